@@ -1,5 +1,7 @@
 #include "config/world/BattleProp.h"
 
+#include <initializer_list>
+
 #include "config/Arithmetic.h"
 
 BattleProp& BattleProp::operator+=(const BattleProp& other) {
