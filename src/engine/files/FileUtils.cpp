@@ -1,0 +1,182 @@
+#include "engine/files/FileUtils.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <unordered_map>
+
+#include <fmt/core.h>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Lookup {
+  std::mutex mutex;
+  std::string root;
+  std::vector<std::string> searchPaths;
+  std::unordered_map<std::string, std::string> found;
+  std::string writablePath;
+};
+
+// Never destroyed: a loading thread may still read while the program exits.
+Lookup& lookup() {
+  static auto& instance = *new Lookup;
+  return instance;
+}
+
+class Descriptor {
+ public:
+  explicit Descriptor(int descriptor) : mDescriptor(descriptor) {}
+  ~Descriptor() {
+    if (isOpen()) ::close(mDescriptor);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+
+  bool isOpen() const { return mDescriptor >= 0; }
+  int get() const { return mDescriptor; }
+
+ private:
+  int mDescriptor;
+};
+
+std::string asFolder(const std::string& path) { return path.empty() || path.ends_with('/') ? path : path + '/'; }
+
+bool isAbsolute(const std::string& path) { return path.starts_with('/'); }
+
+bool isFile(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+std::optional<std::string> locate(const std::string& name) {
+  if (isAbsolute(name)) return isFile(name) ? std::optional(name) : std::nullopt;
+
+  Lookup& state = lookup();
+  const std::lock_guard lock(state.mutex);
+  if (const auto known = state.found.find(name); known != state.found.end()) return known->second;
+  for (const std::string& folder : state.searchPaths) {
+    const std::string path = (isAbsolute(folder) ? folder : state.root + folder) + name;
+    if (isFile(path)) return state.found[name] = path;
+  }
+  if (!state.root.empty() && isFile(state.root + name)) return state.found[name] = state.root + name;
+  return std::nullopt;
+}
+
+std::string defaultWritablePath() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && isAbsolute(data)) return asFolder(data) + "zorq/";
+  const char* home = std::getenv("HOME");
+  return asFolder(home && *home ? home : fs::current_path().string()) + ".local/share/zorq/";
+}
+
+bool writeAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+}  // namespace
+
+void FileUtils::setResourceRoot(const std::string& folder) {
+  const std::lock_guard lock(lookup().mutex);
+  lookup().root = folder.empty() ? folder : asFolder(fs::absolute(folder).string());
+  lookup().found.clear();
+}
+
+std::string FileUtils::resourceRoot() {
+  const std::lock_guard lock(lookup().mutex);
+  return lookup().root;
+}
+
+std::vector<std::string> FileUtils::searchPaths() {
+  const std::lock_guard lock(lookup().mutex);
+  return lookup().searchPaths;
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& folders) {
+  const std::lock_guard lock(lookup().mutex);
+  lookup().searchPaths.clear();
+  for (const std::string& folder : folders) lookup().searchPaths.push_back(asFolder(folder));
+  lookup().found.clear();
+}
+
+void FileUtils::addSearchPath(const std::string& folder, bool first) {
+  const std::lock_guard lock(lookup().mutex);
+  std::vector<std::string>& paths = lookup().searchPaths;
+  std::erase(paths, asFolder(folder));
+  paths.insert(first ? paths.begin() : paths.end(), asFolder(folder));
+  lookup().found.clear();
+}
+
+void FileUtils::purgeCache() {
+  const std::lock_guard lock(lookup().mutex);
+  lookup().found.clear();
+}
+
+std::string FileUtils::fullPath(const std::string& name) { return locate(name).value_or(name); }
+
+bool FileUtils::exists(const std::string& name) {
+  const auto path = locate(name);
+  return path && isFile(*path);
+}
+
+std::optional<std::string> FileUtils::read(const std::string& name) {
+  const auto path = locate(name);
+  if (!path) return std::nullopt;
+  const Descriptor file(::open(path->c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat status {};
+  if (!file.isOpen() || ::fstat(file.get(), &status) != 0) return std::nullopt;
+
+  std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    const ssize_t count = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return std::nullopt;
+    filled += static_cast<std::size_t>(count);
+  }
+  return bytes;
+}
+
+bool FileUtils::writeAtomically(const std::string& path, std::string_view bytes, Access access) {
+  static std::atomic<unsigned> serial;
+  std::error_code ignored;
+  fs::create_directories(fs::path(path).parent_path(), ignored);
+
+  const std::string draft = fmt::format("{}.{}-{}.tmp", path, ::getpid(), serial++);
+  const mode_t mode = access == Access::OwnerOnly ? 0600 : 0666;
+  const Descriptor file(::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+  if (!file.isOpen()) return false;
+  if (writeAll(file.get(), bytes) && ::fsync(file.get()) == 0 && ::rename(draft.c_str(), path.c_str()) == 0) {
+    return true;
+  }
+  ::unlink(draft.c_str());
+  return false;
+}
+
+std::string FileUtils::writablePath() {
+  const std::lock_guard lock(lookup().mutex);
+  const std::string path = lookup().writablePath.empty() ? defaultWritablePath() : lookup().writablePath;
+  std::error_code ignored;
+  fs::create_directories(path, ignored);
+  return path;
+}
+
+void FileUtils::setWritablePath(const std::string& folder) {
+  const std::lock_guard lock(lookup().mutex);
+  lookup().writablePath = folder.empty() ? folder : asFolder(fs::absolute(folder).string());
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// Finds and reads the application's files. A relative name is looked up in the search paths, in order; an absolute
+/// one stands for itself. Any thread.
+class FileUtils {
+ public:
+  FileUtils() = delete;
+
+  /// The folder of the shipped content. Relative search paths lie below it, and it is always searched last.
+  static void setResourceRoot(const std::string& folder);
+  static std::string resourceRoot();
+
+  /// The search paths, each ending in "/". Changing them purges the cache.
+  static std::vector<std::string> searchPaths();
+  static void setSearchPaths(const std::vector<std::string>& folders);
+  static void addSearchPath(const std::string& folder, bool first = false);
+
+  /// Forgets where files were found, so that one written since into an earlier search path wins.
+  static void purgeCache();
+
+  /// Where `name` is found; `name` itself when it is nowhere.
+  static std::string fullPath(const std::string& name);
+  static bool exists(const std::string& name);
+
+  /// The whole file; nothing when it is missing or unreadable. Whether that is a fault is the caller's to say.
+  static std::optional<std::string> read(const std::string& name);
+
+  enum class Access { Default, OwnerOnly };
+
+  /// Replaces the file at `path`, making its folder as needed. A kill at any moment leaves the old or the new bytes.
+  static bool writeAtomically(const std::string& path, std::string_view bytes, Access access = Access::Default);
+
+  /// The folder for settings, logs and downloads, ending in "/" and made when missing: zorq/ in the XDG data
+  /// directory, unless another was set. An empty `folder` restores that default.
+  static std::string writablePath();
+  static void setWritablePath(const std::string& folder);
+};
+
+}  // namespace engine
