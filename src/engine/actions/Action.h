@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// Something that a node does over time. Derive from this for an action without a set length, and from TimedAction for
+/// one that has a length and can be part of a sequence. An action that has ended can be run again.
+class Action : public Ref {
+ public:
+  /// The node that it runs on, or last ran on.
+  Node* getTarget() const { return mTarget; }
+
+  void setTag(int tag) { mTag = tag; }
+  int getTag() const { return mTag; }
+
+  /// Starts the action from its beginning. `outer` is the action that it is a part of.
+  void start(Node& target, const Action* outer = nullptr);
+
+  /// Moves on by one frame.
+  virtual void step(float seconds) = 0;
+  virtual bool isDone() const = 0;
+
+ protected:
+  /// Reads what the action needs of its target, each time it starts.
+  virtual void onStart() {}
+
+  Node& target() const { return *mTarget; }
+  /// Whether the node has stopped this action, or the one that it is a part of.
+  bool isStopped() const { return mOuter ? mOuter->isStopped() : !mRunning; }
+
+ private:
+  friend class Node;
+  friend class Scheduler;
+
+  Weak<Node> mTarget;
+  const Action* mOuter = nullptr;
+  int mTag = kNoTag;
+  bool mRunning = false;
+  bool mScheduled = false;
+};
+
+/// An action of a set length, which may be 0.
+class TimedAction : public Action {
+ public:
+  explicit TimedAction(float seconds) : mDuration(seconds > 0 ? seconds : 0) {}
+
+  float getDuration() const { return mDuration; }
+  float getElapsed() const { return mElapsed; }
+
+  void step(float seconds) final;
+  bool isDone() const final { return mDone; }
+
+  /// Shows the state at `progress`, which runs from 0 to 1 and ends at exactly 1. An easing may overshoot on the way.
+  virtual void update(float progress) = 0;
+
+ private:
+  friend class Action;
+
+  float mDuration;
+  float mElapsed = 0;
+  bool mDone = false;
+};
+
+}  // namespace engine

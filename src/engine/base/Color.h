@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+/// Red, green and blue. Opacity is always a value of its own, from 0 to 255.
+struct Color {
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+
+  constexpr Color() = default;
+  /// Each component keeps its low 8 bits.
+  constexpr Color(int red, int green, int blue)
+      : r(static_cast<std::uint8_t>(red)), g(static_cast<std::uint8_t>(green)), b(static_cast<std::uint8_t>(blue)) {}
+
+  constexpr bool operator==(const Color&) const = default;
+};
+
+inline constexpr int kOpaque = 255;
+
+namespace color {
+inline constexpr Color kWhite{255, 255, 255}, kBlack{0, 0, 0}, kGrey{166, 166, 166};
+inline constexpr Color kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
+inline constexpr Color kYellow{255, 255, 0}, kMagenta{255, 0, 255}, kOrange{255, 127, 0};
+}  // namespace color
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+/// Where and in which tint a node draws.
+struct Brush {
+  Transform transform;  ///< from the node's space to the canvas
+  Color color = color::kWhite;
+  int opacity = kOpaque;
+  bool grey = false;
+
+  /// This brush, further tinted and faded.
+  Brush tinted(Color tint, int alpha) const;
+  VertexColor vertexColor() const;
+};
+
+/// What nodes draw on. It collects their quads in a draw list, leaves out those that are off the canvas, and joins
+/// neighbours of one texture and blend in a batch. Once it has grown to a scene's size it allocates no more.
+class Canvas {
+ public:
+  /// Starts a new picture of `size` points.
+  void begin(Size size);
+  const DrawList& getList() const { return mList; }
+
+  /// Fills `area` with the brush's colour.
+  void fill(const Brush& brush, const Rect& area);
+  /// Stretches the part `source` of the texture, in pixels from its top left corner, over `area`.
+  void drawImage(const Brush& brush, const Rect& area, Texture& texture, const Rect& source, Blend blend = {});
+  /// Any quad, with its corners in the brush's space and its own colours. A null texture is plain white.
+  void drawQuad(const Brush& brush, Quad quad, Texture* texture, Blend blend = {});
+
+  /// Until the matching popClip(), only what lies inside `area` shows.
+  void pushClip(const Brush& brush, const Rect& area);
+  /// The same for any shape: what is drawn between these two calls.
+  void beginClipShape();
+  void endClipShape();
+  void popClip();
+
+ private:
+  void append(const Quad& quad, Texture* texture, Blend blend, bool grey);
+
+  DrawList mList;
+  std::vector<Rect> mClipBounds;  // one for each open clip; nothing outside it can show
+  Rect mVisible;
+  ClipStep mClipStep = ClipStep::Draw;
+  int mClipLevel = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+struct DrawList;
+
+/// Turns draw lists into pixels.
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+
+  /// Paints `list` on black, stretched over a frame of `pixels`.
+  virtual void render(const DrawList& list, Size pixels) = 0;
+};
+
+/// Draws nothing, and so never decodes an image or rasterises a text.
+class NullRenderer final : public Renderer {
+ public:
+  void render(const DrawList&, Size) override {}
+};
+
+}  // namespace engine

@@ -1,0 +1,257 @@
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Timers.h"
+
+namespace engine {
+
+class Action;
+class Canvas;
+struct Brush;
+
+inline constexpr int kNoTag = -1;
+
+/// Whether a removed node and its descendants lose their timers and actions, or keep them for when they are added
+/// again.
+enum class Cleanup { No, Yes };
+
+/// An element of the scene: a place, a size, children, timers and actions. Main thread only.
+///
+/// A node's own space has its origin at the lower left corner of its content. The anchor point, a fraction of the
+/// content size, is what stands at the position and what the node scales and turns about. A removed node lives until
+/// the end of the frame, so any callback may remove any node, its own too, and go on running.
+class Node : public Ref {
+ public:
+  Node();
+  ~Node() override;
+
+  // Place and shape
+
+  virtual void setPosition(Point position);
+  void setPosition(float x, float y) { setPosition(Point(x, y)); }
+  void setPositionX(float x) { setPosition(Point(x, mPosition.y)); }
+  void setPositionY(float y) { setPosition(Point(mPosition.x, y)); }
+  Point getPosition() const { return mPosition; }
+  float getPositionX() const { return mPosition.x; }
+  float getPositionY() const { return mPosition.y; }
+
+  void setAnchorPoint(Point anchor);
+  Point getAnchorPoint() const { return mAnchor; }
+  Point getAnchorPointInPoints() const { return {mAnchor.x * mSize.width, mAnchor.y * mSize.height}; }
+  /// When set, as it is for layers, the position is that of the lower left corner; the anchor is still the pivot.
+  void setIgnoreAnchorForPosition(bool ignore);
+  bool isIgnoringAnchorForPosition() const { return mIgnoreAnchor; }
+
+  virtual void setContentSize(Size size);
+  Size getContentSize() const { return mSize; }
+
+  /// A negative scale mirrors.
+  void setScale(float scale) { setScale(scale, scale); }
+  void setScale(float x, float y);
+  void setScaleX(float x) { setScale(x, mScale.y); }
+  void setScaleY(float y) { setScale(mScale.x, y); }
+  float getScale() const { return mScale.x; }
+  float getScaleX() const { return mScale.x; }
+  float getScaleY() const { return mScale.y; }
+
+  /// Degrees, clockwise.
+  void setRotation(float degrees);
+  float getRotation() const { return mRotation; }
+
+  /// Degrees. Skew comes before scale and rotation: x' = x + y tan(skewX), y' = y + x tan(skewY).
+  void setSkew(float x, float y);
+  void setSkewX(float x) { setSkew(x, mSkew.y); }
+  void setSkewY(float y) { setSkew(mSkew.x, y); }
+  float getSkewX() const { return mSkew.x; }
+  float getSkewY() const { return mSkew.y; }
+
+  /// Degrees about the upright axis, as a card is turned over: at 90 the node is seen edge on.
+  void setTurn(float degrees);
+  float getTurn() const { return mTurn; }
+
+  const Transform& getTransformToParent() const;
+  Transform getTransformToWorld() const;
+  Point convertToWorld(Point local) const { return getTransformToWorld().apply(local); }
+  Point convertToLocal(Point world) const { return getTransformToWorld().inverted().apply(world); }
+  /// The position, in the window's space.
+  Point getWorldPosition() const { return mParent ? mParent->convertToWorld(mPosition) : mPosition; }
+  /// The upright box around the content, in the parent's space.
+  Rect getBoundingBox() const { return getTransformToParent().apply(Rect({}, mSize)); }
+  Rect getWorldBoundingBox() const { return getTransformToWorld().apply(Rect({}, mSize)); }
+  bool containsWorldPoint(Point world) const { return Rect({}, mSize).contains(convertToLocal(world)); }
+
+  // Look
+
+  virtual void setVisible(bool visible) { mVisible = visible; }
+  bool isVisible() const { return mVisible; }
+  /// Whether this node and all above it are visible.
+  bool isVisibleInTree() const;
+
+  /// Multiplies what the node draws; white leaves it as it is.
+  virtual void setColor(Color color) { mColor = color; }
+  Color getColor() const { return mColor; }
+  /// Clamped to 0..255.
+  virtual void setOpacity(int opacity);
+  int getOpacity() const { return mOpacity; }
+  /// Whether the children are tinted and faded with this node. Both are off unless a class says otherwise.
+  void setCascadeColor(bool cascade) { mCascadeColor = cascade; }
+  void setCascadeOpacity(bool cascade) { mCascadeOpacity = cascade; }
+  /// Draws this node and all below it in shades of grey.
+  void setGrey(bool grey) { mGrey = grey; }
+  bool isGrey() const { return mGrey; }
+
+  // The tree
+
+  /// Without a depth or a tag the child keeps its own. A child of a running node enters at once; one that has a parent
+  /// is moved here. Null, which a failed load gives, is ignored.
+  void addChild(Node* child);
+  void addChild(Node* child, int depth);
+  void addChild(Node* child, int depth, int tag);
+
+  /// Ignores null and nodes that are not its children.
+  virtual void removeChild(Node* child, Cleanup cleanup = Cleanup::Yes);
+  void removeChildByTag(int tag, Cleanup cleanup = Cleanup::Yes) { removeChild(getChildByTag(tag), cleanup); }
+  void removeAllChildren(Cleanup cleanup = Cleanup::Yes);
+  void removeFromParent(Cleanup cleanup = Cleanup::Yes);
+
+  Node* getParent() const { return mParent; }
+  /// A copy, back to front, so the loop over it may add and remove children.
+  std::vector<Node*> getChildren() const;
+  int getChildCount() const { return static_cast<int>(mChildren.size()); }
+
+  /// The first child with this tag; null when there is none or it is not a T.
+  Node* getChildByTag(int tag) const;
+  template <typename T>
+  T* getChildByTag(int tag) const {
+    return dynamic_cast<T*>(getChildByTag(tag));
+  }
+
+  void setTag(int tag) { mTag = tag; }
+  int getTag() const { return mTag; }
+
+  /// Children are drawn by rising depth, the negative ones behind their parent. At equal depth, the one that was added
+  /// or given its depth last is in front.
+  void setDepth(int depth);
+  int getDepth() const { return mDepth; }
+  /// Rises with each addChild() and setDepth(): the order among siblings of equal depth.
+  std::int64_t getArrival() const { return mArrival; }
+
+  // Life in the scene
+
+  /// Called when the node becomes part of the running scene, and when it stops being so. An override must call the
+  /// base, which starts or halts the timers, actions and children; calling it twice is harmless.
+  virtual void onEnter();
+  virtual void onExit();
+  bool isRunning() const { return mRunning; }
+
+  /// Ends the timers and actions of this node and of all below it.
+  virtual void cleanup();
+
+  /// Halts and continues this node's own timers and actions. Entering the scene continues them too.
+  void pause() { setPaused(true); }
+  void resume() { setPaused(false); }
+  bool isPaused() const { return mPaused; }
+
+  // Timers, which wait while the node is not running. See Timers for the rules.
+
+  /// `schedule(&Clock::refresh, 1)`; the member function takes the elapsed seconds, or nothing.
+  template <typename T, typename Function>
+  void schedule(Function T::*method, float interval = 0) {
+    mTimers.schedule(method, interval, bindTimer(method));
+  }
+  template <typename T, typename Function>
+  void scheduleOnce(Function T::*method, float delay) {
+    mTimers.scheduleOnce(method, delay, bindTimer(method));
+  }
+  /// `schedule("blink", 0.5, [this] { ... })`
+  void schedule(const TimerKey& key, float interval, TimerCallback callback);
+  void scheduleOnce(const TimerKey& key, float delay, TimerCallback callback);
+  void unschedule(const TimerKey& key) { mTimers.unschedule(key); }
+  void unscheduleAll() { mTimers.unscheduleAll(); }
+  bool isScheduled(const TimerKey& key) const { return mTimers.isScheduled(key); }
+
+  /// Calls update() every frame.
+  void scheduleUpdate();
+  void unscheduleUpdate();
+  virtual void update(float /*seconds*/) {}
+
+  // Actions, which wait while the node is not running. Actions.h has the stock of them.
+
+  /// An action runs on one node at a time. Without a tag it keeps its own.
+  Action* runAction(Action* action);
+  Action* runAction(Action* action, int tag);
+  void stopAction(Action* action);
+  void stopActionByTag(int tag);
+  void stopAllActions();
+  Action* getActionByTag(int tag) const;
+  int getActionCount() const { return static_cast<int>(mActions.size()); }
+
+  // Drawing
+
+  /// Draws this node and all below it; `parent` is the brush that the parent hands down.
+  void visit(Canvas& canvas, const Brush& parent);
+
+ protected:
+  /// Draws the node's own content, in its own space.
+  virtual void draw(Canvas& /*canvas*/, const Brush& /*brush*/) {}
+  /// Draws the content and the children in depth order. Override it to wrap them, as clipping does.
+  virtual void drawTree(Canvas& canvas, const Brush& brush);
+  /// Every addChild() ends here. Override it to send children elsewhere or to check them.
+  virtual void attachChild(Node& child, int depth, int tag);
+
+ private:
+  template <typename T, typename Function>
+  TimerCallback bindTimer(Function T::*method) {
+    return [self = static_cast<T*>(this), method]([[maybe_unused]] float seconds) {
+      if constexpr (std::is_invocable_v<Function T::*, T*, float>) {
+        (self->*method)(seconds);
+      } else {
+        (self->*method)();
+      }
+    };
+  }
+
+  void setPaused(bool paused);
+  void enterChild(Node& child);
+  void sortChildren() const;
+  void updateTransform() const;
+
+  Point mPosition;
+  Point mAnchor;
+  Point mScale{1, 1};
+  Point mSkew;
+  Size mSize;
+  float mRotation = 0;
+  float mTurn = 0;
+  mutable Transform mTransform;
+
+  Color mColor = color::kWhite;
+  std::uint8_t mOpacity = kOpaque;
+  int mTag = kNoTag;
+  int mDepth = 0;
+  std::int64_t mArrival = 0;
+
+  bool mIgnoreAnchor = false;
+  bool mVisible = true;
+  bool mCascadeColor = false;
+  bool mCascadeOpacity = false;
+  bool mGrey = false;
+  bool mRunning = false;
+  bool mPaused = true;
+  bool mLeaving = false;
+  mutable bool mTransformStale = false;
+  mutable bool mOrderStale = false;
+
+  Node* mParent = nullptr;
+  mutable std::vector<Handle<Node>> mChildren;
+  std::vector<Handle<Action>> mActions;
+  Timers mTimers;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/scene/Timers.h"
+
+namespace engine {
+
+class Action;
+
+/// One timer, shared by the Timers that made it and the scheduler that runs it.
+struct Timer {
+  TimerKey key;
+  std::shared_ptr<TimerCallback> callback;  // shared, so that a running callback survives its replacement
+  Ref* owner = nullptr;
+  float interval = 0;
+  bool repeats = false;
+  bool paused = false;
+  bool ended = false;
+  float waited = 0;     // towards the next call
+  float sinceCall = 0;  // what the callback is told
+};
+
+/// Moves all actions and then all timers on, once a frame, each in the order in which they were started.
+/// Game code reaches it through Node and Timers, and comes here only for the time scale.
+class Scheduler {
+ public:
+  /// Below 1 is slow motion.
+  void setTimeScale(float scale) { mTimeScale = scale; }
+  float getTimeScale() const { return mTimeScale; }
+
+  void tick(float seconds);
+
+  void add(std::shared_ptr<Timer> timer);
+  void add(Action& action);
+
+  /// Ends every timer and action.
+  void clear();
+
+ private:
+  void stepActions(std::size_t count, float seconds);
+  void stepTimers(std::size_t count, float seconds);
+
+  std::vector<Handle<Action>> mActions;
+  std::vector<std::shared_ptr<Timer>> mTimers;
+  float mTimeScale = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+
+#include "engine/sprites/Sprite.h"
+#include "engine/text/Text.h"
+
+namespace engine {
+
+/// A text in an installed font: white until it is given a colour, anchored at its centre.
+///
+/// A font name with "Bold" in it gives the bold face and any other the regular one. Invalid UTF-8 and characters that
+/// no installed font has are drawn as a replacement sign.
+class Label : public Sprite, public Text {
+ public:
+  static constexpr const char* kDefaultFont = "Helvetica-Bold";
+  static constexpr float kDefaultFontSize = 20;
+
+  explicit Label(std::string text = {}, float fontSize = kDefaultFontSize);
+  Label(std::string text, std::string fontName, float fontSize, Size dimensions = {}, Align align = Align::Left,
+        VerticalAlign verticalAlign = VerticalAlign::Top);
+
+  void setString(const std::string& text) override;
+  const std::string& getString() const override { return mText; }
+
+  void setFontName(const std::string& name);
+  const std::string& getFontName() const { return mFontName; }
+  void setFontSize(float size);
+  float getFontSize() const { return mFontSize; }
+
+  /// The box of the text. It wraps at the width and is cut at the height; a side of 0 takes what the text needs.
+  void setDimensions(Size dimensions);
+  Size getDimensions() const { return mDimensions; }
+
+  void setAlign(Align align);
+  Align getAlign() const { return mAlign; }
+  void setVerticalAlign(VerticalAlign align);
+  VerticalAlign getVerticalAlign() const { return mVerticalAlign; }
+
+  int getLineCount() const { return mLineCount; }
+
+ protected:
+  void draw(Canvas& canvas, const Brush& brush) override;
+
+ private:
+  template <typename T>
+  void change(T& member, const T& value);
+  void layOut();
+
+  std::string mText;
+  std::string mFontName;
+  float mFontSize;
+  Size mDimensions;
+  Align mAlign;
+  VerticalAlign mVerticalAlign;
+  int mLineCount = 0;
+};
+
+}  // namespace engine

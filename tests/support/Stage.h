@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Geometry.h"
+#include "engine/input/Keyboard.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+class Window;
+}
+
+namespace test {
+
+/// A fresh director with an empty running scene, driven by the test: time passes only in step(), and input goes
+/// through the real dispatchers. Nothing is drawn until a screenshot is asked for; that opens an off-screen GL window.
+///
+/// Every call that acts as a player ends with a frame, and a frame frees the nodes that nothing holds.
+class Stage {
+ public:
+  /// The length of a frame, in seconds.
+  static constexpr float kFrame = 0.025f;
+
+  explicit Stage(engine::Size size = {1136, 640});
+  ~Stage();
+
+  engine::Director& director() const { return engine::Director::get(); }
+  engine::Scene& scene() const { return *director().getRunningScene(); }
+
+  /// Makes a node and adds it to the scene.
+  template <typename T, typename... Args>
+  T* add(Args&&... args) {
+    T* node = engine::make<T>(std::forward<Args>(args)...);
+    scene().addChild(node);
+    return node;
+  }
+
+  void step(int frames = 1);
+  /// Steps the frames that cover `seconds`.
+  void run(float seconds);
+  /// Steps until `condition` holds; false when it still does not after `maxSeconds` of frames.
+  [[nodiscard]] bool runUntil(const std::function<bool()>& condition, float maxSeconds = 10);
+  /// `hook` is called before each frame with its length: the place to move another clock along.
+  void setFrameHook(std::function<void(float seconds)> hook) { mFrameHook = std::move(hook); }
+
+  void touchDown(engine::Point at, int finger = 0);
+  void touchMove(engine::Point to, int finger = 0);
+  void touchUp(engine::Point at, int finger = 0);
+  void tap(engine::Point at);
+  /// Taps the screen at the centre of `node`; whatever takes touches there gets it.
+  void tap(const engine::Node& node);
+  /// Comes down, moves in `steps` even steps of one frame each, and lifts.
+  void drag(engine::Point from, engine::Point to, int steps = 8);
+
+  void keyDown(engine::Key key);
+  void keyUp(engine::Key key);
+  /// x goes right and y goes down; zero lets go.
+  void moveStick(engine::Point tilt);
+  /// These two reach the edit box that has the focus.
+  void type(std::string_view text);
+  void pressEditKey(engine::EditKey key);
+
+  /// What OpenGL draws of the scene now.
+  engine::Image screenshot();
+  /// Saves a screenshot, making folders as needed. A relative path is taken from screenshots/ in the build folder.
+  void savePng(const std::string& path);
+
+ private:
+  std::function<void(float)> mFrameHook;
+  std::unique_ptr<engine::Window> mWindow;
+};
+
+/// The colour of a screenshot's pixel whose lower left corner is at `point`, y up.
+engine::Color colorAt(const engine::Image& image, engine::Point point);
+
+}  // namespace test
+
+namespace engine {
+
+// How GoogleTest prints them.
+void PrintTo(const Point& point, std::ostream* out);
+void PrintTo(const Size& size, std::ostream* out);
+void PrintTo(const Rect& rect, std::ostream* out);
+void PrintTo(const Color& color, std::ostream* out);
+
+}  // namespace engine
