@@ -4,6 +4,8 @@ import os
 import pickle
 import secrets
 
+from Cryptodome.Cipher import AES
+
 
 class ContentError(Exception):
     """A fault in a source. The message names the file."""
@@ -14,6 +16,7 @@ class Builder:
         self.source = source
         self.out = out
         self.key = _read_or_make_key(key_file)
+        self.tables = {}
         self._cache = out.with_name(out.name + ".cache")
         self._written = set()
 
@@ -31,6 +34,15 @@ class Builder:
         if not path.is_file() or path.read_bytes() != data:
             path.parent.mkdir(parents=True, exist_ok=True)
             path.write_bytes(data)
+
+    def add_rows(self, table, text, origin):
+        """Adds INI text to a table such as "resources.ini". Errors in it name `origin`."""
+        self.tables.setdefault(table, []).append((text, origin))
+
+    def encipher(self, text):
+        """A table or map as it ships: filled up to whole blocks with zero bytes, then AES-256 in ECB mode."""
+        data = text.encode()
+        return AES.new(self.key, AES.MODE_ECB).encrypt(data + bytes(-len(data) % AES.block_size))
 
     def cached(self, name, inputs, make):
         """The result of `make()`, kept under `name` and computed anew only when a file of `inputs` has changed."""

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstddef>
+#include <iterator>
+#include <map>
+#include <utility>
+#include <vector>
+
+/// The rows of a table by key, in key order. Filled on the loading thread and only read afterwards; a row stays at
+/// its address until the store is cleared.
+template <typename Row, typename Key = int>
+class RowStore {
+ public:
+  /// Of two rows with one key the first stays. False when `row` was dropped.
+  bool keepFirst(const Key& key, const Row& row) { return mRows.try_emplace(key, row).second; }
+
+  /// Of two rows with one key the last stays.
+  void keepLast(const Key& key, const Row& row) { mRows.insert_or_assign(key, row); }
+
+  /// The row of `key` for a loader to fill in place; a new one when there is none.
+  Row& edit(const Key& key) { return mRows[key]; }
+
+  void clear() { mRows.clear(); }
+
+  /// Each lookup gives null when there is no such row.
+  const Row* find(const Key& key) const { return rowAt(mRows.find(key)); }
+  const Row* atOrAbove(const Key& key) const { return rowAt(mRows.lower_bound(key)); }
+  const Row* atOrBelow(const Key& key) const {
+    const auto above = mRows.upper_bound(key);
+    return above == mRows.begin() ? nullptr : &std::prev(above)->second;
+  }
+  const Row* first() const { return rowAt(mRows.begin()); }
+  const Row* last() const { return mRows.empty() ? nullptr : &mRows.rbegin()->second; }
+
+  /// The first row, in key order, that `matches`.
+  template <typename Predicate>
+  const Row* findIf(Predicate matches) const {
+    for (const auto& entry : mRows) {
+      if (matches(entry.second)) return &entry.second;
+    }
+    return nullptr;
+  }
+
+  /// Every row, in key order.
+  std::vector<const Row*> all() const {
+    std::vector<const Row*> rows;
+    for (const auto& entry : mRows) rows.push_back(&entry.second);
+    return rows;
+  }
+
+  bool contains(const Key& key) const { return mRows.contains(key); }
+  bool empty() const { return mRows.empty(); }
+  std::size_t size() const { return mRows.size(); }
+  auto begin() const { return mRows.begin(); }
+  auto end() const { return mRows.end(); }
+
+ private:
+  const Row* rowAt(typename std::map<Key, Row>::const_iterator at) const {
+    return at == mRows.end() ? nullptr : &at->second;
+  }
+
+  std::map<Key, Row> mRows;
+};
+
+/// The item at `index`, or null outside the list. For every index that comes from data or from the server.
+template <typename T>
+const T* findItem(const std::vector<T>& list, long long index) {
+  return index >= 0 && index < std::ssize(list) ? &list[index] : nullptr;
+}
+
+/// The item at `index`, or `fallback` (0 or empty) outside the list.
+template <typename T>
+T itemAt(const std::vector<T>& list, long long index, const typename std::vector<T>::value_type& fallback = {}) {
+  const T* item = findItem(list, index);
+  return item ? *item : fallback;
+}
