@@ -72,7 +72,7 @@ std::optional<int> takeNumber(const char*& cursor) {
   const long long number = std::strtoll(cursor, &end, 10);
   if (end == cursor) return std::nullopt;
   cursor = end;
-  return saturatedInt(number);
+  return saturatedInt(static_cast<double>(number));
 }
 
 std::optional<int> readAmount(const std::string& command, std::string_view word) {

@@ -1,18 +1,10 @@
 #pragma once
 
-#include <cmath>
-#include <limits>
 #include <type_traits>
 
-// Formulas take their numbers from tables and from the server, so none of them may overflow into undefined behaviour.
+#include "common/Saturating.h"
 
-/// Truncates toward zero. Not-a-number gives 0, and a value beyond the range of int the nearest end of that range.
-inline int saturatedInt(double value) {
-  if (std::isnan(value)) return 0;
-  if (value >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  if (value <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  return static_cast<int>(value);
-}
+// Formulas take their numbers from tables and from the server, so none of them may overflow into undefined behaviour.
 
 /// The sum in two's complement.
 template <typename Int>
