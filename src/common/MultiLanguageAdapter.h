@@ -32,7 +32,7 @@ class MultiLanguageAdapter {
   int getLanguageType() const;
 
   /// The texts of the platform's message box, as the main file has them.
-  enum class Cached { Title, Second, Third };
+  enum class Cached { Title, Confirm, Cancel };
   std::string cachedString(Cached which) const;
 
  private:

@@ -1,0 +1,69 @@
+#include "common/Czip.h"
+
+#include <minizip/unzip.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+#include "common/Log.h"
+#include "common/StringTokenizer.h"
+
+static_assert(Czip::kComplete == UNZ_END_OF_LIST_OF_FILE);
+
+namespace {
+
+constexpr std::size_t kMaxNameSize = 256;
+
+/// Empty when the name is unreadable or too long.
+std::string currentName(unzFile archive) {
+  unz_file_info info{};
+  char name[kMaxNameSize];
+  if (unzGetCurrentFileInfo(archive, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK) return {};
+  return info.size_filename <= sizeof name ? std::string(name, info.size_filename) : std::string();
+}
+
+bool copyCurrent(unzFile archive, std::ostream& file) {
+  if (unzOpenCurrentFile(archive) != UNZ_OK) return false;
+  char chunk[16 * 1024];
+  int size = 0;
+  while ((size = unzReadCurrentFile(archive, chunk, sizeof chunk)) > 0) file.write(chunk, size);
+  const bool checksumHolds = unzCloseCurrentFile(archive) == UNZ_OK;
+  return size == 0 && checksumHolds && file.flush();
+}
+
+// Through a draft, so that a damaged entry does not destroy the file that it would replace.
+bool extractCurrent(unzFile archive, const std::string& path) {
+  const std::string draft = path + ".unpacking";
+  std::ofstream file(draft, std::ios::binary);
+  if (file && copyCurrent(archive, file) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+  std::remove(draft.c_str());
+  return false;
+}
+
+}  // namespace
+
+int Czip::UnCompress(const std::string& zipPath, const std::string& destination) {
+  const std::unique_ptr<void, int (*)(unzFile)> archive(unzOpen(zipPath.c_str()), unzClose);
+  if (!archive) return kCannotOpen;
+
+  int step = unzGoToFirstFile(archive.get());
+  for (; step == UNZ_OK; step = unzGoToNextFile(archive.get())) {
+    const std::string name = currentName(archive.get());
+    if (!isSafeEntryName(name)) {
+      Log::error("{}: refused the entry \"{}\"", zipPath, name);
+    } else if (!name.ends_with('/') && !extractCurrent(archive.get(), destination + name)) {
+      Log::error("{}: cannot unpack \"{}\"", zipPath, name);
+    }
+  }
+  return step;
+}
+
+bool Czip::isSafeEntryName(std::string_view name) {
+  if (name.empty() || name.front() == '/' || name.front() == '\\') return false;
+  if (name.find('\0') != std::string_view::npos) return false;
+  for (const std::string& component : StringTokenizer(name, "/\\")) {
+    if (component == "..") return false;
+  }
+  return true;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class Czip {
+ public:
+  Czip() = delete;
+
+  static constexpr int kCannotOpen = -1;
+  static constexpr int kComplete = -100;  ///< minizip's "end of the list"
+
+  /// Writes each entry of the archive to `destination` followed directly by the entry's name; no folder is made. An
+  /// entry that is unsafe, damaged or cannot be written is logged and skipped. Returns kComplete, kCannotOpen or
+  /// another error of minizip.
+  static int UnCompress(const std::string& zipPath, const std::string& destination);
+
+  /// False for a name that could lead out of the folder it is unpacked into.
+  static bool isSafeEntryName(std::string_view name);
+};

@@ -1,0 +1,65 @@
+#include "common/WordMatchManager.h"
+
+#include <deque>
+
+void MultiKeywordMatch::addKeyword(std::string_view word) {
+  if (mCompiled) return;
+  int state = kRoot;
+  for (const char byte : word) {
+    const auto [edge, isNew] = mStates[state].next.try_emplace(byte, static_cast<int>(mStates.size()));
+    state = edge->second;
+    if (isNew) mStates.emplace_back();
+  }
+  mStates[state].wordLength = static_cast<int>(word.size());
+}
+
+void MultiKeywordMatch::generate() {
+  if (mCompiled) return;
+  mCompiled = true;
+
+  // Breadth first, so that the links of every shorter prefix are known.
+  for (std::deque<int> open{kRoot}; !open.empty(); open.pop_front()) {
+    const int parent = open.front();
+    for (const auto& [byte, child] : mStates[parent].next) {
+      const int suffix = parent == kRoot ? kRoot : step(mStates[parent].longestSuffix, byte);
+      mStates[child].longestSuffix = suffix;
+      mStates[child].longestWordSuffix = mStates[suffix].wordLength > 0 ? suffix : mStates[suffix].longestWordSuffix;
+      open.push_back(child);
+    }
+  }
+}
+
+bool MultiKeywordMatch::match(std::string_view text, std::vector<MatchResult>& out) const {
+  out.clear();
+  if (!mCompiled) return false;
+  int state = kRoot;
+  int position = 0;
+  for (const char byte : text) {
+    state = step(state, byte);
+    ++position;
+    for (int found = state; found != kRoot; found = mStates[found].longestWordSuffix) {
+      if (mStates[found].wordLength > 0) out.push_back({position, mStates[found].wordLength});
+    }
+  }
+  return !out.empty();
+}
+
+int MultiKeywordMatch::step(int state, char byte) const {
+  for (;; state = mStates[state].longestSuffix) {
+    const auto edge = mStates[state].next.find(byte);
+    if (edge != mStates[state].next.end()) return edge->second;
+    if (state == kRoot) return kRoot;
+  }
+}
+
+MultiKeywordMatch WordMatchManager::mWordMatch;
+
+void WordMatchManager::preloadwordMatch(const std::vector<std::string>& words) {
+  mWordMatch = MultiKeywordMatch();
+  for (const std::string& word : words) mWordMatch.addKeyword(word);
+  mWordMatch.generate();
+}
+
+bool WordMatchManager::match(std::string_view text, std::vector<MatchResult>& out) {
+  return mWordMatch.match(text, out);
+}
