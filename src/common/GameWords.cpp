@@ -2,7 +2,9 @@
 
 #include "common/Format.h"
 
-std::string TextTag::toString() const { return strFormat(R"({"type"="text" "text"="%s" "color"="%d"})", mText, mColor); }
+std::string TextTag::toString() const {
+  return strFormat(R"({"type"="text" "text"="%s" "color"="%d"})", mText, mColor);
+}
 
 std::string LinkTag::toString() const { return strFormat(R"({"type"="link" "href"="%s" "desc"="%s"})", mHref, mDesc); }
 

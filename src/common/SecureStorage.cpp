@@ -45,8 +45,9 @@ class Cipher {
     if (!mKeyed || box.size() < kHeaderSize) return std::nullopt;
     std::string secret(box.size() - kHeaderSize, '\0');
     const unsigned char* nonce = bytesOf(box);
-    const bool opened = mbedtls_gcm_auth_decrypt(&mContext, secret.size(), nonce, kNonceSize, nullptr, 0,
-                                                 nonce + kNonceSize, kTagSize, nonce + kHeaderSize, bufferOf(secret)) == 0;
+    const bool opened =
+        mbedtls_gcm_auth_decrypt(&mContext, secret.size(), nonce, kNonceSize, nullptr, 0, nonce + kNonceSize, kTagSize,
+                                 nonce + kHeaderSize, bufferOf(secret)) == 0;
     return opened ? std::optional(secret) : std::nullopt;
   }
 

@@ -22,10 +22,7 @@ class String {
   String& concat(const char* text) { return appendString(text); }
   /// Appends what valueOf makes of `value`.
   template <typename T>
-    requires std::is_arithmetic_v<T>
-  String& concat(T value) {
-    return appendString(String().valueOf(value));
-  }
+  requires std::is_arithmetic_v<T> String& concat(T value) { return appendString(String().valueOf(value)); }
 
   /// Sets the text to a value. A double has six decimals; a float loses those that are trailing zeros.
   String& valueOf(bool value);

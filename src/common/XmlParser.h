@@ -33,6 +33,13 @@ class XmlParser {
   /// The scene that npcName.xml gives for an NPC; -1 when it names none.
   static int parseNpcInSceneID(int npcId);
 
+  /// Skills, maps, paths, copies and scenes have no XML form: these leave their target as it is and report so.
+  static bool parseSkill(const void* /*skill*/) { return false; }
+  static bool parseMapData(const void* /*map*/, const std::string& /*name*/) { return false; }
+  static bool parsePath(const void* /*map*/, const std::string& /*name*/) { return false; }
+  static bool parseCopySelect(const void* /*copies*/) { return false; }
+  static bool parseSceneList(const void* /*scenes*/) { return false; }
+
  private:
   class Document;
 
