@@ -2,9 +2,7 @@
 
 #include <type_traits>
 
-#include "common/Saturating.h"
-
-// Formulas take their numbers from tables and from the server, so none of them may overflow into undefined behaviour.
+// For the formulas whose 32-bit sums wrap on the server too. See common/Saturating.h for those that stop at the ends.
 
 /// The sum in two's complement.
 template <typename Int>

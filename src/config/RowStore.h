@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/Random.h"
+
 /// The rows of a table by key, in key order. Filled on the loading thread and only read afterwards; a row stays at
 /// its address until the store is cleared.
 template <typename Row, typename Key = int>
@@ -73,4 +75,18 @@ template <typename T>
 T itemAt(const std::vector<T>& list, long long index, const typename std::vector<T>::value_type& fallback = {}) {
   const T* item = findItem(list, index);
   return item ? *item : fallback;
+}
+
+/// One of the items, at random; 0 or empty when there are none. A single item costs no draw.
+template <typename T>
+T pickAtRandom(const std::vector<T>& list) {
+  return itemAt(list, list.size() > 1 ? Random::below(static_cast<int>(list.size())) : 0);
+}
+
+/// The value of `key`, or `fallback` (0 or empty) when the map lacks it.
+template <typename Map>
+typename Map::mapped_type valueAt(const Map& map, const typename Map::key_type& key,
+                                  const typename Map::mapped_type& fallback = {}) {
+  const auto found = map.find(key);
+  return found == map.end() ? fallback : found->second;
 }

@@ -9,6 +9,12 @@ void string_replace(std::string& text, const std::string& what, const std::strin
 /// The one place where service addresses could be upgraded to HTTPS. It leaves them as the settings give them.
 void httpTransToHttps(std::string& address);
 
+/// `address` after httpTransToHttps.
+inline std::string serviceAddress(std::string address) {
+  httpTransToHttps(address);
+  return address;
+}
+
 /// `numbers` becomes the strict reading of each text, 0 for one that is no number.
 void strvec2Numvec(const std::vector<std::string>& texts, std::vector<int>& numbers);
 

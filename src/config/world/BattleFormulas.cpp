@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "common/Saturating.h"
 #include "config/Arithmetic.h"
 #include "config/world/BattleProp.h"
 
