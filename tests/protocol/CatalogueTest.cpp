@@ -1,0 +1,114 @@
+#include "protocol/Catalogue.h"
+
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "protocol/FieldVisitor.h"
+#include "protocol/Wire.h"
+
+using test::thrownBy;
+using test::written;
+
+namespace {
+
+/// Gives every field a value of its own, and every vector two elements.
+class Filler final : public FieldVisitor {
+ public:
+  static constexpr const char* kSecret = "hush";
+
+  void field(const char*, int& value) override { value = ++mNext; }
+  void field(const char*, std::int64_t& value) override { value = ++mNext * -0x100000001; }
+  void field(const char*, float& value) override { value = static_cast<float>(++mNext) + 0.5f; }
+  void field(const char* name, std::string& value) override { value = name; }
+  void field(const char*, Blob& value) override { value = {0, 255}; }
+  void field(const char*, std::vector<int>& values) override { values = {++mNext, ++mNext}; }
+  void field(const char* name, std::vector<std::string>& values) override { values = {name, ""}; }
+  void secret(const char*, std::string& value) override { value = kSecret; }
+
+  void field(const char*, RecordList& list) override {
+    list.resize(2);
+    list.visit(0, *this);  // the second stays empty, the shortest that a record can be
+  }
+
+ private:
+  int mNext = 0;
+};
+
+std::unique_ptr<Message> filled(const MessageInfo& info) {
+  std::unique_ptr<Message> message = info.create();
+  Filler filler;
+  message->visitFields(filler);
+  return message;
+}
+
+std::string bodyOf(const Message& message) {
+  ByteArray out;
+  message.encode(out);
+  return written(out);
+}
+
+}  // namespace
+
+TEST(Catalogue, EveryClassSurvivesARoundTripAndRefusesAShortBody) {
+  for (const MessageInfo& info : allMessages()) {
+    SCOPED_TRACE(info.name);
+    const auto sent = filled(info);
+    std::string body = bodyOf(*sent);
+    const int size = static_cast<int>(body.size());
+
+    const auto received = info.create();
+    ByteArray in(body.data(), size);
+    received->decode(in);
+    ASSERT_EQ(in.readable(), 0);
+    ASSERT_EQ(received->tostring(), sent->tostring());
+    ASSERT_EQ(bodyOf(*received), body);
+
+    if (size == 0) continue;
+    ByteArray cut(body.data(), size - 1);
+    ASSERT_NE(thrownBy([&] { info.create()->decode(cut); }), "nothing");
+  }
+}
+
+TEST(Catalogue, EveryClassStartsEmptyUnderItsNameAndKey) {
+  std::map<std::string, std::size_t> sizes;
+  int handled = 0;
+  for (const MessageInfo& info : allMessages()) {
+    const auto message = info.create();
+    ASSERT_STREQ(message->PacketName(), info.name);
+    ASSERT_EQ(message->key(), info.key()) << info.name;
+    const std::string body = bodyOf(*message);
+    ASSERT_EQ(body, std::string(body.size(), '\0')) << info.name;
+    sizes[info.name] = body.size();
+    handled += info.handled;
+  }
+  EXPECT_EQ(sizes.size(), 1611u);
+  EXPECT_EQ(handled, 807);
+  EXPECT_EQ(sizes.at("req_guild_info"), 0u);
+  EXPECT_EQ(sizes.at("notify_enter_city"), 84u);
+  EXPECT_EQ(sizes.at("ack_begin_cspvp"), 268u);
+}
+
+TEST(Catalogue, NoTextShowsASecretOrAnUnmarkedCredential) {
+  for (const MessageInfo& info : allMessages()) {
+    const std::string text = filled(info)->tostring();
+    const std::string values = text.substr(text.find('{'));  // a string that is not secret holds its field's name
+    for (const char* word : {Filler::kSecret, "password", "token", "Token", "session", "secret", "Secret", "sign"}) {
+      ASSERT_EQ(values.find(word), std::string::npos) << text;
+    }
+  }
+}
+
+TEST(Catalogue, TheDirectionSettlesASharedKey) {
+  using enum MessageDirection;
+  const auto nameOf = [](MessageDirection direction, int type, int id) {
+    const MessageInfo* info = findMessage(direction, type, id);
+    return info ? info->name : "none";
+  };
+  EXPECT_STREQ(nameOf(ToServer, 14, 78), "req_guild_chat");
+  EXPECT_STREQ(nameOf(ToClient, 14, 78), "notify_guild_chat");
+  EXPECT_STREQ(nameOf(ToClient, 76, 2), "notify_vientianeTower_copy_fresh");
+  EXPECT_STREQ(nameOf(ToServer, 20, 10), "notify_role_release_triggerskill");
+  EXPECT_STREQ(nameOf(ToClient, 20, 10), "none");
+  EXPECT_STREQ(nameOf(ToClient, 0, 8 << 16 | 5), "none");
+}

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "protocol/Wire.h"
+#include "protocol/messages/Account.h"
+#include "protocol/messages/Chat.h"
+#include "protocol/messages/Quest.h"
+#include "protocol/messages/Ranking.h"
+#include "protocol/messages/Sync.h"
+#include "protocol/messages/TreasureFight.h"
+#include "protocol/messages/WakeBoss.h"
+
+using test::bytes;
+using test::thrownBy;
+using test::written;
+
+namespace {
+
+void decode(Message& message, std::string body) {
+  ByteArray in(body.data(), static_cast<int>(body.size()));
+  message.decode(in);
+}
+
+/// Decodes the body, and expects that the same bytes are written again.
+template <class Class>
+Class roundTrip(std::string_view hex) {
+  Class message;
+  decode(message, bytes(hex));
+  ByteArray out;
+  message.encode(out);
+  EXPECT_EQ(written(out), bytes(hex)) << message.PacketName();
+  return message;
+}
+
+}  // namespace
+
+TEST(Message, NumbersStringsAndBlobs) {
+  const auto voice = roundTrip<ack_get_voice_chat_data>(
+      "ffffffff 0100000002000000 03000000 007fff 02000000 04000000 68270069 00000000 09000000");
+  EXPECT_EQ(voice.errorCode, -1);
+  EXPECT_EQ(voice.voiceId, 0x200000001);
+  EXPECT_EQ(voice.voiceData, (Blob{0, 127, 255}));
+  EXPECT_EQ(voice.senderId, 9);
+  using namespace std::string_literals;
+  EXPECT_EQ(voice.tostring(), "ack_get_voice_chat_data{-1,8589934593,[0,127,255,],2,'h'\0i',0,9,}"s);
+
+  const auto stop = roundTrip<req_sync_stop>("03000000 0000c03f 000000c0");
+  EXPECT_EQ(stop.x, 1.5f);
+  EXPECT_EQ(stop.y, -2.0f);
+}
+
+TEST(Message, VectorsOfNumbersAndStrings) {
+  const auto lists = roundTrip<ack_checkCrossServiceRankListOpen>(
+      "02000000 01000000 02000000  00000000  01000000 07000000  02000000 01000000 61 03000000 622063");
+  EXPECT_EQ(lists.tostring(), "ack_checkCrossServiceRankListOpen{[1,2,],[],[7,],[a,b c,],}");
+}
+
+TEST(Message, EachRecordOfAVectorKeepsToItsOwnBytes) {
+  const auto answer = roundTrip<ack_treasurecopy_get_manors>(
+      "02000000  04000000 09000000 02000000 01000000 6e 01000000 73  05000000 00000000 00000000");
+  EXPECT_EQ(answer.tostring(), "ack_treasurecopy_get_manors{[[4,9,[n,s,],],[5,0,[],],],}");
+}
+
+TEST(Message, ASingleRecordHasNothingAroundIt) {
+  const std::string record =
+      "01000000 02000000 01000000 61 03000000 01000000 62 04000000 0500000000000000 06000000 07000000";
+  const auto notice = roundTrip<syn_wake_boss_hp_and_rank>("00000000" + record + "0000000001000000 08000000");
+  EXPECT_EQ(notice.tostring(), "syn_wake_boss_hp_and_rank{[],{[1,2,'a',3,'b',4,5,6,7,]}4294967296,8,}");
+
+  ByteArray buffer;
+  notice.self.encode(buffer);
+  EXPECT_EQ(written(buffer), bytes(record));
+  obj_wake_boss_role copy;
+  copy.decode(buffer);
+  EXPECT_EQ(copy.tostring(), "[1,2,'a',3,'b',4,5,6,7,]");
+}
+
+TEST(Message, FloatsShowSixDigits) {
+  const std::pair<float, std::string> cases[] = {
+      {0.1f, "0.1"},      {3.14159274f, "3.14159"}, {100000.0f, "100000"}, {1000000.0f, "1e+06"},
+      {99.99999f, "100"}, {0.0001f, "0.0001"},      {0.00001f, "1e-05"},   {-0.0f, "-0"},
+  };
+  for (const auto& [value, text] : cases) {
+    EXPECT_EQ(obj_pos_info{.x = value}.tostring(), "[0,0," + text + ",0,0,0,]");
+  }
+}
+
+TEST(Message, BuildWritesTheHeaderOfItsClassAndASecretGoesOnlyToTheWire) {
+  req_login request;
+  request.account = "al";
+  request.passwordDigest = "pw";
+  request.type = request.id = 99;
+  ByteArray out;
+  request.build(out);
+  EXPECT_EQ(written(out), bytes("00000000 00000000 03000000 02000000 616c 02000000 7077"));
+  EXPECT_EQ(request.key(), req_login::kKey);
+  EXPECT_EQ(request.tostring(), "req_login{'al','***',}");
+}
+
+TEST(Message, NegativeCountsAreEmptyAndTrailingBytesIgnored) {
+  ack_getQuests answer;
+  decode(answer, bytes("00000000 02000000 ffffffff 01000000 07000000 abcdef"));
+  EXPECT_EQ(answer.tostring(), "ack_getQuests{0,2,[],[7,],}");
+
+  notify_sync_treasurefight_kill_npc notice;
+  decode(notice, bytes("01000000 02000000 00000080 01000000 07000000"));
+  EXPECT_EQ(notice.tostring(), "notify_sync_treasurefight_kill_npc{1,2,[],[7,],}");
+}
+
+TEST(Message, AHugeCountAllocatesNoMoreThanTheFrameHolds) {
+  const std::string body = bytes("ffffff7f") + std::string(100, '\0');
+
+  notify_objects_pos positions;
+  EXPECT_EQ(thrownBy([&] { decode(positions, body); }), "read out");
+  EXPECT_EQ(positions.positions.size(), 4u);
+  EXPECT_LE(positions.positions.capacity(), 5u);
+
+  notify_addQuest quests;
+  EXPECT_EQ(thrownBy([&] { decode(quests, body); }), "read out");
+  EXPECT_EQ(quests.questIds.size(), 25u);
+  EXPECT_LE(quests.questIds.capacity(), 50u);
+}
