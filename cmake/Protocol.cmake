@@ -18,5 +18,8 @@ function(zorq_generate_protocol out folder)
     COMMAND ${PYTHON} -B ${generator} --schema ${schema} --out ${folder}
     DEPENDS ${inputs}
     COMMENT "Generating the protocol's classes")
+  # These files only list fields; the codec that handles the values keeps every check. UBSan's records for their
+  # member accesses would triple the library, and every test process would pay for loading it.
+  set_source_files_properties(${outputs} PROPERTIES COMPILE_OPTIONS -fno-sanitize=undefined)
   set(${out} ${outputs} PARENT_SCOPE)
 endfunction()

@@ -75,12 +75,9 @@ TEST(ByteArray, AFieldIsWrittenWholeOrNotAtAll) {
     int size;
     std::function<void(ByteArray&)> write;
   } cases[] = {
-      {1, [](ByteArray& out) { out.write_char('a'); }},
-      {4, [](ByteArray& out) { out.write_int(1); }},
-      {8, [](ByteArray& out) { out.write_int64(1); }},
-      {4, [](ByteArray& out) { out.write_string(""); }},
-      {7, [](ByteArray& out) { out.write_string("abc"); }},
-      {6, [](ByteArray& out) { out.write_blob({1, 2}); }},
+      {1, [](ByteArray& out) { out.write_char('a'); }},      {4, [](ByteArray& out) { out.write_int(1); }},
+      {8, [](ByteArray& out) { out.write_int64(1); }},       {4, [](ByteArray& out) { out.write_string(""); }},
+      {7, [](ByteArray& out) { out.write_string("abc"); }},  {6, [](ByteArray& out) { out.write_blob({1, 2}); }},
       {8, [](ByteArray& out) { out.write_wstring(L"ab"); }},
   };
   for (const auto& each : cases) {
