@@ -1,58 +1,12 @@
 #include "common/Hashes.h"
 
-#include <mbedtls/md.h>
-
 #include <algorithm>
 #include <fstream>
-#include <new>
 
 #include <fmt/core.h>
 
 #include "common/Encodings.h"
 #include "engine/files/FileUtils.h"
-
-namespace {
-
-const mbedtls_md_info_t* infoOf(Digest::Algorithm algorithm) {
-  switch (algorithm) {
-    case Digest::Algorithm::Md5: return mbedtls_md_info_from_type(MBEDTLS_MD_MD5);
-    case Digest::Algorithm::Sha1: return mbedtls_md_info_from_type(MBEDTLS_MD_SHA1);
-    default: return mbedtls_md_info_from_type(MBEDTLS_MD_SHA256);
-  }
-}
-
-const unsigned char* bytesOf(const void* data) { return static_cast<const unsigned char*>(data); }
-
-}  // namespace
-
-struct Digest::Context {
-  explicit Context(const mbedtls_md_info_t* algorithm) : info(algorithm) {
-    mbedtls_md_init(&state);
-    if (mbedtls_md_setup(&state, info, 0) != 0) throw std::bad_alloc();
-    mbedtls_md_starts(&state);
-  }
-  ~Context() { mbedtls_md_free(&state); }
-  Context(const Context&) = delete;
-  Context& operator=(const Context&) = delete;
-
-  const mbedtls_md_info_t* info;
-  mbedtls_md_context_t state;
-};
-
-Digest::Digest(Algorithm algorithm) : mContext(std::make_unique<Context>(infoOf(algorithm))) {}
-Digest::Digest(Digest&&) noexcept = default;
-Digest& Digest::operator=(Digest&&) noexcept = default;
-Digest::~Digest() = default;
-
-void Digest::add(const void* data, std::size_t size) { mbedtls_md_update(&mContext->state, bytesOf(data), size); }
-
-std::string Digest::result() const {
-  Context copy(mContext->info);
-  mbedtls_md_clone(&copy.state, &mContext->state);
-  unsigned char bytes[MBEDTLS_MD_MAX_SIZE];
-  mbedtls_md_finish(&copy.state, bytes);
-  return {bytes, bytes + mbedtls_md_get_size(copy.info)};
-}
 
 MD5::MD5(std::string_view text) {
   update(text.data(), text.size());
@@ -106,8 +60,21 @@ std::string CSHA1::ReportHash(int kind) const {
 }
 
 void CHMAC_SHA1::HMAC_SHA1(std::string_view text, std::string_view key, unsigned char* digest) {
-  mbedtls_md_hmac(infoOf(Digest::Algorithm::Sha1), bytesOf(key.data()), key.size(), bytesOf(text.data()), text.size(),
-                  digest);
+  const auto sha1 = [](std::string_view bytes) {
+    Digest hash(Digest::Algorithm::Sha1);
+    hash.add(bytes.data(), bytes.size());
+    return hash.result();
+  };
+  const auto maskedKey = [&](char mask) {
+    std::string block = key.size() > Digest::kBlockSize ? sha1(key) : std::string(key);
+    block.resize(Digest::kBlockSize);
+    for (char& byte : block) byte ^= mask;
+    return block;
+  };
+  constexpr char kInnerMask = 0x36;
+  constexpr char kOuterMask = 0x5C;
+  const std::string result = sha1(maskedKey(kOuterMask) + sha1(maskedKey(kInnerMask).append(text)));
+  std::copy(result.begin(), result.end(), digest);
 }
 
 void Sha256Calc_init(Sha256Calc* calc) { Sha256Calc_reset(calc); }
@@ -122,3 +89,5 @@ int Sha256Calc_calculate(Sha256Calc* calc, const void* data, std::uint64_t lengt
   std::copy_n(calc->state.result().begin(), calc->digest.size(), calc->digest.begin());
   return 0;
 }
+
+void Sha256Calc_calcBlock(Sha256Calc* calc, const void* block) { Sha256Calc_calculate(calc, block, Digest::kBlockSize); }

@@ -4,29 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
-#include <memory>
 #include <string>
 #include <string_view>
 
-/// A running message digest, over mbed TLS.
-class Digest {
- public:
-  enum class Algorithm { Md5, Sha1, Sha256 };
-
-  explicit Digest(Algorithm algorithm);
-  Digest(Digest&&) noexcept;
-  Digest& operator=(Digest&&) noexcept;
-  ~Digest();
-
-  void add(const void* data, std::size_t size);
-
-  /// The raw digest of the bytes so far; more may follow.
-  std::string result() const;
-
- private:
-  struct Context;
-  std::unique_ptr<Context> mContext;
-};
+#include "common/Digest.h"
 
 class MD5 {
  public:
@@ -81,7 +62,7 @@ class CHMAC_SHA1 {
   static void HMAC_SHA1(std::string_view text, std::string_view key, unsigned char* digest);
 };
 
-/// A SHA-256 calculator whose `digest` is up to date after every Sha256Calc_calculate. It frees itself.
+/// A SHA-256 calculator whose `digest` is up to date after every Sha256Calc_calculate.
 struct Sha256Calc {
   Digest state{Digest::Algorithm::Sha256};
   std::uint64_t byteCount = 0;
@@ -93,5 +74,11 @@ inline constexpr int kSha256TooLong = 10;
 void Sha256Calc_init(Sha256Calc* calc);
 void Sha256Calc_reset(Sha256Calc* calc);
 
+/// A calculator holds nothing that must be released.
+inline void Sha256Calc_uninit(Sha256Calc*) {}
+
 /// Appends bytes. 0, or kSha256TooLong when the total would reach 2^61 bytes; nothing is added then.
 int Sha256Calc_calculate(Sha256Calc* calc, const void* data, std::uint64_t length);
+
+/// Appends one whole block of Digest::kBlockSize bytes.
+void Sha256Calc_calcBlock(Sha256Calc* calc, const void* block);
