@@ -90,4 +90,6 @@ int Sha256Calc_calculate(Sha256Calc* calc, const void* data, std::uint64_t lengt
   return 0;
 }
 
-void Sha256Calc_calcBlock(Sha256Calc* calc, const void* block) { Sha256Calc_calculate(calc, block, Digest::kBlockSize); }
+void Sha256Calc_calcBlock(Sha256Calc* calc, const void* block) {
+  Sha256Calc_calculate(calc, block, Digest::kBlockSize);
+}

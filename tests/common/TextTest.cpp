@@ -28,8 +28,13 @@ TEST(Format, AgreesWithPrintf) {
 
 TEST(Format, ABadFormatIsAFaultAndStillGivesAText) {
   const std::pair<const char*, const char*> cases[] = {
-      {"%s", "5"},    {"%f", "5"},        {"a%nb", "a%nb"}, {"%d %s", "5 %s"},
-      {"50%", "50%"}, {"%9$d", "%9$d"}, {"%99999999999d", "%99999999999d"},
+      {"%s", "5"},
+      {"%f", "5"},
+      {"a%nb", "a%nb"},
+      {"%d %s", "5 %s"},
+      {"50%", "50%"},
+      {"%9$d", "%9$d"},
+      {"%99999999999d", "%99999999999d"},
   };
   test::Faults faults;
   for (const auto& [format, expected] : cases) {
@@ -39,7 +44,7 @@ TEST(Format, ABadFormatIsAFaultAndStillGivesAText) {
 }
 
 TEST(Numbers, ParseStrictlyAndPrintInAnyBase) {
-  const std::pair<const char*, int> cases[] = {{"42", 42}, {"-7", -7},  {"+7", 7},   {"-", 0},    {"", 99},
+  const std::pair<const char*, int> cases[] = {{"42", 42},  {"-7", -7},  {"+7", 7},   {"-", 0},      {"", 99},
                                                {"12a", 99}, {" 12", 99}, {"12 ", 99}, {nullptr, 99}, {"4294967297", 1}};
   for (const auto& [text, expected] : cases) EXPECT_EQ(Utils::safe_atoi(text, 99), expected) << (text ? text : "null");
   EXPECT_EQ(Utils::itoa(-255, 16), "-FF");

@@ -51,7 +51,8 @@ TEST(PropertyList, ReadsBackWhatItWrites) {
 
 TEST(PropertyList, AFaultNamesFileAndLine) {
   test::Faults faults;
-  for (const char* xml : {"<plist>\n<dict><key>a</key></dict></plist>", "<plist>\n<what/></plist>", "<plist>\n<dict>"}) {
+  for (const char* xml :
+       {"<plist>\n<dict><key>a</key></dict></plist>", "<plist>\n<what/></plist>", "<plist>\n<dict>"}) {
     EXPECT_TRUE(PropertyList::parse(xml, "bad.plist").isNull());
     EXPECT_THAT(faults.take(), HasSubstr("bad.plist:2:")) << xml;
   }
