@@ -5,10 +5,16 @@
 #include <vector>
 
 #include "common/ItemGroup.h"
+#include "config/RowStore.h"
 #include "config/Table.h"
 
 /// The entries of a list such as "item 101*5;item 102*1"; malformed ones are skipped.
 std::vector<DataItemDef> readDataItems(Field list);
+
+/// The items of a list, without the empty ones.
+inline std::vector<int> readIntegers(Field list) { return list.split(";", EmptyItems::Skip).atois(); }
+inline std::vector<float> readReals(Field list) { return list.split(";", EmptyItems::Skip).atofs(); }
+inline std::vector<std::string> readTexts(Field list) { return list.split(";", EmptyItems::Skip).texts(); }
 
 /// The shape of the tables that the designers' sheets export: a row for each section, in a list, and table-wide values
 /// in the section "common". Lists skip their empty items. A table derives from this and adds its columns and lookups.
@@ -31,10 +37,7 @@ class GeneratedTable {
   /// The first row whose `column` is `value`, or null.
   template <typename T>
   static const Row* findBy(T Row::*column, const T& value) {
-    for (const Row& row : mData) {
-      if (row.*column == value) return &row;
-    }
-    return nullptr;
+    return findRow(mData, column, value);
   }
 
   /// The first row whose range `column` holds `value`, or null.
@@ -45,9 +48,5 @@ class GeneratedTable {
     return nullptr;
   }
 
-  static std::vector<const Row*> allRows() {
-    std::vector<const Row*> rows;
-    for (const Row& row : mData) rows.push_back(&row);
-    return rows;
-  }
+  static std::vector<const Row*> allRows() { return pointersTo(mData); }
 };

@@ -50,6 +50,12 @@ class RowStore {
     return rows;
   }
 
+  std::vector<Key> keys() const {
+    std::vector<Key> keys;
+    for (const auto& entry : mRows) keys.push_back(entry.first);
+    return keys;
+  }
+
   bool contains(const Key& key) const { return mRows.contains(key); }
   bool empty() const { return mRows.empty(); }
   std::size_t size() const { return mRows.size(); }
@@ -68,6 +74,29 @@ class RowStore {
 template <typename T>
 const T* findItem(const std::vector<T>& list, long long index) {
   return index >= 0 && index < std::ssize(list) ? &list[index] : nullptr;
+}
+
+/// The item at `index`, or the last for any index outside the list; null when the list is empty.
+template <typename T>
+const T* findItemOrLast(const std::vector<T>& list, long long index) {
+  const T* item = findItem(list, index);
+  return item || list.empty() ? item : &list.back();
+}
+
+/// The first of `rows` whose `column` is `value`, or null.
+template <typename Row, typename T>
+const Row* findRow(const std::vector<Row>& rows, T Row::*column, const T& value) {
+  for (const Row& row : rows) {
+    if (row.*column == value) return &row;
+  }
+  return nullptr;
+}
+
+template <typename Row>
+std::vector<const Row*> pointersTo(const std::vector<Row>& rows) {
+  std::vector<const Row*> pointers;
+  for (const Row& row : rows) pointers.push_back(&row);
+  return pointers;
 }
 
 /// The item at `index`, or `fallback` (0 or empty) outside the list.

@@ -1,5 +1,6 @@
 #include "config/Table.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <utility>
@@ -10,9 +11,13 @@
 
 namespace {
 
+constexpr int kMaxCount = 1000;
+
 thread_local std::string tFailurePlace;
 
 }  // namespace
+
+std::string numbered(std::string_view prefix, int number) { return fmt::format("{}{}", prefix, number); }
 
 const std::string* Section::find(std::string_view key) const {
   mTable->mLastSection = mName;
@@ -45,6 +50,10 @@ FieldList Section::list(std::string_view key, std::string_view separators, Empty
   return (*this)[key].split(separators, empties);
 }
 
+int Section::count(std::string_view key, int fallback) const {
+  return std::clamp(integer(key, fallback), 0, kMaxCount);
+}
+
 std::string Section::localised(std::string_view key, std::string_view idKey) const {
   if (const std::string* own = find(key)) return *own;
   return mTable->companionText(idKey.empty() ? text(std::string(key) + "_id") : text(idKey));
@@ -71,7 +80,7 @@ Section Table::operator[](std::string_view name) const {
 std::vector<Section> Table::counted(std::string_view prefix, int first) const {
   std::vector<Section> sections;
   for (int number = first;; ++number) {
-    const Section section = (*this)[fmt::format("{}{}", prefix, number)];
+    const Section section = (*this)[numbered(prefix, number)];
     if (!section.exists()) return sections;
     sections.push_back(section);
   }

@@ -10,6 +10,9 @@
 
 class Table;
 
+/// The name of a numbered key or section: "skill3".
+std::string numbered(std::string_view prefix, int number);
+
 /// One section of a Table: as a rule one row. A view: the table must outlive it. A missing section has no keys.
 class Section {
  public:
@@ -34,6 +37,9 @@ class Section {
   double precise(std::string_view key, double fallback = 0) const;
   bool flag(std::string_view key, bool fallback = false) const;
   FieldList list(std::string_view key, std::string_view separators = ";", EmptyItems empties = EmptyItems::Keep) const;
+
+  /// How many numbered keys or sections follow: 0 to 1000, so that a damaged file cannot stall a loader.
+  int count(std::string_view key, int fallback = 0) const;
 
   /// The value of `key` when the row has it, even an empty one; else the text of the table's companion file that
   /// `idKey` (by default `key` + "_id") names.
