@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+namespace test {
+
+class Stage;
+
+/// A path of tags from a root: `{1200, 1201}`.
+using TagPath = std::vector<int>;
+
+// These give null when there is no such node.
+
+engine::Node* findByTags(engine::Node& root, const TagPath& path);
+
+template <typename T>
+T* findByTags(engine::Node& root, const TagPath& path) {
+  return dynamic_cast<T*>(findByTags(root, path));
+}
+
+/// The item or control that its layout gave this handler, and that is on screen: of several, the one drawn last.
+/// With a tag, only one that has it.
+engine::Node* findByHandler(engine::Node& root, const std::string& handler, int tag = engine::kNoTag);
+
+/// The label on screen that has exactly this text: of several, the one drawn last.
+engine::Node* findByText(engine::Node& root, const std::string& text);
+
+/// `root` and all below it, in the order of the tree.
+std::vector<engine::Node*> allNodes(engine::Node& root);
+
+/// The first T in the tree, shown or not.
+template <typename T>
+T* findByType(engine::Node& root) {
+  for (engine::Node* node : allNodes(root)) {
+    if (auto* found = dynamic_cast<T*>(node)) return found;
+  }
+  return nullptr;
+}
+
+/// Whether the node runs, is visible, and has its centre inside the window and inside the scroll views around it.
+bool isOnScreen(const engine::Node& node);
+
+/// The texts of all labels on screen, for `EXPECT_THAT(visibleTexts(root), Contains("Mail"))`.
+std::vector<std::string> visibleTexts(engine::Node& root);
+
+/// The names of the pictures of all sprites on screen.
+std::vector<std::string> visibleImages(engine::Node& root);
+
+// These fail the test when the node is missing or not on screen. A tap goes through the touch dispatcher, so a covered
+// or disabled button does nothing.
+
+/// The text of a label, of an edit box or of a button's caption. It need not be on screen.
+std::string textAt(engine::Node& root, const TagPath& path);
+
+void tapTags(Stage& stage, engine::Node& root, const TagPath& path);
+void tapHandler(Stage& stage, const std::string& handler, int tag = engine::kNoTag);
+void tapText(Stage& stage, const std::string& text);
+
+/// Taps the edit box, erases what it holds, types `text` and presses the return key.
+void typeInto(Stage& stage, engine::Node* editBox, const std::string& text);
+
+}  // namespace test
