@@ -7,6 +7,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/input/Keyboard.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -71,6 +72,8 @@ class Stage {
   void savePng(const std::string& path);
 
  private:
+  void touch(engine::TouchPhase phase, engine::Point at, int finger);
+
   std::function<void(float)> mFrameHook;
   std::unique_ptr<engine::Window> mWindow;
 };

@@ -34,6 +34,8 @@ class Action : public Ref {
   friend class Node;
   friend class Scheduler;
 
+  virtual void rewind() {}
+
   Weak<Node> mTarget;
   const Action* mOuter = nullptr;
   int mTag = kNoTag;
@@ -56,7 +58,7 @@ class TimedAction : public Action {
   virtual void update(float progress) = 0;
 
  private:
-  friend class Action;
+  void rewind() final;
 
   float mDuration;
   float mElapsed = 0;

@@ -20,6 +20,16 @@ struct Color {
 
 inline constexpr int kOpaque = 255;
 
+/// The colour component or opacity that lies `share` of the way from one to the other, and never beyond 0..255.
+constexpr int mix(int from, int to, float share) {
+  const float value = static_cast<float>(from) + static_cast<float>(to - from) * share;
+  return value > 0 ? (value < 255 ? static_cast<int>(value + 0.5f) : 255) : 0;
+}
+
+constexpr Color mix(Color from, Color to, float share) {
+  return {mix(from.r, to.r, share), mix(from.g, to.g, share), mix(from.b, to.b, share)};
+}
+
 namespace color {
 inline constexpr Color kWhite{255, 255, 255}, kBlack{0, 0, 0}, kGrey{166, 166, 166};
 inline constexpr Color kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};

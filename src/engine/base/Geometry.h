@@ -71,6 +71,8 @@ struct Rect {
   }
   /// The smallest rectangle that holds both.
   Rect united(const Rect& other) const;
+  /// What lies in both; empty when they do not overlap.
+  Rect intersection(const Rect& other) const;
 };
 
 /// The affine map x' = a x + c y + tx, y' = b x + d y + ty.

@@ -13,11 +13,19 @@ struct Brush {
   Color color = color::kWhite;
   int opacity = kOpaque;
   bool grey = false;
+  /// The tint that goes on to the node's children: what it was handed, and its own if that cascades.
+  Color childColor = color::kWhite;
+  int childOpacity = kOpaque;
 
   /// This brush, further tinted and faded.
   Brush tinted(Color tint, int alpha) const;
+  /// This brush, moved to the nearest whole point unless it scales or turns, so that text stays sharp.
+  Brush snapped() const;
   VertexColor vertexColor() const;
 };
+
+/// The corners of `area` in one colour, with no texture coordinates.
+Quad quadOf(const Rect& area, VertexColor color);
 
 /// What nodes draw on. It collects their quads in a draw list, leaves out those that are off the canvas, and joins
 /// neighbours of one texture and blend in a batch. Once it has grown to a scene's size it allocates no more.
@@ -42,11 +50,11 @@ class Canvas {
   void popClip();
 
  private:
+  Rect visibleArea() const { return mClipLevel > 0 ? mClipBounds[mClipLevel - 1] : Rect({}, mList.size); }
   void append(const Quad& quad, Texture* texture, Blend blend, bool grey);
 
   DrawList mList;
   std::vector<Rect> mClipBounds;  // one for each open clip; nothing outside it can show
-  Rect mVisible;
   ClipStep mClipStep = ClipStep::Draw;
   int mClipLevel = 0;
 };

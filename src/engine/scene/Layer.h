@@ -70,6 +70,8 @@ class Layer : public Node {
   bool mSwallows = true;
   bool mTouchMask = false;
   bool mKeysEnabled = false;
+  bool mHearsTouches = false;
+  bool mHearsKeys = false;
 };
 
 }  // namespace engine

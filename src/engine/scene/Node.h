@@ -99,7 +99,7 @@ class Node : public Ref {
   /// Clamped to 0..255.
   virtual void setOpacity(int opacity);
   int getOpacity() const { return mOpacity; }
-  /// Whether the children are tinted and faded with this node. Both are off unless a class says otherwise.
+  /// Whether all that is below this node is tinted and faded with it. Both are off unless a class says otherwise.
   void setCascadeColor(bool cascade) { mCascadeColor = cascade; }
   void setCascadeOpacity(bool cascade) { mCascadeOpacity = cascade; }
   /// Draws this node and all below it in shades of grey.
@@ -219,6 +219,7 @@ class Node : public Ref {
 
   void setPaused(bool paused);
   void enterChild(Node& child);
+  static void exitChild(Node& child);
   void sortChildren() const;
   void updateTransform() const;
 

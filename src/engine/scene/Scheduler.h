@@ -10,6 +10,9 @@ namespace engine {
 
 class Action;
 
+/// Sums of frame lengths fall a little short of round times; a wait this close to its end is over.
+inline constexpr float kTimeSlack = 1e-4f;
+
 /// One timer, shared by the Timers that made it and the scheduler that runs it.
 struct Timer {
   TimerKey key;

@@ -43,8 +43,8 @@ class TimerCallback {
 };
 
 /// The timers of one owner; they end with it. Every node has a set, and any other object may hold one as a member.
-/// A callback may cancel or re-arm any timer, its own too, and may destroy the owner. A timer first runs in the frame
-/// after the one that set it, and at most once a frame.
+/// A callback may cancel or re-arm any timer, its own too, and may destroy the owner. A timer runs at most once a
+/// frame, and one that is set during a tick waits for the next.
 class Timers {
  public:
   Timers() = default;

@@ -17,6 +17,9 @@ class RenderTexture : public Sprite {
   void paint(Node& node);
   void clear(Color color = color::kBlack, int opacity = 0);
 
+ protected:
+  void draw(Canvas& canvas, const Brush& brush) override;
+
  private:
   void showPainting();
 

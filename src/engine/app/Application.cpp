@@ -1,0 +1,102 @@
+#include "engine/app/Application.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/app/DesktopInput.h"
+#include "engine/app/Window.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+/// After a stall the game goes on where it was, and does not leap.
+constexpr Seconds kLongestFrame{0.25};
+
+class EventPump {
+ public:
+  EventPump(Application& application, Window& window) : mApplication(application), mWindow(window) {}
+
+  void pump() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+      if (event.type == SDL_QUIT) {
+        Director::get().end();
+      } else if (event.type == SDL_WINDOWEVENT) {
+        handleWindow(event.window.event);
+      } else {
+        mInput.handle(event);
+      }
+    }
+    mInput.followFocus();
+  }
+
+ private:
+  void handleWindow(Uint8 what) {
+    switch (what) {
+      case SDL_WINDOWEVENT_SIZE_CHANGED: return Director::get().setFrameSize(mWindow.getPixelSize());
+      case SDL_WINDOWEVENT_FOCUS_LOST: return mInput.releaseAll();
+      case SDL_WINDOWEVENT_MINIMIZED:
+        if (!std::exchange(mInBackground, true)) mApplication.onBackground();
+        return;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+        if (std::exchange(mInBackground, false)) mApplication.onForeground();
+        return;
+      default: return;
+    }
+  }
+
+  Application& mApplication;
+  Window& mWindow;
+  DesktopInput mInput;
+  bool mInBackground = false;
+};
+
+}  // namespace
+
+int Application::run(const std::string& title, Size pixels) {
+  const std::unique_ptr<Window> window = Window::open(title, pixels, Window::Mode::OnScreen);
+  if (!window) return EXIT_FAILURE;
+
+  Director& director = Director::get();
+  director.setFrameSize(window->getPixelSize());
+  director.setDesignResolution(director.getFrameSize());  // resizing the window stretches the picture
+  const bool launched = onLaunch();
+  if (launched) {
+    runFrames(*window);
+    onQuit();
+  }
+  director.reset();
+  return launched ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+void Application::runFrames(Window& window) {
+  Director& director = Director::get();
+  EventPump events(*this, window);
+  Clock::time_point lastFrame = Clock::now();
+  Clock::time_point nextFrame = lastFrame;
+
+  while (!director.isEnding()) {
+    events.pump();
+    const Clock::time_point now = Clock::now();
+    const Seconds elapsed = now - std::exchange(lastFrame, now);
+    if (director.isAnimating()) {
+      director.update(static_cast<float>(std::min(elapsed, kLongestFrame).count()));
+      director.draw(window.getRenderer());
+      window.present();
+    }
+    const auto interval = std::chrono::duration_cast<Clock::duration>(Seconds(director.getAnimationInterval()));
+    nextFrame = std::max(nextFrame + interval, Clock::now());
+    std::this_thread::sleep_until(nextFrame);
+  }
+}
+
+}  // namespace engine

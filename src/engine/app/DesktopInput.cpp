@@ -1,0 +1,125 @@
+#include "engine/app/DesktopInput.h"
+
+#include <SDL.h>
+
+#include "engine/input/Keyboard.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMouseFinger = 0;
+
+struct Binding {
+  SDL_Scancode first;
+  SDL_Scancode second;
+  int button;
+  Point tilt;
+};
+
+constexpr Binding kBindings[] = {
+    {SDL_SCANCODE_UP, SDL_SCANCODE_W, 0, {0, -1}},    {SDL_SCANCODE_DOWN, SDL_SCANCODE_S, 0, {0, 1}},
+    {SDL_SCANCODE_LEFT, SDL_SCANCODE_A, 0, {-1, 0}},  {SDL_SCANCODE_RIGHT, SDL_SCANCODE_D, 0, {1, 0}},
+    {SDL_SCANCODE_SPACE, SDL_SCANCODE_J, kKeyAction}, {SDL_SCANCODE_1, SDL_SCANCODE_K, kKeyButton1},
+    {SDL_SCANCODE_2, SDL_SCANCODE_L, kKeyButton2},    {SDL_SCANCODE_3, SDL_SCANCODE_U, kKeyButton3},
+    {SDL_SCANCODE_4, SDL_SCANCODE_I, kKeyButton4},    {SDL_SCANCODE_5, SDL_SCANCODE_O, kKeySpecial},
+};
+
+Keyboard& keyboard() { return Director::get().getKeyboard(); }
+
+/// `x` and `y` are fractions of the window, from its top left corner.
+void touch(TouchPhase phase, float x, float y, int finger) {
+  const Size size = winSize();
+  Director::get().getTouchDispatcher().dispatch(phase, Point(x * size.width, (1 - y) * size.height), finger);
+}
+
+void edit(SDL_Keycode key) {
+  if (key == SDLK_BACKSPACE) keyboard().edit(EditKey::Backspace);
+  if (key == SDLK_RETURN || key == SDLK_KP_ENTER) keyboard().edit(EditKey::Return);
+  if (key == SDLK_ESCAPE) keyboard().edit(EditKey::Escape);
+}
+
+}  // namespace
+
+void DesktopInput::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return;
+      return handleMouse(event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended, event.button.which,
+                         event.button.x, event.button.y);
+    case SDL_MOUSEMOTION: return handleMouse(TouchPhase::Moved, event.motion.which, event.motion.x, event.motion.y);
+    case SDL_FINGERDOWN: return handleFinger(TouchPhase::Began, event.tfinger);
+    case SDL_FINGERMOTION: return handleFinger(TouchPhase::Moved, event.tfinger);
+    case SDL_FINGERUP: return handleFinger(TouchPhase::Ended, event.tfinger);
+    case SDL_KEYDOWN: return handleKeyDown(event.key);
+    case SDL_KEYUP: mHeld.erase(event.key.keysym.scancode); return publishKeys();
+    case SDL_TEXTINPUT: return keyboard().type(event.text.text);
+    case SDL_TEXTEDITING: return keyboard().compose(event.edit.text);
+    default: return;
+  }
+}
+
+void DesktopInput::releaseAll() {
+  Director::get().getTouchDispatcher().cancelAll();
+  mFingerIds.clear();
+  releaseKeys();
+}
+
+void DesktopInput::followFocus() {
+  const bool typing = keyboard().getFocus() != nullptr;
+  if (typing == static_cast<bool>(SDL_IsTextInputActive())) return;
+  if (typing) {
+    releaseKeys();
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+  }
+}
+
+void DesktopInput::handleMouse(TouchPhase phase, std::uint32_t device, int x, int y) {
+  if (device == SDL_TOUCH_MOUSEID) return;  // the echo of a real finger
+  const Size frame = Director::get().getFrameSize();
+  touch(phase, static_cast<float>(x) / frame.width, static_cast<float>(y) / frame.height, kMouseFinger);
+}
+
+void DesktopInput::handleFinger(TouchPhase phase, const SDL_TouchFingerEvent& event) {
+  if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;  // a touch pad
+  if (phase == TouchPhase::Began) mFingerIds[event.fingerId] = ++mLastFingerId;
+  const auto finger = mFingerIds.find(event.fingerId);
+  if (finger == mFingerIds.end()) return;
+  const int id = finger->second;
+  if (phase == TouchPhase::Ended) mFingerIds.erase(finger);
+  touch(phase, event.x, event.y, id);
+}
+
+void DesktopInput::handleKeyDown(const SDL_KeyboardEvent& event) {
+  if (keyboard().getFocus()) return edit(event.keysym.sym);
+  if (event.repeat) return;
+  mHeld.insert(event.keysym.scancode);
+  publishKeys();
+}
+
+void DesktopInput::releaseKeys() {
+  mHeld.clear();
+  publishKeys();
+}
+
+/// Tells the keyboard what has changed.
+void DesktopInput::publishKeys() {
+  Point tilt;
+  for (const Binding& binding : kBindings) {
+    const bool down = mHeld.contains(binding.first) || mHeld.contains(binding.second);
+    if (down) tilt += binding.tilt;
+    if (binding.button == 0 || down == ((mButtons & binding.button) != 0)) continue;
+    mButtons ^= binding.button;
+    if (down) {
+      keyboard().press(binding.button);
+    } else {
+      keyboard().release(binding.button);
+    }
+  }
+  if (std::exchange(mTilt, tilt) != tilt) keyboard().moveStick(tilt.normalized());
+}
+
+}  // namespace engine

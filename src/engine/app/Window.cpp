@@ -1,0 +1,64 @@
+#include "engine/app/Window.h"
+
+#include <SDL.h>
+
+#include "engine/base/Diagnostics.h"
+#include "engine/render/GlRenderer.h"
+
+namespace engine {
+namespace {
+
+constexpr int kStencilBits = 8;
+constexpr int kColorBits = 8;
+
+void askForEs2() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, kColorBits);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(const std::string& title, Size size, Mode mode) {
+  if (mode == Mode::OffScreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody would read the quit event that they post
+  }
+  std::unique_ptr<Window> window(new Window);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+    askForEs2();
+    window->mWindow =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+                         static_cast<int>(size.height), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+  }
+  if (window->mWindow) window->mContext = SDL_GL_CreateContext(window->mWindow);
+  if (!window->mContext) {
+    reportFault("no OpenGL ES 2 window can be opened: {}", SDL_GetError());
+    return nullptr;
+  }
+  SDL_GL_SetSwapInterval(0);  // the main loop keeps the pace
+  window->mRenderer = std::make_unique<GlRenderer>();
+  return window;
+}
+
+Window::~Window() {
+  mRenderer.reset();
+  if (mContext) SDL_GL_DeleteContext(mContext);
+  if (mWindow) SDL_DestroyWindow(mWindow);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Size Window::getPixelSize() const {
+  int width = 0;
+  int height = 0;
+  SDL_GL_GetDrawableSize(mWindow, &width, &height);
+  return {width, height};
+}
+
+void Window::present() { SDL_GL_SwapWindow(mWindow); }
+
+}  // namespace engine

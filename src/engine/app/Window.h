@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/Geometry.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class GlRenderer;
+
+/// A desktop window with its OpenGL ES 2 context. There is at most one at a time.
+class Window {
+ public:
+  enum class Mode { OnScreen, OffScreen };
+
+  /// Null, after a fault that says why, when there is no display or no such context. Off screen needs no display.
+  static std::unique_ptr<Window> open(const std::string& title, Size size, Mode mode);
+  ~Window();
+
+  Size getPixelSize() const;
+  GlRenderer& getRenderer() const { return *mRenderer; }
+  /// Shows what was rendered.
+  void present();
+
+ private:
+  Window() = default;
+
+  SDL_Window* mWindow = nullptr;
+  void* mContext = nullptr;
+  std::unique_ptr<GlRenderer> mRenderer;
+};
+
+}  // namespace engine

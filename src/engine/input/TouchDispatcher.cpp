@@ -1,0 +1,171 @@
+#include "engine/input/TouchDispatcher.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+namespace {
+
+/// The depth and arrival of each node from the root down; these compare as the nodes are drawn.
+using DrawPath = std::vector<std::pair<int, std::int64_t>>;
+
+DrawPath drawPathOf(const Layer& layer) {
+  DrawPath path;
+  const Node* node = &layer;
+  path.emplace_back(0, 0);  // a node is drawn after its children of negative depth and before the others
+  if (layer.isTouchMask() && layer.getParent()) {
+    path.emplace_back(INT_MIN, layer.getArrival());
+    node = layer.getParent();
+  }
+  for (; node->getParent(); node = node->getParent()) path.emplace_back(node->getDepth(), node->getArrival());
+  path.emplace_back(node == Director::get().getNotificationNode() ? 1 : 0, 0);
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+void tell(Layer& layer, TouchPhase phase, const Touches& touches) {
+  switch (phase) {
+    case TouchPhase::Began: return layer.onTouchesBegan(touches);
+    case TouchPhase::Moved: return layer.onTouchesMoved(touches);
+    case TouchPhase::Ended: return layer.onTouchesEnded(touches);
+    case TouchPhase::Cancelled: return layer.onTouchesCancelled(touches);
+  }
+}
+
+void tell(Layer& layer, TouchPhase phase, const Touch& touch) {
+  if (phase == TouchPhase::Moved) layer.onTouchMoved(touch);
+  if (phase == TouchPhase::Ended) layer.onTouchEnded(touch);
+  if (phase == TouchPhase::Cancelled) layer.onTouchCancelled(touch);
+}
+
+bool holds(const std::vector<Weak<Layer>>& layers, const Layer* layer) {
+  return layer && std::find(layers.begin(), layers.end(), layer) != layers.end();
+}
+
+void drop(std::vector<Weak<Layer>>& layers, const Layer& layer) {
+  std::erase_if(layers, [&layer](const Weak<Layer>& other) { return !other || other == &layer; });
+}
+
+}  // namespace
+
+void TouchDispatcher::dispatch(TouchPhase phase, const Touches& fingers) {
+  if (phase == TouchPhase::Began) {
+    begin(fingers);
+  } else {
+    carryOn(phase, fingers);
+  }
+}
+
+void TouchDispatcher::cancelAll() {
+  Touches touches;
+  for (const Finger& finger : mFingers) touches.push_back(finger.touch);
+  carryOn(TouchPhase::Cancelled, touches);
+}
+
+void TouchDispatcher::setListening(Layer& layer, bool listening) {
+  if (listening) {
+    mListeners.emplace_back(&layer);
+    return;
+  }
+  drop(mListeners, layer);
+  for (Finger& finger : mFingers) drop(finger.followers, layer);
+}
+
+void TouchDispatcher::begin(const Touches& fingers) {
+  carryOn(TouchPhase::Cancelled, fingers);  // fingers of these ids whose end was lost
+  if (mBlocked) return;
+
+  const std::vector<Layer*> layers = listenersInOrder();
+  Touches unswallowed;
+  for (const Touch& finger : fingers) {
+    const Touch touch{finger.id, finger.location, finger.location, finger.location};
+    mFingers.push_back({touch, {}});
+    if (!offer(touch, layers)) unswallowed.push_back(touch);
+  }
+  if (unswallowed.empty()) return;
+
+  for (Layer* layer : layers) {
+    if (layer->getTouchMode() != TouchMode::Multi || !isListening(layer)) continue;
+    for (const Touch& touch : unswallowed) follow(touch.id, *layer);
+    tell(*layer, TouchPhase::Began, unswallowed);
+  }
+}
+
+/// Asks the single-touch layers in turn; true when one swallows the touch.
+bool TouchDispatcher::offer(const Touch& touch, const std::vector<Layer*>& layers) {
+  for (Layer* layer : layers) {
+    if (layer->getTouchMode() != TouchMode::Single || !isListening(layer) || !layer->onTouchBegan(touch)) continue;
+    follow(touch.id, *layer);
+    if (layer->getSwallowsTouches()) return true;
+  }
+  return false;
+}
+
+void TouchDispatcher::carryOn(TouchPhase phase, const Touches& fingers) {
+  // Who hears of what is settled first, because the callbacks change the lists.
+  std::vector<std::pair<Handle<Layer>, Touches>> hearers;
+  std::vector<int> ids;
+  for (const Touch& moved : fingers) {
+    Finger* finger = find(moved.id);
+    if (!finger) continue;
+    ids.push_back(moved.id);
+    finger->touch.previous = std::exchange(finger->touch.location, moved.location);
+    for (Layer* layer : finger->followers) {
+      if (!layer) continue;
+      auto hearer = std::find_if(hearers.begin(), hearers.end(), [&](const auto& h) { return h.first == layer; });
+      if (hearer == hearers.end()) hearer = hearers.insert(hearer, {layer, {}});
+      hearer->second.push_back(finger->touch);
+    }
+  }
+  if (phase != TouchPhase::Moved) {
+    std::erase_if(mFingers, [&](const Finger& f) { return std::count(ids.begin(), ids.end(), f.touch.id) > 0; });
+  }
+
+  for (const auto& [layer, touches] : hearers) {
+    if (layer->getTouchMode() == TouchMode::Multi) {
+      if (isListening(layer)) tell(*layer, phase, touches);
+      continue;
+    }
+    for (const Touch& touch : touches) {
+      if (isListening(layer)) tell(*layer, phase, touch);
+    }
+  }
+}
+
+void TouchDispatcher::follow(int id, Layer& layer) {
+  Finger* finger = find(id);
+  if (finger && isListening(&layer)) finger->followers.emplace_back(&layer);
+}
+
+TouchDispatcher::Finger* TouchDispatcher::find(int id) {
+  for (Finger& finger : mFingers) {
+    if (finger.touch.id == id) return &finger;
+  }
+  return nullptr;
+}
+
+bool TouchDispatcher::isListening(const Layer* layer) const { return holds(mListeners, layer); }
+
+/// The layers stay alive for the frame, whatever the callbacks do.
+std::vector<Layer*> TouchDispatcher::listenersInOrder() const {
+  std::vector<std::pair<Layer*, DrawPath>> ranked;
+  for (Layer* layer : mListeners) {
+    if (!layer) continue;
+    layer->keepForFrame();
+    ranked.emplace_back(layer, drawPathOf(*layer));
+  }
+  std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+    const int first = a.first->getTouchPriority();
+    const int second = b.first->getTouchPriority();
+    return first != second ? first < second : a.second > b.second;
+  });
+
+  std::vector<Layer*> layers;
+  for (const auto& entry : ranked) layers.push_back(entry.first);
+  return layers;
+}
+
+}  // namespace engine

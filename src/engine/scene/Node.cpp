@@ -1,0 +1,299 @@
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+
+#include "engine/actions/Action.h"
+#include "engine/base/Diagnostics.h"
+#include "engine/render/Canvas.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
+
+namespace engine {
+namespace {
+
+std::int64_t nextArrival() {
+  static std::int64_t count = 0;
+  return ++count;
+}
+
+}  // namespace
+
+Node::Node() : mTimers(*this, true) {}
+
+Node::~Node() {
+  stopAllActions();
+  for (Node* child : mChildren) child->mParent = nullptr;
+}
+
+// Place and shape
+
+void Node::setPosition(Point position) {
+  mPosition = position;
+  mTransformStale = true;
+}
+
+void Node::setAnchorPoint(Point anchor) {
+  mAnchor = anchor;
+  mTransformStale = true;
+}
+
+void Node::setIgnoreAnchorForPosition(bool ignore) {
+  mIgnoreAnchor = ignore;
+  mTransformStale = true;
+}
+
+void Node::setContentSize(Size size) {
+  mSize = size;
+  mTransformStale = true;
+}
+
+void Node::setScale(float x, float y) {
+  mScale = {x, y};
+  mTransformStale = true;
+}
+
+void Node::setRotation(float degrees) {
+  mRotation = degrees;
+  mTransformStale = true;
+}
+
+void Node::setSkew(float x, float y) {
+  mSkew = {x, y};
+  mTransformStale = true;
+}
+
+void Node::setTurn(float degrees) {
+  mTurn = degrees;
+  mTransformStale = true;
+}
+
+const Transform& Node::getTransformToParent() const {
+  if (mTransformStale) updateTransform();
+  return mTransform;
+}
+
+void Node::updateTransform() const {
+  Transform transform{.a = mScale.x, .d = mScale.y};
+  if (mTurn != 0) transform.a *= std::cos(toRadians(mTurn));
+  if (mSkew != Point()) {
+    transform = transform * Transform{.b = std::tan(toRadians(mSkew.y)), .c = std::tan(toRadians(mSkew.x))};
+  }
+  if (mRotation != 0) {
+    const float cosine = std::cos(toRadians(mRotation));
+    const float sine = std::sin(toRadians(mRotation));
+    transform = Transform{cosine, -sine, sine, cosine} * transform;
+  }
+  const Point anchor = getAnchorPointInPoints();
+  const Point origin = (mIgnoreAnchor ? mPosition + anchor : mPosition) - transform.apply(anchor);
+  transform.tx = origin.x;
+  transform.ty = origin.y;
+  mTransform = transform;
+  mTransformStale = false;
+}
+
+Transform Node::getTransformToWorld() const {
+  return mParent ? mParent->getTransformToWorld() * getTransformToParent() : getTransformToParent();
+}
+
+// Look
+
+bool Node::isVisibleInTree() const { return mVisible && (!mParent || mParent->isVisibleInTree()); }
+
+void Node::setOpacity(int opacity) { mOpacity = static_cast<std::uint8_t>(std::clamp(opacity, 0, kOpaque)); }
+
+// The tree
+
+void Node::addChild(Node* child) {
+  if (child) attachChild(*child, child->mDepth, child->mTag);
+}
+
+void Node::addChild(Node* child, int depth) {
+  if (child) attachChild(*child, depth, child->mTag);
+}
+
+void Node::addChild(Node* child, int depth, int tag) {
+  if (child) attachChild(*child, depth, tag);
+}
+
+void Node::attachChild(Node& child, int depth, int tag) {
+  for (const Node* above = this; above; above = above->mParent) {
+    if (above == &child) return reportFault("the node tagged {} cannot be added below itself", child.mTag);
+  }
+  child.removeFromParent(Cleanup::No);
+  child.mParent = this;
+  child.mTag = tag;
+  mChildren.emplace_back(&child);
+  child.setDepth(depth);
+  enterChild(child);
+}
+
+void Node::removeChild(Node* child, Cleanup cleanup) {
+  if (!child || child->mParent != this) return;
+  child->keepForFrame();
+  exitChild(*child);
+  if (child->mParent != this) return;  // its onExit() has moved it
+  if (cleanup == Cleanup::Yes) child->cleanup();
+  child->mParent = nullptr;
+  std::erase_if(mChildren, [child](const Handle<Node>& other) { return other.get() == child; });
+}
+
+void Node::removeAllChildren(Cleanup cleanup) {
+  for (Node* child : getChildren()) removeChild(child, cleanup);
+}
+
+void Node::removeFromParent(Cleanup cleanup) {
+  if (mParent) mParent->removeChild(this, cleanup);
+}
+
+std::vector<Node*> Node::getChildren() const {
+  sortChildren();
+  return {mChildren.begin(), mChildren.end()};
+}
+
+Node* Node::getChildByTag(int tag) const {
+  sortChildren();
+  for (const Handle<Node>& child : mChildren) {
+    if (child->mTag == tag) return child;
+  }
+  return nullptr;
+}
+
+void Node::setDepth(int depth) {
+  mDepth = depth;
+  mArrival = nextArrival();
+  if (!mParent) return;
+  // A child that was just appended at the highest depth, the usual case, leaves the order as it is.
+  const std::vector<Handle<Node>>& siblings = mParent->mChildren;
+  const std::size_t count = siblings.size();
+  const bool inPlace = siblings.back().get() == this && (count == 1 || siblings[count - 2]->mDepth <= depth);
+  if (!inPlace) mParent->mOrderStale = true;
+}
+
+void Node::sortChildren() const {
+  if (!std::exchange(mOrderStale, false)) return;
+  std::sort(mChildren.begin(), mChildren.end(), [](const Handle<Node>& a, const Handle<Node>& b) {
+    return a->mDepth != b->mDepth ? a->mDepth < b->mDepth : a->mArrival < b->mArrival;
+  });
+}
+
+// Life in the scene
+
+void Node::onEnter() {
+  if (mRunning) return;
+  mRunning = true;
+  setPaused(false);
+  for (Node* child : getChildren()) enterChild(*child);
+}
+
+void Node::enterChild(Node& child) {
+  if (!mRunning || child.mParent != this || child.mRunning) return;
+  child.onEnter();
+  // It may have been taken out of the scene before its override came to call the base.
+  if (!child.mParent || !child.mParent->mRunning) exitChild(child);
+}
+
+void Node::onExit() {
+  if (!mRunning) return;
+  mRunning = false;
+  setPaused(true);
+  for (Node* child : getChildren()) {
+    if (child->mParent == this) exitChild(*child);
+  }
+}
+
+void Node::exitChild(Node& child) {
+  if (!child.mRunning || child.mLeaving) return;
+  child.mLeaving = true;
+  child.onExit();
+  child.mLeaving = false;
+}
+
+void Node::cleanup() {
+  stopAllActions();
+  unscheduleAll();
+  for (Node* child : getChildren()) child->cleanup();
+}
+
+void Node::setPaused(bool paused) {
+  mPaused = paused;
+  mTimers.setPaused(paused);
+}
+
+// Timers
+
+void Node::schedule(const TimerKey& key, float interval, TimerCallback callback) {
+  mTimers.schedule(key, interval, std::move(callback));
+}
+
+void Node::scheduleOnce(const TimerKey& key, float delay, TimerCallback callback) {
+  mTimers.scheduleOnce(key, delay, std::move(callback));
+}
+
+void Node::scheduleUpdate() { schedule(&Node::update); }
+
+void Node::unscheduleUpdate() { unschedule(&Node::update); }
+
+// Actions
+
+Action* Node::runAction(Action* action, int tag) {
+  if (action) action->setTag(tag);
+  return runAction(action);
+}
+
+Action* Node::runAction(Action* action) {
+  if (!action) return nullptr;
+  if (action->mRunning) {
+    reportFault("the node tagged {} was given an action that is already running", mTag);
+    return action;
+  }
+  mActions.emplace_back(action);
+  action->mRunning = true;
+  Director::get().getScheduler().add(*action);
+  action->start(*this);
+  return action;
+}
+
+void Node::stopAction(Action* action) {
+  const auto found = std::find(mActions.begin(), mActions.end(), action);
+  if (found == mActions.end()) return;
+  action->mRunning = false;
+  mActions.erase(found);
+}
+
+void Node::stopActionByTag(int tag) { stopAction(getActionByTag(tag)); }
+
+void Node::stopAllActions() {
+  for (Action* action : mActions) action->mRunning = false;
+  mActions.clear();
+}
+
+Action* Node::getActionByTag(int tag) const {
+  for (Action* action : mActions) {
+    if (action->getTag() == tag) return action;
+  }
+  return nullptr;
+}
+
+// Drawing
+
+void Node::visit(Canvas& canvas, const Brush& parent) {
+  if (!mVisible) return;
+  const Brush handed{.transform = parent.transform * getTransformToParent(),
+                     .color = parent.childColor,
+                     .opacity = parent.childOpacity,
+                     .grey = parent.grey || mGrey};
+  Brush brush = handed.tinted(mColor, mOpacity);
+  brush.childColor = mCascadeColor ? brush.color : handed.color;
+  brush.childOpacity = mCascadeOpacity ? brush.opacity : handed.opacity;
+  drawTree(canvas, brush);
+}
+
+void Node::drawTree(Canvas& canvas, const Brush& brush) {
+  sortChildren();
+  std::size_t i = 0;
+  for (; i < mChildren.size() && mChildren[i]->mDepth < 0; ++i) mChildren[i]->visit(canvas, brush);
+  draw(canvas, brush);
+  for (; i < mChildren.size(); ++i) mChildren[i]->visit(canvas, brush);
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/text/Label.h"
+
+#include <algorithm>
+
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+#include "engine/text/SystemFont.h"
+#include "engine/text/TextLayout.h"
+
+namespace engine {
+namespace {
+
+/// The wanted length if one is set, else the needed one, in whole pixels.
+float sideOf(float wanted, float needed) {
+  return std::min<float>(std::ceil(wanted > 0 ? wanted : needed), Image::kMaxSide);
+}
+
+int topFor(VerticalAlign align, int room) {
+  if (align == VerticalAlign::Top || room < 0) return 0;
+  return align == VerticalAlign::Center ? room / 2 : room;
+}
+
+}  // namespace
+
+Label::Label(std::string text, float fontSize) : Label(std::move(text), kDefaultFont, fontSize) {}
+
+Label::Label(std::string text, std::string fontName, float fontSize, Size dimensions, Align align,
+             VerticalAlign verticalAlign)
+    : mText(std::move(text)),
+      mFontName(std::move(fontName)),
+      mFontSize(fontSize),
+      mDimensions(dimensions),
+      mAlign(align),
+      mVerticalAlign(verticalAlign) {
+  layOut();
+}
+
+template <typename T>
+void Label::change(T& member, const T& value) {
+  if (member == value) return;
+  member = value;
+  layOut();
+}
+
+void Label::setString(const std::string& text) { change(mText, text); }
+
+void Label::setFontName(const std::string& name) { change(mFontName, name); }
+
+void Label::setFontSize(float size) { change(mFontSize, size); }
+
+void Label::setDimensions(Size dimensions) { change(mDimensions, dimensions); }
+
+void Label::setAlign(Align align) { change(mAlign, align); }
+
+void Label::setVerticalAlign(VerticalAlign align) { change(mVerticalAlign, align); }
+
+void Label::layOut() {
+  SystemFont& font = SystemFont::get(mFontName, mFontSize);
+  std::vector<TextLine> lines = breakLines(mText, mDimensions.width, [&font](char32_t previous, char32_t character) {
+    return static_cast<float>(font.advance(previous, character));
+  });
+  mLineCount = static_cast<int>(lines.size());
+
+  float widest = 0;
+  for (const TextLine& line : lines) widest = std::max(widest, line.width);
+  const int textHeight = mLineCount * font.getLineHeight();
+  const Size size(sideOf(mDimensions.width, widest), sideOf(mDimensions.height, static_cast<float>(textHeight)));
+  const int firstTop = topFor(mVerticalAlign, static_cast<int>(size.height) - textHeight);
+
+  setTexture(make<Texture>(size, [&font, lines = std::move(lines), size, firstTop, align = mAlign] {
+    Image image = Image::blank(static_cast<int>(size.width), static_cast<int>(size.height));
+    int top = firstTop;
+    for (const TextLine& line : lines) {
+      font.draw(line.characters, image, static_cast<int>(indentFor(align, size.width - line.width)), top);
+      top += font.getLineHeight();
+    }
+    return image;
+  }));
+}
+
+void Label::draw(Canvas& canvas, const Brush& brush) { Sprite::draw(canvas, brush.snapped()); }
+
+}  // namespace engine

@@ -1,0 +1,141 @@
+#include "support/Stage.h"
+
+#include <cmath>
+#include <filesystem>
+#include <ostream>
+
+#include <gtest/gtest.h>
+
+#include "engine/app/Window.h"
+#include "engine/render/GlRenderer.h"
+#include "support/Folders.h"
+
+using engine::Point;
+using engine::TouchPhase;
+
+namespace test {
+namespace {
+
+int framesIn(float seconds) {
+  constexpr float kRoundingError = 0.01f;
+  return static_cast<int>(std::ceil(seconds / Stage::kFrame - kRoundingError));
+}
+
+}  // namespace
+
+Stage::Stage(engine::Size size) {
+  director().reset();
+  director().setFrameSize(size);
+  director().replaceScene(engine::make<engine::Scene>());
+  director().update(0);
+}
+
+Stage::~Stage() { director().reset(); }
+
+void Stage::step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    if (mFrameHook) mFrameHook(kFrame);
+    if (director().isAnimating()) director().update(kFrame);
+  }
+}
+
+void Stage::run(float seconds) { step(framesIn(seconds)); }
+
+bool Stage::runUntil(const std::function<bool()>& condition, float maxSeconds) {
+  for (int left = framesIn(maxSeconds); !condition(); --left) {
+    if (left <= 0) return false;
+    step();
+  }
+  return true;
+}
+
+void Stage::touch(TouchPhase phase, Point at, int finger) {
+  director().getTouchDispatcher().dispatch(phase, at, finger);
+  step();
+}
+
+void Stage::touchDown(Point at, int finger) { touch(TouchPhase::Began, at, finger); }
+
+void Stage::touchMove(Point to, int finger) { touch(TouchPhase::Moved, to, finger); }
+
+void Stage::touchUp(Point at, int finger) { touch(TouchPhase::Ended, at, finger); }
+
+void Stage::tap(Point at) {
+  if (!engine::Rect({}, engine::winSize()).contains(at)) {
+    ADD_FAILURE() << "no finger can tap " << testing::PrintToString(at) << ", which is off the screen";
+    return;
+  }
+  touchDown(at);
+  touchUp(at);
+}
+
+void Stage::tap(const engine::Node& node) { tap(node.convertToWorld(node.getContentSize().center())); }
+
+void Stage::drag(Point from, Point to, int steps) {
+  touchDown(from);
+  for (int i = 1; i <= steps; ++i) touchMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+  touchUp(to);
+}
+
+void Stage::keyDown(engine::Key key) {
+  director().getKeyboard().press(key);
+  step();
+}
+
+void Stage::keyUp(engine::Key key) {
+  director().getKeyboard().release(key);
+  step();
+}
+
+void Stage::moveStick(Point tilt) {
+  director().getKeyboard().moveStick(tilt);
+  step();
+}
+
+void Stage::type(std::string_view text) {
+  EXPECT_TRUE(director().getKeyboard().getFocus()) << "no edit box has the focus to type \"" << text << '"';
+  director().getKeyboard().type(text);
+  step();
+}
+
+void Stage::pressEditKey(engine::EditKey key) {
+  director().getKeyboard().edit(key);
+  step();
+}
+
+engine::Image Stage::screenshot() {
+  const engine::Size pixels = director().getFrameSize();
+  if (mWindow && mWindow->getPixelSize() != pixels) mWindow.reset();
+  if (!mWindow) mWindow = engine::Window::open("stage", pixels, engine::Window::Mode::OffScreen);
+  if (!mWindow) return {};
+  director().draw(mWindow->getRenderer());
+  return mWindow->getRenderer().readFrame(pixels);
+}
+
+void Stage::savePng(const std::string& path) {
+  const std::filesystem::path file = buildDir() / "screenshots" / path;
+  std::filesystem::create_directories(file.parent_path());
+  EXPECT_TRUE(screenshot().savePng(file)) << "cannot save " << file;
+}
+
+engine::Color colorAt(const engine::Image& image, Point point) {
+  return image.colorAt(static_cast<int>(point.x), image.height - 1 - static_cast<int>(point.y));
+}
+
+}  // namespace test
+
+namespace engine {
+
+void PrintTo(const Point& point, std::ostream* out) { *out << '(' << point.x << ", " << point.y << ')'; }
+
+void PrintTo(const Size& size, std::ostream* out) { *out << size.width << " x " << size.height; }
+
+void PrintTo(const Rect& rect, std::ostream* out) {
+  *out << testing::PrintToString(rect.size) << " at " << testing::PrintToString(rect.origin);
+}
+
+void PrintTo(const Color& color, std::ostream* out) {
+  *out << "rgb(" << +color.r << ", " << +color.g << ", " << +color.b << ')';
+}
+
+}  // namespace engine
