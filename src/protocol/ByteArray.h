@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -45,6 +46,9 @@ class ByteArray {
   int length() const { return mWrite - mRead; }
   /// Bytes that can still be read: those up to the capacity, written or not.
   int readable() const { return mCapacity - mRead; }
+
+  /// Lowers the capacity to `size`, so that reads end with the bytes that matter.
+  void truncate(int size) { mCapacity = std::min(mCapacity, size); }
 
   /// Appends raw bytes. 0 on success; -1, with nothing changed, when they do not fit.
   int copy(const char* source, int count);

@@ -1,0 +1,39 @@
+#include "tcp/Registry.h"
+
+namespace {
+
+/// Never destroyed: the receive thread may still look a kind up while the program exits.
+template <typename Function>
+std::map<int, Function>& registry() {
+  static auto* const functions = new std::map<int, Function>();
+  return *functions;
+}
+
+template <typename Function>
+Function find(int type, int id) {
+  // Larger numbers from the wire would fold onto the key of another kind.
+  constexpr int kMaxNumber = 0xffff;
+  if (type < 0 || type > kMaxNumber || id < 0 || id > kMaxNumber) return nullptr;
+
+  const auto found = registry<Function>().find(packetKey(type, id));
+  return found == registry<Function>().end() ? nullptr : found->second;
+}
+
+}  // namespace
+
+std::map<int, PacketCreator>& get_Fun_CreateNetPacket() { return registry<PacketCreator>(); }
+
+std::map<int, PacketHandler>& get_Fun_HanderNetPacket() { return registry<PacketHandler>(); }
+
+void regit_create(int key, PacketCreator create) { get_Fun_CreateNetPacket().try_emplace(key, create); }
+
+void regit_msg(int key, PacketHandler handler) { get_Fun_HanderNetPacket().try_emplace(key, handler); }
+
+INetPacket* create_recvpacket(int type, int id) {
+  const auto create = find<PacketCreator>(type, id);
+  return create != nullptr ? create() : nullptr;
+}
+
+PacketHandler hander_recvpacketfun(int type, int id) { return find<PacketHandler>(type, id); }
+
+int registerHandlerByName(const char* /*message*/, const char* /*handler*/) { return 1; }

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <utility>
+
+/// A first-in first-out queue that any thread may use. The lock is held for one operation only.
+template <typename Element>
+class SafeQueue {
+ public:
+  void push(Element element) {
+    const std::lock_guard lock(mMutex);
+    mElements.push_back(std::move(element));
+    mChanged.notify_one();
+  }
+
+  /// Moves the oldest element to `out`; false when there is none.
+  bool pop(Element& out) {
+    const std::lock_guard lock(mMutex);
+    return takeOldest(out);
+  }
+
+  /// Like pop, but waits for an element. False once `keepWaiting` is clear; whoever clears it then calls wake().
+  bool waitPop(Element& out, const std::atomic<bool>& keepWaiting) {
+    std::unique_lock lock(mMutex);
+    mChanged.wait(lock, [&] { return !keepWaiting || !mElements.empty(); });
+    return keepWaiting && takeOldest(out);
+  }
+
+  void wake() {
+    const std::lock_guard lock(mMutex);
+    mChanged.notify_all();
+  }
+
+  void clear() {
+    const std::lock_guard lock(mMutex);
+    mElements.clear();
+  }
+
+  size_t size() const {
+    const std::lock_guard lock(mMutex);
+    return mElements.size();
+  }
+
+  bool empty() const { return size() == 0; }
+
+ private:
+  bool takeOldest(Element& out) {
+    if (mElements.empty()) return false;
+    out = std::move(mElements.front());
+    mElements.pop_front();
+    return true;
+  }
+
+  mutable std::mutex mMutex;
+  std::condition_variable mChanged;
+  std::deque<Element> mElements;
+};

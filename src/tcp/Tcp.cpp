@@ -1,0 +1,123 @@
+#include "tcp/Tcp.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "common/Clock.h"
+#include "common/Log.h"
+#include "protocol/ByteArray.h"
+#include "protocol/messages/Chat.h"
+#include "protocol/messages/Scene.h"
+#include "protocol/messages/Sync.h"
+#include "tcp/Address.h"
+#include "tcp/Framing.h"
+#include "tcp/GameSocket.h"
+#include "tcp/NetProxy.h"
+#include "tcp/Registry.h"
+#include "tcp/SafeQueue.h"
+
+namespace {
+
+template <typename Packet>
+bool isA(const INetPacket* message) {
+  return message->key() == Packet::kKey;
+}
+
+}  // namespace
+
+// The connection comes after what its threads use, so that it stops them first when the program exits.
+Tcp::Hooks Tcp::mHooks;
+SafeQueue<std::unique_ptr<INetPacket>> Tcp::mQueue;
+NetProxy Tcp::mNetProxy;
+
+std::atomic<float> Tcp::mPingSec = 0;
+bool Tcp::mIsProcessMultiPackets = false;
+bool Tcp::mIsCheckLinkState = true;
+bool Tcp::mIsCheckReqHandle = false;
+GameSocket Tcp::mSocket;
+ByteArray Tcp::mRecebuff;
+
+void Tcp::setHooks(Hooks hooks) { mHooks = std::move(hooks); }
+
+bool Tcp::create(const std::string& host, int port) {
+  if (port < 0 || port > std::numeric_limits<uint16_t>::max()) return false;
+  const auto shortPort = static_cast<uint16_t>(port);
+  if (isDottedAddress(host)) return mNetProxy.connect(host, shortPort) && mNetProxy.startAsync();
+
+  bool alreadyConnected = false;
+  if (!mNetProxy.connectSupportIPV6(host, shortPort, &alreadyConnected)) return false;
+  return alreadyConnected || mNetProxy.startAsync();
+}
+
+void Tcp::close() {
+  mNetProxy.positiveClose();
+  mQueue.clear();
+}
+
+bool Tcp::send(INetPacket& request, bool skip) {
+  if (skip) return true;
+  if (mIsCheckLinkState) mIsCheckReqHandle = true;
+  return mNetProxy.postPacket(&request);
+}
+
+void Tcp::processPacket() {
+  if (mIsProcessMultiPackets) {
+    while (dispatchOldest()) continue;
+  } else if (!dispatchOldest()) {
+    return;
+  }
+  if (mHooks.afterDispatch) mHooks.afterDispatch();
+}
+
+bool Tcp::dispatchOldest() {
+  std::unique_ptr<INetPacket> message;
+  if (!mQueue.pop(message)) return false;
+  dispatch(*message);
+  return true;
+}
+
+bool Tcp::dispatch(INetPacket& message) {
+  const PacketHandler handler = hander_recvpacketfun(message.type, message.id);
+  if (handler == nullptr) return false;
+  handler(&message, 0);
+  return true;
+}
+
+bool Tcp::hasPendingPackets() { return !mQueue.empty(); }
+
+void Tcp::pushPacket2SafeQueue(std::unique_ptr<INetPacket> message) { mQueue.push(std::move(message)); }
+
+void Tcp::onRecvPacket(char* content, int length) {
+  if (length < INetPacket::kHeaderSize) {
+    Log::error("dropped a frame of {} bytes, too short for its header", length);
+    return;
+  }
+  ByteArray in(content, length);
+  const auto [type, id] = readFrameHeader(in);
+  std::unique_ptr<INetPacket> message(create_recvpacket(type, id));
+  if (!message) {
+    Log::debug("no know recv pack:({},{})", type, id);
+    return;
+  }
+
+  const bool paused = mHooks.isPaused && mHooks.isPaused();
+  try {
+    message->decode(in);
+  } catch (...) {
+    Log::error("decode packet failed {} {}", type, id);
+    return;
+  }
+  calculatePing(message.get());
+  if (!paused || filtrateLogic(message.get())) pushPacket2SafeQueue(std::move(message));
+}
+
+void Tcp::calculatePing(const INetPacket* message) {
+  if (!isA<ack_ping>(message)) return;
+  const auto& ping = static_cast<const ack_ping&>(*message);
+  const int64_t sent = int64_t{ping.seconds} * 1'000'000 + ping.microseconds;
+  mPingSec = static_cast<float>(Clock::nowMicros() - sent) / 1000;
+}
+
+bool Tcp::filtrateLogic(const INetPacket* message) {
+  return !isA<notify_worldchat>(message) && !isA<notify_enter_city>(message) && !isA<notify_leave_city>(message);
+}

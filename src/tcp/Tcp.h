@@ -1,0 +1,83 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "protocol/INetPacket.h"
+
+class ByteArray;
+class GameSocket;
+class NetProxy;
+template <typename Element>
+class SafeQueue;
+
+/// How the client talks to the game server: it connects, sends requests, and runs the handlers (see Registry.h) of the
+/// messages received. Main thread, unless an operation says otherwise.
+class Tcp {
+ public:
+  /// What the transport asks of the game; each may be empty. Set before the first connection.
+  struct Hooks {
+    /// Whether the main loop is paused. Called on the receive thread.
+    std::function<bool()> isPaused;
+    /// Called after a round of handlers: the game turns its sound effects on again here, once the messages that piled
+    /// up in the background are being worked off.
+    std::function<void()> afterDispatch;
+  };
+
+  Tcp() = delete;
+
+  static void setHooks(Hooks hooks);
+
+  /// Connects and starts the connection's threads. Blocks for a few seconds at worst; a failure is not logged.
+  static bool create(const std::string& host, int port);
+
+  /// Closes without a break notice and drops every message that waits, in either direction.
+  static void close();
+
+  /// Encodes `request` at once and queues the frame, unless `skip` is set. False, with a line in the log, when it does
+  /// not fit one frame. A request made while there is no connection is lost.
+  static bool send(INetPacket& request, bool skip = false);
+  static bool send(INetPacket&& request) { return send(request); }
+
+  /// Once a frame: handles the oldest message, or all of them after setIsProcessMultiPackets(true).
+  static void processPacket();
+  static void setIsProcessMultiPackets(bool all) { mIsProcessMultiPackets = all; }
+
+  /// Runs the handler of `message` now; false when it has none.
+  static bool dispatch(INetPacket& message);
+
+  static bool hasPendingPackets();
+
+  /// Queues a message as though it had been received. Any thread.
+  static void pushPacket2SafeQueue(std::unique_ptr<INetPacket> message);
+
+  /// Receive thread: decodes a frame's content and queues the message. What cannot be decoded is logged and dropped.
+  static void onRecvPacket(char* content, int length);
+  static void calculatePing(const INetPacket* message);
+  /// False for the chatter that is not worth keeping while the main loop is paused.
+  static bool filtrateLogic(const INetPacket* message);
+
+  static SafeQueue<std::unique_ptr<INetPacket>> mQueue;
+  static NetProxy mNetProxy;
+
+  /// The last round trip, in milliseconds.
+  static std::atomic<float> mPingSec;
+
+  static bool mIsProcessMultiPackets;
+
+  /// The link check: while the first is set, each request sets the second. Pings and heartbeats clear the first around
+  /// their own send.
+  static bool mIsCheckLinkState;
+  static bool mIsCheckReqHandle;
+
+  /// The polled socket and a buffer for its frames. The game's traffic does not use them.
+  static GameSocket mSocket;
+  static ByteArray mRecebuff;
+
+ private:
+  static bool dispatchOldest();
+
+  static Hooks mHooks;
+};

@@ -1,0 +1,328 @@
+#include "tcp/Tcp.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "common/Clock.h"
+#include "protocol/messages/Chat.h"
+#include "protocol/messages/Friend.h"
+#include "protocol/messages/Session.h"
+#include "protocol/messages/Sync.h"
+#include "support/Await.h"
+#include "support/LogLines.h"
+#include "tcp/Address.h"
+#include "tcp/NetProxy.h"
+#include "tcp/Probe.h"
+#include "tcp/Registry.h"
+#include "tcp/RequestLock.h"
+#include "tcp/ServerSide.h"
+
+namespace {
+
+using test::eventually;
+using test::Probe;
+using test::words;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Handshake kHandshake{7, 4242, 1700000000, 123456};
+
+std::vector<std::string> sHandled;
+
+void hander_probe(Probe& probe) { sHandled.push_back(std::move(probe.text)); }
+void hander_break(const notify_server_break_socket&) { sHandled.emplace_back("break"); }
+void hander_chat(const notify_worldchat&) { sHandled.emplace_back("chat"); }
+void hander_ping(const ack_ping&) {}
+
+const PacketHandlers<hander_probe, hander_break, hander_chat, hander_ping> handlers;
+
+std::string frameOf(INetPacket&& message) { return makeFrame(*buildFrameContent(message, kMaxServerFrameContent)); }
+
+void arrive(INetPacket&& message) {
+  std::string content = *buildFrameContent(message, kMaxServerFrameContent);
+  Tcp::onRecvPacket(content.data(), content.size());
+}
+
+/// Closes with a reset in place of an orderly end.
+void reset(Socket& socket) {
+  const linger now{1, 0};
+  setsockopt(socket.fd(), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+  socket.close();
+}
+
+size_t openFiles() {
+  const std::filesystem::directory_iterator files("/proc/self/fd");
+  return std::distance(begin(files), end(files));
+}
+
+class TcpTest : public testing::Test {
+ protected:
+  void TearDown() override {
+    Tcp::close();
+    Tcp::setHooks({});
+    Tcp::setIsProcessMultiPackets(false);
+    sHandled.clear();
+  }
+
+  /// Connects to a server that runs `greet` on the accepted socket.
+  bool connectTo(const std::function<void(Socket)>& greet, const std::string& host = "127.0.0.1") {
+    std::thread server([&] { greet(mListener.accept()); });
+    const bool connected = Tcp::create(host, mListener.port());
+    server.join();
+    return connected;
+  }
+
+  bool connect(const std::string& host = "127.0.0.1") {
+    return connectTo([this](Socket client) { mServer.emplace(std::move(client), kHandshake); }, host);
+  }
+
+  void serverWrites(const std::string& bytes) { ASSERT_TRUE(mServer->socket().writeAll(bytes)); }
+  std::string serverReads() { return Probe::textOf(mServer->receive().value()); }
+
+  /// Dispatches until `count` messages are handled, and returns them.
+  static std::vector<std::string> handle(size_t count) {
+    EXPECT_TRUE(eventually([count] {
+      Tcp::processPacket();
+      return sHandled.size() >= count;
+    }));
+    return std::exchange(sHandled, {});
+  }
+
+  static void expectOneBreak() {
+    EXPECT_THAT(handle(1), ElementsAre("break"));
+    EXPECT_FALSE(Tcp::mNetProxy.isConnected());
+    Tcp::mNetProxy.stopAsync();
+    EXPECT_FALSE(Tcp::hasPendingPackets());
+  }
+
+  test::LogLines mLog;
+  LoopbackListener mListener;
+  std::optional<ServerConnection> mServer;
+};
+
+TEST_F(TcpTest, RequestsLeaveEncipheredAndAnswersReachTheirHandler) {
+  Tcp::send(Probe("before any connection"));
+  ASSERT_TRUE(connect());
+  Tcp::send(req_getfriendlist());
+  std::string wire(16, '\0');
+  ASSERT_TRUE(mServer->socket().readAll(wire));
+  EXPECT_EQ(wire, words({12}) + "\x70\x1d\x9d\x4f\x8d\x7c\xb7\xc1\x34\x65\x63\x63");
+
+  mServer->send(Probe("answer"));
+  EXPECT_THAT(handle(1), ElementsAre("answer"));
+}
+
+TEST_F(TcpTest, BytesMayArriveOneAtATime) {
+  Socket peer;
+  const auto trickle = [&peer](const std::string& bytes) {
+    for (const char& byte : bytes) {
+      peer.writeAll({&byte, 1});
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  };
+  ASSERT_TRUE(connectTo([&](Socket client) {
+    peer = std::move(client);
+    peer.setNoDelay();
+    trickle(words({16, 1, 2, 3, 4}));
+  }));
+  trickle(frameOf(Probe("one")) + frameOf(Probe("two")));
+  EXPECT_THAT(handle(2), ElementsAre("one", "two"));
+}
+
+TEST_F(TcpTest, AHandshakeHas16To128BytesAndComesInTime) {
+  const struct {
+    std::string greeting;
+    bool connects;
+  } cases[] = {
+      {words({128}) + std::string(128, 'x'), true},
+      {words({129}) + std::string(129, 'x'), false},
+      {words({15}) + std::string(15, 'x'), false},
+      {words({-1}), false},
+      {words({16, 1}), false},
+      {"", false},
+  };
+  for (const auto& row : cases) {
+    Socket peer;
+    const auto greet = [&](Socket client) {
+      peer = std::move(client);
+      peer.writeAll(row.greeting);
+    };
+    EXPECT_EQ(connectTo(greet), row.connects) << row.greeting.size();
+    EXPECT_EQ(Tcp::mNetProxy.isConnected(), row.connects);
+  }
+  mListener.stop();
+  EXPECT_FALSE(Tcp::create("127.0.0.1", mListener.port()));
+}
+
+TEST_F(TcpTest, AHostNameKeepsItsConnection) {
+  ASSERT_TRUE(connect("localhost"));
+  ASSERT_TRUE(Tcp::create("localhost", mListener.port()));
+  Tcp::send(Probe("same connection"));
+  EXPECT_EQ(serverReads(), "same connection");
+}
+
+TEST_F(TcpTest, ConnectsOverIpv6) {
+  mListener = LoopbackListener(0, AF_INET6);
+  if (!mListener.isListening()) GTEST_SKIP() << "this machine has no IPv6 loopback";
+  ASSERT_TRUE(connect("::1"));
+  Tcp::send(Probe("six"));
+  EXPECT_EQ(serverReads(), "six");
+}
+
+TEST_F(TcpTest, FramesThatCannotBeDecodedAreLoggedAndTheConnectionStays) {
+  ASSERT_TRUE(connect());
+  serverWrites(words({8, 0, 0}) + words({11, 0, 0}) + "abc" + words({12, 0, 901, 2}) +
+               words({16, 0, Probe::kType, Probe::kId, 1}) + words({16, 0, Probe::kType + 0x10000, Probe::kId, 0}));
+  const std::string largest(kMaxServerFrameContent - Probe::kOverhead, 'x');
+  ASSERT_TRUE(mServer->send(Probe(largest)));
+  EXPECT_TRUE(handle(1) == std::vector{largest});
+  for (const char* line : {"of 8 bytes", "of 11 bytes", "no know recv pack:(901,2)", "decode packet failed 900 1"}) {
+    EXPECT_THAT(mLog.text(), HasSubstr(line));
+  }
+}
+
+TEST_F(TcpTest, ALengthOutOfRangeBreaksTheConnection) {
+  for (const int length : {7, kMaxServerFrameContent + 1, -1}) {
+    ASSERT_TRUE(connect());
+    serverWrites(words({length, 0, 0}));
+    expectOneBreak();
+  }
+}
+
+TEST_F(TcpTest, AResetInMidFrameIsOneBreakEvenWhileSending) {
+  ASSERT_TRUE(connect());
+  serverWrites(frameOf(Probe("cut short")).substr(0, 10));
+  const std::string bulk(30000, 'x');
+  for (int i = 0; i < 100; ++i) {
+    if (i == 50) reset(mServer->socket());
+    Tcp::send(Probe(bulk));
+  }
+  expectOneBreak();
+}
+
+TEST_F(TcpTest, AStalledPeerLosesNothingAndCannotBlockClosing) {
+  // More than the socket buffers of both ends hold.
+  constexpr int kFrames = 400;
+  const auto bulk = [](int index) { return std::string(32000, static_cast<char>(index)); };
+  ASSERT_TRUE(connect());
+  for (int i = 0; i < kFrames; ++i) Tcp::send(Probe(bulk(i)));
+  for (int i = 0; i < kFrames; ++i) ASSERT_TRUE(serverReads() == bulk(i)) << i;
+
+  for (int i = 0; i < kFrames; ++i) Tcp::send(Probe(bulk(i)));
+  serverReads();
+  Tcp::mNetProxy.positiveClose();
+  EXPECT_FALSE(Tcp::hasPendingPackets()) << "the client's own close is no break";
+}
+
+TEST_F(TcpTest, ReconnectsWhoeverEndedTheLastConnectionAndLeaksNoSocket) {
+  const size_t filesBefore = openFiles();
+  for (int round = 0; round < 80; ++round) {
+    ASSERT_TRUE(connect());
+    Tcp::send(Probe("hello"));
+    ASSERT_EQ(serverReads(), "hello");
+    ASSERT_FALSE(Tcp::hasPendingPackets());
+    const bool serverEnds = round % 2 != 0;
+    const bool clientEnds = round % 4 >= 2;
+    if (serverEnds) reset(mServer->socket());
+    if (clientEnds) Tcp::close();
+    if (serverEnds && !clientEnds) {
+      ASSERT_THAT(handle(1), ElementsAre("break"));
+    }
+  }
+  EXPECT_EQ(openFiles(), filesBefore);
+}
+
+TEST_F(TcpTest, AnOversizedRequestIsRefusedAndLogged) {
+  ASSERT_TRUE(connect());
+  const std::string largest(kMaxClientFrameContent - Probe::kOverhead, 'x');
+  EXPECT_FALSE(Tcp::send(Probe(largest + "x")));
+  EXPECT_THAT(mLog.text(), HasSubstr("write out: Probe"));
+  EXPECT_TRUE(Tcp::send(Probe(largest)));
+  EXPECT_TRUE(serverReads() == largest);
+}
+
+TEST_F(TcpTest, DispatchTakesOneMessageAFrameOrAll) {
+  int rounds = 0;
+  Tcp::setHooks({.afterDispatch = [&rounds] { ++rounds; }});
+  Tcp::processPacket();
+  EXPECT_EQ(rounds, 0);
+
+  Tcp::pushPacket2SafeQueue(std::make_unique<req_getfriendlist>());  // has no handler
+  for (const char* text : {"a", "b", "c"}) arrive(Probe(text));
+  Tcp::processPacket();
+  Tcp::processPacket();
+  EXPECT_THAT(sHandled, ElementsAre("a"));
+
+  Tcp::setIsProcessMultiPackets(true);
+  Tcp::processPacket();
+  EXPECT_THAT(sHandled, ElementsAre("a", "b", "c"));
+  EXPECT_EQ(rounds, 3);
+
+  arrive(Probe("dropped by closing"));
+  Tcp::close();
+  EXPECT_FALSE(Tcp::hasPendingPackets());
+}
+
+TEST_F(TcpTest, ChatterIsDroppedOnlyInTheBackground) {
+  bool paused = true;
+  Tcp::setHooks({.isPaused = [&paused] { return paused; }});
+  arrive(notify_worldchat());
+  arrive(Probe("kept"));
+  paused = false;
+  arrive(notify_worldchat());
+  EXPECT_THAT(handle(2), ElementsAre("kept", "chat"));
+}
+
+TEST_F(TcpTest, APingAnswerMeasuresTheRoundTrip) {
+  Clock::set(1700000000);
+  Clock::advance(std::chrono::milliseconds(1020));
+  ack_ping ping;
+  ping.seconds = 1700000000;
+  ping.microseconds = 990000;
+  arrive(std::move(ping));
+  Clock::reset();
+  EXPECT_FLOAT_EQ(Tcp::mPingSec, 30);
+}
+
+TEST_F(TcpTest, OnlyCountedRequestsMarkTheLinkCheck) {
+  Probe probe;
+  Tcp::mIsCheckReqHandle = false;
+  Tcp::send(probe, true);
+  Tcp::mIsCheckLinkState = false;
+  Tcp::send(probe);
+  EXPECT_FALSE(Tcp::mIsCheckReqHandle);
+  Tcp::mIsCheckLinkState = true;
+  Tcp::send(probe);
+  EXPECT_TRUE(Tcp::mIsCheckReqHandle);
+}
+
+TEST(Registry, TheFirstRegistrationHoldsAndEveryHandlerCanBeListedAndCalled) {
+  regit_create(packetKey(Probe::kType, Probe::kId), creator<ack_ping>::create);
+  for (const auto& [key, create] : get_Fun_CreateNetPacket()) {
+    const std::unique_ptr<INetPacket> message(create());
+    EXPECT_EQ(message->key(), key);
+    EXPECT_TRUE(Tcp::dispatch(*message));
+  }
+  EXPECT_THAT(std::exchange(sHandled, {}), ElementsAre("break", "chat", ""));
+}
+
+TEST(RequestLocks, AKindIsHeldOnceUntilReleasedOrCleared) {
+  EXPECT_TRUE(Utils::lockTcpMsg(RequestLock::RecvQuest));
+  EXPECT_FALSE(Utils::lockTcpMsg(RequestLock::RecvQuest));
+  EXPECT_TRUE(Utils::lockTcpMsg(RequestLock::HangUp));
+  EXPECT_TRUE(Utils::unLockTcpMsg(RequestLock::RecvQuest));
+  EXPECT_FALSE(Utils::unLockTcpMsg(RequestLock::RecvQuest));
+  EXPECT_TRUE(Utils::TcpMsgIsLocked(RequestLock::HangUp));
+  Utils::clearLockTcpMsg();
+  EXPECT_FALSE(Utils::TcpMsgIsLocked(RequestLock::HangUp));
+}
+
+TEST(Address, DottedTexts) {
+  EXPECT_TRUE(isDottedAddress("10.0.0.1"));
+  EXPECT_FALSE(isDottedAddress("256.1.1.1"));
+  EXPECT_FALSE(isDottedAddress("game.example"));
+  EXPECT_EQ(Utils::ipv4ToipV6("192.168.1.10"), "0:0:0:0:0:ffff:C0A8:010A");
+  EXPECT_EQ(Utils::ipv4ToipV6("1.2.3"), "");
+}
+
+}  // namespace
