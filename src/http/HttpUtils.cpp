@@ -98,6 +98,7 @@ bool parseVersionAnswer(const std::string& answer, Json::Value& root) {
 
 HttpUtils::Hooks HttpUtils::mHooks;
 
+// TODO(GameMgr::go): set these hooks (mCurServer, mCurRunUUID, AutoUpdater::getCurAutoUpdateIntVersion, AlertDialog).
 void HttpUtils::setHooks(Hooks hooks) { mHooks = std::move(hooks); }
 
 void HttpUtils::asynPostRequest(Receiver* receiver, std::string url, std::string body) {
@@ -171,12 +172,17 @@ std::string HttpUtils::readVersionAnswer(const std::string& answer) {
   return {};
 }
 
-void HttpUtils::asynRequestServerList(Receiver* receiver) { createRequestThread(serverListUrl(), Type::ServerList, receiver); }
+void HttpUtils::asynRequestServerList(Receiver* receiver) {
+  createRequestThread(serverListUrl(), Type::ServerList, receiver);
+}
 
-void HttpUtils::asynRequestDefaulServer(Receiver* receiver) { createRequestThread(serverListUrl(), Type::DefaultServer, receiver); }
+void HttpUtils::asynRequestDefaulServer(Receiver* receiver) {
+  createRequestThread(serverListUrl(), Type::DefaultServer, receiver);
+}
 
 void HttpUtils::asynRequestServerInfo(int serverId, int viewId, Receiver* receiver) {
-  const std::string url = fmt::format("{}serverinfo.php?serverId={}&viewId={}", GameCfg::serverMgrURL, serverId, viewId);
+  const std::string url =
+      fmt::format("{}serverinfo.php?serverId={}&viewId={}", GameCfg::serverMgrURL, serverId, viewId);
   ZORQ_DEBUG("Request server info:%s", url);
   createRequestThread(url, Type::ServerInfo, receiver);
 }
@@ -186,7 +192,9 @@ std::string HttpUtils::noticeUrl() {
                      GameCfg::clientChannel, mHooks.currentServerId(), GameCfg::clientPlatform);
 }
 
-void HttpUtils::asynRequestPlatformNotice(Receiver* receiver) { createRequestThread(noticeUrl(), Type::PlatformNotice, receiver); }
+void HttpUtils::asynRequestPlatformNotice(Receiver* receiver) {
+  createRequestThread(noticeUrl(), Type::PlatformNotice, receiver);
+}
 
 void HttpUtils::asynRequestJumpWebsite(Receiver* receiver) {
   createRequestThread(SeparateValues::jumpWebsiteURL, Type::JumpWebsite, receiver);

@@ -50,7 +50,8 @@ class HttpUtils {
   /// Asks `reserveUrl` when the answer of `url` is empty.
   static std::string requestString(const std::string& url, const std::string& reserveUrl, int* code);
 
-  /// Ends the requests in flight, which post nothing then, and waits for their threads. It also runs when the program exits.
+  /// Ends the requests in flight, which post nothing then, and waits for their threads. It also runs when the program
+  /// exits.
   static void cancelRequests();
 
   // Versions and updates.

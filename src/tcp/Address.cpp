@@ -35,5 +35,6 @@ bool isDottedAddress(const std::string& host) {
 std::string Utils::ipv4ToipV6(const char* text) {
   const StringTokenizer parts(text, ".");
   if (parts.count() != 4) return {};
-  return fmt::format("0:0:0:0:0:ffff:{:02X}{:02X}:{:02X}{:02X}", parts.integer(0), parts.integer(1), parts.integer(2), parts.integer(3));
+  return fmt::format("0:0:0:0:0:ffff:{:02X}{:02X}:{:02X}{:02X}", parts.integer(0), parts.integer(1), parts.integer(2),
+                     parts.integer(3));
 }

@@ -72,7 +72,8 @@ bool GameSocket::send(INetPacket& message) {
   const std::string frame = makeFrame(*content);
   if (!hasRoomFor(frame.size()) && !flush()) return false;
   if (!hasRoomFor(frame.size())) {
-    ZORQ_WARNING("++++++++++mOutbufLen:%d, nSize:%d", static_cast<int>(mToSend.size()), static_cast<int>(content->size()));
+    ZORQ_WARNING("++++++++++mOutbufLen:%d, nSize:%d", static_cast<int>(mToSend.size()),
+                 static_cast<int>(content->size()));
     passiveClose(BreakReason::SendBufferFull);
     return false;
   }

@@ -13,7 +13,8 @@ class TableCipher {
   static constexpr int kCommandEnd = 8;  ///< the header and the first data word, which every frame has
   static constexpr int kMaxFrameSize = 32768;
 
-  /// Enciphers in place and fills in the header. `frame` has room for four bytes beyond `length`. Returns the new length.
+  /// Enciphers in place and fills in the header. `frame` has room for four bytes beyond `length`. Returns the new
+  /// length.
   unsigned short encrypt(unsigned char* frame, unsigned short length);
 
   /// Reverses encrypt(). Returns the new length.
