@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Color.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -29,6 +30,8 @@ class Timelines : public Ref {
     Property property = Property::Position;
     std::vector<Key> keys;  ///< by rising time; never empty
   };
+
+  static Numbers numbersOf(Color color);
 
   explicit Timelines(Node* root);
 

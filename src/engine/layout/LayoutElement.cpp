@@ -1,0 +1,200 @@
+#include "engine/layout/LayoutElement.h"
+
+#include <tinyxml.h>
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/base/Diagnostics.h"
+#include "engine/files/FileUtils.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxNesting = 64;
+constexpr float kMaxNumber = 1e9f;
+
+/// Takes a number off the front of `text`.
+std::optional<float> takeNumber(std::string_view& text) {
+  if (text.starts_with('+')) text.remove_prefix(1);
+  float value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || !(std::abs(value) <= kMaxNumber)) return std::nullopt;
+  text.remove_prefix(end - text.data());
+  return value;
+}
+
+std::optional<float> parseNumber(std::string_view text) {
+  const std::optional<float> value = takeNumber(text);
+  return text.empty() ? value : std::nullopt;
+}
+
+struct Axis {
+  float origin;
+  float start;
+  float length;
+  std::string_view startName;
+  std::string_view endName;
+};
+
+/// "-110", "right-20" or "88.4%-30".
+std::optional<float> parseCoordinate(std::string_view text, const Axis& axis) {
+  float value = 0;
+  if (text.starts_with(axis.startName)) {
+    value = axis.start;
+    text.remove_prefix(axis.startName.size());
+  } else if (text.starts_with(axis.endName)) {
+    value = axis.start + axis.length;
+    text.remove_prefix(axis.endName.size());
+  } else {
+    const std::optional<float> first = takeNumber(text);
+    if (!first) return std::nullopt;
+    const bool isShare = text.starts_with('%');
+    value = isShare ? axis.start + axis.length * *first / 100 : axis.origin + *first;
+    text.remove_prefix(isShare ? 1 : 0);
+  }
+  while (!text.empty()) {
+    const std::optional<float> term = takeNumber(text);
+    if (!term) return std::nullopt;
+    value += *term;
+  }
+  return value;
+}
+
+}  // namespace
+
+struct LayoutElementParser {
+  static LayoutElement convert(const TiXmlElement& xml, const std::string& file, int nesting) {
+    LayoutElement element;
+    element.name = xml.Value();
+    element.place = fmt::format("{}:{}", file, xml.Row());
+    for (const auto* attribute = xml.FirstAttribute(); attribute; attribute = attribute->Next()) {
+      element.attributes[attribute->Name()] = attribute->Value();
+      element.mUnread.insert(attribute->Name());
+    }
+    if (nesting == kMaxNesting) {
+      element.fault("nested too deeply");
+      return element;
+    }
+    for (const auto* child = xml.FirstChildElement(); child; child = child->NextSiblingElement()) {
+      element.children.push_back(convert(*child, file, nesting + 1));
+    }
+    return element;
+  }
+};
+
+std::vector<std::string> splitTrimmed(std::string_view text, char separator) {
+  std::vector<std::string> pieces;
+  for (size_t start = 0; start <= text.size();) {
+    const size_t end = std::min(text.find(separator, start), text.size());
+    std::string_view piece = text.substr(start, end - start);
+    while (piece.starts_with(' ')) piece.remove_prefix(1);
+    while (piece.ends_with(' ')) piece.remove_suffix(1);
+    pieces.emplace_back(piece);
+    start = end + 1;
+  }
+  return pieces;
+}
+
+std::optional<LayoutElement> LayoutElement::load(const std::string& file) {
+  const std::optional<std::string> text = FileUtils::read(file);
+  if (!text) {
+    reportFault("{}: the layout is missing", file);
+    return std::nullopt;
+  }
+  TiXmlDocument xml;
+  xml.Parse(text->c_str(), nullptr, TIXML_ENCODING_UTF8);
+  if (xml.Error() || !xml.RootElement()) {
+    reportFault("{}:{}: not a layout. {}", file, xml.ErrorRow(), xml.ErrorDesc());
+    return std::nullopt;
+  }
+  return LayoutElementParser::convert(*xml.RootElement(), file, 0);
+}
+
+void LayoutElement::fault(std::string_view problem) const { reportFault("{}: <{}>: {}", place, name, problem); }
+
+void LayoutElement::reportMalformed(const std::string& key) const {
+  fault(fmt::format("{}=\"{}\" is not understood", key, text(key)));
+}
+
+void LayoutElement::reportUnread() const {
+  for (const std::string& key : std::exchange(mUnread, {})) fault(fmt::format("unknown attribute '{}'", key));
+}
+
+bool LayoutElement::has(const std::string& key) const {
+  mUnread.erase(key);
+  return attributes.contains(key);
+}
+
+std::string LayoutElement::text(const std::string& key, std::string_view fallback) const {
+  return has(key) ? attributes.at(key) : std::string(fallback);
+}
+
+float LayoutElement::number(const std::string& key, float fallback) const {
+  if (!has(key)) return fallback;
+  const std::optional<float> value = parseNumber(text(key));
+  if (!value) reportMalformed(key);
+  return value.value_or(fallback);
+}
+
+int LayoutElement::integer(const std::string& key, int fallback) const {
+  if (!has(key)) return fallback;
+  const std::string digits = text(key);
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), fallback);
+  if (error != std::errc() || end != digits.data() + digits.size()) reportMalformed(key);
+  return fallback;
+}
+
+bool LayoutElement::flag(const std::string& key, bool fallback) const {
+  return has(key) ? choice(key, {"false", "true"}) == 1 : fallback;
+}
+
+int LayoutElement::choice(const std::string& key, std::initializer_list<std::string_view> choices) const {
+  if (!has(key)) return 0;
+  const auto found = std::find(choices.begin(), choices.end(), text(key));
+  if (found != choices.end()) return static_cast<int>(found - choices.begin());
+  reportMalformed(key);
+  return 0;
+}
+
+Point LayoutElement::pair(const std::string& key, Point fallback) const {
+  if (!has(key)) return fallback;
+  const std::vector<std::string> parts = splitTrimmed(text(key), ',');
+  const std::optional<float> x = parseNumber(parts.front());
+  const std::optional<float> y = parseNumber(parts.back());
+  if (x && y && parts.size() <= 2) return {*x, *y};
+  reportMalformed(key);
+  return fallback;
+}
+
+Point LayoutElement::anchor(Point fallback) const {
+  static const std::map<std::string, Point> kNamed = {
+      {"top-left", anchor::kTopLeft},       {"top", anchor::kTop},       {"top-right", anchor::kTopRight},
+      {"left", anchor::kLeft},              {"center", anchor::kCenter}, {"right", anchor::kRight},
+      {"bottom-left", anchor::kBottomLeft}, {"bottom", anchor::kBottom}, {"bottom-right", anchor::kBottomRight},
+  };
+  const auto named = kNamed.find(text("anchor"));
+  return named != kNamed.end() ? named->second : pair("anchor", fallback);
+}
+
+Point LayoutElement::measure(const std::string& key, const LayoutFrame& frame) const {
+  const std::vector<std::string> parts = splitTrimmed(text(key), ',');
+  const Rect& box = frame.box;
+  const auto x = parseCoordinate(parts.front(), {frame.origin.x, box.minX(), box.size.width, "left", "right"});
+  const auto y = parseCoordinate(parts.back(), {frame.origin.y, box.minY(), box.size.height, "bottom", "top"});
+  if (x && y && parts.size() <= 2) return {*x, *y};
+  reportMalformed(key);
+  return frame.origin;
+}
+
+Point LayoutElement::position(const std::string& key, const LayoutFrame& frame) const {
+  return has(key) ? measure(key, frame) : frame.origin;
+}
+
+Size LayoutElement::size(const LayoutFrame& frame, Size fallback) const {
+  if (!has("size")) return fallback;
+  const Point extent = measure("size", {{}, Rect({}, frame.box.size)});
+  return {extent.x, extent.y};
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/layout/Theme.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/files/FileUtils.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kThemeFile = "theme.layout";
+constexpr int kMaxStyleNesting = 8;
+
+/// Replaces each "$key" by that attribute of `user`; false when it lacks one.
+bool fillTemplate(LayoutElement& element, const LayoutElement& user) {
+  bool complete = true;
+  for (auto& [key, value] : element.attributes) {
+    if (!value.starts_with('$')) continue;
+    complete &= user.has(value.substr(1));
+    value = user.text(value.substr(1));
+  }
+  for (LayoutElement& child : element.children) complete &= fillTemplate(child, user);
+  return complete;
+}
+
+}  // namespace
+
+Theme Theme::load() {
+  Theme theme;
+  if (!FileUtils::exists(kThemeFile)) return theme;
+  if (std::optional<LayoutElement> root = LayoutElement::load(kThemeFile)) theme.learn(*root);
+  return theme;
+}
+
+void Theme::learn(LayoutElement& root) {
+  for (const LayoutElement& child : root.children) {
+    if (child.name == "style") mStyles[child.text("name")] = child;
+    if (child.name != "colors") continue;
+    for (const auto& [name, value] : child.attributes) mColors[name] = value;
+  }
+  std::erase_if(root.children, [](const auto& child) { return child.name == "style" || child.name == "colors"; });
+}
+
+void Theme::apply(LayoutElement& element) const {
+  inheritAll(element, element, 0);
+  if (const auto standard = mStyles.find(element.name); standard != mStyles.end()) inherit(element, standard->second, 0);
+}
+
+/// Inherits from the styles that `user` names. The last one goes first, as an attribute that is set is kept.
+void Theme::inheritAll(LayoutElement& element, const LayoutElement& user, int nesting) const {
+  const std::vector<std::string> names = splitTrimmed(user.text("style"), ' ');
+  for (auto name = names.rbegin(); name != names.rend(); ++name) {
+    if (const auto style = mStyles.find(*name); style != mStyles.end()) {
+      inherit(element, style->second, nesting);
+    } else if (!name->empty()) {
+      user.fault("unknown style '" + *name + "'");
+    }
+  }
+}
+
+void Theme::inherit(LayoutElement& element, const LayoutElement& style, int nesting) const {
+  if (nesting == kMaxStyleNesting) return style.fault("the style is based on itself");
+  for (const auto& [key, value] : style.attributes) {
+    if (key != "name" && key != "style") element.attributes.try_emplace(key, value);
+  }
+  auto position = element.children.begin();
+  for (LayoutElement child : style.children) {
+    if (fillTemplate(child, element)) position = element.children.insert(position, std::move(child)) + 1;
+  }
+  inheritAll(element, style, nesting + 1);
+}
+
+Color Theme::color(const LayoutElement& element, const std::string& key, Color fallback) const {
+  if (!element.has(key)) return fallback;
+  const auto named = mColors.find(element.text(key));
+  const std::string text = named != mColors.end() ? named->second : element.text(key);
+  unsigned red = 0, green = 0, blue = 0;
+  if (std::sscanf(text.c_str(), "#%2x%2x%2x", &red, &green, &blue) == 3 ||
+      std::sscanf(text.c_str(), "%3u,%3u,%3u", &red, &green, &blue) == 3) {
+    return {static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue)};
+  }
+  element.fault("unknown colour '" + text + "'");
+  return fallback;
+}
+
+}  // namespace engine

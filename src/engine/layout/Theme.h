@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/base/Color.h"
+#include "engine/layout/LayoutElement.h"
+
+namespace engine {
+
+/// The named styles and colours that one layout can use.
+class Theme {
+ public:
+  /// Those of theme.layout; none when there is no such file.
+  static Theme load();
+
+  /// Takes the style and colour definitions out of the children of `root`.
+  void learn(LayoutElement& root);
+
+  /// Gives the element the attributes and the children of its styles.
+  void apply(LayoutElement& element) const;
+
+  Color color(const LayoutElement& element, const std::string& key, Color fallback = color::kWhite) const;
+
+ private:
+  void inherit(LayoutElement& element, const LayoutElement& style, int nesting) const;
+  void inheritAll(LayoutElement& element, const LayoutElement& user, int nesting) const;
+
+  std::map<std::string, LayoutElement> mStyles;
+  std::map<std::string, std::string> mColors;
+};
+
+}  // namespace engine

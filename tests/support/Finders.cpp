@@ -1,0 +1,133 @@
+#include "support/Finders.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/sprites/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/ControlButton.h"
+#include "engine/widgets/EditBox.h"
+#include "engine/widgets/MenuItem.h"
+#include "engine/widgets/ScrollView.h"
+#include "support/Stage.h"
+
+namespace test {
+
+using namespace engine;
+
+namespace {
+
+void collect(Node& node, std::vector<Node*>& nodes) {
+  nodes.push_back(&node);
+  for (Node* child : node.getChildren()) collect(*child, nodes);
+}
+
+Node* findLastOnScreen(Node& root, const std::function<bool(Node&)>& matches) {
+  Node* last = nullptr;
+  for (Node* node : allNodes(root)) {
+    if (matches(*node) && isOnScreen(*node)) last = node;
+  }
+  return last;
+}
+
+std::string describe(const TagPath& path) { return "tags " + testing::PrintToString(path); }
+
+void tapOrFail(Stage& stage, Node* node, const std::string& description) {
+  if (node && isOnScreen(*node)) return stage.tap(*node);
+  ADD_FAILURE() << "Nothing on screen has " << description << ". The screen shows "
+                << testing::PrintToString(visibleTexts(stage.scene()));
+}
+
+/// The notification node is drawn above the scene.
+Node* findAnywhere(Stage& stage, const std::function<Node*(Node&)>& find) {
+  Node* overlay = stage.director().getNotificationNode();
+  Node* found = overlay ? find(*overlay) : nullptr;
+  return found ? found : find(stage.scene());
+}
+
+}  // namespace
+
+std::vector<Node*> allNodes(Node& root) {
+  std::vector<Node*> nodes;
+  collect(root, nodes);
+  return nodes;
+}
+
+bool isOnScreen(const Node& node) {
+  const Point centre = node.convertToWorld(node.getContentSize().center());
+  const ScrollView* view = ScrollView::around(node);
+  return node.isRunning() && node.isVisibleInTree() && Rect({}, winSize()).contains(centre) &&
+         (!view || isShownAt(*view, centre));
+}
+
+Node* findByTags(Node& root, const TagPath& path) {
+  Node* node = &root;
+  for (const int tag : path) node = node ? node->getChildByTag(tag) : nullptr;
+  return node;
+}
+
+Node* findByHandler(Node& root, const std::string& handler, int tag) {
+  return findLastOnScreen(root, [&](Node& node) {
+    if (tag != kNoTag && node.getTag() != tag) return false;
+    if (const auto* item = dynamic_cast<MenuItem*>(&node)) return item->getHandlerName() == handler;
+    const auto* control = dynamic_cast<Control*>(&node);
+    return control && control->hasHandlerNamed(handler);
+  });
+}
+
+Node* findByText(Node& root, const std::string& text) {
+  return findLastOnScreen(root, [&](Node& node) {
+    const auto* label = dynamic_cast<Text*>(&node);
+    return label && label->getString() == text;
+  });
+}
+
+std::vector<std::string> visibleTexts(Node& root) {
+  std::vector<std::string> texts;
+  for (Node* node : allNodes(root)) {
+    const auto* label = dynamic_cast<Text*>(node);
+    if (label && !label->getString().empty() && isOnScreen(*node)) texts.push_back(label->getString());
+  }
+  return texts;
+}
+
+std::vector<std::string> visibleImages(Node& root) {
+  std::vector<std::string> images;
+  for (Node* node : allNodes(root)) {
+    const auto* sprite = dynamic_cast<Sprite*>(node);
+    if (sprite && !sprite->getImageName().empty() && isOnScreen(*node)) images.push_back(sprite->getImageName());
+  }
+  return images;
+}
+
+std::string textAt(Node& root, const TagPath& path) {
+  Node* node = findByTags(root, path);
+  if (const auto* item = dynamic_cast<MenuItem*>(node)) node = item->getCaption();
+  if (const auto* button = dynamic_cast<ControlButton*>(node)) node = button->getTitleLabel();
+  if (const auto* box = dynamic_cast<EditBox*>(node)) return box->getText();
+  if (const auto* label = dynamic_cast<Text*>(node)) return label->getString();
+  ADD_FAILURE() << "There is no text at " << describe(path);
+  return {};
+}
+
+void tapTags(Stage& stage, Node& root, const TagPath& path) { tapOrFail(stage, findByTags(root, path), describe(path)); }
+
+void tapHandler(Stage& stage, const std::string& handler, int tag) {
+  Node* node = findAnywhere(stage, [&](Node& root) { return findByHandler(root, handler, tag); });
+  tapOrFail(stage, node, "the handler " + handler);
+}
+
+void tapText(Stage& stage, const std::string& text) {
+  tapOrFail(stage, findAnywhere(stage, [&](Node& root) { return findByText(root, text); }), "the text " + text);
+}
+
+void typeInto(Stage& stage, Node* editBox, const std::string& text) {
+  const Handle<EditBox> box = dynamic_cast<EditBox*>(editBox);
+  tapOrFail(stage, box, "the edit box");
+  if (!box) return;
+  ASSERT_TRUE(box->isEditing()) << "The edit box is covered or disabled";
+  for (size_t left = box->getText().size(); left > 0; --left) stage.director().getKeyboard().edit(EditKey::Backspace);
+  stage.type(text);
+  stage.pressEditKey(EditKey::Return);
+}
+
+}  // namespace test
