@@ -99,7 +99,8 @@ TEST_F(Layout, StylesApplyInOrderAndFillTheirTemplates) {
 }
 
 TEST_F(Layout, TheRootGetsTheMembersAndHandlersOfNestedClassesAndFiles) {
-  folder.write("Part.layout", R"(<node><item tag="3" style="primary" text="Included" on="onClick" at="0,200"/></node>)");
+  folder.write("Part.layout",
+               R"(<node><item tag="3" style="primary" text="Included" on="onClick" at="0,200"/></node>)");
   auto* screen = dynamic_cast<Screen*>(show(R"(<layer class="Screen">
     <layer class="Screen" tag="9" member="mList"><item menu="10" tag="1" style="primary" on="onClick"/></layer>
     <button tag="2" style="secondary" text="Hold" onDown="onDown" at="200,0"/>
@@ -149,7 +150,8 @@ TEST_F(Layout, TimelinesBlendLoopAndReportTheirEnd) {
       <track target="gem" property="rotation" keys="0: -50"/>
       <track target="gem" property="visible" keys="0: true; 0.5: false"/>
     </timeline>
-  </node>)"), {1});
+  </node>)"),
+                         {1});
   stage.run(1.5);
   EXPECT_NEAR(gem->getRotation(), 50, 3);
 

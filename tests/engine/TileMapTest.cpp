@@ -35,8 +35,10 @@ TEST(TileMap, ObjectsAreDictionariesWithYUp) {
   test::Stage stage;
   const TileMap* map = TileMap::fromText(mapOf(R"(<objectgroup name="npc">
     <object name="7" x="3" y="4" width="5" height="6"><properties><property name="face" value="left"/></properties></object>
-  </objectgroup>)"), "1.tmx");
-  const TmxDictionary expected{{"name", "7"}, {"x", "3"}, {"y", "10"}, {"width", "5"}, {"height", "6"}, {"face", "left"}};
+  </objectgroup>)"),
+                                         "1.tmx");
+  const TmxDictionary expected{{"name", "7"},  {"x", "3"},      {"y", "10"},
+                               {"width", "5"}, {"height", "6"}, {"face", "left"}};
   EXPECT_THAT(map->getObjectGroup("npc")->objects, ElementsAre(expected));
   EXPECT_EQ(map->getObjectGroup("portal"), nullptr);
 }
@@ -59,7 +61,8 @@ TEST(TileMap, ALayerDrawsItsTilesAlsoAfterLeavingTheMap) {
   const std::string tileset =
       R"(<tileset firstgid="1" tilewidth="1" tileheight="1"><image source=")" + image + R"("/></tileset>)";
   TileMap* map = TileMap::fromText(R"(<map width="2" height="2" tilewidth="1" tileheight="1">)" + tileset +
-                                       layerOf(R"(encoding="csv")", "2,0,1,2") + "</map>", "1.tmx");
+                                       layerOf(R"(encoding="csv")", "2,0,1,2") + "</map>",
+                                   "1.tmx");
   TileLayer* layer = map->getLayer("Ground");
   stage.scene().addChild(layer);
   layer->setScale(20);

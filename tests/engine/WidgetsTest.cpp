@@ -258,7 +258,7 @@ TEST_F(Editing, CountsCharactersAndFinishesBeforeAButtonActs) {
   stage.type("a\n你好吗");
   stage.pressEditKey(EditKey::Backspace);
   stage.tap(*ok);
-  stage.type("lost");
+  EXPECT_EQ(stage.director().getKeyboard().getFocus(), nullptr);
   EXPECT_THAT(log, ElementsAre("begin", "a你好", "a你", "end", "return", "ok"));
 }
 

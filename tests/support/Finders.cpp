@@ -109,7 +109,9 @@ std::string textAt(Node& root, const TagPath& path) {
   return {};
 }
 
-void tapTags(Stage& stage, Node& root, const TagPath& path) { tapOrFail(stage, findByTags(root, path), describe(path)); }
+void tapTags(Stage& stage, Node& root, const TagPath& path) {
+  tapOrFail(stage, findByTags(root, path), describe(path));
+}
 
 void tapHandler(Stage& stage, const std::string& handler, int tag) {
   Node* node = findAnywhere(stage, [&](Node& root) { return findByHandler(root, handler, tag); });

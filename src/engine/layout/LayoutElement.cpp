@@ -169,9 +169,15 @@ Point LayoutElement::pair(const std::string& key, Point fallback) const {
 
 Point LayoutElement::anchor(Point fallback) const {
   static const std::map<std::string, Point> kNamed = {
-      {"top-left", anchor::kTopLeft},       {"top", anchor::kTop},       {"top-right", anchor::kTopRight},
-      {"left", anchor::kLeft},              {"center", anchor::kCenter}, {"right", anchor::kRight},
-      {"bottom-left", anchor::kBottomLeft}, {"bottom", anchor::kBottom}, {"bottom-right", anchor::kBottomRight},
+      {"top-left", anchor::kTopLeft},
+      {"top", anchor::kTop},
+      {"top-right", anchor::kTopRight},
+      {"left", anchor::kLeft},
+      {"center", anchor::kCenter},
+      {"right", anchor::kRight},
+      {"bottom-left", anchor::kBottomLeft},
+      {"bottom", anchor::kBottom},
+      {"bottom-right", anchor::kBottomRight},
   };
   const auto named = kNamed.find(text("anchor"));
   return named != kNamed.end() ? named->second : pair("anchor", fallback);

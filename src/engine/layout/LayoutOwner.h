@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "engine/widgets/Handler.h"
+#include "engine/widgets/Control.h"
+#include "engine/widgets/MenuItem.h"
 
 namespace engine {
-
-class Node;
 
 /// What the root of a layout implements to receive its named nodes and to supply its handlers. A refused member and a
 /// handler that it does not know are faults.

@@ -34,11 +34,11 @@ void NodeFactory::setTextSource(std::function<std::string(int id)> source) { tex
 
 Node* NodeFactory::create() const {
   static const std::map<std::string, Node* (NodeFactory::*)() const> kMakers = {
-      {"slice", &NodeFactory::slice},       {"sprite", &NodeFactory::sprite},
-      {"fill", &NodeFactory::fill},         {"label", &NodeFactory::label},
-      {"item", &NodeFactory::item},         {"bmlabel", &NodeFactory::bitmapLabel},
-      {"button", &NodeFactory::button},     {"progress", &NodeFactory::progress},
-      {"edit", &NodeFactory::editBox},      {"scroll", &NodeFactory::scrollView},
+      {"slice", &NodeFactory::slice},         {"sprite", &NodeFactory::sprite},
+      {"fill", &NodeFactory::fill},           {"label", &NodeFactory::label},
+      {"item", &NodeFactory::item},           {"bmlabel", &NodeFactory::bitmapLabel},
+      {"button", &NodeFactory::button},       {"progress", &NodeFactory::progress},
+      {"edit", &NodeFactory::editBox},        {"scroll", &NodeFactory::scrollView},
       {"particles", &NodeFactory::particles},
   };
   const auto maker = kMakers.find(mElement.name);

@@ -43,7 +43,8 @@ void Theme::learn(LayoutElement& root) {
 
 void Theme::apply(LayoutElement& element) const {
   inheritAll(element, element, 0);
-  if (const auto standard = mStyles.find(element.name); standard != mStyles.end()) inherit(element, standard->second, 0);
+  if (const auto standard = mStyles.find(element.name); standard != mStyles.end())
+    inherit(element, standard->second, 0);
 }
 
 /// Inherits from the styles that `user` names. The last one goes first, as an attribute that is set is kept.

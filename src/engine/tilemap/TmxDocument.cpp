@@ -22,7 +22,8 @@ constexpr int kZlibOrGzipWindow = MAX_WBITS + 32;
 
 std::vector<const TiXmlElement*> children(const TiXmlElement* parent, const char* name) {
   std::vector<const TiXmlElement*> found;
-  for (auto* child = parent ? parent->FirstChildElement(name) : nullptr; child; child = child->NextSiblingElement(name)) {
+  for (auto* child = parent ? parent->FirstChildElement(name) : nullptr; child;
+       child = child->NextSiblingElement(name)) {
     found.push_back(child);
   }
   return found;

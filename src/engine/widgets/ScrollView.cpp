@@ -16,7 +16,7 @@ constexpr float kDragThreshold = 7;       // points that a finger may wander and
 constexpr float kOvershootDrag = 0.5f;    // how closely the content follows a finger past its end
 constexpr float kMaxGlideOvershoot = 40;  // points
 constexpr float kSpeedLeftAfterASecond = 0.05f;
-constexpr float kMinSpeed = 40;        // points a second
+constexpr float kMinSpeed = 40;       // points a second
 constexpr double kRestSeconds = 0.1;  // a finger that stood still for this long does not fling
 
 }  // namespace
