@@ -61,3 +61,6 @@ class SkillCfgData {
  private:
   RowStore<SkillCfgDef> mRecords;
 };
+
+/// Does nothing: a place for a debugger to stop at.
+inline void SkillCfgPrint() {}
