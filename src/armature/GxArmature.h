@@ -1,0 +1,100 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "armature/GxArmatureAnimation.h"
+#include "armature/GxBone.h"
+#include "engine/scene/Node.h"
+
+/// One armature of a skeleton in the scene. This node only ticks: the sprites of the bones hang on its display, which
+/// is a child of the batch node.
+class GxArmature : public engine::Node {
+ public:
+  /// Adds the armature to `owner`, and its display to `batchNode` at depth `z`. It gets the bones that the skeleton has
+  /// now: none while that is loading. `roleId` picks the role's copy of the data.
+  static GxArmature* create(int roleId, const std::string& skeleton, const std::string& armature,
+                            const std::string& animation, engine::Node* owner, engine::Node* batchNode, int z = 0,
+                            const std::string& imageSuffix = ".png");
+  GxArmature(int roleId, std::string skeleton, std::string armature, std::string imageSuffix);
+
+  const std::string& getName() const { return mName; }
+  const std::string& getSkeletonName() const { return mSkeletonName; }
+  /// Its colour and opacity multiply those of the bones.
+  engine::Sprite* getDisplay() const { return mDisplay; }
+  engine::Node* getDisPlayBatchNode() const;
+  GxArmatureAnimation* getAnimation() { return &mAnimation; }
+
+  void update(float seconds) override;
+  /// Takes the armature and its display out of the scene, for good.
+  void remove();
+
+  // Bones
+
+  /// Makes the bone unless it exists, and gives it `display` unless that is null. A first display goes to depth `z`;
+  /// for -1 it keeps its own, and below that it stays out of the scene.
+  GxBone* addBone(const std::string& name, const std::string& parentName, engine::Sprite* display, int z);
+  void createBones(const GxBoneList& records);
+  /// Adds one bone of any armature of the skeleton.
+  void createBone(const std::string& armature, const std::string& bone);
+  void removeBone(const std::string& name);
+  void resetBonesParent();
+  /// Null when there is none.
+  GxBone* getBone(const std::string& name) const;
+  /// Those whose names begin with `part`, in the order of the file.
+  std::vector<GxBone*> getBonesOfPart(const std::string& part) const;
+  engine::Sprite* createBoneDisplay(const std::string& image) const;
+
+  // Tint
+
+  void changeToColor(engine::Color color);
+  void endChangeToColor() { changeToColor(engine::color::kWhite); }
+
+  // Clothes. A change is written into the skeleton data, so it shows on everything that plays from the same data.
+  // An item that cannot be found is logged and changes nothing.
+
+  /// Dresses the part in an item of the skeleton's own cloth list.
+  void changeClothWithSelfSkeleton(const std::string& part, const std::string& item);
+  /// Dresses the part in an item of another skeleton, whose data and sheet must be loaded.
+  void changeClothWithOtherSkeleton(const std::string& part, const std::string& item, const std::string& otherSkeleton);
+  const _GxArmatureData* findClothDataInSkeletonFile(const std::string& part, const std::string& item,
+                                                     const std::string& skeleton, int roleId) const;
+  void removeFashionSprites(const std::string& part);
+  void removeAllFashionSprites();
+
+  /// Divides the size of other skeletons' images, which are drawn for a display that is not scaled.
+  void setFashionScaleX(float scale) { mFashionScale.x = scale; }
+  void setFashionScaleY(float scale) { mFashionScale.y = scale; }
+  float getFashionScaleX() const { return mFashionScale.x; }
+  float getFashionScaleY() const { return mFashionScale.y; }
+
+ private:
+  struct Limb {
+    std::unique_ptr<GxBone> bone;
+    GxTween* tween;
+  };
+  struct FashionSprite {
+    std::string part;
+    GxBone* bone;
+    engine::Handle<engine::Sprite> sprite;
+  };
+
+  void createBone(const _GxArmatureData& record);
+  void changeClothWithArmatureData(const std::string& part, const _GxArmatureData& cloth, bool fashion);
+  void createFashionSprites();
+  void synthesizeFashionSprites();
+
+  int mRoleId;
+  std::string mSkeletonName;
+  std::string mName;
+  std::string mImageSuffix;
+  std::shared_ptr<GxConnectionData> mData;
+  GxArmatureOwner* mOwner = nullptr;
+  engine::Handle<engine::Sprite> mDisplay;
+  std::vector<Limb> mLimbs;
+  GxArmatureAnimation mAnimation;
+  std::vector<FashionSprite> mFashionSprites;
+  engine::Point mFashionScale{1, 1};
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+
+#include "armature/GxTween.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+class Sprite;
+}
+class GxConnectionData;
+
+/// One sprite of an armature, placed by its bind pose, its tween and its parent.
+class GxBone {
+ public:
+  /// `skeleton` supplies the pivots of the images that key frames name; it may be null.
+  GxBone(std::string name, std::string parentName, const GxConnectionData* skeleton);
+
+  const std::string& getName() const { return mName; }
+  bool belongsTo(const std::string& part) const { return mName.starts_with(part); }
+
+  const std::string& getParentName() const { return mParentName; }
+  GxBone* getParent() const { return mParent; }
+  void setParent(GxBone* parent) { mParent = parent; }
+  void addBoneChild(GxBone& child) { child.setParent(this); }
+
+  /// May be null.
+  engine::Sprite* getDisplay() const { return mDisplay; }
+  void setDisplay(engine::Sprite* display);
+
+  /// An offset on top of the animation; nothing unless it is set.
+  GxBaseNode& getNode() { return mOffset; }
+  GxTweenNode& getTweenNode() { return mTweenNode; }
+  const GxTweenNode& getTweenNode() const { return mTweenNode; }
+
+  /// Sets the bind pose.
+  void setLockPosition(float x, float y, float skewX, float skewY) { mBind = {x, y, 0, skewX, skewY}; }
+
+  /// Composes the pose with the parent's as that stands now, and shows it. A hidden bone stays where it is.
+  void update();
+
+  /// In the armature's space.
+  float getGlobalX() const { return mGlobal.x; }
+  float getGlobalY() const { return mGlobal.y; }
+  float getGlobalR() const { return mGlobal.rotation; }
+  float getGlobalSkewX() const { return mGlobal.skewX; }
+  float getGlobalSkewY() const { return mGlobal.skewY; }
+
+ private:
+  struct Placement {
+    float x = 0;
+    float y = 0;
+    float rotation = 0;
+    float skewX = 0;
+    float skewY = 0;
+  };
+
+  void compose();
+  void updateDisplay();
+  bool showImage(const std::string& image);
+
+  std::string mName;
+  std::string mParentName;
+  const GxConnectionData* mSkeleton;
+  GxBone* mParent = nullptr;
+  engine::Handle<engine::Sprite> mDisplay;
+  std::string mShownImage;
+  GxBaseNode mOffset;
+  GxTweenNode mTweenNode;
+  Placement mBind;
+  Placement mGlobal;
+};

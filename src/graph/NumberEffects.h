@@ -1,0 +1,76 @@
+#pragma once
+
+// The numbers and words of a fight, put together from the images of the battle number sheets.
+
+#include "core/object/GameObject.h"
+#include "graph/HitType.h"
+
+/// Rises for a moment, and then leaves its scene.
+class FloatingEffect : public GameObject {
+ public:
+  using GameObject::GameObject;
+
+  void effectCompleted() { mDone = true; }
+  virtual void updateState(float seconds);
+
+ protected:
+  void rise();
+
+ private:
+  bool mDone = false;
+};
+
+/// A signed number that fades as it rises. Its value is the node's argument.
+class NumberEffect : public FloatingEffect {
+ public:
+  /// By how much each image of a floating number overlaps the one before it.
+  static constexpr float sDecSpace = 8;
+
+  using FloatingEffect::FloatingEffect;
+
+  void setColorAndStart(EffectWordColor color);
+  void loadNumber(int value);
+  void reset() override { loadNumber(getArg()); }
+
+ private:
+  EffectWordColor mColor = EffectWordColor::Red;
+  engine::Handle<engine::Node> mStrip;
+};
+
+/// The word for a miss or a critical hit, and the signed damage.
+class WordNumberEffect : public FloatingEffect {
+ public:
+  /// Loads the sheet of the resource row.
+  WordNumberEffect(ObjType type, int resId, int arg);
+
+  /// A value of 0 shows no number. The effect stays hidden until it is started.
+  void setWordAndNumber(HitType hit, int value, EffectWordColor color);
+  void startEffect();
+  bool isStarted() const { return mStarted; }
+
+ private:
+  engine::Node* mBatch;
+  bool mStarted = false;
+};
+
+/// The digits of the combo counter, centred on the node.
+class StaticNumberEffect : public engine::Node {
+ public:
+  StaticNumberEffect(int value, EffectWordColor color);
+
+  float getLength() const { return mLength; }
+
+ private:
+  float mLength;
+};
+
+/// The word of the combo counter, centred on the node.
+class StaticWordEffect : public engine::Node {
+ public:
+  explicit StaticWordEffect(EffectWordColor color);
+
+  float getLength() const { return mLength; }
+
+ private:
+  float mLength;
+};
