@@ -1,0 +1,99 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/layout/LayoutOwner.h"
+#include "engine/scene/Layer.h"
+#include "engine/widgets/Handler.h"
+#include "uilogic/Kit.h"
+#include "uilogic/Screen.h"
+#include "uilogic/TagAccess.h"
+
+namespace engine {
+class Timelines;
+}
+
+/// The base of every screen, panel and dialog that has a layout. "Adding a screen" in CONTRIBUTING.md shows its use.
+///
+/// A screen is made in three steps: its constructor names its handlers and members, onLoaded() follows when the
+/// layout's nodes are there, and onEnter() when it joins the running scene.
+class UILayer : public engine::Layer, public engine::LayoutOwner, public TagAccess {
+ public:
+  UILayer();
+
+  /// A new T from the layout that its declaration names, in no scene and no slot; null after a fault.
+  /// UIMgr::show is the usual way to a screen.
+  template <typename T>
+  static T* load() {
+    return static_cast<T*>(build(typeid(T)));
+  }
+
+  /// Reads a layout in which `loader` makes the nodes of class `className`; all declared classes are known too. The
+  /// root is in no scene and kept for this frame. Null for a null argument and, after a fault, for a bad file.
+  static engine::Node* addGxengbuilderLayer(const char* className, const std::function<engine::Node*()>& loader,
+                                            const char* fileName);
+
+  /// Applies the declared ScreenMode. An override calls this first.
+  void onEnter() override;
+
+  /// Leaves the scene, the register of full screens and the slot. See UIMgr::removeLayer for `refreshSchedule`.
+  void close(bool refreshSchedule = false);
+
+  /// The layout's animations; null unless this is the root of a layout.
+  engine::Timelines* getTimelines() const { return mTimelines; }
+
+  bool onTouchBegan(const engine::Touch&) override { return mTakesAllTouches; }
+
+  bool bindMember(const std::string& name, engine::Node* node) override;
+  engine::MenuHandler resolveMenuHandler(const std::string& name) override;
+  engine::ControlHandler resolveControlHandler(const std::string& name) override;
+
+ protected:
+  /// The layout's nodes and members are there; the screen is in no scene yet.
+  virtual void onLoaded() {}
+
+  /// For the constructor: `on("onCloseClicked", &MailUI::onCloseClicked)` serves the layout's `on="onCloseClicked"`.
+  /// The function takes nothing or the sender: a Node*, a MenuItem* or a Control* (and then perhaps the event).
+  template <typename T, typename Function>
+  void on(const std::string& name, Function T::*method) {
+    T* self = static_cast<T*>(this);
+    constexpr bool plain = std::is_invocable_v<Function T::*, T*> || std::is_invocable_v<Function T::*, T*, Node*>;
+    constexpr bool forItem = std::is_invocable_v<Function T::*, T*, engine::MenuItem*>;
+    if constexpr (plain || forItem) mMenuHandlers[name] = {self, method};
+    if constexpr (plain || !forItem) mControlHandlers[name] = {self, method};
+  }
+  /// The same with a lambda, for a menu item.
+  void on(const std::string& name, engine::MenuHandler handler) { mMenuHandlers[name] = std::move(handler); }
+
+  /// For the constructor: `member` receives the node of `member="name"`. If the layout has none of that class, that
+  /// is a fault and it receives a stand-in, so it is never null once the screen is loaded.
+  template <typename T>
+  void bind(const std::string& name, T*& member) {
+    mUnbound[name] = {[&member](Node* node) { return (member = dynamic_cast<T*>(node)) != nullptr; },
+                      []() -> Node* { return makeStandIn<T>(); }};
+  }
+
+  /// Keeps touches from all that lies behind this screen; its own menus still work. The tag lets it be removed again.
+  void blockTouchesBehind(int priority = kModalPriority, int tag = 0);
+
+  /// Makes the screen itself claim and swallow every touch that reaches it at `priority`.
+  void takeAllTouches(int priority);
+
+ private:
+  struct Binding {
+    std::function<bool(Node*)> assign;
+    Node* (*standIn)();
+  };
+
+  static Node* build(const std::type_info& type);
+  void finishLoading(const std::string& file);
+
+  std::map<std::string, engine::MenuHandler> mMenuHandlers;
+  std::map<std::string, engine::ControlHandler> mControlHandlers;
+  std::map<std::string, Binding> mUnbound;
+  std::vector<engine::Handle<Node>> mStandIns;
+  engine::Handle<engine::Timelines> mTimelines;
+  bool mTakesAllTouches = false;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "uilogic/dialogs/ToolTipDialog.h"
+
+/// The confirmation that UIMgr::showCommonDialog and its kin open. It does not close itself: each action closes it.
+class CommonDialogUI : public ToolTipDialog {
+ public:
+  /// Moves the text down by `offset`, to make room above it.
+  void setShowLabelPos(float offset);
+
+  /// Turns the text into a waiting text whose dots run.
+  void setContentForSynPvp();
+
+  void deleteCommonDialogUI() { close(); }
+
+ private:
+  void updateContentForSynPvp();
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "uilogic/DialogCallback.h"
+
+/// Blocks the screen but for one button, at which a bubble points. A tap on the button calls the handler and removes
+/// the tip. UIMgr::createForceGuidanceTips and createGuidanceTipsByTransparentIcon make one.
+class ForceGuidanceTips : public engine::Node {
+ public:
+  struct Prompt {
+    std::string text;
+    int direction = 0;
+    engine::Point parentPosition;
+    engine::Point arrowPosition;
+  };
+
+  /// Builds the mask, and gives the container, which holds the button at `position` and the bubble.
+  /// A full mask is dark, and clears the screen down to the town HUD.
+  Node& setInitData(engine::MenuItem* button, DialogCallback handler, engine::Point position, const Prompt& prompt,
+                    int tag, bool fullMask);
+
+ private:
+  void onMenuItemCallBack();
+
+  DialogCallback mHandler;
+};

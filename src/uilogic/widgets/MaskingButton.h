@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+class Node;
+}
+
+/// Full-screen blockers, which keep touches from whatever lies behind their parent. The parent's other children of the
+/// same priority are asked first.
+class MaskingButton {
+ public:
+  MaskingButton() = delete;
+
+  /// A clear one, centred on `position`. A tag of 0 is none.
+  static void createMaskingButton(engine::Node* parent, engine::Point position, int tag, int touchPriority);
+  /// A dark one at the centre of the screen, at the priority of dialogs.
+  static void createOwnBgMaskingButton(engine::Node* parent);
+};

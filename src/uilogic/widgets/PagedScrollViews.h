@@ -1,0 +1,159 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Layer.h"
+#include "engine/widgets/ScrollView.h"
+
+class ScrollViewBase;
+
+/// The owner of a paged view, who fills its cells and hears of its touches. A cell's origin is its centre.
+class ScrollBaseDelegate {
+ public:
+  using Node = engine::Node;
+
+  virtual void createContainerContent(ScrollViewBase* view, Node* cell, int index) = 0;
+  /// The cell's tag is its index.
+  virtual void refreshContainerContent(ScrollViewBase* view, Node* cell, bool rebuilt) = 0;
+  /// A cell of the current page was tapped.
+  virtual void onPointAndClickCallBack(ScrollViewBase* view, int index, Node* button) = 0;
+
+  virtual void onPointAndTouchDownClickCallBack(ScrollViewBase*, int /*index*/, Node* /*button*/) {}
+  virtual void onPointAndDragInsideClickCallBack(ScrollViewBase*, Node* /*button*/) {}
+  virtual void onPointAndTouchUpOutsideClickCallBack(ScrollViewBase*, Node* /*button*/) {}
+  /// Only a horizontal view calls these three; the arrows report also when there is no page to turn to.
+  virtual void onMenuItemLeftClickedCallBack(ScrollViewBase*, Node* /*sender*/) {}
+  virtual void onMenuItemRightClickedCallBack(ScrollViewBase*, Node* /*sender*/) {}
+  virtual void adjustAndSetCurrentpageCallBack(ScrollViewBase*, int /*page*/) {}
+  /// Decorates the empty node that marks the chosen cell.
+  virtual void createChoosedCellEffect(ScrollViewBase*, Node* /*effect*/) {}
+
+ protected:
+  ~ScrollBaseDelegate() = default;
+};
+
+/// Equal cells in a grid, shown a page at a time. It stands at the world position of a placeholder, so it belongs in a
+/// parent whose origin is the window's. Its content is built when it enters the scene.
+class ScrollViewBase : public engine::Layer {
+ public:
+  /// In place of an image's name, leaves the arrows or the dots out.
+  static constexpr const char* kNoImage = "0";
+
+  struct Grid {
+    engine::Size viewSize;
+    engine::Size cellSize;
+    int cellCount = 0;
+    int columns = 1;
+    int rows = 1;
+  };
+  struct Arrows {
+    std::string image = kNoImage;
+    std::string pressedImage = kNoImage;
+    int offset = 0;  ///< from the view's edges
+  };
+
+  /// Not owned; may be null.
+  void setDelegate(ScrollBaseDelegate* delegate) { mDelegate = delegate; }
+  /// These two take effect on entering. The shift is across the direction of scrolling.
+  void setArrowScale(float scale) { mArrowScale = scale; }
+  void setArrowShift(float shift) { mArrowShift = shift; }
+
+  /// Null before the view has entered.
+  engine::ScrollView* getScrollView() const { return mScrollView; }
+  Node* getContainerRootNodeByIndex(int index) const;
+
+  /// Pages count from 1: from the left, or from the bottom.
+  int getCurrentPage() const { return mCurrentPage; }
+  void setCurrentPage(int page);
+  int getPageCount() const { return mPageCount; }
+  virtual int getPageByIndex(int index) const { return index / cellsPerPage() + 1; }
+  void calculateScrollViewPage();
+
+  /// Has the delegate refresh every cell. With `rebuild` there are first `count` new ones, from their first page.
+  void refreshContainerContent(bool rebuild, int count);
+
+  void setScrollViewTouchEnableSwitch(bool enabled);
+  void setSelectEffectPos(engine::Point position);
+  void setSelectedCellEffectInVisible();
+
+  void onEnter() override;
+  bool onTouchBegan(const engine::Touch& touch) override;
+  void onTouchEnded(const engine::Touch&) override { adjustAndSetCurrentpage(); }
+  void onTouchCancelled(const engine::Touch&) override { adjustAndSetCurrentpage(); }
+
+ protected:
+  ScrollViewBase(engine::ScrollDirection direction, const Node* placeholder, const Grid& grid, Arrows arrows);
+
+  /// Snaps to a page.
+  virtual void adjustAndSetCurrentpage() = 0;
+  virtual void onRebuilt() {}
+  virtual void onPageSet() {}
+  virtual void onArrow(int /*step*/, Node* /*sender*/) {}
+
+  ScrollBaseDelegate* mDelegate = nullptr;
+  engine::ScrollView* mScrollView = nullptr;
+  engine::Point mOrigin;
+  Grid mGrid;
+  int mPageCount = 0;
+  int mCurrentPage = 1;
+
+ private:
+  bool isHorizontal() const { return mDirection == engine::ScrollDirection::Horizontal; }
+  int cellsPerPage() const { return mGrid.columns * mGrid.rows; }
+  engine::Point cellCenter(int index) const;
+  void buildScrollView();
+  void addCell(int index);
+  void addArrows();
+  void addArrow(int step, engine::Point position, float rotation);
+  void onCellReleased(Node* button);
+
+  engine::ScrollDirection mDirection;
+  Arrows mArrows;
+  float mArrowScale = 1;
+  float mArrowShift = 0;
+  Node* mSelectEffect = nullptr;
+  bool mDragged = false;
+};
+
+class HorizontalScrollView : public ScrollViewBase {
+ public:
+  struct Dots {
+    std::string image;
+    std::string currentImage;
+    int spacing;
+    int offset;  ///< above the view's lower edge
+  };
+
+  static HorizontalScrollView* create(const Node* placeholder, engine::Size viewSize, engine::Size cellSize,
+                                      int cellCount, int columns, int rows, const std::string& arrowImage = kNoImage,
+                                      const std::string& arrowPressedImage = kNoImage, int arrowOffset = 0,
+                                      const std::string& dotImage = kNoImage,
+                                      const std::string& currentDotImage = kNoImage, int dotSpacing = 0,
+                                      int dotsOffset = 0);
+
+  HorizontalScrollView(const Node* placeholder, const Grid& grid, Arrows arrows, Dots dots);
+
+ private:
+  void adjustAndSetCurrentpage() override;
+  void onRebuilt() override;
+  void onPageSet() override;
+  void onArrow(int step, Node* sender) override;
+
+  Dots mDots;
+  Node* mDotsNode = nullptr;
+};
+
+/// It starts on its top page, which holds the first cell and has the highest number.
+class VerticalScrollView : public ScrollViewBase {
+ public:
+  static VerticalScrollView* create(const Node* placeholder, engine::Size viewSize, engine::Size cellSize,
+                                    int cellCount, int columns, int rows, const std::string& arrowImage = kNoImage,
+                                    const std::string& arrowPressedImage = kNoImage, int arrowOffset = 0);
+
+  VerticalScrollView(const Node* placeholder, const Grid& grid, Arrows arrows);
+
+  int getPageByIndex(int index) const override { return mPageCount + 1 - ScrollViewBase::getPageByIndex(index); }
+
+ private:
+  void adjustAndSetCurrentpage() override;
+};

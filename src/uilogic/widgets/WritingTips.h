@@ -1,0 +1,43 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Layer.h"
+#include "engine/text/Label.h"
+
+/// The layer on which prompt tips float. For single tips, a point whose x is 0 means the centre of the screen.
+class WritingTips : public engine::Layer {
+ public:
+  using Color = engine::Color;
+  using Point = engine::Point;
+
+  void showWritingTips(const std::string& text, bool isSuccess, Point point, bool showAtOnce, bool startSchedule);
+
+  /// Lines that rise from the centre half a second apart, in place of all earlier ones. They are yellow unless each has
+  /// a colour.
+  void showWritingTips(const std::vector<std::string>& texts, float delay, const std::vector<Color>& colors);
+
+  /// Stays for two seconds, in place of the fail tip before it.
+  void showfail(const std::string& text, Point point, Color color);
+  void showsucceed(const std::string& text, Point point);
+  /// One rising row, centred on `point`. Texts beyond the colours are yellow.
+  void showSameColorLabelTips(const std::vector<std::string>& texts, const std::vector<Color>& colors, Point point);
+
+  /// Queues a success tip. Without `startSchedule`, one that has none before it shows at once.
+  void handleShowSucceedTips(const std::string& text, Point point, bool startSchedule);
+  void starCheckShowSucceedTipsSchedule();
+  void stopCheckShowSucceedTipsSchedule();
+
+ private:
+  struct SucceedTipsData {
+    std::string text;
+    Point point;
+  };
+
+  void checkShowSucceedTips();
+
+  engine::Label* mFailLabel = nullptr;
+  std::deque<SucceedTipsData> mSucceedTips;
+};
