@@ -36,7 +36,5 @@ const UiIconSortCfgDef* UiIconSortCfg::getUiIconData(int group, const std::strin
 std::vector<const UiIconSortCfgDef*> UiIconSortCfg::getuiIconDatasByType(int group) {
   const auto found = uiIconDatas.find(group);
   if (found == uiIconDatas.end()) return {};
-  std::vector<const UiIconSortCfgDef*> icons;
-  for (const UiIconSortCfgDef& icon : found->second) icons.push_back(&icon);
-  return icons;
+  return pointersTo(found->second);
 }

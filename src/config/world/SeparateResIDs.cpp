@@ -1,6 +1,6 @@
 #include "config/world/SeparateResIDs.h"
 
-#include <fmt/core.h>
+#include <utility>
 
 #include "config/Table.h"
 
@@ -92,8 +92,8 @@ void SeparateResIDs::load(const std::string& path) {
     sFirstChargeAnims = row.text("vip_award_pet");
     sFirstChargePetSkills = row.text("vip_award_skill");
     for (int quality = 1; quality <= kQualities; ++quality) {
-      sQualityEffect.push_back(row.integer(fmt::format("qua_animation_{}", quality), quality));
+      sQualityEffect.push_back(row.integer(numbered("qua_animation_", quality), quality));
     }
-    for (int wave = 1; wave <= kWaves; ++wave) sWaveCounts.push_back(row.integer(fmt::format("counts_{}", wave)));
+    for (int wave = 1; wave <= kWaves; ++wave) sWaveCounts.push_back(row.integer(numbered("counts_", wave)));
   }
 }

@@ -15,8 +15,6 @@ constexpr int kShortIdFactor = 100;
 constexpr int kLargestShortId = 999'999;
 constexpr std::size_t kLongestDescription = 2023;
 
-std::string numbered(std::string_view stem, int number) { return fmt::format("{}{}", stem, number); }
-
 /// A list has an item for each level; its last item serves the levels beyond.
 Field atLevel(const Section& skill, std::string_view key, int level) {
   const FieldList items = skill.list(key);
