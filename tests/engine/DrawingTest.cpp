@@ -1,0 +1,178 @@
+// What OpenGL really draws, on Mesa's software rasteriser.
+
+#include <gmock/gmock.h>
+
+#include "engine/files/FileUtils.h"
+#include "engine/scene/ClipNode.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/sprites/FrameCache.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Particles.h"
+#include "engine/sprites/ProgressBar.h"
+#include "engine/sprites/RenderTexture.h"
+#include "engine/sprites/TextureCache.h"
+#include "engine/text/BitmapLabel.h"
+#include "engine/text/Label.h"
+#include "engine/text/TextLayout.h"
+#include "support/Faults.h"
+#include "support/Folders.h"
+#include "support/Stage.h"
+
+namespace engine {
+namespace {
+
+using namespace color;
+using testing::AllOf;
+using testing::HasSubstr;
+
+class DrawingTest : public testing::Test, protected test::Stage {
+ protected:
+  /// "tiles.png" is 20 x 20: red and green above, blue and white below.
+  DrawingTest() : Stage({200, 100}) {
+    FileUtils::setResourceRoot(folder.path());
+    constexpr Color kTiles[2][2] = {{kRed, kGreen}, {kBlue, kWhite}};
+    Image tiles{20, 20, {}};
+    for (int i = 0; i < 400; ++i) {
+      const Color tile = kTiles[i / 200][i % 20 / 10];
+      tiles.rgba.insert(tiles.rgba.end(), {tile.r, tile.g, tile.b, 255});
+    }
+    tiles.savePng(folder.path() / "tiles.png");
+  }
+
+  template <typename T>
+  T* put(T* node, Point corner, Node* parent = nullptr) {
+    node->setAnchorPoint(anchor::kBottomLeft);
+    node->setPosition(corner);
+    (parent ? parent : &scene())->addChild(node);
+    return node;
+  }
+  Node* box(Color color, Rect area, Node* parent = nullptr) {
+    return put(make<ColorLayer>(color, kOpaque, area.size), area.origin, parent);
+  }
+  void expectPixels(std::initializer_list<std::pair<Point, Color>> pixels) {
+    const Image shot = screenshot();
+    for (const auto& [at, wanted] : pixels) {
+      const Color got = test::colorAt(shot, at);
+      const int error = std::abs(got.r - wanted.r) + std::abs(got.g - wanted.g) + std::abs(got.b - wanted.b);
+      EXPECT_LE(error, 4) << testing::PrintToString(got) << " at " << testing::PrintToString(at);
+    }
+  }
+
+  test::TempDir folder;
+};
+
+TEST_F(DrawingTest, OrderAndSkew) {
+  Node* parent = box(kRed, {0, 0, 20, 20});
+  box(kGreen, {10, 0, 20, 20}, parent)->setDepth(-1);
+  box(kBlue, {25, 0, 20, 20});
+  box(kWhite, {100, 0, 20, 40})->setSkewX(45);
+  expectPixels({{{15, 5}, kRed}, {{22, 5}, kGreen}, {{27, 5}, kBlue}, {{140, 30}, kWhite}, {{110, 30}, kBlack}});
+}
+
+TEST_F(DrawingTest, BlendingTintAndGrey) {
+  box(kBlue, {0, 0, 60, 20});
+  box(kRed, {0, 0, 20, 20})->setOpacity(128);
+  put(make<Sprite>("tiles.png"), {20, 0})->setBlend(kBlendAdditive);
+  put(make<Sprite>("tiles.png"), {40, 0})->setColor(kYellow);
+  auto* grey = put(make<Node>(), {60, 0});
+  grey->setGrey(true);
+  box(kRed, {0, 0, 20, 20}, grey);
+  expectPixels({{{5, 5}, {128, 0, 127}}, {{25, 15}, kMagenta}, {{55, 5}, kYellow}, {{65, 5}, {76, 76, 76}}});
+}
+
+TEST_F(DrawingTest, ClipsNestAndEnd) {
+  auto* outer = put(make<ClipNode>(Size(50, 50)), {10, 10});
+  box(kRed, {-100, -100, 400, 400}, put(make<ClipNode>(Size(50, 20)), {30, 0}, outer));
+  box(kGreen, {35, 10, 400, 400}, outer);
+  box(kBlue, {-100, -100, 400, 400}, put(make<ClipNode>(Size(10, 10)), {100, 10}));
+  expectPixels({{{50, 15}, kRed},
+                {{70, 15}, kBlack},
+                {{30, 15}, kBlack},
+                {{50, 25}, kGreen},
+                {{50, 70}, kBlack},
+                {{105, 15}, kBlue}});
+}
+
+TEST_F(DrawingTest, SheetFramesShareADrawCallAndSurviveAPurge) {
+  folder.write("tiles.plist", R"(<plist><dict><key>frames</key><dict>
+      <key>top</key><dict><key>frame</key><string>{{0,0},{20,10}}</string></dict>
+      <key>turned</key><dict><key>frame</key><string>{{0,0},{20,10}}</string><key>rotated</key><true/>
+        <key>offset</key><string>{10,0}</string><key>sourceSize</key><string>{40,10}</string></dict>
+      </dict></dict></plist>)");
+  ASSERT_TRUE(FrameCache::get().addSheet("tiles.plist"));
+  put(make<Sprite>("top"), {0, 0})->setFlipX(true);
+  put(make<Sprite>("turned"), {50, 0});
+  FrameCache::get().removeAll();
+  TextureCache::get().removeAll();
+  step();
+  expectPixels({{{5, 5}, kGreen}, {{15, 5}, kRed}, {{55, 5}, kBlack}, {{75, 5}, kRed}, {{85, 5}, kBlue}});
+  EXPECT_EQ(director().getStats().drawCalls, 1);
+}
+
+TEST_F(DrawingTest, NineSliceProgressAndRenderTexture) {
+  put(make<NineSlice>("tiles.png", Size(80, 40)), {0, 50})->setInsets({12, 2, 2, 12});
+  put(make<ProgressBar>("tiles.png"), {0, 0})->setPercentage(50);
+  put(make<ProgressBar>("tiles.png", ProgressType::Radial), {30, 0})->setPercentage(25);
+  auto* source = make<Sprite>("tiles.png");
+  source->setPosition(10, 10);
+  put(make<RenderTexture>(Size(30, 30)), {100, 0})->paint(*source);
+  source->setColor(kBlack);
+  step();
+  expectPixels({{{5, 55}, kBlue}, {{15, 55}, kWhite}, {{5, 65}, kRed}, {{75, 85}, kGreen}});
+  expectPixels({{{5, 15}, kRed}, {{15, 15}, kBlack}, {{45, 15}, kGreen}, {{45, 5}, kBlack}, {{35, 15}, kBlack}});
+  expectPixels({{{105, 15}, kRed}, {{115, 5}, kWhite}, {{125, 25}, kBlack}});
+}
+
+TEST_F(DrawingTest, LabelsDrawWhereTheirSizeSays) {
+  const Rect block = put(make<Label>("█", "No such font", 40, Size(100, 0), Align::Right), {0, 0})->getBoundingBox();
+  EXPECT_NEAR(block.size.height, 47, 2);
+  folder.write("digits.fnt",
+               "common lineHeight=10\npage id=0 file=\"tiles.png\"\n"
+               "char id=49 x=10 y=0 width=10 height=10 xoffset=0 yoffset=0 xadvance=12\n");
+  EXPECT_EQ(put(make<BitmapLabel>("1?1", "digits.fnt"), {150, 0})->getContentSize(), Size(24, 10));
+  put(make<Label>("Quest of Joy 勇者 \xff", 20), {0, 60});
+  savePng("engine/labels.png");
+  expectPixels({{{88, 23}, kWhite}, {{12, 23}, kBlack}, {{155, 5}, kGreen}, {{167, 5}, kGreen}, {{177, 5}, kBlack}});
+}
+
+TEST_F(DrawingTest, ParticlesLiveOutTheirTimeAndLeave) {
+  const Weak<Particles> sparks = add<Particles>(ParticleSettings{.maxParticles = 20, .duration = 1, .life = 0.5});
+  sparks->setRemoveWhenDone(true);
+  run(0.9);
+  EXPECT_NEAR(sparks->getParticleCount(), 20, 2);
+  run(1);
+  EXPECT_FALSE(sparks);
+}
+
+TEST_F(DrawingTest, BadFilesAreNamedAndShowAFallback) {
+  test::Faults faults;
+  folder.write("cut.png", folder.read("tiles.png").substr(0, 50));
+  folder.write("bad.fnt", "char id=x");
+  put(make<Sprite>("absent.png"), {0, 0});
+  put(make<Sprite>("cut.png"), {50, 0});
+  EXPECT_FALSE(FrameCache::get().addSheet("absent.plist"));
+  EXPECT_FALSE(make<BitmapLabel>("12", "bad.fnt")->getContentSize().isEmpty());
+  expectPixels({{{4, 28}, kMagenta}, {{54, 28}, kMagenta}});
+  EXPECT_THAT(faults.take(),
+              AllOf(HasSubstr("absent.png"), HasSubstr("cut.png"), HasSubstr("absent.plist"), HasSubstr("bad.fnt")));
+}
+
+TEST(TextLayoutTest, BreaksLinesAtFiveCharacters) {
+  const std::pair<const char*, std::u32string> cases[] = {
+      {"ab cd ef", U"ab cd|ef|"},
+      {"abcdefg h", U"abcde|fg h|"},
+      {"a\r\n\nb ", U"a||b |"},
+      {"一二三四五。六", U"一二三四|五。六|"},
+      {"a\xff\xe4\xb8", U"a\uFFFD\uFFFD\uFFFD|"},
+      {"", U""},
+  };
+  for (const auto& [text, wanted] : cases) {
+    std::u32string got;
+    for (const TextLine& line : breakLines(text, 5, [](char32_t, char32_t) { return 1.f; }))
+      got += line.characters + U'|';
+    EXPECT_EQ(got, wanted) << text;
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,141 @@
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include "engine/app/Application.h"
+#include "engine/app/DesktopInput.h"
+#include "engine/scene/Layer.h"
+#include "support/Stage.h"
+
+namespace engine {
+namespace {
+
+/// Claims every touch and writes down what it hears.
+struct Ear : Layer {
+  Ear(std::string& log, std::string name, int priority = 0) : log(log), name(std::move(name)) {
+    setTouchPriority(priority);
+    setTouchEnabled(true);
+  }
+  bool onTouchBegan(const Touch& touch) override {
+    note("down");
+    last = touch.location;
+    if (onDown) onDown();
+    return true;
+  }
+  void onTouchEnded(const Touch&) override { note("up"); }
+  void onTouchCancelled(const Touch&) override { note("cancel"); }
+  void onTouchesBegan(const Touches& touches) override { note(fmt::format("down*{}", touches.size())); }
+  void onTouchesEnded(const Touches& touches) override { note(fmt::format("up#{}", touches[0].id)); }
+  void keyMenuDownClicked(int key) override { note(fmt::format("key{}", key)); }
+  void handleTouchBegin(float x, float y) override { note(fmt::format("{:.1f},{:.1f}", x, y)); }
+  void handleTouchEnd(float, float) override { note("rest"); }
+  void note(const std::string& what) { log += name + ":" + what + " "; }
+
+  std::string& log;
+  std::string name;
+  Point last;
+  std::function<void()> onDown;
+};
+
+class InputTest : public testing::Test, protected test::Stage {
+ protected:
+  std::string heard() { return std::exchange(log, {}); }
+  std::string tapped() {
+    tap({5, 5});
+    return heard();
+  }
+
+  std::string log;
+};
+
+TEST_F(InputTest, PriorityBeatsDepthAndSwallowingEndsTheRound) {
+  add<Ear>(log, "first", -5)->setSwallowsTouches(false);
+  add<Ear>(log, "second", 0);
+  add<Ear>(log, "front", 1)->setDepth(100);
+  EXPECT_EQ(tapped(), "first:down second:down first:up second:up ");
+}
+
+TEST_F(InputTest, AMaskLosesToItsDialogAndBeatsScreensBelow) {
+  auto* dialog = add<Node>();
+  dialog->setDepth(10);
+  auto* button = make<Ear>(log, "button");
+  auto* mask = make<Ear>(log, "mask");
+  mask->setTouchMask(true);
+  dialog->addChild(button, -1);
+  dialog->addChild(mask);
+  add<Ear>(log, "below");
+  EXPECT_EQ(tapped(), "button:down button:up ");
+  button->setTouchEnabled(false);
+  EXPECT_EQ(tapped(), "mask:down mask:up ");
+  director().setNotificationNode(make<Ear>(log, "notice"));
+  EXPECT_EQ(tapped(), "notice:down notice:up ");
+}
+
+TEST_F(InputTest, LayersRemovedOrAddedInATouchHearNoMoreOfIt) {
+  add<Ear>(log, "sibling", 1);
+  auto* first = add<Ear>(log, "first");
+  first->setSwallowsTouches(false);
+  first->onDown = [this] {
+    scene().removeAllChildren();
+    add<Ear>(log, "new");
+  };
+  EXPECT_EQ(tapped(), "first:down ");
+  EXPECT_EQ(tapped(), "new:down new:up ");
+}
+
+TEST_F(InputTest, SetsHoldTheUnswallowedFingersAndCancelReachesClaimers) {
+  TouchDispatcher& dispatcher = director().getTouchDispatcher();
+  add<Ear>(log, "stick")->setTouchMode(TouchMode::Multi);
+  dispatcher.dispatch(TouchPhase::Began, Touches{{1}, {2}});
+  add<Ear>(log, "menu");
+  touchDown({}, 3);
+  touchUp({}, 2);
+  dispatcher.cancelAll();
+  touchUp({}, 3);
+  EXPECT_EQ(heard(), "stick:down*2 menu:down stick:up#2 menu:cancel ");
+}
+
+TEST_F(InputTest, AFadeIgnoresTouchesUntilItIsOver) {
+  auto* next = make<Scene>();
+  next->addChild(make<Ear>(log, "next"));
+  director().fadeToScene(next, 1);
+  run(0.7);
+  EXPECT_EQ(tapped(), "");
+  run(0.3);
+  EXPECT_EQ(tapped(), "next:down next:up ");
+}
+
+TEST_F(InputTest, TheMouseIsAFingerAndKeysAreAPad) {
+  director().setDesignResolution(director().getFrameSize() * 2);
+  auto* ear = add<Ear>(log, "e");
+  ear->setKeysEnabled(true);
+  DesktopInput input;
+  input.handle({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 284, .y = 160}});
+  EXPECT_EQ(ear->last, Point(568, 960));
+  for (const SDL_Scancode key : {SDL_SCANCODE_W, SDL_SCANCODE_RIGHT, SDL_SCANCODE_SPACE, SDL_SCANCODE_J}) {
+    input.handle({.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = key}}});
+  }
+  input.releaseAll();
+  EXPECT_EQ(heard(), "e:down e:0.0,-1.0 e:0.7,-0.7 e:key64 e:cancel e:rest ");
+}
+
+TEST(ApplicationTest, RunsFramesUntilTheWindowIsClosed) {
+  struct Game : Application {
+    bool onLaunch() override {
+      auto* scene = make<Scene>();
+      scene->schedule("close", 0, [this] {
+        SDL_Event quit{.type = SDL_QUIT};
+        if (++frames == 3) SDL_PushEvent(&quit);
+      });
+      Director::get().replaceScene(scene);
+      return true;
+    }
+    int frames = 0;
+  } game;
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  EXPECT_EQ(game.run("test", {64, 64}), EXIT_SUCCESS);
+  EXPECT_GE(game.frames, 3);
+  EXPECT_EQ(Director::get().getRunningScene(), nullptr);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,194 @@
+#include <gmock/gmock.h>
+
+#include "engine/actions/Actions.h"
+#include "engine/scene/Scheduler.h"
+#include "support/Stage.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+struct Hooked : Node {
+  void onEnter() override {
+    if (entering) entering();
+    Node::onEnter();
+  }
+  void onExit() override {
+    ++exits;
+    removeFromParent();
+    Node::onExit();
+  }
+  void tick(float seconds) { ticks.push_back(seconds); }
+
+  std::function<void()> entering;
+  std::vector<float> ticks;
+  int exits = 0;
+};
+
+class SceneTest : public testing::Test, protected test::Stage {};
+
+TEST_F(SceneTest, ObjectsLiveUntilTheFrameEndsUnlessHeld) {
+  const Weak<Node> loose = make<Node>();
+  Handle<Node> held = make<Node>();
+  const Weak<Node> watcher = held.get();
+  EXPECT_TRUE(loose);
+  step();
+  EXPECT_FALSE(loose);
+  EXPECT_TRUE(watcher);
+  held = nullptr;
+  EXPECT_FALSE(watcher);
+}
+
+TEST_F(SceneTest, AnyCallbackMayRemoveItsParentAndGoOn) {
+  using Arm = std::function<void(Hooked&, std::function<void()>)>;
+  const Arm ways[] = {
+      [](Hooked& node, auto callback) { node.schedule("timer", 0, callback); },
+      [](Hooked& node, auto callback) { node.runAction(act::forever(act::sequence({act::call(callback)}))); },
+      [](Hooked& node, auto callback) { node.entering = callback; },
+  };
+  for (const Arm& arm : ways) {
+    auto* parent = make<Node>();
+    const Weak<Hooked> node = make<Hooked>();
+    const Weak<Node> sibling = make<Node>();
+    parent->addChild(node);
+    parent->addChild(sibling);
+    int calls = 0;
+    arm(*node, [&] {
+      sibling->removeFromParent();
+      parent->removeFromParent();
+      node->setTag(++calls);
+    });
+    scene().addChild(parent);
+    step(3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(node || sibling);
+  }
+}
+
+TEST_F(SceneTest, ANodeThatRemovesItselfOnExitExitsOnce) {
+  auto* node = add<Hooked>();
+  node->onEnter();
+  node->removeFromParent();
+  EXPECT_EQ(node->exits, 1);
+  EXPECT_EQ(scene().getChildCount(), 0);
+}
+
+TEST_F(SceneTest, ConvertsThroughAnchorScaleAndRotation) {
+  auto* node = add<Node>();
+  node->setContentSize({20, 10});
+  node->setAnchorPoint(anchor::kCenter);
+  node->setPosition(100, 100);
+  node->setScaleX(-2);
+  node->setRotation(90);
+  EXPECT_LT(node->convertToWorld({20, 5}).distanceTo({100, 120}), 0.01);
+  EXPECT_LT(node->convertToLocal({105, 100}).distanceTo({10, 10}), 0.01);
+  EXPECT_NEAR(node->getBoundingBox().size.height, 40, 0.01);
+  node->setScale(0);
+  EXPECT_FALSE(node->containsWorldPoint({100, 100}));
+}
+
+TEST_F(SceneTest, TimersAndActionsWaitOutsideTheSceneAndEndWithCleanup) {
+  const Handle<Node> node = make<Node>();
+  int ticks = 0;
+  node->schedule("count", 0, [&] { ++ticks; });
+  node->runAction(act::moveBy(1, {40, 0}));
+  for (const Cleanup cleanup : {Cleanup::No, Cleanup::Yes, Cleanup::Yes}) {
+    step(5);
+    scene().addChild(node);
+    step(2);
+    node->removeFromParent(cleanup);
+  }
+  EXPECT_EQ(ticks, 4);
+  EXPECT_NEAR(node->getPositionX(), 4, 0.01);
+}
+
+TEST_F(SceneTest, TimersKeepTheirRateAndFollowScaleAndPause) {
+  auto* node = add<Hooked>();
+  node->schedule(&Hooked::tick, 1);
+  node->schedule(&Hooked::tick, 0.03);  // the same key: one timer
+  run(3);
+  EXPECT_EQ(node->ticks.size(), 100);
+
+  node->ticks.clear();
+  node->scheduleOnce(&Hooked::tick, 0.5);
+  director().getScheduler().setTimeScale(0.5);
+  director().pause();
+  run(5);
+  director().resume();
+  step(39);
+  EXPECT_TRUE(node->ticks.empty());
+  run(2);
+  EXPECT_THAT(node->ticks, ElementsAre(testing::FloatNear(0.5, 0.001)));
+}
+
+TEST_F(SceneTest, ATickMayRearmCancelAndDestroyTimers) {
+  auto timers = std::make_unique<Timers>();
+  int rounds = 0;
+  std::function<void()> again = [&] {
+    timers->unschedule("later");
+    timers->scheduleOnce("again", 0, again);
+    if (++rounds == 3) timers.reset();
+  };
+  timers->scheduleOnce("again", 0, again);
+  timers->schedule("later", 0, [] { FAIL() << "a cancelled timer ran"; });
+  step(2);
+  EXPECT_EQ(rounds, 2);
+  step(5);
+  EXPECT_EQ(rounds, 3);
+}
+
+TEST_F(SceneTest, ScenesChangeLateAndTheNotificationNodeSurvives) {
+  int ticks = 0;
+  director().setNotificationNode(make<Node>());
+  director().getNotificationNode()->schedule("count", 0, [&] { ++ticks; });
+  const Weak<Scene> first = &scene();
+  auto* second = make<Scene>();
+  director().replaceScene(second);
+  EXPECT_EQ(&scene(), first.get());
+  step();
+  EXPECT_TRUE(!first && second->isRunning());
+
+  director().fadeToScene(make<Scene>(), 1);
+  step(19);
+  EXPECT_EQ(&scene(), second);
+  const Weak<Scene> fading = second;
+  step();
+  EXPECT_FALSE(fading);
+  EXPECT_EQ(ticks, 21);
+}
+
+TEST_F(SceneTest, ComposedActionsRunEachStepOnceEvenInALongFrame) {
+  for (const float frame : {kFrame, 10.f}) {
+    auto* node = add<Node>();
+    std::vector<float> seen;
+    const auto note = [&] { seen.push_back(std::round(node->getPositionX())); };
+    node->runAction(act::sequence({
+        act::repeat(act::sequence({act::moveBy(0.11, {10, 0}), act::call(note)}), 2),
+        act::spawn({act::eased(act::jumpTo(0.3, {50, 5}, 20), ease::backOut), act::fadeOut(0.1), act::call(note)}),
+        act::call(note),
+    }));
+    for (int i = 0; i < 30; ++i) director().update(frame);
+    EXPECT_THAT(seen, ElementsAre(10, 20, testing::_, 50));
+    EXPECT_EQ(node->getOpacity(), 0);
+    EXPECT_EQ(node->getActionCount(), 0);
+  }
+}
+
+TEST_F(SceneTest, StoppingEndsAnActionButNotTheCallsThatFollowAtOnce) {
+  const Handle<Node> node = add<Node>();
+  node->runAction(act::forever(act::rotateBy(0.11, 11)), 7);
+  run(1);
+  node->stopActionByTag(7);
+  run(1);
+  EXPECT_NEAR(node->getRotation(), 100, 0.1);
+
+  bool told = false;
+  node->runAction(act::sequence({act::removeSelf(), act::call([&] { told = true; }), act::moveTo(0.01, {9, 9})}));
+  step(2);
+  EXPECT_TRUE(told);
+  EXPECT_EQ(node->getPosition(), Point());
+}
+
+}  // namespace
+}  // namespace engine
