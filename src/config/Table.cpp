@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kMaxCount = 1000;
-
 thread_local std::string tFailurePlace;
 
 }  // namespace

@@ -16,6 +16,9 @@ std::string numbered(std::string_view prefix, int number);
 /// One section of a Table: as a rule one row. A view: the table must outlive it. A missing section has no keys.
 class Section {
  public:
+  /// The most records that a number in a file may call for.
+  static constexpr int kMaxCount = 1000;
+
   /// False for a section that the file lacks.
   bool exists() const { return mKeys != nullptr; }
 

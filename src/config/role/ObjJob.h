@@ -6,3 +6,4 @@ enum class ObjJob : int { Warrior = 0, Mage = 1, Assassin = 2, Eragon = 3, Any =
 enum class ObjSex : int { Boy = 0, Girl = 1, Any = 2 };
 
 inline constexpr int kJobCount = 4;
+inline constexpr ObjJob kAllJobs[kJobCount] = {ObjJob::Warrior, ObjJob::Mage, ObjJob::Assassin, ObjJob::Eragon};
