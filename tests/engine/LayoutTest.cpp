@@ -98,6 +98,15 @@ TEST_F(Layout, StylesApplyInOrderAndFillTheirTemplates) {
   EXPECT_EQ(findByTags(root, {3, 2}), nullptr);
 }
 
+TEST_F(Layout, ACaptionShrinksToFitItsButton) {
+  Label* caption = findByTags<MenuItem>(*show(R"(<menu><item tag="1" style="primary" text="OK"/></menu>)"), {1})->getCaption();
+  const Size small = caption->getContentSize();
+  caption->setString("Collect all rewards");
+  EXPECT_LT(caption->getContentSize().width, 150);
+  caption->setString("OK");
+  EXPECT_EQ(caption->getContentSize(), small);
+}
+
 TEST_F(Layout, TheRootGetsTheMembersAndHandlersOfNestedClassesAndFiles) {
   folder.write("Part.layout",
                R"(<node><item tag="3" style="primary" text="Included" on="onClick" at="0,200"/></node>)");

@@ -32,10 +32,21 @@ template <typename Sound, typename Load>
 Sound* findOrLoad(Sounds<Sound>& sounds, const std::string& file, Load load) {
   const auto [entry, isNew] = sounds.try_emplace(file);
   if (isNew) {
-    entry->second.reset(load(FileUtils::fullPath(file).c_str()));
+    entry->second.reset(load(SDL_RWFromFile(FileUtils::fullPath(file).c_str(), "rb")));
     if (!entry->second) reportFault("sound {}: {}", file, Mix_GetError());
   }
   return entry->second.get();
+}
+
+// The format is told from the content, not from the file's name.
+Mix_Music* loadMusic(SDL_RWops* stream) { return stream ? Mix_LoadMUS_RW(stream, SDL_TRUE) : nullptr; }
+
+Mix_Chunk* loadEffect(SDL_RWops* stream) {
+  if (!stream) return nullptr;
+  // Closed here, because the mixer leaks the stream of a truncated file.
+  Mix_Chunk* effect = Mix_LoadWAV_RW(stream, SDL_FALSE);
+  SDL_RWclose(stream);
+  return effect;
 }
 
 int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
@@ -48,8 +59,8 @@ std::unique_ptr<Audio>& instance() {
 }  // namespace
 
 struct Audio::State {
-  Mix_Music* music(const std::string& file) { return hasDevice ? findOrLoad(musics, file, Mix_LoadMUS) : nullptr; }
-  Mix_Chunk* effect(const std::string& file) { return hasDevice ? findOrLoad(effects, file, Mix_LoadWAV) : nullptr; }
+  Mix_Music* music(const std::string& file) { return hasDevice ? findOrLoad(musics, file, loadMusic) : nullptr; }
+  Mix_Chunk* effect(const std::string& file) { return hasDevice ? findOrLoad(effects, file, loadEffect) : nullptr; }
 
   /// -1 when the playing has ended.
   int channelOf(unsigned id) const {

@@ -118,6 +118,7 @@ Label* NodeFactory::styledLabel() const {
   }
   label->setColor(mTheme.color(mElement, "color"));
   label->setAlign(Align::Center);
+  label->setMaxWidth(mElement.number("fit"));
   return label;
 }
 
@@ -153,9 +154,8 @@ Node* NodeFactory::item() const {
   const Size size = item->getContentSize();
   if (mElement.has("textAt")) {
     caption->setPosition(mElement.position("textAt", {size.center(), Rect({}, size)}));
-  } else if (const float room = size.width - 2 * kCaptionMargin;
-             item->getNormalImage() && room > 0 && caption->getContentSize().width > room) {
-    caption->setFontSize(caption->getFontSize() * room / caption->getContentSize().width);
+  } else if (item->getNormalImage() && !mElement.has("fit")) {
+    caption->setMaxWidth(size.width - 2 * kCaptionMargin);
   }
   return item;
 }

@@ -11,6 +11,8 @@
 namespace engine {
 namespace {
 
+constexpr float kSmallestFittedFont = 10;
+
 /// The wanted length if one is set, else the needed one, in whole pixels.
 float sideOf(float wanted, float needed) {
   return std::min<float>(std::ceil(wanted > 0 ? wanted : needed), Image::kMaxSide);
@@ -55,8 +57,19 @@ void Label::setAlign(Align align) { change(mAlign, align); }
 
 void Label::setVerticalAlign(VerticalAlign align) { change(mVerticalAlign, align); }
 
+void Label::setMaxWidth(float width) { change(mMaxWidth, width); }
+
 void Label::layOut() {
-  SystemFont& font = SystemFont::get(mFontName, mFontSize);
+  float fontSize = mFontSize;
+  layOutAt(fontSize);
+  while (mMaxWidth > 0 && getContentSize().width > mMaxWidth && fontSize > kSmallestFittedFont) {
+    fontSize = std::max(kSmallestFittedFont, std::floor(fontSize * mMaxWidth / getContentSize().width));
+    layOutAt(fontSize);
+  }
+}
+
+void Label::layOutAt(float fontSize) {
+  SystemFont& font = SystemFont::get(mFontName, fontSize);
   std::vector<TextLine> lines = breakLines(mText, mDimensions.width, [&font](char32_t previous, char32_t character) {
     return static_cast<float>(font.advance(previous, character));
   });

@@ -32,6 +32,9 @@ class Label : public Sprite, public Text {
   void setDimensions(Size dimensions);
   Size getDimensions() const { return mDimensions; }
 
+  /// A text that would be wider than this is set in smaller type; 0 is no limit.
+  void setMaxWidth(float width);
+
   void setAlign(Align align);
   Align getAlign() const { return mAlign; }
   void setVerticalAlign(VerticalAlign align);
@@ -46,6 +49,7 @@ class Label : public Sprite, public Text {
   template <typename T>
   void change(T& member, const T& value);
   void layOut();
+  void layOutAt(float fontSize);
 
   std::string mText;
   std::string mFontName;
@@ -53,6 +57,7 @@ class Label : public Sprite, public Text {
   Size mDimensions;
   Align mAlign;
   VerticalAlign mVerticalAlign;
+  float mMaxWidth = 0;
   int mLineCount = 0;
 };
 

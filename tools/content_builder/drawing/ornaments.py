@@ -63,7 +63,7 @@ def button(c, w, h, base="amber", metal="gold", round=12):
     c.rectangle(0, 0, w, h * 0.48)
     c.clip()
     box(c, w, h, round, 5)
-    fill(c, "white/30", "white/6", "white/0")
+    fill(c, "white/22", "white/4", "white/0")
     c.restore()
     frame(c, w, h, metal, round, 2)
 
