@@ -99,7 +99,8 @@ TEST_F(Layout, StylesApplyInOrderAndFillTheirTemplates) {
 }
 
 TEST_F(Layout, ACaptionShrinksToFitItsButton) {
-  Label* caption = findByTags<MenuItem>(*show(R"(<menu><item tag="1" style="primary" text="OK"/></menu>)"), {1})->getCaption();
+  Label* caption =
+      findByTags<MenuItem>(*show(R"(<menu><item tag="1" style="primary" text="OK"/></menu>)"), {1})->getCaption();
   const Size small = caption->getContentSize();
   caption->setString("Collect all rewards");
   EXPECT_LT(caption->getContentSize().width, 150);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/files/FileUtils.h"
+#include "engine/sprites/FrameCache.h"
 
 namespace engine {
 namespace {
@@ -33,6 +34,9 @@ Theme Theme::load() {
 }
 
 void Theme::learn(LayoutElement& root) {
+  for (const std::string& sheet : splitTrimmed(root.text("sheets"), ' ')) {
+    if (!sheet.empty()) FrameCache::get().addSheet(sheet);
+  }
   for (const LayoutElement& child : root.children) {
     if (child.name == "style") mStyles[child.text("name")] = child;
     if (child.name != "colors") continue;

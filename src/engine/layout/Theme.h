@@ -14,7 +14,7 @@ class Theme {
   /// Those of theme.layout; none when there is no such file.
   static Theme load();
 
-  /// Takes the style and colour definitions out of the children of `root`.
+  /// Takes the style and colour definitions out of the children of `root`, and loads its `sheets`.
   void learn(LayoutElement& root);
 
   /// Gives the element the attributes and the children of its styles.
