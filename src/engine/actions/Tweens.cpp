@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Diagnostics.h"
@@ -12,21 +13,19 @@
 namespace engine::act {
 namespace {
 
-/// Shows the state at a progress.
-using Update = std::function<void(float)>;
-/// Reads the node as it is at the start, and gives the Update of this run.
-using Begin = std::function<Update(Node&)>;
-
+/// `Begin` reads the node as it is at the start, and gives the function that shows each progress of this run. That is
+/// stored in place, so that a loop starts its next round without allocating.
+template <typename Begin>
 class Tween final : public TimedAction {
  public:
   Tween(float seconds, Begin begin) : TimedAction(seconds), mBegin(std::move(begin)) {}
-  void update(float progress) override { mUpdate(progress); }
+  void update(float progress) override { (*mUpdate)(progress); }
 
  private:
-  void onStart() override { mUpdate = mBegin(target()); }
+  void onStart() override { mUpdate.emplace(mBegin(target())); }
 
   Begin mBegin;
-  Update mUpdate;
+  std::optional<std::invoke_result_t<Begin&, Node&>> mUpdate;
 };
 
 class Call final : public TimedAction {
@@ -38,15 +37,21 @@ class Call final : public TimedAction {
   std::function<void(Node&)> mFunction;
 };
 
-TimedAction* over(float seconds, Begin begin) { return make<Tween>(seconds, std::move(begin)); }
+template <typename Begin>
+TimedAction* over(float seconds, Begin begin) {
+  return make<Tween<Begin>>(seconds, std::move(begin));
+}
 
 /// For an action that needs a node of a certain class.
-template <typename T>
-TimedAction* overOn(float seconds, const char* className, std::function<Update(T&)> begin) {
-  return over(seconds, [className, begin = std::move(begin)](Node& node) -> Update {
-    if (auto* typed = dynamic_cast<T*>(&node)) return begin(*typed);
-    reportFault("an action for a {} was run on the node tagged {}, which is none", className, node.getTag());
-    return [](float) {};
+template <typename T, typename Begin>
+TimedAction* overOn(float seconds, const char* className, Begin begin) {
+  return over(seconds, [className, begin = std::move(begin)](Node& node) {
+    auto* typed = dynamic_cast<T*>(&node);
+    if (!typed)
+      reportFault("an action for a {} was run on the node tagged {}, which is none", className, node.getTag());
+    return [update = typed ? std::optional(begin(*typed)) : std::nullopt](float progress) {
+      if (update) (*update)(progress);
+    };
   });
 }
 
@@ -56,7 +61,7 @@ Point between(Point from, Point to, float progress) {
 
 /// Moves the node along `path`, whose points are offsets from its start, on top of what else moves it.
 template <typename Path>
-Update follow(Node& node, Path path) {
+auto follow(Node& node, Path path) {
   return [&node, path, start = node.getPosition(), last = node.getPosition()](float progress) mutable {
     start += node.getPosition() - last;
     node.setPosition(start + path(progress));
@@ -64,43 +69,43 @@ Update follow(Node& node, Path path) {
   };
 }
 
-Update jump(Node& node, Point offset, float height, int jumps) {
+auto jump(Node& node, Point offset, float height, int jumps) {
   return follow(node, [=](float progress) {
     const float phase = std::fmod(progress * static_cast<float>(jumps), 1.f);
     return offset * progress + Point(0, 4 * height * phase * (1 - phase));
   });
 }
 
-Update bezier(Node& node, Point control1, Point control2, Point end) {
+auto bezier(Node& node, Point control1, Point control2, Point end) {
   return follow(node, [=](float t) {
     const float u = 1 - t;
     return control1 * (3 * u * u * t) + control2 * (3 * u * t * t) + end * (t * t * t);
   });
 }
 
-Update scale(Node& node, Point to) {
+auto scale(Node& node, Point to) {
   return [&node, from = Point(node.getScaleX(), node.getScaleY()), to](float progress) {
     const Point now = between(from, to, progress);
     node.setScale(now.x, now.y);
   };
 }
 
-Update rotate(Node& node, float from, float to) {
+auto rotate(Node& node, float from, float to) {
   return [&node, from, to](float progress) { node.setRotation(std::lerp(from, to, progress)); };
 }
 
-Update fade(Node& node, int from, int to) {
+auto fade(Node& node, int from, int to) {
   return [&node, from, to](float progress) { node.setOpacity(mix(from, to, progress)); };
 }
 
-Update fill(ProgressBar& bar, float from, float to) {
+auto fill(ProgressBar& bar, float from, float to) {
   return [&bar, from, to](float progress) { bar.setPercentage(std::lerp(from, to, progress)); };
 }
 
 }  // namespace
 
 TimedAction* moveTo(float seconds, Point position) {
-  return over(seconds, [=](Node& node) -> Update {
+  return over(seconds, [=](Node& node) {
     return [&node, from = node.getPosition(), position](float t) { node.setPosition(between(from, position, t)); };
   });
 }
@@ -151,7 +156,7 @@ TimedAction* rotateBy(float seconds, float degrees) {
 }
 
 TimedAction* skewTo(float seconds, float x, float y) {
-  return over(seconds, [=](Node& node) -> Update {
+  return over(seconds, [=](Node& node) {
     return [&node, from = Point(node.getSkewX(), node.getSkewY()), to = Point(x, y)](float progress) {
       const Point now = between(from, to, progress);
       node.setSkew(now.x, now.y);
@@ -160,7 +165,7 @@ TimedAction* skewTo(float seconds, float x, float y) {
 }
 
 TimedAction* flipCard(float seconds, float fromDegrees, float byDegrees) {
-  return over(seconds, [=](Node& node) -> Update {
+  return over(seconds, [=](Node& node) {
     return [=, &node](float progress) { node.setTurn(fromDegrees + byDegrees * progress); };
   });
 }
@@ -178,13 +183,13 @@ TimedAction* fadeOut(float seconds) {
 }
 
 TimedAction* tintTo(float seconds, Color color) {
-  return over(seconds, [=](Node& node) -> Update {
+  return over(seconds, [=](Node& node) {
     return [&node, from = node.getColor(), color](float progress) { node.setColor(mix(from, color, progress)); };
   });
 }
 
 TimedAction* blink(float seconds, int times) {
-  return over(seconds, [=](Node& node) -> Update {
+  return over(seconds, [=](Node& node) {
     return [&node, times, wasVisible = node.isVisible()](float progress) {
       node.setVisible(progress >= 1 ? wasVisible : std::fmod(progress * static_cast<float>(times), 1.f) > 0.5f);
     };
@@ -195,7 +200,7 @@ TimedAction* animate(const std::vector<SpriteFrame*>& frames, float secondsPerFr
   if (frames.empty()) return delay(0);
   const auto held = std::make_shared<const std::vector<Handle<SpriteFrame>>>(frames.begin(), frames.end());
   const auto count = static_cast<float>(frames.size());
-  return overOn<Sprite>(count * secondsPerFrame, "Sprite", [=](Sprite& sprite) -> Update {
+  return overOn<Sprite>(count * secondsPerFrame, "Sprite", [=](Sprite& sprite) {
     return [=, &sprite, own = Handle<SpriteFrame>(sprite.getFrame())](float progress) {
       const auto index = static_cast<std::size_t>(std::clamp(progress * count, 0.f, count - 1));
       sprite.setFrame(restore && progress >= 1 ? own : (*held)[index]);
@@ -213,7 +218,7 @@ TimedAction* progressFromTo(float seconds, float from, float to) {
 }
 
 TimedAction* tween(float seconds, std::function<void(float)> apply) {
-  return over(seconds, [apply = std::move(apply)](Node&) { return apply; });
+  return over(seconds, [apply = std::move(apply)](Node&) { return std::cref(apply); });
 }
 
 TimedAction* delay(float seconds) {

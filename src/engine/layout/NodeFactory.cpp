@@ -59,7 +59,7 @@ std::string NodeFactory::words(const std::string& key) const {
     if (textSource()) return textSource()(id);
     mElement.fault("there is no source for the text " + text);
   }
-  for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) text.replace(at, 2, "\n");
+  for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) text.replace(at, 2, 1, '\n');
   return text;
 }
 
