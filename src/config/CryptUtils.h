@@ -18,6 +18,8 @@ class CryptUtils {
   /// Sets the key from the first word of a file. False when the file is missing or holds no key.
   static bool loadKey(const std::string& path);
 
+  static const std::string& key() { return sKey; }
+
   /// The plain text: each block up to its first zero byte. A short last block is completed with zeros.
   static std::vector<unsigned char> decryptBuf(const unsigned char* bytes, std::size_t length);
 

@@ -1,0 +1,72 @@
+#include "support/game/TestServer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "common/Hashes.h"
+#include "tcp/NetProxy.h"
+#include "tcp/Tcp.h"
+
+using namespace std::chrono_literals;
+
+namespace test {
+
+TestServer::TestServer() { start(0); }
+
+void TestServer::start(int webPort) {
+  mServer = std::make_unique<practice::PracticeServer>(mFolder.path() / "state.json", webPort);
+  const auto held = mServer->lock();
+  mServer->onRequest = [this](const std::shared_ptr<Message>& request) { mReceived.push_back(request); };
+}
+
+void TestServer::restart() {
+  const int webPort = mServer->webPort();
+  mServer.reset();
+  start(webPort);
+}
+
+practice::Session* TestServer::ownSession() {
+  for (practice::Session* session : mServer->sessions()) {
+    if (session->id() == Tcp::mNetProxy.statistics().sessionId) return session;
+  }
+  return nullptr;
+}
+
+void TestServer::settle() {
+  const auto isSettled = [this] {
+    if (!Tcp::mNetProxy.isConnected()) return true;
+    const auto held = mServer->lock();
+    const practice::Session* session = ownSession();
+    const NetProxy::Statistics& client = Tcp::mNetProxy.statistics();
+    return session && session->isOpen() && session->framesHandled() == client.framesPosted &&
+           session->framesSent() == client.framesReceived;
+  };
+
+  mServer->tick();
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
+  while (!isSettled()) {
+    ASSERT_TRUE(std::chrono::steady_clock::now() < deadline) << "client and server do not come to rest";
+    std::this_thread::sleep_for(100us);
+  }
+}
+
+void TestServer::withSession(const std::function<void(practice::Session&)>& action) {
+  const auto held = mServer->lock();
+  practice::Session* session = ownSession();
+  ASSERT_TRUE(session) << "the client is not connected";
+  action(*session);
+}
+
+void TestServer::push(INetPacket& message) {
+  withSession([&](practice::Session& session) { session.send(message); });
+}
+
+void TestServer::addAccount(const std::string& name, const std::string& password) {
+  const auto held = mServer->lock();
+  ASSERT_TRUE(mServer->store().addAccount(name, md5(password)));
+  mServer->store().save();
+}
+
+}  // namespace test

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "practice_server/PracticeServer.h"
+#include "protocol/Message.h"
+#include "support/Folders.h"
+
+namespace test {
+
+/// A practice server private to one test, on free ports, which remembers what it was sent.
+/// It shares the process, and so the tables and the clock, with the client under test.
+class TestServer {
+ public:
+  TestServer();
+
+  practice::PracticeServer& server() { return *mServer; }
+
+  /// Ends the server and starts another on the same state file and, if it is still free, the same web port.
+  void restart();
+
+  /// Waits until the server has handled all that the client of this process has sent, and the client has queued all
+  /// that the server has sent. Between two frames, this makes a test independent of the machine's speed.
+  void settle();
+
+  /// The requests of one kind so far, oldest first.
+  template <typename Request>
+  std::vector<Request> received() {
+    const auto held = mServer->lock();
+    std::vector<Request> requests;
+    for (const std::shared_ptr<Message>& message : mReceived) {
+      if (message->key() == Request::kKey) requests.push_back(static_cast<const Request&>(*message));
+    }
+    return requests;
+  }
+
+  /// Answers one kind of request with `handler` from now on.
+  template <typename Request>
+  void intercept(std::function<void(practice::Session&, const Request&)> handler) {
+    const auto held = mServer->lock();
+    mServer->routes().on<Request>(std::move(handler), practice::Sender::Anyone);
+  }
+
+  /// Runs `action` under the server's lock with the session of this process's client, which must be connected.
+  void withSession(const std::function<void(practice::Session&)>& action);
+
+  /// Sends that client a message.
+  void push(INetPacket& message);
+  void push(INetPacket&& message) { push(message); }
+
+  void addAccount(const std::string& name, const std::string& password);
+
+ private:
+  void start(int webPort);
+  practice::Session* ownSession();
+
+  TempDir mFolder;
+  std::vector<std::shared_ptr<Message>> mReceived;
+  std::unique_ptr<practice::PracticeServer> mServer;
+};
+
+}  // namespace test

@@ -1,0 +1,83 @@
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "config/Cfgable.h"
+#include "config/IniFile.h"
+#include "config/CryptUtils.h"
+#include "engine/files/FileUtils.h"
+#include "practice_server/ClientSettings.h"
+#include "practice_server/PracticeServer.h"
+
+namespace {
+
+constexpr char kUsage[] = R"(Usage: practice_server [--content DIR] [--data-key-file FILE] [--state FILE] [--client-settings DIR]
+
+Answers the zorq client on the loopback address until it is interrupted.
+
+  --content DIR          the built content (default: the build's)
+  --data-key-file FILE   the key of its tables (default: the build's)
+  --state FILE           where accounts and characters are kept (default: in the user's data folder)
+  --client-settings DIR  gets settings tables that lead a client here, whichever port was free
+)";
+
+using Options = std::map<std::string, std::string>;
+
+/// False for an unknown option or a missing value.
+bool readArguments(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; i += 2) {
+    if (!options.contains(argv[i]) || i + 1 == argc) return false;
+    options[argv[i]] = argv[i + 1];
+  }
+  return true;
+}
+
+void serve(Options& options) {
+  // Blocked before any thread starts, so that only the wait below sees them.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stopSignals, signal);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+  std::signal(SIGPIPE, SIG_IGN);
+
+  const std::string content = std::filesystem::absolute(options["--content"]);
+  const std::string keyFile = std::filesystem::absolute(options["--data-key-file"]);
+  if (!CryptUtils::loadKey(keyFile)) throw std::runtime_error("no data key in " + keyFile);
+  engine::FileUtils::setResourceRoot(content);
+  IniFile::setEnciphered(true);
+  if (!Cfgable::exists("game.ini") || !Cfgable::loadAll().empty()) throw std::runtime_error("cannot load the tables in " + content);
+
+  if (options["--state"].empty()) options["--state"] = engine::FileUtils::writablePath() + "practice-server.json";
+  practice::PracticeServer server(options["--state"], practice::PracticeServer::kUsualWebPort);
+  if (!options["--client-settings"].empty()) {
+    practice::writeClientSettings(content, options["--client-settings"], server.webPort());
+  }
+  fmt::print("practice server: listening on http://127.0.0.1:{}/\n", server.webPort());
+  std::fflush(stdout);
+
+  constexpr timespec kTick{.tv_sec = 0, .tv_nsec = 50'000'000};
+  while (sigtimedwait(&stopSignals, nullptr, &kTick) < 0) server.tick();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto build = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+  Options options{{"--content", build / "content"}, {"--data-key-file", build / "data.key"}, {"--state", ""}, {"--client-settings", ""}};
+  if (!readArguments(argc, argv, options)) {
+    std::fputs(kUsage, stderr);
+    return EXIT_FAILURE;
+  }
+  try {
+    serve(options);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "practice server: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

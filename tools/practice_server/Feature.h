@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <type_traits>
+#include <vector>
+
+#include "practice_server/Session.h"
+#include "protocol/INetPacket.h"
+
+struct ack_getrolesave;
+
+namespace practice {
+
+/// Who may send a request; from anyone else it is logged and dropped.
+enum class Sender { Anyone, LoggedIn, Playing };
+
+/// What the server does with each request and at each turn of a character's life. All of it runs under the server's
+/// one lock.
+struct Routes {
+  struct Route {
+    Sender sender;
+    std::function<void(Session&, const INetPacket&)> handle;
+  };
+
+  /// `on(listMails)` for a `void listMails(Session&, const req_get_mail_list&)`. A later handler replaces an earlier.
+  template <typename Request>
+  void on(void (*handler)(Session&, const Request&), Sender sender = Sender::Playing) {
+    on<Request>(std::function(handler), sender);
+  }
+
+  template <typename Request>
+  void on(std::type_identity_t<std::function<void(Session&, const Request&)>> handler, Sender sender = Sender::Playing) {
+    byKey[Request::kKey] = {
+        sender,
+        [handler](Session& session, const INetPacket& request) { handler(session, static_cast<const Request&>(request)); }};
+  }
+
+  std::map<int, Route> byKey;
+
+  /// A character was made: give it what it starts with.
+  std::vector<void (*)(Character&)> onCreate;
+  /// A character was selected, and the client has been told.
+  std::vector<void (*)(Session&)> onEnter;
+  /// The character's saved record is about to be sent: add what the feature keeps of it.
+  std::vector<void (*)(const Character&, ack_getrolesave&)> onSavedRecord;
+  /// Its player logged out or lost the link.
+  std::vector<void (*)(Session&)> onLeave;
+  /// Many times a second, for each playing session.
+  std::vector<void (*)(Session&)> onTick;
+};
+
+/// Each file in features/ defines one of these, which adds its routes to every server.
+class Feature {
+ public:
+  using Install = void (*)(Routes&);
+
+  explicit Feature(Install install) { all().push_back(install); }
+  static std::vector<Install>& all();
+};
+
+}  // namespace practice

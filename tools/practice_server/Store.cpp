@@ -1,0 +1,137 @@
+#include "practice_server/Store.h"
+
+#include <mbedtls/pkcs5.h>
+
+#include <array>
+#include <filesystem>
+#include <random>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "common/Json.h"
+#include "common/Log.h"
+#include "engine/files/FileUtils.h"
+
+namespace practice {
+namespace {
+
+std::string hashPassword(const std::string& digest, const std::string& salt) {
+  constexpr unsigned kIterations = 20'000;
+  const auto bytes = [](const std::string& text) { return reinterpret_cast<const unsigned char*>(text.data()); };
+  std::array<unsigned char, 32> hash{};
+  mbedtls_md_context_t hmac;
+  mbedtls_md_init(&hmac);
+  int error = mbedtls_md_setup(&hmac, mbedtls_md_info_from_type(MBEDTLS_MD_SHA256), 1);
+  if (error == 0) {
+    error = mbedtls_pkcs5_pbkdf2_hmac(&hmac, bytes(digest), digest.size(), bytes(salt), salt.size(), kIterations, hash.size(), hash.data());
+  }
+  mbedtls_md_free(&hmac);
+  if (error != 0) throw std::runtime_error("cannot hash a password");
+  return fmt::format("{:02x}", fmt::join(hash, ""));
+}
+
+Json::Value toJson(const Character& character) {
+  Json::Value json;
+  json["id"] = character.id;
+  json["account"] = character.account;
+  json["name"] = character.name;
+  json["roleType"] = character.roleType;
+  json["level"] = character.level;
+  json["sceneId"] = character.sceneId;
+  json["exp"] = character.exp;
+  json["gold"] = character.gold;
+  json["rmb"] = character.rmb;
+  json["energy"] = character.energy;
+  json["deleteAt"] = character.deleteAt;
+  json["saved"] = character.saved;
+  return json;
+}
+
+Character characterFrom(const Json::Value& json) {
+  return {
+      .id = json["id"].asInt(),
+      .account = json["account"].asString(),
+      .name = json["name"].asString(),
+      .roleType = json["roleType"].asInt(),
+      .level = json["level"].asInt(),
+      .sceneId = json["sceneId"].asInt(),
+      .exp = json["exp"].asInt64(),
+      .gold = json["gold"].asInt64(),
+      .rmb = json["rmb"].asInt(),
+      .energy = json["energy"].asInt(),
+      .deleteAt = json["deleteAt"].asInt64(),
+      .saved = json["saved"],
+  };
+}
+
+}  // namespace
+
+std::string makeToken() {
+  std::random_device random;
+  return fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
+}
+
+Store::Store(std::string path) : mPath(std::filesystem::absolute(path)) {
+  if (!std::filesystem::exists(mPath)) return;
+  Json::Value root;
+  if (!qzJsonSafeParse(engine::FileUtils::read(mPath).value_or(""), root)) {
+    throw std::runtime_error(mPath + " is damaged; mend or remove it");
+  }
+  mLastCharacterId = root.get("lastCharacterId", mLastCharacterId).asInt();
+  for (const Json::Value& account : root["accounts"]) {
+    mAccounts[account["name"].asString()] = {account["salt"].asString(), account["hash"].asString()};
+  }
+  for (const Json::Value& character : root["characters"]) characters[character["id"].asInt()] = characterFrom(character);
+}
+
+void Store::save() {
+  Json::Value root;
+  root["lastCharacterId"] = mLastCharacterId;
+  for (const auto& [name, password] : mAccounts) {
+    Json::Value& account = root["accounts"].append({});
+    account["name"] = name;
+    account["salt"] = password.salt;
+    account["hash"] = password.hash;
+  }
+  for (const auto& [id, character] : characters) root["characters"].append(toJson(character));
+
+  std::string text = qzJsonWrite(root);
+  if (text == mSavedText) return;
+  if (engine::FileUtils::writeAtomically(mPath, text, engine::FileUtils::Access::OwnerOnly)) {
+    mSavedText = std::move(text);
+  } else {
+    Log::error("practice server: cannot write {}", mPath);
+  }
+}
+
+bool Store::addAccount(const std::string& name, const std::string& digest) {
+  if (hasAccount(name)) return false;
+  const std::string salt = makeToken();
+  mAccounts[name] = {salt, hashPassword(digest, salt)};
+  return true;
+}
+
+bool Store::checkPassword(const std::string& name, const std::string& digest) const {
+  const auto account = mAccounts.find(name);
+  return account != mAccounts.end() && hashPassword(digest, account->second.salt) == account->second.hash;
+}
+
+Character& Store::addCharacter(Character character) {
+  character.id = ++mLastCharacterId;
+  return characters[mLastCharacterId] = std::move(character);
+}
+
+Character* Store::findCharacter(int id) {
+  const auto found = characters.find(id);
+  return found == characters.end() ? nullptr : &found->second;
+}
+
+Character* Store::findCharacter(const std::string& name) {
+  for (auto& [id, character] : characters) {
+    if (character.name == name) return &character;
+  }
+  return nullptr;
+}
+
+}  // namespace practice

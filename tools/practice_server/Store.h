@@ -1,0 +1,65 @@
+#pragma once
+
+#include <json/value.h>
+
+#include <cstdint>
+#include <ctime>
+#include <map>
+#include <string>
+
+namespace practice {
+
+struct Character {
+  int id = 0;
+  std::string account;
+  std::string name;
+  int roleType = 0;
+  int level = 1;
+  int sceneId = 0;
+  std::int64_t exp = 0;
+  std::int64_t gold = 0;
+  int rmb = 0;
+  int energy = 0;
+  /// When a pending deletion completes; 0 for none.
+  std::time_t deleteAt = 0;
+  /// What the features remember, each under a member of its own: `saved["mail"]`.
+  Json::Value saved{Json::objectValue};
+};
+
+/// The accounts and characters, kept in one JSON file. Passwords are kept as salted hashes.
+class Store {
+ public:
+  /// Reads the file if there is one. Throws when it is damaged, so that it is never overwritten.
+  explicit Store(std::string path);
+
+  /// Replaces the file atomically, if anything has changed.
+  void save();
+
+  bool hasAccount(const std::string& name) const { return mAccounts.contains(name); }
+  /// `digest` is the MD5 of the password, as the client sends it. False when the name is taken.
+  bool addAccount(const std::string& name, const std::string& digest);
+  bool checkPassword(const std::string& name, const std::string& digest) const;
+
+  /// Gives the character its id. The reference holds until the character is erased.
+  Character& addCharacter(Character character);
+  Character* findCharacter(int id);
+  Character* findCharacter(const std::string& name);
+
+  std::map<int, Character> characters;
+
+ private:
+  struct Password {
+    std::string salt;
+    std::string hash;
+  };
+
+  std::string mPath;
+  std::string mSavedText;
+  std::map<std::string, Password> mAccounts;
+  int mLastCharacterId = 10000;
+};
+
+/// 32 hexadecimal digits that nobody can guess.
+std::string makeToken();
+
+}  // namespace practice
