@@ -8,15 +8,16 @@
 #include <fmt/core.h>
 
 #include "config/Cfgable.h"
-#include "config/IniFile.h"
 #include "config/CryptUtils.h"
+#include "config/IniFile.h"
 #include "engine/files/FileUtils.h"
 #include "practice_server/ClientSettings.h"
 #include "practice_server/PracticeServer.h"
 
 namespace {
 
-constexpr char kUsage[] = R"(Usage: practice_server [--content DIR] [--data-key-file FILE] [--state FILE] [--client-settings DIR]
+constexpr char kUsage[] =
+    R"(Usage: practice_server [--content DIR] [--data-key-file FILE] [--state FILE] [--client-settings DIR]
 
 Answers the zorq client on the loopback address until it is interrupted.
 
@@ -50,7 +51,8 @@ void serve(Options& options) {
   if (!CryptUtils::loadKey(keyFile)) throw std::runtime_error("no data key in " + keyFile);
   engine::FileUtils::setResourceRoot(content);
   IniFile::setEnciphered(true);
-  if (!Cfgable::exists("game.ini") || !Cfgable::loadAll().empty()) throw std::runtime_error("cannot load the tables in " + content);
+  if (!Cfgable::exists("game.ini") || !Cfgable::loadAll().empty())
+    throw std::runtime_error("cannot load the tables in " + content);
 
   if (options["--state"].empty()) options["--state"] = engine::FileUtils::writablePath() + "practice-server.json";
   practice::PracticeServer server(options["--state"], practice::PracticeServer::kUsualWebPort);
@@ -68,7 +70,10 @@ void serve(Options& options) {
 
 int main(int argc, char** argv) {
   const auto build = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-  Options options{{"--content", build / "content"}, {"--data-key-file", build / "data.key"}, {"--state", ""}, {"--client-settings", ""}};
+  Options options{{"--content", build / "content"},
+                  {"--data-key-file", build / "data.key"},
+                  {"--state", ""},
+                  {"--client-settings", ""}};
   if (!readArguments(argc, argv, options)) {
     std::fputs(kUsage, stderr);
     return EXIT_FAILURE;

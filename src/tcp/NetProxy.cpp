@@ -58,6 +58,8 @@ bool NetProxy::connect(const SocketAddress& address) {
   if (!handshake) return false;
 
   mCipher.Connect(handshake->keyText());
+  mStatistics.sessionId = handshake->sessionId;
+  mStatistics.framesPosted = mStatistics.framesReceived = 0;
   socket.setBlocking(true);
   socket.setNoDelay();
   mSocket = std::move(socket);
@@ -109,6 +111,7 @@ bool NetProxy::postPacket(INetPacket* message) {
     return false;
   }
   mSendQueue.push(std::move(*content));
+  ++mStatistics.framesPosted;
   return true;
 }
 
@@ -126,6 +129,7 @@ void NetProxy::recvThread() {
     std::optional<std::string> content = readFrame(mSocket, kMaxServerFrameContent);
     if (content) {
       Tcp::onRecvPacket(content->data(), static_cast<int>(content->size()));
+      ++mStatistics.framesReceived;
     } else if (mClosing) {
       return;
     } else {

@@ -22,6 +22,13 @@ class NetProxy {
   /// The plain content of one outgoing frame.
   using NetMsg = std::string;
 
+  /// The traffic of the current connection.
+  struct Statistics {
+    int sessionId = 0;
+    std::atomic<int> framesPosted = 0;
+    std::atomic<int> framesReceived = 0;
+  };
+
   ~NetProxy() { disconnect(); }
 
   /// Closes any connection, connects over IPv4 and reads the handshake. Blocks for a few seconds at worst.
@@ -32,6 +39,7 @@ class NetProxy {
   bool connectSupportIPV6(const std::string& host, unsigned short port, bool* alreadyConnected);
 
   bool isConnected() const;
+  const Statistics& statistics() const { return mStatistics; }
 
   /// Starts the threads of a new connection, after discarding whatever was queued before it.
   bool startAsync();
@@ -60,6 +68,7 @@ class NetProxy {
   std::string mHost;
   unsigned short mPort = 0;
   ClientEncrypt mCipher;
+  Statistics mStatistics;
   SafeQueue<NetMsg> mSendQueue;
 
   /// The threads read and write the socket freely, so it is closed only once they have stopped doing so. The mutex

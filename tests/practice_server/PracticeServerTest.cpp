@@ -5,6 +5,7 @@
 #include "protocol/messages/Account.h"
 #include "protocol/messages/Session.h"
 #include "support/game/TestServer.h"
+#include "tcp/Registry.h"
 #include "tcp/SafeQueue.h"
 #include "tcp/Tcp.h"
 

@@ -35,7 +35,8 @@ std::string encipher(std::string text) {
   mbedtls_aes_init(&aes);
   mbedtls_aes_setkey_enc(&aes, reinterpret_cast<const unsigned char*>(key.data()), key.size() * 8);
   auto* const bytes = reinterpret_cast<unsigned char*>(text.data());
-  for (std::size_t at = 0; at < text.size(); at += kBlock) mbedtls_aes_crypt_ecb(&aes, MBEDTLS_AES_ENCRYPT, bytes + at, bytes + at);
+  for (std::size_t at = 0; at < text.size(); at += kBlock)
+    mbedtls_aes_crypt_ecb(&aes, MBEDTLS_AES_ENCRYPT, bytes + at, bytes + at);
   mbedtls_aes_free(&aes);
   return text;
 }

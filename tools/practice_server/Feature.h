@@ -30,10 +30,11 @@ struct Routes {
   }
 
   template <typename Request>
-  void on(std::type_identity_t<std::function<void(Session&, const Request&)>> handler, Sender sender = Sender::Playing) {
-    byKey[Request::kKey] = {
-        sender,
-        [handler](Session& session, const INetPacket& request) { handler(session, static_cast<const Request&>(request)); }};
+  void on(std::type_identity_t<std::function<void(Session&, const Request&)>> handler,
+          Sender sender = Sender::Playing) {
+    byKey[Request::kKey] = {sender, [handler](Session& session, const INetPacket& request) {
+                              handler(session, static_cast<const Request&>(request));
+                            }};
   }
 
   std::map<int, Route> byKey;

@@ -75,8 +75,10 @@ void PracticeServer::acceptClients() {
 
     // The handshake goes out under the lock, so a client that has connected is among the sessions.
     const auto held = lock();
-    const Handshake handshake{1, sessionId, static_cast<int>(Clock::now()), static_cast<int>(Clock::nowMicros() % 1'000'000)};
-    auto session = std::make_unique<Session>(*this, sessionId, std::make_unique<ServerConnection>(std::move(socket), handshake));
+    const Handshake handshake{1, sessionId, static_cast<int>(Clock::now()),
+                              static_cast<int>(Clock::nowMicros() % 1'000'000)};
+    auto session =
+        std::make_unique<Session>(*this, sessionId, std::make_unique<ServerConnection>(std::move(socket), handshake));
     mSessions.push_back(session.get());
     mClientThreads.emplace_back([this, session = std::move(session)] { serve(*session); });
   }

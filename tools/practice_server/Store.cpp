@@ -24,7 +24,8 @@ std::string hashPassword(const std::string& digest, const std::string& salt) {
   mbedtls_md_init(&hmac);
   int error = mbedtls_md_setup(&hmac, mbedtls_md_info_from_type(MBEDTLS_MD_SHA256), 1);
   if (error == 0) {
-    error = mbedtls_pkcs5_pbkdf2_hmac(&hmac, bytes(digest), digest.size(), bytes(salt), salt.size(), kIterations, hash.size(), hash.data());
+    error = mbedtls_pkcs5_pbkdf2_hmac(&hmac, bytes(digest), digest.size(), bytes(salt), salt.size(), kIterations,
+                                      hash.size(), hash.data());
   }
   mbedtls_md_free(&hmac);
   if (error != 0) throw std::runtime_error("cannot hash a password");
@@ -82,7 +83,8 @@ Store::Store(std::string path) : mPath(std::filesystem::absolute(path)) {
   for (const Json::Value& account : root["accounts"]) {
     mAccounts[account["name"].asString()] = {account["salt"].asString(), account["hash"].asString()};
   }
-  for (const Json::Value& character : root["characters"]) characters[character["id"].asInt()] = characterFrom(character);
+  for (const Json::Value& character : root["characters"])
+    characters[character["id"].asInt()] = characterFrom(character);
 }
 
 void Store::save() {

@@ -56,12 +56,14 @@ Json::Value describe(const Realm& realm, int port, const RealmKeys& keys) {
 }
 
 httplib::Server::Handler always(std::string json) {
-  return [json = std::move(json)](const Request&, Response& response) { response.set_content(json, "application/json"); };
+  return
+      [json = std::move(json)](const Request&, Response& response) { response.set_content(json, "application/json"); };
 }
 
 }  // namespace
 
-WebServices::WebServices(PracticeServer& server, int wantedPort) : mServer(server), mHttp(std::make_unique<httplib::Server>()) {
+WebServices::WebServices(PracticeServer& server, int wantedPort)
+    : mServer(server), mHttp(std::make_unique<httplib::Server>()) {
   addUpdateService();
   addServerList();
   mHttp->Get("/notice/notice_msg.php", always(R"({"ret":0,"msg":{"content":"Welcome to the practice server."}})"));
@@ -102,10 +104,11 @@ void WebServices::addUpdateService() {
     for (const UpdatePackage& package : packages) {
       if (package.file != request.matches[1]) continue;
       response.status = 200;
-      response.set_content_provider(package.bytes.size(), "application/zip", [package](size_t, size_t, httplib::DataSink& sink) {
-        sink.write(package.bytes.data(), package.isCut ? package.bytes.size() / 2 : package.bytes.size());
-        return !package.isCut;
-      });
+      response.set_content_provider(
+          package.bytes.size(), "application/zip", [package](size_t, size_t, httplib::DataSink& sink) {
+            sink.write(package.bytes.data(), package.isCut ? package.bytes.size() / 2 : package.bytes.size());
+            return !package.isCut;
+          });
     }
   });
 }
@@ -136,7 +139,8 @@ void WebServices::addServerList() {
   mHttp->Get("/servers/serverinfo.php", [gamePort](const Request& request, Response& response) {
     Json::Value info;
     for (const Realm& realm : kRealms) {
-      if (request.get_param_value("serverId") == std::to_string(realm.id)) info["data"] = describe(realm, gamePort, kLongKeys);
+      if (request.get_param_value("serverId") == std::to_string(realm.id))
+        info["data"] = describe(realm, gamePort, kLongKeys);
     }
     info["ret"] = info.isMember("data") ? 0 : 1;
     response.set_content(qzJsonWrite(info), "application/json");

@@ -27,7 +27,8 @@ void verifyServer(Session& session, const req_verify_server_info& request) {
 
 /// The client ignores the registration's own answer and waits for that of a login.
 void registerAccount(Session& session, const req_register& request) {
-  const bool added = !request.account.empty() && session.server().store().addAccount(request.account, request.passwordDigest);
+  const bool added =
+      !request.account.empty() && session.server().store().addAccount(request.account, request.passwordDigest);
   setAccount(session, added ? request.account : "");
   session.answer<ack_register>(added ? 0 : kNameTaken);
   session.answer<ack_login>(added ? 0 : kNameTaken);

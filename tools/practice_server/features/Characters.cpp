@@ -35,7 +35,8 @@ Session* playerOf(PracticeServer& server, int characterId) {
 void listCharacters(Session& session, const req_getroles&) {
   const std::time_t now = Clock::now();
   auto& characters = session.server().store().characters;
-  std::erase_if(characters, [now](const auto& entry) { return entry.second.deleteAt != 0 && entry.second.deleteAt <= now; });
+  std::erase_if(characters,
+                [now](const auto& entry) { return entry.second.deleteAt != 0 && entry.second.deleteAt <= now; });
 
   ack_getroles answer;
   for (const auto& [id, character] : characters) {
@@ -52,7 +53,8 @@ void listCharacters(Session& session, const req_getroles&) {
 }
 
 void proposeName(Session& session, const req_randname& request) {
-  static constexpr const char* kStems[] = {"Ald", "Bren", "Cael", "Dor", "Elw", "Fen", "Gal", "Hal", "Isen", "Kor", "Lys", "Mor"};
+  static constexpr const char* kStems[] = {"Ald", "Bren", "Cael", "Dor", "Elw", "Fen",
+                                           "Gal", "Hal",  "Isen", "Kor", "Lys", "Mor"};
   static constexpr const char* kEndings[2][4] = {{"ia", "wyn", "elle", "ara"}, {"ric", "an", "mund", "ick"}};
 
   // Not the client's random source, which a test may share and has seeded.
@@ -67,7 +69,8 @@ void createCharacter(Session& session, const req_createrole& request) {
   Store& store = session.server().store();
   const auto owned = std::count_if(store.characters.begin(), store.characters.end(),
                                    [&](const auto& entry) { return entry.second.account == session.account; });
-  const bool isNameFree = !request.name.empty() && request.name.size() <= kMaxNameBytes && !store.findCharacter(request.name);
+  const bool isNameFree =
+      !request.name.empty() && request.name.size() <= kMaxNameBytes && !store.findCharacter(request.name);
   if (!isNameFree || owned >= kMaxCharacters || !RoleTpltCfg::getCfg(request.templateId)) {
     return session.answer<ack_createrole>(kRefused);
   }

@@ -1,8 +1,8 @@
 // Signs of life: the link check, and the server's clock, whose silence the client takes for a lost link.
 
+#include "protocol/messages/Link.h"
 #include "common/Clock.h"
 #include "practice_server/Feature.h"
-#include "protocol/messages/Link.h"
 
 namespace practice {
 namespace {
