@@ -4,21 +4,30 @@
 
 #include "../TableFiles.h"
 #include "common/Random.h"
+#include "config/role/ActivateBagGridsCfg.h"
+#include "config/role/ColorTables.h"
 #include "config/role/ConstellationCfg.h"
 #include "config/role/EquipBaptizeCfg.h"
+#include "config/role/EquipChangeCfg.h"
 #include "config/role/EquipFusionCfg.h"
 #include "config/role/EquipResonanceCfg.h"
 #include "config/role/FashionCollectCfg.h"
 #include "config/role/HonorCfg.h"
 #include "config/role/ItemCfg.h"
+#include "config/role/ItemChangeCfg.h"
 #include "config/role/MountsCfg.h"
 #include "config/role/RetinueCfg.h"
+#include "config/role/RewardTables.h"
 #include "config/role/RoleAwakeCfg.h"
+#include "config/role/RoleAwardCfg.h"
+#include "config/role/RoleBattleForceCfg.h"
 #include "config/role/RoleCfg.h"
+#include "config/role/RoleTpltCfg.h"
 #include "config/role/SoulStarSkillDataMgr.h"
 #include "config/role/StarCfg.h"
 #include "config/role/StarCfgNew.h"
 #include "config/role/SynthesisCfg.h"
+#include "config/role/WardrobeCfg.h"
 #include "config/role/WeaponEnchantCfg.h"
 #include "config/role/WingBaptizeCfg.h"
 #include "config/role/WingsCfg.h"
@@ -142,6 +151,42 @@ TEST_F(RoleTables, ARepeatedCollectionLeavesNoTrace) {
   EXPECT_EQ(FashionCollectCfg::getFirstStageIds().size(), 1u);
   ASSERT_EQ(FashionCollectCfg::getMaterialTargets(5).size(), 1u);
   EXPECT_EQ(FashionCollectCfg::getMaterialInfowithTarget(5, 1)->slot, 1);
+}
+
+TEST_F(RoleTables, ColoursKeepTheFirstSoundPairAndStopAtTagZero) {
+  EquipmodeCorrespondedColor::load(file("[10]\nanimationPath=0,first;0,second;1,a,b\n"));
+  EXPECT_EQ(EquipmodeCorrespondedColor::getAnimationPathByEquipmode(10, ObjJob::Warrior), "first");
+  EXPECT_EQ(EquipmodeCorrespondedColor::getAnimationPathByEquipmode(10, ObjJob::Mage), "");
+  ColorCfg::load(file("[a]\ntag=1\ncolor=1,2,3\n[b]\ntag=0\n[c]\ntag=3\ncolor=4,5,6\n"));
+  EXPECT_EQ(ColorCfg::getColor(1), "1,2,3");
+  EXPECT_EQ(ColorCfg::getColor(3), "255,255,255");
+}
+
+TEST_F(RoleTables, ChangesFindTheirBandOrAnEmptyRow) {
+  EquipChangeCfg::load(
+      file("[a]\ninitial_lvl=1-10\ninitial_qua=1\nqua=2\n[b]\ninitial_lvl=11-20\ninitial_qua=1\nqua=3;4\n"));
+  EXPECT_EQ(EquipChangeCfg::getNewEquipQua(10, 1, 0), 2);
+  EXPECT_EQ(EquipChangeCfg::getNewEquipQua(11, 1, 1), 4);
+  EXPECT_EQ(EquipChangeCfg::getNewEquipQua(11, 1, 2), 0);
+  file("[item10]\nproto_id=1\ngoal_id=5\n[item9]\nproto_id=1\ngoal_id=6\n", "item_change.ini");
+  ItemChangeCfgMgr::load();
+  EXPECT_EQ(ItemChangeCfgMgr::sCfg.getCfg(1)->goal_id, 5);
+  EXPECT_EQ(ItemChangeCfgMgr::sCfg.getCfg(2)->goal_id, 0);
+}
+
+TEST(RoleSample, HeroesAndSmallTablesAnswerByTheirOwnNumbering) {
+  test::loadSampleTables();
+  EXPECT_THAT(RoleTpltCfg::getCfg(5)->skill_list, ElementsAre(201000, 202000, 203000, 204000));
+  EXPECT_EQ(RoleTpltCfg::getCfg(5)->sex, ObjSex::Girl);
+  EXPECT_EQ(ActivateBagGridsCfg::getCfg(3), 20);
+  EXPECT_EQ(ActivateBagGridsCfg::getCfg(7), INT_MAX);
+  EXPECT_EQ(WardrobeCfg::getWardrobeCfg(2)->getNeedexp(), 300);
+  EXPECT_EQ(RoleAwardCfgMgr::getRoleAwardItemDefByRoleAwardItemId(22)->award, "item 111*5");
+  EXPECT_EQ(RoleBattleForceCfg::getAllRoleBattleForceCfgDef().front()->index, 3);
+
+  std::vector<MailItemInfoParse> rows;
+  parsedAwards2GetItemArray("item 101*2", rows);
+  EXPECT_THAT(rows, ElementsAre(MailItemInfoParse{"Iron Ore", "item_101.png", 2, 101}));
 }
 
 TEST(RoleSample, GrowthTablesGiveTheValuesWorkedOutByHand) {
