@@ -1,0 +1,309 @@
+#pragma once
+
+#include <ctime>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/game/CreateGameObjFunData.h"
+#include "app/game/GameManagers.h"
+#include "app/game/GameState.h"
+#include "app/game/UiMessage.h"
+#include "config/Property.h"
+#include "config/world/SceneType.h"
+#include "graph/Layer.h"
+
+class GameObject;
+class Graph;
+class Joystick;
+class LivingObject;
+class MainRole;
+class MapLayer;
+class ObjLayer;
+class Role;
+class Scene;
+class SceneCfgDef;
+class TaskDialog;
+class TaskUI;
+struct SyncCutePetInfor;
+struct SyncMonsterInfor;
+struct SyncPetInfor;
+struct SyncRetinueInfor;
+struct SyncRoleInfor;
+struct obj_Retinue_base_info;
+struct obj_cutePet_base_info;
+struct obj_pet_base_info;
+struct obj_roleinfo;
+
+/// The layer that carries the world, and the controller of one stay in it: from the choice of a character to the
+/// return to the login scene. Its static members are where everything else meets; the rest is reached through
+/// `Game::current()`. Main thread only.
+class Game : public Layer, public GameManagers {
+ public:
+  using Point = engine::Point;
+  using CreateGameObjFunData = ::CreateGameObjFunData;
+  /// An object of a map's object group: "x", "y", "name" and so on.
+  using MapObject = std::map<std::string, std::string, std::less<>>;
+
+  /// Null while no game exists.
+  static Game* current() { return sCurrent; }
+
+  Game();
+  ~Game() override;
+  bool init() override;
+
+  /// Builds the managers, the layers and the main character (from GameMgr::mRoleData) into `scene`, and returns it.
+  engine::Node* createContent(engine::Node* scene);
+  /// Stops all timers, on the way back to the login scene.
+  void clearGameData();
+
+  // What everything shares. The pointers are null while no game exists.
+
+  static inline MainRole* mMainRole = nullptr;
+  static inline MapLayer* mMapLayer = nullptr;
+  static inline ObjLayer* mObjLayer = nullptr;
+  static inline engine::Layer* mForegroundLayer = nullptr;
+  static inline engine::Layer* mBackgroundLayer = nullptr;
+  static inline engine::Layer* mMiddlegroundLayer = nullptr;
+  static inline TaskDialog* mDialog = nullptr;
+  static inline TaskUI* mTaskui = nullptr;
+  static inline const SceneCfgDef* mCurSceneData = nullptr;
+
+  /// The partner or opponent of this scene, and its companions.
+  static inline engine::Weak<Role> mFriendRole;
+  static inline engine::Weak<LivingObject> mFriendPet;
+  static inline engine::Weak<LivingObject> mFriendRetinueObj;
+  static inline engine::Weak<LivingObject> mFriendCutepetObj;
+  static inline engine::Weak<engine::Node> mDeathBackgroud;  ///< removed when slow motion ends
+
+  static inline Point mView;                          ///< the offset of this layer: world = screen - view
+  static inline bool mIsSwitchingScene = false;       ///< an entry waits for its objects; so do received messages
+  static inline bool mIsStartLogingSchedule = false;  ///< and its queue is still being worked
+  static inline std::time_t mUsedTime = 0;            ///< when the copy began
+  static inline std::time_t mNowTime = 0;             ///< when it ended
+  static inline int mMonsterCounter = 0;
+
+  /// Tells the screens that listen to mUpdateUIPoster. Without a game nothing happens.
+  static void post(UiMessage::Code code, int value = 0);
+
+  static GameState getState() { return mState; }
+  static void setState(GameState state) { mState = state; }
+  static void chgState(GameState state) { mState = state; }
+  static bool getAutoBatIsOPen() { return mAutoBatIsOPen; }
+  static void setAutoBatIsOPen(bool open) { mAutoBatIsOPen = open; }
+  /// The player's choice of auto battle, which lasts from copy to copy.
+  static bool getAutoBatStateIsMark() { return mAutoBatStateIsMark; }
+  static void setAutoBatStateIsMark(bool marked) { mAutoBatStateIsMark = marked; }
+  static bool getIsReadyToNextArea() { return sIsReadyToNextArea; }
+  static void setIsReadyToNextArea(bool ready) { sIsReadyToNextArea = ready; }
+  static bool getIsFirstNotifyPetProp() { return mIsFirstNotifyPetProp; }
+  static void setIsFirstNotifyPetProp(bool first) { mIsFirstNotifyPetProp = first; }
+  static int getPetAiType() { return mPetAiType; }
+  static void setPetAiType(int type) { mPetAiType = type; }
+
+  ZORQ_PROPERTY(int, MsgType)  // which request for another player's details is under way
+  ZORQ_PROPERTY(int, DailyQuestRefreshTimes)
+  ZORQ_PROPERTY(int, ClickNPCid)
+  ZORQ_PROPERTY(int, ClickPortalID)
+  ZORQ_PROPERTY(bool, IsFindingPath)
+  ZORQ_PROPERTY(bool, IsFirstInDungeon)  // the dungeon has still to show its count-down
+  ZORQ_PROPERTY(bool, IsFirstInVientianeTower)
+  ZORQ_PROPERTY(bool, IsPassiveskill)  // the skill screen opens on its passive page
+  ZORQ_PROPERTY(int, TitleTimeCount)
+  ZORQ_PROPERTY(bool, IsOpenTitleTimer)
+  ZORQ_PROPERTY(int, FashTimerCount)
+  ZORQ_PROPERTY(int, TwistEggServerTimer)
+  ZORQ_PROPERTY(int, TimerCount)  // seconds since the last message to the world
+  ZORQ_PROPERTY(int, MainRoleLastSceneID)
+  ZORQ_PROPERTY(bool, KingsWarsScheduleExist)
+  ZORQ_PROPERTY(bool, IsAreaReached)  // nextArea() has run at least once
+
+  int getLastTownId() const { return mLastTownId; }
+  /// Ignores a scene that is no town.
+  void setLastTownId(int sceneId);
+
+  /// That of the HUD on screen, or null.
+  Joystick* getJoystick() const { return mJoystick; }
+  void setJoystick(Joystick* joystick);
+
+  static bool mainRoleIsInTown() { return getMainRoleSceneType() == SceneType::Town; }
+  /// Unknown without a main character, or when its scene has no row.
+  static SceneType getMainRoleSceneType();
+  /// Whether the bag has room for the loot of a copy. Tells the player when it has not.
+  static bool roleBagIsEmpty();
+  static bool copyCanAutoBattle(int sceneId);
+  /// Shows the tip for a server's error code; an unknown code shows nothing.
+  static void showError(int code);
+
+  bool onTouchBegan(const engine::Touch&) override { return true; }
+  void onTouchEnded(const engine::Touch& touch) override;
+
+  // The frame (GameFrame.cpp)
+
+  void update(float dt) override;
+  /// The object goes at the start of the next frame, if its deletion mark is set.
+  void addMarkDeleteObj(GameObject* object);
+  void deleteMarkedObjs();
+  /// For a node that must leave the scene from inside one of its own callbacks.
+  void addPreDeleteObj(Graph* node);
+  void deletePreDeleteObj();
+
+  // Entering a scene (GameSceneEntry.cpp)
+
+  /// Finishes at once, or some frames later behind the loading screen.
+  void enterScene(int sceneId, Point point);
+  void completeLoadingBySchedule();
+  void realyEnterScene();
+  void leaveScene(Scene* scene);
+  void enterCopyPreloadingXml();
+  static void startFighting();
+  static void synPvpRoleFashionChange();
+
+  // Areas, and the end of a copy (GameCopies.cpp)
+
+  static void readyToNextArea() { sIsReadyToNextArea = true; }
+  void nextArea();
+  static void passLevel();
+  static void newBieFightingEnd();
+  void copyBackToTown();
+  /// Shows the scene's hidden portals whose opening value `value` meets.
+  static void checkOpenPortal(int sceneId, int value);
+  /// Called when a walk has ended.
+  static void stopCutScene();
+  static void clearNoOverlapActions();
+
+  // The camera (GameView.cpp)
+
+  static float getWidth();
+  static float getHeight();
+  /// By how much the joystick grows on a wide screen.
+  static float getAndroidScale();
+  static Point screenToWorldPos(Point point) { return point - mView; }
+  LivingObject* getCameraControlObj() const;
+  /// Where the camera's object last stood alive.
+  Point getCameraControlObjPoint();
+  void bornView();
+  void updateView(float dt);
+  void updateBreakingOutCopy(float dt);
+  void updateSiegeModeCopyView(float dt);
+  void updateObjOrder();
+  /// Runs the game at `scale` times its speed for `duration` real seconds.
+  void slowDown(float duration, float scale);
+  void slowDownEnd();
+  void playKOEffect();
+
+  // Timers that the features start and stop, and the link check (GameTimers.cpp)
+
+  void startPerSecTimer();
+  void stopPerSecTimer();
+  void startAnyTimer(float interval);
+  void stopAnyTimer();
+  void startRecordNetworkStuck(float delay);
+  void endRecordNetworkStuck();
+  void startTitleTimer();
+  void stopTitleTimer();
+  void startFashionSchedule();
+  void startTwistEggSchedule(int serverTime);
+  void startRetinueSchedule(int coolDown);
+  void startFreshKingsWarsMonster();
+  void stopFreshKingsWarsMonster();
+  void startReqKingsWarResultSchedule();
+  void startElectionRemainingTime();
+  /// Starts the cool-down of the world chat.
+  void startWaitingSchedule();
+  bool roleCanSendWorldMessage() const;
+  void updateLinkStateReq();
+  void updateLinkStateRespond();
+  /// The server has answered the link check.
+  void linkStateAnswered() { mAwaitingLinkAnswer = false; }
+
+  // The creation queues (GameQueues.cpp)
+
+  /// Queues objects of the scene being entered. A `perStep` below 1 takes the count of the settings.
+  void addPreCreateObjData(CreateGameObjFunData entry);
+  void createSingleObjData();
+  void createAllObjData();
+  /// The steps that the scene's queue will take.
+  int getPreCreateObjsCount() const;
+  /// Queues other players or their companions, which come into view one at a time.
+  void addPreCreateCityObjData(CreateGameObjFunData entry);
+  void createSingleCityObjData();
+  void clearAllPreCreateCityObj();
+
+  // The factories that the queues call (GameFactories.cpp). A missing table row is a fault, and builds nothing.
+
+  static void createSingleBG(const MapObject& object);
+  static void createSingleMG(const MapObject& object);
+  static void createSingleMonster(const MapObject& object);
+  static void createSingleNPC(const MapObject& object);
+  static void createSinglePortal(const MapObject& object);
+  static void createSingleEnemy(const MapObject& object);
+  static void createSinglePartner(const MapObject& object);
+  static void createSingleDungeonParner(const MapObject& object);
+  static void createSingleWorldBoss(const MapObject& object);
+  static void createSingleStatue(const MapObject& object);
+  static void createSinglePetArenaPet(const MapObject& object);
+  static void createSingleFamous(const MapObject& object);
+  static void createSinglePetEliteCopy(const MapObject& object);
+  static void createSingleTortureMonster(const MapObject& object);
+  static void createSingleTortureRole(const MapObject& object);
+  static void createSingleMortarArmy(const MapObject& object);
+  static void createSingleObstruction(const MapObject& object);
+  static void createSingleSynRole(const SyncRoleInfor& role);
+  static void createSingleSynPet(const SyncPetInfor& pet);
+  static void createSingleSynMonster(const SyncMonsterInfor& monster);
+  static void createSingleSynRetiune(const SyncRetinueInfor& retinue);
+  static void createSingleSynCutepet(const SyncCutePetInfor& cutePet);
+  static void createSingleCityRole(const obj_roleinfo& role);
+  static void createSingleCityPet(const obj_pet_base_info& pet);
+  static void createSingleCityRetiune(const obj_Retinue_base_info& retinue);
+  static void createSingleCityCutpet(const obj_cutePet_base_info& cutePet);
+
+ private:
+  void createMainRole();
+  void createUI();
+  void startNewbieFight();
+  void releaseShared();
+  void startScene(SceneType type);
+  void followCamera(float dt, float left, float right);
+
+  void perSecTimer();
+  void anyTimerRun(float dt);
+  void recordNetworkStuckTimeUp();
+  void titleTimer();
+  void freshfashionUsingTimer();
+  void updateTwistEggTimer();
+  void updateRetinueTimer();
+  void freshFreshKingsWardMonsterSchedule(float dt);
+  void refreshReqKingsWarResult();
+  void electionRemainingTime();
+  void refreshWaitingTimer();
+
+  static inline Game* sCurrent = nullptr;
+  static inline GameState mState = GameState::Playing;
+  static inline bool mAutoBatIsOPen = false;
+  static inline bool mAutoBatStateIsMark = false;
+  static inline bool sIsReadyToNextArea = false;
+  static inline bool mIsFirstNotifyPetProp = false;
+  static inline int mPetAiType = 0;
+
+  engine::Handle<MainRole> mKeptMainRole;  // it has no parent between scenes, nor in those that only pets fight
+  engine::Weak<Joystick> mJoystick;
+  int mLastTownId = 0;
+  Point mCameraPoint;
+
+  Point mEntryPoint;
+  bool mNoLoadingScreen = false;
+  int mCreationSteps = 0;
+  std::vector<std::string> mPreloadedSkeletons;
+
+  std::deque<CreateGameObjFunData> mSceneQueue;
+  std::deque<CreateGameObjFunData> mTownQueue;
+  std::vector<engine::Handle<GameObject>> mMarkedObjects;
+  std::vector<engine::Weak<Graph>> mPreDeleteNodes;
+
+  std::time_t mLinkCheckedAt = 0;
+  std::time_t mLinkAskedAt = 0;
+  bool mAwaitingLinkAnswer = false;
+};

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+// Where the managers of the features are found. Naming a class here declares it, so this header includes none of
+// them. GameManagers.cpp makes them.
+
+/// Owns managers that are reached through plain pointers. They are deleted in the order in which they were made, and
+/// each pointer turns null as its manager goes.
+class ManagerOwner {
+ public:
+  ManagerOwner() = default;
+  ManagerOwner(const ManagerOwner&) = delete;
+  ManagerOwner& operator=(const ManagerOwner&) = delete;
+  ~ManagerOwner() { deleteAll(); }
+
+  template <typename Manager>
+  void make(Manager*& slot) {
+    slot = new Manager();
+    mDeleters.emplace_back([&slot] {
+      delete slot;
+      slot = nullptr;
+    });
+  }
+  void deleteAll();
+
+ private:
+  std::vector<std::function<void()>> mDeleters;
+};
+
+/// The managers of the activities.
+class ActivityMgr {
+ public:
+  ActivityMgr();
+
+  class MakeprintMgr* mMakeprintMgr = nullptr;
+  class WorldBossMgr* mWorldBossMgr = nullptr;
+  class PetCopyMgr* mPetCopyMgr = nullptr;
+  class DefendStatueMgr* mDefendStatueMgr = nullptr;
+  class MysticalCopyMgr* mMysticalCopyMgr = nullptr;
+  class PetArenaMgr* mPetArenaMgr = nullptr;
+  class FamousDungeMgr* mFamousDungeMgr = nullptr;
+  class LimitTimerMgr* mLimitTimerMgr = nullptr;
+  class DiceGameMgr* mDiceGameMgr = nullptr;
+  class ChallengeMgr* mChallengeMgr = nullptr;
+  class PetEliteMgr* mPetEliteMgr = nullptr;
+  class SynArenaMgr* mSynArenaMgr = nullptr;
+  class TreasureFightMgr* mTreasureFightMgr = nullptr;
+  class TreasureManorsMgr* mTreasureManorsMgr = nullptr;
+  class TreasureScoreMgr* mTreasureScoreMgr = nullptr;
+  class monthCardMgr* mMonthCardMgr = nullptr;
+  class chargeActivityMgr* mChargeActivityMgr = nullptr;
+  class SyncTeamCopyMgr* mSyncTeamCopyMgr = nullptr;
+  class FunnyActStateMgr* mFunnyActStateMgr = nullptr;
+  class PetAdventureMgr* mPetAdventureMgr = nullptr;
+  class DailyScheduleMgr* mDailyScheduleMgr = nullptr;
+  class TortureCopyMgr* mTortureCopyMgr = nullptr;
+
+ private:
+  ManagerOwner mOwner;
+};
+
+/// The managers of the small systems.
+class TinySystemMgr {
+ public:
+  TinySystemMgr();
+
+  class LoginAward* mLoginAward = nullptr;
+  class CheckPlayerMgr* mCheckPlayerMgr = nullptr;
+  class ActivityEffectMgr* mActivityEffectMgr = nullptr;
+  class ChatDataMgr* mChatDataMgr = nullptr;
+  class RoleAwardMgr* mRoleAwardMgr = nullptr;
+  class RoleBattleFoceMgr* mRoleBattleFoceMgr = nullptr;
+
+ private:
+  ManagerOwner mOwner;
+};
+
+/// The part of Game that holds its managers: `Game::mMailMgr`. All are null while no game exists.
+class GameManagers {
+ public:
+  static inline class OtherRoleMgr* mOtherRoleMgr = nullptr;
+  static inline class PvPMgr* mPvPMgr = nullptr;
+  static inline class MainRolePropCheck* mMainRolePropCheck = nullptr;
+  static inline TinySystemMgr* mTinySystemMgr = nullptr;
+  static inline ActivityMgr* mActivityMgr = nullptr;
+  static inline class SyncFightingMgr* mSyncFightingMgr = nullptr;
+  static inline class RankMgr* mRankMgr = nullptr;
+  static inline class MailMgr* mMailMgr = nullptr;
+  static inline class PetMatchMgr* mPetMatchMgr = nullptr;
+  static inline class GuildListMgr* mGuildListMgr = nullptr;
+  static inline class GuildMemberMgr* mGuildMemberMgr = nullptr;
+  static inline class GuildApplyMgr* mGuildApplyMgr = nullptr;
+  static inline class GuildNewsMgr* mGuildNewsMgr = nullptr;
+  static inline class GuildRoomMgr* mGuildRoomMgr = nullptr;
+  static inline class GuildPlayerMgr* mGuildPlayerMgr = nullptr;
+  static inline class GuildShopMgr* mGuildShopMgr = nullptr;
+  static inline class LotteryMgr* mLotteryMgr = nullptr;
+  static inline class DailyAnswerMgr* mDailyAnswerMgr = nullptr;
+  static inline class QueenBlessingMgr* mQueenBlessingMgr = nullptr;
+  static inline class MySticMerchantMgr* mMySticMerchantMgr = nullptr;
+  static inline class CapsuleToyMgr* mCapsuleToyMgr = nullptr;
+  static inline class WardrobeMgr* mWardrobeMgr = nullptr;
+  static inline class PetTotemMgr* mPetTotemMgr = nullptr;
+  static inline class PetCollectMgr* mPetCollectMgr = nullptr;
+  static inline class Poster* mUpdateUIPoster = nullptr;
+  static inline class FriendInviteCodeMgr* mFriendInviteCodeMgr = nullptr;
+  static inline class WeaponEnchantMgr* mWeaponEnchantMgr = nullptr;
+  static inline class FashionCollectMgr* mFashionCollectMgr = nullptr;
+  static inline class TwistEggMgr* mTwistEggMgr = nullptr;
+  static inline class RetinueMgr* mRetinueMgr = nullptr;
+  static inline class CrossServiceWarMgr* mCrossServiceWarMgr = nullptr;
+  static inline class NewGuildMgr* mNewGuildMgr = nullptr;
+  static inline class ZodiacStoreMgr* mZodiacStoreMgr = nullptr;
+  static inline class TreviMgr* mTreviMgr = nullptr;
+  static inline class FirstChargeAwardMgr* mFirstChargeAwardMgr = nullptr;
+  static inline class ZodiacCopyMgr* mZodiacCopyMgr = nullptr;
+  static inline class WingMgr* mWingMgr = nullptr;
+  static inline class DragonTrialMgr* mDragonTrialMgr = nullptr;
+  static inline class PetSystemMgr* mPetSystemMgr = nullptr;
+  static inline class KingsWarsMgr* mKingsWarsMgr = nullptr;
+  static inline class MountMgr* mMountMgr = nullptr;
+  static inline class SweepMgr* mSweepMgr = nullptr;
+  static inline class ElectionMgr* mElectionMgr = nullptr;
+  static inline class WakeBossMgr* mWakeBossMgr = nullptr;
+  static inline class SoulStarMgr* mSoulStarMgr = nullptr;
+  static inline class CatcherGiftCopyMgr* mCatcherGiftCopyMgr = nullptr;
+  static inline class DailyPvpMgr* mDailyPvpMgr = nullptr;
+  static inline class AllianceMgr* mAllianceMgr = nullptr;
+  static inline class CutePetMgr* mCutePetMgr = nullptr;
+  static inline class VientianeTowerCopyMgr* mVientianeTowerCopyMgr = nullptr;
+  static inline class AutoTestMgr* mAutoTestMgr = nullptr;
+  static inline class Map* mMap = nullptr;
+  static inline class TaskManager* mTaskMgr = nullptr;
+
+  static AllianceMgr* getAllianceMgr() { return mAllianceMgr; }
+
+ protected:
+  void createManagers();
+  void createTaskManager();
+  void deleteManagers();
+
+ private:
+  ManagerOwner mTaskOwner;
+  ManagerOwner mOwner;
+};
