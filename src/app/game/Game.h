@@ -23,7 +23,7 @@ class MapLayer;
 class ObjLayer;
 class Role;
 class Scene;
-class SceneCfgDef;
+struct SceneCfgDef;
 class TaskDialog;
 class TaskUI;
 struct SyncCutePetInfor;

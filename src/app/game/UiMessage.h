@@ -12,8 +12,8 @@ struct UiMessage {
     Gold = 5,
     ConstellationResult = 6,  ///< value: 1 the star was lit, 0 the try failed
     BattlePoints = 7,
-    BagLoaded = 8,  ///< with the message; the retinue's bag uses it too
-    BagChanged = 9,  ///< with the message
+    BagLoaded = 8,          ///< with the message; the retinue's bag uses it too
+    BagChanged = 9,         ///< with the message
     EquipSlotChanged = 11,  ///< value: the slot + 1
     ItemComposed = 12,
     BaptizeResult = 15,  ///< value: 0 done, 1 recovered, 2 refused
