@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/Server.h"
+#include "common/ThreadMessage.h"
+#include "engine/widgets/EditBox.h"
+#include "uilogic/UILayer.h"
+
+/// The first screen: the chosen server, perhaps an account form, and a button for each way to log in.
+class LoginUI : public UILayer, public engine::EditBoxDelegate, public ThreadDelegateProtocol {
+ public:
+  /// The one in the login scene; null when there is none.
+  static LoginUI* current();
+
+  /// Drops the last character when it is the text's only space.
+  static std::string deleteStringLastSpace(std::string text);
+
+  LoginUI();
+
+  void onEnter() override;
+  bool bindMember(const std::string& name, engine::Node* node) override;
+  void editBoxTextChanged(engine::EditBox* box, const std::string& text) override;
+  void recieveThreadMessage(ThreadMessage& message) override;
+
+  /// Makes `server` the current one and connects to it; false when that fails.
+  bool setServer(const Server& server);
+  void setServerName(const std::string& name);
+
+  /// Brings the screen back, or parks it.
+  void setEditingPostion(bool show);
+  /// Off while a login is under way.
+  void setBtnEnable(bool enable);
+
+  /// The first half of every login: connects anew and sends the server check. False after a message that says why not.
+  bool loginConnect();
+
+  /// Leaves the login scene.
+  void onDestroy();
+
+ private:
+  void Init();
+  void skipLogin();
+  void addAccountForm();
+  engine::EditBox* addBox(const char* section, int markerTag, const std::string& text);
+  void addVersionLabels();
+  void requestServer();
+  void setTouristsLoginImageIsShow();
+  bool isEditBoxNull() const;
+
+  void onMenuItemConfirmClicked();
+  void onMenuItemRegisterClicked();
+  void onMenuItemServerSelectionClicked();
+  void onMenuItemTouristsLoginClicked();
+
+  void loginGameByTouristsAccount();
+  void startReqTouristsAccountAndPassword();
+  void startLoginGameByTouristsAccount();
+
+  void onDefaultServer(const std::string& answer);
+  void onServerInfo(const std::string& answer);
+  void onAccountLogin(const ThreadMessage& message);
+  void onTouristAccount(const ThreadMessage& message);
+
+  std::string mAccount;
+  std::string mPassword;
+  Server mServer;
+  bool mUseAccountForm = false;
+  engine::EditBox* mAccountBox = nullptr;
+  engine::EditBox* mPasswordBox = nullptr;
+  std::vector<engine::MenuItem*> mButtons;
+};

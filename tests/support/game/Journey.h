@@ -1,0 +1,129 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/Finders.h"
+#include "support/Folders.h"
+#include "support/Stage.h"
+#include "support/game/TestServer.h"
+
+class AppDelegate;
+
+namespace test {
+
+/// The fixture of the whole-client tests: the real client, on the test clock and with pinned chance, against a practice
+/// server of its own. Before each frame it waits for the server and for the client's worker threads, so a journey runs
+/// the same frames on any machine.
+///
+///     using test::Journey;
+///
+///     TEST_F(Journey, MailIsCollected) {
+///       enterTown();
+///       tapHandler("onMailClicked");
+///       waitForText("Welcome");
+///       EXPECT_THAT(server().received<req_get_mail_list>(), SizeIs(2));
+///     }
+///
+/// A wait that runs out ends the test, and says what was on the screen.
+class Journey : public testing::Test {
+ public:
+  static constexpr const char* kAccount = "tester";
+  static constexpr const char* kPassword = "secret1";
+  /// The wall time at the start: Monday, 5 January 2026, noon UTC.
+  static constexpr std::time_t kStartTime = 1767614400;
+
+  struct Hero {
+    std::string name = "Robin";
+    int templateId = 1;  ///< the boy warrior
+    int level = 1;
+  };
+
+  Journey();
+  ~Journey() override;
+
+  TestServer& server() { return *mServer; }
+  Stage& stage() { return *mStage; }
+  engine::Scene& scene() { return mStage->scene(); }
+
+  // Before a launch.
+
+  /// Shadows a file of the built content.
+  void overrideFile(const std::string& name, const std::string& bytes);
+  /// Shadows a table with this text, which is enciphered for the client.
+  void overrideTable(const std::string& name, const std::string& text);
+  /// Changes, or adds, one value of a table.
+  void overrideValue(const std::string& table, const std::string& section, const std::string& key,
+                     const std::string& value);
+
+  // The life of the client. Its data folder outlasts a quit.
+
+  /// Starts the client, which then shows its logo.
+  void launch();
+  void quit();
+  /// Quits a running client, launches, and waits until the login screen has its server.
+  void launchToLogin();
+  AppDelegate& application() { return *mApplication; }
+  const TempDir& dataFolder() const { return mDataFolder; }
+
+  // The road to the town, as a player takes it.
+
+  /// From the login screen to the creation screen.
+  void registerAccount(const std::string& account = kAccount, const std::string& password = kPassword);
+  /// Fills in the login screen and confirms. It does not wait for the outcome.
+  void submitLogin(const std::string& account = kAccount, const std::string& password = kPassword);
+  /// From the login screen to the selection screen, or for an account without characters to the creation screen.
+  void logIn(const std::string& account = kAccount, const std::string& password = kPassword);
+  /// From the creation screen into the game, where the opening fight begins. Professions count from 1 to 7.
+  void createCharacter(const std::string& name, int profession = 1);
+  /// From the selection screen into the town, with the selected character.
+  void startGame();
+
+  /// Puts a character of kAccount on the server, and the account too if need be. `prepare` may change what is saved.
+  void addCharacter(const Hero& hero, const std::function<void(practice::Character&)>& prepare = {});
+  /// The short way: launches, logs in and starts the game, first adding a default Hero if the test has added none.
+  /// Returns when the town is loaded and the answers to the start-up requests are handled. It relaunches a running
+  /// client, so a second call shows what the server kept.
+  void enterTown();
+
+  // Waiting. Seconds are the game's.
+
+  void waitUntil(const std::function<bool()>& condition, const std::string& what, float maxSeconds = 20);
+  /// Until a label on screen contains `text`.
+  void waitForText(const std::string& text, float maxSeconds = 20);
+  /// Until every message that the server has sent is handled.
+  void waitForAnswers();
+  /// Until the loading overlay is gone and the game is in a town.
+  void waitForTown(float maxSeconds = 20);
+
+  // Acting and looking.
+
+  void tapHandler(const std::string& handler, int tag = engine::kNoTag) { test::tapHandler(*mStage, handler, tag); }
+  void tapText(const std::string& text) { test::tapText(*mStage, text); }
+  /// The texts on screen, those of overlays and alerts included.
+  std::vector<std::string> texts();
+  /// Whether one of them contains `text`.
+  bool shows(const std::string& text);
+
+  /// Waits for an alert of the platform, answers it, and returns its message.
+  std::string answerAlert(bool confirm = true);
+
+ private:
+  void beforeFrame(float seconds);
+  void useContent();
+
+  TempDir mDataFolder;
+  TempDir mOverrides;
+  TempDir mServerSettings;
+  std::unique_ptr<TestServer> mServer;
+  std::unique_ptr<Stage> mStage;
+  std::unique_ptr<AppDelegate> mApplication;
+  bool mHasCharacter = false;
+};
+
+}  // namespace test
