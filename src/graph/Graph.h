@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,11 @@ class Graph : public engine::Node, public GxBoneAnimationEventListener, public G
  private:
   using BoneEffects = std::map<std::string, engine::Handle<Graph>>;  // by the name of the bone
 
+  static bool isStandOrRun(const std::string& name);
+  static std::string ridingName(const std::string& animation);
+  /// Whether a transformation takes the child along.
+  static bool followsBody(const engine::Node& child, int tag);
+
   void takeResource(int resId);
   void loadKeyFrameAnimation(const std::string& path);
   void loadBoneAnimation();
@@ -244,7 +250,6 @@ class Graph : public engine::Node, public GxBoneAnimationEventListener, public G
   void changeWeaponTimer();
   bool paintOwnWeapon(const std::string& colour);
   bool paintFromSkeleton(const std::string& part, const std::string& item, const std::string& skeleton);
-  void holdFashionSkeleton(const std::string& part, const std::string& skeleton);
 
   void createWeaponEnchantEffect();
   void synthesizeWeaponEnchantEffect();
@@ -294,7 +299,7 @@ class Graph : public engine::Node, public GxBoneAnimationEventListener, public G
   int mLastWeaponFashionID = 0;
   ObjJob mWeaponJob = ObjJob::Warrior;
   bool mWeaponFromOtherSkeleton = false;
-  std::map<std::string, std::string> mFashionSkeletons;  // by body part
+  std::set<std::string> mFashionSkeletons;  // those that count this node as a user
   std::vector<engine::Weak<Graph>> mNewBodies;
   bool mIsNewBody = false;
 

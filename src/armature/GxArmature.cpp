@@ -1,0 +1,148 @@
+#include "armature/GxArmature.h"
+
+#include "armature/GxConnectionData.h"
+#include "engine/sprites/Sprite.h"
+
+using engine::Sprite;
+
+namespace {
+
+constexpr int kDepthInOwner = -1;
+constexpr int kTagInOwner = 1;
+constexpr int kKeepDepth = -1;
+
+}  // namespace
+
+GxArmature* GxArmature::create(int roleId, const std::string& skeleton, const std::string& armature,
+                               const std::string& animation, engine::Node* owner, engine::Node* batchNode, int z,
+                               const std::string& imageSuffix) {
+  auto* made = engine::make<GxArmature>(roleId, skeleton, armature, imageSuffix);
+  if (batchNode) batchNode->addChild(made->mDisplay, z);
+  if (GxConnectionData* data = made->mData.get()) {
+    made->mAnimation.setData(data->getAnimationData(animation));
+    if (const GxBoneList* bones = data->getArmatureData(armature)) made->createBones(*bones);
+    made->createFashionSprites();
+  }
+  if (owner) owner->addChild(made, kDepthInOwner, kTagInOwner);
+  made->mOwner = dynamic_cast<GxArmatureOwner*>(owner);
+  made->scheduleUpdate();
+  return made;
+}
+
+GxArmature::GxArmature(int roleId, std::string skeleton, std::string armature, std::string imageSuffix)
+    : mRoleId(roleId),
+      mSkeletonName(std::move(skeleton)),
+      mName(std::move(armature)),
+      mImageSuffix(std::move(imageSuffix)),
+      mDisplay(engine::make<Sprite>()) {
+  if (GxConnectionData* data = GxConnectionData::getConnectData(mSkeletonName, roleId)) {
+    mData = data->shared_from_this();
+  }
+  mDisplay->setCascadeColor(true);
+  mDisplay->setCascadeOpacity(true);
+}
+
+engine::Node* GxArmature::getDisPlayBatchNode() const { return mDisplay->getParent(); }
+
+void GxArmature::update(float seconds) {
+  if (mLimbs.empty() || (mOwner && !mOwner->getIsNeedShow())) return;
+  for (const Limb& limb : mLimbs) {
+    limb.tween->update(seconds);
+    limb.bone->update();
+  }
+  mAnimation.update(seconds);  // its listener may remove this armature
+  synthesizeFashionSprites();
+  if (mOwner) mOwner->followBones();
+}
+
+void GxArmature::remove() {
+  mOwner = nullptr;
+  removeAllFashionSprites();
+  mAnimation.remove();
+  mLimbs.clear();
+  mDisplay->removeFromParent();
+  unscheduleUpdate();
+  removeFromParent();
+}
+
+GxBone* GxArmature::addBone(const std::string& name, const std::string& parentName, Sprite* display, int z) {
+  GxBone* bone = getBone(name);
+  if (!bone) {
+    auto made = std::make_unique<GxBone>(name, parentName, mData.get());
+    bone = made.get();
+    mLimbs.push_back({std::move(made), &mAnimation.addTween(*bone)});
+  }
+  if (!display) return bone;
+
+  if (Sprite* old = bone->getDisplay()) {
+    old->removeFromParent();
+    mDisplay->addChild(display, old->getDepth());
+  } else if (z >= kKeepDepth) {
+    mDisplay->addChild(display, z == kKeepDepth ? display->getDepth() : z);
+  }
+  bone->setDisplay(display);
+  return bone;
+}
+
+void GxArmature::createBones(const GxBoneList& records) {
+  for (const _GxArmatureData& record : records) createBone(record);
+  resetBonesParent();
+}
+
+void GxArmature::createBone(const std::string& armature, const std::string& bone) {
+  const GxBoneList* records = mData ? mData->getArmatureData(armature) : nullptr;
+  if (!records) return;
+  for (const _GxArmatureData& record : *records) {
+    if (record.name == bone) createBone(record);
+  }
+  resetBonesParent();
+}
+
+void GxArmature::createBone(const _GxArmatureData& record) {
+  Sprite* display = createBoneDisplay(record.imageName);
+  display->setVisible(false);
+  display->setAnchorPoint(record.anchor);
+  GxBone* bone = addBone(record.name, record.parentName, display, static_cast<int>(record.z));
+  bone->setLockPosition(record.x, record.y, record.skewX, record.skewY);
+}
+
+void GxArmature::removeBone(const std::string& name) {
+  const GxBone* bone = getBone(name);
+  if (!bone) return;
+  if (Sprite* display = bone->getDisplay()) display->removeFromParent(engine::Cleanup::No);
+  for (const FashionSprite& fashion : mFashionSprites) {
+    if (fashion.bone == bone) fashion.sprite->removeFromParent();
+  }
+  std::erase_if(mFashionSprites, [bone](const FashionSprite& fashion) { return fashion.bone == bone; });
+  mAnimation.removeTween(*bone);
+  std::erase_if(mLimbs, [bone](const Limb& limb) { return limb.bone.get() == bone; });
+  resetBonesParent();
+}
+
+void GxArmature::resetBonesParent() {
+  for (const Limb& limb : mLimbs) {
+    const std::string& parent = limb.bone->getParentName();
+    limb.bone->setParent(parent.empty() ? nullptr : getBone(parent));
+  }
+}
+
+GxBone* GxArmature::getBone(const std::string& name) const {
+  for (const Limb& limb : mLimbs) {
+    if (limb.bone->getName() == name) return limb.bone.get();
+  }
+  return nullptr;
+}
+
+std::vector<GxBone*> GxArmature::getBonesOfPart(const std::string& part) const {
+  std::vector<GxBone*> bones;
+  for (const Limb& limb : mLimbs) {
+    if (limb.bone->belongsTo(part)) bones.push_back(limb.bone.get());
+  }
+  return bones;
+}
+
+Sprite* GxArmature::createBoneDisplay(const std::string& image) const {
+  return engine::make<Sprite>(image + mImageSuffix);
+}
+
+void GxArmature::changeToColor(engine::Color color) { mDisplay->setColor(color); }

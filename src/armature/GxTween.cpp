@@ -1,0 +1,162 @@
+#include "armature/GxTween.h"
+
+#include <algorithm>
+#include <cmath>
+
+using engine::kPi;
+
+namespace {
+
+constexpr float kFullTurn = 360;
+/// A bone that would turn further between two key frames jumps instead.
+constexpr float kLongestSkew = 179;
+constexpr int kEaseInOut = 2;
+
+float eased(float progress, int ease) {
+  if (ease == 0) return progress;
+  if (ease == kEaseInOut) return 0.5f * (1 - std::cos(kPi * progress));
+  return ease < 0 ? 1 - std::cos(kPi * progress / 2) : std::sin(kPi * progress / 2);
+}
+
+/// The stretch between two key frames.
+struct Segment {
+  const GxFrameNode* from;
+  const GxFrameNode* to;
+  int end;  // in frames from the start of the pass
+
+  float progressAt(float frame) const {
+    return 1 - (static_cast<float>(end) - frame) / static_cast<float>(from->duration);
+  }
+};
+
+/// `frame` lies inside the pass. The last segment leads back to the first key frame.
+Segment segmentAt(const GxFrameNodeList& list, float frame) {
+  std::size_t index = 0;
+  int end = list.frames[0].duration;
+  while (static_cast<float>(end) <= frame && end < list.totalFrames) end += list.frames[++index].duration;
+  return {&list.frames[index], &list.frames[(index + 1) % list.frames.size()], end};
+}
+
+float insidePass(const GxFrameNodeList& list, float frame) {
+  return std::fmod(std::max(frame, 0.0f), static_cast<float>(list.totalFrames));
+}
+
+}  // namespace
+
+void GxTweenNode::betweenValue(const GxFrameNode& from, const GxFrameNode& to) {
+  mStart = from;
+  if (!from.imageName.empty()) {
+    imageName = from.imageName;
+    if (imageName.find(".png") == std::string::npos) imageName += ".png";
+  }
+  visible = from.visible && to.visible;
+  fashionHidden = from.fashionHidden || to.fashionHidden;
+
+  const GxFrameNode& goal = to.visible ? to : from;
+  mChange = {.rotation = goal.rotation - from.rotation,
+             .x = goal.x - from.x,
+             .y = goal.y - from.y,
+             .scaleX = goal.scaleX - from.scaleX,
+             .scaleY = goal.scaleY - from.scaleY,
+             .alpha = goal.alpha - from.alpha,
+             .skewX = goal.skewX - from.skewX,
+             .skewY = goal.skewY - from.skewY};
+  if (to.visible) {
+    mChange.rotation += to.extraTurns * kFullTurn;
+    z = to.z;
+  }
+}
+
+void GxTweenNode::tweenTo(float progress) {
+  const float progressOfSkewX = std::abs(mChange.skewX) <= kLongestSkew ? progress : 1;
+  const float progressOfSkewY = std::abs(mChange.skewY) <= kLongestSkew ? progress : 1;
+  rotation = mStart.rotation + progress * mChange.rotation;
+  y = mStart.y + progressOfSkewX * mChange.y;
+  skewX = mStart.skewX + progressOfSkewX * mChange.skewX;
+  x = mStart.x + progressOfSkewY * mChange.x;
+  skewY = mStart.skewY + progressOfSkewY * mChange.skewY;
+  scaleX = mStart.scaleX + progress * mChange.scaleX;
+  scaleY = mStart.scaleY + progress * mChange.scaleY;
+  alpha = mStart.alpha + progress * mChange.alpha;
+}
+
+void GxTween::playTo(const GxFrameNodeList& list, int durationTo, int durationTween, bool loop, int ease) {
+  startTransition(durationTo, ease);
+  mList = &list;
+  mSegmentFrames = 0;
+  mSegmentEnd = 0;
+  mNode.active = true;
+  mNode.rotation = std::fmod(std::trunc(mNode.rotation), kFullTurn);
+
+  if (list.getLength() == 1 || list.totalFrames == 0) {
+    mLoop = kSingleFrame;
+  } else {
+    mLoop = loop ? kEnteringLoop : kEnteringOnce;
+    mNoScaleListFrames = loop ? list.totalFrames : list.totalFrames - 1;
+    mTweenFrames = static_cast<int>(static_cast<float>(durationTween) * list.scale);
+  }
+  const GxFrameNode current = mNode;
+  mNode.betweenValue(current, mLoop == kEnteringLoop && list.delay != 0 ? delayedStartPose() : list.frames.front());
+}
+
+GxFrameNode GxTween::delayedStartPose() const {
+  const float frame = insidePass(*mList, static_cast<float>(mNoScaleListFrames) * (1 - mList->delay));
+  const Segment segment = segmentAt(*mList, frame);
+  GxTweenNode pose;
+  pose.betweenValue(*segment.from, *segment.to);
+  pose.tweenTo(eased(segment.progressAt(frame), mEase));
+  return pose;
+}
+
+void GxTween::updateHandler() {
+  if (mCurrentPrecent >= 1) finishPhase();
+  if (mLoop >= kPlayingOnce) {
+    updateCurrentPrecent();
+  } else if (mCurrentPrecent < 1) {
+    mCurrentPrecent = std::sin(mCurrentPrecent * kPi / 2);
+  }
+  mNode.tweenTo(mCurrentPrecent);
+}
+
+void GxTween::finishPhase() {
+  switch (mLoop) {
+    case kEnteringOnce:
+      if (!startSinglePass()) complete();
+      break;
+    case kEnteringLoop:
+      startLooping();
+      break;
+    case kSingleFrame:
+    case kPlayingOnce:
+      complete();
+      break;
+    default:
+      mLoop += static_cast<int>(mCurrentPrecent);
+      mCurrentPrecent = 0;
+  }
+}
+
+void GxTween::startLooping() {
+  const float elapsed = mCurrentPrecent * static_cast<float>(mPhaseFrames);
+  mLoop = 0;
+  mPhaseFrames = mTweenFrames;
+  mCurrentPrecent = mTweenFrames > 0 ? elapsed / static_cast<float>(mTweenFrames) : 0;
+  if (mList->delay == 0) return;
+  mCurrentFrame = (1 - mList->delay) * static_cast<float>(mPhaseFrames);
+  mCurrentPrecent += 1 - mList->delay;
+}
+
+void GxTween::updateCurrentPrecent() {
+  const float frame = insidePass(*mList, static_cast<float>(mNoScaleListFrames) * mCurrentPrecent);
+  const bool inSegment =
+      static_cast<float>(mSegmentEnd - mSegmentFrames) < frame && frame <= static_cast<float>(mSegmentEnd);
+  if (!inSegment) enterSegmentAt(frame);
+  mCurrentPrecent = 1 - (static_cast<float>(mSegmentEnd) - frame) / static_cast<float>(mSegmentFrames);
+}
+
+void GxTween::enterSegmentAt(float frame) {
+  const Segment segment = segmentAt(*mList, frame);
+  mSegmentFrames = segment.from->duration;
+  mSegmentEnd = segment.end;
+  mNode.betweenValue(*segment.from, *segment.to);
+}

@@ -1,0 +1,16 @@
+#include "armature/SkeletonRecords.h"
+
+engine::Point GxTextureData::anchor() const {
+  if (size.isEmpty()) return engine::anchor::kCenter;
+  return {pivot.x / size.width, (size.height - pivot.y) / size.height};
+}
+
+void GxFrameNodeList::addFrame(GxFrameNode frame) {
+  totalFrames += frame.duration;
+  frames.push_back(std::move(frame));
+}
+
+GxBoneAniData* GxArmatureAniData::getAnimation(const std::string& name) {
+  const auto found = movements.find(name);
+  return found == movements.end() ? nullptr : &found->second;
+}

@@ -1,0 +1,181 @@
+// Graph: facing, children, boxes, colour and the attack light.
+
+#include "graph/Graph.h"
+
+#include "app/game/Game.h"
+#include "armature/GxArmature.h"
+#include "config/world/ResCfg.h"
+#include "engine/base/Diagnostics.h"
+#include "engine/sprites/Sprite.h"
+#include "graph/Effects.h"
+#include "graph/MapLayer.h"
+
+using engine::Node;
+using engine::Point;
+using engine::Rect;
+
+namespace {
+
+/// Just below its owner, so that the object layer draws it just in front.
+constexpr Point kAttackLightOffset{0, -1};
+/// The strip above the head, in shares of the box's height.
+constexpr float kUpBoxGap = 0.3f;
+constexpr float kUpBoxHeight = 0.1f;
+
+void mirror(Node& node) { node.setScaleX(-node.getScaleX()); }
+
+bool isBasicAttack(const std::string& name) {
+  const std::string_view stem = "physical_";
+  return name.starts_with(stem) && name.size() == stem.size() + 1;
+}
+
+}  // namespace
+
+Graph* Graph::create(int resId, ObjType type, int arg) { return engine::make<Graph>(resId, type, arg); }
+
+Graph::Graph(int resId, ObjType type, int arg) : mObjType(type), mArg(arg) { takeResource(resId); }
+
+Graph::~Graph() {
+  removeAttackLight();
+  clearAnimate();
+}
+
+void Graph::takeResource(int resId) {
+  static ResCfg blank{.orient = 1};
+  mResID = resId;
+  mResCfg = ResCfg::getCfg(resId);
+  if (!mResCfg) {
+    engine::reportFault("resources.ini has no row {}", resId);
+    mResCfg = &blank;
+  }
+  mArtFacesRight = mResCfg->orient > 0;
+  mOrient = mArtFacesRight ? ObjOrientation::Right : ObjOrientation::Left;
+}
+
+void Graph::setIsNeedShow(bool needShow) {
+  if (mIsNeedShow == needShow) return;
+  mIsNeedShow = needShow;
+  setVisible(needShow);
+}
+
+// Facing
+
+void Graph::setOrient(ObjOrientation orient) {
+  if (orient == ObjOrientation::Up || orient == ObjOrientation::Down) return;
+  if (isFaceLeft() ? facesRight(orient) : facesLeft(orient)) flipxGraph();
+  mOrient = orient;
+}
+
+void Graph::reverseOrient() {
+  constexpr int kLeftToRight = static_cast<int>(ObjOrientation::Right) - static_cast<int>(ObjOrientation::Left);
+  if (!facesLeft(mOrient) && !facesRight(mOrient)) return;
+  setOrient(ObjOrientation{static_cast<int>(mOrient) + (facesLeft(mOrient) ? kLeftToRight : -kLeftToRight)});
+}
+
+void Graph::flipxGraph() {
+  if (mAttackLight) mAttackLight->flipxGraph();
+  for (Graph* body : mNewBodies) {
+    if (body) body->flipxGraph();
+  }
+  mirror(*this);
+  for (Node* child : getChildren()) {
+    if (child->getTag() == kVisibleChildTag) mirror(*child);
+  }
+}
+
+// The node
+
+void Graph::attachChild(Node& child, int depth, int tag) {
+  if (Graph* body = getCurNewBody(); body && followsBody(child, tag)) return body->addChild(&child, tag, depth);
+  if (tag == kVisibleChildTag && isFlipx()) mirror(child);
+  Node::attachChild(child, depth, tag);
+}
+
+void Graph::setPosition(Point position) {
+  Node::setPosition(position);
+  if (mAttackLight) mAttackLight->setPosition(position);
+  if (Graph* body = getCurNewBody()) body->setPosition(position);
+}
+
+Rect Graph::getBoundingBox() const {
+  return {getPositionX() - mResCfg->bbWidth / 2, getPositionY(), mResCfg->bbWidth, mResCfg->bbHeight};
+}
+
+Rect Graph::getCenterBoundingBox() const {
+  Rect box = getBoundingBox();
+  box.origin.y -= box.size.height / 2;
+  return box;
+}
+
+Rect Graph::getUpBoundingBox() const {
+  const Rect box = getBoundingBox();
+  return {box.minX(), box.maxY() + box.size.height * kUpBoxGap, box.size.width, box.size.height * kUpBoxHeight};
+}
+
+// Colour
+
+engine::Sprite* Graph::getSprite() const { return mArmature ? mArmature->getDisplay() : nullptr; }
+
+void Graph::setColor(engine::Color color) {
+  Node::setColor(color);
+  applyLook();
+}
+
+void Graph::setOpacity(int opacity) {
+  Node::setOpacity(opacity);
+  applyLook();
+}
+
+void Graph::changeColorATime(float seconds, engine::Color color) {
+  mTint = color;
+  mTintActive = true;
+  applyLook();
+  scheduleOnce(&Graph::endChangeColor, seconds);
+}
+
+void Graph::endChangeColor(float) {
+  unschedule(&Graph::endChangeColor);
+  mTint = engine::color::kWhite;
+  mTintActive = false;
+  applyLook();
+}
+
+void Graph::applyLook() {
+  if (!mArmature) return;
+  mArmature->changeToColor(mTintActive ? mTint : getColor());
+  mArmature->getDisplay()->setOpacity(getOpacity());
+}
+
+// The attack light
+
+void Graph::loadAttackLight(ObjType type, int resId) {
+  if (mResCfg->type != ResCfg::kBones) return;
+  const bool useOwn = !ResCfg::getCfg(resId) && mResCfg->attackLightID > 0;
+  resetAttackLight(type, useOwn ? mResCfg->attackLightID : resId);
+}
+
+void Graph::resetAttackLight(ObjType type, int resId) {
+  removeAttackLight();
+  Node* layer = Game::instance().mObjLayer;
+  if (!layer || mResCfg->type != ResCfg::kBones || !ResCfg::getCfg(resId)) return;
+
+  auto* light = engine::make<AttackEffect>(type, resId, mArg);
+  layer->addChild(light);
+  light->setHideOnCompletion(true);
+  light->setPosition(getPosition() + kAttackLightOffset);
+  light->loadAnimate();
+  light->setVisible(false);
+  if (light->isFaceLeft() != isFaceLeft()) light->flipxGraph();
+  mAttackLight = light;
+}
+
+void Graph::removeAttackLight() {
+  if (mAttackLight) mAttackLight->removeFromParent();
+  mAttackLight = nullptr;
+}
+
+void Graph::runAttackLight(const std::string& name) {
+  if (!mAttackLight) return;
+  mAttackLight->setVisible(isBasicAttack(name));
+  if (isBasicAttack(name)) mAttackLight->runAnimation(name, false);
+}

@@ -1,0 +1,122 @@
+#include "graph/NumberEffects.h"
+
+#include "config/RowStore.h"
+#include "config/world/ResCfg.h"
+#include "core/object/SceneManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/sprites/FrameCache.h"
+#include "engine/sprites/Sprite.h"
+
+using engine::make;
+using engine::Node;
+using engine::Sprite;
+namespace act = engine::act;
+
+namespace {
+
+constexpr float kRiseSeconds = 0.75f;
+constexpr engine::Point kRise{0, 100};
+constexpr float kStateInterval = 0.05f;
+
+const std::vector<std::string> effectColorNames{"Red", "Orange", "Green", "Yellow"};
+
+/// The start of the names of one set of images, such as "Hit_Red/Hit_Red_".
+std::string imagePath(EffectWordColor color, const std::string& prefix = {}) {
+  const std::string name = prefix + itemAt(effectColorNames, static_cast<int>(color));
+  return name + "/" + name + "_";
+}
+
+enum class Sign { Hidden, Shown };
+
+/// Adds the images of `value` to `holder`, centred on it, and returns their width.
+float layOutNumber(Node& holder, int value, const std::string& path, Sign sign, float overlap) {
+  std::vector<Sprite*> images;
+  if (sign == Sign::Shown && value != 0) images.push_back(make<Sprite>(path + (value < 0 ? "dec.png" : "inc.png")));
+  for (const char digit : std::to_string(std::llabs(value))) images.push_back(make<Sprite>(path + digit + ".png"));
+
+  float width = overlap;
+  for (const Sprite* image : images) width += image->getContentSize().width - overlap;
+  float x = -width / 2;
+  for (Sprite* image : images) {
+    const float own = image->getContentSize().width;
+    image->setPosition(x + own / 2, 0);
+    holder.addChild(image);
+    x += own - overlap;
+  }
+  return width;
+}
+
+Sprite* wordFor(HitType hit) {
+  if (hit == HitType::Miss) return make<Sprite>("miss.png");
+  if (hit == HitType::Critical) return make<Sprite>("crit_zn.png");
+  return nullptr;
+}
+
+}  // namespace
+
+void FloatingEffect::rise() {
+  runAction(act::sequence({act::moveBy(kRiseSeconds, kRise), act::call([this] { effectCompleted(); })}));
+  schedule(&FloatingEffect::updateState, kStateInterval);
+}
+
+void FloatingEffect::updateState(float) {
+  if (std::exchange(mDone, false)) SceneManager::instance().objLeaveScene(this);
+}
+
+void NumberEffect::setColorAndStart(EffectWordColor color) {
+  mColor = color;
+  loadNumber(getArg());
+}
+
+void NumberEffect::loadNumber(int value) {
+  setArg(value);
+  removeChild(mStrip);
+  mStrip = make<Node>();
+  mStrip->setCascadeOpacity(true);
+  addChild(mStrip);
+  layOutNumber(*mStrip, value, imagePath(mColor), Sign::Shown, sDecSpace);
+  mStrip->runAction(act::fadeOut(kRiseSeconds));
+  rise();
+}
+
+WordNumberEffect::WordNumberEffect(ObjType type, int resId, int arg)
+    : FloatingEffect(type, resId, arg), mBatch(make<Node>()) {
+  const ResCfg& res = *getResCfg();
+  if (!res.plist.empty()) engine::FrameCache::get().addSheet(res.plist, res.path);
+  addChild(mBatch, kVisibleChildTag, 0);
+}
+
+void WordNumberEffect::setWordAndNumber(HitType hit, int value, EffectWordColor color) {
+  auto* holder = make<Node>();
+  mBatch->addChild(holder, 0, kVisibleChildTag);
+
+  Sprite* word = wordFor(hit);
+  const float wordWidth = word ? std::trunc(word->getContentSize().width) : 0;
+  float numberWidth = 0;
+  if (value != 0) {
+    auto* number = make<Node>();
+    numberWidth = std::trunc(layOutNumber(*number, value, imagePath(color), Sign::Shown, NumberEffect::sDecSpace));
+    number->setPositionX(wordWidth / 2);
+    holder->addChild(number);
+  }
+  if (word) {
+    word->setPositionX(-numberWidth / 2);
+    holder->addChild(word);
+  }
+  setVisible(false);
+}
+
+void WordNumberEffect::startEffect() {
+  setVisible(true);
+  rise();
+  mStarted = true;
+}
+
+StaticNumberEffect::StaticNumberEffect(int value, EffectWordColor color)
+    : mLength(layOutNumber(*this, value, imagePath(color, "Hit_"), Sign::Hidden, 0)) {}
+
+StaticWordEffect::StaticWordEffect(EffectWordColor color) {
+  auto* word = make<Sprite>(imagePath(color, "Hit_") + "Hit.png");
+  addChild(word);
+  mLength = word->getContentSize().width;
+}
