@@ -2,13 +2,11 @@
 
 #include "graph/Graph.h"
 
-#include "app/game/Game.h"
 #include "armature/GxArmature.h"
 #include "config/world/ResCfg.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/sprites/Sprite.h"
 #include "graph/Effects.h"
-#include "graph/MapLayer.h"
 
 using engine::Node;
 using engine::Point;
@@ -156,7 +154,8 @@ void Graph::loadAttackLight(ObjType type, int resId) {
 
 void Graph::resetAttackLight(ObjType type, int resId) {
   removeAttackLight();
-  Node* layer = Game::instance().mObjLayer;
+  // TODO(Game::mObjLayer): the light joins the object layer, also when this node has no parent yet.
+  Node* layer = getParent();
   if (!layer || mResCfg->type != ResCfg::kBones || !ResCfg::getCfg(resId)) return;
 
   auto* light = engine::make<AttackEffect>(type, resId, mArg);

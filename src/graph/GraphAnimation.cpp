@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ClientUtils.h"
+
 #include "armature/GxArmature.h"
 #include "armature/GxConnectionData.h"
 #include "common/Log.h"
@@ -15,6 +15,7 @@
 #include "engine/sprites/FrameCache.h"
 #include "engine/sprites/Sprite.h"
 #include "graph/Graph.h"
+#include "platform/JavaHelpers.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ bool hasSkeletonFiles(const std::string& path) {
     if (engine::FileUtils::exists(path + extension)) continue;
     const std::string message = path + extension + " not exist";
     engine::reportFaultText(message);
-    AlertDialog::createOneButtonAlert("tips", message, false);
+    showMessageBox(message, "tips");
     complete = false;
   }
   return complete;

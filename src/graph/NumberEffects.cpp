@@ -60,7 +60,7 @@ void FloatingEffect::rise() {
 }
 
 void FloatingEffect::updateState(float) {
-  if (std::exchange(mDone, false)) SceneManager::instance().objLeaveScene(this);
+  if (std::exchange(mDone, false)) SceneManager::objLeaveScene(this);
 }
 
 void NumberEffect::setColorAndStart(EffectWordColor color) {
