@@ -71,7 +71,8 @@ void GxArmature::changeClothWithOtherSkeleton(const std::string& part, const std
   const _GxArmatureData* cloth = findClothDataInSkeletonFile(part, item, otherSkeleton, 0);
   if (!cloth || !mData) return;
   // The decoder has made sure that a cloth's image exists.
-  mData->getFashionTextures()[part] = *GxConnectionData::getConnectData(otherSkeleton)->getTextureData(cloth->imageName);
+  mData->getFashionTextures()[part] =
+      *GxConnectionData::getConnectData(otherSkeleton)->getTextureData(cloth->imageName);
   createFashionSprites();
   changeClothWithArmatureData(part, *cloth, true);
 }

@@ -123,16 +123,10 @@ void GxTween::finishPhase() {
     case kEnteringOnce:
       if (!startSinglePass()) complete();
       break;
-    case kEnteringLoop:
-      startLooping();
-      break;
+    case kEnteringLoop: startLooping(); break;
     case kSingleFrame:
-    case kPlayingOnce:
-      complete();
-      break;
-    default:
-      mLoop += static_cast<int>(mCurrentPrecent);
-      mCurrentPrecent = 0;
+    case kPlayingOnce: complete(); break;
+    default: mLoop += static_cast<int>(mCurrentPrecent); mCurrentPrecent = 0;
   }
 }
 

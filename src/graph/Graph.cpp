@@ -2,11 +2,13 @@
 
 #include "graph/Graph.h"
 
+#include "app/game/Game.h"
 #include "armature/GxArmature.h"
 #include "config/world/ResCfg.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/sprites/Sprite.h"
 #include "graph/Effects.h"
+#include "graph/ObjLayer.h"
 
 using engine::Node;
 using engine::Point;
@@ -154,8 +156,7 @@ void Graph::loadAttackLight(ObjType type, int resId) {
 
 void Graph::resetAttackLight(ObjType type, int resId) {
   removeAttackLight();
-  // TODO(Game::mObjLayer): the light joins the object layer, also when this node has no parent yet.
-  Node* layer = getParent();
+  Node* layer = Game::mObjLayer;
   if (!layer || mResCfg->type != ResCfg::kBones || !ResCfg::getCfg(resId)) return;
 
   auto* light = engine::make<AttackEffect>(type, resId, mArg);

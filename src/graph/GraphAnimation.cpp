@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 #include "armature/GxArmature.h"
 #include "armature/GxConnectionData.h"
 #include "common/Log.h"
