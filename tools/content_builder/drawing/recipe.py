@@ -3,10 +3,11 @@ import inspect
 import math
 import re
 
-from . import filters, lettering, ornaments, scenery, shapes
+from . import buildings, filters, lettering, ornaments, scenery, shapes, terrain
 from .canvas import draw_image, new_context, to_image
 
-_PAINTERS = {each.__name__: each for module in (ornaments, shapes, lettering, scenery) for each in module.PAINTERS}
+_MODULES = (ornaments, shapes, lettering, scenery, terrain, buildings)
+_PAINTERS = {each.__name__: each for module in _MODULES for each in module.PAINTERS}
 _FILTERS = {each.__name__: each for each in filters.FILTERS}
 _TOKEN = re.compile(r'"([^"]*)"|(\|)|(\w+)=(\S+)|([^\s|]+)')
 _NUMBER = re.compile(r"-?[\d.]+")
