@@ -16,6 +16,9 @@ inline constexpr int kModalPriority = -128;
 
 engine::Point screenCenter();
 
+/// Whether the build is in English, whose longer texts many screens place differently.
+bool isEnglish();
+
 /// Where nodes wait off screen. Much code reads a node's position as its state, so parking and hiding are not
 /// interchangeable.
 inline constexpr engine::Point kParkingPlace{3000, 3000};

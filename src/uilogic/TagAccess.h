@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <type_traits>
 #include <typeinfo>
 
@@ -9,6 +10,9 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
+
+/// As it is written in the code, for messages.
+std::string classNameOf(const std::type_info& type);
 
 /// A node of class T that is in no scene, to take the place of one that a layout lacks.
 template <typename T>

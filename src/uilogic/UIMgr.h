@@ -52,7 +52,8 @@ class UIMgr {
   T* find() const {
     return static_cast<T*>(slot(typeid(T)));
   }
-  /// Whether a screen is open, for code that needs nothing else of its class.
+  /// These two are for code that needs nothing of a screen's class but its name.
+  Node* find(std::string_view className) const { return slot(className); }
   bool isOpen(std::string_view className) const { return slot(className) != nullptr; }
 
   /// Builds a T, puts it into its slot, lets `prepare(T&)` set it up, and adds it to the game scene.

@@ -1,0 +1,50 @@
+#include "app/AlertDialog.h"
+
+#include "app/AudioManager.h"
+#include "common/Log.h"
+#include "common/Singleton.h"
+#include "engine/scene/Director.h"
+
+void AlertDialog::createOneButtonAlert(const std::string& title, const std::string& message, bool pauseApp,
+                                       DialogCallback callback) {
+  Log::debug("createOneButtonAlert++++++++22+++++++++++_isPauseApp:{:d}", pauseApp);
+  GamePlatformDialog::getInstance().showPlatformDialog(title, message, GamePlatformDialog::kOneButton, pauseApp,
+                                                       std::move(callback), {});
+}
+
+void AlertDialog::createTwoButtonAlert(const std::string& title, const std::string& message, DialogCallback confirm,
+                                       DialogCallback cancel, bool pauseApp) {
+  GamePlatformDialog::getInstance().showPlatformDialog(title, message, GamePlatformDialog::kTwoButtons, pauseApp,
+                                                       std::move(confirm), std::move(cancel));
+}
+
+GamePlatformDialog& GamePlatformDialog::getInstance() { return Singleton<GamePlatformDialog>::Instance(); }
+
+void GamePlatformDialog::showPlatformDialog([[maybe_unused]] const std::string& title,
+                                            [[maybe_unused]] const std::string& message, Style style, bool pauseApp,
+                                            DialogCallback first, DialogCallback second) {
+  mConfirm = style == kTwoButtons ? first : nullptr;
+  mCancel = style == kTwoButtons ? second : first;
+  if (pauseApp) setAppPause(true);
+  // TODO(AndroidPlatFormManage): show the native dialog with title, message and style.
+}
+
+void GamePlatformDialog::setAppPause(bool pause) {
+  mPaused = pause;
+  engine::Director& director = engine::Director::get();
+  if (pause) {
+    director.pause();
+    AudioManager::pauseBackgroundMusic();
+  } else {
+    director.resume();
+    director.startAnimation();
+    if (AudioManager::mIsPlayBackgroundMusic) AudioManager::resumeBackgroundMusic();
+  }
+}
+
+void GamePlatformDialog::answer(DialogCallback callback) {
+  // Cleared first, because the callback may show the next dialog.
+  mConfirm = mCancel = nullptr;
+  if (mPaused) setAppPause(false);
+  callback(nullptr);
+}

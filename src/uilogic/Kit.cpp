@@ -1,0 +1,75 @@
+#include "uilogic/Kit.h"
+
+#include <cmath>
+
+#include "common/MultiLanguageAdapter.h"
+#include "engine/render/Canvas.h"
+#include "engine/scene/Director.h"
+#include "engine/sprites/SpriteFrame.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kOutlineTag = -2;
+constexpr int kOutlineCopies = 8;
+
+/// A child behind a label, which draws the label's letters all around it.
+class Outline : public Node {
+ public:
+  Outline(Color color, float width) : mWidth(width) { setColor(color); }
+
+ private:
+  void draw(Canvas& canvas, const Brush& brush) override {
+    const auto& label = static_cast<const Label&>(*getParent());
+    const SpriteFrame* letters = label.getFrame();
+    if (!letters || label.getString().empty()) return;
+
+    const Brush ink = brush.snapped().tinted(color::kWhite, label.getOpacity());
+    const Size size = label.getContentSize();
+    for (int copy = 0; copy < kOutlineCopies; ++copy) {
+      const float angle = 2 * kPi * copy / kOutlineCopies;
+      letters->draw(canvas, ink, {{}, size}, {Point(std::sin(angle), std::cos(angle)) * mWidth, size}, kBlendNormal);
+    }
+  }
+
+  float mWidth;
+};
+
+}  // namespace
+
+Point screenCenter() { return winSize().center(); }
+
+bool isEnglish() {
+  constexpr int kEnglish = 2;
+  return MultiLanguageAdapter::Instance().getLanguageType() == kEnglish;
+}
+
+Label& outline(Label& label, Color color, float width) {
+  label.removeChildByTag(kOutlineTag);
+  label.addChild(make<Outline>(color, width), -1, kOutlineTag);
+  return label;
+}
+
+Label& addLabel(Node& parent, const std::string& text, float fontSize, Point position, Color color, Point anchor) {
+  auto* label = make<Label>(text, kUiFont, fontSize);
+  label->setColor(color);
+  label->setAnchorPoint(anchor);
+  label->setPosition(position);
+  parent.addChild(label);
+  return *label;
+}
+
+Sprite& addSprite(Node& parent, const std::string& image, Point position) {
+  auto* sprite = make<Sprite>(image);
+  sprite->setPosition(position);
+  parent.addChild(sprite);
+  return *sprite;
+}
+
+Node& addNode(Node& parent, Point position, int tag) {
+  auto* node = make<Node>();
+  node->setPosition(position);
+  parent.addChild(node, 0, tag);
+  return *node;
+}

@@ -1,0 +1,63 @@
+#include "uilogic/Tips.h"
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/widgets/WritingTips.h"
+
+namespace {
+
+constexpr int kTipsDepth = 1000;
+
+/// The layer that `slot` holds, or a new one when that is not in the running scene.
+WritingTips* layerInRunningScene(engine::Weak<WritingTips>& slot) {
+  engine::Scene* scene = engine::Director::get().getRunningScene();
+  if (!scene) return nullptr;
+  if (!slot || slot->getParent() != scene) {
+    slot = engine::make<WritingTips>();
+    scene->addChild(slot, kTipsDepth);
+  }
+  return slot;
+}
+
+}  // namespace
+
+WritingTips* UIMgr::getWritingTips() { return layerInRunningScene(mTips); }
+
+void UIMgr::showPromptTips(const std::string& text, bool isSuccess, Point point, bool showAtOnce, bool startSchedule) {
+  if (WritingTips* tips = getWritingTips()) tips->showWritingTips(text, isSuccess, point, showAtOnce, startSchedule);
+}
+
+void UIMgr::showSuccessPromptTips(const std::string& text, Color color) {
+  if (WritingTips* tips = getWritingTips()) tips->showfail(text, {}, color);
+}
+
+void UIMgr::showSomeColorSuccessPromptTips(const std::vector<std::string>& texts, const std::vector<Color>& colors,
+                                           Point point) {
+  if (WritingTips* tips = getWritingTips()) tips->showSameColorLabelTips(texts, colors, point);
+}
+
+void UIMgr::showPromptTips(const std::vector<std::string>& texts, const std::vector<Color>& colors, float delay,
+                           Point /*point*/) {
+  if (!isOpen("MainUI")) return;
+  if (WritingTips* tips = layerInRunningScene(mLineTips)) tips->showWritingTips(texts, delay, colors);
+}
+
+void UIMgr::showPromptTips(const std::vector<std::string>& texts, float delay, Point point) {
+  showPromptTips(texts, {}, delay, point);
+}
+
+void failTip(const std::string& text) { uiMgr().showPromptTips(text, false); }
+
+void successTip(const std::string& text) { uiMgr().showPromptTips(text, true); }
+
+bool tipIfError(int errorCode, std::initializer_list<ErrorText> texts, int otherTextId) {
+  if (errorCode == 0) return false;
+  for (const ErrorText& text : texts) {
+    if (text.code != errorCode) continue;
+    failTip(text.textId);
+    return true;
+  }
+  if (otherTextId != 0) failTip(otherTextId);
+  return true;
+}

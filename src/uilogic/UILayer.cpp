@@ -1,0 +1,66 @@
+#include "uilogic/UILayer.h"
+
+#include "engine/base/Diagnostics.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/widgets/MaskingButton.h"
+
+using namespace engine;
+
+UILayer::UILayer() : TagAccess(this) {}
+
+Node* UILayer::build(const std::type_info& type) {
+  if (const Screen* screen = Screen::of(type)) return screen->build();
+  reportFault("{} is not declared with ZORQ_SCREEN", classNameOf(type));
+  return nullptr;
+}
+
+void UILayer::finishLoading(const std::string& file) {
+  for (const auto& [name, binding] : mUnbound) {
+    reportFault("{}: no member \"{}\" of the right class", file, name);
+    binding.assign(mStandIns.emplace_back(binding.standIn()));
+  }
+  mUnbound.clear();
+  onLoaded();
+}
+
+void UILayer::onEnter() {
+  const Screen* screen = Screen::of(typeid(*this));
+  if (screen && !isRunning()) {
+    using enum ScreenMode;
+    const ScreenMode mode = screen->mode;
+    const bool closesOthers = mode == Full || mode == FullPanelsKept;
+    if (closesOthers) uiMgr().removeAllLayer();
+    if (mode == Full || mode == Stacked) uiMgr().hideAllLayer();
+    if (closesOthers || mode == Stacked || mode == Registered) uiMgr().addLayer(this);
+  }
+  Layer::onEnter();
+}
+
+void UILayer::close(bool refreshSchedule) { uiMgr().closeScreen(this, refreshSchedule); }
+
+bool UILayer::bindMember(const std::string& name, Node* node) {
+  // What is still unbound when the layout ends is reported then.
+  const auto found = mUnbound.find(name);
+  if (found != mUnbound.end() && found->second.assign(node)) mUnbound.erase(found);
+  return true;
+}
+
+MenuHandler UILayer::resolveMenuHandler(const std::string& name) {
+  const auto found = mMenuHandlers.find(name);
+  return found == mMenuHandlers.end() ? MenuHandler() : found->second;
+}
+
+ControlHandler UILayer::resolveControlHandler(const std::string& name) {
+  const auto found = mControlHandlers.find(name);
+  return found == mControlHandlers.end() ? ControlHandler() : found->second;
+}
+
+void UILayer::blockTouchesBehind(int priority, int tag) {
+  MaskingButton::createMaskingButton(this, screenCenter(), tag, priority);
+}
+
+void UILayer::takeAllTouches(int priority) {
+  mTakesAllTouches = true;
+  setTouchPriority(priority);
+  setTouchEnabled(true);
+}

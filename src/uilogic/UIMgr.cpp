@@ -1,0 +1,147 @@
+// The slots and the registers.
+
+#include "uilogic/UIMgr.h"
+
+#include <algorithm>
+
+#include "config/IniFile.h"
+#include "engine/base/Diagnostics.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "uilogic/Kit.h"
+#include "uilogic/Screen.h"
+#include "uilogic/TagAccess.h"
+
+using engine::Node;
+
+namespace {
+
+using Register = std::vector<engine::Weak<Node>>;
+
+/// False when it was there already.
+bool join(Register& nodes, Node* node) {
+  std::erase_if(nodes, [](const Node* each) { return each == nullptr; });
+  if (std::any_of(nodes.begin(), nodes.end(), [&](const Node* each) { return each == node; })) return false;
+  nodes.emplace_back(node);
+  return true;
+}
+
+/// False when it was not there.
+bool leave(Register& nodes, const Node* node) {
+  return node && std::erase_if(nodes, [&](const Node* each) { return each == node; }) > 0;
+}
+
+}  // namespace
+
+UIMgr::UIMgr() = default;
+UIMgr::~UIMgr() = default;
+
+Node* UIMgr::slot(std::string_view className) const {
+  const auto found = mSlots.find(className);
+  if (found == mSlots.end()) return nullptr;
+  Node* screen = found->second.screen;
+  return screen && (screen->getParent() || found->second.opening) ? screen : nullptr;
+}
+
+Node* UIMgr::slot(const std::type_info& type) const {
+  const Screen* screen = Screen::of(type);
+  return screen ? slot(screen->name) : nullptr;
+}
+
+void UIMgr::fillSlot(Node& screen) {
+  if (const Screen* declared = Screen::of(typeid(screen))) mSlots[declared->name] = {&screen};
+}
+
+Node* UIMgr::open(const std::type_info& type, const std::function<void(Node&)>& prepare) {
+  if (const Screen* screen = Screen::of(type)) return open(*screen, prepare);
+  engine::reportFault("{} is not declared with ZORQ_SCREEN", classNameOf(type));
+  return nullptr;
+}
+
+Node* UIMgr::open(const Screen& screen, const std::function<void(Node&)>& prepare) {
+  if (Node* shown = slot(screen.name)) {
+    if (screen.whenOpen == WhenOpen::Keep) return nullptr;
+    if (screen.whenOpen == WhenOpen::Replace) closeScreen(shown);
+  }
+  Node* scene = gameScene();
+  Node* built = scene ? screen.build() : nullptr;
+  if (!built) return nullptr;
+
+  mSlots[screen.name] = {built, true};
+  if (prepare) prepare(*built);
+  mSlots[screen.name] = {built, false};
+  scene->addChild(built, screen.depth);
+  return built;
+}
+
+void UIMgr::closeScreen(Node* screen, bool refreshSchedule) {
+  if (!screen) return;
+  removeLayer(screen, refreshSchedule);
+  leave(mShownPanels, screen);
+  screen->removeFromParent();
+}
+
+void UIMgr::addLayer(Node* layer) {
+  if (!layer) return;
+  join(mOpenScreens, layer);
+  // Another player's sheet is opened from the friends panel, which is to be there again afterwards.
+  if (!isOpen("CheckPlayer")) hideFriendsPanel();
+}
+
+void UIMgr::removeLayer(Node* layer, bool refreshSchedule) {
+  if (!leave(mOpenScreens, layer)) return;
+  layer->removeFromParent();
+  if (refreshSchedule) refreshDailySchedule(*layer);
+}
+
+void UIMgr::removeAllLayer() {
+  // One at a time, because a screen that leaves may close or open others.
+  while (!mOpenScreens.empty()) {
+    Node* screen = mOpenScreens.front();
+    mOpenScreens.erase(mOpenScreens.begin());
+    if (screen) screen->removeFromParent();
+  }
+}
+
+void UIMgr::showLayer(Node* layer) {
+  if (layer && join(mShownPanels, layer)) layer->setPosition({});
+  hideFriendsPanel();
+}
+
+void UIMgr::hideLayer(Node* layer) {
+  if (leave(mShownPanels, layer)) park(*layer);
+}
+
+void UIMgr::hideAllLayer() {
+  for (Node* panel : std::exchange(mShownPanels, {})) {
+    if (panel) park(*panel);
+  }
+}
+
+void UIMgr::moveTownHud(Point position) {
+  if (Node* hud = slot("MainUI")) hud->setPosition(position);
+}
+
+bool UIMgr::isShowingOuterGuildUI() const { return isOpen("GuildList"); }
+
+bool UIMgr::isShowingInnerGuildUI() const {
+  return isOpen("GuildUI") || isOpen("GuildMember") || isOpen("GuildShop") || isOpen("GuildSkill");
+}
+
+bool UIMgr::isShowingAnyGuildUI() const { return isShowingOuterGuildUI() || isShowingInnerGuildUI(); }
+
+void UIMgr::clearAllData() {
+  mSlots.clear();
+  mOpenScreens.clear();
+  mShownPanels.clear();
+  mTips = mLineTips = nullptr;
+  mDeleteRoleDialog = mNetworkWait = mAnnouncementBand = nullptr;
+  mGuidanceArrows.clear();
+  mAnnouncements.clear();
+
+  mPendingOpenLevel = kNoPendingLevel;
+  mEquipFromBag = mPetEggGuidance = mCheckPlayerOpen = false;
+  mPetMergeLevelUp = mPetLevelUp = mPetStageUp = mPetAbsorbDone = false;
+  mHasNewDropEquip = false;
+  mNewDropEquipIds.clear();
+}

@@ -1,0 +1,44 @@
+#include "uilogic/dialogs/ToolTipDialog.h"
+
+#include "common/MultiLanguageAdapter.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kButtonX = 96;
+constexpr int kTextConfirm = 10002;
+constexpr int kTextCancel = 10003;
+
+}  // namespace
+
+void ToolTipDialog::setLabel(const std::string& confirmText, const std::string& cancelText) {
+  mConfirmText = confirmText;
+  mCancelText = cancelText;
+}
+
+void ToolTipDialog::onEnter() {
+  UILayer::onEnter();
+  Init();
+}
+
+void ToolTipDialog::Init() {
+  menu(kRoot, kMenu).removeAllChildren();
+  node(kRoot, kCaptions).removeAllChildren();
+  addButton(mConfirmText.empty() ? localText(kTextConfirm) : mConfirmText, mIsOneBtn ? 0 : -kButtonX, mConfirm);
+  if (!mIsOneBtn) addButton(mCancelText.empty() ? localText(kTextCancel) : mCancelText, kButtonX, mCancel);
+
+  Label& body = outline(label(kRoot, kBody));
+  body.setString(mContentText);
+  body.setColor(mContentColor);
+  body.setFontSize(mContentFontSize);
+  outline(label(kRoot, kTitle)).setString(mTitleText);
+}
+
+void ToolTipDialog::addButton(const std::string& caption, float x, DialogCallback& callback) {
+  auto* button = make<MenuItem>("Common_RedBtn.png", "Common_RedBtn_Clicked.png", "CommonBtn-Disabled.png",
+                                [this, &callback](Node* sender) { onButton(callback, sender); });
+  button->setPosition(x, 0);
+  menu(kRoot, kMenu).addChild(button);
+  outline(addLabel(node(kRoot, kCaptions), caption, kFontSize, {x, 0}));
+}

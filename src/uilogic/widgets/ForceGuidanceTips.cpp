@@ -1,0 +1,79 @@
+#include "uilogic/widgets/ForceGuidanceTips.h"
+
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/MenuItem.h"
+#include "uilogic/Kit.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/widgets/MaskingButton.h"
+#include "uilogic/widgets/NewPromptUI.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kDepth = 10000;
+
+/// What the size of a transparent button is measured against.
+constexpr Size kTransparentUnit{64, 72};
+
+}  // namespace
+
+Node& ForceGuidanceTips::setInitData(MenuItem* button, DialogCallback handler, Point position, const Prompt& prompt,
+                                     int tag, bool fullMask) {
+  setDepth(kDepth);
+  if (fullMask) {
+    MaskingButton::createOwnBgMaskingButton(this);
+    uiMgr().removeAllLayer();
+    uiMgr().hideAllLayer();
+    uiMgr().moveTownHud({});
+  } else {
+    MaskingButton::createMaskingButton(this, screenCenter(), 0, kModalPriority);
+  }
+
+  mHandler = std::move(handler);
+  button->setHandler({this, &ForceGuidanceTips::onMenuItemCallBack});
+  auto* menu = make<Menu>(button);
+  menu->setPosition(position);
+
+  Node& container = addNode(*this, {}, tag);
+  container.addChild(menu);
+  NewPromptUI* bubble = NewPromptUI::create();
+  bubble->setDepth(1);
+  bubble->showNewConfirmDialog(prompt.text, prompt.direction, &container, prompt.parentPosition, prompt.arrowPosition);
+  return container;
+}
+
+void ForceGuidanceTips::onMenuItemCallBack() {
+  mHandler(getParent());
+  removeFromParent();
+}
+
+ForceGuidanceTips* UIMgr::createForceGuidanceTips(const std::string& normalFrame, const std::string& selectedFrame,
+                                                  DialogCallback handler, Point position, const std::string& text,
+                                                  float fontSize, float scale, const std::string& promptText,
+                                                  int direction, Point parentPosition, Point arrowPosition, int tag,
+                                                  bool fullMask) {
+  auto* button = make<MenuItem>(normalFrame, selectedFrame, normalFrame);
+  button->setScale(scale);
+  auto* tip = make<ForceGuidanceTips>();
+  Node& container = tip->setInitData(button, std::move(handler), position,
+                                     {promptText, direction, parentPosition, arrowPosition}, tag, fullMask);
+  addLabel(container, text, fontSize, position);
+  return tip;
+}
+
+ForceGuidanceTips* UIMgr::createGuidanceTipsByTransparentIcon(Size size, DialogCallback handler, Point position,
+                                                              Node* extraNode, const std::string& promptText,
+                                                              int direction, Point parentPosition, Point arrowPosition,
+                                                              int tag, bool fullMask) {
+  auto* button = make<MenuItem>("Transparent.png");
+  button->setScale(size.width / kTransparentUnit.width, size.height / kTransparentUnit.height);
+  auto* tip = make<ForceGuidanceTips>();
+  Node& container = tip->setInitData(button, std::move(handler), position,
+                                     {promptText, direction, parentPosition, arrowPosition}, tag, fullMask);
+  if (extraNode) {
+    container.addChild(extraNode);
+    container.setPosition(position);
+  }
+  return tip;
+}

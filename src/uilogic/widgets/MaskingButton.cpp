@@ -1,0 +1,35 @@
+#include "uilogic/widgets/MaskingButton.h"
+
+#include "engine/scene/Director.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/widgets/ControlButton.h"
+#include "uilogic/Kit.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kDarkOpacity = 210;
+
+ControlButton* addMask(Node* parent, const char* image, Point position, int touchPriority) {
+  auto* mask = make<ControlButton>(image, winSize());
+  mask->setZoomOnTouchDown(false);
+  mask->setTouchMask(true);
+  mask->setTouchPriority(touchPriority);
+  mask->setPosition(position);
+  if (parent) parent->addChild(mask);
+  return mask;
+}
+
+}  // namespace
+
+void MaskingButton::createMaskingButton(Node* parent, Point position, int tag, int touchPriority) {
+  ControlButton* mask = addMask(parent, "Transparent.png", position, touchPriority);
+  if (tag != 0) mask->setTag(tag);
+}
+
+void MaskingButton::createOwnBgMaskingButton(Node* parent) {
+  NineSlice* shade = addMask(parent, "gray_for_dieing.png", screenCenter(), kModalPriority)->getBackground();
+  shade->setColor(color::kBlack);
+  shade->setOpacity(kDarkOpacity);
+}

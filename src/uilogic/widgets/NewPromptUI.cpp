@@ -1,0 +1,77 @@
+#include "uilogic/widgets/NewPromptUI.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/sprites/NineSlice.h"
+#include "uilogic/Kit.h"
+#include "uilogic/UIMgr.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFontSize = 22;
+constexpr float kPadding = 30;
+constexpr float kSwing = 30;
+constexpr float kSwingSeconds = 0.3f;
+
+struct Pose {
+  Point restOffset;
+  Point swing;
+  float arrowRotation;
+  Point arrowAnchor;
+  Point arrowPosition;
+};
+
+std::optional<Pose> poseFor(int side, Size bubble, float arrowWidth) {
+  const auto [width, height] = bubble;
+  const float beside = (width + arrowWidth) / 2;
+  switch (side) {
+    case NewPromptUI::kRight:
+      return Pose{{beside, 0}, {kSwing, 0}, 0, anchor::kTopRight, {-width / 2 + 4, height / 8}};
+    case NewPromptUI::kLeft:
+      return Pose{{-beside, 0}, {-kSwing, 0}, 90, anchor::kTopLeft, {width / 2 + 15, height / 8}};
+    case NewPromptUI::kBelow:
+      return Pose{{width / 2 - 20, -height / 2}, {0, -kSwing}, 90, anchor::kTopLeft, {-width / 2 + 40, height / 2 + 12}};
+    case NewPromptUI::kAbove:
+      return Pose{{width / 2 - 20, height / 2}, {0, -kSwing}, 180, anchor::kTopLeft, {-width / 2 + 40, -height / 2 - 12}};
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* parent, Point position,
+                                       Point restPoint) {
+  Node& container = addNode(*this, restPoint);
+  Sprite& arrow = addSprite(container, "Newbie_tiparrow.png");
+  Label& label = addLabel(container, text, kFontSize, {}, color::kYellow);
+  const Size bubble(label.getContentSize().width + kPadding, label.getContentSize().height * 2);
+  container.addChild(make<NineSlice>("TaskOptionBG.png", bubble));
+  label.setDepth(1);
+
+  Point swingPoint;
+  if (const auto pose = poseFor(side, bubble, arrow.getContentSize().width)) {
+    arrow.setRotation(pose->arrowRotation);
+    arrow.setAnchorPoint(pose->arrowAnchor);
+    arrow.setPosition(pose->arrowPosition);
+    restPoint += pose->restOffset;
+    swingPoint = restPoint + pose->swing;
+  }
+  container.setPosition(restPoint);
+  container.runAction(
+      act::forever(act::sequence({act::moveTo(kSwingSeconds, swingPoint), act::moveTo(kSwingSeconds, restPoint)})));
+
+  setPosition(position);
+  if (parent) parent->addChild(this);
+}
+
+void NewPromptUI::setContent(const std::string& text, int side, Point position, Point restPoint) {
+  Node* hud = uiMgr().find("MainUI");
+  if (!hud) return;
+  if (text.empty()) {
+    hud->addChild(this);
+  } else {
+    showNewConfirmDialog(text, side, hud, position, restPoint);
+  }
+}

@@ -1,0 +1,52 @@
+#include "uilogic/widgets/PageSnap.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/widgets/ScrollView.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kPointsPerSecond = 2000;
+
+/// Along one axis, where page n of the content lies at the offset -n * pageSize: the page on which to come to rest.
+int pageToRestOn(float offset, float restOffset, float pageSize, int pageCount) {
+  const int dragged = static_cast<int>(offset) - static_cast<int>(restOffset);
+  const int quarter = std::max(static_cast<int>(pageSize) / 4, 1);
+  const int turn = dragged >= quarter ? -1 : dragged <= -quarter ? 1 : 0;
+  return std::clamp(static_cast<int>(std::lround(-restOffset / pageSize)) + turn, 0, pageCount - 1);
+}
+
+/// The seconds that it takes.
+float glideTo(ScrollView& view, Point target) {
+  const float seconds = view.getContentOffset().distanceTo(target) / kPointsPerSecond;
+  view.stopScrolling();
+  view.setContentOffsetInDuration(target, seconds);
+  view.setRestOffset(target);
+  return seconds;
+}
+
+}  // namespace
+
+void PageSnap::adjustScrollView(ScrollView* view, int pageCount, int* page) {
+  if (!view || pageCount < 1) return;
+  const float width = view->getContainerSize().width / pageCount;
+  if (width < 1) return;
+
+  const int index = pageToRestOn(view->getContentOffset().x, view->getRestOffset().x, width, pageCount);
+  glideTo(*view, {-index * width, view->getContentOffset().y});
+  if (page) *page = index;
+}
+
+void PageSnap::adjustVerticalScrollView(ScrollView* view, int pageCount, int* page, float* seconds) {
+  if (!view || pageCount < 1) return;
+  const float height = view->getViewSize().height;
+  if (height < 1) return;
+
+  const int fromBottom = pageToRestOn(view->getContentOffset().y, view->getRestOffset().y, height, pageCount);
+  const float duration = glideTo(*view, {view->getContentOffset().x, -fromBottom * height});
+  if (page) *page = pageCount - fromBottom;
+  if (seconds) *seconds = duration;
+}
