@@ -2,8 +2,17 @@
 
 #include "app/AudioManager.h"
 #include "common/Log.h"
+#include "common/MultiLanguageAdapter.h"
 #include "common/Singleton.h"
 #include "engine/scene/Director.h"
+#include "platform/JavaHelpers.h"
+
+namespace {
+
+constexpr int kTextConfirm = 10002;
+constexpr int kTextCancel = 10003;
+
+}  // namespace
 
 void AlertDialog::createOneButtonAlert(const std::string& title, const std::string& message, bool pauseApp,
                                        DialogCallback callback) {
@@ -20,13 +29,12 @@ void AlertDialog::createTwoButtonAlert(const std::string& title, const std::stri
 
 GamePlatformDialog& GamePlatformDialog::getInstance() { return Singleton<GamePlatformDialog>::Instance(); }
 
-void GamePlatformDialog::showPlatformDialog([[maybe_unused]] const std::string& title,
-                                            [[maybe_unused]] const std::string& message, Style style, bool pauseApp,
-                                            DialogCallback first, DialogCallback second) {
+void GamePlatformDialog::showPlatformDialog(const std::string& title, const std::string& message, Style style,
+                                            bool pauseApp, DialogCallback first, DialogCallback second) {
   mConfirm = style == kTwoButtons ? first : nullptr;
   mCancel = style == kTwoButtons ? second : first;
   if (pauseApp) setAppPause(true);
-  // TODO(AndroidPlatFormManage): show the native dialog with title, message and style.
+  ::showPlatformDialog(title, message, localText(kTextConfirm), localText(kTextCancel), style);
 }
 
 void GamePlatformDialog::setAppPause(bool pause) {

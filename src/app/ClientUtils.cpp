@@ -13,6 +13,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/sprites/RenderTexture.h"
 #include "engine/text/Label.h"
+#include "platform/AndroidPlatFormManage.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -67,10 +68,7 @@ bool ClientUtils::verifyConfigFileMd5(const std::string& file) {
   return false;
 }
 
-std::string ClientUtils::checkDeviceNetType() {
-  // TODO(AndroidPlatFormManage::getNetworkType): ask the platform.
-  return deviceNetType();
-}
+std::string ClientUtils::checkDeviceNetType() { return platformManager().getNetworkType(); }
 
 void ClientUtils::syncCheckNetType() {
   NetType& type = netType();  // made before the thread's holder, so that it outlives the thread

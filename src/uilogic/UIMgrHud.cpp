@@ -1,11 +1,12 @@
 // Where the screen manager meets the game: its scene and its two HUDs.
 
+#include "app/GameMgr.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "uilogic/UIMgr.h"
 
 engine::Node* UIMgr::gameScene() {
-  // TODO(GameMgr::mGameScene): prefer the game scene.
+  if (Node* scene = GameMgr::mGameScene) return scene;
   return engine::Director::get().getRunningScene();
 }
 
@@ -14,5 +15,6 @@ void UIMgr::hideFriendsPanel() {
 }
 
 void UIMgr::refreshDailySchedule(const Node& /*closed*/) {
-  // TODO(DailyScheduleMgr::reqDailyScheduleList): ask while its refresh is pending, unless `closed` is ChatingUI outside a town.
+  // TODO(DailyScheduleMgr::reqDailyScheduleList): ask while its refresh is pending, unless `closed` is ChatingUI
+  // outside a town.
 }

@@ -100,7 +100,8 @@ void CItemButton::needsLayout() {
 void CItemButton::setHighlighted(bool highlighted) {
   Control::setHighlighted(highlighted);
   stopActionByTag(kZoomAction);
-  if (mZooms) runAction(act::scaleTo(kZoomSeconds, highlighted && isEnabled() && !isSelected() ? kZoom : 1), kZoomAction);
+  if (mZooms)
+    runAction(act::scaleTo(kZoomSeconds, highlighted && isEnabled() && !isSelected() ? kZoom : 1), kZoomAction);
 }
 
 void CItemButton::onTouchMoved(const Touch& touch) {

@@ -62,7 +62,8 @@ void GxCustomControlButton::onTouchMoved(const Touch& touch) {
 
 void GxCustomControlButton::onTouchEnded(const Touch& touch) {
   mIsPressing = false;
-  const bool sendsRelease = std::exchange(mIsLongTouched, false) ? mIsLongTouchedCallback : !mIsMoved || mTouchAbleMoved;
+  const bool sendsRelease =
+      std::exchange(mIsLongTouched, false) ? mIsLongTouchedCallback : !mIsMoved || mTouchAbleMoved;
   if (sendsRelease) {
     ControlButton::onTouchEnded(touch);
   } else {

@@ -26,16 +26,16 @@ std::optional<Pose> poseFor(int side, Size bubble, float arrowWidth) {
   const auto [width, height] = bubble;
   const float beside = (width + arrowWidth) / 2;
   switch (side) {
-    case NewPromptUI::kRight:
-      return Pose{{beside, 0}, {kSwing, 0}, 0, anchor::kTopRight, {-width / 2 + 4, height / 8}};
+    case NewPromptUI::kRight: return Pose{{beside, 0}, {kSwing, 0}, 0, anchor::kTopRight, {-width / 2 + 4, height / 8}};
     case NewPromptUI::kLeft:
       return Pose{{-beside, 0}, {-kSwing, 0}, 90, anchor::kTopLeft, {width / 2 + 15, height / 8}};
     case NewPromptUI::kBelow:
-      return Pose{{width / 2 - 20, -height / 2}, {0, -kSwing}, 90, anchor::kTopLeft, {-width / 2 + 40, height / 2 + 12}};
+      return Pose{
+          {width / 2 - 20, -height / 2}, {0, -kSwing}, 90, anchor::kTopLeft, {-width / 2 + 40, height / 2 + 12}};
     case NewPromptUI::kAbove:
-      return Pose{{width / 2 - 20, height / 2}, {0, -kSwing}, 180, anchor::kTopLeft, {-width / 2 + 40, -height / 2 - 12}};
-    default:
-      return std::nullopt;
+      return Pose{
+          {width / 2 - 20, height / 2}, {0, -kSwing}, 180, anchor::kTopLeft, {-width / 2 + 40, -height / 2 - 12}};
+    default: return std::nullopt;
   }
 }
 

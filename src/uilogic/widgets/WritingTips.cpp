@@ -23,7 +23,9 @@ Label& addTip(Node& parent, const std::string& text, Point position, Color color
   return outline(addLabel(parent, text, kFontSize, position, color));
 }
 
-TimedAction* riseAndGo(Point from) { return act::sequence({act::moveTo(kRiseSeconds, from + kRise), act::removeSelf()}); }
+TimedAction* riseAndGo(Point from) {
+  return act::sequence({act::moveTo(kRiseSeconds, from + kRise), act::removeSelf()});
+}
 
 }  // namespace
 
@@ -67,7 +69,8 @@ void WritingTips::showSameColorLabelTips(const std::vector<std::string>& texts, 
   row.runAction(riseAndGo(row.getPosition()));
 }
 
-void WritingTips::showWritingTips(const std::vector<std::string>& texts, float delay, const std::vector<Color>& colors) {
+void WritingTips::showWritingTips(const std::vector<std::string>& texts, float delay,
+                                  const std::vector<Color>& colors) {
   for (Node* child : getChildren()) {
     if (child != mFailLabel) removeChild(child);
   }
