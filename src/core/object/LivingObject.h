@@ -361,8 +361,7 @@ class LivingObject : public GameObject, public BattleProp, public Listener {
   /// Starts the rebirth that has been waiting for the end of the death animation, if any.
   void onSoulStarSkillDelayEvent();
 
-  /// Never null.
-  const std::unique_ptr<SoulStarSkillMod> mSoulStarSkillMod;
+  // TODO(SoulStarSkillMod): a `const std::unique_ptr<SoulStarSkillMod> mSoulStarSkillMod`, made by the constructor.
   Combo mCombo;
   /// Both relative to the position; the attack box is that of a creature facing right.
   engine::Rect mAtkRect{35, -20, 125, 40};
@@ -406,7 +405,7 @@ class LivingObject : public GameObject, public BattleProp, public Listener {
   bool reportsAction(ObjState actionState) const;
   void reportStop();
   void reportMotion();
-  void aimDisplacement(float seconds, float distance);
+  void aimDisplacement(float seconds, float distance, bool forward);
   void onJoystick(engine::Point vector);
   bool acceptsAttackButton() const;
 

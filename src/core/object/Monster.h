@@ -99,7 +99,6 @@ class Monster : public LivingObject {
   int mTickCount = 0;
   /// Spreads the attacks of different monsters.
   int mTickOffset;
-  bool mAttackPending = false;
 
  private:
   struct PatrolRoute {

@@ -1,0 +1,247 @@
+#include <algorithm>
+
+#include "app/game/Game.h"
+#include "common/Saturating.h"
+#include "config/role/RoleTpltCfg.h"
+#include "config/system/GameCfg.h"
+#include "config/system/SeparateValues.h"
+#include "config/world/SkillCfg.h"
+#include "core/object/LivingObject.h"
+#include "core/object/Scene.h"
+#include "core/role/MainRole.h"
+#include "engine/render/Canvas.h"
+
+using engine::Point;
+using engine::Rect;
+
+namespace {
+
+/// A faint box with an outline, for tuning the reach of attacks.
+class DebugBox : public engine::Node {
+ public:
+  DebugBox(const Rect& box, engine::Color outline) : mBox(box), mOutline(outline) {}
+
+ protected:
+  void draw(engine::Canvas& canvas, const engine::Brush& brush) override {
+    constexpr int kFillOpacity = 25;
+    canvas.fill(brush.tinted(engine::color::kWhite, kFillOpacity), mBox);
+    const engine::Brush pen = brush.tinted(mOutline, engine::kOpaque);
+    for (const float x : {mBox.minX(), mBox.maxX()}) canvas.fill(pen, {x, mBox.minY(), 1, mBox.size.height});
+    for (const float y : {mBox.minY(), mBox.maxY()}) canvas.fill(pen, {mBox.minX(), y, mBox.size.width, 1});
+  }
+
+ private:
+  Rect mBox;
+  engine::Color mOutline;
+};
+
+Rect mirrored(const Rect& box) { return {{-box.maxX(), box.minY()}, box.size}; }
+
+/// Only a character that this client drives alone decides for itself when its trigger skills fire.
+void startTriggerSkills(LivingObject& creature) {
+  auto* role = dynamic_cast<Role*>(&creature);
+  if (role && creature.getCtrlMode() == ObjCtrlMode::Local) role->checkAndStartTriggerSkillBuff();
+}
+
+}  // namespace
+
+int Combo::inputCombo() {
+  if (mInputCount < mMaxCombo) ++mInputCount;
+  return mInputCount;
+}
+
+int Combo::outputCombo() {
+  if (mOutputCount < mMaxCombo) ++mOutputCount;
+  return mOutputCount;
+}
+
+// Geometry
+
+Rect LivingObject::calcAtkRect() const {
+  const Rect box = isFaceLeft() ? mirrored(mAtkRect) : mAtkRect;
+  return {getPosition() + box.origin, box.size};
+}
+
+Point LivingObject::calcNewPointByAtkRect(Point point) const {
+  const float reach = mAtkRect.center().x;
+  return {isFaceLeft() ? point.x + reach : point.x - reach, point.y};
+}
+
+ObjOrientation LivingObject::getAtkOrient(const LivingObject* target) const {
+  return target->getPositionX() > getPositionX() ? ObjOrientation::Right : ObjOrientation::Left;
+}
+
+LivingObject* LivingObject::getNearestObj(const std::vector<LivingObject*>& candidates) const {
+  return static_cast<LivingObject*>(getNearestObj(std::vector<GameObject*>(candidates.begin(), candidates.end())));
+}
+
+void LivingObject::createAtkBox() {
+  if (!GameCfg::isOpenAtkBox) return;
+  constexpr engine::Color kGreen{0, 255, 0};
+  constexpr engine::Color kBlue{0, 0, 255};
+  const Rect overhead = getUpBoundingBox();
+  auto* overlay = engine::make<engine::Node>();
+  overlay->addChild(engine::make<DebugBox>(mBeAtkRect, kGreen));
+  overlay->addChild(engine::make<DebugBox>(mirrored(mAtkRect), kBlue));
+  overlay->addChild(engine::make<DebugBox>(mAtkRect, kBlue));
+  overlay->addChild(engine::make<DebugBox>(Rect(overhead.origin - getPosition(), overhead.size), kGreen));
+  addChild(overlay, kVisibleChildTag, 0);
+}
+
+float LivingObject::getAttackMoveTime() const {
+  return mRoleTplt ? mRoleTplt->attack_move_time : SeparateValues::sDefaultAttackMoveTime;
+}
+
+int LivingObject::getAttackMoveDistance() const {
+  return mRoleTplt ? mRoleTplt->attack_move : saturatedInt(SeparateValues::sDefaultAttackMoveDistance);
+}
+
+float LivingObject::getLastAttackHitBackTime() const {
+  return mRoleTplt ? mRoleTplt->last_attack_hit_back_time : getAttackMoveTime();
+}
+
+int LivingObject::getLastAttackHitBackDistance() const {
+  return mRoleTplt ? mRoleTplt->last_attack_hit_back : getAttackMoveDistance();
+}
+
+float LivingObject::getAttackDelay(int step) const {
+  if (mAttackTimes.empty()) return 0;
+  return mAttackTimes[std::clamp(step, 1, static_cast<int>(mAttackTimes.size())) - 1];
+}
+
+// Striking
+
+bool LivingObject::atkInput() {
+  if (!canChangeToState(ObjState::Attack)) return false;
+  mCombo.inputCombo();
+  unschedule(&LivingObject::clearCombo);
+  if (!mIsAttackContinue) scheduleOnce(&LivingObject::clearCombo, SeparateValues::sCombeTime);
+  if (mState != ObjState::Attack) atkOutput();
+  return true;
+}
+
+bool LivingObject::atkOutput() {
+  startTriggerSkills(*this);
+  const int step = mCombo.outputCombo();
+  attackAction("physical_" + std::to_string(step), getAttackDelay(step), step, getAttackMoveTime(),
+               static_cast<float>(getAttackMoveDistance()));
+  playAttackSound(step);
+  return true;
+}
+
+void LivingObject::attackAction(const std::string& animation, float hitDelay, int comboNo, float moveTime,
+                                float moveDistance) {
+  aimDisplacement(moveTime, moveDistance, true);
+  action(ObjState::Attack, ObjState::Attack, animation);
+  // TODO(SyncFightingMgr::reqSyncAttack): in ObjCtrlMode::Own, reqSyncAttack(this, comboNo).
+  if (mCtrlMode != ObjCtrlMode::Local) return;  // the server resolves the hit
+
+  const auto resolve = comboNo == SeparateValues::sRoleMaxCombo ? &LivingObject::lastAttack : &LivingObject::attack;
+  if (hitDelay > 0) {
+    scheduleOnce(resolve, hitDelay);
+  } else {
+    (this->*resolve)(0);
+  }
+}
+
+void LivingObject::attack(float) {
+  unschedule(&LivingObject::attack);
+  atkObjs(getAttackMoveTime(), static_cast<float>(getAttackMoveDistance()), false);
+}
+
+void LivingObject::lastAttack(float) {
+  unschedule(&LivingObject::lastAttack);
+  atkObjs(getLastAttackHitBackTime(), static_cast<float>(getLastAttackHitBackDistance()), true);
+}
+
+void LivingObject::atkObjs(float hitBackTime, float hitBackDistance, bool isLast) {
+  const Scene* scene = getScene();
+  if (!scene) return;
+  int hits = 0;
+  for (LivingObject* target : scene->atkObjs(this)) {
+    if (target->getObjType() != getObjType()) hits += target->beAtk(this, hitBackTime, hitBackDistance, isLast);
+  }
+  if (hits > 0) addHitStat();
+}
+
+void LivingObject::clearCombo(float) {
+  unschedule(&LivingObject::clearCombo);
+  mCombo.mInputCount = 0;
+  mCombo.mOutputCount = 0;
+}
+
+void LivingObject::startAttactContinue() {
+  mIsAttackContinue = true;
+  mCombo.mInputCount = SeparateValues::sRoleMaxCombo;
+}
+
+void LivingObject::endAttackContinue() {
+  mIsAttackContinue = false;
+  clearCombo();
+}
+
+// Being struck
+
+int LivingObject::beAtk(LivingObject* attacker, float hitBackTime, float hitBackDistance, bool critical) {
+  if (isDead() || !attacker) return 0;
+  // TODO(IsHited): when the attacker misses, miss(attacker) and give 0.
+  int amount = 0;
+  HitType type = HitType::Critical;
+  if (critical) {
+    amount = calCriDamage(attacker);
+  } else {
+    type = static_cast<HitType>(calDamage(attacker, amount));
+  }
+  amount = saturatedSum(amount, calHolyDamage(attacker, 0));
+
+  hittedAction(attacker, hitBackTime, hitBackDistance, kAnimBruise);
+  hittedLight(attacker);
+  hittedNumEffect(type, amount);
+  damage(amount, attacker, true);
+  countHitTaken();
+  submitAttack(attacker, type, amount);
+  return 1;
+}
+
+// TODO(SkillEffectMgr::GetEffectFunc): define beSkill.
+
+void LivingObject::miss(LivingObject* attacker) {
+  hittedNumEffect(HitType::Miss, 0);
+  checkSoulStarSkillEvent(attacker, this);
+}
+
+void LivingObject::countHitTaken() {
+  clearCurHitStat();
+  ++mBeHitStatistics;
+}
+
+// Casting
+
+bool LivingObject::skill(int skillId) {
+  const SkillCfgDef* row = SkillCfg::getCfg(skillId);
+  if (!row) return false;
+  const bool triggered = row->getSKillType() == SkillType::Trigger;
+  if (!triggered && !canChangeToState(ObjState::Skill)) return false;
+  const auto effects = SkillCfg::GetEffectFuncByTargetType(skillId, kForSelf | kForSelfGroup);
+  if (effects.empty()) return false;
+
+  // TODO(SpecialSkill::playSkillCoolingEffect): if !triggered && (isMainRole() || isMainRolesPet()) and there is a
+  // joystick, playSkillCoolingEffect(skillId).
+  // TODO(SkillEffectMgr::GetEffectFunc): apply each of the effects to itself, unless skillEffectIsHide().
+  if (triggered) return true;
+  startTriggerSkills(*this);
+  // TODO(SyncFightingMgr::reqSyncSkill): in ObjCtrlMode::Own, if isMainRole() || isMainRolesPet(), reqSyncSkill(this,
+  // skillId).
+  return true;
+}
+
+bool LivingObject::skillEffectIsHide(const SkillEffectVal* effect) const {
+  if (mCtrlMode != ObjCtrlMode::Remote) return false;
+  if (effect->EffectName != "assassin_trap_dmg" && effect->EffectName != "assassin_trap_dmg_awake") return false;
+  return !Game::mMainRole || Game::mMainRole->getGroupID() != mGroupID;
+}
+
+void LivingObject::cancelSkillCooling([[maybe_unused]] int skillId) {
+  // TODO(SpecialSkill::cancelSkillCooling, SpecialSkill::cancelRetinueButtonSkillCooling): with a joystick, the first
+  // with skillId unless isRetinue(); the second for a retinue that isOwnedByMainRole().
+}

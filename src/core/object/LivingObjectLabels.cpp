@@ -1,0 +1,93 @@
+#include <algorithm>
+
+#include "common/Format.h"
+#include "core/object/LivingObject.h"
+#include "engine/widgets/OutlinedLabel.h"
+
+using engine::Node;
+using engine::Point;
+
+namespace {
+
+constexpr int kFootAnchorDepth = -20;
+/// A rider's head anchor rises by as much as the saddle is higher than this.
+constexpr float kLowSaddle = 50;
+
+constexpr int kCountDownOffset = 105;
+constexpr engine::Color kCountDownColor{255, 255, 0};
+constexpr int kCountDownFontSize = 22;
+
+Node* addAnchor(Graph& parent, Point position, int depth) {
+  auto* anchor = engine::make<Node>();
+  anchor->setPosition(position);
+  parent.addChild(anchor, Graph::kVisibleChildTag, depth);
+  return anchor;
+}
+
+}  // namespace
+
+Point LivingObject::headAnchorPosition(int yOffset) const {
+  const float raise = std::max(getMountLandmarkPos().y - kLowSaddle, 0.0f);
+  return {0, yOffset + getBoundingBox().size.height + raise};
+}
+
+void LivingObject::initHeadStuffNode(int yOffset) { mHeadStuffNode = addAnchor(*this, headAnchorPosition(yOffset), 0); }
+
+void LivingObject::resetHeadStuffNode(int yOffset) { mHeadStuffNode->setPosition(headAnchorPosition(yOffset)); }
+
+void LivingObject::refreshHeadStuffNodeHeigh(int yOffset) {
+  mHeadStuffNode->removeFromParent();
+  mHeadStuffNode = addAnchor(*this, {0, yOffset + getBoundingBox().size.height}, 0);
+}
+
+void LivingObject::initFootStuffNode(int yOffset) { mFootStuffNode = addAnchor(*this, {0, yOffset}, kFootAnchorDepth); }
+
+void LivingObject::refreshFootStuffNode(int yOffset) {
+  mFootStuffNode->removeFromParent();
+  initFootStuffNode(yOffset);
+}
+
+Node* LivingObject::addOverheadLabel(const std::string& text, int yOffset, engine::Color color, int fontSize) {
+  auto* label = engine::make<engine::OutlinedLabel>(text, "Helvetica-Bold", static_cast<float>(fontSize));
+  label->setColor(color);
+  label->setPosition({0, yOffset + getBoundingBox().size.height});
+  addChild(label, kVisibleChildTag, 0);
+  return label;
+}
+
+void LivingObject::showObjName(int yOffset, engine::Color color, int fontSize) {
+  if (mNameLabel) {
+    mNameLabel->setColor(color);
+  } else {
+    mNameLabel = addOverheadLabel(getName(), yOffset, color, fontSize);
+  }
+}
+
+// The count-down of invincibility
+
+void LivingObject::showInvincibleSatrtState() {
+  mIsInvincibleState = true;
+  showInvincibleStateCountDown(kCountDownOffset, kCountDownColor, kCountDownFontSize);
+  schedule(&LivingObject::showInvincibleStateChange, 1);
+}
+
+void LivingObject::showInvincibleStateCountDown(int yOffset, engine::Color color, int fontSize) {
+  if (mInvincibleLabel) mInvincibleLabel->removeFromParent();
+  mInvincibleLabel = addOverheadLabel(Utils::makeStr("%d s", mInvincibleTimes), yOffset, color, fontSize);
+}
+
+void LivingObject::showInvincibleStateChange() {
+  if (--mInvincibleTimes > 0) {
+    showInvincibleStateCountDown(kCountDownOffset, kCountDownColor, kCountDownFontSize);
+    return;
+  }
+  removeInvincibleStateCountDown();
+  // TODO(SyncFightingMgr::reqEndInvincibleState): reqEndInvincibleState(this).
+}
+
+void LivingObject::removeInvincibleStateCountDown() {
+  mIsInvincibleState = false;
+  unschedule(&LivingObject::showInvincibleStateChange);
+  if (mInvincibleLabel) mInvincibleLabel->removeFromParent();
+  mInvincibleLabel = nullptr;
+}

@@ -1,0 +1,244 @@
+#include "core/object/Monster.h"
+
+#include <algorithm>
+
+#include "app/game/Game.h"
+#include "armature/GxArmature.h"
+#include "common/Random.h"
+#include "config/system/SeparateValues.h"
+#include "core/object/ObjAudio.h"
+#include "core/object/Scene.h"
+#include "core/role/MainRole.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Diagnostics.h"
+
+using engine::Point;
+using engine::Rect;
+
+namespace {
+
+constexpr int kTickOffsets = 100;
+/// An ordinary death throws the monster a third as far as a knock-out.
+constexpr float kOrdinaryFallDivisor = 3;
+
+Rect centredRect(float width, float height, Point centre = {}) {
+  return {centre.x - width / 2, centre.y - height / 2, width, height};
+}
+
+}  // namespace
+
+Monster::Monster(ObjType type, int resID) : LivingObject(type, resID), mTickOffset(Random::below(kTickOffsets)) {
+  stand("stand");
+  setFrequency(SeparateValues::sIncrHpFrequency);
+  // TODO(SkillColdingCellMgr::create): give the monster its cool-down cells.
+}
+
+Monster::~Monster() = default;
+
+// From the table
+
+void Monster::MonsterInit(int tpltId) {
+  const MonsterCfgDef* row = MonsterCfg::getCfg(tpltId);
+  if (!row) {
+    engine::reportFault("the monster {} has no row", tpltId);
+    return;
+  }
+  setObjTpltID(tpltId);
+  mMonsterTpltID = tpltId;
+  InitBasicAttributes(row);
+  InitDeathAttributes(row);
+  InitOtherAttributes(row);
+}
+
+void Monster::InitBasicAttributes(const MonsterCfgDef* row) {
+  setLvl(row->getLvl());
+  setHp(row->getHp());
+  setMaxHp(row->getHp());
+  setResID(row->resID);
+  setHit(row->getHit());
+  setDef(row->getDef());
+  setAtk(row->getAtk());
+  setDodge(static_cast<float>(row->getDodge()));
+  setBeatCri(row->getBeatCri());
+  setCriHurt(row->getCriHurt());
+  setTenacity(row->getTenacity());
+  setHolyHurt(row->getHolyHurt());
+  setHolyDef(row->getHolyDef());
+  setPerAnger(row->getPerAnger());
+  setIsUnhurtState(row->isArmor);
+  setOrientFixed(row->getOrientFixed());
+}
+
+void Monster::InitDeathAttributes(const MonsterCfgDef* row) {
+  setDeath_duration(row->getDeath_duration());
+  setInvisible(row->getInvisible() != 0);
+}
+
+void Monster::InitOtherAttributes(const MonsterCfgDef* row) {
+  setSpeed(static_cast<float>(row->getWalkSpeed()));
+  setVision(row->getVision());
+  setFollowProbality(row->getFollowProbality());
+  setChangingRoundX(row->getChangingRoundX());
+  setChangingRoundY(row->getChangingRoundY());
+  setPatrolLength(row->getPatrolLength());
+  setActionPeriod(row->getActionperiod());
+  setHangAround(row->getHangAround());
+  setAtkSpeed(row->getAtkSpeed());
+  setAtkProbality(row->getAtkProbality());
+  setAtkPeriod(row->getAtkPeriod());
+  mMonsterType = row->monsterType;
+
+  const Rect reach(row->getAtkRectOrigX(), row->getAtkRectOrigY(), row->getAtkRangeX(), row->getAtkRangeY());
+  if (reach.origin.x != 0 && reach.origin.y != 0 && reach.size.width != 0 && reach.size.height != 0) mAtkRect = reach;
+  if (row->getBeAtkRangeX() != 0 && row->getBeAtkRangeY() != 0) {
+    mBeAtkRect =
+        centredRect(row->getBeAtkRangeX(), row->getBeAtkRangeY(), {row->getBeAtkOffSetX(), row->getBeAtkOffSetY()});
+  }
+
+  mSkills = row->skills;
+  mCastSkillRol = row->castSkillRol;
+  mSkillRect = centredRect(row->getSkillRangeX(), row->getSkillRangeY());
+
+  mAudio = std::make_unique<ObjAudio>();
+  mAudio->setObjAudios(row->attackAudios, row->hittedAudios, row->attackScreamAudios, row->hittedScreamAudios, 0,
+                       row->deadAudio, row->koScreamAudio);
+}
+
+void Monster::deleteSkillColdingCellList() {
+  // TODO(SkillColdingCellMgr::deleteAllSkillColdingCell): drop the monster's cool-downs.
+}
+
+// Hit points
+
+void Monster::starIncrHP() {
+  if (getHpIncr() != 0) schedule(&Monster::refreshMonsterHP, static_cast<float>(mFrequency));
+}
+
+void Monster::refreshMonsterHP(float) {
+  if (isDead()) {
+    deleterefreshHpSchedule();
+    return;
+  }
+  const auto gained = static_cast<int>(std::min<int64_t>(getHpIncr(), getMaxHp() - getHp()));
+  if (gained == 0) return;
+  setHp(getHp() + gained);
+  addHpNumberEffect(gained);
+  afterRefreshMonsterHPCallBack(gained);
+}
+
+void Monster::deleterefreshHpSchedule() { unschedule(&Monster::refreshMonsterHP); }
+
+void Monster::afterRefreshMonsterHPCallBack([[maybe_unused]] int gained) {
+  // TODO(FightingUI::setEnemyPetsHP): with a battle HUD, setEnemyPetsHP(-gained).
+}
+
+void Monster::damage(int amount, LivingObject* attacker, bool raiseEvents) {
+  LivingObject::damage(amount, attacker, raiseEvents);
+  // TODO(FightingUI::setBlameHP): by Game::getMainRoleSceneType(): in PetArena setEnemyPetsHP(amount); elsewhere
+  // setBlameHP(getHp(), getMaxHp(), type == TortureCopy) and setBlameFixedAttribute(getTpltID(), type).
+}
+
+// Dying
+
+void Monster::death(LivingObject* killer) {
+  if (isDead()) return;
+  LivingObject::death(killer);
+  if (endsFight(killsLastMonster(killer))) {
+    knockOut(killer);
+  } else {
+    // TODO(ObstructionsObj): in SceneType::KingsWarBreakingOut an obstruction falls on the spot, deadAction(killer, 0,
+    // 0).
+    deadAction(killer, SeparateValues::sDeadMoveTime / kOrdinaryFallDivisor,
+               SeparateValues::sDeadMoveDistance / kOrdinaryFallDivisor);
+  }
+  rewardKill(killer);
+}
+
+/// Whether no monster is left to fight. A boss sees to that.
+bool Monster::killsLastMonster(LivingObject* killer) {
+  const Scene* scene = getScene();
+  if (!scene) return false;
+  if (isBoss()) {
+    for (Monster* minion : scene->getAreaIsVisibleMonster()) minion->death(killer);
+    return true;
+  }
+  const std::vector<Monster*> monsters = scene->getIsVisibleMonster();
+  return !monsters.empty() && std::all_of(monsters.begin(), monsters.end(), std::mem_fn(&Monster::isDead));
+}
+
+/// Tells the scene's mode of this death, and asks it whether more monsters are to come.
+bool Monster::endsFight(bool allDead) {
+  const Scene* scene = getScene();
+  const SceneType type = scene ? scene->getSceneType() : SceneType::Unknown;
+  // TODO(DefendStatueMgr, ChallengeMgr): in their scene types, allDead only once the last wave has been launched.
+  // TODO(KingsWarsMgr::startFreshMonster): call it in the four kings-war scene types. In KingsWarThird also lower the
+  // remaining count, show it (FightingUI::showRemainingMonster), and allDead only if allDelayMonsterIsCreate().
+  if (type == SceneType::KingsWarSiege) allDead = false;
+  if (type == SceneType::KingsWarBreakingOut && scene->getAreaIsVisibleMonster().empty()) Game::readyToNextArea();
+  if (getCtrlMode() != ObjCtrlMode::Remote) return allDead;
+
+  // TODO(SyncFightingMgr::removeMonserFromSyncScene): removeMonserFromSyncScene(getSyncID()).
+  // TODO(SyncTeamCopyMgr::isLastArea): in SyncTeamCopy and ZodiacCopy, give allDead && isLastArea().
+  return false;
+}
+
+void Monster::knockOut(LivingObject* killer) {
+  Game::current()->playKOEffect();
+  deadAction(killer, SeparateValues::sDeadMoveTime, SeparateValues::sDeadMoveDistance);
+  if (isBoss() && mAudio) mAudio->playKOScream();
+  const Scene* scene = getScene();
+  if (!scene) return;
+  for (Monster* trap : scene->getAreaInVisibleMonster()) {
+    trap->removeAllSkillAction();
+    trap->readyToDelete();
+  }
+  for (GameObject* obj : scene->getObjsByType(ObjType::MortarArmy)) {
+    if (auto* mortar = dynamic_cast<Monster*>(obj)) mortar->MonsterAIStop();
+  }
+}
+
+void Monster::rewardKill(LivingObject* killer) {
+  MainRole* player = Game::mMainRole;
+  if (!player) return;
+  if (killer == player) player->addAnger(mPerAnger);
+  player->addMonsterDeadNum();
+}
+
+void Monster::animationHandler(BoneAniEventType type, const std::string& movement, const std::string& frameEvent,
+                               bool loop) {
+  Graph::animationHandler(type, movement, frameEvent, loop);
+  if (type != BoneAniEventType::Complete) return;
+  if (movement != animateNames[kAnimDead]) {
+    standAfterAnimation();
+    return;
+  }
+  mIsDeadAnimEnd = true;
+  scheduleFadeOut();
+  checkAreaCleared();
+}
+
+void Monster::standAfterAnimation() {
+  // An animation may end in the frame between the death and the start of the fall.
+  if (!getIsKeepStateWhenAnimationEnd() && !isDead()) standStrongly("stand");
+}
+
+void Monster::checkAreaCleared() {
+  const Scene* scene = getScene();
+  if (!isMonster() || !scene || scene->areaLivingMonsterNum(mAreaRect) > 0) return;
+  // TODO(SyncFightingMgr::syncAreaMonsterClear): call it in ObjCtrlMode::Remote.
+  if (getCtrlMode() != ObjCtrlMode::Local) return;
+  const SceneType type = scene->getSceneType();
+  if (type == SceneType::KingsWarSiege || type == SceneType::KingsWarBreakingOut) return;
+  // TODO(KingsWarsMgr::allDelayMonsterIsCreate): in KingsWarThird, return until that holds.
+  Game::readyToNextArea();
+}
+
+void Monster::scheduleFadeOut() {
+  scheduleOnce(&Monster::beginFadeOut, mDeath_duration);
+  scheduleOnce(&Monster::readyToDelMonster, mDeath_duration + mFadeTime);
+}
+
+void Monster::beginFadeOut(float) {
+  if (GxArmature* armature = getArmature()) armature->unscheduleUpdate();
+  runAction(engine::act::eased(engine::act::fadeOut(mFadeTime), engine::ease::in(2)));
+}

@@ -1,0 +1,34 @@
+#include "core/object/ObjMgr.h"
+
+#include "core/object/Monster.h"
+#include "core/object/NPC.h"
+#include "core/object/Portal.h"
+#include "core/role/MainRole.h"
+#include "graph/Effects.h"
+#include "graph/NumberEffects.h"
+
+using engine::make;
+
+GameObject* ObjMgr::create(ObjType type, int resId, int arg) {
+  switch (type) {
+    case ObjType::Role: return make<Role>(type, resId, 0, false);
+    case ObjType::MainRole: return make<MainRole>(type, resId, 0);
+    case ObjType::Monster: return make<Monster>(type, resId);
+    // TODO(PetMonster): make it with (type, resId) for ObjType::Pet.
+    // TODO(RetinueObjInScene, CutePetObjInScene): make them with (type, resId) for ObjType::Retinue and CutePet.
+    case ObjType::Npc: return make<NPC>(type, resId);
+    case ObjType::Portal: return make<Portal>(type, resId);
+    case ObjType::WordNumberEffect: return make<WordNumberEffect>(type, resId, arg);
+    case ObjType::FlyEffect: return make<FlyEffect>(type, resId, arg);
+    case ObjType::HitEffect: return make<HitEffect>(type, resId, arg);
+    case ObjType::SkillEffect: return make<SkillEffect>(type, resId, arg);
+    case ObjType::UIEffect: return make<UIEffect>(type, resId, arg, true);
+    default: return nullptr;
+  }
+}
+
+void ObjMgr::remove(GameObject* obj) {
+  if (!obj) return;
+  if (auto* creature = dynamic_cast<LivingObject*>(obj)) creature->removeAllSkillAction();
+  obj->removeFromParent();
+}

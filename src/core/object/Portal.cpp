@@ -1,0 +1,49 @@
+#include "core/object/Portal.h"
+
+#include "app/game/Game.h"
+#include "config/world/ResCfg.h"
+#include "core/role/MainRole.h"
+
+Portal::Portal(ObjType type, int resID) : LivingObject(type, resID) {
+  stand("stand");
+  runAnimation(getResCfg()->getAnimationName());
+}
+
+bool Portal::isLatched() const { return Game::current()->getClickPortalID() == getClientInstID(); }
+
+void Portal::update(float /*seconds*/) {
+  const MainRole* player = Game::mMainRole;
+  if (Game::mIsSwitchingScene || !isVisible() || !player) return;
+  // TODO(AutoTestUI): while the tool runs copy operation 5 or 6 by itself, a portal outside town that is not latched
+  // calls enterPortal() and returns.
+  if (!isPointPickPortal(player->getPosition())) {
+    if (isLatched()) Game::current()->setClickPortalID(0);
+  } else if (!isLatched()) {
+    enterPortal();
+  }
+  // TODO(TeamDungeonMgr): in SceneType::FriendDungeon while the player is dead, enterPortal() when the friend's
+  // character stands inside and the portal is not latched.
+}
+
+void Portal::enterPortal() {
+  if (!Game::mMainRole || Game::mMainRole->getSceneID() != getSceneID() || mTargetScenes.empty()) return;
+  if (mIsToCopy) {
+    openLevelChooser();
+    return;
+  }
+  Game::current()->setClickPortalID(getClientInstID());
+  if (Game::getMainRoleSceneType() == SceneType::DailyPvp) {
+    // TODO(DailyPvpMgr::reqChangeDailyPvpCopy): ask for the room mTargetScenes.front().
+    return;
+  }
+  Game::current()->enterScene(mTargetScenes.front(), mTargetPos);
+}
+
+void Portal::openLevelChooser() {
+  // TODO(LevelChooseDialog): return when the chooser is open already.
+  Game::current()->setClickPortalID(getClientInstID());
+  Game::current()->setIsFindingPath(false);
+  Game::mMainRole->stand("stand");
+  // TODO(UIMgr::showLevelChooseDialog): open it with 2, then setCityName(mCitySceneID), AddLevelDate(mTargetScenes) and
+  // setEnergyValueShow(mTargetScenes.front()).
+}

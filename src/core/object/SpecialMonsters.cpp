@@ -1,0 +1,64 @@
+#include "core/object/SpecialMonsters.h"
+
+#include "app/game/Game.h"
+#include "config/world/ResCfg.h"
+#include "config/world/SeparateResIDs.h"
+#include "core/object/ObjMgr.h"
+#include "core/object/SceneManager.h"
+
+void WorldBoss::damage(int amount, LivingObject* attacker, bool raiseEvents) {
+  LivingObject::damage(amount, attacker, raiseEvents);
+  // TODO(FightingUI::setBlameHP): setBlameHP(getHp(), getMaxHp(), true).
+}
+
+void WorldBoss::death(LivingObject* /*killer*/) {
+  setHp(1);
+  // TODO(FightingUI::setBlameHP): setBlameHP(getHp(), getMaxHp(), true).
+}
+
+void LimitTimerMonster::damage(int amount, LivingObject* attacker, bool raiseEvents) {
+  LivingObject::damage(amount, attacker, raiseEvents);
+  // TODO(FightingUI::setBlameHP): setBlameHP(getHp(), getMaxHp(), false), then setBlameFixedAttribute(getTpltID(),
+  // Game::getMainRoleSceneType()).
+}
+
+void LimitTimerMonster::death(LivingObject* killer) {
+  if (isDead()) return;
+  LivingObject::death(killer);
+  deadAction(killer);
+  rewardKill(killer);
+  // TODO(LimitTimerMgr::reqkillLimitTimerMonsters): report (getServerInstID(), getTpltID()). Then, with a battle HUD,
+  // FightingUI::startLimitTimeEffect at the world position raised by the box's height, with the value of
+  // TimeLimitKillCopyCfg::getTlkMonsterCfg(the manager's copy, getTpltID()).
+}
+
+void LimitTimerMonster::animationHandler(BoneAniEventType type, const std::string& movement,
+                                         const std::string& frameEvent, bool loop) {
+  Graph::animationHandler(type, movement, frameEvent, loop);
+  if (type != BoneAniEventType::Complete) return;
+  if (movement == animateNames[kAnimDead]) {
+    scheduleFadeOut();
+  } else {
+    standAfterAnimation();
+  }
+}
+
+void TimeMonster::death(LivingObject* killer) {
+  Monster::death(killer);
+  // TODO(MysticalCopyMgr::stopReciprocal): in SceneType::MysticalCopy, stop the count-down.
+}
+
+void TimeMonster::escape() {
+  LivingObject::death(nullptr);
+  setVisible(false);
+  if (const ResCfg* resource = ResCfg::getCfg(SeparateResIDs::sEscapeEffect)) {
+    GameObject* puff = ObjMgr::create(ObjType::HitEffect, resource->resID);
+    puff->setPosition(getPosition());
+    puff->setSceneID(getSceneID());
+    SceneManager::objJoinScene(puff);
+    puff->runAnimation(resource->getAnimationName());
+  }
+  const Scene* scene = getScene();
+  if (scene && isMonster() && scene->areaMonsterNum(mAreaRect) == 1) Game::readyToNextArea();
+  SceneManager::objLeaveScene(this);
+}
