@@ -5,6 +5,14 @@ find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(CURL REQUIRED)
 
+# The game needs only the JDK's header; its compiler and its VM serve the tests. CMake looks for Debian's JDK under a
+# name that the headless package does not make, so the compiler shows the way.
+find_package(Java REQUIRED COMPONENTS Development)
+file(REAL_PATH ${Java_JAVAC_EXECUTABLE} javac)
+cmake_path(GET javac PARENT_PATH jdk_bin)
+cmake_path(GET jdk_bin PARENT_PATH JAVA_HOME)
+find_package(JNI REQUIRED COMPONENTS JVM)
+
 pkg_check_modules(cjson REQUIRED IMPORTED_TARGET libcjson)
 pkg_check_modules(fmt REQUIRED IMPORTED_TARGET fmt)
 pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)

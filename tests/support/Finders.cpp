@@ -37,8 +37,9 @@ void tapOrFail(Stage& stage, Node* node, const std::string& description) {
                 << testing::PrintToString(visibleTexts(stage.scene()));
 }
 
-/// The notification node is drawn above the scene.
+/// Front to back.
 Node* findAnywhere(Stage& stage, const std::function<Node*(Node&)>& find) {
+  if (Node* found = find(stage.director().getSystemNode())) return found;
   Node* overlay = stage.director().getNotificationNode();
   Node* found = overlay ? find(*overlay) : nullptr;
   return found ? found : find(stage.scene());

@@ -9,6 +9,7 @@
 
 #include "engine/app/DesktopInput.h"
 #include "engine/app/Window.h"
+#include "engine/base/MainThread.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/scene/Director.h"
 
@@ -69,6 +70,7 @@ int Application::run(const std::string& title, Size pixels) {
   Director& director = Director::get();
   director.setFrameSize(window->getPixelSize());
   director.setDesignResolution(director.getFrameSize());  // resizing the window stretches the picture
+  MainThread::runQueued();
   const bool launched = onLaunch();
   if (launched) {
     runFrames(*window);
@@ -92,6 +94,8 @@ void Application::runFrames(Window& window) {
       director.update(static_cast<float>(std::min(elapsed, kLongestFrame).count()));
       director.draw(window.getRenderer());
       window.present();
+    } else {
+      MainThread::runQueued();
     }
     const auto interval = std::chrono::duration_cast<Clock::duration>(Seconds(director.getAnimationInterval()));
     nextFrame = std::max(nextFrame + interval, Clock::now());

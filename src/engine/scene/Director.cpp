@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/MainThread.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Canvas.h"
@@ -64,7 +65,16 @@ void Director::setNotificationNode(Node* node) {
 
 Node* Director::getNotificationNode() const { return mNotificationNode; }
 
+Node& Director::getSystemNode() {
+  if (!mSystemNode) {
+    mSystemNode = make<Node>();
+    mSystemNode->onEnter();
+  }
+  return *mSystemNode;
+}
+
 void Director::update(float seconds) {
+  MainThread::runQueued();
   ++mStats.frames;
   mTime += seconds;
   if (seconds > 0) mStats.framesPerSecond += (1 / seconds - mStats.framesPerSecond) * kRateSmoothing;
@@ -99,6 +109,7 @@ void Director::draw(Renderer& renderer) {
   if (mScene) mScene->visit(*mCanvas, {});
   drawFade();
   if (mNotificationNode) mNotificationNode->visit(*mCanvas, {});
+  if (mSystemNode) mSystemNode->visit(*mCanvas, {});
 
   const DrawList& list = mCanvas->getList();
   mStats.drawCalls = static_cast<int>(list.batches.size());
@@ -128,6 +139,7 @@ void Director::drawStats() {
 void Director::reset() {
   mKeyboard->setFocus(nullptr);
   setNotificationNode(nullptr);
+  retire(std::exchange(mSystemNode, nullptr));
   retire(mScene);
   mScene = nullptr;
   mNextScene = nullptr;

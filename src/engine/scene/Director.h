@@ -47,6 +47,9 @@ class Director {
   void setNotificationNode(Node* node);
   Node* getNotificationNode() const;
 
+  /// The parent of what the platform itself shows, such as its alerts. It is drawn above all else.
+  Node& getSystemNode();
+
   /// While paused no timer or action moves; input and drawing go on.
   void pause() { mPaused = true; }
   void resume() { mPaused = false; }
@@ -75,7 +78,7 @@ class Director {
   TouchDispatcher& getTouchDispatcher() const { return *mTouchDispatcher; }
   Keyboard& getKeyboard() const { return *mKeyboard; }
 
-  /// The first half of a frame: actions, timers, a waiting change of scene, and the end-of-frame pool.
+  /// The first half of a frame: other threads' tasks, actions, timers, a waiting change of scene, and the end-of-frame pool.
   void update(float seconds);
   /// The second half.
   void draw(Renderer& renderer);
@@ -103,6 +106,7 @@ class Director {
   Handle<Scene> mScene;
   Handle<Scene> mNextScene;
   Handle<Node> mNotificationNode;
+  Handle<Node> mSystemNode;
   Handle<Label> mStatsLabel;
 
   Size mFrameSize = kDefaultFrame;

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/Server.h"
+
+class INetPacket;
+
+/// What channels are told about the main character.
+struct RoleFacts {
+  struct Friend {
+    int roleId = 0;
+    int intimacy = 0;
+  };
+
+  int id = 0;  ///< the server's
+  std::string name;
+  int level = 0;
+  int sceneId = 0;
+  int createTime = 0;
+  int job = 0;
+  int sex = 0;
+  int battleForce = 0;
+  int vipLevel = 0;
+  int guildId = 0;
+  std::string guildName;
+  int guildPosition = 0;
+  /// Nothing while the character has no friends manager.
+  std::optional<std::vector<Friend>> friends;
+};
+
+/// All that the channels see of the game and do to it, so that each can be tried without one. Main thread only.
+class GameSide {
+ public:
+  virtual ~GameSide() = default;
+
+  /// Puts another in the place of the real game; null brings that back.
+  static void replace(GameSide* replacement);
+
+  /// The current game server.
+  virtual Server& server() = 0;
+  /// Nothing while no character is in play.
+  virtual std::optional<RoleFacts> role() = 0;
+
+  virtual bool isConnected() = 0;
+  /// Returns when the attempt is over. A failure shows its own alert.
+  virtual void connect() = 0;
+  virtual void disconnect() = 0;
+  virtual void send(INetPacket& request) = 0;
+
+  virtual bool isInLoginScene() = 0;
+  virtual bool hasLoginScreen() = 0;
+  // These two do nothing without a login screen.
+  virtual void enableLoginButtons(bool enable) = 0;
+  virtual void closeLoginScreen() = 0;
+
+  /// Has the next login scene open on the login screen, and not on the list of characters.
+  virtual void forgetRoleSwitch() = 0;
+  virtual void backToLoginScene() = 0;
+};
+
+GameSide& gameSide();
