@@ -110,9 +110,7 @@ void AndroidPlatFormManage::unZipData() {
   if (mAdapter) mAdapter->unZipData();
 }
 
-std::string AndroidPlatFormManage::getPlatformLogoName() {
-  return mAdapter ? mAdapter->getPlatformLogoName() : "";
-}
+std::string AndroidPlatFormManage::getPlatformLogoName() { return mAdapter ? mAdapter->getPlatformLogoName() : ""; }
 
 void AndroidPlatFormManage::setPlatformLogo(engine::Sprite& logo, float x, float y) {
   if (mAdapter) mAdapter->setPlatformLogo(logo, x, y);
@@ -126,9 +124,7 @@ void AndroidPlatFormManage::initLogin(engine::Node* loginScreen) {
   if (mAdapter) mAdapter->platformInitLogin(loginScreen);
 }
 
-bool AndroidPlatFormManage::isUsePlatformServer() {
-  return mAdapter && mAdapter->isUsePlatformServer();
-}
+bool AndroidPlatFormManage::isUsePlatformServer() { return mAdapter && mAdapter->isUsePlatformServer(); }
 
 void AndroidPlatFormManage::setServerId(const std::string& serverId) {
   if (mAdapter) mAdapter->setServerId(serverId);
@@ -174,11 +170,13 @@ void AndroidPlatFormManage::registerButtonOnClicked() {
   if (mAdapter) mAdapter->registerButtonOnClicked();
 }
 
-void AndroidPlatFormManage::reqRegisterDovAnu(RegisterUI* screen, const std::string& account, const std::string& password) {
+void AndroidPlatFormManage::reqRegisterDovAnu(RegisterUI* screen, const std::string& account,
+                                              const std::string& password) {
   if (mAdapter) mAdapter->reqRegisterDovAnu(screen, account, password);
 }
 
-void AndroidPlatFormManage::registerSuccessReqLoginDovAnu(RegisterUI* screen, const std::string& account, const std::string& password) {
+void AndroidPlatFormManage::registerSuccessReqLoginDovAnu(RegisterUI* screen, const std::string& account,
+                                                          const std::string& password) {
   if (mAdapter) mAdapter->registerSuccessReqLoginDovAnu(screen, account, password);
 }
 
@@ -194,25 +192,15 @@ void AndroidPlatFormManage::platformLogoutCallback() {
   if (mAdapter) mAdapter->platformLogoutCallback();
 }
 
-bool AndroidPlatFormManage::isFixedPay() {
-  return mAdapter && mAdapter->platformIsFixed();
-}
+bool AndroidPlatFormManage::isFixedPay() { return mAdapter && mAdapter->platformIsFixed(); }
 
-bool AndroidPlatFormManage::isOverseaUseFixedPay() {
-  return mAdapter && mAdapter->isOverseaUseFixedPay();
-}
+bool AndroidPlatFormManage::isOverseaUseFixedPay() { return mAdapter && mAdapter->isOverseaUseFixedPay(); }
 
-bool AndroidPlatFormManage::isGoogleApk() {
-  return mAdapter && mAdapter->isGoogleApk();
-}
+bool AndroidPlatFormManage::isGoogleApk() { return mAdapter && mAdapter->isGoogleApk(); }
 
-bool AndroidPlatFormManage::isMySelfGoogleChargeUI() {
-  return mAdapter && mAdapter->isMySelfGoogleChargeUI();
-}
+bool AndroidPlatFormManage::isMySelfGoogleChargeUI() { return mAdapter && mAdapter->isMySelfGoogleChargeUI(); }
 
-std::string AndroidPlatFormManage::getPayName() {
-  return mAdapter ? mAdapter->getPayName() : "";
-}
+std::string AndroidPlatFormManage::getPayName() { return mAdapter ? mAdapter->getPayName() : ""; }
 
 void AndroidPlatFormManage::otherPayMode(int mode) {
   if (mAdapter) mAdapter->otherPayMode(mode);

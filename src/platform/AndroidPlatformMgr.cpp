@@ -31,8 +31,10 @@ enum SettingsTag {
 };
 
 void callReceiver(const std::string& method, java::Values arguments) {
-  java::invoke(
-      {.className = kReceiverClass, .method = method, .arguments = std::move(arguments), .receiver = "getSDKReceiveObj"});
+  java::invoke({.className = kReceiverClass,
+                .method = method,
+                .arguments = std::move(arguments),
+                .receiver = "getSDKReceiveObj"});
 }
 
 /// Depth first.

@@ -39,10 +39,10 @@ void requestOrder(int channelNumber, float amount);
 void reportOrderTooFrequent();
 
 enum class LogoPlace {
-  Corner,   ///< the top right one
+  Corner,  ///< the top right one
   Centre,
-  Bottom,   ///< centred, a tenth of the way up
-  Covering, ///< stretched over the whole area
+  Bottom,    ///< centred, a tenth of the way up
+  Covering,  ///< stretched over the whole area
 };
 
 /// Places the launch logo in an area of this size, in front of the game's own.

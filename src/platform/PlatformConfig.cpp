@@ -72,7 +72,9 @@ std::string PlatformConfig::trim(std::string text) {
   return text;
 }
 
-ChannelAdapter::ChannelAdapter(const std::string& tag, Factory factory) { factories().emplace(tag, std::move(factory)); }
+ChannelAdapter::ChannelAdapter(const std::string& tag, Factory factory) {
+  factories().emplace(tag, std::move(factory));
+}
 
 std::unique_ptr<AndroidPlatFormInterface> ChannelAdapter::create(std::string_view tag) {
   const auto found = factories().find(tag);

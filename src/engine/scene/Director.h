@@ -78,7 +78,8 @@ class Director {
   TouchDispatcher& getTouchDispatcher() const { return *mTouchDispatcher; }
   Keyboard& getKeyboard() const { return *mKeyboard; }
 
-  /// The first half of a frame: other threads' tasks, actions, timers, a waiting change of scene, and the end-of-frame pool.
+  /// The first half of a frame: other threads' tasks, actions, timers, a waiting change of scene, and the end-of-frame
+  /// pool.
   void update(float seconds);
   /// The second half.
   void draw(Renderer& renderer);

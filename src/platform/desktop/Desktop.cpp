@@ -46,7 +46,9 @@ void openWebAddress(const std::string& url) {
   if (!isWeb || SDL_OpenURL(url.c_str()) != 0) Alert::show({.title = "Browser", .message = "Could not open " + url});
 }
 
-std::string textOf(const java::Call& call, std::size_t index) { return std::get<std::string>(call.arguments.at(index)); }
+std::string textOf(const java::Call& call, std::size_t index) {
+  return std::get<std::string>(call.arguments.at(index));
+}
 
 int numberOf(const java::Call& call, std::size_t index) { return std::get<int>(call.arguments.at(index)); }
 
