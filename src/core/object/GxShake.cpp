@@ -22,6 +22,10 @@ GxShake::GxShake(float seconds, Point origin, float strengthX, float strengthY, 
       mStrength(strengthX, strengthY),
       mInterval(frequency > 0 ? 1 / frequency : seconds) {}
 
+GxShake::~GxShake() {
+  if (getTarget() && !isDone()) target().setPosition(mOrigin);
+}
+
 void GxShake::update(float /*progress*/) {
   if (isDone()) {
     target().setPosition(mOrigin);

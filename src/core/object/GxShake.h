@@ -11,6 +11,8 @@ class GxShake : public engine::TimedAction {
   static GxShake* create(float seconds, engine::Point origin, float strengthX, float strengthY, float frequency);
   static GxShake* create(float seconds, engine::Point origin, float strength, float frequency);
   GxShake(float seconds, engine::Point origin, float strengthX, float strengthY, float frequency);
+  /// A shake that was stopped early puts its node back too, at the end of that frame.
+  ~GxShake() override;
 
   void update(float progress) override;
 
