@@ -6,6 +6,9 @@
 #include "common/Saturating.h"
 #include "config/role/RoleTpltCfg.h"
 #include "config/world/SkillCfgDef.h"
+#include "core/combat/NoOverlapAction.h"
+#include "core/combat/SkillAction.h"
+#include "core/combat/SoulStarSkillMod.h"
 #include "core/object/Monster.h"
 #include "protocol/records/Role.h"
 
@@ -17,7 +20,8 @@ constexpr int kHeadAnchorOffset = 81;
 
 }  // namespace
 
-LivingObject::LivingObject(ObjType type, int resID, int arg) : GameObject(type, resID, arg) {
+LivingObject::LivingObject(ObjType type, int resID, int arg)
+    : GameObject(type, resID, arg), mSoulStarSkillMod(std::make_unique<SoulStarSkillMod>()) {
   setSpeed(kDefaultSpeed);
   setHp(kDefaultHp);
   initHeadStuffNode(kHeadAnchorOffset);
@@ -30,7 +34,7 @@ void LivingObject::update(float seconds) {
   GameObject::update(seconds);
   if (std::exchange(mHasPendingAction, false)) doRunAction(mPendingActionState, std::string(mPendingAnimName));
   checkSoulStarSkillEffectRemove();
-  // TODO(SoulStarSkillMod::update): unless mWasInTown, update it.
+  if (!mWasInTown) mSoulStarSkillMod->update(seconds);
   updateStealth(seconds);
 }
 
@@ -63,7 +67,7 @@ bool LivingObject::isOwnedByMainRole() const { return mOwner && mOwner->isMainRo
 
 void LivingObject::damage(int amount, LivingObject* attacker, bool raiseEvents) {
   if (attacker) attacker->recordDamageDealt(amount);
-  // TODO(SoulStarSkillMod::getSkillAffectDuration): return while SkillAffectType::invincible has time left.
+  if (mSoulStarSkillMod->getSkillAffectDuration(SkillAffectType::invincible) > 0) return;
   const bool survived = loseHp(amount, attacker);
   if (raiseEvents || !survived) checkSoulStarSkillEvent(attacker, amount, !survived);
 }
@@ -104,15 +108,54 @@ void LivingObject::rebirth(float hpShare, int) {
   refreshPetHpBar();
 }
 
-// TODO(SkillAction): define addSkillAction, removeSkillAction, removeNewSkillActionsBySkillID,
-// hasChangeBodySkillAction and getObjCurrentSkillEffectList; removeAllSkillAction first ends each running action.
+// Running skills. An action that ends takes itself out of the map, so the loops that end some go over copies.
+
+void LivingObject::addSkillAction(SkillAction* action) { mSkillActions[action->getActionID()] = action; }
+
+void LivingObject::removeSkillAction(int actionId) {
+  const auto entry = mSkillActions.extract(actionId);
+  if (entry) entry.mapped()->keepForFrame();  // it is the caller
+}
 
 void LivingObject::removeAllSkillAction() {
+  const auto running = mSkillActions;
+  for (const auto& [id, action] : running) {
+    if (!action->isCleared()) action->endStrongly();
+    action->keepForFrame();  // it may have dealt the blow that has led here
+  }
   mSkillActions.clear();
   removeAllNoOverlapAction();
 }
 
+void LivingObject::removeNewSkillActionsBySkillID(int skillId) {
+  std::map<std::string, engine::Handle<SkillAction>> newestByEffect;
+  for (const auto& [id, action] : mSkillActions) {
+    if (action->getSkillID() == skillId) newestByEffect[action->getEffectKey()] = action;
+  }
+  for (const auto& [key, action] : newestByEffect) action->endStrongly();
+  deleteNoOverlapActionBySkillID(skillId);
+}
+
+bool LivingObject::hasChangeBodySkillAction() const {
+  return std::any_of(mSkillActions.begin(), mSkillActions.end(),
+                     [](const auto& entry) { return entry.second->getKind() == SkillActionKind::NewBody; });
+}
+
+std::vector<obj_skill_effect_info> LivingObject::getObjCurrentSkillEffectList() const {
+  std::vector<obj_skill_effect_info> effects;
+  for (const auto& [id, action] : mSkillActions) {
+    obj_skill_effect_info& effect = effects.emplace_back();
+    effect.skillId = action->getSkillID();
+    effect.effectIndex = action->getSkillEffectIndex();
+  }
+  return effects;
+}
+
 // Control states
+
+void LivingObject::addNoOverlapAction(SkillAffect kind, NoOverlapAction* action) {
+  mNoOverlapActions.try_emplace(kind, action);
+}
 
 bool LivingObject::noOverlapActionIsExist(SkillAffect kind) const {
   return mNoOverlapActions.contains(kind) && !Game::mainRoleIsInTown();
@@ -127,7 +170,20 @@ NoOverlapAction* LivingObject::getNOoverlapActionByType(SkillAffect kind) const 
   return found == mNoOverlapActions.end() ? nullptr : found->second.get();
 }
 
-// TODO(NoOverlapAction): define addNoOverlapAction, deleteNoOverlapActionByType and deleteNoOverlapActionBySkillID;
-// removeAllNoOverlapAction first ends each of them.
+void LivingObject::deleteNoOverlapActionByType(SkillAffect kind) {
+  const auto entry = mNoOverlapActions.extract(kind);
+  if (entry) entry.mapped()->keepForFrame();  // it is the caller
+}
 
-void LivingObject::removeAllNoOverlapAction() { mNoOverlapActions.clear(); }
+void LivingObject::deleteNoOverlapActionBySkillID(int skillId) {
+  const auto running = mNoOverlapActions;
+  for (const auto& [kind, action] : running) {
+    if (action->getSkillID() == skillId) action->endNoOverlapAction();
+  }
+}
+
+void LivingObject::removeAllNoOverlapAction() {
+  const auto running = mNoOverlapActions;
+  for (const auto& [kind, action] : running) action->endNoOverlapAction();
+  mNoOverlapActions.clear();
+}

@@ -361,7 +361,8 @@ class LivingObject : public GameObject, public BattleProp, public Listener {
   /// Starts the rebirth that has been waiting for the end of the death animation, if any.
   void onSoulStarSkillDelayEvent();
 
-  // TODO(SoulStarSkillMod): a `const std::unique_ptr<SoulStarSkillMod> mSoulStarSkillMod`, made by the constructor.
+  /// Never null.
+  const std::unique_ptr<SoulStarSkillMod> mSoulStarSkillMod;
   Combo mCombo;
   /// Both relative to the position; the attack box is that of a creature facing right.
   engine::Rect mAtkRect{35, -20, 125, 40};

@@ -6,6 +6,7 @@
 #include "config/system/GameCfg.h"
 #include "config/system/SeparateValues.h"
 #include "config/world/SkillCfg.h"
+#include "core/combat/SkillEffects.h"
 #include "core/object/LivingObject.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
@@ -184,7 +185,10 @@ void LivingObject::endAttackContinue() {
 
 int LivingObject::beAtk(LivingObject* attacker, float hitBackTime, float hitBackDistance, bool critical) {
   if (isDead() || !attacker) return 0;
-  // TODO(IsHited): when the attacker misses, miss(attacker) and give 0.
+  if (!IsHited(attacker, this)) {
+    miss(attacker);
+    return 0;
+  }
   int amount = 0;
   HitType type = HitType::Critical;
   if (critical) {
@@ -203,7 +207,18 @@ int LivingObject::beAtk(LivingObject* attacker, float hitBackTime, float hitBack
   return 1;
 }
 
-// TODO(SkillEffectMgr::GetEffectFunc): define beSkill.
+int LivingObject::beSkill(LivingObject* attacker, int skillId, const SkillEffectVal* effect) {
+  if (isDead() || !attacker || !SkillCfg::getCfg(skillId)) return 0;
+  if (mCtrlMode == ObjCtrlMode::Local && !IsHited(attacker, this)) {
+    miss(attacker);
+    return 0;
+  }
+  const auto apply = effect ? SkillEffectMgr::GetEffectFunc(effect->Affect) : nullptr;
+  if (!apply) return 0;
+  apply(attacker, this, skillId, effect);
+  countHitTaken();
+  return 1;
+}
 
 void LivingObject::miss(LivingObject* attacker) {
   hittedNumEffect(HitType::Miss, 0);
@@ -227,7 +242,10 @@ bool LivingObject::skill(int skillId) {
 
   // TODO(SpecialSkill::playSkillCoolingEffect): if !triggered && (isMainRole() || isMainRolesPet()) and there is a
   // joystick, playSkillCoolingEffect(skillId).
-  // TODO(SkillEffectMgr::GetEffectFunc): apply each of the effects to itself, unless skillEffectIsHide().
+  for (const SkillEffectVal* effect : effects) {
+    const auto apply = SkillEffectMgr::GetEffectFunc(effect->Affect);
+    if (apply && !skillEffectIsHide(effect)) apply(this, this, skillId, effect);
+  }
   if (triggered) return true;
   startTriggerSkills(*this);
   // TODO(SyncFightingMgr::reqSyncSkill): in ObjCtrlMode::Own, if isMainRole() || isMainRolesPet(), reqSyncSkill(this,

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "common/Saturating.h"
+#include "core/combat/SkillEffects.h"
 #include "core/object/LivingObject.h"
 
 namespace {
@@ -69,6 +70,6 @@ void LivingObject::resumeSuckBlood(float percent, int value) {
 }
 
 void LivingObject::suckBlood() {
-  // TODO(IncrHp): heal by mDmgOtherNum * mSuckBloodPercentFactor + mSuckBloodValueFactor.
-  mDmgOtherNum = 0;
+  const float stolen = static_cast<float>(std::exchange(mDmgOtherNum, 0)) * mSuckBloodPercentFactor;
+  IncrHp(this, saturatedInt(stolen + static_cast<float>(mSuckBloodValueFactor)));
 }

@@ -3,8 +3,12 @@
 #include "app/game/Game.h"
 #include "common/Saturating.h"
 #include "config/world/ResCfg.h"
+#include "core/combat/NoOverlapAction.h"
+#include "core/combat/SkillEffects.h"
+#include "core/combat/SoulStarSkillMod.h"
 #include "core/object/LivingObject.h"
 #include "core/object/ObjMgr.h"
+#include "core/object/PetMonster.h"
 #include "core/role/Role.h"
 #include "graph/ObjLayer.h"
 
@@ -17,9 +21,11 @@ struct LivingObject::SoulStarEvent {
 
 namespace {
 
-LivingObject* petOf(LivingObject* /*creature*/) {
-  // TODO(PetMonster): a role's getPet().
-  return nullptr;
+constexpr int kRebirthEffectDepth = 100;
+
+LivingObject* petOf(LivingObject* creature) {
+  auto* role = dynamic_cast<Role*>(creature);
+  return role ? role->getPet() : nullptr;
 }
 
 LivingObject* ownerOf(const LivingObject* creature) {
@@ -75,9 +81,12 @@ void LivingObject::checkSoulStarSkillEvent(LivingObject* attacker, LivingObject*
   raiseSoulStarEvent(*attacker, SkillAtkEventType::unHit, *victim, 0, {attacker, victim, 0});
 }
 
-void LivingObject::raiseSoulStarEvent(LivingObject&, SkillAtkEventType, const LivingObject&, int,
-                                      const SoulStarEvent&) {
-  // TODO(SoulStarSkillMod::onEvent): ask the bearer's skills, and dispatch those that fire.
+/// Asks the skills of `bearer`, whose conditions look at the hit points of `measured`.
+void LivingObject::raiseSoulStarEvent(LivingObject& bearer, SkillAtkEventType type, const LivingObject& measured,
+                                      int hurt, const SoulStarEvent& event) {
+  const int maxHp = saturatedInt(static_cast<double>(measured.getMaxHp()));
+  const int hp = saturatedInt(static_cast<double>(measured.getHp()));
+  dispatchSoulStarSkillEvent(bearer.mSoulStarSkillMod->onEvent(type, maxHp, hp, hurt), event.a, event.b, event.amount);
 }
 
 void LivingObject::dispatchSoulStarSkillEvent(const std::vector<SoulStarSkillObj>& fired, LivingObject* a,
@@ -126,7 +135,7 @@ void LivingObject::applySoulStarAffect(const SoulStarSkillObj& fired, LivingObje
     }
     case SkillAffectType::silence:
       startSoulStarAffect(fired, target);
-      // TODO(SoulStarSilence): silence the target for the duration.
+      SoulStarSilence(&target, fired.affectDuration, fired.effectResId, false);
       break;
     case SkillAffectType::reboundHurt:
       startSoulStarAffect(fired, target);
@@ -138,7 +147,7 @@ void LivingObject::applySoulStarAffect(const SoulStarSkillObj& fired, LivingObje
       startSoulStarAffect(fired, target);
       target.damage(share, event.b, false);
       target.hittedNumEffect(HitType::Normal, share);
-      // TODO(IncrHp): heal event.a by the share.
+      IncrHp(event.a, share);
       refreshPetHpBar();
       break;
     case SkillAffectType::ignore_hurt:
@@ -148,7 +157,7 @@ void LivingObject::applySoulStarAffect(const SoulStarSkillObj& fired, LivingObje
       break;
     case SkillAffectType::cure:
       startSoulStarAffect(fired, target);
-      // TODO(IncrHp): heal the target by that percentage of its maximum.
+      IncrHp(&target, percentOf(target.getMaxHp(), fired.affectValue));
       refreshPetHpBar();
       break;
     case SkillAffectType::rebirth:
@@ -158,7 +167,33 @@ void LivingObject::applySoulStarAffect(const SoulStarSkillObj& fired, LivingObje
   }
 }
 
-// TODO(SoulStarSkillMod::setSkillAffectDuration): define startSoulStarAffect and onSoulStarSkillDelayEvent.
+/// Shows the affect on `target` for its duration, in place of a running one of its kind, which is undone first.
+void LivingObject::startSoulStarAffect(const SoulStarSkillObj& fired, LivingObject& target, float percent, int value,
+                                       SoulStarRevert revert) {
+  const bool showsItself = fired.affectType == SkillAffectType::silence;
+  GameObject* effect = showsItself ? nullptr : getSoulSkillEffect(&target, fired.effectResId, fired.effectPosition);
+  // One of no duration would never run out, and never be undone.
+  const int milliseconds = std::max(durationInMilliseconds(fired), 1);
+  SoulStarSkillMod& affects = *target.mSoulStarSkillMod;
+  affects.setSkillAffectDuration(fired.affectType, milliseconds, percent, value);
+  affects.setSkillAffectCallBack(fired.affectType, &target, revert, effect, &LivingObject::removeSoulStarSkillEffect);
+}
+
+void LivingObject::onSoulStarSkillDelayEvent() {
+  const DelayedSoulStarEvent event = std::exchange(mDelayedSoulStarEvent, {});
+  if (event.type == SkillAffectType::none) return;
+  GameObject* effect = nullptr;
+  if (const ResCfg* resource = ResCfg::getCfg(event.effectResId)) {
+    effect = ObjMgr::create(ObjType::SkillEffect, event.effectResId);
+    effect->setSceneID(getSceneID());
+    effect->setPosition(getPosition());
+    Game::mObjLayer->addChild(effect, kRebirthEffectDepth);
+    effect->runAnimation(resource->getAnimationName(), false);
+  }
+  mSoulStarSkillMod->setSkillAffectDuration(event.type, std::max(event.milliseconds, 1), event.percent, event.value);
+  mSoulStarSkillMod->setSkillAffectCallBack(event.type, this, &LivingObject::rebirth, effect,
+                                            &LivingObject::removeSoulStarSkillEffect);
+}
 
 // Their graphics
 
@@ -181,6 +216,6 @@ void LivingObject::removeSoulStarSkillEffect(engine::Node* effect) {
 
 void LivingObject::checkSoulStarSkillEffectRemove() {
   const bool inTown = Game::mainRoleIsInTown();
-  // TODO(SoulStarSkillMod::clearSkillEffects): call it on coming to town.
+  if (inTown && !mWasInTown) mSoulStarSkillMod->clearSkillEffects();
   mWasInTown = inTown;
 }

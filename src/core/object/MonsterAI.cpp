@@ -7,6 +7,7 @@
 #include "common/Saturating.h"
 #include "config/world/SceneCfg.h"
 #include "config/world/SkillCfg.h"
+#include "core/combat/SkillEffects.h"
 #include "core/object/Monster.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
@@ -139,8 +140,7 @@ bool Monster::MonsterCastSkill(LivingObject* target) {
     const int windowEnd = saturatedSum(windowStart, entry.getRol());
     if (pick >= windowStart && pick < windowEnd) {
       const SkillCfgDef* row = SkillCfg::getCfg(entry.getSkillid());
-      if (!row) continue;
-      // TODO(CalSkillCastRect): `continue` unless the skill reaches the target's body.
+      if (!row || !CalSkillCastRect(this, row, getAtkOrient(target)).intersects(target->calcBeAtkRect())) continue;
       // TODO(SpecialSkill::skillIsCoolding, SpecialSkill::AutoTouchSkill): if this is Game::getCameraControlObj(), use
       // the HUD button of the entry's index instead: cooling moves the window on; else FixAtkOrient, press, true.
       // TODO(SkillColdingCellMgr::skillIsCoolding): `continue` while the skill is cooling.

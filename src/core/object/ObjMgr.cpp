@@ -2,6 +2,7 @@
 
 #include "core/object/Monster.h"
 #include "core/object/NPC.h"
+#include "core/object/PetMonster.h"
 #include "core/object/Portal.h"
 #include "core/role/MainRole.h"
 #include "graph/Effects.h"
@@ -14,7 +15,7 @@ GameObject* ObjMgr::create(ObjType type, int resId, int arg) {
     case ObjType::Role: return make<Role>(type, resId, 0, false);
     case ObjType::MainRole: return make<MainRole>(type, resId, 0);
     case ObjType::Monster: return make<Monster>(type, resId);
-    // TODO(PetMonster): make it with (type, resId) for ObjType::Pet.
+    case ObjType::Pet: return make<PetMonster>(type, resId);
     // TODO(RetinueObjInScene, CutePetObjInScene): make them with (type, resId) for ObjType::Retinue and CutePet.
     case ObjType::Npc: return make<NPC>(type, resId);
     case ObjType::Portal: return make<Portal>(type, resId);

@@ -6,6 +6,7 @@
 #include "config/world/SceneCfg.h"
 #include "core/object/Monster.h"
 #include "core/object/ObjMgr.h"
+#include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "graph/MapLayer.h"
 
@@ -29,7 +30,10 @@ bool isInCurrentArea(GameObject& obj) { return !Game::mMapLayer->IsPointOutOfAre
 bool belongsToPlayer(GameObject& obj) {
   switch (obj.getObjType()) {
     case ObjType::MainRole: return true;
-    case ObjType::Pet:  // TODO(PetMonster::getIsBattlePet): only the battle pet.
+    case ObjType::Pet: {
+      auto* pet = dynamic_cast<PetMonster*>(&obj);
+      return pet && pet->isOwnedByMainRole() && pet->getIsBattlePet();
+    }
     case ObjType::Retinue:
     case ObjType::CutePet: return static_cast<LivingObject&>(obj).isOwnedByMainRole();
     default: return false;
@@ -267,7 +271,8 @@ std::vector<LivingObject*> Scene::synchronisedGroup(const LivingObject& obj, boo
   const auto addWithPet = [&](Role* role) {
     if (!isContainObj(role) || (!anyGroup && role->getGroupID() != obj.getGroupID())) return;
     allies.push_back(role);
-    // TODO(PetMonster): then its pet, if that is alive and visible.
+    LivingObject* pet = role->getPet();
+    if (pet && !pet->isDead() && pet->isVisible()) allies.push_back(pet);
   };
   // TODO(SyncFightingMgr): addWithPet() for each of the manager's synchronised roles, by ascending sync id.
   addWithPet(Game::mMainRole);
