@@ -2,6 +2,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/WritingTips.h"
 
@@ -39,7 +40,7 @@ void UIMgr::showSomeColorSuccessPromptTips(const std::vector<std::string>& texts
 
 void UIMgr::showPromptTips(const std::vector<std::string>& texts, const std::vector<Color>& colors, float delay,
                            Point /*point*/) {
-  if (!isOpen("MainUI")) return;
+  if (!TownHud::current()) return;
   if (WritingTips* tips = layerInRunningScene(mLineTips)) tips->showWritingTips(texts, delay, colors);
 }
 

@@ -6,8 +6,6 @@
 
 #include "config/IniFile.h"
 #include "engine/base/Diagnostics.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Screen.h"
 #include "uilogic/TagAccess.h"
@@ -116,10 +114,6 @@ void UIMgr::hideAllLayer() {
   for (Node* panel : std::exchange(mShownPanels, {})) {
     if (panel) park(*panel);
   }
-}
-
-void UIMgr::moveTownHud(Point position) {
-  if (Node* hud = slot("MainUI")) hud->setPosition(position);
 }
 
 bool UIMgr::isShowingOuterGuildUI() const { return isOpen("GuildList"); }

@@ -1,20 +1,82 @@
 // Where the screen manager meets the game: its scene and its two HUDs.
 
 #include "app/GameMgr.h"
+#include "app/game/Game.h"
+#include "engine/base/Diagnostics.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/dialogs/NewConfirmDialog.h"
+
+namespace {
+
+template <typename Hud>
+Hud* openHud() {
+  const Screen* screen = Screen::named(Hud::kScreenName);
+  if (!screen) engine::reportFault("no screen {} is declared", Hud::kScreenName);
+  return screen ? dynamic_cast<Hud*>(uiMgr().open(*screen)) : nullptr;
+}
+
+/// Makes `joystick`, which may be null, the one that steers the main character.
+void steerWith(Joystick* joystick) {
+  if (Game* game = Game::current()) game->setJoystick(joystick);
+  // TODO(Joystick): if there is one, make Game::mMainRole its poster's only listener (setOnlySingleListener).
+}
+
+}  // namespace
+
+TownHud* TownHud::current() { return dynamic_cast<TownHud*>(uiMgr().find(kScreenName)); }
+
+BattleHud* BattleHud::current() { return dynamic_cast<BattleHud*>(uiMgr().find(kScreenName)); }
 
 engine::Node* UIMgr::gameScene() {
   if (Node* scene = GameMgr::mGameScene) return scene;
   return engine::Director::get().getRunningScene();
 }
 
+void UIMgr::townMode() {
+  if (BattleHud* battle = BattleHud::current()) {
+    battle->close();
+    steerWith(nullptr);
+  }
+  if (TownHud::current()) return;
+
+  if (TownHud* hud = openHud<TownHud>()) steerWith(hud->GetJoyStickPointer());
+  // TODO(UIMgr::showTitleTip): show the title tip.
+}
+
+void UIMgr::battleMode() {
+  if (TownHud* town = TownHud::current()) {
+    close<NewConfirmDialog>();
+    closeScreen(find("TitleTip"));
+    town->close();
+    mGuidanceArrows.clear();
+    steerWith(nullptr);
+  }
+  closeScreen(BattleHud::current());
+  removeAllLayer();
+  hideAllLayer();
+  if (mAnnouncementBand) mAnnouncementBand->setVisible(false);
+
+  BattleHud* hud = openHud<BattleHud>();
+  if (!hud) return;
+  const SceneType type = Game::getMainRoleSceneType();
+  if (type != SceneType::PetArena && type != SceneType::PetEliteCopy) {
+    steerWith(hud->GetJoyStickPointer());
+    // TODO(FightingUI::loadEquipSkillsValue, FightingUI::loadRetinueSkills): give it the main character's equipped skills unless the type is CatcherGiftCopy, and then its retinue unless it is that or SyncArena.
+  }
+  // TODO(HitsShow): make the game's combo counter with size 40, add it to the HUD, setLeftMiddlePos(width - 400, height - 150).
+}
+
+void UIMgr::moveTownHud(Point position) {
+  if (TownHud* hud = TownHud::current()) hud->setPosition(position);
+}
+
 void UIMgr::hideFriendsPanel() {
-  // TODO(MainUI::setFriendsNodeShow): call it with (false, false) when the town HUD is open.
+  if (TownHud* hud = TownHud::current()) hud->setFriendsNodeShow(false, false);
 }
 
 void UIMgr::refreshDailySchedule(const Node& /*closed*/) {
-  // TODO(DailyScheduleMgr::reqDailyScheduleList): ask while its refresh is pending, unless `closed` is ChatingUI
-  // outside a town.
+  // TODO(DailyScheduleMgr::reqDailyScheduleList): ask while its refresh is pending, unless `closed` is ChatingUI outside a town.
 }

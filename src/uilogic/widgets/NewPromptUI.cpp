@@ -3,7 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/sprites/NineSlice.h"
 #include "uilogic/Kit.h"
-#include "uilogic/UIMgr.h"
+#include "uilogic/Huds.h"
 
 using namespace engine;
 
@@ -67,7 +67,7 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
 }
 
 void NewPromptUI::setContent(const std::string& text, int side, Point position, Point restPoint) {
-  Node* hud = uiMgr().find("MainUI");
+  Node* hud = TownHud::current();
   if (!hud) return;
   if (text.empty()) {
     hud->addChild(this);

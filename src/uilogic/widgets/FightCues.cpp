@@ -1,0 +1,84 @@
+#include "uilogic/widgets/FightCues.h"
+
+#include <algorithm>
+
+#include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "engine/actions/Actions.h"
+#include "uilogic/Huds.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/widgets/MaskingButton.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kCountImages[] = {"battle_go.png", "countdown_1.png", "countdown_2.png", "countdown_3.png"};
+constexpr float kPulseSeconds = 0.1f;
+
+enum HudTag { kFightState = 1800, kFightStateText = 1150 };
+constexpr int kTextAutoBattle = 66336;
+constexpr int kTextPetsFighting = 66337;
+
+void setJoystickActive(bool /*active*/) {
+  // TODO(Joystick::Active, Joystick::Inactive): switch BattleHud::current()->GetJoyStickPointer(), if there are both.
+}
+
+}  // namespace
+
+CNumShow::CNumShow(int startCount) : mCount(std::clamp(startCount, 0, kMaxCount)) {
+  MaskingButton::createMaskingButton(this, screenCenter(), 0, kModalPriority);
+  mCountSprite = &addSprite(*this, kCountImages[mCount], screenCenter());
+  schedule(&CNumShow::RefreshData, 1);
+}
+
+void CNumShow::RefreshData() {
+  if (mCount > 0) {
+    mCountSprite->setImage(kCountImages[--mCount]);
+    return;
+  }
+  stopCount();
+  if (Game::current()) Game::startFighting();
+}
+
+void CNumShow::stopCount() {
+  Game::chgState(GameState::Playing);
+  setJoystickActive(true);
+  removeFromParent();
+}
+
+CGoShow::CGoShow() {
+  MaskingButton::createMaskingButton(this, screenCenter(), 0, kModalPriority);
+  addSprite(*this, kCountImages[0], screenCenter())
+      .runAction(act::forever(act::sequence({act::scaleTo(kPulseSeconds, 1.2f), act::scaleTo(kPulseSeconds, 1)})));
+}
+
+void UIMgr::showReady(int count) {
+  BattleHud* hud = BattleHud::current();
+  if (hud && count >= 0 && count <= CNumShow::kMaxCount) hud->addChild(make<CNumShow>(count), 0, CNumShow::kTag);
+}
+
+void UIMgr::showGoGo() {
+  BattleHud* hud = BattleHud::current();
+  if (!hud) return;
+  hud->addChild(make<CGoShow>(), 0, CGoShow::kTag);
+  setJoystickActive(false);
+}
+
+void UIMgr::stopGoGo() {
+  Node* cue = under(BattleHud::current()).find(CGoShow::kTag);
+  if (!cue) return;
+  cue->removeFromParent();
+  setJoystickActive(true);
+}
+
+void UIMgr::showFightState(bool show) {
+  BattleHud* hud = BattleHud::current();
+  Node* state = under(hud).find(kFightState);
+  if (!state || hud->isShowingWatchTip()) return;
+
+  state->setVisible(show);
+  if (!show) return;
+  const bool pets = Game::getMainRoleSceneType() == SceneType::PetEliteCopy;
+  outline(under(state).label(kFightStateText)).setString(localText(pets ? kTextPetsFighting : kTextAutoBattle));
+}
