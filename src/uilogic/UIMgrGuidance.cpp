@@ -4,6 +4,10 @@
 
 #include "app/game/Game.h"
 #include "config/system/NewguidanceCfg.h"
+#include "core/item/BackBag.h"
+#include "core/role/MainRole.h"
+#include "protocol/messages/Bag.h"
+#include "tcp/Tcp.h"
 #include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/NewPromptUI.h"
@@ -23,6 +27,15 @@ void unlock(MenuItem& icon) {
   if (icon.isEnabled()) return;
   icon.setEnabled(true);
   icon.setVisible(true);
+}
+
+void putOnEvery(int itemId) {
+  if (!Game::mMainRole) return;
+  const BackBag& bag = *Game::mMainRole->mBackBag;
+  req_loadEquip request;
+  for (request.bagIndex = 0; request.bagIndex < bag.getCapacity(); ++request.bagIndex) {
+    if (bag.getItem(request.bagIndex).itemId == itemId) Tcp::send(request);
+  }
 }
 
 /// From an icon's centre to the edge on that side.
@@ -122,7 +135,7 @@ void UIMgr::showNewSystemPromptUI(int level) {
 void UIMgr::showTakeOnEquipByStep(int step, int itemId) {
   const Newguidance* row = NewguidanceCfg::getCfg(step);
   if (!row || row->type != "person") return;
-  // TODO(MainRole): send req_loadEquip with the index of every bag grid that holds itemId.
+  putOnEvery(itemId);
   showNewConfirmDialog(row->type, itemId, row->content, row->sub_content);
 }
 

@@ -43,7 +43,7 @@ void UIMgr::townMode() {
   if (TownHud::current()) return;
 
   if (TownHud* hud = openHud<TownHud>()) steerWith(hud->GetJoyStickPointer());
-  // TODO(UIMgr::showTitleTip): show the title tip.
+  // TODO(UIMgr::showTitleTip, TitleTip::createTips): show the title tip.
 }
 
 void UIMgr::battleMode() {

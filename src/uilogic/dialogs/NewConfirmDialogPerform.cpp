@@ -4,6 +4,7 @@
 #include "app/LoadingLayer.h"
 #include "app/game/Game.h"
 #include "core/object/Scene.h"
+#include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "uilogic/Huds.h"
@@ -14,11 +15,15 @@ namespace {
 /// Stops all that would go on updating while the game is torn down.
 void halt(Game& game) {
   game.unscheduleUpdate();
+  const MainRole* role = Game::mMainRole;
   if (TownHud::current()) {
-    // TODO(MainRole::getPet): unscheduleUpdate() of the main character's pet, if it has one.
+    // TODO(PetMonster): unscheduleUpdate() of role->getPet(), if there are both.
   } else if (BattleHud* hud = BattleHud::current()) {
     hud->unscheduleUpdate();
-    // TODO(MainRole): if Game::mMainRole->getScene() exists, call its unScheduleUpdateForAllObj() and game.leaveScene(scene).
+    if (Scene* scene = role ? role->getScene() : nullptr) {
+      scene->unScheduleUpdateForAllObj();
+      game.leaveScene(scene);
+    }
   }
 }
 

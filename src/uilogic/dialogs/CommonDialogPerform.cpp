@@ -1,0 +1,206 @@
+#include "uilogic/dialogs/CommonDialogPerform.h"
+
+#include "app/game/Game.h"
+#include "app/login/ChooseCharacterUI.h"
+#include "config/system/GameCfg.h"
+#include "core/role/MainRole.h"
+#include "protocol/messages/Arena.h"
+#include "protocol/messages/Copy.h"
+#include "protocol/messages/CrossServerWar.h"
+#include "protocol/messages/Dungeon.h"
+#include "protocol/messages/PetCopy.h"
+#include "protocol/messages/Purchase.h"
+#include "protocol/messages/Quest.h"
+#include "protocol/messages/Session.h"
+#include "tcp/RequestLock.h"
+#include "tcp/Tcp.h"
+#include "uilogic/UIMgr.h"
+
+namespace {
+
+enum DungeonResult { kDied = 1, kGaveUp = 3 };
+
+template <typename Request>
+void finishDungeon(const MainRole& role, DungeonResult result) {
+  Request request;
+  request.result = result;
+  request.sceneId = role.getSceneID();
+  request.monstersKilled = role.getMonsterDeadNum();
+  Tcp::send(request);
+}
+
+template <typename Request>
+void collectAfterDeath() {
+  if (MainRole* role = Game::mMainRole) {
+    finishDungeon<Request>(*role, kDied);
+    role->RolesAIStop();
+  }
+  uiMgr().closeCommonDialog();
+}
+
+template <typename Request>
+void sendAndClose() {
+  Tcp::send(Request());
+  uiMgr().closeCommonDialog();
+}
+
+void giveUpPlainCopy(const MainRole& role) {
+  constexpr int kLeft = 1;
+  req_finishcopy request;
+  request.sceneId = role.getSceneID();
+  request.monstersKilled = role.getMonsterDeadNum();
+  request.outcome = kLeft;
+  Tcp::send(request);
+}
+
+/// Tells the server. Most kinds of copy are left when it answers.
+void giveUpCopy(Game& game, const MainRole& role, [[maybe_unused]] bool won) {
+  using enum SceneType;
+  switch (Game::getMainRoleSceneType()) {
+    case Dungeon:
+      finishDungeon<req_finish_dungecopy>(role, kGaveUp);
+      break;
+    case FriendDungeon:
+      finishDungeon<req_finish_friend_dunge>(role, kGaveUp);
+      break;
+    case PetDungeon:
+      finishDungeon<req_finish_pet_dunge>(role, kGaveUp);
+      break;
+    case NormalCopy:
+    case EliteCopy:
+    case HireCopy:
+    case BlueprintCopy:
+      giveUpPlainCopy(role);
+      game.copyBackToTown();
+      break;
+    case PetEliteCopy:
+      // TODO(PetEliteMgr::reqLeavePetEliteCopy): call it with (false, 0, scene id, 0).
+      game.copyBackToTown();
+      break;
+    case PetAdventure:
+      // TODO(PetAdventureMgr::reqFinishPetAdventureCopy): call it with (scene id, 0, 0, 0, its current adventure value).
+      game.copyBackToTown();
+      break;
+    // TODO(WorldBossMgr::reqLeaveWorldBossScene): for WorldBoss.
+    // TODO(DragonTrialMgr::reqLeaveDragonTrialCopy): for DragonTrial, with (0, 0).
+    // TODO(PetArenaMgr::petArenaGiveUp): for PetArena.
+    // TODO(FamousDungeMgr::famousDungeGiveUp): for FamousDungeon.
+    // TODO(ChallengeMgr::challengeGiveUp): for Challenge.
+    // TODO(DefendStatueMgr::defendGiveUp): for DefendStatue.
+    // TODO(MysticalCopyMgr::mysticalCopyGiveUp): for MysticalCopy.
+    // TODO(SyncFightingMgr::syncFightingGiveUp): for SyncPvp, SyncArena and DailyPvp.
+    // TODO(DailyPvpMgr): for DailyPvp, set its result mark to 2 before giving up.
+    // TODO(SyncTeamCopyMgr::syncTeamCopyGiveUP): for SyncTeamCopy and ZodiacCopy.
+    // TODO(TreasureFightMgr::treasureFightGiveUp): for GuildTreasureFight.
+    // TODO(PvPMgr::reqFirstPvpResult, PvPMgr::reqPvpResult): for Arena, with false; the first if NewGuildMgr's first-fight mark is set, which is then cleared.
+    // TODO(CrossServiceWarMgr::reqCSResult): for CrossServerWar, with false.
+    // TODO(TortureCopyMgr::reqTortureCopyResult): for TortureCopy, with false.
+    // TODO(KingsWarsMgr::reqKingswarBattleResult): for the four KingsWar types, with false.
+    // TODO(WakeBossMgr::reqWakeBossLeaveCopy): for WakeBoss.
+    // TODO(VientianeTowerCopyMgr::reqEnterVientianeTowerResult): for VientianeTower, with (won, 1).
+    default:
+      break;
+  }
+}
+
+void settleZodiacAward([[maybe_unused]] bool take) {
+  uiMgr().closeCommonDialog();
+  // TODO(ZodiacCopyMgr::reqZoidacCopyGetAward, SyncTeamCopyMgr::syncTeamCopyGiveUP): clear the pending award, request with `take`, and give up when the scene is a ZodiacCopy.
+}
+
+}  // namespace
+
+void CommonDialogPerform::cancelOption() { uiMgr().closeCommonDialog(); }
+
+void CommonDialogPerform::getAwardOfUndergroundCity() { collectAfterDeath<req_finish_dungecopy>(); }
+
+void CommonDialogPerform::getAwardOfUnderWothFriend() { collectAfterDeath<req_finish_friend_dunge>(); }
+
+void CommonDialogPerform::getAwardWithPet() { collectAfterDeath<req_finish_pet_dunge>(); }
+
+void CommonDialogPerform::deleteRoleConfirm() {
+  uiMgr().closeDeleteRoleDialog();
+  const ChooseCharacterUI* characters = ChooseCharacterUI::current();
+  if (!characters) return;
+  req_delete_role request;
+  request.roleId = characters->getSelectedRoleId();
+  Tcp::send(request);
+}
+
+void CommonDialogPerform::deleteRoelCancel() { uiMgr().closeDeleteRoleDialog(); }
+
+void CommonDialogPerform::addEnergyConfirm() { sendAndClose<req_buy_fat>(); }
+
+void CommonDialogPerform::addPvpTimes() { sendAndClose<req_buy_pvptimes>(); }
+
+void CommonDialogPerform::refreshCollingTime() { sendAndClose<req_fresh_pvp_immediately>(); }
+
+void CommonDialogPerform::refreshCsPvpCollingTime() { sendAndClose<req_fresh_cspvp_immediately>(); }
+
+void CommonDialogPerform::sureBuyDragonTrialTimes() {
+  // TODO(DragonTrialMgr::reqBuyDragonTrialTimes): buy the attempts.
+  uiMgr().closeCommonDialog();
+}
+
+void CommonDialogPerform::goToCity() {
+  uiMgr().closeCommonDialog();
+  Game* game = Game::current();
+  MainRole* role = Game::mMainRole;
+  if (!game || !role) return;
+
+  const bool won = Game::getState() == GameState::Won;
+  if (won) role->standStrongly("stand");
+  Game::chgState(GameState::Lost);
+  if (GameCfg::isOffline()) {
+    role->RolesAIStop();
+    game->copyBackToTown();
+  } else {
+    giveUpCopy(*game, *role, won);
+  }
+  // TODO(AutoTestUI::isAutoTest): with the tool on, end an automatic run, unless it is that of the hall of fame.
+}
+
+void CommonDialogPerform::cancelGotoCity() {
+  uiMgr().closeCommonDialog();
+  // TODO(SpecialSkill::restoreSkillButton): outside the PetArena, restore the skill bar of the battle HUD's joystick, if it has one.
+}
+
+void CommonDialogPerform::addFriendCopyTimes() {
+  // TODO(LevelChooseDialog): if it is open, send req_teamcopy_reset with the copy chosen in it.
+  uiMgr().closeCommonDialog();
+}
+
+void CommonDialogPerform::refreshMakeprintCopy() {
+  if (!uiMgr().isOpen("LevelChooseDialog")) return;
+  // TODO(MakeprintMgr::getPrintCopyResetTimes, MakeprintMgr::reqResetCompleteCopy): for the dialog's copy to reset, return without its scene row; failTip(10855) when getRmb() is below getResetCost(times), else request.
+  uiMgr().closeCommonDialog();
+}
+
+void CommonDialogPerform::refreshPetCopy() {
+  if (!uiMgr().isOpen("LevelChooseDialog")) return;
+  // TODO(PetCopyMgr::getPrintCopyResetTimes, PetCopyMgr::reqResetCompleteCopy): as refreshMakeprintCopy does.
+  uiMgr().closeCommonDialog();
+}
+
+void CommonDialogPerform::goToSwallow() {
+  // TODO(PetMonsterUI::reqAbsorbPet): call it if the pet screen is open.
+  uiMgr().closeCommonDialog();
+}
+
+void CommonDialogPerform::resetDialyTask() {
+  // TODO(BuyCfg::getCost): of (7, getDailyQuestRefreshTimes()); close with failTip(10856) when short of currency 1 (getRmb), 10857 of currency 2 (getGold).
+  if (Utils::lockTcpMsg(RequestLock::RefreshDailyQuest)) sendAndClose<req_refresh_daily_quest>();
+}
+
+void CommonDialogPerform::getZodiacCopyAward() { settleZodiacAward(true); }
+
+void CommonDialogPerform::giveUpZodiacCopyAward() { settleZodiacAward(false); }
+
+void CommonDialogPerform::sureResetZodiacProgress() {
+  uiMgr().closeCommonDialog();
+  // TODO(ZodiacCopyMgr::reqResetzodiaccopyProcess): with the copy that it holds for the reset.
+}
+
+void UIMgr::showAddEnergyDialog() {
+  // TODO(BuyCfg::getCost, VipPrivilegeCfg::getCfg): failTip(13258) once getFatBuyTimes() reaches the VIP row's tenth value; else showCommonDialog(13262, 13261 of (getCost(1, bought), 13259 for currency 1 or 13260, getAddpoint(1), limit - bought), addEnergyConfirm, cancelAddEnergy).
+}

@@ -1,0 +1,187 @@
+#include "config/system/SeparateValues.h"
+#include "uilogic/Tips.h"
+#include "uilogic/UiTest.h"
+#include "uilogic/dialogs/BuyDialogs.h"
+#include "uilogic/dialogs/CommonDialogUI.h"
+#include "uilogic/dialogs/FixDialog.h"
+#include "uilogic/dialogs/Notice.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using Tips = UiTest;
+
+TEST_F(Tips, AFailTipReplacesTheLastAndStaysTwoSeconds) {
+  EXPECT_FALSE(tipIfError(0, {{2, 10857}}, 10855));
+  EXPECT_TRUE(tipIfError(9, {{2, 10857}}));
+  EXPECT_THAT(texts(), IsEmpty());
+  failTip("first");
+  stage.run(1);
+  EXPECT_TRUE(tipIfError(2, {{2, 10857}}, 10855));
+  stage.run(1.9f);
+  EXPECT_THAT(texts(), ElementsAre("Not enough gold."));
+  stage.run(0.2f);
+  EXPECT_THAT(texts(), IsEmpty());
+}
+
+TEST_F(Tips, QueuedSuccessesRiseOnePerIntervalAndFollowTheScene) {
+  SeparateValues::sTipsIntervalTime = 2;
+  failTip("old scene");
+  stage.director().replaceScene(make<engine::Scene>());
+  stage.step();
+  for (const char* text : {"a", "b"}) uiMgr().showPromptTips(text, true, {}, false, true);
+  EXPECT_THAT(texts(), IsEmpty());
+  stage.run(2.1f);
+  EXPECT_THAT(texts(), ElementsAre("a"));
+  stage.run(2);
+  EXPECT_THAT(texts(), ElementsAre("b"));
+  stage.run(2);
+  EXPECT_THAT(texts(), IsEmpty());
+}
+
+TEST_F(Tips, AnnouncementsStayInTheirWindowAndTheLatestWaits) {
+  const std::string first = "A very long broadcast, which is a good deal wider than the window of the band";
+  for (const std::string& text : {first + "╩╨╧255,200,0╟╬╡ tail", std::string("second"), std::string("third")}) {
+    uiMgr().showSystemAnnouncement(text);
+  }
+  stage.run(8);
+  stage.savePng("ui/announcement.png");
+  std::set<std::string> seen;
+  EXPECT_TRUE(stage.runUntil(
+      [&] {
+        for (const std::string& text : texts()) {
+          const Rect box = test::findByText(stage.scene(), text)->getWorldBoundingBox();
+          EXPECT_TRUE(box.minX() > 267 && box.maxX() < 869 && box.size.width > 0);
+          seen.insert(text);
+        }
+        return stage.scene().getChildCount() == 0;
+      },
+      60));
+  EXPECT_THAT(seen, ElementsAre(" tail", first, "third"));
+}
+
+class Dialogs : public UiTest {
+ protected:
+  Dialogs() {
+    auto* behind = make<MenuItem>("ui_round.png", "", "", hear("behind"));
+    behind->setPosition(kBehind);
+    stage.scene().addChild(make<Menu>(behind));
+  }
+
+  BulkPurchaseDialogUI& showBulk(int price, int purse, int limit, bool described = false) {
+    uiMgr().showBulkPurchaseDialog(make<Sprite>("Lottery_random.png"), "Gift", color::kYellow, "Who knows what is in it?",
+                                   std::to_string(price), "Gold.png", price, purse, hear("buy"), hear("cancel"),
+                                   described, limit, true);
+    return *uiMgr().find<BulkPurchaseDialogUI>();
+  }
+
+  static constexpr Point kBehind{60, 60};
+};
+
+TEST_F(Dialogs, TheCommonDialogBlocksAndStaysUntilItIsClosed) {
+  uiMgr().showCommonDialog("Leave the copy", "Go back to town? What you have found here will be lost.", hear("yes"),
+                           hear("no"), "Leave", "Stay");
+  uiMgr().showCommonDialog("Second", "", {}, {});
+  stage.savePng("ui/common.png");
+  EXPECT_FALSE(shows("Second"));
+  stage.tap(kBehind);
+  tap("Leave");
+  tap("Stay");
+  uiMgr().closeCommonDialog();
+  stage.tap(kBehind);
+  EXPECT_EQ(heard, "yesnobehind");
+
+  uiMgr().showOneBtnCommonDialogForSynPvp("Arena", localText(66165), {}, "Stop");
+  uiMgr().find<CommonDialogUI>()->setContentForSynPvp();
+  stage.run(0.5f);
+  EXPECT_TRUE(shows(localText(66181)));
+  EXPECT_FALSE(shows(localText(10003)));
+  uiMgr().removeAllLayer();
+  EXPECT_FALSE(uiMgr().find<CommonDialogUI>());
+}
+
+TEST_F(Dialogs, AlertsWaitTheirTurnWithOneButtonFirst) {
+  FixDialog::createOneButtonAlert("a", "", false, hear("a"));
+  FixDialog::createTwoButtonAlert("b", "", hear("wrong"), hear("b"));
+  FixDialog::createOneButtonAlert("c", "", false, hear("c"));
+  for (const int caption : {10002, 10002, 10003}) {
+    EXPECT_EQ(FixDialog::sFixDialogCount, 1);
+    tap(localText(caption));
+  }
+  EXPECT_EQ(heard, "acb");
+  EXPECT_EQ(FixDialog::sFixDialogCount, 0);
+}
+
+TEST_F(Dialogs, AQuantityStaysWithinPurseAndLimit) {
+  BulkPurchaseDialogUI& dialog = showBulk(30, 1000, 6, true);
+  const Point more = dialog.node(1200, 60000).getWorldPosition();
+  stage.tap(dialog.node(1200, 50000));
+  stage.tap(more);
+  EXPECT_EQ(dialog.getBuyTimes(), 2);
+  stage.touchDown(more);
+  stage.run(0.95f);  // steps after 1/2 and 1/2 + 1/3 seconds
+  stage.touchUp(more);
+  EXPECT_EQ(dialog.getBuyTimes(), 4);
+  tap("Max");
+  stage.tap(more);
+  EXPECT_TRUE(shows("180"));
+  stage.savePng("ui/bulk.png");
+  tap("Min");
+  EXPECT_EQ(dialog.getBuyTimes(), 1);
+
+  EXPECT_FALSE(showBulk(2'000'000'000, 2'100'000'000, -1).isEnoughToBuyItems(2));
+  showBulk(0, 10, -1);
+  tap("Max");
+  showBulk(30, 29, -1);
+  stage.tap(kBehind);
+  stage.tap(screenCenter() + Point(-96, -160));  // the disabled buy button
+  tap(localText(10003));
+  EXPECT_EQ(heard, "cancel");
+}
+
+TEST_F(Dialogs, OneProductIsBoughtAndANoticeScrolls) {
+  uiMgr().showShoppingCommonDialog(make<Sprite>("Lottery_random.png"), "Gift", color::kYellow, "Who knows what is in it?",
+                                   hear("buy"), {}, "120", make<Sprite>("Diamond.png"));
+  stage.savePng("ui/shopping.png");
+  tap("Buy");
+  EXPECT_EQ(heard, "buy");
+  uiMgr().close<ShoppingCommonDialogUI>();
+
+  std::string text;
+  for (int line = 1; line <= 40; ++line) text += "News of the realm, line " + std::to_string(line) + "\n";
+  Notice* notice = uiMgr().show<Notice>([&](Notice& screen) { screen.setText(text); });
+  stage.savePng("ui/notice.png");
+  const Node* content = test::findByType<NoticeContainer>(*notice);
+  const float before = content->getWorldPosition().y;
+  stage.drag({568, 200}, {568, 400});
+  EXPECT_GT(content->getWorldPosition().y, before + 100);
+  tap(localText(10002));
+  EXPECT_FALSE(uiMgr().find<Notice>());
+}
+
+TEST_F(Dialogs, AForcedTipLetsOnlyItsButtonThrough) {
+  stage.scene().addChild(UIMgr::createForceGuidanceTips("Common_RedBtn.png", "Common_RedBtn_Clicked.png", hear("tip"),
+                                                        {500, 300}, "Open", 22, 1, "Tap here to go on", 1, {500, 300},
+                                                        {75, 0}, 0, true));
+  stage.savePng("ui/forced-tip.png");
+  for (const Point point : {kBehind, Point(500, 300), Point(500, 300), kBehind}) stage.tap(point);
+  EXPECT_EQ(heard, "tipbehind");
+}
+
+TEST_F(Dialogs, TheNetworkWaitGivesUpAfterSixSeconds) {
+  uiMgr().showWritingNetWorkDialog();
+  uiMgr().showWritingNetWorkDialog();
+  stage.run(5.8f);
+  stage.tap(kBehind);
+  stage.run(0.3f);
+  EXPECT_TRUE(shows(localText(11601)));
+  uiMgr().deleteWritingNetWorkDialog();
+  stage.tap(kBehind);
+  EXPECT_EQ(heard, "behind");
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+#include "app/game/Game.h"
+#include "config/system/NewguidanceCfg.h"
+#include "uilogic/Huds.h"
+#include "uilogic/UiTest.h"
+#include "uilogic/dialogs/NewConfirmDialog.h"
+
+using namespace engine;
+using testing::AllOf;
+using testing::HasSubstr;
+
+namespace {
+
+template <ScreenMode>
+struct Plain : UILayer {};
+using Full = Plain<ScreenMode::Full>;
+using PanelsKept = Plain<ScreenMode::FullPanelsKept>;
+using Stacked = Plain<ScreenMode::Stacked>;
+using Overlay = Plain<ScreenMode::Overlay>;
+
+struct Sheet : UILayer {
+  Sheet() {
+    on("onClose", [this] { close(); });
+    bind("title", title);
+  }
+  Label* title = nullptr;
+};
+
+struct FakeTown : TownHud {
+  FakeTown() {
+    icon->setEnabled(false);
+    icon->setPosition(300, 200);
+    addChild(make<Menu>(icon));
+  }
+  Joystick* GetJoyStickPointer() override { return nullptr; }
+  void setFriendsNodeShow(bool, bool) override {}
+  void setChatButtonToggle(bool) override {}
+  Icons getOpenImageList() override { return {{"pets", icon}}; }
+  Icons getNoSortOpenImageMap() override { return getOpenImageList(); }
+  std::vector<MenuItem*> getSortUiIcon() override { return {icon}; }
+  void insertMapValue(const std::string&, MenuItem*) override {}
+  void sortOpenImagePos() override {}
+  void skipNextPathArrow() override {}
+  void setLimitAwardPos() override {}
+  void showDailyScheduleEffect() override {}
+
+  MenuItem* icon = make<MenuItem>("ui_round.png");
+};
+
+struct FakeBattle : BattleHud {
+  Joystick* GetJoyStickPointer() override { return nullptr; }
+  bool isShowingWatchTip() const override { return false; }
+};
+
+template <typename T>
+void declare(const char* name, Screen screen = {}) {
+  Screen::declare(typeid(T), name, ScreenLoader<T>::loader(), std::move(screen));
+}
+
+class Screens : public UiTest {
+ protected:
+  Screens() {
+    declare<Full>("Full", {.depth = 120, .mode = ScreenMode::Full});
+    declare<PanelsKept>("PanelsKept", {.mode = ScreenMode::FullPanelsKept});
+    declare<Stacked>("Stacked", {.mode = ScreenMode::Stacked});
+    declare<Overlay>("Overlay");
+    declare<Sheet>("Sheet", {.layout = "Sheet.layout"});
+    declare<FakeTown>(TownHud::kScreenName);
+    declare<FakeBattle>(BattleHud::kScreenName);
+  }
+  UIMgr& ui = uiMgr();
+};
+
+TEST_F(UiTest, EveryDeclaredScreenIsBuiltFromItsLayoutWithoutAFault) {
+  test::loadSampleTables();
+  ASSERT_NE(Screen::named("CommonDialogUI"), nullptr);
+  for (const Screen* screen : Screen::all()) EXPECT_NE(screen->build(), nullptr) << screen->name;
+}
+
+TEST_F(Screens, ModesDecideWhatElseStays) {
+  Node* panel = stage.add<Node>();
+  ui.showLayer(panel);
+  ui.show<Overlay>();
+  ui.show<PanelsKept>();
+  EXPECT_FALSE(isParked(*panel));
+
+  const Full* full = ui.show<Full>();
+  EXPECT_EQ(full->getDepth(), 120);
+  EXPECT_TRUE(isParked(*panel));
+  EXPECT_FALSE(ui.find<PanelsKept>());
+  EXPECT_FALSE(ui.show<Full>());
+
+  ui.show<Stacked>();
+  EXPECT_EQ(ui.find<Full>(), full);
+  ui.removeLayer(ui.find<Overlay>(), false);
+  ui.removeAllLayer();
+  EXPECT_FALSE(ui.isOpen("Full") || ui.isOpen("Stacked"));
+  EXPECT_TRUE(ui.isOpen("Overlay"));
+}
+
+TEST_F(Screens, ASlotEmptiesHoweverItsScreenGoes) {
+  ui.show<Full>([&](Full& screen) { EXPECT_EQ(ui.find<Full>(), &screen); })->removeFromParent();
+  EXPECT_FALSE(ui.find<Full>());
+  stage.step();
+  ASSERT_TRUE(ui.show<Full>());
+
+  ui.mIsSwitchingRole = ui.mPetLevelUp = true;
+  ui.clearAllData();
+  EXPECT_TRUE(ui.show<Full>());
+  EXPECT_TRUE(ui.mIsSwitchingRole);
+  EXPECT_FALSE(ui.mPetLevelUp);
+}
+
+TEST_F(Screens, MistakesAreNamedAndSurvived) {
+  test::Faults faults;
+  EXPECT_FALSE(ui.show<Sheet>());
+  EXPECT_THAT(faults.take(), HasSubstr("Sheet.layout"));
+
+  files.write("Sheet.layout", R"(<layer class="Sheet">
+    <node tag="1" member="title"><item menu="2" style="primary" text="Close" on="onClose"/></node></layer>)");
+  Sheet* sheet = ui.show<Sheet>();
+  ASSERT_TRUE(sheet);
+  EXPECT_THAT(faults.take(), HasSubstr("\"title\""));
+  stage.step();
+  sheet->title->setString("lost");
+
+  sheet->label(1, 2).setString("lost");
+  EXPECT_THAT(faults.take(), AllOf(HasSubstr("Sheet/1/2"), HasSubstr("found engine::Menu")));
+  EXPECT_FALSE(sheet->find(7, 8));
+  tap("Close");
+  EXPECT_FALSE(ui.find<Sheet>());
+  EXPECT_EQ(faults.take(), "");
+}
+
+TEST_F(Screens, OneHudAtATimeAndTheCountdownStartsPlay) {
+  ui.townMode();
+  ui.townMode();
+  ui.show<Full>();
+  ui.battleMode();
+  ui.battleMode();
+  EXPECT_EQ(stage.scene().getChildCount(), 1);
+
+  Game::chgState(GameState::Starting);
+  ui.showReady(3);
+  stage.run(3.5f);
+  EXPECT_THAT(test::visibleImages(stage.scene()), testing::Contains("battle_go.png"));
+  EXPECT_EQ(Game::getState(), GameState::Starting);
+  stage.run(0.6f);
+  EXPECT_EQ(Game::getState(), GameState::Playing);
+  EXPECT_EQ(BattleHud::current()->getChildCount(), 0);
+
+  ui.townMode();
+  EXPECT_TRUE(TownHud::current() && !BattleHud::current());
+}
+
+TEST_F(Screens, AnArrowFollowsItsIconUntilItIsDeleted) {
+  NewguidanceCfg::cfg[1] = {.type = "pets", .content = "Look here", .direction = Newguidance::kRight, .taskID = 5};
+  ui.townMode();
+  MenuItem* icon = ui.find<FakeTown>()->icon;
+  ui.showNewguidanceByStep(1);
+  ui.showNewguidanceByStep(1);
+  EXPECT_TRUE(icon->isEnabled());
+  const Point before = test::findByText(stage.scene(), "Look here")->getWorldPosition();
+  EXPECT_GT(before.x, 300);
+
+  icon->setPositionY(400);
+  ui.resetArrowsPromptUI();
+  EXPECT_EQ(test::findByText(stage.scene(), "Look here")->getWorldPosition(), before + Point(0, 200));
+  ui.deleteNewguidanceArrow("pets");
+  EXPECT_FALSE(shows("Look here"));
+}
+
+TEST_F(Screens, TheNewFunctionCardTakesATapOnlyAfterItsPause) {
+  ui.townMode();
+  for (const char* kind : {"pets", "gift"}) {  // the gift has nowhere to fly to
+    ui.showNewConfirmDialog(kind, 0, "Pets", "A companion fights at your side");
+    stage.tap({20, 20});
+    stage.run(1.6f);
+    ASSERT_TRUE(shows("Pets"));
+    stage.savePng("ui/new-function.png");
+    stage.tap({20, 20});
+    stage.run(0.6f);
+    EXPECT_FALSE(ui.find<NewConfirmDialog>()) << kind;
+  }
+}
+
+}  // namespace

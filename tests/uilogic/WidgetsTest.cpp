@@ -1,0 +1,225 @@
+#include "app/AlertDialog.h"
+#include "app/AudioManager.h"
+#include "app/ClientUtils.h"
+#include "common/Clock.h"
+#include "common/DateTime.h"
+#include "config/IniFile.h"
+#include "config/system/GameCfg.h"
+#include "config/world/AudioCfg.h"
+#include "engine/audio/Audio.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/sprites/RenderTexture.h"
+#include "engine/widgets/EditBox.h"
+#include "uilogic/ColorText.h"
+#include "uilogic/Kit.h"
+#include "uilogic/TagAccess.h"
+#include "uilogic/UiTest.h"
+#include "uilogic/widgets/CItemButton.h"
+#include "uilogic/widgets/GxCustomControlButton.h"
+#include "uilogic/widgets/PageSnap.h"
+#include "uilogic/widgets/PagedScrollViews.h"
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+namespace {
+
+using Widgets = UiTest;
+
+TEST_F(Widgets, ValuesAsText) {
+  const std::pair<std::int64_t, const char*> counts[] = {
+      {-5, "-5"}, {9999, "9999"}, {10000, "10k"}, {99999, "99k"}, {100000, "100k"}, {50'000'000'000, "50000000k"}};
+  for (const auto& [count, text] : counts) EXPECT_EQ(UIMgr::setShowNum(count), text);
+
+  const std::time_t time = Utils::parseDate("2023-12-01 09:05:03");
+  EXPECT_EQ(UIMgr::getSystemWeek(time), "Friday");
+  EXPECT_EQ(UIMgr::getSystemMonTime(time), "12/01 09:05");
+  EXPECT_EQ(UIMgr::getSystemYearTime(time), "2023/12/01 09:00");
+  EXPECT_EQ(getColor3B("300,7,x"), Color(44, 7, 0));
+  EXPECT_EQ(str2ccSzie("1.5"), Size(1.5, 0));
+}
+
+TEST_F(Widgets, WrappedTextLosesNothingAtAnyWidth) {
+  const std::string text = "Slay the ╟╬╡Ogre Chief 巨魔╩╨╧255,0,0╟╬╡╟╬╡ before night falls";
+  for (const float width : {0, 60, 200, 2000}) {
+    float height = 0;
+    std::string shown;
+    float lowest = 0;
+    for (Node* node : UIMgr::createSomeColorWrapLabel(text, 20, width, color::kWhite, &height)->getChildren()) {
+      const auto& label = static_cast<Label&>(*node);
+      shown += label.getString();
+      lowest = std::min(lowest, label.getPositionY());
+      EXPECT_LE(label.getBoundingBox().maxX(), width + 25);
+      EXPECT_TRUE(label.getString().find("巨") == std::string::npos || label.getColor() == color::kRed);
+    }
+    EXPECT_EQ(shown, "Slay the Ogre Chief 巨魔 before night falls");
+    EXPECT_EQ(height, 20 - lowest);
+  }
+}
+
+TEST_F(Widgets, ASectionDescribesItsWidget) {
+  IniFile::setEnciphered(false);
+  uiMgr().LoadCreateUIFile(files.write("widgets.ini",
+                                       "[Row]\nclass=GxLabelTTFs\nfontSize=20\nfontcolor2=1,2,3\n"
+                                       "[Pin]\nclass=EditBox\nMaxLength=4\nInputFlag=kEditBoxInputFlagPassword\n"));
+  const Node* row = UIMgr::CreateGxLabelTTFs("Row", "a**b", {}, {}, &stage.scene());
+  EXPECT_EQ(under(row).label(1).getColor(), Color(1, 2, 3));
+  EXPECT_EQ(under(row).label(2).getString(), "b");
+  const EditBox* box = UIMgr::createCEditBox("Pin", nullptr, 0, 0, 100, 40);
+  EXPECT_EQ(box->getMaxLength(), 4);
+  EXPECT_EQ(box->getInputFlag(), InputFlag::Password);
+  EXPECT_FALSE(UIMgr::createCEditBox("Row", nullptr, 0, 0, 100, 40));
+}
+
+TEST_F(Widgets, AnItemButtonShowsItsCountAndForgivesAWobble) {
+  CItemButton* button = CItemButton::create(-1, 1);
+  EXPECT_EQ(button->getTitleLabel()->getString(), " ");
+  button->SetItemModAndNum(-1, 23456);
+  EXPECT_EQ(button->getTitleLabel()->getString(), "23k");
+  EXPECT_EQ(button->getContentSize(), Size(76, 76));
+
+  button->setPosition(100, 100);
+  button->addHandler(ControlEvent::DragInside, hear("drag "));
+  button->addHandler(ControlEvent::TouchUpInside, hear("up "));
+  stage.scene().addChild(button);
+  stage.drag({100, 100}, {109, 100}, 1);
+  stage.drag({100, 100}, {110, 100}, 1);
+  EXPECT_EQ(heard, "up drag up ");
+}
+
+TEST_F(Widgets, ALongPressFiresOnceUnlessTheFingerLeft) {
+  Clock::set(1'700'000'000);
+  auto* button = stage.add<GxCustomControlButton>("ui_card.png", Size(100, 50));
+  button->setPosition(100, 100);
+  button->setIsNeedLongTouch(true);
+  button->setIsLongTouchedCallback(false);
+  button->setTouchAbleMoved(false);
+  button->setTouchInvocation([&] { heard += "long "; });
+  button->addHandler(ControlEvent::TouchUpInside, hear("up "));
+
+  const struct {
+    std::chrono::milliseconds hold;
+    Point via;
+    const char* heard;
+  } cases[] = {{499ms, {100, 91}, "up "}, {500ms, {100, 100}, "long "}, {600ms, {300, 100}, "up "}, {0ms, {100, 109}, ""}};
+  for (const auto& each : cases) {
+    heard.clear();
+    stage.touchDown({100, 100});
+    stage.touchMove(each.via);
+    stage.touchMove({100, 100});
+    Clock::advance(each.hold);
+    stage.step(2);
+    stage.touchUp({100, 100});
+    EXPECT_EQ(heard, each.heard);
+  }
+}
+
+TEST_F(Widgets, AQuarterPageTurnsButNeverPastAnEnd) {
+  auto* view = stage.add<ScrollView>(Size(445, 100));
+  view->setContainerSize({3 * 445, 100});
+  const int cases[][3] = {{0, 200, 0}, {0, -110, 0}, {0, -111, 1}, {2, 100, 2}, {2, 111, 1}, {2, -200, 2}};
+  for (const auto& [from, drag, expected] : cases) {
+    view->setRestOffset({-445 * from, 0});
+    view->setContentOffset({-445 * from + drag, 0});
+    int page = -1;
+    PageSnap::adjustScrollView(view, 3, &page);
+    stage.run(0.3f);
+    EXPECT_EQ(page, expected);
+    EXPECT_EQ(view->getContentOffset(), Point(-445 * expected, 0));
+  }
+}
+
+class PagedViews : public UiTest, public ScrollBaseDelegate {
+ protected:
+  void createContainerContent(ScrollViewBase*, Node* cell, int index) override {
+    addLabel(*cell, std::to_string(index), 20);
+  }
+  void refreshContainerContent(ScrollViewBase*, Node*, bool) override { heard += "r"; }
+  void onPointAndClickCallBack(ScrollViewBase*, int index, Node*) override { heard += std::to_string(index); }
+  void adjustAndSetCurrentpageCallBack(ScrollViewBase*, int page) override { heard += "p" + std::to_string(page); }
+
+  void add(ScrollViewBase* view) {
+    view->setDelegate(this);
+    stage.scene().addChild(view);
+  }
+  const Node* corner = &addNode(stage.scene(), {100, 100});
+};
+
+TEST_F(PagedViews, ADragTurnsThePageAndChoosesNothing) {
+  auto* view = HorizontalScrollView::create(corner, {400, 200}, {120, 80}, 7, 3, 2, "ui_next.png", "ui_next.png", 30,
+                                            "Page-Unselected.png", "Page-Selected.png", 10, -20);
+  add(view);
+  tap("4");
+  stage.drag({480, 240}, {200, 240});
+  stage.run(1);
+  tap("6");
+  EXPECT_EQ(heard, "4p26");
+  stage.tap({70, 200});
+  EXPECT_EQ(view->getCurrentPage(), 1);
+
+  heard.clear();
+  view->refreshContainerContent(true, 2);
+  EXPECT_EQ(heard, "rr");
+  view->refreshContainerContent(true, 0);
+  stage.drag({480, 240}, {200, 240});
+  EXPECT_THAT(texts(), testing::IsEmpty());
+}
+
+TEST_F(PagedViews, AVerticalViewStartsAtTheTop) {
+  auto* view = VerticalScrollView::create(corner, {400, 200}, {120, 80}, 7, 3, 2);
+  add(view);
+  EXPECT_EQ(view->getCurrentPage(), 2);
+  tap("0");
+  stage.drag({300, 120}, {300, 280});
+  stage.run(1);
+  tap("6");
+  EXPECT_EQ(heard, "06");
+  EXPECT_EQ(view->getCurrentPage(), 1);
+}
+
+using Client = UiTest;
+
+TEST_F(Client, AStrokeIsCentredOnItsLabelWhateverTheAnchor) {
+  Label& label = addLabel(stage.scene(), "Outlined", 30, {100, 100}, color::kWhite, anchor::kTopLeft);
+  const Size size = label.getContentSize();
+  const RenderTexture* stroke = ClientUtils::createStroke(&label, 2, color::kBlack);
+  EXPECT_EQ(stroke->getPosition(), Point(100 + size.width / 2, 100 - size.height / 2));
+  EXPECT_EQ(stroke->getContentSize(), Size(size.width + 4, size.height + 4));
+}
+
+TEST_F(Client, OnlyAFinalSlashEmptiesADirectory) {
+  files.write("d/e/f", "x");
+  ClientUtils::deleteDirectoryFiles(files.path() / "d");
+  EXPECT_EQ(files.read("d/e/f"), "x");
+  ClientUtils::deleteDirectoryFiles(files.path() / "d/");
+  EXPECT_TRUE(std::filesystem::is_empty(files.path() / "d"));
+}
+
+TEST_F(Client, AnAlertPausesUntilItIsAnsweredAndMayLeadToTheNext) {
+  GamePlatformDialog& dialog = GamePlatformDialog::getInstance();
+  AlertDialog::createTwoButtonAlert(
+      "", "", [&] { AlertDialog::createOneButtonAlert("", "", true, hear("second")); }, hear("wrong"), true);
+  dialog.confirmButtonDelegate();
+  EXPECT_TRUE(stage.director().isPaused());
+  dialog.cancelButtonDelegate();
+  dialog.cancelButtonDelegate();
+  EXPECT_FALSE(stage.director().isPaused());
+  EXPECT_EQ(heard, "second");
+}
+
+TEST_F(Client, MusicObeysItsSwitchAndTheSilentMode) {
+  test::loadSampleTables();
+  constexpr int kMusic = 1;
+  const auto plays = [](int silent, bool switchedOn) {
+    GameCfg::silentmode = silent;
+    AudioManager::mIsPlayBackgroundMusic = switchedOn;
+    AudioManager::playAudio(kMusic);
+    return Audio::get().getBackgroundMusic() == AudioCfg::getCfg(kMusic)->file_name;
+  };
+  EXPECT_FALSE(plays(1, true));
+  EXPECT_FALSE(plays(0, false));
+  EXPECT_TRUE(plays(0, true));
+  Audio::end();
+}
+
+}  // namespace
