@@ -41,14 +41,10 @@ void putOnEvery(int itemId) {
 /// From an icon's centre to the edge on that side.
 Point edgeOffset(Size icon, int direction) {
   switch (direction) {
-    case Newguidance::kRight:
-      return {icon.width / 2, 0};
-    case Newguidance::kBelow:
-      return {0, -icon.height / 2};
-    case Newguidance::kLeft:
-      return {-icon.width / 2, 0};
-    default:
-      return {};
+    case Newguidance::kRight: return {icon.width / 2, 0};
+    case Newguidance::kBelow: return {0, -icon.height / 2};
+    case Newguidance::kLeft: return {-icon.width / 2, 0};
+    default: return {};
   }
 }
 
@@ -140,7 +136,8 @@ void UIMgr::showTakeOnEquipByStep(int step, int itemId) {
 }
 
 void UIMgr::openPetEggByNewguidance(int /*itemId*/) {
-  // TODO(UIMgr::showBagUI, BagUI::openPetEgeByNewguidance): open the bag, and the egg in the last grid that holds the item, if any.
+  // TODO(UIMgr::showBagUI, BagUI::openPetEgeByNewguidance): open the bag, and the egg in the last grid that holds the
+  // item, if any.
 }
 
 void UIMgr::dropEquipTips(int /*itemId*/) {

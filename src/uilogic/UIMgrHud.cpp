@@ -64,9 +64,11 @@ void UIMgr::battleMode() {
   const SceneType type = Game::getMainRoleSceneType();
   if (type != SceneType::PetArena && type != SceneType::PetEliteCopy) {
     steerWith(hud->GetJoyStickPointer());
-    // TODO(FightingUI::loadEquipSkillsValue, FightingUI::loadRetinueSkills): give it the main character's equipped skills unless the type is CatcherGiftCopy, and then its retinue unless it is that or SyncArena.
+    // TODO(FightingUI::loadEquipSkillsValue, FightingUI::loadRetinueSkills): give it the main character's equipped
+    // skills unless the type is CatcherGiftCopy, and then its retinue unless it is that or SyncArena.
   }
-  // TODO(HitsShow): make the game's combo counter with size 40, add it to the HUD, setLeftMiddlePos(width - 400, height - 150).
+  // TODO(HitsShow): make the game's combo counter with size 40, add it to the HUD, setLeftMiddlePos(width - 400, height
+  // - 150).
 }
 
 void UIMgr::moveTownHud(Point position) {
@@ -78,5 +80,6 @@ void UIMgr::hideFriendsPanel() {
 }
 
 void UIMgr::refreshDailySchedule(const Node& /*closed*/) {
-  // TODO(DailyScheduleMgr::reqDailyScheduleList): ask while its refresh is pending, unless `closed` is ChatingUI outside a town.
+  // TODO(DailyScheduleMgr::reqDailyScheduleList): ask while its refresh is pending, unless `closed` is ChatingUI
+  // outside a town.
 }

@@ -73,9 +73,9 @@ class Dialogs : public UiTest {
   }
 
   BulkPurchaseDialogUI& showBulk(int price, int purse, int limit, bool described = false) {
-    uiMgr().showBulkPurchaseDialog(make<Sprite>("Lottery_random.png"), "Gift", color::kYellow, "Who knows what is in it?",
-                                   std::to_string(price), "Gold.png", price, purse, hear("buy"), hear("cancel"),
-                                   described, limit, true);
+    uiMgr().showBulkPurchaseDialog(make<Sprite>("Lottery_random.png"), "Gift", color::kYellow,
+                                   "Who knows what is in it?", std::to_string(price), "Gold.png", price, purse,
+                                   hear("buy"), hear("cancel"), described, limit, true);
     return *uiMgr().find<BulkPurchaseDialogUI>();
   }
 
@@ -144,8 +144,8 @@ TEST_F(Dialogs, AQuantityStaysWithinPurseAndLimit) {
 }
 
 TEST_F(Dialogs, OneProductIsBoughtAndANoticeScrolls) {
-  uiMgr().showShoppingCommonDialog(make<Sprite>("Lottery_random.png"), "Gift", color::kYellow, "Who knows what is in it?",
-                                   hear("buy"), {}, "120", make<Sprite>("Diamond.png"));
+  uiMgr().showShoppingCommonDialog(make<Sprite>("Lottery_random.png"), "Gift", color::kYellow,
+                                   "Who knows what is in it?", hear("buy"), {}, "120", make<Sprite>("Diamond.png"));
   stage.savePng("ui/shopping.png");
   tap("Buy");
   EXPECT_EQ(heard, "buy");

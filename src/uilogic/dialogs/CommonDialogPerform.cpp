@@ -57,15 +57,9 @@ void giveUpPlainCopy(const MainRole& role) {
 void giveUpCopy(Game& game, const MainRole& role, [[maybe_unused]] bool won) {
   using enum SceneType;
   switch (Game::getMainRoleSceneType()) {
-    case Dungeon:
-      finishDungeon<req_finish_dungecopy>(role, kGaveUp);
-      break;
-    case FriendDungeon:
-      finishDungeon<req_finish_friend_dunge>(role, kGaveUp);
-      break;
-    case PetDungeon:
-      finishDungeon<req_finish_pet_dunge>(role, kGaveUp);
-      break;
+    case Dungeon: finishDungeon<req_finish_dungecopy>(role, kGaveUp); break;
+    case FriendDungeon: finishDungeon<req_finish_friend_dunge>(role, kGaveUp); break;
+    case PetDungeon: finishDungeon<req_finish_pet_dunge>(role, kGaveUp); break;
     case NormalCopy:
     case EliteCopy:
     case HireCopy:
@@ -78,7 +72,8 @@ void giveUpCopy(Game& game, const MainRole& role, [[maybe_unused]] bool won) {
       game.copyBackToTown();
       break;
     case PetAdventure:
-      // TODO(PetAdventureMgr::reqFinishPetAdventureCopy): call it with (scene id, 0, 0, 0, its current adventure value).
+      // TODO(PetAdventureMgr::reqFinishPetAdventureCopy): call it with (scene id, 0, 0, 0, its current adventure
+      // value).
       game.copyBackToTown();
       break;
     // TODO(WorldBossMgr::reqLeaveWorldBossScene): for WorldBoss.
@@ -92,20 +87,21 @@ void giveUpCopy(Game& game, const MainRole& role, [[maybe_unused]] bool won) {
     // TODO(DailyPvpMgr): for DailyPvp, set its result mark to 2 before giving up.
     // TODO(SyncTeamCopyMgr::syncTeamCopyGiveUP): for SyncTeamCopy and ZodiacCopy.
     // TODO(TreasureFightMgr::treasureFightGiveUp): for GuildTreasureFight.
-    // TODO(PvPMgr::reqFirstPvpResult, PvPMgr::reqPvpResult): for Arena, with false; the first if NewGuildMgr's first-fight mark is set, which is then cleared.
+    // TODO(PvPMgr::reqFirstPvpResult, PvPMgr::reqPvpResult): for Arena, with false; the first if NewGuildMgr's
+    // first-fight mark is set, which is then cleared.
     // TODO(CrossServiceWarMgr::reqCSResult): for CrossServerWar, with false.
     // TODO(TortureCopyMgr::reqTortureCopyResult): for TortureCopy, with false.
     // TODO(KingsWarsMgr::reqKingswarBattleResult): for the four KingsWar types, with false.
     // TODO(WakeBossMgr::reqWakeBossLeaveCopy): for WakeBoss.
     // TODO(VientianeTowerCopyMgr::reqEnterVientianeTowerResult): for VientianeTower, with (won, 1).
-    default:
-      break;
+    default: break;
   }
 }
 
 void settleZodiacAward([[maybe_unused]] bool take) {
   uiMgr().closeCommonDialog();
-  // TODO(ZodiacCopyMgr::reqZoidacCopyGetAward, SyncTeamCopyMgr::syncTeamCopyGiveUP): clear the pending award, request with `take`, and give up when the scene is a ZodiacCopy.
+  // TODO(ZodiacCopyMgr::reqZoidacCopyGetAward, SyncTeamCopyMgr::syncTeamCopyGiveUP): clear the pending award, request
+  // with `take`, and give up when the scene is a ZodiacCopy.
 }
 
 }  // namespace
@@ -162,7 +158,8 @@ void CommonDialogPerform::goToCity() {
 
 void CommonDialogPerform::cancelGotoCity() {
   uiMgr().closeCommonDialog();
-  // TODO(SpecialSkill::restoreSkillButton): outside the PetArena, restore the skill bar of the battle HUD's joystick, if it has one.
+  // TODO(SpecialSkill::restoreSkillButton): outside the PetArena, restore the skill bar of the battle HUD's joystick,
+  // if it has one.
 }
 
 void CommonDialogPerform::addFriendCopyTimes() {
@@ -172,7 +169,8 @@ void CommonDialogPerform::addFriendCopyTimes() {
 
 void CommonDialogPerform::refreshMakeprintCopy() {
   if (!uiMgr().isOpen("LevelChooseDialog")) return;
-  // TODO(MakeprintMgr::getPrintCopyResetTimes, MakeprintMgr::reqResetCompleteCopy): for the dialog's copy to reset, return without its scene row; failTip(10855) when getRmb() is below getResetCost(times), else request.
+  // TODO(MakeprintMgr::getPrintCopyResetTimes, MakeprintMgr::reqResetCompleteCopy): for the dialog's copy to reset,
+  // return without its scene row; failTip(10855) when getRmb() is below getResetCost(times), else request.
   uiMgr().closeCommonDialog();
 }
 
@@ -188,7 +186,8 @@ void CommonDialogPerform::goToSwallow() {
 }
 
 void CommonDialogPerform::resetDialyTask() {
-  // TODO(BuyCfg::getCost): of (7, getDailyQuestRefreshTimes()); close with failTip(10856) when short of currency 1 (getRmb), 10857 of currency 2 (getGold).
+  // TODO(BuyCfg::getCost): of (7, getDailyQuestRefreshTimes()); close with failTip(10856) when short of currency 1
+  // (getRmb), 10857 of currency 2 (getGold).
   if (Utils::lockTcpMsg(RequestLock::RefreshDailyQuest)) sendAndClose<req_refresh_daily_quest>();
 }
 
@@ -202,5 +201,7 @@ void CommonDialogPerform::sureResetZodiacProgress() {
 }
 
 void UIMgr::showAddEnergyDialog() {
-  // TODO(BuyCfg::getCost, VipPrivilegeCfg::getCfg): failTip(13258) once getFatBuyTimes() reaches the VIP row's tenth value; else showCommonDialog(13262, 13261 of (getCost(1, bought), 13259 for currency 1 or 13260, getAddpoint(1), limit - bought), addEnergyConfirm, cancelAddEnergy).
+  // TODO(BuyCfg::getCost, VipPrivilegeCfg::getCfg): failTip(13258) once getFatBuyTimes() reaches the VIP row's tenth
+  // value; else showCommonDialog(13262, 13261 of (getCost(1, bought), 13259 for currency 1 or 13260, getAddpoint(1),
+  // limit - bought), addEnergyConfirm, cancelAddEnergy).
 }

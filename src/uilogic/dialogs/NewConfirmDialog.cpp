@@ -14,7 +14,15 @@ ZORQ_SCREEN(NewConfirmDialog, .layout = "NewFunctionTip.layout", .depth = 1000, 
 
 namespace {
 
-enum Tag { kCard = 1100, kIcon = 1110, kCaption = 1120, kDescription = 1130, kEffect = 1140, kRoot = 1200, kHint = 1220 };
+enum Tag {
+  kCard = 1100,
+  kIcon = 1110,
+  kCaption = 1120,
+  kDescription = 1130,
+  kEffect = 1140,
+  kRoot = 1200,
+  kHint = 1220
+};
 enum HudTag { kHudPortrait = 1100, kHudBag = 1200 };
 
 constexpr Color kCaptionColor{192, 153, 98};
@@ -105,8 +113,9 @@ void NewConfirmDialog::playMenuAction() {
 
 void NewConfirmDialog::flyIconTo(const Node& target) {
   const Point place = node(kCard).convertToLocal(target.getWorldPosition());
-  node(kCard, kIcon)
-      .runAction(act::sequence({act::moveTo(kFlightSeconds, place), act::call([this] { deleteConfimDialog(); })}));
+  node(kCard, kIcon).runAction(act::sequence({act::moveTo(kFlightSeconds, place), act::call([this] {
+                                                deleteConfimDialog();
+                                              })}));
 }
 
 void UIMgr::showNewConfirmDialog(const std::string& kind, int itemId, const std::string& title,

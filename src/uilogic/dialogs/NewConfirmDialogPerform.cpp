@@ -3,6 +3,7 @@
 #include "app/GameMgr.h"
 #include "app/LoadingLayer.h"
 #include "app/game/Game.h"
+#include "core/object/PetMonster.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
@@ -17,7 +18,7 @@ void halt(Game& game) {
   game.unscheduleUpdate();
   const MainRole* role = Game::mMainRole;
   if (TownHud::current()) {
-    // TODO(PetMonster): unscheduleUpdate() of role->getPet(), if there are both.
+    if (PetMonster* pet = role ? role->getPet() : nullptr) pet->unscheduleUpdate();
   } else if (BattleHud* hud = BattleHud::current()) {
     hud->unscheduleUpdate();
     if (Scene* scene = role ? role->getScene() : nullptr) {
