@@ -13,15 +13,16 @@ _TOKEN = re.compile(r'"([^"]*)"|(\|)|(\w+)=(\S+)|([^\s|]+)')
 _NUMBER = re.compile(r"-?[\d.]+")
 
 
-def paint(size, recipe, find_image=None):
+def paint(size, recipe, find_image=None, **more_painters):
     """The picture (a Pillow image) of a recipe at a size such as "64x64", "64" or "x40" (as wide as its text).
 
-    `find_image(name)` supplies the pictures of `use` layers. Raises ValueError for a faulty recipe.
+    `find_image(name)` supplies the pictures of `use` layers, and `more_painters` further kinds of layer.
+    Raises ValueError for a faulty recipe.
     """
     layers = _parse(recipe)
     width, height = _picture_size(size, layers)
     context = new_context(width, height)
-    painters = dict(_PAINTERS, use=lambda c, w, h, name: draw_image(c, find_image(name), 0, 0, w, h))
+    painters = dict(_PAINTERS | more_painters, use=lambda c, w, h, name: draw_image(c, find_image(name), 0, 0, w, h))
     for (kind, *words), options in layers:
         if kind in _FILTERS:
             image = _call(kind, _FILTERS[kind], [to_image(context), *words], options)

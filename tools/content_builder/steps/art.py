@@ -8,6 +8,7 @@ from pathlib import Path
 from PIL import Image
 
 import drawing
+import rigs
 from builder import ContentError
 from drawing import sheets
 
@@ -24,9 +25,11 @@ def build(builder):
     for path in common + [path for path in builder.sources("art/**/*.art") if path not in common]:
         entries, sheet_names = _read(path)
         cache_name = path.relative_to(builder.source).as_posix()
-        files = builder.cached(cache_name, [path, *common, *_CODE], lambda: _draw_all(entries, shared))
+        rig_sources = builder.sources(rigs.SOURCES) if any("figure" in each.recipe for each in entries) else []
+        inputs = [path, *rig_sources, *(rigs.CODE if rig_sources else [])]
+        files = builder.cached(cache_name, [*inputs, *common, *_CODE], lambda: _draw_all(entries, shared, rig_sources))
         for sheet in sheet_names:
-            sheet_sources[sheet].append(path)
+            sheet_sources[sheet] += inputs
         for entry in entries:
             if entry.name in places:
                 print(f"content: {entry.place}: {entry.name} is already drawn by {places[entry.name]}", file=sys.stderr)
@@ -85,14 +88,15 @@ def _expand(line):
     return [_SERIES.sub(lambda match: pick(match, index), line) for index in range(len(names))]
 
 
-def _draw_all(entries, shared):
+def _draw_all(entries, shared, rig_sources):
     """The files {name: bytes} of each entry, by the entry's name."""
     known = shared | {entry.name: entry for entry in entries}
+    figure = rigs.figure_painter(rigs.read_rigs(rig_sources))
 
     def find_image(name):
         if name not in known:
             raise ValueError(f"'{name}' is neither in this file nor in common.art")
-        return drawing.paint(known[name].size, known[name].recipe, find_image)
+        return drawing.paint(known[name].size, known[name].recipe, find_image, figure=figure)
 
     files = {}
     for entry in entries:
@@ -100,7 +104,7 @@ def _draw_all(entries, shared):
             if entry.name.endswith(".fnt"):
                 files[entry.name] = _draw_font(entry)
             else:
-                image = drawing.paint(entry.size, entry.recipe, find_image)
+                image = drawing.paint(entry.size, entry.recipe, find_image, figure=figure)
                 files[entry.name] = {entry.name: drawing.encode(image, entry.name)}
         except (ValueError, RecursionError) as error:
             raise ContentError(f"{entry.place}: {entry.name}: {error}") from error
