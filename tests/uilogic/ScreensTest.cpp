@@ -152,6 +152,21 @@ TEST_F(Screens, DISABLED_OneHudAtATimeAndTheCountdownStartsPlay) {
   EXPECT_TRUE(TownHud::current() && !BattleHud::current());
 }
 
+TEST_F(Screens, LinesOfTipsRiseInTurnButOnlyInATown) {
+  const std::vector<std::string> lines{"one", "two"};
+  ui.showPromptTips(lines, 0.f);
+  stage.run(0.2f);
+  EXPECT_FALSE(shows("one"));
+
+  ui.townMode();
+  ui.showPromptTips(std::vector<std::string>{"earlier"}, 0.f);
+  ui.showPromptTips(lines, 0.f);
+  stage.run(0.2f);
+  EXPECT_THAT(texts(), testing::ElementsAre("one"));
+  stage.run(1.2f);
+  EXPECT_THAT(texts(), testing::ElementsAre("two"));
+}
+
 TEST_F(Screens, AnArrowFollowsItsIconUntilItIsDeleted) {
   NewguidanceCfg::cfg[1] = {.type = "pets", .content = "Look here", .direction = Newguidance::kRight, .taskID = 5};
   ui.townMode();

@@ -188,6 +188,24 @@ TEST_F(Client, AStrokeIsCentredOnItsLabelWhateverTheAnchor) {
   EXPECT_EQ(stroke->getContentSize(), Size(size.width + 4, size.height + 4));
 }
 
+TEST_F(Client, BothKindsOfOutlineAreDrawn) {
+  const auto redPixels = [&] {
+    const Image image = stage.screenshot();
+    int count = 0;
+    for (int x = 50; x < 150; ++x) count += test::colorAt(image, {x, 100}) == color::kRed;
+    return count;
+  };
+  Label& label = addLabel(stage.scene(), "HH", 40, {100, 100});
+  Node* stroke = ClientUtils::createStroke(&label, 3, color::kRed);
+  stage.scene().addChild(stroke, -1);
+  EXPECT_GT(redPixels(), 4);
+  stroke->removeFromParent();
+  outline(label, color::kRed, 3);
+  EXPECT_GT(redPixels(), 4);
+  label.setString("");
+  EXPECT_EQ(redPixels(), 0);
+}
+
 TEST_F(Client, OnlyAFinalSlashEmptiesADirectory) {
   files.write("d/e/f", "x");
   ClientUtils::deleteDirectoryFiles(files.path() / "d");
@@ -196,7 +214,7 @@ TEST_F(Client, OnlyAFinalSlashEmptiesADirectory) {
   EXPECT_TRUE(std::filesystem::is_empty(files.path() / "d"));
 }
 
-TEST_F(Client, DISABLED_AnAlertPausesUntilItIsAnsweredAndMayLeadToTheNext) {
+TEST_F(Client, AnAlertPausesUntilItIsAnsweredAndMayLeadToTheNext) {
   GamePlatformDialog& dialog = GamePlatformDialog::getInstance();
   AlertDialog::createTwoButtonAlert(
       "", "", [&] { AlertDialog::createOneButtonAlert("", "", true, hear("second")); }, hear("wrong"), true);
