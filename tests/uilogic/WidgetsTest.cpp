@@ -192,16 +192,19 @@ TEST_F(Client, BothKindsOfOutlineAreDrawn) {
   const auto redPixels = [&] {
     const Image image = stage.screenshot();
     int count = 0;
-    for (int x = 50; x < 150; ++x) count += test::colorAt(image, {x, 100}) == color::kRed;
+    for (int x = 50; x < 150; ++x) {
+      const Color pixel = test::colorAt(image, {x, 108});  // across the four stems
+      count += pixel.r > 200 && pixel.g < 100;
+    }
     return count;
   };
   Label& label = addLabel(stage.scene(), "HH", 40, {100, 100});
   Node* stroke = ClientUtils::createStroke(&label, 3, color::kRed);
   stage.scene().addChild(stroke, -1);
-  EXPECT_GT(redPixels(), 4);
+  EXPECT_GT(redPixels(), 8);
   stroke->removeFromParent();
   outline(label, color::kRed, 3);
-  EXPECT_GT(redPixels(), 4);
+  EXPECT_GT(redPixels(), 8);
   label.setString("");
   EXPECT_EQ(redPixels(), 0);
 }
