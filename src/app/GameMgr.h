@@ -51,6 +51,8 @@ class GameMgr {
   static engine::Scene* createCreation();
   static engine::Scene* createGame();
 
+  static bool isRunning(const engine::Scene* scene);
+
   /// These two are dropped, not deferred, while a FixDialog is open.
   static void replaceScene(engine::Scene* scene);
   static void showLoadingScene(LoadingType type);
@@ -105,4 +107,7 @@ class GameMgr {
 
   static inline bool mHasNewVersion = true;  ///< update packages may have replaced files in this run
   static inline bool mIsReume2Foregroud = false;
+
+ private:
+  static void tearDownGame();
 };

@@ -84,7 +84,6 @@ class LoadingLayer : public engine::Layer, public ThreadDelegateProtocol {
   int mSwitchSteps = 0;
 
   std::unique_ptr<AutoUpdater> mUpdater;
-  bool mIsUpdating = false;
   std::atomic<bool> mIsDownloadingApk = false;
   std::atomic<bool> mIsReadingFiles = false;
   std::thread mLoadingThread;

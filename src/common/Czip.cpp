@@ -3,6 +3,7 @@
 #include <minizip/unzip.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -12,6 +13,8 @@
 static_assert(Czip::kComplete == UNZ_END_OF_LIST_OF_FILE);
 
 namespace {
+
+using Archive = std::unique_ptr<void, int (*)(unzFile)>;
 
 constexpr std::size_t kMaxNameSize = 256;
 
@@ -41,10 +44,16 @@ bool extractCurrent(unzFile archive, const std::string& path) {
   return false;
 }
 
+bool extractWithFolders(unzFile archive, const std::filesystem::path& path) {
+  std::error_code failure;
+  std::filesystem::create_directories(path.parent_path(), failure);
+  return !failure && (!path.has_filename() || extractCurrent(archive, path));
+}
+
 }  // namespace
 
 int Czip::UnCompress(const std::string& zipPath, const std::string& destination) {
-  const std::unique_ptr<void, int (*)(unzFile)> archive(unzOpen(zipPath.c_str()), unzClose);
+  const Archive archive(unzOpen(zipPath.c_str()), unzClose);
   if (!archive) return kCannotOpen;
 
   int step = unzGoToFirstFile(archive.get());
@@ -55,6 +64,20 @@ int Czip::UnCompress(const std::string& zipPath, const std::string& destination)
     } else if (!name.ends_with('/') && !extractCurrent(archive.get(), destination + name)) {
       Log::error("{}: cannot unpack \"{}\"", zipPath, name);
     }
+  }
+  return step;
+}
+
+int Czip::unpackWhole(const std::string& zipPath, const std::string& folder) {
+  const Archive archive(unzOpen(zipPath.c_str()), unzClose);
+  if (!archive) return kCannotOpen;
+
+  int step = unzGoToFirstFile(archive.get());
+  for (; step == UNZ_OK; step = unzGoToNextFile(archive.get())) {
+    const std::string name = currentName(archive.get());
+    if (isSafeEntryName(name) && extractWithFolders(archive.get(), folder + '/' + name)) continue;
+    Log::error("{}: cannot unpack \"{}\"", zipPath, name);
+    return kBadEntry;
   }
   return step;
 }

@@ -41,9 +41,13 @@ void ThreadMessageHander::update(float) {
   if (const auto receiver = mReceivers.find(next.receiverId); receiver != mReceivers.end()) {
     receiver->second->recieveThreadMessage(next.message);
   } else if (next.message.type == ThreadMessageType::ConnectionBroken && mConnectionBroken) {
-    // TODO(GameMgr::serverBreakConnect): have the application controller install it as this handler.
     mConnectionBroken();
   }
+}
+
+void ThreadMessageHander::dropMessages() {
+  const std::lock_guard lock(mQueueMutex);
+  mQueue.clear();
 }
 
 void ThreadMessageHander::registDelegate(ThreadDelegateProtocol* receiver) {

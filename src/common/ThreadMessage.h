@@ -79,8 +79,8 @@ class ThreadMessageHander {
   void sendThreadMessage(ThreadMessage message);
 
   /// Delivers the oldest message, and only that one. Once a frame.
-  // TODO(GameMgr::mThreadHandler): at start-up, have a timer call update every frame.
   void update(float elapsed = 0);
+  void dropMessages();
 
   /// What happens when a ConnectionBroken message finds no receiver; every other such message is dropped.
   void setConnectionBrokenHandler(std::function<void()> handler) { mConnectionBroken = std::move(handler); }

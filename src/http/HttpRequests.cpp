@@ -66,6 +66,11 @@ class RequestThreads {
     mCancelled = false;
   }
 
+  void awaitAll() {
+    const std::lock_guard lock(mMutex);
+    mThreads.clear();
+  }
+
  private:
   RequestThreads() { Transfer::initLibrary(); }
   ~RequestThreads() { cancelAll(); }
@@ -92,6 +97,8 @@ void HttpUtils::createRequestThreadPost(std::string url, std::string body, Threa
 }
 
 void HttpUtils::cancelRequests() { RequestThreads::instance().cancelAll(); }
+
+void HttpUtils::awaitRequests() { RequestThreads::instance().awaitAll(); }
 
 std::string HttpUtils::requestString(const std::string& url, int* code) {
   std::string answer;

@@ -98,15 +98,16 @@ bool parseVersionAnswer(const std::string& answer, Json::Value& root) {
 
 HttpUtils::Hooks HttpUtils::mHooks;
 
-// TODO(GameMgr::go): set these hooks (mCurServer, mCurRunUUID, AutoUpdater::getCurAutoUpdateIntVersion, AlertDialog).
 void HttpUtils::setHooks(Hooks hooks) { mHooks = std::move(hooks); }
 
 void HttpUtils::asynPostRequest(Receiver* receiver, std::string url, std::string body) {
   createRequestThreadPost(std::move(url), std::move(body), Type::PostAnswer, receiver);
 }
 
+std::string HttpUtils::versionCheckUrl() { return GameCfg::checkServerURL + versionQuery(); }
+
 void HttpUtils::asynCheckClientVersionByOriginalUrl(Receiver* receiver) {
-  createRequestThread(GameCfg::checkServerURL + versionQuery(), Type::VersionCheck, receiver);
+  createRequestThread(versionCheckUrl(), Type::VersionCheck, receiver);
 }
 
 void HttpUtils::asynCheckClientVersionByReserveUrl(Receiver* receiver) {
@@ -118,7 +119,7 @@ void HttpUtils::asynRequestAutoUpdatePackageList(Receiver* receiver) {
 }
 
 std::string HttpUtils::requestClientVersionAndAutoUpdateInfo(int* code) {
-  const std::string url = GameCfg::checkServerURL + versionQuery();
+  const std::string url = versionCheckUrl();
   if (GameCfg::bakCheckServerURL.empty()) return requestString(url, code);
   return requestString(url, GameCfg::bakCheckServerURL + versionQuery(), code);
 }

@@ -53,9 +53,12 @@ class HttpUtils {
   /// Ends the requests in flight, which post nothing then, and waits for their threads. It also runs when the program
   /// exits.
   static void cancelRequests();
+  /// Blocks until the requests in flight have posted their answers.
+  static void awaitRequests();
 
   // Versions and updates.
 
+  static std::string versionCheckUrl();
   static void asynCheckClientVersionByOriginalUrl(Receiver* receiver);
   static void asynCheckClientVersionByReserveUrl(Receiver* receiver);
   static void asynRequestAutoUpdatePackageList(Receiver* receiver);

@@ -37,8 +37,6 @@ bool Tcp::mIsCheckReqHandle = false;
 GameSocket Tcp::mSocket;
 ByteArray Tcp::mRecebuff;
 
-// TODO(GameMgr::go): set these hooks (afterDispatch: GameMgr::mIsReume2Foregroud, AudioManager::mIsPlayEffectMusic).
-// TODO(GameMgr::go): setEncryptKeyTemplate(GameCfg::encryptKeyTemplate); mSocket.setOnBreak clears mIsConnent.
 void Tcp::setHooks(Hooks hooks) { mHooks = std::move(hooks); }
 
 bool Tcp::create(const std::string& host, int port) {

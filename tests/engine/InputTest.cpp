@@ -132,7 +132,7 @@ TEST(ApplicationTest, RunsFramesUntilTheWindowIsClosed) {
     int frames = 0;
   } game;
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  EXPECT_EQ(game.run("test", {64, 64}), EXIT_SUCCESS);
+  EXPECT_EQ(game.run({.title = "test", .pixels = {64, 64}}), EXIT_SUCCESS);
   EXPECT_GE(game.frames, 3);
   EXPECT_EQ(Director::get().getRunningScene(), nullptr);
 }

@@ -16,7 +16,7 @@ namespace practice {
 
 void writeClientSettings(const std::filesystem::path& content, const std::filesystem::path& overlay, int webPort) {
   const auto address = [](int port) { return fmt::format("//127.0.0.1:{}/", port); };
-  for (const char* name : {"game.ini", "separate_values.ini"}) {
+  for (const char* name : {"gameCommon.ini", "separate_values.ini"}) {
     const std::vector<unsigned char> plain = CryptUtils::decryptFile(content / name);
     std::string text(plain.begin(), plain.end());
     string_replace(text, address(PracticeServer::kUsualWebPort), address(webPort));

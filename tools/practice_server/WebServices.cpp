@@ -78,8 +78,11 @@ WebServices::WebServices(PracticeServer& server, int wantedPort)
     mServer.store().save();
   });
 
-  // The library's default would share a port that another server holds.
-  mHttp->set_socket_options([](socket_t) {});
+  // The library's default would share a port that another server holds. This only takes over one that was just left.
+  mHttp->set_socket_options([](socket_t socket) {
+    const int on = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  });
   mHttp->set_keep_alive_max_count(1);
   mHttp->new_task_queue = [] { return new httplib::ThreadPool(2); };
   mPort = wantedPort != 0 && mHttp->bind_to_port(kHost, wantedPort) ? wantedPort : mHttp->bind_to_any_port(kHost);

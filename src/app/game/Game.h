@@ -226,6 +226,8 @@ class Game : public Layer, public GameManagers {
   void createAllObjData();
   /// The steps that the scene's queue will take.
   int getPreCreateObjsCount() const;
+  /// That count as it was when the entry began.
+  int getCreationSteps() const { return mCreationSteps; }
   /// Queues other players or their companions, which come into view one at a time.
   void addPreCreateCityObjData(CreateGameObjFunData entry);
   void createSingleCityObjData();

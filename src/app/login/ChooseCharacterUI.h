@@ -15,6 +15,9 @@ class CharacterContainer;
 /// The seconds until the character's pending deletion; 0 without one.
 int deleteTimeOf(const obj_role& role);
 
+/// Asks the server to enter the game with this character, behind the loading overlay.
+void selectRole(const obj_role& role);
+
 /// The account's characters on this server, three to a page. It is parked until the role list arrives.
 class ChooseCharacterUI : public UILayer {
  public:
@@ -27,7 +30,7 @@ class ChooseCharacterUI : public UILayer {
   ChooseCharacterUI();
 
   void onEnter() override;
-  bool onTouchBegan(const engine::Touch& touch) override;
+  bool onTouchBegan(const engine::Touch& touch) override { return containsWorldPoint(touch.location); }
   void onTouchEnded(const engine::Touch&) override { snapToPage(); }
   void onTouchCancelled(const engine::Touch&) override { snapToPage(); }
 

@@ -17,9 +17,13 @@ class LoginUI : public UILayer, public engine::EditBoxDelegate, public ThreadDel
   /// Drops the last character when it is the text's only space.
   static std::string deleteStringLastSpace(std::string text);
 
+  /// From the layout that suits the channel.
+  static LoginUI* create();
+
   LoginUI();
 
   void onEnter() override;
+  bool onTouchBegan(const engine::Touch& touch) override { return containsWorldPoint(touch.location); }
   bool bindMember(const std::string& name, engine::Node* node) override;
   void editBoxTextChanged(engine::EditBox* box, const std::string& text) override;
   void recieveThreadMessage(ThreadMessage& message) override;
@@ -58,10 +62,10 @@ class LoginUI : public UILayer, public engine::EditBoxDelegate, public ThreadDel
   void startReqTouristsAccountAndPassword();
   void startLoginGameByTouristsAccount();
 
-  void onDefaultServer(const std::string& answer);
-  void onServerInfo(const std::string& answer);
-  void onAccountLogin(const ThreadMessage& message);
-  void onTouristAccount(const ThreadMessage& message);
+  void onDefaultServer(const ThreadMessage& answer);
+  void onServerInfo(const ThreadMessage& answer);
+  void onAccountLogin(const ThreadMessage& answer);
+  void onTouristAccount(const ThreadMessage& answer);
 
   std::string mAccount;
   std::string mPassword;

@@ -31,7 +31,7 @@ class RegisterUI : public UILayer, public engine::EditBoxDelegate, public Thread
     std::string text;
     engine::EditBox* box = nullptr;
     engine::Label* hint = nullptr;
-    std::string error;  ///< of the last check; empty when it passed
+    bool isOk = false;  ///< at its last check
   };
 
   void Init();
@@ -43,11 +43,12 @@ class RegisterUI : public UILayer, public engine::EditBoxDelegate, public Thread
   void passwordInputDection();
   void confirmPassworldDection();
   void detectionInPut();
+  /// `key` names the hint in the expression table; null says that the text will do.
   static void showHint(Field& field, const char* key);
 
   void onMenuItemConfirmClicked();
-  void onRegistered(const ThreadMessage& message);
-  void onAccountLogin(const ThreadMessage& message);
+  void onRegistered(const ThreadMessage& answer);
+  void onAccountLogin(const ThreadMessage& answer);
 
   Field mAccount;
   Field mPassword;

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include <SDL.h>
 
 #include "engine/app/DesktopInput.h"
 #include "engine/app/Window.h"
+#include "engine/base/Diagnostics.h"
 #include "engine/base/MainThread.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -61,41 +64,56 @@ class EventPump {
   bool mInBackground = false;
 };
 
+bool saveScreenshot(Window& window, const std::string& file) {
+  Director::get().draw(window.getRenderer());
+  const bool saved = window.getRenderer().readFrame(window.getPixelSize()).savePng(file);
+  if (!saved) reportFault("cannot save the screenshot {}", file);
+  return saved;
+}
+
 }  // namespace
 
-int Application::run(const std::string& title, Size pixels) {
-  const std::unique_ptr<Window> window = Window::open(title, pixels, Window::Mode::OnScreen);
-  if (!window) return EXIT_FAILURE;
+int Application::run(const Options& options) {
+  std::unique_ptr<Window> window;
+  if (!options.headless || !options.screenshot.empty()) {
+    const auto mode = options.headless ? Window::Mode::OffScreen : Window::Mode::OnScreen;
+    window = Window::open(options.title, options.pixels, mode);
+    if (!window) return EXIT_FAILURE;
+  }
 
   Director& director = Director::get();
-  director.setFrameSize(window->getPixelSize());
+  director.setFrameSize(window ? window->getPixelSize() : options.pixels);
   director.setDesignResolution(director.getFrameSize());  // resizing the window stretches the picture
   MainThread::runQueued();
-  const bool launched = onLaunch();
-  if (launched) {
-    runFrames(*window);
+  bool succeeded = onLaunch();
+  if (succeeded) {
+    runFrames(options.headless ? nullptr : window.get(), options.frames);
+    succeeded = options.screenshot.empty() || saveScreenshot(*window, options.screenshot);
     onQuit();
   }
   director.reset();
-  return launched ? EXIT_SUCCESS : EXIT_FAILURE;
+  return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-void Application::runFrames(Window& window) {
+void Application::runFrames(Window* window, int frames) {
   Director& director = Director::get();
-  EventPump events(*this, window);
+  std::optional<EventPump> events;
+  if (window) events.emplace(*this, *window);
   Clock::time_point lastFrame = Clock::now();
   Clock::time_point nextFrame = lastFrame;
 
-  while (!director.isEnding()) {
-    events.pump();
+  while (!director.isEnding() && (frames == 0 || director.getStats().frames < frames)) {
+    if (events) events->pump();
     const Clock::time_point now = Clock::now();
     const Seconds elapsed = now - std::exchange(lastFrame, now);
     if (director.isAnimating()) {
       director.update(static_cast<float>(std::min(elapsed, kLongestFrame).count()));
-      director.draw(window.getRenderer());
-      window.present();
     } else {
       MainThread::runQueued();
+    }
+    if (director.isAnimating() && window) {
+      director.draw(window->getRenderer());
+      window->present();
     }
     const auto interval = std::chrono::duration_cast<Clock::duration>(Seconds(director.getAnimationInterval()));
     nextFrame = std::max(nextFrame + interval, Clock::now());

@@ -13,9 +13,17 @@ class Application {
  public:
   virtual ~Application() = default;
 
-  /// Opens a window of `pixels` and runs frames until it is closed or Director::end() is called. Returns the exit
-  /// status of the process: a failure when no window could be opened or onLaunch() refused.
-  int run(const std::string& title, Size pixels);
+  struct Options {
+    std::string title;
+    Size pixels;
+    bool headless = false;   ///< no window and no input; nothing is drawn but for the screenshot
+    int frames = 0;          ///< ends after so many; 0 is no limit
+    std::string screenshot;  ///< a PNG file for the last frame
+  };
+
+  /// Opens a window and runs frames until it is closed or Director::end() is called. Returns the exit status of the
+  /// process: a failure when no window could be opened, onLaunch() refused or the screenshot could not be saved.
+  int run(const Options& options);
 
   /// Runs once, before the first frame, when the director knows its frame size.
   virtual bool onLaunch() = 0;
@@ -26,7 +34,8 @@ class Application {
   virtual void onQuit() {}
 
  private:
-  void runFrames(Window& window);
+  /// `window` is null in a headless run.
+  void runFrames(Window* window, int frames);
 };
 
 }  // namespace engine

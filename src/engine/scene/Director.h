@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -50,7 +51,7 @@ class Director {
   /// The parent of what the platform itself shows, such as its alerts. It is drawn above all else.
   Node& getSystemNode();
 
-  /// While paused no timer or action moves; input and drawing go on.
+  /// While paused no timer or action moves; input and drawing go on. Any thread may ask isPaused().
   void pause() { mPaused = true; }
   void resume() { mPaused = false; }
   bool isPaused() const { return mPaused; }
@@ -117,7 +118,7 @@ class Director {
   float mFadeSeconds = 0;  // for each of the two halves
   float mDarkness = 0;     // 0 to 1
   FrameStats mStats;
-  bool mPaused = false;
+  std::atomic<bool> mPaused = false;
   bool mAnimating = true;
   bool mEnding = false;
   bool mDisplayStats = false;

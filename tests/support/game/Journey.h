@@ -61,7 +61,10 @@ class Journey : public testing::Test {
   void overrideValue(const std::string& table, const std::string& section, const std::string& key,
                      const std::string& value);
 
-  // The life of the client. Its data folder outlasts a quit.
+  /// The distribution channel that the next launch is built for.
+  void setChannel(const std::string& tag) { mChannel = tag; }
+
+  // The life of the client. Its data folder outlasts a quit; so do the rows of the tables, which are static.
 
   /// Starts the client, which then shows its logo.
   void launch();
@@ -85,6 +88,7 @@ class Journey : public testing::Test {
   void startGame();
 
   /// Puts a character of kAccount on the server, and the account too if need be. `prepare` may change what is saved.
+  /// The server needs the tables for that, so before the first launch it is put off until the client has read them.
   void addCharacter(const Hero& hero, const std::function<void(practice::Character&)>& prepare = {});
   /// The short way: launches, logs in and starts the game, first adding a default Hero if the test has added none.
   /// Returns when the town is loaded and the answers to the start-up requests are handled. It relaunches a running
@@ -116,6 +120,8 @@ class Journey : public testing::Test {
  private:
   void beforeFrame(float seconds);
   void useContent();
+  void addWaitingCharacters();
+  void fillIn(engine::Node* screen, const std::vector<std::string>& texts);
 
   TempDir mDataFolder;
   TempDir mOverrides;
@@ -123,7 +129,9 @@ class Journey : public testing::Test {
   std::unique_ptr<TestServer> mServer;
   std::unique_ptr<Stage> mStage;
   std::unique_ptr<AppDelegate> mApplication;
-  bool mHasCharacter = false;
+  std::string mChannel = "raw";
+  std::vector<std::function<void()>> mWaitingCharacters;
+  bool mHasTables = false;
 };
 
 }  // namespace test

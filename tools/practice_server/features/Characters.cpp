@@ -1,5 +1,7 @@
 // The character list: naming, creation, deletion, selection and the saved record.
 
+#include "practice_server/features/Characters.h"
+
 #include <algorithm>
 #include <random>
 
@@ -75,19 +77,8 @@ void createCharacter(Session& session, const req_createrole& request) {
     return session.answer<ack_createrole>(kRefused);
   }
 
-  Character& character = store.addCharacter({
-      .account = session.account,
-      .name = request.name,
-      .roleType = request.templateId,
-      .sceneId = kFirstTown,
-      .gold = 500,
-      .rmb = 100,
-      .energy = 100,
-  });
-  for (const auto& hook : session.server().routes().onCreate) hook(character);
-
   ack_createrole answer;
-  answer.roleId = character.id;
+  answer.roleId = addNewCharacter(session.server(), session.account, request.name, request.templateId).id;
   session.send(answer);
 }
 
@@ -151,4 +142,19 @@ const Feature kCharacters([](Routes& routes) {
 });
 
 }  // namespace
+
+Character& addNewCharacter(PracticeServer& server, const std::string& account, const std::string& name, int roleType) {
+  Character& character = server.store().addCharacter({
+      .account = account,
+      .name = name,
+      .roleType = roleType,
+      .sceneId = kFirstTown,
+      .gold = 500,
+      .rmb = 100,
+      .energy = 100,
+  });
+  for (const auto& hook : server.routes().onCreate) hook(character);
+  return character;
+}
+
 }  // namespace practice

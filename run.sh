@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds, starts the practice server on loopback, and plays. Arguments go to the client: ./run.sh --help
+set -euo pipefail
+root=$(cd "$(dirname "$0")" && pwd)
+build=$root/build/dev
+
+"$root/scripts/build.sh" dev zorq practice_server
+
+# The server writes settings there that lead the client to whichever port it got.
+settings=$(mktemp -d)
+exec {server_output}< <(exec "$build/bin/practice_server" --client-settings "$settings")
+server=$!
+trap 'kill "$server" 2>/dev/null && wait "$server"; rm -rf "$settings"' EXIT
+
+# It prints one line when it is ready, or says on its error stream why it gave up.
+read -r -u "$server_output" ready
+echo "$ready"
+
+"$build/bin/zorq" --content "$settings" "$@" --content "$build/content"

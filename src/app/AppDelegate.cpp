@@ -1,0 +1,68 @@
+#include "app/AppDelegate.h"
+
+#include <algorithm>
+
+#include "app/AlertDialog.h"
+#include "app/AudioManager.h"
+#include "app/GameMgr.h"
+#include "common/Format.h"
+#include "common/Log.h"
+#include "common/LogFile.h"
+#include "common/Settings.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/Director.h"
+#include "platform/JavaHelpers.h"
+
+using engine::Director;
+
+namespace {
+
+constexpr double kFrameSeconds = 0.025;
+constexpr float kLeastHeight = 640;
+constexpr float kGreatestHeight = 768;
+
+}  // namespace
+
+engine::Size AppDelegate::designSizeFor(engine::Size frame) {
+  const float height = std::clamp(frame.height, kLeastHeight, kGreatestHeight);
+  return {height / frame.height * frame.width, height};
+}
+
+AppDelegate::~AppDelegate() { engine::Audio::end(); }
+
+bool AppDelegate::onLaunch() {
+  Director& director = Director::get();
+  director.setDisplayStats(false);
+  director.setAnimationInterval(kFrameSeconds);
+
+  const engine::Size frame = director.getFrameSize();
+  const engine::Size design = designSizeFor(frame);
+  director.setDesignResolution(design);
+  Log::debug("{}", Utils::makeStr("+++++++++++++++++origin size, w:%0.2f, h:%0.2f. lastsize width:%0.2f, height:%0.2f",
+                                  frame.width, frame.height, design.width, design.height));
+
+  const std::string logDirectory = getLogPath();
+  Log::debug("++++++++++++++++++++++log docpath:{}", logDirectory);
+  initLogFile(logDirectory, true);
+
+  GameMgr::go(director);
+  return true;
+}
+
+void AppDelegate::onBackground() {
+  Director::get().pause();
+  AudioManager::pauseBackgroundMusic();
+  Director::get().stopAnimation();
+}
+
+void AppDelegate::onForeground() {
+  if (!GamePlatformDialog::getInstance().isAppPaused()) Director::get().resume();
+  if (Settings::getIsPlayBackgroundMusic()) AudioManager::resumeBackgroundMusic();
+
+  // Effects stay off while the messages that have piled up are worked off; see GameMgr's hook into the transport.
+  AudioManager::mIsPlayEffectMusic = false;
+  GameMgr::mIsReume2Foregroud = true;
+  Director::get().startAnimation();
+}
+
+void AppDelegate::onQuit() { GameMgr::shutDown(); }

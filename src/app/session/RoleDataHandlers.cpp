@@ -1,0 +1,104 @@
+// The main character's saved record, and what the server tells of other players and their pets.
+
+#include "app/game/Game.h"
+#include "app/game/GamePacketHandlers.h"
+#include "config/role/RoleCfg.h"
+#include "core/role/MainRole.h"
+#include "protocol/messages/Pet.h"
+#include "protocol/messages/Property.h"
+#include "protocol/messages/Session.h"
+#include "uilogic/UIMgr.h"
+
+namespace {
+
+/// The values of Game::getMsgType: which kind of inspection was asked for last.
+enum Inspection { kOfPlayer = 23, kOfPet = 24 };
+
+void takeBalances(MainRole& role, const ack_getrolesave& record) {
+  role.setExp(record.exp);
+  role.setFat(record.fat);
+  role.setGold(record.gold);
+  role.setRmb(static_cast<int>(record.rmb));
+  role.setBattlePoint(record.battlePoint);
+  role.setConstellVal(record.constellVal);
+  role.setDoublePotionNum(record.doublePotionNum);
+  role.setEnchantDust(record.enchantDust);
+  role.setEnchantGold(record.enchantGold);
+  role.setCurAnger(record.anger);
+  role.setVipLvl(record.vipLvl);
+  role.setVipExp(record.vipExp);
+  role.setVipLvlAward(record.vipLvlAward);
+  role.mBagValue = record.prestige;
+}
+
+void takeDailyEntries(ObjSave& role, const ack_getrolesave& record) {
+  role.setEliteTimes(record.eliteTimes);
+  role.setEliteBuyTimes(record.eliteBuyTimes);
+  role.setPetEliteTimes(record.petEliteTimes);
+  role.setPetEliteBuyTimes(record.petEliteBuyTimes);
+  role.setFatBuyTimes(record.fatBuyTimes);
+  role.setPvpTimes(record.pvpTimes);
+  role.setPvpBuyTimes(record.pvpBuyTimes);
+  role.setTeamCopyResetTimes(record.teamCopyResetTimes);
+  role.setPetAdventureTimes(record.petAdventureTimes);
+  role.setPetAdventureBuyTimes(record.petAdventureBuyTimes);
+  role.setPetAdventureRobotPetTimes(record.petAdventureRobotPetTimes);
+  role.setPetAdventureRobotPetBuyTimes(record.petAdventureRobotPetBuyTimes);
+  role.setCrossServiceWarWorshipTimes(record.crossServiceWarWorshipTimes);
+  role.setCrossServiceWarWorshipBuyTimes(record.crossServiceWarWorshipBuyTimes);
+  role.setCrossServiceWarTimes(record.crossServiceWarTimes);
+  role.setCrossServiceWarBuyTimes(record.crossServiceWarBuyTimes);
+}
+
+void takeLimitsOfLevel(MainRole& role) {
+  const RoleCfgDef* level = RoleCfg::getCfg(role.getJob(), role.getLvl());
+  if (!level) return;
+  role.setMaxExp(level->getExp());
+  role.setMaxFat(level->getEnerge());
+  role.setHpNum(level->getHpnum());
+  role.setHpPer(level->getHpper());
+}
+
+void hander_ack_getrolesave(const ack_getrolesave& record) {
+  if (record.errorCode != 0) return;
+  MainRole& role = *Game::mMainRole;
+  takeBalances(role, record);
+  takeLimitsOfLevel(role);
+  takeDailyEntries(role, record);
+  role.setLastFinishCopy(record.lastFinishCopy);
+  role.mFinishedEliteCopies.insert(record.finishedEliteCopies.begin(), record.finishedEliteCopies.end());
+  role.mPetAssistCastNum = record.castNum;
+  role.mPetAssistAllianceNum = record.allianceNum;
+  Game::current()->setDailyQuestRefreshTimes(record.dailyQuestRefreshTimes);
+
+  role.showObjVipNew();
+  // TODO(MainUI): if open, setVipLevel, showMyFriendsNum and, if role.checkHasChargeAward(),
+  // showChargeBigGifEffect(true).
+}
+
+void hander_notify_petAssist_changed(const notify_petAssist_changed& notice) {
+  Game::mMainRole->mPetAssistCastNum = notice.castNum;
+  Game::mMainRole->mPetAssistAllianceNum = notice.allianceNum;
+}
+
+void hander_ack_get_role_data(const ack_get_role_data& ack) {
+  if (ack.errorCode != 0 || Game::current()->getMsgType() != kOfPlayer) return;
+  uiMgr().deleteWritingNetWorkDialog();
+  // TODO(CheckPlayerMgr::ackPersonAttribute): refill its viewed equipment from ack.equips (positions 0 to 9), hand it
+  // the answer, then call OtherRoleMgr::syncInforByCheckRoleInfor with the look of the weapon at position 4.
+}
+
+void hander_ack_get_pet_data(const ack_get_pet_data&) {
+  if (Game::current()->getMsgType() != kOfPet) return;
+  uiMgr().deleteWritingNetWorkDialog();
+  // TODO(CheckPlayerMgr::ackPetAttribute): hand it the answer's pet, ownerId and serverId.
+}
+
+// TODO(RoleBattleFoceMgr): handle notify_mySelf_battleForce_compose with changeMySelfData(parts), and
+// notify_otherRole_battleForce_compose with changeOtherData(secondKey, firstKey, parts).
+
+const GamePacketHandlers<hander_ack_getrolesave, hander_notify_petAssist_changed, hander_ack_get_role_data,
+                         hander_ack_get_pet_data>
+    handlers;
+
+}  // namespace

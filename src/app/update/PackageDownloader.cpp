@@ -1,0 +1,130 @@
+#include "app/update/PackageDownloader.h"
+
+#include <cerrno>
+#include <fstream>
+#include <vector>
+
+#include "common/Czip.h"
+#include "common/Hashes.h"
+#include "http/Transfer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kAttempts = 3;
+constexpr int kReserveAttempts = 5;
+constexpr const char* kPollTimer = "outcome";
+
+/// Moves the files below `from` to the same places below `to`. Nothing moves if a file and a folder share a name.
+void moveFiles(const fs::path& from, const fs::path& to) {
+  const std::vector<fs::directory_entry> entries(fs::recursive_directory_iterator(from), {});
+  const auto targetOf = [&](const fs::path& path) { return to / path.lexically_relative(from); };
+
+  for (const fs::directory_entry& entry : entries) {
+    const fs::path target = targetOf(entry);
+    if (fs::exists(target) && fs::is_directory(target) != entry.is_directory()) {
+      throw fs::filesystem_error("in the way", target, std::make_error_code(std::errc::file_exists));
+    }
+  }
+  for (const fs::directory_entry& entry : entries) {  // a folder comes before what it holds
+    if (entry.is_directory()) {
+      fs::create_directories(targetOf(entry));
+    } else {
+      fs::rename(entry, targetOf(entry));
+    }
+  }
+}
+
+}  // namespace
+
+PackageDownloader::PackageDownloader(const std::string& storageDirectory, Delegate& delegate, std::atomic<int>& percent)
+    : mStorage(storageDirectory),
+      mWorkDirectory(storageDirectory + ".incoming"),
+      mArchive(mWorkDirectory / "package.zip"),
+      mDelegate(delegate),
+      mPercent(percent) {}
+
+PackageDownloader::~PackageDownloader() {
+  mCancelled = true;
+  if (mThread.valid()) mThread.wait();
+}
+
+void PackageDownloader::start(Package package) {
+  if (mThread.valid()) return;
+  mPercent = 0;
+  mThread = std::async(std::launch::async, [this, package = std::move(package)] { return install(package); });
+  mTimers.schedule(kPollTimer, 0, [this] { reportOutcome(); });
+}
+
+bool PackageDownloader::isWorking() const {
+  return mThread.valid() && mThread.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+void PackageDownloader::reportOutcome() {
+  if (isWorking()) return;
+  mTimers.unschedule(kPollTimer);
+  const Outcome error = mThread.get();
+  mPercent = 0;
+  if (error) {
+    mDelegate.onError(*error);
+  } else {
+    mDelegate.onSuccess();
+  }
+}
+
+PackageDownloader::Outcome PackageDownloader::install(const Package& package) {
+  std::error_code ignored;  // without the directory, creating the archive fails
+  fs::remove_all(mWorkDirectory, ignored);
+  fs::create_directories(mWorkDirectory, ignored);
+
+  Outcome error = fetchVerified(package);
+  if (!error) error = unpack();
+  fs::remove_all(mWorkDirectory, ignored);
+  return error;
+}
+
+PackageDownloader::Outcome PackageDownloader::fetchVerified(const Package& package) {
+  Outcome error = download(package.url, kAttempts);
+  if (error) error = download(package.reserveUrl, kReserveAttempts);
+  if (error || md5file(mArchive) == package.md5) return error;
+
+  error = download(package.reserveUrl, 1);
+  if (error || md5file(mArchive) == package.md5) return error;
+  return ErrorMessage{ErrorType::Digest};
+}
+
+PackageDownloader::Outcome PackageDownloader::download(const std::string& url, int attempts) {
+  const Transfer transfer{
+      .url = url,
+      .timeout = {},
+      .onProgress =
+          [this](std::int64_t received, std::int64_t expected) {
+            if (expected > 0) mPercent = static_cast<int>(received * 100 / expected);
+          },
+      .cancelled = &mCancelled,
+  };
+
+  int code = Transfer::kCancelled;
+  for (int attempt = 0; attempt < attempts && !mCancelled; ++attempt) {
+    std::ofstream file(mArchive, std::ios::binary | std::ios::trunc);
+    if (!file) return ErrorMessage{ErrorType::CreateFile, errno};
+    code = transfer.run([&file](std::string_view bytes) { return file.write(bytes.data(), std::ssize(bytes)).good(); });
+    if (code == Transfer::kSuccess) return std::nullopt;
+  }
+  return ErrorMessage{ErrorType::Download, code};
+}
+
+PackageDownloader::Outcome PackageDownloader::unpack() {
+  const fs::path unpacked = mWorkDirectory / "files";
+  if (const int code = Czip::unpackWhole(mArchive, unpacked); code != Czip::kComplete) {
+    return ErrorMessage{ErrorType::Unpack, code};
+  }
+  try {
+    // If the process dies among these renames the package is not recorded, and the next start installs it again.
+    moveFiles(unpacked, mStorage);
+    return std::nullopt;
+  } catch (const fs::filesystem_error& failure) {
+    return ErrorMessage{ErrorType::Unpack, failure.code().value()};
+  }
+}

@@ -1,0 +1,164 @@
+// From the logo to the login screen: the version check and the update packages.
+
+#include <minizip/zip.h>
+
+#include <map>
+
+#include "app/GameMgr.h"
+#include "app/LoadingLayer.h"
+#include "app/update/AutoUpdater.h"
+#include "common/MultiLanguageAdapter.h"
+#include "engine/files/FileUtils.h"
+#include "practice_server/ClientSettings.h"
+#include "practice_server/WebServices.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+
+using engine::FileUtils;
+using practice::UpdatePackage;
+using test::Journey;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+UpdatePackage package(int version, const Entries& entries) {
+  const test::TempDir folder;
+  const zipFile archive = zipOpen((folder.path() / "a.zip").c_str(), APPEND_STATUS_CREATE);
+  for (const auto& [name, bytes] : entries) {
+    zipOpenNewFileInZip(archive, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_BEST_SPEED);
+    zipWriteInFileInZip(archive, bytes.data(), static_cast<unsigned>(bytes.size()));
+    zipCloseFileInZip(archive);
+  }
+  zipClose(archive, nullptr);
+  return {.version = version, .file = std::to_string(version) + ".zip", .bytes = folder.read("a.zip")};
+}
+
+void offer(Journey& journey, std::vector<UpdatePackage> packages) {
+  const auto held = journey.server().server().lock();
+  journey.server().server().web().packages = std::move(packages);
+}
+
+std::vector<int> takeUsageEvents(Journey& journey) {
+  const auto held = journey.server().server().lock();
+  return std::exchange(journey.server().server().web().usageEvents, {});
+}
+
+/// Every file in the data folder but the log and the settings, with its bytes.
+std::map<std::string, std::string> dataFiles(const test::TempDir& folder) {
+  std::map<std::string, std::string> files;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.path())) {
+    const std::string name = entry.path().lexically_relative(folder.path());
+    if (entry.is_regular_file() && (name.ends_with(".txt") || name.ends_with(".zip"))) files[name] = folder.read(name);
+  }
+  return files;
+}
+
+TEST_F(Journey, UpdatePackagesInstallInOrderAndOverrideShippedFiles) {
+  const std::string hints = practice::encipher("[RegisterUI]\nPassword1=Updated\n");
+  offer(*this, {package(7, {{"news.txt", "seven"}, {"expression.ini", hints}}),
+                package(6, {{"news.txt", "six"}, {"more/", ""}, {"more/deep/six.txt", "6"}})});
+  launch();
+  stage().step();
+  stage().savePng("logo.png");
+  waitForText("Reading the tables");
+  stage().step(3);
+  stage().savePng("loading.png");
+  waitForText("version:1.0.0.07");
+  EXPECT_EQ(FileUtils::read("news.txt"), "seven");
+  EXPECT_EQ(FileUtils::read("more/deep/six.txt"), "6");
+  EXPECT_EQ(UIMgr::getstringFromExpressionini("RegisterUI", "Password1"), "Updated");
+  EXPECT_THAT(takeUsageEvents(*this), testing::UnorderedElementsAre(1100, 1200, 1300, 1400));
+
+  // Only what is newer is fetched, and what was installed stays.
+  offer(*this, {package(7, {{"news.txt", "fetched again"}}), package(8, {{"eight.txt", "8"}})});
+  launchToLogin();
+  EXPECT_TRUE(shows("version:1.0.0.08"));
+  EXPECT_EQ(FileUtils::read("news.txt"), "seven");
+
+  // Another version of the client starts afresh.
+  quit();
+  offer(*this, {});
+  overrideValue("gameCommon.ini", "root", "clientVersion", "1.1.0");
+  launchToLogin();
+  EXPECT_FALSE(FileUtils::exists("news.txt"));
+  EXPECT_EQ(AutoUpdater::getCurAutoUpdateIntVersion(), 0);
+}
+
+TEST_F(Journey, UpdateThatFailsLeavesTheInstalledContentAsItWas) {
+  offer(*this, {package(1, {{"news.txt", "good"}, {"folder/kept.txt", "kept"}})});
+  launchToLogin();
+  const auto installed = dataFiles(dataFolder());
+  ASSERT_EQ(installed.size(), 2u);
+
+  const UpdatePackage sound = package(2, {{"news.txt", "bad"}});
+  const auto changed = [&](auto change) {
+    UpdatePackage copy = sound;
+    change(copy);
+    return copy;
+  };
+  const struct {
+    const char* fault;
+    UpdatePackage package;
+    const char* message;
+    int usageEvent;
+  } cases[] = {
+      {"wrong digest", changed([](UpdatePackage& p) { p.md5 = "0"; }), "arrived damaged", 1305},
+      {"cut download", changed([](UpdatePackage& p) { p.isCut = true; }), "cannot be downloaded", 1304},
+      {"no archive", changed([](UpdatePackage& p) { p.bytes = "junk"; }), "cannot be unpacked", 1306},
+      {"file escapes", changed([](UpdatePackage& p) { p.file = "../2.zip"; }), "packageURL error", 1301},
+      {"entry escapes", package(2, {{"news.txt", "bad"}, {"../../out.txt", "x"}}), "cannot be unpacked", 1306},
+      {"folder in the way", package(2, {{"news.txt", "bad"}, {"folder", "x"}}), "cannot be unpacked", 1306},
+  };
+  for (const auto& broken : cases) {
+    SCOPED_TRACE(broken.fault);
+    offer(*this, {broken.package, package(3, {{"news.txt", "too early"}})});
+    launch();
+    EXPECT_THAT(answerAlert(), HasSubstr(broken.message));
+    EXPECT_TRUE(stage().director().isEnding());
+    EXPECT_EQ(dataFiles(dataFolder()), installed);
+    EXPECT_EQ(AutoUpdater::recordedUpdateVersion(), "1.0.0.01");
+    EXPECT_THAT(takeUsageEvents(*this), testing::Contains(broken.usageEvent));
+  }
+}
+
+TEST_F(Journey, UpdateServiceThatIsDownStopsTheGameUnlessTheReserveAnswers) {
+  overrideValue("gameCommon.ini", "root", "checkServerURL", "http://127.0.0.1:1/");
+  launch();
+  EXPECT_EQ(answerAlert(), localText(31052));
+  EXPECT_TRUE(stage().director().isEnding());
+  EXPECT_THAT(takeUsageEvents(*this), ElementsAre(1100, 1201));
+
+  const std::string reserve = "http://127.0.0.1:" + std::to_string(server().server().webPort()) + "/update/";
+  overrideValue("gameCommon.ini", "root", "bakCheckServerURL", reserve);
+  launch();
+  EXPECT_EQ(answerAlert(), "AutoUpdater can't get package list") << "the list has no reserve address";
+  EXPECT_TRUE(GameMgr::isRunning(GameMgr::mLoadingScene));
+}
+
+TEST_F(Journey, LoadingOverlayCountsItsSteps) {
+  launchToLogin();
+  GameMgr::BeginLoading("first", LoadingType::SceneSwitch);
+  GameMgr::BeginLoading("second", LoadingType::SceneSwitch, 4);
+  EXPECT_TRUE(shows("first 0/10"));
+  GameMgr::LoadingProgressUp("on");
+  GameMgr::LoadingProgressUp("on");
+  EXPECT_TRUE(shows("on 2/10"));
+
+  // A switch of three steps shares out the eight that are left.
+  for (const char* expected : {"in 4/10", "in 7/10", "in 10/10"}) {
+    GameMgr::mLoadingLayer->stepOfSwitch("in", 3);
+    EXPECT_TRUE(shows(expected)) << expected;
+  }
+
+  tapHandler("onMenuItemServerSelectionClicked");
+  EXPECT_FALSE(shows("Choose a server")) << "the overlay swallows touches";
+  GameMgr::EndLoading();
+  EXPECT_FALSE(shows("10/10"));
+}
+
+}  // namespace

@@ -1,0 +1,242 @@
+#include "support/game/Journey.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include <fmt/core.h>
+
+#include "app/AppDelegate.h"
+#include "app/GameMgr.h"
+#include "app/LoadingLayer.h"
+#include "app/game/Game.h"
+#include "app/login/ChooseCharacterUI.h"
+#include "app/login/CreateRoleUI.h"
+#include "app/login/LoginUI.h"
+#include "app/login/RegisterUI.h"
+#include "common/Clock.h"
+#include "common/Random.h"
+#include "config/CryptUtils.h"
+#include "config/IniFile.h"
+#include "engine/files/FileUtils.h"
+#include "http/HttpUtils.h"
+#include "platform/desktop/Alert.h"
+#include "platform/desktop/Desktop.h"
+#include "practice_server/ClientSettings.h"
+#include "practice_server/features/Characters.h"
+#include "tcp/Tcp.h"
+
+using engine::FileUtils;
+using namespace std::chrono_literals;
+
+namespace test {
+namespace {
+
+constexpr std::uint32_t kSeed = 1;
+
+void awaitLoadingThreads() {
+  const LoadingLayer* loading = LoadingLayer::ofLoadingScene();
+  while (loading && loading->isWorking()) std::this_thread::sleep_for(1ms);
+}
+
+template <typename Screen>
+bool isUp() {
+  const Screen* screen = Screen::current();
+  return screen && screen->isRunning() && !isParked(*screen);
+}
+
+}  // namespace
+
+Journey::Journey() {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Clock::set(kStartTime);
+  Random::pin(kSeed);
+  EXPECT_TRUE(CryptUtils::loadKey(buildDir() / "data.key"));
+  IniFile::setEnciphered(true);
+  FileUtils::setWritablePath(mDataFolder.path());
+
+  mServer = std::make_unique<TestServer>();
+  practice::writeClientSettings(buildDir() / "content", mServerSettings.path(), mServer->server().webPort());
+  useContent();
+}
+
+Journey::~Journey() { quit(); }
+
+void Journey::useContent() {
+  FileUtils::setResourceRoot(buildDir() / "content");
+  FileUtils::setSearchPaths({mOverrides.path(), mServerSettings.path()});
+}
+
+void Journey::overrideFile(const std::string& name, const std::string& bytes) {
+  mOverrides.write(name, bytes);
+  FileUtils::purgeCache();
+}
+
+void Journey::overrideTable(const std::string& name, const std::string& text) {
+  overrideFile(name, practice::encipher(text));
+}
+
+void Journey::overrideValue(const std::string& table, const std::string& section, const std::string& key,
+                            const std::string& value) {
+  const std::vector<unsigned char> text = CryptUtils::decryptFile(FileUtils::fullPath(table));
+  // The last value of a key wins.
+  overrideTable(table, fmt::format("{}\n[{}]\n{}={}\n", std::string(text.begin(), text.end()), section, key, value));
+}
+
+void Journey::launch() {
+  quit();
+  useContent();
+  mStage = std::make_unique<Stage>();
+  mStage->setFrameHook([this](float seconds) { beforeFrame(seconds); });
+  desktop::start(mChannel);
+  mApplication = std::make_unique<AppDelegate>();
+  mApplication->onLaunch();
+  mStage->step();
+}
+
+void Journey::quit() {
+  if (!mApplication) return;
+  mApplication->onQuit();
+  mStage.reset();
+  mApplication.reset();
+}
+
+void Journey::beforeFrame(float seconds) {
+  awaitLoadingThreads();
+  HttpUtils::awaitRequests();
+  if (GameMgr::mLoginLayer) mHasTables = true;
+  addWaitingCharacters();
+  Clock::advance(std::chrono::microseconds(std::lround(seconds * 1e6)));
+  mServer->settle();
+}
+
+void Journey::launchToLogin() {
+  launch();
+  waitUntil([] { return isUp<LoginUI>() && GameMgr::mIsConnent; }, "the login screen with its server");
+}
+
+void Journey::fillIn(engine::Node* screen, const std::vector<std::string>& texts) {
+  ASSERT_TRUE(screen) << "the screen with the form is not there";
+  auto text = texts.begin();
+  for (engine::Node* child : screen->getChildren()) {
+    if (dynamic_cast<engine::EditBox*>(child) && text != texts.end()) typeInto(*mStage, child, *text++);
+  }
+  ASSERT_TRUE(text == texts.end()) << "the form has too few boxes";
+}
+
+void Journey::registerAccount(const std::string& account, const std::string& password) {
+  tapHandler("onMenuItemRegisterClicked");
+  waitUntil(isUp<RegisterUI>, "the registration screen");
+  fillIn(RegisterUI::current(), {account, password, password});
+  tapHandler("onMenuItemConfirmClicked");
+  waitUntil(isUp<CreateRoleUI>, "the creation screen");
+  waitForAnswers();
+}
+
+void Journey::submitLogin(const std::string& account, const std::string& password) {
+  fillIn(LoginUI::current(), {account, password});
+  tapHandler("onMenuItemConfirmClicked");
+}
+
+void Journey::logIn(const std::string& account, const std::string& password) {
+  submitLogin(account, password);
+  waitUntil([] { return isUp<ChooseCharacterUI>() || isUp<CreateRoleUI>(); }, "the account's characters");
+  waitForAnswers();
+}
+
+void Journey::createCharacter(const std::string& name, int profession) {
+  tapHandler(fmt::format("onMenuItemProfession{}Clicked", profession));
+  waitForAnswers();  // a proposed name would replace the typed one
+  fillIn(CreateRoleUI::current(), {name});
+  tapHandler("onMenuItemGotoGameClicked");
+  waitUntil([] { return GameMgr::isRunning(GameMgr::mGameScene); }, "the game scene");
+}
+
+void Journey::startGame() {
+  tapHandler("onMenuItemStartGameClicked");
+  waitForTown();
+  waitForAnswers();
+}
+
+void Journey::addCharacter(const Hero& hero, const std::function<void(practice::Character&)>& prepare) {
+  const auto held = mServer->server().lock();
+  if (!mServer->server().store().hasAccount(kAccount)) mServer->addAccount(kAccount, kPassword);
+  mWaitingCharacters.push_back([this, hero, prepare] {
+    practice::Character& character = addNewCharacter(mServer->server(), kAccount, hero.name, hero.templateId);
+    character.level = hero.level;
+    if (prepare) prepare(character);
+  });
+  addWaitingCharacters();
+}
+
+void Journey::addWaitingCharacters() {
+  if (!mHasTables || mWaitingCharacters.empty()) return;
+  const auto held = mServer->server().lock();
+  for (const auto& add : std::exchange(mWaitingCharacters, {})) add();
+  mServer->server().store().save();
+}
+
+void Journey::enterTown() {
+  launchToLogin();
+  {
+    const auto held = mServer->server().lock();
+    const auto& characters = mServer->server().store().characters;
+    const auto isOwn = [](const auto& entry) { return entry.second.account == kAccount; };
+    if (std::none_of(characters.begin(), characters.end(), isOwn)) addCharacter({});
+  }
+  logIn();
+  startGame();
+}
+
+void Journey::waitUntil(const std::function<bool()>& condition, const std::string& what, float maxSeconds) {
+  if (mStage->runUntil(condition, maxSeconds)) return;
+  ADD_FAILURE() << "Waited in vain for " << what << ". The screen shows " << testing::PrintToString(texts());
+  // GoogleTest takes this for a failure that has been reported, and ends the test.
+  throw testing::AssertionException({testing::TestPartResult::kFatalFailure, __FILE__, __LINE__, what.c_str()});
+}
+
+void Journey::waitForText(const std::string& text, float maxSeconds) {
+  waitUntil([&] { return shows(text); }, '"' + text + '"', maxSeconds);
+}
+
+void Journey::waitForAnswers() {
+  waitUntil(
+      [this] {
+        mServer->settle();
+        return !Tcp::hasPendingPackets();
+      },
+      "the server's messages to be handled");
+}
+
+void Journey::waitForTown(float maxSeconds) {
+  const auto isThere = [] {
+    return GameMgr::isRunning(GameMgr::mGameScene) && !GameMgr::mIsLoading && !Game::mIsSwitchingScene &&
+           Game::mainRoleIsInTown();
+  };
+  waitUntil(isThere, "the town", maxSeconds);
+}
+
+std::vector<std::string> Journey::texts() {
+  std::vector<std::string> all = visibleTexts(scene());
+  for (engine::Node* overlay : {mStage->director().getNotificationNode(), &mStage->director().getSystemNode()}) {
+    if (!overlay) continue;
+    const std::vector<std::string> more = visibleTexts(*overlay);
+    all.insert(all.end(), more.begin(), more.end());
+  }
+  return all;
+}
+
+bool Journey::shows(const std::string& text) {
+  const std::vector<std::string> all = texts();
+  return std::any_of(all.begin(), all.end(), [&](const std::string& one) { return one.find(text) != one.npos; });
+}
+
+std::string Journey::answerAlert(bool confirm) {
+  waitUntil([] { return desktop::Alert::front() != nullptr; }, "an alert");
+  const std::string message = desktop::Alert::front()->getMessage();
+  tapHandler(confirm ? "onAlertOk" : "onAlertCancel");
+  return message;
+}
+
+}  // namespace test
