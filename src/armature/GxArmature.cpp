@@ -99,7 +99,7 @@ void GxArmature::createBone(const std::string& armature, const std::string& bone
 }
 
 void GxArmature::createBone(const _GxArmatureData& record) {
-  Sprite* display = createBoneDisplay(record.imageName);
+  Sprite* display = mBoneDisplayFactory->createBoneDisplay(record.imageName);
   display->setVisible(false);
   display->setAnchorPoint(record.anchor);
   GxBone* bone = addBone(record.name, record.parentName, display, static_cast<int>(record.z));

@@ -9,9 +9,18 @@
 #include "armature/GxBone.h"
 #include "engine/scene/Node.h"
 
+/// Makes the sprite that a new bone shows.
+class GxBoneDisplayFactory {
+ public:
+  virtual engine::Sprite* createBoneDisplay(const std::string& image) const = 0;
+
+ protected:
+  ~GxBoneDisplayFactory() = default;
+};
+
 /// One armature of a skeleton in the scene. This node only ticks: the sprites of the bones hang on its display, which
 /// is a child of the batch node.
-class GxArmature : public engine::Node {
+class GxArmature : public engine::Node, public GxBoneDisplayFactory {
  public:
   /// Adds the armature to `owner`, and its display to `batchNode` at depth `z`. It gets the bones that the skeleton has
   /// now: none while that is loading. `roleId` picks the role's copy of the data.
@@ -45,7 +54,10 @@ class GxArmature : public engine::Node {
   GxBone* getBone(const std::string& name) const;
   /// Those whose names begin with `part`, in the order of the file.
   std::vector<GxBone*> getBonesOfPart(const std::string& part) const;
-  engine::Sprite* createBoneDisplay(const std::string& image) const;
+  engine::Sprite* createBoneDisplay(const std::string& image) const override;
+  /// For the bones that are created from now on; the armature itself at first.
+  void setBoneDisplayFactory(const GxBoneDisplayFactory& factory) { mBoneDisplayFactory = &factory; }
+  const GxBoneDisplayFactory& getBoneDisplayFactory() const { return *mBoneDisplayFactory; }
 
   // Tint
 
@@ -92,6 +104,7 @@ class GxArmature : public engine::Node {
   std::string mImageSuffix;
   std::shared_ptr<GxConnectionData> mData;
   GxArmatureOwner* mOwner = nullptr;
+  const GxBoneDisplayFactory* mBoneDisplayFactory = this;
   engine::Handle<engine::Sprite> mDisplay;
   std::vector<Limb> mLimbs;
   GxArmatureAnimation mAnimation;

@@ -16,13 +16,26 @@ def figure_painter(rigs):
         x, y = pair(centre)
         scale = min(width, height) / float(extent)
         context.save()
-        context.rectangle(0, 0, width, height)
-        context.clip()
+        context.push_group()
         context.transform(cairo.Matrix(scale, 0, 0, -scale, width / 2 - x * scale, height / 2 + y * scale))
         _draw_at_rest(context, rig, _bones_in_view(rig, view))
+        context.pop_group_to_source()
+        context.mask(_vignette(view, width, height))
         context.restore()
 
     return figure
+
+
+def _vignette(view, width, height):
+    """A head is cut round, and a portrait fades out at its foot."""
+    if view == "head":
+        radius = min(width, height) * 0.53
+        mask = cairo.RadialGradient(width / 2, height * 0.45, radius - 1, width / 2, height * 0.45, radius)
+    else:
+        mask = cairo.LinearGradient(0, height * (0.88 if view == "half" else 0.99), 0, height)
+    mask.add_color_stop_rgba(0, 0, 0, 0, 1)
+    mask.add_color_stop_rgba(1, 0, 0, 0, 0)
+    return mask
 
 
 def _bones_in_view(rig, view):

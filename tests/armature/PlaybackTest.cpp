@@ -1,0 +1,202 @@
+#include "armature/Skeletons.h"
+#include "engine/sprites/Sprite.h"
+
+namespace {
+
+using engine::Point;
+using testing::ElementsAre;
+using testing::FloatNear;
+using testing::Pointwise;
+
+constexpr float kTolerance = 0.02f;
+constexpr const char* kArm = "<b name='arm' bi='limb'/>";
+
+MATCHER_P2(IsAt, x, y, "") { return arg.distanceTo(Point(x, y)) < kTolerance; }
+
+class Playback : public test::Skeletons, public GxBoneAnimationEventListener {
+ protected:
+  void animationHandler(BoneAniEventType type, const std::string& movement, const std::string&, bool) override {
+    mEvents.push_back(fmt::format("{} {} at {}", movement, static_cast<int>(type), mFrame));
+    if (mOnEvent) mOnEvent();
+  }
+
+  void play(GxArmature* armature, const std::string& movement) {
+    mArmature = armature;
+    mFrame = 0;
+    armature->getAnimation()->setAniEventListener(this);
+    armature->getAnimation()->playTo(movement);
+  }
+
+  /// The x of the bone "arm" after each frame.
+  std::vector<float> trace(int frames) {
+    std::vector<float> xs;
+    for (int i = 0; i < frames; ++i) {
+      ++mFrame;
+      mArmature->update(test::Stage::kFrame);
+      if (const GxBone* arm = mArmature->getBone("arm")) xs.push_back(arm->getGlobalX());
+    }
+    return xs;
+  }
+
+  engine::Sprite& sprite(const std::string& bone) const { return *mArmature->getBone(bone)->getDisplay(); }
+
+  static auto follows(const std::vector<float>& xs) { return Pointwise(FloatNear(kTolerance), xs); }
+
+  GxArmature* mArmature = nullptr;
+  int mFrame = 0;
+  std::vector<std::string> mEvents;
+  std::function<void()> mOnEvent;
+};
+
+TEST_F(Playback, EasesIntoAMovementAndEndsItOnce) {
+  play(build(kArm, R"(<mov name="swing" dr="6" to="2" drTW="5">
+                        <b name="arm"><f dr="2" x="100"/><f dr="3" x="120"/><f x="150"/></b></mov>)"), "swing");
+  // Half of the transition is sin(45°); its two frames count towards the pass.
+  EXPECT_THAT(trace(7), follows({70.71, 120, 130, 140, 150, 150, 150}));
+  EXPECT_THAT(mEvents, ElementsAre("swing 1 at 2", "swing 2 at 5"));
+}
+
+TEST_F(Playback, ALongLastKeyFrameLeadsBackTowardsTheFirst) {
+  play(build(kArm, R"(<mov name="swing" dr="10" to="1" drTW="9">
+                        <b name="arm"><f dr="2"/><f dr="3"/><f dr="5" x="100"/></b></mov>)"), "swing");
+  EXPECT_NEAR(trace(12).back(), 20, kTolerance);
+}
+
+TEST_F(Playback, LoopsReportsEachPassOnceAndPauses) {
+  play(build(kArm, R"(<mov name="run" dr="4" to="1" drTW="4" lp="1">
+                        <b name="arm"><f dr="2"/><f dr="2" x="20"/></b></mov>)"), "run");
+  EXPECT_THAT(trace(9), follows({10, 20, 10, 0, 10, 20, 10, 0, 10}));
+  EXPECT_THAT(mEvents, ElementsAre("run 1 at 1", "run 3 at 4", "run 3 at 8"));
+
+  GxArmatureAnimation& player = *mArmature->getAnimation();
+  player.pause();
+  EXPECT_THAT(trace(2), follows({10, 10}));
+  player.resume();
+  EXPECT_THAT(trace(1), follows({20}));
+  mArmature->update(7.5f * test::Stage::kFrame);
+  EXPECT_EQ(player.getLoop(), 4);
+}
+
+TEST_F(Playback, ADelayedBoneStartsPartWay) {
+  play(build(kArm, R"(<mov name="run" dr="40" to="2" drTW="40" lp="1">
+                        <b name="arm" dl="0.25"><f dr="20"/><f dr="20" x="200"/></b></mov>)"), "run");
+  const std::vector<float> xs = trace(3);
+  EXPECT_NEAR(xs[0], 70.71, kTolerance);  // on the way to frame 30, where x is 100
+  EXPECT_NEAR(xs[2], 90, kTolerance);
+}
+
+TEST_F(Playback, SingleFramesCompleteAndEmptyDurationsDoNotHang) {
+  GxArmature* armature = build(kArm, R"(
+    <mov name="pose" dr="1" to="2"><b name="arm"><f x="10"/></b></mov>
+    <mov name="stuck" dr="2" to="0" drTW="2"><b name="arm"><f x="50"/><f/></b></mov>
+    <mov name="hollow" dr="2" to="1" drTW="2" lp="1"><b name="arm"><f dr="0" x="30"/><f dr="0"/></b></mov>
+    <mov name="timeless" dr="2" to="1" drTW="0" lp="1"><b name="arm"><f x="40"/><f/></b></mov>)");
+  play(armature, "pose");
+  EXPECT_THAT(trace(3), follows({7.07, 10, 10}));
+  EXPECT_THAT(mEvents, ElementsAre("pose 2 at 2"));
+  for (const auto& [movement, x] : {std::pair{"stuck", 10}, {"hollow", 30}, {"timeless", 40}}) {
+    play(armature, movement);
+    EXPECT_EQ(trace(5).back(), x) << movement;
+  }
+}
+
+TEST_F(Playback, ATurnOfHalfACircleJumps) {
+  GxFrameNode to;
+  to.x = to.y = 100;
+  to.skewX = 200;
+  to.skewY = 100;
+  GxTweenNode pose;
+  pose.betweenValue({}, to);
+  pose.tweenTo(0.25);
+  EXPECT_EQ(Point(pose.skewX, pose.y), Point(200, 100));
+  EXPECT_EQ(Point(pose.skewY, pose.x), Point(25, 25));
+}
+
+TEST_F(Playback, BonesComposeThroughTheirParents) {
+  // The arm is turned a quarter clockwise, so its hand hangs below it and points down.
+  play(build(R"(<b name="arm" bi="limb" x="100" y="-50" kX="60" kY="60"/>
+                <b name="hand" bi="fist" parent="arm" x="30"/>
+                <b name="stray" bi="fist" parent="nobody" x="7"/>)",
+             R"(<mov name="pose" dr="1" to="1">
+                  <b name="arm"><f kX="30" kY="30"/></b>
+                  <b name="hand"><f x="10" cX="2" alpha="0.4" z="3"/></b>
+                  <b name="stray"><f rotation="30"/></b></mov>)"), "pose");
+  trace(1);
+  EXPECT_THAT(sprite("hand").getPosition(), IsAt(100, 10));
+  const auto axis = [this](const char* bone, Point direction) {
+    const engine::Transform& map = sprite(bone).getTransformToParent();
+    return map.apply(direction) - map.apply(Point());
+  };
+  EXPECT_THAT(axis("hand", {1, 0}), IsAt(0, -2));
+  EXPECT_THAT(axis("hand", {0, 1}), IsAt(1, 0));
+  EXPECT_EQ(sprite("hand").getOpacity(), 102);
+  EXPECT_EQ(sprite("hand").getDepth(), 3);
+  EXPECT_THAT(sprite("stray").getPosition(), IsAt(7, 0));
+  EXPECT_THAT(axis("stray", {1, 0}), IsAt(0.866, -0.5));
+}
+
+TEST_F(Playback, KeyFramesSwapImagesAndHideBones) {
+  play(build(kArm + std::string("<b name='idle' bi='fist'/>"),
+             R"(<mov name="punch" dr="7" to="1" drTW="6"><b name="arm">
+                  <f dr="2"/><f dr="2" img="fist" x="20"/><f dr="2" x="40"/><f x="90" hide="1"/></b></mov>)"), "punch");
+  const engine::Sprite* arm = &sprite("arm");
+  trace(1);
+  EXPECT_EQ(arm->getImageName(), "limb.png");
+  EXPECT_FALSE(sprite("idle").isVisible());
+  trace(3);
+  EXPECT_EQ(arm->getImageName(), "fist.png");
+  EXPECT_EQ(arm->getAnchorPoint(), Point(0, 1));
+  EXPECT_THAT(trace(2), follows({40, 40}));
+  EXPECT_FALSE(arm->isVisible());
+}
+
+TEST_F(Playback, TheListenerMayRemoveTheArmatureAndTheStoreMayBeCleared) {
+  play(build(kArm, "<mov name='swing' dr='4' to='2' drTW='3'><b name='arm'><f dr='3'/><f/></b></mov>"), "swing");
+  const engine::Node* holder = mArmature->getParent();
+  GxConnectionData::clearSkeletonData("knight");
+  mOnEvent = [this] { mArmature->remove(); };
+  mStage.step(5);
+  EXPECT_EQ(mEvents.size(), 1u);
+  EXPECT_EQ(holder->getChildCount(), 0);
+}
+
+TEST_F(Playback, ClothesChangeOnOneCopyAlone) {
+  GxArmature* bystander = build(
+      "<b name='weapon' bi='sword-green'/>",
+      R"(<mov name="stand" dr="40" to="1" drTW="40" lp="1"><b name="weapon">
+           <f dr="20" img="sword-green"/><f dr="20" img="sword-green" x="200"/></b></mov>)",
+      "<armature name='-weapon'><b name='w' bi='sword-green'/><b name='w' bi='sword-blue'/></armature>");
+  write("armoury", "<armature name='-weapon'><b name='w' bi='axe-great'/></armature>");
+  GxConnectionData::addSkeletonData("armoury.xml");
+  GxConnectionData::addRoleSkeletonData(7, "knight");
+  const auto shown = [](GxArmature* armature) {
+    armature->update(test::Stage::kFrame);
+    std::vector<std::string> images;
+    for (engine::Node* child : armature->getDisplay()->getChildren()) {
+      if (child->isVisible()) images.push_back(static_cast<engine::Sprite*>(child)->getImageName());
+    }
+    return images;
+  };
+  play(show(7), "stand");
+  trace(1);
+
+  mArmature->changeClothWithSelfSkeleton("weapon", "blue");
+  EXPECT_THAT(shown(mArmature), ElementsAre("sword-blue.png"));
+  mArmature->changeClothWithOtherSkeleton("weapon", "great", "armoury");
+  EXPECT_THAT(shown(mArmature), ElementsAre("axe-great.png"));
+  EXPECT_THAT(mArmature->getDisplay()->getChildren().back()->getPosition(), IsAt(30, 0));
+
+  mArmature->changeClothWithOtherSkeleton("weapon", "unknown", "armoury");
+  mArmature->changeClothWithOtherSkeleton("weapon", "great", "unloaded");
+  mArmature->changeClothWithSelfSkeleton("weapon", "unknown");
+  EXPECT_THAT(shown(mArmature), ElementsAre("axe-great.png"));
+
+  play(show(7), "stand");  // a new armature is dressed from the copy
+  EXPECT_THAT(shown(mArmature), ElementsAre("axe-great.png"));
+  mArmature->changeClothWithSelfSkeleton("weapon", "blue");
+  EXPECT_THAT(shown(mArmature), ElementsAre("sword-blue.png"));
+  play(bystander, "stand");
+  EXPECT_THAT(shown(bystander), ElementsAre("sword-green.png"));
+}
+
+}  // namespace

@@ -1,0 +1,336 @@
+// The display node and the effects, on the skeletons of the sample game.
+
+#include "graph/Graph.h"
+
+#include "app/HelloWorld.h"
+#include "app/game/Game.h"
+#include "armature/GxArmature.h"
+#include "armature/GxConnectionData.h"
+#include "config/TableFiles.h"
+#include "config/world/ResCfg.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/sprites/Sprite.h"
+#include "graph/Effects.h"
+#include "graph/NumberEffects.h"
+#include "graph/ObjLayer.h"
+#include "support/Await.h"
+#include "support/Faults.h"
+#include "support/Stage.h"
+
+namespace {
+
+using engine::make;
+using engine::Node;
+using engine::Point;
+using engine::Rect;
+using engine::Sprite;
+using testing::ElementsAre;
+
+enum Resource {
+  kWarrior = 1,
+  kMage = 2,
+  kSlime = 1001,
+  kBattleNumber = 4005,
+  kSparkle = 4011,
+  kWings = 4031,
+  kWingGlow = 4033,
+  kEnchant = 4041,
+};
+constexpr int kFirstSword = 1001;
+constexpr int kOrangeSword = 1021;
+constexpr int kWarriorGarb = 3001;
+constexpr int kWolfMount = 2;
+
+class Rider : public Graph {
+ public:
+  using Graph::Graph;
+  void setSpeedByMount(float speed) override { mSpeed = speed; }
+  void resumeSpeedByMount() override { mSpeed = 0; }
+
+  float mSpeed = 0;
+};
+
+class GraphTest : public testing::Test {
+ protected:
+  GraphTest() {
+    mStage.director().setAnimationInterval(test::Stage::kFrame);
+    test::loadSampleTables();
+  }
+
+  Rider* standing(int resId = kWarrior) {
+    auto* graph = mStage.add<Rider>(resId, ObjType::Role);
+    graph->runAnimation("stand");
+    return graph;
+  }
+
+  static GxArmatureAnimation& player(const Graph* graph) { return *graph->getArmature()->getAnimation(); }
+  static std::string playing(const Graph* graph) { return player(graph).getMovementName(); }
+  static Sprite& weapon(const Graph* graph) { return *graph->getArmature()->getBone("weapon")->getDisplay(); }
+
+  static Graph* findEffect(const Node* parent, int resId) {
+    for (Node* child : parent->getChildren()) {
+      auto* graph = dynamic_cast<Graph*>(child);
+      if (graph && graph->getResID() == resId) return graph;
+      if (Graph* below = findEffect(child, resId)) return below;
+    }
+    return nullptr;
+  }
+
+  /// The pictures below `node`, from left to right on the screen.
+  static std::vector<Sprite*> pictures(Node* node) {
+    std::vector<Sprite*> found;
+    if (auto* sprite = dynamic_cast<Sprite*>(node)) found.push_back(sprite);
+    for (Node* child : node->getChildren()) {
+      for (Sprite* sprite : pictures(child)) found.push_back(sprite);
+    }
+    std::sort(found.begin(), found.end(),
+              [](Sprite* a, Sprite* b) { return a->getWorldPosition().x < b->getWorldPosition().x; });
+    return found;
+  }
+
+  test::Stage mStage;
+};
+
+TEST_F(GraphTest, OnlyStandingAndRunningGoOnWhenAskedAgain) {
+  Graph* hero = standing();
+  const auto restarts = [&](const char* name, bool force) {
+    hero->runAnimation(name);
+    mStage.step(5);
+    hero->runAnimation(name, true, force);
+    return player(hero).getLoop() < GxProcessBase::kPlayingOnce;
+  };
+  EXPECT_FALSE(restarts("run", false));
+  EXPECT_TRUE(restarts("run", true));
+  EXPECT_TRUE(restarts("physical_1", false));
+  EXPECT_FLOAT_EQ(hero->getBoneAniTime("physical_1"), 0.4f);
+
+  hero->setIsNeedShow(false);
+  mStage.run(1);
+  EXPECT_FALSE(player(hero).getIsComplete());
+}
+
+TEST_F(GraphTest, TurnsAroundWithoutMirroringItsLabels) {
+  ResCfg::getCfg(kWarrior)->orient = 0;
+  Graph* hero = standing();
+  EXPECT_EQ(hero->getOrient(), ObjOrientation::Left);
+  Node* before = make<Node>();
+  Node* after = make<Node>();
+  hero->addChild(before, Graph::kVisibleChildTag, -20);
+  hero->setOrient(ObjOrientation::UpRight);
+  hero->addChild(after, Graph::kVisibleChildTag, 0);
+  hero->setOrient(ObjOrientation::Up);
+
+  EXPECT_TRUE(hero->isFlipx() && !hero->isFaceLeft());
+  EXPECT_EQ(before->getDepth(), -20);
+  EXPECT_EQ(before->getTransformToWorld().a, 1);
+  EXPECT_EQ(after->getTransformToWorld().a, 1);
+  hero->reverseOrient();
+  EXPECT_EQ(hero->getOrient(), ObjOrientation::UpLeft);
+  EXPECT_EQ(after->getTransformToWorld().a, 1);
+}
+
+TEST_F(GraphTest, BoxesStandOnThePosition) {
+  ResCfg::getCfg(kWarrior)->bbWidth = 40;
+  ResCfg::getCfg(kWarrior)->bbHeight = 100;
+  Graph* hero = standing();
+  hero->setPosition(100, 50);
+  EXPECT_EQ(hero->getBoundingBox(), Rect(80, 50, 40, 100));
+  EXPECT_EQ(hero->getCenterBoundingBox(), Rect(80, 0, 40, 100));
+  EXPECT_EQ(hero->getUpBoundingBox(), Rect(80, 180, 40, 10));
+}
+
+TEST_F(GraphTest, ATintEndsAndAFadeLasts) {
+  Graph* hero = standing();
+  hero->setOpacity(100);
+  hero->changeColorATime(0.2f, engine::color::kRed);
+  hero->rebuildArmature();
+  mStage.step();
+  EXPECT_EQ(hero->getSprite()->getColor(), engine::color::kRed);
+  mStage.run(0.3f);
+  EXPECT_EQ(hero->getSprite()->getColor(), engine::color::kWhite);
+  EXPECT_EQ(hero->getSprite()->getOpacity(), 100);
+}
+
+TEST_F(GraphTest, MissingFilesAndRowsAreReported) {
+  test::Faults faults;
+  ResCfg::getCfg(kMage)->path = "nobody";
+  EXPECT_EQ(standing(kMage)->getArmature()->getSkeletonName(), "jianshi-nan");
+  EXPECT_THAT(faults.take(), testing::HasSubstr("nobody.plist not exist"));
+  EXPECT_FALSE(standing(98765)->getArmature());
+  EXPECT_THAT(faults.take(), testing::HasSubstr("98765"));
+}
+
+TEST_F(GraphTest, WhatIsAskedOfALoadingSkeletonHappensWhenItArrives) {
+  ResCfg::getCfg(kWarrior)->needAsynload = true;
+  Rider* hero = standing();
+  hero->createRoleSkeletonDataCopy(0);
+  hero->changeCloth(BodyPart::Weapon, kFirstSword, ObjJob::Warrior);
+  hero->changeCloth(BodyPart::Weapon, kOrangeSword, ObjJob::Warrior);
+  hero->showRoleMountEffect(kWolfMount);
+  EXPECT_FALSE(hero->getArmature() || hero->isMounted());
+
+  ASSERT_TRUE(test::eventually([&] {
+    ThreadMessageHander::instance().update();
+    mStage.step();
+    return hero->getArmature() != nullptr;
+  }));
+  mStage.step(4);
+  EXPECT_EQ(playing(hero), "mount_stand");
+  EXPECT_EQ(weapon(hero).getImageName(), "jianshi-nan/weapon-orange.png");
+
+  hero->removeFromParent();
+  mStage.step(2);
+  EXPECT_FALSE(GxConnectionData::getConnectData("jianshi-nan"));
+}
+
+TEST_F(GraphTest, ANewBodyKeepsTheMountAndLetsGoOfTheOldSkeleton) {
+  Rider* hero = standing(kMage);
+  hero->createRoleSkeletonDataCopy(7);
+  hero->createRoleSkeletonDataCopy(7);
+  hero->showRoleMountEffect(kWolfMount);
+  const int children = hero->getChildCount();
+  hero->changeCloth(BodyPart::WholeBody, kWarriorGarb, ObjJob::Mage);
+  mStage.step(4);
+
+  EXPECT_EQ(weapon(hero).getImageName(), "jianshi-nan/weapon.png");
+  EXPECT_EQ(playing(hero), "mount_stand");
+  EXPECT_EQ(hero->getChildCount(), children);
+  EXPECT_FALSE(GxConnectionData::getConnectData("mage-boy"));
+}
+
+TEST_F(GraphTest, RidesWithWingsAndAnEnchantedWeapon) {
+  mStage.add<engine::ColorLayer>(engine::Color(104, 138, 110));
+  Rider* hero = standing();
+  hero->setPosition(560, 60);
+  hero->setScale(2);
+  hero->showWingsRefinementEffect(kWingGlow);
+  hero->startShowWingsEffect(kWings, ObjJob::Warrior, ObjSex::Boy);
+  hero->startWeaponEnchant(kEnchant);
+  EXPECT_EQ(playing(findEffect(hero, kWings)), "jsnan_stand");
+
+  hero->runAnimation("physical_1");
+  hero->showRoleMountEffect(kWolfMount);
+  EXPECT_EQ(playing(hero), "mount_stand");
+  hero->runAnimation("run");
+  mStage.step(7);
+  mStage.savePng("graph-rider.png");
+  EXPECT_EQ(hero->getAnimationName(), "run");
+  EXPECT_EQ(playing(hero->getMountEffect()), "run");
+  EXPECT_EQ(playing(findEffect(hero, kWings)), "jsnan_mount_run");
+  EXPECT_EQ(playing(findEffect(hero, kWingGlow)), "jsnan_play");
+  EXPECT_EQ(hero->mSpeed, 360);
+  EXPECT_GT(hero->getSprite()->getParent()->getPositionY(), 40);
+  EXPECT_LT(findEffect(hero, kEnchant)->getWorldPosition().distanceTo(weapon(hero).getWorldPosition()), 8);
+
+  hero->stopWingsRefinementEffect();
+  hero->stopRoleMountEffect();
+  EXPECT_EQ(playing(hero), "run");
+  EXPECT_EQ(hero->getSprite()->getParent()->getPosition(), Point());
+  EXPECT_EQ(hero->mSpeed, 0);
+  EXPECT_FALSE(findEffect(hero, kWingGlow));
+
+  Rider* slime = standing(kSlime);
+  slime->showRoleMountEffect(kWolfMount);
+  EXPECT_FALSE(slime->isMounted() || slime->getMountEffect());
+}
+
+TEST_F(GraphTest, LabelsFollowTheBodyInFront) {
+  Graph* hero = standing();
+  Graph* first = standing(kSlime);
+  Graph* second = standing(kMage);
+  Node* label = make<Node>();
+  hero->addChild(label, Graph::kVisibleChildTag, -20);
+  hero->startChangeBody(first);
+  hero->startChangeBody(second);
+  hero->setPosition(30, 40);
+  hero->setOrient(ObjOrientation::Left);
+  hero->runAnimation("run");
+  EXPECT_EQ(label->getWorldPosition(), Point(30, 40));
+  EXPECT_EQ(playing(second), "run");
+  EXPECT_FALSE(hero->isVisible() || first->isVisible());
+
+  hero->endChangeBody(first);
+  hero->endChangeBody(first);
+  EXPECT_EQ(hero->getCurNewBody(), second);
+  hero->endChangeBody(second);
+  EXPECT_TRUE(hero->isVisible() && !hero->isTransformed());
+  EXPECT_EQ(label->getParent(), hero);
+  EXPECT_EQ(label->getDepth(), 0);
+  EXPECT_EQ(label->getTransformToWorld().a, 1);
+}
+
+TEST_F(GraphTest, TheAttackLightPlaysAlongAndLeavesWithItsOwner) {
+  Game::mObjLayer = mStage.add<ObjLayer>();
+  Graph* hero = standing();
+  hero->setOrient(ObjOrientation::Left);
+  hero->loadAttackLight(ObjType::SkillEffect, 0);
+  hero->loadAttackLight(ObjType::SkillEffect, 0);
+  ASSERT_EQ(Game::mObjLayer->getChildCount(), 1);
+  const Graph* light = hero->getAttackLights();
+  EXPECT_TRUE(light->isFaceLeft());
+
+  hero->runAnimation("physical_10");
+  EXPECT_FALSE(light->isVisible());
+  hero->runAnimation("physical_2");
+  EXPECT_TRUE(light->isVisible());
+  mStage.run(0.5f);
+  EXPECT_FALSE(light->isVisible());
+
+  hero->removeFromParent();
+  mStage.step(2);
+  EXPECT_EQ(std::exchange(Game::mObjLayer, nullptr)->getChildCount(), 0);
+}
+
+TEST_F(GraphTest, TemporaryIdsWrapAround) {
+  int id = 0;
+  while (id != -10'000) id = Graph::generateTempInstanceID();
+  EXPECT_EQ(Graph::generateTempInstanceID(), -1);
+}
+
+TEST_F(GraphTest, AScreenEffectRemovesItselfOnlyWhenAskedTo) {
+  const engine::Weak<UIEffect> passing = mStage.add<UIEffect>(ObjType::UIEffect, kSparkle, 0, true);
+  const engine::Weak<UIEffect> staying = mStage.add<UIEffect>(ObjType::UIEffect, kSparkle, 0, false);
+  passing->runAnimation("play");
+  staying->runAnimation("play");
+  mStage.run(1);
+  EXPECT_FALSE(passing);
+  EXPECT_TRUE(staying);
+}
+
+TEST_F(GraphTest, ADamageNumberIsCentredReadsLeftToRightAndRises) {
+  Graph* victim = standing(kSlime);
+  victim->setPosition(500, 200);
+  victim->setOrient(ObjOrientation::Left);
+  auto* effect = make<WordNumberEffect>(ObjType::WordNumberEffect, kBattleNumber, 0);
+  effect->setWordAndNumber(HitType::Critical, -905, EffectWordColor::Red);
+  victim->addChild(effect, Graph::kVisibleChildTag, 0);
+  EXPECT_FALSE(effect->isVisible());
+
+  const std::vector<Sprite*> shown = pictures(effect);
+  std::vector<std::string> names;
+  for (const Sprite* picture : shown) names.push_back(picture->getImageName());
+  ASSERT_THAT(names, ElementsAre("crit_zn.png", "Red/Red_dec.png", "Red/Red_9.png", "Red/Red_0.png", "Red/Red_5.png"));
+  EXPECT_EQ(shown[2]->getWorldBoundingBox().maxX() - shown[3]->getWorldBoundingBox().minX(), 8);
+  EXPECT_EQ(shown.front()->getWorldBoundingBox().minX() + shown.back()->getWorldBoundingBox().maxX(), 2 * 500);
+
+  effect->startEffect();
+  mStage.step(29);
+  mStage.savePng("graph-number.png");
+  EXPECT_NEAR(effect->getPositionY(), 95, 4);
+
+  auto* combo = make<StaticNumberEffect>(25, EffectWordColor::Yellow);
+  EXPECT_EQ(combo->getLength(), 2 * pictures(combo).at(0)->getContentSize().width);
+}
+
+TEST_F(GraphTest, TheViewerGoesRoundAllMovements) {
+  auto* viewer = mStage.add<HelloWorld>();
+  const std::vector<std::string> names = viewer->getAllAnimationNames();
+  ASSERT_GT(names.size(), 10u);
+  for (std::size_t touches = 1; touches <= names.size(); ++touches) {
+    mStage.tap({400, 200});
+    EXPECT_EQ(viewer->getArmature()->getAnimation()->getMovementName(), names[touches % names.size()]);
+  }
+  mStage.savePng("skeleton-viewer.png");
+}
+
+}  // namespace
