@@ -50,7 +50,8 @@ class Playback : public test::Skeletons, public GxBoneAnimationEventListener {
 
 TEST_F(Playback, EasesIntoAMovementAndEndsItOnce) {
   play(build(kArm, R"(<mov name="swing" dr="6" to="2" drTW="5">
-                        <b name="arm"><f dr="2" x="100"/><f dr="3" x="120"/><f x="150"/></b></mov>)"), "swing");
+                        <b name="arm"><f dr="2" x="100"/><f dr="3" x="120"/><f x="150"/></b></mov>)"),
+       "swing");
   // Half of the transition is sin(45°); its two frames count towards the pass.
   EXPECT_THAT(trace(7), follows({70.71, 120, 130, 140, 150, 150, 150}));
   EXPECT_THAT(mEvents, ElementsAre("swing 1 at 2", "swing 2 at 5"));
@@ -58,13 +59,15 @@ TEST_F(Playback, EasesIntoAMovementAndEndsItOnce) {
 
 TEST_F(Playback, ALongLastKeyFrameLeadsBackTowardsTheFirst) {
   play(build(kArm, R"(<mov name="swing" dr="10" to="1" drTW="9">
-                        <b name="arm"><f dr="2"/><f dr="3"/><f dr="5" x="100"/></b></mov>)"), "swing");
+                        <b name="arm"><f dr="2"/><f dr="3"/><f dr="5" x="100"/></b></mov>)"),
+       "swing");
   EXPECT_NEAR(trace(12).back(), 20, kTolerance);
 }
 
 TEST_F(Playback, LoopsReportsEachPassOnceAndPauses) {
   play(build(kArm, R"(<mov name="run" dr="4" to="1" drTW="4" lp="1">
-                        <b name="arm"><f dr="2"/><f dr="2" x="20"/></b></mov>)"), "run");
+                        <b name="arm"><f dr="2"/><f dr="2" x="20"/></b></mov>)"),
+       "run");
   EXPECT_THAT(trace(9), follows({10, 20, 10, 0, 10, 20, 10, 0, 10}));
   EXPECT_THAT(mEvents, ElementsAre("run 1 at 1", "run 3 at 4", "run 3 at 8"));
 
@@ -79,7 +82,8 @@ TEST_F(Playback, LoopsReportsEachPassOnceAndPauses) {
 
 TEST_F(Playback, ADelayedBoneStartsPartWay) {
   play(build(kArm, R"(<mov name="run" dr="40" to="2" drTW="40" lp="1">
-                        <b name="arm" dl="0.25"><f dr="20"/><f dr="20" x="200"/></b></mov>)"), "run");
+                        <b name="arm" dl="0.25"><f dr="20"/><f dr="20" x="200"/></b></mov>)"),
+       "run");
   const std::vector<float> xs = trace(3);
   EXPECT_NEAR(xs[0], 70.71, kTolerance);  // on the way to frame 30, where x is 100
   EXPECT_NEAR(xs[2], 90, kTolerance);
@@ -120,7 +124,8 @@ TEST_F(Playback, BonesComposeThroughTheirParents) {
              R"(<mov name="pose" dr="1" to="1">
                   <b name="arm"><f kX="30" kY="30"/></b>
                   <b name="hand"><f x="10" cX="2" alpha="0.4" z="3"/></b>
-                  <b name="stray"><f rotation="30"/></b></mov>)"), "pose");
+                  <b name="stray"><f rotation="30"/></b></mov>)"),
+       "pose");
   trace(1);
   EXPECT_THAT(sprite("hand").getPosition(), IsAt(100, 10));
   const auto axis = [this](const char* bone, Point direction) {
@@ -138,7 +143,8 @@ TEST_F(Playback, BonesComposeThroughTheirParents) {
 TEST_F(Playback, KeyFramesSwapImagesAndHideBones) {
   play(build(kArm + std::string("<b name='idle' bi='fist'/>"),
              R"(<mov name="punch" dr="7" to="1" drTW="6"><b name="arm">
-                  <f dr="2"/><f dr="2" img="fist" x="20"/><f dr="2" x="40"/><f x="90" hide="1"/></b></mov>)"), "punch");
+                  <f dr="2"/><f dr="2" img="fist" x="20"/><f dr="2" x="40"/><f x="90" hide="1"/></b></mov>)"),
+       "punch");
   const engine::Sprite* arm = &sprite("arm");
   trace(1);
   EXPECT_EQ(arm->getImageName(), "limb.png");
@@ -161,11 +167,11 @@ TEST_F(Playback, TheListenerMayRemoveTheArmatureAndTheStoreMayBeCleared) {
 }
 
 TEST_F(Playback, ClothesChangeOnOneCopyAlone) {
-  GxArmature* bystander = build(
-      "<b name='weapon' bi='sword-green'/>",
-      R"(<mov name="stand" dr="40" to="1" drTW="40" lp="1"><b name="weapon">
+  GxArmature* bystander =
+      build("<b name='weapon' bi='sword-green'/>",
+            R"(<mov name="stand" dr="40" to="1" drTW="40" lp="1"><b name="weapon">
            <f dr="20" img="sword-green"/><f dr="20" img="sword-green" x="200"/></b></mov>)",
-      "<armature name='-weapon'><b name='w' bi='sword-green'/><b name='w' bi='sword-blue'/></armature>");
+            "<armature name='-weapon'><b name='w' bi='sword-green'/><b name='w' bi='sword-blue'/></armature>");
   write("armoury", "<armature name='-weapon'><b name='w' bi='axe-great'/></armature>");
   GxConnectionData::addSkeletonData("armoury.xml");
   GxConnectionData::addRoleSkeletonData(7, "knight");

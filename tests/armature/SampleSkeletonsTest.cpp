@@ -2,8 +2,8 @@
 
 #include "armature/GxArmature.h"
 #include "armature/GxConnectionData.h"
-#include "config/world/ResCfg.h"
 #include "config/TableFiles.h"
+#include "config/world/ResCfg.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/sprites/FrameCache.h"
 #include "support/Stage.h"
@@ -87,31 +87,45 @@ TEST_F(SampleSkeletons, EveryRowHasItsMovementAndEveryMovementCanStart) {
 TEST_F(SampleSkeletons, HeroesHaveAllTheirMovements) {
   contactSheet("skeletons-heroes.png",
                {"jianshi-nan", "warrior-girl", "mage-boy", "mage-girl", "assassin-boy", "assassin-girl", "eragon-boy"},
-               {{"stand", 4}, {"run", 3}, {"physical_1", 3}, {"physical_2", 7}, {"physical_3", 9}, {"physical_4", 12},
-                {"skill_1", 10}, {"skill_3", 10}, {"bruise", 4}, {"fell", 6}, {"dead", 30}, {"mount_run", 4}});
+               {{"stand", 4},
+                {"run", 3},
+                {"physical_1", 3},
+                {"physical_2", 7},
+                {"physical_3", 9},
+                {"physical_4", 12},
+                {"skill_1", 10},
+                {"skill_3", 10},
+                {"bruise", 4},
+                {"fell", 6},
+                {"dead", 30},
+                {"mount_run", 4}});
 }
 
 TEST_F(SampleSkeletons, CreaturesHaveAllTheirMovements) {
   contactSheet("skeletons-creatures.png",
                {"moss-slime", "ogre-chief", "goblin-raider", "dusk-wolf", "ember-fox", "frost-fox", "storm-owl"},
-               {{"stand", 4}, {"run", 3}, {"run", 10}, {"physical_1", 8}, {"physical_1", 12}, {"bruise", 4},
-                {"fell", 6}, {"dead", 30}});
+               {{"stand", 4},
+                {"run", 3},
+                {"run", 10},
+                {"physical_1", 8},
+                {"physical_1", 12},
+                {"bruise", 4},
+                {"fell", 6},
+                {"dead", 30}});
 }
 
 TEST_F(SampleSkeletons, TownsfolkAndEffectsPlay) {
   const struct {
     const char* skeleton;
     Moment moment;
-  } exhibits[] = {{"elder-rowan", {"stand", 4}},        {"captain-mira", {"physical_1", 10}},
-                  {"portal", {"stand", 9}},             {"effect-hit", {"play", 3}},
-                  {"effect-death", {"play", 9}},        {"effect-level-up", {"play", 20}},
-                  {"effect-slash", {"play", 10}},       {"effect-fireball", {"play", 3}},
-                  {"effect-aura", {"play", 9}},         {"effect-stun", {"play", 4}},
-                  {"effect-sparkle", {"play", 7}},      {"effect-knock-out", {"play", 12}},
-                  {"effect-ring", {"play", 4}},         {"effect-frost", {"play", 25}},
-                  {"effect-waiting", {"play", 4}},      {"light-warrior", {"physical_1", 6}},
-                  {"light-mage", {"physical_2", 6}},    {"light-assassin", {"physical_3", 8}},
-                  {"light-eragon", {"physical_4", 12}}, {"wings-dawn", {"jsnan_stand", 4}}};
+  } exhibits[] = {
+      {"elder-rowan", {"stand", 4}},        {"captain-mira", {"physical_1", 10}}, {"portal", {"stand", 9}},
+      {"effect-hit", {"play", 3}},          {"effect-death", {"play", 9}},        {"effect-level-up", {"play", 20}},
+      {"effect-slash", {"play", 10}},       {"effect-fireball", {"play", 3}},     {"effect-aura", {"play", 9}},
+      {"effect-stun", {"play", 4}},         {"effect-sparkle", {"play", 7}},      {"effect-knock-out", {"play", 12}},
+      {"effect-ring", {"play", 4}},         {"effect-frost", {"play", 25}},       {"effect-waiting", {"play", 4}},
+      {"light-warrior", {"physical_1", 6}}, {"light-mage", {"physical_2", 6}},    {"light-assassin", {"physical_3", 8}},
+      {"light-eragon", {"physical_4", 12}}, {"wings-dawn", {"jsnan_stand", 4}}};
   constexpr int kColumns = 5;
   int index = 0;
   for (const auto& [skeleton, moment] : exhibits) {

@@ -17,7 +17,8 @@ TEST_F(SkeletonData, ConvertsTheFilesValues) {
   write("knight", R"(
     <armature name="body"><b name="arm" bi="limb" parent="chest" x="30" y="5" z="2.7" kX="10" kY="20"/></armature>
     <armature name="--hair"><b name="first" bi="fist"/></armature>
-    <armature name="-hair"><b name="second" bi="fist"/></armature>)", R"(
+    <armature name="-hair"><b name="second" bi="fist"/></armature>)",
+        R"(
     <animation name="body">
       <mov name=" run " dr="6" to="2" drTW="12" lp="1" twE="NaN">
         <b name="arm" sc="2" dl="0.25"><f dr="2" y="4" cX="3" kY="15" alpha="0.5"/><f hide="1"/><f dr="3" hide="0"/></b>
@@ -61,9 +62,9 @@ TEST_F(SkeletonData, RefusesABadFileByNameAndStaysEmpty) {
   Md5VerifyCfg::allFileAndMd5s["tampered.xml"] = md5("another file");
 
   const std::pair<std::string, std::string> cases[] = {
-      {"cut", "corrupt"},        {"empty", "corrupt"},        {"pictureless", "unknown image \"nothing\""},
-      {"nameless", "no name"},   {"backwards", "negative"},   {"endless", "out of range"},
-      {"tampered", "checksum"},  {"absent", "checksum"}};
+      {"cut", "corrupt"},       {"empty", "corrupt"},      {"pictureless", "unknown image \"nothing\""},
+      {"nameless", "no name"},  {"backwards", "negative"}, {"endless", "out of range"},
+      {"tampered", "checksum"}, {"absent", "checksum"}};
   for (const auto& [name, reason] : cases) {
     test::Faults faults;
     Store::addSkeletonData(name + ".xml");

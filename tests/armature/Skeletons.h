@@ -33,7 +33,8 @@ class Skeletons : public testing::Test {
         <SubTexture name="sword-green" pX="0" pY="0" width="10" height="10"/>
         <SubTexture name="sword-blue" pX="5" pY="5" width="10" height="10"/>
         <SubTexture name="axe-great" pX="0" pY="10" width="10" height="10"/>
-      </TextureAtlas><armatures>)" + armatures + "</armatures><animations>" + animations + "</animations></skeleton>");
+      </TextureAtlas><armatures>)" +
+                        armatures + "</armatures><animations>" + animations + "</animations></skeleton>");
   }
 
   void writeFile(const std::string& name, const std::string& xml) {
