@@ -28,6 +28,9 @@ class AudioManager {
   static void pauseAllEffect();
   static void resumeAllEffect();
 
+  static inline int sWinAudioID = 11;
+  static inline int sLoseAudioID = 12;
+  static inline int mBackgroundMusicIndex = 0;  ///< the music that was chosen for the current scene
   static inline bool mIsPlayBackgroundMusic = true;
   static inline bool mIsPlayEffectMusic = true;
 };

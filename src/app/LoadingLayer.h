@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/GameMgr.h"
+#include "common/Clock.h"
 #include "common/ThreadMessage.h"
 #include "engine/scene/Layer.h"
 
@@ -36,6 +37,8 @@ class LoadingLayer : public engine::Layer, public ThreadDelegateProtocol {
   void recieveThreadMessage(ThreadMessage& message) override;
 
   void progressUp(int percent);
+  /// Seconds since it was made.
+  float getElapsedTime() const { return static_cast<float>(Clock::monotonicSeconds() - mMadeAt); }
 
   // The overlay's steps.
 
@@ -75,6 +78,7 @@ class LoadingLayer : public engine::Layer, public ThreadDelegateProtocol {
   void asyncLoading();
 
   LoadingType mType;
+  double mMadeAt = Clock::monotonicSeconds();
   engine::Label* mProgressLabel = nullptr;
   engine::Label* mTipsLabel = nullptr;
   engine::ProgressBar* mProgressBar = nullptr;

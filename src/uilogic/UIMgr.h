@@ -108,7 +108,7 @@ class UIMgr {
 
   // Show operations. Each is a few lines over show(), and is defined beside its screen.
 
-  void showBattleDialog(int dialogId, int value, DialogState state);
+  void showBattleDialog(int speakerId, int dialogId, DialogState state);
   void showChannelSelect();
   void showFail(const std::string& text, int mode);
   void showLevelChooseDialog(int copyId);

@@ -131,7 +131,7 @@ TEST_F(Screens, MistakesAreNamedAndSurvived) {
   EXPECT_EQ(faults.take(), "");
 }
 
-TEST_F(Screens, DISABLED_OneHudAtATimeAndTheCountdownStartsPlay) {
+TEST_F(Screens, OneHudAtATimeAndTheCountdownStartsPlay) {
   ui.townMode();
   ui.townMode();
   ui.show<Full>();

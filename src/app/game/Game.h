@@ -267,6 +267,8 @@ class Game : public Layer, public GameManagers {
   void createUI();
   void startNewbieFight();
   void releaseShared();
+  void abandonEntry();
+  void finishLoading();
   void startScene(SceneType type);
   void followCamera(float dt, float left, float right);
 

@@ -46,6 +46,12 @@ enum class SceneType : int {
 };
 using eSceneType = SceneType;
 
+/// Whether the server drives the fights of such a scene.
+constexpr bool isSynchronised(SceneType type) {
+  return (type >= SceneType::SyncPvp && type <= SceneType::SyncTeamCopy) || type == SceneType::ZodiacCopy ||
+         type == SceneType::DailyPvp;
+}
+
 /// The name under which the dungeon table groups the rows of a scene type; empty for a type without dungeon rows.
 std::string getSceneNameBySceneType(SceneType type);
 

@@ -1,0 +1,308 @@
+#include <algorithm>
+
+#include "app/AudioManager.h"
+#include "app/GameMgr.h"
+#include "app/game/Game.h"
+#include "common/Clock.h"
+#include "common/StringTokenizer.h"
+#include "config/system/GameCfg.h"
+#include "config/world/NewbieCfg.h"
+#include "config/world/PortalCfg.h"
+#include "config/world/SceneCfg.h"
+#include "core/combat/SkillAction.h"
+#include "core/combat/SoulStarSkillMod.h"
+#include "core/object/PetMonster.h"
+#include "core/object/Portal.h"
+#include "core/object/SceneManager.h"
+#include "core/role/MainRole.h"
+#include "features/wardrobe/WardrobeMgr.h"
+#include "graph/MapLayer.h"
+#include "protocol/messages/Copy.h"
+#include "protocol/messages/Dungeon.h"
+#include "protocol/messages/PetCopy.h"
+#include "protocol/messages/Session.h"
+#include "protocol/records/Role.h"
+#include "tcp/Tcp.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/DialogState.h"
+
+namespace {
+
+constexpr int kCountDownSeconds = 3;  // the copy's clock runs during the count-down, which the player is not charged
+constexpr int kFloorCleared = 0;
+constexpr int kCopyPassed = 2;
+
+void endAllSkills() {
+  SkillAction::clearAllSkillAction();
+  Game::clearNoOverlapActions();
+}
+
+bool enemiesRemain(const MainRole& role, const Scene& scene) {
+  const std::vector<LivingObject*> enemies = scene.getAreaCanAttackObjs(&role, role.getGroupInfor(), false);
+  return std::any_of(enemies.begin(), enemies.end(), [](const LivingObject* enemy) { return !enemy->isDead(); });
+}
+
+void walkOn(LivingObject* creature) {
+  if (creature && !creature->isDead()) creature->walkToStrongly(Game::mMapLayer->getNextAreaPoint(), "run");
+}
+
+void moveOn(SceneType type) {
+  if (type == SceneType::KingsWarBreakingOut) return;  // one long run, in which the player keeps the controls
+
+  Game::setState(GameState::MovingOn);
+  endAllSkills();
+  if (type == SceneType::PetEliteCopy) {
+    // TODO(PetEliteMgr::getCurPetList, PetEliteMgr::getPetBeFight): walkOn() each pet of the line-up.
+  } else {
+    walkOn(Game::mMainRole);
+    // TODO(PetAdventureMgr): in a PetAdventure its fighting pet walks in place of this one.
+    if (PetMonster* pet = Game::mMainRole->getPet()) {
+      pet->mAiTarget = nullptr;
+      walkOn(pet);
+    }
+  }
+  if (Role* partner = Game::mFriendRole; partner && type == SceneType::HireCopy) {
+    walkOn(partner);
+    walkOn(partner->getPet());
+  }
+  uiMgr().showGoGo();
+}
+
+void rateRun() {
+  Game::mNowTime = Clock::now();
+  Game::mMainRole->setPassTime(static_cast<int>(Game::mNowTime - Game::mUsedTime) - kCountDownSeconds);
+  Game::mMainRole->calcBattleStar();
+}
+
+bool hasNextFloor() {
+  const SceneCfgDef* scene = SceneCfg::getCfg(Game::mMainRole->getSceneID());
+  return scene && scene->hasPortal;
+}
+
+template <typename Request>
+void reportFloor() {
+  Request request;
+  request.result = hasNextFloor() ? kFloorCleared : kCopyPassed;
+  request.sceneId = Game::mMainRole->getSceneID();
+  request.monstersKilled = Game::mMainRole->getMonsterDeadNum();
+  Tcp::send(request);
+}
+
+/// For the copies that may end with a quest's dialog.
+void passAfterDialog(SceneType type) {
+  // TODO(RoleQuestMgr::checkHasCopyQuestDialog): with a dialog for this scene at stage 1, show it with
+  // DialogState::PassLevel and return.
+  switch (type) {
+    case SceneType::NormalCopy:
+    case SceneType::EliteCopy:
+    case SceneType::HireCopy:
+    case SceneType::BlueprintCopy:
+    case SceneType::PetEliteCopy:
+    case SceneType::PetAdventure: Game::passLevel(); break;
+    // TODO(VientianeTowerCopyMgr::reqEnterVientianeTowerResult): call it with (1, 0) in a VientianeTower.
+    default: break;
+  }
+}
+
+void reportVictory(SceneType type) {
+  switch (type) {
+    case SceneType::Dungeon: reportFloor<req_finish_dungecopy>(); break;
+    case SceneType::FriendDungeon: reportFloor<req_finish_friend_dunge>(); break;
+    case SceneType::PetDungeon:
+      reportFloor<req_finish_pet_dunge>();
+      if (hasNextFloor()) Game::checkOpenPortal(Game::mMainRole->getSceneID(), 0);
+      break;
+    case SceneType::MysticalCopy:
+      rateRun();
+      // TODO(MysticalCopyMgr::allMonsterClear): call it.
+      break;
+    case SceneType::FamousDungeon:
+      // TODO(FamousDungeMgr::famousDungeWin): call it, and finish the hall's quest of this wave if there is one.
+      break;
+    case SceneType::Arena:
+      // TODO(PvPMgr::reqPvpResult): call it with true; reqFirstPvpResult instead under the tutorial's first-PvP flag,
+      // which is then cleared.
+      break;
+    case SceneType::TortureCopy:
+      // TODO(TortureCopyMgr::reqTortureCopyResult): call it with true.
+      break;
+    case SceneType::CrossServerWar:
+      // TODO(CrossServiceWarMgr::reqCSResult): call it with true.
+      break;
+    case SceneType::DragonTrial:
+      // TODO(DragonTrialMgr::reqLeaveDragonTrialCopy): call it with 1 and the damage dealt.
+      break;
+    case SceneType::Challenge:
+      // TODO(ChallengeMgr::monsterWaveCleared): call it.
+      break;
+    case SceneType::DefendStatue:
+      // TODO(DefendStatueMgr::monsterWaveCleared): call it.
+      break;
+    case SceneType::PetArena:
+      // TODO(PetArenaMgr::petArenaWin): call it.
+      break;
+    case SceneType::KingsWarBreakingOut:
+    case SceneType::KingsWarThird:
+    case SceneType::KingsWarFourth:
+      // TODO(KingsWarsMgr::reqKingswarBattleResult): call it with true.
+      break;
+    default: passAfterDialog(type);
+  }
+}
+
+void reportPass(const MainRole& role, SceneType type) {
+  if (type == SceneType::PetEliteCopy) {
+    // TODO(PetEliteMgr::reqLeavePetEliteCopy): call it with (true, star, scene, monsters killed).
+  } else if (type == SceneType::PetAdventure) {
+    // TODO(PetAdventureMgr::reqFinishPetAdventureCopy): call it with (scene, star, monsters killed, 1, its own flag),
+    // and finish the pet-adventure quest if there is one.
+  } else {
+    req_finishcopy request;
+    request.sceneId = role.getSceneID();
+    request.stars = role.getStar();
+    request.maxCombo = role.getMaxHitStatistics();
+    request.monstersKilled = role.getMonsterDeadNum();
+    request.outcome = kCopyPassed;
+    Tcp::send(request);
+  }
+}
+
+void recordPass(MainRole& role, SceneType type) {
+  const int sceneId = role.getSceneID();
+  if (type == SceneType::NormalCopy) {
+    role.setLastFinishCopy(std::max(role.getLastFinishCopy(), sceneId));
+    // TODO(RoleQuestMgr): finish this scene's copy, copy-star (getStar) and copy-combo (getMaxHitStatistics) quests.
+  } else if (type == SceneType::EliteCopy) {
+    role.mFinishedEliteCopies.insert(sceneId);
+    // TODO(RoleQuestMgr): finish this scene's elite-copy quest, if there is one.
+  }
+  // TODO(SweepMgr::addFinishCopy): record a HireCopy or BlueprintCopy.
+  // TODO(MakeprintMgr::insterHasCompleteCopy): record a BlueprintCopy.
+}
+
+int ownBody() {
+  const obj_role& record = GameMgr::mRoleData;
+  if (record.townFashionId > 0) return record.townFashionId;
+  return record.bodyId > 0 ? record.bodyId : Game::mWardrobeMgr->getCurrentBodyFashion();
+}
+
+Portal* findPortal(const Scene& scene, int portalId) {
+  for (GameObject* portal : scene.getObjsByType(ObjType::Portal)) {
+    if (portal->getTpltID() == portalId) return static_cast<Portal*>(portal);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void Game::nextArea() {
+  mIsAreaReached = true;
+  const Scene* scene = mMainRole->getScene();
+  if (!scene || enemiesRemain(*mMainRole, *scene)) return;
+
+  const SceneType type = getMainRoleSceneType();
+  if (mMapLayer->goNextArea()) return moveOn(type);
+
+  if (type == SceneType::Newbie) {
+    newBieFightingEnd();
+  } else {
+    endAllSkills();
+    if (mState == GameState::Lost) return;
+    uiMgr().closeCommonDialog();
+    mState = GameState::Won;
+    reportVictory(type);
+  }
+  const bool wavesFollow = type == SceneType::DefendStatue || type == SceneType::Challenge;
+  if (!wavesFollow) AudioManager::playAudio(AudioManager::sWinAudioID);
+}
+
+void Game::passLevel() {
+  MainRole& role = *mMainRole;
+  mState = GameState::Won;
+  rateRun();
+  if (GameCfg::isOffline()) {
+    uiMgr().showPass(role.getSceneID(), role.getPassTime(), role.getMaxHitStatistics(), role.getBeHitStatistics(), true,
+                     true);
+    role.ResetBeHitStatistic();
+    return;
+  }
+  role.RolesAIStop();
+  reportPass(role, role.getSceneType());
+  recordPass(role, role.getSceneType());
+}
+
+void Game::newBieFightingEnd() {
+  MainRole& role = *mMainRole;
+  endAllSkills();
+  uiMgr().closeCommonDialog();
+  mState = GameState::Won;
+
+  // All that was lent goes back.
+  if (PetMonster* pet = role.getPet()) {
+    role.setPet(nullptr);
+    pet->setIsBattlePet(false);
+    SceneManager::objLeaveScene(pet);
+    role.deleteAllPets();
+  }
+  role.changeCloth(BodyPart::WholeBody, ownBody());
+  role.stopWeaponEnchant();
+  role.setEnchantLvl(0);
+  role.stopShowWingsEffect();
+  uiMgr().showNewbie(false);
+
+  req_select_role request;
+  request.roleId = mainRoleID;
+  request.deviceId = GameMgr::getDeviceId();
+  Tcp::send(request);
+}
+
+void Game::copyBackToTown() {
+  MainRole& role = *mMainRole;
+  role.mSoulStarSkillMod->clearBuff();
+  if (PetMonster* pet = role.getPet()) pet->mSoulStarSkillMod->clearBuff();
+  role.clearHitStat();
+  role.shotDownShowDeathDialog();
+
+  if (role.getSceneType() == SceneType::NormalCopy) {
+    const StringTokenizer town(SceneCfg::getCfg(role.getSceneID())->townInfo, ";*");
+    // A row that names no town must not strand the player.
+    if (SceneCfg::getCfg(town.integer(0))) return enterScene(town.integer(0), {town.integer(1), town.integer(2)});
+  }
+  // TODO(PetEliteMgr::getCurPetList): in a PetEliteCopy, each pet of the line-up flinches again; all but the battle pet
+  // stop their AI, leave the scene, get their bone animation back and lose their cool-downs and regeneration.
+  // TODO(PetAdventureMgr): in a PetAdventure, have it enable its fighting pet's bone animation again.
+  if (const SceneCfgDef* town = SceneCfg::getCfg(mLastTownId)) enterScene(mLastTownId, {town->bornX, town->bornY});
+}
+
+void Game::checkOpenPortal(int sceneId, int value) {
+  const Scene* scene = SceneManager::getScene(sceneId);
+  if (!scene) return;
+
+  std::vector<int> portalIds;
+  PortalCfg::findPortalsForSceneID(sceneId, &portalIds);
+  for (int portalId : portalIds) {
+    Portal* portal = findPortal(*scene, portalId);
+    if (portal && (portal->mIsShow != 0 ? value >= portal->mIsShow : value == 0)) portal->setVisible(true);
+  }
+}
+
+void Game::stopCutScene() {
+  // TODO(MysticalCopyMgr::isRandomMonsterInArea): in a MysticalCopy with one in the area, call beginReciprocal.
+  if (getMainRoleSceneType() != SceneType::Newbie) return;
+
+  mState = GameState::CutScene;
+  if (const NewbieCfgDef* row = NewbieCfg::getCfg(static_cast<int>(mMainRole->getJob()))) {
+    uiMgr().showBattleDialog(row->targetid, row->nextareardialogid, DialogState::ResumePlay);
+  }
+}
+
+void Game::clearNoOverlapActions() {
+  const Scene* scene = mMainRole ? mMainRole->getScene() : nullptr;
+  if (!scene || mainRoleIsInTown()) return;
+
+  for (const auto& [id, object] : scene->getAllObjInScene()) {
+    if (!object->isLivingObject()) continue;
+    auto* creature = static_cast<LivingObject*>(object);
+    if (!creature->isDead()) creature->removeAllNoOverlapAction();
+  }
+}

@@ -1,0 +1,193 @@
+#include "app/game/Game.h"
+#include "app/game/SceneFighters.h"
+#include "config/world/NpcCfg.h"
+#include "config/world/PortalCfg.h"
+#include "core/object/Monster.h"
+#include "core/object/NPC.h"
+#include "core/object/ObjMgr.h"
+#include "core/object/Portal.h"
+#include "core/role/MainRole.h"
+#include "core/role/OtherRoleMgr.h"
+#include "engine/base/Diagnostics.h"
+#include "engine/sprites/Sprite.h"
+#include "graph/MapLayer.h"
+#include "graph/MapObject.h"
+
+namespace {
+
+constexpr int kNpcNameOffset = 7;
+constexpr engine::Color kNpcNameColor{255, 255, 0};
+
+/// The object's picture, stretched over its rectangle.
+engine::Sprite* addBackdrop(const Game::MapObject& object, engine::Node& layer) {
+  const engine::Rect place = mapRect(object);
+  auto* sprite = engine::make<engine::Sprite>(mapText(object, "name") + ".png");
+  const engine::Size image = sprite->getContentSize();
+  sprite->setAnchorPoint({0, 0});
+  sprite->setPosition(place.origin);
+  sprite->setScale(place.size.width / image.width, place.size.height / image.height);
+  layer.addChild(sprite);
+  return sprite;
+}
+
+/// The monster that the object names, initialised but not yet in the scene; null without a row.
+Monster* makeMonster(const Game::MapObject& object) {
+  const int monsterId = mapNumber(object, "name");
+  const MonsterCfgDef* row = requireMonsterRow(monsterId);
+  if (!row) return nullptr;
+
+  auto* monster = ObjMgr::createAs<Monster>(ObjType::Monster, row->resID);
+  monster->MonsterInit(monsterId);
+  return monster;
+}
+
+}  // namespace
+
+void Game::createSingleBG(const MapObject& object) { mMapLayer->addBgSprite(addBackdrop(object, *mBackgroundLayer)); }
+
+void Game::createSingleMG(const MapObject& object) { mMapLayer->addMgSprite(addBackdrop(object, *mMiddlegroundLayer)); }
+
+void Game::createSingleMonster(const MapObject& object) {
+  const SceneType type = getMainRoleSceneType();
+  if (type == SceneType::SyncTeamCopy || type == SceneType::ZodiacCopy) {
+    // The server sends these monsters; the map only tells which models will be needed.
+    // TODO(SyncFightingMgr): unless its model cache holds the resID of requireMonsterRow(mapNumber(object, "name")),
+    // make a Graph of it (ObjType::UIEffect), load its animation, add it to mMapLayer and cache it.
+    return;
+  }
+  if (Monster* monster = makeMonster(object)) releaseMonster(*monster, mapPosition(object));
+}
+
+void Game::createSingleNPC(const MapObject& object) {
+  const int npcId = mapNumber(object, "name");
+  const NpcCfgDef* row = NpcCfg::getCfg(npcId);
+  if (!row) return engine::reportFault("npc.ini has no row {}", npcId);
+  if (mMainRole->getLvl() < row->npcShowLvl) return;
+
+  auto* npc = ObjMgr::createAs<NPC>(ObjType::Npc, row->resId);
+  npc->setTpltID(npcId);
+  npc->setName(row->name);
+  npc->setConversation(row->conversation);
+  placeInScene(*npc, mapPosition(object));
+  npc->showObjName(kNpcNameOffset, kNpcNameColor, Role::kNameFontSize);
+}
+
+void Game::createSinglePortal(const MapObject& object) {
+  const int portalId = mapNumber(object, "name");
+  const PortalCfgDef* row = PortalCfg::getCfg(portalId);
+  if (!row) return engine::reportFault("portal.ini has no row {}", portalId);
+
+  auto* portal = ObjMgr::createAs<Portal>(ObjType::Portal, row->resID);
+  portal->setTpltID(portalId);
+  portal->mIsToCopy = row->isToCopy == 1;
+  portal->mCitySceneID = row->sceneID;
+  portal->mTargetScenes = row->targetIDs;
+  portal->mTargetPos = {row->targetX, row->targetY};
+  portal->mIsShow = row->isShow;
+  portal->setVisible(row->isShow == 1 || (row->isShow != 0 && mMainRole->getLvl() >= row->isShow));
+  placeInScene(*portal, mapPosition(object));
+  // TODO(AutoTestUI::mStCopyTargetScenes): set it to the targets of a portal that has some and leads to copies.
+}
+
+// Partners and opponents. createCharacter() builds one from an OtherRoleData. Its companions come from their records
+// and join its side: the pet as a fighter that regenerates, the retinue and the cute pet as bystanders.
+
+void Game::createSingleEnemy(const MapObject&) {
+  // TODO(PvPMgr, CrossServiceWarMgr): mFriendRole = the enemy from the opponent record of the first in an Arena, of the
+  // second in a CrossServerWar, with its pet (mFriendPet, with the record's soul-star skills), retinue and cute pet.
+}
+
+void Game::createSinglePartner(const MapObject&) {
+  // TODO(TeamCopyMgr): mFriendRole = the partner from its record, stored back there, with mFriendPet,
+  // mFriendRetinueObj and mFriendCutepetObj.
+}
+
+void Game::createSingleDungeonParner(const MapObject&) {
+  // TODO(PetDungeonMgr, TeamDungeonMgr): unless the partner is off or has no id, mFriendRole = the partner from the
+  // record of the first in a PetDungeon (with its pet), of the second in a FriendDungeon (with all three companions,
+  // and stored back there).
+}
+
+void Game::createSingleFamous(const MapObject&) {
+  // TODO(FamousDungeMgr::getFamousCfgDef, FamousDungeMgr::getFamousData): an enemy with the strength and skills of the
+  // row "name" and the look of its data, if both exist; then restartWeaponEnchant().
+}
+
+void Game::createSingleTortureRole(const MapObject&) {
+  // TODO(TortureCopyMgr): an enemy of the main character's template from its opponent record, with the HP times its HP
+  // factor, and attack, defence, hit, dodge and critical times its other factor.
+}
+
+// The monsters, statues and pets of the activities.
+
+void Game::createSingleWorldBoss(const MapObject&) {
+  // TODO(WorldBossMgr::setBoss, WakeBossMgr::setBoss): releaseMonster() a WorldBoss of the first's boss id, or in a
+  // WakeBoss scene of any monster of the second's template with the basic attributes of its row; hand it over.
+}
+
+void Game::createSingleStatue(const MapObject&) {
+  // TODO(Statue, DefendStatueMgr): a Statue with the HP, level, name and armour of the monster row "name", in its area,
+  // in the camp (Player, No, Yes), with a white name raised by 100; hand it to the manager.
+}
+
+void Game::createSinglePetArenaPet(const MapObject&) {
+  // TODO(PetArenaMgr): "name" 1 to 9 fields one of the chosen pets, 11 and up one of the opponent's as a monster; then
+  // refresh that side's total with setMyAllPetsHP or setEnemyAllPetsHP.
+}
+
+void Game::createSinglePetEliteCopy(const MapObject&) {
+  // TODO(PetEliteMgr::getPetBeFight): field the chosen pet number "name", counted from 1, and keep it from flinching.
+}
+
+void Game::createSingleTortureMonster(const MapObject& object) {
+  Monster* monster = makeMonster(object);
+  if (!monster) return;
+  // TODO(TortureCopyMgr): give it the copy's monster level, and multiply its HP, maximum HP, attack, defence, hit,
+  // dodge and critical by the monster factor.
+  releaseMonster(*monster, mapPosition(object));
+}
+
+void Game::createSingleMortarArmy(const MapObject&) {
+  // TODO(MortarArmyObj): place one of the monster row "name", without area or camp, its AI aiming at mMainRole.
+}
+
+void Game::createSingleObstruction(const MapObject&) {
+  // TODO(ObstructionsObj): place one of the monster row "name" in its area, without AI, in the camp (Enemy, No, Yes),
+  // and force its animation "stand1".
+}
+
+// The fighters of a synchronised scene.
+
+void Game::createSingleSynRole(const SyncRoleInfor&) {
+  // TODO(SyncFightingMgr::addRole2Scene): call it with the role and its position.
+}
+
+void Game::createSingleSynPet(const SyncPetInfor&) {
+  // TODO(SyncFightingMgr::isMyself): setMyPetData(pet, position, sceneValue) for our own, else addPet2Scene.
+}
+
+void Game::createSingleSynMonster(const SyncMonsterInfor&) {
+  // TODO(SyncFightingMgr::addMonster2Scene): call it with the monster and its position.
+}
+
+void Game::createSingleSynRetiune(const SyncRetinueInfor&) {
+  // TODO(SyncFightingMgr::isMyself): setMyRetiuneData for our own, else addRetiune2Scene.
+}
+
+void Game::createSingleSynCutepet(const SyncCutePetInfor&) {
+  // TODO(SyncFightingMgr::isMyself): setMyCutePetData for our own, else addCutePet2Scene.
+}
+
+// The other players of a town.
+
+void Game::createSingleCityRole(const obj_roleinfo& role) { mOtherRoleMgr->createRoleObjInScene(role); }
+
+void Game::createSingleCityPet(const obj_pet_base_info& pet) { mOtherRoleMgr->createOtherRolesPet(pet); }
+
+void Game::createSingleCityRetiune(const obj_Retinue_base_info& retinue) {
+  mOtherRoleMgr->createOtherRolesRetinue(retinue);
+}
+
+void Game::createSingleCityCutpet(const obj_cutePet_base_info& cutePet) {
+  mOtherRoleMgr->createOtherRolesCutepet(cutePet);
+}

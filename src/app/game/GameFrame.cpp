@@ -1,0 +1,106 @@
+#include "app/GameMgr.h"
+#include "app/game/Game.h"
+#include "common/Clock.h"
+#include "core/object/GameObject.h"
+#include "core/object/ObjMgr.h"
+#include "core/object/SceneManager.h"
+#include "tcp/Tcp.h"
+#include "uilogic/UIMgr.h"
+
+namespace {
+
+constexpr int kCountDownFrom = 3;
+
+void startCopyClock() { Game::mUsedTime = Clock::now(); }
+
+void startWithCountDown() {
+  uiMgr().showReady(kCountDownFrom);
+  startCopyClock();
+}
+
+/// Of a copy with several floors only the first has a count-down.
+void startFloor(bool& isFirst) {
+  if (std::exchange(isFirst, false)) {
+    startWithCountDown();
+  } else {
+    Game::setState(GameState::Playing);
+  }
+}
+
+}  // namespace
+
+void Game::update(float dt) {
+  deleteMarkedObjs();
+  deletePreDeleteObj();
+  if (sIsReadyToNextArea) {
+    nextArea();
+    sIsReadyToNextArea = false;
+  }
+
+  const SceneType type = getMainRoleSceneType();
+  if (mState == GameState::Entering) startScene(type);
+  switch (type) {
+    case SceneType::CatcherGiftCopy: break;
+    case SceneType::KingsWarBreakingOut: updateBreakingOutCopy(dt); break;
+    case SceneType::KingsWarSiege: updateSiegeModeCopyView(dt); break;
+    default: updateView(dt);
+  }
+
+  if (!GameMgr::mIsLoading && !mIsSwitchingScene) Tcp::processPacket();
+  if (sCurrent != this || !mMainRole) return;  // a handler has ended this game
+  SceneManager::updateAll(dt);
+
+  if (mIsSwitchingScene) {
+    if (!GameMgr::mIsLoading) GameMgr::BeginLoading("enter scene", LoadingType::SceneSwitch, mCreationSteps);
+    if (mIsStartLogingSchedule) createSingleObjData();
+  }
+  updateLinkStateReq();
+  updateLinkStateRespond();
+  if (mainRoleIsInTown()) createSingleCityObjData();
+}
+
+void Game::startScene(SceneType type) {
+  mState = GameState::Starting;
+  switch (type) {
+    case SceneType::Town:
+      mState = GameState::Playing;
+      // TODO(RoleQuestMgr::questFindPath): when mIsFindingPath, resume the path to the current target.
+      break;
+    case SceneType::NormalCopy:
+      // TODO(RoleQuestMgr::checkHasCopyQuestDialog): with a dialog for this scene at stage 0, show it in place of the
+      // count-down, with DialogState::AngerTutorial when the guidance row "anger" names this scene, else StartFight.
+      startWithCountDown();
+      break;
+    case SceneType::Dungeon:
+    case SceneType::FriendDungeon:
+    case SceneType::PetDungeon: startFloor(mIsFirstInDungeon); break;
+    case SceneType::VientianeTower: startFloor(mIsFirstInVientianeTower); break;
+    case SceneType::Newbie: break;  // its guide hands over the controls
+    case SceneType::GuildTreasureFight:
+    case SceneType::DailyPvp:
+      mState = GameState::Playing;
+      startCopyClock();
+      break;
+    case SceneType::WorldBoss:
+      startCopyClock();
+      // TODO(WorldBossMgr::clientReady): call it.
+      break;
+    default: startWithCountDown();
+  }
+}
+
+void Game::addMarkDeleteObj(GameObject* object) {
+  if (object && object->mIsMarkedDelete) mMarkedObjects.emplace_back(object);
+}
+
+void Game::deleteMarkedObjs() {
+  for (GameObject* object : std::exchange(mMarkedObjects, {})) ObjMgr::remove(object);
+}
+
+void Game::addPreDeleteObj(Graph* node) { mPreDeleteNodes.emplace_back(node); }
+
+void Game::deletePreDeleteObj() {
+  for (Graph* node : std::exchange(mPreDeleteNodes, {})) {
+    if (node) node->removeFromParent();
+  }
+}

@@ -1,0 +1,331 @@
+#include <algorithm>
+#include <set>
+
+#include "app/AudioManager.h"
+#include "app/GameMgr.h"
+#include "app/game/FatalAlert.h"
+#include "app/game/Game.h"
+#include "app/game/SceneChange.h"
+#include "app/game/SceneFighters.h"
+#include "armature/GxConnectionData.h"
+#include "common/Numbers.h"
+#include "config/pve/TortureCopyCfg.h"
+#include "config/system/GameCfg.h"
+#include "config/system/SeparateValues.h"
+#include "config/world/ResCfg.h"
+#include "config/world/SceneCfg.h"
+#include "core/combat/SkillAction.h"
+#include "core/object/PetMonster.h"
+#include "core/object/SceneManager.h"
+#include "core/role/MainRole.h"
+#include "engine/sprites/TextureCache.h"
+#include "features/wardrobe/WardrobeMgr.h"
+#include "graph/MapLayer.h"
+#include "graph/ObjLayer.h"
+#include "protocol/messages/Copy.h"
+#include "protocol/messages/Scene.h"
+#include "tcp/Tcp.h"
+#include "uilogic/UIMgr.h"
+
+namespace {
+
+constexpr engine::Point kPetOffset{0, 30};
+constexpr float kCutePetStep = 50;
+constexpr int kTextSkillEquippedTwice = 66229;
+constexpr int kAvatarSkill = 4004;
+constexpr const char* kAvatarSkeleton = "jianshi-avatar.xml";
+
+SceneType typeOf(int sceneId) {
+  const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
+  return scene ? scene->getSceneType() : SceneType::Unknown;
+}
+
+/// The main character stays out of these, and its pets are placed by the map.
+bool onlyPetsFight(SceneType type) { return type == SceneType::PetArena || type == SceneType::PetEliteCopy; }
+
+bool skipsLoadingScreen(const SceneChange& change) {
+  if (change.to == SceneType::TortureCopy) {
+    if (const auto* copy = TortureCopyCfg::getTortureCopyCfgDefByCopyId(change.sceneId)) return !copy->showloadui;
+  }
+  if (change.to == SceneType::Town && change.from == SceneType::Unknown) return false;
+  const std::vector<SceneType>& quick = SeparateValues::mNoLoagingScenes;
+  return std::find(quick.begin(), quick.end(), change.to) != quick.end();
+}
+
+void placeParty(MainRole& role, SceneType type, engine::Point entry) {
+  role.setPosition(entry);
+  if (PetMonster* pet = role.getPet(); pet && !onlyPetsFight(type)) pet->setPosition(entry + kPetOffset);
+  if (LivingObject* cutePet = role.getCutePet()) {
+    cutePet->setOrient(role.getOrient());
+    if (type != SceneType::Town) cutePet->setPositionX(cutePet->getPositionX() + kCutePetStep);
+  }
+  // TODO(PetAdventureMgr): in a PetAdventure, place its fighting pet at entry + kPetOffset.
+}
+
+void arriveInTown(MainRole& role, SceneType from) {
+  role.clearTriggerSkillColding();
+  if (Game::mWardrobeMgr->getCurrentCityBodyFashion() <= 0) restartWeaponEnchant(role);
+  // TODO(MountMgr): with a footprint, role.setMountFootMarkValue(it, SeparateValues::sFootPrintStartTime,
+  // SeparateValues::sFootPrintCircleTime).
+
+  role.clearSpeedFactor();
+  for (PetMonster* pet : role.getPetList()) {
+    if (!pet->getIsBattlePet()) pet->clearSpeedFactor();
+  }
+  // After a copy the server itself puts the character back into its town.
+  if (from == SceneType::Unknown || from == SceneType::Town || from == SceneType::Newbie) {
+    req_enter_city request;
+    request.sceneId = role.getSceneID();
+    Tcp::send(request);
+  }
+}
+
+void arriveInBattle(MainRole& role) {
+  role.stopWeaponEnchant();
+  role.stopMountFootMarRun();
+  if (role.checkHasSampleEquipSkills()) alertAndReturnToLogin(kTextSkillEquippedTwice);
+}
+
+void restoreParty(MainRole& role) {
+  role.setHp(role.getMaxHp());
+  role.cleanHeadStuff();
+  role.cleanFootStuff();
+  if (PetMonster* pet = role.getPet()) {
+    pet->setHp(pet->getMaxHp());
+    pet->setChangedHp(0);
+    showPetName(*pet);
+  }
+}
+
+void setUpTown(MainRole& role) {
+  Game::setAutoBatIsOPen(false);
+  role.RolesAIStop();
+  // TODO(MainUI): have the town HUD refresh its find-path icon.
+  // TODO(RoleQuestMgr): have it refresh the signs of all NPCs.
+  role.reSetHeadStuff();
+  role.reSetFootStuff();
+  role.setMp(role.getMaxMp());
+  // TODO(CutePetObjInScene): the cute pet shows its speech bubble (kind 1, offset 40, black, size 22).
+}
+
+/// The numbers that the scene table keeps in reserve have no HUD.
+bool hasBattleHud(SceneType type) {
+  const int number = static_cast<int>(type);
+  const bool reserved = (number >= 20 && number <= 29) || number == 34 || number == 40;
+  return !reserved && type >= SceneType::None && type <= SceneType::VientianeTower;
+}
+
+void whitenPetName(const MainRole& role) {
+  if (PetMonster* pet = role.getPet()) showFighterName(*pet);
+}
+
+void setUpSynchronisedBattle(const MainRole& role, SceneType type, [[maybe_unused]] bool hadLoadingScreen) {
+  // TODO(FightingUI): refresh the HP bar, and but for a SyncArena or GuildTreasureFight the pet's; in a DailyPvp empty
+  // the scene name.
+  // TODO(TreasureFightMgr): in a GuildTreasureFight, show its copy name as the HUD's scene name.
+  // TODO(SyncFightingMgr::starShowPing): call it; then, if hadLoadingScreen and but for a GuildTreasureFight,
+  // showRoleHPInFightingUI.
+  if (type != SceneType::SyncArena && type != SceneType::GuildTreasureFight) whitenPetName(role);
+}
+
+void setUpBattle(Game& game, MainRole& role, SceneType type) {
+  switch (type) {
+    case SceneType::Dungeon:
+    case SceneType::FriendDungeon:
+    case SceneType::PetDungeon:
+      // TODO(FightingUI): empty the scene name, refresh the HP bar and fill the pet's.
+      // TODO(TeamDungeonMgr, PetDungeonMgr): show the partner's HP bar from the record of the dungeon's manager.
+      break;
+    case SceneType::Arena:
+    case SceneType::CrossServerWar: whitenPetName(role); break;
+    case SceneType::HireCopy:
+      // TODO(RoleQuestMgr::checkEnterFriendCopyQuest): enterFriendCopyQuest when there is one for this scene.
+      break;
+    case SceneType::WorldBoss: game.startPerSecTimer(); break;
+    case SceneType::DefendStatue: {
+      constexpr GroupInfor kIgnoredByEnemies{eGroupType::Player, eTeamMateAffect::Yes, eEnemyBeAtk::No};
+      role.setGroupInfor(kIgnoredByEnemies);
+      if (PetMonster* pet = role.getPet()) pet->setGroupInfor(kIgnoredByEnemies);
+      // TODO(DefendStatueMgr::startDefendActivity): show the statue's maximum HP on the HUD's friend bar, then call it.
+      break;
+    }
+    case SceneType::MysticalCopy:
+      // TODO(RoleQuestMgr): enter the pet-camp quest when there is one for this scene.
+      break;
+    case SceneType::FamousDungeon:
+      game.startPerSecTimer();
+      // TODO(FamousDungeMgr): refresh the HUD's HP bars and timer label, show the hall's name, and create its timer.
+      break;
+    case SceneType::Challenge:
+      // TODO(ChallengeMgr::showStartChallengeTimer): call it.
+      break;
+    case SceneType::KingsWarFourth:
+      // TODO(KingsWarsMgr::createMonsterBoss): call it.
+      break;
+    default: break;
+  }
+}
+
+void resumeAutoBattle(MainRole& role, SceneType type) {
+  // TODO(AutoTestUI): also switch it on while the automation tool is on and running, unless its pet-elite tag is 19.
+  if (Game::getAutoBatStateIsMark() && Game::copyCanAutoBattle(role.getSceneID())) Game::setAutoBatIsOPen(true);
+  if (!Game::getAutoBatIsOPen()) return;
+
+  if (type != SceneType::PetEliteCopy) role.RolesAIStart();
+  // TODO(FightingUI): when it is open, show auto battle on its label and call uiMgr().showFightState(true).
+}
+
+void setPace(MainRole& role, SceneType type) {
+  if (type != SceneType::CatcherGiftCopy) role.setSpeed(Role::kBaseSpeed);
+  PetMonster* pet = role.getPet();
+  if (!pet) return;
+
+  if (type == SceneType::Town) {
+    pet->deleterefreshHpSchedule();
+    pet->updateState(0);
+    pet->setSpeed(static_cast<float>(pet->mTownSpeed));
+    role.resetPetSpeed();
+  } else {
+    if (!onlyPetsFight(type) && type != SceneType::PetAdventure) pet->starIncrHP();
+    pet->setSpeed(static_cast<float>(pet->getFightSpeed()));
+  }
+}
+
+bool equipsAvatar(const Role& role) {
+  return std::any_of(role.mEquipSkills.begin(), role.mEquipSkills.end(), [](const RoleEquipSkill& skill) {
+    return skill.getSkillid() / SKILLID_MOD_FACTOR == kAvatarSkill && skill.getSkillid() % SKILLID_MOD_FACTOR != 0;
+  });
+}
+
+/// The skeletons that the characters of the scene may call up in mid-fight, each once.
+std::vector<std::string> skeletonsToPreload(const MainRole& mainRole) {
+  std::vector<const Role*> roles{&mainRole};
+  if (const Scene* scene = mainRole.getScene()) {
+    for (GameObject* other : scene->getObjsByType(ObjType::Role)) roles.push_back(static_cast<Role*>(other));
+  }
+  std::set<std::string> files;
+  for (const Role* role : roles) {
+    if (const ResCfg* enchant = ResCfg::getCfg(weaponEnchantOf(*role))) files.insert(enchant->name + ".xml");
+    if (equipsAvatar(*role)) files.insert(kAvatarSkeleton);
+  }
+  return {files.begin(), files.end()};
+}
+
+}  // namespace
+
+void Game::enterScene(int sceneId, Point point) {
+  MainRole& role = *mMainRole;
+  if (mIsSwitchingScene) abandonEntry();
+  clearAllPreCreateCityObj();
+  role.clearHitStat();
+  mMapLayer->setCurArea({});
+  mFriendRole = nullptr;
+  mFriendPet = mFriendRetinueObj = mFriendCutepetObj = nullptr;
+  if (Scene* scene = role.getScene()) leaveScene(scene);
+  sIsReadyToNextArea = false;  // a last kill in the old scene must not open an area of the new one
+
+  mEntryPoint = point;
+  role.setVisible(true);
+  role.standStrongly("stand");
+  mMainRoleLastSceneID = role.getSceneID();
+  SceneManager::create(sceneId);
+  role.setSceneID(sceneId);
+  role.ResetBeHitStatistic();
+  role.setChangedHp(0);
+  role.setDeadEffectNull();
+
+  SceneChange change{.sceneId = sceneId, .from = typeOf(mMainRoleLastSceneID), .to = typeOf(sceneId)};
+  const bool withPartner = change.to == SceneType::FriendDungeon || change.to == SceneType::PetDungeon;
+  change.isLaterFloor = withPartner && !mIsFirstInDungeon;
+  // TODO(SynArenaMgr): change.isArenaRole = a SyncArena is entered without its keep-appearance flag.
+  dressForScene(change);
+  joinParty(change);
+
+  mMapLayer->changeTiledMap(fmt::format("{}.tmx", sceneId));
+  if (change.to == SceneType::Town) uiMgr().townMode();
+
+  mCreationSteps = getPreCreateObjsCount();
+  mNoLoadingScreen = skipsLoadingScreen(change);
+  mIsSwitchingScene = mIsStartLogingSchedule = !GameMgr::mIsNewbie && !mNoLoadingScreen;
+  if (!mIsSwitchingScene) {
+    createAllObjData();
+    realyEnterScene();
+  }
+}
+
+void Game::abandonEntry() {
+  mSceneQueue.clear();
+  unschedule(&Game::completeLoadingBySchedule);
+}
+
+void Game::leaveScene(Scene* scene) {
+  mMainRole->clearHitEffects();
+  if (PetMonster* pet = mMainRole->getPet()) pet->clearHitEffects();
+  SkillAction::clearAllSkillAction();
+  clearNoOverlapActions();
+  // TODO(Joystick): with mJoystick, reset every skill button of its special-skill panel.
+  SceneManager::removeScene(scene);
+  stopPerSecTimer();
+}
+
+void Game::completeLoadingBySchedule() {
+  mIsSwitchingScene = false;
+  realyEnterScene();
+}
+
+void Game::realyEnterScene() {
+  MainRole& role = *mMainRole;
+  const SceneType type = role.getSceneType();
+  mState = GameState::Entering;
+
+  if (role.getCtrlMode() != ObjCtrlMode::Own) placeParty(role, type, mEntryPoint);
+  mMapLayer->mainRoleIn(&role);
+  bornView();
+  mCurSceneData = SceneCfg::getCfg(role.getSceneID());
+  if (mCurSceneData) {
+    AudioManager::mBackgroundMusicIndex = mCurSceneData->getMusicID();
+    AudioManager::playAudio(AudioManager::mBackgroundMusicIndex);
+  }
+  role.setOrient(ObjOrientation::Right);
+  if (type != SceneType::Newbie && !GameCfg::isOffline()) role.calcPlayerProp(SceneType::Town);
+  role.clearMonsterDeadNum();
+
+  mObjLayer->setPickEnabled(type == SceneType::Town);
+  if (type == SceneType::Town) {
+    arriveInTown(role, typeOf(mMainRoleLastSceneID));
+  } else {
+    arriveInBattle(role);
+  }
+  if (type != SceneType::Newbie) {
+    req_enter_scene request;
+    request.sceneId = role.getSceneID();
+    Tcp::send(request);
+  }
+
+  restoreParty(role);
+  if (type == SceneType::Town) {
+    setUpTown(role);
+  } else if (hasBattleHud(type)) {
+    uiMgr().battleMode();
+    setUpBattle(*this, role, type);
+    if (isSynchronised(type)) setUpSynchronisedBattle(role, type, !mNoLoadingScreen);
+  }
+  resumeAutoBattle(role, type);
+  setPace(role, type);
+
+  GxConnectionData::clearUnuseSkeletonData();
+  engine::TextureCache::get().removeUnused();
+  GameMgr::EndLoading();
+  if (type == SceneType::GuildTreasureFight) startFighting();
+  enterCopyPreloadingXml();
+}
+
+void Game::startFighting() {
+  // TODO(SyncFightingMgr::startFighting): call it when mMainRole's control mode is ObjCtrlMode::Own.
+}
+
+void Game::enterCopyPreloadingXml() {
+  for (const std::string& file : mPreloadedSkeletons) GxConnectionData::removeSkeletonXmlData(file);
+  mPreloadedSkeletons = mainRoleIsInTown() ? std::vector<std::string>() : skeletonsToPreload(*mMainRole);
+  for (const std::string& file : mPreloadedSkeletons) GxConnectionData::addSkeletonXmlData(file);
+}

@@ -1,0 +1,160 @@
+#include "app/game/FatalAlert.h"
+#include "app/game/Game.h"
+#include "common/Clock.h"
+#include "config/system/ConnectionCfg.h"
+#include "config/system/GameCfg.h"
+#include "config/system/SeparateValues.h"
+#include "core/role/MainRole.h"
+#include "features/wardrobe/WardrobeMgr.h"
+#include "protocol/messages/Link.h"
+#include "tcp/Tcp.h"
+#include "uilogic/UIMgr.h"
+
+namespace {
+
+constexpr float kEverySecond = 1;
+
+}  // namespace
+
+void Game::startPerSecTimer() { schedule(&Game::perSecTimer, kEverySecond); }
+
+void Game::stopPerSecTimer() { unschedule(&Game::perSecTimer); }
+
+void Game::perSecTimer() {
+  // TODO(WorldBossMgr::perSecTimer): call it in a WorldBoss scene.
+  // TODO(FamousDungeMgr::perSecTimer): call it in a FamousDungeon.
+  // TODO(ChallengeMgr::refreshLabel): call it in a Challenge.
+  // TODO(SyncFightingMgr::refreshPing): call it when isSynchronised(getMainRoleSceneType()).
+}
+
+void Game::startAnyTimer(float interval) { schedule(&Game::anyTimerRun, interval); }
+
+void Game::stopAnyTimer() { unschedule(&Game::anyTimerRun); }
+
+void Game::anyTimerRun([[maybe_unused]] float dt) {
+  // TODO(SyncFightingMgr::showPing): call it with dt when isSynchronised(getMainRoleSceneType()).
+}
+
+void Game::startRecordNetworkStuck(float delay) { scheduleOnce(&Game::recordNetworkStuckTimeUp, delay); }
+
+void Game::endRecordNetworkStuck() { unschedule(&Game::recordNetworkStuckTimeUp); }
+
+void Game::recordNetworkStuckTimeUp() {
+  // TODO(SyncFightingMgr::networkStucked): call it.
+}
+
+void Game::startTitleTimer() {
+  mTitleTimeCount = 0;
+  mIsOpenTitleTimer = true;
+  schedule(&Game::titleTimer, kEverySecond);
+}
+
+void Game::stopTitleTimer() {
+  mIsOpenTitleTimer = false;
+  unschedule(&Game::titleTimer);
+}
+
+void Game::titleTimer() {
+  ++mTitleTimeCount;
+  if (mMainRole) mMainRole->checkTitleIsExpire();
+}
+
+void Game::startFashionSchedule() {
+  mFashTimerCount = 0;
+  schedule(&Game::freshfashionUsingTimer, kEverySecond);
+}
+
+void Game::freshfashionUsingTimer() {
+  ++mFashTimerCount;
+  if (uiMgr().isOpen("BagUI")) mWardrobeMgr->checkFashionRemainderTimer(mFashTimerCount);
+}
+
+void Game::startTwistEggSchedule(int serverTime) {
+  unschedule(&Game::updateTwistEggTimer);
+  mTwistEggServerTimer = serverTime;
+  schedule(&Game::updateTwistEggTimer, kEverySecond);
+}
+
+void Game::updateTwistEggTimer() {
+  ++mTwistEggServerTimer;
+  // TODO(TwistEggMgr::freshTwistEggInfo, FunnyActStateMgr::capsuleToyFree): call both.
+}
+
+void Game::startRetinueSchedule([[maybe_unused]] int coolDown) {
+  unschedule(&Game::updateRetinueTimer);
+  // TODO(RetinueMgr::setRetinueCoolDownTime): set it to coolDown.
+  schedule(&Game::updateRetinueTimer, kEverySecond);
+}
+
+void Game::updateRetinueTimer() {
+  // TODO(RetinueMgr): lower the summon cool-down by 1 while it is above 0.
+}
+
+void Game::startFreshKingsWarsMonster() {
+  stopFreshKingsWarsMonster();
+  schedule(&Game::freshFreshKingsWardMonsterSchedule, kEverySecond);
+  mKingsWarsScheduleExist = true;
+}
+
+void Game::stopFreshKingsWarsMonster() {
+  unschedule(&Game::freshFreshKingsWardMonsterSchedule);
+  mKingsWarsScheduleExist = false;
+}
+
+void Game::freshFreshKingsWardMonsterSchedule([[maybe_unused]] float dt) {
+  // TODO(KingsWarsMgr::createDelayMonster): call it with dt cut to a whole number.
+}
+
+void Game::startReqKingsWarResultSchedule() {
+  // TODO(KingsWarsMgr::getIsWin): after a win in a KingsWarSiege or KingsWarBreakingOut, do this once in 0.8 s instead.
+  refreshReqKingsWarResult();
+}
+
+void Game::refreshReqKingsWarResult() {
+  // TODO(KingsWarsMgr::getIsWin, KingsWarsMgr::reqGetKingsWarData): send req_kingswar_battle_result with the won flag,
+  // then ask for the war's data again.
+}
+
+void Game::startElectionRemainingTime() { schedule(&Game::electionRemainingTime, kEverySecond); }
+
+void Game::electionRemainingTime() {
+  // TODO(ElectionMgr): lower its remaining seconds by 1 while they are above 0. As they reach 0, empty its pending
+  // awards, and call MainUI::setRedPacketImageState and showElectionOfficalAwardEffect(false) on an open town HUD.
+}
+
+void Game::startWaitingSchedule() {
+  mTimerCount = 0;
+  schedule(&Game::refreshWaitingTimer, kEverySecond);
+  refreshWaitingTimer();
+}
+
+void Game::refreshWaitingTimer() {
+  ++mTimerCount;
+  if (roleCanSendWorldMessage()) unschedule(&Game::refreshWaitingTimer);
+  // TODO(ChatingUI::setCountdownLabelShowState): show mTimerCount on an open chat screen.
+}
+
+bool Game::roleCanSendWorldMessage() const { return mTimerCount >= SeparateValues::sWorldChatCd; }
+
+void Game::updateLinkStateReq() {
+  const std::time_t now = Clock::now();
+  if (!LinkStateCheckCfg::mIsCheckON || GameCfg::isOffline()) return;
+  if (static_cast<float>(now - mLinkCheckedAt) < LinkStateCheckCfg::mCheckReqDelta) return;
+
+  mLinkCheckedAt = now;
+  if (!Tcp::mIsCheckReqHandle) return;
+  Tcp::send(req_linkStateCheck());
+  Tcp::mIsCheckReqHandle = false;
+  // The wait counts from the oldest unanswered check, or a busy player would never learn of a dead link.
+  if (!std::exchange(mAwaitingLinkAnswer, true)) mLinkAskedAt = now;
+}
+
+void Game::updateLinkStateRespond() {
+  if (!LinkStateCheckCfg::mIsCheckON || !mAwaitingLinkAnswer) return;
+  if (Tcp::hasPendingPackets()) return;  // the answer may be among them
+  if (!LinkStateCheckCfg::isOverdue(static_cast<float>(Clock::now() - mLinkAskedAt))) return;
+
+  mAwaitingLinkAnswer = false;
+  Tcp::mIsCheckReqHandle = false;
+  alertAndReturnToLogin(kTextLinkLost);
+}

@@ -1,0 +1,144 @@
+#include <algorithm>
+
+#include "app/game/Game.h"
+#include "config/system/SeparateValues.h"
+#include "config/world/ResCfg.h"
+#include "config/world/SeparateResIDs.h"
+#include "core/object/ObjMgr.h"
+#include "core/role/MainRole.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
+#include "graph/MapLayer.h"
+#include "graph/ObjLayer.h"
+#include "uilogic/Huds.h"
+#include "uilogic/UIMgr.h"
+
+using engine::Point;
+
+namespace {
+
+constexpr float kGlideRate = 2;  // shares of the remaining way in a second
+constexpr float kLongestGlide = 0.5f;
+constexpr float kSiegeLookAhead = 350;
+constexpr float kKnockOutHeight = 0.7f;
+constexpr double kNarrowAspect = 1.5;
+
+/// The view that centres on `focus` as far as the map allows. The right and top bounds win over the others.
+Point viewOn(Point focus, float left, float right) {
+  const engine::Size window = engine::winSize();
+  const Point view = window.center() - focus;
+  return {std::max(std::min(view.x, -left), window.width - right),
+          std::max(std::min(view.y, 0.0f), window.height - Game::mMapLayer->getMapExtent().height)};
+}
+
+/// What the right bound grows by, so that a stretch narrower than the window stands in its middle.
+float centringMargin(float width) { return std::max(0.0f, Game::getWidth() - width) / 2; }
+
+/// A backdrop reaches its right edge together with the map.
+Point parallax(engine::Size backdrop) {
+  const float mapTravel = Game::mMapLayer->getMapExtent().width - Game::getWidth();
+  const float travel = backdrop.width - Game::getWidth();
+  return {travel > 0 && mapTravel > 0 ? Game::mView.x / mapTravel * travel : 0, Game::mView.y};
+}
+
+}  // namespace
+
+float Game::getWidth() { return engine::winSize().width; }
+
+float Game::getHeight() { return engine::winSize().height; }
+
+float Game::getAndroidScale() {
+  const double aspect = getWidth() / getHeight();
+  return aspect > kNarrowAspect ? static_cast<float>(aspect - 0.5) : 1;
+}
+
+LivingObject* Game::getCameraControlObj() const {
+  const SceneType type = getMainRoleSceneType();
+  // TODO(PetEliteMgr::getCameraControlObj): in a PetEliteCopy, return its camera object.
+  // TODO(SyncTeamCopyMgr::changeCameraObj): in a SyncTeamCopy or ZodiacCopy, return it once the dead flag is set.
+  if ((type == SceneType::HireCopy || type == SceneType::FriendDungeon) && mMainRole->isDead()) return mFriendRole;
+  // TODO(Joystick): with mJoystick, return dynamic_cast<LivingObject*>(mJoystick->getOnlySingleListener()).
+  return mMainRole;
+}
+
+Point Game::getCameraControlObjPoint() {
+  const LivingObject* followed = getCameraControlObj();
+  if (followed && !followed->isDead()) mCameraPoint = followed->getPosition();
+  return mCameraPoint;
+}
+
+void Game::bornView() {
+  if (!mMapLayer->getTileMap()) return;
+  mView = viewOn(mMainRole->getPosition(), 0, mMapLayer->getMapExtent().width);
+  setPosition(mView);
+}
+
+void Game::updateView(float dt) {
+  const engine::Rect& area = mMapLayer->getCurArea();
+  const float left = mState == GameState::MovingOn ? 0 : area.minX();
+  followCamera(dt, left, area.maxX() + centringMargin(area.size.width));
+}
+
+void Game::updateBreakingOutCopy(float dt) {
+  const float width = mMapLayer->getMapExtent().width;
+  followCamera(dt, 0, width + centringMargin(width));
+}
+
+void Game::updateSiegeModeCopyView(float dt) {
+  const engine::Rect& area = mMapLayer->getCurArea();
+  const float right = area.maxX() + kSiegeLookAhead;
+  followCamera(dt, 0, right < getWidth() ? right + centringMargin(area.size.width + kSiegeLookAhead) : right);
+}
+
+void Game::followCamera(float dt, float left, float right) {
+  if (!mMapLayer->getTileMap()) return;
+
+  const Point target = viewOn(getCameraControlObjPoint(), left, right);
+  mView = getPosition() + (target - getPosition()) * std::min(kGlideRate * dt, kLongestGlide);
+  setPosition(mView);
+  mMapLayer->setViewPosition(mView);
+  mBackgroundLayer->setPosition(parallax(mMapLayer->getBgSize()));
+  mMiddlegroundLayer->setPosition(parallax(mMapLayer->getMgSize()));
+}
+
+// One pass does not sort fully; the order settles over a few.
+void Game::updateObjOrder() {
+  if (!mObjLayer || getMainRoleSceneType() == SceneType::CatcherGiftCopy) return;
+
+  const std::vector<Node*> objects = mObjLayer->getChildren();
+  for (Node* behind : objects) {
+    for (Node* inFront : objects) {
+      const int depth = behind->getDepth();
+      if (behind->getPositionY() <= inFront->getPositionY() || depth < inFront->getDepth()) continue;
+      if (depth == inFront->getDepth()) {
+        inFront->setDepth(depth + 1);
+      } else {
+        behind->setDepth(inFront->getDepth());
+        inFront->setDepth(depth);
+      }
+    }
+  }
+}
+
+void Game::slowDown(float duration, float scale) {
+  scheduleOnce(&Game::slowDownEnd, duration * scale);  // the timer itself runs slowly
+  engine::Director::get().getScheduler().setTimeScale(scale);
+}
+
+void Game::slowDownEnd() {
+  if (Node* backdrop = std::exchange(mDeathBackgroud, nullptr)) backdrop->removeFromParent();
+  engine::Director::get().getScheduler().setTimeScale(1);
+}
+
+void Game::playKOEffect() {
+  slowDown(SeparateValues::sKOSlowMotionTime, SeparateValues::sKOSlowMotionScale);
+  if (mAutoBatIsOPen) uiMgr().showFightState(false);
+  BattleHud* hud = BattleHud::current();
+  if (!hud) return;
+
+  GameObject* effect = ObjMgr::create(ObjType::UIEffect, SeparateResIDs::sBattleKO);
+  hud->addChild(effect);
+  effect->setPosition(getWidth() / 2, getHeight() * kKnockOutHeight);
+  effect->setSceneID(mMainRole->getSceneID());
+  effect->runAnimation(effect->getResCfg()->getAnimationName(), true, false);
+}

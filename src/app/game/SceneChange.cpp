@@ -1,0 +1,170 @@
+#include "app/game/SceneChange.h"
+
+#include <algorithm>
+
+#include "app/game/Game.h"
+#include "app/game/SceneFighters.h"
+#include "common/Random.h"
+#include "config/pve/CatcherGiftCfg.h"
+#include "config/pve/TortureCopyCfg.h"
+#include "config/role/RoleAwakeCfg.h"
+#include "config/role/SoulStarSkillDataCfg.h"
+#include "core/combat/SoulStarSkillMod.h"
+#include "core/object/PetMonster.h"
+#include "core/object/SceneManager.h"
+#include "core/role/MainRole.h"
+#include "features/wardrobe/WardrobeMgr.h"
+#include "graph/Effects.h"
+
+namespace {
+
+constexpr int kCostumeWeight = 10;
+
+void faceRight(MainRole& role) {
+  role.setOrient(ObjOrientation::Right);
+  if (AttackEffect* light = role.getAttackLights()) light->setOrient(ObjOrientation::Right);
+}
+
+void loadMissingAttackLight(MainRole& role) {
+  if (role.getAttackLights()) return;
+  role.loadAttackLight(role.getObjType(), RoleAwakeCfg::getRoleAwakeLightResId(role.getJob(), role.getRoleAwakeLvl()));
+}
+
+/// The town body is worn in towns only.
+void dressAsUsual(MainRole& role, const SceneChange& change) {
+  WardrobeMgr& wardrobe = *Game::mWardrobeMgr;
+  const int townBody = wardrobe.getCurrentCityBodyFashion();
+  if (townBody <= 0) {
+    loadMissingAttackLight(role);
+  } else if (change.returnsToTown()) {
+    wardrobe.rolechangeCloth(townBody, BodyPart::TownBody);
+    role.rebuildArmature();
+  } else if (change.setsOut()) {
+    wardrobe.rolechangeCloth(wardrobe.getCurrentBodyFashion(), BodyPart::WholeBody);
+    loadMissingAttackLight(role);
+    role.rebuildArmature();
+  }
+  faceRight(role);
+}
+
+void putOnCostume(MainRole& role, int sceneId) {
+  const CatcherCopyCfgDef* copy = CatcherGiftCfgMgr::getCatcherCopyCfg(sceneId);
+  if (!copy || copy->roleFashions.empty()) return;
+
+  const std::vector<int> weights(copy->roleFashions.size(), kCostumeWeight);
+  role.changeCloth(BodyPart::TownBody, copy->roleFashions[getRand(weights)]);
+  role.setCityFashion(true);
+  role.stopShowWingsEffect();
+  role.standStrongly("stand");
+  role.setObjNameIsShow(false);
+}
+
+void takeOffCostume(MainRole& role) {
+  WardrobeMgr& wardrobe = *Game::mWardrobeMgr;
+  if (const int townBody = wardrobe.getCurrentCityBodyFashion(); townBody > 0) {
+    wardrobe.rolechangeCloth(townBody, BodyPart::TownBody);
+  } else {
+    wardrobe.rolechangeCloth(wardrobe.getCurrentBodyFashion(), BodyPart::WholeBody);
+  }
+  wardrobe.rolechangeCloth(wardrobe.getCurrentWeaponFashion(), BodyPart::Weapon);
+  role.rebuildArmature();
+  role.setOrient(ObjOrientation::Right);
+  role.setObjNameIsShow(true);
+  // TODO(WingMgr::getCurrentWingsResID): when wings are worn, show them again with their stage's refinement.
+}
+
+/// Who enters a scene.
+struct Party {
+  bool role = true;
+  bool pet = true;
+  bool retinue = true;
+  bool cutePet = true;
+};
+
+Party partyFor(const SceneChange& change) {
+  constexpr Party kAlone{.pet = false, .retinue = false, .cutePet = false};
+  switch (change.to) {
+    case SceneType::PetArena:
+    case SceneType::PetEliteCopy: return {false, false, false, false};
+    case SceneType::PetAdventure:
+    case SceneType::VientianeTower: return {.pet = false};
+    case SceneType::CatcherGiftCopy: return kAlone;
+    case SceneType::TortureCopy: {
+      const TortureCopyCfgDef* copy = TortureCopyCfg::getTortureCopyCfgDefByCopyId(change.sceneId);
+      return copy ? Party{true, copy->withpet, copy->withretinue, copy->withcutepet} : kAlone;
+    }
+    default: return change.isArenaRole ? kAlone : Party();
+  }
+}
+
+void bring(LivingObject& member, GroupInfor camp, bool admitted, int sceneId) {
+  member.setGroupInfor(camp);
+  member.setCtrlMode(ObjCtrlMode::Local);
+  member.setVisible(admitted);
+  if (!admitted) return;
+  member.setSceneID(sceneId);
+  SceneManager::objJoinScene(&member);
+}
+
+void armSoulStars(const MainRole& role, PetMonster& pet, SceneType type) {
+  const std::vector<int>& without = SoulStarSkillDataCfg::_common_ignoreCopyTypes;
+  std::vector<SoulStarSkillParam> skills;
+  if (std::find(without.begin(), without.end(), static_cast<int>(type)) == without.end()) {
+    for (const obj_soulstar_skill* skill : role.mEquipSoulStarSkills) {
+      skills.push_back({skill->skillId, skill->stage, skill->level});
+    }
+  }
+  pet.mSoulStarSkillMod->init(skills);
+}
+
+}  // namespace
+
+void dressForScene(const SceneChange& change) {
+  MainRole& role = *Game::mMainRole;
+  if (change.isArenaRole) {
+    Game::synPvpRoleFashionChange();
+  } else {
+    dressAsUsual(role, change);
+  }
+  if (change.to == SceneType::CatcherGiftCopy) {
+    putOnCostume(role, change.sceneId);
+  } else if (change.from == SceneType::CatcherGiftCopy) {
+    takeOffCostume(role);
+  }
+  // TODO(SynArenaMgr): coming from a SyncArena without its keep-appearance flag, restore the fashions, template, skills
+  // and wings that it saved; clear the flag either way.
+  // TODO(MountMgr): while a mount is ridden, show it when change.returnsToTown() and stop it when change.setsOut().
+}
+
+void Game::synPvpRoleFashionChange() {
+  // TODO(SynArenaMgr): have it save the three fashions, the template and the skills; then give the main character the
+  // arena role's template, body and weapon (WardrobeMgr::synPvpRoleChangeCloth), attack light and skills, and no wings.
+}
+
+void joinParty(const SceneChange& change) {
+  MainRole& role = *Game::mMainRole;
+  const Party party = partyFor(change);
+  bring(role, fighterOf(eGroupType::Player), party.role, change.sceneId);
+
+  if (PetMonster* pet = role.getPet()) {
+    if (change.to != SceneType::Town) armSoulStars(role, *pet, change.to);
+    if (party.pet) pet->resetPetState();
+    bring(*pet, fighterOf(eGroupType::Player), party.pet, change.sceneId);
+    pet->deleteSkillColdingCellList();
+  }
+  if (Monster* retinue = role.getRetinue()) {
+    if (party.retinue) retinue->reset();
+    bring(*retinue, bystanderOf(eGroupType::Player), party.retinue, change.sceneId);
+    // TODO(RetinueObjInScene): reload the skills of a retinue that comes along, and clear its released-skill list.
+    retinue->deleteSkillColdingCellList();
+  }
+  if (change.to == SceneType::Town || change.to == SceneType::VientianeTower) {
+    role.removeCutePetFromScene();
+    // TODO(CutePetObjInScene::createOwnCutePet): attach CutePetMgr::getActiveCutePet in a town, and in the tower the
+    // one of VientianeTowerCopyMgr::getChooseCutePetRecords for the current difficulty.
+  } else if (LivingObject* cutePet = role.getCutePet()) {
+    if (party.cutePet) cutePet->reset();
+    bring(*cutePet, bystanderOf(eGroupType::Player), party.cutePet, change.sceneId);
+  }
+  // TODO(PetAdventureMgr::addFigtingPetToScene): call it in a PetAdventure.
+}

@@ -1,0 +1,5 @@
+#include "graph/Map.h"
+
+#include "graph/MapLayer.h"
+
+Map::Map() : mMapLayer(static_cast<MapLayer*>(Layer::create(LayerType::Map))) {}
