@@ -259,6 +259,28 @@ TEST_F(GraphTest, LabelsFollowTheBodyInFront) {
   EXPECT_EQ(label->getTransformToWorld().a, 1);
 }
 
+TEST_F(GraphTest, TheAttackLightPlaysAlongAndLeavesWithItsOwner) {
+  Game::mObjLayer = mStage.add<ObjLayer>();
+  Graph* hero = standing();
+  hero->setOrient(ObjOrientation::Left);
+  hero->loadAttackLight(ObjType::SkillEffect, 0);
+  hero->loadAttackLight(ObjType::SkillEffect, 0);
+  ASSERT_EQ(Game::mObjLayer->getChildCount(), 1);
+  const Graph* light = hero->getAttackLights();
+  EXPECT_TRUE(light->isFaceLeft());
+
+  hero->runAnimation("physical_10");
+  EXPECT_FALSE(light->isVisible());
+  hero->runAnimation("physical_2");
+  EXPECT_TRUE(light->isVisible());
+  mStage.run(0.5f);
+  EXPECT_FALSE(light->isVisible());
+
+  hero->removeFromParent();
+  mStage.step(2);
+  EXPECT_EQ(std::exchange(Game::mObjLayer, nullptr)->getChildCount(), 0);
+}
+
 TEST_F(GraphTest, TemporaryIdsWrapAround) {
   int id = 0;
   while (id != -10'000) id = Graph::generateTempInstanceID();
