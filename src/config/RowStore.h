@@ -83,6 +83,13 @@ const T* findItemOrLast(const std::vector<T>& list, long long index) {
   return item || list.empty() ? item : &list.back();
 }
 
+/// Like findItemOrLast, with `fallback` for an empty list.
+template <typename T>
+T itemOrLast(const std::vector<T>& list, long long index, const typename std::vector<T>::value_type& fallback = {}) {
+  const T* item = findItemOrLast(list, index);
+  return item ? *item : fallback;
+}
+
 /// The first of `rows` whose `column` is `value`, or null.
 template <typename Row, typename T>
 const Row* findRow(const std::vector<Row>& rows, T Row::*column, const T& value) {
