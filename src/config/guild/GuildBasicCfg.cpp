@@ -104,7 +104,9 @@ void GuildSkillCfg::read(const Table& file) {
   }
 }
 
-const GuildSkillDef* GuildSkillCfg::getCfg(int skillId, int level) const { return mLevels.find(saturatedSum(skillId, level)); }
+const GuildSkillDef* GuildSkillCfg::getCfg(int skillId, int level) const {
+  return mLevels.find(saturatedSum(skillId, level));
+}
 
 void GuildSkillCfg::getAllSkillByGuildLvl(int guildLvl, std::map<int, int>& out) const {
   out.clear();

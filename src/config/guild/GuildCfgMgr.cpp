@@ -63,7 +63,9 @@ void GuildCfgMgr::loadGuildBossCfg() {
 
   sGuildBossCfg.clear();
   for (std::size_t i = 0; i < root.list("boss_id").size(); ++i) {
-    const auto whole = [i](const Section& section, const char* key) { return saturatedInt(section.list(key)[i].strtod()); };
+    const auto whole = [i](const Section& section, const char* key) {
+      return saturatedInt(section.list(key)[i].strtod());
+    };
     sGuildBossCfg.push_back({
         .lvl = static_cast<int>(i) + 1,
         .boss_id = whole(root, "boss_id"),
@@ -114,7 +116,9 @@ const GuildBossLvlDef* GuildCfgMgr::getGuildBossLvlExp(int level) {
   return level >= 1 ? findItemOrLast(sGuildBossCfg, level - 1) : nullptr;
 }
 
-bool isGuildPosHasManagerRight(int kind, int position) { return kind == 1 || (kind == 2 && position >= 1 && position <= 5); }
+bool isGuildPosHasManagerRight(int kind, int position) {
+  return kind == 1 || (kind == 2 && position >= 1 && position <= 5);
+}
 
 int calGuildLevel(float wealth, float overbuild) {
   const GuildLvlDef* def = GuildCfgMgr::getGuildLvlDef(wealth, saturatedInt(overbuild));

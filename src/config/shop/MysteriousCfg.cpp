@@ -130,10 +130,14 @@ std::vector<const MysteriousTimeGoodsDef*> MysteriousCfg::getMyMysteriousTimeGoo
   return goods;
 }
 
-void MysteriousCfg::getExchangeGoods(std::vector<const MysteriousExchangeDef*>& out) const { appendCurrent(mExchangeGoods, out); }
+void MysteriousCfg::getExchangeGoods(std::vector<const MysteriousExchangeDef*>& out) const {
+  appendCurrent(mExchangeGoods, out);
+}
 
 std::vector<const MysteriousExchangeDef*> MysteriousCfg::getPropsExchangeByLvl(int lvl, int time) {
   mPropsExchange = mExchangeGoods.all();
-  std::erase_if(mPropsExchange, [&](const MysteriousExchangeDef* offer) { return offer->lvl.high < lvl || !mExchange.offers(*offer, time); });
+  std::erase_if(mPropsExchange, [&](const MysteriousExchangeDef* offer) {
+    return offer->lvl.high < lvl || !mExchange.offers(*offer, time);
+  });
   return mPropsExchange;
 }

@@ -22,7 +22,8 @@ int refreshTimes(const RowStore<int>& limits, int vipLvl) {
 
 RowStore<int> RandGoodsCfgBase::readRanges(const Section& section) {
   RowStore<int> values;
-  for (const std::string& range : section.keys()) values.keepFirst(Field(range).split("-")[1].strict(), section.integer(range));
+  for (const std::string& range : section.keys())
+    values.keepFirst(Field(range).split("-")[1].strict(), section.integer(range));
   return values;
 }
 
@@ -37,7 +38,8 @@ void RandGoodsCfgBase::readMerchant(const Table& file) {
   mTime = file["time"].integer("time");
   mLvlGoods = readRanges(file["lvlgoods"]);
   mUseGuildViplvlRefreshLimit = file["use_viplvl_refresh_limit"]["use_guild_viplvl_refresh_limit"] == "true";
-  mGuildVipRefreshLimit = mUseGuildViplvlRefreshLimit ? readRanges(file["guild_viplvl_refresh_limit"]) : RowStore<int>();
+  mGuildVipRefreshLimit =
+      mUseGuildViplvlRefreshLimit ? readRanges(file["guild_viplvl_refresh_limit"]) : RowStore<int>();
 }
 
 void RandGoodsCfgBase::readGoods(const Table& file) {

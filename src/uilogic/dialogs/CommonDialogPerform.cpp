@@ -2,6 +2,10 @@
 
 #include "app/game/Game.h"
 #include "app/login/ChooseCharacterUI.h"
+#include "common/MultiLanguageAdapter.h"
+#include "common/Saturating.h"
+#include "config/shop/BuyCfg.h"
+#include "config/shop/VipCfg.h"
 #include "config/system/GameCfg.h"
 #include "core/role/MainRole.h"
 #include "protocol/messages/Arena.h"
@@ -14,9 +18,20 @@
 #include "protocol/messages/Session.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
+#include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 
 namespace {
+
+enum Text {
+  kTextLacksRmb = 10856,
+  kTextLacksGold = 10857,
+  kTextNoEnergyLeftToBuy = 13258,
+  kTextRmb = 13259,
+  kTextGold = 13260,
+  kTextEnergyOffer = 13261,
+  kTextBuyEnergy = 13262,
+};
 
 enum DungeonResult { kDied = 1, kGaveUp = 3 };
 
@@ -186,8 +201,16 @@ void CommonDialogPerform::goToSwallow() {
 }
 
 void CommonDialogPerform::resetDialyTask() {
-  // TODO(BuyCfg::getCost): of (7, getDailyQuestRefreshTimes()); close with failTip(10856) when short of currency 1
-  // (getRmb), 10857 of currency 2 (getGold).
+  const MainRole* role = Game::mMainRole;
+  if (!role || !Game::current()) return uiMgr().closeCommonDialog();
+
+  int moneyKind = kCostNone;
+  const int cost = BuyCfg::getCost(BuyType::DailyQuestReset, Game::current()->getDailyQuestRefreshTimes(), moneyKind);
+  const bool lacksRmb = moneyKind == kCostRmb && role->getRmb() < cost;
+  if (lacksRmb || (moneyKind == kCostGold && role->getGold() < cost)) {
+    failTip(lacksRmb ? kTextLacksRmb : kTextLacksGold);
+    return uiMgr().closeCommonDialog();
+  }
   if (Utils::lockTcpMsg(RequestLock::RefreshDailyQuest)) sendAndClose<req_refresh_daily_quest>();
 }
 
@@ -201,7 +224,17 @@ void CommonDialogPerform::sureResetZodiacProgress() {
 }
 
 void UIMgr::showAddEnergyDialog() {
-  // TODO(BuyCfg::getCost, VipPrivilegeCfg::getCfg): failTip(13258) once getFatBuyTimes() reaches the VIP row's tenth
-  // value; else showCommonDialog(13262, 13261 of (getCost(1, bought), 13259 for currency 1 or 13260, getAddpoint(1),
-  // limit - bought), addEnergyConfirm, cancelAddEnergy).
+  const MainRole* role = Game::mMainRole;
+  if (!role) return;
+  const VipPrivilegeCfgDef* privileges = VipPrivilegeCfg::getCfg(role->getVipLvl());
+  const int bought = role->getFatBuyTimes();
+  const int left = saturatedInt((privileges ? privileges->fatbuytimes : 0) - static_cast<double>(bought));
+  if (left <= 0) return failTip(kTextNoEnergyLeftToBuy);
+
+  int moneyKind = kCostNone;
+  const int cost = BuyCfg::getCost(BuyType::Energy, bought, moneyKind);
+  const std::string money = localText(moneyKind == kCostRmb ? kTextRmb : kTextGold);
+  showCommonDialog(localText(kTextBuyEnergy),
+                   localText(kTextEnergyOffer, cost, money, BuyCfg::getAddpoint(BuyType::Energy), left),
+                   CommonDialogPerform::addEnergyConfirm, CommonDialogPerform::cancelAddEnergy);
 }

@@ -28,8 +28,10 @@ const test::Lookups kLookups([](int a, int b) {
 
 TEST(GuildCfgMgr, ALevelTakesBothWealthRoundedUpAndConstruction) {
   const test::TableFiles files;
-  GuildCfgMgr::sBasicCfg.read(Table(files.write("guild.ini", "[golbal]\nsocietymaxlvl=2\n[1]\nsociety_lvl=1\nneed_wealth=10\n"
-                                                             "[2]\nsociety_lvl=2\nneed_wealth=100\nneed_overbuild=50\n[3]\nsociety_lvl=3\n")));
+  GuildCfgMgr::sBasicCfg.read(
+      Table(files.write("guild.ini",
+                        "[golbal]\nsocietymaxlvl=2\n[1]\nsociety_lvl=1\nneed_wealth=10\n"
+                        "[2]\nsociety_lvl=2\nneed_wealth=100\nneed_overbuild=50\n[3]\nsociety_lvl=3\n")));
   EXPECT_EQ(calGuildLevel(0, 0), 1);
   EXPECT_EQ(calGuildLevel(99.1f, 50), 2);
   EXPECT_EQ(calGuildLevel(99, 50), 1);
@@ -39,8 +41,10 @@ TEST(GuildCfgMgr, ALevelTakesBothWealthRoundedUpAndConstruction) {
 
 TEST(GuildCfgMgr, SkillsGiveTheHighestLevelOfExactlyOneGuildLevel) {
   const test::TableFiles files;
-  GuildCfgMgr::sSkillCfg.read(Table(files.write("skills.ini", "[a]\nid=80100\nmax_lvl=3\nprev_id=1;2;3\nguild_lvl=1;1;2\nneed_gongxian=5\n"
-                                                              "[b]\nid=80200\nmax_lvl=1\nprev_id=1\nguild_lvl=2\n")));
+  GuildCfgMgr::sSkillCfg.read(
+      Table(files.write("skills.ini",
+                        "[a]\nid=80100\nmax_lvl=3\nprev_id=1;2;3\nguild_lvl=1;1;2\nneed_gongxian=5\n"
+                        "[b]\nid=80200\nmax_lvl=1\nprev_id=1\nguild_lvl=2\n")));
   std::map<int, int> levels;
   GuildCfgMgr::sSkillCfg.getAllSkillByGuildLvl(1, levels);
   EXPECT_THAT(levels, ElementsAre(Pair(801000, 2)));
@@ -50,8 +54,10 @@ TEST(GuildCfgMgr, SkillsGiveTheHighestLevelOfExactlyOneGuildLevel) {
 
 TEST(GuildCfgMgr, TheBossLevelsByThresholdsAndTrainsALimitedNumberOfTimes) {
   const test::TableFiles files;
-  files.write("guildboss.ini", "[root]\nboss_id=7;8;9\nrank_bonus=100;60\nrank_range=1;3\n[boss_exp]\nboss_exp=10;500;2e3\nRmbTrainBossNum=3\n"
-                               "[train_boss]\ntrain_needrmb=10;20\n");
+  files.write(
+      "guildboss.ini",
+      "[root]\nboss_id=7;8;9\nrank_bonus=100;60\nrank_range=1;3\n[boss_exp]\nboss_exp=10;500;2e3\nRmbTrainBossNum=3\n"
+      "[train_boss]\ntrain_needrmb=10;20\n");
   GuildCfgMgr::loadGuildBossCfg();
   for (const auto& [exp, level, next] : {std::tuple(9, 0, 1), {10, 1, 2}, {1999, 2, 3}, {2000, 3, 3}}) {
     EXPECT_EQ(calGuildBossLevel(exp), level) << exp;

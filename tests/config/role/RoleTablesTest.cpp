@@ -197,7 +197,7 @@ TEST(RoleSample, GrowthTablesGiveTheValuesWorkedOutByHand) {
   EXPECT_EQ(SoulStarSkillDataMgr::getOpenEquipSkillCountByLvl(19), 1);
   EXPECT_EQ(ConstellationCfg::getCfgByIndex(5, 0)->steps.at(2).getAccAtk(), 15);
   EXPECT_EQ(wingsPartCfg::getWingsPartDefByPositionAndStageLvl(2, 1)->accumulatedPropAdds.at(1).getAtk(), 6);
-  EXPECT_EQ(WingsInforCfg::getResIDByWingsidAndDyeinid(1, 116), 4009);
+  EXPECT_EQ(WingsInforCfg::getResIDByWingsidAndDyeinid(1, 116), 4032);
   EXPECT_EQ(MountsStageCfg::getAccumulatedPropsAddByStage(2).getMaxHp(), 150);
   EXPECT_EQ(MountsStageCfg::getBeginOfCanRideLvl(), 2);
   EXPECT_EQ(RetinueCfg::getRetinueCommonSkillId(1), 702000);

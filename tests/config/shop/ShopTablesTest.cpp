@@ -43,8 +43,9 @@ std::vector<int> indexesOf(const std::vector<const Row*>& rows) {
 
 TEST(BuyCfg, PricesClimbToTheLastAndWhatHasNoneIsNeverFree) {
   const test::TableFiles files;
-  BuyCfg::load(files.write("buy.ini", "[fatbuy]\ncosttype=gold\nrmbcost=5;8\n[elitebuy]\nrmbcost=1\ngoldcost=90\n"
-                                      "[dailyquestbuy]\ncosttype=gold\nlvltimes=9;1;2\n"));
+  BuyCfg::load(files.write("buy.ini",
+                           "[fatbuy]\ncosttype=gold\nrmbcost=5;8\n[elitebuy]\nrmbcost=1\ngoldcost=90\n"
+                           "[dailyquestbuy]\ncosttype=gold\nlvltimes=9;1;2\n"));
   const struct {
     BuyType type;
     int bought, price, moneyKind;
@@ -78,8 +79,10 @@ TEST(VipPrivilegeCfg, ListsAreTrimmedAndAShortOneIsReportedAndReadsAsZero) {
   const test::TableFiles files;
   test::Faults faults;
   files.write("vipMultiLanguage.ini", "[7]\ndesc=Second\n");
-  VipPrivilegeCfg::load(files.write("vip.ini", "[global]\nmaxlvl=1\n[val]\nneedexp=0;; 60 \nfatbuytimes=3\n"
-                                               "[vip1]\ndescripcount=3\ndescrip1=First\ndescrip2_id=7\ndescrip3=\ndescrip3_id=7\n"));
+  VipPrivilegeCfg::load(
+      files.write("vip.ini",
+                  "[global]\nmaxlvl=1\n[val]\nneedexp=0;; 60 \nfatbuytimes=3\n"
+                  "[vip1]\ndescripcount=3\ndescrip1=First\ndescrip2_id=7\ndescrip3=\ndescrip3_id=7\n"));
   EXPECT_THAT(faults.take(), HasSubstr("not in correct format"));
   ASSERT_TRUE(VipPrivilegeCfg::getCfg(1));
   EXPECT_EQ(VipPrivilegeCfg::getCfg(1)->needexp, 60);
@@ -90,8 +93,10 @@ TEST(VipPrivilegeCfg, ListsAreTrimmedAndAShortOneIsReportedAndReadsAsZero) {
 
 TEST(MonthCardCfgMgr, TheCurrentCardIsTheNextToEndAndItsLastAwardRepeats) {
   const test::TableFiles files;
-  MonthCardCfgMgr::load(files.write("cards.ini", "[a]\nindex=1\noverdate=2030-03-01 00:00:00\n"
-                                                 "[b]\nindex=2\noverdate=2030-02-01 00:00:00\nindexs=4;5;6\ndays=1;2\nawarditems=gold 9;item 107*2\n"));
+  MonthCardCfgMgr::load(files.write(
+      "cards.ini",
+      "[a]\nindex=1\noverdate=2030-03-01 00:00:00\n"
+      "[b]\nindex=2\noverdate=2030-02-01 00:00:00\nindexs=4;5;6\ndays=1;2\nawarditems=gold 9;item 107*2\n"));
   const int february = static_cast<int>(Utils::parseDate("2030-02-01 00:00:00"));
   const MonthCardCfg* card = MonthCardCfgMgr::getMonthCardCfgByTime(february);
   ASSERT_EQ(card, MonthCardCfgMgr::getMonthCardCfgById(2));
@@ -103,7 +108,9 @@ TEST(MonthCardCfgMgr, TheCurrentCardIsTheNextToEndAndItsLastAwardRepeats) {
 
 TEST(GroupBuyCfgMgr, OffersNeedTheirDayAndTheirPlatform) {
   const test::TableFiles files;
-  GroupBuyCfgMgr::load(files.write("offers.ini", "[1]\nindex=1\nday=1;2\nactivePlatform=-1\n[2]\nindex=2\nday=2\nplatform=uc;raw\n[3]\nindex=3\nday=2\n"));
+  GroupBuyCfgMgr::load(files.write(
+      "offers.ini",
+      "[1]\nindex=1\nday=1;2\nactivePlatform=-1\n[2]\nindex=2\nday=2\nplatform=uc;raw\n[3]\nindex=3\nday=2\n"));
   EXPECT_THAT(indexesOf(GroupBuyCfgMgr::getAllGroupBuyDatas(2, "raw")), ElementsAre(1, 2));
   EXPECT_THAT(indexesOf(GroupBuyCfgMgr::getAllGroupBuyDatas(2, "RAW")), ElementsAre(1));
   EXPECT_THAT(GroupBuyCfgMgr::getAllGroupBuyDatas(3, "raw"), testing::IsEmpty());
@@ -113,8 +120,9 @@ TEST(MysteriousCfg, DrawsWithoutRepeatsAmongTheGoodsThatFitBothLevels) {
   const test::TableFiles files;
   MysteriousCfg shop;
   shop.readMerchant(Table(files.write("merchant.ini", "[lvlgoods]\n1-5=1\n6-9=0\n10-20=2\n")));
-  shop.readGoods(Table(files.write("goods.ini", "[1]\nindex=1\nlvl=1-30\npro=0\n[2]\nindex=2\nlvl=1-30\npro=5\n"
-                                                "[3]\nindex=3\nlvl=6-30\npro=1\n[4]\nindex=4\nlvl=1-30\nviplvl=3-5\npro=900\n")));
+  shop.readGoods(Table(files.write("goods.ini",
+                                   "[1]\nindex=1\nlvl=1-30\npro=0\n[2]\nindex=2\nlvl=1-30\npro=5\n"
+                                   "[3]\nindex=3\nlvl=6-30\npro=1\n[4]\nindex=4\nlvl=1-30\nviplvl=3-5\npro=900\n")));
   const auto draw = [&](int level) {
     std::vector<const MysteriousGoodsDef*> drawn;
     shop.randGoods(level, 0, drawn);
@@ -131,8 +139,10 @@ TEST(MysteriousCfg, DrawsWithoutRepeatsAmongTheGoodsThatFitBothLevels) {
 TEST(MysteriousCfg, LimitedExchangesNeedAnOpenCounter) {
   const test::TableFiles files;
   MysteriousCfg shop;
-  shop.readMerchant(Table(files.write("merchant.ini", "[shop_exchange]\nstart_time=2030-01-01 00:00:00\nend_time=2030-01-02 00:00:00\n")));
-  shop.readExchangeGoods(Table(files.write("exchange.ini", "[1]\nindex=1\nlvl=8-10\n[2]\nindex=2\nlvl=1-30\nlimit_num=1\n")));
+  shop.readMerchant(Table(
+      files.write("merchant.ini", "[shop_exchange]\nstart_time=2030-01-01 00:00:00\nend_time=2030-01-02 00:00:00\n")));
+  shop.readExchangeGoods(
+      Table(files.write("exchange.ini", "[1]\nindex=1\nlvl=8-10\n[2]\nindex=2\nlvl=1-30\nlimit_num=1\n")));
   const int opening = static_cast<int>(Utils::parseDate("2030-01-01 00:00:00"));
   EXPECT_THAT(indexesOf(shop.getPropsExchangeByLvl(5, opening - 1)), ElementsAre(1));
   EXPECT_THAT(indexesOf(shop.getPropsExchangeByLvl(11, opening)), ElementsAre(2));
