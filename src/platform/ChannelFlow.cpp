@@ -1,6 +1,7 @@
 #include "platform/ChannelFlow.h"
 
 #include <cstdlib>
+#include <functional>
 #include <utility>
 
 #include "common/MultiLanguageAdapter.h"
@@ -8,6 +9,7 @@
 #include "engine/sprites/Sprite.h"
 #include "platform/GameSide.h"
 #include "platform/JavaHelpers.h"
+#include "protocol/FieldVisitor.h"
 #include "protocol/messages/Payment.h"
 #include "protocol/messages/Session.h"
 
@@ -19,6 +21,24 @@ constexpr int kTextLoginFailed = 40221;
 
 constexpr int kLogoDepth = 100;
 constexpr float kBottomLogoHeight = 0.1f;
+
+/// The channels' messages hold only texts and ints.
+class FlatVisitor : public FieldVisitor {
+ public:
+  std::function<void(const char* name, std::string& value)> onText;
+  std::function<void(const char* name, int value)> onNumber = [](const char*, int) {};
+
+  void field(const char* name, std::string& value) override { onText(name, value); }
+  void field(const char* name, int& value) override { onNumber(name, value); }
+  void field(const char*, std::int64_t&) override {}
+  void field(const char*, float&) override {}
+  void field(const char*, Blob&) override {}
+  void field(const char*, std::vector<int>&) override {}
+  void field(const char*, std::vector<std::string>&) override {}
+  void field(const char*, RecordList&) override {}
+
+  virtual ~FlatVisitor() = default;
+};
 
 }  // namespace
 
@@ -37,6 +57,23 @@ int wholePart(float amount) { return saturatedInt(amount); }
 bool ensureConnected() {
   if (!gameSide().isConnected()) gameSide().connect();
   return gameSide().isConnected();
+}
+
+void sendValues(Message&& request, const ChannelResult& result, const std::vector<std::string>& keys) {
+  std::size_t next = 0;
+  FlatVisitor filler;
+  filler.onText = [&](const char*, std::string& value) { value = valueOf(result, keys.at(next++)); };
+  request.visitFields(filler);
+  gameSide().send(request);
+}
+
+ChannelResult fieldsOf(Message& message) {
+  ChannelResult fields;
+  FlatVisitor reader;
+  reader.onText = [&](const char* name, std::string& value) { fields[name] = value; };
+  reader.onNumber = [&](const char* name, int value) { fields[name] = std::to_string(value); };
+  message.visitFields(reader);
+  return fields;
 }
 
 void leaveGame() {

@@ -3,10 +3,17 @@
 // The pieces of logging in, paying and logging out that the channels share. Main thread only.
 
 #include <string>
+#include <vector>
 
 #include "platform/AndroidPlatFormManage.h"
 
+class Message;
+
 namespace channel {
+
+// How the channels' payment views name the game and what it sells.
+inline constexpr const char* kGameName = "岚锋之冕";
+inline constexpr const char* kProductName = "金钻";
 
 /// The empty text for a missing key.
 std::string valueOf(const ChannelResult& result, const std::string& key);
@@ -19,6 +26,12 @@ int wholePart(float amount);
 
 /// Connects unless the connection is up; whether it is up then.
 bool ensureConnected();
+
+/// Fills the text fields of `request`, in wire order, with the values of `keys`, and sends it.
+void sendValues(Message&& request, const ChannelResult& result, const std::vector<std::string>& keys);
+
+/// The fields of a flat message by their names, numbers in decimal.
+ChannelResult fieldsOf(Message& message);
 
 /// Closes the connection and returns to the login screen.
 void leaveGame();

@@ -168,15 +168,25 @@ void resumeBackgroundMusic() {
 }
 
 java::Object exceptionInfo() {
-  const std::optional<RoleFacts> role = gameSide().role();
+  java::Object info = exceptionInfoWithoutGame();
+  info.fields["serverID"] = std::to_string(gameSide().server().id);
+  if (const std::optional<RoleFacts> role = gameSide().role()) {
+    info.fields["roleID"] = std::to_string(role->id);
+    info.fields["roleWhereId"] = std::to_string(role->sceneId);
+    info.fields["roleLvl"] = std::to_string(role->level);
+  }
+  return info;
+}
+
+java::Object exceptionInfoWithoutGame() {
   return {"org/gxeng2dx/lib/Gxeng2dxExceptionInfo",
-          {{"roleID", role ? std::to_string(role->id) : "no_get_roleId"},
-           {"serverID", std::to_string(gameSide().server().id)},
-           {"roleWhereId", role ? std::to_string(role->sceneId) : "no_get_whereId"},
+          {{"roleID", "no_get_roleId"},
+           {"serverID", "0"},
+           {"roleWhereId", "no_get_whereId"},
            {"gamePlatform", GameCfg::clientChannel},
            {"gameChannel", GameCfg::clientChildrenChannel},
            {"gameVersion", GameCfg::clientVersion},
-           {"roleLvl", role ? std::to_string(role->level) : "no_get_roleLvl"}}};
+           {"roleLvl", "no_get_roleLvl"}}};
 }
 
 java::Values roleObj() {

@@ -50,6 +50,8 @@ void resumeBackgroundMusic();
 
 /// For its crash reports.
 java::Object exceptionInfo();
+/// The same from what never changes, for when the main thread does not answer. Any thread.
+java::Object exceptionInfoWithoutGame();
 /// The arguments of the constructors of RoleObj and RoleExtraDataObj.
 java::Values roleObj();
 java::Values roleExtraDataObj();

@@ -39,6 +39,7 @@ void GameCfg::load(const std::string& path, const ReportedChannel& reported) {
   const Section build = buildFile["root"];
   clientChannel = reported.id > 0 ? reported.tag : build.text("clientChannel");
   clientPlatform = build.text("clientPlatform");
+  channelProductID = build.text("channelProductID");
   isOpenXiaoJiHandel = build.integer("isOpenXiaoJiHandel");
   isHiddenXiaoJiHandelIcon = build.integer("isHiddenXiaoJiHandelIcon");
 

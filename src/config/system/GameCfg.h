@@ -24,6 +24,7 @@ class GameCfg {
   static inline std::string clientChannel;
   static inline std::string clientChildrenChannel;  ///< the sub-channel; set by the application after loading
   static inline std::string clientPlatform;
+  static inline std::string channelProductID;  ///< the game's id in the shop of a channel that asks for one
   static inline std::string clientVersion;
   static inline std::string curAutoUpdateVer;  ///< the update version recorded when the client version changes
 

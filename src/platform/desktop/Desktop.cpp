@@ -115,7 +115,8 @@ class DesktopBridge : public java::Bridge {
     const std::string action = actionOf(call);
     if (action == "startrecordingwritefile" || action == "playvoicefile") return sayUnavailable("Voice chat");
     if (call.className == java::kWeixinShareClass && action.starts_with("send")) return sayUnavailable("Sharing");
-    if (action == "pay" || action.ends_with("payview") || action.ends_with("payment")) return sayUnavailable("Payment");
+    if (action == "pay" || action.ends_with("payview") || action.find("payment") != std::string::npos)
+      return sayUnavailable("Payment");
     if (action == "login" || action == "sdklogin" || action.ends_with("loginview")) {
       sayUnavailable("This channel's login");
       gameSide().enableLoginButtons(true);
