@@ -1,8 +1,10 @@
 #include "platform/GameSide.h"
 
 #include "app/GameMgr.h"
+#include "app/game/Game.h"
 #include "app/login/LoginUI.h"
-#include "engine/scene/Director.h"
+#include "config/role/RoleTpltCfg.h"
+#include "core/role/MainRole.h"
 #include "engine/scene/Scene.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -14,8 +16,22 @@ class RealGame : public GameSide {
   Server& server() override { return GameMgr::mCurServer; }
 
   std::optional<RoleFacts> role() override {
-    // TODO(MainRole): describe Game::mMainRole.
-    return std::nullopt;
+    const MainRole* role = Game::mMainRole;
+    if (!role) return std::nullopt;
+    const RoleTpltCfg* type = RoleTpltCfg::getCfg(role->getTpltID());
+    // TODO(FriendsMgr::getFriendsList): with a friends manager, put each friend's id and intimacy into `friends`.
+    return RoleFacts{.id = role->getServerInstID(),
+                     .name = role->getName(),
+                     .level = role->getLvl(),
+                     .sceneId = role->getSceneID(),
+                     .createTime = GameMgr::mCreateRoleTime,
+                     .job = type ? static_cast<int>(type->job) : 0,
+                     .sex = type ? static_cast<int>(type->sex) : 0,
+                     .battleForce = role->getBattleForce(),
+                     .vipLevel = role->getVipLvl(),
+                     .guildId = role->mGuildID,
+                     .guildName = role->mGuildName,
+                     .guildPosition = role->mGuildPos};
   }
 
   bool isConnected() override { return GameMgr::getIsConnent(); }
@@ -23,11 +39,7 @@ class RealGame : public GameSide {
   void disconnect() override { GameMgr::closeSocket(); }
   void send(INetPacket& request) override { Tcp::send(request); }
 
-  bool isInLoginScene() override {
-    const engine::Scene* running = engine::Director::get().getRunningScene();
-    return running && running == GameMgr::mLoginScene.get();
-  }
-
+  bool isInLoginScene() override { return GameMgr::isRunning(GameMgr::mLoginScene); }
   bool hasLoginScreen() override { return LoginUI::current() != nullptr; }
 
   void enableLoginButtons(bool enable) override {

@@ -1,0 +1,3 @@
+package org.vdovanu.zorq.sdk.lib;
+
+public record RoleObj(int id, int serverId, String name, String serverName, int level, int createTime) {}
