@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/MainThread.h"
+#include "platform/CrashHandler.h"
 #include "platform/Trace.h"
 #include "platform/jni/Jni.h"
 #include "support/Await.h"
@@ -28,8 +29,7 @@ std::string heard() { return java::read(kApp, "heard"); }
 void startVm() {
   std::string classPath = "-Djava.class.path=" + (test::buildDir() / "jvm_classes.jar").string();
   std::string check = "-Xcheck:jni";
-  std::string signals = "-XX:+AllowUserSignalHandlers";  // the crash handler's
-  JavaVMOption options[] = {{classPath.data(), nullptr}, {check.data(), nullptr}, {signals.data(), nullptr}};
+  JavaVMOption options[] = {{classPath.data(), nullptr}, {check.data(), nullptr}};
   JavaVMInitArgs arguments{JNI_VERSION_1_6, std::ssize(options), options, JNI_FALSE};
   JavaVM* vm = nullptr;
   JNIEnv* env = nullptr;
@@ -98,6 +98,14 @@ void checkCallsFromJava() {
   EXPECT_EQ(heard(), "RoleObj[id=42, serverId=7, name=Ann, serverName=Oak, level=5, createTime=0]");
 }
 
+/// The VM turns a segmentation fault into a NullPointerException.
+void checkThatJavaFaultsAreNoCrash() {
+  const test::TempDir reports;
+  CrashHandler::install(reports.path().string(), dumpCallback);
+  EXPECT_TRUE(java::ask(kApp, "survivesNull"));
+  EXPECT_TRUE(std::filesystem::is_empty(reports.path()));
+}
+
 // One test, since a process can start a VM only once.
 TEST(Jvm, CallsGoBothWaysWithoutAWarning) {
   ASSERT_NO_FATAL_FAILURE(startVm());
@@ -105,6 +113,7 @@ TEST(Jvm, CallsGoBothWaysWithoutAWarning) {
   checkCallsToJava();
   checkMissingThings();
   checkCallsFromJava();
+  checkThatJavaFaultsAreNoCrash();
   const std::string output = testing::internal::GetCapturedStdout();
   EXPECT_THAT(output, Not(HasSubstr("WARNING")));
   if (HasFailure()) std::puts(output.c_str());

@@ -29,6 +29,15 @@ public class App {
   public static App getInstance() { return new App(); }
   public void greet(String name) { heard = "hello " + name; }
 
+  public static boolean survivesNull() {
+    try {
+      PayInfo none = null;
+      return none.price.isEmpty();
+    } catch (NullPointerException expected) {
+      return true;
+    }
+  }
+
   // Calling the game.
 
   public static void logIn() {
