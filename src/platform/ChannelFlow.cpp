@@ -1,15 +1,14 @@
 #include "platform/ChannelFlow.h"
 
 #include <cstdlib>
-#include <functional>
 #include <utility>
 
 #include "common/MultiLanguageAdapter.h"
 #include "common/Saturating.h"
 #include "engine/sprites/Sprite.h"
+#include "platform/FlatVisitor.h"
 #include "platform/GameSide.h"
 #include "platform/JavaHelpers.h"
-#include "protocol/FieldVisitor.h"
 #include "protocol/messages/Payment.h"
 #include "protocol/messages/Session.h"
 
@@ -21,24 +20,6 @@ constexpr int kTextLoginFailed = 40221;
 
 constexpr int kLogoDepth = 100;
 constexpr float kBottomLogoHeight = 0.1f;
-
-/// The channels' messages hold only texts and ints.
-class FlatVisitor : public FieldVisitor {
- public:
-  std::function<void(const char* name, std::string& value)> onText;
-  std::function<void(const char* name, int value)> onNumber = [](const char*, int) {};
-
-  void field(const char* name, std::string& value) override { onText(name, value); }
-  void field(const char* name, int& value) override { onNumber(name, value); }
-  void field(const char*, std::int64_t&) override {}
-  void field(const char*, float&) override {}
-  void field(const char*, Blob&) override {}
-  void field(const char*, std::vector<int>&) override {}
-  void field(const char*, std::vector<std::string>&) override {}
-  void field(const char*, RecordList&) override {}
-
-  virtual ~FlatVisitor() = default;
-};
 
 }  // namespace
 

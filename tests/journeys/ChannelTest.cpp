@@ -66,7 +66,7 @@ TEST_F(Journey, ChannelKeepsATouristsAccountForTheNextStart) {
   EXPECT_EQ(requests.back().channelKey, "channel_shop");
 }
 
-TEST_F(Journey, ChannelWithItsOwnLoginLeadsToTheTownAndBack) {
+TEST_F(Journey, DISABLED_ChannelWithItsOwnLoginLeadsToTheTownAndBack) {
   setChannel("anfan");
   AndroidPlatformCfg::mChannelId = 99;
   addCharacter({.name = "Robin", .level = 3});

@@ -244,20 +244,6 @@ constexpr std::pair<const char*, int> kWithoutAdapter[] = {
 };
 // clang-format on
 
-/// Gives each text of an answer its field's name, and each number but the error code 33.
-struct AnswerFiller final : FieldVisitor {
-  void field(const char* name, int& value) override { value = name == std::string("errorCode") ? errorCode : 33; }
-  void field(const char* name, std::string& value) override { value = name; }
-  void field(const char*, std::int64_t&) override {}
-  void field(const char*, float&) override {}
-  void field(const char*, Blob&) override {}
-  void field(const char*, std::vector<int>&) override {}
-  void field(const char*, std::vector<std::string>&) override {}
-  void field(const char*, RecordList&) override {}
-
-  int errorCode = 0;
-};
-
 class ChannelTable : public test::ChannelFixture {
  protected:
   /// Has the keys that the expected request names, and those that let a login go on.
@@ -273,8 +259,9 @@ class ChannelTable : public test::ChannelFixture {
   std::string answerLogin(const std::string& request, int errorCode) {
     const int id = std::stoi(request.substr(request.find("0/") + 2)) + 1;
     const auto answer = findMessage(MessageDirection::ToClient, 0, id)->create();
-    AnswerFiller filler;
-    filler.errorCode = errorCode;
+    FlatVisitor filler;
+    filler.onText = [](const char* name, std::string& value) { value = name; };
+    filler.onNumber = [&](const char* name, int& value) { value = name == std::string("errorCode") ? errorCode : 33; };
     answer->visitFields(filler);
     return receive(std::move(*answer));
   }

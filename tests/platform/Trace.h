@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
+#include "platform/FlatVisitor.h"
 #include "platform/GameSide.h"
 #include "platform/Java.h"
 #include "protocol/Catalogue.h"
-#include "protocol/FieldVisitor.h"
 
 namespace test {
 
@@ -54,9 +54,13 @@ class TracedGame : public GameSide {
     request.encode(bytes);
     const auto decoded = findMessage(MessageDirection::ToServer, request.type, request.id)->create();
     decoded->decode(bytes);
-    Fields fields;
-    decoded->visitFields(fields);
-    note(fmt::format("{}/{}[{}]", request.type, request.id, fields.text));
+    std::string fields;
+    FlatVisitor reader;
+    reader.onText = [&](const char*, std::string& value) { fields += value + ","; };
+    reader.onNumber = [&](const char*, int value) { fields += fmt::format("{},", value); };
+    reader.onReal = [&](const char*, float value) { fields += fmt::format("{:g},", value); };
+    decoded->visitFields(reader);
+    note(fmt::format("{}/{}[{}]", request.type, request.id, fields.substr(0, fields.rfind(','))));
   }
 
   Server currentServer{.id = 7, .name = "Oak"};
@@ -66,21 +70,6 @@ class TracedGame : public GameSide {
   bool inLoginScene = true;
 
  private:
-  struct Fields final : FieldVisitor {
-    void add(const std::string& value) { text += (count++ > 0 ? "," : "") + value; }
-    void field(const char*, int& value) override { add(std::to_string(value)); }
-    void field(const char*, float& value) override { add(fmt::format("{:g}", value)); }
-    void field(const char*, std::string& value) override { add(value); }
-    void field(const char*, std::int64_t&) override { add("?"); }
-    void field(const char*, Blob&) override { add("?"); }
-    void field(const char*, std::vector<int>&) override { add("?"); }
-    void field(const char*, std::vector<std::string>&) override { add("?"); }
-    void field(const char*, RecordList&) override { add("?"); }
-
-    std::string text;
-    int count = 0;
-  };
-
   std::string mTrace;
 };
 
