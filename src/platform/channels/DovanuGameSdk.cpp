@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "platform/AndroidPlatFormInterface.h"
 #include "platform/ChannelFlow.h"
 #include "platform/GameSide.h"
