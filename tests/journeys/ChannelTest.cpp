@@ -66,18 +66,20 @@ TEST_F(Journey, ChannelKeepsATouristsAccountForTheNextStart) {
   EXPECT_EQ(requests.back().channelKey, "channel_shop");
 }
 
-TEST_F(Journey, DISABLED_ChannelWithItsOwnLoginLeadsToTheTownAndBack) {
-  setChannel("anfan");
+/// A channel with a login view of its own. The server knows the channel's user "known", who has a character.
+void launchWithChannelLogin(Journey& journey) {
+  journey.setChannel("anfan");
   AndroidPlatformCfg::mChannelId = 99;
-  addCharacter({.name = "Robin", .level = 3});
-  server().intercept<req_login_anfan>([](Session& session, const req_login_anfan& request) {
-    session.account = request.uid == "known" ? kAccount : "";
+  journey.addCharacter({.name = "Robin", .level = 3});
+  journey.server().intercept<req_login_anfan>([](Session& session, const req_login_anfan& request) {
+    session.account = request.uid == "known" ? Journey::kAccount : "";
     session.answer<ack_login_anfan>(session.account.empty() ? 1 : 0);
   });
-  server().intercept<req_register_order>(
-      [](Session& session, const req_register_order&) { session.answer<ack_register_order>(0); });
+  journey.launchToLogin();
+}
 
-  launchToLogin();
+TEST_F(Journey, ChannelLoginResultsLeadToAnErrorOrToTheCharacters) {
+  launchWithChannelLogin(*this);
   tapHandler("onMenuItemConfirmClicked");
   EXPECT_THAT(answerAlert(), HasSubstr("login is not available"));
   platformManager().loginSuccessCallback({{"uid", "stranger"}});
@@ -86,6 +88,16 @@ TEST_F(Journey, DISABLED_ChannelWithItsOwnLoginLeadsToTheTownAndBack) {
   waitForText("Robin");
   EXPECT_EQ(LoginUI::current(), nullptr);
 
+  platformManager().platformLogoutCallback();
+  waitUntil([] { return LoginUI::current() != nullptr; }, "the login screen");
+}
+
+TEST_F(Journey, DISABLED_ChannelSeesTheCharacterInPlayAndTakesAnOrder) {
+  server().intercept<req_register_order>(
+      [](Session& session, const req_register_order&) { session.answer<ack_register_order>(0); });
+  launchWithChannelLogin(*this);
+  platformManager().loginSuccessCallback({{"uid", "known"}});
+  waitForText("Robin");
   startGame();
   const RoleFacts role = gameSide().role().value();
   EXPECT_EQ(role.id, mainRoleID);
