@@ -11,6 +11,7 @@
 #include "common/LogFile.h"
 #include "config/system/GameCfg.h"
 #include "config/world/NewbieCfg.h"
+#include "core/combat/SkillEffects.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
@@ -75,7 +76,7 @@ engine::Scene* GameMgr::createGame() {
   mGame = static_cast<Game*>(Layer::create(LayerType::Game));
   mGameScene = make<engine::Scene>();
   mGame->createContent(mGameScene);
-  // TODO(SkillEffectMgr::InitEffectTable): call it here.
+  SkillEffectMgr::InitEffectTable();
   if (mIsNewbie) equipNewbieSkills();
   return mGameScene;
 }

@@ -10,6 +10,12 @@
 class GameObject;
 class LivingObject;
 
+/// The display of a skill or a control state; null when the resource table lacks it.
+GameObject* createSkillGraphic(int resId);
+void attachSkillGraphic(GameObject* graphic, LivingObject* owner, bool behind);
+/// Plays the animation that its resource names. Null is ignored.
+void playSkillGraphic(GameObject* graphic, bool loop);
+
 enum class SkillActionKind : int {
   Rush = 1,
   Fly = 2,
@@ -76,7 +82,7 @@ class SkillAction : public engine::Node {
   virtual void perform() = 0;
   /// Undoes what perform() did; it runs once, and only after perform(). The target may be gone.
   virtual void finish() {}
-  /// Looks for victims, and applies the skill's enemy effects to them. The target exists.
+  /// What the scheduled checks do: by default, look for victims and strike them. The target exists.
   virtual void checkAttack();
   /// Lets the caster act again.
   void castEnd();
@@ -93,17 +99,18 @@ class SkillAction : public engine::Node {
   void scheduleChecks();
   void scheduleOneCheck();
   void scheduleRepeatedChecks();
+  void scheduleChecksEvery(float seconds);
   /// Strikes the effect's pose, if it names one.
   void strikePose();
   void playSound();
 
   /// These two give the effect's graphic, not yet playing; null when the resource table lacks it. One hangs on the
-  /// target, the other stands on the map and faces as `model` does.
+  /// target; the other faces as `model` does, and stands on the map or behind the content of `parent`.
   GameObject* attachGraphic();
-  GameObject* placeGraphic(const LivingObject& model, engine::Point position);
-  GameObject* makeGraphic(const LivingObject& model);
-  static void play(GameObject* graphic, bool loop);
-  /// Where a graphic stands on the ground: ahead of `object`, and a step behind or in front of it.
+  GameObject* placeGraphic(const LivingObject& model, engine::Point position, engine::Node* parent = nullptr);
+  /// The step up or down that puts a graphic behind or in front of a creature.
+  engine::Point layerStep() const;
+  /// Where a graphic stands on the ground ahead of `object`.
   engine::Point groundSpot(const LivingObject& object) const;
 
   // Steps for checkAttack()
@@ -112,8 +119,8 @@ class SkillAction : public engine::Node {
   engine::Rect calAttackArea(engine::Point position, bool facingLeft);
   /// Those whom the target may attack in `area`; with `anySide` also its allies.
   std::vector<LivingObject*> victimsIn(const GameObject* source, const engine::Rect& area, bool anySide) const;
-  /// Applies the skill's effects for `targets` to each victim. True when any took.
-  bool strike(const std::vector<LivingObject*>& victims, SkillAffectTargetType targets);
+  /// Applies the skill's enemy effects to each of them. True when any took.
+  bool strikeEnemies(const std::vector<LivingObject*>& enemies);
   /// The whole check around `source`. True when it found an enemy, hit or missed.
   bool attackAround(const GameObject& source);
 
@@ -130,6 +137,8 @@ class SkillAction : public engine::Node {
  private:
   void begin();
   void runCheck();
+  GameObject* makeGraphic();
+  bool strike(const std::vector<LivingObject*>& victims, const SkillEffectVal* effect);
   bool isListedWithCaster() const;
   bool interruptsCaster() const;
 
@@ -139,6 +148,7 @@ class SkillAction : public engine::Node {
   const int mActionID;
   const SkillActionKind mKind;
   bool mPerformed = false;
+  bool mCasting = false;
   bool mEnded = false;
   bool mCleared = false;
   int mSoundID = 0;

@@ -7,34 +7,15 @@
 #include "config/system/SeparateValues.h"
 #include "config/world/SkillCfg.h"
 #include "core/combat/SkillEffects.h"
+#include "core/object/DebugBox.h"
 #include "core/object/LivingObject.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
-#include "engine/render/Canvas.h"
 
 using engine::Point;
 using engine::Rect;
 
 namespace {
-
-/// A faint box with an outline, for tuning the reach of attacks.
-class DebugBox : public engine::Node {
- public:
-  DebugBox(const Rect& box, engine::Color outline) : mBox(box), mOutline(outline) {}
-
- protected:
-  void draw(engine::Canvas& canvas, const engine::Brush& brush) override {
-    constexpr int kFillOpacity = 25;
-    canvas.fill(brush.tinted(engine::color::kWhite, kFillOpacity), mBox);
-    const engine::Brush pen = brush.tinted(mOutline, engine::kOpaque);
-    for (const float x : {mBox.minX(), mBox.maxX()}) canvas.fill(pen, {x, mBox.minY(), 1, mBox.size.height});
-    for (const float y : {mBox.minY(), mBox.maxY()}) canvas.fill(pen, {mBox.minX(), y, mBox.size.width, 1});
-  }
-
- private:
-  Rect mBox;
-  engine::Color mOutline;
-};
 
 Rect mirrored(const Rect& box) { return {{-box.maxX(), box.minY()}, box.size}; }
 

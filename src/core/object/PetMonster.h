@@ -148,5 +148,4 @@ class PetMonster : public Monster, public BaseProp {
 
   void freshen(ObjOrientation orient);
   void finishDying();
-  bool castEliteSkill(LivingObject& target);
 };

@@ -1,0 +1,142 @@
+// The server's answers about the main role's skills.
+
+#include <algorithm>
+
+#include "app/game/Game.h"
+#include "app/game/GamePacketHandlers.h"
+#include "config/world/SkillCfg.h"
+#include "core/role/MainRole.h"
+#include "protocol/messages/Skill.h"
+#include "tcp/RequestLock.h"
+#include "tcp/Tcp.h"
+#include "uilogic/Tips.h"
+
+namespace {
+
+constexpr int kTextStudyFailed = 66623;
+constexpr int kSkillButtons = 4;
+constexpr int kSkillNumbersPerJob = 100;
+constexpr int kAngerLevelCycle = 10;
+
+bool isAngerSkill(int skillId) {
+  const SkillCfgDef* row = skillId % SKILLID_MOD_FACTOR != 0 ? SkillCfg::getCfg(skillId) : nullptr;
+  return row && row->getSKillType() == SkillType::Anger;
+}
+
+void learnBasicSkills(MainRole& role) {
+  if (role.checkHasAutoLearnSkillCanLearn()) role.autoLearn4InitiativeSkills();
+}
+
+void refreshLearnableMark() {
+  // TODO(MainUI::showCanSkillEffect): with a town HUD, pass it Game::mMainRole->checkHasActiveSKillsCanLearn().
+}
+
+/// -1 when all buttons are taken.
+int getEquipSkillPos(const MainRole& role) {
+  for (int slot = 0; slot < kSkillButtons; ++slot) {
+    const auto isOnSlot = [&](const RoleEquipSkill& skill) { return skill.getIndex() == slot; };
+    if (std::none_of(role.mEquipSkills.begin(), role.mEquipSkills.end(), isOnSlot)) return slot;
+  }
+  return -1;
+}
+
+/// Puts a basic skill that has just been learned on a free button.
+void equipNewSkill(MainRole& role, int skillId) {
+  const int number = skillId / SKILLID_MOD_FACTOR % kSkillNumbersPerJob;
+  if (skillId % SKILLID_MOD_FACTOR != 1 || number > kSkillButtons) return;
+  const int slot = getEquipSkillPos(role);
+  if (slot < 0) return;
+
+  req_equip_skill request;
+  request.skillId = skillId;
+  request.slotIndex = slot;
+  Tcp::send(request);
+  // TODO(SkillLearningUI): clear isShowEquipTips, so that the answer to this request shows no tip.
+  learnBasicSkills(role);
+  role.setSkillGuideVec(skillId);
+}
+
+void hander_ack_study_skill(const ack_study_skill& answer) {
+  MainRole& role = *Game::mMainRole;
+  const int skillId = answer.skillId;
+  role.mMayStudySkill = true;
+  if (answer.errorCode != 0) {
+    failTip(kTextStudyFailed);
+    role.setSkillLvlByServer(skillId);
+    Game::post(UiMessage::SkillStudied, skillId);
+    return;
+  }
+  const SkillCfgDef* row = SkillCfg::getCfg(skillId);
+  if (!row) return;
+
+  role.setSkillLvlByServer(skillId);
+  role.setNewEquipSkill(skillId);
+  role.calcPlayerProp(SceneType::Town);
+  Game::post(UiMessage::SkillStudied, skillId);
+  // TODO(RoleQuestMgr::finishStudySkillQuest, RoleQuestMgr::finishStudypassiveskillQuest): the first for an Initiative
+  // skill if checkStudySkillQuest, the second for a Passive one if checkStudypassiveskillQuest.
+  refreshLearnableMark();
+
+  if (row->getSKillType() == SkillType::Anger) {
+    role.mHasAngerSkill = true;
+    if (skillId % kAngerLevelCycle == 1) {
+      role.addAnger(role.getMaxAnger());
+      role.setSkillGuideVec(skillId);
+    }
+  }
+  // TODO(AutoTestUI::autoGetSkillStype): with that screen open, tell it the outcome by its mode.
+  equipNewSkill(role, skillId);
+}
+
+void hander_ack_get_player_skill_table(const ack_get_player_skill_table& answer) {
+  MainRole& role = *Game::mMainRole;
+  for (const int skillId : answer.skillIds) {
+    if (skillId == 0) continue;
+    role.setSkillLvlByServer(skillId);
+    Game::post(UiMessage::SkillListed, skillId);
+  }
+  role.calcPlayerProp(SceneType::Town);
+  role.mHasSkillTable = true;
+  refreshLearnableMark();
+  learnBasicSkills(role);
+  role.mHasAngerSkill = std::any_of(role.mSkillList.begin(), role.mSkillList.end(), isAngerSkill);
+}
+
+void hander_ack_equip_skill(const ack_equip_skill& answer) {
+  Utils::unLockTcpMsg(RequestLock::EquipSkill);
+  if (answer.errorCode != 0) return;
+  Game::mMainRole->mEquipSkills.emplace_back(answer.skillId, answer.slotIndex);
+  // TODO(SkillLearningUI::showEquipSkillByServer): with the skill screen open, call it with the skill, show
+  // successTip(60040) if isShowEquipTips, and set that flag.
+}
+
+void hander_ack_unequip_skill(const ack_unequip_skill& answer) {
+  Utils::unLockTcpMsg(RequestLock::UnequipSkill);
+  if (answer.errorCode != 0) return;
+  std::vector<RoleEquipSkill>& equipped = Game::mMainRole->mEquipSkills;
+  const auto removed = std::find_if(equipped.begin(), equipped.end(),
+                                    [&](const RoleEquipSkill& skill) { return skill.getIndex() == answer.slotIndex; });
+  if (removed == equipped.end()) return;
+  equipped.erase(removed);
+  // TODO(SkillLearningUI::showEquipSkillByServer): with the skill screen open, call it with the removed skill, then
+  // setSelectEffectPos(-1) and successTip(60041).
+}
+
+void hander_ack_equiped_skill_list(const ack_equiped_skill_list& answer) {
+  if (answer.errorCode != 0) return;
+  std::vector<RoleEquipSkill>& equipped = Game::mMainRole->mEquipSkills;
+  equipped.clear();
+  for (const obj_equiped_skill& skill : answer.skills) {
+    if (skill.skillId != 0) equipped.emplace_back(skill.skillId, skill.slotIndex);
+  }
+  // TODO(SkillLearningUI::setEquipSkillsShow): call it if the skill screen is open.
+}
+
+// TODO(SoulStarMgr): register the six soul-star answers, which without an error go to its ackSoulstarSkillList,
+// ackActiveSoulstarSkill, ackUplvlSoulstarSkill, ackUpstageSoulstarSkill, ackEquipSoulstarSkill and
+// ackUnequipSoulstarSkill.
+const GamePacketHandlers<hander_ack_study_skill, hander_ack_get_player_skill_table, hander_ack_equip_skill,
+                         hander_ack_unequip_skill, hander_ack_equiped_skill_list>
+    handlers;
+
+}  // namespace
