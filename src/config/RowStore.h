@@ -43,6 +43,16 @@ class RowStore {
     return nullptr;
   }
 
+  /// The rows that `match`, in key order.
+  template <typename Predicate>
+  std::vector<const Row*> select(Predicate match) const {
+    std::vector<const Row*> rows;
+    for (const auto& entry : mRows) {
+      if (match(entry.second)) rows.push_back(&entry.second);
+    }
+    return rows;
+  }
+
   /// Every row, in key order.
   std::vector<const Row*> all() const {
     std::vector<const Row*> rows;
@@ -111,6 +121,23 @@ template <typename T>
 T itemAt(const std::vector<T>& list, long long index, const typename std::vector<T>::value_type& fallback = {}) {
   const T* item = findItem(list, index);
   return item ? *item : fallback;
+}
+
+/// The `rows` that `match`.
+template <typename Row, typename Predicate>
+std::vector<const Row*> selectRows(const std::vector<Row>& rows, Predicate match) {
+  std::vector<const Row*> selected;
+  for (const Row& row : rows) {
+    if (match(row)) selected.push_back(&row);
+  }
+  return selected;
+}
+
+template <typename Row, typename T>
+std::vector<T> columnOf(const std::vector<Row>& rows, T Row::*column) {
+  std::vector<T> values;
+  for (const Row& row : rows) values.push_back(row.*column);
+  return values;
 }
 
 /// One of the items, at random; 0 or empty when there are none. A single item costs no draw.

@@ -41,9 +41,7 @@ void ChargeCfg::load(const std::string& path) {
 }
 
 std::vector<const ChargeCfgDef*> ChargeCfg::getChargeList(const std::string& platform) {
-  std::vector<const ChargeCfgDef*> products = cfg.all();
-  std::erase_if(products, [&](const ChargeCfgDef* product) { return product->platform != platform; });
-  return products;
+  return cfg.select([&](const ChargeCfgDef& product) { return product.platform == platform; });
 }
 
 void MonthCardCfgMgr::load(const std::string& path) {
