@@ -7,15 +7,17 @@
 
 #include "common/Utils.h"
 
-bool qzJsonSafeParse(std::string_view text, Json::Value& root) {
+bool parseJson(std::string_view text, Json::Value& root) {
   if (text.empty()) return false;
   const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
   try {
-    return reader->parse(text.data(), text.data() + text.size(), &root, nullptr) && root.isObject();
+    return reader->parse(text.data(), text.data() + text.size(), &root, nullptr);
   } catch (const Json::Exception&) {  // nested too deeply
     return false;
   }
 }
+
+bool qzJsonSafeParse(std::string_view text, Json::Value& root) { return parseJson(text, root) && root.isObject(); }
 
 std::string qzJsonWrite(const Json::Value& value) {
   Json::StreamWriterBuilder compact;

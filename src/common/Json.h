@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+/// True when `text` is well-formed. Never throws.
+bool parseJson(std::string_view text, Json::Value& root);
+
 /// True when `text` is well-formed and its root is an object. Never throws.
 bool qzJsonSafeParse(std::string_view text, Json::Value& root);
 

@@ -94,11 +94,17 @@ const ActivityCfgDef* ActivityCfg::getCfg(int id) {
   return getSynPvpData(id);
 }
 
-ActivityCfg::Rows ActivityCfg::getAllDataBySort(const std::vector<int>& openIds, int level) { return inDisplayOrder(cfg, openIds, level); }
+ActivityCfg::Rows ActivityCfg::getAllDataBySort(const std::vector<int>& openIds, int level) {
+  return inDisplayOrder(cfg, openIds, level);
+}
 
-ActivityCfg::Rows ActivityCfg::getAllDataBySort(const std::vector<int>& openIds) { return inDisplayOrder(cfg, openIds, INT_MAX); }
+ActivityCfg::Rows ActivityCfg::getAllDataBySort(const std::vector<int>& openIds) {
+  return inDisplayOrder(cfg, openIds, INT_MAX);
+}
 
-ActivityCfg::Rows ActivityCfg::getGuildAllDataBySort(const std::vector<int>& openIds) { return inDisplayOrder(guildcfg, openIds, INT_MAX); }
+ActivityCfg::Rows ActivityCfg::getGuildAllDataBySort(const std::vector<int>& openIds) {
+  return inDisplayOrder(guildcfg, openIds, INT_MAX);
+}
 
 void OrdinaryActivityCfg::load(const std::string& path) {
   const Table table(path);

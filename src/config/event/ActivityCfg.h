@@ -123,7 +123,9 @@ class LimitActivityCfg {
  public:
   static void load(const std::string& path);
 
-  static const TicketTypeDef* getTicketTypeByActivityID(int id) { return findRow(ticketTypeDatas, &TicketTypeDef::activity_id, id); }
+  static const TicketTypeDef* getTicketTypeByActivityID(int id) {
+    return findRow(ticketTypeDatas, &TicketTypeDef::activity_id, id);
+  }
   static std::vector<const LimitActivityDef*> getAllLimitActivityDatas(int id);
   static const LimitActivityDef* getLimitByMapID(int mapId);
   /// 0 for an item that is no ticket.

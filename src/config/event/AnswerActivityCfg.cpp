@@ -85,7 +85,9 @@ void AnswerActivityCfg::loadAnswerActivityFile(const std::string& path) {
 
 Question AnswerActivityCfg::getQuestion(int id) { return valueAt(_all_questions_map, id); }
 
-std::vector<std::string> AnswerActivityCfg::randomQuestion4Selection(int id) { return shuffled(getQuestion4Selection(id)); }
+std::vector<std::string> AnswerActivityCfg::randomQuestion4Selection(int id) {
+  return shuffled(getQuestion4Selection(id));
+}
 
 int AnswerActivityCfg::findOriginalSelection(int id, const std::string& text) {
   const std::vector<std::string> choices = getQuestion4Selection(id);

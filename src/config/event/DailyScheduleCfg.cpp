@@ -8,9 +8,32 @@
 namespace {
 
 constexpr std::string_view kTypeNames[] = {
-    "dungeon", "guildDonate", "answer", "mysteriousShop", "dailyQuest", "teamCopy", "mysteriousCopy", "eliteCopy", "worldBoss",
-    "capsuleToy", "petMatch", "petAdventure", "defendStatue", "printCopy", "friendDungeon", "guildChallenge", "pvp",
-    "syncTeamCopy", "petElite", "famousHall", "guildBoss", "petArena", "syncTreasureFight", "syncPvp", "csPvp", "retinue",
+    "dungeon",
+    "guildDonate",
+    "answer",
+    "mysteriousShop",
+    "dailyQuest",
+    "teamCopy",
+    "mysteriousCopy",
+    "eliteCopy",
+    "worldBoss",
+    "capsuleToy",
+    "petMatch",
+    "petAdventure",
+    "defendStatue",
+    "printCopy",
+    "friendDungeon",
+    "guildChallenge",
+    "pvp",
+    "syncTeamCopy",
+    "petElite",
+    "famousHall",
+    "guildBoss",
+    "petArena",
+    "syncTreasureFight",
+    "syncPvp",
+    "csPvp",
+    "retinue",
 };
 
 bool isNumber(Field field) { return field.integer(0) == field.integer(1); }
@@ -64,7 +87,8 @@ void DailyScheduleCfg::loadAwards(const std::string& path) {
         .lvlMin = levels[0].integer(),
         .lvlMax = levels[1].integer(),
     };
-    if (std::min({def.id, def.point, def.index}) >= 0 && isNumber(levels[0]) && isNumber(levels[1])) awards.keepLast(def.id, def);
+    if (std::min({def.id, def.point, def.index}) >= 0 && isNumber(levels[0]) && isNumber(levels[1]))
+      awards.keepLast(def.id, def);
   }
 }
 

@@ -38,12 +38,15 @@ void GashaponMachinesCfg::load(const std::string& mainPath, const std::string& a
 void GashaponMachinesCfg::loadAwards(const std::string& path) {
   for (const Section& row : Table(path)) {
     GashaponMachinesAwardItem award{.item_id = row.integer("item_id"), .item_count = row.integer("item_count")};
-    for (int number = 1; number <= std::ssize(mTimeNumProp); ++number) award.props.push_back(row.integer(numbered("prop", number)));
+    for (int number = 1; number <= std::ssize(mTimeNumProp); ++number)
+      award.props.push_back(row.integer(numbered("prop", number)));
     mAwardItems[row.integer("qua")][row.list("lvl", "-")[1].atoi()].push_back(award);
   }
 }
 
-GashaponMachinesQuaItem GashaponMachinesCfg::getGashaponMachinesQuaItem(int quality) { return valueAt(mQuaItems, quality); }
+GashaponMachinesQuaItem GashaponMachinesCfg::getGashaponMachinesQuaItem(int quality) {
+  return valueAt(mQuaItems, quality);
+}
 
 std::vector<GashaponMachinesAwardItem> GashaponMachinesCfg::getGashaponMachinesAwardItemByLvl(int quality, int level) {
   const auto pools = mAwardItems.find(quality);

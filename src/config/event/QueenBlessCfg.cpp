@@ -18,7 +18,8 @@ std::tm readTimeOfDay(Field text) {
 std::pair<int, int> hourAndMinute(const std::tm& time) { return {time.tm_hour, time.tm_min}; }
 
 double secondOfDay(const std::tm& time) {
-  return static_cast<double>(time.tm_hour) * kSecondsPerHour + static_cast<double>(time.tm_min) * kSecondsPerMinute + time.tm_sec;
+  return static_cast<double>(time.tm_hour) * kSecondsPerHour + static_cast<double>(time.tm_min) * kSecondsPerMinute +
+         time.tm_sec;
 }
 
 }  // namespace
@@ -55,7 +56,8 @@ int QueenBlessCfg::getRemainTime() {
   if (mTime.empty()) return 0;
   const std::tm now = Utils::localTime(Clock::now());
   for (const QueenBlessTimeItem& window : mTime) {
-    if (hourAndMinute(window.start_time) > hourAndMinute(now)) return saturatedInt(secondOfDay(window.start_time) - secondOfDay(now));
+    if (hourAndMinute(window.start_time) > hourAndMinute(now))
+      return saturatedInt(secondOfDay(window.start_time) - secondOfDay(now));
   }
   return saturatedInt(secondOfDay(mTime.front().start_time) - secondOfDay(now) + kSecondsPerDay);
 }

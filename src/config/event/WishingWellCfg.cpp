@@ -36,7 +36,9 @@ WishingGroupCfgDef readGroup(const Section& row) {
 
 WishingGroupCfg g_WishingGroupCfg;
 
-bool wishingWellLvlItemCfgDefCmp(const WishingWellLvlItemCfgDef& a, const WishingWellLvlItemCfgDef& b) { return a.rowId < b.rowId; }
+bool wishingWellLvlItemCfgDefCmp(const WishingWellLvlItemCfgDef& a, const WishingWellLvlItemCfgDef& b) {
+  return a.rowId < b.rowId;
+}
 
 bool WishingGroupCmp(const WishingGroupCfgDef* a, const WishingGroupCfgDef* b) {
   return std::tie(a->starttime, a->groupId) < std::tie(b->starttime, b->groupId);

@@ -75,7 +75,9 @@ class WishingGroupCfg {
 
   const WishingGroupCfgDef* getGroupCfg(int groupId) const { return valueAt(groupMap, groupId); }
   const std::vector<const WishingGroupCfgDef*>& getAllWishingWellGroup() const { return groupList; }
-  const WishingGroupCfgDef* getGroupCfgByServerId(int serverId) const { return itemAt(getAllGroupCfgByServerId(serverId), 0); }
+  const WishingGroupCfgDef* getGroupCfgByServerId(int serverId) const {
+    return itemAt(getAllGroupCfgByServerId(serverId), 0);
+  }
   std::vector<const WishingGroupCfgDef*> getAllGroupCfgByServerId(int serverId) const;
 
  private:

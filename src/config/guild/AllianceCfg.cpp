@@ -2,7 +2,9 @@
 
 bool AllianceSysCfgDef_sort_asc(const AllianceSysCfgDef& a, const AllianceSysCfgDef& b) { return a.index < b.index; }
 
-bool AllianceMosaicCfgDef_sort_desc(const AllianceMosaicCfgDef& a, const AllianceMosaicCfgDef& b) { return a.index > b.index; }
+bool AllianceMosaicCfgDef_sort_desc(const AllianceMosaicCfgDef& a, const AllianceMosaicCfgDef& b) {
+  return a.index > b.index;
+}
 
 void AllianceSysCfg::load(const std::string& path) {
   const Table table(path);
@@ -66,7 +68,8 @@ const AllianceSysCfgDef* AllianceSysCfgMgr::getAllianceSysCfgDefByVal(int value)
 
 void AllianceMosaicCfg::load(const std::string& path) {
   readRows(Table(path), [](const Section& row) {
-    return Def{.index = row.integer("index"), .posIndex = row.integer("posIndex"), .openVipLvl = row.integer("openVipLvl")};
+    return Def{
+        .index = row.integer("index"), .posIndex = row.integer("posIndex"), .openVipLvl = row.integer("openVipLvl")};
   });
   sortRows(AllianceMosaicCfgDef_sort_desc);
 }

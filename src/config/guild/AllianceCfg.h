@@ -33,7 +33,9 @@ class AllianceSysCfg : public GeneratedTable<AllianceSysCfgDef> {
  public:
   static void load(const std::string& path);
 
-  static const AllianceSysCfgDef* getAllianceSysCfgDefBy_index(int index) { return findBy(&AllianceSysCfgDef::index, index); }
+  static const AllianceSysCfgDef* getAllianceSysCfgDefBy_index(int index) {
+    return findBy(&AllianceSysCfgDef::index, index);
+  }
   static const AllianceSysCfgDef* getAllianceSysCfgDefBy_lvl(int lvl) { return findBy(&AllianceSysCfgDef::lvl, lvl); }
   static std::vector<const AllianceSysCfgDef*> getAllAllianceSysCfgDef() { return allRows(); }
 

@@ -8,6 +8,7 @@
 #include "config/pet/PetEvolutionCfg.h"
 #include "config/pet/PetMergeCfg.h"
 #include "config/pet/PetPvpCfg.h"
+#include "config/pet/TotemCfg.h"
 
 namespace {
 
@@ -17,9 +18,11 @@ const LoadSteps kSteps{
     {48, PetAdventureCfg::load, "petAdventureCopy.ini"},
     {51, PetAdventureRobotPetsForRentCfg::load, "robot_petAdventure.ini"},
     {78, [](const std::string& path) { IllustrationsCfg::load(path); }, "PetCollect.ini"},
+    {83, SysTotemCfgMgr::load},
     {86, PetAssistCfg::load, "petAssist.ini"},
     {87, PetPvpRedemptionCfg::load, "petpvpredemption.ini"},
     {94, PetMergeCfg::load, "petMerge.ini"},
+    {98, TotemMultiLanguage::load},
     {102, PetEvolutionCfgMgr::load, "PetEvolutionNode.ini", "PetEvolutionMaterial.ini"},
     {125, PetEquipMgr::loadAll, "PetEquipIntensifyResonance.ini", "PetEquipIntensify.ini", "PetEquipPart.ini",
      "PetEquipQua.ini"},

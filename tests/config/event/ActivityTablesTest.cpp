@@ -32,7 +32,8 @@ const test::Lookups kLookups([](int a, int b) {
   AnswerActivityCfg::getChangeQuestionCost(a);
   FriendRewardCfg::getRankAward(a);
   FriendAwardCoefCfg::getFriendsCountCoef(a);
-  if (const DailyScheduleCfgDef* event = DailyScheduleCfg::getCfg(a); event && event->getPoint(b) != 0) event->describe();
+  if (const DailyScheduleCfgDef* event = DailyScheduleCfg::getCfg(a); event && event->getPoint(b) != 0)
+    event->describe();
   GashaponMachinesCfg::getViplvlBuyTimesLimit(a, b);
   GashaponMachinesCfg::getGashaponMachinesAwardItemByLvl(a, b);
   lotteryNewCfg::getLotteryNewGroupData(a);
@@ -68,8 +69,9 @@ TEST(ActivityCfg, ListsFeaturedThenOpenThenClosedThenOutOfReach) {
 
 TEST(LimitActivityCfg, OnlyTheFirstCostIsTheTicket) {
   const test::TableFiles files;
-  LimitActivityCfg::load(files.write("tickets.ini", "[ticket_activity]\nactivity_id=7\n[7]\nmap_list=50;51;52\n"
-                                                    "[50]\ncost=item  900*1\n[51]\ncost=item 901*1;item 902*1\n"));
+  LimitActivityCfg::load(files.write("tickets.ini",
+                                     "[ticket_activity]\nactivity_id=7\n[7]\nmap_list=50;51;52\n"
+                                     "[50]\ncost=item  900*1\n[51]\ncost=item 901*1;item 902*1\n"));
   for (const auto& [item, activity] : {std::pair(901, 7), {902, 0}, {900, 0}}) {
     EXPECT_EQ(LimitActivityCfg::getActivityIdByTicketId(item), activity) << item;
   }
@@ -77,9 +79,10 @@ TEST(LimitActivityCfg, OnlyTheFirstCostIsTheTicket) {
 
 TEST(AnswerActivityCfg, DrawsEasyBeforeHardAndReplacesWithinTheDifficulty) {
   const test::TableFiles files;
-  AnswerActivityCfg::load(
-      files.write("bank.ini", "[1]\nid=1\nanswer=3\nselect1=a\nselect2=b\nselect3=c\n[2]\nid=2\n[3]\nid=3\ndifficulty=2\n[4]\nid=4\ndifficulty=2\n"),
-      files.write("base.ini", "[root]\ndifficulty=1;5\n[award]\n5-15=late\n10-20=early\n"));
+  AnswerActivityCfg::load(files.write("bank.ini",
+                                      "[1]\nid=1\nanswer=3\nselect1=a\nselect2=b\nselect3=c\n[2]\nid=2\n[3]\nid="
+                                      "3\ndifficulty=2\n[4]\nid=4\ndifficulty=2\n"),
+                          files.write("base.ini", "[root]\ndifficulty=1;5\n[award]\n5-15=late\n10-20=early\n"));
   EXPECT_THAT(AnswerActivityCfg::getRandomQuestions(), ElementsAre(AnyOf(1, 2), AnyOf(3, 4), AnyOf(3, 4)));
   EXPECT_EQ(AnswerActivityCfg::chargeQuestion(3, {3}), 4);
   EXPECT_EQ(AnswerActivityCfg::chargeQuestion(1, {1, 2}), 0);
@@ -91,12 +94,17 @@ TEST(AnswerActivityCfg, DrawsEasyBeforeHardAndReplacesWithinTheDifficulty) {
 
 TEST(QueenBlessCfg, AWindowLastsToTheEndOfItsLastMinute) {
   const test::TableFiles files;
-  QueenBlessCfg::load(files.write("queen.ini", "[1]\nid=1\nstart_time=12:30\nend_time=13:05\n[2]\nid=2\nstart_time=18\nend_time=19:00\n"));
+  QueenBlessCfg::load(files.write(
+      "queen.ini", "[1]\nid=1\nstart_time=12:30\nend_time=13:05\n[2]\nid=2\nstart_time=18\nend_time=19:00\n"));
   const struct {
     std::string time;
     bool isOpen;
     int remaining;
-  } cases[] = {{"12:29:59", false, 1}, {"12:30:00", true, 19800}, {"13:05:59", true, 17641}, {"13:06:00", false, 17640}, {"19:00:30", true, 62970}};
+  } cases[] = {{"12:29:59", false, 1},
+               {"12:30:00", true, 19800},
+               {"13:05:59", true, 17641},
+               {"13:06:00", false, 17640},
+               {"19:00:30", true, 62970}};
   for (const auto& [time, isOpen, remaining] : cases) {
     Clock::set(Utils::mktimeFromToday(std::stoi(time), std::stoi(time.substr(3)), std::stoi(time.substr(6))));
     EXPECT_EQ(QueenBlessCfg::isActivityTime(), isOpen) << time;
@@ -107,8 +115,9 @@ TEST(QueenBlessCfg, AWindowLastsToTheEndOfItsLastMinute) {
 
 TEST(GashaponMachinesCfg, PoolsGoByTheirUpperLevelAndThresholdsAreStrict) {
   const test::TableFiles files;
-  GashaponMachinesCfg::load(files.write("main.ini", "[is_open]\nis_open=1\nqua_count=1\n[prop]\nprop=50;10;20\n"),
-                            files.write("awards.ini", "[a]\nqua=1\nlvl=5-10\nitem_id=7\nprop2=4\n[b]\nqua=1\nlvl=11-30\nitem_id=8\n"));
+  GashaponMachinesCfg::load(
+      files.write("main.ini", "[is_open]\nis_open=1\nqua_count=1\n[prop]\nprop=50;10;20\n"),
+      files.write("awards.ini", "[a]\nqua=1\nlvl=5-10\nitem_id=7\nprop2=4\n[b]\nqua=1\nlvl=11-30\nitem_id=8\n"));
   EXPECT_THAT(GashaponMachinesCfg::getGashaponMachinesAwardItemByLvl(1, 1).at(0).props, ElementsAre(0, 4, 0));
   EXPECT_EQ(GashaponMachinesCfg::getGashaponMachinesAwardItemByLvl(1, 11).at(0).item_id, 8);
   EXPECT_TRUE(GashaponMachinesCfg::getGashaponMachinesAwardItemByLvl(1, 31).empty());
@@ -119,9 +128,11 @@ TEST(GashaponMachinesCfg, PoolsGoByTheirUpperLevelAndThresholdsAreStrict) {
 
 TEST(WishingGroupCfg, GroupsThatHaveEndedAreLeftOutAndTheEarliestMatches) {
   const test::TableFiles files;
-  files.write("WishingGroup.ini", "[1]\nis_center=1\nstarttime=2030-02-01\nendtime=2030-09-01\n"
-                                  "[2]\nis_center=1\nserver_list=5;6\nstarttime=2030-01-01\nendtime=2030-09-01\n"
-                                  "[3]\nis_center=1\nstarttime=2029-01-01\nendtime=2030-03-01\n[4]\nserver_list=7\nstarttime=2029-01-01\nendtime=2030-09-01\n");
+  files.write("WishingGroup.ini",
+              "[1]\nis_center=1\nstarttime=2030-02-01\nendtime=2030-09-01\n"
+              "[2]\nis_center=1\nserver_list=5;6\nstarttime=2030-01-01\nendtime=2030-09-01\n"
+              "[3]\nis_center=1\nstarttime=2029-01-01\nendtime=2030-03-01\n[4]\nserver_list=7\nstarttime=2029-01-"
+              "01\nendtime=2030-09-01\n");
   Clock::set(Utils::parseDate("2030-03-01"));
   g_WishingGroupCfg.load();
   Clock::reset();
@@ -132,8 +143,12 @@ TEST(WishingGroupCfg, GroupsThatHaveEndedAreLeftOutAndTheEarliestMatches) {
 
 TEST(DailyScheduleCfg, DropsMalformedRowsAndSurvivesAHostileDescription) {
   const test::TableFiles files;
-  DailyScheduleCfg::load(files.write("events.ini", "[1]\nid=1\nname=retinue\nprogress=3\ndesc=%d times %s%n\npoint=5;6\n[2]\nid=2\nname=Retinue\n"),
-                         files.write("boxes.ini", "[1]\nid=1\npoint=0\nindex=0\nlvl=1~9\n[2]\nid=2\npoint=5\nindex=1\nlvl=1-9\n[3]\nid=3\nindex=1\nlvl=1~9\n"));
+  DailyScheduleCfg::load(
+      files.write("events.ini",
+                  "[1]\nid=1\nname=retinue\nprogress=3\ndesc=%d times %s%n\npoint=5;6\n[2]\nid=2\nname=Retinue\n"),
+      files.write(
+          "boxes.ini",
+          "[1]\nid=1\npoint=0\nindex=0\nlvl=1~9\n[2]\nid=2\npoint=5\nindex=1\nlvl=1-9\n[3]\nid=3\nindex=1\nlvl=1~9\n"));
   EXPECT_THAT(idsOf(DailyScheduleCfg::getAwardListByLv(9)), ElementsAre(1));
   ASSERT_EQ(DailyScheduleCfg::getDailySheduleCfgListSize(), 1);
   const DailyScheduleCfgDef* event = DailyScheduleCfg::getCfgByType(25);
