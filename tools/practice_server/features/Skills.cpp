@@ -1,0 +1,91 @@
+// Learning skills and putting them on the buttons. Any known skill may be learned at its level, free of charge.
+
+#include "common/Numbers.h"
+#include "config/world/SkillCfg.h"
+#include "practice_server/Feature.h"
+#include "protocol/messages/Skill.h"
+
+namespace practice {
+namespace {
+
+constexpr int kButtons = 4;
+constexpr int kRefused = 1;
+
+/// The learned id of each skill, by its number.
+Json::Value& learned(Session& session) { return session.character().saved["skills"]; }
+/// The number of the skill on each button; 0 for none.
+Json::Value& button(Session& session, int slot) { return session.character().saved["skillButtons"][slot]; }
+
+std::string keyOf(int skillId) { return std::to_string(skillId / SKILLID_MOD_FACTOR); }
+
+/// 0 when it is not learned.
+int learnedId(Session& session, int skillId) { return learned(session).get(keyOf(skillId), 0).asInt(); }
+
+bool isButton(int slot) { return slot >= 0 && slot < kButtons; }
+
+void listSkills(Session& session, const req_get_player_skill_table&) {
+  ack_get_player_skill_table answer;
+  for (const Json::Value& id : learned(session)) answer.skillIds.push_back(id.asInt());
+  session.send(answer);
+}
+
+void listButtons(Session& session, const req_equiped_skill_list&) {
+  ack_equiped_skill_list answer;
+  for (int slot = 0; slot < kButtons; ++slot) {
+    const int skillId = learnedId(session, button(session, slot).asInt() * SKILLID_MOD_FACTOR);
+    if (skillId == 0) continue;
+    obj_equiped_skill& skill = answer.skills.emplace_back();
+    skill.skillId = skillId;
+    skill.slotIndex = slot;
+  }
+  session.send(answer);
+}
+
+/// A refusal names the level that the character has.
+void study(Session& session, const req_study_skill& request) {
+  const SkillCfgDef* row = SkillCfg::getCfg(request.skillId);
+  const int present = learnedId(session, request.skillId);
+  ack_study_skill answer;
+  if (row && row->getLearnLvl() <= session.character().level && request.skillId > present) {
+    learned(session)[keyOf(request.skillId)] = answer.skillId = request.skillId;
+  } else {
+    answer.errorCode = kRefused;
+    answer.skillId = std::max(present, request.skillId - request.skillId % SKILLID_MOD_FACTOR);
+  }
+  session.send(answer);
+}
+
+void equip(Session& session, const req_equip_skill& request) {
+  ack_equip_skill answer;
+  answer.skillId = request.skillId;
+  answer.slotIndex = request.slotIndex;
+  if (isButton(request.slotIndex) && button(session, request.slotIndex).asInt() == 0 &&
+      learnedId(session, request.skillId) != 0) {
+    button(session, request.slotIndex) = request.skillId / SKILLID_MOD_FACTOR;
+  } else {
+    answer.errorCode = kRefused;
+  }
+  session.send(answer);
+}
+
+void unequip(Session& session, const req_unequip_skill& request) {
+  ack_unequip_skill answer;
+  answer.slotIndex = request.slotIndex;
+  if (isButton(request.slotIndex)) {
+    button(session, request.slotIndex) = 0;
+  } else {
+    answer.errorCode = kRefused;
+  }
+  session.send(answer);
+}
+
+const Feature kSkills([](Routes& routes) {
+  routes.on(listSkills);
+  routes.on(listButtons);
+  routes.on(study);
+  routes.on(equip);
+  routes.on(unequip);
+});
+
+}  // namespace
+}  // namespace practice
