@@ -62,7 +62,6 @@ class MainRole : public Role {
   void calcPlayerProp(SceneType) {}
   /// Each adds one source's bonus.
   void calcGuildSkills(BattleProp& battle, BaseProp& base) const;
-  void calcGuildGad(BattleProp& battle, BaseProp& base) const;
   void equipPassiveSkill(BattleProp& battle, BaseProp& base) const;
   void calPropAddFromTitle(BattleProp& battle, BaseProp& base) const;
   void addPropertyByCheersPetList(BattleProp& battle, BaseProp& base) const;

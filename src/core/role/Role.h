@@ -54,7 +54,7 @@ class Role : public LivingObject, public ObjSave, public BaseProp {
   /// Whether one skill is on two buttons.
   bool checkHasSampleEquipSkills() const;
 
-  // Followers and the mount (Role.cpp)
+  // Followers and the mount (RoleFollowers.cpp)
 
   /// The pet that fights beside it, or null.
   virtual PetMonster* getPet() const { return mPet; }
@@ -170,10 +170,10 @@ class Role : public LivingObject, public ObjSave, public BaseProp {
   };
 
   void adoptFollower(LivingObject& follower);
-  void setOwnAndPetSpeed(float speed);
 
   void showMountFootMark();
   void collectFootMark();
+  void showFirstFootMark();
   void createMountFootMarkEffect();
 
   void continueCombo();

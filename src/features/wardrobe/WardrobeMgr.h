@@ -29,7 +29,7 @@ struct FashionData {
 /// which it wears. Any other body part has none. Main thread only.
 class WardrobeMgr {
  public:
-  /// For the job and sex of the main role.
+  /// For the job and sex of the character that is being played.
   WardrobeMgr();
   WardrobeMgr(ObjJob job, ObjSex sex);
 
@@ -96,6 +96,7 @@ class WardrobeMgr {
 
   void wear(int id, BodyPart part, bool redrawWeapon);
   void choose(int id, BodyPart part);
+  void putOn(int id, BodyPart part);
   void expireAway(int id);
   void expireInTown(int id);
   void undress(BodyPart part);

@@ -1,0 +1,134 @@
+// What the bag and the equipment slots hold, as the server reports it.
+
+#include <algorithm>
+
+#include "app/GameMgr.h"
+#include "app/game/Game.h"
+#include "app/game/GamePacketHandlers.h"
+#include "common/Log.h"
+#include "common/Saturating.h"
+#include "config/role/ItemCfg.h"
+#include "config/system/GameFunctionCfg.h"
+#include "core/item/BackBag.h"
+#include "core/item/Equipment.h"
+#include "core/role/MainRole.h"
+#include "features/wardrobe/WardrobeMgr.h"
+#include "protocol/messages/Bag.h"
+#include "protocol/records/Role.h"
+#include "tcp/RequestLock.h"
+#include "uilogic/Tips.h"
+#include "uilogic/UIMgr.h"
+
+namespace {
+
+constexpr int kItemAdded = 1;
+constexpr int kTextGridsRefused = 66910;
+
+template <typename Record>
+ItemGroup stackOf(const Record& record, int count) {
+  return {record.itemId, count, record.flag, record.instanceData};
+}
+
+int64_t scoreOf(const EquipInfo& piece) {
+  return piece.getAtk() + 2 * int64_t{piece.getDef()} + piece.getMaxhp() / 10 + saturatedInt(10 * piece.getHit()) +
+         saturatedInt(10 * piece.getDodge());
+}
+
+void pointOutEquipment(int itemId) {
+  UIMgr& ui = uiMgr();
+  ui.mHasNewDropEquip = true;
+  std::vector<int>& listed = ui.mNewDropEquipIds;
+  if (std::find(listed.begin(), listed.end(), itemId) == listed.end()) listed.push_back(itemId);
+  // TODO(MainUI::showNewEquipTips): showNewEquipTips(true) when the town HUD stands at (0, 0).
+}
+
+/// Points out the new pieces that beat those worn. The first piece that cannot be compared ends the search.
+void checkNewEquipment(const std::vector<obj_addordelItem>& changes) {
+  const MainRole& role = *Game::mMainRole;
+  for (const obj_addordelItem& change : changes) {
+    if (change.changeKind != kItemAdded || !ItemCfg::IsEquip(change.itemId)) continue;
+    EquipInfo found;
+    GetEquipInfo(stackOf(change, change.count), found);
+    const EquipInfo worn = role.mPlayerEquip->GetEquipInfo(found.part - 1);
+    if (worn.itemId == 0 || (found.job != ObjJob::Any && found.job != role.getJob())) return;
+    if (scoreOf(found) > scoreOf(worn)) pointOutEquipment(change.itemId);
+  }
+}
+
+void hander_ack_playerbag(ack_playerbag& answer) {
+  if (answer.errorCode != 0) return Log::debug("ack_playerbag errorcode {}", answer.errorCode);
+  // TODO(BagUI::clearBagItems): clear the cells of an open bag screen.
+
+  BackBag& bag = *Game::mMainRole->mBackBag;
+  bag.resizeItemContainer(answer.gridCount, true);
+  bag.setTotalGrids(answer.totalGrids);
+  bag.setActivatedGrids(answer.activatedGrids);
+  for (const obj_bagItem& item : answer.items) bag.setItem(item.gridIndex, stackOf(item, item.count));
+  Game::mUpdateUIPoster->send(UiMessage::BagLoaded, &answer);
+}
+
+void hander_notify_playerbag(notify_playerbag& notice) {
+  if (notice.errorCode != 0) return Log::debug("notify_playerbag errorcode {}", notice.errorCode);
+  if (GameFunctionCfg::functionData.equip == FunctionType::MultipleEquipDrop) checkNewEquipment(notice.changes);
+
+  for (const obj_addordelItem& change : notice.changes) {
+    Game::mMainRole->mBackBag->setItem(change.gridIndex, stackOf(change, change.count));
+  }
+  Game::mUpdateUIPoster->send(UiMessage::BagChanged, &notice);
+  // TODO(AutoTestUI::dealWithComposeAckMsg): tell the automation tool, when it is open and isAutoTest().
+}
+
+void hander_ack_activate_baggrids(const ack_activate_baggrids& answer) {
+  Utils::unLockTcpMsg(RequestLock::ActivateBagGrids);
+  if (tipIfError(answer.errorCode, {}, kTextGridsRefused)) return;
+  BackBag& bag = *Game::mMainRole->mBackBag;
+  bag.resizeItemContainer(answer.gridCount, false);
+  bag.setActivatedGrids(answer.activatedGrids);
+  // TODO(BagUI::setBagMaskingStateByServer): redraw the locked grids of an open bag screen.
+}
+
+void hander_ack_PlayerEquip(const ack_PlayerEquip& answer) {
+  MainRole& role = *Game::mMainRole;
+  PlayerEquip& worn = *role.mPlayerEquip;
+  for (const obj_equipItem& piece : answer.equips) worn.setItem(piece.equipIndex, stackOf(piece, 1));
+
+  if (const obj_role& look = GameMgr::mRoleData; look.townFashionId == 0) {
+    role.changeCloth(BodyPart::Weapon, look.weaponId != 0 ? look.weaponId : worn.getWeaponModel());
+  }
+  role.calcPlayerProp(SceneType::Town);
+  worn.calculateEquipResonance();
+  Game::post(UiMessage::EquipLoaded);
+}
+
+void hander_notify_PlayerEquip(const notify_PlayerEquip& notice) {
+  MainRole& role = *Game::mMainRole;
+  PlayerEquip& worn = *role.mPlayerEquip;
+  std::vector<int> changedSlots;
+  for (const obj_updateEquip& change : notice.changes) {
+    const int slot = change.equipIndex;
+    const bool isNewWeapon = slot == PlayerEquip::kWeaponSlot && change.itemId != worn.getItem(slot).itemId;
+    if (isNewWeapon && !Game::mWardrobeMgr->roleIsclothedWeaponFashion()) {
+      role.changeCloth(BodyPart::Weapon, PlayerEquip::weaponModelOf(change.itemId));
+    }
+    if (worn.setItem(slot, stackOf(change, 1))) changedSlots.push_back(slot);
+  }
+
+  if (Game::mainRoleIsInTown()) {
+    role.calcPlayerProp(SceneType::Town);
+    worn.calculateEquipResonance();
+  }
+  for (const int slot : changedSlots) Game::post(UiMessage::EquipSlotChanged, slot + 1);
+  // TODO(AutoTestUI::dealWithAckMsg): tell the automation tool, when it is open and isAutoTest().
+}
+
+// What these three have done arrives as the notices above.
+void hander_ack_dropBagEquip(const ack_dropBagEquip&) {}
+void hander_ack_loadEquip(const ack_loadEquip&) {}
+void hander_ack_unloadEquip(const ack_unloadEquip& answer) { Game::showError(answer.errorCode); }
+
+const GamePacketHandlers<hander_ack_playerbag, hander_notify_playerbag, hander_ack_activate_baggrids,
+                         hander_ack_PlayerEquip, hander_notify_PlayerEquip, hander_ack_dropBagEquip,
+                         hander_ack_loadEquip, hander_ack_unloadEquip>
+    handlers;
+
+}  // namespace

@@ -1,0 +1,96 @@
+// The answers to work on equipment: strengthening, promoting, inlaying, composing, fusing and baptizing.
+
+#include "app/game/Game.h"
+#include "app/game/GamePacketHandlers.h"
+#include "config/system/GameFunctionCfg.h"
+#include "config/system/NewguidanceCfg.h"
+#include "core/item/Equipment.h"
+#include "core/role/MainRole.h"
+#include "protocol/messages/Bag.h"
+#include "tcp/RequestLock.h"
+#include "tcp/Tcp.h"
+#include "uilogic/Tips.h"
+
+namespace {
+
+enum Text {
+  kTextNotEnoughGold = 20305,
+  kTextStoneInlaid = 40701,
+  kTextStoneNotInlaid = 40702,
+  kTextStoneRemoved = 40703,
+  kTextStoneNotRemoved = 40704,
+  kTextFused = 66198,
+  kTextPromoted = 66283,
+  kTextPromotionExtra = 66284,
+  kTextTooFewMaterials = 68018,
+  kTextNoBaptizeStone = 68162,
+  kTextNotBaptized = 68163,
+  kTextNotRecovered = 68164,
+  kTextStarsAboveLevel = 68166,
+  kTextStarsAtMaximum = 68167,
+  kTextNotStrengthened = 68168,
+};
+
+constexpr int kBaptizeRefused = 2;
+
+void hander_ack_upgEquip(const ack_upgEquip& answer) {
+  Utils::unLockTcpMsg(RequestLock::UpgradeEquip);
+  if (tipIfError(answer.errorCode,
+                 {{382, kTextStarsAboveLevel}, {381, kTextStarsAtMaximum}, {15, kTextNotEnoughGold},
+                  {18, kTextTooFewMaterials}},
+                 kTextNotStrengthened)) {
+    Tcp::send(req_PlayerEquip());  // the screen has shown the new level ahead of the answer
+    return;
+  }
+  // TODO(RoleQuestMgr::finishUpEquipQuest): finish the "upequip" quest of the item in answer.equipIndex.
+  // TODO(EquipTransformationUI::showStrengthExpTip): show answer.expGained on the open screen.
+  if (GameFunctionCfg::functionData.equip == FunctionType::MultipleEquipDrop) Game::post(UiMessage::EquipStrengthened);
+}
+
+void hander_ack_promoteEquip(const ack_promoteEquip& answer) {
+  if (answer.errorCode != 0) return;
+  const std::string extra = answer.extraValue != 0 ? localText(kTextPromotionExtra, answer.extraValue) : "";
+  successTip(localText(kTextPromoted) + extra);
+}
+
+void hander_ack_attachEquip(const ack_attachEquip& answer) {
+  if (!tipIfError(answer.errorCode, {}, kTextStoneNotInlaid)) successTip(kTextStoneInlaid);
+}
+
+void hander_ack_deattachEquip(const ack_deattachEquip& answer) {
+  if (!tipIfError(answer.errorCode, {}, kTextStoneNotRemoved)) successTip(kTextStoneRemoved);
+}
+
+void hander_ack_composeItem(const ack_composeItem& answer) {
+  if (answer.errorCode != 0) return Game::showError(answer.errorCode);
+  Game::post(UiMessage::ItemComposed);
+}
+
+void hander_ack_fusionEquip(const ack_fusionEquip& answer) {
+  if (answer.errorCode != 0) {
+    Game::showError(answer.errorCode);
+  } else {
+    successTip(kTextFused);
+  }
+  Game::post(UiMessage::FusionDone);
+}
+
+void hander_ack_equip_baptize(const ack_equip_baptize& answer) {
+  Utils::unLockTcpMsg(RequestLock::EquipBaptize);
+  if (answer.errorCode != 0) Game::post(UiMessage::BaptizeResult, kBaptizeRefused);
+  if (tipIfError(answer.errorCode, {{372, kTextNoBaptizeStone}}, kTextNotBaptized)) return;
+  // TODO(RoleQuestMgr::finishBaptizeQuest): finish the quest of the last "baptizeequip" guidance step.
+  // TODO(EquipTransformationUI): give the open screen the three result values, then post BaptizeResult with 0.
+}
+
+void hander_ack_equip_baptize_recover(const ack_equip_baptize_recover& answer) {
+  if (tipIfError(answer.errorCode, {}, kTextNotRecovered)) return;
+  // TODO(EquipTransformationUI): give the open screen the three result values, then post BaptizeResult with 1.
+}
+
+const GamePacketHandlers<hander_ack_upgEquip, hander_ack_promoteEquip, hander_ack_attachEquip, hander_ack_deattachEquip,
+                         hander_ack_composeItem, hander_ack_fusionEquip, hander_ack_equip_baptize,
+                         hander_ack_equip_baptize_recover>
+    handlers;
+
+}  // namespace

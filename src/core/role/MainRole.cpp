@@ -1,0 +1,114 @@
+#include "core/role/MainRole.h"
+
+#include <limits>
+
+#include "app/GameMgr.h"
+#include "app/game/Game.h"
+#include "config/role/HonorCfg.h"
+#include "config/role/ItemCfg.h"
+#include "config/role/RoleCfg.h"
+#include "config/role/RoleTpltCfg.h"
+#include "config/system/GameCfg.h"
+#include "config/world/ResCfg.h"
+#include "config/world/SeparateResIDs.h"
+#include "core/item/BackBag.h"
+#include "core/item/Equipment.h"
+#include "core/object/ObjMgr.h"
+#include "core/object/SceneManager.h"
+#include "graph/MapLayer.h"
+#include "protocol/messages/Session.h"
+#include "tcp/Tcp.h"
+
+namespace {
+
+constexpr int kMaterialBoxGrids = 200;
+constexpr engine::Point kFirstPosition{400, 300};
+constexpr int kOfflineHp = 1000;
+
+}  // namespace
+
+MainRole* MainRole::create(int serverInstID, const RoleTpltCfg* tplt, int bodyItemID, int awakeLightResID) {
+  if (!tplt) return nullptr;
+  auto* role = engine::make<MainRole>(ObjType::MainRole, bodyResID(*tplt, bodyItemID), awakeLightResID);
+  const ItemCfgDef* body = ItemCfg::getCfg(bodyItemID);
+  role->setCityFashion(body && body->ReadStr("body_part") == "city_body");
+  role->takeIdentity(serverInstID, *tplt);
+  role->mSkillList = tplt->skill_list;
+  return role;
+}
+
+MainRole::MainRole(ObjType type, int resID, int awakeLightResID)
+    : Role(type, resID, awakeLightResID),
+      mBackBag(std::make_unique<BackBag>()),
+      mMaterialBox(MaterialBoxForFashion::Create(kMaterialBoxGrids)),
+      mPlayerEquip(PlayerEquip::Create(PlayerEquip::kSlotCount)) {
+  createManagers();
+  setPosition(kFirstPosition);
+  if (GameCfg::isOffline()) {
+    setMaxHp(kOfflineHp);
+    setHp(kOfflineHp);
+  } else if (!GameMgr::mIsNewbie) {
+    Tcp::send(req_getrolesave());
+  }
+}
+
+MainRole::~MainRole() = default;
+
+void MainRole::createManagers() {
+  // TODO(RoleQuestMgr): mManagers.make(mRoleQuestMgr).
+  // TODO(FriendsMgr, TeamCopyMgr, TeamDungeonMgr, PetDungeonMgr, DungeonMgr, ConstellationMgr): mManagers.make() each.
+}
+
+void MainRole::update(float seconds) {
+  Role::update(seconds);
+  if (Game::getState() != GameState::MovingOn || getState() != ObjState::Idle) return;
+  const engine::Rect& area = Game::mMapLayer->getCurArea();
+  walkTo({area.origin.x, area.center().y}, 0, animateNames[kAnimRun]);
+}
+
+void MainRole::changeCloth(BodyPart part, int id) {
+  changeCloth(part, id, getJob());
+  if (part == BodyPart::WholeBody || part == BodyPart::TownBody) {
+    refreshHeadStuffNodeHeigh(kHeadStuffOffset);
+    reSetHeadStuff();
+  }
+  // TODO(BagUI::changeMainRoleCloth): changeMainRoleCloth(part, id) on an open bag screen.
+}
+
+bool MainRole::checkVipLvlAward(int level) const {
+  if (level < 0 || level >= std::numeric_limits<uint32_t>::digits) return false;
+  return (static_cast<uint32_t>(getVipLvlAward()) >> level & 1) != 0;
+}
+
+// Levels
+
+void MainRole::onLevelUp() {
+  calcPlayerProp(SceneType::Town);
+  setMaxExp(RoleCfg::getCfg(getJob(), getLvl())->getExp());
+  playLevelUpEffect();
+}
+
+void MainRole::playLevelUpEffect() {
+  constexpr int kEffectDepth = 0;
+  GameObject* effect = ObjMgr::create(ObjType::HitEffect, SeparateResIDs::sRoleLevelUp);
+  SceneManager::objJoinScene(effect, this, kVisibleChildTag, kEffectDepth);
+  effect->runAnimation(effect->getResCfg()->getAnimationName());
+}
+
+// Energy
+
+void MainRole::calcPlayerFat() {
+  calcGuildMaxFat();
+  calFatAddFromTitle(1);
+}
+
+void MainRole::calcGuildMaxFat() {
+  setMaxFat(RoleCfg::getCfg(getJob(), getLvl())->getEnerge());
+  // TODO(GuildCfgMgr::getGadDef, GuildRoomMgr): in a guild, add the energy of the row for its level and this rank.
+  Game::post(UiMessage::RefreshAll);
+}
+
+void MainRole::calFatAddFromTitle(int factor) {
+  if (getUseTitle() != 0) setMaxFat(getMaxFat() + factor * HonorCfgMgr::sTitleCfg.getCfg(getUseTitle())->getAddMaxFat());
+  Game::post(UiMessage::RefreshAll);
+}

@@ -1,0 +1,182 @@
+// What the main role reports of a fight, and how each kind of scene takes its death.
+
+#include <algorithm>
+
+#include "app/AudioManager.h"
+#include "app/game/Game.h"
+#include "config/role/RoleTpltCfg.h"
+#include "core/object/PetMonster.h"
+#include "core/object/SceneManager.h"
+#include "core/role/MainRole.h"
+#include "protocol/messages/Copy.h"
+#include "protocol/messages/Skill.h"
+#include "tcp/Tcp.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/dialogs/CommonDialogPerform.h"
+
+namespace {
+
+constexpr float kDeathDialogDelay = 1;
+constexpr int kPlainDefeat = 10;
+
+void refreshHpBar() {
+  // TODO(FightingUI::setPlayHP): call it on the open battle HUD.
+}
+
+}  // namespace
+
+void MainRole::emitSkill(int skillId) {
+  if (!LivingObject::skill(skillId)) return;
+  req_emit_skill request;
+  request.sceneId = getSceneID();
+  request.skillId = skillId;
+  Tcp::send(request);
+}
+
+void MainRole::damage(int amount, LivingObject* attacker, bool raiseEvents) {
+  LivingObject::damage(amount, attacker, raiseEvents);
+  refreshHpBar();
+}
+
+void MainRole::notifyCreateSilenceEffect(float /*seconds*/) {
+  // TODO(SpecialSkill::createSilenceEffect, FightingUI::createSilenceEffect): tell the joystick's buttons and the HUD.
+}
+
+void MainRole::notifyRefreshSilenceTime(float /*seconds*/) {
+  // TODO(SpecialSkill::refreshSilenceTime, FightingUI::refreshSilenceTime): tell the joystick's buttons and the HUD.
+}
+
+void MainRole::notifyEndSilenceTime() {
+  // TODO(SpecialSkill::endSilenceTime, FightingUI::endSilenceTime): tell the joystick's buttons and the HUD.
+}
+
+void MainRole::notifyCreateControlEffect(float /*seconds*/) {
+  // TODO(SpecialSkill::createControlEffect, FightingUI::createControlEffect): tell the joystick's buttons and the HUD.
+}
+
+void MainRole::notifyEndControlTime() {
+  // TODO(SpecialSkill::endControlTime, FightingUI::endControlTime): tell the joystick's buttons and the HUD.
+}
+
+// Anger
+
+int MainRole::getMaxAnger() const { return mRoleTplt ? mRoleTplt->getMaxAnger() : 0; }
+
+void MainRole::addAnger(int amount) {
+  if (!mHasAngerSkill) return;
+  if (getCurAnger() < getMaxAnger()) {
+    req_add_anger request;
+    request.change = amount;
+    Tcp::send(request);
+  }
+  setCurAnger(static_cast<int>(std::min<int64_t>(int64_t{getCurAnger()} + amount, getMaxAnger())));
+  // TODO(FightingUI::setAngerValue): show the anger on the open battle HUD.
+}
+
+void MainRole::emitAngerSkill(int skillId) {
+  emitSkill(skillId);
+  setCurAnger(0);
+}
+
+// Death
+
+void MainRole::death(LivingObject* killer) {
+  fall(killer);
+  PetMonster* pet = getPet();
+  Monster* retinue = getRetinue();
+  if (pet) pet->MonsterAIStop();
+  if (retinue) retinue->MonsterAIStop();
+
+  const SceneType type = getSceneType();
+  if (type == SceneType::SyncTeamCopy || type == SceneType::ZodiacCopy) {
+    if (pet) pet->setHp(0);
+    killFollowers(killer);
+    if (pet) pet->refreshPetHP(0);
+  }
+  if (type == SceneType::KingsWarSiege || type == SceneType::KingsWarThird) Game::current()->stopFreshKingsWarsMonster();
+
+  if (!isWatchingPartner()) return scheduleDeathDialog();
+  if (retinue) {
+    retinue->setVisible(false);
+    retinue->setState(ObjState::Dead);
+  }
+  if (pet) pet->setVisible(false);
+  // TODO(FightingUI::showWatchOthersFightTips): call it on the open battle HUD.
+}
+
+/// The copy goes on while the partner lives, whose death then brings up the dialog.
+bool MainRole::isWatchingPartner() const {
+  const SceneType type = getSceneType();
+  return (type == SceneType::HireCopy || type == SceneType::FriendDungeon) && Game::mFriendRole != nullptr;
+}
+
+void MainRole::scheduleDeathDialog() { scheduleOnce(&MainRole::showDeathDialog, kDeathDialogDelay); }
+
+void MainRole::shotDownShowDeathDialog() { unschedule(&MainRole::showDeathDialog); }
+
+void MainRole::showDeathDialog(float) {
+  shotDownShowDeathDialog();
+  if (Game::getState() == GameState::Won) return;
+
+  const SceneType type = getSceneType();
+  if (type != SceneType::Newbie && type != SceneType::WorldBoss) {
+    if (Game::getState() == GameState::Lost) return;
+    if (type != SceneType::ZodiacCopy) uiMgr().closeCommonDialog();
+    Game::setState(GameState::Lost);
+  }
+  reportDefeat(type);
+  if (type != SceneType::WorldBoss && type != SceneType::DragonTrial) AudioManager::playAudio(AudioManager::sLoseAudioID);
+}
+
+void MainRole::reportDefeat(SceneType type) {
+  switch (type) {
+    case SceneType::NormalCopy:
+    case SceneType::EliteCopy:
+    case SceneType::HireCopy:
+    case SceneType::BlueprintCopy:
+    case SceneType::PetEliteCopy:
+    case SceneType::PetAdventure:
+      return uiMgr().showFail("", kPlainDefeat);
+    case SceneType::Dungeon:
+      return CommonDialogPerform::getAwardOfUndergroundCity();
+    case SceneType::FriendDungeon:
+      return CommonDialogPerform::getAwardOfUnderWothFriend();
+    case SceneType::PetDungeon:
+      return CommonDialogPerform::getAwardWithPet();
+    case SceneType::Newbie:
+      if (Game::current()->getIsAreaReached()) return Game::newBieFightingEnd();
+      reborn();
+      return refreshHpBar();
+    // TODO(WorldBossMgr::getWaitTime, UIMgr::showWorldBossRestore): WorldBoss, WakeBoss: reBornInFighting after it.
+    // TODO(PvPMgr::reqPvpResult): Arena: (false); in the tutorial's first fight reqFirstPvpResult, and clear its mark.
+    // TODO(ChallengeMgr::challengeFail): Challenge.
+    // TODO(TortureCopyMgr::reqTortureCopyResult): TortureCopy: (false).
+    // TODO(CrossServiceWarMgr::reqCSResult): CrossServerWar: (false).
+    // TODO(MysticalCopyMgr::mysticalCopyDead): MysticalCopy.
+    // TODO(FamousDungeMgr::famousDungeFail): FamousDungeon.
+    // TODO(UIMgr::showTicketsAcounts): TimeLimitCopy: open it anew, with setMenuItemCancelGotoCityEnable(false).
+    // TODO(SynArenaMgr::showPvpResult): SyncPvp, SyncArena.
+    // TODO(TreasureFightMgr::mainRoleDeadInTreasureFight): GuildTreasureFight.
+    // TODO(SyncTeamCopyMgr::mainRoleDead): SyncTeamCopy, ZodiacCopy.
+    // TODO(DragonTrialMgr::reqLeaveDragonTrialCopy): DragonTrial: (1, the damage dealt).
+    // TODO(KingsWarsMgr::reqKingswarBattleResult): the four KingsWar scenes: (false).
+    // TODO(SyncFightingMgr::syncFightingGiveUp): DailyPvp.
+    // TODO(VientianeTowerCopyMgr::reqEnterVientianeTowerResult): VientianeTower: (0, 0).
+    default:
+      return;
+  }
+}
+
+void MainRole::reBornInFighting(float) {
+  if (!uiMgr().isOpen("FightingUI")) return;
+  unschedule(&MainRole::reBornInFighting);
+  reborn();
+  if (Game::getAutoBatIsOPen()) RolesAIStart();
+  refreshHpBar();
+  if (PetMonster* pet = getPet()) {
+    pet->resetPetState();
+    SceneManager::objJoinScene(pet);
+    // TODO(FightingUI::setPetHP): show the pet's hit points.
+  }
+  if (getSceneType() == SceneType::WakeBoss) Game::setState(GameState::Playing);
+}

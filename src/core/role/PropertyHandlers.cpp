@@ -1,0 +1,275 @@
+// The notices by which the server keeps the main role's level, balances, counters and properties up to date.
+
+#include "app/game/Game.h"
+#include "app/game/GamePacketHandlers.h"
+#include "common/Log.h"
+#include "common/Saturating.h"
+#include "config/role/MountsCfg.h"
+#include "config/system/GameCfg.h"
+#include "config/system/GameFunctionCfg.h"
+#include "config/system/NewguidanceCfg.h"
+#include "config/system/RegionalCfg.h"
+#include "config/world/BattleFormulas.h"
+#include "core/object/PetMonster.h"
+#include "core/role/MainRole.h"
+#include "platform/AndroidPlatFormManage.h"
+#include "protocol/messages/Award.h"
+#include "protocol/messages/Dungeon.h"
+#include "protocol/messages/Property.h"
+#include "protocol/messages/Quest.h"
+#include "protocol/messages/Ranking.h"
+#include "protocol/messages/Session.h"
+#include "tcp/Tcp.h"
+#include "uilogic/UIMgr.h"
+
+namespace {
+
+MainRole& role() { return *Game::mMainRole; }
+
+// A new level
+
+void announceLevel(int level) {
+  // TODO(MainUI::setOpenImageShow): with the town HUD: setOpenImageShow(true), setOpenImageShowByTask(false),
+  // sortOpenImagePos() and its red-packet image; start the guidance of NewguidanceCfg::getNewguidanceData(level).
+  // TODO(DailyScheduleMgr::sortScheduleEvent): from the level of the guidance row "dailySchedule", if there is one,
+  // sort the events and mark the new ones.
+  if (!uiMgr().isOpen("MainUI")) {
+    uiMgr().mPendingOpenLevel = level;
+    return;
+  }
+  uiMgr().resetArrowsPromptUI();
+  // TODO(MainUI::resetLightingEffect, MainUI::checkFindPathIcon, MainUI::showFunctionOpen): the last with the level.
+  uiMgr().showNewguidanceOpen(level);
+}
+
+void hander_notify_lvl_up(const notify_lvl_up& notice) {
+  const int level = notice.level;
+  role().setLvl(level);
+  // TODO(RoleQuestMgr::updataAcceptableQuestIDs): uiClearAcceptableQuest, updataAcceptableQuestIDs,
+  // checkShowNextLvQuest, uiAddAcceptableList, checkAllNpcSign, findPathQuest, in this order.
+  // TODO(MountMgr::reqMountsPropInfo): ask for them at the level MountsStageCfg::getMountsSysOpenLvl().
+  announceLevel(level);
+
+  Game::checkOpenPortal(role().getSceneID(), level);
+  role().onLevelUp();
+  for (const auto code : {UiMessage::Level, UiMessage::RefreshAll, UiMessage::Experience}) Game::post(code);
+
+  // TODO(KoreaLevelAwardCfg::mLevel): at that level, with FunctionType::KrLvReward and a KoreaPlatformJump::getUrl()
+  // for the channel, send req_KrLvAwardState.
+  // TODO(FunnyActStateMgr::reqMoneyTreeState): ask for it, and clear the first of that manager's state flags.
+  if (role().checkHasAutoLearnSkillCanLearn()) role().autoLearn4InitiativeSkills();
+  // TODO(MainUI::showExpandButtonEffect, MainUI::showCanSkillEffect, MainUI::showCanStarEffect,
+  // MainUI::showPetEvolutionEffect, QueenBlessingMgr): refresh the red dots, and relight a waiting "queenblessing".
+  AndroidPlatFormManage::sharedAndroidPlatFormManage()->gameAckNotifyLevelUpCallback(level);
+}
+
+// Balances
+
+void hander_syn_exp(const syn_exp& notice) {
+  role().setExp(notice.exp);
+  Game::post(UiMessage::Experience);
+}
+
+void hander_notify_syn_gold(const notify_syn_gold& notice) {
+  role().setGold(notice.gold);
+  Game::post(UiMessage::Gold);
+  // TODO(MainUI::showCanSkillEffect): showCanSkillEffect(role().checkHasActiveSKillsCanLearn()) on the town HUD.
+}
+
+void hander_notify_syn_rmb(const notify_syn_rmb& notice) {
+  role().setRmb(saturatedInt(notice.rmb));
+  Game::post(UiMessage::PaidCurrency);
+  // TODO(chargeActivityMgr::reqInitRedSprAwardData): ask for the red dots again.
+}
+
+void hander_notify_syn_batpoint(const notify_syn_batpoint& notice) {
+  role().setBattlePoint(notice.battlePoint);
+  Game::post(UiMessage::BattlePoints);
+  // TODO(GuildSkill::showBatPoint): refresh the open screen.
+  // TODO(MainUI::showCanSkillEffect): showCanSkillEffect(role().checkHasActiveSKillsCanLearn()) on the town HUD.
+}
+
+void hander_notify_syn_fat(const notify_syn_fat& notice) {
+  role().setFat(notice.fat);
+  // TODO(MainUI::setEnergyValue): refresh the town HUD.
+  // TODO(LevelChooseDialog::setMyEnergyFValueShow): refresh the open dialog.
+  // TODO(PetAdventureUI::setPetEnergyValueShow, chargeActivityMgr::reqInitRedSprAwardData): refresh, and ask again.
+}
+
+void hander_notify_syn_constellval(const notify_syn_constellval& notice) {
+  role().setConstellVal(notice.constellVal);
+  // TODO(MainUI::showExpandButtonEffect, MainUI::showCanStarEffect, ConstellationMgr::checkHasStarCanUp): red dots.
+}
+
+void hander_notify_syn_enchantDust(const notify_syn_enchantDust& notice) {
+  role().setEnchantDust(notice.enchantDust);
+  Game::post(UiMessage::EnchantCurrencies);
+  // TODO(MainUI::showWeaponEnchantEffect, WeaponEnchantMgr::checkIsCanEnchant): its red dot, and the expand button's.
+}
+
+void hander_notify_syn_enchantGold(const notify_syn_enchantGold& notice) {
+  role().setEnchantGold(notice.enchantGold);
+  Game::post(UiMessage::EnchantCurrencies);
+}
+
+// The standing of a paying player
+
+void hander_notify_syn_vipexp(const notify_syn_vipexp& notice) {
+  role().setVipExp(notice.vipExp);
+  // TODO(VipUI::showVipExp): refresh the open screen.
+}
+
+void hander_notify_syn_viplvl(const notify_syn_viplvl& notice) {
+  role().setVipLvl(notice.vipLvl);
+  role().setVipAward(notice.vipAward);
+  role().showObjVipNew();
+  Tcp::send(req_loginawardstate());
+  // TODO(MainUI::setVipLevel, MainUI::showMyFriendsNum): refresh the town HUD.
+  // TODO(VipUI::showAllVipShow, VipUI::setAwardImagesState): refresh the open screen.
+}
+
+void hander_notify_syn_viplvlaward(const notify_syn_viplvlaward& notice) {
+  role().setVipLvlAward(notice.vipLvlAward);
+  // TODO(VipUI::setAwardImagesState, MainUI::showChargeBigGifEffect): refresh; light it if checkHasVipLvlAward().
+}
+
+void hander_notify_syn_accumulateRechargeRecord(const notify_syn_accumulateRechargeRecord& notice) {
+  role().setRoleAccumulateRechargeRecord(notice.total);
+}
+
+void hander_notify_syn_accumulateRmbConsumedRecord(const notify_syn_accumulateRmbConsumedRecord& notice) {
+  role().setRoleAccumulateRmbConsumedRecord(notice.total);
+}
+
+// Today's entries
+
+void hander_notify_syn_elitetimes(const notify_syn_elitetimes& notice) {
+  role().setEliteTimes(notice.times);
+  // TODO(LevelChooseDialog::setRemainingNum): show notice.times on the open dialog.
+}
+
+void hander_notify_syn_petelitetimes(const notify_syn_petelitetimes& notice) {
+  role().setPetEliteTimes(notice.times);
+  // TODO(LevelChooseDialog::setRemainingNum): show notice.times on the open dialog.
+}
+
+void hander_notify_syn_pvptimes(const notify_syn_pvptimes& notice) {
+  role().setPvpTimes(notice.times);
+  // TODO(ArenaUI::setArenaNum): show notice.times on the open screen.
+}
+
+void hander_notify_syn_teamresettimes(const notify_syn_teamresettimes& notice) {
+  role().setTeamCopyResetTimes(notice.times);
+}
+
+void hander_ack_freshprop_byday(const ack_freshprop_byday& day) {
+  MainRole& save = role();
+  save.setFatBuyTimes(day.fatBuyTimes);
+  save.setEliteBuyTimes(day.eliteBuyTimes);
+  save.setPetAdventureBuyTimes(day.petAdventureBuyTimes);
+  save.setPetAdventureRobotPetBuyTimes(day.petAdventureRobotPetBuyTimes);
+  save.setPvpBuyTimes(day.pvpBuyTimes);
+  save.setTeamCopyResetTimes(0);
+  save.setCrossServiceWarBuyTimes(day.crossServiceWarBuyTimes);
+  save.setCrossServiceWarWorshipBuyTimes(day.crossServiceWarWorshipBuyTimes);
+  // TODO(DungeonMgr::initDungeonStates): rebuild them from day.dungeonStates.
+  // TODO(FunnyActStateMgr::moneyTreeFree): moneyTreeFree(day.moneyTreeTimes), lotteryFree(day.lotteryTimes, 0).
+  // TODO(TortureCopyMgr::reqTortureCopyInfo): ask again.
+  // TODO(DragonTrialMgr::refreshProgressAward): then reqDragonTrialData and reqDragonProgressAwardState.
+  // TODO(KingsWarsMgr::resetKingsWarsData): reset the day's counters.
+}
+
+void hander_ack_get_dungeon_state(const ack_get_dungeon_state&) {
+  // TODO(DungeonMgr::initDungeonStates, DungeonsUI::setDungeonsShow): rebuild; redraw each while type 4 is shown.
+}
+
+void hander_notify_dungeon_state(const notify_dungeon_state&) {
+  // TODO(DungeonMgr::setDungeonStateByIndex, DungeonsUI::setDungeonsShow): replace and redraw each one listed.
+}
+
+// The dungeon states above say all that these three do.
+void hander_notify_syn_dungtimes(const notify_syn_dungtimes&) {}
+void hander_notify_dunglevelrecord(const notify_dunglevelrecord&) {}
+void hander_notify_dungResetTimes(const notify_dungResetTimes&) {}
+
+// Rankings
+
+void hander_notify_sync_fresh_paihang(const notify_sync_fresh_paihang&) {
+  for (const SortType board : {SortType::BattleForce, SortType::Level, SortType::Pet, SortType::Arena}) {
+    role().setRankNeedfreshByType(board, true);
+  }
+}
+
+void hander_notify_sync_fresh_crossServiceRankList(const notify_sync_fresh_crossServiceRankList& notice) {
+  role().setCsRankNeedfreshByType(static_cast<SortType>(notice.listType), true);
+}
+
+// Properties
+
+/// Takes what the notices of a role and of a pet have in common, and heals fully.
+template <typename Notice>
+void takeProperties(const Notice& notice, BaseProp& base, BattleProp& battle) {
+  base.setPhys(notice.physique);
+  base.setCapa(notice.capacity);
+  base.setInte(notice.intelligence);
+  base.setStre(notice.strength);
+  battle.setMaxHp(notice.maxHp);
+  battle.setHp(notice.maxHp);
+  battle.setAtk(notice.attack);
+  battle.setDef(notice.defence);
+  battle.setHit(notice.hit);
+  battle.setDodge(notice.dodge);
+  battle.setCri(notice.crit);
+  battle.setBeatCri(notice.critResist);
+  battle.setCriHurt(notice.critDamage);
+  battle.setTenacity(notice.tenacity);
+  battle.setHolyHurt(notice.holyDamage);
+  battle.setHolyDef(notice.holyDefence);
+}
+
+void hander_notify_role_prop_info(const notify_role_prop_info& notice) {
+  takeProperties(notice, role(), role());
+  role().setOriginMaxHp(notice.baseMaxHp);
+  role().setBattleForce(notice.battleForce);
+  Game::post(UiMessage::RefreshAll);
+  // TODO(MainRole::showPropertyChange): with the town HUD, unless notice.quiet or the old battle force was 0, pass it
+  // the base properties, battle properties and battle force from before this notice.
+  // TODO(FightingUI::setPlayHP): in SceneType::Challenge, on the open battle HUD.
+}
+
+void hander_notify_pet_prop_info(const notify_pet_prop_info& notice) {
+  PetMonster* pet = role().getPetByID(notice.petId);
+  if (!pet) return;
+  const BaseProp oldBase = *pet;
+  const BattleProp oldBattle = *pet;
+  const int oldForce = pet->getBattleForce();
+
+  takeProperties(notice, *pet, *pet);
+  pet->setBattleForce(calcPetBattleForce(pet));
+  pet->calculatePetExp();
+  pet->calculateAdditionalValue();
+  for (const int skillId : notice.skillIds) pet->updatePetSkills(skillId);
+  // TODO(PetMonsterUI::refreshPet, PetMonsterUI::refreshCanEvolutionIcon): refresh the open pet screen.
+
+  if (Game::getIsFirstNotifyPetProp()) {
+    Game::setIsFirstNotifyPetProp(false);
+  } else if (notice.quiet == 0 && uiMgr().isOpen("MainUI")) {
+    pet->showPropertyChange(oldBase, oldBattle, oldForce);
+  }
+  // TODO(MainRole::checkHasObtainNewPet, MainRole::checkHasPetsCanEvolution): either lights the town HUD's
+  // showExpandButtonEffect and showPetEvolutionEffect.
+}
+
+const GamePacketHandlers<
+    hander_notify_lvl_up, hander_syn_exp, hander_notify_syn_gold, hander_notify_syn_rmb, hander_notify_syn_batpoint,
+    hander_notify_syn_fat, hander_notify_syn_constellval, hander_notify_syn_enchantDust, hander_notify_syn_enchantGold,
+    hander_notify_syn_vipexp, hander_notify_syn_viplvl, hander_notify_syn_viplvlaward,
+    hander_notify_syn_accumulateRechargeRecord, hander_notify_syn_accumulateRmbConsumedRecord,
+    hander_notify_syn_elitetimes, hander_notify_syn_petelitetimes, hander_notify_syn_pvptimes,
+    hander_notify_syn_teamresettimes, hander_ack_freshprop_byday, hander_ack_get_dungeon_state,
+    hander_notify_dungeon_state, hander_notify_syn_dungtimes, hander_notify_dunglevelrecord,
+    hander_notify_dungResetTimes, hander_notify_sync_fresh_paihang, hander_notify_sync_fresh_crossServiceRankList,
+    hander_notify_role_prop_info, hander_notify_pet_prop_info>
+    handlers;
+
+}  // namespace

@@ -1,0 +1,199 @@
+// What a role does when nobody steers it.
+
+#include <cmath>
+#include <cstdlib>
+
+#include "app/game/Game.h"
+#include "common/Random.h"
+#include "config/system/SeparateValues.h"
+#include "config/world/SceneCfg.h"
+#include "config/world/SkillCfg.h"
+#include "core/object/ObjMgr.h"
+#include "core/object/Scene.h"
+#include "core/role/OtherRoleMgr.h"
+#include "core/role/Role.h"
+#include "graph/MapLayer.h"
+
+using engine::Point;
+
+namespace {
+
+constexpr float kBeatSeconds = 0.6f;
+constexpr int kBeatsPerStroll = 16;
+constexpr int kStrollPercent = 80;
+constexpr int kTrackPercent = 80;
+
+bool happens(int percent) { return Random::below(100) < percent; }
+
+template <typename Number>
+float sign(Number value) {
+  return static_cast<float>((value > 0) - (value < 0));
+}
+
+/// Where someone at `self`, whose blows cover `reach`, should stand to hit `target`. `dx` and `dy` lead from the target
+/// to it, and are not both 0. The slopes are whole numbers.
+Point approachPoint(Point self, Point target, int dx, int dy, engine::Size reach) {
+  const auto [width, height] = reach;
+  const float reachSlope = height / width;
+  const auto across = static_cast<float>(std::abs(dx));
+  const auto along = static_cast<float>(std::abs(dy));
+
+  if (dx == 0) return {self.x, target.y + sign(dy) * height};
+  if (across < width / 2 && along > height / 2) return {self.x, target.y + sign(dy) * dx * reachSlope};
+  if (across <= width / 2) return {};
+  if (along < height / 2) return {target.x + sign(dx) * width / 2, self.y};
+
+  const auto slope = static_cast<float>(std::abs(dy / dx));
+  if (slope < reachSlope) return {target.x + sign(dx) * width, target.y + static_cast<float>(dy / dx) * width};
+  if (slope > reachSlope) return {target.x + sign(dx) * height / (2 * slope), target.y + sign(dy) * height / 2};
+  return {};
+}
+
+}  // namespace
+
+void Role::RolesAIStart() {
+  mRoleRand = Random::below(1000);
+  schedule(&Role::RolesHeartBeat, kBeatSeconds);
+}
+
+void Role::RolesAIStop() { unschedule(&Role::RolesHeartBeat); }
+
+void Role::RolesHeartBeat(float) {
+  if (Game::getState() != GameState::Playing) {
+    const bool mayGoOn = Game::getState() == GameState::Won && isMainRole() && canAICrossPortal();
+    if (mayGoOn && getState() != ObjState::Walk) RoleAIWalkToPortal();
+    return;
+  }
+
+  ++mBeat;
+  const Scene* scene = getScene();
+  if (!scene) {
+    ObjMgr::remove(this);
+  } else if (!isMainRole() && scene->getSceneType() == SceneType::Town) {
+    wander();
+  } else {
+    fight(*scene);
+  }
+}
+
+void Role::wander() {
+  if (getState() == ObjState::Walk || (mBeat + mRoleRand) % kBeatsPerStroll != 0 || !happens(kStrollPercent)) return;
+  walkTo(OtherRoleMgr::getRandomPosInArea(Game::mMapLayer->getCurArea()), 0, animateNames[kAnimRun]);
+}
+
+void Role::fight(const Scene& scene) {
+  LivingObject* target = getNearestObj(scene.getAreaCanAttackObjs(this, getGroupInfor(), false));
+  if (!target) return;
+
+  if (RoleAutoCastSkill(target)) {
+    RoleTrack(target);
+    return;
+  }
+  if (RoleCanAtk(target)) {
+    FixAtkOrient(target);
+    if (AutoAtkInput()) return;
+  }
+  if (happens(kTrackPercent)) {
+    RoleTrack(target);
+  } else {
+    RoleEscape(target);
+  }
+}
+
+// Striking
+
+bool Role::RoleAutoCastSkill(LivingObject* target) {
+  if (getState() == ObjState::Skill || !canChangeToState(ObjState::Skill)) return false;
+  if (noOverlapActionIsExist(SkillAffect::Silence) || noOverlapActionIsExist(SkillAffect::Control)) return false;
+  if (getIsInvincibleState() || target->getIsInvincibleState()) return false;
+
+  for (const RoleEquipSkill& equipped : mEquipSkills) {
+    // TODO(ZodiacCopyDef::getwearingSkillsByJob): in a zodiac copy the main role skips the families listed there.
+    if (equipped.getSkillid() != 0 && castEquipSkill(equipped, target)) return true;
+  }
+  return false;
+}
+
+bool Role::castEquipSkill(const RoleEquipSkill& equipped, const LivingObject* target) {
+  const SkillCfgDef* row = SkillCfg::getCfg(equipped.getSkillid());
+  if (!row || !target) return false;
+  // TODO(CalSkillCastRect, SpecialSkill::AutoTouchSkill, SkillColdingCellMgr::skillIsCoolding): when the skill reaches
+  // the target and is not cooling, face the target and cast it: the main role by its button, any other by skill().
+  return false;
+}
+
+bool Role::RoleCanAtk(const LivingObject* target) const {
+  if (!canChangeToState(ObjState::Attack) || noOverlapActionIsExist(SkillAffect::Control)) return false;
+  if (getIsInvincibleState() || target->getIsInvincibleState()) return false;
+  return calcAtkRect().intersects(target->calcBeAtkRect());
+}
+
+void Role::FixAtkOrient(const LivingObject* target) {
+  setOrient(target->getPositionX() > getPositionX() ? ObjOrientation::Right : ObjOrientation::Left);
+}
+
+bool Role::AutoAtkInput() {
+  const bool isBusy = getState() == ObjState::Skill || getState() == ObjState::Attack;
+  if (isBusy || !canChangeToState(ObjState::Attack)) return false;
+  mCombo.mInputCount = SeparateValues::sRoleMaxCombo;
+  atkOutput();
+  return true;
+}
+
+// Moving
+
+bool Role::mayWalk() const {
+  return (getState() != ObjState::Skill || getIsSkillMoveState()) && canChangeToState(ObjState::Walk);
+}
+
+bool Role::RoleTrack(const LivingObject* target) {
+  if (!mayWalk() || calcAtkRect().intersects(target->calcBeAtkRect())) return false;
+  if (mAtkRect.size.width == 0) return true;
+
+  const Point offset = getPosition() - target->getPosition();
+  const int dx = static_cast<int>(offset.x);
+  const int dy = static_cast<int>(offset.y);
+  if (dx == 0 && dy == 0) return false;
+
+  Point destination = approachPoint(getPosition(), target->getPosition(), dx, dy, mAtkRect.size);
+  Game::mMapLayer->correctPoint(destination);
+  walkTo(destination, 0, animateNames[kAnimRun]);
+  return true;
+}
+
+bool Role::RoleEscape(const LivingObject* target) {
+  if (!mayWalk()) return false;
+  const engine::Size area = Game::mMapLayer->getCurArea().size;
+  const Point safeDistance(area.width / 4, area.height / 4);
+  const Point offset = getPosition() - target->getPosition();
+  if (std::trunc(std::abs(offset.x)) >= std::trunc(safeDistance.x)) return false;
+  if (std::trunc(std::abs(offset.y)) >= std::trunc(safeDistance.y)) return false;
+
+  // Away from the target; past it where the area ends.
+  Point away(sign(offset.x) * safeDistance.x, sign(offset.y) * safeDistance.y);
+  const int outside = Game::mMapLayer->IsPointOutOfArea(this, target->getPosition() + away);
+  if (outside & MapLayer::kOutSideways) away.x = -away.x;
+  if (outside & MapLayer::kOutUpOrDown) away.y = -away.y;
+  walkTo(target->getPosition() + away, 0, animateNames[kAnimRun]);
+  return true;
+}
+
+bool Role::canAICrossPortal() const {
+  switch (getSceneType()) {
+    case SceneType::Dungeon:
+    case SceneType::FriendDungeon:
+    case SceneType::PetDungeon:
+    case SceneType::VientianeTower:
+      return SceneCfg::getCfg(getSceneID())->hasPortal;
+    default:
+      return false;
+  }
+}
+
+void Role::RoleAIWalkToPortal() {
+  const Scene* scene = getScene();
+  if (!scene) return;
+  const std::vector<GameObject*> portals = scene->getObjsByType(ObjType::Portal);
+  if (portals.empty() || !portals.front()->isVisible()) return;
+  walkTo(portals.front()->getPosition(), 0, animateNames[kAnimRun]);
+}

@@ -1,0 +1,218 @@
+// What is shown above a role's head, under its feet and in its tracks.
+
+#include "app/game/Game.h"
+#include "common/Format.h"
+#include "common/MultiLanguageAdapter.h"
+#include "common/Random.h"
+#include "config/role/HonorCfg.h"
+#include "config/role/RoleAwakeCfg.h"
+#include "config/world/ResCfg.h"
+#include "core/role/Role.h"
+#include "engine/sprites/SpriteFrameCache.h"
+#include "graph/Effects.h"
+#include "graph/ObjLayer.h"
+#include "uilogic/Kit.h"
+
+using engine::Node;
+using engine::Point;
+
+namespace {
+
+enum HeadTag {
+  kName = 1001,
+  kGuild = 1002,
+  kTitleIcon = 1003,
+  kVipBadge = 1004,
+  kTitleBackEffect = 1005,
+  kTitleFrontEffect = 1006,
+};
+
+enum HeadDepth {
+  kTitleBackDepth = 10,
+  kNameDepth = 20,
+  kTitleIconDepth = 25,
+  kTitleFrontDepth = 30,
+  kVipDepth = 35,
+  kGuildDepth = 45,
+};
+
+constexpr float kGuildLineHeight = 24;
+constexpr float kTitleRise = 12;
+constexpr int kFootDepth = -20;
+constexpr int kFootMarkScatter = 20;
+
+constexpr int kGuildPositions = 4;
+constexpr int kTextFirstGuildPosition = 20601;
+
+void addHeadLabel(Node& head, const std::string& text, engine::Color color, int fontSize, int tag, int depth) {
+  engine::Label& label = outline(addLabel(head, text, static_cast<float>(fontSize), {}, color));
+  label.setTag(tag);
+  label.setDepth(depth);
+}
+
+/// "V12", ending at the origin.
+void fillVipBadge(Node& badge, int level) {
+  const auto add = [&](const std::string& image, float right) { addSprite(badge, image, {right, 0}).setAnchorPoint({1, 0.5f}); };
+  const auto digit = [](int value) { return Utils::makeStr("VIPUI_Number_%d.png", value % 10); };
+  add("VipUI_Vword.png", level < 10 ? -16 : -26);
+  if (level >= 10) add(digit(level / 10), -16);
+  add(digit(level), 0);
+}
+
+/// Null when there is no such resource.
+Graph* loopingEffect(int resID) {
+  const ResCfg* resource = ResCfg::getCfg(resID);
+  if (!resource) return nullptr;
+  Graph* effect = Graph::create(resID, ObjType::UIEffect);
+  effect->runAnimation(resource->getAnimationName());
+  return effect;
+}
+
+/// Puts the badge and the title in line with the name.
+void alignWithName(Node& head) {
+  const Node* name = head.getChildByTag(kName);
+  const float nameY = name ? name->getPositionY() : 0;
+  if (Node* badge = head.getChildByTag(kVipBadge)) badge->setPositionY(nameY + 1);
+  for (const int tag : {kTitleIcon, kTitleBackEffect, kTitleFrontEffect}) {
+    if (Node* part = head.getChildByTag(tag)) part->setPosition(0, nameY + kTitleRise);
+  }
+}
+
+}  // namespace
+
+// The head
+
+void Role::showObjNameNew(engine::Color color, int fontSize) {
+  mHeadStuffNode->removeAllChildren();
+  addHeadLabel(*mHeadStuffNode, getName(), color, fontSize, kName, kNameDepth);
+}
+
+void Role::showObjVipNew() {
+  Node& head = *mHeadStuffNode;
+  Node* name = head.getChildByTag(kName);
+  if (name) name->setPositionX(0);
+  head.removeChildByTag(kVipBadge);
+  Node& badge = addNode(head, {}, kVipBadge);
+  badge.setDepth(kVipDepth);
+
+  // TODO(VipPrivilegeCfg::getMaxLvl): a level above it has no badge either.
+  if (getVipLvl() < 1) return;
+  fillVipBadge(badge, getVipLvl());
+  if (!name) return;
+  const float width = name->getContentSize().width;
+  name->setPositionX(width / 6);
+  badge.setPosition(-width / 3 - 5, name->getPositionY() + 1);
+}
+
+void Role::showObjGuild(engine::Color color, int fontSize) {
+  Node& head = *mHeadStuffNode;
+  head.removeChildByTag(kGuild);
+  const bool hasGuild = mGuildPos != 0 && !mGuildName.empty();
+  if (hasGuild) {
+    const bool isNamed = mGuildPos >= 1 && mGuildPos <= kGuildPositions;
+    const std::string position = isNamed ? localText(kTextFirstGuildPosition + mGuildPos - 1) : "";
+    addHeadLabel(head, Utils::makeStr("<%s>%s", mGuildName, position), color, fontSize, kGuild, kGuildDepth);
+  }
+  if (Node* name = head.getChildByTag(kName)) name->setPositionY(hasGuild ? kGuildLineHeight : 0);
+  alignWithName(head);
+}
+
+void Role::showObjHonor(engine::Color, int) {
+  Node& head = *mHeadStuffNode;
+  for (const int tag : {kTitleIcon, kTitleBackEffect, kTitleFrontEffect}) head.removeChildByTag(tag);
+  const HonorDef& title = *HonorCfgMgr::sTitleCfg.getCfg(mUseTitle);
+  if (mUseTitle == 0 || title.icon.empty()) return;
+
+  engine::SpriteFrameCache::instance().addSheet("TitleIconUI.plist");
+  engine::Sprite& icon = addSprite(head, title.icon + ".png");
+  icon.setAnchorPoint({0.5f, 0});
+  icon.setTag(kTitleIcon);
+  icon.setDepth(kTitleIconDepth);
+
+  const std::vector<int>& effects = title.resourcesId;
+  if (effects.size() > 1) head.addChild(loopingEffect(effects[1]), kTitleBackDepth, kTitleBackEffect);
+  if (!effects.empty()) head.addChild(loopingEffect(effects[0]), kTitleFrontDepth, kTitleFrontEffect);
+  alignWithName(head);
+}
+
+void Role::reSetHeadStuff() {
+  cleanHeadStuff();
+  showObjVipNew();
+  showObjHonor(engine::color::kWhite, kNameFontSize);
+  showObjGuild(engine::color::kWhite, kNameFontSize);
+}
+
+void Role::cleanHeadStuff() { showObjNameNew(engine::color::kWhite, kNameFontSize); }
+
+void Role::setObjNameIsShow(bool shown) { mHeadStuffNode->setVisible(shown); }
+
+void Role::ShowObjVipLevel(int /*yOffset*/) {
+  if (getVipLvl() == 0) return;
+  if (mVipLevelBadge) mVipLevelBadge->removeFromParent();
+  // TODO(VipUI::showVipLevel): mVipLevelBadge = showVipLevel(level, 5000, null), at depth 10 and (0, yOffset + height).
+}
+
+// The feet
+
+void Role::showRoleAwakeEffect() {
+  mFootStuffNode->removeAllChildren();
+  RoleAwakeAddtionInfo awakening;
+  if (RoleAwakeCfg::getRoleAwakeInfo(getJob(), getRoleAwakeLvl(), awakening)) {
+    mFootStuffNode->addChild(loopingEffect(awakening.resid));
+  }
+}
+
+void Role::cleanFootStuff() {
+  mFootStuffNode->removeAllChildren();
+  mFootStuffNode->setDepth(kFootDepth);
+}
+
+// The marks of a mount. Each is noted where the role is, and appears a little later, behind it.
+
+void Role::setMountFootMarkValue(int effectID, float firstDelay, float interval) {
+  mFootMarkID = effectID;
+  mFootMarkDelay = firstDelay;
+  mFootMarkInterval = interval;
+}
+
+void Role::showMountFootMark() {
+  stopMountFootMark();
+  mFootMarks.clear();
+  if (mFootMarkID == 0) return;
+  collectFootMark();
+  schedule(&Role::collectFootMark, mFootMarkInterval);
+  scheduleOnce(&Role::showFirstFootMark, mFootMarkDelay);
+}
+
+void Role::collectFootMark() {
+  const auto shift = static_cast<float>(kFootMarkScatter - Random::below(2 * kFootMarkScatter));
+  mFootMarks.push_back({getOrient(), getPosition() + Point(0, shift)});
+}
+
+void Role::showFirstFootMark() {
+  createMountFootMarkEffect();
+  schedule(&Role::createMountFootMarkEffect, mFootMarkInterval);
+}
+
+void Role::createMountFootMarkEffect() {
+  if (mFootMarks.empty() || !Game::mObjLayer) return;
+  const FootMark mark = mFootMarks.front();
+  mFootMarks.pop_front();
+
+  auto* effect = engine::make<MountEffect>(ObjType::UIEffect, mFootMarkID);
+  effect->runAnimation(effect->getResCfg()->getAnimationName());
+  effect->setPosition(mark.position);
+  if (facesLeft(mark.orient)) effect->flipxGraph();
+  Game::mObjLayer->addChild(effect);
+}
+
+void Role::stopMountFootMark() {
+  unschedule(&Role::collectFootMark);
+  unschedule(&Role::showFirstFootMark);
+  unschedule(&Role::createMountFootMarkEffect);
+}
+
+void Role::stopMountFootMarRun() {
+  stopMountFootMark();
+  mFootMarkID = 0;
+}

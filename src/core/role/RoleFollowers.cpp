@@ -1,0 +1,82 @@
+// The pet, the retinue and the cute pet of a role, and how they keep up with its mount.
+
+#include "core/object/PetMonster.h"
+#include "core/object/SceneManager.h"
+#include "core/role/Role.h"
+#include "uilogic/UIMgr.h"
+
+namespace {
+
+constexpr int kFollowerNameOffset = 77;
+
+void dismiss(LivingObject* follower) {
+  if (!follower) return;
+  SceneManager::objLeaveScene(follower);
+  follower->removeFromParent();
+}
+
+}  // namespace
+
+void Role::adoptFollower(LivingObject& follower) {
+  follower.setOwner(this);
+  follower.setSceneID(getSceneID());
+  follower.mIsLeavingScene = false;
+}
+
+void Role::setPet(PetMonster* pet) {
+  mPet = pet;
+  if (!pet) return;
+  adoptFollower(*pet);
+  pet->setIsBattlePet(true);
+  pet->showObjName(kFollowerNameOffset, UIMgr::getColorfromInI(pet->getQua()), kNameFontSize);
+  pet->resetPetState();
+  SceneManager::objJoinScene(pet);
+  resetPetSpeed();
+}
+
+void Role::resetPetSpeed() {
+  if (isMounted() && mPet) mPet->setSpeed(mPet->getOriginalSpeed() + getSpeed() - kBaseSpeed);
+}
+
+void Role::setRetinueBiologyInScene(Monster* retinue) {
+  dismiss(mRetinue);
+  mRetinue = retinue;
+  if (!retinue) return;
+  adoptFollower(*retinue);
+  // TODO(RetinueObjInScene::resetRetinueObjState): show its name as setPet() does, in its quality's colour; reset it.
+  SceneManager::objJoinScene(retinue);
+}
+
+void Role::setCutePetBiologyInScene(LivingObject* cutePet) {
+  removeCutePetFromScene();
+  mCutePet = cutePet;
+  if (!cutePet) return;
+  adoptFollower(*cutePet);
+  // TODO(CutePetObjInScene::reSetCutePetObjState): reset it; for the main role also ShowBubbleContent().
+  SceneManager::objJoinScene(cutePet);
+}
+
+void Role::removeCutePetFromScene() {
+  dismiss(mCutePet);
+  mCutePet = nullptr;
+}
+
+void Role::killFollowers(LivingObject* killer) {
+  if (mPet) mPet->death(killer);
+  if (mRetinue) mRetinue->death(killer);
+  if (mCutePet) mCutePet->death(killer);
+}
+
+void Role::setOrient(ObjOrientation orient) {
+  LivingObject::setOrient(orient);
+  // TODO(RetinueObjInScene::setRetinueObjOrient): turn the retinue too, unless it is in ObjState::Skill.
+}
+
+void Role::setSpeedByMount(float speed) {
+  setSpeed(speed);
+  if (!mPet) return;
+  const bool inTown = getSceneType() == SceneType::Town;
+  mPet->setSpeed(inTown ? mPet->getOriginalSpeed() + speed - kBaseSpeed : mPet->getFightSpeed());
+}
+
+void Role::resumeSpeedByMount() { setSpeedByMount(kBaseSpeed); }
