@@ -21,12 +21,20 @@ void askForEs2() {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
 }
 
+bool hasDisplay() { return SDL_GetHint(SDL_HINT_VIDEODRIVER) || SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY"); }
+
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const std::string& title, Size size, Mode mode) {
   if (mode == Mode::OffScreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody would read the quit event that they post
+  } else if (!hasDisplay()) {
+    reportFault("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    return nullptr;
+  } else {
+    // Left to itself, SDL would fall back on a window that nobody can see.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
   }
   std::unique_ptr<Window> window(new Window);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {

@@ -1,0 +1,104 @@
+// Entering the game, and leaving it again.
+
+#include "app/GameMgr.h"
+#include "app/game/Game.h"
+#include "app/login/ChooseCharacterUI.h"
+#include "app/login/LoginUI.h"
+#include "common/MultiLanguageAdapter.h"
+#include "core/role/MainRole.h"
+#include "protocol/messages/Chat.h"
+#include "protocol/messages/Pet.h"
+#include "protocol/messages/Property.h"
+#include "protocol/messages/Scene.h"
+#include "protocol/messages/Session.h"
+#include "support/game/Journey.h"
+#include "tcp/Tcp.h"
+#include "uilogic/UIMgr.h"
+
+using test::Journey;
+using testing::SizeIs;
+
+namespace {
+
+TEST_F(Journey, SessionStartsInTownWithTheSavedRecord) {
+  addCharacter({.name = "Ysolde", .templateId = 5, .level = 3}, [](practice::Character& character) {
+    character.gold = 5'000'000'000;
+    character.energy = 42;
+  });
+  enterTown();
+
+  const MainRole& role = *Game::mMainRole;
+  EXPECT_EQ(mainRoleID, server().received<req_select_role>().at(0).roleId);
+  EXPECT_EQ(role.getLvl(), 3);
+  EXPECT_EQ(role.getGold(), 5'000'000'000);
+  EXPECT_EQ(role.getFat(), 42);
+  EXPECT_GT(role.getMaxExp(), 0);
+  EXPECT_THAT(server().received<req_getrolesave>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_illustrations_list>().at(3).page, 4);
+  EXPECT_EQ(server().received<req_past_guild_chat>().at(2).start, 40);
+
+  const Game* game = Game::current();
+  server().push(ack_select_role());
+  waitForAnswers();
+  EXPECT_EQ(Game::current(), game) << "a stray answer builds no second game";
+}
+
+TEST_F(Journey, SessionOfANewCharacterKeepsItsGameWhenItIsSelected) {
+  launchToLogin();
+  registerAccount();
+  createCharacter("Wilma");
+  const Game* game = Game::current();
+  EXPECT_FALSE(Game::mMainRole->mEquipSkills.empty()) << "the skills lent for the opening fight";
+  waitUntil([] { return !Game::mIsSwitchingScene; }, "the opening fight");
+
+  req_select_role request;  // as at the end of that fight
+  request.roleId = mainRoleID;
+  Tcp::send(request);
+  waitForTown();
+  EXPECT_EQ(Game::current(), game);
+  EXPECT_FALSE(GameMgr::mIsNewbie);
+  EXPECT_EQ(Game::mMainRole->getLvl(), 1);
+}
+
+TEST_F(Journey, SessionSwitchesCharactersAndDropsTheNoticesInBetween) {
+  addCharacter({.name = "Anna"});
+  addCharacter({.name = "Bert", .templateId = 2});
+  enterTown();
+
+  uiMgr().mIsSwitchingRole = true;
+  Tcp::send(req_logout());
+  waitForText("Choose your hero");
+  EXPECT_EQ(LoginUI::current(), nullptr);
+  EXPECT_EQ(Game::current(), nullptr);
+  server().push(notify_backToCity());
+  server().push(notify_petAssist_changed());
+  server().push(ack_getrolesave());
+  waitForAnswers();
+
+  tapText("Anna");
+  startGame();
+  EXPECT_EQ(Game::mMainRole->getName(), "Anna");
+}
+
+TEST_F(Journey, SessionThatBreaksLeadsBackToTheLogin) {
+  enterTown();
+  server().withSession([](practice::Session& session) { session.disconnect(); });
+  EXPECT_EQ(answerAlert(), localText(10201));
+  waitUntil([] { return GameMgr::mIsConnent; }, "the login screen with its server");
+  EXPECT_EQ(Game::current(), nullptr);
+  logIn();
+  startGame();
+}
+
+TEST_F(Journey, SessionInOfflineModeNeedsNoLogin) {
+  overrideValue("gameCommon.ini", "root", "clientMode", "1");
+  launch();
+  waitForText(localText(10382));
+  tapText(localText(10382));
+  tapHandler("onMenuItemStartGameClicked");
+  waitForTown();
+  EXPECT_EQ(Game::mMainRole->getLvl(), 50);
+  EXPECT_FALSE(GameMgr::mIsConnent);
+}
+
+}  // namespace
