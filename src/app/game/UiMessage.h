@@ -16,6 +16,7 @@ struct UiMessage {
     BagChanged = 9,         ///< with the message
     EquipSlotChanged = 11,  ///< value: the slot + 1
     ItemComposed = 12,
+    EquipStrengthened = 13,
     BaptizeResult = 15,  ///< value: 0 done, 1 recovered, 2 refused
     EquipLoaded = 16,
     SkillListed = 17,   ///< value: the skill

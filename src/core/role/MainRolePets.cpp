@@ -115,7 +115,7 @@ void MainRole::addPropertyByCheersPetList(BattleProp& battle, BaseProp&) const {
   for (int position = 1; position <= std::ssize(mCheersPets); ++position) {
     const PetMonster* pet = getPetByID(mCheersPets[position - 1]);
     if (!pet) continue;
-    const float share = PetAssistCfg::getStagePropRatio(position, pet->getQua(), pet->getStage());
+    const float share = PetAssistCfg::getStagePropRatio(position, pet->mQuality, pet->getStagelvl());
     BattleProp bonus;
     for (const PetAssistAddPropDef& lent : PetAssistCfg::getPetAssistAddPropDefVecByPos(position)) {
       lend(*pet, lent.prop, share, bonus);

@@ -410,7 +410,7 @@ void OtherRoleMgr::createOtherRolesPet(const obj_pet_base_info& info) {
   pet->setSpeed(static_cast<float>(monster->getWalkSpeed()));
   pet->setOriginalSpeed(monster->getWalkSpeed());
   pet->setName(row->name);
-  pet->setQua(row->getQua());
+  pet->mQuality = row->getQua();
   pet->setPosition(owner->getPosition());
   owner->setPet(pet);
 

@@ -8,7 +8,7 @@
 #include "config/role/RoleAwakeCfg.h"
 #include "config/world/ResCfg.h"
 #include "core/role/Role.h"
-#include "engine/sprites/SpriteFrameCache.h"
+#include "engine/sprites/FrameCache.h"
 #include "graph/Effects.h"
 #include "graph/ObjLayer.h"
 #include "uilogic/Kit.h"
@@ -123,7 +123,7 @@ void Role::showObjHonor(engine::Color, int) {
   const HonorDef& title = *HonorCfgMgr::sTitleCfg.getCfg(mUseTitle);
   if (mUseTitle == 0 || title.icon.empty()) return;
 
-  engine::SpriteFrameCache::instance().addSheet("TitleIconUI.plist");
+  engine::FrameCache::get().addSheet("TitleIconUI.plist");
   engine::Sprite& icon = addSprite(head, title.icon + ".png");
   icon.setAnchorPoint({0.5f, 0});
   icon.setTag(kTitleIcon);
@@ -199,7 +199,7 @@ void Role::createMountFootMarkEffect() {
   const FootMark mark = mFootMarks.front();
   mFootMarks.pop_front();
 
-  auto* effect = engine::make<MountEffect>(ObjType::UIEffect, mFootMarkID);
+  auto* effect = UIEffect::createEffect(ObjType::UIEffect, mFootMarkID, 0, true);
   effect->runAnimation(effect->getResCfg()->getAnimationName());
   effect->setPosition(mark.position);
   if (facesLeft(mark.orient)) effect->flipxGraph();

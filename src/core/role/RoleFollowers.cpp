@@ -28,7 +28,7 @@ void Role::setPet(PetMonster* pet) {
   if (!pet) return;
   adoptFollower(*pet);
   pet->setIsBattlePet(true);
-  pet->showObjName(kFollowerNameOffset, UIMgr::getColorfromInI(pet->getQua()), kNameFontSize);
+  pet->showObjName(kFollowerNameOffset, UIMgr::getColorfromInI(pet->mQuality), kNameFontSize);
   pet->resetPetState();
   SceneManager::objJoinScene(pet);
   resetPetSpeed();

@@ -1,0 +1,303 @@
+#include "core/object/SceneManager.h"
+#include "graph/NumberEffects.h"
+#include "support/Finders.h"
+#include "support/game/Battlefield.h"
+
+namespace {
+
+using engine::Point;
+using testing::ElementsAre;
+
+using Creatures = test::Battlefield;
+
+int risingNumbers(const engine::Node& creature) {
+  int count = 0;
+  for (const engine::Node* child : creature.getChildren()) {
+    const auto* number = dynamic_cast<const WordNumberEffect*>(child);
+    count += number && number->isStarted();
+  }
+  return count;
+}
+
+// States and actions
+
+TEST_F(Creatures, TheStateChangesAtOnceAndOnlyTheLastActionOfAFrameRuns) {
+  Monster* slime = addMonster({1000, 200});
+  stage().step();
+  ASSERT_TRUE(slime->walkTo({1100, 200}, 0, "run"));
+  ASSERT_TRUE(slime->walkTo({900, 200}, 200, "run"));
+  EXPECT_EQ(slime->getState(), ObjState::Walk);
+  EXPECT_EQ(slime->getAnimationName(), "stand");
+  EXPECT_FALSE(slime->walkTo({901, 200}, 0, "run")) << "it is on that way already";
+
+  stage().run(0.25f);
+  EXPECT_EQ(slime->getAnimationName(), "run");
+  EXPECT_NEAR(slime->getPositionX(), 950, 0.01);
+  stage().run(0.5f);
+  EXPECT_EQ(slime->getPosition(), Point(900, 200));
+  EXPECT_EQ(slime->getState(), ObjState::Idle);
+}
+
+TEST_F(Creatures, ASkillForbidsWalkingUnlessItIsOneThatMoves) {
+  Monster* slime = addMonster({1000, 200});
+  slime->chgState(ObjState::Skill);
+  EXPECT_FALSE(slime->walkTo({1100, 200}, 0, "run"));
+  EXPECT_FALSE(slime->stand("stand"));
+
+  slime->startSkillMoveState();
+  EXPECT_TRUE(slime->walkTo({1100, 200}, 400, "run"));
+  EXPECT_FALSE(slime->atkInput());
+  stage().run(1);
+  EXPECT_EQ(slime->getPosition(), Point(1100, 200));
+  EXPECT_EQ(slime->getState(), ObjState::Skill);
+}
+
+TEST_F(Creatures, AForcedWalkGoesOnToTheSameDestination) {
+  player()->walkTo({900, 200}, 0, "run");
+  stage().step(2);
+  player()->walkToStrongly({900, 200}, "run");
+  stage().run(2);
+  EXPECT_EQ(player()->getPosition(), Point(900, 200));
+}
+
+TEST_F(Creatures, TheJoystickWalksToTheEdgeOfTheArea) {
+  player()->recv(kInputJoystick, 0, {40, 0}, 0);
+  stage().run(2);
+  EXPECT_TRUE(player()->isFaceLeft());
+  EXPECT_EQ(player()->getPosition(), Point(0, 200));
+  EXPECT_EQ(player()->getState(), ObjState::Walk);
+  player()->recv(kInputJoystick, 0, {}, 0);
+  EXPECT_EQ(player()->getState(), ObjState::Idle);
+}
+
+TEST_F(Creatures, AHitFromBehindTurnsAMonsterAndThrowsItBack) {
+  Monster* slime = addMonster({560, 200});
+  slime->setOrient(ObjOrientation::Right);
+  slime->hittedAction(player(), 0.1f, 40, kAnimBruise);
+  EXPECT_TRUE(slime->isFaceLeft());
+  ASSERT_TRUE(stage().runUntil([&] { return slime->getState() == ObjState::Idle; }));
+  EXPECT_NEAR(slime->getPositionX(), 640, 10.1) << "out to 100 from the attacker, then 40 less the last step";
+
+  slime->setIsUnhurtState(true);
+  slime->hittedAction(player(), 0.1f, 40, kAnimBruise);
+  EXPECT_EQ(slime->getState(), ObjState::Idle);
+}
+
+TEST_F(Creatures, AVictimStandsUpAlthoughItsAttackerHasGone) {
+  Monster* slime = addMonster({1000, 200});
+  Monster* attacker = addMonster({950, 200});
+  stage().step();
+  slime->hittedAction(attacker, 0.1f, 40, kAnimBruise);
+  SceneManager::objLeaveScene(attacker);
+  EXPECT_TRUE(stage().runUntil([&] { return slime->getState() == ObjState::Idle; }, 2));
+}
+
+// Buffs
+
+TEST_F(Creatures, PercentagesMultiplyAndFlatValuesAdd) {
+  player()->setAtk(1000);
+  player()->changeAtk(0, 0);
+  EXPECT_FALSE(player()->getHasAtkBuff());
+  player()->changeAtk(0.2f, 50);
+  EXPECT_EQ(player()->getAtk(), 1250);
+  player()->changeAtk(0.5f, -10);
+  EXPECT_EQ(player()->getAtk(), 1840);
+  EXPECT_EQ(player()->getPriAtk(), 1000);
+  player()->resumeAtk(0.2f, 50);
+  EXPECT_EQ(player()->getAtk(), 1490);
+  player()->resumeAtk(0.5f, -10);
+  EXPECT_EQ(player()->getAtk(), 1000);
+  EXPECT_FALSE(player()->getHasAtkBuff());
+}
+
+TEST_F(Creatures, RemovingEveryBuffRestoresTheValue) {
+  player()->setHit(80);
+  player()->changeHit(-1, 0);
+  EXPECT_EQ(player()->getHit(), 0);
+  player()->resumeHit(-1, 0);
+  EXPECT_EQ(player()->getHit(), 80);
+
+  // On a base of 0 the value does not tell whether a buff is left.
+  player()->changeDodge(0.5f, 0);
+  player()->changeDodge(0.25f, 0);
+  player()->resumeDodge(0.5f, 0);
+  player()->resumeDodge(0.25f, 0);
+  player()->changeDodge(0, 1);
+  player()->setDodge(40);
+  EXPECT_EQ(player()->getDodge(), 41);
+}
+
+TEST_F(Creatures, ASpeedBuffReachesTheWalkAtOnce) {
+  player()->setSpeed(100);
+  player()->walkTo({1500, 200}, 0, "run");
+  player()->changeSpeed(-0.5f, 0);
+  player()->changeSpeed(-0.5f, 0);
+  stage().run(1);
+  EXPECT_NEAR(player()->getPositionX(), 525, 0.01);
+
+  player()->clearSpeedFactor();
+  player()->resumeSpeed(-0.5f, 0);
+  EXPECT_EQ(player()->getCurSpeed(), 100);
+}
+
+TEST_F(Creatures, LifeStealHealsTwiceASecond) {
+  Monster* slime = addMonster({1000, 200});
+  player()->setHp(100);
+  player()->addSuckBlood(0.1f, 5);
+  slime->damage(300, player(), true);
+  stage().run(0.5f);
+  EXPECT_EQ(player()->getHp(), 135);
+  stage().run(0.5f);
+  EXPECT_EQ(player()->getHp(), 140);
+  player()->resumeSuckBlood(0.1f, 5);
+  stage().run(1);
+  EXPECT_EQ(player()->getHp(), 140);
+}
+
+// Blows
+
+TEST_F(Creatures, ABlowLandsAfterItsDelayUnlessTheAttackerIsInterrupted) {
+  Monster* slime = addMonster({620, 200});
+  player()->mAttackTimes = {0.2f};
+  player()->atkInput();
+  stage().run(0.15f);
+  EXPECT_EQ(slime->getHp(), kHp);
+  stage().run(0.05f);
+  const int64_t hp = slime->getHp();
+  EXPECT_LT(hp, kHp);
+  EXPECT_EQ(slime->getChangedHp(), hp - kHp);
+  EXPECT_EQ(slime->getState(), ObjState::Hitted);
+  EXPECT_EQ(player()->getHitStatistics(), 1);
+
+  stage().run(1);
+  player()->atkInput();
+  slime->atkObjs(0, 0, false);
+  stage().run(1);
+  EXPECT_EQ(slime->getHp(), hp);
+  EXPECT_EQ(player()->getHitStatistics(), 0);
+  EXPECT_EQ(player()->getMaxHitStatistics(), 1);
+  EXPECT_EQ(player()->getBeHitStatistics(), 1);
+}
+
+TEST_F(Creatures, AComboLongerThanTheListOfDelaysUsesTheLast) {
+  addMonster({620, 200})->setIsUnhurtState(true);
+  player()->mAttackTimes = {0.1f};
+  std::vector<std::string> blows;
+  for (int press = 0; press < 5; ++press) {
+    player()->atkOutput();
+    stage().run(0.1f);
+    blows.push_back(player()->getAnimationName());
+  }
+  EXPECT_THAT(blows, ElementsAre("physical_1", "physical_2", "physical_3", "physical_4", "physical_4"));
+  EXPECT_EQ(player()->getHitStatistics(), 5);
+}
+
+TEST_F(Creatures, ARemoteAttackerLeavesTheHitToTheServer) {
+  Monster* slime = addMonster({600, 200});
+  slime->setCtrlMode(ObjCtrlMode::Remote);
+  slime->atkOutput();
+  stage().run(1);
+  EXPECT_EQ(player()->getHp(), kHp);
+}
+
+TEST_F(Creatures, ATargetThatDiesDuringADelayedHitDiesOnce) {
+  struct Mortal : LivingObject {
+    using LivingObject::LivingObject;
+    void death(LivingObject* killer) override {
+      LivingObject::death(killer);
+      ++deaths;
+    }
+    int deaths = 0;
+  };
+  auto* target = engine::make<Mortal>(ObjType::Statue, player()->getResID());
+  place(target, {600, 200}, eGroupType::Enemy);
+  player()->atkInput();
+  target->hittedEffectDelay(HitType::Normal, 50, player(), 0.3f);
+  target->beAtkEffectDelay(player(), 0.3f);
+  target->damage(kHp, player(), true);
+  stage().run(1);
+  EXPECT_EQ(target->deaths, 1);
+  EXPECT_EQ(target->getState(), ObjState::Dead);
+  EXPECT_EQ(player()->getHitStatistics(), 0);
+}
+
+TEST_F(Creatures, ADelayedHitOutlivesItsAttacker) {
+  Monster* victim = addMonster({1000, 200});
+  addMonster({1500, 200});
+  Monster* attacker = addMonster({900, 200});
+  victim->hittedEffectDelay(HitType::Critical, kHp, attacker, 0.3f);
+  victim->beAtkEffectDelay(attacker, 0.2f);
+  SceneManager::objLeaveScene(attacker);
+  stage().run(0.3f);
+  EXPECT_TRUE(victim->isDead());
+}
+
+// What is shown
+
+TEST_F(Creatures, NumbersRiseOneAfterTheOther) {
+  player()->addHpNumberEffect(0);
+  player()->hittedNumEffect(HitType::Normal, 0);
+  player()->hittedNumEffect(HitType::Miss, 0);
+  player()->hittedNumEffect(HitType::Critical, 120);
+  player()->addHpNumberEffect(7);
+  std::vector<int> counts{risingNumbers(*player())};
+  for (int tick = 0; tick < 3; ++tick) {
+    stage().run(0.2f);
+    counts.push_back(risingNumbers(*player()));
+  }
+  EXPECT_THAT(counts, ElementsAre(1, 1, 2, 3));
+  stage().run(1);
+  EXPECT_EQ(risingNumbers(*player()), 0);
+}
+
+TEST_F(Creatures, InvincibilityCountsDownAboveTheHead) {
+  player()->setInvincibleTimes(2);
+  player()->showInvincibleSatrtState();
+  EXPECT_THAT(test::visibleTexts(*player()), ElementsAre("2 s"));
+  player()->recv(kInputAttack, 0, {}, 0);
+  EXPECT_EQ(player()->getState(), ObjState::Idle);
+  stage().run(1);
+  EXPECT_THAT(test::visibleTexts(*player()), ElementsAre("1 s"));
+  stage().run(1);
+  EXPECT_THAT(test::visibleTexts(*player()), ElementsAre());
+  EXPECT_FALSE(player()->getIsInvincibleState());
+}
+
+// Soul stars
+
+SoulStarSkillObj soulStar(SkillAffectType affect, SkillTargetType target, float value) {
+  SoulStarSkillObj skill;
+  skill.affectType = affect;
+  skill.targetType = target;
+  skill.affectValue = value;
+  skill.affectDuration = 1;
+  return skill;
+}
+
+TEST_F(Creatures, SoulStarAffectsDoNotStackAndRunOut) {
+  auto* pet = engine::make<Monster>(ObjType::Pet, MonsterCfg::getCfg(kSlime)->resID);
+  place(pet, {400, 200}, eGroupType::Player);
+  pet->setOwner(player());
+  Monster* foe = addMonster({1000, 200});
+  const std::vector fired{soulStar(SkillAffectType::reduceSpeed, SkillTargetType::pet_owner, 20),
+                          soulStar(SkillAffectType::invincible, SkillTargetType::pet, 0)};
+  pet->dispatchSoulStarSkillEvent(fired, pet, foe, 0);
+  pet->dispatchSoulStarSkillEvent(fired, pet, foe, 0);
+  EXPECT_EQ(pet->getCurSpeed(), 80);
+  EXPECT_EQ(player()->getCurSpeed(), player()->getSpeed() - 20);
+  pet->damage(kHp, foe, true);
+  EXPECT_EQ(pet->getHp(), kHp);
+
+  stage().run(1.1f);
+  EXPECT_EQ(pet->getCurSpeed(), 100);
+  pet->damage(1000, foe, true);
+  pet->dispatchSoulStarSkillEvent({soulStar(SkillAffectType::transferHurt, SkillTargetType::owner, 30)}, pet, foe, 1000);
+  EXPECT_EQ(pet->getHp(), kHp - 700);
+  EXPECT_EQ(player()->getHp(), kHp - 300);
+
+  EXPECT_THAT(LivingObject::getSoulStarSkillTargets(SkillTargetType::enemy_pet_owner, foe, pet),
+              ElementsAre(pet, player()));
+  EXPECT_THAT(LivingObject::getSoulStarSkillTargets(SkillTargetType::enemy_pet_owner, pet, foe), ElementsAre());
+}
+
+}  // namespace
