@@ -62,7 +62,8 @@ void launchToLogin(benchmark::State& state) {
     ClientUntilLogin client;
     client.run({.pixels = {1136, 640}, .headless = true, .frames = kGiveUpFrames});
     if (!client.arrived) state.SkipWithError("the login screen was not reached");
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start - kLogoWaits).count());
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start - kLogoWaits).count());
   }
 }
 BENCHMARK(launchToLogin)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -291,7 +291,8 @@ TEST_F(Creatures, SoulStarAffectsDoNotStackAndRunOut) {
   stage().run(1.1f);
   EXPECT_EQ(pet->getCurSpeed(), 100);
   pet->damage(1000, foe, true);
-  pet->dispatchSoulStarSkillEvent({soulStar(SkillAffectType::transferHurt, SkillTargetType::owner, 30)}, pet, foe, 1000);
+  pet->dispatchSoulStarSkillEvent({soulStar(SkillAffectType::transferHurt, SkillTargetType::owner, 30)}, pet, foe,
+                                  1000);
   EXPECT_EQ(pet->getHp(), kHp - 700);
   EXPECT_EQ(player()->getHp(), kHp - 300);
 

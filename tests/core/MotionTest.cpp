@@ -10,9 +10,9 @@ using engine::Point;
 using enum ObjOrientation;
 
 TEST(Motion, AWalkFacesByTheSignsOfItsWay) {
-  const std::pair<Point, ObjOrientation> cases[] = {
-      {{0.005, 0.005}, None}, {{0.005, 10}, Up}, {{0, -1}, Down},       {{-5, 0.001}, Left}, {{5, 0}, Right},
-      {{100, 1}, UpRight},    {{-1, 9}, UpLeft}, {{1, -9}, DownRight}, {{-1, -1}, DownLeft}};
+  const std::pair<Point, ObjOrientation> cases[] = {{{0.005, 0.005}, None}, {{0.005, 10}, Up},    {{0, -1}, Down},
+                                                    {{-5, 0.001}, Left},    {{5, 0}, Right},      {{100, 1}, UpRight},
+                                                    {{-1, 9}, UpLeft},      {{1, -9}, DownRight}, {{-1, -1}, DownLeft}};
   for (const auto& [way, facing] : cases) {
     EXPECT_EQ(ObjMotionUtils::calculateOrientation({}, way), facing) << way.x << ", " << way.y;
   }
@@ -23,9 +23,9 @@ TEST(Motion, TheJoystickPointsOppositeToItsVectorInWholeDegrees) {
     return ObjMotionUtils::calculateOrientationRadian(
         Point(std::cos(engine::toRadians(degrees)), std::sin(engine::toRadians(degrees))) * -60);
   };
-  const std::pair<float, ObjOrientation> cases[] = {
-      {0, Right},  {22.9f, Right},  {23.1f, UpRight}, {90, Up},           {135, UpLeft},
-      {180, Left}, {225, DownLeft}, {270, Down},      {337.9f, DownRight}, {338.1f, Right}};
+  const std::pair<float, ObjOrientation> cases[] = {{0, Right},          {22.9f, Right}, {23.1f, UpRight}, {90, Up},
+                                                    {135, UpLeft},       {180, Left},    {225, DownLeft},  {270, Down},
+                                                    {337.9f, DownRight}, {338.1f, Right}};
   for (const auto& [degrees, facing] : cases) EXPECT_EQ(pushedAt(degrees), facing) << degrees;
 
   EXPECT_EQ(ObjMotionUtils::calculateOrientationRadian({0, 5}), Down);

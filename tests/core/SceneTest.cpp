@@ -54,7 +54,8 @@ TEST_F(Scenes, OnlyLivingFoesInTheAreaCanBeAttacked) {
   ally->setGroupInfor({eGroupType::Player});
 
   EXPECT_THAT(scene().getAreaCanAttackObjs(player(), player()->getGroupInfor(), false), ElementsAre(foe));
-  EXPECT_THAT(scene().getAreaCanAttackObjs(player(), player()->getGroupInfor(), true), ElementsAre(player(), foe, ally));
+  EXPECT_THAT(scene().getAreaCanAttackObjs(player(), player()->getGroupInfor(), true),
+              ElementsAre(player(), foe, ally));
   EXPECT_THAT(scene().getAreaSelfGroup(player(), false), ElementsAre(ally));
   EXPECT_THAT(scene().atkObjs(player()), ElementsAre(foe));
 

@@ -36,7 +36,9 @@ constexpr int kBaptizeRefused = 2;
 void hander_ack_upgEquip(const ack_upgEquip& answer) {
   Utils::unLockTcpMsg(RequestLock::UpgradeEquip);
   if (tipIfError(answer.errorCode,
-                 {{382, kTextStarsAboveLevel}, {381, kTextStarsAtMaximum}, {15, kTextNotEnoughGold},
+                 {{382, kTextStarsAboveLevel},
+                  {381, kTextStarsAtMaximum},
+                  {15, kTextNotEnoughGold},
                   {18, kTextTooFewMaterials}},
                  kTextNotStrengthened)) {
     Tcp::send(req_PlayerEquip());  // the screen has shown the new level ahead of the answer

@@ -149,35 +149,24 @@ void showUse(const ItemCfgDef& item, const std::string& reward) {
       if (item.ReadInt("dungeon_type") == 0) return successTip(kTextTicketUsed);
       return successTip(ticketText(item, kTextDungeonReset));
     case kGiftPackage:
-    case kJobPackage:
-      return showPackage(item);
-    case kRandomPackage:
-      return showDraw(reward);
-    case kFashion:
-      return successTip(kTextFashionAdded, item.ReadStr("name"));
+    case kJobPackage: return showPackage(item);
+    case kRandomPackage: return showDraw(reward);
+    case kFashion: return successTip(kTextFashionAdded, item.ReadStr("name"));
     case kMount:
       // TODO(MountMgr::reqMountsPropInfo): fetch the mounts again.
-    case kInstantUse:
-      return successTip(kTextUsed);
+    case kInstantUse: return successTip(kTextUsed);
   }
 }
 
 void showUseError(const ItemCfgDef& item, int errorCode) {
   switch (errorCode) {
-    case kNotUsable:
-      return failTip(kTextNotUsable);
-    case kLevelTooLow:
-      return failTip(kTextLevelTooLow);
-    case kLimitReached:
-      return failTip(kTextLimitReached);
-    case kDungeonNeedsNoReset:
-      return failTip(ticketText(item, kTextDungeonNeedsNoReset));
-    case kEnergyFull:
-      return failTip(kTextEnergyFull);
-    case kAlreadyOwned:
-      return failTip(kTextAlreadyOwned);
-    default:
-      return Game::showError(errorCode);
+    case kNotUsable: return failTip(kTextNotUsable);
+    case kLevelTooLow: return failTip(kTextLevelTooLow);
+    case kLimitReached: return failTip(kTextLimitReached);
+    case kDungeonNeedsNoReset: return failTip(ticketText(item, kTextDungeonNeedsNoReset));
+    case kEnergyFull: return failTip(kTextEnergyFull);
+    case kAlreadyOwned: return failTip(kTextAlreadyOwned);
+    default: return Game::showError(errorCode);
   }
 }
 
@@ -202,15 +191,11 @@ void hander_ack_use_allitems(const ack_use_allitems& answer) {
       if (item->ReadInt("type") == kFashion) return successTip(kTextFashionsAdded, item->ReadStr("name"));
       return successTip(kTextAllUsed);
     // Some may have been used before one of these three stopped the rest.
-    case kBagFull:
-      return successTip(kTextStoppedByFullBag);
-    case kNotUsable:
-      return successTip(kTextStoppedAsUnusable);
-    case kLevelTooLow:
-      return successTip(kTextStoppedByLevel);
+    case kBagFull: return successTip(kTextStoppedByFullBag);
+    case kNotUsable: return successTip(kTextStoppedAsUnusable);
+    case kLevelTooLow: return successTip(kTextStoppedByLevel);
     case kEnergyFull:
-    case kAlreadyOwned:
-      return showUseError(*item, answer.errorCode);
+    case kAlreadyOwned: return showUseError(*item, answer.errorCode);
   }
 }
 

@@ -109,6 +109,7 @@ void MainRole::calcGuildMaxFat() {
 }
 
 void MainRole::calFatAddFromTitle(int factor) {
-  if (getUseTitle() != 0) setMaxFat(getMaxFat() + factor * HonorCfgMgr::sTitleCfg.getCfg(getUseTitle())->getAddMaxFat());
+  if (getUseTitle() != 0)
+    setMaxFat(getMaxFat() + factor * HonorCfgMgr::sTitleCfg.getCfg(getUseTitle())->getAddMaxFat());
   Game::post(UiMessage::RefreshAll);
 }

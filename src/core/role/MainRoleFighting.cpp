@@ -93,7 +93,8 @@ void MainRole::death(LivingObject* killer) {
     killFollowers(killer);
     if (pet) pet->refreshPetHP(0);
   }
-  if (type == SceneType::KingsWarSiege || type == SceneType::KingsWarThird) Game::current()->stopFreshKingsWarsMonster();
+  if (type == SceneType::KingsWarSiege || type == SceneType::KingsWarThird)
+    Game::current()->stopFreshKingsWarsMonster();
 
   if (!isWatchingPartner()) return scheduleDeathDialog();
   if (retinue) {
@@ -125,7 +126,8 @@ void MainRole::showDeathDialog(float) {
     Game::setState(GameState::Lost);
   }
   reportDefeat(type);
-  if (type != SceneType::WorldBoss && type != SceneType::DragonTrial) AudioManager::playAudio(AudioManager::sLoseAudioID);
+  if (type != SceneType::WorldBoss && type != SceneType::DragonTrial)
+    AudioManager::playAudio(AudioManager::sLoseAudioID);
 }
 
 void MainRole::reportDefeat(SceneType type) {
@@ -135,14 +137,10 @@ void MainRole::reportDefeat(SceneType type) {
     case SceneType::HireCopy:
     case SceneType::BlueprintCopy:
     case SceneType::PetEliteCopy:
-    case SceneType::PetAdventure:
-      return uiMgr().showFail("", kPlainDefeat);
-    case SceneType::Dungeon:
-      return CommonDialogPerform::getAwardOfUndergroundCity();
-    case SceneType::FriendDungeon:
-      return CommonDialogPerform::getAwardOfUnderWothFriend();
-    case SceneType::PetDungeon:
-      return CommonDialogPerform::getAwardWithPet();
+    case SceneType::PetAdventure: return uiMgr().showFail("", kPlainDefeat);
+    case SceneType::Dungeon: return CommonDialogPerform::getAwardOfUndergroundCity();
+    case SceneType::FriendDungeon: return CommonDialogPerform::getAwardOfUnderWothFriend();
+    case SceneType::PetDungeon: return CommonDialogPerform::getAwardWithPet();
     case SceneType::Newbie:
       if (Game::current()->getIsAreaReached()) return Game::newBieFightingEnd();
       reborn();
@@ -162,8 +160,7 @@ void MainRole::reportDefeat(SceneType type) {
     // TODO(KingsWarsMgr::reqKingswarBattleResult): the four KingsWar scenes: (false).
     // TODO(SyncFightingMgr::syncFightingGiveUp): DailyPvp.
     // TODO(VientianeTowerCopyMgr::reqEnterVientianeTowerResult): VientianeTower: (0, 0).
-    default:
-      return;
+    default: return;
   }
 }
 

@@ -270,7 +270,8 @@ void OtherRoleMgr::syncInforByCheckRoleInfor(int roleId, int bodyFashionId, int 
 
   Role* role = findRoleObj(roleId);
   if (!role) return;
-  const bool isNewBody = townFashionId != old.townFashionId || (townFashionId == 0 && bodyFashionId != old.bodyFashionId);
+  const bool isNewBody =
+      townFashionId != old.townFashionId || (townFashionId == 0 && bodyFashionId != old.bodyFashionId);
   const bool isNewWeapon = weaponFashionId != old.weaponFashionId || (weaponFashionId == 0 && weaponId != old.weaponId);
   const bool isNewEnchantment = enchantEffectOf(info, role->getJob()) != enchantEffectOf(old, role->getJob());
   if (isNewBody) showBody(*role, info);

@@ -183,10 +183,8 @@ bool Role::canAICrossPortal() const {
     case SceneType::Dungeon:
     case SceneType::FriendDungeon:
     case SceneType::PetDungeon:
-    case SceneType::VientianeTower:
-      return SceneCfg::getCfg(getSceneID())->hasPortal;
-    default:
-      return false;
+    case SceneType::VientianeTower: return SceneCfg::getCfg(getSceneID())->hasPortal;
+    default: return false;
   }
 }
 

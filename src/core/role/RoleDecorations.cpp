@@ -52,7 +52,9 @@ void addHeadLabel(Node& head, const std::string& text, engine::Color color, int 
 
 /// "V12", ending at the origin.
 void fillVipBadge(Node& badge, int level) {
-  const auto add = [&](const std::string& image, float right) { addSprite(badge, image, {right, 0}).setAnchorPoint({1, 0.5f}); };
+  const auto add = [&](const std::string& image, float right) {
+    addSprite(badge, image, {right, 0}).setAnchorPoint({1, 0.5f});
+  };
   const auto digit = [](int value) { return Utils::makeStr("VIPUI_Number_%d.png", value % 10); };
   add("VipUI_Vword.png", level < 10 ? -16 : -26);
   if (level >= 10) add(digit(level / 10), -16);

@@ -139,17 +139,14 @@ void Role::reportDeathToCopy() {
       break;
     case SceneType::Arena:
     case SceneType::CrossServerWar:
-    case SceneType::TortureCopy:
-      celebrateVictory();
-      break;
+    case SceneType::TortureCopy: celebrateVictory(); break;
     case SceneType::FamousDungeon:
     case SceneType::SyncArena:
       if (mIsTeammate || !allOpponentsAreDead() || Game::getState() == GameState::Lost) break;
       if (type == SceneType::FamousDungeon) Game::setState(GameState::Won);
       celebrateVictory();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -204,8 +201,7 @@ void Role::showRoleDeath(float) {
     case SceneType::ZodiacCopy:
       // TODO(SynArenaMgr::showPvpResult): show the result.
       break;
-    default:
-      Game::current()->nextArea();
+    default: Game::current()->nextArea();
   }
 }
 

@@ -21,7 +21,9 @@ void askForEs2() {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
 }
 
-bool hasDisplay() { return SDL_GetHint(SDL_HINT_VIDEODRIVER) || SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY"); }
+bool hasDisplay() {
+  return SDL_GetHint(SDL_HINT_VIDEODRIVER) || SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+}
 
 }  // namespace
 

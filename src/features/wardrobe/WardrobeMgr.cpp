@@ -51,7 +51,8 @@ void refreshCell(int /*id*/) {
 
 WardrobeMgr::WardrobeMgr() {
   // The game makes its managers before the main role.
-  if (const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(GameMgr::mRoleData.templateId)) initFashionList(tplt->job, tplt->sex);
+  if (const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(GameMgr::mRoleData.templateId))
+    initFashionList(tplt->job, tplt->sex);
 }
 
 WardrobeMgr::WardrobeMgr(ObjJob job, ObjSex sex) { initFashionList(job, sex); }
@@ -130,7 +131,8 @@ FashionData WardrobeMgr::getFashinDataByObjFasionInfo(const obj_fashion_info& in
 
 void WardrobeMgr::setFashionListFromServer(const std::vector<obj_fashion_info>& infos) {
   std::map<BodyPart, std::vector<FashionData>> byPart;
-  for (const obj_fashion_info& info : infos) byPart[partOf(info.fashionId)].push_back(getFashinDataByObjFasionInfo(info));
+  for (const obj_fashion_info& info : infos)
+    byPart[partOf(info.fashionId)].push_back(getFashinDataByObjFasionInfo(info));
   for (const BodyPart part : kParts) setFashionDataFromSever(byPart[part], part);
 }
 
@@ -343,11 +345,17 @@ WardrobeMgr& wardrobe() { return *Game::mWardrobeMgr; }
 
 void hander_ack_wardrobe_info(const ack_wardrobe_info& answer) { wardrobe().ackWardrobeInfo(answer); }
 void hander_notify_add_fashion(const notify_add_fashion& notice) { wardrobe().notifyAddFashion(notice.fashion); }
-void hander_notify_refresh_fashion(const notify_refresh_fashion& notice) { wardrobe().notifyFreshFashion(notice.fashion); }
-void hander_notify_fashion_expire(const notify_fashion_expire& notice) { wardrobe().notifyExpireFashion(notice.fashionIds); }
+void hander_notify_refresh_fashion(const notify_refresh_fashion& notice) {
+  wardrobe().notifyFreshFashion(notice.fashion);
+}
+void hander_notify_fashion_expire(const notify_fashion_expire& notice) {
+  wardrobe().notifyExpireFashion(notice.fashionIds);
+}
 void hander_ack_puton_fashion(const ack_puton_fashion& answer) { wardrobe().ackPutonFashion(answer); }
 void hander_ack_takeoff_fashion(const ack_takeoff_fashion& answer) { wardrobe().ackTakeoffFashion(answer); }
-void hander_notify_wardrobe_exp(const notify_wardrobe_exp& notice) { wardrobe().notifyWardrobeLvl(notice.level, notice.exp); }
+void hander_notify_wardrobe_exp(const notify_wardrobe_exp& notice) {
+  wardrobe().notifyWardrobeLvl(notice.level, notice.exp);
+}
 
 // TODO(FashionCollectMgr): register the twelve answers and notices of type 52, and hand each to that manager.
 const GamePacketHandlers<hander_ack_wardrobe_info, hander_notify_add_fashion, hander_notify_refresh_fashion,

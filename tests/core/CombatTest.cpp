@@ -1,0 +1,191 @@
+#include "config/pet/PetCfg.h"
+#include "config/world/SkillCfg.h"
+#include "core/combat/SkillAction.h"
+#include "core/combat/SkillEffects.h"
+#include "core/object/PetMonster.h"
+#include "core/object/SceneManager.h"
+#include "protocol/records/Pet.h"
+#include "protocol/records/Role.h"
+#include "support/game/Battlefield.h"
+
+namespace {
+
+constexpr int kCleave = 101001;
+
+class Combat : public test::Battlefield {
+ protected:
+  Combat() { SkillEffectMgr::InitEffectTable(); }
+  ~Combat() override { SkillAction::clearAllSkillAction(); }
+
+  /// Lasts a second.
+  SkillEffectVal& effect(SkillAffect kind, float factor = 0, int value = 0) {
+    SkillEffectVal& made = mEffects.emplace_back();
+    made.Affect = kind;
+    made.setAffectFloat(factor);
+    made.setAffectValue(value);
+    made.setLastTime(1);
+    return made;
+  }
+
+  static void apply(const SkillEffectVal& effect, LivingObject* caster, LivingObject* target) {
+    SkillEffectMgr::GetEffectFunc(effect.Affect)(caster, target, kCleave, &effect);
+  }
+
+  std::deque<SkillEffectVal> mEffects;
+};
+
+TEST_F(Combat, DamageFollowsDefenceAndTheCriticalFactorStaysInBounds) {
+  Monster* slime = addMonster({600, 200});
+  player()->setLvl(10);
+  player()->setAtk(1);  // every spread leaves 0 or 1 of it, and the factor of -1 nothing
+  slime->setLvl(10);
+  slime->setDef(900);  // half of 900 + 10 * 40 + 500
+  const SkillEffectVal& blow = effect(SkillAffect::HurtHitted, -1, 1000);
+  int damage = 0;
+  EXPECT_EQ(GetSkillDamageValue(player(), slime, &blow, damage), HitType::Normal);
+  EXPECT_EQ(damage, 500);
+
+  player()->setCri(500);  // certain at level 10
+  struct Case {
+    int criHurt, tenacity, damage;
+  };
+  for (const Case c : {Case{0, 0, 750}, {500, 250, 875}, {9000, 0, 1500}, {0, 9000, 500}}) {
+    player()->setCriHurt(c.criHurt);
+    slime->setTenacity(c.tenacity);
+    EXPECT_EQ(GetSkillDamageValue(player(), slime, &blow, damage), HitType::Critical);
+    EXPECT_EQ(damage, c.damage);
+  }
+
+  slime->setLvl(100000);  // beyond the table
+  slime->setDef(0);
+  player()->setCri(0);
+  GetSkillDamageValue(player(), slime, &blow, damage);
+  EXPECT_EQ(damage, 1000);
+}
+
+TEST_F(Combat, HealingStopsAtTheMaximumAndAPercentageLossKills) {
+  Monster* slime = addMonster({600, 200});
+  slime->setHp(5000);
+  const SkillEffectVal& heal = effect(SkillAffect::BuffIncrHp, 0.25f, 100);
+  apply(heal, slime, slime);
+  EXPECT_EQ(slime->getHp(), 7600);
+  apply(heal, slime, slime);
+  EXPECT_EQ(slime->getHp(), kHp);
+
+  addMonster({900, 200});
+  const SkillEffectVal& drain = effect(SkillAffect::BuffReduceHpByPer, 0.75f);
+  apply(drain, player(), slime);
+  EXPECT_EQ(slime->getHp(), 2500);
+  apply(drain, player(), slime);
+  EXPECT_TRUE(slime->isDead());
+}
+
+TEST_F(Combat, ABuffIsUndoneExactlyOnceAndOnlyIfItBegan) {
+  effect(SkillAffect::BuffChangeAttack, 0, 7).setLastTime(100);
+  apply(mEffects.back(), player(), player());
+  SkillEffectVal& buff = effect(SkillAffect::BuffChangeAttack, 0.5f, 10);
+  buff.setCastTime(2);
+  apply(buff, player(), player());
+  EXPECT_EQ(player()->getAtk(), 167);
+  stage().run(1.2f);
+  EXPECT_EQ(player()->getAtk(), 107);
+
+  buff.setDelayTime(1);
+  apply(buff, player(), player());
+  SkillAction::clearAllSkillAction();
+  EXPECT_EQ(player()->getAtk(), kAtk);
+}
+
+TEST_F(Combat, PoisonTicksUntilItsCasterOrTargetGoes) {
+  SkillEffectVal& poison = effect(SkillAffect::HurtPoisoned, 1, 20);
+  poison.setLastTime(10);
+  poison.setAttackCount(10);
+  poison.setAttackIntervalTime(1);
+  Monster* caster = addMonster({600, 200});
+  Monster* victim = addMonster({700, 200});
+  player()->setLvl(5);
+  player()->setDef(800);  // half of 800 + 5 * 60 + 500
+  apply(poison, caster, player());
+  apply(poison, player(), victim);
+  stage().run(2.2f);
+  EXPECT_EQ(player()->getHp(), kHp - 2 * 110);
+
+  SceneManager::objLeaveScene(caster);
+  SceneManager::objLeaveScene(victim);
+  stage().run(3);
+  EXPECT_EQ(player()->getHp(), kHp - 2 * 110);
+  EXPECT_THAT(player()->getObjCurrentSkillEffectList(), testing::IsEmpty());
+}
+
+TEST_F(Combat, AControlStateIsRetimedAndNotExtended) {
+  SkillEffectVal& silence = effect(SkillAffect::Silence);
+  silence.setLastTime(5);
+  apply(silence, player(), player());
+  apply(effect(SkillAffect::Silence), player(), player());
+  stage().run(0.8f);
+  EXPECT_TRUE(player()->noOverlapActionIsExist(SkillAffect::Silence));
+  stage().run(0.5f);
+  EXPECT_FALSE(player()->noOverlapActionIsExist(SkillAffect::Silence));
+}
+
+TEST_F(Combat, ARushWithoutSpeedEnds) {
+  SkillEffectVal& rush = effect(SkillAffect::Rush);
+  rush.CharacterAnimation = "skill_2";
+  rush.setMoveLength(300);
+  apply(rush, player(), player());
+  stage().run(0.2f);
+  EXPECT_EQ(player()->getState(), ObjState::Idle);
+}
+
+TEST_F(Combat, EverySampleAttackHurtsAndReleasesItsCaster) {
+  const auto expectHit = [&](LivingObject* caster, int skill, LivingObject* victim) {
+    SCOPED_TRACE(skill);
+    caster->setPosition(kPlayerPosition);
+    caster->setOrient(ObjOrientation::Right);
+    victim->setPosition(kPlayerPosition + engine::Point(150, 0));
+    victim->setHp(kHp);
+    ASSERT_TRUE(caster->skill(skill * SKILLID_MOD_FACTOR + 1));
+    stage().run(4);
+    EXPECT_LT(victim->getHp(), kHp);
+    EXPECT_EQ(caster->getState(), ObjState::Idle);
+  };
+  Monster* goblin = addMonster({}, kGoblin);
+  for (const int skill : {101, 102, 104, 201, 202, 204, 301, 302, 304, 401, 402, 404})
+    expectHit(player(), skill, goblin);
+  for (const int skill : {501, 502}) expectHit(goblin, skill, player());
+  for (const int tpltId : {1, 2, 3}) {
+    obj_petBattleProp props;
+    props.templateId = tpltId;
+    PetMonster* pet = PetMonster::create(props);
+    place(pet, {}, eGroupType::Player);
+    expectHit(pet, 600 + tpltId, goblin);
+  }
+}
+
+TEST_F(Combat, APetGrowsFromItsRowAndKeepsOneSkillOfAFamily) {
+  obj_petinfo info;
+  info.templateId = 1;
+  info.level = 1;
+  info.baseAttack = 100;
+  info.strength = 10;
+  info.intelligence = 4;
+  info.skillIds = {601001};
+  info.lockedSkillIds = {602001};
+  PetMonster* pet = PetMonster::create(info, false);
+  PetCfgDef row;
+  row.setStretoatk(2.5f);
+  row.setIntetoatk(0.5f);
+  pet->calculateBaseAttributes(&row);
+  EXPECT_EQ(pet->getAtk(), 127);
+
+  pet->updatePetSkills(601002);
+  pet->updatePetSkills(602001);
+  ASSERT_EQ(pet->mSkills.size(), 2u);
+  EXPECT_EQ(pet->mSkills[0].getSkillid(), 601002);
+  EXPECT_TRUE(pet->mLockedSkills.empty());
+
+  info.templateId = -1;
+  EXPECT_EQ(PetMonster::create(info, false), nullptr);
+}
+
+}  // namespace
