@@ -7,6 +7,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "common/Saturating.h"
 #include "common/Utils.h"
 
 namespace {
@@ -75,7 +76,7 @@ double Field::strtod() const { return readNumber<double>(mText).nearest; }
 
 int Field::strict(int fallback) const { return Utils::safe_atoi(mText, fallback); }
 
-int Field::date() const { return empty() ? -1 : static_cast<int>(Utils::parseDate(text())); }
+int Field::date() const { return empty() ? -1 : saturatedInt(static_cast<double>(Utils::parseDate(text()))); }
 
 IntRange Field::range(std::string_view separators) const {
   const FieldList ends = split(separators);

@@ -52,7 +52,8 @@ class Field {
   /// As Utils::safe_atoi reads: the whole text must be the number.
   int strict(int fallback = 0) const;
 
-  /// Local time "%Y-%m-%d %H:%M:%S" in seconds since the epoch; -1 when empty.
+  /// Local time "%Y-%m-%d %H:%M:%S" in seconds since the epoch; -1 when empty. A date past 2038 gives the
+  /// largest int, so that a window without a real end stays open.
   int date() const;
 
   /// Both ends as `atoi` reads them; 0-0 unless there are exactly two.

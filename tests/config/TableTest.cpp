@@ -23,6 +23,10 @@ TEST(Table, ListsAreSafePastTheirEndAndEachReadingHasItsRule) {
   EXPECT_EQ(std::tie(awards[1].kind, awards[1].count), std::tuple("gold", 9));
 }
 
+TEST(Table, ADateBeyondTheRangeOfIntStillLiesInTheFuture) {
+  EXPECT_GT(Field("2099-12-31 23:59:59").date(), Field("2037-12-31 23:59:59").date());
+}
+
 TEST(Table, AnOwnTextBeatsTheCompanionFileEvenWhenEmpty) {
   const test::TableFiles files;
   const std::string path =

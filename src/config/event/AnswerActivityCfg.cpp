@@ -1,7 +1,6 @@
 #include "config/event/AnswerActivityCfg.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "common/Random.h"
 #include "common/Saturating.h"
@@ -74,7 +73,9 @@ void AnswerActivityCfg::loadAnswerActivityFile(const std::string& path) {
   }
 
   const Section totals = table["totalaward"];
-  for (int index = 1; index <= std::ssize(totals.keys()); ++index) {
+  for (const std::string& key : totals.keys()) {
+    const int index = Field(std::string_view(key).substr(key.find_last_not_of("0123456789") + 1)).strict();
+    if (index < 1) continue;
     _totalaward_map[index] = {
         .award = totals.text(numbered("award", index)),
         .totalday = totals[numbered("totalday", index)].atoi(),
@@ -113,7 +114,7 @@ int AnswerActivityCfg::changeEasyQuestion(const std::vector<int>& used) { return
 
 int AnswerActivityCfg::chargeHardQuestion(const std::vector<int>& used) { return drawUnused(_hard_questions_id, used); }
 
-int AnswerActivityCfg::getChangeQuestionCost(int changes) { return itemOrLast(_cost_rmb, changes, INT_MAX); }
+int AnswerActivityCfg::getChangeQuestionCost(int changes) { return itemOrLast(_cost_rmb, changes); }
 
 std::string AnswerActivityCfg::getScoreRewards(int score) {
   for (const ScoreItem& band : _score_rewards) {

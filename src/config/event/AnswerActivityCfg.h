@@ -51,7 +51,7 @@ class AnswerActivityCfg {
   static int chargeQuestion(int id, const std::vector<int>& used);
   static int changeEasyQuestion(const std::vector<int>& used);
   static int chargeHardQuestion(const std::vector<int>& used);
-  /// The price of the change that follows `changes` earlier ones; INT_MAX when the table lists no price.
+  /// The price of the change that follows `changes` earlier ones; changes are free when the table lists no price.
   static int getChangeQuestionCost(int changes);
 
   static std::string getScoreRewards(int score);

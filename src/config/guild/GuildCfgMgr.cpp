@@ -1,5 +1,6 @@
 #include "config/guild/GuildCfgMgr.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "common/Log.h"
@@ -106,10 +107,11 @@ const GuildBossLvlDef* GuildCfgMgr::getGuildBossLvlDef(int exp) {
 }
 
 const GuildBossLvlDef* GuildCfgMgr::getGuildBossUpLvlMaxExp(int exp) {
-  for (const GuildBossLvlDef& def : sGuildBossCfg) {
-    if (def.boss_exp > exp) return &def;
-  }
-  return sGuildBossCfg.empty() ? nullptr : &sGuildBossCfg.back();
+  if (sGuildBossCfg.empty()) return nullptr;
+  if (exp < sGuildBossCfg.front().boss_exp) return &sGuildBossCfg.front();
+  if (exp >= sGuildBossCfg.back().boss_exp) return &sGuildBossCfg.back();
+  return &*std::find_if(sGuildBossCfg.begin(), sGuildBossCfg.end(),
+                        [=](const GuildBossLvlDef& def) { return def.boss_exp > exp; });
 }
 
 const GuildBossLvlDef* GuildCfgMgr::getGuildBossLvlExp(int level) {

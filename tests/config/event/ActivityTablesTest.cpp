@@ -79,17 +79,20 @@ TEST(LimitActivityCfg, OnlyTheFirstCostIsTheTicket) {
 
 TEST(AnswerActivityCfg, DrawsEasyBeforeHardAndReplacesWithinTheDifficulty) {
   const test::TableFiles files;
-  AnswerActivityCfg::load(files.write("bank.ini",
-                                      "[1]\nid=1\nanswer=3\nselect1=a\nselect2=b\nselect3=c\n[2]\nid=2\n[3]\nid="
-                                      "3\ndifficulty=2\n[4]\nid=4\ndifficulty=2\n"),
-                          files.write("base.ini", "[root]\ndifficulty=1;5\n[award]\n5-15=late\n10-20=early\n"));
+  AnswerActivityCfg::load(
+      files.write("bank.ini",
+                  "[1]\nid=1\nanswer=3\nselect1=a\nselect2=b\nselect3=c\n[2]\nid=2\n[3]\nid="
+                  "3\ndifficulty=2\n[4]\nid=4\ndifficulty=2\n"),
+      files.write("base.ini",
+                  "[root]\ndifficulty=1;5\n[award]\n5-15=late\n10-20=early\n[totalaward]\ntotalday12=30\n"));
   EXPECT_THAT(AnswerActivityCfg::getRandomQuestions(), ElementsAre(AnyOf(1, 2), AnyOf(3, 4), AnyOf(3, 4)));
   EXPECT_EQ(AnswerActivityCfg::chargeQuestion(3, {3}), 4);
   EXPECT_EQ(AnswerActivityCfg::chargeQuestion(1, {1, 2}), 0);
   EXPECT_TRUE(AnswerActivityCfg::isRightAnswer(1, AnswerActivityCfg::findOriginalSelection(1, "c")));
   EXPECT_FALSE(AnswerActivityCfg::isRightAnswer(9, 0));
   EXPECT_EQ(AnswerActivityCfg::getScoreRewards(12), "early");
-  EXPECT_EQ(AnswerActivityCfg::getChangeQuestionCost(0), INT_MAX);
+  EXPECT_EQ(AnswerActivityCfg::getChangeQuestionCost(0), 0);
+  EXPECT_EQ(AnswerActivityCfg::getTotalawardItem(12).totalday, 30);
 }
 
 TEST(QueenBlessCfg, AWindowLastsToTheEndOfItsLastMinute) {
