@@ -54,6 +54,8 @@ void keepWanted(engine::Node* first, engine::Node* second) {
   const bool wantSecond = !Cfg::mCustomBtn2Name.empty();
   const engine::Point middle = (first->getPosition() + second->getPosition()) * 0.5f;
   if (wantFirst != wantSecond) (wantFirst ? first : second)->setPosition(middle);
+  first->setVisible(true);
+  second->setVisible(true);
   if (!wantFirst) first->removeFromParent();
   if (!wantSecond) second->removeFromParent();
 }

@@ -28,6 +28,8 @@ class TownHud : public UILayer {
   virtual void setChatButtonToggle(bool opens) = 0;
 
   virtual Icons getOpenImageList() = 0;
+  /// Whether the icon of that name is kept hidden because its feature is not built.
+  virtual bool isWithheld(const std::string& /*name*/) const { return false; }
   /// The icons that take part in the sorting: by name, and in the order in which they stand.
   virtual Icons getNoSortOpenImageMap() = 0;
   virtual std::vector<engine::MenuItem*> getSortUiIcon() = 0;

@@ -123,7 +123,9 @@ void UIMgr::showNewguidanceOpen(int level) {
 }
 
 void UIMgr::showNewSystemPromptUI(int level) {
+  const TownHud* hud = TownHud::current();
   for (const Newguidance* row : NewguidanceCfg::getSystemPrompt(level)) {
+    if (hud && hud->isWithheld(row->type)) continue;
     showNewConfirmDialog(row->type, 0, row->content, row->sub_content);
   }
 }

@@ -8,6 +8,8 @@
 #include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/NewConfirmDialog.h"
+#include "uilogic/hud/Joystick.h"
+#include "core/role/MainRole.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ Hud* openHud() {
 /// Makes `joystick`, which may be null, the one that steers the main character.
 void steerWith(Joystick* joystick) {
   if (Game* game = Game::current()) game->setJoystick(joystick);
-  // TODO(Joystick): if there is one, make Game::mMainRole its poster's only listener (setOnlySingleListener).
+  if (joystick) joystick->setOnlySingleListener(Game::mMainRole);
 }
 
 }  // namespace

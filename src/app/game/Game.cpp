@@ -31,6 +31,7 @@
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/DialogState.h"
+#include "uilogic/hud/Joystick.h"
 
 namespace {
 
@@ -249,7 +250,7 @@ void Game::setLastTownId(int sceneId) {
   if (scene && scene->getSceneType() == SceneType::Town) mLastTownId = sceneId;
 }
 
-// TODO(Joystick): define Game::setJoystick, which stores its argument in mJoystick.
+void Game::setJoystick(Joystick* joystick) { mJoystick = joystick; }
 
 SceneType Game::getMainRoleSceneType() { return mMainRole ? mMainRole->getSceneType() : SceneType::Unknown; }
 
@@ -277,7 +278,10 @@ void Game::onTouchEnded(const engine::Touch& touch) {
 
   mClickNPCid = 0;
   mIsFindingPath = false;
-  // TODO(Joystick, FightingUI): while mJoystick is held, return; for a newbie first stop the HUD's guiding hand.
+  if (mJoystick && mJoystick->isHeld()) {
+    // TODO(FightingUI): for a newbie, stop the HUD's guiding hand.
+    return;
+  }
   if (!mainRoleIsInTown()) return;
 
   const Point tapped = screenToWorldPos(touch.location);

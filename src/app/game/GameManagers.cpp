@@ -5,6 +5,7 @@
 #include "core/role/OtherRoleMgr.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "graph/Map.h"
+#include "features/guide/NewGuildMgr.h"
 
 void ManagerOwner::deleteAll() {
   for (const auto& deleteOne : std::exchange(mDeleters, {})) deleteOne();
@@ -77,7 +78,7 @@ void GameManagers::createManagers() {
   // TODO(TwistEggMgr): mOwner.make(mTwistEggMgr);
   // TODO(RetinueMgr): mOwner.make(mRetinueMgr);
   // TODO(CrossServiceWarMgr): mOwner.make(mCrossServiceWarMgr);
-  // TODO(NewGuildMgr): mOwner.make(mNewGuildMgr);
+  mOwner.make(mNewGuildMgr);
   // TODO(ZodiacStoreMgr): mOwner.make(mZodiacStoreMgr);
   // TODO(TreviMgr): mOwner.make(mTreviMgr);
   // TODO(FirstChargeAwardMgr): mOwner.make(mFirstChargeAwardMgr);

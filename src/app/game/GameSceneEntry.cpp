@@ -26,6 +26,7 @@
 #include "protocol/messages/Scene.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ void restoreParty(MainRole& role) {
 void setUpTown(MainRole& role) {
   Game::setAutoBatIsOPen(false);
   role.RolesAIStop();
-  // TODO(MainUI): have the town HUD refresh its find-path icon.
+  if (MainUI* hud = MainUI::current()) hud->checkFindPathIcon();
   // TODO(RoleQuestMgr): have it refresh the signs of all NPCs.
   role.reSetHeadStuff();
   role.reSetFootStuff();
@@ -263,7 +264,7 @@ void Game::leaveScene(Scene* scene) {
   if (PetMonster* pet = mMainRole->getPet()) pet->clearHitEffects();
   SkillAction::clearAllSkillAction();
   clearNoOverlapActions();
-  // TODO(Joystick): with mJoystick, reset every skill button of its special-skill panel.
+  // TODO(SpecialSkill): with mJoystick, reset every skill button of its special-skill panel.
   SceneManager::removeScene(scene);
   stopPerSecTimer();
 }

@@ -12,6 +12,7 @@
 #include "graph/ObjLayer.h"
 #include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/Joystick.h"
 
 using engine::Point;
 
@@ -57,7 +58,7 @@ LivingObject* Game::getCameraControlObj() const {
   // TODO(PetEliteMgr::getCameraControlObj): in a PetEliteCopy, return its camera object.
   // TODO(SyncTeamCopyMgr::changeCameraObj): in a SyncTeamCopy or ZodiacCopy, return it once the dead flag is set.
   if ((type == SceneType::HireCopy || type == SceneType::FriendDungeon) && mMainRole->isDead()) return mFriendRole;
-  // TODO(Joystick): with mJoystick, return dynamic_cast<LivingObject*>(mJoystick->getOnlySingleListener()).
+  if (mJoystick) return dynamic_cast<LivingObject*>(mJoystick->getOnlySingleListener());
   return mMainRole;
 }
 

@@ -8,6 +8,7 @@
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Session.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
 
 namespace {
 
@@ -72,8 +73,9 @@ void hander_ack_getrolesave(const ack_getrolesave& record) {
   Game::current()->setDailyQuestRefreshTimes(record.dailyQuestRefreshTimes);
 
   role.showObjVipNew();
-  // TODO(MainUI): if open, setVipLevel, showMyFriendsNum and, if role.checkHasChargeAward(),
-  // showChargeBigGifEffect(true).
+  Game::post(UiMessage::RefreshAll);
+  if (MainUI* hud = MainUI::current()) hud->setVipLevel();
+  // TODO(MainUI::showMyFriendsNum, MainUI::showChargeBigGifEffect): the second with true if role.checkHasChargeAward().
 }
 
 void hander_notify_petAssist_changed(const notify_petAssist_changed& notice) {

@@ -18,6 +18,7 @@
 #include "tcp/RequestLock.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void pointOutEquipment(int itemId) {
   ui.mHasNewDropEquip = true;
   std::vector<int>& listed = ui.mNewDropEquipIds;
   if (std::find(listed.begin(), listed.end(), itemId) == listed.end()) listed.push_back(itemId);
-  // TODO(MainUI::showNewEquipTips): showNewEquipTips(true) when the town HUD stands at (0, 0).
+  if (MainUI* hud = MainUI::current(); hud && hud->getPosition() == engine::Point()) hud->showNewEquipTips(true);
 }
 
 /// Points out the new pieces that beat those worn. The first piece that cannot be compared ends the search.

@@ -23,6 +23,7 @@
 #include "uilogic/Kit.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
 
 namespace {
 
@@ -482,5 +483,5 @@ void OtherRoleMgr::reqChangeLine(int line) {
 
 void OtherRoleMgr::ackEnterCity(int line) {
   mCurLine = line;
-  // TODO(MainUI::setCityLine): show the line on the town HUD.
+  if (MainUI* hud = MainUI::current()) hud->setCityLine();
 }

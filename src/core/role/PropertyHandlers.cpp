@@ -21,6 +21,10 @@
 #include "protocol/messages/Session.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+#include "uilogic/Tips.h"
+#include "config/shop/BuyCfg.h"
+#include "protocol/messages/Purchase.h"
 
 namespace {
 
@@ -29,16 +33,23 @@ MainRole& role() { return *Game::mMainRole; }
 // A new level
 
 void announceLevel(int level) {
-  // TODO(MainUI::setOpenImageShow): with the town HUD: setOpenImageShow(true), setOpenImageShowByTask(false),
-  // sortOpenImagePos() and its red-packet image; start the guidance of NewguidanceCfg::getNewguidanceData(level).
+  MainUI* hud = MainUI::current();
+  if (hud) {
+    hud->setOpenImageShow(true);
+    hud->setOpenImageShowByTask(false);
+    hud->sortOpenImagePos();
+    // TODO(MainUI::setRedPacketImageState, MainUI::openGuild): refresh the first; start the forced guidances of
+    // NewguidanceCfg::getNewguidanceData(level).
+  }
   // TODO(DailyScheduleMgr::sortScheduleEvent): from the level of the guidance row "dailySchedule", if there is one,
   // sort the events and mark the new ones.
-  if (!uiMgr().isOpen("MainUI")) {
+  if (!hud) {
     uiMgr().mPendingOpenLevel = level;
     return;
   }
   uiMgr().resetArrowsPromptUI();
-  // TODO(MainUI::resetLightingEffect, MainUI::checkFindPathIcon, MainUI::showFunctionOpen): the last with the level.
+  hud->checkFindPathIcon();
+  // TODO(MainUI::resetLightingEffect, MainUI::showFunctionOpen): the second with the level.
   uiMgr().showNewguidanceOpen(level);
 }
 
@@ -91,9 +102,17 @@ void hander_notify_syn_batpoint(const notify_syn_batpoint& notice) {
 
 void hander_notify_syn_fat(const notify_syn_fat& notice) {
   role().setFat(notice.fat);
-  // TODO(MainUI::setEnergyValue): refresh the town HUD.
+  if (MainUI* hud = MainUI::current()) hud->setEnergyValue();
   // TODO(LevelChooseDialog::setMyEnergyFValueShow): refresh the open dialog.
   // TODO(PetAdventureUI::setPetEnergyValueShow, chargeActivityMgr::reqInitRedSprAwardData): refresh, and ask again.
+}
+
+void hander_ack_buy_fat(const ack_buy_fat& answer) {
+  enum Text { kTextNoneLeft = 40801, kTextFull, kTextNoGold, kTextNoRmb, kTextBought };
+  if (tipIfError(answer.errorCode, {{51, kTextNoneLeft}, {82, kTextFull}, {14, kTextNoGold}, {15, kTextNoRmb}})) return;
+  successTip(kTextBought, answer.cost, BuyCfg::costTypeToMoneyName(answer.costType));
+  role().setFatBuyTimes(answer.boughtTimes);
+  // TODO(MysticalCopyUI::Init, DungeonsUI::showFatValue, SweepUI::setRoleData): refresh those that are open.
 }
 
 void hander_notify_syn_constellval(const notify_syn_constellval& notice) {
@@ -124,7 +143,8 @@ void hander_notify_syn_viplvl(const notify_syn_viplvl& notice) {
   role().setVipAward(notice.vipAward);
   role().showObjVipNew();
   Tcp::send(req_loginawardstate());
-  // TODO(MainUI::setVipLevel, MainUI::showMyFriendsNum): refresh the town HUD.
+  if (MainUI* hud = MainUI::current()) hud->setVipLevel();
+  // TODO(MainUI::showMyFriendsNum): refresh the town HUD.
   // TODO(VipUI::showAllVipShow, VipUI::setAwardImagesState): refresh the open screen.
 }
 
@@ -262,7 +282,7 @@ void hander_notify_pet_prop_info(const notify_pet_prop_info& notice) {
 
 const GamePacketHandlers<
     hander_notify_lvl_up, hander_syn_exp, hander_notify_syn_gold, hander_notify_syn_rmb, hander_notify_syn_batpoint,
-    hander_notify_syn_fat, hander_notify_syn_constellval, hander_notify_syn_enchantDust, hander_notify_syn_enchantGold,
+    hander_notify_syn_fat, hander_ack_buy_fat, hander_notify_syn_constellval, hander_notify_syn_enchantDust, hander_notify_syn_enchantGold,
     hander_notify_syn_vipexp, hander_notify_syn_viplvl, hander_notify_syn_viplvlaward,
     hander_notify_syn_accumulateRechargeRecord, hander_notify_syn_accumulateRmbConsumedRecord,
     hander_notify_syn_elitetimes, hander_notify_syn_petelitetimes, hander_notify_syn_pvptimes,

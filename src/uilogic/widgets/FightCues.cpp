@@ -8,6 +8,7 @@
 #include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/MaskingButton.h"
+#include "uilogic/hud/Joystick.h"
 
 using namespace engine;
 
@@ -20,8 +21,9 @@ enum HudTag { kFightState = 1800, kFightStateText = 1150 };
 constexpr int kTextAutoBattle = 66336;
 constexpr int kTextPetsFighting = 66337;
 
-void setJoystickActive(bool /*active*/) {
-  // TODO(Joystick::Active, Joystick::Inactive): switch BattleHud::current()->GetJoyStickPointer(), if there are both.
+void setJoystickActive(bool active) {
+  BattleHud* hud = BattleHud::current();
+  if (Joystick* stick = hud ? hud->GetJoyStickPointer() : nullptr) active ? stick->Active() : stick->Inactive();
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ void Journey::overrideValue(const std::string& table, const std::string& section
 void Journey::launch() {
   quit();
   useContent();
-  mStage = std::make_unique<Stage>();
+  mStage = std::make_unique<Stage>(mWindowSize);
   mStage->setFrameHook([this](float seconds) { beforeFrame(seconds); });
   desktop::start(mChannel);
   mApplication = std::make_unique<AppDelegate>();

@@ -64,6 +64,9 @@ class Journey : public testing::Test {
   /// The distribution channel that the next launch is built for.
   void setChannel(const std::string& tag) { mChannel = tag; }
 
+  /// The size of the next launch's window, in pixels.
+  void setWindowSize(engine::Size size) { mWindowSize = size; }
+
   // The life of the client. Its data folder outlasts a quit; so do the rows of the tables, which are static.
 
   /// Starts the client, which then shows its logo.
@@ -130,6 +133,7 @@ class Journey : public testing::Test {
   std::unique_ptr<Stage> mStage;
   std::unique_ptr<AppDelegate> mApplication;
   std::string mChannel = "raw";
+  engine::Size mWindowSize{1136, 640};
   std::vector<std::function<void()>> mWaitingCharacters;
   bool mHasTables = false;
 };

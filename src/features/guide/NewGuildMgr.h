@@ -1,0 +1,51 @@
+#pragma once
+
+/// The guidances under way, which outlast screens and HUDs but are not saved: Game::mNewGuildMgr. Whoever starts one
+/// sets its flag; the screens on its road test it, and clear it when their step is done or they close.
+class NewGuildMgr {
+ public:
+  // The capsule toy, step by step, and then its pet.
+  bool mTwistEggGuide = false;
+  bool mTwistEggEnteredGuide = false;
+  bool mTwistEggFreeGuide = false;
+  bool mTwistEggOnceGuide = false;
+  bool mTwistEggExitGuide = false;
+  bool mOpenPetGuide = false;  ///< the egg in the bag
+  bool mOpenedPetGuide = false;
+
+  bool mGuildGuide = false;
+  bool mPetTotemGuide = false;
+  bool mEquipPetGuide = false;
+  bool mActivityGuide = false;
+  bool mDungeonEntryGuide = false;
+  bool mSweepGuide = false;
+  bool mOrdinaryActivityGuide = false;
+  bool mFriendCopyGuide = false;
+  bool mDailyTaskGuide = false;
+  bool mDailyTaskGuideShown = false;
+  bool mPetCenterGuide = false;
+  bool mPetCenterGuideShown = false;
+  bool mMosaicGuide = false;
+  bool mFashionCollectGuide = false;
+  bool mSpareGuide = false;
+
+  // The award of the adventure.
+  bool mTreeGuide = false;
+  int mEntertainmentGuideStep = 0;
+
+  bool mAngerSkillGuide = false;
+  bool mEquipUpgradeGuide = false;
+  bool mSkillUpgradeGuide = false;
+  bool mStarUpGuide = false;
+  bool mTreasureGuide = false;  ///< the first fight in the arena, until the return to town
+  bool mTrialCopyGuide = false;
+  bool mMentionGoodsGuide = false;
+  bool mPetEvolutionGuide = false;
+  bool mPetArenaGuide = false;
+  bool mBaptizeGuide = false;
+  bool mPetEliteGuide = false;
+  bool mPinkEggGuide = false;
+  bool mPetAdventureGuide = false;
+  bool mOpenGiftGuide = false;
+  bool mPetAssistGuide = false;
+};

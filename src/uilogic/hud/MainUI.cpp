@@ -1,0 +1,376 @@
+#include "uilogic/hud/MainUI.h"
+
+#include "app/game/Game.h"
+#include "common/Json.h"
+#include "common/Log.h"
+#include "common/Utils.h"
+#include "config/role/RoleTpltCfg.h"
+#include "config/shop/VipCfg.h"
+#include "config/system/GameFunctionCfg.h"
+#include "config/system/IconCfg.h"
+#include "config/world/MonsterCfg.h"
+#include "core/object/PetMonster.h"
+#include "core/role/MainRole.h"
+#include "core/role/OtherRoleMgr.h"
+#include "engine/actions/Actions.h"
+#include "engine/sprites/FrameCache.h"
+#include "engine/sprites/ProgressBar.h"
+#include "uilogic/Tips.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/Joystick.h"
+#include "uilogic/hud/MainUITags.h"
+
+using namespace engine;
+using namespace townhud;
+
+ZORQ_SCREEN(MainUI, .layout = "MainUI.layout", .depth = 89, .mode = ScreenMode::Hud);
+
+namespace {
+
+enum FrameTag {
+  kFrame = 1100,
+  kName = 1101,
+  kPortrait = 1102,
+  kLevel = 1103,
+  kLevelCaption = 1104,
+  kCurrencies = 1110,
+  kRmb = 1111,
+  kGold = 1112,
+  kEnergy = 1113,
+  kForce = 1114,
+  kVipMenu = 6000,
+  kPurchaseMenu = 7000,
+  kVipHolder = 9000,
+  kVipFigure = 100000,
+};
+enum PetTag {
+  kPetBox = 8000,
+  kPetPortrait = 8001,
+  kPetName = 8002,
+  kPetLevel = 8003,
+  kPetMenu = 8004,
+  kPetHeadButton = 8005,
+  kPetAiButton = 8006,
+  kPetAi = 8007,
+  kPetGrade = 8008,
+};
+enum OtherTag {
+  kExpBar = 1300,
+  kExpMarker = 1310,
+  kSocialPanel = 3000,
+  kLimitAwardIcon = 4444,
+  kLimitAwardCompanion = 4445,
+  kLinePanel = 11000,
+  kLine = 11020,
+  kNewEquipTip = 50000,
+};
+
+enum TextId {
+  kTextPetAttacks = 10716,
+  kTextPetGuards = 10717,
+  kTextLine = 66233,
+  kTextCodeSent = 68513,
+  kTextCodeNotSent = 68514,
+  kTextPhoneBound = 68515,
+  kTextWrongCode = 68516,
+  kTextCodeExpired = 68517,
+  kTextPhoneTaken = 68518,
+  kTextBindingFailed = 68519,
+};
+
+constexpr int kMenuPriority = -127;  // behind every dialog
+constexpr int kVipDepth = 10;
+constexpr Point kExpMarkerStart{-430, 2.5};
+constexpr float kExpBarLength = 850;
+
+MainRole& role() { return *Game::mMainRole; }
+
+bool dropsSeveralEquips() { return GameFunctionCfg::functionData.equip == FunctionType::MultipleEquipDrop; }
+
+void showBindingResult(int errorCode) {
+  switch (errorCode) {
+    case 0: return successTip(kTextPhoneBound);
+    case 32501: return failTip(kTextWrongCode);
+    case 32502: return failTip(kTextCodeExpired);
+    case 32601:
+    case 32602: return failTip(kTextPhoneTaken);
+    default: return failTip(kTextBindingFailed, errorCode);
+  }
+}
+
+}  // namespace
+
+MainUI* MainUI::current() { return uiMgr().find<MainUI>(); }
+
+MainUI::MainUI()
+    : mHorizontalIcons{UiIconSortCfg::kHorizontal, {}, {-80, 0}, {}},
+      mVerticalIcons{UiIconSortCfg::kVertical, {}, {0, 100}, {}},
+      mMitreIcons{UiIconSortCfg::kMitre, {0, 80}, {-80, 0}, {}} {
+  InitJoyStick();
+  // TODO(MainUI::addASceneRole): make the social panel's three role lists and the chat view.
+  FrameCache::get().addSheet("MainUI_new2.plist");
+  bindButtons();
+}
+
+void MainUI::InitJoyStick() {
+  mJoystick = Joystick::createJoystick();
+  mJoystick->Active();
+  addChild(mJoystick);
+}
+
+void MainUI::onLoaded() { hideUnbuiltButtons(*this); }
+
+void MainUI::onEnter() {
+  TownHud::onEnter();
+  setKeysEnabled(true);
+  Game::mUpdateUIPoster->addListener(this);
+  Game::mOtherRoleMgr->addListener(this);
+  // TODO(FriendsMgr, GuildApplyMgr): listen to role().mFriendsMgr and Game::mGuildApplyMgr, and leave them in onExit.
+
+  Init();
+  showAutoTestBtn();
+  setChargeIconHide();
+  replayPendingNews();
+}
+
+void MainUI::onExit() {
+  if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->removeListener(this);
+  if (Game::mOtherRoleMgr) Game::mOtherRoleMgr->removeListener(this);
+  TownHud::onExit();
+}
+
+void MainUI::Init() {
+  buildFrame();
+  setAllMenuPriority();
+  InitOpenImage();
+  recv(UiMessage::RefreshAll, 0, {}, 0);
+
+  setOpenImageShow(false);
+  setPathingArrowShow();
+  setOpenImageShowByTask(false);
+  sortOpenImagePos();
+  uiMgr().resetArrowsPromptUI();
+
+  // TODO(MainUI::addASceneRole, FriendsMgr::uiGetFriendList, MainUI::guildApplyTips): place the role lists, the search
+  // box "EditSearch" and the chat view; fetch the friends and their requests; show the tip if mHasGuildApplyMessage.
+  // TODO(MainUI::addLightingEffect, LoginAward, RoleAwardMgr): light "award" while one of their awards waits.
+  if (const int level = role().getLvl(); uiMgr().mPendingOpenLevel == level) {
+    uiMgr().showNewguidanceOpen(level);
+    uiMgr().mPendingOpenLevel = UIMgr::kNoPendingLevel;
+    // TODO(MainUI::showFunctionOpen): with the level.
+  }
+  if (role().getVipLvl() >= 0 && role().getVipLvl() <= VipPrivilegeCfg::getMaxLvl()) {
+    setVipLevel();
+    // TODO(MainUI::showMyFriendsNum): refresh it.
+  }
+  // TODO(MainUI::showMailEffect, MailMgr): show it while the new-mail flag is set.
+  // TODO(MainUI::addLightingEffect, QueenBlessingMgr): light "queenblessing" while a blessing waits.
+  Game::current()->setIsPassiveskill(false);
+  // TODO(ActivityEffectMgr::addActivityEffect): mark the running activities on their icons.
+  showBattlePetInfor();
+  setCityLine();
+  // TODO(DailyScheduleMgr::reqDailyScheduleList): if its screen was open, ask if its re-request flag is set; set it.
+  // TODO(MainUI::setRedPacketImageState): refresh it.
+}
+
+void MainUI::buildFrame() {
+  Label& energy = label(kFrame, kCurrencies, kEnergy);
+  mExpProgress = UIMgr::createCProgressTimer("MainExpProgress", {0, 0.3}, &node(kExpBar));
+  mEnergyProgress = UIMgr::createCProgressTimer("MainMPProgress", energy.getPosition(), energy.getParent());
+  energy.setDepth(1);
+
+  if (const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(role().getTpltID())) {
+    addSprite(node(kFrame), tplt->headimage, node(kFrame, kPortrait).getPosition());
+  }
+  label(kFrame, kName).setString(role().getName());
+  node(kFrame, kLevelCaption).setDepth(1);
+  node(kFrame, kLevel).setDepth(1);
+  node(kExpBar, kExpMarker).setDepth(2);
+  node(kSocialPanel).setDepth(2);
+}
+
+void MainUI::setAllMenuPriority() {
+  for (Menu* each : {&menu(kFrame, kVipMenu), &menu(kFrame, kPurchaseMenu), &menu(kFrame, kPetBox, kPetMenu),
+                     &menu(kSideMenu), &menu(kHelperMenu), &menu(kPathPanel, kPathMenu), &menu(kRowMenu),
+                     &menu(kGridMenu), &menu(kColumnMenu), &menu(kDailyMenu)}) {
+    each->setTouchPriority(kMenuPriority);
+  }
+}
+
+/// What the managers learned while there was no HUD.
+void MainUI::replayPendingNews() {
+  // TODO(MainUI::showCanSkillEffect, MainUI::showExpandButtonEffect): every red dot from its manager's answer, the chat
+  // image from mHasNewMessage, funnyActFreePlayEffect and setShowFirstChargeAward.
+  // TODO(WakeBossMgr, AllianceMgr::isShowAllianceTipUI, AllianceMgr::isShowAllianceRedGiftTip): their pending notices.
+  // TODO(MainUI::openGuild): the forced guidances whose flags are set in Game::mNewGuildMgr: guild, daily task, pet
+  // totem, pet arena, pet elite copy, pink egg, baptize.
+  if (!dropsSeveralEquips()) return;
+  showNewEquipTips(uiMgr().mHasNewDropEquip && !uiMgr().mNewDropEquipIds.empty());
+  // TODO(MainUI::guildPetAssist): if mPetAssistGuide is set.
+}
+
+void MainUI::setPosition(Point position) {
+  TownHud::setPosition(position);
+  // TODO(UIMgr::showTitleTip): when either coordinate is 0.
+}
+
+// Input and notices
+
+void MainUI::keyMenuDownClicked(int key) { mJoystick->pressKey(key); }
+
+void MainUI::keyMenuUpClicked(int key) { mJoystick->releaseKey(key); }
+
+void MainUI::handleTouchBegin(float x, float y) { mJoystick->tilt(x, y); }
+
+void MainUI::handleTouchEnd(float x, float y) { mJoystick->handlePosSet({x, y}, false); }
+
+void MainUI::recv(int code, int /*value*/, Point, int) {
+  switch (code) {
+    case UiMessage::RefreshAll:
+      setFighting();
+      setExpValue();
+      setLevel();
+      setGold();
+      setRMB();
+      setEnergyValue();
+      break;
+    case UiMessage::ExperienceGained:
+    case UiMessage::Experience: setExpValue(); break;
+    case UiMessage::Level: setLevel(); break;
+    case UiMessage::PaidCurrency: setRMB(); break;
+    case UiMessage::Gold: setGold(); break;
+    // TODO(MainUI::addASceneRole): TownRoleEntered to RemovedByFriend, FriendStateChanged and TownRoleStateChanged go
+    // to the social panel, with the role id in `value`.
+    // TODO(UIMgr::showTitleTip, MainUI::guildApplyTips): for TitleTipPending and GuildApplication.
+    default: break;
+  }
+}
+
+void MainUI::recieveThreadMessage(ThreadMessage& message) {
+  const bool binding = message.type == ThreadMessageType::PhoneBinding;
+  if (message.value != 0 || (!binding && message.type != ThreadMessageType::PhoneVerificationCode)) return;
+
+  Json::Value reply;
+  if (!qzJsonSafeParse(message.text, reply)) {
+    if (binding) Log::error("HttpUtils getDefaultServer can't parse result json:{}", message.text);
+    return;
+  }
+  const int errorCode = qzJsonAsInt(reply["error_code"]);
+  if (binding) return showBindingResult(errorCode);
+  errorCode == 0 ? successTip(kTextCodeSent) : failTip(kTextCodeNotSent);
+}
+
+// The player's frame
+
+void MainUI::setExpValue() {
+  const std::int64_t experience = role().getExp();
+  const std::int64_t needed = role().getMaxExp();
+  if (!mExpProgress || needed <= 0 || experience > needed) return;
+  const auto share = static_cast<float>(static_cast<double>(experience) / static_cast<double>(needed));
+  mExpProgress->setPercentage(share * 100);
+  node(kExpBar, kExpMarker).setPosition(kExpMarkerStart + Point(share * kExpBarLength, 0));
+}
+
+void MainUI::setEnergyValue() {
+  const int energy = role().getFat();
+  const int most = role().getMaxFat();
+  if (!mEnergyProgress || most == 0) return;
+  mEnergyProgress->setPercentage(100.f * static_cast<float>(energy) / static_cast<float>(most));
+  label(kFrame, kCurrencies, kEnergy).setString(Utils::makeStr("%d/%d", energy, most));
+}
+
+void MainUI::setRMB() { label(kFrame, kCurrencies, kRmb).setString(std::to_string(role().getRmb())); }
+
+void MainUI::setGold() { label(kFrame, kCurrencies, kGold).setString(UIMgr::setShowNum(role().getGold())); }
+
+void MainUI::setLevel() { label(kFrame, kLevel).setString(std::to_string(role().getLvl())); }
+
+void MainUI::setFighting() { label(kFrame, kCurrencies, kForce).setString(std::to_string(role().getBattleForce())); }
+
+void MainUI::setVipLevel() {
+  Node& holder = node(kFrame, kVipHolder);
+  holder.setDepth(kVipDepth);
+  holder.removeChildByTag(kVipFigure);
+  // TODO(VipUI::showVipLevel): add its figure of (role().getVipLvl(), kVipFigure, &width), if any, at (width, 0).
+}
+
+void MainUI::setCityLine() {
+  label(kLinePanel, kLine).setString(Utils::makeStr("%d%s", Game::mOtherRoleMgr->getCurLine(), localText(kTextLine)));
+}
+
+void MainUI::showBattlePetInfor() {
+  const PetMonster* pet = nullptr;
+  for (const PetMonster* each : role().getPetList()) {
+    if (each->getIsBattlePet()) pet = each;
+  }
+
+  const TagAccess box = under(node(kFrame, kPetBox));
+  node(kFrame, kPetBox).setVisible(pet != nullptr);
+  for (int button : {kPetHeadButton, kPetAiButton}) box.menuItem(kPetMenu, button).setEnabled(pet != nullptr);
+  if (pet) {
+    if (const MonsterCfgDef* monster = MonsterCfg::getCfg(pet->getMonterTpltID())) {
+      box.sprite(kPetGrade).setImage(UIMgr::getPetMonsterDegreeStr(monster->degree));
+      box.sprite(kPetPortrait).setImage(monster->monsterHead);
+    }
+    box.label(kPetName).setString(pet->getName());
+    box.label(kPetLevel).setString(std::to_string(pet->getLvl()));
+  }
+  setPetAILabelShow();
+}
+
+void MainUI::setPetAILabelShow() {
+  const int type = Game::getPetAiType();
+  const bool known = type == 0 || type == 1;
+  label(kFrame, kPetBox, kPetAi).setString(known ? localText(type == 0 ? kTextPetAttacks : kTextPetGuards) : "");
+}
+
+// Icons and tips around the frame
+
+void MainUI::setLimitAwardPos() {
+  constexpr float kInner = 115;
+  constexpr float kOuter = 195;
+  const auto columnBeside = [this](int icon) { return node(kSideMenu, icon).isVisible() ? kOuter : kInner; };
+  node(kSideMenu, kLimitAwardIcon).setPosition(columnBeside(kEquipmentIcon), -250);
+  node(kSideMenu, kLimitAwardCompanion).setPosition(columnBeside(kSkillIcon), -330);
+}
+
+bool MainUI::setChargeIconHide() {
+  setLimitAwardPos();
+  // TODO(chargeActivityMgr::initTypeInclude): call it, and show the icon exactly when its list is not empty.
+  node(kSideMenu, kLimitAwardIcon).setVisible(false);
+  return true;
+}
+
+void MainUI::showNewEquipTips(bool show) {
+  constexpr float kWaitSeconds = 4;
+  Node* tip = find(kNewEquipTip);
+  if (!show || !tip || !dropsSeveralEquips()) return;
+
+  // TODO(TitleTip): stand 110 higher for each title tip that it shows.
+  tip->setPosition(Game::getWidth() * 0.5f, Game::getHeight() * 0.15f);
+  tip->stopAllActions();
+  tip->runAction(act::sequence({act::delay(kWaitSeconds), act::fadeIn(1), act::call([this] { onShowActionEnd(); })}));
+}
+
+void MainUI::onShowActionEnd() {
+  park(node(kNewEquipTip));
+  uiMgr().mHasNewDropEquip = false;
+}
+
+void MainUI::onNewEquipTipsClicked() {
+  // TODO(UIMgr::showBagUI): open the bag.
+  onShowActionEnd();
+}
+
+bool MainUI::showAutoTestBtn() {
+  // TODO(AutoTestUI::getIsOpenAutoTestTool): if so, show 9100, 9100/8007, 9100/8004 and its item 8005; answer true.
+  return false;
+}
+
+void MainUI::setFriendsNodeShow(bool /*show*/, bool /*force*/) {
+  // TODO(MainUI::onMenuItemFriendClicked): slide the social panel in or out.
+}
+
+void MainUI::showDailyScheduleEffect() {
+  // TODO(DailyScheduleMgr): keep the news mark on the icon "dailySchedule" while its news flag is set.
+}

@@ -1,0 +1,179 @@
+#pragma once
+
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/Poster.h"
+#include "common/ThreadMessage.h"
+#include "uilogic/Huds.h"
+
+namespace engine {
+class ProgressBar;
+enum class ControlEvent;
+}  // namespace engine
+struct Newguidance;
+
+/// The town's HUD: the player's frame, the stick, and the buttons that lead to the features.
+///
+/// Every return to a town builds a new one, and notices arrive while there is none: keep state in a manager, read it in
+/// Init(), and tell the HUD of changes through `if (MainUI* hud = MainUI::current())`.
+class MainUI : public TownHud, public Listener, public Poster, public ThreadDelegateProtocol {
+ public:
+  using Point = engine::Point;
+
+  /// Null outside towns.
+  static MainUI* current();
+
+  MainUI();
+  void onEnter() override;
+  void onExit() override;
+  /// Parking it hides it; (0, 0) brings it back.
+  void setPosition(Point position) override;
+  using TownHud::setPosition;
+
+  Joystick* GetJoyStickPointer() override { return mJoystick; }
+  Point getRelativeMainUIPos(Point world) const { return world - getPosition(); }
+
+  void keyMenuDownClicked(int key) override;
+  void keyMenuUpClicked(int key) override;
+  void handleTouchBegin(float x, float y) override;
+  void handleTouchEnd(float x, float y) override;
+
+  void recv(int code, int value, Point, int) override;
+  using Listener::recv;
+  /// The answers about the player's phone number, which may come after their screen has closed.
+  void recieveThreadMessage(ThreadMessage& message) override;
+
+  // The player's frame
+
+  void setExpValue();
+  void setEnergyValue();
+  void setRMB();
+  void setGold();
+  void setLevel();
+  void setFighting();
+  void setVipLevel();
+  void setCityLine();
+  void showBattlePetInfor();
+  void setPetAILabelShow();
+
+  void setLimitAwardPos() override;
+  bool setChargeIconHide();
+  void showNewEquipTips(bool show);
+  bool showAutoTestBtn();
+
+  void setFriendsNodeShow(bool show, bool force) override;
+  void setChatButtonToggle(bool opens) override { mChatButtonOpens = opens; }
+  void showDailyScheduleEffect() override;
+
+  // The icons that open with level and quests (MainUIIcons.cpp). `announce` is for a fresh event.
+
+  void setOpenImageShow(bool announce);
+  void setOpenImageShowByTask(bool announce);
+  void sortOpenImagePos() override;
+
+  /// Null for an unknown key, and for a feature that is not built.
+  engine::MenuItem* getOpenImagesByString(const std::string& key) const;
+  bool isWithheld(const std::string& key) const override { return mWithheldIcons.contains(key); }
+  Icons getOpenImageList() override { return mIconsByName; }
+  Icons getNoSortOpenImageMap() override { return mGridIconsByName; }
+  std::vector<engine::MenuItem*> getSortUiIcon() override { return mGridIcons; }
+  void insertMapValue(const std::string& key, engine::MenuItem* icon) override { mGridIconsByName.emplace(key, icon); }
+
+  bool imagesIsExitsInHorizontalOpenImages(const Node* icon) const { return mHorizontalIcons.contains(icon); }
+  bool imagesIsExitsInVerticalOpenImages(const Node* icon) const { return mVerticalIcons.contains(icon); }
+  bool imagesIsExitsInMitreOpenImages(const Node* icon) const { return mMitreIcons.contains(icon); }
+  /// These count from 1; 0 is absent.
+  int getHorizontalOpenImageIndex(const std::string& key) const { return mHorizontalIcons.indexOf(key); }
+  int getVerticalOpenImageIndex(const std::string& key) const { return mVerticalIcons.indexOf(key); }
+  int getMitreOpenImagesIndex(const std::string& key) const { return mMitreIcons.indexOf(key); }
+
+  /// Folds or unfolds the sliding lists.
+  void onMenuItemHandClicked();
+  /// Says when a locked function opens.
+  void showDialogOnImageClicked(const std::string& key);
+  void hideDialogOnImageClicked();
+
+  // The button that leads to the next step of a quest (MainUIPathFinding.cpp)
+
+  void checkFindPathIcon();
+  /// `state` is the quest's path state, which also says whether `target` is an NPC or a scene. Quest 0 hides it.
+  void setTaskpathfindingIcon(int questId, int target, int state);
+  void setPathingArrowShow();
+  void skipNextPathArrow() override { mSkipPathArrowOnce = true; }
+
+  // The feature buttons (MainUIButtons.cpp)
+
+  /// Does what the button with this handler does: for the guidance, which shows a copy of it.
+  void pressButton(const std::string& handler);
+
+  static inline bool mHasNewMessage = false;
+  static inline bool mHasGuildApplyMessage = false;
+  /// For work on the layout: the next HUD also shows the buttons that lead nowhere yet.
+  static inline bool sShowsUnbuiltButtons = false;
+
+ private:
+  struct OpenImageInfor {
+    int order;
+    std::string name;
+    engine::MenuItem* icon;
+  };
+
+  /// Icons that slide out from under the expand button, the highest order first.
+  struct IconList {
+    int group;     ///< a UiIconSortCfg::Group
+    Point origin;  ///< the icon at index i, counted from 1, stands at origin + step * i
+    Point step;
+    std::vector<OpenImageInfor> entries;
+
+    bool contains(const Node* icon) const;
+    int indexOf(const std::string& key) const;
+    Point placeOf(int index) const { return origin + step * static_cast<float>(index); }
+  };
+
+  void onLoaded() override;
+  void InitJoyStick();
+  void Init();
+  void buildFrame();
+  void setAllMenuPriority();
+  void replayPendingNews();
+  void onShowActionEnd();
+  void onNewEquipTipsClicked();
+
+  void InitOpenImage();
+  void openIcon(const Newguidance& row, bool announce, bool skipIfInGrid);
+  void addToList(IconList& list, const Newguidance& row, engine::MenuItem* icon, bool announce);
+  void createListOpenImagesTips(const std::string& text);
+  void removeListOpenPrompt();
+  std::array<IconList*, 3> iconLists() { return {&mHorizontalIcons, &mVerticalIcons, &mMitreIcons}; }
+  void onControlFunctionofOpenClicked(Node* sender, engine::ControlEvent event);
+
+  void showPathProgress(int done, int needed);
+  void addPahFindingLightingEffect(const Node& button, int state);
+  void deletePahFindingLightingEffect();
+
+  void bindButtons();
+  static bool leadsNowhere(const engine::MenuItem& button);
+  static void hideUnbuiltButtons(Node& root);
+
+  Joystick* mJoystick = nullptr;
+  engine::ProgressBar* mExpProgress = nullptr;
+  engine::ProgressBar* mEnergyProgress = nullptr;
+  bool mChatButtonOpens = true;
+
+  Icons mIconsByName;
+  std::set<std::string> mWithheldIcons;
+  Icons mGridIconsByName;
+  std::vector<engine::MenuItem*> mGridIcons;
+  IconList mHorizontalIcons;
+  IconList mVerticalIcons;
+  IconList mMitreIcons;
+  bool mIconsFolded = true;
+  engine::Weak<Node> mListOpenPrompt;
+
+  engine::Weak<Node> mPathProgressLabel;
+  engine::Weak<Node> mPathArrowPrompt;
+  bool mSkipPathArrowOnce = false;
+};

@@ -1,0 +1,245 @@
+// The town HUD's function icons: when they open, and where they stand.
+
+#include <algorithm>
+
+#include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "config/RowStore.h"
+#include "config/role/RoleCfg.h"
+#include "config/system/IconCfg.h"
+#include "config/system/NewguidanceCfg.h"
+#include "core/role/MainRole.h"
+#include "engine/actions/Actions.h"
+#include "engine/widgets/Control.h"
+#include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/MainUITags.h"
+#include "uilogic/widgets/NewPromptUI.h"
+
+using namespace engine;
+using namespace townhud;
+
+namespace {
+
+enum IconTag {
+  kFoldedOnly = 1500,
+  kExpandMenu = 1600,
+  kExpandButton = 1601,
+  kLockedDialog = 8000,
+  kLockedText = 8001,
+  kQuestMenu = 18100,
+  kQuestButton = 1,
+};
+enum TextId { kTextStarsOpenAt = 10527, kTextPetsOpenAt = 10528, kTextOpensAt = 10529, kTextNotOpen = 10530 };
+
+struct IconPath {
+  const char* key;
+  int menu;
+  int tag;
+};
+constexpr IconPath kIcons[] = {
+    {"skillLearn", kSideMenu, kSkillIcon},
+    {"equipment", kSideMenu, kEquipmentIcon},
+    {"helper", kHelperMenu, 3333},
+    {"daily", kDailyMenu, 2101},
+    {"award", kGridMenu, 1901},
+    {"happyAct", kGridMenu, 1903},
+    {"arenaAct", kGridMenu, 1904},
+    {"trialActivity", kGridMenu, 1905},
+    {"activity", kGridMenu, 1906},
+    {"mySticMerchant", kGridMenu, 1908},
+    {"queenblessing", kGridMenu, 1909},
+    {"chargeAward", kGridMenu, 1910},
+    {"dailySchedule", kGridMenu, 1911},
+    {"guild", kRowMenu, 1801},
+    {"fashionCollect", kRowMenu, 1802},
+    {"weaponEnchant", kRowMenu, 1803},
+    {"constellation", kRowMenu, 1804},
+    {"petTotem", kRowMenu, 1805},
+    {"petCollect", kRowMenu, 1806},
+    {"pet", kRowMenu, 1807},
+    {"retinue", kRowMenu, 1808},
+    {"settingUI", kColumnMenu, 1701},
+    {"rank", kColumnMenu, 1702},
+    {"wingsUI", kMitreMenu, 1000},
+    {"mountsUI", kMitreMenu, 2000},
+    {"electionUI", kMitreMenu, 3000},
+    {"wakeBossUI", kMitreMenu, 4000},
+    {"soulStarUI", kMitreMenu, 5000},
+    {"allianceUI", kMitreMenu, 6000},
+};
+
+/// The function that each control of a locked icon stands for.
+const std::map<int, std::string> kLockedKeys = {
+    {9001, "guild"}, {9002, "fashionCollect"}, {9003, "weaponEnchant"}, {9004, "constellation"}, {9005, "petTotem"},
+    {9006, "pet"},   {9007, "pet"},            {9008, "retinue"},       {10002, "rank"},
+};
+
+constexpr float kFoldedRotation = -44;
+constexpr float kSlideSecondsPerPlace = 0.05f;
+constexpr Point kPromptOffset{-30, 0};
+
+/// Five icons make the first row, and all the others the second.
+Point gridPlace(int index) {
+  constexpr int kFirstRow = 5;
+  constexpr int kLeft = -225;
+  constexpr int kStride = 90;
+  return index < kFirstRow ? Point(kLeft + kStride * index, -38) : Point(kLeft + kStride * (index - kFirstRow), -115);
+}
+
+void jumpTo(Node& icon, Point place) {
+  icon.stopAllActions();
+  icon.setPosition(place);
+}
+
+std::string lockedText(const std::string& key) {
+  const Newguidance* row = NewguidanceCfg::getCfgByName(key);
+  if (!row || row->level > RoleCfg::getMaxRoleLvl()) return localText(kTextNotOpen);
+  if (row->type == "constellation") return localText(kTextStarsOpenAt, row->level);
+  return localText(row->type == "pet" ? kTextPetsOpenAt : kTextOpensAt, row->level);
+}
+
+}  // namespace
+
+bool MainUI::IconList::contains(const Node* icon) const {
+  return std::any_of(entries.begin(), entries.end(), [icon](const auto& entry) { return entry.icon == icon; });
+}
+
+int MainUI::IconList::indexOf(const std::string& key) const {
+  const auto found = std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.name == key; });
+  return found == entries.end() ? 0 : static_cast<int>(found - entries.begin()) + 1;
+}
+
+void MainUI::InitOpenImage() {
+  for (const IconPath& path : kIcons) {
+    MenuItem& icon = menuItem(path.menu, path.tag);
+    if (leadsNowhere(icon)) {
+      mWithheldIcons.insert(path.key);
+    } else {
+      mIconsByName[path.key] = &icon;
+    }
+  }
+}
+
+MenuItem* MainUI::getOpenImagesByString(const std::string& key) const { return valueAt(mIconsByName, key); }
+
+void MainUI::setOpenImageShow(bool announce) {
+  const int reached = Game::mMainRole->getLvl();
+  // By the table's rows rather than by every level, which is the server's word.
+  std::set<int> levels;
+  for (const auto& [key, row] : NewguidanceCfg::cfg) {
+    if (row.level >= 1 && row.level <= reached) levels.insert(row.level);
+  }
+  for (int level : levels) {
+    for (const Newguidance* row : NewguidanceCfg::getNewguidanceData(level)) openIcon(*row, announce, false);
+  }
+  setLimitAwardPos();
+}
+
+void MainUI::setOpenImageShowByTask(bool announce) {
+  for (const Newguidance* row : NewguidanceCfg::getNewDateFromTask()) {
+    // TODO(RoleQuestMgr::checkQuestInFinishedList, RoleQuestMgr::checkQuestInDoingList): either holds row->taskID.
+    const bool reached = false;
+    if (reached) openIcon(*row, announce, true);
+  }
+  setLimitAwardPos();
+}
+
+void MainUI::openIcon(const Newguidance& row, bool announce, bool skipIfInGrid) {
+  MenuItem* icon = getOpenImagesByString(row.type);
+  if (!icon) return;
+
+  icon->setEnabled(true);
+  if (UiIconSortCfg::findUiIconByString(UiIconSortCfg::kFeatures, row.type)) {
+    const bool added = mGridIconsByName.emplace(row.type, icon).second;  // shown once it has its place
+    if (!added && skipIfInGrid) return;
+  } else {
+    icon->setVisible(true);
+  }
+  for (IconList* list : iconLists()) addToList(*list, row, icon, announce);
+}
+
+void MainUI::addToList(IconList& list, const Newguidance& row, MenuItem* icon, bool announce) {
+  const UiIconSortCfgDef* sorting = UiIconSortCfg::getUiIconData(list.group, row.type);
+  if (!sorting || list.contains(icon)) return;
+
+  list.entries.push_back({sorting->ID, row.type, icon});
+  const auto cmpOpenImage = [](const OpenImageInfor& a, const OpenImageInfor& b) { return a.order > b.order; };
+  std::stable_sort(list.entries.begin(), list.entries.end(), cmpOpenImage);
+
+  if (announce) return createListOpenImagesTips(row.content);
+  if (mIconsFolded) return;
+  int index = 0;
+  for (const OpenImageInfor& entry : list.entries) {
+    Point place = list.placeOf(++index);
+    if (&list == &mMitreIcons) place.y = std::max(place.y, place.x / -2);  // a slope, until it next slides
+    jumpTo(*entry.icon, place);
+  }
+}
+
+void MainUI::createListOpenImagesTips(const std::string& text) {
+  removeListOpenPrompt();
+  if (mIconsFolded) {
+    NewPromptUI* prompt = NewPromptUI::create();
+    const Point button = getRelativeMainUIPos(node(kExpandMenu, kExpandButton).getWorldPosition());
+    prompt->setContent(text, NewPromptUI::kLeft, button, kPromptOffset);
+    mListOpenPrompt = prompt;
+  } else {
+    for (const IconList* list : iconLists()) {
+      int index = 0;
+      for (const OpenImageInfor& entry : list->entries) jumpTo(*entry.icon, list->placeOf(++index));
+    }
+  }
+  // TODO(MainUI::setOpenImagesEffectState): refresh the red dots.
+}
+
+void MainUI::removeListOpenPrompt() {
+  if (mListOpenPrompt) mListOpenPrompt->removeFromParent();
+}
+
+void MainUI::sortOpenImagePos() {
+  mGridIcons.clear();
+  for (const UiIconSortCfgDef* row : UiIconSortCfg::getuiIconDatasByType(UiIconSortCfg::kFeatures)) {
+    MenuItem* icon = valueAt(mGridIconsByName, row->image);
+    if (!icon) continue;
+    icon->setPosition(gridPlace(static_cast<int>(mGridIcons.size())));
+    icon->setVisible(true);
+    mGridIcons.push_back(icon);
+  }
+  // TODO(MainUI::deleteLightingEffect, MainUI::addHelperNoticeEffect): renew that of "helper", if it was placed.
+}
+
+void MainUI::onMenuItemHandClicked() {
+  mIconsFolded = !mIconsFolded;
+  node(kExpandMenu, kExpandButton).setRotation(mIconsFolded ? kFoldedRotation : 0);
+  node(kFoldedOnly).setVisible(mIconsFolded);
+  MenuItem& quests = menuItem(kQuestMenu, kQuestButton);
+  quests.setVisible(mIconsFolded && !leadsNowhere(quests));
+
+  for (const IconList* list : iconLists()) {
+    int index = 0;
+    for (const OpenImageInfor& entry : list->entries) {
+      const Point place = list->placeOf(++index);
+      entry.icon->stopAllActions();
+      entry.icon->runAction(
+          act::moveTo(kSlideSecondsPerPlace * static_cast<float>(index), mIconsFolded ? Point() : place));
+    }
+  }
+  removeListOpenPrompt();
+  // TODO(MainUI::onMenuItemChartClicked): placeOrPark the chat view, shown while folded.
+  // TODO(MainUI::setOpenImagesEffectState, MainUI::showAccpetTaskEffect): the second with whether a quest is on offer.
+}
+
+void MainUI::onControlFunctionofOpenClicked(Node* sender, ControlEvent event) {
+  if (event == ControlEvent::TouchDown) showDialogOnImageClicked(valueAt(kLockedKeys, sender->getTag()));
+  if (event == ControlEvent::TouchUpInside || event == ControlEvent::TouchUpOutside) hideDialogOnImageClicked();
+}
+
+void MainUI::showDialogOnImageClicked(const std::string& key) {
+  Node& dialog = node(kLockedDialog);
+  label(kLockedDialog, kLockedText).setString(lockedText(key));
+  jumpTo(dialog, screenCenter());
+  dialog.setScale(0.5f);
+  dialog.runAction(act::scaleTo(0.2f, 1));
+}
+
+void MainUI::hideDialogOnImageClicked() { park(node(kLockedDialog)); }

@@ -1,0 +1,170 @@
+// The town HUD's button that leads to the next step of a quest.
+
+#include <algorithm>
+
+#include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "common/Utils.h"
+#include "config/system/NewguidanceCfg.h"
+#include "config/world/NpcCfg.h"
+#include "config/world/SceneCfg.h"
+#include "config/world/SeparateResIDs.h"
+#include "core/role/MainRole.h"
+#include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/MainUITags.h"
+#include "uilogic/widgets/Effects.h"
+#include "uilogic/widgets/NewPromptUI.h"
+
+using namespace engine;
+using namespace townhud;
+
+namespace {
+
+enum PathTag { kDecoration = 1401, kTarget = 1402, kMark = 1403, kGlow = 2781 };
+
+/// The path states that the button treats specially.
+enum PathState { kNothingToDo = 0, kAcceptable = 1, kFinished = 3, kLevelTooLow = 9 };
+
+constexpr int kTextNeedsLevel = 10509;
+constexpr int kLastLevelWithArrow = 4;
+constexpr int kArrowGuidance = 1;
+constexpr float kNpcScale = 0.6f;
+constexpr float kLarge = 1.2f;
+
+enum class Caption { Text, Scene, Quest };
+
+/// How a step looks that does not lead to an NPC.
+struct Look {
+  int state;
+  Caption caption;
+  int textId;  ///< for a scene: what stands in while there is none
+  const char* image;
+  float scale = 1;
+};
+
+constexpr Look kLooks[] = {
+    {5, Caption::Scene, 0, "Pathfinding_Copy_Clicked.png"},
+    {6, Caption::Text, 10505, "Pathfinding_BoxIcon.png"},
+    {7, Caption::Text, 10508, "Pathfinding_Equiptrans.png"},
+    {8, Caption::Text, 10506, "Pathfinding_skilltrain.png"},
+    {10, Caption::Text, 10507, "MainUI_Arena_btn.png"},
+    {11, Caption::Quest, 0, "Pathfinding_Copy_Clicked.png"},
+    {12, Caption::Quest, 0, "Pathfinding_Copy_Clicked.png"},
+    {13, Caption::Scene, 0, "Task_superlevel_icon.png"},
+    {14, Caption::Text, 60051, "Pathfinding_Constellupg.png"},
+    {15, Caption::Quest, 0, "Pathfinding_skilltrain.png"},
+    {16, Caption::Scene, 66654, "Activity_Friendcopy.png", kLarge},
+    {17, Caption::Scene, 66655, "Activity_PetCenter.png", kLarge},
+    {18, Caption::Scene, 66907, "Activity_petAdventure.png", kLarge},
+    {19, Caption::Text, 66912, "MainUI_FamousHall.png", kLarge},
+    {20, Caption::Text, 68053, "MainUI_FashionCollect.png", kLarge},
+    {21, Caption::Text, 68054, "Activity_GuildBattle.png", kLarge},
+    {22, Caption::Text, 68281, "DailySchedule_csPvp.png"},
+    {23, Caption::Text, 68282, "DailySchedule_retinue.png", kLarge},
+    {24, Caption::Text, 68283, "Pathfinding_Equiptrans.png", kLarge},
+    {25, Caption::Text, 68284, "Activity_PetRace.png", kLarge},
+    {26, Caption::Text, 68285, "Activity_PetRace.png", kLarge},
+    {27, Caption::Text, 68255, "MainUI_FashionCollect.png", kLarge},
+    {28, Caption::Text, 68268, "Activity_DungeonIcon.png", kLarge},
+    {29, Caption::Text, 68269, "Activity_Friendcopy.png", kLarge},
+};
+
+const Look* lookOf(int state) {
+  const Look* found = std::find_if(std::begin(kLooks), std::end(kLooks), [=](auto& look) { return look.state == state; });
+  return found == std::end(kLooks) ? nullptr : found;
+}
+
+struct QuestSummary {
+  std::string name;
+  int minLevel = 0;
+  int done = 0;  // equal to `needed` for a quest without a count
+  int needed = 0;
+};
+
+QuestSummary summaryOf(int /*questId*/) {
+  // TODO(QuestMgr::FindQuest, RoleQuestMgr::getAQuestMinLv, RoleQuestMgr::getDoingQuestProgress): fill it in.
+  return {};
+}
+
+std::string captionOf(const Look& look, int target, const QuestSummary& quest) {
+  if (look.caption == Caption::Quest) return quest.name;
+  const SceneCfgDef* scene = look.caption == Caption::Scene ? SceneCfg::getCfg(target) : nullptr;
+  if (scene) return scene->name;
+  return look.textId != 0 ? localText(look.textId) : std::string();
+}
+
+void dress(MenuItem& button, const std::string& image, float scale) {
+  button.setNormalImage(image);
+  button.setSelectedImage(image);
+  button.setScale(scale);
+}
+
+}  // namespace
+
+void MainUI::checkFindPathIcon() {
+  // TODO(RoleQuestMgr::isQuestWorking, RoleQuestMgr::findPathQuest): have it choose a path quest unless one is working,
+  // and draw that with its state. The target is questFindNpc for the states 1, 3, 4, 9; questFindCopy for 5, 11 to 13;
+  // getquestTarget (-1 as 0) for 16 to 29; else 0. What follows is the case of no quest.
+  setTaskpathfindingIcon(0, 0, kNothingToDo);
+}
+
+void MainUI::setTaskpathfindingIcon(int questId, int target, int state) {
+  setPathingArrowShow();
+  deletePahFindingLightingEffect();
+
+  MenuItem& button = menuItem(kPathPanel, kPathMenu, kPathButton);
+  if (const bool shown = questId != 0; button.isVisible() != shown) {
+    button.setVisible(shown);
+    button.setEnabled(shown);
+    for (int companion : {kDecoration, kTarget, kMark}) node(kPathPanel, companion).setVisible(shown);
+  }
+
+  const QuestSummary quest = summaryOf(questId);
+  showPathProgress(quest.done, quest.needed);
+
+  Label& caption = label(kPathPanel, kTarget);
+  if (const Look* look = lookOf(state)) {
+    caption.setString(captionOf(*look, target, quest));
+    dress(button, look->image, look->scale);
+  } else if (const NpcCfgDef* npc = NpcCfg::getCfg(target)) {
+    caption.setString(npc->name + (state == kLevelTooLow ? localText(kTextNeedsLevel, quest.minLevel) : ""));
+    dress(button, npc->npcHalf, kNpcScale);
+  } else {
+    return;
+  }
+
+  node(kPathPanel, kMark).setVisible(false);
+  if (state != kNothingToDo && state != kLevelTooLow) addPahFindingLightingEffect(button, state);
+}
+
+void MainUI::showPathProgress(int done, int needed) {
+  constexpr int kDepth = 10;
+  if (mPathProgressLabel) mPathProgressLabel->removeFromParent();
+  if (done == needed) return;
+  mPathProgressLabel = &outline(addLabel(node(kPathPanel), Utils::makeStr("%d/%d", done, needed), 20, {8, -12}));
+  mPathProgressLabel->setDepth(kDepth);
+}
+
+void MainUI::addPahFindingLightingEffect(const Node& button, int state) {
+  Node& holder = addNode(node(kPathPanel), button.getParent()->getPosition(), kGlow);
+  int effect = state == kAcceptable ? SeparateResIDs::sQuestAcceptable : SeparateResIDs::sQuestDoing;
+  if (state == kFinished) {
+    effect = SeparateResIDs::sQuestFinished;
+    holder.setScale(0.8f);
+    holder.setDepth(-1);
+  }
+  addLoopingEffect(holder, effect, button.getPosition());
+}
+
+void MainUI::deletePahFindingLightingEffect() { node(kPathPanel).removeChildByTag(kGlow); }
+
+void MainUI::setPathingArrowShow() {
+  if (std::exchange(mSkipPathArrowOnce, false)) return;
+  const Newguidance* row = NewguidanceCfg::getCfg(kArrowGuidance);
+  const MenuItem& button = menuItem(kPathPanel, kPathMenu, kPathButton);
+  if (!row || mPathArrowPrompt || Game::mMainRole->getLvl() > kLastLevelWithArrow || leadsNowhere(button)) return;
+
+  NewPromptUI* arrow = NewPromptUI::create();
+  arrow->setContent(row->content, row->direction, node(kPathPanel).getPosition(), button.getPosition() - Point(30, 0));
+  mPathArrowPrompt = arrow;
+}

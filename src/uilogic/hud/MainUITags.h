@@ -1,0 +1,23 @@
+#pragma once
+
+/// The tags of MainUI.layout that more than one source of MainUI needs. Indentation shows the nesting.
+namespace townhud {
+
+// clang-format off
+enum Tag {
+  kPathPanel = 1400,
+    kPathMenu = 1410,
+      kPathButton = 1411,
+  kColumnMenu = 1700,
+  kRowMenu = 1800,
+  kGridMenu = 1900,
+  kSideMenu = 2000,
+    kSkillIcon = 2001,
+    kEquipmentIcon = 2002,
+  kDailyMenu = 2100,
+  kHelperMenu = 22223,
+  kMitreMenu = 59000,
+};
+// clang-format on
+
+}  // namespace townhud

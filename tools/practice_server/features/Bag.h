@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "common/ItemGroup.h"
+
+namespace practice {
+
+class Session;
+struct Character;
+
+/// Adds them to the bag and tells the client. All or nothing: false when they do not fit. Unknown items are skipped.
+bool giveItems(Session& session, const std::vector<ItemGroup>& items);
+
+/// The item ids of what the character wears.
+std::vector<int> wornItems(const Character& character);
+
+}  // namespace practice

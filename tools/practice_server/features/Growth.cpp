@@ -1,0 +1,148 @@
+// A character's level, balances and properties.
+
+#include "practice_server/features/Growth.h"
+
+#include <algorithm>
+
+#include "common/Clock.h"
+#include "common/Rewards.h"
+#include "common/Saturating.h"
+#include "config/role/ItemCfg.h"
+#include "config/role/RoleCfg.h"
+#include "config/shop/BuyCfg.h"
+#include "config/world/BattleFormulas.h"
+#include "practice_server/Feature.h"
+#include "practice_server/features/Bag.h"
+#include "protocol/messages/Property.h"
+#include "protocol/messages/Purchase.h"
+#include "protocol/messages/Session.h"
+
+namespace practice {
+namespace {
+
+constexpr int kTooLittleGold = 14;
+constexpr int kTooLittleRmb = 15;
+
+const RoleCfgDef& levelOf(const Character& character) {
+  return *RoleCfg::getCfg(RoleType2Job(character.roleType), character.level);
+}
+
+BattleProp propertiesOf(const Character& character) {
+  const RoleCfgDef& level = levelOf(character);
+  BattleProp total;
+  total.setMaxHp(level.getHp());
+  total.setAtk(level.getAtk());
+  total.setDef(level.getDef());
+  total.setHit(level.getHit());
+  total.setDodge(level.getDodge());
+  total.setCri(level.getCri());
+  for (const int itemId : wornItems(character)) {
+    const ItemCfgDef* piece = ItemCfg::getCfg(itemId);
+    if (!piece) continue;
+    total.setMaxHp(total.getMaxHp() + piece->battleProp.getMaxHp());
+    total.setAtk(total.getAtk() + piece->battleProp.getAtk());
+    total.setDef(total.getDef() + piece->battleProp.getDef());
+  }
+  return total;
+}
+
+std::string today() { return std::to_string(Clock::now() / (24 * 60 * 60)); }
+
+int energyPurchasesOf(const Character& character) { return character.saved["energyPurchases"][today()].asInt(); }
+
+void buyEnergy(Session& session, const req_buy_fat&) {
+  Character& character = session.character();
+  ack_buy_fat answer;
+  answer.cost = BuyCfg::getCost(BuyType::Energy, energyPurchasesOf(character), answer.costType);
+  const bool inRmb = answer.costType == kCostRmb;
+  if (answer.cost > (inRmb ? character.rmb : character.gold)) {
+    return session.answer<ack_buy_fat>(inRmb ? kTooLittleRmb : kTooLittleGold);
+  }
+
+  answer.boughtTimes = energyPurchasesOf(character) + 1;
+  character.saved["energyPurchases"].clear();
+  character.saved["energyPurchases"][today()] = answer.boughtTimes;
+  inRmb ? giveRmb(session, -answer.cost) : giveGold(session, -answer.cost);
+  giveEnergy(session, BuyCfg::getAddpoint(BuyType::Energy));
+  session.send(answer);
+}
+
+const Feature kGrowth([](Routes& routes) {
+  routes.on(buyEnergy);
+  routes.onEnter.push_back(sendProperties);
+  routes.onSavedRecord.push_back(
+      [](const Character& character, ack_getrolesave& record) { record.fatBuyTimes = energyPurchasesOf(character); });
+});
+
+}  // namespace
+
+void giveExp(Session& session, std::int64_t amount) {
+  Character& character = session.character();
+  character.exp = std::max<std::int64_t>(character.exp + amount, 0);
+  const int before = character.level;
+  while (character.level < RoleCfg::getMaxRoleLvl() && character.exp >= levelOf(character).getExp()) {
+    character.exp -= levelOf(character).getExp();
+    notify_lvl_up notice;
+    notice.level = ++character.level;
+    session.send(notice);
+  }
+  if (character.level != before) sendProperties(session);
+
+  syn_exp notice;
+  notice.exp = character.exp;
+  session.send(notice);
+}
+
+void giveGold(Session& session, std::int64_t amount) {
+  notify_syn_gold notice;
+  notice.gold = session.character().gold = std::max<std::int64_t>(session.character().gold + amount, 0);
+  session.send(notice);
+}
+
+void giveRmb(Session& session, int amount) {
+  notify_syn_rmb notice;
+  notice.rmb = session.character().rmb = std::max(saturatedSum(session.character().rmb, amount), 0);
+  session.send(notice);
+}
+
+void giveEnergy(Session& session, int amount) {
+  notify_syn_fat notice;
+  notice.fat = session.character().energy = std::max(saturatedSum(session.character().energy, amount), 0);
+  session.send(notice);
+}
+
+bool giveReward(Session& session, const std::string& reward) {
+  std::vector<std::string> commands;
+  SplitStr(reward.c_str(), ';', commands);
+  std::vector<ItemGroup> items;
+  RewardStruct totals;
+  rewardsCmds2ItemArray(commands, items, totals);
+  if (!giveItems(session, items)) return false;
+
+  if (totals.gold != 0) giveGold(session, totals.gold);
+  if (totals.rmb != 0) giveRmb(session, totals.rmb);
+  if (totals.fat != 0) giveEnergy(session, totals.fat);
+  if (totals.exp != 0) giveExp(session, totals.exp);
+  return true;
+}
+
+void sendProperties(Session& session) {
+  const RoleCfgDef& level = levelOf(session.character());
+  const BattleProp total = propertiesOf(session.character());
+  notify_role_prop_info notice;
+  notice.physique = level.getPhys();
+  notice.capacity = level.getCapa();
+  notice.intelligence = level.getInte();
+  notice.strength = level.getStre();
+  notice.maxHp = notice.baseMaxHp = saturatedInt(total.getMaxHp());
+  notice.attack = total.getAtk();
+  notice.defence = total.getDef();
+  notice.hit = total.getHit();
+  notice.dodge = total.getDodge();
+  notice.crit = total.getCri();
+  notice.critDamage = level.getCriHurt();
+  notice.battleForce = calcObjBattleForce(&total);
+  session.send(notice);
+}
+
+}  // namespace practice

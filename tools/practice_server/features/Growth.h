@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace practice {
+
+class Session;
+
+// Each of these changes the character and tells its client. A negative amount takes away, but not below zero.
+
+/// Raises the level as often as the experience allows.
+void giveExp(Session& session, std::int64_t amount);
+void giveGold(Session& session, std::int64_t amount);
+void giveRmb(Session& session, int amount);
+void giveEnergy(Session& session, int amount);
+
+/// A reward text, such as "item 101*3;gold 500*1". False, with nothing given, when its items do not fit the bag.
+/// Of the currencies only the four above are kept.
+bool giveReward(Session& session, const std::string& reward);
+
+/// Those of the level and the equipment: the client's only source of hit points and attack.
+void sendProperties(Session& session);
+
+}  // namespace practice
