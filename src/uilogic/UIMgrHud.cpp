@@ -2,6 +2,7 @@
 
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
+#include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -9,7 +10,6 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/NewConfirmDialog.h"
 #include "uilogic/hud/Joystick.h"
-#include "core/role/MainRole.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "app/game/MainRolePropCheck.h"
 #include "common/Poster.h"
 #include "core/role/OtherRoleMgr.h"
+#include "features/guide/NewGuildMgr.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "graph/Map.h"
-#include "features/guide/NewGuildMgr.h"
 
 void ManagerOwner::deleteAll() {
   for (const auto& deleteOne : std::exchange(mDeleters, {})) deleteOne();

@@ -5,6 +5,7 @@
 #include "common/Log.h"
 #include "common/Saturating.h"
 #include "config/role/MountsCfg.h"
+#include "config/shop/BuyCfg.h"
 #include "config/system/GameCfg.h"
 #include "config/system/GameFunctionCfg.h"
 #include "config/system/NewguidanceCfg.h"
@@ -16,15 +17,14 @@
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/Property.h"
+#include "protocol/messages/Purchase.h"
 #include "protocol/messages/Quest.h"
 #include "protocol/messages/Ranking.h"
 #include "protocol/messages/Session.h"
 #include "tcp/Tcp.h"
+#include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
-#include "uilogic/Tips.h"
-#include "config/shop/BuyCfg.h"
-#include "protocol/messages/Purchase.h"
 
 namespace {
 
@@ -282,8 +282,8 @@ void hander_notify_pet_prop_info(const notify_pet_prop_info& notice) {
 
 const GamePacketHandlers<
     hander_notify_lvl_up, hander_syn_exp, hander_notify_syn_gold, hander_notify_syn_rmb, hander_notify_syn_batpoint,
-    hander_notify_syn_fat, hander_ack_buy_fat, hander_notify_syn_constellval, hander_notify_syn_enchantDust, hander_notify_syn_enchantGold,
-    hander_notify_syn_vipexp, hander_notify_syn_viplvl, hander_notify_syn_viplvlaward,
+    hander_notify_syn_fat, hander_ack_buy_fat, hander_notify_syn_constellval, hander_notify_syn_enchantDust,
+    hander_notify_syn_enchantGold, hander_notify_syn_vipexp, hander_notify_syn_viplvl, hander_notify_syn_viplvlaward,
     hander_notify_syn_accumulateRechargeRecord, hander_notify_syn_accumulateRmbConsumedRecord,
     hander_notify_syn_elitetimes, hander_notify_syn_petelitetimes, hander_notify_syn_pvptimes,
     hander_notify_syn_teamresettimes, hander_ack_freshprop_byday, hander_ack_get_dungeon_state,

@@ -70,8 +70,9 @@ constexpr IconPath kIcons[] = {
 
 /// The function that each control of a locked icon stands for.
 const std::map<int, std::string> kLockedKeys = {
-    {9001, "guild"}, {9002, "fashionCollect"}, {9003, "weaponEnchant"}, {9004, "constellation"}, {9005, "petTotem"},
-    {9006, "pet"},   {9007, "pet"},            {9008, "retinue"},       {10002, "rank"},
+    {9001, "guild"},         {9002, "fashionCollect"}, {9003, "weaponEnchant"},
+    {9004, "constellation"}, {9005, "petTotem"},       {9006, "pet"},
+    {9007, "pet"},           {9008, "retinue"},        {10002, "rank"},
 };
 
 constexpr float kFoldedRotation = -44;

@@ -70,7 +70,8 @@ constexpr Look kLooks[] = {
 };
 
 const Look* lookOf(int state) {
-  const Look* found = std::find_if(std::begin(kLooks), std::end(kLooks), [=](auto& look) { return look.state == state; });
+  const Look* found =
+      std::find_if(std::begin(kLooks), std::end(kLooks), [=](auto& look) { return look.state == state; });
   return found == std::end(kLooks) ? nullptr : found;
 }
 

@@ -7,8 +7,8 @@
 #include "engine/actions/Actions.h"
 #include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
-#include "uilogic/widgets/MaskingButton.h"
 #include "uilogic/hud/Joystick.h"
+#include "uilogic/widgets/MaskingButton.h"
 
 using namespace engine;
 
