@@ -92,7 +92,7 @@ TEST_F(Journey, ChannelLoginResultsLeadToAnErrorOrToTheCharacters) {
   waitUntil([] { return LoginUI::current() != nullptr; }, "the login screen");
 }
 
-TEST_F(Journey, DISABLED_ChannelSeesTheCharacterInPlayAndTakesAnOrder) {
+TEST_F(Journey, ChannelSeesTheCharacterInPlayAndTakesAnOrder) {
   server().intercept<req_register_order>(
       [](Session& session, const req_register_order&) { session.answer<ack_register_order>(0); });
   launchWithChannelLogin(*this);

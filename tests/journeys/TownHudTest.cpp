@@ -1,0 +1,180 @@
+// The town HUD's icons, its quest button and the guidance that plays over it.
+
+#include <fmt/core.h>
+
+#include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "config/system/NewguidanceCfg.h"
+#include "config/world/NpcCfg.h"
+#include "config/world/SceneCfg.h"
+#include "core/object/PetMonster.h"
+#include "core/role/MainRole.h"
+#include "engine/widgets/ControlButton.h"
+#include "protocol/messages/Property.h"
+#include "protocol/records/Pet.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+#include "uilogic/widgets/NewPromptUI.h"
+
+using namespace engine;
+using test::Journey;
+
+namespace {
+
+MainUI& hud() { return *MainUI::current(); }
+
+Point placeOf(const std::string& icon) { return hud().getOpenImagesByString(icon)->getPosition(); }
+
+void reachLevel(Journey& journey, int level) {
+  notify_lvl_up notice;
+  notice.level = level;
+  journey.server().push(notice);
+  journey.waitForAnswers();
+}
+
+void expectButtonsApartAndInside() {
+  std::vector<MenuItem*> buttons;
+  for (Node* node : test::allNodes(hud())) {
+    auto* button = dynamic_cast<MenuItem*>(node);
+    if (button && button->isVisibleInTree() && !isParked(*button->getParent()->getParent())) buttons.push_back(button);
+  }
+  EXPECT_GT(buttons.size(), 35u);
+
+  const Rect window({}, winSize());
+  for (const MenuItem* button : buttons) {
+    const Rect box = button->getWorldBoundingBox();
+    EXPECT_TRUE(window.contains(box.origin) && window.contains({box.maxX(), box.maxY()})) << button->getHandlerName();
+    for (const MenuItem* other : buttons) {
+      EXPECT_TRUE(other == button || !box.intersects(other->getWorldBoundingBox()))
+          << button->getHandlerName() << " and " << other->getHandlerName();
+    }
+  }
+}
+
+TEST_F(Journey, TownHudFitsEveryWindow) {
+  MainUI::sShowsUnbuiltButtons = true;
+  addCharacter({.name = "Maximiliana", .level = 20});
+  for (const Size size : {Size(960, 640), Size(1136, 640), Size(1024, 768), Size(1920, 1080)}) {
+    const std::string name = fmt::format("town_hud_{}x{}.png", size.width, size.height);
+    SCOPED_TRACE(name);
+    setWindowSize(size);
+    enterTown();
+
+    obj_petinfo record;
+    record.templateId = 1;
+    record.level = 12;
+    PetMonster* pet = PetMonster::create(record, false);
+    pet->setIsBattlePet(true);
+    Game::mMainRole->addPet(pet);
+    hud().showBattlePetInfor();
+    hud().setTaskpathfindingIcon(1, 2001, 1);
+    tapHandler("onMenuItemHandClicked");
+    stage().run(0.5f);
+    stage().savePng(name);
+    expectButtonsApartAndInside();
+  }
+  MainUI::sShowsUnbuiltButtons = false;
+}
+
+TEST_F(Journey, TownIconsOpenWithTheLevel) {
+  MainUI::sShowsUnbuiltButtons = true;
+  enterTown();
+  EXPECT_FALSE(hud().getOpenImagesByString("pet")->isVisible());
+  EXPECT_EQ(placeOf("helper"), Point(-45, -38)) << "the third of the grid";
+
+  reachLevel(*this, 7);
+  uiMgr().closeScreen(uiMgr().find("NewConfirmDialog"));
+  EXPECT_EQ(placeOf("arenaAct"), Point(135, -38));
+  EXPECT_EQ(placeOf("happyAct"), Point(-225, -115));
+  EXPECT_EQ(hud().getHorizontalOpenImageIndex("guild"), 3);
+  EXPECT_EQ(placeOf("guild"), Point());
+  EXPECT_TRUE(shows("Guilds")) << "announced at the expand button";
+  stage().savePng("town_hud_folded.png");
+
+  tapHandler("onMenuItemHandClicked");
+  stage().run(0.5f);
+  EXPECT_FALSE(shows("Guilds"));
+  EXPECT_EQ(placeOf("guild"), Point(-240, 0));
+  EXPECT_EQ(placeOf("rank"), Point(0, 200));
+
+  reachLevel(*this, 13);
+  EXPECT_EQ(placeOf("mountsUI"), Point(-160, 80)) << "unfolded, a new icon takes its place at once";
+  MainUI::sShowsUnbuiltButtons = false;
+}
+
+TEST_F(Journey, TownHidesTheButtonsThatLeadNowhere) {
+  enterTown();
+  reachLevel(*this, 17);
+  tapHandler("onMenuItemHandClicked");
+  stage().run(0.5f);
+  ASSERT_TRUE(hud().isWithheld("electionUI")) << "now built: name a feature that is not";
+  EXPECT_FALSE(test::findByHandler(hud(), "onMenuItemElectionSysClicked"));
+  EXPECT_FALSE(shows("Elections"));
+  EXPECT_TRUE(test::findByHandler(hud(), "onMenuItemSettingClicked"));
+}
+
+TEST_F(Journey, TownHudExplainsLockedFunctionsAndPhoneAnswers) {
+  enterTown();
+  const ControlHandler locked = hud().resolveControlHandler("onControlFunctionofOpenClicked");
+  for (const auto& [tag, text] : {std::pair(9004, localText(10527, 4)), std::pair(9007, localText(10528, 2)),
+                                  std::pair(9001, localText(10529, 7)), std::pair(1, localText(10530))}) {
+    auto* control = make<ControlButton>();
+    control->setTag(tag);
+    locked(control, ControlEvent::TouchDown);
+    EXPECT_TRUE(shows(text));
+    locked(control, ControlEvent::TouchUpOutside);
+    EXPECT_FALSE(shows(text));
+  }
+
+  for (const auto& [code, text] : {std::pair(32602, localText(68518)), std::pair(40000, localText(68519, 40000))}) {
+    ThreadMessageHander::instance().sendThreadMessage(
+        &hud(), {.type = ThreadMessageType::PhoneBinding, .text = fmt::format(R"({{"error_code":{}}})", code)});
+    waitForText(text);
+  }
+}
+
+TEST_F(Journey, TownQuestButtonShowsEachKindOfStep) {
+  enterTown();
+  const auto caption = [] { return test::textAt(hud(), {1400, 1402}); };
+  for (int state = 5; state <= 29; ++state) hud().setTaskpathfindingIcon(1, 0, state);  // a missing picture is a fault
+
+  hud().setTaskpathfindingIcon(1, 0, 16);
+  EXPECT_EQ(caption(), localText(66654));
+  hud().setTaskpathfindingIcon(1, 501101, 16);
+  EXPECT_EQ(caption(), SceneCfg::getCfg(501101)->name);
+
+  hud().setTaskpathfindingIcon(1, 2001, 3);
+  EXPECT_EQ(caption(), NpcCfg::getCfg(2001)->name);
+  EXPECT_EQ(hud().node(1400, 2781).getDepth(), -1);
+  hud().setTaskpathfindingIcon(1, 2001, 9);
+  EXPECT_FALSE(hud().find(1400, 2781));
+
+  hud().setTaskpathfindingIcon(0, 0, 0);
+  EXPECT_FALSE(hud().node(1400, 1410, 1411).isVisible());
+  EXPECT_FALSE(hud().node(1400, 1402).isVisible());
+}
+
+TEST_F(Journey, TownStoryAndControlsGuideRunTheirCourse) {
+  enterTown();
+  uiMgr().showNewbie(true);
+  uiMgr().showNewbie(false);
+  EXPECT_TRUE(shows(localText(20401)));
+  stage().tap({10, 10});
+  stage().run(1);
+  EXPECT_TRUE(shows(localText(20402)));
+  stage().savePng("guide_story.png");
+  stage().run(1.3f);
+  EXPECT_TRUE(shows(localText(20403)));
+  stage().tap({1100, 600});
+  EXPECT_FALSE(uiMgr().isOpen("NewBie"));
+
+  Game::chgState(GameState::CutScene);
+  uiMgr().showoperateUI();
+  stage().savePng("guide_controls.png");
+  tapHandler("onMenuItemCloseClicked");
+  EXPECT_EQ(Game::getState(), GameState::Playing);
+  EXPECT_FALSE(uiMgr().isOpen("operateUI"));
+}
+
+}  // namespace

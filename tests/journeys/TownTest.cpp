@@ -1,0 +1,259 @@
+// Life in the town: walking, other players, the server's notices, the settings and the ways out.
+
+#include <arpa/inet.h>
+#include <unistd.h>
+
+#include "app/AudioManager.h"
+#include "app/GameMgr.h"
+#include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "common/Settings.h"
+#include "config/role/RoleCfg.h"
+#include "core/item/BackBag.h"
+#include "core/item/Equipment.h"
+#include "core/role/MainRole.h"
+#include "core/role/OtherRoleMgr.h"
+#include "features/guide/NewGuildMgr.h"
+#include "practice_server/features/Characters.h"
+#include "practice_server/features/Growth.h"
+#include "practice_server/features/Town.h"
+#include "protocol/messages/Bag.h"
+#include "protocol/messages/Scene.h"
+#include "support/Await.h"
+#include "support/game/Journey.h"
+#include "tcp/Tcp.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+
+using engine::Point;
+using test::Journey;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+constexpr int kTown = 501101;
+constexpr Point kStickCenter{140 * 1.275, 120};
+
+MainRole& hero() { return *Game::mMainRole; }
+
+std::string frameText(int tag) { return test::textAt(*MainUI::current(), {1100, 1110, tag}); }
+
+/// How far the hero gets in the next half second.
+Point stride(Journey& journey) {
+  const Point start = hero().getPosition();
+  journey.stage().run(0.5f);
+  return hero().getPosition() - start;
+}
+
+void openSettings(Journey& journey) {
+  journey.tapHandler("onMenuItemHandClicked");
+  journey.stage().run(0.2f);
+  journey.tapHandler("onMenuItemSettingClicked");
+}
+
+/// Another account in the town, on a link of its own that is dropped with it.
+class Visitor {
+ public:
+  Visitor(practice::PracticeServer& server, const std::string& name, int line) : mServer(server) {
+    mOthers = sessionCount();
+    const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(server.gamePort())), {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(connect(mSocket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    EXPECT_TRUE(test::eventually([this] { return sessionCount() > mOthers; }));
+
+    const auto held = server.lock();
+    practice::Session& session = *server.sessions().back();
+    session.enter(addNewCharacter(server, name, name, 5));
+    joinTown(session, kTown, line);
+  }
+
+  ~Visitor() {
+    close(mSocket);
+    EXPECT_TRUE(test::eventually([this] { return sessionCount() <= mOthers; }));
+  }
+
+ private:
+  std::size_t sessionCount() {
+    const auto held = mServer.lock();
+    return mServer.sessions().size();
+  }
+
+  practice::PracticeServer& mServer;
+  std::size_t mOthers = 0;
+  int mSocket = socket(AF_INET, SOCK_STREAM, 0);
+};
+
+/// Wherever in the town it stands.
+bool hasFigure(const std::string& name) {
+  for (engine::Node* node : Game::mObjLayer->getChildren()) {
+    if (const auto* role = dynamic_cast<Role*>(node); role && role->getName() == name) return true;
+  }
+  return false;
+}
+
+TEST_F(Journey, TownIsWalkedByStickKeysAndTap) {
+  enterTown();
+  stage().savePng("town.png");
+
+  stage().touchDown(kStickCenter + Point(50, 0));
+  EXPECT_GT(stride(*this).x, 50);
+  stage().touchUp(kStickCenter + Point(50, 0));
+  EXPECT_EQ(stride(*this), Point()) << "letting go of the stick is no order to walk there";
+
+  stage().touchDown(kStickCenter + Point(50, 0));
+  stage().director().getTouchDispatcher().cancelAll();
+  EXPECT_EQ(stride(*this), Point()) << "a cancelled touch lets go";
+
+  stage().keyDown(engine::kKeyLeft);
+  EXPECT_LT(stride(*this).x, -50);
+  stage().keyUp(engine::kKeyLeft);
+  EXPECT_EQ(stride(*this), Point());
+
+  stage().moveStick({0, -1});
+  EXPECT_GT(stride(*this).y, 20);
+  stage().moveStick({});
+  EXPECT_EQ(stride(*this), Point());
+
+  const Point goal = Game::screenToWorldPos({800, 90});
+  stage().tap({800, 90});
+  waitUntil([&] { return hero().getPosition().distanceTo(goal) < 3; }, "the hero at the tapped place");
+}
+
+TEST_F(Journey, TownShowsThePlayersOfItsLine) {
+  enterTown();
+  const Visitor elsewhere(server().server(), "Edda", 2);
+  {
+    const Visitor visitor(server().server(), "Vera", 1);
+    waitUntil([] { return hasFigure("Vera"); }, "Vera");
+    EXPECT_FALSE(hasFigure("Edda"));
+  }
+  waitUntil([] { return !hasFigure("Vera"); }, "Vera's leaving");
+
+  tapHandler("onMenuItemChnnelClicked");
+  waitForText("6" + localText(66233));
+  stage().savePng("town_lines.png");
+  tapText("2" + localText(66233));
+  waitUntil([] { return hasFigure("Edda"); }, "Edda");
+  EXPECT_EQ(test::textAt(*MainUI::current(), {11000, 11020}), "2" + localText(66233));
+
+  openSettings(*this);
+  tapHandler("onMenuItemHideRoleClicked");
+  waitUntil([] { return !hasFigure("Edda"); }, "Edda hidden");
+  tapHandler("onMenuItemHideRoleClicked");
+  waitUntil([] { return hasFigure("Edda"); }, "Edda again");
+}
+
+TEST_F(Journey, TownLinesScrollAndMarkTheBusyOnes) {
+  enterTown();
+  ack_get_scene_threads lines;
+  lines.playerCounts = {1, 20, 19, 0, 0, 0, 0, 0, 0, 0, 0};
+  server().push(lines);
+  waitForText("2" + localText(66233) + localText(66234));
+  EXPECT_FALSE(shows("3" + localText(66233) + localText(66234)));
+  EXPECT_FALSE(shows("11" + localText(66233)));
+
+  const Point ninth = test::findByText(scene(), "9" + localText(66233))->getWorldPosition();
+  stage().drag(ninth, ninth + Point(0, 200));
+  stage().run(2);
+  EXPECT_THAT(server().received<req_enter_city>(), SizeIs(1)) << "scrolling chooses nothing";
+  tapText("11" + localText(66233));
+  waitForText(localText(66243));  // the server has no such line
+  EXPECT_EQ(server().received<req_enter_city>().at(1).line, 11);
+  EXPECT_EQ(Game::mOtherRoleMgr->getCurLine(), 1);
+}
+
+TEST_F(Journey, TownHudFollowsTheNotices) {
+  enterTown();
+  EXPECT_EQ(frameText(1111), "100");
+  EXPECT_EQ(frameText(1112), "500");
+  EXPECT_GT(hero().getMaxHp(), 0);
+  EXPECT_EQ(hero().mPlayerEquip->getItem(PlayerEquip::kWeaponSlot).itemId, 1001);
+  const int force = std::stoi(frameText(1114));
+
+  const std::int64_t exp = RoleCfg::getCfg(0, 1)->getExp() + RoleCfg::getCfg(0, 2)->getExp() / 2;
+  server().withSession([&](practice::Session& session) {
+    giveReward(session, "gold 250*1;rmb 7*1;item 101*3;item 1011*1;exp " + std::to_string(exp) + "*1");
+    giveEnergy(session, -60);
+  });
+  waitForAnswers();
+  EXPECT_EQ(frameText(1111), "107");
+  EXPECT_EQ(frameText(1112), "750");
+  EXPECT_EQ(frameText(1113), "40/" + std::to_string(hero().getMaxFat()));
+  EXPECT_GT(std::stoi(frameText(1114)), force);
+  EXPECT_EQ(test::textAt(*MainUI::current(), {1100, 1103}), "2");
+  EXPECT_NEAR(MainUI::current()->node(1300, 1310).getPositionX(), -5, 3) << "half of the bar";
+  EXPECT_EQ(hero().mBackBag->getItem(0).count, 3);
+
+  tapHandler("onMenuItemAddEnergyClicked");
+  tapText(localText(10002));
+  waitUntil([] { return hero().getFatBuyTimes() == 1; }, "the purchase");
+  EXPECT_GT(std::stoi(frameText(1113)), 40);
+
+  notify_playerbag outside;
+  for (const int grid : {-1, 60, 1 << 30}) {
+    obj_addordelItem& change = outside.changes.emplace_back();
+    change.gridIndex = grid;
+    change.itemId = change.count = 101;
+  }
+  server().push(outside);
+  waitForAnswers();
+  EXPECT_EQ(hero().mBackBag->EmptyGridAmount(), 58);
+
+  enterTown();
+  EXPECT_EQ(hero().getLvl(), 2);
+  EXPECT_EQ(hero().mBackBag->getItem(1).itemId, 1011);
+}
+
+TEST_F(Journey, TownSettingsLastAndSwitchTheCharacter) {
+  addCharacter({.name = "Anna"}, [](practice::Character& character) { character.gold = 77; });
+  addCharacter({.name = "Bert", .templateId = 2});
+  enterTown();
+  openSettings(*this);
+  stage().savePng("town_settings.png");
+  stage().tap({1000, 150});
+  EXPECT_EQ(stride(*this), Point()) << "the town is out of reach";
+
+  tapHandler("onMenuItemMusicClicked");
+  EXPECT_FALSE(AudioManager::isBackgroundMusicPlaying());
+  EXPECT_FALSE(Settings::getIsPlayBackgroundMusic());
+  tapHandler("onMenuItemSwitchRolesClicked");
+  waitForText("Choose your hero");
+  tapText("Anna");
+  startGame();
+  EXPECT_EQ(test::textAt(*MainUI::current(), {1100, 1101}), "Anna");
+  EXPECT_EQ(frameText(1112), "77");
+
+  openSettings(*this);
+  const TagAccess settings = under(uiMgr().find("SystemSettingUI"));
+  EXPECT_FALSE(settings.node(1100, 1101).isVisible());
+  EXPECT_TRUE(settings.node(1100, 1103).isVisible());
+  tapHandler("onMenuItemLogBackInClicked");
+  waitUntil([] { return !Game::current() && GameMgr::mIsConnent; }, "the login screen");
+  logIn();
+  startGame();
+}
+
+TEST_F(Journey, TownIsCleanAfterALostLink) {
+  enterTown();
+  const engine::Weak<engine::Node> oldNodes[] = {MainUI::current(), Game::mMainRole, Game::current()};
+  {
+    const Visitor visitor(server().server(), "Vera", 1);
+    waitUntil([] { return hasFigure("Vera"); }, "Vera");
+    Game::mNewGuildMgr->mGuildGuide = true;
+    openSettings(*this);
+    stage().keyDown(engine::kKeyRight);
+    server().withSession([](practice::Session& session) { session.disconnect(); });
+    EXPECT_EQ(answerAlert(), localText(10201));
+  }
+  waitUntil([] { return GameMgr::mIsConnent; }, "the login screen");
+  logIn();
+  startGame();
+
+  for (const auto& node : oldNodes) EXPECT_FALSE(node);
+  EXPECT_FALSE(uiMgr().isOpen("SystemSettingUI"));
+  EXPECT_FALSE(Game::mNewGuildMgr->mGuildGuide);
+  EXPECT_THAT(Game::mOtherRoleMgr->getSceneRoleList(), IsEmpty());
+  EXPECT_EQ(stride(*this), Point());
+}
+
+}  // namespace
