@@ -73,6 +73,7 @@ TEST_F(Journey, TownHudFitsEveryWindow) {
     stage().run(0.5f);
     stage().savePng(name);
     expectButtonsApartAndInside();
+    EXPECT_EQ(Game::mView.y, 0) << "the map fills the window";
   }
   MainUI::sShowsUnbuiltButtons = false;
 }

@@ -14,6 +14,7 @@
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleMgr.h"
 #include "features/guide/NewGuildMgr.h"
+#include "graph/ObjLayer.h"
 #include "practice_server/features/Characters.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Town.h"
@@ -130,7 +131,7 @@ TEST_F(Journey, TownShowsThePlayersOfItsLine) {
   waitUntil([] { return !hasFigure("Vera"); }, "Vera's leaving");
 
   tapHandler("onMenuItemChnnelClicked");
-  waitForText("6" + localText(66233));
+  waitForText("10" + localText(66233));
   stage().savePng("town_lines.png");
   tapText("2" + localText(66233));
   waitUntil([] { return hasFigure("Edda"); }, "Edda");

@@ -12,6 +12,7 @@
 #include "graph/Effects.h"
 #include "graph/ObjLayer.h"
 #include "uilogic/Kit.h"
+#include "config/shop/VipCfg.h"
 
 using engine::Node;
 using engine::Point;
@@ -97,8 +98,7 @@ void Role::showObjVipNew() {
   Node& badge = addNode(head, {}, kVipBadge);
   badge.setDepth(kVipDepth);
 
-  // TODO(VipPrivilegeCfg::getMaxLvl): a level above it has no badge either.
-  if (getVipLvl() < 1) return;
+  if (getVipLvl() < 1 || getVipLvl() > VipPrivilegeCfg::getMaxLvl()) return;
   fillVipBadge(badge, getVipLvl());
   if (!name) return;
   const float width = name->getContentSize().width;

@@ -4,6 +4,7 @@
 
 #include "app/game/Game.h"
 #include "common/Log.h"
+#include "common/Utils.h"
 #include "config/system/SeparateValues.h"
 #include "core/object/LivingObject.h"
 #include "engine/input/Keyboard.h"
@@ -202,7 +203,7 @@ void Joystick::sendJosDirByKeyboard(ObjOrientation orientation) {
 }
 
 void Joystick::handlePosSet(Point offset, bool down) {
-  Log::debug("--handlePosSet-->x={:f},y={:f}", offset.x, offset.y);
+  Log::debug("{}", Utils::makeStr("--handlePosSet-->x=%f,y=%f", offset.x, offset.y));
   if (!down) return touchEnd(kAnalogTouchId, offset);
   mLastLocation = mCenter + offset;  // a steady tilt is reported only once, and must go on steering
   touchBegan(kAnalogTouchId, mLastLocation);

@@ -16,7 +16,7 @@ ORDER = 60  # after the art, whose pictures it measures
 Line = namedtuple("Line", "words options place")
 
 _GRID = 16
-_HEIGHT = 640
+_HEIGHT = 768  # that of the tallest window, or it would show black below the ground
 _MIRRORED = 0x80000000
 # How far each backdrop reaches, as the least width and as a share of the map's. The shorter, the slower it scrolls.
 _BACKDROPS = {"bg": (1400, 0), "mg": (1400, 0.7)}

@@ -9,7 +9,7 @@
 namespace practice {
 namespace {
 
-constexpr int kLines = 6;
+constexpr int kLines = 10;
 constexpr int kRefused = 1;
 
 struct Place {
