@@ -6,13 +6,13 @@
 #include "common/Random.h"
 #include "config/role/HonorCfg.h"
 #include "config/role/RoleAwakeCfg.h"
+#include "config/shop/VipCfg.h"
 #include "config/world/ResCfg.h"
 #include "core/role/Role.h"
 #include "engine/sprites/FrameCache.h"
 #include "graph/Effects.h"
 #include "graph/ObjLayer.h"
 #include "uilogic/Kit.h"
-#include "config/shop/VipCfg.h"
 
 using engine::Node;
 using engine::Point;
