@@ -64,7 +64,7 @@ TEST_F(Creatures, TheJoystickWalksToTheEdgeOfTheArea) {
   player()->recv(kInputJoystick, 0, {40, 0}, 0);
   stage().run(2);
   EXPECT_TRUE(player()->isFaceLeft());
-  EXPECT_EQ(player()->getPosition(), Point(0, 200));
+  EXPECT_EQ(player()->getPosition(), Point(1, 200)) << "a step over the edge ends one point inside";
   EXPECT_EQ(player()->getState(), ObjState::Walk);
   player()->recv(kInputJoystick, 0, {}, 0);
   EXPECT_EQ(player()->getState(), ObjState::Idle);

@@ -79,6 +79,7 @@ TEST_F(Monsters, WaitsInAnotherAreaAndOutsideTheFight) {
 TEST_F(Monsters, PatrolsWhileThePlayerIsOutOfSight) {
   Monster* guard = addHunter({1500, 200});
   guard->setPatrolLength(200);
+  guard->setSpeed(300);  // so that it arrives between two decisions, and is seen to stand
   guard->MonsterAIStart();
   std::set<float> stops;
   for (int leg = 0; leg < 4; ++leg) {
