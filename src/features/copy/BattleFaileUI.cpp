@@ -1,0 +1,164 @@
+#include "features/copy/BattleFaileUI.h"
+
+#include <fmt/core.h>
+
+#include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "common/Utils.h"
+#include "core/role/MainRole.h"
+#include "features/copy/BattleSuccessUI.h"
+#include "protocol/messages/Copy.h"
+#include "tcp/Tcp.h"
+#include "uilogic/ColorText.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
+
+using namespace engine;
+
+namespace {
+
+enum Tag {
+  kPanel = 1200,
+  kDefeatText = 1201,
+  kCount = 1202,
+  kTitle = 1203,
+  kTips = 1204,
+  kCaption = 1205,
+  kWonDecoration = 1206,
+  kButtons = 1250,
+  kGoCity = 1251,
+  kComeAgain = 1252,
+  kGoCityCaption = 1253,
+  kComeAgainCaption = 1254,
+  kRevive = 1260,
+};
+
+enum Text {
+  kTextDuelWon = 66174,
+  kTextKilledBy = 66345,
+  kTextAfterKiller = 66346,
+  kTextPetsBeaten = 66350,
+  kTextPetsTips = 66351,
+};
+
+constexpr int kNoticeDepth = 130;
+constexpr int kCopyLost = 1;
+
+/// Null while one is open already.
+BattleFaileUI* openPanel() {
+  if (uiMgr().find<BattleFaileUI>()) return nullptr;
+  if (Game::getAutoBatIsOPen()) uiMgr().showFightState(false);
+  return uiMgr().show<BattleFaileUI>();
+}
+
+void reportLostCopy() {
+  req_finishcopy request;
+  request.sceneId = Game::mMainRole->getSceneID();
+  request.monstersKilled = Game::mMainRole->getMonsterDeadNum();
+  request.outcome = kCopyLost;
+  Tcp::send(request);
+}
+
+bool isKingsWar(SceneType type) { return type >= SceneType::KingsWarSiege && type <= SceneType::KingsWarFourth; }
+
+}  // namespace
+
+ZORQ_SCREEN(BattleFaileUI, .layout = "BattleFaile.layout", .depth = 132);
+
+void UIMgr::showFail(const std::string& text, int count) {
+  BattleFaileUI* panel = openPanel();
+  if (!panel) return;
+  Game::getMainRoleSceneType() == SceneType::PetEliteCopy ? panel->setPetEliteCopyFailTips() : panel->setValue(text, count);
+}
+
+void UIMgr::showTreasureFightDeadDetailUI(const std::string& killer) {
+  BattleFaileUI* panel = openPanel();
+  if (!panel) return;
+  panel->setDepth(kNoticeDepth);
+  panel->setTreasureFightDetail(killer);
+}
+
+void UIMgr::showSynPvpResult(bool won) {
+  BattleFaileUI* panel = openPanel();
+  if (!panel) return;
+  panel->setDepth(kNoticeDepth);
+  panel->setValueForSynPvp(won);
+}
+
+BattleFaileUI::BattleFaileUI() {
+  on("onMenuItemsGoLifeClicked", &BattleFaileUI::onMenuItemsGoLifeClicked);
+  on("onMenuItemGoCityClicked", &BattleFaileUI::onMenuItemGoCityClicked);
+  on("onMenuItemComeAgainClicked", &BattleFaileUI::onMenuItemComeAgainClicked);
+  blockTouchesBehind();
+}
+
+void BattleFaileUI::onEnter() {
+  UILayer::onEnter();
+  uiMgr().closeScreen(uiMgr().find("ChatingUI"));
+  setcomeAgainImageIsShow(BattleSuccessUI::comeAgainImageIsShow());
+}
+
+void BattleFaileUI::setcomeAgainImageIsShow(bool show) {
+  const float x = show ? 90 : 0;
+  node(kPanel, kButtons, kGoCity).setPosition(x, 0);
+  node(kPanel, kGoCityCaption).setPosition(x, -52);
+  node(kPanel, kButtons, kComeAgain).setVisible(show);
+  node(kPanel, kComeAgainCaption).setVisible(show);
+}
+
+void BattleFaileUI::setValue(const std::string& text, int count) {
+  if (!text.empty()) label(kPanel, kDefeatText).setString(text);
+  label(kPanel, kCount).setString(fmt::format("x{}", count));
+  node(kPanel, kRevive).setVisible(!isSynchronised(Game::getMainRoleSceneType()));
+}
+
+void BattleFaileUI::setPetEliteCopyFailTips() {
+  label(kPanel, kDefeatText).setString(localText(kTextPetsBeaten));
+  label(kPanel, kTips).setString(localText(kTextPetsTips));
+}
+
+void BattleFaileUI::setValueForSynPvp(bool won) {
+  if (!won) return;
+  sprite(kPanel, kTitle).setImage("BattleAcounts_Win.png");
+  node(kPanel, kDefeatText).setVisible(false);
+  node(kPanel, kWonDecoration).setVisible(true);
+  label(kPanel, kTips).setString(localText(kTextDuelWon));
+}
+
+void BattleFaileUI::setTreasureFightDetail(const std::string& killer) {
+  for (const Tag tag : {kWonDecoration, kTips, kDefeatText, kCaption}) node(kPanel, tag).setVisible(false);
+  const std::string text = fmt::format("{0}{1}{2}{3}255,127,0{1}{4}", localText(kTextKilledBy), Utils::sLabelSplitStr, killer,
+                                       Utils::sContentColorSplitStr, localText(kTextAfterKiller));
+  Node* notice = UIMgr::createSomeColorWrapLabel(text, 22, 300, color::kWhite);
+  notice->setPosition(-150, 50);
+  node(kPanel).addChild(notice);
+}
+
+void BattleFaileUI::onMenuItemsGoLifeClicked() {
+  MainRole& role = *Game::mMainRole;
+  role.reborn();
+  Game::setState(GameState::Playing);
+  if (FightingUI* hud = FightingUI::current()) hud->setPlayHP();
+  role.rallyAfterRevival();
+  close();
+  Game::current()->nextArea();  // its pet or a lasting skill may have felled the last enemy meanwhile
+}
+
+void BattleFaileUI::onMenuItemGoCityClicked() {
+  close();
+  const SceneType type = Game::getMainRoleSceneType();
+  // TODO(PetEliteMgr::reqLeavePetEliteCopy, PetAdventureMgr::reqFinishPetAdventureCopy): report their lost runs.
+  const bool reportsElsewhere = type == SceneType::PetEliteCopy || type == SceneType::PetAdventure || type == SceneType::GuildTreasureFight;
+  if (!reportsElsewhere && !isKingsWar(type)) reportLostCopy();
+  uiMgr().closeScreen(uiMgr().find("MysticalCopyTipsUI"));
+  // TODO(SyncFightingMgr::reqLeaveSyncScene): a synchronised scene is left through it.
+  if (isSynchronised(type)) return;
+  Game::current()->copyBackToTown();
+  // TODO(UIMgr::showKingsWarsChooseUI): open it after a kings' war.
+}
+
+void BattleFaileUI::onMenuItemComeAgainClicked() {
+  // TODO(PetEliteMgr::reqLeavePetEliteCopy): report the lost run in a pet elite copy.
+  if (Game::getMainRoleSceneType() != SceneType::PetEliteCopy) reportLostCopy();
+  BattleSuccessUI::comeAgainStateControl();
+}

@@ -1,0 +1,356 @@
+#include "features/copy/BattleSuccessUI.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "app/game/Game.h"
+#include "config/role/ItemCfg.h"
+#include "config/world/ResCfg.h"
+#include "config/world/SceneCfg.h"
+#include "config/world/SeparateResIDs.h"
+#include "core/role/MainRole.h"
+#include "engine/actions/Actions.h"
+#include "features/copy/BattleFaileUI.h"
+#include "features/copy/LevelChooseDialog.h"
+#include "graph/Effects.h"
+#include "protocol/messages/Copy.h"
+#include "tcp/RequestLock.h"
+#include "tcp/Tcp.h"
+#include "uilogic/Tips.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/widgets/CItemButton.h"
+#include "uilogic/widgets/PageSnap.h"
+
+using namespace engine;
+
+namespace {
+
+// clang-format off
+enum Tag {
+  kResult = 1100,
+    kResultBack = 1101, kWonTitle = 1102, kTimeLimitTitle = 1103,
+  kValues = 1200,
+    kTime = 1201, kCombo = 1202, kHits = 1203, kFirstStar = 1204,
+  kAwards = 1300,
+    kAwardsBack = 1301, kItemsCaption = 1304, kGoCityCaption = 1307, kArrows = 1330, kFirstSlot = 1401,
+    kComeAgainCaption = 50001,
+    kButtons = 1305,
+      kGoCity = 1306, kComeAgain = 5000,
+    kCommon = 1220,
+      kExp = 1221, kBattlePoints = 1222, kGold = 1223, kFourthCaption = 1225, kFourth = 1226, kGoldCaption = 1301,
+      kExpCaption = 1302, kBattlePointsCaption = 1303,
+    kTimeLimit = 1600,
+    kDragonTrial = 1700,
+      kTrialNumber = 1701, kTrialMaterial = 1702,
+  kBubble = 1400,
+    kBubbleName = 3001,
+};
+// clang-format on
+
+enum Text {
+  kTextGold = 10514,
+  kTextNoEnergy = 12104,
+  kTextNoEliteEntries = 12105,
+  kTextNoPetEliteEntries = 66085,
+  kTextNoAdventureEntries = 66686,
+  kTextZodiacPoints = 68177,
+  kTextEliteAmount = 68397,
+  kTextPetEliteAmount = 68426,
+};
+
+constexpr int kPageSize = 4;
+constexpr int kMaxStars = 5;
+constexpr Size kListSize{438, 110};
+constexpr Point kIconStarts[kPageSize] = {{-170, 45}, {-70, 45}, {80, 45}, {180, 45}};
+constexpr float kBeat = 0.2f;
+constexpr const char* kCounting = "counting";
+constexpr const char* kDescribing = "describing";
+
+void playOnce(Node& parent, int resourceId, Point place) {
+  const ResCfg* resource = ResCfg::getCfg(resourceId);
+  if (!resource) return;
+  UIEffect* effect = UIEffect::createEffect(ObjType::UIEffect, resourceId, 0, true);
+  effect->runAnimation(resource->getAnimationName());
+  effect->setPosition(place);
+  parent.addChild(effect);
+}
+
+Point listPlace(int index) { return {static_cast<float>(2 * index + 1) * 54.75f, 50}; }
+
+}  // namespace
+
+ZORQ_SCREEN(BattleSuccessUI, .layout = "BattleAcounts.layout", .depth = 131);
+
+void UIMgr::showPass(int /*sceneId*/, int passTime, int maxCombo, int hitsTaken, bool isCommonCopy, bool showsBattleValues) {
+  show<BattleSuccessUI>([=](BattleSuccessUI& screen) {
+    screen.mIsCommonCopy = isCommonCopy;
+    screen.mShowsBattleValues = showsBattleValues;
+    screen.setBattleValue(passTime, maxCombo, hitsTaken);
+  });
+}
+
+BattleSuccessUI::BattleSuccessUI() {
+  on("onMenuItemGoCityClicked", &BattleSuccessUI::onMenuItemGoCityClicked);
+  on("onMenuItemComeAgainClicked", comeAgainStateControl);
+  on("onMenuItemLeftClicked", [this] { showPage(mPage - 1); });
+  on("onMenuItemRightClicked", [this] { showPage(mPage + 1); });
+  takeAllTouches(kModalPriority);
+}
+
+void BattleSuccessUI::setBattleValue(int passTime, int maxCombo, int hitsTaken) {
+  mPassTime = std::clamp(passTime, 0, 3600);
+  mMaxCombo = std::clamp(maxCombo, 0, 9999);
+  mHitsTaken = std::clamp(hitsTaken, 0, 999);
+  mStars = std::min(Game::mMainRole->getStar(), kMaxStars);
+}
+
+void BattleSuccessUI::setreward(std::vector<ItemGroup> items, const RewardStruct& currencies, int zodiacPoints, int dragonTrialNumber) {
+  mItems = std::move(items);
+  mCurrencies = currencies;
+  mZodiacPoints = zodiacPoints;
+  mDragonTrialNumber = dragonTrialNumber;
+  if (!mItems.empty()) createAwardList();
+  // TODO(AutoTestUI::addAward, AutoTestUI::goNextCopy): in an automatic run, report the award, return to town and go on.
+}
+
+void BattleSuccessUI::onEnter() {
+  UILayer::onEnter();
+  uiMgr().closeScreen(uiMgr().find("ChatingUI"));
+  mSceneType = Game::getMainRoleSceneType();
+  node(kResult, kWonTitle).setVisible(mIsCommonCopy);
+  node(kResult, kTimeLimitTitle).setVisible(!mIsCommonCopy);
+  const float widths = node(kAwards, kAwardsBack).getContentSize().width + node(kResult, kResultBack).getContentSize().width;
+  node(kAwards).setPosition(node(kResult).getPositionX() + widths / 2, screenCenter().y);
+
+  if (!mIsCommonCopy) return showAwardPanel();
+  if (!mShowsBattleValues) return scheduleOnce(&BattleSuccessUI::showAwardPanel, kBeat);
+  node(kValues).setVisible(true);
+  countUp({{&label(kValues, kTime), mPassTime, true}, {&label(kValues, kCombo), mMaxCombo}, {&label(kValues, kHits), mHitsTaken}},
+          &BattleSuccessUI::showStars);
+}
+
+// The stages
+
+bool BattleSuccessUI::Counter::step() {
+  const int left = target - shown;
+  shown += left > 10 ? std::min(target / 10, left) : left > 0;
+  label->setString(isTime ? fmt::format("{:02}'{:02}\"", shown / 60, shown % 60) : std::to_string(shown));
+  return left > 0;
+}
+
+void BattleSuccessUI::countUp(std::vector<Counter> counters, void (BattleSuccessUI::*next)()) {
+  mCounters = std::move(counters);
+  schedule(kCounting, 0.02f, [this, next] {
+    bool counting = false;
+    for (Counter& counter : mCounters) counting |= counter.step();
+    if (counting) return;
+    unschedule(kCounting);
+    (this->*next)();
+  });
+}
+
+void BattleSuccessUI::showStars() { schedule(&BattleSuccessUI::showNextStar, kBeat); }
+
+void BattleSuccessUI::showNextStar() {
+  if (mStarsShown < mStars) {
+    Node& slot = node(kValues, kFirstStar + mStarsShown++);
+    slot.setVisible(true);
+    playOnce(node(kValues), SeparateResIDs::sSettlement, slot.getPosition());
+  }
+  if (mStarsShown < mStars) return;
+  unschedule(&BattleSuccessUI::showNextStar);
+  scheduleOnce(&BattleSuccessUI::showAwardPanel, 2 * kBeat);
+}
+
+void BattleSuccessUI::showAwardPanel() {
+  removeChildByTag(kValues);
+  setComeAgainImageIsShow(comeAgainImageIsShow());
+  const bool isTrial = mSceneType == SceneType::DragonTrial;
+  node(kAwards, kCommon).setVisible(mIsCommonCopy && !isTrial);
+  node(kAwards, kDragonTrial).setVisible(mIsCommonCopy && isTrial);
+  node(kAwards, kTimeLimit).setVisible(!mIsCommonCopy);
+  node(kAwards, kItemsCaption).setVisible(!mItems.empty());
+  for (int slot = 0; slot < kPageSize; ++slot) node(kAwards, kFirstSlot + slot).setVisible(!mItems.empty());
+
+  const float seconds = mIsCommonCopy && !mShowsBattleValues ? 0 : kBeat;
+  node(kAwards).setVisible(true);
+  node(kAwards).runAction(act::sequence({act::moveTo(seconds, node(kResult).getPosition()), act::call([this] { countAwards(); })}));
+}
+
+void BattleSuccessUI::countAwards() {
+  std::vector<Counter> counters;
+  if (!mIsCommonCopy) {
+    // TODO(LimitTimerMgr::getKillsCount, LimitTimerMgr::getScore): count them up on the labels 1601 and 1602.
+  } else if (mSceneType == SceneType::DragonTrial) {
+    label(kAwards, kDragonTrial, kTrialNumber).setString(std::to_string(mDragonTrialNumber));
+    counters = {{&label(kAwards, kDragonTrial, kTrialMaterial), mCurrencies.wingrefmat}};
+  } else {
+    counters = commonCounters();
+  }
+  countUp(std::move(counters), &BattleSuccessUI::popIcons);
+}
+
+std::vector<BattleSuccessUI::Counter> BattleSuccessUI::commonCounters() {
+  const TagAccess group = under(node(kAwards, kCommon));
+  if (mSceneType == SceneType::ZodiacCopy) {
+    for (const Tag tag : {kExp, kBattlePoints, kExpCaption, kBattlePointsCaption}) group.node(tag).setVisible(false);
+    group.label(kGoldCaption).setString(localText(kTextZodiacPoints));
+    return {{&group.label(kGold), mZodiacPoints}};
+  }
+
+  const bool isElite = mSceneType == SceneType::EliteCopy;
+  const bool isPetElite = mSceneType == SceneType::PetEliteCopy;
+  if (isElite || isPetElite) group.label(kFourthCaption).setString(localText(isElite ? kTextEliteAmount : kTextPetEliteAmount));
+  for (const Tag tag : {kFourthCaption, kFourth}) group.node(tag).setVisible(isElite || isPetElite || Game::mMainRole->getPet());
+  group.label(kGoldCaption).setString(localText(kTextGold));
+  return {
+      {&group.label(kExp), mCurrencies.exp},
+      {&group.label(kBattlePoints), mCurrencies.batpoint},
+      {&group.label(kGold), mCurrencies.gold},
+      {&group.label(kFourth), isElite ? mEliteAmount : isPetElite ? mCurrencies.petequipiron : mCurrencies.petexp},
+  };
+}
+
+void BattleSuccessUI::popIcons() { schedule(&BattleSuccessUI::popNextIcon, kBeat); }
+
+void BattleSuccessUI::popNextIcon() {
+  const int index = static_cast<int>(mPoppedIcons.size());
+  const bool isLast = index + 1 >= std::min(static_cast<int>(mItems.size()), kPageSize);
+  if (isLast) unschedule(&BattleSuccessUI::popNextIcon);
+  if (index >= std::ssize(mItems)) return offerButtons();
+
+  CItemButton* icon = CItemButton::create(mItems[index].itemId, mItems[index].count);
+  icon->setEnabled(false);
+  icon->setPosition(kIconStarts[index]);
+  icon->setScale(0.5f);
+  icon->runAction(act::sequence({
+      act::scaleTo(kBeat, 1.2f),
+      act::scaleTo(0.1f, 1),
+      act::delay(kBeat),
+      act::eased(act::moveTo(kBeat, node(kAwards, kFirstSlot + index).getPosition()), ease::backOut),
+      act::call([this, isLast] {
+        if (isLast) offerButtons();
+      }),
+  }));
+  node(kAwards).addChild(mPoppedIcons.emplace_back(icon));
+  playOnce(node(kAwards), SeparateResIDs::sBattleEnd, kIconStarts[index]);
+}
+
+void BattleSuccessUI::offerButtons() {
+  menuItem(kAwards, kButtons, kGoCity).setEnabled(true);
+  menuItem(kAwards, kButtons, kComeAgain).setEnabled(comeAgainImageIsShow());
+  if (!mList) return;
+  for (Node* icon : mPoppedIcons) icon->setVisible(false);
+  for (int slot = 0; slot < kPageSize; ++slot) node(kAwards, kFirstSlot + slot).setVisible(false);
+  mList->setPosition(screenCenter() - Point(kListSize.width / 2, 115));
+  node(kAwards, kArrows).setVisible(pageCount() > 1);
+}
+
+void BattleSuccessUI::setComeAgainImageIsShow(bool show) {
+  const float x = show ? 100 : 0;
+  node(kAwards, kButtons, kGoCity).setPosition(x, 0);
+  node(kAwards, kGoCityCaption).setPosition(x, -165.1f);
+  node(kAwards, kButtons, kComeAgain).setVisible(show);
+  node(kAwards, kComeAgainCaption).setVisible(show);
+}
+
+// The list of items
+
+int BattleSuccessUI::pageCount() const { return (static_cast<int>(mItems.size()) + kPageSize - 1) / kPageSize; }
+
+void BattleSuccessUI::createAwardList() {
+  removeChild(mList);
+  mList = make<ScrollView>(kListSize);
+  mList->setDirection(ScrollDirection::Horizontal);
+  mList->setContainerSize({kListSize.width * static_cast<float>(pageCount()), kListSize.height});
+  mList->setTouchPriority(kModalPriority - 1);
+  mList->setDelegate(this);
+  park(*mList);
+  addChild(mList);
+
+  for (int slot = 0; slot < pageCount() * kPageSize; ++slot) addSprite(*mList, "BagGrid.png", listPlace(slot));
+  for (int index = 0; index < std::ssize(mItems); ++index) {
+    CItemButton* icon = CItemButton::create(mItems[index].itemId, mItems[index].count);
+    icon->setPosition(listPlace(index));
+    icon->setTouchPriority(kModalPriority);
+    icon->addHandler(ControlEvent::TouchDown, [=, this] { onMenuItemCheckAward(index, *icon); });
+    icon->addHandler(ControlEvent::TouchUpInside | ControlEvent::TouchUpOutside | ControlEvent::TouchCancel, [this] {
+      hideDescription();
+      snapToPage();
+    });
+    mList->addChild(icon);
+  }
+}
+
+void BattleSuccessUI::showPage(int page) {
+  if (!mList || page < 0 || page >= pageCount()) return;
+  mPage = page;
+  mList->setContentOffset({-kListSize.width * static_cast<float>(page), 0});
+  mList->setRestOffset(mList->getContentOffset());
+}
+
+void BattleSuccessUI::snapToPage() { PageSnap::adjustScrollView(mList, pageCount(), &mPage); }
+
+void BattleSuccessUI::onMenuItemCheckAward(int index, const Node& icon) {
+  hideDescription();
+  const ItemCfgDef* item = ItemCfg::getCfg(itemAt(mItems, index).itemId);
+  if (!item || index / kPageSize != mPage) return;
+  scheduleOnce(kDescribing, 0.12f, [this, item, anchor = icon.getWorldPosition()] {
+    label(kBubble, kBubbleName).setString(item->ReadStr("name"));
+    node(kBubble, kBubbleName).setColor(UIMgr::getColorfromInI(item->ReadInt("qua")));
+    node(kBubble).setPosition(anchor + Point(116, 46));
+  });
+}
+
+void BattleSuccessUI::hideDescription() {
+  unschedule(kDescribing);
+  park(node(kBubble));
+}
+
+// Leaving
+
+void BattleSuccessUI::onMenuItemGoCityClicked() {
+  uiMgr().closeScreen(uiMgr().find("MysticalCopyTipsUI"));
+  // TODO(SyncFightingMgr::reqLeaveSyncScene): a SyncTeamCopy or ZodiacCopy is left through it.
+  if (mSceneType == SceneType::SyncTeamCopy || mSceneType == SceneType::ZodiacCopy) return;
+  Game::current()->copyBackToTown();
+  close();
+  // TODO(UIMgr::showKingsWarsChooseUI, UIMgr::showKingsWarsUI): after a kings' war, the first with a current war level.
+}
+
+void BattleSuccessUI::deleteBattleTipsUI() {
+  uiMgr().close<BattleFaileUI>();
+  uiMgr().close<BattleSuccessUI>();
+}
+
+bool BattleSuccessUI::comeAgainImageIsShow() {
+  using enum SceneType;
+  const SceneType type = Game::getMainRoleSceneType();
+  return type == HireCopy || type == EliteCopy || type == PetEliteCopy || type == MysticalCopy || type == PetAdventure;
+}
+
+void BattleSuccessUI::comeAgainStateControl() {
+  const MainRole& role = *Game::mMainRole;
+  const SceneCfgDef* scene = SceneCfg::getCfg(role.getSceneID());
+  // TODO(TeamWithFriends, DailyScheduleMgr): a HireCopy returns to town, opens its chooser and calls
+  // showComeAgainPlayTeamCopy, then sends req_doublePotionNum.
+  if (!scene || scene->getSceneType() == SceneType::HireCopy || !Game::roleBagIsEmpty()) return;
+  if (role.getFat() < scene->energyConsumption) return failTip(kTextNoEnergy);
+
+  switch (scene->getSceneType()) {
+    case SceneType::EliteCopy:
+      if (role.getEliteTimes() <= 0) return failTip(kTextNoEliteEntries);
+      return LevelChooseDialog::askToEnterEliteCopy(role.getSceneID(), true);
+    case SceneType::PetEliteCopy:
+      if (role.getPetEliteTimes() <= 0) return failTip(kTextNoPetEliteEntries);
+      // TODO(PetEliteMgr::reqIntoPetEliteCopy): take its pets out of the scene, clearPetDeadState, and ask with true.
+      return;
+    case SceneType::PetAdventure:
+      if (role.getPetAdventureTimes() <= 0) return failTip(kTextNoAdventureEntries);
+      // TODO(PetAdventureMgr::reqEnterPetAdventureCopy): ask again, with the first own pet after a rented one.
+      return;
+    // TODO(MysticalCopyMgr::reqEnterMysticalCopy): MysticalCopy: close its tips, and ask with (index, scene, true).
+    default: return;
+  }
+}

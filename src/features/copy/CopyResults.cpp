@@ -1,0 +1,206 @@
+#include "features/copy/CopyResults.h"
+
+#include "app/game/Game.h"
+#include "app/game/GamePacketHandlers.h"
+#include "common/Rewards.h"
+#include "common/Saturating.h"
+#include "common/Strings.h"
+#include "config/world/SceneCfg.h"
+#include "core/role/MainRole.h"
+#include "engine/base/Diagnostics.h"
+#include "features/copy/BattleSuccessUI.h"
+#include "features/copy/CityAwardUI.h"
+#include "features/copy/LevelChooseDialog.h"
+#include "protocol/messages/Bag.h"
+#include "protocol/messages/Copy.h"
+#include "protocol/messages/Dungeon.h"
+#include "protocol/messages/PetCopy.h"
+#include "protocol/messages/TeamCopy.h"
+#include "protocol/messages/Zodiac.h"
+#include "tcp/RequestLock.h"
+#include "uilogic/Tips.h"
+#include "uilogic/UIMgr.h"
+
+namespace {
+
+enum Text {
+  kTextReset = 40125,
+  kTextCannotFinish = 40904,
+  kTextSwept = 66661,
+  kTextCannotSweep = 66662,
+  kTextSentByMail = 66905,
+};
+
+constexpr int kFloorCleared = 0;
+constexpr int kCopyFinished = 2;
+constexpr int kFinishAccepted = 1;
+constexpr int kPlainDefeat = 10;
+constexpr int kFloorsPerDungeon = 100;
+
+/// False, after a fault, for a scene without a row.
+bool enterCopy(int sceneId) {
+  const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
+  if (scene) {
+    Game::current()->enterScene(sceneId, engine::Point(scene->bornX, scene->bornY));
+  } else {
+    engine::reportFault("scene.ini has no row {}", sceneId);
+  }
+  return scene != nullptr;
+}
+
+void enterChosenCopy(int errorCode, int sceneId) {
+  if (errorCode != 0) return Game::showError(errorCode);
+  if (enterCopy(sceneId)) uiMgr().close<LevelChooseDialog>();
+}
+
+void hander_ack_enter_general_copy(const ack_enter_general_copy& answer) {
+  Utils::unLockTcpMsg(RequestLock::EnterGeneralCopy);
+  enterChosenCopy(answer.errorCode, answer.sceneId);
+}
+
+void hander_ack_enter_elitecopy(const ack_enter_elitecopy& answer) {
+  Utils::unLockTcpMsg(RequestLock::EnterEliteCopy);
+  BattleSuccessUI::deleteBattleTipsUI();
+  enterChosenCopy(answer.errorCode, answer.sceneId);
+}
+
+void hander_ack_finishcopy(const ack_finishcopy& answer) {
+  if (answer.result != kFinishAccepted) failTip(kTextCannotFinish);
+}
+
+void hander_notify_flopcard(const notify_flopcard& notice) {
+  if (notice.errorCode == 0) showFlopcardAward(Game::mMainRole->getSceneID(), notice.award);
+  // TODO(AutoTestUI::mIsOneKeyPass): clear it, here and after ack_finish_petelite_copy.
+}
+
+void hander_ack_finish_petelite_copy(const ack_finish_petelite_copy& answer) { showFlopcardAward(answer.sceneId, answer.award); }
+
+void hander_ack_finish_petAdventure(const ack_finish_petAdventure&) {}
+
+void hander_notify_bagfull_and_send_mail(const notify_bagfull_and_send_mail&) { failTip(kTextSentByMail); }
+
+// Dungeons
+
+void hander_ack_begin_normal_dunge(const ack_begin_normal_dunge& answer) {
+  Utils::unLockTcpMsg(RequestLock::BeginNormalDunge);
+  if (answer.errorCode != 0) return Game::showError(answer.errorCode);
+  if (Game::mainRoleIsInTown()) {
+    Game::current()->setIsFindingPath(false);
+    Game::mMainRole->stand("stand");
+    Game::current()->setLastTownId(Game::mMainRole->getSceneID());
+  }
+  if (enterCopy(answer.sceneId)) uiMgr().closeScreen(uiMgr().find("DungeonsUI"));
+  // TODO(RoleQuestMgr::checkEnterDungeonCopyQuest): with such a quest for -1, finshEnterDungeonCopyQuest(-1).
+}
+
+template <typename Answer>
+void finishFloor(const Answer& answer) {
+  if (answer.errorCode != 0) return;
+  if (answer.result == kFloorCleared) Game::checkOpenPortal(answer.sceneId, 0);
+  allDungecopyWard(answer.result, answer.awards, true);
+}
+
+void hander_ack_finish_dungecopy(const ack_finish_dungecopy& answer) { finishFloor(answer); }
+
+void hander_ack_finish_friend_dunge(const ack_finish_friend_dunge& answer) {
+  finishFloor(answer);
+  // TODO(TeamDungeonMgr): on a cleared floor with the main role dead, its friend walks on (RoleAIWalkToPortal).
+}
+
+void hander_ack_finish_pet_dunge(const ack_finish_pet_dunge& answer) {
+  if (answer.errorCode == 0) allDungecopyWard(answer.result, answer.awards, true);
+}
+
+void hander_ack_dungcopy_sweeping(const ack_dungcopy_sweeping& answer) {
+  Utils::unLockTcpMsg(RequestLock::DungeSweeping);
+  if (answer.errorCode != 0) return failTip(kTextCannotSweep);
+  successTip(kTextSwept);
+  allDungecopyWard(kCopyFinished, answer.awards, false);
+  // TODO(DungeonsUI::setDungeonsShow): while it shows the dungeon copies, call it with answer.dungeonId.
+}
+
+void hander_ack_dungcopy_reset(const ack_dungcopy_reset& answer) {
+  if (answer.errorCode != 0) return Game::showError(answer.errorCode);
+  successTip(kTextReset);
+  allDungecopyWard(kCopyFinished, answer.awards, false);
+}
+
+void hander_ack_friendDunge_reset(const ack_friendDunge_reset& answer) {
+  if (answer.errorCode != 0) return Game::showError(answer.errorCode);
+  successTip(kTextReset);
+  // TODO(TeamDungeonMgr::resetTeamDungeonData): hand it the answer.
+}
+
+// Copies that the server drives
+
+void endTeamCopy(bool success) {
+  if (Game::mainRoleIsInTown()) return;
+  if (!success) uiMgr().showFail("", kPlainDefeat);
+  Game::mMainRole->RolesAIStop();
+}
+
+void hander_notify_sync_teamcopy_award(const notify_sync_teamcopy_award& notice) {
+  // TODO(SyncTeamCopyMgr::holdAward): outside a town, hand it the notice.
+  endTeamCopy(notice.success != 0);
+}
+
+void hander_notify_sync_zodiaccopy_award(const notify_sync_zodiaccopy_award& notice) {
+  // TODO(ZodiacCopyMgr::holdAward, FightingUI::closeShowPvpTimer, FightingUI::showZodiacCopyResult): outside a town,
+  // close the timer, show a win's result and hold the award; a loss with pending points asks about them (texts 68346 to
+  // 68349) in place of the defeat screen.
+  endTeamCopy(notice.success != 0);
+}
+
+// TODO(FightingUI::showzodiacCopyInfor): handle notify_sync_zodiaccopy_realTimeProcessInBattle with it.
+
+const GamePacketHandlers<hander_ack_enter_general_copy, hander_ack_enter_elitecopy, hander_ack_finishcopy,
+                         hander_notify_flopcard, hander_ack_finish_petelite_copy, hander_ack_finish_petAdventure,
+                         hander_notify_bagfull_and_send_mail, hander_ack_begin_normal_dunge, hander_ack_finish_dungecopy,
+                         hander_ack_finish_friend_dunge, hander_ack_finish_pet_dunge, hander_ack_dungcopy_sweeping,
+                         hander_ack_dungcopy_reset, hander_ack_friendDunge_reset, hander_notify_sync_teamcopy_award,
+                         hander_notify_sync_zodiaccopy_award>
+    handlers;
+
+template <typename Record>
+void addAward(const Record& record, std::vector<ItemGroup>& items, RewardStruct& totals) {
+  totals.gold = saturatedSum(totals.gold, record.gold);
+  totals.exp = saturatedSum(totals.exp, record.exp);
+  totals.batpoint = saturatedSum(totals.batpoint, record.battlePoint);
+  totals.consval = saturatedSum(totals.consval, record.constellVal);
+  totals.petexp = saturatedSum(totals.petexp, record.petExp);
+  rewardsCmds2ItemArray(StrSpilt(record.awardText, ";"), items, totals);
+}
+
+}  // namespace
+
+void allDungecopyWard(int result, const std::vector<obj_dungeawawrd>& records, bool finished) {
+  if (result == kFloorCleared) return;
+  std::vector<ItemGroup> items;
+  RewardStruct totals;
+  for (const obj_dungeawawrd& record : records) addAward(record, items, totals);
+
+  uiMgr().showCityAwardUI(finished);
+  if (CityAwardUI* panel = uiMgr().find<CityAwardUI>()) {
+    const int floor = records.empty() ? 0 : records.back().firstNumber % kFloorsPerDungeon;
+    panel->setreward(floor, items, totals.exp, totals.gold, totals.batpoint, totals.petexp, false);
+  }
+  // TODO(AutoTestUI::addAward): report the award of an automatic run.
+}
+
+void showFlopcardAward(int sceneId, const obj_copyaward& award) {
+  if (award.cardId == 0 && award.secondNumber == 0) return;
+  std::vector<ItemGroup> items;
+  RewardStruct totals{.petequipiron = award.petEquipIron};
+  addAward(award, items, totals);
+
+  MainRole& role = *Game::mMainRole;
+  const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
+  const bool showsBattleValues = !scene || scene->getSceneType() != SceneType::SyncTeamCopy;
+  uiMgr().showPass(role.getSceneID(), role.getPassTime(), role.getMaxHitStatistics(), role.getBeHitStatistics(), true, showsBattleValues);
+  role.ResetBeHitStatistic();
+
+  BattleSuccessUI* screen = uiMgr().find<BattleSuccessUI>();
+  if (!screen) return;
+  screen->mEliteAmount = award.copyFigure;
+  screen->setreward(std::move(items), totals);
+}

@@ -1,0 +1,132 @@
+#include "app/game/Game.h"
+#include "config/world/SceneCfg.h"
+#include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
+#include "features/copy/LevelChooseDialog.h"
+#include "uilogic/Tips.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/widgets/CItemButton.h"
+
+using namespace engine;
+
+namespace {
+
+enum Text { kTextFightPoint = 12101, kTextOpensAt = 12102, kTextNoEliteEntries = 12105, kTextNoPetEliteEntries = 66085 };
+
+constexpr int kPressOverlay = 20000;
+constexpr int kFightPointTag = 5000;  // added to the copy's id, which is the tag of its picture
+constexpr int kColumns = 4;
+constexpr float kRowStep = 213.2f;
+constexpr float kPictureScale = 0.6f;
+constexpr int kTextDepth = 10;
+
+NineSlice& addSlice(Node& parent, const std::string& image, Size size, Point place) {
+  auto* slice = make<NineSlice>(image, size);
+  slice->setPosition(place);
+  parent.addChild(slice);
+  return *slice;
+}
+
+}  // namespace
+
+ZORQ_LAYOUT_CLASS(LevelChooseContainer);
+
+LevelChooseDialog& LevelChooseContainer::chooser() const { return static_cast<LevelChooseDialog&>(*getParent()->getParent()); }
+
+void LevelChooseContainer::createControl(const std::vector<int>& open, const std::vector<int>& locked, int cellCount) {
+  removeAllChildren();
+  mFirstCopy = itemAt(open, 0);
+  const Size size = getContentSize();
+  for (int cell = 0; cell < cellCount; ++cell) {
+    const Point centre(220.0f * static_cast<float>(cell % kColumns) + 110 + static_cast<float>(cell / kCellsPerPage) * size.width / kPages,
+                       0.8f * size.height - kRowStep * static_cast<float>(cell / kColumns % 2));
+    addSlice(*this, "CommonToolTip_BG.png", {180, 150}, centre);
+    if (cell < std::ssize(open)) {
+      addOpenCell(*SceneCfg::getCfg(open[cell]), centre);
+    } else {
+      addLockedCell(SceneCfg::getCfg(itemAt(locked, cell - std::ssize(open))), centre);
+    }
+  }
+
+  NineSlice& overlay = addSlice(*this, "gray_for_dieing.png", {175, 145}, kParkingPlace);
+  overlay.setColor(color::kBlack);
+  overlay.setOpacity(150);
+  overlay.setTag(kPressOverlay);
+  overlay.setDepth(100);
+}
+
+void LevelChooseContainer::addOpenCell(const SceneCfgDef& copy, Point centre) {
+  CItemButton* picture = CItemButton::createBySprite(copy.copyIcon);
+  picture->setPosition(centre);
+  picture->setScale(kPictureScale);
+  picture->addHandler(ControlEvent::TouchDown, {this, &LevelChooseContainer::onGoLevelItemTouchDownClicked});
+  picture->addHandler(ControlEvent::DragInside, {this, &LevelChooseContainer::onGoLevelItemDragInsideClicked});
+  picture->addHandler(ControlEvent::TouchUpInside, {this, &LevelChooseContainer::onGoLevelItemTouchUpInsideClicked}, "onGoLevelItemTouchUpInsideClicked");
+  picture->addHandler(ControlEvent::TouchUpOutside | ControlEvent::TouchCancel, {this, &LevelChooseContainer::onGoLevelItemTouchUpOutsideClicked});
+  addChild(picture, 0, copy.getSceneID());
+
+  const float height = getContentSize().height;
+  outline(addLabel(*this, copy.name, 22, centre - Point(0, 0.1f * height), {255, 169, 0})).setDepth(kTextDepth);
+
+  const Point line = centre - Point(0, 0.18f * height);
+  Node& force = addNode(*this, {}, copy.getSceneID() + kFightPointTag);
+  addSlice(force, "LevelChoose_Fightpoint.png", {178, 30}, line - Point(2, 0)).setScaleY(1.5f);
+  addSprite(force, "MainUI_fightpoint.png", line - Point(8, 1));
+  outline(addLabel(force, localText(kTextFightPoint, copy.fightPoint), 20, line - Point(isEnglish() ? 80 : 66, 0), color::kWhite, {0, 0.5f}));
+  // TODO(TeamCopyMgr::isCopyFinished, MakeprintMgr::isHasCompleteCopy, PetCopyMgr::isHasCompleteCopy): the stamp of a
+  // finished copy and its refresh button (createMakeprintInfor), which LevelChooseDialog::deleteCompleteCopyTag,
+  // deleteCompletePrintCopy and deleteRefreshPrintCopy remove again.
+}
+
+void LevelChooseContainer::addLockedCell(const SceneCfgDef* copy, Point centre) {
+  if (!copy || chooser().mCopyKind == SceneType::NormalCopy) {
+    addSprite(*this, "LevelChoose_Lock.png", centre);
+    return;
+  }
+  Sprite& picture = addSprite(*this, copy->copyIcon, centre + Point(0, 10));
+  picture.setScale(kPictureScale);
+  picture.setColor({98, 98, 98});
+  outline(addLabel(*this, localText(kTextOpensAt, copy->getMinLevel()), 22, centre, {147, 124, 96})).setDepth(kTextDepth);
+}
+
+void LevelChooseContainer::onGoLevelItemTouchDownClicked(Node* cell) { node(kPressOverlay).setPosition(cell->getPosition()); }
+
+void LevelChooseContainer::onGoLevelItemDragInsideClicked() {
+  mIsDragged = true;
+  chooser().DeleteSprite();
+  park(node(kPressOverlay));
+}
+
+void LevelChooseContainer::onGoLevelItemTouchUpOutsideClicked() {
+  mIsDragged = false;
+  park(node(kPressOverlay));
+  chooser().settle();
+}
+
+void LevelChooseContainer::onGoLevelItemTouchUpInsideClicked(Node* cell) {
+  park(node(kPressOverlay));
+  std::exchange(mIsDragged, false) ? chooser().snapToPage() : chooseCopy(cell->getTag());
+}
+
+void LevelChooseContainer::chooseCopy(int copyId) {
+  const MainRole& role = *Game::mMainRole;
+  chooser().mChosenCopy = copyId;
+  if (role.getFat() < SceneCfg::getCfg(copyId)->energyConsumption) return uiMgr().showAddEnergyDialog();
+
+  switch (chooser().mCopyKind) {
+    case SceneType::EliteCopy:
+      if (role.getEliteTimes() <= 0) return failTip(kTextNoEliteEntries);
+      [[fallthrough]];
+    // TODO(TeamCopyMgr, MakeprintMgr, PetCopyMgr): a finished HireCopy offers its reset (texts 12106 to 12108), and a
+    // finished BlueprintCopy or PetCopy does nothing.
+    case SceneType::HireCopy:
+    case SceneType::BlueprintCopy:
+    case SceneType::PetCopy:
+    case SceneType::NormalCopy: return chooser().setDialogContent(copyId);
+    case SceneType::PetEliteCopy:
+      if (role.getPetEliteTimes() <= 0) return failTip(kTextNoPetEliteEntries);
+      // TODO(PetEliteMgr): the panel with the choice of pets (LevelChooseDialog::showPetEliteAccess), and its guidance.
+      return;
+    default: return;
+  }
+}

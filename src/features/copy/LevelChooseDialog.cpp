@@ -1,0 +1,334 @@
+#include "features/copy/LevelChooseDialog.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "app/game/Game.h"
+#include "common/Saturating.h"
+#include "config/Field.h"
+#include "config/role/ItemCfg.h"
+#include "config/shop/BuyCfg.h"
+#include "config/shop/VipCfg.h"
+#include "config/system/GameFunctionCfg.h"
+#include "config/world/SceneCfg.h"
+#include "core/role/MainRole.h"
+#include "engine/actions/Actions.h"
+#include "engine/widgets/ScrollView.h"
+#include "features/copy/CityAwardUI.h"
+#include "protocol/messages/Copy.h"
+#include "protocol/messages/Purchase.h"
+#include "tcp/RequestLock.h"
+#include "tcp/Tcp.h"
+#include "uilogic/Tips.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/widgets/PageSnap.h"
+
+using namespace engine;
+
+namespace {
+
+// clang-format off
+enum Tag {
+  kCity = 1200,
+    kCityName = 1201,
+  kEntries = 1300,
+    kEntriesCaption = 1302, kEntriesLeft = 1303, kBuyMenu = 1304, kBuyEntries = 1305,
+  kCopies = 1500,
+  kDots = 1600,
+    kFirstDot = 1601, kPageMarker = 1606,
+  kPopup = 1700,
+    kCopyName = 1701, kCopyPicture = 1702, kButtonRow = 1750, kButtons = 1710, kSweep = 1711, kAwardArea = 5111,
+    kMoreBelow = 5201, kMoreAbove = 5202,
+  kPurchase = 1800,
+    kPurchaseCount = 1801, kPurchaseCost = 1802, kPurchaseMoney = 1803, kPurchaseTitle = 1850,
+  kEnergy = 1900,
+    kEnergyCost = 1901, kOwnEnergy = 1902,
+  kAwardScroll = 5222,
+  kTitle = 19000,
+    kTitleText = 19001,
+};
+// clang-format on
+
+enum Text {
+  kTextOldEliteTitle = 12151,
+  kTextNoPurchases = 12153,
+  kTextPetEliteTitle = 66084,
+  kTextBuyElite = 66086,
+  kTextBuyPetElite = 66087,
+  kTextNewEliteTitle = 66151,
+  kTextPotions = 66352,
+};
+
+constexpr int kAwardRows = 4;
+
+MainRole& role() { return *Game::mMainRole; }
+
+std::vector<const ItemCfgDef*> dropsByQuality(const SceneCfgDef& copy) {
+  std::vector<const ItemCfgDef*> items;
+  for (const int id : Field(copy.fallItem).split().atois()) {
+    if (const ItemCfgDef* item = ItemCfg::getCfg(id)) items.push_back(item);
+  }
+  std::stable_sort(items.begin(), items.end(), [](auto* a, auto* b) { return a->ReadInt("qua") < b->ReadInt("qua"); });
+  return items;
+}
+
+template <typename Request>
+void buyEntries(int count) {
+  Request request;
+  request.count = count;
+  Tcp::send(request);
+}
+
+}  // namespace
+
+ZORQ_SCREEN(LevelChooseDialog, .layout = "LevelChoose.layout", .depth = 122, .mode = ScreenMode::Full);
+
+void UIMgr::showLevelChooseDialog(SceneType kind) {
+  show<LevelChooseDialog>([=](LevelChooseDialog& chooser) { chooser.mCopyKind = kind; });
+}
+
+LevelChooseDialog::LevelChooseDialog() {
+  on("onMenuItemCloseClicked", &LevelChooseDialog::onMenuItemCloseClicked);
+  on("onMenuItemDialogCloseClicked", &LevelChooseDialog::HideGotoCopyDialog);
+  on("onMenuItemGotoCityClicked", &LevelChooseDialog::onMenuItemGotoCityClicked);
+  on("onMenuItemBuyNUmClicked", &LevelChooseDialog::onMenuItemBuyNUmClicked);
+  on("onMenuItemLeftClicked", [this] { showCostMoney(std::max(mPurchaseCount - 1, 1)); });
+  on("onMenuItemRightClicked", [this] { showCostMoney(mPurchaseCount + (mPurchaseCount < purchasesLeft())); });
+  on("onMenuItemBuyTimesClicked", &LevelChooseDialog::onMenuItemBuyTimesClicked);
+  on("onMenuItemCancelClicked", &LevelChooseDialog::onMenuItemCancelClicked);
+  // TODO(UIMgr::showSweepUI): show the sweep button, with onMenuItemWipeoutClicked.
+  // TODO(TeamWithFriends): the popup's invite row with onMenuItemInviteFriends, and showComeAgainPlayTeamCopy.
+  takeAllTouches(2);
+}
+
+ScrollView& LevelChooseDialog::copies() const { return child<ScrollView>(kCopies); }
+
+void LevelChooseDialog::onEnter() {
+  UILayer::onEnter();
+  copies().setPosition(screenCenter().x - 440, 0.884f * Game::getHeight() - 530);
+  uiMgr().moveTownHud(kParkingPlace);
+  HideGotoCopyDialog();
+  InitControl();
+}
+
+void LevelChooseDialog::InitControl() {
+  node(kCity).setVisible(mCopyKind == SceneType::NormalCopy);
+  if (mCopyKind != SceneType::EliteCopy && mCopyKind != SceneType::PetEliteCopy) return;
+
+  const FunctionType style = GameFunctionCfg::functionData.activitychoose;
+  if (mCopyKind == SceneType::PetEliteCopy) {
+    label(kTitle, kTitleText).setString(localText(kTextPetEliteTitle));
+  } else if (style == FunctionType::OldSuperActivity || style == FunctionType::NewSuperActivity) {
+    label(kTitle, kTitleText).setString(localText(style == FunctionType::OldSuperActivity ? kTextOldEliteTitle : kTextNewEliteTitle));
+  }
+  for (const Tag tag : {kEntriesCaption, kEntriesLeft, kBuyMenu}) node(kEntries, tag).setVisible(true);
+  showCostMoney(mPurchaseCount);
+}
+
+void LevelChooseDialog::onMenuItemCloseClicked() {
+  close(true);
+  uiMgr().moveTownHud({});
+  // TODO(MainUI::showNewEquipTips): show the tip again while new equipment is pending.
+}
+
+// The figures
+
+void LevelChooseDialog::setCityName(int sceneId) {
+  const SceneCfgDef* city = SceneCfg::getCfg(sceneId);
+  label(kCity, kCityName).setString(city ? city->name : " ");
+}
+
+void LevelChooseDialog::setRemainingNum(int entries) { label(kEntries, kEntriesLeft).setString(std::to_string(entries)); }
+
+void LevelChooseDialog::setEnergyValueShow(int copyId) {
+  if (const SceneCfgDef* copy = SceneCfg::getCfg(copyId)) label(kEnergy, kEnergyCost).setString(std::to_string(copy->energyConsumption));
+  setMyEnergyFValueShow();
+}
+
+void LevelChooseDialog::setMyEnergyFValueShow() {
+  label(kEnergy, kOwnEnergy).setString(fmt::format("{}/{}", role().getFat(), role().getMaxFat()));
+}
+
+void LevelChooseDialog::setPotionNum() {
+  if (mCopyKind != SceneType::HireCopy) return;
+  for (const Tag tag : {kEntriesCaption, kEntriesLeft}) node(kEntries, tag).setVisible(true);
+  label(kEntries, kEntriesCaption).setString(localText(kTextPotions));
+  setRemainingNum(role().getDoublePotionNum());
+}
+
+// The grid
+
+void LevelChooseDialog::AddLevelDate(const std::vector<int>& copyIds) {
+  std::vector<int> open;
+  std::vector<int> locked;
+  for (const int copyId : copyIds) {
+    const SceneCfgDef* copy = SceneCfg::getCfg(copyId);
+    if (!copy) continue;
+    if (copy->getMinLevel() > role().getLvl()) {
+      locked.push_back(copyId);
+    } else if (copy->getSceneType() == SceneType::NormalCopy && copy->preCopy > role().getLastFinishCopy()) {
+      break;
+    } else {
+      open.push_back(copyId);
+    }
+  }
+  // TODO(RoleQuestMgr::questFindCopy): CreateLevelTips at the open copy that the current quest leads to.
+  if (auto* grid = dynamic_cast<LevelChooseContainer*>(copies().getContainer())) {
+    grid->createControl(open, locked, static_cast<int>(copyIds.size()));
+  }
+}
+
+void LevelChooseDialog::CreateLevelTips(int index) {
+  const int cell = index % LevelChooseContainer::kCellsPerPage;
+  const Point place(screenCenter().x - 272 + 222 * static_cast<float>(cell % 4), 0.884f * Game::getHeight() - 70 - 230 * static_cast<float>(cell / 4));
+  DeleteSprite();
+  mQuestMarker = &addSprite(*this, "LevelChoose_Tasking.png", place);
+  mQuestMarker->runAction(act::forever(act::sequence({act::moveTo(0.3f, place + Point(0, 20)), act::moveTo(0.3f, place)})));
+  showPage(index / LevelChooseContainer::kCellsPerPage);
+}
+
+void LevelChooseDialog::DeleteSprite() { removeChild(mQuestMarker); }
+
+void LevelChooseDialog::showPage(int page) {
+  const Point offset(-copies().getContainerSize().width / LevelChooseContainer::kPages * static_cast<float>(page), 0);
+  copies().setContentOffset(offset);
+  copies().setRestOffset(offset);
+  setSpirtePostion(page);
+}
+
+void LevelChooseDialog::setSpirtePostion(int page) {
+  if (const Node* dot = find(kDots, kFirstDot + page)) node(kDots, kPageMarker).setPosition(dot->getPosition());
+}
+
+void LevelChooseDialog::snapToPage() {
+  int page = 0;
+  PageSnap::adjustScrollView(&copies(), LevelChooseContainer::kPages, &page);
+  setSpirtePostion(page);
+}
+
+void LevelChooseDialog::settle() {
+  DeleteSprite();
+  HideGotoCopyDialog();
+  snapToPage();
+}
+
+// The popup
+
+bool LevelChooseDialog::canSweep(int copyId) const {
+  // TODO(SweepMgr::IsCopyFinish): it decides for a BlueprintCopy and a PetCopy.
+  if (mCopyKind == SceneType::NormalCopy) return role().getLastFinishCopy() >= copyId;
+  return mCopyKind != SceneType::EliteCopy || role().IsEliteCopyFinish(copyId);
+}
+
+void LevelChooseDialog::setDialogContent(int copyId) {
+  const SceneCfgDef* copy = SceneCfg::getCfg(copyId);
+  if (!copy) return;
+  menuItem(kPopup, kButtonRow, kButtons, kSweep).setEnabled(canSweep(copyId));
+  node(kPopup).setPosition(screenCenter());
+  label(kPopup, kCopyName).setString(copy->name);
+  sprite(kPopup, kCopyPicture).setImage(copy->copyIcon);
+  createAwardScroll(*copy);
+  // TODO(RoleQuestMgr::IsDoingSweepQuest): point at the sweep button (text 66644) for the current quest's copy.
+}
+
+void LevelChooseDialog::createAwardScroll(const SceneCfgDef& copy) {
+  destroyAwardScroll();
+  auto& list = child<ScrollView>(kAwardScroll);
+  const Size area = list.getViewSize();
+  const float rowHeight = area.height / kAwardRows;
+  list.setPosition(screenCenter() + node(kPopup, kAwardArea).getPosition());
+
+  const std::vector<const ItemCfgDef*> items = dropsByQuality(copy);
+  Point place(area.width / 2, rowHeight / 2);
+  for (const ItemCfgDef* item : items) {
+    addLabel(list, item->ReadStr("name"), 22, place, UIMgr::getColorfromInI(item->ReadInt("qua")));
+    addSprite(list, "Attri_CutoffLine.png", place - Point(0, 15)).setScaleX(0.5f);
+    place.y += rowHeight;
+  }
+  list.setContainerSize({area.width, rowHeight * static_cast<float>(items.size())});
+  list.scrollToStart();
+  list.setRestOffset(list.getContentOffset());
+  if (std::ssize(items) > kAwardRows) schedule(&LevelChooseDialog::updateFliping, 0.1f);
+}
+
+void LevelChooseDialog::destroyAwardScroll() {
+  auto& list = child<ScrollView>(kAwardScroll);
+  list.getContainer()->removeAllChildren();
+  park(list);
+  unschedule(&LevelChooseDialog::updateFliping);
+  for (const Tag arrow : {kMoreAbove, kMoreBelow}) node(kPopup, arrow).setVisible(false);
+}
+
+void LevelChooseDialog::updateFliping() {
+  showScrollArrows(child<ScrollView>(kAwardScroll), node(kPopup, kMoreAbove), node(kPopup, kMoreBelow));
+}
+
+void LevelChooseDialog::HideGotoCopyDialog() {
+  park(node(kPopup));
+  park(node(kPurchase));
+  destroyAwardScroll();
+}
+
+void LevelChooseDialog::onMenuItemGotoCityClicked() {
+  if (!Game::roleBagIsEmpty()) return;
+  // TODO(MakeprintMgr::readyIntoMakePrintCopy, PetCopyMgr::readyIntoPetCopy): enter their copies, and hide the popups.
+  if (mCopyKind == SceneType::EliteCopy) return askToEnterEliteCopy(mChosenCopy, false);
+  if (mCopyKind != SceneType::NormalCopy || !Utils::lockTcpMsg(RequestLock::EnterGeneralCopy)) return;
+  req_enter_general_copy request;
+  request.sceneId = mChosenCopy;
+  Tcp::send(request);
+  Game::current()->setLastTownId(role().getSceneID());
+}
+
+void LevelChooseDialog::askToEnterEliteCopy(int copyId, bool again) {
+  if (!Utils::lockTcpMsg(RequestLock::EnterEliteCopy)) return;
+  req_enter_elitecopy request;
+  request.sceneId = copyId;
+  request.again = again;
+  Tcp::send(request);
+}
+
+// Buying entries
+
+int LevelChooseDialog::purchasesMade() const {
+  return mCopyKind == SceneType::EliteCopy ? role().getEliteBuyTimes() : role().getPetEliteBuyTimes();
+}
+
+int LevelChooseDialog::purchasesLeft() const {
+  const VipPrivilegeCfgDef* vip = VipPrivilegeCfg::getCfg(role().getVipLvl());
+  return vip ? (mCopyKind == SceneType::EliteCopy ? vip->elitebuytimes : vip->operatepetbuytimes) - purchasesMade() : 0;
+}
+
+void LevelChooseDialog::showCostMoney(int count) {
+  mPurchaseCount = count;
+  const bool isElite = mCopyKind == SceneType::EliteCopy;
+  int money = kCostNone;
+  int total = 0;
+  for (int i = 0; i < count; ++i) {
+    total = saturatedSum(total, BuyCfg::getCost(isElite ? BuyType::EliteCopy : BuyType::PetEliteCopy, purchasesMade() + i, money));
+  }
+  label(kPurchase, kPurchaseTitle).setString(localText(isElite ? kTextBuyElite : kTextBuyPetElite));
+  label(kPurchase, kPurchaseCount).setString(fmt::format("x{}", count));
+  Label& cost = label(kPurchase, kPurchaseCost);
+  cost.setString(std::to_string(total));
+  Sprite& icon = sprite(kPurchase, kPurchaseMoney);
+  icon.setPosition(cost.getPosition() + Point(cost.getContentSize().width + 15, 0));
+  if (money == kCostRmb || money == kCostGold) icon.setImage(money == kCostRmb ? "Diamond.png" : "Gold.png");
+}
+
+void LevelChooseDialog::onMenuItemBuyNUmClicked() {
+  if (purchasesLeft() <= 0) return failTip(kTextNoPurchases);
+  node(kPurchase).setPosition(screenCenter());
+  showCostMoney(mPurchaseCount);
+}
+
+void LevelChooseDialog::onMenuItemBuyTimesClicked() {
+  mCopyKind == SceneType::EliteCopy ? buyEntries<req_buy_elitetimes>(mPurchaseCount) : buyEntries<req_buy_petelitetimes>(mPurchaseCount);
+  onMenuItemCancelClicked();
+}
+
+void LevelChooseDialog::onMenuItemCancelClicked() {
+  HideGotoCopyDialog();
+  showCostMoney(1);
+}

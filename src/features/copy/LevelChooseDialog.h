@@ -1,0 +1,93 @@
+#pragma once
+
+#include <vector>
+
+#include "config/world/SceneType.h"
+#include "uilogic/UILayer.h"
+
+class LevelChooseDialog;
+struct SceneCfgDef;
+
+namespace engine {
+class ScrollView;
+}
+
+/// The grid of copies inside the chooser's scroll view: eight to a page.
+class LevelChooseContainer : public UILayer {
+ public:
+  static constexpr int kPages = 5;
+  static constexpr int kCellsPerPage = 8;
+
+  /// The cells beyond the open and the locked copies show a lock.
+  void createControl(const std::vector<int>& open, const std::vector<int>& locked, int cellCount);
+  engine::Point getContainerFristWorldPos() const { return node(mFirstCopy).getWorldPosition(); }
+  /// What a tap on that open copy does.
+  void chooseCopy(int copyId);
+
+ private:
+  LevelChooseDialog& chooser() const;
+  void addOpenCell(const SceneCfgDef& copy, engine::Point centre);
+  void addLockedCell(const SceneCfgDef* copy, engine::Point centre);
+  void onGoLevelItemTouchDownClicked(Node* cell);
+  void onGoLevelItemDragInsideClicked();
+  void onGoLevelItemTouchUpInsideClicked(Node* cell);
+  void onGoLevelItemTouchUpOutsideClicked();
+
+  int mFirstCopy = 0;
+  bool mIsDragged = false;
+};
+
+/// The entrance to the copies of one kind. Its opener calls setCityName, AddLevelDate and setEnergyValueShow.
+class LevelChooseDialog : public UILayer {
+ public:
+  /// Does nothing while an earlier request is unanswered.
+  static void askToEnterEliteCopy(int copyId, bool again);
+
+  LevelChooseDialog();
+  void onEnter() override;
+  void onTouchEnded(const engine::Touch&) override { settle(); }
+  void onTouchCancelled(const engine::Touch&) override { settle(); }
+
+  void setCityName(int sceneId);
+  void AddLevelDate(const std::vector<int>& copies);
+  void setRemainingNum(int entries);
+  void setEnergyValueShow(int copyId);
+  void setMyEnergyFValueShow();
+  void setPotionNum();
+
+  // For the grid
+
+  /// Opens the popup of a copy.
+  void setDialogContent(int copyId);
+  void HideGotoCopyDialog();
+  void DeleteSprite();
+  void snapToPage();
+  /// Takes away the quest's marker and the popups, and brings the grid to rest.
+  void settle();
+
+  SceneType mCopyKind = SceneType::NormalCopy;
+  int mChosenCopy = -1;
+
+ private:
+  engine::ScrollView& copies() const;
+  void InitControl();
+  void showPage(int page);
+  void setSpirtePostion(int page);
+  void CreateLevelTips(int index);
+  bool canSweep(int copyId) const;
+  void createAwardScroll(const SceneCfgDef& copy);
+  void destroyAwardScroll();
+  void updateFliping();
+
+  int purchasesMade() const;
+  int purchasesLeft() const;
+  void showCostMoney(int count);
+  void onMenuItemBuyNUmClicked();
+  void onMenuItemBuyTimesClicked();
+  void onMenuItemCancelClicked();
+  void onMenuItemGotoCityClicked();
+  void onMenuItemCloseClicked();
+
+  engine::Weak<Node> mQuestMarker;
+  int mPurchaseCount = 1;
+};

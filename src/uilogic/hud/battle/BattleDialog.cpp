@@ -1,0 +1,105 @@
+#include "uilogic/hud/battle/BattleDialog.h"
+
+#include "app/game/Game.h"
+#include "common/Clock.h"
+#include "config/role/RoleTpltCfg.h"
+#include "config/world/MonsterCfg.h"
+#include "config/world/NpcCfg.h"
+#include "core/role/MainRole.h"
+#include "features/quest/NpcDialogMgr.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
+
+using namespace engine;
+
+namespace {
+
+enum Tag { kBox = 1100, kPortrait = 1101, kText = 1102, kName = 1103 };
+constexpr int kCountDown = 3;
+
+}  // namespace
+
+ZORQ_SCREEN(BattleDialog, .layout = "BattleDialog.layout", .depth = 133, .whenOpen = WhenOpen::Add);
+
+void UIMgr::showBattleDialog(int speakerId, int dialogId, DialogState state) {
+  show<BattleDialog>([=](BattleDialog& dialog) { dialog.setConversation(speakerId, dialogId, state); });
+}
+
+BattleDialog::BattleDialog() {
+  on("onMenuItemDialogClicked", &BattleDialog::showDialog);
+  blockTouchesBehind();
+}
+
+void BattleDialog::setConversation(int speakerId, int dialogId, DialogState end) {
+  mSpeakerId = speakerId;
+  mDialogId = dialogId;
+  mEnd = end;
+}
+
+void BattleDialog::onEnter() {
+  UILayer::onEnter();
+  setContent();
+}
+
+void BattleDialog::setContent() {
+  if (const NpcCfgDef* npc = NpcCfg::getCfg(mSpeakerId)) {
+    mSpeakerName = npc->name;
+    mSpeakerImage = npc->npcHalf;
+  } else if (const MonsterCfgDef* monster = MonsterCfg::getCfg(mSpeakerId)) {
+    mSpeakerName = monster->name;
+    mSpeakerImage = monster->monsterHead;
+  }
+  showDialog();
+}
+
+void BattleDialog::showDialog() {
+  if (!mReplies.empty()) {
+    const MainRole& role = *Game::mMainRole;
+    showLine(true, role.getName(), role.mRoleTplt ? role.mRoleTplt->halfimage : "", mReplies.begin()->second);
+    mDialogId = mReplies.begin()->first;
+    mReplies.clear();
+    return;
+  }
+
+  // A line that the table lacks ends the conversation, and so does one without a reply at the next tap.
+  const NpcDialog* line = mDialogId != 0 ? NpcDialogMgr::FindDialog(mDialogId) : nullptr;
+  if (!line) return finish();
+  std::string text;
+  NpcDialogMgr::GetDialogData(*line, text, mReplies);
+  showLine(false, mSpeakerName, mSpeakerImage, text);
+  mDialogId = 0;
+}
+
+void BattleDialog::showLine(bool player, const std::string& name, const std::string& portrait, const std::string& text) {
+  setPersonPostion(player);
+  label(kBox, kName).setString(name);
+  label(kBox, kText).setString(text);
+  node(kBox, kPortrait).removeAllChildren();
+  if (!portrait.empty()) addSprite(node(kBox, kPortrait), portrait);
+}
+
+void BattleDialog::setPersonPostion(bool player) {
+  node(kBox, kPortrait).setPosition(player ? -347 : 394, 144);
+  node(kBox, kName).setPosition(player ? -211 : -311.6f, 127);
+  node(kBox, kText).setPosition(player ? -212 : -311.6f, 62);
+}
+
+void BattleDialog::finish() {
+  switch (mEnd) {
+    case DialogState::StartFight:
+      uiMgr().showReady(kCountDown);
+      Game::mUsedTime = Clock::now();
+      break;
+    case DialogState::PassLevel: Game::passLevel(); break;
+    case DialogState::OperationGuide: uiMgr().showoperateUI(); break;
+    case DialogState::Nothing: break;
+    case DialogState::MysticalBoss:
+      // TODO(MysticalCopyMgr::dialogEnd): call it.
+      break;
+    case DialogState::AngerTutorial:
+      if (FightingUI* hud = FightingUI::current()) hud->showReleaseAnger();
+      break;
+    case DialogState::ResumePlay: Game::chgState(GameState::Playing); break;
+  }
+  close();
+}

@@ -1,0 +1,309 @@
+#include "uilogic/hud/battle/FightingUI.h"
+
+#include <fmt/core.h>
+
+#include "app/ClientUtils.h"
+#include "app/GameMgr.h"
+#include "app/game/Game.h"
+#include "common/Format.h"
+#include "common/MultiLanguageAdapter.h"
+#include "config/role/RoleTpltCfg.h"
+#include "config/system/ConnectionCfg.h"
+#include "config/system/SeparateValues.h"
+#include "config/world/MonsterCfg.h"
+#include "config/world/SceneCfg.h"
+#include "core/object/PetMonster.h"
+#include "core/role/MainRole.h"
+#include "engine/actions/Actions.h"
+#include "engine/sprites/FrameCache.h"
+#include "engine/sprites/ProgressBar.h"
+#include "uilogic/ColorText.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/dialogs/CommonDialogPerform.h"
+#include "uilogic/hud/Joystick.h"
+#include "uilogic/hud/battle/FightingUITags.h"
+#include "uilogic/hud/battle/HitsShow.h"
+
+using namespace engine;
+using namespace fighting_ui;
+
+namespace {
+
+enum Text {
+  kTextConfirm = 10002,
+  kTextCancel = 10003,
+  kTextLeaveTitle = 11702,
+  kTextLeave = 11716,
+  kTextLeaveTreasureTitle = 66321,
+  kTextLeaveTreasure = 66322,
+  kTextWatching = 66388,
+};
+
+constexpr int kPortraitDepth = 2;
+constexpr Point kSmallBar{0.5f, 0.7f};
+constexpr Point kMirrored{-1, 1};
+constexpr Point kMonsterScale{1.4f, 1.4f};
+constexpr const char* kHideTarget = "hide the target";
+constexpr const char* kHoldRoleBar = "hold the opponent's bar";
+
+bool isOneOf(SceneType type, std::initializer_list<SceneType> types) {
+  return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+bool hasPartner(SceneType type) {
+  using enum SceneType;
+  return isOneOf(type, {HireCopy, FriendDungeon, PetDungeon, DefendStatue});
+}
+
+bool hasAnger(SceneType type) {
+  using enum SceneType;
+  return !isOneOf(type, {None, PetArena, PetEliteCopy, SyncArena, GuildTreasureFight, SyncTeamCopy, ZodiacCopy,
+                         CatcherGiftCopy, DailyPvp});
+}
+
+std::string hpText(std::int64_t hp, std::int64_t max) { return fmt::format("{}/{}", hp, max); }
+
+ProgressBar* addSmallBar(Node& panel, int placeTag) {
+  ProgressBar* bar = UIMgr::createCProgressTimer("PlayHPProgress", under(panel).node(placeTag).getPosition(), &panel);
+  if (bar) bar->setScale(kSmallBar.x, kSmallBar.y);
+  showShare(bar, 1, 1);
+  return bar;
+}
+
+}  // namespace
+
+void showShare(ProgressBar* bar, std::int64_t value, std::int64_t max) {
+  if (bar && max != 0) bar->setPercentage(static_cast<float>(100.0 * static_cast<double>(value) / static_cast<double>(max)));
+}
+
+ZORQ_SCREEN(FightingUI, .layout = "FightingUI.layout", .depth = 131, .mode = ScreenMode::Hud);
+
+FightingUI* FightingUI::current() { return uiMgr().find<FightingUI>(); }
+
+FightingUI::FightingUI() {
+  on("onMenuItemGotoCityClicked", &FightingUI::onMenuItemGotoCityClicked);
+  on("onMenuIteMoutboarmotorClicked", &FightingUI::onMenuIteMoutboarmotorClicked);
+  on("onMenuItemOpenAngerClicked", &FightingUI::castAnger);
+  // TODO(AutoTestUI::getIsOpenAutoTestTool): the one-key pass button (1130/1132) with onMenuItemOneKeyPassClicked.
+  // TODO(chatTableView, UIMgr::showChartingDialog): in the scenes of SeparateValues::mOpenChatInCopy, the chat view and
+  // its button (11000/1200/1201), with addChartContent, setChatingImageIsShow and onMenuItemChartClicked.
+}
+
+void FightingUI::onEnter() {
+  UILayer::onEnter();
+  if (!Game::mMainRole || mHitsShow) return;
+  mSceneType = Game::getMainRoleSceneType();
+  setKeysEnabled(true);
+  uiMgr().hideAllLayer();
+  uiMgr().removeAllLayer();
+  Init();
+}
+
+void FightingUI::Init() {
+  FrameCache::get().addSheet("BattleNum.plist");
+  // TODO(PetEliteMgr::getCurPetList): in a PetEliteCopy, add a PetEliteSkillMgr for pet i at (width / 2 + 300 i - 300,
+  // 55), with the pet as its listener.
+  if (!isOneOf(mSceneType, {SceneType::PetArena, SceneType::PetEliteCopy})) InitJoyStick(true);
+
+  mHitsShow = make<HitsShow>();
+  mHitsShow->setLeftMiddlePos(Game::getWidth() - 400, Game::getHeight() - 150);
+  addChild(mHitsShow);
+
+  mPlayerBar = UIMgr::createCProgressTimer("PlayHPProgress", node(kPlayer, kPlayerBar).getPosition(), &node(kPlayer));
+  mTargetBar = UIMgr::createCProgressTimer("BlameHPProgress", node(kTarget, kTargetBar).getPosition(), &node(kTarget));
+  mSceneType == SceneType::PetEliteCopy ? setRoleInforIsShow(false) : createRoleInfor();
+  setSceneName("");
+
+  const bool mayLeave = !GameMgr::mIsNewbie && mSceneType != SceneType::Newbie;
+  menuItem(kLeave, kLeaveMenu, kLeaveButton).setEnabled(mayLeave);
+  node(kLeave, kLeaveMenu, kLeaveButton).setVisible(mayLeave);
+  node(kPlayer, kLeaveFrame).setVisible(mayLeave);
+
+  createPetProgress();
+  createFriendsProgress();
+  if (hasAnger(mSceneType)) {
+    createAngerFuntion();
+    setAngerValue(Game::mMainRole->getCurAnger());
+  }
+  // TODO(PvPMgr, CrossServiceWarMgr, TortureCopyMgr, KingsWarsMgr, PetArenaMgr, DragonTrialMgr, WorldBossMgr,
+  // WakeBossMgr, LimitTimerMgr, TreasureFightMgr, ZodiacCopyMgr, DailyPvpMgr, CatcherGiftCopyMgr): each mode's opponent,
+  // timer (createRemainingTimer) and panels.
+  if (isOneOf(mSceneType, {SceneType::SyncPvp, SceneType::SyncArena})) node(kTarget).setVisible(true);
+  isVipToOutboarmotor();
+  if (mSceneType == SceneType::CatcherGiftCopy) node(kPlayer).setVisible(false);
+  if (isOneOf(mSceneType, {SceneType::CatcherGiftCopy, SceneType::VientianeTower})) node(kPet).setVisible(false);
+}
+
+// The player and its companions
+
+void FightingUI::createRoleInfor() {
+  const MainRole& role = *Game::mMainRole;
+  // TODO(SynArenaMgr): in a SyncArena fought with a lent role, take the level from SyncPVPMatchingModelCfg::getCfgDef.
+  label(kPlayer, kPlayerLevel).setString(std::to_string(role.getLvl()));
+  label(kPlayer, kPlayerName).setString(role.getName());
+  if (role.mRoleTplt) {
+    addSprite(node(kPlayer), role.mRoleTplt->headimage, node(kPlayer, kPlayerPortrait).getPosition()).setDepth(kPortraitDepth);
+  }
+  setPlayHP();
+}
+
+void FightingUI::setRoleInforIsShow(bool show) {
+  for (const Tag tag : {kPlayerBack, kPlayerBar, kPlayerHp, kPlayerPortrait, kPlayerFrame, kPlayerLevel, kPlayerName}) {
+    node(kPlayer, tag).setVisible(show);
+  }
+}
+
+void FightingUI::setPlayHP() {
+  const MainRole& role = *Game::mMainRole;
+  label(kPlayer, kPlayerHp).setString(hpText(role.getHp(), role.getMaxHp()));
+  showShare(mPlayerBar, role.getHp(), role.getMaxHp());
+  node(kPlayer, kPlayerDeath).setVisible(role.getHp() == 0);
+}
+
+void FightingUI::createPetProgress() {
+  // TODO(PetAdventureMgr, SynArenaMgr, TortureCopyMgr): a PetAdventure shows its own fighting pet; a SyncArena with a
+  // lent role and a TortureCopy whose row forbids pets show none.
+  const PetMonster* pet = Game::mMainRole->getPet();
+  if (!pet || isOneOf(mSceneType, {SceneType::PetArena, SceneType::PetEliteCopy})) return;
+
+  node(kPet).setVisible(true);
+  mPetBar = addSmallBar(node(kPet), kPetBar);
+  if (const MonsterCfgDef* row = MonsterCfg::getCfg(pet->getMonterTpltID())) {
+    sprite(kPet, kPetGrade).setImage(UIMgr::getPetMonsterDegreeStr(row->degree));
+    sprite(kPet, kPetIcon).setImage(row->monsterHead);
+  }
+  label(kPet, kPetLevel).setString(std::to_string(pet->getLvl()));
+  label(kPet, kPetName).setString(pet->getName());
+  label(kPet, kPetHp).setString(hpText(pet->getHp(), pet->getMaxHp()));
+}
+
+void FightingUI::setPetHP(std::int64_t hp, std::int64_t max) {
+  if (!mPetBar) return;
+  showShare(mPetBar, hp, max);
+  if (max != 0) label(kPet, kPetHp).setString(hpText(hp, max));
+  node(kPet, kPetDeath).setVisible(hp == 0);
+}
+
+void FightingUI::createFriendsProgress() {
+  if (!hasPartner(mSceneType)) return;
+  node(kPartner).setVisible(true);
+  mPartnerBar = addSmallBar(node(kPartner), kPartnerBar);
+  // TODO(DefendStatueMgr, TeamCopyMgr, TeamDungeonMgr, PetDungeonMgr): the statue's or the partner's portrait (1603),
+  // level (1606) and name (1607); a FriendDungeon without a partner hides the panel.
+}
+
+void FightingUI::setFriendHP(std::int64_t hp, std::int64_t max) {
+  if (!mPartnerBar) return;
+  showShare(mPartnerBar, hp, max);
+  if (hp == 0) node(kPartner, kPartnerDeath).setVisible(true);
+}
+
+// The target
+
+void FightingUI::setBlameHP(std::int64_t hp, std::int64_t max, bool keep) {
+  node(kTarget).setVisible(true);
+  label(kTarget, kTargetHp).setString(hpText(hp, max));
+  showShare(mTargetBar, hp, max);
+  if (keep) return;
+
+  const bool isDuel = isOneOf(mSceneType, {SceneType::Arena, SceneType::SyncArena, SceneType::CrossServerWar});
+  unschedule(kHideTarget);
+  scheduleOnce(kHideTarget, isDuel ? 3 : 5, [this] { node(kTarget).setVisible(false); });
+}
+
+bool FightingUI::holdsRoleBar() const { return isScheduled(kHoldRoleBar); }
+
+void FightingUI::setBlameHP4PVP(std::int64_t hp, std::int64_t max, bool keep, ObjType type) {
+  if (type == ObjType::Role && !holdsRoleBar()) scheduleOnce(kHoldRoleBar, 1, [] {});
+  const bool shown = type == ObjType::Role || type == ObjType::Monster || (type == ObjType::Pet && !holdsRoleBar());
+  if (shown) setBlameHP(hp, max, keep);
+}
+
+void FightingUI::showTarget(int level, const std::string& name, const std::string& portrait, Point scale) {
+  label(kTarget, kTargetLevel).setString(std::to_string(level));
+  label(kTarget, kTargetName).setString(name);
+  node(kTarget).removeChild(mTargetPortrait);
+  if (portrait.empty()) return;
+  mTargetPortrait = &addSprite(node(kTarget), portrait, node(kTarget, kTargetPortrait).getPosition());
+  mTargetPortrait->setScale(scale.x, scale.y);
+  mTargetPortrait->setDepth(kPortraitDepth);
+}
+
+void FightingUI::showMonsterAsTarget(const MonsterCfgDef* row, int level, const std::string& name) {
+  showTarget(level, name, row ? row->monsterHead : "", kMonsterScale);
+}
+
+void FightingUI::setBlameFixedAttribute(int id, SceneType type) {
+  using enum SceneType;
+  // TODO(PvPMgr, PetArenaMgr, CrossServiceWarMgr, TortureCopyMgr, WakeBossMgr): show the opponent that the mode holds.
+  if (isOneOf(type, {Arena, PetArena, CrossServerWar, TortureCopy, WakeBoss})) return;
+  if (const MonsterCfgDef* row = MonsterCfg::getCfg(id)) showMonsterAsTarget(row, row->getLvl(), row->name);
+}
+
+void FightingUI::setBlameFixedAttribute(const LivingObject* target) {
+  if (target->mRoleTplt) return showTarget(target->getLvl(), target->getName(), target->mRoleTplt->headimage, kMirrored);
+  const auto* pet = dynamic_cast<const PetMonster*>(target);
+  showMonsterAsTarget(MonsterCfg::getCfg(pet ? pet->getMonterTpltID() : target->getTpltID()), target->getLvl(), target->getName());
+}
+
+void FightingUI::setBlameFixedAttribute4PVP(const LivingObject* target) {
+  if (target->mRoleTplt || target->isMonster() || (target->isPet() && !holdsRoleBar())) setBlameFixedAttribute(target);
+}
+
+// The scene
+
+void FightingUI::setSceneName(const std::string& name) {
+  const SceneCfgDef* scene = SceneCfg::getCfg(Game::mMainRole->getSceneID());
+  label(kScene, kSceneName).setString(name.empty() && scene ? scene->name : name);
+}
+
+void FightingUI::showPing(float milliseconds) {
+  node(kPing).setVisible(true);
+  node(kNetworkState).setVisible(true);
+  showNetworkState(SeparateValues::isGovernmentVersion() ? "延迟 : %.2f" : "ping : %.2f", milliseconds);
+}
+
+void FightingUI::refreshPing(float milliseconds) { showNetworkState("ping : %.2f", milliseconds); }
+
+void FightingUI::showNetworkState(const char* format, float milliseconds) {
+  label(kPing).setString(Utils::makeStr(format, milliseconds));
+  const NetWorkStateDef* state = NetWorkStateCfg::getNetWorkStateDesc(milliseconds);
+  if (!state) return;
+  for (const Tag tag : {kPing, kNetworkState}) node(tag).setColor(getColor3B(state->infoRgb));
+  if (!state->info.empty()) label(kNetworkState).setString(state->info);
+}
+
+void FightingUI::showWatchOthersFightTips() {
+  if (mJoystick) mJoystick->setVisible(false);
+  node(kState).setVisible(true);
+  outline(label(kState, kStateText)).setString(localText(kTextWatching));
+  mIsWatchingOthers = true;
+}
+
+void FightingUI::starPopupVictoryBoxSchedule() { scheduleOnce(&FightingUI::showMainRoleVictoryBox, 1); }
+
+void FightingUI::showMainRoleVictoryBox() {
+  // TODO(SynArenaMgr::showPvpResult): call it in the other synchronised scenes.
+  if (!isSynchronised(mSceneType) || mSceneType == SceneType::DailyPvp) Game::current()->nextArea();
+}
+
+void FightingUI::showHandMove() {
+  if (handIsShow()) return;
+  const Point place(Game::getWidth() / 7, Game::getHeight() / 7);
+  mHand = &addNode(*this, place);
+  addSprite(*mHand, "Newbie_circle.png", {0, 40});
+  addSprite(*mHand, "Newbie_finger.png");
+  mHand->runAction(act::forever(act::sequence({act::moveTo(0.5f, place + Point(50, 0)), act::moveTo(0.5f, place - Point(50, 0))})));
+}
+
+void FightingUI::stopHandShow() { removeChild(mHand); }
+
+void FightingUI::onMenuItemGotoCityClicked() {
+  if (mSceneType == SceneType::PetArena && Game::getState() == GameState::Won) return;
+  // TODO(UIMgr::showTicketsAcounts, UIMgr::showFunPlaySettlementUI): a TimeLimitCopy and a CatcherGiftCopy open their
+  // settlement in place of this dialog.
+  const bool isTreasure = mSceneType == SceneType::GuildTreasureFight;
+  uiMgr().showCommonDialog(localText(isTreasure ? kTextLeaveTreasureTitle : kTextLeaveTitle),
+                           localText(isTreasure ? kTextLeaveTreasure : kTextLeave), CommonDialogPerform::goToCity,
+                           CommonDialogPerform::cancelGotoCity, localText(kTextConfirm), localText(kTextCancel));
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "common/Poster.h"
+#include "config/Property.h"
+#include "engine/scene/Layer.h"
+
+class CDButton;
+class PetMonster;
+struct SkillCfgDef;
+
+namespace engine {
+class ProgressBar;
+}
+
+/// One pet's panel in the pet elite copy: its portrait, its hit points and the skills that the player may cast for it.
+/// The pet listens to it.
+class PetEliteSkillMgr : public engine::Layer, public Poster {
+ public:
+  static PetEliteSkillMgr* create() { return engine::make<PetEliteSkillMgr>(); }
+  PetEliteSkillMgr();
+
+  ZORQ_PROPERTY(int, PetID)  // set before the panel enters the scene
+
+  void onEnter() override;
+  void onTouchesBegan(const engine::Touches& touches) override;
+  void onTouchesEnded(const engine::Touches& touches) override;
+
+  void freshPetHP();
+  void playSkillCoolingEffect(int skillId);
+  void releaseTouchSkill(int skillId);
+  /// The common cool-down does not count.
+  bool skillIsCoolding(int skillId) const;
+
+  void createSilenceEffect(float seconds);
+  void refreshSilenceTime(float seconds);
+  void endSilenceTime();
+  void createControlEffect(float seconds);
+  void endControlTime();
+
+ private:
+  PetMonster* pet() const;
+  void createPetInfor(const PetMonster& pet);
+  void addPetSkill(const SkillCfgDef& skill, engine::Point place);
+  bool takesTouches() const;
+  /// The skill under the finger, or -1.
+  int skillAt(const engine::Touch& touch) const;
+
+  std::vector<CDButton*> mButtons;
+  std::vector<Node*> mLights;  // behind each button; these are what is touched
+  engine::ProgressBar* mHpBar = nullptr;
+  Node* mDeathMark = nullptr;
+  Node* mDyingMask = nullptr;
+  int mPressedTouch = -1;
+};

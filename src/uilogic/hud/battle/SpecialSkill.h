@@ -1,0 +1,95 @@
+#pragma once
+
+// The buttons that ride on the battle HUD's joystick, which hands them its touches and posts their commands.
+
+#include <array>
+
+#include "engine/input/Touch.h"
+#include "engine/scene/Node.h"
+
+class CDButton;
+
+namespace engine {
+class Sprite;
+}
+
+class AttackButton : public engine::Node {
+ public:
+  static constexpr int kTag = 1001;
+
+  static AttackButton* create(engine::Sprite* sprite) { return engine::make<AttackButton>(sprite); }
+  explicit AttackButton(engine::Sprite* sprite);
+
+  void onTouchesBegan(const engine::Touches& touches);
+  void onTouchesEnded(const engine::Touches& touches);
+  void onTouchesCancelled();
+  bool hasTouch() const { return mHeld; }
+
+  void btnTouchBeginByKeyboard();
+  void btnTouchEndedByKeyboard();
+
+ private:
+  bool isTouchInside(const engine::Touch& touch) const;
+  void attackClickCallBack();
+
+  engine::Sprite* mSprite;
+  int mPressedTouch = -1;
+  bool mHeld = false;
+};
+
+/// The four slots of the equipped skills. An index outside them counts as an empty slot.
+class SpecialSkill : public engine::Node {
+ public:
+  static constexpr int kTag = 1002;
+  static constexpr int kSlots = 4;
+
+  static SpecialSkill* create() { return engine::make<SpecialSkill>(); }
+  /// That of the battle HUD; null when there is none.
+  static SpecialSkill* current();
+
+  void setBG(engine::Sprite* frame, int index);
+  /// Does nothing for a skill without a row.
+  void addSkill(int index, int skillId);
+  void addSkillGuideEffect(int index, int skillId);
+  bool getButtonSate(int index) const { return getCDBtton(index) != nullptr; }
+  CDButton* getCDBtton(int index) const;
+
+  // TODO(RetinueObjInScene): RetinueButton, a CDButton that walks through the retinue's skills, at (36, 240); with
+  // addRetinueSkill, retinueButtonIsTouchInside, RetinueButtonIsCoolding, AutoTouchRetinueSkill,
+  // cancelRetinueButtonSkillCooling and playRetinueSkillEffect here.
+
+  void onTouchesBegan(const engine::Touches& touches);
+  void onTouchesEnded(const engine::Touches& touches);
+  void onTouchesCancelled();
+  bool hasTouch() const { return mHeld; }
+  void touchBeganDothing(int index, int touchId);
+  void touchEndDothing(int index, int touchId);
+
+  /// True for an empty slot too.
+  bool skillIsCoolding(int index) const;
+  /// Casts without any test.
+  void AutoTouchSkill(int index);
+  void playSkillCoolingEffect(int skillId);
+  void cancelSkillCooling(int skillId);
+  void resetAllSkillButton();
+  void stopAllSkillButton();
+  void restoreSkillButton();
+
+  void createSilenceEffect(float seconds);
+  void refreshSilenceTime(float seconds);
+  void endSilenceTime();
+  void createControlEffect(float seconds);
+  void endControlTime();
+
+ private:
+  /// The filled slot under the finger, or -1.
+  int slotAt(const engine::Touch& touch) const;
+  void letGo();
+  void forEachButton(const std::function<void(CDButton&)>& visit);
+
+  std::array<engine::Sprite*, kSlots> mFrames{};
+  std::array<CDButton*, kSlots> mButtons{};
+  std::array<engine::Weak<Node>, kSlots> mGuides;
+  int mActiveTouch = -1;
+  bool mHeld = false;
+};
