@@ -24,6 +24,7 @@
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/FixDialog.h"
+#include "uilogic/hud/battle/FightingUI.h"
 
 using engine::make;
 
@@ -42,7 +43,7 @@ void equipNewbieSkills() {
   for (const int skillId : newbie->skills)
     role.mEquipSkills.emplace_back(skillId, static_cast<int>(role.mEquipSkills.size()));
   Game::post(UiMessage::SkillListed);
-  // TODO(FightingUI::loadEquipSkillsValue): hand the battle HUD role.mEquipSkills.
+  if (FightingUI* hud = FightingUI::current()) hud->loadEquipSkillsValue(role.mEquipSkills);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ class WritingTips;
 struct Newguidance;
 struct Screen;
 enum class DialogState : int;
+enum class SceneType : int;
 
 /// Opens, finds and closes the screens, and carries what they share. Reach it with uiMgr(). Main thread only.
 ///
@@ -110,15 +111,16 @@ class UIMgr {
 
   void showBattleDialog(int speakerId, int dialogId, DialogState state);
   void showChannelSelect();
-  void showFail(const std::string& text, int mode);
-  void showLevelChooseDialog(int copyId);
+  void showCityAwardUI(bool backToTown);
+  void showFail(const std::string& text, int count);
+  void showLevelChooseDialog(SceneType kind);
   void showMailUI();
   void showNewbie(bool begin);
   void showoperateUI();
-  void showPass(int a, int b, int c, int d, bool flag1, bool flag2);
+  void showPass(int sceneId, int passTime, int maxCombo, int hitsTaken, bool isCommonCopy, bool showsBattleValues);
   void showSynPvpResult(bool won);
   void showSystemSettingUI();
-  void showTreasureFightDeadDetailUI(const std::string& text);
+  void showTreasureFightDeadDetailUI(const std::string& killer);
 
   // Prompt tips, on the running scene; Tips.h has the short forms. A point whose x is 0 means the screen's centre.
 

@@ -10,6 +10,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/NewConfirmDialog.h"
 #include "uilogic/hud/Joystick.h"
+#include "uilogic/hud/battle/FightingUI.h"
 
 namespace {
 
@@ -66,11 +67,9 @@ void UIMgr::battleMode() {
   const SceneType type = Game::getMainRoleSceneType();
   if (type != SceneType::PetArena && type != SceneType::PetEliteCopy) {
     steerWith(hud->GetJoyStickPointer());
-    // TODO(FightingUI::loadEquipSkillsValue, FightingUI::loadRetinueSkills): give it the main character's equipped
-    // skills unless the type is CatcherGiftCopy, and then its retinue unless it is that or SyncArena.
+    if (FightingUI* fight = FightingUI::current()) fight->loadEquipSkillsValue(Game::mMainRole->mEquipSkills);
+    // TODO(FightingUI::loadRetinueSkills): give it the main character's retinue, but in a CatcherGiftCopy or SyncArena.
   }
-  // TODO(HitsShow): make the game's combo counter with size 40, add it to the HUD, setLeftMiddlePos(width - 400, height
-  // - 150).
 }
 
 void UIMgr::moveTownHud(Point position) {

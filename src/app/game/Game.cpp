@@ -32,6 +32,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/DialogState.h"
 #include "uilogic/hud/Joystick.h"
+#include "uilogic/hud/battle/FightingUI.h"
 
 namespace {
 
@@ -279,7 +280,7 @@ void Game::onTouchEnded(const engine::Touch& touch) {
   mClickNPCid = 0;
   mIsFindingPath = false;
   if (mJoystick && mJoystick->isHeld()) {
-    // TODO(FightingUI): for a newbie, stop the HUD's guiding hand.
+    if (FightingUI* hud = FightingUI::current(); hud && GameMgr::mIsNewbie) hud->stopHandShow();
     return;
   }
   if (!mainRoleIsInTown()) return;

@@ -27,6 +27,8 @@
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/SpecialSkill.h"
 
 namespace {
 
@@ -120,9 +122,16 @@ void whitenPetName(const MainRole& role) {
   if (PetMonster* pet = role.getPet()) showFighterName(*pet);
 }
 
+void refreshHud(const MainRole& role, bool withPet) {
+  FightingUI* hud = FightingUI::current();
+  if (!hud) return;
+  hud->setSceneName("");
+  hud->setPlayHP();
+  if (const PetMonster* pet = role.getPet(); pet && withPet) hud->setPetHP(pet->getHp(), pet->getMaxHp());
+}
+
 void setUpSynchronisedBattle(const MainRole& role, SceneType type, [[maybe_unused]] bool hadLoadingScreen) {
-  // TODO(FightingUI): refresh the HP bar, and but for a SyncArena or GuildTreasureFight the pet's; in a DailyPvp empty
-  // the scene name.
+  refreshHud(role, type != SceneType::SyncArena && type != SceneType::GuildTreasureFight);
   // TODO(TreasureFightMgr): in a GuildTreasureFight, show its copy name as the HUD's scene name.
   // TODO(SyncFightingMgr::starShowPing): call it; then, if hadLoadingScreen and but for a GuildTreasureFight,
   // showRoleHPInFightingUI.
@@ -134,7 +143,7 @@ void setUpBattle(Game& game, MainRole& role, SceneType type) {
     case SceneType::Dungeon:
     case SceneType::FriendDungeon:
     case SceneType::PetDungeon:
-      // TODO(FightingUI): empty the scene name, refresh the HP bar and fill the pet's.
+      refreshHud(role, true);
       // TODO(TeamDungeonMgr, PetDungeonMgr): show the partner's HP bar from the record of the dungeon's manager.
       break;
     case SceneType::Arena:
@@ -173,7 +182,8 @@ void resumeAutoBattle(MainRole& role, SceneType type) {
   if (!Game::getAutoBatIsOPen()) return;
 
   if (type != SceneType::PetEliteCopy) role.RolesAIStart();
-  // TODO(FightingUI): when it is open, show auto battle on its label and call uiMgr().showFightState(true).
+  if (FightingUI* hud = FightingUI::current()) hud->setAutobattleLabelStata(true);
+  uiMgr().showFightState(true);
 }
 
 void setPace(MainRole& role, SceneType type) {
@@ -264,7 +274,7 @@ void Game::leaveScene(Scene* scene) {
   if (PetMonster* pet = mMainRole->getPet()) pet->clearHitEffects();
   SkillAction::clearAllSkillAction();
   clearNoOverlapActions();
-  // TODO(SpecialSkill): with mJoystick, reset every skill button of its special-skill panel.
+  if (SpecialSkill* bar = SpecialSkill::current()) bar->resetAllSkillButton();
   SceneManager::removeScene(scene);
   stopPerSecTimer();
 }

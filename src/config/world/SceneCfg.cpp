@@ -9,8 +9,6 @@
 
 namespace {
 
-// TODO(flopcardMgr): set SceneCfg::sFlopCardItems to the award item ids of flopcardMgr::Find, before the tables load.
-
 /// The items on the scene's flop cards, each followed by ';', in the order of their texts.
 std::string dropsOfFlopCards(const SceneCfgDef& scene) {
   if (!SceneCfg::sFlopCardItems) return {};

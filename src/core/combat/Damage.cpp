@@ -16,6 +16,8 @@
 #include "core/role/MainRole.h"
 #include "protocol/messages/WorldBoss.h"
 #include "tcp/Tcp.h"
+#include "uilogic/hud/battle/FightingUI.h"
+#include "core/role/Role.h"
 
 namespace {
 
@@ -80,11 +82,22 @@ void reportBossHit(const LivingObject& attacker, const LivingObject& target, int
 /// Brings the creature's bar on the battle HUD up to date.
 void refreshHpBar(LivingObject& creature, int lost) {
   if (auto* pet = dynamic_cast<PetMonster*>(&creature); pet && pet->isOwnedByMainRole()) pet->refreshPetHP(lost);
-  // TODO(FightingUI::setPlayHP, FightingUI::setFriendHP, FightingUI::setBlameHP4PVP): with a battle HUD, by the main
-  // role's scene type. The main role: setPlayHP(). Another role in HireCopy, FriendDungeon or PetDungeon:
-  // setFriendHP(hp, maxHp). Another role or its pet, if isDuel(): setBlameHP4PVP(hp, maxHp, true, 1) and
-  // setBlameFixedAttribute4PVP(&creature). A monster in TortureCopy: setBlameFixedAttribute(getTpltID(), type), then
-  // setBlameHP(maxHp, maxHp, true).
+  FightingUI* hud = FightingUI::current();
+  if (!hud) return;
+
+  const SceneType type = Game::getMainRoleSceneType();
+  const bool isOtherRole = !creature.isMainRole() && dynamic_cast<Role*>(&creature);
+  if (creature.isMainRole()) {
+    hud->setPlayHP();
+  } else if (isDuel(type) && (isOtherRole || (creature.isPet() && !creature.isOwnedByMainRole()))) {
+    hud->setBlameHP4PVP(creature.getHp(), creature.getMaxHp(), true, ObjType::Role);
+    hud->setBlameFixedAttribute4PVP(&creature);
+  } else if (isOtherRole && type != SceneType::DefendStatue) {
+    hud->setFriendHP(creature.getHp(), creature.getMaxHp());
+  } else if (creature.isMonster() && type == SceneType::TortureCopy) {
+    hud->setBlameFixedAttribute(creature.getTpltID(), type);
+    hud->setBlameHP(creature.getMaxHp(), creature.getMaxHp(), true);
+  }
 }
 
 void changeHp(LivingObject& creature, int64_t change) {

@@ -28,7 +28,7 @@ void SkillColdingCell::starColdingSchedule() {
 
 void SkillColdingCell::retinueStartColdingSchedule() {
   const RetinueSkillDef* skill = RetinueCfg::getRetinueSkillCfg(mSkillid - mSkillid % SKILLID_MOD_FACTOR);
-  if (skill) wait(kOwnTimer, std::trunc(static_cast<float>(skill->coolingTime)));
+  if (skill) wait(kOwnTimer, std::trunc(skill->getCoolingTime()));
 }
 
 void SkillColdingCell::starComCdingSchedule(float seconds) { wait(kCommonTimer, seconds); }

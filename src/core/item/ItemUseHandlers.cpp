@@ -17,6 +17,7 @@
 #include "uilogic/Kit.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
+#include "features/copy/LevelChooseDialog.h"
 
 namespace {
 
@@ -212,7 +213,7 @@ void hander_ack_sellitem(const ack_sellitem& answer) {
 
 void hander_ack_doublePotionNum(const ack_doublePotionNum& answer) {
   Game::mMainRole->setDoublePotionNum(answer.count);
-  // TODO(LevelChooseDialog::setPotionNum): show answer.count on the open dialog.
+  if (auto* chooser = uiMgr().find<LevelChooseDialog>()) chooser->setPotionNum();
 }
 
 void hander_ack_pre_redirect_name(const ack_pre_redirect_name& answer) {

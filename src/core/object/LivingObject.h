@@ -285,6 +285,8 @@ class LivingObject : public GameObject, public BattleProp, public Listener {
   virtual int beAtk(LivingObject* attacker, float hitBackTime, float hitBackDistance, bool critical);
   /// 1 when the effect is applied, otherwise 0.
   int beSkill(LivingObject* attacker, int skillId, const SkillEffectVal* effect);
+  /// Whether its state allows a skill, and it is neither silenced nor under control.
+  bool mayCast() const;
   /// False when it did not start. The skill's effects change the state, not this call.
   virtual bool skill(int skillId);
   /// The player has pressed the skill's button.

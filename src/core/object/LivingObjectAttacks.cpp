@@ -11,6 +11,7 @@
 #include "core/object/LivingObject.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
+#include "uilogic/hud/battle/SpecialSkill.h"
 
 using engine::Point;
 using engine::Rect;
@@ -221,8 +222,7 @@ bool LivingObject::skill(int skillId) {
   const auto effects = SkillCfg::GetEffectFuncByTargetType(skillId, kForSelf | kForSelfGroup);
   if (effects.empty()) return false;
 
-  // TODO(SpecialSkill::playSkillCoolingEffect): if !triggered && (isMainRole() || isMainRolesPet()) and there is a
-  // joystick, playSkillCoolingEffect(skillId).
+  if (SpecialSkill* bar = SpecialSkill::current(); bar && !triggered && (isMainRole() || isMainRolesPet())) bar->playSkillCoolingEffect(skillId);
   for (const SkillEffectVal* effect : effects) {
     const auto apply = SkillEffectMgr::GetEffectFunc(effect->Affect);
     if (apply && !skillEffectIsHide(effect)) apply(this, this, skillId, effect);
@@ -240,7 +240,11 @@ bool LivingObject::skillEffectIsHide(const SkillEffectVal* effect) const {
   return !Game::mMainRole || Game::mMainRole->getGroupID() != mGroupID;
 }
 
-void LivingObject::cancelSkillCooling([[maybe_unused]] int skillId) {
-  // TODO(SpecialSkill::cancelSkillCooling, SpecialSkill::cancelRetinueButtonSkillCooling): with a joystick, the first
-  // with skillId unless isRetinue(); the second for a retinue that isOwnedByMainRole().
+bool LivingObject::mayCast() const {
+  return canChangeToState(ObjState::Skill) && !noOverlapActionIsExist(SkillAffect::Silence) && !noOverlapActionIsExist(SkillAffect::Control);
+}
+
+void LivingObject::cancelSkillCooling(int skillId) {
+  if (SpecialSkill* bar = SpecialSkill::current(); bar && !isRetinue()) bar->cancelSkillCooling(skillId);
+  // TODO(SpecialSkill::cancelRetinueButtonSkillCooling): call it for a retinue that isOwnedByMainRole().
 }

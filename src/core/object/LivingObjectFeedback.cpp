@@ -12,6 +12,8 @@
 #include "graph/NumberEffects.h"
 #include "protocol/messages/WorldBoss.h"
 #include "tcp/Tcp.h"
+#include "uilogic/hud/battle/HitsShow.h"
+#include "uilogic/hud/battle/FightingUI.h"
 
 namespace {
 
@@ -36,14 +38,14 @@ void LivingObject::addHitStat() {
   if (!isMainRole()) return;
   ++mHitStatistics;
   mMaxHitStatistics = std::max(mMaxHitStatistics, mHitStatistics);
-  // TODO(HitsShow::setHitsNum): show mHitStatistics on the HUD's counter.
+  if (HitsShow* counter = HitsShow::current()) counter->setHitsNum(mHitStatistics);
   scheduleOnce(&LivingObject::clearCurHitStat, kHitRunTimeout);
 }
 
 void LivingObject::clearCurHitStat(float) {
   if (!isMainRole()) return;
   mHitStatistics = 0;
-  // TODO(HitsShow): hide the HUD's counter.
+  if (HitsShow* counter = HitsShow::current()) counter->setVisible(false);
   unschedule(&LivingObject::clearCurHitStat);
 }
 
@@ -56,7 +58,7 @@ void LivingObject::clearHitStat() {
 
 void LivingObject::refreshPetHpBar() {
   if (!isMainRolesPet()) return;
-  // TODO(FightingUI::setPetHP): with a battle HUD, setPetHP(getHp(), getMaxHp()).
+  if (FightingUI* hud = FightingUI::current()) hud->setPetHP(getHp(), getMaxHp());
 }
 
 // Floating numbers

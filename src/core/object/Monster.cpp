@@ -11,6 +11,7 @@
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Diagnostics.h"
+#include "uilogic/hud/battle/FightingUI.h"
 
 using engine::Point;
 using engine::Rect;
@@ -30,7 +31,6 @@ Rect centredRect(float width, float height, Point centre = {}) {
 Monster::Monster(ObjType type, int resID) : LivingObject(type, resID), mTickOffset(Random::below(kTickOffsets)) {
   stand("stand");
   setFrequency(SeparateValues::sIncrHpFrequency);
-  // TODO(SkillColdingCellMgr::create): give the monster its cool-down cells.
 }
 
 Monster::~Monster() = default;
@@ -105,7 +105,7 @@ void Monster::InitOtherAttributes(const MonsterCfgDef* row) {
 }
 
 void Monster::deleteSkillColdingCellList() {
-  // TODO(SkillColdingCellMgr::deleteAllSkillColdingCell): drop the monster's cool-downs.
+  mSkillCells.deleteAllSkillColdingCell();
 }
 
 // Hit points
@@ -134,8 +134,12 @@ void Monster::afterRefreshMonsterHPCallBack([[maybe_unused]] int gained) {
 
 void Monster::damage(int amount, LivingObject* attacker, bool raiseEvents) {
   LivingObject::damage(amount, attacker, raiseEvents);
-  // TODO(FightingUI::setBlameHP): by Game::getMainRoleSceneType(): in PetArena setEnemyPetsHP(amount); elsewhere
-  // setBlameHP(getHp(), getMaxHp(), type == TortureCopy) and setBlameFixedAttribute(getTpltID(), type).
+  const SceneType type = Game::getMainRoleSceneType();
+  // TODO(FightingUI::setEnemyPetsHP): in a PetArena, call it with the amount.
+  if (FightingUI* hud = FightingUI::current(); hud && type != SceneType::PetArena) {
+    hud->setBlameHP(getHp(), getMaxHp(), type == SceneType::TortureCopy);
+    hud->setBlameFixedAttribute(getTpltID(), type);
+  }
 }
 
 // Dying

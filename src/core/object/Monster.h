@@ -5,8 +5,8 @@
 
 #include "config/world/MonsterCfg.h"
 #include "core/object/LivingObject.h"
+#include "core/combat/SkillColdingCell.h"
 
-class SkillColdingCellMgr;
 
 /// A creature that is built from a row of the monster table and thinks for itself, once every action period. Pets and
 /// retinues derive from it.
@@ -81,6 +81,7 @@ class Monster : public LivingObject {
 
   engine::Weak<LivingObject> mAiTarget;
   std::vector<MonsterSkills> mSkills;
+  SkillColdingCellMgr mSkillCells{*this};
   /// The chance, at each decision, to try a skill.
   int mCastSkillRol = 0;
   /// Relative to the position.

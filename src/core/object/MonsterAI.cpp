@@ -12,6 +12,7 @@
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "graph/MapLayer.h"
+#include "uilogic/hud/battle/SpecialSkill.h"
 
 using engine::Point;
 using engine::Rect;
@@ -126,8 +127,7 @@ void Monster::FixAtkOrient(const LivingObject* target) {
 }
 
 bool Monster::MonsterCastSkill(LivingObject* target) {
-  if (!canChangeToState(ObjState::Skill) || getIsInvincibleState()) return false;
-  if (noOverlapActionIsExist(SkillAffect::Silence) || noOverlapActionIsExist(SkillAffect::Control)) return false;
+  if (!mayCast() || getIsInvincibleState()) return false;
   if (rollPercent() >= mCastSkillRol) return false;
 
   int total = 1;  // the extra weight casts nothing
@@ -141,13 +141,20 @@ bool Monster::MonsterCastSkill(LivingObject* target) {
     if (pick >= windowStart && pick < windowEnd) {
       const SkillCfgDef* row = SkillCfg::getCfg(entry.getSkillid());
       if (!row || !CalSkillCastRect(this, row, getAtkOrient(target)).intersects(target->calcBeAtkRect())) continue;
-      // TODO(SpecialSkill::skillIsCoolding, SpecialSkill::AutoTouchSkill): if this is Game::getCameraControlObj(), use
-      // the HUD button of the entry's index instead: cooling moves the window on; else FixAtkOrient, press, true.
-      // TODO(SkillColdingCellMgr::skillIsCoolding): `continue` while the skill is cooling.
-      FixAtkOrient(target);
-      if (skill(entry.getSkillid())) {
-        // TODO(SkillColdingCellMgr::addSkillColdingCells): add the skill's cell, then objAutoPlaySkills(id).
-        return true;
+      if (SpecialSkill* bar = SpecialSkill::current(); bar && this == Game::current()->getCameraControlObj()) {
+        if (const int slot = static_cast<int>(&entry - mSkills.data()); !bar->skillIsCoolding(slot)) {
+          FixAtkOrient(target);
+          bar->AutoTouchSkill(slot);
+          return true;
+        }
+      } else {
+        if (mSkillCells.skillIsCoolding(entry.getSkillid())) continue;
+        FixAtkOrient(target);
+        if (skill(entry.getSkillid())) {
+          mSkillCells.addSkillColdingCells(entry.getSkillid());
+          mSkillCells.objAutoPlaySkills(entry.getSkillid());
+          return true;
+        }
       }
     }
     windowStart = windowEnd;

@@ -6,6 +6,7 @@
 
 #include "core/object/Monster.h"
 
+class PetEliteSkillMgr;
 class PetEquip;
 struct PetCfgDef;
 struct SkillIncrBattle;
@@ -146,6 +147,8 @@ class PetMonster : public Monster, public BaseProp {
   void takeOwnership(const obj_petinfo& info);
   SkillIncrBattle guildBonus() const;
 
+  /// Its panel on the HUD of the pet elite copy, or null.
+  PetEliteSkillMgr* elitePanel() const;
   void freshen(ObjOrientation orient);
   void finishDying();
 };

@@ -2,6 +2,8 @@
 #include "core/object/PetMonster.h"
 #include "core/object/SceneManager.h"
 #include "core/role/Role.h"
+#include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/PetEliteSkillMgr.h"
 
 namespace {
 
@@ -44,28 +46,49 @@ void PetMonster::unActive() {
 void PetMonster::refreshPetHP(int) {
   if (!isOwnedByMainRole()) return;
   const SceneType scene = Game::getMainRoleSceneType();
-  // TODO(FightingUI, PetSkillMgr): in PetArena show the hit points of all the player's pets; in PetEliteCopy have the
-  // HUD's skill manager of getServerInstID(), if any, refresh this pet's.
+  // TODO(FightingUI::setAllMyPetsHP): in a PetArena, show the hit points of all the player's pets.
+  if (PetEliteSkillMgr* panel = elitePanel()) panel->freshPetHP();
   if (scene != SceneType::PetArena && scene != SceneType::PetEliteCopy) refreshPetHpBar();
 }
 
 void PetMonster::refreshEnemyPetHP() {
-  // TODO(FightingUI::setBlameHP4PVP, FightingUI::setBlameFixedAttribute4PVP): unless isOwnedByMainRole(), show its hit
-  // points as the opponent's pet (ObjType::Pet) with its fixed attributes: in SyncArena always, in Arena and
-  // CrossServerWar when the owner is the opponent whom that mode's manager holds.
+  // TODO(PvPMgr, CrossServiceWarMgr): the same in an Arena or CrossServerWar, for the pet of that mode's opponent.
+  FightingUI* hud = FightingUI::current();
+  if (!hud || isOwnedByMainRole() || Game::getMainRoleSceneType() != SceneType::SyncArena) return;
+  hud->setBlameHP4PVP(getHp(), getMaxHp(), true, ObjType::Pet);
+  hud->setBlameFixedAttribute4PVP(this);
 }
 
-// TODO(PetSkillMgr): each of these five forwards to the HUD's skill manager of getServerInstID(), if there is one.
-void PetMonster::notifyCreateSilenceEffect(float) {}
-void PetMonster::notifyRefreshSilenceTime(float) {}
-void PetMonster::notifyEndSilenceTime() {}
-void PetMonster::notifyCreateControlEffect(float) {}
-void PetMonster::notifyEndControlTime() {}
+PetEliteSkillMgr* PetMonster::elitePanel() const {
+  const FightingUI* hud = FightingUI::current();
+  return hud ? hud->getPetEliteSkillMgr(getServerInstID()) : nullptr;
+}
+
+void PetMonster::notifyCreateSilenceEffect(float seconds) {
+  if (PetEliteSkillMgr* panel = elitePanel()) panel->createSilenceEffect(seconds);
+}
+
+void PetMonster::notifyRefreshSilenceTime(float seconds) {
+  if (PetEliteSkillMgr* panel = elitePanel()) panel->refreshSilenceTime(seconds);
+}
+
+void PetMonster::notifyEndSilenceTime() {
+  if (PetEliteSkillMgr* panel = elitePanel()) panel->endSilenceTime();
+}
+
+void PetMonster::notifyCreateControlEffect(float seconds) {
+  if (PetEliteSkillMgr* panel = elitePanel()) panel->createControlEffect(seconds);
+}
+
+void PetMonster::notifyEndControlTime() {
+  if (PetEliteSkillMgr* panel = elitePanel()) panel->endControlTime();
+}
+
 
 bool PetMonster::MonsterCastSkill(LivingObject* target) {
   const Scene* scene = getScene();
   if (!scene || scene->getSceneType() != SceneType::PetEliteCopy) return Monster::MonsterCastSkill(target);
-  // TODO(PetSkillMgr): with a skill manager on the HUD, pick as Monster::MonsterCastSkill does, but pass over a skill
+  // TODO(PetEliteMgr): with an elitePanel(), pick as Monster::MonsterCastSkill does, but pass over a skill
   // that is cooling there, and a control skill outside auto battle; then FixAtkOrient, start its cooling and release it
   // through the HUD.
   return false;

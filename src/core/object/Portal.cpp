@@ -3,6 +3,9 @@
 #include "app/game/Game.h"
 #include "config/world/ResCfg.h"
 #include "core/role/MainRole.h"
+#include "features/copy/LevelChooseDialog.h"
+#include "uilogic/UIMgr.h"
+#include "config/RowStore.h"
 
 Portal::Portal(ObjType type, int resID) : LivingObject(type, resID) {
   stand("stand");
@@ -40,10 +43,14 @@ void Portal::enterPortal() {
 }
 
 void Portal::openLevelChooser() {
-  // TODO(LevelChooseDialog): return when the chooser is open already.
+  if (uiMgr().find<LevelChooseDialog>()) return;
   Game::current()->setClickPortalID(getClientInstID());
   Game::current()->setIsFindingPath(false);
   Game::mMainRole->stand("stand");
-  // TODO(UIMgr::showLevelChooseDialog): open it with 2, then setCityName(mCitySceneID), AddLevelDate(mTargetScenes) and
-  // setEnergyValueShow(mTargetScenes.front()).
+  uiMgr().showLevelChooseDialog(SceneType::NormalCopy);
+  auto* chooser = uiMgr().find<LevelChooseDialog>();
+  if (!chooser) return;
+  chooser->setCityName(mCitySceneID);
+  chooser->AddLevelDate(mTargetScenes);
+  chooser->setEnergyValueShow(itemAt(mTargetScenes, 0));
 }

@@ -5,21 +5,24 @@
 #include "config/world/SeparateResIDs.h"
 #include "core/object/ObjMgr.h"
 #include "core/object/SceneManager.h"
+#include "uilogic/hud/battle/FightingUI.h"
 
 void WorldBoss::damage(int amount, LivingObject* attacker, bool raiseEvents) {
   LivingObject::damage(amount, attacker, raiseEvents);
-  // TODO(FightingUI::setBlameHP): setBlameHP(getHp(), getMaxHp(), true).
+  if (FightingUI* hud = FightingUI::current()) hud->setBlameHP(getHp(), getMaxHp(), true);
 }
 
 void WorldBoss::death(LivingObject* /*killer*/) {
   setHp(1);
-  // TODO(FightingUI::setBlameHP): setBlameHP(getHp(), getMaxHp(), true).
+  if (FightingUI* hud = FightingUI::current()) hud->setBlameHP(getHp(), getMaxHp(), true);
 }
 
 void LimitTimerMonster::damage(int amount, LivingObject* attacker, bool raiseEvents) {
   LivingObject::damage(amount, attacker, raiseEvents);
-  // TODO(FightingUI::setBlameHP): setBlameHP(getHp(), getMaxHp(), false), then setBlameFixedAttribute(getTpltID(),
-  // Game::getMainRoleSceneType()).
+  if (FightingUI* hud = FightingUI::current()) {
+    hud->setBlameHP(getHp(), getMaxHp(), false);
+    hud->setBlameFixedAttribute(getTpltID(), Game::getMainRoleSceneType());
+  }
 }
 
 void LimitTimerMonster::death(LivingObject* killer) {

@@ -89,6 +89,8 @@ class MainRole : public Role {
   void showDeathDialog(float = 0);
   void shotDownShowDeathDialog();
   void reBornInFighting(float = 0);
+  /// Starts again what its death has halted: auto battle, and its followers.
+  void rallyAfterRevival();
 
   // Skills (MainRoleSkills.cpp). An id is family * 1000 + level; level 0 is known but not learned.
 

@@ -13,6 +13,7 @@
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/CommonDialogPerform.h"
+#include "uilogic/hud/battle/FightingUI.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr float kDeathDialogDelay = 1;
 constexpr int kPlainDefeat = 10;
 
 void refreshHpBar() {
-  // TODO(FightingUI::setPlayHP): call it on the open battle HUD.
+  if (FightingUI* hud = FightingUI::current()) hud->setPlayHP();
 }
 
 }  // namespace
@@ -38,24 +39,24 @@ void MainRole::damage(int amount, LivingObject* attacker, bool raiseEvents) {
   refreshHpBar();
 }
 
-void MainRole::notifyCreateSilenceEffect(float /*seconds*/) {
-  // TODO(SpecialSkill::createSilenceEffect, FightingUI::createSilenceEffect): tell the joystick's buttons and the HUD.
+void MainRole::notifyCreateSilenceEffect(float seconds) {
+  if (FightingUI* hud = FightingUI::current()) hud->createSilenceEffect(seconds);
 }
 
-void MainRole::notifyRefreshSilenceTime(float /*seconds*/) {
-  // TODO(SpecialSkill::refreshSilenceTime, FightingUI::refreshSilenceTime): tell the joystick's buttons and the HUD.
+void MainRole::notifyRefreshSilenceTime(float seconds) {
+  if (FightingUI* hud = FightingUI::current()) hud->refreshSilenceTime(seconds);
 }
 
 void MainRole::notifyEndSilenceTime() {
-  // TODO(SpecialSkill::endSilenceTime, FightingUI::endSilenceTime): tell the joystick's buttons and the HUD.
+  if (FightingUI* hud = FightingUI::current()) hud->endSilenceTime();
 }
 
-void MainRole::notifyCreateControlEffect(float /*seconds*/) {
-  // TODO(SpecialSkill::createControlEffect, FightingUI::createControlEffect): tell the joystick's buttons and the HUD.
+void MainRole::notifyCreateControlEffect(float seconds) {
+  if (FightingUI* hud = FightingUI::current()) hud->createControlEffect(seconds);
 }
 
 void MainRole::notifyEndControlTime() {
-  // TODO(SpecialSkill::endControlTime, FightingUI::endControlTime): tell the joystick's buttons and the HUD.
+  if (FightingUI* hud = FightingUI::current()) hud->endControlTime();
 }
 
 // Anger
@@ -70,7 +71,7 @@ void MainRole::addAnger(int amount) {
     Tcp::send(request);
   }
   setCurAnger(static_cast<int>(std::min<int64_t>(int64_t{getCurAnger()} + amount, getMaxAnger())));
-  // TODO(FightingUI::setAngerValue): show the anger on the open battle HUD.
+  if (FightingUI* hud = FightingUI::current()) hud->setAngerValue(getCurAnger());
 }
 
 void MainRole::emitAngerSkill(int skillId) {
@@ -102,7 +103,7 @@ void MainRole::death(LivingObject* killer) {
     retinue->setState(ObjState::Dead);
   }
   if (pet) pet->setVisible(false);
-  // TODO(FightingUI::showWatchOthersFightTips): call it on the open battle HUD.
+  if (FightingUI* hud = FightingUI::current()) hud->showWatchOthersFightTips();
 }
 
 /// The copy goes on while the partner lives, whose death then brings up the dialog.
@@ -164,6 +165,14 @@ void MainRole::reportDefeat(SceneType type) {
   }
 }
 
+void MainRole::rallyAfterRevival() {
+  if (Game::getAutoBatIsOPen()) RolesAIStart();
+  uiMgr().showFightState(Game::getAutoBatIsOPen());
+  for (Monster* follower : {static_cast<Monster*>(getPet()), getRetinue()}) {
+    if (follower && !follower->isDead()) follower->MonsterAIStart();
+  }
+}
+
 void MainRole::reBornInFighting(float) {
   if (!uiMgr().isOpen("FightingUI")) return;
   unschedule(&MainRole::reBornInFighting);
@@ -173,7 +182,7 @@ void MainRole::reBornInFighting(float) {
   if (PetMonster* pet = getPet()) {
     pet->resetPetState();
     SceneManager::objJoinScene(pet);
-    // TODO(FightingUI::setPetHP): show the pet's hit points.
+    pet->refreshPetHP();
   }
   if (getSceneType() == SceneType::WakeBoss) Game::setState(GameState::Playing);
 }

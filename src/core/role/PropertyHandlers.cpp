@@ -25,6 +25,8 @@
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "features/copy/LevelChooseDialog.h"
+#include "uilogic/hud/battle/FightingUI.h"
 
 namespace {
 
@@ -103,7 +105,7 @@ void hander_notify_syn_batpoint(const notify_syn_batpoint& notice) {
 void hander_notify_syn_fat(const notify_syn_fat& notice) {
   role().setFat(notice.fat);
   if (MainUI* hud = MainUI::current()) hud->setEnergyValue();
-  // TODO(LevelChooseDialog::setMyEnergyFValueShow): refresh the open dialog.
+  if (auto* chooser = uiMgr().find<LevelChooseDialog>()) chooser->setMyEnergyFValueShow();
   // TODO(PetAdventureUI::setPetEnergyValueShow, chargeActivityMgr::reqInitRedSprAwardData): refresh, and ask again.
 }
 
@@ -165,12 +167,12 @@ void hander_notify_syn_accumulateRmbConsumedRecord(const notify_syn_accumulateRm
 
 void hander_notify_syn_elitetimes(const notify_syn_elitetimes& notice) {
   role().setEliteTimes(notice.times);
-  // TODO(LevelChooseDialog::setRemainingNum): show notice.times on the open dialog.
+  if (auto* chooser = uiMgr().find<LevelChooseDialog>()) chooser->setRemainingNum(notice.times);
 }
 
 void hander_notify_syn_petelitetimes(const notify_syn_petelitetimes& notice) {
   role().setPetEliteTimes(notice.times);
-  // TODO(LevelChooseDialog::setRemainingNum): show notice.times on the open dialog.
+  if (auto* chooser = uiMgr().find<LevelChooseDialog>()) chooser->setRemainingNum(notice.times);
 }
 
 void hander_notify_syn_pvptimes(const notify_syn_pvptimes& notice) {
@@ -254,7 +256,7 @@ void hander_notify_role_prop_info(const notify_role_prop_info& notice) {
   Game::post(UiMessage::RefreshAll);
   // TODO(MainRole::showPropertyChange): with the town HUD, unless notice.quiet or the old battle force was 0, pass it
   // the base properties, battle properties and battle force from before this notice.
-  // TODO(FightingUI::setPlayHP): in SceneType::Challenge, on the open battle HUD.
+  if (FightingUI* hud = FightingUI::current(); hud && role().getSceneType() == SceneType::Challenge) hud->setPlayHP();
 }
 
 void hander_notify_pet_prop_info(const notify_pet_prop_info& notice) {

@@ -27,10 +27,7 @@ Role* Role::create(int serverInstID, const RoleTpltCfg* tplt, int bodyItemID, in
 
 Role::Role(ObjType type, int resID, int awakeLightResID, bool inTown) : LivingObject(type, resID, awakeLightResID) {
   setSpeed(kBaseSpeed);
-  if (!inTown) {
-    loadAttackLight(type, awakeLightResID);
-    // TODO(SkillColdingCellMgr::create): give the role its cool-down cells.
-  }
+  if (!inTown) loadAttackLight(type, awakeLightResID);
   stand(animateNames[kAnimStand]);
   mCombo.mMaxCombo = SeparateValues::sRoleMaxCombo;
 }

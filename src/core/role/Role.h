@@ -10,10 +10,10 @@
 #include "core/role/ObjSave.h"
 #include "core/role/RoleEquipSkill.h"
 #include "protocol/records/Item.h"
+#include "core/combat/SkillColdingCell.h"
 
 class Monster;
 class PetMonster;
-class SkillColdingCellMgr;
 
 /// The boards of the rankings.
 enum class SortType : int { BattleForce = 1, Level = 2, Pet = 3, Arena = 4, Recharge = 5, Consumption = 6 };
@@ -187,6 +187,7 @@ class Role : public LivingObject, public ObjSave, public BaseProp {
   void fight(const Scene& scene);
   bool castEquipSkill(const RoleEquipSkill& equipped, const LivingObject* target);
 
+  SkillColdingCellMgr mSkillCells{*this};
   std::set<SortType> mStaleRanks;
   std::set<SortType> mStaleCsRanks;
 

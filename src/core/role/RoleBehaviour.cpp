@@ -13,6 +13,9 @@
 #include "core/role/OtherRoleMgr.h"
 #include "core/role/Role.h"
 #include "graph/MapLayer.h"
+#include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/SpecialSkill.h"
+#include "core/combat/SkillEffects.h"
 
 using engine::Point;
 
@@ -108,7 +111,7 @@ bool Role::RoleAutoCastSkill(LivingObject* target) {
   if (getIsInvincibleState() || target->getIsInvincibleState()) return false;
 
   for (const RoleEquipSkill& equipped : mEquipSkills) {
-    // TODO(ZodiacCopyDef::getwearingSkillsByJob): in a zodiac copy the main role skips the families listed there.
+    if (isMainRole() && FightingUI::isWornByZodiacCopy(equipped.getSkillid())) continue;
     if (equipped.getSkillid() != 0 && castEquipSkill(equipped, target)) return true;
   }
   return false;
@@ -117,9 +120,21 @@ bool Role::RoleAutoCastSkill(LivingObject* target) {
 bool Role::castEquipSkill(const RoleEquipSkill& equipped, const LivingObject* target) {
   const SkillCfgDef* row = SkillCfg::getCfg(equipped.getSkillid());
   if (!row || !target) return false;
-  // TODO(CalSkillCastRect, SpecialSkill::AutoTouchSkill, SkillColdingCellMgr::skillIsCoolding): when the skill reaches
-  // the target and is not cooling, face the target and cast it: the main role by its button, any other by skill().
-  return false;
+  if (!CalSkillCastRect(this, row, getAtkOrient(target)).intersects(target->calcBeAtkRect())) return false;
+
+  if (isMainRole()) {
+    SpecialSkill* bar = SpecialSkill::current();
+    if (!bar || bar->skillIsCoolding(equipped.getIndex())) return false;
+    FixAtkOrient(target);
+    bar->AutoTouchSkill(equipped.getIndex());
+    return true;
+  }
+  if (mSkillCells.skillIsCoolding(equipped.getSkillid())) return false;
+  FixAtkOrient(target);
+  if (!skill(equipped.getSkillid())) return false;
+  mSkillCells.addSkillColdingCells(equipped.getSkillid());
+  mSkillCells.objAutoPlaySkills(equipped.getSkillid());
+  return true;
 }
 
 bool Role::RoleCanAtk(const LivingObject* target) const {

@@ -19,6 +19,7 @@
 #include "graph/MapLayer.h"
 #include "protocol/messages/Link.h"
 #include "tcp/Tcp.h"
+#include "uilogic/hud/battle/FightingUI.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ int tierScore(const std::vector<int>& thresholds, Beats beats) {
 
 void celebrateVictory() {
   Game::current()->playKOEffect();
-  // TODO(FightingUI::starPopupVictoryBoxSchedule): start it on the open battle HUD.
+  if (FightingUI* hud = FightingUI::current()) hud->starPopupVictoryBoxSchedule();
 }
 
 }  // namespace
@@ -102,8 +103,30 @@ void Role::clearTriggerSkillColding() {
 
 void Role::damage(int amount, LivingObject* attacker, bool raiseEvents) {
   LivingObject::damage(amount, attacker, raiseEvents);
-  // TODO(FightingUI::setFriendHP, FightingUI::setBlameHP, FightingUI::setBlameHP4PVP): show the hit points on the bar
-  // that the main role's scene type gives to this role; in types 33 and 38 SyncTeamCopyMgr::partnerHpPro(this).
+  FightingUI* hud = FightingUI::current();
+  if (!hud) return;
+
+  using enum SceneType;
+  switch (const SceneType type = Game::getMainRoleSceneType()) {
+    case HireCopy:
+    case FriendDungeon:
+    case PetDungeon: return hud->setFriendHP(getHp(), getMaxHp());
+    case Arena:
+    case CrossServerWar:
+      hud->setBlameHP4PVP(getHp(), getMaxHp(), true, ObjType::Role);
+      return hud->setBlameFixedAttribute4PVP(this);
+    case TortureCopy: return hud->setBlameHP(getHp(), getMaxHp(), true);
+    case SyncPvp:
+    case SyncArena:
+    case GuildTreasureFight:
+    case DailyPvp:
+    case FamousDungeon:
+      if (mIsTeammate) return;
+      hud->setBlameFixedAttribute(this);
+      return hud->setBlameHP(getHp(), getMaxHp(), type == SyncPvp || type == SyncArena);
+    // TODO(SyncTeamCopyMgr::partnerHpPro): SyncTeamCopy, ZodiacCopy.
+    default: return;
+  }
 }
 
 void Role::fall(LivingObject* killer) {

@@ -4,7 +4,7 @@
 
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
-#include "common/Utils.h"
+#include "common/StringTokenizer.h"
 #include "core/role/MainRole.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "protocol/messages/Copy.h"

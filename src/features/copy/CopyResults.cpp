@@ -4,7 +4,7 @@
 #include "app/game/GamePacketHandlers.h"
 #include "common/Rewards.h"
 #include "common/Saturating.h"
-#include "common/Strings.h"
+#include "common/StringTokenizer.h"
 #include "config/world/SceneCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"

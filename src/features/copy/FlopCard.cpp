@@ -5,7 +5,7 @@
 #include "common/Random.h"
 #include "common/Saturating.h"
 #include "common/Singleton.h"
-#include "common/Strings.h"
+#include "common/StringTokenizer.h"
 #include "config/LoadSteps.h"
 #include "config/RowStore.h"
 #include "config/Table.h"

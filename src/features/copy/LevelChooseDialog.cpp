@@ -23,6 +23,7 @@
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/PageSnap.h"
+#include "uilogic/hud/MainUI.h"
 
 using namespace engine;
 
@@ -129,7 +130,7 @@ void LevelChooseDialog::InitControl() {
 void LevelChooseDialog::onMenuItemCloseClicked() {
   close(true);
   uiMgr().moveTownHud({});
-  // TODO(MainUI::showNewEquipTips): show the tip again while new equipment is pending.
+  if (MainUI* hud = MainUI::current()) hud->showNewEquipTips(uiMgr().mHasNewDropEquip && !uiMgr().mNewDropEquipIds.empty());
 }
 
 // The figures

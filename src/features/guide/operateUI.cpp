@@ -2,6 +2,7 @@
 
 #include "app/game/Game.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
 
 ZORQ_SCREEN(operateUI, .layout = "NewbieGuide.layout", .depth = 137);
 
@@ -11,7 +12,7 @@ operateUI::operateUI() {
 }
 
 void operateUI::onMenuItemCloseClicked() {
-  // TODO(FightingUI::showHandMove): have the battle HUD show its moving hand.
+  if (FightingUI* hud = FightingUI::current()) hud->showHandMove();
   Game::chgState(GameState::Playing);
   close();
 }

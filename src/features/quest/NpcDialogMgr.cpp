@@ -5,7 +5,7 @@
 
 namespace {
 
-const LoadSteps kSteps{{NPCSTEP, NpcDialogMgr::LoadFile, "npcdialog.ini"}};
+const LoadSteps kSteps{{73, NpcDialogMgr::LoadFile, "npcdialog.ini"}};
 
 }  // namespace
 

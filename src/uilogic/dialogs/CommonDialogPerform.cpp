@@ -20,6 +20,8 @@
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/SpecialSkill.h"
+#include "features/copy/LevelChooseDialog.h"
 
 namespace {
 
@@ -173,12 +175,15 @@ void CommonDialogPerform::goToCity() {
 
 void CommonDialogPerform::cancelGotoCity() {
   uiMgr().closeCommonDialog();
-  // TODO(SpecialSkill::restoreSkillButton): outside the PetArena, restore the skill bar of the battle HUD's joystick,
-  // if it has one.
+  if (SpecialSkill* bar = SpecialSkill::current()) bar->restoreSkillButton();
 }
 
 void CommonDialogPerform::addFriendCopyTimes() {
-  // TODO(LevelChooseDialog): if it is open, send req_teamcopy_reset with the copy chosen in it.
+  if (const auto* chooser = uiMgr().find<LevelChooseDialog>()) {
+    req_teamcopy_reset request;
+    request.copyId = chooser->mChosenCopy;
+    Tcp::send(request);
+  }
   uiMgr().closeCommonDialog();
 }
 

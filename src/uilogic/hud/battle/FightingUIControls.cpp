@@ -36,7 +36,6 @@ constexpr int kSlotKeys[SpecialSkill::kSlots] = {kKeyButton1, kKeyButton2, kKeyB
 constexpr int kKeyTouchStride = 11111111;  // keeps the keys' touch ids apart from fingers
 constexpr int kControlMaskDepth = 400;
 constexpr float kAutoButtonScale = 0.65f;
-constexpr float kStickRadius = 60;
 
 /// Whether the fight runs from the first frame, with no count-down that would start the joystick.
 bool startsAtOnce(SceneType type) {
@@ -69,16 +68,6 @@ int learnedAngerSkill() {
 int slotOf(int key) {
   const auto* found = std::find(std::begin(kSlotKeys), std::end(kSlotKeys), key);
   return found == std::end(kSlotKeys) ? -1 : static_cast<int>(found - std::begin(kSlotKeys));
-}
-
-ObjOrientation directionOf(int key) {
-  switch (key) {
-    case kKeyUp: return ObjOrientation::Up;
-    case kKeyDown: return ObjOrientation::Down;
-    case kKeyLeft: return ObjOrientation::Left;
-    case kKeyRight: return ObjOrientation::Right;
-    default: return ObjOrientation::None;
-  }
 }
 
 void offer(MenuItem& item, bool offered) {
@@ -308,10 +297,9 @@ bool FightingUI::KeyboardIsEnable() const {
 void FightingUI::keyMenuDownClicked(int key) {
   Log::debug("--keyMenuDownClicked-->msg={}", key);
   if (!KeyboardIsEnable()) return;
-  if (directionOf(key) != ObjOrientation::None) {
-    stopHandShow();
-    mJoystick->sendJosDirByKeyboard(directionOf(key));
-  } else if (key == kKeyAction && mAttackButton) {
+  mJoystick->pressKey(key);
+  if (mJoystick->isHeld()) stopHandShow();
+  if (key == kKeyAction && mAttackButton) {
     mAttackButton->btnTouchBeginByKeyboard();
   } else if (key == kKeySpecial && menuItem(kAnger, kAngerMenu, kAngerButton).isEnabled()) {
     castAnger();
@@ -323,7 +311,7 @@ void FightingUI::keyMenuDownClicked(int key) {
 void FightingUI::keyMenuUpClicked(int key) {
   Log::debug("--keyMenuUpClicked-->msg={}", key);
   // A direction is let go in any state: else the character would run on by itself in the next area.
-  if (directionOf(key) != ObjOrientation::None && mJoystick) return mJoystick->sendJosDirByKeyboard(ObjOrientation::None);
+  if (mJoystick) mJoystick->releaseKey(key);
   if (!KeyboardIsEnable()) return;
   if (key == kKeyAction && mAttackButton) {
     mAttackButton->btnTouchEndedByKeyboard();
@@ -333,7 +321,7 @@ void FightingUI::keyMenuUpClicked(int key) {
 }
 
 void FightingUI::handleTouchBegin(float x, float y) {
-  if (KeyboardIsEnable()) mJoystick->handlePosSet({kStickRadius * x, -kStickRadius * y}, true);
+  if (KeyboardIsEnable()) mJoystick->tilt(x, y);
 }
 
 void FightingUI::handleTouchEnd(float x, float y) {

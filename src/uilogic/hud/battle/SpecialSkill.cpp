@@ -36,12 +36,12 @@ void AttackButton::onTouchesEnded(const Touches& touches) {
   for (const Touch& touch : touches) {
     if (touch.id != mPressedTouch) continue;
     if (isTouchInside(touch)) attackClickCallBack();
-    onTouchesCancelled();
+    letGo();
   }
   mHeld = false;
 }
 
-void AttackButton::onTouchesCancelled() {
+void AttackButton::letGo() {
   mPressedTouch = -1;
   mHeld = false;
   mSprite->setScale(1);
@@ -51,7 +51,7 @@ void AttackButton::btnTouchBeginByKeyboard() { mSprite->setScale(kPressedScale);
 
 void AttackButton::btnTouchEndedByKeyboard() {
   attackClickCallBack();
-  onTouchesCancelled();
+  letGo();
 }
 
 void AttackButton::attackClickCallBack() {
@@ -107,8 +107,6 @@ void SpecialSkill::onTouchesEnded(const Touches& touches) {
   }
   mHeld = false;
 }
-
-void SpecialSkill::onTouchesCancelled() { letGo(); }
 
 void SpecialSkill::letGo() {
   mActiveTouch = -1;

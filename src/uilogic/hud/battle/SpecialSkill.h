@@ -6,6 +6,7 @@
 
 #include "engine/input/Touch.h"
 #include "engine/scene/Node.h"
+#include "uilogic/hud/Joystick.h"
 
 class CDButton;
 
@@ -13,17 +14,17 @@ namespace engine {
 class Sprite;
 }
 
-class AttackButton : public engine::Node {
+class AttackButton : public engine::Node, public JoystickButtons {
  public:
   static constexpr int kTag = 1001;
 
   static AttackButton* create(engine::Sprite* sprite) { return engine::make<AttackButton>(sprite); }
   explicit AttackButton(engine::Sprite* sprite);
 
-  void onTouchesBegan(const engine::Touches& touches);
-  void onTouchesEnded(const engine::Touches& touches);
-  void onTouchesCancelled();
-  bool hasTouch() const { return mHeld; }
+  void onTouchesBegan(const engine::Touches& touches) override;
+  void onTouchesEnded(const engine::Touches& touches) override;
+  void onTouchesCancelled(const engine::Touches&) override { letGo(); }
+  bool hasTouch() const override { return mHeld; }
 
   void btnTouchBeginByKeyboard();
   void btnTouchEndedByKeyboard();
@@ -31,6 +32,7 @@ class AttackButton : public engine::Node {
  private:
   bool isTouchInside(const engine::Touch& touch) const;
   void attackClickCallBack();
+  void letGo();
 
   engine::Sprite* mSprite;
   int mPressedTouch = -1;
@@ -38,7 +40,7 @@ class AttackButton : public engine::Node {
 };
 
 /// The four slots of the equipped skills. An index outside them counts as an empty slot.
-class SpecialSkill : public engine::Node {
+class SpecialSkill : public engine::Node, public JoystickButtons {
  public:
   static constexpr int kTag = 1002;
   static constexpr int kSlots = 4;
@@ -58,10 +60,10 @@ class SpecialSkill : public engine::Node {
   // addRetinueSkill, retinueButtonIsTouchInside, RetinueButtonIsCoolding, AutoTouchRetinueSkill,
   // cancelRetinueButtonSkillCooling and playRetinueSkillEffect here.
 
-  void onTouchesBegan(const engine::Touches& touches);
-  void onTouchesEnded(const engine::Touches& touches);
-  void onTouchesCancelled();
-  bool hasTouch() const { return mHeld; }
+  void onTouchesBegan(const engine::Touches& touches) override;
+  void onTouchesEnded(const engine::Touches& touches) override;
+  void onTouchesCancelled(const engine::Touches&) override { letGo(); }
+  bool hasTouch() const override { return mHeld; }
   void touchBeganDothing(int index, int touchId);
   void touchEndDothing(int index, int touchId);
 

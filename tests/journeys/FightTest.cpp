@@ -1,0 +1,167 @@
+#include "app/GameMgr.h"
+#include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "core/item/BackBag.h"
+#include "core/object/Scene.h"
+#include "core/role/MainRole.h"
+#include "features/copy/BattleFaileUI.h"
+#include "features/copy/BattleSuccessUI.h"
+#include "features/copy/LevelChooseDialog.h"
+#include "protocol/messages/Copy.h"
+#include "protocol/messages/Skill.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/SpecialSkill.h"
+
+using engine::Key;
+using test::Journey;
+using testing::ElementsAre;
+using testing::Field;
+
+namespace {
+
+constexpr int kWoods = 503001;
+
+MainRole& hero() { return *Game::mMainRole; }
+
+void press(test::Stage& stage, Key key, int frames = 1) {
+  stage.keyDown(key);
+  stage.step(frames);
+  stage.keyUp(key);
+}
+
+/// One move of a player at the keys: read on, walk up to the nearest enemy, or strike.
+void playOneMove(Journey& journey) {
+  test::Stage& stage = journey.stage();
+  if (uiMgr().isOpen("BattleDialog")) return journey.tapHandler("onMenuItemDialogClicked");
+  const Scene* scene = hero().getScene();
+  const LivingObject* enemy = scene ? hero().getNearestObj(scene->getAreaCanAttackObjs(&hero(), hero().getGroupInfor(), false)) : nullptr;
+  if (Game::getState() != GameState::Playing || !enemy) return stage.step(4);
+
+  const engine::Point gap = enemy->getPosition() - hero().getPosition();
+  if (std::abs(gap.y) > 30) return press(stage, gap.y > 0 ? engine::kKeyUp : engine::kKeyDown);
+  if (std::abs(gap.x) > 150 || hero().isFaceLeft() != (gap.x < 0)) return press(stage, gap.x > 0 ? engine::kKeyRight : engine::kKeyLeft);
+  for (const Key key : {engine::kKeyButton1, engine::kKeyButton4, engine::kKeyAction}) press(stage, key);
+}
+
+void fightUntil(Journey& journey, const std::function<bool()>& done) {
+  for (int move = 0; move < 4000 && !done(); ++move) playOneMove(journey);
+  ASSERT_TRUE(done()) << "the fight stands still, in state " << static_cast<int>(Game::getState());
+}
+
+/// From the login through the town's portal, until the count-down is over.
+void enterWoods(Journey& journey, int level) {
+  journey.addCharacter({.level = level});
+  journey.enterTown();
+  hero().walkTo({1832, 215}, 0, "run");
+  journey.waitForText("Whispering Woods");
+  journey.stage().savePng("copies/chooser.png");
+  journey.tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
+  journey.stage().savePng("copies/popup.png");
+  journey.tapText("Enter");
+  journey.waitUntil([] { return FightingUI::current() && Game::getState() == GameState::Playing; }, "the fight");
+}
+
+void takeTheAwardHome(Journey& journey) {
+  journey.waitUntil([] {
+    const auto* screen = uiMgr().find<BattleSuccessUI>();
+    return screen && screen->menuItem(1300, 1305, 1306).isEnabled();
+  }, "the end of the count-up");
+  journey.stage().savePng("copies/victory.png");
+  journey.tapHandler("onMenuItemGoCityClicked");
+  journey.waitForTown();
+}
+
+void fall(Journey& journey) {
+  hero().damage(static_cast<int>(hero().getHp()), nullptr, true);
+  journey.waitForText("You have fallen");
+}
+
+bool hasWon() { return Game::getState() == GameState::Won; }
+
+auto outcomes(auto... values) { return ElementsAre(Field(&req_finishcopy::outcome, values)...); }
+
+class FirstFight : public Journey, public testing::WithParamInterface<int> {};
+
+TEST_P(FirstFight, LeadsFromTheCreationToTheTown) {
+  launchToLogin();
+  registerAccount();
+  createCharacter("Robin", GetParam());
+  waitUntil([] { return !uiMgr().isOpen("NewBie"); }, "the end of the opening lines");
+  waitForText("Raiders at the gate");
+  stage().savePng("copies/dialog.png");
+  tapHandler("onMenuItemDialogClicked");
+  EXPECT_TRUE(shows("They will not get past me."));
+  tapHandler("onMenuItemDialogClicked");
+  stage().savePng("copies/guide.png");
+  tapHandler("onMenuItemCloseClicked");
+
+  fightUntil(*this, [] { return hero().getHitStatistics() >= 3; });
+  stage().savePng("copies/first-fight.png");
+  fightUntil(*this, [] { return !GameMgr::mIsNewbie; });
+  waitForTown();
+  waitForAnswers();
+  EXPECT_FALSE(server().received<req_emit_skill>().empty());
+  EXPECT_EQ(hero().getLvl(), 1) << "what was lent has gone back";
+  EXPECT_EQ(hero().getPet(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, FirstFight, testing::Values(1, 2, 3, 7));
+
+TEST_F(Journey, CopyWonByHandPaysAndIsRemembered) {
+  enterWoods(*this, 1);
+  const auto gold = hero().getGold();
+  EXPECT_EQ(hero().getFat(), 95);
+  fightUntil(*this, hasWon);
+  takeTheAwardHome(*this);
+  EXPECT_THAT(server().received<req_finishcopy>(), outcomes(2));
+
+  enterTown();
+  EXPECT_EQ(hero().getGold(), gold + 200);
+  EXPECT_EQ(hero().getBattlePoint(), 20);
+  EXPECT_EQ(hero().getLastFinishCopy(), kWoods);
+  EXPECT_GE(hero().mBackBag->ITEMCOUNT(101), 1);
+}
+
+TEST_F(Journey, CopyLostLeadsHomeEmptyHanded) {
+  enterWoods(*this, 1);
+  fall(*this);
+  stage().savePng("copies/defeat.png");
+  tapHandler("onMenuItemGoCityClicked");
+  waitForTown();
+  EXPECT_THAT(server().received<req_finishcopy>(), outcomes(1));
+  EXPECT_FALSE(hero().isDead());
+  EXPECT_EQ(hero().getLastFinishCopy(), 0);
+}
+
+TEST_F(Journey, CopyGoesOnAfterARevival) {
+  enterWoods(*this, 10);
+  fall(*this);
+  tapText("Revive");
+  fightUntil(*this, hasWon);
+  takeTheAwardHome(*this);
+  EXPECT_THAT(server().received<req_finishcopy>(), outcomes(2));
+}
+
+TEST_F(Journey, CopyIsWonByAutoBattle) {
+  enterWoods(*this, 10);
+  tapHandler("onMenuIteMoutboarmotorClicked");
+  waitUntil([] { return hero().getHitStatistics() >= 2; }, "the first hits", 60);
+  stage().savePng("copies/auto-battle.png");
+  waitUntil(hasWon, "the victory", 240);
+  takeTheAwardHome(*this);
+}
+
+TEST_F(Journey, CopyIsLeftInMidFight) {
+  enterWoods(*this, 1);
+  fightUntil(*this, [] { return hero().getHitStatistics() >= 1; });
+  tapHandler("onMenuItemGotoCityClicked");
+  tapText(localText(10002));
+  waitForTown();
+  stage().run(3);
+  EXPECT_THAT(server().received<req_finishcopy>(), outcomes(1));
+  EXPECT_EQ(FightingUI::current(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// Normal and elite copies: the entry with its cost, and the award of a run. The fight itself is the client's.
+
+#include <algorithm>
+
+#include "common/Clock.h"
+#include "common/Rewards.h"
+#include "config/Field.h"
+#include "config/role/RoleCfg.h"
+#include "config/role/RoleTpltCfg.h"
+#include "config/world/SceneCfg.h"
+#include "practice_server/Feature.h"
+#include "practice_server/features/Growth.h"
+#include "practice_server/features/Town.h"
+#include "protocol/messages/Bag.h"
+#include "protocol/messages/Copy.h"
+#include "protocol/messages/Property.h"
+#include "protocol/messages/Session.h"
+#include "protocol/messages/Property.h"
+
+namespace practice {
+namespace {
+
+enum Error { kRefused = 1, kNoEnergy = 16, kLevelTooLow = 91, kPreviousCopyOpen = 92 };
+constexpr int kPassed = 2;
+constexpr int kAccepted = 1;
+constexpr std::time_t kDay = 24 * 60 * 60;
+
+/// The copy that the character is in; 0 for none.
+struct Run {
+  int sceneId = 0;
+};
+
+int today() { return static_cast<int>(Clock::now() / kDay); }
+
+int eliteRunsToday(const Character& character) {
+  const Json::Value& runs = character.saved["eliteRuns"];
+  return runs["day"].asInt() == today() ? runs["count"].asInt() : 0;
+}
+
+int eliteRunsLeft(const Character& character) {
+  const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(character.roleType);
+  const RoleCfgDef* level = tplt ? RoleCfg::getCfg(tplt->job, character.level) : nullptr;
+  return level ? std::max(level->getElitefreeTimes() - eliteRunsToday(character), 0) : 0;
+}
+
+void spendEliteRun(Session& session) {
+  Character& character = session.character();
+  const int count = eliteRunsToday(character) + 1;
+  character.saved["eliteRuns"]["day"] = today();
+  character.saved["eliteRuns"]["count"] = count;
+  notify_syn_elitetimes notice;
+  notice.times = eliteRunsLeft(character);
+  session.send(notice);
+}
+
+int refusal(const Character& character, const SceneCfgDef* copy, SceneType type) {
+  if (!copy || copy->getSceneType() != type) return kRefused;
+  if (character.level < copy->getMinLevel()) return kLevelTooLow;
+  if (type == SceneType::NormalCopy && copy->preCopy > character.saved["lastCopy"].asInt()) return kPreviousCopyOpen;
+  if (type == SceneType::EliteCopy && eliteRunsLeft(character) == 0) return kRefused;
+  return character.energy < copy->energyConsumption ? kNoEnergy : 0;
+}
+
+template <typename Answer>
+void enter(Session& session, int sceneId, SceneType type) {
+  const SceneCfgDef* copy = SceneCfg::getCfg(sceneId);
+  Answer answer;
+  answer.sceneId = sceneId;
+  answer.errorCode = refusal(session.character(), copy, type);
+  if (answer.errorCode == 0) {
+    giveEnergy(session, -copy->energyConsumption);
+    if (type == SceneType::EliteCopy) spendEliteRun(session);
+    leaveTown(session);
+    session.state<Run>().sceneId = sceneId;
+  }
+  session.send(answer);
+}
+
+void enterNormal(Session& session, const req_enter_general_copy& request) {
+  enter<ack_enter_general_copy>(session, request.sceneId, SceneType::NormalCopy);
+}
+
+void enterElite(Session& session, const req_enter_elitecopy& request) {
+  enter<ack_enter_elitecopy>(session, request.sceneId, SceneType::EliteCopy);
+}
+
+void remember(Character& character, const SceneCfgDef& copy) {
+  if (copy.getSceneType() == SceneType::EliteCopy) {
+    character.saved["eliteCopies"][std::to_string(copy.getSceneID())] = copy.getSceneID();
+  } else {
+    character.saved["lastCopy"] = std::max(character.saved["lastCopy"].asInt(), copy.getSceneID());
+  }
+}
+
+/// One of each of the copy's drops, and one more for a run of five stars.
+std::string lootOf(const SceneCfgDef& copy, int stars) {
+  std::vector<ItemGroup> items;
+  for (const int itemId : Field(copy.fallItem).split().atois()) {
+    if (itemId != 0) items.emplace_back(itemId, stars >= 5 ? 2 : 1);
+  }
+  return items2String(items);
+}
+
+void award(Session& session, const SceneCfgDef& copy, int stars) {
+  notify_flopcard notice;
+  obj_copyaward& award = notice.award;
+  award.cardId = copy.getSceneID();
+  award.gold = copy.copyGold;
+  award.exp = copy.copyExp;
+  award.battlePoint = copy.copyBattlePoint;
+  if (const std::string loot = lootOf(copy, stars); giveReward(session, loot)) award.awardText = loot;
+  giveGold(session, award.gold);
+  giveExp(session, award.exp);
+
+  Json::Value& points = session.character().saved["battlePoints"];
+  notify_syn_batpoint pointsNotice;
+  points = pointsNotice.battlePoint = points.asInt() + award.battlePoint;
+  session.send(pointsNotice);
+  session.send(notice);
+}
+
+void finish(Session& session, const req_finishcopy& request) {
+  const int sceneId = std::exchange(session.state<Run>().sceneId, 0);
+  const bool passed = request.outcome == kPassed;
+  ack_finishcopy answer;
+  answer.result = !passed || (sceneId != 0 && sceneId == request.sceneId) ? kAccepted : 0;
+  session.send(answer);
+  if (passed && answer.result == kAccepted) {
+    remember(session.character(), *SceneCfg::getCfg(sceneId));
+    award(session, *SceneCfg::getCfg(sceneId), request.stars);
+  }
+  if (sceneId != 0) returnToTown(session);
+}
+
+void addToRecord(const Character& character, ack_getrolesave& record) {
+  record.lastFinishCopy = character.saved["lastCopy"].asInt();
+  record.battlePoint = character.saved["battlePoints"].asInt();
+  record.eliteTimes = eliteRunsLeft(character);
+  for (const Json::Value& id : character.saved["eliteCopies"]) record.finishedEliteCopies.push_back(id.asInt());
+}
+
+const Feature kCopies([](Routes& routes) {
+  routes.on(enterNormal);
+  routes.on(enterElite);
+  routes.on(finish);
+  routes.onSavedRecord.push_back(addToRecord);
+});
+
+}  // namespace
+}  // namespace practice
