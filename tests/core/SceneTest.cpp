@@ -4,7 +4,9 @@
 #include "core/object/ObjMgr.h"
 #include "core/object/Portal.h"
 #include "core/object/SceneManager.h"
+#include "features/copy/LevelChooseDialog.h"
 #include "support/game/Battlefield.h"
+#include "uilogic/UIMgr.h"
 
 namespace {
 
@@ -161,6 +163,7 @@ TEST_F(Scenes, APortalFiresOnceForEachStepInside) {
 
   portal->setVisible(true);
   EXPECT_TRUE(hasFired());
+  uiMgr().close<LevelChooseDialog>();
   player()->walkTo({1000, 200}, 0, "run");  // it would be stopped again by a second firing
   stage().run(2);
   EXPECT_EQ(player()->getPosition(), Point(1000, 200));

@@ -36,17 +36,19 @@ void playOneMove(Journey& journey) {
   test::Stage& stage = journey.stage();
   if (uiMgr().isOpen("BattleDialog")) return journey.tapHandler("onMenuItemDialogClicked");
   const Scene* scene = hero().getScene();
-  const LivingObject* enemy = scene ? hero().getNearestObj(scene->getAreaCanAttackObjs(&hero(), hero().getGroupInfor(), false)) : nullptr;
+  const LivingObject* enemy =
+      scene ? hero().getNearestObj(scene->getAreaCanAttackObjs(&hero(), hero().getGroupInfor(), false)) : nullptr;
   if (Game::getState() != GameState::Playing || !enemy) return stage.step(4);
 
   const engine::Point gap = enemy->getPosition() - hero().getPosition();
   if (std::abs(gap.y) > 30) return press(stage, gap.y > 0 ? engine::kKeyUp : engine::kKeyDown);
-  if (std::abs(gap.x) > 150 || hero().isFaceLeft() != (gap.x < 0)) return press(stage, gap.x > 0 ? engine::kKeyRight : engine::kKeyLeft);
+  if (std::abs(gap.x) > 150 || hero().isFaceLeft() != (gap.x < 0))
+    return press(stage, gap.x > 0 ? engine::kKeyRight : engine::kKeyLeft);
   for (const Key key : {engine::kKeyButton1, engine::kKeyButton4, engine::kKeyAction}) press(stage, key);
 }
 
 void fightUntil(Journey& journey, const std::function<bool()>& done) {
-  for (int move = 0; move < 4000 && !done(); ++move) playOneMove(journey);
+  for (int move = 0; move < 1500 && !done(); ++move) playOneMove(journey);
   ASSERT_TRUE(done()) << "the fight stands still, in state " << static_cast<int>(Game::getState());
 }
 
@@ -64,10 +66,12 @@ void enterWoods(Journey& journey, int level) {
 }
 
 void takeTheAwardHome(Journey& journey) {
-  journey.waitUntil([] {
-    const auto* screen = uiMgr().find<BattleSuccessUI>();
-    return screen && screen->menuItem(1300, 1305, 1306).isEnabled();
-  }, "the end of the count-up");
+  journey.waitUntil(
+      [] {
+        const auto* screen = uiMgr().find<BattleSuccessUI>();
+        return screen && screen->menuItem(1300, 1305, 1306).isEnabled();
+      },
+      "the end of the count-up");
   journey.stage().savePng("copies/victory.png");
   journey.tapHandler("onMenuItemGoCityClicked");
   journey.waitForTown();
@@ -121,7 +125,7 @@ TEST_F(Journey, CopyWonByHandPaysAndIsRemembered) {
   EXPECT_EQ(hero().getGold(), gold + 200);
   EXPECT_EQ(hero().getBattlePoint(), 20);
   EXPECT_EQ(hero().getLastFinishCopy(), kWoods);
-  EXPECT_GE(hero().mBackBag->ITEMCOUNT(101), 1);
+  EXPECT_GE(hero().mBackBag->GetItemNum(101), 1);
 }
 
 TEST_F(Journey, CopyLostLeadsHomeEmptyHanded) {

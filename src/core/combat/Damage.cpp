@@ -14,10 +14,10 @@
 #include "core/combat/SkillHurt.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "core/role/Role.h"
 #include "protocol/messages/WorldBoss.h"
 #include "tcp/Tcp.h"
 #include "uilogic/hud/battle/FightingUI.h"
-#include "core/role/Role.h"
 
 namespace {
 

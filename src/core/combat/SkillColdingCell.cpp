@@ -62,7 +62,9 @@ void SkillColdingCellMgr::RetinueAutoPlaySkills(int skillId) {
   if (SkillColdingCell* cell = cellOf(skillId)) cell->retinueStartColdingSchedule();
 }
 
-bool SkillColdingCellMgr::skillIsCoolding(int skillId) const { return cellOf(skillId) && cellOf(skillId)->isCoolding(); }
+bool SkillColdingCellMgr::skillIsCoolding(int skillId) const {
+  return cellOf(skillId) && cellOf(skillId)->isCoolding();
+}
 
 bool SkillColdingCellMgr::hasSkillIsCoolding() const {
   return std::any_of(mCells.begin(), mCells.end(), [](const auto& cell) { return cell->isCoolding(); });

@@ -8,6 +8,7 @@
 #include "config/role/RoleAwakeCfg.h"
 #include "config/system/MoneyCfg.h"
 #include "core/role/MainRole.h"
+#include "features/copy/LevelChooseDialog.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Growth.h"
@@ -17,7 +18,6 @@
 #include "uilogic/Kit.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
-#include "features/copy/LevelChooseDialog.h"
 
 namespace {
 

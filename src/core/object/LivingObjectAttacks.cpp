@@ -222,7 +222,8 @@ bool LivingObject::skill(int skillId) {
   const auto effects = SkillCfg::GetEffectFuncByTargetType(skillId, kForSelf | kForSelfGroup);
   if (effects.empty()) return false;
 
-  if (SpecialSkill* bar = SpecialSkill::current(); bar && !triggered && (isMainRole() || isMainRolesPet())) bar->playSkillCoolingEffect(skillId);
+  if (SpecialSkill* bar = SpecialSkill::current(); bar && !triggered && (isMainRole() || isMainRolesPet()))
+    bar->playSkillCoolingEffect(skillId);
   for (const SkillEffectVal* effect : effects) {
     const auto apply = SkillEffectMgr::GetEffectFunc(effect->Affect);
     if (apply && !skillEffectIsHide(effect)) apply(this, this, skillId, effect);
@@ -241,7 +242,8 @@ bool LivingObject::skillEffectIsHide(const SkillEffectVal* effect) const {
 }
 
 bool LivingObject::mayCast() const {
-  return canChangeToState(ObjState::Skill) && !noOverlapActionIsExist(SkillAffect::Silence) && !noOverlapActionIsExist(SkillAffect::Control);
+  return canChangeToState(ObjState::Skill) && !noOverlapActionIsExist(SkillAffect::Silence) &&
+         !noOverlapActionIsExist(SkillAffect::Control);
 }
 
 void LivingObject::cancelSkillCooling(int skillId) {

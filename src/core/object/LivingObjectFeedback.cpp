@@ -12,8 +12,8 @@
 #include "graph/NumberEffects.h"
 #include "protocol/messages/WorldBoss.h"
 #include "tcp/Tcp.h"
-#include "uilogic/hud/battle/HitsShow.h"
 #include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/HitsShow.h"
 
 namespace {
 

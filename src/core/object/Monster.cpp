@@ -104,9 +104,7 @@ void Monster::InitOtherAttributes(const MonsterCfgDef* row) {
                        row->deadAudio, row->koScreamAudio);
 }
 
-void Monster::deleteSkillColdingCellList() {
-  mSkillCells.deleteAllSkillColdingCell();
-}
+void Monster::deleteSkillColdingCellList() { mSkillCells.deleteAllSkillColdingCell(); }
 
 // Hit points
 

@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "config/world/MonsterCfg.h"
-#include "core/object/LivingObject.h"
 #include "core/combat/SkillColdingCell.h"
-
+#include "core/object/LivingObject.h"
 
 /// A creature that is built from a row of the monster table and thinks for itself, once every action period. Pets and
 /// retinues derive from it.

@@ -84,7 +84,6 @@ void PetMonster::notifyEndControlTime() {
   if (PetEliteSkillMgr* panel = elitePanel()) panel->endControlTime();
 }
 
-
 bool PetMonster::MonsterCastSkill(LivingObject* target) {
   const Scene* scene = getScene();
   if (!scene || scene->getSceneType() != SceneType::PetEliteCopy) return Monster::MonsterCastSkill(target);

@@ -1,11 +1,11 @@
 #include "core/object/Portal.h"
 
 #include "app/game/Game.h"
+#include "config/RowStore.h"
 #include "config/world/ResCfg.h"
 #include "core/role/MainRole.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "uilogic/UIMgr.h"
-#include "config/RowStore.h"
 
 Portal::Portal(ObjType type, int resID) : LivingObject(type, resID) {
   stand("stand");

@@ -13,6 +13,7 @@
 #include "config/world/BattleFormulas.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "features/copy/LevelChooseDialog.h"
 #include "platform/AndroidPlatFormManage.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Dungeon.h"
@@ -25,7 +26,6 @@
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
-#include "features/copy/LevelChooseDialog.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
 namespace {

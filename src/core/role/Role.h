@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "config/world/SceneType.h"
+#include "core/combat/SkillColdingCell.h"
 #include "core/object/LivingObject.h"
 #include "core/role/ObjSave.h"
 #include "core/role/RoleEquipSkill.h"
 #include "protocol/records/Item.h"
-#include "core/combat/SkillColdingCell.h"
 
 class Monster;
 class PetMonster;

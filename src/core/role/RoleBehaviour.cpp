@@ -8,6 +8,7 @@
 #include "config/system/SeparateValues.h"
 #include "config/world/SceneCfg.h"
 #include "config/world/SkillCfg.h"
+#include "core/combat/SkillEffects.h"
 #include "core/object/ObjMgr.h"
 #include "core/object/Scene.h"
 #include "core/role/OtherRoleMgr.h"
@@ -15,7 +16,6 @@
 #include "graph/MapLayer.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/SpecialSkill.h"
-#include "core/combat/SkillEffects.h"
 
 using engine::Point;
 

@@ -68,7 +68,8 @@ ZORQ_SCREEN(BattleFaileUI, .layout = "BattleFaile.layout", .depth = 132);
 void UIMgr::showFail(const std::string& text, int count) {
   BattleFaileUI* panel = openPanel();
   if (!panel) return;
-  Game::getMainRoleSceneType() == SceneType::PetEliteCopy ? panel->setPetEliteCopyFailTips() : panel->setValue(text, count);
+  Game::getMainRoleSceneType() == SceneType::PetEliteCopy ? panel->setPetEliteCopyFailTips()
+                                                          : panel->setValue(text, count);
 }
 
 void UIMgr::showTreasureFightDeadDetailUI(const std::string& killer) {
@@ -127,8 +128,8 @@ void BattleFaileUI::setValueForSynPvp(bool won) {
 
 void BattleFaileUI::setTreasureFightDetail(const std::string& killer) {
   for (const Tag tag : {kWonDecoration, kTips, kDefeatText, kCaption}) node(kPanel, tag).setVisible(false);
-  const std::string text = fmt::format("{0}{1}{2}{3}255,127,0{1}{4}", localText(kTextKilledBy), Utils::sLabelSplitStr, killer,
-                                       Utils::sContentColorSplitStr, localText(kTextAfterKiller));
+  const std::string text = fmt::format("{0}{1}{2}{3}255,127,0{1}{4}", localText(kTextKilledBy), Utils::sLabelSplitStr,
+                                       killer, Utils::sContentColorSplitStr, localText(kTextAfterKiller));
   Node* notice = UIMgr::createSomeColorWrapLabel(text, 22, 300, color::kWhite);
   notice->setPosition(-150, 50);
   node(kPanel).addChild(notice);
@@ -148,7 +149,8 @@ void BattleFaileUI::onMenuItemGoCityClicked() {
   close();
   const SceneType type = Game::getMainRoleSceneType();
   // TODO(PetEliteMgr::reqLeavePetEliteCopy, PetAdventureMgr::reqFinishPetAdventureCopy): report their lost runs.
-  const bool reportsElsewhere = type == SceneType::PetEliteCopy || type == SceneType::PetAdventure || type == SceneType::GuildTreasureFight;
+  const bool reportsElsewhere =
+      type == SceneType::PetEliteCopy || type == SceneType::PetAdventure || type == SceneType::GuildTreasureFight;
   if (!reportsElsewhere && !isKingsWar(type)) reportLostCopy();
   uiMgr().closeScreen(uiMgr().find("MysticalCopyTipsUI"));
   // TODO(SyncFightingMgr::reqLeaveSyncScene): a synchronised scene is left through it.

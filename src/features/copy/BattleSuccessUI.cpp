@@ -82,7 +82,8 @@ Point listPlace(int index) { return {static_cast<float>(2 * index + 1) * 54.75f,
 
 ZORQ_SCREEN(BattleSuccessUI, .layout = "BattleAcounts.layout", .depth = 131);
 
-void UIMgr::showPass(int /*sceneId*/, int passTime, int maxCombo, int hitsTaken, bool isCommonCopy, bool showsBattleValues) {
+void UIMgr::showPass(int /*sceneId*/, int passTime, int maxCombo, int hitsTaken, bool isCommonCopy,
+                     bool showsBattleValues) {
   show<BattleSuccessUI>([=](BattleSuccessUI& screen) {
     screen.mIsCommonCopy = isCommonCopy;
     screen.mShowsBattleValues = showsBattleValues;
@@ -105,13 +106,15 @@ void BattleSuccessUI::setBattleValue(int passTime, int maxCombo, int hitsTaken) 
   mStars = std::min(Game::mMainRole->getStar(), kMaxStars);
 }
 
-void BattleSuccessUI::setreward(std::vector<ItemGroup> items, const RewardStruct& currencies, int zodiacPoints, int dragonTrialNumber) {
+void BattleSuccessUI::setreward(std::vector<ItemGroup> items, const RewardStruct& currencies, int zodiacPoints,
+                                int dragonTrialNumber) {
   mItems = std::move(items);
   mCurrencies = currencies;
   mZodiacPoints = zodiacPoints;
   mDragonTrialNumber = dragonTrialNumber;
   if (!mItems.empty()) createAwardList();
-  // TODO(AutoTestUI::addAward, AutoTestUI::goNextCopy): in an automatic run, report the award, return to town and go on.
+  // TODO(AutoTestUI::addAward, AutoTestUI::goNextCopy): in an automatic run, report the award, return to town and go
+  // on.
 }
 
 void BattleSuccessUI::onEnter() {
@@ -120,13 +123,16 @@ void BattleSuccessUI::onEnter() {
   mSceneType = Game::getMainRoleSceneType();
   node(kResult, kWonTitle).setVisible(mIsCommonCopy);
   node(kResult, kTimeLimitTitle).setVisible(!mIsCommonCopy);
-  const float widths = node(kAwards, kAwardsBack).getContentSize().width + node(kResult, kResultBack).getContentSize().width;
+  const float widths =
+      node(kAwards, kAwardsBack).getContentSize().width + node(kResult, kResultBack).getContentSize().width;
   node(kAwards).setPosition(node(kResult).getPositionX() + widths / 2, screenCenter().y);
 
   if (!mIsCommonCopy) return showAwardPanel();
   if (!mShowsBattleValues) return scheduleOnce(&BattleSuccessUI::showAwardPanel, kBeat);
   node(kValues).setVisible(true);
-  countUp({{&label(kValues, kTime), mPassTime, true}, {&label(kValues, kCombo), mMaxCombo}, {&label(kValues, kHits), mHitsTaken}},
+  countUp({{&label(kValues, kTime), mPassTime, true},
+           {&label(kValues, kCombo), mMaxCombo},
+           {&label(kValues, kHits), mHitsTaken}},
           &BattleSuccessUI::showStars);
 }
 
@@ -175,7 +181,8 @@ void BattleSuccessUI::showAwardPanel() {
 
   const float seconds = mIsCommonCopy && !mShowsBattleValues ? 0 : kBeat;
   node(kAwards).setVisible(true);
-  node(kAwards).runAction(act::sequence({act::moveTo(seconds, node(kResult).getPosition()), act::call([this] { countAwards(); })}));
+  node(kAwards).runAction(
+      act::sequence({act::moveTo(seconds, node(kResult).getPosition()), act::call([this] { countAwards(); })}));
 }
 
 void BattleSuccessUI::countAwards() {
@@ -201,14 +208,18 @@ std::vector<BattleSuccessUI::Counter> BattleSuccessUI::commonCounters() {
 
   const bool isElite = mSceneType == SceneType::EliteCopy;
   const bool isPetElite = mSceneType == SceneType::PetEliteCopy;
-  if (isElite || isPetElite) group.label(kFourthCaption).setString(localText(isElite ? kTextEliteAmount : kTextPetEliteAmount));
-  for (const Tag tag : {kFourthCaption, kFourth}) group.node(tag).setVisible(isElite || isPetElite || Game::mMainRole->getPet());
+  if (isElite || isPetElite)
+    group.label(kFourthCaption).setString(localText(isElite ? kTextEliteAmount : kTextPetEliteAmount));
+  for (const Tag tag : {kFourthCaption, kFourth})
+    group.node(tag).setVisible(isElite || isPetElite || Game::mMainRole->getPet());
   group.label(kGoldCaption).setString(localText(kTextGold));
   return {
       {&group.label(kExp), mCurrencies.exp},
       {&group.label(kBattlePoints), mCurrencies.batpoint},
       {&group.label(kGold), mCurrencies.gold},
-      {&group.label(kFourth), isElite ? mEliteAmount : isPetElite ? mCurrencies.petequipiron : mCurrencies.petexp},
+      {&group.label(kFourth), isElite      ? mEliteAmount
+                              : isPetElite ? mCurrencies.petequipiron
+                                           : mCurrencies.petexp},
   };
 }
 

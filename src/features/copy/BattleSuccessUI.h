@@ -27,7 +27,8 @@ class BattleSuccessUI : public UILayer, public engine::ScrollViewDelegate {
 
   void setBattleValue(int passTime, int maxCombo, int hitsTaken);
   /// For the screen that is open.
-  void setreward(std::vector<ItemGroup> items, const RewardStruct& currencies, int zodiacPoints = 0, int dragonTrialNumber = 0);
+  void setreward(std::vector<ItemGroup> items, const RewardStruct& currencies, int zodiacPoints = 0,
+                 int dragonTrialNumber = 0);
 
   bool mIsCommonCopy = true;  ///< false for the copy with a time limit
   bool mShowsBattleValues = true;

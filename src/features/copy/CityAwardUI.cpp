@@ -81,7 +81,8 @@ void CityAwardUI::showFourthAmount(bool show) {
   for (const Tag tag : {kFourthAmount, kFourthCaption}) node(kPanel, tag).setVisible(show);
 }
 
-void CityAwardUI::setreward(int result, std::vector<ItemGroup> items, int first, int second, int third, int fourth, bool towerMode) {
+void CityAwardUI::setreward(int result, std::vector<ItemGroup> items, int first, int second, int third, int fourth,
+                            bool towerMode) {
   mValues = {result, first, second, third, fourth};
   mItems = std::move(items);
   mTicks = 0;
@@ -92,7 +93,8 @@ void CityAwardUI::setreward(int result, std::vector<ItemGroup> items, int first,
     label(kPanel, 3).setString(localText(kTextTowerFloorsLeft));
     if (second == 0) node(kPanel, 3).setColor({255, 0, 0});
   }
-  const bool isEmpty = mItems.empty() && std::all_of(mValues.begin() + 1, mValues.end(), [](int value) { return value == 0; });
+  const bool isEmpty =
+      mItems.empty() && std::all_of(mValues.begin() + 1, mValues.end(), [](int value) { return value == 0; });
   isEmpty ? showGotoCityImage() : schedule(&CityAwardUI::refreshData, 0.05f);
 }
 
@@ -101,7 +103,8 @@ void CityAwardUI::refreshData() {
   const auto counted = [this](int index) { return std::to_string(std::int64_t{mValues[index]} * mTicks / kTicks); };
   label(kResult, kResultValue).setString(counted(0));
   int index = 1;
-  for (const Tag tag : {kFirstAmount, kSecondAmount, kThirdAmount, kFourthAmount}) label(kPanel, tag).setString(counted(index++));
+  for (const Tag tag : {kFirstAmount, kSecondAmount, kThirdAmount, kFourthAmount})
+    label(kPanel, tag).setString(counted(index++));
   if (mTicks < kTicks) return;
 
   unschedule(&CityAwardUI::refreshData);
@@ -118,14 +121,19 @@ void CityAwardUI::createItemLabel() {
   for (int i = 0; i < count; ++i) {
     const ItemCfgDef* item = ItemCfg::getCfg(mItems[i].itemId);
     const Point place(i % 2 == 0 ? 0 : 195, static_cast<float>(topRow - i / 2) * kRowHeight);
-    const Size name = addLabel(content, item ? item->ReadStr("name") : "", 20, place, color::kWhite, {}).getContentSize();
-    lineHeight = addLabel(content, fmt::format("x{} ", mItems[i].count), 20, place + Point(name.width + 10, 0), {0, 255, 0}, {}).getContentSize().height;
+    const Size name =
+        addLabel(content, item ? item->ReadStr("name") : "", 20, place, color::kWhite, {}).getContentSize();
+    lineHeight =
+        addLabel(content, fmt::format("x{} ", mItems[i].count), 20, place + Point(name.width + 10, 0), {0, 255, 0}, {})
+            .getContentSize()
+            .height;
   }
   mList->setContainerSize({kListSize.width, lineHeight + static_cast<float>(topRow) * kRowHeight});
   mList->scrollToStart();
   mList->setRestOffset(mList->getContentOffset());
   mList->setPosition(screenCenter() + Point(400, -150));
-  mList->runAction(act::sequence({act::moveTo(1, screenCenter() + Point(-130, -150)), act::call([this] { runcallBack(); })}));
+  mList->runAction(
+      act::sequence({act::moveTo(1, screenCenter() + Point(-130, -150)), act::call([this] { runcallBack(); })}));
 
   if (count < kItemsThatScroll) return;
   mList->setBounceable(true);

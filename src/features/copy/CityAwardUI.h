@@ -17,7 +17,8 @@ class CityAwardUI : public UILayer {
   void onEnter() override;
 
   /// In a dungeon the amounts are experience, gold, battle points and pet experience.
-  void setreward(int result, std::vector<ItemGroup> items, int first, int second, int third, int fourth, bool towerMode);
+  void setreward(int result, std::vector<ItemGroup> items, int first, int second, int third, int fourth,
+                 bool towerMode);
 
   bool mBackToTown = false;
 

@@ -73,7 +73,9 @@ void hander_notify_flopcard(const notify_flopcard& notice) {
   // TODO(AutoTestUI::mIsOneKeyPass): clear it, here and after ack_finish_petelite_copy.
 }
 
-void hander_ack_finish_petelite_copy(const ack_finish_petelite_copy& answer) { showFlopcardAward(answer.sceneId, answer.award); }
+void hander_ack_finish_petelite_copy(const ack_finish_petelite_copy& answer) {
+  showFlopcardAward(answer.sceneId, answer.award);
+}
 
 void hander_ack_finish_petAdventure(const ack_finish_petAdventure&) {}
 
@@ -155,10 +157,10 @@ void hander_notify_sync_zodiaccopy_award(const notify_sync_zodiaccopy_award& not
 
 const GamePacketHandlers<hander_ack_enter_general_copy, hander_ack_enter_elitecopy, hander_ack_finishcopy,
                          hander_notify_flopcard, hander_ack_finish_petelite_copy, hander_ack_finish_petAdventure,
-                         hander_notify_bagfull_and_send_mail, hander_ack_begin_normal_dunge, hander_ack_finish_dungecopy,
-                         hander_ack_finish_friend_dunge, hander_ack_finish_pet_dunge, hander_ack_dungcopy_sweeping,
-                         hander_ack_dungcopy_reset, hander_ack_friendDunge_reset, hander_notify_sync_teamcopy_award,
-                         hander_notify_sync_zodiaccopy_award>
+                         hander_notify_bagfull_and_send_mail, hander_ack_begin_normal_dunge,
+                         hander_ack_finish_dungecopy, hander_ack_finish_friend_dunge, hander_ack_finish_pet_dunge,
+                         hander_ack_dungcopy_sweeping, hander_ack_dungcopy_reset, hander_ack_friendDunge_reset,
+                         hander_notify_sync_teamcopy_award, hander_notify_sync_zodiaccopy_award>
     handlers;
 
 template <typename Record>
@@ -196,7 +198,8 @@ void showFlopcardAward(int sceneId, const obj_copyaward& award) {
   MainRole& role = *Game::mMainRole;
   const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
   const bool showsBattleValues = !scene || scene->getSceneType() != SceneType::SyncTeamCopy;
-  uiMgr().showPass(role.getSceneID(), role.getPassTime(), role.getMaxHitStatistics(), role.getBeHitStatistics(), true, showsBattleValues);
+  uiMgr().showPass(role.getSceneID(), role.getPassTime(), role.getMaxHitStatistics(), role.getBeHitStatistics(), true,
+                   showsBattleValues);
   role.ResetBeHitStatistic();
 
   BattleSuccessUI* screen = uiMgr().find<BattleSuccessUI>();

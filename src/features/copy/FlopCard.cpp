@@ -69,7 +69,8 @@ const flopcard* flopcardMgr::Find(int id) const {
   return found == mCards.end() ? nullptr : &found->second;
 }
 
-std::string flopcardMgr::RandomCard(int id, int& chosen, std::vector<int>& dropHits, std::string& dropText, float bonus) const {
+std::string flopcardMgr::RandomCard(int id, int& chosen, std::vector<int>& dropHits, std::string& dropText,
+                                    float bonus) const {
   dropText.clear();
   const flopcard* cards = Find(id);
   if (!cards) return {};

@@ -11,7 +11,12 @@ using namespace engine;
 
 namespace {
 
-enum Text { kTextFightPoint = 12101, kTextOpensAt = 12102, kTextNoEliteEntries = 12105, kTextNoPetEliteEntries = 66085 };
+enum Text {
+  kTextFightPoint = 12101,
+  kTextOpensAt = 12102,
+  kTextNoEliteEntries = 12105,
+  kTextNoPetEliteEntries = 66085
+};
 
 constexpr int kPressOverlay = 20000;
 constexpr int kFightPointTag = 5000;  // added to the copy's id, which is the tag of its picture
@@ -31,14 +36,17 @@ NineSlice& addSlice(Node& parent, const std::string& image, Size size, Point pla
 
 ZORQ_LAYOUT_CLASS(LevelChooseContainer);
 
-LevelChooseDialog& LevelChooseContainer::chooser() const { return static_cast<LevelChooseDialog&>(*getParent()->getParent()); }
+LevelChooseDialog& LevelChooseContainer::chooser() const {
+  return static_cast<LevelChooseDialog&>(*getParent()->getParent());
+}
 
 void LevelChooseContainer::createControl(const std::vector<int>& open, const std::vector<int>& locked, int cellCount) {
   removeAllChildren();
   mFirstCopy = itemAt(open, 0);
   const Size size = getContentSize();
   for (int cell = 0; cell < cellCount; ++cell) {
-    const Point centre(220.0f * static_cast<float>(cell % kColumns) + 110 + static_cast<float>(cell / kCellsPerPage) * size.width / kPages,
+    const Point centre(220.0f * static_cast<float>(cell % kColumns) + 110 +
+                           static_cast<float>(cell / kCellsPerPage) * size.width / kPages,
                        0.8f * size.height - kRowStep * static_cast<float>(cell / kColumns % 2));
     addSlice(*this, "CommonToolTip_BG.png", {180, 150}, centre);
     if (cell < std::ssize(open)) {
@@ -61,8 +69,10 @@ void LevelChooseContainer::addOpenCell(const SceneCfgDef& copy, Point centre) {
   picture->setScale(kPictureScale);
   picture->addHandler(ControlEvent::TouchDown, {this, &LevelChooseContainer::onGoLevelItemTouchDownClicked});
   picture->addHandler(ControlEvent::DragInside, {this, &LevelChooseContainer::onGoLevelItemDragInsideClicked});
-  picture->addHandler(ControlEvent::TouchUpInside, {this, &LevelChooseContainer::onGoLevelItemTouchUpInsideClicked}, "onGoLevelItemTouchUpInsideClicked");
-  picture->addHandler(ControlEvent::TouchUpOutside | ControlEvent::TouchCancel, {this, &LevelChooseContainer::onGoLevelItemTouchUpOutsideClicked});
+  picture->addHandler(ControlEvent::TouchUpInside, {this, &LevelChooseContainer::onGoLevelItemTouchUpInsideClicked},
+                      "onGoLevelItemTouchUpInsideClicked");
+  picture->addHandler(ControlEvent::TouchUpOutside | ControlEvent::TouchCancel,
+                      {this, &LevelChooseContainer::onGoLevelItemTouchUpOutsideClicked});
   addChild(picture, 0, copy.getSceneID());
 
   const float height = getContentSize().height;
@@ -72,7 +82,8 @@ void LevelChooseContainer::addOpenCell(const SceneCfgDef& copy, Point centre) {
   Node& force = addNode(*this, {}, copy.getSceneID() + kFightPointTag);
   addSlice(force, "LevelChoose_Fightpoint.png", {178, 30}, line - Point(2, 0)).setScaleY(1.5f);
   addSprite(force, "MainUI_fightpoint.png", line - Point(8, 1));
-  outline(addLabel(force, localText(kTextFightPoint, copy.fightPoint), 20, line - Point(isEnglish() ? 80 : 66, 0), color::kWhite, {0, 0.5f}));
+  outline(addLabel(force, localText(kTextFightPoint, copy.fightPoint), 20, line - Point(isEnglish() ? 80 : 66, 0),
+                   color::kWhite, {0, 0.5f}));
   // TODO(TeamCopyMgr::isCopyFinished, MakeprintMgr::isHasCompleteCopy, PetCopyMgr::isHasCompleteCopy): the stamp of a
   // finished copy and its refresh button (createMakeprintInfor), which LevelChooseDialog::deleteCompleteCopyTag,
   // deleteCompletePrintCopy and deleteRefreshPrintCopy remove again.
@@ -86,10 +97,13 @@ void LevelChooseContainer::addLockedCell(const SceneCfgDef* copy, Point centre) 
   Sprite& picture = addSprite(*this, copy->copyIcon, centre + Point(0, 10));
   picture.setScale(kPictureScale);
   picture.setColor({98, 98, 98});
-  outline(addLabel(*this, localText(kTextOpensAt, copy->getMinLevel()), 22, centre, {147, 124, 96})).setDepth(kTextDepth);
+  outline(addLabel(*this, localText(kTextOpensAt, copy->getMinLevel()), 22, centre, {147, 124, 96}))
+      .setDepth(kTextDepth);
 }
 
-void LevelChooseContainer::onGoLevelItemTouchDownClicked(Node* cell) { node(kPressOverlay).setPosition(cell->getPosition()); }
+void LevelChooseContainer::onGoLevelItemTouchDownClicked(Node* cell) {
+  node(kPressOverlay).setPosition(cell->getPosition());
+}
 
 void LevelChooseContainer::onGoLevelItemDragInsideClicked() {
   mIsDragged = true;

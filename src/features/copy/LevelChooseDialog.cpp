@@ -22,8 +22,8 @@
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
-#include "uilogic/widgets/PageSnap.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/widgets/PageSnap.h"
 
 using namespace engine;
 
@@ -121,7 +121,8 @@ void LevelChooseDialog::InitControl() {
   if (mCopyKind == SceneType::PetEliteCopy) {
     label(kTitle, kTitleText).setString(localText(kTextPetEliteTitle));
   } else if (style == FunctionType::OldSuperActivity || style == FunctionType::NewSuperActivity) {
-    label(kTitle, kTitleText).setString(localText(style == FunctionType::OldSuperActivity ? kTextOldEliteTitle : kTextNewEliteTitle));
+    label(kTitle, kTitleText)
+        .setString(localText(style == FunctionType::OldSuperActivity ? kTextOldEliteTitle : kTextNewEliteTitle));
   }
   for (const Tag tag : {kEntriesCaption, kEntriesLeft, kBuyMenu}) node(kEntries, tag).setVisible(true);
   showCostMoney(mPurchaseCount);
@@ -130,7 +131,8 @@ void LevelChooseDialog::InitControl() {
 void LevelChooseDialog::onMenuItemCloseClicked() {
   close(true);
   uiMgr().moveTownHud({});
-  if (MainUI* hud = MainUI::current()) hud->showNewEquipTips(uiMgr().mHasNewDropEquip && !uiMgr().mNewDropEquipIds.empty());
+  if (MainUI* hud = MainUI::current())
+    hud->showNewEquipTips(uiMgr().mHasNewDropEquip && !uiMgr().mNewDropEquipIds.empty());
 }
 
 // The figures
@@ -140,10 +142,13 @@ void LevelChooseDialog::setCityName(int sceneId) {
   label(kCity, kCityName).setString(city ? city->name : " ");
 }
 
-void LevelChooseDialog::setRemainingNum(int entries) { label(kEntries, kEntriesLeft).setString(std::to_string(entries)); }
+void LevelChooseDialog::setRemainingNum(int entries) {
+  label(kEntries, kEntriesLeft).setString(std::to_string(entries));
+}
 
 void LevelChooseDialog::setEnergyValueShow(int copyId) {
-  if (const SceneCfgDef* copy = SceneCfg::getCfg(copyId)) label(kEnergy, kEnergyCost).setString(std::to_string(copy->energyConsumption));
+  if (const SceneCfgDef* copy = SceneCfg::getCfg(copyId))
+    label(kEnergy, kEnergyCost).setString(std::to_string(copy->energyConsumption));
   setMyEnergyFValueShow();
 }
 
@@ -182,10 +187,12 @@ void LevelChooseDialog::AddLevelDate(const std::vector<int>& copyIds) {
 
 void LevelChooseDialog::CreateLevelTips(int index) {
   const int cell = index % LevelChooseContainer::kCellsPerPage;
-  const Point place(screenCenter().x - 272 + 222 * static_cast<float>(cell % 4), 0.884f * Game::getHeight() - 70 - 230 * static_cast<float>(cell / 4));
+  const Point place(screenCenter().x - 272 + 222 * static_cast<float>(cell % 4),
+                    0.884f * Game::getHeight() - 70 - 230 * static_cast<float>(cell / 4));
   DeleteSprite();
   mQuestMarker = &addSprite(*this, "LevelChoose_Tasking.png", place);
-  mQuestMarker->runAction(act::forever(act::sequence({act::moveTo(0.3f, place + Point(0, 20)), act::moveTo(0.3f, place)})));
+  mQuestMarker->runAction(
+      act::forever(act::sequence({act::moveTo(0.3f, place + Point(0, 20)), act::moveTo(0.3f, place)})));
   showPage(index / LevelChooseContainer::kCellsPerPage);
 }
 
@@ -307,7 +314,8 @@ void LevelChooseDialog::showCostMoney(int count) {
   int money = kCostNone;
   int total = 0;
   for (int i = 0; i < count; ++i) {
-    total = saturatedSum(total, BuyCfg::getCost(isElite ? BuyType::EliteCopy : BuyType::PetEliteCopy, purchasesMade() + i, money));
+    total = saturatedSum(
+        total, BuyCfg::getCost(isElite ? BuyType::EliteCopy : BuyType::PetEliteCopy, purchasesMade() + i, money));
   }
   label(kPurchase, kPurchaseTitle).setString(localText(isElite ? kTextBuyElite : kTextBuyPetElite));
   label(kPurchase, kPurchaseCount).setString(fmt::format("x{}", count));
@@ -325,7 +333,8 @@ void LevelChooseDialog::onMenuItemBuyNUmClicked() {
 }
 
 void LevelChooseDialog::onMenuItemBuyTimesClicked() {
-  mCopyKind == SceneType::EliteCopy ? buyEntries<req_buy_elitetimes>(mPurchaseCount) : buyEntries<req_buy_petelitetimes>(mPurchaseCount);
+  mCopyKind == SceneType::EliteCopy ? buyEntries<req_buy_elitetimes>(mPurchaseCount)
+                                    : buyEntries<req_buy_petelitetimes>(mPurchaseCount);
   onMenuItemCancelClicked();
 }
 

@@ -8,6 +8,7 @@
 #include "config/shop/VipCfg.h"
 #include "config/system/GameCfg.h"
 #include "core/role/MainRole.h"
+#include "features/copy/LevelChooseDialog.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/CrossServerWar.h"
@@ -21,7 +22,6 @@
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/SpecialSkill.h"
-#include "features/copy/LevelChooseDialog.h"
 
 namespace {
 

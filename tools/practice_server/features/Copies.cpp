@@ -15,7 +15,6 @@
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Session.h"
-#include "protocol/messages/Property.h"
 
 namespace practice {
 namespace {

@@ -70,7 +70,8 @@ void BattleDialog::showDialog() {
   mDialogId = 0;
 }
 
-void BattleDialog::showLine(bool player, const std::string& name, const std::string& portrait, const std::string& text) {
+void BattleDialog::showLine(bool player, const std::string& name, const std::string& portrait,
+                            const std::string& text) {
   setPersonPostion(player);
   label(kBox, kName).setString(name);
   label(kBox, kText).setString(text);

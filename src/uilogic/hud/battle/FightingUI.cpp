@@ -73,12 +73,13 @@ ProgressBar* addSmallBar(Node& panel, int placeTag) {
 }  // namespace
 
 void showShare(ProgressBar* bar, std::int64_t value, std::int64_t max) {
-  if (bar && max != 0) bar->setPercentage(static_cast<float>(100.0 * static_cast<double>(value) / static_cast<double>(max)));
+  if (bar && max != 0)
+    bar->setPercentage(static_cast<float>(100.0 * static_cast<double>(value) / static_cast<double>(max)));
 }
 
 ZORQ_SCREEN(FightingUI, .layout = "FightingUI.layout", .depth = 131, .mode = ScreenMode::Hud);
 
-FightingUI* FightingUI::current() { return uiMgr().find<FightingUI>(); }
+FightingUI* FightingUI::current() { return dynamic_cast<FightingUI*>(BattleHud::current()); }
 
 FightingUI::FightingUI() {
   on("onMenuItemGotoCityClicked", &FightingUI::onMenuItemGotoCityClicked);
@@ -89,13 +90,11 @@ FightingUI::FightingUI() {
   // its button (11000/1200/1201), with addChartContent, setChatingImageIsShow and onMenuItemChartClicked.
 }
 
-void FightingUI::onEnter() {
-  UILayer::onEnter();
-  if (!Game::mMainRole || mHitsShow) return;
+// Not on entry: the HUD of the opening fight is filled before its scene runs.
+void FightingUI::onLoaded() {
+  if (!Game::mMainRole) return;
   mSceneType = Game::getMainRoleSceneType();
   setKeysEnabled(true);
-  uiMgr().hideAllLayer();
-  uiMgr().removeAllLayer();
   Init();
 }
 
@@ -126,8 +125,8 @@ void FightingUI::Init() {
     setAngerValue(Game::mMainRole->getCurAnger());
   }
   // TODO(PvPMgr, CrossServiceWarMgr, TortureCopyMgr, KingsWarsMgr, PetArenaMgr, DragonTrialMgr, WorldBossMgr,
-  // WakeBossMgr, LimitTimerMgr, TreasureFightMgr, ZodiacCopyMgr, DailyPvpMgr, CatcherGiftCopyMgr): each mode's opponent,
-  // timer (createRemainingTimer) and panels.
+  // WakeBossMgr, LimitTimerMgr, TreasureFightMgr, ZodiacCopyMgr, DailyPvpMgr, CatcherGiftCopyMgr): each mode's
+  // opponent, timer (createRemainingTimer) and panels.
   if (isOneOf(mSceneType, {SceneType::SyncPvp, SceneType::SyncArena})) node(kTarget).setVisible(true);
   isVipToOutboarmotor();
   if (mSceneType == SceneType::CatcherGiftCopy) node(kPlayer).setVisible(false);
@@ -142,7 +141,8 @@ void FightingUI::createRoleInfor() {
   label(kPlayer, kPlayerLevel).setString(std::to_string(role.getLvl()));
   label(kPlayer, kPlayerName).setString(role.getName());
   if (role.mRoleTplt) {
-    addSprite(node(kPlayer), role.mRoleTplt->headimage, node(kPlayer, kPlayerPortrait).getPosition()).setDepth(kPortraitDepth);
+    addSprite(node(kPlayer), role.mRoleTplt->headimage, node(kPlayer, kPlayerPortrait).getPosition())
+        .setDepth(kPortraitDepth);
   }
   setPlayHP();
 }
@@ -241,9 +241,11 @@ void FightingUI::setBlameFixedAttribute(int id, SceneType type) {
 }
 
 void FightingUI::setBlameFixedAttribute(const LivingObject* target) {
-  if (target->mRoleTplt) return showTarget(target->getLvl(), target->getName(), target->mRoleTplt->headimage, kMirrored);
+  if (target->mRoleTplt)
+    return showTarget(target->getLvl(), target->getName(), target->mRoleTplt->headimage, kMirrored);
   const auto* pet = dynamic_cast<const PetMonster*>(target);
-  showMonsterAsTarget(MonsterCfg::getCfg(pet ? pet->getMonterTpltID() : target->getTpltID()), target->getLvl(), target->getName());
+  showMonsterAsTarget(MonsterCfg::getCfg(pet ? pet->getMonterTpltID() : target->getTpltID()), target->getLvl(),
+                      target->getName());
 }
 
 void FightingUI::setBlameFixedAttribute4PVP(const LivingObject* target) {
@@ -293,7 +295,8 @@ void FightingUI::showHandMove() {
   mHand = &addNode(*this, place);
   addSprite(*mHand, "Newbie_circle.png", {0, 40});
   addSprite(*mHand, "Newbie_finger.png");
-  mHand->runAction(act::forever(act::sequence({act::moveTo(0.5f, place + Point(50, 0)), act::moveTo(0.5f, place - Point(50, 0))})));
+  mHand->runAction(
+      act::forever(act::sequence({act::moveTo(0.5f, place + Point(50, 0)), act::moveTo(0.5f, place - Point(50, 0))})));
 }
 
 void FightingUI::stopHandShow() { removeChild(mHand); }

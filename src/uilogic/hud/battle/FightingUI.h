@@ -28,7 +28,6 @@ class FightingUI : public BattleHud {
   static FightingUI* current();
 
   FightingUI();
-  void onEnter() override;
 
   Joystick* GetJoyStickPointer() override { return mJoystick; }
   bool isShowingWatchTip() const override { return mIsWatchingOthers; }
@@ -93,6 +92,7 @@ class FightingUI : public BattleHud {
   void handleTouchEnd(float x, float y) override;
 
  private:
+  void onLoaded() override;
   void Init();
   void InitJoyStick(bool attack);
   void createRoleInfor();

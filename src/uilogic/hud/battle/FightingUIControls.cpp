@@ -115,12 +115,14 @@ void FightingUI::InitJoyStick(bool attack) {
 // Skills
 
 bool FightingUI::skillIsExits(int skillId, const std::vector<int>& list) {
-  return std::any_of(list.begin(), list.end(), [=](int other) { return other / SKILLID_MOD_FACTOR == skillId / SKILLID_MOD_FACTOR; });
+  return std::any_of(list.begin(), list.end(),
+                     [=](int other) { return other / SKILLID_MOD_FACTOR == skillId / SKILLID_MOD_FACTOR; });
 }
 
 bool FightingUI::isWornByZodiacCopy(int skillId) {
   const MainRole& role = *Game::mMainRole;
-  const ZodiacCopyDef* copy = role.getSceneType() == SceneType::ZodiacCopy ? ZodiacCfg::getZodiacCopyById(role.getSceneID()) : nullptr;
+  const ZodiacCopyDef* copy =
+      role.getSceneType() == SceneType::ZodiacCopy ? ZodiacCfg::getZodiacCopyById(role.getSceneID()) : nullptr;
   return copy && skillIsExits(skillId, copy->getwearingSkillsByJob(role.getJob()));
 }
 
@@ -215,8 +217,9 @@ void FightingUI::showReleaseAnger() {
   if (!guidance) return;
   MainRole& role = *Game::mMainRole;
   role.addAnger(role.getMaxAnger() - role.getCurAnger());
-  addChild(UIMgr::createGuidanceTipsByTransparentIcon({64, 64}, {this, &FightingUI::castAnger}, node(kAnger, kAngerHint).getWorldPosition(), nullptr,
-      guidance->content, guidance->direction, {}, {15, 15}, 0, true));
+  addChild(UIMgr::createGuidanceTipsByTransparentIcon({64, 64}, {this, &FightingUI::castAnger},
+                                                      node(kAnger, kAngerHint).getWorldPosition(), nullptr,
+                                                      guidance->content, guidance->direction, {}, {15, 15}, 0, true));
   mIsAngerTutorial = true;
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Node.h"
 
-
 /// The combo counter: a number that pops, and a word.
 class HitsShow : public engine::Node {
  public:

@@ -103,7 +103,7 @@ void SpecialSkill::onTouchesBegan(const Touches& touches) {
 
 void SpecialSkill::onTouchesEnded(const Touches& touches) {
   for (const Touch& touch : touches) {
-    if (touch.id == mActiveTouch) touchEndDothing(slotAt(touch), touch.id);
+    if (touch.id == mActiveTouch) touchEndDothing(slotAt(touch) == mPressedSlot ? mPressedSlot : -1, touch.id);
   }
   mHeld = false;
 }
@@ -119,6 +119,7 @@ void SpecialSkill::letGo() {
 void SpecialSkill::touchBeganDothing(int index, int touchId) {
   if (!getButtonSate(index)) return;
   mActiveTouch = touchId;
+  mPressedSlot = index;
   mHeld = true;
   mFrames[index]->setScale(kPressedScale);
 }

@@ -93,5 +93,6 @@ class SpecialSkill : public engine::Node, public JoystickButtons {
   std::array<CDButton*, kSlots> mButtons{};
   std::array<engine::Weak<Node>, kSlots> mGuides;
   int mActiveTouch = -1;
+  int mPressedSlot = -1;
   bool mHeld = false;
 };
