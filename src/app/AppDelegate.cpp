@@ -56,8 +56,10 @@ void AppDelegate::onBackground() {
 }
 
 void AppDelegate::onForeground() {
-  if (!GamePlatformDialog::getInstance().isAppPaused()) Director::get().resume();
-  if (Settings::getIsPlayBackgroundMusic()) AudioManager::resumeBackgroundMusic();
+  if (!GamePlatformDialog::getInstance().isAppPaused()) {  // else the alert's button resumes both
+    Director::get().resume();
+    if (Settings::getIsPlayBackgroundMusic()) AudioManager::resumeBackgroundMusic();
+  }
 
   // Effects stay off while the messages that have piled up are worked off; see GameMgr's hook into the transport.
   AudioManager::mIsPlayEffectMusic = false;

@@ -195,6 +195,11 @@ TEST_F(Journey, LoginAtTheAccountServiceAsGuestOrWithAnAccount) {
 
   Settings::saveAccountAndPassword("", "");  // guests are offered only while no account is remembered
   launchToLogin();
+  for (const char* text : {R"({"ret":1,"data":{}})", R"({"ret":0,"data":{"uname":"a","pwd":"cut)"}) {
+    ThreadMessage refusal{.type = ThreadMessageType::TouristAccount, .text = text};
+    LoginUI::current()->recieveThreadMessage(refusal);
+    EXPECT_EQ(answerAlert(), localText(10356)) << text;
+  }
   tapHandler("onMenuItemTouristsLoginClicked");
   EXPECT_EQ(answerAlert(), localText(66657));
   waitUntil([] { return CreateRoleUI::current() != nullptr; }, "the guest's creation screen");
@@ -297,8 +302,10 @@ TEST_F(Journey, LoginScreenStaysPausedUnderAnAlertWhenTheWindowComesBack) {
   application().onBackground();
   application().onForeground();
   EXPECT_TRUE(stage().director().isPaused());
+  EXPECT_FALSE(AudioManager::isBackgroundMusicPlaying());
   answerAlert();
   EXPECT_FALSE(stage().director().isPaused());
+  EXPECT_TRUE(AudioManager::isBackgroundMusicPlaying());
 
   EXPECT_FALSE(AudioManager::mIsPlayEffectMusic) << "until the next message of the server";
   logIn();

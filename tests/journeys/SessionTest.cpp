@@ -14,6 +14,7 @@
 #include "support/game/Journey.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/dialogs/NewConfirmDialogPerform.h"
 
 using test::Journey;
 using testing::SizeIs;
@@ -88,6 +89,21 @@ TEST_F(Journey, SessionThatBreaksLeadsBackToTheLogin) {
   EXPECT_EQ(Game::current(), nullptr);
   logIn();
   startGame();
+}
+
+TEST_F(Journey, SessionThatBreaksBeforeANewCharactersFirstFrameLeavesNothingBehind) {
+  addCharacter({});
+  launchToLogin();
+  GameMgr::mRoleData.templateId = GameMgr::mRoleData.level = 1;
+  GameMgr::mIsNewbie = true;
+  GameMgr::replaceScene(GameMgr::createGame());
+  NewConfirmDialogPerform::goToLoginUI();
+  ASSERT_FALSE(GameMgr::mIsNewbie) << "or the next selection would go on with a game that is gone";
+
+  waitUntil([] { return GameMgr::mIsConnent; }, "the login screen with its server");
+  logIn();
+  startGame();
+  EXPECT_EQ(Game::mMainRole->getName(), "Robin");
 }
 
 TEST_F(Journey, SessionInOfflineModeNeedsNoLogin) {

@@ -96,7 +96,7 @@ void CharacterContainer::addButton(Node& slot, int index) {
   CItemButton* button = CItemButton::create("Transparent.png");
   button->setScale(3.75f, 5.28f);
   button->addHandler(ControlEvent::DragInside, [this] { mIsDragging = true; });
-  button->addHandler(ControlEvent::TouchUpInside | ControlEvent::TouchUpOutside,
+  button->addHandler(ControlEvent::TouchUpInside | ControlEvent::TouchUpOutside | ControlEvent::TouchCancel,
                      [this, index](engine::Control*, ControlEvent event) {
                        mScreen->snapToPage();
                        const bool dragged = std::exchange(mIsDragging, false);

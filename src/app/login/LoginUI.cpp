@@ -64,14 +64,6 @@ bool mustUpdateFirst() {
   return outdated;
 }
 
-/// The member `name` of the answer; nothing, and a line in the log, when that is no JSON object.
-std::optional<Json::Value> readMember(const std::string& answer, const char* name) {
-  Json::Value root;
-  if (qzJsonSafeParse(answer, root)) return root[name];
-  Log::error("HttpUtils getDefaultServer can't parse result json:{}", answer);
-  return std::nullopt;
-}
-
 }  // namespace
 
 LoginUI* LoginUI::current() { return GameMgr::mLoginLayer ? GameMgr::mLoginLayer->getLoginUI() : nullptr; }
@@ -309,7 +301,12 @@ void LoginUI::recieveThreadMessage(ThreadMessage& message) {
 
 void LoginUI::onDefaultServer(const ThreadMessage& answer) {
   if (answer.value != 0) return;
-  if (const auto entry = readMember(answer.text, "default")) setServer(readServerEntry(*entry, ServerKeys::Words));
+  Json::Value root;
+  if (qzJsonSafeParse(answer.text, root)) {
+    setServer(readServerEntry(root["default"], ServerKeys::Words));
+  } else {
+    Log::error("HttpUtils getDefaultServer can't parse result json:{}", answer.text);
+  }
 }
 
 void LoginUI::onServerInfo(const ThreadMessage& answer) {
@@ -330,8 +327,15 @@ void LoginUI::onAccountLogin(const ThreadMessage& answer) {
 
 void LoginUI::onTouristAccount(const ThreadMessage& answer) {
   if (answer.value != 0) return showAlert(kTitleNotice, localText(kTextNoConnection));
-  const std::optional<Json::Value> account = readMember(answer.text, "data");
-  if (!account || !account->isObject()) return;
-  Settings::saveTouristsAccount(qzJsonAsString((*account)["uname"]), qzJsonAsString((*account)["pwd"]));
+
+  Json::Value root;
+  const bool hasData = qzJsonSafeParse(answer.text, root) && root["data"].isObject();
+  const std::string name = hasData ? qzJsonAsString(root["data"]["uname"]) : "";
+  if (name.empty()) {
+    // The answer stays out of the log: even a damaged one may hold the password.
+    Log::error("the account service named no tourist account in its {} bytes", answer.text.size());
+    return showAlert(kTitleNotice, localText(kTextNoConnection));
+  }
+  Settings::saveTouristsAccount(name, qzJsonAsString(root["data"]["pwd"]));
   startLoginGameByTouristsAccount();
 }

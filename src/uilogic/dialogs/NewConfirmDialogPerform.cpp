@@ -46,11 +46,6 @@ void NewConfirmDialogPerform::goToLoginUI() {
   uiMgr().mIsSwitchingRole = false;
   GameMgr::EndLoading();
 
-  Game* game = Game::current();
-  if (!game || engine::Director::get().getRunningScene() != GameMgr::mGameScene) {
-    GameMgr::replaceScene(GameMgr::createLogin());
-    return;
-  }
-  halt(*game);
-  GameMgr::backToLoginScene();
+  if (Game* game = Game::current(); game && GameMgr::isRunning(GameMgr::mGameScene)) halt(*game);
+  GameMgr::backToLoginScene();  // which also tears down a game whose scene has not had its first frame
 }
