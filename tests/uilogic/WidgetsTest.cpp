@@ -231,7 +231,7 @@ TEST_F(Client, AnAlertPausesUntilItIsAnsweredAndMayLeadToTheNext) {
 
 TEST_F(Client, MusicObeysItsSwitchAndTheSilentMode) {
   test::loadSampleTables();
-  constexpr int kMusic = 1;
+  constexpr int kMusic = 2;
   const auto plays = [](int silent, bool switchedOn) {
     GameCfg::silentmode = silent;
     AudioManager::mIsPlayBackgroundMusic = switchedOn;

@@ -151,7 +151,8 @@ void ServerContainer::addServer(int index, const Server& server) {
   button->setPosition(center);
   button->addHandler(ControlEvent::DragInside, [this] { onReceiveDragInsideClicked(); });
   button->addHandler(ControlEvent::TouchUpInside, [this](Node* sender) { onReceiveTouchUpInsideClicked(sender); });
-  button->addHandler(ControlEvent::TouchUpOutside | ControlEvent::TouchCancel, [this] { onReceiveTouchUpOutsideClicked(); });
+  button->addHandler(ControlEvent::TouchUpOutside | ControlEvent::TouchCancel,
+                     [this] { onReceiveTouchUpOutsideClicked(); });
   addChild(button, 0, kFirstButton + index);
 
   if (const char* badge = badgeOf(server)) {
