@@ -16,7 +16,7 @@ struct SocketAddress;
 /// frames and hands them to Tcp::onRecvPacket. A connection that breaks queues one notify_server_break_socket; one
 /// that the client closes queues none.
 ///
-/// The public operations are for the main thread.
+/// The public operations are for the main thread, except that any thread may post a packet.
 class NetProxy {
  public:
   /// The plain content of one outgoing frame.

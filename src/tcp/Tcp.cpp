@@ -32,8 +32,8 @@ NetProxy Tcp::mNetProxy;
 
 std::atomic<float> Tcp::mPingSec = 0;
 bool Tcp::mIsProcessMultiPackets = false;
-bool Tcp::mIsCheckLinkState = true;
-bool Tcp::mIsCheckReqHandle = false;
+std::atomic<bool> Tcp::mIsCheckLinkState = true;
+std::atomic<bool> Tcp::mIsCheckReqHandle = false;
 GameSocket Tcp::mSocket;
 ByteArray Tcp::mRecebuff;
 

@@ -37,7 +37,7 @@ class Tcp {
   static void close();
 
   /// Encodes `request` at once and queues the frame, unless `skip` is set. False, with a line in the log, when it does
-  /// not fit one frame. A request made while there is no connection is lost.
+  /// not fit one frame. A request made while there is no connection is lost. Any thread.
   static bool send(INetPacket& request, bool skip = false);
   static bool send(INetPacket&& request) { return send(request); }
 
@@ -69,8 +69,8 @@ class Tcp {
 
   /// The link check: while the first is set, each request sets the second. Pings and heartbeats clear the first around
   /// their own send.
-  static bool mIsCheckLinkState;
-  static bool mIsCheckReqHandle;
+  static std::atomic<bool> mIsCheckLinkState;
+  static std::atomic<bool> mIsCheckReqHandle;
 
   /// The polled socket and a buffer for its frames. The game's traffic does not use them.
   static GameSocket mSocket;

@@ -284,6 +284,15 @@ TEST_F(TcpTest, APingAnswerMeasuresTheRoundTrip) {
   EXPECT_FLOAT_EQ(Tcp::mPingSec, 30);
 }
 
+TEST_F(TcpTest, AnyThreadMaySend) {
+  const int before = Tcp::mNetProxy.statistics().framesPosted;
+  std::thread platform([] { Tcp::send(Probe()); });
+  Tcp::mIsCheckReqHandle = false;
+  Tcp::send(Probe());
+  platform.join();
+  EXPECT_EQ(Tcp::mNetProxy.statistics().framesPosted, before + 2);
+}
+
 TEST_F(TcpTest, OnlyCountedRequestsMarkTheLinkCheck) {
   Probe probe;
   Tcp::mIsCheckReqHandle = false;
