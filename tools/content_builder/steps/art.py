@@ -1,7 +1,6 @@
 """Draws content/art/*.art: one line gives one picture, or a series of them (docs/art.md)."""
 import io
 import re
-import sys
 from collections import defaultdict, namedtuple
 from pathlib import Path
 
@@ -32,8 +31,7 @@ def build(builder):
             sheet_sources[sheet] += inputs
         for entry in entries:
             if entry.name in places:
-                print(f"content: {entry.place}: {entry.name} is already drawn by {places[entry.name]}", file=sys.stderr)
-                continue
+                raise ContentError(f"{entry.place}: {entry.name} is already drawn by {places[entry.name]}")
             places[entry.name] = entry.place
             for name, data in files[entry.name].items():
                 builder.write(name, data)
