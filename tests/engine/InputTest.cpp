@@ -68,6 +68,8 @@ TEST_F(InputTest, AMaskLosesToItsDialogAndBeatsScreensBelow) {
   EXPECT_EQ(tapped(), "mask:down mask:up ");
   director().setNotificationNode(make<Ear>(log, "notice"));
   EXPECT_EQ(tapped(), "notice:down notice:up ");
+  director().getSystemNode().addChild(make<Ear>(log, "alert"));
+  EXPECT_EQ(tapped(), "alert:down alert:up ");
 }
 
 TEST_F(InputTest, LayersRemovedOrAddedInATouchHearNoMoreOfIt) {

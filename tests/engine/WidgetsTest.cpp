@@ -177,6 +177,20 @@ TEST_F(Scrolling, WhatIsCutOffIsNeitherDrawnNorTouchedAndAScrollIsNoTap) {
   EXPECT_THAT(log, ElementsAre("inside"));
 }
 
+TEST_F(Scrolling, AButtonThatTravelsWithTheFingerIsNotTapped) {
+  auto* button = make<ControlButton>(make<Label>("Buy"));
+  button->setPreferredSize({100, 50});
+  button->setPosition(100, 150);
+  button->addHandler(ControlEvent::TouchUpInside, [this] { log.push_back("bought"); });
+  view->addChild(button);
+
+  stage.drag({200, 250}, {200, 200});
+  EXPECT_THAT(log, IsEmpty());
+  view->setContentOffset({});
+  stage.tap(*button);
+  EXPECT_THAT(log, ElementsAre("bought"));
+}
+
 /// Rows that are 40 and 60 high in turn, in a view of 200.
 class Table : public Widgets, public TableViewDataSource, public TableViewDelegate {
  protected:

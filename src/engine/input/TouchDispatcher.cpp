@@ -12,6 +12,13 @@ namespace {
 /// The depth and arrival of each node from the root down; these compare as the nodes are drawn.
 using DrawPath = std::vector<std::pair<int, std::int64_t>>;
 
+/// The director draws the scene, then the notification node, then the system node.
+int depthOfRoot(const Node& root) {
+  Director& director = Director::get();
+  if (&root == &director.getSystemNode()) return 2;
+  return &root == director.getNotificationNode() ? 1 : 0;
+}
+
 DrawPath drawPathOf(const Layer& layer) {
   DrawPath path;
   const Node* node = &layer;
@@ -21,7 +28,7 @@ DrawPath drawPathOf(const Layer& layer) {
     node = layer.getParent();
   }
   for (; node->getParent(); node = node->getParent()) path.emplace_back(node->getDepth(), node->getArrival());
-  path.emplace_back(node == Director::get().getNotificationNode() ? 1 : 0, 0);
+  path.emplace_back(depthOfRoot(*node), 0);
   std::reverse(path.begin(), path.end());
   return path;
 }

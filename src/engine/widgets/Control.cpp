@@ -75,6 +75,7 @@ void Control::onExit() {
 bool Control::onTouchBegan(const Touch& touch) {
   if (!mEnabled || !isShownAt(*this, touch.location)) return false;
   mPushed = true;
+  mScrolled = false;
   setHighlighted(true);
   sendEvent(ControlEvent::TouchDown);
   return true;
@@ -85,7 +86,10 @@ void Control::onTouchMoved(const Touch& touch) {
     if (mHighlighted) setHighlighted(false);
     return;
   }
-  const bool inside = isTouchInside(touch);
+  // A control travels with the finger that scrolls it, so its bounds alone cannot tell.
+  const ScrollView* view = yieldsToScrolling() ? ScrollView::around(*this) : nullptr;
+  mScrolled = mScrolled || (view && view->isTouchMoved());
+  const bool inside = !mScrolled && isTouchInside(touch);
   if (inside == mHighlighted) {
     sendEvent(inside ? ControlEvent::DragInside : ControlEvent::DragOutside);
   } else {
@@ -97,7 +101,8 @@ void Control::onTouchMoved(const Touch& touch) {
 void Control::onTouchEnded(const Touch& touch) {
   if (!mPushed) return;  // another finger has ended the push
   letGo();
-  sendEvent(mEnabled && isTouchInside(touch) ? ControlEvent::TouchUpInside : ControlEvent::TouchUpOutside);
+  const bool tapped = mEnabled && !mScrolled && isTouchInside(touch);
+  sendEvent(tapped ? ControlEvent::TouchUpInside : ControlEvent::TouchUpOutside);
 }
 
 void Control::onTouchCancelled(const Touch&) {

@@ -70,6 +70,8 @@ class Control : public Layer {
  protected:
   /// Called after each change of state.
   virtual void needsLayout() {}
+  /// Whether a finger that scrolls the view around the control counts as having left it, and so is no tap.
+  virtual bool yieldsToScrolling() const { return true; }
   /// Ends the push without an event.
   void letGo();
   void drawTree(Canvas& canvas, const Brush& brush) override;
@@ -86,6 +88,7 @@ class Control : public Layer {
   bool mSelected = false;
   bool mHighlighted = false;
   bool mPushed = false;
+  bool mScrolled = false;
   bool mZoomOnTouchDown = false;
 };
 

@@ -60,6 +60,9 @@ class CItemButton : public engine::Control {
   void needsLayout() override;
 
  private:
+  /// Its owners tell a scroll from a tap by the drag events.
+  bool yieldsToScrolling() const override { return false; }
+
   engine::Handle<engine::Label> mTitleLabel;
   engine::Handle<engine::Sprite> mBackgroundSprite;
   engine::Point mLabelAnchorPoint;

@@ -43,6 +43,9 @@ class GxCustomControlButton : public engine::ControlButton {
   void onTouchEnded(const engine::Touch& touch) override;
 
  private:
+  /// setTouchAbleMoved() settles what a slide does.
+  bool yieldsToScrolling() const override { return false; }
+
   static constexpr int kDefaultLongTouchTime = 500;
 
   Invocation mInvocation;
