@@ -100,6 +100,7 @@ Party partyFor(const SceneChange& change) {
 void bring(LivingObject& member, GroupInfor camp, bool admitted, int sceneId) {
   member.setGroupInfor(camp);
   member.setCtrlMode(ObjCtrlMode::Local);
+  member.setIsNeedShow(true);  // one that a town left off the screen would stay frozen, for only towns thaw it
   member.setVisible(admitted);
   if (!admitted) return;
   member.setSceneID(sceneId);
