@@ -250,6 +250,17 @@ TEST_F(Creatures, NumbersRiseOneAfterTheOther) {
   EXPECT_EQ(risingNumbers(*player()), 0);
 }
 
+TEST_F(Creatures, TheSparkAndTheNumberOfAHitGoByThemselves) {
+  Monster* slime = addMonster({600, 200});
+  stage().step();
+  const std::size_t ownChildren = slime->getChildren().size();
+  ASSERT_EQ(slime->beAtk(player(), 0, 0, false), 1);
+  EXPECT_EQ(slime->getChildren().size(), ownChildren + 2);
+  stage().run(1.5f);
+  Game::current()->deleteMarkedObjs();
+  EXPECT_EQ(slime->getChildren().size(), ownChildren);
+}
+
 TEST_F(Creatures, InvincibilityCountsDownAboveTheHead) {
   player()->setInvincibleTimes(2);
   player()->showInvincibleSatrtState();
