@@ -1,6 +1,7 @@
 #include "engine/app/Window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "engine/base/Diagnostics.h"
 #include "engine/render/GlRenderer.h"
@@ -21,6 +22,15 @@ void askForEs2() {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
 }
 
+/// The software rasteriser takes megabytes for each frame and frees them again. Handed back to the system every time,
+/// they cost more in page faults than the drawing does.
+void keepFreedMemory() {
+#ifdef M_TRIM_THRESHOLD
+  constexpr int kKeptBytes = 64 << 20;
+  mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+#endif
+}
+
 bool hasDisplay() {
   return SDL_GetHint(SDL_HINT_VIDEODRIVER) || SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
 }
@@ -38,6 +48,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, Size size, Mode m
     // Left to itself, SDL would fall back on a window that nobody can see.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
   }
+  keepFreedMemory();
   std::unique_ptr<Window> window(new Window);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
     askForEs2();
