@@ -1,0 +1,149 @@
+// What a frame of the town costs with a hundred characters in view, all of them running about.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "app/GameMgr.h"
+#include "app/game/Game.h"
+#include "app/game/SceneFighters.h"
+#include "common/Random.h"
+#include "config/Cfgable.h"
+#include "config/CryptUtils.h"
+#include "config/IniFile.h"
+#include "config/role/RoleTpltCfg.h"
+#include "config/system/GameCfg.h"
+#include "config/world/ResCfg.h"
+#include "core/object/SceneManager.h"
+#include "core/role/MainRole.h"
+#include "engine/app/Window.h"
+#include "engine/files/FileUtils.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "platform/desktop/Desktop.h"
+#include "protocol/records/Role.h"
+#include "uilogic/UIMgr.h"
+
+namespace fs = std::filesystem;
+using engine::Director;
+using engine::FileUtils;
+
+namespace {
+
+constexpr engine::Size kWindow{1136, 640};
+constexpr float kFrame = 0.025f;
+constexpr int kCharacters = 100;
+constexpr int kProfessions = 7;
+constexpr int kFirstRoleId = 1000;
+constexpr int kSettlingFrames = 120;
+constexpr int kMeasuredFrames = 1000;
+
+/// The real game in its offline mode, with the crowd in front of the camera.
+class CrowdedTown {
+ public:
+  CrowdedTown() {
+    loadContent();
+    Director& director = Director::get();
+    director.setFrameSize(kWindow);
+    director.setAnimationInterval(kFrame);
+    GameCfg::clientMode = 1;
+    GameMgr::mRoleData.templateId = 1;
+    GameMgr::mRoleData.level = 1;
+    director.replaceScene(GameMgr::createGame());
+    settle();
+    for (int index = 0; index < kCharacters; ++index) addCharacter(index);
+    settle();
+  }
+
+  ~CrowdedTown() {
+    mCrowd.clear();
+    SceneManager::clearAllData();
+    Director::get().reset();
+  }
+
+  void runFrame(engine::Renderer& renderer) {
+    update();
+    Director::get().draw(renderer);
+  }
+
+  void report(benchmark::State& state) const {
+    int animated = 0;
+    for (const Role* role : mCrowd) animated += role->getIsNeedShow() && role->getArmature();
+    if (animated != kCharacters || GameMgr::mIsLoading) state.SkipWithError("the crowd is not in view");
+    state.counters["drawCalls"] = Director::get().getStats().drawCalls;
+    state.counters["quads"] = Director::get().getStats().quads;
+  }
+
+ private:
+  static void loadContent() {
+    const fs::path build = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    CryptUtils::loadKey(build / "data.key");
+    IniFile::setEnciphered(true);
+    FileUtils::setWritablePath(build / "crowd-benchmark");
+    FileUtils::setResourceRoot(build / "content");
+    FileUtils::setSearchPaths({});
+    desktop::start();
+    if (!Cfgable::loadAll().empty()) throw std::runtime_error("the tables cannot be read");
+    PreloadResCfg::load(Cfgable::getFullFilePath("preloadResource.ini"));
+    UIMgr::loadUIini();
+    Random::pin(1);
+  }
+
+  static engine::Point placeInView() { return {Random::between(50, 1080), Random::between(50, 250)}; }
+
+  void addCharacter(int index) {
+    const int profession = index % kProfessions + 1;
+    Role* role = Role::create(kFirstRoleId + index, RoleTpltCfg::getCfg(profession), 0, 0, true);
+    role->setObjTpltID(profession);
+    role->setName("Player " + std::to_string(index));
+    role->setSpeed(Role::kBaseSpeed);
+    placeInScene(*role, placeInView());
+    showFighterName(*role);
+    mCrowd.emplace_back(role);
+  }
+
+  void update() {
+    for (Role* role : mCrowd) {
+      if (role->getState() != ObjState::Walk) role->walkTo(placeInView(), 0, "run");
+    }
+    Director::get().update(kFrame);
+  }
+
+  void settle() {
+    for (int frame = 0; frame < kSettlingFrames; ++frame) update();
+  }
+
+  std::vector<engine::Handle<Role>> mCrowd;
+};
+
+/// Update, traversal and batching. The budget is 2 ms.
+void crowdWithoutPixels(benchmark::State& state) {
+  engine::NullRenderer renderer;
+  CrowdedTown town;
+  for ([[maybe_unused]] auto frame : state) town.runFrame(renderer);
+  town.report(state);
+}
+BENCHMARK(crowdWithoutPixels)->Iterations(kMeasuredFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// The whole frame on the software rasteriser. The budget is the frame's 25 ms.
+void crowdRasterised(benchmark::State& state) {
+  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+  const auto window = engine::Window::open("crowd", kWindow, engine::Window::Mode::OffScreen);
+  if (!window) return state.SkipWithError("there is no OpenGL ES 2");
+  engine::GlRenderer& renderer = window->getRenderer();
+  CrowdedTown town;
+  town.runFrame(renderer);  // uploads the textures
+  for ([[maybe_unused]] auto frame : state) {
+    town.runFrame(renderer);
+    renderer.readFrame({1, 1});  // waits for the pixels
+  }
+  town.report(state);
+}
+BENCHMARK(crowdRasterised)->Iterations(kMeasuredFrames / 4)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
