@@ -4,6 +4,7 @@
 #include "common/Poster.h"
 #include "core/role/OtherRoleMgr.h"
 #include "features/guide/NewGuildMgr.h"
+#include "features/mail/MailMgr.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "graph/Map.h"
 
@@ -54,7 +55,7 @@ void GameManagers::createManagers() {
   mOwner.make(mActivityMgr);
   // TODO(SyncFightingMgr): mOwner.make(mSyncFightingMgr);
   // TODO(RankMgr): mOwner.make(mRankMgr);
-  // TODO(MailMgr): mOwner.make(mMailMgr);
+  mOwner.make(mMailMgr);
   // TODO(PetMatchMgr): mOwner.make(mPetMatchMgr);
   // TODO(GuildListMgr): mOwner.make(mGuildListMgr);
   // TODO(GuildMemberMgr): mOwner.make(mGuildMemberMgr);

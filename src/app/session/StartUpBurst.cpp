@@ -1,6 +1,8 @@
 #include "app/session/StartUpBurst.h"
 
+#include "app/game/Game.h"
 #include "config/role/HonorCfg.h"
+#include "features/mail/MailMgr.h"
 #include "protocol/messages/Activity.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Award.h"
@@ -73,7 +75,7 @@ void sendStartUpBurst() {
   sendEmpty<req_list_pet, req_getQuests, req_wardrobe_info, req_playerbag, req_fashioncollect_get_materialbox,
             req_PlayerEquip, req_get_player_skill_table, req_equiped_skill_list, req_constellstate,
             req_getfriendlist>();
-  // TODO(MailMgr::reqMailDatas): call it with (1, 1, 10).
+  Game::mMailMgr->reqMailDatas(MailMgr::kInbox, 1, MailMgr::kPageSize);
   // TODO(QueenBlessingMgr::reqQueenBlessingDatas): call it here.
   sendEmpty<req_loginawardstate, req_moneytreestate, req_lotterystate, req_dice_lottery_state, req_daily_schedule_list,
             req_getTeamCopyData, req_get_act_stats>();

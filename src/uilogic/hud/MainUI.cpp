@@ -15,6 +15,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/sprites/FrameCache.h"
 #include "engine/sprites/ProgressBar.h"
+#include "features/mail/MailMgr.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/Joystick.h"
@@ -163,7 +164,7 @@ void MainUI::Init() {
     setVipLevel();
     // TODO(MainUI::showMyFriendsNum): refresh it.
   }
-  // TODO(MainUI::showMailEffect, MailMgr): show it while the new-mail flag is set.
+  showMailEffect(Game::mMailMgr->mHasNewMail || Game::mMailMgr->IsExistUnReadMail());
   // TODO(MainUI::addLightingEffect, QueenBlessingMgr): light "queenblessing" while a blessing waits.
   Game::current()->setIsPassiveskill(false);
   // TODO(ActivityEffectMgr::addActivityEffect): mark the running activities on their icons.
@@ -280,6 +281,8 @@ void MainUI::setEnergyValue() {
 }
 
 void MainUI::setRMB() { label(kFrame, kCurrencies, kRmb).setString(std::to_string(role().getRmb())); }
+
+void MainUI::showMailEffect(bool show) { node(kSideMenu, kMailIcon, kMailDot).setVisible(show); }
 
 void MainUI::setGold() { label(kFrame, kCurrencies, kGold).setString(UIMgr::setShowNum(role().getGold())); }
 

@@ -62,6 +62,8 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   void setLimitAwardPos() override;
   bool setChargeIconHide();
   void showNewEquipTips(bool show);
+  /// The red dot on the mail button.
+  void showMailEffect(bool show);
   bool showAutoTestBtn();
 
   void setFriendsNodeShow(bool show, bool force) override;

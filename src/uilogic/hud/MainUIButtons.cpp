@@ -56,8 +56,7 @@ constexpr Button kButtons[] = {
     {"onMenuItemAutoClicked", [] {}},
     {"onMenuItemAddressClicked", [] {}},
 
-    // TODO(UIMgr::showMailUI): call it.
-    {"onMenuItemMailClicked", kNotBuilt},
+    {"onMenuItemMailClicked", [] { uiMgr().showMailUI(); }},
     // TODO(TaskUI::showTaskUI): of Game::mTaskui.
     {"onMenuItemTaskClicked", kNotBuilt, kHideHud},
     // TODO(RoleQuestMgr::findPathStart): with its path quest.

@@ -1,0 +1,131 @@
+#include "features/mail/MailMgr.h"
+
+#include <algorithm>
+
+#include "app/game/Game.h"
+#include "app/game/GamePacketHandlers.h"
+#include "features/mail/MailTableView.h"
+#include "features/mail/MailUI.h"
+#include "protocol/messages/Mail.h"
+#include "tcp/Tcp.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+
+namespace {
+
+MailUI* openScreen() { return uiMgr().find<MailUI>(); }
+
+void lightHudIcon() {
+  if (MainUI* hud = MainUI::current()) hud->showMailEffect(true);
+}
+
+void hander_ack_get_mail_list(const ack_get_mail_list& answer) {
+  Game::mMailMgr->ackMailDatas(answer.firstRow, answer.mails);
+}
+
+void hander_ack_get_mail(const ack_get_mail& answer) {
+  Game::mMailMgr->ackMailInfo(answer.errorCode, answer.mailId, answer.body, answer.attachment);
+}
+
+void hander_ack_delete_mail(const ack_delete_mail& answer) {
+  Game::mMailMgr->ackDeleteMail(answer.errorCode, answer.mailId);
+}
+
+void hander_ack_get_attach(const ack_get_attach& answer) {
+  Game::mMailMgr->ackGetMailAttach(answer.errorCode, answer.mailId);
+}
+
+void hander_notify_new_mail(const notify_new_mail& notice) { Game::mMailMgr->notifyNewMail(notice.mail); }
+
+const GamePacketHandlers<hander_ack_get_mail_list, hander_ack_get_mail, hander_ack_delete_mail, hander_ack_get_attach,
+                         hander_notify_new_mail>
+    handlers;
+
+}  // namespace
+
+void MailMgr::reqMailDatas(int /*mailType*/, int first, int count) {
+  req_get_mail_list request;
+  request.firstRow = first;
+  request.count = count;
+  Tcp::send(request);
+}
+
+void MailMgr::ackMailDatas(int first, const std::vector<obj_mail>& mails) {
+  if (first == getDataSize() + 1 && first <= kLastPageStart) {
+    for (const obj_mail& mail : mails) {
+      mMails.push_back({mail.mailId, mail.title, mail.sender, mail.isRead, mail.sendTime, mail.hasAttachment});
+    }
+  }
+  if (MailUI* screen = openScreen()) screen->list().addDatas();
+  if (IsExistUnReadMail()) lightHudIcon();
+}
+
+void MailMgr::reqMailInfo(const std::string& mailId, const std::string& title) {
+  req_get_mail request;
+  request.mailId = mailId;
+  request.title = title;
+  Tcp::send(request);
+}
+
+void MailMgr::ackMailInfo(int result, const std::string& mailId, const std::string& body,
+                          const std::string& attachText) {
+  if (result != 0) return;
+  mContent = {mailId, body, attachText};
+  if (MailUI* screen = openScreen(); screen && mIsMailSelected) screen->showMailInfo();
+}
+
+void MailMgr::reqDeleteMail(const std::string& mailId) {
+  req_delete_mail request;
+  request.mailId = mailId;
+  Tcp::send(request);
+}
+
+void MailMgr::ackDeleteMail(int result, const std::string& mailId) {
+  if (result != 0) return;
+  if (const int index = getMailDataIndex(mailId); index != kNoRow) mMails.erase(mMails.begin() + index);
+  if (MailUI* screen = openScreen()) screen->list().isMailNull();
+}
+
+void MailMgr::reqGetMailAttach(const std::string& mailId, const std::string& attachText, const std::string& title) {
+  req_get_attach request;
+  request.mailId = mailId;
+  request.attachment = attachText;
+  request.title = title;
+  Tcp::send(request);
+}
+
+void MailMgr::ackGetMailAttach(int result, const std::string& mailId) {
+  if (result != 0) return Game::showError(result);
+  MailUI* screen = openScreen();
+  if (!screen) return;
+  if (MailData* mail = findMail(mailId)) {
+    mail->isRead = 1;
+    mail->hasAttach = 0;
+  }
+  screen->deleteMailAttach(mailId);
+}
+
+void MailMgr::notifyNewMail(const obj_mail&) {
+  lightHudIcon();
+  mHasNewMail = true;
+}
+
+bool MailMgr::IsExistUnReadMail() const {
+  return std::any_of(mMails.begin(), mMails.end(), [](const MailData& mail) { return !mail.isRead || mail.hasAttach; });
+}
+
+MailData* MailMgr::getMailDataByIndex(int index) {
+  return index >= 0 && index < getDataSize() ? &mMails[index] : nullptr;
+}
+
+int MailMgr::getMailDataIndex(const std::string& mailId) const {
+  for (int index = 0; index < getDataSize(); ++index) {
+    if (mMails[index].mailId == mailId) return index;
+  }
+  return kNoRow;
+}
+
+void MailMgr::clearMailData() {
+  if (MailUI* screen = openScreen()) screen->deleteAllData();
+  mMails.clear();
+}

@@ -1,0 +1,209 @@
+#include "features/mail/MailUI.h"
+
+#include <vector>
+
+#include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "common/StringTokenizer.h"
+#include "config/role/RewardTables.h"
+#include "config/system/MoneyCfg.h"
+#include "engine/widgets/ScrollView.h"
+#include "features/mail/MailMgr.h"
+#include "features/mail/MailTableView.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+#include "uilogic/widgets/CItemButton.h"
+#include "uilogic/widgets/PageSnap.h"
+
+using namespace engine;
+
+namespace {
+
+enum Tag { kWindow = 1000, kListPlace = 1001, kEmptyBox = 1222 };
+enum TextId { kTextOk = 10002, kTextCancel = 10003, kTextDeleteTitle = 10603, kTextDeleteQuestion = 10604 };
+
+/// Just behind the scroll views, so that the screen sees the end of their drags.
+constexpr int kTouchPriority = 1;
+
+constexpr int kCellsPerPage = 3;
+constexpr float kCellWidth = 82;
+constexpr float kCellGap = 9.5f;
+constexpr Size kPageSize{284, 94};
+constexpr float kCountFontSize = 20;
+
+MailMgr& mailbox() { return *Game::mMailMgr; }
+
+/// The items first, then the currencies.
+std::vector<MailItemInfor> attachmentsOf(const std::string& attachText) {
+  std::vector<ItemGroup> items;
+  std::vector<RewardData> currencies;
+  rewardsCmds2ItemArray(StrSpilt(attachText, ";"), items, currencies);
+
+  std::vector<MailItemInfor> cells;
+  for (const ItemGroup& item : items) cells.push_back({CItemButton::iconOf(item.itemId), item.count});
+  for (const RewardData& money : currencies) cells.push_back({moneyResCfg::getIconByName(money.kind), money.amount});
+  return cells;
+}
+
+Point centreOfCell(int index) {
+  const int page = index / kCellsPerPage;
+  const float left = index * (kCellWidth + kCellGap) + (page + 1) * kCellGap;
+  return {left + kCellWidth / 2, kPageSize.height / 2};
+}
+
+}  // namespace
+
+ZORQ_SCREEN(MailUI, .layout = "Mail.layout", .depth = 160, .mode = ScreenMode::Full);
+
+void UIMgr::showMailUI() { show<MailUI>(); }
+
+Node* MailUI::MailItemNode(const std::string& iconFile, int count) {
+  auto* item = make<Node>();
+  const Size size = addSprite(*item, iconFile).getContentSize();
+  if (count > 1) {
+    outline(addLabel(*item, UIMgr::setShowNum(count), kCountFontSize, {0.2f * size.width, -0.3f * size.height}));
+  }
+  return item;
+}
+
+MailUI::MailUI() {
+  bind("lblSender", mSender);
+  bind("lblTitle", mTitle);
+  bind("lblBody", mBody);
+  bind("bodyView", mBodyView);
+  bind("attachView", mAttachView);
+  bind("nodeAttach", mTakeButton);
+  on("onMenuItemCloseClicked", [this] { close(); });
+  on("onMenuItemDeleteClicked", &MailUI::onMenuItemDeleteClicked);
+  on("onMenuItemGetAttachClicked", &MailUI::onMenuItemGetAttachClicked);
+  on("onMenuItemGetAllAttachClicked", &MailUI::onMenuItemGetAllAttachClicked);
+  takeAllTouches(kTouchPriority);
+}
+
+void MailUI::onLoaded() {
+  mList = make<MailTableView>(this);
+  node(kWindow, kListPlace).addChild(mList);
+}
+
+void MailUI::onEnter() {
+  UILayer::onEnter();
+  uiMgr().moveTownHud(kParkingPlace);
+  mailbox().clearMailData();
+  mailbox().reqMailDatas(MailMgr::kInbox, 1, MailMgr::kPageSize);
+}
+
+// Here and not in the close button, because another full screen closes this one too.
+void MailUI::onExit() {
+  if (Game::mMailMgr) {
+    if (MainUI* hud = MainUI::current()) hud->showMailEffect(mailbox().IsExistUnReadMail());
+    mailbox().clearMailData();
+    mailbox().mHasNewMail = false;
+  }
+  uiMgr().moveTownHud({});
+  UILayer::onExit();
+}
+
+void MailUI::deleteAllData() { mList->deletAllData(); }
+
+MailData* MailUI::selectedMail() const { return mailbox().findMail(mList->getMailId()); }
+
+void MailUI::showEmptyBox(bool isEmpty) { node(kEmptyBox).setVisible(isEmpty); }
+
+void MailUI::showHeading(const MailData& mail) {
+  mSender->setString(mail.sender);
+  mTitle->setString(mail.title);
+  mTakeButton->setVisible(mail.hasAttach);
+}
+
+void MailUI::clearMail() {
+  showHeading({});
+  showBody("");
+  showAttachments("");
+}
+
+void MailUI::showMailInfo() {
+  const MailContent& content = mailbox().getMailContentAttach();
+  if (content.mailId != mList->getMailId()) return;  // the player has moved on to another mail
+  showBody(content.body);
+  showAttachments(content.attachText);
+}
+
+void MailUI::showBody(const std::string& text) {
+  mBody->setString(text);
+  mBody->setPosition({});
+  mBodyView->setContainerSize(mBody->getContentSize());
+  mBodyView->scrollToStart();
+}
+
+void MailUI::showAttachments(const std::string& attachText) {
+  const std::vector<MailItemInfor> cells = attachmentsOf(attachText);
+  const int count = static_cast<int>(cells.size());
+  mAttachPages = (count + kCellsPerPage - 1) / kCellsPerPage;
+
+  Node& strip = *mAttachView->getContainer();
+  strip.removeAllChildren();
+  for (int index = 0; index < mAttachPages * kCellsPerPage; ++index) {
+    Sprite& frame = addSprite(strip, "BagGrid.png", centreOfCell(index));
+    frame.setScale(kCellWidth / frame.getContentSize().width);
+    if (index >= count) continue;
+    Node* item = MailItemNode(cells[index].icon, cells[index].count);
+    item->setPosition(centreOfCell(index));
+    strip.addChild(item);
+  }
+  mAttachView->setContainerSize({kPageSize.width * mAttachPages, kPageSize.height});
+  mAttachView->scrollToStart();
+  mAttachView->setRestOffset(mAttachView->getContentOffset());
+}
+
+void MailUI::snapAttachments() { PageSnap::adjustScrollView(mAttachView, mAttachPages); }
+
+void MailUI::onMenuItemGetAttachClicked() {
+  const MailData* mail = selectedMail();
+  if (!mail) return;
+  mIsTakingAll = false;
+  // Until this mail's content has arrived, the manager still holds that of the mail before.
+  const MailContent& content = mailbox().getMailContentAttach();
+  mailbox().reqGetMailAttach(mail->mailId, content.mailId == mail->mailId ? content.attachText : "", mail->title);
+}
+
+void MailUI::onMenuItemGetAllAttachClicked() {
+  mIsTakingAll = true;
+  getAttachByMailId();
+}
+
+// One request at a time: each success leads here again, and a refusal ends the run.
+void MailUI::getAttachByMailId() {
+  for (const MailData& mail : mailbox().mMails) {
+    if (mail.hasAttach) return mailbox().reqGetMailAttach(mail.mailId, "", mail.title);
+  }
+}
+
+void MailUI::deleteMailAttach(const std::string& mailId) {
+  if (mailId == mList->getMailId()) {
+    showAttachments("");
+    mTakeButton->setVisible(false);
+  }
+  mList->changeMailLogoStatus(mailbox().getMailDataIndex(mailId));
+  if (mIsTakingAll) getAttachByMailId();
+}
+
+void MailUI::onMenuItemDeleteClicked() {
+  for (const MailData& mail : mailbox().mMails) {
+    if (mail.isRead && !mail.hasAttach) mailbox().reqDeleteMail(mail.mailId);
+  }
+}
+
+void MailUI::deleteSelectedMail() {
+  const MailData* mail = selectedMail();
+  if (!mail) return;
+  if (!mail->hasAttach) return mailbox().reqDeleteMail(mail->mailId);
+  uiMgr().showCommonDialog(localText(kTextDeleteTitle), localText(kTextDeleteQuestion), {this, &MailUI::onMenuItemOK},
+                           {this, &MailUI::onMenuItemCancel}, localText(kTextOk), localText(kTextCancel));
+}
+
+void MailUI::onMenuItemOK() {
+  uiMgr().closeCommonDialog();
+  if (const MailData* mail = selectedMail()) mailbox().reqDeleteMail(mail->mailId);
+}
+
+void MailUI::onMenuItemCancel() { uiMgr().closeCommonDialog(); }

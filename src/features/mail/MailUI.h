@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+
+#include "uilogic/UILayer.h"
+
+namespace engine {
+class ScrollView;
+}
+class MailTableView;
+struct MailData;
+
+/// One cell of a mail's attachment.
+struct MailItemInfor {
+  std::string icon;
+  int count = 0;
+};
+
+/// The mailbox: the list on the left, the selected mail on the right. The mails and all requests are MailMgr's.
+class MailUI : public UILayer {
+ public:
+  /// An award's icon, centred on the node's origin, with its count when that is above 1.
+  static engine::Node* MailItemNode(const std::string& iconFile, int count);
+
+  MailUI();
+  void onEnter() override;
+  void onExit() override;
+  void onTouchEnded(const engine::Touch&) override { snapAttachments(); }
+  void onTouchCancelled(const engine::Touch&) override { snapAttachments(); }
+
+  // For the manager
+
+  MailTableView& list() const { return *mList; }
+  /// The content of the selected mail has arrived.
+  void showMailInfo();
+  /// That mail's attachment was taken.
+  void deleteMailAttach(const std::string& mailId);
+  void deleteAllData();
+
+  // For the list
+
+  /// What is known of a mail before its content arrives.
+  void showHeading(const MailData& mail);
+  void clearMail();
+  void showEmptyBox(bool isEmpty);
+  /// Asks first while the mail holds an attachment.
+  void deleteSelectedMail();
+
+ private:
+  void onLoaded() override;
+  MailData* selectedMail() const;
+  void showBody(const std::string& text);
+  void showAttachments(const std::string& attachText);
+  void snapAttachments();
+  void getAttachByMailId();
+
+  void onMenuItemGetAttachClicked();
+  void onMenuItemGetAllAttachClicked();
+  void onMenuItemDeleteClicked();
+  void onMenuItemOK();
+  void onMenuItemCancel();
+
+  MailTableView* mList = nullptr;
+  engine::Label* mSender = nullptr;
+  engine::Label* mTitle = nullptr;
+  engine::Label* mBody = nullptr;
+  engine::ScrollView* mBodyView = nullptr;
+  engine::ScrollView* mAttachView = nullptr;
+  engine::Node* mTakeButton = nullptr;
+  int mAttachPages = 0;
+  bool mIsTakingAll = false;
+};

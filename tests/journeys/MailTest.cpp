@@ -1,0 +1,126 @@
+// The mailbox: reading, attachments, deleting and paging.
+
+#include "practice_server/features/Mail.h"
+
+#include "app/game/Game.h"
+#include "features/mail/MailMgr.h"
+#include "protocol/messages/Mail.h"
+#include "support/game/Journey.h"
+#include "uilogic/hud/MainUI.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+constexpr const char* kWelcome = "Welcome to town";
+
+bool iconIsLit() { return test::findByTags(*MainUI::current(), {2000, 2003, 9})->isVisible(); }
+
+void press(Journey& journey, const std::string& handler) {
+  journey.tapHandler(handler);
+  journey.waitForAnswers();
+}
+
+void choose(Journey& journey, const std::string& text) {
+  journey.tapText(text);
+  journey.waitForAnswers();
+}
+
+std::int64_t goldOnServer(Journey& journey) {
+  std::int64_t gold = 0;
+  journey.server().withSession([&](practice::Session& session) { gold = session.character().gold; });
+  return gold;
+}
+
+TEST_F(Journey, MailAttachmentIsTakenOnce) {
+  enterTown();
+  const std::int64_t gold = goldOnServer(*this);
+  EXPECT_TRUE(iconIsLit());
+  press(*this, "onMenuItemMailClicked");
+  choose(*this, kWelcome);
+  EXPECT_TRUE(shows("We are glad"));
+  EXPECT_THAT(texts(), IsSupersetOf({"3", "500", "20"}));
+  stage().savePng("mail.png");
+
+  press(*this, "onMenuItemGetAttachClicked");
+  EXPECT_THAT(texts(), Not(Contains(AnyOf("Take", "500"))));
+  press(*this, "onMenuItemGetAllAttachClicked");
+  EXPECT_THAT(server().received<req_get_attach>(), SizeIs(1));
+  EXPECT_EQ(goldOnServer(*this), gold + 500);
+
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_FALSE(iconIsLit());
+  press(*this, "onMenuItemMailClicked");
+  press(*this, "onMenuItemDeleteClicked");
+  EXPECT_TRUE(shows("You have no mail."));
+}
+
+TEST_F(Journey, MailLosesNothingWhenTheServerRefuses) {
+  enterTown();
+  server().intercept<req_get_attach>(
+      [](practice::Session& session, const req_get_attach&) { session.answer<ack_get_attach>(17); });
+  press(*this, "onMenuItemMailClicked");
+  choose(*this, kWelcome);
+  press(*this, "onMenuItemGetAllAttachClicked");
+  EXPECT_TRUE(shows("Your bag is too full"));
+  EXPECT_THAT(server().received<req_get_attach>(), SizeIs(1));
+  EXPECT_THAT(texts(), IsSupersetOf({"Take", "500"}));
+
+  press(*this, "onMenuItemDeleteClicked");
+  choose(*this, "Delete");
+  choose(*this, "Cancel");
+  EXPECT_THAT(server().received<req_delete_mail>(), IsEmpty());
+
+  choose(*this, "Delete");
+  choose(*this, "OK");
+  EXPECT_TRUE(shows("You have no mail."));
+  EXPECT_THAT(texts(), Not(Contains("Take")));
+}
+
+TEST_F(Journey, MailPagesThroughALongListAndTakesAll) {
+  addCharacter({}, [](practice::Character& character) {
+    for (int number = 2; number <= 25; ++number) {
+      practice::addMail(character, {"Clerk", "Note " + std::to_string(number), "", number % 10 ? "" : "gold 7*1"});
+    }
+  });
+  enterTown();
+  const std::int64_t gold = goldOnServer(*this);
+  press(*this, "onMenuItemMailClicked");
+  for (int drag = 0; drag < 20 && !shows(kWelcome); ++drag) stage().drag({300, 140}, {300, 480});
+  waitForAnswers();
+  EXPECT_TRUE(shows(kWelcome));
+
+  std::vector<int> firstRows;
+  for (const req_get_mail_list& request : server().received<req_get_mail_list>()) firstRows.push_back(request.firstRow);
+  EXPECT_THAT(firstRows, ElementsAre(1, 1, 11, 21));  // the first is the login's
+
+  ack_get_mail_list repeated;
+  repeated.firstRow = 11;
+  repeated.mails.resize(10);
+  server().push(repeated);
+  waitForAnswers();
+  EXPECT_EQ(Game::mMailMgr->getDataSize(), 25);
+
+  tapHandler("onMenuItemGetAllAttachClicked");
+  waitUntil([&] { return goldOnServer(*this) == gold + 514; }, "three attachments");
+  waitForAnswers();
+  press(*this, "onMenuItemDeleteClicked");
+  EXPECT_EQ(Game::mMailMgr->getDataSize(), 22);
+}
+
+TEST_F(Journey, MailThatIsNewOpensItselfAsItWasWritten) {
+  const practice::Letter letter{"%n村长", "100%s 欢迎", "%s%d%n 50%% 你好，勇士！\nSecond line %", ""};
+  enterTown();
+  server().withSession([&](practice::Session& session) { practice::sendMail(session, letter); });
+  waitForAnswers();
+  press(*this, "onMenuItemMailClicked");
+  waitForText("Second line");
+  EXPECT_THAT(texts(), IsSupersetOf({letter.sender, letter.title, letter.body}));
+
+  stage().tap({300, 465});  // the first row again
+  EXPECT_FALSE(shows("Second line"));
+  EXPECT_THAT(server().received<req_get_mail>(), SizeIs(1));
+}
+
+}  // namespace
