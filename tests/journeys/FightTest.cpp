@@ -6,7 +6,8 @@
 #include "core/role/MainRole.h"
 #include "features/copy/BattleFaileUI.h"
 #include "features/copy/BattleSuccessUI.h"
-#include "features/copy/LevelChooseDialog.h"
+#include "features/copy/CopyResults.h"
+#include "features/copy/TreasureBoxUI.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Skill.h"
 #include "support/game/Journey.h"
@@ -103,6 +104,7 @@ TEST_P(FirstFight, LeadsFromTheCreationToTheTown) {
 
   fightUntil(*this, [] { return hero().getHitStatistics() >= 3; });
   stage().savePng("copies/first-fight.png");
+  EXPECT_TRUE(shows("Ember Fox"));
   fightUntil(*this, [] { return !GameMgr::mIsNewbie; });
   waitForTown();
   waitForAnswers();
@@ -123,7 +125,7 @@ TEST_F(Journey, CopyWonByHandPaysAndIsRemembered) {
 
   enterTown();
   EXPECT_EQ(hero().getGold(), gold + 200);
-  EXPECT_EQ(hero().getBattlePoint(), 20);
+  EXPECT_EQ(hero().getBattlePoint(), 10 + 20);
   EXPECT_EQ(hero().getLastFinishCopy(), kWoods);
   EXPECT_GE(hero().mBackBag->GetItemNum(101), 1);
 }
@@ -154,6 +156,71 @@ TEST_F(Journey, CopyIsWonByAutoBattle) {
   waitUntil([] { return hero().getHitStatistics() >= 2; }, "the first hits", 60);
   stage().savePng("copies/auto-battle.png");
   waitUntil(hasWon, "the victory", 240);
+  takeTheAwardHome(*this);
+}
+
+TEST_F(Journey, CopyButtonsCoolDownOnlyAfterACast) {
+  enterWoods(*this, 1);
+  SpecialSkill& bar = *SpecialSkill::current();
+  const auto casts = [this] { return server().received<req_emit_skill>().size(); };
+  ASSERT_TRUE(bar.getButtonSate(0)) << "the first skill is learned by itself";
+  hero().setIsUnhurtState(true);
+
+  // A skill without a row passes the button's own tests, and is then refused by the creature.
+  const int skillId = bar.getCDBtton(0)->getSkillid();
+  bar.getCDBtton(0)->setSkillid(1);
+  press(stage(), engine::kKeyButton1);
+  EXPECT_FALSE(bar.skillIsCoolding(0));
+
+  bar.getCDBtton(0)->setSkillid(skillId);
+  stage().tap(bar.getCDBtton(0)->getWorldPosition());
+  stage().run(2);
+  press(stage(), engine::kKeyButton1);
+  stage().run(2.2f);
+  EXPECT_EQ(casts(), 1);
+  EXPECT_FALSE(bar.skillIsCoolding(0));
+
+  hero().addAnger(hero().getMaxAnger() - 1);
+  press(stage(), engine::kKeySpecial);
+  hero().addAnger(1);
+  stage().savePng("copies/buttons.png");
+  press(stage(), engine::kKeySpecial);
+  waitForAnswers();
+  EXPECT_EQ(casts(), 2);
+  EXPECT_EQ(hero().getCurAnger(), 0);
+}
+
+TEST_F(Journey, CopyResultsAlwaysEndInALiveButton) {
+  enterWoods(*this, 1);
+  Game::setState(GameState::Won);
+  obj_dungeawawrd first;
+  first.gold = 10;
+  first.awardText = "gold 5*1;item 101*1";
+  obj_dungeawawrd last;
+  last.firstNumber = 1205;
+  last.gold = 20;
+  last.awardText = "item 101*2;item 999999*1";
+  allDungecopyWard(2, {first, last}, false);
+  stage().run(3);
+  stage().savePng("copies/dungeon-award.png");
+  EXPECT_THAT(texts(), testing::IsSupersetOf({"5", "35", "x3 "}));
+  tapHandler("onMenuItemConfirmClicked");
+
+  uiMgr().show<TreasureBoxUI>([](TreasureBoxUI& boxes) {
+    boxes.mChoiceSeconds = 2;
+    boxes.mStaySeconds = 4;
+  })->setAward(2, 50);
+  stage().savePng("copies/boxes.png");
+  stage().run(4.2f);
+  EXPECT_THAT(server().received<req_treasurebox>(), ElementsAre(Field(&req_treasurebox::mode, 1)));
+
+  hero().setStar(0);
+  hero().setPassTime(-3);
+  obj_copyaward award;
+  award.cardId = 1;
+  award.gold = -7;
+  award.awardText = "item 101*1;item 102*1;item 103*1;item 104*1;item 105*1";
+  showFlopcardAward(kWoods, award);
   takeTheAwardHome(*this);
 }
 

@@ -22,6 +22,7 @@ namespace {
 enum Error { kRefused = 1, kNoEnergy = 16, kLevelTooLow = 91, kPreviousCopyOpen = 92 };
 constexpr int kPassed = 2;
 constexpr int kAccepted = 1;
+constexpr int kFirstBattlePoints = 10;  // what the first skill asks for
 constexpr std::time_t kDay = 24 * 60 * 60;
 
 /// The copy that the character is in; 0 for none.
@@ -142,6 +143,7 @@ const Feature kCopies([](Routes& routes) {
   routes.on(enterNormal);
   routes.on(enterElite);
   routes.on(finish);
+  routes.onCreate.push_back([](Character& character) { character.saved["battlePoints"] = kFirstBattlePoints; });
   routes.onSavedRecord.push_back(addToRecord);
 });
 

@@ -1,6 +1,7 @@
 // Learning skills and putting them on the buttons. Any known skill may be learned at its level, free of charge.
 
 #include "common/Numbers.h"
+#include "config/role/RoleTpltCfg.h"
 #include "config/world/SkillCfg.h"
 #include "practice_server/Feature.h"
 #include "protocol/messages/Skill.h"
@@ -79,7 +80,18 @@ void unequip(Session& session, const req_unequip_skill& request) {
   session.send(answer);
 }
 
+/// The client learns the other basic skills by itself.
+void teachAngerSkill(Character& character) {
+  const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(character.roleType);
+  if (!tplt) return;
+  for (const int skillId : tplt->skill_list) {
+    const SkillCfgDef* first = SkillCfg::getCfg(skillId + 1);
+    if (first && first->getSKillType() == SkillType::Anger) character.saved["skills"][keyOf(skillId)] = skillId + 1;
+  }
+}
+
 const Feature kSkills([](Routes& routes) {
+  routes.onCreate.push_back(teachAngerSkill);
   routes.on(listSkills);
   routes.on(listButtons);
   routes.on(study);
