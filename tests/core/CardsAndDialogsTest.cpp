@@ -14,9 +14,10 @@ namespace {
 TEST(FlopCards, DrawByWeightAndAddTheDropsThatCome) {
   const test::TableFiles files;
   flopcardMgr table;
-  table.LoadFile(files.write("cards.ini",
-                             "[a]\nid=4\ncardnum=2\nchooseNum=2\npro1=0.9\nrewards1=item 500*1\npro2=12.9\n"
-                             "rewards2=item 501*2;gold 100*1\ndropnum=2\ndrop1=exp 1*1\ndrop2=item 502*1\ndropprop2=0.5\n"));
+  table.LoadFile(
+      files.write("cards.ini",
+                  "[a]\nid=4\ncardnum=2\nchooseNum=2\npro1=0.9\nrewards1=item 500*1\npro2=12.9\n"
+                  "rewards2=item 501*2;gold 100*1\ndropnum=2\ndrop1=exp 1*1\ndrop2=item 502*1\ndropprop2=0.5\n"));
   Random::pin(1);
   int chosen = 0;
   std::vector<int> drops;

@@ -206,10 +206,12 @@ TEST_F(Journey, CopyResultsAlwaysEndInALiveButton) {
   EXPECT_THAT(texts(), testing::IsSupersetOf({"5", "35", "x3 "}));
   tapHandler("onMenuItemConfirmClicked");
 
-  uiMgr().show<TreasureBoxUI>([](TreasureBoxUI& boxes) {
-    boxes.mChoiceSeconds = 2;
-    boxes.mStaySeconds = 4;
-  })->setAward(2, 50);
+  uiMgr()
+      .show<TreasureBoxUI>([](TreasureBoxUI& boxes) {
+        boxes.mChoiceSeconds = 2;
+        boxes.mStaySeconds = 4;
+      })
+      ->setAward(2, 50);
   stage().savePng("copies/boxes.png");
   stage().run(4.2f);
   EXPECT_THAT(server().received<req_treasurebox>(), ElementsAre(Field(&req_treasurebox::mode, 1)));
