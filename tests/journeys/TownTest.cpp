@@ -200,6 +200,18 @@ TEST_F(Journey, TownHudFollowsTheNotices) {
   waitForAnswers();
   EXPECT_EQ(hero().mBackBag->EmptyGridAmount(), 58);
 
+  const std::vector<ItemGroup> worn = hero().mPlayerEquip->getGrids();
+  ack_PlayerEquip allSlots;
+  notify_PlayerEquip changedSlots;
+  for (const int slot : {-1, PlayerEquip::kSlotCount, 1 << 30}) {
+    allSlots.equips.emplace_back().equipIndex = slot;
+    changedSlots.changes.emplace_back().equipIndex = slot;
+  }
+  server().push(allSlots);
+  server().push(changedSlots);
+  waitForAnswers();
+  EXPECT_EQ(hero().mPlayerEquip->getGrids(), worn);
+
   enterTown();
   EXPECT_EQ(hero().getLvl(), 2);
   EXPECT_EQ(hero().mBackBag->getItem(1).itemId, 1011);

@@ -4,6 +4,7 @@
 #include "app/game/GamePacketHandlers.h"
 #include "common/Log.h"
 #include "common/Saturating.h"
+#include "config/event/AwardCfg.h"
 #include "config/role/MountsCfg.h"
 #include "config/shop/BuyCfg.h"
 #include "config/system/GameCfg.h"
@@ -55,6 +56,12 @@ void announceLevel(int level) {
   uiMgr().showNewguidanceOpen(level);
 }
 
+/// Channels that have a page of their own give an award at one level.
+bool earnsChannelAward(int level) {
+  return GameFunctionCfg::functionData.msg_award == FunctionType::KrLvReward && level == KoreaLevelAwardCfg::mLevel &&
+         !KoreaPlatformJump::getUrl(GameCfg::clientChannel).empty();
+}
+
 void hander_notify_lvl_up(const notify_lvl_up& notice) {
   const int level = notice.level;
   role().setLvl(level);
@@ -67,8 +74,7 @@ void hander_notify_lvl_up(const notify_lvl_up& notice) {
   role().onLevelUp();
   for (const auto code : {UiMessage::Level, UiMessage::RefreshAll, UiMessage::Experience}) Game::post(code);
 
-  // TODO(KoreaLevelAwardCfg::mLevel): at that level, with FunctionType::KrLvReward and a KoreaPlatformJump::getUrl()
-  // for the channel, send req_KrLvAwardState.
+  if (earnsChannelAward(level)) Tcp::send(req_KrLvAwardState());
   // TODO(FunnyActStateMgr::reqMoneyTreeState): ask for it, and clear the first of that manager's state flags.
   if (role().checkHasAutoLearnSkillCanLearn()) role().autoLearn4InitiativeSkills();
   // TODO(MainUI::showExpandButtonEffect, MainUI::showCanSkillEffect, MainUI::showCanStarEffect,
