@@ -144,6 +144,19 @@ TEST_F(Journey, TownShowsThePlayersOfItsLine) {
   waitUntil([] { return hasFigure("Edda"); }, "Edda again");
 }
 
+TEST_F(Journey, TownLeavesOutAPlayerOfAnUnknownTemplate) {
+  enterTown();
+  for (const auto& [name, templateId] : {std::pair{"Ghost", 9999}, {"Vera", 5}}) {
+    notify_enter_city arrival;
+    arrival.role.roleId = 70000 + templateId;
+    arrival.role.roleName = name;
+    arrival.role.tpltId = templateId;
+    server().push(arrival);
+  }
+  waitUntil([] { return hasFigure("Vera"); }, "Vera");
+  EXPECT_FALSE(hasFigure("Ghost"));
+}
+
 TEST_F(Journey, TownLinesScrollAndMarkTheBusyOnes) {
   enterTown();
   ack_get_scene_threads lines;
