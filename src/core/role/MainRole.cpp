@@ -104,7 +104,7 @@ void MainRole::calcPlayerFat() {
 
 void MainRole::calcGuildMaxFat() {
   setMaxFat(RoleCfg::getCfg(getJob(), getLvl())->getEnerge());
-  // TODO(GuildCfgMgr::getGadDef, GuildRoomMgr): in a guild, add the energy of the row for its level and this rank.
+  // TODO(GuildRoomMgr): in a guild, add the energy of GuildCfgMgr::getGadDef for its level and this rank.
   Game::post(UiMessage::RefreshAll);
 }
 

@@ -59,4 +59,5 @@ void MainRole::calPropAddFromTitle(BattleProp& battle, BaseProp& base) const {
   base += attributes;
 }
 
-// TODO(GuildCfgMgr::getGadDef): calcGuildGad(battle, base) adds the row's attack, defence, maximum HP, hit and dodge.
+// TODO(GuildRoomMgr): calcGuildGad(battle, base) adds the attack, defence, maximum HP, hit and dodge of
+// GuildCfgMgr::getGadDef for the guild's level.

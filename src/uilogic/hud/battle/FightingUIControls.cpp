@@ -328,5 +328,5 @@ void FightingUI::handleTouchBegin(float x, float y) {
 }
 
 void FightingUI::handleTouchEnd(float x, float y) {
-  if (KeyboardIsEnable()) mJoystick->handlePosSet({x, y}, false);
+  if (mJoystick) mJoystick->handlePosSet({x, y}, false);  // in any state, as a direction key is
 }
