@@ -101,6 +101,10 @@ TEST_P(FirstFight, LeadsFromTheCreationToTheTown) {
   tapHandler("onMenuItemDialogClicked");
   stage().savePng("copies/guide.png");
   tapHandler("onMenuItemCloseClicked");
+  EXPECT_TRUE(FightingUI::current()->handIsShow());
+  stage().moveStick({1, 0});
+  stage().moveStick({});
+  EXPECT_FALSE(FightingUI::current()->handIsShow());
 
   fightUntil(*this, [] { return hero().getHitStatistics() >= 3; });
   stage().savePng("copies/first-fight.png");

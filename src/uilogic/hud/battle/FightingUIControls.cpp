@@ -324,7 +324,9 @@ void FightingUI::keyMenuUpClicked(int key) {
 }
 
 void FightingUI::handleTouchBegin(float x, float y) {
-  if (KeyboardIsEnable()) mJoystick->tilt(x, y);
+  if (!KeyboardIsEnable()) return;
+  mJoystick->tilt(x, y);
+  stopHandShow();
 }
 
 void FightingUI::handleTouchEnd(float x, float y) {
