@@ -147,7 +147,10 @@ TEST_F(Journey, CopyLostLeadsHomeEmptyHanded) {
 
 TEST_F(Journey, CopyGoesOnAfterARevival) {
   enterWoods(*this, 10);
+  stage().keyDown(engine::kKeyButton1);
   fall(*this);
+  stage().keyUp(engine::kKeyButton1);
+  EXPECT_FALSE(SpecialSkill::current()->hasTouch());
   tapText("Revive");
   fightUntil(*this, hasWon);
   takeTheAwardHome(*this);

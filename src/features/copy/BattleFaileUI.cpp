@@ -162,5 +162,6 @@ void BattleFaileUI::onMenuItemGoCityClicked() {
 void BattleFaileUI::onMenuItemComeAgainClicked() {
   // TODO(PetEliteMgr::reqLeavePetEliteCopy): report the lost run in a pet elite copy.
   if (Game::getMainRoleSceneType() != SceneType::PetEliteCopy) reportLostCopy();
+  node(kPanel, kRevive).setVisible(false);  // the run is over, even if the next one is refused
   BattleSuccessUI::comeAgainStateControl();
 }

@@ -315,7 +315,11 @@ void FightingUI::keyMenuUpClicked(int key) {
   Log::debug("--keyMenuUpClicked-->msg={}", key);
   // A direction is let go in any state: else the character would run on by itself in the next area.
   if (mJoystick) mJoystick->releaseKey(key);
-  if (!KeyboardIsEnable()) return;
+  if (!KeyboardIsEnable()) {
+    if (mAttackButton) mAttackButton->onTouchesCancelled({});
+    if (mSkillBar) mSkillBar->onTouchesCancelled({});
+    return;
+  }
   if (key == kKeyAction && mAttackButton) {
     mAttackButton->btnTouchEndedByKeyboard();
   } else if (const int slot = slotOf(key); slot >= 0 && mSkillBar) {
