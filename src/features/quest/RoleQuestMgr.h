@@ -56,6 +56,8 @@ class RoleQuestMgr : public Poster {
     kRefreshAll = 26,
     kClearDoing = 27,
   };
+  /// When a copy shows a quest's story dialog.
+  enum CopyDialogPhase : int { kOnEntry = 0, kOnVictory = 1 };
   /// The NPC signs.
   enum NpcSign : int { kNoSign = 0, kSignNewQuest = 1, kSignHandIn = 2, kSignDoing = 3 };
 

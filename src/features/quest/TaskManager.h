@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -117,12 +116,12 @@ class TaskManager : public Poster {
     kUpdate = 24
   };
 
-  /// What an NPC that carries tasks holds.
+  /// An NPC that carries tasks.
   struct NpcTask {
     int npcId = 0;
-    std::unique_ptr<TaskData> attachment;
   };
 
+  /// The reference holds until the next task is added or deleted.
   TaskData& addATask(int id);
   TaskData& addATask(int id, int kind, int state);
   void deleteATask(int id);
