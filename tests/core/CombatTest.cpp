@@ -178,6 +178,15 @@ TEST_F(Combat, APetGrowsFromItsRowAndKeepsOneSkillOfAFamily) {
   pet->calculateBaseAttributes(&row);
   EXPECT_EQ(pet->getAtk(), 127);
 
+  // Hit points are not bounded by 32 bits.
+  pet->setPhys(2'000'000'000);
+  row.setPhystohp(2);
+  pet->calculateBaseAttributes(&row);
+  EXPECT_EQ(pet->getMaxHp(), 4'000'000'000);
+  EXPECT_EQ(pet->getHp(), 4'000'000'000);
+  pet->calculateIncrAttributes(&row);
+  EXPECT_EQ(pet->getMaxHp(), 4'000'000'000) << "a ratio of 1 keeps it";
+
   pet->updatePetSkills(601002);
   pet->updatePetSkills(602001);
   ASSERT_EQ(pet->mSkills.size(), 2u);

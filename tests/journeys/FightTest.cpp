@@ -157,6 +157,24 @@ TEST_F(Journey, CopyGoesOnAfterARevival) {
   EXPECT_THAT(server().received<req_finishcopy>(), outcomes(2));
 }
 
+TEST_F(Journey, CopyHoldsItsAreaWhileTheHeroIsDown) {
+  enterWoods(*this, 10);
+  fall(*this);
+  // The pet, say, fells the rest of the first area.
+  const Scene& scene = *hero().getScene();
+  for (LivingObject* enemy : scene.getAreaCanAttackObjs(&hero(), hero().getGroupInfor(), false))
+    enemy->damage(static_cast<int>(enemy->getHp()), nullptr, true);
+  stage().run(4);  // they fall and fade
+  EXPECT_EQ(Game::getState(), GameState::Lost);
+  EXPECT_TRUE(shows("Revive"));
+
+  tapText("Revive");
+  EXPECT_EQ(Game::getState(), GameState::MovingOn) << "the party walks on to the second area";
+  fightUntil(*this, hasWon);
+  takeTheAwardHome(*this);
+  EXPECT_THAT(server().received<req_finishcopy>(), outcomes(2));
+}
+
 TEST_F(Journey, CopyIsWonByAutoBattle) {
   enterWoods(*this, 10);
   tapHandler("onMenuIteMoutboarmotorClicked");
