@@ -1,4 +1,6 @@
+#include "config/IniFile.h"
 #include "config/pet/PetCfg.h"
+#include "config/world/SceneCfg.h"
 #include "config/world/SkillCfg.h"
 #include "core/combat/SkillAction.h"
 #include "core/combat/SkillEffects.h"
@@ -6,7 +8,11 @@
 #include "core/object/SceneManager.h"
 #include "protocol/records/Pet.h"
 #include "protocol/records/Role.h"
+#include "support/Folders.h"
 #include "support/game/Battlefield.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/PetEliteSkillMgr.h"
 
 namespace {
 
@@ -195,6 +201,56 @@ TEST_F(Combat, APetGrowsFromItsRowAndKeepsOneSkillOfAFamily) {
 
   info.templateId = -1;
   EXPECT_EQ(PetMonster::create(info, false), nullptr);
+}
+
+TEST_F(Combat, AnElitePetCastsThroughItsPanelAndLeavesItsControlSkillsToThePlayer) {
+  const test::TempDir files;
+  IniFile::setEnciphered(false);  // for this one table, written here in the clear
+  SceneCfg::load(files.write("scene.ini", "[519001]\nsceneId=519001\nsceneType=19\n"));
+  IniFile::setEnciphered(true);
+  moveTo(519001);
+  ASSERT_EQ(scene().getSceneType(), SceneType::PetEliteCopy);
+  FightingUI* hud = uiMgr().show<FightingUI>();
+  ASSERT_NE(hud, nullptr);
+
+  obj_petBattleProp props;
+  props.petId = 77;
+  props.templateId = 1;
+  props.skillIds = {601001, 602001};
+  PetMonster* pet = PetMonster::create(props);
+  player()->addPet(pet);
+  place(pet, {}, eGroupType::Player);
+  pet->mCastSkillRol = 100;
+  PetEliteSkillMgr* panel = PetEliteSkillMgr::create();
+  panel->setPetID(pet->getServerInstID());
+  panel->addListener(pet);
+  hud->addChild(panel);
+  Monster* slime = addMonster(kPlayerPosition + engine::Point(100, 0));
+
+  // The bite is the player's; the spit, which reaches as far, the pet's own.
+  const_cast<SkillCfgDef*>(SkillCfg::getCfg(602001))->setIsControl(true);
+  const auto castOnce = [&] {
+    pet->setPosition(kPlayerPosition);
+    pet->stand("stand");
+    return pet->MonsterCastSkill(slime);
+  };
+  int casts = 0;
+  for (int roll = 0; roll < 20; ++roll) casts += castOnce() ? 1 : 0;
+  EXPECT_EQ(casts, 1) << "then the spit cools, and the bite is left alone";
+  EXPECT_TRUE(panel->skillIsCoolding(601001));
+  EXPECT_FALSE(panel->skillIsCoolding(602001));
+  stage().run(1);
+  EXPECT_LT(slime->getHp(), kHp);
+
+  Game::setAutoBatIsOPen(true);
+  for (int roll = 0; roll < 20 && !panel->skillIsCoolding(602001); ++roll) castOnce();
+  EXPECT_TRUE(panel->skillIsCoolding(602001)) << "in auto battle the pet uses it too";
+  Game::setAutoBatIsOPen(false);
+
+  pet->setPosition(kPlayerPosition + engine::Point(-1000, 0));  // nothing reaches
+  stage().run(7);
+  pet->stand("stand");
+  EXPECT_FALSE(pet->MonsterCastSkill(slime));
 }
 
 }  // namespace
