@@ -1,9 +1,14 @@
+#include <fmt/core.h>
+
+#include "common/Random.h"
 #include "config/IniFile.h"
 #include "config/pet/PetCfg.h"
+#include "config/role/SoulStarSkillDataMgr.h"
 #include "config/world/SceneCfg.h"
 #include "config/world/SkillCfg.h"
 #include "core/combat/SkillAction.h"
 #include "core/combat/SkillEffects.h"
+#include "core/combat/SoulStarSkillMod.h"
 #include "core/object/PetMonster.h"
 #include "core/object/SceneManager.h"
 #include "protocol/records/Pet.h"
@@ -166,6 +171,90 @@ TEST_F(Combat, EverySampleAttackHurtsAndReleasesItsCaster) {
     place(pet, {}, eGroupType::Player);
     expectHit(pet, 600 + tpltId, goblin);
   }
+}
+
+TEST_F(Combat, TheSameSeedAndInputGiveTheSameFight) {
+  struct Moment {
+    std::vector<engine::Point> places;
+    std::vector<std::int64_t> hitPoints;
+    bool operator==(const Moment&) const = default;
+  };
+  const auto fight = [this] {
+    Random::pin(7);
+    player()->setPosition(kPlayerPosition);
+    player()->setHp(kHp);
+    player()->setCri(300);  // so that chance decides more than the spread
+    player()->stand("stand");
+    const std::vector<Monster*> enemies{addMonster({650, 200}), addMonster({760, 150}, kGoblin),
+                                        addMonster({820, 240}, kSlime)};
+    for (Monster* enemy : enemies) enemy->MonsterAIStart();
+    std::vector<Moment> trace;
+    for (int frame = 0; frame < 360; ++frame) {
+      if (frame % 15 == 0) player()->atkInput();
+      if (frame == 90) player()->skill(kCleave);
+      stage().step();
+      Moment& now = trace.emplace_back();
+      for (const LivingObject* creature :
+           {static_cast<const LivingObject*>(player()), static_cast<const LivingObject*>(enemies[0]),
+            static_cast<const LivingObject*>(enemies[1]), static_cast<const LivingObject*>(enemies[2])}) {
+        now.places.push_back(creature->getPosition());
+        now.hitPoints.push_back(creature->getHp());
+      }
+    }
+    SkillAction::clearAllSkillAction();
+    for (Monster* enemy : enemies) SceneManager::objLeaveScene(enemy);
+    return trace;
+  };
+  const std::vector<Moment> first = fight();
+  ASSERT_LT(first.back().hitPoints[1], kHp) << "a fight took place";
+  ASSERT_LT(first.back().hitPoints[0], kHp) << "on both sides";
+  const std::vector<Moment> second = fight();
+  for (std::size_t frame = 0; frame < first.size(); ++frame) {
+    ASSERT_TRUE(first[frame] == second[frame]) << "the fights part at frame " << frame;
+  }
+}
+
+TEST_F(Combat, ASoulStarFiresOnItsEventsAtItsChanceAndThenCools) {
+  const test::TempDir files;
+  const auto row = [](int id, std::string_view triggers, std::string_view values, int chance, int cooldown) {
+    return fmt::format(
+        "[{0}]\nskillID={0}\nskillName=Star {0}\nmaxStage=1\nmaxLvl=1\nskillTriggerType={1}\nskillTriggerTypeVal={2}\n"
+        "skillTriggerProbabilityType=constant\nskillTriggerProbabilityTypeVal={3}\nskillCDType=constant\n"
+        "skillCDTypeVal={4}\nskillTargetType=pet\nskillAffectType=invincible\nskillAffectValType=constant\n"
+        "skillAffectValTypeVal=0\nskillAffectDurationType=constant\nskillAffectDurationTypeVal=2\n",
+        id, triggers, values, chance, cooldown);
+  };
+  IniFile::setEnciphered(false);  // for this one table, written here in the clear
+  SoulStarSkillDataMgr::load(
+      files.write("soulStarSkill.ini", row(901, "beAtk;underHpPercent,constant", "0;30", 100, 5) +
+                                           row(902, "aboveHpHurtPercent,constant", "20", 50, 0)));
+  IniFile::setEnciphered(true);
+  const auto fired = [](SoulStarSkillMod& mod, SkillAtkEventType event, int hp, int hurt) {
+    std::vector<int> ids;
+    for (const SoulStarSkillObj& skill : mod.onEvent(event, 1000, hp, hurt)) ids.push_back(skill.skillId);
+    return ids;
+  };
+
+  SoulStarSkillMod lastStand;
+  lastStand.init({{901, 1, 1}, {999, 1, 1}});  // the second has no row
+  using testing::ElementsAre;
+  using enum SkillAtkEventType;
+  EXPECT_THAT(fired(lastStand, beMonsterAtk, 300, 0), ElementsAre()) << "not below 30%";
+  EXPECT_THAT(fired(lastStand, atkPet, 200, 0), ElementsAre()) << "it is no attack";
+  EXPECT_THAT(fired(lastStand, bePetAtk, 299, 0), ElementsAre(901));
+  EXPECT_THAT(fired(lastStand, beRoleAtk, 100, 0), ElementsAre()) << "cooling";
+  lastStand.update(4.9f);
+  EXPECT_THAT(fired(lastStand, beRoleAtk, 100, 0), ElementsAre());
+  lastStand.update(0.1f);
+  EXPECT_THAT(fired(lastStand, beRoleAtk, 100, 0), ElementsAre(901));
+
+  SoulStarSkillMod rebound;
+  rebound.init({{902, 1, 1}});
+  EXPECT_THAT(fired(rebound, beMonsterAtk, 900, 200), ElementsAre()) << "a fifth is not above a fifth";
+  int fires = 0;
+  for (int blow = 0; blow < 400; ++blow) fires += static_cast<int>(fired(rebound, beMonsterAtk, 900, 201).size());
+  EXPECT_GT(fires, 150);
+  EXPECT_LT(fires, 250);
 }
 
 TEST_F(Combat, APetGrowsFromItsRowAndKeepsOneSkillOfAFamily) {
