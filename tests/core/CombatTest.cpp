@@ -299,6 +299,7 @@ TEST_F(Combat, AnElitePetCastsThroughItsPanelAndLeavesItsControlSkillsToThePlaye
   IniFile::setEnciphered(true);
   moveTo(519001);
   ASSERT_EQ(scene().getSceneType(), SceneType::PetEliteCopy);
+  UIMgr::loadUIini();  // the bars
   FightingUI* hud = uiMgr().show<FightingUI>();
   ASSERT_NE(hud, nullptr);
 
@@ -313,7 +314,10 @@ TEST_F(Combat, AnElitePetCastsThroughItsPanelAndLeavesItsControlSkillsToThePlaye
   PetEliteSkillMgr* panel = PetEliteSkillMgr::create();
   panel->setPetID(pet->getServerInstID());
   panel->addListener(pet);
+  panel->setPosition(Game::getWidth() / 2 - 300, 55);  // the first of a line-up
   hud->addChild(panel);
+  stage().step();
+  stage().savePng("copies/pet-elite-panel.png");
   Monster* slime = addMonster(kPlayerPosition + engine::Point(100, 0));
 
   // The bite is the player's; the spit, which reaches as far, the pet's own.
