@@ -7,10 +7,14 @@
 #include "core/object/Scene.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
+#include "features/copy/BattleSuccessUI.h"
+#include "features/copy/LevelChooseDialog.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "protocol/messages/Quest.h"
 #include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/battle/FightingUI.h"
 
 using test::Journey;
 using testing::Contains;
@@ -26,6 +30,7 @@ constexpr int kSecondQuest = 102;
 constexpr int kElder = 2001;
 constexpr int kCaptain = 2002;
 constexpr int kCaptainsLine = 13;
+constexpr int kWoods = 503001;
 
 RoleQuestMgr& book() { return *Game::mMainRole->mRoleQuestMgr; }
 
@@ -85,6 +90,43 @@ TEST_F(Journey, QuestBookLeadsToTheElderAndKeepsTheQuestAcrossALogin) {
   waitForAnswers();
   EXPECT_THAT(book().mDoingQuests, Not(Contains(testing::Key(kSecondQuest))));
   EXPECT_THAT(book().mAcceptableQuests, ElementsAre(kSecondQuest)) << "it can be taken again";
+}
+
+TEST_F(Journey, QuestBookLeadsIntoTheCopyTellsItsStoryAndCountsTheWin) {
+  addCharacter({.level = 10}, [](practice::Character& character) {
+    character.saved["quests"]["finished"].append(kFirstQuest);
+    character.saved["quests"]["doing"][std::to_string(kSecondQuest)].append(0);
+  });
+  enterTown();
+  ASSERT_EQ(book().mPathQuestId, kSecondQuest);
+  EXPECT_EQ(pathCaption(), "Whispering Woods");
+
+  tapHandler("onMenuItemPathFindingClicked");
+  waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the copies behind the gate", 60);
+  stage().savePng("quest_book_copy_marker.png");
+  EXPECT_TRUE(shows("Whispering Woods"));
+  tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
+  tapText("Enter");
+  waitForText("Keep your back to the trees");
+  stage().savePng("quest_book_story.png");
+  while (uiMgr().isOpen("BattleDialog")) tapHandler("onMenuItemDialogClicked");
+  waitUntil([] { return FightingUI::current() && Game::getState() == GameState::Playing; }, "the fight");
+  tapHandler("onMenuIteMoutboarmotorClicked");
+  waitUntil([] { return Game::getState() == GameState::Won; }, "the victory", 240);
+  EXPECT_TRUE(book().isCanSubmit(kSecondQuest));
+  waitUntil(
+      [] {
+        const auto* screen = uiMgr().find<BattleSuccessUI>();
+        return screen && screen->menuItem(1300, 1305, 1306).isEnabled();
+      },
+      "the end of the count-up");
+  tapHandler("onMenuItemGoCityClicked");
+  waitForTown();
+  EXPECT_EQ(book().isQuestWorking(kSecondQuest), kQuestSubmittable);
+  EXPECT_EQ(pathCaption(), NpcCfg::getCfg(kCaptain)->name);
+
+  enterTown();
+  EXPECT_TRUE(book().isCanSubmit(kSecondQuest)) << "the server counted the win too";
 }
 
 }  // namespace

@@ -268,8 +268,8 @@ void RoleQuestMgr::guideAfterSubmit(int questId) {
 
 void RoleQuestMgr::showQuestEffect(int resourceId) const {
   MainUI* hud = MainUI::current();
-  GameObject* effect = hud ? ObjMgr::create(ObjType::UIEffect, resourceId) : nullptr;
-  if (!effect) return;
+  if (!hud || !ResCfg::getCfg(resourceId)) return;
+  GameObject* effect = ObjMgr::create(ObjType::UIEffect, resourceId);
   hud->addChild(effect);
   effect->setPosition(Game::getWidth() / 2, Game::getHeight() / 2);
   effect->setSceneID(role().getSceneID());
