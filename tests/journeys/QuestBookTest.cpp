@@ -10,6 +10,7 @@
 #include "features/copy/BattleSuccessUI.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/quest/RoleQuestMgr.h"
+#include "protocol/messages/Property.h"
 #include "protocol/messages/Quest.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
@@ -127,6 +128,46 @@ TEST_F(Journey, QuestBookLeadsIntoTheCopyTellsItsStoryAndCountsTheWin) {
 
   enterTown();
   EXPECT_TRUE(book().isCanSubmit(kSecondQuest)) << "the server counted the win too";
+}
+
+/// What the quest book told the quest log, as (message, quest).
+class QuestLog : public Listener {
+ public:
+  void recv(int message, int questId, engine::Point, int) override { messages.emplace_back(message, questId); }
+  std::vector<std::pair<int, int>> messages;
+};
+
+TEST_F(Journey, QuestBookKeepsItsPreviewOfTheNextLevelsUntilAQuestArrives) {
+  constexpr int kThirdQuest = 103;
+  overrideValue("quests.ini", "103", "minLvl", "3");
+  addCharacter({}, [](practice::Character& character) {
+    character.saved["quests"]["finished"].append(kFirstQuest);
+    character.saved["quests"]["finished"].append(kSecondQuest);
+  });
+  enterTown();
+  EXPECT_TRUE(book().isQuestsListEmpty());
+  EXPECT_EQ(book().mNextLvQuestId, kThirdQuest);
+  EXPECT_EQ(book().isQuestWorking(kThirdQuest), kQuestNextLevel);
+  EXPECT_EQ(pathCaption(), NpcCfg::getCfg(kCaptain)->name + " (level 3)");
+
+  QuestLog log;
+  book().addListener(&log);
+  notify_lvl_up levelUp;
+  levelUp.level = 2;
+  server().push(levelUp);
+  waitForAnswers();
+  EXPECT_THAT(log.messages, ElementsAre(testing::Pair(RoleQuestMgr::kClearAcceptable, 0),
+                                        testing::Pair(RoleQuestMgr::kAddAcceptable, kThirdQuest)))
+      << "the same preview, listed again after the tab was emptied";
+
+  log.messages.clear();
+  notify_addQuest added;
+  added.questIds = {kThirdQuest};
+  server().push(added);
+  waitForAnswers();
+  EXPECT_EQ(book().mNextLvQuestId, 0);
+  EXPECT_THAT(log.messages, Contains(testing::Pair(RoleQuestMgr::kClearAcceptable, 0)));
+  EXPECT_THAT(log.messages, Contains(testing::Pair(RoleQuestMgr::kAddDoing, kThirdQuest)));
 }
 
 }  // namespace

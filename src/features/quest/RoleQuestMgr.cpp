@@ -463,5 +463,6 @@ void RoleQuestMgr::uiAddDoingList() {
 
 void RoleQuestMgr::uiAddAcceptableList() {
   for (const int questId : mAcceptableQuests) uiAddaAcceptableQuest(questId);
-  if (mNextLvQuestId != 0 && mAcceptableQuests.empty() && mDoingQuests.empty()) uiAddaNextLevelQuest(mNextLvQuestId);
+  // An unchanged preview is not posted again by checkShowNextLvQuest, though the tab was just emptied.
+  if (mNextLvQuestId != 0 && isQuestsListEmpty()) uiAddaNextLevelQuest(mNextLvQuestId);
 }
