@@ -173,8 +173,11 @@ void relayStop(Session& session, const req_sync_stop& request) {
   tellAll(session, notice, false);
 }
 
+/// Left, up and left, down and left; the client's other facings count as right.
+bool facesLeft(int facing) { return facing >= kFacingLeft && facing < kFacingRight; }
+
 bool isInReach(const Seat& seat, const SceneMonster& monster, float reach) {
-  const float ahead = seat.facing == kFacingLeft ? seat.x - monster.x : monster.x - seat.x;
+  const float ahead = facesLeft(seat.facing) ? seat.x - monster.x : monster.x - seat.x;
   return ahead >= 0 && ahead <= reach && std::abs(monster.y - seat.y) <= kReachAcross;
 }
 
@@ -198,7 +201,7 @@ void strike(Session& session, const Seat& seat, float reach, int shares, int com
     blow.targetSyncId = syncId;
     blow.targetX = static_cast<int>(monster.x);
     blow.targetY = static_cast<int>(monster.y);
-    blow.targetFacing = seat.facing == kFacingLeft ? kFacingRight : kFacingLeft;
+    blow.targetFacing = facesLeft(seat.facing) ? kFacingRight : kFacingLeft;
     blow.comboStep = comboStep;
     blows.hits.push_back(blow);
 
