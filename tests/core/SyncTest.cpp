@@ -93,6 +93,23 @@ TEST_F(Sync, ListsOfUnequalLengthAndUnknownRowsBuildOnlyWhatIsWhole) {
   EXPECT_TRUE(mSync.getRoles().empty());
   EXPECT_EQ(mSync.getObj4SyncID(30), nullptr);
   EXPECT_EQ(mSync.getName4SyncID(20), " ");
+
+  // A known player brings a pet of no template; a snapshot of a scene without a row is dropped whole.
+  roles.roles[0].templateId = 1;
+  roles.pets[0].templateId = 999;
+  mSync.notifyNewRoles(roles);
+  ASSERT_EQ(mSync.getRoles().size(), 1u);
+  EXPECT_EQ(mSync.getRole4SyncID(20)->getPet(), nullptr);
+  EXPECT_EQ(mSync.getName4SyncID(20), "Nobody");
+
+  ack_get_scene_objects snapshot;
+  snapshot.npcPositions = monsters.npcPositions;
+  snapshot.npcs = monsters.npcs;
+  player()->setCtrlMode(ObjCtrlMode::Local);
+  mSync.setSceneModID(999);
+  mSync.ackgetSceneObjects(snapshot);
+  EXPECT_EQ(player()->getCtrlMode(), ObjCtrlMode::Local);
+  EXPECT_EQ(mSync.getMonsters().size(), 1u);
 }
 
 TEST_F(Sync, ADelayedLastBlowIsNotCountedAgainByTheNextFigure) {

@@ -99,6 +99,7 @@ void closeResultScreens() {
 SyncFightingMgr::SyncFightingMgr() = default;
 
 SyncFightingMgr::~SyncFightingMgr() {
+  Tcp::setIsProcessMultiPackets(false);  // the game may end in mid-fight
   for (auto& [resId, model] : mPreloadedModels) {
     if (model) model->removeFromParent();
   }
@@ -367,17 +368,21 @@ void SyncFightingMgr::ackLeaveSyncScene(const ack_leave_world_scene& answer) {
     case SceneType::SyncTeamCopy:
       closeResultScreens();
       uiMgr().close<BattleSuccessUI>();
-      // TODO(SyncTeamCopyMgr): clear its dead mark and partner panels; with its play-again mark reqLeaveRoom(the main
-      // character's server id), in a room reqBackRoom(33) and reqTeamcopyInfo(). Without a lobby there is no room:
+      // TODO(SyncTeamCopyMgr::reqLeaveRoom, SyncTeamCopyMgr::reqBackRoom, SyncTeamCopyMgr::reqTeamcopyInfo): clear the
+      // lobby's dead mark and partner panels; with its play-again mark reqLeaveRoom(the main character's server id),
+      // in a room reqBackRoom(33) and reqTeamcopyInfo(). Without a lobby there is no room:
       game->copyBackToTown();
-      // TODO(UIMgr::showSyncTeamCopy): show the lobby.
+      // TODO(UIMgr::showSyncTeamCopy): then show the lobby.
       break;
     case SceneType::ZodiacCopy:
       closeResultScreens();
       uiMgr().close<BattleSuccessUI>();
-      // TODO(ZodiacCopyMgr, SyncTeamCopyMgr): leave or return to the zodiac room as for a SyncTeamCopy, and offer an
-      // unclaimed award (texts 68346-68349). Without a lobby there is no room:
+      // TODO(ZodiacCopyMgr, SyncTeamCopyMgr::reqLeaveRoom, SyncTeamCopyMgr::reqBackRoom): with the zodiac manager's
+      // play-again mark reqLeaveRoom(the main character's server id), in a zodiac room reqBackRoom(38). Without a
+      // lobby there is no room:
       game->copyBackToTown();
+      // TODO(UIMgr::showZodiacCopyUI, ZodiacCopyMgr): then show it, and offer an unclaimed
+      // award in a two-button dialog (texts 68346-68349).
       break;
     case SceneType::DailyPvp:
       game->copyBackToTown();
