@@ -1,14 +1,18 @@
+#include "common/Clock.h"
 #include "config/system/SeparateValues.h"
 #include "core/object/Monster.h"
 #include "core/sync/SyncFightingMgr.h"
+#include "protocol/messages/Scene.h"
 #include "protocol/messages/Sync.h"
 #include "support/game/Battlefield.h"
+#include "tcp/RequestLock.h"
 
 namespace {
 
 constexpr int kPlayerSyncId = 1;
 constexpr int kSideOfPlayers = 1;
 constexpr int kSideOfMonsters = 2;
+constexpr std::time_t kNoon = 1767614400;
 
 obj_pos_info at(int syncId, engine::Point point) {
   obj_pos_info position;
@@ -188,6 +192,29 @@ TEST_F(Sync, OwnFightersAreFoundAndInvincibilityCountsWholeSeconds) {
   mSync.notifyInvincibleState(shield);
   EXPECT_TRUE(player()->getIsInvincibleState());
   EXPECT_EQ(player()->getInvincibleTimes(), 2);
+}
+
+TEST_F(Sync, APingWaitsForItsAnswerAndARefusedLeaveKeepsTheFight) {
+  Clock::set(kNoon);  // the time of a ping is its name
+  mSync.refreshPing();
+  ASSERT_TRUE(mSync.hasPingOutstanding());
+  ack_ping stranger;
+  stranger.seconds = 1;
+  mSync.ackPing(stranger);
+  EXPECT_TRUE(mSync.hasPingOutstanding()) << "an answer to another ping";
+  ack_ping echo;
+  echo.seconds = static_cast<int>(Clock::nowMicros() / 1'000'000);
+  echo.microseconds = static_cast<int>(Clock::nowMicros() % 1'000'000);
+  mSync.ackPing(echo);
+  EXPECT_FALSE(mSync.hasPingOutstanding());
+
+  ASSERT_TRUE(Utils::lockTcpMsg(RequestLock::TeamCopyRoom));
+  ack_leave_world_scene refusal;
+  refusal.errorCode = 1;
+  mSync.ackLeaveSyncScene(refusal);
+  EXPECT_FALSE(Utils::TcpMsgIsLocked(RequestLock::TeamCopyRoom));
+  EXPECT_EQ(player()->getCtrlMode(), ObjCtrlMode::Own);
+  EXPECT_EQ(player()->getSyncID(), kPlayerSyncId);
 }
 
 }  // namespace
