@@ -134,7 +134,8 @@ TEST_F(Sync, ADelayedLastBlowIsNotCountedAgainByTheNextFigure) {
   stage().run(2);
   EXPECT_EQ(slime->getHp(), 6000);
 
-  // Two last blows in a row both land.
+  // Two last blows in a row both land, also from an attacker without hit delays.
+  player()->mAttackTimes.clear();
   damage({blow(10, 4000, lastStep), blow(10, 3000, lastStep)});
   stage().run(2);
   EXPECT_EQ(slime->getHp(), 3000);

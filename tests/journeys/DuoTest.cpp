@@ -39,7 +39,7 @@ constexpr const char* kViewVariable = "ZORQ_DUO_VIEW";
 constexpr engine::Point kMySpot{760, 110};
 constexpr engine::Point kPartnerSpot{760, 190};
 /// The other process boots under the sanitizers, which takes many of this one's frames.
-constexpr float kLongWait = 3600;
+constexpr float kLongWait = 7200;
 constexpr float kNear = 1.5f;
 
 MainRole& hero() { return *Game::mMainRole; }

@@ -39,7 +39,7 @@ SceneType sceneType() { return Game::getMainRoleSceneType(); }
 bool isTeamCopy(SceneType type) { return type == SceneType::SyncTeamCopy || type == SceneType::ZodiacCopy; }
 
 void centreTip(const std::string& text) {
-  uiMgr().showPromptTips(text, true, {Game::getWidth() / 2, Game::getHeight() / 2});
+  uiMgr().showPromptTips(text, false, {Game::getWidth() / 2, Game::getHeight() / 2});
 }
 
 /// Pairs the records of a list with the positions of the list before it. The server sends them side by side; a record
