@@ -71,10 +71,29 @@ struct View {
   std::map<int, Seen> fighters;
   Seen self;
   int selfSyncId = 0;
+  std::map<int, int> castsSeen;  ///< how often each other player was seen to start a skill
 };
 
-void writeView(const std::filesystem::path& file) {
+/// Counts the other players' skills as the second client sees them start.
+class CastWatch {
+ public:
+  void look() {
+    for (const auto& [syncId, role] : sync().getRoles()) {
+      const bool casting = role && role->getState() == ObjState::Skill;
+      if (casting && !std::exchange(mCasting[syncId], true)) ++mCasts[syncId];
+      if (!casting) mCasting[syncId] = false;
+    }
+  }
+  const std::map<int, int>& casts() const { return mCasts; }
+
+ private:
+  std::map<int, bool> mCasting;
+  std::map<int, int> mCasts;
+};
+
+void writeView(const std::filesystem::path& file, const CastWatch& watch) {
   std::ostringstream text;
+  for (const auto& [syncId, count] : watch.casts()) text << "cast " << syncId << " 0 0 " << count << '\n';
   text << "self " << hero().getSyncID() << ' ' << hero().getPositionX() << ' ' << hero().getPositionY() << ' '
        << hero().getHp() << '\n';
   for (const auto& [syncId, role] : sync().getRoles()) {
@@ -103,6 +122,8 @@ View readView(const std::filesystem::path& file) {
     if (kind == "self") {
       view.self = seen;
       view.selfSyncId = syncId;
+    } else if (kind == "cast") {
+      view.castsSeen[syncId] = static_cast<int>(seen.hp);
     } else {
       view.fighters[syncId] = seen;
     }
@@ -224,9 +245,20 @@ TEST_F(Journey, DuoAgreeOnPositionsAndHpAndOneFightsOnWhenTheOtherIsKilled) {
       "both clients to agree on the goblin's wounds", kLongWait);
   EXPECT_GT(goblin->getHp(), 0);
 
+  // The hero casts its first skill, which the partner sees.
+  for (int press = 0; press < 100 && server().received<req_sync_skill>().empty(); ++press) {
+    test::Stage& stage = this->stage();
+    ::press(stage, engine::kKeyButton1);
+    stage.step(10);
+  }
+  ASSERT_FALSE(server().received<req_sync_skill>().empty()) << "the hero cast nothing";
+  waitUntil([&] { return readView(viewFile).castsSeen[hero().getSyncID()] > 0; }, "the partner to see the cast",
+            kLongWait);
+
   // The partner's program dies in mid-fight; the server tells of its leaving, and the hero fights on alone.
   partner.kill();
   waitUntil([] { return sync().getRoles().empty(); }, "the partner to leave the scene", kLongWait);
+  EXPECT_TRUE(shows("Marian has left the fight."));
   EXPECT_TRUE(!partnerRole || !hero().getScene()->isContainObj(partnerRole));
   for (int move = 0; move < 3000 && !sync().isCurMonsterClear(); ++move) fightOn(*this);
   ASSERT_TRUE(sync().isCurMonsterClear()) << "the hero stood still at " << hero().getPositionX();
@@ -256,8 +288,10 @@ TEST_F(Journey, DISABLED_DuoSecondClient) {
   hero().walkTo(kPartnerSpot, 0, "run");
   waitUntil([] { return standsAt(kPartnerSpot); }, "the partner at its place");
 
+  CastWatch watch;
   for (int frame = 0; Tcp::mNetProxy.isConnected(); ++frame) {
-    if (frame % 4 == 0) writeView(viewFile);
+    watch.look();
+    if (frame % 4 == 0) writeView(viewFile, watch);
     const Monster* goblin = nearestMonster();
     const bool strikes = goblin && goblin->getHp() * 10 > goblin->getMaxHp() * 6;
     if (strikes && frame % 12 == 0 && Game::getState() == GameState::Playing) {
