@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "common/Clock.h"
 #include "config/system/SeparateValues.h"
 #include "core/object/Monster.h"
@@ -177,12 +179,27 @@ TEST_F(Sync, AStopSnapsNearAndFarAndIsWalkedToInBetween) {
     EXPECT_EQ(slime->getState() == ObjState::Walk, c.walks) << c.distance;
     EXPECT_EQ(slime->getPositionX() == stop.x, !c.walks) << c.distance;
   }
+
+  const LivingObject* last = mSync.getObj4SyncID(syncId);
+  const engine::Point before = last->getPosition();
+  notify_sync_stop wild;
+  wild.syncId = syncId;
+  wild.x = std::numeric_limits<float>::quiet_NaN();
+  mSync.notifySyncStop(wild);
+  notify_sync_motion far;
+  far.syncId = syncId;
+  far.speedX = std::numeric_limits<float>::infinity();
+  mSync.notifySyncMotion(far);
+  EXPECT_EQ(last->getPosition(), before) << "what is no number moves nothing";
 }
 
 TEST_F(Sync, OwnFightersAreFoundAndInvincibilityCountsWholeSeconds) {
   EXPECT_EQ(mSync.getObj4SyncID(kPlayerSyncId), player());
   EXPECT_TRUE(mSync.isMyself(kPlayerSyncId));
   EXPECT_EQ(mSync.getObj4SyncID(-5), nullptr);
+  player()->setSyncID(0);
+  EXPECT_EQ(mSync.getObj4SyncID(0), nullptr) << "the id of all that stands outside such a scene";
+  player()->setSyncID(kPlayerSyncId);
 
   notify_sync_invincible_state shield;
   shield.syncId = kPlayerSyncId;

@@ -3,6 +3,7 @@
 #include "core/sync/SyncFightingMgr.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/game/Game.h"
 #include "app/game/SyncDescriptions.h"
@@ -260,6 +261,7 @@ void SyncFightingMgr::notifyRoleLeaveTreasureFightScene(int syncId,
 // Areas
 
 void SyncFightingMgr::notifySyncCutScene(Point point) {
+  if (!std::isfinite(point.x) || !std::isfinite(point.y)) return;
   removeAreaMonstersFromSynScene();
   mIsNotifyCutScene = true;
   mCutScenePoint = point;

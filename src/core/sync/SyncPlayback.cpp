@@ -6,6 +6,7 @@
 
 #include "app/game/Game.h"
 #include "common/Clock.h"
+#include "common/Saturating.h"
 #include "config/system/ConnectionCfg.h"
 #include "config/system/SeparateValues.h"
 #include "config/world/ResCfg.h"
@@ -48,7 +49,12 @@ HitType hitTypeOf(int type) {
   return static_cast<HitType>(type);
 }
 
-int truncated(float value) { return static_cast<int>(value); }
+int truncated(float value) { return saturatedInt(value); }
+
+/// The server's floats pass only when they are numbers.
+bool areFinite(std::initializer_list<float> values) {
+  return std::all_of(values.begin(), values.end(), [](float value) { return std::isfinite(value); });
+}
 
 bool isTriggered(int skillId) {
   const SkillCfgDef* row = SkillCfg::getCfg(skillId);
@@ -134,7 +140,7 @@ void SyncFightingMgr::networkStucked() {
 
 void SyncFightingMgr::notifySyncMotion(const notify_sync_motion& notice) {
   LivingObject* object = getObj4SyncID(notice.syncId);
-  if (!object) return;
+  if (!object || !areFinite({notice.speedX, notice.speedY, notice.targetX, notice.targetY})) return;
   if (isMyself(notice.syncId)) endRecordNetworkStuck();
   const float speed = std::hypot(notice.speedX, notice.speedY);
   if (isMyself(notice.syncId) || isMyPet(notice.syncId)) {
@@ -147,13 +153,14 @@ void SyncFightingMgr::notifySyncMotion(const notify_sync_motion& notice) {
 void SyncFightingMgr::ackSyncMotion(const ack_sync_motion& answer) {
   if (answer.errorCode == 0) return;
   if (isMyself(answer.syncId)) endRecordNetworkStuck();
-  if (LivingObject* object = getObj4SyncID(answer.syncId)) object->setPosition(answer.x, answer.y);
+  LivingObject* object = getObj4SyncID(answer.syncId);
+  if (object && areFinite({answer.x, answer.y})) object->setPosition(answer.x, answer.y);
 }
 
 void SyncFightingMgr::notifySyncStop(const notify_sync_stop& notice) {
   if (isMyself(notice.syncId) || isMyPet(notice.syncId)) return;
   LivingObject* object = getObj4SyncID(notice.syncId);
-  if (!object) return;
+  if (!object || !areFinite({notice.x, notice.y})) return;
   const Point there{notice.x, notice.y};
   const float distance = object->getPosition().distanceTo(there);
   if (distance < kSnapNear || distance > kSnapFar) {
@@ -166,12 +173,14 @@ void SyncFightingMgr::notifySyncStop(const notify_sync_stop& notice) {
 
 void SyncFightingMgr::ackSyncStop(const ack_sync_stop& answer) {
   if (answer.errorCode == 0) return;
-  if (LivingObject* object = getObj4SyncID(answer.syncId)) object->setPosition(answer.x, answer.y);
+  LivingObject* object = getObj4SyncID(answer.syncId);
+  if (object && areFinite({answer.x, answer.y})) object->setPosition(answer.x, answer.y);
 }
 
 void SyncFightingMgr::notifySyncChangeSpeed(const notify_sync_changespeed& notice) {
-  if (LivingObject* object = getObj4SyncID(notice.syncId))
-    object->setSpeedFactor(notice.speedFactor, static_cast<int>(notice.addedSpeed));
+  LivingObject* object = getObj4SyncID(notice.syncId);
+  if (object && areFinite({notice.speedFactor, notice.addedSpeed}))
+    object->setSpeedFactor(notice.speedFactor, saturatedInt(notice.addedSpeed));
 }
 
 // Attacks and skills
@@ -258,13 +267,13 @@ void SyncFightingMgr::notifySyncDamage(const notify_sync_damage& notice) {
     target->settleDelayedHit();
     const std::int64_t delta = hit.hp - target->getHp();
     if (delta > 0) {
-      target->addHpNumberEffect(static_cast<int>(delta));
+      target->addHpNumberEffect(saturatedInt(static_cast<double>(delta)));
       target->setHp(target->getHp() + delta);
       refreshHud(*target);
       continue;
     }
     if (hit.comboStep == kNoBlow) {
-      target->objWordNumberEffect(HitType::None, static_cast<int>(-delta), EffectWordColor::Orange);
+      target->objWordNumberEffect(HitType::None, saturatedInt(static_cast<double>(-delta)), EffectWordColor::Orange);
       target->setHp(target->getHp() + delta);
       refreshHud(*target);
       continue;
@@ -274,10 +283,11 @@ void SyncFightingMgr::notifySyncDamage(const notify_sync_damage& notice) {
     if (type == HitType::Miss) {
       target->hittedNumEffect(HitType::Miss, 0);
     } else if (hit.comboStep == SeparateValues::sRoleMaxCombo) {
-      target->hittedEffectDelay(type, static_cast<int>(-delta), attacker, attacker->getAttackDelay(hit.comboStep));
+      target->hittedEffectDelay(type, saturatedInt(static_cast<double>(-delta)), attacker,
+                                attacker->getAttackDelay(hit.comboStep));
     } else {
-      target->hittedNumEffect(type, static_cast<int>(-delta));
-      target->damage(static_cast<int>(-delta), attacker, true);
+      target->hittedNumEffect(type, saturatedInt(static_cast<double>(-delta)));
+      target->damage(saturatedInt(static_cast<double>(-delta)), attacker, true);
       target->clearCurHitStat(0);
     }
     if (Game::getState() == GameState::MovingOn) {

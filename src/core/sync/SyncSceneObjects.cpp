@@ -2,6 +2,7 @@
 // server moves, and how a sync id is looked up.
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "app/game/Game.h"
@@ -40,7 +41,11 @@ void face(LivingObject& object, int facing) {
   if (const ObjOrientation orient = orientationOf(facing); orient != ObjOrientation::None) object.setOrient(orient);
 }
 
-engine::Point pointOf(const obj_pos_info& position) { return {position.x, position.y}; }
+/// A coordinate that is no number reads 0.
+engine::Point pointOf(const obj_pos_info& position) {
+  const auto number = [](float value) { return std::isfinite(value) ? value : 0.0f; };
+  return {number(position.x), number(position.y)};
+}
 
 /// Whole seconds; none below one.
 void makeInvincible(LivingObject& object, std::int64_t milliseconds) {
@@ -250,6 +255,7 @@ Role* SyncFightingMgr::getRole4SyncID(int syncId) const {
 }
 
 LivingObject* SyncFightingMgr::getObj4SyncID(int syncId) const {
+  if (syncId == 0) return nullptr;  // the id of everything outside a synchronised scene
   if (MainRole* self = Game::mMainRole) {
     if (isMyself(syncId)) return self;
     if (isMyPet(syncId)) return self->getPet();
