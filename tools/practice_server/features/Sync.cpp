@@ -219,34 +219,31 @@ void strike(Session& session, const Seat& seat, float reach, int shares, int com
   tellAll(session, damage, true);
 }
 
-void relayAttack(Session& session, const req_sync_attack& request) {
+/// A blow or a skill: the others see it, and the monsters in reach are struck.
+template <typename Request, typename Notice>
+void relayStrike(Session& session, const Request& request, Notice& notice, float reach, int shares, int comboStep) {
   Seat* seat = ownSeat(session, request.syncId);
   if (!seat) return;
   moveSeat(*seat, static_cast<float>(request.x), static_cast<float>(request.y));
   seat->facing = request.facing;
-  notify_sync_attack notice;
   notice.syncId = request.syncId;
-  notice.comboStep = request.comboStep;
   notice.x = request.x;
   notice.y = request.y;
   notice.facing = request.facing;
   tellAll(session, notice, false);
-  strike(session, *seat, kBlowReach, 1, request.comboStep);
+  strike(session, *seat, reach, shares, comboStep);
+}
+
+void relayAttack(Session& session, const req_sync_attack& request) {
+  notify_sync_attack notice;
+  notice.comboStep = request.comboStep;
+  relayStrike(session, request, notice, kBlowReach, 1, request.comboStep);
 }
 
 void relaySkill(Session& session, const req_sync_skill& request) {
-  Seat* seat = ownSeat(session, request.syncId);
-  if (!seat) return;
-  moveSeat(*seat, static_cast<float>(request.x), static_cast<float>(request.y));
-  seat->facing = request.facing;
   notify_sync_skill notice;
-  notice.syncId = request.syncId;
   notice.skillId = request.skillId;
-  notice.x = request.x;
-  notice.y = request.y;
-  notice.facing = request.facing;
-  tellAll(session, notice, false);
-  strike(session, *seat, kSkillReach, 2, 1);
+  relayStrike(session, request, notice, kSkillReach, 2, 1);
 }
 
 void answerPing(Session& session, const req_ping& request) {
