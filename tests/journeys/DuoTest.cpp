@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "app/game/Game.h"
+#include "config/world/MonsterCfg.h"
 #include "core/object/Monster.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
@@ -32,6 +33,7 @@ using test::Journey;
 namespace {
 
 constexpr int kKeep = 505001;  // a synchronised team copy
+constexpr int kGoblin = 1003;
 constexpr const char* kPartnerAccount = "partner";
 constexpr const char* kPartnerPassword = "secret2";
 constexpr const char* kPortVariable = "ZORQ_DUO_WEB_PORT";
@@ -208,6 +210,10 @@ TEST_F(Journey, DuoAgreeOnPositionsAndHpAndOneFightsOnWhenTheOtherIsKilled) {
   waitUntil([] { return isFighting() && sync().getRoles().size() == 1 && sync().getMonsters().size() == 2; },
             "the fight with the partner and two monsters", kLongWait);
   EXPECT_EQ(server().received<req_get_scene_objects>().size(), 2u);
+  // The map's monsters are only models loaded beforehand: the server's two are all that fight.
+  const int goblinModel = MonsterCfg::getCfg(kGoblin)->resID;
+  EXPECT_TRUE(sync().hasPreloadedModel(goblinModel));
+  EXPECT_EQ(hero().getScene()->getObjsByType(ObjType::Monster).size(), 2u);
   const int partnerSyncId = sync().getRoles().begin()->first;
   const engine::Weak<Role> partnerRole = sync().getRoles().begin()->second;
   ASSERT_TRUE(partnerRole);
@@ -272,6 +278,7 @@ TEST_F(Journey, DuoAgreeOnPositionsAndHpAndOneFightsOnWhenTheOtherIsKilled) {
   EXPECT_EQ(hero().getCtrlMode(), ObjCtrlMode::Local);
   EXPECT_EQ(hero().getSyncID(), 0);
   EXPECT_TRUE(sync().getMonsters().empty());
+  EXPECT_FALSE(sync().hasPreloadedModel(goblinModel));
 }
 
 // The second client: it joins the fight, takes its place, and strikes the goblin until it is down to six tenths.
