@@ -223,6 +223,7 @@ TEST_F(Journey, DuoAgreeOnPositionsAndHpAndOneFightsOnWhenTheOtherIsKilled) {
   // Where each stands, and with how many hit points, is the same on both screens.
   hero().walkTo(kMySpot, 0, "run");
   waitUntil([] { return standsAt(kMySpot); }, "the hero at its place");
+  EXPECT_FALSE(sync().isNetworkStuck()) << "the server echoed the walk";
   waitUntil(
       [&] {
         const View view = readView(viewFile);
@@ -272,6 +273,7 @@ TEST_F(Journey, DuoAgreeOnPositionsAndHpAndOneFightsOnWhenTheOtherIsKilled) {
   EXPECT_GT(server().received<req_sync_attack>().size(), 10u);
   EXPECT_FALSE(server().received<req_sync_motion>().empty());
   EXPECT_FALSE(server().received<req_ping>().empty());
+  EXPECT_EQ(server().received<req_sync_scene_ready>().size(), 2u) << "each client, at the end of its count-down";
 
   sync().syncFightingGiveUp();
   waitForTown();
