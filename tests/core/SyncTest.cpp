@@ -15,6 +15,7 @@ constexpr int kPlayerSyncId = 1;
 constexpr int kSideOfPlayers = 1;
 constexpr int kSideOfMonsters = 2;
 constexpr std::time_t kNoon = 1767614400;
+constexpr int kKeepID = 505001;  // a synchronised team copy
 
 obj_pos_info at(int syncId, engine::Point point) {
   obj_pos_info position;
@@ -233,6 +234,28 @@ TEST_F(Sync, APingWaitsForItsAnswerAndARefusedLeaveKeepsTheFight) {
   EXPECT_FALSE(Utils::TcpMsgIsLocked(RequestLock::TeamCopyRoom));
   EXPECT_EQ(player()->getCtrlMode(), ObjCtrlMode::Own);
   EXPECT_EQ(player()->getSyncID(), kPlayerSyncId);
+}
+
+TEST_F(Sync, ANextAreaWalksThePartyOnUntilAHitEndsTheWalk) {
+  constexpr engine::Point kNextArea{1500, 200};
+  mSync.notifySyncCutScene(kNextArea);
+  EXPECT_EQ(player()->getState(), ObjState::Idle) << "a copy of this client's own has no such notice";
+  EXPECT_EQ(Game::getState(), GameState::Playing);
+
+  moveTo(kKeepID);
+  Monster* slime = addSyncMonster(10, {600, 200});
+  Monster* afar = addSyncMonster(11, {3000, 200});  // outside the area
+  ASSERT_TRUE(slime && afar);
+  mSync.notifySyncCutScene(kNextArea);
+  EXPECT_EQ(Game::getState(), GameState::MovingOn);
+  EXPECT_EQ(player()->getState(), ObjState::Walk);
+  EXPECT_FALSE(mSync.getObj4SyncID(10)) << "the area's monsters go";
+  EXPECT_EQ(mSync.getObj4SyncID(11), afar);
+  EXPECT_FALSE(mSync.getIsNotifyCutScene());
+
+  damage({blow(kPlayerSyncId, kHp - 100, 1)});
+  EXPECT_EQ(Game::getState(), GameState::Playing);
+  EXPECT_EQ(player()->getHp(), kHp - 100);
 }
 
 }  // namespace

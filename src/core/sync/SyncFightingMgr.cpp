@@ -261,7 +261,8 @@ void SyncFightingMgr::notifyRoleLeaveTreasureFightScene(int syncId,
 // Areas
 
 void SyncFightingMgr::notifySyncCutScene(Point point) {
-  if (!std::isfinite(point.x) || !std::isfinite(point.y)) return;
+  // Outside such a scene there is no next area, and a town must not be walked across.
+  if (!isSynchronised(sceneType()) || !std::isfinite(point.x) || !std::isfinite(point.y)) return;
   removeAreaMonstersFromSynScene();
   mIsNotifyCutScene = true;
   mCutScenePoint = point;
