@@ -3,6 +3,7 @@
 #include "common/Clock.h"
 #include "config/system/SeparateValues.h"
 #include "core/object/Monster.h"
+#include "core/object/PetMonster.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "protocol/messages/Scene.h"
 #include "protocol/messages/Sync.h"
@@ -108,6 +109,13 @@ TEST_F(Sync, ListsOfUnequalLengthAndUnknownRowsBuildOnlyWhatIsWhole) {
   ASSERT_EQ(mSync.getRoles().size(), 1u);
   EXPECT_EQ(mSync.getRole4SyncID(20)->getPet(), nullptr);
   EXPECT_EQ(mSync.getName4SyncID(20), "Nobody");
+  roles.rolePositions.clear();
+  roles.pets[0].templateId = 1;
+  mSync.notifyNewRoles(roles);
+  const LivingObject* fox = mSync.getObj4SyncID(30);
+  ASSERT_TRUE(fox) << "a pet is found by its sync id, through its owner";
+  EXPECT_EQ(fox, mSync.getRole4SyncID(20)->getPet());
+  EXPECT_EQ(fox->getCtrlMode(), ObjCtrlMode::Remote);
 
   ack_get_scene_objects snapshot;
   snapshot.npcPositions = monsters.npcPositions;
