@@ -242,6 +242,13 @@ TEST_F(Sync, APingWaitsForItsAnswerAndARefusedLeaveKeepsTheFight) {
   EXPECT_FALSE(Utils::TcpMsgIsLocked(RequestLock::TeamCopyRoom));
   EXPECT_EQ(player()->getCtrlMode(), ObjCtrlMode::Own);
   EXPECT_EQ(player()->getSyncID(), kPlayerSyncId);
+
+  // A ping that is still out when the scene is left does not hold back those of the next scene.
+  mSync.refreshPing();
+  mSync.ackLeaveSyncScene({});
+  EXPECT_FALSE(mSync.hasPingOutstanding());
+  EXPECT_EQ(player()->getCtrlMode(), ObjCtrlMode::Local);
+  EXPECT_EQ(player()->getSyncID(), 0);
 }
 
 TEST_F(Sync, ANextAreaWalksThePartyOnUntilAHitEndsTheWalk) {
