@@ -1,5 +1,6 @@
 #include "config/IniParser.h"
 
+#include <algorithm>
 #include <istream>
 
 namespace {
@@ -68,14 +69,56 @@ void IniParser::end() {
   }
 }
 
+// Byte by byte, a large table spends most of its time in the switch above and in appending single characters. Runs
+// that parse(char) would only append or skip go in at once; the bytes that change the state still go through it, so
+// both paths agree. A line end never belongs to such a run, which keeps the line count in one place.
+const char* IniParser::plainRunEnd(const char* at, const char* last) const {
+  const auto runTo = [&](auto ends) {
+    while (at != last && !ends(*at)) ++at;
+    return at;
+  };
+  switch (mState) {
+    case State::SectionName: return runTo([](char c) { return c == ']' || c == '\n'; });
+    case State::Key: return runTo([](char c) { return c == '=' || isSpace(c); });
+    case State::Value:
+    case State::Comment: return runTo(isLineEnd);
+    case State::BetweenItems:
+    case State::AfterKey:
+    case State::BeforeValue: break;
+  }
+  return at;
+}
+
+const char* IniParser::feed(const char* at, const char* last, bool& stopped) {
+  stopped = false;
+  while (at != last) {
+    const char* runEnd = plainRunEnd(at, last);
+    if (runEnd != at) {
+      if (mState != State::Comment) mText.append(at, runEnd);
+      at = runEnd;
+    } else if (parse(*at++)) {
+      stopped = true;
+      break;
+    }
+  }
+  return at;
+}
+
 void IniParser::parse(const std::vector<unsigned char>& bytes) {
-  for (const unsigned char byte : bytes) parse(static_cast<char>(byte));
+  const char* at = reinterpret_cast<const char*>(bytes.data());
+  const char* last = at + bytes.size();
+  for (bool stopped = false; at != last;) at = feed(at, last, stopped);
   end();
 }
 
 void IniParser::parse(std::istream& in) {
-  for (std::istreambuf_iterator<char> at(in), last; at != last; ++at) {
-    if (parse(*at)) break;
+  constexpr std::streamsize kBlock = 1 << 16;
+  std::string block(kBlock, '\0');
+  for (std::streambuf* source = in.rdbuf(); source;) {
+    const std::streamsize got = source->sgetn(block.data(), kBlock);
+    bool stopped = false;
+    feed(block.data(), block.data() + std::max<std::streamsize>(got, 0), stopped);
+    if (stopped || got < kBlock) break;
   }
   end();
 }

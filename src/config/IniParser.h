@@ -33,7 +33,8 @@ class IniParser {
   /// Parses all of `bytes`, also past syntax errors.
   void parse(const std::vector<unsigned char>& bytes);
 
-  /// Parses until the stream ends or the receiver asks to stop.
+  /// Parses until the stream ends or the receiver asks to stop. It reads the stream in blocks, so it may have taken
+  /// bytes past the one that stopped it.
   void parse(std::istream& in);
 
   /// The line, from 1, on which the item being read began.
@@ -43,6 +44,10 @@ class IniParser {
   enum class State { BetweenItems, SectionName, Key, AfterKey, BeforeValue, Value, Comment };
 
   void startItem(char c);
+  /// Feeds bytes from `at` until `last` or an event that asks to stop, and returns the position after the last one fed.
+  const char* feed(const char* at, const char* last, bool& stopped);
+  /// The bytes from `at` that the current state only collects or skips, so that they can go in at once.
+  const char* plainRunEnd(const char* at, const char* last) const;
 
   Event& mEvent;
   std::string mText;

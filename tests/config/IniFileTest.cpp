@@ -55,6 +55,17 @@ TEST(IniFile, PlainTextEndsAtASyntaxErrorWhichNamesFileAndLine) {
   EXPECT_THAT(faults.take(), HasSubstr("nowhere.ini"));
 }
 
+TEST(IniFile, ItemsAndLinesCarryOverTheBlocksOfALongStream) {
+  test::Faults faults;
+  const std::string value(100'000, 'v');
+  const std::string section = std::string(70'000, 's') + "\nt";
+  const IniFile file = parsed("[a]\nk=" + value + "\n[" + section + "]\nk=2\nlonely\nafter=3\n");
+  EXPECT_EQ(file.getValue("a", "k"), value);
+  EXPECT_EQ(file.getValue(section, "k"), "2");
+  EXPECT_EQ(file.find(section, "after"), nullptr);
+  EXPECT_THAT(faults.take(), HasSubstr("(stream):6:"));
+}
+
 TEST(IniFile, EncipheredTextIsReadOnPastASyntaxError) {
   const test::TableFiles files;
   test::Faults faults;
