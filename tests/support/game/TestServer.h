@@ -36,6 +36,12 @@ class TestServer {
     return requests;
   }
 
+  /// Forgets the requests so far, so that a long run holds no more of them than one round's.
+  void forgetReceived() {
+    const auto held = mServer->lock();
+    mReceived.clear();
+  }
+
   /// Answers one kind of request with `handler` from now on.
   template <typename Request>
   void intercept(std::function<void(practice::Session&, const Request&)> handler) {
