@@ -1,0 +1,312 @@
+// Every declared screen, opened where a player meets it, with each of its buttons tapped, and closed again. A screen
+// that is added later is swept with no more work; one that a player meets outside a town needs a line in kPlaces.
+//
+// With ZORQ_SWEEP_SCREENSHOTS=folder, a picture of each screen is saved there as it first opens.
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "app/GameMgr.h"
+#include "app/game/Game.h"
+#include "app/login/LoginLayer.h"
+#include "app/login/LoginUI.h"
+#include "core/role/MainRole.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/widgets/ControlButton.h"
+#include "engine/widgets/EditBox.h"
+#include "engine/widgets/MenuItem.h"
+#include "engine/widgets/ScrollView.h"
+#include "features/copy/TreasureBoxUI.h"
+#include "platform/desktop/Alert.h"
+#include "support/game/Journey.h"
+#include "uilogic/Huds.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/dialogs/FixDialog.h"
+#include "uilogic/dialogs/Notice.h"
+#include "uilogic/hud/DialogState.h"
+
+using engine::Node;
+
+namespace {
+
+constexpr int kWoods = 503001;
+constexpr int kNewbieSpeaker = 10000;  ///< who speaks in the opening fight
+
+enum class Place { Login, Town, Battle };
+
+/// The screens that a player meets outside a town. Each of the others is swept in a town.
+const std::map<std::string, Place, std::less<>> kPlaces = {
+    {"ChooseCharacterUI", Place::Login}, {"CreateRoleUI", Place::Login},     {"LoginUI", Place::Login},
+    {"RegisterUI", Place::Login},        {"ServerSelect", Place::Login},     {"BattleDialog", Place::Battle},
+    {"BattleFaileUI", Place::Battle},    {"BattleSuccessUI", Place::Battle}, {"CityAwardUI", Place::Battle},
+    {"FightingUI", Place::Battle},       {"TreasureBoxUI", Place::Battle},
+};
+
+/// How a player opens the screens that show little without the data that comes with them. Any other screen is opened
+/// bare.
+const std::map<std::string, std::function<void(test::Stage&)>, std::less<>> kOpeners = {
+    {"BattleDialog", [](test::Stage&) { uiMgr().showBattleDialog(kNewbieSpeaker, 1, DialogState::Nothing); }},
+    {"BattleSuccessUI", [](test::Stage&) { uiMgr().showPass(kWoods, 75, 12, 3, true, true); }},
+    {"BulkPurchaseDialogUI",
+     [](test::Stage&) {
+       uiMgr().showBulkPurchaseDialog(engine::make<engine::Sprite>("Lottery_random.png"), "A gift",
+                                      engine::color::kYellow, "Who knows what is in it?", "120", "Gold.png", 120, 500,
+                                      {}, {}, true, 10, true);
+     }},
+    {"ChannelSelect", [](test::Stage& stage) { test::tapHandler(stage, "onMenuItemChnnelClicked"); }},
+    {"CommonDialogUI",
+     [](test::Stage&) {
+       uiMgr().showCommonDialog("Leave the copy?", "What you have found so far stays behind.", {}, {});
+     }},
+    {"FixDialog",
+     [](test::Stage&) {
+       FixDialog::createTwoButtonAlert("A new version", "Download it now? It takes a minute.", {}, {});
+     }},
+    {"LevelChooseDialog", [](test::Stage&) { uiMgr().showLevelChooseDialog(SceneType::NormalCopy); }},
+    {"NewBie", [](test::Stage&) { uiMgr().showNewbie(true); }},
+    {"NewConfirmDialog",
+     [](test::Stage&) { uiMgr().showNewConfirmDialog("gift", 0, "A gift", "Something waits for you in your bag."); }},
+    {"Notice",
+     [](test::Stage&) {
+       uiMgr().show<Notice>([](Notice& notice) {
+         std::string text;
+         for (int line = 1; line <= 30; ++line) text += "Line " + std::to_string(line) + " of the notice.\n";
+         notice.setText(text);
+       });
+     }},
+    {"ShoppingCommonDialogUI",
+     [](test::Stage&) {
+       uiMgr().showShoppingCommonDialog(engine::make<engine::Sprite>("Lottery_random.png"), "A gift",
+                                        engine::color::kYellow, "Who knows what is in it?", {}, {}, "120",
+                                        engine::make<engine::Sprite>("Diamond.png"));
+     }},
+    {"TreasureBoxUI", [](test::Stage&) { uiMgr().show<TreasureBoxUI>()->setAward(2, 50); }},
+};
+
+Place placeOf(const Screen& screen) {
+  const auto found = kPlaces.find(screen.name);
+  return found == kPlaces.end() ? Place::Town : found->second;
+}
+
+std::string className(const Node& node) {
+  int status = 0;
+  const std::unique_ptr<char, decltype(&std::free)> name(
+      abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status), &std::free);
+  return status == 0 ? name.get() : typeid(node).name();
+}
+
+bool isButton(const Node& node) {
+  return dynamic_cast<const engine::MenuItem*>(&node) ||
+         (dynamic_cast<const engine::Control*>(&node) && !dynamic_cast<const engine::EditBox*>(&node));
+}
+
+/// What a failure calls a button: its handler or its caption, and the tags from the screen down to it.
+std::string describe(const Node& button, const Node& screen) {
+  std::string name;
+  if (const auto* item = dynamic_cast<const engine::MenuItem*>(&button)) {
+    name = item->getHandlerName();
+    if (name.empty() && item->getCaption()) name = '"' + item->getCaption()->getString() + '"';
+  } else if (const auto* control = dynamic_cast<const engine::ControlButton*>(&button)) {
+    if (control->getTitleLabel()) name = '"' + control->getTitleLabel()->getString() + '"';
+  }
+  if (name.empty() || name == "\"\"") name = className(button);
+
+  std::string tags;
+  for (const Node* node = &button; node && node != &screen; node = node->getParent()) {
+    tags.insert(0, '/' + std::to_string(node->getTag()));
+  }
+  return name + " at " + className(screen) + tags;
+}
+
+/// The buttons of `screen` that a player can tap now, in the order of the tree.
+std::vector<Node*> buttonsOf(Node& screen) {
+  std::vector<Node*> buttons;
+  for (Node* node : test::allNodes(screen)) {
+    if (node != &screen && isButton(*node) && test::isOnScreen(*node)) buttons.push_back(node);
+  }
+  return buttons;
+}
+
+/// The `occurrence`th button that is described so.
+Node* findButton(Node& screen, const std::string& description, int occurrence) {
+  for (Node* button : buttonsOf(screen)) {
+    if (describe(*button, screen) == description && occurrence-- == 0) return button;
+  }
+  return nullptr;
+}
+
+/// The running instance of `screen`, wherever it is, or null.
+Node* runningInstance(const Screen& screen) {
+  if (Node* slot = uiMgr().find(screen.name); slot && slot->isRunning()) return slot;
+  for (Node* node : test::allNodes(*engine::Director::get().getRunningScene())) {
+    if (Screen::of(typeid(*node)) == &screen && node->isRunning() && !isParked(*node)) return node;
+  }
+  return nullptr;
+}
+
+class Sweep : public test::Journey, public testing::WithParamInterface<std::string> {
+ protected:
+  Sweep() : mScreen(*Screen::named(GetParam())), mPlace(placeOf(mScreen)) {}
+
+  /// Brings the game to the place of the screen, unless it is there, and notes which screens belong to that place.
+  void goToPlace() {
+    if (isAtPlace()) return;
+    mLaunched = true;
+    switch (mPlace) {
+      case Place::Login: launchToLogin(); break;
+      case Place::Town: enterTown(); break;
+      case Place::Battle:
+        enterTown();
+        Game::mMainRole->walkTo({1832, 215}, 0, "run");
+        waitForText("Whispering Woods");
+        tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
+        tapText("Enter");
+        waitUntil([this] { return isAtPlace(); }, "the fight");
+        break;
+    }
+    waitForAnswers();
+    mBaseline.clear();
+    for (const Screen* screen : Screen::all()) {
+      if (runningInstance(*screen)) mBaseline.insert(screen->name);
+    }
+  }
+
+  bool isAtPlace() const {
+    if (!mLaunched) return false;
+    switch (mPlace) {
+      case Place::Login:
+        return GameMgr::mLoginLayer && GameMgr::mLoginLayer->isRunning() && LoginUI::current() && GameMgr::mIsConnent &&
+               !GameMgr::isRunning(GameMgr::mGameScene);
+      case Place::Town:
+        return GameMgr::isRunning(GameMgr::mGameScene) && !GameMgr::mIsLoading && !Game::mIsSwitchingScene &&
+               Game::mainRoleIsInTown() && TownHud::current();
+      case Place::Battle:
+        return GameMgr::isRunning(GameMgr::mGameScene) && !GameMgr::mIsLoading && !Game::mIsSwitchingScene &&
+               !Game::mainRoleIsInTown() && BattleHud::current() && Game::getState() == GameState::Playing;
+    }
+    return false;
+  }
+
+  /// The running instance of the swept screen, opened if need be; it fails the test when there is none.
+  Node* open() {
+    if (Node* running = runningInstance(mScreen)) return running;
+    engine::Weak<Node> opened;
+    if (const auto opener = kOpeners.find(mScreen.name); opener != kOpeners.end()) {
+      opener->second(stage());
+      opened = runningInstance(mScreen);
+    } else {
+      opened = uiMgr().open(mScreen);
+    }
+    settle();
+    if (!opened || !opened->isRunning()) ADD_FAILURE() << mScreen.name << " does not open";
+    return opened && opened->isRunning() ? opened.get() : nullptr;
+  }
+
+  /// Answers what the server sent and lets the screens' actions run.
+  void settle() {
+    waitForAnswers();
+    stage().run(0.5f);
+    waitForAnswers();
+  }
+
+  using Nodes = std::vector<engine::Weak<Node>>;
+
+  static Nodes nodesOf(Node& screen) {
+    Nodes nodes;
+    for (Node* node : test::allNodes(screen)) nodes.emplace_back(node);
+    return nodes;
+  }
+
+  /// Closes `screen` if it is open, and expects all that it was made of to be gone a frame later.
+  void closeAndExpectReleased(const Nodes& nodes) {
+    if (Node* open = runningInstance(mScreen)) {
+      uiMgr().closeScreen(open);
+      if (open->getParent()) open->removeFromParent();
+    }
+    stage().step(2);
+    int left = 0;
+    std::string first;
+    for (const engine::Weak<Node>& node : nodes) {
+      if (!node) continue;
+      if (left++ == 0) first = className(*node) + " tagged " + std::to_string(node->getTag());
+    }
+    EXPECT_EQ(left, 0) << mScreen.name << " keeps nodes alive after it closed, the first a " << first;
+  }
+
+  /// Answers the platform's alerts, and closes the screens that are not of this place.
+  void tidyUp() {
+    for (int answered = 0; desktop::Alert::front() && answered < 10; ++answered) {
+      tapHandler(desktop::Alert::front()->hasCancel() ? "onAlertCancel" : "onAlertOk");
+    }
+    for (const Screen* screen : Screen::all()) {
+      if (mBaseline.count(screen->name) || screen->mode == ScreenMode::Hud) continue;
+      if (Node* open = runningInstance(*screen)) uiMgr().closeScreen(open);
+      if (Node* open = runningInstance(*screen)) open->removeFromParent();
+    }
+    stage().step();
+  }
+
+  void saveScreenshot() {
+    const char* folder = std::getenv("ZORQ_SWEEP_SCREENSHOTS");
+    if (folder && *folder) stage().savePng(std::filesystem::absolute(folder) / (mScreen.name + ".png"));
+  }
+
+  const Screen& mScreen;
+  const Place mPlace;
+  std::set<std::string> mBaseline;
+  bool mLaunched = false;
+};
+
+TEST_P(Sweep, ScreensOpenTakeEveryTapAndClose) {
+  goToPlace();
+  Node* first = open();
+  ASSERT_TRUE(first);
+  saveScreenshot();
+
+  std::vector<std::string> buttons;
+  for (Node* button : buttonsOf(*first)) buttons.push_back(describe(*button, *first));
+  const bool stays = mBaseline.count(mScreen.name) > 0;  // a HUD, or a screen that its place opens by itself
+
+  std::map<std::string, int> seen;
+  for (const std::string& description : buttons) {
+    const int occurrence = seen[description]++;
+    SCOPED_TRACE(mScreen.name + ", tapping " + description);
+    goToPlace();
+    Node* screen = open();
+    ASSERT_TRUE(screen);
+    Node* button = findButton(*screen, description, occurrence);
+    if (!button) continue;  // the screen changed with what an earlier tap did
+
+    const Nodes nodes = nodesOf(*screen);
+    stage().tap(*button);
+    settle();
+    tidyUp();
+    if (!stays && isAtPlace()) closeAndExpectReleased(nodes);
+  }
+
+  SCOPED_TRACE(mScreen.name + ", closing");
+  goToPlace();
+  Node* last = open();
+  ASSERT_TRUE(last);
+  closeAndExpectReleased(nodesOf(*last));
+  if (mScreen.mode == ScreenMode::Hud) {
+    mPlace == Place::Town ? uiMgr().townMode() : uiMgr().battleMode();
+    stage().step();
+  }
+}
+
+std::vector<std::string> screenNames() {
+  std::vector<std::string> names;
+  for (const Screen* screen : Screen::all()) names.push_back(screen->name);
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(, Sweep, testing::ValuesIn(screenNames()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+}  // namespace
