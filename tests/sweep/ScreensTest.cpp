@@ -13,6 +13,7 @@
 
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
+#include "app/login/ChooseCharacterUI.h"
 #include "app/login/LoginLayer.h"
 #include "app/login/LoginUI.h"
 #include "core/role/MainRole.h"
@@ -21,72 +22,52 @@
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/copy/CopyResults.h"
 #include "features/copy/TreasureBoxUI.h"
 #include "platform/desktop/Alert.h"
+#include "protocol/messages/Copy.h"
 #include "support/game/Journey.h"
 #include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/FixDialog.h"
 #include "uilogic/dialogs/Notice.h"
 #include "uilogic/hud/DialogState.h"
+#include "uilogic/hud/battle/CDButton.h"
+#include "uilogic/hud/battle/SpecialSkill.h"
 
 using engine::Node;
 
 namespace {
 
 constexpr int kWoods = 503001;
+constexpr engine::Point kPortal{1832, 215};
+constexpr engine::Point kBeforeThePortal{1500, 215};
+/// Long enough for a screen's count-ups to end, and for the buttons that wait for them to show.
+constexpr float kOpeningSeconds = 3;
 constexpr int kNewbieSpeaker = 10000;  ///< who speaks in the opening fight
 
-enum class Place { Login, Town, Battle };
+enum class Place { Login, Selection, Town, Battle };
 
 /// The screens that a player meets outside a town. Each of the others is swept in a town.
 const std::map<std::string, Place, std::less<>> kPlaces = {
-    {"ChooseCharacterUI", Place::Login}, {"CreateRoleUI", Place::Login},     {"LoginUI", Place::Login},
-    {"RegisterUI", Place::Login},        {"ServerSelect", Place::Login},     {"BattleDialog", Place::Battle},
-    {"BattleFaileUI", Place::Battle},    {"BattleSuccessUI", Place::Battle}, {"CityAwardUI", Place::Battle},
-    {"FightingUI", Place::Battle},       {"TreasureBoxUI", Place::Battle},
+    {"ChooseCharacterUI", Place::Selection},
+    {"CreateRoleUI", Place::Login},
+    {"LoginUI", Place::Login},
+    {"RegisterUI", Place::Login},
+    {"ServerSelect", Place::Login},
+    {"BattleDialog", Place::Battle},
+    {"BattleFaileUI", Place::Battle},
+    {"BattleSuccessUI", Place::Battle},
+    {"CityAwardUI", Place::Battle},
+    {"FightingUI", Place::Battle},
+    {"TreasureBoxUI", Place::Battle},
 };
 
-/// How a player opens the screens that show little without the data that comes with them. Any other screen is opened
-/// bare.
-const std::map<std::string, std::function<void(test::Stage&)>, std::less<>> kOpeners = {
-    {"BattleDialog", [](test::Stage&) { uiMgr().showBattleDialog(kNewbieSpeaker, 1, DialogState::Nothing); }},
-    {"BattleSuccessUI", [](test::Stage&) { uiMgr().showPass(kWoods, 75, 12, 3, true, true); }},
-    {"BulkPurchaseDialogUI",
-     [](test::Stage&) {
-       uiMgr().showBulkPurchaseDialog(engine::make<engine::Sprite>("Lottery_random.png"), "A gift",
-                                      engine::color::kYellow, "Who knows what is in it?", "120", "Gold.png", 120, 500,
-                                      {}, {}, true, 10, true);
-     }},
-    {"ChannelSelect", [](test::Stage& stage) { test::tapHandler(stage, "onMenuItemChnnelClicked"); }},
-    {"CommonDialogUI",
-     [](test::Stage&) {
-       uiMgr().showCommonDialog("Leave the copy?", "What you have found so far stays behind.", {}, {});
-     }},
-    {"FixDialog",
-     [](test::Stage&) {
-       FixDialog::createTwoButtonAlert("A new version", "Download it now? It takes a minute.", {}, {});
-     }},
-    {"LevelChooseDialog", [](test::Stage&) { uiMgr().showLevelChooseDialog(SceneType::NormalCopy); }},
-    {"NewBie", [](test::Stage&) { uiMgr().showNewbie(true); }},
-    {"NewConfirmDialog",
-     [](test::Stage&) { uiMgr().showNewConfirmDialog("gift", 0, "A gift", "Something waits for you in your bag."); }},
-    {"Notice",
-     [](test::Stage&) {
-       uiMgr().show<Notice>([](Notice& notice) {
-         std::string text;
-         for (int line = 1; line <= 30; ++line) text += "Line " + std::to_string(line) + " of the notice.\n";
-         notice.setText(text);
-       });
-     }},
-    {"ShoppingCommonDialogUI",
-     [](test::Stage&) {
-       uiMgr().showShoppingCommonDialog(engine::make<engine::Sprite>("Lottery_random.png"), "A gift",
-                                        engine::color::kYellow, "Who knows what is in it?", {}, {}, "120",
-                                        engine::make<engine::Sprite>("Diamond.png"));
-     }},
-    {"TreasureBoxUI", [](test::Stage&) { uiMgr().show<TreasureBoxUI>()->setAward(2, 50); }},
-};
+class Sweep;
+
+/// Opens the screen as a player would, for those that show little without the data that comes with them. False for
+/// any other screen, which is opened bare.
+bool openAsAPlayer(Sweep& sweep, const Screen& screen);
 
 Place placeOf(const Screen& screen) {
   const auto found = kPlaces.find(screen.name);
@@ -100,9 +81,11 @@ std::string className(const Node& node) {
   return status == 0 ? name.get() : typeid(node).name();
 }
 
+/// Menu items, controls, and the buttons of a fight, whose touches their bar takes.
 bool isButton(const Node& node) {
   return dynamic_cast<const engine::MenuItem*>(&node) ||
-         (dynamic_cast<const engine::Control*>(&node) && !dynamic_cast<const engine::EditBox*>(&node));
+         (dynamic_cast<const engine::Control*>(&node) && !dynamic_cast<const engine::EditBox*>(&node)) ||
+         dynamic_cast<const CDButton*>(&node) || dynamic_cast<const AttackButton*>(&node);
 }
 
 /// What a failure calls a button: its handler or its caption, and the tags from the screen down to it.
@@ -127,7 +110,10 @@ std::string describe(const Node& button, const Node& screen) {
 std::vector<Node*> buttonsOf(Node& screen) {
   std::vector<Node*> buttons;
   for (Node* node : test::allNodes(screen)) {
-    if (node != &screen && isButton(*node) && test::isOnScreen(*node)) buttons.push_back(node);
+    if (node == &screen || !isButton(*node)) continue;
+    // The attack button has no size of its own; its picture takes the touch.
+    if (dynamic_cast<AttackButton*>(node) && node->getChildCount() > 0) node = node->getChildren().front();
+    if (test::isOnScreen(*node)) buttons.push_back(node);
   }
   return buttons;
 }
@@ -150,20 +136,35 @@ Node* runningInstance(const Screen& screen) {
 }
 
 class Sweep : public test::Journey, public testing::WithParamInterface<std::string> {
+ public:
+  /// In a town, to the portal that leads to the copies.
+  void walkIntoThePortal() {
+    MainRole& hero = *Game::mMainRole;
+    if (hero.getPosition().x > kBeforeThePortal.x) {  // the portal opens the chooser only to one who comes in
+      hero.walkTo(kBeforeThePortal, 0, "run");
+      waitUntil([&] { return hero.getPosition().x <= kBeforeThePortal.x + 1; }, "a few steps back");
+    }
+    hero.walkTo(kPortal, 0, "run");
+    waitForText("Whispering Woods");
+  }
+
  protected:
   Sweep() : mScreen(*Screen::named(GetParam())), mPlace(placeOf(mScreen)) {}
 
   /// Brings the game to the place of the screen, unless it is there, and notes which screens belong to that place.
   void goToPlace() {
     if (isAtPlace()) return;
-    mLaunched = true;
+    if (!std::exchange(mLaunched, true)) addCharacter({});
     switch (mPlace) {
       case Place::Login: launchToLogin(); break;
+      case Place::Selection:
+        launchToLogin();
+        logIn();
+        break;
       case Place::Town: enterTown(); break;
       case Place::Battle:
         enterTown();
-        Game::mMainRole->walkTo({1832, 215}, 0, "run");
-        waitForText("Whispering Woods");
+        walkIntoThePortal();
         tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
         tapText("Enter");
         waitUntil([this] { return isAtPlace(); }, "the fight");
@@ -182,6 +183,9 @@ class Sweep : public test::Journey, public testing::WithParamInterface<std::stri
       case Place::Login:
         return GameMgr::mLoginLayer && GameMgr::mLoginLayer->isRunning() && LoginUI::current() && GameMgr::mIsConnent &&
                !GameMgr::isRunning(GameMgr::mGameScene);
+      case Place::Selection:
+        return ChooseCharacterUI::current() && ChooseCharacterUI::current()->isRunning() &&
+               !isParked(*ChooseCharacterUI::current()) && !GameMgr::isRunning(GameMgr::mGameScene);
       case Place::Town:
         return GameMgr::isRunning(GameMgr::mGameScene) && !GameMgr::mIsLoading && !Game::mIsSwitchingScene &&
                Game::mainRoleIsInTown() && TownHud::current();
@@ -195,22 +199,16 @@ class Sweep : public test::Journey, public testing::WithParamInterface<std::stri
   /// The running instance of the swept screen, opened if need be; it fails the test when there is none.
   Node* open() {
     if (Node* running = runningInstance(mScreen)) return running;
-    engine::Weak<Node> opened;
-    if (const auto opener = kOpeners.find(mScreen.name); opener != kOpeners.end()) {
-      opener->second(stage());
-      opened = runningInstance(mScreen);
-    } else {
-      opened = uiMgr().open(mScreen);
-    }
-    settle();
+    const engine::Weak<Node> opened = openAsAPlayer(*this, mScreen) ? runningInstance(mScreen) : uiMgr().open(mScreen);
+    settle(kOpeningSeconds);
     if (!opened || !opened->isRunning()) ADD_FAILURE() << mScreen.name << " does not open";
     return opened && opened->isRunning() ? opened.get() : nullptr;
   }
 
   /// Answers what the server sent and lets the screens' actions run.
-  void settle() {
+  void settle(float seconds = 0.5f) {
     waitForAnswers();
-    stage().run(0.5f);
+    stage().run(seconds);
     waitForAnswers();
   }
 
@@ -263,6 +261,7 @@ class Sweep : public test::Journey, public testing::WithParamInterface<std::stri
 };
 
 TEST_P(Sweep, ScreensOpenTakeEveryTapAndClose) {
+  SCOPED_TRACE(mScreen.name + ", opening");
   goToPlace();
   Node* first = open();
   ASSERT_TRUE(first);
@@ -298,6 +297,56 @@ TEST_P(Sweep, ScreensOpenTakeEveryTapAndClose) {
     mPlace == Place::Town ? uiMgr().townMode() : uiMgr().battleMode();
     stage().step();
   }
+}
+
+const std::map<std::string, std::function<void(Sweep&)>, std::less<>> kOpeners = {
+    {"BattleDialog", [](Sweep&) { uiMgr().showBattleDialog(kNewbieSpeaker, 1, DialogState::Nothing); }},
+    {"BattleSuccessUI", [](Sweep&) { uiMgr().showPass(kWoods, 75, 12, 3, true, true); }},
+    {"CityAwardUI",
+     [](Sweep&) {
+       obj_dungeawawrd floor;
+       floor.firstNumber = 1205;
+       floor.gold = 20;
+       floor.awardText = "gold 5*1;item 101*2";
+       allDungecopyWard(2, {floor}, false);
+     }},
+    {"BulkPurchaseDialogUI",
+     [](Sweep&) {
+       uiMgr().showBulkPurchaseDialog(engine::make<engine::Sprite>("Lottery_random.png"), "A gift",
+                                      engine::color::kYellow, "Who knows what is in it?", "120", "Gold.png", 120, 500,
+                                      {}, {}, true, 10, true);
+     }},
+    {"ChannelSelect", [](Sweep& sweep) { sweep.tapHandler("onMenuItemChnnelClicked"); }},
+    {"CommonDialogUI",
+     [](Sweep&) { uiMgr().showCommonDialog("Leave the copy?", "What you have found so far stays behind.", {}, {}); }},
+    {"FixDialog",
+     [](Sweep&) { FixDialog::createTwoButtonAlert("A new version", "Download it now? It takes a minute.", {}, {}); }},
+    {"LevelChooseDialog", [](Sweep& sweep) { sweep.walkIntoThePortal(); }},
+    {"NewBie", [](Sweep&) { uiMgr().showNewbie(true); }},
+    {"NewConfirmDialog",
+     [](Sweep&) { uiMgr().showNewConfirmDialog("gift", 0, "A gift", "Something waits for you in your bag."); }},
+    {"Notice",
+     [](Sweep&) {
+       uiMgr().show<Notice>([](Notice& notice) {
+         std::string text;
+         for (int line = 1; line <= 30; ++line) text += "Line " + std::to_string(line) + " of the notice.\n";
+         notice.setText(text);
+       });
+     }},
+    {"ShoppingCommonDialogUI",
+     [](Sweep&) {
+       uiMgr().showShoppingCommonDialog(engine::make<engine::Sprite>("Lottery_random.png"), "A gift",
+                                        engine::color::kYellow, "Who knows what is in it?", {}, {}, "120",
+                                        engine::make<engine::Sprite>("Diamond.png"));
+     }},
+    {"TreasureBoxUI", [](Sweep&) { uiMgr().show<TreasureBoxUI>()->setAward(2, 50); }},
+};
+
+bool openAsAPlayer(Sweep& sweep, const Screen& screen) {
+  const auto opener = kOpeners.find(screen.name);
+  if (opener == kOpeners.end()) return false;
+  opener->second(sweep);
+  return true;
 }
 
 std::vector<std::string> screenNames() {
