@@ -1,5 +1,9 @@
 // Every declared screen, opened where a player meets it, with each of its buttons tapped, and closed again. A screen
-// that is added later is swept with no more work; one that a player meets outside a town needs a line in kPlaces.
+// that is added later is swept with no more work; one that a player meets outside a town needs a line in kPlaces, and
+// one that shows little without its data a line in kOpeners.
+//
+// Each tap starts from the screen freshly opened. A tap that leaves the place (a log-out, a switch of heroes, the
+// entry to a copy) is followed by going back there, so no button needs to be left out.
 //
 // With ZORQ_SWEEP_SCREENSHOTS=folder, a picture of each screen is saved there as it first opens.
 
@@ -21,7 +25,6 @@
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/MenuItem.h"
-#include "engine/widgets/ScrollView.h"
 #include "features/copy/CopyResults.h"
 #include "features/copy/TreasureBoxUI.h"
 #include "platform/desktop/Alert.h"
@@ -234,6 +237,7 @@ class Sweep : public test::Journey, public testing::WithParamInterface<std::stri
       if (left++ == 0) first = className(*node) + " tagged " + std::to_string(node->getTag());
     }
     EXPECT_EQ(left, 0) << mScreen.name << " keeps nodes alive after it closed, the first a " << first;
+    EXPECT_FALSE(uiMgr().isOpen(mScreen.name)) << "the slot still holds it";
   }
 
   /// Answers the platform's alerts, and closes the screens that are not of this place.
@@ -241,6 +245,7 @@ class Sweep : public test::Journey, public testing::WithParamInterface<std::stri
     for (int answered = 0; desktop::Alert::front() && answered < 10; ++answered) {
       tapHandler(desktop::Alert::front()->hasCancel() ? "onAlertCancel" : "onAlertOk");
     }
+    uiMgr().closeDeleteRoleDialog();
     for (const Screen* screen : Screen::all()) {
       if (mBaseline.count(screen->name) || screen->mode == ScreenMode::Hud) continue;
       if (Node* open = runningInstance(*screen)) uiMgr().closeScreen(open);
@@ -299,9 +304,17 @@ TEST_P(Sweep, ScreensOpenTakeEveryTapAndClose) {
   }
 }
 
+/// See openAsAPlayer.
 const std::map<std::string, std::function<void(Sweep&)>, std::less<>> kOpeners = {
     {"BattleDialog", [](Sweep&) { uiMgr().showBattleDialog(kNewbieSpeaker, 1, DialogState::Nothing); }},
     {"BattleSuccessUI", [](Sweep&) { uiMgr().showPass(kWoods, 75, 12, 3, true, true); }},
+    {"BulkPurchaseDialogUI",
+     [](Sweep&) {
+       uiMgr().showBulkPurchaseDialog(engine::make<engine::Sprite>("Lottery_random.png"), "A gift",
+                                      engine::color::kYellow, "Who knows what is in it?", "120", "Gold.png", 120, 500,
+                                      {}, {}, true, 10, true);
+     }},
+    {"ChannelSelect", [](Sweep& sweep) { sweep.tapHandler("onMenuItemChnnelClicked"); }},
     {"CityAwardUI",
      [](Sweep&) {
        obj_dungeawawrd floor;
@@ -310,13 +323,6 @@ const std::map<std::string, std::function<void(Sweep&)>, std::less<>> kOpeners =
        floor.awardText = "gold 5*1;item 101*2";
        allDungecopyWard(2, {floor}, false);
      }},
-    {"BulkPurchaseDialogUI",
-     [](Sweep&) {
-       uiMgr().showBulkPurchaseDialog(engine::make<engine::Sprite>("Lottery_random.png"), "A gift",
-                                      engine::color::kYellow, "Who knows what is in it?", "120", "Gold.png", 120, 500,
-                                      {}, {}, true, 10, true);
-     }},
-    {"ChannelSelect", [](Sweep& sweep) { sweep.tapHandler("onMenuItemChnnelClicked"); }},
     {"CommonDialogUI",
      [](Sweep&) { uiMgr().showCommonDialog("Leave the copy?", "What you have found so far stays behind.", {}, {}); }},
     {"FixDialog",
