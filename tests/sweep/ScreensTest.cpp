@@ -66,11 +66,11 @@ const std::map<std::string, Place, std::less<>> kPlaces = {
     {"TreasureBoxUI", Place::Battle},
 };
 
-class Sweep;
+class ScreenSweep;
 
 /// Opens the screen as a player would, for those that show little without the data that comes with them. False for
 /// any other screen, which is opened bare.
-bool openAsAPlayer(Sweep& sweep, const Screen& screen);
+bool openAsAPlayer(ScreenSweep& sweep, const Screen& screen);
 
 Place placeOf(const Screen& screen) {
   const auto found = kPlaces.find(screen.name);
@@ -138,8 +138,12 @@ Node* runningInstance(const Screen& screen) {
   return nullptr;
 }
 
-class Sweep : public test::Journey, public testing::WithParamInterface<std::string> {
+class ScreenSweep final : public test::Journey {
  public:
+  explicit ScreenSweep(const Screen& screen) : mScreen(screen), mPlace(placeOf(screen)) {}
+
+  void TestBody() override;
+
   /// In a town, to the portal that leads to the copies.
   void walkIntoThePortal() {
     MainRole& hero = *Game::mMainRole;
@@ -152,8 +156,6 @@ class Sweep : public test::Journey, public testing::WithParamInterface<std::stri
   }
 
  protected:
-  Sweep() : mScreen(*Screen::named(GetParam())), mPlace(placeOf(mScreen)) {}
-
   /// Brings the game to the place of the screen, unless it is there, and notes which screens belong to that place.
   void goToPlace() {
     if (isAtPlace()) return;
@@ -265,7 +267,7 @@ class Sweep : public test::Journey, public testing::WithParamInterface<std::stri
   bool mLaunched = false;
 };
 
-TEST_P(Sweep, ScreensOpenTakeEveryTapAndClose) {
+void ScreenSweep::TestBody() {
   SCOPED_TRACE(mScreen.name + ", opening");
   goToPlace();
   Node* first = open();
@@ -305,18 +307,18 @@ TEST_P(Sweep, ScreensOpenTakeEveryTapAndClose) {
 }
 
 /// See openAsAPlayer.
-const std::map<std::string, std::function<void(Sweep&)>, std::less<>> kOpeners = {
-    {"BattleDialog", [](Sweep&) { uiMgr().showBattleDialog(kNewbieSpeaker, 1, DialogState::Nothing); }},
-    {"BattleSuccessUI", [](Sweep&) { uiMgr().showPass(kWoods, 75, 12, 3, true, true); }},
+const std::map<std::string, std::function<void(ScreenSweep&)>, std::less<>> kOpeners = {
+    {"BattleDialog", [](ScreenSweep&) { uiMgr().showBattleDialog(kNewbieSpeaker, 1, DialogState::Nothing); }},
+    {"BattleSuccessUI", [](ScreenSweep&) { uiMgr().showPass(kWoods, 75, 12, 3, true, true); }},
     {"BulkPurchaseDialogUI",
-     [](Sweep&) {
+     [](ScreenSweep&) {
        uiMgr().showBulkPurchaseDialog(engine::make<engine::Sprite>("Lottery_random.png"), "A gift",
                                       engine::color::kYellow, "Who knows what is in it?", "120", "Gold.png", 120, 500,
                                       {}, {}, true, 10, true);
      }},
-    {"ChannelSelect", [](Sweep& sweep) { sweep.tapHandler("onMenuItemChnnelClicked"); }},
+    {"ChannelSelect", [](ScreenSweep& sweep) { sweep.tapHandler("onMenuItemChnnelClicked"); }},
     {"CityAwardUI",
-     [](Sweep&) {
+     [](ScreenSweep&) {
        obj_dungeawawrd floor;
        floor.firstNumber = 1205;
        floor.gold = 20;
@@ -324,15 +326,19 @@ const std::map<std::string, std::function<void(Sweep&)>, std::less<>> kOpeners =
        allDungecopyWard(2, {floor}, false);
      }},
     {"CommonDialogUI",
-     [](Sweep&) { uiMgr().showCommonDialog("Leave the copy?", "What you have found so far stays behind.", {}, {}); }},
+     [](ScreenSweep&) {
+       uiMgr().showCommonDialog("Leave the copy?", "What you have found so far stays behind.", {}, {});
+     }},
     {"FixDialog",
-     [](Sweep&) { FixDialog::createTwoButtonAlert("A new version", "Download it now? It takes a minute.", {}, {}); }},
-    {"LevelChooseDialog", [](Sweep& sweep) { sweep.walkIntoThePortal(); }},
-    {"NewBie", [](Sweep&) { uiMgr().showNewbie(true); }},
+     [](ScreenSweep&) {
+       FixDialog::createTwoButtonAlert("A new version", "Download it now? It takes a minute.", {}, {});
+     }},
+    {"LevelChooseDialog", [](ScreenSweep& sweep) { sweep.walkIntoThePortal(); }},
+    {"NewBie", [](ScreenSweep&) { uiMgr().showNewbie(true); }},
     {"NewConfirmDialog",
-     [](Sweep&) { uiMgr().showNewConfirmDialog("gift", 0, "A gift", "Something waits for you in your bag."); }},
+     [](ScreenSweep&) { uiMgr().showNewConfirmDialog("gift", 0, "A gift", "Something waits for you in your bag."); }},
     {"Notice",
-     [](Sweep&) {
+     [](ScreenSweep&) {
        uiMgr().show<Notice>([](Notice& notice) {
          std::string text;
          for (int line = 1; line <= 30; ++line) text += "Line " + std::to_string(line) + " of the notice.\n";
@@ -340,28 +346,28 @@ const std::map<std::string, std::function<void(Sweep&)>, std::less<>> kOpeners =
        });
      }},
     {"ShoppingCommonDialogUI",
-     [](Sweep&) {
+     [](ScreenSweep&) {
        uiMgr().showShoppingCommonDialog(engine::make<engine::Sprite>("Lottery_random.png"), "A gift",
                                         engine::color::kYellow, "Who knows what is in it?", {}, {}, "120",
                                         engine::make<engine::Sprite>("Diamond.png"));
      }},
-    {"TreasureBoxUI", [](Sweep&) { uiMgr().show<TreasureBoxUI>()->setAward(2, 50); }},
+    {"TreasureBoxUI", [](ScreenSweep&) { uiMgr().show<TreasureBoxUI>()->setAward(2, 50); }},
 };
 
-bool openAsAPlayer(Sweep& sweep, const Screen& screen) {
+bool openAsAPlayer(ScreenSweep& sweep, const Screen& screen) {
   const auto opener = kOpeners.find(screen.name);
   if (opener == kOpeners.end()) return false;
   opener->second(sweep);
   return true;
 }
 
-std::vector<std::string> screenNames() {
-  std::vector<std::string> names;
-  for (const Screen* screen : Screen::all()) names.push_back(screen->name);
-  return names;
-}
-
-INSTANTIATE_TEST_SUITE_P(, Sweep, testing::ValuesIn(screenNames()),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+/// Sweep.Screens/MailUI and the like: one test for each declared screen, so that they run side by side.
+const bool registered = [] {
+  for (const Screen* screen : Screen::all()) {
+    testing::RegisterTest("Sweep", ("Screens/" + screen->name).c_str(), nullptr, nullptr, __FILE__, __LINE__,
+                          [screen]() -> test::Journey* { return new ScreenSweep(*screen); });
+  }
+  return true;
+}();
 
 }  // namespace
