@@ -9,7 +9,9 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -47,6 +49,8 @@ constexpr engine::Point kPortal{1832, 215};
 constexpr engine::Point kBeforeThePortal{1500, 215};
 /// Long enough for a screen's count-ups to end, and for the buttons that wait for them to show.
 constexpr float kOpeningSeconds = 3;
+/// How many taps in a row a path takes: one, and one on what it brought out.
+constexpr size_t kLongestPath = 2;
 constexpr int kNewbieSpeaker = 10000;  ///< who speaks in the opening fight
 
 enum class Place { Login, Selection, Town, Battle };
@@ -121,10 +125,34 @@ std::vector<Node*> buttonsOf(Node& screen) {
   return buttons;
 }
 
-/// The `occurrence`th button that is described so.
-Node* findButton(Node& screen, const std::string& description, int occurrence) {
+/// A button as a later instance of its screen finds it again: the `occurrence`th that is described so.
+struct Tap {
+  std::string description;
+  int occurrence = 0;
+  bool operator==(const Tap&) const = default;
+};
+
+std::vector<Tap> tapsOf(Node& screen) {
+  std::vector<Tap> taps;
+  std::map<std::string, int> seen;
   for (Node* button : buttonsOf(screen)) {
-    if (describe(*button, screen) == description && occurrence-- == 0) return button;
+    std::string description = describe(*button, screen);
+    const int occurrence = seen[description]++;
+    taps.push_back({std::move(description), occurrence});
+  }
+  return taps;
+}
+
+std::string describe(const std::vector<Tap>& path) {
+  std::string text;
+  for (const Tap& tap : path) text += (text.empty() ? "" : ", then ") + tap.description;
+  return text;
+}
+
+Node* findButton(Node& screen, const Tap& tap) {
+  int occurrence = tap.occurrence;
+  for (Node* button : buttonsOf(screen)) {
+    if (describe(*button, screen) == tap.description && occurrence-- == 0) return button;
   }
   return nullptr;
 }
@@ -274,23 +302,38 @@ void ScreenSweep::TestBody() {
   ASSERT_TRUE(first);
   saveScreenshot();
 
-  std::vector<std::string> buttons;
-  for (Node* button : buttonsOf(*first)) buttons.push_back(describe(*button, *first));
   const bool stays = mBaseline.count(mScreen.name) > 0;  // a HUD, or a screen that its place opens by itself
 
-  std::map<std::string, int> seen;
-  for (const std::string& description : buttons) {
-    const int occurrence = seen[description]++;
-    SCOPED_TRACE(mScreen.name + ", tapping " + description);
+  // Each path of taps starts from the screen freshly opened. A button that a tap brings out (a popup's, a menu's that
+  // unfolds) adds a path that taps it next.
+  std::deque<std::vector<Tap>> paths;
+  for (const Tap& tap : tapsOf(*first)) paths.push_back({tap});
+  while (!paths.empty()) {
+    const std::vector<Tap> path = paths.front();
+    paths.pop_front();
+    SCOPED_TRACE(mScreen.name + ", tapping " + describe(path));
     goToPlace();
-    Node* screen = open();
+    const engine::Weak<Node> screen = open();
     ASSERT_TRUE(screen);
-    Node* button = findButton(*screen, description, occurrence);
-    if (!button) continue;  // the screen changed with what an earlier tap did
-
     const Nodes nodes = nodesOf(*screen);
-    stage().tap(*button);
-    settle();
+    const auto stillOpen = [&] { return screen && screen->isRunning(); };
+
+    std::vector<Tap> before;
+    bool tapped = true;
+    for (const Tap& tap : path) {
+      Node* button = stillOpen() ? findButton(*screen, tap) : nullptr;
+      if (!(tapped = button != nullptr)) break;  // the screen changed with what an earlier tap did
+      before = tapsOf(*screen);
+      stage().tap(*button);
+      settle();
+    }
+    if (tapped && path.size() < kLongestPath && stillOpen()) {
+      for (const Tap& tap : tapsOf(*screen)) {
+        if (std::find(before.begin(), before.end(), tap) != before.end()) continue;
+        paths.push_back(path);
+        paths.back().push_back(tap);
+      }
+    }
     tidyUp();
     if (!stays && isAtPlace()) closeAndExpectReleased(nodes);
   }
