@@ -5,7 +5,7 @@
 // Each tap starts from the screen freshly opened. A tap that leaves the place (a log-out, a switch of heroes, the
 // entry to a copy) is followed by going back there, so no button needs to be left out.
 //
-// With ZORQ_SWEEP_SCREENSHOTS=folder, a picture of each screen is saved there as it first opens.
+// With ZORQ_SWEEP_SCREENSHOTS=/some/folder, a picture of each screen is saved there as it first opens.
 
 #include <cxxabi.h>
 
