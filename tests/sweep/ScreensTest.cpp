@@ -143,6 +143,11 @@ std::vector<Tap> tapsOf(Node& screen) {
   return taps;
 }
 
+struct Path {
+  std::vector<Tap> taps;
+  bool hurried = false;
+};
+
 std::string describe(const std::vector<Tap>& path) {
   std::string text;
   for (const Tap& tap : path) text += (text.empty() ? "" : ", then ") + tap.description;
@@ -229,11 +234,12 @@ class ScreenSweep final : public test::Journey {
     return false;
   }
 
-  /// The running instance of the swept screen, opened if need be; it fails the test when there is none.
-  Node* open() {
+  /// The running instance of the swept screen, opened if need be and then given `seconds` to settle. It fails the test
+  /// when there is none.
+  Node* open(float seconds = kOpeningSeconds) {
     if (Node* running = runningInstance(mScreen)) return running;
     const engine::Weak<Node> opened = openAsAPlayer(*this, mScreen) ? runningInstance(mScreen) : uiMgr().open(mScreen);
-    settle(kOpeningSeconds);
+    if (seconds > 0) settle(seconds);
     if (!opened || !opened->isRunning()) ADD_FAILURE() << mScreen.name << " does not open";
     return opened && opened->isRunning() ? opened.get() : nullptr;
   }
@@ -305,13 +311,16 @@ void ScreenSweep::TestBody() {
   const bool stays = mBaseline.count(mScreen.name) > 0;  // a HUD, or a screen that its place opens by itself
 
   // Each path of taps starts from the screen freshly opened. A button that a tap brings out (a popup's, a menu's that
-  // unfolds) adds a path that taps it next.
-  std::deque<std::vector<Tap>> paths;
-  for (const Tap& tap : tapsOf(*first)) paths.push_back({tap});
+  // unfolds) adds a path that taps it next. Each path is also taken in a hurry: the screen closes at once after the
+  // last tap, and the answers to what it asked find it gone.
+  std::deque<Path> paths;
+  for (const Tap& tap : tapsOf(*first)) {
+    for (const bool hurried : {false, true}) paths.push_back({{tap}, hurried});
+  }
   while (!paths.empty()) {
-    const std::vector<Tap> path = paths.front();
+    const Path path = paths.front();
     paths.pop_front();
-    SCOPED_TRACE(mScreen.name + ", tapping " + describe(path));
+    SCOPED_TRACE(mScreen.name + ", tapping " + describe(path.taps) + (path.hurried ? ", and closing at once" : ""));
     goToPlace();
     const engine::Weak<Node> screen = open();
     ASSERT_TRUE(screen);
@@ -320,22 +329,36 @@ void ScreenSweep::TestBody() {
 
     std::vector<Tap> before;
     bool tapped = true;
-    for (const Tap& tap : path) {
+    for (const Tap& tap : path.taps) {
       Node* button = stillOpen() ? findButton(*screen, tap) : nullptr;
       if (!(tapped = button != nullptr)) break;  // the screen changed with what an earlier tap did
       before = tapsOf(*screen);
       stage().tap(*button);
-      settle();
+      if (!path.hurried || &tap != &path.taps.back()) settle();
     }
-    if (tapped && path.size() < kLongestPath && stillOpen()) {
+    if (path.hurried) {
+      if (!stays) closeAndExpectReleased(nodes);
+      settle();
+    } else if (tapped && path.taps.size() < kLongestPath && stillOpen()) {
       for (const Tap& tap : tapsOf(*screen)) {
         if (std::find(before.begin(), before.end(), tap) != before.end()) continue;
-        paths.push_back(path);
-        paths.back().push_back(tap);
+        for (const bool hurried : {false, true}) {
+          paths.push_back({path.taps, hurried});
+          paths.back().taps.push_back(tap);
+        }
       }
     }
     tidyUp();
     if (!stays && isAtPlace()) closeAndExpectReleased(nodes);
+  }
+
+  if (!stays) {
+    SCOPED_TRACE(mScreen.name + ", closing at once after opening");
+    goToPlace();
+    const engine::Weak<Node> screen = open(0);
+    ASSERT_TRUE(screen);
+    closeAndExpectReleased(nodesOf(*screen));
+    settle();
   }
 
   SCOPED_TRACE(mScreen.name + ", closing");
