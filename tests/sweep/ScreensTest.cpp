@@ -162,9 +162,9 @@ Node* findButton(Node& screen, const Tap& tap) {
   return nullptr;
 }
 
-/// The running instance of `screen`, wherever it is, or null.
+/// The running instance of `screen`, wherever it is, or null. A parked one, such as a hidden panel, is not open.
 Node* runningInstance(const Screen& screen) {
-  if (Node* slot = uiMgr().find(screen.name); slot && slot->isRunning()) return slot;
+  if (Node* slot = uiMgr().find(screen.name); slot && slot->isRunning() && !isParked(*slot)) return slot;
   for (Node* node : test::allNodes(*engine::Director::get().getRunningScene())) {
     if (Screen::of(typeid(*node)) == &screen && node->isRunning() && !isParked(*node)) return node;
   }
@@ -189,9 +189,11 @@ class ScreenSweep final : public test::Journey {
   }
 
  protected:
-  /// Brings the game to the place of the screen, unless it is there, and notes which screens belong to that place.
+  /// Brings the game to the place of the screen, unless it is there with all that it showed, and notes which screens
+  /// belong to that place.
   void goToPlace() {
-    if (isAtPlace()) return;
+    const auto shown = [](const std::string& name) { return runningInstance(*Screen::named(name)) != nullptr; };
+    if (isAtPlace() && std::all_of(mBaseline.begin(), mBaseline.end(), shown)) return;
     if (!std::exchange(mLaunched, true)) addCharacter({});
     switch (mPlace) {
       case Place::Login: launchToLogin(); break;
@@ -238,7 +240,15 @@ class ScreenSweep final : public test::Journey {
   /// when there is none.
   Node* open(float seconds = kOpeningSeconds) {
     if (Node* running = runningInstance(mScreen)) return running;
-    const engine::Weak<Node> opened = openAsAPlayer(*this, mScreen) ? runningInstance(mScreen) : uiMgr().open(mScreen);
+    engine::Weak<Node> opened;
+    if (openAsAPlayer(*this, mScreen)) {
+      opened = runningInstance(mScreen);
+    } else if (mScreen.mode == ScreenMode::Panel) {  // its place keeps it hidden, or it joins the scene now
+      opened = uiMgr().find(mScreen.name) ? uiMgr().find(mScreen.name) : uiMgr().open(mScreen);
+      uiMgr().showLayer(opened);
+    } else {
+      opened = uiMgr().open(mScreen);
+    }
     if (seconds > 0) settle(seconds);
     if (!opened || !opened->isRunning()) ADD_FAILURE() << mScreen.name << " does not open";
     return opened && opened->isRunning() ? opened.get() : nullptr;
@@ -282,8 +292,10 @@ class ScreenSweep final : public test::Journey {
       tapHandler(desktop::Alert::front()->hasCancel() ? "onAlertCancel" : "onAlertOk");
     }
     uiMgr().closeDeleteRoleDialog();
+    uiMgr().moveTownHud({});  // as a screen's own close button does
     for (const Screen* screen : Screen::all()) {
       if (mBaseline.count(screen->name) || screen->mode == ScreenMode::Hud) continue;
+      if (Node* open = runningInstance(*screen); open && screen->mode == ScreenMode::Panel) uiMgr().hideLayer(open);
       if (Node* open = runningInstance(*screen)) uiMgr().closeScreen(open);
       if (Node* open = runningInstance(*screen)) open->removeFromParent();
     }
@@ -308,7 +320,8 @@ void ScreenSweep::TestBody() {
   ASSERT_TRUE(first);
   saveScreenshot();
 
-  const bool stays = mBaseline.count(mScreen.name) > 0;  // a HUD, or a screen that its place opens by itself
+  // A HUD, a panel, or a screen that its place opens by itself: it stays in the scene.
+  const bool stays = mBaseline.count(mScreen.name) > 0 || mScreen.mode == ScreenMode::Panel;
 
   // Each path of taps starts from the screen freshly opened. A button that a tap brings out (a popup's, a menu's that
   // unfolds) adds a path that taps it next. Each path is also taken in a hurry: the screen closes at once after the
@@ -365,6 +378,12 @@ void ScreenSweep::TestBody() {
   goToPlace();
   Node* last = open();
   ASSERT_TRUE(last);
+  if (mScreen.mode == ScreenMode::Panel) {
+    uiMgr().hideLayer(last);
+    stage().step();
+    EXPECT_TRUE(isParked(*last)) << "a panel is hidden by parking it";
+    return;
+  }
   closeAndExpectReleased(nodesOf(*last));
   if (mScreen.mode == ScreenMode::Hud) {
     mPlace == Place::Town ? uiMgr().townMode() : uiMgr().battleMode();
