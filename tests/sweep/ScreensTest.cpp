@@ -58,7 +58,7 @@ enum class Place { Login, Selection, Town, Battle };
 /// The screens that a player meets outside a town. Each of the others is swept in a town.
 const std::map<std::string, Place, std::less<>> kPlaces = {
     {"ChooseCharacterUI", Place::Selection},
-    {"CreateRoleUI", Place::Login},
+    {"CreateRoleUI", Place::Selection},
     {"LoginUI", Place::Login},
     {"RegisterUI", Place::Login},
     {"ServerSelect", Place::Login},
@@ -414,6 +414,7 @@ const std::map<std::string, std::function<void(ScreenSweep&)>, std::less<>> kOpe
      [](ScreenSweep&) {
        uiMgr().showCommonDialog("Leave the copy?", "What you have found so far stays behind.", {}, {});
      }},
+    {"CreateRoleUI", [](ScreenSweep& sweep) { sweep.tapHandler("onMenuItemCreateRoleClicked"); }},
     {"FixDialog",
      [](ScreenSweep&) {
        FixDialog::createTwoButtonAlert("A new version", "Download it now? It takes a minute.", {}, {});
@@ -430,6 +431,8 @@ const std::map<std::string, std::function<void(ScreenSweep&)>, std::less<>> kOpe
          notice.setText(text);
        });
      }},
+    {"RegisterUI", [](ScreenSweep& sweep) { sweep.tapHandler("onMenuItemRegisterClicked"); }},
+    {"ServerSelect", [](ScreenSweep& sweep) { sweep.tapHandler("onMenuItemServerSelectionClicked"); }},
     {"ShoppingCommonDialogUI",
      [](ScreenSweep&) {
        uiMgr().showShoppingCommonDialog(engine::make<engine::Sprite>("Lottery_random.png"), "A gift",
