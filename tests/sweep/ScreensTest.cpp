@@ -7,14 +7,11 @@
 //
 // With ZORQ_SWEEP_SCREENSHOTS=/some/folder, a picture of each screen is saved there as it first opens.
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <set>
 
 #include "app/GameMgr.h"
@@ -33,6 +30,7 @@
 #include "protocol/messages/Copy.h"
 #include "support/game/Journey.h"
 #include "uilogic/Huds.h"
+#include "uilogic/TagAccess.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/FixDialog.h"
 #include "uilogic/dialogs/Notice.h"
@@ -81,12 +79,7 @@ Place placeOf(const Screen& screen) {
   return found == kPlaces.end() ? Place::Town : found->second;
 }
 
-std::string className(const Node& node) {
-  int status = 0;
-  const std::unique_ptr<char, decltype(&std::free)> name(
-      abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status), &std::free);
-  return status == 0 ? name.get() : typeid(node).name();
-}
+std::string className(const Node& node) { return classNameOf(typeid(node)); }
 
 /// Menu items, controls, and the buttons of a fight, whose touches their bar takes.
 bool isButton(const Node& node) {
