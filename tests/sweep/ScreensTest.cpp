@@ -118,20 +118,22 @@ std::vector<Node*> buttonsOf(Node& screen) {
   return buttons;
 }
 
-/// A button as a later instance of its screen finds it again: the `occurrence`th that is described so.
+/// A button as a later instance of its screen finds it again: the `occurrence`th that is described so. Its screen is
+/// the swept one, or a dialog that a tap on it opened.
 struct Tap {
   std::string description;
   int occurrence = 0;
+  const Screen* owner = nullptr;
   bool operator==(const Tap&) const = default;
 };
 
-std::vector<Tap> tapsOf(Node& screen) {
+std::vector<Tap> tapsOf(Node& instance, const Screen& owner) {
   std::vector<Tap> taps;
   std::map<std::string, int> seen;
-  for (Node* button : buttonsOf(screen)) {
-    std::string description = describe(*button, screen);
+  for (Node* button : buttonsOf(instance)) {
+    std::string description = describe(*button, instance);
     const int occurrence = seen[description]++;
-    taps.push_back({std::move(description), occurrence});
+    taps.push_back({std::move(description), occurrence, &owner});
   }
   return taps;
 }
@@ -147,10 +149,10 @@ std::string describe(const std::vector<Tap>& path) {
   return text;
 }
 
-Node* findButton(Node& screen, const Tap& tap) {
+Node* findButton(Node& instance, const Tap& tap) {
   int occurrence = tap.occurrence;
-  for (Node* button : buttonsOf(screen)) {
-    if (describe(*button, screen) == tap.description && occurrence-- == 0) return button;
+  for (Node* button : buttonsOf(instance)) {
+    if (describe(*button, instance) == tap.description && occurrence-- == 0) return button;
   }
   return nullptr;
 }
@@ -279,6 +281,16 @@ class ScreenSweep final : public test::Journey {
     EXPECT_FALSE(uiMgr().isOpen(mScreen.name)) << "the slot still holds it";
   }
 
+  /// The dialogs on screen, but the swept screen and those that the place shows by itself.
+  std::set<const Screen*> openDialogs() const {
+    std::set<const Screen*> dialogs;
+    for (const Screen* screen : Screen::all()) {
+      if (screen == &mScreen || screen->mode != ScreenMode::Overlay || mBaseline.count(screen->name)) continue;
+      if (runningInstance(*screen)) dialogs.insert(screen);
+    }
+    return dialogs;
+  }
+
   /// Answers the platform's alerts, and closes the screens that are not of this place.
   void tidyUp() {
     for (int answered = 0; desktop::Alert::front() && answered < 10; ++answered) {
@@ -317,10 +329,10 @@ void ScreenSweep::TestBody() {
   const bool stays = mBaseline.count(mScreen.name) > 0 || mScreen.mode == ScreenMode::Panel;
 
   // Each path of taps starts from the screen freshly opened. A button that a tap brings out (a popup's, a menu's that
-  // unfolds) adds a path that taps it next. Each path is also taken in a hurry: the screen closes at once after the
-  // last tap, and the answers to what it asked find it gone.
+  // unfolds, a dialog's that it opened) adds a path that taps it next. Each path is also taken in a hurry: the screen
+  // closes at once after the last tap, and the answers to what it asked find it gone.
   std::deque<Path> paths;
-  for (const Tap& tap : tapsOf(*first)) {
+  for (const Tap& tap : tapsOf(*first, mScreen)) {
     for (const bool hurried : {false, true}) paths.push_back({{tap}, hurried});
   }
   while (!paths.empty()) {
@@ -332,21 +344,34 @@ void ScreenSweep::TestBody() {
     ASSERT_TRUE(screen);
     const Nodes nodes = nodesOf(*screen);
     const auto stillOpen = [&] { return screen && screen->isRunning(); };
+    const auto instanceOf = [&](const Screen& owner) {
+      return &owner == &mScreen ? stillOpen() ? screen.get() : nullptr : runningInstance(owner);
+    };
 
     std::vector<Tap> before;
+    std::set<const Screen*> dialogsBefore;
     bool tapped = true;
     for (const Tap& tap : path.taps) {
-      Node* button = stillOpen() ? findButton(*screen, tap) : nullptr;
+      Node* owner = instanceOf(*tap.owner);
+      Node* button = owner ? findButton(*owner, tap) : nullptr;
       if (!(tapped = button != nullptr)) break;  // the screen changed with what an earlier tap did
-      before = tapsOf(*screen);
+      before = stillOpen() ? tapsOf(*screen, mScreen) : std::vector<Tap>{};
+      dialogsBefore = openDialogs();
       stage().tap(*button);
       if (!path.hurried || &tap != &path.taps.back()) settle();
     }
     if (path.hurried) {
       if (!stays) closeAndExpectReleased(nodes);
       settle();
-    } else if (tapped && path.taps.size() < kLongestPath && stillOpen()) {
-      for (const Tap& tap : tapsOf(*screen)) {
+    } else if (tapped && path.taps.size() < kLongestPath) {
+      std::vector<Tap> next;
+      if (stillOpen()) next = tapsOf(*screen, mScreen);
+      for (const Screen* dialog : isAtPlace() ? openDialogs() : std::set<const Screen*>{}) {
+        if (dialogsBefore.count(dialog)) continue;
+        const std::vector<Tap> more = tapsOf(*runningInstance(*dialog), *dialog);
+        next.insert(next.end(), more.begin(), more.end());
+      }
+      for (const Tap& tap : next) {
         if (std::find(before.begin(), before.end(), tap) != before.end()) continue;
         for (const bool hurried : {false, true}) {
           paths.push_back({path.taps, hurried});
