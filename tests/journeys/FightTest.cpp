@@ -1,6 +1,7 @@
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
+#include "config/system/NewguidanceCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/item/BackBag.h"
 #include "core/object/Scene.h"
@@ -14,10 +15,13 @@
 #include "features/guide/NewGuildMgr.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Skill.h"
+#include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/DialogState.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/SpecialSkill.h"
+#include "uilogic/widgets/NewPromptUI.h"
 
 using engine::Key;
 using test::Journey;
@@ -217,6 +221,61 @@ TEST_F(Journey, CopyButtonsCoolDownOnlyAfterACast) {
   waitForAnswers();
   EXPECT_EQ(casts(), 2);
   EXPECT_EQ(hero().getCurAnger(), 0);
+}
+
+TEST_F(Journey, CopyAngerTutorialPointsAtTheAngerButtonAndStartsTheFight) {
+  enterWoods(*this, 1);
+  // Only a quest's copy dialog ends in this tutorial, so the sample guidance has no such row.
+  Newguidance& row = NewguidanceCfg::cfg[9000];
+  row.type = "anger";
+  row.content = "Your anger is full: unleash it!";
+  row.direction = NewPromptUI::kLeft;
+  Game::setState(GameState::Starting);  // as the copy's opening dialog holds it
+  uiMgr().showBattleDialog(10000, 1, DialogState::AngerTutorial);
+  waitForText("Raiders at the gate! Hold them off until the town has barred its doors.");
+  tapHandler("onMenuItemDialogClicked");
+  tapHandler("onMenuItemDialogClicked");
+  waitForText(row.content);
+
+  FightingUI* hud = FightingUI::current();
+  ASSERT_NE(hud, nullptr) << "the tip leaves the battle HUD in place";
+  EXPECT_EQ(hero().getCurAnger(), hero().getMaxAnger());
+  const engine::Point hint = hud->node(1400, 1401).getWorldPosition();
+  const auto* bubble = test::findByType<NewPromptUI>(*hud);
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_FLOAT_EQ(bubble->getWorldPosition().x, hint.x) << "the bubble stands by the anger button";
+  EXPECT_FLOAT_EQ(bubble->getWorldPosition().y, hint.y);
+  stage().savePng("copies/anger-tutorial.png");
+
+  stage().tap(hint);
+  waitForAnswers();
+  const int full = hero().getMaxAnger();
+  EXPECT_THAT(server().received<req_add_anger>(),
+              ElementsAre(Field(&req_add_anger::change, full), Field(&req_add_anger::change, -full)))
+      << "filled for the tutorial, then spent";
+  EXPECT_EQ(Game::getState(), GameState::Playing);
+  EXPECT_FALSE(shows(row.content));
+  EXPECT_EQ(hero().getCurAnger(), 0);
+}
+
+TEST_F(Journey, CopyDefeatPanelAlsoTellsADuelWonAndWhoFelledTheHero) {
+  enterWoods(*this, 1);
+  uiMgr().showSynPvpResult(true);
+  waitForText(localText(66174));
+  EXPECT_FALSE(shows("You have fallen.")) << "a won duel hides the defeat text";
+  EXPECT_THAT(test::visibleImages(scene()), testing::Contains("BattleAcounts_Win.png"));
+  stage().savePng("copies/duel-won.png");
+  uiMgr().closeScreen(uiMgr().find<BattleFaileUI>());
+
+  uiMgr().showTreasureFightDeadDetailUI("Grimgar");
+  waitForText("Grimgar");
+  const engine::Rect name = test::findByText(scene(), "Grimgar")->getWorldBoundingBox();
+  const engine::Rect home = test::findByHandler(scene(), "onMenuItemGoCityClicked")->getWorldBoundingBox();
+  EXPECT_GT(name.minY(), home.maxY()) << "the notice stands above the button";
+  EXPECT_GT(name.minX(), test::findByText(scene(), "Felled by ")->getWorldBoundingBox().maxX() - 1) << "on one line";
+  EXPECT_FALSE(shows("You have fallen."));
+  EXPECT_FALSE(shows("Levels, skills and equipment make you stronger."));
+  stage().savePng("copies/treasure-fight-death.png");
 }
 
 TEST_F(Journey, CopyResultsAlwaysEndInALiveButton) {
