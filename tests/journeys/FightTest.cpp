@@ -14,6 +14,7 @@
 #include "features/copy/TreasureBoxUI.h"
 #include "features/guide/NewGuildMgr.h"
 #include "protocol/messages/Copy.h"
+#include "protocol/messages/Purchase.h"
 #include "protocol/messages/Skill.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
@@ -342,6 +343,42 @@ TEST_F(Journey, CopyGuidanceLeadsANewcomerIntoTheFirstEliteCopy) {
   waitUntil([] { return FightingUI::current() && Game::getState() == GameState::Playing; }, "the elite fight");
   EXPECT_THAT(server().received<req_enter_elitecopy>(), ElementsAre(Field(&req_enter_elitecopy::sceneId, copies[0])));
   EXPECT_FALSE(guides.mSweepGuide) << "the chooser has closed";
+}
+
+TEST_F(Journey, CopyEntriesAreBoughtWithinTheVipLimitAtTheTablesCosts) {
+  addCharacter({.level = 10});
+  enterTown();
+  hero().setVipLvl(3);  // five purchases a day
+  hero().setEliteBuyTimes(2);
+  uiMgr().showLevelChooseDialog(SceneType::EliteCopy);
+  LevelChooseDialog& chooser = *uiMgr().find<LevelChooseDialog>();
+  std::vector<int> copies;
+  SceneCfg::findSceneForType(SceneType::EliteCopy, copies);
+  chooser.AddLevelDate(copies);
+  chooser.setRemainingNum(hero().getEliteTimes());
+  chooser.setEnergyValueShow(copies.at(0));
+
+  tapHandler("onMenuItemBuyNUmClicked");
+  for (int tap = 0; tap < 4; ++tap) tapHandler("onMenuItemRightClicked");
+  stage().savePng("copies/purchase.png");
+  // Purchases 2, 3 and 4 of the day; the table's last cost stands for those beyond its list.
+  EXPECT_EQ(chooser.label(1800, 1801).getString(), "x3") << "no more than the three left";
+  EXPECT_EQ(chooser.label(1800, 1802).getString(), "120");
+  EXPECT_TRUE(shows(localText(66086)));
+  const engine::Rect cost = chooser.node(1800, 1802).getWorldBoundingBox();
+  EXPECT_GE(chooser.node(1800, 1803).getWorldBoundingBox().minX(), cost.maxX() + 15) << "the diamond follows the cost";
+  for (int tap = 0; tap < 4; ++tap) tapHandler("onMenuItemLeftClicked");
+  EXPECT_EQ(chooser.label(1800, 1801).getString(), "x1");
+  tapHandler("onMenuItemRightClicked");
+  tapText("Buy");
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_buy_elitetimes>(), ElementsAre(Field(&req_buy_elitetimes::count, 2)));
+  EXPECT_FALSE(shows(localText(66086))) << "the panel is put away";
+
+  hero().setEliteBuyTimes(5);
+  tapHandler("onMenuItemBuyNUmClicked");
+  EXPECT_TRUE(shows(localText(12153)));
+  EXPECT_FALSE(shows(localText(66086)));
 }
 
 TEST_F(Journey, CopyIsLeftInMidFight) {
