@@ -248,8 +248,10 @@ TEST_F(Journey, CopyAngerTutorialPointsAtTheAngerButtonAndStartsTheFight) {
   EXPECT_FLOAT_EQ(bubble->getWorldPosition().y, hint.y);
   stage().savePng("copies/anger-tutorial.png");
 
+  Game::mUsedTime = 0;
   stage().tap(hint);
   waitForAnswers();
+  EXPECT_GT(Game::mUsedTime, 0) << "the cast starts the copy's clock, as the count-down would";
   const int full = hero().getMaxAnger();
   EXPECT_THAT(server().received<req_add_anger>(),
               ElementsAre(Field(&req_add_anger::change, full), Field(&req_add_anger::change, -full)))
