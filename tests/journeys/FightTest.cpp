@@ -272,10 +272,12 @@ TEST_F(Journey, CopyDefeatPanelAlsoTellsADuelWonAndWhoFelledTheHero) {
 
   uiMgr().showTreasureFightDeadDetailUI("Grimgar");
   waitForText("Grimgar");
+  const engine::Node* opening = test::findByText(scene(), localText(66345));
+  ASSERT_NE(opening, nullptr);
   const engine::Rect name = test::findByText(scene(), "Grimgar")->getWorldBoundingBox();
   const engine::Rect home = test::findByHandler(scene(), "onMenuItemGoCityClicked")->getWorldBoundingBox();
   EXPECT_GT(name.minY(), home.maxY()) << "the notice stands above the button";
-  EXPECT_GT(name.minX(), test::findByText(scene(), "Felled by ")->getWorldBoundingBox().maxX() - 1) << "on one line";
+  EXPECT_GT(name.minX(), opening->getWorldBoundingBox().maxX() - 1) << "on one line";
   EXPECT_FALSE(shows("You have fallen."));
   EXPECT_FALSE(shows("Levels, skills and equipment make you stronger."));
   stage().savePng("copies/treasure-fight-death.png");
