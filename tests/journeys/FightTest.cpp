@@ -232,7 +232,8 @@ TEST_F(Journey, CopyAngerTutorialPointsAtTheAngerButtonAndStartsTheFight) {
   row.content = "Your anger is full: unleash it!";
   row.direction = NewPromptUI::kLeft;
   Game::setState(GameState::Starting);  // as the copy's opening dialog holds it
-  uiMgr().showBattleDialog(10000, 1, DialogState::AngerTutorial);
+  constexpr int kElder = 10000;         // who speaks in the opening fight
+  uiMgr().showBattleDialog(kElder, 1, DialogState::AngerTutorial);
   waitForText("Raiders at the gate! Hold them off until the town has barred its doors.");
   tapHandler("onMenuItemDialogClicked");
   tapHandler("onMenuItemDialogClicked");
