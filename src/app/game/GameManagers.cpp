@@ -5,6 +5,7 @@
 #include "core/role/OtherRoleMgr.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/mail/MailMgr.h"
+#include "features/quest/TaskManager.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "graph/Map.h"
 
@@ -102,9 +103,7 @@ void GameManagers::createManagers() {
   mOwner.make(mMap);
 }
 
-void GameManagers::createTaskManager() {
-  // TODO(TaskManager): mTaskOwner.make(mTaskMgr);
-}
+void GameManagers::createTaskManager() { mTaskOwner.make(mTaskMgr); }
 
 void GameManagers::deleteManagers() {
   mTaskOwner.deleteAll();

@@ -19,6 +19,7 @@
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/TextureCache.h"
+#include "features/quest/RoleQuestMgr.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "graph/MapLayer.h"
 #include "graph/ObjLayer.h"
@@ -104,7 +105,7 @@ void setUpTown(MainRole& role) {
   Game::setAutoBatIsOPen(false);
   role.RolesAIStop();
   if (MainUI* hud = MainUI::current()) hud->checkFindPathIcon();
-  // TODO(RoleQuestMgr): have it refresh the signs of all NPCs.
+  role.mRoleQuestMgr->checkAllNpcSign();
   role.reSetHeadStuff();
   role.reSetFootStuff();
   role.setMp(role.getMaxMp());
@@ -149,7 +150,9 @@ void setUpBattle(Game& game, MainRole& role, SceneType type) {
     case SceneType::Arena:
     case SceneType::CrossServerWar: whitenPetName(role); break;
     case SceneType::HireCopy:
-      // TODO(RoleQuestMgr::checkEnterFriendCopyQuest): enterFriendCopyQuest when there is one for this scene.
+      if (role.mRoleQuestMgr->checkEnterFriendCopyQuest(role.getSceneID())) {
+        role.mRoleQuestMgr->enterFriendCopyQuest(role.getSceneID());
+      }
       break;
     case SceneType::WorldBoss: game.startPerSecTimer(); break;
     case SceneType::DefendStatue: {
@@ -160,7 +163,9 @@ void setUpBattle(Game& game, MainRole& role, SceneType type) {
       break;
     }
     case SceneType::MysticalCopy:
-      // TODO(RoleQuestMgr): enter the pet-camp quest when there is one for this scene.
+      if (role.mRoleQuestMgr->checkEnterPetCampQuest(role.getSceneID())) {
+        role.mRoleQuestMgr->enterPetCampQuest(role.getSceneID());
+      }
       break;
     case SceneType::FamousDungeon:
       game.startPerSecTimer();
