@@ -19,7 +19,6 @@
 #include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
-#include "uilogic/hud/DialogState.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/SpecialSkill.h"
 #include "uilogic/widgets/NewPromptUI.h"
@@ -225,19 +224,22 @@ TEST_F(Journey, CopyButtonsCoolDownOnlyAfterACast) {
 }
 
 TEST_F(Journey, CopyAngerTutorialPointsAtTheAngerButtonAndStartsTheFight) {
-  enterWoods(*this, 1);
-  // Only a quest's copy dialog ends in this tutorial, so the sample guidance has no such row.
-  Newguidance& row = NewguidanceCfg::cfg[9000];
-  row.type = "anger";
-  row.content = "Your anger is full: unleash it!";
-  row.direction = NewPromptUI::kLeft;
-  Game::setState(GameState::Starting);  // as the copy's opening dialog holds it
-  constexpr int kElder = 10000;         // who speaks in the opening fight
-  uiMgr().showBattleDialog(kElder, 1, DialogState::AngerTutorial);
-  waitForText("Raiders at the gate! Hold them off until the town has barred its doors.");
-  tapHandler("onMenuItemDialogClicked");
-  tapHandler("onMenuItemDialogClicked");
-  waitForText(row.content);
+  // The quest into the woods tells its story on entry, and the sample's anger lesson names that copy.
+  addCharacter({.level = 1}, [](practice::Character& character) {
+    character.saved["quests"]["finished"].append(101);
+    character.saved["quests"]["doing"]["102"].append(0);
+  });
+  enterTown();
+  hero().walkTo({1832, 215}, 0, "run");
+  waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the copies behind the gate");
+  tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
+  tapText("Enter");
+  waitForText("Keep your back to the trees. They come from every side.");
+  while (uiMgr().isOpen("BattleDialog")) tapHandler("onMenuItemDialogClicked");
+  const Newguidance* lesson = NewguidanceCfg::getCfgByName("anger");
+  ASSERT_NE(lesson, nullptr);
+  waitForText(lesson->content);
+  EXPECT_EQ(Game::getState(), GameState::Starting) << "the lesson stands in for the count-down";
 
   FightingUI* hud = FightingUI::current();
   ASSERT_NE(hud, nullptr) << "the tip leaves the battle HUD in place";
@@ -258,7 +260,7 @@ TEST_F(Journey, CopyAngerTutorialPointsAtTheAngerButtonAndStartsTheFight) {
               ElementsAre(Field(&req_add_anger::change, full), Field(&req_add_anger::change, -full)))
       << "filled for the tutorial, then spent";
   EXPECT_EQ(Game::getState(), GameState::Playing);
-  EXPECT_FALSE(shows(row.content));
+  EXPECT_FALSE(shows(lesson->content));
   EXPECT_EQ(hero().getCurAnger(), 0);
 }
 
