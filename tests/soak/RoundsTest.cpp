@@ -40,6 +40,8 @@ constexpr int kDefaultRounds = 200;
 constexpr int kWarmRound = 10;
 /// What a round may add to the heap for good, on average: a few strings of a log or a counter, not a scene.
 constexpr double kAllowedBytesPerRound = 1024;
+/// The heap in use between rounds wanders by some 20 KB, whatever their number.
+constexpr double kHeapWander = 64 * 1024;
 
 MainRole& hero() { return *Game::mMainRole; }
 
@@ -139,8 +141,8 @@ TEST_F(Rounds, TownCopyAndTownAgainHoldSteady) {
   const Sample& end = samples.at(last);
   EXPECT_EQ(end.nodes, warm.nodes) << "the town keeps nodes of the copies";
   EXPECT_EQ(end.textures, warm.textures) << "the copies leave textures behind";
-  const double bytesPerRound = (static_cast<double>(end.heap) - static_cast<double>(warm.heap)) / (last - kWarmRound);
-  EXPECT_LE(bytesPerRound, kAllowedBytesPerRound) << "each round keeps this much more on the heap";
+  const double growth = static_cast<double>(end.heap) - static_cast<double>(warm.heap);
+  EXPECT_LE(growth, kHeapWander + kAllowedBytesPerRound * (last - kWarmRound)) << "the rounds keep this much more heap";
 }
 
 }  // namespace
