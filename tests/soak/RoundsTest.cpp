@@ -1,8 +1,9 @@
-// A long run of the whole client: many rounds of town, copy and town. It takes minutes, so the default run leaves it
-// out; docs/performance.md says how to run it.
+// A long run of the whole client: many rounds of town, copy and town. It takes minutes under the sanitizers, so the
+// default run leaves it out; docs/performance.md says how to run it.
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
