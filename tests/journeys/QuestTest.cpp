@@ -12,7 +12,9 @@
 #include "features/quest/TaskTableViews.h"
 #include "features/quest/TaskUI.h"
 #include "protocol/messages/Quest.h"
+#include "support/game/Fights.h"
 #include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
 
 using namespace testing;
@@ -226,4 +228,114 @@ TEST_F(Journey, QuestDialogPlaysOnTheQuestOfItsRow) {
   EXPECT_FALSE(shows("Warning"));
   tapHandler("onMenuItemCloseClicked");
   EXPECT_FALSE(npcDialog().isShowing());
+}
+
+namespace {
+
+constexpr int kWoods = 503001;
+constexpr int kHollow = 503002;
+
+/// Presses the HUD's path-finding button, and waits for the NPC that it leads to.
+void followThePathTo(Journey& journey, int npcId) {
+  journey.tapHandler("onMenuItemPathFindingClicked");
+  journey.waitUntil([] { return npcDialog().isShowing(); }, "the dialog at the end of the path");
+  EXPECT_EQ(npcDialog().npcId(), npcId);
+}
+
+/// Picks the row, then each answer in turn, the last of which ends the talk.
+void talk(Journey& journey, const std::string& row, const std::vector<std::string>& answers) {
+  SCOPED_TRACE(row);
+  pick(journey, row);
+  for (const std::string& answer : answers) {
+    ASSERT_TRUE(npcDialog().isShowing()) << "the talk stopped before " << answer;
+    pick(journey, answer);
+  }
+}
+
+/// From the walk to the copy's gate to the town again, with the copy won.
+void winAtTheGate(Journey& journey, int copyId, const std::string& storyOnWinning = {}) {
+  journey.waitUntil([] { return uiMgr().isOpen("LevelChooseDialog"); }, "the copies at the gate", 60);
+  journey.tapHandler("onGoLevelItemTouchUpInsideClicked", copyId);
+  journey.tapText("Enter");
+  journey.waitUntil([] { return Game::getState() == GameState::Playing; }, "the fight");
+  test::fightUntil(journey, [] { return Game::getState() == GameState::Won; });
+  if (!storyOnWinning.empty()) {
+    journey.waitForText(storyOnWinning);
+    journey.waitUntil(
+        [&] {
+          if (uiMgr().isOpen("BattleDialog")) journey.tapHandler("onMenuItemDialogClicked");
+          return !uiMgr().isOpen("BattleDialog");
+        },
+        "the end of the story");
+  }
+  test::takeTheAwardHome(journey);
+  journey.waitForAnswers();
+}
+
+/// Presses the path-finding button, which leads to the copy's gate, and wins the copy.
+void followThePathAndWin(Journey& journey, int copyId, const std::string& storyOnWinning = {}) {
+  journey.tapHandler("onMenuItemPathFindingClicked");
+  winAtTheGate(journey, copyId, storyOnWinning);
+}
+
+std::vector<int> finishedOnServer(Journey& journey) {
+  std::vector<int> finished;
+  journey.server().withSession([&](practice::Session& session) {
+    for (const Json::Value& id : session.character().saved["quests"]["finished"]) finished.push_back(id.asInt());
+  });
+  return finished;
+}
+
+}  // namespace
+
+// The sample chain, from the Elder's first word to his thanks, by the path-finding button alone; the hero logs out
+// after the first won copy, and the quest goes on where it was.
+TEST_F(Journey, QuestChainLeadsThroughBothCopiesAndSurvivesALogout) {
+  enterTown();
+  followThePathTo(*this, kElder);
+  talk(*this, "[Main] Embers of Hope 【New】", {"I will find her.", "I will."});
+  EXPECT_FALSE(npcDialog().isShowing());
+  followThePathTo(*this, kCaptain);
+  talk(*this, "[Main] Embers of Hope 【Talk】", {"Try me.", "Ready when you are."});
+  EXPECT_FALSE(npcDialog().isShowing());
+  EXPECT_TRUE(book().checkQuestInFinishedList(101));
+
+  // The quest log leads too: its acceptable tab to the giver, and its go button to the copy.
+  tapHandler("onMenuItemTaskClicked");
+  tapHandler("onMenuItemUnacceptTaskClicked");
+  EXPECT_TRUE(shows("[Main]    The Forest Road"));
+  tapText("Accept");
+  waitUntil([] { return npcDialog().isShowing(); }, "the giver's dialog");
+  talk(*this, "[Main] The Forest Road 【New】", {"Leave it to me.", "On my way."});
+  tapHandler("onMenuItemTaskClicked");
+  tapHandler("onMenuItemAcceptTaskClicked");
+  EXPECT_TRUE(shows("(0/1)"));
+  stage().savePng("quest_chain_log.png");
+  tapText("Go");
+  winAtTheGate(*this, kWoods);
+  EXPECT_TRUE(book().isCanSubmit(102));
+
+  enterTown();
+  ASSERT_TRUE(book().isCanSubmit(102)) << "the won copy was kept over the logout";
+  followThePathTo(*this, kCaptain);
+  talk(*this, "[Main] The Forest Road 【Complete】", {"It was nothing."});
+  followThePathTo(*this, kCaptain);
+  talk(*this, "[Main] The Ogre Chief 【New】", {"Where is he?", "He will."});
+  followThePathAndWin(*this, kHollow, "The chief is down!");
+  followThePathTo(*this, kElder);
+  talk(*this, "[Main] The Ogre Chief 【Complete】", {"Emberfall is safe."});
+
+  followThePathTo(*this, kElder);
+  talk(*this, "[Main] Keep the Road Clear 【New】", {"Again?", "Then I will keep it."});
+  followThePathAndWin(*this, kWoods);
+  followThePathTo(*this, kCaptain);
+  talk(*this, "[Main] Keep the Road Clear 【Complete】", {"Mine and the carts'."});
+
+  followThePathTo(*this, kCaptain);
+  talk(*this, "[Main] The Elder's Thanks 【New】", {"Gladly."});
+  followThePathTo(*this, kElder);
+  talk(*this, "[Main] The Elder's Thanks 【Talk】", {"It is my home too.", "I will be here."});
+  EXPECT_FALSE(npcDialog().isShowing());
+  EXPECT_THAT(finishedOnServer(*this), ElementsAre(101, 102, 103, 104, 105));
+  EXPECT_TRUE(book().mDoingQuests.empty());
 }

@@ -41,6 +41,8 @@ constexpr Size kTableSize{0.87f * kReference.width, 0.65f * kReference.height};
 constexpr Size kRowSize{0.85f * kReference.width, kTableSize.height / 4};
 constexpr float kCaptionSize = 24;
 constexpr float kCaptionRaise = 2;
+/// Between a goal and what stands right of it.
+constexpr float kGap = 12;
 
 constexpr const char* kButtonNormal = "CommonBtn-Normal.png";
 constexpr const char* kButtonPressed = "CommonBtn-Clicked.png";
@@ -73,7 +75,19 @@ MenuItem& addButton(Node& cell, int tag, int captionTag, Point place, MenuHandle
 float widthOfPieces(const Node& row) {
   float width = 0;
   for (int piece = 0; const Node* label = row.getChildByTag(piece); ++piece) width += label->getContentSize().width;
-  return width;
+  return width * row.getScaleX();
+}
+
+/// Where a button of a row begins.
+float leftOfButton(float centre) { return centre - make<Sprite>(kButtonNormal)->getContentSize().width / 2; }
+
+/// Sets a goal that would run under the buttons in smaller type, so that it ends by `right`.
+void fitGoal(Node& cell, float right) {
+  Node* goal = cell.getChildByTag(kGoal);
+  if (!goal) return;
+  const float room = right - goal->getPositionX();
+  const float width = widthOfPieces(*goal);
+  if (width > room && room > 0) goal->setScale(room / width);
 }
 
 Label* makeStatus(Node& cell, const char* style, Point place) {
@@ -199,11 +213,9 @@ void AcceptTableView::refreshData(const TaskInfor& task) {
 
 void AcceptTableView::addControls(TableViewCell& cell) {
   makeStatus(cell, "TaskTypeLabel", {});
-  addButton(cell, kGiveUp, kGiveUpCaption, {0.68f * kContent.width, 0.5f * kContent.height},
-            {this, &AcceptTableView::onGiveupTask});
+  addButton(cell, kGiveUp, kGiveUpCaption, {kGiveUpX, 0.5f * kContent.height}, {this, &AcceptTableView::onGiveupTask});
   under(cell).label(kGiveUpCaption).setString(localText(kTextGiveUp));
-  addButton(cell, kGo, kGoCaption, {0.9f * kContent.width, 0.5f * kContent.height},
-            {this, &AcceptTableView::onAutomaticTask});
+  addButton(cell, kGo, kGoCaption, {kGoX, 0.5f * kContent.height}, {this, &AcceptTableView::onAutomaticTask});
 }
 
 void AcceptTableView::fillControls(TableViewCell& cell, const TaskInfor& task) {
@@ -212,6 +224,10 @@ void AcceptTableView::fillControls(TableViewCell& cell, const TaskInfor& task) {
   const bool hasProgress = questBook().getDoingQuestProgress(task.questId, current, required);
   Label& status = under(cell).label(kStatus);
   status.setString(hasProgress ? Utils::makeStr("(%d/%d)", current, required) : " ");
+
+  const Quest* quest = QuestMgr::FindQuest(task.questId);
+  const bool isDaily = quest && quest->type == Quest::kDaily;
+  fitGoal(cell, leftOfButton(isDaily ? kGiveUpX : kGoX) - status.getContentSize().width - kGap);
   const Node* goal = cell.getChildByTag(kGoal);
   status.setPosition({0.025f * kContent.width + (goal ? widthOfPieces(*goal) : 0), 0.5f * kContent.height});
 
@@ -221,8 +237,6 @@ void AcceptTableView::fillControls(TableViewCell& cell, const TaskInfor& task) {
   go.setSelectedImage(canHandIn ? kRedButton : kButtonPressed);
   under(cell).label(kGoCaption).setString(localText(canHandIn ? kTextHandIn : kTextGo));
 
-  const Quest* quest = QuestMgr::FindQuest(task.questId);
-  const bool isDaily = quest && quest->type == Quest::kDaily;
   MenuItem& giveUp = under(cell).menuItem(kGiveUp, kGiveUp);
   giveUp.setVisible(isDaily);
   giveUp.setEnabled(isDaily);
@@ -246,7 +260,7 @@ void AcceptTableView::onAutomaticTask(MenuItem* button) {
 // The quests that may be accepted
 
 void UnAcceptTableView::addControls(TableViewCell& cell) {
-  const Point place{0.9f * kContent.width, 0.5f * kContent.height};
+  const Point place{kGoX, 0.5f * kContent.height};
   auto* button =
       make<MenuItem>(kButtonNormal, kButtonPressed, kButtonNormal, MenuHandler(this, &UnAcceptTableView::acceptTask));
   button->setPosition(place);
@@ -262,6 +276,7 @@ void UnAcceptTableView::fillControls(TableViewCell& cell, const TaskInfor& task)
   status.setString(isLocked ? localText(kTextNeedsLevel, quest->minLvl) : " ");
   const Label& title = under(cell).label(kTitle);
   status.setPosition({title.getPositionX() + title.getContentSize().width, 0.8f * kContent.height});
+  fitGoal(cell, leftOfButton(kGoX) - kGap);
 }
 
 void UnAcceptTableView::acceptTask(MenuItem* button) {

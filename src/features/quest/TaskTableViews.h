@@ -43,6 +43,9 @@ class TaskTableView : public engine::Node, public engine::TableViewDataSource, p
 
   /// Of the row's content area.
   static constexpr engine::Size kContent{0.82f * 1024, 0.15f * 768};
+  /// The centres of a row's buttons.
+  static constexpr float kGiveUpX = 0.68f * kContent.width;
+  static constexpr float kGoX = 0.9f * kContent.width;
 
  private:
   void createTable();
