@@ -3,6 +3,7 @@
 #include "common/Hashes.h"
 #include "config/TableFiles.h"
 #include "protocol/messages/Account.h"
+#include "protocol/messages/Copy.h"
 #include "protocol/messages/Quest.h"
 #include "protocol/messages/Session.h"
 #include "support/game/TestServer.h"
@@ -128,6 +129,21 @@ TEST_F(PracticeServer, QuestsAreTakenHandedInAndRememberedAtTheNextLogin) {
   book = ask<ack_getQuests>(req_getQuests()).value();
   EXPECT_TRUE(book.quests.empty());
   EXPECT_THAT(book.finishedQuestIds, testing::ElementsAre(101));
+
+  // A won run takes on the quest that waits for it, as the client does without asking.
+  req_enter_general_copy entry;
+  entry.sceneId = 503001;
+  ASSERT_EQ(ask<ack_enter_general_copy>(std::move(entry)).value().errorCode, 0);
+  req_finishcopy run;
+  run.sceneId = 503001;
+  run.stars = 3;
+  run.outcome = 2;
+  ASSERT_TRUE(ask<ack_finishcopy>(std::move(run)));
+  book = ask<ack_getQuests>(req_getQuests()).value();
+  ASSERT_EQ(book.quests.size(), 1U);
+  EXPECT_EQ(book.quests[0].questId, 102);
+  EXPECT_THAT(book.quests[0].progress, testing::ElementsAre(1));
+  EXPECT_EQ(handIn(102).errorCode, 0);
 }
 
 TEST(PracticeStore, KeepsNoPasswordDigestAndNeverOverwritesADamagedFile) {

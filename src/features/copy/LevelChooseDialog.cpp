@@ -16,6 +16,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/copy/CityAwardUI.h"
+#include "features/guide/NewGuildMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Purchase.h"
@@ -24,6 +25,7 @@
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
 #include "uilogic/widgets/PageSnap.h"
 
 using namespace engine;
@@ -49,18 +51,25 @@ enum Tag {
   kAwardScroll = 5222,
   kTitle = 19000,
     kTitleText = 19001,
+  kGuidance = 18600,
+    kEnter = 1712,
 };
 // clang-format on
 
 enum Text {
   kTextOldEliteTitle = 12151,
+  kTextSweepFromLevel = 12152,
   kTextNoPurchases = 12153,
   kTextPetEliteTitle = 66084,
   kTextBuyElite = 66086,
   kTextBuyPetElite = 66087,
   kTextNewEliteTitle = 66151,
   kTextPotions = 66352,
+  kTextTapFirstCopy = 68235,
+  kTextGoIn = 68239,
 };
+
+enum GuidanceArrow { kArrowUp = 1, kArrowLeft = 3 };
 
 constexpr int kAwardRows = 4;
 
@@ -111,7 +120,8 @@ LevelChooseDialog::LevelChooseDialog() {
   on("onMenuItemRightClicked", [this] { showCostMoney(mPurchaseCount + (mPurchaseCount < purchasesLeft())); });
   on("onMenuItemBuyTimesClicked", &LevelChooseDialog::onMenuItemBuyTimesClicked);
   on("onMenuItemCancelClicked", &LevelChooseDialog::onMenuItemCancelClicked);
-  // TODO(UIMgr::showSweepUI): show the sweep button, with onMenuItemWipeoutClicked.
+  on("onMenuItemWipeoutClicked", &LevelChooseDialog::onMenuItemWipeoutClicked);
+  // TODO(UIMgr::showSweepUI): show the sweep button, which stays hidden until there is a sweep screen to open.
   // TODO(TeamWithFriends): the popup's invite row with onMenuItemInviteFriends, and showComeAgainPlayTeamCopy.
   takeAllTouches(2);
 }
@@ -124,6 +134,12 @@ void LevelChooseDialog::onEnter() {
   uiMgr().moveTownHud(kParkingPlace);
   HideGotoCopyDialog();
   InitControl();
+  node(kGuidance).setPosition(convertToLocal({}));  // its tips are placed in the window's coordinates
+}
+
+void LevelChooseDialog::onExit() {
+  UILayer::onExit();
+  if (NewGuildMgr* guides = Game::mNewGuildMgr) guides->mSweepGuide = false;
 }
 
 void LevelChooseDialog::InitControl() {
@@ -202,6 +218,7 @@ void LevelChooseDialog::AddLevelDate(const std::vector<int>& copyIds) {
     grid->createControl(open, locked, static_cast<int>(copyIds.size()));
   }
   if (questIndex >= 0) CreateLevelTips(questIndex);
+  if (guidesToFirstCopy() && !open.empty()) goToOpenPetEliteCopyGuidance();
   if (state == kQuestFinishCopy) book.IsDoingSweepQuest(quest);
 }
 
@@ -246,7 +263,10 @@ void LevelChooseDialog::settle() {
 bool LevelChooseDialog::canSweep(int copyId) const {
   // TODO(SweepMgr::IsCopyFinish): it decides for a BlueprintCopy and a PetCopy.
   if (mCopyKind == SceneType::NormalCopy) return role().getLastFinishCopy() >= copyId;
-  return mCopyKind != SceneType::EliteCopy || role().IsEliteCopyFinish(copyId);
+  // A guided player goes in.
+  if (mCopyKind == SceneType::EliteCopy)
+    return role().IsEliteCopyFinish(copyId) && !(Game::mNewGuildMgr && Game::mNewGuildMgr->mEliteCopyGuide);
+  return true;
 }
 
 void LevelChooseDialog::setDialogContent(int copyId) {
@@ -257,8 +277,8 @@ void LevelChooseDialog::setDialogContent(int copyId) {
   label(kPopup, kCopyName).setString(copy->name);
   sprite(kPopup, kCopyPicture).setImage(copy->copyIcon);
   createAwardScroll(*copy);
-  // TODO(NewPromptUI::showNewConfirmDialog): while the quest book's mIsSweepTip is set and the current quest's copy
-  // (questFindCopy in the states 5 and 13) is copyId, point at the sweep button with text 66644 in a prompt holder.
+  // TODO(UIMgr::showSweepUI): once the sweep button shows, and while the quest book's mIsSweepTip is set and the
+  // current quest's copy (questFindCopy in the states 5 and 13) is copyId, point at it with a NewPromptUI (text 66644).
 }
 
 void LevelChooseDialog::createAwardScroll(const SceneCfgDef& copy) {
@@ -293,6 +313,36 @@ void LevelChooseDialog::updateFliping() {
   showScrollArrows(child<ScrollView>(kAwardScroll), node(kPopup, kMoreAbove), node(kPopup, kMoreBelow));
 }
 
+// Guidance
+
+bool LevelChooseDialog::guidesToFirstCopy() const {
+  const NewGuildMgr* guides = Game::mNewGuildMgr;
+  if (!guides) return false;
+  return (mCopyKind == SceneType::PetEliteCopy && guides->mPetEliteGuide) ||
+         (mCopyKind == SceneType::EliteCopy && guides->mEliteCopyGuide);
+}
+
+void LevelChooseDialog::goToOpenPetEliteCopyGuidance() {
+  auto* grid = dynamic_cast<LevelChooseContainer*>(copies().getContainer());
+  if (!grid) return;
+  const auto tapFirst = [grid = Weak<LevelChooseContainer>(grid)] {
+    if (grid) grid->chooseFirstCopy();
+  };
+  addGuidance({180, 150}, tapFirst, grid->getContainerFristWorldPos(), kTextTapFirstCopy, kArrowUp, {20, 20});
+}
+
+void LevelChooseDialog::goToCopyGuidance() {
+  addGuidance({96, 96}, {this, &LevelChooseDialog::onMenuItemGotoCityClicked},
+              node(kPopup, kButtonRow, kButtons, kEnter).getWorldPosition(), kTextGoIn, kArrowLeft, {-30, 5});
+  Game::mNewGuildMgr->mEliteCopyGuide = false;
+}
+
+void LevelChooseDialog::addGuidance(Size area, DialogCallback onTap, Point target, int text, int arrow, Point offset) {
+  constexpr bool kOwnMask = false;  // a full one would close the chooser
+  node(kGuidance).addChild(UIMgr::createGuidanceTipsByTransparentIcon(
+      area, std::move(onTap), target, nullptr, localText(text), arrow, target, offset, 0, kOwnMask));
+}
+
 void LevelChooseDialog::HideGotoCopyDialog() {
   park(node(kPopup));
   park(node(kPurchase));
@@ -308,6 +358,28 @@ void LevelChooseDialog::onMenuItemGotoCityClicked() {
   request.sceneId = mChosenCopy;
   Tcp::send(request);
   Game::current()->setLastTownId(role().getSceneID());
+}
+
+void LevelChooseDialog::onMenuItemWipeoutClicked() {
+  if (mCopyKind == SceneType::EliteCopy && !mayEliteSweep()) return;
+  // TODO(UIMgr::showSweepUI): unless it is open already, open it for mChosenCopy in a NormalCopy, BlueprintCopy or
+  // EliteCopy.
+  HideGotoCopyDialog();
+}
+
+bool LevelChooseDialog::mayEliteSweep() const {
+  const auto grants = [](int vipLevel) {
+    const VipPrivilegeCfgDef* vip = VipPrivilegeCfg::getCfg(vipLevel);
+    return vip && vip->elitehangeuptimes > 0;
+  };
+  if (grants(role().getVipLvl())) return true;
+  bool someLevelGrants = false;
+  for (int level = 0; level <= VipPrivilegeCfg::getMaxLvl(); ++level)
+    someLevelGrants = someLevelGrants || grants(level);
+  const SceneCfgDef* copy = SceneCfg::getCfg(mChosenCopy);
+  if (!copy || !someLevelGrants || role().getLvl() >= copy->wipeoutLvl) return true;
+  failTip(kTextSweepFromLevel, copy->wipeoutLvl);
+  return false;
 }
 
 void LevelChooseDialog::askToEnterEliteCopy(int copyId, bool again) {

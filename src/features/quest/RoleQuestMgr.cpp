@@ -268,8 +268,8 @@ void RoleQuestMgr::guideAfterSubmit(int questId) {
 
 void RoleQuestMgr::showQuestEffect(int resourceId) const {
   MainUI* hud = MainUI::current();
-  GameObject* effect = hud ? ObjMgr::create(ObjType::UIEffect, resourceId) : nullptr;
-  if (!effect) return;
+  if (!hud || !ResCfg::getCfg(resourceId)) return;
+  GameObject* effect = ObjMgr::create(ObjType::UIEffect, resourceId);
   hud->addChild(effect);
   effect->setPosition(Game::getWidth() / 2, Game::getHeight() / 2);
   effect->setSceneID(role().getSceneID());
@@ -463,5 +463,6 @@ void RoleQuestMgr::uiAddDoingList() {
 
 void RoleQuestMgr::uiAddAcceptableList() {
   for (const int questId : mAcceptableQuests) uiAddaAcceptableQuest(questId);
-  if (mNextLvQuestId != 0 && mAcceptableQuests.empty() && mDoingQuests.empty()) uiAddaNextLevelQuest(mNextLvQuestId);
+  // An unchanged preview is not posted again by checkShowNextLvQuest, though the tab was just emptied.
+  if (mNextLvQuestId != 0 && isQuestsListEmpty()) uiAddaNextLevelQuest(mNextLvQuestId);
 }

@@ -83,6 +83,22 @@ Condition conditionOf(const std::string& text) {
   return {parts[0].text(), parts[1].atoi(), parts.size() > 2 ? parts[2].atoi() : 1};
 }
 
+bool matches(const Condition& condition, const std::string& word, int target, bool anyTarget) {
+  return condition.word == word && (condition.target == target || (anyTarget && condition.target == -1));
+}
+
+int refusal(Character& character, int id);
+void startQuest(Character& character, int id);
+
+/// The client takes on a quest on offer that waits for a reported event without asking; so does this.
+void takeOnWaiting(Character& character, const std::string& word, int target, bool anyTarget) {
+  for (const auto& [id, quest] : quests()) {
+    const bool waits = std::any_of(quest.conditions.begin(), quest.conditions.end(),
+                                   [&](auto& text) { return matches(conditionOf(text), word, target, anyTarget); });
+    if (waits && quest.type != kDaily && refusal(character, id) == 0) startQuest(character, id);
+  }
+}
+
 /// Applies what the client would to the counters of every quest under way with a matching condition. A copy's run
 /// counts for a condition of any copy (-1) only with `anyTarget`.
 void advance(Character& character, const std::string& word, int target, int amount, bool anyTarget = true) {
@@ -92,7 +108,7 @@ void advance(Character& character, const std::string& word, int target, int amou
     if (!quest) continue;
     for (Json::ArrayIndex i = 0; i < quest->conditions.size(); ++i) {
       const Condition condition = conditionOf(quest->conditions[i]);
-      if (condition.word != word || (condition.target != target && (!anyTarget || condition.target != -1))) continue;
+      if (!matches(condition, word, target, anyTarget)) continue;
       Json::Value& counter = doing[id][i];
       if (word == "dialog") {
         counter = amount;
@@ -114,6 +130,11 @@ int refusal(Character& character, int id) {
   return 0;
 }
 
+void startQuest(Character& character, int id) {
+  Json::Value& counters = bookOf(character)["doing"][key(id)] = Json::arrayValue;
+  for (std::size_t i = 0; i < questOf(id)->conditions.size(); ++i) counters.append(0);
+}
+
 void listQuests(Session& session, const req_getQuests&) {
   Json::Value& book = bookOf(session.character());
   ack_getQuests answer;
@@ -132,10 +153,7 @@ void accept(Session& session, const req_recvQuest& request) {
   ack_recvQuest answer;
   answer.questId = request.quest_id;
   answer.errorCode = refusal(character, request.quest_id);
-  if (answer.errorCode == 0) {
-    Json::Value& counters = bookOf(character)["doing"][key(request.quest_id)] = Json::arrayValue;
-    for (std::size_t i = 0; i < questOf(request.quest_id)->conditions.size(); ++i) counters.append(0);
-  }
+  if (answer.errorCode == 0) startQuest(character, request.quest_id);
   session.send(answer);
 }
 
@@ -192,12 +210,16 @@ const Feature feature([](Routes& routes) {
 
 void recordQuestRun(Character& character, int sceneId, int stars, int maxCombo) {
   const SceneCfgDef* copy = SceneCfg::getCfg(sceneId);
+  const auto report = [&](const std::string& word, int amount, bool anyTarget) {
+    takeOnWaiting(character, word, sceneId, anyTarget);
+    advance(character, word, sceneId, amount, anyTarget);
+  };
   if (copy && copy->getSceneType() == SceneType::EliteCopy) {
-    advance(character, "finishelitecopy", sceneId, 1, false);
+    report("finishelitecopy", 1, false);
   } else if (copy && copy->getSceneType() == SceneType::NormalCopy) {
-    advance(character, "finishcopy", sceneId, 1, false);
-    advance(character, "copystar", sceneId, stars);
-    advance(character, "copycombo", sceneId, maxCombo);
+    report("finishcopy", 1, false);
+    report("copystar", stars, true);
+    report("copycombo", maxCombo, true);
   }
 }
 
