@@ -108,6 +108,14 @@ TEST_F(Journey, QuestLogMirrorsTheQuestBook) {
   EXPECT_TRUE(shows("Hand in"));
   stage().savePng("quest_log.png");
 
+  // Giving up asks the server, and the row stays until it agrees; here it does not know the quest.
+  tapText("Give up");
+  waitForAnswers();
+  ASSERT_THAT(server().received<req_giveupQuest>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_giveupQuest>()[0].quest_id, 9002);
+  EXPECT_TRUE(shows("The quest could not be given up."));
+  EXPECT_THAT(idsOf(doing), ElementsAre(9001, 9002));
+
   // The last row takes the table along, and the next one makes a new table.
   book().uiDeleteaDoingQuest(9002);
   book().uiDeleteaDoingQuest(4242);
@@ -295,7 +303,10 @@ TEST_F(Journey, QuestChainLeadsThroughBothCopiesAndSurvivesALogout) {
   followThePathTo(*this, kElder);
   talk(*this, "[Main] Embers of Hope 【New】", {"I will find her.", "I will."});
   EXPECT_FALSE(npcDialog().isShowing());
-  followThePathTo(*this, kCaptain);
+  // Asked again, the Elder only sends the hero on, and the walk ends at the captain.
+  talkTo(*this, kElder);
+  talk(*this, "[Main] Embers of Hope 【Under way】", {"I am on my way."});
+  waitUntil([] { return npcDialog().isShowing() && npcDialog().npcId() == kCaptain; }, "the captain's dialog");
   talk(*this, "[Main] Embers of Hope 【Talk】", {"Try me.", "Ready when you are."});
   EXPECT_FALSE(npcDialog().isShowing());
   EXPECT_TRUE(book().checkQuestInFinishedList(101));
@@ -306,7 +317,14 @@ TEST_F(Journey, QuestChainLeadsThroughBothCopiesAndSurvivesALogout) {
   EXPECT_TRUE(shows("[Main]    The Forest Road"));
   tapText("Accept");
   waitUntil([] { return npcDialog().isShowing(); }, "the giver's dialog");
-  talk(*this, "[Main] The Forest Road 【New】", {"Leave it to me.", "On my way."});
+  pick(*this, "[Main] The Forest Road 【New】");
+  const auto tipIsUp = [this] { return shows("Iron Ore"); };
+  stage().tap(*test::findByTags(npcDialog(), {1000, 99, 998, 101 + 10000}));
+  EXPECT_TRUE(tipIsUp()) << "the award's item tells what it is";
+  stage().savePng("quest_dialog_tip.png");
+  stage().tap({568, 600});
+  EXPECT_FALSE(tipIsUp()) << "any touch puts the tip away";
+  talk(*this, "Leave it to me.", {"On my way."});
   tapHandler("onMenuItemTaskClicked");
   tapHandler("onMenuItemAcceptTaskClicked");
   EXPECT_TRUE(shows("(0/1)"));
@@ -338,4 +356,23 @@ TEST_F(Journey, QuestChainLeadsThroughBothCopiesAndSurvivesALogout) {
   EXPECT_FALSE(npcDialog().isShowing());
   EXPECT_THAT(finishedOnServer(*this), ElementsAre(101, 102, 103, 104, 105));
   EXPECT_TRUE(book().mDoingQuests.empty());
+}
+
+// With no quest to take, the log shows the main line's next quest, which the hero cannot take before its level.
+TEST_F(Journey, QuestLogHoldsTheNextLevelsQuestBack) {
+  overrideValue("quests.ini", "103", "minLvl", "3");
+  addCharacter({}, [](practice::Character& character) {
+    character.saved["quests"]["finished"].append(101);
+    character.saved["quests"]["finished"].append(102);
+  });
+  enterTown();
+  tapHandler("onMenuItemTaskClicked");
+  tapHandler("onMenuItemUnacceptTaskClicked");
+  EXPECT_TRUE(shows("[Main]    The Ogre Chief"));
+  EXPECT_TRUE(shows("(from level 3)"));
+  tapText("Accept");
+  EXPECT_TRUE(shows("This quest opens at level 3."));
+  EXPECT_FALSE(isParked(questLog()));
+  EXPECT_EQ(book().mPathQuestId, 103);
+  EXPECT_THAT(server().received<req_recvQuest>(), IsEmpty());
 }
