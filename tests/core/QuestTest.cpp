@@ -275,7 +275,8 @@ class QuestBook : public testing::Test {
                "[9]\nquestId=9\ntype=1\ngetQuestNpc=40*1\nsubmitQuestNpc=40*1\n"
                "conditions=dialog 41*7;dialog 41*8\nquestBeginDialog=503001*41*77\n"
                "[10]\nquestId=10\ntype=3\nsubmitQuestNpc=40*1\nconditions=dialog 41*7\n"
-               "questBeginDialog=503001*41*78\n");
+               "questBeginDialog=503001*41*78\n"
+               "[11]\nquestId=11\ntype=2\nconditions=finishcopy -1*1;copystar -1*2\n");
     mBook.addListener(&mScreen);
   }
 
@@ -357,6 +358,17 @@ TEST_F(QuestBook, TakesOnAQuestThatAReportedEventFinishes) {
   EXPECT_EQ(done, 1) << "stars read as done or not";
   EXPECT_EQ(needed, 1);
   EXPECT_FALSE(mBook.getDoingQuestProgress(9, done, needed));
+}
+
+TEST_F(QuestBook, CountsARunForAnyCopyOnlyWhereTheCheckAllowsIt) {
+  mBook.mAcceptableQuests = {11};
+  EXPECT_FALSE(mBook.checkFinishCopyQuest(503001)) << "a finished copy names its copy";
+  EXPECT_FALSE(mBook.checkFinishEliteCopyQuest(504001));
+  EXPECT_THAT(mBook.mAcceptableQuests, ElementsAre(11));
+  EXPECT_TRUE(mBook.checkCopyStarQuest(503001)) << "stars count in any copy";
+  mBook.finishCopyStarQuest(503001, 2);
+  EXPECT_THAT(mBook.mDoingQuests[11], ElementsAre(0, 2));
+  EXPECT_FALSE(mBook.checkPetevolutionQuest());
 }
 
 }  // namespace
