@@ -59,7 +59,7 @@ void hideQuestLog() {
 }
 
 /// A button in a menu of its own, with its caption in the row above it.
-MenuItem& addButton(Node& cell, int tag, int captionTag, Point place, MenuHandler handler) {
+void addButton(Node& cell, int tag, int captionTag, Point place, MenuHandler handler) {
   auto* button = make<MenuItem>(kButtonNormal, kButtonPressed, kButtonNormal, std::move(handler));
   button->setPosition(place);
   auto* menu = make<Menu>(button);
@@ -69,7 +69,6 @@ MenuItem& addButton(Node& cell, int tag, int captionTag, Point place, MenuHandle
   Label& caption = outline(addLabel(cell, "", kCaptionSize, place + Point(0, kCaptionRaise)));
   caption.setDepth(1);
   caption.setTag(captionTag);
-  return *button;
 }
 
 float widthOfPieces(const Node& row) {
@@ -90,10 +89,8 @@ void fitGoal(Node& cell, float right) {
   if (width > room && room > 0) goal->setScale(room / width);
 }
 
-Label* makeStatus(Node& cell, const char* style, Point place) {
-  Label* status = UIMgr::CreateGxLabelTTF(style, " ", {0, 0.5f}, place, &cell);
-  if (status) status->setTag(kStatus);
-  return status;
+void addStatus(Node& cell, const char* style) {
+  if (Label* status = UIMgr::CreateGxLabelTTF(style, " ", {0, 0.5f}, {}, &cell)) status->setTag(kStatus);
 }
 
 }  // namespace
@@ -212,7 +209,7 @@ void AcceptTableView::refreshData(const TaskInfor& task) {
 }
 
 void AcceptTableView::addControls(TableViewCell& cell) {
-  makeStatus(cell, "TaskTypeLabel", {});
+  addStatus(cell, "TaskTypeLabel");
   addButton(cell, kGiveUp, kGiveUpCaption, {kGiveUpX, 0.5f * kContent.height}, {this, &AcceptTableView::onGiveupTask});
   under(cell).label(kGiveUpCaption).setString(localText(kTextGiveUp));
   addButton(cell, kGo, kGoCaption, {kGoX, 0.5f * kContent.height}, {this, &AcceptTableView::onAutomaticTask});
@@ -266,7 +263,7 @@ void UnAcceptTableView::addControls(TableViewCell& cell) {
   button->setPosition(place);
   cell.addChild(make<Menu>(button));
   outline(addLabel(cell, localText(kTextAccept), kCaptionSize, place + Point(0, kCaptionRaise))).setDepth(1);
-  makeStatus(cell, "TaskPropertyLabel", {});
+  addStatus(cell, "TaskPropertyLabel");
 }
 
 void UnAcceptTableView::fillControls(TableViewCell& cell, const TaskInfor& task) {
