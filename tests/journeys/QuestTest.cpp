@@ -234,6 +234,7 @@ TEST_F(Journey, QuestDialogPlaysOnTheQuestOfItsRow) {
   talkTo(*this, kCaptain);
   EXPECT_TRUE(npcDialog().node(2000).isVisible());
   EXPECT_FALSE(shows("Warning"));
+  stage().savePng("quest_dialog_manor.png");
   tapHandler("onMenuItemCloseClicked");
   EXPECT_FALSE(npcDialog().isShowing());
 }
