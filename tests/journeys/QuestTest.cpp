@@ -377,3 +377,23 @@ TEST_F(Journey, QuestLogHoldsTheNextLevelsQuestBack) {
   EXPECT_EQ(book().mPathQuestId, 103);
   EXPECT_THAT(server().received<req_recvQuest>(), IsEmpty());
 }
+
+// Content that lacks a row: the dialog says nothing rather than something wrong.
+TEST_F(Journey, QuestDialogOfMissingContentSaysNothing) {
+  addQuest(*this, 9021, {{"name", "Lost words"}, {"getQuestNpc", "2001*9999"}, {"rewards", "exp 5*1"}});
+  enterTown();
+  book().mAcceptableQuests = {9021};
+
+  npcDialog().setNpc(4242, "Who am I?");
+  npcDialog().showDialog();
+  ASSERT_TRUE(npcDialog().isShowing());
+  EXPECT_FALSE(shows("Who am I?"));
+  EXPECT_FALSE(shows("Lost words"));
+  tapHandler("onMenuItemCloseClicked");
+  EXPECT_FALSE(npcDialog().isShowing());
+
+  talkTo(*this, kElder);
+  pick(*this, "[Side] Lost words 【New】");
+  EXPECT_FALSE(npcDialog().isShowing()) << "a line that the table lacks closes the dialog";
+  EXPECT_THAT(server().received<req_recvQuest>(), IsEmpty());
+}
