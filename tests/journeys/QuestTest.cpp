@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/game/Game.h"
+#include "config/system/NewguidanceCfg.h"
 #include "core/object/NPC.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
@@ -15,6 +16,7 @@
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/widgets/CItemButton.h"
 
 using namespace testing;
@@ -266,8 +268,18 @@ void winAtTheGate(Journey& journey, int copyId, const std::string& storyOnWinnin
   journey.waitUntil([] { return uiMgr().isOpen("LevelChooseDialog"); }, "the copies at the gate", 60);
   journey.tapHandler("onGoLevelItemTouchUpInsideClicked", copyId);
   journey.tapText("Enter");
-  journey.waitUntil([] { return Game::getState() == GameState::Playing; }, "the fight");
-  test::fightUntil(journey, [] { return Game::getState() == GameState::Won; });
+  // The first run in the woods stops for the anger lesson, which waits for the anger button.
+  const Newguidance* lesson = NewguidanceCfg::getCfgByName("anger");
+  const auto lessonIsUp = [&] { return lesson && FightingUI::current() && journey.shows(lesson->content); };
+  for (int move = 0; move < 1500 && Game::getState() != GameState::Won; ++move) {
+    if (!lessonIsUp()) {
+      test::playOneMove(journey);
+      continue;
+    }
+    journey.stage().tap(FightingUI::current()->node(1400, 1401).getWorldPosition());
+    journey.waitForAnswers();
+  }
+  ASSERT_EQ(Game::getState(), GameState::Won);
   if (!storyOnWinning.empty()) {
     journey.waitForText(storyOnWinning);
     journey.waitUntil(
