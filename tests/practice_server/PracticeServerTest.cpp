@@ -147,6 +147,8 @@ TEST_F(PracticeServer, QuestsAreTakenHandedInAndRememberedAtTheNextLogin) {
   EXPECT_EQ(book.quests[0].questId, 102);
   EXPECT_THAT(book.quests[0].progress, testing::ElementsAre(1));
   EXPECT_EQ(handIn(102).errorCode, 0);
+}
+
 TEST_F(PracticeServer, ASynchronisedSceneLetsAPlayerStrikeOnlyAsItself) {
   mServer.addAccount("anna", "secret1");
   ASSERT_EQ(logIn("anna", "secret1"), 0);

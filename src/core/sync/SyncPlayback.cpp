@@ -355,6 +355,10 @@ void SyncFightingMgr::notifySynSoulSkillEffect(const notify_sync_soulskill_buff&
     return;
   }
 
+  // A kind that no soul star has could never be timed, nor its graphic taken away.
+  if (notice.effectKind < static_cast<int>(SkillAffectType::none) ||
+      notice.effectKind > static_cast<int>(SkillAffectType::reduceSpeed))
+    return;
   engine::Node* graphic = nullptr;
   if (notice.effectKind == kSilence) {
     SoulStarSilence(object, seconds, notice.resourceId, false);
@@ -362,7 +366,8 @@ void SyncFightingMgr::notifySynSoulSkillEffect(const notify_sync_soulskill_buff&
     graphic = object->getSoulSkillEffect(object, notice.resourceId, notice.effectParam);
   }
   const auto kind = static_cast<SkillAffectType>(notice.effectKind);
-  object->mSoulStarSkillMod->setSkillAffectDuration(kind, notice.durationMs, 0, 0);
+  // One of no duration would never run out, and its graphic would stay.
+  object->mSoulStarSkillMod->setSkillAffectDuration(kind, std::max(notice.durationMs, 1), 0, 0);
   object->mSoulStarSkillMod->setSkillAffectCallBack(kind, object, &LivingObject::emptySkillAffectCallback, graphic,
                                                     &LivingObject::removeSoulStarSkillEffect);
 }
