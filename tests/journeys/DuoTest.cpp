@@ -210,6 +210,8 @@ TEST_F(Journey, DuoAgreeOnPositionsAndHpAndOneFightsOnWhenTheOtherIsKilled) {
   waitUntil([] { return isFighting() && sync().getRoles().size() == 1 && sync().getMonsters().size() == 2; },
             "the fight with the partner and two monsters", kLongWait);
   EXPECT_EQ(server().received<req_get_scene_objects>().size(), 2u);
+  std::vector<int> monsterIds;
+  for (const auto& [syncId, monster] : sync().getMonsters()) monsterIds.push_back(syncId);
   // The map's monsters are only models loaded beforehand: the server's two are all that fight.
   const int goblinModel = MonsterCfg::getCfg(kGoblin)->resID;
   EXPECT_TRUE(sync().hasPreloadedModel(goblinModel));
@@ -270,6 +272,10 @@ TEST_F(Journey, DuoAgreeOnPositionsAndHpAndOneFightsOnWhenTheOtherIsKilled) {
   for (int move = 0; move < 3000 && !sync().isCurMonsterClear(); ++move) fightOn(*this);
   ASSERT_TRUE(sync().isCurMonsterClear()) << "the hero stood still at " << hero().getPositionX();
   waitForAnswers();
+  for (const int syncId : monsterIds) {
+    const auto held = server().server().lock();
+    EXPECT_EQ(practice::syncFighterHp(server().server(), syncId), -1) << "the server still holds monster " << syncId;
+  }
   EXPECT_GT(server().received<req_sync_attack>().size(), 10u);
   EXPECT_FALSE(server().received<req_sync_motion>().empty());
   EXPECT_FALSE(server().received<req_ping>().empty());
