@@ -208,6 +208,20 @@ TEST_F(Sync, ASoulStarBuffAlwaysRunsOutAndTakesItsGraphicAlong) {
     stage().run(1);
     EXPECT_EQ(graphics(), 0) << c.kind << " for " << c.durationMs << " ms";
   }
+
+  // A transform hides the fighter for its time, also one of less than a second, and one of none hides nothing.
+  constexpr int kTransform = 8;
+  for (const int durationMs : {800, 0}) {
+    notify_sync_soulskill_buff transform;
+    transform.syncId = 10;
+    transform.resourceId = 1;
+    transform.effectKind = kTransform;
+    transform.durationMs = durationMs;
+    mSync.notifySynSoulSkillEffect(transform);
+    EXPECT_EQ(slime->isVisible(), durationMs == 0) << durationMs << " ms";
+    stage().run(1);
+    EXPECT_TRUE(slime->isVisible()) << durationMs << " ms";
+  }
 }
 
 TEST_F(Sync, AStopSnapsNearAndFarAndIsWalkedToInBetween) {
