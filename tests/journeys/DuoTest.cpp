@@ -210,6 +210,7 @@ TEST_F(Journey, DuoAgreeOnPositionsAndHpAndOneFightsOnWhenTheOtherIsKilled) {
   waitUntil([] { return isFighting() && sync().getRoles().size() == 1 && sync().getMonsters().size() == 2; },
             "the fight with the partner and two monsters", kLongWait);
   EXPECT_EQ(server().received<req_get_scene_objects>().size(), 2u);
+  EXPECT_TRUE(Tcp::mIsProcessMultiPackets) << "every queued message is handled in each frame of the fight";
   std::vector<int> monsterIds;
   for (const auto& [syncId, monster] : sync().getMonsters()) monsterIds.push_back(syncId);
   // The map's monsters are only models loaded beforehand: the server's two are all that fight.
@@ -284,6 +285,7 @@ TEST_F(Journey, DuoAgreeOnPositionsAndHpAndOneFightsOnWhenTheOtherIsKilled) {
   sync().syncFightingGiveUp();
   waitForTown();
   EXPECT_EQ(hero().getCtrlMode(), ObjCtrlMode::Local);
+  EXPECT_FALSE(Tcp::mIsProcessMultiPackets) << "one message a frame again";
   EXPECT_EQ(hero().getSyncID(), 0);
   EXPECT_TRUE(sync().getMonsters().empty());
   EXPECT_FALSE(sync().hasPreloadedModel(goblinModel));
