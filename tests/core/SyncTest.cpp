@@ -160,6 +160,13 @@ TEST_F(Sync, ADelayedLastBlowIsNotCountedAgainByTheNextFigure) {
   damage({blow(10, 4000, lastStep), blow(10, 3000, lastStep)});
   stage().run(2);
   EXPECT_EQ(slime->getHp(), 3000);
+
+  // One that is still on its way to the player when the scene is left does not follow it out.
+  player()->mAttackTimes = {0.3f};
+  damage({blow(kPlayerSyncId, kHp - 500, lastStep)});
+  mSync.ackLeaveSyncScene({});
+  stage().run(2);
+  EXPECT_EQ(player()->getHp(), kHp);
 }
 
 TEST_F(Sync, DamageRecordsFollowTheServersFigure) {
