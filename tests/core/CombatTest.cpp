@@ -11,8 +11,10 @@
 #include "core/combat/SoulStarSkillMod.h"
 #include "core/object/PetMonster.h"
 #include "core/object/SceneManager.h"
+#include "engine/sprites/ProgressBar.h"
 #include "protocol/records/Pet.h"
 #include "protocol/records/Role.h"
+#include "support/Finders.h"
 #include "support/Folders.h"
 #include "support/game/Battlefield.h"
 #include "uilogic/UIMgr.h"
@@ -344,6 +346,37 @@ TEST_F(Combat, AnElitePetCastsThroughItsPanelAndLeavesItsControlSkillsToThePlaye
   stage().run(7);
   pet->stand("stand");
   EXPECT_FALSE(pet->MonsterCastSkill(slime));
+}
+
+// A creature whose numbers have not come yet has a maximum of 0: its bar and text keep what they showed.
+TEST_F(Combat, AnHpBarKeepsItsShareWhileTheMaximumIsZero) {
+  obj_petBattleProp props;
+  props.petId = 77;
+  props.templateId = 1;
+  PetMonster* pet = PetMonster::create(props);
+  ASSERT_NE(pet, nullptr);
+  pet->setIsBattlePet(true);
+  player()->addPet(pet);
+  place(pet, {}, eGroupType::Player);
+  UIMgr::loadUIini();  // the bars
+  FightingUI* hud = uiMgr().show<FightingUI>();
+  ASSERT_NE(hud, nullptr);
+  auto* petBar = test::findByType<engine::ProgressBar>(*test::findByTags(*hud, {1500}));
+  auto* targetBar = test::findByType<engine::ProgressBar>(*test::findByTags(*hud, {1200}));
+  ASSERT_NE(petBar, nullptr);
+  ASSERT_NE(targetBar, nullptr);
+
+  hud->setPetHP(400, 1000);
+  hud->setBlameHP(30, 100, true);
+  for (const std::int64_t hp : {400, 0}) {
+    SCOPED_TRACE(hp);
+    hud->setPetHP(hp, 0);
+    hud->setBlameHP(hp, 0, true);
+    EXPECT_FLOAT_EQ(petBar->getPercentage(), 40);
+    EXPECT_EQ(test::textAt(*hud, {1500, 1508}), "400/1000");
+    EXPECT_FLOAT_EQ(targetBar->getPercentage(), 30);
+  }
+  showShare(nullptr, 1, 1);  // a panel without its bar
 }
 
 }  // namespace
