@@ -102,6 +102,8 @@ void FightingUI::Init() {
   FrameCache::get().addSheet("BattleNum.plist");
   // TODO(PetEliteMgr::getCurPetList): in a PetEliteCopy, add a PetEliteSkillMgr for pet i at (width / 2 + 300 i - 300,
   // 55), with the pet as its listener.
+  // TODO(PetEliteMgr, FightingUI::setPetHPInEliteCopy): offer the HP of the copy's current pet, "hp/max" and its share,
+  // on the player's panel.
   if (!isOneOf(mSceneType, {SceneType::PetArena, SceneType::PetEliteCopy})) InitJoyStick(true);
 
   mHitsShow = make<HitsShow>();
