@@ -398,15 +398,16 @@ TEST_F(Combat, AnHpBarKeepsItsShareWhileTheMaximumIsZero) {
   ASSERT_NE(petBar, nullptr);
   ASSERT_NE(targetBar, nullptr);
 
+  EXPECT_FLOAT_EQ(targetBar->getPercentage(), 30) << "before any target";
   hud->setPetHP(400, 1000);
-  hud->setBlameHP(30, 100, true);
+  hud->setBlameHP(60, 100, true);
   for (const std::int64_t hp : {400, 0}) {
     SCOPED_TRACE(hp);
     hud->setPetHP(hp, 0);
     hud->setBlameHP(hp, 0, true);
     EXPECT_FLOAT_EQ(petBar->getPercentage(), 40);
     EXPECT_EQ(test::textAt(*hud, {1500, 1508}), "400/1000");
-    EXPECT_FLOAT_EQ(targetBar->getPercentage(), 30);
+    EXPECT_FLOAT_EQ(targetBar->getPercentage(), 60);
   }
   showShare(nullptr, 1, 1);  // a panel without its bar
 }

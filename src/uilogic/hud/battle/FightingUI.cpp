@@ -112,6 +112,7 @@ void FightingUI::Init() {
 
   mPlayerBar = UIMgr::createCProgressTimer("PlayHPProgress", node(kPlayer, kPlayerBar).getPosition(), &node(kPlayer));
   mTargetBar = UIMgr::createCProgressTimer("BlameHPProgress", node(kTarget, kTargetBar).getPosition(), &node(kTarget));
+  showShare(mTargetBar, 30, 100);  // until a target is known
   mSceneType == SceneType::PetEliteCopy ? setRoleInforIsShow(false) : createRoleInfor();
   setSceneName("");
 
