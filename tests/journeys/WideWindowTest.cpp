@@ -1,5 +1,5 @@
-// What a copy shows in a window wider than its areas: the view centres a narrow area, and the margin beside it must
-// show scenery, not the black beyond the map.
+// What the town and the copies show in windows wider than their areas: the view centres a narrow area, and the margin
+// beside it must show scenery, not the black beyond the map.
 
 #include <fmt/core.h>
 
@@ -13,8 +13,8 @@ using test::Journey;
 
 namespace {
 
-/// The copies, each at the start of its first area.
-constexpr int kCopies[] = {502001, 503001, 503002, 504001, 505001};
+/// The town and the copies, each entered at the start of its first area.
+constexpr int kScenes[] = {501101, 502001, 503001, 503002, 504001, 505001};
 constexpr engine::Point kStart{150, 150};
 constexpr int kStripWidth = 40;
 
@@ -32,21 +32,21 @@ double blackShare(const engine::Image& image, bool right) {
   return static_cast<double>(black) / all;
 }
 
-TEST_F(Journey, CopiesShowScenerySideOfANarrowArea) {
+TEST_F(Journey, ScenesShowScenerySideOfANarrowArea) {
   // 16:9 at 768 design units high is 1365 wide; 21:9 is 1792, the widest window that the backdrops cover.
   for (const engine::Size window : {engine::Size(1920, 1080), engine::Size(2520, 1080)}) {
     setWindowSize(window);
     enterTown();
-    for (const int copy : kCopies) {
-      const std::string trace = fmt::format("{} in {}x{}", copy, window.width, window.height);
+    for (const int scene : kScenes) {
+      const std::string trace = fmt::format("{} in {}x{}", scene, window.width, window.height);
       SCOPED_TRACE(trace);
-      Game::current()->enterScene(copy, kStart);
-      waitUntil([copy] { return Game::mMainRole->getSceneID() == copy && Game::getState() == GameState::Playing; },
-                "the copy");
+      Game::current()->enterScene(scene, kStart);
+      waitUntil([scene] { return Game::mMainRole->getSceneID() == scene && Game::getState() == GameState::Playing; },
+                "the scene");
       Game::mMainRole->setIsUnhurtState(true);
       stage().run(3);  // the view settles
       const engine::Image first = stage().screenshot();
-      stage().savePng(fmt::format("copies/wide_{}_{}.png", copy, static_cast<int>(window.width)));
+      stage().savePng(fmt::format("wide/{}_{}.png", scene, static_cast<int>(window.width)));
       EXPECT_LT(blackShare(first, false), 0.01) << "left of the first area";
 
       MapLayer& map = *Game::mMapLayer;
