@@ -5,10 +5,13 @@
 #include "config/world/SceneCfg.h"
 #include "practice_server/Store.h"
 #include "practice_server/features/Quest.h"
+#include "practice_server/features/Sync.h"
 #include "protocol/messages/Account.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Quest.h"
+#include "protocol/messages/Scene.h"
 #include "protocol/messages/Session.h"
+#include "protocol/messages/Sync.h"
 #include "support/game/TestServer.h"
 #include "tcp/Registry.h"
 #include "tcp/SafeQueue.h"
@@ -147,6 +150,39 @@ TEST_F(PracticeServer, QuestsAreTakenHandedInAndRememberedAtTheNextLogin) {
   EXPECT_EQ(book.quests[0].questId, 102);
   EXPECT_THAT(book.quests[0].progress, testing::ElementsAre(1));
   EXPECT_EQ(handIn(102).errorCode, 0);
+}
+
+TEST_F(PracticeServer, ASynchronisedSceneLetsAPlayerStrikeOnlyAsItself) {
+  mServer.addAccount("anna", "secret1");
+  ASSERT_EQ(logIn("anna", "secret1"), 0);
+  ASSERT_EQ(select(create("Rowena").roleId), 0);
+  {
+    const auto held = mServer.server().lock();
+    ASSERT_NE(practice::startSyncScene(mServer.server(), mServer.server().players(), 505001), 0);
+  }
+  const ack_get_scene_objects snapshot = ask<ack_get_scene_objects>(req_get_scene_objects()).value();
+  ASSERT_EQ(snapshot.roles.size(), 1u);
+  ASSERT_EQ(snapshot.npcs.size(), 2u);
+  const obj_pos_info self = snapshot.rolePositions[0];
+  const obj_pos_info goblin = snapshot.npcPositions[0];
+
+  req_sync_attack blow;
+  blow.syncId = goblin.syncId;  // another's fighter
+  blow.x = static_cast<int>(goblin.x) - 100;
+  blow.y = static_cast<int>(goblin.y);
+  blow.facing = 6;
+  blow.comboStep = 1;
+  EXPECT_FALSE(ask<notify_sync_damage>(req_sync_attack(blow)));
+  blow.syncId = self.syncId;
+  const notify_sync_damage damage = ask<notify_sync_damage>(req_sync_attack(blow)).value();
+  ASSERT_EQ(damage.hits.size(), 1u);
+  EXPECT_EQ(damage.hits[0].targetSyncId, goblin.syncId);
+  EXPECT_EQ(damage.hits[0].hp, snapshot.npcs[0].maxHp - snapshot.npcs[0].maxHp / 10);
+  blow.facing = 3;  // its back to the goblin
+  EXPECT_FALSE(ask<notify_sync_damage>(req_sync_attack(blow)));
+
+  EXPECT_EQ(ask<ack_leave_world_scene>(req_leave_world_scene()).value().errorCode, 0);
+  EXPECT_NE(ask<ack_leave_world_scene>(req_leave_world_scene()).value().errorCode, 0);
 }
 
 TEST(PracticeQuests, CountARunForAQuestOfAnyCopyOnlyWhenTheClientDoes) {

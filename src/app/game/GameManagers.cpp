@@ -3,6 +3,7 @@
 #include "app/game/MainRolePropCheck.h"
 #include "common/Poster.h"
 #include "core/role/OtherRoleMgr.h"
+#include "core/sync/SyncFightingMgr.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/mail/MailMgr.h"
 #include "features/quest/TaskManager.h"
@@ -54,7 +55,7 @@ void GameManagers::createManagers() {
   mMainRolePropCheck = engine::make<MainRolePropCheck>();  // a node, which the scene will own
   mOwner.make(mTinySystemMgr);
   mOwner.make(mActivityMgr);
-  // TODO(SyncFightingMgr): mOwner.make(mSyncFightingMgr);
+  mOwner.make(mSyncFightingMgr);
   // TODO(RankMgr): mOwner.make(mRankMgr);
   mOwner.make(mMailMgr);
   // TODO(PetMatchMgr): mOwner.make(mPetMatchMgr);

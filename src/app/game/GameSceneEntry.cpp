@@ -18,6 +18,7 @@
 #include "core/object/PetMonster.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
+#include "core/sync/SyncFightingMgr.h"
 #include "engine/sprites/TextureCache.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/wardrobe/WardrobeMgr.h"
@@ -131,11 +132,11 @@ void refreshHud(const MainRole& role, bool withPet) {
   if (const PetMonster* pet = role.getPet(); pet && withPet) hud->setPetHP(pet->getHp(), pet->getMaxHp());
 }
 
-void setUpSynchronisedBattle(const MainRole& role, SceneType type, [[maybe_unused]] bool hadLoadingScreen) {
+void setUpSynchronisedBattle(const MainRole& role, SceneType type, bool hadLoadingScreen) {
   refreshHud(role, type != SceneType::SyncArena && type != SceneType::GuildTreasureFight);
   // TODO(TreasureFightMgr): in a GuildTreasureFight, show its copy name as the HUD's scene name.
-  // TODO(SyncFightingMgr::starShowPing): call it; then, if hadLoadingScreen and but for a GuildTreasureFight,
-  // showRoleHPInFightingUI.
+  Game::mSyncFightingMgr->starShowPing();
+  if (hadLoadingScreen && type != SceneType::GuildTreasureFight) Game::mSyncFightingMgr->showRoleHPInFightingUI();
   if (type != SceneType::SyncArena && type != SceneType::GuildTreasureFight) whitenPetName(role);
 }
 
@@ -337,7 +338,7 @@ void Game::realyEnterScene() {
 }
 
 void Game::startFighting() {
-  // TODO(SyncFightingMgr::startFighting): call it when mMainRole's control mode is ObjCtrlMode::Own.
+  if (mMainRole && mMainRole->getCtrlMode() == ObjCtrlMode::Own) mSyncFightingMgr->startFighting();
 }
 
 void Game::enterCopyPreloadingXml() {
