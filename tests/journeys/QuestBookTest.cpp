@@ -114,6 +114,7 @@ TEST_F(Journey, QuestBookLeadsIntoTheCopyTellsItsStoryAndCountsTheWin) {
   waitForText("Keep your back to the trees");
   stage().savePng("quest_book_story.png");
   while (uiMgr().isOpen("BattleDialog")) tapHandler("onMenuItemDialogClicked");
+  stage().tap(FightingUI::current()->node(1400, 1401).getWorldPosition());  // the anger lesson of this copy
   waitUntil([] { return FightingUI::current() && Game::getState() == GameState::Playing; }, "the fight");
   tapHandler("onMenuIteMoutboarmotorClicked");
   waitUntil([] { return Game::getState() == GameState::Won; }, "the victory", 240);
