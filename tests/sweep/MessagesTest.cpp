@@ -270,6 +270,7 @@ bool isAt(Place place) {
 }
 
 constexpr int kWoods = 503001;
+constexpr int kFullEnergy = 100;
 /// How often each message is drawn anew.
 constexpr int kDrawnRounds = 3;
 constexpr std::uint32_t kRoundSeeds = 7919;
@@ -335,6 +336,11 @@ class MessageSweep final : public Journey {
 
   /// Through the town's portal into the woods, as a player who cannot be hurt.
   void enterFight() {
+    {
+      // Each entry costs energy, and the sweep may come back many times.
+      const auto held = server().server().lock();
+      for (auto& [id, character] : server().server().store().characters) character.energy = kFullEnergy;
+    }
     enterTown();
     Game::mMainRole->walkTo({1832, 215}, 0, "run");
     waitForText("Whispering Woods");
