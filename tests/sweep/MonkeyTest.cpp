@@ -58,11 +58,12 @@ std::vector<engine::Node*> buttonsOnScreen(Stage& stage) {
 
 class Monkey final : public Journey {
  public:
-  explicit Monkey(unsigned long seed) : mSeed(environmentNumber("ZORQ_MONKEY_SEED", seed)), mChance(mSeed) {}
+  Monkey(unsigned long seed, std::string name)
+      : mSeed(environmentNumber("ZORQ_MONKEY_SEED", seed)), mChance(mSeed), mName(std::move(name)) {}
 
   void TestBody() override {
     const unsigned long actions = environmentNumber("ZORQ_MONKEY_ACTIONS", kActions);
-    const std::string replay = fmt::format("replay with ZORQ_MONKEY_SEED={} ctest -L sweep -R Sweep.Monkey", mSeed);
+    const std::string replay = fmt::format("replay with ZORQ_MONKEY_SEED={} ctest -L sweep -R '{}$'", mSeed, mName);
     SCOPED_TRACE("monkey seed " + std::to_string(mSeed) + ", " + replay);
     std::printf("The monkey plays seed %lu; %s\n", mSeed, replay.c_str());
     SweepCase sweepCase;
@@ -194,6 +195,7 @@ class Monkey final : public Journey {
 
   unsigned long mSeed;
   std::mt19937 mChance;
+  std::string mName;
   std::function<void()> mPerform;
   std::set<std::string> mScreensSeen;
 };
@@ -203,7 +205,7 @@ const bool registered = [] {
   for (const unsigned long seed : kFixedSeeds) {
     const std::string name = fmt::format("Monkey/Seed{}", seed);
     testing::RegisterTest("Sweep", name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
-                          [=]() -> Journey* { return new Monkey(seed); });
+                          [=]() -> Journey* { return new Monkey(seed, "Sweep." + name); });
   }
   return true;
 }();
