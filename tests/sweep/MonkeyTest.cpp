@@ -15,6 +15,7 @@
 
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
+#include "common/Settings.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
 #include "support/Finders.h"
@@ -90,8 +91,10 @@ class Monkey final : public Journey {
   }
 
  private:
-  /// The monkey may have marked its characters for deletion, which bars them from play until they are restored.
+  /// The monkey may have chosen a server that is closed, or marked its characters for deletion, which bars them from
+  /// play until they are restored. Both are undone, so that the login takes the usual way.
   void backToTown() {
+    Settings::saveLastServerInfo({});
     {
       const auto held = server().server().lock();
       for (auto& [id, character] : server().server().store().characters) {
