@@ -1,11 +1,14 @@
 // A player who does anything at all: taps anywhere and on any button, drags, holds keys and the stick, types, waits,
-// and loses the link now and then, against the real client and a practice server. The buttons are found on the screen,
-// so new screens are played with no change here.
+// and loses the link now and then, against the real client and a practice server, which now and then sends an odd
+// message unasked. The buttons are found on the screen, and the messages in the registry, so new screens and handlers
+// are played with no change here.
 //
 // A failure prints its seed. ZORQ_MONKEY_SEED=n plays that seed in place of each test's own, and ZORQ_MONKEY_ACTIONS
 // lengthens or shortens a run.
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -162,10 +165,21 @@ class Monkey final : public Journey {
       };
       return fmt::format("type '{}'{}", text, confirm ? " and confirm" : "");
     }
-    if (roll < 97) {
+    if (roll < 93) {
       const int frames = 1 + draw(120);
       mPerform = [this, frames] { stage().step(frames); };
       return fmt::format("wait {} frames", frames);
+    }
+    if (roll < 97 && !mMessages.empty()) {
+      const int key = mMessages[draw(mMessages.size())];
+      const Filling filling = draw(2) == 0 ? Filling::Random : Filling::Plausible;
+      const auto seed = static_cast<std::uint32_t>(mChance());
+      mPerform = [this, key, filling, seed] {
+        if (std::optional<std::string> content = frameOf(key, filling, seed))
+          Tcp::onRecvPacket(content->data(), static_cast<int>(content->size()));
+        stage().step(2);
+      };
+      return fmt::format("receive {} filled {} (seed {})", messageName(key), nameOf(filling), seed);
     }
     mPerform = [this] {
       if (Tcp::mNetProxy.isConnected()) server().withSession([](practice::Session& session) { session.disconnect(); });
@@ -199,6 +213,8 @@ class Monkey final : public Journey {
   unsigned long mSeed;
   std::mt19937 mChance;
   std::string mName;
+  /// What the server may send unasked, at any moment.
+  std::vector<int> mMessages = handledMessages();
   std::function<void()> mPerform;
   std::set<std::string> mScreensSeen;
 };

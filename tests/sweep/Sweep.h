@@ -2,9 +2,12 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace test {
 
@@ -33,6 +36,21 @@ class SweepCase {
   bool mEnding = false;
   std::thread mWatchdog;
 };
+
+/// How the fields of a swept message are filled. Empty leaves all at zero; Negative puts -1 everywhere and one element
+/// in each list; Huge puts the largest numbers, long texts and long lists; Random draws each value and each length on
+/// its own, so that lists which belong together disagree in length; Plausible is Random with the values of the sample
+/// tables (ids of rows, counts, reward strings), which lead handlers past their checks for unknown ids.
+enum class Filling { Empty, Negative, Huge, Random, Plausible };
+const char* nameOf(Filling filling);
+
+/// The keys of the messages that the client has a handler for, in order, of those whose name contains `only`.
+std::vector<int> handledMessages(const std::string& only = {});
+std::string messageName(int key);
+
+/// The content of the frame in which the server would send the message of `key`, filled so. Nothing when even the
+/// shortest huge filling does not fit a frame. The same seed gives the same message.
+std::optional<std::string> frameOf(int key, Filling filling, std::uint32_t seed);
 
 /// The number in the environment variable `name`, or `fallback` when it is not set or is not a number.
 unsigned long environmentNumber(const char* name, unsigned long fallback);
