@@ -3,6 +3,7 @@
 //
 // ZORQ_SWEEP_SEED changes the random filling; ZORQ_SWEEP_ONLY limits a run to the messages whose name contains it.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -13,6 +14,8 @@
 
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
+#include "app/login/ChooseCharacterUI.h"
+#include "app/login/CreateRoleUI.h"
 #include "app/login/LoginUI.h"
 #include "core/role/MainRole.h"
 #include "platform/desktop/Alert.h"
@@ -26,11 +29,15 @@
 namespace test {
 namespace {
 
-enum class Place { Login, Town, Fight };
+/// Where the messages are received: on the login screen, the choice of characters, the creation of one (for an account
+/// without any), in the town, and in a fight.
+enum class Place { Login, Selection, Creation, Town, Fight };
 
 const char* nameOf(Place place) {
   switch (place) {
     case Place::Login: return "AtLogin";
+    case Place::Selection: return "AtSelection";
+    case Place::Creation: return "AtCreation";
     case Place::Town: return "InTown";
     case Place::Fight: return "InFight";
   }
@@ -41,11 +48,19 @@ bool isSettled() {
   return !GameMgr::mIsLoading && !Game::mIsSwitchingScene && !Tcp::hasPendingPackets() && !desktop::Alert::front();
 }
 
+template <typename Screen>
+bool isUp() {
+  const Screen* screen = Screen::current();
+  return screen && screen->isRunning() && !isParked(*screen) && GameMgr::mIsConnent && !Game::current() && isSettled();
+}
+
 bool isAt(Place place) {
-  if (place == Place::Login) {
-    const LoginUI* screen = LoginUI::current();
-    return screen && screen->isRunning() && !isParked(*screen) && GameMgr::mIsConnent && !Game::current() &&
-           isSettled();
+  switch (place) {
+    case Place::Login: return isUp<LoginUI>();
+    case Place::Selection: return isUp<ChooseCharacterUI>();
+    case Place::Creation: return isUp<CreateRoleUI>();
+    case Place::Town:
+    case Place::Fight: break;
   }
   if (!GameMgr::isRunning(GameMgr::mGameScene) || !Game::current() || !Game::mMainRole || !isSettled()) return false;
   if (place == Place::Town) return Game::mainRoleIsInTown();
@@ -55,6 +70,8 @@ bool isAt(Place place) {
 
 constexpr int kWoods = 503001;
 constexpr int kFullEnergy = 100;
+/// An account without characters.
+constexpr const char* kNewcomer = "newcomer";
 /// How often each message is drawn anew.
 constexpr int kDrawnRounds = 3;
 constexpr std::uint32_t kRoundSeeds = 7919;
@@ -113,9 +130,31 @@ class MessageSweep final : public Journey {
   void goThere() {
     switch (mPlace) {
       case Place::Login: launchToLogin(); break;
+      case Place::Selection:
+        if (!hasCharacters()) addCharacter({});
+        launchToLogin();
+        logIn();
+        break;
+      case Place::Creation:
+        if (!hasAccount(kNewcomer)) server().addAccount(kNewcomer, kPassword);
+        launchToLogin();
+        logIn(kNewcomer);
+        break;
       case Place::Town: enterTown(); break;
       case Place::Fight: enterFight(); break;
     }
+  }
+
+  bool hasAccount(const std::string& name) {
+    const auto held = server().server().lock();
+    return server().server().store().hasAccount(name);
+  }
+
+  bool hasCharacters() {
+    const auto held = server().server().lock();
+    const auto& characters = server().server().store().characters;
+    return std::any_of(characters.begin(), characters.end(),
+                       [](const auto& entry) { return entry.second.account == kAccount; });
   }
 
   /// Through the town's portal into the woods, as a player who cannot be hurt.
@@ -140,7 +179,7 @@ class MessageSweep final : public Journey {
 
 /// Sweep.MessagesAtLogin/Empty and the like: one test for each place and filling, so that each stays short.
 const bool registered = [] {
-  for (const Place place : {Place::Login, Place::Town, Place::Fight}) {
+  for (const Place place : {Place::Login, Place::Selection, Place::Creation, Place::Town, Place::Fight}) {
     for (const Filling filling :
          {Filling::Empty, Filling::Negative, Filling::Huge, Filling::Random, Filling::Plausible}) {
       const std::string name = fmt::format("Messages{}/{}", nameOf(place), nameOf(filling));
