@@ -49,9 +49,10 @@ void PetEliteSkillMgr::createPetInfor(const PetMonster& pet) {
   mHpBar = UIMgr::createCProgressTimer("PetHpProgress", kHpPlace, this);
 
   Node& head = addNode(*this, {-102.1f, 8.6f});
-  addSprite(head, "MainUI_Player_Frame.png", {5.8f, -4}).setScale(0.7f);
+  constexpr float kPortraitScale = 0.7f;  // the heads are drawn for the full-sized frame, as on the HUD's pet panel
+  addSprite(head, "MainUI_Player_Frame.png", {5.8f, -4}).setScale(kPortraitScale);
   if (const MonsterCfgDef* row = MonsterCfg::getCfg(pet.getMonterTpltID()))
-    addSprite(head, row->monsterHead, {6, -3.7f});
+    addSprite(head, row->monsterHead, {6, -3.7f}).setScale(kPortraitScale);
   addSprite(head, "MainUI_PlayerFrame_Level.png", kLevelPlace).setScale(0.8f);
   addLabel(head, std::to_string(pet.getLvl()), 20, kLevelPlace).setScale(0.8f);
   mDeathMark = &addLabel(head, "x", 60, {6.1f, -2.8f}, {255, 0, 0});
