@@ -178,6 +178,22 @@ TEST_F(PracticeServer, ASynchronisedSceneLetsAPlayerStrikeOnlyAsItself) {
   blow.facing = 3;  // its back to the goblin
   EXPECT_FALSE(ask<notify_sync_damage>(req_sync_attack(blow)));
 
+  // The ogre chief is a boss: felled, it takes the goblin down with it, as the clients see it.
+  const obj_pos_info ogre = snapshot.npcPositions[1];
+  blow.x = static_cast<int>(ogre.x) + 100;
+  int ogreHp = snapshot.npcs[1].hp;
+  for (int blows = 0; blows < 20 && ogreHp > 0; ++blows) {
+    const notify_sync_damage hits = ask<notify_sync_damage>(req_sync_attack(blow)).value();
+    ASSERT_EQ(hits.hits.size(), 1u) << "only the ogre is in reach";
+    ogreHp = hits.hits[0].hp;
+  }
+  EXPECT_EQ(ogreHp, 0);
+  {
+    const auto held = mServer.server().lock();
+    EXPECT_EQ(practice::syncFighterHp(mServer.server(), ogre.syncId), -1);
+    EXPECT_EQ(practice::syncFighterHp(mServer.server(), goblin.syncId), -1);
+  }
+
   EXPECT_EQ(ask<ack_leave_world_scene>(req_leave_world_scene()).value().errorCode, 0);
   EXPECT_NE(ask<ack_leave_world_scene>(req_leave_world_scene()).value().errorCode, 0);
 }
