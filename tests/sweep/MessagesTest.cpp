@@ -19,6 +19,7 @@
 #include "app/login/LoginUI.h"
 #include "core/role/MainRole.h"
 #include "platform/desktop/Alert.h"
+#include "practice_server/features/Sync.h"
 #include "support/Faults.h"
 #include "support/game/Journey.h"
 #include "sweep/Sweep.h"
@@ -30,8 +31,8 @@ namespace test {
 namespace {
 
 /// Where the messages are received: on the login screen, the choice of characters, the creation of one (for an account
-/// without any), in the town, and in a fight.
-enum class Place { Login, Selection, Creation, Town, Fight };
+/// without any), in the town, in a fight, and in a fight that the server leads.
+enum class Place { Login, Selection, Creation, Town, Fight, SyncedFight };
 
 const char* nameOf(Place place) {
   switch (place) {
@@ -40,9 +41,19 @@ const char* nameOf(Place place) {
     case Place::Creation: return "AtCreation";
     case Place::Town: return "InTown";
     case Place::Fight: return "InFight";
+    case Place::SyncedFight: return "InSyncedFight";
   }
   return "?";
 }
+
+constexpr int kWoods = 503001;
+constexpr int kKeep = 505001;  ///< a synchronised team copy
+constexpr int kFullEnergy = 100;
+/// An account without characters.
+constexpr const char* kNewcomer = "newcomer";
+/// How often each message is drawn anew.
+constexpr int kDrawnRounds = 3;
+constexpr std::uint32_t kRoundSeeds = 7919;
 
 bool isSettled() {
   return !GameMgr::mIsLoading && !Game::mIsSwitchingScene && !Tcp::hasPendingPackets() && !desktop::Alert::front();
@@ -60,21 +71,16 @@ bool isAt(Place place) {
     case Place::Selection: return isUp<ChooseCharacterUI>();
     case Place::Creation: return isUp<CreateRoleUI>();
     case Place::Town:
-    case Place::Fight: break;
+    case Place::Fight:
+    case Place::SyncedFight: break;
   }
   if (!GameMgr::isRunning(GameMgr::mGameScene) || !Game::current() || !Game::mMainRole || !isSettled()) return false;
   if (place == Place::Town) return Game::mainRoleIsInTown();
+  if (place == Place::SyncedFight)
+    return Game::mMainRole->getSceneID() == kKeep && Game::getState() == GameState::Playing;
   return Game::getMainRoleSceneType() == SceneType::NormalCopy && FightingUI::current() &&
          Game::getState() == GameState::Playing;
 }
-
-constexpr int kWoods = 503001;
-constexpr int kFullEnergy = 100;
-/// An account without characters.
-constexpr const char* kNewcomer = "newcomer";
-/// How often each message is drawn anew.
-constexpr int kDrawnRounds = 3;
-constexpr std::uint32_t kRoundSeeds = 7919;
 
 class MessageSweep final : public Journey {
  public:
@@ -142,6 +148,7 @@ class MessageSweep final : public Journey {
         break;
       case Place::Town: enterTown(); break;
       case Place::Fight: enterFight(); break;
+      case Place::SyncedFight: enterSyncedFight(); break;
     }
   }
 
@@ -155,6 +162,16 @@ class MessageSweep final : public Journey {
     const auto& characters = server().server().store().characters;
     return std::any_of(characters.begin(), characters.end(),
                        [](const auto& entry) { return entry.second.account == kAccount; });
+  }
+
+  /// The server takes the hero from the town into a synchronised copy of its own.
+  void enterSyncedFight() {
+    enterTown();
+    server().withSession([&](practice::Session& session) {
+      ASSERT_NE(practice::startSyncScene(server().server(), {&session}, kKeep), 0);
+    });
+    waitUntil([] { return isAt(Place::SyncedFight); }, "the synchronised fight");
+    Game::mMainRole->setIsUnhurtState(true);
   }
 
   /// Through the town's portal into the woods, as a player who cannot be hurt.
@@ -179,7 +196,8 @@ class MessageSweep final : public Journey {
 
 /// Sweep.MessagesAtLogin/Empty and the like: one test for each place and filling, so that each stays short.
 const bool registered = [] {
-  for (const Place place : {Place::Login, Place::Selection, Place::Creation, Place::Town, Place::Fight}) {
+  for (const Place place :
+       {Place::Login, Place::Selection, Place::Creation, Place::Town, Place::Fight, Place::SyncedFight}) {
     for (const Filling filling :
          {Filling::Empty, Filling::Negative, Filling::Huge, Filling::Random, Filling::Plausible}) {
       const std::string name = fmt::format("Messages{}/{}", nameOf(place), nameOf(filling));
