@@ -17,6 +17,7 @@
 #include "protocol/messages/Purchase.h"
 #include "protocol/messages/Skill.h"
 #include "support/Finders.h"
+#include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -24,7 +25,9 @@
 #include "uilogic/widgets/NewPromptUI.h"
 
 using engine::Key;
+using test::fightUntil;
 using test::Journey;
+using test::takeTheAwardHome;
 using testing::ElementsAre;
 using testing::Field;
 
@@ -40,27 +43,6 @@ void press(test::Stage& stage, Key key, int frames = 1) {
   stage.keyUp(key);
 }
 
-/// One move of a player at the keys: read on, walk up to the nearest enemy, or strike.
-void playOneMove(Journey& journey) {
-  test::Stage& stage = journey.stage();
-  if (uiMgr().isOpen("BattleDialog")) return journey.tapHandler("onMenuItemDialogClicked");
-  const Scene* scene = hero().getScene();
-  const LivingObject* enemy =
-      scene ? hero().getNearestObj(scene->getAreaCanAttackObjs(&hero(), hero().getGroupInfor(), false)) : nullptr;
-  if (Game::getState() != GameState::Playing || !enemy) return stage.step(4);
-
-  const engine::Point gap = enemy->getPosition() - hero().getPosition();
-  if (std::abs(gap.y) > 30) return press(stage, gap.y > 0 ? engine::kKeyUp : engine::kKeyDown);
-  if (std::abs(gap.x) > 150 || hero().isFaceLeft() != (gap.x < 0))
-    return press(stage, gap.x > 0 ? engine::kKeyRight : engine::kKeyLeft);
-  for (const Key key : {engine::kKeyButton1, engine::kKeyButton4, engine::kKeyAction}) press(stage, key);
-}
-
-void fightUntil(Journey& journey, const std::function<bool()>& done) {
-  for (int move = 0; move < 1500 && !done(); ++move) playOneMove(journey);
-  ASSERT_TRUE(done()) << "the fight stands still, in state " << static_cast<int>(Game::getState());
-}
-
 /// From the login through the town's portal, until the count-down is over.
 void enterWoods(Journey& journey, int level) {
   journey.addCharacter({.level = level});
@@ -72,18 +54,6 @@ void enterWoods(Journey& journey, int level) {
   journey.stage().savePng("copies/popup.png");
   journey.tapText("Enter");
   journey.waitUntil([] { return FightingUI::current() && Game::getState() == GameState::Playing; }, "the fight");
-}
-
-void takeTheAwardHome(Journey& journey) {
-  journey.waitUntil(
-      [] {
-        const auto* screen = uiMgr().find<BattleSuccessUI>();
-        return screen && screen->menuItem(1300, 1305, 1306).isEnabled();
-      },
-      "the end of the count-up");
-  journey.stage().savePng("copies/victory.png");
-  journey.tapHandler("onMenuItemGoCityClicked");
-  journey.waitForTown();
 }
 
 void fall(Journey& journey) {

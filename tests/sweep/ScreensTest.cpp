@@ -26,6 +26,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/copy/CopyResults.h"
 #include "features/copy/TreasureBoxUI.h"
+#include "features/quest/TaskDialog.h"
 #include "platform/desktop/Alert.h"
 #include "protocol/messages/Copy.h"
 #include "support/game/Journey.h"
@@ -50,6 +51,7 @@ constexpr float kOpeningSeconds = 3;
 /// How many taps in a row a path takes: one, and one on what it brought out.
 constexpr size_t kLongestPath = 2;
 constexpr int kNewbieSpeaker = 10000;  ///< who speaks in the opening fight
+constexpr int kElder = 2001;           ///< who gives the first quest
 
 enum class Place { Login, Selection, Town, Battle };
 
@@ -456,6 +458,11 @@ const std::map<std::string, std::function<void(ScreenSweep&)>, std::less<>> kOpe
        uiMgr().showShoppingCommonDialog(engine::make<engine::Sprite>("Lottery_random.png"), "A gift",
                                         engine::color::kYellow, "Who knows what is in it?", {}, {}, "120",
                                         engine::make<engine::Sprite>("Diamond.png"));
+     }},
+    {"TaskDialog",
+     [](ScreenSweep&) {
+       Game::mDialog->setNpc(kElder, "The embers still glow.");
+       Game::mDialog->showDialog();
      }},
     {"TreasureBoxUI", [](ScreenSweep&) { uiMgr().show<TreasureBoxUI>()->setAward(2, 50); }},
 };

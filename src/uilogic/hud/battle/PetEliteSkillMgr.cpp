@@ -112,6 +112,7 @@ void PetEliteSkillMgr::onTouchesBegan(const Touches& touches) {
   for (const Touch& touch : touches) {
     const int index = skillAt(touch);
     if (index < 0) continue;
+    mTouchedIndex = index;
     mPressedTouch = touch.id;
     mLights[index]->setScale(1.1f);
   }
@@ -121,12 +122,14 @@ void PetEliteSkillMgr::onTouchesEnded(const Touches& touches) {
   if (!takesTouches()) return;
   for (const Touch& touch : touches) {
     if (touch.id != mPressedTouch) continue;
-    const int index = skillAt(touch);
+    const bool onASkill = skillAt(touch) >= 0;
     mPressedTouch = -1;
     for (Node* light : mLights) light->setScale(1);
-    if (index < 0 || !mButtons[index]->isReady() || !pet()->mayCast()) continue;
-    playSkillCoolingEffect(mButtons[index]->getSkillid());
-    releaseTouchSkill(mButtons[index]->getSkillid());
+    // A finger that slid onto the other skill still casts the one it pressed.
+    const CDButton* pressed = mButtons[mTouchedIndex];
+    if (!onASkill || !pressed->isReady() || !pet()->mayCast()) continue;
+    playSkillCoolingEffect(pressed->getSkillid());
+    releaseTouchSkill(pressed->getSkillid());
   }
 }
 
