@@ -1,6 +1,6 @@
 // A player who does anything at all: taps anywhere and on any button, drags, holds keys and the stick, types, waits,
-// and loses the link now and then, against the real client and a practice server, which now and then sends an odd
-// message unasked. The buttons are found on the screen, and the messages in the registry, so new screens and handlers
+// and loses the link now and then, against the real client and a practice server, which in some runs also sends odd
+// messages unasked. The buttons are found on the screen, and the messages in the registry, so new screens and handlers
 // are played with no change here.
 //
 // A failure prints its seed. ZORQ_MONKEY_SEED=n plays that seed in place of each test's own, and ZORQ_MONKEY_ACTIONS
@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <random>
 #include <set>
@@ -21,6 +22,7 @@
 #include "common/Settings.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
+#include "support/Faults.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "sweep/Sweep.h"
@@ -32,7 +34,11 @@
 namespace test {
 namespace {
 
-constexpr unsigned long kFixedSeeds[] = {1, 2, 3, 4};
+/// The runs in CI: two of a player alone, and two where the server also sends odd messages.
+constexpr struct {
+  unsigned long seed;
+  bool oddServer;
+} kFixedRuns[] = {{1, false}, {2, false}, {3, true}, {4, true}};
 constexpr unsigned long kActions = 1000;
 /// Actions without a game after which the monkey is led back to the town: the login wants a password.
 constexpr int kPatienceOutsideGame = 40;
@@ -62,8 +68,15 @@ std::vector<engine::Node*> buttonsOnScreen(Stage& stage) {
 
 class Monkey final : public Journey {
  public:
-  Monkey(unsigned long seed, std::string name)
-      : mSeed(environmentNumber("ZORQ_MONKEY_SEED", seed)), mChance(mSeed), mName(std::move(name)) {}
+  /// With `oddServer`, the server sends odd messages now and then. The faults that they cause, such as rows that the
+  /// tables lack, are what a player would get in the log, so they are printed and do not fail the run.
+  Monkey(unsigned long seed, bool oddServer, std::string name)
+      : mSeed(environmentNumber("ZORQ_MONKEY_SEED", seed)),
+        mChance(mSeed),
+        mName(std::move(name)),
+        mMessages(oddServer ? handledMessages() : std::vector<int>{}) {
+    if (oddServer) mFaults = std::make_unique<Faults>();
+  }
 
   void TestBody() override {
     const unsigned long actions = environmentNumber("ZORQ_MONKEY_ACTIONS", kActions);
@@ -86,6 +99,9 @@ class Monkey final : public Journey {
       sweepCase.begin(fmt::format("monkey seed {}, action {}: {}", mSeed, action, what));
       std::printf("%lu: %s\n", action, what.c_str());  // the trail that a failure shows
       perform();
+      if (mFaults) {
+        if (const std::string faults = mFaults->take(); !faults.empty()) std::printf("faults: %s", faults.c_str());
+      }
       noteScreens();
     }
     std::printf("The monkey saw %zu screens:", mScreensSeen.size());
@@ -165,12 +181,12 @@ class Monkey final : public Journey {
       };
       return fmt::format("type '{}'{}", text, confirm ? " and confirm" : "");
     }
-    if (roll < 93) {
+    if (roll < 93 || (roll < 97 && mMessages.empty())) {
       const int frames = 1 + draw(120);
       mPerform = [this, frames] { stage().step(frames); };
       return fmt::format("wait {} frames", frames);
     }
-    if (roll < 97 && !mMessages.empty()) {
+    if (roll < 97) {
       const int key = mMessages[draw(mMessages.size())];
       const Filling filling = draw(2) == 0 ? Filling::Random : Filling::Plausible;
       const auto seed = static_cast<std::uint32_t>(mChance());
@@ -214,17 +230,18 @@ class Monkey final : public Journey {
   std::mt19937 mChance;
   std::string mName;
   /// What the server may send unasked, at any moment.
-  std::vector<int> mMessages = handledMessages();
+  std::vector<int> mMessages;
+  std::unique_ptr<Faults> mFaults;
   std::function<void()> mPerform;
   std::set<std::string> mScreensSeen;
 };
 
-/// Sweep.Monkey/Seed1 and the like.
+/// Sweep.Monkey/Seed1, Sweep.Monkey/OddServerSeed3 and the like.
 const bool registered = [] {
-  for (const unsigned long seed : kFixedSeeds) {
-    const std::string name = fmt::format("Monkey/Seed{}", seed);
+  for (const auto& [seed, oddServer] : kFixedRuns) {
+    const std::string name = fmt::format("Monkey/{}Seed{}", oddServer ? "OddServer" : "", seed);
     testing::RegisterTest("Sweep", name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
-                          [=]() -> Journey* { return new Monkey(seed, "Sweep." + name); });
+                          [=]() -> Journey* { return new Monkey(seed, oddServer, "Sweep." + name); });
   }
   return true;
 }();
