@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/system/NewguidanceCfg.h"
@@ -11,6 +13,7 @@
 #include "core/role/MainRole.h"
 #include "engine/widgets/ControlButton.h"
 #include "protocol/messages/Property.h"
+#include "protocol/messages/Session.h"
 #include "protocol/records/Pet.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
@@ -176,6 +179,52 @@ TEST_F(Journey, TownStoryAndControlsGuideRunTheirCourse) {
   tapHandler("onMenuItemCloseClicked");
   EXPECT_EQ(Game::getState(), GameState::Playing);
   EXPECT_FALSE(uiMgr().isOpen("operateUI"));
+}
+
+TEST_F(Journey, TownFloatsUpThePropertiesThatRose) {
+  enterTown();
+  notify_role_prop_info notice;
+  notice.physique = notice.capacity = notice.intelligence = notice.strength = 10;
+  notice.maxHp = notice.baseMaxHp = 1000;
+  notice.attack = 100;
+  notice.defence = 50;
+  notice.hit = notice.dodge = 0.1f;
+  notice.crit = 0.2f;
+  notice.battleForce = 500;
+  notice.quiet = 1;
+  const auto floated = [&] {
+    std::vector<std::string> lines;
+    for (int step = 0; step < 30; ++step) {
+      stage().run(0.25f);
+      for (const std::string& text : texts()) {
+        if (text.find('+') != std::string::npos && std::ranges::find(lines, text) == lines.end()) lines.push_back(text);
+      }
+    }
+    return lines;
+  };
+  server().push(notice);
+  waitForAnswers();
+  EXPECT_THAT(floated(), testing::IsEmpty()) << "a quiet notice";
+
+  // Hit rises by less than a tenth, attack and critical rate fall: none of them is shown.
+  notice.strength = 15;
+  notice.maxHp = notice.baseMaxHp = 1100;
+  notice.attack = 90;
+  notice.hit = 0.15f;
+  notice.dodge = 0.3f;
+  notice.crit = 0.1f;
+  notice.holyDefence = 4;
+  notice.battleForce = 550;
+  notice.quiet = 0;
+  server().push(notice);
+  waitForAnswers();
+  EXPECT_THAT(floated(), testing::ElementsAre(localText(11079) + "+5", localText(11077) + "+2", localText(68387) + "+4",
+                                              localText(66120) + "+100", localText(66119) + "+50"));
+  EXPECT_EQ(Game::mMainRole->getBattleForce(), 550);
+
+  server().push(notice);
+  waitForAnswers();
+  EXPECT_THAT(floated(), testing::IsEmpty()) << "nothing rose";
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include "common/Hashes.h"
 #include "config/TableFiles.h"
+#include "config/world/SceneCfg.h"
+#include "practice_server/Store.h"
+#include "practice_server/features/Quest.h"
 #include "practice_server/features/Sync.h"
 #include "protocol/messages/Account.h"
 #include "protocol/messages/Copy.h"
@@ -196,6 +199,26 @@ TEST_F(PracticeServer, ASynchronisedSceneLetsAPlayerStrikeOnlyAsItself) {
 
   EXPECT_EQ(ask<ack_leave_world_scene>(req_leave_world_scene()).value().errorCode, 0);
   EXPECT_NE(ask<ack_leave_world_scene>(req_leave_world_scene()).value().errorCode, 0);
+}
+
+TEST(PracticeQuests, CountARunForAQuestOfAnyCopyOnlyWhenTheClientDoes) {
+  const test::TableFiles files;
+  SceneCfg::load(files.write("scene.ini", "[1]\nsceneId=503001\nsceneType=2\n"));
+  files.write("quests.ini",
+              "[1]\nquestId=1\ntype=2\nminLvl=1\nmaxLvl=9\nconditions=finishcopy -1*2\n"
+              "[2]\nquestId=2\ntype=2\nminLvl=1\nmaxLvl=9\nconditions=finishcopy 503001*1\n");
+  practice::Character hero;
+  Json::Value& book = hero.saved["quests"];
+  book["doing"]["1"].append(0);
+  book["finished"].append(2);
+
+  practice::recordQuestRun(hero, 503001, 3, 0);
+  EXPECT_EQ(book["doing"]["1"][0].asInt(), 0) << "no quest names the copy, so the client's check lets nothing count";
+
+  book["finished"].clear();
+  practice::recordQuestRun(hero, 503001, 3, 0);
+  EXPECT_EQ(book["doing"]["2"][0].asInt(), 1) << "taken on, as the client does";
+  EXPECT_EQ(book["doing"]["1"][0].asInt(), 1) << "then the run counts for the quest of any copy too";
 }
 
 TEST(PracticeStore, KeepsNoPasswordDigestAndNeverOverwritesADamagedFile) {

@@ -5,9 +5,11 @@
 // Each tap starts from the screen freshly opened. A tap that leaves the place (a log-out, a switch of heroes, the
 // entry to a copy) is followed by going back there, so no button needs to be left out.
 //
-// With ZORQ_SWEEP_SCREENSHOTS=/some/folder, a picture of each screen is saved there as it first opens.
+// With ZORQ_SWEEP_SCREENSHOTS=/some/folder, a picture of each screen is saved there as it first opens, and with
+// ZORQ_SWEEP_WINDOW=1920x1080 the sweep runs in a window of that many pixels instead of 1136x640.
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -170,7 +172,14 @@ Node* runningInstance(const Screen& screen) {
 
 class ScreenSweep final : public test::Journey {
  public:
-  explicit ScreenSweep(const Screen& screen) : mScreen(screen), mPlace(placeOf(screen)) {}
+  explicit ScreenSweep(const Screen& screen) : mScreen(screen), mPlace(placeOf(screen)) {
+    const char* window = std::getenv("ZORQ_SWEEP_WINDOW");
+    int width = 0;
+    int height = 0;
+    if (window && std::sscanf(window, "%dx%d", &width, &height) == 2 && width > 0 && height > 0) {
+      setWindowSize({width, height});
+    }
+  }
 
   void TestBody() override;
 
@@ -464,7 +473,15 @@ const std::map<std::string, std::function<void(ScreenSweep&)>, std::less<>> kOpe
        Game::mDialog->setNpc(kElder, "The embers still glow.");
        Game::mDialog->showDialog();
      }},
-    {"TreasureBoxUI", [](ScreenSweep&) { uiMgr().show<TreasureBoxUI>()->setAward(2, 50); }},
+    {"TreasureBoxUI",
+     [](ScreenSweep&) {
+       // Its creator sets both times, or it would count from 0 and never leave. The award waits for the server's
+       // answer, which a box's tap asks for.
+       uiMgr().show<TreasureBoxUI>([](TreasureBoxUI& boxes) {
+         boxes.mChoiceSeconds = 10;
+         boxes.mStaySeconds = 15;
+       });
+     }},
 };
 
 bool openAsAPlayer(ScreenSweep& sweep, const Screen& screen) {

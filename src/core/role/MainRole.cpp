@@ -4,6 +4,9 @@
 
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "common/Saturating.h"
+#include "common/Utils.h"
 #include "config/role/HonorCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/RoleCfg.h"
@@ -19,12 +22,36 @@
 #include "graph/MapLayer.h"
 #include "protocol/messages/Session.h"
 #include "tcp/Tcp.h"
+#include "uilogic/UIMgr.h"
 
 namespace {
 
 constexpr int kMaterialBoxGrids = 200;
 constexpr engine::Point kFirstPosition{400, 300};
 constexpr int kOfflineHp = 1000;
+
+enum PropertyText {
+  kTextAttack = 11072,
+  kTextDefence = 11074,
+  kTextHit = 11076,
+  kTextDodge = 11077,
+  kTextCritical = 11078,
+  kTextStrength = 11079,
+  kTextIntelligence = 11080,
+  kTextPhysique = 11081,
+  kTextCapacity = 11082,
+  kTextBattleForce = 66119,
+  kTextMaxHp = 66120,
+  kTextCriticalResistance = 68383,
+  kTextCriticalDamage = 68384,
+  kTextTenacity = 68385,
+  kTextHolyDamage = 68386,
+  kTextHolyDefence = 68387,
+};
+
+/// Rates are shown in tenths.
+constexpr float kShownPerRate = 10;
+constexpr float kRiseTipSeconds = 1;
 
 }  // namespace
 
@@ -79,6 +106,40 @@ void MainRole::changeCloth(BodyPart part, int id) {
 bool MainRole::checkVipLvlAward(int level) const {
   if (level < 0 || level >= std::numeric_limits<uint32_t>::digits) return false;
   return (static_cast<uint32_t>(getVipLvlAward()) >> level & 1) != 0;
+}
+
+// Properties
+
+void MainRole::showPropertyChange(const BaseProp& oldBase, const BattleProp& oldBattle, int oldBattleForce) const {
+  std::vector<std::string> lines;
+  const auto add = [&lines](PropertyText name, int rise) {
+    if (rise > 0) lines.push_back(Utils::makeStr("%s+%d", localText(name), rise));
+  };
+  const auto rise = [](double now, double before) { return saturatedInt(now - before); };
+  const auto rateRise = [](float now, float before) {
+    return saturatedInt(static_cast<double>(now * kShownPerRate - before * kShownPerRate));
+  };
+  const BaseProp& base = *this;
+  const BattleProp& battle = *this;
+
+  add(kTextStrength, rise(base.getStre(), oldBase.getStre()));
+  add(kTextIntelligence, rise(base.getInte(), oldBase.getInte()));
+  add(kTextPhysique, rise(base.getPhys(), oldBase.getPhys()));
+  add(kTextCapacity, rise(base.getCapa(), oldBase.getCapa()));
+  add(kTextAttack, rise(battle.getAtk(), oldBattle.getAtk()));
+  add(kTextDefence, rise(battle.getDef(), oldBattle.getDef()));
+  add(kTextHit, rateRise(battle.getHit(), oldBattle.getHit()));
+  add(kTextDodge, rateRise(battle.getDodge(), oldBattle.getDodge()));
+  add(kTextCritical, rateRise(battle.getCri(), oldBattle.getCri()));
+  add(kTextCriticalResistance, rise(battle.getBeatCri(), oldBattle.getBeatCri()));
+  add(kTextCriticalDamage, rise(battle.getCriHurt(), oldBattle.getCriHurt()));
+  add(kTextTenacity, rise(battle.getTenacity(), oldBattle.getTenacity()));
+  add(kTextHolyDamage, rise(battle.getHolyHurt(), oldBattle.getHolyHurt()));
+  add(kTextHolyDefence, rise(battle.getHolyDef(), oldBattle.getHolyDef()));
+  add(kTextMaxHp, rise(static_cast<double>(battle.getMaxHp()), static_cast<double>(oldBattle.getMaxHp())));
+  add(kTextBattleForce, rise(getBattleForce(), oldBattleForce));
+  if (lines.empty() || uiMgr().isOpen("FashionCollectUI")) return;
+  uiMgr().showPromptTips(lines, kRiseTipSeconds);
 }
 
 // Levels

@@ -55,6 +55,8 @@ class MainRole : public Role {
   void calcPlayerFat();
   void calcGuildMaxFat();
   void calFatAddFromTitle(int factor);
+  /// Floats up a line for each property that rose since these values, the battle force included.
+  void showPropertyChange(const BaseProp& oldBase, const BattleProp& oldBattle, int oldBattleForce) const;
 
   // Properties (MainRoleBonuses.cpp)
 

@@ -256,12 +256,17 @@ void takeProperties(const Notice& notice, BaseProp& base, BattleProp& battle) {
 }
 
 void hander_notify_role_prop_info(const notify_role_prop_info& notice) {
+  const BaseProp oldBase = role();
+  const BattleProp oldBattle = role();
+  const int oldForce = role().getBattleForce();
+
   takeProperties(notice, role(), role());
   role().setOriginMaxHp(notice.baseMaxHp);
   role().setBattleForce(notice.battleForce);
   Game::post(UiMessage::RefreshAll);
-  // TODO(MainRole::showPropertyChange): with the town HUD, unless notice.quiet or the old battle force was 0, pass it
-  // the base properties, battle properties and battle force from before this notice.
+  if (oldForce > 0 && notice.quiet == 0 && uiMgr().isOpen("MainUI")) {
+    role().showPropertyChange(oldBase, oldBattle, oldForce);
+  }
   if (FightingUI* hud = FightingUI::current(); hud && role().getSceneType() == SceneType::Challenge) hud->setPlayHP();
 }
 
