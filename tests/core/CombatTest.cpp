@@ -1,12 +1,23 @@
+#include <fmt/core.h>
+
+#include "common/Random.h"
+#include "config/IniFile.h"
 #include "config/pet/PetCfg.h"
+#include "config/role/SoulStarSkillDataMgr.h"
+#include "config/world/SceneCfg.h"
 #include "config/world/SkillCfg.h"
 #include "core/combat/SkillAction.h"
 #include "core/combat/SkillEffects.h"
+#include "core/combat/SoulStarSkillMod.h"
 #include "core/object/PetMonster.h"
 #include "core/object/SceneManager.h"
 #include "protocol/records/Pet.h"
 #include "protocol/records/Role.h"
+#include "support/Folders.h"
 #include "support/game/Battlefield.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/PetEliteSkillMgr.h"
 
 namespace {
 
@@ -162,6 +173,90 @@ TEST_F(Combat, EverySampleAttackHurtsAndReleasesItsCaster) {
   }
 }
 
+TEST_F(Combat, TheSameSeedAndInputGiveTheSameFight) {
+  struct Moment {
+    std::vector<engine::Point> places;
+    std::vector<std::int64_t> hitPoints;
+    bool operator==(const Moment&) const = default;
+  };
+  const auto fight = [this] {
+    Random::pin(7);
+    player()->setPosition(kPlayerPosition);
+    player()->setHp(kHp);
+    player()->setCri(300);  // so that chance decides more than the spread
+    player()->stand("stand");
+    const std::vector<Monster*> enemies{addMonster({650, 200}), addMonster({760, 150}, kGoblin),
+                                        addMonster({820, 240}, kSlime)};
+    for (Monster* enemy : enemies) enemy->MonsterAIStart();
+    std::vector<Moment> trace;
+    for (int frame = 0; frame < 360; ++frame) {
+      if (frame % 15 == 0) player()->atkInput();
+      if (frame == 90) player()->skill(kCleave);
+      stage().step();
+      Moment& now = trace.emplace_back();
+      for (const LivingObject* creature :
+           {static_cast<const LivingObject*>(player()), static_cast<const LivingObject*>(enemies[0]),
+            static_cast<const LivingObject*>(enemies[1]), static_cast<const LivingObject*>(enemies[2])}) {
+        now.places.push_back(creature->getPosition());
+        now.hitPoints.push_back(creature->getHp());
+      }
+    }
+    SkillAction::clearAllSkillAction();
+    for (Monster* enemy : enemies) SceneManager::objLeaveScene(enemy);
+    return trace;
+  };
+  const std::vector<Moment> first = fight();
+  ASSERT_LT(first.back().hitPoints[1], kHp) << "a fight took place";
+  ASSERT_LT(first.back().hitPoints[0], kHp) << "on both sides";
+  const std::vector<Moment> second = fight();
+  for (std::size_t frame = 0; frame < first.size(); ++frame) {
+    ASSERT_TRUE(first[frame] == second[frame]) << "the fights part at frame " << frame;
+  }
+}
+
+TEST_F(Combat, ASoulStarFiresOnItsEventsAtItsChanceAndThenCools) {
+  const test::TempDir files;
+  const auto row = [](int id, std::string_view triggers, std::string_view values, int chance, int cooldown) {
+    return fmt::format(
+        "[{0}]\nskillID={0}\nskillName=Star {0}\nmaxStage=1\nmaxLvl=1\nskillTriggerType={1}\nskillTriggerTypeVal={2}\n"
+        "skillTriggerProbabilityType=constant\nskillTriggerProbabilityTypeVal={3}\nskillCDType=constant\n"
+        "skillCDTypeVal={4}\nskillTargetType=pet\nskillAffectType=invincible\nskillAffectValType=constant\n"
+        "skillAffectValTypeVal=0\nskillAffectDurationType=constant\nskillAffectDurationTypeVal=2\n",
+        id, triggers, values, chance, cooldown);
+  };
+  IniFile::setEnciphered(false);  // for this one table, written here in the clear
+  SoulStarSkillDataMgr::load(
+      files.write("soulStarSkill.ini", row(901, "beAtk;underHpPercent,constant", "0;30", 100, 5) +
+                                           row(902, "aboveHpHurtPercent,constant", "20", 50, 0)));
+  IniFile::setEnciphered(true);
+  const auto fired = [](SoulStarSkillMod& mod, SkillAtkEventType event, int hp, int hurt) {
+    std::vector<int> ids;
+    for (const SoulStarSkillObj& skill : mod.onEvent(event, 1000, hp, hurt)) ids.push_back(skill.skillId);
+    return ids;
+  };
+
+  SoulStarSkillMod lastStand;
+  lastStand.init({{901, 1, 1}, {999, 1, 1}});  // the second has no row
+  using testing::ElementsAre;
+  using enum SkillAtkEventType;
+  EXPECT_THAT(fired(lastStand, beMonsterAtk, 300, 0), ElementsAre()) << "not below 30%";
+  EXPECT_THAT(fired(lastStand, atkPet, 200, 0), ElementsAre()) << "it is no attack";
+  EXPECT_THAT(fired(lastStand, bePetAtk, 299, 0), ElementsAre(901));
+  EXPECT_THAT(fired(lastStand, beRoleAtk, 100, 0), ElementsAre()) << "cooling";
+  lastStand.update(4.9f);
+  EXPECT_THAT(fired(lastStand, beRoleAtk, 100, 0), ElementsAre());
+  lastStand.update(0.1f);
+  EXPECT_THAT(fired(lastStand, beRoleAtk, 100, 0), ElementsAre(901));
+
+  SoulStarSkillMod rebound;
+  rebound.init({{902, 1, 1}});
+  EXPECT_THAT(fired(rebound, beMonsterAtk, 900, 200), ElementsAre()) << "a fifth is not above a fifth";
+  int fires = 0;
+  for (int blow = 0; blow < 400; ++blow) fires += static_cast<int>(fired(rebound, beMonsterAtk, 900, 201).size());
+  EXPECT_GT(fires, 150);
+  EXPECT_LT(fires, 250);
+}
+
 TEST_F(Combat, APetGrowsFromItsRowAndKeepsOneSkillOfAFamily) {
   obj_petinfo info;
   info.templateId = 1;
@@ -178,6 +273,15 @@ TEST_F(Combat, APetGrowsFromItsRowAndKeepsOneSkillOfAFamily) {
   pet->calculateBaseAttributes(&row);
   EXPECT_EQ(pet->getAtk(), 127);
 
+  // Hit points are not bounded by 32 bits.
+  pet->setPhys(2'000'000'000);
+  row.setPhystohp(2);
+  pet->calculateBaseAttributes(&row);
+  EXPECT_EQ(pet->getMaxHp(), 4'000'000'000);
+  EXPECT_EQ(pet->getHp(), 4'000'000'000);
+  pet->calculateIncrAttributes(&row);
+  EXPECT_EQ(pet->getMaxHp(), 4'000'000'000) << "a ratio of 1 keeps it";
+
   pet->updatePetSkills(601002);
   pet->updatePetSkills(602001);
   ASSERT_EQ(pet->mSkills.size(), 2u);
@@ -186,6 +290,60 @@ TEST_F(Combat, APetGrowsFromItsRowAndKeepsOneSkillOfAFamily) {
 
   info.templateId = -1;
   EXPECT_EQ(PetMonster::create(info, false), nullptr);
+}
+
+TEST_F(Combat, AnElitePetCastsThroughItsPanelAndLeavesItsControlSkillsToThePlayer) {
+  const test::TempDir files;
+  IniFile::setEnciphered(false);  // for this one table, written here in the clear
+  SceneCfg::load(files.write("scene.ini", "[519001]\nsceneId=519001\nsceneType=19\n"));
+  IniFile::setEnciphered(true);
+  moveTo(519001);
+  ASSERT_EQ(scene().getSceneType(), SceneType::PetEliteCopy);
+  UIMgr::loadUIini();  // the bars
+  FightingUI* hud = uiMgr().show<FightingUI>();
+  ASSERT_NE(hud, nullptr);
+
+  obj_petBattleProp props;
+  props.petId = 77;
+  props.templateId = 1;
+  props.skillIds = {601001, 602001};
+  PetMonster* pet = PetMonster::create(props);
+  player()->addPet(pet);
+  place(pet, {}, eGroupType::Player);
+  pet->mCastSkillRol = 100;
+  PetEliteSkillMgr* panel = PetEliteSkillMgr::create();
+  panel->setPetID(pet->getServerInstID());
+  panel->addListener(pet);
+  panel->setPosition(Game::getWidth() / 2 - 300, 55);  // the first of a line-up
+  hud->addChild(panel);
+  stage().step();
+  stage().savePng("copies/pet-elite-panel.png");
+  Monster* slime = addMonster(kPlayerPosition + engine::Point(100, 0));
+
+  // The bite is the player's; the spit, which reaches as far, the pet's own.
+  const_cast<SkillCfgDef*>(SkillCfg::getCfg(602001))->setIsControl(true);
+  const auto castOnce = [&] {
+    pet->setPosition(kPlayerPosition);
+    pet->stand("stand");
+    return pet->MonsterCastSkill(slime);
+  };
+  int casts = 0;
+  for (int roll = 0; roll < 20; ++roll) casts += castOnce() ? 1 : 0;
+  EXPECT_EQ(casts, 1) << "then the spit cools, and the bite is left alone";
+  EXPECT_TRUE(panel->skillIsCoolding(601001));
+  EXPECT_FALSE(panel->skillIsCoolding(602001));
+  stage().run(1);
+  EXPECT_LT(slime->getHp(), kHp);
+
+  Game::setAutoBatIsOPen(true);
+  for (int roll = 0; roll < 20 && !panel->skillIsCoolding(602001); ++roll) castOnce();
+  EXPECT_TRUE(panel->skillIsCoolding(602001)) << "in auto battle the pet uses it too";
+  Game::setAutoBatIsOPen(false);
+
+  pet->setPosition(kPlayerPosition + engine::Point(-1000, 0));  // nothing reaches
+  stage().run(7);
+  pet->stand("stand");
+  EXPECT_FALSE(pet->MonsterCastSkill(slime));
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
+#include "config/world/SceneCfg.h"
 #include "core/item/BackBag.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
+#include "engine/widgets/ScrollView.h"
 #include "features/copy/BattleFaileUI.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/copy/CopyResults.h"
+#include "features/copy/LevelChooseDialog.h"
 #include "features/copy/TreasureBoxUI.h"
+#include "features/guide/NewGuildMgr.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Skill.h"
 #include "support/game/Journey.h"
@@ -157,6 +161,24 @@ TEST_F(Journey, CopyGoesOnAfterARevival) {
   EXPECT_THAT(server().received<req_finishcopy>(), outcomes(2));
 }
 
+TEST_F(Journey, CopyHoldsItsAreaWhileTheHeroIsDown) {
+  enterWoods(*this, 10);
+  fall(*this);
+  // The pet, say, fells the rest of the first area.
+  const Scene& scene = *hero().getScene();
+  for (LivingObject* enemy : scene.getAreaCanAttackObjs(&hero(), hero().getGroupInfor(), false))
+    enemy->damage(static_cast<int>(enemy->getHp()), nullptr, true);
+  stage().run(4);  // they fall and fade
+  EXPECT_EQ(Game::getState(), GameState::Lost);
+  EXPECT_TRUE(shows("Revive"));
+
+  tapText("Revive");
+  EXPECT_EQ(Game::getState(), GameState::MovingOn) << "the party walks on to the second area";
+  fightUntil(*this, hasWon);
+  takeTheAwardHome(*this);
+  EXPECT_THAT(server().received<req_finishcopy>(), outcomes(2));
+}
+
 TEST_F(Journey, CopyIsWonByAutoBattle) {
   enterWoods(*this, 10);
   tapHandler("onMenuIteMoutboarmotorClicked");
@@ -231,6 +253,36 @@ TEST_F(Journey, CopyResultsAlwaysEndInALiveButton) {
   award.awardText = "item 101*1;item 102*1;item 103*1;item 104*1;item 105*1";
   showFlopcardAward(kWoods, award);
   takeTheAwardHome(*this);
+}
+
+TEST_F(Journey, CopyGuidanceLeadsANewcomerIntoTheFirstEliteCopy) {
+  addCharacter({.level = 10});
+  enterTown();
+  NewGuildMgr& guides = *Game::mNewGuildMgr;
+  guides.mEliteCopyGuide = guides.mSweepGuide = true;
+
+  // As its openers do.
+  uiMgr().showLevelChooseDialog(SceneType::EliteCopy);
+  LevelChooseDialog& chooser = *uiMgr().find<LevelChooseDialog>();
+  std::vector<int> copies;
+  SceneCfg::findSceneForType(SceneType::EliteCopy, copies);
+  chooser.AddLevelDate(copies);
+  chooser.setRemainingNum(hero().getEliteTimes());
+  chooser.setEnergyValueShow(copies.at(0));
+  waitForText(localText(68235));
+  stage().savePng("copies/elite-guidance.png");
+  const auto* grid = dynamic_cast<LevelChooseContainer*>(chooser.child<engine::ScrollView>(1500).getContainer());
+  ASSERT_NE(grid, nullptr);
+  stage().tap(grid->getContainerFristWorldPos());
+
+  waitForText(localText(68239));
+  EXPECT_FALSE(guides.mEliteCopyGuide);
+  EXPECT_FALSE(chooser.menuItem(1700, 1750, 1710, 1711).isEnabled()) << "the guided go in";
+  stage().savePng("copies/elite-popup.png");
+  stage().tap(chooser.node(1700, 1750, 1710, 1712).getWorldPosition());
+  waitUntil([] { return FightingUI::current() && Game::getState() == GameState::Playing; }, "the elite fight");
+  EXPECT_THAT(server().received<req_enter_elitecopy>(), ElementsAre(Field(&req_enter_elitecopy::sceneId, copies[0])));
+  EXPECT_FALSE(guides.mSweepGuide) << "the chooser has closed";
 }
 
 TEST_F(Journey, CopyIsLeftInMidFight) {

@@ -200,6 +200,8 @@ void Game::nextArea() {
   const Scene* scene = mMainRole->getScene();
   if (!scene || enemiesRemain(*mMainRole, *scene)) return;
 
+  // A fallen hero's party waits in its area: the revival asks again, and the loss must stand until then.
+  if (mState == GameState::Lost && !mMapLayer->isLastArea()) return;
   const SceneType type = getMainRoleSceneType();
   if (mMapLayer->goNextArea()) return moveOn(type);
 

@@ -46,8 +46,16 @@ double converted(float ratio, int points, double mergeBonus) {
 
 int truncated(double sum) { return saturatedInt(static_cast<float>(sum)); }
 
-int scaled(int64_t value, float factor, int64_t flat = 0) {
+int scaled(int value, float factor, int flat = 0) {
   return saturatedInt(static_cast<float>(value) * factor + static_cast<float>(flat));
+}
+
+// Hit points have 64 bits.
+
+int64_t truncatedHp(double sum) { return saturatedInt64(static_cast<float>(sum)); }
+
+int64_t scaledHp(int64_t value, float factor, int64_t flat = 0) {
+  return saturatedInt64(static_cast<float>(value) * factor + static_cast<float>(flat));
 }
 
 }  // namespace
@@ -70,7 +78,7 @@ void PetMonster::calculateBaseAttributes(const PetCfgDef* row) {
   setAtk(truncated(grown(mBatk, growth.atk) + converted(row->getStretoatk(), getStre(), merge.incr_stre) +
                    converted(row->getIntetoatk(), getInte(), merge.incr_inte)));
   setDef(truncated(grown(mBdef, growth.def) + converted(row->getCapatodef(), getCapa(), merge.incr_capa)));
-  setMaxHp(truncated(grown(mBhp, growth.hp) + converted(row->getPhystohp(), getPhys(), merge.incr_phys)));
+  setMaxHp(truncatedHp(grown(mBhp, growth.hp) + converted(row->getPhystohp(), getPhys(), merge.incr_phys)));
   setHp(getMaxHp());
   setHit(grown(mBhit, growth.hit));
   setDodge(grown(mBdodge, growth.dodge));
@@ -97,8 +105,8 @@ void PetMonster::calculateIncrAttributes(const PetCfgDef* row) {
 
   setAtk(scaled(getAtk(), stage + factor.getAtkFactor(), flat.getAtk()));
   setDef(scaled(getDef(), stage + factor.getDefFactor(), flat.getDef()));
-  setMaxHp(scaled(getMaxHp(), stage + factor.getMaxHpFactor(), flat.getMaxHp()));
-  setHp(mIsBattlePet ? getMaxHp() : scaled(getHp(), stage));
+  setMaxHp(scaledHp(getMaxHp(), stage + factor.getMaxHpFactor(), flat.getMaxHp()));
+  setHp(mIsBattlePet ? getMaxHp() : scaledHp(getHp(), stage));
   setDodge(getDodge() * (stage + factor.getDodgeFactor()) + flat.getDodge());
   setHit(getHit() * (stage + factor.getHitFactor()) + flat.getHit());
   setCri(getCri() * (stage + factor.getCriFactor()) + flat.getCri());

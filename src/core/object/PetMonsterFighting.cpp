@@ -1,4 +1,8 @@
 #include "app/game/Game.h"
+#include "common/Random.h"
+#include "common/Saturating.h"
+#include "config/world/SkillCfg.h"
+#include "core/combat/SkillEffects.h"
 #include "core/object/PetMonster.h"
 #include "core/object/SceneManager.h"
 #include "core/role/Role.h"
@@ -87,9 +91,38 @@ void PetMonster::notifyEndControlTime() {
 bool PetMonster::MonsterCastSkill(LivingObject* target) {
   const Scene* scene = getScene();
   if (!scene || scene->getSceneType() != SceneType::PetEliteCopy) return Monster::MonsterCastSkill(target);
-  // TODO(PetEliteMgr): with an elitePanel(), pick as Monster::MonsterCastSkill does, but pass over a skill
-  // that is cooling there, and a control skill outside auto battle; then FixAtkOrient, start its cooling and release it
-  // through the HUD.
+  // There the pet casts through its panel, as a touch would, so that the player sees its cool-downs.
+  PetEliteSkillMgr* panel = elitePanel();
+  if (!panel || !mayCast() || getIsInvincibleState()) return false;
+  if (Random::below(100) >= mCastSkillRol) return false;
+
+  const std::vector<MonsterSkills> skills = mSkills;  // a cast may change the list
+  int total = 1;                                      // the extra weight casts nothing
+  for (const MonsterSkills& entry : skills) total = saturatedSum(total, entry.getRol());
+  const int pick = Random::below(total);
+
+  // A picked skill that cannot reach leaves the window where it is, which gives the next one its turn; one that the
+  // player keeps for himself, or that is cooling, moves it on.
+  int windowStart = 0;
+  for (const MonsterSkills& entry : skills) {
+    const int windowEnd = saturatedSum(windowStart, entry.getRol());
+    if (pick < windowStart || pick >= windowEnd) {
+      windowStart = windowEnd;
+      continue;
+    }
+    const int skillId = entry.getSkillid();
+    const SkillCfgDef* row = SkillCfg::getCfg(skillId);
+    if (!row || !CalSkillCastRect(this, row, getAtkOrient(target)).intersects(target->calcBeAtkRect())) continue;
+    if (!canChangeToState(ObjState::Skill)) continue;
+    if ((!Game::getAutoBatIsOPen() && row->getIsControl()) || panel->skillIsCoolding(skillId)) {
+      windowStart = windowEnd;
+      continue;
+    }
+    FixAtkOrient(target);
+    panel->playSkillCoolingEffect(skillId);
+    panel->releaseTouchSkill(skillId);
+    return true;
+  }
   return false;
 }
 

@@ -119,7 +119,8 @@ void LevelChooseContainer::onGoLevelItemTouchUpOutsideClicked() {
 
 void LevelChooseContainer::onGoLevelItemTouchUpInsideClicked(Node* cell) {
   park(node(kPressOverlay));
-  std::exchange(mIsDragged, false) ? chooser().snapToPage() : chooseCopy(cell->getTag());
+  if (std::exchange(mIsDragged, false)) return chooser().snapToPage();
+  chooseCopy(chooser().guidesToFirstCopy() ? mFirstCopy : cell->getTag());
 }
 
 void LevelChooseContainer::chooseCopy(int copyId) {
@@ -136,7 +137,10 @@ void LevelChooseContainer::chooseCopy(int copyId) {
     case SceneType::HireCopy:
     case SceneType::BlueprintCopy:
     case SceneType::PetCopy:
-    case SceneType::NormalCopy: return chooser().setDialogContent(copyId);
+    case SceneType::NormalCopy:
+      chooser().setDialogContent(copyId);
+      if (chooser().mCopyKind == SceneType::EliteCopy && chooser().guidesToFirstCopy()) chooser().goToCopyGuidance();
+      return;
     case SceneType::PetEliteCopy:
       if (role.getPetEliteTimes() <= 0) return failTip(kTextNoPetEliteEntries);
       // TODO(PetEliteMgr): the panel with the choice of pets (LevelChooseDialog::showPetEliteAccess), and its guidance.

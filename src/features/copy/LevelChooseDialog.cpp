@@ -16,6 +16,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/copy/CityAwardUI.h"
+#include "features/guide/NewGuildMgr.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Purchase.h"
 #include "tcp/RequestLock.h"
@@ -23,6 +24,7 @@
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
 #include "uilogic/widgets/PageSnap.h"
 
 using namespace engine;
@@ -48,18 +50,25 @@ enum Tag {
   kAwardScroll = 5222,
   kTitle = 19000,
     kTitleText = 19001,
+  kGuidance = 18600,
+    kEnter = 1712,
 };
 // clang-format on
 
 enum Text {
   kTextOldEliteTitle = 12151,
+  kTextSweepFromLevel = 12152,
   kTextNoPurchases = 12153,
   kTextPetEliteTitle = 66084,
   kTextBuyElite = 66086,
   kTextBuyPetElite = 66087,
   kTextNewEliteTitle = 66151,
   kTextPotions = 66352,
+  kTextTapFirstCopy = 68235,
+  kTextGoIn = 68239,
 };
+
+enum GuidanceArrow { kArrowUp = 1, kArrowLeft = 3 };
 
 constexpr int kAwardRows = 4;
 
@@ -98,7 +107,8 @@ LevelChooseDialog::LevelChooseDialog() {
   on("onMenuItemRightClicked", [this] { showCostMoney(mPurchaseCount + (mPurchaseCount < purchasesLeft())); });
   on("onMenuItemBuyTimesClicked", &LevelChooseDialog::onMenuItemBuyTimesClicked);
   on("onMenuItemCancelClicked", &LevelChooseDialog::onMenuItemCancelClicked);
-  // TODO(UIMgr::showSweepUI): show the sweep button, with onMenuItemWipeoutClicked.
+  on("onMenuItemWipeoutClicked", &LevelChooseDialog::onMenuItemWipeoutClicked);
+  // TODO(UIMgr::showSweepUI): show the sweep button, which stays hidden until there is a sweep screen to open.
   // TODO(TeamWithFriends): the popup's invite row with onMenuItemInviteFriends, and showComeAgainPlayTeamCopy.
   takeAllTouches(2);
 }
@@ -111,6 +121,12 @@ void LevelChooseDialog::onEnter() {
   uiMgr().moveTownHud(kParkingPlace);
   HideGotoCopyDialog();
   InitControl();
+  node(kGuidance).setPosition(convertToLocal({}));  // its tips are placed in the window's coordinates
+}
+
+void LevelChooseDialog::onExit() {
+  UILayer::onExit();
+  if (NewGuildMgr* guides = Game::mNewGuildMgr) guides->mSweepGuide = false;
 }
 
 void LevelChooseDialog::InitControl() {
@@ -183,6 +199,8 @@ void LevelChooseDialog::AddLevelDate(const std::vector<int>& copyIds) {
   if (auto* grid = dynamic_cast<LevelChooseContainer*>(copies().getContainer())) {
     grid->createControl(open, locked, static_cast<int>(copyIds.size()));
   }
+  if (guidesToFirstCopy() && !open.empty()) goToOpenPetEliteCopyGuidance();
+  // TODO(RoleQuestMgr::IsDoingSweepQuest): with the current quest at "finishcopy", let it look at its sweep again.
 }
 
 void LevelChooseDialog::CreateLevelTips(int index) {
@@ -226,7 +244,10 @@ void LevelChooseDialog::settle() {
 bool LevelChooseDialog::canSweep(int copyId) const {
   // TODO(SweepMgr::IsCopyFinish): it decides for a BlueprintCopy and a PetCopy.
   if (mCopyKind == SceneType::NormalCopy) return role().getLastFinishCopy() >= copyId;
-  return mCopyKind != SceneType::EliteCopy || role().IsEliteCopyFinish(copyId);
+  // A guided player goes in.
+  if (mCopyKind == SceneType::EliteCopy)
+    return role().IsEliteCopyFinish(copyId) && !(Game::mNewGuildMgr && Game::mNewGuildMgr->mEliteCopyGuide);
+  return true;
 }
 
 void LevelChooseDialog::setDialogContent(int copyId) {
@@ -272,6 +293,36 @@ void LevelChooseDialog::updateFliping() {
   showScrollArrows(child<ScrollView>(kAwardScroll), node(kPopup, kMoreAbove), node(kPopup, kMoreBelow));
 }
 
+// Guidance
+
+bool LevelChooseDialog::guidesToFirstCopy() const {
+  const NewGuildMgr* guides = Game::mNewGuildMgr;
+  if (!guides) return false;
+  return (mCopyKind == SceneType::PetEliteCopy && guides->mPetEliteGuide) ||
+         (mCopyKind == SceneType::EliteCopy && guides->mEliteCopyGuide);
+}
+
+void LevelChooseDialog::goToOpenPetEliteCopyGuidance() {
+  auto* grid = dynamic_cast<LevelChooseContainer*>(copies().getContainer());
+  if (!grid) return;
+  const auto tapFirst = [grid = Weak<LevelChooseContainer>(grid)] {
+    if (grid) grid->chooseFirstCopy();
+  };
+  addGuidance({180, 150}, tapFirst, grid->getContainerFristWorldPos(), kTextTapFirstCopy, kArrowUp, {20, 20});
+}
+
+void LevelChooseDialog::goToCopyGuidance() {
+  addGuidance({96, 96}, {this, &LevelChooseDialog::onMenuItemGotoCityClicked},
+              node(kPopup, kButtonRow, kButtons, kEnter).getWorldPosition(), kTextGoIn, kArrowLeft, {-30, 5});
+  Game::mNewGuildMgr->mEliteCopyGuide = false;
+}
+
+void LevelChooseDialog::addGuidance(Size area, DialogCallback onTap, Point target, int text, int arrow, Point offset) {
+  constexpr bool kOwnMask = false;  // a full one would close the chooser
+  node(kGuidance).addChild(UIMgr::createGuidanceTipsByTransparentIcon(
+      area, std::move(onTap), target, nullptr, localText(text), arrow, target, offset, 0, kOwnMask));
+}
+
 void LevelChooseDialog::HideGotoCopyDialog() {
   park(node(kPopup));
   park(node(kPurchase));
@@ -287,6 +338,28 @@ void LevelChooseDialog::onMenuItemGotoCityClicked() {
   request.sceneId = mChosenCopy;
   Tcp::send(request);
   Game::current()->setLastTownId(role().getSceneID());
+}
+
+void LevelChooseDialog::onMenuItemWipeoutClicked() {
+  if (mCopyKind == SceneType::EliteCopy && !mayEliteSweep()) return;
+  // TODO(UIMgr::showSweepUI): unless it is open already, open it for mChosenCopy in a NormalCopy, BlueprintCopy or
+  // EliteCopy.
+  HideGotoCopyDialog();
+}
+
+bool LevelChooseDialog::mayEliteSweep() const {
+  const auto grants = [](int vipLevel) {
+    const VipPrivilegeCfgDef* vip = VipPrivilegeCfg::getCfg(vipLevel);
+    return vip && vip->elitehangeuptimes > 0;
+  };
+  if (grants(role().getVipLvl())) return true;
+  bool someLevelGrants = false;
+  for (int level = 0; level <= VipPrivilegeCfg::getMaxLvl(); ++level)
+    someLevelGrants = someLevelGrants || grants(level);
+  const SceneCfgDef* copy = SceneCfg::getCfg(mChosenCopy);
+  if (!copy || !someLevelGrants || role().getLvl() >= copy->wipeoutLvl) return true;
+  failTip(kTextSweepFromLevel, copy->wipeoutLvl);
+  return false;
 }
 
 void LevelChooseDialog::askToEnterEliteCopy(int copyId, bool again) {

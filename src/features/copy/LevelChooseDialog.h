@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "config/world/SceneType.h"
+#include "uilogic/DialogCallback.h"
 #include "uilogic/UILayer.h"
 
 class LevelChooseDialog;
@@ -23,6 +24,8 @@ class LevelChooseContainer : public UILayer {
   engine::Point getContainerFristWorldPos() const { return node(mFirstCopy).getWorldPosition(); }
   /// What a tap on that open copy does.
   void chooseCopy(int copyId);
+  /// The tap of the guidance.
+  void chooseFirstCopy() { chooseCopy(mFirstCopy); }
 
  private:
   LevelChooseDialog& chooser() const;
@@ -45,6 +48,7 @@ class LevelChooseDialog : public UILayer {
 
   LevelChooseDialog();
   void onEnter() override;
+  void onExit() override;
   void onTouchEnded(const engine::Touch&) override { settle(); }
   void onTouchCancelled(const engine::Touch&) override { settle(); }
 
@@ -65,6 +69,13 @@ class LevelChooseDialog : public UILayer {
   /// Takes away the quest's marker and the popups, and brings the grid to rest.
   void settle();
 
+  // Forced guidance: to the first copy, and into it.
+
+  /// Whether a guidance runs that leads to the first copy, whichever is tapped.
+  bool guidesToFirstCopy() const;
+  void goToOpenPetEliteCopyGuidance();
+  void goToCopyGuidance();
+
   SceneType mCopyKind = SceneType::NormalCopy;
   int mChosenCopy = -1;
 
@@ -75,6 +86,9 @@ class LevelChooseDialog : public UILayer {
   void setSpirtePostion(int page);
   void CreateLevelTips(int index);
   bool canSweep(int copyId) const;
+  /// A tip in the window's coordinates; a tap on `area` around `target` calls `onTap`.
+  void addGuidance(engine::Size area, DialogCallback onTap, engine::Point target, int text, int arrow,
+                   engine::Point offset);
   void createAwardScroll(const SceneCfgDef& copy);
   void destroyAwardScroll();
   void updateFliping();
@@ -86,6 +100,9 @@ class LevelChooseDialog : public UILayer {
   void onMenuItemBuyTimesClicked();
   void onMenuItemCancelClicked();
   void onMenuItemGotoCityClicked();
+  void onMenuItemWipeoutClicked();
+  /// Without the VIP privilege, a player below the copy's sweeping level gets a tip and false.
+  bool mayEliteSweep() const;
   void onMenuItemCloseClicked();
 
   engine::Weak<Node> mQuestMarker;

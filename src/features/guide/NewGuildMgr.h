@@ -19,6 +19,7 @@ class NewGuildMgr {
   bool mActivityGuide = false;
   bool mDungeonEntryGuide = false;
   bool mSweepGuide = false;
+  bool mEliteCopyGuide = false;  ///< to the first elite copy, and into it
   bool mOrdinaryActivityGuide = false;
   bool mFriendCopyGuide = false;
   bool mDailyTaskGuide = false;

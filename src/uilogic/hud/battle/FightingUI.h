@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "config/Property.h"
 #include "config/world/SceneType.h"
 #include "graph/ObjType.h"
 #include "uilogic/Huds.h"
@@ -54,6 +55,9 @@ class FightingUI : public BattleHud {
   void refreshPing(float milliseconds);
   void showWatchOthersFightTips();
   void starPopupVictoryBoxSchedule();
+
+  /// The seconds that a timed mode gives, against which its timer counts its ticks.
+  ZORQ_PROPERTY(int, AllTime)
 
   /// The hand that shows a new player the joystick.
   void showHandMove();
