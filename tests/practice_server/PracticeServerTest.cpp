@@ -2,8 +2,13 @@
 
 #include "common/Hashes.h"
 #include "config/TableFiles.h"
+#include "practice_server/features/Sync.h"
 #include "protocol/messages/Account.h"
+#include "protocol/messages/Copy.h"
+#include "protocol/messages/Quest.h"
+#include "protocol/messages/Scene.h"
 #include "protocol/messages/Session.h"
+#include "protocol/messages/Sync.h"
 #include "support/game/TestServer.h"
 #include "tcp/Registry.h"
 #include "tcp/SafeQueue.h"
@@ -78,6 +83,103 @@ TEST_F(PracticeServer, CharactersBelongToTheirAccountAndSurviveARestart) {
   EXPECT_NE(select(roleId), 0);
   ASSERT_EQ(logIn("anna", "secret1"), 0);
   EXPECT_EQ(select(roleId), 0);
+}
+
+template <typename Request>
+Request questRequest(int questId) {
+  Request request;
+  request.quest_id = questId;
+  return request;
+}
+
+TEST_F(PracticeServer, QuestsAreTakenHandedInAndRememberedAtTheNextLogin) {
+  mServer.addAccount("anna", "secret1");
+  ASSERT_EQ(logIn("anna", "secret1"), 0);
+  const int roleId = create("Rowena").roleId;
+  ASSERT_EQ(select(roleId), 0);
+  const auto accept = [&](int id) { return ask<ack_recvQuest>(questRequest<req_recvQuest>(id)).value(); };
+  const auto handIn = [&](int id) { return ask<ack_finishQuest>(questRequest<req_finishQuest>(id)).value(); };
+  const auto giveUp = [&](int id) { return ask<ack_giveupQuest>(questRequest<req_giveupQuest>(id)).value(); };
+
+  EXPECT_NE(accept(102).errorCode, 0) << "its first quest is not done";
+  const ack_recvQuest accepted = accept(101);
+  EXPECT_EQ(accepted.questId, 101);
+  EXPECT_EQ(accepted.errorCode, 0);
+  EXPECT_NE(accept(101).errorCode, 0) << "under way already";
+  req_dialog talk;
+  talk.npcId = 2002;
+  talk.count = 13;
+  Tcp::send(talk);
+  mServer.settle();
+
+  Tcp::close();
+  mServer.restart();
+  connect();
+  ASSERT_EQ(logIn("anna", "secret1"), 0);
+  ASSERT_EQ(select(roleId), 0);
+  ack_getQuests book = ask<ack_getQuests>(req_getQuests()).value();
+  ASSERT_EQ(book.quests.size(), 1U);
+  EXPECT_EQ(book.quests[0].questId, 101);
+  EXPECT_THAT(book.quests[0].progress, testing::ElementsAre(13));
+
+  const ack_finishQuest handedIn = handIn(101);
+  EXPECT_EQ(handedIn.questId, 101);
+  EXPECT_EQ(handedIn.errorCode, 0);
+  EXPECT_NE(handIn(101).errorCode, 0) << "paid once";
+  EXPECT_EQ(accept(102).errorCode, 0);
+  EXPECT_EQ(giveUp(102).errorCode, 0);
+  EXPECT_NE(giveUp(102).errorCode, 0);
+  book = ask<ack_getQuests>(req_getQuests()).value();
+  EXPECT_TRUE(book.quests.empty());
+  EXPECT_THAT(book.finishedQuestIds, testing::ElementsAre(101));
+
+  // A won run takes on the quest that waits for it, as the client does without asking.
+  req_enter_general_copy entry;
+  entry.sceneId = 503001;
+  ASSERT_EQ(ask<ack_enter_general_copy>(std::move(entry)).value().errorCode, 0);
+  req_finishcopy run;
+  run.sceneId = 503001;
+  run.stars = 3;
+  run.outcome = 2;
+  ASSERT_TRUE(ask<ack_finishcopy>(std::move(run)));
+  book = ask<ack_getQuests>(req_getQuests()).value();
+  ASSERT_EQ(book.quests.size(), 1U);
+  EXPECT_EQ(book.quests[0].questId, 102);
+  EXPECT_THAT(book.quests[0].progress, testing::ElementsAre(1));
+  EXPECT_EQ(handIn(102).errorCode, 0);
+}
+
+TEST_F(PracticeServer, ASynchronisedSceneLetsAPlayerStrikeOnlyAsItself) {
+  mServer.addAccount("anna", "secret1");
+  ASSERT_EQ(logIn("anna", "secret1"), 0);
+  ASSERT_EQ(select(create("Rowena").roleId), 0);
+  {
+    const auto held = mServer.server().lock();
+    ASSERT_NE(practice::startSyncScene(mServer.server(), mServer.server().players(), 505001), 0);
+  }
+  const ack_get_scene_objects snapshot = ask<ack_get_scene_objects>(req_get_scene_objects()).value();
+  ASSERT_EQ(snapshot.roles.size(), 1u);
+  ASSERT_EQ(snapshot.npcs.size(), 2u);
+  const obj_pos_info self = snapshot.rolePositions[0];
+  const obj_pos_info goblin = snapshot.npcPositions[0];
+
+  req_sync_attack blow;
+  blow.syncId = goblin.syncId;  // another's fighter
+  blow.x = static_cast<int>(goblin.x) - 100;
+  blow.y = static_cast<int>(goblin.y);
+  blow.facing = 6;
+  blow.comboStep = 1;
+  EXPECT_FALSE(ask<notify_sync_damage>(req_sync_attack(blow)));
+  blow.syncId = self.syncId;
+  const notify_sync_damage damage = ask<notify_sync_damage>(req_sync_attack(blow)).value();
+  ASSERT_EQ(damage.hits.size(), 1u);
+  EXPECT_EQ(damage.hits[0].targetSyncId, goblin.syncId);
+  EXPECT_EQ(damage.hits[0].hp, snapshot.npcs[0].maxHp - snapshot.npcs[0].maxHp / 10);
+  blow.facing = 3;  // its back to the goblin
+  EXPECT_FALSE(ask<notify_sync_damage>(req_sync_attack(blow)));
+
+  EXPECT_EQ(ask<ack_leave_world_scene>(req_leave_world_scene()).value().errorCode, 0);
+  EXPECT_NE(ask<ack_leave_world_scene>(req_leave_world_scene()).value().errorCode, 0);
 }
 
 TEST(PracticeStore, KeepsNoPasswordDigestAndNeverOverwritesADamagedFile) {

@@ -23,6 +23,7 @@
 #include "engine/base/Diagnostics.h"
 #include "engine/files/FileUtils.h"
 #include "engine/sprites/FrameCache.h"
+#include "features/quest/RoleQuestMgr.h"
 #include "graph/Map.h"
 #include "graph/MapLayer.h"
 #include "graph/ObjLayer.h"
@@ -189,7 +190,10 @@ engine::Node* Game::createContent(Node* scene) {
 
   if (GameCfg::isOffline()) {
     enterScene(kOfflineTown, kOfflineEntry);
-    // TODO(RoleQuestMgr): compute the acceptable quests, and fill the panel's doing and acceptable lists.
+    RoleQuestMgr& book = *mMainRole->mRoleQuestMgr;
+    book.getAcceptableQuestIDs();
+    book.uiAddDoingList();
+    book.uiAddAcceptableList();
   }
   if (GameMgr::mIsNewbie) startNewbieFight();
   return scene;

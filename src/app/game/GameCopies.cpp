@@ -15,6 +15,7 @@
 #include "core/object/Portal.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
+#include "features/quest/RoleQuestMgr.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "graph/MapLayer.h"
 #include "protocol/messages/Copy.h"
@@ -90,8 +91,12 @@ void reportFloor() {
 
 /// For the copies that may end with a quest's dialog.
 void passAfterDialog(SceneType type) {
-  // TODO(RoleQuestMgr::checkHasCopyQuestDialog): with a dialog for this scene at stage 1, show it with
-  // DialogState::PassLevel and return.
+  int speaker = 0;
+  int dialog = 0;
+  if (Game::mMainRole->mRoleQuestMgr->checkHasCopyQuestDialog(Game::mMainRole->getSceneID(), RoleQuestMgr::kOnVictory,
+                                                              &speaker, &dialog)) {
+    return uiMgr().showBattleDialog(speaker, dialog, DialogState::PassLevel);
+  }
   switch (type) {
     case SceneType::NormalCopy:
     case SceneType::EliteCopy:
@@ -171,10 +176,14 @@ void recordPass(MainRole& role, SceneType type) {
   const int sceneId = role.getSceneID();
   if (type == SceneType::NormalCopy) {
     role.setLastFinishCopy(std::max(role.getLastFinishCopy(), sceneId));
-    // TODO(RoleQuestMgr): finish this scene's copy, copy-star (getStar) and copy-combo (getMaxHitStatistics) quests.
+    RoleQuestMgr& book = *role.mRoleQuestMgr;
+    if (book.checkFinishCopyQuest(sceneId)) book.finishCopyQuest(sceneId);
+    if (book.checkCopyStarQuest(sceneId)) book.finishCopyStarQuest(sceneId, role.getStar());
+    if (book.checkCopyComboQuest(sceneId)) book.finishCopyComboQuest(sceneId, role.getMaxHitStatistics());
   } else if (type == SceneType::EliteCopy) {
     role.mFinishedEliteCopies.insert(sceneId);
-    // TODO(RoleQuestMgr): finish this scene's elite-copy quest, if there is one.
+    RoleQuestMgr& book = *role.mRoleQuestMgr;
+    if (book.checkFinishEliteCopyQuest(sceneId)) book.finishEliteCopyQuest(sceneId);
   }
   // TODO(SweepMgr::addFinishCopy): record a HireCopy or BlueprintCopy.
   // TODO(MakeprintMgr::insterHasCompleteCopy): record a BlueprintCopy.

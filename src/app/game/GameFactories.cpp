@@ -1,5 +1,6 @@
 #include "app/game/Game.h"
 #include "app/game/SceneFighters.h"
+#include "app/game/SyncDescriptions.h"
 #include "config/world/NpcCfg.h"
 #include "config/world/PortalCfg.h"
 #include "core/object/Monster.h"
@@ -8,6 +9,7 @@
 #include "core/object/Portal.h"
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleMgr.h"
+#include "core/sync/SyncFightingMgr.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/sprites/Sprite.h"
 #include "graph/MapLayer.h"
@@ -50,9 +52,13 @@ void Game::createSingleMG(const MapObject& object) { mMapLayer->addMgSprite(addB
 void Game::createSingleMonster(const MapObject& object) {
   const SceneType type = getMainRoleSceneType();
   if (type == SceneType::SyncTeamCopy || type == SceneType::ZodiacCopy) {
-    // The server sends these monsters; the map only tells which models will be needed.
-    // TODO(SyncFightingMgr): unless its model cache holds the resID of requireMonsterRow(mapNumber(object, "name")),
-    // make a Graph of it (ObjType::UIEffect), load its animation, add it to mMapLayer and cache it.
+    // The server sends these monsters; the map only tells which models will be needed, which are loaded now.
+    const MonsterCfgDef* row = requireMonsterRow(mapNumber(object, "name"));
+    if (!row || mSyncFightingMgr->hasPreloadedModel(row->resID)) return;
+    GameObject* model = ObjMgr::create(ObjType::UIEffect, row->resID);
+    model->setVisible(false);
+    mMapLayer->addChild(model);
+    mSyncFightingMgr->addPreloadedModel(row->resID, model);
     return;
   }
   if (Monster* monster = makeMonster(object)) releaseMonster(*monster, mapPosition(object));
@@ -158,24 +164,34 @@ void Game::createSingleObstruction(const MapObject&) {
 
 // The fighters of a synchronised scene.
 
-void Game::createSingleSynRole(const SyncRoleInfor&) {
-  // TODO(SyncFightingMgr::addRole2Scene): call it with the role and its position.
+void Game::createSingleSynRole(const SyncRoleInfor& role) { mSyncFightingMgr->addRole2Scene(role.role, role.position); }
+
+void Game::createSingleSynPet(const SyncPetInfor& pet) {
+  if (mSyncFightingMgr->isMyself(pet.pet.ownerSyncId)) {
+    mSyncFightingMgr->setMyPetData(pet.pet, pet.position, pet.sceneValue);
+  } else {
+    mSyncFightingMgr->addPet2Scene(pet.pet, pet.position);
+  }
 }
 
-void Game::createSingleSynPet(const SyncPetInfor&) {
-  // TODO(SyncFightingMgr::isMyself): setMyPetData(pet, position, sceneValue) for our own, else addPet2Scene.
+void Game::createSingleSynMonster(const SyncMonsterInfor& monster) {
+  mSyncFightingMgr->addMonster2Scene(monster.monster, monster.position);
 }
 
-void Game::createSingleSynMonster(const SyncMonsterInfor&) {
-  // TODO(SyncFightingMgr::addMonster2Scene): call it with the monster and its position.
+void Game::createSingleSynRetiune(const SyncRetinueInfor& retinue) {
+  if (mSyncFightingMgr->isMyself(retinue.retinue.ownerSyncId)) {
+    mSyncFightingMgr->setMyRetiuneData(retinue.retinue, retinue.position);
+  } else {
+    mSyncFightingMgr->addRetiune2Scene(retinue.retinue, retinue.position);
+  }
 }
 
-void Game::createSingleSynRetiune(const SyncRetinueInfor&) {
-  // TODO(SyncFightingMgr::isMyself): setMyRetiuneData for our own, else addRetiune2Scene.
-}
-
-void Game::createSingleSynCutepet(const SyncCutePetInfor&) {
-  // TODO(SyncFightingMgr::isMyself): setMyCutePetData for our own, else addCutePet2Scene.
+void Game::createSingleSynCutepet(const SyncCutePetInfor& cutePet) {
+  if (mSyncFightingMgr->isMyself(cutePet.cutePet.ownerSyncId)) {
+    mSyncFightingMgr->setMyCutePetData(cutePet.cutePet, cutePet.position);
+  } else {
+    mSyncFightingMgr->addCutePet2Scene(cutePet.cutePet, cutePet.position);
+  }
 }
 
 // The other players of a town.

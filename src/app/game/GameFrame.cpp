@@ -1,17 +1,34 @@
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
 #include "common/Clock.h"
+#include "config/system/NewguidanceCfg.h"
 #include "core/object/GameObject.h"
 #include "core/object/ObjMgr.h"
 #include "core/object/SceneManager.h"
+#include "core/role/MainRole.h"
+#include "features/quest/RoleQuestMgr.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/DialogState.h"
 
 namespace {
 
 constexpr int kCountDownFrom = 3;
 
 void startCopyClock() { Game::mUsedTime = Clock::now(); }
+
+RoleQuestMgr& questBook() { return *Game::mMainRole->mRoleQuestMgr; }
+
+/// A quest's story dialog takes the place of the count-down, which it starts when it ends.
+bool showQuestDialogOnEntry(int sceneId) {
+  int speaker = 0;
+  int dialog = 0;
+  if (!questBook().checkHasCopyQuestDialog(sceneId, RoleQuestMgr::kOnEntry, &speaker, &dialog)) return false;
+  const Newguidance* anger = NewguidanceCfg::getCfgByName("anger");
+  const bool tutorial = anger && anger->copyId == sceneId;
+  uiMgr().showBattleDialog(speaker, dialog, tutorial ? DialogState::AngerTutorial : DialogState::StartFight);
+  return true;
+}
 
 void startWithCountDown() {
   uiMgr().showReady(kCountDownFrom);
@@ -64,12 +81,10 @@ void Game::startScene(SceneType type) {
   switch (type) {
     case SceneType::Town:
       mState = GameState::Playing;
-      // TODO(RoleQuestMgr::questFindPath): when mIsFindingPath, resume the path to the current target.
+      if (getIsFindingPath()) questBook().questFindPath(questBook().mPathQuestId);
       break;
     case SceneType::NormalCopy:
-      // TODO(RoleQuestMgr::checkHasCopyQuestDialog): with a dialog for this scene at stage 0, show it in place of the
-      // count-down, with DialogState::AngerTutorial when the guidance row "anger" names this scene, else StartFight.
-      startWithCountDown();
+      if (!showQuestDialogOnEntry(mMainRole->getSceneID())) startWithCountDown();
       break;
     case SceneType::Dungeon:
     case SceneType::FriendDungeon:

@@ -3,8 +3,10 @@
 #include "app/game/MainRolePropCheck.h"
 #include "common/Poster.h"
 #include "core/role/OtherRoleMgr.h"
+#include "core/sync/SyncFightingMgr.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/mail/MailMgr.h"
+#include "features/quest/TaskManager.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "graph/Map.h"
 
@@ -53,7 +55,7 @@ void GameManagers::createManagers() {
   mMainRolePropCheck = engine::make<MainRolePropCheck>();  // a node, which the scene will own
   mOwner.make(mTinySystemMgr);
   mOwner.make(mActivityMgr);
-  // TODO(SyncFightingMgr): mOwner.make(mSyncFightingMgr);
+  mOwner.make(mSyncFightingMgr);
   // TODO(RankMgr): mOwner.make(mRankMgr);
   mOwner.make(mMailMgr);
   // TODO(PetMatchMgr): mOwner.make(mPetMatchMgr);
@@ -102,9 +104,7 @@ void GameManagers::createManagers() {
   mOwner.make(mMap);
 }
 
-void GameManagers::createTaskManager() {
-  // TODO(TaskManager): mTaskOwner.make(mTaskMgr);
-}
+void GameManagers::createTaskManager() { mTaskOwner.make(mTaskMgr); }
 
 void GameManagers::deleteManagers() {
   mTaskOwner.deleteAll();

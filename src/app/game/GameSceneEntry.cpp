@@ -18,7 +18,9 @@
 #include "core/object/PetMonster.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
+#include "core/sync/SyncFightingMgr.h"
 #include "engine/sprites/TextureCache.h"
+#include "features/quest/RoleQuestMgr.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "graph/MapLayer.h"
 #include "graph/ObjLayer.h"
@@ -104,7 +106,7 @@ void setUpTown(MainRole& role) {
   Game::setAutoBatIsOPen(false);
   role.RolesAIStop();
   if (MainUI* hud = MainUI::current()) hud->checkFindPathIcon();
-  // TODO(RoleQuestMgr): have it refresh the signs of all NPCs.
+  role.mRoleQuestMgr->checkAllNpcSign();
   role.reSetHeadStuff();
   role.reSetFootStuff();
   role.setMp(role.getMaxMp());
@@ -130,11 +132,11 @@ void refreshHud(const MainRole& role, bool withPet) {
   if (const PetMonster* pet = role.getPet(); pet && withPet) hud->setPetHP(pet->getHp(), pet->getMaxHp());
 }
 
-void setUpSynchronisedBattle(const MainRole& role, SceneType type, [[maybe_unused]] bool hadLoadingScreen) {
+void setUpSynchronisedBattle(const MainRole& role, SceneType type, bool hadLoadingScreen) {
   refreshHud(role, type != SceneType::SyncArena && type != SceneType::GuildTreasureFight);
   // TODO(TreasureFightMgr): in a GuildTreasureFight, show its copy name as the HUD's scene name.
-  // TODO(SyncFightingMgr::starShowPing): call it; then, if hadLoadingScreen and but for a GuildTreasureFight,
-  // showRoleHPInFightingUI.
+  Game::mSyncFightingMgr->starShowPing();
+  if (hadLoadingScreen && type != SceneType::GuildTreasureFight) Game::mSyncFightingMgr->showRoleHPInFightingUI();
   if (type != SceneType::SyncArena && type != SceneType::GuildTreasureFight) whitenPetName(role);
 }
 
@@ -149,7 +151,9 @@ void setUpBattle(Game& game, MainRole& role, SceneType type) {
     case SceneType::Arena:
     case SceneType::CrossServerWar: whitenPetName(role); break;
     case SceneType::HireCopy:
-      // TODO(RoleQuestMgr::checkEnterFriendCopyQuest): enterFriendCopyQuest when there is one for this scene.
+      if (role.mRoleQuestMgr->checkEnterFriendCopyQuest(role.getSceneID())) {
+        role.mRoleQuestMgr->enterFriendCopyQuest(role.getSceneID());
+      }
       break;
     case SceneType::WorldBoss: game.startPerSecTimer(); break;
     case SceneType::DefendStatue: {
@@ -160,7 +164,9 @@ void setUpBattle(Game& game, MainRole& role, SceneType type) {
       break;
     }
     case SceneType::MysticalCopy:
-      // TODO(RoleQuestMgr): enter the pet-camp quest when there is one for this scene.
+      if (role.mRoleQuestMgr->checkEnterPetCampQuest(role.getSceneID())) {
+        role.mRoleQuestMgr->enterPetCampQuest(role.getSceneID());
+      }
       break;
     case SceneType::FamousDungeon:
       game.startPerSecTimer();
@@ -332,7 +338,7 @@ void Game::realyEnterScene() {
 }
 
 void Game::startFighting() {
-  // TODO(SyncFightingMgr::startFighting): call it when mMainRole's control mode is ObjCtrlMode::Own.
+  if (mMainRole && mMainRole->getCtrlMode() == ObjCtrlMode::Own) mSyncFightingMgr->startFighting();
 }
 
 void Game::enterCopyPreloadingXml() {

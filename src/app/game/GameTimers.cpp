@@ -5,6 +5,7 @@
 #include "config/system/GameCfg.h"
 #include "config/system/SeparateValues.h"
 #include "core/role/MainRole.h"
+#include "core/sync/SyncFightingMgr.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "protocol/messages/Link.h"
 #include "tcp/Tcp.h"
@@ -24,24 +25,22 @@ void Game::perSecTimer() {
   // TODO(WorldBossMgr::perSecTimer): call it in a WorldBoss scene.
   // TODO(FamousDungeMgr::perSecTimer): call it in a FamousDungeon.
   // TODO(ChallengeMgr::refreshLabel): call it in a Challenge.
-  // TODO(SyncFightingMgr::refreshPing): call it when isSynchronised(getMainRoleSceneType()).
+  if (isSynchronised(getMainRoleSceneType())) mSyncFightingMgr->refreshPing();
 }
 
 void Game::startAnyTimer(float interval) { schedule(&Game::anyTimerRun, interval); }
 
 void Game::stopAnyTimer() { unschedule(&Game::anyTimerRun); }
 
-void Game::anyTimerRun([[maybe_unused]] float dt) {
-  // TODO(SyncFightingMgr::showPing): call it with dt when isSynchronised(getMainRoleSceneType()).
+void Game::anyTimerRun(float dt) {
+  if (isSynchronised(getMainRoleSceneType())) mSyncFightingMgr->showPing(dt);
 }
 
 void Game::startRecordNetworkStuck(float delay) { scheduleOnce(&Game::recordNetworkStuckTimeUp, delay); }
 
 void Game::endRecordNetworkStuck() { unschedule(&Game::recordNetworkStuckTimeUp); }
 
-void Game::recordNetworkStuckTimeUp() {
-  // TODO(SyncFightingMgr::networkStucked): call it.
-}
+void Game::recordNetworkStuckTimeUp() { mSyncFightingMgr->networkStucked(); }
 
 void Game::startTitleTimer() {
   mTitleTimeCount = 0;

@@ -7,45 +7,9 @@
 
 namespace {
 
-constexpr std::string_view kTypeNames[] = {
-    "dungeon",
-    "guildDonate",
-    "answer",
-    "mysteriousShop",
-    "dailyQuest",
-    "teamCopy",
-    "mysteriousCopy",
-    "eliteCopy",
-    "worldBoss",
-    "capsuleToy",
-    "petMatch",
-    "petAdventure",
-    "defendStatue",
-    "printCopy",
-    "friendDungeon",
-    "guildChallenge",
-    "pvp",
-    "syncTeamCopy",
-    "petElite",
-    "famousHall",
-    "guildBoss",
-    "petArena",
-    "syncTreasureFight",
-    "syncPvp",
-    "csPvp",
-    "retinue",
-};
-
 bool isNumber(Field field) { return field.integer(0) == field.integer(1); }
 
 }  // namespace
-
-int getDailyScheduleTypeByName(std::string_view name) {
-  const auto found = std::find(std::begin(kTypeNames), std::end(kTypeNames), name);
-  return found == std::end(kTypeNames) ? -1 : static_cast<int>(found - std::begin(kTypeNames));
-}
-
-int getDailyScheduleTypeCount() { return std::ssize(kTypeNames); }
 
 std::string DailyScheduleCfgDef::describe() const { return Utils::makeStr(desc, progress); }
 

@@ -5,10 +5,7 @@
 #include <vector>
 
 #include "config/RowStore.h"
-
-/// The server numbers the kinds of event; the tables name them. -1 for an unknown name.
-int getDailyScheduleTypeByName(std::string_view name);
-int getDailyScheduleTypeCount();
+#include "config/event/TypeNames.h"
 
 /// Something to do every day, for points.
 struct DailyScheduleCfgDef {

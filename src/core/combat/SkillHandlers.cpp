@@ -6,6 +6,7 @@
 #include "app/game/GamePacketHandlers.h"
 #include "config/world/SkillCfg.h"
 #include "core/role/MainRole.h"
+#include "features/quest/RoleQuestMgr.h"
 #include "protocol/messages/Skill.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -73,8 +74,12 @@ void hander_ack_study_skill(const ack_study_skill& answer) {
   role.setNewEquipSkill(skillId);
   role.calcPlayerProp(SceneType::Town);
   Game::post(UiMessage::SkillStudied, skillId);
-  // TODO(RoleQuestMgr::finishStudySkillQuest, RoleQuestMgr::finishStudypassiveskillQuest): the first for an Initiative
-  // skill if checkStudySkillQuest, the second for a Passive one if checkStudypassiveskillQuest.
+  RoleQuestMgr& book = *role.mRoleQuestMgr;
+  if (row->getSKillType() == SkillType::Initiative && book.checkStudySkillQuest(skillId)) {
+    book.finishStudySkillQuest(skillId);
+  } else if (row->getSKillType() == SkillType::Passive && book.checkStudypassiveskillQuest(skillId)) {
+    book.finishStudypassiveskillQuest(skillId);
+  }
   refreshLearnableMark();
 
   if (row->getSKillType() == SkillType::Anger) {

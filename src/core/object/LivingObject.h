@@ -318,6 +318,8 @@ class LivingObject : public GameObject, public BattleProp, public Listener {
   /// A hit that the server has reported, taken after `delay`. Each of the two keeps only its latest call.
   void hittedEffectDelay(HitType type, int value, LivingObject* attacker, float delay);
   void beAtkEffectDelay(LivingObject* attacker, float delay);
+  /// Takes the hit that hittedEffectDelay() holds back, now, if one is pending.
+  void settleDelayedHit();
 
   virtual void hittedLight(LivingObject* attacker);
   void hittedChangeColor();

@@ -11,6 +11,7 @@
 #include "core/object/LivingObject.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
+#include "core/sync/SyncFightingMgr.h"
 #include "uilogic/hud/battle/SpecialSkill.h"
 
 using engine::Point;
@@ -116,7 +117,8 @@ void LivingObject::attackAction(const std::string& animation, float hitDelay, in
                                 float moveDistance) {
   aimDisplacement(moveTime, moveDistance, true);
   action(ObjState::Attack, ObjState::Attack, animation);
-  // TODO(SyncFightingMgr::reqSyncAttack): in ObjCtrlMode::Own, reqSyncAttack(this, comboNo).
+  if (SyncFightingMgr* sync = Game::mSyncFightingMgr; sync && mCtrlMode == ObjCtrlMode::Own)
+    sync->reqSyncAttack(this, comboNo);
   if (mCtrlMode != ObjCtrlMode::Local) return;  // the server resolves the hit
 
   const auto resolve = comboNo == SeparateValues::sRoleMaxCombo ? &LivingObject::lastAttack : &LivingObject::attack;
@@ -230,8 +232,9 @@ bool LivingObject::skill(int skillId) {
   }
   if (triggered) return true;
   startTriggerSkills(*this);
-  // TODO(SyncFightingMgr::reqSyncSkill): in ObjCtrlMode::Own, if isMainRole() || isMainRolesPet(), reqSyncSkill(this,
-  // skillId).
+  if (SyncFightingMgr* sync = Game::mSyncFightingMgr;
+      sync && mCtrlMode == ObjCtrlMode::Own && (isMainRole() || isMainRolesPet() || isRetinue()))
+    sync->reqSyncSkill(this, skillId);
   return true;
 }
 

@@ -120,6 +120,12 @@ void LivingObject::hittedEffectDelay(HitType type, int value, LivingObject* atta
   scheduleOnce(&LivingObject::hittedEffectSelector, delay);
 }
 
+void LivingObject::settleDelayedHit() {
+  if (!isScheduled(&LivingObject::hittedEffectSelector)) return;
+  unschedule(&LivingObject::hittedEffectSelector);
+  hittedEffectSelector();
+}
+
 void LivingObject::hittedEffectSelector() {
   hittedNumEffect(mDelayedHitType, mDelayedHitValue);
   if (!isDead()) damage(mDelayedHitValue, mDelayedHitAttacker, true);

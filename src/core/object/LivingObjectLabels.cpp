@@ -1,7 +1,9 @@
 #include <algorithm>
 
+#include "app/game/Game.h"
 #include "common/Format.h"
 #include "core/object/LivingObject.h"
+#include "core/sync/SyncFightingMgr.h"
 #include "engine/widgets/OutlinedLabel.h"
 
 using engine::Node;
@@ -82,7 +84,7 @@ void LivingObject::showInvincibleStateChange() {
     return;
   }
   removeInvincibleStateCountDown();
-  // TODO(SyncFightingMgr::reqEndInvincibleState): reqEndInvincibleState(this).
+  if (SyncFightingMgr* sync = Game::mSyncFightingMgr) sync->reqEndInvincibleState(this);
 }
 
 void LivingObject::removeInvincibleStateCountDown() {

@@ -1,8 +1,10 @@
+#include "app/game/Game.h"
 #include "core/object/LivingObject.h"
 #include "core/object/Monster.h"
 #include "core/object/ObjActions.h"
 #include "core/object/ObjAudio.h"
 #include "core/object/ObjMotionUtils.h"
+#include "core/sync/SyncFightingMgr.h"
 #include "tcp/Tcp.h"
 
 bool LivingObject::chgState(ObjState next) {
@@ -78,12 +80,15 @@ bool LivingObject::reportsAction(ObjState actionState) const {
 void LivingObject::reportStop() {
   const bool moved = std::exchange(mLastSyncStopPos, getPosition()) != getPosition();
   if (!moved && !isHeldInPlace()) return;
-  // TODO(SyncFightingMgr::reqSyncStop): reqSyncStop(mSyncID).
+  if (SyncFightingMgr* sync = Game::mSyncFightingMgr) sync->reqSyncStop(mSyncID);
 }
 
 void LivingObject::reportMotion() {
-  // TODO(SyncFightingMgr::reqSyncMotion): reqSyncMotion(mSyncID, velocity, mActionTarget), with the velocity
-  // ObjMotionUtils::walkDestinationToSpeedVector(getPosition(), mActionTarget, getCurSpeed()).
+  SyncFightingMgr* sync = Game::mSyncFightingMgr;
+  if (!sync) return;
+  const engine::Point velocity =
+      ObjMotionUtils::walkDestinationToSpeedVector(getPosition(), mActionTarget, getCurSpeed());
+  sync->reqSyncMotion(mSyncID, velocity, mActionTarget);
 }
 
 float LivingObject::getHalfPing() {

@@ -9,6 +9,7 @@
 #include "core/object/ObjAudio.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
+#include "core/sync/SyncFightingMgr.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Diagnostics.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -179,7 +180,7 @@ bool Monster::endsFight(bool allDead) {
   if (type == SceneType::KingsWarBreakingOut && scene->getAreaIsVisibleMonster().empty()) Game::readyToNextArea();
   if (getCtrlMode() != ObjCtrlMode::Remote) return allDead;
 
-  // TODO(SyncFightingMgr::removeMonserFromSyncScene): removeMonserFromSyncScene(getSyncID()).
+  if (SyncFightingMgr* sync = Game::mSyncFightingMgr) sync->removeMonserFromSyncScene(getSyncID());
   // TODO(SyncTeamCopyMgr::isLastArea): in SyncTeamCopy and ZodiacCopy, give allDead && isLastArea().
   return false;
 }
@@ -227,7 +228,7 @@ void Monster::standAfterAnimation() {
 void Monster::checkAreaCleared() {
   const Scene* scene = getScene();
   if (!isMonster() || !scene || scene->areaLivingMonsterNum(mAreaRect) > 0) return;
-  // TODO(SyncFightingMgr::syncAreaMonsterClear): call it in ObjCtrlMode::Remote.
+  if (getCtrlMode() == ObjCtrlMode::Remote && Game::mSyncFightingMgr) Game::mSyncFightingMgr->syncAreaMonsterClear();
   if (getCtrlMode() != ObjCtrlMode::Local) return;
   const SceneType type = scene->getSceneType();
   if (type == SceneType::KingsWarSiege || type == SceneType::KingsWarBreakingOut) return;

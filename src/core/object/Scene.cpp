@@ -8,6 +8,7 @@
 #include "core/object/ObjMgr.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "core/sync/SyncFightingMgr.h"
 #include "graph/MapLayer.h"
 
 namespace {
@@ -274,7 +275,11 @@ std::vector<LivingObject*> Scene::synchronisedGroup(const LivingObject& obj, boo
     LivingObject* pet = role->getPet();
     if (pet && !pet->isDead() && pet->isVisible()) allies.push_back(pet);
   };
-  // TODO(SyncFightingMgr): addWithPet() for each of the manager's synchronised roles, by ascending sync id.
+  if (const SyncFightingMgr* sync = Game::mSyncFightingMgr) {
+    for (const auto& [syncId, role] : sync->getRoles()) {
+      if (role) addWithPet(role);
+    }
+  }
   addWithPet(Game::mMainRole);
   if (const auto self = std::find(allies.begin(), allies.end(), &obj); self != allies.end()) allies.erase(self);
   return allies;

@@ -15,6 +15,7 @@
 #include "core/item/Equipment.h"
 #include "core/object/ObjMgr.h"
 #include "core/object/SceneManager.h"
+#include "features/quest/RoleQuestMgr.h"
 #include "graph/MapLayer.h"
 #include "protocol/messages/Session.h"
 #include "tcp/Tcp.h"
@@ -55,7 +56,7 @@ MainRole::MainRole(ObjType type, int resID, int awakeLightResID)
 MainRole::~MainRole() = default;
 
 void MainRole::createManagers() {
-  // TODO(RoleQuestMgr): mManagers.make(mRoleQuestMgr).
+  mManagers.make(mRoleQuestMgr);
   // TODO(FriendsMgr, TeamCopyMgr, TeamDungeonMgr, PetDungeonMgr, DungeonMgr, ConstellationMgr): mManagers.make() each.
 }
 

@@ -8,6 +8,7 @@
 #include "core/object/PetMonster.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
+#include "core/sync/SyncFightingMgr.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Skill.h"
 #include "tcp/Tcp.h"
@@ -159,7 +160,7 @@ void MainRole::reportDefeat(SceneType type) {
     // TODO(SyncTeamCopyMgr::mainRoleDead): SyncTeamCopy, ZodiacCopy.
     // TODO(DragonTrialMgr::reqLeaveDragonTrialCopy): DragonTrial: (1, the damage dealt).
     // TODO(KingsWarsMgr::reqKingswarBattleResult): the four KingsWar scenes: (false).
-    // TODO(SyncFightingMgr::syncFightingGiveUp): DailyPvp.
+    case SceneType::DailyPvp: return Game::mSyncFightingMgr->syncFightingGiveUp();
     // TODO(VientianeTowerCopyMgr::reqEnterVientianeTowerResult): VientianeTower: (0, 0).
     default: return;
   }

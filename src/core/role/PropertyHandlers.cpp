@@ -15,6 +15,7 @@
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/quest/RoleQuestMgr.h"
 #include "platform/AndroidPlatFormManage.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Dungeon.h"
@@ -65,8 +66,7 @@ bool earnsChannelAward(int level) {
 void hander_notify_lvl_up(const notify_lvl_up& notice) {
   const int level = notice.level;
   role().setLvl(level);
-  // TODO(RoleQuestMgr::updataAcceptableQuestIDs): uiClearAcceptableQuest, updataAcceptableQuestIDs,
-  // checkShowNextLvQuest, uiAddAcceptableList, checkAllNpcSign, findPathQuest, in this order.
+  role().mRoleQuestMgr->onLevelUp();
   // TODO(MountMgr::reqMountsPropInfo): ask for them at the level MountsStageCfg::getMountsSysOpenLvl().
   announceLevel(level);
 

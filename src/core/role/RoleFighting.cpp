@@ -16,6 +16,7 @@
 #include "core/object/ObjMgr.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
+#include "core/sync/SyncFightingMgr.h"
 #include "graph/MapLayer.h"
 #include "protocol/messages/Link.h"
 #include "tcp/Tcp.h"
@@ -187,7 +188,8 @@ void Role::finishDying() {
   playDeadEffect();
   if (isMainRole()) return;
   if (!mIsLeavingScene) readyToDelete();
-  // TODO(SyncFightingMgr::removeRoleFromSyncScene): removeRoleFromSyncScene(getSyncID()), unless ObjCtrlMode::Local.
+  if (SyncFightingMgr* sync = Game::mSyncFightingMgr; sync && getCtrlMode() != ObjCtrlMode::Local)
+    sync->removeRoleFromSyncScene(getSyncID());
 }
 
 void Role::playDeadEffect() {

@@ -6,6 +6,7 @@
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
 #include "core/role/MainRole.h"
+#include "core/sync/SyncFightingMgr.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/Tcp.h"
@@ -153,8 +154,7 @@ void BattleFaileUI::onMenuItemGoCityClicked() {
       type == SceneType::PetEliteCopy || type == SceneType::PetAdventure || type == SceneType::GuildTreasureFight;
   if (!reportsElsewhere && !isKingsWar(type)) reportLostCopy();
   uiMgr().closeScreen(uiMgr().find("MysticalCopyTipsUI"));
-  // TODO(SyncFightingMgr::reqLeaveSyncScene): a synchronised scene is left through it.
-  if (isSynchronised(type)) return;
+  if (isSynchronised(type)) return Game::mSyncFightingMgr->reqLeaveSyncScene();
   Game::current()->copyBackToTown();
   // TODO(UIMgr::showKingsWarsChooseUI): open it after a kings' war.
 }

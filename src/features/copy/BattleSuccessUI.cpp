@@ -10,6 +10,7 @@
 #include "config/world/SceneCfg.h"
 #include "config/world/SeparateResIDs.h"
 #include "core/role/MainRole.h"
+#include "core/sync/SyncFightingMgr.h"
 #include "engine/actions/Actions.h"
 #include "features/copy/BattleFaileUI.h"
 #include "features/copy/LevelChooseDialog.h"
@@ -323,8 +324,8 @@ void BattleSuccessUI::hideDescription() {
 
 void BattleSuccessUI::onMenuItemGoCityClicked() {
   uiMgr().closeScreen(uiMgr().find("MysticalCopyTipsUI"));
-  // TODO(SyncFightingMgr::reqLeaveSyncScene): a SyncTeamCopy or ZodiacCopy is left through it.
-  if (mSceneType == SceneType::SyncTeamCopy || mSceneType == SceneType::ZodiacCopy) return;
+  if (mSceneType == SceneType::SyncTeamCopy || mSceneType == SceneType::ZodiacCopy)
+    return Game::mSyncFightingMgr->reqLeaveSyncScene();
   Game::current()->copyBackToTown();
   close();
   // TODO(UIMgr::showKingsWarsChooseUI, UIMgr::showKingsWarsUI): after a kings' war, the first with a current war level.

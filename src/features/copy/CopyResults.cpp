@@ -11,6 +11,7 @@
 #include "features/copy/BattleSuccessUI.h"
 #include "features/copy/CityAwardUI.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/quest/RoleQuestMgr.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Dungeon.h"
@@ -92,7 +93,8 @@ void hander_ack_begin_normal_dunge(const ack_begin_normal_dunge& answer) {
     Game::current()->setLastTownId(Game::mMainRole->getSceneID());
   }
   if (enterCopy(answer.sceneId)) uiMgr().closeScreen(uiMgr().find("DungeonsUI"));
-  // TODO(RoleQuestMgr::checkEnterDungeonCopyQuest): with such a quest for -1, finshEnterDungeonCopyQuest(-1).
+  RoleQuestMgr& book = *Game::mMainRole->mRoleQuestMgr;
+  if (book.checkEnterDungeonCopyQuest(-1)) book.finshEnterDungeonCopyQuest(-1);
 }
 
 template <typename Answer>

@@ -17,6 +17,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/copy/CityAwardUI.h"
 #include "features/guide/NewGuildMgr.h"
+#include "features/quest/RoleQuestMgr.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Purchase.h"
 #include "tcp/RequestLock.h"
@@ -88,6 +89,18 @@ void buyEntries(int count) {
   Request request;
   request.count = count;
   Tcp::send(request);
+}
+
+/// The copy that the current quest leads to, or 0.
+int questCopy(const RoleQuestMgr& book, int quest, int state) {
+  switch (state) {
+    case kQuestFinishCopy:
+    case kQuestEliteCopy: return book.questFindCopy(quest);
+    case kQuestFriendCopy: return std::max(book.getquestTarget(quest), 0);
+    case kQuestCopyStar:
+    case kQuestCopyCombo: return book.getquestTarget(quest) != -1 ? book.questFindCopy(quest) : 0;
+    default: return 0;
+  }
 }
 
 }  // namespace
@@ -182,8 +195,13 @@ void LevelChooseDialog::setPotionNum() {
 // The grid
 
 void LevelChooseDialog::AddLevelDate(const std::vector<int>& copyIds) {
+  RoleQuestMgr& book = *role().mRoleQuestMgr;
+  const int quest = book.mPathQuestId;
+  const int state = book.isQuestWorking(quest);
+  const int target = questCopy(book, quest, state);
   std::vector<int> open;
   std::vector<int> locked;
+  int questIndex = -1;
   for (const int copyId : copyIds) {
     const SceneCfgDef* copy = SceneCfg::getCfg(copyId);
     if (!copy) continue;
@@ -192,15 +210,16 @@ void LevelChooseDialog::AddLevelDate(const std::vector<int>& copyIds) {
     } else if (copy->getSceneType() == SceneType::NormalCopy && copy->preCopy > role().getLastFinishCopy()) {
       break;
     } else {
+      if (copyId == target) questIndex = static_cast<int>(open.size());
       open.push_back(copyId);
     }
   }
-  // TODO(RoleQuestMgr::questFindCopy): CreateLevelTips at the open copy that the current quest leads to.
   if (auto* grid = dynamic_cast<LevelChooseContainer*>(copies().getContainer())) {
     grid->createControl(open, locked, static_cast<int>(copyIds.size()));
   }
+  if (questIndex >= 0) CreateLevelTips(questIndex);
   if (guidesToFirstCopy() && !open.empty()) goToOpenPetEliteCopyGuidance();
-  // TODO(RoleQuestMgr::IsDoingSweepQuest): with the current quest at "finishcopy", let it look at its sweep again.
+  if (state == kQuestFinishCopy) book.IsDoingSweepQuest(quest);
 }
 
 void LevelChooseDialog::CreateLevelTips(int index) {
@@ -258,7 +277,8 @@ void LevelChooseDialog::setDialogContent(int copyId) {
   label(kPopup, kCopyName).setString(copy->name);
   sprite(kPopup, kCopyPicture).setImage(copy->copyIcon);
   createAwardScroll(*copy);
-  // TODO(RoleQuestMgr::IsDoingSweepQuest): point at the sweep button (text 66644) for the current quest's copy.
+  // TODO(UIMgr::showSweepUI): once the sweep button shows, and while the quest book's mIsSweepTip is set and the
+  // current quest's copy (questFindCopy in the states 5 and 13) is copyId, point at it with a NewPromptUI (text 66644).
 }
 
 void LevelChooseDialog::createAwardScroll(const SceneCfgDef& copy) {

@@ -8,6 +8,7 @@
 #include "config/shop/VipCfg.h"
 #include "config/system/GameCfg.h"
 #include "core/role/MainRole.h"
+#include "core/sync/SyncFightingMgr.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Copy.h"
@@ -100,8 +101,12 @@ void giveUpCopy(Game& game, const MainRole& role, [[maybe_unused]] bool won) {
     // TODO(ChallengeMgr::challengeGiveUp): for Challenge.
     // TODO(DefendStatueMgr::defendGiveUp): for DefendStatue.
     // TODO(MysticalCopyMgr::mysticalCopyGiveUp): for MysticalCopy.
-    // TODO(SyncFightingMgr::syncFightingGiveUp): for SyncPvp, SyncArena and DailyPvp.
-    // TODO(DailyPvpMgr): for DailyPvp, set its result mark to 2 before giving up.
+    case SyncPvp:
+    case SyncArena:
+    case DailyPvp:
+      // TODO(DailyPvpMgr): for DailyPvp, set its result mark to 2 before giving up.
+      Game::mSyncFightingMgr->syncFightingGiveUp();
+      break;
     // TODO(SyncTeamCopyMgr::syncTeamCopyGiveUP): for SyncTeamCopy and ZodiacCopy.
     // TODO(TreasureFightMgr::treasureFightGiveUp): for GuildTreasureFight.
     // TODO(PvPMgr::reqFirstPvpResult, PvPMgr::reqPvpResult): for Arena, with false; the first if NewGuildMgr's

@@ -104,6 +104,8 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   /// `state` is the quest's path state, which also says whether `target` is an NPC or a scene. Quest 0 hides it.
   void setTaskpathfindingIcon(int questId, int target, int state);
   void setPathingArrowShow();
+  /// Takes the low-level arrow away for good: guidance has begun.
+  void removePathArrow();
   void skipNextPathArrow() override { mSkipPathArrowOnce = true; }
 
   // The feature buttons (MainUIButtons.cpp)
@@ -177,5 +179,6 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
 
   engine::Weak<Node> mPathProgressLabel;
   engine::Weak<Node> mPathArrowPrompt;
+  bool mPathArrowRemoved = false;
   bool mSkipPathArrowOnce = false;
 };

@@ -5,6 +5,7 @@
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleMgr.h"
 #include "engine/widgets/Control.h"
+#include "features/quest/RoleQuestMgr.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 
@@ -39,6 +40,8 @@ void switchPetAi() {
   MainUI::current()->setPetAILabelShow();
 }
 
+RoleQuestMgr& questBook() { return *Game::mMainRole->mRoleQuestMgr; }
+
 void stopAndStand() {
   if (!Game::current()->getIsFindingPath()) return;
   Game::current()->setIsFindingPath(false);
@@ -59,8 +62,7 @@ constexpr Button kButtons[] = {
     {"onMenuItemMailClicked", [] { uiMgr().showMailUI(); }},
     // TODO(TaskUI::showTaskUI): of Game::mTaskui.
     {"onMenuItemTaskClicked", kNotBuilt, kHideHud},
-    // TODO(RoleQuestMgr::findPathStart): with its path quest.
-    {"onMenuItemPathFindingClicked", kNotBuilt},
+    {"onMenuItemPathFindingClicked", [] { questBook().findPathStart(questBook().mPathQuestId); }},
     // TODO(UIMgr::showDailyTask): call it.
     {"onMenuItemDailytaskClicked", kNotBuilt, kPlain, "daily"},
 

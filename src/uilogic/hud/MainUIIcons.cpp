@@ -11,6 +11,7 @@
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Control.h"
+#include "features/quest/RoleQuestMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/MainUITags.h"
 #include "uilogic/widgets/NewPromptUI.h"
@@ -138,8 +139,8 @@ void MainUI::setOpenImageShow(bool announce) {
 
 void MainUI::setOpenImageShowByTask(bool announce) {
   for (const Newguidance* row : NewguidanceCfg::getNewDateFromTask()) {
-    // TODO(RoleQuestMgr::checkQuestInFinishedList, RoleQuestMgr::checkQuestInDoingList): either holds row->taskID.
-    const bool reached = false;
+    const RoleQuestMgr& book = *Game::mMainRole->mRoleQuestMgr;
+    const bool reached = book.checkQuestInFinishedList(row->taskID) || book.checkQuestInDoingList(row->taskID);
     if (reached) openIcon(*row, announce, true);
   }
   setLimitAwardPos();

@@ -10,6 +10,7 @@
 #include "config/world/SceneCfg.h"
 #include "config/world/SeparateResIDs.h"
 #include "core/role/MainRole.h"
+#include "features/quest/RoleQuestMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/MainUITags.h"
 #include "uilogic/widgets/Effects.h"
@@ -82,9 +83,31 @@ struct QuestSummary {
   int needed = 0;
 };
 
-QuestSummary summaryOf(int /*questId*/) {
-  // TODO(QuestMgr::FindQuest, RoleQuestMgr::getAQuestMinLv, RoleQuestMgr::getDoingQuestProgress): fill it in.
-  return {};
+QuestSummary summaryOf(int questId) {
+  const RoleQuestMgr& book = *Game::mMainRole->mRoleQuestMgr;
+  QuestSummary summary;
+  if (const Quest* quest = QuestMgr::FindQuest(questId)) summary.name = quest->name;
+  summary.minLevel = book.getAQuestMinLv(questId);
+  book.getDoingQuestProgress(questId, summary.done, summary.needed);
+  return summary;
+}
+
+/// What the button shows for a quest in `state`: an NPC, a scene, or nothing in particular.
+int targetOf(const RoleQuestMgr& book, int questId, int state) {
+  switch (state) {
+    case kQuestAcceptable:
+    case kQuestSubmittable:
+    case kQuestDialog:
+    case kQuestNextLevel: return book.questFindNpc(questId, state);
+    case kQuestFinishCopy:
+    case kQuestCopyStar:
+    case kQuestCopyCombo:
+    case kQuestEliteCopy: return book.questFindCopy(questId);
+    default: break;
+  }
+  if (state < kQuestFriendCopy || state > kQuestAddFriends) return 0;
+  const int target = book.getquestTarget(questId);
+  return target == -1 ? 0 : target;
 }
 
 std::string captionOf(const Look& look, int target, const QuestSummary& quest) {
@@ -103,10 +126,12 @@ void dress(MenuItem& button, const std::string& image, float scale) {
 }  // namespace
 
 void MainUI::checkFindPathIcon() {
-  // TODO(RoleQuestMgr::isQuestWorking, RoleQuestMgr::findPathQuest): have it choose a path quest unless one is working,
-  // and draw that with its state. The target is questFindNpc for the states 1, 3, 4, 9; questFindCopy for 5, 11 to 13;
-  // getquestTarget (-1 as 0) for 16 to 29; else 0. What follows is the case of no quest.
-  setTaskpathfindingIcon(0, 0, kNothingToDo);
+  RoleQuestMgr& book = *Game::mMainRole->mRoleQuestMgr;
+  if (book.mPathQuestId == 0 || book.isQuestWorking(book.mPathQuestId) == kQuestNothing) book.findPathQuest();
+  const int questId = book.mPathQuestId;
+  const int state = questId != 0 ? book.isQuestWorking(questId) : kQuestNothing;
+  if (state == kQuestNothing) return setTaskpathfindingIcon(0, 0, kNothingToDo);
+  setTaskpathfindingIcon(questId, targetOf(book, questId, state), state);
 }
 
 void MainUI::setTaskpathfindingIcon(int questId, int target, int state) {
@@ -159,8 +184,14 @@ void MainUI::addPahFindingLightingEffect(const Node& button, int state) {
 
 void MainUI::deletePahFindingLightingEffect() { node(kPathPanel).removeChildByTag(kGlow); }
 
+void MainUI::removePathArrow() {
+  if (!mPathArrowPrompt) return;
+  mPathArrowPrompt->removeFromParent();
+  mPathArrowRemoved = true;
+}
+
 void MainUI::setPathingArrowShow() {
-  if (std::exchange(mSkipPathArrowOnce, false)) return;
+  if (std::exchange(mSkipPathArrowOnce, false) || mPathArrowRemoved) return;
   const Newguidance* row = NewguidanceCfg::getCfg(kArrowGuidance);
   const MenuItem& button = menuItem(kPathPanel, kPathMenu, kPathButton);
   if (!row || mPathArrowPrompt || Game::mMainRole->getLvl() > kLastLevelWithArrow || leadsNowhere(button)) return;

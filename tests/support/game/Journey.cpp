@@ -63,6 +63,11 @@ Journey::Journey() {
 
 Journey::~Journey() { quit(); }
 
+void Journey::useServerAt(int webPort) {
+  practice::writeClientSettings(buildDir() / "content", mServerSettings.path(), webPort);
+  mHasOuterServer = true;
+}
+
 void Journey::useContent() {
   FileUtils::setResourceRoot(buildDir() / "content");
   FileUtils::setSearchPaths({mOverrides.path(), mServerSettings.path()});
@@ -108,7 +113,9 @@ void Journey::beforeFrame(float seconds) {
   if (GameMgr::mLoginLayer) mHasTables = true;
   addWaitingCharacters();
   Clock::advance(std::chrono::microseconds(std::lround(seconds * 1e6)));
-  mServer->settle();
+  if (!mHasOuterServer) return mServer->settle();
+  // Nothing tells when the other server has answered; a pause keeps the game's clock from racing ahead of it.
+  std::this_thread::sleep_for(1ms);
 }
 
 void Journey::launchToLogin() {
@@ -203,7 +210,7 @@ void Journey::waitForText(const std::string& text, float maxSeconds) {
 void Journey::waitForAnswers() {
   waitUntil(
       [this] {
-        mServer->settle();
+        if (!mHasOuterServer) mServer->settle();
         return !Tcp::hasPendingPackets();
       },
       "the server's messages to be handled");

@@ -67,6 +67,11 @@ class Journey : public testing::Test {
   /// The size of the next launch's window, in pixels.
   void setWindowSize(engine::Size size) { mWindowSize = size; }
 
+  /// For a second client, in a process of its own: the next launch plays against the server of another test at that
+  /// web port, and this test's own server stays idle. Frames then keep no step with the server, so waits must be for
+  /// conditions that the other side brings about.
+  void useServerAt(int webPort);
+
   // The life of the client. Its data folder outlasts a quit; so do the rows of the tables, which are static.
 
   /// Starts the client, which then shows its logo.
@@ -136,6 +141,7 @@ class Journey : public testing::Test {
   engine::Size mWindowSize{1136, 640};
   std::vector<std::function<void()>> mWaitingCharacters;
   bool mHasTables = false;
+  bool mHasOuterServer = false;
 };
 
 }  // namespace test

@@ -10,6 +10,7 @@
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/Quest.h"
 #include "practice_server/features/Town.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Copy.h"
@@ -127,6 +128,7 @@ void finish(Session& session, const req_finishcopy& request) {
   session.send(answer);
   if (passed && answer.result == kAccepted) {
     remember(session.character(), *SceneCfg::getCfg(sceneId));
+    recordQuestRun(session.character(), sceneId, request.stars, request.maxCombo);
     award(session, *SceneCfg::getCfg(sceneId), request.stars);
   }
   if (sceneId != 0) returnToTown(session);

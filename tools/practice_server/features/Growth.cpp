@@ -145,4 +145,6 @@ void sendProperties(Session& session) {
   session.send(notice);
 }
 
+std::int64_t maxHpOf(const Character& character) { return propertiesOf(character).getMaxHp(); }
+
 }  // namespace practice

@@ -6,6 +6,7 @@
 namespace practice {
 
 class Session;
+struct Character;
 
 // Each of these changes the character and tells its client. A negative amount takes away, but not below zero.
 
@@ -21,5 +22,7 @@ bool giveReward(Session& session, const std::string& reward);
 
 /// Those of the level and the equipment: the client's only source of hit points and attack.
 void sendProperties(Session& session);
+/// The hit points that sendProperties() gives the character.
+std::int64_t maxHpOf(const Character& character);
 
 }  // namespace practice

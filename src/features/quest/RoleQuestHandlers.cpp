@@ -1,0 +1,68 @@
+// The server's quest answers and notices.
+
+#include "app/game/Game.h"
+#include "app/game/GamePacketHandlers.h"
+#include "core/role/MainRole.h"
+#include "features/quest/RoleQuestMgr.h"
+#include "protocol/messages/Quest.h"
+#include "tcp/RequestLock.h"
+#include "uilogic/Tips.h"
+
+namespace {
+
+enum Text { kTextNotAccepted = 40901, kTextNotGivenUp = 40902 };
+
+RoleQuestMgr& book() { return *Game::mMainRole->mRoleQuestMgr; }
+
+void hander_ack_getQuests(const ack_getQuests& answer) {
+  if (answer.errorCode != 0) return;
+  QuestProgress progress;
+  for (const obj_questProgress& quest : answer.quests) progress[quest.questId] = quest.progress;
+  book().ackGetQuests(answer.dailyCount, progress, answer.finishedQuestIds);
+}
+
+void hander_ack_recvQuest(const ack_recvQuest& answer) {
+  Utils::unLockTcpMsg(RequestLock::RecvQuest);
+  if (answer.errorCode != 0) return failTip(kTextNotAccepted);
+  book().ackAccpetQuest(answer.questId);
+  // TODO(TaskDialog::CheckAcceptQuest): hand the quest dialog the quest id.
+}
+
+void hander_notify_addQuest(const notify_addQuest& notice) { book().notifyQuests(notice.questIds); }
+
+void hander_notify_delQuest(const notify_delQuest&) {}
+
+void hander_ack_giveupQuest(const ack_giveupQuest& answer) {
+  Utils::unLockTcpMsg(RequestLock::GiveUpQuest);
+  if (answer.errorCode != 0) return failTip(kTextNotGivenUp);
+  book().ackGiveUpQuest(answer.questId);
+}
+
+void hander_ack_finishQuest(const ack_finishQuest& answer) {
+  Utils::unLockTcpMsg(RequestLock::FinishQuest);
+  if (answer.errorCode != 0) return Game::showError(answer.errorCode);
+  book().ackSubmitQuest(answer.questId);
+}
+
+void hander_ack_refresh_daily_quest(const ack_refresh_daily_quest& answer) {
+  Utils::unLockTcpMsg(RequestLock::RefreshDailyQuest);
+  if (answer.errorCode != 0) return;
+  book().mDailyQuestCount = 0;
+  Game::current()->setDailyQuestRefreshTimes(answer.refreshTimes);
+}
+
+void hander_notify_syn_dailycount(const notify_syn_dailycount& notice) {
+  book().mDailyQuestCount = notice.dailyCount;
+  Game::current()->setDailyQuestRefreshTimes(notice.refreshTimes);
+  // TODO(DailyTaskUI::setShowContent): call it on the open daily task screen.
+}
+
+// TODO(PetAdventureMgr::setRentedPetProp, PetAdventureMgr::ackEnterPetAdventureCopy): register
+// hander_notify_petAdventurerRobotPet_prop_info (1/48) and hander_ack_begin_petAdventure (17/14), which hand them on.
+
+const GamePacketHandlers<hander_ack_getQuests, hander_ack_recvQuest, hander_notify_addQuest,
+                         hander_ack_refresh_daily_quest, hander_notify_delQuest, hander_ack_giveupQuest,
+                         hander_ack_finishQuest, hander_notify_syn_dailycount>
+    handlers;
+
+}  // namespace

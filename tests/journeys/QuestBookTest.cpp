@@ -1,0 +1,173 @@
+// The quest book against the server: the first quest of the sample, from its offer to its hand-in, with the guidance
+// that leads the hero, and what the server keeps for the next login. The quest screens have journeys of their own.
+
+#include "app/game/Game.h"
+#include "config/world/NpcCfg.h"
+#include "core/object/NPC.h"
+#include "core/object/Scene.h"
+#include "core/object/SceneManager.h"
+#include "core/role/MainRole.h"
+#include "features/copy/BattleSuccessUI.h"
+#include "features/copy/LevelChooseDialog.h"
+#include "features/quest/RoleQuestMgr.h"
+#include "protocol/messages/Property.h"
+#include "protocol/messages/Quest.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/battle/FightingUI.h"
+
+using test::Journey;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+namespace {
+
+constexpr int kFirstQuest = 101;
+constexpr int kSecondQuest = 102;
+constexpr int kElder = 2001;
+constexpr int kCaptain = 2002;
+constexpr int kCaptainsLine = 13;
+constexpr int kWoods = 503001;
+
+RoleQuestMgr& book() { return *Game::mMainRole->mRoleQuestMgr; }
+
+std::string pathCaption() { return test::textAt(*MainUI::current(), {1400, 1402}); }
+
+float distanceTo(int npcId) {
+  for (GameObject* npc : SceneManager::getScene(Game::mMainRole->getSceneID())->getObjsByType(ObjType::Npc)) {
+    if (npc->getTpltID() == npcId) return npc->getPosition().distanceTo(Game::mMainRole->getPosition());
+  }
+  return -1;
+}
+
+TEST_F(Journey, QuestBookLeadsToTheElderAndKeepsTheQuestAcrossALogin) {
+  enterTown();
+  EXPECT_THAT(book().mAcceptableQuests, ElementsAre(kFirstQuest));
+  EXPECT_EQ(book().mPathQuestId, kFirstQuest);
+  EXPECT_EQ(pathCaption(), NpcCfg::getCfg(kElder)->name);
+  EXPECT_EQ(book().checkNpcQuestSign(kElder), RoleQuestMgr::kSignNewQuest);
+  stage().savePng("quest_book_offer.png");
+
+  tapHandler("onMenuItemPathFindingClicked");
+  EXPECT_TRUE(Game::current()->getIsFindingPath());
+  waitUntil([] { return !Game::current()->getIsFindingPath(); }, "the hero reaches the Elder");
+  EXPECT_LT(distanceTo(kElder), 150);
+
+  ASSERT_EQ(book().reqAcceptQuest(kFirstQuest), 1);
+  EXPECT_EQ(book().reqAcceptQuest(kFirstQuest), 0) << "one accept at a time";
+  waitForAnswers();
+  EXPECT_THAT(book().mDoingQuests, ElementsAre(testing::Pair(kFirstQuest, ElementsAre(0))));
+  EXPECT_THAT(book().mAcceptableQuests, IsEmpty());
+  EXPECT_EQ(book().isQuestWorking(kFirstQuest), kQuestDialog);
+  EXPECT_EQ(pathCaption(), NpcCfg::getCfg(kCaptain)->name);
+  EXPECT_EQ(book().checkNpcQuestSign(kCaptain), RoleQuestMgr::kSignHandIn) << "the talk is due";
+  stage().savePng("quest_book_to_the_captain.png");
+
+  book().finishDialogQuset(kFirstQuest, kCaptain);
+  waitForAnswers();
+  EXPECT_TRUE(book().isCanSubmit(kFirstQuest));
+  ASSERT_THAT(server().received<req_dialog>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_dialog>()[0].count, kCaptainsLine);
+
+  enterTown();
+  EXPECT_TRUE(book().isCanSubmit(kFirstQuest)) << "the server kept the talk";
+  EXPECT_EQ(book().isQuestWorking(kFirstQuest), kQuestSubmittable);
+
+  ASSERT_EQ(book().reqSubmitQuest(kFirstQuest), 1);
+  waitForAnswers();
+  EXPECT_THAT(book().mFinishedQuests, ElementsAre(kFirstQuest));
+  EXPECT_THAT(book().mAcceptableQuests, ElementsAre(kSecondQuest));
+  EXPECT_EQ(book().checkNpcQuestSign(kCaptain), RoleQuestMgr::kSignNewQuest);
+
+  ASSERT_EQ(book().reqAcceptQuest(kSecondQuest), 1);
+  waitForAnswers();
+  EXPECT_EQ(book().isQuestWorking(kSecondQuest), kQuestFinishCopy);
+  EXPECT_EQ(book().questFindCopy(kSecondQuest), 503001);
+  ASSERT_EQ(book().reqGiveUpQuest(kSecondQuest), 1);
+  waitForAnswers();
+  EXPECT_THAT(book().mDoingQuests, Not(Contains(testing::Key(kSecondQuest))));
+  EXPECT_THAT(book().mAcceptableQuests, ElementsAre(kSecondQuest)) << "it can be taken again";
+}
+
+TEST_F(Journey, QuestBookLeadsIntoTheCopyTellsItsStoryAndCountsTheWin) {
+  addCharacter({.level = 10}, [](practice::Character& character) {
+    character.saved["quests"]["finished"].append(kFirstQuest);
+    character.saved["quests"]["doing"][std::to_string(kSecondQuest)].append(0);
+  });
+  enterTown();
+  ASSERT_EQ(book().mPathQuestId, kSecondQuest);
+  EXPECT_EQ(pathCaption(), "Whispering Woods");
+
+  tapHandler("onMenuItemPathFindingClicked");
+  waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the copies behind the gate", 60);
+  stage().savePng("quest_book_copy_marker.png");
+  EXPECT_TRUE(shows("Whispering Woods"));
+  tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
+  tapText("Enter");
+  waitForText("Keep your back to the trees");
+  stage().savePng("quest_book_story.png");
+  while (uiMgr().isOpen("BattleDialog")) tapHandler("onMenuItemDialogClicked");
+  waitUntil([] { return FightingUI::current() && Game::getState() == GameState::Playing; }, "the fight");
+  tapHandler("onMenuIteMoutboarmotorClicked");
+  waitUntil([] { return Game::getState() == GameState::Won; }, "the victory", 240);
+  EXPECT_TRUE(book().isCanSubmit(kSecondQuest));
+  waitUntil(
+      [] {
+        const auto* screen = uiMgr().find<BattleSuccessUI>();
+        return screen && screen->menuItem(1300, 1305, 1306).isEnabled();
+      },
+      "the end of the count-up");
+  tapHandler("onMenuItemGoCityClicked");
+  waitForTown();
+  EXPECT_EQ(book().isQuestWorking(kSecondQuest), kQuestSubmittable);
+  EXPECT_EQ(pathCaption(), NpcCfg::getCfg(kCaptain)->name);
+
+  enterTown();
+  EXPECT_TRUE(book().isCanSubmit(kSecondQuest)) << "the server counted the win too";
+}
+
+/// What the quest book told the quest log, as (message, quest).
+class QuestLog : public Listener {
+ public:
+  void recv(int message, int questId, engine::Point, int) override { messages.emplace_back(message, questId); }
+  std::vector<std::pair<int, int>> messages;
+};
+
+TEST_F(Journey, QuestBookKeepsItsPreviewOfTheNextLevelsUntilAQuestArrives) {
+  constexpr int kThirdQuest = 103;
+  overrideValue("quests.ini", "103", "minLvl", "3");
+  addCharacter({}, [](practice::Character& character) {
+    character.saved["quests"]["finished"].append(kFirstQuest);
+    character.saved["quests"]["finished"].append(kSecondQuest);
+  });
+  enterTown();
+  EXPECT_TRUE(book().isQuestsListEmpty());
+  EXPECT_EQ(book().mNextLvQuestId, kThirdQuest);
+  EXPECT_EQ(book().isQuestWorking(kThirdQuest), kQuestNextLevel);
+  EXPECT_EQ(pathCaption(), NpcCfg::getCfg(kCaptain)->name + " (level 3)");
+
+  QuestLog log;
+  book().addListener(&log);
+  notify_lvl_up levelUp;
+  levelUp.level = 2;
+  server().push(levelUp);
+  waitForAnswers();
+  EXPECT_THAT(log.messages, ElementsAre(testing::Pair(RoleQuestMgr::kClearAcceptable, 0),
+                                        testing::Pair(RoleQuestMgr::kAddAcceptable, kThirdQuest)))
+      << "the same preview, listed again after the tab was emptied";
+
+  log.messages.clear();
+  notify_addQuest added;
+  added.questIds = {kThirdQuest};
+  server().push(added);
+  waitForAnswers();
+  EXPECT_EQ(book().mNextLvQuestId, 0);
+  EXPECT_THAT(log.messages, Contains(testing::Pair(RoleQuestMgr::kClearAcceptable, 0)));
+  EXPECT_THAT(log.messages, Contains(testing::Pair(RoleQuestMgr::kAddDoing, kThirdQuest)));
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+// The quest book: the quest list at login, accepting, giving up and handing in with the rewards. The client counts
+// the progress; this mirrors what it can see (talks and won runs) for the next login.
+
+#include "practice_server/features/Quest.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "config/Cfgable.h"
+#include "config/Table.h"
+#include "config/role/RoleTpltCfg.h"
+#include "config/world/SceneCfg.h"
+#include "practice_server/Feature.h"
+#include "practice_server/features/Growth.h"
+#include "protocol/messages/Quest.h"
+
+namespace practice {
+namespace {
+
+enum Error { kRefused = 1, kBagFull = 17, kLevelTooLow = 91 };
+constexpr int kDaily = 3;
+
+/// What the server needs of a row of "quests.ini".
+struct QuestRow {
+  int type = 0;
+  int minLvl = 0;
+  int maxLvl = 0;
+  int preQuestId = 0;
+  std::vector<std::string> conditions;
+  std::string rewards;
+  std::vector<std::string> jobRewards;  ///< by job, 0 to 3
+};
+
+const std::map<int, QuestRow>& quests() {
+  static const std::map<int, QuestRow> rows = [] {
+    std::map<int, QuestRow> read;
+    for (const Section& row : Table(Cfgable::getFullFilePath("quests.ini"))) {
+      QuestRow& quest = read[row.integer("questId")];
+      quest = {row.integer("type"),
+               row.integer("minLvl"),
+               row.integer("maxLvl"),
+               row.integer("preQuestId"),
+               row.list("conditions").texts(),
+               row.text("rewards"),
+               {}};
+      for (const char* key : {"warrior_rewards", "mage_rewards", "assassin_rewards", "eragon_rewards"}) {
+        quest.jobRewards.push_back(row.text(key));
+      }
+    }
+    return read;
+  }();
+  return rows;
+}
+
+const QuestRow* questOf(int id) {
+  const auto found = quests().find(id);
+  return found == quests().end() ? nullptr : &found->second;
+}
+
+/// "doing": counters by quest id; "finished": ids.
+Json::Value& bookOf(Character& character) { return character.saved["quests"]; }
+
+bool hasFinished(Character& character, int id) {
+  for (const Json::Value& finished : bookOf(character)["finished"]) {
+    if (finished.asInt() == id) return true;
+  }
+  return false;
+}
+
+std::string key(int id) { return std::to_string(id); }
+
+/// The condition's word, target and count ("finishcopy 503001*1"); the count is 1 when missing.
+struct Condition {
+  std::string word;
+  int target = 0;
+  int count = 1;
+};
+
+Condition conditionOf(const std::string& text) {
+  const FieldList parts = Field(text).split(" *");
+  return {parts[0].text(), parts[1].atoi(), parts.size() > 2 ? parts[2].atoi() : 1};
+}
+
+bool matches(const Condition& condition, const std::string& word, int target, bool anyTarget) {
+  return condition.word == word && (condition.target == target || (anyTarget && condition.target == -1));
+}
+
+int refusal(Character& character, int id);
+void startQuest(Character& character, int id);
+
+/// The client takes on a quest on offer that waits for a reported event without asking; so does this.
+void takeOnWaiting(Character& character, const std::string& word, int target, bool anyTarget) {
+  for (const auto& [id, quest] : quests()) {
+    const bool waits = std::any_of(quest.conditions.begin(), quest.conditions.end(),
+                                   [&](auto& text) { return matches(conditionOf(text), word, target, anyTarget); });
+    if (waits && quest.type != kDaily && refusal(character, id) == 0) startQuest(character, id);
+  }
+}
+
+/// Applies what the client would to the counters of every quest under way with a matching condition. A copy's run
+/// counts for a condition of any copy (-1) only with `anyTarget`.
+void advance(Character& character, const std::string& word, int target, int amount, bool anyTarget = true) {
+  Json::Value& doing = bookOf(character)["doing"];
+  for (const std::string& id : doing.getMemberNames()) {
+    const QuestRow* quest = questOf(Field(id).atoi());
+    if (!quest) continue;
+    for (Json::ArrayIndex i = 0; i < quest->conditions.size(); ++i) {
+      const Condition condition = conditionOf(quest->conditions[i]);
+      if (!matches(condition, word, target, anyTarget)) continue;
+      Json::Value& counter = doing[id][i];
+      if (word == "dialog") {
+        counter = amount;
+      } else if (word == "copystar" || word == "copycombo") {
+        if (amount >= condition.count) counter = condition.count;
+      } else {
+        counter = std::min(counter.asInt() + amount, condition.count);
+      }
+    }
+  }
+}
+
+int refusal(Character& character, int id) {
+  const QuestRow* quest = questOf(id);
+  if (!quest || bookOf(character)["doing"].isMember(key(id))) return kRefused;
+  if (quest->type != kDaily && hasFinished(character, id)) return kRefused;
+  if (quest->preQuestId != 0 && !hasFinished(character, quest->preQuestId)) return kRefused;
+  if (character.level < quest->minLvl || character.level > quest->maxLvl) return kLevelTooLow;
+  return 0;
+}
+
+void startQuest(Character& character, int id) {
+  Json::Value& counters = bookOf(character)["doing"][key(id)] = Json::arrayValue;
+  for (std::size_t i = 0; i < questOf(id)->conditions.size(); ++i) counters.append(0);
+}
+
+void listQuests(Session& session, const req_getQuests&) {
+  Json::Value& book = bookOf(session.character());
+  ack_getQuests answer;
+  answer.dailyCount = book["daily"].asInt();
+  for (const std::string& id : book["doing"].getMemberNames()) {
+    obj_questProgress& quest = answer.quests.emplace_back();
+    quest.questId = Field(id).atoi();
+    for (const Json::Value& counter : book["doing"][id]) quest.progress.push_back(counter.asInt());
+  }
+  for (const Json::Value& id : book["finished"]) answer.finishedQuestIds.push_back(id.asInt());
+  session.send(answer);
+}
+
+void accept(Session& session, const req_recvQuest& request) {
+  Character& character = session.character();
+  ack_recvQuest answer;
+  answer.questId = request.quest_id;
+  answer.errorCode = refusal(character, request.quest_id);
+  if (answer.errorCode == 0) startQuest(character, request.quest_id);
+  session.send(answer);
+}
+
+void giveUp(Session& session, const req_giveupQuest& request) {
+  ack_giveupQuest answer;
+  answer.questId = request.quest_id;
+  Json::Value removed;
+  answer.errorCode = bookOf(session.character())["doing"].removeMember(key(request.quest_id), &removed) ? 0 : kRefused;
+  session.send(answer);
+}
+
+std::string rewardsOf(const QuestRow& quest, const Character& character) {
+  const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(character.roleType);
+  const int job = tplt ? static_cast<int>(tplt->job) : -1;
+  std::string rewards = quest.rewards;
+  if (job >= 0 && job < std::ssize(quest.jobRewards) && !quest.jobRewards[job].empty()) {
+    rewards += (rewards.empty() ? "" : ";") + quest.jobRewards[job];
+  }
+  return rewards;
+}
+
+/// The client says when a quest is done; this only checks that it is under way, and pays.
+void handIn(Session& session, const req_finishQuest& request) {
+  Character& character = session.character();
+  Json::Value& book = bookOf(character);
+  ack_finishQuest answer;
+  answer.questId = request.quest_id;
+  const QuestRow* quest = questOf(request.quest_id);
+  if (!quest || !book["doing"].isMember(key(request.quest_id))) {
+    answer.errorCode = kRefused;
+  } else if (!giveReward(session, rewardsOf(*quest, character))) {
+    answer.errorCode = kBagFull;
+  } else {
+    Json::Value removed;
+    book["doing"].removeMember(key(request.quest_id), &removed);
+    book["finished"].append(request.quest_id);
+  }
+  session.send(answer);
+}
+
+void talk(Session& session, const req_dialog& request) {
+  advance(session.character(), "dialog", request.npcId, request.count);
+}
+
+const Feature feature([](Routes& routes) {
+  routes.on(listQuests);
+  routes.on(accept);
+  routes.on(giveUp);
+  routes.on(handIn);
+  routes.on(talk);
+});
+
+}  // namespace
+
+void recordQuestRun(Character& character, int sceneId, int stars, int maxCombo) {
+  const SceneCfgDef* copy = SceneCfg::getCfg(sceneId);
+  const auto report = [&](const std::string& word, int amount, bool anyTarget) {
+    takeOnWaiting(character, word, sceneId, anyTarget);
+    advance(character, word, sceneId, amount, anyTarget);
+  };
+  if (copy && copy->getSceneType() == SceneType::EliteCopy) {
+    report("finishelitecopy", 1, false);
+  } else if (copy && copy->getSceneType() == SceneType::NormalCopy) {
+    report("finishcopy", 1, false);
+    report("copystar", stars, true);
+    report("copycombo", maxCombo, true);
+  }
+}
+
+}  // namespace practice

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace practice {
+
+struct Character;
+
+/// Counts a won run of a copy towards the character's quests, as its client does, so that the next login finds the
+/// same progress.
+void recordQuestRun(Character& character, int sceneId, int stars, int maxCombo);
+
+}  // namespace practice

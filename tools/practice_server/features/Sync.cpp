@@ -1,0 +1,348 @@
+// The synchronised scenes: who is in them, where everyone stands, and plain blows against the monsters placed there.
+
+#include "practice_server/features/Sync.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "config/world/MonsterCfg.h"
+#include "config/world/SceneCfg.h"
+#include "practice_server/PracticeServer.h"
+#include "practice_server/features/Growth.h"
+#include "practice_server/features/Town.h"
+#include "protocol/messages/Scene.h"
+#include "protocol/messages/Sync.h"
+
+namespace practice {
+namespace {
+
+constexpr int kNotInScene = 1;
+constexpr int kPlayers = 1;  // the side of every player: they fight together
+constexpr int kMonsters = 2;
+constexpr int kFacingLeft = 3;
+constexpr int kFacingRight = 6;
+constexpr int kOwnPet = 3;  // the client drives its own pet
+constexpr int kNormalHit = 2;
+constexpr float kSeatGap = 40;
+
+/// The reach of a blow in front of the attacker, and across.
+constexpr float kBlowReach = 220;
+constexpr float kSkillReach = 320;
+constexpr float kReachAcross = 60;
+/// A blow takes this share of a monster's hit points, a skill twice as much.
+constexpr int kBlowsToKill = 10;
+
+struct Spawn {
+  int monsterId;
+  float x, y;
+};
+
+/// Where the server places the monsters of every synchronised scene.
+constexpr Spawn kSpawns[] = {{1003, 900, 150}, {1004, 1300, 150}};
+
+struct SceneMonster {
+  int monsterId = 0;
+  float x = 0, y = 0;
+  int hp = 0, maxHp = 0;
+};
+
+struct Instance {
+  int sceneId = 0;
+  std::vector<int> sessionIds;
+  std::map<int, SceneMonster> monsters;  // by sync id
+};
+
+/// What the server keeps of all scenes.
+struct Scenes {
+  int nextInstance = 1;
+  int nextSyncId = 1;
+  std::map<int, Instance> instances;
+};
+
+/// What a player's session keeps of its place in a scene.
+struct Seat {
+  int instance = 0;
+  int syncId = 0;
+  float x = 0, y = 0;
+  int facing = kFacingRight;
+  int hp = 0, maxHp = 0;
+};
+
+Scenes& scenesOf(PracticeServer& server) { return server.state<Scenes>(); }
+
+Instance* instanceOf(Session& session) {
+  const auto found = scenesOf(session.server()).instances.find(session.state<Seat>().instance);
+  return found != scenesOf(session.server()).instances.end() ? &found->second : nullptr;
+}
+
+std::vector<Session*> membersOf(PracticeServer& server, const Instance& instance) {
+  std::vector<Session*> members = server.players();
+  std::erase_if(members, [&](const Session* player) {
+    return std::find(instance.sessionIds.begin(), instance.sessionIds.end(), player->id()) == instance.sessionIds.end();
+  });
+  return members;
+}
+
+void tellAll(Session& session, INetPacket& message, bool alsoSender) {
+  const Instance* instance = instanceOf(session);
+  if (!instance) return;
+  for (Session* member : membersOf(session.server(), *instance)) {
+    if (alsoSender || member != &session) member->send(message);
+  }
+}
+
+/// The seat of a request names the fighter that it moves; a player may move only its own.
+Seat* ownSeat(Session& session, int syncId) {
+  Seat& seat = session.state<Seat>();
+  return seat.instance != 0 && seat.syncId == syncId ? &seat : nullptr;
+}
+
+obj_pos_info positionOf(int syncId, int facing, float x, float y) {
+  obj_pos_info position;
+  position.syncId = syncId;
+  position.facing = facing;
+  position.x = x;
+  position.y = y;
+  return position;
+}
+
+obj_worldrole_info describe(const Character& character, const Seat& seat) {
+  obj_worldrole_info role;
+  role.roleId = character.id;
+  role.name = character.name;
+  role.level = character.level;
+  role.templateId = character.roleType;
+  role.maxHp = seat.maxHp;
+  role.hp = seat.hp;
+  role.groupId = kPlayers;
+  return role;
+}
+
+void sendSnapshot(Session& session, const req_get_scene_objects&) {
+  const Instance* instance = instanceOf(session);
+  if (!instance) return;
+  ack_get_scene_objects answer;
+  for (Session* member : membersOf(session.server(), *instance)) {
+    const Seat& seat = member->state<Seat>();
+    answer.rolePositions.push_back(positionOf(seat.syncId, seat.facing, seat.x, seat.y));
+    answer.roles.push_back(describe(member->character(), seat));
+  }
+  for (const auto& [syncId, monster] : instance->monsters) {
+    answer.npcPositions.push_back(positionOf(syncId, kFacingLeft, monster.x, monster.y));
+    obj_worldnpc_info info;
+    info.monsterId = monster.monsterId;
+    info.maxHp = monster.maxHp;
+    info.hp = monster.hp;
+    info.groupId = kMonsters;
+    answer.npcs.push_back(info);
+  }
+  answer.petControlMode = kOwnPet;
+  session.send(answer);
+}
+
+void moveSeat(Seat& seat, float x, float y) {
+  seat.x = x;
+  seat.y = y;
+}
+
+void relayMotion(Session& session, const req_sync_motion& request) {
+  Seat* seat = ownSeat(session, request.syncId);
+  if (!seat) return;
+  moveSeat(*seat, request.x, request.y);
+  if (request.speedX != 0) seat->facing = request.speedX < 0 ? kFacingLeft : kFacingRight;
+  notify_sync_motion notice;
+  notice.syncId = request.syncId;
+  notice.x = request.x;
+  notice.y = request.y;
+  notice.speedX = request.speedX;
+  notice.speedY = request.speedY;
+  notice.targetX = request.targetX;
+  notice.targetY = request.targetY;
+  tellAll(session, notice, true);  // the sender's echo tells it that the link is alive
+}
+
+void relayStop(Session& session, const req_sync_stop& request) {
+  Seat* seat = ownSeat(session, request.syncId);
+  if (!seat) return;
+  moveSeat(*seat, request.x, request.y);
+  notify_sync_stop notice;
+  notice.syncId = request.syncId;
+  notice.x = request.x;
+  notice.y = request.y;
+  tellAll(session, notice, false);
+}
+
+/// Left, up and left, down and left; the client's other facings count as right.
+bool facesLeft(int facing) { return facing >= kFacingLeft && facing < kFacingRight; }
+
+bool isInReach(const Seat& seat, const SceneMonster& monster, float reach) {
+  const float ahead = facesLeft(seat.facing) ? seat.x - monster.x : monster.x - seat.x;
+  return ahead >= 0 && ahead <= reach && std::abs(monster.y - seat.y) <= kReachAcross;
+}
+
+/// Every monster in reach loses its share, and every client is told.
+void strike(Session& session, const Seat& seat, float reach, int shares, int comboStep) {
+  Instance* instance = instanceOf(session);
+  if (!instance) return;
+  notify_sync_beatk blows;
+  notify_sync_damage damage;
+  for (auto entry = instance->monsters.begin(); entry != instance->monsters.end();) {
+    auto& [syncId, monster] = *entry;
+    if (!isInReach(seat, monster, reach)) {
+      ++entry;
+      continue;
+    }
+    const int share = std::max(1, monster.maxHp / kBlowsToKill);
+    monster.hp = std::max(0, monster.hp - share * shares);
+
+    obj_beAttacked blow;
+    blow.attackerSyncId = seat.syncId;
+    blow.targetSyncId = syncId;
+    blow.targetX = static_cast<int>(monster.x);
+    blow.targetY = static_cast<int>(monster.y);
+    blow.targetFacing = facesLeft(seat.facing) ? kFacingRight : kFacingLeft;
+    blow.comboStep = comboStep;
+    blows.hits.push_back(blow);
+
+    obj_attackedTarget hit;
+    hit.attackerSyncId = seat.syncId;
+    hit.targetSyncId = syncId;
+    hit.hp = monster.hp;
+    hit.hitType = kNormalHit;
+    hit.comboStep = comboStep;
+    damage.hits.push_back(hit);
+    entry = monster.hp == 0 ? instance->monsters.erase(entry) : std::next(entry);
+  }
+  if (damage.hits.empty()) return;
+  tellAll(session, blows, true);
+  tellAll(session, damage, true);
+}
+
+/// A blow or a skill: the others see it, and the monsters in reach are struck.
+template <typename Request, typename Notice>
+void relayStrike(Session& session, const Request& request, Notice& notice, float reach, int shares, int comboStep) {
+  Seat* seat = ownSeat(session, request.syncId);
+  if (!seat) return;
+  moveSeat(*seat, static_cast<float>(request.x), static_cast<float>(request.y));
+  seat->facing = request.facing;
+  notice.syncId = request.syncId;
+  notice.x = request.x;
+  notice.y = request.y;
+  notice.facing = request.facing;
+  tellAll(session, notice, false);
+  strike(session, *seat, reach, shares, comboStep);
+}
+
+void relayAttack(Session& session, const req_sync_attack& request) {
+  notify_sync_attack notice;
+  notice.comboStep = request.comboStep;
+  relayStrike(session, request, notice, kBlowReach, 1, request.comboStep);
+}
+
+void relaySkill(Session& session, const req_sync_skill& request) {
+  notify_sync_skill notice;
+  notice.skillId = request.skillId;
+  relayStrike(session, request, notice, kSkillReach, 2, 1);
+}
+
+void answerPing(Session& session, const req_ping& request) {
+  ack_ping answer;
+  answer.seconds = request.seconds;
+  answer.microseconds = request.microseconds;
+  session.send(answer);
+}
+
+/// Tells the others, and forgets the scene once nobody is left in it.
+void leaveSeat(Session& session) {
+  Instance* instance = instanceOf(session);
+  Seat& seat = session.state<Seat>();
+  if (!instance) {
+    seat = {};
+    return;
+  }
+  notify_worldplayer_leave_scene notice;
+  notice.syncId = seat.syncId;
+  tellAll(session, notice, false);
+  std::erase(instance->sessionIds, session.id());
+  if (instance->sessionIds.empty()) scenesOf(session.server()).instances.erase(seat.instance);
+  seat = {};
+}
+
+void leave(Session& session, const req_leave_world_scene&) {
+  if (session.state<Seat>().instance == 0) return session.answer<ack_leave_world_scene>(kNotInScene);
+  leaveSeat(session);
+  session.answer<ack_leave_world_scene>();
+  returnToTown(session);
+}
+
+/// For a request that the server only takes note of.
+template <typename Request>
+void ignore(Session&, const Request&) {}
+
+const Feature kSync([](Routes& routes) {
+  routes.on(sendSnapshot);
+  routes.on(ignore<req_sync_scene_ready>);
+  routes.on(relayMotion);
+  routes.on(relayStop);
+  routes.on(relayAttack);
+  routes.on(relaySkill);
+  routes.on(ignore<req_remove_invincible_state>);
+  routes.on(answerPing);
+  routes.on(leave);
+  routes.onLeave.push_back(leaveSeat);
+});
+
+}  // namespace
+
+int startSyncScene(PracticeServer& server, const std::vector<Session*>& players, int sceneId) {
+  const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
+  if (!scene) return 0;
+  Scenes& scenes = scenesOf(server);
+  const int instanceId = scenes.nextInstance++;
+  Instance& instance = scenes.instances[instanceId];
+  instance.sceneId = sceneId;
+  for (const Spawn& spawn : kSpawns) {
+    const MonsterCfgDef* row = MonsterCfg::getCfg(spawn.monsterId);
+    if (!row) continue;
+    const int hp = std::max(1, row->getHp());
+    instance.monsters[scenes.nextSyncId++] = {spawn.monsterId, spawn.x, spawn.y, hp, hp};
+  }
+
+  int index = 0;
+  for (Session* player : players) {
+    if (!player->isPlaying()) continue;
+    leaveSeat(*player);
+    leaveTown(*player);
+    const int hp = static_cast<int>(std::min<std::int64_t>(maxHpOf(player->character()), INT32_MAX));
+    const float across = (index % 2 == 0 ? -1.0f : 1.0f) * kSeatGap;
+    player->state<Seat>() = {.instance = instanceId,
+                             .syncId = scenes.nextSyncId++,
+                             .x = static_cast<float>(scene->bornX) + kSeatGap * static_cast<float>(index / 2),
+                             .y = static_cast<float>(scene->bornY) + across,
+                             .hp = hp,
+                             .maxHp = hp};
+    instance.sessionIds.push_back(player->id());
+    ++index;
+
+    ack_enter_world_scene entry;
+    entry.sceneId = sceneId;
+    entry.instanceId = instanceId;
+    player->send(entry);
+  }
+  return instanceId;
+}
+
+int syncFighterHp(PracticeServer& server, int syncId) {
+  for (const auto& [id, instance] : scenesOf(server).instances) {
+    if (const auto monster = instance.monsters.find(syncId); monster != instance.monsters.end()) {
+      return monster->second.hp;
+    }
+    for (Session* member : membersOf(server, instance)) {
+      if (member->state<Seat>().syncId == syncId) return member->state<Seat>().hp;
+    }
+  }
+  return -1;
+}
+
+}  // namespace practice

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+namespace practice {
+
+class PracticeServer;
+class Session;
+
+/// Takes these players out of their towns into a new synchronised scene of `sceneId`, on one side, with the monsters
+/// that the server places there, and tells each client. Returns the scene's instance id, or 0 for a scene without a
+/// row. Under the server's lock.
+int startSyncScene(PracticeServer& server, const std::vector<Session*>& players, int sceneId);
+
+/// What the server holds of one fighter: -1 for a sync id that is not in a scene. Under the server's lock.
+int syncFighterHp(PracticeServer& server, int syncId);
+
+}  // namespace practice
