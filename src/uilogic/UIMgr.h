@@ -120,6 +120,8 @@ class UIMgr {
   void showPass(int sceneId, int passTime, int maxCombo, int hitsTaken, bool isCommonCopy, bool showsBattleValues);
   void showSynPvpResult(bool won);
   void showSystemSettingUI();
+  /// The quest log, which the game keeps parked.
+  void showTaskUI();
   void showTreasureFightDeadDetailUI(const std::string& killer);
 
   // Prompt tips, on the running scene; Tips.h has the short forms. A point whose x is 0 means the screen's centre.

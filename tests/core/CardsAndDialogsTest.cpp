@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "common/Random.h"
 #include "config/TableFiles.h"
 #include "features/copy/FlopCard.h"
@@ -28,6 +30,33 @@ TEST(FlopCards, DrawByWeightAndAddTheDropsThatCome) {
   EXPECT_THAT(table.Find(4)->getAwards(0, drops), IsEmpty());
   EXPECT_THAT(table.Find(4)->itemIds, ElementsAre("500", "501", "502"));
   EXPECT_EQ(table.RandomCard(5, chosen, drops, dropText, 0), "");
+}
+
+TEST(FlopCards, ACardIsDrawnInProportionToItsWeightAndNoneWhenTheWeightsSumToZero) {
+  const test::TableFiles files;
+  flopcardMgr table;
+  table.LoadFile(
+      files.write("cards.ini",
+                  "[a]\nid=1\ncardnum=3\npro1=30\nrewards1=one\npro2=0\nrewards2=two\npro3=70\nrewards3=three\n"
+                  "[b]\nid=2\ncardnum=2\npro1=5\nrewards1=one\npro2=-5\nrewards2=two\n"
+                  "dropnum=1\ndrop1=gold 1*1\ndropprop1=1\n"));
+  Random::pin(3);
+  int chosen = 0;
+  std::vector<int> drops;
+  std::string dropText;
+  std::map<int, int> drawn;
+  for (int draw = 0; draw < 1000; ++draw) {
+    table.RandomCard(1, chosen, drops, dropText, 0);
+    ++drawn[chosen];
+  }
+  EXPECT_EQ(drawn.count(2), 0u);
+  EXPECT_NEAR(drawn[1], 300, 60);
+  EXPECT_NEAR(drawn[3], 700, 60);
+
+  chosen = 0;
+  EXPECT_EQ(table.RandomCard(2, chosen, drops, dropText, 0), ";gold 1*1");
+  EXPECT_EQ(chosen, 0);
+  EXPECT_THAT(drops, ElementsAre(1));
 }
 
 TEST(NpcDialogs, SplitIntoSpeechAndAnswers) {

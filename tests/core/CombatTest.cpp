@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "app/game/Game.h"
 #include "common/Random.h"
 #include "config/IniFile.h"
 #include "config/pet/PetCfg.h"
@@ -11,8 +12,10 @@
 #include "core/combat/SoulStarSkillMod.h"
 #include "core/object/PetMonster.h"
 #include "core/object/SceneManager.h"
+#include "engine/sprites/ProgressBar.h"
 #include "protocol/records/Pet.h"
 #include "protocol/records/Role.h"
+#include "support/Finders.h"
 #include "support/Folders.h"
 #include "support/game/Battlefield.h"
 #include "uilogic/UIMgr.h"
@@ -42,7 +45,35 @@ class Combat : public test::Battlefield {
     SkillEffectMgr::GetEffectFunc(effect.Affect)(caster, target, kCleave, &effect);
   }
 
+  /// A pet of the pet elite copy with the bite and the spit, and its panel on the battle HUD.
+  void fieldElitePet(PetMonster*& pet, PetEliteSkillMgr*& panel) {
+    IniFile::setEnciphered(false);  // for this one table, written here in the clear
+    SceneCfg::load(mFiles.write("scene.ini", "[519001]\nsceneId=519001\nsceneType=19\n"));
+    IniFile::setEnciphered(true);
+    moveTo(519001);
+    ASSERT_EQ(scene().getSceneType(), SceneType::PetEliteCopy);
+    UIMgr::loadUIini();  // the bars
+    FightingUI* hud = uiMgr().show<FightingUI>();
+    ASSERT_NE(hud, nullptr);
+
+    obj_petBattleProp props;
+    props.petId = 77;
+    props.templateId = 1;
+    props.skillIds = {601001, 602001};
+    pet = PetMonster::create(props);
+    player()->addPet(pet);
+    place(pet, {}, eGroupType::Player);
+    pet->mCastSkillRol = 100;
+    panel = PetEliteSkillMgr::create();
+    panel->setPetID(pet->getServerInstID());
+    panel->addListener(pet);
+    panel->setPosition(Game::getWidth() / 2 - 300, 55);  // the first of a line-up
+    hud->addChild(panel);
+    stage().step();
+  }
+
   std::deque<SkillEffectVal> mEffects;
+  test::TempDir mFiles;
 };
 
 TEST_F(Combat, DamageFollowsDefenceAndTheCriticalFactorStaysInBounds) {
@@ -293,30 +324,9 @@ TEST_F(Combat, APetGrowsFromItsRowAndKeepsOneSkillOfAFamily) {
 }
 
 TEST_F(Combat, AnElitePetCastsThroughItsPanelAndLeavesItsControlSkillsToThePlayer) {
-  const test::TempDir files;
-  IniFile::setEnciphered(false);  // for this one table, written here in the clear
-  SceneCfg::load(files.write("scene.ini", "[519001]\nsceneId=519001\nsceneType=19\n"));
-  IniFile::setEnciphered(true);
-  moveTo(519001);
-  ASSERT_EQ(scene().getSceneType(), SceneType::PetEliteCopy);
-  UIMgr::loadUIini();  // the bars
-  FightingUI* hud = uiMgr().show<FightingUI>();
-  ASSERT_NE(hud, nullptr);
-
-  obj_petBattleProp props;
-  props.petId = 77;
-  props.templateId = 1;
-  props.skillIds = {601001, 602001};
-  PetMonster* pet = PetMonster::create(props);
-  player()->addPet(pet);
-  place(pet, {}, eGroupType::Player);
-  pet->mCastSkillRol = 100;
-  PetEliteSkillMgr* panel = PetEliteSkillMgr::create();
-  panel->setPetID(pet->getServerInstID());
-  panel->addListener(pet);
-  panel->setPosition(Game::getWidth() / 2 - 300, 55);  // the first of a line-up
-  hud->addChild(panel);
-  stage().step();
+  PetMonster* pet = nullptr;
+  PetEliteSkillMgr* panel = nullptr;
+  ASSERT_NO_FATAL_FAILURE(fieldElitePet(pet, panel));
   stage().savePng("copies/pet-elite-panel.png");
   Monster* slime = addMonster(kPlayerPosition + engine::Point(100, 0));
 
@@ -344,6 +354,62 @@ TEST_F(Combat, AnElitePetCastsThroughItsPanelAndLeavesItsControlSkillsToThePlaye
   stage().run(7);
   pet->stand("stand");
   EXPECT_FALSE(pet->MonsterCastSkill(slime));
+}
+
+// A finger that slides from one of the panel's skills onto the other casts the one it pressed.
+TEST_F(Combat, AnElitePetPanelCastsTheSkillThatWasPressed) {
+  for (const int skill : {601001, 602001}) const_cast<SkillCfgDef*>(SkillCfg::getCfg(skill))->setIsControl(true);
+  PetMonster* pet = nullptr;
+  PetEliteSkillMgr* panel = nullptr;
+  ASSERT_NO_FATAL_FAILURE(fieldElitePet(pet, panel));
+  Game::setState(GameState::Playing);
+  const engine::Point bite = panel->convertToWorld({7, -10});  // the two buttons, in the pet's order
+  const engine::Point spit = panel->convertToWorld({90, -10});
+  pet->stand("stand");
+
+  stage().touchDown(bite);
+  stage().touchMove(spit);
+  stage().touchUp(spit);
+  EXPECT_TRUE(panel->skillIsCoolding(601001));
+  EXPECT_FALSE(panel->skillIsCoolding(602001));
+
+  stage().run(7);  // both cool down
+  pet->stand("stand");
+  stage().touchDown(spit);
+  stage().touchUp(spit);
+  EXPECT_TRUE(panel->skillIsCoolding(602001));
+}
+
+// A creature whose numbers have not come yet has a maximum of 0: its bar and text keep what they showed.
+TEST_F(Combat, AnHpBarKeepsItsShareWhileTheMaximumIsZero) {
+  obj_petBattleProp props;
+  props.petId = 77;
+  props.templateId = 1;
+  PetMonster* pet = PetMonster::create(props);
+  ASSERT_NE(pet, nullptr);
+  pet->setIsBattlePet(true);
+  player()->addPet(pet);
+  place(pet, {}, eGroupType::Player);
+  UIMgr::loadUIini();  // the bars
+  FightingUI* hud = uiMgr().show<FightingUI>();
+  ASSERT_NE(hud, nullptr);
+  auto* petBar = test::findByType<engine::ProgressBar>(*test::findByTags(*hud, {1500}));
+  auto* targetBar = test::findByType<engine::ProgressBar>(*test::findByTags(*hud, {1200}));
+  ASSERT_NE(petBar, nullptr);
+  ASSERT_NE(targetBar, nullptr);
+
+  EXPECT_FLOAT_EQ(targetBar->getPercentage(), 30) << "before any target";
+  hud->setPetHP(400, 1000);
+  hud->setBlameHP(60, 100, true);
+  for (const std::int64_t hp : {400, 0}) {
+    SCOPED_TRACE(hp);
+    hud->setPetHP(hp, 0);
+    hud->setBlameHP(hp, 0, true);
+    EXPECT_FLOAT_EQ(petBar->getPercentage(), 40);
+    EXPECT_EQ(test::textAt(*hud, {1500, 1508}), "400/1000");
+    EXPECT_FLOAT_EQ(targetBar->getPercentage(), 60);
+  }
+  showShare(nullptr, 1, 1);  // a panel without its bar
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <limits>
 
 #include "common/Clock.h"
+#include "config/pet/PetCfg.h"
 #include "config/system/SeparateValues.h"
+#include "config/world/MonsterCfg.h"
 #include "core/object/Monster.h"
 #include "core/object/PetMonster.h"
 #include "core/sync/SyncFightingMgr.h"
@@ -116,6 +118,14 @@ TEST_F(Sync, ListsOfUnequalLengthAndUnknownRowsBuildOnlyWhatIsWhole) {
   ASSERT_TRUE(fox) << "a pet is found by its sync id, through its owner";
   EXPECT_EQ(fox, mSync.getRole4SyncID(20)->getPet());
   EXPECT_EQ(fox->getCtrlMode(), ObjCtrlMode::Remote);
+  // It strikes with the hit delays of the monster that it fights as, so that its last blow lands when it should.
+  const auto* remotePet = static_cast<const PetMonster*>(fox);
+  const MonsterCfgDef* body = MonsterCfg::getCfg(remotePet->getMonterTpltID());
+  ASSERT_TRUE(body && !body->attackDelayTimes.empty());
+  EXPECT_GT(remotePet->getAttackDelay(1), 0);
+  EXPECT_EQ(remotePet->getAttackDelay(1), body->attackDelayTimes[0]);
+  EXPECT_EQ(remotePet->mGrowthType, body->getGrowthType());
+  EXPECT_EQ(remotePet->getStagevalue(), remotePet->mPetCfg->getStageBorn());
 
   ack_get_scene_objects snapshot;
   snapshot.npcPositions = monsters.npcPositions;
@@ -150,6 +160,13 @@ TEST_F(Sync, ADelayedLastBlowIsNotCountedAgainByTheNextFigure) {
   damage({blow(10, 4000, lastStep), blow(10, 3000, lastStep)});
   stage().run(2);
   EXPECT_EQ(slime->getHp(), 3000);
+
+  // One that is still on its way to the player when the scene is left does not follow it out.
+  player()->mAttackTimes = {0.3f};
+  damage({blow(kPlayerSyncId, kHp - 500, lastStep)});
+  mSync.ackLeaveSyncScene({});
+  stage().run(2);
+  EXPECT_EQ(player()->getHp(), kHp);
 }
 
 TEST_F(Sync, DamageRecordsFollowTheServersFigure) {
@@ -168,6 +185,50 @@ TEST_F(Sync, DamageRecordsFollowTheServersFigure) {
   }
   damage({blow(99, 1, 1), blow(10, 0, 1)});  // an unknown target is passed over
   EXPECT_TRUE(slime->isDead());
+}
+
+TEST_F(Sync, ASoulStarBuffAlwaysRunsOutAndTakesItsGraphicAlong) {
+  Monster* slime = addSyncMonster(10, {600, 200});
+  ASSERT_TRUE(slime);
+  slime->mAreaRect = kArea;  // awake, as in the area that is fought in
+  const auto graphics = [&] {
+    int count = 0;
+    for (const engine::Node* child : slime->getChildren()) {
+      const auto* object = dynamic_cast<const GameObject*>(child);
+      if (object && object->getObjType() == ObjType::SkillEffect) ++count;
+    }
+    return count;
+  };
+  constexpr int kSpeedUp = 12;
+  struct Case {
+    int kind, durationMs;
+    bool shown;
+  };
+  for (const Case c : {Case{kSpeedUp, 500, true}, {kSpeedUp, 0, true}, {kSpeedUp, -300, true}, {99, 500, false}}) {
+    notify_sync_soulskill_buff buff;
+    buff.syncId = 10;
+    buff.resourceId = 1;
+    buff.effectKind = c.kind;
+    buff.durationMs = c.durationMs;
+    mSync.notifySynSoulSkillEffect(buff);
+    EXPECT_EQ(graphics(), c.shown ? 1 : 0) << c.kind << " for " << c.durationMs << " ms";
+    stage().run(1);
+    EXPECT_EQ(graphics(), 0) << c.kind << " for " << c.durationMs << " ms";
+  }
+
+  // A transform hides the fighter for its time, also one of less than a second, and one of none hides nothing.
+  constexpr int kTransform = 8;
+  for (const int durationMs : {800, 0}) {
+    notify_sync_soulskill_buff transform;
+    transform.syncId = 10;
+    transform.resourceId = 1;
+    transform.effectKind = kTransform;
+    transform.durationMs = durationMs;
+    mSync.notifySynSoulSkillEffect(transform);
+    EXPECT_EQ(slime->isVisible(), durationMs == 0) << durationMs << " ms";
+    stage().run(1);
+    EXPECT_TRUE(slime->isVisible()) << durationMs << " ms";
+  }
 }
 
 TEST_F(Sync, AStopSnapsNearAndFarAndIsWalkedToInBetween) {

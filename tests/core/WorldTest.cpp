@@ -217,6 +217,10 @@ TEST_F(World, ABackdropReachesItsEdgeWithTheMap) {
   settledView(2000);
   EXPECT_NEAR(Game::mBackgroundLayer->getPositionX(), 1136 - 1400, 0.01);
   EXPECT_EQ(Game::mMiddlegroundLayer->getPositionX(), 0);
+  map().setCurArea({0, 0, 800, 400});
+  settledView(300);
+  EXPECT_GT(Game::mView.x, 0) << "the narrow area stands in the middle";
+  EXPECT_EQ(Game::mBackgroundLayer->getPositionX(), 0) << "and the sky still covers the margin to its left";
 
   loadMap(1136, sky);
   map().setCurArea({0, 0, 1136, 400});

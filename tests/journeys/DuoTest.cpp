@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -151,6 +152,14 @@ class SecondClient {
   }
   ~SecondClient() { kill(); }
 
+  /// Whether it has ended by itself, as it does when one of its own waits fails.
+  bool hasEnded() {
+    if (mPid <= 0) return true;
+    if (waitpid(mPid, nullptr, WNOHANG) != mPid) return false;
+    mPid = 0;
+    return true;
+  }
+
   /// As a crash would end it, in the middle of whatever it does.
   void kill() {
     if (mPid <= 0) return;
@@ -200,16 +209,27 @@ TEST_F(Journey, DuoAgreeOnPositionsAndHpAndOneFightsOnWhenTheOtherIsKilled) {
   test::TempDir folder;
   const std::filesystem::path viewFile = folder.path() / "view.txt";
   SecondClient partner(server().server().webPort(), viewFile);
-  waitUntil([&] { return server().received<req_enter_city>().size() >= 2; }, "the second client in town", kLongWait);
+  // A wait for the second client ends at once when it has given up; its own output tells why.
+  const auto waitForPartner = [&](const std::function<bool()>& condition, const std::string& what) {
+    waitUntil([&] { return partner.hasEnded() || condition(); }, what, kLongWait);
+    if (!partner.hasEnded()) return;
+    ADD_FAILURE() << "The second client ended before " << what << '.';
+    // Ends the test, as a wait in vain does.
+    throw testing::AssertionException({testing::TestPartResult::kFatalFailure, __FILE__, __LINE__, what.c_str()});
+  };
+  waitForPartner([&] { return server().received<req_enter_city>().size() >= 2; }, "the second client in town");
 
   {
     const auto held = server().server().lock();
     ASSERT_EQ(server().server().players().size(), 2u);
     ASSERT_NE(practice::startSyncScene(server().server(), server().server().players(), kKeep), 0);
   }
-  waitUntil([] { return isFighting() && sync().getRoles().size() == 1 && sync().getMonsters().size() == 2; },
-            "the fight with the partner and two monsters", kLongWait);
+  waitForPartner([] { return isFighting() && sync().getRoles().size() == 1 && sync().getMonsters().size() == 2; },
+                 "the fight with the partner and two monsters");
   EXPECT_EQ(server().received<req_get_scene_objects>().size(), 2u);
+  EXPECT_TRUE(Tcp::mIsProcessMultiPackets) << "every queued message is handled in each frame of the fight";
+  std::vector<int> monsterIds;
+  for (const auto& [syncId, monster] : sync().getMonsters()) monsterIds.push_back(syncId);
   // The map's monsters are only models loaded beforehand: the server's two are all that fight.
   const int goblinModel = MonsterCfg::getCfg(kGoblin)->resID;
   EXPECT_TRUE(sync().hasPreloadedModel(goblinModel));
@@ -224,14 +244,14 @@ TEST_F(Journey, DuoAgreeOnPositionsAndHpAndOneFightsOnWhenTheOtherIsKilled) {
   hero().walkTo(kMySpot, 0, "run");
   waitUntil([] { return standsAt(kMySpot); }, "the hero at its place");
   EXPECT_FALSE(sync().isNetworkStuck()) << "the server echoed the walk";
-  waitUntil(
+  waitForPartner(
       [&] {
         const View view = readView(viewFile);
         const auto mine = view.fighters.find(hero().getSyncID());
         return view.selfSyncId == partnerSyncId && mine != view.fighters.end() && agrees(mine->second, hero()) &&
                partnerRole && agrees(view.self, *partnerRole);
       },
-      "both clients to agree on where the two stand", kLongWait);
+      "both clients to agree on where the two stand");
   stage().savePng("sync/duo.png");
 
   // The partner strikes the goblin; both clients and the server agree on what it has left.
@@ -242,14 +262,14 @@ TEST_F(Journey, DuoAgreeOnPositionsAndHpAndOneFightsOnWhenTheOtherIsKilled) {
     const auto held = server().server().lock();
     return practice::syncFighterHp(server().server(), goblinSyncId);
   };
-  waitUntil(
+  waitForPartner(
       [&] {
         const View view = readView(viewFile);
         const auto seen = view.fighters.find(goblinSyncId);
         return goblin->getHp() < goblin->getMaxHp() && seen != view.fighters.end() && agrees(seen->second, *goblin) &&
                serverHp() == goblin->getHp();
       },
-      "both clients to agree on the goblin's wounds", kLongWait);
+      "both clients to agree on the goblin's wounds");
   EXPECT_GT(goblin->getHp(), 0);
 
   // The hero casts its first skill, which the partner sees.
@@ -259,8 +279,8 @@ TEST_F(Journey, DuoAgreeOnPositionsAndHpAndOneFightsOnWhenTheOtherIsKilled) {
     stage.step(10);
   }
   ASSERT_FALSE(server().received<req_sync_skill>().empty()) << "the hero cast nothing";
-  waitUntil([&] { return readView(viewFile).castsSeen[hero().getSyncID()] > 0; }, "the partner to see the cast",
-            kLongWait);
+  waitForPartner([&] { return readView(viewFile).castsSeen[hero().getSyncID()] > 0; }, "the partner to see the cast");
+  ASSERT_FALSE(partner.hasEnded()) << "killed below in mid-fight, not ended by itself";
 
   // The partner's program dies in mid-fight; the server tells of its leaving, and the hero fights on alone.
   partner.kill();
@@ -270,6 +290,10 @@ TEST_F(Journey, DuoAgreeOnPositionsAndHpAndOneFightsOnWhenTheOtherIsKilled) {
   for (int move = 0; move < 3000 && !sync().isCurMonsterClear(); ++move) fightOn(*this);
   ASSERT_TRUE(sync().isCurMonsterClear()) << "the hero stood still at " << hero().getPositionX();
   waitForAnswers();
+  for (const int syncId : monsterIds) {
+    const auto held = server().server().lock();
+    EXPECT_EQ(practice::syncFighterHp(server().server(), syncId), -1) << "the server still holds monster " << syncId;
+  }
   EXPECT_GT(server().received<req_sync_attack>().size(), 10u);
   EXPECT_FALSE(server().received<req_sync_motion>().empty());
   EXPECT_FALSE(server().received<req_ping>().empty());
@@ -278,6 +302,7 @@ TEST_F(Journey, DuoAgreeOnPositionsAndHpAndOneFightsOnWhenTheOtherIsKilled) {
   sync().syncFightingGiveUp();
   waitForTown();
   EXPECT_EQ(hero().getCtrlMode(), ObjCtrlMode::Local);
+  EXPECT_FALSE(Tcp::mIsProcessMultiPackets) << "one message a frame again";
   EXPECT_EQ(hero().getSyncID(), 0);
   EXPECT_TRUE(sync().getMonsters().empty());
   EXPECT_FALSE(sync().hasPreloadedModel(goblinModel));

@@ -1,6 +1,7 @@
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
+#include "config/system/NewguidanceCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/item/BackBag.h"
 #include "core/object/Scene.h"
@@ -13,14 +14,20 @@
 #include "features/copy/TreasureBoxUI.h"
 #include "features/guide/NewGuildMgr.h"
 #include "protocol/messages/Copy.h"
+#include "protocol/messages/Purchase.h"
 #include "protocol/messages/Skill.h"
+#include "support/Finders.h"
+#include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/SpecialSkill.h"
+#include "uilogic/widgets/NewPromptUI.h"
 
 using engine::Key;
+using test::fightUntil;
 using test::Journey;
+using test::takeTheAwardHome;
 using testing::ElementsAre;
 using testing::Field;
 
@@ -36,27 +43,6 @@ void press(test::Stage& stage, Key key, int frames = 1) {
   stage.keyUp(key);
 }
 
-/// One move of a player at the keys: read on, walk up to the nearest enemy, or strike.
-void playOneMove(Journey& journey) {
-  test::Stage& stage = journey.stage();
-  if (uiMgr().isOpen("BattleDialog")) return journey.tapHandler("onMenuItemDialogClicked");
-  const Scene* scene = hero().getScene();
-  const LivingObject* enemy =
-      scene ? hero().getNearestObj(scene->getAreaCanAttackObjs(&hero(), hero().getGroupInfor(), false)) : nullptr;
-  if (Game::getState() != GameState::Playing || !enemy) return stage.step(4);
-
-  const engine::Point gap = enemy->getPosition() - hero().getPosition();
-  if (std::abs(gap.y) > 30) return press(stage, gap.y > 0 ? engine::kKeyUp : engine::kKeyDown);
-  if (std::abs(gap.x) > 150 || hero().isFaceLeft() != (gap.x < 0))
-    return press(stage, gap.x > 0 ? engine::kKeyRight : engine::kKeyLeft);
-  for (const Key key : {engine::kKeyButton1, engine::kKeyButton4, engine::kKeyAction}) press(stage, key);
-}
-
-void fightUntil(Journey& journey, const std::function<bool()>& done) {
-  for (int move = 0; move < 1500 && !done(); ++move) playOneMove(journey);
-  ASSERT_TRUE(done()) << "the fight stands still, in state " << static_cast<int>(Game::getState());
-}
-
 /// From the login through the town's portal, until the count-down is over.
 void enterWoods(Journey& journey, int level) {
   journey.addCharacter({.level = level});
@@ -68,18 +54,6 @@ void enterWoods(Journey& journey, int level) {
   journey.stage().savePng("copies/popup.png");
   journey.tapText("Enter");
   journey.waitUntil([] { return FightingUI::current() && Game::getState() == GameState::Playing; }, "the fight");
-}
-
-void takeTheAwardHome(Journey& journey) {
-  journey.waitUntil(
-      [] {
-        const auto* screen = uiMgr().find<BattleSuccessUI>();
-        return screen && screen->menuItem(1300, 1305, 1306).isEnabled();
-      },
-      "the end of the count-up");
-  journey.stage().savePng("copies/victory.png");
-  journey.tapHandler("onMenuItemGoCityClicked");
-  journey.waitForTown();
 }
 
 void fall(Journey& journey) {
@@ -219,6 +193,69 @@ TEST_F(Journey, CopyButtonsCoolDownOnlyAfterACast) {
   EXPECT_EQ(hero().getCurAnger(), 0);
 }
 
+TEST_F(Journey, CopyAngerTutorialPointsAtTheAngerButtonAndStartsTheFight) {
+  // The quest into the woods tells its story on entry, and the sample's anger lesson names that copy.
+  addCharacter({.level = 1}, [](practice::Character& character) {
+    character.saved["quests"]["finished"].append(101);
+    character.saved["quests"]["doing"]["102"].append(0);
+  });
+  enterTown();
+  hero().walkTo({1832, 215}, 0, "run");
+  waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the copies behind the gate");
+  tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
+  tapText("Enter");
+  waitForText("Keep your back to the trees. They come from every side.");
+  while (uiMgr().isOpen("BattleDialog")) tapHandler("onMenuItemDialogClicked");
+  const Newguidance* lesson = NewguidanceCfg::getCfgByName("anger");
+  ASSERT_NE(lesson, nullptr);
+  waitForText(lesson->content);
+  EXPECT_EQ(Game::getState(), GameState::Starting) << "the lesson stands in for the count-down";
+
+  FightingUI* hud = FightingUI::current();
+  ASSERT_NE(hud, nullptr) << "the tip leaves the battle HUD in place";
+  EXPECT_EQ(hero().getCurAnger(), hero().getMaxAnger());
+  const engine::Point hint = hud->node(1400, 1401).getWorldPosition();
+  const auto* bubble = test::findByType<NewPromptUI>(*hud);
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_FLOAT_EQ(bubble->getWorldPosition().x, hint.x) << "the bubble stands by the anger button";
+  EXPECT_FLOAT_EQ(bubble->getWorldPosition().y, hint.y);
+  stage().savePng("copies/anger-tutorial.png");
+
+  Game::mUsedTime = 0;
+  stage().tap(hint);
+  waitForAnswers();
+  EXPECT_GT(Game::mUsedTime, 0) << "the cast starts the copy's clock, as the count-down would";
+  const int full = hero().getMaxAnger();
+  EXPECT_THAT(server().received<req_add_anger>(),
+              ElementsAre(Field(&req_add_anger::change, full), Field(&req_add_anger::change, -full)))
+      << "filled for the tutorial, then spent";
+  EXPECT_EQ(Game::getState(), GameState::Playing);
+  EXPECT_FALSE(shows(lesson->content));
+  EXPECT_EQ(hero().getCurAnger(), 0);
+}
+
+TEST_F(Journey, CopyDefeatPanelAlsoTellsADuelWonAndWhoFelledTheHero) {
+  enterWoods(*this, 1);
+  uiMgr().showSynPvpResult(true);
+  waitForText(localText(66174));
+  EXPECT_FALSE(shows("You have fallen.")) << "a won duel hides the defeat text";
+  EXPECT_THAT(test::visibleImages(scene()), testing::Contains("BattleAcounts_Win.png"));
+  stage().savePng("copies/duel-won.png");
+  uiMgr().closeScreen(uiMgr().find<BattleFaileUI>());
+
+  uiMgr().showTreasureFightDeadDetailUI("Grimgar");
+  waitForText("Grimgar");
+  const engine::Node* opening = test::findByText(scene(), localText(66345));
+  ASSERT_NE(opening, nullptr);
+  const engine::Rect name = test::findByText(scene(), "Grimgar")->getWorldBoundingBox();
+  const engine::Rect home = test::findByHandler(scene(), "onMenuItemGoCityClicked")->getWorldBoundingBox();
+  EXPECT_GT(name.minY(), home.maxY()) << "the notice stands above the button";
+  EXPECT_GT(name.minX(), opening->getWorldBoundingBox().maxX() - 1) << "on one line";
+  EXPECT_FALSE(shows("You have fallen."));
+  EXPECT_FALSE(shows("Levels, skills and equipment make you stronger."));
+  stage().savePng("copies/treasure-fight-death.png");
+}
+
 TEST_F(Journey, CopyResultsAlwaysEndInALiveButton) {
   enterWoods(*this, 1);
   Game::setState(GameState::Won);
@@ -283,6 +320,42 @@ TEST_F(Journey, CopyGuidanceLeadsANewcomerIntoTheFirstEliteCopy) {
   waitUntil([] { return FightingUI::current() && Game::getState() == GameState::Playing; }, "the elite fight");
   EXPECT_THAT(server().received<req_enter_elitecopy>(), ElementsAre(Field(&req_enter_elitecopy::sceneId, copies[0])));
   EXPECT_FALSE(guides.mSweepGuide) << "the chooser has closed";
+}
+
+TEST_F(Journey, CopyEntriesAreBoughtWithinTheVipLimitAtTheTablesCosts) {
+  addCharacter({.level = 10});
+  enterTown();
+  hero().setVipLvl(3);  // five purchases a day
+  hero().setEliteBuyTimes(2);
+  uiMgr().showLevelChooseDialog(SceneType::EliteCopy);
+  LevelChooseDialog& chooser = *uiMgr().find<LevelChooseDialog>();
+  std::vector<int> copies;
+  SceneCfg::findSceneForType(SceneType::EliteCopy, copies);
+  chooser.AddLevelDate(copies);
+  chooser.setRemainingNum(hero().getEliteTimes());
+  chooser.setEnergyValueShow(copies.at(0));
+
+  tapHandler("onMenuItemBuyNUmClicked");
+  for (int tap = 0; tap < 4; ++tap) tapHandler("onMenuItemRightClicked");
+  stage().savePng("copies/purchase.png");
+  // Purchases 2, 3 and 4 of the day; the table's last cost stands for those beyond its list.
+  EXPECT_EQ(chooser.label(1800, 1801).getString(), "x3") << "no more than the three left";
+  EXPECT_EQ(chooser.label(1800, 1802).getString(), "120");
+  EXPECT_TRUE(shows(localText(66086)));
+  const engine::Rect cost = chooser.node(1800, 1802).getWorldBoundingBox();
+  EXPECT_GE(chooser.node(1800, 1803).getWorldBoundingBox().minX(), cost.maxX() + 15) << "the diamond follows the cost";
+  for (int tap = 0; tap < 4; ++tap) tapHandler("onMenuItemLeftClicked");
+  EXPECT_EQ(chooser.label(1800, 1801).getString(), "x1");
+  tapHandler("onMenuItemRightClicked");
+  tapText("Buy");
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_buy_elitetimes>(), ElementsAre(Field(&req_buy_elitetimes::count, 2)));
+  EXPECT_FALSE(shows(localText(66086))) << "the panel is put away";
+
+  hero().setEliteBuyTimes(5);
+  tapHandler("onMenuItemBuyNUmClicked");
+  EXPECT_TRUE(shows(localText(12153)));
+  EXPECT_FALSE(shows(localText(66086)));
 }
 
 TEST_F(Journey, CopyIsLeftInMidFight) {

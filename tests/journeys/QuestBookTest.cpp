@@ -10,8 +10,10 @@
 #include "features/copy/BattleSuccessUI.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/quest/RoleQuestMgr.h"
+#include "protocol/messages/Copy.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Quest.h"
+#include "support/Faults.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -20,6 +22,7 @@
 using test::Journey;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
@@ -111,6 +114,7 @@ TEST_F(Journey, QuestBookLeadsIntoTheCopyTellsItsStoryAndCountsTheWin) {
   waitForText("Keep your back to the trees");
   stage().savePng("quest_book_story.png");
   while (uiMgr().isOpen("BattleDialog")) tapHandler("onMenuItemDialogClicked");
+  stage().tap(FightingUI::current()->node(1400, 1401).getWorldPosition());  // the anger lesson of this copy
   waitUntil([] { return FightingUI::current() && Game::getState() == GameState::Playing; }, "the fight");
   tapHandler("onMenuIteMoutboarmotorClicked");
   waitUntil([] { return Game::getState() == GameState::Won; }, "the victory", 240);
@@ -168,6 +172,23 @@ TEST_F(Journey, QuestBookKeepsItsPreviewOfTheNextLevelsUntilAQuestArrives) {
   EXPECT_EQ(book().mNextLvQuestId, 0);
   EXPECT_THAT(log.messages, Contains(testing::Pair(RoleQuestMgr::kClearAcceptable, 0)));
   EXPECT_THAT(log.messages, Contains(testing::Pair(RoleQuestMgr::kAddDoing, kThirdQuest)));
+}
+
+TEST_F(Journey, CopyEntryToASceneWithoutARowLeavesTheHeroInTown) {
+  enterTown();
+  const int town = Game::mMainRole->getSceneID();
+  uiMgr().showLevelChooseDialog(SceneType::NormalCopy);
+  ASSERT_NE(uiMgr().find<LevelChooseDialog>(), nullptr);
+
+  test::Faults faults;
+  ack_enter_general_copy answer;
+  answer.sceneId = 599999;
+  server().push(answer);
+  waitForAnswers();
+  EXPECT_THAT(faults.take(), HasSubstr("599999"));
+  EXPECT_EQ(Game::mMainRole->getSceneID(), town);
+  EXPECT_EQ(Game::getState(), GameState::Playing);
+  EXPECT_NE(uiMgr().find<LevelChooseDialog>(), nullptr) << "the chooser stays, to choose again";
 }
 
 }  // namespace

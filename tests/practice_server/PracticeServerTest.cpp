@@ -2,6 +2,9 @@
 
 #include "common/Hashes.h"
 #include "config/TableFiles.h"
+#include "config/world/SceneCfg.h"
+#include "practice_server/Store.h"
+#include "practice_server/features/Quest.h"
 #include "practice_server/features/Sync.h"
 #include "protocol/messages/Account.h"
 #include "protocol/messages/Copy.h"
@@ -178,8 +181,44 @@ TEST_F(PracticeServer, ASynchronisedSceneLetsAPlayerStrikeOnlyAsItself) {
   blow.facing = 3;  // its back to the goblin
   EXPECT_FALSE(ask<notify_sync_damage>(req_sync_attack(blow)));
 
+  // The ogre chief is a boss: felled, it takes the goblin down with it, as the clients see it.
+  const obj_pos_info ogre = snapshot.npcPositions[1];
+  blow.x = static_cast<int>(ogre.x) + 100;
+  int ogreHp = snapshot.npcs[1].hp;
+  for (int blows = 0; blows < 20 && ogreHp > 0; ++blows) {
+    const notify_sync_damage hits = ask<notify_sync_damage>(req_sync_attack(blow)).value();
+    ASSERT_EQ(hits.hits.size(), 1u) << "only the ogre is in reach";
+    ogreHp = hits.hits[0].hp;
+  }
+  EXPECT_EQ(ogreHp, 0);
+  {
+    const auto held = mServer.server().lock();
+    EXPECT_EQ(practice::syncFighterHp(mServer.server(), ogre.syncId), -1);
+    EXPECT_EQ(practice::syncFighterHp(mServer.server(), goblin.syncId), -1);
+  }
+
   EXPECT_EQ(ask<ack_leave_world_scene>(req_leave_world_scene()).value().errorCode, 0);
   EXPECT_NE(ask<ack_leave_world_scene>(req_leave_world_scene()).value().errorCode, 0);
+}
+
+TEST(PracticeQuests, CountARunForAQuestOfAnyCopyOnlyWhenTheClientDoes) {
+  const test::TableFiles files;
+  SceneCfg::load(files.write("scene.ini", "[1]\nsceneId=503001\nsceneType=2\n"));
+  files.write("quests.ini",
+              "[1]\nquestId=1\ntype=2\nminLvl=1\nmaxLvl=9\nconditions=finishcopy -1*2\n"
+              "[2]\nquestId=2\ntype=2\nminLvl=1\nmaxLvl=9\nconditions=finishcopy 503001*1\n");
+  practice::Character hero;
+  Json::Value& book = hero.saved["quests"];
+  book["doing"]["1"].append(0);
+  book["finished"].append(2);
+
+  practice::recordQuestRun(hero, 503001, 3, 0);
+  EXPECT_EQ(book["doing"]["1"][0].asInt(), 0) << "no quest names the copy, so the client's check lets nothing count";
+
+  book["finished"].clear();
+  practice::recordQuestRun(hero, 503001, 3, 0);
+  EXPECT_EQ(book["doing"]["2"][0].asInt(), 1) << "taken on, as the client does";
+  EXPECT_EQ(book["doing"]["1"][0].asInt(), 1) << "then the run counts for the quest of any copy too";
 }
 
 TEST(PracticeStore, KeepsNoPasswordDigestAndNeverOverwritesADamagedFile) {

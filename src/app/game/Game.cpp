@@ -24,6 +24,8 @@
 #include "engine/files/FileUtils.h"
 #include "engine/sprites/FrameCache.h"
 #include "features/quest/RoleQuestMgr.h"
+#include "features/quest/TaskDialog.h"
+#include "features/quest/TaskUI.h"
 #include "graph/Map.h"
 #include "graph/MapLayer.h"
 #include "graph/ObjLayer.h"
@@ -185,7 +187,8 @@ engine::Node* Game::createContent(Node* scene) {
   scene->addChild(mBackgroundLayer, kBackgroundDepth);
   scene->addChild(mMiddlegroundLayer, kMiddlegroundDepth);
   scene->addChild(this, kGameDepth);
-  // TODO(TaskDialog, TaskUI): add mDialog to `scene` at kQuestDialogDepth and park it; add mTaskui at kQuestPanelDepth.
+  if (mDialog) scene->addChild(mDialog, kQuestDialogDepth);
+  if (mTaskui) scene->addChild(mTaskui, kQuestPanelDepth);
   if (!mMainRole) return scene;
 
   if (GameCfg::isOffline()) {
@@ -230,8 +233,17 @@ void Game::createMainRole() {
 
 void Game::createUI() {
   createTaskManager();
-  // TODO(TaskDialog): load it from "Dialog.layout" into mDialog, and hand it mTaskMgr.
-  // TODO(TaskUI): load it from "Task.layout" into mTaskui, park it, and have it listen to mMainRole's quest poster.
+  // Both stay in the scene with the game, parked while they are not in use.
+  if ((mDialog = UILayer::load<TaskDialog>())) {
+    mDialog->setTaskManager(mTaskMgr);
+    park(*mDialog);
+    uiMgr().fillSlot(*mDialog);
+  }
+  if ((mTaskui = UILayer::load<TaskUI>())) {
+    park(*mTaskui);
+    uiMgr().fillSlot(*mTaskui);
+    if (mMainRole && mMainRole->mRoleQuestMgr) mMainRole->mRoleQuestMgr->addListener(mTaskui);
+  }
 }
 
 void Game::startNewbieFight() {

@@ -35,11 +35,13 @@ Point viewOn(Point focus, float left, float right) {
 /// What the right bound grows by, so that a stretch narrower than the window stands in its middle.
 float centringMargin(float width) { return std::max(0.0f, Game::getWidth() - width) / 2; }
 
-/// A backdrop reaches its right edge together with the map.
+/// A backdrop reaches its right edge together with the map. It never leaves the window's edges uncovered, not even
+/// where a narrow area stands in the middle and the map leaves a margin beside it.
 Point parallax(engine::Size backdrop) {
   const float mapTravel = Game::mMapLayer->getMapExtent().width - Game::getWidth();
   const float travel = backdrop.width - Game::getWidth();
-  return {travel > 0 && mapTravel > 0 ? Game::mView.x / mapTravel * travel : 0, Game::mView.y};
+  if (travel <= 0 || mapTravel <= 0) return {0, Game::mView.y};
+  return {std::clamp(Game::mView.x / mapTravel * travel, -travel, 0.0f), Game::mView.y};
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ enum Text { kTextDeletedIn = 11251, kTextDays = 11252, kTextDeletedInEnd = 11253
 constexpr int kPerPage = ChooseCharacterUI::kRolesPerPage;
 constexpr int kSlotsOfLayout = 2 * kPerPage;
 constexpr float kFrameScale = 0.6f;
+constexpr float kNameMargin = 24;
 constexpr engine::Color kDeletedTint{127, 127, 127};
 constexpr int kLanguageWithoutTitles = 2;
 
@@ -88,8 +89,12 @@ void CharacterContainer::addCaptions(Node& slot, const obj_role& role) {
   }
 
   const Point name = node(kTemplate, kNamePlace).getPosition();
-  addSprite(slot, "Creation_Title_Frame.png", name).setScale(kFrameScale);
-  UIMgr::CreateGxLabelTTF("personNameLabel", role.name, engine::anchor::kCenter, name, &slot);
+  engine::Sprite& band = addSprite(slot, "Creation_Title_Frame.png", name);
+  band.setScale(kFrameScale);
+  // A long name is set smaller, so that it stays on its band.
+  if (engine::Label* label =
+          UIMgr::CreateGxLabelTTF("personNameLabel", role.name, engine::anchor::kCenter, name, &slot))
+    label->setMaxWidth(band.getContentSize().width * kFrameScale - kNameMargin);
 }
 
 void CharacterContainer::addButton(Node& slot, int index) {

@@ -320,6 +320,8 @@ class LivingObject : public GameObject, public BattleProp, public Listener {
   void beAtkEffectDelay(LivingObject* attacker, float delay);
   /// Takes the hit that hittedEffectDelay() holds back, now, if one is pending.
   void settleDelayedHit();
+  /// Forgets both, as when the fight that they belong to is left.
+  void dropDelayedHits();
 
   virtual void hittedLight(LivingObject* attacker);
   void hittedChangeColor();

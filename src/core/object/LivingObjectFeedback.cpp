@@ -126,6 +126,11 @@ void LivingObject::settleDelayedHit() {
   hittedEffectSelector();
 }
 
+void LivingObject::dropDelayedHits() {
+  unschedule(&LivingObject::hittedEffectSelector);
+  unschedule(&LivingObject::beAtkEffectSelector);
+}
+
 void LivingObject::hittedEffectSelector() {
   hittedNumEffect(mDelayedHitType, mDelayedHitValue);
   if (!isDead()) damage(mDelayedHitValue, mDelayedHitAttacker, true);

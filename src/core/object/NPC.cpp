@@ -7,6 +7,7 @@
 #include "common/Random.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/Sprite.h"
+#include "features/quest/TaskDialog.h"
 #include "graph/MapLayer.h"
 
 namespace {
@@ -57,8 +58,10 @@ void NPC::showNpcDialog() {
   Game::current()->setIsFindingPath(false);
   Game::current()->setClickNPCid(0);
   if (Game::mMainRole) Game::mMainRole->stand("stand");
-  // TODO(TaskDialog::showDialog): unless the dialog is open, give it getTpltID() as both NPC ids and mConversation as
-  // its text, and show it.
+  TaskDialog* dialog = Game::mDialog;
+  if (!dialog || dialog->isShowing()) return;
+  dialog->setNpc(getTpltID(), mConversation);
+  dialog->showDialog();
 }
 
 void NPC::showQuestSign(int kind) {

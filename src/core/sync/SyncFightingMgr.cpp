@@ -407,9 +407,12 @@ void SyncFightingMgr::clearSyncFightingData() {
   mNames.clear();
   mPings.clear();
   if (MainRole* self = Game::mMainRole) {
+    // A blow that the server reported here must not land wherever the party goes next.
+    self->dropDelayedHits();
     self->setSyncID(0);
     self->setCtrlMode(ObjCtrlMode::Local);
     if (PetMonster* pet = self->getPet()) {
+      pet->dropDelayedHits();
       pet->setSyncID(0);
       pet->setCtrlMode(ObjCtrlMode::Local);
     }

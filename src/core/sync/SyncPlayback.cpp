@@ -36,6 +36,7 @@ constexpr int kSilence = 5;
 constexpr int kTransform = 8;
 constexpr std::int64_t kMicrosPerSecond = 1'000'000;
 constexpr float kMicrosPerMilli = 1000;
+constexpr float kMillisPerSecond = 1000;
 
 ObjOrientation orientationOf(int facing, const LivingObject& object) {
   if (facing <= static_cast<int>(ObjOrientation::None) || facing > static_cast<int>(ObjOrientation::DownRight))
@@ -337,8 +338,9 @@ void SyncFightingMgr::refreshHud(LivingObject& target) const {
 void SyncFightingMgr::notifySynSoulSkillEffect(const notify_sync_soulskill_buff& notice) {
   LivingObject* object = getObj4SyncID(notice.syncId);
   if (!object) return;
-  const float seconds = static_cast<float>(notice.durationMs / 1000);
+  const float seconds = static_cast<float>(notice.durationMs) / kMillisPerSecond;
   if (notice.effectKind == kTransform) {
+    if (seconds <= 0) return;  // hidden, it would never be seen again
     GameObject* effect = nullptr;
     if (const ResCfg* resource = ResCfg::getCfg(notice.resourceId); resource && Game::mObjLayer) {
       effect = ObjMgr::create(ObjType::SkillEffect, notice.resourceId);
@@ -355,6 +357,10 @@ void SyncFightingMgr::notifySynSoulSkillEffect(const notify_sync_soulskill_buff&
     return;
   }
 
+  // A kind that no soul star has could never be timed, nor its graphic taken away.
+  if (notice.effectKind < static_cast<int>(SkillAffectType::none) ||
+      notice.effectKind > static_cast<int>(SkillAffectType::reduceSpeed))
+    return;
   engine::Node* graphic = nullptr;
   if (notice.effectKind == kSilence) {
     SoulStarSilence(object, seconds, notice.resourceId, false);
@@ -362,7 +368,8 @@ void SyncFightingMgr::notifySynSoulSkillEffect(const notify_sync_soulskill_buff&
     graphic = object->getSoulSkillEffect(object, notice.resourceId, notice.effectParam);
   }
   const auto kind = static_cast<SkillAffectType>(notice.effectKind);
-  object->mSoulStarSkillMod->setSkillAffectDuration(kind, notice.durationMs, 0, 0);
+  // One of no duration would never run out, and its graphic would stay.
+  object->mSoulStarSkillMod->setSkillAffectDuration(kind, std::max(notice.durationMs, 1), 0, 0);
   object->mSoulStarSkillMod->setSkillAffectCallBack(kind, object, &LivingObject::emptySkillAffectCallback, graphic,
                                                     &LivingObject::removeSoulStarSkillEffect);
 }

@@ -162,10 +162,15 @@ void SyncFightingMgr::addPet2Scene(const obj_worldpet_info& info, const obj_pos_
   pet->setPosition(pointOf(position));
   face(*pet, position.facing);
   pet->setTpltID(info.templateId);
+  pet->mPetTpltID = info.templateId;
+  pet->mPetCfg = row;
+  pet->setStagevalue(row->getStageBorn());
   pet->setMonterTpltID(row->getMonsterTpltID());
   pet->InitOtherAttributes(monster);
+  pet->mAttackTimes = monster->attackDelayTimes;  // its blows' hit delays
   pet->setName(row->name);
   pet->mQuality = row->getQua();
+  pet->mGrowthType = monster->getGrowthType();
   pet->setSyncID(position.syncId);
   pet->setCtrlMode(ObjCtrlMode::Remote);
   pet->setGroupID(info.groupId);

@@ -1,6 +1,7 @@
 #include "features/copy/FlopCard.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <numeric>
 
 #include "common/Random.h"
 #include "common/Saturating.h"
@@ -76,7 +77,7 @@ std::string flopcardMgr::RandomCard(int id, int& chosen, std::vector<int>& dropH
   if (!cards) return {};
 
   std::string result;
-  const bool canDraw = std::any_of(cards->weights.begin(), cards->weights.end(), [](int weight) { return weight > 0; });
+  const bool canDraw = std::accumulate(cards->weights.begin(), cards->weights.end(), std::int64_t{0}) > 0;
   for (int pick = 1; canDraw && pick <= cards->chooseNum; ++pick) {
     chosen = getRand(cards->weights) + 1;
     result += cards->rewards[chosen - 1] + (pick < cards->chooseNum ? ";" : "");

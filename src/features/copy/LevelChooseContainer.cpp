@@ -24,6 +24,7 @@ constexpr int kColumns = 4;
 constexpr float kRowStep = 213.2f;
 constexpr float kPictureScale = 0.6f;
 constexpr int kTextDepth = 10;
+constexpr float kNameWidth = 170;  // inside the cell's frame, which long names in wide letters overrun
 
 NineSlice& addSlice(Node& parent, const std::string& image, Size size, Point place) {
   auto* slice = make<NineSlice>(image, size);
@@ -76,7 +77,9 @@ void LevelChooseContainer::addOpenCell(const SceneCfgDef& copy, Point centre) {
   addChild(picture, 0, copy.getSceneID());
 
   const float height = getContentSize().height;
-  outline(addLabel(*this, copy.name, 22, centre - Point(0, 0.1f * height), {255, 169, 0})).setDepth(kTextDepth);
+  Label& name = outline(addLabel(*this, copy.name, 22, centre - Point(0, 0.1f * height), {255, 169, 0}));
+  name.setDepth(kTextDepth);
+  name.setMaxWidth(kNameWidth);
 
   const Point line = centre - Point(0, 0.18f * height);
   Node& force = addNode(*this, {}, copy.getSceneID() + kFightPointTag);

@@ -4,6 +4,7 @@
 #include "app/game/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
 #include "features/quest/RoleQuestMgr.h"
+#include "features/quest/TaskDialog.h"
 #include "protocol/messages/Quest.h"
 #include "tcp/RequestLock.h"
 #include "uilogic/Tips.h"
@@ -25,7 +26,7 @@ void hander_ack_recvQuest(const ack_recvQuest& answer) {
   Utils::unLockTcpMsg(RequestLock::RecvQuest);
   if (answer.errorCode != 0) return failTip(kTextNotAccepted);
   book().ackAccpetQuest(answer.questId);
-  // TODO(TaskDialog::CheckAcceptQuest): hand the quest dialog the quest id.
+  if (TaskDialog* dialog = Game::mDialog; dialog && dialog->isShowing()) dialog->CheckAcceptQuest(answer.questId);
 }
 
 void hander_notify_addQuest(const notify_addQuest& notice) { book().notifyQuests(notice.questIds); }

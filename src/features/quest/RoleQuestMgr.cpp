@@ -14,6 +14,7 @@
 #include "core/object/ObjMgr.h"
 #include "core/role/MainRole.h"
 #include "features/guide/NewGuildMgr.h"
+#include "features/quest/TaskUI.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Quest.h"
 #include "tcp/RequestLock.h"
@@ -426,11 +427,7 @@ int RoleQuestMgr::getItemIDforJob(int questId, int job) const {
 std::string RoleQuestMgr::getAQuestFullName(int questId) const {
   const Quest* quest = QuestMgr::FindQuest(questId);
   if (!quest) return Utils::makeStr("%d__", questId);
-  // The quest log's caption of the type.
-  const std::string type = quest->type >= 1 && quest->type <= 3
-                               ? UIMgr::getstringFromExpressionini("TaskUI", Utils::makeStr("tasktype%d", quest->type))
-                               : std::string();
-  return Utils::makeStr("%d_%s_%s", questId, type, quest->name);
+  return Utils::makeStr("%d_%s_%s", questId, TaskUI::showtaskType(quest->type), quest->name);
 }
 
 int RoleQuestMgr::IsDoingSweepQuest(int questId) {

@@ -60,8 +60,7 @@ constexpr Button kButtons[] = {
     {"onMenuItemAddressClicked", [] {}},
 
     {"onMenuItemMailClicked", [] { uiMgr().showMailUI(); }},
-    // TODO(TaskUI::showTaskUI): of Game::mTaskui.
-    {"onMenuItemTaskClicked", kNotBuilt, kHideHud},
+    {"onMenuItemTaskClicked", [] { uiMgr().showTaskUI(); }, kHideHud},
     {"onMenuItemPathFindingClicked", [] { questBook().findPathStart(questBook().mPathQuestId); }},
     // TODO(UIMgr::showDailyTask): call it.
     {"onMenuItemDailytaskClicked", kNotBuilt, kPlain, "daily"},

@@ -18,8 +18,9 @@ Line = namedtuple("Line", "words options place")
 _GRID = 16
 _HEIGHT = 768  # that of the tallest window, or it would show black below the ground
 _MIRRORED = 0x80000000
-# How far each backdrop reaches, as the least width and as a share of the map's. The shorter, the slower it scrolls.
-_BACKDROPS = {"bg": (1400, 0), "mg": (1400, 0.7)}
+# How far each backdrop reaches, as the least width and as a share of the map's. The shorter, the slower it scrolls. The
+# least is that of the widest window, 768 high at 21:9, or the sky would end short of its right edge.
+_BACKDROPS = {"bg": (1800, 0), "mg": (1800, 0.7)}
 _TILE_LAYERS = {"ground": "Ground", "wall": "Wall", "back": "Back", "props": "Props", "front": "Foreground1"}
 
 

@@ -90,25 +90,37 @@ bool matches(const Condition& condition, const std::string& word, int target, bo
 int refusal(Character& character, int id);
 void startQuest(Character& character, int id);
 
-/// The client takes on a quest on offer that waits for a reported event without asking; so does this.
-void takeOnWaiting(Character& character, const std::string& word, int target, bool anyTarget) {
-  for (const auto& [id, quest] : quests()) {
-    const bool waits = std::any_of(quest.conditions.begin(), quest.conditions.end(),
-                                   [&](auto& text) { return matches(conditionOf(text), word, target, anyTarget); });
-    if (waits && quest.type != kDaily && refusal(character, id) == 0) startQuest(character, id);
-  }
+bool waitsFor(const QuestRow& quest, const std::string& word, int target, bool anyTarget) {
+  return std::any_of(quest.conditions.begin(), quest.conditions.end(),
+                     [&](auto& text) { return matches(conditionOf(text), word, target, anyTarget); });
 }
 
-/// Applies what the client would to the counters of every quest under way with a matching condition. A copy's run
-/// counts for a condition of any copy (-1) only with `anyTarget`.
-void advance(Character& character, const std::string& word, int target, int amount, bool anyTarget = true) {
+/// What the client's check asks before it counts an event: whether a quest under way waits for it. Like the client,
+/// this takes on a quest on offer that waits for it, without being asked.
+bool checkWaiting(Character& character, const std::string& word, int target, bool anyTarget) {
+  bool waited = false;
+  for (const std::string& id : bookOf(character)["doing"].getMemberNames()) {
+    const QuestRow* quest = questOf(Field(id).atoi());
+    waited = waited || (quest && waitsFor(*quest, word, target, anyTarget));
+  }
+  for (const auto& [id, quest] : quests()) {
+    if (!waitsFor(quest, word, target, anyTarget) || quest.type == kDaily || refusal(character, id) != 0) continue;
+    startQuest(character, id);
+    waited = true;
+  }
+  return waited;
+}
+
+/// Applies what the client would to the counters of every quest under way with a condition for this target or for
+/// any target (-1).
+void advance(Character& character, const std::string& word, int target, int amount) {
   Json::Value& doing = bookOf(character)["doing"];
   for (const std::string& id : doing.getMemberNames()) {
     const QuestRow* quest = questOf(Field(id).atoi());
     if (!quest) continue;
     for (Json::ArrayIndex i = 0; i < quest->conditions.size(); ++i) {
       const Condition condition = conditionOf(quest->conditions[i]);
-      if (!matches(condition, word, target, anyTarget)) continue;
+      if (!matches(condition, word, target, true)) continue;
       Json::Value& counter = doing[id][i];
       if (word == "dialog") {
         counter = amount;
@@ -210,9 +222,10 @@ const Feature feature([](Routes& routes) {
 
 void recordQuestRun(Character& character, int sceneId, int stars, int maxCombo) {
   const SceneCfgDef* copy = SceneCfg::getCfg(sceneId);
+  // A run of this copy counts for a quest of any copy only when the check finds a quest that waits for it; then, as
+  // in the client, it counts for every quest of the word that names this copy or any copy.
   const auto report = [&](const std::string& word, int amount, bool anyTarget) {
-    takeOnWaiting(character, word, sceneId, anyTarget);
-    advance(character, word, sceneId, amount, anyTarget);
+    if (checkWaiting(character, word, sceneId, anyTarget)) advance(character, word, sceneId, amount);
   };
   if (copy && copy->getSceneType() == SceneType::EliteCopy) {
     report("finishelitecopy", 1, false);

@@ -181,12 +181,18 @@ bool isInReach(const Seat& seat, const SceneMonster& monster, float reach) {
   return ahead >= 0 && ahead <= reach && std::abs(monster.y - seat.y) <= kReachAcross;
 }
 
+bool isBoss(int monsterId) {
+  const MonsterCfgDef* row = MonsterCfg::getCfg(monsterId);
+  return row && row->monsterType == kBossMonster;
+}
+
 /// Every monster in reach loses its share, and every client is told.
 void strike(Session& session, const Seat& seat, float reach, int shares, int comboStep) {
   Instance* instance = instanceOf(session);
   if (!instance) return;
   notify_sync_beatk blows;
   notify_sync_damage damage;
+  bool felledBoss = false;
   for (auto entry = instance->monsters.begin(); entry != instance->monsters.end();) {
     auto& [syncId, monster] = *entry;
     if (!isInReach(seat, monster, reach)) {
@@ -212,8 +218,11 @@ void strike(Session& session, const Seat& seat, float reach, int shares, int com
     hit.hitType = kNormalHit;
     hit.comboStep = comboStep;
     damage.hits.push_back(hit);
+    felledBoss = felledBoss || (monster.hp == 0 && isBoss(monster.monsterId));
     entry = monster.hp == 0 ? instance->monsters.erase(entry) : std::next(entry);
   }
+  // A boss takes the others down with it, as every client sees it happen.
+  if (felledBoss) instance->monsters.clear();
   if (damage.hits.empty()) return;
   tellAll(session, blows, true);
   tellAll(session, damage, true);

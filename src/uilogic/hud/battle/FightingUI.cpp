@@ -102,6 +102,8 @@ void FightingUI::Init() {
   FrameCache::get().addSheet("BattleNum.plist");
   // TODO(PetEliteMgr::getCurPetList): in a PetEliteCopy, add a PetEliteSkillMgr for pet i at (width / 2 + 300 i - 300,
   // 55), with the pet as its listener.
+  // TODO(PetEliteMgr, FightingUI::setPetHPInEliteCopy): offer the HP of the copy's current pet, "hp/max" and its share,
+  // on the player's panel.
   if (!isOneOf(mSceneType, {SceneType::PetArena, SceneType::PetEliteCopy})) InitJoyStick(true);
 
   mHitsShow = make<HitsShow>();
@@ -110,6 +112,7 @@ void FightingUI::Init() {
 
   mPlayerBar = UIMgr::createCProgressTimer("PlayHPProgress", node(kPlayer, kPlayerBar).getPosition(), &node(kPlayer));
   mTargetBar = UIMgr::createCProgressTimer("BlameHPProgress", node(kTarget, kTargetBar).getPosition(), &node(kTarget));
+  showShare(mTargetBar, 30, 100);  // until a target is known
   mSceneType == SceneType::PetEliteCopy ? setRoleInforIsShow(false) : createRoleInfor();
   setSceneName("");
 

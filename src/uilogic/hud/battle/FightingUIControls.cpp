@@ -217,9 +217,10 @@ void FightingUI::showReleaseAnger() {
   if (!guidance) return;
   MainRole& role = *Game::mMainRole;
   role.addAnger(role.getMaxAnger() - role.getCurAnger());
-  addChild(UIMgr::createGuidanceTipsByTransparentIcon({64, 64}, {this, &FightingUI::castAnger},
-                                                      node(kAnger, kAngerHint).getWorldPosition(), nullptr,
-                                                      guidance->content, guidance->direction, {}, {15, 15}, 0, true));
+  // The bubble is placed from the same point as the hot spot, or it would stand in the screen's corner.
+  const Point hint = node(kAnger, kAngerHint).getWorldPosition();
+  addChild(UIMgr::createGuidanceTipsByTransparentIcon({64, 64}, {this, &FightingUI::castAnger}, hint, nullptr,
+                                                      guidance->content, guidance->direction, hint, {15, 15}, 0, true));
   mIsAngerTutorial = true;
 }
 

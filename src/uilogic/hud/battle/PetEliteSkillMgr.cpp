@@ -49,9 +49,10 @@ void PetEliteSkillMgr::createPetInfor(const PetMonster& pet) {
   mHpBar = UIMgr::createCProgressTimer("PetHpProgress", kHpPlace, this);
 
   Node& head = addNode(*this, {-102.1f, 8.6f});
-  addSprite(head, "MainUI_Player_Frame.png", {5.8f, -4}).setScale(0.7f);
+  constexpr float kPortraitScale = 0.7f;  // the heads are drawn for the full-sized frame, as on the HUD's pet panel
+  addSprite(head, "MainUI_Player_Frame.png", {5.8f, -4}).setScale(kPortraitScale);
   if (const MonsterCfgDef* row = MonsterCfg::getCfg(pet.getMonterTpltID()))
-    addSprite(head, row->monsterHead, {6, -3.7f});
+    addSprite(head, row->monsterHead, {6, -3.7f}).setScale(kPortraitScale);
   addSprite(head, "MainUI_PlayerFrame_Level.png", kLevelPlace).setScale(0.8f);
   addLabel(head, std::to_string(pet.getLvl()), 20, kLevelPlace).setScale(0.8f);
   mDeathMark = &addLabel(head, "x", 60, {6.1f, -2.8f}, {255, 0, 0});
@@ -111,6 +112,7 @@ void PetEliteSkillMgr::onTouchesBegan(const Touches& touches) {
   for (const Touch& touch : touches) {
     const int index = skillAt(touch);
     if (index < 0) continue;
+    mTouchedIndex = index;
     mPressedTouch = touch.id;
     mLights[index]->setScale(1.1f);
   }
@@ -120,12 +122,14 @@ void PetEliteSkillMgr::onTouchesEnded(const Touches& touches) {
   if (!takesTouches()) return;
   for (const Touch& touch : touches) {
     if (touch.id != mPressedTouch) continue;
-    const int index = skillAt(touch);
+    const bool onASkill = skillAt(touch) >= 0;
     mPressedTouch = -1;
     for (Node* light : mLights) light->setScale(1);
-    if (index < 0 || !mButtons[index]->isReady() || !pet()->mayCast()) continue;
-    playSkillCoolingEffect(mButtons[index]->getSkillid());
-    releaseTouchSkill(mButtons[index]->getSkillid());
+    // A finger that slid onto the other skill still casts the one it pressed.
+    const CDButton* pressed = mButtons[mTouchedIndex];
+    if (!onASkill || !pressed->isReady() || !pet()->mayCast()) continue;
+    playSkillCoolingEffect(pressed->getSkillid());
+    releaseTouchSkill(pressed->getSkillid());
   }
 }
 

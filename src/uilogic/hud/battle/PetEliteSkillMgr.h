@@ -52,5 +52,6 @@ class PetEliteSkillMgr : public engine::Layer, public Poster {
   engine::ProgressBar* mHpBar = nullptr;
   Node* mDeathMark = nullptr;
   Node* mDyingMask = nullptr;
+  int mTouchedIndex = 0;  ///< the skill that the pressed finger went down on
   int mPressedTouch = -1;
 };

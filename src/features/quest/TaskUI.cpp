@@ -1,0 +1,177 @@
+#include "features/quest/TaskUI.h"
+
+#include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "common/Utils.h"
+#include "features/quest/QuestMgr.h"
+#include "features/quest/RoleQuestMgr.h"
+#include "features/quest/TaskTableViews.h"
+#include "uilogic/UIMgr.h"
+
+using namespace engine;
+
+namespace {
+
+enum Tag { kTabs = 1200, kAcceptTab = 1221, kUnAcceptTab = 1222, kNewQuestMarker = 1230 };
+enum TextId { kTextBattlePoints = 13051, kTextPetExp = 13052 };
+
+/// Touches that begin on the log go no further.
+constexpr int kTouchPriority = 1;
+/// Where the list of the other tab waits.
+constexpr Point kListParking{2000, 2000};
+
+std::string expression(std::string_view key) { return UIMgr::getstringFromExpressionini("TaskUI", key); }
+
+}  // namespace
+
+ZORQ_SCREEN(TaskUI, .layout = "Task.layout", .mode = ScreenMode::Panel);
+
+void UIMgr::showTaskUI() {
+  if (Game::mTaskui) Game::mTaskui->showTaskUI();
+}
+
+std::string TaskUI::showtaskType(int type) {
+  switch (type) {
+    case 1: return expression("tasktype1");
+    case 2: return expression("tasktype2");
+    case 3: return expression("tasktype3");
+    default: return {};
+  }
+}
+
+// The award line is cut at each "*" into pieces that alternate between the colours of a caption and of a figure. The
+// extra pair that is there comes right after the gold, and a blank pair fills the place of one that is not.
+std::optional<TaskInfor> TaskUI::transformToTaskInfor(int questId) {
+  const Quest* quest = QuestMgr::FindQuest(questId);
+  if (!quest) return std::nullopt;
+
+  int exp = 0;
+  int gold = 0;
+  int battlePoints = 0;
+  int petExp = 0;
+  QuestMgr::GetRewords(*quest, exp, gold, battlePoints, &petExp);
+  using Pair = std::pair<std::string, std::string>;
+  const Pair blank{" ", " "};
+  const Pair battle = battlePoints > 0 ? Pair{localText(kTextBattlePoints), Utils::makeStr("%d", battlePoints)} : blank;
+  const Pair pet = petExp > 0 ? Pair{localText(kTextPetExp), Utils::makeStr("%d", petExp)} : blank;
+  const Pair& first = battlePoints > 0 ? battle : pet;
+  const Pair& second = battlePoints > 0 ? pet : battle;
+
+  TaskInfor task;
+  task.questId = quest->id;
+  task.titleText = showtaskType(quest->type) + "    " + quest->name;
+  task.goalText = expression("taskgoal") + quest->describe;
+  task.awardText = Utils::makeStr("%s%s*%d*，%s*%d*%s*%s*%s*%s", expression("taskaward"), expression("taskexp"), exp,
+                                  expression("taskgold"), gold, first.first, first.second, second.first, second.second);
+  return task;
+}
+
+TaskUI::TaskUI() : mAcceptView(make<AcceptTableView>()), mUnAcceptView(make<UnAcceptTableView>()) {
+  on("onMenuItemAcceptTaskClicked", &TaskUI::onMenuItemAcceptTaskClicked);
+  on("onMenuItemUnacceptTaskClicked", &TaskUI::onMenuItemUnacceptTaskClicked);
+  on("onMenuItemCloseClicked", &TaskUI::hideTaskUI);
+  takeAllTouches(kTouchPriority);
+}
+
+void TaskUI::onLoaded() {
+  mAcceptTab = &menuItem(kTabs, kAcceptTab);
+  mUnAcceptTab = &menuItem(kTabs, kUnAcceptTab);
+}
+
+void TaskUI::onEnter() {
+  UILayer::onEnter();
+  if (!mAcceptView->getParent()) {
+    mAcceptView->setAnchorPoint({});
+    mUnAcceptView->setAnchorPoint({});
+    addChild(mAcceptView);
+    addChild(mUnAcceptView);
+    mAcceptView->setPosition({});
+    mUnAcceptView->setPosition(kListParking);
+  }
+  if (mAcceptTab->isEnabled()) mAcceptTab->setEnabled(false);
+}
+
+bool TaskUI::onTouchBegan(const Touch& touch) { return !isParked(*this) && getBoundingBox().contains(touch.location); }
+
+void TaskUI::showTaskUI() {
+  uiMgr().removeAllLayer();
+  uiMgr().hideAllLayer();
+  uiMgr().showLayer(this);
+}
+
+void TaskUI::hideTaskUI() {
+  uiMgr().hideLayer(this);
+  uiMgr().moveTownHud({});
+}
+
+void TaskUI::recv(int message, int questId, Point, int) {
+  switch (message) {
+    case RoleQuestMgr::kAddDoing: return AddAcceptTask(questId);
+    case RoleQuestMgr::kAddAcceptable: return AddUnAcceptTask(questId);
+    case RoleQuestMgr::kDeleteDoing: return reduceAcceptTask(questId);
+    case RoleQuestMgr::kDeleteAcceptable: return reduceUnAcceptTask(questId);
+    case RoleQuestMgr::kRefreshOne: return refreshData(questId);
+    case RoleQuestMgr::kClearAcceptable: return deleteUnAcceptAllData();
+    case RoleQuestMgr::kRefreshAll: return refreshAllData();
+    case RoleQuestMgr::kClearDoing: return deleteAcceptAllData();
+    default: return;
+  }
+}
+
+void TaskUI::AddAcceptTask(int questId) {
+  if (const std::optional<TaskInfor> task = transformToTaskInfor(questId)) mAcceptView->addTaskDate(*task);
+}
+
+void TaskUI::AddUnAcceptTask(int questId) {
+  const std::optional<TaskInfor> task = transformToTaskInfor(questId);
+  if (!task) return;
+  mUnAcceptView->addTaskDate(*task);
+  setAccpetTaskTipsShow(true);
+}
+
+void TaskUI::reduceAcceptTask(int questId) { mAcceptView->removeTask(questId); }
+
+void TaskUI::reduceUnAcceptTask(int questId) {
+  if (mUnAcceptView->removeTask(questId) && mUnAcceptView->tasks().empty()) setAccpetTaskTipsShow(false);
+}
+
+void TaskUI::refreshData(int questId) {
+  TaskTableView* view = nullptr;
+  if (mAcceptView->isListed(questId)) {
+    view = mAcceptView;
+  } else if (mUnAcceptView->isListed(questId)) {
+    view = mUnAcceptView;
+  }
+  if (!view) return;
+  if (const std::optional<TaskInfor> task = transformToTaskInfor(questId)) view->refreshData(*task);
+}
+
+void TaskUI::refreshAllData() { mAcceptView->refreshAllData(); }
+
+void TaskUI::deleteAcceptAllData() { mAcceptView->removeAll(); }
+
+void TaskUI::deleteUnAcceptAllData() {
+  mUnAcceptView->removeAll();
+  setAccpetTaskTipsShow(false);
+}
+
+void TaskUI::setAccpetTaskTipsShow(bool show) {
+  const bool unAcceptTabIsSelected = mUnAcceptTab && !mUnAcceptTab->isEnabled();
+  node(kTabs, kNewQuestMarker).setVisible(show && !unAcceptTabIsSelected);
+}
+
+void TaskUI::onMenuItemAcceptTaskClicked() {
+  mAcceptView->setPosition({});
+  mUnAcceptView->setPosition(kListParking);
+  mAcceptTab->setEnabled(false);
+  mUnAcceptTab->setEnabled(true);
+  setAccpetTaskTipsShow(!mUnAcceptView->tasks().empty());
+}
+
+void TaskUI::onMenuItemUnacceptTaskClicked() {
+  mAcceptView->setPosition(kListParking);
+  mUnAcceptView->setPosition({});
+  mAcceptTab->setEnabled(true);
+  mUnAcceptTab->setEnabled(false);
+  setAccpetTaskTipsShow(false);
+}

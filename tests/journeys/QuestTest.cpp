@@ -1,0 +1,411 @@
+// The quests: the log, the NPC dialog and the sample chain.
+
+#include <map>
+
+#include "app/game/Game.h"
+#include "config/system/NewguidanceCfg.h"
+#include "core/object/NPC.h"
+#include "core/object/Scene.h"
+#include "core/role/MainRole.h"
+#include "engine/widgets/MenuItem.h"
+#include "features/quest/RoleQuestMgr.h"
+#include "features/quest/TaskDialog.h"
+#include "features/quest/TaskTableViews.h"
+#include "features/quest/TaskUI.h"
+#include "protocol/messages/Quest.h"
+#include "support/game/Fights.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/widgets/CItemButton.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+using Keys = std::map<std::string, std::string>;
+
+constexpr int kElder = 2001;
+constexpr int kCaptain = 2002;
+/// Where a tap finds an NPC: its body, above its feet.
+constexpr engine::Point kAboveFeet{0, 40};
+
+RoleQuestMgr& book() { return *Game::mMainRole->mRoleQuestMgr; }
+TaskUI& questLog() { return *Game::mTaskui; }
+TaskDialog& npcDialog() { return *Game::mDialog; }
+
+/// A quest of the test's own, beside those of the sample.
+void addQuest(Journey& journey, int id, Keys keys) {
+  keys.try_emplace("questId", std::to_string(id));
+  keys.try_emplace("minLvl", "1");
+  keys.try_emplace("maxLvl", "30");
+  keys.try_emplace("type", "2");
+  for (const auto& [key, value] : keys) journey.overrideValue("quests.ini", "test" + std::to_string(id), key, value);
+}
+
+void addLine(Journey& journey, int id, const std::string& content) {
+  journey.overrideValue("npcdialog.ini", "test" + std::to_string(id), "index", std::to_string(id));
+  journey.overrideValue("npcdialog.ini", "test" + std::to_string(id), "content", content);
+}
+
+std::vector<int> idsOf(const TaskTableView& view) {
+  std::vector<int> ids;
+  for (const TaskInfor& task : view.tasks()) ids.push_back(task.questId);
+  return ids;
+}
+
+std::vector<int> idsOf(const std::vector<TaskDialog::DialogEntry>& entries) {
+  std::vector<int> ids;
+  for (const TaskDialog::DialogEntry& entry : entries) ids.push_back(entry.questId);
+  return ids;
+}
+
+std::string awardOf(const TaskTableView& view, int questId) {
+  for (const TaskInfor& task : view.tasks()) {
+    if (task.questId == questId) return task.awardText;
+  }
+  return "not listed";
+}
+
+}  // namespace
+
+TEST_F(Journey, QuestLogMirrorsTheQuestBook) {
+  addQuest(*this, 9001,
+           {{"name", "Pelts"},
+            {"rewards", "exp 100*1;gold 200*1"},
+            {"pet_exp", "30"},
+            {"conditions", "killmonster 501*5"},
+            {"describe", "Bring five pelts"}});
+  addQuest(*this, 9002,
+           {{"name", "Chores"}, {"type", "3"}, {"rewards", "exp 10*2;gold 5*1;batpoint 5*2"}, {"pet_exp", "7"}});
+  addQuest(*this, 9003, {{"name", "Odd one"}, {"type", "7"}, {"rewards", "gold 1*1"}});
+  enterTown();
+  book().uiClearDoingQuest();
+  book().uiClearAcceptableQuest();
+  tapHandler("onMenuItemTaskClicked");
+  AcceptTableView& doing = questLog().acceptView();
+  UnAcceptTableView& acceptable = questLog().unAcceptView();
+
+  // An award names the battle points right after the gold, else the pet's experience; blanks fill the rest.
+  book().uiAddaDoingQuest(9001);
+  book().uiAddaDoingQuest(9002);
+  book().uiAddaDoingQuest(9001);
+  EXPECT_THAT(idsOf(doing), ElementsAre(9001, 9002));
+  EXPECT_EQ(awardOf(doing, 9001), "Rewards:  EXP *100*，Gold *200*，Pet EXP:*30* * ");
+  EXPECT_EQ(awardOf(doing, 9002), "Rewards:  EXP *20*，Gold *5*，Battle points:*10*，Pet EXP:*7");
+  EXPECT_TRUE(shows("[Side]    Pelts"));
+  EXPECT_TRUE(shows("Goal: "));
+  EXPECT_TRUE(shows("Bring five pelts"));
+
+  // Only a daily quest may be given up, and only one whose counts are met is handed in.
+  book().mDoingQuests[9001] = {2};
+  book().uiRefreshAllQuest();
+  EXPECT_TRUE(shows("(2/5)"));
+  EXPECT_THAT(texts(), Contains("Give up").Times(1));
+  EXPECT_FALSE(shows("Hand in"));
+  book().mDoingQuests[9001] = {5};
+  book().uiRefreshAQuest(9001);
+  EXPECT_TRUE(shows("(5/5)"));
+  EXPECT_TRUE(shows("Hand in"));
+  stage().savePng("quest_log.png");
+
+  // Giving up asks the server, and the row stays until it agrees; here it does not know the quest.
+  tapText("Give up");
+  waitForAnswers();
+  ASSERT_THAT(server().received<req_giveupQuest>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_giveupQuest>()[0].quest_id, 9002);
+  EXPECT_TRUE(shows("The quest could not be given up."));
+  EXPECT_THAT(idsOf(doing), ElementsAre(9001, 9002));
+
+  // The last row takes the table along, and the next one makes a new table.
+  book().uiDeleteaDoingQuest(9002);
+  book().uiDeleteaDoingQuest(4242);
+  book().uiRefreshAQuest(4242);
+  EXPECT_THAT(idsOf(doing), ElementsAre(9001));
+  book().uiDeleteaDoingQuest(9001);
+  EXPECT_EQ(doing.table(), nullptr);
+  book().uiAddaDoingQuest(9002);
+  ASSERT_NE(doing.table(), nullptr);
+  EXPECT_EQ(doing.table()->getCellCount(), 1);
+
+  // The marker of new quests waits for the other tab.
+  const auto markerIsLit = [] { return questLog().node(1200, 1230).isVisible(); };
+  tapHandler("onMenuItemUnacceptTaskClicked");
+  book().uiAddaAcceptableQuest(9003);
+  EXPECT_FALSE(markerIsLit());
+  EXPECT_TRUE(shows("    Odd one"));
+  EXPECT_FALSE(shows("[Side]    Odd one"));
+  stage().savePng("quest_log_available.png");
+  tapHandler("onMenuItemAcceptTaskClicked");
+  EXPECT_TRUE(markerIsLit());
+  EXPECT_FALSE(shows("Odd one"));
+  book().uiClearAcceptableQuest();
+  EXPECT_FALSE(markerIsLit());
+  EXPECT_THAT(idsOf(acceptable), IsEmpty());
+
+  tapHandler("onMenuItemCloseClicked");
+  EXPECT_TRUE(isParked(questLog()));
+  EXPECT_FALSE(shows("Chores"));
+}
+
+namespace {
+
+NPC* npcOf(int templateId) {
+  for (GameObject* object : Game::mMainRole->getScene()->getObjsByType(ObjType::Npc)) {
+    if (object->getTpltID() == templateId) return static_cast<NPC*>(object);
+  }
+  return nullptr;
+}
+
+/// Taps the NPC, and waits until the hero has walked up to it and it speaks.
+void talkTo(Journey& journey, int templateId) {
+  NPC* npc = npcOf(templateId);
+  ASSERT_NE(npc, nullptr) << "no NPC " << templateId << " in this town";
+  const auto onScreen = [npc] { return npc->getPosition() + Game::mView + kAboveFeet; };
+  if (!engine::Rect({}, engine::winSize()).contains(onScreen())) {
+    Game::mMainRole->walkTo(npc->getPosition() - engine::Point(150, 0), 0, "run");
+    journey.waitUntil([&] { return engine::Rect({}, engine::winSize()).contains(onScreen()); }, "the NPC in view");
+  }
+  journey.stage().tap(onScreen());
+  journey.waitUntil([] { return npcDialog().isShowing(); }, "the NPC's dialog");
+}
+
+void pick(Journey& journey, const std::string& row) {
+  journey.tapText(row);
+  journey.waitForAnswers();
+}
+
+}  // namespace
+
+// The elder gives a side quest and a main one, whose next step is a word with him again: accepting the main one
+// lists the entries anew, in another order, and the row in view must still speak of it.
+TEST_F(Journey, QuestDialogPlaysOnTheQuestOfItsRow) {
+  addQuest(*this, 9011,
+           {{"name", "Wolves"},
+            {"getQuestNpc", "2001*9111"},
+            {"submitQuestNpc", "2002*0"},
+            {"conditions", "killmonster 501*3"},
+            {"rewards", "gold 50*1"}});
+  addQuest(*this, 9012,
+           {{"name", "Warning"},
+            {"type", "1"},
+            {"getQuestNpc", "2001*9121"},
+            {"submitQuestNpc", "2002*9125"},
+            {"conditions", "dialog 2001*9123"},
+            {"rewards", "exp 30*1;gold 40*1;batpoint 3*1;consval 2*1;item 101*1"}});
+  addLine(*this, 9111, "Wolves again.+[0:I will see to them.]");
+  addLine(*this, 9121, "A word, hero.+[9122:I am listening.]");
+  addLine(*this, 9122, "The woods are stirring.+[0:I will look into it.]");
+  addLine(*this, 9123, "Then warn Captain Mira.+[0:At once.]");
+  overrideValue("npc.ini", "2002", "NPC_type", "1");  // she keeps a manor now, and has no time for quests
+  enterTown();
+  book().mDoingQuests.clear();
+  book().mAcceptableQuests = {9011, 9012};
+  talkTo(*this, kElder);
+
+  // The main line comes first; a picked row takes the top, and the others go.
+  EXPECT_TRUE(shows("[Main] Warning 【New】"));
+  EXPECT_TRUE(shows("[Side] Wolves 【New】"));
+  EXPECT_THAT(idsOf(npcDialog().entries()), ElementsAre(9012, 9011));
+  stage().savePng("quest_dialog_rows.png");
+  pick(*this, "[Main] Warning 【New】");
+  EXPECT_TRUE(shows("A word, hero."));
+  EXPECT_FALSE(shows("Wolves"));
+  EXPECT_THAT(test::visibleImages(npcDialog()),
+              IsSupersetOf({"VipUI_Award_Gold.png", "VipUI_Award_Batpoint.png", "VipUI_Award_Consval.png"}));
+  EXPECT_THAT(test::visibleImages(npcDialog()), Not(Contains(CItemButton::iconOf(101))));
+  stage().savePng("quest_dialog.png");
+
+  pick(*this, "I am listening.");
+  EXPECT_TRUE(shows("The woods are stirring."));
+  pick(*this, "I will look into it.");
+  EXPECT_THAT(server().received<req_recvQuest>(), SizeIs(1));
+  EXPECT_TRUE(book().checkQuestInDoingList(9012));
+  ASSERT_TRUE(npcDialog().isShowing()) << "the talk goes on";
+  EXPECT_THAT(idsOf(npcDialog().entries()), ElementsAre(9011, 9012));
+  EXPECT_TRUE(shows("Then warn Captain Mira."));
+
+  pick(*this, "At once.");
+  EXPECT_FALSE(npcDialog().isShowing());
+  EXPECT_TRUE(book().isCanSubmit(9012));
+  EXPECT_FALSE(book().checkQuestInDoingList(9011)) << "the side quest was not accepted by the wrong row";
+  ASSERT_THAT(server().received<req_dialog>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_dialog>()[0].npcId, kElder);
+
+  talkTo(*this, kCaptain);
+  EXPECT_TRUE(npcDialog().node(2000).isVisible());
+  EXPECT_FALSE(shows("Warning"));
+  stage().savePng("quest_dialog_manor.png");
+  tapHandler("onMenuItemCloseClicked");
+  EXPECT_FALSE(npcDialog().isShowing());
+}
+
+namespace {
+
+constexpr int kWoods = 503001;
+constexpr int kHollow = 503002;
+
+/// Presses the HUD's path-finding button, and waits for the NPC that it leads to.
+void followThePathTo(Journey& journey, int npcId) {
+  journey.tapHandler("onMenuItemPathFindingClicked");
+  journey.waitUntil([] { return npcDialog().isShowing(); }, "the dialog at the end of the path");
+  EXPECT_EQ(npcDialog().npcId(), npcId);
+}
+
+/// Picks the row, then each answer in turn, the last of which ends the talk.
+void talk(Journey& journey, const std::string& row, const std::vector<std::string>& answers) {
+  SCOPED_TRACE(row);
+  pick(journey, row);
+  for (const std::string& answer : answers) {
+    ASSERT_TRUE(npcDialog().isShowing()) << "the talk stopped before " << answer;
+    pick(journey, answer);
+  }
+}
+
+/// From the walk to the copy's gate to the town again, with the copy won.
+void winAtTheGate(Journey& journey, int copyId, const std::string& storyOnWinning = {}) {
+  journey.waitUntil([] { return uiMgr().isOpen("LevelChooseDialog"); }, "the copies at the gate", 60);
+  journey.tapHandler("onGoLevelItemTouchUpInsideClicked", copyId);
+  journey.tapText("Enter");
+  // The first run in the woods stops for the anger lesson, which waits for the anger button.
+  const Newguidance* lesson = NewguidanceCfg::getCfgByName("anger");
+  const auto lessonIsUp = [&] { return lesson && FightingUI::current() && journey.shows(lesson->content); };
+  for (int move = 0; move < 1500 && Game::getState() != GameState::Won; ++move) {
+    if (!lessonIsUp()) {
+      test::playOneMove(journey);
+      continue;
+    }
+    journey.stage().tap(FightingUI::current()->node(1400, 1401).getWorldPosition());
+    journey.waitForAnswers();
+  }
+  ASSERT_EQ(Game::getState(), GameState::Won);
+  if (!storyOnWinning.empty()) {
+    journey.waitForText(storyOnWinning);
+    journey.waitUntil(
+        [&] {
+          if (uiMgr().isOpen("BattleDialog")) journey.tapHandler("onMenuItemDialogClicked");
+          return !uiMgr().isOpen("BattleDialog");
+        },
+        "the end of the story");
+  }
+  test::takeTheAwardHome(journey);
+  journey.waitForAnswers();
+}
+
+/// Presses the path-finding button, which leads to the copy's gate, and wins the copy.
+void followThePathAndWin(Journey& journey, int copyId, const std::string& storyOnWinning = {}) {
+  journey.tapHandler("onMenuItemPathFindingClicked");
+  winAtTheGate(journey, copyId, storyOnWinning);
+}
+
+std::vector<int> finishedOnServer(Journey& journey) {
+  std::vector<int> finished;
+  journey.server().withSession([&](practice::Session& session) {
+    for (const Json::Value& id : session.character().saved["quests"]["finished"]) finished.push_back(id.asInt());
+  });
+  return finished;
+}
+
+}  // namespace
+
+// The sample chain, from the Elder's first word to his thanks, by the path-finding button alone; the hero logs out
+// after the first won copy, and the quest goes on where it was.
+TEST_F(Journey, QuestChainLeadsThroughBothCopiesAndSurvivesALogout) {
+  enterTown();
+  followThePathTo(*this, kElder);
+  talk(*this, "[Main] Embers of Hope 【New】", {"I will find her.", "I will."});
+  EXPECT_FALSE(npcDialog().isShowing());
+  // Asked again, the Elder only sends the hero on, and the walk ends at the captain.
+  talkTo(*this, kElder);
+  talk(*this, "[Main] Embers of Hope 【Under way】", {"I am on my way."});
+  waitUntil([] { return npcDialog().isShowing() && npcDialog().npcId() == kCaptain; }, "the captain's dialog");
+  talk(*this, "[Main] Embers of Hope 【Talk】", {"Try me.", "Ready when you are."});
+  EXPECT_FALSE(npcDialog().isShowing());
+  EXPECT_TRUE(book().checkQuestInFinishedList(101));
+
+  // The quest log leads too: its acceptable tab to the giver, and its go button to the copy.
+  tapHandler("onMenuItemTaskClicked");
+  tapHandler("onMenuItemUnacceptTaskClicked");
+  EXPECT_TRUE(shows("[Main]    The Forest Road"));
+  tapText("Accept");
+  waitUntil([] { return npcDialog().isShowing(); }, "the giver's dialog");
+  pick(*this, "[Main] The Forest Road 【New】");
+  const auto tipIsUp = [this] { return shows("Iron Ore"); };
+  stage().tap(*test::findByTags(npcDialog(), {1000, 99, 998, 101 + 10000}));
+  EXPECT_TRUE(tipIsUp()) << "the award's item tells what it is";
+  stage().savePng("quest_dialog_tip.png");
+  stage().tap({568, 600});
+  EXPECT_FALSE(tipIsUp()) << "any touch puts the tip away";
+  talk(*this, "Leave it to me.", {"On my way."});
+  tapHandler("onMenuItemTaskClicked");
+  tapHandler("onMenuItemAcceptTaskClicked");
+  EXPECT_TRUE(shows("(0/1)"));
+  stage().savePng("quest_chain_log.png");
+  tapText("Go");
+  winAtTheGate(*this, kWoods);
+  EXPECT_TRUE(book().isCanSubmit(102));
+
+  enterTown();
+  ASSERT_TRUE(book().isCanSubmit(102)) << "the won copy was kept over the logout";
+  followThePathTo(*this, kCaptain);
+  talk(*this, "[Main] The Forest Road 【Complete】", {"It was nothing."});
+  followThePathTo(*this, kCaptain);
+  talk(*this, "[Main] The Ogre Chief 【New】", {"Where is he?", "He will."});
+  followThePathAndWin(*this, kHollow, "The chief is down!");
+  followThePathTo(*this, kElder);
+  talk(*this, "[Main] The Ogre Chief 【Complete】", {"Emberfall is safe."});
+
+  followThePathTo(*this, kElder);
+  talk(*this, "[Main] Keep the Road Clear 【New】", {"Again?", "Then I will keep it."});
+  followThePathAndWin(*this, kWoods);
+  followThePathTo(*this, kCaptain);
+  talk(*this, "[Main] Keep the Road Clear 【Complete】", {"Mine and the carts'."});
+
+  followThePathTo(*this, kCaptain);
+  talk(*this, "[Main] The Elder's Thanks 【New】", {"Gladly."});
+  followThePathTo(*this, kElder);
+  talk(*this, "[Main] The Elder's Thanks 【Talk】", {"It is my home too.", "I will be here."});
+  EXPECT_FALSE(npcDialog().isShowing());
+  EXPECT_THAT(finishedOnServer(*this), ElementsAre(101, 102, 103, 104, 105));
+  EXPECT_TRUE(book().mDoingQuests.empty());
+}
+
+// With no quest to take, the log shows the main line's next quest, which the hero cannot take before its level.
+TEST_F(Journey, QuestLogHoldsTheNextLevelsQuestBack) {
+  overrideValue("quests.ini", "103", "minLvl", "3");
+  addCharacter({}, [](practice::Character& character) {
+    character.saved["quests"]["finished"].append(101);
+    character.saved["quests"]["finished"].append(102);
+  });
+  enterTown();
+  tapHandler("onMenuItemTaskClicked");
+  tapHandler("onMenuItemUnacceptTaskClicked");
+  EXPECT_TRUE(shows("[Main]    The Ogre Chief"));
+  EXPECT_TRUE(shows("(from level 3)"));
+  tapText("Accept");
+  EXPECT_TRUE(shows("This quest opens at level 3."));
+  EXPECT_FALSE(isParked(questLog()));
+  EXPECT_EQ(book().mPathQuestId, 103);
+  EXPECT_THAT(server().received<req_recvQuest>(), IsEmpty());
+}
+
+// Content that lacks a row: the dialog says nothing rather than something wrong.
+TEST_F(Journey, QuestDialogOfMissingContentSaysNothing) {
+  addQuest(*this, 9021, {{"name", "Lost words"}, {"getQuestNpc", "2001*9999"}, {"rewards", "exp 5*1"}});
+  enterTown();
+  book().mAcceptableQuests = {9021};
+
+  npcDialog().setNpc(4242, "Who am I?");
+  npcDialog().showDialog();
+  ASSERT_TRUE(npcDialog().isShowing());
+  EXPECT_FALSE(shows("Who am I?"));
+  EXPECT_FALSE(shows("Lost words"));
+  tapHandler("onMenuItemCloseClicked");
+  EXPECT_FALSE(npcDialog().isShowing());
+
+  talkTo(*this, kElder);
+  pick(*this, "[Side] Lost words 【New】");
+  EXPECT_FALSE(npcDialog().isShowing()) << "a line that the table lacks closes the dialog";
+  EXPECT_THAT(server().received<req_recvQuest>(), IsEmpty());
+}

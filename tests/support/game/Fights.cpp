@@ -1,0 +1,57 @@
+#include "support/game/Fights.h"
+
+#include <cmath>
+
+#include "app/game/Game.h"
+#include "core/object/Scene.h"
+#include "core/role/MainRole.h"
+#include "features/copy/BattleSuccessUI.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+
+namespace test {
+namespace {
+
+MainRole& hero() { return *Game::mMainRole; }
+
+void press(Stage& stage, engine::Key key, int frames = 1) {
+  stage.keyDown(key);
+  stage.step(frames);
+  stage.keyUp(key);
+}
+
+}  // namespace
+
+void playOneMove(Journey& journey) {
+  Stage& stage = journey.stage();
+  if (uiMgr().isOpen("BattleDialog")) return journey.tapHandler("onMenuItemDialogClicked");
+  const Scene* scene = hero().getScene();
+  const LivingObject* enemy =
+      scene ? hero().getNearestObj(scene->getAreaCanAttackObjs(&hero(), hero().getGroupInfor(), false)) : nullptr;
+  if (Game::getState() != GameState::Playing || !enemy) return stage.step(4);
+
+  const engine::Point gap = enemy->getPosition() - hero().getPosition();
+  if (std::abs(gap.y) > 30) return press(stage, gap.y > 0 ? engine::kKeyUp : engine::kKeyDown);
+  if (std::abs(gap.x) > 150 || hero().isFaceLeft() != (gap.x < 0))
+    return press(stage, gap.x > 0 ? engine::kKeyRight : engine::kKeyLeft);
+  for (const engine::Key key : {engine::kKeyButton1, engine::kKeyButton4, engine::kKeyAction}) press(stage, key);
+}
+
+void fightUntil(Journey& journey, const std::function<bool()>& done) {
+  for (int move = 0; move < 1500 && !done(); ++move) playOneMove(journey);
+  ASSERT_TRUE(done()) << "the fight stands still, in state " << static_cast<int>(Game::getState());
+}
+
+void takeTheAwardHome(Journey& journey) {
+  journey.waitUntil(
+      [] {
+        const auto* screen = uiMgr().find<BattleSuccessUI>();
+        return screen && screen->menuItem(1300, 1305, 1306).isEnabled();
+      },
+      "the end of the count-up");
+  journey.stage().savePng("copies/victory.png");
+  journey.tapHandler("onMenuItemGoCityClicked");
+  journey.waitForTown();
+}
+
+}  // namespace test

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+namespace test {
+
+class Journey;
+
+/// One move of a player at the keys in a copy: read on through a story dialog, walk up to the nearest enemy, or strike.
+void playOneMove(Journey& journey);
+
+/// Plays until `done` holds, and fails the test when the fight stands still.
+void fightUntil(Journey& journey, const std::function<bool()>& done);
+
+/// Waits for the count-up of a won copy to end, and leaves for the town.
+void takeTheAwardHome(Journey& journey);
+
+}  // namespace test

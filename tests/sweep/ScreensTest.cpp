@@ -1,0 +1,503 @@
+// Every declared screen, opened where a player meets it, with each of its buttons tapped, and closed again. A screen
+// that is added later is swept with no more work; one that a player meets outside a town needs a line in kPlaces, and
+// one that shows little without its data a line in kOpeners.
+//
+// Each tap starts from the screen freshly opened. A tap that leaves the place (a log-out, a switch of heroes, the
+// entry to a copy) is followed by going back there, so no button needs to be left out.
+//
+// With ZORQ_SWEEP_SCREENSHOTS=/some/folder, a picture of each screen is saved there as it first opens, and with
+// ZORQ_SWEEP_WINDOW=1920x1080 the sweep runs in a window of that many pixels instead of 1136x640.
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "app/GameMgr.h"
+#include "app/game/Game.h"
+#include "app/login/ChooseCharacterUI.h"
+#include "app/login/LoginLayer.h"
+#include "app/login/LoginUI.h"
+#include "core/role/MainRole.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/widgets/ControlButton.h"
+#include "engine/widgets/EditBox.h"
+#include "engine/widgets/MenuItem.h"
+#include "features/copy/CopyResults.h"
+#include "features/copy/TreasureBoxUI.h"
+#include "features/quest/TaskDialog.h"
+#include "platform/desktop/Alert.h"
+#include "protocol/messages/Copy.h"
+#include "support/game/Journey.h"
+#include "uilogic/Huds.h"
+#include "uilogic/TagAccess.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/dialogs/FixDialog.h"
+#include "uilogic/dialogs/Notice.h"
+#include "uilogic/hud/DialogState.h"
+#include "uilogic/hud/battle/CDButton.h"
+#include "uilogic/hud/battle/SpecialSkill.h"
+
+using engine::Node;
+
+namespace {
+
+constexpr int kWoods = 503001;
+constexpr engine::Point kPortal{1832, 215};
+constexpr engine::Point kBeforeThePortal{1500, 215};
+/// Long enough for a screen's count-ups to end, and for the buttons that wait for them to show.
+constexpr float kOpeningSeconds = 3;
+/// How many taps in a row a path takes: one, and one on what it brought out.
+constexpr size_t kLongestPath = 2;
+constexpr int kNewbieSpeaker = 10000;  ///< who speaks in the opening fight
+constexpr int kElder = 2001;           ///< who gives the first quest
+
+enum class Place { Login, Selection, Town, Battle };
+
+/// The screens that a player meets outside a town. Each of the others is swept in a town.
+const std::map<std::string, Place, std::less<>> kPlaces = {
+    {"ChooseCharacterUI", Place::Selection},
+    {"CreateRoleUI", Place::Selection},
+    {"LoginUI", Place::Login},
+    {"RegisterUI", Place::Login},
+    {"ServerSelect", Place::Login},
+    {"BattleDialog", Place::Battle},
+    {"BattleFaileUI", Place::Battle},
+    {"BattleSuccessUI", Place::Battle},
+    {"CityAwardUI", Place::Battle},
+    {"FightingUI", Place::Battle},
+    {"TreasureBoxUI", Place::Battle},
+};
+
+class ScreenSweep;
+
+/// Opens the screen as a player would, for those that show little without the data that comes with them. False for
+/// any other screen, which is opened bare.
+bool openAsAPlayer(ScreenSweep& sweep, const Screen& screen);
+
+Place placeOf(const Screen& screen) {
+  const auto found = kPlaces.find(screen.name);
+  return found == kPlaces.end() ? Place::Town : found->second;
+}
+
+std::string className(const Node& node) { return classNameOf(typeid(node)); }
+
+/// Menu items, controls, and the buttons of a fight, whose touches their bar takes.
+bool isButton(const Node& node) {
+  return dynamic_cast<const engine::MenuItem*>(&node) ||
+         (dynamic_cast<const engine::Control*>(&node) && !dynamic_cast<const engine::EditBox*>(&node)) ||
+         dynamic_cast<const CDButton*>(&node) || dynamic_cast<const AttackButton*>(&node);
+}
+
+/// What a failure calls a button: its handler or its caption, and the tags from the screen down to it.
+std::string describe(const Node& button, const Node& screen) {
+  std::string name;
+  if (const auto* item = dynamic_cast<const engine::MenuItem*>(&button)) {
+    name = item->getHandlerName();
+    if (name.empty() && item->getCaption()) name = '"' + item->getCaption()->getString() + '"';
+  } else if (const auto* control = dynamic_cast<const engine::ControlButton*>(&button)) {
+    if (control->getTitleLabel()) name = '"' + control->getTitleLabel()->getString() + '"';
+  }
+  if (name.empty() || name == "\"\"") name = className(button);
+
+  std::string tags;
+  for (const Node* node = &button; node && node != &screen; node = node->getParent()) {
+    tags.insert(0, '/' + std::to_string(node->getTag()));
+  }
+  return name + " at " + className(screen) + tags;
+}
+
+/// The buttons of `screen` that a player can tap now, in the order of the tree.
+std::vector<Node*> buttonsOf(Node& screen) {
+  std::vector<Node*> buttons;
+  for (Node* node : test::allNodes(screen)) {
+    if (node == &screen || !isButton(*node)) continue;
+    // The attack button has no size of its own; its picture takes the touch.
+    if (dynamic_cast<AttackButton*>(node) && node->getChildCount() > 0) node = node->getChildren().front();
+    if (test::isOnScreen(*node)) buttons.push_back(node);
+  }
+  return buttons;
+}
+
+/// A button as a later instance of its screen finds it again: the `occurrence`th that is described so. Its screen is
+/// the swept one, or a dialog that a tap on it opened.
+struct Tap {
+  std::string description;
+  int occurrence = 0;
+  const Screen* owner = nullptr;
+  bool operator==(const Tap&) const = default;
+};
+
+std::vector<Tap> tapsOf(Node& instance, const Screen& owner) {
+  std::vector<Tap> taps;
+  std::map<std::string, int> seen;
+  for (Node* button : buttonsOf(instance)) {
+    std::string description = describe(*button, instance);
+    const int occurrence = seen[description]++;
+    taps.push_back({std::move(description), occurrence, &owner});
+  }
+  return taps;
+}
+
+struct Path {
+  std::vector<Tap> taps;
+  bool hurried = false;
+};
+
+std::string describe(const std::vector<Tap>& path) {
+  std::string text;
+  for (const Tap& tap : path) text += (text.empty() ? "" : ", then ") + tap.description;
+  return text;
+}
+
+Node* findButton(Node& instance, const Tap& tap) {
+  int occurrence = tap.occurrence;
+  for (Node* button : buttonsOf(instance)) {
+    if (describe(*button, instance) == tap.description && occurrence-- == 0) return button;
+  }
+  return nullptr;
+}
+
+/// The running instance of `screen`, wherever it is, or null. A parked one, such as a hidden panel, is not open.
+Node* runningInstance(const Screen& screen) {
+  if (Node* slot = uiMgr().find(screen.name); slot && slot->isRunning() && !isParked(*slot)) return slot;
+  for (Node* node : test::allNodes(*engine::Director::get().getRunningScene())) {
+    if (Screen::of(typeid(*node)) == &screen && node->isRunning() && !isParked(*node)) return node;
+  }
+  return nullptr;
+}
+
+class ScreenSweep final : public test::Journey {
+ public:
+  explicit ScreenSweep(const Screen& screen) : mScreen(screen), mPlace(placeOf(screen)) {
+    const char* window = std::getenv("ZORQ_SWEEP_WINDOW");
+    int width = 0;
+    int height = 0;
+    if (window && std::sscanf(window, "%dx%d", &width, &height) == 2 && width > 0 && height > 0) {
+      setWindowSize({width, height});
+    }
+  }
+
+  void TestBody() override;
+
+  /// In a town, to the portal that leads to the copies.
+  void walkIntoThePortal() {
+    MainRole& hero = *Game::mMainRole;
+    if (hero.getPosition().x > kBeforeThePortal.x) {  // the portal opens the chooser only to one who comes in
+      hero.walkTo(kBeforeThePortal, 0, "run");
+      waitUntil([&] { return hero.getPosition().x <= kBeforeThePortal.x + 1; }, "a few steps back");
+    }
+    hero.walkTo(kPortal, 0, "run");
+    waitForText("Whispering Woods");
+  }
+
+ protected:
+  /// Brings the game to the place of the screen, unless it is there with all that it showed, and notes which screens
+  /// belong to that place.
+  void goToPlace() {
+    const auto shown = [](const std::string& name) { return runningInstance(*Screen::named(name)) != nullptr; };
+    if (isAtPlace() && std::all_of(mBaseline.begin(), mBaseline.end(), shown)) return;
+    if (!std::exchange(mLaunched, true)) addCharacter({});
+    switch (mPlace) {
+      case Place::Login: launchToLogin(); break;
+      case Place::Selection:
+        launchToLogin();
+        logIn();
+        break;
+      case Place::Town: enterTown(); break;
+      case Place::Battle:
+        enterTown();
+        walkIntoThePortal();
+        tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
+        tapText("Enter");
+        waitUntil([this] { return isAtPlace(); }, "the fight");
+        break;
+    }
+    waitForAnswers();
+    mBaseline.clear();
+    for (const Screen* screen : Screen::all()) {
+      if (runningInstance(*screen)) mBaseline.insert(screen->name);
+    }
+  }
+
+  bool isAtPlace() const {
+    if (!mLaunched) return false;
+    switch (mPlace) {
+      case Place::Login:
+        return GameMgr::mLoginLayer && GameMgr::mLoginLayer->isRunning() && LoginUI::current() && GameMgr::mIsConnent &&
+               !GameMgr::isRunning(GameMgr::mGameScene);
+      case Place::Selection:
+        return ChooseCharacterUI::current() && ChooseCharacterUI::current()->isRunning() &&
+               !isParked(*ChooseCharacterUI::current()) && !GameMgr::isRunning(GameMgr::mGameScene);
+      case Place::Town:
+        return GameMgr::isRunning(GameMgr::mGameScene) && !GameMgr::mIsLoading && !Game::mIsSwitchingScene &&
+               Game::mainRoleIsInTown() && TownHud::current();
+      case Place::Battle:
+        return GameMgr::isRunning(GameMgr::mGameScene) && !GameMgr::mIsLoading && !Game::mIsSwitchingScene &&
+               !Game::mainRoleIsInTown() && BattleHud::current() && Game::getState() == GameState::Playing;
+    }
+    return false;
+  }
+
+  /// The running instance of the swept screen, opened if need be and then given `seconds` to settle. It fails the test
+  /// when there is none.
+  Node* open(float seconds = kOpeningSeconds) {
+    if (Node* running = runningInstance(mScreen)) return running;
+    engine::Weak<Node> opened;
+    if (openAsAPlayer(*this, mScreen)) {
+      opened = runningInstance(mScreen);
+    } else if (mScreen.mode == ScreenMode::Panel) {  // its place keeps it hidden, or it joins the scene now
+      opened = uiMgr().find(mScreen.name) ? uiMgr().find(mScreen.name) : uiMgr().open(mScreen);
+      uiMgr().showLayer(opened);
+    } else {
+      opened = uiMgr().open(mScreen);
+    }
+    if (seconds > 0) settle(seconds);
+    if (!opened || !opened->isRunning()) ADD_FAILURE() << mScreen.name << " does not open";
+    return opened && opened->isRunning() ? opened.get() : nullptr;
+  }
+
+  /// Answers what the server sent and lets the screens' actions run.
+  void settle(float seconds = 0.5f) {
+    waitForAnswers();
+    stage().run(seconds);
+    waitForAnswers();
+  }
+
+  using Nodes = std::vector<engine::Weak<Node>>;
+
+  static Nodes nodesOf(Node& screen) {
+    Nodes nodes;
+    for (Node* node : test::allNodes(screen)) nodes.emplace_back(node);
+    return nodes;
+  }
+
+  /// Closes `screen` if it is open, and expects all that it was made of to be gone a frame later.
+  void closeAndExpectReleased(const Nodes& nodes) {
+    if (Node* open = runningInstance(mScreen)) {
+      uiMgr().closeScreen(open);
+      if (open->getParent()) open->removeFromParent();
+    }
+    stage().step(2);
+    int left = 0;
+    std::string first;
+    for (const engine::Weak<Node>& node : nodes) {
+      if (!node) continue;
+      if (left++ == 0) first = className(*node) + " tagged " + std::to_string(node->getTag());
+    }
+    EXPECT_EQ(left, 0) << mScreen.name << " keeps nodes alive after it closed, the first a " << first;
+    EXPECT_FALSE(uiMgr().isOpen(mScreen.name)) << "the slot still holds it";
+  }
+
+  /// The dialogs on screen, but the swept screen and those that the place shows by itself.
+  std::set<const Screen*> openDialogs() const {
+    std::set<const Screen*> dialogs;
+    for (const Screen* screen : Screen::all()) {
+      if (screen == &mScreen || screen->mode != ScreenMode::Overlay || mBaseline.count(screen->name)) continue;
+      if (runningInstance(*screen)) dialogs.insert(screen);
+    }
+    return dialogs;
+  }
+
+  /// Answers the platform's alerts, and closes the screens that are not of this place.
+  void tidyUp() {
+    for (int answered = 0; desktop::Alert::front() && answered < 10; ++answered) {
+      tapHandler(desktop::Alert::front()->hasCancel() ? "onAlertCancel" : "onAlertOk");
+    }
+    uiMgr().closeDeleteRoleDialog();
+    uiMgr().moveTownHud({});  // as a screen's own close button does
+    for (const Screen* screen : Screen::all()) {
+      if (mBaseline.count(screen->name) || screen->mode == ScreenMode::Hud) continue;
+      if (Node* open = runningInstance(*screen); open && screen->mode == ScreenMode::Panel) uiMgr().hideLayer(open);
+      if (Node* open = runningInstance(*screen)) uiMgr().closeScreen(open);
+      if (Node* open = runningInstance(*screen)) open->removeFromParent();
+    }
+    stage().step();
+  }
+
+  void saveScreenshot() {
+    const char* folder = std::getenv("ZORQ_SWEEP_SCREENSHOTS");
+    if (folder && *folder) stage().savePng(std::filesystem::absolute(folder) / (mScreen.name + ".png"));
+  }
+
+  const Screen& mScreen;
+  const Place mPlace;
+  std::set<std::string> mBaseline;
+  bool mLaunched = false;
+};
+
+void ScreenSweep::TestBody() {
+  SCOPED_TRACE(mScreen.name + ", opening");
+  goToPlace();
+  Node* first = open();
+  ASSERT_TRUE(first);
+  saveScreenshot();
+
+  // A HUD, a panel, or a screen that its place opens by itself: it stays in the scene.
+  const bool stays = mBaseline.count(mScreen.name) > 0 || mScreen.mode == ScreenMode::Panel;
+
+  // Each path of taps starts from the screen freshly opened. A button that a tap brings out (a popup's, a menu's that
+  // unfolds, a dialog's that it opened) adds a path that taps it next. Each path is also taken in a hurry: the screen
+  // closes at once after the last tap, and the answers to what it asked find it gone.
+  std::deque<Path> paths;
+  for (const Tap& tap : tapsOf(*first, mScreen)) {
+    for (const bool hurried : {false, true}) paths.push_back({{tap}, hurried});
+  }
+  while (!paths.empty()) {
+    const Path path = paths.front();
+    paths.pop_front();
+    SCOPED_TRACE(mScreen.name + ", tapping " + describe(path.taps) + (path.hurried ? ", and closing at once" : ""));
+    goToPlace();
+    const engine::Weak<Node> screen = open();
+    ASSERT_TRUE(screen);
+    const Nodes nodes = nodesOf(*screen);
+    const auto stillOpen = [&] { return screen && screen->isRunning(); };
+    const auto instanceOf = [&](const Screen& owner) {
+      return &owner == &mScreen ? stillOpen() ? screen.get() : nullptr : runningInstance(owner);
+    };
+
+    std::vector<Tap> before;
+    std::set<const Screen*> dialogsBefore;
+    bool tapped = true;
+    for (const Tap& tap : path.taps) {
+      Node* owner = instanceOf(*tap.owner);
+      Node* button = owner ? findButton(*owner, tap) : nullptr;
+      if (!(tapped = button != nullptr)) break;  // the screen changed with what an earlier tap did
+      before = stillOpen() ? tapsOf(*screen, mScreen) : std::vector<Tap>{};
+      dialogsBefore = openDialogs();
+      stage().tap(*button);
+      if (!path.hurried || &tap != &path.taps.back()) settle();
+    }
+    if (path.hurried) {
+      if (!stays) closeAndExpectReleased(nodes);
+      settle();
+    } else if (tapped && path.taps.size() < kLongestPath) {
+      std::vector<Tap> next;
+      if (stillOpen()) next = tapsOf(*screen, mScreen);
+      for (const Screen* dialog : isAtPlace() ? openDialogs() : std::set<const Screen*>{}) {
+        if (dialogsBefore.count(dialog)) continue;
+        const std::vector<Tap> more = tapsOf(*runningInstance(*dialog), *dialog);
+        next.insert(next.end(), more.begin(), more.end());
+      }
+      for (const Tap& tap : next) {
+        if (std::find(before.begin(), before.end(), tap) != before.end()) continue;
+        for (const bool hurried : {false, true}) {
+          paths.push_back({path.taps, hurried});
+          paths.back().taps.push_back(tap);
+        }
+      }
+    }
+    tidyUp();
+    if (!stays && isAtPlace()) closeAndExpectReleased(nodes);
+  }
+
+  if (!stays) {
+    SCOPED_TRACE(mScreen.name + ", closing at once after opening");
+    goToPlace();
+    const engine::Weak<Node> screen = open(0);
+    ASSERT_TRUE(screen);
+    closeAndExpectReleased(nodesOf(*screen));
+    settle();
+  }
+
+  SCOPED_TRACE(mScreen.name + ", closing");
+  goToPlace();
+  Node* last = open();
+  ASSERT_TRUE(last);
+  if (mScreen.mode == ScreenMode::Panel) {
+    uiMgr().hideLayer(last);
+    stage().step();
+    EXPECT_TRUE(isParked(*last)) << "a panel is hidden by parking it";
+    return;
+  }
+  closeAndExpectReleased(nodesOf(*last));
+  if (mScreen.mode == ScreenMode::Hud) {
+    mPlace == Place::Town ? uiMgr().townMode() : uiMgr().battleMode();
+    stage().step();
+  }
+}
+
+/// See openAsAPlayer.
+const std::map<std::string, std::function<void(ScreenSweep&)>, std::less<>> kOpeners = {
+    {"BattleDialog", [](ScreenSweep&) { uiMgr().showBattleDialog(kNewbieSpeaker, 1, DialogState::Nothing); }},
+    {"BattleSuccessUI", [](ScreenSweep&) { uiMgr().showPass(kWoods, 75, 12, 3, true, true); }},
+    {"BulkPurchaseDialogUI",
+     [](ScreenSweep&) {
+       uiMgr().showBulkPurchaseDialog(engine::make<engine::Sprite>("Lottery_random.png"), "A gift",
+                                      engine::color::kYellow, "Who knows what is in it?", "120", "Gold.png", 120, 500,
+                                      {}, {}, true, 10, true);
+     }},
+    {"ChannelSelect", [](ScreenSweep& sweep) { sweep.tapHandler("onMenuItemChnnelClicked"); }},
+    {"CityAwardUI",
+     [](ScreenSweep&) {
+       obj_dungeawawrd floor;
+       floor.firstNumber = 1205;
+       floor.gold = 20;
+       floor.awardText = "gold 5*1;item 101*2";
+       allDungecopyWard(2, {floor}, false);
+     }},
+    {"CommonDialogUI",
+     [](ScreenSweep&) {
+       uiMgr().showCommonDialog("Leave the copy?", "What you have found so far stays behind.", {}, {});
+     }},
+    {"CreateRoleUI", [](ScreenSweep& sweep) { sweep.tapHandler("onMenuItemCreateRoleClicked"); }},
+    {"FixDialog",
+     [](ScreenSweep&) {
+       FixDialog::createTwoButtonAlert("A new version", "Download it now? It takes a minute.", {}, {});
+     }},
+    {"LevelChooseDialog", [](ScreenSweep& sweep) { sweep.walkIntoThePortal(); }},
+    {"NewBie", [](ScreenSweep&) { uiMgr().showNewbie(true); }},
+    {"NewConfirmDialog",
+     [](ScreenSweep&) { uiMgr().showNewConfirmDialog("gift", 0, "A gift", "Something waits for you in your bag."); }},
+    {"Notice",
+     [](ScreenSweep&) {
+       uiMgr().show<Notice>([](Notice& notice) {
+         std::string text;
+         for (int line = 1; line <= 30; ++line) text += "Line " + std::to_string(line) + " of the notice.\n";
+         notice.setText(text);
+       });
+     }},
+    {"RegisterUI", [](ScreenSweep& sweep) { sweep.tapHandler("onMenuItemRegisterClicked"); }},
+    {"ServerSelect", [](ScreenSweep& sweep) { sweep.tapHandler("onMenuItemServerSelectionClicked"); }},
+    {"ShoppingCommonDialogUI",
+     [](ScreenSweep&) {
+       uiMgr().showShoppingCommonDialog(engine::make<engine::Sprite>("Lottery_random.png"), "A gift",
+                                        engine::color::kYellow, "Who knows what is in it?", {}, {}, "120",
+                                        engine::make<engine::Sprite>("Diamond.png"));
+     }},
+    {"TaskDialog",
+     [](ScreenSweep&) {
+       Game::mDialog->setNpc(kElder, "The embers still glow.");
+       Game::mDialog->showDialog();
+     }},
+    {"TreasureBoxUI",
+     [](ScreenSweep&) {
+       // Its creator sets both times, or it would count from 0 and never leave. The award waits for the server's
+       // answer, which a box's tap asks for.
+       uiMgr().show<TreasureBoxUI>([](TreasureBoxUI& boxes) {
+         boxes.mChoiceSeconds = 10;
+         boxes.mStaySeconds = 15;
+       });
+     }},
+};
+
+bool openAsAPlayer(ScreenSweep& sweep, const Screen& screen) {
+  const auto opener = kOpeners.find(screen.name);
+  if (opener == kOpeners.end()) return false;
+  opener->second(sweep);
+  return true;
+}
+
+/// Sweep.Screens/MailUI and the like: one test for each declared screen, so that they run side by side.
+const bool registered = [] {
+  for (const Screen* screen : Screen::all()) {
+    testing::RegisterTest("Sweep", ("Screens/" + screen->name).c_str(), nullptr, nullptr, __FILE__, __LINE__,
+                          [screen]() -> test::Journey* { return new ScreenSweep(*screen); });
+  }
+  return true;
+}();
+
+}  // namespace
