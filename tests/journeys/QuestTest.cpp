@@ -248,6 +248,7 @@ constexpr int kHollow = 503002;
 
 /// Presses the HUD's path-finding button, and waits for the NPC that it leads to.
 void followThePathTo(Journey& journey, int npcId) {
+  ASSERT_FALSE(npcDialog().isShowing()) << "the last talk did not end";
   journey.tapHandler("onMenuItemPathFindingClicked");
   journey.waitUntil([] { return npcDialog().isShowing(); }, "the dialog at the end of the path");
   EXPECT_EQ(npcDialog().npcId(), npcId);
@@ -348,6 +349,11 @@ TEST_F(Journey, QuestChainLeadsThroughBothCopiesAndSurvivesALogout) {
 
   enterTown();
   ASSERT_TRUE(book().isCanSubmit(102)) << "the won copy was kept over the logout";
+  tapHandler("onMenuItemTaskClicked");
+  EXPECT_TRUE(shows("(1/1)"));
+  EXPECT_TRUE(shows("Hand in"));
+  stage().savePng("quest_chain_log_after_logout.png");
+  tapHandler("onMenuItemCloseClicked");
   followThePathTo(*this, kCaptain);
   talk(*this, "[Main] The Forest Road 【Complete】", {"It was nothing."});
   followThePathTo(*this, kCaptain);
@@ -383,6 +389,7 @@ TEST_F(Journey, QuestLogHoldsTheNextLevelsQuestBack) {
   tapHandler("onMenuItemUnacceptTaskClicked");
   EXPECT_TRUE(shows("[Main]    The Ogre Chief"));
   EXPECT_TRUE(shows("(from level 3)"));
+  stage().savePng("quest_log_next_level.png");
   tapText("Accept");
   EXPECT_TRUE(shows("This quest opens at level 3."));
   EXPECT_FALSE(isParked(questLog()));
