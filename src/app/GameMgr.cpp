@@ -34,8 +34,10 @@ enum Text { kTextConnectionLost = 10201, kTextCannotConnectTitle = 31151, kTextC
 
 bool isAlertOpen() { return FixDialog::sFixDialogCount > 0; }
 
-/// A new character fights its first fight with the skills that the newbie table lends it.
+/// A new character fights its first fight with the skills that the newbie table lends it. There is no character when
+/// the game could not make one, as for a template without a row.
 void equipNewbieSkills() {
+  if (!Game::mMainRole) return;
   MainRole& role = *Game::mMainRole;
   const NewbieCfgDef* newbie = NewbieCfg::getCfg(static_cast<int>(role.getJob()));
   if (!newbie) return;

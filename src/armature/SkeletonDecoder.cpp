@@ -8,6 +8,7 @@
 #include "armature/ChangeClothUtils.h"
 #include "engine/base/Color.h"
 #include "engine/base/Diagnostics.h"
+#include "engine/files/XmlText.h"
 
 namespace {
 
@@ -152,9 +153,7 @@ void decodeAnimations(const TiXmlElement* section, engine::Point scale, GxSkelet
 
 std::shared_ptr<TiXmlDocument> parseSkeletonXml(const std::string& bytes) {
   auto document = std::make_shared<TiXmlDocument>();
-  // The parser steps over a whole UTF-8 character at a time, even when the text ends in the middle of one.
-  const std::string padded = bytes + std::string(4, '\0');
-  document->Parse(padded.c_str(), nullptr, TIXML_ENCODING_UTF8);
+  engine::parseXmlText(*document, bytes);
   return document;
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/files/FileUtils.h"
 #include "engine/layout/LayoutOwner.h"
 #include "engine/layout/LayoutReader.h"
@@ -150,6 +152,25 @@ TEST_F(Layout, AMistakeNamesFileAndLineAndTheRestIsBuilt) {
   EXPECT_THAT(faults.take(), HasSubstr("Test.layout:2"));
   EXPECT_EQ(reader.read("Absent.layout"), nullptr);
   EXPECT_THAT(faults.take(), HasSubstr("Absent.layout"));
+}
+
+TEST_F(Layout, StylesThatMeetAndCopiesWithinCopiesStayBounded) {
+  std::function<int(const Node&)> count = [&](const Node& node) {
+    int nodes = 1;
+    for (const Node* child : node.getChildren()) nodes += count(*child);
+    return nodes;
+  };
+  test::Faults faults;
+  Node& root = *show(R"(<layer>
+    <style name="mark"><node tag="7"/></style>
+    <style name="left" style="mark"/>
+    <style name="right" style="mark mark"/>
+    <node tag="1" style="left right mark"/>
+    <node tag="2"><node repeat="100"><node repeat="100"><node repeat="100"/></node></node></node>
+  </layer>)");
+  EXPECT_EQ(count(*findByTags(root, {1})), 2) << "a style gives its children once";
+  EXPECT_THAT(faults.take(), HasSubstr("more than 5000 nodes"));
+  EXPECT_EQ(count(root), 5000);
 }
 
 TEST_F(Layout, TimelinesBlendLoopAndReportTheirEnd) {

@@ -53,6 +53,18 @@ TEST(TileMap, ABrokenMapIsAFaultThatNamesIt) {
   }
 }
 
+TEST(TileMap, TextThatEndsInsideACharacterEndsThere) {
+  // The string once held a whole map. Its bytes past the end are still there, and reading on over the terminator
+  // into them would make a map of text that was cut.
+  const std::string start = R"(<map width="2" height="2" tilewidth="10" tileheight="10" name=")";
+  std::string text = start + "\xE1" + "xy" + R"("/>)";
+  text.resize(start.size() + 1);
+
+  test::Faults faults;
+  EXPECT_FALSE(TmxDocument::parse(text, "9.tmx").has_value());
+  EXPECT_THAT(faults.take(), HasSubstr("9.tmx"));
+}
+
 TEST(TileMap, ALayerDrawsItsTilesAlsoAfterLeavingTheMap) {
   test::TempDir folder;
   test::Stage stage;

@@ -7,6 +7,7 @@
 
 #include "engine/base/Diagnostics.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/XmlText.h"
 
 namespace engine {
 namespace {
@@ -103,7 +104,7 @@ std::optional<LayoutElement> LayoutElement::load(const std::string& file) {
     return std::nullopt;
   }
   TiXmlDocument xml;
-  xml.Parse(text->c_str(), nullptr, TIXML_ENCODING_UTF8);
+  parseXmlText(xml, *text);
   if (xml.Error() || !xml.RootElement()) {
     reportFault("{}:{}: not a layout. {}", file, xml.ErrorRow(), xml.ErrorDesc());
     return std::nullopt;

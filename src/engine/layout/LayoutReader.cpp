@@ -19,6 +19,9 @@ constexpr std::string_view kExtension = ".layout";
 constexpr int kMaxIncludeNesting = 8;
 constexpr int kMaxNodeNesting = 64;
 constexpr int kMaxCopies = 1000;
+/// In all that one read builds, included files too: copies within copies, and styles that add children of their own
+/// kind, would otherwise multiply without end.
+constexpr int kMaxNodes = 5000;
 /// Behind all that a layout or its code adds to a panel.
 constexpr int kBackgroundDepth = -100;
 
@@ -45,8 +48,8 @@ void specialise(LayoutElement& element, int index) {
 /// Builds the nodes of one file.
 class Build {
  public:
-  Build(const std::map<std::string, NodeLoader>& loaders, LayoutOwner* outerOwner, int includeNesting)
-      : mLoaders(loaders), mOwner(outerOwner), mIncludeNesting(includeNesting) {}
+  Build(const std::map<std::string, NodeLoader>& loaders, LayoutOwner* outerOwner, int includeNesting, int& nodesLeft)
+      : mLoaders(loaders), mOwner(outerOwner), mIncludeNesting(includeNesting), mNodesLeft(nodesLeft) {}
 
   Node* run(std::string file, const LayoutFrame& frame) {
     if (!file.ends_with(kExtension)) file += kExtension;
@@ -69,6 +72,9 @@ class Build {
 
   /// `parent` is null for the root.
   Node* build(LayoutElement& element, const LayoutFrame& frame, Node* parent, Shift shift) {
+    if (mNodesLeft == 0) return nullptr;
+    if (--mNodesLeft == 0)
+      element.fault(fmt::format("the layout makes more than {} nodes; the rest are left out", kMaxNodes));
     mTheme.apply(element);
     Node* node = create(element, frame);
     if (!node) return nullptr;
@@ -91,7 +97,7 @@ class Build {
     if (mNodeNesting == kMaxNodeNesting) return element.fault("nested too deeply");
     ++mNodeNesting;
     for (const LayoutElement& child : element.children) {
-      if (child.name != "timeline") buildCopies(child, frame, node);
+      if (child.name != "timeline" && mNodesLeft > 0) buildCopies(child, frame, node);
     }
     --mNodeNesting;
   }
@@ -101,7 +107,7 @@ class Build {
     const int columns = std::max(element.integer("columns"), 0);
     const int tagStep = element.integer("tagStep", 1);
     const Point step = element.pair("step");
-    for (int index = 0; index < count; ++index) {
+    for (int index = 0; index < count && mNodesLeft > 0; ++index) {
       LayoutElement copy = element;
       if (element.has("repeat")) specialise(copy, index);
       const Point offset =
@@ -135,7 +141,7 @@ class Build {
 
   Node* include(const LayoutElement& element, const LayoutFrame& frame) const {
     if (mIncludeNesting < kMaxIncludeNesting) {
-      return Build(mLoaders, mOwner, mIncludeNesting + 1).run(element.text("file"), frame);
+      return Build(mLoaders, mOwner, mIncludeNesting + 1, mNodesLeft).run(element.text("file"), frame);
     }
     element.fault("the layout includes itself");
     return nullptr;
@@ -214,6 +220,7 @@ class Build {
   const std::map<std::string, NodeLoader>& mLoaders;
   LayoutOwner* mOwner;
   int mIncludeNesting;
+  int& mNodesLeft;
   int mNodeNesting = 0;
   Theme mTheme = Theme::load();
   TimelineTargets mTargets;
@@ -227,7 +234,8 @@ void LayoutReader::setTextSource(std::function<std::string(int id)> source) {
 }
 
 Node* LayoutReader::read(const std::string& file) {
-  Build build(mLoaders, nullptr, 0);
+  int nodesLeft = kMaxNodes;
+  Build build(mLoaders, nullptr, 0, nodesLeft);
   Node* root = build.run(file, {winSize().center(), Rect({}, winSize())});
   mTimelines = build.timelines();
   return root;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
+#include <vector>
 
 #include "engine/files/FileUtils.h"
 #include "engine/sprites/FrameCache.h"
@@ -10,7 +12,7 @@ namespace engine {
 namespace {
 
 constexpr const char* kThemeFile = "theme.layout";
-constexpr int kMaxStyleNesting = 8;
+constexpr std::size_t kMaxStyleNesting = 8;
 
 /// Replaces each "$key" by that attribute of `user`; false when it lacks one.
 bool fillTemplate(LayoutElement& element, const LayoutElement& user) {
@@ -25,6 +27,13 @@ bool fillTemplate(LayoutElement& element, const LayoutElement& user) {
 }
 
 }  // namespace
+
+/// What one element has inherited so far. A style that two of its styles are based on gives its children once, and
+/// so a few styles that name each other many times cannot multiply the work.
+struct Theme::Inheritance {
+  std::set<const LayoutElement*> done;
+  std::vector<const LayoutElement*> open;  ///< the style being inherited, and those that led to it
+};
 
 Theme Theme::load() {
   Theme theme;
@@ -46,25 +55,32 @@ void Theme::learn(LayoutElement& root) {
 }
 
 void Theme::apply(LayoutElement& element) const {
-  inheritAll(element, element, 0);
-  if (const auto standard = mStyles.find(element.name); standard != mStyles.end())
-    inherit(element, standard->second, 0);
+  Inheritance seen;
+  inheritAll(element, element, seen);
+  if (const auto standard = mStyles.find(element.name); standard != mStyles.end()) {
+    inherit(element, standard->second, seen);
+  }
 }
 
 /// Inherits from the styles that `user` names. The last one goes first, as an attribute that is set is kept.
-void Theme::inheritAll(LayoutElement& element, const LayoutElement& user, int nesting) const {
+void Theme::inheritAll(LayoutElement& element, const LayoutElement& user, Inheritance& seen) const {
   const std::vector<std::string> names = splitTrimmed(user.text("style"), ' ');
   for (auto name = names.rbegin(); name != names.rend(); ++name) {
     if (const auto style = mStyles.find(*name); style != mStyles.end()) {
-      inherit(element, style->second, nesting);
+      inherit(element, style->second, seen);
     } else if (!name->empty()) {
       user.fault("unknown style '" + *name + "'");
     }
   }
 }
 
-void Theme::inherit(LayoutElement& element, const LayoutElement& style, int nesting) const {
-  if (nesting == kMaxStyleNesting) return style.fault("the style is based on itself");
+void Theme::inherit(LayoutElement& element, const LayoutElement& style, Inheritance& seen) const {
+  if (seen.open.size() == kMaxStyleNesting ||
+      std::find(seen.open.begin(), seen.open.end(), &style) != seen.open.end()) {
+    return style.fault("the style is based on itself");
+  }
+  if (!seen.done.insert(&style).second) return;
+  seen.open.push_back(&style);
   for (const auto& [key, value] : style.attributes) {
     if (key != "name" && key != "style") element.attributes.try_emplace(key, value);
   }
@@ -72,7 +88,8 @@ void Theme::inherit(LayoutElement& element, const LayoutElement& style, int nest
   for (LayoutElement child : style.children) {
     if (fillTemplate(child, element)) position = element.children.insert(position, std::move(child)) + 1;
   }
-  inheritAll(element, style, nesting + 1);
+  inheritAll(element, style, seen);
+  seen.open.pop_back();
 }
 
 Color Theme::color(const LayoutElement& element, const std::string& key, Color fallback) const {

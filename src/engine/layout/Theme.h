@@ -23,8 +23,10 @@ class Theme {
   Color color(const LayoutElement& element, const std::string& key, Color fallback = color::kWhite) const;
 
  private:
-  void inherit(LayoutElement& element, const LayoutElement& style, int nesting) const;
-  void inheritAll(LayoutElement& element, const LayoutElement& user, int nesting) const;
+  struct Inheritance;
+
+  void inherit(LayoutElement& element, const LayoutElement& style, Inheritance& seen) const;
+  void inheritAll(LayoutElement& element, const LayoutElement& user, Inheritance& seen) const;
 
   std::map<std::string, LayoutElement> mStyles;
   std::map<std::string, std::string> mColors;

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/base/Diagnostics.h"
+#include "engine/files/XmlText.h"
 
 namespace engine {
 namespace {
@@ -160,7 +161,7 @@ TmxDocument readMap(const TiXmlElement& root) {
 
 std::optional<TmxDocument> TmxDocument::parse(const std::string& text, const std::string& name) {
   TiXmlDocument xml;
-  xml.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+  parseXmlText(xml, text);
   const TiXmlElement* root = xml.FirstChildElement("map");
   if (xml.Error() || !root) {
     reportFault("{}:{}: not a tile map. {}", name, xml.ErrorRow(), xml.ErrorDesc());

@@ -1,6 +1,7 @@
 #include "features/quest/RoleQuestMgr.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
@@ -324,6 +325,8 @@ void RoleQuestMgr::onLevelUp() {
 // The preview of the next levels' main line
 
 int RoleQuestMgr::getNextLvQuest(int level) const {
+  if (level > std::numeric_limits<int>::max() - 2)
+    return 0;  // no table reaches so far, and the sums below would not fit
   std::vector<int> found;
   const std::vector<int> doing = doingIds();
   for (const int ahead : {level + 1, level + 2}) {

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace test {
+
+/// Names the case that a sweep is in, so that a crash, a sanitizer's report, an escaped exception or a hang says which
+/// one it was: each of them prints "The sweep was in case: ..." to standard error before the process ends. A case
+/// that runs longer than `limit` of wall time is taken for a hang, and aborts the process. One at a time; main thread.
+class SweepCase {
+ public:
+  explicit SweepCase(std::chrono::seconds limit = std::chrono::seconds(90));
+  ~SweepCase();
+  SweepCase(const SweepCase&) = delete;
+  SweepCase& operator=(const SweepCase&) = delete;
+
+  /// Begins a case, which also restarts the watchdog's count.
+  void begin(std::string what);
+  const std::string& what() const { return mWhat; }
+
+ private:
+  void watch();
+
+  std::chrono::seconds mLimit;
+  std::string mWhat;
+  std::mutex mMutex;
+  std::condition_variable mWake;
+  std::chrono::steady_clock::time_point mStarted;
+  bool mEnding = false;
+  std::thread mWatchdog;
+};
+
+/// How the fields of a swept message are filled. Empty leaves all at zero; Negative puts -1 everywhere and one element
+/// in each list; Huge puts the largest numbers, long texts and long lists; Random draws each value and each length on
+/// its own, so that lists which belong together disagree in length; Plausible is Random with the values of the sample
+/// tables (ids of rows, counts, reward strings), which lead handlers past their checks for unknown ids.
+enum class Filling { Empty, Negative, Huge, Random, Plausible };
+const char* nameOf(Filling filling);
+
+/// The keys of the messages that the client has a handler for, in order, of those whose name contains `only`.
+std::vector<int> handledMessages(const std::string& only = {});
+std::string messageName(int key);
+
+/// The content of the frame in which the server would send the message of `key`, filled so. Nothing when even the
+/// shortest huge filling does not fit a frame. The same seed gives the same message.
+std::optional<std::string> frameOf(int key, Filling filling, std::uint32_t seed);
+
+/// The number in the environment variable `name`, or `fallback` when it is not set or is not a number.
+unsigned long environmentNumber(const char* name, unsigned long fallback);
+
+}  // namespace test
