@@ -10,30 +10,14 @@
 #include "config/world/BattleFormulas.h"
 #include "config/world/SkillIncrBattle.h"
 #include "core/object/PetMonster.h"
+#include "core/object/PropertyNames.h"
 #include "core/role/MainRole.h"
 #include "uilogic/UIMgr.h"
 
 namespace {
 
-enum Text {
-  kTextAttack = 11072,
-  kTextDefence = 11074,
-  kTextHit = 11076,
-  kTextDodge = 11077,
-  kTextCritical = 11078,
-  kTextStrength = 11079,
-  kTextIntelligence = 11080,
-  kTextPhysique = 11081,
-  kTextCapacity = 11082,
-  kTextRise = 66118,
-  kTextBattleForce = 66119,
-  kTextMaxHp = 66120,
-  kTextCriticalResistance = 68383,
-  kTextCriticalDamage = 68384,
-  kTextTenacity = 68385,
-  kTextHolyDamage = 68386,
-  kTextHolyDefence = 68387,
-};
+/// "Pet %s +%d": a property name and its rise.
+constexpr int kTextRise = 66118;
 
 constexpr float kShownPerRate = 10;
 constexpr float kTipSeconds = 1;
@@ -155,13 +139,13 @@ void PetMonster::showPropertyChange(const BaseProp& oldBase, const BattleProp& o
   const auto rise = [](auto now, auto before) {
     return saturatedInt(static_cast<double>(now) - static_cast<double>(before));
   };
-  const auto add = [&](Text name, auto now, auto before) {
+  const auto add = [&](PropertyName name, auto now, auto before) {
     if (rise(now, before) > 0) lines.push_back(localText(kTextRise, localText(name), rise(now, before)));
   };
-  const auto addRate = [&](Text name, float now, float before) {
+  const auto addRate = [&](PropertyName name, float now, float before) {
     add(name, now * kShownPerRate - before * kShownPerRate, 0);
   };
-  const auto addPlain = [&](Text name, int now, int before) {
+  const auto addPlain = [&](PropertyName name, int now, int before) {
     if (now > before) lines.push_back(Utils::makeStr("%s+%d", localText(name), rise(now, before)));
   };
 

@@ -17,6 +17,7 @@
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
 #include "core/object/ObjMgr.h"
+#include "core/object/PropertyNames.h"
 #include "core/object/SceneManager.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "graph/MapLayer.h"
@@ -29,25 +30,6 @@ namespace {
 constexpr int kMaterialBoxGrids = 200;
 constexpr engine::Point kFirstPosition{400, 300};
 constexpr int kOfflineHp = 1000;
-
-enum PropertyText {
-  kTextAttack = 11072,
-  kTextDefence = 11074,
-  kTextHit = 11076,
-  kTextDodge = 11077,
-  kTextCritical = 11078,
-  kTextStrength = 11079,
-  kTextIntelligence = 11080,
-  kTextPhysique = 11081,
-  kTextCapacity = 11082,
-  kTextBattleForce = 66119,
-  kTextMaxHp = 66120,
-  kTextCriticalResistance = 68383,
-  kTextCriticalDamage = 68384,
-  kTextTenacity = 68385,
-  kTextHolyDamage = 68386,
-  kTextHolyDefence = 68387,
-};
 
 /// Rates are shown in tenths.
 constexpr float kShownPerRate = 10;
@@ -112,7 +94,7 @@ bool MainRole::checkVipLvlAward(int level) const {
 
 void MainRole::showPropertyChange(const BaseProp& oldBase, const BattleProp& oldBattle, int oldBattleForce) const {
   std::vector<std::string> lines;
-  const auto add = [&lines](PropertyText name, int rise) {
+  const auto add = [&lines](PropertyName name, int rise) {
     if (rise > 0) lines.push_back(Utils::makeStr("%s+%d", localText(name), rise));
   };
   const auto rise = [](double now, double before) { return saturatedInt(now - before); };
