@@ -7,13 +7,13 @@
 #include "core/object/Scene.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
-#include "features/copy/BattleSuccessUI.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Quest.h"
 #include "support/Faults.h"
+#include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -119,14 +119,7 @@ TEST_F(Journey, QuestBookLeadsIntoTheCopyTellsItsStoryAndCountsTheWin) {
   tapHandler("onMenuIteMoutboarmotorClicked");
   waitUntil([] { return Game::getState() == GameState::Won; }, "the victory", 240);
   EXPECT_TRUE(book().isCanSubmit(kSecondQuest));
-  waitUntil(
-      [] {
-        const auto* screen = uiMgr().find<BattleSuccessUI>();
-        return screen && screen->menuItem(1300, 1305, 1306).isEnabled();
-      },
-      "the end of the count-up");
-  tapHandler("onMenuItemGoCityClicked");
-  waitForTown();
+  test::takeTheAwardHome(*this, nullptr);
   EXPECT_EQ(book().isQuestWorking(kSecondQuest), kQuestSubmittable);
   EXPECT_EQ(pathCaption(), NpcCfg::getCfg(kCaptain)->name);
 

@@ -20,8 +20,8 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "app/game/Game.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/TextureCache.h"
-#include "features/copy/BattleSuccessUI.h"
 #include "practice_server/Store.h"
+#include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -101,14 +101,7 @@ class Rounds : public Journey {
         "the fight");
     if (!Game::getAutoBatIsOPen()) tapHandler("onMenuIteMoutboarmotorClicked");  // it stays on from the last copy
     waitUntil([] { return Game::getState() == GameState::Won; }, "the victory", 240);
-    waitUntil(
-        [] {
-          const auto* screen = uiMgr().find<BattleSuccessUI>();
-          return screen && screen->menuItem(1300, 1305, 1306).isEnabled();
-        },
-        "the end of the count-up");
-    tapHandler("onMenuItemGoCityClicked");
-    waitForTown();
+    test::takeTheAwardHome(*this, nullptr);
     waitForAnswers();
     server().forgetReceived();
   }

@@ -42,14 +42,14 @@ void fightUntil(Journey& journey, const std::function<bool()>& done) {
   ASSERT_TRUE(done()) << "the fight stands still, in state " << static_cast<int>(Game::getState());
 }
 
-void takeTheAwardHome(Journey& journey) {
+void takeTheAwardHome(Journey& journey, const char* picture) {
   journey.waitUntil(
       [] {
         const auto* screen = uiMgr().find<BattleSuccessUI>();
         return screen && screen->menuItem(1300, 1305, 1306).isEnabled();
       },
       "the end of the count-up");
-  journey.stage().savePng("copies/victory.png");
+  if (picture) journey.stage().savePng(picture);
   journey.tapHandler("onMenuItemGoCityClicked");
   journey.waitForTown();
 }

@@ -12,7 +12,8 @@ void playOneMove(Journey& journey);
 /// Plays until `done` holds, and fails the test when the fight stands still.
 void fightUntil(Journey& journey, const std::function<bool()>& done);
 
-/// Waits for the count-up of a won copy to end, and leaves for the town.
-void takeTheAwardHome(Journey& journey);
+/// Waits for the count-up of a won copy to end, saves the victory screen as `picture` unless that is null, and leaves
+/// for the town.
+void takeTheAwardHome(Journey& journey, const char* picture = "copies/victory.png");
 
 }  // namespace test
