@@ -179,7 +179,7 @@ Node* UIMgr::createWrapLabel(const std::string& text, float fontSize, float widt
   const int lines = length <= perLine ? 1 : length / perLine + 1;
   auto* container = make<Node>();
   for (int line = 0; line < lines; ++line) {
-    addLabel(*container, Utils::Utf8SubStr(text, line * perLine, perLine), fontSize, {0, -line * fontSize}, color,
+    addLabel(*container, Utils::Utf8SubStr(text, static_cast<std::size_t>(line) * perLine, perLine), fontSize, {0, -line * fontSize}, color,
              anchor::kLeft);
   }
   if (outHeight) *outHeight = lines * fontSize;
