@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <memory>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 /// A running message digest, MD5, SHA-1 or SHA-256, computed by mbed TLS. It may be copied, and each copy goes on
 /// from the bytes so far.
