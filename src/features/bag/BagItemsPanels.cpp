@@ -168,8 +168,8 @@ int kindText(int type) {
 std::string rewardList(const ItemCfgDef& item) {
   const MainRole& role = *Game::mMainRole;
   const std::string own = item.ReadStr("oitems");
-  const std::string job = item.ReadStr(
-      Utils::makeStr("jobpackage%d%d", static_cast<int>(role.getJob()), static_cast<int>(role.getSex())));
+  const std::string job =
+      item.ReadStr(Utils::makeStr("jobpackage%d%d", static_cast<int>(role.getJob()), static_cast<int>(role.getSex())));
   const std::string joined = !own.empty() && !job.empty() ? own + ";" + job : own.empty() ? job : own;
   std::vector<ItemGroup> items;
   RewardStruct totals;
@@ -334,7 +334,8 @@ void BagItemsUI::setMaterialLayout(const ItemCfgDef& item, bool isMaterial) {
 }
 
 void BagItemsUI::setShowButton() {
-  for (const int tag : {kActionMenu, kActionCaption, kSellMenu, kSellCaption}) node(kMaterialPanel, tag).setVisible(true);
+  for (const int tag : {kActionMenu, kActionCaption, kSellMenu, kSellCaption})
+    node(kMaterialPanel, tag).setVisible(true);
   node(kMaterialPanel, kActionMenu).setPositionX(-50);
   node(kMaterialPanel, kActionCaption).setPositionX(-50);
   node(kMaterialPanel, kSellMenu).setPositionX(50);
@@ -516,11 +517,11 @@ void BagItemsUI::reqOpenGiftMessage() {
       break;
     case kPetBook: return sellItem();
     // The screens that these open are not built yet; until they are, the bag stays.
-    case kPetFood: return;  // TODO(UIMgr::showPetMonsterUI): with false and tab 0.
+    case kPetFood: return;      // TODO(UIMgr::showPetMonsterUI): with false and tab 0.
     case kWingFeather: return;  // TODO(UIMgr::showWingUI): with true.
-    case kMountItem: return;  // TODO(UIMgr::showMountUI): call it.
+    case kMountItem: return;    // TODO(UIMgr::showMountUI): call it.
     case kWingUpgrade: return;  // TODO(UIMgr::showWingUI): with false.
-    case kVoteItem: return;  // TODO(ElectionMgr::reqVoteRankList, UIMgr::showElectionUI): set its three fields to 1.
+    case kVoteItem: return;     // TODO(ElectionMgr::reqVoteRankList, UIMgr::showElectionUI): set its three fields to 1.
     case 38:
     case 39:
     case 40: return;  // TODO(AllianceMgr::reqAllianceJoinActivity, UIMgr::showAllianceUI): call both.

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "app/game/Game.h"
-#include "common/MultiLanguageAdapter.h"
 #include "common/Format.h"
+#include "common/MultiLanguageAdapter.h"
 #include "config/role/EquipBaptizeCfg.h"
 #include "config/role/EquipFusionCfg.h"
 #include "config/role/ItemCfg.h"

@@ -46,8 +46,8 @@ constexpr int kSelectedDot = 10000;
 constexpr Point kFarAway{6000, 6000};
 constexpr Point kMaskAway{50000, 50000};
 constexpr float kDotSpacing = 28;
-constexpr const char* kForbiddenWords[] = {" ",    "\n",   "\t",   "\r",   "岚锋之冕", "乐瓦", "dovanu",
-                                           "剑士", "刺客", "法师", "嵐鋒之冕", "樂瓦", "系統", "系统"};
+constexpr const char* kForbiddenWords[] = {" ",    "\n",   "\t",   "\r",       "岚锋之冕", "乐瓦", "dovanu",
+                                           "剑士", "刺客", "法师", "嵐鋒之冕", "樂瓦",     "系統", "系统"};
 
 BackBag& theBag() { return *Game::mMainRole->mBackBag; }
 Point hanging(float height = 0.92f) { return {Game::getWidth() * 0.5f, Game::getHeight() * height}; }
@@ -175,8 +175,8 @@ void BagUI::Init() {
 
   const int level = Game::mWardrobeMgr ? Game::mWardrobeMgr->getWardrobeLvl() : 0;
   freshWardrobeAddValue(level);
-  mWardrobeProgress = UIMgr::createCProgressTimer("WardrobeProgress", node(10000, 1200, 1201).getPosition(),
-                                                  &node(10000, 1200));
+  mWardrobeProgress =
+      UIMgr::createCProgressTimer("WardrobeProgress", node(10000, 1200, 1201).getPosition(), &node(10000, 1200));
   const WardrobeCfgDef* row = WardrobeCfg::getWardrobeCfg(level);
   if (row && level != WardrobeCfg::getMaxLvl()) {
     freshWardrobeExp(Game::mWardrobeMgr->getWardrobeExp(), row->getNeedexp());
@@ -249,9 +249,7 @@ void BagUI::chooseTab(int tab) {
 void BagUI::recv(int code, int index, Point, int) {
   switch (code) {
     case UiMessage::RefreshAll: return setAllpropertyValue();
-    case UiMessage::ExperienceGained:
-      setLifeValue();
-      return setmagicValue();
+    case UiMessage::ExperienceGained: setLifeValue(); return setmagicValue();
     case UiMessage::PaidCurrency:
       return label(kCurrencies, kPremium).setString(std::to_string(Game::mMainRole->getRmb()));
     case UiMessage::EquipSlotChanged:
@@ -264,9 +262,7 @@ void BagUI::recv(int code, int index, Point, int) {
       }
       showQualityEffect();
       return showStrengthEffect();
-    case UiMessage::Awakened:
-      initRoleAwakeLayout();
-      return showRoleModelAwakeEffect();
+    case UiMessage::Awakened: initRoleAwakeLayout(); return showRoleModelAwakeEffect();
     default: return;
   }
 }

@@ -62,8 +62,8 @@ std::string propCoversion(const std::string& key, float& value) {
     int text;
     bool isRate;
   };
-  static constexpr Name kNames[] = {{"atk", 68119, false},  {"hp", 11075, false},    {"def", 11074, false},
-                                    {"hit", 11076, true},   {"dodge", 11077, true}, {"cri", 11078, true}};
+  static constexpr Name kNames[] = {{"atk", 68119, false}, {"hp", 11075, false},   {"def", 11074, false},
+                                    {"hit", 11076, true},  {"dodge", 11077, true}, {"cri", 11078, true}};
   for (const Name& name : kNames) {
     if (key != name.key) continue;
     if (name.isRate) value *= 10;
@@ -96,7 +96,9 @@ void BagUI::onMenuItemRoleAwakeUpClicked() {
   Tcp::send(req_role_awake_lvlup());
 }
 
-void BagUI::setRoleAwakeShow(bool show) { placeOrPark(node(kPage), show, {Game::getWidth() / 2, Game::getHeight() * 0.88f}); }
+void BagUI::setRoleAwakeShow(bool show) {
+  placeOrPark(node(kPage), show, {Game::getWidth() / 2, Game::getHeight() * 0.88f});
+}
 
 void BagUI::showRoleAwakeCanUpTips(bool show) { node(kTabBar, kCanAwakeTip).setVisible(show); }
 
@@ -148,7 +150,8 @@ void BagUI::initRoleAwakeLayout() {
     shares(next);
   } else {
     node(kPage, kCost, kLastLevel).setVisible(true);
-    for (const int tag : {9000, int{kLevelNeeded}, 2000, int{kAwakeMenu}, 8000}) node(kPage, kCost, tag).setVisible(false);
+    for (const int tag : {9000, int{kLevelNeeded}, 2000, int{kAwakeMenu}, 8000})
+      node(kPage, kCost, tag).setVisible(false);
     std::map<std::string, AwakePropAddtion> sums;
     RoleAwakeCfg::getAllAwakePropAddtion(job, sums);
     for (const auto& [key, gain] : sums) gains.emplace_back(key, gain.propValue);
@@ -174,9 +177,9 @@ void BagUI::initRoleAwakeLayout() {
     Node& slot = node(kPage, kGains, kSkills, 1001 + index);
     slot.setVisible(true);
     const AwakeSkillReplace& replace = skills[index];
-    const int id = isLast ? getServerSkillIdByNativeSkillId(replace.newSkillId)
-                          : coverNewSkillIdByOldSkillId(getServerSkillIdByNativeSkillId(replace.oldSkillId),
-                                                        replace.newSkillId);
+    const int id =
+        isLast ? getServerSkillIdByNativeSkillId(replace.newSkillId)
+               : coverNewSkillIdByOldSkillId(getServerSkillIdByNativeSkillId(replace.oldSkillId), replace.newSkillId);
     const SkillCfgDef* skill = skillOf(id);
     if (!skill) continue;
     under(slot).sprite(1002).setImage(skill->SkillIcon);

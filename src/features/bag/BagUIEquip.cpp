@@ -99,7 +99,8 @@ std::string holeName(int hole) { return localText(kTextFirstHole + hole - 1); }
 }  // namespace
 
 void BagUI::initequippostion() {
-  for (int slot = 1; slot <= kSlots; ++slot) mEquipPositions[slot - 1] = node(kEquipPage, kSlotLayer, slot).getPosition();
+  for (int slot = 1; slot <= kSlots; ++slot)
+    mEquipPositions[slot - 1] = node(kEquipPage, kSlotLayer, slot).getPosition();
 }
 
 void BagUI::initequipmentTip() {
@@ -191,21 +192,21 @@ void BagUI::setEquipmentDesc(const EquipInfo& info, bool isWorn) {
 }
 
 void BagUI::setEquipTipsPostion(int slot, bool fashion) {
-  Node& layer = node(kEquipPage, kSlotLayer);
   Node& tip = fashion ? node(kEquipPage, kSlotLayer, kFashionTip) : *mEquipTipNode;
   const Size size = fashion ? node(kEquipPage, kSlotLayer, kFashionTip, kFashionTipBackground).getContentSize()
                             : node(kEquipPage, kSlotLayer, kTip, kTipBackground).getContentSize();
   const Size slotSize = node(kEquipPage, kSlotLayer, 1).getContentSize();
   const Point place = mEquipPositions[std::clamp(slot, 1, kSlots) - 1];
   node(kEquipPage, kSlotLayer, kSelectionFrame).setPosition(place);
-  // The tips hang from their top edge: right of slots 1 to 5, left of 6 to 10; level with the slot's top for the
-  // upper two of each side, standing on it for the rest.
-  const float x = slot <= 5 ? place.x + size.width / 2 + slotSize.width / 2 : place.x - (size.width / 2 + slotSize.width / 2);
+  // Right of slots 1 to 5, left of 6 to 10. The tip's origin is its centre: its top edge is level with the slot's for
+  // the upper two of each side, and its bottom edge for the rest.
+  const float x =
+      slot <= 5 ? place.x + size.width / 2 + slotSize.width / 2 : place.x - (size.width / 2 + slotSize.width / 2);
   const bool level = slot <= 2 || slot == 6 || slot == 7;
-  const float y = level ? place.y + slotSize.height / 2 : place.y + size.height + slotSize.height / 2;
+  const float y =
+      level ? place.y - (size.height / 2 - slotSize.height / 2) : place.y + size.height / 2 + slotSize.height / 2;
   tip.setDepth(1);
   tip.setPosition(x, y);
-  (void)layer;
 }
 
 void BagUI::setEquipDescTipsHide() {
@@ -267,9 +268,9 @@ void BagUI::showMultipleEquipmentDesc(const EquipInfo& info, multipleEquipTip& t
   write(tip.levelLabel, Utils::makeStr("%s%d", localText(kTextLevelPrefix), itemLevel),
         itemLevel > level ? color::kRed : color::kWhite);
   const equipFighting figures = BagTools::setEquipFightingShow(info, 0);
-  write(tip.propertyLabel, info.star != 0 ? Utils::makeStr("%s：%s + %s", figures.propertyName, figures.baseValue,
-                                                           figures.bonusValue)
-                                          : Utils::makeStr("%s：%s", figures.propertyName, figures.baseValue));
+  write(tip.propertyLabel,
+        info.star != 0 ? Utils::makeStr("%s：%s + %s", figures.propertyName, figures.baseValue, figures.bonusValue)
+                       : Utils::makeStr("%s：%s", figures.propertyName, figures.baseValue));
   const int holes = row->ReadInt("holenum");
   for (int hole = 1; hole <= EquipInfo::kStoneHoles; ++hole) {
     const int index = hole - 1;
@@ -445,8 +446,8 @@ void BagUI::showNewDropEquipTips(int bagIndex) {
   Sprite& arrow = addSprite(items, "SkillTrain_studyable.png", place + Point(25, -20));
   arrow.setTag(kDropMarker + bagIndex);
   arrow.setDepth(3);
-  arrow.runAction(act::forever(act::sequence(
-      {act::moveTo(0.3f, place + Point(25, -20)), act::moveTo(0.3f, place + Point(25, 0))})));
+  arrow.runAction(act::forever(
+      act::sequence({act::moveTo(0.3f, place + Point(25, -20)), act::moveTo(0.3f, place + Point(25, 0))})));
 }
 
 void BagUI::delNewDropEquipTips(int bagIndex) { grid().removeChildByTag(kDropMarker + bagIndex); }
@@ -456,7 +457,8 @@ void BagUI::showStrengthEffect() {
   holder.removeChildByTag(kStrengthEffect);
   const int step = role().mPlayerEquip->getResonanceLevel() / 10;
   if (step <= 1 || step > EquipResonanceCfg::getDeepenMapSize() + 1) return;
-  if (Node* effect = addLoopingEffect(holder, SeparateResIDs::sQualityBleat, node(kEquipPage, kEffectHolder, kStrengthAnchor).getPosition())) {
+  if (Node* effect = addLoopingEffect(holder, SeparateResIDs::sQualityBleat,
+                                      node(kEquipPage, kEffectHolder, kStrengthAnchor).getPosition())) {
     effect->setTag(kStrengthEffect);
   }
 }
@@ -466,7 +468,8 @@ void BagUI::showQualityEffect() {
   holder.removeChildByTag(kQualityEffect);
   const int quality = role().mPlayerEquip->getResonanceQuality();
   if (quality <= 0 || quality > EquipResonanceCfg::getQualityMapSize()) return;
-  if (Node* effect = addLoopingEffect(holder, SeparateResIDs::sQualityBleat, node(kEquipPage, kEffectHolder, kQualityAnchor).getPosition())) {
+  if (Node* effect = addLoopingEffect(holder, SeparateResIDs::sQualityBleat,
+                                      node(kEquipPage, kEffectHolder, kQualityAnchor).getPosition())) {
     effect->setTag(kQualityEffect);
   }
 }
@@ -518,7 +521,8 @@ void BagUI::showVolley(bool strengthening) {
     const std::vector<std::string> parts = StrSpilt(row->desc, "&");
     const float y = h / 2 - 65 - 16 - 32.f * index;
     const Color titleColor = !reached ? kDimmed : strengthening ? color::kGreen : UIMgr::getColorfromInI(index + 1);
-    Label& title = addLabel(panel, parts.empty() ? std::string() : parts[0], 22, {-w / 2 + 40, y}, titleColor, {0, 0.5f});
+    Label& title =
+        addLabel(panel, parts.empty() ? std::string() : parts[0], 22, {-w / 2 + 40, y}, titleColor, {0, 0.5f});
     addLabel(panel, parts.size() > 1 ? parts[1] : std::string(), 22, {-w / 2 + 40 + title.getContentSize().width, y},
              reached ? color::kWhite : kDimmed, {0, 0.5f});
   }

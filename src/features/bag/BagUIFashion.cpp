@@ -93,7 +93,8 @@ void BagUI::setBadyFashionImageEnable(BodyPart part) {
   static constexpr std::pair<BodyPart, int> kButtons[] = {
       {BodyPart::WholeBody, 1302}, {BodyPart::Weapon, 1303}, {BodyPart::TownBody, 1304}};
   if (std::ranges::none_of(kButtons, [part](const auto& button) { return button.first == part; })) return;
-  for (const auto& [buttonPart, tag] : kButtons) menuItem(kPage, kPageButtons, kPageMenu, tag).setEnabled(buttonPart != part);
+  for (const auto& [buttonPart, tag] : kButtons)
+    menuItem(kPage, kPageButtons, kPageMenu, tag).setEnabled(buttonPart != part);
 }
 
 void BagUI::chooseFashionPage(BodyPart part) {
@@ -178,7 +179,7 @@ void BagUI::onMenuItemBuyFashinClicked() {
   const ItemCfgDef* item = ItemCfg::getCfg(mClickedFashion);
   if (!item || !Game::mWardrobeMgr) return;
   const std::string where = item->ReadStr("body_part");
-  const BodyPart part = where == "whole_body" ? BodyPart::WholeBody
+  const BodyPart part = where == "whole_body"  ? BodyPart::WholeBody
                         : where == "city_body" ? BodyPart::TownBody
                                                : BodyPart::Weapon;
   if (part == BodyPart::TownBody) {

@@ -77,7 +77,8 @@ void BagUI::editBoxTextChanged(EditBox*, const std::string& text) {
 }
 
 bool BagUI::accountInputDetection() const {
-  return std::ranges::none_of(sForbitWords, [this](const std::string& word) { return mNewName.find(word) != std::string::npos; });
+  return std::ranges::none_of(sForbitWords,
+                              [this](const std::string& word) { return mNewName.find(word) != std::string::npos; });
 }
 
 bool BagUI::detectionInputStr() const {

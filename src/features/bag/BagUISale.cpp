@@ -7,8 +7,8 @@
 #include "config/role/EquipFusionCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/StarCfgNew.h"
-#include "config/world/SeparateResIDs.h"
 #include "config/world/ResCfg.h"
+#include "config/world/SeparateResIDs.h"
 #include "core/item/BackBag.h"
 #include "core/object/ObjMgr.h"
 #include "core/role/MainRole.h"
@@ -96,7 +96,7 @@ void BagUI::showToCelldialog(bool equipment) {
   const ItemCfgDef* item =
       index >= 0 && index < theBag().getCapacity() ? ItemCfg::getCfg(theBag().getItem(index).itemId) : nullptr;
   const int type = item ? item->ReadInt("type") : 0;
-  Sprite& icon = child<Sprite>(kDialog, 1, kPriceIcon);
+  Sprite& icon = child<Sprite>(kDialog, kPriceIcon);
   if ((type == kStrengthenMaterial || type == kPrint) && item->ReadInt("isexchangegold") == 0) {
     icon.setImage("jifen1.png");
     icon.setScale(0.4f);
@@ -104,7 +104,7 @@ void BagUI::showToCelldialog(bool equipment) {
     icon.setImage("Gold.png");
     icon.setScale(1);
   }
-  if (Node* note = find(kDialog, 1, kEquipmentNote)) note->setVisible(equipment);
+  if (Node* note = find(kDialog, kEquipmentNote)) note->setVisible(equipment);
 }
 
 void BagUI::hideToCelldialog() {
@@ -115,9 +115,9 @@ void BagUI::hideToCelldialog() {
 }
 
 void BagUI::setToCellNum() {
-  label(kDialog, 1, kCount).setString(Utils::makeStr("x%d", mSellCount));
+  label(kDialog, kCount).setString(Utils::makeStr("x%d", mSellCount));
   // In 64 bits: the price of a piece adds three values of the tables.
-  label(kDialog, 1, kPrice).setString(UIMgr::setShowNum(std::int64_t{mSellUnitPrice} * mSellCount));
+  label(kDialog, kPrice).setString(UIMgr::setShowNum(std::int64_t{mSellUnitPrice} * mSellCount));
 }
 
 void BagUI::changeSellCount(int count) {
@@ -214,8 +214,9 @@ void BagUI::startOpenGiftGuidance() {
   const Point place = getWorldPointByItem(found);
   BagItemsUI& items = grid();
   addChild(UIMgr::createGuidanceTipsByTransparentIcon(
-      {64, 64}, [&items, found] { items.onItemTouchUpInsideClicked(items.getChildByTag(BagItemsUI::kButtonTag + found)); },
-      place, nullptr, localText(kTextGiftGuide), 3, place, {15, 15}, 0, false));
+      {64, 64},
+      [&items, found] { items.onItemTouchUpInsideClicked(items.getChildByTag(BagItemsUI::kButtonTag + found)); }, place,
+      nullptr, localText(kTextGiftGuide), 3, place, {15, 15}, 0, false));
 }
 
 void BagUI::openPetEgg() {
@@ -226,12 +227,13 @@ void BagUI::openPetEgg() {
   if (found < 0) return;
   mPetEggGrid = found;
   const Point place = getWorldPointByItem(found);
-  addChild(UIMgr::createForceGuidanceTips("Transparent.png", "Transparent.png",
-                                          [this] {
-                                            grid().mSelectedIndex = mPetEggGrid;
-                                            grid().reqOpenGiftMessage();
-                                          },
-                                          place, " ", 20, 1, localText(kTextPetEggGuide), 3, place, {15, 15}, 0, false));
+  addChild(UIMgr::createForceGuidanceTips(
+      "Transparent.png", "Transparent.png",
+      [this] {
+        grid().mSelectedIndex = mPetEggGrid;
+        grid().reqOpenGiftMessage();
+      },
+      place, " ", 20, 1, localText(kTextPetEggGuide), 3, place, {15, 15}, 0, false));
 }
 
 void BagUI::openPetEgeByNewguidance(int gridIndex) {

@@ -42,15 +42,18 @@ void BagUI::setAllpropertyValue() {
   write(std::tuple{kEquipPage, 1781}, decimal(role.getServerInstID()));
   write(std::tuple{kEquipPage, 1706}, jobName(role));
   write(std::tuple{kSheet, 1802}, decimal(role.getLvl()));
-  write(std::tuple{kEquipPage, 1702}, Utils::makeStr("%s %d", SeparateValues::isGovernmentVersion() ? "等级" : "Lv", role.getLvl()));
+  write(std::tuple{kEquipPage, 1702},
+        Utils::makeStr("%s %d", SeparateValues::isGovernmentVersion() ? "等级" : "Lv", role.getLvl()));
   // TODO(GuildRoomMgr): the name of the guild's record while the role is in one.
   write(std::tuple{kSheet, 1704}, role.mGuildID != 0 ? role.mGuildName : std::string());
   write(std::tuple{kSheet, 1703}, decimal(role.mBagValue));
   if (mLifeBar) mLifeBar->setPercentage(percent(role.getHp(), role.getMaxHp()));
   write(std::tuple{kSheet, 1820}, Utils::makeStr("%d/%d", role.getFat(), role.getMaxFat()));
   if (mEnergyBar) mEnergyBar->setPercentage(percent(role.getFat(), role.getMaxFat()));
-  write(std::tuple{kSheet, 1821}, Utils::makeStr("%s/%s", UIMgr::setShowNum(role.getExp()), UIMgr::setShowNum(role.getMaxExp())));
-  if (mExpBar) mExpBar->setPercentage(percent(static_cast<double>(role.getExp()), static_cast<double>(role.getMaxExp())));
+  write(std::tuple{kSheet, 1821},
+        Utils::makeStr("%s/%s", UIMgr::setShowNum(role.getExp()), UIMgr::setShowNum(role.getMaxExp())));
+  if (mExpBar)
+    mExpBar->setPercentage(percent(static_cast<double>(role.getExp()), static_cast<double>(role.getMaxExp())));
   write(std::tuple{kSheet, 1818}, decimal(role.getMaxHp()));
   write(std::tuple{kSheet, 1809}, decimal(role.BaseProp::getStre()));
   write(std::tuple{kSheet, 1810}, decimal(role.BaseProp::getInte()));
@@ -77,8 +80,9 @@ void BagUI::setAllpropertyValue() {
 void BagUI::setLifeValue() {
   if (!Game::mMainRole) return;
   const MainRole& role = *Game::mMainRole;
-  label(kSheet, 1818).setString(Utils::makeStr("%lld/%lld", static_cast<long long>(role.getHp()),
-                                               static_cast<long long>(role.getMaxHp())));
+  label(kSheet, 1818)
+      .setString(
+          Utils::makeStr("%lld/%lld", static_cast<long long>(role.getHp()), static_cast<long long>(role.getMaxHp())));
   if (mLifeBar) mLifeBar->setPercentage(percent(role.getHp(), role.getMaxHp()));
 }
 

@@ -78,7 +78,8 @@ void FashionTableView::deletAllDatas() {
 }
 
 void FashionTableView::setCellSeleted(int row, bool selected) {
-  if (TableViewCell* cell = mTable ? mTable->cellAtIndex(row) : nullptr) under(cell).node(kSelection).setVisible(selected);
+  if (TableViewCell* cell = mTable ? mTable->cellAtIndex(row) : nullptr)
+    under(cell).node(kSelection).setVisible(selected);
   if (selected) mSelectedRow = row;
 }
 

@@ -21,7 +21,7 @@
 namespace practice {
 namespace {
 
-constexpr int kGrids = 60;  ///< opened at the start
+constexpr int kGrids = 60;       ///< opened at the start
 constexpr int kTotalGrids = 80;  ///< the last page is bought with diamonds
 constexpr int kGridsPerPage = 20;
 constexpr int kSlots = 10;
@@ -109,7 +109,7 @@ void listBag(Session& session, const req_playerbag& = {}) {
   ack_playerbag answer;
   answer.totalGrids = kTotalGrids;
   answer.gridCount = openedOf(session.character());
-  answer.activatedGrids = session.character().saved["bagBought"].asInt();
+  answer.activatedGrids = answer.gridCount;  // the pages of the start count as activated
   const Grids grids = gridsOf(session.character());
   for (int index = 0; index < std::ssize(grids); ++index) {
     if (grids[index].itemId == 0) continue;
@@ -231,7 +231,8 @@ bool useStack(Session& session, int index, int count, std::string& award) {
 
 void useItem(Session& session, const req_useitem& request) {
   ack_useitem answer;
-  const Stack* stack = stackAt(gridsOf(session.character()), request.bagIndex);
+  const Grids grids = gridsOf(session.character());
+  const Stack* stack = stackAt(grids, request.bagIndex);
   if (!stack) return session.answer<ack_useitem>(kRefused);
   answer.itemId = stack->itemId;
   answer.errorCode = useStack(session, request.bagIndex, 1, answer.awardText) ? 0 : kBagFull;
@@ -240,7 +241,8 @@ void useItem(Session& session, const req_useitem& request) {
 
 void useAll(Session& session, const req_use_allitems& request) {
   ack_use_allitems answer;
-  const Stack* stack = stackAt(gridsOf(session.character()), request.bagIndex);
+  const Grids grids = gridsOf(session.character());
+  const Stack* stack = stackAt(grids, request.bagIndex);
   if (!stack) return session.answer<ack_use_allitems>(kRefused);
   answer.itemId = stack->itemId;
   std::string award;
@@ -267,7 +269,7 @@ void sell(Session& session, const req_sellitem& request) {
 void buyPage(Session& session, const req_activate_baggrids&) {
   Character& character = session.character();
   const int bought = character.saved["bagBought"].asInt();
-  const int cost = ActivateBagGridsCfg::getCfg(bought / kGridsPerPage + 1);
+  const int cost = ActivateBagGridsCfg::getCfg(openedOf(character) / kGridsPerPage + 1);
   ack_activate_baggrids answer;
   if (openedOf(character) >= kTotalGrids) {
     answer.errorCode = kRefused;
@@ -277,8 +279,7 @@ void buyPage(Session& session, const req_activate_baggrids&) {
     giveRmb(session, -cost);
     character.saved["bagBought"] = bought + kGridsPerPage;
   }
-  answer.gridCount = openedOf(character);
-  answer.activatedGrids = character.saved["bagBought"].asInt();
+  answer.gridCount = answer.activatedGrids = openedOf(character);
   session.send(answer);
 }
 
