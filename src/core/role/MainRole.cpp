@@ -1,4 +1,6 @@
 #include "core/role/MainRole.h"
+#include "hooks/Events.h"
+#include "hooks/GameEvents.h"
 
 #include <limits>
 
@@ -21,6 +23,7 @@
 #include "core/object/SceneManager.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "graph/MapLayer.h"
+#include "hooks/Feature.h"
 #include "protocol/messages/Session.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -62,11 +65,13 @@ MainRole::MainRole(ObjType type, int resID, int awakeLightResID)
   }
 }
 
-MainRole::~MainRole() = default;
+MainRole::~MainRole() { Feature::deleteRoleManagers(*this); }
 
 void MainRole::createManagers() {
   mManagers.make(mRoleQuestMgr);
-  // TODO(FriendsMgr, TeamCopyMgr, TeamDungeonMgr, PetDungeonMgr, DungeonMgr, ConstellationMgr): mManagers.make() each.
+  // TODO(FriendsMgr, TeamCopyMgr, TeamDungeonMgr, PetDungeonMgr, DungeonMgr, ConstellationMgr): each declared with
+  // feature.roleManager by its feature.
+  Feature::makeRoleManagers(*this);
 }
 
 void MainRole::update(float seconds) {
@@ -82,7 +87,7 @@ void MainRole::changeCloth(BodyPart part, int id) {
     refreshHeadStuffNodeHeigh(kHeadStuffOffset);
     reSetHeadStuff();
   }
-  // TODO(BagUI::changeMainRoleCloth): changeMainRoleCloth(part, id) on an open bag screen.
+  events::publish(RoleDressed{static_cast<int>(part), id});
 }
 
 bool MainRole::checkVipLvlAward(int level) const {
