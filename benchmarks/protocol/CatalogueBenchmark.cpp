@@ -162,7 +162,14 @@ const char* readByHand(const std::vector<Item>& shape, const char* at, const cha
   return at;
 }
 
-// Each pass is a function apart, so that a profiler can count it alone.
+// A pass writes every message after the one before into one buffer, and reads them so. Each pass is a function
+// apart, so that a profiler can count it alone.
+
+std::string wholePass() {
+  std::string frames;
+  for (const Sample& sample : samples()) frames += sample.frame;
+  return frames;
+}
 
 [[gnu::noinline]] void encodePass(std::string& buffer) {
   ByteArray out(buffer.data(), static_cast<int>(buffer.size()));

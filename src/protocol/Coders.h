@@ -105,11 +105,15 @@ class Reader {
   void secret(const char* name, std::string& value) { field(name, value); }
 
   void field(const char*, std::vector<int>& values) {
-    for (int left = number<std::int32_t>(); left > 0; --left) values.push_back(number<std::int32_t>());
+    const int count = number<std::int32_t>();
+    makeRoom(values, count, sizeof(std::int32_t));
+    for (int left = count; left > 0; --left) values.push_back(number<std::int32_t>());
   }
 
   void field(const char*, std::vector<std::string>& values) {
-    for (int left = number<std::int32_t>(); left > 0; --left) values.emplace_back(counted());
+    const int count = number<std::int32_t>();
+    makeRoom(values, count, sizeof(std::int32_t));
+    for (int left = count; left > 0; --left) values.emplace_back(counted());
   }
 
   template <class Record>
@@ -142,6 +146,16 @@ class Reader {
 
  private:
   void handBack() { mIn.rd_ptr(static_cast<int>(mAt - mIn.rd_ptr())); }
+
+  /// Room for `count` more items of at least `size` bytes each, as far as the bytes left can hold them: the count is
+  /// the peer's word.
+  template <class Item>
+  void makeRoom(std::vector<Item>& values, int count, std::size_t size) {
+    if (count <= 0) return;
+    const auto fits = static_cast<std::size_t>(mEnd - mAt) / size;
+    const std::size_t needed = values.size() + std::min(static_cast<std::size_t>(count), fits);
+    if (needed > values.capacity()) values.reserve(std::max(needed, 2 * values.capacity()));
+  }
 
   template <class Number>
   Number number() {
