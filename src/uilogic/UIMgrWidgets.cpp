@@ -182,7 +182,7 @@ std::string UIMgr::getPetMonsterDegreeStr(int grade) {
 std::string UIMgr::setShowNum(std::int64_t value) {
   constexpr int kUnit = 10000;
   if (value < kUnit) return std::to_string(value);
-  if (value >= 10 * kUnit) return localText(kTextLargeCount, value / kUnit);
+  if (value >= std::int64_t{10} * kUnit) return localText(kTextLargeCount, value / kUnit);
   return Utils::makeStr(isEnglish() ? "%d%dk" : localText(kTextMediumCount), value / kUnit, value % kUnit / 1000);
 }
 
