@@ -113,6 +113,8 @@ TEST_F(Journey, UpdateThatFailsLeavesTheInstalledContentAsItWas) {
       {"file escapes", changed([](UpdatePackage& p) { p.file = "../2.zip"; }), "packageURL error", 1301},
       {"entry escapes", package(2, {{"news.txt", "bad"}, {"../../out.txt", "x"}}), "cannot be unpacked", 1306},
       {"folder in the way", package(2, {{"news.txt", "bad"}, {"folder", "x"}}), "cannot be unpacked", 1306},
+      {"zip bomb", package(2, {{"news.txt", "bad"}, {"zeros", std::string(64 << 20, '\0')}}), "cannot be unpacked",
+       1306},
   };
   for (const auto& broken : cases) {
     SCOPED_TRACE(broken.fault);
