@@ -10,6 +10,7 @@
 
 #include "common/Log.h"
 #include "common/StringTokenizer.h"
+#include "engine/files/FileUtils.h"
 
 static_assert(Czip::kComplete == UNZ_END_OF_LIST_OF_FILE);
 
@@ -52,7 +53,8 @@ bool copyCurrent(unzFile archive, std::ostream& file, Room& room) {
 // Through a draft, so that a damaged entry does not destroy the file that it would replace.
 bool extractCurrent(unzFile archive, const std::string& path, Room& room) {
   const std::string draft = path + ".unpacking";
-  std::ofstream file(draft, std::ios::binary);
+  engine::FileUtils::makeOwnerOnly(draft);  // downloaded: the user's alone
+  std::ofstream file(draft, std::ios::binary | std::ios::trunc);
   if (file && copyCurrent(archive, file, room) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
   std::remove(draft.c_str());
   return false;

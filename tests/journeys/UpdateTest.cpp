@@ -72,6 +72,10 @@ TEST_F(Journey, UpdatePackagesInstallInOrderAndOverrideShippedFiles) {
   EXPECT_EQ(FileUtils::read("news.txt"), "seven");
   EXPECT_EQ(FileUtils::read("more/deep/six.txt"), "6");
   EXPECT_EQ(UIMgr::getstringFromExpressionini("RegisterUI", "Password1"), "Updated");
+  for (const std::string& path : {FileUtils::fullPath("news.txt"), std::string(dataFolder().path() / "zorq.log")}) {
+    EXPECT_EQ(fs::status(path).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
+        << path << " is what servers sent, for the user alone";
+  }
   EXPECT_THAT(takeUsageEvents(*this), testing::UnorderedElementsAre(1100, 1200, 1300, 1400));
 
   // Only what is newer is fetched, and what was installed stays.

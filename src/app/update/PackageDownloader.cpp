@@ -7,6 +7,7 @@
 
 #include "common/Czip.h"
 #include "common/Hashes.h"
+#include "engine/files/FileUtils.h"
 #include "http/Transfer.h"
 
 namespace fs = std::filesystem;
@@ -117,6 +118,7 @@ PackageDownloader::Outcome PackageDownloader::download(const std::string& url, s
 
   int code = Transfer::kCancelled;
   for (int attempt = 0; attempt < attempts && !mCancelled; ++attempt) {
+    engine::FileUtils::makeOwnerOnly(mArchive);
     std::ofstream file(mArchive, std::ios::binary | std::ios::trunc);
     if (!file) return ErrorMessage{ErrorType::CreateFile, errno};
     code = transfer.run([&file](std::string_view bytes) { return file.write(bytes.data(), std::ssize(bytes)).good(); });

@@ -188,6 +188,11 @@ bool FileUtils::writeAtomically(const std::string& path, std::string_view bytes,
   return false;
 }
 
+bool FileUtils::makeOwnerOnly(const std::string& path) {
+  const Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+  return file.isOpen() && ::fchmod(file.get(), 0600) == 0;
+}
+
 void FileUtils::removeStaleDrafts(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
