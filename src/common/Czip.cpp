@@ -92,7 +92,8 @@ int Czip::unpackWhole(const std::string& zipPath, const std::string& folder, std
   int step = unzGoToFirstFile(archive.get());
   for (; step == UNZ_OK; step = unzGoToNextFile(archive.get())) {
     const std::string name = currentName(archive.get());
-    if (isSafeEntryName(name) && extractWithFolders(archive.get(), folder + '/' + name, room)) continue;
+    const std::string path = std::string(folder).append(1, '/').append(name);
+    if (isSafeEntryName(name) && extractWithFolders(archive.get(), path, room)) continue;
     if (room.exceeded) {
       Log::error("{}: \"{}\" takes it past {} bytes", zipPath, name, maxBytes);
       return kTooLarge;
