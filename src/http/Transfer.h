@@ -11,7 +11,7 @@
 /// certificate and host name are verified. Results are libcurl's codes; an answer of any HTTP status is a success.
 struct Transfer {
   /// The limit of an answer unless a service sets its own.
-  static constexpr std::int64_t kDefaultMaxBytes = 64 * 1024;
+  static constexpr std::int64_t kDefaultMaxBytes = std::int64_t{64} * 1024;
 
   static constexpr int kSuccess = 0;
   static constexpr int kNoHandle = 2;

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kAttempts = 3;
-constexpr std::int64_t kMebibyte = 1024 * 1024;
+constexpr std::int64_t kMebibyte = std::int64_t{1024} * 1024;
 /// An archive whose size the list does not give.
 constexpr std::int64_t kMaxArchiveBytes = 512 * kMebibyte;
 /// What a package may take once unpacked: its files are mostly compressed images and tables, so a few times its
