@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
-libraries=(engine common protocol tcp config http armature)
+libraries=(engine common protocol tcp config http armature hooks)
 folders=("${libraries[@]}" platform graph core uilogic features app)
 
 status=0
