@@ -54,3 +54,6 @@ struct DialogFinished {
   int npcId = 0;
   int dialogId = 0;
 };
+
+/// A confirmation dialog came up in front of the screens.
+struct ConfirmDialogShown {};

@@ -6,6 +6,7 @@
 #include "config/role/RoleTpltCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Scene.h"
+#include "features/social/FriendsMgr.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 
@@ -19,7 +20,13 @@ class RealGame : public GameSide {
     const MainRole* role = Game::mMainRole;
     if (!role) return std::nullopt;
     const RoleTpltCfg* type = RoleTpltCfg::getCfg(role->getTpltID());
-    // TODO(FriendsMgr::getFriendsList): with a friends manager, put each friend's id and intimacy into `friends`.
+    std::optional<std::vector<RoleFacts::Friend>> friends;
+    if (role->mFriendsMgr) {
+      friends.emplace();
+      for (const obj_friendRoleinfo& each : role->mFriendsMgr->getFriendsList()) {
+        friends->push_back({each.roleId, each.intimacy});
+      }
+    }
     return RoleFacts{.id = role->getServerInstID(),
                      .name = role->getName(),
                      .level = role->getLvl(),
@@ -31,7 +38,8 @@ class RealGame : public GameSide {
                      .vipLevel = role->getVipLvl(),
                      .guildId = role->mGuildID,
                      .guildName = role->mGuildName,
-                     .guildPosition = role->mGuildPos};
+                     .guildPosition = role->mGuildPos,
+                     .friends = std::move(friends)};
   }
 
   bool isConnected() override { return GameMgr::getIsConnent(); }

@@ -56,7 +56,8 @@ void ChatDataMgr::addChatByType(int channel, const chatingContent& line, bool so
   }
   if (ChatingUI* screen = openScreen()) screen->addChatData(channel, partnerId);
 
-  const bool trimmed = channel == kChannelPrivate ? std::ssize(*lines) > mPrivateMaxCount : std::ssize(*lines) >= mMaxCount;
+  const bool trimmed =
+      channel == kChannelPrivate ? std::ssize(*lines) > mPrivateMaxCount : std::ssize(*lines) >= mMaxCount;
   if (!trimmed) return;
   deleteChatData(*lines, channel == kChannelPrivate ? 1 : mDeleteCount);
   if (ChatingUI* screen = openScreen()) screen->deletChatData(channel, channel == kChannelPrivate ? partnerId : 0);

@@ -7,8 +7,8 @@
 
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "app/game/GameManagers.h"
+#include "app/game/GamePacketHandlers.h"
 #include "common/Log.h"
 #include "config/system/SeparateValues.h"
 #include "core/role/MainRole.h"
@@ -91,7 +91,8 @@ void hander_notify_worldchat(const notify_worldchat& notice) {
   markSender(line, notice.senderId, notice.senderTemplateId);
   if (isStored(line, notice.senderId)) store().addChatByType(kChannelWorld, line, false, 0);
 
-  charting ticker = tickerLine(kChannelWorld, bracketed(notice.senderName) + ":", notice.text, notice.kind, notice.voiceMs);
+  charting ticker =
+      tickerLine(kChannelWorld, bracketed(notice.senderName) + ":", notice.text, notice.kind, notice.voiceMs);
   ticker.titleId = notice.titleId;
   addChartContent(ticker);
 }
@@ -122,7 +123,8 @@ void hander_notify_guild_chat(const notify_guild_chat& notice) {
     MainUI::mHasNewMessage = true;
     setChatingImageIsShow(true);
   }
-  addChartContent(tickerLine(kChannelGuild, bracketed(notice.senderName) + ":", notice.text, notice.kind, notice.voiceMs));
+  addChartContent(
+      tickerLine(kChannelGuild, bracketed(notice.senderName) + ":", notice.text, notice.kind, notice.voiceMs));
 }
 
 void hander_notify_privatechat(const notify_privatechat& notice) {
@@ -146,7 +148,8 @@ void hander_notify_privatechat(const notify_privatechat& notice) {
   store().addChatByType(kChannelPrivate, line, false, notice.senderId);
 
   ChatingUI* screen = chatScreen();
-  const bool isShowing = screen && screen->getChatChannel() == kChannelPrivate && screen->mPrivateRoleId == notice.senderId;
+  const bool isShowing =
+      screen && screen->getChatChannel() == kChannelPrivate && screen->mPrivateRoleId == notice.senderId;
   store().insertRoleidToPrivateChatList(
       {notice.senderId, notice.senderTemplateId, notice.senderLevel, notice.senderName, !isShowing});
 

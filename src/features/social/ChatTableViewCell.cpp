@@ -188,7 +188,8 @@ void ChatTableViewCell::draw(const Side& side, float height, float width) {
   bubble->setTitleColor(color::kWhite, ControlState::Highlighted);
   bubble->setTouchPriority(kBubblePriority);
   bubble->setAnchorPoint(side.isMine ? Point(1, 1) : Point(0, 1));
-  bubble->setPosition(side.isMine ? Point(kRight - headSize.width + 20, top - 30) : Point(headSize.width - 20, top - 30));
+  bubble->setPosition(side.isMine ? Point(kRight - headSize.width + 20, top - 30)
+                                  : Point(headSize.width - 20, top - 30));
   bubble->setEnabled(side.bubbleActive);
   addChild(bubble, 0, kBubble);
 
@@ -196,16 +197,20 @@ void ChatTableViewCell::draw(const Side& side, float height, float width) {
   auto* layer = make<Node>();
   layer->setContentSize({bubbleWidth, bubbleHeight});
   // A white run would vanish on the light bubble.
-  replace_all_distinct(text, std::string(Utils::sContentColorSplitStr) + "255,255,255", std::string(Utils::sContentColorSplitStr) + "0,0,0");
+  replace_all_distinct(text, std::string(Utils::sContentColorSplitStr) + "255,255,255",
+                       std::string(Utils::sContentColorSplitStr) + "0,0,0");
   float textHeight = 0;
   float textWidth = 0;
   if (Node* words = UIMgr::createSomeColorWrapLabel(text, kFontSize, wrap, color::kBlack, &textHeight, &textWidth)) {
     const float centred = (kMinBubble - textWidth) / 2;
     float x = bubbleWidth == kMinBubble ? centred : 20;
     if (side.isMine) {
-      if (isVoice) x = 80;
-      else if (line.contentType == kChatText) x = bubbleWidth == kMinBubble ? centred : 10;
-      else x = 0;
+      if (isVoice)
+        x = 80;
+      else if (line.contentType == kChatText)
+        x = bubbleWidth == kMinBubble ? centred : 10;
+      else
+        x = 0;
     }
     words->setPosition(x, bubbleHeight - 25);
     layer->addChild(words);
@@ -218,8 +223,9 @@ void ChatTableViewCell::addVoiceBar(const Side& side, GxCustomControlButton& bub
   const float buttonHeight = bubble.getContentSize().height;
   const float y0 = buttonHeight - 15;
   if (const int seconds = (mContent->voiceTime + 500) / 1000; seconds != 0) {
-    addLabel(layer, std::to_string(seconds) + kSeconds, kFontSize, side.isMine ? Point(10, y0 + 2) : Point(width - 10, y0),
-             color::kBlack, side.isMine ? Point(0, 1) : Point(1, 1));
+    addLabel(layer, std::to_string(seconds) + kSeconds, kFontSize,
+             side.isMine ? Point(10, y0 + 2) : Point(width - 10, y0), color::kBlack,
+             side.isMine ? Point(0, 1) : Point(1, 1));
   }
   if (Graph* loading = addEffect(layer, SeparateResIDs::sVoiceReqLoading, {}, kLoading)) {
     const float markHeight = loading->getContentSize().height;

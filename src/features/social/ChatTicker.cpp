@@ -5,8 +5,10 @@
 #include "common/StringTokenizer.h"
 #include "config/role/HonorCfg.h"
 #include "uilogic/Huds.h"
+#include "uilogic/Screen.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/MainUITags.h"
 
 using namespace engine;
 
@@ -55,8 +57,11 @@ float spaceWidth() {
 
 }  // namespace
 
+ZORQ_LAYOUT_CLASS(chatTableView);
+
 chatTableView* chatTableView::of(const Node* hud) {
-  return hud ? dynamic_cast<chatTableView*>(hud->getChildByTag(kTag)) : nullptr;
+  const Node* panel = hud ? hud->getChildByTag(townhud::kSocialPanel) : nullptr;
+  return panel ? dynamic_cast<chatTableView*>(panel->getChildByTag(townhud::kChatView)) : nullptr;
 }
 
 void chatTableView::Init() {
@@ -128,9 +133,4 @@ void addTownChartContent(const charting& line) {
 void addChartContent(const charting& line) {
   addTownChartContent(line);
   // TODO(FightingUI::addChartContent): the battle HUD's ticker, in the scenes that open the chat in a copy.
-}
-
-void setChatingImageIsShow(bool show) {
-  // TODO(MainUI::setChatingImageIsShow): pulse the town HUD's chat button while `show`.
-  (void)show;
 }

@@ -11,10 +11,7 @@ class chatTableView : public engine::Node, public engine::TableViewDataSource, p
  public:
   static constexpr engine::Size kViewSize{720, 43};
   static constexpr int kLines = 2;
-  /// Its tag in a HUD.
-  static constexpr int kTag = 12160;
-
-  /// The one in that HUD, if it has one.
+  /// The one in that HUD's social panel, if it has one.
   static chatTableView* of(const engine::Node* hud);
 
   void AddData(const charting& line);

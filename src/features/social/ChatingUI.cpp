@@ -103,8 +103,10 @@ ChatingUI::~ChatingUI() { mChanel = kChannelWorld; }
 void ChatingUI::onLoaded() {
   // Outside a town the chat keeps the touches from the fight behind it.
   if (!isInTown()) MaskingButton::createMaskingButton(this, screenCenter(), 0, kModalPriority);
-  for (auto [table, channel] : {std::pair{&mWorldTable, kChannelWorld}, {&mPrivateTable, kChannelPrivate},
-                                {&mSystemTable, kChannelSystem}, {&mGuildTable, kChannelGuild}}) {
+  for (auto [table, channel] : {std::pair{&mWorldTable, kChannelWorld},
+                                {&mPrivateTable, kChannelPrivate},
+                                {&mSystemTable, kChannelSystem},
+                                {&mGuildTable, kChannelGuild}}) {
     *table = make<ChattingTableView>(*this);
     (*table)->setChannel(channel);
     if (channel != kChannelPrivate) (*table)->initLabelsHightData();
@@ -171,9 +173,9 @@ void ChatingUI::buildActionPanel() {
 
 void ChatingUI::buildEditBox() {
   mEditBoxPos = Point(Game::getWidth() / 2 + 50, Game::getHeight() / 2 - 220);
-  mEditBox = UIMgr::createCEditBox("ChatContent", this, static_cast<float>(static_cast<int>(mEditBoxPos.x)),
-                                   static_cast<float>(static_cast<int>(mEditBoxPos.y)), kEditSize.width,
-                                   kEditSize.height);
+  mEditBox =
+      UIMgr::createCEditBox("ChatContent", this, static_cast<float>(static_cast<int>(mEditBoxPos.x)),
+                            static_cast<float>(static_cast<int>(mEditBoxPos.y)), kEditSize.width, kEditSize.height);
   if (!mEditBox) return;
   mEditBox->setInputMode(engine::InputMode::SingleLine);
   mEditBox->setText(mRecordEditBoxContent);
@@ -294,10 +296,11 @@ void ChatingUI::channelItemChoose(int channel, int roleId, const std::string& na
   }
   showOnly(table);
   for (int tab : {kWorldTab, kSystemTab, kPrivateTab, kGuildTab}) {
-    menuItem(kPanel, kTabs, tab).setEnabled(tab != (channel == kChannelWorld     ? kWorldTab
-                                                    : channel == kChannelSystem  ? kSystemTab
-                                                    : channel == kChannelPrivate ? kPrivateTab
-                                                                                 : kGuildTab));
+    menuItem(kPanel, kTabs, tab)
+        .setEnabled(tab != (channel == kChannelWorld     ? kWorldTab
+                            : channel == kChannelSystem  ? kSystemTab
+                            : channel == kChannelPrivate ? kPrivateTab
+                                                         : kGuildTab));
   }
 }
 

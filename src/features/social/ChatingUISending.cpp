@@ -3,10 +3,10 @@
 
 #include "app/game/Game.h"
 #include "app/game/GameManagers.h"
+#include "common/Clock.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
 #include "common/Utf8.h"
-#include "common/Clock.h"
 #include "common/WordMatchManager.h"
 #include "config/system/GameCfg.h"
 #include "config/system/NewguidanceCfg.h"

@@ -3,10 +3,10 @@
 #include "app/game/Game.h"
 #include "app/game/GameManagers.h"
 #include "config/role/RoleTpltCfg.h"
+#include "engine/sprites/NineSlice.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatTableViewCell.h"
 #include "features/social/ChatingUI.h"
-#include "engine/sprites/NineSlice.h"
 #include "uilogic/UIMgr.h"
 
 using namespace engine;
@@ -262,7 +262,8 @@ void PrivateChatTableView::fillCell(TableViewCell& cell, int index) const {
   if (!partner) return;
   under(cell).label(kLevel).setString(std::to_string(partner->level));
   under(cell).label(kName).setString(partner->roleName);
-  if (const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(partner->headId)) under(cell).sprite(kHead).setImage(tplt->headimage);
+  if (const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(partner->headId))
+    under(cell).sprite(kHead).setImage(tplt->headimage);
   under(cell).node(kUnread).setVisible(partner->isNew);
 }
 

@@ -58,9 +58,7 @@ class ChattingTableView : public engine::Node, public engine::TableViewDataSourc
 };
 
 /// The list of private partners, which pops up over the private channel.
-class PrivateChatTableView : public engine::Node,
-                             public engine::TableViewDataSource,
-                             public engine::TableViewDelegate {
+class PrivateChatTableView : public engine::Node, public engine::TableViewDataSource, public engine::TableViewDelegate {
  public:
   explicit PrivateChatTableView(ChatingUI& screen);
 

@@ -215,11 +215,14 @@ void FriendsMgr::changeRoleStateCity(int roleId, int state) {
 // Queries
 
 const obj_friendRoleinfo* FriendsMgr::getFrinedInfo(int roleId) const {
-  const auto found = std::find_if(mFriends.begin(), mFriends.end(), [&](const auto& each) { return each.roleId == roleId; });
+  const auto found =
+      std::find_if(mFriends.begin(), mFriends.end(), [&](const auto& each) { return each.roleId == roleId; });
   return found == mFriends.end() ? nullptr : &*found;
 }
 
-obj_friendRoleinfo* FriendsMgr::findFriend(int roleId) { return const_cast<obj_friendRoleinfo*>(getFrinedInfo(roleId)); }
+obj_friendRoleinfo* FriendsMgr::findFriend(int roleId) {
+  return const_cast<obj_friendRoleinfo*>(getFrinedInfo(roleId));
+}
 
 const obj_friendRoleinfo* FriendsMgr::getFriendInfoByIndex(int index) const {
   return index >= 0 && index < std::ssize(mFriends) ? &mFriends[index] : nullptr;
@@ -247,7 +250,8 @@ const obj_friendRoleinfo* FriendsMgr::getMyFirstRobotFriend() const {
 }
 
 int FriendsMgr::getMyNotRobotFriendSum() const {
-  return static_cast<int>(std::count_if(mFriends.begin(), mFriends.end(), [](const auto& each) { return each.robot != 1; }));
+  return static_cast<int>(
+      std::count_if(mFriends.begin(), mFriends.end(), [](const auto& each) { return each.robot != 1; }));
 }
 
 // For listeners
@@ -284,7 +288,8 @@ bool FriendsMgr::unlock(std::vector<int>& locks, int roleId) {
 }
 
 void FriendsMgr::deleteFriendInList(int roleId) {
-  const auto found = std::find_if(mFriends.begin(), mFriends.end(), [&](const auto& each) { return each.roleId == roleId; });
+  const auto found =
+      std::find_if(mFriends.begin(), mFriends.end(), [&](const auto& each) { return each.roleId == roleId; });
   if (found != mFriends.end()) mFriends.erase(found);
 }
 

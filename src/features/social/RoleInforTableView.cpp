@@ -43,13 +43,19 @@ bool isInCopy(const tableViewData& row) {
 RoleInforTableView::RoleInforTableView(Kind kind, std::function<bool()> isPanelHidden,
                                        std::function<void(const tableViewData&)> touched,
                                        std::function<void()> scrolled)
-    : mKind(kind), mIsPanelHidden(std::move(isPanelHidden)), mTouched(std::move(touched)), mScrolled(std::move(scrolled)) {}
+    : mKind(kind),
+      mIsPanelHidden(std::move(isPanelHidden)),
+      mTouched(std::move(touched)),
+      mScrolled(std::move(scrolled)) {}
 
 Point RoleInforTableView::basePoint() const { return {Game::getWidth() + 60, Game::getHeight() * 0.5f - 300}; }
 
 void RoleInforTableView::Init() {
   mTableView = make<TableView>(this, kViewSize);
   mTableView->setDelegate(this);
+  // Before the HUD's buttons, which the panel covers.
+  mTableView->setTouchPriority(kModalPriority);
+  mTableView->setSwallowsTouches(true);
   mTableView->setAnchorPoint({0, 0});
   mTableView->setPosition(mIsPanelHidden() ? basePoint() : basePoint() - Point(kPanelWidth, 0));
   addChild(mTableView);
@@ -81,7 +87,8 @@ void RoleInforTableView::robotDataPrority() {
 }
 
 void RoleInforTableView::refreshData(const tableViewData& row) {
-  const auto found = std::find_if(mRows.begin(), mRows.end(), [&](const auto& each) { return each.roleId == row.roleId; });
+  const auto found =
+      std::find_if(mRows.begin(), mRows.end(), [&](const auto& each) { return each.roleId == row.roleId; });
   if (found == mRows.end()) return;
   mRows.erase(found);
   placeByState(row);

@@ -18,6 +18,7 @@
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/MainUITags.h"
 
 using namespace engine;
 
@@ -25,7 +26,6 @@ namespace {
 
 // clang-format off
 enum Tag {
-  kSocialRoot = 3000,
   kPanel = 4000,
     kNearbyTab = 4001,
       kNearbyButton = 4002,
@@ -103,7 +103,8 @@ int maxIntimacy() {
 void pulse(Node& node) {
   node.stopAllActions();
   node.setScale(1);
-  node.runAction(act::forever(act::sequence({act::scaleTo(kPulseSeconds, kPulseScale), act::scaleTo(kPulseSeconds, 1)})));
+  node.runAction(
+      act::forever(act::sequence({act::scaleTo(kPulseSeconds, kPulseScale), act::scaleTo(kPulseSeconds, 1)})));
 }
 
 void stopPulse(Node& node) {
@@ -117,7 +118,7 @@ ZORQ_LAYOUT_CLASS(SocialPanel);
 
 SocialPanel* SocialPanel::current() {
   MainUI* hud = MainUI::current();
-  return hud ? dynamic_cast<SocialPanel*>(hud->getChildByTag(kSocialRoot)) : nullptr;
+  return hud ? dynamic_cast<SocialPanel*>(hud->getChildByTag(townhud::kSocialPanel)) : nullptr;
 }
 
 SocialPanel::SocialPanel() : TagAccess(this) {
@@ -168,9 +169,7 @@ void SocialPanel::recv(int code, int roleId, Point, int) {
     case UiMessage::TownRoleLeft: return deleteASceneRole(roleId);
     case UiMessage::SearchResult: return addSearchFriend(roleId);
     case UiMessage::FriendAdded: addAFriend(roleId); break;
-    case UiMessage::FriendOnlineChanged:
-      changeFriendOnline(roleId);
-      return showFriendsOnlineTips(roleId);
+    case UiMessage::FriendOnlineChanged: changeFriendOnline(roleId); return showFriendsOnlineTips(roleId);
     case UiMessage::FriendRequest:
       addDataToFrienfsTipslist(roleId);
       addFriendTips();
@@ -258,7 +257,8 @@ void SocialPanel::setFriendsNodeShow(bool show, bool force) {
 
 void SocialPanel::tableViewMove() {
   for (RoleInforTableView* view : {mFriendsView, mNearbyView}) {
-    if (view->hasTable()) view->getTableView()->setPosition(view->basePoint() - Point(RoleInforTableView::kPanelWidth, 0));
+    if (view->hasTable())
+      view->getTableView()->setPosition(view->basePoint() - Point(RoleInforTableView::kPanelWidth, 0));
   }
 }
 
@@ -344,8 +344,8 @@ void SocialPanel::onTouched(RoleInforTableView::Kind kind, const tableViewData& 
   mSelectedRoleLvl = row.level;
   mSelectedRoleTplt = row.templateId;
   mSelectedListKind = kind;
-  const bool addMode = kind == RoleInforTableView::kNearby ||
-                       (kind == RoleInforTableView::kSearch && !friends().isMyFriend(row.roleId));
+  const bool addMode =
+      kind == RoleInforTableView::kNearby || (kind == RoleInforTableView::kSearch && !friends().isMyFriend(row.roleId));
   setAddFriendTipShow(true, addMode);
 }
 
@@ -463,7 +463,8 @@ void SocialPanel::addDataToFrienfsTipslist(int roleId) {
 }
 
 void SocialPanel::eraseFrienfsTipslist(int roleId) {
-  if (const auto found = std::find(mFriendRequests.begin(), mFriendRequests.end(), roleId); found != mFriendRequests.end()) {
+  if (const auto found = std::find(mFriendRequests.begin(), mFriendRequests.end(), roleId);
+      found != mFriendRequests.end()) {
     mFriendRequests.erase(found);
   }
 }

@@ -137,7 +137,7 @@ void addFriend(Session& session, const req_addfriend& request) {
   answer.roleId = request.roleId;
   answer.errorCode = !record || request.roleId == character.id || isFriend(character, request.roleId) ? kRefused
                      : record->online == 0                                                            ? kOffline
-                                                                                                       : 0;
+                                                                                                      : 0;
   session.send(answer);
   if (answer.errorCode != 0) return;
 
