@@ -96,3 +96,85 @@ TEST_F(Journey, FriendsMadeInTownChatAndHearTheWorld) {
 }
 
 }  // namespace
+
+namespace {
+
+obj_friendRoleinfo friendNamed(int roleId, const std::string& name, int templateId, int online) {
+  obj_friendRoleinfo role;
+  role.roleId = roleId;
+  role.name = name;
+  role.level = 3;
+  role.templateId = templateId;
+  role.online = online;
+  role.cityState = 501101;
+  return role;
+}
+
+TEST_F(Journey, FriendsRequestRefusedByTheServerCanBeAskedAgain) {
+  enterTown();
+  server().intercept<req_addfriend>([](practice::Session& session, const req_addfriend& request) {
+    ack_addfriend answer;
+    answer.errorCode = 1;
+    answer.roleId = request.roleId;
+    session.send(answer);
+  });
+  press(*this, "onMenuItemFriendClicked");
+  press(*this, "onMenuItemNearFriendClicked");
+  waitForText(kWren);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    choose(*this, kWren);
+    press(*this, "onMenuItemAddToFriendClicked");
+    waitForText("The request was refused.");
+  }
+  // Each refusal frees the player to ask again; the friends stay as they were.
+  EXPECT_THAT(server().received<req_addfriend>(), SizeIs(2));
+  press(*this, "onMenuItemFriendListClicked");
+  EXPECT_TRUE(shows("Friends 1/20"));
+  EXPECT_FALSE(shows(kWren));
+}
+
+TEST_F(Journey, FriendsPrivateLineToAnAbsentFriendIsRefused) {
+  enterTown();
+  press(*this, "onMenuItemFriendClicked");
+  waitForText("Ada");
+  choose(*this, "Ada");
+  press(*this, "onMenuItemChatingClicked");
+  waitForText("Talking to Ada");
+  type(*this, "Are you there?");
+  waitForText("Your message could not be delivered.");
+  EXPECT_THAT(server().received<req_privatechat>(), SizeIs(1));
+  EXPECT_FALSE(shows("Are you there?"));
+}
+
+TEST_F(Journey, FriendsListsOfOddNamesAndLengths) {
+  server().intercept<req_getfriendlist>([](practice::Session& session, const req_getfriendlist&) {
+    ack_getfriendlist answer;
+    answer.friends.push_back(friendNamed(800001, "骑士%s%d", 1, 1));
+    answer.friends.push_back(friendNamed(800002, "100% Ruby", 999, 1));  // a template that no row has
+    for (int number = 3; number <= 30; ++number) {
+      answer.friends.push_back(friendNamed(800000 + number, "Friend " + std::to_string(number), 2, 0));
+    }
+    session.send(answer);
+  });
+  enterTown();
+  press(*this, "onMenuItemFriendClicked");
+  waitForText("100% Ruby");
+  EXPECT_TRUE(shows("Friends 30/20"));
+  EXPECT_TRUE(shows("骑士%s%d"));
+  choose(*this, "骑士%s%d");
+  press(*this, "onMenuItemChatingClicked");
+  waitForText("Talking to 骑士%s%d");
+}
+
+TEST_F(Journey, FriendsListThatIsEmpty) {
+  server().intercept<req_getfriendlist>(
+      [](practice::Session& session, const req_getfriendlist&) { session.send(ack_getfriendlist()); });
+  enterTown();
+  press(*this, "onMenuItemFriendClicked");
+  EXPECT_TRUE(shows("Friends 0/20"));
+  EXPECT_FALSE(shows("Pip"));
+  press(*this, "onMenuItemNearFriendClicked");
+  waitForText(kWren);
+}
+
+}  // namespace

@@ -40,7 +40,8 @@ void ChatDataMgr::addChatByType(int channel, const chatingContent& line, bool so
   Lines* lines = getChatDatasByType(channel, partnerId);
   const int lastShown = getShowTime(channel, partnerId);
   chatingContent added = line;
-  if (!lines || lines->empty() || line.time - lastShown >= kTimeGapSeconds) {
+  // In 64 bits: the server's times are not to be trusted.
+  if (!lines || lines->empty() || std::int64_t{line.time} - lastShown >= kTimeGapSeconds) {
     setShowTime(channel, line.time, partnerId);
     added.isShowTime = true;
   }

@@ -2,8 +2,9 @@
 // the login, the answers to sending, and voice clips. Each line goes into ChatDataMgr, onto the HUDs' tickers, and
 // into the marks of unread lines.
 
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
@@ -243,7 +244,8 @@ void hander_ack_private_chat_history(const ack_private_chat_history& answer) {
   // An empty page ends the paging as the last one does: asking again from the same start would never end.
   if (answer.errorCode == 0 && !answer.messages.empty() && store().isNeedReqPrivateHistory()) {
     req_private_chat_history request;
-    request.start = answer.start + static_cast<int>(answer.messages.size());
+    request.start = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{answer.start} + std::ssize(answer.messages),
+                                                              0, std::numeric_limits<int>::max()));
     request.count = kHistoryPage;
     Tcp::send(request);
   } else {

@@ -222,7 +222,7 @@ void ChatTableViewCell::draw(const Side& side, float height, float width) {
 void ChatTableViewCell::addVoiceBar(const Side& side, GxCustomControlButton& bubble, Node& layer, float width) {
   const float buttonHeight = bubble.getContentSize().height;
   const float y0 = buttonHeight - 15;
-  if (const int seconds = (mContent->voiceTime + 500) / 1000; seconds != 0) {
+  if (const std::int64_t seconds = (std::int64_t{mContent->voiceTime} + 500) / 1000; seconds != 0) {
     addLabel(layer, std::to_string(seconds) + kSeconds, kFontSize,
              side.isMine ? Point(10, y0 + 2) : Point(width - 10, y0), color::kBlack,
              side.isMine ? Point(0, 1) : Point(1, 1));

@@ -101,21 +101,21 @@ ChatingUI::ChatingUI() {
 ChatingUI::~ChatingUI() { mChanel = kChannelWorld; }
 
 void ChatingUI::onLoaded() {
-  // Outside a town the chat keeps the touches from the fight behind it.
-  if (!isInTown()) MaskingButton::createMaskingButton(this, screenCenter(), 0, kModalPriority);
   for (auto [table, channel] : {std::pair{&mWorldTable, kChannelWorld},
                                 {&mPrivateTable, kChannelPrivate},
                                 {&mSystemTable, kChannelSystem},
                                 {&mGuildTable, kChannelGuild}}) {
     *table = make<ChattingTableView>(*this);
     (*table)->setChannel(channel);
-    if (channel != kChannelPrivate) (*table)->initLabelsHightData();
   }
   mPrivateListView = make<PrivateChatTableView>(*this);
 }
 
 void ChatingUI::onEnter() {
   UILayer::onEnter();
+  // Outside a town the chat keeps the touches from the fight behind it.
+  if (!isInTown()) MaskingButton::createMaskingButton(this, screenCenter(), 0, kModalPriority);
+  for (ChattingTableView* table : {mWorldTable, mSystemTable, mGuildTable}) table->initLabelsHightData();
   takeAllTouches(kTouchPriority);
   menuItem(kPanel, kTabs, kWorldTab).setEnabled(false);
 

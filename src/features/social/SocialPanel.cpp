@@ -35,7 +35,7 @@ enum Tag {
       kSearchButton = 4006,
     kFriendCount = 4500,
   kRoleMenu = 5000,
-    kFriendButton = 5001,
+    kFriendButton = 5001,  // a menu
       kFriendCaption = 5002,
     kIntimacy = 5005,
   kRequestTip = 6000,
@@ -105,6 +105,10 @@ void pulse(Node& node) {
   node.setScale(1);
   node.runAction(
       act::forever(act::sequence({act::scaleTo(kPulseSeconds, kPulseScale), act::scaleTo(kPulseSeconds, 1)})));
+}
+
+void setCaption(MenuItem& button, const std::string& text) {
+  if (Label* caption = button.getCaption()) caption->setString(text);
 }
 
 void stopPulse(Node& node) {
@@ -241,11 +245,13 @@ void SocialPanel::setFriendsNodeShow(bool show, bool force) {
   if (!force && mSocialPanelHidden) return;
   Node& panel = node(kPanel);
   panel.stopAllActions();
-  panel.runAction(act::moveTo(kSlideSeconds, {show ? 0 : RoleInforTableView::kPanelWidth, 0}));
   mSocialPanelHidden = !show;
+  // Out of the window, its tabs are hidden as well.
   if (show) {
-    panel.runAction(act::sequence({act::delay(kSlideSeconds), act::call([this] { tableViewMove(); })}));
+    panel.setVisible(true);
+    panel.runAction(act::sequence({act::moveTo(kSlideSeconds, {0, 0}), act::call([this] { tableViewMove(); })}));
   } else {
+    panel.runAction(act::sequence({act::moveTo(kSlideSeconds, {RoleInforTableView::kPanelWidth, 0}), act::hide()}));
     for (RoleInforTableView* view : {mFriendsView, mNearbyView, mSearchView}) {
       if (view->hasTable()) view->getTableView()->setPosition(view->basePoint());
     }
@@ -366,12 +372,12 @@ void SocialPanel::setAddFriendTipShow(bool show, bool addMode) {
   Label& intimacy = label(kRoleMenu, kIntimacy);
   intimacy.setVisible(!addMode);
   if (addMode) {
-    label(kRoleMenu, kFriendButton, kFriendCaption).setString(localText(kTextAddFriend));
+    setCaption(menuItem(kRoleMenu, kFriendButton, kFriendCaption), localText(kTextAddFriend));
     return;
   }
   const obj_friendRoleinfo* role = friends().getFrinedInfo(mSelectedRoleId);
   intimacy.setString(localText(kTextIntimacy, role ? role->intimacy : 0, maxIntimacy()));
-  label(kRoleMenu, kFriendButton, kFriendCaption).setString(localText(kTextDeleteFriend));
+  setCaption(menuItem(kRoleMenu, kFriendButton, kFriendCaption), localText(kTextDeleteFriend));
 }
 
 void SocialPanel::onMenuItemAddToFriendClicked() {
