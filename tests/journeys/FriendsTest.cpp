@@ -93,6 +93,33 @@ TEST_F(Journey, FriendsMadeInTownChatAndHearTheWorld) {
   EXPECT_THAT(answerAlert(), HasSubstr("Voice chat is not available"));
   const std::string clip = server().received<req_get_voice_chat_data>()[0].voiceName;
   EXPECT_TRUE(std::filesystem::exists(dataFolder().path() / "voice" / (clip + ".spx")));
+
+  // The server keeps the friend and the conversation.
+  enterTown();
+  press(*this, "onMenuItemChartClicked");
+  press(*this, "onChatingPrivatechatItemClicked");
+  waitForText("Talking to Wren");
+  EXPECT_THAT(texts(), IsSupersetOf({kWrenSays, "Hi Wren, 100% ready?"}));
+  press(*this, "onMenuItemChartClicked");
+  press(*this, "onMenuItemFriendClicked");
+  waitForText(kWren);
+}
+
+TEST_F(Journey, FriendsHelperAnswersOnTheDevice) {
+  enterTown();
+  press(*this, "onMenuItemFriendClicked");
+  waitForText("Pip");
+  choose(*this, "Pip");
+  press(*this, "onMenuItemMakeDuleClicked");
+  EXPECT_TRUE(shows("Your helper friend does not duel."));
+  choose(*this, "Pip");
+  press(*this, "onMenuItemAddToFriendClicked");
+  EXPECT_TRUE(shows("Your helper friend stays with you."));
+  press(*this, "onMenuItemChatingClicked");
+  type(*this, "Hello?");
+  waitForText("Beep! I am your helper.");
+  EXPECT_TRUE(shows("Hello?"));
+  EXPECT_THAT(server().received<req_privatechat>(), IsEmpty());
 }
 
 }  // namespace

@@ -69,27 +69,34 @@ bool isStored(const chatingContent& line, int senderId) {
   return line.contentType == kChatText || (line.contentType == kChatVoice && !isMainRole(senderId));
 }
 
+/// A line of the world or the guild, from a notice or a page of the history.
+template <typename Said>
+chatingContent lineOf(const Said& said, int channel) {
+  chatingContent line;
+  line.showName = bracketed(said.senderName);
+  line.roleName = said.senderName;
+  line.content = said.text;
+  line.roleId = said.senderId;
+  line.voiceId = said.voiceId;
+  line.serverId = said.speechState;
+  line.voiceTime = said.voiceMs;
+  line.time = said.sendTime;
+  line.contentType = said.kind;
+  line.level = said.senderLevel;
+  line.channel = channel;
+  giveVoiceAName(line);
+  markSender(line, said.senderId, said.senderTemplateId);
+  return line;
+}
+
 charting tickerLine(int channel, const std::string& name, const std::string& text, int kind, int voiceMs) {
   return {.channel = channel, .content = text, .name = name, .voiceTime = voiceMs, .contentType = kind};
 }
 
 void hander_notify_worldchat(const notify_worldchat& notice) {
   if (!inGameScene()) return;
-  chatingContent line;
-  line.showName = bracketed(notice.senderName);
-  line.roleName = notice.senderName;
-  line.content = notice.text;
-  line.roleId = notice.senderId;
+  chatingContent line = lineOf(notice, kChannelWorld);
   line.titleId = notice.titleId;
-  line.voiceId = notice.voiceId;
-  line.serverId = notice.speechState;
-  line.voiceTime = notice.voiceMs;
-  line.time = notice.sendTime;
-  line.contentType = notice.kind;
-  line.level = notice.senderLevel;
-  line.channel = kChannelWorld;
-  giveVoiceAName(line);
-  markSender(line, notice.senderId, notice.senderTemplateId);
   if (isStored(line, notice.senderId)) store().addChatByType(kChannelWorld, line, false, 0);
 
   charting ticker =
@@ -100,20 +107,7 @@ void hander_notify_worldchat(const notify_worldchat& notice) {
 
 void hander_notify_guild_chat(const notify_guild_chat& notice) {
   if (!inGameScene()) return;
-  chatingContent line;
-  line.showName = bracketed(notice.senderName);
-  line.roleName = notice.senderName;
-  line.content = notice.text;
-  line.roleId = notice.senderId;
-  line.voiceId = notice.voiceId;
-  line.serverId = notice.speechState;
-  line.voiceTime = notice.voiceMs;
-  line.time = notice.sendTime;
-  line.contentType = notice.kind;
-  line.level = notice.senderLevel;
-  line.channel = kChannelGuild;
-  giveVoiceAName(line);
-  markSender(line, notice.senderId, notice.senderTemplateId);
+  const chatingContent line = lineOf(notice, kChannelGuild);
   if (isStored(line, notice.senderId)) store().addChatByType(kChannelGuild, line, false, 0);
 
   ChatingUI* screen = chatScreen();
@@ -180,20 +174,7 @@ void hander_ack_private_chat(const ack_private_chat& answer) {
 void hander_ack_past_guild_chat(const ack_past_guild_chat& answer) {
   if (!inGameScene()) return;
   for (auto each = answer.messages.rbegin(); each != answer.messages.rend(); ++each) {
-    chatingContent line;
-    line.showName = bracketed(each->senderName);
-    line.roleName = each->senderName;
-    line.content = each->text;
-    line.roleId = each->senderId;
-    line.voiceId = each->voiceId;
-    line.voiceTime = each->voiceMs;
-    line.serverId = each->speechState;
-    line.contentType = each->kind;
-    line.time = each->sendTime;
-    line.level = each->senderLevel;
-    line.channel = kChannelGuild;
-    giveVoiceAName(line);
-    markSender(line, each->senderId, each->senderTemplateId);
+    const chatingContent line = lineOf(*each, kChannelGuild);
     store().addChatByType(kChannelGuild, line, true, 0);
   }
 }

@@ -292,8 +292,11 @@ void privateHistory(Session& session, const req_private_chat_history& request) {
   for (int index = static_cast<int>(lines.size()) - 1 - std::max(request.start, 0);
        index >= 0 && std::ssize(answer.messages) < request.count; --index) {
     const Json::Value& line = lines[static_cast<Json::ArrayIndex>(index)];
-    answer.messages.push_back(
-        privateLine(session, line["from"].asInt(), line["to"].asInt(), line["text"].asString(), line["time"].asInt()));
+    obj_private_chat record =
+        privateLine(session, line["from"].asInt(), line["to"].asInt(), line["text"].asString(), line["time"].asInt());
+    // The history names only the other side: an empty sender is the player.
+    (record.senderId == session.character().id ? record.senderName : record.receiverName).clear();
+    answer.messages.push_back(record);
   }
   answer.errorCode = request.start + std::ssize(answer.messages) >= static_cast<int>(lines.size()) ? 1 : 0;
   session.send(answer);
