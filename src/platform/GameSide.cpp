@@ -6,11 +6,15 @@
 #include "config/role/RoleTpltCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Scene.h"
-#include "features/social/FriendsMgr.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 
 namespace {
+
+FriendsOfRole& friendsOfRole() {
+  static FriendsOfRole friends;
+  return friends;
+}
 
 class RealGame : public GameSide {
  public:
@@ -20,13 +24,6 @@ class RealGame : public GameSide {
     const MainRole* role = Game::mMainRole;
     if (!role) return std::nullopt;
     const RoleTpltCfg* type = RoleTpltCfg::getCfg(role->getTpltID());
-    std::optional<std::vector<RoleFacts::Friend>> friends;
-    if (role->mFriendsMgr) {
-      friends.emplace();
-      for (const obj_friendRoleinfo& each : role->mFriendsMgr->getFriendsList()) {
-        friends->push_back({each.roleId, each.intimacy});
-      }
-    }
     return RoleFacts{.id = role->getServerInstID(),
                      .name = role->getName(),
                      .level = role->getLvl(),
@@ -39,7 +36,7 @@ class RealGame : public GameSide {
                      .guildId = role->mGuildID,
                      .guildName = role->mGuildName,
                      .guildPosition = role->mGuildPos,
-                     .friends = std::move(friends)};
+                     .friends = friendsOfRole() ? friendsOfRole()() : std::nullopt};
   }
 
   bool isConnected() override { return GameMgr::getIsConnent(); }
@@ -72,3 +69,5 @@ GameSide& gameSide() {
   static RealGame game;
   return standIn ? *standIn : game;
 }
+
+void setFriendsOfRole(FriendsOfRole friends) { friendsOfRole() = std::move(friends); }

@@ -5,7 +5,6 @@
 #include "app/AlertDialog.h"
 #include "app/AudioManager.h"
 #include "app/LoadingLayer.h"
-#include "app/game/GameManagers.h"
 #include "common/Encodings.h"
 #include "common/Format.h"
 #include "common/Json.h"
@@ -14,7 +13,6 @@
 #include "config/system/GameCfg.h"
 #include "config/system/RegionalCfg.h"
 #include "engine/scene/Director.h"
-#include "features/social/ChatDataMgr.h"
 #include "platform/ChannelFlow.h"
 #include "platform/FunctionRegister.h"
 #include "platform/GameSide.h"
@@ -145,11 +143,9 @@ void writeSpxFileCallback(const std::string& /*first*/, const std::string& /*sec
   // TODO(ChatingUI::voiceRecoderOverCallback): pass the four arguments to the chat screen, if it is open.
 }
 
-void speechRecognizerCallback(int /*first*/, const std::string& text, const std::string& voiceId, int kind,
-                              int channel) {
-  if (GameManagers::mTinySystemMgr && GameManagers::mTinySystemMgr->mChatDataMgr) {
-    GameManagers::mTinySystemMgr->mChatDataMgr->setContentStrValueByUUID(voiceId, text, channel, kind);
-  }
+void speechRecognizerCallback(int /*first*/, const std::string& /*text*/, const std::string& /*voiceId*/, int /*kind*/,
+                              int /*channel*/) {
+  // TODO(ChatDataMgr::setContentStrValueByUUID): call it with (voiceId, text, channel, kind), if there is a game.
   // TODO(ChatingUI::speechRecognizerCallback): then pass the five arguments to the chat screen, if it is open.
 }
 

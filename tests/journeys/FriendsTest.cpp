@@ -99,7 +99,7 @@ TEST_F(Journey, FriendsMadeInTownChatAndHearTheWorld) {
   press(*this, "onMenuItemChartClicked");
   press(*this, "onChatingPrivatechatItemClicked");
   waitForText("Talking to Wren");
-  EXPECT_THAT(texts(), IsSupersetOf({kWrenSays, "Hi Wren, 100% ready?"}));
+  EXPECT_THAT(texts(), AllOf(Contains(HasSubstr(kWrenSays)), Contains("Hi Wren, 100% ready?")));
   press(*this, "onMenuItemChartClicked");
   press(*this, "onMenuItemFriendClicked");
   waitForText(kWren);

@@ -8,7 +8,6 @@
 
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
-#include "app/game/GameManagers.h"
 #include "app/game/GamePacketHandlers.h"
 #include "common/Log.h"
 #include "config/system/SeparateValues.h"

@@ -3,7 +3,6 @@
 #include <ctime>
 
 #include "app/game/Game.h"
-#include "app/game/GameManagers.h"
 #include "common/Clock.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"

@@ -2,7 +2,6 @@
 
 #include "app/AudioManager.h"
 #include "app/game/Game.h"
-#include "app/game/GameManagers.h"
 #include "common/MultiLanguageAdapter.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"

@@ -2,7 +2,6 @@
 // itself, the marking of emoji, the word filter and the world channel's cool-down.
 
 #include "app/game/Game.h"
-#include "app/game/GameManagers.h"
 #include "common/Clock.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"

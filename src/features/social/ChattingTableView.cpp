@@ -1,7 +1,6 @@
 #include "features/social/ChattingTableView.h"
 
 #include "app/game/Game.h"
-#include "app/game/GameManagers.h"
 #include "config/role/RoleTpltCfg.h"
 #include "engine/sprites/NineSlice.h"
 #include "features/social/ChatDataMgr.h"

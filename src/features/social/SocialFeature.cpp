@@ -1,7 +1,6 @@
 // The one place that joins friends and chat to the game.
 
 #include "app/game/Game.h"
-#include "app/game/GameManagers.h"
 #include "core/role/MainRole.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatingUI.h"
@@ -9,6 +8,7 @@
 #include "features/social/SocialPanel.h"
 #include "hooks/Feature.h"
 #include "hooks/GameEvents.h"
+#include "platform/GameSide.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 
@@ -21,9 +21,20 @@ HudButton panelButton(const char* handler, void (SocialPanel::*press)()) {
           }};
 }
 
+/// What the distribution channel is told of the friends: their ids and intimacy.
+std::optional<std::vector<RoleFacts::Friend>> friendsOfRole() {
+  if (!Game::mMainRole || !Game::mMainRole->mFriendsMgr) return std::nullopt;
+  std::vector<RoleFacts::Friend> friends;
+  for (const obj_friendRoleinfo& each : Game::mMainRole->mFriendsMgr->getFriendsList()) {
+    friends.push_back({each.roleId, each.intimacy});
+  }
+  return friends;
+}
+
 }  // namespace
 
 ZORQ_FEATURE(Social) {
+  setFriendsOfRole(friendsOfRole);
   feature.roleManager(&MainRole::mFriendsMgr);
   feature.manager(
       +[]() -> ChatDataMgr*& { return Game::mTinySystemMgr->mChatDataMgr; }, ManagerRank::ChatData);

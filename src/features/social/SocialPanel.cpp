@@ -4,7 +4,6 @@
 
 #include "app/game/Game.h"
 #include "app/game/UiMessage.h"
-#include "app/login/LoginUI.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/RoleCfg.h"
 #include "config/shop/VipCfg.h"
@@ -75,6 +74,12 @@ constexpr int kSearchLength = 12;
 
 FriendsMgr& friends() { return *Game::mMainRole->mFriendsMgr; }
 OtherRoleMgr& others() { return *Game::mOtherRoleMgr; }
+
+/// Without the spaces at its end, so that a name of spaces alone is no name.
+std::string trimmedName(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
 
 tableViewData rowOf(const obj_friendRoleinfo& role) {
   return {.roleId = role.roleId,
@@ -321,9 +326,7 @@ void SocialPanel::setSearchEditShow(bool show) {
   if (mSearchEdit) placeOrPark(*mSearchEdit, show, centre + Point(0, 20));
 }
 
-void SocialPanel::editBoxTextChanged(EditBox*, const std::string& text) {
-  mSearchText = LoginUI::deleteStringLastSpace(text);
-}
+void SocialPanel::editBoxTextChanged(EditBox*, const std::string& text) { mSearchText = trimmedName(text); }
 
 void SocialPanel::onMenuItemConfirmSearchClicked() {
   if (!mSearchText.empty()) others().reqSearchSomeOne(mSearchText);
