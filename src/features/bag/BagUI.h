@@ -9,9 +9,12 @@
 #include "engine/widgets/EditBox.h"
 #include "features/bag/BagTools.h"
 #include "uilogic/UILayer.h"
+#include "uilogic/widgets/PagedScrollViews.h"
 
 namespace engine {
 class EditBox;
+class Control;
+enum class ControlEvent;
 class ProgressBar;
 class ScrollView;
 }  // namespace engine
@@ -51,8 +54,10 @@ struct multipleEquipTip {
 ///
 /// Its topics have files of their own: BagUIEquip.cpp, BagUISheet.cpp, BagUIFashion.cpp, BagUIAwake.cpp,
 /// BagUIRename.cpp and BagUISale.cpp.
-class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate {
+class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate, public ScrollBaseDelegate {
  public:
+  using Node = engine::Node;  // both bases name it
+
   static constexpr int kGridsPerPage = 20;
   static constexpr int kSlots = 10;
 
@@ -106,11 +111,38 @@ class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate {
   bool mIsWornEquipTip = false;
 
   // Sheet (BagUISheet.cpp)
+  /// One part of the battle force.
+  struct BattleForceInfo {
+    int index = 0;  ///< of its row of the battle force's descriptions
+    int value = 0;
+  };
   void setAllpropertyValue();
+  void setBattleForceScrollViewShow(bool show);
+  void setBattleForceTips(const std::string& text, engine::Point at);
   void setLifeValue();
   void setmagicValue();
   void initGuildGad();
   void hideDesc();
+
+  // Titles (BagUITitle.cpp)
+  void setTitleSeled(int titleId);
+  void setCurTitleShow();
+  void jumpToTitle(int titleId);
+  void refreshTitle();
+  void delTitleNoGetById(int titleId);
+  void setUseTitleEnabled(bool enabled);
+  void setTitleCancel(bool worn);
+  void setScrollViewForShow(bool show);
+  static std::string formatTimeShow(int seconds);
+  const std::vector<std::string>& titleValueNames() const { return mTitleValueNames; }
+
+  // The two paged views
+  void createContainerContent(ScrollViewBase* view, engine::Node* cell, int index) override;
+  void refreshContainerContent(ScrollViewBase*, engine::Node*, bool) override {}
+  void onPointAndClickCallBack(ScrollViewBase* view, int index, engine::Node* button) override;
+  void onPointAndTouchDownClickCallBack(ScrollViewBase* view, int index, engine::Node* button) override;
+  void onPointAndDragInsideClickCallBack(ScrollViewBase* view, engine::Node* button) override;
+  void onPointAndTouchUpOutsideClickCallBack(ScrollViewBase* view, engine::Node* button) override;
 
   // Fashion and wardrobe (BagUIFashion.cpp)
   void setFashionShowImage(const EquipInfo& info, bool inBag);
@@ -119,9 +151,13 @@ class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate {
   void showFashionModel(int bodyId, int weaponId, BodyPart part);
   void showFashionDesc(int fashionId, BodyPart part);
   void showFashinAddValue(int fashionId);
+  // The wardrobe (BagUIWardrobe.cpp)
   void showWardrobeAddExpEffect(int level, int exp);
   void freshWardrobeAddValue(int level);
   void freshWardrobeExp(int exp, int needed);
+  /// Fills the table of the current level again, and shows it.
+  void refreshWardrobeTable();
+  void showFashionDesc();
   int mClickedFashion = 0;
   int mCurrentBodyFashion = 0;
   int mCurrentWeaponFashion = 0;
@@ -190,6 +226,15 @@ class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate {
   // Sheet
   void onMenuItemGuildGadClick();
   void showGuildGadDesc();
+  void createBattleForceScrollView();
+  void onControlStrDescClicked(engine::Control* sender, engine::ControlEvent event);
+
+  // Titles
+  void initTitleUI();
+  void createScrollViewForShowTitleValue();
+  void deleteScrollViewForShowTitleValue();
+  void onMenuItemUseTitleClicked();
+  void onMenuItemCancelUseTitleClicked();
 
   // Fashion
   void setFashionNodeIsShow(bool show);
@@ -199,6 +244,11 @@ class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate {
   void changeWeapFashion(int weaponModel);
   void onMenuItemBuyFashinClicked();
   void onMenuItemSellFashionClicked();
+
+  // Wardrobe
+  void onMenuItemNextWardrobeAddDescClicked();
+  void stepWardrobeEffect();
+  void placeExpTip(float percent);
 
   // Awakening
   void initRoleAwakeLayout();
@@ -227,6 +277,11 @@ class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate {
   void setSaleInput(bool enabled);
 
   engine::ScrollView* mScrollView = nullptr;
+  HorizontalScrollView* mBattleForceView = nullptr;
+  std::vector<BattleForceInfo> mBattleForceParts;
+  VerticalScrollView* mTitleValueView = nullptr;
+  std::vector<std::string> mTitleValueNames;
+  std::vector<std::string> mTitleValueTexts;
   engine::Node* mEquipTipNode = nullptr;
   std::array<engine::MenuItem*, 5> mTabItems{};
   engine::Node* mEquipPanel = nullptr;
@@ -238,6 +293,19 @@ class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate {
   engine::ProgressBar* mEnergyBar = nullptr;
   engine::ProgressBar* mExpBar = nullptr;
   engine::ProgressBar* mWardrobeProgress = nullptr;
+  engine::ProgressBar* mWardrobeEffectProgress = nullptr;
+  engine::Sprite* mExpTipSprite = nullptr;
+  WardrobeAwardTableView* mWardrobeAwardTableView = nullptr;
+  WardrobeAwardTableView* mNextWardrobeAwardTableView = nullptr;
+  struct WardrobeEffect {
+    int level = 0;
+    float start = 0;
+    float target = 0;
+    float step = 0;
+    float current = 0;
+    int steps = 0;
+    int shown = 0;  // the bar's last percentage
+  } mWardrobeEffect;
   equipmentTip mEquipmentTip;
   multipleEquipTip mMultipleEquipTip;
   int mSelectedEquipSlot = -1;

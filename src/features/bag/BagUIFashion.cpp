@@ -4,15 +4,14 @@
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
-#include "config/role/WardrobeCfg.h"
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
-#include "engine/sprites/ProgressBar.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
 #include "features/bag/FashionTableView.h"
+#include "features/bag/WardrobeAwardTableView.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "graph/Graph.h"
 
@@ -24,9 +23,6 @@ enum Tag {
   kPage = 10000,
   kModelFrame = 1100,
   kFashionName = 1101,
-  kWardrobe = 1200,
-  kWardrobePercent = 1202,
-  kWardrobeLevel = 1204,
   kPageButtons = 1300,
   kPageMenu = 1301,
   kDescription = 1400,
@@ -81,12 +77,16 @@ void BagUI::setFashionNodeIsShow(bool show) {
     mFashionAwardTableView->setPosition(kFarAway);
     mFashionTableView->deletAllDatas();
     mFashionAwardTableView->deletAllDatas();
+    mWardrobeAwardTableView->setPosition(kFarAway);
+    mNextWardrobeAwardTableView->setPosition(kFarAway);
     return;
   }
   node(kPage).setPosition(Game::getWidth() / 2, Game::getHeight() * 0.826f);
   mFashionTableView->setPosition({});
   mFashionAwardTableView->setPosition({});
   chooseFashionPage(BodyPart::WholeBody);
+  refreshWardrobeTable();
+  mNextWardrobeAwardTableView->setPosition(kFarAway);
 }
 
 void BagUI::setBadyFashionImageEnable(BodyPart part) {
@@ -248,21 +248,4 @@ void BagUI::changeWeapFashion(int weaponModel) {
   const bool isDefault = fashion == wardrobe().getFashionDataByIndex(0, BodyPart::Weapon).id;
   model->changeCloth(BodyPart::Weapon, isDefault ? weaponModel : fashion, Game::mMainRole->getJob());
   // TODO(WeaponEnchantCfg::getResourcesId): restart the weapon's glow of the worn enchantment.
-}
-
-void BagUI::showWardrobeAddExpEffect(int level, int exp) {
-  // The rising pop-up of the wardrobe's experience is still to come; the bar follows the notice.
-  (void)level;
-  (void)exp;
-}
-
-void BagUI::freshWardrobeAddValue(int level) {
-  label(kPage, kWardrobe, kWardrobeLevel).setString(Utils::makeStr("Lv.%d", level));
-}
-
-void BagUI::freshWardrobeExp(int exp, int needed) {
-  // No row, or a need of nothing: an empty bar, as for the top level.
-  const float percent = needed > 0 ? 100.f * static_cast<float>(exp) / static_cast<float>(needed) : 0;
-  if (mWardrobeProgress) mWardrobeProgress->setPercentage(percent);
-  label(kPage, kWardrobe, kWardrobePercent).setString(needed > 0 ? Utils::makeStr("%d/%d", exp, needed) : "");
 }

@@ -52,6 +52,7 @@ void BagUI::setRenameInput(bool enabled) {
   for (MenuItem* tab : mTabItems) {
     if (tab) tab->setEnabled(enabled && tab != mTabItems[mCurrentTab]);
   }
+  if (auto* god = find<MenuItem>(1700, 1710, 17101, 171010, 1710101)) god->setEnabled(enabled);
 }
 
 void BagUI::showRenameDialog() {

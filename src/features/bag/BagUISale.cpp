@@ -62,6 +62,7 @@ void BagUI::setSaleInput(bool enabled) {
   for (MenuItem* tab : mTabItems) {
     if (tab) tab->setEnabled(enabled && tab != mTabItems[mCurrentTab]);
   }
+  if (auto* god = find<MenuItem>(1700, 1710, 17101, 171010, 1710101)) god->setEnabled(enabled);
 }
 
 void BagUI::sellEquipItem() {
