@@ -22,6 +22,7 @@ class BagItemsUI;
 class FashionTableView;
 class FashionAwardTableView;
 class Graph;
+class PetMonster;
 class WardrobeAwardTableView;
 enum class BodyPart : int;
 
@@ -189,6 +190,8 @@ class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate, p
   void startOpenGiftGuidance();
   void openPetEgg();
   void openPetEgeByNewguidance(int grid);
+  /// The pets of an egg: the last, how many, and the range of their growth; `mixed` when of several kinds.
+  void showPetNode(PetMonster* pet, int count, int growthMin, int growthMax, bool mixed);
   int mSellMaxCount = 0;
   int mSellUnitPrice = 0;
   int mSellCount = 1;
@@ -275,6 +278,9 @@ class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate, p
   void onMenuItemActivateBagGrids();
   void onMenuItemCancelActivateBagGrids();
   void setSaleInput(bool enabled);
+  void openPetAbsortedUI();
+  void onMenuItemGoToPetAbsortedUI();
+  void guildOpenPetShow();
 
   engine::ScrollView* mScrollView = nullptr;
   HorizontalScrollView* mBattleForceView = nullptr;

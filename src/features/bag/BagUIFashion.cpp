@@ -4,6 +4,7 @@
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
+#include "config/role/WeaponEnchantCfg.h"
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
@@ -57,6 +58,15 @@ Graph* modelOf(const ItemCfgDef& item) {
   model->setPosition(0, -25);
   if (!model->isFaceLeft()) model->setScaleX(-model->getScaleX());
   return model;
+}
+
+/// The glow of the weapon's enchantment, when it has one.
+void restartGlow(Graph& model) {
+  const MainRole& role = *Game::mMainRole;
+  if (const int glow = WeaponEnchantCfg::getResourcesId(role.getEnchantId(), role.getEnchantLvl(), role.getJob())) {
+    model.stopWeaponEnchant();
+    model.startWeaponEnchant(glow);
+  }
 }
 
 int wornOf(BodyPart part) {
@@ -126,10 +136,10 @@ void BagUI::showFashionModel(int bodyId, int weaponId, BodyPart part) {
       mCurrentBodyFashion = bodyId;
       if (!rebuild(bodyId)) return;
     }
-    // TODO(WeaponEnchantCfg::getResourcesId): restart the weapon's glow of the worn enchantment.
-    // TODO(WingMgr::getCurrentWingsResID): show the worn wings on the preview.
     Graph* model = mFashionModel;
     if (!model) return;
+    restartGlow(*model);
+    // TODO(WingMgr::getCurrentWingsResID): show the worn wings on the preview.
     if (weaponId != 0) mCurrentWeaponFashion = weaponId;
     const bool defaultWeapon = mCurrentWeaponFashion == wardrobe().getFashionDataByIndex(0, BodyPart::Weapon).id;
     model->changeCloth(BodyPart::Weapon, defaultWeapon ? WardrobeMgr::getWeapModelByMainRole() : mCurrentWeaponFashion,
@@ -247,5 +257,5 @@ void BagUI::changeWeapFashion(int weaponModel) {
   const int fashion = wardrobe().getCurrentWeaponFashion();
   const bool isDefault = fashion == wardrobe().getFashionDataByIndex(0, BodyPart::Weapon).id;
   model->changeCloth(BodyPart::Weapon, isDefault ? weaponModel : fashion, Game::mMainRole->getJob());
-  // TODO(WeaponEnchantCfg::getResourcesId): restart the weapon's glow of the worn enchantment.
+  restartGlow(*model);
 }
