@@ -102,7 +102,7 @@ BagUI::BagUI() {
   on("onMenuItemNextWardrobeAddDescClicked", &BagUI::onMenuItemNextWardrobeAddDescClicked);
   on("onMenuItemFashionDescClicked", [this] { showFashionDesc(); });
   on("onMenuItemCloseFashionEffectClicked", [this] { node(11000).setPosition(kFarAway); });
-  on("onPetNodeMenuItemCloseClicked", [this] { node(1900).setPosition(kFarAway); });
+  on("onPetNodeMenuItemCloseClicked", &BagUI::hidePetNode);
   on("onGoToPetUIClicked", [] {
     // TODO(UIMgr::showPetMonsterUI): with false and tab 0.
   });
@@ -117,7 +117,7 @@ BagUI::BagUI() {
 }
 
 void BagUI::onLoaded() {
-  if (Game::mWardrobeMgr) mCurrentWeaponFashion = Game::mWardrobeMgr->getFashionDataByIndex(0, BodyPart::Weapon).id;
+  if (Game::mWardrobeMgr) mCurrentWeaponFashionid = Game::mWardrobeMgr->getFashionDataByIndex(0, BodyPart::Weapon).id;
   mFashionTableView = make<FashionTableView>(this);
   mFashionAwardTableView = make<FashionAwardTableView>();
   mWardrobeAwardTableView = make<WardrobeAwardTableView>(this, true);

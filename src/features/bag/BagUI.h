@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "armature/ChangeClothUtils.h"
 #include "common/Poster.h"
+#include "config/Property.h"
 #include "core/item/EquipInfo.h"
 #include "engine/widgets/EditBox.h"
 #include "features/bag/BagTools.h"
@@ -24,7 +26,6 @@ class FashionAwardTableView;
 class Graph;
 class PetMonster;
 class WardrobeAwardTableView;
-enum class BodyPart : int;
 
 /// The labels of the tip of one piece.
 struct equipmentTip {
@@ -108,6 +109,8 @@ class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate, p
   void showStrengthEffect();
   void showStrengthVolley();
   void showQualityVolley();
+  void onMenuItemCloseStrengthVolleyClicked() { node(5000).removeChildByTag(5001); }
+  void onMenuItemCloseQualityVolleyClicked() { node(4000).removeChildByTag(4001); }
   engine::Node* equipTipNode() const { return mEquipTipNode; }
   bool mIsWornEquipTip = false;
 
@@ -158,11 +161,13 @@ class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate, p
   void freshWardrobeExp(int exp, int needed);
   /// Fills the table of the current level again, and shows it.
   void refreshWardrobeTable();
+  WardrobeAwardTableView* getCurrentWardrobeAwardTableView() const { return mWardrobeAwardTableView; }
   void showFashionDesc();
-  int mClickedFashion = 0;
-  int mCurrentBodyFashion = 0;
-  int mCurrentWeaponFashion = 0;
-  int mCurrentCityBodyFashion = 0;
+  // What the fashion page shows: on its model, and in its description.
+  ZORQ_PROPERTY(int, ClickedFashion)
+  ZORQ_PROPERTY(int, CurrentBadyFashionid)
+  ZORQ_PROPERTY(int, CurrentWeaponFashionid)
+  ZORQ_PROPERTY(int, CurrentCityBodyFashionid)  // 0 for none
 
   // Awakening (BagUIAwake.cpp)
   bool roleAwakeCanUp() const;
@@ -177,6 +182,7 @@ class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate, p
   void hideChangeNameGxNode();
   bool detectionInputStr() const;
   bool accountInputDetection() const;
+  void setEditNameValue(const std::string& name);
   int mRenameType = 1;
   std::string mNewName;
 
@@ -199,6 +205,11 @@ class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate, p
   int mGiftGuideGrid = -1;
   int mPetEggGrid = -1;
   int mPetEggItemId = 0;
+  int mPetCollectId = 0;
+  int mPetCollectQuality = 0;
+  void hidePetNode();
+  /// A pet's illustration was rewarded.
+  void showPetCollectNode(int illustration, int quality);
 
  private:
   void onLoaded() override;
@@ -231,6 +242,8 @@ class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate, p
   void showGuildGadDesc();
   void createBattleForceScrollView();
   void onControlStrDescClicked(engine::Control* sender, engine::ControlEvent event);
+  void showStrDescNode();
+  void hideStrDescNode();
 
   // Titles
   void initTitleUI();
@@ -241,6 +254,7 @@ class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate, p
 
   // Fashion
   void setFashionNodeIsShow(bool show);
+  void initFashionControl() { chooseFashionPage(BodyPart::WholeBody); }
   void setBadyFashionImageEnable(BodyPart part);
   void chooseFashionPage(BodyPart part);
   void changeBodyFashion(BodyPart part);
@@ -263,6 +277,10 @@ class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate, p
   void createIntroductionSkillBtn(int count);
   void deleteIntroductionSkillBtn();
   void introductionSkill(engine::Node* button, bool show);
+  void onIntroducTouchDownClicked(engine::Control* button) { introductionSkill(button, true); }
+  void onIntroducTouchUpInsideClicked(engine::Control* button) { introductionSkill(button, false); }
+  void onIntroducTouchUpOutsideClicked(engine::Control* button) { introductionSkill(button, false); }
+  void onIntroducDragInsideClicked(engine::Control* button) { introductionSkill(button, false); }
 
   // Rename
   void onRenameMenuItemClick();
@@ -279,6 +297,9 @@ class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate, p
   void onMenuItemCancelActivateBagGrids();
   void setSaleInput(bool enabled);
   void openPetAbsortedUI();
+  void checkPetByNewguidance(engine::Point at);
+  void onMenuItemWillOpenPetClicked();
+  void onMenuItemOpeningPetClicked();
   void onMenuItemGoToPetAbsortedUI();
   void guildOpenPetShow();
 

@@ -94,7 +94,7 @@ void BagUI::setFashionNodeIsShow(bool show) {
   node(kPage).setPosition(Game::getWidth() / 2, Game::getHeight() * 0.826f);
   mFashionTableView->setPosition({});
   mFashionAwardTableView->setPosition({});
-  chooseFashionPage(BodyPart::WholeBody);
+  initFashionControl();
   refreshWardrobeTable();
   mNextWardrobeAwardTableView->setPosition(kFarAway);
 }
@@ -128,24 +128,24 @@ void BagUI::showFashionModel(int bodyId, int weaponId, BodyPart part) {
   };
   const ObjJob job = Game::mMainRole->getJob();
   if (part == BodyPart::WholeBody || part == BodyPart::Weapon) {
-    if (mCurrentCityBodyFashion != 0) {
-      if (bodyId != 0) mCurrentBodyFashion = bodyId;
-      if (!rebuild(mCurrentBodyFashion)) return;
-      mCurrentCityBodyFashion = 0;
-    } else if (bodyId != 0 && bodyId != mCurrentBodyFashion) {
-      mCurrentBodyFashion = bodyId;
+    if (mCurrentCityBodyFashionid != 0) {
+      if (bodyId != 0) mCurrentBadyFashionid = bodyId;
+      if (!rebuild(mCurrentBadyFashionid)) return;
+      mCurrentCityBodyFashionid = 0;
+    } else if (bodyId != 0 && bodyId != mCurrentBadyFashionid) {
+      mCurrentBadyFashionid = bodyId;
       if (!rebuild(bodyId)) return;
     }
     Graph* model = mFashionModel;
     if (!model) return;
     restartGlow(*model);
     // TODO(WingMgr::getCurrentWingsResID): show the worn wings on the preview.
-    if (weaponId != 0) mCurrentWeaponFashion = weaponId;
-    const bool defaultWeapon = mCurrentWeaponFashion == wardrobe().getFashionDataByIndex(0, BodyPart::Weapon).id;
-    model->changeCloth(BodyPart::Weapon, defaultWeapon ? WardrobeMgr::getWeapModelByMainRole() : mCurrentWeaponFashion,
-                       job);
-  } else if (part == BodyPart::TownBody && bodyId != 0 && bodyId != mCurrentCityBodyFashion) {
-    mCurrentCityBodyFashion = bodyId;
+    if (weaponId != 0) mCurrentWeaponFashionid = weaponId;
+    const bool defaultWeapon = mCurrentWeaponFashionid == wardrobe().getFashionDataByIndex(0, BodyPart::Weapon).id;
+    model->changeCloth(BodyPart::Weapon,
+                       defaultWeapon ? WardrobeMgr::getWeapModelByMainRole() : mCurrentWeaponFashionid, job);
+  } else if (part == BodyPart::TownBody && bodyId != 0 && bodyId != mCurrentCityBodyFashionid) {
+    mCurrentCityBodyFashionid = bodyId;
     rebuild(bodyId);
   }
 }

@@ -62,8 +62,12 @@ void BagUI::showRenameDialog() {
   if (const int text = textOf(mRenameType, 66062, 66063)) label(kPanel, kDialog, kTitle).setString(localText(text));
   if (mNameEditBox) {
     mNameEditBox->setPosition(node(kPanel, kDialog, kBoxPlace).getWorldPosition());
-    mNameEditBox->setText(mNewName);
+    setEditNameValue(mNewName);
   }
+}
+
+void BagUI::setEditNameValue(const std::string& name) {
+  if (mNameEditBox) mNameEditBox->setText(name);
 }
 
 void BagUI::hideRenameDialog() { park(node(kPanel, kDialog)); }
@@ -137,7 +141,7 @@ void BagUI::onMenuItemReanameCancelClicked() {
 void BagUI::showNameHasEixsit(int) {
   if (mNameEditBox) {
     mNameEditBox->setPosition(node(kPanel, kDialog, kBoxPlace).getWorldPosition());
-    mNameEditBox->setText(mNewName);
+    setEditNameValue(mNewName);
   }
   uiMgr().showPromptTips(localText(kTextNameRefused), false, node(kPanel, kDialog, kTipPlace).getWorldPosition());
 }

@@ -50,6 +50,9 @@ enum Tag {
   kToPets = 1950,
   kToPetsMarker = 1951,
   kIllustration = 1960,
+  kIllustrationPlace = 1961,
+  kEggStep = 1000,
+  kOpenStep = 2000,
   kGoToPetStep = 3000,
   kGuideTip = 19000,
 };
@@ -247,21 +250,64 @@ void BagUI::openPetEgg() {
   if (found < 0) return;
   mPetEggGrid = found;
   const Point place = getWorldPointByItem(found);
-  addChild(UIMgr::createForceGuidanceTips(
-      "Transparent.png", "Transparent.png",
-      [this] {
-        grid().mSelectedIndex = mPetEggGrid;
-        grid().reqOpenGiftMessage();
-      },
-      place, " ", 20, 1, localText(kTextPetEggGuide), 3, place, {15, 15}, 0, false));
+  addChild(UIMgr::createForceGuidanceTips("Transparent.png", "Transparent.png",
+                                          {this, &BagUI::onMenuItemOpeningPetClicked}, place, " ", 20, 1,
+                                          localText(kTextPetEggGuide), 3, place, {15, 15}, 0, false));
 }
 
+/// The egg of a quest's guide: a prompt at its grid, then one at the gift panel's first button.
 void BagUI::openPetEgeByNewguidance(int gridIndex) {
   if (gridIndex < 0 || gridIndex >= theBag().getCapacity()) return;
+  Node& step = addNode(node(kGuideLayer), {}, kEggStep);
+  MaskingButton::createMaskingButton(&node(kGuideLayer), centre(), 0, kModalPriority);
   mPetEggGrid = gridIndex;
   mPetEggItemId = theBag().getItem(gridIndex).itemId;
-  grid().openPetEgg(gridIndex);
-  (void)node(kGuideLayer);
+  const Point place = getWorldPointByItem(gridIndex);
+  NewPromptUI::create()->showNewConfirmDialog(localText(kTextPetEggGuide), 3, &step, place, {-30, 10});
+  auto* egg = make<MenuItem>("Transparent.png", "Transparent.png", "Transparent.png",
+                             MenuHandler(this, &BagUI::onMenuItemWillOpenPetClicked));
+  egg->setScale(2.31f, 0.78f);
+  auto* menu = make<Menu>(egg);
+  menu->setPosition(place);
+  step.addChild(menu);
+}
+
+void BagUI::onMenuItemWillOpenPetClicked() {
+  node(kGuideLayer, kEggStep).removeAllChildren();
+  grid().openPetEgg(mPetEggGrid);
+  if (!Game::mNewGuildMgr || !Game::mNewGuildMgr->mOpenPetGuide) checkPetByNewguidance(grid().getOpenImageWorldPoint());
+}
+
+void BagUI::checkPetByNewguidance(Point at) {
+  Node& step = addNode(node(kGuideLayer), {}, kOpenStep);
+  NewPromptUI::create()->showNewConfirmDialog(localText(kTextPetEggGuide), 3, &step, at, {-40, 10});
+  auto* open = make<MenuItem>("Transparent.png", "Transparent.png", "Transparent.png",
+                              MenuHandler(this, &BagUI::onMenuItemOpeningPetClicked));
+  open->setScale(1.28f, 1.14f);
+  auto* menu = make<Menu>(open);
+  menu->setPosition(at);
+  step.addChild(menu);
+}
+
+void BagUI::onMenuItemOpeningPetClicked() {
+  if (Node* step = find(kGuideLayer, kOpenStep)) step->removeAllChildren();
+  grid().mSelectedIndex = mPetEggGrid;
+  grid().reqOpenGiftMessage();
+}
+
+void BagUI::hidePetNode() { node(kPetCard).setPosition(6000, 6000); }
+
+void BagUI::showPetCollectNode(int illustration, int quality) {
+  mPetCollectId = illustration;
+  mPetCollectQuality = quality;
+  Node& holder = node(kPetCard, kIllustration);
+  holder.setPosition({});
+  const ResCfg* row = ResCfg::getCfg(SeparateResIDs::sPetCollectTip);
+  if (!row) return;
+  GameObject* effect = ObjMgr::create(ObjType::UIEffect, SeparateResIDs::sPetCollectTip);
+  effect->setPosition(node(kPetCard, kIllustration, kIllustrationPlace).getPosition());
+  holder.addChild(effect);
+  effect->runAnimation(row->getAnimationName(), false, false);
 }
 
 // The pets that an egg gave, and the guide that leads from the egg to the pet screen.

@@ -194,14 +194,17 @@ void BagUI::onPointAndTouchUpOutsideClickCallBack(ScrollViewBase* view, Node*) {
 
 // The explanation of strengthening shows while the finger is down.
 void BagUI::onControlStrDescClicked(Control*, ControlEvent event) {
+  if (event == ControlEvent::TouchDown) showStrDescNode();
+  if (event == ControlEvent::TouchUpInside || event == ControlEvent::TouchUpOutside) hideStrDescNode();
+}
+
+void BagUI::showStrDescNode() {
   namespace act = engine::act;
   Node& explanation = node(kStrengthening, 8000);
-  if (event == ControlEvent::TouchDown) {
-    explanation.setPosition(-160, -380);
-    explanation.setScale(0.5f);
-    explanation.stopAllActions();
-    explanation.runAction(act::scaleTo(0.2f, 1));
-  } else if (event == ControlEvent::TouchUpInside || event == ControlEvent::TouchUpOutside) {
-    park(explanation);
-  }
+  explanation.setPosition(-160, -380);
+  explanation.setScale(0.5f);
+  explanation.stopAllActions();
+  explanation.runAction(act::scaleTo(0.2f, 1));
 }
+
+void BagUI::hideStrDescNode() { park(node(kStrengthening, 8000)); }

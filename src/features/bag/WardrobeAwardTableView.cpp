@@ -68,7 +68,7 @@ WardrobeAwardTableView::WardrobeAwardTableView(BagUI* screen, bool isCurrent)
   mTitle = &addLabel(*this, "", 23, centre + Point(-138, 60), kTitleColor, {0, 0.5f});
   mTitle->setTag(kTitle);
   addSprite(*this, "Attri_CutoffLine.png", centre + Point(0, 35)).setScaleX(0.7f);
-  auto* close = make<MenuItem>("ui_close.png", "ui_close.png", "ui_close.png",
+  auto* close = make<MenuItem>("CloseBtn_Normal.png", "CloseBtn_Normal.png", "CloseBtn_Normal.png",
                                MenuHandler(this, &WardrobeAwardTableView::onMenuItemCloseClicked));
   close->setPosition(centre + Point(135, 60));
   close->setScale(0.8f);
@@ -118,7 +118,10 @@ void WardrobeAwardTableView::deletAllDatas() {
 
 void WardrobeAwardTableView::onMenuItemCloseClicked() {
   setPosition(kFarAway);
-  mScreen.refreshWardrobeTable();
+  WardrobeAwardTableView& current = *mScreen.getCurrentWardrobeAwardTableView();
+  current.deletAllDatas();
+  current.addDatas(Game::mWardrobeMgr ? Game::mWardrobeMgr->getWardrobeLvl() : 0);
+  current.setPosition({});
 }
 
 TableViewCell* WardrobeAwardTableView::tableCellAtIndex(TableView* table, int index) {
