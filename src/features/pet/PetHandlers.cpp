@@ -163,7 +163,7 @@ void hander_notify_get_pet(const notify_get_pet& notice) {
     open->refreshPetListByAddPet();
     open->showCanCheerTips(petmarks::checkHasCheers());
   }
-  petmarks::refreshTownMarks(true);
+  petmarks::refreshTownMarks();
 }
 
 void hander_notify_delete_pet(const notify_delete_pet& notice) {
@@ -189,7 +189,7 @@ void hander_notify_delete_pet(const notify_delete_pet& notice) {
     }
   }
   if (open) open->showCanCheerTips(petmarks::checkHasCheers());
-  petmarks::refreshTownMarks(true);
+  petmarks::refreshTownMarks();
   showBattlePet();
 }
 
@@ -204,7 +204,6 @@ void hander_ack_absorb_pet(const ack_absorb_pet& answer) {
     if (cheering) role().calcPlayerProp(SceneType::Town);
     if (open) {
       open->setSwallowAttributeHide();
-      uiMgr().mPetAbsorbDone = false;
       open->markSwallowListDirty();
       open->pickList().deletAllDatas();
       open->candidates().clear();
@@ -217,7 +216,7 @@ void hander_ack_absorb_pet(const ack_absorb_pet& answer) {
       successTip(kTextSwallowed);
     }
     if (open) open->showCanCheerTips(petmarks::checkHasCheers());
-    petmarks::refreshTownMarks(true);
+    petmarks::refreshTownMarks();
   } else {
     failTip(answer.result == kAbsorbTooStrong ? kTextSwallowTooStrong : kTextSwallowFailed);
   }
@@ -305,7 +304,7 @@ void hander_notify_sync_pet_mergelvl(const notify_sync_pet_mergelvl& notice) {
   refreshPet(pet);
   showBattlePet();
   // TODO(PetMonsterUI::refreshCanEvolutionIcon): refresh the open screen's marks.
-  petmarks::refreshTownMarks(false);
+  petmarks::refreshTownMarks();
 }
 
 // Cheering pets
@@ -360,7 +359,7 @@ void hander_ack_pet_study_skill(const ack_pet_study_skill& answer) {
     if (open) open->updateSkillsInforByServerBack(answer.petId, answer.skillId);
     successTip(levelOf(answer.skillId) == 1 ? kTextLearned : kTextRaised);
     // TODO(PetMonsterUI::refreshCanEvolutionIcon): refresh the open screen's marks.
-    petmarks::refreshTownMarks(false);
+    petmarks::refreshTownMarks();
   } else if (answer.errorCode == kStudyMissed) {
     const SkillCfgDef* row = SkillCfg::getCfg(answer.skillId);
     if (pet && pet->mSkillProStates.contains(familyOf(answer.skillId))) {
@@ -395,7 +394,7 @@ void hander_ack_pet_unlock_skill(const ack_pet_unlock_skill& answer) {
     pet->updatePetSkills(answer.skillId);
     if (open) open->updateSkillsInforByServerBack(answer.petId, answer.skillId);
     if (levelOf(answer.skillId) == 1) successTip(kTextLearned);
-    petmarks::refreshTownMarks(false);
+    petmarks::refreshTownMarks();
   } else if (answer.errorCode == kStudyMissed) {
     if (levelOf(answer.skillId) == 1) failTip(kTextStudyFailed);
     if (open) open->updateSkillsInforByServerBack(answer.petId, answer.skillId);

@@ -10,6 +10,7 @@
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "features/quest/RoleQuestMgr.h"
+#include "hooks/RedDots.h"
 #include "uilogic/hud/MainUI.h"
 
 namespace petmarks {
@@ -63,12 +64,8 @@ bool checkHasPetsCanEvolution() {
   return false;
 }
 
-void refreshTownMarks(bool /*withCheers*/) {
-  MainUI* hud = MainUI::current();
-  if (!hud) return;
-  // TODO(MainUI::showPetEffect): the expand button's glow and the pet button's dot, from checkHasObtainNewPet,
-  // checkHasPetsCanEvolution and, with cheers, checkHasCheers.
-  hud->showBattlePetInfor();
+void refreshTownMarks() {
+  if (MainUI::current()) RedDots::refresh("pets");
 }
 
 bool comesFirstInList(const PetMonster* one, const PetMonster* other) {

@@ -17,8 +17,8 @@ bool positionIsOpen(int position);
 bool checkHasCheers();
 bool checkHasObtainNewPet();
 bool checkHasPetsCanEvolution();
-/// The town HUD's pet marks and its battle-pet display; `withCheers` also counts a position that waits.
-void refreshTownMarks(bool withCheers);
+/// The town HUD's dot on the pet button, which a new pet, one that can evolve or a waiting cheer place lights.
+void refreshTownMarks();
 /// The battle pet first, then cheering pets, higher quality, new pets, and the higher server id.
 bool comesFirstInList(const PetMonster* one, const PetMonster* other);
 

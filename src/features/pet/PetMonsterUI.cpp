@@ -142,6 +142,10 @@ PetMonsterUI::PetMonsterUI() {
 
 PetMonsterUI::~PetMonsterUI() = default;
 
+void UIMgr::showPetMonsterUI(bool guide, int itemId) {
+  show<PetMonsterUI>([&](PetMonsterUI& screen) { screen.setGuide(guide, itemId); });
+}
+
 void PetMonsterUI::onLoaded() {
   for (int slot = 0; slot < std::ssize(mSwallowSlotPositions); ++slot) {
     mSwallowSlotPositions[slot] = node(kSwallowPanel, kSwallowSlotMarker + slot).getPosition();
@@ -169,7 +173,7 @@ void PetMonsterUI::onExit() {
   if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->removeListener(this);
   if (NewGuildMgr* guide = Game::mNewGuildMgr) guide->mPetAssistGuide = guide->mPetFightGuide = false;
   uiMgr().moveTownHud({});
-  if (Game::mMainRole) petmarks::refreshTownMarks(true);
+  if (Game::mMainRole) petmarks::refreshTownMarks();
   UILayer::onExit();
 }
 

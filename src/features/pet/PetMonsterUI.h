@@ -62,8 +62,10 @@ struct SkillTisData {
 /// PetMonsterUIGrowth.cpp are the pages.
 class PetMonsterUI : public UILayer, public Listener {
  public:
-  /// The quality names, '*' between them, from text 12612; MultiLanguageAdapter keeps it in step.
+  /// The quality names, '*' between them, from text 12612, which the text table keeps in step once someone has asked
+  /// for a name.
   static inline std::string qualityStr;
+  static void followQualityNames();
 
   PetMonsterUI();
   ~PetMonsterUI() override;

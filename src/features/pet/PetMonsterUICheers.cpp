@@ -31,6 +31,7 @@ enum Tag {
   kCheerButton = 1213,
   kCanCheerMarker = 1222,
   kPanel = 1700,
+  kSlotMenu = 1701,
   kFirstSlotButton = 1710,
   kInfo = 1770,
   kDesc = 1771,
@@ -181,7 +182,7 @@ void PetMonsterUI::initCheersPetDatas(int slot) {
 }
 
 void PetMonsterUI::initCheersPetNode() {
-  for (int button = 0; button < kSlotButtons; ++button) node(kPanel, kFirstSlotButton + button * 10).setVisible(false);
+  for (int button = 0; button < kSlotButtons; ++button) node(kPanel, kSlotMenu, kFirstSlotButton + button * 10).setVisible(false);
   mAssistList->addDatas();
   showCheersPetDesc();
 }

@@ -1,6 +1,7 @@
 // The details page of the pet screen, the battle pet, and the short header of the equipment page.
 
 #include <algorithm>
+#include <utility>
 
 #include "app/game/Game.h"
 #include "common/Format.h"
@@ -68,6 +69,7 @@ enum Tag {
 };
 
 enum TextId {
+  kTextQualityNames = 12612,
   kTextGrowthCapped = 12613,
   kTextFight = 12623,
   kTextRecall = 12624,
@@ -94,7 +96,16 @@ bool isCheering(const PetMonster& pet) {
 
 }  // namespace
 
+void PetMonsterUI::followQualityNames() {
+  static bool following = false;
+  if (std::exchange(following, true)) return;
+  // The text table is loaded anew when the language changes.
+  MultiLanguageAdapter::Instance().setLoadObserver(
+      [] { qualityStr = MultiLanguageAdapter::Instance().findString(kTextQualityNames).value_or(""); });
+}
+
 std::string PetMonsterUI::getPetQualityStr(int quality) {
+  followQualityNames();
   const std::vector<std::string> names = StrSpilt(qualityStr, "*");
   return quality >= 1 && quality <= std::ssize(names) ? names[quality - 1] : std::string();
 }

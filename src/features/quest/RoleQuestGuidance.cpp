@@ -214,7 +214,8 @@ void RoleQuestMgr::findPathStart(int questId) {
       questFindPath(questId);
       break;
     case kQuestPetEvolution:
-      // TODO(UIMgr::showPetMonsterUI): open it with (false, 0), and press its evolve button.
+      uiMgr().showPetMonsterUI(false, 0);
+      // TODO(PetMonsterUI::onMenuItemPetEvolveClicked): press the open pet screen's evolve button.
       break;
     case kQuestInspire:
       // TODO(UIMgr::showCrossServiceWarUI): open the cross-server war screen.
@@ -227,7 +228,7 @@ void RoleQuestMgr::findPathStart(int questId) {
       break;
     case kQuestPetStage:
     case kQuestPetStar:
-      // TODO(UIMgr::showPetMonsterUI): open the pet screen.
+      uiMgr().showPetMonsterUI(false, 0);
       break;
     case kQuestFashion:
       // TODO(UIMgr::showFashionCollectUI): open the fashion collection screen.
