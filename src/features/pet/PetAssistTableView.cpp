@@ -50,8 +50,8 @@ constexpr Point kPropertyPlaces[kMaxProperties] = {{260, kH / 2 + 30}, {380, kH 
                                                    {380, kH / 2},      {260, kH / 2 - 30}, {380, kH / 2 - 30}};
 constexpr Color kOrange{255, 146, 0};
 
-Label& addText(Node& cell, int tag, const std::string& text, Point place, Color colour,
-               Point anchor = anchor::kCenter, float size = kFontSize) {
+Label& addText(Node& cell, int tag, const std::string& text, Point place, Color colour, Point anchor = anchor::kCenter,
+               float size = kFontSize) {
   Label& label = addLabel(cell, text, size, place, colour, anchor);
   label.setTag(tag);
   return label;

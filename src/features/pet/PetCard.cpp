@@ -1,15 +1,15 @@
 #include "features/pet/PetCard.h"
 
-#include "common/Log.h"
-#include "common/Format.h"
 #include "app/game/Game.h"
+#include "common/Format.h"
+#include "common/Log.h"
 #include "config/system/SeparateValues.h"
+#include "config/world/MonsterCfg.h"
 #include "config/world/ResCfg.h"
 #include "core/object/GameObject.h"
 #include "core/object/ObjMgr.h"
-#include "core/role/MainRole.h"
-#include "config/world/MonsterCfg.h"
 #include "core/object/PetMonster.h"
+#include "core/role/MainRole.h"
 #include "uilogic/UIMgr.h"
 
 namespace petcard {

@@ -141,7 +141,8 @@ void PetMonsterUI::createOrChangeStarNode(Node& parent, const PetMonster* pet, P
   }
   badge->setPosition(position);
   if (auto* bar = badge->getChildByTag<ProgressBar>(kBadgeBar)) bar->setPercentage(share);
-  if (auto* level = badge->getChildByTag<Label>(kBadgeLevel)) level->setString(Utils::makeStr("%d", pet->getStagelvl()));
+  if (auto* level = badge->getChildByTag<Label>(kBadgeLevel))
+    level->setString(Utils::makeStr("%d", pet->getStagelvl()));
 }
 
 // The list
@@ -164,7 +165,9 @@ void PetChooseTableView::onExit() {
   Layer::onExit();
 }
 
-bool PetChooseTableView::onTouchBegan(const Touch& touch) { return !isParked(*this) && containsWorldPoint(touch.location); }
+bool PetChooseTableView::onTouchBegan(const Touch& touch) {
+  return !isParked(*this) && containsWorldPoint(touch.location);
+}
 
 void PetChooseTableView::initControl() {
   const Point c = screenCenter();
@@ -410,6 +413,13 @@ void PetChooseTableView::close() {
 
 // Confirming
 
+PetMonster* PetChooseTableView::firstChosen() const {
+  for (const petListData& entry : mOwner.candidates()) {
+    if (entry.chosen) return entry.pet;
+  }
+  return nullptr;
+}
+
 void PetChooseTableView::onMenuConfirmClicked() {
   switch (mMode) {
     case kSwallowMainPet: MainPetChoosed(); break;
@@ -431,14 +441,9 @@ void PetChooseTableView::onMenuConfirmClicked() {
 }
 
 void PetChooseTableView::MainPetChoosed() {
+  // The guide takes the first candidate, chosen or not.
   const std::vector<petListData>& candidates = mOwner.candidates();
-  PetMonster* pet = nullptr;
-  for (const petListData& entry : candidates) {
-    if (entry.chosen || mOwner.isGuideMode()) {
-      pet = entry.pet;
-      break;
-    }
-  }
+  PetMonster* pet = mOwner.isGuideMode() && !candidates.empty() ? candidates.front().pet : firstChosen();
   if (pet) {
     mOwner.setBeabsortedPetIsEnabeled(true);
     mOwner.setMainPetInfor(pet);
@@ -494,26 +499,15 @@ void PetChooseTableView::deleteBeabsortedPetDatas() {
 }
 
 void PetChooseTableView::cheersPetChoosed() {
-  int petId = 0;
-  for (const petListData& entry : mOwner.candidates()) {
-    if (entry.chosen) {
-      petId = entry.pet->getServerInstID();
-      break;
-    }
-  }
+  const PetMonster* chosen = firstChosen();
+  const int petId = chosen ? chosen->getServerInstID() : 0;
   close();
   if (petId == Game::mMainRole->getCheerPetByIndex(mCheerPosition - 1)) return;
   PetMonsterUI::sendSetAssist(petId, mCheerPosition);
 }
 
 void PetChooseTableView::MainPetChoosed4UpStep() {
-  PetMonster* pet = nullptr;
-  for (const petListData& entry : mOwner.candidates()) {
-    if (entry.chosen) {
-      pet = entry.pet;
-      break;
-    }
-  }
+  PetMonster* pet = firstChosen();
   if (pet) {
     mOwner.setBeEatPetImageIsEnabled(true);
     mOwner.setStageUpMainPet(pet);
@@ -530,13 +524,7 @@ void PetChooseTableView::MainPetChoosed4UpStep() {
 }
 
 void PetChooseTableView::BeabsortedChoosed4UpStep() {
-  PetMonster* pet = nullptr;
-  for (const petListData& entry : mOwner.candidates()) {
-    if (entry.chosen) {
-      pet = entry.pet;
-      break;
-    }
-  }
+  PetMonster* pet = firstChosen();
   if (pet) {
     mOwner.setStageUpEatenPet(pet);
     refreshBeabsortedPetDatas4UpStep();
@@ -550,13 +538,7 @@ void PetChooseTableView::BeabsortedChoosed4UpStep() {
 }
 
 void PetChooseTableView::refreshBeabsortedPetDatas4UpStep() {
-  PetMonster* pet = nullptr;
-  for (const petListData& entry : mOwner.candidates()) {
-    if (entry.chosen) {
-      pet = entry.pet;
-      break;
-    }
-  }
+  PetMonster* pet = firstChosen();
   if (!pet) return;
   mOwner.isShowNegativeModel4UpStep(true, pet);
   mOwner.showSecondaryPetInfo(pet);

@@ -5,14 +5,13 @@
 #include "engine/scene/Layer.h"
 #include "engine/widgets/TableView.h"
 
+class PetMonster;
 class PetMonsterUI;
 
 /// The pick list that the pet screen lays over its pages: a row of pet cards from the screen's candidates, in which
 /// the player marks the main pet, the pets to eat or the cheering pet, and then confirms or cancels. It is shown at
 /// (0, 0) and parked otherwise; the screen keeps it for its whole life. Main thread only.
-class PetChooseTableView : public engine::Layer,
-                           public engine::TableViewDataSource,
-                           public engine::TableViewDelegate {
+class PetChooseTableView : public engine::Layer, public engine::TableViewDataSource, public engine::TableViewDelegate {
  public:
   enum Mode : int {
     kSwallowMainPet = 0,
@@ -66,6 +65,7 @@ class PetChooseTableView : public engine::Layer,
   void toggle(int index, bool chosen);
   void chooseOnly(int index);
 
+  PetMonster* firstChosen() const;
   void onMenuConfirmClicked();
   void onMenuItemCloseClicked();
   void MainPetChoosed();

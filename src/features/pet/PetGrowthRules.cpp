@@ -112,9 +112,9 @@ MergeGain mergeGain(const PetMonster& main, const PetMonster& eaten) {
 }
 
 int getAllExp(const PetMonster& pet) {
-  return saturatedSum(saturatedSum(PetMergeCfg::getUplvlTotalExp(pet.mQuality, pet.getMergelvl()),
-                                   pet.getMergecurrentexp()),
-                      pet.getBmergeExp());
+  return saturatedSum(
+      saturatedSum(PetMergeCfg::getUplvlTotalExp(pet.mQuality, pet.getMergelvl()), pet.getMergecurrentexp()),
+      pet.getBmergeExp());
 }
 
 int mergeLevelAfter(const PetMonster& main, const PetMonster& eaten) {

@@ -168,8 +168,8 @@ void hander_notify_get_pet(const notify_get_pet& notice) {
 
 void hander_notify_delete_pet(const notify_delete_pet& notice) {
   const PetMonster* battlePet = role().getPet();
-  if (battlePet && std::find(notice.petIds.begin(), notice.petIds.end(), battlePet->getServerInstID()) !=
-                       notice.petIds.end()) {
+  if (battlePet &&
+      std::find(notice.petIds.begin(), notice.petIds.end(), battlePet->getServerInstID()) != notice.petIds.end()) {
     role().unActivePet(battlePet->getServerInstID());
   }
   PetMonsterUI* open = screen();

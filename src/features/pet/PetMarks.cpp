@@ -36,7 +36,8 @@ bool checkHasCheers() {
   if (!role || !functionIsOpen("petAssist")) return false;
   const std::vector<int> cheering = role->getCheersPetList();
   const bool hasFreePet = std::any_of(role->getPetList().begin(), role->getPetList().end(), [&](const auto& pet) {
-    return !pet->getIsBattlePet() && std::find(cheering.begin(), cheering.end(), pet->getServerInstID()) == cheering.end();
+    return !pet->getIsBattlePet() &&
+           std::find(cheering.begin(), cheering.end(), pet->getServerInstID()) == cheering.end();
   });
   if (!hasFreePet) return false;
   for (int position = 1; position <= PetAssistCfg::getMaxPos(); ++position) {
@@ -66,6 +67,11 @@ bool checkHasPetsCanEvolution() {
 
 void refreshTownMarks() {
   if (MainUI::current()) RedDots::refresh("pets");
+}
+
+bool isBusy(const PetMonster& pet) {
+  // TODO(PetArenaMgr): the pets of its formation are busy too.
+  return pet.getIsBattlePet() || pet.isCheerPet();
 }
 
 bool comesFirstInList(const PetMonster* one, const PetMonster* other) {

@@ -19,6 +19,8 @@ bool checkHasObtainNewPet();
 bool checkHasPetsCanEvolution();
 /// The town HUD's dot on the pet button, which a new pet, one that can evolve or a waiting cheer place lights.
 void refreshTownMarks();
+/// The battle pet, a cheering pet or one of the pet arena's line-up, which no swallow or merge may eat.
+bool isBusy(const PetMonster& pet);
 /// The battle pet first, then cheering pets, higher quality, new pets, and the higher server id.
 bool comesFirstInList(const PetMonster* one, const PetMonster* other);
 

@@ -65,7 +65,7 @@ enum Tag {
 constexpr int kTipPanels[] = {2700, 2800, 2900, 3000};
 constexpr float kTipParkingX = 5000;
 constexpr int kPageCount = 6;
-constexpr int kPagePanels[kPageCount] = {kDetailsPanel, kSwallowPanel, kCheersPanel,
+constexpr int kPagePanels[kPageCount] = {kDetailsPanel, kSwallowPanel,   kCheersPanel,
                                          kStageUpPanel, kEvolutionPanel, kEquipmentPanel};
 /// The functions that open the pages from the cheer page on.
 constexpr const char* kPageFunctions[] = {"petAssist", "uppetstage", "petevolution", "petEquip"};

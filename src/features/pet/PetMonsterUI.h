@@ -271,6 +271,11 @@ class PetMonsterUI : public UILayer, public Listener {
   void hideAbsorted();
   void sortAbsortedsPets();
   void sortBeAbsortedPets();
+  /// Moves the pet that the guide's item names to the front.
+  void sortabsortedPet();
+  static bool cmpBeAbsortPetList(const petListData& one, const petListData& other);
+  void sortAbsortedsPets4UpStep();
+  void sortBeAbsortedPets4UpStep();
   std::vector<PetMonster*> chosenPets() const;
   void showChooseMainPetHint();
 

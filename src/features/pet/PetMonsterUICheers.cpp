@@ -69,8 +69,8 @@ float lend(BattleProp& bonus, const PetMonster& pet, const std::string& key, flo
     return add([&] { return bonus.getHolyDef(); }, [&](int v) { bonus.setHolyDef(v); }, pet.getHolyDef());
   }
   if (key == "hp") {
-    bonus.setMaxHp(static_cast<std::int64_t>(static_cast<float>(bonus.getMaxHp()) +
-                                             share * static_cast<float>(pet.getMaxHp())));
+    bonus.setMaxHp(
+        static_cast<std::int64_t>(static_cast<float>(bonus.getMaxHp()) + share * static_cast<float>(pet.getMaxHp())));
     return static_cast<float>(bonus.getMaxHp());
   }
   if (key == "hit") {
@@ -125,7 +125,8 @@ std::string PetMonsterUI::getProByPos(int slot, const PetMonster* pet, int k) {
   if (!row || !pet || k < 0 || k >= std::ssize(row->addPropDefVec)) return {};
   const PetAssistAddPropDef& lent = row->addPropDefVec[k];
   BattleProp bonus;
-  const float shown = lend(bonus, *pet, lent.prop, PetAssistCfg::getStagePropRatio(slot, pet->mQuality, pet->getStagelvl()));
+  const float shown =
+      lend(bonus, *pet, lent.prop, PetAssistCfg::getStagePropRatio(slot, pet->mQuality, pet->getStagelvl()));
   return Utils::makeStr("%s+%d", lent.name, static_cast<int>(shown));
 }
 
@@ -169,7 +170,8 @@ void PetMonsterUI::initCheersPetDatas(int slot) {
     std::string text;
     ranked.emplace_back(calcBatpropAddByCheerPet(bonus, entry.pet, slot, text), entry);
   }
-  std::stable_sort(ranked.begin(), ranked.end(), [](const auto& one, const auto& other) { return one.first > other.first; });
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const auto& one, const auto& other) { return one.first > other.first; });
   mCandidates.clear();
   for (const auto& [gain, entry] : ranked) mCandidates.push_back(entry);
 
@@ -182,7 +184,8 @@ void PetMonsterUI::initCheersPetDatas(int slot) {
 }
 
 void PetMonsterUI::initCheersPetNode() {
-  for (int button = 0; button < kSlotButtons; ++button) node(kPanel, kSlotMenu, kFirstSlotButton + button * 10).setVisible(false);
+  for (int button = 0; button < kSlotButtons; ++button)
+    node(kPanel, kSlotMenu, kFirstSlotButton + button * 10).setVisible(false);
   mAssistList->addDatas();
   showCheersPetDesc();
 }
@@ -204,19 +207,18 @@ void PetMonsterUI::showCanCheerTips(bool canCheer) {
 
 void PetMonsterUI::guildPetAssistClick() {
   Node& button = node(kPageBar, kPageButtons, kCheerButton);
-  addChild(UIMgr::createGuidanceTipsByTransparentIcon({140, 60}, {this, &PetMonsterUI::onMenuItemCheerPetsClicked},
-                                                      button.getWorldPosition(), nullptr,
-                                                      localText(kTextCheerPageGuide), kGuideArrowBelow, {}, {15, 5},
-                                                      0, false));
+  addChild(UIMgr::createGuidanceTipsByTransparentIcon(
+      {140, 60}, {this, &PetMonsterUI::onMenuItemCheerPetsClicked}, button.getWorldPosition(), nullptr,
+      localText(kTextCheerPageGuide), kGuideArrowBelow, {}, {15, 5}, 0, false));
 }
 
 void PetMonsterUI::guildPetAssist() {
   if (Game::mMainRole->getCheerPetByIndex(0) != 0) return;
   Node* frame = mAssistList->firstFrame();
   if (!frame) return;
-  addChild(UIMgr::createGuidanceTipsByTransparentIcon(frame->getContentSize(), {this, &PetMonsterUI::PetAssistTableCell},
-                                                      frame->getWorldPosition(), nullptr, localText(kTextAssistGuide),
-                                                      kGuideArrowLeft, {}, {15, 15}, 0, false));
+  addChild(UIMgr::createGuidanceTipsByTransparentIcon(
+      frame->getContentSize(), {this, &PetMonsterUI::PetAssistTableCell}, frame->getWorldPosition(), nullptr,
+      localText(kTextAssistGuide), kGuideArrowLeft, {}, {15, 15}, 0, false));
 }
 
 void PetMonsterUI::PetAssistTableCell() {

@@ -147,8 +147,8 @@ void PetMonsterUI::setPetDetailsUI(PetMonster* pet) {
   colouredNumber(kGrowth, pet->getGrowth());
   if (pet->getGrowth() >= growthCap) label(kPanel, kGrowth).setString(localText(kTextGrowthCapped, pet->getGrowth()));
   colouredNumber(kLevelCap, pet->getMaxLvl() + pet->getMaxlvladd());
-  label(kPanel, kExp).setString(
-      Utils::makeStr("%s/%s", UIMgr::setShowNum(pet->getExp()), UIMgr::setShowNum(pet->getMaxExp())));
+  label(kPanel, kExp)
+      .setString(Utils::makeStr("%s/%s", UIMgr::setShowNum(pet->getExp()), UIMgr::setShowNum(pet->getMaxExp())));
 
   label(kPanel, kMaxHp).setString(Utils::makeStr("%lld", static_cast<long long>(pet->getMaxHp())));
   setNumber(label(kPanel, kAttack), pet->getAtk());

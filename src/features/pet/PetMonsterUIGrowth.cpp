@@ -32,7 +32,13 @@ enum Tag {
   kMask = 100000,
 };
 
-enum TextId { kTextOk = 10002, kTextRefine = 12637, kTextOwned = 12638, kTextTooFewPills = 12639, kTextAtCeiling = 12640 };
+enum TextId {
+  kTextOk = 10002,
+  kTextRefine = 12637,
+  kTextOwned = 12638,
+  kTextTooFewPills = 12639,
+  kTextAtCeiling = 12640
+};
 
 constexpr Point kParking{6000, 6000};
 constexpr int kMaskPriority = -128;
@@ -57,7 +63,8 @@ int PetMonsterUI::getUpdateGrowthItems() {
 
 bool PetMonsterUI::growthIsArriveMaxValue() const {
   if (!mSelectedPet) return true;
-  const int ceiling = (mSelectedPet->mPetCfg ? mSelectedPet->mPetCfg->getMaxGrowthRefine() : 0) + mSelectedPet->getGrowthadd();
+  const int ceiling =
+      (mSelectedPet->mPetCfg ? mSelectedPet->mPetCfg->getMaxGrowthRefine() : 0) + mSelectedPet->getGrowthadd();
   return mSelectedPet->getGrowth() >= ceiling;
 }
 

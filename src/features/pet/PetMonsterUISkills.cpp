@@ -8,8 +8,8 @@
 #include "config/pet/PetCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/world/SkillCfg.h"
-#include "core/item/ItemContainer.h"
 #include "core/item/BackBag.h"
+#include "core/item/ItemContainer.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
@@ -91,15 +91,13 @@ Color bookCountColour(int count) { return count > 0 ? color::kGreen : Color{255,
 
 }  // namespace
 
-bool PetMonsterUI::needMoneyIsMeet(std::int64_t cost) {
-  return Game::mMainRole && Game::mMainRole->getGold() >= cost;
-}
+bool PetMonsterUI::needMoneyIsMeet(std::int64_t cost) { return Game::mMainRole && Game::mMainRole->getGold() >= cost; }
 
 void PetMonsterUI::initSkillTips() {
-  mSkillTip = {&label(kPanel, kTip, kTipName),    &label(kPanel, kTip, kTipFirst),
-               &label(kPanel, kTip, kTipSecond),  &label(kPanel, kTip, kTipHeading),
-               &label(kPanel, kTip, kTipCost),    &label(kPanel, kTip, kTipBook),
-               &label(kPanel, kTip, kTipRate),    &label(kPanel, kTip, kTipCaption),
+  mSkillTip = {&label(kPanel, kTip, kTipName),      &label(kPanel, kTip, kTipFirst),
+               &label(kPanel, kTip, kTipSecond),    &label(kPanel, kTip, kTipHeading),
+               &label(kPanel, kTip, kTipCost),      &label(kPanel, kTip, kTipBook),
+               &label(kPanel, kTip, kTipRate),      &label(kPanel, kTip, kTipCaption),
                &label(kPanel, kTip, kTipBookCount), &menuItem(kPanel, kTip, kTipMenu, kTipButton)};
 }
 
@@ -170,9 +168,9 @@ void PetMonsterUI::setArrowSprIsMove(bool canRaise, int slot) {
   arrow.setVisible(canRaise);
   if (!canRaise) return;
   const Point rest = arrow.getPosition();
-  arrow.runAction(act::forever(act::sequence({act::moveTo(kBobSeconds, {rest.x, rest.y + kBob}),
-                                              act::moveTo(kBobSeconds, rest)})),
-                  kArrowAction);
+  arrow.runAction(
+      act::forever(act::sequence({act::moveTo(kBobSeconds, {rest.x, rest.y + kBob}), act::moveTo(kBobSeconds, rest)})),
+      kArrowAction);
 }
 
 void PetMonsterUI::onMenuItemShowUpdateSKillClicked(Node* sender) {
@@ -279,11 +277,10 @@ void PetMonsterUI::setSkillTipsDesc(const SkillCfgDef* row, const SkillTisData& 
   const float needed = static_cast<float>(row->getNeedPages());
   const float base = needed > 0 ? pages / needed * 100 : 0;
   const int id = row->getSkillID() - 1;
-  const float extra =
-      mSelectedPet->getSkillProState(id) ? mSelectedPet->getSkillProStateTimes(id) * 100 - base : 0;
-  tip.rate->setString(extra == 0 ? localText(kTextRate, static_cast<double>(base), "%")
-                                 : localText(kTextRateWithExtra, static_cast<double>(base), "%",
-                                             static_cast<double>(extra), "%"));
+  const float extra = mSelectedPet->getSkillProState(id) ? mSelectedPet->getSkillProStateTimes(id) * 100 - base : 0;
+  tip.rate->setString(
+      extra == 0 ? localText(kTextRate, static_cast<double>(base), "%")
+                 : localText(kTextRateWithExtra, static_cast<double>(base), "%", static_cast<double>(extra), "%"));
 }
 
 void PetMonsterUI::onMenuItemUpdateSkillsClicked() {
@@ -329,7 +326,8 @@ bool PetMonsterUI::checkSkillHasArriveMaxLvl(int id, const PetMonster* pet) cons
 
 bool PetMonsterUI::checkSkillHasArriveMaxLvl(int id, const PetMonster* pet, const SkillCfgDef* row) const {
   if (!pet || !row || levelOf(id) == 0) return false;
-  const int tableCap = isCommon(row) ? PetCfg::getMaxCommmonSkills(pet->mQuality) : PetCfg::getMaxSpecialSkills(pet->mQuality);
+  const int tableCap =
+      isCommon(row) ? PetCfg::getMaxCommmonSkills(pet->mQuality) : PetCfg::getMaxSpecialSkills(pet->mQuality);
   return levelOf(id) >= std::min(tableCap, row->getMaxLvl());
 }
 

@@ -22,6 +22,7 @@
 #include "features/pet/PetCard.h"
 #include "features/pet/PetChooseTableView.h"
 #include "features/pet/PetGrowthRules.h"
+#include "features/pet/PetMarks.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "protocol/messages/Pet.h"
@@ -98,11 +99,6 @@ std::array<double, 4> ratiosOf(int quality, int level) {
   return {item.incr_stre, item.incr_inte, item.incr_phys, item.incr_capa};
 }
 
-bool isBusy(const PetMonster& pet) {
-  // TODO(PetArenaMgr): the pets of its formation are busy too.
-  return pet.getIsBattlePet() || pet.isCheerPet();
-}
-
 bool questOfGuidanceIsDoing(const std::string& name) {
   const RoleQuestMgr* quests = Game::mMainRole ? Game::mMainRole->mRoleQuestMgr : nullptr;
   for (const Newguidance* row : NewguidanceCfg::getNewDateFromTask()) {
@@ -142,8 +138,9 @@ bool PetMonsterUI::canMergePet(int mainTemplate, int otherTemplate) {
   const PetCfgDef* main = PetCfg::getCfg(mainTemplate);
   const PetCfgDef* other = PetCfg::getCfg(otherTemplate);
   if (GameFunctionCfg::functionData.petCanMerge == FunctionType::PetMergeList) {
-    return main && other && std::find(main->mergeList.begin(), main->mergeList.end(), otherTemplate) !=
-                                main->mergeList.end() && main->getQua() == other->getQua();
+    return main && other &&
+           std::find(main->mergeList.begin(), main->mergeList.end(), otherTemplate) != main->mergeList.end() &&
+           main->getQua() == other->getQua();
   }
   return main && other && main->getTypeForPetMerger() != 0 &&
          main->getTypeForPetMerger() == other->getTypeForPetMerger();
@@ -153,14 +150,9 @@ void PetMonsterUI::initChoosePetViewDatas4UpStep(bool main) {
   if (main != mLastStageUpPickMain || mStageUpListDirty) {
     mCandidates.clear();
     if (main) {
-      std::vector<petListData> others;
-      for (PetMonster* pet : Game::mMainRole->getPetList()) (isBusy(*pet) ? mCandidates : others).push_back({pet, false});
-      mCandidates.insert(mCandidates.end(), others.begin(), others.end());
-    } else if (mStageUpMainPet) {
-      for (PetMonster* pet : Game::mMainRole->getPetList()) {
-        if (pet == mStageUpMainPet || isBusy(*pet)) continue;
-        if (canMergePet(mStageUpMainPet->mPetTpltID, pet->mPetTpltID)) mCandidates.push_back({pet, false});
-      }
+      sortAbsortedsPets4UpStep();
+    } else {
+      sortBeAbsortedPets4UpStep();
     }
   }
   mPickList->addDatas();
@@ -169,6 +161,17 @@ void PetMonsterUI::initChoosePetViewDatas4UpStep(bool main) {
   const Size window = winSize();
   mPickList->setPosition({});
   mPickList->setTeamInforViewPoint({window.width / 2 - 400, window.height / 2 - 90});
+}
+
+// The same order as the main pets of the swallow page.
+void PetMonsterUI::sortAbsortedsPets4UpStep() { sortAbsortedsPets(); }
+
+void PetMonsterUI::sortBeAbsortedPets4UpStep() {
+  if (!mStageUpMainPet) return;
+  for (PetMonster* pet : Game::mMainRole->getPetList()) {
+    if (pet == mStageUpMainPet || petmarks::isBusy(*pet)) continue;
+    if (canMergePet(mStageUpMainPet->mPetTpltID, pet->mPetTpltID)) mCandidates.push_back({pet, false});
+  }
 }
 
 void PetMonsterUI::onMenuItemChooseMainPet4UpStepClicked() {
@@ -362,8 +365,7 @@ void PetMonsterUI::setBeEatPetImageIsEnabled(bool enabled) {
 
 void PetMonsterUI::showChooseMainPetHint4UpStep() {
   if (!mChooseMainPetHint4UpStep) {
-    mChooseMainPetHint4UpStep =
-        &addLabel(node(kPanel, kMainBox), localText(kTextChooseMain), 30, {0, 4}, kHintColour);
+    mChooseMainPetHint4UpStep = &addLabel(node(kPanel, kMainBox), localText(kTextChooseMain), 30, {0, 4}, kHintColour);
     fadeForever(*mChooseMainPetHint4UpStep);
   }
   mChooseMainPetHint4UpStep->setVisible(true);

@@ -20,6 +20,7 @@
 #include "features/pet/PetCard.h"
 #include "features/pet/PetChooseTableView.h"
 #include "features/pet/PetGrowthRules.h"
+#include "features/pet/PetMarks.h"
 #include "features/pet/PetMonsterUI.h"
 #include "protocol/messages/Pet.h"
 #include "tcp/Tcp.h"
@@ -99,16 +100,6 @@ void fadeForever(Node& node, float seconds) {
   node.runAction(act::forever(act::sequence({act::fadeOut(seconds), act::fadeIn(seconds)})));
 }
 
-bool isAmong(const std::vector<int>& ids, const PetMonster& pet) {
-  return std::find(ids.begin(), ids.end(), pet.getServerInstID()) != ids.end();
-}
-
-/// The pets of the pet arena's line-up.
-std::vector<int> arenaPets() {
-  // TODO(PetArenaMgr): the server ids of its formation.
-  return {};
-}
-
 bool extraLevelsShown() { return GameFunctionCfg::functionData.leveldifference == FunctionType::ExtLvAdd; }
 
 void guideArrow(Node& parent, Node& target, int textId, int side, Point offset, int tag) {
@@ -138,33 +129,34 @@ void PetMonsterUI::initChoosePetViewDatas(bool main) {
   mPickList->setTeamInforViewPoint({window.width / 2 - 400, window.height / 2 - 90});
 }
 
+/// The busy pets first, then the others, each group in the order of the list.
 void PetMonsterUI::sortAbsortedsPets() {
-  const std::vector<int> arena = arenaPets();
-  std::vector<petListData> busy;
   std::vector<petListData> others;
   for (PetMonster* pet : Game::mMainRole->getPetList()) {
-    const bool isBusy = pet->getIsBattlePet() || pet->isCheerPet() || isAmong(arena, *pet);
-    (isBusy ? busy : others).push_back({pet, false});
+    (petmarks::isBusy(*pet) ? mCandidates : others).push_back({pet, false});
   }
-  mCandidates = busy;
   mCandidates.insert(mCandidates.end(), others.begin(), others.end());
 }
 
+bool PetMonsterUI::cmpBeAbsortPetList(const petListData& one, const petListData& other) {
+  const auto keys = [](const PetMonster* pet) {
+    return std::make_tuple(pet->mQuality, pet->mPetTpltID, pet->getBattleForce());
+  };
+  return keys(one.pet) < keys(other.pet);
+}
+
 void PetMonsterUI::sortBeAbsortedPets() {
-  const std::vector<int> arena = arenaPets();
   const std::vector<int>& blacklist = SeparateValues::mPetSwallowBlacklist;
   for (PetMonster* pet : Game::mMainRole->getPetList()) {
-    if (pet->getIsBattlePet() || pet == mSwallowMainPet || pet->isCheerPet() || isAmong(arena, *pet)) continue;
+    if (pet == mSwallowMainPet || petmarks::isBusy(*pet)) continue;
     if (std::find(blacklist.begin(), blacklist.end(), pet->mPetTpltID) != blacklist.end()) continue;
     mCandidates.push_back({pet, false});
   }
-  std::stable_sort(mCandidates.begin(), mCandidates.end(), [](const petListData& one, const petListData& other) {
-    const auto keys = [](const PetMonster* pet) {
-      return std::make_tuple(pet->mQuality, pet->mPetTpltID, pet->getBattleForce());
-    };
-    return keys(one.pet) < keys(other.pet);
-  });
-  if (!mGuideMode) return;
+  std::stable_sort(mCandidates.begin(), mCandidates.end(), cmpBeAbsortPetList);
+  if (mGuideMode) sortabsortedPet();
+}
+
+void PetMonsterUI::sortabsortedPet() {
   const ItemCfgDef* item = ItemCfg::getCfg(mGuideItemId);
   const int wanted = item ? item->ReadInt("pet_id") : 0;
   const auto found = std::find_if(mCandidates.begin(), mCandidates.end(),
@@ -280,8 +272,8 @@ void PetMonsterUI::setMainPetInfor(PetMonster* pet) {
   if (mSwallowExpBar) {
     mSwallowExpBar->setPercentage(pet->getMaxExp() > 0 ? 100.0f * pet->getExp() / pet->getMaxExp() : 0);
   }
-  label(kInfo, kInfoExp).setString(
-      Utils::makeStr("%s/%s", UIMgr::setShowNum(pet->getExp()), UIMgr::setShowNum(pet->getMaxExp())));
+  label(kInfo, kInfoExp)
+      .setString(Utils::makeStr("%s/%s", UIMgr::setShowNum(pet->getExp()), UIMgr::setShowNum(pet->getMaxExp())));
   if (!extraLevelsShown()) return;
   Label& headroom = label(kPanel, kHeadroom);
   headroom.setVisible(true);
@@ -394,7 +386,9 @@ void PetMonsterUI::hideAbsorted() {
   uiMgr().mPetStageUp = uiMgr().mPetLevelUp = false;
 }
 
-void PetMonsterUI::showPetUpStar(int /*stars*/) { petcard::playOnce(node(kInfo), SeparateResIDs::sUseItem, {-96, -301.8f}); }
+void PetMonsterUI::showPetUpStar(int /*stars*/) {
+  petcard::playOnce(node(kInfo), SeparateResIDs::sUseItem, {-96, -301.8f});
+}
 
 void PetMonsterUI::showPetUpLevel() { petcard::playOnce(node(kInfo), SeparateResIDs::sUseItem, {-113.4f, -337}); }
 
@@ -425,8 +419,8 @@ void PetMonsterUI::absortedPetStep2() {
 
 void PetMonsterUI::absortedPetStep3() {
   if (node(kPanel).getChildByTag(kStep3Arrow)) return;
-  guideArrow(node(kPanel), node(kPanel, kSwallowMenu, kSwallowButton), kTextGuideSwallow, NewPromptUI::kLeft,
-             {-90, 0}, kStep3Arrow);
+  guideArrow(node(kPanel), node(kPanel, kSwallowMenu, kSwallowButton), kTextGuideSwallow, NewPromptUI::kLeft, {-90, 0},
+             kStep3Arrow);
 }
 
 void PetMonsterUI::absortedPetStep4() {

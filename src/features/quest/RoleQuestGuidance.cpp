@@ -227,9 +227,7 @@ void RoleQuestMgr::findPathStart(int questId) {
       // TODO(UIMgr::showEquipTransformationUI): open the equipment screen.
       break;
     case kQuestPetStage:
-    case kQuestPetStar:
-      uiMgr().showPetMonsterUI(false, 0);
-      break;
+    case kQuestPetStar: uiMgr().showPetMonsterUI(false, 0); break;
     case kQuestFashion:
       // TODO(UIMgr::showFashionCollectUI): open the fashion collection screen.
       break;

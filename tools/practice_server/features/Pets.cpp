@@ -1,8 +1,9 @@
 // The character's pets: the list, the battle pet, the cheering places, skills, swallowing, merging, growth and the
-// swallow lock. A new character gets three pets; what they become is kept in saved["pets"].
+// swallow lock. A new character gets four pets; what they become is kept in saved["pets"].
+
+#include "practice_server/features/Pets.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "common/Random.h"
 #include "config/pet/PetAssistCfg.h"
@@ -41,7 +42,6 @@ Json::Value* findPet(Character& character, int id) {
   return nullptr;
 }
 
-int shortToFull(int shortId) { return SkillCfg::getFactorSkillID(shortId); }
 int familyOf(int skillId) { return skillId / SKILLID_MOD_FACTOR * SKILLID_MOD_FACTOR; }
 
 Json::Value newPet(Character& character, int templateId, int growth) {
@@ -59,7 +59,7 @@ Json::Value newPet(Character& character, int templateId, int growth) {
   for (const char* attribute : {"strength", "intelligence", "physique", "capacity"}) pet[attribute] = 1;
   // The first skill is known at level 1; the others wait to be learned.
   for (size_t index = 0; row && index < row->skills.size(); ++index) {
-    const int family = familyOf(shortToFull(row->skills[index]));
+    const int family = familyOf(row->skills[index]);  // the table holds full ids
     if (index == 0) {
       pet["skills"].append(family + 1);
     } else {
@@ -121,8 +121,8 @@ obj_petBattleProp battleOf(const Json::Value& pet) {
   const float share = 1 + info.growth / 100.0f;
   const float ratio = row ? PetCfg::getStagePropertyRatio(row->getQua() - 1, info.stageLvl) : 1;
   props.maxHp = static_cast<int>((info.baseHp + grown.hp * share + info.physique * 10) * ratio);
-  props.attack = static_cast<int>((info.baseAttack + grown.atk * share + (info.strength + info.intelligence) * 1.5f) *
-                                  ratio);
+  props.attack =
+      static_cast<int>((info.baseAttack + grown.atk * share + (info.strength + info.intelligence) * 1.5f) * ratio);
   props.defence = static_cast<int>((info.baseDefence + grown.def * share + info.capacity) * ratio);
   props.dodge = info.baseDodge + grown.dodge;
   props.hit = info.baseHit + grown.hit;
@@ -175,7 +175,8 @@ void markSeen(Session& session, const req_set_pet_unnew& request) {
 std::vector<int> assisting(Character& character) {
   std::vector<int> ids(PetAssistCfg::getMaxPos());
   const Json::Value& saved = assistOf(character);
-  for (Json::ArrayIndex index = 0; index < saved.size() && index < ids.size(); ++index) ids[index] = saved[index].asInt();
+  for (Json::ArrayIndex index = 0; index < saved.size() && index < ids.size(); ++index)
+    ids[index] = saved[index].asInt();
   return ids;
 }
 
@@ -217,7 +218,8 @@ void askStudyChance(Session& session, const req_pet_studyskill_prob& request) {
   ack_pet_studyskill_prob answer;
   answer.petId = request.petId;
   answer.skillId = request.skillId;
-  if (Json::Value* pet = findPet(session.character(), request.petId)) answer.failures = failuresOf(*pet, request.skillId);
+  if (Json::Value* pet = findPet(session.character(), request.petId))
+    answer.failures = failuresOf(*pet, request.skillId);
   session.send(answer);
 }
 
@@ -296,15 +298,16 @@ void unlockSkill(Session& session, const req_pet_unlock_skill& request) {
 int absorbedExp(const Json::Value& pet) {
   const PetCfgDef* row = PetCfg::getCfg(pet["template"].asInt());
   const int quality = row ? row->getQua() : 1;
-  return (row ? row->getExp() : 0) + pet["exp"].asInt() + std::max(PetCfg::getLvlTotalExp(quality, pet["level"].asInt()), 0);
+  return (row ? row->getExp() : 0) + pet["exp"].asInt() +
+         std::max(PetCfg::getLvlTotalExp(quality, pet["level"].asInt()), 0);
 }
 
 /// Spends the pet's experience on levels, as far as its cap and its owner allow.
 void levelUp(Json::Value& pet, int ownerLevel) {
   const PetCfgDef* row = PetCfg::getCfg(pet["template"].asInt());
   if (!row) return;
-  const int cap = std::min(row->getMaxlvl() + pet["maxLvlAdded"].asInt(),
-                           ownerLevel + row->getExtlvl() + pet["extraLvl"].asInt());
+  const int cap =
+      std::min(row->getMaxlvl() + pet["maxLvlAdded"].asInt(), ownerLevel + row->getExtlvl() + pet["extraLvl"].asInt());
   for (int step = PetCfg::getLvlExp(row->getQua(), pet["level"].asInt());
        pet["level"].asInt() < cap && step > 0 && pet["exp"].asInt() >= step;
        step = PetCfg::getLvlExp(row->getQua(), pet["level"].asInt())) {
@@ -351,10 +354,10 @@ void absorbPets(Session& session, const req_absorb_pet& request) {
     const Json::Value* pet = id != request.petId ? findPet(character, id) : nullptr;
     if (pet && mayBeEaten(character, *pet)) eaten.push_back(*pet);
   }
-  const std::int64_t cost = row ? PetCfg::getStageUpCost(row->getQua() - 1, (*main)["stage"].asInt(), std::ssize(eaten))
-                                : 0;
-  if (!main || !row || eaten.empty() || eaten.size() != request.eatenPetIds.size() ||
-      std::ssize(eaten) > kMostEaten || character.gold < cost) {
+  const std::int64_t cost =
+      row ? PetCfg::getStageUpCost(row->getQua() - 1, (*main)["stage"].asInt(), std::ssize(eaten)) : 0;
+  if (!main || !row || eaten.empty() || eaten.size() != request.eatenPetIds.size() || std::ssize(eaten) > kMostEaten ||
+      character.gold < cost) {
     answer.result = kAbsorbRefused;
     return session.send(answer);
   }
@@ -367,8 +370,8 @@ void absorbPets(Session& session, const req_absorb_pet& request) {
     stageValue += pet["stageValue"].asInt();
     const PetCfgDef* eatenRow = PetCfg::getCfg(pet["template"].asInt());
     for (const char* attribute : attributes) {
-      const int gained = PetCfg::calcAbsorbedPropPoints(pet[attribute].asInt(), eatenRow ? eatenRow->ownpropPoints
-                                                                                         : std::vector<float>{},
+      const int gained = PetCfg::calcAbsorbedPropPoints(pet[attribute].asInt(),
+                                                        eatenRow ? eatenRow->ownpropPoints : std::vector<float>{},
                                                         (*main)[attribute].asInt(), row->lvlpropPoints);
       (*main)[attribute] = std::min((*main)[attribute].asInt() + gained, row->getMaxbaseprop());
     }
@@ -496,4 +499,16 @@ const Feature feature([](Routes& routes) {
 });
 
 }  // namespace
+
+int addPet(Character& character, int templateId, int growth) {
+  Json::Value pet = newPet(character, templateId, growth);
+  petsOf(character).append(pet);
+  return pet["id"].asInt();
+}
+
+void removeAllPets(Character& character) {
+  petsOf(character) = Json::arrayValue;
+  assistOf(character) = Json::arrayValue;
+}
+
 }  // namespace practice
