@@ -89,7 +89,6 @@ constexpr int kCoverOpacity = 170;
 constexpr int kBadgeZ = 164;
 constexpr float kBadgeScale = 0.7f;
 constexpr Point kCentre{100, 100};
-constexpr int kQualityForbiddenAbove = 3;
 
 bool isCheering(const PetMonster& pet) {
   const std::vector<int> cheering = Game::mMainRole->getCheersPetList();

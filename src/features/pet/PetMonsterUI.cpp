@@ -276,6 +276,7 @@ void PetMonsterUI::layOutPage(TitleType page) {
       mPetList->setPosition({});
       mPetList->setPetTableCellSzie({210, 480});
       mPetList->Init(listPlace());
+      markSelectedCell();
       break;
     case kTitleSwallow:
       mDetailsMode = false;
@@ -309,6 +310,11 @@ void PetMonsterUI::layOutPage(TitleType page) {
       mPetList->Init(listPlace(-455));
       break;
   }
+}
+
+// The rebuilt list marks no cell; the selected pet keeps its mark all the same.
+void PetMonsterUI::markSelectedCell() {
+  if (mSelectedPet) mPetList->setCellSeleted(Game::mMainRole->getPetIndexByID(mSelectedPet->getServerInstID()), true);
 }
 
 void PetMonsterUI::changePetMonsterTitle(TitleType page) {
@@ -377,19 +383,21 @@ void PetMonsterUI::refreshPet(PetMonster* pet) {
 }
 
 void PetMonsterUI::deletePet(int serverId) {
-  if (mSelectedPet && mSelectedPet->getServerInstID() == serverId) mSelectedPet = nullptr;
-  if (mDetailsPet && mDetailsPet->getServerInstID() == serverId) mDetailsPet = nullptr;
-  if (mSwallowMainPet && mSwallowMainPet->getServerInstID() == serverId) mSwallowMainPet = nullptr;
-  if (mStageUpMainPet && mStageUpMainPet->getServerInstID() == serverId) mStageUpMainPet = nullptr;
-  if (mStageUpEatenPet && mStageUpEatenPet->getServerInstID() == serverId) mStageUpEatenPet = nullptr;
-  std::erase_if(mCandidates, [&](const petListData& entry) { return entry.pet->getServerInstID() == serverId; });
+  forgetPet(serverId);
   mPetList->deletePet(serverId);
 }
 
 void PetMonsterUI::absortPet(int keptId, int eatenId) {
-  if (mSelectedPet && mSelectedPet->getServerInstID() == eatenId) mSelectedPet = nullptr;
-  if (mDetailsPet && mDetailsPet->getServerInstID() == eatenId) mDetailsPet = nullptr;
+  forgetPet(eatenId);
   mPetList->absortPet(keptId, eatenId);
+}
+
+// The role's list owns its pets, so none that leaves it may stay in the screen's hands.
+void PetMonsterUI::forgetPet(int serverId) {
+  for (PetMonster** held : {&mSelectedPet, &mDetailsPet, &mSwallowMainPet, &mStageUpMainPet, &mStageUpEatenPet}) {
+    if (*held && (*held)->getServerInstID() == serverId) *held = nullptr;
+  }
+  std::erase_if(mCandidates, [&](const petListData& entry) { return entry.pet->getServerInstID() == serverId; });
 }
 
 void PetMonsterUI::refreshPetListByAddPet() {

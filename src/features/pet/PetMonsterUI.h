@@ -236,6 +236,8 @@ class PetMonsterUI : public UILayer, public Listener {
   void onLoaded() override;
   void InitControl();
   void layOutPage(TitleType page);
+  void markSelectedCell();
+  void forgetPet(int serverId);
   void clearPetAssistGuide();
 
   // Page buttons and frame handlers
