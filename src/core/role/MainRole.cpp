@@ -19,6 +19,7 @@
 #include "core/object/ObjMgr.h"
 #include "core/object/PropertyNames.h"
 #include "core/object/SceneManager.h"
+#include "features/constellation/ConstellationMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "graph/MapLayer.h"
 #include "protocol/messages/Session.h"
@@ -66,7 +67,8 @@ MainRole::~MainRole() = default;
 
 void MainRole::createManagers() {
   mManagers.make(mRoleQuestMgr);
-  // TODO(FriendsMgr, TeamCopyMgr, TeamDungeonMgr, PetDungeonMgr, DungeonMgr, ConstellationMgr): mManagers.make() each.
+  mManagers.make(mConstellationMgr);
+  // TODO(FriendsMgr, TeamCopyMgr, TeamDungeonMgr, PetDungeonMgr, DungeonMgr): mManagers.make() each.
 }
 
 void MainRole::update(float seconds) {
