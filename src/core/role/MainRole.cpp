@@ -19,9 +19,9 @@
 #include "core/object/ObjMgr.h"
 #include "core/object/PropertyNames.h"
 #include "core/object/SceneManager.h"
-#include "features/constellation/ConstellationMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "graph/MapLayer.h"
+#include "hooks/Feature.h"
 #include "protocol/messages/Session.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -63,12 +63,13 @@ MainRole::MainRole(ObjType type, int resID, int awakeLightResID)
   }
 }
 
-MainRole::~MainRole() = default;
+MainRole::~MainRole() { Feature::deleteRoleManagers(*this); }
 
 void MainRole::createManagers() {
   mManagers.make(mRoleQuestMgr);
-  mManagers.make(mConstellationMgr);
-  // TODO(FriendsMgr, TeamCopyMgr, TeamDungeonMgr, PetDungeonMgr, DungeonMgr): mManagers.make() each.
+  // TODO(FriendsMgr, TeamCopyMgr, TeamDungeonMgr, PetDungeonMgr, DungeonMgr): each declared with feature.roleManager
+  // by its feature.
+  Feature::makeRoleManagers(*this);
 }
 
 void MainRole::update(float seconds) {
