@@ -54,3 +54,11 @@ struct DialogFinished {
   int npcId = 0;
   int dialogId = 0;
 };
+
+/// The skills on the battle HUD's buttons changed: one was put on or taken off, or the whole list arrived (skill 0).
+struct EquippedSkillsChanged {
+  int skillId = 0;
+  int slot = -1;
+  bool equipped = false;
+  bool quiet = false;  ///< the game put it on by itself, and no tip is due
+};

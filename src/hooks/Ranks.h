@@ -36,7 +36,6 @@ enum class ManagerRank : int {
   PetCollect = 1100,
   // TODO(FriendInviteCodeMgr): take this rank.
   FriendInviteCode = 1110,
-  // TODO(WeaponEnchantMgr): take this rank.
   WeaponEnchant = 1120,
   // TODO(FashionCollectMgr): take this rank.
   FashionCollect = 1130,
@@ -70,7 +69,6 @@ enum class ManagerRank : int {
   Election = 1270,
   // TODO(WakeBossMgr): take this rank.
   WakeBoss = 1280,
-  // TODO(SoulStarMgr): take this rank.
   SoulStar = 1290,
   // TODO(CatcherGiftCopyMgr): take this rank.
   CatcherGiftCopy = 1300,
@@ -171,7 +169,6 @@ enum class BurstRank : int {
   GuildMembers = 230,
   // TODO(PetTotemMgr::reqTotemArrayData): call it here.
   PetTotem = 240,
-  // TODO(WeaponEnchantMgr::reqWeaponEnchantList): call it here.
   WeaponEnchant = 250,
   // TODO(monthCardMgr): clear its two flags that open a screen on an answer; reqMonthCardDatas,
   // reqMonthRechargeGetRmb.
@@ -207,7 +204,6 @@ enum class BurstRank : int {
   // TODO(ElectionMgr): reqCrossServerElectionGetRoleVoteNumAwardNotifys,
   // reqCrossServerElectionGetLastRankPosition, reqCrossServerElectionCommonData.
   Election = 420,
-  // TODO(SoulStarMgr::reqSoulstarSkillList): call it here.
   SoulStar = 430,
   // TODO(DailyPvpMgr::reqDailyPvpRoleInfor): call it here.
   DailyPvp = 440,

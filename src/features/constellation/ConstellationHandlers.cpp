@@ -8,6 +8,7 @@
 #include "core/role/MainRole.h"
 #include "features/constellation/ConstellationMgr.h"
 #include "features/quest/RoleQuestMgr.h"
+#include "hooks/RedDots.h"
 #include "protocol/messages/Skill.h"
 
 namespace {
@@ -36,7 +37,8 @@ void hander_ack_constellstate(const ack_constellstate& answer) {
   }
   constellations().setConstellsState();
   role().calcPlayerProp(SceneType::Town);
-  // TODO(MainUI::showExpandButtonEffect, MainUI::showCanStarEffect): the HUD's red dots, checkHasStarCanUp() for this.
+  RedDots::refresh("star");
+  // TODO(MainUI::showExpandButtonEffect): the expand button's effect, by MainRole::checkExpandButtonHasEffect.
 }
 
 void hander_ack_constellupg(const ack_constellupg& answer) {

@@ -261,10 +261,10 @@ void StarUI::refreshData() {
   const Node* first = container->getChildByTag(kContent)->getChildByTag(kCellBase + 1);
   if (!first) return;
   const Point target = first->getWorldPosition();
-  addChild(UIMgr::createGuidanceTipsByTransparentIcon({190, 190}, {this, &StarUI::showConstelltionGuidSecondClicked},
-                                                      target, nullptr, step->content, step->direction, target,
-                                                      {15, 15}, 0, false),
-           20);
+  addChild(
+      UIMgr::createGuidanceTipsByTransparentIcon({190, 190}, {this, &StarUI::showConstelltionGuidSecondClicked}, target,
+                                                 nullptr, step->content, step->direction, target, {15, 15}, 0, false),
+      20);
 }
 
 void StarUI::snapList() {
@@ -387,7 +387,8 @@ void StarUI::showStarValue(int index, int lit, int step) {
   label(kControls, kNeeded).setString(std::to_string(next->getCons()));
   bool found = false;
   const obj_constellTimes tries = constellations().getConstellTimes(index, found);
-  const float chance = found ? next->getConPro() + next->getConProAdd() * static_cast<float>(tries.tries) : next->getConPro();
+  const float chance =
+      found ? next->getConPro() + next->getConProAdd() * static_cast<float>(tries.tries) : next->getConPro();
   const int rate = std::min(static_cast<int>(chance * 100), 100);
   label(kControls, kRate).setString(Utils::makeStr("%d%s", rate, "%"));
 }
@@ -563,10 +564,10 @@ void StarUI::showConstelltionGuidSecondClicked() {
   showStartProgressMap(state);
   showSigleStarInfo(state.index, state.starLvl, state.starStep);
   const Point target = menuItem(kControls, kLightMenu, kLight).getWorldPosition();
-  addChild(UIMgr::createGuidanceTipsByTransparentIcon({242, 76}, {this, &StarUI::showConstelltionGuidThirdClicked},
-                                                      target, nullptr, step->content, step->direction, target,
-                                                      {-60, 10}, 0, false),
-           20);
+  addChild(
+      UIMgr::createGuidanceTipsByTransparentIcon({242, 76}, {this, &StarUI::showConstelltionGuidThirdClicked}, target,
+                                                 nullptr, step->content, step->direction, target, {-60, 10}, 0, false),
+      20);
 }
 
 void StarUI::showConstelltionGuidThirdClicked() {

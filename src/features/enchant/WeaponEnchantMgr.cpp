@@ -7,6 +7,7 @@
 #include "app/game/UiMessage.h"
 #include "config/role/WeaponEnchantCfg.h"
 #include "core/role/MainRole.h"
+#include "hooks/RedDots.h"
 #include "protocol/messages/Growth.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -31,7 +32,9 @@ void hander_ack_enchant_list(const ack_enchant_list& answer) {
 void hander_ack_random_enchant(const ack_random_enchant& answer) {
   manager().ackEnchanted(answer.errorCode, answer.enchants);
 }
-void hander_ack_sure_enchant(const ack_sure_enchant& answer) { manager().ackEnchanted(answer.errorCode, answer.enchants); }
+void hander_ack_sure_enchant(const ack_sure_enchant& answer) {
+  manager().ackEnchanted(answer.errorCode, answer.enchants);
+}
 void hander_notify_current_enchant(const notify_current_enchant& notice) {
   manager().notifyHighestWeaponEnchant(notice.enchantId, notice.level);
 }
@@ -47,7 +50,8 @@ bool isBelowTop(const obj_enchant_info& enchant) {
 }
 
 void refreshHints() {
-  // TODO(MainUI::showExpandButtonEffect, MainUI::showWeaponEnchantEffect): the HUD's hints, by checkIsCanEnchant().
+  RedDots::refresh("weaponEnchant");
+  // TODO(MainUI::showExpandButtonEffect): the expand button's effect, by MainRole::checkExpandButtonHasEffect.
 }
 
 }  // namespace

@@ -59,9 +59,24 @@ enum Tag {
   kIntroduction = 8000,
 };
 // Within a cell.
-enum CellTag { kName = 1101, kPlusAnchor = 1102, kBarAnchor = 1103, kBarBack = 1104, kIconAnchor = 1105, kLevel = 1106,
-               kExp = 1107, kIcon = 1108, kWornMark = 1109 };
-enum TextId { kTextNoDust = 66674, kTextNoGold = 66675, kTextFewDust = 66676, kTextTop = 66677, kTextManyTimes = 66678 };
+enum CellTag {
+  kName = 1101,
+  kPlusAnchor = 1102,
+  kBarAnchor = 1103,
+  kBarBack = 1104,
+  kIconAnchor = 1105,
+  kLevel = 1106,
+  kExp = 1107,
+  kIcon = 1108,
+  kWornMark = 1109
+};
+enum TextId {
+  kTextNoDust = 66674,
+  kTextNoGold = 66675,
+  kTextFewDust = 66676,
+  kTextTop = 66677,
+  kTextManyTimes = 66678
+};
 
 constexpr float kFirstStepDelay = 0.5f;
 constexpr float kPressedScale = 1.2f;
@@ -121,7 +136,7 @@ void WeaponEnchantUI::Init() {
 
 void WeaponEnchantUI::createIntroductionCurrencyBtn() {
   for (const auto& [tag, anchor, shownText] : {std::tuple{kGoldButton, kGoldButtonAnchor, kBubbleGold},
-                                              std::tuple{kDustButton, kDustButtonAnchor, kBubbleDust}}) {
+                                               std::tuple{kDustButton, kDustButtonAnchor, kBubbleDust}}) {
     if (node(kCurrencies).getChildByTag(tag)) continue;
     CItemButton* button = CItemButton::create("Transparent.png", "0", kUiFont, 20, color::kWhite);
     button->setTouchPriority(kModalPriority);
@@ -486,7 +501,6 @@ void WeaponEnchantUI::recv(int event, int, Point, int) {
       showWeaponEnchantDetail(role().getEnchantId(), role().getEnchantLvl());
       setRamdomButtonEanble();
       return;
-    default:
-      return;
+    default: return;
   }
 }

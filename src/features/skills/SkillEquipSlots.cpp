@@ -34,7 +34,13 @@ enum Tag {
   kFirstSlotMark = 3001,
   kSlotEffect = 3005,
 };
-enum TextId { kTextFourEquipped = 60039, kTextTakeOff = 11062, kTextPutOn = 60048, kTextLearn = 66152, kTextUpgrade = 66153 };
+enum TextId {
+  kTextFourEquipped = 60039,
+  kTextTakeOff = 11062,
+  kTextPutOn = 60048,
+  kTextLearn = 66152,
+  kTextUpgrade = 66153
+};
 
 constexpr int kSlots = 4;
 constexpr Point kButtonBesideEquip{183.7f, -497};
@@ -51,8 +57,9 @@ bool isEquippable(int skillId) {
 
 const RoleEquipSkill* recordWith(int skillId) {
   const auto& equipped = role().mEquipSkills;
-  const auto found = std::find_if(equipped.begin(), equipped.end(),
-                                  [&](const RoleEquipSkill& skill) { return skill.getSkillid() == skillId && isSlot(skill.getIndex()); });
+  const auto found = std::find_if(equipped.begin(), equipped.end(), [&](const RoleEquipSkill& skill) {
+    return skill.getSkillid() == skillId && isSlot(skill.getIndex());
+  });
   return found == equipped.end() ? nullptr : &*found;
 }
 
@@ -138,7 +145,8 @@ void SkillLearningUI::setEquipImageIsShow(int skillId) {
     caption.setVisible(equippable);
   }
   if (equippable) {
-    label(kUpgradeArea, kEquipCaption).setString(localText(role().isEquipSkillById(skillId) ? kTextTakeOff : kTextPutOn));
+    label(kUpgradeArea, kEquipCaption)
+        .setString(localText(role().isEquipSkillById(skillId) ? kTextTakeOff : kTextPutOn));
   }
 }
 

@@ -170,12 +170,9 @@ std::vector<int> SkillLearningUI::getPassiveSkillList() {
 
 std::vector<int> SkillLearningUI::listOf(SkillList list) const {
   switch (list) {
-    case SkillList::Active:
-      return getInitiativeSkillList();
-    case SkillList::Passive:
-      return getPassiveSkillList();
-    case SkillList::Guild:
-      return role().mGuildSkillList;
+    case SkillList::Active: return getInitiativeSkillList();
+    case SkillList::Passive: return getPassiveSkillList();
+    case SkillList::Guild: return role().mGuildSkillList;
   }
   return {};
 }
@@ -381,16 +378,10 @@ void SkillLearningUI::setSkillDesc(int skillId) {
   if (state == SkillLearnState::CanLearn || state == SkillLearnState::CanUpgrade) setUpgradeButtonIsEanble(true);
   switch (state) {
     case SkillLearnState::CannotLearn:
-    case SkillLearnState::CanLearn:
-      setFrame3Value(skillId);
-      break;
+    case SkillLearnState::CanLearn: setFrame3Value(skillId); break;
     case SkillLearnState::CanUpgrade:
-    case SkillLearnState::CannotUpgrade:
-      setFrame1Value(skillId);
-      break;
-    case SkillLearnState::AtMaximum:
-      setFrame2Value(skillId);
-      break;
+    case SkillLearnState::CannotUpgrade: setFrame1Value(skillId); break;
+    case SkillLearnState::AtMaximum: setFrame2Value(skillId); break;
   }
   setEquipImageIsShow(skillId);
 }
@@ -421,7 +412,9 @@ void SkillLearningUI::setFrame1Value(int skillId) {
   const SkillCfgDef* next = SkillCfg::getCfg(skillId + 1);
   if (!current || !next) return;
   showFrame(kLearnedFrame);
-  const auto frameLabel = [this](int offset) -> Label& { return label(kDescription, kLearnedFrame, kLearnedFrame + offset); };
+  const auto frameLabel = [this](int offset) -> Label& {
+    return label(kDescription, kLearnedFrame, kLearnedFrame + offset);
+  };
   frameLabel(kName).setString(current->Name);
   frameLabel(kLevel).setString(levelText(levelOf(skillId)));
   frameLabel(kEffect).setString(current->Desc);
@@ -436,7 +429,8 @@ void SkillLearningUI::setFrame1Value(int skillId) {
   frameLabel(11).setString(localText(kTextNeedGold));
   frameLabel(12).setString(localText(kTextNeedPoints));
   const bool shortLabels = MultiLanguageAdapter::Instance().getLanguageType() == kLanguageWithShortLabels;
-  for (int row = 0; row < 3; ++row) frameLabel(kNeedLevel + row).setPosition({shortLabels ? -19.4f : -79.4f, kCostRows[row]});
+  for (int row = 0; row < 3; ++row)
+    frameLabel(kNeedLevel + row).setPosition({shortLabels ? -19.4f : -79.4f, kCostRows[row]});
 }
 
 void SkillLearningUI::setFrame2Value(int skillId) {
@@ -461,7 +455,9 @@ void SkillLearningUI::showGuildDescType1(int skillId) {
   const SkillCfgDef* current = SkillCfg::getCfg(skillId);
   const SkillCfgDef* next = SkillCfg::getCfg(skillId + 1);
   showFrame(kLearnedFrame);
-  const auto frameLabel = [this](int offset) -> Label& { return label(kDescription, kLearnedFrame, kLearnedFrame + offset); };
+  const auto frameLabel = [this](int offset) -> Label& {
+    return label(kDescription, kLearnedFrame, kLearnedFrame + offset);
+  };
   frameLabel(kName).setString(current ? current->Name : next ? next->Name : "");
   frameLabel(kLevel).setString(levelText(levelOf(skillId)));
   frameLabel(kEffect).setString(current ? current->Desc : "");
@@ -520,7 +516,8 @@ void SkillLearningUI::deductUpgradeSkillCost(int nextId) {
 void SkillLearningUI::setTipContent(int kind, int targetId) {
   const std::vector<int>& skills = role().mSkillList;
   const SkillCfgDef* row = SkillCfg::getCfg(targetId);
-  const bool known = std::any_of(skills.begin(), skills.end(), [&](int id) { return familyOf(id) == familyOf(targetId); });
+  const bool known =
+      std::any_of(skills.begin(), skills.end(), [&](int id) { return familyOf(id) == familyOf(targetId); });
   if (!row || !known) return;
   const bool learning = levelOf(targetId) == 1;
   const auto tip = [&](const char* first, const char* later) {
@@ -530,12 +527,9 @@ void SkillLearningUI::setTipContent(int kind, int targetId) {
     case UiMessage::SkillStudied:
       if (!mIsQuiet) uiMgr().showPromptTips(row->Name + tip("skillTip1", "skillTip2"), true, {}, true, false);
       return;
-    case 3:
-      return failTip(tip("skillTip3", "skillTip6"));
-    case 4:
-      return failTip(tip("skillTip4", "skillTip7"));
-    default:
-      return failTip(tip("skillTip5", "skillTip8"));
+    case 3: return failTip(tip("skillTip3", "skillTip6"));
+    case 4: return failTip(tip("skillTip4", "skillTip7"));
+    default: return failTip(tip("skillTip5", "skillTip8"));
   }
 }
 
@@ -614,8 +608,7 @@ void SkillLearningUI::onUpgradeTouchUpOutsideClicked() {
 
 void SkillLearningUI::recv(int event, int argument, Point, int) {
   switch (event) {
-    case UiMessage::ExperienceGained:
-      return setFrequentlyData();
+    case UiMessage::ExperienceGained: return setFrequentlyData();
     case UiMessage::SkillListed:
       if (mGrid) mGrid->refreshCell(argument);
       return setSkillDesc(argument);
@@ -625,10 +618,8 @@ void SkillLearningUI::recv(int event, int argument, Point, int) {
       setSkillDesc(argument);
       if (mGrid) mGrid->refreshAllCells();
       return;
-    case UiMessage::SkillStudyOther:
-      return setTipContent(UiMessage::SkillStudyOther, argument);
-    default:
-      return;
+    case UiMessage::SkillStudyOther: return setTipContent(UiMessage::SkillStudyOther, argument);
+    default: return;
   }
 }
 
@@ -681,8 +672,8 @@ void SkillLearningUI::showAngerGuidFirstStep() {
   const Rect frame = under(cell).node(10006).getWorldBoundingBox();
   const Point target = frame.origin + Point(40, 40);
   addChild(UIMgr::createGuidanceTipsByTransparentIcon({80, 80}, {this, &SkillLearningUI::onMenuItemSkillClicked},
-                                                      target, nullptr, step->content, step->direction, target,
-                                                      {15, 15}, 0, false));
+                                                      target, nullptr, step->content, step->direction, target, {15, 15},
+                                                      0, false));
 }
 
 void SkillLearningUI::onMenuItemSkillClicked() {
@@ -696,8 +687,8 @@ void SkillLearningUI::onMenuItemSkillClicked() {
   if (!step) return;
   const Point target = node(kUpgradeArea, kTipAnchor).getWorldPosition();
   addChild(UIMgr::createGuidanceTipsByTransparentIcon({148, 56}, {this, &SkillLearningUI::onMenuItemUpSkillClicked},
-                                                      target, nullptr, step->content, step->direction, target,
-                                                      {15, 15}, 0, false));
+                                                      target, nullptr, step->content, step->direction, target, {15, 15},
+                                                      0, false));
 }
 
 void SkillLearningUI::onMenuItemUpSkillClicked() {

@@ -51,7 +51,8 @@ class SkillLearningUI : public UILayer, public Listener {
   /// Rebuilt from the role each time.
   std::vector<int> listOf(SkillList list) const;
   void setGuildSkillDesc(int number);
-  /// Describes the cell of the skill's family, when it is the selected one, and enables the upgrade button by its state.
+  /// Describes the cell of the skill's family, when it is the selected one, and enables the upgrade button by its
+  /// state.
   void setSkillDesc(int skillId);
   void setEquipImageIsShow(int skillId);
   void snapGrid();

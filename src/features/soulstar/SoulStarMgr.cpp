@@ -179,12 +179,14 @@ void SoulStarMgr::ackUnequipSoulstarSkill(int slot) {
 }
 
 const obj_soulstar_skill* SoulStarMgr::findActivatedSoulStarByID(int skillId) const {
-  const auto found = std::find_if(mSkills.begin(), mSkills.end(), [&](const auto& skill) { return skill->skillId == skillId; });
+  const auto found =
+      std::find_if(mSkills.begin(), mSkills.end(), [&](const auto& skill) { return skill->skillId == skillId; });
   return found == mSkills.end() ? nullptr : found->get();
 }
 
 const obj_soulstar_skill* SoulStarMgr::findEquipedSoulStarByIndex(int slot) const {
-  const auto found = std::find_if(mSkills.begin(), mSkills.end(), [&](const auto& skill) { return skill->slot == slot; });
+  const auto found =
+      std::find_if(mSkills.begin(), mSkills.end(), [&](const auto& skill) { return skill->slot == slot; });
   return found == mSkills.end() ? nullptr : found->get();
 }
 

@@ -11,6 +11,7 @@
 #include "core/role/MainRole.h"
 #include "engine/sprites/FrameCache.h"
 #include "features/soulstar/SoulStarMgr.h"
+#include "hooks/RedDots.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
@@ -115,7 +116,7 @@ void SoulStarUI::onEnter() {
 }
 
 void SoulStarUI::onExit() {
-  // TODO(MainUI::showSoulStarEffect): tell the town HUD of stars.isShowSoulStarRedpointOnMainUI().
+  RedDots::refresh("soulStar");
   uiMgr().moveTownHud({});
   UILayer::onExit();
 }
@@ -137,8 +138,8 @@ void SoulStarUI::showAllSoulStar() {
   }
 }
 
-void SoulStarUI::showOneSoulStar(Node& cell, int skillId, const std::string& icon, const std::string& name,
-                                 bool dimmed, bool inSlot) {
+void SoulStarUI::showOneSoulStar(Node& cell, int skillId, const std::string& icon, const std::string& name, bool dimmed,
+                                 bool inSlot) {
   cell.removeAllChildren();
   const Point centre = inSlot ? kSlotCentre : Point();
   addSprite(cell, "SkillTrain_IconFrame.png", centre);
@@ -233,7 +234,7 @@ void SoulStarUI::showSoulStarDesc(int skillId) {
   const obj_soulstar_skill* record = stars().findActivatedSoulStarByID(skillId);
   const SoulStarSkillData* data = SoulStarSkillDataMgr::getSoulStarSkillData(skillId);
   if (!data) return;
-  const auto panel = [this](int tag) -> Node& { return node(kPanelRoot, kPanels, tag); };
+  const auto panel = [this](int tag) -> Node& { return node(kSlotsRoot, kPanelRoot, kPanels, tag); };
   for (const int tag : {kNewPanel, kRaisePanel, kTopPanel}) panel(tag).setVisible(false);
   const std::string fullEffect = effectText(skillId, data->maxStage, data->maxLvl);
 
@@ -290,12 +291,12 @@ void SoulStarUI::showSoulStarDesc(int skillId) {
     in.label(group, kMaterialCount).setColor(isShort ? kShort : kEnough);
     return isShort;
   };
-  const bool stageShort = showMaterial(kStageMaterial, kStageButton,
-                                       SoulStarSkillDataMgr::getStageUpNeedItem(skillId, record->stage + 1),
-                                       record->stage >= data->maxStage);
-  const bool levelShort = showMaterial(kLevelMaterial, kLevelButton,
-                                       SoulStarSkillDataMgr::getLvlUpNeedItem(skillId, record->level + 1),
-                                       record->level >= data->maxLvl);
+  const bool stageShort =
+      showMaterial(kStageMaterial, kStageButton, SoulStarSkillDataMgr::getStageUpNeedItem(skillId, record->stage + 1),
+                   record->stage >= data->maxStage);
+  const bool levelShort =
+      showMaterial(kLevelMaterial, kLevelButton, SoulStarSkillDataMgr::getLvlUpNeedItem(skillId, record->level + 1),
+                   record->level >= data->maxLvl);
   in.menuItem(kActions, kItems, 1).setEnabled(!levelShort && record->level < data->maxLvl);
   in.menuItem(kActions, kItems, 2).setEnabled(!stageShort && record->stage < data->maxStage);
   in.menuItem(kActions, kItems, 3).setEnabled(true);
@@ -342,7 +343,8 @@ void SoulStarUI::onSoulStarActivateClicked() {
   if (!acceptsPress(mLastActivate)) return;
   const SoulStarSkillData* data = SoulStarSkillDataMgr::getSoulStarSkillData(mSelected);
   if (!data) return;
-  if (const DataItemDef* need = decidingMaterial(data->activationUpNeedItem); need && bagCountOf(need->id) < need->count) {
+  if (const DataItemDef* need = decidingMaterial(data->activationUpNeedItem);
+      need && bagCountOf(need->id) < need->count) {
     return;
   }
   stars().reqActiveSoulstarSkill(mSelected);

@@ -53,15 +53,11 @@ const char* const kAnsweredByFeatures[] = {
     // TODO(UIMgr::showBagUI): call it. Declare it with kStandFirst | kHideHud, ready while the bag has grids
     // (BackBag::getCapacity).
     "onMenuItemPeopleClicked",
-    // TODO(UIMgr::showSkillLearningUI): call it. Declare it with arrow "skillLearn", ready while the character has
-    // skills.
     "onMenuItemSkillClicked",
     // TODO(UIMgr::showEquipmentUI): call it. Declare it with kHideHud, arrow "equipment", ready while the bag has grids
     // (BackBag::getCapacity).
     "onMenuItemTransformClicked",
-    // TODO(UIMgr::showStarUI): call it.
     "onMenuItemStarUPClicked",
-    // TODO(UIMgr::showWeaponEnchantUI): call it. Declare it with kStandFirst.
     "onMenuItemWeaponEnchantClicked",
     // TODO(UIMgr::showFashionCollectUI): call it. Declare it with kStandFirst | kHideHud.
     "onMenuItemFashionCollectClicked",
@@ -72,7 +68,6 @@ const char* const kAnsweredByFeatures[] = {
     "onMenuItemWingsClicked",
     // TODO(UIMgr::showMountUI): call it.
     "onMenuItemMountsSysClicked",
-    // TODO(SoulStarMgr::reqSoulstarSkillList, UIMgr::showSoulStarUI): call both.
     "onMenuItemSoulStarSysClicked",
     // TODO(UIMgr::showPetMonsterUI): with false and tab 0, for both.
     "onMenuItemPetClicked",

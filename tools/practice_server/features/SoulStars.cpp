@@ -21,9 +21,7 @@ obj_soulstar_skill recordOf(const Json::Value& star, int skillId) {
   return {skillId, star["level"].asInt(), star["stage"].asInt(), star.get("slot", kNotEquipped).asInt()};
 }
 
-int openSlots(const Character& character) {
-  return SoulStarSkillDataMgr::getOpenEquipSkillCountByLvl(character.level);
-}
+int openSlots(const Character& character) { return SoulStarSkillDataMgr::getOpenEquipSkillCountByLvl(character.level); }
 
 /// Takes what the step needs; a step without an item is free. False when the bag holds too little.
 bool pay(Session& session, const std::vector<DataItemDef>& needs) {
@@ -67,7 +65,8 @@ void raise(Session& session, int skillId, const char* what) {
   const int next = star[what].asInt() + 1;
   const DataItemDef need = isStage ? SoulStarSkillDataMgr::getStageUpNeedItem(skillId, next)
                                    : SoulStarSkillDataMgr::getLvlUpNeedItem(skillId, next);
-  if (next > (isStage ? data->maxStage : data->maxLvl) || !pay(session, {need})) return session.answer<Answer>(kRefused);
+  if (next > (isStage ? data->maxStage : data->maxLvl) || !pay(session, {need}))
+    return session.answer<Answer>(kRefused);
   star[what] = next;
   Answer answer;
   answer.skill = recordOf(star, skillId);
