@@ -37,7 +37,6 @@ enum class ManagerRank : int {
   // TODO(FriendInviteCodeMgr): take this rank.
   FriendInviteCode = 1110,
   WeaponEnchant = 1120,
-  // TODO(FashionCollectMgr): take this rank.
   FashionCollect = 1130,
   // TODO(TwistEggMgr): take this rank.
   TwistEgg = 1140,
@@ -146,7 +145,6 @@ enum class ManagerRank : int {
 /// on the answers before them, so this order is the wire's and must not change. The game's own steps are in
 /// app/session/StartUpBurst.cpp; a marker here is a feature's request still to come.
 enum class BurstRank : int {
-  // TODO(FashionCollectMgr::reqFashionCollectListData): call it here.
   FashionCollect = 100,
   ServerTimeAndCharges = 110,
   // TODO(MountMgr): reqMountsCrystalSoulSystemBattlePro, reqMountsCrystalSoulSystemFootPrints,

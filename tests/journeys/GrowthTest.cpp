@@ -6,8 +6,12 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/constellation/StarUI.h"
 #include "features/enchant/WeaponEnchantUI.h"
+#include "features/fashioncollect/FashionCollectMgr.h"
+#include "features/fashioncollect/FashionCollectUI.h"
+#include "features/fashioncollect/FashionListView.h"
 #include "features/skills/SkillLearningUI.h"
 #include "features/soulstar/SoulStarUI.h"
+#include "protocol/messages/Fashion.h"
 #include "protocol/messages/Growth.h"
 #include "protocol/messages/Skill.h"
 #include "protocol/messages/SoulStar.h"
@@ -214,6 +218,44 @@ TEST_F(GrowthJourney, GrowthEnchantAtRandomThenHeldUpThreeStepsInOneRequest) {
   waitForAnswers();
   EXPECT_THAT(server().received<req_sure_enchant>(), ElementsAre(Field(&req_sure_enchant::count, 3)));
   stage().savePng("growth-enchant.png");
+}
+
+TEST_F(GrowthJourney, GrowthFashionIsCollectedByItselfAndAMaterialIsRecycled) {
+  enter();
+  openFromHud(*this, "onMenuItemFashionCollectClicked");
+  ASSERT_NE(uiMgr().find<FashionCollectUI>(), nullptr);
+  EXPECT_TRUE(shows("Festival Garb"));
+  EXPECT_TRUE(shows("0/3"));
+
+  for (const int slot : {101, 102}) {  // both materials, as many as the collection needs
+    press(*this, "touchDownMaterialBtn", slot);
+    press(*this, "onMenuItemMaxClicked");
+    press(*this, "onMenuItemPutOnClicked");
+  }
+  EXPECT_THAT(server().received<req_puton_fashioncollect_material>(),
+              ElementsAre(Field(&req_puton_fashioncollect_material::count, 3),
+                          Field(&req_puton_fashioncollect_material::count, 2)));
+  EXPECT_THAT(server().received<req_collectFashion>(), ElementsAre(Field(&req_collectFashion::entryId, 1)));
+  waitForText("Collected! You receive:", 4);
+  stage().run(1.5f);
+  EXPECT_EQ(uiMgr().find<FashionCollectUI>()->list().getClickedFashionId(), 2);
+  EXPECT_TRUE(shows("0/6"));  // the next stage
+  stage().savePng("growth-fashion.png");
+
+  press(*this, "onMenuItemMaterialClicked");
+  press(*this, "onItemTouchUpInsideClicked", 30000);  // the silk thread left in the first grid
+  EXPECT_TRUE(shows("Silk Thread"));
+  press(*this, "onMenuSingleRecycleClicked");
+  press(*this, "onMenuItemSingleRightClicked");
+  press(*this, "onMenuItemSingleRightClicked");
+  EXPECT_TRUE(shows("x3"));
+  press(*this, "onMenuItemSingleRecycleOkClicked");
+  EXPECT_THAT(server().received<req_fashionCollect_recycle_single_material>(),
+              ElementsAre(AllOf(Field(&req_fashionCollect_recycle_single_material::gridIndex, 0),
+                                Field(&req_fashionCollect_recycle_single_material::count, 3))));
+  EXPECT_TRUE(shows("The materials are recycled."));
+  EXPECT_TRUE(shows("30/100"));
+  stage().savePng("growth-recycling.png");
 }
 
 }  // namespace

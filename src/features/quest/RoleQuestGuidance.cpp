@@ -227,9 +227,7 @@ void RoleQuestMgr::findPathStart(int questId) {
     case kQuestPetStar:
       // TODO(UIMgr::showPetMonsterUI): open the pet screen.
       break;
-    case kQuestFashion:
-      // TODO(UIMgr::showFashionCollectUI): open the fashion collection screen.
-      break;
+    case kQuestFashion: uiMgr().showFashionCollectUI(); break;
     case kQuestDungeon:
       // TODO(UIMgr::showDungeonsUI): open it for SceneType::Dungeon.
       questFindPath(questId);

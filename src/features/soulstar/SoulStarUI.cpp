@@ -148,7 +148,7 @@ void SoulStarUI::showOneSoulStar(Node& cell, int skillId, const std::string& ico
   button->addHandler(ControlEvent::TouchDown, {this, &SoulStarUI::onSoulStarClicked}, "onSoulStarClicked");
   cell.addChild(button, 1, skillId);
   if (inSlot) return;
-  outline(addLabel(cell, name, 22, {0, -58}));
+  outline(addLabel(cell, name, 22, {0, -58})).setMaxWidth(kColumnStep - 6);
   if (dimmed) addSprite(cell, "yinying_2.png").setTag(kCover);
 }
 

@@ -59,7 +59,6 @@ const char* const kAnsweredByFeatures[] = {
     "onMenuItemTransformClicked",
     "onMenuItemStarUPClicked",
     "onMenuItemWeaponEnchantClicked",
-    // TODO(UIMgr::showFashionCollectUI): call it. Declare it with kStandFirst | kHideHud.
     "onMenuItemFashionCollectClicked",
     // TODO(UIMgr::showRetinueUI): call it; ready only while the retinue box is not empty. Declare it with kStandFirst |
     // kHideHud.
