@@ -50,8 +50,6 @@ const HudButton kButtons[] = {
 const char* const kAnsweredByFeatures[] = {
     // TODO(UIMgr::showDailyTask): call it. Declare it with arrow "daily".
     "onMenuItemDailytaskClicked",
-    // TODO(UIMgr::showBagUI): call it. Declare it with kStandFirst | kHideHud, ready while the bag has grids
-    // (BackBag::getCapacity).
     "onMenuItemPeopleClicked",
     "onMenuItemSkillClicked",
     // TODO(UIMgr::showEquipmentUI): call it. Declare it with kHideHud, arrow "equipment", ready while the bag has grids

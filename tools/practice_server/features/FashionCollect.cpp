@@ -27,7 +27,7 @@ constexpr int kAtkPerLevel = 2;
 constexpr int kDefPerLevel = 2;
 constexpr float kRatePerLevel = 0.1f;
 
-const ItemGroup kFirstMaterials[] = {{118, 12}, {102, 8}, {119, 8}, {120, 4}, {121, 3}, {103, 2}};
+const ItemGroup kFirstMaterials[] = {{118, 12}, {102, 8}, {131, 8}, {132, 4}, {133, 3}, {103, 2}};
 
 Json::Value& saved(Session& session) { return session.character().saved["fashionCollect"]; }
 
