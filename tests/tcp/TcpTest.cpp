@@ -9,6 +9,7 @@
 #include "protocol/messages/Session.h"
 #include "protocol/messages/Sync.h"
 #include "support/Await.h"
+#include "support/Faults.h"
 #include "support/LogLines.h"
 #include "tcp/Address.h"
 #include "tcp/NetProxy.h"
@@ -24,6 +25,7 @@ using test::Probe;
 using test::words;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 constexpr Handshake kHandshake{7, 4242, 1700000000, 123456};
 
@@ -241,26 +243,48 @@ TEST_F(TcpTest, AnOversizedRequestIsRefusedAndLogged) {
   EXPECT_TRUE(serverReads() == largest);
 }
 
-TEST_F(TcpTest, DispatchTakesOneMessageAFrameOrAll) {
+TEST_F(TcpTest, AFrameHandlesInOrderWhatWaitedWhenItBegan) {
   int rounds = 0;
   Tcp::setHooks({.afterDispatch = [&rounds] { ++rounds; }});
   Tcp::processPacket();
   EXPECT_EQ(rounds, 0);
 
   Tcp::pushPacket2SafeQueue(std::make_unique<req_getfriendlist>());  // has no handler
-  for (const char* text : {"a", "b", "c"}) arrive(Probe(text));
+  std::vector<std::string> texts;
+  for (int text = 0; text < 1000; ++text) texts.push_back(std::to_string(text));
+  for (const std::string& text : texts) arrive(Probe(text));
+  Tcp::processPacket([] {
+    if (sHandled.size() == 1) arrive(Probe("arrived meanwhile"));
+    return true;
+  });
+  EXPECT_EQ(sHandled, texts);
+  EXPECT_EQ(rounds, 1);
   Tcp::processPacket();
-  Tcp::processPacket();
-  EXPECT_THAT(sHandled, ElementsAre("a"));
+  EXPECT_EQ(sHandled.back(), "arrived meanwhile");
 
-  Tcp::setIsProcessMultiPackets(true);
-  Tcp::processPacket();
-  EXPECT_THAT(sHandled, ElementsAre("a", "b", "c"));
-  EXPECT_EQ(rounds, 3);
+  for (const char* text : {"a", "b", "c"}) arrive(Probe(text));
+  Tcp::processPacket([] { return sHandled.back() != "a"; });
+  EXPECT_EQ(sHandled.back(), "a") << "a handler that leaves the scene ends the round";
 
   arrive(Probe("dropped by closing"));
   Tcp::close();
   EXPECT_FALSE(Tcp::hasPendingPackets());
+}
+
+TEST_F(TcpTest, SlowHandlersLeaveTheRestToTheNextFrameUnlessAllAreAskedFor) {
+  for (const char* text : {"a", "b", "c"}) arrive(Probe(text));
+  const auto slowly = [] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));  // longer than a frame
+    return true;
+  };
+  Tcp::processPacket(slowly);
+  EXPECT_THAT(sHandled, ElementsAre("a"));
+  EXPECT_TRUE(Tcp::hasPendingPacket(Probe::kType << 16 | Probe::kId));
+  EXPECT_FALSE(Tcp::hasPendingPacket(ack_ping::kKey));
+
+  Tcp::setIsProcessMultiPackets(true);
+  Tcp::processPacket(slowly);
+  EXPECT_THAT(sHandled, ElementsAre("a", "b", "c"));
 }
 
 TEST_F(TcpTest, ChatterIsDroppedOnlyInTheBackground) {
@@ -313,6 +337,23 @@ TEST(Registry, TheFirstRegistrationHoldsAndEveryHandlerCanBeListedAndCalled) {
     EXPECT_TRUE(Tcp::dispatch(*message));
   }
   EXPECT_THAT(std::exchange(sHandled, {}), ElementsAre("break", "chat", ""));
+}
+
+TEST(Registry, ASecondHandlerForOneMessageIsAFaultAndTheFirstStillHandlesIt) {
+  const int key = packetKey(Probe::kType, Probe::kId);
+  const PacketHandler first = hander_recvpacketfun(Probe::kType, Probe::kId);
+  ASSERT_NE(first, nullptr);
+  regit_msg(key, first);  // the same again, as channels that share an answer do
+  EXPECT_THAT(handlerClashes(), IsEmpty());
+
+  test::Faults faults;
+  regit_msg(key, [](INetPacket*, int) { sHandled.emplace_back("second"); });
+  EXPECT_THAT(faults.take(), HasSubstr("message 900.1 has a second handler"));
+  EXPECT_THAT(std::exchange(handlerClashes(), {}), ElementsAre(key));
+
+  Probe probe("first");
+  EXPECT_TRUE(Tcp::dispatch(probe));
+  EXPECT_THAT(std::exchange(sHandled, {}), ElementsAre("first"));
 }
 
 TEST(RequestLocks, AKindIsHeldOnceUntilReleasedOrCleared) {

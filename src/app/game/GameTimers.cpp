@@ -23,10 +23,10 @@ void Game::startPerSecTimer() { schedule(&Game::perSecTimer, kEverySecond); }
 void Game::stopPerSecTimer() { unschedule(&Game::perSecTimer); }
 
 void Game::perSecTimer() {
-  // TODO(WorldBossMgr::perSecTimer): call it in a WorldBoss scene.
-  // TODO(FamousDungeMgr::perSecTimer): call it in a FamousDungeon.
-  // TODO(ChallengeMgr::refreshLabel): call it in a Challenge.
-  if (isSynchronised(getMainRoleSceneType())) mSyncFightingMgr->refreshPing();
+  // The features' work (Feature::everySecond), which is each one's own to check the scene:
+  // TODO(WorldBossMgr::perSecTimer): each second in a WorldBoss scene.
+  // TODO(FamousDungeMgr::perSecTimer): each second in a FamousDungeon.
+  // TODO(ChallengeMgr::refreshLabel): each second in a Challenge.
   Feature::tickEverySecond();
 }
 
@@ -152,8 +152,9 @@ void Game::updateLinkStateReq() {
 
 void Game::updateLinkStateRespond() {
   if (!LinkStateCheckCfg::mIsCheckON || !mAwaitingLinkAnswer) return;
-  if (Tcp::hasPendingPackets()) return;  // the answer may be among them
   if (!LinkStateCheckCfg::isOverdue(static_cast<float>(Clock::now() - mLinkAskedAt))) return;
+  // The answer may have come and wait its turn. Other messages do not count: a link that floods may still be dead.
+  if (Tcp::hasPendingPacket(ack_linkStateCheck::kKey)) return;
 
   mAwaitingLinkAnswer = false;
   Tcp::mIsCheckReqHandle = false;
