@@ -66,7 +66,6 @@ const char* const kAnsweredByFeatures[] = {
     // TODO(UIMgr::showMountUI): call it.
     "onMenuItemMountsSysClicked",
     "onMenuItemSoulStarSysClicked",
-    // TODO(UIMgr::showPetMonsterUI): with false and tab 0, for both.
     "onMenuItemPetClicked",
     "onMenuItemPetHeadClicked",
     // TODO(UIMgr::showPetCollectUI): with 0 and quality 0.
