@@ -15,6 +15,7 @@
 #include "protocol/messages/Growth.h"
 #include "protocol/messages/Skill.h"
 #include "protocol/messages/SoulStar.h"
+#include "protocol/records/Item.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
@@ -64,10 +65,12 @@ int learnedOnServer(Journey& journey, int family) {
   return skillId;
 }
 
-/// The buttons of the growth screens wait under the HUD's expand button.
-void openFromHud(Journey& journey, const std::string& handler) {
-  journey.tapHandler("onMenuItemHandClicked");
-  journey.stage().run(0.5f);
+/// The buttons of the growth screens wait under the HUD's expand button, which stays open once it is.
+void openFromHud(Journey& journey, const std::string& handler, bool expand = true) {
+  if (expand) {
+    journey.tapHandler("onMenuItemHandClicked");
+    journey.stage().run(0.5f);
+  }
   press(journey, handler);
 }
 
@@ -201,6 +204,8 @@ TEST_F(GrowthJourney, GrowthEnchantAtRandomThenHeldUpThreeStepsInOneRequest) {
     seasoned(character);
     character.saved["enchant"]["dust"] = 20;
     character.saved["enchant"]["gold"] = 20;
+    character.saved["enchant"]["states"]["1"]["level"] = 3;  // Flame and Frost are at their top level, and the
+    character.saved["enchant"]["states"]["2"]["level"] = 3;  // server lets Flame, the first, be worn
   });
   enterTown();
   openFromHud(*this, "onMenuItemWeaponEnchantClicked");
@@ -217,6 +222,14 @@ TEST_F(GrowthJourney, GrowthEnchantAtRandomThenHeldUpThreeStepsInOneRequest) {
   stage().touchUp(place);
   waitForAnswers();
   EXPECT_THAT(server().received<req_sure_enchant>(), ElementsAre(Field(&req_sure_enchant::count, 3)));
+  EXPECT_EQ(Game::mMainRole->getEnchantDust(), dust - 3);
+
+  EXPECT_EQ(Game::mMainRole->getEnchantId(), 1);
+  press(*this, "onMenuItemEnchantDetailClicked", 2);  // a tap on the other wears it
+  EXPECT_THAT(server().received<req_choose_enchant>(), ElementsAre(Field(&req_choose_enchant::enchantId, 2)));
+  EXPECT_TRUE(shows("Your weapon shows the new enchantment."));
+  EXPECT_EQ(Game::mMainRole->getEnchantId(), 2);
+  EXPECT_EQ(Game::mMainRole->getEnchantLvl(), 3);
   stage().savePng("growth-enchant.png");
 }
 
@@ -256,6 +269,59 @@ TEST_F(GrowthJourney, GrowthFashionIsCollectedByItselfAndAMaterialIsRecycled) {
   EXPECT_TRUE(shows("The materials are recycled."));
   EXPECT_TRUE(shows("30/100"));
   stage().savePng("growth-recycling.png");
+}
+
+// Names with CJK and % signs, records that the tables lack, lists out of order and an empty one.
+TEST_F(GrowthJourney, GrowthScreensSurviveOddData) {
+  overrideValue("skill.ini", "10500", "name", "旋风 100%s %d");
+  overrideValue("soulStarSkill.ini", "802", "skillName", "石之星 %n");
+  enter();
+
+  ack_soulstar_skill_list stars;
+  stars.skills = {{999, 1, 1, 2}, {801, 2, 1, 0}, {802, 1, 1, 7}};  // a star without a row, and a slot beyond three
+  server().push(stars);
+  ack_constellstate constellations;
+  constellations.constellVal = 50;
+  constellations.constellations = {{999, 4}, {1, 3}};
+  server().push(constellations);
+  ack_fashionCollect_list fashions;
+  for (const int id : {20, 10, 999, 1}) {
+    obj_fashionCollect_info& entry = fashions.entries.emplace_back();
+    entry.entryId = id;
+    entry.kind = id / 10 + 1;
+    entry.stage = 1;
+  }
+  server().push(fashions);
+  waitForAnswers();
+
+  EXPECT_EQ(Game::mFashionCollectMgr->getJobFashionVec(2), std::vector<int>{10});
+  EXPECT_EQ(Game::mFashionCollectMgr->getFashionCollectInfoData(999), nullptr);
+  EXPECT_EQ(Game::mMainRole->mEquipSoulStarSkills.size(), 1);  // only the star in slot 2
+
+  press(*this, "onMenuItemSkillClicked");
+  EXPECT_TRUE(shows("旋风 100%s %d"));
+  press(*this, "onMenuItemCloseClicked");
+
+  openFromHud(*this, "onMenuItemSoulStarSysClicked");
+  EXPECT_TRUE(shows("石之星 %n"));
+  press(*this, "onMenuItemCloseClicked");
+
+  openFromHud(*this, "onMenuItemStarUPClicked", false);
+  waitUntil([&] { return uiMgr().find<StarUI>()->listView() != nullptr; }, "the list");
+  EXPECT_TRUE(shows("3/12"));
+  press(*this, "onMenuItemCloseClicked");
+
+  // The clothes of a mage are not listed for a warrior; a kind without collections shows an empty list.
+  openFromHud(*this, "onMenuItemFashionCollectClicked", false);
+  press(*this, "onMenuItemClothesClicked");
+  EXPECT_TRUE(shows("Lantern Coat"));
+  EXPECT_FALSE(shows("Starlit Robe"));
+  ack_fashionCollect_list none;
+  server().push(none);
+  waitForAnswers();
+  press(*this, "onMenuItemWeaponClicked");
+  press(*this, "onMenuItemBaseClicked");
+  EXPECT_TRUE(shows("Festival Garb"));
 }
 
 }  // namespace

@@ -284,17 +284,22 @@ void FashionCollectUI::initMaterialLabel() {
   }
 }
 
+void FashionCollectUI::emptySlot(int i, bool shown) {
+  Node& slot = node(kPanel, kPanelGroup, kSlots, i);
+  if (auto* button = dynamic_cast<CItemButton*>(slot.getChildByTag(kButtonBase + i))) {
+    if (Sprite* back = button->getBackgroundSprite()) back->setImage("BagGrid.png");
+    button->setEnabled(false);
+    button->setVisible(false);
+  }
+  slot.setVisible(shown);
+  node(kPanel, kPanelGroup, kSlots, kDotBase + i).setVisible(false);
+  label(kPanel, kPanelGroup, kSlots, kAttributeBase + i).setString(" ");
+}
+
 void FashionCollectUI::resetMaterialUiData() {
   for (int i = 1; i <= kSlotCount; ++i) {
     Node& slot = node(kPanel, kPanelGroup, kSlots, i);
-    if (auto* button = dynamic_cast<CItemButton*>(slot.getChildByTag(kButtonBase + i))) {
-      if (Sprite* back = button->getBackgroundSprite()) back->setImage("BagGrid.png");
-      button->setEnabled(false);
-      button->setVisible(false);
-    }
-    slot.setVisible(true);
-    node(kPanel, kPanelGroup, kSlots, kDotBase + i).setVisible(false);
-    label(kPanel, kPanelGroup, kSlots, kAttributeBase + i).setString(" ");
+    emptySlot(i, true);
     label(kPanel, kPanelGroup, kProps, i).setString(" ");
     if (auto* count = dynamic_cast<Label*>(slot.getChildByTag(kCountBase + i))) {
       count->setVisible(false);
@@ -326,17 +331,7 @@ void FashionCollectUI::showFashionStage(int id) {
 }
 
 void FashionCollectUI::showMaterialData(int id) {
-  for (int i = 1; i <= kSlotCount; ++i) {
-    Node& slot = node(kPanel, kPanelGroup, kSlots, i);
-    if (auto* button = dynamic_cast<CItemButton*>(slot.getChildByTag(kButtonBase + i))) {
-      if (Sprite* back = button->getBackgroundSprite()) back->setImage("BagGrid.png");
-      button->setEnabled(false);
-      button->setVisible(false);
-    }
-    slot.setVisible(false);
-    node(kPanel, kPanelGroup, kSlots, kDotBase + i).setVisible(false);
-    label(kPanel, kPanelGroup, kSlots, kAttributeBase + i).setString(" ");
-  }
+  for (int i = 1; i <= kSlotCount; ++i) emptySlot(i, false);
   const std::vector<MaterialInfo> materials = collections().getMaterialsData(id);
   for (int k = 0; k < std::min<int>(std::ssize(materials), kSlotCount); ++k) {
     const MaterialInfo& material = materials[k];

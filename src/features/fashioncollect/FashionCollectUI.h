@@ -90,6 +90,7 @@ class FashionCollectUI : public UILayer, public Listener {
 
   void initMaterialButton();
   void initMaterialLabel();
+  void emptySlot(int slot, bool shown);
   void showRoleFashion(int resId, int id);
   void changeRoleWeapon(int itemId);
 
