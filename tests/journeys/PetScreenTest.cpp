@@ -2,6 +2,8 @@
 
 #include "practice_server/features/Pets.h"
 
+#include <fmt/format.h>
+
 #include "app/game/Game.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
@@ -226,6 +228,37 @@ TEST_F(Journey, PetScreenBearsAnEmptyListALongOneAndOddNames) {
   for (int drag = 0; drag < 12; ++drag) stage().drag({300, 140}, {300, 500});
   waitForAnswers();
   press(*this, "onMenuItemCloseClicked");
+}
+
+TEST_F(Journey, PetScreenPagesFitBothWindows) {
+  addCharacter({.level = 5}, stockUp);
+  for (const engine::Size size : {engine::Size(960, 640), engine::Size(1136, 640)}) {
+    const std::string suffix = fmt::format("{}x{}.png", size.width, size.height);
+    SCOPED_TRACE(suffix);
+    setWindowSize(size);
+    enterTown();
+    openPets(*this);
+    for (const char* handler : {"onMenuItemPetPropertyClicked", "onMenuItemGoToFightingClicked",
+                                "onMenuItemUpdateGrowthClicked", "onMenuItemCloseUpdateGrowthClicked"}) {
+      press(*this, handler);
+    }
+    tapSkill(*this, 1);
+    stage().run(0.3f);  // the tip grows to its size
+    stage().savePng("pets/details-skill-" + suffix);
+    press(*this, "onMenuItemCloseUpdateSkillsClicked");
+    press(*this, "onMenuItemCheerPetsClicked");
+    stage().savePng("pets/cheer-" + suffix);
+    choose(*this, "Attacker");  // the first place, empty or not
+    stage().savePng("pets/cheer-pick-" + suffix);
+    choose(*this, "Storm Owl");
+    choose(*this, "OK");
+    chooseForStageUp(*this);
+    stage().savePng("pets/stage-" + suffix);
+    for (const char* handler : {"onMenuItemUpStepClicked", "OnMenuItemEatOwnClicked", "onMenuItemCloseClicked"}) {
+      EXPECT_NE(test::findByHandler(screen(), handler), nullptr) << handler << " lies outside the window";
+    }
+    press(*this, "onMenuItemCloseClicked");
+  }
 }
 
 }  // namespace
