@@ -7,9 +7,11 @@
 #include "app/game/Game.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "features/pet/PetChooseTableView.h"
 #include "features/pet/PetMonsterUI.h"
 #include "protocol/messages/Pet.h"
 #include "support/game/Journey.h"
+#include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 
@@ -228,6 +230,43 @@ TEST_F(Journey, PetScreenBearsAnEmptyListALongOneAndOddNames) {
   for (int drag = 0; drag < 12; ++drag) stage().drag({300, 140}, {300, 500});
   waitForAnswers();
   press(*this, "onMenuItemCloseClicked");
+}
+
+/// In the guide, the pick list lays a clear button over its first pet.
+void tapGuidedPet(Journey& journey) {
+  auto* list = test::findByType<PetChooseTableView>(screen());
+  ASSERT_NE(list, nullptr);
+  engine::Node* guided = test::findByTags(*list, {4500, 4502});
+  ASSERT_TRUE(guided && !guided->getChildren().empty());
+  journey.stage().tap(*guided->getChildren().front());
+  journey.waitForAnswers();
+}
+
+TEST_F(Journey, PetScreenGuidesAFirstSwallowStepByStep) {
+  addCharacter({.level = 5}, stockUp);
+  enterTown();
+  uiMgr().showPetMonsterUI(true, 0);  // as the bag's swallowing item opens it
+  waitForText("Tap this pet");
+  press(*this, "onMenuItemPetPropertyClicked");
+  EXPECT_TRUE(isParked(*test::findByTags(screen(), {1300}))) << "the page buttons wait for the guide";
+
+  press(*this, "onMenuItemChooseMainPetClicked");
+  choose(*this, "OK");
+  EXPECT_FALSE(isParked(*test::findByType<PetChooseTableView>(screen()))) << "it waits for the guide's pet";
+  tapGuidedPet(*this);
+  choose(*this, "OK");
+  waitForText("The pets to eat go here");
+  stage().savePng("pets/guide.png");
+  press(*this, "onMenuItemChooseBeabsortedPetClicked", 1421);
+  tapGuidedPet(*this);
+  choose(*this, "OK");
+  waitForText("Tap to swallow");
+  press(*this, "onMenuItemGoToSwallowClicked");
+  ASSERT_THAT(server().received<req_absorb_pet>(), SizeIs(1));
+  EXPECT_THAT(server().received<req_absorb_pet>()[0].eatenPetIds, SizeIs(1));
+  waitForText("Well done! Close the pets now.");
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(uiMgr().find<PetMonsterUI>(), nullptr);
 }
 
 TEST_F(Journey, PetScreenPagesFitBothWindows) {
