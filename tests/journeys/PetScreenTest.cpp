@@ -229,6 +229,19 @@ TEST_F(Journey, PetScreenBearsAnEmptyListALongOneAndOddNames) {
   EXPECT_EQ(Game::mMainRole->getPetList().size(), 30u);
   for (int drag = 0; drag < 12; ++drag) stage().drag({300, 140}, {300, 500});
   waitForAnswers();
+
+  // Two pets with one set of battle properties: the pair is taken, the lone record is not.
+  ack_list_pet uneven;
+  uneven.pets.resize(2);
+  for (obj_petinfo& pet : uneven.pets) pet.templateId = 1;
+  uneven.pets[0].petId = 901;
+  uneven.pets[1].petId = 902;
+  uneven.battleProps.resize(1);
+  server().push(uneven);
+  waitForAnswers();
+  EXPECT_EQ(Game::mMainRole->getPetList().size(), 31u);
+  EXPECT_NE(Game::mMainRole->getPetByID(901), nullptr);
+  EXPECT_EQ(Game::mMainRole->getPetByID(902), nullptr);
   press(*this, "onMenuItemCloseClicked");
 }
 
