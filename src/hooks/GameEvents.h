@@ -93,3 +93,6 @@ struct RoleAwakened {
 struct PetPropertiesChanged {
   int petId = 0;
 };
+
+/// A confirmation dialog came up in front of the screens.
+struct ConfirmDialogShown {};

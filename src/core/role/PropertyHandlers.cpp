@@ -153,8 +153,10 @@ void hander_notify_syn_viplvl(const notify_syn_viplvl& notice) {
   role().setVipAward(notice.vipAward);
   role().showObjVipNew();
   Tcp::send(req_loginawardstate());
-  if (MainUI* hud = MainUI::current()) hud->setVipLevel();
-  // TODO(MainUI::showMyFriendsNum): refresh the town HUD.
+  if (MainUI* hud = MainUI::current()) {
+    hud->setVipLevel();
+    hud->showMyFriendsNum();
+  }
   // TODO(VipUI::showAllVipShow, VipUI::setAwardImagesState): refresh the open screen.
 }
 

@@ -236,7 +236,7 @@ void RoleQuestMgr::findPathStart(int questId) {
       questFindPath(questId);
       break;
     case kQuestAddFriends:
-      // TODO(MainUI::setMainUIFriendsListShow): show the HUD's friends list.
+      if (MainUI* hud = MainUI::current()) hud->setMainUIFriendsListShow();
       questFindPath(questId);
       break;
     default: questFindPath(questId); break;
