@@ -98,6 +98,20 @@ TEST_F(Journey, LoginToAServerThatIsDownSaysSoAndWorksOnceItIsBack) {
   EXPECT_EQ(Settings::getLastServerInfo().name, "Frostpeak");
 }
 
+TEST_F(Journey, LoginAgainAfterTheServerRestartsOnAnotherGamePort) {
+  addCharacter({});
+  launchToLogin();
+  logIn();
+  server().restart([this] {
+    EXPECT_EQ(answerAlert(), localText(10201));
+    waitUntil([] { return LoginUI::current() != nullptr; }, "the login screen, which finds no server yet");
+    stage().run(3);
+  });
+  waitUntil([] { return GameMgr::mIsConnent; }, "the login screen asking again for its server");
+  logIn();
+  EXPECT_TRUE(shows("Robin"));
+}
+
 TEST_F(Journey, LoginWarnsOfAServerOfAnotherVersion) {
   addCharacter({});
   std::string version = "1.0.0.1";
