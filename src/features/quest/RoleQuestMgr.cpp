@@ -420,6 +420,16 @@ std::vector<std::string> RoleQuestMgr::getItemForJob(int questId, int job) const
   return rewards ? *rewards : std::vector<std::string>();
 }
 
+std::vector<std::string> RoleQuestMgr::rewardsOfMainRole(int questId) const {
+  const Quest* quest = QuestMgr::FindQuest(questId);
+  if (!quest) return {};
+  std::vector<std::string> commands = quest->rewards;
+  for (std::string& command : getItemForJob(questId, static_cast<int>(Game::mMainRole->getJob()))) {
+    commands.push_back(std::move(command));
+  }
+  return commands;
+}
+
 int RoleQuestMgr::getItemIDforJob(int questId, int job) const {
   const std::vector<std::string> rewards = getItemForJob(questId, job);
   if (rewards.empty()) return 0;

@@ -107,6 +107,9 @@ class RoleQuestMgr : public Poster {
   int checkQuestOpenStep(int questId, bool atAccept) const;
   /// The job's own rewards of jobs 0 to 3; empty for another job or an unknown quest.
   std::vector<std::string> getItemForJob(int questId, int job) const;
+  /// All that the quest gives the main character: its rewards and then its job's own, as reward commands. The dialog
+  /// and the quest log show these, so that both tell the same.
+  std::vector<std::string> rewardsOfMainRole(int questId) const;
   /// The item of the first of them, or 0.
   int getItemIDforJob(int questId, int job) const;
   /// "id_type_name".

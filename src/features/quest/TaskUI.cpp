@@ -3,6 +3,9 @@
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Utils.h"
+#include "config/role/ItemCfg.h"
+#include "config/role/RewardTables.h"
+#include "core/role/MainRole.h"
 #include "features/quest/QuestMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskTableViews.h"
@@ -21,6 +24,20 @@ constexpr int kTouchPriority = 1;
 constexpr Point kListParking{2000, 2000};
 
 std::string expression(std::string_view key) { return UIMgr::getstringFromExpressionini("TaskUI", key); }
+
+/// The items of the award line, which the quest's dialog shows as well, follow the figures in place of the blank pairs.
+void appendItems(std::string& line, int questId) {
+  std::vector<ItemGroup> items;
+  RewardStruct totals;
+  rewardsCmds2ItemArray(Game::mMainRole->mRoleQuestMgr->rewardsOfMainRole(questId), items, totals);
+  if (items.empty()) return;
+  constexpr std::string_view kBlankPair = "* * ";
+  while (line.ends_with(kBlankPair)) line.resize(line.size() - kBlankPair.size());
+  for (const ItemGroup& item : items) {
+    const ItemCfgDef* row = ItemCfg::getCfg(item.itemId);
+    line += Utils::makeStr("*，%s x*%d", row ? row->ReadStr("name") : std::to_string(item.itemId), item.count);
+  }
+}
 
 }  // namespace
 
@@ -63,6 +80,7 @@ std::optional<TaskInfor> TaskUI::transformToTaskInfor(int questId) {
   task.goalText = expression("taskgoal") + quest->describe;
   task.awardText = Utils::makeStr("%s%s*%d*，%s*%d*%s*%s*%s*%s", expression("taskaward"), expression("taskexp"), exp,
                                   expression("taskgold"), gold, first.first, first.second, second.first, second.second);
+  appendItems(task.awardText, questId);
   return task;
 }
 
