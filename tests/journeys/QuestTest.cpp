@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
 #include "config/system/NewguidanceCfg.h"
 #include "core/object/NPC.h"
 #include "core/object/Scene.h"
@@ -400,6 +401,23 @@ TEST_F(Journey, QuestLogHoldsTheNextLevelsQuestBack) {
   EXPECT_FALSE(isParked(questLog()));
   EXPECT_EQ(book().mPathQuestId, 103);
   EXPECT_THAT(server().received<req_recvQuest>(), IsEmpty());
+}
+
+TEST_F(Journey, QuestLogOpensOnTheTabThatHoldsQuestsAndSaysWhenOneIsEmpty) {
+  addCharacter({.level = 1}, [](practice::Character& character) { character.saved["quests"]["finished"].append(101); });
+  enterTown();
+  const auto availableIsSelected = [this] { return !questLog().menuItem(1200, 1222).isEnabled(); };
+  tapHandler("onMenuItemTaskClicked");
+  EXPECT_TRUE(availableIsSelected()) << "nothing is under way";
+  EXPECT_TRUE(shows("[Main]    The Forest Road"));
+  EXPECT_FALSE(shows("(from level")) << "a level-1 hero may take it on now";
+  EXPECT_FALSE(shows(localText(13008)));
+
+  tapHandler("onMenuItemAcceptTaskClicked");
+  EXPECT_TRUE(shows(localText(13007)));
+  tapHandler("onMenuItemCloseClicked");
+  tapHandler("onMenuItemTaskClicked");
+  EXPECT_TRUE(availableIsSelected()) << "again, as only that tab holds a quest";
 }
 
 // Content that lacks a row: the dialog says nothing rather than something wrong.

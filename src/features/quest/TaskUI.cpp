@@ -15,8 +15,8 @@ using namespace engine;
 
 namespace {
 
-enum Tag { kTabs = 1200, kAcceptTab = 1221, kUnAcceptTab = 1222, kNewQuestMarker = 1230 };
-enum TextId { kTextBattlePoints = 13051, kTextPetExp = 13052 };
+enum Tag { kTabs = 1200, kAcceptTab = 1221, kUnAcceptTab = 1222, kNewQuestMarker = 1230, kEmptyTab = 1240 };
+enum TextId { kTextBattlePoints = 13051, kTextPetExp = 13052, kTextNothingDoing = 13007, kTextNothingAvailable = 13008 };
 
 /// Touches that begin on the log go no further.
 constexpr int kTouchPriority = 1;
@@ -114,7 +114,21 @@ bool TaskUI::onTouchBegan(const Touch& touch) { return !isParked(*this) && getBo
 void TaskUI::showTaskUI() {
   uiMgr().removeAllLayer();
   uiMgr().hideAllLayer();
+  // It opens on the tab that it showed last, unless only the other one holds quests.
+  const bool doingIsEmpty = mAcceptView->tasks().empty();
+  const bool availableIsEmpty = mUnAcceptView->tasks().empty();
+  if (isUnAcceptTabSelected() ? availableIsEmpty && !doingIsEmpty : doingIsEmpty && !availableIsEmpty) {
+    isUnAcceptTabSelected() ? onMenuItemAcceptTaskClicked() : onMenuItemUnacceptTaskClicked();
+  }
+  showEmptyTabText();
   uiMgr().showLayer(this);
+}
+
+void TaskUI::showEmptyTabText() {
+  const bool onAvailable = isUnAcceptTabSelected();
+  Label& text = label(kEmptyTab);
+  text.setVisible(onAvailable ? mUnAcceptView->tasks().empty() : mAcceptView->tasks().empty());
+  text.setString(localText(onAvailable ? kTextNothingAvailable : kTextNothingDoing));
 }
 
 void TaskUI::hideTaskUI() {
@@ -124,16 +138,17 @@ void TaskUI::hideTaskUI() {
 
 void TaskUI::recv(int message, int questId, Point, int) {
   switch (message) {
-    case RoleQuestMgr::kAddDoing: return AddAcceptTask(questId);
-    case RoleQuestMgr::kAddAcceptable: return AddUnAcceptTask(questId);
-    case RoleQuestMgr::kDeleteDoing: return reduceAcceptTask(questId);
-    case RoleQuestMgr::kDeleteAcceptable: return reduceUnAcceptTask(questId);
-    case RoleQuestMgr::kRefreshOne: return refreshData(questId);
-    case RoleQuestMgr::kClearAcceptable: return deleteUnAcceptAllData();
-    case RoleQuestMgr::kRefreshAll: return refreshAllData();
-    case RoleQuestMgr::kClearDoing: return deleteAcceptAllData();
+    case RoleQuestMgr::kAddDoing: AddAcceptTask(questId); break;
+    case RoleQuestMgr::kAddAcceptable: AddUnAcceptTask(questId); break;
+    case RoleQuestMgr::kDeleteDoing: reduceAcceptTask(questId); break;
+    case RoleQuestMgr::kDeleteAcceptable: reduceUnAcceptTask(questId); break;
+    case RoleQuestMgr::kRefreshOne: refreshData(questId); break;
+    case RoleQuestMgr::kClearAcceptable: deleteUnAcceptAllData(); break;
+    case RoleQuestMgr::kRefreshAll: refreshAllData(); break;
+    case RoleQuestMgr::kClearDoing: deleteAcceptAllData(); break;
     default: return;
   }
+  showEmptyTabText();
 }
 
 void TaskUI::AddAcceptTask(int questId) {
@@ -173,10 +188,7 @@ void TaskUI::deleteUnAcceptAllData() {
   setAccpetTaskTipsShow(false);
 }
 
-void TaskUI::setAccpetTaskTipsShow(bool show) {
-  const bool unAcceptTabIsSelected = mUnAcceptTab && !mUnAcceptTab->isEnabled();
-  node(kTabs, kNewQuestMarker).setVisible(show && !unAcceptTabIsSelected);
-}
+void TaskUI::setAccpetTaskTipsShow(bool show) { node(kTabs, kNewQuestMarker).setVisible(show && !isUnAcceptTabSelected()); }
 
 void TaskUI::onMenuItemAcceptTaskClicked() {
   mAcceptView->setPosition({});
@@ -184,6 +196,7 @@ void TaskUI::onMenuItemAcceptTaskClicked() {
   mAcceptTab->setEnabled(false);
   mUnAcceptTab->setEnabled(true);
   setAccpetTaskTipsShow(!mUnAcceptView->tasks().empty());
+  showEmptyTabText();
 }
 
 void TaskUI::onMenuItemUnacceptTaskClicked() {
@@ -192,4 +205,5 @@ void TaskUI::onMenuItemUnacceptTaskClicked() {
   mAcceptTab->setEnabled(true);
   mUnAcceptTab->setEnabled(false);
   setAccpetTaskTipsShow(false);
+  showEmptyTabText();
 }
