@@ -107,7 +107,9 @@ class UIMgr {
   /// Forgets all screens and the state of the player who was logged in.
   void clearAllData();
 
-  // Show operations. Each is a few lines over show(), and is defined beside its screen.
+  // Show operations. Each is a few lines over show(), and is defined beside its screen, in its feature's folder:
+  // `void UIMgr::showBagUI() { show<BagUI>(); }`. Those of the features still to come are declared here already, so
+  // that a feature edits no shared header; one that nothing defines yet must not be called.
 
   void showBattleDialog(int speakerId, int dialogId, DialogState state);
   void showChannelSelect();
@@ -123,6 +125,112 @@ class UIMgr {
   /// The quest log, which the game keeps parked.
   void showTaskUI();
   void showTreasureFightDeadDetailUI(const std::string& killer);
+
+  // Still to come.
+
+  void showDailyTask();
+  void showChartingDialog();
+  void showSkillLearningUI();
+  void showLoginAwardUI(int day, bool firstFlag, bool secondFlag, int tab);
+  void showLotteryUI();
+  void showChargeRebateUI();
+  void showChargeUI();
+  void showAdventureAwardUI(int count);
+  void showArenaUI();
+  void showSweepUI(int copyId);
+  void showShareUI();
+  void showPetMonsterUI(bool flag, int tab);
+  void showTeamWithFriendsUI(SceneType kind);
+  void showBagUI();
+  void showVipUI();
+  void showDungeonsUI(SceneType kind);
+  void showRankUI();
+  void showRankUICrossSever();
+  void showRankEntry();
+  void showPetMatchUI();
+  void showMySticMerchantUI();
+  void showActivity(const std::vector<int>& openIds, std::int64_t serverTime);
+  void showFirstChargeUI();
+  void showFailAward();
+  void showMysticalCopyUI();
+  void showWorldBossRestore(int first, int second);
+  void showCheckPlayerUI(bool flag);
+  void showEquipmentUI();
+  void showEquipTransformationUI();
+  void showWakeBossRankUI();
+  void showGuildUI();
+  void showGuildList(bool flag);
+  void showGuildMember();
+  void showGuildShop();
+  void showGuildSkill();
+  void showGuildBossUI();
+  void showGuildApplyInMainUI();
+  void showGuildCreate();
+  void showGuildApply();
+  void showGuildNews();
+  void showPresentByStata(int state);
+  void showPetCollectUI(int index, int quality);
+  void showHelperUI();
+  void showPetArenaUI();
+  void showTitleTip();
+  void showDailyAnswerUI();
+  void showAccumulateAwardUI();
+  void showFamousHallUI(int wave);
+  void showTicketActivityUI(int activityId);
+  void showDiceGameUI();
+  void showChargeActivity();
+  void showSynArenaUI();
+  void showOrdinaryActivityUI();
+  void showQueenBlessingUI();
+  void showArenaActivityUI();
+  void showSynPvpArenaTipUI(bool won, int first, int second);
+  void showCsPvpArenaTipUI(bool won, int first);
+  void showPetArenaTipUI(bool won, int first, int second);
+  void showArenaTipUI(bool won, const std::string& text, bool flag);
+  void showFunnyActUI();
+  void showCapsuleToyUI();
+  void showAutoTestUI();
+  void showTicketsAcounts();
+  void showPetTotemUI();
+  void showTreasureFightUI();
+  void showTreasureManorsUI();
+  void showTreasureScoreUI();
+  void showMonthCardUI(int choice);
+  void showSyncTeamCopy();
+  void showWeaponEnchantUI();
+  void showFashionCollectUI();
+  void showDailyScheduleUI();
+  void showPetAdventureUI();
+  void showmChargeAwardUI();
+  void showTwistEggUI();
+  void showRetinueUI();
+  void showCrossServiceWarUI();
+  void showZodiacStoreUI();
+  void showFirstChargeAwardUI();
+  void showTreviUI();
+  void showTortureCopyUI();
+  void showZodiacCopyUI();
+  void showWingUI(bool flag);
+  void showDragonTrialUI();
+  void showMountUI();
+  void showElectionUI();
+  void showElectionRankUI(int index);
+  void showWakeBossUI();
+  void showSoulStarUI();
+  void showFunPlayUI();
+  void showFunPlaySettlementUI();
+  void showAllianceUI();
+  void showKingsWarsUI();
+  void showKingsWarsChooseUI();
+  void showVientianeTowerCopyUI();
+  void showStarUI();
+  void showConstellationUI();
+  void showGuildBossTips(bool won, int first, int second);
+  void showWorldBossTips(bool won, const std::string& text);
+  void showFamousTips(bool won, int first, int second);
+  void showFamousTips(bool won, const std::string& text);
+  void showChallenge(bool won, int first, int second, int third, bool flag);
+  void showDefendStatue(bool won, int first, int second);
 
   // Prompt tips, on the running scene; Tips.h has the short forms. A point whose x is 0 means the screen's centre.
 

@@ -29,6 +29,7 @@
 #include "features/copy/CopyResults.h"
 #include "features/copy/TreasureBoxUI.h"
 #include "features/quest/TaskDialog.h"
+#include "hooks/Feature.h"
 #include "platform/desktop/Alert.h"
 #include "protocol/messages/Copy.h"
 #include "support/game/Journey.h"
@@ -55,9 +56,10 @@ constexpr size_t kLongestPath = 2;
 constexpr int kNewbieSpeaker = 10000;  ///< who speaks in the opening fight
 constexpr int kElder = 2001;           ///< who gives the first quest
 
-enum class Place { Login, Selection, Town, Battle };
+using Place = ScreenPlace;
 
-/// The screens that a player meets outside a town. Each of the others is swept in a town.
+/// The screens of the game itself that a player meets outside a town; a feature declares its own
+/// (Feature::outsideTown). Each of the others is swept in a town.
 const std::map<std::string, Place, std::less<>> kPlaces = {
     {"ChooseCharacterUI", Place::Selection},
     {"CreateRoleUI", Place::Selection},
@@ -80,7 +82,11 @@ bool openAsAPlayer(ScreenSweep& sweep, const Screen& screen);
 
 Place placeOf(const Screen& screen) {
   const auto found = kPlaces.find(screen.name);
-  return found == kPlaces.end() ? Place::Town : found->second;
+  if (found != kPlaces.end()) return found->second;
+  for (const auto& [type, place] : Feature::screensOutsideTown()) {
+    if (classNameOf(*type) == screen.name) return place;
+  }
+  return Place::Town;
 }
 
 std::string className(const Node& node) { return classNameOf(typeid(node)); }

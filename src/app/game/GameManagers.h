@@ -4,7 +4,7 @@
 #include <vector>
 
 // Where the managers of the features are found. Naming a class here declares it, so this header includes none of
-// them. GameManagers.cpp makes them.
+// them. GameManagers.cpp makes the game's own; each feature's declaration (hooks/Feature.h) makes its own.
 
 /// Owns managers that are reached through plain pointers. They are deleted in the order in which they were made, and
 /// each pointer turns null as its manager goes.
@@ -32,8 +32,6 @@ class ManagerOwner {
 /// The managers of the activities.
 class ActivityMgr {
  public:
-  ActivityMgr();
-
   class MakeprintMgr* mMakeprintMgr = nullptr;
   class WorldBossMgr* mWorldBossMgr = nullptr;
   class PetCopyMgr* mPetCopyMgr = nullptr;
@@ -56,25 +54,17 @@ class ActivityMgr {
   class PetAdventureMgr* mPetAdventureMgr = nullptr;
   class DailyScheduleMgr* mDailyScheduleMgr = nullptr;
   class TortureCopyMgr* mTortureCopyMgr = nullptr;
-
- private:
-  ManagerOwner mOwner;
 };
 
 /// The managers of the small systems.
 class TinySystemMgr {
  public:
-  TinySystemMgr();
-
   class LoginAward* mLoginAward = nullptr;
   class CheckPlayerMgr* mCheckPlayerMgr = nullptr;
   class ActivityEffectMgr* mActivityEffectMgr = nullptr;
   class ChatDataMgr* mChatDataMgr = nullptr;
   class RoleAwardMgr* mRoleAwardMgr = nullptr;
   class RoleBattleFoceMgr* mRoleBattleFoceMgr = nullptr;
-
- private:
-  ManagerOwner mOwner;
 };
 
 /// The part of Game that holds its managers: `Game::mMailMgr`. All are null while no game exists.

@@ -7,6 +7,7 @@
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "features/wardrobe/WardrobeMgr.h"
+#include "hooks/Feature.h"
 #include "protocol/messages/Link.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -26,6 +27,7 @@ void Game::perSecTimer() {
   // TODO(FamousDungeMgr::perSecTimer): call it in a FamousDungeon.
   // TODO(ChallengeMgr::refreshLabel): call it in a Challenge.
   if (isSynchronised(getMainRoleSceneType())) mSyncFightingMgr->refreshPing();
+  Feature::tickEverySecond();
 }
 
 void Game::startAnyTimer(float interval) { schedule(&Game::anyTimerRun, interval); }

@@ -1,8 +1,12 @@
 #include "app/session/StartUpBurst.h"
 
-#include "app/game/Game.h"
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "config/role/HonorCfg.h"
-#include "features/mail/MailMgr.h"
+#include "hooks/Feature.h"
 #include "protocol/messages/Activity.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Award.h"
@@ -61,55 +65,40 @@ void askForChatPage(int page) {
   Tcp::send(request);
 }
 
+using Step = std::pair<BurstRank, std::function<void()>>;
+
+/// The game's own requests. Those of the features come from their declarations, and the ranks of both, with the
+/// markers of those still to come, are in hooks/Ranks.h.
+const Step kGameSteps[] = {
+    {BurstRank::ServerTimeAndCharges,
+     sendEmpty<req_server_time, req_accumulate_recharge_awardact, req_accumulate_consume_awardact,
+               req_operate_act_recharge_award, req_operate_act_once_recharge_award, req_fat_award_activity,
+               req_gift_activity, req_first_charge_award_state>},
+    {BurstRank::Character, sendEmpty<req_list_pet, req_getQuests, req_wardrobe_info, req_playerbag,
+                                     req_fashioncollect_get_materialbox, req_PlayerEquip, req_get_player_skill_table,
+                                     req_equiped_skill_list, req_constellstate, req_getfriendlist>},
+    {BurstRank::DailyStates,
+     sendEmpty<req_loginawardstate, req_moneytreestate, req_lotterystate, req_dice_lottery_state,
+               req_daily_schedule_list, req_getTeamCopyData, req_get_act_stats>},
+    {BurstRank::Illustrations, askForIllustrations},
+    {BurstRank::Guild, sendEmpty<req_assist_pet_list, req_player_guild_detail, req_guild_info>},
+    {BurstRank::Titles, askForTitles},
+    {BurstRank::ChatHistory,
+     [] {
+       for (int page = 0; page < kGuildChatPages; ++page) askForChatPage<req_past_guild_chat>(page);
+       askForChatPage<req_private_chat_history>(0);
+     }},
+    {BurstRank::DungeonState, sendEmpty<req_get_dungeon_state>},
+    {BurstRank::RetinueSummon, sendEmpty<req_get_retinue_summon_info>},
+    {BurstRank::PvpPoint, sendEmpty<req_pvp_point>},
+};
+
 }  // namespace
 
 // The answers come in this order, and some handlers rely on those before them.
 void sendStartUpBurst() {
-  // TODO(FashionCollectMgr::reqFashionCollectListData): call it here.
-  sendEmpty<req_server_time, req_accumulate_recharge_awardact, req_accumulate_consume_awardact,
-            req_operate_act_recharge_award, req_operate_act_once_recharge_award, req_fat_award_activity,
-            req_gift_activity, req_first_charge_award_state>();
-  // TODO(MountMgr): reqMountsCrystalSoulSystemBattlePro, reqMountsCrystalSoulSystemFootPrints,
-  // reqMountsDeficientsCrytal, reqMountsBag.
-  // TODO(TreviMgr::reqTreviFreeTimes): call it here.
-  sendEmpty<req_list_pet, req_getQuests, req_wardrobe_info, req_playerbag, req_fashioncollect_get_materialbox,
-            req_PlayerEquip, req_get_player_skill_table, req_equiped_skill_list, req_constellstate,
-            req_getfriendlist>();
-  Game::mMailMgr->reqMailDatas(MailMgr::kInbox, 1, MailMgr::kPageSize);
-  // TODO(QueenBlessingMgr::reqQueenBlessingDatas): call it here.
-  sendEmpty<req_loginawardstate, req_moneytreestate, req_lotterystate, req_dice_lottery_state, req_daily_schedule_list,
-            req_getTeamCopyData, req_get_act_stats>();
-  askForIllustrations();
-  sendEmpty<req_assist_pet_list, req_player_guild_detail, req_guild_info>();
-  askForTitles();
-  // TODO(PetArenaMgr::reqGetMyPetList): call it here.
-  for (int page = 0; page < kGuildChatPages; ++page) askForChatPage<req_past_guild_chat>(page);
-  askForChatPage<req_private_chat_history>(0);
-  // TODO(GuildMemberMgr::reqGuildMemberList): ask for members 0 to 100.
-  // TODO(PetTotemMgr::reqTotemArrayData): call it here.
-  // TODO(WeaponEnchantMgr::reqWeaponEnchantList): call it here.
-  // TODO(monthCardMgr): clear its two flags that open a screen on an answer; reqMonthCardDatas, reqMonthRechargeGetRmb.
-  sendEmpty<req_get_dungeon_state>();
-  // TODO(chargeActivityMgr::reqInitRedSprAwardData): call it here.
-  // TODO(TwistEggMgr::reqTwistEggStatus): call it here.
-  // TODO(RoleAwardMgr::reqRoleAwardState): call it here.
-  sendEmpty<req_get_retinue_summon_info>();
-  // TODO(RetinueMgr): reqRetinueBiologyList, reqOwnSkills, reqEquipedSkills, reqGetSpiritspeakInfo, reqGetRetinueBag.
-  sendEmpty<req_pvp_point>();
-  // TODO(TortureCopyMgr): reqTortureCopyInfo, reqMaxBattleForceInHistory.
-  // TODO(WingMgr): reqWingsGetData, reqWingsRefinementInfo(-1), reqWingsRefinementMaterials.
-  // TODO(ZodiacCopyMgr::reqZodiacList): call it here.
-  // TODO(DragonTrialMgr::reqDragonTrialData): call it here.
-  // TODO(MountMgr::reqMountsPropInfo): call it here.
-  // TODO(PetSystemMgr): reqPetEquipRefinedIron, reqPetBag.
-  // TODO(SweepMgr::reqHasFinishCopys): call it here.
-  // TODO(KingsWarsMgr::reqGetKingsWarData): call it here.
-  // TODO(ElectionMgr): reqCrossServerElectionGetRoleVoteNumAwardNotifys, reqCrossServerElectionGetLastRankPosition,
-  // reqCrossServerElectionCommonData.
-  // TODO(SoulStarMgr::reqSoulstarSkillList): call it here.
-  // TODO(DailyPvpMgr::reqDailyPvpRoleInfor): call it here.
-  // TODO(AllianceMgr): reqCoalitionItemsList, reqAllianceGetCoalitionRequestRecords.
-  // TODO(chargeActivityMgr::reqGroupInfo): call it here.
-  // TODO(CutePetMgr): reqCutePetList, reqCutepetBag.
-  // TODO(VientianeTowerCopyMgr::reqVientianeTowerCopyInfo): call it here.
+  std::vector<Step> steps(std::begin(kGameSteps), std::end(kGameSteps));
+  for (Step& declared : Feature::startUps()) steps.push_back(std::move(declared));
+  std::stable_sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return a.first < b.first; });
+  for (const Step& step : steps) step.second();
 }

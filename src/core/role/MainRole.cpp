@@ -21,6 +21,7 @@
 #include "core/object/SceneManager.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "graph/MapLayer.h"
+#include "hooks/Feature.h"
 #include "protocol/messages/Session.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -62,11 +63,13 @@ MainRole::MainRole(ObjType type, int resID, int awakeLightResID)
   }
 }
 
-MainRole::~MainRole() = default;
+MainRole::~MainRole() { Feature::deleteRoleManagers(*this); }
 
 void MainRole::createManagers() {
   mManagers.make(mRoleQuestMgr);
-  // TODO(FriendsMgr, TeamCopyMgr, TeamDungeonMgr, PetDungeonMgr, DungeonMgr, ConstellationMgr): mManagers.make() each.
+  // TODO(FriendsMgr, TeamCopyMgr, TeamDungeonMgr, PetDungeonMgr, DungeonMgr, ConstellationMgr): each declared with
+  // feature.roleManager by its feature.
+  Feature::makeRoleManagers(*this);
 }
 
 void MainRole::update(float seconds) {

@@ -6,18 +6,14 @@
 #include "app/game/GamePacketHandlers.h"
 #include "features/mail/MailTableView.h"
 #include "features/mail/MailUI.h"
+#include "hooks/RedDots.h"
 #include "protocol/messages/Mail.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
-#include "uilogic/hud/MainUI.h"
 
 namespace {
 
 MailUI* openScreen() { return uiMgr().find<MailUI>(); }
-
-void lightHudIcon() {
-  if (MainUI* hud = MainUI::current()) hud->showMailEffect(true);
-}
 
 void hander_ack_get_mail_list(const ack_get_mail_list& answer) {
   Game::mMailMgr->ackMailDatas(answer.firstRow, answer.mails);
@@ -57,7 +53,7 @@ void MailMgr::ackMailDatas(int first, const std::vector<obj_mail>& mails) {
     }
   }
   if (MailUI* screen = openScreen()) screen->list().addDatas();
-  if (IsExistUnReadMail()) lightHudIcon();
+  if (IsExistUnReadMail()) RedDots::refresh("mail");
 }
 
 void MailMgr::reqMailInfo(const std::string& mailId, const std::string& title) {
@@ -106,8 +102,8 @@ void MailMgr::ackGetMailAttach(int result, const std::string& mailId) {
 }
 
 void MailMgr::notifyNewMail(const obj_mail&) {
-  lightHudIcon();
   mHasNewMail = true;
+  RedDots::refresh("mail");
 }
 
 bool MailMgr::IsExistUnReadMail() const {

@@ -10,8 +10,8 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/mail/MailMgr.h"
 #include "features/mail/MailTableView.h"
+#include "hooks/RedDots.h"
 #include "uilogic/UIMgr.h"
-#include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/PageSnap.h"
 
@@ -95,9 +95,9 @@ void MailUI::onEnter() {
 // Here and not in the close button, because another full screen closes this one too.
 void MailUI::onExit() {
   if (Game::mMailMgr) {
-    if (MainUI* hud = MainUI::current()) hud->showMailEffect(mailbox().IsExistUnReadMail());
-    mailbox().clearMailData();
     mailbox().mHasNewMail = false;
+    RedDots::refresh("mail");
+    mailbox().clearMailData();
   }
   uiMgr().moveTownHud({});
   UILayer::onExit();

@@ -13,9 +13,11 @@
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleMgr.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Diagnostics.h"
 #include "engine/sprites/FrameCache.h"
 #include "engine/sprites/ProgressBar.h"
-#include "features/mail/MailMgr.h"
+#include "hooks/Feature.h"
+#include "hooks/RedDots.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/Joystick.h"
@@ -111,6 +113,9 @@ MainUI::MainUI()
   // TODO(MainUI::addASceneRole): make the social panel's three role lists and the chat view.
   FrameCache::get().addSheet("MainUI_new2.plist");
   bindButtons();
+  RedDots::setPainter([](const std::string& name, bool lit) {
+    if (MainUI* hud = current()) hud->paintRedDot(name, lit);
+  });
 }
 
 void MainUI::InitJoyStick() {
@@ -120,6 +125,19 @@ void MainUI::InitJoyStick() {
 }
 
 void MainUI::onLoaded() { hideUnbuiltButtons(*this); }
+
+bool MainUI::bindMember(const std::string& name, Node* node) {
+  constexpr std::string_view kDot = "dot:";
+  if (!name.starts_with(kDot)) return TownHud::bindMember(name, node);
+  mRedDots[name.substr(kDot.size())] = node;
+  return true;
+}
+
+void MainUI::paintRedDot(const std::string& name, bool lit) {
+  const auto found = mRedDots.find(name);
+  if (found == mRedDots.end()) return engine::reportFault("MainUI.layout has no red dot \"{}\"", name);
+  found->second->setVisible(lit);
+}
 
 void MainUI::onEnter() {
   TownHud::onEnter();
@@ -164,7 +182,7 @@ void MainUI::Init() {
     setVipLevel();
     // TODO(MainUI::showMyFriendsNum): refresh it.
   }
-  showMailEffect(Game::mMailMgr->mHasNewMail || Game::mMailMgr->IsExistUnReadMail());
+  Feature::forEachRedDot([this](const std::string& name, bool lit) { paintRedDot(name, lit); });
   // TODO(MainUI::addLightingEffect, QueenBlessingMgr): light "queenblessing" while a blessing waits.
   Game::current()->setIsPassiveskill(false);
   // TODO(ActivityEffectMgr::addActivityEffect): mark the running activities on their icons.
@@ -281,8 +299,6 @@ void MainUI::setEnergyValue() {
 }
 
 void MainUI::setRMB() { label(kFrame, kCurrencies, kRmb).setString(std::to_string(role().getRmb())); }
-
-void MainUI::showMailEffect(bool show) { node(kSideMenu, kMailIcon, kMailDot).setVisible(show); }
 
 void MainUI::setGold() { label(kFrame, kCurrencies, kGold).setString(UIMgr::setShowNum(role().getGold())); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,6 +42,11 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   void handleTouchBegin(float x, float y) override;
   void handleTouchEnd(float x, float y) override;
 
+  bool bindMember(const std::string& name, Node* node) override;
+  /// Shows or hides the red dot of that name; a name that the layout lacks is a fault.
+  void paintRedDot(const std::string& name, bool lit);
+  engine::MenuHandler resolveMenuHandler(const std::string& name) override;
+
   void recv(int code, int value, Point, int) override;
   using Listener::recv;
   /// The answers about the player's phone number, which may come after their screen has closed.
@@ -62,8 +68,6 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   void setLimitAwardPos() override;
   bool setChargeIconHide();
   void showNewEquipTips(bool show);
-  /// The red dot on the mail button.
-  void showMailEffect(bool show);
   bool showAutoTestBtn();
 
   void setFriendsNodeShow(bool show, bool force) override;
@@ -112,6 +116,42 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
 
   /// Does what the button with this handler does: for the guidance, which shows a copy of it.
   void pressButton(const std::string& handler);
+
+  // What the features that come define in their folders (`void MainUI::showCanSkillEffect(bool show) { … }`), so
+  // that none of them edits this header. Most red dots need none of these: see Feature::redDot.
+
+  void showCanSkillEffect(bool show);
+  void showCanStarEffect(bool show);
+  void showWeaponEnchantEffect(bool show);
+  void showPetEvolutionEffect(bool show);
+  void showExpandButtonEffect(bool show);
+  void showAccpetTaskEffect(bool show);
+  void showChargeBigGifEffect(bool show);
+  void setOpenImagesEffectState();
+  void showMyFriendsNum();
+  void setRedPacketImageState();
+  void showFunctionOpen(int level);
+  void addLightingEffect(const std::string& key);
+  void deleteLightingEffect(const std::string& key);
+  void resetLightingEffect();
+  void addHelperNoticeEffect();
+  void addASceneRole(int roleId);
+  void setMainUIFriendsListShow();
+  void onMenuItemFriendClicked();
+  void onMenuItemChartClicked();
+  void guildApplyTips();
+  void showNewGuidByTask(int questId, bool accepted);
+  void openGuild();
+  void startOpenGiftGuidance();
+  void guildanceFriendCopy();
+  void openPetAdventureCopyGuidance();
+  void guidanceEquipPet();
+  void guildPetCenter();
+  void guildPetAssist();
+  void guildFashionCollect();
+  void guidanceTwistEgg();
+  void guidanceTransformMosaic();
+  void openPetEvolutionGuidance();
 
   static inline bool mHasNewMessage = false;
   static inline bool mHasGuildApplyMessage = false;
@@ -162,6 +202,8 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   static bool leadsNowhere(const engine::MenuItem& button);
   static void hideUnbuiltButtons(Node& root);
 
+  /// The red dots, by the names that the layout gives them (`member="dot:mail"`).
+  std::map<std::string, Node*, std::less<>> mRedDots;
   Joystick* mJoystick = nullptr;
   engine::ProgressBar* mExpProgress = nullptr;
   engine::ProgressBar* mEnergyProgress = nullptr;

@@ -14,8 +14,6 @@ enum Tag {
   kSideMenu = 2000,
     kSkillIcon = 2001,
     kEquipmentIcon = 2002,
-    kMailIcon = 2003,
-      kMailDot = 9,
   kDailyMenu = 2100,
   kHelperMenu = 22223,
   kMitreMenu = 59000,

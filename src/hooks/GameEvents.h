@@ -1,0 +1,56 @@
+#pragma once
+
+// What the game tells the features that count things: quests, daily tasks and activities. Core publishes these with
+// events::publish when the server has agreed; a feature listens with `feature.on<CopyWon>(…)` in its declaration.
+// Plain values, so that a listener needs no other header.
+
+/// A copy of the world (a plain or an elite one) was won.
+struct CopyWon {
+  int sceneId = 0;
+  bool elite = false;
+  int stars = 0;     ///< what the player earned in it
+  int maxCombo = 0;  ///< the longest run of hits
+};
+
+/// A dungeon's floor was entered; -1 when the server names none.
+struct DungeonEntered {
+  int dungeonId = -1;
+};
+
+/// A monster of the scene died by the player's side.
+struct MonsterKilled {
+  int monsterId = 0;
+  int sceneId = 0;
+};
+
+/// The server taught the character a skill.
+struct SkillLearned {
+  int skillId = 0;
+  bool passive = false;  ///< else an active one; other kinds are not told
+};
+
+/// The character reached a level.
+struct LevelReached {
+  int level = 0;
+};
+
+/// Items came into the bag.
+struct ItemGained {
+  int itemId = 0;
+  int count = 0;
+};
+
+/// A piece of equipment was strengthened to a level.
+struct EquipStrengthened {
+  int itemId = 0;
+  int level = 0;
+};
+
+/// A piece of equipment was baptised.
+struct EquipBaptized {};
+
+/// A talk with an NPC, or a copy's dialog, came to its end.
+struct DialogFinished {
+  int npcId = 0;
+  int dialogId = 0;
+};

@@ -1,0 +1,222 @@
+#pragma once
+
+// The orders in which the game calls the features, by rank, lower first. A feature takes the rank whose name is its
+// own; a marker above a name is a feature still to come, which removes the marker when it declares that rank.
+
+/// When the managers are made as a game begins; they are deleted in reverse as it ends. A constructor may use the
+/// managers of lower ranks and those that the game itself makes (the map, the other roles).
+enum class ManagerRank : int {
+  SyncFighting = 100,
+  Mail = 200,
+  Wardrobe = 300,
+  Guidance = 400,
+  Quests = 500,
+  // TODO(PvPMgr): take this rank.
+  PvP = 1000,
+  // TODO(RankMgr): take this rank.
+  Rank = 1010,
+  // TODO(PetMatchMgr): take this rank.
+  PetMatch = 1020,
+  // TODO(GuildListMgr, GuildMemberMgr, GuildApplyMgr, GuildNewsMgr, GuildRoomMgr, GuildPlayerMgr, GuildShopMgr): in
+  // this order, from this rank on.
+  Guild = 1030,
+  // TODO(LotteryMgr): take this rank.
+  Lottery = 1040,
+  // TODO(DailyAnswerMgr): take this rank.
+  DailyAnswer = 1050,
+  // TODO(QueenBlessingMgr): take this rank.
+  QueenBlessing = 1060,
+  // TODO(MySticMerchantMgr): take this rank.
+  MySticMerchant = 1070,
+  // TODO(CapsuleToyMgr): take this rank.
+  CapsuleToy = 1080,
+  // TODO(PetTotemMgr): take this rank.
+  PetTotem = 1090,
+  // TODO(PetCollectMgr): take this rank.
+  PetCollect = 1100,
+  // TODO(FriendInviteCodeMgr): take this rank.
+  FriendInviteCode = 1110,
+  // TODO(WeaponEnchantMgr): take this rank.
+  WeaponEnchant = 1120,
+  // TODO(FashionCollectMgr): take this rank.
+  FashionCollect = 1130,
+  // TODO(TwistEggMgr): take this rank.
+  TwistEgg = 1140,
+  // TODO(RetinueMgr): take this rank.
+  Retinue = 1150,
+  // TODO(CrossServiceWarMgr): take this rank.
+  CrossServiceWar = 1160,
+  // TODO(ZodiacStoreMgr): take this rank.
+  ZodiacStore = 1170,
+  // TODO(TreviMgr): take this rank.
+  Trevi = 1180,
+  // TODO(FirstChargeAwardMgr): take this rank.
+  FirstChargeAward = 1190,
+  // TODO(ZodiacCopyMgr): take this rank.
+  ZodiacCopy = 1200,
+  // TODO(WingMgr): take this rank.
+  Wing = 1210,
+  // TODO(DragonTrialMgr): take this rank.
+  DragonTrial = 1220,
+  // TODO(PetSystemMgr): take this rank.
+  PetSystem = 1230,
+  // TODO(KingsWarsMgr): take this rank.
+  KingsWars = 1240,
+  // TODO(MountMgr): take this rank.
+  Mount = 1250,
+  // TODO(SweepMgr): take this rank.
+  Sweep = 1260,
+  // TODO(ElectionMgr): take this rank.
+  Election = 1270,
+  // TODO(WakeBossMgr): take this rank.
+  WakeBoss = 1280,
+  // TODO(SoulStarMgr): take this rank.
+  SoulStar = 1290,
+  // TODO(CatcherGiftCopyMgr): take this rank.
+  CatcherGiftCopy = 1300,
+  // TODO(DailyPvpMgr): take this rank.
+  DailyPvp = 1310,
+  // TODO(AllianceMgr): take this rank.
+  Alliance = 1320,
+  // TODO(CutePetMgr): take this rank.
+  CutePet = 1330,
+  // TODO(VientianeTowerCopyMgr): take this rank.
+  VientianeTowerCopy = 1340,
+  // TODO(AutoTestMgr): take this rank.
+  AutoTest = 1350,
+  // The managers of the activities, which fill the slots of Game::mActivityMgr.
+  // TODO(MakeprintMgr): take this rank, for Game::mActivityMgr->mMakeprintMgr.
+  Makeprint = 2000,
+  // TODO(WorldBossMgr): take this rank, for Game::mActivityMgr->mWorldBossMgr.
+  WorldBoss = 2010,
+  // TODO(PetCopyMgr): take this rank, for Game::mActivityMgr->mPetCopyMgr.
+  PetCopy = 2020,
+  // TODO(DefendStatueMgr): take this rank, for Game::mActivityMgr->mDefendStatueMgr.
+  DefendStatue = 2030,
+  // TODO(MysticalCopyMgr): take this rank, for Game::mActivityMgr->mMysticalCopyMgr.
+  MysticalCopy = 2040,
+  // TODO(PetArenaMgr): take this rank, for Game::mActivityMgr->mPetArenaMgr.
+  PetArena = 2050,
+  // TODO(FamousDungeMgr): take this rank, for Game::mActivityMgr->mFamousDungeMgr.
+  FamousDunge = 2060,
+  // TODO(LimitTimerMgr): take this rank, for Game::mActivityMgr->mLimitTimerMgr.
+  LimitTimer = 2070,
+  // TODO(DiceGameMgr): take this rank, for Game::mActivityMgr->mDiceGameMgr.
+  DiceGame = 2080,
+  // TODO(ChallengeMgr): take this rank, for Game::mActivityMgr->mChallengeMgr.
+  Challenge = 2090,
+  // TODO(PetEliteMgr): take this rank, for Game::mActivityMgr->mPetEliteMgr.
+  PetElite = 2100,
+  // TODO(SynArenaMgr): take this rank, for Game::mActivityMgr->mSynArenaMgr.
+  SynArena = 2110,
+  // TODO(TreasureFightMgr): take this rank, for Game::mActivityMgr->mTreasureFightMgr.
+  TreasureFight = 2120,
+  // TODO(TreasureManorsMgr): take this rank, for Game::mActivityMgr->mTreasureManorsMgr.
+  TreasureManors = 2130,
+  // TODO(TreasureScoreMgr): take this rank, for Game::mActivityMgr->mTreasureScoreMgr.
+  TreasureScore = 2140,
+  // TODO(monthCardMgr): take this rank, for Game::mActivityMgr->mMonthCardMgr.
+  MonthCard = 2150,
+  // TODO(chargeActivityMgr): take this rank, for Game::mActivityMgr->mChargeActivityMgr.
+  ChargeActivity = 2160,
+  // TODO(SyncTeamCopyMgr): take this rank, for Game::mActivityMgr->mSyncTeamCopyMgr.
+  SyncTeamCopy = 2170,
+  // TODO(FunnyActStateMgr): take this rank, for Game::mActivityMgr->mFunnyActStateMgr.
+  FunnyActState = 2180,
+  // TODO(PetAdventureMgr): take this rank, for Game::mActivityMgr->mPetAdventureMgr.
+  PetAdventure = 2190,
+  // TODO(DailyScheduleMgr): take this rank, for Game::mActivityMgr->mDailyScheduleMgr.
+  DailySchedule = 2200,
+  // TODO(TortureCopyMgr): take this rank, for Game::mActivityMgr->mTortureCopyMgr.
+  TortureCopy = 2210,
+  // The small systems, which fill the slots of Game::mTinySystemMgr.
+  // TODO(LoginAward): take this rank, for Game::mTinySystemMgr->mLoginAward.
+  LoginAward = 3000,
+  // TODO(CheckPlayerMgr): take this rank, for Game::mTinySystemMgr->mCheckPlayerMgr.
+  CheckPlayer = 3010,
+  // TODO(ActivityEffectMgr): take this rank, for Game::mTinySystemMgr->mActivityEffectMgr.
+  ActivityEffect = 3020,
+  // TODO(ChatDataMgr): take this rank, for Game::mTinySystemMgr->mChatDataMgr.
+  ChatData = 3030,
+  // TODO(RoleAwardMgr): take this rank, for Game::mTinySystemMgr->mRoleAwardMgr.
+  RoleAward = 3040,
+  // TODO(RoleBattleFoceMgr): take this rank, for Game::mTinySystemMgr->mRoleBattleFoceMgr.
+  RoleBattleFoce = 3050,
+};
+
+/// The requests of the start-up burst after the login. The server answers in the order asked, and some handlers rely
+/// on the answers before them, so this order is the wire's and must not change. The game's own steps are in
+/// app/session/StartUpBurst.cpp; a marker here is a feature's request still to come.
+enum class BurstRank : int {
+  // TODO(FashionCollectMgr::reqFashionCollectListData): call it here.
+  FashionCollect = 100,
+  ServerTimeAndCharges = 110,
+  // TODO(MountMgr): reqMountsCrystalSoulSystemBattlePro, reqMountsCrystalSoulSystemFootPrints,
+  // reqMountsDeficientsCrytal, reqMountsBag.
+  Mounts = 120,
+  // TODO(TreviMgr::reqTreviFreeTimes): call it here.
+  Trevi = 130,
+  Character = 140,
+  Mail = 150,
+  // TODO(QueenBlessingMgr::reqQueenBlessingDatas): call it here.
+  QueenBlessing = 160,
+  DailyStates = 170,
+  Illustrations = 180,
+  Guild = 190,
+  Titles = 200,
+  // TODO(PetArenaMgr::reqGetMyPetList): call it here.
+  PetArena = 210,
+  ChatHistory = 220,
+  // TODO(GuildMemberMgr::reqGuildMemberList): ask for members 0 to 100.
+  GuildMembers = 230,
+  // TODO(PetTotemMgr::reqTotemArrayData): call it here.
+  PetTotem = 240,
+  // TODO(WeaponEnchantMgr::reqWeaponEnchantList): call it here.
+  WeaponEnchant = 250,
+  // TODO(monthCardMgr): clear its two flags that open a screen on an answer; reqMonthCardDatas,
+  // reqMonthRechargeGetRmb.
+  MonthCard = 260,
+  DungeonState = 270,
+  // TODO(chargeActivityMgr::reqInitRedSprAwardData): call it here.
+  RedSpringAward = 280,
+  // TODO(TwistEggMgr::reqTwistEggStatus): call it here.
+  TwistEgg = 290,
+  // TODO(RoleAwardMgr::reqRoleAwardState): call it here.
+  RoleAward = 300,
+  RetinueSummon = 310,
+  // TODO(RetinueMgr): reqRetinueBiologyList, reqOwnSkills, reqEquipedSkills, reqGetSpiritspeakInfo,
+  // reqGetRetinueBag.
+  Retinue = 320,
+  PvpPoint = 330,
+  // TODO(TortureCopyMgr): reqTortureCopyInfo, reqMaxBattleForceInHistory.
+  TortureCopy = 340,
+  // TODO(WingMgr): reqWingsGetData, reqWingsRefinementInfo(-1), reqWingsRefinementMaterials.
+  Wing = 350,
+  // TODO(ZodiacCopyMgr::reqZodiacList): call it here.
+  ZodiacCopy = 360,
+  // TODO(DragonTrialMgr::reqDragonTrialData): call it here.
+  DragonTrial = 370,
+  // TODO(MountMgr::reqMountsPropInfo): call it here.
+  MountProperties = 380,
+  // TODO(PetSystemMgr): reqPetEquipRefinedIron, reqPetBag.
+  PetSystem = 390,
+  // TODO(SweepMgr::reqHasFinishCopys): call it here.
+  Sweep = 400,
+  // TODO(KingsWarsMgr::reqGetKingsWarData): call it here.
+  KingsWars = 410,
+  // TODO(ElectionMgr): reqCrossServerElectionGetRoleVoteNumAwardNotifys,
+  // reqCrossServerElectionGetLastRankPosition, reqCrossServerElectionCommonData.
+  Election = 420,
+  // TODO(SoulStarMgr::reqSoulstarSkillList): call it here.
+  SoulStar = 430,
+  // TODO(DailyPvpMgr::reqDailyPvpRoleInfor): call it here.
+  DailyPvp = 440,
+  // TODO(AllianceMgr): reqCoalitionItemsList, reqAllianceGetCoalitionRequestRecords.
+  Alliance = 450,
+  // TODO(chargeActivityMgr::reqGroupInfo): call it here.
+  ChargeGroups = 460,
+  // TODO(CutePetMgr): reqCutePetList, reqCutepetBag.
+  CutePet = 470,
+  // TODO(VientianeTowerCopyMgr::reqVientianeTowerCopyInfo): call it here.
+  VientianeTowerCopy = 480,
+};
