@@ -17,6 +17,7 @@
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/widgets/CItemButton.h"
 
@@ -418,6 +419,20 @@ TEST_F(Journey, QuestLogOpensOnTheTabThatHoldsQuestsAndSaysWhenOneIsEmpty) {
   tapHandler("onMenuItemCloseClicked");
   tapHandler("onMenuItemTaskClicked");
   EXPECT_TRUE(availableIsSelected()) << "again, as only that tab holds a quest";
+}
+
+TEST_F(Journey, QuestButtonHasItsRedDotWhileAQuestWaitsToBeTakenOn) {
+  addCharacter({.level = 1}, [](practice::Character& character) { character.saved["quests"]["finished"].append(101); });
+  enterTown();
+  const auto dotIsLit = [] {
+    engine::Node* button = test::findByTags(*MainUI::current(), {18100, 1});
+    return button && testing::Value(test::visibleImages(*button), Contains("ui_dot.png"));
+  };
+  EXPECT_TRUE(dotIsLit()) << "The Forest Road waits";
+  book().ackAccpetQuest(102);  // as the server's agreement does
+  EXPECT_FALSE(dotIsLit());
+  book().uiAddaAcceptableQuest(103);
+  EXPECT_TRUE(dotIsLit());
 }
 
 // Content that lacks a row: the dialog says nothing rather than something wrong.

@@ -16,6 +16,7 @@
 #include "core/role/MainRole.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/quest/TaskUI.h"
+#include "hooks/RedDots.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Quest.h"
 #include "tcp/RequestLock.h"
@@ -452,19 +453,24 @@ int RoleQuestMgr::IsDoingSweepQuest(int questId) {
 
 // The observer messages that touch the HUD too
 
+void RoleQuestMgr::setAcceptableMark(bool lit) {
+  mHasAcceptableMark = lit;
+  RedDots::refresh("quests");
+}
+
 void RoleQuestMgr::uiAddaAcceptableQuest(int questId) {
   send(kAddAcceptable, questId, {});
-  // TODO(MainUI::showAccpetTaskEffect): with a town HUD, call it with true.
+  setAcceptableMark(true);
 }
 
 void RoleQuestMgr::uiDeleteaAcceptableQuest(int questId) {
   send(kDeleteAcceptable, questId, {});
-  // TODO(MainUI::showAccpetTaskEffect): with a town HUD, call it with false once mAcceptableQuests is empty.
+  setAcceptableMark(!mAcceptableQuests.empty());
 }
 
 void RoleQuestMgr::uiClearAcceptableQuest() {
   send(kClearAcceptable, 0, {});
-  // TODO(MainUI::showAccpetTaskEffect): with a town HUD, call it with false.
+  setAcceptableMark(false);
 }
 
 void RoleQuestMgr::uiAddDoingList() {

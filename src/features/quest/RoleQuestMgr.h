@@ -130,6 +130,9 @@ class RoleQuestMgr : public Poster {
   void uiRefreshAllQuest() { send(kRefreshAll, 0, {}); }
   void uiClearDoingQuest() { send(kClearDoing, 0, {}); }
   void uiAddDoingList();
+  /// Whether the quest button's red dot is lit: since a quest was added to the acceptable tab, and until the tab was
+  /// cleared or its last quest removed.
+  bool hasAcceptableMark() const { return mHasAcceptableMark; }
   void uiAddAcceptableList();
 
   // Progress that the game reports: a check whether a quest waits for the event, then, when one does, the finish.
@@ -238,4 +241,7 @@ class RoleQuestMgr : public Poster {
   void guideAfterAccept(int questId);
   void guideAfterSubmit(int questId);
   bool isDaily(int questId) const;
+  void setAcceptableMark(bool lit);
+
+  bool mHasAcceptableMark = false;
 };
