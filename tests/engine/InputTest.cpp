@@ -28,12 +28,17 @@ struct Ear : Layer {
   void keyMenuDownClicked(int key) override { note(fmt::format("key{}", key)); }
   void handleTouchBegin(float x, float y) override { note(fmt::format("{:.1f},{:.1f}", x, y)); }
   void handleTouchEnd(float, float) override { note("rest"); }
+  bool onDialogKey(EditKey key) override {
+    note(key == EditKey::Return ? "return" : "escape");
+    return answersKeys;
+  }
   void note(const std::string& what) { log += name + ":" + what + " "; }
 
   std::string& log;
   std::string name;
   Point last;
   std::function<void()> onDown;
+  bool answersKeys = true;
 };
 
 class InputTest : public testing::Test, protected test::Stage {
@@ -118,6 +123,29 @@ TEST_F(InputTest, TheMouseIsAFingerAndKeysAreAPad) {
   }
   input.releaseAll();
   EXPECT_EQ(heard(), "e:down e:0.0,-1.0 e:0.7,-0.7 e:key64 e:cancel e:rest ");
+}
+
+TEST_F(InputTest, ReturnAndEscapeWithoutAnInputGoToTheLayerInFrontThatAnswers) {
+  add<Ear>(log, "back");
+  add<Ear>(log, "hidden")->setVisible(false);
+  Ear* front = add<Ear>(log, "front");
+  front->setDepth(5);
+  front->answersKeys = false;
+  add<Ear>(log, "middle")->setDepth(2);
+  DesktopInput input;
+  for (const SDL_Keycode key : {SDLK_RETURN, SDLK_ESCAPE}) input.handle({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = key}}});
+  EXPECT_EQ(heard(), "front:return middle:return front:escape middle:escape ");
+
+  struct Box : TextInput {
+    void onTextTyped(std::string_view) override {}
+    void onEditKey(EditKey) override { ++keys; }
+    int keys = 0;
+  } box;
+  director().getKeyboard().setFocus(&box);
+  input.handle({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_RETURN}}});
+  director().getKeyboard().setFocus(nullptr);
+  EXPECT_EQ(box.keys, 1);
+  EXPECT_EQ(heard(), "") << "an input with the focus takes them";
 }
 
 TEST(ApplicationTest, RunsFramesUntilTheWindowIsClosed) {

@@ -96,6 +96,10 @@ void DesktopInput::handleFinger(TouchPhase phase, const SDL_TouchFingerEvent& ev
 void DesktopInput::handleKeyDown(const SDL_KeyboardEvent& event) {
   if (keyboard().getFocus()) return edit(event.keysym.sym);
   if (event.repeat) return;
+  // Without an input they answer the dialog in front.
+  if (const SDL_Keycode key = event.keysym.sym; key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) {
+    return edit(key);
+  }
   mHeld.insert(event.keysym.scancode);
   publishKeys();
 }
