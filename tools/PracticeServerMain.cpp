@@ -60,8 +60,8 @@ void serve(Options& options) {
   // is still running finds it again.
   const std::string settings = options["--client-settings"];
   const practice::Ports kept = settings.empty() ? practice::Ports{} : practice::keptPorts(settings);
-  practice::PracticeServer server(options["--state"], kept.web != 0 ? kept.web : practice::PracticeServer::kUsualWebPort,
-                                  kept.game);
+  practice::PracticeServer server(options["--state"],
+                                  kept.web != 0 ? kept.web : practice::PracticeServer::kUsualWebPort, kept.game);
   if (!settings.empty()) {
     practice::writeClientSettings(content, settings, server.webPort());
     practice::keepPorts(settings, {server.webPort(), server.gamePort()});

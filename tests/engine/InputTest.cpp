@@ -133,7 +133,8 @@ TEST_F(InputTest, ReturnAndEscapeWithoutAnInputGoToTheLayerInFrontThatAnswers) {
   front->answersKeys = false;
   add<Ear>(log, "middle")->setDepth(2);
   DesktopInput input;
-  for (const SDL_Keycode key : {SDLK_RETURN, SDLK_ESCAPE}) input.handle({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = key}}});
+  for (const SDL_Keycode key : {SDLK_RETURN, SDLK_ESCAPE})
+    input.handle({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = key}}});
   EXPECT_EQ(heard(), "front:return middle:return front:escape middle:escape ");
 
   struct Box : TextInput {

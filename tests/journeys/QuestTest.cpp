@@ -98,7 +98,8 @@ TEST_F(Journey, QuestLogMirrorsTheQuestBook) {
   EXPECT_EQ(awardOf(doing, 9001), "Rewards:  EXP *100*，Gold *200*，Pet EXP:*30* * ");
   EXPECT_EQ(awardOf(doing, 9002), "Rewards:  EXP *20*，Gold *5*，Battle points:*10*，Pet EXP:*7");
   // Items come last, in place of the blanks, so that the log tells what the quest's dialog shows.
-  EXPECT_EQ(TaskUI::transformToTaskInfor(9004).value().awardText, "Rewards:  EXP *5*，Gold *1*，Pet EXP:*3*，Iron Ore x*2");
+  EXPECT_EQ(TaskUI::transformToTaskInfor(9004).value().awardText,
+            "Rewards:  EXP *5*，Gold *1*，Pet EXP:*3*，Iron Ore x*2");
   EXPECT_TRUE(shows("[Side]    Pelts"));
   EXPECT_TRUE(shows("Goal: "));
   EXPECT_TRUE(shows("Bring five pelts"));

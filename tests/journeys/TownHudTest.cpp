@@ -6,7 +6,6 @@
 
 #include "app/AlertDialog.h"
 #include "app/game/Game.h"
-#include "features/quest/TaskUI.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/system/NewguidanceCfg.h"
 #include "config/world/NpcCfg.h"
@@ -14,6 +13,7 @@
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/ControlButton.h"
+#include "features/quest/TaskUI.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Session.h"
 #include "protocol/records/Pet.h"

@@ -16,7 +16,12 @@ using namespace engine;
 namespace {
 
 enum Tag { kTabs = 1200, kAcceptTab = 1221, kUnAcceptTab = 1222, kNewQuestMarker = 1230, kEmptyTab = 1240 };
-enum TextId { kTextBattlePoints = 13051, kTextPetExp = 13052, kTextNothingDoing = 13007, kTextNothingAvailable = 13008 };
+enum TextId {
+  kTextBattlePoints = 13051,
+  kTextPetExp = 13052,
+  kTextNothingDoing = 13007,
+  kTextNothingAvailable = 13008
+};
 
 /// Touches that begin on the log go no further.
 constexpr int kTouchPriority = 1;
@@ -188,7 +193,9 @@ void TaskUI::deleteUnAcceptAllData() {
   setAccpetTaskTipsShow(false);
 }
 
-void TaskUI::setAccpetTaskTipsShow(bool show) { node(kTabs, kNewQuestMarker).setVisible(show && !isUnAcceptTabSelected()); }
+void TaskUI::setAccpetTaskTipsShow(bool show) {
+  node(kTabs, kNewQuestMarker).setVisible(show && !isUnAcceptTabSelected());
+}
 
 void TaskUI::onMenuItemAcceptTaskClicked() {
   mAcceptView->setPosition({});

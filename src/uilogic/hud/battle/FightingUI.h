@@ -133,7 +133,7 @@ class FightingUI : public BattleHud {
   engine::Weak<Node> mHand;
   engine::Weak<Node> mAngerGuide;
   engine::Weak<ForceGuidanceTips> mAngerLesson;  ///< while the anger lesson shows
-  std::optional<StateMasks> mAngerMasks;  // only with an anger button
+  std::optional<StateMasks> mAngerMasks;         // only with an anger button
   bool mIsAngerTutorial = false;
   bool mIsWatchingOthers = false;
 };

@@ -219,9 +219,9 @@ void FightingUI::showReleaseAnger() {
   role.addAnger(role.getMaxAnger() - role.getCurAnger());
   // The bubble is placed from the same point as the hot spot, or it would stand in the screen's corner.
   const Point hint = node(kAnger, kAngerHint).getWorldPosition();
-  ForceGuidanceTips* lesson = UIMgr::createGuidanceTipsByTransparentIcon(
-      {64, 64}, {this, &FightingUI::castAnger}, hint, nullptr, guidance->content, guidance->direction, hint, {15, 15}, 0,
-      true);
+  ForceGuidanceTips* lesson =
+      UIMgr::createGuidanceTipsByTransparentIcon({64, 64}, {this, &FightingUI::castAnger}, hint, nullptr,
+                                                 guidance->content, guidance->direction, hint, {15, 15}, 0, true);
   addChild(lesson);
   mAngerLesson = lesson;
   mIsAngerTutorial = true;
@@ -303,7 +303,8 @@ bool FightingUI::KeyboardIsEnable() const {
 
 void FightingUI::keyMenuDownClicked(int key) {
   // The anger lesson holds the fight before it starts; its key does what a tap on the lesson's button does.
-  if (ForceGuidanceTips* lesson = mAngerLesson; lesson && key == kKeySpecial && mIsAngerTutorial) return lesson->press();
+  if (ForceGuidanceTips* lesson = mAngerLesson; lesson && key == kKeySpecial && mIsAngerTutorial)
+    return lesson->press();
   if (!KeyboardIsEnable()) return;
   mJoystick->pressKey(key);
   if (mJoystick->isHeld()) stopHandShow();
