@@ -4,6 +4,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/DesktopInput.h"
 #include "engine/scene/Layer.h"
+#include "support/Folders.h"
 #include "support/Stage.h"
 
 namespace engine {
@@ -147,6 +148,43 @@ TEST_F(InputTest, ReturnAndEscapeWithoutAnInputGoToTheLayerInFrontThatAnswers) {
   director().getKeyboard().setFocus(nullptr);
   EXPECT_EQ(box.keys, 1);
   EXPECT_EQ(heard(), "") << "an input with the focus takes them";
+}
+
+TEST_F(InputTest, AResizedWindowKeepsThePicturesProportionsAndItsTouches) {
+  director().setDesignResolution({1136, 640});
+  director().setFrameSize({1136, 640});
+  EXPECT_EQ(director().getViewport(), Rect(0, 0, 1136, 640));
+  director().setFrameSize({2272, 2000});  // twice as wide, and taller still: bars above and below
+  EXPECT_EQ(director().getViewport(), Rect(0, 360, 2272, 1280));
+
+  auto* ear = add<Ear>(log, "e");
+  DesktopInput input;
+  input.handle({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 1136, .y = 1000}});
+  EXPECT_EQ(ear->last, Point(568, 320)) << "the middle of the window is the middle of the picture";
+  input.handle({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 1136, .y = 1000}});
+  input.handle({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 0, .y = 360}});
+  EXPECT_EQ(ear->last, Point(0, 640)) << "the picture's top left corner";
+  input.releaseAll();
+}
+
+TEST(ApplicationTest, AWindowIsNoSmallerThanItsLeastSize) {
+  struct Game : Application {
+    bool onLaunch() override {
+      frame = Director::get().getFrameSize();
+      return true;
+    }
+    Size frame;
+  } game;
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  const test::TempDir folder;
+  EXPECT_EQ(game.run({.title = "test",
+                      .pixels = {300, 200},
+                      .leastPixels = {480, 320},
+                      .headless = true,
+                      .frames = 1,
+                      .screenshot = (folder.path() / "small.png").string()}),
+            EXIT_SUCCESS);
+  EXPECT_EQ(game.frame, Size(480, 320));
 }
 
 TEST(ApplicationTest, RunsFramesUntilTheWindowIsClosed) {

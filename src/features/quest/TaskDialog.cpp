@@ -105,7 +105,7 @@ std::string TaskDialog::QuestStateToString(int kind) {
 TaskDialog::TaskDialog() {
   on("onMenuItemCloseClicked", &TaskDialog::onMenuItemCloseClicked);
   on("onMenuItemShowManorClicked", &TaskDialog::onMenuItemShowManorClicked);
-  on("onMenuItemPanelClicked", &TaskDialog::setDescHide);
+  on("onPanelTouched", &TaskDialog::setDescHide);
   takeAllTouches(kTouchPriority);
 }
 
