@@ -75,7 +75,8 @@ int Czip::unpackWhole(const std::string& zipPath, const std::string& folder) {
   int step = unzGoToFirstFile(archive.get());
   for (; step == UNZ_OK; step = unzGoToNextFile(archive.get())) {
     const std::string name = currentName(archive.get());
-    if (isSafeEntryName(name) && extractWithFolders(archive.get(), folder + '/' + name)) continue;
+    if (isSafeEntryName(name) && extractWithFolders(archive.get(), std::string(folder).append(1, '/').append(name)))
+      continue;
     Log::error("{}: cannot unpack \"{}\"", zipPath, name);
     return kBadEntry;
   }

@@ -60,20 +60,7 @@ std::string CSHA1::ReportHash(int kind) const {
 }
 
 void CHMAC_SHA1::HMAC_SHA1(std::string_view text, std::string_view key, unsigned char* digest) {
-  const auto sha1 = [](std::string_view bytes) {
-    Digest hash(Digest::Algorithm::Sha1);
-    hash.add(bytes.data(), bytes.size());
-    return hash.result();
-  };
-  const auto maskedKey = [&](char mask) {
-    std::string block = key.size() > Digest::kBlockSize ? sha1(key) : std::string(key);
-    block.resize(Digest::kBlockSize);
-    for (char& byte : block) byte ^= mask;
-    return block;
-  };
-  constexpr char kInnerMask = 0x36;
-  constexpr char kOuterMask = 0x5C;
-  const std::string result = sha1(maskedKey(kOuterMask) + sha1(maskedKey(kInnerMask).append(text)));
+  const std::string result = Digest::hmac(Digest::Algorithm::Sha1, key, text);
   std::copy(result.begin(), result.end(), digest);
 }
 

@@ -19,7 +19,7 @@ class XmlParser {
 
   /// Hands the root element to `task->fillTaskFromXml`, which must copy what it needs. False when there is none.
   template <typename Task>
-  static bool parseTask(Task* task, std::string xmlText) {
+  static bool parseTask(Task* task, std::string xmlText) {  // NOLINT(performance-unnecessary-value-param): moved on
     return withRoot(std::move(xmlText), "task", [task](XmlElement& root) { task->fillTaskFromXml(&root); });
   }
 

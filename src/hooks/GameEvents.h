@@ -54,3 +54,32 @@ struct DialogFinished {
   int npcId = 0;
   int dialogId = 0;
 };
+
+// What the bag's answers tell an open bag screen.
+
+/// The whole bag is about to be read again.
+struct BagReloading {};
+
+/// Grids were bought; the bag has its new size.
+struct BagGridsBought {};
+
+/// An item was used; `itemType` is its row's "type".
+struct ItemUsed {
+  int itemType = 0;
+};
+
+/// The server has checked a new name (0: it is free), or has given it (0: done).
+struct NameChecked {
+  int renameType = 0;
+  int errorCode = 0;
+};
+struct NameChanged {
+  int renameType = 0;
+  int errorCode = 0;
+};
+
+/// The main character's look changed; `part` is a BodyPart.
+struct RoleDressed {
+  int part = 0;
+  int id = 0;
+};

@@ -24,7 +24,7 @@ namespace {
 constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP};
 constexpr int kMaxFrames = 64;
 constexpr unsigned kPatienceSeconds = 5;
-constexpr std::size_t kStackSize = 256 * 1024;
+constexpr std::size_t kStackSize = std::size_t{256} * 1024;
 constexpr int kHex = 16;
 
 /// A text of bounded length on the stack; what does not fit is dropped.

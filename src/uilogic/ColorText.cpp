@@ -179,8 +179,8 @@ Node* UIMgr::createWrapLabel(const std::string& text, float fontSize, float widt
   const int lines = length <= perLine ? 1 : length / perLine + 1;
   auto* container = make<Node>();
   for (int line = 0; line < lines; ++line) {
-    addLabel(*container, Utils::Utf8SubStr(text, line * perLine, perLine), fontSize, {0, -line * fontSize}, color,
-             anchor::kLeft);
+    addLabel(*container, Utils::Utf8SubStr(text, static_cast<std::size_t>(line) * perLine, perLine), fontSize,
+             {0, -line * fontSize}, color, anchor::kLeft);
   }
   if (outHeight) *outHeight = lines * fontSize;
   return container;

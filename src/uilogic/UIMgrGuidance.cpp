@@ -137,11 +137,4 @@ void UIMgr::showTakeOnEquipByStep(int step, int itemId) {
   showNewConfirmDialog(row->type, itemId, row->content, row->sub_content);
 }
 
-void UIMgr::openPetEggByNewguidance(int /*itemId*/) {
-  // TODO(UIMgr::showBagUI, BagUI::openPetEgeByNewguidance): open the bag, and the egg in the last grid that holds the
-  // item, if any.
-}
-
-void UIMgr::dropEquipTips(int /*itemId*/) {
-  // TODO(BagUI::showNewDropEquipTips): with the bag open, point at the last of its first 120 grids that holds the item.
-}
+// openPetEggByNewguidance and dropEquipTips are the bag's, and stand in its folder.

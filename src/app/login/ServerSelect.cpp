@@ -48,7 +48,7 @@ const char* badgeOf(const Server& server) {
   return server.isNew ? "SeverUI_NewServer.png" : nullptr;
 }
 
-bool connectTo(Server server) {
+bool connectTo(const Server& server) {
   LoginUI* login = LoginUI::current();
   return login && login->setServer(server);
 }

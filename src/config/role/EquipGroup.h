@@ -7,7 +7,7 @@
 // What the strengthening and the fusion table share: both price equipment by group.
 
 struct EquipGroupKey {
-  auto operator<=>(const EquipGroupKey&) const = default;
+  auto operator<=>(const EquipGroupKey&) const = default;  // NOLINT(modernize-use-nullptr): a false finding
 
   int lvl = 0;
   int part = 0;

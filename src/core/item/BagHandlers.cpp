@@ -13,6 +13,8 @@
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
 #include "features/wardrobe/WardrobeMgr.h"
+#include "hooks/Events.h"
+#include "hooks/GameEvents.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/records/Role.h"
 #include "tcp/RequestLock.h"
@@ -58,7 +60,7 @@ void checkNewEquipment(const std::vector<obj_addordelItem>& changes) {
 
 void hander_ack_playerbag(ack_playerbag& answer) {
   if (answer.errorCode != 0) return Log::debug("ack_playerbag errorcode {}", answer.errorCode);
-  // TODO(BagUI::clearBagItems): clear the cells of an open bag screen.
+  events::publish(BagReloading{});
 
   BackBag& bag = *Game::mMainRole->mBackBag;
   bag.resizeItemContainer(answer.gridCount, true);
@@ -85,7 +87,7 @@ void hander_ack_activate_baggrids(const ack_activate_baggrids& answer) {
   BackBag& bag = *Game::mMainRole->mBackBag;
   bag.resizeItemContainer(answer.gridCount, false);
   bag.setActivatedGrids(answer.activatedGrids);
-  // TODO(BagUI::setBagMaskingStateByServer): redraw the locked grids of an open bag screen.
+  events::publish(BagGridsBought{});
 }
 
 void hander_ack_PlayerEquip(const ack_PlayerEquip& answer) {

@@ -9,6 +9,8 @@
 #include "config/system/MoneyCfg.h"
 #include "core/role/MainRole.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "hooks/Events.h"
+#include "hooks/GameEvents.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Growth.h"
@@ -176,14 +178,14 @@ void hander_ack_useitem(const ack_useitem& answer) {
   if (!item) return;
   if (answer.errorCode != 0) return showUseError(*item, answer.errorCode);
   showUse(*item, answer.awardText);
-  // TODO(BagUI::showUseItmeOpenEffect): play the opening effect of the item's type on an open bag screen.
+  events::publish(ItemUsed{item->ReadInt("type")});
   Game::post(UiMessage::RefreshAll);
 }
 
 void hander_ack_use_allitems(const ack_use_allitems& answer) {
   const ItemCfgDef* item = ItemCfg::getCfg(answer.itemId);
   if (!item) return;
-  // TODO(BagUI::showUseItmeOpenEffect): unless answer.items is empty, play the opening effect of the item's type.
+  if (!answer.items.empty()) events::publish(ItemUsed{item->ReadInt("type")});
   Game::post(UiMessage::RefreshAll);
 
   switch (answer.errorCode) {
@@ -217,16 +219,15 @@ void hander_ack_doublePotionNum(const ack_doublePotionNum& answer) {
 }
 
 void hander_ack_pre_redirect_name(const ack_pre_redirect_name& answer) {
-  // TODO(BagUI::showNameHasEixsit): on 0 swap the rename dialog for the confirmation; on 132 or 133 say it exists.
+  events::publish(NameChecked{answer.renameType, answer.errorCode});
   const int badName = answer.renameType == kRenameRole ? kTextBadRoleName : kTextBadGuildName;
   tipIfError(answer.errorCode, {{kNameNotAllowed, badName}});
 }
 
 void hander_ack_redirect_name(const ack_redirect_name& answer) {
-  // TODO(BagUI::hideChangeNameGxNode): close the rename panel on 0 and on the four codes below.
-  // TODO(BagUI::showNameHasEixsit): on kNameTaken or kGuildNameTaken go back from the confirmation, and say so.
+  // Before the tips: the screen takes over the name, or goes back to the dialog.
+  events::publish(NameChanged{answer.renameType, answer.errorCode});
   if (tipIfError(answer.errorCode, {{130, 66066}, {131, 66067}, {134, 66068}, {135, 66096}})) return;
-  // TODO(BagUI::refreshName): take over the new name.
   Game::post(UiMessage::RefreshAll);
   Game::mMainRole->reSetHeadStuff();
   if (answer.renameType == kRenameRole) successTip(kTextRoleRenamed);

@@ -1,4 +1,6 @@
 #include "core/role/MainRole.h"
+#include "hooks/Events.h"
+#include "hooks/GameEvents.h"
 
 #include <limits>
 
@@ -85,7 +87,7 @@ void MainRole::changeCloth(BodyPart part, int id) {
     refreshHeadStuffNodeHeigh(kHeadStuffOffset);
     reSetHeadStuff();
   }
-  // TODO(BagUI::changeMainRoleCloth): changeMainRoleCloth(part, id) on an open bag screen.
+  events::publish(RoleDressed{static_cast<int>(part), id});
 }
 
 bool MainRole::checkVipLvlAward(int level) const {

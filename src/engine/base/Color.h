@@ -23,7 +23,8 @@ inline constexpr int kOpaque = 255;
 /// The colour component or opacity that lies `share` of the way from one to the other, and never beyond 0..255.
 constexpr int mix(int from, int to, float share) {
   const float value = static_cast<float>(from) + static_cast<float>(to - from) * share;
-  return value > 0 ? (value < 255 ? static_cast<int>(value + 0.5f) : 255) : 0;
+  // Positive here, so adding a half rounds to nearest; std::lround is not constexpr.
+  return value > 0 ? (value < 255 ? static_cast<int>(value + 0.5f) : 255) : 0;  // NOLINT(bugprone-incorrect-roundings)
 }
 
 constexpr Color mix(Color from, Color to, float share) {

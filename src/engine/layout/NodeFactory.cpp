@@ -47,7 +47,7 @@ Node* NodeFactory::create() const {
 
 /// Empty when the attribute is absent.
 std::string NodeFactory::image(const std::string& key) const {
-  const std::string name = mElement.text(key);
+  std::string name = mElement.text(key);
   if (!name.empty() && !SpriteFrame::exists(name)) mElement.fault("missing image " + name);
   return name;
 }
@@ -66,7 +66,7 @@ std::string NodeFactory::words(const std::string& key) const {
 template <typename Resolve>
 auto NodeFactory::handler(const std::string& key, Resolve resolve) const {
   const std::string name = mElement.text(key);
-  const auto found = mOwner && !name.empty() ? (mOwner->*resolve)(name) : nullptr;
+  auto found = mOwner && !name.empty() ? (mOwner->*resolve)(name) : nullptr;
   if (!found && !name.empty()) mElement.fault("unknown handler '" + name + "'");
   return found;
 }

@@ -72,7 +72,8 @@ void ProgressBar::drawRadial(Canvas& canvas, const Brush& brush) const {
   // One triangle for each eighth of a turn, so that none goes round a corner.
   constexpr float kEighth = 45;
   const float sweep = 360 * mPercentage / kFull;
-  for (float from = 0; from < sweep; from += kEighth) {
+  for (int eighth = 0; static_cast<float>(eighth) * kEighth < sweep; ++eighth) {
+    const float from = static_cast<float>(eighth) * kEighth;
     const Vertex last = vertexAt(onSquare(std::min(from + kEighth, sweep)));
     canvas.drawQuad(brush, {vertexAt({}), vertexAt(onSquare(from)), last, last}, frame.getTexture(),
                     mSprite->getBlend());

@@ -1,6 +1,9 @@
 #include "features/wardrobe/WardrobeMgr.h"
 
 #include <algorithm>
+#include "config/role/WardrobeCfg.h"
+#include "features/bag/BagUI.h"
+#include "uilogic/UIMgr.h"
 
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
@@ -8,8 +11,10 @@
 #include "common/Saturating.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/RoleTpltCfg.h"
+#include "config/role/WardrobeCfg.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
+#include "features/bag/BagUI.h"
 #include "protocol/messages/Fashion.h"
 #include "protocol/records/Role.h"
 #include "tcp/RequestLock.h"
@@ -43,8 +48,8 @@ bool isOutfitFor(int itemId, ObjJob job, ObjSex sex) {
   return ItemCfg::readInt(itemId, "template", 0) == itemId && suits(itemId, "job", job) && suits(itemId, "sex", sex);
 }
 
-void refreshCell(int /*id*/) {
-  // TODO(BagUI::freshFashionTableView): freshFashionTableView(id) on an open bag screen.
+void refreshCell(int id) {
+  if (BagUI* bag = uiMgr().find<BagUI>()) bag->freshFashionTableView(id);
 }
 
 }  // namespace
@@ -258,11 +263,18 @@ void WardrobeMgr::notifyAddFashion(const obj_fashion_info& info) {
 }
 
 void WardrobeMgr::notifyWardrobeLvl(int level, int exp) {
-  // TODO(BagUI::showWardrobeAddExpEffect): play it on an open bag screen, before the values are stored.
+  if (BagUI* bag = uiMgr().find<BagUI>()) bag->showWardrobeAddExpEffect(level, exp);
   mWardrobeLvl = level;
   mWardrobeExp = exp;
-  // TODO(BagUI::freshWardrobeAddValue, BagUI::freshWardrobeExp): the level's bonus, and (exp, the row's getNeedexp()),
-  // or (0, 0) without a row and at WardrobeCfg::getMaxLvl().
+  BagUI* bag = uiMgr().find<BagUI>();
+  if (!bag) return;
+  bag->freshWardrobeAddValue(level);
+  const WardrobeCfgDef* row = WardrobeCfg::getWardrobeCfg(level);
+  if (row && level != WardrobeCfg::getMaxLvl()) {
+    bag->freshWardrobeExp(exp, row->getNeedexp());
+  } else {
+    bag->freshWardrobeExp(0, 0);
+  }
 }
 
 // Running out

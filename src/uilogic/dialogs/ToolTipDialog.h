@@ -27,7 +27,10 @@ class ToolTipDialog : public UILayer {
 
   ToolTipDialog() { blockTouchesBehind(); }
 
-  virtual void onButton(DialogCallback callback, Node* sender) { callback(sender); }
+  /// Takes its own copy: the call may close the dialog that holds the callback.
+  virtual void onButton(DialogCallback callback, Node* sender) {  // NOLINT(performance-unnecessary-value-param)
+    callback(sender);
+  }
 
  private:
   static constexpr float kFontSize = 22;

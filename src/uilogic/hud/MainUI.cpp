@@ -377,7 +377,7 @@ void MainUI::onShowActionEnd() {
 }
 
 void MainUI::onNewEquipTipsClicked() {
-  // TODO(UIMgr::showBagUI): open the bag.
+  uiMgr().showBagUI();
   onShowActionEnd();
 }
 

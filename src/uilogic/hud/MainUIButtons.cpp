@@ -50,8 +50,6 @@ const HudButton kButtons[] = {
 const char* const kAnsweredByFeatures[] = {
     // TODO(UIMgr::showDailyTask): call it. Declare it with arrow "daily".
     "onMenuItemDailytaskClicked",
-    // TODO(UIMgr::showBagUI): call it. Declare it with kStandFirst | kHideHud, ready while the bag has grids
-    // (BackBag::getCapacity).
     "onMenuItemPeopleClicked",
     // TODO(UIMgr::showSkillLearningUI): call it. Declare it with arrow "skillLearn", ready while the character has
     // skills.

@@ -3,21 +3,32 @@
 #include "practice_server/features/Bag.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 
+#include "config/role/ActivateBagGridsCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/ObjJob.h"
+#include "config/role/RoleAwakeCfg.h"
 #include "config/world/BattleFormulas.h"
 #include "practice_server/Feature.h"
+#include "practice_server/PracticeServer.h"
 #include "practice_server/features/Growth.h"
 #include "protocol/messages/Bag.h"
+#include "protocol/messages/Fashion.h"
+#include "protocol/messages/Growth.h"
 
 namespace practice {
 namespace {
 
-constexpr int kGrids = 60;
+constexpr int kGrids = 60;       ///< opened at the start
+constexpr int kTotalGrids = 80;  ///< the last page is bought with diamonds
+constexpr int kGridsPerPage = 20;
 constexpr int kSlots = 10;
 constexpr int kItemAdded = 1;
 constexpr int kRefused = 1;
+enum Error { kBagFull = 17, kTooFewItems = 18, kLevelTooLow = 23, kTooFewDiamonds = 25, kNameTaken = 132 };
+enum ItemType { kGift = 4, kRenameCard = 16 };
 constexpr const char* kPlainPiece = R"({"star":0})";
 
 struct Stack {
@@ -28,10 +39,13 @@ struct Stack {
 };
 using Grids = std::vector<Stack>;
 
+/// The grids that are open: those at the start and those bought.
+int openedOf(const Character& character) { return kGrids + character.saved["bagBought"].asInt(); }
+
 Grids gridsOf(const Character& character) {
   Grids grids;
   for (const Json::Value& saved : character.saved["bag"]) grids.push_back({saved[0].asInt(), saved[1].asInt()});
-  grids.resize(kGrids);
+  grids.resize(openedOf(character));
   return grids;
 }
 
@@ -46,7 +60,7 @@ void store(Session& session, const Grids& grids) {
   const Grids before = gridsOf(session.character());
   Json::Value& saved = session.character().saved["bag"];
   notify_playerbag notice;
-  for (int index = 0; index < kGrids; ++index) {
+  for (int index = 0; index < std::ssize(grids); ++index) {
     const Stack& stack = grids[index];
     if (stack == before[index]) continue;
     saved[index][0] = stack.itemId;
@@ -91,11 +105,13 @@ void dress(Character& character) {
   }
 }
 
-void listBag(Session& session, const req_playerbag&) {
+void listBag(Session& session, const req_playerbag& = {}) {
   ack_playerbag answer;
-  answer.totalGrids = answer.gridCount = kGrids;
+  answer.totalGrids = kTotalGrids;
+  answer.gridCount = openedOf(session.character());
+  answer.activatedGrids = answer.gridCount;  // the pages of the start count as activated
   const Grids grids = gridsOf(session.character());
-  for (int index = 0; index < kGrids; ++index) {
+  for (int index = 0; index < std::ssize(grids); ++index) {
     if (grids[index].itemId == 0) continue;
     obj_bagItem& item = answer.items.emplace_back();
     item.gridIndex = index;
@@ -121,7 +137,7 @@ void listWorn(Session& session, const req_PlayerEquip&) {
 void putOn(Session& session, const req_loadEquip& request) {
   Character& character = session.character();
   Grids grids = gridsOf(character);
-  const int itemId = request.bagIndex >= 0 && request.bagIndex < kGrids ? grids[request.bagIndex].itemId : 0;
+  const int itemId = request.bagIndex >= 0 && request.bagIndex < std::ssize(grids) ? grids[request.bagIndex].itemId : 0;
   const int slot = slotFor(character, ItemCfg::getCfg(itemId));
   if (slot < 0) return session.answer<ack_loadEquip>(kRefused);
 
@@ -138,10 +154,227 @@ void putOn(Session& session, const req_loadEquip& request) {
   session.answer<ack_loadEquip>();
 }
 
+void tellWorn(Session& session, int slot, int itemId) {
+  notify_PlayerEquip notice;
+  obj_updateEquip& change = notice.changes.emplace_back();
+  change.equipIndex = slot;
+  describe(change, itemId);
+  session.send(notice);
+  sendProperties(session);
+}
+
+/// Into the first empty grid.
+void takeOff(Session& session, const req_unloadEquip& request) {
+  Character& character = session.character();
+  const int slot = request.equipIndex;
+  const int itemId = slot >= 0 && slot < kSlots ? character.saved["worn"][slot].asInt() : 0;
+  Grids grids = gridsOf(character);
+  const auto empty = std::ranges::find(grids, Stack{});
+  if (itemId == 0) return session.answer<ack_unloadEquip>(kRefused);
+  if (empty == grids.end()) return session.answer<ack_unloadEquip>(kBagFull);
+  *empty = {itemId, 1};
+  character.saved["worn"][slot] = 0;
+  store(session, grids);
+  tellWorn(session, slot, 0);
+  session.answer<ack_unloadEquip>();
+}
+
+/// The highest ids first, each stack as full as it may be.
+void sortBag(Session& session, const req_sortbag&) {
+  Grids grids = gridsOf(session.character());
+  std::map<int, int, std::greater<>> counts;
+  for (const Stack& stack : grids) {
+    if (stack.itemId != 0) counts[stack.itemId] += stack.count;
+  }
+  Grids sorted(grids.size());
+  auto next = sorted.begin();
+  for (auto [itemId, count] : counts) {
+    const ItemCfgDef* item = ItemCfg::getCfg(itemId);
+    const int stack = item ? std::max(item->stack, 1) : 1;
+    for (; count > 0 && next != sorted.end(); ++next, count -= stack) *next = {itemId, std::min(count, stack)};
+  }
+  Json::Value& saved = session.character().saved["bag"];
+  saved = Json::arrayValue;
+  for (const Stack& stack : sorted) {
+    Json::Value& grid = saved.append(Json::arrayValue);
+    grid.append(stack.itemId);
+    grid.append(stack.count);
+  }
+  listBag(session);
+}
+
+const Stack* stackAt(const Grids& grids, int index) {
+  return index >= 0 && index < std::ssize(grids) && grids[index].itemId != 0 ? &grids[index] : nullptr;
+}
+
+/// Takes `count` from the grid, and gives what that many are worth: a gift its contents. False, with nothing done,
+/// when the contents do not fit the bag.
+bool useStack(Session& session, int index, int count, std::string& award) {
+  Grids grids = gridsOf(session.character());
+  const Stack stack = grids[index];
+  const ItemCfgDef* item = ItemCfg::getCfg(stack.itemId);
+  std::string contents;
+  for (int time = 0; item && item->ReadInt("type") == kGift && time < count; ++time) {
+    contents += (contents.empty() ? "" : ";") + item->ReadStr("oitems");
+  }
+  grids[index] = stack.count > count ? Stack{stack.itemId, stack.count - count} : Stack{};
+  store(session, grids);
+  if (contents.empty() || giveReward(session, contents)) {
+    award = contents;
+    return true;
+  }
+  grids = gridsOf(session.character());
+  grids[index] = stack;
+  store(session, grids);
+  return false;
+}
+
+void useItem(Session& session, const req_useitem& request) {
+  ack_useitem answer;
+  const Grids grids = gridsOf(session.character());
+  const Stack* stack = stackAt(grids, request.bagIndex);
+  if (!stack) return session.answer<ack_useitem>(kRefused);
+  answer.itemId = stack->itemId;
+  answer.errorCode = useStack(session, request.bagIndex, 1, answer.awardText) ? 0 : kBagFull;
+  session.send(answer);
+}
+
+void useAll(Session& session, const req_use_allitems& request) {
+  ack_use_allitems answer;
+  const Grids grids = gridsOf(session.character());
+  const Stack* stack = stackAt(grids, request.bagIndex);
+  if (!stack) return session.answer<ack_use_allitems>(kRefused);
+  answer.itemId = stack->itemId;
+  std::string award;
+  answer.errorCode = useStack(session, request.bagIndex, stack->count, award) ? 0 : kBagFull;
+  if (answer.errorCode == 0) answer.items.emplace_back().itemId = answer.itemId;
+  session.send(answer);
+}
+
+void sell(Session& session, const req_sellitem& request) {
+  Grids grids = gridsOf(session.character());
+  const Stack* stack = stackAt(grids, request.bagIndex);
+  if (!stack || request.count < 1 || request.count > stack->count) return session.answer<ack_sellitem>(kRefused);
+  const ItemCfgDef* item = ItemCfg::getCfg(stack->itemId);
+  ack_sellitem answer;
+  answer.itemId = stack->itemId;
+  answer.money = (item ? item->ReadInt("sgold") : 0) * request.count;
+  grids[request.bagIndex] = stack->count > request.count ? Stack{stack->itemId, stack->count - request.count} : Stack{};
+  store(session, grids);
+  giveGold(session, answer.money);
+  session.send(answer);
+}
+
+/// One page a time, for the diamonds that the table asks.
+void buyPage(Session& session, const req_activate_baggrids&) {
+  Character& character = session.character();
+  const int bought = character.saved["bagBought"].asInt();
+  const int cost = ActivateBagGridsCfg::getCfg(openedOf(character) / kGridsPerPage + 1);
+  ack_activate_baggrids answer;
+  if (openedOf(character) >= kTotalGrids) {
+    answer.errorCode = kRefused;
+  } else if (character.rmb < cost) {
+    answer.errorCode = kTooFewDiamonds;
+  } else {
+    giveRmb(session, -cost);
+    character.saved["bagBought"] = bought + kGridsPerPage;
+  }
+  answer.gridCount = answer.activatedGrids = openedOf(character);
+  session.send(answer);
+}
+
+bool nameIsTaken(Session& session, const std::string& name) {
+  return session.server().store().findCharacter(name) != nullptr;
+}
+
+void askName(Session& session, const req_pre_redirect_name& request) {
+  ack_pre_redirect_name answer;
+  answer.renameType = request.renameType;
+  answer.errorCode = nameIsTaken(session, request.name) ? kNameTaken : 0;
+  session.send(answer);
+}
+
+/// A card in the bag names the hero anew, and is used up. Guilds have no name here to change.
+void rename(Session& session, const req_redirect_name& request) {
+  ack_redirect_name answer;
+  answer.renameType = request.renameType;
+  Grids grids = gridsOf(session.character());
+  const Stack* card = stackAt(grids, request.bagIndex);
+  const ItemCfgDef* item = card ? ItemCfg::getCfg(card->itemId) : nullptr;
+  if (!item || item->ReadInt("type") != kRenameCard || request.renameType != 1 || request.name.empty()) {
+    answer.errorCode = kRefused;
+  } else if (nameIsTaken(session, request.name)) {
+    answer.errorCode = kNameTaken;
+  } else {
+    grids[request.bagIndex] = card->count > 1 ? Stack{card->itemId, card->count - 1} : Stack{};
+    store(session, grids);
+    session.character().name = request.name;
+  }
+  session.send(answer);
+}
+
+void putOnFashion(Session& session, const req_puton_fashion& request) {
+  ack_puton_fashion answer;
+  answer.fashionId = request.fashionId;
+  answer.bodyPart = request.bodyPart;
+  session.character().saved["fashion"][std::to_string(request.bodyPart)] = request.fashionId;
+  session.send(answer);
+}
+
+void takeOffFashion(Session& session, const req_takeoff_fashion& request) {
+  session.character().saved["fashion"].removeMember(std::to_string(request.bodyPart));
+  ack_takeoff_fashion answer;
+  answer.bodyPart = request.bodyPart;
+  session.send(answer);
+}
+
+/// The next level takes its items and a role level.
+void awaken(Session& session, const req_role_awake_lvlup&) {
+  Character& character = session.character();
+  const int level = character.saved["awakeLvl"].asInt();
+  RoleAwakeAddtionInfo next;
+  ack_role_awake_lvlup answer;
+  answer.awakeLvl = level;
+  Grids grids = gridsOf(character);
+  std::vector<ItemGroup> needed;
+  if (!RoleAwakeCfg::getRoleAwakeInfo(static_cast<ObjJob>(RoleType2Job(character.roleType)), level + 1, next)) {
+    answer.errorCode = kRefused;
+  } else if (character.level < next.lvl) {
+    answer.errorCode = kLevelTooLow;
+  } else {
+    for (const ItemCell& cell : next.needItems) {
+      int missing = cell.count;
+      for (Stack& stack : grids) {
+        if (stack.itemId != cell.itemId || missing <= 0) continue;
+        const int taken = std::min(missing, stack.count);
+        missing -= taken;
+        stack = stack.count > taken ? Stack{stack.itemId, stack.count - taken} : Stack{};
+      }
+      if (missing > 0) answer.errorCode = kTooFewItems;
+    }
+  }
+  if (answer.errorCode == 0) {
+    store(session, grids);
+    character.saved["awakeLvl"] = answer.awakeLvl = level + 1;
+  }
+  session.send(answer);
+}
+
 const Feature kBag([](Routes& routes) {
   routes.on(listBag);
   routes.on(listWorn);
   routes.on(putOn);
+  routes.on(takeOff);
+  routes.on(sortBag);
+  routes.on(useItem);
+  routes.on(useAll);
+  routes.on(sell);
+  routes.on(buyPage);
+  routes.on(askName);
+  routes.on(rename);
+  routes.on(putOnFashion);
+  routes.on(takeOffFashion);
+  routes.on(awaken);
   routes.onCreate.push_back(dress);
 });
 
@@ -155,6 +388,26 @@ bool giveItems(Session& session, const std::vector<ItemGroup>& items) {
   }
   store(session, grids);
   return true;
+}
+
+void stockSampleBag(Character& character) {
+  static constexpr Stack kSample[] = {
+      {108, 2},   // a gift with its contents
+      {101, 12},  // a material that a recipe takes
+      {2001, 3},  // a gem
+      {103, 5},   // what the first awakening takes
+      {119, 1},   // a rename card
+      {120, 4},   // what can only be sold
+      {1011, 1},  // a spare cap
+      {1031, 1},  // a hat of fashion
+  };
+  Json::Value& saved = character.saved["bag"];
+  saved = Json::arrayValue;
+  for (const Stack& stack : kSample) {
+    Json::Value& grid = saved.append(Json::arrayValue);
+    grid.append(stack.itemId);
+    grid.append(stack.count);
+  }
 }
 
 std::vector<int> wornItems(const Character& character) {

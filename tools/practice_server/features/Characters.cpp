@@ -19,7 +19,7 @@ constexpr int kRefused = 1;
 constexpr int kMaxCharacters = 6;
 constexpr std::size_t kMaxNameBytes = 18;
 constexpr int kFirstTown = 501101;
-constexpr std::time_t kDeletionDelay = 3 * 24 * 60 * 60;
+constexpr std::time_t kDeletionDelay = std::time_t{3} * 24 * 60 * 60;
 
 /// The character `id` if it belongs to the session's account.
 Character* ownCharacter(Session& session, int id) {

@@ -1,0 +1,93 @@
+// The one place that joins the bag to the game.
+
+#include "app/game/Game.h"
+#include "core/item/BackBag.h"
+#include "core/role/MainRole.h"
+#include "features/bag/BagItemsUI.h"
+#include "features/bag/BagUI.h"
+#include "hooks/Feature.h"
+#include "hooks/GameEvents.h"
+#include "uilogic/UIMgr.h"
+
+namespace {
+
+enum NameCheck { kFree = 0, kTaken = 132, kGuildTaken = 133 };
+enum Rename { kDone = 0, kFirstClosing = 130, kSecondClosing = 131, kThirdClosing = 134, kFourthClosing = 135 };
+
+/// Those of the first 120 grids that hold the item, the last first; -1 for none.
+int lastGridHolding(int itemId, int limit) {
+  const BackBag& bag = *Game::mMainRole->mBackBag;
+  int found = -1;
+  for (int index = 0; index < std::min(bag.getCapacity(), limit); ++index) {
+    if (bag.getItem(index).itemId == itemId) found = index;
+  }
+  return found;
+}
+
+void nameChecked(const NameChecked& answer) {
+  // The handler itself tells of a name that is not allowed.
+  BagUI* bag = uiMgr().find<BagUI>();
+  if (!bag) return;
+  if (answer.errorCode == kFree) {
+    bag->hideRenameDialog();
+    bag->showMakeSureDailog();
+  } else if (answer.errorCode == kTaken || answer.errorCode == kGuildTaken) {
+    bag->showNameHasEixsit(answer.renameType);
+  }
+}
+
+void nameChanged(const NameChanged& answer) {
+  BagUI* bag = uiMgr().find<BagUI>();
+  if (!bag) return;
+  switch (answer.errorCode) {
+    case kDone:
+      bag->refreshName();  // before the panel closes, which forgets the name
+      return bag->hideChangeNameGxNode();
+    case kFirstClosing:
+    case kSecondClosing:
+    case kThirdClosing:
+    case kFourthClosing: return bag->hideChangeNameGxNode();
+    case kTaken:
+    case kGuildTaken:
+      bag->showRenameDialog();
+      bag->hideMakeSureDialog();
+      return bag->showNameHasEixsit(answer.renameType);
+    default: return;
+  }
+}
+
+}  // namespace
+
+void UIMgr::showBagUI() { show<BagUI>(); }
+
+void UIMgr::openPetEggByNewguidance(int itemId) {
+  showBagUI();
+  const int grid = lastGridHolding(itemId, Game::mMainRole->mBackBag->getCapacity());
+  if (BagUI* bag = find<BagUI>(); bag && grid >= 0) bag->openPetEgeByNewguidance(grid);
+}
+
+void UIMgr::dropEquipTips(int itemId) {
+  const int grid = lastGridHolding(itemId, 120);
+  if (BagUI* bag = find<BagUI>(); bag && grid >= 0) bag->showNewDropEquipTips(grid);
+}
+
+ZORQ_FEATURE(Bag) {
+  feature.button({.handler = "onMenuItemPeopleClicked",
+                  .action = [] { uiMgr().showBagUI(); },
+                  .steps = kStandFirst | kHideHud,
+                  .isReady = [] { return Game::mMainRole->mBackBag->getCapacity() > 0; }});
+  feature.on<BagReloading>([](const BagReloading&) {
+    if (BagUI* bag = uiMgr().find<BagUI>()) bag->clearBagItems();
+  });
+  feature.on<BagGridsBought>([](const BagGridsBought&) {
+    if (BagUI* bag = uiMgr().find<BagUI>()) bag->setBagMaskingStateByServer();
+  });
+  feature.on<ItemUsed>([](const ItemUsed& used) {
+    if (BagUI* bag = uiMgr().find<BagUI>()) bag->showUseItmeOpenEffect(used.itemType);
+  });
+  feature.on<RoleDressed>([](const RoleDressed& dressed) {
+    if (BagUI* bag = uiMgr().find<BagUI>()) bag->changeMainRoleCloth(static_cast<BodyPart>(dressed.part), dressed.id);
+  });
+  feature.on<NameChecked>(nameChecked);
+  feature.on<NameChanged>(nameChanged);
+}

@@ -1,0 +1,674 @@
+// The panels of a tapped grid, and what their buttons do.
+
+#include <algorithm>
+
+#include "app/game/Game.h"
+#include "common/Json.h"
+#include "common/Log.h"
+#include "common/MultiLanguageAdapter.h"
+#include "common/StringTokenizer.h"
+#include "config/pet/PetCfg.h"
+#include "config/role/ItemCfg.h"
+#include "config/role/RewardTables.h"
+#include "config/role/SynthesisCfg.h"
+#include "config/system/NewguidanceCfg.h"
+#include "core/item/BackBag.h"
+#include "core/role/MainRole.h"
+#include "engine/base/Diagnostics.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/MenuItem.h"
+#include "features/bag/BagItemsUI.h"
+#include "features/bag/BagTools.h"
+#include "features/bag/BagUI.h"
+#include "features/guide/NewGuildMgr.h"
+#include "protocol/messages/Bag.h"
+#include "tcp/Tcp.h"
+#include "uilogic/Tips.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
+
+using namespace engine;
+
+namespace {
+
+enum Material {
+  kMaterialPanel = 1500,
+  kMaterialName = 1501,
+  kFirstText = 1502,
+  kSecondText = 1503,
+  kActionMenu = 1505,
+  kActionButton = 1506,
+  kActionCaption = 1507,
+  kSellCaption = 1508,
+  kMaterialBackground = 1510,
+  kTextTop = 1511,
+  kSeparator = 1512,
+  kUnderText = 1513,
+  kSellMenu = 1515,
+  kSellButton = 1516,
+  kMaterialStretch = 1520,
+  kStretched = 1000,
+};
+enum Gift {
+  kGiftPanel = 1800,
+  kGiftName = 1801,
+  kContents = 1802,
+  kLevel = 1803,
+  kGiftMenu = 1804,
+  kOpenButton = 1805,
+  kKind = 1806,
+  kGiftBackground = 1810,
+  kLevelCaption = 1811,
+  kOpenCaption = 1812,
+  kAllCaption = 1813,
+  kAllButton = 1820,
+  kGiftStretch = 1830,
+  kUnderContents = 1832,
+};
+enum ItemKind {
+  kEquipment = 1,
+  kPotion = 2,
+  kMaterial = 3,
+  kGift = 4,
+  kGem = 5,
+  kPrint = 6,
+  kPetEgg = 8,
+  kStrengthenMaterial = 9,
+  kSellOnly = 10,
+  kPetBook = 12,
+  kPetFood = 13,
+  kTicket = 14,
+  kRenameCard = 16,
+  kFashion = 19,
+  kStone = 22,
+  kWingItem = 26,
+  kWingPart = 28,
+  kWingFeather = 29,
+  kMountItem = 31,
+  kWingUpgrade = 34,
+  kVoteItem = 35,
+  kSoulStarItem = 37,
+  kOwnGift = 99,
+};
+enum TextId {
+  kTextCompose = 11005,
+  kTextMaterial = 11006,
+  kTextUse = 11018,
+  kTextSell = 11019,
+  kTextSellOnly = 11020,
+  kTextUseAll = 11021,
+  kTextTooManyPets = 11022,
+  kTextInlay = 11663,
+  kTextRename = 66061,
+  kTextOpen = 66154,
+  kTextNoTicketUse = 66155,
+  kTextWear = 66231,
+  kTextWearAll = 66232,
+  kTextStrengthen = 60043,
+  kTextBaptize = 12637,
+  kTextRewards = 66689,
+  kTextRewardSeparator = 66637,
+  kTextNoRecipe = 66671,
+  kTextLevelNeeded = 68523,
+  kTextCatcherClosed = 10853,
+  kTextWingOwned = 68312,
+  kTextGiftGuide = 68272,
+};
+constexpr int kMaxPets = 50;
+constexpr int kGuildLeader = 1;
+constexpr float kTextWidth = 180;
+constexpr float kTextFontSize = 18;
+constexpr float kPanelWidth = 210;
+constexpr float kStretchHeight = 72;
+
+BackBag& theBag() { return *Game::mMainRole->mBackBag; }
+int playerLevel() { return Game::mMainRole->getLvl(); }
+
+float measuredHeight(const std::string& text, float* width = nullptr) {
+  Label measure(text, kUiFont, kTextFontSize, {kTextWidth, 0});
+  if (width) *width = measure.getContentSize().width;
+  return measure.getContentSize().height;
+}
+
+void setEnabled(MenuItem& item, bool enabled) {
+  if (item.isEnabled() != enabled) item.setEnabled(enabled);
+}
+
+bool isKnownGift(int type) {
+  static constexpr int kKinds[] = {2, 4, 7, 8, 11, 12, 13, 19, 21, 26, 28, 29, 31, 33, 34, 35, 37, 38, 39, 40, 99};
+  return std::ranges::find(kKinds, type) != std::end(kKinds);
+}
+
+int kindText(int type) {
+  switch (type) {
+    case 4:
+    case 21:
+    case 99: return 11012;
+    case 7:
+    case 11: return 11013;
+    case 8: return 11014;
+    case 2: return 11015;
+    case 12: return 11016;
+    case 13: return 11017;
+    case 19: return 66230;
+    case 26: return 68311;
+    case 28: return 68316;
+    case 29: return 68361;
+    case 31: return 68432;
+    case 33: return 68431;
+    case 34: return 68445;
+    case 35: return 68456;
+    case 37: return 68539;
+    default: return 68581;  // 38 to 40
+  }
+}
+
+/// The rewards that a gift lists: its own, then those of the hero's job and sex.
+std::string rewardList(const ItemCfgDef& item) {
+  const MainRole& role = *Game::mMainRole;
+  const std::string own = item.ReadStr("oitems");
+  const std::string job =
+      item.ReadStr(Utils::makeStr("jobpackage%d%d", static_cast<int>(role.getJob()), static_cast<int>(role.getSex())));
+  const std::string joined = !own.empty() && !job.empty() ? own + ";" + job : own.empty() ? job : own;
+  std::vector<ItemGroup> items;
+  RewardStruct totals;
+  rewardsCmds2ItemArray(StrSpilt(joined, ";"), items, totals);
+  std::vector<std::string> lines;
+  reward2MailFormat(totals, items, &lines, nullptr, true);
+  if (lines.empty()) return {};
+  std::string text = localText(kTextRewards);
+  for (size_t index = 0; index + 1 < lines.size(); ++index) text += lines[index] + localText(kTextRewardSeparator);
+  return text + lines.back();
+}
+
+/// The "gift" of an item's own data, or null.
+bool ownGift(const std::string& instanceData, Json::Value& gift) {
+  Json::Value root;
+  if (!parseJson(instanceData, root) || root.empty() || !root.isObject()) return false;
+  gift = root["gift"];
+  return gift.isObject();
+}
+
+/// The level that a guidance row opens at; false when there is none, and the check then lets the player through.
+bool levelOfGuidance(const std::string& name, int& level) {
+  const Newguidance* row = NewguidanceCfg::getCfgByName(name);
+  if (!row) {
+    Log::warn("no guidance row {}", name);
+    return false;
+  }
+  level = row->level;
+  return true;
+}
+
+}  // namespace
+
+void BagItemsUI::getStoneProperty(const ItemCfgDef& gem, std::string& name, std::string& value) {
+  BagTools::getStoneProperty(gem, name, value);
+}
+
+void BagItemsUI::showDetails(int index) {
+  const ItemCfgDef& item = *ItemCfg::getCfg(theBag().getItem(index).itemId);
+  const int type = item.ReadInt("type");
+  static constexpr int kMaterials[] = {3, 6, 9, 14, 16, 18, 22, 25, 27, 28, 32, 37};
+  if (type == kEquipment) return showEquipmentTip(index);
+  const bool isMaterial = std::ranges::find(kMaterials, type) != std::end(kMaterials);
+  if (isMaterial || type == kGem) {
+    setMaterialLayout(item, isMaterial);
+    setMaterialShow(item, isMaterial);
+    auto& background = child<NineSlice>(kMaterialPanel, kMaterialBackground);
+    return showPanelAt(node(kMaterialPanel), background.getContentSize(), index);
+  }
+  if (isKnownGift(type) || type == kSellOnly) {
+    const ItemGroup& grid = theBag().getItem(index);
+    setGiftLayout(item, grid.count, grid.text);
+    setgiftShow(item, grid.count, grid.text);
+    showPanelAt(node(kGiftPanel), node(kGiftPanel, kGiftBackground).getContentSize(), index);
+  }
+}
+
+void BagItemsUI::showPanelAt(Node& panel, Size size, int index) {
+  Point place = mGridPositions[index];
+  setPostion(place, index % kGridsPerPage / kColumns, index % kColumns, size);
+  panel.setPosition(place);
+}
+
+void BagItemsUI::showEquipmentTip(int index) {
+  BagUI* screen = bag();
+  if (!screen) return;
+  const ItemGroup& grid = theBag().getItem(index);
+  EquipInfo info;
+  GetEquipInfo(grid, info);
+  const bool isFashion = info.part == 10;
+  const Size size{240, isFashion ? 280.f : 290.f};
+  Point place = gridCentre(index % kGridsPerPage) + Point(395, -235);
+  setPostion(place, index % kGridsPerPage / kColumns, index % kColumns, size);
+  screen->mIsWornEquipTip = false;
+
+  if (BagTools::isOneEquipMode()) {
+    screen->setTipsShowImage(false);
+  } else {
+    screen->setMultipleTipsShowImage(false);
+    std::vector<int>& drops = uiMgr().mNewDropEquipIds;
+    if (const auto found = std::ranges::find(drops, grid.itemId); found != drops.end()) {
+      int last = -1;
+      for (int other = 0; other < theBag().getCapacity(); ++other) {
+        if (theBag().getItem(other).itemId == grid.itemId) last = other;
+      }
+      screen->delNewDropEquipTips(last);
+      drops.erase(found);
+      if (drops.empty()) uiMgr().mHasNewDropEquip = false;
+    }
+  }
+  Node* tip = nullptr;
+  if (isFashion) {
+    screen->setFashionShowImage(info, true);
+    tip = screen->find(1700, 1710, 1500);
+  } else {
+    screen->setEquipmentDesc(info, false);
+    tip = screen->equipTipNode();
+  }
+  if (tip) tip->setPosition(place);
+}
+
+// The first text, the second, and whether there is only one.
+std::pair<std::string, std::string> BagItemsUI::materialTexts(const ItemCfgDef& item, bool isMaterial,
+                                                              bool* single) const {
+  *single = false;
+  const std::string desc = item.ReadStr("desc");
+  if (!isMaterial) {
+    std::string name;
+    std::string value;
+    getStoneProperty(item, name, value);
+    return {Utils::makeStr("%s+%s", name, value), desc};
+  }
+  const int type = item.ReadInt("type");
+  if (type == kTicket && item.ReadInt("is_shopping") != 1) {
+    *single = true;
+    return {desc, " "};
+  }
+  const std::vector<std::string> parts = StrSpilt(desc, "*");
+  if (parts.size() < 2) return {};
+  if (type == kTicket) return {parts[0], parts[1]};
+  return {parts[1], parts[0]};
+}
+
+void BagItemsUI::setMaterialLayout(const ItemCfgDef& item, bool isMaterial) {
+  bool single = false;
+  const auto [first, second] = materialTexts(item, isMaterial, &single);
+  node(kMaterialPanel, kSeparator).setVisible(!single);
+  float firstWidth = 0;
+  float secondWidth = 0;
+  float h1 = measuredHeight(first, &firstWidth) + 30;
+  float h2 = single ? 0 : measuredHeight(second, &secondWidth) + 30;
+  Label& firstLabel = label(kMaterialPanel, kFirstText);
+  Label& secondLabel = label(kMaterialPanel, kSecondText);
+  firstLabel.setDimensions({firstWidth, h1});
+  secondLabel.setDimensions({secondWidth, h2});
+
+  float total = h1 + 40 + h2 + 82;
+  if (total >= 510) {
+    if (single) {
+      h1 = 388;
+    } else if (h1 > 194 && h2 > 194) {
+      h1 = h2 = 194;
+    } else if (h1 > 194) {
+      h1 = 388 - h2;
+    } else if (h2 > 194) {
+      h2 = 388 - h1;
+    }
+    firstLabel.setDimensions({firstWidth, h1});
+    if (!single) secondLabel.setDimensions({secondWidth, h2});
+    total = 510;
+  }
+  node(kMaterialPanel, kMaterialStretch, kStretched).setScaleY(total / kStretchHeight);
+  const float top = node(kMaterialPanel, kTextTop).getPositionY();
+  node(kMaterialPanel, kSeparator).setPositionY(top - h1);
+  secondLabel.setPositionY(top - h1);
+  node(kMaterialPanel, kUnderText).setPositionY(top - h1 - h2);
+  node(kMaterialPanel, kActionMenu).setPositionY(top - h1 - h2 - 18);
+  node(kMaterialPanel, kSellMenu).setPositionY(top - h1 - h2 - 18);
+  node(kMaterialPanel, kActionCaption).setPositionY(top - h1 - h2 - 38);
+  node(kMaterialPanel, kSellCaption).setPositionY(top - h1 - h2 - 38);
+  child<NineSlice>(kMaterialPanel, kMaterialBackground).setContentSize({kPanelWidth, total});
+}
+
+void BagItemsUI::setShowButton() {
+  for (const int tag : {kActionMenu, kActionCaption, kSellMenu, kSellCaption})
+    node(kMaterialPanel, tag).setVisible(true);
+  node(kMaterialPanel, kActionMenu).setPositionX(-50);
+  node(kMaterialPanel, kActionCaption).setPositionX(-50);
+  node(kMaterialPanel, kSellMenu).setPositionX(50);
+  node(kMaterialPanel, kSellCaption).setPositionX(50);
+}
+
+void BagItemsUI::setMaterialShow(const ItemCfgDef& item, bool isMaterial) {
+  bool single = false;
+  const auto [first, second] = materialTexts(item, isMaterial, &single);
+  label(kMaterialPanel, kMaterialName).setString(item.ReadStr("name"));
+  if (!first.empty() || !second.empty()) {
+    label(kMaterialPanel, kFirstText).setString(first);
+    label(kMaterialPanel, kSecondText).setString(second);
+  }
+
+  MenuItem& action = menuItem(kMaterialPanel, kActionMenu, kActionButton);
+  Label& caption = label(kMaterialPanel, kActionCaption);
+  const int type = item.ReadInt("type");
+  const auto actionIs = [&](bool enabled, int text) {
+    setEnabled(action, enabled);
+    caption.setString(localText(text));
+  };
+  setShowButton();
+  const bool mosaicOpen = BagTools::MosaicFunctionOpen();
+  switch (type) {
+    case kPrint: actionIs(BagTools::CombineFunctionOpen(), kTextCompose); break;
+    case kRenameCard: {
+      const bool mayRename = item.ReadInt("change_type") != 2 || Game::mMainRole->mGuildPos == kGuildLeader;
+      actionIs(playerLevel() >= item.ReadInt("lvl") && mayRename, kTextRename);
+      break;
+    }
+    case kTicket:
+      if (item.ReadInt("is_shopping") == 1) {
+        node(kMaterialPanel, kActionMenu).setVisible(false);
+        caption.setVisible(false);
+        node(kMaterialPanel, kSellMenu).setPositionX(0);
+        node(kMaterialPanel, kSellCaption).setPositionX(0);
+        break;
+      }
+      // TODO(FunnyActCfg::checkMinLvl): a twist-egg ticket needs the level of the fun activity "toygame".
+      actionIs(playerLevel() >= item.ReadInt("lvl"), kTextOpen);
+      caption.setVisible(true);
+      break;
+    case kGem: actionIs(mosaicOpen, kTextInlay); break;
+    case kStone:
+      if (item.ReadInt("stonesType") == 1) actionIs(true, kTextStrengthen);
+      if (item.ReadInt("stonesType") == 2) actionIs(BagTools::baptizeFunctionOpen(), kTextBaptize);
+      break;
+    case kWingPart:
+    case kSoulStarItem: actionIs(mosaicOpen, kTextUse); break;
+    default: actionIs(mosaicOpen, kTextMaterial); break;
+  }
+  node(kMaterialPanel).setDepth(2);
+}
+
+std::string BagItemsUI::giftContents(const ItemCfgDef& item, const std::string& instanceData) const {
+  const int type = item.ReadInt("type");
+  const std::string desc = item.ReadStr("desc");
+  if (type == kOwnGift) {
+    Json::Value gift;
+    return ownGift(instanceData, gift) ? gift["desc"].asString() : std::string();
+  }
+  if ((type == kGift || type == 21) && desc.empty()) return rewardList(item);
+  if (type == kPetEgg && desc.empty()) {
+    const PetCfgDef* pet = PetCfg::getCfg(item.ReadInt("pet_id"));
+    if (!pet) engine::reportFault("no pet {} for item {}", item.ReadInt("pet_id"), item.id);
+    return localText(kTextRewards) + (pet ? pet->name : std::string());
+  }
+  return desc;
+}
+
+void BagItemsUI::setGiftLayout(const ItemCfgDef& item, int, const std::string& instanceData) {
+  mGiftType = item.ReadInt("type");
+  float width = 0;
+  float h = measuredHeight(giftContents(item, instanceData), &width) + 30;
+  float total = h + 70 + 116;
+  if (total > 490) {
+    h = 304;
+    total = 490;
+  }
+  label(kGiftPanel, kContents).setDimensions({width, h});
+  node(kGiftPanel, kGiftStretch, 1000).setScaleY(total / kStretchHeight);
+  const float top = node(kGiftPanel, kKind).getPositionY();
+  node(kGiftPanel, kUnderContents).setPositionY(top - h - 8);
+  node(kGiftPanel, kLevelCaption).setPositionY(top - h - 37);
+  node(kGiftPanel, kLevel).setPositionY(top - h - 37);
+  node(kGiftPanel, kGiftMenu).setPositionY(top - h - 77);
+  node(kGiftPanel, kOpenCaption).setPositionY(top - h - 74);
+  node(kGiftPanel, kAllCaption).setPositionY(top - h - 74);
+  node(kGiftPanel, kGiftBackground).setContentSize({kPanelWidth, total});
+}
+
+void BagItemsUI::setOpenAllIsShow(bool show) {
+  label(kGiftPanel, kAllCaption).setVisible(show);
+  MenuItem& all = menuItem(kGiftPanel, kGiftMenu, kAllButton);
+  all.setEnabled(show);
+  all.setVisible(show);
+  const float x = show ? 50 : 0;
+  label(kGiftPanel, kOpenCaption).setPositionX(x);
+  menuItem(kGiftPanel, kGiftMenu, kOpenButton).setPositionX(x);
+}
+
+void BagItemsUI::setgiftShow(const ItemCfgDef& item, int count, const std::string& instanceData) {
+  const int type = mGiftType = item.ReadInt("type");
+  Label& name = label(kGiftPanel, kGiftName);
+  if (type == kOwnGift) {
+    if (Json::Value gift; ownGift(instanceData, gift)) {
+      name.setString(gift["name"].asString());
+      label(kGiftPanel, kContents).setString(gift["desc"].asString());
+    }
+  } else {
+    name.setString(item.ReadStr("name"));
+    const std::string desc = item.ReadStr("desc");
+    label(kGiftPanel, kContents).setString(!desc.empty() ? desc : rewardList(item));
+  }
+  setOpenAllIsShow(true);
+  const int quality = item.ReadInt("qua");
+  name.setColor(quality == 0 ? color::kWhite : UIMgr::getColorfromInI(quality));
+
+  MenuItem& open = menuItem(kGiftPanel, kGiftMenu, kOpenButton);
+  MenuItem& all = menuItem(kGiftPanel, kGiftMenu, kAllButton);
+  Label& openCaption = label(kGiftPanel, kOpenCaption);
+  if (isKnownGift(type)) {
+    label(kGiftPanel, kLevel).setString(std::to_string(item.ReadInt("lvl")));
+    const bool levelReached = playerLevel() >= item.ReadInt("lvl");
+    setEnabled(open, levelReached);
+    setEnabled(all, levelReached);
+    label(kGiftPanel, kKind).setString(localText(kindText(type)));
+    node(kGiftPanel, kLevelCaption).setVisible(true);
+    node(kGiftPanel, kLevel).setVisible(true);
+    openCaption.setString(localText(kTextUse));
+    if (type == kFashion) openCaption.setString(localText(kTextWear));
+    // TODO(WingMgr::getOwnWingByModID): a wing item whose wing is owned says kTextWingOwned.
+    if (type == kWingItem) openCaption.setString(localText(kTextUse));
+    static constexpr int kSingleUse[] = {26, 28, 29, 31, 34, 35, 37, 38, 39, 40};
+    if (count == 1 || (type == kPotion && item.ReadInt("dungeon_type") != 0) ||
+        std::ranges::find(kSingleUse, type) != std::end(kSingleUse)) {
+      setOpenAllIsShow(false);
+    }
+  } else {
+    node(kGiftPanel, kLevelCaption).setVisible(false);
+    node(kGiftPanel, kLevel).setVisible(false);
+    setOpenAllIsShow(false);
+    openCaption.setString(localText(kTextSell));
+    label(kGiftPanel, kKind).setString(localText(kTextSellOnly));
+    open.setEnabled(true);
+  }
+
+  Label& allCaption = label(kGiftPanel, kAllCaption);
+  if (type == kPetBook || type == kPetFood) {
+    setOpenAllIsShow(true);
+    allCaption.setString(localText(kTextSell));
+    if (type == kPetBook) {
+      openCaption.setString(localText(kTextSell));
+      allCaption.setString(localText(kTextMaterial));
+    }
+  } else {
+    allCaption.setString(localText(type == kFashion ? kTextWearAll : kTextUseAll));
+  }
+}
+
+void BagItemsUI::onMenuItemOpenGiftClicked() {
+  if (mGiftType == kSellOnly) return sellItem();
+  reqOpenGiftMessage();
+}
+
+void BagItemsUI::reqOpenGiftMessage() {
+  if (mSelectedIndex < 0 || mSelectedIndex >= theBag().getCapacity()) return;
+  const ItemGroup& grid = theBag().getItem(mSelectedIndex);
+  const ItemCfgDef* item = ItemCfg::getCfg(grid.itemId);
+  if (!item) return;
+  mSelectedItemId = grid.itemId;
+  switch (item->ReadInt("type")) {
+    case kPetEgg:
+      if (std::ssize(Game::mMainRole->getPetList()) > kMaxPets) {
+        uiMgr().showPromptTips(localText(kTextTooManyPets));
+        return onTipsHide();
+      }
+      break;
+    case kPetBook: return sellItem();
+    // The screens that these open are not built yet; until they are, the bag stays.
+    case kPetFood: return;      // TODO(UIMgr::showPetMonsterUI): with false and tab 0.
+    case kWingFeather: return;  // TODO(UIMgr::showWingUI): with true.
+    case kMountItem: return;    // TODO(UIMgr::showMountUI): call it.
+    case kWingUpgrade: return;  // TODO(UIMgr::showWingUI): with false.
+    case kVoteItem: return;     // TODO(ElectionMgr::reqVoteRankList, UIMgr::showElectionUI): set its three fields to 1.
+    case 38:
+    case 39:
+    case 40: return;  // TODO(AllianceMgr::reqAllianceJoinActivity, UIMgr::showAllianceUI): call both.
+    default: break;
+  }
+  req_useitem request;
+  request.bagIndex = mSelectedIndex;
+  Tcp::send(request);
+  onTipsHide();
+}
+
+void BagItemsUI::onMenuItemOpenAllGiftClicked() {
+  if (mSelectedIndex < 0 || mSelectedIndex >= theBag().getCapacity()) return;
+  const ItemGroup& grid = theBag().getItem(mSelectedIndex);
+  const ItemCfgDef* item = ItemCfg::getCfg(grid.itemId);
+  if (!item) return;
+  mSelectedItemId = grid.itemId;
+  const int type = item->ReadInt("type");
+  // These two stop after their own action: the stack is not used up behind the player's back.
+  if (type == kPetFood) return sellItem();
+  if (type == kPetBook) return reqSyntheticItem(mSelectedItemId);
+  if (type == kPetEgg && std::ssize(Game::mMainRole->getPetList()) > kMaxPets) {
+    uiMgr().showPromptTips(localText(kTextTooManyPets));
+    return onTipsHide();
+  }
+  req_use_allitems request;
+  request.bagIndex = mSelectedIndex;
+  Tcp::send(request);
+  onTipsHide();
+}
+
+void BagItemsUI::onMenuItemToSellClicked() { sellItem(); }
+
+void BagItemsUI::sellItem() {
+  BagUI* screen = bag();
+  if (!screen || mSelectedIndex < 0 || mSelectedIndex >= theBag().getCapacity()) return;
+  const ItemGroup& grid = theBag().getItem(mSelectedIndex);
+  const ItemCfgDef* item = ItemCfg::getCfg(grid.itemId);
+  screen->mSellMaxCount = grid.count;
+  screen->mSellUnitPrice = item ? item->ReadInt("sgold") : 0;
+  screen->mSelectedGrid = mSelectedIndex;
+  screen->showToCelldialog(false);
+  onTipsHide();
+}
+
+void BagItemsUI::useRenameCard() {
+  BagUI* screen = bag();
+  const ItemCfgDef* item = ItemCfg::getCfg(mSelectedItemId);
+  if (!screen || !item) return;
+  screen->mRenameType = item->ReadInt("change_type");
+  screen->mSelectedGrid = mSelectedIndex;
+  screen->showRenameDialog();
+  onTipsHide();
+}
+
+void BagItemsUI::reqSyntheticItem(int itemId) {
+  if (SynthesisCfg::getCfgByMaterial(itemId).empty()) return uiMgr().showPromptTips(localText(kTextNoRecipe));
+  // TODO(EquipTransformationUI): open it on tab 4 with mSynthesisMaterialId = mSelectedItemId, then handOver().
+}
+
+void BagItemsUI::handOver() {
+  BagUI* screen = bag();
+  if (!screen) return;
+  uiMgr().moveTownHud(kParkingPlace);
+  uiMgr().removeLayer(screen, false);
+  uiMgr().mEquipFromBag = true;
+}
+
+void BagItemsUI::onMenuItemsyntheticClicked() {
+  const ItemCfgDef* item = ItemCfg::getCfg(mSelectedItemId);
+  if (!item) return;
+  switch (item->ReadInt("type")) {
+    case kStrengthenMaterial:
+    case kMaterial:
+    case 18:
+    case 25:
+    case 27:
+    case 32: reqSyntheticItem(mSelectedItemId); break;
+    case kRenameCard: return useRenameCard();
+    case kTicket: {
+      int level = 0;
+      if (item->ReadInt("is_twistEgg") == 1) {
+        // TODO(UIMgr::showTwistEggUI): open it, then handOver().
+      } else if (item->ReadInt("is_wakeboss") == 1) {
+        if (levelOfGuidance("wakeBossUI", level) && playerLevel() < level) {
+          return uiMgr().showPromptTips(localText(kTextLevelNeeded, level));
+        }
+        // TODO(WakeBossMgr::reqWakeBossGetData, UIMgr::showWakeBossUI): call both, then handOver().
+      } else if (item->ReadInt("is_mountFoot") == 1) {
+        // TODO(MountsStageCfg::getMountsSysOpenLvl, UIMgr::showMountUI): check the level; with the mount data there,
+        // open the mount screen on its footprints and handOver(), else keep the bag.
+      } else if (item->ReadInt("is_catcher") != 0) {
+        // TODO(ActivityEffectMgr::getOpenActivityVec, UIMgr::showFunPlayUI): with activity 44 open, set the catcher
+        // copy's activity to 44 and open the fun play; until then the activity counts as closed.
+        uiMgr().showPromptTips(localText(kTextCatcherClosed));
+      } else {
+        // TODO(LimitActivityCfg::getActivityIdByTicketId, UIMgr::showTicketActivityUI): a ticket of a limited
+        // activity opens its screen; until then none is known.
+        uiMgr().showPromptTips(localText(kTextNoTicketUse));
+      }
+      break;
+    }
+    case kWingPart: return;  // TODO(UIMgr::showWingUI): with false.
+    case kSoulStarItem: {
+      int level = 0;
+      if (levelOfGuidance("soulStarUI", level) && playerLevel() < level) {
+        return uiMgr().showPromptTips(localText(kTextLevelNeeded, level));
+      }
+      return;  // TODO(SoulStarMgr::reqSoulstarSkillList, UIMgr::showSoulStarUI): call both; the bag stays.
+    }
+    case kStone:
+    case kPrint:
+    case kGem:
+    default:
+      // TODO(EquipTransformationUI): open it on tab 1 or 6 for a stone, 2 for a print (mEquipPos =
+      // BagTools::getEquipIndexForMakePrint), 3 for a gem, and handOver().
+      break;
+  }
+  onTipsHide();
+}
+
+void BagItemsUI::openPetEgg(int index) {
+  if (index < 0 || index >= theBag().getCapacity()) return;
+  const ItemGroup& grid = theBag().getItem(index);
+  const ItemCfgDef* item = ItemCfg::getCfg(grid.itemId);
+  if (!item) return;
+  node(1600).setPosition(mGridPositions[index]);
+  setGiftLayout(*item, 0, {});
+  setgiftShow(*item, grid.count, {});
+  showPanelAt(node(kGiftPanel), node(kGiftPanel, kGiftBackground).getContentSize(), index);
+}
+
+void BagItemsUI::openGiftGuidance() {
+  BagUI* screen = bag();
+  if (!screen) return;
+  const Point place = getOpenImageWorldPoint();
+  screen->addChild(UIMgr::createGuidanceTipsByTransparentIcon({89, 45}, {this, &BagItemsUI::onMenuItemOpenGiftClicked},
+                                                              place, nullptr, localText(kTextGiftGuide), 3, place,
+                                                              {-15, 0}, 0, false));
+  if (Game::mNewGuildMgr) Game::mNewGuildMgr->mOpenGiftGuide = false;
+}
+
+void BagItemsUI::guildPetEgg() {
+  BagUI* screen = bag();
+  if (!screen) return;
+  const Point place = getOpenImageWorldPoint();
+  screen->addChild(UIMgr::createGuidanceTipsByTransparentIcon({89, 45}, {this, &BagItemsUI::onMenuItemOpenGiftClicked},
+                                                              place, nullptr, localText(kTextGiftGuide), 3, place,
+                                                              {-15, 0}, 0, false));
+}

@@ -1,0 +1,295 @@
+#include "features/bag/BagUI.h"
+
+#include "app/game/Game.h"
+#include "app/game/UiMessage.h"
+#include "common/MultiLanguageAdapter.h"
+#include "config/role/WardrobeCfg.h"
+#include "core/item/BackBag.h"
+#include "core/item/Equipment.h"
+#include "core/role/MainRole.h"
+#include "engine/base/Diagnostics.h"
+#include "engine/sprites/ProgressBar.h"
+#include "engine/widgets/EditBox.h"
+#include "engine/widgets/MenuItem.h"
+#include "engine/widgets/ScrollView.h"
+#include "features/bag/BagItemsUI.h"
+#include "features/bag/FashionTableView.h"
+#include "features/guide/NewGuildMgr.h"
+#include "features/wardrobe/WardrobeMgr.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/widgets/MaskingButton.h"
+#include "uilogic/widgets/PageSnap.h"
+
+using namespace engine;
+
+namespace {
+
+enum Tag {
+  kTabBar = 1200,
+  kTabMenu = 1210,
+  kFirstTab = 1211,
+  kGridFrame = 1300,
+  kPageDots = 1301,
+  kPageState = 1304,
+  kCurrencies = 1600,
+  kPremium = 1601,
+  kEquipPage = 1700,
+  kSlotLayer = 1710,
+  kTip = 1900,
+  kSheet = 1800,
+  kTitlePage = 8000,
+  kSellMask = 123456,
+};
+enum Tab { kEquipmentTab, kPropertyTab, kTitleTab, kFashionTab, kAwakeTab };
+enum TextId { kTextPageOpen = 66908, kTextPageLocked = 66909 };
+constexpr int kSelectedDot = 10000;
+constexpr Point kFarAway{6000, 6000};
+constexpr Point kMaskAway{50000, 50000};
+constexpr float kDotSpacing = 28;
+constexpr const char* kForbiddenWords[] = {" ",    "\n",   "\t",   "\r",       "岚锋之冕", "乐瓦", "dovanu",
+                                           "剑士", "刺客", "法师", "嵐鋒之冕", "樂瓦",     "系統", "系统"};
+
+BackBag& theBag() { return *Game::mMainRole->mBackBag; }
+Point hanging(float height = 0.92f) { return {Game::getWidth() * 0.5f, Game::getHeight() * height}; }
+
+}  // namespace
+
+ZORQ_SCREEN(BagUI, .layout = "Bag.layout", .depth = 121, .mode = ScreenMode::Full);
+
+void BagUI::adjustScrollView(ScrollView* view, int pageCount, int* page) {
+  int snapped = 0;
+  PageSnap::adjustScrollView(view, pageCount, &snapped);
+  if (page) *page = snapped;
+}
+
+BagUI::BagUI() {
+  sForbitWords.insert(sForbitWords.end(), std::begin(kForbiddenWords), std::end(kForbiddenWords));
+  bind("mScrollView", mScrollView);
+  on("onMenuItemCloseClicked", [this] { close(); });
+  on("onMenuItemEquipmentClicked", [this] { chooseTab(kEquipmentTab); });
+  on("onMenuItemPropertyClicked", [this] { chooseTab(kPropertyTab); });
+  on("onMenuItemTitleClicked", [this] { chooseTab(kTitleTab); });
+  on("onMenuItemFashionClicked", [this] { chooseTab(kFashionTab); });
+  on("onMenuItemRoleAwakeClicked", [this] { chooseTab(kAwakeTab); });
+  on("onMenuItemStartClicked", &BagUI::onMenuItemStartClicked);
+  on("onMenuItemRaiseClicked", &BagUI::onMenuItemRaiseClicked);
+  on("onMenuItemTakeOffClicked", &BagUI::onMenuItemTakeOffClicked);
+  on("onMenuItemBaptizeClicked", &BagUI::onMenuItemBaptizeClicked);
+  on("onMenuItemQualityVolleyClicked", [this] { showQualityVolley(); });
+  on("onMenuItemStrengthVolleyClicked", [this] { showStrengthVolley(); });
+  on("onMenuItemGuildGadClick", &BagUI::onMenuItemGuildGadClick);
+  on("onMenuItemClearUpClicked", &BagUI::onMenuItemClearUpClicked);
+  on("onMenuItemToCellClicked", &BagUI::onMenuItemToCellClicked);
+  on("onMenuItemCancelClicked", &BagUI::onMenuItemCancelClicked);
+  on("onMenuItemLeftClicked", [this] { changeSellCount(mSellCount - 1); });
+  on("onMenuItemRightClicked", [this] { changeSellCount(mSellCount + 1); });
+  on("onMenuItemMinClicked", [this] { changeSellCount(1); });
+  on("onMenuItemMaxClicked", [this] { changeSellCount(mSellMaxCount); });
+  on("onRenameMenuItemClick", &BagUI::onRenameMenuItemClick);
+  on("onRenameMenuItemCloseClick", &BagUI::hideChangeNameGxNode);
+  on("onMenuItemConfirmClicked", &BagUI::onMenuItemConfirmClicked);
+  on("onMenuItemReanameCancelClicked", &BagUI::onMenuItemReanameCancelClicked);
+  on("onMenuItemBadyFashionClicked", [this] { chooseFashionPage(BodyPart::WholeBody); });
+  on("onMenuItemWeaponFashionClicked", [this] { chooseFashionPage(BodyPart::Weapon); });
+  on("onMenuItemCityFashionClicked", [this] { chooseFashionPage(BodyPart::TownBody); });
+  on("onMenuItemBuyFashinClicked", &BagUI::onMenuItemBuyFashinClicked);
+  on("onMenuItemSellFashionClicked", &BagUI::onMenuItemSellFashionClicked);
+  on("onMenuItemRoleAwakeUpClicked", &BagUI::onMenuItemRoleAwakeUpClicked);
+  on("onPetNodeMenuItemCloseClicked", [this] { node(1900).setPosition(kFarAway); });
+  on("onGoToPetUIClicked", [] {
+    // TODO(UIMgr::showPetMonsterUI): with false and tab 0.
+  });
+  on("onPetCollectUpdateClicked", [] {
+    // TODO(UIMgr::showPetCollectUI): with the illustration and its quality.
+  });
+  on("onMenuItemsyntheticClicked", [this] { grid().onMenuItemsyntheticClicked(); });
+  on("onMenuItemOpenGiftClicked", [this] { grid().onMenuItemOpenGiftClicked(); });
+  on("onMenuItemToSellClicked", [this] { grid().onMenuItemToSellClicked(); });
+  on("onMenuItemOpenAllGiftClicked", [this] { grid().onMenuItemOpenAllGiftClicked(); });
+  takeAllTouches(1);
+}
+
+void BagUI::onLoaded() {
+  if (Game::mWardrobeMgr) mCurrentWeaponFashion = Game::mWardrobeMgr->getFashionDataByIndex(0, BodyPart::Weapon).id;
+  mFashionTableView = make<FashionTableView>(this);
+  mFashionAwardTableView = make<FashionAwardTableView>();
+  MaskingButton::createMaskingButton(this, kMaskAway, kSellMask, kModalPriority);
+}
+
+BagItemsUI& BagUI::grid() const {
+  if (auto* items = mScrollView ? dynamic_cast<BagItemsUI*>(mScrollView->getContainer()) : nullptr) return *items;
+  engine::reportFault("the bag's scroll view holds no BagItemsUI");
+  return *makeStandIn<BagItemsUI>();
+}
+
+void BagUI::onEnter() {
+  UILayer::onEnter();
+  Init();
+  Game::mUpdateUIPoster->addListener(this);
+  uiMgr().moveTownHud(kParkingPlace);
+  initGuildGad();
+  isShowNewDropEquipTips();
+
+  mNameEditBox = UIMgr::createCEditBox("RenameCardName", this, kParkingPlace.x, kParkingPlace.y, 350, 52);
+  if (mNameEditBox) {
+    mNameEditBox->setMaxLength(12);
+    mNameEditBox->setInputMode(InputMode::SingleLine);
+    addChild(mNameEditBox);
+  }
+  if (Game::mNewGuildMgr && Game::mNewGuildMgr->mOpenPetGuide) openPetEgg();
+  if (Game::mNewGuildMgr && Game::mNewGuildMgr->mOpenGiftGuide) startOpenGiftGuidance();
+}
+
+void BagUI::Init() {
+  createScrollSprite();
+  setscrollSpritePostion(0);
+  for (int tab = 0; tab < std::ssize(mTabItems); ++tab) mTabItems[tab] = &menuItem(kTabBar, kTabMenu, kFirstTab + tab);
+  for (const int tag : {1818, 1820, 1821}) node(kSheet, tag).setDepth(1);
+  mEquipPanel = &node(kEquipPage);
+  mEquipTipNode = &node(kEquipPage, kSlotLayer, kTip);
+  mPropertyPanel = &node(kSheet);
+  park(*mPropertyPanel);
+  mTabItems[kEquipmentTab]->setEnabled(false);
+  mLifeBar = UIMgr::createCProgressTimer("LifeProgress", node(kSheet, 1805).getPosition(), mPropertyPanel);
+  mEnergyBar = UIMgr::createCProgressTimer("EnergyProgress", node(kSheet, 1806).getPosition(), mPropertyPanel);
+  mExpBar = UIMgr::createCProgressTimer("ExpProgress", node(kSheet, 1807).getPosition(), mPropertyPanel);
+
+  initequippostion();
+  if (BagTools::isOneEquipMode()) {
+    initequipmentTip();
+  } else {
+    initeMultiplEquipmentTip();
+  }
+  setAllpropertyValue();
+  firstLoadEquip();
+  const bool wearsTownBody = Game::mWardrobeMgr && Game::mWardrobeMgr->getCurrentCityBodyFashion() > 0;
+  showMainRoleModel(wearsTownBody ? BodyPart::TownBody : BodyPart::WholeBody);
+  showQualityEffect();
+  showStrengthEffect();
+
+  mBagViewPos = {Game::getWidth() * 0.5f - 18, Game::getHeight() * 0.92f - 563};
+  mScrollView->setPosition(mBagViewPos);
+  setFashionNodeIsShow(false);
+  addChild(mFashionTableView);
+  addChild(mFashionAwardTableView);
+
+  const int level = Game::mWardrobeMgr ? Game::mWardrobeMgr->getWardrobeLvl() : 0;
+  freshWardrobeAddValue(level);
+  mWardrobeProgress =
+      UIMgr::createCProgressTimer("WardrobeProgress", node(10000, 1200, 1201).getPosition(), &node(10000, 1200));
+  const WardrobeCfgDef* row = WardrobeCfg::getWardrobeCfg(level);
+  if (row && level != WardrobeCfg::getMaxLvl()) {
+    freshWardrobeExp(Game::mWardrobeMgr->getWardrobeExp(), row->getNeedexp());
+  } else {
+    freshWardrobeExp(0, 0);
+  }
+
+  initRoleAwakeLayout();
+  setRoleAwakeShow(false);
+  showRoleAwakeCanUpTips(roleAwakeCanUp());
+}
+
+void BagUI::onExit() {
+  if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->removeListener(this);
+  if (Node* scene = UIMgr::gameScene()) {
+    for (const int tag : mEffectTags) scene->removeChildByTag(tag);
+  }
+  uiMgr().moveTownHud({});
+  if (Game::mNewGuildMgr) Game::mNewGuildMgr->mOpenPetGuide = false;
+  UILayer::onExit();
+}
+
+void BagUI::clearBagItems() { grid().clearBagItems(); }
+
+void BagUI::closeTips() {
+  setEquipDescTipsHide();
+  hideDesc();
+  grid().onTipsHide();
+}
+
+bool BagUI::onTouchBegan(const Touch&) {
+  setEquipDescTipsHide();
+  hideDesc();
+  return true;
+}
+
+void BagUI::onTouchEnded(const Touch&) {
+  int page = 0;
+  adjustScrollView(mScrollView, theBag().getTotalGrids() / kGridsPerPage, &page);
+  setscrollSpritePostion(page);
+}
+
+void BagUI::onTouchCancelled(const Touch& touch) { onTouchEnded(touch); }
+
+void BagUI::chooseTab(int tab) {
+  closeTips();
+  mCurrentTab = tab;
+  const Point shown = hanging();
+  setEquipmentHide(tab == kTitleTab);
+  placeOrPark(*mScrollView, tab == kEquipmentTab, mBagViewPos);
+  placeOrPark(node(kGridFrame), tab == kEquipmentTab, shown);
+  placeOrPark(*mPropertyPanel, tab == kPropertyTab, shown);
+  if (tab == kTitleTab) {
+    mScrollView->setPosition(kFarAway);
+    node(kGridFrame).setPosition(kFarAway);
+    mPropertyPanel->setPosition(kFarAway);
+  } else {
+    placeOrPark(*mEquipPanel, tab == kEquipmentTab, shown);
+  }
+  for (int other = 0; other < std::ssize(mTabItems); ++other) {
+    if (mTabItems[other]->isEnabled() != (other != tab)) mTabItems[other]->setEnabled(other != tab);
+  }
+  // TODO(TitleUI): show the title list on the title tab and select the worn title, or the first of the first type.
+  node(kTitlePage).setVisible(tab == kTitleTab);
+  setFashionNodeIsShow(tab == kFashionTab);
+  setRoleAwakeShow(tab == kAwakeTab);
+  showRoleAwakeCanUpTips(tab != kAwakeTab && roleAwakeCanUp());
+}
+
+void BagUI::recv(int code, int index, Point, int) {
+  switch (code) {
+    case UiMessage::RefreshAll: return setAllpropertyValue();
+    case UiMessage::ExperienceGained: setLifeValue(); return setmagicValue();
+    case UiMessage::PaidCurrency:
+      return label(kCurrencies, kPremium).setString(std::to_string(Game::mMainRole->getRmb()));
+    case UiMessage::EquipSlotChanged:
+      if (Game::mMainRole->mPlayerEquip->GetEquipInfo(index - 1).itemId > 0) {
+        addEquipmentMeu(index, static_cast<int>(Game::mMainRole->getJob()));
+      } else {
+        setEquipDescTipsHide();
+        hideDesc();
+        takeOffEquipment(index);
+      }
+      showQualityEffect();
+      return showStrengthEffect();
+    case UiMessage::Awakened: initRoleAwakeLayout(); return showRoleModelAwakeEffect();
+    default: return;
+  }
+}
+
+void BagUI::createScrollSprite() {
+  Node& dots = node(kGridFrame, kPageDots);
+  const int pages = theBag().getTotalGrids() / kGridsPerPage;
+  for (int page = 0; page < pages; ++page) {
+    addSprite(dots, "Page-Unselected.png", {208 - 14.f * (pages - 1) + kDotSpacing * page, -472}).setTag(page);
+  }
+  addSprite(dots, "Page-Selected.png").setTag(kSelectedDot);
+}
+
+void BagUI::setscrollSpritePostion(int page) {
+  Node& dots = node(kGridFrame, kPageDots);
+  const Node* dot = dots.getChildByTag(page);
+  if (!dot || page == kSelectedDot) return;
+  if (Node* selected = dots.getChildByTag(kSelectedDot)) selected->setPosition(dot->getPosition());
+  mCurrentPage = page;
+  setBagImageState(page);
+}
+
+void BagUI::setBagImageState(int page) {
+  const bool locked = page >= theBag().getCapacity() / kGridsPerPage;
+  if (locked == mPageLocked) return;
+  mPageLocked = locked;
+  label(kGridFrame, kPageState).setString(localText(locked ? kTextPageLocked : kTextPageOpen));
+}
+
+Point BagUI::getWorldPointByItem(int index) { return grid().getWorldPointByItem(index); }

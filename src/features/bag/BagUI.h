@@ -1,0 +1,254 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/Poster.h"
+#include "core/item/EquipInfo.h"
+#include "engine/widgets/EditBox.h"
+#include "features/bag/BagTools.h"
+#include "uilogic/UILayer.h"
+
+namespace engine {
+class EditBox;
+class ProgressBar;
+class ScrollView;
+}  // namespace engine
+class BagItemsUI;
+class FashionTableView;
+class FashionAwardTableView;
+class Graph;
+class WardrobeAwardTableView;
+enum class BodyPart : int;
+
+/// The labels of the tip of one piece.
+struct equipmentTip {
+  engine::Label* nameLabel = nullptr;
+  engine::Label* partLabel = nullptr;
+  engine::Label* jobLabel = nullptr;
+  engine::Label* propertyLabel = nullptr;
+  std::array<engine::Label*, EquipInfo::kStoneHoles> holeLabels{};
+  engine::Label* fightingLabel = nullptr;
+};
+
+/// The tip of one piece where a part may hold several: with a level, gem icons and fusion. Any node may be null.
+struct multipleEquipTip {
+  engine::Label* nameLabel = nullptr;
+  engine::Label* partLabel = nullptr;
+  engine::Label* jobLabel = nullptr;
+  engine::Label* levelLabel = nullptr;
+  engine::Label* propertyLabel = nullptr;
+  std::array<engine::Label*, EquipInfo::kStoneHoles> holeLabels{};
+  std::array<engine::Sprite*, EquipInfo::kStoneHoles> gemIcons{};
+  std::array<engine::Node*, EquipInfo::kStoneHoles> lockIcons{};
+  engine::Label* fusionLevelLabel = nullptr;
+  engine::Label* fusionEffectLabel = nullptr;
+};
+
+/// The hero's screen, reached from the town: the bag and the worn pieces, the sheet, the titles, the fashions and the
+/// awakening, and the rename and sale dialogs. It is built anew at each opening. Main thread only.
+///
+/// Its topics have files of their own: BagUIEquip.cpp, BagUISheet.cpp, BagUIFashion.cpp, BagUIAwake.cpp,
+/// BagUIRename.cpp and BagUISale.cpp.
+class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate {
+ public:
+  static constexpr int kGridsPerPage = 20;
+  static constexpr int kSlots = 10;
+
+  /// The words that no name may hold; each screen adds them once more, which changes no check.
+  static inline std::vector<std::string> sForbitWords;
+
+  /// Snaps a paged view to the nearer page; `page` receives its index.
+  static void adjustScrollView(engine::ScrollView* view, int pageCount, int* page);
+
+  // The tip toolkit, for every screen that shows a piece.
+  static void showEquipmentDesc(const EquipInfo& info, const equipmentTip& tip);
+  static void showMultipleEquipmentDesc(const EquipInfo& info, multipleEquipTip& tip, int job, int level,
+                                        bool showFusion);
+  static void showBaptizedesc(const std::vector<BaptizeSlot>& slots, engine::Node* block);
+
+  BagUI();
+
+  void onEnter() override;
+  void onExit() override;
+  bool onTouchBegan(const engine::Touch& touch) override;
+  void onTouchEnded(const engine::Touch& touch) override;
+  void onTouchCancelled(const engine::Touch& touch) override;
+  void recv(int code, int index, engine::Point point, int value) override;
+
+  BagItemsUI& grid() const;
+  engine::ScrollView* scrollView() const { return mScrollView; }
+
+  // Frame
+  void clearBagItems();
+  void setscrollSpritePostion(int page);
+  void setBagImageState(int page);
+  engine::Point getWorldPointByItem(int index);
+
+  // Worn pieces and their tips (BagUIEquip.cpp)
+  void addEquipmentMeu(int slot, int job);
+  void takeOffEquipment(int slot);
+  void setEquipmentDesc(const EquipInfo& info, bool isWorn);
+  void setEquipTipsPostion(int slot, bool fashion);
+  void setEquipDescTipsHide();
+  void setEquipmentHide(bool hide);
+  void setTipsShowImage(bool isWorn);
+  void setMultipleTipsShowImage(bool isWorn);
+  void showNewDropEquipTips(int bagIndex);
+  void delNewDropEquipTips(int bagIndex);
+  void isShowNewDropEquipTips();
+  void showQualityEffect();
+  void showStrengthEffect();
+  void showStrengthVolley();
+  void showQualityVolley();
+  engine::Node* equipTipNode() const { return mEquipTipNode; }
+  bool mIsWornEquipTip = false;
+
+  // Sheet (BagUISheet.cpp)
+  void setAllpropertyValue();
+  void setLifeValue();
+  void setmagicValue();
+  void initGuildGad();
+  void hideDesc();
+
+  // Fashion and wardrobe (BagUIFashion.cpp)
+  void setFashionShowImage(const EquipInfo& info, bool inBag);
+  void freshFashionTableView(int fashionId);
+  void changeMainRoleCloth(BodyPart part, int id);
+  void showFashionModel(int bodyId, int weaponId, BodyPart part);
+  void showFashionDesc(int fashionId, BodyPart part);
+  void showFashinAddValue(int fashionId);
+  void showWardrobeAddExpEffect(int level, int exp);
+  void freshWardrobeAddValue(int level);
+  void freshWardrobeExp(int exp, int needed);
+  int mClickedFashion = 0;
+  int mCurrentBodyFashion = 0;
+  int mCurrentWeaponFashion = 0;
+  int mCurrentCityBodyFashion = 0;
+
+  // Awakening (BagUIAwake.cpp)
+  bool roleAwakeCanUp() const;
+
+  // Rename (BagUIRename.cpp)
+  void showRenameDialog();
+  void hideRenameDialog();
+  void showMakeSureDailog();
+  void hideMakeSureDialog();
+  void showNameHasEixsit(int renameType);
+  void refreshName();
+  void hideChangeNameGxNode();
+  bool detectionInputStr() const;
+  bool accountInputDetection() const;
+  int mRenameType = 1;
+  std::string mNewName;
+
+  // Sale, tidying and the locked pages (BagUISale.cpp)
+  void showToCelldialog(bool equipment);
+  void hideToCelldialog();
+  void setToCellNum();
+  void sellEquipItem();
+  void setBagMaskingStateByServer();
+  void showUseItmeOpenEffect(int itemType);
+  void startOpenGiftGuidance();
+  void openPetEgg();
+  void openPetEgeByNewguidance(int grid);
+  int mSellMaxCount = 0;
+  int mSellUnitPrice = 0;
+  int mSellCount = 1;
+  int mSelectedGrid = 0;
+  int mGiftGuideGrid = -1;
+  int mPetEggGrid = -1;
+  int mPetEggItemId = 0;
+
+ private:
+  void onLoaded() override;
+  void Init();
+  void createScrollSprite();
+  void chooseTab(int tab);
+  void closeTips();
+
+  void editBoxEditingDidBegin(engine::EditBox* box) override;
+  void editBoxEditingDidEnd(engine::EditBox* box) override;
+  void editBoxTextChanged(engine::EditBox* box, const std::string& text) override;
+
+  // Worn pieces
+  void initequippostion();
+  void initequipmentTip();
+  void initeMultiplEquipmentTip();
+  void firstLoadEquip();
+  void onMenuItemEquipClicked(engine::Node* sender);
+  void onMenuItemStartClicked();
+  void onMenuItemRaiseClicked();
+  void onMenuItemTakeOffClicked();
+  void onMenuItemBaptizeClicked();
+  void openEquipStrengthUI();
+  void openEquipmentScreen(int tab);
+  void showVolley(bool strengthening);
+  EquipInfo selectedBagPiece() const;
+
+  // Sheet
+  void onMenuItemGuildGadClick();
+  void showGuildGadDesc();
+
+  // Fashion
+  void setFashionNodeIsShow(bool show);
+  void setBadyFashionImageEnable(BodyPart part);
+  void chooseFashionPage(BodyPart part);
+  void changeBodyFashion(BodyPart part);
+  void changeWeapFashion(int weaponModel);
+  void onMenuItemBuyFashinClicked();
+  void onMenuItemSellFashionClicked();
+
+  // Awakening
+  void initRoleAwakeLayout();
+  void setRoleAwakeShow(bool show);
+  void showRoleAwakeCanUpTips(bool show);
+  void showRoleModelAwakeEffect();
+  void showMainRoleModel(BodyPart part);
+  void onMenuItemRoleAwakeUpClicked();
+  void createIntroductionSkillBtn(int count);
+  void deleteIntroductionSkillBtn();
+  void introductionSkill(engine::Node* button, bool show);
+
+  // Rename
+  void onRenameMenuItemClick();
+  void onMenuItemConfirmClicked();
+  void onMenuItemReanameCancelClicked();
+  void setRenameInput(bool enabled);
+
+  // Sale
+  void onMenuItemToCellClicked();
+  void onMenuItemCancelClicked();
+  void changeSellCount(int count);
+  void onMenuItemClearUpClicked();
+  void onMenuItemActivateBagGrids();
+  void onMenuItemCancelActivateBagGrids();
+  void setSaleInput(bool enabled);
+
+  engine::ScrollView* mScrollView = nullptr;
+  engine::Node* mEquipTipNode = nullptr;
+  std::array<engine::MenuItem*, 5> mTabItems{};
+  engine::Node* mEquipPanel = nullptr;
+  engine::Node* mPropertyPanel = nullptr;
+  engine::Weak<Graph> mRoleModel;
+  engine::Weak<Graph> mFashionModel;
+  std::array<engine::Point, kSlots> mEquipPositions{};
+  engine::ProgressBar* mLifeBar = nullptr;
+  engine::ProgressBar* mEnergyBar = nullptr;
+  engine::ProgressBar* mExpBar = nullptr;
+  engine::ProgressBar* mWardrobeProgress = nullptr;
+  equipmentTip mEquipmentTip;
+  multipleEquipTip mMultipleEquipTip;
+  int mSelectedEquipSlot = -1;
+  engine::Point mBagViewPos;
+  std::vector<int> mEffectTags;
+  engine::Handle<engine::EditBox> mNameEditBox;
+  FashionTableView* mFashionTableView = nullptr;
+  FashionAwardTableView* mFashionAwardTableView = nullptr;
+  BodyPart mFashionPart{};
+  bool mGuildGadShown = false;
+  bool mPageLocked = false;
+  int mCurrentPage = 0;
+  int mCurrentTab = 0;
+};

@@ -1,0 +1,117 @@
+// The character sheet and the guild's god.
+
+#include <tuple>
+
+#include "app/game/Game.h"
+#include "common/Format.h"
+#include "common/MultiLanguageAdapter.h"
+#include "config/role/RoleTpltCfg.h"
+#include "config/system/SeparateValues.h"
+#include "core/role/MainRole.h"
+#include "engine/sprites/ProgressBar.h"
+#include "features/bag/BagItemsUI.h"
+#include "features/bag/BagUI.h"
+#include "uilogic/UIMgr.h"
+
+using namespace engine;
+
+namespace {
+
+enum Tag { kSheet = 1800, kEquipPage = 1700, kCurrencies = 1600, kGuildGod = 7000 };
+enum TextId { kTextNoGuild = 11069, kTextNoGuildDesc = 11070 };
+
+float percent(double part, double whole) { return whole > 0 ? static_cast<float>(part / whole * 100) : 0; }
+std::string decimal(std::int64_t value) { return std::to_string(value); }
+
+std::string jobName(const MainRole& role) {
+  const RoleTpltCfg* type = RoleTpltCfg::getCfg(role.getRoleType());
+  return type ? type->job_name : std::string();
+}
+
+}  // namespace
+
+void BagUI::setAllpropertyValue() {
+  if (!Game::mMainRole) return;
+  const MainRole& role = *Game::mMainRole;
+  const auto write = [this](auto path, const std::string& text) {
+    std::apply([&](auto... tags) { label(tags...).setString(text); }, path);
+  };
+  write(std::tuple{kSheet, 17011}, role.getName());
+  write(std::tuple{kSheet, 17811}, decimal(role.getServerInstID()));
+  write(std::tuple{kEquipPage, 1701}, role.getName());
+  write(std::tuple{kEquipPage, 1781}, decimal(role.getServerInstID()));
+  write(std::tuple{kEquipPage, 1706}, jobName(role));
+  write(std::tuple{kSheet, 1802}, decimal(role.getLvl()));
+  write(std::tuple{kEquipPage, 1702},
+        Utils::makeStr("%s %d", SeparateValues::isGovernmentVersion() ? "等级" : "Lv", role.getLvl()));
+  // TODO(GuildRoomMgr): the name of the guild's record while the role is in one.
+  write(std::tuple{kSheet, 1704}, role.mGuildID != 0 ? role.mGuildName : std::string());
+  write(std::tuple{kSheet, 1703}, decimal(role.mBagValue));
+  if (mLifeBar) mLifeBar->setPercentage(percent(role.getHp(), role.getMaxHp()));
+  write(std::tuple{kSheet, 1820}, Utils::makeStr("%d/%d", role.getFat(), role.getMaxFat()));
+  if (mEnergyBar) mEnergyBar->setPercentage(percent(role.getFat(), role.getMaxFat()));
+  write(std::tuple{kSheet, 1821},
+        Utils::makeStr("%s/%s", UIMgr::setShowNum(role.getExp()), UIMgr::setShowNum(role.getMaxExp())));
+  if (mExpBar)
+    mExpBar->setPercentage(percent(static_cast<double>(role.getExp()), static_cast<double>(role.getMaxExp())));
+  write(std::tuple{kSheet, 1818}, decimal(role.getMaxHp()));
+  write(std::tuple{kSheet, 1809}, decimal(role.BaseProp::getStre()));
+  write(std::tuple{kSheet, 1810}, decimal(role.BaseProp::getInte()));
+  write(std::tuple{kSheet, 1811}, decimal(role.BaseProp::getPhys()));
+  write(std::tuple{kSheet, 1812}, decimal(role.BaseProp::getCapa()));
+  write(std::tuple{kSheet, 1813}, decimal(role.getAtk()));
+  write(std::tuple{kSheet, 1814}, decimal(role.getDef()));
+  write(std::tuple{kSheet, 1815}, decimal(static_cast<int>(role.getHit() * 10)));
+  write(std::tuple{kSheet, 1816}, decimal(static_cast<int>(role.getDodge() * 10)));
+  write(std::tuple{kSheet, 1817}, decimal(static_cast<int>(role.getCri() * 10)));
+  write(std::tuple{kSheet, 1891}, decimal(role.getCriHurt()));
+  write(std::tuple{kSheet, 1892}, decimal(role.getHolyHurt()));
+  write(std::tuple{kSheet, 1893}, decimal(role.getTenacity()));
+  write(std::tuple{kSheet, 1894}, decimal(role.getHolyDef()));
+  write(std::tuple{kSheet, 1895}, decimal(role.getBeatCri()));
+  write(std::tuple{kCurrencies, 1601}, decimal(role.getRmb()));
+  write(std::tuple{kCurrencies, 1602}, UIMgr::setShowNum(role.getGold()));
+  write(std::tuple{kEquipPage, 1720, 1721}, decimal(role.getBattleForce()));
+  write(std::tuple{kSheet, 19801}, decimal(role.getLvl()));
+  write(std::tuple{kSheet, 19802}, jobName(role));
+  write(std::tuple{kSheet, 19803}, decimal(role.getBattleForce()));
+}
+
+void BagUI::setLifeValue() {
+  if (!Game::mMainRole) return;
+  const MainRole& role = *Game::mMainRole;
+  label(kSheet, 1818)
+      .setString(
+          Utils::makeStr("%lld/%lld", static_cast<long long>(role.getHp()), static_cast<long long>(role.getMaxHp())));
+  if (mLifeBar) mLifeBar->setPercentage(percent(role.getHp(), role.getMaxHp()));
+}
+
+void BagUI::setmagicValue() {
+  if (!Game::mMainRole) return;
+  label(kSheet, 1819).setString(Utils::makeStr("%d/%d", Game::mMainRole->getMp(), Game::mMainRole->getMaxMp()));
+}
+
+void BagUI::initGuildGad() {
+  if (Game::mMainRole->mGuildID == 0) {
+    label(kGuildGod, 7001).setString(localText(kTextNoGuild));
+    label(kGuildGod, 7002).setString(localText(kTextNoGuildDesc));
+  }
+  // TODO(GuildRoomMgr, GuildCfgMgr::getGadDef): in a guild, the god of its level and the member's rank: name, the
+  // pieces of its "desc" each followed by "\r\n", and its icon on 1700/1710/17101.
+}
+
+void BagUI::showGuildGadDesc() { node(kGuildGod).setPosition(Game::getWidth() * 0.5f, Game::getHeight() * 0.5f + 35); }
+
+void BagUI::hideDesc() { park(node(kGuildGod)); }
+
+void BagUI::onMenuItemGuildGadClick() {
+  setEquipDescTipsHide();
+  grid().onTipsHide();
+  // Another hide leaves the flag set, so that the next press only clears it.
+  if (mGuildGadShown) {
+    hideDesc();
+  } else {
+    showGuildGadDesc();
+  }
+  mGuildGadShown = !mGuildGadShown;
+}

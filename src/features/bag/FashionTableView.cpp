@@ -1,0 +1,178 @@
+#include "features/bag/FashionTableView.h"
+
+#include "app/game/Game.h"
+#include "common/Format.h"
+#include "common/MultiLanguageAdapter.h"
+#include "config/role/ItemCfg.h"
+#include "engine/sprites/NineSlice.h"
+#include "features/bag/BagTools.h"
+#include "features/bag/BagUI.h"
+#include "features/wardrobe/WardrobeMgr.h"
+#include "uilogic/Kit.h"
+
+using namespace engine;
+
+namespace {
+
+enum Cell { kIcon = 1001, kBadge = 1002, kTime = 1003, kName = 1005, kOverlay = 1006, kSelection = 1007 };
+enum TextId { kTextDaysLeft = 66236, kTextHoursLeft = 66237 };
+constexpr int kVisibleRows = 4;
+constexpr float kRowHeight = 102;
+constexpr int kSecondsADay = 86400;
+constexpr int kSecondsAnHour = 3600;
+
+WardrobeMgr& wardrobe() { return *Game::mWardrobeMgr; }
+Point pageCorner() { return {Game::getWidth() / 2 - 433, Game::getHeight() * 0.826f - 450}; }
+
+void addSlice(Node& cell, int tag, const std::string& image, Point place) {
+  auto* slice = make<NineSlice>(image, Size(226, 82));
+  slice->setAnchorPoint(anchor::kCenter);
+  slice->setPosition(place);
+  cell.addChild(slice, 0, tag);
+}
+
+}  // namespace
+
+void FashionTableView::createControl() {
+  mTable = make<TableView>(this, Size(248, kVisibleRows * kRowHeight));
+  mTable->setDelegate(this);
+  mTable->setPosition(pageCorner());
+  addChild(mTable);
+  mArrow = &addSprite(*this, "Activity_Arrow.png", pageCorner() + Point(124, -14));
+  mArrow->setDepth(10);
+  mArrow->setVisible(false);
+}
+
+int FashionTableView::numberOfCellsInTableView(TableView*) { return wardrobe().getFashionModelCount(mPart); }
+
+void FashionTableView::addDatas() {
+  mSelectedRow = 0;
+  if (!mTable) createControl();
+  mTable->reloadData();
+  const int rows = numberOfCellsInTableView(mTable);
+  mLastOffset = (kVisibleRows - rows) * kRowHeight;
+  mArrow->setVisible(rows > kVisibleRows);
+  mArrow->setRotation(90);
+  const int first = wardrobe().getFashionDataByIndex(0, mPart).id;
+  preview(first);
+  mScreen.showFashionDesc(first, mPart);
+  mScreen.showFashinAddValue(first);
+}
+
+void FashionTableView::preview(int fashionId) {
+  if (mPart == BodyPart::WholeBody || mPart == BodyPart::TownBody) mScreen.showFashionModel(fashionId, 0, mPart);
+  if (mPart == BodyPart::Weapon) mScreen.showFashionModel(0, fashionId, mPart);
+}
+
+void FashionTableView::refreshData(int fashionId) {
+  if (!mTable) return;
+  const int row = wardrobe().getIndexByFashion(fashionId, mPart);
+  if (row < 0) return;
+  mTable->updateCellAtIndex(row);
+  mScreen.showFashionDesc(fashionId, mPart);
+}
+
+void FashionTableView::deletAllDatas() {
+  if (mTable) std::exchange(mTable, nullptr)->removeFromParent();
+  if (mArrow) std::exchange(mArrow, nullptr)->removeFromParent();
+}
+
+void FashionTableView::setCellSeleted(int row, bool selected) {
+  if (TableViewCell* cell = mTable ? mTable->cellAtIndex(row) : nullptr)
+    under(cell).node(kSelection).setVisible(selected);
+  if (selected) mSelectedRow = row;
+}
+
+void FashionTableView::tableCellTouched(TableView*, TableViewCell* cell) {
+  const int row = cell->getIndex();
+  setCellSeleted(mSelectedRow, false);
+  if (row != mSelectedRow) {
+    const int fashion = wardrobe().getFashionDataByIndex(row, mPart).id;
+    preview(fashion);
+    mScreen.showFashinAddValue(fashion);
+    mScreen.showFashionDesc(fashion, mPart);
+  }
+  setCellSeleted(row, true);
+}
+
+void FashionTableView::scrollViewDidScroll(ScrollView* view) {
+  const int rows = mTable ? numberOfCellsInTableView(mTable) : 0;
+  if (view != mTable || rows <= kVisibleRows || !mArrow) return;
+  const float y = view->getContentOffset().y;
+  if (y - mLastOffset > 0) {
+    if (y >= 0) mArrow->setRotation(270);
+  } else if (y <= (kVisibleRows - rows) * kRowHeight) {
+    mArrow->setRotation(90);
+  }
+  mLastOffset = y;
+}
+
+TableViewCell* FashionTableView::tableCellAtIndex(TableView* table, int index) {
+  TableViewCell* cell = table->dequeueCell();
+  if (!cell) {
+    cell = make<TableViewCell>();
+    const Point centre{124, 51};
+    addSlice(*cell, 0, "TicketCharge_giveup.png", centre);
+    addSprite(*cell, "Fashion_clothesBG.png", {54, 51});
+    addSprite(*cell, "Transparent.png", {54, 51}).setTag(kIcon);
+    Label& name = addLabel(*cell, "", 24, {162.5f, 51});
+    name.setTag(kName);
+    name.setDimensions({130, 66});
+    addSlice(*cell, kOverlay, "TransBtn_Clicked.png", centre);
+    addSlice(*cell, kSelection, "StarUp_Selected.png", centre);
+    addSprite(*cell, "Fashion_wearing.png", {54, 89}).setTag(kBadge);
+    Label& time = outline(addLabel(*cell, "", 22, {163, 89}, color::kRed));
+    time.setTag(kTime);
+    time.setDepth(10);
+  }
+  const FashionData entry = wardrobe().getFashionDataByIndex(index, mPart);
+  const int worn = wardrobe().getWearedFashionID(mPart);
+  const ItemCfgDef* item = ItemCfg::getCfg(entry.id);
+  under(cell).sprite(kIcon).setImage(item ? item->ReadStr("icon") + ".png" : "Transparent.png");
+  Sprite& badge = under(cell).sprite(kBadge);
+  badge.setImage(entry.id == worn ? "Fashion_wearing.png" : "Fashion_overdue.png");
+  badge.setVisible(entry.id == worn || entry.state == FashionData::kExpired);
+  Label& time = under(cell).label(kTime);
+  time.setVisible(entry.state == FashionData::kOwned && entry.expiry != FashionData::kNeverExpires);
+  if (time.isVisible()) {
+    const int left = entry.expiry - Game::current()->getFashTimerCount();
+    time.setString(left < kSecondsADay
+                       ? localText(kTextHoursLeft, std::max(1, (left + kSecondsAnHour - 1) / kSecondsAnHour))
+                       : localText(kTextDaysLeft, (left + kSecondsADay - 1) / kSecondsADay));
+  }
+  under(cell).label(kName).setString(item ? item->ReadStr("name") : std::string());
+  under(cell).node(kOverlay).setVisible(entry.state != FashionData::kOwned);
+  under(cell).node(kSelection).setVisible(index == mSelectedRow);
+  return cell;
+}
+
+void FashionAwardTableView::addDatas() {
+  const ItemCfgDef* item = ItemCfg::getCfg(mFashionId);
+  if (mFashionId == 0 || !item) return;
+  mLines.clear();
+  for (const addValueDesc& line : BagTools::getAddValueDesc(*item)) {
+    mLines.push_back(Utils::makeStr("%s+%d", line.text, line.value));
+  }
+  if (mLines.empty()) return;
+  if (!mTable) {
+    mTable = make<TableView>(this, Size(220, 192));
+    mTable->setPosition({Game::getWidth() / 2 + 207, Game::getHeight() * 0.826f - 236});
+    addChild(mTable);
+  }
+  mTable->reloadData();
+}
+
+void FashionAwardTableView::deletAllDatas() {
+  if (mTable) std::exchange(mTable, nullptr)->removeFromParent();
+  mLines.clear();
+}
+
+TableViewCell* FashionAwardTableView::tableCellAtIndex(TableView* table, int index) {
+  TableViewCell* cell = table->dequeueCell();
+  if (!cell) {
+    cell = make<TableViewCell>();
+    addLabel(*cell, "", 22, {5, 16}, color::kWhite, {0, 0.5f}).setTag(1001);
+  }
+  under(cell).label(1001).setString(mLines[index]);
+  return cell;
+}

@@ -1,0 +1,261 @@
+// The hero's screen: the bag's items, the worn pieces, the sale, the pages, the rename card and the other tabs.
+
+#include "practice_server/features/Bag.h"
+#include "practice_server/features/Growth.h"
+
+#include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "core/item/BackBag.h"
+#include "core/item/Equipment.h"
+#include "core/role/MainRole.h"
+#include "engine/widgets/EditBox.h"
+#include "engine/widgets/ScrollView.h"
+#include "features/bag/BagItemsUI.h"
+#include "features/bag/BagUI.h"
+#include "features/wardrobe/WardrobeMgr.h"
+#include "protocol/messages/Bag.h"
+#include "protocol/messages/Fashion.h"
+#include "protocol/messages/Growth.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+constexpr int kGift = 108;
+constexpr int kOldCoin = 120;
+constexpr int kRenameCard = 119;
+constexpr int kCap = 1011;
+constexpr int kCapSlot = 1;  // part 2
+constexpr int kOutfit = 3001;
+
+MainRole& hero() { return *Game::mMainRole; }
+BagUI& bag() { return *uiMgr().find<BagUI>(); }
+
+int gridOf(int itemId) {
+  const BackBag& bag = *hero().mBackBag;
+  for (int index = 0; index < bag.getCapacity(); ++index) {
+    if (bag.getItem(index).itemId == itemId) return index;
+  }
+  return -1;
+}
+
+int countOf(int itemId) { return hero().mBackBag->GetItemNum(itemId); }
+
+struct BagJourney : Journey {
+  void press(const std::string& handler) {
+    tapHandler(handler);
+    waitForAnswers();
+  }
+
+  void openBag() {
+    press("onMenuItemPeopleClicked");
+    waitUntil([] { return uiMgr().find<BagUI>() != nullptr; }, "the bag");
+    stage().step();
+  }
+
+  void tapGrid(int itemId) {
+    const int index = gridOf(itemId);
+    ASSERT_GE(index, 0) << itemId;
+    test::tapTags(stage(), bag().grid(), {BagItemsUI::kButtonTag + index});
+    waitForAnswers();
+  }
+
+  /// Drags the grid one page after another to the left.
+  void turnPages(int pages) {
+    engine::ScrollView& view = *bag().scrollView();
+    const engine::Point middle = view.convertToWorld({322, 300});
+    for (int page = 0; page < pages; ++page) {
+      stage().drag(middle, middle + engine::Point(-200, 0));
+      stage().step(30);
+    }
+  }
+
+  std::int64_t goldOnServer() {
+    std::int64_t gold = 0;
+    server().withSession([&](practice::Session& session) { gold = session.character().gold; });
+    return gold;
+  }
+};
+
+TEST_F(BagJourney, BagServesAGiftAPieceASaleAPageAndANewName) {
+  addCharacter({.level = 10}, [](practice::Character& character) { practice::stockSampleBag(character); });
+  enterTown();
+  openBag();
+  EXPECT_EQ(MainUI::current()->getPosition(), engine::Point(3000, 3000)) << "the HUD makes way";
+  stage().savePng("bag.png");
+
+  // A gift: its contents come into the bag.
+  const std::int64_t gold = goldOnServer();
+  tapGrid(kGift);
+  EXPECT_TRUE(shows("Gold Pouch"));
+  press("onMenuItemOpenGiftClicked");
+  EXPECT_THAT(server().received<req_useitem>(), SizeIs(1));
+  EXPECT_EQ(countOf(kGift), 1);
+  EXPECT_EQ(goldOnServer(), gold + 1000);
+
+  // A worn piece comes off into the bag, and goes on again from there.
+  test::tapTags(stage(), bag(), {1700, 1710, 30000 + kCapSlot + 1, 30000 + kCapSlot + 1});
+  EXPECT_TRUE(shows("Leather Cap"));
+  press("onMenuItemTakeOffClicked");
+  EXPECT_EQ(hero().mPlayerEquip->GetEquipInfo(kCapSlot).itemId, 0);
+  EXPECT_EQ(countOf(kCap), 2) << "beside the spare";
+  EXPECT_EQ(test::findByTags(bag(), {1700, 1710, 30000 + kCapSlot + 1}), nullptr) << "its icon is gone";
+  tapGrid(kCap);
+  press("onMenuItemRaiseClicked");
+  EXPECT_EQ(hero().mPlayerEquip->GetEquipInfo(kCapSlot).itemId, kCap);
+  EXPECT_NE(test::findByTags(bag(), {1700, 1710, 30000 + kCapSlot + 1}), nullptr);
+
+  // Three of four old coins are sold.
+  const int coinGrid = gridOf(kOldCoin);
+  tapGrid(kOldCoin);
+  press("onMenuItemOpenGiftClicked");
+  press("onMenuItemRightClicked");
+  press("onMenuItemRightClicked");
+  press("onMenuItemRightClicked");
+  press("onMenuItemRightClicked");  // no further than the stack
+  EXPECT_EQ(test::textAt(bag(), {2000, 2001}), "x4");
+  press("onMenuItemLeftClicked");
+  EXPECT_EQ(test::textAt(bag(), {2000, 2002}), "105");
+  const std::int64_t beforeSale = goldOnServer();
+  press("onMenuItemToCellClicked");
+  ASSERT_THAT(server().received<req_sellitem>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_sellitem>()[0].bagIndex, coinGrid);
+  EXPECT_EQ(server().received<req_sellitem>()[0].count, 3);
+  EXPECT_EQ(countOf(kOldCoin), 1);
+  EXPECT_EQ(goldOnServer(), beforeSale + 105);
+
+  // Tidying puts the highest ids first.
+  press("onMenuItemClearUpClicked");
+  EXPECT_THAT(server().received<req_sortbag>(), SizeIs(1));
+  EXPECT_EQ(hero().mBackBag->getItem(0).itemId, 2001);
+  EXPECT_NE(test::findByTags(bag().grid(), {BagItemsUI::kButtonTag}), nullptr);
+
+  // The rename card gives the hero a name of other letters and signs.
+  const std::string name = "罗宾%d";
+  tapGrid(kRenameCard);
+  press("onMenuItemsyntheticClicked");
+  test::typeInto(stage(), test::findByType<engine::EditBox>(bag()), name);
+  press("onRenameMenuItemClick");
+  EXPECT_THAT(server().received<req_pre_redirect_name>(), SizeIs(1));
+  EXPECT_TRUE(shows(name));
+  press("onMenuItemConfirmClicked");
+  EXPECT_EQ(hero().getName(), name);
+  EXPECT_EQ(countOf(kRenameCard), 0);
+  EXPECT_EQ(test::textAt(bag(), {1700, 1701}), name);
+
+  // The locked page costs 40 diamonds.
+  EXPECT_THAT(test::findByTags(bag().grid(), {BagItemsUI::kMaskTag + 3}), NotNull());
+  turnPages(3);
+  EXPECT_TRUE(shows(localText(66909)));
+  press("onMenuItemClearUpClicked");
+  tapText(localText(10002));
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_activate_baggrids>(), SizeIs(1));
+  EXPECT_EQ(hero().mBackBag->getCapacity(), 80);
+  EXPECT_EQ(hero().getRmb(), 60);
+  EXPECT_EQ(test::findByTags(bag().grid(), {BagItemsUI::kMaskTag + 3}), nullptr);
+  EXPECT_TRUE(shows(localText(66908)));
+
+  // The sheet, the fashions and the awakening.
+  press("onMenuItemPropertyClicked");
+  EXPECT_EQ(test::textAt(bag(), {1800, 1802}), "10");
+  stage().savePng("bag_sheet.png");
+
+  ack_wardrobe_info wardrobe;
+  wardrobe.fashions.push_back({kOutfit, 0, -1});
+  server().push(wardrobe);
+  waitForAnswers();
+  press("onMenuItemFashionClicked");
+  EXPECT_TRUE(shows("Festival Garb"));
+  tapText("Festival Garb");
+  press("onMenuItemBuyFashinClicked");
+  EXPECT_EQ(Game::mWardrobeMgr->getWearedFashionID(BodyPart::WholeBody), kOutfit);
+  EXPECT_TRUE(shows(localText(66225)));
+  stage().savePng("bag_fashion.png");
+  tapText("Traveller's Clothes");
+  press("onMenuItemBuyFashinClicked");
+  EXPECT_THAT(server().received<req_takeoff_fashion>(), SizeIs(1));
+  EXPECT_NE(Game::mWardrobeMgr->getWearedFashionID(BodyPart::WholeBody), kOutfit);
+
+  press("onMenuItemRoleAwakeClicked");
+  EXPECT_TRUE(shows("Kindled"));
+  press("onMenuItemRoleAwakeUpClicked");
+  EXPECT_EQ(hero().getRoleAwakeLvl(), 1);
+  EXPECT_EQ(countOf(103), 0);
+  stage().savePng("bag_awake.png");
+
+  press("onMenuItemCloseClicked");
+  EXPECT_EQ(uiMgr().find<BagUI>(), nullptr);
+  EXPECT_EQ(MainUI::current()->getPosition(), engine::Point());
+
+  enterTown();  // what the server kept
+  EXPECT_EQ(hero().getName(), name);
+  EXPECT_EQ(hero().mBackBag->getCapacity(), 80);
+}
+
+TEST_F(BagJourney, BagLosesNothingWhenTheServerRefuses) {
+  addCharacter({}, [](practice::Character& character) { practice::stockSampleBag(character); });
+  enterTown();
+  server().intercept<req_sellitem>(
+      [](practice::Session& session, const req_sellitem&) { session.answer<ack_sellitem>(1); });
+  openBag();
+  tapGrid(kOldCoin);
+  press("onMenuItemOpenGiftClicked");
+  press("onMenuItemMaxClicked");
+  press("onMenuItemToCellClicked");
+  EXPECT_THAT(server().received<req_sellitem>(), SizeIs(1));
+  EXPECT_EQ(countOf(kOldCoin), 4);
+  EXPECT_NE(test::findByTags(bag().grid(), {BagItemsUI::kButtonTag + gridOf(kOldCoin)}), nullptr);
+
+  // A name that is taken brings the dialog back with the name in it.
+  tapGrid(kRenameCard);
+  press("onMenuItemsyntheticClicked");
+  test::typeInto(stage(), test::findByType<engine::EditBox>(bag()), "Robin");
+  press("onRenameMenuItemClick");
+  EXPECT_TRUE(shows(localText(66058)));
+  EXPECT_EQ(test::textAt(bag(), {9000, 9100, 9101}), localText(66062));
+  EXPECT_EQ(countOf(kRenameCard), 1);
+  press("onRenameMenuItemCloseClick");
+
+  // Too few diamonds: no dialog, and the page stays locked.
+  server().withSession([](practice::Session& session) { practice::giveRmb(session, -100); });
+  waitForAnswers();
+  turnPages(3);
+  press("onMenuItemClearUpClicked");
+  EXPECT_THAT(server().received<req_activate_baggrids>(), IsEmpty());
+  EXPECT_EQ(hero().mBackBag->getCapacity(), 60);
+}
+
+TEST_F(BagJourney, BagTakesOddDataInItsStride) {
+  enterTown();
+  openBag();
+  EXPECT_EQ(test::findByTags(bag().grid(), {BagItemsUI::kButtonTag}), nullptr) << "an empty bag";
+
+  // A notice of grids beyond the bag, of an item that no table knows, and of a long stack.
+  notify_playerbag notice;
+  for (const auto& [grid, item, count] :
+       {std::tuple{-1, 101, 1}, {79, 101, 1}, {1 << 30, 101, 1}, {0, 99999, 1}, {1, 101, 999999}}) {
+    obj_addordelItem& change = notice.changes.emplace_back();
+    change.gridIndex = grid;
+    change.itemId = item;
+    change.count = count;
+  }
+  server().push(notice);
+  waitForAnswers();
+  tapGrid(99999);
+  EXPECT_TRUE(shows(localText(11001)));
+  tapGrid(101);
+  EXPECT_TRUE(shows("Iron Ore"));
+  press("onMenuItemToSellClicked");
+  press("onMenuItemMaxClicked");
+  EXPECT_EQ(test::textAt(bag(), {2000, 2001}), "x999999");
+  EXPECT_EQ(test::textAt(bag(), {2000, 2002}), UIMgr::setShowNum(9999990));
+  press("onMenuItemCancelClicked");
+  EXPECT_THAT(server().received<req_sellitem>(), IsEmpty());
+}
+
+}  // namespace
