@@ -18,7 +18,6 @@ constexpr int kTextCancel = 10003;
 
 void AlertDialog::createOneButtonAlert(const std::string& title, const std::string& message, bool pauseApp,
                                        DialogCallback callback) {
-  Log::debug("createOneButtonAlert++++++++22+++++++++++_isPauseApp:{:d}", pauseApp);
   GamePlatformDialog::getInstance().showPlatformDialog(title, message, GamePlatformDialog::kOneButton, pauseApp,
                                                        std::move(callback), {});
 }

@@ -1,8 +1,8 @@
 // The answers that lead from the server check into the game, and the notices about the session itself.
 
 #include <algorithm>
-#include <cstdio>
 
+#include "common/Log.h"
 #include "app/GameMgr.h"
 #include "app/ShellAlerts.h"
 #include "app/game/Game.h"
@@ -114,7 +114,7 @@ void showSelection(std::vector<obj_role>& roles) {
 
 void hander_ack_getroles(ack_getroles& ack) {
   if (ack.errorCode != 0) {
-    std::puts("*******获取角色列表出错！！********");
+    Log::error("the server refused the list of characters (error {})", ack.errorCode);
     return showMessageBox(localText(kTextNoRoleList), "Error");
   }
   if (Game::mMainRole) return;  // too late: one of them is being played
