@@ -34,7 +34,8 @@ TEST_F(Logs, EachOutputHasItsOwnThreshold) {
   Log::warn("odd");
   Log::info("fine");
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "2014-03-07 09:05:03.000042 [ERROR] no 1\r\n");
-  EXPECT_EQ(mDir.read("log.log"), "2014-03-07 09:05:03.000042 [ERROR] no 1\r\n2014-03-07 09:05:03.000042 [WARN] odd\r\n");
+  EXPECT_EQ(mDir.read("log.log"),
+            "2014-03-07 09:05:03.000042 [ERROR] no 1\r\n2014-03-07 09:05:03.000042 [WARN] odd\r\n");
 }
 
 TEST_F(Logs, LinesOfThreadsDoNotMix) {
@@ -45,7 +46,8 @@ TEST_F(Logs, LinesOfThreadsDoNotMix) {
   std::thread other(chatter);
   chatter();
   other.join();
-  EXPECT_EQ(StrSpilt(mDir.read("log.log"), "\n"), std::vector<std::string>(400, "2014-03-07 09:05:03.000000 [INFO] line\r"));
+  EXPECT_EQ(StrSpilt(mDir.read("log.log"), "\n"),
+            std::vector<std::string>(400, "2014-03-07 09:05:03.000000 [INFO] line\r"));
 }
 
 TEST_F(Logs, AFullFileIsMovedAside) {

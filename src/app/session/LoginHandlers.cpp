@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/Log.h"
 #include "app/GameMgr.h"
 #include "app/ShellAlerts.h"
 #include "app/game/Game.h"
@@ -12,6 +11,7 @@
 #include "app/login/LoginUI.h"
 #include "app/login/RegisterUI.h"
 #include "app/session/StartUpBurst.h"
+#include "common/Log.h"
 #include "config/system/GameCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/role/MainRole.h"
