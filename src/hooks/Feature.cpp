@@ -30,12 +30,36 @@ Running& running() {
 
 RedDots::Painter gPainter = nullptr;
 
+std::vector<std::string>& clashList() {
+  static std::vector<std::string> clashes;
+  return clashes;
+}
+
+void clash(std::string what) {
+  engine::reportFault("{}", what);
+  clashList().push_back(std::move(what));
+}
+
 }  // namespace
 
 bool Feature::declare(const char* name, void (*fill)(Feature&)) {
   auto feature = std::make_unique<Feature>();
   feature->mName = name;
   fill(*feature);
+  for (const auto& earlier : declared()) {
+    for (const HudButton& button : feature->mButtons) {
+      for (const HudButton& other : earlier->mButtons) {
+        if (button.handler == other.handler)
+          clash(fmt::format("{} and {} both answer {}", earlier->mName, name, button.handler));
+      }
+    }
+    for (const RedDot& dot : feature->mRedDots) {
+      for (const RedDot& other : earlier->mRedDots) {
+        if (dot.name == other.name)
+          clash(fmt::format("{} and {} both light the red dot \"{}\"", earlier->mName, name, dot.name));
+      }
+    }
+  }
   std::vector<const Feature*>& byName = sortedByName();
   byName.insert(std::upper_bound(byName.begin(), byName.end(), feature.get(),
                                  [](const Feature* a, const Feature* b) { return a->mName < b->mName; }),
@@ -43,6 +67,8 @@ bool Feature::declare(const char* name, void (*fill)(Feature&)) {
   declared().push_back(std::move(feature));
   return true;
 }
+
+const std::vector<std::string>& Feature::clashes() { return clashList(); }
 
 // By name, so that the order does not hang on the order of static initialisation.
 const std::vector<const Feature*>& Feature::all() { return sortedByName(); }

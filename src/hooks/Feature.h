@@ -105,6 +105,10 @@ class Feature {
   /// The screens that the features declared with outsideTown, and where.
   static std::vector<std::pair<const std::type_info*, ScreenPlace>> screensOutsideTown();
 
+  /// What two features both declared: a HUD button or a red dot, of which the one first by name holds. These are faults
+  /// as well, but most come before main, when a fault only reaches stderr, so a test looks here.
+  static const std::vector<std::string>& clashes();
+
   std::string mName;
 
   /// For ZORQ_FEATURE.

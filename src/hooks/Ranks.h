@@ -156,67 +156,70 @@ enum class BurstRank : int {
   Mounts = 120,
   // TODO(TreviMgr::reqTreviFreeTimes): call it here.
   Trevi = 130,
-  Character = 140,
-  Mail = 150,
+  PetList = 140,
+  Quests = 150,
+  Wardrobe = 160,
+  Character = 170,
+  Mail = 180,
   // TODO(QueenBlessingMgr::reqQueenBlessingDatas): call it here.
-  QueenBlessing = 160,
-  DailyStates = 170,
-  Illustrations = 180,
-  Guild = 190,
-  Titles = 200,
+  QueenBlessing = 190,
+  DailyStates = 200,
+  Illustrations = 210,
+  Guild = 220,
+  Titles = 230,
   // TODO(PetArenaMgr::reqGetMyPetList): call it here.
-  PetArena = 210,
-  ChatHistory = 220,
+  PetArena = 240,
+  ChatHistory = 250,
   // TODO(GuildMemberMgr::reqGuildMemberList): ask for members 0 to 100.
-  GuildMembers = 230,
+  GuildMembers = 260,
   // TODO(PetTotemMgr::reqTotemArrayData): call it here.
-  PetTotem = 240,
+  PetTotem = 270,
   // TODO(WeaponEnchantMgr::reqWeaponEnchantList): call it here.
-  WeaponEnchant = 250,
+  WeaponEnchant = 280,
   // TODO(monthCardMgr): clear its two flags that open a screen on an answer; reqMonthCardDatas,
   // reqMonthRechargeGetRmb.
-  MonthCard = 260,
-  DungeonState = 270,
+  MonthCard = 290,
+  DungeonState = 300,
   // TODO(chargeActivityMgr::reqInitRedSprAwardData): call it here.
-  RedSpringAward = 280,
+  RedSpringAward = 310,
   // TODO(TwistEggMgr::reqTwistEggStatus): call it here.
-  TwistEgg = 290,
+  TwistEgg = 320,
   // TODO(RoleAwardMgr::reqRoleAwardState): call it here.
-  RoleAward = 300,
-  RetinueSummon = 310,
+  RoleAward = 330,
+  RetinueSummon = 340,
   // TODO(RetinueMgr): reqRetinueBiologyList, reqOwnSkills, reqEquipedSkills, reqGetSpiritspeakInfo,
   // reqGetRetinueBag.
-  Retinue = 320,
-  PvpPoint = 330,
+  Retinue = 350,
+  PvpPoint = 360,
   // TODO(TortureCopyMgr): reqTortureCopyInfo, reqMaxBattleForceInHistory.
-  TortureCopy = 340,
+  TortureCopy = 370,
   // TODO(WingMgr): reqWingsGetData, reqWingsRefinementInfo(-1), reqWingsRefinementMaterials.
-  Wing = 350,
+  Wing = 380,
   // TODO(ZodiacCopyMgr::reqZodiacList): call it here.
-  ZodiacCopy = 360,
+  ZodiacCopy = 390,
   // TODO(DragonTrialMgr::reqDragonTrialData): call it here.
-  DragonTrial = 370,
+  DragonTrial = 400,
   // TODO(MountMgr::reqMountsPropInfo): call it here.
-  MountProperties = 380,
+  MountProperties = 410,
   // TODO(PetSystemMgr): reqPetEquipRefinedIron, reqPetBag.
-  PetSystem = 390,
+  PetSystem = 420,
   // TODO(SweepMgr::reqHasFinishCopys): call it here.
-  Sweep = 400,
+  Sweep = 430,
   // TODO(KingsWarsMgr::reqGetKingsWarData): call it here.
-  KingsWars = 410,
+  KingsWars = 440,
   // TODO(ElectionMgr): reqCrossServerElectionGetRoleVoteNumAwardNotifys,
   // reqCrossServerElectionGetLastRankPosition, reqCrossServerElectionCommonData.
-  Election = 420,
+  Election = 450,
   // TODO(SoulStarMgr::reqSoulstarSkillList): call it here.
-  SoulStar = 430,
+  SoulStar = 460,
   // TODO(DailyPvpMgr::reqDailyPvpRoleInfor): call it here.
-  DailyPvp = 440,
+  DailyPvp = 470,
   // TODO(AllianceMgr): reqCoalitionItemsList, reqAllianceGetCoalitionRequestRecords.
-  Alliance = 450,
+  Alliance = 480,
   // TODO(chargeActivityMgr::reqGroupInfo): call it here.
-  ChargeGroups = 460,
+  ChargeGroups = 490,
   // TODO(CutePetMgr): reqCutePetList, reqCutepetBag.
-  CutePet = 470,
+  CutePet = 500,
   // TODO(VientianeTowerCopyMgr::reqVientianeTowerCopyInfo): call it here.
-  VientianeTowerCopy = 480,
+  VientianeTowerCopy = 510,
 };

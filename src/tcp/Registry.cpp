@@ -1,5 +1,7 @@
 #include "tcp/Registry.h"
 
+#include "engine/base/Diagnostics.h"
+
 namespace {
 
 /// Never destroyed: the receive thread may still look a kind up while the program exits.
@@ -27,7 +29,18 @@ std::map<int, PacketHandler>& get_Fun_HanderNetPacket() { return registry<Packet
 
 void regit_create(int key, PacketCreator create) { get_Fun_CreateNetPacket().try_emplace(key, create); }
 
-void regit_msg(int key, PacketHandler handler) { get_Fun_HanderNetPacket().try_emplace(key, handler); }
+void regit_msg(int key, PacketHandler handler) {
+  const auto [held, added] = get_Fun_HanderNetPacket().try_emplace(key, handler);
+  // The same handler again is harmless (channels that share an answer register it each); another would never run.
+  if (added || held->second == handler) return;
+  handlerClashes().push_back(key);
+  engine::reportFault("message {}.{} has a second handler, which is ignored", key >> 16, key & 0xffff);
+}
+
+std::vector<int>& handlerClashes() {
+  static auto* const keys = new std::vector<int>();
+  return *keys;
+}
 
 INetPacket* create_recvpacket(int type, int id) {
   const auto create = find<PacketCreator>(type, id);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <type_traits>
+#include <vector>
 
 #include "protocol/INetPacket.h"
 
@@ -18,7 +19,11 @@ std::map<int, PacketHandler>& get_Fun_HanderNetPacket();
 
 /// The first registration of a key holds.
 void regit_create(int key, PacketCreator create);
+/// The first registration of a key holds; another handler for it is a fault, and its key is kept in handlerClashes.
 void regit_msg(int key, PacketHandler handler);
+/// The keys that were given a second handler. Most are registered before main, when a fault only reaches stderr, so
+/// a test looks here.
+std::vector<int>& handlerClashes();
 
 /// A new message, which the caller owns; null for a kind that is not registered.
 INetPacket* create_recvpacket(int type, int id);

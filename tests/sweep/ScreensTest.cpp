@@ -67,11 +67,7 @@ const std::map<std::string, Place, std::less<>> kPlaces = {
     {"RegisterUI", Place::Login},
     {"ServerSelect", Place::Login},
     {"BattleDialog", Place::Battle},
-    {"BattleFaileUI", Place::Battle},
-    {"BattleSuccessUI", Place::Battle},
-    {"CityAwardUI", Place::Battle},
     {"FightingUI", Place::Battle},
-    {"TreasureBoxUI", Place::Battle},
 };
 
 class ScreenSweep;

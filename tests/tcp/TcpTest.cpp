@@ -9,6 +9,7 @@
 #include "protocol/messages/Session.h"
 #include "protocol/messages/Sync.h"
 #include "support/Await.h"
+#include "support/Faults.h"
 #include "support/LogLines.h"
 #include "tcp/Address.h"
 #include "tcp/NetProxy.h"
@@ -24,6 +25,7 @@ using test::Probe;
 using test::words;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 constexpr Handshake kHandshake{7, 4242, 1700000000, 123456};
 
@@ -313,6 +315,23 @@ TEST(Registry, TheFirstRegistrationHoldsAndEveryHandlerCanBeListedAndCalled) {
     EXPECT_TRUE(Tcp::dispatch(*message));
   }
   EXPECT_THAT(std::exchange(sHandled, {}), ElementsAre("break", "chat", ""));
+}
+
+TEST(Registry, ASecondHandlerForOneMessageIsAFaultAndTheFirstStillHandlesIt) {
+  const int key = packetKey(Probe::kType, Probe::kId);
+  const PacketHandler first = hander_recvpacketfun(Probe::kType, Probe::kId);
+  ASSERT_NE(first, nullptr);
+  regit_msg(key, first);  // the same again, as channels that share an answer do
+  EXPECT_THAT(handlerClashes(), IsEmpty());
+
+  test::Faults faults;
+  regit_msg(key, [](INetPacket*, int) { sHandled.emplace_back("second"); });
+  EXPECT_THAT(faults.take(), HasSubstr("message 900.1 has a second handler"));
+  EXPECT_THAT(std::exchange(handlerClashes(), {}), ElementsAre(key));
+
+  Probe probe("first");
+  EXPECT_TRUE(Tcp::dispatch(probe));
+  EXPECT_THAT(std::exchange(sHandled, {}), ElementsAre("first"));
 }
 
 TEST(RequestLocks, AKindIsHeldOnceUntilReleasedOrCleared) {

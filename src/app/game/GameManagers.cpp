@@ -3,10 +3,7 @@
 #include "app/game/MainRolePropCheck.h"
 #include "common/Poster.h"
 #include "core/role/OtherRoleMgr.h"
-#include "core/sync/SyncFightingMgr.h"
-#include "features/guide/NewGuildMgr.h"
 #include "features/quest/TaskManager.h"
-#include "features/wardrobe/WardrobeMgr.h"
 #include "graph/Map.h"
 #include "hooks/Feature.h"
 
@@ -21,10 +18,7 @@ void GameManagers::createManagers() {
   mMainRolePropCheck = engine::make<MainRolePropCheck>();  // a node, which the scene will own
   mOwner.make(mTinySystemMgr);
   mOwner.make(mActivityMgr);
-  mOwner.make(mSyncFightingMgr);
-  mOwner.make(mWardrobeMgr);
   mOwner.make(mUpdateUIPoster);
-  mOwner.make(mNewGuildMgr);
   mOwner.make(mMap);
   Feature::beginGame();
 }

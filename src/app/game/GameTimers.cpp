@@ -23,10 +23,10 @@ void Game::startPerSecTimer() { schedule(&Game::perSecTimer, kEverySecond); }
 void Game::stopPerSecTimer() { unschedule(&Game::perSecTimer); }
 
 void Game::perSecTimer() {
-  // TODO(WorldBossMgr::perSecTimer): call it in a WorldBoss scene.
-  // TODO(FamousDungeMgr::perSecTimer): call it in a FamousDungeon.
-  // TODO(ChallengeMgr::refreshLabel): call it in a Challenge.
-  if (isSynchronised(getMainRoleSceneType())) mSyncFightingMgr->refreshPing();
+  // The features' work (Feature::everySecond), which is each one's own to check the scene:
+  // TODO(WorldBossMgr::perSecTimer): each second in a WorldBoss scene.
+  // TODO(FamousDungeMgr::perSecTimer): each second in a FamousDungeon.
+  // TODO(ChallengeMgr::refreshLabel): each second in a Challenge.
   Feature::tickEverySecond();
 }
 

@@ -1,0 +1,14 @@
+// The one place that joins the synchronised fights to the game.
+
+#include "app/game/Game.h"
+#include "config/world/SceneType.h"
+#include "core/sync/SyncFightingMgr.h"
+#include "hooks/Feature.h"
+
+ZORQ_FEATURE(SyncFighting) {
+  feature.manager(Game::mSyncFightingMgr, ManagerRank::SyncFighting);
+  // The ping that the fight shows is renewed each second.
+  feature.everySecond([] {
+    if (isSynchronised(Game::getMainRoleSceneType())) Game::mSyncFightingMgr->refreshPing();
+  });
+}
