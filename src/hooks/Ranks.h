@@ -136,7 +136,6 @@ enum class ManagerRank : int {
   CheckPlayer = 3010,
   // TODO(ActivityEffectMgr): take this rank, for Game::mTinySystemMgr->mActivityEffectMgr.
   ActivityEffect = 3020,
-  // TODO(ChatDataMgr): take this rank, for Game::mTinySystemMgr->mChatDataMgr.
   ChatData = 3030,
   // TODO(RoleAwardMgr): take this rank, for Game::mTinySystemMgr->mRoleAwardMgr.
   RoleAward = 3040,

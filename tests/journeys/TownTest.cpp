@@ -115,8 +115,8 @@ TEST_F(Journey, TownIsWalkedByStickKeysAndTap) {
   stage().moveStick({});
   EXPECT_EQ(stride(*this), Point());
 
-  const Point goal = Game::screenToWorldPos({800, 90});
-  stage().tap({800, 90});
+  const Point goal = Game::screenToWorldPos({600, 150});
+  stage().tap({600, 150});
   waitUntil([&] { return hero().getPosition().distanceTo(goal) < 3; }, "the hero at the tapped place");
 }
 
@@ -208,6 +208,9 @@ TEST_F(Journey, TownHudFollowsTheNotices) {
   EXPECT_EQ(test::textAt(*MainUI::current(), {1100, 1103}), "2");
   EXPECT_NEAR(MainUI::current()->node(1300, 1310).getPositionX(), -5, 3) << "half of the bar";
   EXPECT_EQ(hero().mBackBag->getItem(0).count, 3);
+  stage().run(1.6f);  // level 2 opens the pets, and the card takes a tap after its pause
+  tapText("Tap to continue");
+  stage().run(0.6f);
 
   tapHandler("onMenuItemAddEnergyClicked");
   tapText(localText(10002));
@@ -289,7 +292,8 @@ TEST_F(Journey, TownIsCleanAfterALostLink) {
   for (const auto& node : oldNodes) EXPECT_FALSE(node);
   EXPECT_FALSE(uiMgr().isOpen("SystemSettingUI"));
   EXPECT_FALSE(Game::mNewGuildMgr->mGuildGuide);
-  EXPECT_THAT(Game::mOtherRoleMgr->getSceneRoleList(), IsEmpty());
+  // Only those whom the server lists now: the bot who stands in every town.
+  EXPECT_THAT(Game::mOtherRoleMgr->getSceneRoleList(), ElementsAre(testing::Field(&obj_roleinfo::roleName, "Wren")));
   EXPECT_EQ(stride(*this), Point());
 }
 

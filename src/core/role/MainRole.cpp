@@ -69,7 +69,7 @@ MainRole::~MainRole() { Feature::deleteRoleManagers(*this); }
 
 void MainRole::createManagers() {
   mManagers.make(mRoleQuestMgr);
-  // TODO(FriendsMgr, TeamCopyMgr, TeamDungeonMgr, PetDungeonMgr, DungeonMgr, ConstellationMgr): each declared with
+  // TODO(TeamCopyMgr, TeamDungeonMgr, PetDungeonMgr, DungeonMgr, ConstellationMgr): each declared with
   // feature.roleManager by its feature.
   Feature::makeRoleManagers(*this);
 }

@@ -16,6 +16,8 @@
 #include "core/role/MainRole.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/quest/RoleQuestMgr.h"
+#include "hooks/Events.h"
+#include "hooks/GameEvents.h"
 #include "platform/AndroidPlatFormManage.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Dungeon.h"
@@ -151,8 +153,10 @@ void hander_notify_syn_viplvl(const notify_syn_viplvl& notice) {
   role().setVipAward(notice.vipAward);
   role().showObjVipNew();
   Tcp::send(req_loginawardstate());
-  if (MainUI* hud = MainUI::current()) hud->setVipLevel();
-  // TODO(MainUI::showMyFriendsNum): refresh the town HUD.
+  if (MainUI* hud = MainUI::current()) {
+    hud->setVipLevel();
+    hud->showMyFriendsNum();
+  }
   // TODO(VipUI::showAllVipShow, VipUI::setAwardImagesState): refresh the open screen.
 }
 
@@ -282,15 +286,13 @@ void hander_notify_pet_prop_info(const notify_pet_prop_info& notice) {
   pet->calculatePetExp();
   pet->calculateAdditionalValue();
   for (const int skillId : notice.skillIds) pet->updatePetSkills(skillId);
-  // TODO(PetMonsterUI::refreshPet, PetMonsterUI::refreshCanEvolutionIcon): refresh the open pet screen.
 
   if (Game::getIsFirstNotifyPetProp()) {
     Game::setIsFirstNotifyPetProp(false);
   } else if (notice.quiet == 0 && uiMgr().isOpen("MainUI")) {
     pet->showPropertyChange(oldBase, oldBattle, oldForce);
   }
-  // TODO(MainRole::checkHasObtainNewPet, MainRole::checkHasPetsCanEvolution): either lights the town HUD's
-  // showExpandButtonEffect and showPetEvolutionEffect.
+  events::publish(PetPropertiesChanged{notice.petId});
 }
 
 const GamePacketHandlers<

@@ -72,7 +72,6 @@ const char* const kAnsweredByFeatures[] = {
     "onMenuItemMountsSysClicked",
     // TODO(SoulStarMgr::reqSoulstarSkillList, UIMgr::showSoulStarUI): call both.
     "onMenuItemSoulStarSysClicked",
-    // TODO(UIMgr::showPetMonsterUI): with false and tab 0, for both.
     "onMenuItemPetClicked",
     "onMenuItemPetHeadClicked",
     // TODO(UIMgr::showPetCollectUI): with 0 and quality 0.
@@ -93,9 +92,7 @@ const char* const kAnsweredByFeatures[] = {
     "onMenuItemMakeDuleTipsClicked",
     // TODO(SyncTeamCopyMgr::showInviteRespond): call it. Declare it with kStandFirst.
     "onMenuItemSyncTeamCopyTipClicked",
-    // TODO(ChatingUI): open or close the chat, as mChatButtonOpens says.
     "onMenuItemChartClicked",
-    // TODO(MainUI::onMenuItemFriendClicked): toggle the social panel. Its other buttons and the notices' come with it.
     "onMenuItemFriendClicked",
     // TODO(hander_ack_get_act_stats): send req_get_act_stats if Utils::lockTcpMsg(RequestLock::ActStats). Declare it
     // with kStandFirst.
