@@ -103,9 +103,7 @@ BagUI::BagUI() {
   on("onMenuItemFashionDescClicked", [this] { showFashionDesc(); });
   on("onMenuItemCloseFashionEffectClicked", [this] { node(11000).setPosition(kFarAway); });
   on("onPetNodeMenuItemCloseClicked", &BagUI::hidePetNode);
-  on("onGoToPetUIClicked", [] {
-    // TODO(UIMgr::showPetMonsterUI): with false and tab 0.
-  });
+  on("onGoToPetUIClicked", [] { uiMgr().showPetMonsterUI(false, 0); });
   on("onPetCollectUpdateClicked", [] {
     // TODO(UIMgr::showPetCollectUI): with the illustration and its quality.
   });
