@@ -115,9 +115,20 @@ TEST_F(Journey, TownIsWalkedByStickKeysAndTap) {
   stage().moveStick({});
   EXPECT_EQ(stride(*this), Point());
 
-  const Point goal = Game::screenToWorldPos({800, 90});
-  stage().tap({800, 90});
+  const Point goal = Game::screenToWorldPos({600, 150});
+  stage().tap({600, 150});
   waitUntil([&] { return hero().getPosition().distanceTo(goal) < 3; }, "the hero at the tapped place");
+}
+
+TEST_F(Journey, TownHudStatusPanelKeepsItsTouchesFromTheGround) {
+  enterTown();
+  MainUI& hud = *MainUI::current();
+  const Point portrait = hud.node(1100, 1102).getWorldPosition();
+  const Point energy = hud.node(1100, 1110, 1113).getWorldPosition();
+  for (const Point at : {portrait, energy, energy + Point(-60, 0), portrait + Point(120, 10)}) {
+    stage().tap(at);
+    EXPECT_EQ(stride(*this), Point()) << "a tap at " << at.x << "," << at.y;
+  }
 }
 
 TEST_F(Journey, TownShowsThePlayersOfItsLine) {
@@ -197,6 +208,9 @@ TEST_F(Journey, TownHudFollowsTheNotices) {
   EXPECT_EQ(test::textAt(*MainUI::current(), {1100, 1103}), "2");
   EXPECT_NEAR(MainUI::current()->node(1300, 1310).getPositionX(), -5, 3) << "half of the bar";
   EXPECT_EQ(hero().mBackBag->getItem(0).count, 3);
+  stage().run(1.6f);  // level 2 opens the pets, and the card takes a tap after its pause
+  tapText("Tap to continue");
+  stage().run(0.6f);
 
   tapHandler("onMenuItemAddEnergyClicked");
   tapText(localText(10002));
@@ -278,7 +292,8 @@ TEST_F(Journey, TownIsCleanAfterALostLink) {
   for (const auto& node : oldNodes) EXPECT_FALSE(node);
   EXPECT_FALSE(uiMgr().isOpen("SystemSettingUI"));
   EXPECT_FALSE(Game::mNewGuildMgr->mGuildGuide);
-  EXPECT_THAT(Game::mOtherRoleMgr->getSceneRoleList(), IsEmpty());
+  // Only those whom the server lists now: the bot who stands in every town.
+  EXPECT_THAT(Game::mOtherRoleMgr->getSceneRoleList(), ElementsAre(testing::Field(&obj_roleinfo::roleName, "Wren")));
   EXPECT_EQ(stride(*this), Point());
 }
 

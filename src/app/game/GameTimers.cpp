@@ -6,6 +6,7 @@
 #include "config/system/SeparateValues.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
+#include "features/social/ChatingUI.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "hooks/Feature.h"
 #include "protocol/messages/Link.h"
@@ -116,12 +117,9 @@ void Game::refreshReqKingsWarResult() {
   // then ask for the war's data again.
 }
 
-void Game::startElectionRemainingTime() { schedule(&Game::electionRemainingTime, kEverySecond); }
-
-void Game::electionRemainingTime() {
-  // TODO(ElectionMgr): lower its remaining seconds by 1 while they are above 0. As they reach 0, empty its pending
-  // awards, and call MainUI::setRedPacketImageState and showElectionOfficalAwardEffect(false) on an open town HUD.
-}
+// TODO(ElectionMgr): its feature's everySecond lowers its remaining seconds by 1 while they are above 0; as they reach
+// 0 it empties its pending awards and calls MainUI::setRedPacketImageState and showElectionOfficalAwardEffect(false) on
+// an open town HUD. No timer runs for it until then.
 
 void Game::startWaitingSchedule() {
   mTimerCount = 0;
@@ -132,7 +130,7 @@ void Game::startWaitingSchedule() {
 void Game::refreshWaitingTimer() {
   ++mTimerCount;
   if (roleCanSendWorldMessage()) unschedule(&Game::refreshWaitingTimer);
-  // TODO(ChatingUI::setCountdownLabelShowState): show mTimerCount on an open chat screen.
+  if (ChatingUI* chat = uiMgr().find<ChatingUI>()) chat->setCountdownLabelShowState(mTimerCount);
 }
 
 bool Game::roleCanSendWorldMessage() const { return mTimerCount >= SeparateValues::sWorldChatCd; }

@@ -15,6 +15,7 @@
 #include "config/system/SeparateValues.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "features/social/ChatingUI.h"
 #include "http/HttpUtils.h"
 #include "platform/AndroidPlatFormManage.h"
 #include "platform/AndroidPlatformMgr.h"
@@ -114,7 +115,7 @@ void LoginUI::onEnter() {
 }
 
 void LoginUI::Init() {
-  // TODO(ChatingUI::mRecordEditBoxContent): empty it.
+  ChatingUI::mRecordEditBoxContent.clear();
   setServerName(" ");
   setTouristsLoginImageIsShow();
   if (GameCfg::isSkipLoginUI) return skipLogin();
@@ -301,8 +302,14 @@ void LoginUI::recieveThreadMessage(ThreadMessage& message) {
   }
 }
 
+void LoginUI::retryServerLookup() {
+  // A server that is starting or restarting answers soon; until then this screen has no server to log in to.
+  constexpr float kRetrySeconds = 2;
+  scheduleOnce(&LoginUI::requestServer, kRetrySeconds);
+}
+
 void LoginUI::onDefaultServer(const ThreadMessage& answer) {
-  if (answer.value != 0) return;
+  if (answer.value != 0) return retryServerLookup();
   Json::Value root;
   if (qzJsonSafeParse(answer.text, root)) {
     setServer(readServerEntry(root["default"], ServerKeys::Words));
@@ -312,7 +319,7 @@ void LoginUI::onDefaultServer(const ThreadMessage& answer) {
 }
 
 void LoginUI::onServerInfo(const ThreadMessage& answer) {
-  if (answer.value != 0) return;
+  if (answer.value != 0) return retryServerLookup();
   Json::Value root;
   if (!qzJsonSafeParse(answer.text, root)) {
     ZORQ_WARNING("HttpUtils getServerInfo can't parse result json:%s", answer.text);
