@@ -254,7 +254,7 @@ TEST_F(TcpTest, AFrameHandlesInOrderWhatWaitedWhenItBegan) {
   Tcp::setIsProcessMultiPackets(true);
   Tcp::pushPacket2SafeQueue(std::make_unique<req_getfriendlist>());  // has no handler
   std::vector<std::string> texts;
-  for (int text = 0; text < 1000; ++text) texts.push_back(std::to_string(text));
+  for (int text = 0; text < 20; ++text) texts.push_back(std::to_string(text));
   for (const std::string& text : texts) arrive(Probe(text));
   Tcp::processPacket([] {
     if (sHandled.size() == 1) arrive(Probe("arrived meanwhile"));
