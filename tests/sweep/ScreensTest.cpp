@@ -29,6 +29,7 @@
 #include "features/copy/CopyResults.h"
 #include "features/copy/TreasureBoxUI.h"
 #include "features/quest/TaskDialog.h"
+#include "features/soulstar/SoulStarMgr.h"
 #include "hooks/Feature.h"
 #include "platform/desktop/Alert.h"
 #include "protocol/messages/Copy.h"
@@ -469,6 +470,11 @@ const std::map<std::string, std::function<void(ScreenSweep&)>, std::less<>> kOpe
        uiMgr().showShoppingCommonDialog(engine::make<engine::Sprite>("Lottery_random.png"), "A gift",
                                         engine::color::kYellow, "Who knows what is in it?", {}, {}, "120",
                                         engine::make<engine::Sprite>("Diamond.png"));
+     }},
+    {"SoulStarUI",
+     [](ScreenSweep&) {
+       Game::mSoulStarMgr->reqSoulstarSkillList();
+       uiMgr().showSoulStarUI();
      }},
     {"TaskDialog",
      [](ScreenSweep&) {

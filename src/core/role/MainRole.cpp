@@ -69,8 +69,8 @@ MainRole::~MainRole() { Feature::deleteRoleManagers(*this); }
 
 void MainRole::createManagers() {
   mManagers.make(mRoleQuestMgr);
-  // TODO(TeamCopyMgr, TeamDungeonMgr, PetDungeonMgr, DungeonMgr, ConstellationMgr): each declared with
-  // feature.roleManager by its feature.
+  // TODO(TeamCopyMgr, TeamDungeonMgr, PetDungeonMgr, DungeonMgr): each declared with feature.roleManager by its
+  // feature.
   Feature::makeRoleManagers(*this);
 }
 

@@ -215,8 +215,8 @@ void MainUI::setAllMenuPriority() {
 
 /// What the managers learned while there was no HUD.
 void MainUI::replayPendingNews() {
-  // TODO(MainUI::showCanSkillEffect, MainUI::showExpandButtonEffect): every red dot from its manager's answer,
-  // funnyActFreePlayEffect and setShowFirstChargeAward.
+  // TODO(MainUI::showExpandButtonEffect): the expand button's effect, funnyActFreePlayEffect and
+  // setShowFirstChargeAward.
   // TODO(WakeBossMgr, AllianceMgr::isShowAllianceTipUI, AllianceMgr::isShowAllianceRedGiftTip): their pending notices.
   // TODO(MainUI::openGuild): the forced guidances whose flags are set in Game::mNewGuildMgr: guild, daily task, pet
   // totem, pet arena, pet elite copy, pink egg, baptize.
