@@ -520,8 +520,8 @@ void BagItemsUI::reqOpenGiftMessage() {
       }
       break;
     case kPetBook: return sellItem();
+    case kPetFood: return uiMgr().showPetMonsterUI(false, 0);
     // The screens that these open are not built yet; until they are, the bag stays.
-    case kPetFood: return;      // TODO(UIMgr::showPetMonsterUI): with false and tab 0.
     case kWingFeather: return;  // TODO(UIMgr::showWingUI): with true.
     case kMountItem: return;    // TODO(UIMgr::showMountUI): call it.
     case kWingUpgrade: return;  // TODO(UIMgr::showWingUI): with false.

@@ -1,5 +1,6 @@
 #include "features/quest/TaskDialog.h"
 
+#include <algorithm>
 #include <map>
 
 #include "app/game/Game.h"
