@@ -24,6 +24,7 @@
 #include "features/bag/BagTools.h"
 #include "features/bag/BagUI.h"
 #include "features/guide/NewGuildMgr.h"
+#include "features/soulstar/SoulStarMgr.h"
 #include "protocol/messages/Bag.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
@@ -637,7 +638,8 @@ void BagItemsUI::onMenuItemsyntheticClicked() {
       if (levelOfGuidance("soulStarUI", level) && playerLevel() < level) {
         return uiMgr().showPromptTips(localText(kTextLevelNeeded, level));
       }
-      return;  // TODO(SoulStarMgr::reqSoulstarSkillList, UIMgr::showSoulStarUI): call both; the bag stays.
+      Game::mSoulStarMgr->reqSoulstarSkillList();
+      return uiMgr().showSoulStarUI();
     }
     case kStone:
     case kPrint:
