@@ -1,5 +1,7 @@
 // Graph: the enchant glow, the wings and the mount, which follow the bones.
 
+#include <optional>
+
 #include "armature/GxArmature.h"
 #include "armature/GxConnectionData.h"
 #include "config/role/ItemCfg.h"

@@ -42,7 +42,7 @@ Model::SkillPool readSkillPool(Field list, const Model& model) {
 }
 
 std::vector<Model::Fashion> readFashions(Field list, std::string_view label) {
-  const auto fashions = readWeighted(list, fmt::format("{}s configure error.", label));
+  auto fashions = readWeighted(list, fmt::format("{}s configure error.", label));
   for (const auto& [id, weight] : fashions) {
     if (!ItemCfg::getCfg(id)) complain(fmt::format("{} not found in  fashion.ini {}", label, id));
   }

@@ -69,7 +69,8 @@ std::optional<std::string> locate(const std::string& name) {
   const std::lock_guard lock(state.mutex);
   if (const auto known = state.found.find(name); known != state.found.end()) return known->second;
   for (const std::string& folder : state.searchPaths) {
-    const std::string path = (isAbsolute(folder) ? folder : state.root + folder) + name;
+    std::string path = isAbsolute(folder) ? folder : state.root + folder;
+    path += name;
     if (isFile(path)) return state.found[name] = path;
   }
   if (!state.root.empty() && isFile(state.root + name)) return state.found[name] = state.root + name;
@@ -211,7 +212,7 @@ void FileUtils::removeStaleDrafts(const std::string& path) {
 
 std::string FileUtils::writablePath() {
   const std::lock_guard lock(lookup().mutex);
-  const std::string path = lookup().writablePath.empty() ? defaultWritablePath() : lookup().writablePath;
+  std::string path = lookup().writablePath.empty() ? defaultWritablePath() : lookup().writablePath;
   std::error_code ignored;
   fs::create_directories(path, ignored);
   return path;

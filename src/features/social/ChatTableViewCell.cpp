@@ -196,8 +196,8 @@ void ChatTableViewCell::draw(const Side& side, float height, float width) {
   auto* layer = make<Node>();
   layer->setContentSize({bubbleWidth, bubbleHeight});
   // A white run would vanish on the light bubble.
-  replace_all_distinct(text, std::string(Utils::sContentColorSplitStr) + "255,255,255",
-                       std::string(Utils::sContentColorSplitStr) + "0,0,0");
+  const std::string split(Utils::sContentColorSplitStr);
+  replace_all_distinct(text, std::string(split).append("255,255,255"), std::string(split).append("0,0,0"));
   float textHeight = 0;
   float textWidth = 0;
   if (Node* words = UIMgr::createSomeColorWrapLabel(text, kFontSize, wrap, color::kBlack, &textHeight, &textWidth)) {

@@ -35,6 +35,8 @@ class ChatTableViewCell : public engine::TableViewCell {
   void playVoice(int result, const std::string& voiceId, int roleId, int channel);
   const chatingContent* content() const { return mContent; }
 
+  using engine::TableViewCell::draw;  // the node's own, beside the cell's drawing of one side below
+
  private:
   struct Side;
   void draw(const Side& side, float height, float width);

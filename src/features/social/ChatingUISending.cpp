@@ -176,8 +176,8 @@ std::string ChatingUI::handlerEmoji(const std::string& text) {
   if (runs.empty()) return {};
   std::string marked = runs[0];
   for (size_t index = 0; index < runs.size(); ++index) {
-    if (index < isEmoji.size() && isEmoji[index]) marked += std::string(Utils::sContentColorSplitStr) + kEmojiColor;
-    if (index + 1 < runs.size()) marked += Utils::sLabelSplitStr + runs[index + 1];
+    if (index < isEmoji.size() && isEmoji[index]) marked.append(Utils::sContentColorSplitStr).append(kEmojiColor);
+    if (index + 1 < runs.size()) marked.append(Utils::sLabelSplitStr).append(runs[index + 1]);
   }
   return marked;
 }

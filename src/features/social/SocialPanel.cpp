@@ -133,9 +133,10 @@ SocialPanel* SocialPanel::current() {
 SocialPanel::SocialPanel() : TagAccess(this) {
   const auto hidden = [this] { return mSocialPanelHidden; };
   const auto scrolled = [this] { onScrolled(); };
-  for (auto [view, kind] : {std::pair{&mFriendsView, RoleInforTableView::kFriends},
-                            {&mNearbyView, RoleInforTableView::kNearby},
-                            {&mSearchView, RoleInforTableView::kSearch}}) {
+  for (auto [view, tab] : {std::pair{&mFriendsView, RoleInforTableView::kFriends},
+                           {&mNearbyView, RoleInforTableView::kNearby},
+                           {&mSearchView, RoleInforTableView::kSearch}}) {
+    const auto kind = tab;  // a named copy, which the lambda below may capture
     *view = make<RoleInforTableView>(
         kind, hidden, [this, kind](const tableViewData& row) { onTouched(kind, row); }, scrolled);
     addChild(*view);

@@ -24,7 +24,7 @@ enum Error { kRefused = 1, kNoEnergy = 16, kLevelTooLow = 91, kPreviousCopyOpen 
 constexpr int kPassed = 2;
 constexpr int kAccepted = 1;
 constexpr int kFirstBattlePoints = 10;  // what the first skill asks for
-constexpr std::time_t kDay = 24 * 60 * 60;
+constexpr std::time_t kDay = std::time_t{24} * 60 * 60;
 
 /// The copy that the character is in; 0 for none.
 struct Run {

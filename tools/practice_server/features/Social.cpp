@@ -3,6 +3,7 @@
 // asks each newcomer to be friends. What lasts, the friends and the private lines, is kept in the character's save.
 
 #include <algorithm>
+#include <optional>
 
 #include "common/Clock.h"
 #include "practice_server/Feature.h"
