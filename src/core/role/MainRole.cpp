@@ -21,7 +21,6 @@
 #include "core/object/ObjMgr.h"
 #include "core/object/PropertyNames.h"
 #include "core/object/SceneManager.h"
-#include "features/quest/RoleQuestMgr.h"
 #include "graph/MapLayer.h"
 #include "hooks/Feature.h"
 #include "protocol/messages/Session.h"
@@ -68,9 +67,8 @@ MainRole::MainRole(ObjType type, int resID, int awakeLightResID)
 MainRole::~MainRole() { Feature::deleteRoleManagers(*this); }
 
 void MainRole::createManagers() {
-  mManagers.make(mRoleQuestMgr);
-  // TODO(FriendsMgr, TeamCopyMgr, TeamDungeonMgr, PetDungeonMgr, DungeonMgr, ConstellationMgr): each declared with
-  // feature.roleManager by its feature.
+  // The quest book and, to come, TODO(FriendsMgr, TeamCopyMgr, TeamDungeonMgr, PetDungeonMgr, DungeonMgr,
+  // ConstellationMgr): each declared with feature.roleManager by its feature.
   Feature::makeRoleManagers(*this);
 }
 
