@@ -12,4 +12,4 @@ build=build/tidy
 # The sources include the generated protocol headers.
 mapfile -t generated < <(ninja -C "$build" -t targets all | sed -n 's/^\(generated\/[^:]*\.h\): CUSTOM_COMMAND$/\1/p')
 ninja -C "$build" "${generated[@]}" >/dev/null
-run-clang-tidy -p "$build" -quiet -j "$(nproc)" "$PWD/${1:-(src|tools)/}"
+run-clang-tidy -p "$build" -quiet -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" "$PWD/${1:-(src|tools)/}"

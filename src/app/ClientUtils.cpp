@@ -41,6 +41,7 @@ std::string ClientUtils::getDownloadPath() {
   const fs::path path = fs::path(FileUtils::writablePath()) / "tmpdir";
   std::error_code error;
   fs::create_directories(path, error);
+  if (!error) fs::permissions(path, fs::perms::owner_all, error);  // what is downloaded is the user's alone
   if (error) Log::warn("cannot make {}: {}", path.string(), error.message());
   return path;
 }

@@ -11,6 +11,7 @@
 
 #include "common/Clock.h"
 #include "common/DateTime.h"
+#include "engine/files/FileUtils.h"
 
 namespace {
 
@@ -42,7 +43,10 @@ const char* nameOf(Level level) {
 
 Level clampedLevel(int level) { return std::clamp(static_cast<Level>(level), Level::Off, Level::Trace); }
 
-void openFile(const std::string& path) { outputs().file_log = std::ofstream(path, std::ios::app | std::ios::binary); }
+void openFile(const std::string& path) {
+  engine::FileUtils::makeOwnerOnly(path);  // it may hold what servers sent
+  outputs().file_log = std::ofstream(path, std::ios::app | std::ios::binary);
+}
 
 void moveFileLevel(int step) {
   outputs().log_level_file = clampedLevel(static_cast<int>(outputs().log_level_file.load()) + step);

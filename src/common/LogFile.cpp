@@ -8,6 +8,7 @@
 #include "common/Clock.h"
 #include "common/DateTime.h"
 #include "engine/base/Diagnostics.h"
+#include "engine/files/FileUtils.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ class Writer {
 
  private:
   bool open() {
+    engine::FileUtils::makeOwnerOnly(mPath);  // it holds what servers sent
     mFile = std::ofstream(mPath, std::ios::app | std::ios::binary);
     if (!mFile.is_open()) fmt::print(stderr, "Open {} failed!\n", mPath);
     return mFile.is_open();

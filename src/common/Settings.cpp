@@ -1,5 +1,8 @@
 #include "common/Settings.h"
 
+#include <optional>
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "common/SecureStorage.h"
@@ -19,6 +22,16 @@ void savePassword(std::string_view key, const std::string& password) {
   save(key, SecureStorage::protect(password).value_or(""));
 }
 
+struct Credentials {
+  std::string account;
+  std::string password;
+};
+
+std::optional<Credentials>& held() {
+  static std::optional<Credentials> credentials;
+  return credentials;
+}
+
 }  // namespace
 
 std::string Settings::getAccount() { return store().getString(Key_Account); }
@@ -28,6 +41,18 @@ void Settings::saveAccountAndPassword(const std::string& account, const std::str
   store().set(Key_Account, account);
   savePassword(Key_Password, password);
 }
+
+void Settings::holdAccountAndPassword(const std::string& account, const std::string& password) {
+  held() = Credentials{account, password};
+}
+
+void Settings::keepHeldAccountAndPassword() {
+  if (const std::optional<Credentials> credentials = std::exchange(held(), std::nullopt)) {
+    saveAccountAndPassword(credentials->account, credentials->password);
+  }
+}
+
+void Settings::dropHeldAccountAndPassword() { held().reset(); }
 
 std::string Settings::getTouristsAccount() { return store().getString(Key_TouristsAccount); }
 std::string Settings::getTouristPassword() { return SecureStorage::reveal(store().getString(Key_TouristsPassword)); }

@@ -37,6 +37,11 @@ class Settings {
   static std::string getAccount();
   static std::string getPassword();
   static void saveAccountAndPassword(const std::string& account, const std::string& password);
+  /// A login's account and password wait here until the server lets the player in, so that a refused attempt keeps
+  /// what was saved before. Holding again replaces them; keeping saves them and forgets them; dropping forgets them.
+  static void holdAccountAndPassword(const std::string& account, const std::string& password);
+  static void keepHeldAccountAndPassword();
+  static void dropHeldAccountAndPassword();
 
   static std::string getTouristsAccount();
   static std::string getTouristPassword();

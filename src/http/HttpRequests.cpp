@@ -14,12 +14,28 @@
 namespace {
 
 constexpr int kMaxAttempts = 5;
+constexpr std::int64_t kKibibyte = 1024;
 
+/// Each a generous multiple of what the service sends, and far below what could hurt the client.
+std::int64_t answerLimit(ThreadMessageType type) {
+  switch (type) {
+    using enum ThreadMessageType;
+    case ServerList:
+    case DefaultServer:
+    case UpdatePackageList: return 1024 * kKibibyte;
+    case PlatformNotice:
+    case JumpWebsite: return 256 * kKibibyte;
+    case UsageEvent: return 4 * kKibibyte;  // nobody reads it
+    default: return Transfer::kDefaultMaxBytes;
+  }
+}
+
+/// A refusal for size is not retried: the next answer would be as large.
 int runWithRetries(const Transfer& transfer, std::string& answer) {
   int code = Transfer::kSuccess;
   for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
     code = transfer.run(answer);
-    if (code == Transfer::kSuccess || code == Transfer::kCancelled) break;
+    if (code == Transfer::kSuccess || code == Transfer::kCancelled || code == Transfer::kTooLarge) break;
   }
   return code;
 }
@@ -91,7 +107,8 @@ void HttpUtils::createRequestThread(std::string url, ThreadMessageType type, Rec
 }
 
 void HttpUtils::createRequestThreadPost(std::string url, std::string body, ThreadMessageType type, Receiver* receiver) {
-  UrlThreadMessageHandler request{{.url = std::move(url), .body = std::move(body)}, type};
+  UrlThreadMessageHandler request{{.url = std::move(url), .body = std::move(body), .maxBytes = answerLimit(type)},
+                                  type};
   if (receiver != nullptr) request.receiverId = receiver->delegateId();
   RequestThreads::instance().start(std::move(request));
 }
@@ -100,9 +117,9 @@ void HttpUtils::cancelRequests() { RequestThreads::instance().cancelAll(); }
 
 void HttpUtils::awaitRequests() { RequestThreads::instance().awaitAll(); }
 
-std::string HttpUtils::requestString(const std::string& url, int* code) {
+std::string HttpUtils::requestString(const std::string& url, int* code, ThreadMessageType kind) {
   std::string answer;
-  const int result = runWithRetries({.url = url}, answer);
+  const int result = runWithRetries({.url = url, .maxBytes = answerLimit(kind)}, answer);
   if (code != nullptr) *code = result;
   if (result != Transfer::kSuccess) {
     ZORQ_WARNING("HttpUtils can't get result content, error code is:%d, url:%s", result, url);
@@ -110,7 +127,8 @@ std::string HttpUtils::requestString(const std::string& url, int* code) {
   return answer;
 }
 
-std::string HttpUtils::requestString(const std::string& url, const std::string& reserveUrl, int* code) {
-  std::string answer = requestString(url, code);
-  return answer.empty() ? requestString(reserveUrl, code) : answer;
+std::string HttpUtils::requestString(const std::string& url, const std::string& reserveUrl, int* code,
+                                     ThreadMessageType kind) {
+  std::string answer = requestString(url, code, kind);
+  return answer.empty() ? requestString(reserveUrl, code, kind) : answer;
 }

@@ -75,7 +75,7 @@ Server readServer(const Json::Value& entry) {
 
 /// `service` names the caller in the log.
 std::vector<Server> requestServers(std::string_view service) {
-  const std::string answer = HttpUtils::requestString(serverListUrl());
+  const std::string answer = HttpUtils::requestString(serverListUrl(), nullptr, Type::ServerList);
   Json::Value root;
   if (!qzJsonSafeParse(answer, root)) {
     Log::error("HttpUtils {} can't parse result json:{}", service, answer);
@@ -87,6 +87,11 @@ std::vector<Server> requestServers(std::string_view service) {
   }
   return servers;
 }
+
+/// A caption that stands for an answer that is not sent.
+constexpr std::size_t kMaxCaptionSize = 64;
+
+std::string answerSize(const std::string& answer) { return fmt::format("{} bytes", answer.size()); }
 
 bool parseVersionAnswer(const std::string& answer, Json::Value& root) {
   if (qzJsonSafeParse(answer, root)) return true;
@@ -146,14 +151,16 @@ std::string HttpUtils::checkClientVersion() {
 }
 
 std::string HttpUtils::readVersionAnswer(const std::string& answer) {
-  const auto reportFailure = [](VersionEvent event, VersionText text, const std::string& detail) {
-    asynRequestEnterGameCollect(event, detail);
+  const auto reportFailure = [](VersionEvent event, VersionText text, const std::string& detail,
+                                const std::string& caption) {
+    asynRequestEnterGameCollect(event, caption);
     if (ClientPreloadCfg::isStrictCheckNetwork) mHooks.showQuitAlert(localText(kTextTitle), localText(text, detail));
   };
 
   Json::Value root;
   if (!parseVersionAnswer(answer, root)) {
-    reportFailure(kEventNotJson, kTextNotJson, answer);
+    // Only its size: the answer is the server's, and may be anything.
+    reportFailure(kEventNotJson, kTextNotJson, answer, answerSize(answer));
     return {};
   }
   const std::string ret = qzJsonAsString(root["ret"]);
@@ -165,10 +172,10 @@ std::string HttpUtils::readVersionAnswer(const std::string& answer) {
     ZORQ_WARNING("HttpUtils checkClientVersion client channel does't exist!!! channel:%s", GameCfg::clientChannel);
     engine::UserDefaults::shared().set(Settings::Key_AutoUpdatePackageURL, std::string());
     Settings::saveSettings();
-    reportFailure(kEventUnknownChannel, kTextUnknownChannel, GameCfg::clientChannel);
+    reportFailure(kEventUnknownChannel, kTextUnknownChannel, GameCfg::clientChannel, GameCfg::clientChannel);
   } else {
     ZORQ_WARNING("HttpUtils checkClientVersion unknow result type:%s", ret);
-    reportFailure(kEventUnknownResult, kTextUnknownResult, ret);
+    reportFailure(kEventUnknownResult, kTextUnknownResult, ret, ret.substr(0, kMaxCaptionSize));
   }
   return {};
 }
@@ -211,7 +218,7 @@ Server HttpUtils::getDefaultServer() {
 }
 
 HttpUtils::PlatformNotice HttpUtils::getPlatformNotice() {
-  const std::string answer = requestString(noticeUrl());
+  const std::string answer = requestString(noticeUrl(), nullptr, Type::PlatformNotice);
   Json::Value root;
   if (!qzJsonSafeParse(answer, root)) {
     Log::error("HttpUtils getPlatformNotice can't parse result json:{}", answer);

@@ -10,7 +10,8 @@
 /// The web services: version check, update list, server list, notices, accounts, phone verification, usage events.
 /// Their addresses come from GameCfg and SeparateValues.
 ///
-/// A request is up to five transfers of at most ten seconds. An `asyn…` one runs on a thread of its own and posts
+/// A request is up to five transfers of at most ten seconds, and its answer is refused beyond a size that fits the
+/// service (Transfer::kTooLarge). An `asyn…` one runs on a thread of its own and posts
 /// exactly one thread message to its receiver, which may be null or be destroyed meanwhile: `value` is the transfer's
 /// result code and `text` the answer, empty unless the code is 0. The others block their caller. Main thread.
 class HttpUtils {
@@ -45,10 +46,13 @@ class HttpUtils {
   /// Answers with the type of a registration.
   static void asynPostRequest(Receiver* receiver, std::string url, std::string body);
 
-  /// The answer, or the empty text after a failure. `code` may be null.
-  static std::string requestString(const std::string& url, int* code = nullptr);
+  /// The answer, or the empty text after a failure. `code` may be null. `kind` is what the answer would be posted as
+  /// if asked for asynchronously, and sets how large it may be.
+  static std::string requestString(const std::string& url, int* code = nullptr,
+                                   ThreadMessageType kind = ThreadMessageType::VersionCheck);
   /// Asks `reserveUrl` when the answer of `url` is empty.
-  static std::string requestString(const std::string& url, const std::string& reserveUrl, int* code);
+  static std::string requestString(const std::string& url, const std::string& reserveUrl, int* code,
+                                   ThreadMessageType kind = ThreadMessageType::VersionCheck);
 
   /// Ends the requests in flight, which post nothing then, and waits for their threads. It also runs when the program
   /// exits.

@@ -2,10 +2,12 @@
 
 #include <curl/curl.h>
 
+#include <utility>
+
 #include "common/Log.h"
 
 static_assert(Transfer::kSuccess == CURLE_OK && Transfer::kNoHandle == CURLE_FAILED_INIT &&
-              Transfer::kCancelled == CURLE_ABORTED_BY_CALLBACK);
+              Transfer::kCancelled == CURLE_ABORTED_BY_CALLBACK && Transfer::kTooLarge == CURLE_FILESIZE_EXCEEDED);
 
 namespace {
 
@@ -26,9 +28,22 @@ class CurlAutoRelease {
   CURL* mHandle;
 };
 
-size_t callback(const char* bytes, size_t size, size_t count, void* sink) {
+/// What the write callback works with: the caller's sink, and what the answer may still hold.
+struct Intake {
+  const Transfer::Sink& sink;
+  std::int64_t room;
+  bool overflowed = false;
+};
+
+size_t callback(const char* bytes, size_t size, size_t count, void* context) {
+  auto& intake = *static_cast<Intake*>(context);
   const std::string_view piece(bytes, size * count);
-  return (*static_cast<const Transfer::Sink*>(sink))(piece) ? piece.size() : 0;
+  if (std::cmp_greater(piece.size(), intake.room)) {
+    intake.overflowed = true;
+    return 0;
+  }
+  intake.room -= static_cast<std::int64_t>(piece.size());
+  return intake.sink(piece) ? piece.size() : 0;
 }
 
 int reportProgress(void* context, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t) {
@@ -74,12 +89,15 @@ int Transfer::run(const Sink& sink) const {
 
   setRequest(curl, *this);
   setTimeLimits(curl, *this);
+  Intake intake{sink, maxBytes};
+  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, callback);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &intake);
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, reportProgress);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  return curl_easy_perform(curl);
+  const CURLcode code = curl_easy_perform(curl);
+  return intake.overflowed ? kTooLarge : code;
 }
 
 int Transfer::run(std::string& answer) const {

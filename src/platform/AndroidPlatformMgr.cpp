@@ -64,8 +64,10 @@ void hander_ack_login_sdk_channel(const ack_login_sdk_channel& ack) {
   if (ack.errorCode != 0) {
     showMessageBox(Utils::makeStr("登录出错,ErrCode=%d", ack.errorCode), "提示");
     gameSide().enableLoginButtons(true);
+    Settings::dropHeldAccountAndPassword();
     return;
   }
+  Settings::keepHeldAccountAndPassword();
   if (!Cfg::mIsUseDovanuLogin) gameSide().closeLoginScreen();
   channel::requestRoles();
   java::call(kReceiverClass, "setLoginBackInfo", {ack.loginBackInfo});
@@ -101,7 +103,7 @@ void AndroidPlatformMgr::setPlatformBtnVisuable(engine::Node* settingsScreen) {
 
 void AndroidPlatformMgr::loginDovAnu(LoginUI* screen, const std::string& account, const std::string& password) {
   HttpUtils::asynRequestDovAnuLogin(screen, account, password);
-  Settings::saveAccountAndPassword(account, password);
+  Settings::holdAccountAndPassword(account, password);
 }
 
 void AndroidPlatformMgr::reqRegisterDovAnu(RegisterUI* screen, const std::string& account,

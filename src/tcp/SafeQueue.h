@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -45,6 +46,13 @@ class SafeQueue {
   }
 
   bool empty() const { return size() == 0; }
+
+  /// Whether an element that waits satisfies `test`, which runs under the lock.
+  template <typename Test>
+  bool contains(const Test& test) const {
+    const std::lock_guard lock(mMutex);
+    return std::any_of(mElements.begin(), mElements.end(), test);
+  }
 
  private:
   bool takeOldest(Element& out) {

@@ -1,5 +1,6 @@
 #include "tcp/Tcp.h"
 
+#include <chrono>
 #include <cstdint>
 #include <limits>
 
@@ -17,6 +18,9 @@
 #include "tcp/SafeQueue.h"
 
 namespace {
+
+/// Of a frame of 25 milliseconds at 40 frames a second. One busy town's messages take far less.
+constexpr auto kDispatchBudget = std::chrono::milliseconds(8);
 
 template <typename Packet>
 bool isA(const INetPacket* message) {
@@ -60,11 +64,15 @@ bool Tcp::send(INetPacket& request, bool skip) {
   return mNetProxy.postPacket(&request);
 }
 
-void Tcp::processPacket() {
-  if (mIsProcessMultiPackets) {
-    while (dispatchOldest()) continue;
-  } else if (!dispatchOldest()) {
-    return;
+void Tcp::processPacket(const std::function<bool()>& goOn) {
+  // Real time, not the game's clock: the budget is for the work itself, so that drawing and input keep their share.
+  const auto start = std::chrono::steady_clock::now();
+  std::size_t waiting = mQueue.size();  // what a handler or the receive thread adds meanwhile waits for the next frame
+  if (waiting == 0) return;
+  for (bool first = true; waiting > 0; --waiting, first = false) {
+    if (!first && goOn && !goOn()) break;
+    if (!first && !mIsProcessMultiPackets && std::chrono::steady_clock::now() - start >= kDispatchBudget) break;
+    if (!dispatchOldest()) break;
   }
   if (mHooks.afterDispatch) mHooks.afterDispatch();
 }
@@ -84,6 +92,10 @@ bool Tcp::dispatch(INetPacket& message) {
 }
 
 bool Tcp::hasPendingPackets() { return !mQueue.empty(); }
+
+bool Tcp::hasPendingPacket(int key) {
+  return mQueue.contains([key](const std::unique_ptr<INetPacket>& message) { return message->key() == key; });
+}
 
 void Tcp::pushPacket2SafeQueue(std::unique_ptr<INetPacket> message) { mQueue.push(std::move(message)); }
 

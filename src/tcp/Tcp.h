@@ -41,14 +41,19 @@ class Tcp {
   static bool send(INetPacket& request, bool skip = false);
   static bool send(INetPacket&& request) { return send(request); }
 
-  /// Once a frame: handles the oldest message, or all of them after setIsProcessMultiPackets(true).
-  static void processPacket();
+  /// Once a frame: handles, in order, the messages that waited when it began, until a share of the frame's time is
+  /// spent, or all of them after setIsProcessMultiPackets(true). The round also ends as soon as `goOn` is false, which
+  /// is asked before each message after the first; so a handler that leaves the scene or starts loading stops it. What
+  /// is left waits for the next frame.
+  static void processPacket(const std::function<bool()>& goOn = {});
   static void setIsProcessMultiPackets(bool all) { mIsProcessMultiPackets = all; }
 
   /// Runs the handler of `message` now; false when it has none.
   static bool dispatch(INetPacket& message);
 
   static bool hasPendingPackets();
+  /// Whether a message of the kind `key` (a packetKey) waits to be handled.
+  static bool hasPendingPacket(int key);
 
   /// Queues a message as though it had been received. Any thread.
   static void pushPacket2SafeQueue(std::unique_ptr<INetPacket> message);

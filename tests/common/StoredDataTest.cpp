@@ -118,4 +118,23 @@ TEST_F(StoredData, ZipEntriesCannotLeaveTheirFolder) {
   EXPECT_EQ(Czip::UnCompress("missing.zip", ""), Czip::kCannotOpen);
 }
 
+TEST_F(StoredData, UnpackingStopsAtTheRoomGivenWhateverTheArchiveClaims) {
+  const std::string archive = mDir.path() / "bomb.zip";
+  zipFile zip = zipOpen(archive.c_str(), APPEND_STATUS_CREATE);
+  const std::string zeros(100'000, '\0');
+  for (const char* name : {"a", "b"}) {
+    zipOpenNewFileInZip(zip, name, nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_BEST_COMPRESSION);
+    zipWriteInFileInZip(zip, zeros.data(), static_cast<unsigned>(zeros.size()));
+    zipCloseFileInZip(zip);
+  }
+  zipClose(zip, nullptr);
+  ASSERT_LT(fs::file_size(archive), 1000U);
+
+  EXPECT_EQ(Czip::unpackWhole(archive, mDir.path() / "whole", 200'000), Czip::kComplete);
+  EXPECT_EQ(fs::file_size(mDir.path() / "whole/b"), 100'000U);
+  EXPECT_EQ(Czip::unpackWhole(archive, mDir.path() / "cut", 199'999), Czip::kTooLarge);
+  EXPECT_TRUE(fs::exists(mDir.path() / "cut/a"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(mDir.path() / "cut"), {}), 1) << "neither b nor its draft";
+}
+
 }  // namespace

@@ -11,6 +11,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// As an update would allow an archive of a few kilobytes: a bomb stops there.
+constexpr std::uintmax_t kMaxUnpackedBytes = 16 * 1024 * 1024;
+
 /// Where unpacking works: two levels down in the scratch folder, so that a name that leads up to three levels out of
 /// its folder is caught.
 struct Folders {
@@ -52,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The flat form writes each entry at its folder's path followed directly by the name.
   Czip::UnCompress(folders.archive, folders.flat.string() + '/');
   expectNothingOutside(folders);
-  Czip::unpackWhole(folders.archive, folders.whole);
+  Czip::unpackWhole(folders.archive, folders.whole, kMaxUnpackedBytes);
   expectNothingOutside(folders);
   return 0;
 }

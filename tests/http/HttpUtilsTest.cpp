@@ -9,6 +9,7 @@
 #include "config/system/GameCfg.h"
 #include "config/system/SeparateValues.h"
 #include "engine/files/FileUtils.h"
+#include "http/Transfer.h"
 #include "http/WebServer.h"
 #include "support/Folders.h"
 #include "support/LogLines.h"
@@ -179,6 +180,31 @@ TEST_F(HttpUtilsTest, ARequestIsTriedFiveTimesAndNeverKeepsAPartialAnswer) {
   EXPECT_THAT(requests(6).back(), HasSubstr("/reserve/"));
 }
 
+TEST_F(HttpUtilsTest, AnAnswerTooLargeForItsServiceFailsAtOnce) {
+  const struct {
+    std::function<void()> ask;
+    std::size_t fits;
+  } services[] = {
+      {[this] { HttpUtils::asynRequestServerList(&mInbox); }, 1024 * 1024},
+      {[this] { HttpUtils::asynCheckClientVersionByOriginalUrl(&mInbox); }, 64 * 1024},
+  };
+  for (const auto& [ask, fits] : services) {
+    answerWith(std::string(fits, 'x'));
+    ask();
+    EXPECT_EQ(mInbox.next().text.size(), fits);
+    answerWith(std::string(fits + 1, 'x'));
+    ask();
+    const ThreadMessage refusal = mInbox.next();
+    EXPECT_EQ(refusal.value, Transfer::kTooLarge);
+    EXPECT_EQ(refusal.text, "");
+    EXPECT_EQ(requests(2).size(), 2U) << "one request each: a refusal for size is not retried";
+  }
+  answerWith(std::string(64 * 1024 + 1, '{'));
+  int code = 0;
+  EXPECT_EQ(HttpUtils::requestClientVersionAndAutoUpdateInfo(&code), "");
+  EXPECT_EQ(code, Transfer::kTooLarge);
+}
+
 TEST_F(HttpUtilsTest, AReceiverMayGoAwayBeforeItsAnswer) {
   {
     const std::lock_guard holdTheAnswer(mMutex);
@@ -198,7 +224,7 @@ TEST_F(HttpUtilsTest, TheVersionCheckReportsEachOutcome) {
       {R"({"ret":"1","app":"new.apk"})", true, "new.apk", "caption=&channel=ch&collectId=1200", ""},
       {R"({"ret":2,"app":"new.apk"})", true, "", "caption=&channel=ch&collectId=1200", ""},
       {"", false, "", "caption=CURLcode%3A0&channel=ch&collectId=1201", "Network: no answer"},
-      {"%n&", true, "", "caption=%25n%26&channel=ch&collectId=1202", "Network: garbled %n&"},
+      {"%n&", true, "", "caption=3+bytes&channel=ch&collectId=1202", "Network: garbled %n&"},
       {R"({"ret":"0"})", true, "", "caption=ch&channel=ch&collectId=1203", "Network: channel ch"},
       {R"({"ret":"3"})", true, "", "caption=3&channel=ch&collectId=1204", "Network: result 3"},
       {R"({"ret":"3"})", false, "", "caption=3&channel=ch&collectId=1204", ""},

@@ -31,7 +31,10 @@ std::unique_ptr<httplib::Server> selfSignedServer() {
 TEST(Transfer, StreamsADownloadWithProgressUntilTheSinkRefuses) {
   const test::WebServer server(servePackage);
   std::pair<int64_t, int64_t> progress;
-  const Transfer download{.url = server.url("/1.zip"), .timeout = {}, .onProgress = [&](int64_t done, int64_t total) {
+  const Transfer download{.url = server.url("/1.zip"),
+                          .timeout = {},
+                          .maxBytes = kPackageSize,
+                          .onProgress = [&](int64_t done, int64_t total) {
                             progress = {done, total};
                           }};
   size_t received = 0;
@@ -43,6 +46,25 @@ TEST(Transfer, StreamsADownloadWithProgressUntilTheSinkRefuses) {
   EXPECT_EQ(received, kPackageSize);
   EXPECT_EQ(progress, (std::pair<int64_t, int64_t>(kPackageSize, kPackageSize)));
   EXPECT_EQ(download.run([](std::string_view) { return false; }), CURLE_WRITE_ERROR);
+}
+
+TEST(Transfer, AnAnswerBeyondItsLimitFailsWhetherItsSizeIsAnnouncedOrNot) {
+  const test::WebServer server([](const httplib::Request& request, httplib::Response& response) {
+    if (request.path == "/announced") return servePackage(request, response);
+    response.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+      if (offset < kPackageSize) return sink.write(std::string(1000, 'x').data(), 1000);
+      sink.done();
+      return true;
+    });
+  });
+  for (const char* path : {"/announced", "/streamed"}) {
+    std::string answer;
+    EXPECT_EQ(Transfer({.url = server.url(path), .maxBytes = kPackageSize}).run(answer), Transfer::kSuccess) << path;
+    EXPECT_EQ(answer.size(), kPackageSize);
+    EXPECT_EQ(Transfer({.url = server.url(path), .maxBytes = kPackageSize - 1}).run(answer), Transfer::kTooLarge)
+        << path;
+    EXPECT_EQ(answer, "");
+  }
 }
 
 TEST(Transfer, RefusesACertificateThatNobodyVouchesFor) {

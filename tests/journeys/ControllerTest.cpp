@@ -14,6 +14,8 @@
 #include "protocol/messages/Link.h"
 #include "protocol/messages/Scene.h"
 #include "support/game/Journey.h"
+#include "tcp/Probe.h"
+#include "tcp/Registry.h"
 #include "tcp/Tcp.h"
 
 using test::Journey;
@@ -22,6 +24,11 @@ using testing::SizeIs;
 namespace {
 
 constexpr int kTown = 501101;
+
+/// Each one handled brings the next, as a link that floods does: messages always wait at the end of a frame.
+void hander_flood(const test::Probe&) { Tcp::pushPacket2SafeQueue(std::make_unique<test::Probe>()); }
+
+const PacketHandlers<hander_flood> handlers;
 
 /// Any request will do to have the link checked.
 void sendARequest() {
@@ -74,6 +81,19 @@ TEST_F(Journey, ControllerNoticesADeadLinkHoweverBusyThePlayerIs) {
   EXPECT_NEAR(seconds, 10 + 15, 3) << "the first check, and the wait for its answer";
   EXPECT_EQ(answerAlert(), localText(kTextLinkLost));
   waitUntil([] { return LoginUI::current() && !Game::current(); }, "the login screen");
+}
+
+TEST_F(Journey, ControllerNoticesADeadLinkThatFloods) {
+  enterTown();
+  server().intercept<req_linkStateCheck>([](practice::Session&, const req_linkStateCheck&) {});
+  Tcp::pushPacket2SafeQueue(std::make_unique<test::Probe>());
+  int seconds = 0;
+  for (; seconds < 40 && !desktop::Alert::front(); ++seconds) {
+    sendARequest();
+    stage().run(1);
+  }
+  EXPECT_NEAR(seconds, 10 + 15, 3);
+  EXPECT_EQ(answerAlert(), localText(kTextLinkLost));
 }
 
 TEST_F(Journey, ControllerNoticesThatTheServersClockIsSilent) {

@@ -77,6 +77,23 @@ TEST_F(Journey, LoginFailuresLeaveTheScreenUsable) {
   EXPECT_TRUE(shows("Robin"));
 }
 
+TEST_F(Journey, LoginKeepsTheSavedPasswordUntilTheServerAcceptsANewOne) {
+  addCharacter({});
+  launchToLogin();
+  logIn();
+  launchToLogin();
+  submitLogin(kAccount, "mistyped");
+  EXPECT_EQ(answerAlert(), localText(40204));
+  submitLogin("stranger", kPassword);
+  EXPECT_EQ(answerAlert(), localText(40203));
+  EXPECT_EQ(Settings::getAccount(), kAccount);
+  EXPECT_EQ(Settings::getPassword(), kPassword);
+
+  launchToLogin();
+  tapHandler("onMenuItemConfirmClicked");  // with what the form remembers
+  waitForText("Robin");
+}
+
 TEST_F(Journey, LoginToAServerThatIsDownSaysSoAndWorksOnceItIsBack) {
   addCharacter({});
   launchToLogin();

@@ -72,6 +72,10 @@ TEST_F(Journey, UpdatePackagesInstallInOrderAndOverrideShippedFiles) {
   EXPECT_EQ(FileUtils::read("news.txt"), "seven");
   EXPECT_EQ(FileUtils::read("more/deep/six.txt"), "6");
   EXPECT_EQ(UIMgr::getstringFromExpressionini("RegisterUI", "Password1"), "Updated");
+  for (const std::string& path : {FileUtils::fullPath("news.txt"), std::string(dataFolder().path() / "zorq.log")}) {
+    EXPECT_EQ(fs::status(path).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
+        << path << " is what servers sent, for the user alone";
+  }
   EXPECT_THAT(takeUsageEvents(*this), testing::UnorderedElementsAre(1100, 1200, 1300, 1400));
 
   // Only what is newer is fetched, and what was installed stays.
@@ -113,6 +117,8 @@ TEST_F(Journey, UpdateThatFailsLeavesTheInstalledContentAsItWas) {
       {"file escapes", changed([](UpdatePackage& p) { p.file = "../2.zip"; }), "packageURL error", 1301},
       {"entry escapes", package(2, {{"news.txt", "bad"}, {"../../out.txt", "x"}}), "cannot be unpacked", 1306},
       {"folder in the way", package(2, {{"news.txt", "bad"}, {"folder", "x"}}), "cannot be unpacked", 1306},
+      {"zip bomb", package(2, {{"news.txt", "bad"}, {"zeros", std::string(64 << 20, '\0')}}), "cannot be unpacked",
+       1306},
   };
   for (const auto& broken : cases) {
     SCOPED_TRACE(broken.fault);

@@ -29,6 +29,8 @@ TEST_F(Channels, AnUnknownTagUsesOwnAccountsAndSendsOnlyADigest) {
     manager.logout();
     EXPECT_EQ(game.take(), "0/3[ann,900150983cd24fb0d6963f7d28e17f72] 0/1[bo,d41d8cd98f00b204e9800998ecf8427e] leave");
   }
+  EXPECT_EQ(Settings::getPassword(), "") << "kept only once the server lets the player in";
+  Settings::keepHeldAccountAndPassword();
   EXPECT_EQ(Settings::getPassword(), "abc");
 }
 

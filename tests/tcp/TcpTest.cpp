@@ -243,26 +243,48 @@ TEST_F(TcpTest, AnOversizedRequestIsRefusedAndLogged) {
   EXPECT_TRUE(serverReads() == largest);
 }
 
-TEST_F(TcpTest, DispatchTakesOneMessageAFrameOrAll) {
+TEST_F(TcpTest, AFrameHandlesInOrderWhatWaitedWhenItBegan) {
   int rounds = 0;
   Tcp::setHooks({.afterDispatch = [&rounds] { ++rounds; }});
   Tcp::processPacket();
   EXPECT_EQ(rounds, 0);
 
   Tcp::pushPacket2SafeQueue(std::make_unique<req_getfriendlist>());  // has no handler
-  for (const char* text : {"a", "b", "c"}) arrive(Probe(text));
+  std::vector<std::string> texts;
+  for (int text = 0; text < 1000; ++text) texts.push_back(std::to_string(text));
+  for (const std::string& text : texts) arrive(Probe(text));
+  Tcp::processPacket([] {
+    if (sHandled.size() == 1) arrive(Probe("arrived meanwhile"));
+    return true;
+  });
+  EXPECT_EQ(sHandled, texts);
+  EXPECT_EQ(rounds, 1);
   Tcp::processPacket();
-  Tcp::processPacket();
-  EXPECT_THAT(sHandled, ElementsAre("a"));
+  EXPECT_EQ(sHandled.back(), "arrived meanwhile");
 
-  Tcp::setIsProcessMultiPackets(true);
-  Tcp::processPacket();
-  EXPECT_THAT(sHandled, ElementsAre("a", "b", "c"));
-  EXPECT_EQ(rounds, 3);
+  for (const char* text : {"a", "b", "c"}) arrive(Probe(text));
+  Tcp::processPacket([] { return sHandled.back() != "a"; });
+  EXPECT_EQ(sHandled.back(), "a") << "a handler that leaves the scene ends the round";
 
   arrive(Probe("dropped by closing"));
   Tcp::close();
   EXPECT_FALSE(Tcp::hasPendingPackets());
+}
+
+TEST_F(TcpTest, SlowHandlersLeaveTheRestToTheNextFrameUnlessAllAreAskedFor) {
+  for (const char* text : {"a", "b", "c"}) arrive(Probe(text));
+  const auto slowly = [] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));  // longer than a frame
+    return true;
+  };
+  Tcp::processPacket(slowly);
+  EXPECT_THAT(sHandled, ElementsAre("a"));
+  EXPECT_TRUE(Tcp::hasPendingPacket(Probe::kType << 16 | Probe::kId));
+  EXPECT_FALSE(Tcp::hasPendingPacket(ack_ping::kKey));
+
+  Tcp::setIsProcessMultiPackets(true);
+  Tcp::processPacket(slowly);
+  EXPECT_THAT(sHandled, ElementsAre("a", "b", "c"));
 }
 
 TEST_F(TcpTest, ChatterIsDroppedOnlyInTheBackground) {

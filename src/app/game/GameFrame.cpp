@@ -6,6 +6,7 @@
 #include "core/object/ObjMgr.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
+#include "engine/scene/Director.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -63,7 +64,10 @@ void Game::update(float dt) {
     default: updateView(dt);
   }
 
-  if (!GameMgr::mIsLoading && !mIsSwitchingScene) Tcp::processPacket();
+  const auto mayHandle = [this] {
+    return sCurrent == this && !GameMgr::mIsLoading && !mIsSwitchingScene && !engine::Director::get().isChangingScene();
+  };
+  if (mayHandle()) Tcp::processPacket(mayHandle);
   if (sCurrent != this || !mMainRole) return;  // a handler has ended this game
   SceneManager::updateAll(dt);
 

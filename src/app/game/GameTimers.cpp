@@ -152,8 +152,9 @@ void Game::updateLinkStateReq() {
 
 void Game::updateLinkStateRespond() {
   if (!LinkStateCheckCfg::mIsCheckON || !mAwaitingLinkAnswer) return;
-  if (Tcp::hasPendingPackets()) return;  // the answer may be among them
   if (!LinkStateCheckCfg::isOverdue(static_cast<float>(Clock::now() - mLinkAskedAt))) return;
+  // The answer may have come and wait its turn. Other messages do not count: a link that floods may still be dead.
+  if (Tcp::hasPendingPacket(ack_linkStateCheck::kKey)) return;
 
   mAwaitingLinkAnswer = false;
   Tcp::mIsCheckReqHandle = false;

@@ -9,6 +9,7 @@
 #include "common/WordMatchManager.h"
 #include "config/system/GameCfg.h"
 #include "config/system/WordStockCfg.h"
+#include "engine/scene/Director.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 
@@ -29,7 +30,8 @@ bool PacketPumpLayer::init() {
 }
 
 void PacketPumpLayer::update(float) {
-  if (GameMgr::mIsConnent) Tcp::processPacket();
+  const auto mayHandle = [] { return GameMgr::mIsConnent && !engine::Director::get().isChangingScene(); };
+  if (mayHandle()) Tcp::processPacket(mayHandle);
 }
 
 LoginLayer* LoginLayer::create() { return engine::make<LoginLayer>(); }

@@ -251,7 +251,8 @@ void LoginUI::onMenuItemConfirmClicked() {
       platformManager().login(mAccount, mPassword);
     }
   }
-  Settings::saveAccountAndPassword(mAccount, mPassword);
+  // Saved once the server lets the player in: a mistyped password must not replace the one that works.
+  Settings::holdAccountAndPassword(mAccount, mPassword);
   Settings::saveLastServerInfo(GameMgr::mCurServer);
 }
 
@@ -275,6 +276,7 @@ void LoginUI::onMenuItemTouristsLoginClicked() {
 }
 
 void LoginUI::loginGameByTouristsAccount() {
+  Settings::dropHeldAccountAndPassword();  // the guest's login saves no account
   if (Settings::getTouristsAccount().empty()) {
     startReqTouristsAccountAndPassword();
   } else {

@@ -160,7 +160,7 @@ void RegisterUI::onMenuItemConfirmClicked() {
   if (!GameMgr::mIsConnent && !GameMgr::connectServer()) return;
 
   platformManager().reqRegisterDovAnu(this, mAccount.text, mPassword.text);
-  Settings::saveAccountAndPassword(mAccount.text, mPassword.text);
+  Settings::holdAccountAndPassword(mAccount.text, mPassword.text);  // saved when the new account logs in
   Settings::saveLastServerInfo(GameMgr::mCurServer);
 }
 

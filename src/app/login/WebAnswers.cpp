@@ -5,6 +5,7 @@
 
 #include "app/ShellAlerts.h"
 #include "common/Json.h"
+#include "common/Settings.h"
 #include "common/ThreadMessage.h"
 #include "platform/AndroidPlatFormManage.h"
 
@@ -45,6 +46,7 @@ Server readServerEntry(const Json::Value& entry, ServerKeys keys) {
 bool finishAccountLogin(const ThreadMessage& answer, const AccountLoginTexts& texts) {
   const std::optional<int> failure = failureText(answer, texts);
   if (failure) {
+    Settings::dropHeldAccountAndPassword();
     showAlert(kTitleNotice, localText(*failure));
   } else {
     platformManager().loginDovAnuSuccessCallback(answer.text);

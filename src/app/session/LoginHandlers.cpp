@@ -12,6 +12,7 @@
 #include "app/login/LoginUI.h"
 #include "app/login/RegisterUI.h"
 #include "app/session/StartUpBurst.h"
+#include "common/Settings.h"
 #include "config/system/GameCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/role/MainRole.h"
@@ -71,6 +72,7 @@ void hander_ack_verify_server_info(const ack_verify_server_info& ack) {
 void hander_ack_register(const ack_register&) {}
 
 void refuseLogin(int code) {
+  Settings::dropHeldAccountAndPassword();
   for (const LoginFailure& failure : kLoginFailures) {
     if (failure.code == code) showMessageBox(localText(failure.text), failure.title);
   }
@@ -80,6 +82,7 @@ void refuseLogin(int code) {
 
 void hander_ack_login(const ack_login& ack) {
   if (ack.errorCode != 0) return refuseLogin(ack.errorCode);
+  Settings::keepHeldAccountAndPassword();
   if (GameMgr::isRunning(GameMgr::mCreationScene)) {
     GameMgr::mCreation->showCreateRoleUI();
   } else if (LoginUI* login = LoginUI::current()) {

@@ -64,13 +64,14 @@ bool readList(const ThreadMessage& answer, Json::Value& list) {
     return false;
   }
   if (!qzJsonSafeParse(answer.text, list)) {
-    reportUsage(UsageEvent::ListNotJson, answer.text);
+    reportUsage(UsageEvent::ListNotJson, Utils::makeStr("%d bytes", static_cast<int>(answer.text.size())));
     ZORQ_WARNING("AutoUpdater can't parse json:%s", answer.text);
     showAlert(kTitleError, "AutoUpdater can't parse json");
     return false;
   }
+  // The events carry no answer: it is the server's, and may be anything.
   if (const int result = qzJsonAsInt(list["ret"]); result != 0) {
-    reportUsage(UsageEvent::ListRefused, answer.text);
+    reportUsage(UsageEvent::ListRefused, Utils::makeStr("ret:%d", result));
     ZORQ_WARNING("AutoUpdater can't get result.!!! result:%d", result);
     showAlert(kTitleError, "AutoUpdater can't get json result");
     return false;
@@ -138,7 +139,8 @@ void AutoUpdater::downloadOnePackage() {
     showQuitAlert(kTitleNotice, complaint);
     return updateEnd();
   }
-  mDownloader.start({.url = url, .reserveUrl = mReserveBaseUrl + package.file, .md5 = package.md5});
+  mDownloader.start(
+      {.url = url, .reserveUrl = mReserveBaseUrl + package.file, .md5 = package.md5, .size = package.size});
 }
 
 void AutoUpdater::onSuccess() {

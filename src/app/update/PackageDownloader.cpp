@@ -1,11 +1,13 @@
 #include "app/update/PackageDownloader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <vector>
 
 #include "common/Czip.h"
 #include "common/Hashes.h"
+#include "engine/files/FileUtils.h"
 #include "http/Transfer.h"
 
 namespace fs = std::filesystem;
@@ -13,6 +15,13 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kAttempts = 3;
+constexpr std::int64_t kMebibyte = std::int64_t{1024} * 1024;
+/// An archive whose size the list does not give.
+constexpr std::int64_t kMaxArchiveBytes = 512 * kMebibyte;
+/// What a package may take once unpacked: its files are mostly compressed images and tables, so a few times its
+/// archive, and never so much that the disk keeps less than a reserve for the game's own files.
+constexpr std::uintmax_t kMaxExpansion = 40;
+constexpr std::uintmax_t kDiskReserve = 64 * kMebibyte;
 constexpr int kReserveAttempts = 5;
 constexpr const char* kPollTimer = "outcome";
 
@@ -85,19 +94,21 @@ PackageDownloader::Outcome PackageDownloader::install(const Package& package) {
 }
 
 PackageDownloader::Outcome PackageDownloader::fetchVerified(const Package& package) {
-  Outcome error = download(package.url, kAttempts);
-  if (error) error = download(package.reserveUrl, kReserveAttempts);
+  const std::int64_t maxBytes = package.size > 0 ? package.size : kMaxArchiveBytes;
+  Outcome error = download(package.url, maxBytes, kAttempts);
+  if (error) error = download(package.reserveUrl, maxBytes, kReserveAttempts);
   if (error || md5file(mArchive) == package.md5) return error;
 
-  error = download(package.reserveUrl, 1);
+  error = download(package.reserveUrl, maxBytes, 1);
   if (error || md5file(mArchive) == package.md5) return error;
   return ErrorMessage{ErrorType::Digest};
 }
 
-PackageDownloader::Outcome PackageDownloader::download(const std::string& url, int attempts) {
+PackageDownloader::Outcome PackageDownloader::download(const std::string& url, std::int64_t maxBytes, int attempts) {
   const Transfer transfer{
       .url = url,
       .timeout = {},
+      .maxBytes = maxBytes,
       .onProgress =
           [this](std::int64_t received, std::int64_t expected) {
             if (expected > 0) mPercent = static_cast<int>(received * 100 / expected);
@@ -107,17 +118,27 @@ PackageDownloader::Outcome PackageDownloader::download(const std::string& url, i
 
   int code = Transfer::kCancelled;
   for (int attempt = 0; attempt < attempts && !mCancelled; ++attempt) {
+    engine::FileUtils::makeOwnerOnly(mArchive);
     std::ofstream file(mArchive, std::ios::binary | std::ios::trunc);
     if (!file) return ErrorMessage{ErrorType::CreateFile, errno};
     code = transfer.run([&file](std::string_view bytes) { return file.write(bytes.data(), std::ssize(bytes)).good(); });
     if (code == Transfer::kSuccess) return std::nullopt;
+    if (code == Transfer::kTooLarge) break;
   }
   return ErrorMessage{ErrorType::Download, code};
 }
 
+std::uintmax_t PackageDownloader::unpackedLimit() const {
+  std::error_code noSpace, noSize;  // either leaves no room
+  const std::uintmax_t available = fs::space(mWorkDirectory, noSpace).available;
+  const std::uintmax_t archive = fs::file_size(mArchive, noSize);
+  if (noSpace || noSize || available <= kDiskReserve) return 0;
+  return std::min(archive * kMaxExpansion, available - kDiskReserve);
+}
+
 PackageDownloader::Outcome PackageDownloader::unpack() {
   const fs::path unpacked = mWorkDirectory / "files";
-  if (const int code = Czip::unpackWhole(mArchive, unpacked); code != Czip::kComplete) {
+  if (const int code = Czip::unpackWhole(mArchive, unpacked, unpackedLimit()); code != Czip::kComplete) {
     return ErrorMessage{ErrorType::Unpack, code};
   }
   try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <future>
 #include <optional>
@@ -24,6 +25,8 @@ class PackageDownloader {
     std::string url;
     std::string reserveUrl;
     std::string md5;
+    /// Of the archive, as the package list says; the download fails beyond it. Zero when it does not say.
+    std::int64_t size = 0;
   };
 
   /// Hears the outcome when the thread has ended, so it may start the next package at once.
@@ -54,8 +57,10 @@ class PackageDownloader {
   // On the thread.
   Outcome install(const Package& package);
   Outcome fetchVerified(const Package& package);
-  Outcome download(const std::string& url, int attempts);
+  Outcome download(const std::string& url, std::int64_t maxBytes, int attempts);
   Outcome unpack();
+  /// The most that the downloaded package may take once unpacked.
+  std::uintmax_t unpackedLimit() const;
 
   std::filesystem::path mStorage;
   std::filesystem::path mWorkDirectory;

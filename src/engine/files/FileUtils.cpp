@@ -1,13 +1,18 @@
 #include "engine/files/FileUtils.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <signal.h>
+
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 
@@ -77,6 +82,16 @@ std::string defaultWritablePath() {
   return asFolder(home && *home ? home : fs::current_path().string()) + ".local/share/zorq/";
 }
 
+constexpr std::string_view kDraftEnding = ".tmp";
+
+/// The process that wrote a draft, from the part of its name after the file's: "<pid>-<serial>.tmp".
+std::optional<pid_t> writerOf(std::string_view suffix) {
+  pid_t pid = 0;
+  const auto [end, error] = std::from_chars(suffix.data(), suffix.data() + suffix.size(), pid);
+  if (error != std::errc() || pid <= 0 || end == suffix.data() + suffix.size() || *end != '-') return std::nullopt;
+  return pid;
+}
+
 bool writeAll(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
@@ -132,6 +147,13 @@ bool FileUtils::exists(const std::string& name) {
   return path && isFile(*path);
 }
 
+std::optional<std::string> FileUtils::shippedPath(const std::string& name) {
+  if (isAbsolute(name)) return std::nullopt;
+  const std::string root = resourceRoot();
+  if (root.empty() || !isFile(root + name)) return std::nullopt;
+  return root + name;
+}
+
 std::optional<std::string> FileUtils::read(const std::string& name) {
   const auto path = locate(name);
   if (!path) return std::nullopt;
@@ -155,7 +177,7 @@ bool FileUtils::writeAtomically(const std::string& path, std::string_view bytes,
   std::error_code ignored;
   fs::create_directories(fs::path(path).parent_path(), ignored);
 
-  const std::string draft = fmt::format("{}.{}-{}.tmp", path, ::getpid(), serial++);
+  const std::string draft = fmt::format("{}.{}-{}{}", path, ::getpid(), serial++, kDraftEnding);
   const mode_t mode = access == Access::OwnerOnly ? 0600 : 0666;
   const Descriptor file(::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
   if (!file.isOpen()) return false;
@@ -164,6 +186,27 @@ bool FileUtils::writeAtomically(const std::string& path, std::string_view bytes,
   }
   ::unlink(draft.c_str());
   return false;
+}
+
+bool FileUtils::makeOwnerOnly(const std::string& path) {
+  const Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+  return file.isOpen() && ::fchmod(file.get(), 0600) == 0;
+}
+
+void FileUtils::removeStaleDrafts(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const std::string prefix = path.substr(slash == std::string::npos ? 0 : slash + 1) + '.';
+  const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), ::closedir);
+  if (!listing) return;
+  while (const dirent* entry = ::readdir(listing.get())) {
+    const std::string_view name = entry->d_name;
+    if (!name.starts_with(prefix) || !name.ends_with(kDraftEnding)) continue;
+    const std::optional<pid_t> writer = writerOf(name.substr(prefix.size()));
+    if (!writer || *writer == ::getpid()) continue;
+    if (::kill(*writer, 0) == 0 || errno != ESRCH) continue;  // it is still at work, or it is someone else's
+    ::unlinkat(::dirfd(listing.get()), entry->d_name, 0);
+  }
 }
 
 std::string FileUtils::writablePath() {

@@ -28,14 +28,22 @@ class FileUtils {
   /// Where `name` is found; `name` itself when it is nowhere.
   static std::string fullPath(const std::string& name);
   static bool exists(const std::string& name);
+  /// Where the shipped content holds `name`; nothing for an absolute name or one that it lacks.
+  static std::optional<std::string> shippedPath(const std::string& name);
 
   /// The whole file; nothing when it is missing or unreadable. Whether that is a fault is the caller's to say.
   static std::optional<std::string> read(const std::string& name);
 
   enum class Access { Default, OwnerOnly };
 
-  /// Replaces the file at `path`, making its folder as needed. A kill at any moment leaves the old or the new bytes.
+  /// Replaces the file at `path`, making its folder as needed. A kill at any moment leaves the old or the new bytes,
+  /// and may leave a draft beside them.
   static bool writeAtomically(const std::string& path, std::string_view bytes, Access access = Access::Default);
+  /// Makes the file at `path` if it is missing, and lets only the user read and write it, as logs and downloads
+  /// should be: they hold what servers sent. False when it cannot be made so.
+  static bool makeOwnerOnly(const std::string& path);
+  /// Deletes the drafts of `path` that processes which have ended left behind.
+  static void removeStaleDrafts(const std::string& path);
 
   /// The folder for settings, logs and downloads, ending in "/" and made when missing: zorq/ in the XDG data
   /// directory, unless another was set. An empty `folder` restores that default.

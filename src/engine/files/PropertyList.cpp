@@ -1,6 +1,7 @@
 #include "engine/files/PropertyList.h"
 
 #include <algorithm>
+#include <optional>
 #include <rapidxml/rapidxml.hpp>
 
 #include "engine/base/Diagnostics.h"
@@ -10,6 +11,10 @@ namespace engine::PropertyList {
 namespace {
 
 using Element = rapidxml::xml_node<>;
+
+/// Deeper than any list that we write or ship. The parser recurses once a level, so a deeper one is refused before it
+/// is parsed: downloaded content could otherwise overflow the stack.
+constexpr int kMaxNesting = 64;
 
 [[noreturn]] void refuse(const char* reason, const Element& element) {
   throw rapidxml::parse_error(reason, element.name());
@@ -47,6 +52,65 @@ Value readValue(const Element& element) {
   if (kind == "dict") return readMap(element);
   if (kind == "array") return readVector(element);
   refuse("unknown element", element);
+}
+
+/// Counts the elements that are open at each tag, without parsing. Comments and declarations do not count.
+bool nestsTooDeeply(std::string_view xml) {
+  int depth = 0;
+  for (std::size_t at = xml.find('<'); at != std::string_view::npos && at + 1 < xml.size();
+       at = xml.find('<', at + 1)) {
+    const char next = xml[at + 1];
+    if (next == '/') {
+      --depth;
+    } else if (next != '?' && next != '!') {
+      const std::size_t end = xml.find('>', at);
+      if (end == std::string_view::npos) break;
+      if (xml[end - 1] != '/' && ++depth > kMaxNesting) return true;
+    }
+  }
+  return false;
+}
+
+/// Reports a fault, naming the line, and gives nothing when `xml` is not a property list.
+std::optional<Value> read(std::string_view xml, std::string_view name, bool report) {
+  std::string buffer(xml);  // the parser works in place
+  const auto document = std::make_unique<rapidxml::xml_document<>>();
+  try {
+    if (nestsTooDeeply(xml)) throw rapidxml::parse_error("nested too deeply", buffer.data());
+    document->parse<rapidxml::parse_no_data_nodes | rapidxml::parse_validate_closing_tags>(buffer.data());
+    const Element* list = document->first_node("plist");
+    if (!list || !list->first_node()) throw rapidxml::parse_error("not a property list", buffer.data());
+    return readValue(*list->first_node());
+  } catch (const rapidxml::parse_error& error) {
+    if (report) {
+      const std::string_view before = xml.substr(0, static_cast<std::size_t>(error.where<char>() - buffer.data()));
+      reportFault("{}:{}: {}", name, 1 + std::count(before.begin(), before.end(), '\n'), error.what());
+    }
+    return std::nullopt;
+  }
+}
+
+/// Where the element that starts at `at` ends, one past its last byte; npos when it does not end.
+std::size_t endOfElement(std::string_view xml, std::size_t at) {
+  const std::size_t nameEnd = xml.find_first_of(" \t\r\n/>", at + 1);
+  const std::size_t tagEnd = xml.find('>', at);
+  if (nameEnd == std::string_view::npos || tagEnd == std::string_view::npos) return std::string_view::npos;
+  if (xml[tagEnd - 1] == '/') return tagEnd + 1;
+
+  const std::string_view name = xml.substr(at + 1, nameEnd - at - 1);
+  int open = 1;
+  for (std::size_t next = xml.find('<', tagEnd); next != std::string_view::npos; next = xml.find('<', next + 1)) {
+    const bool closing = xml.substr(next + 1, 1) == "/";
+    const std::string_view rest = xml.substr(next + (closing ? 2 : 1));
+    if (!rest.starts_with(name) || rest.size() == name.size()) continue;
+    const char after = rest[name.size()];
+    if (after != '>' && after != '/' && after != ' ' && after != '\t' && after != '\r' && after != '\n') continue;
+    const std::size_t end = xml.find('>', next);
+    if (end == std::string_view::npos) return end;
+    if (closing && --open == 0) return end + 1;
+    if (!closing && xml[end - 1] != '/') ++open;
+  }
+  return std::string_view::npos;
 }
 
 std::string escaped(std::string_view text) {
@@ -89,24 +153,46 @@ void writeValue(const Value& value, std::string& xml) {
 }  // namespace
 
 Value load(const std::string& name) {
-  if (const auto xml = FileUtils::read(name)) return parse(*xml, name);
-  reportFault("{}: the property list is missing", name);
-  return {};
-}
-
-Value parse(std::string_view xml, std::string_view name) {
-  std::string buffer(xml);  // the parser works in place
-  const auto document = std::make_unique<rapidxml::xml_document<>>();
-  try {
-    document->parse<rapidxml::parse_no_data_nodes | rapidxml::parse_validate_closing_tags>(buffer.data());
-    const Element* list = document->first_node("plist");
-    if (!list || !list->first_node()) throw rapidxml::parse_error("not a property list", buffer.data());
-    return readValue(*list->first_node());
-  } catch (const rapidxml::parse_error& error) {
-    const std::string_view before = xml.substr(0, static_cast<std::size_t>(error.where<char>() - buffer.data()));
-    reportFault("{}:{}: {}", name, 1 + std::count(before.begin(), before.end(), '\n'), error.what());
+  const auto xml = FileUtils::read(name);
+  if (!xml) {
+    reportFault("{}: the property list is missing", name);
     return {};
   }
+  if (std::optional<Value> value = read(*xml, FileUtils::fullPath(name), true)) return std::move(*value);
+
+  // A downloaded copy that cannot be read gives way to the one that was shipped.
+  const std::optional<std::string> shipped = FileUtils::shippedPath(name);
+  if (!shipped || *shipped == FileUtils::fullPath(name)) return {};
+  const auto original = FileUtils::read(*shipped);
+  return original ? parse(*original, *shipped) : Value();
+}
+
+Value parse(std::string_view xml, std::string_view name) { return read(xml, name, true).value_or(Value()); }
+
+std::optional<Value> parseQuietly(std::string_view xml) { return read(xml, {}, false); }
+
+ValueMap salvageEntries(std::string_view xml) {
+  ValueMap entries;
+  const std::size_t list = xml.find("<plist");
+  const std::size_t dict = list == std::string_view::npos ? list : xml.find("<dict>", list);
+  if (dict == std::string_view::npos) return entries;
+
+  constexpr std::string_view kOpenKey = "<key>", kCloseKey = "</key>";
+  for (std::size_t key = xml.find(kOpenKey, dict); key != std::string_view::npos; key = xml.find(kOpenKey, key + 1)) {
+    const std::size_t keyEnd = xml.find(kCloseKey, key);
+    if (keyEnd == std::string_view::npos) break;
+    const std::size_t value = xml.find_first_not_of(" \t\r\n", keyEnd + kCloseKey.size());
+    if (value == std::string_view::npos || xml[value] != '<') continue;
+    const std::size_t valueEnd = endOfElement(xml, value);
+    if (valueEnd == std::string_view::npos) continue;
+
+    const std::string entry = fmt::format("<plist><dict>{}</dict></plist>", xml.substr(key, valueEnd - key));
+    if (const std::optional<Value> one = parseQuietly(entry); one && one->type() == Value::Type::Map) {
+      for (const auto& [name, item] : one->asMap()) entries.insert_or_assign(name, item);
+      key = valueEnd - 1;  // the keys within the value are its own
+    }
+  }
+  return entries;
 }
 
 std::string write(const Value& root) {

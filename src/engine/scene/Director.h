@@ -43,6 +43,8 @@ class Director {
   /// Fades to black, changes the scene, and fades in, in `seconds` altogether. New touches are ignored meanwhile.
   void fadeToScene(Scene* scene, float seconds);
   Scene* getRunningScene() const;
+  /// Whether another scene waits to take over.
+  bool isChangingScene() const { return static_cast<bool>(mNextScene); }
 
   /// A node that runs and is drawn above whichever scene there is. Null removes it.
   void setNotificationNode(Node* node);

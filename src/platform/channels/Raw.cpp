@@ -23,7 +23,7 @@ void sendAccount(const std::string& account, const std::string& password) {
 
 void Raw::platformLoginDovAnu(LoginUI* /*screen*/, const std::string& account, const std::string& password) {
   sendAccount<req_login>(account, password);
-  Settings::saveAccountAndPassword(account, password);
+  Settings::holdAccountAndPassword(account, password);
 }
 
 void Raw::reqRegisterDovAnu(RegisterUI* /*screen*/, const std::string& account, const std::string& password) {
