@@ -56,7 +56,6 @@ void MultiLanguageAdapter::loadDictionaryDatas() {
     mTable = std::move(table);
     mCached = std::move(cached);
   }
-  // TODO(PetMonsterUI::qualityStr): keep it equal to text 12612, through setLoadObserver.
   if (mLoadObserver) mLoadObserver();
 }
 

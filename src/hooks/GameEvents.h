@@ -83,3 +83,13 @@ struct RoleDressed {
   int part = 0;
   int id = 0;
 };
+
+/// The character's awakening rose to a level.
+struct RoleAwakened {
+  int level = 0;
+};
+
+/// The server sent new battle properties of one of the character's pets.
+struct PetPropertiesChanged {
+  int petId = 0;
+};

@@ -12,6 +12,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
+#include "features/bag/WardrobeAwardTableView.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Fashion.h"
@@ -92,6 +93,7 @@ TEST_F(BagJourney, BagServesAGiftAPieceASaleAPageAndANewName) {
   const std::int64_t gold = goldOnServer();
   tapGrid(kGift);
   EXPECT_TRUE(shows("Gold Pouch"));
+  stage().savePng("bag_gift.png");
   press("onMenuItemOpenGiftClicked");
   EXPECT_THAT(server().received<req_useitem>(), SizeIs(1));
   EXPECT_EQ(countOf(kGift), 1);
@@ -100,11 +102,13 @@ TEST_F(BagJourney, BagServesAGiftAPieceASaleAPageAndANewName) {
   // A worn piece comes off into the bag, and goes on again from there.
   test::tapTags(stage(), bag(), {1700, 1710, 30000 + kCapSlot + 1, 30000 + kCapSlot + 1});
   EXPECT_TRUE(shows("Leather Cap"));
+  stage().savePng("bag_worn_tip.png");
   press("onMenuItemTakeOffClicked");
   EXPECT_EQ(hero().mPlayerEquip->GetEquipInfo(kCapSlot).itemId, 0);
   EXPECT_EQ(countOf(kCap), 2) << "beside the spare";
   EXPECT_EQ(test::findByTags(bag(), {1700, 1710, 30000 + kCapSlot + 1}), nullptr) << "its icon is gone";
   tapGrid(kCap);
+  stage().savePng("bag_piece_tip.png");
   press("onMenuItemRaiseClicked");
   EXPECT_EQ(hero().mPlayerEquip->GetEquipInfo(kCapSlot).itemId, kCap);
   EXPECT_NE(test::findByTags(bag(), {1700, 1710, 30000 + kCapSlot + 1}), nullptr);
@@ -160,10 +164,22 @@ TEST_F(BagJourney, BagServesAGiftAPieceASaleAPageAndANewName) {
   EXPECT_EQ(test::findByTags(bag().grid(), {BagItemsUI::kMaskTag + 3}), nullptr);
   EXPECT_TRUE(shows(localText(66908)));
 
-  // The sheet, the fashions and the awakening.
+  // The sheet, the titles, the fashions and the awakening.
   press("onMenuItemPropertyClicked");
   EXPECT_EQ(test::textAt(bag(), {1800, 1802}), "10");
   stage().savePng("bag_sheet.png");
+  const engine::Point help = test::findByHandler(scene(), "onControlStrDescClicked")->getWorldPosition();
+  stage().touchDown(help);
+  stage().step();
+  EXPECT_EQ(bag().node(31000, 8000).getPosition(), engine::Point(-160, -380)) << "while it is held";
+  stage().touchUp(help);
+  stage().step();
+  EXPECT_EQ(bag().node(31000, 8000).getPositionX(), 3000);
+  press("onMenuItemTitleClicked");
+  EXPECT_EQ(test::textAt(bag(), {8000, 1000, 1001}), " ") << "no title is worn";
+  EXPECT_EQ(BagUI::formatTimeShow(86400 + 3600 + 61), localText(66638, 1, 1, 1));
+  EXPECT_EQ(BagUI::formatTimeShow(3599), localText(66640, 60));
+  EXPECT_EQ(BagUI::formatTimeShow(61), localText(66640, 2));
 
   ack_wardrobe_info wardrobe;
   wardrobe.fashions.push_back({kOutfit, 0, -1});
@@ -180,6 +196,23 @@ TEST_F(BagJourney, BagServesAGiftAPieceASaleAPageAndANewName) {
   press("onMenuItemBuyFashinClicked");
   EXPECT_THAT(server().received<req_takeoff_fashion>(), SizeIs(1));
   EXPECT_NE(Game::mWardrobeMgr->getWearedFashionID(BodyPart::WholeBody), kOutfit);
+
+  // The wardrobe rises two levels at once, the first of which has no row of its own.
+  notify_wardrobe_exp rise;
+  rise.level = 2;
+  rise.exp = 150;
+  server().push(rise);
+  waitForAnswers();
+  EXPECT_EQ(test::textAt(bag(), {11000, 1103}), "+250");
+  waitUntil([] { return bag().node(11000).getPositionX() == 3000; }, "the rise of the wardrobe");
+  EXPECT_EQ(test::textAt(bag(), {11000, 1102}), "2");
+  EXPECT_EQ(test::textAt(bag(), {10000, 1200, 1204}), "150/300");
+  EXPECT_THAT(test::findByType<WardrobeAwardTableView>(bag())->names(), Contains(localText(66214)));
+  rise.level = 3;  // the top, whose need is 0
+  rise.exp = 40;
+  server().push(rise);
+  waitForAnswers();
+  EXPECT_EQ(test::textAt(bag(), {10000, 1200, 1204}), "0/0");
 
   press("onMenuItemRoleAwakeClicked");
   EXPECT_TRUE(shows("Kindled"));

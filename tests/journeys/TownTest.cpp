@@ -197,6 +197,9 @@ TEST_F(Journey, TownHudFollowsTheNotices) {
   EXPECT_EQ(test::textAt(*MainUI::current(), {1100, 1103}), "2");
   EXPECT_NEAR(MainUI::current()->node(1300, 1310).getPositionX(), -5, 3) << "half of the bar";
   EXPECT_EQ(hero().mBackBag->getItem(0).count, 3);
+  stage().run(1.6f);  // level 2 opens the pets, and the card takes a tap after its pause
+  tapText("Tap to continue");
+  stage().run(0.6f);
 
   tapHandler("onMenuItemAddEnergyClicked");
   tapText(localText(10002));

@@ -253,8 +253,7 @@ void hander_ack_role_awake_lvlup(const ack_role_awake_lvlup& answer) {
   role.cleanFootStuff();
   role.reSetFootStuff();
   Game::post(UiMessage::Awakened);
-  // TODO(MainRole::checkHasCheers): refresh PetAssistTableView::addDatas, PetMonsterUI::showCanCheerTips and the town
-  // HUD's showExpandButtonEffect and showPetEvolutionEffect with it.
+  events::publish(RoleAwakened{answer.awakeLvl});
   successTip(kTextAwakened);
 }
 

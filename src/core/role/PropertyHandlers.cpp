@@ -283,15 +283,13 @@ void hander_notify_pet_prop_info(const notify_pet_prop_info& notice) {
   pet->calculatePetExp();
   pet->calculateAdditionalValue();
   for (const int skillId : notice.skillIds) pet->updatePetSkills(skillId);
-  // TODO(PetMonsterUI::refreshPet, PetMonsterUI::refreshCanEvolutionIcon): refresh the open pet screen.
 
   if (Game::getIsFirstNotifyPetProp()) {
     Game::setIsFirstNotifyPetProp(false);
   } else if (notice.quiet == 0 && uiMgr().isOpen("MainUI")) {
     pet->showPropertyChange(oldBase, oldBattle, oldForce);
   }
-  // TODO(MainRole::checkHasObtainNewPet, MainRole::checkHasPetsCanEvolution): either lights the town HUD's
-  // showExpandButtonEffect and showPetEvolutionEffect.
+  events::publish(PetPropertiesChanged{notice.petId});
 }
 
 const GamePacketHandlers<

@@ -7,8 +7,10 @@
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
+#include "config/event/ActivityCfg.h"
 #include "config/pet/PetCfg.h"
 #include "config/role/ItemCfg.h"
+#include "config/role/MountsCfg.h"
 #include "config/role/RewardTables.h"
 #include "config/role/SynthesisCfg.h"
 #include "config/system/NewguidanceCfg.h"
@@ -375,8 +377,10 @@ void BagItemsUI::setMaterialShow(const ItemCfgDef& item, bool isMaterial) {
         node(kMaterialPanel, kSellCaption).setPositionX(0);
         break;
       }
-      // TODO(FunnyActCfg::checkMinLvl): a twist-egg ticket needs the level of the fun activity "toygame".
-      actionIs(playerLevel() >= item.ReadInt("lvl"), kTextOpen);
+      // The pastime of a twist egg is "toygame", the key of its kind.
+      actionIs(item.ReadInt("is_twistEgg") == 1 ? FunnyActCfg::checkMinLvl("toygame", playerLevel())
+                                                : playerLevel() >= item.ReadInt("lvl"),
+               kTextOpen);
       caption.setVisible(true);
       break;
     case kGem: actionIs(mosaicOpen, kTextInlay); break;
@@ -611,15 +615,18 @@ void BagItemsUI::onMenuItemsyntheticClicked() {
         }
         // TODO(WakeBossMgr::reqWakeBossGetData, UIMgr::showWakeBossUI): call both, then handOver().
       } else if (item->ReadInt("is_mountFoot") == 1) {
-        // TODO(MountsStageCfg::getMountsSysOpenLvl, UIMgr::showMountUI): check the level; with the mount data there,
-        // open the mount screen on its footprints and handOver(), else keep the bag.
+        if (const int opens = MountsStageCfg::getMountsSysOpenLvl(); playerLevel() < opens) {
+          return uiMgr().showPromptTips(localText(kTextLevelNeeded, opens));
+        }
+        // TODO(MountMgr, UIMgr::showMountUI): with the mount data there, open the mount screen on its footprints and
+        // handOver(); without it the bag stays.
       } else if (item->ReadInt("is_catcher") != 0) {
         // TODO(ActivityEffectMgr::getOpenActivityVec, UIMgr::showFunPlayUI): with activity 44 open, set the catcher
         // copy's activity to 44 and open the fun play; until then the activity counts as closed.
         uiMgr().showPromptTips(localText(kTextCatcherClosed));
+      } else if (LimitActivityCfg::getActivityIdByTicketId(item->id) != 0) {
+        // TODO(UIMgr::showTicketActivityUI): open it with the activity, and handOver(); until then the bag stays.
       } else {
-        // TODO(LimitActivityCfg::getActivityIdByTicketId, UIMgr::showTicketActivityUI): a ticket of a limited
-        // activity opens its screen; until then none is known.
         uiMgr().showPromptTips(localText(kTextNoTicketUse));
       }
       break;

@@ -14,6 +14,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/FashionTableView.h"
+#include "features/bag/WardrobeAwardTableView.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "uilogic/UIMgr.h"
@@ -78,6 +79,9 @@ BagUI::BagUI() {
   on("onMenuItemQualityVolleyClicked", [this] { showQualityVolley(); });
   on("onMenuItemStrengthVolleyClicked", [this] { showStrengthVolley(); });
   on("onMenuItemGuildGadClick", &BagUI::onMenuItemGuildGadClick);
+  on("onMenuItemUseTitleClicked", &BagUI::onMenuItemUseTitleClicked);
+  on("onMenuItemCancelUseTitleClicked", &BagUI::onMenuItemCancelUseTitleClicked);
+  on("onControlStrDescClicked", &BagUI::onControlStrDescClicked);
   on("onMenuItemClearUpClicked", &BagUI::onMenuItemClearUpClicked);
   on("onMenuItemToCellClicked", &BagUI::onMenuItemToCellClicked);
   on("onMenuItemCancelClicked", &BagUI::onMenuItemCancelClicked);
@@ -95,7 +99,10 @@ BagUI::BagUI() {
   on("onMenuItemBuyFashinClicked", &BagUI::onMenuItemBuyFashinClicked);
   on("onMenuItemSellFashionClicked", &BagUI::onMenuItemSellFashionClicked);
   on("onMenuItemRoleAwakeUpClicked", &BagUI::onMenuItemRoleAwakeUpClicked);
-  on("onPetNodeMenuItemCloseClicked", [this] { node(1900).setPosition(kFarAway); });
+  on("onMenuItemNextWardrobeAddDescClicked", &BagUI::onMenuItemNextWardrobeAddDescClicked);
+  on("onMenuItemFashionDescClicked", [this] { showFashionDesc(); });
+  on("onMenuItemCloseFashionEffectClicked", [this] { node(11000).setPosition(kFarAway); });
+  on("onPetNodeMenuItemCloseClicked", &BagUI::hidePetNode);
   on("onGoToPetUIClicked", [] {
     // TODO(UIMgr::showPetMonsterUI): with false and tab 0.
   });
@@ -110,9 +117,11 @@ BagUI::BagUI() {
 }
 
 void BagUI::onLoaded() {
-  if (Game::mWardrobeMgr) mCurrentWeaponFashion = Game::mWardrobeMgr->getFashionDataByIndex(0, BodyPart::Weapon).id;
+  if (Game::mWardrobeMgr) mCurrentWeaponFashionid = Game::mWardrobeMgr->getFashionDataByIndex(0, BodyPart::Weapon).id;
   mFashionTableView = make<FashionTableView>(this);
   mFashionAwardTableView = make<FashionAwardTableView>();
+  mWardrobeAwardTableView = make<WardrobeAwardTableView>(this, true);
+  mNextWardrobeAwardTableView = make<WardrobeAwardTableView>(this, false);
   MaskingButton::createMaskingButton(this, kMaskAway, kSellMask, kModalPriority);
 }
 
@@ -169,14 +178,28 @@ void BagUI::Init() {
 
   mBagViewPos = {Game::getWidth() * 0.5f - 18, Game::getHeight() * 0.92f - 563};
   mScrollView->setPosition(mBagViewPos);
+  initTitleUI();
   setFashionNodeIsShow(false);
-  addChild(mFashionTableView);
-  addChild(mFashionAwardTableView);
+  mWardrobeAwardTableView->setPosition(kFarAway);
+  mNextWardrobeAwardTableView->setPosition(kFarAway);
+  for (Node* view : {static_cast<Node*>(mFashionTableView), static_cast<Node*>(mFashionAwardTableView),
+                     static_cast<Node*>(mWardrobeAwardTableView), static_cast<Node*>(mNextWardrobeAwardTableView)}) {
+    addChild(view);
+  }
 
   const int level = Game::mWardrobeMgr ? Game::mWardrobeMgr->getWardrobeLvl() : 0;
-  freshWardrobeAddValue(level);
   mWardrobeProgress =
       UIMgr::createCProgressTimer("WardrobeProgress", node(10000, 1200, 1201).getPosition(), &node(10000, 1200));
+  node(10000, 1200, 1202).setDepth(3);
+  node(10000, 1200, 1203).setDepth(2);
+  node(10000, 1200, 1204).setDepth(2);
+  mWardrobeEffectProgress =
+      UIMgr::createCProgressTimer("WardrobeProgress", node(11000, 1101).getPosition(), &node(11000));
+  mExpTipSprite = &addSprite(node(11000), "MainUI_ExpTip.png");
+  mExpTipSprite->setScaleY(1.45f);
+  freshWardrobeAddValue(level);
+  for (const int tag : {1102, 1103}) node(11000, tag).setDepth(2);
+  node(11000, 1104).setDepth(1);
   const WardrobeCfgDef* row = WardrobeCfg::getWardrobeCfg(level);
   if (row && level != WardrobeCfg::getMaxLvl()) {
     freshWardrobeExp(Game::mWardrobeMgr->getWardrobeExp(), row->getNeedexp());
@@ -187,6 +210,8 @@ void BagUI::Init() {
   initRoleAwakeLayout();
   setRoleAwakeShow(false);
   showRoleAwakeCanUpTips(roleAwakeCanUp());
+  createBattleForceScrollView();
+  setBattleForceScrollViewShow(false);
 }
 
 void BagUI::onExit() {
@@ -239,8 +264,12 @@ void BagUI::chooseTab(int tab) {
   for (int other = 0; other < std::ssize(mTabItems); ++other) {
     if (mTabItems[other]->isEnabled() != (other != tab)) mTabItems[other]->setEnabled(other != tab);
   }
-  // TODO(TitleUI): show the title list on the title tab and select the worn title, or the first of the first type.
+  // TODO(TitleUI::setDefaultShow): on the title tab, show the list and select the worn title, or the first title of
+  // the first type.
+  setScrollViewForShow(tab == kTitleTab);
   node(kTitlePage).setVisible(tab == kTitleTab);
+  if (tab == kTitleTab) setCurTitleShow();
+  setBattleForceScrollViewShow(tab == kPropertyTab);
   setFashionNodeIsShow(tab == kFashionTab);
   setRoleAwakeShow(tab == kAwakeTab);
   showRoleAwakeCanUpTips(tab != kAwakeTab && roleAwakeCanUp());

@@ -4,14 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "armature/ChangeClothUtils.h"
 #include "common/Poster.h"
+#include "config/Property.h"
 #include "core/item/EquipInfo.h"
 #include "engine/widgets/EditBox.h"
 #include "features/bag/BagTools.h"
 #include "uilogic/UILayer.h"
+#include "uilogic/widgets/PagedScrollViews.h"
 
 namespace engine {
 class EditBox;
+class Control;
+enum class ControlEvent;
 class ProgressBar;
 class ScrollView;
 }  // namespace engine
@@ -19,8 +24,8 @@ class BagItemsUI;
 class FashionTableView;
 class FashionAwardTableView;
 class Graph;
+class PetMonster;
 class WardrobeAwardTableView;
-enum class BodyPart : int;
 
 /// The labels of the tip of one piece.
 struct equipmentTip {
@@ -51,8 +56,10 @@ struct multipleEquipTip {
 ///
 /// Its topics have files of their own: BagUIEquip.cpp, BagUISheet.cpp, BagUIFashion.cpp, BagUIAwake.cpp,
 /// BagUIRename.cpp and BagUISale.cpp.
-class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate {
+class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate, public ScrollBaseDelegate {
  public:
+  using Node = engine::Node;  // both bases name it
+
   static constexpr int kGridsPerPage = 20;
   static constexpr int kSlots = 10;
 
@@ -102,15 +109,44 @@ class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate {
   void showStrengthEffect();
   void showStrengthVolley();
   void showQualityVolley();
+  void onMenuItemCloseStrengthVolleyClicked() { node(5000).removeChildByTag(5001); }
+  void onMenuItemCloseQualityVolleyClicked() { node(4000).removeChildByTag(4001); }
   engine::Node* equipTipNode() const { return mEquipTipNode; }
   bool mIsWornEquipTip = false;
 
   // Sheet (BagUISheet.cpp)
+  /// One part of the battle force.
+  struct BattleForceInfo {
+    int index = 0;  ///< of its row of the battle force's descriptions
+    int value = 0;
+  };
   void setAllpropertyValue();
+  void setBattleForceScrollViewShow(bool show);
+  void setBattleForceTips(const std::string& text, engine::Point at);
   void setLifeValue();
   void setmagicValue();
   void initGuildGad();
   void hideDesc();
+
+  // Titles (BagUITitle.cpp)
+  void setTitleSeled(int titleId);
+  void setCurTitleShow();
+  void jumpToTitle(int titleId);
+  void refreshTitle();
+  void delTitleNoGetById(int titleId);
+  void setUseTitleEnabled(bool enabled);
+  void setTitleCancel(bool worn);
+  void setScrollViewForShow(bool show);
+  static std::string formatTimeShow(int seconds);
+  const std::vector<std::string>& titleValueNames() const { return mTitleValueNames; }
+
+  // The two paged views
+  void createContainerContent(ScrollViewBase* view, engine::Node* cell, int index) override;
+  void refreshContainerContent(ScrollViewBase*, engine::Node*, bool) override {}
+  void onPointAndClickCallBack(ScrollViewBase* view, int index, engine::Node* button) override;
+  void onPointAndTouchDownClickCallBack(ScrollViewBase* view, int index, engine::Node* button) override;
+  void onPointAndDragInsideClickCallBack(ScrollViewBase* view, engine::Node* button) override;
+  void onPointAndTouchUpOutsideClickCallBack(ScrollViewBase* view, engine::Node* button) override;
 
   // Fashion and wardrobe (BagUIFashion.cpp)
   void setFashionShowImage(const EquipInfo& info, bool inBag);
@@ -119,13 +155,19 @@ class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate {
   void showFashionModel(int bodyId, int weaponId, BodyPart part);
   void showFashionDesc(int fashionId, BodyPart part);
   void showFashinAddValue(int fashionId);
+  // The wardrobe (BagUIWardrobe.cpp)
   void showWardrobeAddExpEffect(int level, int exp);
   void freshWardrobeAddValue(int level);
   void freshWardrobeExp(int exp, int needed);
-  int mClickedFashion = 0;
-  int mCurrentBodyFashion = 0;
-  int mCurrentWeaponFashion = 0;
-  int mCurrentCityBodyFashion = 0;
+  /// Fills the table of the current level again, and shows it.
+  void refreshWardrobeTable();
+  WardrobeAwardTableView* getCurrentWardrobeAwardTableView() const { return mWardrobeAwardTableView; }
+  void showFashionDesc();
+  // What the fashion page shows: on its model, and in its description.
+  ZORQ_PROPERTY(int, ClickedFashion)
+  ZORQ_PROPERTY(int, CurrentBadyFashionid)
+  ZORQ_PROPERTY(int, CurrentWeaponFashionid)
+  ZORQ_PROPERTY(int, CurrentCityBodyFashionid)  // 0 for none
 
   // Awakening (BagUIAwake.cpp)
   bool roleAwakeCanUp() const;
@@ -140,6 +182,7 @@ class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate {
   void hideChangeNameGxNode();
   bool detectionInputStr() const;
   bool accountInputDetection() const;
+  void setEditNameValue(const std::string& name);
   int mRenameType = 1;
   std::string mNewName;
 
@@ -153,6 +196,8 @@ class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate {
   void startOpenGiftGuidance();
   void openPetEgg();
   void openPetEgeByNewguidance(int grid);
+  /// The pets of an egg: the last, how many, and the range of their growth; `mixed` when of several kinds.
+  void showPetNode(PetMonster* pet, int count, int growthMin, int growthMax, bool mixed);
   int mSellMaxCount = 0;
   int mSellUnitPrice = 0;
   int mSellCount = 1;
@@ -160,6 +205,11 @@ class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate {
   int mGiftGuideGrid = -1;
   int mPetEggGrid = -1;
   int mPetEggItemId = 0;
+  int mPetCollectId = 0;
+  int mPetCollectQuality = 0;
+  void hidePetNode();
+  /// A pet's illustration was rewarded.
+  void showPetCollectNode(int illustration, int quality);
 
  private:
   void onLoaded() override;
@@ -190,15 +240,32 @@ class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate {
   // Sheet
   void onMenuItemGuildGadClick();
   void showGuildGadDesc();
+  void createBattleForceScrollView();
+  void onControlStrDescClicked(engine::Control* sender, engine::ControlEvent event);
+  void showStrDescNode();
+  void hideStrDescNode();
+
+  // Titles
+  void initTitleUI();
+  void createScrollViewForShowTitleValue();
+  void deleteScrollViewForShowTitleValue();
+  void onMenuItemUseTitleClicked();
+  void onMenuItemCancelUseTitleClicked();
 
   // Fashion
   void setFashionNodeIsShow(bool show);
+  void initFashionControl() { chooseFashionPage(BodyPart::WholeBody); }
   void setBadyFashionImageEnable(BodyPart part);
   void chooseFashionPage(BodyPart part);
   void changeBodyFashion(BodyPart part);
   void changeWeapFashion(int weaponModel);
   void onMenuItemBuyFashinClicked();
   void onMenuItemSellFashionClicked();
+
+  // Wardrobe
+  void onMenuItemNextWardrobeAddDescClicked();
+  void stepWardrobeEffect();
+  void placeExpTip(float percent);
 
   // Awakening
   void initRoleAwakeLayout();
@@ -210,6 +277,10 @@ class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate {
   void createIntroductionSkillBtn(int count);
   void deleteIntroductionSkillBtn();
   void introductionSkill(engine::Node* button, bool show);
+  void onIntroducTouchDownClicked(engine::Control* button) { introductionSkill(button, true); }
+  void onIntroducTouchUpInsideClicked(engine::Control* button) { introductionSkill(button, false); }
+  void onIntroducTouchUpOutsideClicked(engine::Control* button) { introductionSkill(button, false); }
+  void onIntroducDragInsideClicked(engine::Control* button) { introductionSkill(button, false); }
 
   // Rename
   void onRenameMenuItemClick();
@@ -225,8 +296,19 @@ class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate {
   void onMenuItemActivateBagGrids();
   void onMenuItemCancelActivateBagGrids();
   void setSaleInput(bool enabled);
+  void openPetAbsortedUI();
+  void checkPetByNewguidance(engine::Point at);
+  void onMenuItemWillOpenPetClicked();
+  void onMenuItemOpeningPetClicked();
+  void onMenuItemGoToPetAbsortedUI();
+  void guildOpenPetShow();
 
   engine::ScrollView* mScrollView = nullptr;
+  HorizontalScrollView* mBattleForceView = nullptr;
+  std::vector<BattleForceInfo> mBattleForceParts;
+  VerticalScrollView* mTitleValueView = nullptr;
+  std::vector<std::string> mTitleValueNames;
+  std::vector<std::string> mTitleValueTexts;
   engine::Node* mEquipTipNode = nullptr;
   std::array<engine::MenuItem*, 5> mTabItems{};
   engine::Node* mEquipPanel = nullptr;
@@ -238,6 +320,19 @@ class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate {
   engine::ProgressBar* mEnergyBar = nullptr;
   engine::ProgressBar* mExpBar = nullptr;
   engine::ProgressBar* mWardrobeProgress = nullptr;
+  engine::ProgressBar* mWardrobeEffectProgress = nullptr;
+  engine::Sprite* mExpTipSprite = nullptr;
+  WardrobeAwardTableView* mWardrobeAwardTableView = nullptr;
+  WardrobeAwardTableView* mNextWardrobeAwardTableView = nullptr;
+  struct WardrobeEffect {
+    int level = 0;
+    float start = 0;
+    float target = 0;
+    float step = 0;
+    float current = 0;
+    int steps = 0;
+    int shown = 0;  // the bar's last percentage
+  } mWardrobeEffect;
   equipmentTip mEquipmentTip;
   multipleEquipTip mMultipleEquipTip;
   int mSelectedEquipSlot = -1;

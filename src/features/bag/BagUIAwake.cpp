@@ -202,9 +202,10 @@ void BagUI::createIntroductionSkillBtn(int count) {
     button->setTouchPriority(kModalPriority);
     button->setScale(1.1f);
     button->setPosition(node(kPage, kGains, kSkills, 1001 + index).getPosition());
-    button->addHandler(ControlEvent::TouchDown, [this](Control* sender) { introductionSkill(sender, true); });
-    button->addHandler(ControlEvent::TouchUpInside | ControlEvent::TouchUpOutside | ControlEvent::DragInside,
-                       [this](Control* sender) { introductionSkill(sender, false); });
+    button->addHandler(ControlEvent::TouchDown, {this, &BagUI::onIntroducTouchDownClicked});
+    button->addHandler(ControlEvent::TouchUpInside, {this, &BagUI::onIntroducTouchUpInsideClicked});
+    button->addHandler(ControlEvent::TouchUpOutside, {this, &BagUI::onIntroducTouchUpOutsideClicked});
+    button->addHandler(ControlEvent::DragInside, {this, &BagUI::onIntroducDragInsideClicked});
     node(kPage, kGains).addChild(button, 0, kSkillButton + index);
   }
 }

@@ -497,7 +497,8 @@ void BagUI::showVolley(bool strengthening) {
            kTitleColor, {0, 0.5f});
   addSprite(panel, "TopLine_For2ndBG.png", {0, h / 2 - 65}).setScaleX(8);
   auto* close = make<MenuItem>("Transparent.png", "Transparent.png", "Transparent.png",
-                               MenuHandler([&holder, panelTag] { holder.removeChildByTag(panelTag); }));
+                               strengthening ? MenuHandler(this, &BagUI::onMenuItemCloseStrengthVolleyClicked)
+                                             : MenuHandler(this, &BagUI::onMenuItemCloseQualityVolleyClicked));
   close->setScale(Game::getWidth() / 64, Game::getHeight() / 72);
   auto* menu = make<Menu>(close);
   menu->setPosition({});

@@ -4,15 +4,15 @@
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
-#include "config/role/WardrobeCfg.h"
+#include "config/role/WeaponEnchantCfg.h"
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
-#include "engine/sprites/ProgressBar.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
 #include "features/bag/FashionTableView.h"
+#include "features/bag/WardrobeAwardTableView.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "graph/Graph.h"
 
@@ -24,9 +24,6 @@ enum Tag {
   kPage = 10000,
   kModelFrame = 1100,
   kFashionName = 1101,
-  kWardrobe = 1200,
-  kWardrobePercent = 1202,
-  kWardrobeLevel = 1204,
   kPageButtons = 1300,
   kPageMenu = 1301,
   kDescription = 1400,
@@ -63,6 +60,15 @@ Graph* modelOf(const ItemCfgDef& item) {
   return model;
 }
 
+/// The glow of the weapon's enchantment, when it has one.
+void restartGlow(Graph& model) {
+  const MainRole& role = *Game::mMainRole;
+  if (const int glow = WeaponEnchantCfg::getResourcesId(role.getEnchantId(), role.getEnchantLvl(), role.getJob())) {
+    model.stopWeaponEnchant();
+    model.startWeaponEnchant(glow);
+  }
+}
+
 int wornOf(BodyPart part) {
   switch (part) {
     case BodyPart::WholeBody: return wardrobe().getCurrentBodyFashion();
@@ -81,12 +87,16 @@ void BagUI::setFashionNodeIsShow(bool show) {
     mFashionAwardTableView->setPosition(kFarAway);
     mFashionTableView->deletAllDatas();
     mFashionAwardTableView->deletAllDatas();
+    mWardrobeAwardTableView->setPosition(kFarAway);
+    mNextWardrobeAwardTableView->setPosition(kFarAway);
     return;
   }
   node(kPage).setPosition(Game::getWidth() / 2, Game::getHeight() * 0.826f);
   mFashionTableView->setPosition({});
   mFashionAwardTableView->setPosition({});
-  chooseFashionPage(BodyPart::WholeBody);
+  initFashionControl();
+  refreshWardrobeTable();
+  mNextWardrobeAwardTableView->setPosition(kFarAway);
 }
 
 void BagUI::setBadyFashionImageEnable(BodyPart part) {
@@ -118,24 +128,24 @@ void BagUI::showFashionModel(int bodyId, int weaponId, BodyPart part) {
   };
   const ObjJob job = Game::mMainRole->getJob();
   if (part == BodyPart::WholeBody || part == BodyPart::Weapon) {
-    if (mCurrentCityBodyFashion != 0) {
-      if (bodyId != 0) mCurrentBodyFashion = bodyId;
-      if (!rebuild(mCurrentBodyFashion)) return;
-      mCurrentCityBodyFashion = 0;
-    } else if (bodyId != 0 && bodyId != mCurrentBodyFashion) {
-      mCurrentBodyFashion = bodyId;
+    if (mCurrentCityBodyFashionid != 0) {
+      if (bodyId != 0) mCurrentBadyFashionid = bodyId;
+      if (!rebuild(mCurrentBadyFashionid)) return;
+      mCurrentCityBodyFashionid = 0;
+    } else if (bodyId != 0 && bodyId != mCurrentBadyFashionid) {
+      mCurrentBadyFashionid = bodyId;
       if (!rebuild(bodyId)) return;
     }
-    // TODO(WeaponEnchantCfg::getResourcesId): restart the weapon's glow of the worn enchantment.
-    // TODO(WingMgr::getCurrentWingsResID): show the worn wings on the preview.
     Graph* model = mFashionModel;
     if (!model) return;
-    if (weaponId != 0) mCurrentWeaponFashion = weaponId;
-    const bool defaultWeapon = mCurrentWeaponFashion == wardrobe().getFashionDataByIndex(0, BodyPart::Weapon).id;
-    model->changeCloth(BodyPart::Weapon, defaultWeapon ? WardrobeMgr::getWeapModelByMainRole() : mCurrentWeaponFashion,
-                       job);
-  } else if (part == BodyPart::TownBody && bodyId != 0 && bodyId != mCurrentCityBodyFashion) {
-    mCurrentCityBodyFashion = bodyId;
+    restartGlow(*model);
+    // TODO(WingMgr::getCurrentWingsResID): show the worn wings on the preview.
+    if (weaponId != 0) mCurrentWeaponFashionid = weaponId;
+    const bool defaultWeapon = mCurrentWeaponFashionid == wardrobe().getFashionDataByIndex(0, BodyPart::Weapon).id;
+    model->changeCloth(BodyPart::Weapon,
+                       defaultWeapon ? WardrobeMgr::getWeapModelByMainRole() : mCurrentWeaponFashionid, job);
+  } else if (part == BodyPart::TownBody && bodyId != 0 && bodyId != mCurrentCityBodyFashionid) {
+    mCurrentCityBodyFashionid = bodyId;
     rebuild(bodyId);
   }
 }
@@ -247,22 +257,5 @@ void BagUI::changeWeapFashion(int weaponModel) {
   const int fashion = wardrobe().getCurrentWeaponFashion();
   const bool isDefault = fashion == wardrobe().getFashionDataByIndex(0, BodyPart::Weapon).id;
   model->changeCloth(BodyPart::Weapon, isDefault ? weaponModel : fashion, Game::mMainRole->getJob());
-  // TODO(WeaponEnchantCfg::getResourcesId): restart the weapon's glow of the worn enchantment.
-}
-
-void BagUI::showWardrobeAddExpEffect(int level, int exp) {
-  // The rising pop-up of the wardrobe's experience is still to come; the bar follows the notice.
-  (void)level;
-  (void)exp;
-}
-
-void BagUI::freshWardrobeAddValue(int level) {
-  label(kPage, kWardrobe, kWardrobeLevel).setString(Utils::makeStr("Lv.%d", level));
-}
-
-void BagUI::freshWardrobeExp(int exp, int needed) {
-  // No row, or a need of nothing: an empty bar, as for the top level.
-  const float percent = needed > 0 ? 100.f * static_cast<float>(exp) / static_cast<float>(needed) : 0;
-  if (mWardrobeProgress) mWardrobeProgress->setPercentage(percent);
-  label(kPage, kWardrobe, kWardrobePercent).setString(needed > 0 ? Utils::makeStr("%d/%d", exp, needed) : "");
+  restartGlow(*model);
 }

@@ -52,6 +52,7 @@ void BagUI::setRenameInput(bool enabled) {
   for (MenuItem* tab : mTabItems) {
     if (tab) tab->setEnabled(enabled && tab != mTabItems[mCurrentTab]);
   }
+  if (auto* god = find<MenuItem>(1700, 1710, 17101, 171010, 1710101)) god->setEnabled(enabled);
 }
 
 void BagUI::showRenameDialog() {
@@ -61,8 +62,12 @@ void BagUI::showRenameDialog() {
   if (const int text = textOf(mRenameType, 66062, 66063)) label(kPanel, kDialog, kTitle).setString(localText(text));
   if (mNameEditBox) {
     mNameEditBox->setPosition(node(kPanel, kDialog, kBoxPlace).getWorldPosition());
-    mNameEditBox->setText(mNewName);
+    setEditNameValue(mNewName);
   }
+}
+
+void BagUI::setEditNameValue(const std::string& name) {
+  if (mNameEditBox) mNameEditBox->setText(name);
 }
 
 void BagUI::hideRenameDialog() { park(node(kPanel, kDialog)); }
@@ -136,7 +141,7 @@ void BagUI::onMenuItemReanameCancelClicked() {
 void BagUI::showNameHasEixsit(int) {
   if (mNameEditBox) {
     mNameEditBox->setPosition(node(kPanel, kDialog, kBoxPlace).getWorldPosition());
-    mNameEditBox->setText(mNewName);
+    setEditNameValue(mNewName);
   }
   uiMgr().showPromptTips(localText(kTextNameRefused), false, node(kPanel, kDialog, kTipPlace).getWorldPosition());
 }

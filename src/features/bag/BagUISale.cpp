@@ -7,11 +7,14 @@
 #include "config/role/EquipFusionCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/StarCfgNew.h"
+#include "config/world/MonsterCfg.h"
 #include "config/world/ResCfg.h"
 #include "config/world/SeparateResIDs.h"
 #include "core/item/BackBag.h"
 #include "core/object/ObjMgr.h"
+#include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/bag/BagItemsUI.h"
@@ -22,6 +25,8 @@
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
+#include "uilogic/widgets/MaskingButton.h"
+#include "uilogic/widgets/NewPromptUI.h"
 
 using namespace engine;
 
@@ -35,6 +40,21 @@ enum Tag {
   kPriceIcon = 4000,
   kSellMask = 123456,
   kGuideLayer = 6000,
+  kPetCard = 1900,
+  kPetPicture = 1901,
+  kPetName = 1902,
+  kPetQuality = 1903,
+  kPetGrowth = 1904,
+  kPetValue = 1905,
+  kGradeFrame = 1907,
+  kToPets = 1950,
+  kToPetsMarker = 1951,
+  kIllustration = 1960,
+  kIllustrationPlace = 1961,
+  kEggStep = 1000,
+  kOpenStep = 2000,
+  kGoToPetStep = 3000,
+  kGuideTip = 19000,
 };
 enum TextId {
   kTextNoRoomForGems = 31106,
@@ -45,6 +65,8 @@ enum TextId {
   kTextCancel = 10003,
   kTextGiftGuide = 68271,
   kTextPetEggGuide = 11067,
+  kTextToThePets = 11068,
+  kTextGoToPets = 68276,
 };
 enum ItemKind { kGift = 4, kPrint = 6, kStrengthenMaterial = 9 };
 constexpr int kPetEggItem = 383098;
@@ -62,6 +84,7 @@ void BagUI::setSaleInput(bool enabled) {
   for (MenuItem* tab : mTabItems) {
     if (tab) tab->setEnabled(enabled && tab != mTabItems[mCurrentTab]);
   }
+  if (auto* god = find<MenuItem>(1700, 1710, 17101, 171010, 1710101)) god->setEnabled(enabled);
 }
 
 void BagUI::sellEquipItem() {
@@ -227,19 +250,123 @@ void BagUI::openPetEgg() {
   if (found < 0) return;
   mPetEggGrid = found;
   const Point place = getWorldPointByItem(found);
-  addChild(UIMgr::createForceGuidanceTips(
-      "Transparent.png", "Transparent.png",
-      [this] {
-        grid().mSelectedIndex = mPetEggGrid;
-        grid().reqOpenGiftMessage();
-      },
-      place, " ", 20, 1, localText(kTextPetEggGuide), 3, place, {15, 15}, 0, false));
+  addChild(UIMgr::createForceGuidanceTips("Transparent.png", "Transparent.png",
+                                          {this, &BagUI::onMenuItemOpeningPetClicked}, place, " ", 20, 1,
+                                          localText(kTextPetEggGuide), 3, place, {15, 15}, 0, false));
 }
 
+/// The egg of a quest's guide: a prompt at its grid, then one at the gift panel's first button.
 void BagUI::openPetEgeByNewguidance(int gridIndex) {
   if (gridIndex < 0 || gridIndex >= theBag().getCapacity()) return;
+  Node& step = addNode(node(kGuideLayer), {}, kEggStep);
+  MaskingButton::createMaskingButton(&node(kGuideLayer), centre(), 0, kModalPriority);
   mPetEggGrid = gridIndex;
   mPetEggItemId = theBag().getItem(gridIndex).itemId;
-  grid().openPetEgg(gridIndex);
-  (void)node(kGuideLayer);
+  const Point place = getWorldPointByItem(gridIndex);
+  NewPromptUI::create()->showNewConfirmDialog(localText(kTextPetEggGuide), 3, &step, place, {-30, 10});
+  auto* egg = make<MenuItem>("Transparent.png", "Transparent.png", "Transparent.png",
+                             MenuHandler(this, &BagUI::onMenuItemWillOpenPetClicked));
+  egg->setScale(2.31f, 0.78f);
+  auto* menu = make<Menu>(egg);
+  menu->setPosition(place);
+  step.addChild(menu);
+}
+
+void BagUI::onMenuItemWillOpenPetClicked() {
+  node(kGuideLayer, kEggStep).removeAllChildren();
+  grid().openPetEgg(mPetEggGrid);
+  if (!Game::mNewGuildMgr || !Game::mNewGuildMgr->mOpenPetGuide) checkPetByNewguidance(grid().getOpenImageWorldPoint());
+}
+
+void BagUI::checkPetByNewguidance(Point at) {
+  Node& step = addNode(node(kGuideLayer), {}, kOpenStep);
+  NewPromptUI::create()->showNewConfirmDialog(localText(kTextPetEggGuide), 3, &step, at, {-40, 10});
+  auto* open = make<MenuItem>("Transparent.png", "Transparent.png", "Transparent.png",
+                              MenuHandler(this, &BagUI::onMenuItemOpeningPetClicked));
+  open->setScale(1.28f, 1.14f);
+  auto* menu = make<Menu>(open);
+  menu->setPosition(at);
+  step.addChild(menu);
+}
+
+void BagUI::onMenuItemOpeningPetClicked() {
+  if (Node* step = find(kGuideLayer, kOpenStep)) step->removeAllChildren();
+  grid().mSelectedIndex = mPetEggGrid;
+  grid().reqOpenGiftMessage();
+}
+
+void BagUI::hidePetNode() { node(kPetCard).setPosition(6000, 6000); }
+
+void BagUI::showPetCollectNode(int illustration, int quality) {
+  mPetCollectId = illustration;
+  mPetCollectQuality = quality;
+  Node& holder = node(kPetCard, kIllustration);
+  holder.setPosition({});
+  const ResCfg* row = ResCfg::getCfg(SeparateResIDs::sPetCollectTip);
+  if (!row) return;
+  GameObject* effect = ObjMgr::create(ObjType::UIEffect, SeparateResIDs::sPetCollectTip);
+  effect->setPosition(node(kPetCard, kIllustration, kIllustrationPlace).getPosition());
+  holder.addChild(effect);
+  effect->runAnimation(row->getAnimationName(), false, false);
+}
+
+// The pets that an egg gave, and the guide that leads from the egg to the pet screen.
+
+void BagUI::showPetNode(PetMonster* pet, int count, int growthMin, int growthMax, bool mixed) {
+  if (!pet) return;
+  Node& card = node(kPetCard);
+  card.setDepth(100);
+  card.setPosition(centre());
+  park(node(kPetCard, kIllustration));
+  if (const MonsterCfgDef* monster = MonsterCfg::getCfg(pet->getMonterTpltID())) {
+    sprite(kPetCard, kGradeFrame).setImage(UIMgr::getPetMonsterDegreeStr(monster->degree));
+    sprite(kPetCard, kPetPicture).setImage(monster->monsterImg);
+  }
+  const Color quality = UIMgr::getColorfromInI(pet->mQuality);
+  Label& name = label(kPetCard, kPetName);
+  Label& growth = label(kPetCard, kPetGrowth);
+  for (Label* text : {&name, &label(kPetCard, kPetQuality), &growth}) text->setColor(quality);
+  // TODO(PetMonsterUI::getPetQualityStr): the name of the pet's quality on kPetQuality.
+  label(kPetCard, kPetValue).setString(Utils::makeStr("%d", pet->getAdditionalValue()));
+  if (count == 1 || mixed) {
+    name.setString(pet->getName());
+    growth.setString(Utils::makeStr("%d", pet->getGrowth()));
+  } else {
+    name.setString(Utils::makeStr("%sx%d", pet->getName(), count));
+    growth.setString(Utils::makeStr("%d~%d", growthMin, growthMax));
+  }
+  if (mPetEggGrid == -1) return;
+  if (Game::mNewGuildMgr && Game::mNewGuildMgr->mOpenPetGuide) return guildOpenPetShow();
+  openPetAbsortedUI();
+}
+
+void BagUI::openPetAbsortedUI() {
+  const Point target = node(kPetCard, kToPets, kToPetsMarker).getWorldPosition();
+  Node& step = addNode(node(kGuideLayer), {}, kGoToPetStep);
+  MaskingButton::createMaskingButton(&node(kGuideLayer), centre(), 0, kModalPriority);
+  NewPromptUI* prompt = NewPromptUI::create();
+  prompt->showNewConfirmDialog(localText(kTextToThePets), 3, &step, target, {-60, 10});
+  auto* go = make<MenuItem>("Transparent.png", "Transparent.png", "Transparent.png",
+                            MenuHandler(this, &BagUI::onMenuItemGoToPetAbsortedUI));
+  go->setScale(1.28f, 1.14f);
+  auto* menu = make<Menu>(go);
+  menu->setPosition(target);
+  step.addChild(menu);
+}
+
+void BagUI::onMenuItemGoToPetAbsortedUI() {
+  // This screen goes here, so nothing of it is touched after the removal.
+  const int itemId = mPetEggItemId;
+  uiMgr().removeLayer(this, false);
+  uiMgr().mEquipFromBag = false;
+  // TODO(UIMgr::showPetMonsterUI): with true and itemId.
+  (void)itemId;
+}
+
+void BagUI::guildOpenPetShow() {
+  const Point target = node(kPetCard, kToPets, kToPetsMarker).getWorldPosition();
+  node(kGuideTip).addChild(UIMgr::createGuidanceTipsByTransparentIcon(
+      {140, 56}, [] { /* TODO(UIMgr::showPetMonsterUI): with false and tab 0. */ }, target, nullptr,
+      localText(kTextGoToPets), 3, target, {15, 15}, 0, false));
+  if (Game::mNewGuildMgr) Game::mNewGuildMgr->mOpenedPetGuide = true;
 }

@@ -5,10 +5,14 @@
 #include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
+#include "config/role/RoleBattleForceCfg.h"
 #include "config/role/RoleTpltCfg.h"
 #include "config/system/SeparateValues.h"
 #include "core/role/MainRole.h"
+#include "engine/actions/Actions.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/sprites/ProgressBar.h"
+#include "engine/widgets/Control.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
 #include "uilogic/UIMgr.h"
@@ -17,7 +21,16 @@ using namespace engine;
 
 namespace {
 
-enum Tag { kSheet = 1800, kEquipPage = 1700, kCurrencies = 1600, kGuildGod = 7000 };
+enum Tag {
+  kSheet = 1800,
+  kEquipPage = 1700,
+  kCurrencies = 1600,
+  kGuildGod = 7000,
+  kBattleForcePlace = 2345679,
+  kBattleForceTip = 145690,
+  kStrengthening = 31000,
+};
+constexpr engine::Color kPartColor{192, 153, 98};
 enum TextId { kTextNoGuild = 11069, kTextNoGuildDesc = 11070 };
 
 float percent(double part, double whole) { return whole > 0 ? static_cast<float>(part / whole * 100) : 0; }
@@ -115,3 +128,83 @@ void BagUI::onMenuItemGuildGadClick() {
   }
   mGuildGadShown = !mGuildGadShown;
 }
+
+// The parts of the battle force, eight to a page.
+
+void BagUI::createBattleForceScrollView() {
+  // TODO(RoleBattleFoceMgr): copy its list of parts; until it exists the view has none.
+  mBattleForceParts.clear();
+  mBattleForceView = HorizontalScrollView::create(&node(kBattleForcePlace, 1), {820, 100}, {160, 45},
+                                                  static_cast<int>(mBattleForceParts.size()), 4, 2,
+                                                  "Activity_Arrow.png", "Activity_Arrow.png", 8);
+  mBattleForceView->setArrowScale(0.65f);
+  mBattleForceView->setDelegate(this);
+  addChild(mBattleForceView);
+}
+
+void BagUI::setBattleForceScrollViewShow(bool show) {
+  if (!mBattleForceView) return;
+  mBattleForceView->setVisible(show);
+  mBattleForceView->setScrollViewTouchEnableSwitch(show);
+  mBattleForceView->setPosition(show ? Point() : Point(5000, 5000));
+}
+
+void BagUI::setBattleForceTips(const std::string& text, Point at) {
+  Node& tip = node(kBattleForceTip);
+  under(tip).label(1).setString(text);
+  tip.setPosition(at);
+  tip.setDepth(10000);
+}
+
+void BagUI::createContainerContent(ScrollViewBase* view, Node* cell, int index) {
+  if (view == mBattleForceView && index < std::ssize(mBattleForceParts)) {
+    const BattleForceInfo& part = mBattleForceParts[index];
+    const RoleBattleForceCfgDef* row = RoleBattleForceCfg::getRoleBattleForceCfgDefBy_index(part.index);
+    addLabel(*cell, row ? row->battleName : std::string(), 22, {-100, 0}, kPartColor, {0, 0.5f});
+    auto* frame = make<NineSlice>("GuildLableBG.png", Size(120, 35));
+    frame->setAnchorPoint(anchor::kCenter);
+    frame->setPosition(15, 0);
+    cell->addChild(frame);
+    addLabel(*cell, Utils::makeStr("%d", part.value), 22, {15, 0}, color::kGreen);
+  } else if (view == mTitleValueView && index < std::ssize(mTitleValueNames)) {
+    addLabel(*cell, mTitleValueNames[index], 22, {5, 0}, color::kWhite, {1, 0.5f});
+    addLabel(*cell, mTitleValueTexts[index], 22, {25, 0}, color::kWhite, {0, 0.5f});
+  }
+}
+
+void BagUI::onPointAndTouchDownClickCallBack(ScrollViewBase* view, int index, Node* button) {
+  if (view != mBattleForceView || index >= std::ssize(mBattleForceParts) || !button) return;
+  const RoleBattleForceCfgDef* row =
+      RoleBattleForceCfg::getRoleBattleForceCfgDefBy_index(mBattleForceParts[index].index);
+  const Point at = button->getWorldPosition() + Point(index % 4 <= 1 ? 200.f : -200.f, 90);
+  setBattleForceTips(row ? row->desc : std::string(), at);
+}
+
+void BagUI::onPointAndClickCallBack(ScrollViewBase* view, int, Node*) {
+  if (view == mBattleForceView) setBattleForceTips("", {5000, 5000});
+}
+
+void BagUI::onPointAndDragInsideClickCallBack(ScrollViewBase* view, Node*) {
+  if (view == mBattleForceView) setBattleForceTips("", {5000, 5000});
+}
+
+void BagUI::onPointAndTouchUpOutsideClickCallBack(ScrollViewBase* view, Node*) {
+  if (view == mBattleForceView) setBattleForceTips("", {5000, 5000});
+}
+
+// The explanation of strengthening shows while the finger is down.
+void BagUI::onControlStrDescClicked(Control*, ControlEvent event) {
+  if (event == ControlEvent::TouchDown) showStrDescNode();
+  if (event == ControlEvent::TouchUpInside || event == ControlEvent::TouchUpOutside) hideStrDescNode();
+}
+
+void BagUI::showStrDescNode() {
+  namespace act = engine::act;
+  Node& explanation = node(kStrengthening, 8000);
+  explanation.setPosition(-160, -380);
+  explanation.setScale(0.5f);
+  explanation.stopAllActions();
+  explanation.runAction(act::scaleTo(0.2f, 1));
+}
+
+void BagUI::hideStrDescNode() { park(node(kStrengthening, 8000)); }

@@ -49,4 +49,5 @@ class NewGuildMgr {
   bool mPetAdventureGuide = false;
   bool mOpenGiftGuide = false;
   bool mPetAssistGuide = false;
+  bool mPetFightGuide = false;  ///< the pet screen points at its battle button
 };

@@ -214,7 +214,8 @@ void RoleQuestMgr::findPathStart(int questId) {
       questFindPath(questId);
       break;
     case kQuestPetEvolution:
-      // TODO(UIMgr::showPetMonsterUI): open it with (false, 0), and press its evolve button.
+      uiMgr().showPetMonsterUI(false, 0);
+      // TODO(PetMonsterUI::onMenuItemPetEvolveClicked): press the open pet screen's evolve button.
       break;
     case kQuestInspire:
       // TODO(UIMgr::showCrossServiceWarUI): open the cross-server war screen.
@@ -226,9 +227,7 @@ void RoleQuestMgr::findPathStart(int questId) {
       // TODO(UIMgr::showEquipTransformationUI): open the equipment screen.
       break;
     case kQuestPetStage:
-    case kQuestPetStar:
-      // TODO(UIMgr::showPetMonsterUI): open the pet screen.
-      break;
+    case kQuestPetStar: uiMgr().showPetMonsterUI(false, 0); break;
     case kQuestFashion:
       // TODO(UIMgr::showFashionCollectUI): open the fashion collection screen.
       break;

@@ -21,6 +21,7 @@
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
+#include "uilogic/UILayer.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/SpecialSkill.h"
 
@@ -206,8 +207,11 @@ void CommonDialogPerform::refreshPetCopy() {
 }
 
 void CommonDialogPerform::goToSwallow() {
-  // TODO(PetMonsterUI::reqAbsorbPet): call it if the pet screen is open.
   uiMgr().closeCommonDialog();
+  // The pet screen lies above this layer, so it is reached by the name of its handler.
+  if (auto* screen = dynamic_cast<UILayer*>(uiMgr().find("PetMonsterUI"))) {
+    if (const engine::MenuHandler swallow = screen->resolveMenuHandler("reqAbsorbPet")) swallow(nullptr);
+  }
 }
 
 void CommonDialogPerform::resetDialyTask() {

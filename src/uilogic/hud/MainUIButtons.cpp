@@ -65,7 +65,6 @@ const char* const kAnsweredByFeatures[] = {
     "onMenuItemMountsSysClicked",
     // TODO(SoulStarMgr::reqSoulstarSkillList, UIMgr::showSoulStarUI): call both.
     "onMenuItemSoulStarSysClicked",
-    // TODO(UIMgr::showPetMonsterUI): with false and tab 0, for both.
     "onMenuItemPetClicked",
     "onMenuItemPetHeadClicked",
     // TODO(UIMgr::showPetCollectUI): with 0 and quality 0.

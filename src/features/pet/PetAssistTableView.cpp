@@ -1,0 +1,248 @@
+#include "features/pet/PetAssistTableView.h"
+
+#include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "config/pet/PetAssistCfg.h"
+#include "core/object/PetMonster.h"
+#include "core/role/MainRole.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
+#include "features/pet/PetCard.h"
+#include "features/pet/PetChooseTableView.h"
+#include "features/pet/PetMarks.h"
+#include "features/pet/PetMonsterUI.h"
+#include "features/pet/PetTableView.h"
+#include "uilogic/Kit.h"
+#include "uilogic/UIMgr.h"
+
+using namespace engine;
+
+namespace {
+
+enum Tag {
+  kFrame = 1000,
+  kIcon = 2000,
+  kEmpty = 3000,
+  kLocked = 4000,
+  kCover = 5000,
+  kFirstProperty = 6001,
+  kOpensCaption = 7000,
+  kOpensText = 8000,
+  kLendsCaption = 9000,
+  kLends = 10000,
+  kRule = 11000,
+  kShade = 12000,
+  kKindCaption = 13000,
+  kTable = 19000,
+};
+
+enum TextId { kTextEmpty = 12635, kTextLocked = 68112, kTextOpens = 68113, kTextLends = 68114, kTextKind = 68123 };
+
+constexpr float kFontSize = 22;
+constexpr float kH = 100;
+constexpr float kW = 560;
+constexpr int kCoverOpacity = 140;
+constexpr int kShadeOpacity = 150;
+constexpr int kMaxProperties = 6;
+constexpr Point kPropertyPlaces[kMaxProperties] = {{260, kH / 2 + 30}, {380, kH / 2 + 30}, {260, kH / 2},
+                                                   {380, kH / 2},      {260, kH / 2 - 30}, {380, kH / 2 - 30}};
+constexpr Color kOrange{255, 146, 0};
+
+Label& addText(Node& cell, int tag, const std::string& text, Point place, Color colour, Point anchor = anchor::kCenter,
+               float size = kFontSize) {
+  Label& label = addLabel(cell, text, size, place, colour, anchor);
+  label.setTag(tag);
+  return label;
+}
+
+NineSlice& addSlice(Node& cell, int tag, const std::string& image, Point place, int opacity) {
+  auto* slice = make<NineSlice>(image, Size{kW, kH});
+  slice->setAnchorPoint(anchor::kCenter);
+  slice->setPosition(place);
+  slice->setOpacity(opacity);
+  slice->setTag(tag);
+  cell.addChild(slice);
+  return *slice;
+}
+
+void blink(Node& node) {
+  node.stopAllActions();
+  node.runAction(act::forever(act::sequence({act::fadeOut(1), act::fadeIn(1)})));
+}
+
+}  // namespace
+
+PetAssistTableView* PetAssistTableView::create(PetMonsterUI* owner) { return make<PetAssistTableView>(owner); }
+
+PetAssistTableView::PetAssistTableView(PetMonsterUI* owner) : mOwner(*owner) {
+  const Size window = winSize();
+  auto* backdrop = make<NineSlice>("GuildLableBG.png", Size{560, 410});
+  backdrop->setAnchorPoint({0, 0});
+  backdrop->setPosition({window.width / 2 - 420, window.height * 0.883f - 474.9f});
+  addChild(backdrop);
+  mArrow = &addSprite(*this, "Activity_Arrow.png", {window.width / 2 - 140, window.height * 0.883f - 497.7f});
+  mArrow->setRotation(90);
+  mArrow->setVisible(PetAssistCfg::getMaxPos() > kVisibleCells);
+}
+
+void PetAssistTableView::addDatas() {
+  if (mTable) return mTable->reloadDataInPlace();
+  const Size window = winSize();
+  mTable = make<PetSystemGxTableView>(this, Size{560, 400});
+  mTable->setDirection(ScrollDirection::Vertical);
+  mTable->setAnchorPoint({0, 0});
+  mTable->setPosition({window.width / 2 - 420, window.height * 0.883f - 465});
+  mTable->setDelegate(this);
+  mTable->setFillOrder(FillOrder::TopDown);
+  mTable->setTag(kTable);
+  addChild(mTable);
+  mTable->reloadData();
+  mBuilt = true;
+}
+
+void PetAssistTableView::updateAssistByIndex(int index) {
+  if (index >= 0 && mTable) mTable->updateCellAtIndex(index);
+}
+
+void PetAssistTableView::deletAllDatas() {
+  if (mTable) mTable->removeFromParent();
+  mTable = nullptr;
+  mBuilt = false;
+}
+
+void PetAssistTableView::setPetAssistTableViewPos(Point position) {
+  if (mTable) mTable->setPosition(position);
+}
+
+std::string PetAssistTableView::getAllAttributeName(const PetAssistDef* row) {
+  std::string names;
+  if (!row) return names;
+  for (const PetAssistAddPropDef& lent : row->addPropDefVec) names += (names.empty() ? "" : "  ") + lent.name;
+  return names;
+}
+
+Node* PetAssistTableView::firstFrame() const {
+  TableViewCell* cell = mTable ? mTable->cellAtIndex(0) : nullptr;
+  return cell ? cell->getChildByTag(kFrame) : nullptr;
+}
+
+int PetAssistTableView::numberOfCellsInTableView(TableView*) { return PetAssistCfg::getMaxPos(); }
+
+TableViewCell* PetAssistTableView::tableCellAtIndex(TableView* table, int index) {
+  TableViewCell* cell = table->dequeueCell();
+  if (!cell) {
+    cell = make<TableViewCell>();
+    const Point centre{75, kH / 2};
+    addSprite(*cell, "MainUI_Player_Frame.png", centre).setTag(kFrame);
+    cell->getChildByTag(kFrame)->setScale(0.8f);
+    addSprite(*cell, "Head_1101.png", centre).setTag(kIcon);
+    addText(*cell, kEmpty, localText(kTextEmpty), centre, kOrange, anchor::kCenter, 20);
+    addText(*cell, kLocked, localText(kTextLocked), centre, color::kWhite);
+    addSlice(*cell, kCover, "Common_TextFrame.png", centre, kCoverOpacity);
+    for (int k = 0; k < kMaxProperties; ++k) {
+      addText(*cell, kFirstProperty + k, "", kPropertyPlaces[k], {255, 255, 0}, {0, 0.5f});
+    }
+    addText(*cell, kOpensCaption, localText(kTextOpens), {200, kH / 2 + 20}, {255, 163, 0});
+    addText(*cell, kOpensText, "", {260, kH / 2 + 20}, {255, 38, 0}, {0, 0.5f});
+    addText(*cell, kLendsCaption, localText(kTextLends), {200, kH - 20}, {255, 127, 0});
+    addText(*cell, kKindCaption, localText(kTextKind), {200, kH - 20}, {255, 127, 0});
+    addText(*cell, kLends, "", {260, kH / 2 - 20}, color::kWhite, {0, 0.5f});
+    Sprite& rule = addSprite(*cell, "Attri_CutoffLine.png", {kW / 2, 0});
+    rule.setTag(kRule);
+    rule.setScaleX(1.4f);
+    NineSlice& shade = addSlice(*cell, kShade, "gray_for_dieing.png", {kW / 2 - 5, kH / 2}, kShadeOpacity);
+    shade.setColor(color::kBlack);
+  }
+  fillCell(*cell, index);
+  return cell;
+}
+
+void PetAssistTableView::fillCell(TableViewCell& cell, int index) const {
+  const int slot = index + 1;
+  const PetAssistDef* row = PetAssistCfg::getPetAssistDefByPos(slot);
+  const int petId = Game::mMainRole->getCheerPetByIndex(index);
+  TagAccess in = under(cell);
+  in.sprite(kFrame).setImage(UIMgr::getPetMonsterDegreeStr(1));
+  for (int tag : {kIcon, kEmpty, kLocked, kCover, kOpensCaption, kKindCaption, kShade}) in.node(tag).setVisible(false);
+  for (int k = 0; k < kMaxProperties; ++k) in.node(kFirstProperty + k).setVisible(false);
+  in.node(kOpensText).setVisible(false);
+  in.node(kOpensText).setPositionY(kH / 2 + 20);
+  in.node(kLendsCaption).setVisible(false);
+  in.node(kLendsCaption).setPositionY(kH / 2 - 20);
+  in.node(kLends).setVisible(false);
+  in.node(kLends).setPositionY(kH / 2 - 20);
+  in.node(kEmpty).stopAllActions();
+
+  if (!row || !petmarks::positionIsOpen(slot)) {
+    for (int tag : {kLocked, kCover, kOpensCaption, kOpensText, kLendsCaption, kLends}) in.node(tag).setVisible(true);
+    if (row) {
+      in.label(kOpensText).setString(row->openDesc);
+      in.label(kLends).setString(getAllAttributeName(row));
+    }
+    return;
+  }
+  in.node(kLendsCaption).setVisible(true);
+  in.node(kLendsCaption).setPositionY(kH / 2 + 12);
+  Label& kind = in.label(kKindCaption);
+  kind.setVisible(true);
+  kind.setPositionY(kH / 2 - 12);
+  kind.setString(row->openType);
+  const PetMonster* pet = petId ? Game::mMainRole->getPetByID(petId) : nullptr;
+  if (!pet) {
+    Node& empty = in.node(kEmpty);
+    empty.setVisible(true);
+    blink(empty);
+    Label& lends = in.label(kLends);
+    lends.setVisible(true);
+    lends.setPositionY(kH / 2);
+    lends.setString(getAllAttributeName(row));
+    return;
+  }
+  in.sprite(kFrame).setImage(petcard::frameOf(*pet));
+  Sprite& icon = in.sprite(kIcon);
+  icon.setImage(petcard::headOf(*pet));
+  icon.setVisible(true);
+  const int count = std::min<int>(std::ssize(row->addPropDefVec), kMaxProperties);
+  for (int k = 0; k < count; ++k) {
+    int tag = kFirstProperty + k;
+    float y = kH / 2;
+    if (count <= 2) {
+      tag = kFirstProperty + 2 + k;
+    } else if (count <= 4) {
+      y = k < 2 ? kH / 2 + 12 : kH / 2 - 12;
+    } else {
+      y = k < 2 ? kH / 2 + 30 : (k < 4 ? kH / 2 : kH / 2 - 30);
+    }
+    Label& property = in.label(tag);
+    property.setVisible(true);
+    property.setPositionY(y);
+    property.setString(PetMonsterUI::getProByPos(slot, pet, k));
+  }
+}
+
+void PetAssistTableView::tableCellTouched(TableView*, TableViewCell* cell) {
+  if (!isParked(mOwner.pickList())) return;
+  const int slot = cell->getIndex() + 1;
+  if (!PetAssistCfg::getPetAssistDefByPos(slot) || !petmarks::positionIsOpen(slot)) return;
+  mOwner.initCheersPetDatas(slot);
+}
+
+void PetAssistTableView::tableCellHighlight(TableView*, TableViewCell* cell) {
+  if (isParked(*this)) return;
+  if (Node* shade = cell->getChildByTag(kShade)) shade->setVisible(true);
+}
+
+void PetAssistTableView::tableCellUnhighlight(TableView*, TableViewCell* cell) {
+  if (Node* shade = cell->getChildByTag(kShade)) shade->setVisible(false);
+}
+
+void PetAssistTableView::scrollViewDidScroll(ScrollView* view) {
+  const int slots = PetAssistCfg::getMaxPos();
+  if (slots <= kVisibleCells || !mArrow) return;
+  const float y = view->getContentOffset().y;
+  if (y - mLastOffsetY > 0 && y >= 0) mArrow->setRotation(270);
+  if (y - mLastOffsetY <= 0 && y <= (kVisibleCells - slots) * kH) mArrow->setRotation(90);
+  mLastOffsetY = static_cast<int>(y);
+}

@@ -1,0 +1,40 @@
+// The one place that joins the pet screen to the game.
+
+#include "app/game/Game.h"
+#include "core/role/MainRole.h"
+#include "features/pet/PetAssistTableView.h"
+#include "features/pet/PetMarks.h"
+#include "features/pet/PetMonsterUI.h"
+#include "hooks/Feature.h"
+#include "hooks/GameEvents.h"
+#include "uilogic/UIMgr.h"
+
+namespace {
+
+void openPets() { uiMgr().showPetMonsterUI(false, 0); }
+
+}  // namespace
+
+ZORQ_FEATURE(Pets) {
+  feature.button({.handler = "onMenuItemPetClicked", .action = openPets});
+  feature.button({.handler = "onMenuItemPetHeadClicked", .action = openPets});
+  // A pet that is new, one that can evolve, or an empty cheering place that a pet could fill.
+  feature.redDot("pets", [] {
+    return petmarks::checkHasObtainNewPet() || petmarks::checkHasPetsCanEvolution() || petmarks::checkHasCheers();
+  });
+  // An awakening may open a cheering place.
+  feature.on<RoleAwakened>([](const RoleAwakened&) {
+    if (PetMonsterUI* screen = uiMgr().find<PetMonsterUI>()) {
+      screen->assistList().addDatas();
+      screen->showCanCheerTips(petmarks::checkHasCheers());
+    }
+    petmarks::refreshTownMarks();
+  });
+  feature.on<PetPropertiesChanged>([](const PetPropertiesChanged& changed) {
+    if (PetMonsterUI* screen = uiMgr().find<PetMonsterUI>()) {
+      screen->refreshPet(Game::mMainRole->getPetByID(changed.petId));
+      // TODO(PetMonsterUI::refreshCanEvolutionIcon): refresh the marks of pets that can evolve.
+    }
+    petmarks::refreshTownMarks();
+  });
+}

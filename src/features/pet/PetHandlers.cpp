@@ -1,0 +1,452 @@
+// The server's answers and notices about the player's pets. They change the main role's pets first, and then tell the
+// pet screen when it is open, or the town HUD.
+
+#include <algorithm>
+
+#include "app/game/Game.h"
+#include "app/game/GamePacketHandlers.h"
+#include "common/Log.h"
+#include "config/role/ItemCfg.h"
+#include "config/system/NewguidanceCfg.h"
+#include "config/world/SkillCfg.h"
+#include "core/object/PetMonster.h"
+#include "core/role/MainRole.h"
+#include "features/pet/PetAssistTableView.h"
+#include "features/pet/PetChooseTableView.h"
+#include "features/pet/PetMarks.h"
+#include "features/pet/PetMonsterUI.h"
+#include "features/pet/PetTableView.h"
+#include "features/quest/RoleQuestMgr.h"
+#include "protocol/messages/Pet.h"
+#include "tcp/RequestLock.h"
+#include "tcp/Tcp.h"
+#include "uilogic/Tips.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+
+namespace {
+
+enum TextId {
+  kTextListFailed = 40501,
+  kTextUseFailed = 40502,
+  kTextRecallFailed = 40503,
+  kTextSwallowed = 40504,
+  kTextSwallowFailed = 40505,
+  kTextCheerRemoved = 40506,
+  kTextCheerSet = 40507,
+  kTextCheerRemoveFailed = 40508,
+  kTextCheerSetFailed = 40509,
+  kTextLearned = 40510,
+  kTextRaised = 40511,
+  kTextStudyFailed = 40512,
+  kTextRaiseFailed = 40513,
+  kTextRefineNoPills = 40514,
+  kTextRefineAtCeiling = 40515,
+  kTextMerged = 66143,
+  kTextMergeFailed = 66146,
+  kTextEvolved = 66646,
+  kTextEvolveFailed = 66647,
+  kTextSwallowTooStrong = 68422,
+  kTextEvolveRefused = 68424,
+};
+
+enum AbsorbResult { kAbsorbedWithStar = 9, kAbsorbed = 10, kAbsorbTooStrong = 8 };
+enum StudyResult { kStudied = 0, kStudyMissed = 1 };
+enum RefineResult { kRefined = 0, kRefinedAgain = 1, kRefineNoPills = 2, kRefineAtCeiling = 3 };
+constexpr int kEvolveRefused = 230;
+
+PetMonsterUI* screen() { return uiMgr().find<PetMonsterUI>(); }
+MainRole& role() { return *Game::mMainRole; }
+RoleQuestMgr* quests() { return Game::mMainRole->mRoleQuestMgr; }
+
+int levelOf(int skillId) { return skillId % SKILLID_MOD_FACTOR; }
+int familyOf(int skillId) { return skillId / SKILLID_MOD_FACTOR * SKILLID_MOD_FACTOR; }
+
+void showBattlePet() {
+  if (MainUI* hud = MainUI::current()) hud->showBattlePetInfor();
+}
+
+/// The pet's cell and details on the open screen, or the role's own record of it.
+void refreshPet(PetMonster* pet) {
+  if (PetMonsterUI* open = screen()) return open->refreshPet(pet);
+  role().refreshPet(pet);
+}
+
+/// The task of the last guidance row with that image: the quest that the pet screen's guidance leads to.
+int guidanceTask(const std::string& image) {
+  int task = 0;
+  for (const Newguidance* row : NewguidanceCfg::getNewDateFromTask()) {
+    if (row->image == image) task = row->taskID;
+  }
+  return task;
+}
+
+bool isCheerPet(int petId) {
+  const std::vector<int> cheering = role().getCheersPetList();
+  return std::find(cheering.begin(), cheering.end(), petId) != cheering.end();
+}
+
+/// Pairs the two lists by position. A pet without battle properties, or without a pet row, is left out.
+template <typename Add>
+int createPets(const std::vector<obj_petinfo>& pets, const std::vector<obj_petBattleProp>& props, Add add) {
+  if (pets.size() != props.size()) {
+    Log::error("{} pets came with {} sets of battle properties", pets.size(), props.size());
+  }
+  int created = 0;
+  for (size_t index = 0; index < std::min(pets.size(), props.size()); ++index) {
+    PetMonster* pet = PetMonster::create(pets[index], props[index]);
+    if (!pet) continue;
+    add(pet);
+    ++created;
+  }
+  return created;
+}
+
+void addPet(PetMonster* pet) {
+  if (PetMonsterUI* open = screen()) return open->petList().addPet(pet);
+  role().addPet(pet);
+}
+
+void hander_ack_list_pet(const ack_list_pet& answer) {
+  if (answer.errorCode != 0) return failTip(kTextListFailed);
+  createPets(answer.pets, answer.battleProps, [](PetMonster* pet) {
+    addPet(pet);
+    if (!pet->getIsBattlePet()) return;
+    if (PetMonsterUI* open = screen()) return open->activePet(pet->getServerInstID());
+    role().activePet(pet->getServerInstID());
+  });
+  showBattlePet();
+}
+
+void hander_ack_use_pet(const ack_use_pet& answer) {
+  if (answer.errorCode != 0) return failTip(kTextUseFailed);
+  if (PetMonsterUI* open = screen()) {
+    open->activePet(answer.petId);
+  } else {
+    role().activePet(answer.petId);
+  }
+  showBattlePet();
+}
+
+void hander_ack_recall_pet(const ack_recall_pet& answer) {
+  if (answer.errorCode != 0) return failTip(kTextRecallFailed);
+  if (PetMonsterUI* open = screen()) {
+    open->unActivePet(answer.petId);
+  } else {
+    role().unActivePet(answer.petId);
+  }
+  showBattlePet();
+}
+
+void hander_notify_get_pet(const notify_get_pet& notice) {
+  PetMonster* last = nullptr;
+  int lowest = notice.pets.empty() ? 0 : notice.pets.front().growth;
+  int highest = lowest;
+  bool differ = false;
+  const int created = createPets(notice.pets, notice.battleProps, [&](PetMonster* pet) {
+    addPet(pet);
+    lowest = std::min(lowest, pet->getGrowth());
+    highest = std::max(highest, pet->getGrowth());
+    differ = differ || pet->mPetTpltID != notice.pets.front().templateId;
+    last = pet;
+  });
+  if (created == 0) return;
+  // TODO(BagUI::showObtainPetNode): the bag shows `last`, the number of records, lowest, highest and differ.
+  (void)last;
+  if (uiMgr().mPetEggGuidance) {
+    req_use_pet request;
+    request.petId = notice.pets.front().petId;
+    Tcp::send(request);
+    uiMgr().mPetEggGuidance = false;
+  }
+  if (PetMonsterUI* open = screen()) {
+    open->refreshPetListByAddPet();
+    open->showCanCheerTips(petmarks::checkHasCheers());
+  }
+  petmarks::refreshTownMarks();
+}
+
+void hander_notify_delete_pet(const notify_delete_pet& notice) {
+  const PetMonster* battlePet = role().getPet();
+  if (battlePet &&
+      std::find(notice.petIds.begin(), notice.petIds.end(), battlePet->getServerInstID()) != notice.petIds.end()) {
+    role().unActivePet(battlePet->getServerInstID());
+  }
+  PetMonsterUI* open = screen();
+  for (const int petId : notice.petIds) {
+    const std::vector<int> cheering = role().getCheersPetList();
+    const auto place = std::find(cheering.begin(), cheering.end(), petId);
+    if (place == cheering.end()) continue;
+    const int index = static_cast<int>(place - cheering.begin());
+    role().changCheersPetList(index, 0);
+    if (open) open->assistList().updateAssistByIndex(index);
+  }
+  for (const int petId : notice.petIds) {
+    if (open) {
+      open->deletePet(petId);
+    } else {
+      role().deletePetByID(petId);
+    }
+  }
+  if (open) open->showCanCheerTips(petmarks::checkHasCheers());
+  petmarks::refreshTownMarks();
+  showBattlePet();
+}
+
+void hander_ack_absorb_pet(const ack_absorb_pet& answer) {
+  PetMonsterUI* open = screen();
+  if (answer.result == kAbsorbedWithStar || answer.result == kAbsorbed) {
+    const int task = guidanceTask("uppetstar");
+    if (task != 0 && answer.result == kAbsorbedWithStar && quests() && quests()->checkFinishPetUpStarQuest(task)) {
+      quests()->finishPetUpStarQuest(task);
+    }
+    const bool cheering = isCheerPet(answer.petId);
+    if (cheering) role().calcPlayerProp(SceneType::Town);
+    if (open) {
+      open->setSwallowAttributeHide();
+      open->markSwallowListDirty();
+      open->pickList().deletAllDatas();
+      open->candidates().clear();
+      for (const int eaten : answer.eatenPetIds) open->absortPet(answer.petId, eaten);
+      open->setSwallowMainPet(role().getPetByID(answer.petId));
+      open->showPetAbsorted();
+      if (cheering) open->assistList().addDatas();
+    } else {
+      for (const int eaten : answer.eatenPetIds) role().absortPet(answer.petId, eaten);
+      successTip(kTextSwallowed);
+    }
+    if (open) open->showCanCheerTips(petmarks::checkHasCheers());
+    petmarks::refreshTownMarks();
+  } else {
+    failTip(answer.result == kAbsorbTooStrong ? kTextSwallowTooStrong : kTextSwallowFailed);
+  }
+  if (open && open->isGuideMode()) open->absortedPetStep4();
+}
+
+void hander_ack_pet_merge(const ack_pet_merge& answer) {
+  if (tipIfError(answer.errorCode, {{1, 66144}, {7, 66145}, {8, 12630}, {9, 66673}, {10, 68423}}, kTextMergeFailed)) {
+    return;
+  }
+  const int task = guidanceTask("uppetstage");
+  if (task != 0 && quests() && quests()->checkFinishPetUpStageQuest(task)) quests()->finishPetUpStageQuest(task);
+  const bool cheering = isCheerPet(answer.petId);
+  if (cheering) role().calcPlayerProp(SceneType::Town);
+  if (PetMonsterUI* open = screen()) {
+    open->markStageUpListDirty();
+    open->pickList().deletAllDatas();
+    open->candidates().clear();
+    open->setStageUpMainPet(role().getPetByID(answer.petId));
+    open->showMerge4UpStep();
+    for (const int eaten : answer.eatenPetIds) open->absortPet(answer.petId, eaten);
+    if (cheering) open->assistList().addDatas();
+    return;
+  }
+  for (const int eaten : answer.eatenPetIds) role().deletePetByID(eaten);
+  successTip(kTextMerged);
+}
+
+// The notices that keep a pet in step with the server
+
+void hander_notify_sync_pet_exp(const notify_sync_pet_exp& notice) {
+  PetMonster* pet = role().getPetByID(notice.petId);
+  if (!pet) return;
+  const int before = pet->getLvl();
+  pet->setExp(notice.exp);
+  pet->setLvl(notice.level);
+  pet->calculatePetExp();
+  if (notice.level > before) uiMgr().mPetLevelUp = true;
+  refreshPet(pet);
+  showBattlePet();
+}
+
+void hander_notify_sync_pet_star(const notify_sync_pet_star& notice) {
+  PetMonster* pet = role().getPetByID(notice.petId);
+  if (!pet) return;
+  if (PetMonsterUI* open = screen(); open && pet->getStarlvl() != notice.starLvl) {
+    open->showPetUpStar(notice.starLvl / 2 + notice.starLvl % 2);
+  }
+  pet->setStar(notice.star);
+  pet->setStarlvl(notice.starLvl);
+  pet->calculateAdditionalValue();
+  refreshPet(pet);
+}
+
+void hander_notify_sync_pet_stage(const notify_sync_pet_stage& notice) {
+  PetMonster* pet = role().getPetByID(notice.petId);
+  if (!pet) return;
+  if (pet->getStagelvl() != notice.stageLvl) uiMgr().mPetStageUp = true;
+  pet->setStagelvl(notice.stageLvl);
+  pet->calculateAdditionalValue();
+  refreshPet(pet);
+}
+
+void hander_notify_sync_pet_prop(const notify_sync_pet_prop& notice) {
+  PetMonster* pet = role().getPetByID(notice.petId);
+  if (!pet) return;
+  pet->setPhys(notice.physique);
+  pet->setCapa(notice.capacity);
+  pet->setInte(notice.intelligence);
+  pet->setStre(notice.strength);
+  pet->calculateAdditionalValue();
+  refreshPet(pet);
+}
+
+void hander_notify_sync_pet_mergelvl(const notify_sync_pet_mergelvl& notice) {
+  PetMonster* pet = role().getPetByID(notice.petId);
+  if (!pet) return;
+  const int before = pet->getMergelvl();
+  pet->setMergelvl(notice.mergeLvl);
+  pet->setMergecurrentexp(notice.mergeExp);
+  pet->setMaxlvladd(notice.maxLvlAdded);
+  pet->setExtlvladd(notice.extraLvl);
+  pet->setGrowthadd(notice.growthAdded);
+  if (notice.mergeLvl > before) uiMgr().mPetMergeLevelUp = true;
+  refreshPet(pet);
+  showBattlePet();
+  // TODO(PetMonsterUI::refreshCanEvolutionIcon): refresh the open screen's marks.
+  petmarks::refreshTownMarks();
+}
+
+// Cheering pets
+
+void hander_ack_assist_pet_list(const ack_assist_pet_list& answer) {
+  if (answer.errorCode != 0) return;
+  role().initCheersPetList(answer.petIds);
+  role().calcPlayerProp(SceneType::Town);
+  if (PetMonsterUI* open = screen()) open->assistList().addDatas();
+}
+
+void hander_ack_set_assist_pet(const ack_set_assist_pet& answer) {
+  if (answer.errorCode != 0) return failTip(answer.petId != 0 ? kTextCheerSetFailed : kTextCheerRemoveFailed);
+  role().changCheersPetList(answer.position - 1, answer.petId);
+  role().calcPlayerProp(SceneType::Town);
+  PetMonsterUI* open = screen();
+  if (!open) return;
+  open->assistList().updateAssistByIndex(answer.position - 1);
+  open->petList().refreshWholeList();
+  open->showCanCheerTips(petmarks::checkHasCheers());
+  successTip(answer.petId != 0 ? kTextCheerSet : kTextCheerRemoved);
+}
+
+// Skills
+
+/// What the row of `skillId` gives as the chance of the next study, with `failures` failed ones before it.
+float studyChance(const PetMonster& pet, int skillId, int failures) {
+  const SkillCfgDef* row = SkillCfg::getCfg(skillId);
+  if (!row) return 0;
+  const int book = ItemCfg::getSkillBooksByQua(pet.mQuality, row->getPetSkillType() != 0, 0);
+  const ItemCfgDef* item = ItemCfg::getCfg(book);
+  const float pages = item ? static_cast<float>(item->ReadInt("pages")) : 0;
+  const float needed = static_cast<float>(row->getNeedPages());
+  return (needed > 0 ? pages / needed : 0) + static_cast<float>(failures) * row->getUpFailAddProb();
+}
+
+void testToolStep() {
+  // TODO(AutoTestUI::isAutoTest): with the tool open and testing pet skills, step to the next.
+}
+
+void hander_ack_pet_study_skill(const ack_pet_study_skill& answer) {
+  Utils::unLockTcpMsg(RequestLock::PetStudySkill);
+  PetMonster* pet = role().getPetByID(answer.petId);
+  PetMonsterUI* open = screen();
+  if (answer.errorCode == kStudied) {
+    if (!pet) return;
+    pet->updatePetSkills(answer.skillId);
+    const int family = familyOf(answer.skillId);
+    if (pet->mSkillProStates.contains(family) && SkillCfg::getCfg(answer.skillId + 1)) {
+      pet->mSkillProStates[family] = studyChance(*pet, answer.skillId + 1, answer.failures);
+    }
+    if (open) open->updateSkillsInforByServerBack(answer.petId, answer.skillId);
+    successTip(levelOf(answer.skillId) == 1 ? kTextLearned : kTextRaised);
+    // TODO(PetMonsterUI::refreshCanEvolutionIcon): refresh the open screen's marks.
+    petmarks::refreshTownMarks();
+  } else if (answer.errorCode == kStudyMissed) {
+    const SkillCfgDef* row = SkillCfg::getCfg(answer.skillId);
+    if (pet && pet->mSkillProStates.contains(familyOf(answer.skillId))) {
+      pet->mSkillProStates[familyOf(answer.skillId)] = studyChance(*pet, answer.skillId, answer.failures);
+    }
+    if (levelOf(answer.skillId) == 1) {
+      failTip(kTextStudyFailed);
+    } else {
+      failTip(kTextRaiseFailed, static_cast<double>(row ? row->getUpFailAddProb() * 100 : 0), "%");
+    }
+    if (open) open->updateSkillsInforByServerBack(answer.petId, answer.skillId - 1);
+  } else {
+    failTip(kTextStudyFailed);
+  }
+  testToolStep();
+}
+
+void hander_ack_pet_studyskill_prob(const ack_pet_studyskill_prob& answer) {
+  Utils::unLockTcpMsg(RequestLock::PetStudySkill);
+  PetMonster* pet = role().getPetByID(answer.petId);
+  if (!pet) return;
+  pet->mSkillProStates.try_emplace(familyOf(answer.skillId), studyChance(*pet, answer.skillId, answer.failures));
+  if (PetMonsterUI* open = screen()) open->refreshUpdataSkillTips(answer.skillId - 1);
+}
+
+void hander_ack_pet_unlock_skill(const ack_pet_unlock_skill& answer) {
+  Utils::unLockTcpMsg(RequestLock::PetUnlockSkill);
+  PetMonsterUI* open = screen();
+  if (answer.errorCode == kStudied) {
+    PetMonster* pet = role().getPetByID(answer.petId);
+    if (!pet) return;
+    pet->updatePetSkills(answer.skillId);
+    if (open) open->updateSkillsInforByServerBack(answer.petId, answer.skillId);
+    if (levelOf(answer.skillId) == 1) successTip(kTextLearned);
+    petmarks::refreshTownMarks();
+  } else if (answer.errorCode == kStudyMissed) {
+    if (levelOf(answer.skillId) == 1) failTip(kTextStudyFailed);
+    if (open) open->updateSkillsInforByServerBack(answer.petId, answer.skillId);
+  } else {
+    failTip(kTextStudyFailed);
+  }
+  testToolStep();
+}
+
+// Growth, evolution and the swallow lock
+
+void hander_ack_pet_refine_growth(const ack_pet_refine_growth& answer) {
+  Utils::unLockTcpMsg(RequestLock::PetRefineGrowth);
+  if (answer.errorCode == kRefined || answer.errorCode == kRefinedAgain) {
+    PetMonster* pet = role().getPetByID(answer.petId);
+    if (!pet) return;
+    pet->setGrowth(answer.growth);
+    if (PetMonsterUI* open = screen()) open->updateGrowthByServerBack(answer.petId);
+  } else if (answer.errorCode == kRefineNoPills) {
+    failTip(kTextRefineNoPills);
+  } else if (answer.errorCode == kRefineAtCeiling) {
+    failTip(kTextRefineAtCeiling);
+  }
+}
+
+void hander_ack_petevolution_begin_evolution(const ack_petevolution_begin_evolution& answer) {
+  if (answer.errorCode == 0) {
+    // TODO(PetMonsterUI::dealwithEvolutionSuccess): the open screen shows the evolved pet.
+    successTip(kTextEvolved);
+    if (quests() && quests()->checkPetevolutionQuest()) quests()->finishPetevolutionQuest(1);
+    return;
+  }
+  if (answer.errorCode == kEvolveRefused) return failTip(kTextEvolveRefused);
+  // TODO(PetMonsterUI::setEvolutionImageState): with false, on the open screen.
+  failTip(kTextEvolveFailed);
+}
+
+void hander_ack_set_petswallowlock(const ack_set_petswallowlock& answer) {
+  if (answer.errorCode != 0) return;
+  PetMonster* pet = role().getPetByID(answer.petId);
+  if (!pet) return;
+  pet->setIsSwallowLock(answer.locked != 0);
+  if (PetMonsterUI* open = screen()) open->refreshSwallowLockState(answer.petId, answer.locked != 0);
+}
+
+const GamePacketHandlers<hander_ack_list_pet, hander_ack_use_pet, hander_ack_recall_pet, hander_notify_get_pet,
+                         hander_notify_delete_pet, hander_ack_absorb_pet, hander_ack_pet_merge,
+                         hander_notify_sync_pet_exp, hander_notify_sync_pet_star, hander_notify_sync_pet_stage,
+                         hander_notify_sync_pet_prop, hander_notify_sync_pet_mergelvl, hander_ack_assist_pet_list,
+                         hander_ack_set_assist_pet, hander_ack_pet_study_skill, hander_ack_pet_studyskill_prob,
+                         hander_ack_pet_unlock_skill, hander_ack_pet_refine_growth,
+                         hander_ack_petevolution_begin_evolution, hander_ack_set_petswallowlock>
+    handlers;
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "features/pet/PetMarks.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "app/game/Game.h"
+#include "config/pet/PetAssistCfg.h"
+#include "config/role/RoleCfg.h"
+#include "config/system/NewguidanceCfg.h"
+#include "core/object/PetMonster.h"
+#include "core/role/MainRole.h"
+#include "features/quest/RoleQuestMgr.h"
+#include "hooks/RedDots.h"
+#include "uilogic/hud/MainUI.h"
+
+namespace petmarks {
+
+bool functionIsOpen(const std::string& name) {
+  const MainRole* role = Game::mMainRole;
+  if (!role) return false;
+  const int level = role->getLvl();
+  for (int step = 1; step <= RoleCfg::getMaxRoleLvl(); ++step) {
+    for (const Newguidance* row : NewguidanceCfg::getNewguidanceData(step)) {
+      if (row->type == name && level >= row->level) return true;
+    }
+  }
+  for (const Newguidance* row : NewguidanceCfg::getNewDateFromTask()) {
+    if (row->type != name) continue;
+    return role->mRoleQuestMgr && role->mRoleQuestMgr->checkQuestInFinishedList(row->taskID);
+  }
+  return false;
+}
+
+bool checkHasCheers() {
+  const MainRole* role = Game::mMainRole;
+  if (!role || !functionIsOpen("petAssist")) return false;
+  const std::vector<int> cheering = role->getCheersPetList();
+  const bool hasFreePet = std::any_of(role->getPetList().begin(), role->getPetList().end(), [&](const auto& pet) {
+    return !pet->getIsBattlePet() &&
+           std::find(cheering.begin(), cheering.end(), pet->getServerInstID()) == cheering.end();
+  });
+  if (!hasFreePet) return false;
+  for (int position = 1; position <= PetAssistCfg::getMaxPos(); ++position) {
+    if (role->getCheerPetByIndex(position - 1) == 0 && positionIsOpen(position)) return true;
+  }
+  return false;
+}
+
+bool positionIsOpen(int position) {
+  const MainRole* role = Game::mMainRole;
+  // TODO(MountMgr): the mount level that a position may ask for.
+  constexpr int kMountLevel = 0;
+  return role && PetAssistCfg::isPositionOpen(role->getLvl(), role->getRoleAwakeLvl(), kMountLevel,
+                                              role->mPetAssistCastNum, role->mPetAssistAllianceNum, position);
+}
+
+bool checkHasObtainNewPet() {
+  const MainRole* role = Game::mMainRole;
+  return role && std::any_of(role->getPetList().begin(), role->getPetList().end(),
+                             [](const auto& pet) { return pet->getIsNewPet(); });
+}
+
+bool checkHasPetsCanEvolution() {
+  // TODO(PetMonsterUI::getPetCanEvolutionState): true when a pet can evolve.
+  return false;
+}
+
+void refreshTownMarks() {
+  if (MainUI::current()) RedDots::refresh("pets");
+}
+
+bool isBusy(const PetMonster& pet) {
+  // TODO(PetArenaMgr): the pets of its formation are busy too.
+  return pet.getIsBattlePet() || pet.isCheerPet();
+}
+
+bool comesFirstInList(const PetMonster* one, const PetMonster* other) {
+  const auto keys = [](const PetMonster* pet) {
+    return std::make_tuple(pet->getIsBattlePet(), pet->isCheerPet(), pet->mQuality, pet->getIsNewPet(),
+                           pet->getServerInstID());
+  };
+  return keys(one) > keys(other);
+}
+
+}  // namespace petmarks

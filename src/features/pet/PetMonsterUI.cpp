@@ -1,0 +1,505 @@
+// The pet screen's frame: opening and closing, the pages, the function checks and the pet list.
+
+#include "features/pet/PetMonsterUI.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/game/Game.h"
+#include "common/Poster.h"
+#include "config/role/RoleCfg.h"
+#include "config/system/NewguidanceCfg.h"
+#include "core/object/PetMonster.h"
+#include "core/role/MainRole.h"
+#include "engine/scene/Director.h"
+#include "engine/sprites/ProgressBar.h"
+#include "engine/widgets/Menu.h"
+#include "features/guide/NewGuildMgr.h"
+#include "features/pet/PetAssistTableView.h"
+#include "features/pet/PetChooseTableView.h"
+#include "features/pet/PetMarks.h"
+#include "features/pet/PetTableView.h"
+#include "features/quest/RoleQuestMgr.h"
+#include "protocol/messages/Pet.h"
+#include "tcp/Tcp.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+#include "uilogic/widgets/PageSnap.h"
+
+using namespace engine;
+
+namespace {
+
+enum Tag {
+  kPageBar = 1200,
+  kPageButtons = 1210,
+  kFirstPageButton = 1211,
+  kCaptions = 1230,
+  kFirstCaption = 1231,
+  kCanCheerMarker = 1222,
+  kDetailsPanel = 1300,
+  kSwallowPanel = 1400,
+  kMainPetInfo = 1500,
+  kCheersPanel = 1700,
+  kStageUpPanel = 2000,
+  kEvolutionPanel = 2100,
+  kEquipmentPanel = 2600,
+  kSkillTipMenu = 1800,
+  kSkillTipButton = 1811,
+  kStageHolder = 1900,
+  kStageBarPlace = 1911,
+  kStageText = 1912,
+  kStageCaption = 1920,
+  kGrowthPanel = 1900,
+  kGrowthMenu = 1904,
+  kFirstSkillArrow = 1324,
+  kSwallowSlotMarker = 1443,
+  kSwallowExpBar = 1507,
+  kStageUpMainBox = 1600,
+  kStageUpExpBar = 1610,
+  kStageUpExpText = 1616,
+  kRulePanel = 1800,
+  kEquipNode = 3100,
+};
+
+constexpr int kTipPanels[] = {2700, 2800, 2900, 3000};
+constexpr float kTipParkingX = 5000;
+constexpr int kPageCount = 6;
+constexpr int kPagePanels[kPageCount] = {kDetailsPanel, kSwallowPanel,   kCheersPanel,
+                                         kStageUpPanel, kEvolutionPanel, kEquipmentPanel};
+/// The functions that open the pages from the cheer page on.
+constexpr const char* kPageFunctions[] = {"petAssist", "uppetstage", "petevolution", "petEquip"};
+constexpr int kFirstLockablePage = kTitleCheers;
+constexpr int kOverMaskPriority = -129;
+constexpr int kTouchPriority = 1;
+constexpr int kTopZ = 100;
+constexpr Point kRuleShown{0, -335};
+
+Size window() { return winSize(); }
+Point listPlace(float xOffset = -438) { return {window().width / 2 + xOffset, window().height * 0.883f - 515}; }
+Point panelPlace() { return {window().width / 2, window().height * 0.88f}; }
+
+void sendUnnew(PetMonster& pet) {
+  req_set_pet_unnew request;
+  request.petId = pet.getServerInstID();
+  Tcp::send(request);
+  pet.setIsNewPet(false);
+}
+
+ProgressBar* makeBar(std::string_view section, Node& parent, Node& place) {
+  ProgressBar* bar = UIMgr::createCProgressTimer(section, place.getPosition(), &parent);
+  return bar;
+}
+
+}  // namespace
+
+ZORQ_SCREEN(PetMonsterUI, .layout = "PetUI.layout", .depth = 142, .mode = ScreenMode::Full);
+
+PetMonsterUI::PetMonsterUI() {
+  mPetList = PetTableView::create();
+  mPetList->setOwner(this);
+  mPickList = PetChooseTableView::create(this);
+  mAssistList = PetAssistTableView::create(this);
+
+  on("onMenuItemCloseClicked", &PetMonsterUI::onMenuItemCloseClicked);
+  on("onMenuItemPetPropertyClicked", &PetMonsterUI::onMenuItemPetPropertyClicked);
+  on("onMenuItemPetSwallowClicked", &PetMonsterUI::onMenuItemPetSwallowClicked);
+  on("onMenuItemCheerPetsClicked", &PetMonsterUI::onMenuItemCheerPetsClicked);
+  on("OnMenuItemEatOwnClicked", &PetMonsterUI::OnMenuItemEatOwnClicked);
+  // TODO(PetMonsterUI::onMenuItemPetEvolveClicked): the evolution page's button.
+  on("onMenuItemPetEvolveClicked", [] {});
+  // TODO(PetMonsterUI::onMenuItemPetEquipClicked): the equipment page's button.
+  on("onMenuItemPetEquipClicked", [] {});
+  on("onMenuItemCloseTipsClicked", &PetMonsterUI::hideAllTips);
+  on("onMenuItemOpenIntroduceClicked", &PetMonsterUI::onMenuItemOpenIntroduceClicked);
+  on("onMenuItemCloseRuleClicked", &PetMonsterUI::onMenuItemCloseRuleClicked);
+
+  on("onMenuItemGoToFightingClicked", &PetMonsterUI::onMenuItemGoToFightingClicked);
+  on("onMenuItemUpdateSkillsClicked", &PetMonsterUI::onMenuItemUpdateSkillsClicked);
+  on("onMenuItemCloseUpdateSkillsClicked", &PetMonsterUI::onMenuItemCloseUpdateSkillsClicked);
+  on("onMenuItemPetCheersClicked", &PetMonsterUI::onMenuItemPetCheersClicked);
+
+  on("onMenuItemGoToSwallowClicked", &PetMonsterUI::onMenuItemGoToSwallowClicked);
+  on("onMenuItemPetEatingClicked", [] {});  // the layout binds these two; they do nothing here
+  on("onMenuItemBeEatedClicked", [] {});
+  on("onMenuItemChooseMainPetClicked", &PetMonsterUI::onMenuItemChooseMainPetClicked);
+  on("onMenuItemChooseBeabsortedPetClicked", &PetMonsterUI::onMenuItemChooseBeabsortedPetClicked);
+  on("onMenuItemSwallowlockClicked", &PetMonsterUI::onMenuItemSwallowlockClicked);
+  on("reqAbsorbPet", &PetMonsterUI::reqAbsorbPet);  // for the dialog that warns of waste
+
+  on("onMenuItemChooseMainPet4UpStepClicked", &PetMonsterUI::onMenuItemChooseMainPet4UpStepClicked);
+  on("onMenuItemChoosePet4UpStepClicked", &PetMonsterUI::onMenuItemChoosePet4UpStepClicked);
+  on("onMenuItemUpStepClicked", &PetMonsterUI::onMenuItemUpStepClicked);
+  on("onControlStarUpDescClicked", &PetMonsterUI::onControlStarUpDescClicked);
+  on("onControlStrDescClicked", &PetMonsterUI::onControlStrDescClicked);
+
+  on("onMenuItemUpdateGrowthClicked", &PetMonsterUI::onMenuItemUpdateGrowthClicked);
+  on("onMenuItemStartUpdateGrowthClicked", &PetMonsterUI::onMenuItemStartUpdateGrowthClicked);
+  on("onMenuItemCloseUpdateGrowthClicked", &PetMonsterUI::closeUpdateGrowthTips);
+
+  takeAllTouches(kTouchPriority);
+}
+
+PetMonsterUI::~PetMonsterUI() = default;
+
+void UIMgr::showPetMonsterUI(bool guide, int itemId) {
+  show<PetMonsterUI>([&](PetMonsterUI& screen) { screen.setGuide(guide, itemId); });
+}
+
+void PetMonsterUI::onLoaded() {
+  for (int slot = 0; slot < std::ssize(mSwallowSlotPositions); ++slot) {
+    mSwallowSlotPositions[slot] = node(kSwallowPanel, kSwallowSlotMarker + slot).getPosition();
+  }
+  initSkillTips();
+}
+
+void PetMonsterUI::onEnter() {
+  uiMgr().mPetMergeLevelUp = uiMgr().mPetLevelUp = uiMgr().mPetStageUp = false;
+  UILayer::onEnter();
+  uiMgr().moveTownHud(kParkingPlace);
+  if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->addListener(this);
+  InitControl();
+  if (checkIsDoingUpPetStar()) showUpPetStarUI();
+  if (checkIsDoingUpPetStage()) showUpPetStageUI();
+  NewGuildMgr* guide = Game::mNewGuildMgr;
+  if (!guide) return;
+  // TODO(PetMonsterUI::startPetEvolutionGuidance): start it while mPetEvolutionGuide is set.
+  if (guide->mPetAssistGuide) guildPetAssistClick();
+  if (guide->mPetFightGuide) guildPetFight();
+}
+
+// Here and not in the close button, because another full screen closes this one too.
+void PetMonsterUI::onExit() {
+  if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->removeListener(this);
+  if (NewGuildMgr* guide = Game::mNewGuildMgr) guide->mPetAssistGuide = guide->mPetFightGuide = false;
+  uiMgr().moveTownHud({});
+  if (Game::mMainRole) petmarks::refreshTownMarks();
+  UILayer::onExit();
+}
+
+void PetMonsterUI::onMenuItemCloseClicked() {
+  uiMgr().mPetMergeLevelUp = uiMgr().mPetLevelUp = uiMgr().mPetStageUp = false;
+  close();
+}
+
+void PetMonsterUI::InitControl() {
+  sortPetListInProTitle();
+  addChild(mPetList);
+  mPetList->setPetTableCellSzie({210, 480});
+  mPetList->Init(listPlace());
+
+  addChild(mAssistList);
+  park(*mAssistList);
+  addChild(mPickList);
+  // TODO(PetMonsterUI::initPetEquipInfo): the equipment page's bag and slots.
+  checkFunctionIsOpen();
+
+  Node& stageHolder = node(kDetailsPanel, kStageHolder);
+  mDetailsStageBar = makeBar("PetStarProgress", stageHolder, node(kDetailsPanel, kStageHolder, kStageBarPlace));
+  for (int tag : {kStageBarPlace, kStageCaption, kStageText}) node(kDetailsPanel, kStageHolder, tag).setDepth(1);
+  Node& mainStage = node(kMainPetInfo, kStageHolder);
+  mMainPetStageBar = makeBar("PetStarProgress", mainStage, node(kMainPetInfo, kStageHolder, kStageBarPlace));
+  node(kMainPetInfo, kStageHolder, kStageBarPlace).setDepth(1);
+
+  mSkillArrowPositions.clear();
+  for (int slot = 0; slot < 3; ++slot) {
+    Node& arrow = node(kDetailsPanel, kFirstSkillArrow + slot);
+    arrow.setDepth(5);
+    mSkillArrowPositions.push_back(arrow.getPosition());
+  }
+
+  park(*mPickList);
+  showDetailOrAbsort(kTitleDetails);
+
+  mSwallowExpBar = makeBar("ExpProgress", node(kMainPetInfo), node(kMainPetInfo, kSwallowExpBar));
+  mStageUpExpBar = makeBar("ExpProgress", node(kStageUpPanel, kStageUpMainBox),
+                           node(kStageUpPanel, kStageUpMainBox, kStageUpExpBar));
+  for (int tag : {1508, 1509, 1510}) node(kMainPetInfo, tag).setDepth(1);
+  node(kStageUpPanel, kStageUpMainBox, kStageUpExpText).setDepth(1);
+
+  if (mGuideMode) {
+    showDetailOrAbsort(kTitleSwallow);
+    createChooseMainPetEffect();
+    setBeabsortedPetIsEnabeled(false);
+    absortedPetStep1();
+  }
+  initCheersPetNode();
+  park(*mAssistList);
+
+  menu(kDetailsPanel, kSkillTipMenu, kSkillTipButton).setTouchPriority(kOverMaskPriority);
+  menu(kGrowthPanel, kGrowthMenu).setTouchPriority(kOverMaskPriority);
+  // TODO(PetMonsterUI::refreshCanEvolutionIcon): the marks of pets that can evolve.
+  showCheersInfor();
+}
+
+void PetMonsterUI::showDetailOrAbsort(TitleType page) {
+  // TODO(PetMonsterUI::hideCheckEvolutionPetUI): hide the evolution page's check popup.
+  hideAllTips();
+  park(*mPickList);
+  mPickList->parkTable();
+  mPickList->adjustChooseTableViewLayout(false, screenCenter());
+  // TODO(PetMonsterUI::deleteEvolutionScrollView): unless the page is the evolution page, delete its views.
+  mCurrentPage = page;
+  // TODO(PetMonsterUI::refreshCanEvolutionIcon): refresh the marks.
+
+  if (Game::mMainRole->getPetList().empty()) {
+    park(node(kDetailsPanel));
+    return;
+  }
+  for (int other = 0; other < kPageCount; ++other) {
+    MenuItem& button = menuItem(kPageBar, kPageButtons, kFirstPageButton + other);
+    if (button.isVisible()) button.setEnabled(other != page);
+  }
+  showCanCheerTips(petmarks::checkHasCheers());
+  layOutPage(page);
+}
+
+void PetMonsterUI::layOutPage(TitleType page) {
+  for (int other = 0; other < kPageCount; ++other) {
+    placeOrPark(node(kPagePanels[other]), other == page, panelPlace());
+  }
+  if (page != kTitleCheers) {
+    park(*mAssistList);
+    mAssistList->setPetAssistTableViewPos(kParkingPlace);
+  }
+  // TODO(PetMonsterUI::initPetEquipInfo): park the equipment bag off its page.
+
+  switch (page) {
+    case kTitleDetails:
+      mDetailsMode = true;
+      if (!mSelectedPet) {
+        mPetList->setCellSeleted(0, true);
+        setSeletedPet(Game::mMainRole->getPetByIndex(0));
+      } else {
+        setPetDetailsUI(mSelectedPet);
+      }
+      mPetList->setPosition({});
+      mPetList->setPetTableCellSzie({210, 480});
+      mPetList->Init(listPlace());
+      markSelectedCell();
+      break;
+    case kTitleSwallow:
+      mDetailsMode = false;
+      park(*mPetList);
+      mSwallowButtonMode = 0;
+      createChooseMainPetEffect();
+      break;
+    case kTitleCheers:
+      park(*mPetList);
+      mAssistList->setPosition({});
+      mAssistList->setPetAssistTableViewPos({window().width / 2 - 420, window().height * 0.883f - 465});
+      mPickList->adjustChooseTableViewLayout(true, {window().width / 2 + 300, window().height / 2});
+      break;
+    case kTitleStageUp:
+      mDetailsMode = false;
+      park(*mPetList);
+      showChooseMainPetHint4UpStep();
+      hideUpStepEffect();
+      break;
+    case kTitleEvolution:
+      mDetailsMode = false;
+      mPetList->setPosition({});
+      mPetList->setPetTableCellSzie({210, 480});
+      mPetList->Init(listPlace());
+      break;
+    case kTitleEquipment:
+      mDetailsMode = false;
+      node(kEquipmentPanel).setPosition({window().width / 2, window().height * 0.883f});
+      mPetList->setPosition({});
+      mPetList->setPetTableCellSzie({160, 480});
+      mPetList->Init(listPlace(-455));
+      break;
+  }
+}
+
+// The rebuilt list marks no cell; the selected pet keeps its mark all the same.
+void PetMonsterUI::markSelectedCell() {
+  if (mSelectedPet) mPetList->setCellSeleted(Game::mMainRole->getPetIndexByID(mSelectedPet->getServerInstID()), true);
+}
+
+void PetMonsterUI::changePetMonsterTitle(TitleType page) {
+  if (page == kTitleSwallow) onMenuItemPetSwallowClicked();
+  if (page == kTitleCheers) onMenuItemCheerPetsClicked();
+}
+
+void PetMonsterUI::clearPetAssistGuide() {
+  if (Game::mNewGuildMgr) Game::mNewGuildMgr->mPetAssistGuide = false;
+}
+
+void PetMonsterUI::onMenuItemPetPropertyClicked() {
+  MainRole& role = *Game::mMainRole;
+  if (role.getPetList().empty()) return;
+  mCurrentPage = kTitleDetails;
+  sortPetListInProTitle();
+  mPetList->reloadAllData();
+  mSelectedPet = role.getPetByIndex(0);
+  mPetList->setCellSeleted(0, true);
+  if (mSelectedPet->getIsNewPet()) {
+    sendUnnew(*mSelectedPet);
+    mPetList->refreshPet(0);
+  }
+  showDetailOrAbsort(kTitleDetails);
+  clearAllSwallowData();
+  setSwallowAttributeHide();
+  clearAllSwallowData4UpStep();
+  // TODO(PetMonsterUI::clearAllPetEquipData): clear the equipment page.
+  clearPetAssistGuide();
+}
+
+void PetMonsterUI::onMenuItemPetSwallowClicked() {
+  mSelectedPet = nullptr;
+  showDetailOrAbsort(kTitleSwallow);
+  createChooseMainPetEffect();
+  setBeabsortedPetIsEnabeled(false);
+  clearAllSwallowData4UpStep();
+  // TODO(PetMonsterUI::clearAllPetEquipData): clear the equipment page.
+  clearPetAssistGuide();
+}
+
+void PetMonsterUI::OnMenuItemEatOwnClicked() {
+  mSelectedPet = nullptr;
+  showDetailOrAbsort(kTitleStageUp);
+  clearAllSwallowData();
+  setSwallowAttributeHide();
+  setMainpetInfoHide4UpStep();
+  showGoldNode();
+  mStageUpMainPet = nullptr;
+  // TODO(PetMonsterUI::clearAllPetEquipData): clear the equipment page.
+  clearPetAssistGuide();
+}
+
+// The list
+
+void PetMonsterUI::refreshPet(PetMonster* pet) {
+  if (!pet) return;
+  mPetList->refreshPet(pet);
+  if (mDetailsMode && mSelectedPet && mSelectedPet->getServerInstID() == pet->getServerInstID()) {
+    setPetDetailsUI(pet);
+  }
+  if (mCurrentPage == kTitleEquipment) {
+    showPetBattleForce();
+    mAssistList->addDatas();
+  }
+}
+
+void PetMonsterUI::deletePet(int serverId) {
+  forgetPet(serverId);
+  mPetList->deletePet(serverId);
+}
+
+void PetMonsterUI::absortPet(int keptId, int eatenId) {
+  forgetPet(eatenId);
+  mPetList->absortPet(keptId, eatenId);
+}
+
+// The role's list owns its pets, so none that leaves it may stay in the screen's hands.
+void PetMonsterUI::forgetPet(int serverId) {
+  for (PetMonster** held : {&mSelectedPet, &mDetailsPet, &mSwallowMainPet, &mStageUpMainPet, &mStageUpEatenPet}) {
+    if (*held && (*held)->getServerInstID() == serverId) *held = nullptr;
+  }
+  std::erase_if(mCandidates, [&](const petListData& entry) { return entry.pet->getServerInstID() == serverId; });
+}
+
+void PetMonsterUI::refreshPetListByAddPet() {
+  if (mCurrentPage == kTitleDetails || mCurrentPage == kTitleEquipment) sortPetListInProTitle();
+  // TODO(PetMonsterUI::sortPetListInEvolution): on the evolution page, its own order.
+  mPetList->reloadAllData();
+}
+
+void PetMonsterUI::setSeletedPet(PetMonster* pet) {
+  if (!pet) return;
+  if (mSelectedPet && mSelectedPet->getServerInstID() == pet->getServerInstID()) return;
+  if (mDetailsMode) {
+    setPetDetailsUI(pet);
+    if (pet->getIsNewPet()) {
+      sendUnnew(*pet);
+      mPetList->refreshPet(Game::mMainRole->getPetIndexByID(pet->getServerInstID()));
+    }
+  }
+  mSelectedPet = pet;
+}
+
+void PetMonsterUI::petCellTouched(int index) {
+  PetMonster* pet = Game::mMainRole->getPetByIndex(index);
+  if (!pet) return;
+  mPetList->setNoCellSelectd();
+  mPetList->setCellSeleted(index, true);
+  setSeletedPet(pet);
+  // TODO(PetMonsterUI::hideCheckEvolutionPetUI): hide the evolution check popup.
+  // TODO(PetMonsterUI::showSelectedPetEvolutionRoute): on the evolution page, show the pet's route.
+  if (mCurrentPage == kTitleEquipment) {
+    showPetInfo(pet);
+    // TODO(PetSystemMgr::reqPetEquip): ask once for the pet's equipment; then firstLoadPetEquip and its effects.
+    hideAllTips();
+  }
+}
+
+void PetMonsterUI::sortPetListInProTitle() {
+  MainRole& role = *Game::mMainRole;
+  MainRole::PetList sorted = role.getPetList();  // holds the pets while the role's list is empty
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const auto& one, const auto& other) { return petmarks::comesFirstInList(one, other); });
+  role.clearPetList();
+  for (PetMonster* pet : sorted) role.addPet(pet);
+}
+
+// What opens the pages
+
+bool PetMonsterUI::functionIsOpen(const std::string& name) { return petmarks::functionIsOpen(name); }
+
+void PetMonsterUI::checkFunctionIsOpen() {
+  for (int page = kFirstLockablePage; page < kPageCount; ++page) {
+    if (functionIsOpen(kPageFunctions[page - kFirstLockablePage])) continue;
+    MenuItem& button = menuItem(kPageBar, kPageButtons, kFirstPageButton + page);
+    button.setVisible(false);
+    button.setEnabled(false);
+    node(kPageBar, kCaptions, kFirstCaption + page).setVisible(false);
+  }
+}
+
+void PetMonsterUI::hideAllTips() {
+  for (int tag : kTipPanels) {
+    if (Node* tip = find(tag)) tip->setPositionX(kTipParkingX);
+  }
+  // TODO(PetBagItemsContainer::hidePetBagItemSigna): clear the selection marks of the equipment page.
+}
+
+void PetMonsterUI::reorderAllChild() {
+  for (int tag : kTipPanels) {
+    if (Node* tip = find(tag)) tip->setDepth(kTopZ);
+  }
+  if (Node* equipment = find(kEquipNode)) equipment->setDepth(kTopZ);
+}
+
+void PetMonsterUI::recv(int /*message*/, int /*index*/, Point, int) {
+  // TODO(PetMonsterUI::firstLoadPetEquip): messages 55, 56 and 58 redraw the equipment page.
+}
+
+// The rule panel of the stage-up page
+
+void PetMonsterUI::onMenuItemOpenIntroduceClicked(Node* sender) {
+  node(kStageUpPanel, kRulePanel).setPosition(kRuleShown);
+  setMainEatPetImageIsEnabled(false);
+  if (mStageUpMainPet) setBeEatPetImageIsEnabled(false);
+  if (sender) {
+    sender->stopAllActions();
+    sender->setOpacity(255);
+  }
+}
+
+void PetMonsterUI::onMenuItemCloseRuleClicked() {
+  park(node(kStageUpPanel, kRulePanel));
+  setMainEatPetImageIsEnabled(true);
+  setBeEatPetImageIsEnabled(true);
+}
+
+// Touches
+
+bool PetMonsterUI::onTouchBegan(const Touch& touch) { return containsWorldPoint(touch.location); }
+
+void PetMonsterUI::onTouchEnded(const Touch&) {
+  // TODO(PetMonsterUI::setscrollSpritePostion): snap the equipment bag to a page, and move its page marker.
+  hideAllTips();
+}
+
+void PetMonsterUI::onTouchCancelled(const Touch& touch) { onTouchEnded(touch); }

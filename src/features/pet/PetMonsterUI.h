@@ -1,0 +1,328 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/Poster.h"
+#include "engine/base/Ref.h"
+#include "uilogic/UILayer.h"
+
+namespace engine {
+class Control;
+enum class ControlEvent;
+class Label;
+class ProgressBar;
+class Sprite;
+}  // namespace engine
+class BattleProp;
+class PetAssistTableView;
+class PetChooseTableView;
+class PetMonster;
+class PetTableView;
+struct SkillCfgDef;
+
+/// The pages of the pet screen.
+enum TitleType : int {
+  kTitleDetails = 0,
+  kTitleSwallow = 1,
+  kTitleCheers = 2,
+  kTitleStageUp = 3,
+  kTitleEvolution = 4,
+  kTitleEquipment = 5,
+};
+
+/// A candidate of the pick list: a pet of the main role's list, and whether it is chosen.
+struct petListData {
+  PetMonster* pet = nullptr;
+  bool chosen = false;
+};
+
+/// The nodes of the skill tip.
+struct SkillTisData {
+  engine::Label* name = nullptr;
+  engine::Label* firstText = nullptr;
+  engine::Label* secondText = nullptr;
+  engine::Label* heading = nullptr;
+  engine::Label* cost = nullptr;
+  engine::Label* bookName = nullptr;
+  engine::Label* rate = nullptr;
+  engine::Label* caption = nullptr;
+  engine::Label* bookCount = nullptr;
+  engine::MenuItem* button = nullptr;
+};
+
+/// The player's pets: the list on the left, and the pages of details and skills, swallowing, cheering, stage-up,
+/// evolution and equipment on the right. The pets are the main role's; the pet packet handlers change them and then
+/// call the refresh functions below through uiMgr().find<PetMonsterUI>(). Main thread only.
+///
+/// The screen's functions are split by page: PetMonsterUI.cpp is the frame and the list, PetMonsterUIDetails.cpp,
+/// PetMonsterUISkills.cpp, PetMonsterUICheers.cpp, PetMonsterUISwallow.cpp, PetMonsterUIStageUp.cpp and
+/// PetMonsterUIGrowth.cpp are the pages.
+class PetMonsterUI : public UILayer, public Listener {
+ public:
+  /// The quality names, '*' between them, from text 12612, which the text table keeps in step once someone has asked
+  /// for a name.
+  static inline std::string qualityStr;
+  static void followQualityNames();
+
+  PetMonsterUI();
+  ~PetMonsterUI() override;
+
+  void onEnter() override;
+  void onExit() override;
+  bool onTouchBegan(const engine::Touch& touch) override;
+  void onTouchEnded(const engine::Touch& touch) override;
+  void onTouchCancelled(const engine::Touch& touch) override;
+  void recv(int message, int index, engine::Point, int) override;
+  void recv(int, int, const char*) override {}
+  void recv(int, void*) override {}
+
+  // The frame (PetMonsterUI.cpp)
+
+  void showDetailOrAbsort(TitleType page);
+  /// For callers outside the screen: the swallow and the cheer page only.
+  void changePetMonsterTitle(TitleType page);
+  TitleType currentPage() const { return mCurrentPage; }
+  void refreshPet(PetMonster* pet);
+  void deletePet(int serverId);
+  void refreshPetListByAddPet();
+  void setSeletedPet(PetMonster* pet);
+  PetMonster* selectedPet() const { return mSelectedPet; }
+  void sortPetListInProTitle();
+  void checkFunctionIsOpen();
+  /// Whether the guidance table has opened the function of that name for the main role.
+  static bool functionIsOpen(const std::string& name);
+  void hideAllTips();
+  void reorderAllChild();
+  PetTableView& petList() const { return *mPetList; }
+  PetChooseTableView& pickList() const { return *mPickList; }
+  PetAssistTableView& assistList() const { return *mAssistList; }
+  std::vector<petListData>& candidates() { return mCandidates; }
+  /// After a swallow or a merge: refreshes the kept pet and takes the eaten one out of the list.
+  void absortPet(int keptId, int eatenId);
+  /// A pet's cell was touched in the list.
+  void petCellTouched(int index);
+
+  // The details page (PetMonsterUIDetails.cpp)
+
+  void setPetDetailsUI(PetMonster* pet);
+  void showPetInfo(PetMonster* pet);
+  void showPetBattleForce();
+  /// Puts the pet's figure, standing, into `holder`.
+  static void showPetModel(const PetMonster* pet, engine::Node& holder);
+  static std::string getPetQualityStr(int quality);
+  void setGoToFightingImageState(bool isBattlePet);
+  void activePet(int serverId);
+  void unActivePet(int serverId);
+  void guildPetFight();
+
+  // Skills (PetMonsterUISkills.cpp)
+
+  void setPetSkillIcon(PetMonster* pet);
+  void setShowSkillsList(PetMonster* pet);
+  void setSkillLvlShow(int slot, int level);
+  void createSkillControlButton(int slot, engine::Point position);
+  void setArrowSprIsMove(bool canRaise, int slot);
+  void setSkillDesc(int slot, engine::Point iconPosition);
+  void refreshUpdataSkillTips(int skillId);
+  void updateSkillsInforByServerBack(int petServerId, int newSkillId);
+  bool checkSkillHasArriveMaxLvl(int id, const PetMonster* pet) const;
+  bool checkSkillHasArriveMaxLvl(int id, const PetMonster* pet, const SkillCfgDef* row) const;
+  bool detectionSkillCanUpdata(const PetMonster* pet, int slot) const;
+  bool detectionSkillCanUpdata(const PetMonster* pet, int slot, const std::vector<int>& list,
+                               const SkillCfgDef* row) const;
+  int getSkillPosByTemplate(int id) const;
+  static int getSkillBooksNumByQua(int quality, bool common, int bookType);
+  static std::string showSkillIsEnough(int neededId, const PetMonster* pet, bool& enough);
+  static bool needMoneyIsMeet(std::int64_t cost);
+  /// Asks for `petId` (0 for none) on the assist position.
+  static void sendSetAssist(int petId, int position);
+
+  // Cheer pets (PetMonsterUICheers.cpp)
+
+  /// Adds what the pet would lend in `slot` to `bonus`, describes it in `text`, and gives the gain in battle force.
+  static int calcBatpropAddByCheerPet(BattleProp& bonus, const PetMonster* pet, int slot, std::string& text);
+  /// "Name+amount" of the pet's k-th lent property in `slot`.
+  static std::string getProByPos(int slot, const PetMonster* pet, int k);
+  void initCheersPetDatas(int slot);
+  void initCheersPetNode();
+  void showCheersPetDesc();
+  void showCheersInfor();
+  void showCanCheerTips(bool canCheer);
+  void guildPetAssistClick();
+  void guildPetAssist();
+  void PetAssistTableCell();
+  int currentCheerPosition() const { return mCheerPosition; }
+
+  // The stage badge, on the cells of every pet list
+
+  static void createOrChangeStarNode(engine::Node& parent, const PetMonster* pet, engine::Point position);
+
+  // Swallowing (PetMonsterUISwallow.cpp)
+
+  void initChoosePetViewDatas(bool main);
+  bool BeabsortedPetQuaiSHightMainPet(const std::vector<PetMonster*>& eaten) const;
+  void setMainPetInfor(PetMonster* pet);
+  void setMainPetInforNodeHide();
+  void isShowMainPetModel(bool show, const PetMonster* pet);
+  void setBeabsortedPetIsEnabeled(bool enabled);
+  void createChooseMainPetEffect();
+  void showAddPetSprites(bool onEmptySlots);
+  void removeSlotDisplays();
+  void createBeabsortedPet(PetMonster* pet, int slot);
+  void showSwallowAttribute(const std::vector<PetMonster*>& eaten);
+  void setSwallowAttributeHide();
+  void clearAllSwallowData();
+  void reqAbsorbPet();
+  void showPetAbsorted();
+  /// The effects of a stage and of a level that rose; `stars` is not shown.
+  void showPetUpStar(int stars);
+  void showPetUpLevel();
+  void refreshSwallowLockState(int petId, bool locked);
+  std::int64_t showBeabsortedsData(int count) const;
+  void absortedPetStep1();
+  void absortedPetStep2();
+  void absortedPetStep3();
+  void absortedPetStep4();
+  PetMonster* swallowMainPet() const { return mSwallowMainPet; }
+  void setSwallowMainPet(PetMonster* pet) { mSwallowMainPet = pet; }
+  void markSwallowListDirty() { mSwallowListDirty = true; }
+  bool isGuideMode() const { return mGuideMode; }
+  void setGuide(bool guide, int itemId) {
+    mGuideMode = guide;
+    mGuideItemId = itemId;
+  }
+
+  // Stage-up (PetMonsterUIStageUp.cpp)
+
+  void initChoosePetViewDatas4UpStep(bool main);
+  void setMainPetInfor4UpStep(PetMonster* pet);
+  void setMainpetInfoHide4UpStep();
+  void showSecondaryPetInfo(const PetMonster* pet);
+  void isShowNegativeModel4UpStep(bool show, const PetMonster* pet);
+  void isShowMainPetModel4UpStep(bool show, const PetMonster* pet);
+  void setUpStepEffect();
+  void hideUpStepEffect();
+  void showMerge4UpStep();
+  void reqMergerPet();
+  void setMainEatPetImageIsEnabled(bool enabled);
+  void setBeEatPetImageIsEnabled(bool enabled);
+  void showChooseMainPetHint4UpStep();
+  void showChooseEatenPetHint(bool shown);
+  void clearAllSwallowData4UpStep();
+  void showGoldNode();
+  void showUpPetStarUI();
+  void showUpPetStageUI();
+  static bool checkIsDoingUpPetStar();
+  static bool checkIsDoingUpPetStage();
+  static bool canMergePet(int mainTemplate, int otherTemplate);
+  PetMonster* stageUpMainPet() const { return mStageUpMainPet; }
+  void setStageUpMainPet(PetMonster* pet) { mStageUpMainPet = pet; }
+  void setStageUpEatenPet(PetMonster* pet) { mStageUpEatenPet = pet; }
+  void markStageUpListDirty() { mStageUpListDirty = true; }
+
+  // Growth refine (PetMonsterUIGrowth.cpp)
+
+  void setUpdateGrowthDesc(bool after);
+  void closeUpdateGrowthTips();
+  void updateGrowthByServerBack(int petId);
+  static int getUpdateGrowthItems();
+  bool growthIsArriveMaxValue() const;
+  void reqUpdateGrowth();
+
+ private:
+  void onLoaded() override;
+  void InitControl();
+  void layOutPage(TitleType page);
+  void markSelectedCell();
+  void forgetPet(int serverId);
+  void clearPetAssistGuide();
+
+  // Page buttons and frame handlers
+  void onMenuItemCloseClicked();
+  void onMenuItemPetPropertyClicked();
+  void onMenuItemPetSwallowClicked();
+  void onMenuItemCheerPetsClicked();
+  void OnMenuItemEatOwnClicked();
+  void onMenuItemOpenIntroduceClicked(engine::Node* sender);
+  void onMenuItemCloseRuleClicked();
+
+  // Details and skills
+  void onMenuItemGoToFightingClicked();
+  void onMenuItemShowUpdateSKillClicked(engine::Node* sender);
+  void onMenuItemCloseUpdateSkillsClicked();
+  void onMenuItemUpdateSkillsClicked();
+  void setNoLearnSkillTips(int id);
+  void setHasLearnSkillTips(int id);
+  void setLearnFinshSkillTips(int id);
+  void setSkillTipsDesc(const SkillCfgDef* row, const SkillTisData& tip, bool learning);
+  void initSkillTips();
+  void onControlStarUpDescClicked(engine::Control* sender, engine::ControlEvent event);
+  void onControlStrDescClicked(engine::Control* sender, engine::ControlEvent event);
+
+  // Cheers
+  void onMenuItemPetCheersClicked(engine::Node* sender);
+
+  // Swallowing
+  void onMenuItemChooseMainPetClicked();
+  void onMenuItemChooseBeabsortedPetClicked();
+  void onMenuItemGoToSwallowClicked();
+  void onMenuItemSwallowlockClicked();
+  void hideAbsorted();
+  void sortAbsortedsPets();
+  void sortBeAbsortedPets();
+  /// Moves the pet that the guide's item names to the front.
+  void sortabsortedPet();
+  static bool cmpBeAbsortPetList(const petListData& one, const petListData& other);
+  void sortAbsortedsPets4UpStep();
+  void sortBeAbsortedPets4UpStep();
+  std::vector<PetMonster*> chosenPets() const;
+  void showChooseMainPetHint();
+
+  // Stage-up
+  void onMenuItemChooseMainPet4UpStepClicked();
+  void onMenuItemChoosePet4UpStepClicked();
+  void onMenuItemUpStepClicked();
+  void hideBeEatInfo();
+
+  // Growth refine
+  void onMenuItemUpdateGrowthClicked();
+  void onMenuItemStartUpdateGrowthClicked();
+  void clilckUpdateGrowth();
+
+  PetTableView* mPetList = nullptr;
+  PetChooseTableView* mPickList = nullptr;
+  PetAssistTableView* mAssistList = nullptr;
+  PetMonster* mSwallowMainPet = nullptr;
+  bool mSwallowListDirty = false;
+  bool mGuideMode = false;
+  bool mStageUpListDirty = false;
+  PetMonster* mStageUpMainPet = nullptr;
+  PetMonster* mStageUpEatenPet = nullptr;
+  int mGuideItemId = 0;
+  std::vector<petListData> mCandidates;
+  TitleType mCurrentPage = kTitleDetails;
+  int mCheerPosition = 0;
+  PetMonster* mSelectedPet = nullptr;
+  bool mDetailsMode = true;
+  PetMonster* mDetailsPet = nullptr;
+  int mSwallowButtonMode = 0;
+  engine::Label* mChooseMainPetHint = nullptr;
+  engine::Label* mChooseMainPetHint4UpStep = nullptr;
+  engine::Label* mChooseEatenPetHint = nullptr;
+  std::array<engine::Sprite*, 6> mAddPetSprites{};
+  std::array<engine::Point, 6> mSwallowSlotPositions{};
+  bool mLastSwallowPickMain = false;
+  bool mLastStageUpPickMain = false;
+  engine::ProgressBar* mSwallowExpBar = nullptr;
+  engine::ProgressBar* mStageUpExpBar = nullptr;
+  engine::ProgressBar* mDetailsStageBar = nullptr;
+  engine::ProgressBar* mMainPetStageBar = nullptr;
+  std::vector<int> mSkillList;
+  int mSkillTipSlot = -1;
+  std::vector<engine::Point> mSkillArrowPositions;
+  SkillTisData mSkillTip;
+  bool mGrowthRefined = false;
+};

@@ -1,0 +1,231 @@
+// The pet screen: the list, the battle pet, skills, a cheering place, swallowing, stage-up and growth.
+
+#include "practice_server/features/Pets.h"
+
+#include "app/game/Game.h"
+#include "core/object/PetMonster.h"
+#include "core/role/MainRole.h"
+#include "features/pet/PetMonsterUI.h"
+#include "protocol/messages/Pet.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+enum Item { kRaiseCommonBook = 4002, kLearnCommonBook = 4001, kGrowthPill = 105 };
+constexpr int kFrostFox = 2;
+
+/// The pets and the gold of a journey: the starting four (two ember foxes, a frost fox, an owl) and one more fox.
+void stockUp(practice::Character& character) {
+  character.gold = 50000;
+  practice::addPet(character, kFrostFox, 13);
+  Json::Value& bag = character.saved["bag"];
+  for (const auto& [itemId, count] : {std::pair{kLearnCommonBook, 2}, {kRaiseCommonBook, 2}, {kGrowthPill, 5}}) {
+    Json::Value grid;
+    grid.append(itemId);
+    grid.append(count);
+    bag.append(grid);
+  }
+}
+
+PetMonsterUI& screen() {
+  PetMonsterUI* open = uiMgr().find<PetMonsterUI>();
+  EXPECT_NE(open, nullptr);
+  return *open;
+}
+
+std::string textOf(const std::vector<int>& path) { return test::textAt(screen(), path); }
+
+void press(Journey& journey, const std::string& handler, int tag = engine::kNoTag) {
+  journey.tapHandler(handler, tag);
+  journey.waitForAnswers();
+}
+
+void choose(Journey& journey, const std::string& text) {
+  journey.tapText(text);
+  journey.waitForAnswers();
+}
+
+/// The skill icons are buttons that the screen makes, one to a slot.
+void tapSkill(Journey& journey, int slot) {
+  test::tapTags(journey.stage(), screen(), {1300, 10000 + slot, 10000 + slot});
+  journey.waitForAnswers();
+}
+
+Json::Value savedPets(Journey& journey) {
+  Json::Value pets;
+  journey.server().withSession([&](practice::Session& session) { pets = session.character().saved["pets"]; });
+  return pets;
+}
+
+const Json::Value* savedPet(const Json::Value& pets, const std::string& key, int value) {
+  for (const Json::Value& pet : pets["list"]) {
+    if (pet[key].asInt() == value) return &pet;
+  }
+  return nullptr;
+}
+
+/// The pet button lies in the HUD's folding menu.
+void tapPets(Journey& journey) {
+  journey.tapHandler("onMenuItemHandClicked");
+  journey.stage().run(0.5f);
+  press(journey, "onMenuItemPetClicked");
+}
+
+/// On the stage-up page, an ember fox to eat a frost fox.
+void chooseForStageUp(Journey& journey) {
+  press(journey, "OnMenuItemEatOwnClicked");
+  press(journey, "onMenuItemChooseMainPet4UpStepClicked");
+  choose(journey, "Ember Fox");
+  choose(journey, "OK");
+  press(journey, "onMenuItemChoosePet4UpStepClicked");
+  choose(journey, "Frost Fox");
+  choose(journey, "OK");
+}
+
+void openPets(Journey& journey) {
+  tapPets(journey);
+  journey.waitForText("Storm Owl");
+}
+
+TEST_F(Journey, PetScreenRaisesAPetFromItsListToItsStage) {
+  addCharacter({.level = 5}, stockUp);  // one cheering place is open
+  enterTown();
+  const engine::Point hudPlace = MainUI::current()->getPosition();
+  openPets(*this);
+  EXPECT_EQ(MainUI::current()->getPosition(), engine::Point(3000, 3000));
+  EXPECT_THAT(texts(), IsSupersetOf({"Storm Owl", "Ember Fox", "Frost Fox", "Fine"}));
+  EXPECT_EQ(textOf({1300, 1350, 1351}), "Storm Owl");  // the finest comes first
+  stage().savePng("pets.png");
+
+  // The second frost fox fights.
+  choose(*this, "Frost Fox");
+  EXPECT_EQ(textOf({1300, 1350, 1351}), "Frost Fox");
+  press(*this, "onMenuItemGoToFightingClicked");
+  ASSERT_THAT(server().received<req_use_pet>(), SizeIs(1));
+  const int fighter = server().received<req_use_pet>()[0].petId;
+  EXPECT_EQ(textOf({1300, 1351}), "Recall");
+  EXPECT_TRUE((*savedPet(savedPets(*this), "id", fighter))["battle"].asBool());
+  EXPECT_EQ(Game::mMainRole->getPet()->getServerInstID(), fighter);
+
+  // It learns its common skill, and raises it with the book that makes sure of it.
+  tapSkill(*this, 2);
+  EXPECT_EQ(textOf({1300, 1800, 1830}), "Learn");
+  press(*this, "onMenuItemUpdateSkillsClicked");
+  EXPECT_THAT(server().received<req_pet_unlock_skill>(), SizeIs(1));
+  EXPECT_EQ(textOf({1300, 1382}), "1");
+  press(*this, "onMenuItemCloseUpdateSkillsClicked");
+  tapSkill(*this, 2);
+  EXPECT_THAT(server().received<req_pet_studyskill_prob>(), SizeIs(1));
+  EXPECT_EQ(textOf({1300, 1800, 1809}), "Success 100%");
+  press(*this, "onMenuItemUpdateSkillsClicked");
+  EXPECT_EQ(textOf({1300, 1382}), "2");
+  EXPECT_EQ((*savedPet(savedPets(*this), "id", fighter))["skills"][1].asInt(), 604002);
+  press(*this, "onMenuItemCloseUpdateSkillsClicked");
+
+  // The owl cheers in the first place.
+  press(*this, "onMenuItemCheerPetsClicked");
+  choose(*this, "Empty");
+  choose(*this, "Storm Owl");
+  choose(*this, "OK");
+  ASSERT_THAT(server().received<req_set_assist_pet>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_set_assist_pet>()[0].position, 1);
+  EXPECT_TRUE(shows("The pet cheers you on."));
+  EXPECT_EQ(Game::mMainRole->getCheerPetByIndex(0), server().received<req_set_assist_pet>()[0].petId);
+
+  // One ember fox eats the other.
+  press(*this, "onMenuItemPetSwallowClicked");
+  press(*this, "onMenuItemChooseMainPetClicked");
+  choose(*this, "Ember Fox");
+  choose(*this, "OK");
+  press(*this, "onMenuItemChooseBeabsortedPetClicked", 1421);
+  choose(*this, "Ember Fox");
+  choose(*this, "OK");
+  EXPECT_EQ(textOf({1600, 1601}), "50");     // its experience
+  EXPECT_EQ(textOf({1600, 1602}), "50.0%");  // its stage value is half the first stage
+  EXPECT_EQ(textOf({1400, 1442}), "100");
+  stage().savePng("pets-swallow.png");
+  press(*this, "onMenuItemGoToSwallowClicked");
+  ASSERT_THAT(server().received<req_absorb_pet>(), SizeIs(1));
+  EXPECT_THAT(server().received<req_absorb_pet>()[0].eatenPetIds, SizeIs(1));
+  waitForText("The pet has swallowed its meal.");
+  EXPECT_EQ(Game::mMainRole->getPetList().size(), 4u);
+  const int eater = server().received<req_absorb_pet>()[0].petId;
+  EXPECT_EQ(Game::mMainRole->getPetByID(eater)->getLvl(), 2);
+  EXPECT_EQ(Game::mMainRole->getPetByID(eater)->getStagelvl(), 1);
+
+  // The fox eats the first frost fox, of its kind, and rises a merge level.
+  chooseForStageUp(*this);
+  EXPECT_EQ(textOf({2000, 1600, 1700, 1706}), "+10%");
+  EXPECT_EQ(textOf({2000, 1202}), "500");
+  press(*this, "onMenuItemUpStepClicked");
+  ASSERT_THAT(server().received<req_pet_merge>(), SizeIs(1));
+  waitForText("The stage-up is done.");
+  EXPECT_EQ(Game::mMainRole->getPetByID(eater)->getMergelvl(), 1);
+  EXPECT_EQ(textOf({2000, 1600, 1609}), "Merge level 1");
+  EXPECT_EQ(Game::mMainRole->getPetList().size(), 3u);
+
+  // The fighter, first in the list now, has its growth refined once.
+  press(*this, "onMenuItemPetPropertyClicked");
+  press(*this, "onMenuItemUpdateGrowthClicked");
+  EXPECT_EQ(textOf({1900, 1903}), "Pills held: 5");
+  press(*this, "onMenuItemStartUpdateGrowthClicked");
+  ASSERT_THAT(server().received<req_pet_refine_growth>(), SizeIs(1));
+  EXPECT_EQ(textOf({1900, 1906}), "OK");
+  const int growth =
+      (*savedPet(savedPets(*this), "id", server().received<req_pet_refine_growth>()[0].petId))["growth"].asInt();
+  EXPECT_EQ(textOf({1900, 1902}), std::to_string(growth));
+  press(*this, "onMenuItemStartUpdateGrowthClicked");
+
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(uiMgr().find<PetMonsterUI>(), nullptr);
+  EXPECT_EQ(MainUI::current()->getPosition(), hudPlace);
+}
+
+TEST_F(Journey, PetScreenLosesNothingWhenTheServerRefuses) {
+  addCharacter({.level = 12}, stockUp);
+  enterTown();
+  server().intercept<req_use_pet>(
+      [](practice::Session& session, const req_use_pet&) { session.answer<ack_use_pet>(1); });
+  server().intercept<req_pet_merge>(
+      [](practice::Session& session, const req_pet_merge&) { session.answer<ack_pet_merge>(8); });
+  openPets(*this);
+  press(*this, "onMenuItemGoToFightingClicked");
+  EXPECT_TRUE(shows("This pet cannot fight now."));
+  EXPECT_EQ(textOf({1300, 1351}), "Fight");
+  EXPECT_EQ(Game::mMainRole->getPet(), nullptr);
+
+  chooseForStageUp(*this);
+  press(*this, "onMenuItemUpStepClicked");
+  EXPECT_TRUE(shows("You do not have enough gold."));
+  EXPECT_EQ(Game::mMainRole->getPetList().size(), 5u);
+  EXPECT_EQ(savedPets(*this)["list"].size(), 5u);
+}
+
+TEST_F(Journey, PetScreenBearsAnEmptyListALongOneAndOddNames) {
+  overrideValue("pet.ini", "3", "name", "风暴猫头鹰 100%s%d");
+  addCharacter({.level = 12}, [](practice::Character& character) { practice::removeAllPets(character); });
+  enterTown();
+  tapPets(*this);
+  ASSERT_NE(uiMgr().find<PetMonsterUI>(), nullptr);
+  press(*this, "onMenuItemPetSwallowClicked");
+  press(*this, "onMenuItemCloseClicked");
+
+  server().withSession([](practice::Session& session) {
+    for (int count = 0; count < 30; ++count) practice::addPet(session.character(), 3, 20 + count);
+    practice::addPet(session.character(), 99);  // a template that the client's tables lack
+  });
+  enterTown();
+  tapPets(*this);
+  waitForText("风暴猫头鹰 100%s%d");
+  EXPECT_EQ(Game::mMainRole->getPetList().size(), 30u);
+  for (int drag = 0; drag < 12; ++drag) stage().drag({300, 140}, {300, 500});
+  waitForAnswers();
+  press(*this, "onMenuItemCloseClicked");
+}
+
+}  // namespace
