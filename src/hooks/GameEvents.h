@@ -55,6 +55,14 @@ struct DialogFinished {
   int dialogId = 0;
 };
 
+/// The skills on the battle HUD's buttons changed: one was put on or taken off, or the whole list arrived (skill 0).
+struct EquippedSkillsChanged {
+  int skillId = 0;
+  int slot = -1;
+  bool equipped = false;
+  bool quiet = false;  ///< the game put it on by itself, and no tip is due
+};
+
 // What the bag's answers tell an open bag screen.
 
 /// The whole bag is about to be read again.
@@ -93,3 +101,6 @@ struct RoleAwakened {
 struct PetPropertiesChanged {
   int petId = 0;
 };
+
+/// A confirmation dialog came up in front of the screens.
+struct ConfirmDialogShown {};

@@ -36,9 +36,7 @@ enum class ManagerRank : int {
   PetCollect = 1100,
   // TODO(FriendInviteCodeMgr): take this rank.
   FriendInviteCode = 1110,
-  // TODO(WeaponEnchantMgr): take this rank.
   WeaponEnchant = 1120,
-  // TODO(FashionCollectMgr): take this rank.
   FashionCollect = 1130,
   // TODO(TwistEggMgr): take this rank.
   TwistEgg = 1140,
@@ -70,7 +68,6 @@ enum class ManagerRank : int {
   Election = 1270,
   // TODO(WakeBossMgr): take this rank.
   WakeBoss = 1280,
-  // TODO(SoulStarMgr): take this rank.
   SoulStar = 1290,
   // TODO(CatcherGiftCopyMgr): take this rank.
   CatcherGiftCopy = 1300,
@@ -136,7 +133,6 @@ enum class ManagerRank : int {
   CheckPlayer = 3010,
   // TODO(ActivityEffectMgr): take this rank, for Game::mTinySystemMgr->mActivityEffectMgr.
   ActivityEffect = 3020,
-  // TODO(ChatDataMgr): take this rank, for Game::mTinySystemMgr->mChatDataMgr.
   ChatData = 3030,
   // TODO(RoleAwardMgr): take this rank, for Game::mTinySystemMgr->mRoleAwardMgr.
   RoleAward = 3040,
@@ -148,7 +144,6 @@ enum class ManagerRank : int {
 /// on the answers before them, so this order is the wire's and must not change. The game's own steps are in
 /// app/session/StartUpBurst.cpp; a marker here is a feature's request still to come.
 enum class BurstRank : int {
-  // TODO(FashionCollectMgr::reqFashionCollectListData): call it here.
   FashionCollect = 100,
   ServerTimeAndCharges = 110,
   // TODO(MountMgr): reqMountsCrystalSoulSystemBattlePro, reqMountsCrystalSoulSystemFootPrints,
@@ -174,7 +169,6 @@ enum class BurstRank : int {
   GuildMembers = 260,
   // TODO(PetTotemMgr::reqTotemArrayData): call it here.
   PetTotem = 270,
-  // TODO(WeaponEnchantMgr::reqWeaponEnchantList): call it here.
   WeaponEnchant = 280,
   // TODO(monthCardMgr): clear its two flags that open a screen on an answer; reqMonthCardDatas,
   // reqMonthRechargeGetRmb.
@@ -210,7 +204,6 @@ enum class BurstRank : int {
   // TODO(ElectionMgr): reqCrossServerElectionGetRoleVoteNumAwardNotifys,
   // reqCrossServerElectionGetLastRankPosition, reqCrossServerElectionCommonData.
   Election = 450,
-  // TODO(SoulStarMgr::reqSoulstarSkillList): call it here.
   SoulStar = 460,
   // TODO(DailyPvpMgr::reqDailyPvpRoleInfor): call it here.
   DailyPvp = 470,

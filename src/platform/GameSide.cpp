@@ -11,6 +11,11 @@
 
 namespace {
 
+FriendsOfRole& friendsOfRole() {
+  static FriendsOfRole friends;
+  return friends;
+}
+
 class RealGame : public GameSide {
  public:
   Server& server() override { return GameMgr::mCurServer; }
@@ -19,7 +24,6 @@ class RealGame : public GameSide {
     const MainRole* role = Game::mMainRole;
     if (!role) return std::nullopt;
     const RoleTpltCfg* type = RoleTpltCfg::getCfg(role->getTpltID());
-    // TODO(FriendsMgr::getFriendsList): with a friends manager, put each friend's id and intimacy into `friends`.
     return RoleFacts{.id = role->getServerInstID(),
                      .name = role->getName(),
                      .level = role->getLvl(),
@@ -31,7 +35,8 @@ class RealGame : public GameSide {
                      .vipLevel = role->getVipLvl(),
                      .guildId = role->mGuildID,
                      .guildName = role->mGuildName,
-                     .guildPosition = role->mGuildPos};
+                     .guildPosition = role->mGuildPos,
+                     .friends = friendsOfRole() ? friendsOfRole()() : std::nullopt};
   }
 
   bool isConnected() override { return GameMgr::getIsConnent(); }
@@ -64,3 +69,5 @@ GameSide& gameSide() {
   static RealGame game;
   return standIn ? *standIn : game;
 }
+
+void setFriendsOfRole(FriendsOfRole friends) { friendsOfRole() = std::move(friends); }

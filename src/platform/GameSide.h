@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,3 +63,7 @@ class GameSide {
 };
 
 GameSide& gameSide();
+
+/// Where the real game learns the main character's friends: set by the feature that keeps them.
+using FriendsOfRole = std::function<std::optional<std::vector<RoleFacts::Friend>>()>;
+void setFriendsOfRole(FriendsOfRole friends);

@@ -115,8 +115,8 @@ TEST_F(Journey, TownIsWalkedByStickKeysAndTap) {
   stage().moveStick({});
   EXPECT_EQ(stride(*this), Point());
 
-  const Point goal = Game::screenToWorldPos({800, 90});
-  stage().tap({800, 90});
+  const Point goal = Game::screenToWorldPos({600, 150});
+  stage().tap({600, 150});
   waitUntil([&] { return hero().getPosition().distanceTo(goal) < 3; }, "the hero at the tapped place");
 }
 
@@ -281,7 +281,8 @@ TEST_F(Journey, TownIsCleanAfterALostLink) {
   for (const auto& node : oldNodes) EXPECT_FALSE(node);
   EXPECT_FALSE(uiMgr().isOpen("SystemSettingUI"));
   EXPECT_FALSE(Game::mNewGuildMgr->mGuildGuide);
-  EXPECT_THAT(Game::mOtherRoleMgr->getSceneRoleList(), IsEmpty());
+  // Only those whom the server lists now: the bot who stands in every town.
+  EXPECT_THAT(Game::mOtherRoleMgr->getSceneRoleList(), ElementsAre(testing::Field(&obj_roleinfo::roleName, "Wren")));
   EXPECT_EQ(stride(*this), Point());
 }
 

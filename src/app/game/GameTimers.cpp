@@ -6,6 +6,7 @@
 #include "config/system/SeparateValues.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
+#include "features/social/ChatingUI.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "hooks/Feature.h"
 #include "protocol/messages/Link.h"
@@ -132,7 +133,7 @@ void Game::startWaitingSchedule() {
 void Game::refreshWaitingTimer() {
   ++mTimerCount;
   if (roleCanSendWorldMessage()) unschedule(&Game::refreshWaitingTimer);
-  // TODO(ChatingUI::setCountdownLabelShowState): show mTimerCount on an open chat screen.
+  if (ChatingUI* chat = uiMgr().find<ChatingUI>()) chat->setCountdownLabelShowState(mTimerCount);
 }
 
 bool Game::roleCanSendWorldMessage() const { return mTimerCount >= SeparateValues::sWorldChatCd; }

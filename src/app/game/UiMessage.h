@@ -32,7 +32,7 @@ struct UiMessage {
     FriendOnlineChanged = 33,
     FriendRequest = 34,
     FriendRemoved = 35,
-    FriendListChanged = 36,
+    FriendIntimacyChanged = 36,
     RemovedByFriend = 37,
 
     TitleTipPending = 38,

@@ -15,6 +15,7 @@
 #include "config/system/SeparateValues.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "features/social/ChatingUI.h"
 #include "http/HttpUtils.h"
 #include "platform/AndroidPlatFormManage.h"
 #include "platform/AndroidPlatformMgr.h"
@@ -114,7 +115,7 @@ void LoginUI::onEnter() {
 }
 
 void LoginUI::Init() {
-  // TODO(ChatingUI::mRecordEditBoxContent): empty it.
+  ChatingUI::mRecordEditBoxContent.clear();
   setServerName(" ");
   setTouristsLoginImageIsShow();
   if (GameCfg::isSkipLoginUI) return skipLogin();

@@ -74,8 +74,11 @@ void hander_ack_getrolesave(const ack_getrolesave& record) {
 
   role.showObjVipNew();
   Game::post(UiMessage::RefreshAll);
-  if (MainUI* hud = MainUI::current()) hud->setVipLevel();
-  // TODO(MainUI::showMyFriendsNum, MainUI::showChargeBigGifEffect): the second with true if role.checkHasChargeAward().
+  if (MainUI* hud = MainUI::current()) {
+    hud->setVipLevel();
+    hud->showMyFriendsNum();
+  }
+  // TODO(MainUI::showChargeBigGifEffect): with true if role.checkHasChargeAward().
 }
 
 void hander_notify_petAssist_changed(const notify_petAssist_changed& notice) {

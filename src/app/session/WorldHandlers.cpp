@@ -3,7 +3,9 @@
 #include "app/game/Game.h"
 #include "app/game/GamePacketHandlers.h"
 #include "app/game/MainRolePropCheck.h"
+#include "core/role/MainRole.h"
 #include "core/role/OtherRoleMgr.h"
+#include "features/social/FriendsMgr.h"
 #include "protocol/messages/Link.h"
 #include "protocol/messages/Payment.h"
 #include "protocol/messages/Scene.h"
@@ -59,7 +61,7 @@ void hander_notify_player_state_refresh(const notify_player_state_refresh& notic
 }
 
 void hander_notify_friend_state_refresh(const notify_friend_state_refresh& notice) {
-  // TODO(FriendsMgr::changeRoleStateCity): hand it notice.roleId and notice.state.
+  Game::mMainRole->mFriendsMgr->changeRoleStateCity(notice.roleId, notice.state);
   Game::post(UiMessage::FriendStateChanged, notice.roleId);
 }
 

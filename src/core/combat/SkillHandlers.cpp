@@ -8,6 +8,7 @@
 #include "core/role/MainRole.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
+#include "hooks/RedDots.h"
 #include "protocol/messages/Skill.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -29,9 +30,10 @@ void learnBasicSkills(MainRole& role) {
   if (role.checkHasAutoLearnSkillCanLearn()) role.autoLearn4InitiativeSkills();
 }
 
-void refreshLearnableMark() {
-  // TODO(MainUI::showCanSkillEffect): with a town HUD, pass it Game::mMainRole->checkHasActiveSKillsCanLearn().
-}
+void refreshLearnableMark() { RedDots::refresh("skill"); }
+
+/// Off while the answer to a skill that the game put on by itself is awaited.
+bool gShowsEquipTip = true;
 
 /// -1 when all buttons are taken.
 int getEquipSkillPos(const MainRole& role) {
@@ -53,7 +55,7 @@ void equipNewSkill(MainRole& role, int skillId) {
   request.skillId = skillId;
   request.slotIndex = slot;
   Tcp::send(request);
-  // TODO(SkillLearningUI): clear isShowEquipTips, so that the answer to this request shows no tip.
+  gShowsEquipTip = false;
   learnBasicSkills(role);
   role.setSkillGuideVec(skillId);
 }
@@ -65,7 +67,8 @@ void hander_ack_study_skill(const ack_study_skill& answer) {
   if (answer.errorCode != 0) {
     failTip(kTextStudyFailed);
     role.setSkillLvlByServer(skillId);
-    Game::post(UiMessage::SkillStudied, skillId);
+    // The skill screen redraws the skill as SkillStudied would, without its tip of success.
+    Game::post(UiMessage::SkillListed, skillId);
     return;
   }
   const SkillCfgDef* row = SkillCfg::getCfg(skillId);
@@ -109,8 +112,7 @@ void hander_ack_equip_skill(const ack_equip_skill& answer) {
   Utils::unLockTcpMsg(RequestLock::EquipSkill);
   if (answer.errorCode != 0) return;
   Game::mMainRole->mEquipSkills.emplace_back(answer.skillId, answer.slotIndex);
-  // TODO(SkillLearningUI::showEquipSkillByServer): with the skill screen open, call it with the skill, show
-  // successTip(60040) if isShowEquipTips, and set that flag.
+  events::publish(EquippedSkillsChanged{answer.skillId, answer.slotIndex, true, !std::exchange(gShowsEquipTip, true)});
 }
 
 void hander_ack_unequip_skill(const ack_unequip_skill& answer) {
@@ -120,9 +122,9 @@ void hander_ack_unequip_skill(const ack_unequip_skill& answer) {
   const auto removed = std::find_if(equipped.begin(), equipped.end(),
                                     [&](const RoleEquipSkill& skill) { return skill.getIndex() == answer.slotIndex; });
   if (removed == equipped.end()) return;
+  const int skillId = removed->getSkillid();
   equipped.erase(removed);
-  // TODO(SkillLearningUI::showEquipSkillByServer): with the skill screen open, call it with the removed skill, then
-  // setSelectEffectPos(-1) and successTip(60041).
+  events::publish(EquippedSkillsChanged{skillId, answer.slotIndex, false, false});
 }
 
 void hander_ack_equiped_skill_list(const ack_equiped_skill_list& answer) {
@@ -132,12 +134,9 @@ void hander_ack_equiped_skill_list(const ack_equiped_skill_list& answer) {
   for (const obj_equiped_skill& skill : answer.skills) {
     if (skill.skillId != 0) equipped.emplace_back(skill.skillId, skill.slotIndex);
   }
-  // TODO(SkillLearningUI::setEquipSkillsShow): call it if the skill screen is open.
+  events::publish(EquippedSkillsChanged{});
 }
 
-// TODO(SoulStarMgr): register the six soul-star answers, which without an error go to its ackSoulstarSkillList,
-// ackActiveSoulstarSkill, ackUplvlSoulstarSkill, ackUpstageSoulstarSkill, ackEquipSoulstarSkill and
-// ackUnequipSoulstarSkill.
 const GamePacketHandlers<hander_ack_study_skill, hander_ack_get_player_skill_table, hander_ack_equip_skill,
                          hander_ack_unequip_skill, hander_ack_equiped_skill_list>
     handlers;

@@ -67,8 +67,8 @@ MainRole::MainRole(ObjType type, int resID, int awakeLightResID)
 MainRole::~MainRole() { Feature::deleteRoleManagers(*this); }
 
 void MainRole::createManagers() {
-  // The quest book and, to come, TODO(FriendsMgr, TeamCopyMgr, TeamDungeonMgr, PetDungeonMgr, DungeonMgr,
-  // ConstellationMgr): each declared with feature.roleManager by its feature.
+  // The quest book and the others, declared with feature.roleManager by their features; to come,
+  // TODO(TeamCopyMgr, TeamDungeonMgr, PetDungeonMgr, DungeonMgr): each the same way.
   Feature::makeRoleManagers(*this);
 }
 

@@ -17,6 +17,7 @@
 #include "features/copy/LevelChooseDialog.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
+#include "hooks/RedDots.h"
 #include "platform/AndroidPlatFormManage.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Dungeon.h"
@@ -78,8 +79,9 @@ void hander_notify_lvl_up(const notify_lvl_up& notice) {
   if (earnsChannelAward(level)) Tcp::send(req_KrLvAwardState());
   // TODO(FunnyActStateMgr::reqMoneyTreeState): ask for it, and clear the first of that manager's state flags.
   if (role().checkHasAutoLearnSkillCanLearn()) role().autoLearn4InitiativeSkills();
-  // TODO(MainUI::showExpandButtonEffect, MainUI::showCanSkillEffect, MainUI::showCanStarEffect,
-  // MainUI::showPetEvolutionEffect, QueenBlessingMgr): refresh the red dots, and relight a waiting "queenblessing".
+  for (const char* dot : {"skill", "star"}) RedDots::refresh(dot);
+  // TODO(MainUI::showExpandButtonEffect, MainUI::showPetEvolutionEffect, QueenBlessingMgr): refresh the red dots, and
+  // relight a waiting "queenblessing".
   AndroidPlatFormManage::sharedAndroidPlatFormManage()->gameAckNotifyLevelUpCallback(level);
 }
 
@@ -93,7 +95,7 @@ void hander_syn_exp(const syn_exp& notice) {
 void hander_notify_syn_gold(const notify_syn_gold& notice) {
   role().setGold(notice.gold);
   Game::post(UiMessage::Gold);
-  // TODO(MainUI::showCanSkillEffect): showCanSkillEffect(role().checkHasActiveSKillsCanLearn()) on the town HUD.
+  RedDots::refresh("skill");
 }
 
 void hander_notify_syn_rmb(const notify_syn_rmb& notice) {
@@ -106,7 +108,7 @@ void hander_notify_syn_batpoint(const notify_syn_batpoint& notice) {
   role().setBattlePoint(notice.battlePoint);
   Game::post(UiMessage::BattlePoints);
   // TODO(GuildSkill::showBatPoint): refresh the open screen.
-  // TODO(MainUI::showCanSkillEffect): showCanSkillEffect(role().checkHasActiveSKillsCanLearn()) on the town HUD.
+  RedDots::refresh("skill");
 }
 
 void hander_notify_syn_fat(const notify_syn_fat& notice) {
@@ -126,13 +128,15 @@ void hander_ack_buy_fat(const ack_buy_fat& answer) {
 
 void hander_notify_syn_constellval(const notify_syn_constellval& notice) {
   role().setConstellVal(notice.constellVal);
-  // TODO(MainUI::showExpandButtonEffect, MainUI::showCanStarEffect, ConstellationMgr::checkHasStarCanUp): red dots.
+  RedDots::refresh("star");
+  // TODO(MainUI::showExpandButtonEffect): the expand button's effect.
 }
 
 void hander_notify_syn_enchantDust(const notify_syn_enchantDust& notice) {
   role().setEnchantDust(notice.enchantDust);
   Game::post(UiMessage::EnchantCurrencies);
-  // TODO(MainUI::showWeaponEnchantEffect, WeaponEnchantMgr::checkIsCanEnchant): its red dot, and the expand button's.
+  RedDots::refresh("weaponEnchant");
+  // TODO(MainUI::showExpandButtonEffect): the expand button's effect.
 }
 
 void hander_notify_syn_enchantGold(const notify_syn_enchantGold& notice) {
@@ -152,8 +156,10 @@ void hander_notify_syn_viplvl(const notify_syn_viplvl& notice) {
   role().setVipAward(notice.vipAward);
   role().showObjVipNew();
   Tcp::send(req_loginawardstate());
-  if (MainUI* hud = MainUI::current()) hud->setVipLevel();
-  // TODO(MainUI::showMyFriendsNum): refresh the town HUD.
+  if (MainUI* hud = MainUI::current()) {
+    hud->setVipLevel();
+    hud->showMyFriendsNum();
+  }
   // TODO(VipUI::showAllVipShow, VipUI::setAwardImagesState): refresh the open screen.
 }
 

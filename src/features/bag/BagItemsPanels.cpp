@@ -397,7 +397,7 @@ void BagItemsUI::setMaterialShow(const ItemCfgDef& item, bool isMaterial) {
 
 std::string BagItemsUI::giftContents(const ItemCfgDef& item, const std::string& instanceData) const {
   const int type = item.ReadInt("type");
-  const std::string desc = item.ReadStr("desc");
+  std::string desc = item.ReadStr("desc");
   if (type == kOwnGift) {
     Json::Value gift;
     return ownGift(instanceData, gift) ? gift["desc"].asString() : std::string();

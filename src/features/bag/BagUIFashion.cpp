@@ -1,5 +1,7 @@
 // The fashion page, the fashion tip, the bag's own model of the hero, and the wardrobe's level.
 
+#include <algorithm>
+
 #include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"

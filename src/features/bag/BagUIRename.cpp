@@ -1,5 +1,7 @@
 // The rename card: the name is checked here, then by the server, then confirmed.
 
+#include <algorithm>
+
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"

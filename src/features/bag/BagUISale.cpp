@@ -1,5 +1,7 @@
 // Selling, tidying, buying the locked pages, the effects of opening, and the guidance to a gift or a pet egg.
 
+#include <algorithm>
+
 #include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"

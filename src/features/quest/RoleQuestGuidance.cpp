@@ -178,7 +178,7 @@ void RoleQuestMgr::findPathStart(int questId) {
       break;
     case kQuestPassiveSkill: game().setIsPassiveskill(true); [[fallthrough]];
     case kQuestStudySkill:
-      // TODO(UIMgr::showSkillLearningUI): open the skill screen.
+      uiMgr().showSkillLearningUI();
       uiMgr().deleteNewguidanceArrow("skillLearn");
       break;
     case kQuestNextLevel: failTip(kTextNeedsLevel, getAQuestMinLv(questId)); break;
@@ -190,9 +190,7 @@ void RoleQuestMgr::findPathStart(int questId) {
       break;
     }
     case kQuestEliteCopy: openCopyChooser(SceneType::EliteCopy, true); break;
-    case kQuestConstellation:
-      // TODO(UIMgr::showConstellationUI): open the star screen.
-      break;
+    case kQuestConstellation: uiMgr().showConstellationUI(); break;
     case kQuestFriendCopy:
       if (uiMgr().find<LevelChooseDialog>()) break;
       game().setIsFindingPath(false);
@@ -228,15 +226,13 @@ void RoleQuestMgr::findPathStart(int questId) {
       break;
     case kQuestPetStage:
     case kQuestPetStar: uiMgr().showPetMonsterUI(false, 0); break;
-    case kQuestFashion:
-      // TODO(UIMgr::showFashionCollectUI): open the fashion collection screen.
-      break;
+    case kQuestFashion: uiMgr().showFashionCollectUI(); break;
     case kQuestDungeon:
       // TODO(UIMgr::showDungeonsUI): open it for SceneType::Dungeon.
       questFindPath(questId);
       break;
     case kQuestAddFriends:
-      // TODO(MainUI::setMainUIFriendsListShow): show the HUD's friends list.
+      if (MainUI* hud = MainUI::current()) hud->setMainUIFriendsListShow();
       questFindPath(questId);
       break;
     default: questFindPath(questId); break;

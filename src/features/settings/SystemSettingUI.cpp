@@ -7,6 +7,7 @@
 #include "config/system/GameFunctionCfg.h"
 #include "config/system/SeparateValues.h"
 #include "core/role/OtherRoleMgr.h"
+#include "features/social/ChatingUI.h"
 #include "platform/AndroidPlatFormManage.h"
 #include "protocol/messages/Session.h"
 #include "tcp/Tcp.h"
@@ -100,7 +101,7 @@ void SystemSettingUI::onMenuItemHideRoleClicked() {
 }
 
 void SystemSettingUI::onMenuItemSwitchRolesClicked() {
-  // TODO(ChatingUI::mRecordEditBoxContent): empty it.
+  ChatingUI::mRecordEditBoxContent.clear();
   Tcp::send(req_logout());
   uiMgr().mIsSwitchingRole = true;
 }

@@ -369,7 +369,6 @@ void hander_notify_wardrobe_exp(const notify_wardrobe_exp& notice) {
   wardrobe().notifyWardrobeLvl(notice.level, notice.exp);
 }
 
-// TODO(FashionCollectMgr): register the twelve answers and notices of type 52, and hand each to that manager.
 const GamePacketHandlers<hander_ack_wardrobe_info, hander_notify_add_fashion, hander_notify_refresh_fashion,
                          hander_notify_fashion_expire, hander_ack_puton_fashion, hander_ack_takeoff_fashion,
                          hander_notify_wardrobe_exp>

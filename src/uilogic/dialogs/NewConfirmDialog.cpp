@@ -3,6 +3,8 @@
 #include "config/world/SeparateResIDs.h"
 #include "engine/actions/Actions.h"
 #include "engine/sprites/SpriteFrame.h"
+#include "hooks/Events.h"
+#include "hooks/GameEvents.h"
 #include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
@@ -46,7 +48,7 @@ NewConfirmDialog::NewConfirmDialog() {
 void NewConfirmDialog::onEnter() {
   UILayer::onEnter();
   if (uiMgr().isOpen("ChatingUI")) {
-    // TODO(ChatingUI::hideChatingUI): hide the chat.
+    events::publish(ConfirmDialogShown{});
     if (TownHud* hud = TownHud::current()) hud->setChatButtonToggle(false);
   }
 

@@ -60,7 +60,6 @@ enum PetTag {
 enum OtherTag {
   kExpBar = 1300,
   kExpMarker = 1310,
-  kSocialPanel = 3000,
   kLimitAwardIcon = 4444,
   kLimitAwardCompanion = 4445,
   kLinePanel = 11000,
@@ -110,7 +109,6 @@ MainUI::MainUI()
       mVerticalIcons{UiIconSortCfg::kVertical, {}, {0, 100}, {}},
       mMitreIcons{UiIconSortCfg::kMitre, {0, 80}, {-80, 0}, {}} {
   InitJoyStick();
-  // TODO(MainUI::addASceneRole): make the social panel's three role lists and the chat view.
   FrameCache::get().addSheet("MainUI_new2.plist");
   bindButtons();
   RedDots::setPainter([](const std::string& name, bool lit) {
@@ -144,7 +142,7 @@ void MainUI::onEnter() {
   setKeysEnabled(true);
   Game::mUpdateUIPoster->addListener(this);
   Game::mOtherRoleMgr->addListener(this);
-  // TODO(FriendsMgr, GuildApplyMgr): listen to role().mFriendsMgr and Game::mGuildApplyMgr, and leave them in onExit.
+  // TODO(GuildApplyMgr): listen to Game::mGuildApplyMgr, and leave it in onExit.
 
   Init();
   showAutoTestBtn();
@@ -170,8 +168,7 @@ void MainUI::Init() {
   sortOpenImagePos();
   uiMgr().resetArrowsPromptUI();
 
-  // TODO(MainUI::addASceneRole, FriendsMgr::uiGetFriendList, MainUI::guildApplyTips): place the role lists, the search
-  // box "EditSearch" and the chat view; fetch the friends and their requests; show the tip if mHasGuildApplyMessage.
+  // TODO(MainUI::guildApplyTips): show the tip if mHasGuildApplyMessage.
   // TODO(MainUI::addLightingEffect, LoginAward, RoleAwardMgr): light "award" while one of their awards waits.
   if (const int level = role().getLvl(); uiMgr().mPendingOpenLevel == level) {
     uiMgr().showNewguidanceOpen(level);
@@ -180,7 +177,7 @@ void MainUI::Init() {
   }
   if (role().getVipLvl() >= 0 && role().getVipLvl() <= VipPrivilegeCfg::getMaxLvl()) {
     setVipLevel();
-    // TODO(MainUI::showMyFriendsNum): refresh it.
+    showMyFriendsNum();
   }
   Feature::forEachRedDot([this](const std::string& name, bool lit) { paintRedDot(name, lit); });
   // TODO(MainUI::addLightingEffect, QueenBlessingMgr): light "queenblessing" while a blessing waits.
@@ -218,8 +215,8 @@ void MainUI::setAllMenuPriority() {
 
 /// What the managers learned while there was no HUD.
 void MainUI::replayPendingNews() {
-  // TODO(MainUI::showCanSkillEffect, MainUI::showExpandButtonEffect): every red dot from its manager's answer, the chat
-  // image from mHasNewMessage, funnyActFreePlayEffect and setShowFirstChargeAward.
+  // TODO(MainUI::showExpandButtonEffect): the expand button's effect, funnyActFreePlayEffect and
+  // setShowFirstChargeAward.
   // TODO(WakeBossMgr, AllianceMgr::isShowAllianceTipUI, AllianceMgr::isShowAllianceRedGiftTip): their pending notices.
   // TODO(MainUI::openGuild): the forced guidances whose flags are set in Game::mNewGuildMgr: guild, daily task, pet
   // totem, pet arena, pet elite copy, pink egg, baptize.
@@ -258,8 +255,6 @@ void MainUI::recv(int code, int /*value*/, Point, int) {
     case UiMessage::Level: setLevel(); break;
     case UiMessage::PaidCurrency: setRMB(); break;
     case UiMessage::Gold: setGold(); break;
-    // TODO(MainUI::addASceneRole): TownRoleEntered to RemovedByFriend, FriendStateChanged and TownRoleStateChanged go
-    // to the social panel, with the role id in `value`.
     // TODO(UIMgr::showTitleTip, MainUI::guildApplyTips): for TitleTipPending and GuildApplication.
     default: break;
   }
@@ -384,10 +379,6 @@ void MainUI::onNewEquipTipsClicked() {
 bool MainUI::showAutoTestBtn() {
   // TODO(AutoTestUI::getIsOpenAutoTestTool): if so, show 9100, 9100/8007, 9100/8004 and its item 8005; answer true.
   return false;
-}
-
-void MainUI::setFriendsNodeShow(bool /*show*/, bool /*force*/) {
-  // TODO(MainUI::onMenuItemFriendClicked): slide the social panel in or out.
 }
 
 void MainUI::showDailyScheduleEffect() {

@@ -44,17 +44,12 @@ const char* const kAnsweredByFeatures[] = {
     // TODO(UIMgr::showDailyTask): call it. Declare it with arrow "daily".
     "onMenuItemDailytaskClicked",
     "onMenuItemPeopleClicked",
-    // TODO(UIMgr::showSkillLearningUI): call it. Declare it with arrow "skillLearn", ready while the character has
-    // skills.
     "onMenuItemSkillClicked",
     // TODO(UIMgr::showEquipmentUI): call it. Declare it with kHideHud, arrow "equipment", ready while the bag has grids
     // (BackBag::getCapacity).
     "onMenuItemTransformClicked",
-    // TODO(UIMgr::showStarUI): call it.
     "onMenuItemStarUPClicked",
-    // TODO(UIMgr::showWeaponEnchantUI): call it. Declare it with kStandFirst.
     "onMenuItemWeaponEnchantClicked",
-    // TODO(UIMgr::showFashionCollectUI): call it. Declare it with kStandFirst | kHideHud.
     "onMenuItemFashionCollectClicked",
     // TODO(UIMgr::showRetinueUI): call it; ready only while the retinue box is not empty. Declare it with kStandFirst |
     // kHideHud.
@@ -63,7 +58,6 @@ const char* const kAnsweredByFeatures[] = {
     "onMenuItemWingsClicked",
     // TODO(UIMgr::showMountUI): call it.
     "onMenuItemMountsSysClicked",
-    // TODO(SoulStarMgr::reqSoulstarSkillList, UIMgr::showSoulStarUI): call both.
     "onMenuItemSoulStarSysClicked",
     "onMenuItemPetClicked",
     "onMenuItemPetHeadClicked",
@@ -85,9 +79,7 @@ const char* const kAnsweredByFeatures[] = {
     "onMenuItemMakeDuleTipsClicked",
     // TODO(SyncTeamCopyMgr::showInviteRespond): call it. Declare it with kStandFirst.
     "onMenuItemSyncTeamCopyTipClicked",
-    // TODO(ChatingUI): open or close the chat, as mChatButtonOpens says.
     "onMenuItemChartClicked",
-    // TODO(MainUI::onMenuItemFriendClicked): toggle the social panel. Its other buttons and the notices' come with it.
     "onMenuItemFriendClicked",
     // TODO(hander_ack_get_act_stats): send req_get_act_stats if Utils::lockTcpMsg(RequestLock::ActStats). Declare it
     // with kStandFirst.

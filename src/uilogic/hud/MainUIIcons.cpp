@@ -227,7 +227,8 @@ void MainUI::onMenuItemHandClicked() {
     }
   }
   removeListOpenPrompt();
-  // TODO(MainUI::onMenuItemChartClicked): placeOrPark the chat view, shown while folded.
+  // The unfolded lists cover the chat's lines.
+  if (Node* chat = find(kSocialPanel, kChatView)) placeOrPark(*chat, mIconsFolded);
   // TODO(MainUI::setOpenImagesEffectState, MainUI::showAccpetTaskEffect): the second with whether a quest is on offer.
 }
 

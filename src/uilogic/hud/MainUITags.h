@@ -17,6 +17,8 @@ enum Tag {
   kDailyMenu = 2100,
   kHelperMenu = 22223,
   kMitreMenu = 59000,
+  kSocialPanel = 3000,
+    kChatView = 12160,
 };
 // clang-format on
 

@@ -1,6 +1,7 @@
 #include "uilogic/widgets/Effects.h"
 
 #include "config/world/ResCfg.h"
+#include "graph/Effects.h"
 #include "graph/Graph.h"
 
 engine::Node* addLoopingEffect(engine::Node& parent, int resourceId, engine::Point position) {
@@ -10,5 +11,15 @@ engine::Node* addLoopingEffect(engine::Node& parent, int resourceId, engine::Poi
   effect->runAnimation(resource->getAnimationName());
   effect->setPosition(position);
   parent.addChild(effect);
+  return effect;
+}
+
+engine::Node* addPassingEffect(engine::Node& parent, int resourceId, engine::Point position, int depth) {
+  const ResCfg* resource = ResCfg::getCfg(resourceId);
+  if (!resource) return nullptr;
+  UIEffect* effect = UIEffect::createEffect(ObjType::UIEffect, resourceId, 0, true);
+  effect->runAnimation(resource->getAnimationName(), false);
+  effect->setPosition(position);
+  parent.addChild(effect, depth);
   return effect;
 }

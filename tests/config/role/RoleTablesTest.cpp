@@ -195,7 +195,7 @@ TEST(RoleSample, GrowthTablesGiveTheValuesWorkedOutByHand) {
             "20% chance when struck to cut damage by 20% for 4 seconds.");
   EXPECT_EQ(SoulStarSkillDataMgr::getLvlUpNeedItem(801, 3).count, 4);
   EXPECT_EQ(SoulStarSkillDataMgr::getOpenEquipSkillCountByLvl(19), 1);
-  EXPECT_EQ(ConstellationCfg::getCfgByIndex(5, 0)->steps.at(2).getAccAtk(), 15);
+  EXPECT_EQ(ConstellationCfg::getCfgByIndex(5, 1)->steps.at(5).getAccAtk(), 20);
   EXPECT_EQ(wingsPartCfg::getWingsPartDefByPositionAndStageLvl(2, 1)->accumulatedPropAdds.at(1).getAtk(), 6);
   EXPECT_EQ(WingsInforCfg::getResIDByWingsidAndDyeinid(1, 116), 4032);
   EXPECT_EQ(MountsStageCfg::getAccumulatedPropsAddByStage(2).getMaxHp(), 150);

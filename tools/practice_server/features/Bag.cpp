@@ -390,6 +390,23 @@ bool giveItems(Session& session, const std::vector<ItemGroup>& items) {
   return true;
 }
 
+bool takeItems(Session& session, const std::vector<ItemGroup>& items) {
+  Grids grids = gridsOf(session.character());
+  for (const ItemGroup& group : items) {
+    int count = group.count;
+    for (Stack& stack : grids) {
+      const int taken = std::min(count, stack.count);
+      if (stack.itemId != group.itemId || taken <= 0) continue;
+      stack.count -= taken;
+      if (stack.count == 0) stack.itemId = 0;
+      count -= taken;
+    }
+    if (count > 0) return false;
+  }
+  store(session, grids);
+  return true;
+}
+
 void stockSampleBag(Character& character) {
   static constexpr Stack kSample[] = {
       {108, 2},   // a gift with its contents

@@ -12,6 +12,9 @@ struct Character;
 /// Adds them to the bag and tells the client. All or nothing: false when they do not fit. Unknown items are skipped.
 bool giveItems(Session& session, const std::vector<ItemGroup>& items);
 
+/// Takes them from the bag and tells the client. All or nothing: false when the bag holds too few.
+bool takeItems(Session& session, const std::vector<ItemGroup>& items);
+
 /// Fills the bag with one of each kind of item that the bag screen treats apart.
 void stockSampleBag(Character& character);
 

@@ -1,9 +1,12 @@
-// Learning skills and putting them on the buttons. Any known skill may be learned at its level, free of charge.
+// Learning skills and putting them on the buttons. A skill may be learned up to the character's level. Its first level
+// is free; each higher one costs its gold and battle points.
 
 #include "common/Numbers.h"
 #include "config/role/RoleTpltCfg.h"
 #include "config/world/SkillCfg.h"
 #include "practice_server/Feature.h"
+#include "practice_server/features/Growth.h"
+#include "protocol/messages/Property.h"
 #include "protocol/messages/Skill.h"
 
 namespace practice {
@@ -42,13 +45,39 @@ void listButtons(Session& session, const req_equiped_skill_list&) {
   session.send(answer);
 }
 
-/// A refusal names the level that the character has.
+struct Cost {
+  std::int64_t gold = 0;
+  int battlePoints = 0;
+};
+
+/// What the levels after `present` up to `target` cost; false when one of them has no row or needs a higher level.
+bool costOf(int present, int target, int roleLevel, Cost& cost) {
+  for (int skillId = std::max(present, target - target % SKILLID_MOD_FACTOR) + 1; skillId <= target; ++skillId) {
+    const SkillCfgDef* row = SkillCfg::getCfg(skillId);
+    if (!row || row->getLearnLvl() > roleLevel) return false;
+    if (skillId % SKILLID_MOD_FACTOR == 1) continue;
+    cost.gold += row->getNeedGold();
+    cost.battlePoints += row->getBattlePoint();
+  }
+  return true;
+}
+
+Json::Value& battlePoints(Session& session) { return session.character().saved["battlePoints"]; }
+
+/// One request may raise several levels. A refusal names the level that the character has.
 void study(Session& session, const req_study_skill& request) {
-  const SkillCfgDef* row = SkillCfg::getCfg(request.skillId);
   const int present = learnedId(session, request.skillId);
+  Cost cost;
   ack_study_skill answer;
-  if (row && row->getLearnLvl() <= session.character().level && request.skillId > present) {
+  if (request.skillId > present && costOf(present, request.skillId, session.character().level, cost) &&
+      cost.gold <= session.character().gold && cost.battlePoints <= battlePoints(session).asInt()) {
     learned(session)[keyOf(request.skillId)] = answer.skillId = request.skillId;
+    if (cost.gold != 0) giveGold(session, -cost.gold);
+    if (cost.battlePoints != 0) {
+      notify_syn_batpoint points;
+      battlePoints(session) = points.battlePoint = battlePoints(session).asInt() - cost.battlePoints;
+      session.send(points);
+    }
   } else {
     answer.errorCode = kRefused;
     answer.skillId = std::max(present, request.skillId - request.skillId % SKILLID_MOD_FACTOR);

@@ -60,11 +60,18 @@ void listLines(Session& session, const req_get_scene_threads& request) {
   session.send(answer);
 }
 
+std::vector<std::function<std::vector<obj_roleinfo>(Session&)>>& residentLists() {
+  static std::vector<std::function<std::vector<obj_roleinfo>(Session&)>> lists;
+  return lists;
+}
+
 void listPlayers(Session& session, const req_getsceneroles& request) {
   ack_getsceneroles answer;
-  for (Session* player : neighboursOf(session)) {
-    if (std::ssize(answer.roles) < request.count) answer.roles.push_back(describe(player->character()));
+  for (Session* player : neighboursOf(session)) answer.roles.push_back(describe(player->character()));
+  for (const auto& residents : residentLists()) {
+    for (obj_roleinfo& resident : residents(session)) answer.roles.push_back(std::move(resident));
   }
+  if (std::ssize(answer.roles) > request.count) answer.roles.resize(std::max(request.count, 0));
   session.send(answer);
 }
 
@@ -96,5 +103,9 @@ void leaveTown(Session& session) {
 }
 
 void returnToTown(Session& session) { joinTown(session, session.character().sceneId, session.state<Place>().line); }
+
+void addResidents(std::function<std::vector<obj_roleinfo>(Session&)> residents) {
+  residentLists().push_back(std::move(residents));
+}
 
 }  // namespace practice

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
+#include "protocol/records/Role.h"
+
 namespace practice {
 
 class Session;
@@ -9,5 +14,8 @@ void joinTown(Session& session, int sceneId, int line);
 /// For a feature that takes the character elsewhere, and brings it back to the same line.
 void leaveTown(Session& session);
 void returnToTown(Session& session);
+
+/// Others who stand in every town without a client, such as a feature's bots; each list is asked for the visitor.
+void addResidents(std::function<std::vector<obj_roleinfo>(Session&)> residents);
 
 }  // namespace practice

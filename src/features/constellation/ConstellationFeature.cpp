@@ -1,0 +1,24 @@
+// The one place that joins the constellations to the game.
+
+#include "app/game/Game.h"
+#include "core/role/MainRole.h"
+#include "features/constellation/ConstellationMgr.h"
+#include "features/constellation/StarUI.h"
+#include "hooks/Feature.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+
+ZORQ_FEATURE(Constellation) {
+  feature.roleManager(&MainRole::mConstellationMgr);
+  feature.button({.handler = "onMenuItemStarUPClicked", .action = [] { uiMgr().showStarUI(); }});
+  feature.redDot("star", [] {
+    return Game::mMainRole && Game::mMainRole->mConstellationMgr &&
+           Game::mMainRole->mConstellationMgr->checkHasStarCanUp();
+  });
+}
+
+// A new screen each time: none is kept for the answers, which reach it as a UI message.
+void UIMgr::showStarUI() { show<StarUI>(); }
+void UIMgr::showConstellationUI() { showStarUI(); }
+
+void MainUI::showCanStarEffect(bool show) { paintRedDot("star", show); }

@@ -1,0 +1,42 @@
+// The one place that joins the skill screen to the game.
+
+#include "app/game/Game.h"
+#include "core/role/MainRole.h"
+#include "features/skills/SkillLearningUI.h"
+#include "hooks/Feature.h"
+#include "hooks/GameEvents.h"
+#include "uilogic/Tips.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+
+namespace {
+
+enum TextId { kTextOnButton = 60040, kTextOffButton = 60041 };
+
+void refreshScreen(const EquippedSkillsChanged& change) {
+  SkillLearningUI* screen = uiMgr().find<SkillLearningUI>();
+  if (!screen) return;
+  if (change.skillId == 0) return screen->setEquipSkillsShow();
+  screen->showEquipSkillByServer(change.skillId);
+  if (!change.equipped) {
+    screen->setSelectEffectPos(-1);
+    successTip(kTextOffButton);
+  } else if (!change.quiet) {
+    successTip(kTextOnButton);
+  }
+}
+
+}  // namespace
+
+ZORQ_FEATURE(Skills) {
+  feature.button({.handler = "onMenuItemSkillClicked",
+                  .action = [] { uiMgr().showSkillLearningUI(); },
+                  .arrow = "skillLearn",
+                  .isReady = [] { return !Game::mMainRole->mSkillList.empty(); }});
+  feature.redDot("skill", [] { return Game::mMainRole && Game::mMainRole->checkHasActiveSKillsCanLearn(); });
+  feature.on<EquippedSkillsChanged>(refreshScreen);
+}
+
+void UIMgr::showSkillLearningUI() { show<SkillLearningUI>(); }
+
+void MainUI::showCanSkillEffect(bool show) { paintRedDot("skill", show); }

@@ -1,0 +1,136 @@
+#include "features/social/ChatTicker.h"
+
+#include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "common/StringTokenizer.h"
+#include "config/role/HonorCfg.h"
+#include "uilogic/Huds.h"
+#include "uilogic/Screen.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/MainUITags.h"
+
+using namespace engine;
+
+namespace {
+
+enum CellTag { kText = 1001, kVoiceMark = 1002 };
+enum TextId { kTextWorld = 10501, kTextSystem = 10502, kTextPrivate = 10503, kTextGuild = 10504 };
+
+constexpr float kFontSize = 22;
+constexpr float kWrap = 660;
+constexpr const char* kGreen = "0,255,0";
+constexpr const char* kMagenta = "255,0,255";
+/// The gap after the speaker in which a voice line's icon stands.
+constexpr const char* kVoiceGap = "      ";
+
+struct ChannelLabel {
+  std::string text;
+  std::string color;
+};
+
+ChannelLabel labelOf(int channel) {
+  switch (channel) {
+    case kChannelWorld: return {localText(kTextWorld), kGreen};
+    case kChannelSystem: return {localText(kTextSystem), kGreen};
+    case kChannelPrivate: return {localText(kTextPrivate), kMagenta};
+    case kChannelGuild: return {localText(kTextGuild), kMagenta};
+    default: return {};
+  }
+}
+
+std::string coloured(const std::string& text, const std::string& color) {
+  return text + Utils::sContentColorSplitStr + color + Utils::sLabelSplitStr;
+}
+
+Size measure(const std::string& text) {
+  float height = 0;
+  float width = 0;
+  UIMgr::createSomeColorWrapLabel(text, kFontSize, kWrap, color::kWhite, &height, &width);
+  return {width, height};
+}
+
+float spaceWidth() {
+  Label gap(kVoiceGap, kUiFont, kFontSize);
+  return gap.getContentSize().width;
+}
+
+}  // namespace
+
+ZORQ_LAYOUT_CLASS(chatTableView);
+
+chatTableView* chatTableView::of(const Node* hud) {
+  const Node* panel = hud ? hud->getChildByTag(townhud::kSocialPanel) : nullptr;
+  return panel ? dynamic_cast<chatTableView*>(panel->getChildByTag(townhud::kChatView)) : nullptr;
+}
+
+void chatTableView::Init() {
+  mTableView = make<TableView>(this, kViewSize);
+  mTableView->setDelegate(this);
+  mTableView->setTouchEnabled(false);
+  mTableView->setAnchorPoint({0, 0});
+  mTableView->setPosition(Game::getWidth() * 0.5f - 310, 20);
+  addChild(mTableView);
+  mTableView->reloadData();
+}
+
+void chatTableView::AddData(const charting& added) {
+  charting line = added;
+  const ChannelLabel channel = labelOf(line.channel);
+  line.prefix = coloured(channel.text, channel.color);
+  if (line.titleId != 0) {
+    if (const auto* title = HonorCfgMgr::sTitleCfg.getCfg(line.titleId)) {
+      line.prefix += coloured("[" + title->name + "]", kMagenta);
+    }
+  }
+  const std::string header = line.prefix + line.name;
+  line.content = header + (line.contentType == kChatVoice ? kVoiceGap : "") + added.content;
+
+  mHeaderWidths.push_back(measure(header).width);
+  mRowHeights.push_back(measure(line.content).height);
+  mLines.push_back(line);
+  if (mLines.size() == 1) Init();
+  if (std::ssize(mLines) > kLines) {
+    mLines.erase(mLines.begin());
+    mHeaderWidths.erase(mHeaderWidths.begin());
+    mRowHeights.erase(mRowHeights.begin());
+  }
+
+  mTableView->reloadData();
+  float total = 0;
+  for (float height : mRowHeights) total = static_cast<float>(static_cast<int>(total + height));
+  mTotalHeight = static_cast<int>(total);
+  if (static_cast<float>(mTotalHeight) >= kViewSize.height) mTableView->setContentOffset({0, 0});
+}
+
+Size chatTableView::tableCellSizeForIndex(TableView*, int index) {
+  return {kViewSize.width, index < std::ssize(mRowHeights) ? mRowHeights[index] : kViewSize.height / 2};
+}
+
+TableViewCell* chatTableView::tableCellAtIndex(TableView* table, int index) {
+  if (index >= std::ssize(mLines)) return nullptr;
+  TableViewCell* cell = table->dequeueCell();
+  if (!cell) cell = make<TableViewCell>();
+  cell->removeChildByTag(kText);
+  cell->removeChildByTag(kVoiceMark);
+  const charting& line = mLines[index];
+  const float height = mRowHeights[index];
+  if (Node* text = UIMgr::createSomeColorWrapLabel(line.content, kFontSize, kWrap, color::kWhite)) {
+    text->setPosition(15, height - 11);
+    cell->addChild(text, 0, kText);
+  }
+  if (line.contentType == kChatVoice) {
+    Node& mark = addNode(*cell, {}, kVoiceMark);
+    addSprite(mark, "Chatting_icon.png", {spaceWidth() / 2 + mHeaderWidths[index] + 15, height - 11});
+  }
+  return cell;
+}
+
+void addTownChartContent(const charting& line) {
+  if (chatTableView* ticker = chatTableView::of(MainUI::current())) ticker->AddData(line);
+}
+
+void addChartContent(const charting& line) {
+  addTownChartContent(line);
+  // TODO(FightingUI::addChartContent): the battle HUD's ticker, in the scenes that open the chat in a copy.
+}

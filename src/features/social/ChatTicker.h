@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/widgets/TableView.h"
+#include "features/social/ChatData.h"
+
+/// The two newest chat lines at the bottom of a HUD, each in one coloured, wrapped row, the newest at the bottom. It
+/// does not scroll by hand. Main thread only.
+class chatTableView : public engine::Node, public engine::TableViewDataSource, public engine::TableViewDelegate {
+ public:
+  static constexpr engine::Size kViewSize{720, 43};
+  static constexpr int kLines = 2;
+  /// The one in that HUD's social panel, if it has one.
+  static chatTableView* of(const engine::Node* hud);
+
+  void AddData(const charting& line);
+  const std::vector<charting>& lines() const { return mLines; }
+
+  int numberOfCellsInTableView(engine::TableView*) override { return static_cast<int>(mLines.size()); }
+  engine::Size cellSizeForTable(engine::TableView*) override { return {kViewSize.width, kViewSize.height / 2}; }
+  engine::Size tableCellSizeForIndex(engine::TableView*, int index) override;
+  engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int index) override;
+
+ private:
+  void Init();
+
+  engine::TableView* mTableView = nullptr;
+  int mTotalHeight = 0;
+  std::vector<charting> mLines;  // the oldest first
+  std::vector<float> mHeaderWidths;
+  std::vector<float> mRowHeights;
+};
+
+/// To the tickers of both HUDs, where they exist.
+void addChartContent(const charting& line);
+/// To the town HUD's ticker alone.
+void addTownChartContent(const charting& line);
+/// Makes the HUDs' chat buttons pulse, or stop.
+void setChatingImageIsShow(bool show);

@@ -1,0 +1,504 @@
+#include "features/social/ChatingUI.h"
+
+#include "app/AudioManager.h"
+#include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
+#include "features/social/ChatDataMgr.h"
+#include "features/social/ChatTableViewCell.h"
+#include "features/social/ChatTicker.h"
+#include "features/social/ChattingTableView.h"
+#include "features/social/FriendsMgr.h"
+#include "platform/JavaHelpers.h"
+#include "platform/Voice.h"
+#include "uilogic/Tips.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+#include "uilogic/widgets/GxCustomControlButton.h"
+#include "uilogic/widgets/MaskingButton.h"
+
+using namespace engine;
+
+namespace {
+
+// clang-format off
+enum Tag {
+  kPanel = 1200,
+    kTabs = 1210,
+      kWorldTab = 1211,
+      kSystemTab = 1212,
+      kPrivateTab = 1213,
+      kGuildTab = 1214,
+    kAside = 1220,
+    kModeMenu = 1241,
+      kKeyboardButton = 12411,
+      kVoiceButton = 12412,
+    kVoiceHolder = 1242,
+    kInputBackdrop = 1243,
+    kRecentPartners = 1250,
+    kPrivateMark = 1280,
+    kGuildMark = 1290,
+  kActionPanel = 1500,
+    kActionName = 1501,
+    kActionMenu = 1510,
+      kAddFriend = 1511,
+      kPrivateChat = 1512,
+      kDuel = 1513,
+      kViewDetails = 1514,
+  kStatus = 1700,
+    kCoolDown = 1291,
+      kCoolDownLabel = 1292,
+    kPartner = 1300,
+      kPartnerLabel = 1301,
+  kCopyButton = 10005,
+};
+// clang-format on
+
+enum TextId {
+  kTextPlaceholder = 11356,
+  kTextPartner = 68057,
+  kTextAlreadyFriend = 68056,
+  kTextCopy = 68103,
+  kTextDuelInLobby = 66394,
+  kTextDuelOutsideTown = 66343,
+  kTextDetailsOutsideTown = 66344,
+};
+
+constexpr int kTouchPriority = 1;
+constexpr int kActionPriority = -129;
+constexpr Point kActionPlace{500, 400};
+constexpr Size kEditSize{480, 50};
+constexpr int kStatusDepth = 100;
+
+ChatDataMgr& store() { return *Game::mTinySystemMgr->mChatDataMgr; }
+FriendsMgr& friends() { return *Game::mMainRole->mFriendsMgr; }
+
+bool isInTown() { return Game::mainRoleIsInTown(); }
+
+/// The lobbies of the synchronised copies, from which a duel may not be asked.
+bool isInLobby() { return uiMgr().isOpen("SyncTeamCopyUI") || uiMgr().isOpen("ZodiacCopyUI"); }
+
+}  // namespace
+
+ZORQ_SCREEN(ChatingUI, .layout = "Chatting.layout", .depth = 135, .mode = ScreenMode::Registered);
+
+ChatingUI::ChatingUI() {
+  on("onMenuItemCloseClicked", &ChatingUI::onMenuItemCloseClicked);
+  on("onChatingWorldItemClicked", &ChatingUI::onChatingWorldItemClicked);
+  on("onChatingArmygroupItemClicked", &ChatingUI::onChatingArmygroupItemClicked);
+  on("onChatingGuildItemClicked", &ChatingUI::onChatingGuildItemClicked);
+  on("onChatingPrivatechatItemClicked", &ChatingUI::onChatingPrivatechatItemClicked);
+  on("onShowPrivateLIstItemClicked", &ChatingUI::onShowPrivateLIstItemClicked);
+  on("onShowPrivateItemClicked", &ChatingUI::onShowPrivateItemClicked);
+  on("onChatingSendtClicked", &ChatingUI::onChatingSendtClicked);
+  on("onMenuItemKeyboardClicked", &ChatingUI::onMenuItemKeyboardClicked);
+  on("onMenuItemPhoneticClicked", &ChatingUI::onMenuItemPhoneticClicked);
+  on("onTableViewTouchBeganCallback", &ChatingUI::onTableViewTouchBeganCallback);
+}
+
+ChatingUI::~ChatingUI() { mChanel = kChannelWorld; }
+
+void ChatingUI::onLoaded() {
+  for (auto [table, channel] : {std::pair{&mWorldTable, kChannelWorld},
+                                {&mPrivateTable, kChannelPrivate},
+                                {&mSystemTable, kChannelSystem},
+                                {&mGuildTable, kChannelGuild}}) {
+    *table = make<ChattingTableView>(*this);
+    (*table)->setChannel(channel);
+  }
+  mPrivateListView = make<PrivateChatTableView>(*this);
+}
+
+void ChatingUI::onEnter() {
+  UILayer::onEnter();
+  // Outside a town the chat keeps the touches from the fight behind it.
+  if (!isInTown()) MaskingButton::createMaskingButton(this, screenCenter(), 0, kModalPriority);
+  for (ChattingTableView* table : {mWorldTable, mSystemTable, mGuildTable}) table->initLabelsHightData();
+  takeAllTouches(kTouchPriority);
+  menuItem(kPanel, kTabs, kWorldTab).setEnabled(false);
+
+  for (ChattingTableView* table : {mWorldTable, mSystemTable, mGuildTable, mPrivateTable}) {
+    table->setAnchorPoint({0, 0});
+    table->setPosition(table == mWorldTable ? Point() : kParkingPlace);
+    addChild(table);
+  }
+  addChild(mPrivateListView);
+  mPrivateListView->setPrivateChatTableViewIsShow(false);
+
+  node(kPanel).setDepth(1);
+  node(kActionPanel).setDepth(2);
+  buildActionPanel();
+  label(kActionPanel, kActionName).setDepth(1);
+  buildEditBox();
+  if (!mWorldTable->hasTable()) mWorldTable->setTableViewShow(0);
+
+  setGuildIconIsShow();
+  setPrivateIconIsShow(store().isNewPrivateMessage());
+  setCountdownLabelShowState(Game::current()->getTimerCount());
+  setPrivateNameIsShow();
+  buildCopyButton();
+  applyInputMode();
+}
+
+void ChatingUI::onExit() {
+  if (mEditBox) mEditBox->endEditing();
+  stopRecording();
+  UILayer::onExit();
+}
+
+bool ChatingUI::onTouchBegan(const Touch& touch) { return containsWorldPoint(touch.location); }
+
+void ChatingUI::buildActionPanel() {
+  Node& panel = node(kActionPanel);
+  auto* menu = make<Menu>();
+  menu->setPosition(0, 0);
+  menu->setTouchPriority(kActionPriority);
+  const auto add = [&](int tag, Point place, Point scale, void (ChatingUI::*press)()) {
+    auto* item = make<MenuItem>("Transparent.png", "Transparent.png", "Transparent.png");
+    item->setPosition(place);
+    item->setScaleX(scale.x);
+    item->setScaleY(scale.y);
+    if (press) item->setHandler({this, press});
+    menu->addChild(item, 0, tag);
+  };
+  add(kAddFriend, {0, 33}, {2.7f, 0.73f}, &ChatingUI::onAddFriendClicked);
+  add(kPrivateChat, {0, -32}, {2.7f, 0.73f}, &ChatingUI::onPrivateChatClicked);
+  add(kDuel, {0, -97}, {2.7f, 0.73f}, &ChatingUI::onDuelClicked);
+  add(kViewDetails, {0, 98}, {2.7f, 0.73f}, &ChatingUI::onViewDetailsClicked);
+  add(kNoTag, {0, 0}, {3.07f, 3.7f}, nullptr);  // takes the touches that fall between the actions
+  panel.addChild(menu, 0, kActionMenu);
+}
+
+void ChatingUI::buildEditBox() {
+  mEditBoxPos = Point(Game::getWidth() / 2 + 50, Game::getHeight() / 2 - 220);
+  mEditBox =
+      UIMgr::createCEditBox("ChatContent", this, static_cast<float>(static_cast<int>(mEditBoxPos.x)),
+                            static_cast<float>(static_cast<int>(mEditBoxPos.y)), kEditSize.width, kEditSize.height);
+  if (!mEditBox) return;
+  mEditBox->setInputMode(engine::InputMode::SingleLine);
+  mEditBox->setText(mRecordEditBoxContent);
+  mInputText = mRecordEditBoxContent;
+  mEditBox->setPlaceholder(localText(kTextPlaceholder));
+  addChild(mEditBox);
+}
+
+void ChatingUI::buildCopyButton() {
+  auto* caption = make<Label>(localText(kTextCopy), kUiFont, 22);
+  mCopyButton = GxCustomControlButton::create(caption, make<NineSlice>("DialogTalkBG.png"));
+  mCopyButton->setPreferredSize({160, 60});
+  mCopyButton->setZoomOnTouchDown(false);
+  mCopyButton->setTitleColor(color::kWhite, ControlState::Highlighted);
+  mCopyButton->setTouchPriority(kModalPriority);
+  mCopyButton->setAnchorPoint(anchor::kCenter);
+  mCopyButton->setVisible(false);
+  mCopyButton->addHandler(ControlEvent::TouchUpInside, {this, &ChatingUI::onCopyClicked});
+  addChild(mCopyButton, 0, kCopyButton);
+}
+
+void ChatingUI::applyInputMode() {
+  const bool voice = mMessageInputMode == kVoice;
+  node(kPanel, kModeMenu, kKeyboardButton).setVisible(voice);
+  node(kPanel, kModeMenu, kVoiceButton).setVisible(!voice);
+  node(kPanel, kInputBackdrop).setVisible(!voice);
+  if (mEditBox) mEditBox->setVisible(!voice);
+  node(kPanel, kVoiceHolder).setVisible(voice);
+}
+
+// For the store and the handlers
+
+ChattingTableView* ChatingUI::tableOf(int channel) const {
+  switch (channel) {
+    case kChannelWorld: return mWorldTable;
+    case kChannelPrivate: return mPrivateTable;
+    case kChannelGuild: return mGuildTable;
+    case kChannelSystem: return mSystemTable;
+    default: return nullptr;
+  }
+}
+
+void ChatingUI::addChatData(int channel, int roleId) {
+  if (channel == kChannelPrivate) {
+    if (roleId == mPrivateRoleId) mPrivateTable->addchatData(roleId);
+  } else if (ChattingTableView* table = tableOf(channel)) {
+    table->addchatData(0);
+  }
+}
+
+void ChatingUI::deletChatData(int channel, int roleId) {
+  if (channel == kChannelPrivate) {
+    mPrivateTable->clearHightDataByNum(roleId);
+  } else if (ChattingTableView* table = tableOf(channel)) {
+    table->clearHightData();
+  }
+}
+
+void ChatingUI::setPrivateIconIsShow(bool show) {
+  Node& mark = node(kPanel, kPrivateMark);
+  if (mark.isVisible() != show) mark.setVisible(show);
+}
+
+void ChatingUI::setGuildIconIsShow() { node(kPanel, kGuildMark).setVisible(mHasGuildMessage && !mIsGuildChannel); }
+
+void ChatingUI::changeTableViewCellHeight(int index, int width, int height, int channel) {
+  if (index == -1) return;
+  if (channel == kChannelWorld || channel == kChannelPrivate || channel == kChannelGuild) {
+    tableOf(channel)->changeTableCellHeight(index, width, height);
+  }
+}
+
+void ChatingUI::reqVoiceDataCallback(int result, int channel, const std::string& voiceId, int roleId) {
+  if (channel != kChannelWorld && channel != kChannelPrivate && channel != kChannelGuild) return;
+  const int partner = channel == kChannelPrivate ? mPrivateRoleId : 0;
+  const int index = store().getIndexByChatingContentUUID(voiceId, channel, partner);
+  ChattingTableView* table = tableOf(channel);
+  if (index == -1 || !table->getTableView()) return;
+  if (auto* cell = dynamic_cast<ChatTableViewCell*>(table->getTableView()->cellAtIndex(index))) {
+    cell->playVoice(result, voiceId, roleId, channel);
+  }
+}
+
+// Channels
+
+void ChatingUI::showOnly(ChattingTableView* shown) {
+  for (ChattingTableView* table : {mWorldTable, mPrivateTable, mGuildTable, mSystemTable}) {
+    placeOrPark(*table, table == shown);
+  }
+}
+
+void ChatingUI::channelChoose(int channel) {
+  park(node(kPanel, kAside));
+  park(node(kPanel, kRecentPartners));
+  mCurChannel = channel;
+  mChanel = channel;
+  mIsPrivateChannel = channel == kChannelPrivate;
+  mIsGuildChannel = channel == kChannelGuild;
+  if (mIsPrivateChannel) mHasNewMessage = false;
+  if (mIsGuildChannel) mHasGuildMessage = false;
+  setGuildIconIsShow();
+  hideTipsPostion();
+  mPrivateListView->setPrivateChatTableViewIsShow(false);
+  setCountdownLabelShowState(Game::current()->getTimerCount());
+  setPrivateNameIsShow();
+}
+
+void ChatingUI::channelItemChoose(int channel, int roleId, const std::string& name, bool takePartner) {
+  ChattingTableView* table = tableOf(channel);
+  if (!table) return;
+  if (channel == kChannelPrivate) {
+    if (takePartner) {
+      mPrivateTable->setTableViewShow(roleId);
+      choosePartner(roleId, name);
+    }
+  } else if (channel == kChannelWorld || !table->hasTable()) {
+    if (channel != kChannelWorld) table->setTableViewShow(0);
+  }
+  showOnly(table);
+  for (int tab : {kWorldTab, kSystemTab, kPrivateTab, kGuildTab}) {
+    menuItem(kPanel, kTabs, tab)
+        .setEnabled(tab != (channel == kChannelWorld     ? kWorldTab
+                            : channel == kChannelSystem  ? kSystemTab
+                            : channel == kChannelPrivate ? kPrivateTab
+                                                         : kGuildTab));
+  }
+}
+
+void ChatingUI::choosePartner(int roleId, const std::string& name) {
+  mPrivateRoleId = roleId;
+  mPrivateRoleName = name;
+  mRobotName = name;
+}
+
+void ChatingUI::onChatingWorldItemClicked() {
+  hideTipsPostion();
+  channelChoose(kChannelWorld);
+  channelItemChoose(kChannelWorld, 0, "", true);
+}
+
+void ChatingUI::onChatingArmygroupItemClicked() {
+  hideTipsPostion();
+  channelChoose(kChannelSystem);
+  channelItemChoose(kChannelSystem, 0, "", true);
+}
+
+void ChatingUI::onChatingGuildItemClicked() {
+  hideTipsPostion();
+  channelChoose(kChannelGuild);
+  channelItemChoose(kChannelGuild, 0, "", true);
+}
+
+void ChatingUI::onChatingPrivatechatItemClicked() {
+  hideTipsPostion();
+  channelChoose(kChannelPrivate);
+  if (mPrivateRoleId != 0) {
+    channelItemChoose(kChannelPrivate, 0, "", false);
+  } else if (store().getPrivateListSize() > 1) {
+    channelItemChoose(kChannelPrivate, 0, "", false);
+    setPrivateIconIsShow(store().IsShowChatingUITips(0));
+    mPrivateListView->setPrivateChatTableViewIsShow(true);
+    setPrivateNameIsShow();
+    return;
+  } else if (const ShowPrivateChatInfor* only = store().getChatInforByTableIndex(0)) {
+    channelItemChoose(kChannelPrivate, only->roleId, only->roleName, true);
+    setPrivateNameIsShow();
+  } else {
+    channelItemChoose(kChannelPrivate, 0, "", true);
+  }
+  const bool othersUnread = store().IsShowChatingUITips(mPrivateRoleId);
+  setPrivateIconIsShow(othersUnread);
+  if (othersUnread) {
+    mPrivateListView->setPrivateChatTableViewIsShow(true);
+  } else {
+    store().setPrivateMessgaeIsOld(mPrivateRoleId);
+  }
+  setPrivateNameIsShow();
+}
+
+void ChatingUI::onShowPrivateLIstItemClicked() {
+  mPrivateListView->setPrivateChatTableViewIsShow(!mPrivateListView->getPrivPrivateChatTableViewIsShow());
+  if (mPrivateRoleId == 0 && store().isNewPrivateMessage()) {
+    if (const ShowPrivateChatInfor* first = store().getChatInforByTableIndex(0)) {
+      const ShowPrivateChatInfor partner = *first;
+      channelItemChoose(kChannelPrivate, partner.roleId, partner.roleName, true);
+      setPrivateIconIsShow(false);
+    }
+  }
+  setPrivateNameIsShow();
+}
+
+void ChatingUI::onShowPrivateItemClicked() {
+  if (mCurChannel != kChannelPrivate) return;
+  mIsMenuListShow = !mIsMenuListShow;
+  park(node(kPanel, kRecentPartners));
+}
+
+void ChatingUI::setPrivateNameIsShow() {
+  Node& partner = node(kStatus, kPartner);
+  const bool shown = mChanel == kChannelPrivate && mPrivateRoleId != 0;
+  partner.setVisible(shown);
+  if (!shown) return;
+  label(kStatus, kPartner, kPartnerLabel).setString(localText(kTextPartner, mPrivateRoleName));
+  node(kStatus).setDepth(kStatusDepth);
+}
+
+void ChatingUI::setPrivateTableViewShow(int roleId, const std::string& name) {
+  mPrivateTable->setTableViewShow(roleId);
+  choosePartner(roleId, name);
+}
+
+void ChatingUI::setPrivateTableTouchIsEnable(bool on) { mPrivateTable->setTableTouchIsEnable(on); }
+
+void ChatingUI::chatWithNearFriend(int roleId, const std::string& name, int level, int headId) {
+  choosePartner(roleId, name);
+  channelChoose(kChannelPrivate);
+  store().insertRoleidToPrivateChatList({roleId, headId, level, name, false});
+  channelItemChoose(kChannelPrivate, roleId, name, true);
+}
+
+// The actions on another player
+
+void ChatingUI::tableCellHeadClickedCallback(const chatingContent* line) {
+  if (!line || isParked(*this) || (getParent() && isParked(*getParent()))) return;
+  mTipsRoleId = line->roleId;
+  mTipsRoleName = line->roleName;
+  mIsTipsFriend = friends().isMyFriend(line->roleId);
+  node(kActionPanel).setPosition(kActionPlace);
+  label(kActionPanel, kActionName).setString(line->roleName);
+  mCopyText = UIMgr::getPureString(line->content);
+}
+
+void ChatingUI::hideTipsPostion() {
+  if (mCopyButton) mCopyButton->setVisible(false);
+  if (!isParked(node(kActionPanel))) park(node(kActionPanel));
+}
+
+void ChatingUI::onAddFriendClicked() {
+  if (friends().isMyFriend(mTipsRoleId)) return failTip(kTextAlreadyFriend);
+  if (mIsTipsFriend) return;
+  friends().reqAddFriend(mTipsRoleId);
+  hideTipsPostion();
+}
+
+void ChatingUI::onPrivateChatClicked() {
+  hideTipsPostion();
+  choosePartner(mTipsRoleId, mTipsRoleName);
+  channelChoose(kChannelPrivate);
+  channelItemChoose(kChannelPrivate, mPrivateRoleId, mPrivateRoleName, true);
+}
+
+void ChatingUI::onDuelClicked() {
+  if (isInLobby()) return failTip(kTextDuelInLobby);
+  if (!isInTown()) return failTip(kTextDuelOutsideTown);
+  // TODO(SynArenaMgr::reqInvitePk): invite mTipsRoleId to a duel.
+  hideTipsPostion();
+  if (Game::current()->getIsFindingPath()) Game::current()->setIsFindingPath(false);
+  Game::mMainRole->stand("stand");
+}
+
+void ChatingUI::onViewDetailsClicked() {
+  hideTipsPostion();
+  setEditShow(false);
+  if (!isInTown()) {
+    failTip(kTextDetailsOutsideTown);
+    return setEditShow(true);
+  }
+  // TODO(CheckPlayerMgr::reqPersonAttribute): with (mTipsRoleId, false, 0); its answer opens the inspection.
+}
+
+// Copying
+
+void ChatingUI::showCopyButton(Point place) {
+  if (!mCopyButton) return;
+  mCopyButton->setPosition(convertToLocal(place));
+  mCopyButton->setVisible(true);
+}
+
+void ChatingUI::onCopyClicked() {
+  copyText(UIMgr::getPureString(mCopyText));
+  mCopyButton->setVisible(false);
+}
+
+void ChatingUI::onTableViewTouchBeganCallback() {
+  hideTipsPostion();
+  if (!std::exchange(mIsLongTouch, false)) return;
+  if (mCopyButton) mCopyButton->setVisible(true);
+}
+
+// The input
+
+void ChatingUI::setEditShow(bool show) {
+  if (mEditBox) mEditBox->setPosition(show ? mEditBoxPos : kParkingPlace);
+}
+
+void ChatingUI::onMenuItemPhoneticClicked() {
+  mMessageInputMode = kVoice;
+  applyInputMode();
+}
+
+void ChatingUI::onMenuItemKeyboardClicked() {
+  mMessageInputMode = kKeyboard;
+  applyInputMode();
+}
+
+void ChatingUI::hideChatingUI() {
+  hideTipsPostion();
+  park(*this);
+  setEditShow(false);
+  uiMgr().moveTownHud({});
+  uiMgr().hideLayer(this);
+}
+
+void ChatingUI::onMenuItemCloseClicked() {
+  // TODO(SyncTeamCopyUI, ZodiacCopyUI, SynPvpUI): from their lobby, give back its buttons and input, and keep it.
+  stopPlayRecording();
+  if (AudioManager::mIsPlayBackgroundMusic && !AudioManager::isBackgroundMusicPlaying()) {
+    AudioManager::resumeBackgroundMusic();
+  }
+  if (std::exchange(mIsPlayEffect, false)) {
+    AudioManager::resumeAllEffect();
+    AudioManager::mIsPlayEffectMusic = true;
+  }
+  if (TownHud* hud = TownHud::current()) hud->setChatButtonToggle(true);
+  uiMgr().removeLayer(this, true);
+  close();
+}

@@ -1,0 +1,218 @@
+// The chat screen's typed lines: the send button, the checks that refuse a line, the commands that the client answers
+// itself, the marking of emoji, the word filter and the world channel's cool-down.
+
+#include "app/game/Game.h"
+#include "common/Clock.h"
+#include "common/MultiLanguageAdapter.h"
+#include "common/StringTokenizer.h"
+#include "common/Utf8.h"
+#include "common/WordMatchManager.h"
+#include "config/system/GameCfg.h"
+#include "config/system/NewguidanceCfg.h"
+#include "config/system/SeparateValues.h"
+#include "core/role/MainRole.h"
+#include "engine/files/UserDefaults.h"
+#include "features/social/ChatDataMgr.h"
+#include "features/social/ChatTicker.h"
+#include "features/social/ChatingUI.h"
+#include "features/social/FriendsMgr.h"
+#include "protocol/messages/Chat.h"
+#include "tcp/Tcp.h"
+#include "uilogic/Tips.h"
+
+using namespace engine;
+
+namespace {
+
+enum Tag { kStatus = 1700, kCoolDown = 1291, kCoolDownLabel = 1292 };
+
+enum TextId {
+  kTextNoPartner = 11355,
+  kTextPlaceholder = 11356,
+  kTextLevelTooLow = 11357,
+  kTextWait = 11358,
+  kTextNoGuild = 11359,
+  kTextToBefore = 11360,
+  kTextToAfter = 11361,
+  kTextNoAutoUpdater = 11364,
+  kTextRobotReply = 66633,
+};
+
+/// Whoever answers for a robot friend that the list does not hold.
+constexpr int kRobotHead = 1;
+constexpr int kRobotLevel = 27;
+constexpr int kStatusDepth = 100;
+constexpr const char* kEmojiColor = "255,255,254";
+constexpr const char* kVersionKey = "current-version-code";
+
+FriendsMgr& friends() { return *Game::mMainRole->mFriendsMgr; }
+
+int secondsNow() { return static_cast<int>(Clock::now()); }
+
+}  // namespace
+
+void ChatingUI::clearInput() {
+  mInputText.clear();
+  if (mEditBox) {
+    mEditBox->setText("");
+    mEditBox->setPlaceholder(localText(kTextPlaceholder));
+  }
+}
+
+void ChatingUI::onChatingSendtClicked() {
+  if (mCurChannel == kChannelPrivate && mPrivateRoleId == 0) return failTip(kTextNoPartner);
+  if (mInputText.empty()) return;
+  if (showClientLocalCmd(mInputText)) {
+    clearInput();
+    mRecordEditBoxContent.clear();
+    return;
+  }
+  switch (mCurChannel) {
+    case kChannelWorld: sendWorld(); break;
+    case kChannelGuild: sendGuild(); break;
+    case kChannelSystem: sendSystem(); break;
+    case kChannelPrivate: sendPrivate(); break;
+    default: break;
+  }
+  mRecordEditBoxContent = mInputText;
+}
+
+void ChatingUI::sendWorld() {
+  if (const int level = NewguidanceCfg::getLevelByName("chating"); Game::mMainRole->getLvl() < level) {
+    return failTip(kTextLevelTooLow, level);
+  }
+  if (!Game::current()->roleCanSendWorldMessage()) {
+    return failTip(kTextWait, SeparateValues::sWorldChatCd - Game::current()->getTimerCount());
+  }
+  req_worldchat request;
+  request.text = handlerEmoji(mInputText);
+  Tcp::send(request);
+  clearInput();
+  Game::current()->startWaitingSchedule();
+}
+
+void ChatingUI::sendGuild() {
+  if (Game::mMainRole->mGuildID == 0) return failTip(kTextNoGuild);
+  req_guild_chat request;
+  request.text = handlerEmoji(mInputText);
+  Tcp::send(request);
+  clearInput();
+}
+
+void ChatingUI::sendSystem() {
+  req_system_chat request;
+  request.text = mInputText;
+  Tcp::send(request);
+  mInputText.clear();
+  if (mEditBox) mEditBox->setText("");
+}
+
+void ChatingUI::sendPrivate() {
+  const std::string text = handlerEmoji(mInputText);
+  mLastPrivateText = text;
+  if (friends().isMyRobotFriend(mPrivateRoleId)) {
+    answerAsRobot(text);
+  } else {
+    req_privatechat request;
+    request.receiverId = mPrivateRoleId;
+    request.text = text;
+    Tcp::send(request);
+  }
+  clearInput();
+}
+
+/// A robot friend lives on the device: its acknowledgement and its reply come through the queue of received messages,
+/// as the server's would, and are handled on later frames.
+void ChatingUI::answerAsRobot(const std::string& text) {
+  const obj_friendRoleinfo* robot = friends().getMyFirstRobotFriend();
+  auto ack = std::make_unique<ack_private_chat>();
+  ack->receiverId = mPrivateRoleId;
+  ack->text = text;
+  ack->kind = kChatText;
+  ack->unused8 = 1;
+  ack->sendTime = secondsNow();
+  Tcp::pushPacket2SafeQueue(std::move(ack));
+
+  auto reply = std::make_unique<notify_privatechat>();
+  reply->senderId = mPrivateRoleId;
+  reply->unused2 = 1;
+  reply->senderTemplateId = robot ? robot->templateId : kRobotHead;
+  reply->senderLevel = robot ? robot->level : kRobotLevel;
+  reply->senderName = mPrivateRoleName;
+  reply->text = localText(kTextRobotReply);
+  reply->sendTime = secondsNow();
+  Tcp::pushPacket2SafeQueue(std::move(reply));
+}
+
+void ChatingUI::addPrivateChat(int roleId, ChatContentType type, const std::string& voiceId, int time) {
+  if (roleId != mPrivateRoleId) return;
+  chatingContent line;
+  line.showName = localText(kTextToBefore) + mPrivateRoleName + localText(kTextToAfter);
+  line.content = mLastPrivateText;
+  line.roleId = line.targetRoleId = mPrivateRoleId;
+  line.roleName = mPrivateRoleName;
+  line.contentType = type;
+  line.isMine = 1;
+  line.uuid = voiceId;
+  line.time = time;
+  line.channel = kChannelPrivate;
+  Game::mTinySystemMgr->mChatDataMgr->addChatByType(kChannelPrivate, line, false, mPrivateRoleId);
+  addTownChartContent({.channel = kChannelPrivate, .content = line.content, .name = line.showName});
+}
+
+bool ChatingUI::showClientLocalCmd(const std::string& text) {
+  if (text == "##buildversion") return successTip(Utils::makeStr("buildversion: %s", GameCfg::clientVersion)), true;
+  if (text == "##channel") return successTip(Utils::makeStr("channel: %s", GameCfg::clientChannel)), true;
+  if (text != "##autoupdateversion") return false;
+  if (!GameCfg::isOpenAutoUpdater) return successTip(kTextNoAutoUpdater), true;
+  successTip(Utils::makeStr("autoupdateversion: %s", engine::UserDefaults::shared().getString(kVersionKey)));
+  return true;
+}
+
+std::string ChatingUI::handlerEmoji(const std::string& text) {
+  std::vector<std::string> runs;
+  std::vector<int> isEmoji;
+  Utils::separationEmojiFromUtf8String(text, runs, isEmoji);
+  if (runs.empty()) return {};
+  std::string marked = runs[0];
+  for (size_t index = 0; index < runs.size(); ++index) {
+    if (index < isEmoji.size() && isEmoji[index]) marked += std::string(Utils::sContentColorSplitStr) + kEmojiColor;
+    if (index + 1 < runs.size()) marked += Utils::sLabelSplitStr + runs[index + 1];
+  }
+  return marked;
+}
+
+void ChatingUI::checkAndChangeStr(std::string& text) {
+  std::vector<MatchResult> matches;
+  if (!WordMatchManager::match(text, matches)) return;
+  for (const MatchResult& match : matches) {
+    const int begin = match.position - match.length;
+    if (begin < 0 || match.position > static_cast<int>(text.size())) continue;
+    text.replace(static_cast<size_t>(begin), static_cast<size_t>(match.length), static_cast<size_t>(match.length), '*');
+  }
+}
+
+void ChatingUI::setCountdownLabelShowState(int elapsed) {
+  Node& coolDown = node(kStatus, kCoolDown);
+  const bool shown = getChatChannel() == kChannelWorld && elapsed < SeparateValues::sWorldChatCd;
+  coolDown.setVisible(shown);
+  if (!shown) return;
+  label(kStatus, kCoolDown, kCoolDownLabel).setString(localText(kTextWait, SeparateValues::sWorldChatCd - elapsed));
+  node(kStatus).setDepth(kStatusDepth);
+}
+
+// The input
+
+void ChatingUI::editBoxEditingDidBegin(EditBox* box) {
+  box->setText(mInputText);
+  hideTipsPostion();
+}
+
+void ChatingUI::editBoxTextChanged(EditBox*, const std::string& text) { mInputText = text; }
+
+void ChatingUI::editBoxEditingDidEnd(EditBox*) {
+  if (mCurChannel != kChannelSystem) checkAndChangeStr(mInputText);
+  mRecordEditBoxContent = mInputText;
+}
+
+void ChatingUI::editBoxReturn(EditBox*) { onChatingSendtClicked(); }

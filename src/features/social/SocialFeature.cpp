@@ -1,0 +1,62 @@
+// The one place that joins friends and chat to the game.
+
+#include "app/game/Game.h"
+#include "core/role/MainRole.h"
+#include "features/social/ChatDataMgr.h"
+#include "features/social/ChatingUI.h"
+#include "features/social/FriendsMgr.h"
+#include "features/social/SocialPanel.h"
+#include "hooks/Feature.h"
+#include "hooks/GameEvents.h"
+#include "platform/GameSide.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+
+namespace {
+
+/// A button of the social panel, which is part of the town HUD.
+HudButton panelButton(const char* handler, void (SocialPanel::*press)()) {
+  return {.handler = handler, .action = [press] {
+            if (SocialPanel* panel = SocialPanel::current()) (panel->*press)();
+          }};
+}
+
+/// What the distribution channel is told of the friends: their ids and intimacy.
+std::optional<std::vector<RoleFacts::Friend>> friendsOfRole() {
+  if (!Game::mMainRole || !Game::mMainRole->mFriendsMgr) return std::nullopt;
+  std::vector<RoleFacts::Friend> friends;
+  for (const obj_friendRoleinfo& each : Game::mMainRole->mFriendsMgr->getFriendsList()) {
+    friends.push_back({each.roleId, each.intimacy});
+  }
+  return friends;
+}
+
+}  // namespace
+
+ZORQ_FEATURE(Social) {
+  setFriendsOfRole(friendsOfRole);
+  feature.roleManager(&MainRole::mFriendsMgr);
+  feature.manager(
+      +[]() -> ChatDataMgr*& { return Game::mTinySystemMgr->mChatDataMgr; }, ManagerRank::ChatData);
+
+  feature.button(
+      {.handler = "onMenuItemFriendClicked", .action = [] { MainUI::current()->onMenuItemFriendClicked(); }});
+  feature.button({.handler = "onMenuItemChartClicked", .action = [] { MainUI::current()->onMenuItemChartClicked(); }});
+  feature.button(panelButton("onMenuItemNearFriendClicked", &SocialPanel::onMenuItemNearFriendClicked));
+  feature.button(panelButton("onMenuItemFriendListClicked", &SocialPanel::onMenuItemFriendListClicked));
+  feature.button(panelButton("onMenuItemSearchFriendClicked", &SocialPanel::onMenuItemSearchFriendClicked));
+  feature.button(panelButton("onMenuItemConfirmSearchClicked", &SocialPanel::onMenuItemConfirmSearchClicked));
+  feature.button(panelButton("onMenuItemCancelSearchClicked", &SocialPanel::onMenuItemCancelSearchClicked));
+  feature.button(panelButton("onMenuItemAddToFriendClicked", &SocialPanel::onMenuItemAddToFriendClicked));
+  feature.button(panelButton("onMenuItemChatingClicked", &SocialPanel::onMenuItemChatingClicked));
+  feature.button(panelButton("onMenuItemMakeDuleClicked", &SocialPanel::onMenuItemMakeDuleClicked));
+  feature.button(panelButton("onMenuItemCloseTipsClicked", &SocialPanel::onMenuItemCloseTipsClicked));
+  feature.button(panelButton("onMenuItemAddFriendTipsClicked", &SocialPanel::onMenuItemAddFriendTipsClicked));
+
+  feature.on<ConfirmDialogShown>([](const ConfirmDialogShown&) {
+    if (ChatingUI* chat = uiMgr().find<ChatingUI>()) chat->hideChatingUI();
+  });
+
+  // Lit while a private or guild line waits that the chat screen has not shown.
+  feature.redDot("chat", [] { return MainUI::mHasNewMessage; });
+}

@@ -1,0 +1,81 @@
+// What the town HUD does for friends and chat: its social panel, its chat button, and the chat screen's show function.
+
+#include "app/game/Game.h"
+#include "core/role/MainRole.h"
+#include "engine/actions/Actions.h"
+#include "features/social/ChatTicker.h"
+#include "features/social/ChatingUI.h"
+#include "features/social/SocialPanel.h"
+#include "hooks/RedDots.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kChatButton = "onMenuItemChartClicked";
+constexpr float kPulseSeconds = 0.2f;
+constexpr float kPulseScale = 1.3f;
+
+/// The HUD's chat button, found by what it does.
+MenuItem* chatButton(Node& node) {
+  if (auto* item = dynamic_cast<MenuItem*>(&node); item && item->getHandlerName() == kChatButton) return item;
+  for (Node* child : node.getChildren()) {
+    if (MenuItem* found = chatButton(*child)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void UIMgr::showChartingDialog() { show<ChatingUI>(); }
+
+void MainUI::setFriendsNodeShow(bool show, bool force) {
+  if (SocialPanel* panel = SocialPanel::current()) panel->setFriendsNodeShow(show, force);
+}
+
+void MainUI::showMyFriendsNum() {
+  if (SocialPanel* panel = SocialPanel::current()) panel->showMyFriendsNum();
+}
+
+void MainUI::addASceneRole(int roleId) {
+  if (SocialPanel* panel = SocialPanel::current()) panel->addASceneRole(roleId);
+}
+
+void MainUI::setMainUIFriendsListShow() {
+  if (SocialPanel* panel = SocialPanel::current()) panel->setMainUIFriendsListShow();
+}
+
+void MainUI::onMenuItemFriendClicked() {
+  if (SocialPanel* panel = SocialPanel::current()) panel->onMenuItemFriendClicked();
+}
+
+void MainUI::onMenuItemChartClicked() {
+  if (mChatButtonOpens) {
+    if (Game::current()->getIsFindingPath()) {
+      Game::current()->setIsFindingPath(false);
+      Game::mMainRole->stand("stand");
+    }
+    uiMgr().showChartingDialog();
+    MainUI::mHasNewMessage = false;
+    setChatingImageIsShow(false);
+  } else if (ChatingUI* chat = uiMgr().find<ChatingUI>()) {
+    uiMgr().removeLayer(chat, false);
+    uiMgr().closeScreen(chat);
+  }
+  mChatButtonOpens = !mChatButtonOpens;
+}
+
+void setChatingImageIsShow(bool show) {
+  RedDots::refresh("chat");
+  MainUI* hud = MainUI::current();
+  MenuItem* button = hud ? chatButton(*hud) : nullptr;
+  if (!button) return;
+  button->stopAllActions();
+  button->setScale(1);
+  if (show) {
+    button->runAction(
+        act::forever(act::sequence({act::scaleTo(kPulseSeconds, kPulseScale), act::scaleTo(kPulseSeconds, 1)})));
+  }
+}

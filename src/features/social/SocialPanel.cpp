@@ -1,0 +1,521 @@
+#include "features/social/SocialPanel.h"
+
+#include <algorithm>
+
+#include "app/game/Game.h"
+#include "app/game/UiMessage.h"
+#include "common/MultiLanguageAdapter.h"
+#include "config/role/RoleCfg.h"
+#include "config/shop/VipCfg.h"
+#include "core/role/MainRole.h"
+#include "core/role/OtherRoleMgr.h"
+#include "engine/actions/Actions.h"
+#include "features/social/ChatTicker.h"
+#include "features/social/ChatingUI.h"
+#include "features/social/FriendsMgr.h"
+#include "uilogic/Screen.h"
+#include "uilogic/Tips.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/MainUITags.h"
+
+using namespace engine;
+
+namespace {
+
+// clang-format off
+enum Tag {
+  kPanel = 4000,
+    kNearbyTab = 4001,
+      kNearbyButton = 4002,
+    kFriendsTab = 4003,
+      kFriendsButton = 4004,
+    kSearchTab = 4005,
+      kSearchButton = 4006,
+    kFriendCount = 4500,
+  kRoleMenu = 5000,
+    kFriendButton = 5001,  // a menu
+      kFriendCaption = 5002,
+    kIntimacy = 5005,
+  kRequestTip = 6000,
+    kRequestMenu = 6001,
+      kRequestIcon = 6002,
+  kSearchBox = 7000,
+};
+// clang-format on
+
+enum TextId {
+  kTextOk = 10002,
+  kTextCancel = 10003,
+  kTextIntimacy = 10517,
+  kTextDeleteFriend = 10518,
+  kTextAddFriend = 10519,
+  kTextDeleteQuestion = 10520,
+  kTextNotWithYourself = 10521,
+  kTextRequest = 10522,
+  kTextRequestTitle = 10523,
+  kTextAccept = 10524,
+  kTextDecline = 10525,
+  kTextFriendCount = 10526,
+  kTextCameOnline = 66272,
+  kTextRobotStays = 66631,
+  kTextRobotNoDuel = 66632,
+};
+
+constexpr float kSlideSeconds = 0.1f;
+constexpr float kPulseSeconds = 0.2f;
+constexpr float kPulseScale = 1.3f;
+constexpr float kTipSeconds = 3;
+constexpr float kFadeSeconds = 1;
+constexpr Point kNewTipPlace{750, 160};
+constexpr Point kOldTipPlace{750, 180};
+constexpr Size kSearchSize{200, 40};
+constexpr int kSearchLength = 12;
+
+FriendsMgr& friends() { return *Game::mMainRole->mFriendsMgr; }
+OtherRoleMgr& others() { return *Game::mOtherRoleMgr; }
+
+/// Without the spaces at its end, so that a name of spaces alone is no name.
+std::string trimmedName(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+tableViewData rowOf(const obj_friendRoleinfo& role) {
+  return {.roleId = role.roleId,
+          .name = role.name,
+          .level = role.level,
+          .templateId = role.templateId,
+          .online = role.online,
+          .sceneId = role.cityState,
+          .robot = role.robot == 1};
+}
+
+tableViewData rowOf(const obj_roleinfo& role) {
+  return {.roleId = role.roleId,
+          .name = role.roleName,
+          .level = role.roleLvl,
+          .templateId = role.tpltId,
+          .online = 1,
+          .sceneId = role.cityState};
+}
+
+int maxIntimacy() {
+  const RoleCfgDef* row = RoleCfg::getCfg(Game::mMainRole->getJob(), Game::mMainRole->getLvl());
+  return row ? row->getMaxfriendly() : 0;
+}
+
+void pulse(Node& node) {
+  node.stopAllActions();
+  node.setScale(1);
+  node.runAction(
+      act::forever(act::sequence({act::scaleTo(kPulseSeconds, kPulseScale), act::scaleTo(kPulseSeconds, 1)})));
+}
+
+void setCaption(MenuItem& button, const std::string& text) {
+  if (Label* caption = button.getCaption()) caption->setString(text);
+}
+
+void stopPulse(Node& node) {
+  node.stopAllActions();
+  node.setScale(1);
+}
+
+}  // namespace
+
+ZORQ_LAYOUT_CLASS(SocialPanel);
+
+SocialPanel* SocialPanel::current() {
+  MainUI* hud = MainUI::current();
+  return hud ? dynamic_cast<SocialPanel*>(hud->getChildByTag(townhud::kSocialPanel)) : nullptr;
+}
+
+SocialPanel::SocialPanel() : TagAccess(this) {
+  const auto hidden = [this] { return mSocialPanelHidden; };
+  const auto scrolled = [this] { onScrolled(); };
+  for (auto [view, kind] : {std::pair{&mFriendsView, RoleInforTableView::kFriends},
+                            {&mNearbyView, RoleInforTableView::kNearby},
+                            {&mSearchView, RoleInforTableView::kSearch}}) {
+    *view = make<RoleInforTableView>(
+        kind, hidden, [this, kind](const tableViewData& row) { onTouched(kind, row); }, scrolled);
+    addChild(*view);
+  }
+  mSearchEdit = UIMgr::createCEditBox("EditSearch", this, 0, 0, kSearchSize.width, kSearchSize.height);
+  if (mSearchEdit) {
+    mSearchEdit->setMaxLength(kSearchLength);
+    mSearchEdit->setInputMode(engine::InputMode::SingleLine);
+    park(*mSearchEdit);
+    addChild(mSearchEdit);
+  }
+}
+
+void SocialPanel::onEnter() {
+  Node::onEnter();
+  friends().addListener(this);
+  others().addListener(this);
+  Game::mUpdateUIPoster->addListener(this);
+  setFriendsNodeShow(false, true);
+  park(node(kRoleMenu));
+  setSearchEditShow(false);
+  node(kRequestTip).setVisible(false);
+  friends().uiGetFriendList();
+  friends().uiGetAckFriendList();
+  for (const obj_roleinfo& role : others().getSceneRoleList()) addASceneRole(role.roleId);
+  showMyFriendsNum();
+}
+
+void SocialPanel::onExit() {
+  if (Game::mMainRole && Game::mMainRole->mFriendsMgr) friends().removeListener(this);
+  if (Game::mOtherRoleMgr) others().removeListener(this);
+  if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->removeListener(this);
+  Node::onExit();
+}
+
+void SocialPanel::recv(int code, int roleId, Point, int) {
+  switch (code) {
+    case UiMessage::TownRoleEntered: return addASceneRole(roleId);
+    case UiMessage::TownRolesCleared: return clearSceneRoles();
+    case UiMessage::TownRoleLeft: return deleteASceneRole(roleId);
+    case UiMessage::SearchResult: return addSearchFriend(roleId);
+    case UiMessage::FriendAdded: addAFriend(roleId); break;
+    case UiMessage::FriendOnlineChanged: changeFriendOnline(roleId); return showFriendsOnlineTips(roleId);
+    case UiMessage::FriendRequest:
+      addDataToFrienfsTipslist(roleId);
+      addFriendTips();
+      break;
+    case UiMessage::FriendRemoved:
+    case UiMessage::RemovedByFriend: deleteFriends(roleId); break;
+    case UiMessage::FriendStateChanged: return changeFriendRoleState(roleId);
+    case UiMessage::TownRoleStateChanged: return changeOtherAndSearchRoleState(roleId);
+    default: return;
+  }
+  showMyFriendsNum();
+}
+
+// The lists
+
+RoleInforTableView& SocialPanel::list(RoleInforTableView::Kind kind) const {
+  switch (kind) {
+    case RoleInforTableView::kNearby: return *mNearbyView;
+    case RoleInforTableView::kSearch: return *mSearchView;
+    default: return *mFriendsView;
+  }
+}
+
+void SocialPanel::addAFriend(int roleId) {
+  const obj_friendRoleinfo* role = friends().getFrinedInfo(roleId);
+  if (role && !mFriendsView->find(roleId)) mFriendsView->addData(rowOf(*role));
+}
+
+void SocialPanel::addASceneRole(int roleId) {
+  const obj_roleinfo* role = others().getSceneRoleInfo(roleId);
+  if (role && !mNearbyView->find(roleId)) mNearbyView->addData(rowOf(*role));
+}
+
+void SocialPanel::addSearchFriend(int roleId) {
+  const obj_roleinfo* role = others().getSearchRole(roleId);
+  if (role && !mSearchView->find(roleId)) mSearchView->addData(rowOf(*role));
+}
+
+void SocialPanel::changeFriendOnline(int roleId) {
+  const obj_friendRoleinfo* role = friends().getFrinedInfo(roleId);
+  if (role && mFriendsView->hasTable()) mFriendsView->refreshData(rowOf(*role));
+}
+
+void SocialPanel::deleteFriends(int roleId) {
+  if (mFriendsView->hasTable()) mFriendsView->deleteData(roleId);
+}
+
+void SocialPanel::deleteASceneRole(int roleId) { mNearbyView->deleteData(roleId); }
+void SocialPanel::clearSceneRoles() { mNearbyView->deleteAllData(); }
+void SocialPanel::clearSearchFriend() { mSearchView->deleteAllData(); }
+
+void SocialPanel::changeFriendRoleState(int roleId) {
+  const obj_friendRoleinfo* role = friends().getFrinedInfo(roleId);
+  if (role && mFriendsView->hasTable()) mFriendsView->changeRoleState(roleId, role->cityState);
+}
+
+void SocialPanel::changeOtherAndSearchRoleState(int roleId) {
+  if (const obj_roleinfo* role = others().getSceneRoleInfo(roleId); role && mNearbyView->hasTable()) {
+    mNearbyView->changeRoleState(roleId, role->cityState);
+  }
+  if (const obj_roleinfo* role = others().getSearchRole(roleId); role && mSearchView->hasTable()) {
+    mSearchView->changeRoleState(roleId, role->cityState);
+  }
+}
+
+// The panel and its tabs
+
+void SocialPanel::setFriendsNodeShow(bool show, bool force) {
+  if (!force && mSocialPanelHidden) return;
+  Node& panel = node(kPanel);
+  panel.stopAllActions();
+  mSocialPanelHidden = !show;
+  // Out of the window, its tabs are hidden as well.
+  if (show) {
+    panel.setVisible(true);
+    panel.runAction(act::sequence({act::moveTo(kSlideSeconds, {0, 0}), act::call([this] { tableViewMove(); })}));
+  } else {
+    panel.runAction(act::sequence({act::moveTo(kSlideSeconds, {RoleInforTableView::kPanelWidth, 0}), act::hide()}));
+    for (RoleInforTableView* view : {mFriendsView, mNearbyView, mSearchView}) {
+      if (view->hasTable()) view->getTableView()->setPosition(view->basePoint());
+    }
+  }
+  putMenuAway();
+  setSearchEditShow(false);
+  setRoleTableViewShow(kFriendsTab);
+}
+
+void SocialPanel::tableViewMove() {
+  for (RoleInforTableView* view : {mFriendsView, mNearbyView}) {
+    if (view->hasTable())
+      view->getTableView()->setPosition(view->basePoint() - Point(RoleInforTableView::kPanelWidth, 0));
+  }
+}
+
+void SocialPanel::onMenuItemFriendClicked() {
+  setFriendsNodeShow(mSocialPanelHidden, true);
+  uiMgr().removeAllLayer();
+  uiMgr().hideAllLayer();
+  if (MainUI* hud = MainUI::current(); hud && hud->getPositionX() != 0) uiMgr().moveTownHud({});
+}
+
+void SocialPanel::setMainUIFriendsListShow() {
+  mSocialPanelHidden = true;
+  onMenuItemFriendClicked();
+}
+
+void SocialPanel::setRoleTableViewShow(int tab) {
+  const struct {
+    int tab;
+    int menu;
+    int button;
+    RoleInforTableView* view;
+  } tabs[] = {{kNearbyTab, ::kNearbyTab, kNearbyButton, mNearbyView},
+              {kFriendsTab, ::kFriendsTab, kFriendsButton, mFriendsView},
+              {kSearchTab, ::kSearchTab, kSearchButton, mSearchView}};
+  for (const auto& each : tabs) {
+    const bool chosen = each.tab == tab;
+    // The search tab stays pressable, to search again.
+    menuItem(kPanel, each.menu, each.button).setEnabled(!chosen || each.tab == kSearchTab);
+    placeOrPark(*each.view, chosen);
+  }
+  putMenuAway();
+  node(kPanel, kFriendCount).setVisible(tab == kFriendsTab);
+}
+
+void SocialPanel::onMenuItemNearFriendClicked() {
+  setRoleTableViewShow(kNearbyTab);
+  setSearchEditShow(false);
+}
+
+void SocialPanel::onMenuItemFriendListClicked() {
+  setRoleTableViewShow(kFriendsTab);
+  setSearchEditShow(false);
+}
+
+void SocialPanel::onMenuItemSearchFriendClicked() {
+  setRoleTableViewShow(kSearchTab);
+  setSearchEditShow(true);
+  if (mSearchView->hasTable()) clearSearchFriend();
+}
+
+void SocialPanel::setSearchEditShow(bool show) {
+  const Point centre(Game::getWidth() * 0.5f, Game::getHeight() * 0.5f);
+  placeOrPark(node(kSearchBox), show, centre);
+  if (mSearchEdit) placeOrPark(*mSearchEdit, show, centre + Point(0, 20));
+}
+
+void SocialPanel::editBoxTextChanged(EditBox*, const std::string& text) { mSearchText = trimmedName(text); }
+
+void SocialPanel::onMenuItemConfirmSearchClicked() {
+  if (!mSearchText.empty()) others().reqSearchSomeOne(mSearchText);
+  onMenuItemCancelSearchClicked();
+}
+
+void SocialPanel::onMenuItemCancelSearchClicked() {
+  mSearchText.clear();
+  if (mSearchEdit) mSearchEdit->setText("");
+  setSearchEditShow(false);
+}
+
+// The role menu
+
+bool SocialPanel::isHudParked() const {
+  const MainUI* hud = MainUI::current();
+  return hud && isParked(*hud);
+}
+
+void SocialPanel::onTouched(RoleInforTableView::Kind kind, const tableViewData& row) {
+  if (isHudParked()) return;
+  mSelectedRoleName = row.name;
+  mSelectedRoleId = row.roleId;
+  mSelectedRoleLvl = row.level;
+  mSelectedRoleTplt = row.templateId;
+  mSelectedListKind = kind;
+  const bool addMode =
+      kind == RoleInforTableView::kNearby || (kind == RoleInforTableView::kSearch && !friends().isMyFriend(row.roleId));
+  setAddFriendTipShow(true, addMode);
+}
+
+void SocialPanel::onScrolled() {
+  if (isHudParked()) return;
+  list(mSelectedListKind).clearSelection();
+  if (!isParked(node(kRoleMenu))) park(node(kRoleMenu));
+}
+
+void SocialPanel::setAddFriendTipShow(bool show, bool addMode) {
+  if (!show) {
+    park(node(kRoleMenu));
+    list(mSelectedListKind).clearSelection();
+    return;
+  }
+  node(kRoleMenu).setPosition(Game::getWidth() - 365, Game::getHeight() * 0.5f);
+  mAddFriendMode = addMode;
+  Label& intimacy = label(kRoleMenu, kIntimacy);
+  intimacy.setVisible(!addMode);
+  if (addMode) {
+    setCaption(menuItem(kRoleMenu, kFriendButton, kFriendCaption), localText(kTextAddFriend));
+    return;
+  }
+  const obj_friendRoleinfo* role = friends().getFrinedInfo(mSelectedRoleId);
+  intimacy.setString(localText(kTextIntimacy, role ? role->intimacy : 0, maxIntimacy()));
+  setCaption(menuItem(kRoleMenu, kFriendButton, kFriendCaption), localText(kTextDeleteFriend));
+}
+
+void SocialPanel::onMenuItemAddToFriendClicked() {
+  if (mAddFriendMode) {
+    friends().reqAddFriend(mSelectedRoleId);
+    return putMenuAway();
+  }
+  if (friends().isMyRobotFriend(mSelectedRoleId)) return failTip(kTextRobotStays);
+  const obj_friendRoleinfo* role = friends().getFrinedInfo(mSelectedRoleId);
+  uiMgr().showCommonDialog(localText(kTextDeleteFriend),
+                           localText(kTextDeleteQuestion, role ? role->intimacy : 0, maxIntimacy()),
+                           {this, &SocialPanel::deleteMyFriend}, {this, &SocialPanel::cancelDeleteMyFriend},
+                           localText(kTextOk), localText(kTextCancel));
+}
+
+void SocialPanel::deleteMyFriend() {
+  friends().reqDeleteFriend(mSelectedRoleId);
+  uiMgr().closeCommonDialog();
+  putMenuAway();
+}
+
+void SocialPanel::cancelDeleteMyFriend() { uiMgr().closeCommonDialog(); }
+
+void SocialPanel::onMenuItemChatingClicked() {
+  if (mSelectedRoleId == Game::mMainRole->getServerInstID()) return failTip(kTextNotWithYourself);
+  if (ChatingUI* chat = uiMgr().show<ChatingUI>()) {
+    chat->chatWithNearFriend(mSelectedRoleId, mSelectedRoleName, mSelectedRoleLvl, mSelectedRoleTplt);
+  } else if (ChatingUI* open = uiMgr().find<ChatingUI>()) {
+    open->chatWithNearFriend(mSelectedRoleId, mSelectedRoleName, mSelectedRoleLvl, mSelectedRoleTplt);
+  }
+  if (TownHud* hud = TownHud::current()) hud->setChatButtonToggle(false);
+  MainUI::mHasNewMessage = false;
+  setChatingImageIsShow(false);
+  putMenuAway();
+}
+
+void SocialPanel::onMenuItemMakeDuleClicked() {
+  if (friends().isMyRobotFriend(mSelectedRoleId)) return failTip(kTextRobotNoDuel);
+  // TODO(SynArenaMgr::reqInvitePk): invite mSelectedRoleId to a duel.
+  setChatingImageIsShow(false);
+  putMenuAway();
+  if (Game::current()->getIsFindingPath()) {
+    Game::current()->setIsFindingPath(false);
+    Game::mMainRole->stand("stand");
+  }
+}
+
+void SocialPanel::onMenuItemCheeckRoleInforClicked() {
+  // TODO(CheckPlayerMgr::reqPersonAttribute): with (mSelectedRoleId, false, 0).
+}
+
+// Counts, requests and notices
+
+void SocialPanel::showMyFriendsNum() {
+  const VipPrivilegeCfgDef* vip = VipPrivilegeCfg::getCfg(Game::mMainRole->getVipLvl());
+  label(kPanel, kFriendCount)
+      .setString(localText(kTextFriendCount, friends().getMyNotRobotFriendSum(), vip ? vip->friendmaxcount : 0));
+}
+
+void SocialPanel::showFriendsOnlineTips(int roleId) {
+  const obj_friendRoleinfo* role = friends().getFrinedInfo(roleId);
+  if (!role || role->online == 0) return;
+  std::erase_if(mOnlineTipLabels, [](const Weak<Node>& each) { return !each; });
+  if (mOnlineTipLabels.size() == 1) {
+    mOnlineTipLabels.front()->setPosition(kOldTipPlace);
+  } else if (mOnlineTipLabels.size() == 2) {
+    mOnlineTipLabels.back()->setPosition(kOldTipPlace);
+    mOnlineTipLabels.front()->removeFromParent();
+    mOnlineTipLabels.erase(mOnlineTipLabels.begin());
+  } else {
+    for (const Weak<Node>& each : mOnlineTipLabels) each->removeFromParent();
+    mOnlineTipLabels.clear();
+  }
+  Label& notice = addLabel(*this, localText(kTextCameOnline, role->name), 20, kNewTipPlace, color::kYellow);
+  mOnlineTipLabels.emplace_back(&notice);
+  notice.runAction(act::sequence({act::delay(kTipSeconds), act::fadeOut(kFadeSeconds),
+                                  act::callWithNode([this](Node& label) { removeFriendsOnlinecallback(&label); })}));
+}
+
+void SocialPanel::removeFriendsOnlinecallback(Node* label) {
+  std::erase_if(mOnlineTipLabels, [label](const Weak<Node>& each) { return !each || each.get() == label; });
+  label->removeFromParent();
+}
+
+void SocialPanel::addDataToFrienfsTipslist(int roleId) {
+  if (std::find(mFriendRequests.begin(), mFriendRequests.end(), roleId) == mFriendRequests.end()) {
+    mFriendRequests.push_back(roleId);
+  }
+}
+
+void SocialPanel::eraseFrienfsTipslist(int roleId) {
+  if (const auto found = std::find(mFriendRequests.begin(), mFriendRequests.end(), roleId);
+      found != mFriendRequests.end()) {
+    mFriendRequests.erase(found);
+  }
+}
+
+void SocialPanel::addFriendTips() {
+  // TODO(SyncTeamCopyUI::addFriendTips, ZodiacCopyUI::addFriendTips): their lobbies answer a request first, when open.
+  if (MainUI::mHasGuildApplyMessage) return;
+  Node& tip = node(kRequestTip);
+  MenuItem& icon = menuItem(kRequestTip, kRequestMenu, kRequestIcon);
+  const bool waiting = !mFriendRequests.empty();
+  tip.setVisible(waiting);
+  icon.setEnabled(waiting);
+  if (waiting && std::exchange(mFriendTipBlinkReady, false)) pulse(icon);
+}
+
+void SocialPanel::onMenuItemAddFriendTipsClicked() {
+  mFriendTipBlinkReady = true;
+  stopPulse(menuItem(kRequestTip, kRequestMenu, kRequestIcon));
+  if (mFriendRequests.empty()) return;
+  const obj_friendRoleinfo* request = friends().getAckFriend(mFriendRequests.front());
+  uiMgr().showCommonDialog(localText(kTextRequestTitle),
+                           localText(kTextRequest, request ? request->name : "", request ? request->level : 0),
+                           {this, &SocialPanel::confirmAddFriends}, {this, &SocialPanel::cancelAddFriends},
+                           localText(kTextAccept), localText(kTextDecline));
+}
+
+void SocialPanel::confirmAddFriends() {
+  if (!mFriendRequests.empty()) {
+    const int roleId = mFriendRequests.front();
+    mFriendRequests.erase(mFriendRequests.begin());
+    friends().reqAgreeFriend(true, roleId);
+    addFriendTips();
+  }
+  uiMgr().closeCommonDialog();
+}
+
+void SocialPanel::cancelAddFriends() {
+  if (!mFriendRequests.empty()) {
+    const int roleId = mFriendRequests.front();
+    mFriendRequests.erase(mFriendRequests.begin());
+    friends().reqAgreeFriend(false, roleId);
+    addFriendTips();
+  }
+  uiMgr().closeCommonDialog();
+}

@@ -1,0 +1,207 @@
+// Friends and chat: making a friend from the town's players, talking to them, and the world channel.
+
+#include <filesystem>
+
+#include "engine/widgets/EditBox.h"
+#include "protocol/messages/Chat.h"
+#include "protocol/messages/Friend.h"
+#include "protocol/messages/Scene.h"
+#include "support/game/Journey.h"
+#include "uilogic/hud/MainUI.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+constexpr const char* kWren = "Wren";
+constexpr const char* kWrenSays = "The gate is quiet today.";
+
+void press(Journey& journey, const std::string& handler) {
+  journey.tapHandler(handler);
+  journey.waitForAnswers();
+}
+
+void choose(Journey& journey, const std::string& text) {
+  journey.tapText(text);
+  journey.waitForAnswers();
+}
+
+engine::EditBox* chatLine(Journey& journey) {
+  for (engine::Node* node : test::allNodes(journey.scene())) {
+    auto* box = dynamic_cast<engine::EditBox*>(node);
+    if (box && test::isOnScreen(*box) && box->getPlaceholder() == "Type a message") return box;
+  }
+  return nullptr;
+}
+
+/// Types into the chat's line, whose return key sends it.
+void type(Journey& journey, const std::string& text) {
+  engine::EditBox* line = chatLine(journey);
+  ASSERT_NE(line, nullptr) << "the chat's line";
+  test::typeInto(journey.stage(), line, text);
+  journey.waitForAnswers();
+}
+
+bool isGreyed(Journey& journey, const std::string& name) {
+  const auto* label = dynamic_cast<engine::Label*>(test::findByText(journey.scene(), name));
+  return label && label->getColor() != engine::color::kWhite;
+}
+
+TEST_F(Journey, FriendsMadeInTownChatAndHearTheWorld) {
+  addCharacter({.level = 5});
+  enterTown();
+  press(*this, "onMenuItemFriendClicked");
+  waitForText("Ada");                  // the lists slide in
+  EXPECT_TRUE(shows("Friends 1/20"));  // Ada counts, the helper does not
+  EXPECT_THAT(texts(), IsSupersetOf({"Pip", "Ada"}));
+  EXPECT_TRUE(isGreyed(*this, "Ada"));
+
+  press(*this, "onMenuItemNearFriendClicked");
+  waitForText(kWren);
+  stage().savePng("friends-nearby.png");
+  choose(*this, kWren);
+  press(*this, "onMenuItemAddToFriendClicked");
+  EXPECT_THAT(server().received<req_addfriend>(), SizeIs(1));
+  waitForText("Wren accepted your request.");
+
+  press(*this, "onMenuItemFriendListClicked");
+  EXPECT_TRUE(shows("Friends 2/20"));
+  choose(*this, kWren);
+  EXPECT_FALSE(isGreyed(*this, kWren));
+  EXPECT_TRUE(shows("Remove friend"));
+  press(*this, "onMenuItemChatingClicked");
+  waitForText("Talking to Wren");
+
+  type(*this, "Hi Wren, 100% ready?");
+  ASSERT_THAT(server().received<req_privatechat>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_privatechat>()[0].text, "Hi Wren, 100% ready?");
+  waitForText(kWrenSays);
+  EXPECT_TRUE(shows("Hi Wren, 100% ready?"));
+  // In the conversation, and in the HUD's ticker under it.
+  EXPECT_THAT(texts(), Contains(HasSubstr(kWrenSays)).Times(Ge(2)));
+
+  press(*this, "onChatingWorldItemClicked");
+  type(*this, "Hello, Emberfall!");
+  EXPECT_THAT(server().received<req_worldchat>(), SizeIs(1));
+  waitForText("See you at the gate!");  // Wren answers with a voice line
+  stage().savePng("chat.png");
+
+  choose(*this, "See you at the gate!");
+  ASSERT_THAT(server().received<req_get_voice_chat_data>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_get_voice_chat_data>()[0].channel, 1);
+  EXPECT_THAT(answerAlert(), HasSubstr("Voice chat is not available"));
+  const std::string clip = server().received<req_get_voice_chat_data>()[0].voiceName;
+  EXPECT_TRUE(std::filesystem::exists(dataFolder().path() / "voice" / (clip + ".spx")));
+
+  // The server keeps the friend and the conversation.
+  enterTown();
+  press(*this, "onMenuItemChartClicked");
+  press(*this, "onChatingPrivatechatItemClicked");
+  waitForText("Talking to Wren");
+  EXPECT_THAT(texts(), AllOf(Contains(HasSubstr(kWrenSays)), Contains("Hi Wren, 100% ready?")));
+  press(*this, "onMenuItemChartClicked");
+  press(*this, "onMenuItemFriendClicked");
+  waitForText(kWren);
+}
+
+TEST_F(Journey, FriendsHelperAnswersOnTheDevice) {
+  enterTown();
+  press(*this, "onMenuItemFriendClicked");
+  waitForText("Pip");
+  choose(*this, "Pip");
+  press(*this, "onMenuItemMakeDuleClicked");
+  EXPECT_TRUE(shows("Your helper friend does not duel."));
+  choose(*this, "Pip");
+  press(*this, "onMenuItemAddToFriendClicked");
+  EXPECT_TRUE(shows("Your helper friend stays with you."));
+  press(*this, "onMenuItemChatingClicked");
+  type(*this, "Hello?");
+  waitForText("Beep! I am your helper.");
+  EXPECT_TRUE(shows("Hello?"));
+  EXPECT_THAT(server().received<req_privatechat>(), IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+obj_friendRoleinfo friendNamed(int roleId, const std::string& name, int templateId, int online) {
+  obj_friendRoleinfo role;
+  role.roleId = roleId;
+  role.name = name;
+  role.level = 3;
+  role.templateId = templateId;
+  role.online = online;
+  role.cityState = 501101;
+  return role;
+}
+
+TEST_F(Journey, FriendsRequestRefusedByTheServerCanBeAskedAgain) {
+  enterTown();
+  server().intercept<req_addfriend>([](practice::Session& session, const req_addfriend& request) {
+    ack_addfriend answer;
+    answer.errorCode = 1;
+    answer.roleId = request.roleId;
+    session.send(answer);
+  });
+  press(*this, "onMenuItemFriendClicked");
+  press(*this, "onMenuItemNearFriendClicked");
+  waitForText(kWren);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    choose(*this, kWren);
+    press(*this, "onMenuItemAddToFriendClicked");
+    waitForText("The request was refused.");
+  }
+  // Each refusal frees the player to ask again; the friends stay as they were.
+  EXPECT_THAT(server().received<req_addfriend>(), SizeIs(2));
+  press(*this, "onMenuItemFriendListClicked");
+  EXPECT_TRUE(shows("Friends 1/20"));
+  EXPECT_FALSE(shows(kWren));
+}
+
+TEST_F(Journey, FriendsPrivateLineToAnAbsentFriendIsRefused) {
+  enterTown();
+  press(*this, "onMenuItemFriendClicked");
+  waitForText("Ada");
+  choose(*this, "Ada");
+  press(*this, "onMenuItemChatingClicked");
+  waitForText("Talking to Ada");
+  type(*this, "Are you there?");
+  waitForText("Your message could not be delivered.");
+  EXPECT_THAT(server().received<req_privatechat>(), SizeIs(1));
+  EXPECT_FALSE(shows("Are you there?"));
+}
+
+TEST_F(Journey, FriendsListsOfOddNamesAndLengths) {
+  server().intercept<req_getfriendlist>([](practice::Session& session, const req_getfriendlist&) {
+    ack_getfriendlist answer;
+    answer.friends.push_back(friendNamed(800001, "骑士%s%d", 1, 1));
+    answer.friends.push_back(friendNamed(800002, "100% Ruby", 999, 1));  // a template that no row has
+    for (int number = 3; number <= 30; ++number) {
+      answer.friends.push_back(friendNamed(800000 + number, "Friend " + std::to_string(number), 2, 0));
+    }
+    session.send(answer);
+  });
+  enterTown();
+  press(*this, "onMenuItemFriendClicked");
+  waitForText("100% Ruby");
+  EXPECT_TRUE(shows("Friends 30/20"));
+  EXPECT_TRUE(shows("骑士%s%d"));
+  choose(*this, "骑士%s%d");
+  press(*this, "onMenuItemChatingClicked");
+  waitForText("Talking to 骑士%s%d");
+}
+
+TEST_F(Journey, FriendsListThatIsEmpty) {
+  server().intercept<req_getfriendlist>(
+      [](practice::Session& session, const req_getfriendlist&) { session.send(ack_getfriendlist()); });
+  enterTown();
+  press(*this, "onMenuItemFriendClicked");
+  EXPECT_TRUE(shows("Friends 0/20"));
+  EXPECT_FALSE(shows("Pip"));
+  press(*this, "onMenuItemNearFriendClicked");
+  waitForText(kWren);
+}
+
+}  // namespace

@@ -1,0 +1,327 @@
+// The growth screens: skills, soul stars, the constellations and weapon enchanting, from the town HUD.
+
+#include "app/game/Game.h"
+#include "common/Random.h"
+#include "core/role/MainRole.h"
+#include "engine/widgets/MenuItem.h"
+#include "features/constellation/StarUI.h"
+#include "features/enchant/WeaponEnchantUI.h"
+#include "features/fashioncollect/FashionCollectMgr.h"
+#include "features/fashioncollect/FashionCollectUI.h"
+#include "features/fashioncollect/FashionListView.h"
+#include "features/skills/SkillLearningUI.h"
+#include "features/soulstar/SoulStarUI.h"
+#include "protocol/messages/Fashion.h"
+#include "protocol/messages/Growth.h"
+#include "protocol/messages/Skill.h"
+#include "protocol/messages/SoulStar.h"
+#include "protocol/records/Item.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/widgets/CItemButton.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+constexpr int kWhirlwind = 105000;  // the warrior's skill that the journey learns
+constexpr int kWhirlwindCell = 3;   // after the three first skills of the active list
+constexpr int kMoonDust = 104;
+constexpr int kEmberShard = 103;
+
+/// A warrior who has learned his first skills by hand, and has left the fourth button free.
+void seasoned(practice::Character& character) {
+  character.gold = 1000;  // two levels of the new skill, and not three
+  Json::Value& skills = character.saved["skills"];
+  for (const int family : {101, 102, 103, 104, 107}) skills[std::to_string(family)] = family * 1000 + 1;
+  for (const int family : {101, 102, 103}) character.saved["skillButtons"].append(family);
+  character.saved["skillButtons"].append(0);
+  character.saved["battlePoints"] = 500;
+  character.saved["bag"][0] = Json::Value(Json::arrayValue);
+  character.saved["bag"][0].append(kMoonDust);
+  character.saved["bag"][0].append(20);
+  character.saved["bag"][1].append(kEmberShard);
+  character.saved["bag"][1].append(20);
+}
+
+void press(Journey& journey, const std::string& handler, int tag = engine::kNoTag) {
+  journey.tapHandler(handler, tag);
+  journey.waitForAnswers();
+}
+
+std::vector<int> studied(Journey& journey) {
+  std::vector<int> skillIds;
+  for (const req_study_skill& request : journey.server().received<req_study_skill>())
+    skillIds.push_back(request.skillId);
+  return skillIds;
+}
+
+int learnedOnServer(Journey& journey, int family) {
+  int skillId = 0;
+  journey.server().withSession([&](practice::Session& session) {
+    skillId = session.character().saved["skills"][std::to_string(family)].asInt();
+  });
+  return skillId;
+}
+
+/// The buttons of the growth screens wait under the HUD's expand button, which stays open once it is.
+void openFromHud(Journey& journey, const std::string& handler, bool expand = true) {
+  if (expand) {
+    journey.tapHandler("onMenuItemHandClicked");
+    journey.stage().run(0.5f);
+  }
+  press(journey, handler);
+}
+
+engine::Point placeOf(const engine::Node& node) { return node.getParent()->convertToWorld(node.getPosition()); }
+
+class GrowthJourney : public Journey {
+ protected:
+  void enter() {
+    addCharacter({.level = 15}, seasoned);
+    enterTown();
+  }
+
+  CItemButton& upgradeButton() {
+    auto* button = dynamic_cast<CItemButton*>(test::findByHandler(scene(), "onUpgradeTouchDownClicked"));
+    EXPECT_NE(button, nullptr);
+    return *button;
+  }
+};
+
+TEST_F(GrowthJourney, GrowthSkillIsLearnedHeldUpTwoLevelsAndEquipped) {
+  enter();
+  press(*this, "onMenuItemSkillClicked");
+  ASSERT_NE(uiMgr().find<SkillLearningUI>(), nullptr);
+  press(*this, "onReceiveTouchUpInsideClicked", kWhirlwindCell);
+  EXPECT_TRUE(shows("Whirlwind"));
+
+  press(*this, "onUpgradeTouchUpInsideClicked");  // a tap learns it
+  EXPECT_EQ(learnedOnServer(*this, 105), kWhirlwind + 1);
+  EXPECT_TRUE(shows("Whirlwind: learned!"));
+
+  // Held, it climbs a level at 0.5 s and another 1/3 s later; the third is more than the gold pays for.
+  const engine::Point button = placeOf(upgradeButton());
+  stage().touchDown(button);
+  waitUntil([&] { return shows("Upgraded 2 times"); }, "two steps of the hold");
+  waitUntil([&] { return std::ssize(studied(*this)) >= 2; }, "the level reached to be sent");
+  stage().touchUp(button);
+  waitForAnswers();
+  EXPECT_THAT(studied(*this), ElementsAre(kWhirlwind + 1, kWhirlwind + 3));
+  EXPECT_EQ(learnedOnServer(*this, 105), kWhirlwind + 3);
+  EXPECT_TRUE(shows("You need more gold for the next level."));
+  EXPECT_EQ(Game::mMainRole->getGold(), 300);
+
+  press(*this, "onTakeOnEquipSkillImageClicked");
+  EXPECT_THAT(server().received<req_equip_skill>(), ElementsAre(Field(&req_equip_skill::slotIndex, 3)));
+  EXPECT_TRUE(shows("The skill is on its button."));
+  EXPECT_TRUE(shows("Take off"));
+  stage().savePng("growth-skills.png");
+
+  press(*this, "onMenuItemPassiveSkillClicked");
+  EXPECT_TRUE(shows("Iron Skin"));
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(uiMgr().find<SkillLearningUI>(), nullptr);
+}
+
+TEST_F(GrowthJourney, GrowthSkillRefusedByTheServerKeepsItsLevel) {
+  enter();
+  server().intercept<req_study_skill>([](practice::Session& session, const req_study_skill& request) {
+    ack_study_skill answer;
+    answer.errorCode = 1;
+    answer.skillId = request.skillId - 1;
+    session.send(answer);
+  });
+  press(*this, "onMenuItemSkillClicked");
+  press(*this, "onReceiveTouchUpInsideClicked", kWhirlwindCell);
+  press(*this, "onUpgradeTouchUpInsideClicked");
+  EXPECT_TRUE(shows("The skill could not be learned."));
+  EXPECT_FALSE(shows("Whirlwind: learned!"));
+  EXPECT_EQ(SkillLearningUI::getInitiativeSkillList().at(kWhirlwindCell), kWhirlwind);
+  EXPECT_TRUE(upgradeButton().isEnabled());  // the answer gave it back
+}
+
+TEST_F(GrowthJourney, GrowthSoulStarIsActivatedRaisedAndEquipped) {
+  enter();
+  openFromHud(*this, "onMenuItemSoulStarSysClicked");
+  ASSERT_NE(uiMgr().find<SoulStarUI>(), nullptr);
+  EXPECT_TRUE(shows("Star of Might"));
+
+  press(*this, "onSoulStarActivateClicked");
+  EXPECT_THAT(server().received<req_active_soulstar_skill>(), SizeIs(1));
+  EXPECT_TRUE(shows("The soul star is awake!"));
+  stage().run(1.1f);  // a press within a second of the last counts for nothing
+  press(*this, "onSoulStarUpgradeClicked");
+  EXPECT_TRUE(shows("The soul star rose a level!"));
+  EXPECT_TRUE(shows("Lv2"));
+  stage().run(1.1f);
+  press(*this, "onSoulStarEquipClicked");
+  EXPECT_THAT(server().received<req_equip_soulstar_skill>(), ElementsAre(Field(&req_equip_soulstar_skill::slot, 1)));
+  ASSERT_EQ(Game::mMainRole->mEquipSoulStarSkills.size(), 1);
+  EXPECT_EQ(Game::mMainRole->mEquipSoulStarSkills.front()->skillId, 801);
+  stage().savePng("growth-soulstars.png");
+
+  // A second press at once is ignored.
+  press(*this, "onSoulStarEquipClicked");
+  EXPECT_THAT(server().received<req_unequip_soulstar_skill>(), IsEmpty());
+}
+
+TEST_F(GrowthJourney, GrowthConstellationStarIsLitAndAFailureRaisesTheChance) {
+  addCharacter({.level = 15}, [](practice::Character& character) {
+    seasoned(character);
+    character.saved["constellations"]["points"] = 2000;
+    character.saved["constellations"]["lit"]["1"] = 9;  // the tenth star of Aries is lit at 40% and 10% more a failure
+  });
+  Random::pin(11);
+  enterTown();
+  openFromHud(*this, "onMenuItemStarUPClicked");
+  ASSERT_NE(uiMgr().find<StarUI>(), nullptr);
+  waitUntil([&] { return uiMgr().find<StarUI>()->listView() != nullptr; }, "the list");
+  press(*this, "onDescTouchUpInsideClicked", 8001);
+  EXPECT_TRUE(shows("40%"));
+
+  bool failed = false;
+  for (int tries = 0; tries < 20 && !failed; ++tries) {
+    const std::string rate = test::textAt(*uiMgr().find<StarUI>(), {1100, 1151});
+    press(*this, "onMenuItemStarClicked");
+    failed = shows("The star did not light. Your next try has a better chance.");
+    if (failed) {
+      EXPECT_NE(test::textAt(*uiMgr().find<StarUI>(), {1100, 1151}), rate);
+    }
+  }
+  EXPECT_TRUE(failed);
+  EXPECT_THAT(server().received<req_constellupg>(), Not(IsEmpty()));
+  stage().savePng("growth-constellation.png");
+
+  press(*this, "onMenuItemGoBackClick");
+  waitUntil([&] { return uiMgr().find<StarUI>()->listView() != nullptr; }, "the list again");
+  press(*this, "onMenuItemCloseClicked");
+}
+
+TEST_F(GrowthJourney, GrowthEnchantAtRandomThenHeldUpThreeStepsInOneRequest) {
+  addCharacter({.level = 15}, [](practice::Character& character) {
+    seasoned(character);
+    character.saved["enchant"]["dust"] = 20;
+    character.saved["enchant"]["gold"] = 20;
+    character.saved["enchant"]["states"]["1"]["level"] = 3;  // Flame and Frost are at their top level, and the
+    character.saved["enchant"]["states"]["2"]["level"] = 3;  // server lets Flame, the first, be worn
+  });
+  enterTown();
+  openFromHud(*this, "onMenuItemWeaponEnchantClicked");
+  ASSERT_NE(uiMgr().find<WeaponEnchantUI>(), nullptr);
+  press(*this, "onMenuItemRandomClicked");
+  EXPECT_THAT(server().received<req_random_enchant>(), ElementsAre(Field(&req_random_enchant::count, 1)));
+
+  auto* plus = dynamic_cast<CItemButton*>(test::findByHandler(scene(), "onUpgradeTouchDownClicked"));
+  ASSERT_NE(plus, nullptr);
+  const engine::Point place = placeOf(*plus);
+  const int dust = Game::mMainRole->getEnchantDust();
+  stage().touchDown(place);
+  waitUntil([&] { return Game::mMainRole->getEnchantDust() == dust - 3; }, "three steps of the hold");
+  stage().touchUp(place);
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_sure_enchant>(), ElementsAre(Field(&req_sure_enchant::count, 3)));
+  EXPECT_EQ(Game::mMainRole->getEnchantDust(), dust - 3);
+
+  EXPECT_EQ(Game::mMainRole->getEnchantId(), 1);
+  press(*this, "onMenuItemEnchantDetailClicked", 2);  // a tap on the other wears it
+  EXPECT_THAT(server().received<req_choose_enchant>(), ElementsAre(Field(&req_choose_enchant::enchantId, 2)));
+  EXPECT_TRUE(shows("Your weapon shows the new enchantment."));
+  EXPECT_EQ(Game::mMainRole->getEnchantId(), 2);
+  EXPECT_EQ(Game::mMainRole->getEnchantLvl(), 3);
+  stage().savePng("growth-enchant.png");
+}
+
+TEST_F(GrowthJourney, GrowthFashionIsCollectedByItselfAndAMaterialIsRecycled) {
+  enter();
+  openFromHud(*this, "onMenuItemFashionCollectClicked");
+  ASSERT_NE(uiMgr().find<FashionCollectUI>(), nullptr);
+  EXPECT_TRUE(shows("Festival Garb"));
+  EXPECT_TRUE(shows("0/3"));
+
+  for (const int slot : {101, 102}) {  // both materials, as many as the collection needs
+    press(*this, "touchDownMaterialBtn", slot);
+    press(*this, "onMenuItemMaxClicked");
+    press(*this, "onMenuItemPutOnClicked");
+  }
+  EXPECT_THAT(server().received<req_puton_fashioncollect_material>(),
+              ElementsAre(Field(&req_puton_fashioncollect_material::count, 3),
+                          Field(&req_puton_fashioncollect_material::count, 2)));
+  EXPECT_THAT(server().received<req_collectFashion>(), ElementsAre(Field(&req_collectFashion::entryId, 1)));
+  waitForText("Collected! You receive:", 4);
+  stage().run(1.5f);
+  EXPECT_EQ(uiMgr().find<FashionCollectUI>()->list().getClickedFashionId(), 2);
+  EXPECT_TRUE(shows("0/6"));  // the next stage
+  stage().savePng("growth-fashion.png");
+
+  press(*this, "onMenuItemMaterialClicked");
+  press(*this, "onItemTouchUpInsideClicked", 30000);  // the silk thread left in the first grid
+  EXPECT_TRUE(shows("Silk Thread"));
+  press(*this, "onMenuSingleRecycleClicked");
+  press(*this, "onMenuItemSingleRightClicked");
+  press(*this, "onMenuItemSingleRightClicked");
+  EXPECT_TRUE(shows("x3"));
+  press(*this, "onMenuItemSingleRecycleOkClicked");
+  EXPECT_THAT(server().received<req_fashionCollect_recycle_single_material>(),
+              ElementsAre(AllOf(Field(&req_fashionCollect_recycle_single_material::gridIndex, 0),
+                                Field(&req_fashionCollect_recycle_single_material::count, 3))));
+  EXPECT_TRUE(shows("The materials are recycled."));
+  EXPECT_TRUE(shows("30/100"));
+  stage().savePng("growth-recycling.png");
+}
+
+// Names with CJK and % signs, records that the tables lack, lists out of order and an empty one.
+TEST_F(GrowthJourney, GrowthScreensSurviveOddData) {
+  overrideValue("skill.ini", "10500", "name", "旋风 100%s %d");
+  overrideValue("soulStarSkill.ini", "802", "skillName", "石之星 %n");
+  enter();
+
+  ack_soulstar_skill_list stars;
+  stars.skills = {{999, 1, 1, 2}, {801, 2, 1, 0}, {802, 1, 1, 7}};  // a star without a row, and a slot beyond three
+  server().push(stars);
+  ack_constellstate constellations;
+  constellations.constellVal = 50;
+  constellations.constellations = {{999, 4}, {1, 3}};
+  server().push(constellations);
+  ack_fashionCollect_list fashions;
+  for (const int id : {20, 10, 999, 1}) {
+    obj_fashionCollect_info& entry = fashions.entries.emplace_back();
+    entry.entryId = id;
+    entry.kind = id / 10 + 1;
+    entry.stage = 1;
+  }
+  server().push(fashions);
+  waitForAnswers();
+
+  EXPECT_EQ(Game::mFashionCollectMgr->getJobFashionVec(2), std::vector<int>{10});
+  EXPECT_EQ(Game::mFashionCollectMgr->getFashionCollectInfoData(999), nullptr);
+  EXPECT_EQ(Game::mMainRole->mEquipSoulStarSkills.size(), 1);  // only the star in slot 2
+
+  press(*this, "onMenuItemSkillClicked");
+  EXPECT_TRUE(shows("旋风 100%s %d"));
+  press(*this, "onMenuItemCloseClicked");
+
+  openFromHud(*this, "onMenuItemSoulStarSysClicked");
+  EXPECT_TRUE(shows("石之星 %n"));
+  press(*this, "onMenuItemCloseClicked");
+
+  openFromHud(*this, "onMenuItemStarUPClicked", false);
+  waitUntil([&] { return uiMgr().find<StarUI>()->listView() != nullptr; }, "the list");
+  EXPECT_TRUE(shows("3/12"));
+  press(*this, "onMenuItemCloseClicked");
+
+  // The clothes of a mage are not listed for a warrior; a kind without collections shows an empty list.
+  openFromHud(*this, "onMenuItemFashionCollectClicked", false);
+  press(*this, "onMenuItemClothesClicked");
+  EXPECT_TRUE(shows("Lantern Coat"));
+  EXPECT_FALSE(shows("Starlit Robe"));
+  ack_fashionCollect_list none;
+  server().push(none);
+  waitForAnswers();
+  press(*this, "onMenuItemWeaponClicked");
+  press(*this, "onMenuItemBaseClicked");
+  EXPECT_TRUE(shows("Festival Garb"));
+}
+
+}  // namespace
