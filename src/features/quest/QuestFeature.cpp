@@ -66,11 +66,6 @@ ZORQ_FEATURE(Quests) {
                   }});
 
   feature.on<CopyWon>(countWin);
-  feature.on<DungeonEntered>([](const DungeonEntered& entered) {
-    RoleQuestMgr* book = questBook();
-    if (book && book->checkEnterDungeonCopyQuest(entered.dungeonId))
-      book->finshEnterDungeonCopyQuest(entered.dungeonId);
-  });
   feature.on<SkillLearned>(countSkill);
   feature.on<EquipStrengthened>(countStrengthening);
   feature.on<EquipBaptized>(countBaptism);
