@@ -24,7 +24,8 @@ Answers the zorq client on the loopback address until it is interrupted.
   --content DIR          the built content (default: the build's)
   --data-key-file FILE   the key of its tables (default: the build's)
   --state FILE           where accounts and characters are kept (default: in the user's data folder)
-  --client-settings DIR  gets settings tables that lead a client here, whichever port was free
+  --client-settings DIR  gets settings tables that lead a client here, whichever port was free; a server
+                         started again with the same DIR keeps the ports where they are still free
 )";
 
 using Options = std::map<std::string, std::string>;
@@ -55,9 +56,15 @@ void serve(Options& options) {
     throw std::runtime_error("cannot load the tables in " + content);
 
   if (options["--state"].empty()) options["--state"] = engine::FileUtils::writablePath() + "practice-server.json";
-  practice::PracticeServer server(options["--state"], practice::PracticeServer::kUsualWebPort);
-  if (!options["--client-settings"].empty()) {
-    practice::writeClientSettings(content, options["--client-settings"], server.webPort());
+  // A server started again with the same settings folder keeps its ports where they are free, so that a client that
+  // is still running finds it again.
+  const std::string settings = options["--client-settings"];
+  const practice::Ports kept = settings.empty() ? practice::Ports{} : practice::keptPorts(settings);
+  practice::PracticeServer server(options["--state"],
+                                  kept.web != 0 ? kept.web : practice::PracticeServer::kUsualWebPort, kept.game);
+  if (!settings.empty()) {
+    practice::writeClientSettings(content, settings, server.webPort());
+    practice::keepPorts(settings, {server.webPort(), server.gamePort()});
   }
   fmt::print("practice server: listening on http://127.0.0.1:{}/\n", server.webPort());
   std::fflush(stdout);

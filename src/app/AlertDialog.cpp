@@ -1,5 +1,7 @@
 #include "app/AlertDialog.h"
 
+#include <utility>
+
 #include "app/AudioManager.h"
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
@@ -16,7 +18,6 @@ constexpr int kTextCancel = 10003;
 
 void AlertDialog::createOneButtonAlert(const std::string& title, const std::string& message, bool pauseApp,
                                        DialogCallback callback) {
-  Log::debug("createOneButtonAlert++++++++22+++++++++++_isPauseApp:{:d}", pauseApp);
   GamePlatformDialog::getInstance().showPlatformDialog(title, message, GamePlatformDialog::kOneButton, pauseApp,
                                                        std::move(callback), {});
 }
@@ -50,9 +51,9 @@ void GamePlatformDialog::setAppPause(bool pause) {
   }
 }
 
-void GamePlatformDialog::answer(DialogCallback callback) {
-  // Cleared first, because the callback may show the next dialog.
-  mConfirm = mCancel = nullptr;
+void GamePlatformDialog::answer(DialogCallback& slot) {
+  // Taken out first, because the callback may show the next dialog. The other button's slot stays as it is.
+  const DialogCallback callback = std::exchange(slot, nullptr);
   if (mPaused) setAppPause(false);
-  callback(nullptr);
+  if (callback) callback(nullptr);
 }

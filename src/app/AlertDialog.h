@@ -36,7 +36,8 @@ class GamePlatformDialog {
   void cancelButtonDelegate() { answer(mCancel); }
 
  private:
-  void answer(DialogCallback callback);
+  /// Resumes a paused game, then empties the slot and runs what it held.
+  void answer(DialogCallback& slot);
 
   bool mPaused = false;
   DialogCallback mConfirm;

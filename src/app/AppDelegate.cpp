@@ -38,11 +38,11 @@ bool AppDelegate::onLaunch() {
   const engine::Size frame = director.getFrameSize();
   const engine::Size design = designSizeFor(frame);
   director.setDesignResolution(design);
-  Log::debug("{}", Utils::makeStr("+++++++++++++++++origin size, w:%0.2f, h:%0.2f. lastsize width:%0.2f, height:%0.2f",
-                                  frame.width, frame.height, design.width, design.height));
+  Log::debug("a frame of {}x{} pixels shows a picture of {}x{} points", frame.width, frame.height, design.width,
+             design.height);
 
   const std::string logDirectory = getLogPath();
-  Log::debug("++++++++++++++++++++++log docpath:{}", logDirectory);
+  Log::debug("the log goes to {}", logDirectory);
   initLogFile(logDirectory, true);
 
   GameMgr::go(director);

@@ -4,6 +4,8 @@
 
 #include "app/ShellAlerts.h"
 #include "app/update/AutoUpdater.h"
+#include "common/LogFile.h"
+#include "common/MultiLanguageAdapter.h"
 #include "config/system/GameCfg.h"
 #include "config/system/TipsCfg.h"
 #include "config/world/ResCfg.h"
@@ -25,7 +27,7 @@ using engine::Point;
 namespace {
 
 enum Tag { kTipsTag = 10000, kUpperEffectTag = 30000, kLowerEffectTag = 40000, kFullBarTag = 50000 };
-enum Text { kTextUpdateTimedOut = 10301, kTextUpdating = 10302 };
+enum Text { kTextUpdateTimedOut = 10301, kTextUpdating = 10302, kTextLoading = 10205 };
 
 constexpr float kUpdateTimeOutSeconds = 1200;
 constexpr int kDefaultSteps = 10;
@@ -90,7 +92,7 @@ void LoadingLayer::showLoadingView4Tarnwick() {
   mProgressBar->setPosition(barCenter - Point(widthOf(*mProgressBar) / 2, 0));
   addChild(mProgressBar);
 
-  mProgressLabel = &outline(addLabel(*this, "Loading Begin", 12, barCenter));
+  mProgressLabel = &outline(addLabel(*this, localText(kTextLoading, 0), 16, barCenter));
   mTipsLabel = &outline(addLabel(*this, LoadingTipsDefCfg::getRandomTips(), 20, barCenter + Point(0, 32)));
   mTipsLabel->setTag(kTipsTag);
 
@@ -143,7 +145,9 @@ void LoadingLayer::stepOfSwitch(const std::string& text, int switchSteps) {
 }
 
 void LoadingLayer::showSteps(const std::string& text) {
-  mProgressLabel->setString(Utils::makeStr("%s %d/%d", text, mCur, mSum));
+  // The steps' names are for the log; the player reads how far it has come.
+  ZORQ_DEBUG("loading: %s, step %d of %d", text, mCur, mSum);
+  mProgressLabel->setString(localText(kTextLoading, std::clamp(mCur * 100 / std::max(mSum, 1), 0, 100)));
 }
 
 void LoadingLayer::startUp() {

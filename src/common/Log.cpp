@@ -145,6 +145,6 @@ log_level_type conver(std::string_view setting) {
 void strtime(std::ostream& stream) {
   const std::int64_t micros = Clock::nowMicros();
   const std::tm time = Utils::localTime(micros / 1'000'000);
-  stream << fmt::format("{}/{}/{} {}:{}:{}:{}", time.tm_year + 1900, time.tm_mon + 1, time.tm_mday, time.tm_hour,
-                        time.tm_min, time.tm_sec, micros % 1'000'000);
+  stream << fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}.{:06} ", time.tm_year + 1900, time.tm_mon + 1,
+                        time.tm_mday, time.tm_hour, time.tm_min, time.tm_sec, micros % 1'000'000);
 }

@@ -69,7 +69,7 @@ Writer& writer() {
 
 std::string composeLine(std::string_view level, std::string_view function, int line, std::string_view message) {
   const std::int64_t millis = Clock::nowMillis();
-  return fmt::format("[{}:{:02} {}: {}()-{}] {}\n", Utils::formatTime(millis / 1000, "%m-%d %H:%M:%S"), millis % 1000,
+  return fmt::format("[{}.{:03} {}: {}()-{}] {}\n", Utils::formatTime(millis / 1000, "%m-%d %H:%M:%S"), millis % 1000,
                      level, function, line, message.substr(0, kMaxMessageSize));
 }
 

@@ -30,6 +30,7 @@ void MultiKeywordMatch::generate() {
 }
 
 bool MultiKeywordMatch::match(std::string_view text, std::vector<MatchResult>& out) const {
+  if (text.empty()) return false;
   out.clear();
   if (!mCompiled) return false;
   int state = kRoot;

@@ -23,6 +23,7 @@ class MultiKeywordMatch {
   void generate();
 
   /// `out` becomes all occurrences, overlapping ones included, by their ends and then longest first. True if any.
+  /// An empty text, in which there is nothing to look for, leaves `out` as it was.
   bool match(std::string_view text, std::vector<MatchResult>& out) const;
 
  private:

@@ -27,7 +27,7 @@ namespace {
 
 constexpr char kUsage[] = R"(Usage: zorq [OPTION]...
 
-  --size WxH            the window's size in pixels (default: 1136x640)
+  --size WxH            the window's size in pixels, at least 960x640 (default: 1136x640)
   --content DIR         the game's files (default: the build's); of several, the earlier wins
   --data-dir DIR        for settings, logs and downloads (default: zorq in the user's data folder)
   --data-key-file FILE  the key of the tables and maps (default: the build's)
@@ -38,7 +38,8 @@ constexpr char kUsage[] = R"(Usage: zorq [OPTION]...
 )";
 
 struct Arguments {
-  engine::Application::Options run{.title = "zorq", .pixels = {1136, 640}};
+  // Below 960x640 the screens would not fit their texts.
+  engine::Application::Options run{.title = "zorq", .pixels = {1136, 640}, .leastPixels = {960, 640}};
   std::vector<std::string> content;
   std::string dataDir;
   std::string keyFile;

@@ -1,14 +1,29 @@
 #include "platform/Java.h"
 
+#include <mutex>
+#include <utility>
+
 namespace java {
 namespace {
 
 constexpr const char* kStringType = "Ljava/lang/String;";
 
-/// Never destroyed: threads and the crash handler may call while the process exits.
-std::unique_ptr<Bridge>& bridge() {
-  static auto* holder = new std::unique_ptr<Bridge>;
-  return *holder;
+/// The bridge and the lock under which it is taken or replaced. A caller keeps the bridge that it took for the length
+/// of its call, so a call on another thread may outlast its replacement. Never destroyed: threads and the crash handler
+/// may call while the process exits.
+struct Holder {
+  std::mutex mutex;
+  std::shared_ptr<Bridge> bridge;
+};
+
+Holder& holder() {
+  static auto* instance = new Holder;
+  return *instance;
+}
+
+std::shared_ptr<Bridge> bridge() {
+  const std::lock_guard lock(holder().mutex);
+  return holder().bridge;
 }
 
 struct TypeOf {
@@ -21,7 +36,8 @@ struct TypeOf {
 
 template <typename T>
 T resultOf(const Call& call) {
-  const std::optional<Value> result = bridge() ? bridge()->invoke(call) : std::nullopt;
+  const std::shared_ptr<Bridge> current = bridge();
+  const std::optional<Value> result = current ? current->invoke(call) : std::nullopt;
   return result && std::holds_alternative<T>(*result) ? std::get<T>(*result) : T();
 }
 
@@ -35,10 +51,14 @@ std::string signatureOf(const Values& arguments, Returns returns) {
   return signature + (returns == Returns::Boolean ? 'Z' : 'V');
 }
 
-void setBridge(std::unique_ptr<Bridge> replacement) { bridge() = std::move(replacement); }
+void setBridge(std::unique_ptr<Bridge> replacement) {
+  std::shared_ptr<Bridge> old;  // let go of outside the lock: its destructor may call in again
+  const std::lock_guard lock(holder().mutex);
+  old = std::exchange(holder().bridge, std::move(replacement));
+}
 
 void invoke(const Call& call) {
-  if (bridge()) bridge()->invoke(call);
+  if (const std::shared_ptr<Bridge> current = bridge()) current->invoke(call);
 }
 
 void call(const std::string& className, const std::string& method, Values arguments) {

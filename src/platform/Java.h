@@ -50,7 +50,8 @@ class Bridge {
   virtual std::optional<Value> invoke(const Call& call) = 0;
 };
 
-/// Without a bridge every call is skipped. Set it while no other thread calls.
+/// Without a bridge every call is skipped. Any thread; a call in flight on another thread ends on the bridge it began
+/// with, which lives until then.
 void setBridge(std::unique_ptr<Bridge> bridge);
 
 // A call that is skipped answers false or the empty text.

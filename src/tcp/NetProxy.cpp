@@ -1,6 +1,5 @@
 #include "tcp/NetProxy.h"
 
-#include <cstdio>
 #include <system_error>
 
 #include "common/Log.h"
@@ -35,7 +34,7 @@ bool NetProxy::connectSupportIPV6(const std::string& host, unsigned short port, 
   prepareFor(host, port);
   for (const SocketAddress& address : resolveHost(host, port, AF_UNSPEC)) {
     if (connect(address)) {
-      std::puts("--------connectSupportIPV6--------");
+      Log::debug("connected to {}:{}", host, port);
       return true;
     }
   }
@@ -94,7 +93,7 @@ void NetProxy::stopAsync() {
 }
 
 void NetProxy::positiveClose() {
-  std::puts("--------positiveClose--------");
+  Log::debug("closing the connection to {}:{}", mHost, mPort);
   disconnect();
 }
 

@@ -1,6 +1,9 @@
 #include "uilogic/UILayer.h"
 
 #include "engine/base/Diagnostics.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/MenuItem.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/MaskingButton.h"
 
@@ -57,6 +60,33 @@ ControlHandler UILayer::resolveControlHandler(const std::string& name) {
 
 void UILayer::blockTouchesBehind(int priority, int tag) {
   MaskingButton::createMaskingButton(this, screenCenter(), tag, priority);
+}
+
+bool UILayer::onDialogKey(engine::EditKey key) {
+  if (key == engine::EditKey::Return) return pressButton(mReturnHandler);
+  return key == engine::EditKey::Escape && pressButton(mEscapeHandler);
+}
+
+bool UILayer::pressButton(std::string_view handler) {
+  if (handler.empty() || !isVisibleInTree()) return false;
+  const engine::Rect window({}, engine::winSize());
+  engine::MenuItem* found = nullptr;
+  const std::function<void(Node&)> search = [&](Node& node) {
+    for (Node* child : node.getChildren()) {
+      if (found || !child->isVisible()) continue;
+      auto* item = dynamic_cast<engine::MenuItem*>(child);
+      const auto* menu = item ? dynamic_cast<const engine::Menu*>(item->getParent()) : nullptr;
+      // A parked screen or button stays visible: only one inside the window counts.
+      if (item && item->getHandlerName() == handler && item->isEnabled() && menu && menu->isEnabled() &&
+          item->getWorldBoundingBox().intersects(window)) {
+        found = item;
+      }
+      search(*child);
+    }
+  };
+  search(*this);
+  if (found) found->activate();
+  return found != nullptr;
 }
 
 void UILayer::takeAllTouches(int priority) {

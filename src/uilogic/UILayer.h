@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/layout/LayoutOwner.h"
 #include "engine/scene/Layer.h"
@@ -46,6 +47,10 @@ class UILayer : public engine::Layer, public engine::LayoutOwner, public TagAcce
 
   bool onTouchBegan(const engine::Touch&) override { return mTakesAllTouches; }
 
+  /// Return and Escape on a desktop press the button of the handler that this screen gives them, as a tap would, if
+  /// it is on the screen and enabled. Escape presses "onMenuItemCloseClicked" unless the screen says otherwise.
+  bool onDialogKey(engine::EditKey key) override;
+
   bool bindMember(const std::string& name, engine::Node* node) override;
   engine::MenuHandler resolveMenuHandler(const std::string& name) override;
   engine::ControlHandler resolveControlHandler(const std::string& name) override;
@@ -75,6 +80,14 @@ class UILayer : public engine::Layer, public engine::LayoutOwner, public TagAcce
                       []() -> Node* { return makeStandIn<T>(); }};
   }
 
+  /// For the constructor: the handlers of the buttons that Return and Escape press; empty for none.
+  void answerKeys(std::string returnHandler, std::string escapeHandler) {
+    mReturnHandler = std::move(returnHandler);
+    mEscapeHandler = std::move(escapeHandler);
+  }
+  /// Presses the button of that handler as a tap would; false when none is on the screen and enabled.
+  bool pressButton(std::string_view handler);
+
   /// Keeps touches from all that lies behind this screen; its own menus still work. The tag lets it be removed again.
   void blockTouchesBehind(int priority = kModalPriority, int tag = 0);
 
@@ -96,4 +109,6 @@ class UILayer : public engine::Layer, public engine::LayoutOwner, public TagAcce
   std::vector<engine::Handle<Node>> mStandIns;
   engine::Handle<engine::Timelines> mTimelines;
   bool mTakesAllTouches = false;
+  std::string mReturnHandler;
+  std::string mEscapeHandler = "onMenuItemCloseClicked";
 };

@@ -33,8 +33,9 @@ TEST_F(Logs, EachOutputHasItsOwnThreshold) {
   Log::error("no {}", 1);
   Log::warn("odd");
   Log::info("fine");
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "2014/3/7 9:5:3:42[ERROR] no 1\r\n");
-  EXPECT_EQ(mDir.read("log.log"), "2014/3/7 9:5:3:42[ERROR] no 1\r\n2014/3/7 9:5:3:42[WARN] odd\r\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "2014-03-07 09:05:03.000042 [ERROR] no 1\r\n");
+  EXPECT_EQ(mDir.read("log.log"),
+            "2014-03-07 09:05:03.000042 [ERROR] no 1\r\n2014-03-07 09:05:03.000042 [WARN] odd\r\n");
 }
 
 TEST_F(Logs, LinesOfThreadsDoNotMix) {
@@ -45,7 +46,8 @@ TEST_F(Logs, LinesOfThreadsDoNotMix) {
   std::thread other(chatter);
   chatter();
   other.join();
-  EXPECT_EQ(StrSpilt(mDir.read("log.log"), "\n"), std::vector<std::string>(400, "2014/3/7 9:5:3:0[INFO] line\r"));
+  EXPECT_EQ(StrSpilt(mDir.read("log.log"), "\n"),
+            std::vector<std::string>(400, "2014-03-07 09:05:03.000000 [INFO] line\r"));
 }
 
 TEST_F(Logs, AFullFileIsMovedAside) {
@@ -54,8 +56,8 @@ TEST_F(Logs, AFullFileIsMovedAside) {
   Clock::advance(7ms);
   zorqLogImplement("Debug", "file", "f", 1, "%s", std::string(200'000, 'x'));
   zorqLogImplement("Warning", "file", "connect", 231, "port:%d", 80);
-  EXPECT_EQ(mDir.read("zorq.log"), "[03-07 09:05:03:07 Warning: connect()-231] port:80\n");
-  const std::string prefix = "[03-07 09:05:03:07 Debug: f()-1] ";
+  EXPECT_EQ(mDir.read("zorq.log"), "[03-07 09:05:03.007 Warning: connect()-231] port:80\n");
+  const std::string prefix = "[03-07 09:05:03.007 Debug: f()-1] ";
   EXPECT_EQ(file_size(mDir.path() / "zorq.log_20140307_090503"), 31'457'279 + prefix.size() + 102'399 + 1);
 }
 

@@ -131,6 +131,9 @@ TEST(WordMatchManager, FindsOverlappingWordsByTheirEnds) {
   EXPECT_TRUE(WordMatchManager::match("ushers", found));
   EXPECT_EQ(found, (std::vector<MatchResult>{{4, 3}, {4, 2}, {4, 1}, {6, 4}}));
 
+  EXPECT_FALSE(WordMatchManager::match("", found));
+  EXPECT_EQ(found.size(), 4u) << "an empty text leaves the results as they were";
+
   WordMatchManager::preloadwordMatch({});
   EXPECT_FALSE(WordMatchManager::match("ushers", found));
   EXPECT_TRUE(found.empty());

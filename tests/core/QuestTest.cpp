@@ -217,7 +217,7 @@ TEST(ScriptedTasks, ReadTheirDocumentAndTargets) {
   TaskData unchanged = task;
   testing::internal::CaptureStdout();
   task.loadTaskFromJsom("{not json");
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "**Error:Task error**\n");
+  EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::HasSubstr("a task record that is no JSON"));
   EXPECT_EQ(task.mTargetRows.size(), unchanged.mTargetRows.size());
 }
 

@@ -4,6 +4,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/DesktopInput.h"
 #include "engine/scene/Layer.h"
+#include "support/Folders.h"
 #include "support/Stage.h"
 
 namespace engine {
@@ -28,12 +29,17 @@ struct Ear : Layer {
   void keyMenuDownClicked(int key) override { note(fmt::format("key{}", key)); }
   void handleTouchBegin(float x, float y) override { note(fmt::format("{:.1f},{:.1f}", x, y)); }
   void handleTouchEnd(float, float) override { note("rest"); }
+  bool onDialogKey(EditKey key) override {
+    note(key == EditKey::Return ? "return" : "escape");
+    return answersKeys;
+  }
   void note(const std::string& what) { log += name + ":" + what + " "; }
 
   std::string& log;
   std::string name;
   Point last;
   std::function<void()> onDown;
+  bool answersKeys = true;
 };
 
 class InputTest : public testing::Test, protected test::Stage {
@@ -118,6 +124,67 @@ TEST_F(InputTest, TheMouseIsAFingerAndKeysAreAPad) {
   }
   input.releaseAll();
   EXPECT_EQ(heard(), "e:down e:0.0,-1.0 e:0.7,-0.7 e:key64 e:cancel e:rest ");
+}
+
+TEST_F(InputTest, ReturnAndEscapeWithoutAnInputGoToTheLayerInFrontThatAnswers) {
+  add<Ear>(log, "back");
+  add<Ear>(log, "hidden")->setVisible(false);
+  Ear* front = add<Ear>(log, "front");
+  front->setDepth(5);
+  front->answersKeys = false;
+  add<Ear>(log, "middle")->setDepth(2);
+  DesktopInput input;
+  for (const SDL_Keycode key : {SDLK_RETURN, SDLK_ESCAPE})
+    input.handle({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = key}}});
+  EXPECT_EQ(heard(), "front:return middle:return front:escape middle:escape ");
+
+  struct Box : TextInput {
+    void onTextTyped(std::string_view) override {}
+    void onEditKey(EditKey) override { ++keys; }
+    int keys = 0;
+  } box;
+  director().getKeyboard().setFocus(&box);
+  input.handle({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_RETURN}}});
+  director().getKeyboard().setFocus(nullptr);
+  EXPECT_EQ(box.keys, 1);
+  EXPECT_EQ(heard(), "") << "an input with the focus takes them";
+}
+
+TEST_F(InputTest, AResizedWindowKeepsThePicturesProportionsAndItsTouches) {
+  director().setDesignResolution({1136, 640});
+  director().setFrameSize({1136, 640});
+  EXPECT_EQ(director().getViewport(), Rect(0, 0, 1136, 640));
+  director().setFrameSize({2272, 2000});  // twice as wide, and taller still: bars above and below
+  EXPECT_EQ(director().getViewport(), Rect(0, 360, 2272, 1280));
+
+  auto* ear = add<Ear>(log, "e");
+  DesktopInput input;
+  input.handle({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 1136, .y = 1000}});
+  EXPECT_EQ(ear->last, Point(568, 320)) << "the middle of the window is the middle of the picture";
+  input.handle({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 1136, .y = 1000}});
+  input.handle({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 0, .y = 360}});
+  EXPECT_EQ(ear->last, Point(0, 640)) << "the picture's top left corner";
+  input.releaseAll();
+}
+
+TEST(ApplicationTest, AWindowIsNoSmallerThanItsLeastSize) {
+  struct Game : Application {
+    bool onLaunch() override {
+      frame = Director::get().getFrameSize();
+      return true;
+    }
+    Size frame;
+  } game;
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  const test::TempDir folder;
+  EXPECT_EQ(game.run({.title = "test",
+                      .pixels = {300, 200},
+                      .leastPixels = {480, 320},
+                      .headless = true,
+                      .frames = 1,
+                      .screenshot = (folder.path() / "small.png").string()}),
+            EXIT_SUCCESS);
+  EXPECT_EQ(game.frame, Size(480, 320));
 }
 
 TEST(ApplicationTest, RunsFramesUntilTheWindowIsClosed) {

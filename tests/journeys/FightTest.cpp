@@ -193,23 +193,28 @@ TEST_F(Journey, CopyButtonsCoolDownOnlyAfterACast) {
   EXPECT_EQ(hero().getCurAnger(), 0);
 }
 
-TEST_F(Journey, CopyAngerTutorialPointsAtTheAngerButtonAndStartsTheFight) {
-  // The quest into the woods tells its story on entry, and the sample's anger lesson names that copy.
-  addCharacter({.level = 1}, [](practice::Character& character) {
+/// Into the woods on quest 102, whose story comes first and whose end the sample's anger lesson names.
+const Newguidance& reachTheAngerLesson(Journey& journey) {
+  journey.addCharacter({.level = 1}, [](practice::Character& character) {
     character.saved["quests"]["finished"].append(101);
     character.saved["quests"]["doing"]["102"].append(0);
   });
-  enterTown();
+  journey.enterTown();
   hero().walkTo({1832, 215}, 0, "run");
-  waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the copies behind the gate");
-  tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
-  tapText("Enter");
-  waitForText("Keep your back to the trees. They come from every side.");
-  while (uiMgr().isOpen("BattleDialog")) tapHandler("onMenuItemDialogClicked");
+  journey.waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the copies behind the gate");
+  journey.tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
+  journey.tapText("Enter");
+  journey.waitForText("Keep your back to the trees. They come from every side.");
+  while (uiMgr().isOpen("BattleDialog")) journey.tapHandler("onMenuItemDialogClicked");
   const Newguidance* lesson = NewguidanceCfg::getCfgByName("anger");
-  ASSERT_NE(lesson, nullptr);
-  waitForText(lesson->content);
+  if (!lesson) throw std::logic_error("the sample has no anger lesson");
+  journey.waitForText(lesson->content);
   EXPECT_EQ(Game::getState(), GameState::Starting) << "the lesson stands in for the count-down";
+  return *lesson;
+}
+
+TEST_F(Journey, CopyAngerTutorialPointsAtTheAngerButtonAndStartsTheFight) {
+  const Newguidance* lesson = &reachTheAngerLesson(*this);
 
   FightingUI* hud = FightingUI::current();
   ASSERT_NE(hud, nullptr) << "the tip leaves the battle HUD in place";
@@ -232,6 +237,16 @@ TEST_F(Journey, CopyAngerTutorialPointsAtTheAngerButtonAndStartsTheFight) {
   EXPECT_EQ(Game::getState(), GameState::Playing);
   EXPECT_FALSE(shows(lesson->content));
   EXPECT_EQ(hero().getCurAnger(), 0);
+}
+
+TEST_F(Journey, CopyAngerTutorialAnswersTheAngerKey) {
+  const Newguidance& lesson = reachTheAngerLesson(*this);
+  press(stage(), engine::kKeySpecial);
+  waitForAnswers();
+  EXPECT_EQ(Game::getState(), GameState::Playing);
+  EXPECT_FALSE(shows(lesson.content));
+  EXPECT_EQ(hero().getCurAnger(), 0);
+  EXPECT_THAT(server().received<req_add_anger>(), testing::SizeIs(2)) << "filled for the lesson, then spent";
 }
 
 TEST_F(Journey, CopyDefeatPanelAlsoTellsADuelWonAndWhoFelledTheHero) {

@@ -10,6 +10,7 @@
 #include "features/fashioncollect/FashionCollectUI.h"
 #include "features/fashioncollect/FashionListView.h"
 #include "features/skills/SkillLearningUI.h"
+#include "features/soulstar/SoulStarMgr.h"
 #include "features/soulstar/SoulStarUI.h"
 #include "protocol/messages/Fashion.h"
 #include "protocol/messages/Growth.h"
@@ -297,6 +298,13 @@ TEST_F(GrowthJourney, GrowthScreensSurviveOddData) {
   EXPECT_EQ(Game::mFashionCollectMgr->getJobFashionVec(2), std::vector<int>{10});
   EXPECT_EQ(Game::mFashionCollectMgr->getFashionCollectInfoData(999), nullptr);
   EXPECT_EQ(Game::mMainRole->mEquipSoulStarSkills.size(), 1);  // only the star in slot 2
+
+  ack_equip_soulstar_skill moved;  // the star of slot 2 is put into slot 1: it leaves slot 2
+  moved.skill = {999, 1, 1, 1};
+  server().push(moved);
+  waitForAnswers();
+  EXPECT_THAT(Game::mSoulStarMgr->slots(), ElementsAre(999, SoulStarMgr::kEmpty, SoulStarMgr::kEmpty));
+  EXPECT_EQ(Game::mMainRole->mEquipSoulStarSkills.size(), 1);
 
   press(*this, "onMenuItemSkillClicked");
   EXPECT_TRUE(shows("旋风 100%s %d"));

@@ -115,6 +115,20 @@ TEST_F(Journey, LoginToAServerThatIsDownSaysSoAndWorksOnceItIsBack) {
   EXPECT_EQ(Settings::getLastServerInfo().name, "Frostpeak");
 }
 
+TEST_F(Journey, LoginAgainAfterTheServerRestartsOnAnotherGamePort) {
+  addCharacter({});
+  launchToLogin();
+  logIn();
+  server().restart([this] {
+    EXPECT_EQ(answerAlert(), localText(10201));
+    waitUntil([] { return LoginUI::current() != nullptr; }, "the login screen, which finds no server yet");
+    stage().run(3);
+  });
+  waitUntil([] { return GameMgr::mIsConnent; }, "the login screen asking again for its server");
+  logIn();
+  EXPECT_TRUE(shows("Robin"));
+}
+
 TEST_F(Journey, LoginWarnsOfAServerOfAnotherVersion) {
   addCharacter({});
   std::string version = "1.0.0.1";
@@ -231,16 +245,24 @@ TEST_F(Journey, LoginCreationRefusesBadNamesAndLeadsBack) {
   waitForAnswers();
   engine::EditBox* nameBox = boxesOf(*CreateRoleUI::current()).at(0);
 
+  // Each refusal tells its first reason alone and keeps the name to be mended: "a b" is short and has a blank.
   const std::pair<const char*, int> names[] = {
-      {"Bob", 10431}, {"一二三四五六七", 10432}, {"Sir Bob", 10433}, {"x系统x", 10433}, {"Bob😀", 10434}};
+      {"a b", 10431}, {"Bob", 10431}, {"Sir Bob", 10433}, {"x系统x", 10433}, {"Bob😀", 10434}};
   for (const auto& [name, text] : names) {
     test::typeInto(stage(), nameBox, name);
     EXPECT_THAT(texts(), Contains(localText(text))) << name;
-    EXPECT_EQ(nameBox->getText(), "");
+    EXPECT_THAT(texts(), testing::Not(Contains(localText(text == 10431 ? 10433 : 10431)))) << name;
+    EXPECT_EQ(nameBox->getText(), name);
+    tapHandler("onMenuItemGotoGameClicked");
+    EXPECT_THAT(texts(), Contains(localText(text))) << name << ", tapped";
     stage().run(3);
   }
-  tapHandler("onMenuItemGotoGameClicked");
   EXPECT_THAT(server().received<req_createrole>(), IsEmpty());
+
+  // Seven CJK characters are 21 bytes: the field takes the six that fit.
+  test::typeInto(stage(), nameBox, "一二三四五六七");
+  EXPECT_EQ(nameBox->getText(), "一二三四五六");
+  EXPECT_FALSE(shows(localText(10432)) || shows(localText(10431)));
 
   test::typeInto(stage(), nameBox, "Taken");
   for (int attempt = 1; attempt <= 2; ++attempt) {

@@ -2,12 +2,16 @@
 
 #include "practice_server/features/Pets.h"
 
+#include <fmt/format.h>
+
 #include "app/game/Game.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "features/pet/PetChooseTableView.h"
 #include "features/pet/PetMonsterUI.h"
 #include "protocol/messages/Pet.h"
 #include "support/game/Journey.h"
+#include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 
@@ -225,7 +229,88 @@ TEST_F(Journey, PetScreenBearsAnEmptyListALongOneAndOddNames) {
   EXPECT_EQ(Game::mMainRole->getPetList().size(), 30u);
   for (int drag = 0; drag < 12; ++drag) stage().drag({300, 140}, {300, 500});
   waitForAnswers();
+
+  // Two pets with one set of battle properties: the pair is taken, the lone record is not.
+  ack_list_pet uneven;
+  uneven.pets.resize(2);
+  for (obj_petinfo& pet : uneven.pets) pet.templateId = 1;
+  uneven.pets[0].petId = 901;
+  uneven.pets[1].petId = 902;
+  uneven.battleProps.resize(1);
+  server().push(uneven);
+  waitForAnswers();
+  EXPECT_EQ(Game::mMainRole->getPetList().size(), 31u);
+  EXPECT_NE(Game::mMainRole->getPetByID(901), nullptr);
+  EXPECT_EQ(Game::mMainRole->getPetByID(902), nullptr);
   press(*this, "onMenuItemCloseClicked");
+}
+
+/// In the guide, the pick list lays a clear button over its first pet.
+void tapGuidedPet(Journey& journey) {
+  auto* list = test::findByType<PetChooseTableView>(screen());
+  ASSERT_NE(list, nullptr);
+  engine::Node* guided = test::findByTags(*list, {4500, 4502});
+  ASSERT_TRUE(guided && !guided->getChildren().empty());
+  journey.stage().tap(*guided->getChildren().front());
+  journey.waitForAnswers();
+}
+
+TEST_F(Journey, PetScreenGuidesAFirstSwallowStepByStep) {
+  addCharacter({.level = 5}, stockUp);
+  enterTown();
+  uiMgr().showPetMonsterUI(true, 0);  // as the bag's swallowing item opens it
+  waitForText("Tap this pet");
+  press(*this, "onMenuItemPetPropertyClicked");
+  EXPECT_TRUE(isParked(*test::findByTags(screen(), {1300}))) << "the page buttons wait for the guide";
+
+  press(*this, "onMenuItemChooseMainPetClicked");
+  choose(*this, "OK");
+  EXPECT_FALSE(isParked(*test::findByType<PetChooseTableView>(screen()))) << "it waits for the guide's pet";
+  tapGuidedPet(*this);
+  choose(*this, "OK");
+  waitForText("The pets to eat go here");
+  stage().savePng("pets/guide.png");
+  press(*this, "onMenuItemChooseBeabsortedPetClicked", 1421);
+  tapGuidedPet(*this);
+  choose(*this, "OK");
+  waitForText("Tap to swallow");
+  press(*this, "onMenuItemGoToSwallowClicked");
+  ASSERT_THAT(server().received<req_absorb_pet>(), SizeIs(1));
+  EXPECT_THAT(server().received<req_absorb_pet>()[0].eatenPetIds, SizeIs(1));
+  waitForText("Well done! Close the pets now.");
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(uiMgr().find<PetMonsterUI>(), nullptr);
+}
+
+TEST_F(Journey, PetScreenPagesFitBothWindows) {
+  addCharacter({.level = 5}, stockUp);
+  for (const engine::Size size : {engine::Size(960, 640), engine::Size(1136, 640)}) {
+    const std::string suffix = fmt::format("{}x{}.png", size.width, size.height);
+    SCOPED_TRACE(suffix);
+    setWindowSize(size);
+    enterTown();
+    openPets(*this);
+    for (const char* handler : {"onMenuItemPetPropertyClicked", "onMenuItemGoToFightingClicked",
+                                "onMenuItemUpdateGrowthClicked", "onMenuItemCloseUpdateGrowthClicked"}) {
+      press(*this, handler);
+    }
+    tapSkill(*this, 1);
+    stage().run(0.3f);  // the tip grows to its size
+    stage().savePng("pets/details-skill-" + suffix);
+    press(*this, "onMenuItemCloseUpdateSkillsClicked");
+    press(*this, "onMenuItemCheerPetsClicked");
+    stage().savePng("pets/cheer-" + suffix);
+    choose(*this, "Attacker");  // the first place, empty or not
+    stage().savePng("pets/cheer-pick-" + suffix);
+    choose(*this, "Storm Owl");
+    choose(*this, "OK");
+    chooseForStageUp(*this);
+    stage().savePng("pets/stage-" + suffix);
+    for (const char* handler : {"onMenuItemUpStepClicked", "OnMenuItemEatOwnClicked", "onMenuItemCloseClicked"}) {
+      EXPECT_NE(test::findByHandler(screen(), handler), nullptr) << handler << " lies outside the window";
+    }
+    press(*this, "onMenuItemCloseClicked");
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
 #include "config/system/NewguidanceCfg.h"
 #include "core/object/NPC.h"
 #include "core/object/Scene.h"
@@ -16,6 +17,7 @@
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/widgets/CItemButton.h"
 
@@ -80,6 +82,7 @@ TEST_F(Journey, QuestLogMirrorsTheQuestBook) {
   addQuest(*this, 9002,
            {{"name", "Chores"}, {"type", "3"}, {"rewards", "exp 10*2;gold 5*1;batpoint 5*2"}, {"pet_exp", "7"}});
   addQuest(*this, 9003, {{"name", "Odd one"}, {"type", "7"}, {"rewards", "gold 1*1"}});
+  addQuest(*this, 9004, {{"name", "Ore"}, {"rewards", "exp 5*1;gold 1*1;item 101*2"}, {"pet_exp", "3"}});
   enterTown();
   book().uiClearDoingQuest();
   book().uiClearAcceptableQuest();
@@ -94,6 +97,9 @@ TEST_F(Journey, QuestLogMirrorsTheQuestBook) {
   EXPECT_THAT(idsOf(doing), ElementsAre(9001, 9002));
   EXPECT_EQ(awardOf(doing, 9001), "Rewards:  EXP *100*，Gold *200*，Pet EXP:*30* * ");
   EXPECT_EQ(awardOf(doing, 9002), "Rewards:  EXP *20*，Gold *5*，Battle points:*10*，Pet EXP:*7");
+  // Items come last, in place of the blanks, so that the log tells what the quest's dialog shows.
+  EXPECT_EQ(TaskUI::transformToTaskInfor(9004).value().awardText,
+            "Rewards:  EXP *5*，Gold *1*，Pet EXP:*3*，Iron Ore x*2");
   EXPECT_TRUE(shows("[Side]    Pelts"));
   EXPECT_TRUE(shows("Goal: "));
   EXPECT_TRUE(shows("Bring five pelts"));
@@ -213,7 +219,9 @@ TEST_F(Journey, QuestDialogPlaysOnTheQuestOfItsRow) {
   EXPECT_TRUE(shows("A word, hero."));
   EXPECT_FALSE(shows("Wolves"));
   EXPECT_THAT(test::visibleImages(npcDialog()),
-              IsSupersetOf({"VipUI_Award_Gold.png", "VipUI_Award_Batpoint.png", "VipUI_Award_Consval.png"}));
+              IsSupersetOf({"VipUI_Award_Exp.png", "VipUI_Award_Gold.png", "VipUI_Award_Batpoint.png"}))
+      << "experience first, as in the quest log";
+  EXPECT_THAT(test::visibleImages(npcDialog()), Not(Contains("VipUI_Award_Consval.png"))) << "three slots at most";
   EXPECT_THAT(test::visibleImages(npcDialog()), Not(Contains(CItemButton::iconOf(101))));
   stage().savePng("quest_dialog.png");
 
@@ -332,7 +340,7 @@ TEST_F(Journey, QuestChainLeadsThroughBothCopiesAndSurvivesALogout) {
   tapText("Accept");
   waitUntil([] { return npcDialog().isShowing(); }, "the giver's dialog");
   pick(*this, "[Main] The Forest Road 【New】");
-  const auto tipIsUp = [this] { return shows("Iron Ore"); };
+  const auto tipIsUp = [this] { return testing::Value(texts(), Contains("Iron Ore")); };  // the log has "，Iron Ore x"
   stage().tap(*test::findByTags(npcDialog(), {1000, 99, 998, 101 + 10000}));
   EXPECT_TRUE(tipIsUp()) << "the award's item tells what it is";
   stage().savePng("quest_dialog_tip.png");
@@ -395,6 +403,37 @@ TEST_F(Journey, QuestLogHoldsTheNextLevelsQuestBack) {
   EXPECT_FALSE(isParked(questLog()));
   EXPECT_EQ(book().mPathQuestId, 103);
   EXPECT_THAT(server().received<req_recvQuest>(), IsEmpty());
+}
+
+TEST_F(Journey, QuestLogOpensOnTheTabThatHoldsQuestsAndSaysWhenOneIsEmpty) {
+  addCharacter({.level = 1}, [](practice::Character& character) { character.saved["quests"]["finished"].append(101); });
+  enterTown();
+  const auto availableIsSelected = [this] { return !questLog().menuItem(1200, 1222).isEnabled(); };
+  tapHandler("onMenuItemTaskClicked");
+  EXPECT_TRUE(availableIsSelected()) << "nothing is under way";
+  EXPECT_TRUE(shows("[Main]    The Forest Road"));
+  EXPECT_FALSE(shows("(from level")) << "a level-1 hero may take it on now";
+  EXPECT_FALSE(shows(localText(13008)));
+
+  tapHandler("onMenuItemAcceptTaskClicked");
+  EXPECT_TRUE(shows(localText(13007)));
+  tapHandler("onMenuItemCloseClicked");
+  tapHandler("onMenuItemTaskClicked");
+  EXPECT_TRUE(availableIsSelected()) << "again, as only that tab holds a quest";
+}
+
+TEST_F(Journey, QuestButtonHasItsRedDotWhileAQuestWaitsToBeTakenOn) {
+  addCharacter({.level = 1}, [](practice::Character& character) { character.saved["quests"]["finished"].append(101); });
+  enterTown();
+  const auto dotIsLit = [] {
+    engine::Node* button = test::findByTags(*MainUI::current(), {18100, 1});
+    return button && testing::Value(test::visibleImages(*button), Contains("ui_dot.png"));
+  };
+  EXPECT_TRUE(dotIsLit()) << "The Forest Road waits";
+  book().ackAccpetQuest(102);  // as the server's agreement does
+  EXPECT_FALSE(dotIsLit());
+  book().uiAddaAcceptableQuest(103);
+  EXPECT_TRUE(dotIsLit());
 }
 
 // Content that lacks a row: the dialog says nothing rather than something wrong.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/AlertDialog.h"
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/system/NewguidanceCfg.h"
@@ -12,11 +13,13 @@
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/ControlButton.h"
+#include "features/quest/TaskUI.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Session.h"
 #include "protocol/records/Pet.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/dialogs/CommonDialogUI.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/NewPromptUI.h"
 
@@ -179,6 +182,40 @@ TEST_F(Journey, TownStoryAndControlsGuideRunTheirCourse) {
   tapHandler("onMenuItemCloseClicked");
   EXPECT_EQ(Game::getState(), GameState::Playing);
   EXPECT_FALSE(uiMgr().isOpen("operateUI"));
+}
+
+TEST_F(Journey, TownDialogsAnswerReturnAndEscape) {
+  enterTown();
+  std::string heard;
+  const auto hear = [&heard](const char* what) {
+    return [&heard, what] {
+      heard += what;
+      if (CommonDialogUI* dialog = uiMgr().find<CommonDialogUI>()) dialog->close();  // its actions close it
+    };
+  };
+
+  Game::chgState(GameState::CutScene);
+  uiMgr().showoperateUI();
+  stage().pressEditKey(engine::EditKey::Return);
+  EXPECT_FALSE(uiMgr().isOpen("operateUI")) << "Return fights";
+  EXPECT_EQ(Game::getState(), GameState::Playing);
+
+  uiMgr().showCommonDialog("Leave?", "Really?", hear("yes "), hear("no "));
+  stage().pressEditKey(engine::EditKey::Escape);
+  uiMgr().showCommonDialog("Leave?", "Really?", hear("yes "), hear("no "));
+  stage().pressEditKey(engine::EditKey::Return);
+
+  AlertDialog::createTwoButtonAlert("", "Sure?", hear("ok "), hear("cancel "), false);
+  stage().pressEditKey(engine::EditKey::Escape);
+  AlertDialog::createOneButtonAlert("", "Noted.", false, hear("noted "));
+  stage().pressEditKey(engine::EditKey::Escape);
+  EXPECT_EQ(heard, "no yes cancel noted ");
+
+  tapHandler("onMenuItemTaskClicked");
+  stage().pressEditKey(engine::EditKey::Escape);
+  EXPECT_TRUE(isParked(*Game::mTaskui)) << "Escape closes a screen by its close button";
+  stage().pressEditKey(engine::EditKey::Escape);  // nothing is open: nothing happens
+  EXPECT_EQ(heard, "no yes cancel noted ");
 }
 
 TEST_F(Journey, TownFloatsUpThePropertiesThatRose) {

@@ -120,6 +120,17 @@ TEST_F(Journey, TownIsWalkedByStickKeysAndTap) {
   waitUntil([&] { return hero().getPosition().distanceTo(goal) < 3; }, "the hero at the tapped place");
 }
 
+TEST_F(Journey, TownHudStatusPanelKeepsItsTouchesFromTheGround) {
+  enterTown();
+  MainUI& hud = *MainUI::current();
+  const Point portrait = hud.node(1100, 1102).getWorldPosition();
+  const Point energy = hud.node(1100, 1110, 1113).getWorldPosition();
+  for (const Point at : {portrait, energy, energy + Point(-60, 0), portrait + Point(120, 10)}) {
+    stage().tap(at);
+    EXPECT_EQ(stride(*this), Point()) << "a tap at " << at.x << "," << at.y;
+  }
+}
+
 TEST_F(Journey, TownShowsThePlayersOfItsLine) {
   enterTown();
   const Visitor elsewhere(server().server(), "Edda", 2);

@@ -147,24 +147,27 @@ TEST_F(Journey, UpdateServiceThatIsDownStopsTheGameUnlessTheReserveAnswers) {
 }
 
 TEST_F(Journey, LoadingOverlayCountsItsSteps) {
+  // The player reads how far it has come; the steps' own names are for the log.
+  const auto percent = [](int value) { return localText(10205, value); };
   launchToLogin();
   GameMgr::BeginLoading("first", LoadingType::SceneSwitch);
   GameMgr::BeginLoading("second", LoadingType::SceneSwitch, 4);
-  EXPECT_TRUE(shows("first 0/10"));
-  GameMgr::LoadingProgressUp("on");
-  GameMgr::LoadingProgressUp("on");
-  EXPECT_TRUE(shows("on 2/10"));
+  EXPECT_TRUE(shows(percent(0)));
+  GameMgr::LoadingProgressUp("create monster completed!");
+  GameMgr::LoadingProgressUp("create monster completed!");
+  EXPECT_TRUE(shows(percent(20)));
+  EXPECT_FALSE(shows("completed")) << "no step's name";
 
   // A switch of three steps shares out the eight that are left.
-  for (const char* expected : {"in 4/10", "in 7/10", "in 10/10"}) {
+  for (const int expected : {40, 70, 100}) {
     GameMgr::mLoadingLayer->stepOfSwitch("in", 3);
-    EXPECT_TRUE(shows(expected)) << expected;
+    EXPECT_TRUE(shows(percent(expected))) << expected;
   }
 
   tapHandler("onMenuItemServerSelectionClicked");
   EXPECT_FALSE(shows("Choose a server")) << "the overlay swallows touches";
   GameMgr::EndLoading();
-  EXPECT_FALSE(shows("10/10"));
+  EXPECT_FALSE(shows(percent(100)));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "common/Hashes.h"
 #include "config/TableFiles.h"
 #include "config/world/SceneCfg.h"
+#include "practice_server/ClientSettings.h"
+#include "practice_server/PracticeServer.h"
 #include "practice_server/Store.h"
 #include "practice_server/features/Quest.h"
 #include "practice_server/features/Sync.h"
@@ -229,6 +231,29 @@ TEST(PracticeStore, KeepsNoPasswordDigestAndNeverOverwritesADamagedFile) {
   EXPECT_THAT(folder.read("state.json"), AllOf(HasSubstr("anna"), Not(HasSubstr(md5("secret1")))));
 
   EXPECT_THROW(practice::Store(folder.write("state.json", "{\"accounts\":[")), std::runtime_error);
+}
+
+TEST(PracticeServerPorts, AServerStartedAgainWithItsSettingsFolderKeepsItsPortsWhereTheyAreFree) {
+  test::loadSampleTables();
+  const test::TempDir settings;
+  EXPECT_EQ(practice::keptPorts(settings.path()).web, 0) << "nothing kept yet";
+  settings.write("practice-server-ports.txt", "80 99999\n");
+  EXPECT_EQ(practice::keptPorts(settings.path()).game, 0) << "a damaged record";
+
+  practice::Ports first;
+  {
+    practice::PracticeServer server((settings.path() / "a.json").string());
+    first = {server.webPort(), server.gamePort()};
+    practice::keepPorts(settings.path(), first);
+  }
+  const practice::Ports kept = practice::keptPorts(settings.path());
+  practice::PracticeServer again((settings.path() / "b.json").string(), kept.web, kept.game);
+  EXPECT_EQ(again.webPort(), first.web);
+  EXPECT_EQ(again.gamePort(), first.game);
+
+  practice::PracticeServer beside((settings.path() / "c.json").string(), kept.web, kept.game);
+  EXPECT_NE(beside.webPort(), first.web) << "taken ports give free ones";
+  EXPECT_NE(beside.gamePort(), first.game);
 }
 
 }  // namespace

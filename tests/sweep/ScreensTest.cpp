@@ -29,6 +29,8 @@
 #include "engine/widgets/MenuItem.h"
 #include "hooks/Feature.h"
 #include "platform/desktop/Alert.h"
+#include "practice_server/features/Bag.h"
+#include "protocol/messages/Copy.h"
 #include "support/game/Journey.h"
 #include "sweep/Openers.h"
 #include "uilogic/Huds.h"
@@ -421,6 +423,15 @@ void ScreenSweep::TestBody() {
 
 /// See openAsAPlayer.
 const std::map<std::string, std::function<void(ScreenSweep&)>, std::less<>> kOpeners = {
+    {"BagUI",
+     [](ScreenSweep& sweep) {
+       // One of each kind that the bag treats apart.
+       sweep.server().withSession([](practice::Session& session) {
+         practice::giveItems(session, {{108, 2}, {101, 12}, {2001, 3}, {119, 1}, {120, 4}, {1011, 1}, {1031, 1}});
+       });
+       sweep.waitForAnswers();
+       sweep.tapHandler("onMenuItemPeopleClicked");
+     }},
     {"BattleDialog", [](ScreenSweep&) { uiMgr().showBattleDialog(kNewbieSpeaker, 1, DialogState::Nothing); }},
     {"BulkPurchaseDialogUI",
      [](ScreenSweep&) {

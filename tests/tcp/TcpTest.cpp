@@ -249,9 +249,12 @@ TEST_F(TcpTest, AFrameHandlesInOrderWhatWaitedWhenItBegan) {
   Tcp::processPacket();
   EXPECT_EQ(rounds, 0);
 
+  // The frame's share of time is wall-clock, and a loaded machine may spend it on fewer than a thousand; that share is
+  // the next test's. Here only what waited when the frame began counts.
+  Tcp::setIsProcessMultiPackets(true);
   Tcp::pushPacket2SafeQueue(std::make_unique<req_getfriendlist>());  // has no handler
   std::vector<std::string> texts;
-  for (int text = 0; text < 1000; ++text) texts.push_back(std::to_string(text));
+  for (int text = 0; text < 20; ++text) texts.push_back(std::to_string(text));
   for (const std::string& text : texts) arrive(Probe(text));
   Tcp::processPacket([] {
     if (sHandled.size() == 1) arrive(Probe("arrived meanwhile"));

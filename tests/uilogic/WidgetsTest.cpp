@@ -229,6 +229,15 @@ TEST_F(Client, AnAlertPausesUntilItIsAnsweredAndMayLeadToTheNext) {
   EXPECT_EQ(heard, "second");
 }
 
+TEST_F(Client, AnAlertsButtonClearsOnlyItsOwnCallback) {
+  GamePlatformDialog& dialog = GamePlatformDialog::getInstance();
+  AlertDialog::createTwoButtonAlert("", "", hear("yes "), hear("no "), false);
+  dialog.confirmButtonDelegate();
+  dialog.confirmButtonDelegate();
+  dialog.cancelButtonDelegate();
+  EXPECT_EQ(heard, "yes no ");
+}
+
 TEST_F(Client, MusicObeysItsSwitchAndTheSilentMode) {
   test::loadSampleTables();
   constexpr int kMusic = 2;

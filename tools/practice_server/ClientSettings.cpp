@@ -2,6 +2,7 @@
 
 #include <mbedtls/aes.h>
 
+#include <fstream>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -23,6 +24,26 @@ void writeClientSettings(const std::filesystem::path& content, const std::filesy
     if (!engine::FileUtils::writeAtomically(overlay / name, encipher(text))) {
       throw std::runtime_error("cannot write into " + overlay.string());
     }
+  }
+}
+
+namespace {
+
+constexpr char kPortsFile[] = "practice-server-ports.txt";
+
+}  // namespace
+
+Ports keptPorts(const std::filesystem::path& overlay) {
+  std::ifstream file(overlay / kPortsFile);
+  Ports ports;
+  if (!(file >> ports.web >> ports.game)) return {};
+  const auto isPort = [](int port) { return port > 0 && port < 65536; };
+  return isPort(ports.web) && isPort(ports.game) ? ports : Ports{};
+}
+
+void keepPorts(const std::filesystem::path& overlay, Ports ports) {
+  if (!engine::FileUtils::writeAtomically(overlay / kPortsFile, fmt::format("{} {}\n", ports.web, ports.game))) {
+    throw std::runtime_error("cannot write into " + overlay.string());
   }
 }
 

@@ -28,8 +28,9 @@ std::vector<Feature::Install>& Feature::all() {
   return features;
 }
 
-PracticeServer::PracticeServer(const std::string& stateFile, int webPort)
-    : mStore(stateFile), mListener(std::make_unique<LoopbackListener>()) {
+PracticeServer::PracticeServer(const std::string& stateFile, int webPort, int gamePort)
+    : mStore(stateFile), mListener(std::make_unique<LoopbackListener>(gamePort)) {
+  if (!mListener->isListening() && gamePort != 0) mListener = std::make_unique<LoopbackListener>();
   if (!mListener->isListening()) throw std::runtime_error("cannot listen on the loopback address");
   for (const Feature::Install install : Feature::all()) install(mRoutes);
   mWeb = std::make_unique<WebServices>(*this, webPort);

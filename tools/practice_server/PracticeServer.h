@@ -26,8 +26,9 @@ class PracticeServer : public FeatureStates {
   /// The port of the service addresses in the sample content.
   static constexpr int kUsualWebPort = 18480;
 
-  /// A `webPort` that is taken, or 0, gives a free one. Throws when it cannot listen or the state file is damaged.
-  explicit PracticeServer(const std::string& stateFile, int webPort = 0);
+  /// A `webPort` or `gamePort` that is taken, or 0, gives a free one. Throws when it cannot listen or the state file is
+  /// damaged.
+  explicit PracticeServer(const std::string& stateFile, int webPort = 0, int gamePort = 0);
   ~PracticeServer();
 
   int gamePort() const;

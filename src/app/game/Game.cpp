@@ -162,7 +162,6 @@ bool Game::init() {
   log_init(engine::FileUtils::fullPath("log.ini"), engine::FileUtils::writablePath());
   engine::FrameCache::get().addSheet("BattleNum.plist", "BattleNum.png");
   mLinkCheckedAt = mLinkAskedAt = Clock::now();
-  startElectionRemainingTime();
   return true;
 }
 

@@ -209,7 +209,6 @@ class Game : public Layer, public GameManagers {
   void startFreshKingsWarsMonster();
   void stopFreshKingsWarsMonster();
   void startReqKingsWarResultSchedule();
-  void startElectionRemainingTime();
   /// Starts the cool-down of the world chat.
   void startWaitingSchedule();
   bool roleCanSendWorldMessage() const;
@@ -281,7 +280,6 @@ class Game : public Layer, public GameManagers {
   void updateRetinueTimer();
   void freshFreshKingsWardMonsterSchedule(float dt);
   void refreshReqKingsWarResult();
-  void electionRemainingTime();
   void refreshWaitingTimer();
 
   static inline Game* sCurrent = nullptr;

@@ -117,12 +117,9 @@ void Game::refreshReqKingsWarResult() {
   // then ask for the war's data again.
 }
 
-void Game::startElectionRemainingTime() { schedule(&Game::electionRemainingTime, kEverySecond); }
-
-void Game::electionRemainingTime() {
-  // TODO(ElectionMgr): lower its remaining seconds by 1 while they are above 0. As they reach 0, empty its pending
-  // awards, and call MainUI::setRedPacketImageState and showElectionOfficalAwardEffect(false) on an open town HUD.
-}
+// TODO(ElectionMgr): its feature's everySecond lowers its remaining seconds by 1 while they are above 0; as they reach
+// 0 it empties its pending awards and calls MainUI::setRedPacketImageState and showElectionOfficalAwardEffect(false) on
+// an open town HUD. No timer runs for it until then.
 
 void Game::startWaitingSchedule() {
   mTimerCount = 0;

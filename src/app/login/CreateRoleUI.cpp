@@ -1,6 +1,7 @@
 #include "app/login/CreateRoleUI.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/GameMgr.h"
 #include "app/login/LoginLayer.h"
@@ -110,6 +111,7 @@ void CreateRoleUI::Init() {
   mNameBox = UIMgr::createCEditBox("EditRoleName", this, place.x, place.y, size.width, size.height);
   if (mNameBox) {
     mNameBox->setMaxLength(kMaxNameCharacters);
+    mNameBox->setMaxBytes(kMaxNameBytes);
     mNameBox->setInputMode(engine::InputMode::SingleLine);
     addChild(mNameBox);
   }
@@ -210,17 +212,16 @@ bool CreateRoleUI::detectionInputStr() {
   std::vector<MatchResult> matches;
   const bool hasFilteredWord = WordMatchManager::match(mName, matches);
 
-  bool passed = true;
-  const auto refuse = [&](Text why) {
-    showNameTip(why);
-    setName({});
-    passed = false;
-  };
-  if (mName.size() < kMinNameBytes) refuse(kTextTooShort);
-  if (mName.size() > kMaxNameBytes) refuse(kTextTooLong);
-  if (hasFilteredWord || !accountInputDetection()) refuse(kTextForbidden);
-  if (Utils::isUtf8StringContainEmoji(mName)) refuse(kTextEmoji);
-  return passed;
+  // The first refusal alone is told, and the name stays, so that the player can mend it.
+  const auto refusal = [&]() -> std::optional<Text> {
+    if (mName.size() < kMinNameBytes) return kTextTooShort;
+    if (mName.size() > kMaxNameBytes) return kTextTooLong;
+    if (hasFilteredWord || !accountInputDetection()) return kTextForbidden;
+    if (Utils::isUtf8StringContainEmoji(mName)) return kTextEmoji;
+    return std::nullopt;
+  }();
+  if (refusal) showNameTip(*refusal);
+  return !refusal;
 }
 
 void CreateRoleUI::showNameTip(int textId) {

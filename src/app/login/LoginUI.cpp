@@ -302,8 +302,14 @@ void LoginUI::recieveThreadMessage(ThreadMessage& message) {
   }
 }
 
+void LoginUI::retryServerLookup() {
+  // A server that is starting or restarting answers soon; until then this screen has no server to log in to.
+  constexpr float kRetrySeconds = 2;
+  scheduleOnce(&LoginUI::requestServer, kRetrySeconds);
+}
+
 void LoginUI::onDefaultServer(const ThreadMessage& answer) {
-  if (answer.value != 0) return;
+  if (answer.value != 0) return retryServerLookup();
   Json::Value root;
   if (qzJsonSafeParse(answer.text, root)) {
     setServer(readServerEntry(root["default"], ServerKeys::Words));
@@ -313,7 +319,7 @@ void LoginUI::onDefaultServer(const ThreadMessage& answer) {
 }
 
 void LoginUI::onServerInfo(const ThreadMessage& answer) {
-  if (answer.value != 0) return;
+  if (answer.value != 0) return retryServerLookup();
   Json::Value root;
   if (!qzJsonSafeParse(answer.text, root)) {
     ZORQ_WARNING("HttpUtils getServerInfo can't parse result json:%s", answer.text);

@@ -50,6 +50,8 @@ class LoginUI : public UILayer, public engine::EditBoxDelegate, public ThreadDel
   engine::EditBox* addBox(const char* section, int markerTag, const std::string& text);
   void addVersionLabels();
   void requestServer();
+  /// After a lookup that found no web service, as after a lost link to a server that restarts.
+  void retryServerLookup();
   void setTouristsLoginImageIsShow();
   bool isEditBoxNull() const;
 

@@ -1,7 +1,6 @@
 // The answers that lead from the server check into the game, and the notices about the session itself.
 
 #include <algorithm>
-#include <cstdio>
 
 #include "app/GameMgr.h"
 #include "app/ShellAlerts.h"
@@ -12,6 +11,7 @@
 #include "app/login/LoginUI.h"
 #include "app/login/RegisterUI.h"
 #include "app/session/StartUpBurst.h"
+#include "common/Log.h"
 #include "common/Settings.h"
 #include "config/system/GameCfg.h"
 #include "config/world/SceneCfg.h"
@@ -117,7 +117,7 @@ void showSelection(std::vector<obj_role>& roles) {
 
 void hander_ack_getroles(ack_getroles& ack) {
   if (ack.errorCode != 0) {
-    std::puts("*******获取角色列表出错！！********");
+    Log::error("the server refused the list of characters (error {})", ack.errorCode);
     return showMessageBox(localText(kTextNoRoleList), "Error");
   }
   if (Game::mMainRole) return;  // too late: one of them is being played

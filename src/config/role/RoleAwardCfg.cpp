@@ -1,5 +1,7 @@
 #include "config/role/RoleAwardCfg.h"
 
+#include <set>
+
 #include "common/Log.h"
 #include "config/RowStore.h"
 #include "config/Table.h"

@@ -44,7 +44,7 @@ void SceneManager::updateAll(float seconds) {
 Scene* SceneManager::objJoinScene(GameObject* obj) {
   Scene* scene = obj->getScene();
   if (!scene) {
-    Log::info("GameObject scene id {} is wrong!!! GameObject can't join scene! ", obj->getSceneID());
+    Log::info("an object of scene {} joins no scene: that scene is not loaded", obj->getSceneID());
     return nullptr;
   }
   if (!obj->getParent()) Game::mObjLayer->addChild(obj);
@@ -56,7 +56,7 @@ Scene* SceneManager::objJoinScene(GameObject* obj, GameObject* parent, int tag, 
   if (!parent) return objJoinScene(obj);
   Scene* scene = parent->getScene();
   if (!scene) {
-    Log::info("Obj's parent scene id {} is wrong!!! GameObject can't join scene! ", parent->getSceneID());
+    Log::info("an object joins no scene: its parent's scene {} is not loaded", parent->getSceneID());
     return nullptr;
   }
   obj->setSceneID(parent->getSceneID());
@@ -68,7 +68,7 @@ void SceneManager::objLeaveScene(GameObject* obj) {
   if (!obj) return;
   Scene* scene = obj->getScene();
   if (!scene) {
-    Log::info("GameObject scene id {} is wrong!!! GameObject can't leave scene! ", obj->getSceneID());
+    Log::info("an object of scene {} leaves no scene: that scene is not loaded", obj->getSceneID());
     return;
   }
   if (!obj->mIsLeavingScene) scene->objLeave(obj);

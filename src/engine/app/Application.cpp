@@ -77,13 +77,15 @@ int Application::run(const Options& options) {
   std::unique_ptr<Window> window;
   if (!options.headless || !options.screenshot.empty()) {
     const auto mode = options.headless ? Window::Mode::OffScreen : Window::Mode::OnScreen;
-    window = Window::open(options.title, options.pixels, mode);
+    const Size pixels(std::max(options.pixels.width, options.leastPixels.width),
+                      std::max(options.pixels.height, options.leastPixels.height));
+    window = Window::open(options.title, pixels, mode, options.leastPixels);
     if (!window) return EXIT_FAILURE;
   }
 
   Director& director = Director::get();
   director.setFrameSize(window ? window->getPixelSize() : options.pixels);
-  director.setDesignResolution(director.getFrameSize());  // resizing the window stretches the picture
+  director.setDesignResolution(director.getFrameSize());  // a resize then keeps its proportions: getViewport
   MainThread::runQueued();
   bool succeeded = onLaunch();
   if (succeeded) {

@@ -16,6 +16,7 @@ class Application {
   struct Options {
     std::string title;
     Size pixels;
+    Size leastPixels;        ///< the smallest that the window may be made, at launch or later; 0 for any size
     bool headless = false;   ///< no window and no input; nothing is drawn but for the screenshot
     int frames = 0;          ///< ends after so many; 0 is no limit
     std::string screenshot;  ///< a PNG file for the last frame

@@ -27,10 +27,16 @@ constexpr Binding kBindings[] = {
 
 Keyboard& keyboard() { return Director::get().getKeyboard(); }
 
-/// `x` and `y` are fractions of the window, from its top left corner.
+/// `x` and `y` are fractions of the window, from its top left corner. The picture may fill only a part of it.
 void touch(TouchPhase phase, float x, float y, int finger) {
+  const Director& director = Director::get();
+  const Size frame = director.getFrameSize();
+  const Rect shown = director.getViewport();
+  if (shown.size.isEmpty()) return;
   const Size size = winSize();
-  Director::get().getTouchDispatcher().dispatch(phase, Point(x * size.width, (1 - y) * size.height), finger);
+  const Point pixel(x * frame.width - shown.minX(), (1 - y) * frame.height - shown.minY());
+  const Point at(pixel.x / shown.size.width * size.width, pixel.y / shown.size.height * size.height);
+  Director::get().getTouchDispatcher().dispatch(phase, at, finger);
 }
 
 void edit(SDL_Keycode key) {
@@ -96,6 +102,10 @@ void DesktopInput::handleFinger(TouchPhase phase, const SDL_TouchFingerEvent& ev
 void DesktopInput::handleKeyDown(const SDL_KeyboardEvent& event) {
   if (keyboard().getFocus()) return edit(event.keysym.sym);
   if (event.repeat) return;
+  // Without an input they answer the dialog in front.
+  if (const SDL_Keycode key = event.keysym.sym; key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) {
+    return edit(key);
+  }
   mHeld.insert(event.keysym.scancode);
   publishKeys();
 }

@@ -37,7 +37,7 @@ bool hasDisplay() {
 
 }  // namespace
 
-std::unique_ptr<Window> Window::open(const std::string& title, Size size, Mode mode) {
+std::unique_ptr<Window> Window::open(const std::string& title, Size size, Mode mode, Size least) {
   if (mode == Mode::OffScreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody would read the quit event that they post
@@ -55,6 +55,9 @@ std::unique_ptr<Window> Window::open(const std::string& title, Size size, Mode m
     window->mWindow =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
                          static_cast<int>(size.height), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+  }
+  if (window->mWindow && !least.isEmpty()) {
+    SDL_SetWindowMinimumSize(window->mWindow, static_cast<int>(least.width), static_cast<int>(least.height));
   }
   if (window->mWindow) window->mContext = SDL_GL_CreateContext(window->mWindow);
   if (!window->mContext) {

@@ -17,7 +17,8 @@ class Window {
   enum class Mode { OnScreen, OffScreen };
 
   /// Null, after a fault that says why, when there is no display or no such context. Off screen needs no display.
-  static std::unique_ptr<Window> open(const std::string& title, Size size, Mode mode);
+  /// `least` is the smallest size that the player may give it; 0 for any.
+  static std::unique_ptr<Window> open(const std::string& title, Size size, Mode mode, Size least = {});
   ~Window();
 
   Size getPixelSize() const;

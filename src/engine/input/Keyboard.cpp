@@ -1,8 +1,34 @@
 #include "engine/input/Keyboard.h"
 
+#include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
+namespace {
+
+/// The visible layers under `node`, in the order in which they are drawn.
+void collectLayers(Node& node, std::vector<Handle<Layer>>& layers) {
+  if (!node.isVisible()) return;
+  const std::vector<Node*> children = node.getChildren();
+  auto child = children.begin();
+  for (; child != children.end() && (*child)->getDepth() < 0; ++child) collectLayers(**child, layers);
+  if (auto* layer = dynamic_cast<Layer*>(&node)) layers.emplace_back(layer);
+  for (; child != children.end(); ++child) collectLayers(**child, layers);
+}
+
+void answerDialogKey(EditKey key) {
+  Director& director = Director::get();
+  std::vector<Handle<Layer>> layers;
+  if (Node* scene = director.getRunningScene()) collectLayers(*scene, layers);
+  if (Node* notification = director.getNotificationNode()) collectLayers(*notification, layers);
+  collectLayers(director.getSystemNode(), layers);
+  for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+    if ((*layer)->isRunning() && (*layer)->onDialogKey(key)) return;
+  }
+}
+
+}  // namespace
 
 void Keyboard::press(int key) {
   tellListeners([key](Layer& layer) { layer.keyMenuDownClicked(key); });
@@ -36,7 +62,8 @@ void Keyboard::compose(std::string_view text) {
 }
 
 void Keyboard::edit(EditKey key) {
-  if (mFocus) mFocus->onEditKey(key);
+  if (mFocus) return mFocus->onEditKey(key);
+  if (key != EditKey::Backspace) answerDialogKey(key);
 }
 
 void Keyboard::setListening(Layer& layer, bool listening) {

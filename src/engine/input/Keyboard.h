@@ -54,6 +54,8 @@ class Keyboard {
   TextInput* getFocus() const { return mFocus; }
   void type(std::string_view text);
   void compose(std::string_view text);
+  /// Goes to the input that has the focus. Without one, Return and Escape go to the dialog in front instead: see
+  /// Layer::onDialogKey.
   void edit(EditKey key);
 
   /// Layers call this themselves.

@@ -175,9 +175,9 @@ GlRenderer::~GlRenderer() {
   glDeleteTextures(1, &mObjects->white);
 }
 
-void GlRenderer::render(const DrawList& list, Size pixels) {
+void GlRenderer::render(const DrawList& list, Rect area) {
   uploadTextures(list);
-  paint(list, pixels, Target::Window);
+  paint(list, area, Target::Window);
 }
 
 void GlRenderer::uploadTextures(const DrawList& list) {
@@ -218,15 +218,16 @@ void GlRenderer::paintInto(unsigned textureName, const DrawList& list) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
   }
 
-  paint(list, list.size, Target::Texture);
+  paint(list, {{}, list.size}, Target::Texture);
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glDeleteRenderbuffers(1, &stencil);
   glDeleteFramebuffers(1, &framebuffer);
 }
 
-void GlRenderer::paint(const DrawList& list, Size pixels, Target target) {
-  glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
+void GlRenderer::paint(const DrawList& list, Rect area, Target target) {
+  glViewport(static_cast<GLint>(area.minX()), static_cast<GLint>(area.minY()), static_cast<GLsizei>(area.size.width),
+             static_cast<GLsizei>(area.size.height));
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClearColor(0, 0, 0, target == Target::Window ? 1 : 0);
   glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);

@@ -16,7 +16,7 @@ class GlRenderer final : public Renderer {
   GlRenderer();
   ~GlRenderer() override;
 
-  void render(const DrawList& list, Size pixels) override;
+  void render(const DrawList& list, Rect area) override;
 
   /// The frame that was just rendered.
   Image readFrame(Size pixels) const;
@@ -29,7 +29,8 @@ class GlRenderer final : public Renderer {
   void uploadTextures(const DrawList& list);
   void upload(Texture& texture);
   void paintInto(unsigned textureName, const DrawList& list);
-  void paint(const DrawList& list, Size pixels, Target target);
+  /// Clears the whole target and paints `list` over `area` of it.
+  void paint(const DrawList& list, Rect area, Target target);
   void applyState(const Batch& batch);
 
   /// Shared with the textures, which must not delete their names once the context has gone.

@@ -1,6 +1,7 @@
 #include "engine/scene/Director.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/core.h>
 
@@ -47,6 +48,15 @@ Director::Director()
 Director::~Director() = default;
 
 void Director::setFrameSize(Size pixels) { mFrameSize = pixels; }
+
+Rect Director::getViewport() const {
+  const Size picture = getWinSize();
+  if (picture.isEmpty() || mFrameSize.isEmpty()) return {{}, mFrameSize};
+  const float scale = std::min(mFrameSize.width / picture.width, mFrameSize.height / picture.height);
+  const Size shown(std::round(picture.width * scale), std::round(picture.height * scale));
+  return {Point(std::floor((mFrameSize.width - shown.width) / 2), std::floor((mFrameSize.height - shown.height) / 2)),
+          shown};
+}
 
 void Director::fadeToScene(Scene* scene, float seconds) {
   if (!scene) return;
@@ -116,7 +126,7 @@ void Director::draw(Renderer& renderer) {
   mStats.quads = static_cast<int>(list.quads.size());
   if (mDisplayStats) drawStats();
 
-  renderer.render(list, mFrameSize);
+  renderer.render(list, getViewport());
   mCanvas->begin({});  // lets go of the textures
 }
 

@@ -34,6 +34,9 @@ class Director {
   Size getWinSize() const { return mDesignSize.isEmpty() ? mFrameSize : mDesignSize; }
   /// The size of the window in pixels.
   Size getFrameSize() const { return mFrameSize; }
+  /// The part of the frame, in whole pixels from its lower left corner, that shows the picture. That is all of it
+  /// unless a resize has changed its proportions: the picture then keeps its own, centred between black bars.
+  Rect getViewport() const;
   void setFrameSize(Size pixels);
   /// This many points fill the frame exactly, whatever its size.
   void setDesignResolution(Size points) { mDesignSize = points; }

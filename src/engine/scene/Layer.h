@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/Keyboard.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Node.h"
 
@@ -60,6 +61,10 @@ class Layer : public Node {
   virtual void handleTouchBegin(float /*x*/, float /*y*/) {}
   /// The analog stick was let go.
   virtual void handleTouchEnd(float /*x*/, float /*y*/) {}
+
+  /// Return or Escape, pressed on a desktop while no input has the focus. The visible layers are asked from the one
+  /// drawn in front, until one answers with true; keys need not be enabled for it.
+  virtual bool onDialogKey(EditKey /*key*/) { return false; }
 
  private:
   void updateListening(bool running);

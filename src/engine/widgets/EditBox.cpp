@@ -161,6 +161,7 @@ bool EditBox::accepts(std::string_view character) const {
   const auto isOneOf = [&](std::string_view set) { return set.find(character) != std::string_view::npos; };
   if (static_cast<unsigned char>(character[0]) < ' ') return false;
   if (mMaxLength > 0 && countCharacters(mText) >= mMaxLength) return false;
+  if (mMaxBytes > 0 && mText.size() + character.size() > mMaxBytes) return false;
   switch (mMode) {
     case InputMode::Numeric: return isOneOf("0123456789") || (character == "-" && mText.empty());
     case InputMode::Decimal: return isOneOf("0123456789.-");

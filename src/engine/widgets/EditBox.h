@@ -48,6 +48,8 @@ class EditBox : public Control, public TextInput {
   /// How many characters the player can type; 0 or less is no limit.
   void setMaxLength(int characters) { mMaxLength = characters; }
   int getMaxLength() const { return mMaxLength; }
+  /// How many bytes of UTF-8 the player can type, for a field whose limit is in bytes; 0 is no limit.
+  void setMaxBytes(std::size_t bytes) { mMaxBytes = bytes; }
   void setInputMode(InputMode mode) { mMode = mode; }
   InputMode getInputMode() const { return mMode; }
   void setInputFlag(InputFlag flag);
@@ -84,6 +86,7 @@ class EditBox : public Control, public TextInput {
   std::string mPlaceholder;
   Color mFontColor = color::kWhite;
   int mMaxLength = 0;
+  std::size_t mMaxBytes = 0;
   InputMode mMode = InputMode::Any;
   InputFlag mFlag = InputFlag::InitialCapsAllCharacters;
   bool mEditing = false;

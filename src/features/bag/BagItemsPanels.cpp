@@ -24,6 +24,7 @@
 #include "features/bag/BagTools.h"
 #include "features/bag/BagUI.h"
 #include "features/guide/NewGuildMgr.h"
+#include "features/soulstar/SoulStarMgr.h"
 #include "protocol/messages/Bag.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
@@ -520,8 +521,8 @@ void BagItemsUI::reqOpenGiftMessage() {
       }
       break;
     case kPetBook: return sellItem();
+    case kPetFood: return uiMgr().showPetMonsterUI(false, 0);
     // The screens that these open are not built yet; until they are, the bag stays.
-    case kPetFood: return;      // TODO(UIMgr::showPetMonsterUI): with false and tab 0.
     case kWingFeather: return;  // TODO(UIMgr::showWingUI): with true.
     case kMountItem: return;    // TODO(UIMgr::showMountUI): call it.
     case kWingUpgrade: return;  // TODO(UIMgr::showWingUI): with false.
@@ -637,7 +638,8 @@ void BagItemsUI::onMenuItemsyntheticClicked() {
       if (levelOfGuidance("soulStarUI", level) && playerLevel() < level) {
         return uiMgr().showPromptTips(localText(kTextLevelNeeded, level));
       }
-      return;  // TODO(SoulStarMgr::reqSoulstarSkillList, UIMgr::showSoulStarUI): call both; the bag stays.
+      Game::mSoulStarMgr->reqSoulstarSkillList();
+      return uiMgr().showSoulStarUI();
     }
     case kStone:
     case kPrint:

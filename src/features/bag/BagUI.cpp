@@ -66,7 +66,7 @@ void BagUI::adjustScrollView(ScrollView* view, int pageCount, int* page) {
 BagUI::BagUI() {
   sForbitWords.insert(sForbitWords.end(), std::begin(kForbiddenWords), std::end(kForbiddenWords));
   bind("mScrollView", mScrollView);
-  on("onMenuItemCloseClicked", [this] { close(); });
+  on("onMenuItemCloseClicked", &BagUI::onMenuItemCloseClicked);
   on("onMenuItemEquipmentClicked", [this] { chooseTab(kEquipmentTab); });
   on("onMenuItemPropertyClicked", [this] { chooseTab(kPropertyTab); });
   on("onMenuItemTitleClicked", [this] { chooseTab(kTitleTab); });
@@ -103,9 +103,7 @@ BagUI::BagUI() {
   on("onMenuItemFashionDescClicked", [this] { showFashionDesc(); });
   on("onMenuItemCloseFashionEffectClicked", [this] { node(11000).setPosition(kFarAway); });
   on("onPetNodeMenuItemCloseClicked", &BagUI::hidePetNode);
-  on("onGoToPetUIClicked", [] {
-    // TODO(UIMgr::showPetMonsterUI): with false and tab 0.
-  });
+  on("onGoToPetUIClicked", [] { uiMgr().showPetMonsterUI(false, 0); });
   on("onPetCollectUpdateClicked", [] {
     // TODO(UIMgr::showPetCollectUI): with the illustration and its quality.
   });
@@ -222,6 +220,20 @@ void BagUI::onExit() {
   uiMgr().moveTownHud({});
   if (Game::mNewGuildMgr) Game::mNewGuildMgr->mOpenPetGuide = false;
   UILayer::onExit();
+}
+
+void BagUI::onMenuItemCloseClicked() {
+  UIMgr& ui = uiMgr();
+  if (!BagTools::isOneEquipMode() && !ui.mNewDropEquipIds.empty() && ui.mHasNewDropEquip) {
+    for (size_t entry = 0; entry < ui.mNewDropEquipIds.size(); ++entry) {
+      for (int index = 0; index < theBag().getCapacity(); ++index) delNewDropEquipTips(index);
+    }
+    ui.mHasNewDropEquip = false;
+  }
+  ui.mNewDropEquipIds.clear();
+  // No screen that opens later brings the bag back.
+  ui.mEquipFromBag = false;
+  close(true);
 }
 
 void BagUI::clearBagItems() { grid().clearBagItems(); }

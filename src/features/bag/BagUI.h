@@ -216,6 +216,7 @@ class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate, p
   void Init();
   void createScrollSprite();
   void chooseTab(int tab);
+  void onMenuItemCloseClicked();
   void closeTips();
 
   void editBoxEditingDidBegin(engine::EditBox* box) override;

@@ -22,6 +22,7 @@
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
 #include "features/guide/NewGuildMgr.h"
+#include "features/pet/PetMonsterUI.h"
 #include "protocol/messages/Bag.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -328,7 +329,7 @@ void BagUI::showPetNode(PetMonster* pet, int count, int growthMin, int growthMax
   Label& name = label(kPetCard, kPetName);
   Label& growth = label(kPetCard, kPetGrowth);
   for (Label* text : {&name, &label(kPetCard, kPetQuality), &growth}) text->setColor(quality);
-  // TODO(PetMonsterUI::getPetQualityStr): the name of the pet's quality on kPetQuality.
+  label(kPetCard, kPetQuality).setString(PetMonsterUI::getPetQualityStr(pet->mQuality));
   label(kPetCard, kPetValue).setString(Utils::makeStr("%d", pet->getAdditionalValue()));
   if (count == 1 || mixed) {
     name.setString(pet->getName());
@@ -361,14 +362,13 @@ void BagUI::onMenuItemGoToPetAbsortedUI() {
   const int itemId = mPetEggItemId;
   uiMgr().removeLayer(this, false);
   uiMgr().mEquipFromBag = false;
-  // TODO(UIMgr::showPetMonsterUI): with true and itemId.
-  (void)itemId;
+  uiMgr().showPetMonsterUI(true, itemId);
 }
 
 void BagUI::guildOpenPetShow() {
   const Point target = node(kPetCard, kToPets, kToPetsMarker).getWorldPosition();
   node(kGuideTip).addChild(UIMgr::createGuidanceTipsByTransparentIcon(
-      {140, 56}, [] { /* TODO(UIMgr::showPetMonsterUI): with false and tab 0. */ }, target, nullptr,
-      localText(kTextGoToPets), 3, target, {15, 15}, 0, false));
+      {140, 56}, [] { uiMgr().showPetMonsterUI(false, 0); }, target, nullptr, localText(kTextGoToPets), 3, target,
+      {15, 15}, 0, false));
   if (Game::mNewGuildMgr) Game::mNewGuildMgr->mOpenedPetGuide = true;
 }

@@ -12,6 +12,7 @@ class FashionCollectUI;
 /// recycling's selection mode ticks it. Main thread only.
 class MaterialBagContainer : public UILayer, public Listener {
  public:
+  using UILayer::setPosition;  // the node's own, beside the pop-up's placement below
   static constexpr int kPages = 10;
   static constexpr int kGrids = 200;
   static constexpr int kRows = 4;

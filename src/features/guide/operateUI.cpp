@@ -8,6 +8,7 @@ ZORQ_SCREEN(operateUI, .layout = "NewbieGuide.layout", .depth = 137);
 
 operateUI::operateUI() {
   on("onMenuItemCloseClicked", &operateUI::onMenuItemCloseClicked);
+  answerKeys("onMenuItemCloseClicked", "onMenuItemCloseClicked");  // "Fight!" is its only button
   blockTouchesBehind();
 }
 

@@ -428,7 +428,7 @@ void PetChooseTableView::onMenuConfirmClicked() {
     case kStageUpEatenPet: BeabsortedChoosed4UpStep(); break;
   }
   if (!mOwner.isGuideMode()) return;
-  mOwner.setMainEatPetImageIsEnabled(false);
+  mOwner.setMainPetImageIsEnabled(false);
   removeChildByTag(kGuideNode);
   removeChildByTag(kConfirmArrow);
   removeChildByTag(kGuideSelection);
@@ -515,7 +515,7 @@ void PetChooseTableView::MainPetChoosed4UpStep() {
     mOwner.showChooseEatenPetHint(true);
   } else {
     mOwner.setStageUpMainPet(nullptr);
-    mOwner.showChooseMainPetHint4UpStep();
+    mOwner.createchooseMainEatOwnPetEffect();
     mOwner.isShowMainPetModel4UpStep(false, nullptr);
     mOwner.setMainpetInfoHide4UpStep();
   }
@@ -565,7 +565,7 @@ void PetChooseTableView::onMenuItemCloseClicked() {
     if (mOwner.stageUpMainPet()) {
       mOwner.showChooseEatenPetHint(true);
     } else {
-      mOwner.showChooseMainPetHint4UpStep();
+      mOwner.createchooseMainEatOwnPetEffect();
     }
   }
   mTouched.clear();

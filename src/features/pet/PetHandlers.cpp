@@ -81,6 +81,13 @@ int guidanceTask(const std::string& image) {
   return task;
 }
 
+/// The open screen's marks of pets that can evolve, and of a cheering place that waits.
+void refreshScreenMarks(PetMonsterUI* open) {
+  if (!open) return;
+  // TODO(PetMonsterUI::refreshCanEvolutionIcon): refresh the marks of pets that can evolve.
+  open->showCanCheerTips(petmarks::checkHasCheers());
+}
+
 bool isCheerPet(int petId) {
   const std::vector<int> cheering = role().getCheersPetList();
   return std::find(cheering.begin(), cheering.end(), petId) != cheering.end();
@@ -161,7 +168,7 @@ void hander_notify_get_pet(const notify_get_pet& notice) {
   }
   if (PetMonsterUI* open = screen()) {
     open->refreshPetListByAddPet();
-    open->showCanCheerTips(petmarks::checkHasCheers());
+    refreshScreenMarks(open);
   }
   petmarks::refreshTownMarks();
 }
@@ -188,7 +195,7 @@ void hander_notify_delete_pet(const notify_delete_pet& notice) {
       role().deletePetByID(petId);
     }
   }
-  if (open) open->showCanCheerTips(petmarks::checkHasCheers());
+  refreshScreenMarks(open);
   petmarks::refreshTownMarks();
   showBattlePet();
 }
@@ -215,7 +222,7 @@ void hander_ack_absorb_pet(const ack_absorb_pet& answer) {
       for (const int eaten : answer.eatenPetIds) role().absortPet(answer.petId, eaten);
       successTip(kTextSwallowed);
     }
-    if (open) open->showCanCheerTips(petmarks::checkHasCheers());
+    refreshScreenMarks(open);
     petmarks::refreshTownMarks();
   } else {
     failTip(answer.result == kAbsorbTooStrong ? kTextSwallowTooStrong : kTextSwallowFailed);

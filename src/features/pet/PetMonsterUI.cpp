@@ -293,7 +293,7 @@ void PetMonsterUI::layOutPage(TitleType page) {
     case kTitleStageUp:
       mDetailsMode = false;
       park(*mPetList);
-      showChooseMainPetHint4UpStep();
+      createchooseMainEatOwnPetEffect();
       hideUpStepEffect();
       break;
     case kTitleEvolution:

@@ -39,6 +39,12 @@ struct petListData {
   bool chosen = false;
 };
 
+/// Orders the candidates of a cheering place by the battle force that each would bring there, the most first.
+struct PetAssistCmp {
+  int slot = 0;
+  bool operator()(const petListData& one, const petListData& other) const;
+};
+
 /// The nodes of the skill tip.
 struct SkillTisData {
   engine::Label* name = nullptr;
@@ -168,6 +174,8 @@ class PetMonsterUI : public UILayer, public Listener {
   void setMainPetInforNodeHide();
   void isShowMainPetModel(bool show, const PetMonster* pet);
   void setBeabsortedPetIsEnabeled(bool enabled);
+  /// The swallow page's slot of the main pet.
+  void setMainPetImageIsEnabled(bool enabled);
   void createChooseMainPetEffect();
   void showAddPetSprites(bool onEmptySlots);
   void removeSlotDisplays();
@@ -209,7 +217,7 @@ class PetMonsterUI : public UILayer, public Listener {
   void reqMergerPet();
   void setMainEatPetImageIsEnabled(bool enabled);
   void setBeEatPetImageIsEnabled(bool enabled);
-  void showChooseMainPetHint4UpStep();
+  void createchooseMainEatOwnPetEffect();
   void showChooseEatenPetHint(bool shown);
   void clearAllSwallowData4UpStep();
   void showGoldNode();

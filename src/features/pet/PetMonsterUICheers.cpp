@@ -90,6 +90,15 @@ float lend(BattleProp& bonus, const PetMonster& pet, const std::string& key, flo
 
 }  // namespace
 
+bool PetAssistCmp::operator()(const petListData& one, const petListData& other) const {
+  const auto gainOf = [this](const petListData& entry) {
+    BattleProp bonus;
+    std::string text;
+    return PetMonsterUI::calcBatpropAddByCheerPet(bonus, entry.pet, slot, text);
+  };
+  return gainOf(one) > gainOf(other);
+}
+
 int PetMonsterUI::calcBatpropAddByCheerPet(BattleProp& bonus, const PetMonster* pet, int slot, std::string& text) {
   const PetAssistDef* row = PetAssistCfg::getPetAssistDefByPos(slot);
   std::string summary;
@@ -164,16 +173,7 @@ void PetMonsterUI::initCheersPetDatas(int slot) {
       mCandidates.push_back({pet, true});
     }
   }
-  std::vector<std::pair<int, petListData>> ranked;
-  for (const petListData& entry : mCandidates) {
-    BattleProp bonus;
-    std::string text;
-    ranked.emplace_back(calcBatpropAddByCheerPet(bonus, entry.pet, slot, text), entry);
-  }
-  std::stable_sort(ranked.begin(), ranked.end(),
-                   [](const auto& one, const auto& other) { return one.first > other.first; });
-  mCandidates.clear();
-  for (const auto& [gain, entry] : ranked) mCandidates.push_back(entry);
+  std::stable_sort(mCandidates.begin(), mCandidates.end(), PetAssistCmp{slot});
 
   const Size window = winSize();
   mPickList->addDatas();

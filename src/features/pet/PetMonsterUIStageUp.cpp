@@ -363,7 +363,7 @@ void PetMonsterUI::setBeEatPetImageIsEnabled(bool enabled) {
   if (item.isEnabled() != enabled) item.setEnabled(enabled);
 }
 
-void PetMonsterUI::showChooseMainPetHint4UpStep() {
+void PetMonsterUI::createchooseMainEatOwnPetEffect() {
   if (!mChooseMainPetHint4UpStep) {
     mChooseMainPetHint4UpStep = &addLabel(node(kPanel, kMainBox), localText(kTextChooseMain), 30, {0, 4}, kHintColour);
     fadeForever(*mChooseMainPetHint4UpStep);

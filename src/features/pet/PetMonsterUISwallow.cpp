@@ -102,10 +102,11 @@ void fadeForever(Node& node, float seconds) {
 
 bool extraLevelsShown() { return GameFunctionCfg::functionData.leveldifference == FunctionType::ExtLvAdd; }
 
-void guideArrow(Node& parent, Node& target, int textId, int side, Point offset, int tag) {
+/// On the screen itself, which lies at the origin, over the target wherever that sits.
+void guideArrow(Node& screen, const Node& target, int textId, int side, Point offset, int tag) {
   auto* arrow = NewPromptUI::create();
   arrow->setTag(tag);
-  arrow->showNewConfirmDialog(localText(textId), side, &parent, target.getPosition(), offset);
+  arrow->showNewConfirmDialog(localText(textId), side, &screen, target.getWorldPosition(), offset);
 }
 
 }  // namespace
@@ -191,14 +192,18 @@ void PetMonsterUI::onMenuItemChooseMainPetClicked() {
   for (Sprite* sprite : mAddPetSprites) {
     if (sprite) sprite->setVisible(false);
   }
-  if (mGuideMode) node(kPanel).removeChildByTag(kStep1Arrow);
+  if (mGuideMode) removeChildByTag(kStep1Arrow);
 }
 
 void PetMonsterUI::onMenuItemChooseBeabsortedPetClicked() {
   initChoosePetViewDatas(false);
   mPickList->setIsChooseMainPetView(false);
   mLastSwallowPickMain = false;
-  if (mGuideMode) node(kPanel).removeChildByTag(kStep2Arrow);
+  if (mGuideMode) removeChildByTag(kStep2Arrow);
+}
+
+void PetMonsterUI::setMainPetImageIsEnabled(bool enabled) {
+  menuItem(kPanel, kMainSlotMenu, kMainSlot).setEnabled(enabled);
 }
 
 void PetMonsterUI::setBeabsortedPetIsEnabeled(bool enabled) {
@@ -341,7 +346,7 @@ void PetMonsterUI::clearAllSwallowData() {
 
 void PetMonsterUI::onMenuItemGoToSwallowClicked() {
   menuItem(kPanel, kSwallowMenu, kSwallowButton).setEnabled(false);
-  if (mGuideMode) node(kPanel).removeChildByTag(kStep3Arrow);
+  if (mGuideMode) removeChildByTag(kStep3Arrow);
   if (mLastSwallowPickMain || !mSwallowMainPet) return;
   const std::vector<PetMonster*> eaten = chosenPets();
   if (eaten.empty()) return;
@@ -406,25 +411,24 @@ void PetMonsterUI::onMenuItemSwallowlockClicked() {
 // The guide of a first swallow
 
 void PetMonsterUI::absortedPetStep1() {
-  guideArrow(node(kPanel), node(kPanel, kMainSlotMenu, kMainSlot), kTextGuideMain, NewPromptUI::kLeft, {-130, 10},
+  guideArrow(*this, node(kPanel, kMainSlotMenu, kMainSlot), kTextGuideMain, NewPromptUI::kLeft, {-130, 10},
              kStep1Arrow);
   for (int page = 0; page < 5; ++page) menuItem(kPageBar, kPageButtons, kFirstPageButton + page).setEnabled(false);
   menuItem(kCloseMenu, kCloseButton).setEnabled(false);
 }
 
 void PetMonsterUI::absortedPetStep2() {
-  if (node(kPanel).getChildByTag(kStep2Arrow)) return;
-  guideArrow(node(kPanel), node(kPanel, kSlotMarker), kTextGuideEaten, NewPromptUI::kRight, {90, 10}, kStep2Arrow);
+  if (getChildByTag(kStep2Arrow)) return;
+  guideArrow(*this, node(kPanel, kSlotMarker), kTextGuideEaten, NewPromptUI::kRight, {90, 10}, kStep2Arrow);
 }
 
 void PetMonsterUI::absortedPetStep3() {
-  if (node(kPanel).getChildByTag(kStep3Arrow)) return;
-  guideArrow(node(kPanel), node(kPanel, kSwallowMenu, kSwallowButton), kTextGuideSwallow, NewPromptUI::kLeft, {-90, 0},
+  if (getChildByTag(kStep3Arrow)) return;
+  guideArrow(*this, node(kPanel, kSwallowMenu, kSwallowButton), kTextGuideSwallow, NewPromptUI::kLeft, {-90, 0},
              kStep3Arrow);
 }
 
 void PetMonsterUI::absortedPetStep4() {
-  guideArrow(node(kCloseMenu), node(kCloseMenu, kCloseButton), kTextGuideClose, NewPromptUI::kLeft, {-30, 10},
-             kStep4Arrow);
+  guideArrow(*this, node(kCloseMenu, kCloseButton), kTextGuideClose, NewPromptUI::kLeft, {-30, 10}, kStep4Arrow);
   menuItem(kCloseMenu, kCloseButton).setEnabled(true);
 }

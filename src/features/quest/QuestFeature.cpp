@@ -60,6 +60,11 @@ ZORQ_FEATURE(Quests) {
   feature.roleManager(&MainRole::mRoleQuestMgr);
   feature.manager(Game::mTaskMgr, ManagerRank::Quests);
   feature.startUp(BurstRank::Quests, [] { Tcp::send(req_getQuests()); });
+  // Lit while a quest waits on the acceptable tab; the quest book asks again as the tab changes.
+  feature.redDot("quests", [] {
+    const RoleQuestMgr* book = questBook();
+    return book && book->hasAcceptableMark();
+  });
   feature.button({.handler = "onMenuItemTaskClicked", .action = [] { uiMgr().showTaskUI(); }, .steps = kHideHud});
   feature.button({.handler = "onMenuItemPathFindingClicked", .action = [] {
                     if (RoleQuestMgr* book = questBook()) book->findPathStart(book->mPathQuestId);

@@ -16,6 +16,7 @@
 #include "core/role/MainRole.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/quest/TaskUI.h"
+#include "hooks/RedDots.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Quest.h"
 #include "tcp/RequestLock.h"
@@ -420,6 +421,16 @@ std::vector<std::string> RoleQuestMgr::getItemForJob(int questId, int job) const
   return rewards ? *rewards : std::vector<std::string>();
 }
 
+std::vector<std::string> RoleQuestMgr::rewardsOfMainRole(int questId) const {
+  const Quest* quest = QuestMgr::FindQuest(questId);
+  if (!quest) return {};
+  std::vector<std::string> commands = quest->rewards;
+  for (std::string& command : getItemForJob(questId, static_cast<int>(Game::mMainRole->getJob()))) {
+    commands.push_back(std::move(command));
+  }
+  return commands;
+}
+
 int RoleQuestMgr::getItemIDforJob(int questId, int job) const {
   const std::vector<std::string> rewards = getItemForJob(questId, job);
   if (rewards.empty()) return 0;
@@ -442,19 +453,24 @@ int RoleQuestMgr::IsDoingSweepQuest(int questId) {
 
 // The observer messages that touch the HUD too
 
+void RoleQuestMgr::setAcceptableMark(bool lit) {
+  mHasAcceptableMark = lit;
+  RedDots::refresh("quests");
+}
+
 void RoleQuestMgr::uiAddaAcceptableQuest(int questId) {
   send(kAddAcceptable, questId, {});
-  // TODO(MainUI::showAccpetTaskEffect): with a town HUD, call it with true.
+  setAcceptableMark(true);
 }
 
 void RoleQuestMgr::uiDeleteaAcceptableQuest(int questId) {
   send(kDeleteAcceptable, questId, {});
-  // TODO(MainUI::showAccpetTaskEffect): with a town HUD, call it with false once mAcceptableQuests is empty.
+  setAcceptableMark(!mAcceptableQuests.empty());
 }
 
 void RoleQuestMgr::uiClearAcceptableQuest() {
   send(kClearAcceptable, 0, {});
-  // TODO(MainUI::showAccpetTaskEffect): with a town HUD, call it with false.
+  setAcceptableMark(false);
 }
 
 void RoleQuestMgr::uiAddDoingList() {

@@ -107,6 +107,9 @@ class RoleQuestMgr : public Poster {
   int checkQuestOpenStep(int questId, bool atAccept) const;
   /// The job's own rewards of jobs 0 to 3; empty for another job or an unknown quest.
   std::vector<std::string> getItemForJob(int questId, int job) const;
+  /// All that the quest gives the main character: its rewards and then its job's own, as reward commands. The dialog
+  /// and the quest log show these, so that both tell the same.
+  std::vector<std::string> rewardsOfMainRole(int questId) const;
   /// The item of the first of them, or 0.
   int getItemIDforJob(int questId, int job) const;
   /// "id_type_name".
@@ -127,6 +130,9 @@ class RoleQuestMgr : public Poster {
   void uiRefreshAllQuest() { send(kRefreshAll, 0, {}); }
   void uiClearDoingQuest() { send(kClearDoing, 0, {}); }
   void uiAddDoingList();
+  /// Whether the quest button's red dot is lit: since a quest was added to the acceptable tab, and until the tab was
+  /// cleared or its last quest removed.
+  bool hasAcceptableMark() const { return mHasAcceptableMark; }
   void uiAddAcceptableList();
 
   // Progress that the game reports: a check whether a quest waits for the event, then, when one does, the finish.
@@ -235,4 +241,7 @@ class RoleQuestMgr : public Poster {
   void guideAfterAccept(int questId);
   void guideAfterSubmit(int questId);
   bool isDaily(int questId) const;
+  void setAcceptableMark(bool lit);
+
+  bool mHasAcceptableMark = false;
 };

@@ -1,5 +1,6 @@
 #include "features/quest/TaskDialog.h"
 
+#include <algorithm>
 #include <map>
 
 #include "app/game/Game.h"
@@ -15,6 +16,7 @@
 #include "features/quest/QuestMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskUI.h"
+#include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/CItemButton.h"
@@ -73,11 +75,10 @@ Point rowPlace(int row) { return {0, -(row - 1) * kRowSpacing * imageSize(kRowNo
 
 /// Each currency that the award shows, in the order of its slots.
 std::vector<std::pair<const char*, int>> currenciesOf(const RewardStruct& totals) {
-  return {{"VipUI_Award_Gold.png", totals.gold},
-          {"VipUI_Award_Batpoint.png", totals.batpoint},
-          {"VipUI_Award_Consval.png", totals.consval},
-          {"VipUI_Award_Diamond.png", totals.rmb},
-          {"VipUI_Award_Energy.png", totals.fat}};
+  // Experience first, as in the quest log, which shows the same rewards.
+  return {{"VipUI_Award_Exp.png", totals.exp},           {"VipUI_Award_Gold.png", totals.gold},
+          {"VipUI_Award_Batpoint.png", totals.batpoint}, {"VipUI_Award_Consval.png", totals.consval},
+          {"VipUI_Award_Diamond.png", totals.rmb},       {"VipUI_Award_Energy.png", totals.fat}};
 }
 
 void addCount(Node& icons, Point slot, int amount) {
@@ -105,6 +106,7 @@ std::string TaskDialog::QuestStateToString(int kind) {
 TaskDialog::TaskDialog() {
   on("onMenuItemCloseClicked", &TaskDialog::onMenuItemCloseClicked);
   on("onMenuItemShowManorClicked", &TaskDialog::onMenuItemShowManorClicked);
+  on("onPanelTouched", &TaskDialog::setDescHide);
   takeAllTouches(kTouchPriority);
 }
 
@@ -356,13 +358,9 @@ void TaskDialog::showQuestAward(int row) {
   panel.setVisible(true);
   if (!quest) return;
 
-  std::vector<std::string> commands = quest->rewards;
-  for (const std::string& command : questBook().getItemForJob(questId, static_cast<int>(Game::mMainRole->getJob()))) {
-    commands.push_back(command);
-  }
   std::vector<ItemGroup> items;
   RewardStruct totals;
-  rewardsCmds2ItemArray(commands, items, totals);
+  rewardsCmds2ItemArray(questBook().rewardsOfMainRole(questId), items, totals);
 
   panel.removeChildByTag(kAwardIcons);
   Node& icons = addNode(panel, node(kAwardHolder, kAwardPanel, kAwardMarker).getPosition(), kAwardIcons);
@@ -383,6 +381,7 @@ void TaskDialog::showQuestAward(int row) {
     const Point place = nextSlot();
     CItemButton* button = CItemButton::create(kGrid, "0", kUiFont, 20, color::kWhite);
     button->setTag(item.itemId + kAwardTagBase);
+    button->setTouchPriority(kModalPriority);  // before the panel's cover, which keeps the HUD's buttons from the panel
     button->setPosition(place);
     button->addHandler(ControlEvent::TouchUpInside, {this, &TaskDialog::onDescAwardTouchUpInsideClicked});
     icons.addChild(button);

@@ -3,9 +3,9 @@
 #include <rapidxml/rapidxml.hpp>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "common/Json.h"
+#include "common/Log.h"
 #include "config/Field.h"
 
 namespace {
@@ -41,7 +41,7 @@ bool holds(const std::vector<int>& ids, int id) { return std::find(ids.begin(), 
 void TaskData::loadTaskFromJsom(const std::string& document) {
   Json::Value root;
   if (!qzJsonSafeParse(document, root)) {
-    std::puts("**Error:Task error**");
+    Log::error("a task record that is no JSON: {} bytes", document.size());
     return;
   }
   mSequence = qzJsonAsInt(root["sequence"]);

@@ -269,7 +269,8 @@ void UnAcceptTableView::addControls(TableViewCell& cell) {
 void UnAcceptTableView::fillControls(TableViewCell& cell, const TaskInfor& task) {
   Label& status = under(cell).label(kStatus);
   const Quest* quest = QuestMgr::FindQuest(task.questId);
-  const bool isLocked = quest && questBook().isNextLvQuest(task.questId);
+  // The preview of the next levels may hold a quest that the hero's level already opens.
+  const bool isLocked = quest && quest->minLvl > Game::mMainRole->getLvl() && questBook().isNextLvQuest(task.questId);
   status.setString(isLocked ? localText(kTextNeedsLevel, quest->minLvl) : " ");
   const Label& title = under(cell).label(kTitle);
   status.setPosition({title.getPositionX() + title.getContentSize().width, 0.8f * kContent.height});

@@ -3,6 +3,9 @@
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Utils.h"
+#include "config/role/ItemCfg.h"
+#include "config/role/RewardTables.h"
+#include "core/role/MainRole.h"
 #include "features/quest/QuestMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskTableViews.h"
@@ -12,8 +15,13 @@ using namespace engine;
 
 namespace {
 
-enum Tag { kTabs = 1200, kAcceptTab = 1221, kUnAcceptTab = 1222, kNewQuestMarker = 1230 };
-enum TextId { kTextBattlePoints = 13051, kTextPetExp = 13052 };
+enum Tag { kTabs = 1200, kAcceptTab = 1221, kUnAcceptTab = 1222, kNewQuestMarker = 1230, kEmptyTab = 1240 };
+enum TextId {
+  kTextBattlePoints = 13051,
+  kTextPetExp = 13052,
+  kTextNothingDoing = 13007,
+  kTextNothingAvailable = 13008
+};
 
 /// Touches that begin on the log go no further.
 constexpr int kTouchPriority = 1;
@@ -21,6 +29,20 @@ constexpr int kTouchPriority = 1;
 constexpr Point kListParking{2000, 2000};
 
 std::string expression(std::string_view key) { return UIMgr::getstringFromExpressionini("TaskUI", key); }
+
+/// The items of the award line, which the quest's dialog shows as well, follow the figures in place of the blank pairs.
+void appendItems(std::string& line, int questId) {
+  std::vector<ItemGroup> items;
+  RewardStruct totals;
+  rewardsCmds2ItemArray(Game::mMainRole->mRoleQuestMgr->rewardsOfMainRole(questId), items, totals);
+  if (items.empty()) return;
+  constexpr std::string_view kBlankPair = "* * ";
+  while (line.ends_with(kBlankPair)) line.resize(line.size() - kBlankPair.size());
+  for (const ItemGroup& item : items) {
+    const ItemCfgDef* row = ItemCfg::getCfg(item.itemId);
+    line += Utils::makeStr("*，%s x*%d", row ? row->ReadStr("name") : std::to_string(item.itemId), item.count);
+  }
+}
 
 }  // namespace
 
@@ -63,6 +85,7 @@ std::optional<TaskInfor> TaskUI::transformToTaskInfor(int questId) {
   task.goalText = expression("taskgoal") + quest->describe;
   task.awardText = Utils::makeStr("%s%s*%d*，%s*%d*%s*%s*%s*%s", expression("taskaward"), expression("taskexp"), exp,
                                   expression("taskgold"), gold, first.first, first.second, second.first, second.second);
+  appendItems(task.awardText, questId);
   return task;
 }
 
@@ -96,7 +119,21 @@ bool TaskUI::onTouchBegan(const Touch& touch) { return !isParked(*this) && getBo
 void TaskUI::showTaskUI() {
   uiMgr().removeAllLayer();
   uiMgr().hideAllLayer();
+  // It opens on the tab that it showed last, unless only the other one holds quests.
+  const bool doingIsEmpty = mAcceptView->tasks().empty();
+  const bool availableIsEmpty = mUnAcceptView->tasks().empty();
+  if (isUnAcceptTabSelected() ? availableIsEmpty && !doingIsEmpty : doingIsEmpty && !availableIsEmpty) {
+    isUnAcceptTabSelected() ? onMenuItemAcceptTaskClicked() : onMenuItemUnacceptTaskClicked();
+  }
+  showEmptyTabText();
   uiMgr().showLayer(this);
+}
+
+void TaskUI::showEmptyTabText() {
+  const bool onAvailable = isUnAcceptTabSelected();
+  Label& text = label(kEmptyTab);
+  text.setVisible(onAvailable ? mUnAcceptView->tasks().empty() : mAcceptView->tasks().empty());
+  text.setString(localText(onAvailable ? kTextNothingAvailable : kTextNothingDoing));
 }
 
 void TaskUI::hideTaskUI() {
@@ -106,16 +143,17 @@ void TaskUI::hideTaskUI() {
 
 void TaskUI::recv(int message, int questId, Point, int) {
   switch (message) {
-    case RoleQuestMgr::kAddDoing: return AddAcceptTask(questId);
-    case RoleQuestMgr::kAddAcceptable: return AddUnAcceptTask(questId);
-    case RoleQuestMgr::kDeleteDoing: return reduceAcceptTask(questId);
-    case RoleQuestMgr::kDeleteAcceptable: return reduceUnAcceptTask(questId);
-    case RoleQuestMgr::kRefreshOne: return refreshData(questId);
-    case RoleQuestMgr::kClearAcceptable: return deleteUnAcceptAllData();
-    case RoleQuestMgr::kRefreshAll: return refreshAllData();
-    case RoleQuestMgr::kClearDoing: return deleteAcceptAllData();
+    case RoleQuestMgr::kAddDoing: AddAcceptTask(questId); break;
+    case RoleQuestMgr::kAddAcceptable: AddUnAcceptTask(questId); break;
+    case RoleQuestMgr::kDeleteDoing: reduceAcceptTask(questId); break;
+    case RoleQuestMgr::kDeleteAcceptable: reduceUnAcceptTask(questId); break;
+    case RoleQuestMgr::kRefreshOne: refreshData(questId); break;
+    case RoleQuestMgr::kClearAcceptable: deleteUnAcceptAllData(); break;
+    case RoleQuestMgr::kRefreshAll: refreshAllData(); break;
+    case RoleQuestMgr::kClearDoing: deleteAcceptAllData(); break;
     default: return;
   }
+  showEmptyTabText();
 }
 
 void TaskUI::AddAcceptTask(int questId) {
@@ -156,8 +194,7 @@ void TaskUI::deleteUnAcceptAllData() {
 }
 
 void TaskUI::setAccpetTaskTipsShow(bool show) {
-  const bool unAcceptTabIsSelected = mUnAcceptTab && !mUnAcceptTab->isEnabled();
-  node(kTabs, kNewQuestMarker).setVisible(show && !unAcceptTabIsSelected);
+  node(kTabs, kNewQuestMarker).setVisible(show && !isUnAcceptTabSelected());
 }
 
 void TaskUI::onMenuItemAcceptTaskClicked() {
@@ -166,6 +203,7 @@ void TaskUI::onMenuItemAcceptTaskClicked() {
   mAcceptTab->setEnabled(false);
   mUnAcceptTab->setEnabled(true);
   setAccpetTaskTipsShow(!mUnAcceptView->tasks().empty());
+  showEmptyTabText();
 }
 
 void TaskUI::onMenuItemUnacceptTaskClicked() {
@@ -174,4 +212,5 @@ void TaskUI::onMenuItemUnacceptTaskClicked() {
   mAcceptTab->setEnabled(true);
   mUnAcceptTab->setEnabled(false);
   setAccpetTaskTipsShow(false);
+  showEmptyTabText();
 }

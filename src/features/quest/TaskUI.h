@@ -60,6 +60,9 @@ class TaskUI : public UILayer, public Listener {
   void onLoaded() override;
   void onMenuItemAcceptTaskClicked();
   void onMenuItemUnacceptTaskClicked();
+  bool isUnAcceptTabSelected() const { return mUnAcceptTab && !mUnAcceptTab->isEnabled(); }
+  /// An empty tab says so.
+  void showEmptyTabText();
 
   engine::Handle<AcceptTableView> mAcceptView;
   engine::Handle<UnAcceptTableView> mUnAcceptView;

@@ -5,6 +5,7 @@
 #include "config/world/SkillCfg.h"
 #include "config/world/SkillCfgDef.h"
 #include "core/role/MainRole.h"
+#include "engine/actions/Actions.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/skills/SkillLearningUI.h"
 #include "uilogic/Kit.h"
@@ -18,10 +19,12 @@ namespace {
 enum Tag { kSelection = 10000, kMask = 10001, kLearnable = 10002, kLevel = 10003, kFrame = 10006 };
 
 constexpr int kColumns = 3;
-constexpr float kColumnStep = 160;
+constexpr float kColumnStep = 165;
 constexpr float kRowStep = 130;
-constexpr float kFirstColumn = 90;
-constexpr float kFirstRow = 330;
+constexpr float kFirstColumn = 82.5f;
+constexpr float kFirstRow = 340;
+constexpr float kBob = 15;  // the learnable arrow moves up so far and back
+constexpr float kBobSeconds = 0.3f;
 constexpr float kFrameScale = 0.9f;
 constexpr float kNameFontSize = 22;
 constexpr float kLevelFontSize = 20;
@@ -84,6 +87,10 @@ void SkillContainer::fillCell(Node& cell, int index, int skillId) {
     Sprite& learnable = addSprite(cell, "SkillTrain_studyable.png", {size.width * 0.3f, -size.height * 0.3f});
     learnable.setTag(kLearnable);
     learnable.setVisible(state == SkillLearnState::CanLearn || state == SkillLearnState::CanUpgrade);
+    if (learnable.isVisible()) {
+      learnable.runAction(
+          act::forever(act::sequence({act::moveBy(kBobSeconds, {0, kBob}), act::moveBy(kBobSeconds, {0, -kBob})})));
+    }
   }
   Label& level = addLabel(cell, std::to_string(levelOf(skillId)), kLevelFontSize, {0, -size.height / 2 + 20});
   level.setTag(kLevel);

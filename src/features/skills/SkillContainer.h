@@ -12,7 +12,7 @@ class SkillContainer : public engine::Layer {
  public:
   static constexpr int kCellsPerPage = 9;
   static constexpr float kPageWidth = 500;
-  static constexpr float kHeight = 400;
+  static constexpr float kHeight = 390;
   static constexpr int kNoCell = -1;
 
   /// `skills` is the shown list, in its order.

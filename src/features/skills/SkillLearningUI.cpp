@@ -270,10 +270,8 @@ void SkillLearningUI::initSkillsScrollView() {
   mGrid = nullptr;
   const std::vector<int> skills = listOf(mShownList);
   mPageCount = (static_cast<int>(skills.size()) + kSkillsPerPage - 1) / kSkillsPerPage;
-  if (skills.empty()) {
-    setFramenoShow();
-    return;
-  }
+  setFramenoShow();
+  if (skills.empty()) return;
   mGrid = make<SkillContainer>();
   mGrid->setContentSize({SkillContainer::kPageWidth * static_cast<float>(mPageCount), SkillContainer::kHeight});
   mGridView = make<ScrollView>(Size(SkillContainer::kPageWidth, SkillContainer::kHeight), mGrid);

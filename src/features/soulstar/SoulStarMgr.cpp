@@ -150,9 +150,17 @@ void SoulStarMgr::leaveSlot(int slot) {
   }
 }
 
+// A star that sat in another slot leaves that one first, so that no star stands in two slots or twice in the list that
+// the fights read.
 void SoulStarMgr::ackEquipSoulstarSkill(const obj_soulstar_skill& skill) {
   const int slot = skill.slot;
   leaveSlot(slot);
+  if (const obj_soulstar_skill* record = findActivatedSoulStarByID(skill.skillId); record && record->slot > 0) {
+    const int previous = record->slot;
+    leaveSlot(previous);
+    if (isSlot(previous)) mSlots[previous - 1] = kEmpty;
+    if (SoulStarUI* screen = openScreen()) screen->refreshNodeAfterEquipSoulStar(previous, skill.skillId, false);
+  }
   for (const auto& record : mSkills) {
     if (record->skillId != skill.skillId) continue;
     record->slot = slot;

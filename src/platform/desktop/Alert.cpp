@@ -66,6 +66,11 @@ void Alert::fill() {
   if (Node* ok = buttons->getChildByTag(kOk)) ok->setPositionX(0);
 }
 
+bool Alert::onDialogKey(EditKey key) {
+  answer(key == EditKey::Return || !mContent.hasCancel);
+  return true;
+}
+
 void Alert::answer(bool ok) {
   removeFromParent();
   if (mContent.onAnswer) mContent.onAnswer(ok);

@@ -30,6 +30,8 @@ class Alert : public engine::Layer, public engine::LayoutOwner {
   bool hasCancel() const { return mContent.hasCancel; }
 
   bool onTouchBegan(const engine::Touch&) override { return true; }
+  /// Return is OK, Escape is Cancel, or OK when that is the only button.
+  bool onDialogKey(engine::EditKey key) override;
   engine::MenuHandler resolveMenuHandler(const std::string& name) override;
 
  private:

@@ -52,6 +52,13 @@ Point middleRightOf(const Label& label) {
 
 }  // namespace
 
+bool BuyDialog::onDialogKey(engine::EditKey key) {
+  engine::MenuItem* button = key == engine::EditKey::Return ? mBuyButton : mCancelButton;
+  if (!isVisibleInTree() || !button || !button->isEnabled()) return false;
+  button->activate();
+  return true;
+}
+
 BuyDialog::BuyDialog() {
   takeAllTouches(kModalPriority);
   bind("nodeShoppingDialog", mDialog);

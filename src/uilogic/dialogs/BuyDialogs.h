@@ -14,6 +14,9 @@ class BuyDialog : public UILayer {
   void setShoppingImageDialog(DialogCallback buy);
   void setCancelIamgeDialog(DialogCallback cancel);
 
+  /// Return buys, Escape cancels.
+  bool onDialogKey(engine::EditKey key) override;
+
  protected:
   BuyDialog();
 

@@ -43,6 +43,7 @@ MenuItem* hudIcon(const std::string& name) {
 NewConfirmDialog::NewConfirmDialog() {
   on("onMenuItemCloseClicked", &NewConfirmDialog::deleteConfimDialog);
   on("onMenuItemTouchLayer", &NewConfirmDialog::onMenuItemTouchLayer);
+  answerKeys("onMenuItemTouchLayer", "onMenuItemTouchLayer");  // as a tap anywhere
 }
 
 void NewConfirmDialog::onEnter() {

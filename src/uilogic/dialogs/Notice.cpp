@@ -32,6 +32,7 @@ void NoticeContainer::setDesc(const std::string& text) {
 Notice::Notice() {
   blockTouchesBehind();
   on("onMenuItemConfirmBtnClicked", [this] { close(); });
+  answerKeys("onMenuItemConfirmBtnClicked", "onMenuItemConfirmBtnClicked");
 }
 
 void Notice::onEnter() {

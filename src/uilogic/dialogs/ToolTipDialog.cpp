@@ -22,6 +22,15 @@ void ToolTipDialog::onEnter() {
   Init();
 }
 
+bool ToolTipDialog::onDialogKey(engine::EditKey key) {
+  const std::vector<Node*> buttons = menu(kRoot, kMenu).getChildren();  // confirm first, as Init adds them
+  if (!isVisibleInTree() || buttons.empty()) return false;
+  auto* button = dynamic_cast<MenuItem*>(key == engine::EditKey::Return ? buttons.front() : buttons.back());
+  if (!button) return false;
+  button->activate();
+  return true;
+}
+
 void ToolTipDialog::Init() {
   menu(kRoot, kMenu).removeAllChildren();
   node(kRoot, kCaptions).removeAllChildren();

@@ -19,6 +19,8 @@ class ToolTipDialog : public UILayer {
   void setIsOneBtn() { mIsOneBtn = true; }
 
   void onEnter() override;
+  /// Return presses the confirming button, Escape the cancelling one, or the only button.
+  bool onDialogKey(engine::EditKey key) override;
 
  protected:
   enum Tag { kRoot = 1200, kBody = 1201, kWaitingBody = 1202, kMenu = 1210, kCaptions = 1220, kTitle = 1230 };

@@ -203,7 +203,6 @@ void Joystick::sendJosDirByKeyboard(ObjOrientation orientation) {
 }
 
 void Joystick::handlePosSet(Point offset, bool down) {
-  Log::debug("{}", Utils::makeStr("--handlePosSet-->x=%f,y=%f", offset.x, offset.y));
   if (!down) return touchEnd(kAnalogTouchId, offset);
   mLastLocation = mCenter + offset;  // a steady tilt is reported only once, and must go on steering
   touchBegan(kAnalogTouchId, mLastLocation);

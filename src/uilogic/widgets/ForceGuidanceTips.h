@@ -21,6 +21,9 @@ class ForceGuidanceTips : public engine::Node {
   Node& setInitData(engine::MenuItem* button, DialogCallback handler, engine::Point position, const Prompt& prompt,
                     int tag, bool fullMask);
 
+  /// What a tap on the button does, for a key that stands for the button.
+  void press() { onMenuItemCallBack(); }
+
  private:
   void onMenuItemCallBack();
 

@@ -21,9 +21,10 @@ void TestServer::start(int webPort) {
   mServer->onRequest = [this](const std::shared_ptr<Message>& request) { mReceived.push_back(request); };
 }
 
-void TestServer::restart() {
+void TestServer::restart(const std::function<void()>& whileDown) {
   const int webPort = mServer->webPort();
   mServer.reset();
+  if (whileDown) whileDown();
   start(webPort);
 }
 
@@ -35,6 +36,7 @@ practice::Session* TestServer::ownSession() {
 }
 
 void TestServer::settle() {
+  if (!mServer) return;  // down for a restart
   const auto isSettled = [this] {
     if (!Tcp::mNetProxy.isConnected()) return true;
     const auto held = mServer->lock();

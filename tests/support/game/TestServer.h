@@ -18,8 +18,9 @@ class TestServer {
 
   practice::PracticeServer& server() { return *mServer; }
 
-  /// Ends the server and starts another on the same state file and, if it is still free, the same web port.
-  void restart();
+  /// Ends the server and starts another on the same state file and, if it is still free, the same web port; the game
+  /// port is another. `whileDown` runs in between, when nothing answers.
+  void restart(const std::function<void()>& whileDown = {});
 
   /// Waits until the server has handled all that the client of this process has sent, and the client has queued all
   /// that the server has sent. Between two frames, this makes a test independent of the machine's speed.

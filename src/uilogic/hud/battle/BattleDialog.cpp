@@ -27,6 +27,7 @@ void UIMgr::showBattleDialog(int speakerId, int dialogId, DialogState state) {
 
 BattleDialog::BattleDialog() {
   on("onMenuItemDialogClicked", &BattleDialog::showDialog);
+  answerKeys("onMenuItemDialogClicked", "");  // reads on, as a click does
   blockTouchesBehind();
 }
 

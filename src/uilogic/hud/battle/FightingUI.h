@@ -12,6 +12,7 @@
 #include "uilogic/hud/battle/CDButton.h"
 
 class AttackButton;
+class ForceGuidanceTips;
 class HitsShow;
 class LivingObject;
 class PetEliteSkillMgr;
@@ -131,7 +132,8 @@ class FightingUI : public BattleHud {
   engine::Weak<Node> mTargetPortrait;
   engine::Weak<Node> mHand;
   engine::Weak<Node> mAngerGuide;
-  std::optional<StateMasks> mAngerMasks;  // only with an anger button
+  engine::Weak<ForceGuidanceTips> mAngerLesson;  ///< while the anger lesson shows
+  std::optional<StateMasks> mAngerMasks;         // only with an anger button
   bool mIsAngerTutorial = false;
   bool mIsWatchingOthers = false;
 };

@@ -219,8 +219,11 @@ void FightingUI::showReleaseAnger() {
   role.addAnger(role.getMaxAnger() - role.getCurAnger());
   // The bubble is placed from the same point as the hot spot, or it would stand in the screen's corner.
   const Point hint = node(kAnger, kAngerHint).getWorldPosition();
-  addChild(UIMgr::createGuidanceTipsByTransparentIcon({64, 64}, {this, &FightingUI::castAnger}, hint, nullptr,
-                                                      guidance->content, guidance->direction, hint, {15, 15}, 0, true));
+  ForceGuidanceTips* lesson =
+      UIMgr::createGuidanceTipsByTransparentIcon({64, 64}, {this, &FightingUI::castAnger}, hint, nullptr,
+                                                 guidance->content, guidance->direction, hint, {15, 15}, 0, true);
+  addChild(lesson);
+  mAngerLesson = lesson;
   mIsAngerTutorial = true;
 }
 
@@ -299,7 +302,9 @@ bool FightingUI::KeyboardIsEnable() const {
 }
 
 void FightingUI::keyMenuDownClicked(int key) {
-  Log::debug("--keyMenuDownClicked-->msg={}", key);
+  // The anger lesson holds the fight before it starts; its key does what a tap on the lesson's button does.
+  if (ForceGuidanceTips* lesson = mAngerLesson; lesson && key == kKeySpecial && mIsAngerTutorial)
+    return lesson->press();
   if (!KeyboardIsEnable()) return;
   mJoystick->pressKey(key);
   if (mJoystick->isHeld()) stopHandShow();
@@ -313,7 +318,6 @@ void FightingUI::keyMenuDownClicked(int key) {
 }
 
 void FightingUI::keyMenuUpClicked(int key) {
-  Log::debug("--keyMenuUpClicked-->msg={}", key);
   // A direction is let go in any state: else the character would run on by itself in the next area.
   if (mJoystick) mJoystick->releaseKey(key);
   if (!KeyboardIsEnable()) {
