@@ -211,7 +211,11 @@ def declare_message(message):
         f"  {message.name}();",
     ]
     if message.fields:
-        lines.append("  void visitFields(FieldVisitor& visitor) override;")
+        lines += [
+            "  void encode(ByteArray& out) const override;",
+            "  void decode(ByteArray& in) override;",
+            "  void visitFields(FieldVisitor& visitor) override;",
+        ]
     return lines
 
 
@@ -236,26 +240,49 @@ def visit_line(member):
         call = "records" if member.is_vector else "record"
     else:
         call = "secret" if member.secret else "field"
-    return f'  visitor.{call}("{member.name}", {member.name});'
+    return f'  visitor.{call}("{member.name}", self.{member.name});'
 
 
 def define(each):
+    """The class's one field list, and the visitor, the writer and the reader that it is shown to."""
     name = each.name
-    if each.key:
-        lines = [f'{name}::{name}() : Message("{name}", kType, kId) {{}}']
-    else:
-        lines = [
-            f"void {name}::encode(ByteArray& out) const {{ codec::encode(*this, out); }}",
-            f"void {name}::decode(ByteArray& in) {{ codec::decode(*this, in); }}",
-            f"std::string {name}::tostring() const {{ return codec::text(*this, '[', ']'); }}",
-        ]
+    lines = []
     if each.fields:
-        lines += [f"void {name}::visitFields(FieldVisitor& visitor) {{", *map(visit_line, each.fields), "}"]
+        lines += [
+            "namespace {",
+            "template <class Visitor>",
+            f"void fieldsOf({name}& self, Visitor& visitor) {{",
+            *map(visit_line, each.fields),
+            "}",
+            "}  // namespace",
+        ]
+    if each.key:
+        lines.append(f'{name}::{name}() : Message("{name}", kType, kId) {{}}')
+    else:
+        lines.append(f"std::string {name}::tostring() const {{ return codec::text(*this, '[', ']'); }}")
+    if each.fields:
+        lines += [
+            f"void {name}::encode(ByteArray& out) const {{",
+            "  codec::Writer writer(out);",
+            f"  fieldsOf(const_cast<{name}&>(*this), writer);",
+            "}",
+            f"void {name}::decode(ByteArray& in) {{",
+            "  codec::Reader reader(in);",
+            "  fieldsOf(*this, reader);",
+            "}",
+            f"void {name}::visitFields(FieldVisitor& visitor) {{ fieldsOf(*this, visitor); }}",
+        ]
     return lines
 
 
 def source(area, classes):
-    lines = [f'#include "protocol/{area}.h"', "", '#include "protocol/Codec.h"', '#include "protocol/FieldVisitor.h"']
+    lines = [
+        f'#include "protocol/{area}.h"',
+        "",
+        '#include "protocol/Codec.h"',
+        '#include "protocol/Coders.h"',
+        '#include "protocol/FieldVisitor.h"',
+    ]
     for each in classes:
         lines += ["", *define(each)]
         if each.key:

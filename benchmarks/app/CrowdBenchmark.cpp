@@ -1,4 +1,4 @@
-// What a frame of the town costs with a hundred characters in view, all of them running about.
+// What a frame of the town costs with 10, 100 and 500 characters in view, all of them running about.
 
 #include <benchmark/benchmark.h>
 
@@ -36,7 +36,6 @@ namespace {
 
 constexpr engine::Size kWindow{1136, 640};
 constexpr float kFrame = 0.025f;
-constexpr int kCharacters = 100;
 constexpr int kProfessions = 7;
 constexpr int kFirstRoleId = 1000;
 constexpr int kSettlingFrames = 120;
@@ -45,7 +44,7 @@ constexpr int kMeasuredFrames = 1000;
 /// The real game in its offline mode, with the crowd in front of the camera.
 class CrowdedTown {
  public:
-  CrowdedTown() {
+  explicit CrowdedTown(int characters) : mCharacters(characters) {
     loadContent();
     Director& director = Director::get();
     director.setFrameSize(kWindow);
@@ -55,7 +54,7 @@ class CrowdedTown {
     GameMgr::mRoleData.level = 1;
     director.replaceScene(GameMgr::createGame());
     settle();
-    for (int index = 0; index < kCharacters; ++index) addCharacter(index);
+    for (int index = 0; index < mCharacters; ++index) addCharacter(index);
     settle();
   }
 
@@ -73,7 +72,7 @@ class CrowdedTown {
   void report(benchmark::State& state) const {
     int animated = 0;
     for (const Role* role : mCrowd) animated += role->getIsNeedShow() && role->getArmature();
-    if (animated != kCharacters || GameMgr::mIsLoading) state.SkipWithError("the crowd is not in view");
+    if (animated != mCharacters || GameMgr::mIsLoading) state.SkipWithError("the crowd is not in view");
     state.counters["drawCalls"] = Director::get().getStats().drawCalls;
     state.counters["quads"] = Director::get().getStats().quads;
   }
@@ -118,25 +117,32 @@ class CrowdedTown {
     for (int frame = 0; frame < kSettlingFrames; ++frame) update();
   }
 
+  int mCharacters;
   std::vector<engine::Handle<Role>> mCrowd;
 };
 
-/// Update, traversal and batching. The budget is 2 ms.
+/// Update, traversal and batching. The budget is 2 ms for 100 characters, and the cost grows no faster than they do.
 void crowdWithoutPixels(benchmark::State& state) {
   engine::NullRenderer renderer;
-  CrowdedTown town;
+  CrowdedTown town(static_cast<int>(state.range(0)));
   for ([[maybe_unused]] auto frame : state) town.runFrame(renderer);
   town.report(state);
 }
-BENCHMARK(crowdWithoutPixels)->Iterations(kMeasuredFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(crowdWithoutPixels)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(500)
+    ->Iterations(kMeasuredFrames)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
-/// The whole frame on the software rasteriser. The budget is the frame's 25 ms.
+/// The whole frame on the software rasteriser. The budget is the frame's 25 ms for 100 characters.
 void crowdRasterised(benchmark::State& state) {
   setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
   const auto window = engine::Window::open("crowd", kWindow, engine::Window::Mode::OffScreen);
   if (!window) return state.SkipWithError("there is no OpenGL ES 2");
   engine::GlRenderer& renderer = window->getRenderer();
-  CrowdedTown town;
+  CrowdedTown town(static_cast<int>(state.range(0)));
   town.runFrame(renderer);  // uploads the textures
   for ([[maybe_unused]] auto frame : state) {
     town.runFrame(renderer);
@@ -144,6 +150,12 @@ void crowdRasterised(benchmark::State& state) {
   }
   town.report(state);
 }
-BENCHMARK(crowdRasterised)->Iterations(kMeasuredFrames / 4)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(crowdRasterised)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(500)
+    ->Iterations(kMeasuredFrames / 4)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -14,7 +14,7 @@ std::string itemOf(const _GxArmatureData& cloth) {
 }
 
 void changeClothInFrames(GxFrameNodeList& list, const _GxArmatureData& cloth, bool fashion) {
-  for (GxFrameNode& frame : list.frames) {
+  for (GxFrameNode& frame : list.editFrames()) {
     frame.fashionHidden = fashion;
     if (!fashion && !frame.imageName.empty()) frame.imageName = cloth.imageName;
   }

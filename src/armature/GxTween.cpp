@@ -32,9 +32,9 @@ struct Segment {
 /// `frame` lies inside the pass. The last segment leads back to the first key frame.
 Segment segmentAt(const GxFrameNodeList& list, float frame) {
   std::size_t index = 0;
-  int end = list.frames[0].duration;
-  while (static_cast<float>(end) <= frame && end < list.totalFrames) end += list.frames[++index].duration;
-  return {&list.frames[index], &list.frames[(index + 1) % list.frames.size()], end};
+  int end = list.frames()[0].duration;
+  while (static_cast<float>(end) <= frame && end < list.totalFrames) end += list.frames()[++index].duration;
+  return {&list.frames()[index], &list.frames()[(index + 1) % list.frames().size()], end};
 }
 
 float insidePass(const GxFrameNodeList& list, float frame) {
@@ -96,7 +96,7 @@ void GxTween::playTo(const GxFrameNodeList& list, int durationTo, int durationTw
     mTweenFrames = static_cast<int>(static_cast<float>(durationTween) * list.scale);
   }
   const GxFrameNode current = mNode;
-  mNode.betweenValue(current, mLoop == kEnteringLoop && list.delay != 0 ? delayedStartPose() : list.frames.front());
+  mNode.betweenValue(current, mLoop == kEnteringLoop && list.delay != 0 ? delayedStartPose() : list.frames().front());
 }
 
 GxFrameNode GxTween::delayedStartPose() const {

@@ -7,7 +7,12 @@ engine::Point GxTextureData::anchor() const {
 
 void GxFrameNodeList::addFrame(GxFrameNode frame) {
   totalFrames += frame.duration;
-  frames.push_back(std::move(frame));
+  editFrames().push_back(std::move(frame));
+}
+
+std::vector<GxFrameNode>& GxFrameNodeList::editFrames() {
+  if (mFrames.use_count() > 1) mFrames = std::make_shared<std::vector<GxFrameNode>>(*mFrames);
+  return *mFrames;
 }
 
 GxBoneAniData* GxArmatureAniData::getAnimation(const std::string& name) {

@@ -3,6 +3,7 @@
 // What a skeleton file holds (docs/skeletons.md). Angles are degrees, y goes up, and durations count animation frames.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,15 +57,22 @@ struct GxFrameNode : GxBaseNode {
   std::string imageName;  ///< empty: the bone keeps its image
 };
 
-/// The key frames of one bone in one movement.
+/// The key frames of one bone in one movement. Copies of a skeleton share the frames, which are most of its weight,
+/// until one of them changes its own: a character's copy changes only those of the bones that it dresses anew.
 struct GxFrameNodeList {
   void addFrame(GxFrameNode frame);
-  int getLength() const { return static_cast<int>(frames.size()); }
+  int getLength() const { return static_cast<int>(frames().size()); }
+
+  const std::vector<GxFrameNode>& frames() const { return *mFrames; }
+  /// The frames of this list alone, copied first when another list shares them.
+  std::vector<GxFrameNode>& editFrames();
 
   float delay = 0;  ///< the share of a pass by which a looping bone lags
   float scale = 1;  ///< multiplies the time that a pass takes
   int totalFrames = 0;
-  std::vector<GxFrameNode> frames;
+
+ private:
+  std::shared_ptr<std::vector<GxFrameNode>> mFrames = std::make_shared<std::vector<GxFrameNode>>();
 };
 
 /// One movement.

@@ -1,6 +1,10 @@
 #include "config/IniFile.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <cstring>
+#include <numeric>
 #include <sstream>
 #include <type_traits>
 
@@ -13,58 +17,135 @@
 
 namespace {
 
+using Entry = IniFile::Entry;
+
 std::atomic<bool> sEnciphered = false;
 
-/// Stores what the parser finds, and reports each broken item once.
-class IniFileEvent final : public IniParser::Event {
- public:
-  IniFileEvent(IniFile::Sections& sections, std::string_view fileName) : mSections(sections), mFileName(fileName) {}
+constexpr std::size_t kWord = sizeof(std::uint64_t);
 
-  template <typename Input>
-  void read(Input&& input) {
-    mParser.parse(input);
+std::uint64_t wordAt(const char* at) {
+  std::uint64_t word;
+  std::memcpy(&word, at, kWord);
+  return word;
+}
+
+/// Keys are short, and most that are compared are equal: words compared here are quicker than a call.
+bool sameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  std::size_t at = 0;
+  for (; at + kWord <= a.size(); at += kWord) {
+    if (wordAt(a.data() + at) != wordAt(b.data() + at)) return false;
   }
+  for (; at < a.size(); ++at) {
+    if (a[at] != b[at]) return false;
+  }
+  return true;
+}
+
+/// How often `wanted` occurs in `text`, counted a word at a time.
+std::size_t countOf(std::string_view text, char wanted) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7f;
+  const std::uint64_t pattern = kOnes * static_cast<unsigned char>(wanted);
+  std::size_t count = 0;
+  std::size_t at = 0;
+  for (; at + kWord <= text.size(); at += kWord) {
+    const std::uint64_t word = wordAt(text.data() + at) ^ pattern;           // a zero byte where `wanted` was
+    const std::uint64_t zeros = ~(((word & kLow7) + kLow7) | word | kLow7);  // its top bit alone set
+    count += ((zeros >> 7) * kOnes) >> 56;
+  }
+  for (; at < text.size(); ++at) count += text[at] == wanted;
+  return count;
+}
+
+/// Where the entries of a section lie among those of the file.
+struct Run {
+  std::string_view name;
+  std::size_t first = 0;
+  std::size_t count = 0;
+};
+
+/// Gathers what the parser finds in the order of the file, and reports each broken item once.
+class Collector final : public IniParser::Event {
+ public:
+  Collector(std::vector<Entry>& entries, std::string_view fileName, bool stopAtError)
+      : mEntries(entries), mFileName(fileName), mStopAtError(stopAtError) {}
+
+  /// A run for each [section] line that a value follows, in the order of the file.
+  std::vector<Run> runs;
 
  private:
-  bool onSection(const std::string& name) override {
+  void onSection(std::string_view name) override {
     mSection = name;
-    mKeys = nullptr;
-    return false;
+    mOpen = false;
   }
 
-  bool onKey(const std::string& key) override {
-    mKey = key;
-    return false;
+  void onValue(std::string_view key, std::string_view value) override {
+    if (!std::exchange(mOpen, true)) runs.push_back({mSection, mEntries.size()});
+    mEntries.push_back({key, value});
+    ++runs.back().count;
   }
 
-  bool onValue(const std::string& value) override {
-    if (!mKeys) mKeys = &mSections[mSection];
-    mKeys->insert_or_assign(mKey, value);
-    return false;
-  }
-
-  bool onError() override {
-    if (std::exchange(mReportedLine, mParser.itemLine()) != mParser.itemLine()) {
-      engine::reportFault("{}:{}: syntax error: expected [section] or key=value", mFileName, mReportedLine);
+  bool onError(int line) override {
+    if (std::exchange(mReportedLine, line) != line) {
+      engine::reportFault("{}:{}: syntax error: expected [section] or key=value", mFileName, line);
     }
-    return true;
+    return mStopAtError;
   }
 
-  IniParser mParser{*this};
-  IniFile::Sections& mSections;
-  IniFile::Keys* mKeys = nullptr;
+  std::vector<Entry>& mEntries;
   std::string_view mFileName;
-  std::string mSection;
-  std::string mKey;
+  bool mStopAtError;
+  std::string_view mSection;
+  bool mOpen = false;
   int mReportedLine = 0;
 };
 
-Field fieldOf(const std::string* value) { return value ? Field(*value) : Field(); }
+/// Puts a section's keys in byte order and keeps the last value of each. The sections of a table mostly list the same
+/// keys in the same order, so the order found for one is tried on the next before it is worked out anew.
+class KeyOrder {
+ public:
+  /// Writes the ordered entries to `out`, which may be where `entries` lie, and returns how many they are.
+  std::size_t apply(std::span<const Entry> entries, Entry* out) {
+    if (!sameKeys(entries)) learn(entries);
+    mScratch.assign(entries.begin(), entries.end());
+    for (std::size_t i = 0; i < mPicks.size(); ++i) out[i] = mScratch[mPicks[i]];
+    return mPicks.size();
+  }
 
-template <typename Map>
-std::vector<std::string> namesOf(const Map& map) {
+ private:
+  bool sameKeys(std::span<const Entry> entries) const {
+    return std::equal(entries.begin(), entries.end(), mKeys.begin(), mKeys.end(),
+                      [](const Entry& entry, std::string_view key) { return sameText(entry.key, key); });
+  }
+
+  void learn(std::span<const Entry> entries) {
+    mKeys.clear();
+    for (const Entry& entry : entries) mKeys.push_back(entry.key);
+    mPicks.resize(entries.size());
+    std::iota(mPicks.begin(), mPicks.end(), 0);
+    std::stable_sort(mPicks.begin(), mPicks.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return mKeys[a] < mKeys[b]; });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < mPicks.size(); ++i) {
+      const bool overwritten = i + 1 < mPicks.size() && mKeys[mPicks[i]] == mKeys[mPicks[i + 1]];
+      if (!overwritten) mPicks[kept++] = mPicks[i];
+    }
+    mPicks.resize(kept);
+  }
+
+  std::vector<std::string_view> mKeys;
+  std::vector<std::uint32_t> mPicks;  // of mKeys, in the order to keep
+  std::vector<Entry> mScratch;
+};
+
+Field fieldOf(std::optional<std::string_view> value) { return value ? Field(*value) : Field(); }
+
+template <typename Items, typename Name>
+std::vector<std::string> namesOf(const Items& items, Name name) {
   std::vector<std::string> names;
-  for (const auto& entry : map) names.push_back(entry.first);
+  names.reserve(items.size());
+  for (const auto& item : items) names.emplace_back(name(item));
   return names;
 }
 
@@ -73,32 +154,89 @@ std::vector<std::string> namesOf(const Map& map) {
 void IniFile::setEnciphered(bool enciphered) { sEnciphered = enciphered; }
 
 IniFile::IniFile(const std::string& path) {
-  const std::optional<std::string> bytes = engine::FileUtils::read(path);
+  std::optional<std::string> bytes = engine::FileUtils::read(path);
   if (!bytes) {
     engine::reportFault("could not open ini file:{}", path);
     return;
   }
-  IniFileEvent event(mSections, path);
   if (sEnciphered) {
     Log::debug("load ini:{}", path);
-    event.read(CryptUtils::decryptBuf(reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size()));
+    const std::vector<unsigned char> plain =
+        CryptUtils::decryptBuf(reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size());
+    mText.assign(plain.begin(), plain.end());
   } else {
-    event.read(std::istringstream(*bytes));
+    mText = std::move(*bytes);
+  }
+  parse(path, !sEnciphered);
+}
+
+IniFile::IniFile(std::istream& in) {
+  if (std::streambuf* source = in.rdbuf()) {
+    std::ostringstream whole;
+    whole << source;
+    mText = std::move(whole).str();
+  }
+  parse("(stream)", true);
+}
+
+void IniFile::parse(std::string_view fileName, bool stopAtError) {
+  mEntries.reserve(static_cast<std::size_t>(countOf(mText, '=')));  // each value has one
+  Collector collector(mEntries, fileName, stopAtError);
+  IniParser::parse(mText, collector);
+
+  // A section written twice is one. Its keys are put in order where they lie; those of one written twice are joined
+  // after the others, which leaves a gap that costs less than moving them all.
+  std::vector<Run>& runs = collector.runs;
+  const auto byName = [](const Run& a, const Run& b) { return a.name < b.name; };
+  if (!std::is_sorted(runs.begin(), runs.end(), byName)) std::stable_sort(runs.begin(), runs.end(), byName);
+  std::vector<Run> sections;
+  KeyOrder order;
+  std::vector<Entry> joined;
+  for (auto run = runs.begin(); run != runs.end();) {
+    const auto next = std::find_if(run + 1, runs.end(), [&](const Run& other) { return other.name != run->name; });
+    Run section{run->name, run->first};
+    if (next == run + 1) {
+      const std::span<const Entry> entries(mEntries.data() + run->first, run->count);
+      section.count = order.apply(entries, mEntries.data() + run->first);
+    } else {
+      joined.clear();
+      for (auto part = run; part != next; ++part) {
+        joined.insert(joined.end(), mEntries.begin() + part->first, mEntries.begin() + part->first + part->count);
+      }
+      section.first = mEntries.size();
+      mEntries.resize(section.first + joined.size());
+      section.count = order.apply(joined, mEntries.data() + section.first);
+      mEntries.resize(section.first + section.count);
+    }
+    sections.push_back(section);
+    run = next;
+  }
+  mSections.reserve(sections.size());
+  for (const Run& section : sections) {
+    mSections.push_back({section.name, std::span<const Entry>(mEntries).subspan(section.first, section.count)});
   }
 }
 
-IniFile::IniFile(std::istream& in) { IniFileEvent(mSections, "(stream)").read(in); }
+std::optional<std::string_view> IniFile::Keys::find(std::string_view key) const {
+  const auto found = std::lower_bound(entries.begin(), entries.end(), key,
+                                      [](const Entry& entry, std::string_view wanted) { return entry.key < wanted; });
+  if (found == entries.end() || found->key != key) return std::nullopt;
+  return found->value;
+}
 
-const std::string* IniFile::find(std::string_view section, std::string_view key) const {
-  const auto keys = mSections.find(section);
-  if (keys == mSections.end()) return nullptr;
-  const auto value = keys->second.find(key);
-  return value == keys->second.end() ? nullptr : &value->second;
+const IniFile::Keys* IniFile::section(std::string_view name) const {
+  const auto found = std::lower_bound(mSections.begin(), mSections.end(), name,
+                                      [](const Keys& keys, std::string_view wanted) { return keys.name < wanted; });
+  return found == mSections.end() || found->name != name ? nullptr : &*found;
+}
+
+std::optional<std::string_view> IniFile::find(std::string_view section, std::string_view key) const {
+  const Keys* keys = this->section(section);
+  return keys ? keys->find(key) : std::nullopt;
 }
 
 std::string IniFile::getValue(std::string_view section, std::string_view key, std::string_view fallback) const {
-  const std::string* value = find(section, key);
-  return value ? *value : std::string(fallback);
+  return std::string(find(section, key).value_or(fallback));
 }
 
 template <typename T>
@@ -118,8 +256,9 @@ template bool IniFile::getValueT(std::string_view, std::string_view, const bool&
 template std::string IniFile::getValueT(std::string_view, std::string_view, const std::string&) const;
 
 std::vector<std::string> IniFile::getTable(std::string_view section, std::string_view key) const {
-  const std::string* value = find(section, key);
-  return value ? Field(value->c_str()).split().texts() : std::vector<std::string>();  // a zero byte ends the list
+  const std::optional<std::string_view> value = find(section, key);
+  return value ? Field(value->substr(0, value->find('\0'))).split().texts()
+               : std::vector<std::string>();  // a zero byte ends the list
 }
 
 template <typename T>
@@ -134,17 +273,19 @@ template std::vector<int> IniFile::getTableT(std::string_view, std::string_view)
 template std::vector<float> IniFile::getTableT(std::string_view, std::string_view) const;
 template std::vector<double> IniFile::getTableT(std::string_view, std::string_view) const;
 
-std::vector<std::string> IniFile::getSections() const { return namesOf(mSections); }
+std::vector<std::string> IniFile::getSections() const {
+  return namesOf(mSections, [](const Keys& keys) { return keys.name; });
+}
 
 std::vector<std::string> IniFile::getKeys(std::string_view section) const {
-  const auto keys = mSections.find(section);
-  return keys == mSections.end() ? std::vector<std::string>() : namesOf(keys->second);
+  const Keys* keys = this->section(section);
+  return keys ? namesOf(keys->entries, [](const Entry& entry) { return entry.key; }) : std::vector<std::string>();
 }
 
 std::ostream& operator<<(std::ostream& out, const IniFile& file) {
-  for (const auto& [section, keys] : file.sections()) {
-    out << '[' << section << "]\n";
-    for (const auto& [key, value] : keys) out << key << '=' << value << '\n';
+  for (const IniFile::Keys& keys : file.sections()) {
+    out << '[' << keys.name << "]\n";
+    for (const auto& [key, value] : keys.entries) out << key << '=' << value << '\n';
   }
   return out;
 }

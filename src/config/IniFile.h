@@ -1,19 +1,30 @@
 #pragma once
 
-#include <functional>
 #include <iosfwd>
-#include <map>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 /// One parsed data file: section, key, value text. Both levels are in byte order ("10" before "2"), the last value of
-/// a key wins, and a section exists only once it has a key. Never changes after construction.
-/// Loaders read it through Table.
+/// a key wins, and a section exists only once it has a key. Names and values are views of the file's text, which the
+/// object holds; it never changes after construction, and so neither copies nor moves. Loaders read it through Table.
 class IniFile {
  public:
-  using Keys = std::map<std::string, std::string, std::less<>>;
-  using Sections = std::map<std::string, Keys, std::less<>>;
+  struct Entry {
+    std::string_view key;
+    std::string_view value;
+  };
+
+  /// One section: its keys, each once, in byte order.
+  struct Keys {
+    std::string_view name;
+    std::span<const Entry> entries;
+
+    /// The value, or nothing when the key is missing.
+    std::optional<std::string_view> find(std::string_view key) const;
+  };
 
   /// Whether the platform ships its data files enciphered (see CryptUtils). Set before the first file is read.
   static void setEnciphered(bool enciphered);
@@ -25,10 +36,17 @@ class IniFile {
   /// Plain text, up to the first syntax error.
   explicit IniFile(std::istream& in);
 
-  const Sections& sections() const { return mSections; }
+  IniFile(const IniFile&) = delete;
+  IniFile& operator=(const IniFile&) = delete;
 
-  /// The value, or null when the section or the key is missing.
-  const std::string* find(std::string_view section, std::string_view key) const;
+  /// In byte order of their names.
+  std::span<const Keys> sections() const { return mSections; }
+
+  /// The section of that name, or null.
+  const Keys* section(std::string_view name) const;
+
+  /// The value, or nothing when the section or the key is missing.
+  std::optional<std::string_view> find(std::string_view section, std::string_view key) const;
 
   /// The whole value, even an empty one; `fallback` only when it is missing.
   std::string getValue(std::string_view section, std::string_view key, std::string_view fallback = {}) const;
@@ -48,7 +66,12 @@ class IniFile {
   std::vector<std::string> getKeys(std::string_view section) const;
 
  private:
-  Sections mSections;
+  /// Parses mText, and stops at the first syntax error when `stopAtError`.
+  void parse(std::string_view fileName, bool stopAtError);
+
+  std::string mText;
+  std::vector<Entry> mEntries;
+  std::vector<Keys> mSections;
 };
 
 std::ostream& operator<<(std::ostream& out, const IniFile& file);

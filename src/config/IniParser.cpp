@@ -1,7 +1,7 @@
 #include "config/IniParser.h"
 
 #include <algorithm>
-#include <istream>
+#include <cstring>
 
 namespace {
 
@@ -9,116 +9,56 @@ namespace {
 bool isLetterOrDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
+bool isBlank(char c) { return isSpace(c) && !isLineEnd(c); }
+
+const char* skipTo(const char* at, const char* last, auto ends) {
+  while (at != last && !ends(*at)) ++at;
+  return at;
+}
 
 }  // namespace
 
-void IniParser::startItem(char c) {
-  mItemLine = mLine;
-  mText.clear();
-  if (c == '[') {
-    mState = State::SectionName;
-  } else if (isLetterOrDigit(c)) {
-    mText += c;
-    mState = State::Key;
-  } else if (c == ';' || c == '#') {
-    mState = State::Comment;
-  }
-}
-
-bool IniParser::parse(char c) {
-  if (c == '\n') ++mLine;
-  switch (mState) {
-    case State::BetweenItems: startItem(c); return false;
-    case State::SectionName:
-      if (c != ']') break;
-      mState = State::BetweenItems;
-      return mEvent.onSection(mText);
-    case State::Key:
-      if (c != '=' && !isSpace(c)) break;
-      mState = c == '=' ? State::BeforeValue : State::AfterKey;
-      return mEvent.onKey(mText);
-    case State::AfterKey:
-      if (c == '=') mState = State::BeforeValue;
-      return c != '=' && !isSpace(c) && mEvent.onError();
-    case State::BeforeValue:
-      if (isSpace(c) && !isLineEnd(c)) return false;
-      mText.clear();
-      mState = State::Value;
-      [[fallthrough]];
-    case State::Value:
-      if (!isLineEnd(c)) break;
-      mState = State::BetweenItems;
-      return mEvent.onValue(mText);
-    case State::Comment:
-      if (isLineEnd(c)) mState = State::BetweenItems;
-      return false;
-  }
-  mText += c;
-  return false;
-}
-
-void IniParser::end() {
-  switch (mState) {
-    case State::SectionName:
-    case State::Key:
-    case State::AfterKey: mEvent.onError(); break;
-    case State::BeforeValue: mEvent.onValue({}); break;
-    case State::Value: mEvent.onValue(mText); break;
-    case State::BetweenItems:
-    case State::Comment: break;
-  }
-}
-
-// Byte by byte, a large table spends most of its time in the switch above and in appending single characters. Runs
-// that parse(char) would only append or skip go in at once; the bytes that change the state still go through it, so
-// both paths agree. A line end never belongs to such a run, which keeps the line count in one place.
-const char* IniParser::plainRunEnd(const char* at, const char* last) const {
-  const auto runTo = [&](auto ends) {
-    while (at != last && !ends(*at)) ++at;
-    return at;
-  };
-  switch (mState) {
-    case State::SectionName: return runTo([](char c) { return c == ']' || c == '\n'; });
-    case State::Key: return runTo([](char c) { return c == '=' || isSpace(c); });
-    case State::Value:
-    case State::Comment: return runTo(isLineEnd);
-    case State::BetweenItems:
-    case State::AfterKey:
-    case State::BeforeValue: break;
-  }
-  return at;
-}
-
-const char* IniParser::feed(const char* at, const char* last, bool& stopped) {
-  stopped = false;
+// Between items, anything but a section, a key or a comment is skipped. A section's name runs to its ']', line ends
+// included; a key to a blank or '='. A line ends at '\n' or '\r', but only '\n' counts a line.
+void IniParser::parse(std::string_view text, Event& event) {
+  const char* at = text.data();
+  const char* const last = at + text.size();
+  int line = 1;
   while (at != last) {
-    const char* runEnd = plainRunEnd(at, last);
-    if (runEnd != at) {
-      if (mState != State::Comment) mText.append(at, runEnd);
-      at = runEnd;
-    } else if (parse(*at++)) {
-      stopped = true;
-      break;
+    const char c = *at;
+    const int itemLine = line;
+    if (c == '[') {
+      const char* name = at + 1;
+      const auto* close = static_cast<const char*>(std::memchr(name, ']', static_cast<std::size_t>(last - name)));
+      line += static_cast<int>(std::count(name, close ? close : last, '\n'));
+      if (!close) {
+        event.onError(itemLine);
+        return;
+      }
+      event.onSection({name, close});
+      at = close + 1;
+    } else if (isLetterOrDigit(c)) {
+      const char* keyEnd = skipTo(at + 1, last, [](char k) { return k == '=' || isSpace(k); });
+      const std::string_view key(at, static_cast<std::size_t>(keyEnd - at));
+      for (at = keyEnd; at != last && *at != '='; ++at) {
+        if (*at == '\n') {
+          ++line;
+        } else if (!isSpace(*at) && event.onError(itemLine)) {
+          return;  // else the stray byte is skipped, and the key still waits for its '='
+        }
+      }
+      if (at == last) {
+        event.onError(itemLine);
+        return;
+      }
+      const char* value = skipTo(at + 1, last, [](char v) { return !isBlank(v); });
+      at = skipTo(value, last, isLineEnd);
+      event.onValue(key, {value, at});
+    } else if (c == ';' || c == '#') {
+      at = skipTo(at + 1, last, isLineEnd);
+    } else {
+      if (c == '\n') ++line;
+      ++at;
     }
   }
-  return at;
-}
-
-void IniParser::parse(const std::vector<unsigned char>& bytes) {
-  const char* at = reinterpret_cast<const char*>(bytes.data());
-  const char* last = at + bytes.size();
-  for (bool stopped = false; at != last;) at = feed(at, last, stopped);
-  end();
-}
-
-void IniParser::parse(std::istream& in) {
-  constexpr std::streamsize kBlock = 1 << 16;
-  std::string block(kBlock, '\0');
-  for (std::streambuf* source = in.rdbuf(); source;) {
-    const std::streamsize got = source->sgetn(block.data(), kBlock);
-    bool stopped = false;
-    feed(block.data(), block.data() + std::max<std::streamsize>(got, 0), stopped);
-    if (stopped || got < kBlock) break;
-  }
-  end();
 }

@@ -17,12 +17,10 @@ thread_local std::string tFailurePlace;
 
 std::string numbered(std::string_view prefix, int number) { return fmt::format("{}{}", prefix, number); }
 
-const std::string* Section::find(std::string_view key) const {
+std::optional<std::string_view> Section::find(std::string_view key) const {
   mTable->mLastSection = mName;
   mTable->mLastKey = key;
-  if (!mKeys) return nullptr;
-  const auto value = mKeys->find(key);
-  return value == mKeys->end() ? nullptr : &value->second;
+  return mKeys ? mKeys->find(key) : std::nullopt;
 }
 
 std::vector<std::string> Section::keys() const {
@@ -30,13 +28,12 @@ std::vector<std::string> Section::keys() const {
 }
 
 Field Section::operator[](std::string_view key) const {
-  const std::string* value = find(key);
+  const std::optional<std::string_view> value = find(key);
   return value ? Field(*value) : Field();
 }
 
 std::string Section::text(std::string_view key, std::string_view fallback) const {
-  const std::string* value = find(key);
-  return value ? *value : std::string(fallback);
+  return std::string(find(key).value_or(fallback));
 }
 
 int Section::integer(std::string_view key, int fallback) const { return (*this)[key].integer(fallback); }
@@ -53,7 +50,7 @@ int Section::count(std::string_view key, int fallback) const {
 }
 
 std::string Section::localised(std::string_view key, std::string_view idKey) const {
-  if (const std::string* own = find(key)) return *own;
+  if (const std::optional<std::string_view> own = find(key)) return std::string(*own);
   return mTable->companionText(idKey.empty() ? text(std::string(key) + "_id") : text(idKey));
 }
 
@@ -61,7 +58,7 @@ Table::Table(const std::string& path, std::string companion)
     : mPath(path), mCompanionName(std::move(companion)), mIni(path), mExceptionsAtStart(std::uncaught_exceptions()) {
   if (mCompanionName.empty()) mCompanionName = std::filesystem::path(path).stem().string() + "MultiLanguage.ini";
   mSections.reserve(mIni.sections().size());
-  for (const auto& [name, keys] : mIni.sections()) mSections.push_back(Section(*this, name, &keys));
+  for (const IniFile::Keys& keys : mIni.sections()) mSections.push_back(Section(*this, &keys));
 }
 
 Table::~Table() {
@@ -70,10 +67,7 @@ Table::~Table() {
   }
 }
 
-Section Table::operator[](std::string_view name) const {
-  const auto found = mIni.sections().find(name);
-  return found == mIni.sections().end() ? Section(*this, {}, nullptr) : Section(*this, found->first, &found->second);
-}
+Section Table::operator[](std::string_view name) const { return Section(*this, mIni.section(name)); }
 
 std::vector<Section> Table::counted(std::string_view prefix, int first) const {
   std::vector<Section> sections;

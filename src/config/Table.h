@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,7 @@ class Section {
   /// The section's name; some tables take the row's id from it: `row.name().atoi()`.
   Field name() const { return Field(mName); }
 
-  bool has(std::string_view key) const { return find(key) != nullptr; }
+  bool has(std::string_view key) const { return find(key).has_value(); }
   std::vector<std::string> keys() const;
 
   /// The value of `key`, for any reading: `row["ids"].split(",").stricts()`.
@@ -50,10 +51,11 @@ class Section {
 
  private:
   friend class Table;
-  Section(const Table& table, std::string_view name, const IniFile::Keys* keys)
-      : mTable(&table), mName(name), mKeys(keys) {}
+  Section(const Table& table, const IniFile::Keys* keys) : mTable(&table), mKeys(keys) {
+    if (keys) mName = keys->name;
+  }
 
-  const std::string* find(std::string_view key) const;
+  std::optional<std::string_view> find(std::string_view key) const;
 
   const Table* mTable;
   std::string_view mName;

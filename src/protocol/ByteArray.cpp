@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr int kCountSize = sizeof(std::int32_t);
 constexpr int kUnitSize = sizeof(char16_t);
 constexpr char16_t kReplacementCharacter = 0xFFFD;
 constexpr int kBytesPerPrintedLine = 10;
@@ -27,29 +26,6 @@ int ByteArray::copy(const char* source, int count) {
   return 0;
 }
 
-template <class Number>
-void ByteArray::writeNumber(Number value) {
-  if (copy(reinterpret_cast<const char*>(&value), sizeof value) != 0) fail(kWriteOut);
-}
-
-void ByteArray::writeCounted(const void* bytes, std::size_t count) {
-  if (space() < kCountSize || count > static_cast<std::size_t>(space() - kCountSize)) fail(kWriteOut);
-  write_int(static_cast<int>(count));
-  copy(static_cast<const char*>(bytes), static_cast<int>(count));
-}
-
-void ByteArray::write_char(char value) { writeNumber(value); }
-
-void ByteArray::write_int(int value) { writeNumber<std::int32_t>(value); }
-
-void ByteArray::write_int64(std::int64_t value) { writeNumber(value); }
-
-void ByteArray::write_float(float value) { writeNumber(value); }
-
-void ByteArray::write_string(std::string_view text) { writeCounted(text.data(), text.size()); }
-
-void ByteArray::write_blob(const Blob& bytes) { writeCounted(bytes.data(), bytes.size()); }
-
 void ByteArray::write_wstring(const std::wstring& text) {
   std::u16string units;
   for (const wchar_t character : text) {
@@ -58,8 +34,6 @@ void ByteArray::write_wstring(const std::wstring& text) {
   }
   writeCounted(units.data(), units.size() * kUnitSize);
 }
-
-std::string ByteArray::read_string() { return std::string(read_string_view()); }
 
 void ByteArray::read_string(char* destination, int count) {
   const std::string_view bytes = readBytes(count);

@@ -53,12 +53,12 @@ class ByteArray {
   /// Appends raw bytes. 0 on success; -1, with nothing changed, when they do not fit.
   int copy(const char* source, int count);
 
-  void write_char(char value);
-  void write_int(int value);
-  void write_int64(std::int64_t value);
-  void write_float(float value);
-  void write_string(std::string_view text);
-  void write_blob(const Blob& bytes);
+  void write_char(char value) { writeNumber(value); }
+  void write_int(int value) { writeNumber<std::int32_t>(value); }
+  void write_int64(std::int64_t value) { writeNumber(value); }
+  void write_float(float value) { writeNumber(value); }
+  void write_string(std::string_view text) { writeCounted(text.data(), text.size()); }
+  void write_blob(const Blob& bytes) { writeCounted(bytes.data(), bytes.size()); }
   /// As 16-bit units; a character beyond them becomes U+FFFD.
   void write_wstring(const std::wstring& text);
 
@@ -67,7 +67,7 @@ class ByteArray {
   int read_int() { return readNumber<std::int32_t>(); }
   std::int64_t read_int64() { return readNumber<std::int64_t>(); }
   float read_float() { return readNumber<float>(); }
-  std::string read_string();
+  std::string read_string() { return std::string(read_string_view()); }
   /// A counted string without a copy: the view points into the buffer.
   std::string_view read_string_view() { return readBytes(read_int()); }
   /// Exactly `count` raw bytes, with no count before them and no terminator after them.
@@ -96,9 +96,25 @@ class ByteArray {
     return bytes;
   }
 
+  // The coding of every field comes here, so these stay in the header: called across the library, each would be a
+  // call through its linkage table.
   template <class Number>
-  void writeNumber(Number value);
-  void writeCounted(const void* bytes, std::size_t count);
+  void writeNumber(Number value) {
+    constexpr int kSize = sizeof(Number);
+    if (space() < kSize) fail(kWriteOut);
+    std::memcpy(wr_ptr(), &value, kSize);
+    mWrite += kSize;
+  }
+
+  void writeCounted(const void* bytes, std::size_t count) {
+    constexpr int kCountSize = sizeof(std::int32_t);
+    if (space() < kCountSize || count > static_cast<std::size_t>(space() - kCountSize)) fail(kWriteOut);
+    const auto counted = static_cast<std::int32_t>(count);
+    std::memcpy(wr_ptr(), &counted, kCountSize);
+    if (count > 0) std::memcpy(wr_ptr() + kCountSize, bytes, count);
+    mWrite += kCountSize + counted;
+  }
+
   [[noreturn]] static void fail(const char* text);
 
   std::unique_ptr<char[]> mOwned;

@@ -23,7 +23,8 @@ class RecordList {
 };
 
 /// Is shown the fields of a message or record in wire order by its `visitFields`, and may read or change them.
-/// Encoding, decoding and the log text are all visitors, so they cannot disagree about a layout.
+/// The log text is a visitor; encoding and decoding are shown the same generated field list (see Coders.h), so the
+/// three cannot disagree about a layout.
 class FieldVisitor {
  public:
   virtual void field(const char* name, int& value) = 0;

@@ -7,9 +7,9 @@ Message::Message(const char* className, int classType, int classId)
 
 const char* Message::PacketName() const { return mClassName; }
 
-void Message::encode(ByteArray& out) const { codec::encode(*this, out); }
+void Message::encode(ByteArray&) const {}
 
-void Message::decode(ByteArray& in) { codec::decode(*this, in); }
+void Message::decode(ByteArray&) {}
 
 void Message::build(ByteArray& out) {
   type = mClassType;

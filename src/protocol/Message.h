@@ -11,8 +11,9 @@ class FieldVisitor;
 class Message : public INetPacket {
  public:
   const char* PacketName() const final;
-  void encode(ByteArray& out) const final;
-  void decode(ByteArray& in) final;
+  /// Those of a class without fields; the others code their own fields (see Coders.h).
+  void encode(ByteArray& out) const override;
+  void decode(ByteArray& in) override;
   /// Restores `type` and `id` to those of the class first.
   void build(ByteArray& out) final;
 

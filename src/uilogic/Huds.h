@@ -52,6 +52,8 @@ class BattleHud : public UILayer {
 
   /// Null in the scenes that only pets fight.
   virtual Joystick* GetJoyStickPointer() = 0;
+  /// True: the next press of the chat button opens the chat. A HUD without one ignores it.
+  virtual void setChatButtonToggle(bool /*opens*/) {}
   /// Whether the node of the fight's state is in use for the tip that the player is watching the others.
   virtual bool isShowingWatchTip() const = 0;
 };

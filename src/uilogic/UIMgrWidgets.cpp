@@ -43,8 +43,11 @@ class Style {
  public:
   Style(const std::unique_ptr<IniFile>& file, std::string_view section) : mFile(file.get()), mSection(section) {}
 
-  const std::string* find(std::string_view key) const { return mFile ? mFile->find(mSection, key) : nullptr; }
-  std::string text(std::string_view key) const { return find(key) ? *find(key) : std::string(); }
+  std::optional<std::string> find(std::string_view key) const {
+    const auto value = mFile ? mFile->find(mSection, key) : std::nullopt;
+    return value ? std::optional<std::string>(*value) : std::nullopt;
+  }
+  std::string text(std::string_view key) const { return find(key).value_or(""); }
   bool isOf(std::string_view widgetClass) const { return text("class") == widgetClass; }
 
  private:
@@ -142,11 +145,11 @@ EditBox* UIMgr::createCEditBox(std::string_view section, EditBoxDelegate* delega
 void UIMgr::changeCEditBox(EditBox* box, std::string_view section) {
   if (!box) return;
   const Style style(uiMgr().mWidgetFile, section);
-  if (const auto* value = style.find("PlaceHolder")) box->setPlaceholder(*value);
-  if (const auto* value = style.find("MaxLength")) box->setMaxLength(Utils::safe_atoi(*value));
-  if (const auto* value = style.find("FontColor")) box->setFontColor(str2ccColor3B(*value));
-  if (const auto* value = style.find("InputFlag")) box->setInputFlag(str2EditBoxInputFlag(*value));
-  if (const auto* value = style.find("InputMode")) box->setInputMode(str2EditBoxInputMode(*value));
+  if (const auto value = style.find("PlaceHolder")) box->setPlaceholder(*value);
+  if (const auto value = style.find("MaxLength")) box->setMaxLength(Utils::safe_atoi(*value));
+  if (const auto value = style.find("FontColor")) box->setFontColor(str2ccColor3B(*value));
+  if (const auto value = style.find("InputFlag")) box->setInputFlag(str2EditBoxInputFlag(*value));
+  if (const auto value = style.find("InputMode")) box->setInputMode(str2EditBoxInputMode(*value));
 }
 
 Sprite* UIMgr::CreateGxSprite(const std::string& frameName, Point position, Node* parent, Point anchor, float scaleX,
@@ -179,7 +182,7 @@ std::string UIMgr::getPetMonsterDegreeStr(int grade) {
 std::string UIMgr::setShowNum(std::int64_t value) {
   constexpr int kUnit = 10000;
   if (value < kUnit) return std::to_string(value);
-  if (value >= 10 * kUnit) return localText(kTextLargeCount, value / kUnit);
+  if (value >= std::int64_t{10} * kUnit) return localText(kTextLargeCount, value / kUnit);
   return Utils::makeStr(isEnglish() ? "%d%dk" : localText(kTextMediumCount), value / kUnit, value % kUnit / 1000);
 }
 

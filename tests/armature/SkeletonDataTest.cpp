@@ -43,12 +43,12 @@ TEST_F(SkeletonData, ConvertsTheFilesValues) {
   const GxFrameNodeList& list = data.getAnimationData("body")->getAnimation("run")->bones.at("arm");
   ASSERT_EQ(list.getLength(), 3);
   EXPECT_EQ(list.totalFrames, 6);
-  const GxFrameNode& first = list.frames[0];
+  const GxFrameNode& first = list.frames()[0];
   EXPECT_EQ(Point(first.y, first.skewY), Point(-4, -15));
   EXPECT_EQ(Point(first.scaleX, first.scaleY), Point(6, 1));
   EXPECT_EQ(first.alpha, 127.5);
-  EXPECT_FALSE(list.frames[1].visible);
-  EXPECT_TRUE(list.frames[2].visible);
+  EXPECT_FALSE(list.frames()[1].visible);
+  EXPECT_TRUE(list.frames()[2].visible);
 }
 
 TEST_F(SkeletonData, RefusesABadFileByNameAndStaysEmpty) {

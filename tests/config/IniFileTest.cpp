@@ -62,7 +62,7 @@ TEST(IniFile, ItemsAndLinesCarryOverTheBlocksOfALongStream) {
   const IniFile file = parsed("[a]\nk=" + value + "\n[" + section + "]\nk=2\nlonely\nafter=3\n");
   EXPECT_EQ(file.getValue("a", "k"), value);
   EXPECT_EQ(file.getValue(section, "k"), "2");
-  EXPECT_EQ(file.find(section, "after"), nullptr);
+  EXPECT_EQ(file.find(section, "after"), std::nullopt);
   EXPECT_THAT(faults.take(), HasSubstr("(stream):6:"));
 }
 

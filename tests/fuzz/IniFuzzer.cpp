@@ -14,7 +14,9 @@ namespace {
 
 /// Ignores what it finds, and goes on past errors as the reader of enciphered files does.
 struct Ignore final : IniParser::Event {
-  bool onError() override { return false; }
+  void onSection(std::string_view) override {}
+  void onValue(std::string_view, std::string_view) override {}
+  bool onError(int) override { return false; }
 };
 
 void readValue(const Field& field) {
@@ -46,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const fuzz::ScratchFolder folder;
 
   Ignore ignore;
-  IniParser(ignore).parse(std::vector<unsigned char>(data, data + size));
+  IniParser::parse(fuzz::text(data, size), ignore);
 
   const std::string path = folder.write("fuzz.ini", fuzz::text(data, size));
   const Table table(path);

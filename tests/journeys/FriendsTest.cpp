@@ -2,12 +2,18 @@
 
 #include <filesystem>
 
+#include "app/game/Game.h"
+#include "core/role/MainRole.h"
 #include "engine/widgets/EditBox.h"
+#include "practice_server/PracticeServer.h"
+#include "practice_server/features/Sync.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Friend.h"
 #include "protocol/messages/Scene.h"
 #include "support/game/Journey.h"
+#include "uilogic/Huds.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/widgets/FightCues.h"
 
 using namespace testing;
 using test::Journey;
@@ -202,6 +208,34 @@ TEST_F(Journey, FriendsListThatIsEmpty) {
   EXPECT_FALSE(shows("Pip"));
   press(*this, "onMenuItemNearFriendClicked");
   waitForText(kWren);
+}
+
+TEST_F(Journey, FriendsChatGoesOnInTheKeep) {
+  constexpr int kKeep = 505001;  // a synchronised team copy, whose HUD shows the chat
+  enterTown();
+  {
+    const auto held = server().server().lock();
+    ASSERT_NE(practice::startSyncScene(server().server(), server().server().players(), kKeep), 0);
+  }
+  // The count before the fight holds every touch until it has run out.
+  waitUntil([&] { return Game::mMainRole && Game::mMainRole->getSceneID() == kKeep && BattleHud::current(); },
+            "the keep's HUD");
+  waitUntil([&] { return test::findByType<CNumShow>(scene()); }, "the count before the fight");
+  waitUntil([&] { return !test::findByType<CNumShow>(scene()); }, "the end of the count");
+  notify_worldchat line;
+  line.senderId = 900003;
+  line.senderName = kWren;
+  line.senderTemplateId = 5;
+  line.text = "Onward, 50% of us!";
+  server().push(line);
+  waitForText("Onward, 50% of us!");  // on the battle HUD's ticker
+
+  press(*this, "onMenuItemChartClicked");
+  waitForText("Type a message");
+  EXPECT_THAT(texts(), Contains(HasSubstr("Onward, 50% of us!")).Times(2));  // the bubble and the ticker
+  stage().savePng("chat-in-keep.png");
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_FALSE(shows("Type a message"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/role/MainRole.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/quest/RoleQuestMgr.h"
+#include "features/quest/TaskDialog.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Quest.h"
@@ -60,9 +61,12 @@ TEST_F(Journey, QuestBookLeadsToTheElderAndKeepsTheQuestAcrossALogin) {
   waitUntil([] { return !Game::current()->getIsFindingPath(); }, "the hero reaches the Elder");
   EXPECT_LT(distanceTo(kElder), 150);
 
-  ASSERT_EQ(book().reqAcceptQuest(kFirstQuest), 1);
-  EXPECT_EQ(book().reqAcceptQuest(kFirstQuest), 0) << "one accept at a time";
+  ASSERT_TRUE(Game::mDialog->isShowing()) << "the Elder speaks at the end of the path";
+  tapText("[Main] Embers of Hope 【New】");
+  tapText("I will find her.");
+  tapText("I will.");
   waitForAnswers();
+  EXPECT_THAT(server().received<req_recvQuest>(), SizeIs(1));
   EXPECT_THAT(book().mDoingQuests, ElementsAre(testing::Pair(kFirstQuest, ElementsAre(0))));
   EXPECT_THAT(book().mAcceptableQuests, IsEmpty());
   EXPECT_EQ(book().isQuestWorking(kFirstQuest), kQuestDialog);
@@ -86,7 +90,11 @@ TEST_F(Journey, QuestBookLeadsToTheElderAndKeepsTheQuestAcrossALogin) {
   EXPECT_THAT(book().mAcceptableQuests, ElementsAre(kSecondQuest));
   EXPECT_EQ(book().checkNpcQuestSign(kCaptain), RoleQuestMgr::kSignNewQuest);
 
-  ASSERT_EQ(book().reqAcceptQuest(kSecondQuest), 1);
+  tapHandler("onMenuItemPathFindingClicked");
+  waitUntil([] { return Game::mDialog->isShowing(); }, "the captain's dialog");
+  tapText("[Main] The Forest Road 【New】");
+  tapText("Leave it to me.");
+  tapText("On my way.");
   waitForAnswers();
   EXPECT_EQ(book().isQuestWorking(kSecondQuest), kQuestFinishCopy);
   EXPECT_EQ(book().questFindCopy(kSecondQuest), 503001);

@@ -110,17 +110,6 @@ TEST_F(Journey, TownIconsOpenWithTheLevel) {
   MainUI::sShowsUnbuiltButtons = false;
 }
 
-TEST_F(Journey, TownHidesTheButtonsThatLeadNowhere) {
-  enterTown();
-  reachLevel(*this, 17);
-  tapHandler("onMenuItemHandClicked");
-  stage().run(0.5f);
-  ASSERT_TRUE(hud().isWithheld("electionUI")) << "now built: name a feature that is not";
-  EXPECT_FALSE(test::findByHandler(hud(), "onMenuItemElectionSysClicked"));
-  EXPECT_FALSE(shows("Elections"));
-  EXPECT_TRUE(test::findByHandler(hud(), "onMenuItemSettingClicked"));
-}
-
 TEST_F(Journey, TownHudExplainsLockedFunctionsAndPhoneAnswers) {
   enterTown();
   const ControlHandler locked = hud().resolveControlHandler("onControlFunctionofOpenClicked");

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "app/game/Game.h"
 #include "config/system/SeparateValues.h"
@@ -105,21 +106,35 @@ void Game::followCamera(float dt, float left, float right) {
 }
 
 // One pass does not sort fully; the order settles over a few.
+// Those higher on the screen stand behind those lower: of two at different heights, the higher has the lower depth.
+// The objects keep the depths they hold, handed out again in that order, and one is raised only where two at different
+// heights would share it; of two at one height, the one behind stays behind. When the order is right already, nothing
+// changes. A sort reaches at once the order that swapping depths pair by pair reached over several passes.
 void Game::updateObjOrder() {
   if (!mObjLayer || getMainRoleSceneType() == SceneType::CatcherGiftCopy) return;
 
-  const std::vector<Node*> objects = mObjLayer->getChildren();
-  for (Node* behind : objects) {
-    for (Node* inFront : objects) {
-      const int depth = behind->getDepth();
-      if (behind->getPositionY() <= inFront->getPositionY() || depth < inFront->getDepth()) continue;
-      if (depth == inFront->getDepth()) {
-        inFront->setDepth(depth + 1);
-      } else {
-        behind->setDepth(inFront->getDepth());
-        inFront->setDepth(depth);
-      }
+  struct Place {
+    Node* node;
+    float y;
+    int depth;
+  };
+  std::vector<Place> places;
+  std::vector<int> depths;
+  for (Node* object : mObjLayer->getChildren()) {
+    places.push_back({object, object->getPositionY(), object->getDepth()});
+    depths.push_back(object->getDepth());
+  }
+  std::stable_sort(places.begin(), places.end(),
+                   [](const Place& a, const Place& b) { return a.y != b.y ? a.y > b.y : a.depth < b.depth; });
+  std::sort(depths.begin(), depths.end());
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    int depth = depths[i];
+    if (i > 0) {
+      const int previous = depths[i - 1];
+      depth = std::max(depth, places[i].y < places[i - 1].y ? previous + 1 : previous);
     }
+    depths[i] = depth;
+    if (depth != places[i].depth) places[i].node->setDepth(depth);
   }
 }
 

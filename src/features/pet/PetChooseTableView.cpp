@@ -237,9 +237,7 @@ void PetChooseTableView::setTeamInforViewPoint(Point point) {
   if (mTable) mTable->setPosition(point);
 }
 
-void PetChooseTableView::parkTable() {
-  if (mTable) mTable->setPosition(mTablePlace);
-}
+void PetChooseTableView::parkTable() { setTeamInforViewPoint(kParkingPlace); }
 
 void PetChooseTableView::adjustChooseTableViewLayout(bool showCheerLabel, Point point) {
   TagAccess in = under(*this);

@@ -37,7 +37,7 @@ class PetChooseTableView : public engine::Layer, public engine::TableViewDataSou
   void setMode(Mode mode, int cheerPosition = 0);
   Mode mode() const { return mMode; }
   void setTeamInforViewPoint(engine::Point point);
-  /// Parks the table with the list.
+  /// Parks the table too; the page that opens the list places it again.
   void parkTable();
   void adjustChooseTableViewLayout(bool showCheerLabel, engine::Point point);
   void setConfirmImageIsEnable(bool enabled);

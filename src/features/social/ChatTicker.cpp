@@ -9,6 +9,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/MainUITags.h"
+#include "uilogic/hud/battle/FightingUITags.h"
 
 using namespace engine;
 
@@ -132,5 +133,8 @@ void addTownChartContent(const charting& line) {
 
 void addChartContent(const charting& line) {
   addTownChartContent(line);
-  // TODO(FightingUI::addChartContent): the battle HUD's ticker, in the scenes that open the chat in a copy.
+  BattleHud* hud = BattleHud::current();
+  if (auto* ticker = hud ? under(hud).find<chatTableView>(fighting_ui::kChat, fighting_ui::kChatView) : nullptr) {
+    ticker->AddData(line);
+  }
 }

@@ -285,13 +285,11 @@ void ChatingUI::channelChoose(int channel) {
 void ChatingUI::channelItemChoose(int channel, int roleId, const std::string& name, bool takePartner) {
   ChattingTableView* table = tableOf(channel);
   if (!table) return;
-  if (channel == kChannelPrivate) {
-    if (takePartner) {
-      mPrivateTable->setTableViewShow(roleId);
-      choosePartner(roleId, name);
-    }
-  } else if (channel == kChannelWorld || !table->hasTable()) {
-    if (channel != kChannelWorld) table->setTableViewShow(0);
+  if (channel == kChannelPrivate && takePartner) {
+    mPrivateTable->setTableViewShow(roleId);
+    choosePartner(roleId, name);
+  } else if ((channel == kChannelSystem || channel == kChannelGuild) && !table->hasTable()) {
+    table->setTableViewShow(channel == kChannelSystem ? roleId : 0);
   }
   showOnly(table);
   for (int tab : {kWorldTab, kSystemTab, kPrivateTab, kGuildTab}) {
@@ -499,6 +497,7 @@ void ChatingUI::onMenuItemCloseClicked() {
     AudioManager::mIsPlayEffectMusic = true;
   }
   if (TownHud* hud = TownHud::current()) hud->setChatButtonToggle(true);
+  if (BattleHud* hud = BattleHud::current()) hud->setChatButtonToggle(true);
   uiMgr().removeLayer(this, true);
   close();
 }

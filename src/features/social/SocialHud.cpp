@@ -7,8 +7,10 @@
 #include "features/social/ChatingUI.h"
 #include "features/social/SocialPanel.h"
 #include "hooks/RedDots.h"
+#include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/battle/FightingUITags.h"
 
 using namespace engine;
 
@@ -69,13 +71,17 @@ void MainUI::onMenuItemChartClicked() {
 
 void setChatingImageIsShow(bool show) {
   RedDots::refresh("chat");
-  MainUI* hud = MainUI::current();
-  MenuItem* button = hud ? chatButton(*hud) : nullptr;
-  if (!button) return;
-  button->stopAllActions();
-  button->setScale(1);
-  if (show) {
-    button->runAction(
-        act::forever(act::sequence({act::scaleTo(kPulseSeconds, kPulseScale), act::scaleTo(kPulseSeconds, 1)})));
+  MainUI* town = MainUI::current();
+  BattleHud* battle = BattleHud::current();
+  for (Node* button :
+       {static_cast<Node*>(town ? chatButton(*town) : nullptr),
+        battle ? under(battle).find(fighting_ui::kChat, fighting_ui::kChatMenu, fighting_ui::kChatButton) : nullptr}) {
+    if (!button) continue;
+    button->stopAllActions();
+    button->setScale(1);
+    if (show) {
+      button->runAction(
+          act::forever(act::sequence({act::scaleTo(kPulseSeconds, kPulseScale), act::scaleTo(kPulseSeconds, 1)})));
+    }
   }
 }

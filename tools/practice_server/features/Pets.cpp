@@ -13,6 +13,7 @@
 #include "config/world/MonsterCfg.h"
 #include "config/world/SkillCfg.h"
 #include "practice_server/Feature.h"
+#include "practice_server/features/Bag.h"
 #include "practice_server/features/Growth.h"
 #include "protocol/messages/Pet.h"
 
@@ -25,7 +26,7 @@ enum AbsorbResult { kAbsorbRefused = 1, kAbsorbedWithStar = 9, kAbsorbed = 10 };
 enum MergeError { kCannotMerge = 1, kHighestMergeLevel = 7, kMergeNoGold = 8, kEatenLocked = 9 };
 // A study either succeeds or misses; any other code is a refusal that names neither.
 enum StudyResult { kStudied = 0, kStudyMissed = 1, kStudyRefused = 2 };
-enum RefineResult { kRefined = 0, kAtCeiling = 3, kUnknownPet = 4 };
+enum RefineResult { kRefined = 0, kNoPills = 2, kAtCeiling = 3, kUnknownPet = 4 };
 constexpr int kMostEaten = 6;
 
 /// The pets that a new character starts with, none of them fighting yet: two ember foxes, a frost fox and an owl.
@@ -247,11 +248,12 @@ void studySkill(Session& session, const req_pet_study_skill& request) {
   answer.skillId = request.skillId;
   Json::Value* pet = findPet(character, request.petId);
   const SkillCfgDef* row = SkillCfg::getCfg(request.skillId);
-  if (!pet || !row || character.gold < row->getNeedGold() || !holdsSkill(*pet, request.skillId - 1)) {
+  const ItemCfgDef* book = request.bookItemIds.empty() ? nullptr : ItemCfg::getCfg(request.bookItemIds.front());
+  if (!pet || !row || !book || character.gold < row->getNeedGold() || !holdsSkill(*pet, request.skillId - 1) ||
+      !takeItems(session, {{book->id, 1}})) {
     answer.errorCode = kStudyRefused;
     return session.send(answer);
   }
-  const ItemCfgDef* book = request.bookItemIds.empty() ? nullptr : ItemCfg::getCfg(request.bookItemIds.front());
   const float pages = book ? static_cast<float>(book->ReadInt("pages")) : 0;
   const int failures = failuresOf(*pet, request.skillId);
   const float chance = (row->getNeedPages() > 0 ? pages / row->getNeedPages() : 1) + failures * row->getUpFailAddProb();
@@ -279,7 +281,9 @@ void unlockSkill(Session& session, const req_pet_unlock_skill& request) {
   const auto waiting = std::find_if(locked.begin(), locked.end(), [&](const Json::Value& skill) {
     return familyOf(skill.asInt()) == familyOf(request.skillId);
   });
-  if (!pet || !row || waiting == locked.end() || character.gold < row->getNeedGold()) {
+  const int book = request.bookItemIds.empty() ? 0 : request.bookItemIds.front();
+  if (!pet || !row || waiting == locked.end() || character.gold < row->getNeedGold() ||
+      !takeItems(session, {{book, 1}})) {
     answer.errorCode = kStudyRefused;
   } else {
     Json::Value remaining = Json::arrayValue;
@@ -462,6 +466,8 @@ void refineGrowth(Session& session, const req_pet_refine_growth& request) {
   const int ceiling = row->getMaxGrowthRefine() + (*pet)["growthAdded"].asInt();
   if ((*pet)["growth"].asInt() >= ceiling) {
     answer.errorCode = kAtCeiling;
+  } else if (!takeItems(session, {{ItemCfg::getPotionID(), row->getNeedGrowthPill()}})) {
+    answer.errorCode = kNoPills;
   } else {
     answer.errorCode = kRefined;
     const int low = std::max(row->minGrowthRefine, (*pet)["growth"].asInt() - 2);

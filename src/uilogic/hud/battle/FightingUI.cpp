@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "app/ClientUtils.h"
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
@@ -21,6 +23,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/CommonDialogPerform.h"
 #include "uilogic/hud/Joystick.h"
+#include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/battle/FightingUITags.h"
 #include "uilogic/hud/battle/HitsShow.h"
 
@@ -86,8 +89,7 @@ FightingUI::FightingUI() {
   on("onMenuIteMoutboarmotorClicked", &FightingUI::onMenuIteMoutboarmotorClicked);
   on("onMenuItemOpenAngerClicked", &FightingUI::castAnger);
   // TODO(AutoTestUI::getIsOpenAutoTestTool): the one-key pass button (1130/1132) with onMenuItemOneKeyPassClicked.
-  // TODO(chatTableView, UIMgr::showChartingDialog): in the scenes of SeparateValues::mOpenChatInCopy, the chat view and
-  // its button (11000/1200/1201), with addChartContent, setChatingImageIsShow and onMenuItemChartClicked.
+  on("onMenuItemChartClicked", &FightingUI::onMenuItemChartClicked);
 }
 
 // Not on entry: the HUD of the opening fight is filled before its scene runs.
@@ -105,6 +107,8 @@ void FightingUI::Init() {
   // TODO(PetEliteMgr, FightingUI::setPetHPInEliteCopy): offer the HP of the copy's current pet, "hp/max" and its share,
   // on the player's panel.
   if (!isOneOf(mSceneType, {SceneType::PetArena, SceneType::PetEliteCopy})) InitJoyStick(true);
+  const auto& chatScenes = SeparateValues::mOpenChatInCopy;
+  node(kChat).setVisible(std::find(chatScenes.begin(), chatScenes.end(), mSceneType) != chatScenes.end());
 
   mHitsShow = make<HitsShow>();
   mHitsShow->setLeftMiddlePos(Game::getWidth() - 400, Game::getHeight() - 150);
@@ -303,6 +307,19 @@ void FightingUI::showHandMove() {
 }
 
 void FightingUI::stopHandShow() { removeChild(mHand); }
+
+void FightingUI::onMenuItemChartClicked() {
+  if (mChatButtonOpens) {
+    uiMgr().showChartingDialog();
+    MainUI::mHasNewMessage = false;
+    Node& button = node(kChat, kChatMenu, kChatButton);
+    button.stopAllActions();
+    button.setScale(1);
+  } else {
+    uiMgr().closeScreen(uiMgr().find("ChatingUI"));
+  }
+  mChatButtonOpens = !mChatButtonOpens;
+}
 
 void FightingUI::onMenuItemGotoCityClicked() {
   if (mSceneType == SceneType::PetArena && Game::getState() == GameState::Won) return;

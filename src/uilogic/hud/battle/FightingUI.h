@@ -32,6 +32,7 @@ class FightingUI : public BattleHud {
   FightingUI();
 
   Joystick* GetJoyStickPointer() override { return mJoystick; }
+  void setChatButtonToggle(bool opens) override { mChatButtonOpens = opens; }
   bool isShowingWatchTip() const override { return mIsWatchingOthers; }
   HitsShow* getHitsShow() const { return mHitsShow; }
 
@@ -110,6 +111,8 @@ class FightingUI : public BattleHud {
   void showNetworkState(const char* format, float milliseconds);
   void showMainRoleVictoryBox();
   void onMenuItemGotoCityClicked();
+  /// Opens or closes the chat, in the copies that show its button.
+  void onMenuItemChartClicked();
 
   void checkIsShowSkillGuideEffect(int index, int skillId);
   void createAngerFuntion();
@@ -120,6 +123,7 @@ class FightingUI : public BattleHud {
   bool KeyboardIsEnable() const;
 
   SceneType mSceneType = SceneType::Unknown;
+  bool mChatButtonOpens = true;
   Joystick* mJoystick = nullptr;
   AttackButton* mAttackButton = nullptr;
   SpecialSkill* mSkillBar = nullptr;

@@ -26,6 +26,8 @@ enum Tag {
   kNetworkState = 2001,
   kPetAuto = 4000,
     kPetAutoMenu = 4001, kPetAutoButton = 4002, kPetAutoLabel = 4003,
+  kChat = 11000,
+    kChatMenu = 1200, kChatButton = 1201, kChatView = 12160,
   kLeave = 159630,
     kLeaveMenu = 1107, kLeaveButton = 1108,
 };

@@ -1,0 +1,182 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "protocol/ByteArray.h"
+
+/// The writer and the reader that the generated classes code their fields with. They are shown the fields in the
+/// order of the class's one field list, the same that its visitFields shows any FieldVisitor, and they are called
+/// directly rather than through FieldVisitor, so that a field costs no more than the bytes it moves. Included only by
+/// the generated sources.
+namespace codec {
+
+/// Both keep their place in the buffer to themselves and hand it back when they end, also when an exception ends
+/// them: a field that does not fit throws ByteArray's text, and the buffer then stands after the last field done
+/// whole, as ByteArray's own calls leave it.
+class Writer {
+ public:
+  explicit Writer(ByteArray& out) : mOut(out), mAt(out.wr_ptr()), mEnd(out.end()) {}
+  ~Writer() { handBack(); }
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+
+  void field(const char*, const int& value) { number<std::int32_t>(value); }
+  void field(const char*, const std::int64_t& value) { number(value); }
+  void field(const char*, const float& value) { number(value); }
+  void field(const char*, const std::string& value) { counted(value.data(), value.size()); }
+  void field(const char*, const Blob& value) { counted(value.data(), value.size()); }
+  void secret(const char*, const std::string& value) { counted(value.data(), value.size()); }
+
+  void field(const char*, const std::vector<int>& values) {
+    count(values.size());
+    for (const int value : values) number<std::int32_t>(value);
+  }
+
+  void field(const char*, const std::vector<std::string>& values) {
+    count(values.size());
+    for (const std::string& value : values) counted(value.data(), value.size());
+  }
+
+  template <class Record>
+  void record(const char*, const Record& value) {
+    handBack();
+    value.encode(mOut);
+    mAt = mOut.wr_ptr();
+  }
+
+  template <class Record>
+  void records(const char*, const std::vector<Record>& values) {
+    count(values.size());
+    handBack();
+    for (const Record& value : values) value.encode(mOut);
+    mAt = mOut.wr_ptr();
+  }
+
+ private:
+  static constexpr std::size_t kCountSize = sizeof(std::int32_t);
+
+  void handBack() { mOut.wr_ptr(static_cast<int>(mAt - mOut.wr_ptr())); }
+
+  template <class Number>
+  void number(Number value) {
+    if (static_cast<std::size_t>(mEnd - mAt) < sizeof value) throw ByteArray::kWriteOut;
+    std::memcpy(mAt, &value, sizeof value);
+    mAt += sizeof value;
+  }
+
+  void count(std::size_t count) { number(static_cast<std::int32_t>(count)); }
+
+  void counted(const void* bytes, std::size_t count) {
+    const auto room = static_cast<std::size_t>(mEnd - mAt);
+    if (room < kCountSize || count > room - kCountSize) throw ByteArray::kWriteOut;
+    const auto counted = static_cast<std::int32_t>(count);
+    std::memcpy(mAt, &counted, kCountSize);
+    if (count > 0) std::memcpy(mAt + kCountSize, bytes, count);
+    mAt += kCountSize + count;
+  }
+
+  ByteArray& mOut;
+  char* mAt;
+  char* mEnd;
+};
+
+/// Overwrites single values and appends to vectors; a count of zero or less appends nothing. Reads are bounded by
+/// the buffer's capacity, as ByteArray's are.
+class Reader {
+ public:
+  explicit Reader(ByteArray& in) : mIn(in), mAt(in.rd_ptr()), mEnd(in.end()) {}
+  ~Reader() { handBack(); }
+  Reader(const Reader&) = delete;
+  Reader& operator=(const Reader&) = delete;
+
+  void field(const char*, int& value) { value = number<std::int32_t>(); }
+  void field(const char*, std::int64_t& value) { value = number<std::int64_t>(); }
+  void field(const char*, float& value) { value = number<float>(); }
+  void field(const char*, std::string& value) { value.assign(counted()); }
+  void field(const char*, Blob& value) {
+    const std::string_view bytes = counted();
+    value.assign(bytes.begin(), bytes.end());
+  }
+  void secret(const char* name, std::string& value) { field(name, value); }
+
+  void field(const char*, std::vector<int>& values) {
+    const int count = number<std::int32_t>();
+    makeRoom(values, count, sizeof(std::int32_t));
+    for (int left = count; left > 0; --left) values.push_back(number<std::int32_t>());
+  }
+
+  void field(const char*, std::vector<std::string>& values) {
+    const int count = number<std::int32_t>();
+    makeRoom(values, count, sizeof(std::int32_t));
+    for (int left = count; left > 0; --left) values.emplace_back(counted());
+  }
+
+  template <class Record>
+  void record(const char*, Record& value) {
+    handBack();
+    value.decode(mIn);
+    mAt = mIn.rd_ptr();
+  }
+
+  template <class Record>
+  void records(const char*, std::vector<Record>& values) {
+    const int count = number<std::int32_t>();
+    if (count <= 0) return;
+
+    // The count is the peer's word. Room is made only for the records that the frame can hold, and for the one whose
+    // reading then fails.
+    handBack();
+    std::size_t next = values.size();
+    const std::size_t end = next + std::min(count, mIn.readable() / Record::kMinWireSize + 1);
+    values.resize(end);
+    try {
+      for (; next < end; ++next) values[next].decode(mIn);
+    } catch (...) {
+      values.resize(next);
+      mAt = mIn.rd_ptr();
+      throw;
+    }
+    mAt = mIn.rd_ptr();
+  }
+
+ private:
+  void handBack() { mIn.rd_ptr(static_cast<int>(mAt - mIn.rd_ptr())); }
+
+  /// Room for `count` more items of at least `size` bytes each, as far as the bytes left can hold them: the count is
+  /// the peer's word.
+  template <class Item>
+  void makeRoom(std::vector<Item>& values, int count, std::size_t size) {
+    if (count <= 0) return;
+    const auto fits = static_cast<std::size_t>(mEnd - mAt) / size;
+    const std::size_t needed = values.size() + std::min(static_cast<std::size_t>(count), fits);
+    if (needed > values.capacity()) values.reserve(std::max(needed, 2 * values.capacity()));
+  }
+
+  template <class Number>
+  Number number() {
+    Number value;
+    if (static_cast<std::size_t>(mEnd - mAt) < sizeof value) throw ByteArray::kReadOut;
+    std::memcpy(&value, mAt, sizeof value);
+    mAt += sizeof value;
+    return value;
+  }
+
+  std::string_view counted() {
+    const int count = number<std::int32_t>();
+    if (count < 0 || count > mEnd - mAt) throw ByteArray::kReadStringError;
+    const std::string_view bytes(mAt, static_cast<std::size_t>(count));
+    mAt += count;
+    return bytes;
+  }
+
+  ByteArray& mIn;
+  const char* mAt;
+  const char* mEnd;
+};
+
+}  // namespace codec
