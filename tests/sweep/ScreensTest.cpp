@@ -1,6 +1,7 @@
 // Every declared screen, opened where a player meets it, with each of its buttons tapped, and closed again. A screen
-// that is added later is swept with no more work; one that a player meets outside a town needs a line in kPlaces, and
-// one that shows little without its data a line in kOpeners.
+// that is added later is swept with no more work. One that a player meets outside a town says so in its feature's
+// declaration (Feature::outsideTown), and one that shows little without its data has an opener in a file of
+// tests/sweep/openers/ (Openers.h); kPlaces and kOpeners hold the game's own.
 //
 // Each tap starts from the screen freshly opened. A tap that leaves the place (a log-out, a switch of heroes, the
 // entry to a copy) is followed by going back there, so no button needs to be left out.
@@ -26,15 +27,12 @@
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/copy/CopyResults.h"
-#include "features/copy/TreasureBoxUI.h"
-#include "features/quest/TaskDialog.h"
-#include "features/soulstar/SoulStarMgr.h"
 #include "hooks/Feature.h"
 #include "platform/desktop/Alert.h"
 #include "practice_server/features/Bag.h"
 #include "protocol/messages/Copy.h"
 #include "support/game/Journey.h"
+#include "sweep/Openers.h"
 #include "uilogic/Huds.h"
 #include "uilogic/TagAccess.h"
 #include "uilogic/UIMgr.h"
@@ -56,7 +54,6 @@ constexpr float kOpeningSeconds = 3;
 /// How many taps in a row a path takes: one, and one on what it brought out.
 constexpr size_t kLongestPath = 2;
 constexpr int kNewbieSpeaker = 10000;  ///< who speaks in the opening fight
-constexpr int kElder = 2001;           ///< who gives the first quest
 
 using Place = ScreenPlace;
 
@@ -436,7 +433,6 @@ const std::map<std::string, std::function<void(ScreenSweep&)>, std::less<>> kOpe
        sweep.tapHandler("onMenuItemPeopleClicked");
      }},
     {"BattleDialog", [](ScreenSweep&) { uiMgr().showBattleDialog(kNewbieSpeaker, 1, DialogState::Nothing); }},
-    {"BattleSuccessUI", [](ScreenSweep&) { uiMgr().showPass(kWoods, 75, 12, 3, true, true); }},
     {"BulkPurchaseDialogUI",
      [](ScreenSweep&) {
        uiMgr().showBulkPurchaseDialog(engine::make<engine::Sprite>("Lottery_random.png"), "A gift",
@@ -444,14 +440,6 @@ const std::map<std::string, std::function<void(ScreenSweep&)>, std::less<>> kOpe
                                       {}, {}, true, 10, true);
      }},
     {"ChannelSelect", [](ScreenSweep& sweep) { sweep.tapHandler("onMenuItemChnnelClicked"); }},
-    {"CityAwardUI",
-     [](ScreenSweep&) {
-       obj_dungeawawrd floor;
-       floor.firstNumber = 1205;
-       floor.gold = 20;
-       floor.awardText = "gold 5*1;item 101*2";
-       allDungecopyWard(2, {floor}, false);
-     }},
     {"CommonDialogUI",
      [](ScreenSweep&) {
        uiMgr().showCommonDialog("Leave the copy?", "What you have found so far stays behind.", {}, {});
@@ -462,7 +450,6 @@ const std::map<std::string, std::function<void(ScreenSweep&)>, std::less<>> kOpe
        FixDialog::createTwoButtonAlert("A new version", "Download it now? It takes a minute.", {}, {});
      }},
     {"LevelChooseDialog", [](ScreenSweep& sweep) { sweep.walkIntoThePortal(); }},
-    {"NewBie", [](ScreenSweep&) { uiMgr().showNewbie(true); }},
     {"NewConfirmDialog",
      [](ScreenSweep&) { uiMgr().showNewConfirmDialog("gift", 0, "A gift", "Something waits for you in your bag."); }},
     {"Notice",
@@ -481,32 +468,19 @@ const std::map<std::string, std::function<void(ScreenSweep&)>, std::less<>> kOpe
                                         engine::color::kYellow, "Who knows what is in it?", {}, {}, "120",
                                         engine::make<engine::Sprite>("Diamond.png"));
      }},
-    {"SoulStarUI",
-     [](ScreenSweep&) {
-       Game::mSoulStarMgr->reqSoulstarSkillList();
-       uiMgr().showSoulStarUI();
-     }},
-    {"TaskDialog",
-     [](ScreenSweep&) {
-       Game::mDialog->setNpc(kElder, "The embers still glow.");
-       Game::mDialog->showDialog();
-     }},
-    {"TreasureBoxUI",
-     [](ScreenSweep&) {
-       // Its creator sets both times, or it would count from 0 and never leave. The award waits for the server's
-       // answer, which a box's tap asks for.
-       uiMgr().show<TreasureBoxUI>([](TreasureBoxUI& boxes) {
-         boxes.mChoiceSeconds = 10;
-         boxes.mStaySeconds = 15;
-       });
-     }},
 };
 
 bool openAsAPlayer(ScreenSweep& sweep, const Screen& screen) {
-  const auto opener = kOpeners.find(screen.name);
-  if (opener == kOpeners.end()) return false;
-  opener->second(sweep);
-  return true;
+  EXPECT_FALSE(sweep::hasTwoOpeners(screen.name)) << screen.name << " has two openers in tests/sweep/openers/";
+  if (const auto opener = kOpeners.find(screen.name); opener != kOpeners.end()) {
+    opener->second(sweep);
+    return true;
+  }
+  if (const sweep::Opener open = sweep::openerOf(screen.name)) {
+    open();
+    return true;
+  }
+  return false;
 }
 
 /// Sweep.Screens/MailUI and the like: one test for each declared screen, so that they run side by side.

@@ -231,7 +231,6 @@ void Game::createMainRole() {
 }
 
 void Game::createUI() {
-  createTaskManager();
   // Both stay in the scene with the game, parked while they are not in use.
   if ((mDialog = UILayer::load<TaskDialog>())) {
     mDialog->setTaskManager(mTaskMgr);

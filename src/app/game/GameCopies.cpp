@@ -18,6 +18,8 @@
 #include "features/quest/RoleQuestMgr.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "graph/MapLayer.h"
+#include "hooks/Events.h"
+#include "hooks/GameEvents.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/PetCopy.h"
@@ -176,14 +178,10 @@ void recordPass(MainRole& role, SceneType type) {
   const int sceneId = role.getSceneID();
   if (type == SceneType::NormalCopy) {
     role.setLastFinishCopy(std::max(role.getLastFinishCopy(), sceneId));
-    RoleQuestMgr& book = *role.mRoleQuestMgr;
-    if (book.checkFinishCopyQuest(sceneId)) book.finishCopyQuest(sceneId);
-    if (book.checkCopyStarQuest(sceneId)) book.finishCopyStarQuest(sceneId, role.getStar());
-    if (book.checkCopyComboQuest(sceneId)) book.finishCopyComboQuest(sceneId, role.getMaxHitStatistics());
+    events::publish(CopyWon{sceneId, false, role.getStar(), role.getMaxHitStatistics()});
   } else if (type == SceneType::EliteCopy) {
     role.mFinishedEliteCopies.insert(sceneId);
-    RoleQuestMgr& book = *role.mRoleQuestMgr;
-    if (book.checkFinishEliteCopyQuest(sceneId)) book.finishEliteCopyQuest(sceneId);
+    events::publish(CopyWon{sceneId, true, role.getStar(), role.getMaxHitStatistics()});
   }
   // TODO(SweepMgr::addFinishCopy): record a HireCopy or BlueprintCopy.
   // TODO(MakeprintMgr::insterHasCompleteCopy): record a BlueprintCopy.

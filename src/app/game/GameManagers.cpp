@@ -3,7 +3,6 @@
 #include "app/game/MainRolePropCheck.h"
 #include "common/Poster.h"
 #include "core/role/OtherRoleMgr.h"
-#include "features/quest/TaskManager.h"
 #include "graph/Map.h"
 #include "hooks/Feature.h"
 
@@ -23,11 +22,8 @@ void GameManagers::createManagers() {
   Feature::beginGame();
 }
 
-void GameManagers::createTaskManager() { mTaskOwner.make(mTaskMgr); }
-
 void GameManagers::deleteManagers() {
   Feature::endGame();
-  mTaskOwner.deleteAll();
   mOwner.deleteAll();
   mMainRolePropCheck = nullptr;
 }

@@ -128,10 +128,8 @@ class GameManagers {
 
  protected:
   void createManagers();
-  void createTaskManager();
   void deleteManagers();
 
  private:
-  ManagerOwner mTaskOwner;
   ManagerOwner mOwner;
 };

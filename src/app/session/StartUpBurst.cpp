@@ -75,7 +75,6 @@ const Step kGameSteps[] = {
                req_operate_act_recharge_award, req_operate_act_once_recharge_award, req_fat_award_activity,
                req_gift_activity, req_first_charge_award_state>},
     {BurstRank::PetList, sendEmpty<req_list_pet>},
-    {BurstRank::Quests, sendEmpty<req_getQuests>},
     {BurstRank::Character,
      sendEmpty<req_playerbag, req_fashioncollect_get_materialbox, req_PlayerEquip, req_get_player_skill_table,
                req_equiped_skill_list, req_constellstate, req_getfriendlist>},

@@ -6,7 +6,6 @@
 #include "app/game/GamePacketHandlers.h"
 #include "config/world/SkillCfg.h"
 #include "core/role/MainRole.h"
-#include "features/quest/RoleQuestMgr.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
 #include "hooks/RedDots.h"
@@ -79,11 +78,8 @@ void hander_ack_study_skill(const ack_study_skill& answer) {
   role.setNewEquipSkill(skillId);
   role.calcPlayerProp(SceneType::Town);
   Game::post(UiMessage::SkillStudied, skillId);
-  RoleQuestMgr& book = *role.mRoleQuestMgr;
-  if (row->getSKillType() == SkillType::Initiative && book.checkStudySkillQuest(skillId)) {
-    book.finishStudySkillQuest(skillId);
-  } else if (row->getSKillType() == SkillType::Passive && book.checkStudypassiveskillQuest(skillId)) {
-    book.finishStudypassiveskillQuest(skillId);
+  if (const SkillType type = row->getSKillType(); type == SkillType::Initiative || type == SkillType::Passive) {
+    events::publish(SkillLearned{skillId, type == SkillType::Passive});
   }
   refreshLearnableMark();
 

@@ -3,10 +3,10 @@
 #include "app/game/Game.h"
 #include "app/game/GamePacketHandlers.h"
 #include "config/system/GameFunctionCfg.h"
-#include "config/system/NewguidanceCfg.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
-#include "features/quest/RoleQuestMgr.h"
+#include "hooks/Events.h"
+#include "hooks/GameEvents.h"
 #include "protocol/messages/Bag.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -34,16 +34,6 @@ enum Text {
 
 constexpr int kBaptizeRefused = 2;
 
-/// The quest that the last guidance step of baptism names, if one waits for it.
-void finishBaptizeQuest() {
-  int questNumber = 0;
-  for (const Newguidance* step : NewguidanceCfg::getNewDateFromTask()) {
-    if (step->type == "baptizeequip") questNumber = step->taskID;
-  }
-  RoleQuestMgr& book = *Game::mMainRole->mRoleQuestMgr;
-  if (questNumber != 0 && book.checkFinishBaptizeQuest(questNumber)) book.finishBaptizeQuest(questNumber);
-}
-
 void hander_ack_upgEquip(const ack_upgEquip& answer) {
   Utils::unLockTcpMsg(RequestLock::UpgradeEquip);
   if (tipIfError(answer.errorCode,
@@ -55,9 +45,7 @@ void hander_ack_upgEquip(const ack_upgEquip& answer) {
     Tcp::send(req_PlayerEquip());  // the screen has shown the new level ahead of the answer
     return;
   }
-  RoleQuestMgr& book = *Game::mMainRole->mRoleQuestMgr;
-  const int itemId = Game::mMainRole->mPlayerEquip->getItem(answer.equipIndex).itemId;
-  if (book.checkUpEquipQuest(itemId)) book.finishUpEquipQuest(itemId, answer.level);
+  events::publish(EquipStrengthened{Game::mMainRole->mPlayerEquip->getItem(answer.equipIndex).itemId, answer.level});
   // TODO(EquipTransformationUI::showStrengthExpTip): show answer.expGained on the open screen.
   if (GameFunctionCfg::functionData.equip == FunctionType::MultipleEquipDrop) Game::post(UiMessage::EquipStrengthened);
 }
@@ -94,7 +82,7 @@ void hander_ack_equip_baptize(const ack_equip_baptize& answer) {
   Utils::unLockTcpMsg(RequestLock::EquipBaptize);
   if (answer.errorCode != 0) Game::post(UiMessage::BaptizeResult, kBaptizeRefused);
   if (tipIfError(answer.errorCode, {{372, kTextNoBaptizeStone}}, kTextNotBaptized)) return;
-  finishBaptizeQuest();
+  events::publish(EquipBaptized{});
   // TODO(EquipTransformationUI): give the open screen the three result values, then post BaptizeResult with 0.
 }
 

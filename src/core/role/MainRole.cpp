@@ -21,7 +21,6 @@
 #include "core/object/ObjMgr.h"
 #include "core/object/PropertyNames.h"
 #include "core/object/SceneManager.h"
-#include "features/quest/RoleQuestMgr.h"
 #include "graph/MapLayer.h"
 #include "hooks/Feature.h"
 #include "protocol/messages/Session.h"
@@ -68,9 +67,8 @@ MainRole::MainRole(ObjType type, int resID, int awakeLightResID)
 MainRole::~MainRole() { Feature::deleteRoleManagers(*this); }
 
 void MainRole::createManagers() {
-  mManagers.make(mRoleQuestMgr);
-  // TODO(TeamCopyMgr, TeamDungeonMgr, PetDungeonMgr, DungeonMgr): each declared with feature.roleManager by its
-  // feature.
+  // The quest book and the others, declared with feature.roleManager by their features; to come,
+  // TODO(TeamCopyMgr, TeamDungeonMgr, PetDungeonMgr, DungeonMgr): each the same way.
   Feature::makeRoleManagers(*this);
 }
 

@@ -5,7 +5,6 @@
 #include <set>
 #include <vector>
 
-#include "app/game/GameManagers.h"
 #include "core/role/Role.h"
 
 class BackBag;
@@ -212,5 +211,4 @@ class MainRole : public Role {
   std::vector<int> mAutoLearnSkills;
   std::vector<int> mSkillGuides;
   int mMonsterDeadNum = 0;
-  ManagerOwner mManagers;  // last, so that the managers go first
 };

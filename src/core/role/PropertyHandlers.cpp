@@ -15,7 +15,6 @@
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "features/copy/LevelChooseDialog.h"
-#include "features/quest/RoleQuestMgr.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
 #include "hooks/RedDots.h"
@@ -69,7 +68,7 @@ bool earnsChannelAward(int level) {
 void hander_notify_lvl_up(const notify_lvl_up& notice) {
   const int level = notice.level;
   role().setLvl(level);
-  role().mRoleQuestMgr->onLevelUp();
+  events::publish(LevelReached{level});
   // TODO(MountMgr::reqMountsPropInfo): ask for them at the level MountsStageCfg::getMountsSysOpenLvl().
   announceLevel(level);
 

@@ -1,15 +1,80 @@
-// The one place that joins the quests to the town HUD. The quest book belongs to the main character and the quest
-// screens are panels of the game (Game::createUI); what joins the HUD is the dot of the quest button.
+// The one place that joins the quests to the game, and where the quest book hears what it counts.
 
 #include "app/game/Game.h"
+#include "config/system/NewguidanceCfg.h"
 #include "core/role/MainRole.h"
 #include "features/quest/RoleQuestMgr.h"
+#include "features/quest/TaskManager.h"
 #include "hooks/Feature.h"
+#include "hooks/GameEvents.h"
+#include "protocol/messages/Quest.h"
+#include "tcp/Tcp.h"
+#include "uilogic/UIMgr.h"
 
-ZORQ_FEATURE(Quest) {
+namespace {
+
+/// Null while there is no main character, whose book it is.
+RoleQuestMgr* questBook() { return Game::mMainRole ? Game::mMainRole->mRoleQuestMgr : nullptr; }
+
+void countWin(const CopyWon& won) {
+  RoleQuestMgr* book = questBook();
+  if (!book) return;
+  const int copy = won.sceneId;
+  if (won.elite) {
+    if (book->checkFinishEliteCopyQuest(copy)) book->finishEliteCopyQuest(copy);
+    return;
+  }
+  if (book->checkFinishCopyQuest(copy)) book->finishCopyQuest(copy);
+  if (book->checkCopyStarQuest(copy)) book->finishCopyStarQuest(copy, won.stars);
+  if (book->checkCopyComboQuest(copy)) book->finishCopyComboQuest(copy, won.maxCombo);
+}
+
+void countSkill(const SkillLearned& learned) {
+  RoleQuestMgr* book = questBook();
+  if (!book) return;
+  if (!learned.passive && book->checkStudySkillQuest(learned.skillId)) {
+    book->finishStudySkillQuest(learned.skillId);
+  } else if (learned.passive && book->checkStudypassiveskillQuest(learned.skillId)) {
+    book->finishStudypassiveskillQuest(learned.skillId);
+  }
+}
+
+void countStrengthening(const EquipStrengthened& done) {
+  RoleQuestMgr* book = questBook();
+  if (book && book->checkUpEquipQuest(done.itemId)) book->finishUpEquipQuest(done.itemId, done.level);
+}
+
+/// The quest that the last guidance step of baptism names, if one waits for it.
+void countBaptism(const EquipBaptized&) {
+  int questNumber = 0;
+  for (const Newguidance* step : NewguidanceCfg::getNewDateFromTask()) {
+    if (step->type == "baptizeequip") questNumber = step->taskID;
+  }
+  RoleQuestMgr* book = questBook();
+  if (book && questNumber != 0 && book->checkFinishBaptizeQuest(questNumber)) book->finishBaptizeQuest(questNumber);
+}
+
+}  // namespace
+
+ZORQ_FEATURE(Quests) {
+  feature.roleManager(&MainRole::mRoleQuestMgr);
+  feature.manager(Game::mTaskMgr, ManagerRank::Quests);
+  feature.startUp(BurstRank::Quests, [] { Tcp::send(req_getQuests()); });
   // Lit while a quest waits on the acceptable tab; the quest book asks again as the tab changes.
   feature.redDot("quests", [] {
-    const MainRole* role = Game::mMainRole;
-    return role && role->mRoleQuestMgr && role->mRoleQuestMgr->hasAcceptableMark();
+    const RoleQuestMgr* book = questBook();
+    return book && book->hasAcceptableMark();
+  });
+  feature.button({.handler = "onMenuItemTaskClicked", .action = [] { uiMgr().showTaskUI(); }, .steps = kHideHud});
+  feature.button({.handler = "onMenuItemPathFindingClicked", .action = [] {
+                    if (RoleQuestMgr* book = questBook()) book->findPathStart(book->mPathQuestId);
+                  }});
+
+  feature.on<CopyWon>(countWin);
+  feature.on<SkillLearned>(countSkill);
+  feature.on<EquipStrengthened>(countStrengthening);
+  feature.on<EquipBaptized>(countBaptism);
+  feature.on<LevelReached>([](const LevelReached&) {
+    if (RoleQuestMgr* book = questBook()) book->onLevelUp();
   });
 }

@@ -6,7 +6,6 @@
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleMgr.h"
 #include "engine/widgets/Control.h"
-#include "features/quest/RoleQuestMgr.h"
 #include "hooks/Feature.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -21,17 +20,14 @@ void switchPetAi() {
   MainUI::current()->setPetAILabelShow();
 }
 
-RoleQuestMgr& questBook() { return *Game::mMainRole->mRoleQuestMgr; }
-
 void stopAndStand() {
   if (!Game::current()->getIsFindingPath()) return;
   Game::current()->setIsFindingPath(false);
   Game::mMainRole->stand("stand");
 }
 
-/// The HUD's own buttons, and those of the features that it reaches without a declaration yet.
+/// The HUD's own buttons. The features' are in their declarations.
 const HudButton kButtons[] = {
-    {"onMenuItemSettingClicked", [] { uiMgr().showSystemSettingUI(); }},
     {"onMenuItemChnnelClicked", [] { Game::mOtherRoleMgr->reqGetLineList(); }},
     {"onMenuItemAddEnergyClicked", [] { uiMgr().showAddEnergyDialog(); }},
     {"onMenuItemChangePetAIClicked", switchPetAi},
@@ -40,9 +36,6 @@ const HudButton kButtons[] = {
     {"onMenuItemHPClicked", [] {}},
     {"onMenuItemAutoClicked", [] {}},
     {"onMenuItemAddressClicked", [] {}},
-
-    {"onMenuItemTaskClicked", [] { uiMgr().showTaskUI(); }, kHideHud},
-    {"onMenuItemPathFindingClicked", [] { questBook().findPathStart(questBook().mPathQuestId); }},
 };
 
 /// The other buttons of the layout, which their features answer (Feature::button); each stays hidden until then. A
