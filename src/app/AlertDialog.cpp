@@ -32,8 +32,13 @@ GamePlatformDialog& GamePlatformDialog::getInstance() { return Singleton<GamePla
 
 void GamePlatformDialog::showPlatformDialog(const std::string& title, const std::string& message, Style style,
                                             bool pauseApp, DialogCallback first, DialogCallback second) {
-  mConfirm = style == kTwoButtons ? first : nullptr;
-  mCancel = style == kTwoButtons ? second : first;
+  if (style == kTwoButtons) {
+    mConfirm = std::move(first);
+    mCancel = std::move(second);
+  } else {
+    mConfirm = nullptr;
+    mCancel = std::move(first);
+  }
   if (pauseApp) setAppPause(true);
   ::showPlatformDialog(title, message, localText(kTextConfirm), localText(kTextCancel), style);
 }

@@ -82,13 +82,13 @@ std::time_t mktimeFromDate(int year, int month, int day, int hour, int minute) {
 std::time_t mktimeFromWday(int weekday, int hour, int minute, int second) {
   const std::time_t now = Clock::now();
   const std::time_t midnight = sameDayAt(now, 0, 0, 0) + std::time_t{weekday - getWeekDay(now)} * kSecondsPerDay;
-  return midnight + hour * kSecondsPerHour + minute * kSecondsPerMinute + second;
+  return midnight + std::time_t{hour} * kSecondsPerHour + std::time_t{minute} * kSecondsPerMinute + second;
 }
 
 std::time_t mktimeTheNextOnhour() {
   const std::time_t now = Clock::now();
   const std::tm fields = localTime(now);
-  const std::time_t next = now - fields.tm_min * kSecondsPerMinute - fields.tm_sec + kSecondsPerHour;
+  const std::time_t next = now - std::time_t{fields.tm_min} * kSecondsPerMinute - fields.tm_sec + kSecondsPerHour;
   printTime(next);
   return next;
 }

@@ -73,7 +73,7 @@ std::string makeToken() {
   return fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
 }
 
-Store::Store(std::string path) : mPath(std::filesystem::absolute(path)) {
+Store::Store(const std::string& path) : mPath(std::filesystem::absolute(path)) {
   if (!std::filesystem::exists(mPath)) return;
   Json::Value root;
   if (!qzJsonSafeParse(engine::FileUtils::read(mPath).value_or(""), root)) {

@@ -30,7 +30,7 @@ struct Character {
 class Store {
  public:
   /// Reads the file if there is one. Throws when it is damaged, so that it is never overwritten.
-  explicit Store(std::string path);
+  explicit Store(const std::string& path);
 
   /// Replaces the file atomically, if anything has changed.
   void save();

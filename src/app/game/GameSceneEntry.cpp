@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <set>
 
+#include <fmt/core.h>
+
 #include "app/AudioManager.h"
 #include "app/GameMgr.h"
 #include "app/game/FatalAlert.h"

@@ -111,7 +111,7 @@ void CharacterContainer::addButton(Node& slot, int index) {
 }
 
 void CharacterContainer::showDeleteRoleTips(const obj_role& role, Node& slot) {
-  constexpr std::int64_t kDay = 24 * 60 * 60;
+  constexpr std::int64_t kDay = std::int64_t{24} * 60 * 60;
   constexpr float kHeight = 40;
   constexpr int kDepth = 5;
 

@@ -24,7 +24,7 @@ std::vector<std::time_t> readWeeks(const FieldList& dates) {
     const std::time_t day = Utils::parseDate(date.word());
     if (day == kNoTime) continue;
     const int daysSinceMonday = (Utils::getWeekDay(day) + kDaysPerWeek - 1) % kDaysPerWeek;
-    mondays.push_back(day - daysSinceMonday * kSecondsPerDay);
+    mondays.push_back(day - std::time_t{daysSinceMonday} * kSecondsPerDay);
   }
   return mondays;
 }
@@ -88,7 +88,7 @@ bool CsPvpGroupCfg::isClosed(const CsPvpGroupCfgDef* group, std::time_t time) {
   if (sGroups.allServer) return false;
   if (!group) return true;
   return std::any_of(group->closeTime.begin(), group->closeTime.end(), [time](std::time_t monday) {
-    return monday <= time && time < monday + kDaysPerWeek * kSecondsPerDay;
+    return monday <= time && time < monday + std::time_t{kDaysPerWeek} * kSecondsPerDay;
   });
 }
 

@@ -1,6 +1,7 @@
 #include "config/role/RowHelpers.h"
 
 #include <algorithm>
+#include <climits>
 
 std::vector<ItemCell> readPairedCells(Field list) {
   std::vector<ItemCell> cells;

@@ -1,6 +1,7 @@
 #include "config/role/WingsRefinementCfg.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "common/Saturating.h"
 #include "config/RowStore.h"

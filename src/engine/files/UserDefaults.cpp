@@ -53,7 +53,8 @@ bool UserDefaults::keepWhatWasRead() {
 Value UserDefaults::get(std::string_view key, Value fallback) const {
   const std::lock_guard lock(mMutex);
   const auto entry = mValues.find(key);
-  return entry == mValues.end() ? fallback : entry->second;
+  if (entry == mValues.end()) return fallback;
+  return entry->second;
 }
 
 void UserDefaults::useFile(const std::string& path) {

@@ -102,7 +102,7 @@ GLuint createTexture(int width, int height, const void* pixels) {
 
 void fillIndexBuffer() {
   constexpr int kCorners[kIndicesPerQuad] = {0, 1, 2, 2, 1, 3};
-  std::vector<GLushort> indices(DrawList::kMaxQuadsPerBatch * kIndicesPerQuad);
+  std::vector<GLushort> indices(std::size_t{DrawList::kMaxQuadsPerBatch} * kIndicesPerQuad);
   for (std::size_t i = 0; i < indices.size(); ++i) {
     indices[i] = static_cast<GLushort>(i / kIndicesPerQuad * 4 + kCorners[i % kIndicesPerQuad]);
   }
@@ -111,7 +111,8 @@ void fillIndexBuffer() {
 
 void pointAttributesAt(std::size_t firstQuad) {
   const auto at = [firstQuad](std::size_t member) {
-    return reinterpret_cast<void*>(firstQuad * sizeof(Quad) + member);
+    // GL takes the offset into the bound buffer as a pointer.
+    return reinterpret_cast<void*>(firstQuad * sizeof(Quad) + member);  // NOLINT(performance-no-int-to-ptr)
   };
   glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, position)));
   glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, uv)));

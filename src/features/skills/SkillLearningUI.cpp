@@ -98,7 +98,6 @@ constexpr int kPageDepth = 10;
 constexpr Point kFramePlace{260, -84};
 constexpr Point kGuildNotePlace{-182, -90};
 constexpr Point kButtonBesideEquip{183.7f, -497};
-constexpr Point kButtonAlone{268.3f, -497};
 constexpr Point kBubbleOffset{-60, 10};
 constexpr float kCostRows[] = {-306, -333, -360};
 constexpr Color kShort{255, 0, 0};

@@ -46,7 +46,7 @@ BattleProp propertiesOf(const Character& character) {
   return total;
 }
 
-std::string today() { return std::to_string(Clock::now() / (24 * 60 * 60)); }
+std::string today() { return std::to_string(Clock::now() / (std::time_t{24} * 60 * 60)); }
 
 int energyPurchasesOf(const Character& character) { return character.saved["energyPurchases"][today()].asInt(); }
 
