@@ -16,6 +16,11 @@ FriendsOfRole& friendsOfRole() {
   return friends;
 }
 
+RecognizedSpeech& recognizedSpeech() {
+  static RecognizedSpeech take;
+  return take;
+}
+
 class RealGame : public GameSide {
  public:
   Server& server() override { return GameMgr::mCurServer; }
@@ -71,3 +76,9 @@ GameSide& gameSide() {
 }
 
 void setFriendsOfRole(FriendsOfRole friends) { friendsOfRole() = std::move(friends); }
+
+void setRecognizedSpeech(RecognizedSpeech take) { recognizedSpeech() = std::move(take); }
+
+void tellRecognizedSpeech(const std::string& voiceId, const std::string& text, int channel, int kind) {
+  if (recognizedSpeech()) recognizedSpeech()(voiceId, text, channel, kind);
+}

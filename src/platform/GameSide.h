@@ -67,3 +67,9 @@ GameSide& gameSide();
 /// Where the real game learns the main character's friends: set by the feature that keeps them.
 using FriendsOfRole = std::function<std::optional<std::vector<RoleFacts::Friend>>()>;
 void setFriendsOfRole(FriendsOfRole friends);
+
+/// Where the text of a recognised voice line goes (its voice id, the text, the channel, the kind): set by the feature
+/// that keeps the chat. Until then such a text is dropped.
+using RecognizedSpeech = std::function<void(const std::string&, const std::string&, int, int)>;
+void setRecognizedSpeech(RecognizedSpeech take);
+void tellRecognizedSpeech(const std::string& voiceId, const std::string& text, int channel, int kind);

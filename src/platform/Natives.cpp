@@ -143,9 +143,9 @@ void writeSpxFileCallback(const std::string& /*first*/, const std::string& /*sec
   // TODO(ChatingUI::voiceRecoderOverCallback): pass the four arguments to the chat screen, if it is open.
 }
 
-void speechRecognizerCallback(int /*first*/, const std::string& /*text*/, const std::string& /*voiceId*/, int /*kind*/,
-                              int /*channel*/) {
-  // TODO(ChatDataMgr::setContentStrValueByUUID): call it with (voiceId, text, channel, kind), if there is a game.
+void speechRecognizerCallback(int /*first*/, const std::string& text, const std::string& voiceId, int kind,
+                              int channel) {
+  tellRecognizedSpeech(voiceId, text, channel, kind);
   // TODO(ChatingUI::speechRecognizerCallback): then pass the five arguments to the chat screen, if it is open.
 }
 

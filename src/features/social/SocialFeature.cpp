@@ -35,6 +35,11 @@ std::optional<std::vector<RoleFacts::Friend>> friendsOfRole() {
 
 ZORQ_FEATURE(Social) {
   setFriendsOfRole(friendsOfRole);
+  setRecognizedSpeech([](const std::string& voiceId, const std::string& text, int channel, int kind) {
+    if (Game::mTinySystemMgr && Game::mTinySystemMgr->mChatDataMgr) {
+      Game::mTinySystemMgr->mChatDataMgr->setContentStrValueByUUID(voiceId, text, channel, kind);
+    }
+  });
   feature.roleManager(&MainRole::mFriendsMgr);
   feature.manager(
       +[]() -> ChatDataMgr*& { return Game::mTinySystemMgr->mChatDataMgr; }, ManagerRank::ChatData);
