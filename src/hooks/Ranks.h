@@ -138,6 +138,7 @@ enum class ManagerRank : int {
   RoleAward = 3040,
   // TODO(RoleBattleFoceMgr): take this rank, for Game::mTinySystemMgr->mRoleBattleFoceMgr.
   RoleBattleFoce = 3050,
+  TitleTip = 3060,
 };
 
 /// The requests of the start-up burst after the login. The server answers in the order asked, and some handlers rely
