@@ -55,7 +55,7 @@ void TitleTip::onEnter() {
 
 void TitleTip::createTips() {
   TitleTipMgr* manager = Game::mTinySystemMgr ? Game::mTinySystemMgr->mTitleTipMgr : nullptr;
-  if (!manager) return;
+  if (!manager || manager->pending().empty()) return;
   const std::vector<TitleTipData> pending = manager->pending();
   manager->clear();
   Point base(Game::getWidth() * 0.5f, Game::getHeight() * 0.2f);
