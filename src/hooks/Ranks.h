@@ -52,7 +52,6 @@ enum class ManagerRank : int {
   FirstChargeAward = 1190,
   // TODO(ZodiacCopyMgr): take this rank.
   ZodiacCopy = 1200,
-  // TODO(WingMgr): take this rank.
   Wing = 1210,
   // TODO(DragonTrialMgr): take this rank.
   DragonTrial = 1220,
@@ -188,7 +187,6 @@ enum class BurstRank : int {
   PvpPoint = 360,
   // TODO(TortureCopyMgr): reqTortureCopyInfo, reqMaxBattleForceInHistory.
   TortureCopy = 370,
-  // TODO(WingMgr): reqWingsGetData, reqWingsRefinementInfo(-1), reqWingsRefinementMaterials.
   Wing = 380,
   // TODO(ZodiacCopyMgr::reqZodiacList): call it here.
   ZodiacCopy = 390,

@@ -21,7 +21,7 @@ namespace {
 enum Title { kWayfarer = 101, kGoldKeeper = 102, kOgreBane = 201 };
 enum TitleType { kGrowth = 1, kBattle = 2 };
 
-class WingsMountsJourney : public Journey {
+class TitleJourney : public Journey {
  protected:
   void grant(int titleId) {
     server().withSession([&](practice::Session& session) { practice::grantTitle(session, titleId); });
@@ -51,7 +51,7 @@ class WingsMountsJourney : public Journey {
   }
 };
 
-TEST_F(WingsMountsJourney, WingsMountsFirstTitleIsWornAtOnceTippedAndTakenOff) {
+TEST_F(TitleJourney, WingsMountsFirstTitleIsWornAtOnceTippedAndTakenOff) {
   addCharacter({.level = 15});
   enterTown();
   grant(kWayfarer);
@@ -123,7 +123,7 @@ TEST_F(WingsMountsJourney, WingsMountsFirstTitleIsWornAtOnceTippedAndTakenOff) {
   EXPECT_FALSE(test::findByTags<engine::MenuItem>(bag(), {8000, 2000, 1020, 1021})->isEnabled());
 }
 
-TEST_F(WingsMountsJourney, WingsMountsTitleRefusedByTheServerStaysOff) {
+TEST_F(TitleJourney, WingsMountsTitleRefusedByTheServerStaysOff) {
   addCharacter({.level = 15});
   enterTown();
   server().intercept<req_honor_use>([](practice::Session& session, const req_honor_use& request) {
@@ -145,7 +145,7 @@ TEST_F(WingsMountsJourney, WingsMountsTitleRefusedByTheServerStaysOff) {
   EXPECT_TRUE(shows(localText(66641)));
 }
 
-TEST_F(WingsMountsJourney, WingsMountsTitlesTakeOddData) {
+TEST_F(TitleJourney, WingsMountsTitlesTakeOddData) {
   overrideValue("honor.ini", "102", "name", "龙%s骑士 100%");
   addCharacter({.level = 15});
   enterTown();
