@@ -184,6 +184,16 @@ TEST_F(WingJourney, WingsMountsWingsAreWornDyedStarredCheeredBaptisedAndRefined)
   press("onBaptizeGiveUpClicked");
   EXPECT_EQ(wings().getHasBaptizeResultDataByWingid(kDawn), 0);
 
+  // The answer about other wings does not redraw the panel of these: their locks would go with the next roll.
+  ack_wingBaptizeInfo other;
+  other.wingId = kDusk;
+  other.lockFlags = {0, 1, 1};
+  other.currentSlots = {{"atk", 3}, {"def", 2}, {"hp", 20}};
+  server().push(other);
+  waitForAnswers();
+  EXPECT_FALSE(test::findByTags(screen(), {1100, 100, 1, 20, 1})->isVisible());
+  EXPECT_TRUE(test::findByTags(screen(), {1100, 100, 0, 20, 1})->isVisible());
+
   // Refining: the first part's next level asks for an amulet; the first try slips, the second takes; then the stage.
   press("onWingRefinementUIClicked");
   EXPECT_EQ(screen().mode(), WingUI::kRefinement);

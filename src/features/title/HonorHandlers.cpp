@@ -80,9 +80,10 @@ void hander_ack_honor_use(const ack_honor_use& answer) {
       wear(answer.titleId, true);
       role().setTitleNew(answer.titleId);
       return showWorn();
-    case kNotOwned: return successTip(kTextNotOwned);
-    case kExpired: return successTip(kTextExpired);
-    case kRefused: return successTip(kTextRefused);
+    // Refusals, so shown as failures.
+    case kNotOwned: return failTip(kTextNotOwned);
+    case kExpired: return failTip(kTextExpired);
+    case kRefused: return failTip(kTextRefused);
     default: return;
   }
 }
