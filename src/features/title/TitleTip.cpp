@@ -99,6 +99,8 @@ void TitleTip::onMenuItemTipClicked(MenuItem* item) {
     mTaps = 0;
     return;
   }
+  // The hero screen closes this layer as it opens: read the tap first.
+  const int titleId = item->getTag();
   uiMgr().showBagUI();
-  if (BagUI* bag = uiMgr().find<BagUI>()) bag->jumpToTitle(item->getTag());
+  if (BagUI* bag = uiMgr().find<BagUI>()) bag->jumpToTitle(titleId);
 }
