@@ -1,8 +1,7 @@
 // The cheer tab: smelting raises the cheer level, which opens slots; owned wings cheer in them, twelve slots a page.
 
-#include <chrono>
-
 #include "app/game/Game.h"
+#include "common/Clock.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
@@ -62,14 +61,12 @@ int bagCountOf(int itemId) { return Game::mMainRole->mBackBag->GetItemNum(itemId
 
 int pageCount() { return WingsCheerCfg::getMaxWingsCheerCount() / WingUI::getHowManyOnePageCount(); }
 
-/// Wall-clock milliseconds of the last accepted click of each arrow; they outlast the screen. 0 before the first.
+/// The clock's milliseconds of the last accepted click of each arrow; they outlast the screen. 0 before the first.
 std::int64_t gLastLeftClick = 0;
 std::int64_t gLastRightClick = 0;
 
 bool acceptsArrow(std::int64_t& last) {
-  const std::int64_t now =
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-          .count();
+  const std::int64_t now = Clock::nowMillis();
   if (last != 0 && now - last < kArrowPause) return false;
   last = now;
   return true;
