@@ -1,6 +1,7 @@
 // The answers and notices of titles: they keep the main role's titles in step, redraw the hero screen's title tab and
 // queue the title tips for the town HUD.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -63,10 +64,17 @@ void hander_ack_honor(const ack_honor& answer) {
   showWorn();
 }
 
+/// The clock of the titles that run out. It starts with the first timed title, which is the first record to read it;
+/// until then nothing could run out.
+void startTitleClockFor(bool timed) {
+  if (timed && !Game::current()->getIsOpenTitleTimer()) Game::current()->startTitleTimer();
+}
+
 void hander_ack_honor_info(const ack_honor_info& answer) {
+  startTitleClockFor(std::any_of(answer.titles.begin(), answer.titles.end(),
+                                 [](const obj_honorInfo& title) { return title.timed == 1; }));
   role().addTitlesByType(answer.titleType, answer.titles);
   if (BagUI* screen = bag()) screen->refreshTitle();
-  if (!Game::current()->getIsOpenTitleTimer()) Game::current()->startTitleTimer();
 }
 
 void hander_ack_honor_cond_info(const ack_honor_cond_info& answer) {
@@ -90,6 +98,7 @@ void hander_ack_honor_use(const ack_honor_use& answer) {
 
 void hander_notify_honor_get(const notify_honor_get& notice) {
   queueTip(notice.titleId, TitleTipType::Got);
+  startTitleClockFor(notice.timed == 1);
   role().addTitleByID(notice.titleId, notice.timed, notice.secondsLeft);
   if (BagUI* screen = bag()) screen->delTitleNoGetById(notice.titleId);
   if (ownedTitles() != 1) return;
