@@ -335,7 +335,10 @@ void PetCollect::setSelectPetDetails(int id) {
   model->setTag(kModel);
   model->setPosition(0, -model->getBoundingBox().size.height / 2);
   holder.addChild(model);
-  sprite(kDetails, kGrowthImage).setImage(PetCfg::getPetGrowthTypeImage(monster->getGrowthType()));
+  // A monster that is no pet's has no growth type, and the image stays as it was.
+  if (const std::string growth = PetCfg::getPetGrowthTypeImage(monster->getGrowthType()); !growth.empty()) {
+    sprite(kDetails, kGrowthImage).setImage(growth);
+  }
   label(kDetails, kPetName).setString(monster->name);
   const IllustrationsDef* row = IllustrationsCfg::getIllustrationsDef(id);
   label(kDetails, kRewards, kDescription).setString(row ? row->petInfo : std::string());

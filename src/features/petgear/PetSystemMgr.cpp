@@ -44,6 +44,8 @@ enum TextId {
 };
 constexpr int kBagFull = 17;
 constexpr int kMostEmptyGridsWhenFull = 4;
+/// Far more than any bag has; a larger count is taken for a fault of the server, not allocated.
+constexpr int kMostGrids = 1600;
 
 PetSystemMgr& manager() { return *Game::mPetSystemMgr; }
 
@@ -159,7 +161,9 @@ void PetSystemMgr::ackPetEquipRefinedIron(int count) {
 
 void PetSystemMgr::ackPetBag(const ack_petBag& answer) {
   // TODO(PetMonsterUI::clearPetBagItems): the open pet screen empties its bag first.
-  mBag->resizeItemContainer(std::max(answer.gridCount, 0), true);
+  const int capacity = std::clamp(answer.gridCount, 0, kMostGrids);
+  if (capacity != answer.gridCount) Log::error("the pet bag came with {} grids", answer.gridCount);
+  mBag->resizeItemContainer(capacity, true);
   for (int index = 0; index < mBag->getCapacity(); ++index) mBag->setItem(index, ItemGroup(0, 0, 1));
   for (const obj_bagItem& item : answer.items) {
     if (inBag(*mBag, item.gridIndex)) {
@@ -195,7 +199,12 @@ void PetSystemMgr::notifyEquip(const notify_petEquip& notice) {
     wear(*pet, piece.equipIndex, piece.itemId, piece.flag, piece.instanceData);
   }
   pet->mPetEquip->calculateEquipResonance();
-  for (const obj_updateEquip& piece : notice.changes) post(UiMessage::PetEquipSlotChanged, piece.equipIndex + 1);
+  for (const obj_updateEquip& piece : notice.changes) {
+    // A slot that the pet lacks changed nothing, and has no place to redraw.
+    if (piece.equipIndex >= 0 && piece.equipIndex < pet->mPetEquip->getCapacity()) {
+      post(UiMessage::PetEquipSlotChanged, piece.equipIndex + 1);
+    }
+  }
 }
 
 void PetSystemMgr::ackPetEquipUnload(int result) {

@@ -33,7 +33,7 @@ class PetSystemMgr {
   void reqPetEquipOneKeydecompose();
 
   void ackPetEquipRefinedIron(int count);
-  /// A negative capacity counts as 0.
+  /// A negative capacity counts as 0, and one beyond any bag as the largest.
   void ackPetBag(const ack_petBag& answer);
   void notifyPetBag(const notify_petBag& notice);
   void ackPetEquip(const ack_petEquip& answer);
