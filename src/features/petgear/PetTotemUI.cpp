@@ -65,8 +65,6 @@ constexpr Size kGroupListSize{180, 455};
 constexpr int kGroupsPerPage = 5;
 constexpr float kStepsPerTier = 10;
 constexpr Color kTouchedTint{162, 162, 162};
-constexpr Point kAside{5000, 0};
-constexpr Point kBubbleAway{5000, 5000};
 constexpr float kHelpAwayX = 5000;
 constexpr int kGuideArrowBelow = 3;
 
