@@ -12,8 +12,10 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
+#include "features/bag/FashionTableView.h"
 #include "features/bag/WardrobeAwardTableView.h"
 #include "features/wardrobe/WardrobeMgr.h"
+#include "graph/Graph.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Fashion.h"
 #include "protocol/messages/Growth.h"
@@ -32,6 +34,7 @@ constexpr int kRenameCard = 119;
 constexpr int kCap = 1011;
 constexpr int kCapSlot = 1;  // part 2
 constexpr int kOutfit = 3001;
+constexpr int kTownCloak = 3003;
 
 MainRole& hero() { return *Game::mMainRole; }
 BagUI& bag() { return *uiMgr().find<BagUI>(); }
@@ -167,6 +170,8 @@ TEST_F(BagJourney, BagServesAGiftAPieceASaleAPageAndANewName) {
   // The sheet, the titles, the fashions and the awakening.
   press("onMenuItemPropertyClicked");
   EXPECT_EQ(test::textAt(bag(), {1800, 1802}), "10");
+  EXPECT_EQ(test::textAt(bag(), {1800, 19802}), "Warrior");
+  EXPECT_EQ(test::textAt(bag(), {1700, 1706}), "Warrior");
   stage().savePng("bag_sheet.png");
   const engine::Point help = test::findByHandler(scene(), "onControlStrDescClicked")->getWorldPosition();
   stage().touchDown(help);
@@ -183,19 +188,33 @@ TEST_F(BagJourney, BagServesAGiftAPieceASaleAPageAndANewName) {
 
   ack_wardrobe_info wardrobe;
   wardrobe.fashions.push_back({kOutfit, 0, -1});
+  wardrobe.fashions.push_back({kTownCloak, 0, -1});
   server().push(wardrobe);
   waitForAnswers();
   press("onMenuItemFashionClicked");
   EXPECT_TRUE(shows("Festival Garb"));
   tapText("Festival Garb");
+  const FashionAwardTableView& values = *test::findByType<FashionAwardTableView>(bag());
+  EXPECT_THAT(values.lines(), SizeIs(7));
+  EXPECT_NE(values.arrow(), nullptr) << "seven values, six rows";
   press("onMenuItemBuyFashinClicked");
   EXPECT_EQ(Game::mWardrobeMgr->getWearedFashionID(BodyPart::WholeBody), kOutfit);
   EXPECT_TRUE(shows(localText(66225)));
   stage().savePng("bag_fashion.png");
   tapText("Traveller's Clothes");
+  EXPECT_EQ(values.arrow(), nullptr) << "no values";
   press("onMenuItemBuyFashinClicked");
   EXPECT_THAT(server().received<req_takeoff_fashion>(), SizeIs(1));
   EXPECT_NE(Game::mWardrobeMgr->getWearedFashionID(BodyPart::WholeBody), kOutfit);
+
+  // A cloak for towns: the preview wears it as such, and gives it up on the body's page.
+  const auto preview = [] { return test::findByType<Graph>(bag().node(10000, 1100)); };
+  press("onMenuItemCityFashionClicked");
+  EXPECT_TRUE(shows("Market Cloak"));
+  ASSERT_NE(preview(), nullptr);
+  EXPECT_TRUE(preview()->isCityFashion());
+  press("onMenuItemBadyFashionClicked");
+  EXPECT_FALSE(preview()->isCityFashion());
 
   // The wardrobe rises two levels at once, the first of which has no row of its own.
   notify_wardrobe_exp rise;
@@ -254,12 +273,44 @@ TEST_F(BagJourney, BagLosesNothingWhenTheServerRefuses) {
   EXPECT_EQ(countOf(kRenameCard), 1);
   press("onRenameMenuItemCloseClick");
 
+  // A name that the server turns down at the last step: the card stays, and so does the old name.
+  server().intercept<req_redirect_name>([](practice::Session& session, const req_redirect_name& request) {
+    ack_redirect_name answer;
+    answer.renameType = request.renameType;
+    answer.errorCode = 130;
+    session.send(answer);
+  });
+  tapGrid(kRenameCard);
+  press("onMenuItemsyntheticClicked");
+  test::typeInto(stage(), test::findByType<engine::EditBox>(bag()), "Robin2");
+  press("onRenameMenuItemClick");
+  press("onMenuItemConfirmClicked");
+  EXPECT_THAT(server().received<req_redirect_name>(), SizeIs(1));
+  EXPECT_TRUE(shows(localText(66066)));
+  EXPECT_EQ(hero().getName(), "Robin");
+  EXPECT_EQ(countOf(kRenameCard), 1);
+  EXPECT_EQ(bag().node(9000).getPositionX(), 3000) << "the dialog has closed";
+
+  // The server refuses the page: it stays locked, and the next try is sent again.
+  server().intercept<req_activate_baggrids>(
+      [](practice::Session& session, const req_activate_baggrids&) { session.answer<ack_activate_baggrids>(1); });
+  turnPages(3);
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    press("onMenuItemClearUpClicked");
+    tapText(localText(10002));
+    waitForAnswers();
+    EXPECT_THAT(server().received<req_activate_baggrids>(), SizeIs(attempt));
+    EXPECT_TRUE(shows(localText(66910)));
+  }
+  EXPECT_EQ(hero().mBackBag->getCapacity(), 60);
+  EXPECT_THAT(test::findByTags(bag().grid(), {BagItemsUI::kMaskTag + 3}), NotNull());
+  EXPECT_EQ(hero().getRmb(), 100);
+
   // Too few diamonds: no dialog, and the page stays locked.
   server().withSession([](practice::Session& session) { practice::giveRmb(session, -100); });
   waitForAnswers();
-  turnPages(3);
   press("onMenuItemClearUpClicked");
-  EXPECT_THAT(server().received<req_activate_baggrids>(), IsEmpty());
+  EXPECT_THAT(server().received<req_activate_baggrids>(), SizeIs(2));
   EXPECT_EQ(hero().mBackBag->getCapacity(), 60);
 }
 
@@ -279,6 +330,7 @@ TEST_F(BagJourney, BagTakesOddDataInItsStride) {
   }
   server().push(notice);
   waitForAnswers();
+  EXPECT_EQ(test::findByTags(bag().grid(), {BagItemsUI::kButtonTag + 79}), nullptr) << "a grid of the locked page";
   tapGrid(99999);
   EXPECT_TRUE(shows(localText(11001)));
   tapGrid(101);
