@@ -415,8 +415,12 @@ void stockSampleBag(Character& character) {
       {103, 5},   // what the first awakening takes
       {119, 1},   // a rename card
       {120, 4},   // what can only be sold
-      {1011, 1},  // a spare of each piece that a new hero wears but the weapon, which is the job's own
-      {1012, 1}, {1013, 1}, {1014, 1}, {1015, 1}, {1031, 1},  // a hat of fashion
+      {1011, 1},  // spares of what a new hero wears: the cap,
+      {1012, 1},  // the coat,
+      {1013, 1},  // the boots,
+      {1014, 1},  // the ring
+      {1015, 1},  // and the pendant
+      {1031, 1},  // a hat of fashion
   };
   Json::Value& saved = character.saved["bag"];
   saved = Json::arrayValue;
