@@ -32,6 +32,7 @@ constexpr int kGift = 108;
 constexpr int kOldCoin = 120;
 constexpr int kRenameCard = 119;
 constexpr int kCap = 1011;
+constexpr int kHat = 1031;
 constexpr int kCapSlot = 1;  // part 2
 constexpr int kOutfit = 3001;
 constexpr int kTownCloak = 3003;
@@ -116,6 +117,14 @@ TEST_F(BagJourney, BagServesAGiftAPieceASaleAPageAndANewName) {
   EXPECT_EQ(hero().mPlayerEquip->GetEquipInfo(kCapSlot).itemId, kCap);
   EXPECT_NE(test::findByTags(bag(), {1700, 1710, 30000 + kCapSlot + 1}), nullptr);
 
+  // A hat of fashion is sold from its own tip.
+  tapGrid(kHat);
+  EXPECT_TRUE(shows("Festival Hat"));
+  stage().savePng("bag_fashion_tip.png");
+  press("onMenuItemSellFashionClicked");
+  EXPECT_EQ(test::textAt(bag(), {2000, 2001}), "x1");
+  press("onMenuItemCancelClicked");
+
   // Three of four old coins are sold.
   const int coinGrid = gridOf(kOldCoin);
   tapGrid(kOldCoin);
@@ -186,11 +195,6 @@ TEST_F(BagJourney, BagServesAGiftAPieceASaleAPageAndANewName) {
   EXPECT_EQ(BagUI::formatTimeShow(3599), localText(66640, 60));
   EXPECT_EQ(BagUI::formatTimeShow(61), localText(66640, 2));
 
-  ack_wardrobe_info wardrobe;
-  wardrobe.fashions.push_back({kOutfit, 0, -1});
-  wardrobe.fashions.push_back({kTownCloak, 0, -1});
-  server().push(wardrobe);
-  waitForAnswers();
   press("onMenuItemFashionClicked");
   EXPECT_TRUE(shows("Festival Garb"));
   tapText("Festival Garb");
@@ -213,6 +217,8 @@ TEST_F(BagJourney, BagServesAGiftAPieceASaleAPageAndANewName) {
   EXPECT_TRUE(shows("Market Cloak"));
   ASSERT_NE(preview(), nullptr);
   EXPECT_TRUE(preview()->isCityFashion());
+  press("onMenuItemBuyFashinClicked");
+  EXPECT_EQ(Game::mWardrobeMgr->getWearedFashionID(BodyPart::TownBody), kTownCloak);
   press("onMenuItemBadyFashionClicked");
   EXPECT_FALSE(preview()->isCityFashion());
 
@@ -247,6 +253,7 @@ TEST_F(BagJourney, BagServesAGiftAPieceASaleAPageAndANewName) {
   enterTown();  // what the server kept
   EXPECT_EQ(hero().getName(), name);
   EXPECT_EQ(hero().mBackBag->getCapacity(), 80);
+  EXPECT_EQ(Game::mWardrobeMgr->getWearedFashionID(BodyPart::TownBody), kTownCloak);
 }
 
 TEST_F(BagJourney, BagLosesNothingWhenTheServerRefuses) {
