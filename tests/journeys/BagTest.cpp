@@ -33,6 +33,8 @@ constexpr int kOldCoin = 120;
 constexpr int kRenameCard = 119;
 constexpr int kCap = 1011;
 constexpr int kHat = 1031;
+constexpr int kPetBook = 4001;
+constexpr int kPetFood = 105;
 constexpr int kCapSlot = 1;  // part 2
 constexpr int kOutfit = 3001;
 constexpr int kTownCloak = 3003;
@@ -348,6 +350,20 @@ TEST_F(BagJourney, BagTakesOddDataInItsStride) {
   EXPECT_EQ(test::textAt(bag(), {2000, 2002}), UIMgr::setShowNum(9999990));
   press("onMenuItemCancelClicked");
   EXPECT_THAT(server().received<req_sellitem>(), IsEmpty());
+
+  // The second button of a pet book composes, that of pet food sells: neither uses the stack up as well.
+  server().withSession([](practice::Session& session) {
+    practice::giveItems(session, {{kPetBook, 2}, {kPetFood, 2}});
+  });
+  waitForAnswers();
+  tapGrid(kPetBook);
+  press("onMenuItemOpenAllGiftClicked");
+  tapGrid(kPetFood);
+  press("onMenuItemOpenAllGiftClicked");
+  EXPECT_EQ(test::textAt(bag(), {2000, 2001}), "x1") << "the sale dialog";
+  press("onMenuItemCancelClicked");
+  EXPECT_THAT(server().received<req_use_allitems>(), IsEmpty());
+  EXPECT_EQ(countOf(kPetBook) + countOf(kPetFood), 4);
 }
 
 }  // namespace
