@@ -193,6 +193,7 @@ TEST_F(BagJourney, BagServesAGiftAPieceASaleAPageAndANewName) {
   EXPECT_EQ(bag().node(31000, 8000).getPositionX(), 3000);
   press("onMenuItemTitleClicked");
   EXPECT_EQ(test::textAt(bag(), {8000, 1000, 1001}), " ") << "no title is worn";
+  stage().savePng("bag_titles.png");
   EXPECT_EQ(BagUI::formatTimeShow(86400 + 3600 + 61), localText(66638, 1, 1, 1));
   EXPECT_EQ(BagUI::formatTimeShow(3599), localText(66640, 60));
   EXPECT_EQ(BagUI::formatTimeShow(61), localText(66640, 2));
@@ -324,6 +325,16 @@ TEST_F(BagJourney, BagLosesNothingWhenTheServerRefuses) {
 }
 
 TEST_F(BagJourney, BagTakesOddDataInItsStride) {
+  // A fashion that the tables list after one that is not owned.
+  for (const auto& [key, value] : {std::pair{"id", "3004"},
+                                   {"name", "Lantern Robe"},
+                                   {"icon", "item_3001"},
+                                   {"type", "19"},
+                                   {"body_part", "whole_body"},
+                                   {"job", "0"},
+                                   {"res_id", "1"}}) {
+    overrideValue("fashion.ini", "3004", key, value);
+  }
   enterTown();
   openBag();
   EXPECT_EQ(test::findByTags(bag().grid(), {BagItemsUI::kButtonTag}), nullptr) << "an empty bag";
@@ -364,6 +375,14 @@ TEST_F(BagJourney, BagTakesOddDataInItsStride) {
   press("onMenuItemCancelClicked");
   EXPECT_THAT(server().received<req_use_allitems>(), IsEmpty());
   EXPECT_EQ(countOf(kPetBook) + countOf(kPetFood), 4);
+
+  // Once owned, it comes first after the default.
+  notify_add_fashion robe;
+  robe.fashion = {3004, 0, -1};
+  server().push(robe);
+  waitForAnswers();
+  press("onMenuItemFashionClicked");
+  EXPECT_EQ(Game::mWardrobeMgr->getFashionDataByIndex(1, BodyPart::WholeBody).id, 3004);
 }
 
 }  // namespace

@@ -96,6 +96,11 @@ void BagUI::setFashionNodeIsShow(bool show) {
   node(kPage).setPosition(Game::getWidth() / 2, Game::getHeight() * 0.826f);
   mFashionTableView->setPosition({});
   mFashionAwardTableView->setPosition({});
+  // What was bought or has expired since the last opening moves to its place.
+  if (Game::mWardrobeMgr) {
+    wardrobe().sortFashionData(BodyPart::WholeBody);
+    wardrobe().sortFashionData(BodyPart::Weapon);
+  }
   initFashionControl();
   refreshWardrobeTable();
   mNextWardrobeAwardTableView->setPosition(kFarAway);
