@@ -5,9 +5,11 @@
 
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
+#include "config/CryptUtils.h"
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
+#include "engine/files/FileUtils.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/bag/BagItemsUI.h"
@@ -326,15 +328,11 @@ TEST_F(BagJourney, BagLosesNothingWhenTheServerRefuses) {
 
 TEST_F(BagJourney, BagTakesOddDataInItsStride) {
   // A fashion that the tables list after one that is not owned.
-  for (const auto& [key, value] : {std::pair{"id", "3004"},
-                                   {"name", "Lantern Robe"},
-                                   {"icon", "item_3001"},
-                                   {"type", "19"},
-                                   {"body_part", "whole_body"},
-                                   {"job", "0"},
-                                   {"res_id", "1"}}) {
-    overrideValue("fashion.ini", "3004", key, value);
-  }
+  const std::vector<unsigned char> fashions = CryptUtils::decryptFile(engine::FileUtils::fullPath("fashion.ini"));
+  overrideTable("fashion.ini",
+                std::string(fashions.begin(), fashions.end()) +
+                    "\n[3004]\nid=3004\nname=Lantern Robe\nicon=item_3001\ntype=19\nbody_part=whole_body\n"
+                    "job=0\nsex=0\ntemplate=3004\nres_id=1\n");
   enterTown();
   openBag();
   EXPECT_EQ(test::findByTags(bag().grid(), {BagItemsUI::kButtonTag}), nullptr) << "an empty bag";
