@@ -98,6 +98,11 @@ void BagUI::setFashionNodeIsShow(bool show) {
   node(kPage).setPosition(Game::getWidth() / 2, Game::getHeight() * 0.826f);
   mFashionTableView->setPosition({});
   mFashionAwardTableView->setPosition({});
+  // What was bought or has expired since the last opening moves to its place.
+  if (Game::mWardrobeMgr) {
+    wardrobe().sortFashionData(BodyPart::WholeBody);
+    wardrobe().sortFashionData(BodyPart::Weapon);
+  }
   initFashionControl();
   refreshWardrobeTable();
   mNextWardrobeAwardTableView->setPosition(kFarAway);
@@ -143,6 +148,7 @@ void BagUI::showFashionModel(int bodyId, int weaponId, BodyPart part) {
     Graph* model = mFashionModel;
     if (!model) return;
     restartGlow(*model);
+    model->setCityFashion(false);
     if (Game::mWingMgr && Game::mWingMgr->wornWing() != 0) {
       model->startShowWingsEffect(Game::mWingMgr->getCurrentWingsResID(), job, Game::mMainRole->getSex());
     }
@@ -152,7 +158,7 @@ void BagUI::showFashionModel(int bodyId, int weaponId, BodyPart part) {
                        defaultWeapon ? WardrobeMgr::getWeapModelByMainRole() : mCurrentWeaponFashionid, job);
   } else if (part == BodyPart::TownBody && bodyId != 0 && bodyId != mCurrentCityBodyFashionid) {
     mCurrentCityBodyFashionid = bodyId;
-    rebuild(bodyId);
+    if (rebuild(bodyId)) mFashionModel->setCityFashion(true);
   }
 }
 
@@ -253,6 +259,7 @@ void BagUI::changeBodyFashion(BodyPart part) {
   Graph* model = modelOf(*item);
   node(kEquipPage, kModelHolder).addChild(model);
   mRoleModel = model;
+  model->setCityFashion(part == BodyPart::TownBody);
   if (part == BodyPart::WholeBody) changeWeapFashion(WardrobeMgr::getWeapModelByMainRole());
   if (Game::mWingMgr && Game::mWingMgr->wornWing() != 0) {
     const MainRole& role = *Game::mMainRole;
