@@ -118,7 +118,7 @@ TEST_F(EnhanceTools, LuckyStonesGoByRisingChance) {
 
 TEST_F(EnhanceTools, AStrengthOfNothingCountsAsOneToFusion) {
   EquipFusionCfg::load(files.write("fuse_cost.ini",
-                                   "[common]\ntypenum=1\n[type1]\nlvl=1\nqua=1\npart=5\nmax_fuse_lvl=2\n"
+                                   "[common]\ntypenum=1\n[type1]\nlvl=1\nqua=1\npart=5\nrate=1\nmax_fuse_lvl=2\n"
                                    "effects=1.2;1.5\nfuse_cost_gold=500;1500\nfuse_cost_rmb=0;0\n"
                                    "need_equip_num=1;2\nfuse_sell_gold=100;400\n"));
   EquipInfo worn;

@@ -321,7 +321,6 @@ TEST_F(EnhanceJourney, EnhanceWhereEquipmentDropsUsesLuckyStonesTheBarAndFusion)
   ASSERT_THAT(screen().mLuckyStoneList, SizeIs(2));
   EXPECT_EQ(screen().mLuckyStoneList[0].stone.itemId, kClover) << "the owned stone first";
   tapRow(screen().mLuckyStoneChooser, 0);
-  stage().savePng("enhance_lucky.png");
   test::tapTags(stage(), *screen().mLuckyStoneChooser, {60000, 60001});
   waitForAnswers();
   EXPECT_EQ(screen().mLuckyStone.itemId, kClover);
@@ -331,12 +330,10 @@ TEST_F(EnhanceJourney, EnhanceWhereEquipmentDropsUsesLuckyStonesTheBarAndFusion)
   EXPECT_EQ(countOf(kClover), 1);
   EXPECT_GE(sword().star, 1) << "the least amount fills the first level";
   stage().run(1);
-  stage().savePng("enhance_bar.png");
 
   // Fusion takes the spare sword from the bag.
   press("onMenuItemBlendIItemClicked");
   EXPECT_EQ(test::textAt(screen(), {2100, 2130, 2134}), "X 1");
-  stage().savePng("enhance_fusion.png");
   press("onMenuItemBlendEquipClicked");
   ASSERT_THAT(server().received<req_fusionEquip>(), SizeIs(1));
   EXPECT_EQ(sword().fusionLvl, 1);

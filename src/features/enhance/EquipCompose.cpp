@@ -168,8 +168,10 @@ void EquipTransformationUI::createSynthesisItemsUI(int material, int recipe) {
     addSprite(shown, "BagGrid.png", at);
     CItemButton& button = addItemButton(shown, cell.itemId, at);
     button.addHandler(ControlEvent::TouchDown, [this](Control* sender) { onSynItemDescTochDownClicked(sender); });
-    button.addHandler(ControlEvent::TouchUpInside | ControlEvent::TouchUpOutside | ControlEvent::TouchCancel,
+    button.addHandler(ControlEvent::TouchUpInside,
                       [this](Control* sender) { onSynItemDescTouchUpInsideClicked(sender); });
+    button.addHandler(ControlEvent::TouchUpOutside | ControlEvent::TouchCancel,
+                      [this](Control* sender) { onSynItemDescTouchUpOutsideClicked(sender); });
     addLabel(shown, Utils::makeStr("%d", cell.count), 22, {at.x, -280}, color::kGreen);
   }
 
@@ -275,3 +277,4 @@ void EquipTransformationUI::onSynItemDescTochDownClicked(Control* sender) {
 }
 
 void EquipTransformationUI::onSynItemDescTouchUpInsideClicked(Control*) { setSynthesisItemDescHide(); }
+void EquipTransformationUI::onSynItemDescTouchUpOutsideClicked(Control*) { setSynthesisItemDescHide(); }

@@ -12,6 +12,7 @@
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Diagnostics.h"
 #include "engine/widgets/Control.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/enhance/EquipTransformationUI.h"
@@ -146,7 +147,10 @@ void EquipTransformationUI::setMentiongoodsDescNode(int index) {
   const Size size = node(kPanel, kMaterialTip, 1691).getContentSize();
   tip.setPosition({at.x - 30 - size.width / 2, at.y + 30 + size.height / 2});
   const ItemCfgDef* material = ItemCfg::getCfg(recipe.materials[index].itemId);
-  if (!material) return;  // a print may name an item that the table lacks; its tip then keeps its place only
+  if (!material) {
+    return engine::reportFault("the print of item {} names material {}, which has no row",
+                               equipmentAt(mEquipPos).itemId, recipe.materials[index].itemId);
+  }
   label(kPanel, kMaterialTip, 1692).setString(material->ReadStr("name"));
   label(kPanel, kMaterialTip, 1692).setColor(UIMgr::getColorfromInI(material->ReadInt("qua")));
   const std::string desc = material->ReadStr("desc");

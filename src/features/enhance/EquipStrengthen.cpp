@@ -17,6 +17,7 @@
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Diagnostics.h"
 #include "engine/sprites/ProgressBar.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/enhance/EquipTransformationUI.h"
@@ -195,8 +196,12 @@ bool EquipTransformationUI::isCanStrengEquip(const EquipInfo& info) const {
   const int level = info.star + 1;
   if (BagTools::isOneEquipMode()) {
     const Newguidance* row = NewguidanceCfg::getCfgByName("equipment");
-    // Without its guidance row the arrows have no limit to stop at.
-    if (row && info.star >= row->level) return false;
+    if (!row) {
+      // The arrows stop at the level of that row; without it they are not shown at all.
+      engine::reportFault("newguidance.ini has no row \"equipment\": no strengthening arrows");
+      return false;
+    }
+    if (info.star >= row->level) return false;
     if (hero()->getLvl() < StarCfg::getReqLvl(level)) return false;
     bool advanced = false;
     const int stones = StarCfg::getReqIntensifyStones(level, advanced);

@@ -119,7 +119,7 @@ void EquipTransformationUI::onExit() {
 void EquipTransformationUI::Init() {
   const bool modeOne = BagTools::isOneEquipMode();
   // The layout holds the nodes of both modes; each mode hides the other's.
-  for (const int tag : {1511, 1516, 1517, 1518, 1519, 1600}) node(kStrengthenPanel, tag).setVisible(!modeOne);
+  for (const int tag : {1511, 1516, 1517, 1518, 1519, 1521, 1600}) node(kStrengthenPanel, tag).setVisible(!modeOne);
   for (const int tag : {1514, 1531, 1532, 1533, 99991}) node(kStrengthenPanel, tag).setVisible(modeOne);
   if (modeOne) {
     initUpgradeButton();

@@ -192,6 +192,7 @@ class EquipTransformationUI : public UILayer, public Listener {
   void setSynthesisItemDescHide();
   void onSynItemDescTochDownClicked(engine::Control* sender);
   void onSynItemDescTouchUpInsideClicked(engine::Control* sender);
+  void onSynItemDescTouchUpOutsideClicked(engine::Control* sender);
   /// The first x of `count` things set 100 apart about 0.
   static float firstCentredX(int count);
 
