@@ -103,10 +103,9 @@ void EquipTransformationUI::createSynthesisRelation(int material) {
 
 Node* EquipTransformationUI::createSynthesisContainer(int material) {
   std::vector<SynthesisCfgDef> recipes = SynthesisCfg::getSortCfgByMaterial(material);
-  std::ranges::stable_partition(recipes,
-                                [](const SynthesisCfgDef& recipe) { return itemIsMeetTheCondition(recipe.materials); });
-  const auto ready = std::ranges::count_if(
-      recipes, [](const SynthesisCfgDef& recipe) { return itemIsMeetTheCondition(recipe.materials); });
+  // Those that can be composed now come first, each part in the table's order.
+  const auto canCompose = [](const SynthesisCfgDef& recipe) { return itemIsMeetTheCondition(recipe.materials); };
+  const auto ready = std::stable_partition(recipes.begin(), recipes.end(), canCompose) - recipes.begin();
   auto* container = make<Node>();
   for (int row = 0; row < std::ssize(recipes); ++row) {
     const SynthesisCfgDef& recipe = recipes[row];

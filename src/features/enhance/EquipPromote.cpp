@@ -207,7 +207,7 @@ std::string EquipTransformationUI::descOfMaterial(int itemId, bool& keep) {
     keep = true;
     return {};
   }
-  const std::string desc = row->ReadStr("desc");
+  std::string desc = row->ReadStr("desc");
   const int type = row->ReadInt("type");
   if (std::ranges::find(kSplitTypes, type) != std::end(kSplitTypes)) {
     const std::size_t star = desc.find('*');

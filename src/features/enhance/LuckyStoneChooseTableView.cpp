@@ -1,5 +1,6 @@
 #include "features/enhance/LuckyStoneChooseTableView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/game/Game.h"
