@@ -10,6 +10,7 @@
 #include "config/role/RoleTpltCfg.h"
 #include "config/role/WeaponEnchantCfg.h"
 #include "config/role/WingsCfg.h"
+#include "core/object/RetinueObjInScene.h"
 #include "config/role/WingsRefinementCfg.h"
 #include "config/system/SeparateValues.h"
 #include "core/object/ObjMgr.h"
@@ -426,7 +427,7 @@ void OtherRoleMgr::createOtherRolesRetinue(const obj_Retinue_base_info& info) {
   Role* owner = findOwnerObj(mRetinues, info, &obj_Retinue_base_info::retinueId);
   if (!owner) return;
   removeRetinue(*owner);
-  // TODO(RetinueObjInScene::create): owner->setRetinueBiologyInScene(RetinueObjInScene::create(info)).
+  owner->setRetinueBiologyInScene(RetinueObjInScene::create(info));
 }
 
 void OtherRoleMgr::createOtherRolesCutepet(const obj_cutePet_base_info& info) {

@@ -219,7 +219,7 @@ void RoleQuestMgr::findPathStart(int questId) {
       // TODO(UIMgr::showCrossServiceWarUI): open the cross-server war screen.
       break;
     case kQuestRetinue:
-      // TODO(UIMgr::showRetinueUI): open the retinue screen.
+      uiMgr().showRetinueUI();
       break;
     case kQuestBaptize:
       // TODO(UIMgr::showEquipTransformationUI): open the equipment screen.
