@@ -94,9 +94,7 @@ int RetinueObjInScene::getKeepDistance() const {
   return mIAKeepDistance + (owner && owner->getMountEffect() ? kMountedExtraDistance : 0);
 }
 
-int RetinueObjInScene::getCanReleaseSkill() const {
-  return anCanReleaseSkill() ? mSkillList[mReleased.size()] : 0;
-}
+int RetinueObjInScene::getCanReleaseSkill() const { return anCanReleaseSkill() ? mSkillList[mReleased.size()] : 0; }
 
 void RetinueObjInScene::clearCurrentSkill() {
   if (!mReleased.empty()) mReleased.erase(mReleased.begin());

@@ -73,7 +73,8 @@ void Role::killFollowers(LivingObject* killer) {
 
 void Role::setOrient(ObjOrientation orient) {
   LivingObject::setOrient(orient);
-  if (auto* retinue = dynamic_cast<RetinueObjInScene*>(mRetinue.get()); retinue && retinue->getState() != ObjState::Skill) {
+  if (auto* retinue = dynamic_cast<RetinueObjInScene*>(mRetinue.get());
+      retinue && retinue->getState() != ObjState::Skill) {
     retinue->setRetinueObjOrient(orient);
   }
 }

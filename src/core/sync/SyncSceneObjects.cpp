@@ -8,6 +8,7 @@
 #include "app/game/Game.h"
 #include "common/Log.h"
 #include "config/pet/PetCfg.h"
+#include "config/role/RetinueCfg.h"
 #include "config/role/RoleAwakeCfg.h"
 #include "config/role/RoleTpltCfg.h"
 #include "config/role/WingsCfg.h"
@@ -17,7 +18,6 @@
 #include "core/object/ObjMgr.h"
 #include "core/object/PetMonster.h"
 #include "core/object/RetinueObjInScene.h"
-#include "config/role/RetinueCfg.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
@@ -218,7 +218,8 @@ void SyncFightingMgr::addMonster2Scene(const obj_worldnpc_info& info, const obj_
 void SyncFightingMgr::addRetiune2Scene(const obj_worldretinue_info& info, const obj_pos_info& position) {
   Role* owner = getRole4SyncID(info.ownerSyncId);
   if (!owner) return;
-  RetinueObjInScene* retinue = RetinueObjInScene::create(0, RetinueCfg::getRetinueModCfg(info.modelId), info.outlineLvl);
+  RetinueObjInScene* retinue =
+      RetinueObjInScene::create(0, RetinueCfg::getRetinueModCfg(info.modelId), info.outlineLvl);
   if (!retinue) return;
   retinue->setSyncID(position.syncId);
   retinue->setCtrlMode(ObjCtrlMode::Remote);

@@ -3,6 +3,7 @@
 #include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/Log.h"
+#include "common/MultiLanguageAdapter.h"
 #include "config/system/SeparateValues.h"
 #include "config/world/MonsterCfg.h"
 #include "config/world/ResCfg.h"
@@ -13,14 +14,19 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
-#include "common/MultiLanguageAdapter.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 
 namespace petcard {
 namespace {
 
-enum FrameTag { kConfirmMenu = 60000, kConfirmItem = 60001, kConfirmText = 60002, kCloseMenu = 70000, kCloseItem = 70001 };
+enum FrameTag {
+  kConfirmMenu = 60000,
+  kConfirmItem = 60001,
+  kConfirmText = 60002,
+  kCloseMenu = 70000,
+  kCloseItem = 70001
+};
 constexpr int kTextOk = 10002;
 constexpr int kListPriority = -129;
 
@@ -55,8 +61,8 @@ void addPickListFrame(engine::Node& parent, engine::MenuHandler confirm, engine:
   right.setAnchorPoint({1, 0.5f});
   right.setScaleX(-1.2f);
   addSprite(parent, "TopLine_For2ndBG.png", {c.x, c.y + 153 - 30}).setScaleX(12.1f);
-  addMenuWith(parent, kConfirmMenu, kConfirmItem, "CommonBtn-Normal.png", "CommonBtn-Clicked.png", "CommonBtn-Normal.png",
-              {c.x, c.y - 140}, std::move(confirm));
+  addMenuWith(parent, kConfirmMenu, kConfirmItem, "CommonBtn-Normal.png", "CommonBtn-Clicked.png",
+              "CommonBtn-Normal.png", {c.x, c.y - 140}, std::move(confirm));
   addLabel(parent, localText(kTextOk), 22, {c.x, c.y - 140}).setTag(kConfirmText);
   addMenuWith(parent, kCloseMenu, kCloseItem, "CloseBtn_Normal.png", "CloseBtn_Clicked.png", "CloseBtn_Clicked.png",
               {c.x + 390, c.y + 153}, std::move(close));

@@ -218,9 +218,7 @@ void RoleQuestMgr::findPathStart(int questId) {
     case kQuestInspire:
       // TODO(UIMgr::showCrossServiceWarUI): open the cross-server war screen.
       break;
-    case kQuestRetinue:
-      uiMgr().showRetinueUI();
-      break;
+    case kQuestRetinue: uiMgr().showRetinueUI(); break;
     case kQuestBaptize:
       // TODO(UIMgr::showEquipTransformationUI): open the equipment screen.
       break;

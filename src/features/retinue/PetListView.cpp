@@ -80,9 +80,7 @@ PetListView::PetListView(RetinueUI* owner) : mOwner(*owner) {
 
 bool PetListView::petMode() const { return mOwner.isChoosingPet(); }
 
-int PetListView::candidateCount() const {
-  return static_cast<int>(petMode() ? mPets.size() : mRetinues.size());
-}
+int PetListView::candidateCount() const { return static_cast<int>(petMode() ? mPets.size() : mRetinues.size()); }
 
 void PetListView::onEnter() {
   Layer::onEnter();

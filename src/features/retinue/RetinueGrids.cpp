@@ -166,7 +166,8 @@ RetinueItemGrid* RetinueItemGrid::create(Kind kind, std::vector<ItemGroup> items
 }
 
 Point RetinueItemGrid::placeOf(int k) {
-  const float x = kGridPage.width * static_cast<float>(k / kPerPage) + std::floor(135.0f * static_cast<float>(k % 4 + 1) / 2) - 32.8f;
+  const float x = kGridPage.width * static_cast<float>(k / kPerPage) +
+                  std::floor(135.0f * static_cast<float>(k % 4 + 1) / 2) - 32.8f;
   return {x, k % kPerPage < 4 ? 95.0f : 32.0f};
 }
 

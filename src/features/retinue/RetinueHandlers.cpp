@@ -55,7 +55,9 @@ void hander_ack_remove_retinue_summon_cooldown(const ack_remove_retinue_summon_c
 }
 void hander_ack_use_retinue(const ack_use_retinue& answer) { manager().ackUseRetinue(answer); }
 void hander_ack_retinue_starup(const ack_retinue_starup&) { manager().ackRetinueStarup(); }
-void hander_ack_convert_materials(const ack_convert_materials& answer) { manager().ackTransformMaterial(answer.errorCode); }
+void hander_ack_convert_materials(const ack_convert_materials& answer) {
+  manager().ackTransformMaterial(answer.errorCode);
+}
 void hander_ack_sort_retinuebag(const ack_sort_retinuebag&) { manager().ackSortRetinueBag(); }
 
 const GamePacketHandlers<hander_ack_get_retinues_info, hander_ack_get_retinue_skills, hander_ack_compose_retinue,

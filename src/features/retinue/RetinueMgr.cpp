@@ -179,8 +179,8 @@ void RetinueMgr::ackRetinueStarup() { Utils::unLockTcpMsg(RequestLock::RetinueSt
 void RetinueMgr::ackComposeRetinue(const ack_compose_retinue& answer) {
   if (answer.errorCode != 0) return;
   std::unique_ptr<RetinueBiology> retinue = RetinueBiology::create(answer.retinue);
-  const RetinueTrainInfo entry{.retinueId = retinue->getRetinueBiologyID(), .modelId = answer.retinue.modelId,
-                               .ready = true};
+  const RetinueTrainInfo entry{
+      .retinueId = retinue->getRetinueBiologyID(), .modelId = answer.retinue.modelId, .ready = true};
   addRRetinueBiology(std::move(retinue));
   if (RetinueUI* open = screen()) open->refreshRetinueTrainInfoList(entry);
   checkHasCanFeed();
@@ -196,14 +196,15 @@ void RetinueMgr::ackGetRetinueBag(const ack_get_retinue_bag& answer) {
       Log::warn("The retinue bag has no grid {}", item.gridIndex);
     }
   }
-  if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->send(UiMessage::BagLoaded, const_cast<ack_get_retinue_bag*>(&answer));
+  if (Game::mUpdateUIPoster)
+    Game::mUpdateUIPoster->send(UiMessage::BagLoaded, const_cast<ack_get_retinue_bag*>(&answer));
 }
 
 void RetinueMgr::notifyRetinueBag(const notify_retinue_bag& notice) {
   if (notice.errorCode != 0) return;
   for (const obj_addordelItem& change : notice.changes) {
-    const ItemGroup item = change.itemId > 0 ? ItemGroup(change.itemId, change.count, change.flag, change.instanceData)
-                                             : ItemGroup(0, 0);
+    const ItemGroup item =
+        change.itemId > 0 ? ItemGroup(change.itemId, change.count, change.flag, change.instanceData) : ItemGroup(0, 0);
     if (!mBag->setItem(change.gridIndex, item)) Log::warn("The retinue bag has no grid {}", change.gridIndex);
   }
   if (Game::mUpdateUIPoster) {
@@ -394,8 +395,7 @@ bool RetinueMgr::materialIsMeetByRetinueModel(int modelId) const {
   return materialIsMeetByRetinueModel(modelId, ignored);
 }
 
-bool RetinueMgr::materialIsMeetByRetinueModel(int modelId,
-                                              std::vector<RetinueTrainInfo::OwnMaterialInfo>& list) const {
+bool RetinueMgr::materialIsMeetByRetinueModel(int modelId, std::vector<RetinueTrainInfo::OwnMaterialInfo>& list) const {
   list.clear();
   const RetinueModDef* model = RetinueCfg::getRetinueModCfg(modelId);
   if (!model) return true;
@@ -427,7 +427,8 @@ std::vector<ItemCell> RetinueMgr::getCanUpStarMaterialByRetinueModId(int modelId
   std::vector<ItemCell> cells;
   const RetinueModDef* model = RetinueCfg::getRetinueModCfg(modelId);
   if (!model) return cells;
-  for (const ItemCell& material : model->materials) cells.emplace_back(material.itemId, mBag->GetItemNum(material.itemId));
+  for (const ItemCell& material : model->materials)
+    cells.emplace_back(material.itemId, mBag->GetItemNum(material.itemId));
   for (const int id : model->uni_star_up_material) cells.emplace_back(id, mBag->GetItemNum(id));
   return cells;
 }

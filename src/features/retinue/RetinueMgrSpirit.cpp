@@ -131,7 +131,8 @@ void RetinueMgr::checkHasNewPsychic() {
     const RetinueMosterInfo* entry = getRetinueMosterInfoByStep(step);
     if (!entry) continue;
     for (int pos = 0; pos < kPositions; ++pos) {
-      const bool empty = pos >= static_cast<int>(entry->slots.size()) || entry->slots[static_cast<std::size_t>(pos)] == 0;
+      const bool empty =
+          pos >= static_cast<int>(entry->slots.size()) || entry->slots[static_cast<std::size_t>(pos)] == 0;
       if (empty && hasRetinueBiologyByStepAndPos(step, pos)) {
         mShowPsychicRedNode = true;
         return;

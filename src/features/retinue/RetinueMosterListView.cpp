@@ -81,9 +81,7 @@ void RetinueMosterListView::refreshData(int index) {
   if (mTable) mTable->updateCellAtIndex(index);
 }
 
-int RetinueMosterListView::numberOfCellsInTableView(TableView*) {
-  return static_cast<int>(mOwner.trainList().size());
-}
+int RetinueMosterListView::numberOfCellsInTableView(TableView*) { return static_cast<int>(mOwner.trainList().size()); }
 
 TableViewCell* RetinueMosterListView::tableCellAtIndex(TableView* table, int index) {
   TableViewCell* cell = table->dequeueCell();

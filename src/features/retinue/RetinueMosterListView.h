@@ -7,7 +7,9 @@ class RetinueUI;
 
 /// The training tab's list: one row per entry of the screen's train list, the owned retinues first. The row chosen is
 /// the one that the tab shows. Main thread only.
-class RetinueMosterListView : public engine::Layer, public engine::TableViewDataSource, public engine::TableViewDelegate {
+class RetinueMosterListView : public engine::Layer,
+                              public engine::TableViewDataSource,
+                              public engine::TableViewDelegate {
  public:
   static constexpr engine::Size kViewSize{215, 480};
   static constexpr engine::Size kRowSize{215, 120};

@@ -64,7 +64,8 @@ void RetinueSkillContainer::createSkillNode(int index, int skillId) {
 }
 
 RetinueSkillContainer::SkillLearnState RetinueSkillContainer::stateOf(int index) const {
-  return index >= 0 && index < static_cast<int>(mStates.size()) ? mStates[static_cast<std::size_t>(index)] : kNotLearned;
+  return index >= 0 && index < static_cast<int>(mStates.size()) ? mStates[static_cast<std::size_t>(index)]
+                                                                : kNotLearned;
 }
 
 void RetinueSkillContainer::setSkillIconStata(int n) {

@@ -113,7 +113,14 @@ enum SkillTag {
 };
 
 // The bag
-enum BagTag { kBagMarker = 1301, kBagBlocks = 100, kTransformBlock = 10, kYield = 1, kProductHolder = 2, kNormalBlock = 20 };
+enum BagTag {
+  kBagMarker = 1301,
+  kBagBlocks = 100,
+  kTransformBlock = 10,
+  kYield = 1,
+  kProductHolder = 2,
+  kNormalBlock = 20
+};
 
 /// Where the tab panels hang, as a share of the window's height; the panels' own places count from there.
 constexpr float kPanelHeight = 0.884f;

@@ -133,7 +133,8 @@ void RetinueUI::onMenuItemCollectRetinueClicked() {
 }
 
 void RetinueUI::setMenuState(MenusType tab) {
-  for (int i = 1; i <= kTabCount; ++i) menuItem(kTabRoot, kTabMenu, kTabMenu + i).setEnabled(i != static_cast<int>(tab));
+  for (int i = 1; i <= kTabCount; ++i)
+    menuItem(kTabRoot, kTabMenu, kTabMenu + i).setEnabled(i != static_cast<int>(tab));
 }
 
 void RetinueUI::setAllMenuIsEnable(bool enabled) {
@@ -226,8 +227,9 @@ void RetinueUI::updatePagePoint() {
   points.removeAllChildren();
   if (Node* buttons = find(kSkillPanel, kSkillPager, kPageButtons)) buttons->setVisible(mSkillPageCount > 1);
   for (int i = 0; i < mSkillPageCount; ++i) {
-    Sprite& point = addSprite(points, i == mCurrentSkillPage ? "Page-Selected.png" : "Page-Unselected.png",
-                              {kPointPitch * static_cast<float>(i) - kPointPitch / 2 * static_cast<float>(mSkillPageCount - 1), 0});
+    Sprite& point =
+        addSprite(points, i == mCurrentSkillPage ? "Page-Selected.png" : "Page-Unselected.png",
+                  {kPointPitch * static_cast<float>(i) - kPointPitch / 2 * static_cast<float>(mSkillPageCount - 1), 0});
     point.setDepth(1);
   }
 }
@@ -265,8 +267,9 @@ void RetinueUI::progressAction(float target, bool wrap, ProgressBar& bar) {
     bar.runAction(act::progressFromTo(kFillSeconds, now, target));
     return;
   }
-  bar.runAction(act::sequence({act::progressFromTo(kWrapFillSeconds, now, 100), act::call([&bar] { resetProgress(bar); }),
-                               act::progressFromTo(kRefillSeconds, 0, target)}));
+  bar.runAction(
+      act::sequence({act::progressFromTo(kWrapFillSeconds, now, 100), act::call([&bar] { resetProgress(bar); }),
+                     act::progressFromTo(kRefillSeconds, 0, target)}));
 }
 
 void RetinueUI::resetProgress(ProgressBar& bar) { bar.setPercentage(0); }

@@ -121,9 +121,9 @@ void RetinueUI::createTipsBtn() {
   if (block.getChildByTag(kProductTips)) return;
   CItemButton* tips = CItemButton::createBySprite("Transparent.png", "0", kUiFont, 20);
   tips->addHandler(ControlEvent::TouchDown, {this, &RetinueUI::onTipsTouchDownClicked});
-  tips->addHandler(ControlEvent::TouchUpInside | ControlEvent::TouchUpOutside | ControlEvent::DragInside |
-                       ControlEvent::TouchCancel,
-                   {this, &RetinueUI::onTipsTouchUpClicked});
+  tips->addHandler(
+      ControlEvent::TouchUpInside | ControlEvent::TouchUpOutside | ControlEvent::DragInside | ControlEvent::TouchCancel,
+      {this, &RetinueUI::onTipsTouchUpClicked});
   tips->setPosition(node(kBagPanel, kBagBlocks, kTransformBlock, kProductHolder).getPosition());
   block.addChild(tips, 1, kProductTips);
 }

@@ -96,13 +96,16 @@ void RetinueUI::setFightLabelStrIsFight(int retinueId, int step, int pos) {
   if (retinue && fight) fight->setString(localText(retinue->getIsFighting() == 1 ? kTextFighting : kTextFight));
 }
 
-void RetinueUI::showStep(int step) { label(kPsychicPanel, kStepGroup, kStepLabel).setString(localText(kTextStep, step)); }
+void RetinueUI::showStep(int step) {
+  label(kPsychicPanel, kStepGroup, kStepLabel).setString(localText(kTextStep, step));
+}
 
 void RetinueUI::showChoosePetInfo(int step) {
   Node& holder = node(kPsychicPanel, kPetGroup, kPetHead);
   Label& coefficient = label(kPsychicPanel, kPetGroup, kPetCoef);
   const RetinueMosterInfo* entry = retinues().getRetinueMosterInfoByStep(step);
-  const PetMonster* pet = entry && entry->petId != 0 && Game::mMainRole ? Game::mMainRole->getPetByID(entry->petId) : nullptr;
+  const PetMonster* pet =
+      entry && entry->petId != 0 && Game::mMainRole ? Game::mMainRole->getPetByID(entry->petId) : nullptr;
   if (!pet) {
     holder.removeAllChildren();
     coefficient.setString("0");
@@ -127,7 +130,8 @@ void RetinueUI::showSpiritSpeakProp(int step) {
       {kDodge, entry ? tenths(entry->Dodge) : 0},
       {kCrit, entry ? tenths(entry->Cri) : 0},
   }};
-  for (const auto& [tag, value] : gains) label(kPsychicPanel, kPetGroup, kGains, tag).setString(Utils::makeStr("+%d", value));
+  for (const auto& [tag, value] : gains)
+    label(kPsychicPanel, kPetGroup, kGains, tag).setString(Utils::makeStr("+%d", value));
 }
 
 void RetinueUI::snapPsychicPages(bool full) {

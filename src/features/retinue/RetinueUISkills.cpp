@@ -20,9 +20,16 @@ namespace {
 
 enum TextId { kTextTakeOff = 11062, kTextPutOn = 60048 };
 enum DescTag {
-  kName1 = 1701, kLevel1 = 1702, kDesc1 = 1703, kNextDesc1 = 1706,
-  kName2 = 1801, kTop2 = 1802, kDesc2 = 1803,
-  kName3 = 1901, kDesc3 = 1902, kOpen3 = 1910,
+  kName1 = 1701,
+  kLevel1 = 1702,
+  kDesc1 = 1703,
+  kNextDesc1 = 1706,
+  kName2 = 1801,
+  kTop2 = 1802,
+  kDesc2 = 1803,
+  kName3 = 1901,
+  kDesc3 = 1902,
+  kOpen3 = 1910,
 };
 
 constexpr Size kPage{450, 390};
@@ -46,8 +53,8 @@ void RetinueUI::initRetinueSkill() {
 void RetinueUI::initRetinueSkillsScrollView() {
   mSkillList = retinues().getSkillUIShowList();
   if (mSkillView) mSkillView->removeFromParent();
-  mSkillPageCount = (static_cast<int>(mSkillList.size()) + RetinueSkillContainer::kPerPage - 1) /
-                    RetinueSkillContainer::kPerPage;
+  mSkillPageCount =
+      (static_cast<int>(mSkillList.size()) + RetinueSkillContainer::kPerPage - 1) / RetinueSkillContainer::kPerPage;
   const Size content(kPage.width * static_cast<float>(mSkillPageCount), kPage.height);
   mSkillView = make<ScrollView>(kPage, make<RetinueSkillContainer>(this));
   mSkillView->setDirection(ScrollDirection::Horizontal);
@@ -121,7 +128,8 @@ void RetinueUI::showSkillDescAndImageStata(int index) {
     text(kDescType3, kOpen3, row->openDesc);
   }
   const auto& equipped = retinues().gethasEquipedSkills();
-  const bool worn = std::ranges::any_of(equipped, [&](const RetinueEquipSkill& slot) { return slot.SkillId == listed; });
+  const bool worn =
+      std::ranges::any_of(equipped, [&](const RetinueEquipSkill& slot) { return slot.SkillId == listed; });
   label(kSkillPanel, kDescGroup, kEquipButtons, kEquipLabel).setString(localText(worn ? kTextTakeOff : kTextPutOn));
 }
 
@@ -157,7 +165,8 @@ void RetinueUI::onEquipSkillDescClicked(Node* sender) {
   if (!grid || slot < 0 || slot >= static_cast<int>(equipped.size())) return;
   const int skillId = equipped[static_cast<std::size_t>(slot)].SkillId;
   if (skillId == -1) return;
-  const auto found = std::ranges::find_if(mSkillList, [&](int listed) { return familyOf(listed) == familyOf(skillId); });
+  const auto found =
+      std::ranges::find_if(mSkillList, [&](int listed) { return familyOf(listed) == familyOf(skillId); });
   if (found == mSkillList.end()) return;
   const int index = static_cast<int>(found - mSkillList.begin());
   const Point offset(-static_cast<float>(index / RetinueSkillContainer::kPerPage) * kSkillPageWidth, 0);

@@ -270,9 +270,9 @@ void RetinueUI::initSuccessDropItemScrollView(float) {
   if (mResultView) mResultView->removeFromParent();
   mResultPageCount = (static_cast<int>(items.size()) + RetinueItemGrid::kPerPage - 1) / RetinueItemGrid::kPerPage;
   mCurrentResultPage = 1;
-  mResultView = pagedView(kGridView, mResultPageCount,
-                          RetinueItemGrid::create(RetinueItemGrid::Kind::SummonResult, std::move(items)),
-                          home + kResultPlace);
+  mResultView =
+      pagedView(kGridView, mResultPageCount,
+                RetinueItemGrid::create(RetinueItemGrid::Kind::SummonResult, std::move(items)), home + kResultPlace);
   addChild(mResultView, kResultViewDepth);
   mResultView->setTouchEnabled(true);
   if (mCollectView) mCollectView->setTouchEnabled(false);

@@ -207,12 +207,11 @@ void composeRetinue(Session& session, const req_compose_retinue& request) {
   Character& character = session.character();
   ack_compose_retinue answer;
   const RetinueModDef* model = RetinueCfg::getRetinueModCfg(request.modelId);
-  const bool owned = std::ranges::any_of(rosterOf(character), [&](const Json::Value& retinue) {
-    return retinue["model"].asInt() == request.modelId;
-  });
+  const bool owned = std::ranges::any_of(
+      rosterOf(character), [&](const Json::Value& retinue) { return retinue["model"].asInt() == request.modelId; });
   const bool enough = model && std::ranges::all_of(model->materials, [&](const ItemCell& material) {
-    return countOf(character, material.itemId) >= material.count;
-  });
+                        return countOf(character, material.itemId) >= material.count;
+                      });
   if (!model || owned || !enough) {
     answer.errorCode = !model || owned ? kRefused : kShort;
     return session.send(answer);
@@ -238,7 +237,8 @@ void levelUp(Session& session, const req_retinue_lvlup& request) {
   notify_retinue_bag changes;
   takeItem(character, request.itemId, 1, changes);
   int exp = (*retinue)["exp"].asInt() + std::max(item->ReadInt("exp"), 1);
-  for (int needed = expNeededOf(*retinue, *model); needed > 0 && exp >= needed; needed = expNeededOf(*retinue, *model)) {
+  for (int needed = expNeededOf(*retinue, *model); needed > 0 && exp >= needed;
+       needed = expNeededOf(*retinue, *model)) {
     exp -= needed;
     (*retinue)["level"] = (*retinue)["level"].asInt() + 1;
   }
@@ -417,7 +417,8 @@ void listSkills(Session& session, const req_get_retinue_skills&) {
 
 void listEquipped(Session& session, const req_get_retinue_equiped_skills&) {
   ack_get_retinue_equiped_skills answer;
-  for (const Json::Value& skill : equippedOf(session.character())) answer.skills.push_back(skillRecordOf(skill.asInt()));
+  for (const Json::Value& skill : equippedOf(session.character()))
+    answer.skills.push_back(skillRecordOf(skill.asInt()));
   session.send(answer);
 }
 
@@ -459,9 +460,8 @@ void equipSkill(Session& session, const req_equip_retinue_skill& request) {
   ack_equip_retinue_skill answer;
   answer.slot = request.slot;
   answer.skillId = request.skillId;
-  const bool learned = std::ranges::any_of(skillsOf(character), [&](const Json::Value& skill) {
-    return skill.asInt() == request.skillId;
-  });
+  const bool learned = std::ranges::any_of(skillsOf(character),
+                                           [&](const Json::Value& skill) { return skill.asInt() == request.skillId; });
   if (request.slot < 0 || request.slot >= 3 || (request.skillId != 0 && !learned)) {
     answer.errorCode = kRefused;
   } else {
@@ -524,16 +524,16 @@ void bindSpirit(Session& session, const req_do_spiritspeak& request) {
   }
   Json::Value& entry = spiritOf(character, row->id);
   if (request.position < 0) {
-    const bool owned = request.petId == 0 || std::ranges::any_of(character.saved["pets"]["list"], [&](const Json::Value& pet) {
-      return pet["id"].asInt() == request.petId;
-    });
+    const bool owned = request.petId == 0 ||
+                       std::ranges::any_of(character.saved["pets"]["list"],
+                                           [&](const Json::Value& pet) { return pet["id"].asInt() == request.petId; });
     if (owned) entry["pet"] = request.petId;
     answer.errorCode = owned ? 0 : kRefused;
   } else {
     const Json::Value* retinue = request.retinueId != 0 ? findRetinue(character, request.retinueId) : nullptr;
     const RetinueModDef* model = retinue ? RetinueCfg::getRetinueModCfg((*retinue)["model"].asInt()) : nullptr;
-    const bool fits = request.retinueId == 0 ||
-                      (model && model->steps == row->retinue_step && model->position == request.position);
+    const bool fits =
+        request.retinueId == 0 || (model && model->steps == row->retinue_step && model->position == request.position);
     if (request.position >= kPositions || !fits) {
       answer.errorCode = kRefused;
     } else {
