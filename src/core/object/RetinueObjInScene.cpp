@@ -14,6 +14,7 @@
 #include "core/sync/SyncFightingMgr.h"
 #include "protocol/records/Pet.h"
 #include "protocol/records/Role.h"
+#include "uilogic/hud/battle/SpecialSkill.h"
 
 using engine::Point;
 
@@ -216,7 +217,7 @@ bool RetinueObjInScene::skill(int skillId) {
   mReleased.push_back(true);
   const LivingObject* owner = getOwner();
   const bool mine = owner && owner->isMainRole();
-  // TODO(RetinueButton): SpecialSkill::current()->playRetinueSkillEffect() for the main character's retinue.
+  if (SpecialSkill* bar = SpecialSkill::current(); bar && mine) bar->playRetinueSkillEffect();
   const int level = skillId % SKILLID_MOD_FACTOR;
   for (const int effectId : row->skillids) {
     const int effect = effectId + level;

@@ -189,7 +189,8 @@ void RetinueMgr::ackComposeRetinue(const ack_compose_retinue& answer) {
 
 void RetinueMgr::ackGetRetinueBag(const ack_get_retinue_bag& answer) {
   if (answer.errorCode != 0) return Log::debug("The retinue bag was refused: {}", answer.errorCode);
-  mBag->resizeItemContainer(std::max(answer.gridCount, 0), true);
+  // The screen's grid has kBagGrids places; a size beyond it, or below 0, is not taken.
+  mBag->resizeItemContainer(std::clamp(answer.gridCount, 0, kBagGrids), true);
   mBag->setTotalGrids(mBag->getCapacity());
   for (const obj_bagItem& item : answer.items) {
     if (!mBag->setItem(item.gridIndex, ItemGroup(item.itemId, item.count, item.flag, item.instanceData))) {

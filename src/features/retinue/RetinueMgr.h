@@ -181,6 +181,7 @@ class RetinueMgr {
   void checkHasCanSkill();
 
   static constexpr int kEquipSlots = 3;
+  static constexpr int kBagGrids = 200;
 
   /// Redraws the red dots of the retinue screen and of the town HUD.
   void refreshMarks() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/MultiLanguageAdapter.h"
+#include "common/Saturating.h"
 #include "config/role/RetinueCfg.h"
 #include "config/world/SkillCfg.h"
 #include "features/retinue/RetinueMgr.h"
@@ -18,7 +19,7 @@ enum TextId { kTextFirstStudyFailed = 40512, kTextStudyFailed = 40513 };
 
 int familyOf(int skillId) { return skillId / SKILLID_MOD_FACTOR * SKILLID_MOD_FACTOR; }
 
-int idOf(const obj_retinue_skillInfo& record) { return record.baseSkillId + record.level; }
+int idOf(const obj_retinue_skillInfo& record) { return saturatedSum(record.baseSkillId, record.level); }
 
 }  // namespace
 
@@ -62,7 +63,7 @@ void RetinueMgr::ackLearnSkill(const ack_study_retinue_skill& answer) {
     return failTip(answer.level == 1 ? localText(kTextFirstStudyFailed) : localText(kTextStudyFailed));
   }
   const int family = familyOf(answer.baseSkillId);
-  const int learned = family + answer.level;
+  const int learned = saturatedSum(family, answer.level);
   bool found = false;
   for (int& skill : mLearned) {
     if (familyOf(skill) == family) {

@@ -4,6 +4,7 @@
 #include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
+#include "common/Saturating.h"
 #include "common/StringTokenizer.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/RetinueCfg.h"
@@ -180,9 +181,9 @@ void RetinueUI::showPropInfo() {
     show(kHpLabel, Utils::makeStr("%lld", static_cast<long long>(retinue->getHp())));
     show(kAtkLabel, Utils::makeStr("%d", retinue->getAtk()));
     show(kDefLabel, Utils::makeStr("%d", retinue->getDef()));
-    show(kHitLabel, Utils::makeStr("%d", static_cast<int>(retinue->getHit() * 10)));
-    show(kDodgeLabel, Utils::makeStr("%d", static_cast<int>(retinue->getDodge() * 10)));
-    show(kCriLabel, Utils::makeStr("%d", static_cast<int>(retinue->getCri() * 10)));
+    show(kHitLabel, Utils::makeStr("%d", saturatedInt(retinue->getHit() * 10.0f)));
+    show(kDodgeLabel, Utils::makeStr("%d", saturatedInt(retinue->getDodge() * 10.0f)));
+    show(kCriLabel, Utils::makeStr("%d", saturatedInt(retinue->getCri() * 10.0f)));
     show(kPropLabel, Utils::makeStr("%d", retinue->getRetinueProp()));
   }
   if (const RetinueModDef* model = RetinueCfg::getRetinueModCfg(entry->modelId)) {

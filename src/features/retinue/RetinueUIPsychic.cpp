@@ -5,6 +5,7 @@
 #include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
+#include "common/Saturating.h"
 #include "config/pet/PetCfg.h"
 #include "config/role/RetinueCfg.h"
 #include "config/world/MonsterCfg.h"
@@ -37,7 +38,7 @@ PsychicContainer* slotsOf(ScrollView* view) {
 }
 
 /// Shown times ten and cut to a whole number, as every rate on these screens.
-int tenths(float rate) { return static_cast<int>(rate * 10); }
+int tenths(float rate) { return saturatedInt(rate * 10.0f); }
 
 }  // namespace
 

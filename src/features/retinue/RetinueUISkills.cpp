@@ -1,5 +1,7 @@
 // The skill tab: the retinue skills in pages, the chosen one's description, learning it, and the three equip places.
 
+#include <algorithm>
+
 #include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
