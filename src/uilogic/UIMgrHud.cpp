@@ -70,7 +70,7 @@ void UIMgr::battleMode() {
   if (type != SceneType::PetArena && type != SceneType::PetEliteCopy) {
     steerWith(hud->GetJoyStickPointer());
     if (FightingUI* fight = FightingUI::current()) fight->loadEquipSkillsValue(Game::mMainRole->mEquipSkills);
-    auto* retinue = dynamic_cast<RetinueObjInScene*>(Game::mMainRole->getRetinue());
+    auto* retinue = Game::mMainRole ? dynamic_cast<RetinueObjInScene*>(Game::mMainRole->getRetinue()) : nullptr;
     SpecialSkill* bar = SpecialSkill::current();
     if (retinue && bar && type != SceneType::CatcherGiftCopy && type != SceneType::SyncArena) {
       bar->addRetinueSkill(retinue);

@@ -14,6 +14,9 @@
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/RetinueButton.h"
+#include "uilogic/hud/battle/SpecialSkill.h"
 #include "uilogic/widgets/CItemButton.h"
 
 using namespace testing;
@@ -23,6 +26,7 @@ namespace {
 
 enum Item { kSpiritToken = 117, kRation = 163, kStarSpark = 164 };
 enum Model { kOwl = 1, kGoblin = 2 };
+constexpr int kWoods = 503001;
 
 void stockUp(practice::Character& character) {
   character.rmb = 500;
@@ -215,6 +219,25 @@ TEST_F(Journey, RetinueSummonsComposesTrainsBindsAndFollows) {
   Game::mMainRole->walkTo(start + engine::Point(300, 0), 0, "run");
   stage().run(2);
   EXPECT_NEAR(follower->getPositionX(), Game::mMainRole->getPositionX() - 100, 25);
+
+  // In a copy it comes along with the skill now equipped, which the battle HUD's button casts once.
+  Game::mMainRole->walkTo({1832, 215}, 0, "run");
+  waitForText("Whispering Woods");
+  tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
+  tapText("Enter");
+  waitUntil([] { return FightingUI::current() && Game::getState() == GameState::Playing; }, "the fight");
+  ASSERT_EQ(Game::mMainRole->getRetinue(), follower);
+  EXPECT_EQ(follower->getSceneID(), Game::mMainRole->getSceneID());
+  EXPECT_TRUE(follower->isVisible());
+  EXPECT_EQ(follower->skills(), std::vector<int>{701001});
+  SpecialSkill* bar = SpecialSkill::current();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(bar->getRetinueButton(), nullptr);
+  EXPECT_FALSE(bar->RetinueButtonIsCoolding());
+  stage().tap(*bar->getRetinueButton());
+  EXPECT_EQ(follower->getCanReleaseSkillIndex(), 1);
+  EXPECT_FALSE(follower->anCanReleaseSkill());
+  EXPECT_TRUE(bar->RetinueButtonIsCoolding()) << "its only skill is used";
 }
 
 TEST_F(Journey, RetinueRefusalsLoseNothing) {
