@@ -173,7 +173,7 @@ void RoleQuestMgr::findPathStart(int questId) {
       // TODO(UIMgr::showDailyTask): open the daily task screen.
       break;
     case kQuestUpEquip:
-      // TODO(UIMgr::showEquipTransformationUI): open the equipment screen.
+      uiMgr().showEquipTransformationUI();
       uiMgr().deleteNewguidanceArrow("equipment");
       break;
     case kQuestPassiveSkill: game().setIsPassiveskill(true); [[fallthrough]];
@@ -219,9 +219,7 @@ void RoleQuestMgr::findPathStart(int questId) {
       // TODO(UIMgr::showCrossServiceWarUI): open the cross-server war screen.
       break;
     case kQuestRetinue: uiMgr().showRetinueUI(); break;
-    case kQuestBaptize:
-      // TODO(UIMgr::showEquipTransformationUI): open the equipment screen.
-      break;
+    case kQuestBaptize: uiMgr().showEquipTransformationUI(); break;
     case kQuestPetStage:
     case kQuestPetStar: uiMgr().showPetMonsterUI(false, 0); break;
     case kQuestFashion: uiMgr().showFashionCollectUI(); break;
