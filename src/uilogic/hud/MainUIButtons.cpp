@@ -50,7 +50,6 @@ const char* const kAnsweredByFeatures[] = {
     "onMenuItemWeaponEnchantClicked",
     "onMenuItemFashionCollectClicked",
     "onMenuItemRetinueClicked",
-    // TODO(UIMgr::showWingUI): with false.
     "onMenuItemWingsClicked",
     // TODO(UIMgr::showMountUI): call it.
     "onMenuItemMountsSysClicked",
