@@ -4,6 +4,8 @@
 #include "common/Random.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/TableView.h"
 #include "features/constellation/StarUI.h"
 #include "features/enchant/WeaponEnchantUI.h"
 #include "features/fashioncollect/FashionCollectMgr.h"
@@ -77,6 +79,12 @@ void openFromHud(Journey& journey, const std::string& handler, bool expand = tru
 
 engine::Point placeOf(const engine::Node& node) { return node.getParent()->convertToWorld(node.getPosition()); }
 
+/// The sum of the colour's channels on the screen at the middle of `node`.
+int brightnessAt(Journey& journey, const engine::Node& node) {
+  const engine::Color color = test::colorAt(journey.stage().screenshot(), placeOf(node));
+  return color.r + color.g + color.b;
+}
+
 class GrowthJourney : public Journey {
  protected:
   void enter() {
@@ -148,10 +156,14 @@ TEST_F(GrowthJourney, GrowthSoulStarIsActivatedRaisedAndEquipped) {
   openFromHud(*this, "onMenuItemSoulStarSysClicked");
   ASSERT_NE(uiMgr().find<SoulStarUI>(), nullptr);
   EXPECT_TRUE(shows("Star of Might"));
+  auto* might = test::findByTags(*uiMgr().find<SoulStarUI>(), {1000, 8010, 801});
+  ASSERT_NE(might, nullptr);
+  const int asleep = brightnessAt(*this, *might);
 
   press(*this, "onSoulStarActivateClicked");
   EXPECT_THAT(server().received<req_active_soulstar_skill>(), SizeIs(1));
   EXPECT_TRUE(shows("The soul star is awake!"));
+  EXPECT_GT(brightnessAt(*this, *might), asleep + 60) << "a star not yet awake is shown dimmed";
   stage().run(1.1f);  // a press within a second of the last counts for nothing
   press(*this, "onSoulStarUpgradeClicked");
   EXPECT_TRUE(shows("The soul star rose a level!"));
@@ -179,6 +191,19 @@ TEST_F(GrowthJourney, GrowthConstellationStarIsLitAndAFailureRaisesTheChance) {
   openFromHud(*this, "onMenuItemStarUPClicked");
   ASSERT_NE(uiMgr().find<StarUI>(), nullptr);
   waitUntil([&] { return uiMgr().find<StarUI>()->listView() != nullptr; }, "the list");
+
+  // A finger that drags the list from between the cells, rests and lifts there still leaves it on a whole page.
+  engine::ScrollView& list = *uiMgr().find<StarUI>()->listView();
+  const engine::Point between = list.convertToWorld({302, 248});
+  stage().touchDown(between);
+  for (int step = 1; step <= 6; ++step) stage().touchMove(between - engine::Point(50.0f * step, 0));
+  stage().run(0.3f);
+  stage().touchUp(between - engine::Point(300, 0));
+  stage().run(0.5f);
+  EXPECT_FLOAT_EQ(list.getContentOffset().x, -820) << "the second page of six constellations";
+  press(*this, "onMenuItemPreClicked");
+  EXPECT_FLOAT_EQ(list.getContentOffset().x, 0);
+
   press(*this, "onDescTouchUpInsideClicked", 8001);
   EXPECT_TRUE(shows("40%"));
 
@@ -276,6 +301,14 @@ TEST_F(GrowthJourney, GrowthFashionIsCollectedByItselfAndAMaterialIsRecycled) {
 TEST_F(GrowthJourney, GrowthScreensSurviveOddData) {
   overrideValue("skill.ini", "10500", "name", "旋风 100%s %d");
   overrideValue("soulStarSkill.ini", "802", "skillName", "石之星 %n");
+  for (const int id : {3, 4, 5, 6, 7}) {  // six base collections, one more than the list shows
+    const std::string section = std::to_string(id);
+    overrideValue("fashionCollect.ini", section, "id", section);
+    overrideValue("fashionCollect.ini", section, "type", "1");
+    overrideValue("fashionCollect.ini", section, "stage", "1");
+    overrideValue("fashionCollect.ini", section, "award_fashion", "3001");
+    overrideValue("fashionCollect.ini", section, "materials_id", "118*1");
+  }
   enter();
 
   ack_soulstar_skill_list stars;
@@ -286,7 +319,7 @@ TEST_F(GrowthJourney, GrowthScreensSurviveOddData) {
   constellations.constellations = {{999, 4}, {1, 3}};
   server().push(constellations);
   ack_fashionCollect_list fashions;
-  for (const int id : {20, 10, 999, 1}) {
+  for (const int id : {20, 10, 999, 1, 7, 5, 3, 6, 4}) {
     obj_fashionCollect_info& entry = fashions.entries.emplace_back();
     entry.entryId = id;
     entry.kind = id / 10 + 1;
@@ -319,8 +352,24 @@ TEST_F(GrowthJourney, GrowthScreensSurviveOddData) {
   EXPECT_TRUE(shows("3/12"));
   press(*this, "onMenuItemCloseClicked");
 
-  // The clothes of a mage are not listed for a warrior; a kind without collections shows an empty list.
+  // Six base collections, in order: the arrow under the list points down, up once the last rows are in view, and
+  // down again back at the first.
   openFromHud(*this, "onMenuItemFashionCollectClicked", false);
+  FashionListView& list = uiMgr().find<FashionCollectUI>()->list();
+  EXPECT_EQ(Game::mFashionCollectMgr->getJobFashionVec(1), (std::vector<int>{1, 3, 4, 5, 6, 7}));
+  const engine::Node& arrow = *list.arrowHolder().getChildren().front();
+  EXPECT_TRUE(arrow.isVisible());
+  EXPECT_FLOAT_EQ(arrow.getRotation(), 90);
+  const engine::Point rows = list.table()->convertToWorld({124, 240});
+  stage().drag(rows, rows + engine::Point(0, 150));
+  stage().run(1);
+  EXPECT_FLOAT_EQ(arrow.getRotation(), 270);
+  stage().drag(rows, rows - engine::Point(0, 150));
+  stage().run(1);
+  EXPECT_FLOAT_EQ(list.table()->getContentOffset().y, list.table()->minContentOffset().y);
+  EXPECT_FLOAT_EQ(arrow.getRotation(), 90);
+
+  // The clothes of a mage are not listed for a warrior; a kind without collections shows an empty list.
   press(*this, "onMenuItemClothesClicked");
   EXPECT_TRUE(shows("Lantern Coat"));
   EXPECT_FALSE(shows("Starlit Robe"));
