@@ -11,6 +11,7 @@
 #include "features/fashioncollect/FashionCollectMgr.h"
 #include "features/fashioncollect/FashionCollectUI.h"
 #include "features/fashioncollect/FashionListView.h"
+#include "features/fashioncollect/MaterialBagContainer.h"
 #include "features/skills/SkillLearningUI.h"
 #include "features/soulstar/SoulStarMgr.h"
 #include "features/soulstar/SoulStarUI.h"
@@ -259,6 +260,25 @@ TEST_F(GrowthJourney, GrowthEnchantAtRandomThenHeldUpThreeStepsInOneRequest) {
   stage().savePng("growth-enchant.png");
 }
 
+// Let go after the step that spent the last dust, before the next: the steps taken still reach the server.
+TEST_F(GrowthJourney, GrowthEnchantHeldToTheLastDustSendsTheStepsTaken) {
+  addCharacter({.level = 15}, [](practice::Character& character) {
+    seasoned(character);
+    character.saved["enchant"]["dust"] = 2;
+    character.saved["enchant"]["gold"] = 20;
+  });
+  enterTown();
+  openFromHud(*this, "onMenuItemWeaponEnchantClicked");
+  auto* plus = dynamic_cast<CItemButton*>(test::findByHandler(scene(), "onUpgradeTouchDownClicked"));
+  ASSERT_NE(plus, nullptr);
+  const engine::Point place = placeOf(*plus);
+  stage().touchDown(place);
+  waitUntil([&] { return Game::mMainRole->getEnchantDust() == 0; }, "two steps of the hold");
+  stage().touchUp(place);
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_sure_enchant>(), ElementsAre(Field(&req_sure_enchant::count, 2)));
+}
+
 TEST_F(GrowthJourney, GrowthFashionIsCollectedByItselfAndAMaterialIsRecycled) {
   enter();
   openFromHud(*this, "onMenuItemFashionCollectClicked");
@@ -295,6 +315,28 @@ TEST_F(GrowthJourney, GrowthFashionIsCollectedByItselfAndAMaterialIsRecycled) {
   EXPECT_TRUE(shows("The materials are recycled."));
   EXPECT_TRUE(shows("30/100"));
   stage().savePng("growth-recycling.png");
+
+  // A material that comes into the second page of the bag is there once the bag is turned, and not before.
+  notify_fashioncollect_materialbox arrived;
+  obj_addordelItem& dye = arrived.changes.emplace_back();
+  dye.gridIndex = 25;  // page 1, row 1, column 0
+  dye.itemId = 131;
+  dye.count = 4;
+  server().push(arrived);
+  waitForAnswers();
+  MaterialBagContainer& bag = *uiMgr().find<FashionCollectUI>()->bag();
+  const engine::Node* arrivedButton = bag.getChildByTag(30025);
+  ASSERT_NE(arrivedButton, nullptr);
+  EXPECT_FALSE(test::isOnScreen(*arrivedButton));
+  const engine::Point emptyGrid = bag.convertToWorld(bag.placeOf(19));
+  stage().touchDown(emptyGrid);
+  for (int step = 1; step <= 4; ++step) stage().touchMove(emptyGrid - engine::Point(50.0f * step, 0));
+  stage().run(0.3f);
+  stage().touchUp(emptyGrid - engine::Point(200, 0));
+  stage().run(0.5f);
+  EXPECT_TRUE(test::isOnScreen(*arrivedButton));
+  press(*this, "onItemTouchUpInsideClicked", 30025);
+  EXPECT_TRUE(shows("Bright Dye"));
 }
 
 // Names with CJK and % signs, records that the tables lack, lists out of order and an empty one.
@@ -379,6 +421,41 @@ TEST_F(GrowthJourney, GrowthScreensSurviveOddData) {
   press(*this, "onMenuItemWeaponClicked");
   press(*this, "onMenuItemBaseClicked");
   EXPECT_TRUE(shows("Festival Garb"));
+}
+
+// Tables with no rows: every screen opens empty, selects nothing and closes.
+TEST_F(GrowthJourney, GrowthScreensOpenOnEmptyTables) {
+  overrideTable("soulStarSkill.ini",
+                "[common]\nsystemOpenLvl=10\nmaxEquipSkillCount=3\nequipSkillOpenLvl=10;20;30\n"
+                "equipSkillOpenCount=1;2;3\n");
+  overrideTable("Constellation.ini", "");
+  overrideTable("weaponEnchants.ini", "[common]\ntypenum=0\nenchantTimes=10\n");
+  overrideTable("fashionCollect.ini", "");
+  enter();
+
+  openFromHud(*this, "onMenuItemSoulStarSysClicked");
+  ASSERT_NE(uiMgr().find<SoulStarUI>(), nullptr);
+  EXPECT_EQ(uiMgr().find<SoulStarUI>()->selectedStar(), 0);
+  EXPECT_FALSE(shows("Star of Might"));
+  EXPECT_TRUE(shows("Free")) << "the slot that the role's level opens";
+  press(*this, "onMenuItemCloseClicked");
+
+  openFromHud(*this, "onMenuItemStarUPClicked", false);
+  waitUntil([&] { return uiMgr().find<StarUI>()->listView() != nullptr; }, "the list");
+  EXPECT_FALSE(shows("0/12"));
+  press(*this, "onMenuItemCloseClicked");
+
+  openFromHud(*this, "onMenuItemWeaponEnchantClicked", false);
+  ASSERT_NE(uiMgr().find<WeaponEnchantUI>(), nullptr);
+  press(*this, "onMenuItemCloseClicked");
+
+  openFromHud(*this, "onMenuItemFashionCollectClicked", false);
+  ASSERT_NE(uiMgr().find<FashionCollectUI>(), nullptr);
+  EXPECT_FALSE(shows("Festival Garb"));
+  EXPECT_EQ(uiMgr().find<FashionCollectUI>()->list().table(), nullptr);
+  press(*this, "onMenuItemClothesClicked");
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(uiMgr().find<FashionCollectUI>(), nullptr);
 }
 
 }  // namespace
