@@ -31,6 +31,7 @@
 #include "graph/ObjLayer.h"
 #include "protocol/records/Pet.h"
 #include "protocol/records/Role.h"
+#include "uilogic/Huds.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/DialogState.h"
@@ -241,6 +242,31 @@ void Game::createUI() {
     park(*mTaskui);
     uiMgr().fillSlot(*mTaskui);
     if (mMainRole && mMainRole->mRoleQuestMgr) mMainRole->mRoleQuestMgr->addListener(mTaskui);
+  }
+}
+
+void Game::relayout() {
+  GameMgr::takePendingLayout();
+  rebuildUI();
+  if (mainRoleIsInTown()) uiMgr().townMode();
+}
+
+void Game::rebuildUI() {
+  uiMgr().closeAllScreens();
+  if (TownHud* hud = TownHud::current()) hud->close();
+  Node* scene = getParent();
+  for (Node* panel : std::initializer_list<Node*>{mDialog, mTaskui}) {
+    if (panel) panel->removeFromParent();
+  }
+  mDialog = nullptr;
+  mTaskui = nullptr;
+  createUI();
+  if (scene && mDialog) scene->addChild(mDialog, kQuestDialogDepth);
+  if (scene && mTaskui) scene->addChild(mTaskui, kQuestPanelDepth);
+  if (mMainRole && mMainRole->mRoleQuestMgr) {
+    RoleQuestMgr& book = *mMainRole->mRoleQuestMgr;
+    book.uiAddDoingList();
+    book.uiAddAcceptableList();
   }
 }
 
