@@ -221,6 +221,20 @@ TEST_F(GrowthJourney, GrowthConstellationStarIsLitAndAFailureRaisesTheChance) {
   EXPECT_THAT(server().received<req_constellupg>(), Not(IsEmpty()));
   stage().savePng("growth-constellation.png");
 
+  // A refused request lights nothing, and the button that it took away comes back.
+  server().intercept<req_constellupg>([](practice::Session& session, const req_constellupg& request) {
+    ack_constellupg answer;
+    answer.errorCode = 1;
+    answer.constellId = request.constellId;
+    session.send(answer);
+  });
+  const std::string value = test::textAt(*uiMgr().find<StarUI>(), {1100, 1103});
+  press(*this, "onMenuItemStarClicked");
+  auto* light = test::findByTags<engine::MenuItem>(*uiMgr().find<StarUI>(), {1100, 1104, 1105});
+  ASSERT_NE(light, nullptr);
+  EXPECT_TRUE(light->isEnabled());
+  EXPECT_EQ(test::textAt(*uiMgr().find<StarUI>(), {1100, 1103}), value);
+
   press(*this, "onMenuItemGoBackClick");
   waitUntil([&] { return uiMgr().find<StarUI>()->listView() != nullptr; }, "the list again");
   press(*this, "onMenuItemCloseClicked");
