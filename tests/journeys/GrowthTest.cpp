@@ -152,6 +152,19 @@ TEST_F(GrowthJourney, GrowthSkillRefusedByTheServerKeepsItsLevel) {
   EXPECT_TRUE(upgradeButton().isEnabled());  // the answer gave it back
 }
 
+// As the quest path's passive step opens it: on the passive list, with a dot for its one page.
+TEST_F(GrowthJourney, GrowthSkillScreenOpensOnThePassiveList) {
+  enter();
+  Game::current()->setIsPassiveskill(true);
+  press(*this, "onMenuItemSkillClicked");
+  EXPECT_TRUE(shows("Iron Skin"));
+  const engine::Node* dots = test::findByTags(*uiMgr().find<SkillLearningUI>(), {6000, 2200});
+  ASSERT_NE(dots, nullptr);
+  EXPECT_EQ(dots->getChildren().size(), 1);
+  press(*this, "onMenuItemActiveSkillClicked");
+  EXPECT_TRUE(dots->getChildren().empty()) << "the active list has no dots";
+}
+
 TEST_F(GrowthJourney, GrowthSoulStarIsActivatedRaisedAndEquipped) {
   enter();
   openFromHud(*this, "onMenuItemSoulStarSysClicked");
