@@ -17,6 +17,7 @@
 #include "core/item/Equipment.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "features/pet/PetMonsterUI.h"
 #include "protocol/messages/Pet.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -160,7 +161,7 @@ void PetSystemMgr::ackPetEquipRefinedIron(int count) {
 }
 
 void PetSystemMgr::ackPetBag(const ack_petBag& answer) {
-  // TODO(PetMonsterUI::clearPetBagItems): the open pet screen empties its bag first.
+  if (PetMonsterUI* screen = uiMgr().find<PetMonsterUI>()) screen->clearPetBagItems();
   const int capacity = std::clamp(answer.gridCount, 0, kMostGrids);
   if (capacity != answer.gridCount) Log::error("the pet bag came with {} grids", answer.gridCount);
   mBag->resizeItemContainer(capacity, true);
