@@ -371,3 +371,19 @@ TEST_F(Journey, PetGearKeepsBothPetsWhenAnEvolutionIsRefused) {
   ASSERT_NE(button, nullptr);
   EXPECT_FALSE(static_cast<engine::MenuItem*>(button)->isEnabled());
 }
+
+TEST_F(Journey, PetGearPagesFitANarrowWindow) {
+  setWindowSize({960, 640});
+  addCharacter({.level = 12}, raisePets);
+  enterTown();
+  openPets(*this);
+  press(*this, "onMenuItemPetEquipClicked");
+  tapGrid(*this, 1);
+  EXPECT_TRUE(test::isOnScreen(*test::findByHandler(petScreen(), "onMenuItemPutOnClicked")));
+  stage().savePng("petgear-equipment-960.png");
+  press(*this, "onMenuItemPetEvolveClicked");
+  tapHandler("onMenuItemTargetPetHeadClicked", 0);
+  stage().run(0.2f);
+  EXPECT_TRUE(test::isOnScreen(*test::findByType<EvolutionTargetContainer>(petScreen())));
+  stage().savePng("petgear-evolution-960.png");
+}
