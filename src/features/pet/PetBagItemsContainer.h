@@ -8,7 +8,7 @@
 
 class CItemButton;
 class PetMonsterUI;
-struct EquipInfo;
+class EquipInfo;
 
 /// The horizontal view around the pet bag. It is asked for touches before the screen's menus and lets them go on.
 class PetSystemScrollView : public engine::ScrollView {
