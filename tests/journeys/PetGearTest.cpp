@@ -387,3 +387,28 @@ TEST_F(Journey, PetGearPagesFitANarrowWindow) {
   EXPECT_TRUE(test::isOnScreen(*test::findByType<EvolutionTargetContainer>(petScreen())));
   stage().savePng("petgear-evolution-960.png");
 }
+
+TEST_F(Journey, PetGearBearsOddPieces) {
+  overrideValue("petgoods.ini", "4101", "name", "项圈 %d 100%");
+  addCharacter({.level = 12}, stockUp);
+  enterTown();
+  openPets(*this);
+  press(*this, "onMenuItemPetEquipClicked");
+  // Three pages, a piece without a row, and one beyond the grids.
+  ack_petBag bag;
+  bag.gridCount = 48;
+  bag.items = {obj_bagItem{0, kLeatherCollar, 1, 0, 0, 1, ""}, obj_bagItem{1, 9999, 1, 0, 0, 1, ""},
+               obj_bagItem{40, kMoonCharm, 1, 0, 0, 1, ""}, obj_bagItem{48, kSilverBell, 1, 0, 0, 1, ""}};
+  server().push(bag);
+  waitUntil([] { return Game::mPetSystemMgr->bag().getCapacity() == 48; }, "the larger bag");
+  stage().run(0.2f);
+  EXPECT_NE(test::findByTags(petScreen(), {2600, 1500, 1301, 3}), nullptr) << "a dot for each page";
+  EXPECT_EQ(test::findByTags(petBag(), {30048}), nullptr);
+  tapGrid(*this, 0);
+  EXPECT_EQ(test::textAt(petScreen(), {2700, 1000, 1100}), "项圈 %d 100%");
+  press(*this, "onMenuItemCloseTipsClicked");
+  tapGrid(*this, 1);
+  EXPECT_TRUE(shows("This item is unknown."));
+  EXPECT_EQ(Game::mPetSystemMgr->mSelectedBagIndex, 0) << "the unknown piece is not selected";
+  stage().savePng("petgear-odd-pieces.png");
+}

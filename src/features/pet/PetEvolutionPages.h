@@ -24,7 +24,10 @@ class EvolutionTargetContainer : public engine::Layer {
  private:
   void createControl();
   void createSingleNode(int targetTemplateId, int index, bool ready, bool numbered);
-  void showMaterialPetsSchedule();
+  static void createMeetEffect(engine::Node& holder);
+  void onTargetDragInsideClicked() { mDragged = true; }
+  void onTargetTouchUpInsideClicked();
+  void onTargetTouchUpOutsideClicked();
 
   bool mDragged = false;
   PetMonsterUI* mScreen;

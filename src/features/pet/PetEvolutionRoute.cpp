@@ -469,19 +469,9 @@ void EvolutionTargetContainer::createSingleNode(int targetTemplateId, int index,
   button->setTag(index);
   button->setScaleX(3.2f);
   button->setScaleY(6.4f);
-  button->addHandler(ControlEvent::DragInside, [this] { mDragged = true; });
-  button->addHandler(ControlEvent::TouchUpInside, [this] {
-    if (mDragged) {
-      adjustParentScrollView();
-      mDragged = false;
-      return;
-    }
-    mScreen->showEvolutionTargetInfor();
-  });
-  button->addHandler(ControlEvent::TouchUpOutside, [this] {
-    adjustParentScrollView();
-    mDragged = false;
-  });
+  button->addHandler(ControlEvent::DragInside, {this, &EvolutionTargetContainer::onTargetDragInsideClicked});
+  button->addHandler(ControlEvent::TouchUpInside, {this, &EvolutionTargetContainer::onTargetTouchUpInsideClicked});
+  button->addHandler(ControlEvent::TouchUpOutside, {this, &EvolutionTargetContainer::onTargetTouchUpOutsideClicked});
   card.addChild(button);
   card.addChild(make<NineSlice>("PetUI_YellowBG.png", kPageSize));
   Sprite& frameRight = addSprite(card, "ArenaUI_TextFrame.png", {30, -10.3f});
@@ -497,13 +487,7 @@ void EvolutionTargetContainer::createSingleNode(int targetTemplateId, int index,
   addSprite(card, "BGconer_for_TicketUI.png", {-79, 204.5f}).setFlipX(true);
   Node& holder = addNode(card, {}, kEffectHolder);
   const MonsterCfgDef* monster = monsterOfTemplate(targetTemplateId);
-  if (ready) {
-    if (Node* effect = loopingEffect(SeparateResIDs::sEnableEvolveID, {0, 108.2f})) {
-      effect->setScale(1.2f);
-      effect->setTag(kMeetEffect);
-      holder.addChild(effect);
-    }
-  }
+  if (ready) createMeetEffect(holder);
   if (monster) {
     Sprite& picture = addSprite(card, monster->monsterImg, {0, 108.2f});
     picture.setScale(0.85f);
@@ -539,14 +523,28 @@ void EvolutionTargetContainer::setMeetEffectIsShow(bool show) {
   if (!holder) return;
   Node* effect = holder->getChildByTag(kMeetEffect);
   if (show && !effect) {
-    if (Node* created = loopingEffect(SeparateResIDs::sEnableEvolveID, {0, 108.2f})) {
-      created->setScale(1.2f);
-      created->setTag(kMeetEffect);
-      holder->addChild(created);
-    }
+    createMeetEffect(*holder);
   } else if (!show && effect) {
     effect->removeFromParent();
   }
+}
+
+void EvolutionTargetContainer::createMeetEffect(Node& holder) {
+  Node* effect = loopingEffect(SeparateResIDs::sEnableEvolveID, {0, 108.2f});
+  if (!effect) return;
+  effect->setScale(1.2f);
+  effect->setTag(kMeetEffect);
+  holder.addChild(effect);
+}
+
+void EvolutionTargetContainer::onTargetTouchUpInsideClicked() {
+  if (mDragged) return onTargetTouchUpOutsideClicked();
+  mScreen->showEvolutionTargetInfor();
+}
+
+void EvolutionTargetContainer::onTargetTouchUpOutsideClicked() {
+  adjustParentScrollView();
+  mDragged = false;
 }
 
 void EvolutionTargetContainer::adjustParentScrollView() {

@@ -211,11 +211,8 @@ void PetMonsterUI::showGraduallyDisappearTreeNode(bool toRight) {
   if (!tree) return;
   fadeTree(*tree, 255, 0);
   const Point end = tree->getPosition() + Point{toRight ? kSlide : -kSlide, 0};
-  tree->runAction(act::sequence({act::moveTo(kSlideSeconds, end), act::call([this, tree] {
-                                   tree->removeFromParent();
-                                   if (mCurrentTree == tree) mCurrentTree = mIncomingTree;
-                                   mIncomingTree = nullptr;
-                                 })}));
+  tree->runAction(
+      act::sequence({act::moveTo(kSlideSeconds, end), act::call([this, tree] { treeDisappearCallBack(tree); })}));
 }
 
 void PetMonsterUI::showGraduallyShowTreeNode(bool fromRight) {
@@ -223,14 +220,22 @@ void PetMonsterUI::showGraduallyShowTreeNode(bool fromRight) {
   if (!tree) return;
   tree->setPosition({fromRight ? kSlide : -kSlide, 0});
   fadeTree(*tree, 0, 255);
-  tree->runAction(act::sequence({act::moveTo(kSlideSeconds, {}), act::call([tree] {
-                                   for (Node* child : tree->getChildren()) {
-                                     if (!dynamic_cast<Menu*>(child)) continue;
-                                     for (Node* item : child->getChildren()) {
-                                       if (auto* button = dynamic_cast<MenuItem*>(item)) button->setEnabled(true);
-                                     }
-                                   }
-                                 })}));
+  tree->runAction(act::sequence({act::moveTo(kSlideSeconds, {}), act::call([this, tree] { treeShowCallBack(tree); })}));
+}
+
+void PetMonsterUI::treeDisappearCallBack(Node* tree) {
+  tree->removeFromParent();
+  if (mCurrentTree == tree) mCurrentTree = mIncomingTree;
+  mIncomingTree = nullptr;
+}
+
+void PetMonsterUI::treeShowCallBack(Node* tree) {
+  for (Node* child : tree->getChildren()) {
+    if (!dynamic_cast<Menu*>(child)) continue;
+    for (Node* item : child->getChildren()) {
+      if (auto* button = dynamic_cast<MenuItem*>(item)) button->setEnabled(true);
+    }
+  }
 }
 
 void PetMonsterUI::showSingleNodeRoute(Node* sender) {

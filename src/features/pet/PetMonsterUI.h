@@ -257,6 +257,8 @@ class PetMonsterUI : public UILayer, public Listener {
   static int getPetCanEvolutionState(const PetMonster* pet);
   std::vector<int> getCanEvolutionIndex(const PetMonster* pet) const;
   void sortPetListInPetEvolutionTitle();
+  /// The order of the evolution page: the ready first, and within each part the finer first.
+  static bool cmpEvolutionList(const PetMonster* one, const PetMonster* other);
   void refreshCanEvolutionIcon();
   void dealwithEvolutionSuccess(int evolvedPetId);
   void setEvolutionImageState(bool enabled);
@@ -384,12 +386,15 @@ class PetMonsterUI : public UILayer, public Listener {
   void createEvolutionRouteNode(engine::Node& parent, int key);
   void showGraduallyDisappearTreeNode(bool toRight);
   void showGraduallyShowTreeNode(bool fromRight);
+  void treeDisappearCallBack(engine::Node* tree);
+  void treeShowCallBack(engine::Node* tree);
   void showSingleNodeRoute(engine::Node* sender);
   void onEvolutionUIToNodeRoute(engine::Node* sender);
   void chooseEvolutionPetGuidanceClicked();
 
   // Pet equipment
   void onMenuItemPetEquipClicked();
+  void initPetEquipPostions();
   void createPetEquipBagScrollView();
   void placeEquipBag(bool shown);
   void onMenuItemEquipClicked(engine::Node* sender);

@@ -95,11 +95,15 @@ void PetMonsterUI::onMenuItemPetEquipClicked() {
 
 void PetMonsterUI::initPetEquipInfo() {
   reorderAllChild();
+  initPetEquipPostions();
+  createScrollSprite();
+  createPetEquipBagScrollView();
+}
+
+void PetMonsterUI::initPetEquipPostions() {
   for (int slot = 0; slot < kSlots; ++slot) {
     mEquipSlotPositions[slot] = node(kEquipPage, kSlotArea, slot + 1).getPosition();
   }
-  createScrollSprite();
-  createPetEquipBagScrollView();
 }
 
 void PetMonsterUI::createPetEquipBagScrollView() {

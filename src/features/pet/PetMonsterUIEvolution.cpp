@@ -148,14 +148,17 @@ std::vector<int> PetMonsterUI::getCanEvolutionIndex(const PetMonster* pet) const
   return flags;
 }
 
+bool PetMonsterUI::cmpEvolutionList(const PetMonster* one, const PetMonster* other) {
+  const bool oneReady = getPetCanEvolutionState(one) == kReady;
+  const bool otherReady = getPetCanEvolutionState(other) == kReady;
+  if (oneReady != otherReady) return oneReady;
+  return one->mQuality > other->mQuality;
+}
+
 void PetMonsterUI::sortPetListInPetEvolutionTitle() {
   MainRole::PetList sorted = role().getPetList();
-  std::sort(sorted.begin(), sorted.end(), [](const PetMonster* one, const PetMonster* other) {
-    const bool oneReady = getPetCanEvolutionState(one) == kReady;
-    const bool otherReady = getPetCanEvolutionState(other) == kReady;
-    if (oneReady != otherReady) return oneReady;
-    return one->mQuality > other->mQuality;
-  });
+  std::sort(sorted.begin(), sorted.end(),
+            [](const PetMonster* one, const PetMonster* other) { return cmpEvolutionList(one, other); });
   role().clearPetList();
   for (PetMonster* pet : sorted) role().addPet(pet);
 }

@@ -50,7 +50,9 @@ constexpr int kMostGrids = 1600;
 
 PetSystemMgr& manager() { return *Game::mPetSystemMgr; }
 
-void post(int message, int value) { Game::mUpdateUIPoster->send(message, value, {}); }
+void post(int message, int value) {
+  if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->send(message, value, {});
+}
 
 void hander_ack_petEquip_refinedIron(const ack_petEquip_refinedIron& answer) {
   manager().ackPetEquipRefinedIron(answer.count);
@@ -171,7 +173,8 @@ void PetSystemMgr::ackPetBag(const ack_petBag& answer) {
       mBag->setItem(item.gridIndex, ItemGroup(item.itemId, item.count, item.flag, item.instanceData));
     }
   }
-  Game::mUpdateUIPoster->send(UiMessage::PetEquipBagLoaded, const_cast<ack_petBag*>(&answer));
+  if (Game::mUpdateUIPoster)
+    Game::mUpdateUIPoster->send(UiMessage::PetEquipBagLoaded, const_cast<ack_petBag*>(&answer));
 }
 
 void PetSystemMgr::notifyPetBag(const notify_petBag& notice) {
@@ -179,7 +182,8 @@ void PetSystemMgr::notifyPetBag(const notify_petBag& notice) {
     if (!inBag(*mBag, change.gridIndex)) continue;
     mBag->setItem(change.gridIndex, ItemGroup(change.itemId, change.count, change.flag, change.instanceData));
   }
-  Game::mUpdateUIPoster->send(UiMessage::PetEquipBagChanged, const_cast<notify_petBag*>(&notice));
+  if (Game::mUpdateUIPoster)
+    Game::mUpdateUIPoster->send(UiMessage::PetEquipBagChanged, const_cast<notify_petBag*>(&notice));
 }
 
 void PetSystemMgr::ackPetEquip(const ack_petEquip& answer) {
