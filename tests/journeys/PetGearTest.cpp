@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/game/Game.h"
+#include "core/item/BackBag.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
@@ -406,7 +407,6 @@ TEST_F(Journey, PetGearBearsOddPieces) {
   EXPECT_EQ(test::findByTags(petBag(), {30048}), nullptr);
   tapGrid(*this, 0);
   EXPECT_EQ(test::textAt(petScreen(), {2700, 1000, 1100}), "项圈 %d 100%");
-  press(*this, "onMenuItemCloseTipsClicked");
   tapGrid(*this, 1);
   EXPECT_TRUE(shows("This item is unknown."));
   EXPECT_EQ(Game::mPetSystemMgr->mSelectedBagIndex, 0) << "the unknown piece is not selected";
