@@ -212,6 +212,7 @@ void PetMonsterUI::InitControl() {
   addChild(mPickList);
   initPetEquipInfo();
   checkFunctionIsOpen();
+  setEvolutionFuntionOpenTips();
 
   Node& stageHolder = node(kDetailsPanel, kStageHolder);
   mDetailsStageBar = makeBar("PetStarProgress", stageHolder, node(kDetailsPanel, kStageHolder, kStageBarPlace));
