@@ -174,7 +174,7 @@ void RoleQuestMgr::findPathStart(int questId) {
       // TODO(UIMgr::showDailyTask): open the daily task screen.
       break;
     case kQuestUpEquip:
-      // TODO(UIMgr::showEquipTransformationUI): open the equipment screen.
+      uiMgr().showEquipTransformationUI();
       uiMgr().deleteNewguidanceArrow("equipment");
       break;
     case kQuestPassiveSkill: game().setIsPassiveskill(true); [[fallthrough]];
@@ -222,9 +222,7 @@ void RoleQuestMgr::findPathStart(int questId) {
     case kQuestRetinue:
       // TODO(UIMgr::showRetinueUI): open the retinue screen.
       break;
-    case kQuestBaptize:
-      // TODO(UIMgr::showEquipTransformationUI): open the equipment screen.
-      break;
+    case kQuestBaptize: uiMgr().showEquipTransformationUI(); break;
     case kQuestPetStage:
     case kQuestPetStar: uiMgr().showPetMonsterUI(false, 0); break;
     case kQuestFashion: uiMgr().showFashionCollectUI(); break;

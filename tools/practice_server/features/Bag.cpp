@@ -29,6 +29,8 @@ constexpr int kItemAdded = 1;
 constexpr int kRefused = 1;
 enum Error { kBagFull = 17, kTooFewItems = 18, kLevelTooLow = 23, kTooFewDiamonds = 25, kNameTaken = 132 };
 enum ItemType { kGift = 4, kRenameCard = 16 };
+enum BodyPart { kWeapon = 5, kWholeBody = 8, kTownBody = 9 };
+constexpr int kNeverExpires = -1;
 constexpr const char* kPlainPiece = R"({"star":0})";
 
 struct Stack {
@@ -123,12 +125,14 @@ void listBag(Session& session, const req_playerbag& = {}) {
 
 void listWorn(Session& session, const req_PlayerEquip&) {
   ack_PlayerEquip answer;
-  const Json::Value& worn = std::as_const(session.character()).saved["worn"];
+  const Character& character = session.character();
+  const Json::Value& worn = character.saved["worn"];
   for (int slot = 0; slot < kSlots; ++slot) {
     if (worn[slot].asInt() == 0) continue;
     obj_equipItem& piece = answer.equips.emplace_back();
     piece.equipIndex = slot;
-    describe(piece, worn[slot].asInt());
+    piece.itemId = worn[slot].asInt();
+    piece.instanceData = wornData(character, slot);
   }
   session.send(answer);
 }
@@ -142,25 +146,11 @@ void putOn(Session& session, const req_loadEquip& request) {
   if (slot < 0) return session.answer<ack_loadEquip>(kRefused);
 
   const int before = std::exchange(character.saved["worn"][slot], itemId).asInt();
+  character.saved["wornData"][slot] = Json::nullValue;  // what was done to a piece stays with the piece worn
   grids[request.bagIndex] = {before, before != 0 ? 1 : 0};
   store(session, grids);
-
-  notify_PlayerEquip notice;
-  obj_updateEquip& change = notice.changes.emplace_back();
-  change.equipIndex = slot;
-  describe(change, itemId);
-  session.send(notice);
-  sendProperties(session);
+  tellWorn(session, slot);
   session.answer<ack_loadEquip>();
-}
-
-void tellWorn(Session& session, int slot, int itemId) {
-  notify_PlayerEquip notice;
-  obj_updateEquip& change = notice.changes.emplace_back();
-  change.equipIndex = slot;
-  describe(change, itemId);
-  session.send(notice);
-  sendProperties(session);
 }
 
 /// Into the first empty grid.
@@ -174,8 +164,9 @@ void takeOff(Session& session, const req_unloadEquip& request) {
   if (empty == grids.end()) return session.answer<ack_unloadEquip>(kBagFull);
   *empty = {itemId, 1};
   character.saved["worn"][slot] = 0;
+  character.saved["wornData"][slot] = Json::nullValue;
   store(session, grids);
-  tellWorn(session, slot, 0);
+  tellWorn(session, slot);
   session.answer<ack_unloadEquip>();
 }
 
@@ -313,6 +304,20 @@ void rename(Session& session, const req_redirect_name& request) {
   session.send(answer);
 }
 
+/// What the character owns, and what it wears as the put-on and take-off answers kept it.
+void listWardrobe(Session& session, const req_wardrobe_info&) {
+  const Character& character = session.character();
+  const Json::Value& worn = character.saved["fashion"];
+  ack_wardrobe_info answer;
+  answer.bodyFashionId = worn[std::to_string(kWholeBody)].asInt();
+  answer.weaponFashionId = worn[std::to_string(kWeapon)].asInt();
+  answer.townFashionId = worn[std::to_string(kTownBody)].asInt();
+  for (const Json::Value& owned : character.saved["fashions"]) {
+    answer.fashions.push_back({owned.asInt(), 0, kNeverExpires});
+  }
+  session.send(answer);
+}
+
 void putOnFashion(Session& session, const req_puton_fashion& request) {
   ack_puton_fashion answer;
   answer.fashionId = request.fashionId;
@@ -372,6 +377,7 @@ const Feature kBag([](Routes& routes) {
   routes.on(buyPage);
   routes.on(askName);
   routes.on(rename);
+  routes.on(listWardrobe);
   routes.on(putOnFashion);
   routes.on(takeOffFashion);
   routes.on(awaken);
@@ -415,7 +421,11 @@ void stockSampleBag(Character& character) {
       {103, 5},   // what the first awakening takes
       {119, 1},   // a rename card
       {120, 4},   // what can only be sold
-      {1011, 1},  // a spare cap
+      {1011, 1},  // spares of what a new hero wears: the cap,
+      {1012, 1},  // the coat,
+      {1013, 1},  // the boots,
+      {1014, 1},  // the ring
+      {1015, 1},  // and the pendant
       {1031, 1},  // a hat of fashion
   };
   Json::Value& saved = character.saved["bag"];
@@ -425,6 +435,26 @@ void stockSampleBag(Character& character) {
     grid.append(stack.itemId);
     grid.append(stack.count);
   }
+  // An outfit, and a cloak for towns.
+  Json::Value& fashions = character.saved["fashions"];
+  fashions = Json::arrayValue;
+  for (const int fashion : {3001, 3003}) fashions.append(fashion);
+}
+
+std::string wornData(const Character& character, int slot) {
+  const Json::Value& data = character.saved["wornData"][slot];
+  return data.isString() ? data.asString() : kPlainPiece;
+}
+
+void tellWorn(Session& session, int slot) {
+  const Character& character = session.character();
+  notify_PlayerEquip notice;
+  obj_updateEquip& change = notice.changes.emplace_back();
+  change.equipIndex = slot;
+  change.itemId = character.saved["worn"][slot].asInt();
+  if (change.itemId != 0) change.instanceData = wornData(character, slot);
+  session.send(notice);
+  sendProperties(session);
 }
 
 std::vector<int> wornItems(const Character& character) {
