@@ -256,6 +256,8 @@ class PetMonsterUI : public UILayer, public Listener {
   /// 2 when it and a second pet are ready for some target, 1 when it alone is, 0 otherwise.
   static int getPetCanEvolutionState(const PetMonster* pet);
   std::vector<int> getCanEvolutionIndex(const PetMonster* pet) const;
+  /// Opens the evolution page; the page button and the evolution quest's path come here.
+  void onMenuItemPetEvolveClicked();
   void sortPetListInPetEvolutionTitle();
   /// The order of the evolution page: the ready first, and within each part the finer first.
   static bool cmpEvolutionList(const PetMonster* one, const PetMonster* other);
@@ -368,7 +370,6 @@ class PetMonsterUI : public UILayer, public Listener {
   void clilckUpdateGrowth();
 
   // Evolution
-  void onMenuItemPetEvolveClicked();
   void onMenuItemEvolutionClicked();
   void reqEvolutionEvent();
   void deleteCommonDialogEvent();

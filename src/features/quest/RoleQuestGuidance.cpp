@@ -214,7 +214,7 @@ void RoleQuestMgr::findPathStart(int questId) {
       break;
     case kQuestPetEvolution:
       uiMgr().showPetMonsterUI(false, 0);
-      if (PetMonsterUI* pets = uiMgr().find<PetMonsterUI>()) pets->pressButton("onMenuItemPetEvolveClicked");
+      if (PetMonsterUI* pets = uiMgr().find<PetMonsterUI>()) pets->onMenuItemPetEvolveClicked();
       break;
     case kQuestInspire:
       // TODO(UIMgr::showCrossServiceWarUI): open the cross-server war screen.
