@@ -239,3 +239,100 @@ TEST_F(Journey, FriendsChatGoesOnInTheKeep) {
 }
 
 }  // namespace
+
+namespace {
+
+engine::EditBox* searchLine(Journey& journey) {
+  for (engine::Node* node : test::allNodes(journey.scene())) {
+    auto* box = dynamic_cast<engine::EditBox*>(node);
+    if (box && test::isOnScreen(*box) && box->getPlaceholder() != "Type a message") return box;
+  }
+  return nullptr;
+}
+
+void search(Journey& journey, const std::string& name) {
+  press(journey, "onMenuItemSearchFriendClicked");
+  engine::EditBox* line = searchLine(journey);
+  ASSERT_NE(line, nullptr) << "the search line";
+  test::typeInto(journey.stage(), line, name);
+  press(journey, "onMenuItemConfirmSearchClicked");
+}
+
+TEST_F(Journey, FriendsAnswerARequestFindAPlayerAndPartWays) {
+  enterTown();
+  // Fen asks to be a friend as the player arrives: the tip waits on the HUD until it is answered.
+  waitUntil([&] { return test::findByHandler(scene(), "onMenuItemAddFriendTipsClicked"); }, "the request's tip");
+  press(*this, "onMenuItemAddFriendTipsClicked");
+  waitForText("Fen (level 8) would like to be your friend.");
+  choose(*this, "Accept");
+  ASSERT_THAT(server().received<req_agreefriend>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_agreefriend>()[0].agreed, 1);
+  waitForText("Fen is now your friend.");
+  press(*this, "onMenuItemFriendClicked");
+  waitForText("Fen");
+  EXPECT_TRUE(shows("Friends 2/20"));
+
+  // A name of spaces alone is no name: nothing is asked.
+  search(*this, "   ");
+  EXPECT_THAT(server().received<req_queryrole>(), IsEmpty());
+  search(*this, kWren);
+  ASSERT_THAT(server().received<req_queryrole>(), SizeIs(1));
+  waitForText(kWren);
+  choose(*this, kWren);
+  EXPECT_TRUE(shows("Add friend"));  // found, and not a friend yet
+
+  // Parting: the friend's menu asks first, and cancelling keeps the friend.
+  press(*this, "onMenuItemFriendListClicked");
+  choose(*this, "Fen");
+  press(*this, "onMenuItemAddToFriendClicked");
+  waitForText("Remove this friend?", 5);
+  choose(*this, "Cancel");
+  EXPECT_THAT(server().received<req_del_friend>(), IsEmpty());
+  choose(*this, "Fen");
+  press(*this, "onMenuItemAddToFriendClicked");
+  choose(*this, "OK");
+  ASSERT_THAT(server().received<req_del_friend>(), SizeIs(1));
+  waitForText("Fen is no longer your friend.");
+  EXPECT_TRUE(shows("Friends 1/20"));
+
+  // Fen asks only once: a new visit brings no request.
+  enterTown();
+  waitForAnswers();
+  EXPECT_EQ(test::findByHandler(scene(), "onMenuItemAddFriendTipsClicked"), nullptr);
+  press(*this, "onMenuItemFriendClicked");
+  waitForText("Ada");
+  EXPECT_FALSE(shows("Fen"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Journey, FriendsChatKeepsItsInputModeAndWhatWasNotSent) {
+  addCharacter({.level = 1});  // too young for the world channel
+  enterTown();
+  press(*this, "onMenuItemChartClicked");
+  type(*this, "Anyone there?");
+  EXPECT_TRUE(shows("You can speak to the world at level"));
+  EXPECT_THAT(server().received<req_worldchat>(), IsEmpty());
+
+  // The voice button turns away and the keyboard's turns into view; the line goes with it.
+  tapHandler("onMenuItemPhoneticClicked");
+  EXPECT_EQ(chatLine(*this), nullptr);
+  EXPECT_EQ(test::findByHandler(scene(), "onMenuItemKeyboardClicked"), nullptr);  // still behind the turn
+  waitUntil([&] { return test::findByHandler(scene(), "onMenuItemKeyboardClicked"); }, "the keyboard button");
+  EXPECT_EQ(test::findByHandler(scene(), "onMenuItemPhoneticClicked"), nullptr);
+
+  // Closed and opened again: the same mode, and the refused line waits in the input.
+  press(*this, "onMenuItemCloseClicked");
+  press(*this, "onMenuItemChartClicked");
+  waitForText("Chat");
+  EXPECT_EQ(chatLine(*this), nullptr);
+  press(*this, "onMenuItemKeyboardClicked");
+  waitUntil([&] { return test::findByHandler(scene(), "onMenuItemPhoneticClicked"); }, "the voice button");
+  engine::EditBox* line = chatLine(*this);
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->getText(), "Anyone there?");
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "core/role/MainRole.h"
+#include "engine/actions/Actions.h"
 #include "engine/sprites/NineSlice.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatTableViewCell.h"
@@ -70,6 +71,7 @@ constexpr int kActionPriority = -129;
 constexpr Point kActionPlace{500, 400};
 constexpr Size kEditSize{480, 50};
 constexpr int kStatusDepth = 100;
+constexpr float kTurnSeconds = 0.3f;
 
 ChatDataMgr& store() { return *Game::mTinySystemMgr->mChatDataMgr; }
 FriendsMgr& friends() { return *Game::mMainRole->mFriendsMgr; }
@@ -468,14 +470,28 @@ void ChatingUI::setEditShow(bool show) {
   if (mEditBox) mEditBox->setPosition(show ? mEditBoxPos : kParkingPlace);
 }
 
-void ChatingUI::onMenuItemPhoneticClicked() {
-  mMessageInputMode = kVoice;
-  applyInputMode();
-}
+void ChatingUI::onMenuItemPhoneticClicked() { switchInputMode(kVoice); }
 
-void ChatingUI::onMenuItemKeyboardClicked() {
-  mMessageInputMode = kKeyboard;
-  applyInputMode();
+void ChatingUI::onMenuItemKeyboardClicked() { switchInputMode(kKeyboard); }
+
+/// The pressed mode button turns away like a card, and the other one turns into view after it; both wait meanwhile.
+void ChatingUI::switchInputMode(InputMode mode) {
+  const bool voice = mode == kVoice;
+  MenuItem& pressed = menuItem(kPanel, kModeMenu, voice ? kVoiceButton : kKeyboardButton);
+  MenuItem& other = menuItem(kPanel, kModeMenu, voice ? kKeyboardButton : kVoiceButton);
+  pressed.setEnabled(false);
+  other.setEnabled(false);
+  pressed.setVisible(true);
+  node(kPanel, kInputBackdrop).setVisible(!voice);
+  if (mEditBox) mEditBox->setVisible(!voice);
+  node(kPanel, kVoiceHolder).setVisible(voice);
+  pressed.stopAllActions();
+  other.stopAllActions();
+  pressed.runAction(act::sequence({act::flipCard(kTurnSeconds, 0, 90), act::hide()}));
+  other.runAction(
+      act::sequence({act::hide(), act::delay(kTurnSeconds), act::show(), act::flipCard(kTurnSeconds, 270, 90),
+                     act::call([&other] { other.setEnabled(true); })}));
+  mMessageInputMode = mode;
 }
 
 void ChatingUI::hideChatingUI() {

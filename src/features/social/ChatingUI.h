@@ -90,6 +90,7 @@ class ChatingUI : public UILayer, public engine::EditBoxDelegate {
   void buildEditBox();
   void buildCopyButton();
   void applyInputMode();
+  void switchInputMode(InputMode mode);
   ChattingTableView* tableOf(int channel) const;
   void showOnly(ChattingTableView* table);
 

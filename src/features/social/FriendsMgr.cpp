@@ -164,8 +164,9 @@ void FriendsMgr::ackAgreeFriend(int code, bool agree, const obj_friendRoleinfo& 
 void FriendsMgr::ackDeleteFriend(int code, int roleId) {
   if (const obj_friendRoleinfo* role = getFrinedInfo(roleId); code == 0 && role) {
     successTip(kTextRemoved, role->name);
-    post(UiMessage::FriendRemoved, roleId);
+    // Gone before the listeners hear of it, so that the count they redraw leaves the friend out.
     deleteFriendInList(roleId);
+    post(UiMessage::FriendRemoved, roleId);
   }
   unLockDeleteSomeOne(roleId);
 }
@@ -190,8 +191,8 @@ void FriendsMgr::notifyDeleteFriend(int roleId) {
   const obj_friendRoleinfo* role = getFrinedInfo(roleId);
   if (!role) return;
   failTip(kTextRemovedYou, role->name);
-  post(UiMessage::FriendRemoved, roleId);
   deleteFriendInList(roleId);
+  post(UiMessage::FriendRemoved, roleId);
 }
 
 void FriendsMgr::notifyFriendOnLine(int roleId, bool online) {
