@@ -10,6 +10,8 @@
 #include "features/copy/LevelChooseDialog.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
+#include "hooks/Events.h"
+#include "hooks/GameEvents.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Quest.h"
@@ -75,9 +77,14 @@ TEST_F(Journey, QuestBookLeadsToTheElderAndKeepsTheQuestAcrossALogin) {
 
   tapHandler("onMenuItemPathFindingClicked");
   waitUntil([] { return Game::mDialog->isShowing(); }, "the captain's dialog");
+  std::vector<DialogFinished> talks;
+  const auto listening = events::subscribe<DialogFinished>([&](const DialogFinished& talk) { talks.push_back(talk); });
   tapText("[Main] Embers of Hope 【Talk】");
   tapText("Try me.");
   waitForAnswers();
+  ASSERT_THAT(talks, SizeIs(1));
+  EXPECT_EQ(talks[0].npcId, kCaptain);
+  EXPECT_EQ(talks[0].dialogId, kCaptainsLine);
   EXPECT_TRUE(book().isCanSubmit(kFirstQuest));
   ASSERT_THAT(server().received<req_dialog>(), SizeIs(1));
   EXPECT_EQ(server().received<req_dialog>()[0].count, kCaptainsLine);

@@ -4,6 +4,7 @@
 #include "config/system/NewguidanceCfg.h"
 #include "core/role/MainRole.h"
 #include "features/quest/RoleQuestMgr.h"
+#include "features/quest/TaskDialog.h"
 #include "features/quest/TaskManager.h"
 #include "hooks/Feature.h"
 #include "hooks/GameEvents.h"
@@ -70,7 +71,18 @@ ZORQ_FEATURE(Quests) {
                     if (RoleQuestMgr* book = questBook()) book->findPathStart(book->mPathQuestId);
                   }});
 
+  feature.on<NpcReached>([](const NpcReached& reached) {
+    TaskDialog* dialog = Game::mDialog;
+    if (!dialog || dialog->isShowing()) return;
+    dialog->setNpc(reached.npcId, reached.conversation);
+    dialog->showDialog();
+  });
   feature.on<CopyWon>(countWin);
+  feature.on<DungeonEntered>([](const DungeonEntered& entered) {
+    RoleQuestMgr* book = questBook();
+    if (book && book->checkEnterDungeonCopyQuest(entered.dungeonId))
+      book->finshEnterDungeonCopyQuest(entered.dungeonId);
+  });
   feature.on<SkillLearned>(countSkill);
   feature.on<EquipStrengthened>(countStrengthening);
   feature.on<EquipBaptized>(countBaptism);
