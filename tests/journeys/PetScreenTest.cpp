@@ -7,6 +7,7 @@
 #include "app/game/Game.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "features/bag/BagUI.h"
 #include "features/pet/PetChooseTableView.h"
 #include "features/pet/PetMonsterUI.h"
 #include "protocol/messages/Pet.h"
@@ -197,11 +198,29 @@ TEST_F(Journey, PetScreenLosesNothingWhenTheServerRefuses) {
       [](practice::Session& session, const req_use_pet&) { session.answer<ack_use_pet>(1); });
   server().intercept<req_pet_merge>(
       [](practice::Session& session, const req_pet_merge&) { session.answer<ack_pet_merge>(8); });
+  server().intercept<req_pet_unlock_skill>([](practice::Session& session, const req_pet_unlock_skill& request) {
+    ack_pet_unlock_skill missed;  // the learning missed: it names the level that was asked for
+    missed.errorCode = 1;
+    missed.petId = request.petId;
+    missed.skillId = request.skillId;
+    session.send(missed);
+  });
   openPets(*this);
   press(*this, "onMenuItemGoToFightingClicked");
   EXPECT_TRUE(shows("This pet cannot fight now."));
   EXPECT_EQ(textOf({1300, 1351}), "Fight");
   EXPECT_EQ(Game::mMainRole->getPet(), nullptr);
+
+  // A missed learning leaves the skill unlearned on the page too.
+  choose(*this, "Frost Fox");
+  tapSkill(*this, 2);
+  press(*this, "onMenuItemUpdateSkillsClicked");
+  ASSERT_THAT(server().received<req_pet_unlock_skill>(), SizeIs(1));
+  EXPECT_TRUE(shows("The study failed."));
+  EXPECT_TRUE(test::findByTags(screen(), {1300, 1322})->isVisible()) << "the mark of a skill not learned";
+  EXPECT_FALSE(test::findByTags(screen(), {1300, 1382})->isVisible()) << "no level";
+  EXPECT_EQ(textOf({1300, 1800, 1830}), "Learn");
+  press(*this, "onMenuItemCloseUpdateSkillsClicked");
 
   chooseForStageUp(*this);
   press(*this, "onMenuItemUpStepClicked");
@@ -243,6 +262,34 @@ TEST_F(Journey, PetScreenBearsAnEmptyListALongOneAndOddNames) {
   EXPECT_NE(Game::mMainRole->getPetByID(901), nullptr);
   EXPECT_EQ(Game::mMainRole->getPetByID(902), nullptr);
   press(*this, "onMenuItemCloseClicked");
+}
+
+/// What an egg gives shows on the open bag: two foxes of one kind, with the range of their growth.
+TEST_F(Journey, PetScreenNewPetsShowOnTheOpenBag) {
+  addCharacter({.level = 5});
+  enterTown();
+  tapHandler("onMenuItemPeopleClicked");
+  waitUntil([] { return uiMgr().find<BagUI>() != nullptr; }, "the bag");
+  notify_get_pet hatched;
+  for (const auto& [petId, growth] : {std::pair{801, 30}, {802, 45}}) {
+    obj_petinfo pet;
+    pet.petId = petId;
+    pet.templateId = 1;
+    pet.growth = growth;
+    pet.level = 1;
+    hatched.pets.push_back(pet);
+    obj_petBattleProp props;
+    props.petId = petId;
+    props.templateId = 1;
+    hatched.battleProps.push_back(props);
+  }
+  server().push(hatched);
+  waitUntil([] { return Game::mMainRole->getPetByID(802) != nullptr; }, "the new pets");
+  stage().step();
+  BagUI& bag = *uiMgr().find<BagUI>();
+  EXPECT_FALSE(isParked(*test::findByTags(bag, {1900})));
+  EXPECT_EQ(test::textAt(bag, {1900, 1902}), "Ember Foxx2");
+  EXPECT_EQ(test::textAt(bag, {1900, 1904}), "30~45");
 }
 
 /// In the guide, the pick list lays a clear button over its first pet.

@@ -11,6 +11,7 @@
 #include "config/world/SkillCfg.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "features/bag/BagUI.h"
 #include "features/pet/PetAssistTableView.h"
 #include "features/pet/PetChooseTableView.h"
 #include "features/pet/PetMarks.h"
@@ -158,8 +159,9 @@ void hander_notify_get_pet(const notify_get_pet& notice) {
     last = pet;
   });
   if (created == 0) return;
-  // TODO(BagUI::showObtainPetNode): the bag shows `last`, the number of records, lowest, highest and differ.
-  (void)last;
+  if (BagUI* bag = uiMgr().find<BagUI>()) {
+    bag->showPetNode(last, static_cast<int>(notice.pets.size()), lowest, highest, differ);
+  }
   if (uiMgr().mPetEggGuidance) {
     req_use_pet request;
     request.petId = notice.pets.front().petId;
@@ -404,7 +406,8 @@ void hander_ack_pet_unlock_skill(const ack_pet_unlock_skill& answer) {
     petmarks::refreshTownMarks();
   } else if (answer.errorCode == kStudyMissed) {
     if (levelOf(answer.skillId) == 1) failTip(kTextStudyFailed);
-    if (open) open->updateSkillsInforByServerBack(answer.petId, answer.skillId);
+    // The skill stays as the pet holds it, one level below the one asked for, as after a missed raise.
+    if (open) open->updateSkillsInforByServerBack(answer.petId, answer.skillId - 1);
   } else {
     failTip(kTextStudyFailed);
   }
