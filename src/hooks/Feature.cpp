@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Diagnostics.h"
+#include "engine/scene/Node.h"
 #include "hooks/RedDots.h"
 
 namespace {
@@ -121,6 +122,14 @@ std::vector<std::pair<BurstRank, std::function<void()>>> Feature::startUps() {
   }
   std::stable_sort(requests.begin(), requests.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   return requests;
+}
+
+void Feature::makePanels(engine::Node& scene) {
+  for (const Feature* feature : all()) {
+    for (const Panel& panel : feature->mPanels) {
+      if (engine::Node* made = panel.make()) scene.addChild(made, panel.depth);
+    }
+  }
 }
 
 const HudButton* Feature::buttonFor(const std::string& handler) {

@@ -263,7 +263,6 @@ class Game : public Layer, public GameManagers {
 
  private:
   void createMainRole();
-  void createUI();
   void startNewbieFight();
   void releaseShared();
   void abandonEntry();

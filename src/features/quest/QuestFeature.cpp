@@ -6,13 +6,24 @@
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
 #include "features/quest/TaskManager.h"
+#include "features/quest/TaskUI.h"
 #include "hooks/Feature.h"
 #include "hooks/GameEvents.h"
 #include "protocol/messages/Quest.h"
 #include "tcp/Tcp.h"
+#include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 
 namespace {
+
+/// In the game's scene, above the game and its HUDs.
+enum PanelDepth { kLogDepth = 91, kDialogDepth = 92 };
+
+engine::Node* parkedInSlot(UILayer& panel) {
+  park(panel);
+  uiMgr().fillSlot(panel);
+  return &panel;
+}
 
 /// Null while there is no main character, whose book it is.
 RoleQuestMgr* questBook() { return Game::mMainRole ? Game::mMainRole->mRoleQuestMgr : nullptr; }
@@ -60,6 +71,21 @@ void countBaptism(const EquipBaptized&) {
 ZORQ_FEATURE(Quests) {
   feature.roleManager(&MainRole::mRoleQuestMgr);
   feature.manager(Game::mTaskMgr, ManagerRank::Quests);
+  // The NPC's dialog and the quest log stay in the scene with the game, parked while they are not in use.
+  feature.panel(
+      []() -> engine::Node* {
+        if (!(Game::mDialog = UILayer::load<TaskDialog>())) return nullptr;
+        Game::mDialog->setTaskManager(Game::mTaskMgr);
+        return parkedInSlot(*Game::mDialog);
+      },
+      kDialogDepth);
+  feature.panel(
+      []() -> engine::Node* {
+        if (!(Game::mTaskui = UILayer::load<TaskUI>())) return nullptr;
+        if (RoleQuestMgr* book = questBook()) book->addListener(Game::mTaskui);
+        return parkedInSlot(*Game::mTaskui);
+      },
+      kLogDepth);
   feature.startUp(BurstRank::Quests, [] { Tcp::send(req_getQuests()); });
   // Lit while a quest waits on the acceptable tab; the quest book asks again as the tab changes.
   feature.redDot("quests", [] {
