@@ -67,4 +67,6 @@ void AppDelegate::onForeground() {
   Director::get().startAnimation();
 }
 
+void AppDelegate::onResize(engine::Size pixels) { GameMgr::relayout(designSizeFor(pixels)); }
+
 void AppDelegate::onQuit() { GameMgr::shutDown(); }

@@ -14,5 +14,6 @@ class AppDelegate : public engine::Application {
   bool onLaunch() override;
   void onBackground() override;
   void onForeground() override;
+  void onResize(engine::Size pixels) override;
   void onQuit() override;
 };

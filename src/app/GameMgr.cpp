@@ -8,6 +8,8 @@
 #include "app/game/Game.h"
 #include "app/login/ChooseCharacterUI.h"
 #include "app/login/LoginLayer.h"
+#include "app/login/LoginUI.h"
+#include "common/Log.h"
 #include "common/LogFile.h"
 #include "config/system/GameCfg.h"
 #include "config/world/NewbieCfg.h"
@@ -58,7 +60,33 @@ engine::Scene* GameMgr::createStarGame() {
   return scene;
 }
 
+void GameMgr::relayout(engine::Size design) {
+  engine::Director& director = engine::Director::get();
+  mPendingLayout = design;
+  if (design == director.getWinSize()) return mPendingLayout.reset();
+  LoginLayer* login = isRunning(mLoginScene) ? mLoginLayer.get() : nullptr;
+  if (LoginUI* screen = login ? login->getLoginUI() : nullptr; screen && !screen->isWaiting() && !isAlertOpen()) {
+    const engine::Handle<LoginUI> typed(screen);  // kept through the change of scenes
+    replaceScene(createLogin());
+    if (LoginUI* fresh = mLoginLayer ? mLoginLayer->getLoginUI() : nullptr) fresh->keepTyped(*typed);
+  } else if (Game* game = isRunning(mGameScene) ? mGame.get() : nullptr;
+             game && !mIsLoading && !Game::mIsSwitchingScene && Game::mainRoleIsInTown()) {
+    game->relayout();
+  }
+}
+
+bool GameMgr::takePendingLayout() {
+  if (!mPendingLayout) return false;
+  engine::Director& director = engine::Director::get();
+  const engine::Size design = *std::exchange(mPendingLayout, std::nullopt);
+  if (design == director.getWinSize()) return false;
+  Log::debug("the picture is laid out anew at {}x{} points", design.width, design.height);
+  director.setDesignResolution(design);
+  return true;
+}
+
 engine::Scene* GameMgr::createLogin() {
+  takePendingLayout();
   mLoginLayer = LoginLayer::create();
   mLoginScene = make<engine::Scene>();
   mLoginLayer->createContent(mLoginScene);
@@ -69,6 +97,7 @@ engine::Scene* GameMgr::createLogin() {
 }
 
 engine::Scene* GameMgr::createCreation() {
+  takePendingLayout();
   mCreation = Creation::create();
   mCreationScene = make<engine::Scene>();
   mCreation->createContent(mCreationScene);
@@ -76,6 +105,7 @@ engine::Scene* GameMgr::createCreation() {
 }
 
 engine::Scene* GameMgr::createGame() {
+  takePendingLayout();
   mGame = static_cast<Game*>(Layer::create(LayerType::Game));
   mGameScene = make<engine::Scene>();
   mGame->createContent(mGameScene);

@@ -5,6 +5,10 @@
 #include "common/Server.h"
 #include "engine/base/Ref.h"
 
+#include <optional>
+
+#include "engine/base/Geometry.h"
+
 namespace engine {
 class Director;
 class Scene;
@@ -62,6 +66,15 @@ class GameMgr {
   static void backToLoginScene();
   static void clearGameData();
 
+  // The window's shape.
+
+  /// A window of another shape shows a picture of `design` points, laid out anew as at launch: at once on the login
+  /// screen and in a town, where nothing is lost by it, and otherwise as the next scene begins. Until then the picture
+  /// keeps its proportions between bars.
+  static void relayout(engine::Size design);
+  /// Gives the director the size that waits, if one does; says whether one did.
+  static bool takePendingLayout();
+
   // The loading overlay, which lies above every scene.
 
   /// Does nothing while one is shown. With a `total` of 0 the bar has ten steps, and a scene switch shares out the
@@ -107,6 +120,7 @@ class GameMgr {
 
   static inline bool mHasNewVersion = true;  ///< update packages may have replaced files in this run
   static inline bool mIsReume2Foregroud = false;
+  static inline std::optional<engine::Size> mPendingLayout;  ///< a picture size that waits for the next scene
 
  private:
   static void tearDownGame();

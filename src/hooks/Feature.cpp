@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Diagnostics.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 #include "hooks/RedDots.h"
 
@@ -125,9 +126,17 @@ std::vector<std::pair<BurstRank, std::function<void()>>> Feature::startUps() {
 }
 
 void Feature::makePanels(engine::Node& scene) {
+  static std::vector<engine::Weak<engine::Node>> made;
+  for (const engine::Weak<engine::Node>& earlier : made) {
+    if (earlier) earlier->removeFromParent();
+  }
+  made.clear();
   for (const Feature* feature : all()) {
     for (const Panel& panel : feature->mPanels) {
-      if (engine::Node* made = panel.make()) scene.addChild(made, panel.depth);
+      engine::Node* node = panel.make();
+      if (!node) continue;
+      scene.addChild(node, panel.depth);
+      made.emplace_back(node);
     }
   }
 }

@@ -77,8 +77,9 @@ class Feature {
   void everySecond(std::function<void()> work) { mEverySecond.push_back(std::move(work)); }
 
   /// A panel that the game keeps for its whole life, such as the quest log: `make` builds it as the game's content is
-  /// made, after the main character, parks it and fills its slot, and gives it, or null when its layout is broken. The
-  /// game adds it to its scene at `depth`. The game's end takes it away with the scene.
+  /// made, after the main character, and again when the window changes its shape; it parks the panel, fills its slot
+  /// and gives it, or null when its layout is broken. The game adds it to its scene at `depth`. The game's end takes
+  /// it away with the scene.
   void panel(std::function<engine::Node*()> make, int depth) { mPanels.push_back({std::move(make), depth}); }
 
   /// A screen of this feature that a player meets outside a town, for the tests that open every screen.
@@ -110,7 +111,7 @@ class Feature {
   /// False for a name that no feature declared.
   static bool isRedDotLit(const std::string& name, bool* lit);
   static void tickEverySecond();
-  /// Builds the declared panels and adds them to `scene`.
+  /// Builds the declared panels and adds them to `scene`, taking away those that it made before.
   static void makePanels(engine::Node& scene);
   /// The screens that the features declared with outsideTown, and where.
   static std::vector<std::pair<const std::type_info*, ScreenPlace>> screensOutsideTown();

@@ -101,6 +101,17 @@ void UIMgr::removeAllLayer() {
   }
 }
 
+void UIMgr::closeAllScreens() {
+  removeAllLayer();
+  hideAllLayer();
+  std::vector<std::string> names;
+  for (const auto& [name, entry] : mSlots) names.push_back(name);
+  for (const std::string& name : names) {
+    const Screen* declared = Screen::named(name);
+    if (declared && declared->mode != ScreenMode::Hud && declared->mode != ScreenMode::Panel) closeScreen(slot(name));
+  }
+}
+
 void UIMgr::showLayer(Node* layer) {
   if (layer && join(mShownPanels, layer)) layer->setPosition({});
   hideFriendsPanel();

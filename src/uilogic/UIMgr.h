@@ -90,6 +90,8 @@ class UIMgr {
   /// schedule is asked for.
   void removeLayer(Node* layer, bool refreshSchedule);
   void removeAllLayer();
+  /// Closes every screen that is open, but for the HUDs and the panels that stay in the scene.
+  void closeAllScreens();
   void showLayer(Node* layer);
   void hideLayer(Node* layer);
   void hideAllLayer();

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <SDL.h>
 #include <gmock/gmock.h>
 
@@ -204,6 +206,35 @@ TEST(ApplicationTest, RunsFramesUntilTheWindowIsClosed) {
   EXPECT_EQ(game.run({.title = "test", .pixels = {64, 64}}), EXIT_SUCCESS);
   EXPECT_GE(game.frames, 3);
   EXPECT_EQ(Director::get().getRunningScene(), nullptr);
+}
+
+TEST(ApplicationTest, AResizedWindowIsLaidOutOnceItRests) {
+  struct Game : Application {
+    bool onLaunch() override {
+      auto* scene = make<Scene>();
+      scene->schedule("drag", 0, [this] {
+        ++frames;
+        // Dragged through two sizes to the third, where it rests.
+        if (frames == 1) {
+          for (const int width : {700, 800, 900}) SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), width, 400);
+        }
+        if (frames == 40) Director::get().end();
+      });
+      Director::get().replaceScene(scene);
+      return true;
+    }
+    void onResize(Size pixels) override {
+      resizes.push_back(pixels);
+      frame = Director::get().getFrameSize();
+    }
+    int frames = 0;
+    std::vector<Size> resizes;
+    Size frame;
+  } game;
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  EXPECT_EQ(game.run({.title = "test", .pixels = {640, 400}}), EXIT_SUCCESS);
+  EXPECT_EQ(game.resizes, std::vector<Size>{Size(900, 400)}) << "once, at the size where it came to rest";
+  EXPECT_EQ(game.frame, Size(900, 400)) << "the director has the new size already";
 }
 
 }  // namespace

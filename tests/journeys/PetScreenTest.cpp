@@ -10,6 +10,7 @@
 #include "features/bag/BagUI.h"
 #include "features/pet/PetChooseTableView.h"
 #include "features/pet/PetMonsterUI.h"
+#include "features/pet/PetTableView.h"
 #include "protocol/messages/Pet.h"
 #include "support/game/Journey.h"
 #include "uilogic/Kit.h"
@@ -236,6 +237,21 @@ TEST_F(Journey, PetScreenBearsAnEmptyListALongOneAndOddNames) {
   tapPets(*this);
   ASSERT_NE(uiMgr().find<PetMonsterUI>(), nullptr);
   press(*this, "onMenuItemPetSwallowClicked");
+
+  // A first pet comes; then the server deletes one that the role never had, and the list stays.
+  notify_get_pet first;
+  first.pets.resize(1);
+  first.pets[0].petId = 950;
+  first.pets[0].templateId = 1;
+  first.battleProps.resize(1);
+  server().push(first);
+  waitUntil([] { return Game::mMainRole->getPetByID(950) != nullptr; }, "the first pet");
+  notify_delete_pet stranger;
+  stranger.petIds = {4242};
+  server().push(stranger);
+  waitForAnswers();
+  EXPECT_NE(screen().petList().table(), nullptr);
+  EXPECT_EQ(Game::mMainRole->getPetList().size(), 1u);
   press(*this, "onMenuItemCloseClicked");
 
   server().withSession([](practice::Session& session) {

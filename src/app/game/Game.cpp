@@ -30,6 +30,7 @@
 #include "hooks/Feature.h"
 #include "protocol/records/Pet.h"
 #include "protocol/records/Role.h"
+#include "uilogic/Huds.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/DialogState.h"
@@ -223,6 +224,20 @@ void Game::createMainRole() {
   role.setPosition(kFirstPosition);
   role.showObjNameNew(kOwnNameColor, Role::kNameFontSize);
   role.showRoleAwakeEffect();
+}
+
+void Game::relayout() {
+  GameMgr::takePendingLayout();
+  rebuildUI();
+  if (mainRoleIsInTown()) uiMgr().townMode();
+}
+
+void Game::rebuildUI() {
+  uiMgr().closeAllScreens();
+  if (TownHud* hud = TownHud::current()) hud->close();
+  mDialog = nullptr;
+  mTaskui = nullptr;
+  if (Node* scene = getParent()) Feature::makePanels(*scene);
 }
 
 void Game::startNewbieFight() {

@@ -261,8 +261,15 @@ class Game : public Layer, public GameManagers {
   static void createSingleCityRetiune(const obj_Retinue_base_info& retinue);
   static void createSingleCityCutpet(const obj_cutePet_base_info& cutePet);
 
+ public:
+  /// The window has another shape: what a player has open closes, and the town's HUD and the quest panels are made
+  /// again at the new size, as at launch.
+  void relayout();
+
  private:
   void createMainRole();
+  /// Closes the screens and the HUD and makes the quest panels again; the next townMode or battleMode opens a HUD.
+  void rebuildUI();
   void startNewbieFight();
   void releaseShared();
   void abandonEntry();

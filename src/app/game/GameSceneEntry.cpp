@@ -235,6 +235,8 @@ std::vector<std::string> skeletonsToPreload(const MainRole& mainRole) {
 void Game::enterScene(int sceneId, Point point) {
   MainRole& role = *mMainRole;
   if (mIsSwitchingScene) abandonEntry();
+  // A window that changed its shape during a fight lays the game out anew as the next scene begins.
+  if (GameMgr::takePendingLayout()) rebuildUI();
   clearAllPreCreateCityObj();
   role.clearHitStat();
   mMapLayer->setCurArea({});

@@ -144,8 +144,10 @@ void LoginUI::skipLogin() {
 }
 
 void LoginUI::addAccountForm() {
-  mAccount = Settings::getAccount();
-  mPassword = Settings::getPassword();
+  if (!mKeepsTyped) {
+    mAccount = Settings::getAccount();
+    mPassword = Settings::getPassword();
+  }
   mAccountBox = addBox("EditAccount", kAccountMarker, mAccount);
   mPasswordBox = addBox("EditPassword", kPasswordMarker, mPassword);
   for (int tag = kFirstCaption; tag <= kLastCaption; ++tag) outline(label(kPanel, tag), engine::color::kWhite);
@@ -200,6 +202,14 @@ bool LoginUI::setServer(const Server& server) {
 void LoginUI::setServerName(const std::string& name) { label(kPanel, kServerName).setString(name); }
 
 void LoginUI::setEditingPostion(bool show) { placeOrPark(*this, show); }
+
+bool LoginUI::isWaiting() const { return !mButtons.empty() && !mButtons.front()->isEnabled(); }
+
+void LoginUI::keepTyped(const LoginUI& other) {
+  mAccount = other.mAccount;
+  mPassword = other.mPassword;
+  mKeepsTyped = true;
+}
 
 void LoginUI::setBtnEnable(bool enable) {
   for (engine::MenuItem* button : mButtons) button->setEnabled(enable);

@@ -43,6 +43,11 @@ class LoginUI : public UILayer, public engine::EditBoxDelegate, public ThreadDel
   /// Leaves the login scene.
   void onDestroy();
 
+  /// A login is under way: its answer comes to this screen.
+  bool isWaiting() const;
+  /// What the player has typed, for a screen that takes this one's place.
+  void keepTyped(const LoginUI& other);
+
  private:
   void Init();
   void skipLogin();
@@ -73,6 +78,7 @@ class LoginUI : public UILayer, public engine::EditBoxDelegate, public ThreadDel
   std::string mPassword;
   Server mServer;
   bool mUseAccountForm = false;
+  bool mKeepsTyped = false;  ///< the account form shows what was typed, not what was saved
   engine::EditBox* mAccountBox = nullptr;
   engine::EditBox* mPasswordBox = nullptr;
   std::vector<engine::MenuItem*> mButtons;

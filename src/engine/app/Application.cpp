@@ -24,10 +24,19 @@ using Seconds = std::chrono::duration<double>;
 
 /// After a stall the game goes on where it was, and does not leap.
 constexpr Seconds kLongestFrame{0.25};
+/// A window being dragged to a new size sends sizes all the while; the game lays itself out anew once it rests.
+constexpr Seconds kResizeRest{0.3};
 
 class EventPump {
  public:
   EventPump(Application& application, Window& window) : mApplication(application), mWindow(window) {}
+
+  /// Whether the window has come to rest at a new size since the last call.
+  bool takeResize(Clock::time_point now) {
+    if (!mResizedAt || now - *mResizedAt < kResizeRest) return false;
+    mResizedAt.reset();
+    return true;
+  }
 
   void pump() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
@@ -45,7 +54,7 @@ class EventPump {
  private:
   void handleWindow(Uint8 what) {
     switch (what) {
-      case SDL_WINDOWEVENT_SIZE_CHANGED: return Director::get().setFrameSize(mWindow.getPixelSize());
+      case SDL_WINDOWEVENT_SIZE_CHANGED: return resized();
       case SDL_WINDOWEVENT_FOCUS_LOST: return mInput.releaseAll();
       case SDL_WINDOWEVENT_MINIMIZED:
         if (!std::exchange(mInBackground, true)) mApplication.onBackground();
@@ -58,10 +67,23 @@ class EventPump {
     }
   }
 
+  void resized() {
+    const Size pixels = mWindow.getPixelSize();
+    const Size least = mWindow.getLeastSize();
+    if (pixels.width < least.width || pixels.height < least.height) {
+      // Not every window manager holds a window to its least size; the size that it is given back comes as an event.
+      mWindow.setPixelSize({std::max(pixels.width, least.width), std::max(pixels.height, least.height)});
+      return;
+    }
+    Director::get().setFrameSize(pixels);
+    mResizedAt = Clock::now();
+  }
+
   Application& mApplication;
   Window& mWindow;
   DesktopInput mInput;
   bool mInBackground = false;
+  std::optional<Clock::time_point> mResizedAt;
 };
 
 bool saveScreenshot(Window& window, const std::string& file) {
@@ -107,6 +129,7 @@ void Application::runFrames(Window* window, int frames) {
   while (!director.isEnding() && (frames == 0 || director.getStats().frames < frames)) {
     if (events) events->pump();
     const Clock::time_point now = Clock::now();
+    if (events && events->takeResize(now)) onResize(window->getPixelSize());
     const Seconds elapsed = now - std::exchange(lastFrame, now);
     if (director.isAnimating()) {
       director.update(static_cast<float>(std::min(elapsed, kLongestFrame).count()));

@@ -31,6 +31,9 @@ class Application {
   /// The window was minimised, or has come back.
   virtual void onBackground() {}
   virtual void onForeground() {}
+  /// The window was given a new size and has kept it for a moment. The director has shown the frames in between with
+  /// the picture's proportions kept, between bars.
+  virtual void onResize(Size /*pixels*/) {}
   /// Runs after the last frame, while the scene is still there.
   virtual void onQuit() {}
 

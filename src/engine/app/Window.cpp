@@ -56,6 +56,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, Size size, Mode m
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
                          static_cast<int>(size.height), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
   }
+  window->mLeast = least;
   if (window->mWindow && !least.isEmpty()) {
     SDL_SetWindowMinimumSize(window->mWindow, static_cast<int>(least.width), static_cast<int>(least.height));
   }
@@ -81,6 +82,10 @@ Size Window::getPixelSize() const {
   int height = 0;
   SDL_GL_GetDrawableSize(mWindow, &width, &height);
   return {width, height};
+}
+
+void Window::setPixelSize(Size size) {
+  SDL_SetWindowSize(mWindow, static_cast<int>(size.width), static_cast<int>(size.height));
 }
 
 void Window::present() { SDL_GL_SwapWindow(mWindow); }

@@ -22,6 +22,9 @@ class Window {
   ~Window();
 
   Size getPixelSize() const;
+  /// The smallest size that the player may give it; empty for any.
+  Size getLeastSize() const { return mLeast; }
+  void setPixelSize(Size size);
   GlRenderer& getRenderer() const { return *mRenderer; }
   /// Shows what was rendered.
   void present();
@@ -31,6 +34,7 @@ class Window {
 
   SDL_Window* mWindow = nullptr;
   void* mContext = nullptr;
+  Size mLeast;
   std::unique_ptr<GlRenderer> mRenderer;
 };
 

@@ -66,6 +66,7 @@ bool checkHasPetsCanEvolution() {
 }
 
 void refreshTownMarks() {
+  // TODO(MainUI::showExpandButtonEffect): the glow of the HUD's expand button, by MainRole::checkExpandButtonHasEffect.
   if (MainUI::current()) RedDots::refresh("pets");
 }
 

@@ -101,15 +101,16 @@ void PetTableView::addPet(PetMonster* pet) {
   mTable->reloadData();
 }
 
+// A pet that the role does not hold changes nothing: the last pet's list stays.
 void PetTableView::deletePet(int serverId) {
   MainRole& role = *Game::mMainRole;
+  const int index = role.getPetIndexByID(serverId);
+  if (index < 0) return;
   if (std::ssize(role.getPetList()) == 1) {
     removeTable();
     role.deletePetByID(serverId);
     return;
   }
-  const int index = role.getPetIndexByID(serverId);
-  if (index < 0) return;
   role.deletePetByIndex(index);
   if (mTable) mTable->reloadData();
 }

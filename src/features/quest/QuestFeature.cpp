@@ -82,7 +82,12 @@ ZORQ_FEATURE(Quests) {
   feature.panel(
       []() -> engine::Node* {
         if (!(Game::mTaskui = UILayer::load<TaskUI>())) return nullptr;
-        if (RoleQuestMgr* book = questBook()) book->addListener(Game::mTaskui);
+        if (RoleQuestMgr* book = questBook()) {
+          book->addListener(Game::mTaskui);
+          // A log made again, as the window changed its shape, shows the book as it stands.
+          book->uiAddDoingList();
+          book->uiAddAcceptableList();
+        }
         return parkedInSlot(*Game::mTaskui);
       },
       kLogDepth);

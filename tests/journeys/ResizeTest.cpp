@@ -1,0 +1,121 @@
+// A window that the player gives another shape while the game runs: the picture is laid out anew, as in a window of
+// that shape at launch, at once on the login screen and in a town, and after a fight as the next scene begins.
+
+#include "app/AppDelegate.h"
+#include "app/game/Game.h"
+#include "core/role/MainRole.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/EditBox.h"
+#include "support/game/Journey.h"
+#include "uilogic/Huds.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
+
+using engine::Size;
+using test::Journey;
+
+namespace {
+
+constexpr Size kLaunched{1136, 640};
+constexpr Size kWider{1400, 640};
+constexpr int kWoods = 503001;
+
+/// The window is dragged to `pixels` and comes to rest there, as the event pump tells the application.
+void resize(Journey& journey, Size pixels) {
+  journey.stage().director().setFrameSize(pixels);
+  journey.application().onResize(pixels);
+  journey.stage().step();
+}
+
+/// The centre of the node that answers `handler`, in the picture's points.
+engine::Point placeOf(Journey& journey, const std::string& handler) {
+  engine::Node* node = test::findByHandler(journey.scene(), handler);
+  return node ? node->convertToWorld(node->getContentSize().center()) : engine::Point(-1, -1);
+}
+
+engine::EditBox* firstBox(Journey& journey) {
+  for (engine::Node* node : test::allNodes(journey.scene())) {
+    if (auto* box = dynamic_cast<engine::EditBox*>(node); box && test::isOnScreen(*box)) return box;
+  }
+  return nullptr;
+}
+
+TEST_F(Journey, ResizeLaysOutTheLoginScreenAnewAndKeepsWhatWasTyped) {
+  addCharacter({});
+  launchToLogin();
+  ASSERT_EQ(engine::winSize(), kLaunched);
+  const engine::Point button = placeOf(*this, "onMenuItemConfirmClicked");
+  engine::EditBox* account = firstBox(*this);
+  ASSERT_NE(account, nullptr);
+  test::typeInto(stage(), account, "wanderer");
+
+  resize(*this, kWider);
+  EXPECT_EQ(engine::winSize(), kWider) << "no bars beside the picture";
+  EXPECT_EQ(stage().director().getViewport(), engine::Rect(0, 0, kWider.width, kWider.height));
+  waitUntil([&] { return test::findByHandler(scene(), "onMenuItemConfirmClicked"); }, "the login screen");
+  const engine::Point moved = placeOf(*this, "onMenuItemConfirmClicked");
+  EXPECT_FLOAT_EQ(moved.x - button.x, (kWider.width - kLaunched.width) / 2) << "it stays in the middle";
+  engine::EditBox* again = firstBox(*this);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->getText(), "wanderer");
+  stage().savePng("resize/login-wider.png");
+
+  // The screen works as before.
+  logIn();
+  startGame();
+  EXPECT_EQ(engine::winSize(), kWider);
+}
+
+TEST_F(Journey, ResizeLaysOutTheTownAnew) {
+  enterTown();
+  const engine::Point chat = placeOf(*this, "onMenuItemChartClicked");
+  tapHandler("onMenuItemMailClicked");
+  waitForAnswers();
+  ASSERT_TRUE(uiMgr().isOpen("MailUI"));
+
+  resize(*this, kWider);
+  EXPECT_EQ(engine::winSize(), kWider);
+  EXPECT_FALSE(uiMgr().isOpen("MailUI")) << "what was open closes";
+  waitUntil([] { return TownHud::current(); }, "the town's HUD");
+  EXPECT_FLOAT_EQ(placeOf(*this, "onMenuItemChartClicked").x - chat.x, kWider.width - kLaunched.width)
+      << "the HUD's corner buttons keep to the corner";
+
+  stage().savePng("resize/town-wider.png");
+
+  // The new HUD answers, and the hero walks on.
+  tapHandler("onMenuItemFriendClicked");
+  waitForText("Ada");
+  EXPECT_TRUE(Game::mainRoleIsInTown());
+
+  // Back to the first shape, and a second time in the same town.
+  resize(*this, kLaunched);
+  EXPECT_EQ(engine::winSize(), kLaunched);
+  EXPECT_FLOAT_EQ(placeOf(*this, "onMenuItemChartClicked").x, chat.x);
+}
+
+TEST_F(Journey, ResizeDuringAFightWaitsForTheTown) {
+  addCharacter({.level = 1});
+  enterTown();
+  const engine::Point chat = placeOf(*this, "onMenuItemChartClicked");
+  Game::mMainRole->walkTo({1832, 215}, 0, "run");
+  waitForText("Whispering Woods");
+  tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
+  tapText("Enter");
+  waitUntil([] { return FightingUI::current() && Game::getState() == GameState::Playing; }, "the fight");
+
+  resize(*this, kWider);
+  EXPECT_EQ(engine::winSize(), kLaunched) << "the fight keeps its layout, between bars";
+  EXPECT_LT(stage().director().getViewport().size.width, kWider.width);
+  EXPECT_NE(FightingUI::current(), nullptr);
+
+  Game::mMainRole->damage(static_cast<int>(Game::mMainRole->getHp()), nullptr, true);
+  waitForText("You have fallen");
+  tapHandler("onMenuItemGoCityClicked");
+  waitForTown();
+  EXPECT_EQ(engine::winSize(), kWider);
+  waitUntil([] { return TownHud::current(); }, "the town's HUD");
+  EXPECT_FLOAT_EQ(placeOf(*this, "onMenuItemChartClicked").x - chat.x, kWider.width - kLaunched.width)
+      << "laid out in the wider window";
+}
+
+}  // namespace
