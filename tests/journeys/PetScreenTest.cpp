@@ -118,6 +118,12 @@ TEST_F(Journey, PetScreenRaisesAPetFromItsListToItsStage) {
   EXPECT_TRUE((*savedPet(savedPets(*this), "id", fighter))["battle"].asBool());
   EXPECT_EQ(Game::mMainRole->getPet()->getServerInstID(), fighter);
 
+  // It is locked against being eaten: its button says how to undo it.
+  press(*this, "onMenuItemSwallowlockClicked");
+  EXPECT_EQ(textOf({1300, 13511}), "Unlock");
+  EXPECT_TRUE(Game::mMainRole->getPetByID(fighter)->getIsSwallowLock());
+  EXPECT_TRUE((*savedPet(savedPets(*this), "id", fighter))["locked"].asBool());
+
   // It learns its common skill, and raises it with the book that makes sure of it.
   tapSkill(*this, 2);
   EXPECT_EQ(textOf({1300, 1800, 1830}), "Learn");
@@ -236,6 +242,7 @@ TEST_F(Journey, PetScreenBearsAnEmptyListALongOneAndOddNames) {
   enterTown();
   tapPets(*this);
   ASSERT_NE(uiMgr().find<PetMonsterUI>(), nullptr);
+  stage().savePng("pets/empty.png");
   press(*this, "onMenuItemPetSwallowClicked");
 
   // A first pet comes; then the server deletes one that the role never had, and the list stays.
@@ -264,6 +271,11 @@ TEST_F(Journey, PetScreenBearsAnEmptyListALongOneAndOddNames) {
   EXPECT_EQ(Game::mMainRole->getPetList().size(), 30u);
   for (int drag = 0; drag < 12; ++drag) stage().drag({300, 140}, {300, 500});
   waitForAnswers();
+  stage().run(1.0f);  // the list springs back
+  stage().savePng("pets/long.png");
+  engine::Node* cellName = test::findByText(*screen().petList().table(), "风暴猫头鹰 100%s%d");
+  ASSERT_NE(cellName, nullptr);
+  EXPECT_LE(cellName->getBoundingBox().size.width, 210) << "a long name is set smaller to stay in its cell";
 
   // Two pets with one set of battle properties: the pair is taken, the lone record is not.
   ack_list_pet uneven;

@@ -6,6 +6,7 @@
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/EditBox.h"
+#include "graph/MapLayer.h"
 #include "support/game/Journey.h"
 #include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
@@ -87,10 +88,16 @@ TEST_F(Journey, ResizeLaysOutTheTownAnew) {
   waitForText("Ada");
   EXPECT_TRUE(Game::mainRoleIsInTown());
 
-  // Back to the first shape, and a second time in the same town.
+  // Back to the first shape, and a second time in the same town, with the hero at the town's right end, which the
+  // narrower window must not leave beyond its edge.
+  Game::mMainRole->setPosition({Game::mMapLayer->getMapExtent().width - 60, Game::mMainRole->getPositionY()});
+  stage().run(3);
   resize(*this, kLaunched);
   EXPECT_EQ(engine::winSize(), kLaunched);
   EXPECT_FLOAT_EQ(placeOf(*this, "onMenuItemChartClicked").x, chat.x);
+  const float hero = Game::mMainRole->convertToWorld({}).x;
+  EXPECT_GT(hero, 0);
+  EXPECT_LT(hero, kLaunched.width) << "the hero stays in view";
 }
 
 TEST_F(Journey, ResizeDuringAFightWaitsForTheTown) {

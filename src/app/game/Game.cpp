@@ -230,6 +230,7 @@ void Game::relayout() {
   GameMgr::takePendingLayout();
   rebuildUI();
   if (mainRoleIsInTown()) uiMgr().townMode();
+  if (mMainRole) bornView();  // a narrower window could leave the hero beyond its edge
 }
 
 void Game::rebuildUI() {

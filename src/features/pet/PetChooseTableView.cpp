@@ -89,6 +89,7 @@ constexpr int kCoverOpacity = 170;
 constexpr int kBadgeZ = 164;
 constexpr float kBadgeScale = 0.7f;
 constexpr Point kCentre{100, 100};
+constexpr float kNameWidth = 170;  // within the cell's backdrop
 
 bool isCheering(const PetMonster& pet) {
   const std::vector<int> cheering = Game::mMainRole->getCheersPetList();
@@ -268,7 +269,9 @@ TableViewCell* PetChooseTableView::tableCellAtIndex(TableView* table, int index)
     addSprite(*cell, "Head_1101.png", {100, 110}).setTag(kHead);
     addSprite(*cell, "MainUI_PlayerFrame_Level.png", {146, 85});
     outline(addLabel(*cell, "", kFontSize, {146, 85})).setTag(kLevel);
-    addLabel(*cell, "", kFontSize, {100, 55}).setTag(kName);
+    Label& name = addLabel(*cell, "", kFontSize, {100, 55});
+    name.setTag(kName);
+    name.setMaxWidth(kNameWidth);
     addSprite(*cell, "PetUI_attriBG.png", {160, 130});
     outline(addLabel(*cell, "", kFontSize, {160, 130})).setTag(kAdditional);
     addLabel(*cell, "", kFontSize, {100, 25}).setTag(kInfo);

@@ -94,6 +94,7 @@ constexpr Point kAddPetOffset{65, -50};
 constexpr float kEffectSeconds = 1.35f;
 constexpr int kMaxStarLevel = 101;
 constexpr int kHighestFreeQuality = 3;
+constexpr float kSlotNameWidth = 170;  // the slots stand 180 apart
 
 void fadeForever(Node& node, float seconds) {
   node.stopAllActions();
@@ -249,7 +250,7 @@ void PetMonsterUI::createBeabsortedPet(PetMonster* pet, int slot) {
   addSprite(display, petcard::headOf(*pet));
   addSprite(display, "MainUI_PlayerFrame_Level.png", {46, -25});
   outline(addLabel(display, Utils::makeStr("%d", pet->getLvl()), 22, {46, -25}));
-  addLabel(display, pet->getName(), 22, {0, -60}, petcard::colourOf(*pet));
+  addLabel(display, pet->getName(), 22, {0, -60}, petcard::colourOf(*pet)).setMaxWidth(kSlotNameWidth);
   addSprite(display, "PetUI_attriBG.png", {63, 20});
   outline(addLabel(display, Utils::makeStr("%d", pet->getAdditionalValue()), 22, {63, 20}));
   createOrChangeStarNode(display, pet, {-65, 55});

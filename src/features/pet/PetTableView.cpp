@@ -33,6 +33,7 @@ constexpr float kIconScale = 1.1f;
 constexpr int kShadeOpacity = 150;
 constexpr float kShadeScale = 1.5f;
 constexpr float kSmallMarkScale = 0.55f;
+constexpr float kNameMargin = 10;
 
 const MainRole::PetList& pets() { return Game::mMainRole->getPetList(); }
 
@@ -199,6 +200,7 @@ void PetTableView::fillCell(TableViewCell& cell, int index) const {
   Label& name = in.label(kName);
   name.setString(pet->getName());
   name.setColor(petcard::colourOf(*pet));
+  name.setMaxWidth(mViewSize.width - kNameMargin);
   in.label(kLevel).setString(Utils::makeStr("%d", pet->getLvl()));
   in.sprite(kLock).setVisible(page == kTitleDetails && pet->getIsSwallowLock());
   in.node(petcard::kPressShade).setVisible(false);
