@@ -14,6 +14,12 @@ struct CopyWon {
   int maxCombo = 0;  ///< the longest run of hits
 };
 
+/// The hero came into a town, or into a scene with a battle HUD; `sceneType` is a SceneType.
+struct SceneEntered {
+  int sceneId = 0;
+  int sceneType = 0;
+};
+
 /// A dungeon's floor was entered; -1 when the server names none.
 struct DungeonEntered {
   int dungeonId = -1;

@@ -124,11 +124,16 @@ TEST_F(Journey, CopyWonByHandPaysAndIsRemembered) {
 }
 
 TEST_F(Journey, CopyLostLeadsHomeEmptyHanded) {
+  std::vector<int> entered;  // scene types, as the game tells them
+  const auto entering =
+      events::subscribe<SceneEntered>([&](const SceneEntered& scene) { entered.push_back(scene.sceneType); });
   enterWoods(*this, 1);
   fall(*this);
   stage().savePng("copies/defeat.png");
   tapHandler("onMenuItemGoCityClicked");
   waitForTown();
+  constexpr int kTown = static_cast<int>(SceneType::Town);
+  EXPECT_THAT(entered, ElementsAre(kTown, static_cast<int>(SceneType::NormalCopy), kTown));
   EXPECT_THAT(server().received<req_finishcopy>(), outcomes(1));
   EXPECT_FALSE(hero().isDead());
   EXPECT_EQ(hero().getLastFinishCopy(), 0);

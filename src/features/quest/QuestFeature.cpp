@@ -2,6 +2,7 @@
 
 #include "app/game/Game.h"
 #include "config/system/NewguidanceCfg.h"
+#include "config/world/SceneType.h"
 #include "core/role/MainRole.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
@@ -27,6 +28,23 @@ engine::Node* parkedInSlot(UILayer& panel) {
 
 /// Null while there is no main character, whose book it is.
 RoleQuestMgr* questBook() { return Game::mMainRole ? Game::mMainRole->mRoleQuestMgr : nullptr; }
+
+/// A town shows the NPCs' signs anew; a friend's copy and the pet camp are quests' goals.
+void countScene(const SceneEntered& entered) {
+  RoleQuestMgr* book = questBook();
+  if (!book) return;
+  const int scene = entered.sceneId;
+  switch (static_cast<SceneType>(entered.sceneType)) {
+    case SceneType::Town: return book->checkAllNpcSign();
+    case SceneType::HireCopy:
+      if (book->checkEnterFriendCopyQuest(scene)) book->enterFriendCopyQuest(scene);
+      return;
+    case SceneType::MysticalCopy:
+      if (book->checkEnterPetCampQuest(scene)) book->enterPetCampQuest(scene);
+      return;
+    default: return;
+  }
+}
 
 void countWin(const CopyWon& won) {
   RoleQuestMgr* book = questBook();
@@ -108,6 +126,7 @@ ZORQ_FEATURE(Quests) {
     dialog->setNpc(reached.npcId, reached.conversation);
     dialog->showDialog();
   });
+  feature.on<SceneEntered>(countScene);
   feature.on<CopyWon>(countWin);
   feature.on<DungeonEntered>([](const DungeonEntered& entered) {
     RoleQuestMgr* book = questBook();
