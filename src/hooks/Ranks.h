@@ -30,9 +30,7 @@ enum class ManagerRank : int {
   MySticMerchant = 1070,
   // TODO(CapsuleToyMgr): take this rank.
   CapsuleToy = 1080,
-  // TODO(PetTotemMgr): take this rank.
   PetTotem = 1090,
-  // TODO(PetCollectMgr): take this rank.
   PetCollect = 1100,
   // TODO(FriendInviteCodeMgr): take this rank.
   FriendInviteCode = 1110,
@@ -56,7 +54,6 @@ enum class ManagerRank : int {
   Wing = 1210,
   // TODO(DragonTrialMgr): take this rank.
   DragonTrial = 1220,
-  // TODO(PetSystemMgr): take this rank.
   PetSystem = 1230,
   // TODO(KingsWarsMgr): take this rank.
   KingsWars = 1240,
@@ -167,7 +164,6 @@ enum class BurstRank : int {
   ChatHistory = 250,
   // TODO(GuildMemberMgr::reqGuildMemberList): ask for members 0 to 100.
   GuildMembers = 260,
-  // TODO(PetTotemMgr::reqTotemArrayData): call it here.
   PetTotem = 270,
   WeaponEnchant = 280,
   // TODO(monthCardMgr): clear its two flags that open a screen on an answer; reqMonthCardDatas,
@@ -195,7 +191,6 @@ enum class BurstRank : int {
   DragonTrial = 400,
   // TODO(MountMgr::reqMountsPropInfo): call it here.
   MountProperties = 410,
-  // TODO(PetSystemMgr): reqPetEquipRefinedIron, reqPetBag.
   PetSystem = 420,
   // TODO(SweepMgr::reqHasFinishCopys): call it here.
   Sweep = 430,

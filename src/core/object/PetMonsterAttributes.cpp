@@ -7,11 +7,14 @@
 #include "common/Utils.h"
 #include "config/pet/PetCfg.h"
 #include "config/pet/PetMergeCfg.h"
+#include "config/pet/TotemCfg.h"
 #include "config/world/BattleFormulas.h"
 #include "config/world/SkillIncrBattle.h"
 #include "core/object/PetMonster.h"
 #include "core/object/PropertyNames.h"
 #include "core/role/MainRole.h"
+#include "hooks/Events.h"
+#include "hooks/PetTotemEvents.h"
 #include "uilogic/UIMgr.h"
 
 namespace {
@@ -104,7 +107,9 @@ void PetMonster::calculateIncrAttributes(const PetCfgDef* row) {
 
 void PetMonster::calculateTotemAttributes() {
   BattleProp totems;
-  // TODO(PetTotemMgr::getTotemLvlDatas): have SysTotemCfg::calculate add the bonuses of those levels to `totems`.
+  TotemLevels levels;
+  events::publish(PetTotemLevelsWanted{&levels});
+  SysTotemCfgMgr::sCfg.calculate(totems, levels);
   setAtk(saturatedSum(getAtk(), totems.getAtk()));
   setDef(saturatedSum(getDef(), totems.getDef()));
   setMaxHp(getMaxHp() + totems.getMaxHp());

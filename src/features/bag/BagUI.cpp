@@ -104,9 +104,7 @@ BagUI::BagUI() {
   on("onMenuItemCloseFashionEffectClicked", [this] { node(11000).setPosition(kFarAway); });
   on("onPetNodeMenuItemCloseClicked", &BagUI::hidePetNode);
   on("onGoToPetUIClicked", [] { uiMgr().showPetMonsterUI(false, 0); });
-  on("onPetCollectUpdateClicked", [] {
-    // TODO(UIMgr::showPetCollectUI): with the illustration and its quality.
-  });
+  on("onPetCollectUpdateClicked", [this] { uiMgr().showPetCollectUI(mPetCollectId, mPetCollectQuality); });
   on("onMenuItemsyntheticClicked", [this] { grid().onMenuItemsyntheticClicked(); });
   on("onMenuItemOpenGiftClicked", [this] { grid().onMenuItemOpenGiftClicked(); });
   on("onMenuItemToSellClicked", [this] { grid().onMenuItemToSellClicked(); });

@@ -61,9 +61,7 @@ const char* const kAnsweredByFeatures[] = {
     "onMenuItemSoulStarSysClicked",
     "onMenuItemPetClicked",
     "onMenuItemPetHeadClicked",
-    // TODO(UIMgr::showPetCollectUI): with 0 and quality 0.
     "onMenuItemPetCollectClicked",
-    // TODO(PetTotemMgr::reqTotemArrayData, UIMgr::showPetTotemUI): call both. Declare it with kStandFirst.
     "onMenuItemPetTotemClicked",
     // TODO(GuildListMgr): send req_guild_info, whose answer opens the guild. Declare it with kStandFirst.
     "onMenuItemGuildClicked",
