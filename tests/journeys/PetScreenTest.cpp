@@ -292,14 +292,22 @@ TEST_F(Journey, PetScreenBearsAnEmptyListALongOneAndOddNames) {
   press(*this, "onMenuItemCloseClicked");
 }
 
-/// What an egg gives shows on the open bag: two foxes of one kind, with the range of their growth.
+/// What an egg gives shows on the open bag: two foxes of one kind, with the range of their growth. The quest's guide
+/// has asked for the first to be put to use at once.
 TEST_F(Journey, PetScreenNewPetsShowOnTheOpenBag) {
   addCharacter({.level = 5});
   enterTown();
   tapHandler("onMenuItemPeopleClicked");
   waitUntil([] { return uiMgr().find<BagUI>() != nullptr; }, "the bag");
+  int first = 0;
+  int second = 0;
+  server().withSession([&](practice::Session& session) {
+    first = practice::addPet(session.character(), 1, 30);
+    second = practice::addPet(session.character(), 1, 45);
+  });
+  uiMgr().mPetEggGuidance = true;
   notify_get_pet hatched;
-  for (const auto& [petId, growth] : {std::pair{801, 30}, {802, 45}}) {
+  for (const auto& [petId, growth] : {std::pair{first, 30}, {second, 45}}) {
     obj_petinfo pet;
     pet.petId = petId;
     pet.templateId = 1;
@@ -312,12 +320,18 @@ TEST_F(Journey, PetScreenNewPetsShowOnTheOpenBag) {
     hatched.battleProps.push_back(props);
   }
   server().push(hatched);
-  waitUntil([] { return Game::mMainRole->getPetByID(802) != nullptr; }, "the new pets");
-  stage().step();
+  waitUntil([&] { return Game::mMainRole->getPetByID(second) != nullptr; }, "the new pets");
+  waitForAnswers();
   BagUI& bag = *uiMgr().find<BagUI>();
   EXPECT_FALSE(isParked(*test::findByTags(bag, {1900})));
   EXPECT_EQ(test::textAt(bag, {1900, 1902}), "Ember Foxx2");
   EXPECT_EQ(test::textAt(bag, {1900, 1904}), "30~45");
+
+  ASSERT_THAT(server().received<req_use_pet>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_use_pet>()[0].petId, first);
+  EXPECT_FALSE(uiMgr().mPetEggGuidance);
+  ASSERT_NE(Game::mMainRole->getPet(), nullptr);
+  EXPECT_EQ(Game::mMainRole->getPet()->getServerInstID(), first);
 }
 
 /// In the guide, the pick list lays a clear button over its first pet.
