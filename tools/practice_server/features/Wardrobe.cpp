@@ -1,5 +1,5 @@
 // The wardrobe's outfits, some of which run out on the clock. What is worn is saved by the bag's routes, under
-// saved["fashion"] by body part.
+// saved["fashion"] by body part; what is owned under saved["fashions"].
 
 #include "practice_server/features/Wardrobe.h"
 
@@ -17,14 +17,15 @@ namespace {
 enum BodyPartKey { kWeapon = 5, kBody = 8, kTownBody = 9 };
 constexpr std::time_t kNever = -1;
 
-/// Each one {"id", "expiresAt" (wall time, or -1), "expired"}.
-Json::Value& outfitsOf(Character& character) { return character.saved["wardrobe"]["outfits"]; }
+/// Each one an id, owned for good, or {"id", "expiresAt" (wall time, or -1), "expired"}.
+Json::Value& outfitsOf(Character& character) { return character.saved["fashions"]; }
 
 int wornAt(const Character& character, BodyPartKey part) {
   return character.saved["fashion"].get(std::to_string(part), 0).asInt();
 }
 
 obj_fashion_info infoOf(const Json::Value& outfit, std::time_t now) {
+  if (!outfit.isObject()) return {outfit.asInt(), 0, -1};
   obj_fashion_info info;
   info.fashionId = outfit["id"].asInt();
   info.expired = outfit["expired"].asBool() ? 1 : 0;
@@ -50,10 +51,11 @@ void sendWardrobe(Session& session, const req_wardrobe_info&) {
 /// Tells the client of the outfits whose time has come, once each, and takes them off.
 void expireOutfits(Session& session) {
   Character& character = session.character();
-  if (!character.saved.isMember("wardrobe")) return;
+  if (!character.saved.isMember("fashions")) return;
   const std::time_t now = Clock::now();
   notify_fashion_expire notice;
   for (Json::Value& outfit : outfitsOf(character)) {
+    if (!outfit.isObject()) continue;
     const std::time_t expiresAt = outfit["expiresAt"].asInt64();
     if (expiresAt == kNever || outfit["expired"].asBool() || now < expiresAt) continue;
     outfit["expired"] = true;
