@@ -12,9 +12,11 @@ struct Listener {
   std::shared_ptr<std::function<void(const void*)>> call;
 };
 
+/// Never destroyed: a subscription held by a static (the running game's, or a test's) may end after this file's
+/// statics are gone, and must still find the registry.
 std::unordered_map<std::type_index, std::vector<Listener>>& listeners() {
-  static std::unordered_map<std::type_index, std::vector<Listener>> byType;
-  return byType;
+  static auto* byType = new std::unordered_map<std::type_index, std::vector<Listener>>();
+  return *byType;
 }
 
 int gLastId = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/base/Diagnostics.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
 #include "hooks/RedDots.h"
 
 namespace {
@@ -121,6 +123,22 @@ std::vector<std::pair<BurstRank, std::function<void()>>> Feature::startUps() {
   }
   std::stable_sort(requests.begin(), requests.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   return requests;
+}
+
+void Feature::makePanels(engine::Node& scene) {
+  static std::vector<engine::Weak<engine::Node>> made;
+  for (const engine::Weak<engine::Node>& earlier : made) {
+    if (earlier) earlier->removeFromParent();
+  }
+  made.clear();
+  for (const Feature* feature : all()) {
+    for (const Panel& panel : feature->mPanels) {
+      engine::Node* node = panel.make();
+      if (!node) continue;
+      scene.addChild(node, panel.depth);
+      made.emplace_back(node);
+    }
+  }
 }
 
 const HudButton* Feature::buttonFor(const std::string& handler) {

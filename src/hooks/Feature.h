@@ -11,6 +11,9 @@
 #include "hooks/Ranks.h"
 
 class MainRole;
+namespace engine {
+class Node;
+}
 
 /// Where a player meets a screen; the town unless a feature says otherwise.
 enum class ScreenPlace { Login, Selection, Town, Battle };
@@ -73,6 +76,12 @@ class Feature {
   /// Work for each second of the game's timer, which runs in the scenes that need it.
   void everySecond(std::function<void()> work) { mEverySecond.push_back(std::move(work)); }
 
+  /// A panel that the game keeps for its whole life, such as the quest log: `make` builds it as the game's content is
+  /// made, after the main character, and again when the window changes its shape; it parks the panel, fills its slot
+  /// and gives it, or null when its layout is broken. The game adds it to its scene at `depth`. The game's end takes
+  /// it away with the scene.
+  void panel(std::function<engine::Node*()> make, int depth) { mPanels.push_back({std::move(make), depth}); }
+
   /// A screen of this feature that a player meets outside a town, for the tests that open every screen.
   template <typename Screen>
   void outsideTown(ScreenPlace place) {
@@ -102,6 +111,8 @@ class Feature {
   /// False for a name that no feature declared.
   static bool isRedDotLit(const std::string& name, bool* lit);
   static void tickEverySecond();
+  /// Builds the declared panels and adds them to `scene`, taking away those that it made before.
+  static void makePanels(engine::Node& scene);
   /// The screens that the features declared with outsideTown, and where.
   static std::vector<std::pair<const std::type_info*, ScreenPlace>> screensOutsideTown();
 
@@ -135,6 +146,10 @@ class Feature {
     std::string name;
     std::function<bool()> isLit;
   };
+  struct Panel {
+    std::function<engine::Node*()> make;
+    int depth;
+  };
   struct Place {
     const std::type_info* screen;
     ScreenPlace place;
@@ -148,6 +163,7 @@ class Feature {
   std::vector<HudButton> mButtons;
   std::vector<RedDot> mRedDots;
   std::vector<std::function<void()>> mEverySecond;
+  std::vector<Panel> mPanels;
   std::vector<Place> mPlaces;
   std::vector<std::function<events::Subscription()>> mListeners;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // What the game tells the features that count things: quests, daily tasks and activities. Core publishes these with
 // events::publish when the server has agreed; a feature listens with `feature.on<CopyWon>(…)` in its declaration.
 // Plain values, so that a listener needs no other header.
@@ -10,6 +12,12 @@ struct CopyWon {
   bool elite = false;
   int stars = 0;     ///< what the player earned in it
   int maxCombo = 0;  ///< the longest run of hits
+};
+
+/// The hero came into a town, or into a scene with a battle HUD; `sceneType` is a SceneType.
+struct SceneEntered {
+  int sceneId = 0;
+  int sceneType = 0;
 };
 
 /// A dungeon's floor was entered; -1 when the server names none.
@@ -49,10 +57,16 @@ struct EquipStrengthened {
 /// A piece of equipment was baptised.
 struct EquipBaptized {};
 
+/// The hero came up to an NPC that the player chose; `conversation` is what the NPC says when no quest is due.
+struct NpcReached {
+  int npcId = 0;
+  std::string conversation;
+};
+
 /// A talk with an NPC, or a copy's dialog, came to its end.
 struct DialogFinished {
-  int npcId = 0;
-  int dialogId = 0;
+  int npcId = 0;     ///< or the monster that spoke in a copy
+  int dialogId = 0;  ///< its first line
 };
 
 /// The skills on the battle HUD's buttons changed: one was put on or taken off, or the whole list arrived (skill 0).

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,6 +63,18 @@ TEST(Events, AnEventWithNoListenerGoesNowhere) {
   }
   events::publish(ItemGained{5, 1});
   EXPECT_THAT(heard, IsEmpty());
+}
+
+// The running game's subscriptions live in a static that may be made before the registry is first used, and so be
+// destroyed after it, as the process ends.
+TEST(Events, ASubscriptionHeldByAStaticEndsAfterTheOtherStaticsAreGone) {
+  EXPECT_EXIT(
+      {
+        static std::optional<events::Subscription> held;
+        held = events::subscribe<MonsterKilled>([](const MonsterKilled&) {});
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "features/copy/LevelChooseDialog.h"
 #include "features/copy/TreasureBoxUI.h"
 #include "features/guide/NewGuildMgr.h"
+#include "hooks/Events.h"
+#include "hooks/GameEvents.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Purchase.h"
 #include "protocol/messages/Skill.h"
@@ -28,6 +30,8 @@ using engine::Key;
 using test::fightUntil;
 using test::Journey;
 using test::takeTheAwardHome;
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
 
@@ -101,9 +105,16 @@ TEST_F(Journey, CopyWonByHandPaysAndIsRemembered) {
   enterWoods(*this, 1);
   const auto gold = hero().getGold();
   EXPECT_EQ(hero().getFat(), 95);
+  std::vector<MonsterKilled> kills;
+  std::vector<ItemGained> gains;
+  const auto killing = events::subscribe<MonsterKilled>([&](const MonsterKilled& kill) { kills.push_back(kill); });
+  const auto gaining = events::subscribe<ItemGained>([&](const ItemGained& gain) { gains.push_back(gain); });
   fightUntil(*this, hasWon);
+  EXPECT_EQ(std::ssize(kills), hero().getMonsterDeadNum()) << "each kill is told";
+  EXPECT_THAT(kills, Each(Field(&MonsterKilled::sceneId, kWoods)));
   takeTheAwardHome(*this);
   EXPECT_THAT(server().received<req_finishcopy>(), outcomes(2));
+  EXPECT_THAT(gains, Contains(Field(&ItemGained::itemId, 101)));
 
   enterTown();
   EXPECT_EQ(hero().getGold(), gold + 200);
@@ -113,11 +124,16 @@ TEST_F(Journey, CopyWonByHandPaysAndIsRemembered) {
 }
 
 TEST_F(Journey, CopyLostLeadsHomeEmptyHanded) {
+  std::vector<int> entered;  // scene types, as the game tells them
+  const auto entering =
+      events::subscribe<SceneEntered>([&](const SceneEntered& scene) { entered.push_back(scene.sceneType); });
   enterWoods(*this, 1);
   fall(*this);
   stage().savePng("copies/defeat.png");
   tapHandler("onMenuItemGoCityClicked");
   waitForTown();
+  constexpr int kTown = static_cast<int>(SceneType::Town);
+  EXPECT_THAT(entered, ElementsAre(kTown, static_cast<int>(SceneType::NormalCopy), kTown));
   EXPECT_THAT(server().received<req_finishcopy>(), outcomes(1));
   EXPECT_FALSE(hero().isDead());
   EXPECT_EQ(hero().getLastFinishCopy(), 0);

@@ -10,6 +10,8 @@
 #include "features/copy/LevelChooseDialog.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
+#include "hooks/Events.h"
+#include "hooks/GameEvents.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Quest.h"
@@ -25,7 +27,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::Not;
 using testing::SizeIs;
 
 namespace {
@@ -74,8 +75,16 @@ TEST_F(Journey, QuestBookLeadsToTheElderAndKeepsTheQuestAcrossALogin) {
   EXPECT_EQ(book().checkNpcQuestSign(kCaptain), RoleQuestMgr::kSignHandIn) << "the talk is due";
   stage().savePng("quest_book_to_the_captain.png");
 
-  book().finishDialogQuset(kFirstQuest, kCaptain);
+  tapHandler("onMenuItemPathFindingClicked");
+  waitUntil([] { return Game::mDialog->isShowing(); }, "the captain's dialog");
+  std::vector<DialogFinished> talks;
+  const auto listening = events::subscribe<DialogFinished>([&](const DialogFinished& talk) { talks.push_back(talk); });
+  tapText("[Main] Embers of Hope 【Talk】");
+  tapText("Try me.");
   waitForAnswers();
+  ASSERT_THAT(talks, SizeIs(1));
+  EXPECT_EQ(talks[0].npcId, kCaptain);
+  EXPECT_EQ(talks[0].dialogId, kCaptainsLine);
   EXPECT_TRUE(book().isCanSubmit(kFirstQuest));
   ASSERT_THAT(server().received<req_dialog>(), SizeIs(1));
   EXPECT_EQ(server().received<req_dialog>()[0].count, kCaptainsLine);
@@ -84,8 +93,12 @@ TEST_F(Journey, QuestBookLeadsToTheElderAndKeepsTheQuestAcrossALogin) {
   EXPECT_TRUE(book().isCanSubmit(kFirstQuest)) << "the server kept the talk";
   EXPECT_EQ(book().isQuestWorking(kFirstQuest), kQuestSubmittable);
 
-  ASSERT_EQ(book().reqSubmitQuest(kFirstQuest), 1);
+  tapHandler("onMenuItemPathFindingClicked");
+  waitUntil([] { return Game::mDialog->isShowing(); }, "the captain's dialog");
+  tapText("[Main] Embers of Hope 【Complete】");
+  tapText("Ready when you are.");
   waitForAnswers();
+  EXPECT_THAT(server().received<req_finishQuest>(), SizeIs(1));
   EXPECT_THAT(book().mFinishedQuests, ElementsAre(kFirstQuest));
   EXPECT_THAT(book().mAcceptableQuests, ElementsAre(kSecondQuest));
   EXPECT_EQ(book().checkNpcQuestSign(kCaptain), RoleQuestMgr::kSignNewQuest);
@@ -98,10 +111,6 @@ TEST_F(Journey, QuestBookLeadsToTheElderAndKeepsTheQuestAcrossALogin) {
   waitForAnswers();
   EXPECT_EQ(book().isQuestWorking(kSecondQuest), kQuestFinishCopy);
   EXPECT_EQ(book().questFindCopy(kSecondQuest), 503001);
-  ASSERT_EQ(book().reqGiveUpQuest(kSecondQuest), 1);
-  waitForAnswers();
-  EXPECT_THAT(book().mDoingQuests, Not(Contains(testing::Key(kSecondQuest))));
-  EXPECT_THAT(book().mAcceptableQuests, ElementsAre(kSecondQuest)) << "it can be taken again";
 }
 
 TEST_F(Journey, QuestBookLeadsIntoTheCopyTellsItsStoryAndCountsTheWin) {

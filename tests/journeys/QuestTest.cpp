@@ -13,6 +13,7 @@
 #include "features/quest/TaskDialog.h"
 #include "features/quest/TaskTableViews.h"
 #include "features/quest/TaskUI.h"
+#include "practice_server/Session.h"
 #include "protocol/messages/Quest.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
@@ -80,20 +81,28 @@ TEST_F(Journey, QuestLogMirrorsTheQuestBook) {
             {"conditions", "killmonster 501*5"},
             {"describe", "Bring five pelts"}});
   addQuest(*this, 9002,
-           {{"name", "Chores"}, {"type", "3"}, {"rewards", "exp 10*2;gold 5*1;batpoint 5*2"}, {"pet_exp", "7"}});
+           {{"name", "Chores"},
+            {"type", "3"},
+            {"conditions", "killmonster 502*3"},
+            {"rewards", "exp 10*2;gold 5*1;batpoint 5*2"},
+            {"pet_exp", "7"}});
   addQuest(*this, 9003, {{"name", "Odd one"}, {"type", "7"}, {"rewards", "gold 1*1"}});
-  addQuest(*this, 9004, {{"name", "Ore"}, {"rewards", "exp 5*1;gold 1*1;item 101*2"}, {"pet_exp", "3"}});
+  addQuest(*this, 9004,
+           {{"name", "Ore"},
+            {"conditions", "killmonster 503*2"},
+            {"rewards", "exp 5*1;gold 1*1;item 101*2"},
+            {"pet_exp", "3"}});
+  addCharacter({}, [](practice::Character& character) {
+    Json::Value& doing = character.saved["quests"]["doing"];
+    doing["9001"].append(2);
+    doing["9002"].append(0);
+  });
   enterTown();
-  book().uiClearDoingQuest();
-  book().uiClearAcceptableQuest();
   tapHandler("onMenuItemTaskClicked");
   AcceptTableView& doing = questLog().acceptView();
   UnAcceptTableView& acceptable = questLog().unAcceptView();
 
   // An award names the battle points right after the gold, else the pet's experience; blanks fill the rest.
-  book().uiAddaDoingQuest(9001);
-  book().uiAddaDoingQuest(9002);
-  book().uiAddaDoingQuest(9001);
   EXPECT_THAT(idsOf(doing), ElementsAre(9001, 9002));
   EXPECT_EQ(awardOf(doing, 9001), "Rewards:  EXP *100*，Gold *200*，Pet EXP:*30* * ");
   EXPECT_EQ(awardOf(doing, 9002), "Rewards:  EXP *20*，Gold *5*，Battle points:*10*，Pet EXP:*7");
@@ -105,29 +114,44 @@ TEST_F(Journey, QuestLogMirrorsTheQuestBook) {
   EXPECT_TRUE(shows("Bring five pelts"));
 
   // Only a daily quest may be given up, and only one whose counts are met is handed in.
-  book().mDoingQuests[9001] = {2};
-  book().uiRefreshAllQuest();
   EXPECT_TRUE(shows("(2/5)"));
   EXPECT_THAT(texts(), Contains("Give up").Times(1));
   EXPECT_FALSE(shows("Hand in"));
-  book().mDoingQuests[9001] = {5};
-  book().uiRefreshAQuest(9001);
+
+  // The server sends the whole book again: it replaces the last, and lists each quest once.
+  ack_getQuests again;
+  again.quests = {{9001, {5}}, {9002, {0}}, {9004, {0}}};
+  server().push(again);
+  waitForAnswers();
+  EXPECT_THAT(idsOf(doing), ElementsAre(9001, 9002, 9004));
+  EXPECT_THAT(book().mAcceptableQuests, ElementsAre(101, 9003));
+  EXPECT_THAT(idsOf(acceptable), ElementsAre(101, 9003));
   EXPECT_TRUE(shows("(5/5)"));
   EXPECT_TRUE(shows("Hand in"));
   stage().savePng("quest_log.png");
 
-  // Giving up asks the server, and the row stays until it agrees; here it does not know the quest.
+  // Giving up asks the server, and the row stays until it agrees; here it does not know the quest yet.
+  server().withSession([](practice::Session& session) {
+    Json::Value removed;
+    session.character().saved["quests"]["doing"].removeMember("9002", &removed);
+  });
   tapText("Give up");
   waitForAnswers();
   ASSERT_THAT(server().received<req_giveupQuest>(), SizeIs(1));
   EXPECT_EQ(server().received<req_giveupQuest>()[0].quest_id, 9002);
   EXPECT_TRUE(shows("The quest could not be given up."));
-  EXPECT_THAT(idsOf(doing), ElementsAre(9001, 9002));
+  EXPECT_THAT(idsOf(doing), ElementsAre(9001, 9002, 9004));
+  server().withSession(
+      [](practice::Session& session) { session.character().saved["quests"]["doing"]["9002"].append(0); });
+  tapText("Give up");
+  waitForAnswers();
+  EXPECT_THAT(idsOf(doing), ElementsAre(9001, 9004));
+  EXPECT_FALSE(shows("Chores"));
 
   // The last row takes the table along, and the next one makes a new table.
-  book().uiDeleteaDoingQuest(9002);
   book().uiDeleteaDoingQuest(4242);
   book().uiRefreshAQuest(4242);
+  book().uiDeleteaDoingQuest(9004);
   EXPECT_THAT(idsOf(doing), ElementsAre(9001));
   book().uiDeleteaDoingQuest(9001);
   EXPECT_EQ(doing.table(), nullptr);

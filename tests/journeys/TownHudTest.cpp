@@ -14,6 +14,7 @@
 #include "core/role/MainRole.h"
 #include "engine/widgets/ControlButton.h"
 #include "features/quest/TaskUI.h"
+#include "hooks/Feature.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Session.h"
 #include "protocol/records/Pet.h"
@@ -82,6 +83,35 @@ TEST_F(Journey, TownHudFitsEveryWindow) {
     EXPECT_EQ(Game::mView.y, 0) << "the map fills the window";
   }
   MainUI::sShowsUnbuiltButtons = false;
+}
+
+// The layout has a button for each feature to come; until a feature answers one, a player never meets it.
+TEST_F(Journey, TownHudShowsOnlyTheButtonsThatAFeatureAnswers) {
+  const auto onScreen = [this](const std::string& handler) { return test::findByHandler(scene(), handler) != nullptr; };
+  const auto unfold = [this] {
+    tapHandler("onMenuItemHandClicked");
+    stage().run(0.5f);
+  };
+  addCharacter({.level = 20});
+  MainUI::sShowsUnbuiltButtons = true;
+  enterTown();
+  unfold();
+  std::vector<std::string> undeclared;
+  int declared = 0;
+  for (const std::string& handler : MainUI::featureButtons()) {
+    if (Feature::buttonFor(handler)) {
+      declared += onScreen(handler) ? 1 : 0;
+    } else if (onScreen(handler)) {
+      undeclared.push_back(handler);
+    }
+  }
+  MainUI::sShowsUnbuiltButtons = false;
+  EXPECT_GT(declared, 0);
+
+  enterTown();
+  unfold();
+  for (const std::string& handler : undeclared) EXPECT_FALSE(onScreen(handler)) << handler;
+  EXPECT_TRUE(onScreen("onMenuItemMailClicked"));
 }
 
 TEST_F(Journey, TownIconsOpenWithTheLevel) {

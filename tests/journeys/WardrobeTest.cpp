@@ -1,28 +1,47 @@
-#include "app/game/Game.h"
-#include "features/wardrobe/WardrobeMgr.h"
-#include "protocol/messages/Fashion.h"
-#include "support/game/Journey.h"
+// The wardrobe's outfits on the server's clock: one that runs out comes off the hero, and the fashion page says so.
 
+#include "practice_server/features/Wardrobe.h"
+
+#include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "features/bag/BagUI.h"
+#include "features/wardrobe/WardrobeMgr.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+
+using namespace testing;
 using test::Journey;
 
 namespace {
 
-TEST_F(Journey, TownWardrobeCountsAnOutfitOnItsClockUntilItExpires) {
-  constexpr int kOutfit = 3001;
+constexpr int kOutfit = 3001;
+constexpr int kTextHoursLeft = 66237;
+
+int worn() { return Game::mWardrobeMgr->getWearedFashionID(BodyPart::WholeBody); }
+
+TEST_F(Journey, TownWardrobeTakesOffAnOutfitWhenItsTimeRunsOut) {
+  addCharacter({}, [](practice::Character& character) { practice::giveOutfit(character, kOutfit, 60, true); });
   enterTown();
-  WardrobeMgr& wardrobe = *Game::mWardrobeMgr;
-  EXPECT_EQ(wardrobe.getFashionByID(kOutfit).sortKey, FashionData().sortKey);
+  EXPECT_EQ(worn(), kOutfit);
 
-  Game::current()->setFashTimerCount(100);
-  obj_fashion_info outfit;
-  outfit.fashionId = kOutfit;
-  outfit.timeLeft = 3600;
-  wardrobe.notifyAddFashion(outfit);
-  EXPECT_EQ(wardrobe.getFashionByID(kOutfit).expiry, 3700);
+  tapHandler("onMenuItemPeopleClicked");
+  waitUntil([] { return uiMgr().find<BagUI>() != nullptr; }, "the bag");
+  tapHandler("onMenuItemFashionClicked");
+  waitForText("Festival Garb");
+  EXPECT_THAT(test::visibleImages(scene()),
+              AllOf(Contains("Fashion_wearing.png"), Not(Contains("Fashion_overdue.png"))));
+  EXPECT_TRUE(shows(localText(kTextHoursLeft, 1))) << "less than an hour still reads as one";
 
-  wardrobe.notifyExpireFashion({kOutfit});
+  waitUntil([] { return worn() != kOutfit; }, "the outfit to run out", 90);
   stage().step();
-  EXPECT_EQ(wardrobe.getFashionByID(kOutfit).state, FashionData::kExpired);
+  EXPECT_EQ(Game::mWardrobeMgr->getFashionByID(kOutfit).state, FashionData::kExpired);
+  EXPECT_FALSE(shows(localText(kTextHoursLeft, 1)));
+  EXPECT_THAT(test::visibleImages(scene()), Contains("Fashion_overdue.png"));
+  EXPECT_TRUE(shows("Festival Garb")) << "an outfit that ran out stays in the list";
+
+  enterTown();  // the server kept it, run out and taken off
+  EXPECT_EQ(Game::mWardrobeMgr->getFashionByID(kOutfit).state, FashionData::kExpired);
+  EXPECT_NE(worn(), kOutfit);
 }
 
 }  // namespace

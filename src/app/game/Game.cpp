@@ -24,11 +24,10 @@
 #include "engine/files/FileUtils.h"
 #include "engine/sprites/FrameCache.h"
 #include "features/quest/RoleQuestMgr.h"
-#include "features/quest/TaskDialog.h"
-#include "features/quest/TaskUI.h"
 #include "graph/Map.h"
 #include "graph/MapLayer.h"
 #include "graph/ObjLayer.h"
+#include "hooks/Feature.h"
 #include "protocol/records/Pet.h"
 #include "protocol/records/Role.h"
 #include "uilogic/Huds.h"
@@ -47,8 +46,6 @@ enum SceneDepth {
   kBackgroundDepth = 17,
   kMiddlegroundDepth = 18,
   kGameDepth = 49,
-  kQuestPanelDepth = 91,
-  kQuestDialogDepth = 92,
 };
 
 constexpr int kTouchPriority = 10;
@@ -178,7 +175,6 @@ engine::Node* Game::createContent(Node* scene) {
   mObjLayer = static_cast<ObjLayer*>(Layer::create(LayerType::Objects));
 
   createMainRole();
-  createUI();
   GameMgr::LoadingProgressUp("creating content");
 
   addChild(mMapLayer, kMapDepth);
@@ -187,8 +183,7 @@ engine::Node* Game::createContent(Node* scene) {
   scene->addChild(mBackgroundLayer, kBackgroundDepth);
   scene->addChild(mMiddlegroundLayer, kMiddlegroundDepth);
   scene->addChild(this, kGameDepth);
-  if (mDialog) scene->addChild(mDialog, kQuestDialogDepth);
-  if (mTaskui) scene->addChild(mTaskui, kQuestPanelDepth);
+  Feature::makePanels(*scene);
   if (!mMainRole) return scene;
 
   if (GameCfg::isOffline()) {
@@ -231,20 +226,6 @@ void Game::createMainRole() {
   role.showRoleAwakeEffect();
 }
 
-void Game::createUI() {
-  // Both stay in the scene with the game, parked while they are not in use.
-  if ((mDialog = UILayer::load<TaskDialog>())) {
-    mDialog->setTaskManager(mTaskMgr);
-    park(*mDialog);
-    uiMgr().fillSlot(*mDialog);
-  }
-  if ((mTaskui = UILayer::load<TaskUI>())) {
-    park(*mTaskui);
-    uiMgr().fillSlot(*mTaskui);
-    if (mMainRole && mMainRole->mRoleQuestMgr) mMainRole->mRoleQuestMgr->addListener(mTaskui);
-  }
-}
-
 void Game::relayout() {
   GameMgr::takePendingLayout();
   rebuildUI();
@@ -255,20 +236,9 @@ void Game::relayout() {
 void Game::rebuildUI() {
   uiMgr().closeAllScreens();
   if (TownHud* hud = TownHud::current()) hud->close();
-  Node* scene = getParent();
-  for (Node* panel : std::initializer_list<Node*>{mDialog, mTaskui}) {
-    if (panel) panel->removeFromParent();
-  }
   mDialog = nullptr;
   mTaskui = nullptr;
-  createUI();
-  if (scene && mDialog) scene->addChild(mDialog, kQuestDialogDepth);
-  if (scene && mTaskui) scene->addChild(mTaskui, kQuestPanelDepth);
-  if (mMainRole && mMainRole->mRoleQuestMgr) {
-    RoleQuestMgr& book = *mMainRole->mRoleQuestMgr;
-    book.uiAddDoingList();
-    book.uiAddAcceptableList();
-  }
+  if (Node* scene = getParent()) Feature::makePanels(*scene);
 }
 
 void Game::startNewbieFight() {

@@ -268,7 +268,6 @@ class Game : public Layer, public GameManagers {
 
  private:
   void createMainRole();
-  void createUI();
   /// Closes the screens and the HUD and makes the quest panels again; the next townMode or battleMode opens a HUD.
   void rebuildUI();
   void startNewbieFight();

@@ -22,10 +22,11 @@
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/sprites/TextureCache.h"
-#include "features/quest/RoleQuestMgr.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "graph/MapLayer.h"
 #include "graph/ObjLayer.h"
+#include "hooks/Events.h"
+#include "hooks/GameEvents.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Scene.h"
 #include "tcp/Tcp.h"
@@ -108,7 +109,7 @@ void setUpTown(MainRole& role) {
   Game::setAutoBatIsOPen(false);
   role.RolesAIStop();
   if (MainUI* hud = MainUI::current()) hud->checkFindPathIcon();
-  role.mRoleQuestMgr->checkAllNpcSign();
+  events::publish(SceneEntered{role.getSceneID(), static_cast<int>(SceneType::Town)});
   role.reSetHeadStuff();
   role.reSetFootStuff();
   role.setMp(role.getMaxMp());
@@ -143,6 +144,7 @@ void setUpSynchronisedBattle(const MainRole& role, SceneType type, bool hadLoadi
 }
 
 void setUpBattle(Game& game, MainRole& role, SceneType type) {
+  events::publish(SceneEntered{role.getSceneID(), static_cast<int>(type)});
   switch (type) {
     case SceneType::Dungeon:
     case SceneType::FriendDungeon:
@@ -152,11 +154,6 @@ void setUpBattle(Game& game, MainRole& role, SceneType type) {
       break;
     case SceneType::Arena:
     case SceneType::CrossServerWar: whitenPetName(role); break;
-    case SceneType::HireCopy:
-      if (role.mRoleQuestMgr->checkEnterFriendCopyQuest(role.getSceneID())) {
-        role.mRoleQuestMgr->enterFriendCopyQuest(role.getSceneID());
-      }
-      break;
     case SceneType::WorldBoss: game.startPerSecTimer(); break;
     case SceneType::DefendStatue: {
       constexpr GroupInfor kIgnoredByEnemies{eGroupType::Player, eTeamMateAffect::Yes, eEnemyBeAtk::No};
@@ -165,11 +162,6 @@ void setUpBattle(Game& game, MainRole& role, SceneType type) {
       // TODO(DefendStatueMgr::startDefendActivity): show the statue's maximum HP on the HUD's friend bar, then call it.
       break;
     }
-    case SceneType::MysticalCopy:
-      if (role.mRoleQuestMgr->checkEnterPetCampQuest(role.getSceneID())) {
-        role.mRoleQuestMgr->enterPetCampQuest(role.getSceneID());
-      }
-      break;
     case SceneType::FamousDungeon:
       game.startPerSecTimer();
       // TODO(FamousDungeMgr): refresh the HUD's HP bars and timer label, show the hall's name, and create its timer.

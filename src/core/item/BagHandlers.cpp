@@ -1,6 +1,7 @@
 // What the bag and the equipment slots hold, as the server reports it.
 
 #include <algorithm>
+#include <vector>
 
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
@@ -74,10 +75,23 @@ void hander_notify_playerbag(notify_playerbag& notice) {
   if (notice.errorCode != 0) return Log::debug("notify_playerbag errorcode {}", notice.errorCode);
   if (GameFunctionCfg::functionData.equip == FunctionType::MultipleEquipDrop) checkNewEquipment(notice.changes);
 
+  BackBag& bag = *Game::mMainRole->mBackBag;
+  std::vector<ItemGained> gained;  // by item, in the order first met
   for (const obj_addordelItem& change : notice.changes) {
-    Game::mMainRole->mBackBag->setItem(change.gridIndex, stackOf(change, change.count));
+    const ItemGroup before = bag.getItem(change.gridIndex);
+    if (!bag.setItem(change.gridIndex, stackOf(change, change.count)) || change.itemId <= 0) continue;
+    const int more = change.count - (before.itemId == change.itemId ? before.count : 0);
+    if (more <= 0) continue;
+    const auto same =
+        std::find_if(gained.begin(), gained.end(), [&](auto& each) { return each.itemId == change.itemId; });
+    if (same != gained.end()) {
+      same->count = saturatedSum(same->count, more);
+    } else {
+      gained.push_back({change.itemId, more});
+    }
   }
   Game::mUpdateUIPoster->send(UiMessage::BagChanged, &notice);
+  for (const ItemGained& each : gained) events::publish(each);
   // TODO(AutoTestUI::dealWithComposeAckMsg): tell the automation tool, when it is open and isAutoTest().
 }
 

@@ -8,7 +8,7 @@
 #include "config/role/RoleAwakeCfg.h"
 #include "config/system/MoneyCfg.h"
 #include "core/role/MainRole.h"
-#include "features/copy/LevelChooseDialog.h"
+#include "hooks/CopyEvents.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
 #include "protocol/messages/Bag.h"
@@ -215,7 +215,7 @@ void hander_ack_sellitem(const ack_sellitem& answer) {
 
 void hander_ack_doublePotionNum(const ack_doublePotionNum& answer) {
   Game::mMainRole->setDoublePotionNum(answer.count);
-  if (auto* chooser = uiMgr().find<LevelChooseDialog>()) chooser->setPotionNum();
+  events::publish(DoublePotionsChanged{});
 }
 
 void hander_ack_pre_redirect_name(const ack_pre_redirect_name& answer) {

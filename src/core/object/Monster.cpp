@@ -12,6 +12,8 @@
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Diagnostics.h"
+#include "hooks/Events.h"
+#include "hooks/GameEvents.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
 using engine::Point;
@@ -205,6 +207,7 @@ void Monster::rewardKill(LivingObject* killer) {
   if (!player) return;
   if (killer == player) player->addAnger(mPerAnger);
   player->addMonsterDeadNum();
+  events::publish(MonsterKilled{getTpltID(), player->getSceneID()});
 }
 
 void Monster::animationHandler(BoneAniEventType type, const std::string& movement, const std::string& frameEvent,

@@ -7,8 +7,9 @@
 #include "common/Random.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/Sprite.h"
-#include "features/quest/TaskDialog.h"
 #include "graph/MapLayer.h"
+#include "hooks/Events.h"
+#include "hooks/GameEvents.h"
 
 namespace {
 
@@ -58,10 +59,7 @@ void NPC::showNpcDialog() {
   Game::current()->setIsFindingPath(false);
   Game::current()->setClickNPCid(0);
   if (Game::mMainRole) Game::mMainRole->stand("stand");
-  TaskDialog* dialog = Game::mDialog;
-  if (!dialog || dialog->isShowing()) return;
-  dialog->setNpc(getTpltID(), mConversation);
-  dialog->showDialog();
+  events::publish(NpcReached{getTpltID(), mConversation});
 }
 
 void NPC::showQuestSign(int kind) {

@@ -4,7 +4,8 @@
 #include "config/RowStore.h"
 #include "config/world/ResCfg.h"
 #include "core/role/MainRole.h"
-#include "features/copy/LevelChooseDialog.h"
+#include "hooks/CopyEvents.h"
+#include "hooks/Events.h"
 #include "uilogic/UIMgr.h"
 
 Portal::Portal(ObjType type, int resID) : LivingObject(type, resID) {
@@ -43,14 +44,9 @@ void Portal::enterPortal() {
 }
 
 void Portal::openLevelChooser() {
-  if (uiMgr().find<LevelChooseDialog>()) return;
+  if (uiMgr().isOpen("LevelChooseDialog")) return;
   Game::current()->setClickPortalID(getClientInstID());
   Game::current()->setIsFindingPath(false);
   Game::mMainRole->stand("stand");
-  uiMgr().showLevelChooseDialog(SceneType::NormalCopy);
-  auto* chooser = uiMgr().find<LevelChooseDialog>();
-  if (!chooser) return;
-  chooser->setCityName(mCitySceneID);
-  chooser->AddLevelDate(mTargetScenes);
-  chooser->setEnergyValueShow(itemAt(mTargetScenes, 0));
+  events::publish(CopyPortalReached{mCitySceneID, mTargetScenes});
 }

@@ -14,7 +14,7 @@
 #include "config/world/BattleFormulas.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
-#include "features/copy/LevelChooseDialog.h"
+#include "hooks/CopyEvents.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
 #include "hooks/RedDots.h"
@@ -114,7 +114,7 @@ void hander_notify_syn_batpoint(const notify_syn_batpoint& notice) {
 void hander_notify_syn_fat(const notify_syn_fat& notice) {
   role().setFat(notice.fat);
   if (MainUI* hud = MainUI::current()) hud->setEnergyValue();
-  if (auto* chooser = uiMgr().find<LevelChooseDialog>()) chooser->setMyEnergyFValueShow();
+  events::publish(EnergyChanged{});
   // TODO(PetAdventureUI::setPetEnergyValueShow, chargeActivityMgr::reqInitRedSprAwardData): refresh, and ask again.
 }
 
@@ -180,12 +180,12 @@ void hander_notify_syn_accumulateRmbConsumedRecord(const notify_syn_accumulateRm
 
 void hander_notify_syn_elitetimes(const notify_syn_elitetimes& notice) {
   role().setEliteTimes(notice.times);
-  if (auto* chooser = uiMgr().find<LevelChooseDialog>()) chooser->setRemainingNum(notice.times);
+  events::publish(CopyEntriesChanged{notice.times});
 }
 
 void hander_notify_syn_petelitetimes(const notify_syn_petelitetimes& notice) {
   role().setPetEliteTimes(notice.times);
-  if (auto* chooser = uiMgr().find<LevelChooseDialog>()) chooser->setRemainingNum(notice.times);
+  events::publish(CopyEntriesChanged{notice.times});
 }
 
 void hander_notify_syn_pvptimes(const notify_syn_pvptimes& notice) {

@@ -18,8 +18,6 @@
 #include "core/object/Scene.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
-#include "features/copy/BattleFaileUI.h"
-#include "features/copy/BattleSuccessUI.h"
 #include "graph/MapLayer.h"
 #include "protocol/messages/Scene.h"
 #include "protocol/messages/Sync.h"
@@ -92,7 +90,7 @@ void leaveWithFollowers(Role& role) {
 
 void closeResultScreens() {
   // TODO(SynArenaTipUI): close the arena's tip panel too.
-  uiMgr().close<BattleFaileUI>();
+  uiMgr().closeScreen(uiMgr().find("BattleFaileUI"));
 }
 
 }  // namespace
@@ -370,7 +368,7 @@ void SyncFightingMgr::ackLeaveSyncScene(const ack_leave_world_scene& answer) {
       break;
     case SceneType::SyncTeamCopy:
       closeResultScreens();
-      uiMgr().close<BattleSuccessUI>();
+      uiMgr().closeScreen(uiMgr().find("BattleSuccessUI"));
       // TODO(SyncTeamCopyMgr::reqLeaveRoom, SyncTeamCopyMgr::reqBackRoom, SyncTeamCopyMgr::reqTeamcopyInfo): clear the
       // lobby's dead mark and partner panels; with its play-again mark reqLeaveRoom(the main character's server id),
       // in a room reqBackRoom(33) and reqTeamcopyInfo(). Without a lobby there is no room:
@@ -379,7 +377,7 @@ void SyncFightingMgr::ackLeaveSyncScene(const ack_leave_world_scene& answer) {
       break;
     case SceneType::ZodiacCopy:
       closeResultScreens();
-      uiMgr().close<BattleSuccessUI>();
+      uiMgr().closeScreen(uiMgr().find("BattleSuccessUI"));
       // TODO(ZodiacCopyMgr, SyncTeamCopyMgr::reqLeaveRoom, SyncTeamCopyMgr::reqBackRoom): with the zodiac manager's
       // play-again mark reqLeaveRoom(the main character's server id), in a zodiac room reqBackRoom(38). Without a
       // lobby there is no room:

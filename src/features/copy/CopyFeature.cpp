@@ -1,12 +1,41 @@
 // The one place that joins the copies to the game.
 
+#include "config/RowStore.h"
 #include "features/copy/BattleFaileUI.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/copy/CityAwardUI.h"
+#include "features/copy/LevelChooseDialog.h"
 #include "features/copy/TreasureBoxUI.h"
+#include "hooks/CopyEvents.h"
 #include "hooks/Feature.h"
+#include "uilogic/UIMgr.h"
+
+namespace {
+
+LevelChooseDialog* chooser() { return uiMgr().find<LevelChooseDialog>(); }
+
+void openAtPortal(const CopyPortalReached& portal) {
+  uiMgr().showLevelChooseDialog(SceneType::NormalCopy);
+  LevelChooseDialog* opened = chooser();
+  if (!opened) return;
+  opened->setCityName(portal.townSceneId);
+  opened->AddLevelDate(portal.copies);
+  opened->setEnergyValueShow(itemAt(portal.copies, 0));
+}
+
+}  // namespace
 
 ZORQ_FEATURE(Copies) {
+  feature.on<CopyPortalReached>(openAtPortal);
+  feature.on<EnergyChanged>([](const EnergyChanged&) {
+    if (LevelChooseDialog* open = chooser()) open->setMyEnergyFValueShow();
+  });
+  feature.on<DoublePotionsChanged>([](const DoublePotionsChanged&) {
+    if (LevelChooseDialog* open = chooser()) open->setPotionNum();
+  });
+  feature.on<CopyEntriesChanged>([](const CopyEntriesChanged& changed) {
+    if (LevelChooseDialog* open = chooser()) open->setRemainingNum(changed.entries);
+  });
   // What a copy shows as it ends: the player is still in it.
   feature.outsideTown<BattleFaileUI>(ScreenPlace::Battle);
   feature.outsideTown<BattleSuccessUI>(ScreenPlace::Battle);

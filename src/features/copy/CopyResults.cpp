@@ -11,7 +11,8 @@
 #include "features/copy/BattleSuccessUI.h"
 #include "features/copy/CityAwardUI.h"
 #include "features/copy/LevelChooseDialog.h"
-#include "features/quest/RoleQuestMgr.h"
+#include "hooks/Events.h"
+#include "hooks/GameEvents.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Dungeon.h"
@@ -93,8 +94,7 @@ void hander_ack_begin_normal_dunge(const ack_begin_normal_dunge& answer) {
     Game::current()->setLastTownId(Game::mMainRole->getSceneID());
   }
   if (enterCopy(answer.sceneId)) uiMgr().closeScreen(uiMgr().find("DungeonsUI"));
-  RoleQuestMgr& book = *Game::mMainRole->mRoleQuestMgr;
-  if (book.checkEnterDungeonCopyQuest(-1)) book.finshEnterDungeonCopyQuest(-1);
+  events::publish(DungeonEntered{});
 }
 
 template <typename Answer>

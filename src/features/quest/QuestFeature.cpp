@@ -2,19 +2,49 @@
 
 #include "app/game/Game.h"
 #include "config/system/NewguidanceCfg.h"
+#include "config/world/SceneType.h"
 #include "core/role/MainRole.h"
 #include "features/quest/RoleQuestMgr.h"
+#include "features/quest/TaskDialog.h"
 #include "features/quest/TaskManager.h"
+#include "features/quest/TaskUI.h"
 #include "hooks/Feature.h"
 #include "hooks/GameEvents.h"
 #include "protocol/messages/Quest.h"
 #include "tcp/Tcp.h"
+#include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 
 namespace {
 
+/// In the game's scene, above the game and its HUDs.
+enum PanelDepth { kLogDepth = 91, kDialogDepth = 92 };
+
+engine::Node* parkedInSlot(UILayer& panel) {
+  park(panel);
+  uiMgr().fillSlot(panel);
+  return &panel;
+}
+
 /// Null while there is no main character, whose book it is.
 RoleQuestMgr* questBook() { return Game::mMainRole ? Game::mMainRole->mRoleQuestMgr : nullptr; }
+
+/// A town shows the NPCs' signs anew; a friend's copy and the pet camp are quests' goals.
+void countScene(const SceneEntered& entered) {
+  RoleQuestMgr* book = questBook();
+  if (!book) return;
+  const int scene = entered.sceneId;
+  switch (static_cast<SceneType>(entered.sceneType)) {
+    case SceneType::Town: return book->checkAllNpcSign();
+    case SceneType::HireCopy:
+      if (book->checkEnterFriendCopyQuest(scene)) book->enterFriendCopyQuest(scene);
+      return;
+    case SceneType::MysticalCopy:
+      if (book->checkEnterPetCampQuest(scene)) book->enterPetCampQuest(scene);
+      return;
+    default: return;
+  }
+}
 
 void countWin(const CopyWon& won) {
   RoleQuestMgr* book = questBook();
@@ -59,6 +89,26 @@ void countBaptism(const EquipBaptized&) {
 ZORQ_FEATURE(Quests) {
   feature.roleManager(&MainRole::mRoleQuestMgr);
   feature.manager(Game::mTaskMgr, ManagerRank::Quests);
+  // The NPC's dialog and the quest log stay in the scene with the game, parked while they are not in use.
+  feature.panel(
+      []() -> engine::Node* {
+        if (!(Game::mDialog = UILayer::load<TaskDialog>())) return nullptr;
+        Game::mDialog->setTaskManager(Game::mTaskMgr);
+        return parkedInSlot(*Game::mDialog);
+      },
+      kDialogDepth);
+  feature.panel(
+      []() -> engine::Node* {
+        if (!(Game::mTaskui = UILayer::load<TaskUI>())) return nullptr;
+        if (RoleQuestMgr* book = questBook()) {
+          book->addListener(Game::mTaskui);
+          // A log made again, as the window changed its shape, shows the book as it stands.
+          book->uiAddDoingList();
+          book->uiAddAcceptableList();
+        }
+        return parkedInSlot(*Game::mTaskui);
+      },
+      kLogDepth);
   feature.startUp(BurstRank::Quests, [] { Tcp::send(req_getQuests()); });
   // Lit while a quest waits on the acceptable tab; the quest book asks again as the tab changes.
   feature.redDot("quests", [] {
@@ -70,7 +120,19 @@ ZORQ_FEATURE(Quests) {
                     if (RoleQuestMgr* book = questBook()) book->findPathStart(book->mPathQuestId);
                   }});
 
+  feature.on<NpcReached>([](const NpcReached& reached) {
+    TaskDialog* dialog = Game::mDialog;
+    if (!dialog || dialog->isShowing()) return;
+    dialog->setNpc(reached.npcId, reached.conversation);
+    dialog->showDialog();
+  });
+  feature.on<SceneEntered>(countScene);
   feature.on<CopyWon>(countWin);
+  feature.on<DungeonEntered>([](const DungeonEntered& entered) {
+    RoleQuestMgr* book = questBook();
+    if (book && book->checkEnterDungeonCopyQuest(entered.dungeonId))
+      book->finshEnterDungeonCopyQuest(entered.dungeonId);
+  });
   feature.on<SkillLearned>(countSkill);
   feature.on<EquipStrengthened>(countStrengthening);
   feature.on<EquipBaptized>(countBaptism);

@@ -297,6 +297,12 @@ void RoleQuestMgr::notifyADoingQuest(int questId) {
 }
 
 void RoleQuestMgr::ackGetQuests(int dailyCount, const QuestProgress& progress, const std::vector<int>& finished) {
+  // The list is the whole book: one that comes again replaces what the last one said.
+  mDoingQuests.clear();
+  mFinishedQuests.clear();
+  mAcceptableQuests.clear();
+  uiClearDoingQuest();
+  uiClearAcceptableQuest();
   mDailyQuestCount = dailyCount;
   for (const auto& [questId, counters] : progress) addADoingQuest(questId, counters);
   for (const int questId : finished) addAFinishedQuest(questId);

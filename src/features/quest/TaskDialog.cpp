@@ -16,6 +16,8 @@
 #include "features/quest/QuestMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskUI.h"
+#include "hooks/Events.h"
+#include "hooks/GameEvents.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -202,7 +204,7 @@ void TaskDialog::onCreateControl() {
 // yet.
 void TaskDialog::loadData() {
   const auto add = [this](int questId, int kind, int dialogId) {
-    mEntries.push_back({questId, kind, dialogId});
+    mEntries.push_back({questId, kind, dialogId, dialogId});
     ++mRowCount;
   };
   for (const int questId : questBook().getNpcSubmitQusets(mNpcId))
@@ -280,7 +282,10 @@ void TaskDialog::dialogEnd(DialogEntry entry) {
     case kToAccept:
       questBook().reqAcceptQuest(entry.questId);  // the answer decides whether the lines go on
       return;
-    case kToTalk: questBook().finishDialogQuset(entry.questId, mNpcId); return CheckDialogQuest(entry.questId);
+    case kToTalk:
+      events::publish(DialogFinished{mNpcId, entry.firstLine});
+      questBook().finishDialogQuset(entry.questId, mNpcId);
+      return CheckDialogQuest(entry.questId);
     case kToHandIn:
       if (questBook().isCanSubmit(entry.questId)) questBook().reqSubmitQuest(entry.questId);
       return destroyControl();

@@ -23,6 +23,7 @@ class TaskDialog : public UILayer {
     int questId = 0;
     int kind = 0;
     int dialogId = 0;  ///< the next line to show; 0 once the lines are over
+    int firstLine = 0;
   };
 
   /// The state word of a row; empty for an unknown kind.

@@ -157,6 +157,8 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   static inline bool mHasGuildApplyMessage = false;
   /// For work on the layout: the next HUD also shows the buttons that lead nowhere yet.
   static inline bool sShowsUnbuiltButtons = false;
+  /// The handlers of the layout's buttons that the features answer; one that no feature declares stays hidden.
+  static std::vector<std::string> featureButtons();
 
  private:
   struct OpenImageInfor {

@@ -161,6 +161,10 @@ void MainUI::pressButton(const std::string& handler) {
   if (!button->arrow.empty()) uiMgr().deleteNewguidanceArrow(button->arrow);
 }
 
+std::vector<std::string> MainUI::featureButtons() {
+  return {std::begin(kAnsweredByFeatures), std::end(kAnsweredByFeatures)};
+}
+
 bool MainUI::leadsNowhere(const MenuItem& button) {
   const std::string& handler = button.getHandlerName();
   const bool answered = buttonNamed(handler) != nullptr;

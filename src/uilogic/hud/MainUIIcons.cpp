@@ -11,7 +11,6 @@
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Control.h"
-#include "features/quest/RoleQuestMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/MainUITags.h"
 #include "uilogic/widgets/NewPromptUI.h"
@@ -133,15 +132,6 @@ void MainUI::setOpenImageShow(bool announce) {
   }
   for (int level : levels) {
     for (const Newguidance* row : NewguidanceCfg::getNewguidanceData(level)) openIcon(*row, announce, false);
-  }
-  setLimitAwardPos();
-}
-
-void MainUI::setOpenImageShowByTask(bool announce) {
-  for (const Newguidance* row : NewguidanceCfg::getNewDateFromTask()) {
-    const RoleQuestMgr& book = *Game::mMainRole->mRoleQuestMgr;
-    const bool reached = book.checkQuestInFinishedList(row->taskID) || book.checkQuestInDoingList(row->taskID);
-    if (reached) openIcon(*row, announce, true);
   }
   setLimitAwardPos();
 }

@@ -29,8 +29,6 @@ constexpr int kItemAdded = 1;
 constexpr int kRefused = 1;
 enum Error { kBagFull = 17, kTooFewItems = 18, kLevelTooLow = 23, kTooFewDiamonds = 25, kNameTaken = 132 };
 enum ItemType { kGift = 4, kRenameCard = 16 };
-enum BodyPart { kWeapon = 5, kWholeBody = 8, kTownBody = 9 };
-constexpr int kNeverExpires = -1;
 constexpr const char* kPlainPiece = R"({"star":0})";
 
 struct Stack {
@@ -304,20 +302,6 @@ void rename(Session& session, const req_redirect_name& request) {
   session.send(answer);
 }
 
-/// What the character owns, and what it wears as the put-on and take-off answers kept it.
-void listWardrobe(Session& session, const req_wardrobe_info&) {
-  const Character& character = session.character();
-  const Json::Value& worn = character.saved["fashion"];
-  ack_wardrobe_info answer;
-  answer.bodyFashionId = worn[std::to_string(kWholeBody)].asInt();
-  answer.weaponFashionId = worn[std::to_string(kWeapon)].asInt();
-  answer.townFashionId = worn[std::to_string(kTownBody)].asInt();
-  for (const Json::Value& owned : character.saved["fashions"]) {
-    answer.fashions.push_back({owned.asInt(), 0, kNeverExpires});
-  }
-  session.send(answer);
-}
-
 void putOnFashion(Session& session, const req_puton_fashion& request) {
   ack_puton_fashion answer;
   answer.fashionId = request.fashionId;
@@ -377,7 +361,6 @@ const Feature kBag([](Routes& routes) {
   routes.on(buyPage);
   routes.on(askName);
   routes.on(rename);
-  routes.on(listWardrobe);
   routes.on(putOnFashion);
   routes.on(takeOffFashion);
   routes.on(awaken);

@@ -7,6 +7,8 @@
 #include "config/world/NpcCfg.h"
 #include "core/role/MainRole.h"
 #include "features/quest/NpcDialogMgr.h"
+#include "hooks/Events.h"
+#include "hooks/GameEvents.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
@@ -34,6 +36,7 @@ BattleDialog::BattleDialog() {
 void BattleDialog::setConversation(int speakerId, int dialogId, DialogState end) {
   mSpeakerId = speakerId;
   mDialogId = dialogId;
+  mFirstLine = dialogId;
   mEnd = end;
 }
 
@@ -103,5 +106,7 @@ void BattleDialog::finish() {
       break;
     case DialogState::ResumePlay: Game::chgState(GameState::Playing); break;
   }
+  const DialogFinished done{mSpeakerId, mFirstLine};
   close();
+  events::publish(done);
 }

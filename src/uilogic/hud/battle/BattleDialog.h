@@ -24,6 +24,7 @@ class BattleDialog : public UILayer {
 
   int mSpeakerId = 0;
   int mDialogId = 0;  // 0: the conversation is over
+  int mFirstLine = 0;
   DialogState mEnd = DialogState::Nothing;
   std::string mSpeakerName;
   std::string mSpeakerImage;

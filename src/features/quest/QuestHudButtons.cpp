@@ -1,4 +1,5 @@
-// The town HUD's button that leads to the next step of a quest.
+// What the town HUD shows of the quests: the button that leads to the next step of a quest, and the icons that a
+// quest opens.
 
 #include <algorithm>
 
@@ -199,4 +200,13 @@ void MainUI::setPathingArrowShow() {
   NewPromptUI* arrow = NewPromptUI::create();
   arrow->setContent(row->content, row->direction, node(kPathPanel).getPosition(), button.getPosition() - Point(30, 0));
   mPathArrowPrompt = arrow;
+}
+
+void MainUI::setOpenImageShowByTask(bool announce) {
+  for (const Newguidance* row : NewguidanceCfg::getNewDateFromTask()) {
+    const RoleQuestMgr& book = *Game::mMainRole->mRoleQuestMgr;
+    const bool reached = book.checkQuestInFinishedList(row->taskID) || book.checkQuestInDoingList(row->taskID);
+    if (reached) openIcon(*row, announce, true);
+  }
+  setLimitAwardPos();
 }
