@@ -128,7 +128,6 @@ enum class ManagerRank : int {
   LoginAward = 3000,
   // TODO(CheckPlayerMgr): take this rank, for Game::mTinySystemMgr->mCheckPlayerMgr.
   CheckPlayer = 3010,
-  // TODO(ActivityEffectMgr): take this rank, for Game::mTinySystemMgr->mActivityEffectMgr.
   ActivityEffect = 3020,
   ChatData = 3030,
   // TODO(RoleAwardMgr): take this rank, for Game::mTinySystemMgr->mRoleAwardMgr.
