@@ -5,15 +5,19 @@
 
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
+#include "config/CryptUtils.h"
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
+#include "engine/files/FileUtils.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
+#include "features/bag/FashionTableView.h"
 #include "features/bag/WardrobeAwardTableView.h"
 #include "features/wardrobe/WardrobeMgr.h"
+#include "graph/Graph.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Fashion.h"
 #include "protocol/messages/Growth.h"
@@ -30,8 +34,12 @@ constexpr int kGift = 108;
 constexpr int kOldCoin = 120;
 constexpr int kRenameCard = 119;
 constexpr int kCap = 1011;
+constexpr int kHat = 1031;
+constexpr int kPetBook = 4001;
+constexpr int kPetFood = 105;
 constexpr int kCapSlot = 1;  // part 2
 constexpr int kOutfit = 3001;
+constexpr int kTownCloak = 3003;
 
 MainRole& hero() { return *Game::mMainRole; }
 BagUI& bag() { return *uiMgr().find<BagUI>(); }
@@ -113,6 +121,14 @@ TEST_F(BagJourney, BagServesAGiftAPieceASaleAPageAndANewName) {
   EXPECT_EQ(hero().mPlayerEquip->GetEquipInfo(kCapSlot).itemId, kCap);
   EXPECT_NE(test::findByTags(bag(), {1700, 1710, 30000 + kCapSlot + 1}), nullptr);
 
+  // A hat of fashion is sold from its own tip.
+  tapGrid(kHat);
+  EXPECT_TRUE(shows("Festival Hat"));
+  stage().savePng("bag_fashion_tip.png");
+  press("onMenuItemSellFashionClicked");
+  EXPECT_EQ(test::textAt(bag(), {2000, 2001}), "x1");
+  press("onMenuItemCancelClicked");
+
   // Three of four old coins are sold.
   const int coinGrid = gridOf(kOldCoin);
   tapGrid(kOldCoin);
@@ -167,6 +183,8 @@ TEST_F(BagJourney, BagServesAGiftAPieceASaleAPageAndANewName) {
   // The sheet, the titles, the fashions and the awakening.
   press("onMenuItemPropertyClicked");
   EXPECT_EQ(test::textAt(bag(), {1800, 1802}), "10");
+  EXPECT_EQ(test::textAt(bag(), {1800, 19802}), "Warrior");
+  EXPECT_EQ(test::textAt(bag(), {1700, 1706}), "Warrior");
   stage().savePng("bag_sheet.png");
   const engine::Point help = test::findByHandler(scene(), "onControlStrDescClicked")->getWorldPosition();
   stage().touchDown(help);
@@ -177,25 +195,37 @@ TEST_F(BagJourney, BagServesAGiftAPieceASaleAPageAndANewName) {
   EXPECT_EQ(bag().node(31000, 8000).getPositionX(), 3000);
   press("onMenuItemTitleClicked");
   EXPECT_EQ(test::textAt(bag(), {8000, 1000, 1001}), " ") << "no title is worn";
+  stage().savePng("bag_titles.png");
   EXPECT_EQ(BagUI::formatTimeShow(86400 + 3600 + 61), localText(66638, 1, 1, 1));
   EXPECT_EQ(BagUI::formatTimeShow(3599), localText(66640, 60));
   EXPECT_EQ(BagUI::formatTimeShow(61), localText(66640, 2));
 
-  ack_wardrobe_info wardrobe;
-  wardrobe.fashions.push_back({kOutfit, 0, -1});
-  server().push(wardrobe);
-  waitForAnswers();
   press("onMenuItemFashionClicked");
   EXPECT_TRUE(shows("Festival Garb"));
   tapText("Festival Garb");
+  const FashionAwardTableView& values = *test::findByType<FashionAwardTableView>(bag());
+  EXPECT_THAT(values.lines(), SizeIs(7));
+  EXPECT_NE(values.arrow(), nullptr) << "seven values, six rows";
   press("onMenuItemBuyFashinClicked");
   EXPECT_EQ(Game::mWardrobeMgr->getWearedFashionID(BodyPart::WholeBody), kOutfit);
   EXPECT_TRUE(shows(localText(66225)));
   stage().savePng("bag_fashion.png");
   tapText("Traveller's Clothes");
+  EXPECT_EQ(values.arrow(), nullptr) << "no values";
   press("onMenuItemBuyFashinClicked");
   EXPECT_THAT(server().received<req_takeoff_fashion>(), SizeIs(1));
   EXPECT_NE(Game::mWardrobeMgr->getWearedFashionID(BodyPart::WholeBody), kOutfit);
+
+  // A cloak for towns: the preview wears it as such, and gives it up on the body's page.
+  const auto preview = [] { return test::findByType<Graph>(bag().node(10000, 1100)); };
+  press("onMenuItemCityFashionClicked");
+  EXPECT_TRUE(shows("Market Cloak"));
+  ASSERT_NE(preview(), nullptr);
+  EXPECT_TRUE(preview()->isCityFashion());
+  press("onMenuItemBuyFashinClicked");
+  EXPECT_EQ(Game::mWardrobeMgr->getWearedFashionID(BodyPart::TownBody), kTownCloak);
+  press("onMenuItemBadyFashionClicked");
+  EXPECT_FALSE(preview()->isCityFashion());
 
   // The wardrobe rises two levels at once, the first of which has no row of its own.
   notify_wardrobe_exp rise;
@@ -228,6 +258,7 @@ TEST_F(BagJourney, BagServesAGiftAPieceASaleAPageAndANewName) {
   enterTown();  // what the server kept
   EXPECT_EQ(hero().getName(), name);
   EXPECT_EQ(hero().mBackBag->getCapacity(), 80);
+  EXPECT_EQ(Game::mWardrobeMgr->getWearedFashionID(BodyPart::TownBody), kTownCloak);
 }
 
 TEST_F(BagJourney, BagLosesNothingWhenTheServerRefuses) {
@@ -254,16 +285,54 @@ TEST_F(BagJourney, BagLosesNothingWhenTheServerRefuses) {
   EXPECT_EQ(countOf(kRenameCard), 1);
   press("onRenameMenuItemCloseClick");
 
+  // A name that the server turns down at the last step: the card stays, and so does the old name.
+  server().intercept<req_redirect_name>([](practice::Session& session, const req_redirect_name& request) {
+    ack_redirect_name answer;
+    answer.renameType = request.renameType;
+    answer.errorCode = 130;
+    session.send(answer);
+  });
+  tapGrid(kRenameCard);
+  press("onMenuItemsyntheticClicked");
+  test::typeInto(stage(), test::findByType<engine::EditBox>(bag()), "Robin2");
+  press("onRenameMenuItemClick");
+  press("onMenuItemConfirmClicked");
+  EXPECT_THAT(server().received<req_redirect_name>(), SizeIs(1));
+  EXPECT_TRUE(shows(localText(66066)));
+  EXPECT_EQ(hero().getName(), "Robin");
+  EXPECT_EQ(countOf(kRenameCard), 1);
+  EXPECT_EQ(bag().node(9000).getPositionX(), 3000) << "the dialog has closed";
+
+  // The server refuses the page: it stays locked, and the next try is sent again.
+  server().intercept<req_activate_baggrids>(
+      [](practice::Session& session, const req_activate_baggrids&) { session.answer<ack_activate_baggrids>(1); });
+  turnPages(3);
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    press("onMenuItemClearUpClicked");
+    tapText(localText(10002));
+    waitForAnswers();
+    EXPECT_THAT(server().received<req_activate_baggrids>(), SizeIs(attempt));
+    EXPECT_TRUE(shows(localText(66910)));
+  }
+  EXPECT_EQ(hero().mBackBag->getCapacity(), 60);
+  EXPECT_THAT(test::findByTags(bag().grid(), {BagItemsUI::kMaskTag + 3}), NotNull());
+  EXPECT_EQ(hero().getRmb(), 100);
+
   // Too few diamonds: no dialog, and the page stays locked.
   server().withSession([](practice::Session& session) { practice::giveRmb(session, -100); });
   waitForAnswers();
-  turnPages(3);
   press("onMenuItemClearUpClicked");
-  EXPECT_THAT(server().received<req_activate_baggrids>(), IsEmpty());
+  EXPECT_THAT(server().received<req_activate_baggrids>(), SizeIs(2));
   EXPECT_EQ(hero().mBackBag->getCapacity(), 60);
 }
 
 TEST_F(BagJourney, BagTakesOddDataInItsStride) {
+  // A fashion that the tables list after one that is not owned.
+  const std::vector<unsigned char> fashions = CryptUtils::decryptFile(engine::FileUtils::fullPath("fashion.ini"));
+  overrideTable("fashion.ini",
+                std::string(fashions.begin(), fashions.end()) +
+                    "\n[3004]\nid=3004\nname=Lantern Robe\nicon=item_3001\ntype=19\nbody_part=whole_body\n"
+                    "job=0\nsex=0\ntemplate=3004\nres_id=1\n");
   enterTown();
   openBag();
   EXPECT_EQ(test::findByTags(bag().grid(), {BagItemsUI::kButtonTag}), nullptr) << "an empty bag";
@@ -279,6 +348,7 @@ TEST_F(BagJourney, BagTakesOddDataInItsStride) {
   }
   server().push(notice);
   waitForAnswers();
+  EXPECT_EQ(test::findByTags(bag().grid(), {BagItemsUI::kButtonTag + 79}), nullptr) << "a grid of the locked page";
   tapGrid(99999);
   EXPECT_TRUE(shows(localText(11001)));
   tapGrid(101);
@@ -289,6 +359,28 @@ TEST_F(BagJourney, BagTakesOddDataInItsStride) {
   EXPECT_EQ(test::textAt(bag(), {2000, 2002}), UIMgr::setShowNum(9999990));
   press("onMenuItemCancelClicked");
   EXPECT_THAT(server().received<req_sellitem>(), IsEmpty());
+
+  // The second button of a pet book composes, that of pet food sells: neither uses the stack up as well.
+  server().withSession([](practice::Session& session) {
+    practice::giveItems(session, {{kPetBook, 2}, {kPetFood, 2}});
+  });
+  waitForAnswers();
+  tapGrid(kPetBook);
+  press("onMenuItemOpenAllGiftClicked");
+  tapGrid(kPetFood);
+  press("onMenuItemOpenAllGiftClicked");
+  EXPECT_EQ(test::textAt(bag(), {2000, 2001}), "x1") << "the sale dialog";
+  press("onMenuItemCancelClicked");
+  EXPECT_THAT(server().received<req_use_allitems>(), IsEmpty());
+  EXPECT_EQ(countOf(kPetBook) + countOf(kPetFood), 4);
+
+  // Once owned, it comes first after the default.
+  notify_add_fashion robe;
+  robe.fashion = {3004, 0, -1};
+  server().push(robe);
+  waitForAnswers();
+  press("onMenuItemFashionClicked");
+  EXPECT_EQ(Game::mWardrobeMgr->getFashionDataByIndex(1, BodyPart::WholeBody).id, 3004);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "features/bag/BagItemsUI.h"
 
+#include <algorithm>
+
 #include "app/game/Game.h"
 #include "app/game/UiMessage.h"
 #include "common/MultiLanguageAdapter.h"
@@ -156,7 +158,8 @@ void BagItemsUI::recv(int code, void* data) {
   if (code != UiMessage::BagChanged || !data) return;
   for (const obj_addordelItem& change : static_cast<const notify_playerbag*>(data)->changes) {
     const int index = change.gridIndex;
-    if (index < 0 || index >= mGridCount) continue;
+    // A grid of a locked page is not in the bag, which ignored it: no button may show an item there.
+    if (index < 0 || index >= std::min(mGridCount, theBag().getCapacity())) continue;
     auto* button = getChildByTag<CItemButton>(kButtonTag + index);
     if (button && change.itemId > 0) {
       button->SetItemModAndNum(change.itemId, change.count);

@@ -96,6 +96,11 @@ void BagUI::setFashionNodeIsShow(bool show) {
   node(kPage).setPosition(Game::getWidth() / 2, Game::getHeight() * 0.826f);
   mFashionTableView->setPosition({});
   mFashionAwardTableView->setPosition({});
+  // What was bought or has expired since the last opening moves to its place.
+  if (Game::mWardrobeMgr) {
+    wardrobe().sortFashionData(BodyPart::WholeBody);
+    wardrobe().sortFashionData(BodyPart::Weapon);
+  }
   initFashionControl();
   refreshWardrobeTable();
   mNextWardrobeAwardTableView->setPosition(kFarAway);
@@ -141,6 +146,7 @@ void BagUI::showFashionModel(int bodyId, int weaponId, BodyPart part) {
     Graph* model = mFashionModel;
     if (!model) return;
     restartGlow(*model);
+    model->setCityFashion(false);
     // TODO(WingMgr::getCurrentWingsResID): show the worn wings on the preview.
     if (weaponId != 0) mCurrentWeaponFashionid = weaponId;
     const bool defaultWeapon = mCurrentWeaponFashionid == wardrobe().getFashionDataByIndex(0, BodyPart::Weapon).id;
@@ -148,7 +154,7 @@ void BagUI::showFashionModel(int bodyId, int weaponId, BodyPart part) {
                        defaultWeapon ? WardrobeMgr::getWeapModelByMainRole() : mCurrentWeaponFashionid, job);
   } else if (part == BodyPart::TownBody && bodyId != 0 && bodyId != mCurrentCityBodyFashionid) {
     mCurrentCityBodyFashionid = bodyId;
-    rebuild(bodyId);
+    if (rebuild(bodyId)) mFashionModel->setCityFashion(true);
   }
 }
 
@@ -249,6 +255,7 @@ void BagUI::changeBodyFashion(BodyPart part) {
   Graph* model = modelOf(*item);
   node(kEquipPage, kModelHolder).addChild(model);
   mRoleModel = model;
+  model->setCityFashion(part == BodyPart::TownBody);
   if (part == BodyPart::WholeBody) changeWeapFashion(WardrobeMgr::getWeapModelByMainRole());
   // TODO(WingMgr::getCurrentWingsResID, WingsStageCfg::getWingsRefinementResID): the worn wings and their glow.
 }

@@ -36,8 +36,9 @@ enum TextId { kTextNoGuild = 11069, kTextNoGuildDesc = 11070 };
 float percent(double part, double whole) { return whole > 0 ? static_cast<float>(part / whole * 100) : 0; }
 std::string decimal(std::int64_t value) { return std::to_string(value); }
 
+// The hero's template is its role type; the saved record's copy of it never comes to the client.
 std::string jobName(const MainRole& role) {
-  const RoleTpltCfg* type = RoleTpltCfg::getCfg(role.getRoleType());
+  const RoleTpltCfg* type = RoleTpltCfg::getCfg(role.getTpltID());
   return type ? type->job_name : std::string();
 }
 

@@ -20,6 +20,8 @@ constexpr int kVisibleRows = 4;
 constexpr float kRowHeight = 102;
 constexpr int kSecondsADay = 86400;
 constexpr int kSecondsAnHour = 3600;
+constexpr int kVisibleValueRows = 6;
+constexpr float kValueRowHeight = 32;
 
 WardrobeMgr& wardrobe() { return *Game::mWardrobeMgr; }
 Point pageCorner() { return {Game::getWidth() / 2 - 433, Game::getHeight() * 0.826f - 450}; }
@@ -146,6 +148,12 @@ TableViewCell* FashionTableView::tableCellAtIndex(TableView* table, int index) {
   return cell;
 }
 
+FashionAwardTableView::FashionAwardTableView() {
+  mArrow = &addSprite(*this, "DroplistUI_Arrow.png", {Game::getWidth() / 2 + 318, Game::getHeight() * 0.826f - 242});
+  mArrow->setDepth(10);
+  mArrow->setVisible(false);
+}
+
 void FashionAwardTableView::addDatas() {
   const ItemCfgDef* item = ItemCfg::getCfg(mFashionId);
   if (mFashionId == 0 || !item) return;
@@ -155,16 +163,34 @@ void FashionAwardTableView::addDatas() {
   }
   if (mLines.empty()) return;
   if (!mTable) {
-    mTable = make<TableView>(this, Size(220, 192));
+    mTable = make<TableView>(this, Size(220, kVisibleValueRows * kValueRowHeight));
+    mTable->setDelegate(this);
     mTable->setPosition({Game::getWidth() / 2 + 207, Game::getHeight() * 0.826f - 236});
     addChild(mTable);
   }
   mTable->reloadData();
+  const int rows = std::ssize(mLines);
+  mLastOffset = static_cast<float>(kVisibleValueRows - rows) * kValueRowHeight;
+  mArrow->setVisible(rows > kVisibleValueRows);
+  mArrow->setRotation(180);
 }
 
 void FashionAwardTableView::deletAllDatas() {
   if (mTable) std::exchange(mTable, nullptr)->removeFromParent();
+  mArrow->setVisible(false);  // it tells of rows that are gone
   mLines.clear();
+}
+
+void FashionAwardTableView::scrollViewDidScroll(ScrollView* view) {
+  const int rows = std::ssize(mLines);
+  if (view != mTable || rows <= kVisibleValueRows) return;
+  const float y = view->getContentOffset().y;
+  if (y - mLastOffset > 0) {
+    if (y >= 0) mArrow->setRotation(0);
+  } else if (y <= static_cast<float>(kVisibleValueRows - rows) * kValueRowHeight) {
+    mArrow->setRotation(180);
+  }
+  mLastOffset = y;
 }
 
 TableViewCell* FashionAwardTableView::tableCellAtIndex(TableView* table, int index) {

@@ -42,21 +42,30 @@ class FashionTableView : public engine::Node, public engine::TableViewDataSource
   float mLastOffset = 0;
 };
 
-/// The values that the fashion looked at adds.
-class FashionAwardTableView : public engine::Node, public engine::TableViewDataSource {
+/// The values that the fashion looked at adds, six rows at a time; an arrow tells of more.
+class FashionAwardTableView : public engine::Node,
+                              public engine::TableViewDataSource,
+                              public engine::TableViewDelegate {
  public:
+  FashionAwardTableView();
+
   void setFashionID(int id) { mFashionId = id; }
   int getFashionID() const { return mFashionId; }
   void addDatas();
   void deletAllDatas();
   const std::vector<std::string>& lines() const { return mLines; }
+  /// The arrow that tells of rows below or above, or null.
+  const engine::Sprite* arrow() const { return mArrow->isVisible() ? mArrow : nullptr; }
 
   int numberOfCellsInTableView(engine::TableView*) override { return static_cast<int>(mLines.size()); }
   engine::Size cellSizeForTable(engine::TableView*) override { return {220, 32}; }
   engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int index) override;
+  void scrollViewDidScroll(engine::ScrollView* view) override;
 
  private:
   engine::TableView* mTable = nullptr;
+  engine::Sprite* mArrow = nullptr;
   std::vector<std::string> mLines;
   int mFashionId = 0;
+  float mLastOffset = 0;
 };

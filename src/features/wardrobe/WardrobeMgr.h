@@ -46,6 +46,8 @@ class WardrobeMgr {
   ZORQ_PROPERTY(int, WardrobeLvl)
   ZORQ_PROPERTY(int, WardrobeExp)
 
+  /// By rank: the default first, then those owned, those expired, and those not owned; among equals, as they were.
+  void sortFashionData(BodyPart part);
   int getFashionModelCount(BodyPart part) const;
   FashionData getFashionDataByIndex(int index, BodyPart part) const;
   FashionData getFashionByID(int id) const;
@@ -88,7 +90,6 @@ class WardrobeMgr {
 
  private:
   void initFashionList(ObjJob job, ObjSex sex);
-  void sortFashionData(BodyPart part);
   void setFashionDataFromSever(const std::vector<FashionData>& fashions, BodyPart part);
   const std::vector<FashionData>& listOf(BodyPart part) const;
   int defaultOf(BodyPart part) const;

@@ -29,6 +29,8 @@ constexpr int kItemAdded = 1;
 constexpr int kRefused = 1;
 enum Error { kBagFull = 17, kTooFewItems = 18, kLevelTooLow = 23, kTooFewDiamonds = 25, kNameTaken = 132 };
 enum ItemType { kGift = 4, kRenameCard = 16 };
+enum BodyPart { kWeapon = 5, kWholeBody = 8, kTownBody = 9 };
+constexpr int kNeverExpires = -1;
 constexpr const char* kPlainPiece = R"({"star":0})";
 
 struct Stack {
@@ -313,6 +315,20 @@ void rename(Session& session, const req_redirect_name& request) {
   session.send(answer);
 }
 
+/// What the character owns, and what it wears as the put-on and take-off answers kept it.
+void listWardrobe(Session& session, const req_wardrobe_info&) {
+  const Character& character = session.character();
+  const Json::Value& worn = character.saved["fashion"];
+  ack_wardrobe_info answer;
+  answer.bodyFashionId = worn[std::to_string(kWholeBody)].asInt();
+  answer.weaponFashionId = worn[std::to_string(kWeapon)].asInt();
+  answer.townFashionId = worn[std::to_string(kTownBody)].asInt();
+  for (const Json::Value& owned : character.saved["fashions"]) {
+    answer.fashions.push_back({owned.asInt(), 0, kNeverExpires});
+  }
+  session.send(answer);
+}
+
 void putOnFashion(Session& session, const req_puton_fashion& request) {
   ack_puton_fashion answer;
   answer.fashionId = request.fashionId;
@@ -372,6 +388,7 @@ const Feature kBag([](Routes& routes) {
   routes.on(buyPage);
   routes.on(askName);
   routes.on(rename);
+  routes.on(listWardrobe);
   routes.on(putOnFashion);
   routes.on(takeOffFashion);
   routes.on(awaken);
@@ -415,7 +432,11 @@ void stockSampleBag(Character& character) {
       {103, 5},   // what the first awakening takes
       {119, 1},   // a rename card
       {120, 4},   // what can only be sold
-      {1011, 1},  // a spare cap
+      {1011, 1},  // spares of what a new hero wears: the cap,
+      {1012, 1},  // the coat,
+      {1013, 1},  // the boots,
+      {1014, 1},  // the ring
+      {1015, 1},  // and the pendant
       {1031, 1},  // a hat of fashion
   };
   Json::Value& saved = character.saved["bag"];
@@ -425,6 +446,10 @@ void stockSampleBag(Character& character) {
     grid.append(stack.itemId);
     grid.append(stack.count);
   }
+  // An outfit, and a cloak for towns.
+  Json::Value& fashions = character.saved["fashions"];
+  fashions = Json::arrayValue;
+  for (const int fashion : {3001, 3003}) fashions.append(fashion);
 }
 
 std::vector<int> wornItems(const Character& character) {

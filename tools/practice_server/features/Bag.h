@@ -15,7 +15,7 @@ bool giveItems(Session& session, const std::vector<ItemGroup>& items);
 /// Takes them from the bag and tells the client. All or nothing: false when the bag holds too few.
 bool takeItems(Session& session, const std::vector<ItemGroup>& items);
 
-/// Fills the bag with one of each kind of item that the bag screen treats apart.
+/// Fills the bag with one of each kind of item that the bag screen treats apart, and gives two fashions.
 void stockSampleBag(Character& character);
 
 /// The item ids of what the character wears.
