@@ -5,6 +5,7 @@
 #include "config/system/GameFunctionCfg.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
+#include "hooks/EnhanceEvents.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
 #include "protocol/messages/Bag.h"
@@ -46,7 +47,7 @@ void hander_ack_upgEquip(const ack_upgEquip& answer) {
     return;
   }
   events::publish(EquipStrengthened{Game::mMainRole->mPlayerEquip->getItem(answer.equipIndex).itemId, answer.level});
-  // TODO(EquipTransformationUI::showStrengthExpTip): show answer.expGained on the open screen.
+  events::publish(StrengthExpGained{answer.expGained});
   if (GameFunctionCfg::functionData.equip == FunctionType::MultipleEquipDrop) Game::post(UiMessage::EquipStrengthened);
 }
 
@@ -83,12 +84,12 @@ void hander_ack_equip_baptize(const ack_equip_baptize& answer) {
   if (answer.errorCode != 0) Game::post(UiMessage::BaptizeResult, kBaptizeRefused);
   if (tipIfError(answer.errorCode, {{372, kTextNoBaptizeStone}}, kTextNotBaptized)) return;
   events::publish(EquipBaptized{});
-  // TODO(EquipTransformationUI): give the open screen the three result values, then post BaptizeResult with 0.
+  events::publish(BaptizeAnswered{answer.equipIndex, answer.slotQuality, answer.slotIndex, false});
 }
 
 void hander_ack_equip_baptize_recover(const ack_equip_baptize_recover& answer) {
   if (tipIfError(answer.errorCode, {}, kTextNotRecovered)) return;
-  // TODO(EquipTransformationUI): give the open screen the three result values, then post BaptizeResult with 1.
+  events::publish(BaptizeAnswered{answer.equipIndex, answer.slotQuality, answer.slotIndex, true});
 }
 
 const GamePacketHandlers<hander_ack_upgEquip, hander_ack_promoteEquip, hander_ack_attachEquip, hander_ack_deattachEquip,

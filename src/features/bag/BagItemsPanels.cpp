@@ -69,6 +69,9 @@ enum Gift {
   kGiftStretch = 1830,
   kUnderContents = 1832,
 };
+/// The tabs of the equipment screen that the bag opens.
+enum EquipTab { kStrengthenTab = 1, kPromoteTab = 2, kInlayTab = 3, kComposeTab = 4, kBaptizeTab = 6 };
+
 enum ItemKind {
   kEquipment = 1,
   kPotion = 2,
@@ -584,7 +587,15 @@ void BagItemsUI::useRenameCard() {
 
 void BagItemsUI::reqSyntheticItem(int itemId) {
   if (SynthesisCfg::getCfgByMaterial(itemId).empty()) return uiMgr().showPromptTips(localText(kTextNoRecipe));
-  // TODO(EquipTransformationUI): open it on tab 4 with mSynthesisMaterialId = mSelectedItemId, then handOver().
+  openEquipmentScreen(kComposeTab, -1, mSelectedItemId);
+}
+
+void BagItemsUI::openEquipmentScreen(int tab, int equipPos, int materialId) {
+  handOver();
+  if (!BagUI::CreateEquipmentUI(tab, equipPos, materialId)) {
+    uiMgr().mEquipFromBag = false;  // nothing opened: the bag comes back
+    uiMgr().showBagUI();
+  }
 }
 
 void BagItemsUI::handOver() {
@@ -641,13 +652,14 @@ void BagItemsUI::onMenuItemsyntheticClicked() {
       Game::mSoulStarMgr->reqSoulstarSkillList();
       return uiMgr().showSoulStarUI();
     }
-    case kStone:
-    case kPrint:
-    case kGem:
-    default:
-      // TODO(EquipTransformationUI): open it on tab 1 or 6 for a stone, 2 for a print (mEquipPos =
-      // BagTools::getEquipIndexForMakePrint), 3 for a gem, and handOver().
-      break;
+    case kStone: {
+      const int kind = item->ReadInt("stonesType");
+      onTipsHide();
+      return openEquipmentScreen(kind == 1 ? kStrengthenTab : kind == 2 ? kBaptizeTab : -1);
+    }
+    case kPrint: onTipsHide(); return openEquipmentScreen(kPromoteTab, BagTools::getEquipIndexForMakePrint(item->id));
+    case kGem: onTipsHide(); return openEquipmentScreen(kInlayTab);
+    default: break;
   }
   onTipsHide();
 }

@@ -45,6 +45,10 @@ class BagItemsUI : public UILayer, public Listener {
   engine::Point getWorldPointByItem(int index);
   engine::Point getOpenImageWorldPoint() const;
   void onTipsHide();
+  /// The hand-over to a screen that reopens the bag when it closes.
+  void handOver();
+  /// Hands the bag over to the equipment screen on that tab; the bag stays when the screen does not open.
+  void openEquipmentScreen(int tab, int equipPos = -1, int materialId = 0);
 
   // The panels (BagItemsPanels.cpp) and their actions (BagItemsActions.cpp).
 
@@ -91,8 +95,6 @@ class BagItemsUI : public UILayer, public Listener {
   void onItemTochDownClicked();
   void onItemDragInsideClicked() { mIsDragging = true; }
   void onItemTouchUpOutsideClicked();
-  /// The hand-over to a screen that reopens the bag when it closes.
-  void handOver();
 
   std::vector<engine::Point> mGridPositions;
   bool mIsDragging = false;

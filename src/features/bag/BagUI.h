@@ -21,6 +21,7 @@ class ProgressBar;
 class ScrollView;
 }  // namespace engine
 class BagItemsUI;
+class EquipTransformationUI;
 class FashionTableView;
 class FashionAwardTableView;
 class Graph;
@@ -65,6 +66,10 @@ class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate, p
 
   /// The words that no name may hold; each screen adds them once more, which changes no check.
   static inline std::vector<std::string> sForbitWords;
+
+  /// Opens the equipment screen on a tab (-1 its default), a worn position from 1 (-1 none) and, for the composition
+  /// tab, a material. Null when nothing opened.
+  static EquipTransformationUI* CreateEquipmentUI(int tab, int equipPos = -1, int materialId = 0);
 
   /// Snaps a paged view to the nearer page; `page` receives its index.
   static void adjustScrollView(engine::ScrollView* view, int pageCount, int* page);

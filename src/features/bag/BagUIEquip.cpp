@@ -420,10 +420,7 @@ void BagUI::openEquipStrengthUI() {
   openEquipmentScreen(1);
 }
 
-void BagUI::openEquipmentScreen(int /*tab*/) {
-  // TODO(EquipTransformationUI): leave the screen manager, set mEquipFromBag, build the screen with
-  // mEquipPos = mSelectedEquipSlot and mTabType = tab, and add it at depth 123; until it exists the bag stays.
-}
+void BagUI::openEquipmentScreen(int tab) { grid().openEquipmentScreen(tab, mSelectedEquipSlot); }
 
 void BagUI::isShowNewDropEquipTips() {
   if (BagTools::isOneEquipMode()) return;

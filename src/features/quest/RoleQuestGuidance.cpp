@@ -173,7 +173,7 @@ void RoleQuestMgr::findPathStart(int questId) {
       // TODO(UIMgr::showDailyTask): open the daily task screen.
       break;
     case kQuestUpEquip:
-      // TODO(UIMgr::showEquipTransformationUI): open the equipment screen.
+      uiMgr().showEquipTransformationUI();
       uiMgr().deleteNewguidanceArrow("equipment");
       break;
     case kQuestPassiveSkill: game().setIsPassiveskill(true); [[fallthrough]];
@@ -221,9 +221,7 @@ void RoleQuestMgr::findPathStart(int questId) {
     case kQuestRetinue:
       // TODO(UIMgr::showRetinueUI): open the retinue screen.
       break;
-    case kQuestBaptize:
-      // TODO(UIMgr::showEquipTransformationUI): open the equipment screen.
-      break;
+    case kQuestBaptize: uiMgr().showEquipTransformationUI(); break;
     case kQuestPetStage:
     case kQuestPetStar: uiMgr().showPetMonsterUI(false, 0); break;
     case kQuestFashion: uiMgr().showFashionCollectUI(); break;

@@ -45,8 +45,6 @@ const char* const kAnsweredByFeatures[] = {
     "onMenuItemDailytaskClicked",
     "onMenuItemPeopleClicked",
     "onMenuItemSkillClicked",
-    // TODO(UIMgr::showEquipmentUI): call it. Declare it with kHideHud, arrow "equipment", ready while the bag has grids
-    // (BackBag::getCapacity).
     "onMenuItemTransformClicked",
     "onMenuItemStarUPClicked",
     "onMenuItemWeaponEnchantClicked",

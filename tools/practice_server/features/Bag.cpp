@@ -125,12 +125,14 @@ void listBag(Session& session, const req_playerbag& = {}) {
 
 void listWorn(Session& session, const req_PlayerEquip&) {
   ack_PlayerEquip answer;
-  const Json::Value& worn = std::as_const(session.character()).saved["worn"];
+  const Character& character = session.character();
+  const Json::Value& worn = character.saved["worn"];
   for (int slot = 0; slot < kSlots; ++slot) {
     if (worn[slot].asInt() == 0) continue;
     obj_equipItem& piece = answer.equips.emplace_back();
     piece.equipIndex = slot;
-    describe(piece, worn[slot].asInt());
+    piece.itemId = worn[slot].asInt();
+    piece.instanceData = wornData(character, slot);
   }
   session.send(answer);
 }
@@ -144,25 +146,11 @@ void putOn(Session& session, const req_loadEquip& request) {
   if (slot < 0) return session.answer<ack_loadEquip>(kRefused);
 
   const int before = std::exchange(character.saved["worn"][slot], itemId).asInt();
+  character.saved["wornData"][slot] = Json::nullValue;  // what was done to a piece stays with the piece worn
   grids[request.bagIndex] = {before, before != 0 ? 1 : 0};
   store(session, grids);
-
-  notify_PlayerEquip notice;
-  obj_updateEquip& change = notice.changes.emplace_back();
-  change.equipIndex = slot;
-  describe(change, itemId);
-  session.send(notice);
-  sendProperties(session);
+  tellWorn(session, slot);
   session.answer<ack_loadEquip>();
-}
-
-void tellWorn(Session& session, int slot, int itemId) {
-  notify_PlayerEquip notice;
-  obj_updateEquip& change = notice.changes.emplace_back();
-  change.equipIndex = slot;
-  describe(change, itemId);
-  session.send(notice);
-  sendProperties(session);
 }
 
 /// Into the first empty grid.
@@ -176,8 +164,9 @@ void takeOff(Session& session, const req_unloadEquip& request) {
   if (empty == grids.end()) return session.answer<ack_unloadEquip>(kBagFull);
   *empty = {itemId, 1};
   character.saved["worn"][slot] = 0;
+  character.saved["wornData"][slot] = Json::nullValue;
   store(session, grids);
-  tellWorn(session, slot, 0);
+  tellWorn(session, slot);
   session.answer<ack_unloadEquip>();
 }
 
@@ -450,6 +439,22 @@ void stockSampleBag(Character& character) {
   Json::Value& fashions = character.saved["fashions"];
   fashions = Json::arrayValue;
   for (const int fashion : {3001, 3003}) fashions.append(fashion);
+}
+
+std::string wornData(const Character& character, int slot) {
+  const Json::Value& data = character.saved["wornData"][slot];
+  return data.isString() ? data.asString() : kPlainPiece;
+}
+
+void tellWorn(Session& session, int slot) {
+  const Character& character = session.character();
+  notify_PlayerEquip notice;
+  obj_updateEquip& change = notice.changes.emplace_back();
+  change.equipIndex = slot;
+  change.itemId = character.saved["worn"][slot].asInt();
+  if (change.itemId != 0) change.instanceData = wornData(character, slot);
+  session.send(notice);
+  sendProperties(session);
 }
 
 std::vector<int> wornItems(const Character& character) {

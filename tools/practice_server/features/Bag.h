@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "common/ItemGroup.h"
@@ -17,6 +18,12 @@ bool takeItems(Session& session, const std::vector<ItemGroup>& items);
 
 /// Fills the bag with one of each kind of item that the bag screen treats apart, and gives two fashions.
 void stockSampleBag(Character& character);
+
+/// The instance data of the piece worn in `slot` (0 to 9): what strengthening, gems, fusion and baptism did to it.
+std::string wornData(const Character& character, int slot);
+
+/// Tells the client what is worn in `slot` now, and the properties that follow from it.
+void tellWorn(Session& session, int slot);
 
 /// The item ids of what the character wears.
 std::vector<int> wornItems(const Character& character);

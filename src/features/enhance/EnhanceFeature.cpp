@@ -1,0 +1,43 @@
+// The one place that joins the equipment screen to the game.
+
+#include "app/game/Game.h"
+#include "app/game/UiMessage.h"
+#include "core/item/BackBag.h"
+#include "core/role/MainRole.h"
+#include "features/bag/BagUI.h"
+#include "features/enhance/EquipTransformationUI.h"
+#include "hooks/EnhanceEvents.h"
+#include "hooks/Feature.h"
+#include "uilogic/UIMgr.h"
+
+void UIMgr::showEquipmentUI() { show<EquipTransformationUI>(); }
+
+void UIMgr::showEquipTransformationUI() { showEquipmentUI(); }
+
+EquipTransformationUI* BagUI::CreateEquipmentUI(int tab, int equipPos, int materialId) {
+  return uiMgr().show<EquipTransformationUI>([&](EquipTransformationUI& screen) {
+    screen.mTabType = tab;
+    screen.mEquipPos = equipPos;
+    screen.mSynthesisMaterialId = materialId;
+  });
+}
+
+ZORQ_FEATURE(Enhance) {
+  feature.button({.handler = "onMenuItemTransformClicked",
+                  .action = [] { uiMgr().showEquipmentUI(); },
+                  .steps = kHideHud,
+                  .arrow = "equipment",
+                  .isReady = [] { return Game::mMainRole->mBackBag->getCapacity() > 0; }});
+  feature.on<StrengthExpGained>([](const StrengthExpGained& gained) {
+    if (EquipTransformationUI* screen = uiMgr().find<EquipTransformationUI>()) screen->showStrengthExpTip(gained.exp);
+  });
+  feature.on<BaptizeAnswered>([](const BaptizeAnswered& answer) {
+    // The answer may come when the screen has closed; then nothing waits for it.
+    EquipTransformationUI* screen = uiMgr().find<EquipTransformationUI>();
+    if (!screen) return;
+    screen->mBaptizeAckEquip = answer.equipIndex;
+    screen->mBaptizeAckQuality = answer.slotQuality;
+    screen->mBaptizeAckIndex = answer.slotIndex;
+    Game::post(UiMessage::BaptizeResult, answer.recovered ? 1 : 0);
+  });
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+// What the answers to work on equipment tell the enhancement screen, beyond what GameEvents.h tells everyone.
+
+/// A strengthening succeeded and gave this much experience (0 where levels are bought outright).
+struct StrengthExpGained {
+  int exp = 0;
+};
+
+/// A baptism or its recovery succeeded for this slot; the piece's new data came with the equipment notice before it.
+struct BaptizeAnswered {
+  int equipIndex = 0;  ///< the worn slot, from 0
+  int slotQuality = 0;
+  int slotIndex = 0;
+  bool recovered = false;
+};

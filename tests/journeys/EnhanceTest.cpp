@@ -1,0 +1,343 @@
+// The equipment screen: strengthening by a tap and by holding, promotion, gems, composition, baptism and its recovery,
+// where equipment does not drop; lucky stones, the experience bar and fusion where it does.
+
+#include "practice_server/features/Bag.h"
+#include "practice_server/features/Growth.h"
+
+#include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "config/role/EquipBaptizeCfg.h"
+#include "core/item/BackBag.h"
+#include "core/item/Equipment.h"
+#include "core/role/MainRole.h"
+#include "engine/sprites/ProgressBar.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "features/bag/BagUI.h"
+#include "features/enhance/BaptizeTableViews.h"
+#include "features/enhance/EquipTransformationUI.h"
+#include "features/enhance/LuckyStoneChooseTableView.h"
+#include "features/enhance/StoneContainer.h"
+#include "protocol/messages/Bag.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+#include "uilogic/widgets/CItemButton.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+constexpr int kSwordPos = 5;  // part 5, worn from the start
+constexpr int kSwordSlot = kSwordPos - 1;
+constexpr int kIronSword = 1001;
+constexpr int kEmberBlade = 1021;
+constexpr int kWhetstone = 111;
+constexpr int kBaptismStone = 113;
+constexpr int kIronOre = 101;
+constexpr int kWolfPelt = 102;
+constexpr int kMoonDust = 104;
+constexpr int kRuby = 2001;
+constexpr int kClover = 121;
+constexpr int kFirstQuest = 101;
+
+MainRole& hero() { return *Game::mMainRole; }
+EquipTransformationUI& screen() { return *uiMgr().find<EquipTransformationUI>(); }
+EquipInfo sword() { return hero().mPlayerEquip->GetEquipInfo(kSwordSlot); }
+int countOf(int itemId) { return hero().mBackBag->GetItemNum(itemId); }
+
+/// A hero of level 10 with what every tab takes, and the first quest done, which opens promotion.
+void stock(practice::Character& character) {
+  practice::stockSampleBag(character);
+  Json::Value& bag = character.saved["bag"];
+  for (const auto& [item, count] :
+       {std::pair{kWhetstone, 10}, {kBaptismStone, 3}, {kWolfPelt, 4}, {kClover, 2}, {kIronSword, 1}}) {
+    Json::Value& grid = bag.append(Json::arrayValue);
+    grid.append(item);
+    grid.append(count);
+  }
+  character.gold = 100000;
+  character.rmb = 100;
+  character.saved["quests"]["finished"].append(kFirstQuest);
+}
+
+struct EnhanceJourney : Journey {
+  void press(const std::string& handler) {
+    tapHandler(handler);
+    waitForAnswers();
+  }
+
+  void openScreen() {
+    press("onMenuItemTransformClicked");
+    waitUntil([] { return uiMgr().find<EquipTransformationUI>() != nullptr; }, "the equipment screen");
+    stage().step();
+  }
+
+  void tapNode(const engine::Node& node) {
+    stage().tap(node);
+    waitForAnswers();
+  }
+
+  void tapPiece(int pos) {
+    test::tapTags(stage(), screen(), {1300, pos, pos});
+    waitForAnswers();
+  }
+
+  /// The cell of the grid that holds the item; fails when none does.
+  void tapGridItem(int itemId) {
+    const auto& items = screen().grid().items();
+    const auto found = std::ranges::find(items, itemId, &ItemGroup::itemId);
+    ASSERT_NE(found, items.end()) << itemId;
+    test::tapTags(stage(), screen().grid(), {StoneContainer::kButtonTag + static_cast<int>(found - items.begin())});
+    waitForAnswers();
+  }
+
+  void holdUpgradeButton(int tag, float seconds) {
+    const engine::Node* button = test::findByTags(screen(), {1500, tag});
+    ASSERT_NE(button, nullptr);
+    const engine::Point centre =
+        button->convertToWorld({button->getContentSize().width / 2, button->getContentSize().height / 2});
+    stage().touchDown(centre);
+    stage().run(seconds);
+    stage().touchUp(centre);
+    waitForAnswers();
+  }
+
+  template <typename View>
+  void tapRow(View* view, int row) {
+    ASSERT_TRUE(view && view->table());
+    engine::Node* cell = view->table()->cellAtIndex(row);
+    ASSERT_NE(cell, nullptr) << "row " << row;
+    tapNode(*cell);
+  }
+
+  std::int64_t goldOnServer() {
+    std::int64_t gold = 0;
+    server().withSession([&](practice::Session& session) { gold = session.character().gold; });
+    return gold;
+  }
+};
+
+TEST_F(EnhanceJourney, EnhanceServesEveryTabFromTheTransformButton) {
+  addCharacter({.level = 10}, stock);
+  enterTown();
+  openScreen();
+  EXPECT_EQ(MainUI::current()->getPosition(), engine::Point(3000, 3000)) << "the HUD makes way";
+  EXPECT_EQ(screen().mEquipPos, 1) << "the first worn piece";
+  stage().savePng("enhance.png");
+
+  // A tap raises the sword one level for gold, at once and without a check of its own.
+  tapPiece(kSwordPos);
+  const std::int64_t gold = goldOnServer();
+  holdUpgradeButton(8000, 0.1f);
+  ASSERT_THAT(server().received<req_upgEquip>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_upgEquip>()[0].levels, 1);
+  EXPECT_EQ(server().received<req_upgEquip>()[0].equipIndex, kSwordSlot);
+  EXPECT_EQ(sword().star, 1);
+  EXPECT_EQ(goldOnServer(), gold - 100);
+  EXPECT_EQ(test::textAt(screen(), {1300, 1310 + kSwordPos}), "Lv.1");
+
+  // Held on the stone button, it simulates a level at 0.5 s, 0.83 s and 1.08 s, and sends the three on release.
+  holdUpgradeButton(8001, 1.2f);
+  ASSERT_THAT(server().received<req_upgEquip>(), SizeIs(2));
+  EXPECT_EQ(server().received<req_upgEquip>()[1].levels, 3);
+  EXPECT_EQ(server().received<req_upgEquip>()[1].costKind, 1);
+  EXPECT_EQ(sword().star, 4);
+  EXPECT_EQ(countOf(kWhetstone), 5) << "level 2 takes one, levels 3 and 4 two each";
+  stage().savePng("enhance_strengthened.png");
+
+  // Promotion turns the sword into the Ember Blade for ore and pelts; the sword itself is no material.
+  press("onMenuItemPropertyClicked");
+  EXPECT_EQ(test::textAt(screen(), {1600, 1620, 1621}), "Ember Blade");
+  EXPECT_EQ(test::textAt(screen(), {1600, 1620, 1622}), "Lv.3");
+  EXPECT_TRUE(shows("12/3") && shows("4/2"));
+  stage().savePng("enhance_promote.png");
+  press("onMenuItemMentiongoodsClicked");
+  ASSERT_THAT(server().received<req_promoteEquip>(), SizeIs(1));
+  EXPECT_EQ(sword().itemId, kEmberBlade);
+  EXPECT_EQ(sword().star, 3);
+  EXPECT_EQ(countOf(kIronOre), 9);
+  EXPECT_EQ(countOf(kIronSword), 1) << "the spare stays";
+
+  // A ruby goes into the first hole, and comes out again.
+  press("onMenuItemMosaicItemClicked");
+  tapGridItem(kRuby);
+  stage().savePng("enhance_gems.png");
+  press("onMenuItemsyntheticClicked");
+  ASSERT_THAT(server().received<req_attachEquip>(), SizeIs(1));
+  EXPECT_EQ(sword().stones[0], kRuby);
+  EXPECT_EQ(countOf(kRuby), 2);
+  test::tapTags(stage(), screen(), {1900, 1911, 30000});
+  waitForAnswers();
+  press("onMenuItemTakeOffClicked");
+  ASSERT_THAT(server().received<req_deattachEquip>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_deattachEquip>()[0].hole, 1);
+  EXPECT_EQ(sword().stones[0], 0);
+  EXPECT_EQ(countOf(kRuby), 3);
+
+  // Iron Ore has two recipes: the list comes first, then the one chosen, and it is composed.
+  press("onMenuItemCombiningItemClicked");
+  tapGridItem(kIronOre);
+  press("onMenuItemsyntheticClicked");
+  ASSERT_NE(screen().mSynthesisScrollView, nullptr) << "a list of recipes";
+  const auto rows = test::allNodes(*screen().mSynthesisScrollView);
+  const auto dust = std::ranges::find_if(
+      rows, [](engine::Node* node) { return dynamic_cast<CItemButton*>(node) && node->getTag() == 10; });
+  ASSERT_NE(dust, rows.end());
+  tapNode(**dust);
+  EXPECT_EQ(screen().mSynthesisScrollView, nullptr);
+  EXPECT_EQ(screen().mSynthesisId, 10);
+  stage().savePng("enhance_compose.png");
+  const int dustBefore = countOf(kMoonDust);
+  press("onMenuItemCombineClicked");
+  ASSERT_THAT(server().received<req_composeItem>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_composeItem>()[0].recipeId, 10);
+  EXPECT_EQ(countOf(kMoonDust), dustBefore + 1);
+  EXPECT_EQ(countOf(kIronOre), 4);
+
+  // Baptism: a stone, the first slot, the result kept; then another roll, and the old one recovered.
+  press("onMenuItemBaptizeClicked");
+  press("onMenuItemBaptizeEquipClicked");
+  EXPECT_TRUE(shows("请选中洗炼石!")) << "no stone chosen";
+  test::tapTags(stage(), screen(), {5000, 3099});
+  waitForAnswers();
+  tapRow(screen().mBaptizeRangeView, 0);
+  EXPECT_EQ(screen().mBaptizeStoneId, kBaptismStone);
+  stage().savePng("enhance_stones.png");
+  test::tapTags(stage(), screen(), {7000, 7020, 1000});
+  waitForAnswers();
+  EXPECT_EQ(test::textAt(screen(), {5000, 3000, 3020}), "3/1");
+  tapRow(screen().mBaptizeSlotView, 0);
+  EXPECT_EQ(screen().mSelectedBaptizeSlot.quality, 1);
+  press("onMenuItemBaptizeEquipClicked");
+  ASSERT_THAT(server().received<req_equip_baptize>(), SizeIs(1));
+  EXPECT_EQ(screen().node(6000).getPosition().x, Game::getWidth() / 2) << "the result shows";
+  EXPECT_FALSE(screen().menuItem(6000, 9000, 9002).isEnabled()) << "nothing to recover at a first baptism";
+  stage().savePng("enhance_baptized.png");
+  test::tapTags(stage(), screen(), {6000, 9000, 9001});
+  waitForAnswers();
+  const BaptizeProp first = EquipBaptizeCfg::getBaptizeProp(sword().text, 1, 1);
+  EXPECT_FALSE(first.first.empty());
+  tapRow(screen().mBaptizeSlotView, 0);
+  press("onMenuItemBaptizeEquipClicked");
+  ASSERT_THAT(server().received<req_equip_baptize>(), SizeIs(2));
+  EXPECT_TRUE(screen().menuItem(6000, 9000, 9002).isEnabled());
+  test::tapTags(stage(), screen(), {6000, 9000, 9002});
+  waitForAnswers();
+  ASSERT_THAT(server().received<req_equip_baptize_recover>(), SizeIs(1));
+  EXPECT_EQ(EquipBaptizeCfg::getBaptizeProp(sword().text, 1, 1), first) << "the old attribute is back";
+  EXPECT_EQ(hero().getRmb(), 90);
+  EXPECT_EQ(countOf(kBaptismStone), 1);
+
+  // Closing gives the town its HUD again.
+  press("onMenuItemCloseClicked");
+  EXPECT_EQ(uiMgr().find<EquipTransformationUI>(), nullptr);
+  EXPECT_EQ(MainUI::current()->getPosition(), engine::Point(0, 0));
+
+  // From the bag, a worn piece's tip opens the baptism tab on that piece; closing brings the bag back.
+  press("onMenuItemPeopleClicked");
+  waitUntil([] { return uiMgr().find<BagUI>() != nullptr; }, "the bag");
+  test::tapTags(stage(), *uiMgr().find<BagUI>(), {1700, 1710, 30000 + kSwordPos, 30000 + kSwordPos});
+  waitForAnswers();
+  press("onMenuItemBaptizeClicked");
+  waitUntil([] { return uiMgr().find<EquipTransformationUI>() != nullptr; }, "the equipment screen");
+  EXPECT_EQ(uiMgr().find<BagUI>(), nullptr);
+  EXPECT_EQ(screen().mTabType, EquipTransformationUI::kBaptizeTab);
+  EXPECT_EQ(screen().mEquipPos, kSwordPos);
+  press("onMenuItemCloseClicked");
+  waitUntil([] { return uiMgr().find<BagUI>() != nullptr; }, "the bag again");
+}
+
+TEST_F(EnhanceJourney, EnhanceLosesNothingWhenTheServerRefuses) {
+  addCharacter({.level = 10}, stock);
+  enterTown();
+  server().intercept<req_upgEquip>(
+      [](practice::Session& session, const req_upgEquip&) { session.answer<ack_upgEquip>(15); });
+  openScreen();
+  tapPiece(kSwordPos);
+  const std::int64_t gold = goldOnServer();
+  holdUpgradeButton(8000, 0.9f);
+  ASSERT_THAT(server().received<req_upgEquip>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_upgEquip>()[0].levels, 2);
+  EXPECT_EQ(sword().star, 0) << "the simulated levels give way to the real piece";
+  EXPECT_EQ(goldOnServer(), gold);
+  EXPECT_EQ(test::textAt(screen(), {1300, 1310 + kSwordPos}), "Lv.0");
+  EXPECT_THAT(server().received<req_PlayerEquip>(), Not(IsEmpty())) << "the real pieces are asked for again";
+
+  // A ruby of a kind that is set already is refused on the spot.
+  press("onMenuItemMosaicItemClicked");
+  tapGridItem(kRuby);
+  press("onMenuItemsyntheticClicked");
+  tapGridItem(kRuby);
+  press("onMenuItemsyntheticClicked");
+  EXPECT_THAT(server().received<req_attachEquip>(), SizeIs(1)) << "the sword has one hole";
+  EXPECT_TRUE(shows(localText(11661)) || shows(localText(11660)));
+}
+
+TEST_F(EnhanceJourney, EnhanceTakesOddDataInItsStride) {
+  addCharacter({.level = 1}, [](practice::Character& character) { character.saved["worn"] = Json::arrayValue; });
+  enterTown();
+  openScreen();
+  EXPECT_EQ(screen().mEquipPos, -1) << "nothing is worn";
+  EXPECT_FALSE(screen().node(1500).isVisible());
+  for (const int tab : {1212, 1213, 1214, 1216}) {
+    EXPECT_FALSE(screen().node(1200, 1210, tab).isVisible()) << tab << " is locked at level 1";
+  }
+
+  // A piece that no table knows, with instance data that is no JSON, and one whose name holds CJK and a % sign.
+  notify_PlayerEquip notice;
+  for (const auto& [slot, item, data] : {std::tuple{0, 99999, std::string("{not json")},
+                                         {4, kIronSword, std::string(R"({"star":"%s%d","stone1":99999})")}}) {
+    obj_updateEquip& change = notice.changes.emplace_back();
+    change.equipIndex = slot;
+    change.itemId = item;
+    change.instanceData = data;
+  }
+  server().push(notice);
+  waitForAnswers();
+  tapPiece(kSwordPos);
+  EXPECT_EQ(test::textAt(screen(), {1300, 1310 + kSwordPos}), "Lv.0");
+  screen().cutTable(EquipTransformationUI::kComposeTab);  // as the guide screen does, before the tab opens
+  stage().step();
+  EXPECT_EQ(screen().grid().shownCount(), 0) << "an empty bag has no materials";
+  press("onMenuItemCloseClicked");
+  EXPECT_EQ(uiMgr().find<EquipTransformationUI>(), nullptr);
+}
+
+TEST_F(EnhanceJourney, EnhanceWhereEquipmentDropsUsesLuckyStonesTheBarAndFusion) {
+  overrideValue("gameFunction.ini", "equip", "state", "multipleEquipDrop");
+  addCharacter({.level = 10}, stock);
+  enterTown();
+  openScreen();
+  tapPiece(kSwordPos);
+  ASSERT_NE(screen().mExpProgress, nullptr);
+  EXPECT_EQ(screen().mExpLabel->getString(), "0/10");
+
+  // A clover is chosen in the chooser, and goes with the strengthening.
+  press("onMenuItemLuckyStoneClicked");
+  ASSERT_NE(screen().mLuckyStoneChooser, nullptr);
+  EXPECT_EQ(screen().mLuckyStoneChooser->getPosition(), engine::Point(0, 0));
+  ASSERT_THAT(screen().mLuckyStoneList, SizeIs(2));
+  EXPECT_EQ(screen().mLuckyStoneList[0].stone.itemId, kClover) << "the owned stone first";
+  tapRow(screen().mLuckyStoneChooser, 0);
+  test::tapTags(stage(), *screen().mLuckyStoneChooser, {60000, 60001});
+  waitForAnswers();
+  EXPECT_EQ(screen().mLuckyStone.itemId, kClover);
+  press("onMenuItemStrengthenClicked");
+  ASSERT_THAT(server().received<req_upgEquip>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_upgEquip>()[0].luckyStoneId, kClover);
+  EXPECT_EQ(countOf(kClover), 1);
+  EXPECT_GE(sword().star, 1) << "the least amount fills the first level";
+  stage().run(1);
+
+  // Fusion takes the spare sword from the bag.
+  press("onMenuItemBlendIItemClicked");
+  EXPECT_EQ(test::textAt(screen(), {2100, 2130, 2134}), "X 1");
+  press("onMenuItemBlendEquipClicked");
+  ASSERT_THAT(server().received<req_fusionEquip>(), SizeIs(1));
+  EXPECT_EQ(sword().fusionLvl, 1);
+  EXPECT_EQ(countOf(kIronSword), 0);
+}
+
+}  // namespace

@@ -1,0 +1,6 @@
+// The equipment screen, as the town's Transform button opens it.
+
+#include "sweep/Openers.h"
+#include "uilogic/UIMgr.h"
+
+ZORQ_SWEEP_OPENER(EquipTransformationUI) { uiMgr().showEquipmentUI(); }
