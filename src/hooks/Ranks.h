@@ -59,7 +59,6 @@ enum class ManagerRank : int {
   KingsWars = 1240,
   // TODO(MountMgr): take this rank.
   Mount = 1250,
-  // TODO(SweepMgr): take this rank.
   Sweep = 1260,
   // TODO(ElectionMgr): take this rank.
   Election = 1270,
@@ -191,7 +190,6 @@ enum class BurstRank : int {
   // TODO(MountMgr::reqMountsPropInfo): call it here.
   MountProperties = 410,
   PetSystem = 420,
-  // TODO(SweepMgr::reqHasFinishCopys): call it here.
   Sweep = 430,
   // TODO(KingsWarsMgr::reqGetKingsWarData): call it here.
   KingsWars = 440,
