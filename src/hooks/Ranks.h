@@ -50,7 +50,6 @@ enum class ManagerRank : int {
   FirstChargeAward = 1190,
   // TODO(ZodiacCopyMgr): take this rank.
   ZodiacCopy = 1200,
-  // TODO(WingMgr): take this rank.
   Wing = 1210,
   // TODO(DragonTrialMgr): take this rank.
   DragonTrial = 1220,
@@ -133,6 +132,7 @@ enum class ManagerRank : int {
   RoleAward = 3040,
   // TODO(RoleBattleFoceMgr): take this rank, for Game::mTinySystemMgr->mRoleBattleFoceMgr.
   RoleBattleFoce = 3050,
+  TitleTip = 3060,
 };
 
 /// The requests of the start-up burst after the login. The server answers in the order asked, and some handlers rely
@@ -181,7 +181,6 @@ enum class BurstRank : int {
   PvpPoint = 360,
   // TODO(TortureCopyMgr): reqTortureCopyInfo, reqMaxBattleForceInHistory.
   TortureCopy = 370,
-  // TODO(WingMgr): reqWingsGetData, reqWingsRefinementInfo(-1), reqWingsRefinementMaterials.
   Wing = 380,
   // TODO(ZodiacCopyMgr::reqZodiacList): call it here.
   ZodiacCopy = 390,

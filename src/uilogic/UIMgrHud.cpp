@@ -46,7 +46,7 @@ void UIMgr::townMode() {
   if (TownHud::current()) return;
 
   if (TownHud* hud = openHud<TownHud>()) steerWith(hud->GetJoyStickPointer());
-  // TODO(UIMgr::showTitleTip, TitleTip::createTips): show the title tip.
+  showTitleTip();
 }
 
 void UIMgr::battleMode() {

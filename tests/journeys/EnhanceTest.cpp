@@ -305,6 +305,25 @@ TEST_F(EnhanceJourney, EnhanceTakesOddDataInItsStride) {
   EXPECT_EQ(uiMgr().find<EquipTransformationUI>(), nullptr);
 }
 
+TEST_F(EnhanceJourney, EnhanceShowsNamesWithCjkAndPercentSigns) {
+  constexpr const char* kOddName = "铁矿 100%s %d";
+  overrideValue("material.ini", "101", "name", kOddName);
+  addCharacter({.level = 10}, stock);
+  enterTown();
+  openScreen();
+  tapPiece(kSwordPos);
+
+  // The promotion's material tip, and the composition grid's panel, show the name as it stands.
+  press("onMenuItemPropertyClicked");
+  ASSERT_NE(test::findByTags(screen(), {1600, 1639}), nullptr);
+  screen().setMentiongoodsDescNode(0);
+  stage().step();
+  EXPECT_EQ(test::textAt(screen(), {1600, 1690, 1692}), kOddName);
+  press("onMenuItemCombiningItemClicked");
+  tapGridItem(kIronOre);
+  EXPECT_TRUE(shows(kOddName));
+}
+
 TEST_F(EnhanceJourney, EnhanceWhereEquipmentDropsUsesLuckyStonesTheBarAndFusion) {
   overrideValue("gameFunction.ini", "equip", "state", "multipleEquipDrop");
   addCharacter({.level = 10}, stock);

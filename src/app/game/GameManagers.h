@@ -65,6 +65,7 @@ class TinySystemMgr {
   class ChatDataMgr* mChatDataMgr = nullptr;
   class RoleAwardMgr* mRoleAwardMgr = nullptr;
   class RoleBattleFoceMgr* mRoleBattleFoceMgr = nullptr;
+  class TitleTipMgr* mTitleTipMgr = nullptr;
 };
 
 /// The part of Game that holds its managers: `Game::mMailMgr`. All are null while no game exists.

@@ -9,11 +9,13 @@
 #include "config/pve/TortureCopyCfg.h"
 #include "config/role/RoleAwakeCfg.h"
 #include "config/role/SoulStarSkillDataCfg.h"
+#include "config/role/WingsRefinementCfg.h"
 #include "core/combat/SoulStarSkillMod.h"
 #include "core/object/PetMonster.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "features/wardrobe/WardrobeMgr.h"
+#include "features/wing/WingMgr.h"
 #include "graph/Effects.h"
 
 namespace {
@@ -70,7 +72,10 @@ void takeOffCostume(MainRole& role) {
   role.rebuildArmature();
   role.setOrient(ObjOrientation::Right);
   role.setObjNameIsShow(true);
-  // TODO(WingMgr::getCurrentWingsResID): when wings are worn, show them again with their stage's refinement.
+  if (Game::mWingMgr && Game::mWingMgr->wornWing() != 0) {
+    role.startShowWingsEffect(Game::mWingMgr->getCurrentWingsResID(), role.getJob(), role.getSex());
+    role.showWingsRefinementEffect(WingsStageCfg::getWingsRefinementResID(Game::mWingMgr->refinementStage()));
+  }
 }
 
 /// Who enters a scene.

@@ -25,6 +25,7 @@
 #include "features/bag/BagUI.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/soulstar/SoulStarMgr.h"
+#include "features/wing/WingMgr.h"
 #include "protocol/messages/Bag.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
@@ -476,8 +477,10 @@ void BagItemsUI::setgiftShow(const ItemCfgDef& item, int count, const std::strin
     node(kGiftPanel, kLevel).setVisible(true);
     openCaption.setString(localText(kTextUse));
     if (type == kFashion) openCaption.setString(localText(kTextWear));
-    // TODO(WingMgr::getOwnWingByModID): a wing item whose wing is owned says kTextWingOwned.
-    if (type == kWingItem) openCaption.setString(localText(kTextUse));
+    if (type == kWingItem) {
+      const bool owned = Game::mWingMgr && Game::mWingMgr->getOwnWingByModID(item.ReadInt("wingid"));
+      openCaption.setString(localText(owned ? kTextWingOwned : kTextUse));
+    }
     static constexpr int kSingleUse[] = {26, 28, 29, 31, 34, 35, 37, 38, 39, 40};
     if (count == 1 || (type == kPotion && item.ReadInt("dungeon_type") != 0) ||
         std::ranges::find(kSingleUse, type) != std::end(kSingleUse)) {
@@ -525,11 +528,11 @@ void BagItemsUI::reqOpenGiftMessage() {
       break;
     case kPetBook: return sellItem();
     case kPetFood: return uiMgr().showPetMonsterUI(false, 0);
-    // The screens that these open are not built yet; until they are, the bag stays.
-    case kWingFeather: return;  // TODO(UIMgr::showWingUI): with true.
-    case kMountItem: return;    // TODO(UIMgr::showMountUI): call it.
-    case kWingUpgrade: return;  // TODO(UIMgr::showWingUI): with false.
-    case kVoteItem: return;     // TODO(ElectionMgr::reqVoteRankList, UIMgr::showElectionUI): set its three fields to 1.
+    case kWingFeather: return uiMgr().showWingUI(true);
+    // The screen that this opens is not built yet; until it is, the bag stays.
+    case kMountItem: return;  // TODO(UIMgr::showMountUI): call it.
+    case kWingUpgrade: return uiMgr().showWingUI(false);
+    case kVoteItem: return;  // TODO(ElectionMgr::reqVoteRankList, UIMgr::showElectionUI): set its three fields to 1.
     case 38:
     case 39:
     case 40: return;  // TODO(AllianceMgr::reqAllianceJoinActivity, UIMgr::showAllianceUI): call both.
@@ -643,7 +646,7 @@ void BagItemsUI::onMenuItemsyntheticClicked() {
       }
       break;
     }
-    case kWingPart: return;  // TODO(UIMgr::showWingUI): with false.
+    case kWingPart: return uiMgr().showWingUI(false);
     case kSoulStarItem: {
       int level = 0;
       if (levelOfGuidance("soulStarUI", level) && playerLevel() < level) {

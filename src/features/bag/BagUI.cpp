@@ -274,9 +274,8 @@ void BagUI::chooseTab(int tab) {
   for (int other = 0; other < std::ssize(mTabItems); ++other) {
     if (mTabItems[other]->isEnabled() != (other != tab)) mTabItems[other]->setEnabled(other != tab);
   }
-  // TODO(TitleUI::setDefaultShow): on the title tab, show the list and select the worn title, or the first title of
-  // the first type.
   setScrollViewForShow(tab == kTitleTab);
+  showTitleList(tab == kTitleTab);
   node(kTitlePage).setVisible(tab == kTitleTab);
   if (tab == kTitleTab) setCurTitleShow();
   setBattleForceScrollViewShow(tab == kPropertyTab);

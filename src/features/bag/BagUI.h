@@ -26,6 +26,7 @@ class FashionTableView;
 class FashionAwardTableView;
 class Graph;
 class PetMonster;
+class TitleUI;
 class WardrobeAwardTableView;
 
 /// The labels of the tip of one piece.
@@ -144,6 +145,10 @@ class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate, p
   void setScrollViewForShow(bool show);
   static std::string formatTimeShow(int seconds);
   const std::vector<std::string>& titleValueNames() const { return mTitleValueNames; }
+  /// The list of the title tab; null before the screen has loaded.
+  TitleUI* titlePanel() const { return mTitleUI; }
+  /// The mark on the title tab that counts the titles not yet looked at.
+  void showNewTitleBadge(bool shown, const std::string& count);
 
   // The two paged views
   void createContainerContent(ScrollViewBase* view, engine::Node* cell, int index) override;
@@ -257,6 +262,8 @@ class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate, p
   void deleteScrollViewForShowTitleValue();
   void onMenuItemUseTitleClicked();
   void onMenuItemCancelUseTitleClicked();
+  /// Shows or parks the title list; shown, it opens on the worn title, or else on the first title of the first type.
+  void showTitleList(bool shown);
 
   // Fashion
   void setFashionNodeIsShow(bool show);
@@ -315,6 +322,8 @@ class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate, p
   VerticalScrollView* mTitleValueView = nullptr;
   std::vector<std::string> mTitleValueNames;
   std::vector<std::string> mTitleValueTexts;
+  engine::ScrollView* mTitleListView = nullptr;
+  TitleUI* mTitleUI = nullptr;
   engine::Node* mEquipTipNode = nullptr;
   std::array<engine::MenuItem*, 5> mTabItems{};
   engine::Node* mEquipPanel = nullptr;

@@ -7,6 +7,7 @@
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/WeaponEnchantCfg.h"
+#include "config/role/WingsRefinementCfg.h"
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
@@ -16,6 +17,7 @@
 #include "features/bag/FashionTableView.h"
 #include "features/bag/WardrobeAwardTableView.h"
 #include "features/wardrobe/WardrobeMgr.h"
+#include "features/wing/WingMgr.h"
 #include "graph/Graph.h"
 
 using namespace engine;
@@ -147,7 +149,9 @@ void BagUI::showFashionModel(int bodyId, int weaponId, BodyPart part) {
     if (!model) return;
     restartGlow(*model);
     model->setCityFashion(false);
-    // TODO(WingMgr::getCurrentWingsResID): show the worn wings on the preview.
+    if (Game::mWingMgr && Game::mWingMgr->wornWing() != 0) {
+      model->startShowWingsEffect(Game::mWingMgr->getCurrentWingsResID(), job, Game::mMainRole->getSex());
+    }
     if (weaponId != 0) mCurrentWeaponFashionid = weaponId;
     const bool defaultWeapon = mCurrentWeaponFashionid == wardrobe().getFashionDataByIndex(0, BodyPart::Weapon).id;
     model->changeCloth(BodyPart::Weapon,
@@ -257,7 +261,11 @@ void BagUI::changeBodyFashion(BodyPart part) {
   mRoleModel = model;
   model->setCityFashion(part == BodyPart::TownBody);
   if (part == BodyPart::WholeBody) changeWeapFashion(WardrobeMgr::getWeapModelByMainRole());
-  // TODO(WingMgr::getCurrentWingsResID, WingsStageCfg::getWingsRefinementResID): the worn wings and their glow.
+  if (Game::mWingMgr && Game::mWingMgr->wornWing() != 0) {
+    const MainRole& role = *Game::mMainRole;
+    model->startShowWingsEffect(Game::mWingMgr->getCurrentWingsResID(), role.getJob(), role.getSex());
+    model->showWingsRefinementEffect(WingsStageCfg::getWingsRefinementResID(Game::mWingMgr->refinementStage()));
+  }
 }
 
 void BagUI::changeWeapFashion(int weaponModel) {

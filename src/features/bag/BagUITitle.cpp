@@ -9,8 +9,10 @@
 #include "engine/sprites/FrameCache.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "engine/widgets/ScrollView.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
+#include "features/title/TitleUI.h"
 #include "graph/Graph.h"
 #include "protocol/records/Role.h"
 
@@ -36,6 +38,9 @@ enum Tag {
   kUpperEffect = 1400,
   kCondition = 3333,
   kValuesPlace = 59990,
+  kTabs = 1200,
+  kNewBadge = 1250,
+  kNewBadgeCount = 1251,
 };
 enum TextId {
   kTextExpired = 66642,
@@ -48,6 +53,9 @@ enum TextId {
 constexpr int kSecondsADay = 86400;
 constexpr int kSecondsAnHour = 3600;
 constexpr float kConditionFontSize = 24;
+constexpr engine::Size kTitleListSize{450, 400};
+
+engine::Point titleListPlace() { return {Game::getWidth() / 2 - 445, Game::getHeight() * 0.92f - 550}; }
 
 /// A bonus of a title: its text, and its value as shown. A rate counts when it is not 0 before it is scaled, so that a
 /// hit of 0.05 shows as "+0".
@@ -94,8 +102,17 @@ std::string BagUI::formatTimeShow(int seconds) {
 }
 
 void BagUI::initTitleUI() {
-  // TODO(TitleUI::create): the list of title types, 450 x 400 at (W / 2 - 445, H x 0.92 - 550), rows 80 high; until
-  // it exists the page shows the worn title alone, and its buttons do nothing.
+  mTitleUI = make<TitleUI>();
+  mTitleUI->setRowHeight(TitleUI::kRowHeight);
+  mTitleListView = make<ScrollView>(kTitleListSize, mTitleUI);
+  mTitleListView->setDirection(ScrollDirection::Vertical);
+  mTitleListView->setPosition(kParkingPlace);
+  addChild(mTitleListView, 5);
+}
+
+void BagUI::showNewTitleBadge(bool shown, const std::string& count) {
+  node(kTabs, kNewBadge).setVisible(shown);
+  label(kTabs, kNewBadge, kNewBadgeCount).setString(count);
 }
 
 void BagUI::setCurTitleShow() {
@@ -113,19 +130,35 @@ void BagUI::setTitleCancel(bool worn) {
 }
 
 void BagUI::refreshTitle() {
-  // TODO(TitleUI::refreshHeader): rebuild the rows of the title types.
+  if (mTitleUI) mTitleUI->refreshHeader();
 }
 
-void BagUI::delTitleNoGetById(int /*titleId*/) {
-  // TODO(TitleUI::delTitleNoGetById): take the title out of the list of those not got.
+void BagUI::delTitleNoGetById(int titleId) {
+  if (mTitleUI) mTitleUI->delTitleNoGetById(titleId);
 }
 
 void BagUI::onMenuItemUseTitleClicked() {
-  // TODO(TitleUI::ackUseTitle): wear the selected title.
+  if (mTitleUI) mTitleUI->ackUseTitle();
 }
 
 void BagUI::onMenuItemCancelUseTitleClicked() {
-  // TODO(TitleUI::ackCancleUseTitle): take the worn title off.
+  if (mTitleUI) mTitleUI->ackCancleUseTitle();
+}
+
+void BagUI::showTitleList(bool shown) {
+  if (!mTitleListView) return;
+  placeOrPark(*mTitleListView, shown, titleListPlace());
+  if (!shown || !mTitleUI) return;
+  int titleId = Game::mMainRole->getUseTitle();
+  if (titleId == 0) {
+    std::vector<std::string> types;
+    HonorCfgMgr::sTitleCfg.getTypeCfg(types);
+    HonorCfg::Rows rows;
+    if (!types.empty()) HonorCfgMgr::sTitleCfg.getCfg(types.front(), rows);
+    if (rows.empty()) return;
+    titleId = rows.front()->id;
+  }
+  mTitleUI->setDefaultShow(HonorCfgMgr::sTitleCfg.getCfg(titleId)->type, titleId);
 }
 
 void BagUI::setTitleSeled(int titleId) {
@@ -180,13 +213,14 @@ void BagUI::setTitleSeled(int titleId) {
   detail.removeChildByTag(kCondition);
   if (Game::mMainRole->getUseTitle() == titleId) return setTitleCancel(true);
   setTitleCancel(false);
-  // TODO(TitleUI::canUsethisTitle, TitleUI::gethonorCondInfoById): whether the title may be worn, and the progress of
-  // its condition; until the list exists, one that is owned and has not expired may.
-  const bool usable = owned && owned->expired != 1;
+  // Until the conditions of its type are in, a title counts as not got.
+  const bool usable = mTitleUI && mTitleUI->canUsethisTitle(titleId) && !(owned && owned->expired == 1);
   setUseTitleEnabled(usable);
   if (usable || title.show != 1) return;
-  Label& condition =
-      addLabel(detail, localText(kTextNeeded, title.needNum), kConditionFontSize, {}, color::kRed, {0, 1});
+  const obj_honorCondInfo* progress = mTitleUI ? mTitleUI->gethonorCondInfoById(titleId) : nullptr;
+  const std::string need =
+      progress ? localText(kTextProgress, progress->progress, title.needNum) : localText(kTextNeeded, title.needNum);
+  Label& condition = addLabel(detail, need, kConditionFontSize, {}, color::kRed, {0, 1});
   condition.setTag(kCondition);
   Label measure(title.desc, kUiFont, kConditionFontSize);
   const int width = static_cast<int>(measure.getContentSize().width);
@@ -229,7 +263,10 @@ void BagUI::jumpToTitle(int titleId) {
     if (mTabItems[tab]->isEnabled() != (tab != mCurrentTab)) mTabItems[tab]->setEnabled(tab != mCurrentTab);
   }
   node(kPage).setVisible(true);
-  // TODO(TitleUI::setDefaultShow): with the title's type, which selects it once the conditions of the type are in.
-  setTitleSeled(titleId);
-  setCurTitleShow();
+  if (!mTitleUI) {
+    setTitleSeled(titleId);
+    return setCurTitleShow();
+  }
+  mTitleListView->setPosition(titleListPlace());
+  mTitleUI->setDefaultShow(HonorCfgMgr::sTitleCfg.getCfg(titleId)->type, titleId);
 }

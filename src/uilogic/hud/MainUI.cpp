@@ -227,7 +227,7 @@ void MainUI::replayPendingNews() {
 
 void MainUI::setPosition(Point position) {
   TownHud::setPosition(position);
-  // TODO(UIMgr::showTitleTip): when either coordinate is 0.
+  if (position.x * position.y == 0) uiMgr().showTitleTip();
 }
 
 // Input and notices
@@ -255,7 +255,8 @@ void MainUI::recv(int code, int /*value*/, Point, int) {
     case UiMessage::Level: setLevel(); break;
     case UiMessage::PaidCurrency: setRMB(); break;
     case UiMessage::Gold: setGold(); break;
-    // TODO(UIMgr::showTitleTip, MainUI::guildApplyTips): for TitleTipPending and GuildApplication.
+    case UiMessage::TitleTipPending: uiMgr().showTitleTip(); break;
+    // TODO(MainUI::guildApplyTips): for GuildApplication.
     default: break;
   }
 }
@@ -360,8 +361,11 @@ void MainUI::showNewEquipTips(bool show) {
   Node* tip = find(kNewEquipTip);
   if (!show || !tip || !dropsSeveralEquips()) return;
 
-  // TODO(TitleTip): stand 110 higher for each title tip that it shows.
-  tip->setPosition(Game::getWidth() * 0.5f, Game::getHeight() * 0.15f);
+  // The title tips are the only children of their layer.
+  constexpr float kTitleTipHeight = 110;
+  const Node* titleTips = uiMgr().find("TitleTip");
+  const auto shownTitleTips = static_cast<float>(titleTips ? titleTips->getChildren().size() : 0);
+  tip->setPosition(Game::getWidth() * 0.5f, Game::getHeight() * 0.15f + kTitleTipHeight * shownTitleTips);
   tip->stopAllActions();
   tip->runAction(act::sequence({act::delay(kWaitSeconds), act::fadeIn(1), act::call([this] { onShowActionEnd(); })}));
 }

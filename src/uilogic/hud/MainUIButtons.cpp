@@ -52,7 +52,6 @@ const char* const kAnsweredByFeatures[] = {
     // TODO(UIMgr::showRetinueUI): call it; ready only while the retinue box is not empty. Declare it with kStandFirst |
     // kHideHud.
     "onMenuItemRetinueClicked",
-    // TODO(UIMgr::showWingUI): with false.
     "onMenuItemWingsClicked",
     // TODO(UIMgr::showMountUI): call it.
     "onMenuItemMountsSysClicked",

@@ -210,7 +210,7 @@ TEST(RoleSample, GrowthTablesGiveTheValuesWorkedOutByHand) {
   HonorCfg::Rows titles;
   HonorCfgMgr::sTitleCfg.getCfg("Battle", titles);
   HonorCfgMgr::sTitleCfg.getCfg(eHonorKey_Lvl, 5, titles);
-  EXPECT_THAT(titles, ElementsAre(HonorCfgMgr::sTitleCfg.getCfg(3), HonorCfgMgr::sTitleCfg.getCfg(1)));
+  EXPECT_THAT(titles, ElementsAre(HonorCfgMgr::sTitleCfg.getCfg(201), HonorCfgMgr::sTitleCfg.getCfg(101)));
 }
 
 const test::Lookups kProbe([](int a, int b) {

@@ -1,0 +1,141 @@
+// The answers and notices of titles: they keep the main role's titles in step, redraw the hero screen's title tab and
+// queue the title tips for the town HUD.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/game/Game.h"
+#include "app/game/GamePacketHandlers.h"
+#include "config/role/HonorCfg.h"
+#include "config/world/SceneType.h"
+#include "core/role/MainRole.h"
+#include "features/bag/BagUI.h"
+#include "features/title/TitleTipMgr.h"
+#include "features/title/TitleUI.h"
+#include "protocol/messages/Honor.h"
+#include "tcp/Tcp.h"
+#include "uilogic/Tips.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+
+namespace {
+
+constexpr engine::Color kTitleColor{255, 255, 0};
+constexpr int kTitleFontSize = 22;
+
+enum UseResult { kUsed = 0, kNotOwned = 1, kExpired = 2, kRefused = 3 };
+enum TextId { kTextNotOwned = 66224, kTextExpired = 66641, kTextRefused = 10410 };
+
+MainRole& role() { return *Game::mMainRole; }
+BagUI* bag() { return uiMgr().find<BagUI>(); }
+
+void wear(int titleId, bool takeOffFirst) {
+  if (takeOffFirst) role().calFatAddFromTitle(-1);
+  role().setUseTitle(titleId);
+  role().showObjHonor(kTitleColor, kTitleFontSize);
+  role().calcPlayerProp(SceneType::Town);
+  role().calFatAddFromTitle(1);
+}
+
+void showWorn() {
+  BagUI* screen = bag();
+  if (!screen) return;
+  screen->setCurTitleShow();
+  screen->setTitleCancel(true);
+  if (TitleUI* panel = screen->titlePanel()) panel->setUseSpr();
+}
+
+void queueTip(int titleId, TitleTipType type) {
+  if (Game::mTinySystemMgr->mTitleTipMgr) Game::mTinySystemMgr->mTitleTipMgr->addTitlesNewGet(titleId, type);
+  if (MainUI* hud = MainUI::current(); hud && hud->getPositionX() == 0) Game::post(UiMessage::TitleTipPending, 0);
+}
+
+int ownedTitles() {
+  std::vector<std::string> names;
+  HonorCfgMgr::sTitleCfg.getTypeCfg(names);
+  int total = 0;
+  for (const std::string& name : names) total += role().getTitleCountGet(HonorCfgMgr::getTypeIdByName(name));
+  return total;
+}
+
+void hander_ack_honor(const ack_honor& answer) {
+  wear(answer.titleId, false);
+  showWorn();
+}
+
+/// The clock of the titles that run out. It starts with the first timed title, which is the first record to read it;
+/// until then nothing could run out.
+void startTitleClockFor(bool timed) {
+  if (timed && !Game::current()->getIsOpenTitleTimer()) Game::current()->startTitleTimer();
+}
+
+void hander_ack_honor_info(const ack_honor_info& answer) {
+  startTitleClockFor(std::any_of(answer.titles.begin(), answer.titles.end(),
+                                 [](const obj_honorInfo& title) { return title.timed == 1; }));
+  role().addTitlesByType(answer.titleType, answer.titles);
+  if (BagUI* screen = bag()) screen->refreshTitle();
+}
+
+void hander_ack_honor_cond_info(const ack_honor_cond_info& answer) {
+  BagUI* screen = bag();
+  if (TitleUI* panel = screen ? screen->titlePanel() : nullptr) panel->addTitleNotGet(answer.conditions);
+}
+
+void hander_ack_honor_use(const ack_honor_use& answer) {
+  switch (answer.errorCode) {
+    case kUsed:
+      wear(answer.titleId, true);
+      role().setTitleNew(answer.titleId);
+      return showWorn();
+    // Refusals, so shown as failures.
+    case kNotOwned: return failTip(kTextNotOwned);
+    case kExpired: return failTip(kTextExpired);
+    case kRefused: return failTip(kTextRefused);
+    default: return;
+  }
+}
+
+void hander_notify_honor_get(const notify_honor_get& notice) {
+  queueTip(notice.titleId, TitleTipType::Got);
+  startTitleClockFor(notice.timed == 1);
+  role().addTitleByID(notice.titleId, notice.timed, notice.secondsLeft);
+  if (BagUI* screen = bag()) screen->delTitleNoGetById(notice.titleId);
+  if (ownedTitles() != 1) return;
+  // The first title of all is worn at once.
+  req_honor_use request;
+  request.titleId = notice.titleId;
+  Tcp::send(request);
+}
+
+void hander_ack_honor_readed(const ack_honor_readed&) {}
+
+void hander_ack_honor_cancel(const ack_honor_cancel& answer) {
+  if (answer.errorCode != 0) return;
+  role().calFatAddFromTitle(-1);
+  role().setUseTitle(0);
+  role().showObjHonor(kTitleColor, kTitleFontSize);
+  role().calcPlayerProp(SceneType::Town);
+  BagUI* screen = bag();
+  if (!screen) return;
+  screen->setTitleCancel(false);
+  screen->setUseTitleEnabled(true);
+  screen->setCurTitleShow();
+  if (TitleUI* panel = screen->titlePanel()) panel->setUseSpr();
+}
+
+void hander_notify_edit_prestige(const notify_edit_prestige& notice) { role().mBagValue = notice.prestige; }
+
+void hander_notify_honor_expiration(const notify_honor_expiration& notice) {
+  queueTip(notice.titleId, TitleTipType::Expired);
+  if (role().getUseTitle() == 0 || role().getUseTitle() != notice.titleId) return;
+  req_honor_cancel request;
+  Tcp::send(request);
+}
+
+const GamePacketHandlers<hander_ack_honor, hander_ack_honor_info, hander_ack_honor_cond_info, hander_ack_honor_use,
+                         hander_notify_honor_get, hander_ack_honor_readed, hander_ack_honor_cancel,
+                         hander_notify_edit_prestige, hander_notify_honor_expiration>
+    handlers;
+
+}  // namespace

@@ -1,0 +1,10 @@
+// The one place that joins the titles to the game.
+
+#include "app/game/Game.h"
+#include "features/title/TitleTipMgr.h"
+#include "hooks/Feature.h"
+
+ZORQ_FEATURE(Title) {
+  feature.manager(
+      +[]() -> TitleTipMgr*& { return Game::mTinySystemMgr->mTitleTipMgr; }, ManagerRank::TitleTip);
+}

@@ -1,0 +1,106 @@
+#include "features/title/TitleTip.h"
+
+#include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "config/role/HonorCfg.h"
+#include "config/world/ResCfg.h"
+#include "config/world/SeparateResIDs.h"
+#include "engine/actions/Actions.h"
+#include "engine/sprites/FrameCache.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/widgets/Menu.h"
+#include "features/bag/BagUI.h"
+#include "features/title/TitleTipMgr.h"
+#include "graph/Graph.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+
+using namespace engine;
+
+namespace {
+
+enum TextId { kTextGot = 13102, kTextExpired = 66641 };
+enum Tag { kEffect = 1004, kEquipTip = 50000 };
+
+constexpr float kTipHeight = 110;
+constexpr float kEquipTipRise = 102.4f;
+constexpr float kWaitSeconds = 4;
+constexpr float kFadeSeconds = 1;
+constexpr Color kYellow{255, 255, 0};
+
+/// Whether the HUD's tip of new equipment stands on screen, so that the title tips stand above it.
+bool equipTipShows() {
+  MainUI* hud = MainUI::current();
+  if (!uiMgr().mHasNewDropEquip || uiMgr().mNewDropEquipIds.empty() || !hud) return false;
+  const Node* tip = hud->getChildByTag(kEquipTip);
+  return tip && tip->getPositionX() > 0 && tip->getPositionX() < Game::getWidth();
+}
+
+}  // namespace
+
+ZORQ_SCREEN(TitleTip, .depth = 1001);
+
+void UIMgr::showTitleTip() {
+  auto* tip = find<TitleTip>();
+  if (!tip) tip = show<TitleTip>();
+  if (tip) tip->createTips();
+}
+
+void TitleTip::onEnter() {
+  UILayer::onEnter();
+  mShown = 0;
+  mTaps = 0;
+  uiMgr().addLayer(this);
+}
+
+void TitleTip::createTips() {
+  TitleTipMgr* manager = Game::mTinySystemMgr ? Game::mTinySystemMgr->mTitleTipMgr : nullptr;
+  if (!manager || manager->pending().empty()) return;
+  const std::vector<TitleTipData> pending = manager->pending();
+  manager->clear();
+  Point base(Game::getWidth() * 0.5f, Game::getHeight() * 0.2f);
+  if (equipTipShows()) base.y += kEquipTipRise;
+  FrameCache::get().addSheet("TitleIconUI.plist");
+  for (auto entry = pending.rbegin(); entry != pending.rend() && mShown < kMostShown; ++entry) {
+    Node& tip = addNode(*this, base + Point(0, kTipHeight * static_cast<float>(mShown)));
+    tip.addChild(make<NineSlice>("CommonToolTip_BG.png", Size(260, 110)));
+    auto* item = make<MenuItem>("Transparent.png", "Transparent.png", "Transparent.png");
+    item->setHandler({this, &TitleTip::onMenuItemTipClicked}, "onMenuItemTipClicked");
+    item->setScale(4);
+    item->setTag(entry->titleId);
+    auto* menu = make<Menu>(item);
+    menu->setPosition({});
+    tip.addChild(menu);
+    const int text = entry->type == TitleTipType::Got ? kTextGot : kTextExpired;
+    outline(addLabel(tip, localText(text), 22, {6, 28}, kYellow)).setDepth(10);
+    const HonorDef& title = *HonorCfgMgr::sTitleCfg.getCfg(entry->titleId);
+    if (!title.icon.empty()) {
+      Sprite& icon = addSprite(tip, title.icon + ".png");
+      icon.setAnchorPoint({0.5f, 0});
+      icon.setPosition({0, -16.8f - 0.3f * icon.getContentSize().height});
+      icon.setDepth(1);
+    }
+    if (const ResCfg* resource = ResCfg::getCfg(SeparateResIDs::sTitleGet)) {
+      Graph* effect = Graph::create(SeparateResIDs::sTitleGet, ObjType::UIEffect);
+      effect->loadAnimate();
+      tip.addChild(effect, 2, kEffect);
+      effect->runAnimation(resource->getAnimationName(), true, false);
+    }
+    ++mShown;
+    tip.runAction(act::sequence({act::delay(kWaitSeconds), act::fadeIn(kFadeSeconds),
+                                 act::call([this] { onActionEnd(); }), act::removeSelf()}));
+  }
+}
+
+void TitleTip::onActionEnd() { --mShown; }
+
+void TitleTip::onMenuItemTipClicked(MenuItem* item) {
+  if (++mTaps > 1) {
+    mTaps = 0;
+    return;
+  }
+  // The hero screen closes this layer as it opens: read the tap first.
+  const int titleId = item->getTag();
+  uiMgr().showBagUI();
+  if (BagUI* bag = uiMgr().find<BagUI>()) bag->jumpToTitle(titleId);
+}

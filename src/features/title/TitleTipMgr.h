@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+/// What a title tip tells.
+enum class TitleTipType { Got = 0, Expired = 1 };
+
+struct TitleTipData {
+  int titleId = 0;
+  TitleTipType type = TitleTipType::Got;
+};
+
+/// The title tips that wait for the town HUD: Game::mTinySystemMgr->mTitleTipMgr. The honour notices queue them, the
+/// tip layer takes them. Main thread only.
+class TitleTipMgr {
+ public:
+  void addTitlesNewGet(int titleId, TitleTipType type) { mPending.push_back({titleId, type}); }
+  const std::vector<TitleTipData>& pending() const { return mPending; }
+  void clear() { mPending.clear(); }
+
+ private:
+  std::vector<TitleTipData> mPending;
+};

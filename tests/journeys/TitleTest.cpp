@@ -1,0 +1,169 @@
+// Titles: the first one is worn at once and tipped over the HUD, the tip opens the hero screen on it, and the title
+// list of the hero screen wears and takes off.
+
+#include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "core/role/MainRole.h"
+#include "engine/widgets/MenuItem.h"
+#include "features/bag/BagUI.h"
+#include "features/title/TitleTip.h"
+#include "features/title/TitleUI.h"
+#include "practice_server/features/Titles.h"
+#include "protocol/messages/Honor.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+enum Title { kWayfarer = 101, kGoldKeeper = 102, kOgreBane = 201 };
+enum TitleType { kGrowth = 1, kBattle = 2 };
+
+class TitleJourney : public Journey {
+ protected:
+  void grant(int titleId) {
+    server().withSession([&](practice::Session& session) { practice::grantTitle(session, titleId); });
+    waitForAnswers();
+  }
+
+  void press(const std::string& handler, int tag = engine::kNoTag) {
+    tapHandler(handler, tag);
+    waitForAnswers();
+  }
+
+  /// Waits out the list's pause between two taps on a group.
+  void pauseBetweenTaps() { stage().run(0.3f); }
+
+  BagUI& bag() {
+    BagUI* screen = uiMgr().find<BagUI>();
+    EXPECT_NE(screen, nullptr);
+    return *screen;
+  }
+  TitleUI& titles() { return *bag().titlePanel(); }
+
+  int worn() { return Game::mMainRole->getUseTitle(); }
+  int wornOnServer() {
+    int titleId = 0;
+    server().withSession([&](practice::Session& session) { titleId = session.character().saved["wornTitle"].asInt(); });
+    return titleId;
+  }
+};
+
+TEST_F(TitleJourney, WingsMountsFirstTitleIsWornAtOnceTippedAndTakenOff) {
+  addCharacter({.level = 15});
+  enterTown();
+  grant(kWayfarer);
+  EXPECT_THAT(server().received<req_honor_use>(), ElementsAre(Field(&req_honor_use::titleId, kWayfarer)));
+  EXPECT_EQ(worn(), kWayfarer);
+  EXPECT_EQ(wornOnServer(), kWayfarer);
+  TitleTip* tip = uiMgr().find<TitleTip>();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->shownCount(), 1);
+  EXPECT_TRUE(shows(localText(13102)));
+  stage().savePng("title-tip.png");
+
+  // A second title is not put on.
+  grant(kGoldKeeper);
+  EXPECT_THAT(server().received<req_honor_use>(), SizeIs(1));
+  EXPECT_EQ(worn(), kWayfarer);
+  EXPECT_EQ(tip->shownCount(), 2);
+
+  press("onMenuItemTipClicked", kGoldKeeper);
+  ASSERT_NE(uiMgr().find<BagUI>(), nullptr);
+  EXPECT_TRUE(titles().isOpen(kGrowth)) << "the conditions came, and the group opened";
+  EXPECT_TRUE(titles().acceptsTouches());
+  EXPECT_EQ(titles().selectedTitle(), kGoldKeeper);
+  EXPECT_TRUE(shows("Festival Guest")) << "a title not got is listed";
+  EXPECT_EQ(test::textAt(bag(), {8000, 1000, 1001}), "Wayfarer");
+  EXPECT_FALSE(titles().canUsethisTitle(103));
+  EXPECT_TRUE(titles().canUsethisTitle(kGoldKeeper));
+  stage().savePng("title-list.png");
+
+  // Wearing the selected title, then taking it off.
+  press("onMenuItemUseTitleClicked");
+  EXPECT_EQ(worn(), kGoldKeeper);
+  EXPECT_EQ(test::textAt(bag(), {8000, 1000, 1001}), "Gold Keeper");
+  press("onMenuItemCancelUseTitleClicked");
+  EXPECT_THAT(server().received<req_honor_cancel>(), SizeIs(1));
+  EXPECT_EQ(worn(), 0);
+  EXPECT_EQ(wornOnServer(), 0);
+  EXPECT_EQ(test::textAt(bag(), {8000, 1000, 1001}), " ");
+
+  // The groups fold and unfold; a group whose conditions are in opens without asking again.
+  pauseBetweenTaps();
+  press("onReceiveTouchUpInsideClicked", kGrowth);
+  EXPECT_FALSE(titles().isOpen(kGrowth));
+  pauseBetweenTaps();
+  press("onReceiveTouchUpInsideClicked", kBattle);
+  EXPECT_TRUE(titles().isOpen(kBattle));
+  EXPECT_THAT(server().received<req_honor_cond_info>(), SizeIs(2));
+  pauseBetweenTaps();
+  press("onReceiveTouchUpInsideClicked", kGrowth);
+  EXPECT_TRUE(titles().isOpen(kGrowth));
+  EXPECT_THAT(server().received<req_honor_cond_info>(), SizeIs(2));
+
+  // Choosing the tab again asks for the open group's conditions once more; the panel takes taps again after it.
+  press("onMenuItemEquipmentClicked");
+  press("onMenuItemTitleClicked");
+  EXPECT_THAT(server().received<req_honor_cond_info>(), SizeIs(3));
+  EXPECT_TRUE(titles().acceptsTouches());
+  pauseBetweenTaps();
+  press("onReceiveTouchUpInsideClicked", kGoldKeeper);
+  EXPECT_EQ(titles().selectedTitle(), kGoldKeeper);
+  pauseBetweenTaps();
+  press("onReceiveTouchUpInsideClicked", kGrowth);
+  press("onReceiveTouchUpInsideClicked", kOgreBane);
+  EXPECT_EQ(titles().selectedTitle(), kGoldKeeper) << "a tap right after a group folds is not taken";
+  pauseBetweenTaps();
+  press("onReceiveTouchUpInsideClicked", kOgreBane);
+  EXPECT_EQ(titles().selectedTitle(), kOgreBane);
+  EXPECT_FALSE(titles().canUsethisTitle(kOgreBane));
+  EXPECT_FALSE(test::findByTags<engine::MenuItem>(bag(), {8000, 2000, 1020, 1021})->isEnabled());
+}
+
+TEST_F(TitleJourney, WingsMountsTitleRefusedByTheServerStaysOff) {
+  addCharacter({.level = 15});
+  enterTown();
+  server().intercept<req_honor_use>([](practice::Session& session, const req_honor_use& request) {
+    ack_honor_use answer;
+    answer.titleId = request.titleId;
+    answer.errorCode = 3;
+    session.send(answer);
+  });
+  grant(kWayfarer);
+  EXPECT_EQ(worn(), 0);
+  EXPECT_TRUE(shows(localText(10410)));
+
+  // An expired title that is not worn is tipped and asks for nothing.
+  notify_honor_expiration expired;
+  expired.titleId = kWayfarer;
+  server().push(expired);
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_honor_cancel>(), IsEmpty());
+  EXPECT_TRUE(shows(localText(66641)));
+}
+
+TEST_F(TitleJourney, WingsMountsTitlesTakeOddData) {
+  overrideValue("honor.ini", "102", "name", "龙%s骑士 100%");
+  addCharacter({.level = 15});
+  enterTown();
+  // A title that the table lacks, and five tips at once: three are shown, the rest dropped.
+  notify_honor_get unknown;
+  unknown.titleId = 999;
+  server().push(unknown);
+  for (const int titleId : {int{kWayfarer}, int{kGoldKeeper}, int{kOgreBane}, 103}) grant(titleId);
+  TitleTip* tip = uiMgr().find<TitleTip>();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_LE(tip->shownCount(), TitleTip::kMostShown);
+  EXPECT_THAT(server().received<req_honor_use>(), ElementsAre(Field(&req_honor_use::titleId, kWayfarer)));
+
+  uiMgr().showBagUI();
+  waitForAnswers();
+  press("onMenuItemTitleClicked");
+  EXPECT_TRUE(shows("龙%s骑士 100%"));
+  EXPECT_EQ(titles().getNewTitleOfAll(), 3) << "the worn title was looked at";
+}
+
+}  // namespace

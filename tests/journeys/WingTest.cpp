@@ -1,0 +1,293 @@
+// Wings: worn, dyed and given their own colour back, starred up, set to cheer, baptised with a line locked, and
+// refined part by part up to the next stage; a refusal by the server that loses nothing; and odd data.
+
+#include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "core/item/BackBag.h"
+#include "core/role/MainRole.h"
+#include "engine/widgets/MenuItem.h"
+#include "features/wing/WingMgr.h"
+#include "features/wing/WingUI.h"
+#include "protocol/messages/Wing.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+enum Wing { kDawn = 1, kDusk = 2 };
+enum Item { kFeather = 109, kLock = 114, kClearDye = 115, kCrimsonDye = 116 };
+
+void addToBag(practice::Character& character, int itemId, int count) {
+  Json::Value grid(Json::arrayValue);
+  grid.append(itemId);
+  grid.append(count);
+  character.saved["bag"].append(grid);
+}
+
+/// A hero who owns both wings of the table, one of them with a star already, and what the screens spend.
+void winged(practice::Character& character) {
+  character.gold = 10000;
+  character.rmb = 100;
+  Json::Value& wings = character.saved["wings"];
+  wings["owned"]["1"]["star"] = 1;
+  wings["owned"]["2"]["star"] = 0;
+  wings["refiningStones"] = 50;
+  wings["refining"]["stage"] = 1;
+  wings["refining"]["parts"]["1"]["status"] = 2;
+  wings["refining"]["parts"]["1"]["level"] = 1;
+  wings["refining"]["parts"]["2"]["status"] = 2;
+  wings["refining"]["parts"]["2"]["level"] = 2;
+  addToBag(character, kFeather, 40);
+  addToBag(character, kCrimsonDye, 3);
+  addToBag(character, kClearDye, 1);
+  addToBag(character, kLock, 6);
+}
+
+class WingJourney : public Journey {
+ protected:
+  void press(const std::string& handler, int tag = engine::kNoTag) {
+    tapHandler(handler, tag);
+    waitForAnswers();
+  }
+  void tapNode(const engine::Node& node) {
+    stage().tap(node);
+    waitForAnswers();
+  }
+  void tapCell(ScrollViewBase* list, int index) {
+    ASSERT_NE(list, nullptr);
+    engine::Node* cell = list->getContainerRootNodeByIndex(index);
+    ASSERT_NE(cell, nullptr);
+    tapNode(*cell);
+  }
+
+  void openWings() {
+    tapHandler("onMenuItemHandClicked");
+    stage().run(0.5f);
+    press("onMenuItemWingsClicked");
+    ASSERT_NE(uiMgr().find<WingUI>(), nullptr);
+  }
+
+  WingUI& screen() { return *uiMgr().find<WingUI>(); }
+  WingMgr& wings() { return *Game::mWingMgr; }
+  int bagCount(int itemId) { return Game::mMainRole->mBackBag->GetItemNum(itemId); }
+  Json::Value saved() {
+    Json::Value copy;
+    server().withSession([&](practice::Session& session) { copy = session.character().saved["wings"]; });
+    return copy;
+  }
+  bool isEnabled(const test::TagPath& path) {
+    auto* item = test::findByTags<engine::MenuItem>(screen(), path);
+    EXPECT_NE(item, nullptr);
+    return item && item->isEnabled();
+  }
+};
+
+TEST_F(WingJourney, WingsMountsWingsAreWornDyedStarredCheeredBaptisedAndRefined) {
+  addCharacter({.level = 15}, winged);
+  enterTown();
+  openWings();
+
+  // The collection: wear the first wings, dye them crimson and give them their own colour back.
+  EXPECT_EQ(screen().currentWing(), kDawn);
+  EXPECT_TRUE(shows("Dawn Wings"));
+  EXPECT_TRUE(shows("Dusk Wings"));
+  press("onMenuItemEquipClicked");
+  EXPECT_EQ(wings().wornWing(), kDawn);
+  EXPECT_EQ(saved()["worn"].asInt(), kDawn);
+  EXPECT_TRUE(test::findByTags(screen(), {100, 5000})->isVisible()) << "the take-off group";
+  stage().savePng("wings-collection.png");
+
+  tapCell(screen().colourView(), 1);
+  EXPECT_TRUE(isEnabled({100, 6000, 1000, 100}));
+  press("onMenuItemDyeingClicked");
+  EXPECT_TRUE(shows("Crimson Dye  3/2"));
+  press("onConfirmDyeingClicked");
+  EXPECT_THAT(server().received<req_wings_dyeing>(), ElementsAre(AllOf(Field(&req_wings_dyeing::wingId, kDawn),
+                                                                       Field(&req_wings_dyeing::dyeId, kCrimsonDye))));
+  EXPECT_EQ(wings().getOwnWingByModID(kDawn)->dyeId, kCrimsonDye);
+  EXPECT_EQ(wings().getCurrentWingsResID(), 4032);
+  EXPECT_EQ(bagCount(kCrimsonDye), 1);
+  tapCell(screen().allWingsView(), 0);
+  EXPECT_TRUE(isEnabled({100, 6000, 1000, 200})) << "a dyed wing may get its own colour back";
+  press("onMenuItemRestoreClicked");
+  press("onSureRestoreClicked");
+  EXPECT_EQ(wings().getOwnWingByModID(kDawn)->dyeId, 0);
+  EXPECT_EQ(wings().getCurrentWingsResID(), 4031);
+
+  // Star-up: the first try at 80 % slips, the second takes.
+  press("onMenuItemPsychicClicked");
+  EXPECT_EQ(screen().mode(), WingUI::kStarUp);
+  EXPECT_EQ(screen().starUpWing(), kDawn);
+  EXPECT_TRUE(shows("80%"));
+  press("onMenuItemStarupClicked");
+  EXPECT_TRUE(shows(localText(68339)));
+  EXPECT_EQ(wings().getOwnWingByModID(kDawn)->starLvl, 1);
+  press("onMenuItemStarupClicked");
+  EXPECT_TRUE(shows(localText(68338)));
+  EXPECT_EQ(wings().getOwnWingByModID(kDawn)->starLvl, 2);
+  EXPECT_EQ(bagCount(kFeather), 40 - 4 + 1 - 4) << "a slip gives one feather back";
+  stage().savePng("wings-stars.png");
+
+  // Cheer: smelt to level 1 and set the worn wings into slot 1.
+  press("onMenuItemFeedClicked");
+  EXPECT_EQ(screen().mode(), WingUI::kCheer);
+  press("onMenuItemUpClicked");
+  EXPECT_THAT(server().received<req_wings_guard_smelting>(), ElementsAre(Field(&req_wings_guard_smelting::count, 3)));
+  EXPECT_EQ(wings().cheerLevel(), 1);
+  tapNode(screen().node(300, 3000, 1, 20, 21));
+  tapCell(screen().wingSelectView(), 0);
+  EXPECT_EQ(screen().selectedCheerWing(), kDawn);
+  press("onMenuConfirmClicked");
+  EXPECT_EQ(wings().getOwnWingByModID(kDawn)->guardSlot, 1);
+  EXPECT_EQ(saved()["owned"]["1"]["slot"].asInt(), 1);
+  stage().savePng("wings-cheer.png");
+
+  // A wing chosen in a pop-up that was closed is not what the next one confirms.
+  press("onMenuItemUpClicked");
+  EXPECT_EQ(wings().cheerLevel(), 2);
+  tapNode(screen().node(300, 3000, 2, 20, 21));
+  tapCell(screen().wingSelectView(), 0);
+  EXPECT_EQ(screen().selectedCheerWing(), kDusk);
+  press("onSelectWingsListClosed");
+  tapNode(screen().node(300, 3000, 2, 20, 21));
+  press("onMenuConfirmClicked");
+  EXPECT_THAT(server().received<req_wings_guard_setwing>(), SizeIs(1));
+  EXPECT_THAT(server().received<req_wings_guard_removewing>(),
+              ElementsAre(Field(&req_wings_guard_removewing::slot, 2)));
+  EXPECT_EQ(wings().getOwnWingByModID(kDusk)->guardSlot, 0);
+
+  // Baptism: a roll on empty lines, kept; then a roll with the first line locked, dropped.
+  press("onMenuItemBaptizeClicked");
+  EXPECT_EQ(screen().baptizeWing(), kDawn);
+  EXPECT_THAT(server().received<req_wingBaptizeInfo>(), ElementsAre(Field(&req_wingBaptizeInfo::wingId, kDawn)));
+  EXPECT_TRUE(shows(localText(68441)));
+  press("onBaptizeBtnClicked", 1);
+  EXPECT_EQ(wings().getHasBaptizeResultDataByWingid(kDawn), 1);
+  press("onBaptizeProReplaceClicked");
+  EXPECT_EQ(wings().getHasBaptizeResultDataByWingid(kDawn), 0);
+  ASSERT_THAT(wings().getCurreentProByWingid(kDawn), SizeIs(3));
+  const std::string firstLine = wings().getCurreentProByWingid(kDawn)[0]->propName;
+  EXPECT_FALSE(firstLine.empty());
+  press("onLockClicked", 0);
+  press("onBaptizeLockTipConfirmClicked");
+  EXPECT_TRUE(test::findByTags(screen(), {1100, 100, 0, 20, 1})->isVisible()) << "the first line is locked";
+  press("onBaptizeBtnClicked", 1);
+  const auto rolls = server().received<req_wingBaptize>();
+  ASSERT_THAT(rolls, SizeIs(2));
+  EXPECT_THAT(rolls[1].lockFlags, ElementsAre(1, 0, 0));
+  EXPECT_EQ(wings().getBaptizeProByWingid(kDawn)[0]->propName, firstLine) << "the locked line stays";
+  EXPECT_EQ(bagCount(kLock), 5);
+  stage().savePng("wings-baptism.png");
+  press("onBaptizeGiveUpClicked");
+  EXPECT_EQ(wings().getHasBaptizeResultDataByWingid(kDawn), 0);
+
+  // The answer about other wings does not redraw the panel of these: their locks would go with the next roll.
+  ack_wingBaptizeInfo other;
+  other.wingId = kDusk;
+  other.lockFlags = {0, 1, 1};
+  other.currentSlots = {{"atk", 3}, {"def", 2}, {"hp", 20}};
+  server().push(other);
+  waitForAnswers();
+  EXPECT_FALSE(test::findByTags(screen(), {1100, 100, 1, 20, 1})->isVisible());
+  EXPECT_TRUE(test::findByTags(screen(), {1100, 100, 0, 20, 1})->isVisible());
+
+  // Refining: the first part's next level asks for an amulet; the first try slips, the second takes; then the stage.
+  press("onWingRefinementUIClicked");
+  EXPECT_EQ(screen().mode(), WingUI::kRefinement);
+  EXPECT_FALSE(isEnabled({1000, 1200, 100, 1, 11})) << "the first part is not at its top";
+  tapNode(screen().node(1000, 1100, 1, 16, 161));
+  press("onPartUpGradeSureClicked");
+  EXPECT_EQ(screen().node(1000, 1500).getPositionX(), 0) << "the amulet panel";
+  press("onUseamuletClicked");
+  EXPECT_TRUE(shows(localText(68389)));
+  EXPECT_EQ(wings().getPartsLvlByPartId(1), 1);
+  tapNode(screen().node(1000, 1100, 1, 16, 161));
+  press("onPartUpGradeSureClicked");
+  press("onUseamuletClicked");
+  EXPECT_EQ(wings().getPartsLvlByPartId(1), 2);
+  EXPECT_TRUE(wings().canWingsUpStageLvl());
+  EXPECT_EQ(Game::mMainRole->getWingsRefinementMaterials(), 30);
+  press("onMenuItemCloseUpGradePartClicked");
+  press("onStageUpClicked");
+  press("onStageUpSureClicked");
+  EXPECT_EQ(wings().refinementStage(), 2);
+  EXPECT_EQ(Game::mMainRole->getWingsRefinementMaterials(), 10);
+  stage().savePng("wings-refining.png");
+
+  press("onMenuItemCloseClicked");
+  EXPECT_EQ(uiMgr().find<WingUI>(), nullptr);
+  enterTown();
+  EXPECT_EQ(wings().wornWing(), kDawn) << "the server kept it";
+  EXPECT_EQ(wings().getOwnWingByModID(kDawn)->starLvl, 2);
+  EXPECT_EQ(wings().refinementStage(), 2);
+}
+
+TEST_F(WingJourney, WingsMountsRefusedStarUpLosesNothing) {
+  addCharacter({.level = 15}, winged);
+  enterTown();
+  server().intercept<req_wings_starup>([](practice::Session& session, const req_wings_starup& request) {
+    ack_wings_starup answer;
+    answer.errorCode = 7;
+    answer.success = 1;
+    answer.wing = {request.wingId, 0, 3, 0, 0, 0, 0, 0};
+    session.send(answer);
+  });
+  openWings();
+  press("onMenuItemPsychicClicked");
+  press("onMenuItemStarupClicked");
+  EXPECT_EQ(wings().getOwnWingByModID(kDawn)->starLvl, 1) << "a refused answer changes nothing";
+  EXPECT_EQ(bagCount(kFeather), 40);
+  EXPECT_FALSE(shows(localText(68338)));
+}
+
+TEST_F(WingJourney, WingsMountsTakeOddData) {
+  overrideValue("wingsmod.ini", "2", "name", "龙%s翼 100%");
+  addCharacter({.level = 15});
+  enterTown();
+  openWings();
+  // No wing owned: every wing greyed, and the tabs that need one refuse with a tip.
+  EXPECT_TRUE(shows("龙%s翼 100%"));
+  EXPECT_FALSE(isEnabled({100, 4000, 4001, 2}));
+  press("onMenuItemPsychicClicked");
+  EXPECT_EQ(screen().mode(), WingUI::kCollection);
+  EXPECT_TRUE(shows(localText(68355)));
+  tapCell(screen().allWingsView(), 1);
+  EXPECT_TRUE(shows(localText(68324)));
+  EXPECT_EQ(screen().node(100, 6000).getPositionX(), 3000) << "wings without colours hide the dye buttons";
+  stage().savePng("wings-none.png");
+
+  // A wing that the table lacks, and a baptism answer for a wing that is not shown.
+  ack_wings_get_data data;
+  data.guardLvl = 30;
+  data.wings = {{999, 0, 5, 1, 40, 0, 3, 2000000000}, {kDawn, 0, 2, 0, 1, 0, 0, 12}};
+  server().push(data);
+  waitForAnswers();
+  EXPECT_EQ(wings().wornWing(), 999);
+  EXPECT_EQ(wings().getCurrentWingsResID(), 0);
+  ack_wingBaptizeInfo info;
+  info.wingId = kDusk;
+  info.hasPending = 1;
+  info.lockFlags = {1, 1, 1};
+  server().push(info);
+  waitForAnswers();
+  EXPECT_EQ(wings().getLockOfUIInfoByWingid(kDusk), std::vector<int>({1, 1, 1}));
+
+  // The bonus lines of refining: rates ten times over and truncated, nothing for what is not above 0; no part is
+  // below its top when none is listed.
+  ack_wingsRefinement_info refining;
+  refining.stage = 1;
+  refining.props.hp = -5;
+  refining.props.hit = 0.05f;
+  refining.props.dodge = 0.15f;
+  refining.props.critResist = 3;
+  server().push(refining);
+  waitForAnswers();
+  EXPECT_THAT(wings().refinementTexts(), ElementsAre("Dodge+1", "抗暴+3"));
+  EXPECT_TRUE(wings().canWingsUpStageLvl());
+  press("onMenuItemCloseClicked");
+}
+
+}  // namespace

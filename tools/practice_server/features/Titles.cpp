@@ -1,0 +1,129 @@
+// Titles: those owned, each with its seen and expired flags and its end, the worn one, and the conditions of the
+// others. What lasts is saved["titles"] (by id) and saved["wornTitle"].
+
+#include "practice_server/features/Titles.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "config/role/HonorCfg.h"
+#include "practice_server/Feature.h"
+#include "protocol/messages/Honor.h"
+
+namespace practice {
+namespace {
+
+enum UseResult { kUsed = 0, kNotOwned = 1, kExpired = 2 };
+constexpr int kRefused = 1;
+
+Json::Value& titlesOf(Character& character) { return character.saved["titles"]; }
+Json::Value& wornOf(Character& character) { return character.saved["wornTitle"]; }
+
+bool hasRunOut(const Json::Value& title) {
+  return title["timed"].asInt() == 1 && title["endsAt"].asInt64() <= std::time(nullptr);
+}
+
+obj_honorInfo recordOf(int titleId, const Json::Value& title) {
+  const bool expired = hasRunOut(title);
+  const auto left = std::max<std::int64_t>(title["endsAt"].asInt64() - std::time(nullptr), 0);
+  return {titleId, title["seen"].asInt(), title["timed"].asInt(), expired ? 1 : 0,
+          title["timed"].asInt() == 1 ? static_cast<int>(left) : 0};
+}
+
+/// How far the character has come towards a title that it lacks; 0 for the kinds that the server does not count.
+int progressOf(const Character& character, const HonorDef& title) {
+  switch (title.key) {
+    case eHonorKey_Lvl: return character.level;
+    case eHonorKey_Gold: return static_cast<int>(std::min<std::int64_t>(character.gold, title.needNum));
+    default: return 0;
+  }
+}
+
+void worn(Session& session, const req_honor&) {
+  ack_honor answer;
+  answer.titleId = wornOf(session.character()).asInt();
+  session.send(answer);
+}
+
+void list(Session& session, const req_honor_info& request) {
+  ack_honor_info answer;
+  answer.titleType = request.titleType;
+  HonorCfg::Rows rows;
+  HonorCfgMgr::sTitleCfg.getCfg(static_cast<eHonorType>(request.titleType), rows);
+  const Json::Value& titles = titlesOf(session.character());
+  for (const HonorDef* row : rows) {
+    const std::string key = std::to_string(row->id);
+    if (titles.isMember(key)) answer.titles.push_back(recordOf(row->id, titles[key]));
+  }
+  session.send(answer);
+}
+
+void conditions(Session& session, const req_honor_cond_info& request) {
+  ack_honor_cond_info answer;
+  HonorCfg::Rows rows;
+  HonorCfgMgr::sTitleCfg.getCfg(static_cast<eHonorType>(request.titleType), rows);
+  for (const HonorDef* row : rows) {
+    if (!titlesOf(session.character()).isMember(std::to_string(row->id)))
+      answer.conditions.push_back({row->id, progressOf(session.character(), *row)});
+  }
+  session.send(answer);
+}
+
+void use(Session& session, const req_honor_use& request) {
+  ack_honor_use answer;
+  answer.titleId = request.titleId;
+  const std::string key = std::to_string(request.titleId);
+  Json::Value& titles = titlesOf(session.character());
+  if (!titles.isMember(key)) {
+    answer.errorCode = kNotOwned;
+  } else if (hasRunOut(titles[key])) {
+    answer.errorCode = kExpired;
+  } else {
+    answer.errorCode = kUsed;
+    titles[key]["seen"] = 1;
+    wornOf(session.character()) = request.titleId;
+  }
+  session.send(answer);
+}
+
+void seen(Session& session, const req_honor_readed& request) {
+  Json::Value& titles = titlesOf(session.character());
+  if (const std::string key = std::to_string(request.titleId); titles.isMember(key)) titles[key]["seen"] = 1;
+  session.send(ack_honor_readed());
+}
+
+void cancel(Session& session, const req_honor_cancel&) {
+  Json::Value& wornTitle = wornOf(session.character());
+  if (wornTitle.asInt() == 0) return session.answer<ack_honor_cancel>(kRefused);
+  wornTitle = 0;
+  session.answer<ack_honor_cancel>();
+}
+
+const Feature kTitles([](Routes& routes) {
+  routes.on(worn);
+  routes.on(list);
+  routes.on(conditions);
+  routes.on(use);
+  routes.on(seen);
+  routes.on(cancel);
+});
+
+}  // namespace
+
+void grantTitle(Session& session, int titleId) {
+  const HonorDef& row = *HonorCfgMgr::sTitleCfg.getCfg(titleId);
+  const std::string key = std::to_string(titleId);
+  Json::Value& titles = titlesOf(session.character());
+  if (row.id == 0 || titles.isMember(key)) return;
+  Json::Value& title = titles[key];
+  title["seen"] = 0;
+  title["timed"] = row.effectiveTime > 0 ? 1 : 0;
+  title["endsAt"] = static_cast<Json::Int64>(std::time(nullptr) + row.effectiveTime);
+  notify_honor_get notice;
+  notice.titleId = titleId;
+  notice.timed = title["timed"].asInt();
+  notice.secondsLeft = row.effectiveTime;
+  session.send(notice);
+}
+
+}  // namespace practice
