@@ -116,6 +116,10 @@ TEST_F(Journey, SweepRefusedLosesNothing) {
 
 TEST_F(Journey, SweepTakesOddAnswers) {
   openWoodsSweep(*this);
+  // Before any option is pressed, the sweep button sweeps the marked one: once.
+  press(*this, "onSweepClicked");
+  EXPECT_THAT(server().received<req_hang_up>(), ElementsAre(Field(&req_hang_up::times, 1)));
+  waitUntil([] { return runLines().size() == 1; }, "the one run's line");
   // More runs told than award records sent: only the records are listed.
   answerSweepsWith(*this, 0, kWoods, 3, 1);
   press(*this, "onSweep3Clicked");

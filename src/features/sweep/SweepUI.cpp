@@ -14,6 +14,7 @@
 #include "protocol/messages/Copy.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/widgets/NewPromptUI.h"
 
 using namespace engine;
 
@@ -34,6 +35,7 @@ enum Tag {
   kOption = 1000,
   kPrintState = 1002,
   kPrintOpen = 1003,
+  kGuideAnchor = 1000,
 };
 
 enum TextId {
@@ -46,11 +48,13 @@ enum TextId {
   kTextPrintSwept = 12103,
   kTextPrintOpen = 68439,
   kTextNoEnergy = 40709,
+  kTextSweepGuide = 66652,
 };
 
 enum QuestKind { kCopyQuest = 5, kSweepQuest = 13 };
 
 constexpr int kDepth = 142;
+constexpr int kGuideSide = 4;
 constexpr float kOptionsTop = 180;  // where the layout hangs the options
 constexpr float kMarkerY[] = {-60, -110, -160};
 constexpr float kFirstRunY = 440;
@@ -74,15 +78,28 @@ SweepUI::SweepUI() {
   on("onSweepClicked", &SweepUI::onSweepClicked);
   on("onMenuItemCloseClicked", &SweepUI::onMenuItemCloseClicked);
   on("onSweep1Clicked", &SweepUI::onMenuFirstClicked);
-  on("onSweep2Clicked", [this] { chooseOption(2); });
-  on("onSweep3Clicked", [this] { chooseOption(3); });
+  on("onSweep2Clicked", &SweepUI::onMenuSecondClicked);
+  on("onSweep3Clicked", &SweepUI::onMenuThirdClicked);
   blockTouchesBehind();
   mProgressNeeded = kQuestRunsNeeded;
 }
 
 void SweepUI::onEnter() {
   UILayer::onEnter();
-  // TODO(NewPromptUI): point at the sweep options (text 66652) while the quest book's mIsSweepTip is set.
+  checkIsShowSweepTip();
+}
+
+void SweepUI::checkIsShowSweepTip() {
+  RoleQuestMgr& book = *role().mRoleQuestMgr;
+  const int quest = book.mPathQuestId;
+  if (quest != 0 && book.isQuestWorking(quest) == kCopyQuest) book.questFindCopy(quest);
+  showSweepTipsNode(book.mIsSweepTip);
+}
+
+void SweepUI::showSweepTipsNode(bool show) {
+  Node& anchor = node(kPanel, kGuideAnchor);
+  anchor.removeAllChildren();
+  if (show) NewPromptUI::create()->showNewConfirmDialog(localText(kTextSweepGuide), kGuideSide, &anchor, {}, {-30, 60});
 }
 
 void SweepUI::setData(int copyId) {
@@ -137,6 +154,7 @@ void SweepUI::chooseOption(int times) {
   mTimes = times;
   onSweepClicked();
   role().mRoleQuestMgr->mIsSweepTip = false;
+  checkIsShowSweepTip();
 }
 
 void SweepUI::onMenuFirstClicked() {

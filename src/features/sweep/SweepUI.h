@@ -25,6 +25,9 @@ class SweepUI : public UILayer {
   /// The awards of a successful sweep of this copy, one record per run.
   void ackMsg(int times, const std::vector<obj_copyaward>& awards);
   void setPorTimeVisible(bool visible);
+  /// Points at the options while the quest book asks for a sweep.
+  void checkIsShowSweepTip();
+  void showSweepTipsNode(bool show);
 
   int copyId() const { return mCopyId; }
   int times() const { return mTimes; }
@@ -33,6 +36,8 @@ class SweepUI : public UILayer {
   void chooseOption(int times);
   void onSweepClicked();
   void onMenuFirstClicked();
+  void onMenuSecondClicked() { chooseOption(2); }
+  void onMenuThirdClicked() { chooseOption(3); }
   void onMenuItemCloseClicked();
 
   int mProgressDone = 0;
@@ -41,5 +46,5 @@ class SweepUI : public UILayer {
   int mEnergyCost = 0;
   int mEnergy = 0;
   bool mHasQuest = false;
-  int mTimes = 0;
+  int mTimes = 1;  ///< the layout marks the first option
 };
