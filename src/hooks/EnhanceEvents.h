@@ -7,6 +7,9 @@ struct StrengthExpGained {
   int exp = 0;
 };
 
+/// The server refused a strengthening: what the screen took ahead of the answer is to be given back.
+struct StrengthenRefused {};
+
 /// A baptism or its recovery succeeded for this slot; the piece's new data came with the equipment notice before it.
 struct BaptizeAnswered {
   int equipIndex = 0;  ///< the worn slot, from 0

@@ -262,6 +262,7 @@ TEST_F(EnhanceJourney, EnhanceLosesNothingWhenTheServerRefuses) {
   EXPECT_EQ(server().received<req_upgEquip>()[0].levels, 2);
   EXPECT_EQ(sword().star, 0) << "the simulated levels give way to the real piece";
   EXPECT_EQ(goldOnServer(), gold);
+  EXPECT_EQ(hero().getGold(), gold) << "the gold that the hold took ahead comes back";
   EXPECT_EQ(test::textAt(screen(), {1300, 1310 + kSwordPos}), "Lv.0");
   EXPECT_THAT(server().received<req_PlayerEquip>(), Not(IsEmpty())) << "the real pieces are asked for again";
 

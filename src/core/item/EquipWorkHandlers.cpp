@@ -44,6 +44,7 @@ void hander_ack_upgEquip(const ack_upgEquip& answer) {
                   {18, kTextTooFewMaterials}},
                  kTextNotStrengthened)) {
     Tcp::send(req_PlayerEquip());  // the screen has shown the new level ahead of the answer
+    events::publish(StrengthenRefused{});
     return;
   }
   events::publish(EquipStrengthened{Game::mMainRole->mPlayerEquip->getItem(answer.equipIndex).itemId, answer.level});

@@ -29,7 +29,13 @@ ZORQ_FEATURE(Enhance) {
                   .arrow = "equipment",
                   .isReady = [] { return Game::mMainRole->mBackBag->getCapacity() > 0; }});
   feature.on<StrengthExpGained>([](const StrengthExpGained& gained) {
-    if (EquipTransformationUI* screen = uiMgr().find<EquipTransformationUI>()) screen->showStrengthExpTip(gained.exp);
+    EquipTransformationUI* screen = uiMgr().find<EquipTransformationUI>();
+    if (!screen) return;
+    screen->forgetHoldGold();
+    screen->showStrengthExpTip(gained.exp);
+  });
+  feature.on<StrengthenRefused>([](const StrengthenRefused&) {
+    if (EquipTransformationUI* screen = uiMgr().find<EquipTransformationUI>()) screen->restoreHoldGold();
   });
   feature.on<BaptizeAnswered>([](const BaptizeAnswered& answer) {
     // The answer may come when the screen has closed; then nothing waits for it.

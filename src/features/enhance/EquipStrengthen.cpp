@@ -352,10 +352,17 @@ bool EquipTransformationUI::canUpgradeEquip(bool apply) {
 void EquipTransformationUI::deductUpgradeEquipCost(int amount, bool advanced) {
   if (mUpgradeKind == 0) {
     hero()->setGold(hero()->getGold() - amount);
+    mHoldGoldSpent += amount;
     Game::post(UiMessage::Gold);
   } else if (mUpgradeKind == 1) {
     (advanced ? mAdvancedStoneCount : mStrengthenStoneCount) -= amount;
   }
+}
+
+void EquipTransformationUI::restoreHoldGold() {
+  if (mHoldGoldSpent == 0 || !hero()) return;
+  hero()->setGold(hero()->getGold() + std::exchange(mHoldGoldSpent, 0));
+  Game::post(UiMessage::Gold);
 }
 
 void EquipTransformationUI::simulationUpgradeEquipSuccess() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,10 @@ class EquipTransformationUI : public UILayer, public Listener {
   void showNewSecondaryArrow();
   void removeSecondaryArrow();
   void setMenuItemState(bool enabled);
+  /// Gives back the gold that holds lowered ahead of answers that the server refused.
+  void restoreHoldGold();
+  /// The server agreed: the gold it tells next is the truth.
+  void forgetHoldGold() { mHoldGoldSpent = 0; }
   int getUpgradeCount() const { return mUpgradeCount; }
   void setUpgradeCount(int count) { mUpgradeCount = count; }
 
@@ -301,6 +306,7 @@ class EquipTransformationUI : public UILayer, public Listener {
   std::array<engine::Label*, 2> mContinuousTips{};
   Node* mGuidancePrompt = nullptr;
   bool mUpgradeDragged = false;
+  std::int64_t mHoldGoldSpent = 0;  ///< lowered locally by holds whose answers have not come
   std::vector<Node*> mMaterialSprites;
   std::vector<Node*> mMaterialLabels;
   std::vector<Node*> mMaterialButtons;
