@@ -224,6 +224,8 @@ class Graph : public engine::Node, public GxBoneAnimationEventListener, public G
 
  protected:
   void attachChild(engine::Node& child, int depth, int tag) override;
+  /// Shows the resource of that id from now on; the animations are loaded again by the caller.
+  void takeResource(int resId);
 
  private:
   using BoneEffects = std::map<std::string, engine::Handle<Graph>>;  // by the name of the bone
@@ -233,7 +235,6 @@ class Graph : public engine::Node, public GxBoneAnimationEventListener, public G
   /// Whether a transformation takes the child along.
   static bool followsBody(const engine::Node& child, int tag);
 
-  void takeResource(int resId);
   void loadKeyFrameAnimation(const std::string& path);
   void loadBoneAnimation();
   void clearKeyFrameAnimation();

@@ -38,7 +38,6 @@ enum class ManagerRank : int {
   FashionCollect = 1130,
   // TODO(TwistEggMgr): take this rank.
   TwistEgg = 1140,
-  // TODO(RetinueMgr): take this rank.
   Retinue = 1150,
   // TODO(CrossServiceWarMgr): take this rank.
   CrossServiceWar = 1160,
@@ -175,8 +174,6 @@ enum class BurstRank : int {
   // TODO(RoleAwardMgr::reqRoleAwardState): call it here.
   RoleAward = 330,
   RetinueSummon = 340,
-  // TODO(RetinueMgr): reqRetinueBiologyList, reqOwnSkills, reqEquipedSkills, reqGetSpiritspeakInfo,
-  // reqGetRetinueBag.
   Retinue = 350,
   PvpPoint = 360,
   // TODO(TortureCopyMgr): reqTortureCopyInfo, reqMaxBattleForceInHistory.

@@ -2,6 +2,7 @@
 
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
+#include "core/object/RetinueObjInScene.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/scene/Director.h"
@@ -11,6 +12,7 @@
 #include "uilogic/dialogs/NewConfirmDialog.h"
 #include "uilogic/hud/Joystick.h"
 #include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/SpecialSkill.h"
 
 namespace {
 
@@ -68,7 +70,11 @@ void UIMgr::battleMode() {
   if (type != SceneType::PetArena && type != SceneType::PetEliteCopy) {
     steerWith(hud->GetJoyStickPointer());
     if (FightingUI* fight = FightingUI::current()) fight->loadEquipSkillsValue(Game::mMainRole->mEquipSkills);
-    // TODO(FightingUI::loadRetinueSkills): give it the main character's retinue, but in a CatcherGiftCopy or SyncArena.
+    auto* retinue = Game::mMainRole ? dynamic_cast<RetinueObjInScene*>(Game::mMainRole->getRetinue()) : nullptr;
+    SpecialSkill* bar = SpecialSkill::current();
+    if (retinue && bar && type != SceneType::CatcherGiftCopy && type != SceneType::SyncArena) {
+      bar->addRetinueSkill(retinue);
+    }
   }
 }
 

@@ -159,6 +159,7 @@ TEST_F(BagJourney, BagServesAGiftAPieceASaleAPageAndANewName) {
   tapGrid(kRenameCard);
   press("onMenuItemsyntheticClicked");
   test::typeInto(stage(), test::findByType<engine::EditBox>(bag()), name);
+  stage().savePng("bag_rename.png");
   press("onRenameMenuItemClick");
   EXPECT_THAT(server().received<req_pre_redirect_name>(), SizeIs(1));
   EXPECT_TRUE(shows(name));

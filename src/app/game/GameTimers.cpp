@@ -6,6 +6,7 @@
 #include "config/system/SeparateValues.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
+#include "features/retinue/RetinueMgr.h"
 #include "features/social/ChatingUI.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "hooks/Feature.h"
@@ -82,14 +83,14 @@ void Game::updateTwistEggTimer() {
   // TODO(TwistEggMgr::freshTwistEggInfo, FunnyActStateMgr::capsuleToyFree): call both.
 }
 
-void Game::startRetinueSchedule([[maybe_unused]] int coolDown) {
+void Game::startRetinueSchedule(int coolDown) {
   unschedule(&Game::updateRetinueTimer);
-  // TODO(RetinueMgr::setRetinueCoolDownTime): set it to coolDown.
+  if (mRetinueMgr) mRetinueMgr->setRetinueCoolDownTime(coolDown);
   schedule(&Game::updateRetinueTimer, kEverySecond);
 }
 
 void Game::updateRetinueTimer() {
-  // TODO(RetinueMgr): lower the summon cool-down by 1 while it is above 0.
+  if (mRetinueMgr) mRetinueMgr->tickCoolDown();
 }
 
 void Game::startFreshKingsWarsMonster() {

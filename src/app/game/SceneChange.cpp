@@ -12,8 +12,10 @@
 #include "config/role/WingsRefinementCfg.h"
 #include "core/combat/SoulStarSkillMod.h"
 #include "core/object/PetMonster.h"
+#include "core/object/RetinueObjInScene.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
+#include "features/retinue/RetinueMgr.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "features/wing/WingMgr.h"
 #include "graph/Effects.h"
@@ -161,7 +163,11 @@ void joinParty(const SceneChange& change) {
   if (Monster* retinue = role.getRetinue()) {
     if (party.retinue) retinue->reset();
     bring(*retinue, bystanderOf(eGroupType::Player), party.retinue, change.sceneId);
-    // TODO(RetinueObjInScene): reload the skills of a retinue that comes along, and clear its released-skill list.
+    if (auto* follower = dynamic_cast<RetinueObjInScene*>(retinue); follower && party.retinue) {
+      follower->resetRetinueObjState();
+      if (Game::mRetinueMgr) Game::mRetinueMgr->reloadSceneRetinue(*follower);
+      follower->clearSkillHasReleaseList();
+    }
     retinue->deleteSkillColdingCellList();
   }
   if (change.to == SceneType::Town || change.to == SceneType::VientianeTower) {

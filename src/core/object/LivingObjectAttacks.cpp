@@ -250,6 +250,8 @@ bool LivingObject::mayCast() const {
 }
 
 void LivingObject::cancelSkillCooling(int skillId) {
-  if (SpecialSkill* bar = SpecialSkill::current(); bar && !isRetinue()) bar->cancelSkillCooling(skillId);
-  // TODO(SpecialSkill::cancelRetinueButtonSkillCooling): call it for a retinue that isOwnedByMainRole().
+  SpecialSkill* bar = SpecialSkill::current();
+  if (!bar) return;
+  if (!isRetinue()) return bar->cancelSkillCooling(skillId);
+  if (isOwnedByMainRole()) bar->cancelRetinueButtonSkillCooling();
 }

@@ -4,6 +4,7 @@
 #include "core/object/NPC.h"
 #include "core/object/PetMonster.h"
 #include "core/object/Portal.h"
+#include "core/object/RetinueObjInScene.h"
 #include "core/role/MainRole.h"
 #include "graph/Effects.h"
 #include "graph/NumberEffects.h"
@@ -16,7 +17,8 @@ GameObject* ObjMgr::create(ObjType type, int resId, int arg) {
     case ObjType::MainRole: return make<MainRole>(type, resId, 0);
     case ObjType::Monster: return make<Monster>(type, resId);
     case ObjType::Pet: return make<PetMonster>(type, resId);
-    // TODO(RetinueObjInScene, CutePetObjInScene): make them with (type, resId) for ObjType::Retinue and CutePet.
+    case ObjType::Retinue: return make<RetinueObjInScene>(type, resId);
+    // TODO(CutePetObjInScene): make it with (type, resId) for ObjType::CutePet.
     case ObjType::Npc: return make<NPC>(type, resId);
     case ObjType::Portal: return make<Portal>(type, resId);
     case ObjType::WordNumberEffect: return make<WordNumberEffect>(type, resId, arg);

@@ -14,6 +14,7 @@
 #include "config/system/SeparateValues.h"
 #include "core/object/ObjMgr.h"
 #include "core/object/PetMonster.h"
+#include "core/object/RetinueObjInScene.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "features/wardrobe/WardrobeMgr.h"
@@ -426,7 +427,7 @@ void OtherRoleMgr::createOtherRolesRetinue(const obj_Retinue_base_info& info) {
   Role* owner = findOwnerObj(mRetinues, info, &obj_Retinue_base_info::retinueId);
   if (!owner) return;
   removeRetinue(*owner);
-  // TODO(RetinueObjInScene::create): owner->setRetinueBiologyInScene(RetinueObjInScene::create(info)).
+  owner->setRetinueBiologyInScene(RetinueObjInScene::create(info));
 }
 
 void OtherRoleMgr::createOtherRolesCutepet(const obj_cutePet_base_info& info) {

@@ -1,6 +1,7 @@
 // The pet, the retinue and the cute pet of a role, and how they keep up with its mount.
 
 #include "core/object/PetMonster.h"
+#include "core/object/RetinueObjInScene.h"
 #include "core/object/SceneManager.h"
 #include "core/role/Role.h"
 #include "uilogic/UIMgr.h"
@@ -43,7 +44,10 @@ void Role::setRetinueBiologyInScene(Monster* retinue) {
   mRetinue = retinue;
   if (!retinue) return;
   adoptFollower(*retinue);
-  // TODO(RetinueObjInScene::resetRetinueObjState): show its name as setPet() does, in its quality's colour; reset it.
+  if (auto* follower = dynamic_cast<RetinueObjInScene*>(retinue)) {
+    follower->showObjName(kFollowerNameOffset, UIMgr::getColorfromInI(follower->getNameColorIndex()), kNameFontSize);
+    follower->resetRetinueObjState();
+  }
   SceneManager::objJoinScene(retinue);
 }
 
@@ -69,7 +73,10 @@ void Role::killFollowers(LivingObject* killer) {
 
 void Role::setOrient(ObjOrientation orient) {
   LivingObject::setOrient(orient);
-  // TODO(RetinueObjInScene::setRetinueObjOrient): turn the retinue too, unless it is in ObjState::Skill.
+  if (auto* retinue = dynamic_cast<RetinueObjInScene*>(mRetinue.get());
+      retinue && retinue->getState() != ObjState::Skill) {
+    retinue->setRetinueObjOrient(orient);
+  }
 }
 
 void Role::setSpeedByMount(float speed) {

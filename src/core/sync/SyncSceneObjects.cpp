@@ -8,6 +8,7 @@
 #include "app/game/Game.h"
 #include "common/Log.h"
 #include "config/pet/PetCfg.h"
+#include "config/role/RetinueCfg.h"
 #include "config/role/RoleAwakeCfg.h"
 #include "config/role/RoleTpltCfg.h"
 #include "config/role/WingsCfg.h"
@@ -16,6 +17,7 @@
 #include "core/object/Monster.h"
 #include "core/object/ObjMgr.h"
 #include "core/object/PetMonster.h"
+#include "core/object/RetinueObjInScene.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
@@ -213,10 +215,17 @@ void SyncFightingMgr::addMonster2Scene(const obj_worldnpc_info& info, const obj_
   mMonsters[position.syncId] = monster;
 }
 
-void SyncFightingMgr::addRetiune2Scene(const obj_worldretinue_info& info, const obj_pos_info&) {
-  if (!getRole4SyncID(info.ownerSyncId)) return;
-  // TODO(RetinueObjInScene): make one of the model's outline entry for info.outlineLvl, facing like its owner, with
-  // the sync id, ObjCtrlMode::Remote and the group id, and give it to the owner with setRetinueBiologyInScene.
+void SyncFightingMgr::addRetiune2Scene(const obj_worldretinue_info& info, const obj_pos_info& position) {
+  Role* owner = getRole4SyncID(info.ownerSyncId);
+  if (!owner) return;
+  RetinueObjInScene* retinue =
+      RetinueObjInScene::create(0, RetinueCfg::getRetinueModCfg(info.modelId), info.outlineLvl);
+  if (!retinue) return;
+  retinue->setSyncID(position.syncId);
+  retinue->setCtrlMode(ObjCtrlMode::Remote);
+  retinue->setGroupID(info.groupId);
+  owner->setRetinueBiologyInScene(retinue);
+  retinue->setRetinueObjOrient(owner->getOrient());
 }
 
 void SyncFightingMgr::addCutePet2Scene(const obj_worldcutepet_info& info, const obj_pos_info&) {

@@ -3,6 +3,7 @@
 #include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/Log.h"
+#include "common/MultiLanguageAdapter.h"
 #include "config/system/SeparateValues.h"
 #include "config/world/MonsterCfg.h"
 #include "config/world/ResCfg.h"
@@ -10,9 +11,62 @@
 #include "core/object/ObjMgr.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/MenuItem.h"
+#include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 
 namespace petcard {
+namespace {
+
+enum FrameTag {
+  kConfirmMenu = 60000,
+  kConfirmItem = 60001,
+  kConfirmText = 60002,
+  kCloseMenu = 70000,
+  kCloseItem = 70001
+};
+constexpr int kTextOk = 10002;
+constexpr int kListPriority = -129;
+
+void addFrameSlice(engine::Node& parent, const std::string& image, engine::Size size, engine::Point place) {
+  auto* slice = engine::make<engine::NineSlice>(image, size);
+  slice->setAnchorPoint(engine::anchor::kCenter);
+  slice->setPosition(place);
+  parent.addChild(slice);
+}
+
+void addMenuWith(engine::Node& parent, int menuTag, int itemTag, const std::string& normal, const std::string& pressed,
+                 const std::string& disabled, engine::Point place, engine::MenuHandler handler) {
+  auto* item = engine::make<engine::MenuItem>(normal, pressed, disabled, std::move(handler));
+  item->setTag(itemTag);
+  auto* menu = engine::make<engine::Menu>(item);
+  menu->setTag(menuTag);
+  menu->setPosition(place);
+  menu->setTouchPriority(kListPriority);
+  parent.addChild(menu);
+}
+
+}  // namespace
+
+void addPickListFrame(engine::Node& parent, engine::MenuHandler confirm, engine::MenuHandler close) {
+  const engine::Point c = screenCenter();
+  addFrameSlice(parent, "DialogMainBG.png", {850, 370}, c);
+  addFrameSlice(parent, "TopLight_For2ndBG.png", {840, 50}, {c.x + 2, c.y + 153});
+  engine::Sprite& left = addSprite(parent, "DungeonsOptionBG.png", {c.x - 0.5f, c.y + 153});
+  left.setAnchorPoint({0, 0.5f});
+  left.setScaleX(1.2f);
+  engine::Sprite& right = addSprite(parent, "DungeonsOptionBG.png", {c.x + 0.5f, c.y + 153});
+  right.setAnchorPoint({1, 0.5f});
+  right.setScaleX(-1.2f);
+  addSprite(parent, "TopLine_For2ndBG.png", {c.x, c.y + 153 - 30}).setScaleX(12.1f);
+  addMenuWith(parent, kConfirmMenu, kConfirmItem, "CommonBtn-Normal.png", "CommonBtn-Clicked.png",
+              "CommonBtn-Normal.png", {c.x, c.y - 140}, std::move(confirm));
+  addLabel(parent, localText(kTextOk), 22, {c.x, c.y - 140}).setTag(kConfirmText);
+  addMenuWith(parent, kCloseMenu, kCloseItem, "CloseBtn_Normal.png", "CloseBtn_Clicked.png", "CloseBtn_Clicked.png",
+              {c.x + 390, c.y + 153}, std::move(close));
+}
 
 const MonsterCfgDef* monsterOf(const PetMonster& pet) {
   const MonsterCfgDef* row = MonsterCfg::getCfg(pet.getMonterTpltID());

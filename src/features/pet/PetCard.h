@@ -6,6 +6,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/widgets/Handler.h"
 
 namespace engine {
 class Node;
@@ -28,6 +29,11 @@ std::string levelText(int level);
 
 /// Plays an effect of the resource table once on `parent`, in the main role's scene. Nothing without its row.
 void playOnce(engine::Node& parent, int resourceId, engine::Point position);
+
+/// The window of a pick list, over the screen's centre: its back, its confirm button (menu 60000, item 60001, caption
+/// 60002) and its close button (menu 70000, item 70001), whose menus lie over the list's mask. The title is the
+/// caller's.
+void addPickListFrame(engine::Node& parent, engine::MenuHandler confirm, engine::MenuHandler close);
 
 /// The press shade of a cell, hidden.
 constexpr int kPressShade = 20000;

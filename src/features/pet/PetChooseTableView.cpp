@@ -105,18 +105,6 @@ NineSlice& addSlice(Node& parent, const std::string& image, Size size, Point pla
   return *slice;
 }
 
-Menu& addMenuWith(Node& parent, int menuTag, int itemTag, const std::string& normal, const std::string& pressed,
-                  const std::string& disabled, Point place, MenuHandler handler) {
-  auto* item = make<MenuItem>(normal, pressed, disabled, std::move(handler));
-  item->setTag(itemTag);
-  auto* menu = make<Menu>(item);
-  menu->setTag(menuTag);
-  menu->setPosition(place);
-  menu->setTouchPriority(kListPriority);
-  parent.addChild(menu);
-  return *menu;
-}
-
 }  // namespace
 
 // The stage badge
@@ -170,21 +158,9 @@ bool PetChooseTableView::onTouchBegan(const Touch& touch) {
 }
 
 void PetChooseTableView::initControl() {
+  petcard::addPickListFrame(*this, {this, &PetChooseTableView::onMenuConfirmClicked},
+                            {this, &PetChooseTableView::onMenuItemCloseClicked});
   const Point c = screenCenter();
-  addSlice(*this, "DialogMainBG.png", {850, 370}, c);
-  addSlice(*this, "TopLight_For2ndBG.png", {840, 50}, {c.x + 2, c.y + 153});
-  Sprite& left = addSprite(*this, "DungeonsOptionBG.png", {c.x - 0.5f, c.y + 153});
-  left.setAnchorPoint({0, 0.5f});
-  left.setScaleX(1.2f);
-  Sprite& right = addSprite(*this, "DungeonsOptionBG.png", {c.x + 0.5f, c.y + 153});
-  right.setAnchorPoint({1, 0.5f});
-  right.setScaleX(-1.2f);
-  addSprite(*this, "TopLine_For2ndBG.png", {c.x, c.y + 153 - 30}).setScaleX(12.1f);
-  addMenuWith(*this, kConfirmMenu, kConfirmItem, "CommonBtn-Normal.png", "CommonBtn-Clicked.png",
-              "CommonBtn-Normal.png", {c.x, c.y - 140}, {this, &PetChooseTableView::onMenuConfirmClicked});
-  addLabel(*this, localText(kTextOk), kFontSize, {c.x, c.y - 140}).setTag(kConfirmText);
-  addMenuWith(*this, kCloseMenu, kCloseItem, "CloseBtn_Normal.png", "CloseBtn_Clicked.png", "CloseBtn_Clicked.png",
-              {c.x + 390, c.y + 153}, {this, &PetChooseTableView::onMenuItemCloseClicked});
   addLabel(*this, localText(kTextDefaultTitle), 24, {c.x, c.y + 154}, kTitleColour).setTag(kTitle);
   addLabel(*this, "", 24, {c.x - 300, c.y - 140}, color::kWhite, {0, 0.5f}).setTag(kCheerLabel);
   mTablePlace = {c.x - 2 * kCellSize.width, c.y - 90};

@@ -218,9 +218,7 @@ void RoleQuestMgr::findPathStart(int questId) {
     case kQuestInspire:
       // TODO(UIMgr::showCrossServiceWarUI): open the cross-server war screen.
       break;
-    case kQuestRetinue:
-      // TODO(UIMgr::showRetinueUI): open the retinue screen.
-      break;
+    case kQuestRetinue: uiMgr().showRetinueUI(); break;
     case kQuestBaptize: uiMgr().showEquipTransformationUI(); break;
     case kQuestPetStage:
     case kQuestPetStar: uiMgr().showPetMonsterUI(false, 0); break;

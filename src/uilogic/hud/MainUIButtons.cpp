@@ -49,8 +49,6 @@ const char* const kAnsweredByFeatures[] = {
     "onMenuItemStarUPClicked",
     "onMenuItemWeaponEnchantClicked",
     "onMenuItemFashionCollectClicked",
-    // TODO(UIMgr::showRetinueUI): call it; ready only while the retinue box is not empty. Declare it with kStandFirst |
-    // kHideHud.
     "onMenuItemRetinueClicked",
     "onMenuItemWingsClicked",
     // TODO(UIMgr::showMountUI): call it.

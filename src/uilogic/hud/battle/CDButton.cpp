@@ -56,8 +56,9 @@ CDButton* CDButton::createCDButton(float cooldown, const std::string& mask, cons
 }
 
 CDButton::CDButton(float cooldown, const std::string& mask, const std::string& icon)
-    : mCDTime(cooldown), mMasks(*this, "SkillCoolDown_iphone.png", kMaskDepth) {
-  addSprite(*this, icon).setDepth(kIconDepth);
+    : mCDTime(cooldown), mMaskImage(mask), mMasks(*this, "SkillCoolDown_iphone.png", kMaskDepth) {
+  mIcon = &addSprite(*this, icon);
+  mIcon->setDepth(kIconDepth);
   mOwnSweep = addSweep(mask, icon);
   mCommonSweep = addSweep(mask, icon);
 }
@@ -133,6 +134,14 @@ void CDButton::reset() {
   mColding = false;
   mOwnSweep.stop();
   ComCoolDownCallBack();
+}
+
+void CDButton::showIcon(const std::string& icon) {
+  mIcon->setImage(icon);
+  mOwnSweep.stop();
+  remove(mOwnSweep.mask);
+  remove(mOwnSweep.icon);
+  mOwnSweep = addSweep(mMaskImage, icon);
 }
 
 void CDButton::stopAction() { mOwnSweep.icon->pause(); }

@@ -69,6 +69,9 @@ class CDButton : public engine::Node {
 
   StateMasks& masks() { return mMasks; }
 
+  /// Shows another picture, and sweeps its own cool-down over it from now on; the common sweep keeps its picture.
+  void showIcon(const std::string& icon);
+
  private:
   /// The dark mask, and the icon that grows back over it.
   struct Sweep {
@@ -83,6 +86,8 @@ class CDButton : public engine::Node {
   void skillCoolDownCallBack();
   void ComCoolDownCallBack();
 
+  engine::Sprite* mIcon = nullptr;
+  std::string mMaskImage;
   Sweep mOwnSweep;
   Sweep mCommonSweep;
   StateMasks mMasks;

@@ -2,17 +2,20 @@
 
 #include "app/game/Game.h"
 #include "config/world/SkillCfg.h"
+#include "core/object/RetinueObjInScene.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/Sprite.h"
 #include "uilogic/Huds.h"
 #include "uilogic/hud/Joystick.h"
 #include "uilogic/hud/battle/CDButton.h"
+#include "uilogic/hud/battle/RetinueButton.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr float kPressedScale = 1.1f;
+constexpr engine::Point kRetinuePlace{36, 240};
 enum Depth { kButtonDepth = 1, kGuideDepth = 3 };
 
 bool isSlot(int index) { return index >= 0 && index < SpecialSkill::kSlots; }
@@ -98,14 +101,63 @@ int SpecialSkill::slotAt(const Touch& touch) const {
 }
 
 void SpecialSkill::onTouchesBegan(const Touches& touches) {
-  for (const Touch& touch : touches) touchBeganDothing(slotAt(touch), touch.id);
+  for (const Touch& touch : touches) {
+    touchBeganDothing(slotAt(touch), touch.id);
+    if (retinueButtonIsTouchInside(touch)) {
+      mRetinueTouch = touch.id;
+      mRetinueFrame->setScale(kPressedScale);
+    }
+  }
 }
 
 void SpecialSkill::onTouchesEnded(const Touches& touches) {
   for (const Touch& touch : touches) {
     if (touch.id == mActiveTouch) touchEndDothing(slotAt(touch) == mPressedSlot ? mPressedSlot : -1, touch.id);
   }
+  for (const Touch& touch : touches) {
+    if (touch.id != mRetinueTouch || !retinueButtonIsTouchInside(touch)) continue;
+    mRetinueTouch = -1;
+    mRetinueFrame->setScale(1);
+    const auto* retinue = dynamic_cast<const RetinueObjInScene*>(Game::mMainRole->getRetinue());
+    if (!mRetinueButton->isReady() || !retinue || !retinue->canChangeToState(ObjState::Skill) ||
+        Game::mMainRole->getIsInvincibleState()) {
+      continue;
+    }
+    mRetinueButton->setColding(true);
+    mRetinueButton->castSkill();
+  }
   mHeld = false;
+}
+
+void SpecialSkill::addRetinueSkill(RetinueObjInScene* retinue) {
+  RetinueButton* button = RetinueButton::createRetinueButton(retinue);
+  if (!button) return;
+  removeChild(mRetinueButton);
+  removeChild(mRetinueFrame);
+  mRetinueFrame = &addSprite(*this, "SkillFrame_iphone.png", kRetinuePlace);
+  mRetinueButton = button;
+  button->setPosition(kRetinuePlace);
+  addChild(button, kButtonDepth);
+}
+
+bool SpecialSkill::retinueButtonIsTouchInside(const Touch& touch) const {
+  return mRetinueFrame && mRetinueButton && mRetinueFrame->containsWorldPoint(touch.location);
+}
+
+bool SpecialSkill::RetinueButtonIsCoolding() const { return !mRetinueButton || !mRetinueButton->isReady(); }
+
+void SpecialSkill::AutoTouchRetinueSkill(int skillId) {
+  if (!mRetinueButton) return;
+  mRetinueButton->setSkillID(skillId);
+  mRetinueButton->castSkill();
+}
+
+void SpecialSkill::cancelRetinueButtonSkillCooling() {
+  if (mRetinueButton) mRetinueButton->reset();
+}
+
+void SpecialSkill::playRetinueSkillEffect() {
+  if (mRetinueButton) mRetinueButton->skillCastCallBack();
 }
 
 void SpecialSkill::letGo() {

@@ -9,6 +9,8 @@
 #include "uilogic/hud/Joystick.h"
 
 class CDButton;
+class RetinueButton;
+class RetinueObjInScene;
 
 namespace engine {
 class Sprite;
@@ -56,9 +58,18 @@ class SpecialSkill : public engine::Node, public JoystickButtons {
   bool getButtonSate(int index) const { return getCDBtton(index) != nullptr; }
   CDButton* getCDBtton(int index) const;
 
-  // TODO(RetinueObjInScene): RetinueButton, a CDButton that walks through the retinue's skills, at (36, 240); with
-  // addRetinueSkill, retinueButtonIsTouchInside, RetinueButtonIsCoolding, AutoTouchRetinueSkill,
-  // cancelRetinueButtonSkillCooling and playRetinueSkillEffect here.
+  // The button of the fighting retinue, beside the slots; nothing without a retinue that has skills.
+
+  void addRetinueSkill(RetinueObjInScene* retinue);
+  RetinueButton* getRetinueButton() const { return mRetinueButton; }
+  bool retinueButtonIsTouchInside(const engine::Touch& touch) const;
+  /// True without a retinue button.
+  bool RetinueButtonIsCoolding() const;
+  /// Casts without any test.
+  void AutoTouchRetinueSkill(int skillId);
+  void cancelRetinueButtonSkillCooling();
+  /// After each cast of the retinue.
+  void playRetinueSkillEffect();
 
   void onTouchesBegan(const engine::Touches& touches) override;
   void onTouchesEnded(const engine::Touches& touches) override;
@@ -92,6 +103,9 @@ class SpecialSkill : public engine::Node, public JoystickButtons {
   std::array<engine::Sprite*, kSlots> mFrames{};
   std::array<CDButton*, kSlots> mButtons{};
   std::array<engine::Weak<Node>, kSlots> mGuides;
+  RetinueButton* mRetinueButton = nullptr;
+  engine::Sprite* mRetinueFrame = nullptr;
+  int mRetinueTouch = -1;
   int mActiveTouch = -1;
   int mPressedSlot = -1;
   bool mHeld = false;

@@ -1,0 +1,312 @@
+// The retinues: summoning, composing, training, the spirit speak and fighting, skills and the material bag.
+
+#include "practice_server/features/Retinues.h"
+
+#include "app/game/Game.h"
+#include "core/item/BackBag.h"
+#include "core/object/RetinueObjInScene.h"
+#include "core/role/MainRole.h"
+#include "engine/widgets/ScrollView.h"
+#include "features/retinue/RetinueMgr.h"
+#include "features/retinue/RetinueUI.h"
+#include "protocol/messages/Retinue.h"
+#include "support/Finders.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/RetinueButton.h"
+#include "uilogic/hud/battle/SpecialSkill.h"
+#include "uilogic/widgets/CItemButton.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+enum Item { kSpiritToken = 117, kRation = 163, kStarSpark = 164 };
+enum Model { kOwl = 1, kGoblin = 2 };
+constexpr int kWoods = 503001;
+
+void stockUp(practice::Character& character) {
+  character.rmb = 500;
+  practice::addRetinueMaterial(character, kSpiritToken, 10);
+  practice::addRetinueMaterial(character, kRation, 10);
+  practice::addRetinueMaterial(character, kStarSpark, 6);
+}
+
+RetinueUI& screen() {
+  RetinueUI* open = uiMgr().find<RetinueUI>();
+  EXPECT_NE(open, nullptr);
+  return *open;
+}
+
+std::string textOf(const std::vector<int>& path) { return test::textAt(screen(), path); }
+
+void press(Journey& journey, const std::string& handler, int tag = engine::kNoTag) {
+  journey.tapHandler(handler, tag);
+  journey.waitForAnswers();
+}
+
+/// The retinue button lies in the HUD's folding menu.
+void openRetinues(Journey& journey) {
+  journey.tapHandler("onMenuItemHandClicked");
+  journey.stage().run(0.5f);
+  press(journey, "onMenuItemRetinueClicked");
+  ASSERT_NE(uiMgr().find<RetinueUI>(), nullptr);
+}
+
+/// A button that a part of the screen made in code, by its tag.
+CItemButton* codeButton(engine::Node& root, int tag) {
+  for (engine::Node* node : test::allNodes(root)) {
+    if (auto* button = dynamic_cast<CItemButton*>(node); button && node->getTag() == tag && test::isOnScreen(*node)) {
+      return button;
+    }
+  }
+  return nullptr;
+}
+
+void tapButton(Journey& journey, int tag) {
+  CItemButton* button = codeButton(screen(), tag);
+  ASSERT_NE(button, nullptr) << "no button " << tag;
+  journey.stage().tap(*button);
+  journey.waitForAnswers();
+}
+
+Json::Value savedRetinues(Journey& journey) {
+  Json::Value retinues;
+  journey.server().withSession([&](practice::Session& session) { retinues = session.character().saved["retinues"]; });
+  return retinues;
+}
+
+int bagCount(int itemId) { return Game::mRetinueMgr->bag().GetItemNum(itemId); }
+
+}  // namespace
+
+TEST_F(Journey, RetinueSummonsComposesTrainsBindsAndFollows) {
+  addCharacter({.level = 12}, stockUp);
+  enterTown();
+  const engine::Point hudPlace = MainUI::current()->getPosition();
+  openRetinues(*this);
+  EXPECT_EQ(MainUI::current()->getPosition(), engine::Point(3000, 3000));
+  EXPECT_TRUE(shows("Forest Shrine"));
+
+  // A free summon: its rewards show two seconds later, and the wait for the next one runs.
+  const int tokens = bagCount(kSpiritToken);
+  press(*this, "onMenuItemBasicRetinueClicked");
+  ASSERT_THAT(server().received<req_retinue_summon>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_retinue_summon>()[0].summonId, 1);
+  EXPECT_EQ(server().received<req_retinue_summon>()[0].paid, 0);
+  EXPECT_GT(bagCount(kSpiritToken), tokens);
+  EXPECT_EQ(screen().node(1600).getPosition(), engine::Point(6000, 6000));
+  stage().run(2.1f);
+  EXPECT_EQ(screen().node(1600).getPosition(), engine::Point(Game::getWidth() / 2, Game::getHeight() * 0.626f));
+  ASSERT_NE(screen().resultView(), nullptr);
+  EXPECT_EQ(screen().resultPageCount(), 1);
+  EXPECT_FALSE(Game::mRetinueMgr->isCoolDown());
+  const std::string before = textOf({1000, 203});
+  EXPECT_THAT(before, StartsWith("00:59:"));
+  stage().run(1.1f);
+  EXPECT_NE(textOf({1000, 203}), before);
+  stage().savePng("retinue-summoned.png");
+  press(*this, "onMenuItemCloseScrollViewClicked");
+  EXPECT_EQ(screen().node(1600).getPosition(), engine::Point(6000, 6000));
+
+  // The goblin squire is composed from spirit tokens.
+  press(*this, "onMenuItemFeedClicked");
+  EXPECT_TRUE(shows("Wise Owl"));
+  tapText("Goblin Squire");
+  waitForAnswers();
+  EXPECT_TRUE(screen().node(1400, 1410).isVisible());
+  press(*this, "onMenuItemCompoundClicked");
+  ASSERT_THAT(server().received<req_compose_retinue>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_compose_retinue>()[0].modelId, kGoblin);
+  EXPECT_EQ(Game::mRetinueMgr->getRetinues().size(), 2u);
+  EXPECT_FALSE(screen().node(1400, 1410).isVisible());
+  EXPECT_EQ(textOf({1400, 1420, 100, 102}), "1");
+
+  // The owl is fed by holding the level-up button, and raised a star.
+  tapText("Wise Owl");
+  waitForAnswers();
+  CItemButton* upgrade = nullptr;
+  for (engine::Node* node : test::allNodes(screen().node(1400, 1420, 100))) {
+    if (auto* button = dynamic_cast<CItemButton*>(node)) upgrade = button;
+  }
+  ASSERT_NE(upgrade, nullptr);
+  const engine::Point at = upgrade->getWorldPosition();
+  stage().touchDown(at);
+  for (int i = 0; i < 6; ++i) {
+    stage().run(0.1f);
+    waitForAnswers();
+  }
+  stage().touchUp(at);
+  waitForAnswers();
+  EXPECT_GE(server().received<req_retinue_lvlup>().size(), 2u);
+  const RetinueBiology* owl = Game::mRetinueMgr->getRetinues().front().get();
+  EXPECT_GT(owl->getLvl(), 1);
+  EXPECT_EQ(textOf({1400, 1420, 100, 102}), std::to_string(owl->getLvl()));
+  press(*this, "onMenuItemUpRetinueStarClicked");
+  ASSERT_THAT(server().received<req_retinue_starup>(), SizeIs(1));
+  EXPECT_EQ(owl->getStar(), 1);
+  EXPECT_EQ(savedRetinues(*this)["list"][0]["star"].asInt(), 1);
+
+  // A pet and the owl are bound to the first step, and the owl goes to fight.
+  press(*this, "onMenuItemPsychicClicked");
+  press(*this, "onMenuItemPetChooseClicked");
+  tapText("Storm Owl");
+  tapText("OK");
+  waitForAnswers();
+  ASSERT_THAT(server().received<req_do_spiritspeak>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_do_spiritspeak>()[0].position, -1);
+  EXPECT_NE(Game::mRetinueMgr->getRetinueMosterInfoByStep(1)->petId, 0);
+  tapButton(*this, 10000);  // the first place of the first step
+  tapText("Wise Owl");
+  tapText("OK");
+  waitForAnswers();
+  ASSERT_THAT(server().received<req_do_spiritspeak>(), SizeIs(2));
+  EXPECT_EQ(server().received<req_do_spiritspeak>()[1].retinueId, owl->getRetinueBiologyID());
+  EXPECT_EQ(Game::mRetinueMgr->getRetinueIDByStepAndPos(1, 0), owl->getRetinueBiologyID());
+  EXPECT_NE(textOf({1100, 1120, 300, 1}), "+0");
+  tapButton(*this, 100000);  // its fight button
+  ASSERT_THAT(server().received<req_use_retinue>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_use_retinue>()[0].fighting, 1);
+  EXPECT_EQ(owl->getIsFighting(), 1);
+  EXPECT_TRUE(shows("Rest"));
+
+  // The skills: the first is learned and equipped.
+  press(*this, "onMenuItemSkillClicked");
+  EXPECT_TRUE(shows("Mending Light"));
+  press(*this, "onMenuItemCompoundSkillClicked");
+  ASSERT_THAT(server().received<req_study_retinue_skill>(), SizeIs(1));
+  EXPECT_EQ(Game::mRetinueMgr->getLearnedSkills(), std::vector<int>{701001});
+  EXPECT_EQ(textOf({1200, 1220, 100, 1700, 1702}), "LV1");
+  press(*this, "onTakeOnEquipSkillImageClicked");
+  ASSERT_THAT(server().received<req_equip_retinue_skill>(), SizeIs(1));
+  EXPECT_EQ(Game::mRetinueMgr->gethasEquipedSkills()[0].SkillId, 701001);
+  EXPECT_EQ(textOf({1200, 1220, 200, 1314}), "Take off");
+
+  // The bag: rations become spirit tokens.
+  press(*this, "onMenuItemBagClicked");
+  press(*this, "onMenuItemTransformClicked");
+  const int rations = bagCount(kRation);
+  int grid = -1;
+  for (int i = 0; i < Game::mRetinueMgr->bag().getCapacity(); ++i) {
+    if (Game::mRetinueMgr->bag().getItem(i).itemId == kRation) grid = i;
+  }
+  ASSERT_GE(grid, 0);
+  ASSERT_LT(grid, 20);  // on the first page
+  tapButton(*this, 30000 + grid);
+  EXPECT_EQ(RetinueUI::mTransformMaterialIdVec, std::vector<int>{grid});
+  EXPECT_EQ(textOf({1300, 100, 10, 1}), std::to_string(rations));
+  const int tokensBefore = bagCount(kSpiritToken);
+  press(*this, "onMenuItemDoTransformClicked");
+  ASSERT_THAT(server().received<req_convert_materials>(), SizeIs(1));
+  EXPECT_TRUE(shows("The materials were transformed."));
+  EXPECT_EQ(bagCount(kRation), 0);
+  EXPECT_EQ(bagCount(kSpiritToken), tokensBefore + rations);
+  EXPECT_TRUE(RetinueUI::mTransformMaterialIdVec.empty());
+
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(uiMgr().find<RetinueUI>(), nullptr);
+  EXPECT_EQ(MainUI::current()->getPosition(), hudPlace);
+
+  // In town the owl follows the hero.
+  auto* follower = dynamic_cast<RetinueObjInScene*>(Game::mMainRole->getRetinue());
+  ASSERT_NE(follower, nullptr);
+  EXPECT_EQ(follower->getServerInstID(), owl->getRetinueBiologyID());
+  EXPECT_EQ(follower->skills(), std::vector<int>{});  // it was made before the skill was equipped
+  const engine::Point start = Game::mMainRole->getPosition();
+  Game::mMainRole->walkTo(start + engine::Point(300, 0), 0, "run");
+  stage().run(2);
+  EXPECT_NEAR(follower->getPositionX(), Game::mMainRole->getPositionX() - 100, 25);
+
+  // In a copy it comes along with the skill now equipped, which the battle HUD's button casts once.
+  Game::mMainRole->walkTo({1832, 215}, 0, "run");
+  waitForText("Whispering Woods");
+  tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
+  tapText("Enter");
+  waitUntil([] { return FightingUI::current() && Game::getState() == GameState::Playing; }, "the fight");
+  ASSERT_EQ(Game::mMainRole->getRetinue(), follower);
+  EXPECT_EQ(follower->getSceneID(), Game::mMainRole->getSceneID());
+  EXPECT_TRUE(follower->isVisible());
+  EXPECT_EQ(follower->skills(), std::vector<int>{701001});
+  SpecialSkill* bar = SpecialSkill::current();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(bar->getRetinueButton(), nullptr);
+  EXPECT_FALSE(bar->RetinueButtonIsCoolding());
+  stage().tap(*bar->getRetinueButton());
+  EXPECT_EQ(follower->getCanReleaseSkillIndex(), 1);
+  EXPECT_FALSE(follower->anCanReleaseSkill());
+  EXPECT_TRUE(bar->RetinueButtonIsCoolding()) << "its only skill is used";
+}
+
+TEST_F(Journey, RetinueRefusalsLoseNothing) {
+  addCharacter({.level = 12}, stockUp);
+  enterTown();
+  server().intercept<req_retinue_summon>(
+      [](practice::Session& session, const req_retinue_summon&) { session.answer<ack_retinue_summon>(1); });
+  openRetinues(*this);
+  const int tokens = bagCount(kSpiritToken);
+  press(*this, "onMenuItemBasicRetinueClicked");
+  ASSERT_THAT(server().received<req_retinue_summon>(), SizeIs(1));
+  EXPECT_TRUE(shows("The summoning failed."));
+  EXPECT_EQ(bagCount(kSpiritToken), tokens);
+  EXPECT_TRUE(Game::mRetinueMgr->isCoolDown());
+  EXPECT_TRUE(screen().menuItem(1000, 500, 10, 2).isEnabled());
+  stage().run(2.1f);
+  EXPECT_EQ(screen().node(1600).getPosition(), engine::Point(6000, 6000));
+
+  // A paid summon without diamonds is refused before it is sent.
+  server().withSession([](practice::Session& session) { session.character().rmb = 0; });
+  Game::mMainRole->setRmb(0);
+  press(*this, "onMenuItemHighRetinueClicked");
+  EXPECT_THAT(server().received<req_retinue_summon>(), SizeIs(1));
+  EXPECT_TRUE(shows("You have too few diamonds."));
+
+  // A refused equip does not look equipped.
+  server().intercept<req_equip_retinue_skill>([](practice::Session& session, const req_equip_retinue_skill& request) {
+    ack_equip_retinue_skill answer;
+    answer.errorCode = 1;
+    answer.slot = request.slot;
+    answer.skillId = request.skillId;
+    session.send(answer);
+  });
+  press(*this, "onMenuItemSkillClicked");
+  press(*this, "onMenuItemCompoundSkillClicked");
+  press(*this, "onTakeOnEquipSkillImageClicked");
+  ASSERT_THAT(server().received<req_equip_retinue_skill>(), SizeIs(1));
+  EXPECT_EQ(Game::mRetinueMgr->gethasEquipedSkills()[0].SkillId, 0);
+}
+
+TEST_F(Journey, RetinueScreenTakesOddData) {
+  overrideValue("retinuemod.ini", "1", "name", "灵枭 100% %s");
+  addCharacter({.level = 12}, [](practice::Character& character) {
+    stockUp(character);
+    for (int i = 0; i < 12; ++i) practice::addRetinue(character, kOwl, 1 + i);
+    practice::addRetinue(character, 99, 1);  // a model that the table lacks
+    for (int item = 101; item <= 118; ++item) practice::addRetinueMaterial(character, item, 1);
+  });
+  enterTown();
+  openRetinues(*this);
+  press(*this, "onMenuItemFeedClicked");
+  EXPECT_TRUE(shows("灵枭 100% %s"));
+  press(*this, "onMenuItemPsychicClicked");
+  tapButton(*this, 10000);
+  EXPECT_TRUE(shows("灵枭 100% %s"));
+  tapText("OK");
+  waitForAnswers();
+  press(*this, "onMenuItemBagClicked");
+  press(*this, "onMenuItemSkillClicked");
+  press(*this, "onMenuItemCollectRetinueClicked");
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(uiMgr().find<RetinueUI>(), nullptr);
+}
+
+TEST_F(Journey, RetinueButtonWaitsForARetinue) {
+  addCharacter({.level = 12}, [](practice::Character& character) { practice::removeAllRetinues(character); });
+  enterTown();
+  tapHandler("onMenuItemHandClicked");
+  stage().run(0.5f);
+  press(*this, "onMenuItemRetinueClicked");
+  EXPECT_EQ(uiMgr().find<RetinueUI>(), nullptr);
+}
