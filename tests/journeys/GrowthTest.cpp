@@ -4,11 +4,14 @@
 #include "common/Random.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/TableView.h"
 #include "features/constellation/StarUI.h"
 #include "features/enchant/WeaponEnchantUI.h"
 #include "features/fashioncollect/FashionCollectMgr.h"
 #include "features/fashioncollect/FashionCollectUI.h"
 #include "features/fashioncollect/FashionListView.h"
+#include "features/fashioncollect/MaterialBagContainer.h"
 #include "features/skills/SkillLearningUI.h"
 #include "features/soulstar/SoulStarMgr.h"
 #include "features/soulstar/SoulStarUI.h"
@@ -77,6 +80,12 @@ void openFromHud(Journey& journey, const std::string& handler, bool expand = tru
 
 engine::Point placeOf(const engine::Node& node) { return node.getParent()->convertToWorld(node.getPosition()); }
 
+/// The sum of the colour's channels on the screen at the middle of `node`.
+int brightnessAt(Journey& journey, const engine::Node& node) {
+  const engine::Color color = test::colorAt(journey.stage().screenshot(), placeOf(node));
+  return color.r + color.g + color.b;
+}
+
 class GrowthJourney : public Journey {
  protected:
   void enter() {
@@ -143,15 +152,32 @@ TEST_F(GrowthJourney, GrowthSkillRefusedByTheServerKeepsItsLevel) {
   EXPECT_TRUE(upgradeButton().isEnabled());  // the answer gave it back
 }
 
+// As the quest path's passive step opens it: on the passive list, with a dot for its one page.
+TEST_F(GrowthJourney, GrowthSkillScreenOpensOnThePassiveList) {
+  enter();
+  Game::current()->setIsPassiveskill(true);
+  press(*this, "onMenuItemSkillClicked");
+  EXPECT_TRUE(shows("Iron Skin"));
+  const engine::Node* dots = test::findByTags(*uiMgr().find<SkillLearningUI>(), {6000, 2200});
+  ASSERT_NE(dots, nullptr);
+  EXPECT_EQ(dots->getChildren().size(), 1);
+  press(*this, "onMenuItemActiveSkillClicked");
+  EXPECT_TRUE(dots->getChildren().empty()) << "the active list has no dots";
+}
+
 TEST_F(GrowthJourney, GrowthSoulStarIsActivatedRaisedAndEquipped) {
   enter();
   openFromHud(*this, "onMenuItemSoulStarSysClicked");
   ASSERT_NE(uiMgr().find<SoulStarUI>(), nullptr);
   EXPECT_TRUE(shows("Star of Might"));
+  auto* might = test::findByTags(*uiMgr().find<SoulStarUI>(), {1000, 8010, 801});
+  ASSERT_NE(might, nullptr);
+  const int asleep = brightnessAt(*this, *might);
 
   press(*this, "onSoulStarActivateClicked");
   EXPECT_THAT(server().received<req_active_soulstar_skill>(), SizeIs(1));
   EXPECT_TRUE(shows("The soul star is awake!"));
+  EXPECT_GT(brightnessAt(*this, *might), asleep + 60) << "a star not yet awake is shown dimmed";
   stage().run(1.1f);  // a press within a second of the last counts for nothing
   press(*this, "onSoulStarUpgradeClicked");
   EXPECT_TRUE(shows("The soul star rose a level!"));
@@ -179,6 +205,19 @@ TEST_F(GrowthJourney, GrowthConstellationStarIsLitAndAFailureRaisesTheChance) {
   openFromHud(*this, "onMenuItemStarUPClicked");
   ASSERT_NE(uiMgr().find<StarUI>(), nullptr);
   waitUntil([&] { return uiMgr().find<StarUI>()->listView() != nullptr; }, "the list");
+
+  // A finger that drags the list from between the cells, rests and lifts there still leaves it on a whole page.
+  engine::ScrollView& list = *uiMgr().find<StarUI>()->listView();
+  const engine::Point between = list.convertToWorld({302, 248});
+  stage().touchDown(between);
+  for (int step = 1; step <= 6; ++step) stage().touchMove(between - engine::Point(50.0f * step, 0));
+  stage().run(0.3f);
+  stage().touchUp(between - engine::Point(300, 0));
+  stage().run(0.5f);
+  EXPECT_FLOAT_EQ(list.getContentOffset().x, -820) << "the second page of six constellations";
+  press(*this, "onMenuItemPreClicked");
+  EXPECT_FLOAT_EQ(list.getContentOffset().x, 0);
+
   press(*this, "onDescTouchUpInsideClicked", 8001);
   EXPECT_TRUE(shows("40%"));
 
@@ -194,6 +233,20 @@ TEST_F(GrowthJourney, GrowthConstellationStarIsLitAndAFailureRaisesTheChance) {
   EXPECT_TRUE(failed);
   EXPECT_THAT(server().received<req_constellupg>(), Not(IsEmpty()));
   stage().savePng("growth-constellation.png");
+
+  // A refused request lights nothing, and the button that it took away comes back.
+  server().intercept<req_constellupg>([](practice::Session& session, const req_constellupg& request) {
+    ack_constellupg answer;
+    answer.errorCode = 1;
+    answer.constellId = request.constellId;
+    session.send(answer);
+  });
+  const std::string value = test::textAt(*uiMgr().find<StarUI>(), {1100, 1103});
+  press(*this, "onMenuItemStarClicked");
+  auto* light = test::findByTags<engine::MenuItem>(*uiMgr().find<StarUI>(), {1100, 1104, 1105});
+  ASSERT_NE(light, nullptr);
+  EXPECT_TRUE(light->isEnabled());
+  EXPECT_EQ(test::textAt(*uiMgr().find<StarUI>(), {1100, 1103}), value);
 
   press(*this, "onMenuItemGoBackClick");
   waitUntil([&] { return uiMgr().find<StarUI>()->listView() != nullptr; }, "the list again");
@@ -234,6 +287,25 @@ TEST_F(GrowthJourney, GrowthEnchantAtRandomThenHeldUpThreeStepsInOneRequest) {
   stage().savePng("growth-enchant.png");
 }
 
+// Let go after the step that spent the last dust, before the next: the steps taken still reach the server.
+TEST_F(GrowthJourney, GrowthEnchantHeldToTheLastDustSendsTheStepsTaken) {
+  addCharacter({.level = 15}, [](practice::Character& character) {
+    seasoned(character);
+    character.saved["enchant"]["dust"] = 2;
+    character.saved["enchant"]["gold"] = 20;
+  });
+  enterTown();
+  openFromHud(*this, "onMenuItemWeaponEnchantClicked");
+  auto* plus = dynamic_cast<CItemButton*>(test::findByHandler(scene(), "onUpgradeTouchDownClicked"));
+  ASSERT_NE(plus, nullptr);
+  const engine::Point place = placeOf(*plus);
+  stage().touchDown(place);
+  waitUntil([&] { return Game::mMainRole->getEnchantDust() == 0; }, "two steps of the hold");
+  stage().touchUp(place);
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_sure_enchant>(), ElementsAre(Field(&req_sure_enchant::count, 2)));
+}
+
 TEST_F(GrowthJourney, GrowthFashionIsCollectedByItselfAndAMaterialIsRecycled) {
   enter();
   openFromHud(*this, "onMenuItemFashionCollectClicked");
@@ -270,12 +342,42 @@ TEST_F(GrowthJourney, GrowthFashionIsCollectedByItselfAndAMaterialIsRecycled) {
   EXPECT_TRUE(shows("The materials are recycled."));
   EXPECT_TRUE(shows("30/100"));
   stage().savePng("growth-recycling.png");
+
+  // A material that comes into the second page of the bag is there once the bag is turned, and not before.
+  notify_fashioncollect_materialbox arrived;
+  obj_addordelItem& dye = arrived.changes.emplace_back();
+  dye.gridIndex = 25;  // page 1, row 1, column 0
+  dye.itemId = 131;
+  dye.count = 4;
+  server().push(arrived);
+  waitForAnswers();
+  MaterialBagContainer& bag = *uiMgr().find<FashionCollectUI>()->bag();
+  const engine::Node* arrivedButton = bag.getChildByTag(30025);
+  ASSERT_NE(arrivedButton, nullptr);
+  EXPECT_FALSE(test::isOnScreen(*arrivedButton));
+  const engine::Point emptyGrid = bag.convertToWorld(bag.placeOf(19));
+  stage().touchDown(emptyGrid);
+  for (int step = 1; step <= 4; ++step) stage().touchMove(emptyGrid - engine::Point(50.0f * step, 0));
+  stage().run(0.3f);
+  stage().touchUp(emptyGrid - engine::Point(200, 0));
+  stage().run(0.5f);
+  EXPECT_TRUE(test::isOnScreen(*arrivedButton));
+  press(*this, "onItemTouchUpInsideClicked", 30025);
+  EXPECT_TRUE(shows("Bright Dye"));
 }
 
 // Names with CJK and % signs, records that the tables lack, lists out of order and an empty one.
 TEST_F(GrowthJourney, GrowthScreensSurviveOddData) {
   overrideValue("skill.ini", "10500", "name", "旋风 100%s %d");
   overrideValue("soulStarSkill.ini", "802", "skillName", "石之星 %n");
+  for (const int id : {3, 4, 5, 6, 7}) {  // six base collections, one more than the list shows
+    const std::string section = std::to_string(id);
+    overrideValue("fashionCollect.ini", section, "id", section);
+    overrideValue("fashionCollect.ini", section, "type", "1");
+    overrideValue("fashionCollect.ini", section, "stage", "1");
+    overrideValue("fashionCollect.ini", section, "award_fashion", "3001");
+    overrideValue("fashionCollect.ini", section, "materials_id", "118*1");
+  }
   enter();
 
   ack_soulstar_skill_list stars;
@@ -286,7 +388,7 @@ TEST_F(GrowthJourney, GrowthScreensSurviveOddData) {
   constellations.constellations = {{999, 4}, {1, 3}};
   server().push(constellations);
   ack_fashionCollect_list fashions;
-  for (const int id : {20, 10, 999, 1}) {
+  for (const int id : {20, 10, 999, 1, 7, 5, 3, 6, 4}) {
     obj_fashionCollect_info& entry = fashions.entries.emplace_back();
     entry.entryId = id;
     entry.kind = id / 10 + 1;
@@ -319,8 +421,24 @@ TEST_F(GrowthJourney, GrowthScreensSurviveOddData) {
   EXPECT_TRUE(shows("3/12"));
   press(*this, "onMenuItemCloseClicked");
 
-  // The clothes of a mage are not listed for a warrior; a kind without collections shows an empty list.
+  // Six base collections, in order: the arrow under the list points down, up once the last rows are in view, and
+  // down again back at the first.
   openFromHud(*this, "onMenuItemFashionCollectClicked", false);
+  FashionListView& list = uiMgr().find<FashionCollectUI>()->list();
+  EXPECT_EQ(Game::mFashionCollectMgr->getJobFashionVec(1), (std::vector<int>{1, 3, 4, 5, 6, 7}));
+  const engine::Node& arrow = *list.arrowHolder().getChildren().front();
+  EXPECT_TRUE(arrow.isVisible());
+  EXPECT_FLOAT_EQ(arrow.getRotation(), 90);
+  const engine::Point rows = list.table()->convertToWorld({124, 240});
+  stage().drag(rows, rows + engine::Point(0, 150));
+  stage().run(1);
+  EXPECT_FLOAT_EQ(arrow.getRotation(), 270);
+  stage().drag(rows, rows - engine::Point(0, 150));
+  stage().run(1);
+  EXPECT_FLOAT_EQ(list.table()->getContentOffset().y, list.table()->minContentOffset().y);
+  EXPECT_FLOAT_EQ(arrow.getRotation(), 90);
+
+  // The clothes of a mage are not listed for a warrior; a kind without collections shows an empty list.
   press(*this, "onMenuItemClothesClicked");
   EXPECT_TRUE(shows("Lantern Coat"));
   EXPECT_FALSE(shows("Starlit Robe"));
@@ -330,6 +448,41 @@ TEST_F(GrowthJourney, GrowthScreensSurviveOddData) {
   press(*this, "onMenuItemWeaponClicked");
   press(*this, "onMenuItemBaseClicked");
   EXPECT_TRUE(shows("Festival Garb"));
+}
+
+// Tables with no rows: every screen opens empty, selects nothing and closes.
+TEST_F(GrowthJourney, GrowthScreensOpenOnEmptyTables) {
+  overrideTable("soulStarSkill.ini",
+                "[common]\nsystemOpenLvl=10\nmaxEquipSkillCount=3\nequipSkillOpenLvl=10;20;30\n"
+                "equipSkillOpenCount=1;2;3\n");
+  overrideTable("Constellation.ini", "");
+  overrideTable("weaponEnchants.ini", "[common]\ntypenum=0\nenchantTimes=10\n");
+  overrideTable("fashionCollect.ini", "");
+  enter();
+
+  openFromHud(*this, "onMenuItemSoulStarSysClicked");
+  ASSERT_NE(uiMgr().find<SoulStarUI>(), nullptr);
+  EXPECT_EQ(uiMgr().find<SoulStarUI>()->selectedStar(), 0);
+  EXPECT_FALSE(shows("Star of Might"));
+  EXPECT_TRUE(shows("Free")) << "the slot that the role's level opens";
+  press(*this, "onMenuItemCloseClicked");
+
+  openFromHud(*this, "onMenuItemStarUPClicked", false);
+  waitUntil([&] { return uiMgr().find<StarUI>()->listView() != nullptr; }, "the list");
+  EXPECT_FALSE(shows("0/12"));
+  press(*this, "onMenuItemCloseClicked");
+
+  openFromHud(*this, "onMenuItemWeaponEnchantClicked", false);
+  ASSERT_NE(uiMgr().find<WeaponEnchantUI>(), nullptr);
+  press(*this, "onMenuItemCloseClicked");
+
+  openFromHud(*this, "onMenuItemFashionCollectClicked", false);
+  ASSERT_NE(uiMgr().find<FashionCollectUI>(), nullptr);
+  EXPECT_FALSE(shows("Festival Garb"));
+  EXPECT_EQ(uiMgr().find<FashionCollectUI>()->list().table(), nullptr);
+  press(*this, "onMenuItemClothesClicked");
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(uiMgr().find<FashionCollectUI>(), nullptr);
 }
 
 }  // namespace

@@ -3,9 +3,16 @@
 #include <fmt/format.h>
 
 #include "app/game/Game.h"
+#include "core/item/BackBag.h"
+#include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "engine/widgets/MenuItem.h"
+#include "features/pet/PetBagItemsContainer.h"
+#include "features/pet/PetEvolutionPages.h"
+#include "features/pet/PetMonsterUI.h"
 #include "features/petgear/PetCollect.h"
 #include "features/petgear/PetCollectMgr.h"
+#include "features/petgear/PetSystemMgr.h"
 #include "features/petgear/PetTotemMgr.h"
 #include "features/petgear/PetTotemUI.h"
 #include "protocol/messages/Growth.h"
@@ -198,4 +205,210 @@ TEST_F(Journey, PetGearBearsOddAlbumsAndTotems) {
   // The server's own list replaced the odd one; the group asks for the second step of green.
   EXPECT_EQ(test::textAt(totems, {1000, 1100, 1101}), "Green, step 2");
   press(*this, "onMenuItemCloseClicked");
+}
+
+namespace {
+
+enum Piece { kLeatherCollar = 4101, kFrayedCollar = 4111, kMoonCharm = 4104, kSilverBell = 4105 };
+
+/// Pets of level 5, which meet the evolution's needs.
+void raisePets(practice::Character& character) {
+  stockUp(character);
+  for (Json::Value& pet : character.saved["pets"]["list"]) pet["level"] = 5;
+}
+
+PetMonsterUI& petScreen() { return screen<PetMonsterUI>(); }
+
+void openPets(Journey& journey) {
+  tapInFoldingMenu(journey, "onMenuItemPetClicked");
+  journey.waitForText("Storm Owl");
+}
+
+PetBagItemsContainer& petBag() {
+  auto* bag = test::findByType<PetBagItemsContainer>(petScreen());
+  EXPECT_NE(bag, nullptr);
+  return *bag;
+}
+
+void tapGrid(Journey& journey, int grid) {
+  test::tapTags(journey.stage(), petBag(), {30000 + grid});
+  journey.stage().run(0.3f);
+}
+
+int gridItem(Journey& journey, int grid) { return savedGear(journey)["bag"][grid]["item"].asInt(); }
+
+}  // namespace
+
+TEST_F(Journey, PetGearPutsOnStrengthensAndBreaksDownEquipment) {
+  addCharacter({.level = 12}, stockUp);
+  enterTown();
+  openPets(*this);
+  press(*this, "onMenuItemPetEquipClicked");
+  PetMonsterUI& pets = petScreen();
+  EXPECT_EQ(pets.currentPage(), kTitleEquipment);
+  ASSERT_THAT(server().received<req_petEquip>(), SizeIs(1));
+  const int petId = server().received<req_petEquip>()[0].petId;
+  EXPECT_EQ(test::textAt(pets, {2600, 1600, 1912}), "3000");
+  stage().savePng("petgear-equipment.png");
+
+  // The collar goes from the bag onto the pet's first slot.
+  tapGrid(*this, 0);
+  EXPECT_EQ(test::textAt(pets, {2700, 1000, 1100}), "Leather Collar");
+  stage().savePng("petgear-equipment-tip.png");
+  press(*this, "onMenuItemPutOnClicked");
+  ASSERT_THAT(server().received<req_petEquip_load>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_petEquip_load>()[0].bagIndex, 0);
+  EXPECT_EQ(server().received<req_petEquip_load>()[0].petId, petId);
+  EXPECT_TRUE(shows("Put on."));
+  EXPECT_NE(test::findByTags(pets, {2600, 1200, 30001, 30001}), nullptr);
+  EXPECT_EQ(gridItem(*this, 0), 0);
+  EXPECT_EQ(savedGear(*this)["worn"][std::to_string(petId)][0]["item"].asInt(), kLeatherCollar);
+
+  // Strengthened once, then ten times: the collar's quality stops at level 6.
+  test::tapTags(stage(), pets, {2600, 1200, 30001, 30001});
+  stage().run(0.2f);
+  press(*this, "onMenuItemIntensifyClicked");
+  EXPECT_EQ(test::textAt(pets, {3000, 1200}), "Leather Collar");
+  press(*this, "onMenuItemSigleIntensifyClicked");
+  EXPECT_EQ(server().received<req_petEquip_intensify>().back().times, 1);
+  EXPECT_EQ(server().received<req_petEquip_intensify>().back().petId, petId);
+  waitUntil([&] { return test::textAt(pets, {3000, 1200}) == "Leather Collar + 1"; }, "the first level");
+  press(*this, "onMenuItemTenIntensifyClicked");
+  EXPECT_EQ(server().received<req_petEquip_intensify>().back().times, 10);
+  waitUntil([&] { return test::textAt(pets, {3000, 1200}) == "Leather Collar + 6"; }, "the highest level");
+  EXPECT_EQ(test::textAt(pets, {3000, 1600}), "At its highest level");
+  EXPECT_LT(Game::mPetSystemMgr->getRefinedIronNum(), 3000);
+  press(*this, "onMenuItemCloseTipsClicked");
+
+  // The frayed collar is broken down alone, and then every piece of quality 4.
+  tapGrid(*this, 6);
+  EXPECT_EQ(test::textAt(pets, {2700, 1000, 1100}), "Frayed Collar");
+  const int iron = Game::mPetSystemMgr->getRefinedIronNum();
+  press(*this, "onMenuItemDecomposeClicked");
+  EXPECT_EQ(test::textAt(pets, {2800, 1902}), "15");
+  press(*this, "onMenuItemSureDecomposeClicked");
+  EXPECT_EQ(server().received<req_petEquip_decompose>().at(0).bagIndex, 6);
+  waitUntil([&] { return Game::mPetSystemMgr->getRefinedIronNum() == iron + 15; }, "the iron of the collar");
+  EXPECT_EQ(test::findByTags(petBag(), {30006}), nullptr);
+
+  press(*this, "onMenuItemOneKeyClicked");
+  press(*this, "onMenuItemSureOneKeyClicked");
+  EXPECT_TRUE(shows("Tick at least one quality first."));
+  EXPECT_THAT(server().received<req_petBag_decomposeEquipByQuas>(), IsEmpty());
+  test::tapTags(stage(), pets, {2900, 1100, 1204});
+  EXPECT_TRUE(Game::mPetSystemMgr->getPetEquipStateByIndex(4));
+  press(*this, "onMenuItemSureOneKeyClicked");
+  ASSERT_THAT(server().received<req_petBag_decomposeEquipByQuas>(), SizeIs(1));
+  EXPECT_THAT(server().received<req_petBag_decomposeEquipByQuas>()[0].qualities, ElementsAre(4));
+  waitUntil([&] { return gridItem(*this, 3) == 0 && gridItem(*this, 4) == 0; }, "the charm and the bell broken down");
+  EXPECT_EQ(gridItem(*this, 1), 4102);  // quality 3 stays
+  stage().savePng("petgear-equipment-after.png");
+}
+
+TEST_F(Journey, PetGearEvolvesTwoFoxesIntoAnOwl) {
+  addCharacter({.level = 12}, raisePets);
+  enterTown();
+  openPets(*this);
+  press(*this, "onMenuItemPetEvolveClicked");
+  PetMonsterUI& pets = petScreen();
+  EXPECT_EQ(pets.currentPage(), kTitleEvolution);
+  ASSERT_NE(pets.selectedPet(), nullptr);
+  const int foxes = static_cast<int>(Game::mMainRole->getPetList().size());
+  EXPECT_EQ(PetMonsterUI::getPetCanEvolutionState(pets.selectedPet()), 2);  // the ready come first
+  stage().savePng("petgear-evolution-route.png");
+
+  tapHandler("onMenuItemTargetPetHeadClicked", 0);
+  stage().run(0.2f);
+  ASSERT_NE(pets.materialPet(), nullptr);
+  EXPECT_NE(pets.materialPet()->getServerInstID(), pets.selectedPet()->getServerInstID());
+  stage().savePng("petgear-evolution-pages.png");
+  auto* targets = test::findByType<EvolutionTargetContainer>(pets);
+  ASSERT_NE(targets, nullptr);
+  test::tapTags(stage(), *targets, {0, 0});
+  stage().run(0.2f);
+  stage().savePng("petgear-evolution-target.png");
+  const int evolving = pets.selectedPet()->getServerInstID();
+  const int partner = pets.materialPet()->getServerInstID();
+  press(*this, "onMenuItemEvolutionClicked");
+  ASSERT_THAT(server().received<req_petevolution_begin_evolution>(), SizeIs(1));
+  const req_petevolution_begin_evolution sent = server().received<req_petevolution_begin_evolution>()[0];
+  EXPECT_EQ(sent.petId, evolving);
+  EXPECT_EQ(sent.materialPetId, partner);
+  EXPECT_EQ(sent.targetTemplateId, 3);
+  EXPECT_TRUE(shows("The pet has evolved!"));
+  EXPECT_EQ(static_cast<int>(Game::mMainRole->getPetList().size()), foxes - 1);
+  EXPECT_EQ(Game::mMainRole->getPetByID(evolving), nullptr);
+  EXPECT_EQ(test::findByTags(pets, {2400})->getPosition(), screenCenter());
+  stage().savePng("petgear-evolved.png");
+
+  // The new pet, seen on the details page.
+  press(*this, "onMenuItemCheckPetClicked");
+  EXPECT_EQ(pets.currentPage(), kTitleDetails);
+  EXPECT_EQ(test::textAt(pets, {1300, 1350, 1351}), "Storm Owl");
+}
+
+TEST_F(Journey, PetGearKeepsBothPetsWhenAnEvolutionIsRefused) {
+  addCharacter({.level = 12}, raisePets);
+  enterTown();
+  server().intercept<req_petevolution_begin_evolution>(
+      [](practice::Session& session, const req_petevolution_begin_evolution& request) {
+        ack_petevolution_begin_evolution answer;
+        answer.errorCode = 5;
+        answer.petId = request.petId;
+        session.send(answer);
+      });
+  openPets(*this);
+  press(*this, "onMenuItemPetEvolveClicked");
+  PetMonsterUI& pets = petScreen();
+  const int count = static_cast<int>(Game::mMainRole->getPetList().size());
+  tapHandler("onMenuItemTargetPetHeadClicked", 0);
+  stage().run(0.2f);
+  test::tapTags(stage(), *test::findByType<EvolutionTargetContainer>(pets), {0, 0});
+  stage().run(0.2f);
+  press(*this, "onMenuItemEvolutionClicked");
+  EXPECT_TRUE(shows("The evolution failed."));
+  EXPECT_EQ(static_cast<int>(Game::mMainRole->getPetList().size()), count);
+  auto* button = test::findByHandler(pets, "onMenuItemEvolutionClicked");
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(static_cast<engine::MenuItem*>(button)->isEnabled());
+}
+
+TEST_F(Journey, PetGearPagesFitANarrowWindow) {
+  setWindowSize({960, 640});
+  addCharacter({.level = 12}, raisePets);
+  enterTown();
+  openPets(*this);
+  press(*this, "onMenuItemPetEquipClicked");
+  tapGrid(*this, 1);
+  EXPECT_TRUE(test::isOnScreen(*test::findByHandler(petScreen(), "onMenuItemPutOnClicked")));
+  stage().savePng("petgear-equipment-960.png");
+  press(*this, "onMenuItemPetEvolveClicked");
+  tapHandler("onMenuItemTargetPetHeadClicked", 0);
+  stage().run(0.2f);
+  EXPECT_TRUE(test::isOnScreen(*test::findByType<EvolutionTargetContainer>(petScreen())));
+  stage().savePng("petgear-evolution-960.png");
+}
+
+TEST_F(Journey, PetGearBearsOddPieces) {
+  overrideValue("petgoods.ini", "4101", "name", "项圈 %d 100%");
+  addCharacter({.level = 12}, stockUp);
+  enterTown();
+  openPets(*this);
+  press(*this, "onMenuItemPetEquipClicked");
+  // Three pages, a piece without a row, and one beyond the grids.
+  ack_petBag bag;
+  bag.gridCount = 48;
+  bag.items = {obj_bagItem{0, kLeatherCollar, 1, 0, 0, 1, ""}, obj_bagItem{1, 9999, 1, 0, 0, 1, ""},
+               obj_bagItem{40, kMoonCharm, 1, 0, 0, 1, ""}, obj_bagItem{48, kSilverBell, 1, 0, 0, 1, ""}};
+  server().push(bag);
+  waitUntil([] { return Game::mPetSystemMgr->bag().getCapacity() == 48; }, "the larger bag");
+  stage().run(0.2f);
+  EXPECT_NE(test::findByTags(petScreen(), {2600, 1500, 1301, 3}), nullptr) << "a dot for each page";
+  EXPECT_EQ(test::findByTags(petBag(), {30048}), nullptr);
+  tapGrid(*this, 0);
+  EXPECT_EQ(test::textAt(petScreen(), {2700, 1000, 1100}), "项圈 %d 100%");
+  tapGrid(*this, 1);
+  EXPECT_TRUE(shows("This item is unknown."));
+  EXPECT_EQ(Game::mPetSystemMgr->mSelectedBagIndex, 0) << "the unknown piece is not selected";
+  stage().savePng("petgear-odd-pieces.png");
 }

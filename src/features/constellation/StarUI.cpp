@@ -212,6 +212,7 @@ StarUI::StarUI() {
   on("onMenuItemPreClicked", [this] { turnToPage(mCurrentPage - 1); });
   on("onMenuItemNextClicked", [this] { turnToPage(mCurrentPage + 1); });
   on("onMenuItemGoBackClick", &StarUI::onMenuItemGoBackClick);
+  takeAllTouches(1);
 }
 
 StarUI::~StarUI() = default;
@@ -268,6 +269,7 @@ void StarUI::refreshData() {
 }
 
 void StarUI::snapList() {
+  if (!mListView) return;
   int page = 0;
   PageSnap::adjustScrollView(mListView, mPageCount, &page);
   mCurrentPage = page + 1;

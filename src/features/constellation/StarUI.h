@@ -41,6 +41,9 @@ class StarUI : public UILayer, public Listener {
   void onEnter() override;
   void onExit() override;
   void recv(int event, int argument, engine::Point, int) override;
+  /// Wherever a finger lifts, the list comes to rest on a page.
+  void onTouchEnded(const engine::Touch&) override { snapList(); }
+  void onTouchCancelled(const engine::Touch&) override { snapList(); }
 
   // For the list
 

@@ -262,20 +262,21 @@ void FashionCollectMgr::ntyAddNewProgress(int previousId, const obj_fashionColle
   sortAll();
 }
 
+// Only a collection that was collected counts for the quests.
 void FashionCollectMgr::ackCollectFashion(int errorCode, int lastStage, int id, const std::vector<ItemGroup>& items) {
-  if (errorCode == 0) {
-    if (lastStage == 1) {
-      if (FashionCollectInfo* entry = getFashionCollectInfoData(id)) entry->isLastStage = true;
-    }
-    if (FashionCollectUI* screen = openScreen()) {
-      const int shown = lastStage == 1 ? id : id + 1;
-      screen->list().setClickedFashionId(shown);
-      screen->calBackFun(items, shown);
-    }
-  } else {
-    tipIfError(errorCode,
-               {{301, kTextCollect301}, {302, kTextCollect302}, {304, kTextCollect304}, {305, kTextCollect305}});
+  if (tipIfError(errorCode,
+                 {{301, kTextCollect301}, {302, kTextCollect302}, {304, kTextCollect304}, {305, kTextCollect305}})) {
+    return;
   }
+  if (lastStage == 1) {
+    if (FashionCollectInfo* entry = getFashionCollectInfoData(id)) entry->isLastStage = true;
+  }
+  if (FashionCollectUI* screen = openScreen()) {
+    const int shown = lastStage == 1 ? id : id + 1;
+    screen->list().setClickedFashionId(shown);
+    screen->calBackFun(items, shown);
+  }
+  if (!Game::mMainRole || !Game::mMainRole->mRoleQuestMgr) return;
   RoleQuestMgr& book = *Game::mMainRole->mRoleQuestMgr;
   if (book.checkFinishFashionCollectQuest(-1)) book.finishFashionCollectQuest(-1);
 }

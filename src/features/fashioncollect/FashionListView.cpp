@@ -152,12 +152,15 @@ void FashionListView::deletAllDatas() {
   mBodyPart = 0;
 }
 
+// The arrow points up once the last rows are in view, and down again once the first are. The table shows a row more
+// than kShownRows, so its top rests at minContentOffset, a row above (4 - rows) x the row height, which a finger
+// reaches only by pulling the list a whole row past its end.
 void FashionListView::scrollViewDidScroll(ScrollView* view) {
   if (view != mTableView || mCellCount <= kShownRows) return;
   const float y = view->getContentOffset().y;
   if (y - mLastOffsetY > 0 && y >= 0) {
     mArrow->setRotation(270);
-  } else if (y - mLastOffsetY <= 0 && y <= static_cast<float>(kShownRows - mCellCount) * kCellSize.height) {
+  } else if (y - mLastOffsetY <= 0 && y <= view->minContentOffset().y) {
     mArrow->setRotation(90);
   }
   mLastOffsetY = y;

@@ -33,7 +33,7 @@ ZORQ_FEATURE(Pets) {
   feature.on<PetPropertiesChanged>([](const PetPropertiesChanged& changed) {
     if (PetMonsterUI* screen = uiMgr().find<PetMonsterUI>()) {
       screen->refreshPet(Game::mMainRole->getPetByID(changed.petId));
-      // TODO(PetMonsterUI::refreshCanEvolutionIcon): refresh the marks of pets that can evolve.
+      screen->refreshCanEvolutionIcon();
     }
     petmarks::refreshTownMarks();
   });

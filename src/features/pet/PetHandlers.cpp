@@ -85,7 +85,7 @@ int guidanceTask(const std::string& image) {
 /// The open screen's marks of pets that can evolve, and of a cheering place that waits.
 void refreshScreenMarks(PetMonsterUI* open) {
   if (!open) return;
-  // TODO(PetMonsterUI::refreshCanEvolutionIcon): refresh the marks of pets that can evolve.
+  open->refreshCanEvolutionIcon();
   open->showCanCheerTips(petmarks::checkHasCheers());
 }
 
@@ -312,7 +312,7 @@ void hander_notify_sync_pet_mergelvl(const notify_sync_pet_mergelvl& notice) {
   if (notice.mergeLvl > before) uiMgr().mPetMergeLevelUp = true;
   refreshPet(pet);
   showBattlePet();
-  // TODO(PetMonsterUI::refreshCanEvolutionIcon): refresh the open screen's marks.
+  if (PetMonsterUI* open = screen()) open->refreshCanEvolutionIcon();
   petmarks::refreshTownMarks();
 }
 
@@ -367,7 +367,7 @@ void hander_ack_pet_study_skill(const ack_pet_study_skill& answer) {
     }
     if (open) open->updateSkillsInforByServerBack(answer.petId, answer.skillId);
     successTip(levelOf(answer.skillId) == 1 ? kTextLearned : kTextRaised);
-    // TODO(PetMonsterUI::refreshCanEvolutionIcon): refresh the open screen's marks.
+    if (open) open->refreshCanEvolutionIcon();
     petmarks::refreshTownMarks();
   } else if (answer.errorCode == kStudyMissed) {
     const SkillCfgDef* row = SkillCfg::getCfg(answer.skillId);
@@ -432,13 +432,13 @@ void hander_ack_pet_refine_growth(const ack_pet_refine_growth& answer) {
 
 void hander_ack_petevolution_begin_evolution(const ack_petevolution_begin_evolution& answer) {
   if (answer.errorCode == 0) {
-    // TODO(PetMonsterUI::dealwithEvolutionSuccess): the open screen shows the evolved pet.
+    if (PetMonsterUI* open = screen()) open->dealwithEvolutionSuccess(answer.petId);
     successTip(kTextEvolved);
     if (quests() && quests()->checkPetevolutionQuest()) quests()->finishPetevolutionQuest(1);
     return;
   }
   if (answer.errorCode == kEvolveRefused) return failTip(kTextEvolveRefused);
-  // TODO(PetMonsterUI::setEvolutionImageState): with false, on the open screen.
+  if (PetMonsterUI* open = screen()) open->setEvolutionImageState(false);
   failTip(kTextEvolveFailed);
 }
 

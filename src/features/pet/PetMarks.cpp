@@ -1,5 +1,7 @@
 #include "features/pet/PetMarks.h"
 
+#include "features/pet/PetMonsterUI.h"
+
 #include <algorithm>
 #include <tuple>
 
@@ -61,8 +63,9 @@ bool checkHasObtainNewPet() {
 }
 
 bool checkHasPetsCanEvolution() {
-  // TODO(PetMonsterUI::getPetCanEvolutionState): true when a pet can evolve.
-  return false;
+  const MainRole* role = Game::mMainRole;
+  return role && std::any_of(role->getPetList().begin(), role->getPetList().end(),
+                             [](const auto& pet) { return PetMonsterUI::getPetCanEvolutionState(pet) == 2; });
 }
 
 void refreshTownMarks() {

@@ -16,9 +16,11 @@
 #include "engine/widgets/Menu.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/pet/PetAssistTableView.h"
+#include "features/pet/PetBagItemsContainer.h"
 #include "features/pet/PetChooseTableView.h"
 #include "features/pet/PetMarks.h"
 #include "features/pet/PetTableView.h"
+#include "features/petgear/PetSystemMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "protocol/messages/Pet.h"
 #include "tcp/Tcp.h"
@@ -106,10 +108,27 @@ PetMonsterUI::PetMonsterUI() {
   on("onMenuItemPetSwallowClicked", &PetMonsterUI::onMenuItemPetSwallowClicked);
   on("onMenuItemCheerPetsClicked", &PetMonsterUI::onMenuItemCheerPetsClicked);
   on("OnMenuItemEatOwnClicked", &PetMonsterUI::OnMenuItemEatOwnClicked);
-  // TODO(PetMonsterUI::onMenuItemPetEvolveClicked): the evolution page's button.
-  on("onMenuItemPetEvolveClicked", [] {});
-  // TODO(PetMonsterUI::onMenuItemPetEquipClicked): the equipment page's button.
-  on("onMenuItemPetEquipClicked", [] {});
+  on("onMenuItemPetEvolveClicked", &PetMonsterUI::onMenuItemPetEvolveClicked);
+  on("onMenuItemPetEquipClicked", &PetMonsterUI::onMenuItemPetEquipClicked);
+  on("onMenuItemPutOnClicked", &PetMonsterUI::onMenuItemPutOnClicked);
+  on("onMenuItemTakeOffClicked", &PetMonsterUI::onMenuItemTakeOffClicked);
+  on("onMenuItemSortBagClicked", &PetMonsterUI::onMenuItemSortBagClicked);
+  on("onMenuItemIntensifyClicked", &PetMonsterUI::onMenuItemIntensifyClicked);
+  on("onMenuItemSigleIntensifyClicked", &PetMonsterUI::onMenuItemSigleIntensifyClicked);
+  on("onMenuItemTenIntensifyClicked", &PetMonsterUI::onMenuItemTenIntensifyClicked);
+  on("onMenuItemStrengthVolleyClicked", &PetMonsterUI::showStrengthVolley);
+  on("onMenuItemQualityVolleyClicked", &PetMonsterUI::showQualityVolley);
+  on("onMenuItemDecomposeClicked", &PetMonsterUI::onMenuItemDecomposeClicked);
+  on("onMenuItemSureDecomposeClicked", &PetMonsterUI::onMenuItemSureDecomposeClicked);
+  on("onMenuItemCancelDecomposeClicked", &PetMonsterUI::closeDecompose);
+  on("onMenuItemCloseDecomposeClicked", &PetMonsterUI::closeDecompose);
+  on("onMenuItemOneKeyClicked", &PetMonsterUI::onMenuItemOneKeyClicked);
+  on("onMenuItemCheckQuaClicked", &PetMonsterUI::onMenuItemCheckQuaClicked);
+  on("onMenuItemSureOneKeyClicked", &PetMonsterUI::onMenuItemSureOneKeyClicked);
+  on("onMenuItemCancelOneKeyClicked", [this] { node(2900).setPositionX(kTipParkingX); });
+  on("onMenuItemCloseOneKeyClicked", [this] { node(2900).setPositionX(kTipParkingX); });
+  on("onMenuItemOpenPetEquipIntroducesClicked", [this] { node(kEquipNode).setPosition(screenCenter()); });
+  on("onMenuItemClosePetEquipIntroducesClicked", [this] { park(node(kEquipNode)); });
   on("onMenuItemCloseTipsClicked", &PetMonsterUI::hideAllTips);
   on("onMenuItemOpenIntroduceClicked", &PetMonsterUI::onMenuItemOpenIntroduceClicked);
   on("onMenuItemCloseRuleClicked", &PetMonsterUI::onMenuItemCloseRuleClicked);
@@ -163,7 +182,7 @@ void PetMonsterUI::onEnter() {
   if (checkIsDoingUpPetStage()) showUpPetStageUI();
   NewGuildMgr* guide = Game::mNewGuildMgr;
   if (!guide) return;
-  // TODO(PetMonsterUI::startPetEvolutionGuidance): start it while mPetEvolutionGuide is set.
+  if (guide->mPetEvolutionGuide) startPetEvolutionGuidance();
   if (guide->mPetAssistGuide) guildPetAssistClick();
   if (guide->mPetFightGuide) guildPetFight();
 }
@@ -191,8 +210,9 @@ void PetMonsterUI::InitControl() {
   addChild(mAssistList);
   park(*mAssistList);
   addChild(mPickList);
-  // TODO(PetMonsterUI::initPetEquipInfo): the equipment page's bag and slots.
+  initPetEquipInfo();
   checkFunctionIsOpen();
+  setEvolutionFuntionOpenTips();
 
   Node& stageHolder = node(kDetailsPanel, kStageHolder);
   mDetailsStageBar = makeBar("PetStarProgress", stageHolder, node(kDetailsPanel, kStageHolder, kStageBarPlace));
@@ -228,19 +248,25 @@ void PetMonsterUI::InitControl() {
 
   menu(kDetailsPanel, kSkillTipMenu, kSkillTipButton).setTouchPriority(kOverMaskPriority);
   menu(kGrowthPanel, kGrowthMenu).setTouchPriority(kOverMaskPriority);
-  // TODO(PetMonsterUI::refreshCanEvolutionIcon): the marks of pets that can evolve.
+  refreshCanEvolutionIcon();
   showCheersInfor();
 }
 
 void PetMonsterUI::showDetailOrAbsort(TitleType page) {
-  // TODO(PetMonsterUI::hideCheckEvolutionPetUI): hide the evolution page's check popup.
+  hideCheckEvolutionPetUI();
   hideAllTips();
   park(*mPickList);
   mPickList->parkTable();
   mPickList->adjustChooseTableViewLayout(false, screenCenter());
-  // TODO(PetMonsterUI::deleteEvolutionScrollView): unless the page is the evolution page, delete its views.
+  if (page != kTitleEvolution) {
+    deleteEvolutionScrollView();
+    deleteMaterialScrollView();
+    deletePointToTargetArrowSpr();
+    deleteMaterialTipsArrowSpr();
+    deleteEvolutionModelUI();
+  }
   mCurrentPage = page;
-  // TODO(PetMonsterUI::refreshCanEvolutionIcon): refresh the marks.
+  refreshCanEvolutionIcon();
 
   if (Game::mMainRole->getPetList().empty()) {
     park(node(kDetailsPanel));
@@ -262,7 +288,7 @@ void PetMonsterUI::layOutPage(TitleType page) {
     park(*mAssistList);
     mAssistList->setPetAssistTableViewPos(kParkingPlace);
   }
-  // TODO(PetMonsterUI::initPetEquipInfo): park the equipment bag off its page.
+  placeEquipBag(page == kTitleEquipment);
 
   switch (page) {
     case kTitleDetails:
@@ -342,7 +368,7 @@ void PetMonsterUI::onMenuItemPetPropertyClicked() {
   clearAllSwallowData();
   setSwallowAttributeHide();
   clearAllSwallowData4UpStep();
-  // TODO(PetMonsterUI::clearAllPetEquipData): clear the equipment page.
+  clearAllPetEquipData();
   clearPetAssistGuide();
 }
 
@@ -352,7 +378,7 @@ void PetMonsterUI::onMenuItemPetSwallowClicked() {
   createChooseMainPetEffect();
   setBeabsortedPetIsEnabeled(false);
   clearAllSwallowData4UpStep();
-  // TODO(PetMonsterUI::clearAllPetEquipData): clear the equipment page.
+  clearAllPetEquipData();
   clearPetAssistGuide();
 }
 
@@ -364,7 +390,7 @@ void PetMonsterUI::OnMenuItemEatOwnClicked() {
   setMainpetInfoHide4UpStep();
   showGoldNode();
   mStageUpMainPet = nullptr;
-  // TODO(PetMonsterUI::clearAllPetEquipData): clear the equipment page.
+  clearAllPetEquipData();
   clearPetAssistGuide();
 }
 
@@ -394,7 +420,8 @@ void PetMonsterUI::absortPet(int keptId, int eatenId) {
 
 // The role's list owns its pets, so none that leaves it may stay in the screen's hands.
 void PetMonsterUI::forgetPet(int serverId) {
-  for (PetMonster** held : {&mSelectedPet, &mDetailsPet, &mSwallowMainPet, &mStageUpMainPet, &mStageUpEatenPet}) {
+  for (PetMonster** held :
+       {&mSelectedPet, &mDetailsPet, &mSwallowMainPet, &mStageUpMainPet, &mStageUpEatenPet, &mMaterialPet}) {
     if (*held && (*held)->getServerInstID() == serverId) *held = nullptr;
   }
   std::erase_if(mCandidates, [&](const petListData& entry) { return entry.pet->getServerInstID() == serverId; });
@@ -402,7 +429,7 @@ void PetMonsterUI::forgetPet(int serverId) {
 
 void PetMonsterUI::refreshPetListByAddPet() {
   if (mCurrentPage == kTitleDetails || mCurrentPage == kTitleEquipment) sortPetListInProTitle();
-  // TODO(PetMonsterUI::sortPetListInEvolution): on the evolution page, its own order.
+  if (mCurrentPage == kTitleEvolution) sortPetListInPetEvolutionTitle();
   mPetList->reloadAllData();
 }
 
@@ -425,11 +452,14 @@ void PetMonsterUI::petCellTouched(int index) {
   mPetList->setNoCellSelectd();
   mPetList->setCellSeleted(index, true);
   setSeletedPet(pet);
-  // TODO(PetMonsterUI::hideCheckEvolutionPetUI): hide the evolution check popup.
-  // TODO(PetMonsterUI::showSelectedPetEvolutionRoute): on the evolution page, show the pet's route.
+  hideCheckEvolutionPetUI();
+  if (mCurrentPage == kTitleEvolution) showSelectedPetEvolutionRoute(pet);
   if (mCurrentPage == kTitleEquipment) {
     showPetInfo(pet);
-    // TODO(PetSystemMgr::reqPetEquip): ask once for the pet's equipment; then firstLoadPetEquip and its effects.
+    if (!pet->getIsHasReqPetEquipInfo()) Game::mPetSystemMgr->reqPetEquip(pet->getServerInstID());
+    firstLoadPetEquip();
+    showStrengthEffect();
+    showQualityEffect();
     hideAllTips();
   }
 }
@@ -461,7 +491,8 @@ void PetMonsterUI::hideAllTips() {
   for (int tag : kTipPanels) {
     if (Node* tip = find(tag)) tip->setPositionX(kTipParkingX);
   }
-  // TODO(PetBagItemsContainer::hidePetBagItemSigna): clear the selection marks of the equipment page.
+  if (mEquipBag) mEquipBag->hidePetBagItemSigna();
+  hidePetEquipItemSigna();
 }
 
 void PetMonsterUI::reorderAllChild() {
@@ -471,9 +502,7 @@ void PetMonsterUI::reorderAllChild() {
   if (Node* equipment = find(kEquipNode)) equipment->setDepth(kTopZ);
 }
 
-void PetMonsterUI::recv(int /*message*/, int /*index*/, Point, int) {
-  // TODO(PetMonsterUI::firstLoadPetEquip): messages 55, 56 and 58 redraw the equipment page.
-}
+void PetMonsterUI::recv(int message, int index, Point, int) { recvEquipment(message, index); }
 
 // The rule panel of the stage-up page
 
@@ -498,7 +527,11 @@ void PetMonsterUI::onMenuItemCloseRuleClicked() {
 bool PetMonsterUI::onTouchBegan(const Touch& touch) { return containsWorldPoint(touch.location); }
 
 void PetMonsterUI::onTouchEnded(const Touch&) {
-  // TODO(PetMonsterUI::setscrollSpritePostion): snap the equipment bag to a page, and move its page marker.
+  if (mEquipBagView && !isParked(*mEquipBagView)) {
+    int page = 0;
+    PageSnap::adjustScrollView(mEquipBagView, mEquipBagPages, &page);
+    setscrollSpritePostion(page + 1);
+  }
   hideAllTips();
 }
 

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "common/Poster.h"
+#include "config/pet/PetEvolutionCfg.h"
 #include "engine/base/Ref.h"
 #include "uilogic/UILayer.h"
 
 namespace engine {
 class Control;
+class ScrollView;
 enum class ControlEvent;
 class Label;
 class ProgressBar;
@@ -18,7 +20,10 @@ class Sprite;
 }  // namespace engine
 class BattleProp;
 class PetAssistTableView;
+class PetBagItemsContainer;
 class PetChooseTableView;
+class EvolutionOtherMaterialContainer;
+class EvolutionTargetContainer;
 class PetMonster;
 class PetTableView;
 struct SkillCfgDef;
@@ -240,6 +245,70 @@ class PetMonsterUI : public UILayer, public Listener {
   bool growthIsArriveMaxValue() const;
   void reqUpdateGrowth();
 
+  // Evolution (PetMonsterUIEvolution.cpp, PetEvolutionRoute.cpp, PetEvolutionTree.cpp)
+
+  /// The skills that `material` asks of `pet`, as the ids of the levels to reach.
+  static std::vector<int> requiredSkills(const PetMonster* pet, const PetEvolutionMaterial& material);
+  static bool IsEnoughEvolutionMaterial(const PetMonster* pet, const PetEvolutionMaterial* material);
+  /// The first pet but `excluded` that is of the material's kind and meets it; else the first of its kind.
+  static PetMonster* getPetMonsterByPetEvolutionMaterial(const PetEvolutionMaterial* material,
+                                                         const PetMonster* excluded, bool& found);
+  /// 2 when it and a second pet are ready for some target, 1 when it alone is, 0 otherwise.
+  static int getPetCanEvolutionState(const PetMonster* pet);
+  std::vector<int> getCanEvolutionIndex(const PetMonster* pet) const;
+  /// Opens the evolution page; the page button and the evolution quest's path come here.
+  void onMenuItemPetEvolveClicked();
+  void sortPetListInPetEvolutionTitle();
+  /// The order of the evolution page: the ready first, and within each part the finer first.
+  static bool cmpEvolutionList(const PetMonster* one, const PetMonster* other);
+  void refreshCanEvolutionIcon();
+  void dealwithEvolutionSuccess(int evolvedPetId);
+  void setEvolutionImageState(bool enabled);
+  void showCheckEvolutionPetUI(int evolvedPetId);
+  void hideCheckEvolutionPetUI();
+  void showSelectedPetEvolutionRoute(PetMonster* pet);
+  std::vector<std::pair<int, PetMaterialPair>> relations() const;
+  void showEvolutionTargetInfor();
+  void showSingleNodeEvolutionRoute(int key);
+  void deleteEvolutionModelUI();
+  void targetPageSettled(int page, float seconds);
+  void materialPageSettled(int page, PetMonster* candidate);
+  int selectedTarget() const { return mSelectedTarget; }
+  int targetCount() const { return mTargetCount; }
+  void setMaterialPet(PetMonster* pet) { mMaterialPet = pet; }
+  PetMonster* materialPet() const { return mMaterialPet; }
+  const PetEvolutionNode* getSelectPetEvolutionNode() const { return mEvolutionNode; }
+  PetMonster* getClickedMonster() const { return mSelectedPet; }
+  void deleteEvolutionScrollView();
+  void deleteMaterialScrollView();
+  void deletePointToTargetArrowSpr();
+  void deleteMaterialTipsArrowSpr();
+  static bool petEvolutionFuntionIsOpen(int* level);
+  void setEvolutionFuntionOpenTips();
+  void startPetEvolutionGuidance();
+  void startChooseEvolutionPetGuidance();
+  void showPetEvolutionGuideTips();
+  void deletePetEvolutionGuideTips();
+  void setBtnAction(bool on);
+
+  // Pet equipment (PetMonsterUIEquipment.cpp, PetMonsterUIIntensify.cpp)
+
+  void initPetEquipInfo();
+  void clearAllPetEquipData();
+  /// Before the bag is filled anew.
+  void clearPetBagItems();
+  void createScrollSprite();
+  void setscrollSpritePostion(int page);
+  int currentBagPage() const { return mCurrentBagPage; }
+  void firstLoadPetEquip();
+  void addEquipmentMeu(int petId, int slot);
+  void takeOffEquipment(int slot);
+  void hidePetEquipItemSigna();
+  void showPetEquipStrengthInfo();
+  void showStrengthEffect();
+  void showQualityEffect();
+  void showIron();
+
  private:
   void onLoaded() override;
   void InitControl();
@@ -300,6 +369,53 @@ class PetMonsterUI : public UILayer, public Listener {
   void onMenuItemStartUpdateGrowthClicked();
   void clilckUpdateGrowth();
 
+  // Evolution
+  void onMenuItemEvolutionClicked();
+  void reqEvolutionEvent();
+  void deleteCommonDialogEvent();
+  void reqServerToEvolution();
+  void onMenuItemCheckPetClicked();
+  void onMenuItemTargetPetHeadClicked(engine::Node* sender);
+  void setEvolutionMaterialTipsShow(int index);
+  void createEvolutionScrollView();
+  void createMaterialScrollView(PetMonster* pet, const PetEvolutionMaterial* material);
+  void showEvolutionMaterialInfor(PetMonster* pet, const PetEvolutionMaterial* material, bool own);
+  void setUpAndDownArrowIsShow(int page);
+  void setMaterialpAndDownArrowIsShow(int pages, int page);
+  void onMenuItemEvolutionCloseClicked();
+  std::string detectionEvolutionPetIsAvailable() const;
+  void createEvolutionRouteNode(engine::Node& parent, int key);
+  void showGraduallyDisappearTreeNode(bool toRight);
+  void showGraduallyShowTreeNode(bool fromRight);
+  void treeDisappearCallBack(engine::Node* tree);
+  void treeShowCallBack(engine::Node* tree);
+  void showSingleNodeRoute(engine::Node* sender);
+  void onEvolutionUIToNodeRoute(engine::Node* sender);
+  void chooseEvolutionPetGuidanceClicked();
+
+  // Pet equipment
+  void onMenuItemPetEquipClicked();
+  void initPetEquipPostions();
+  void createPetEquipBagScrollView();
+  void placeEquipBag(bool shown);
+  void onMenuItemEquipClicked(engine::Node* sender);
+  engine::Point getEquipNodePostion(engine::Point point, int slot) const;
+  void onMenuItemPutOnClicked();
+  void onMenuItemTakeOffClicked();
+  void onMenuItemSortBagClicked();
+  void onMenuItemIntensifyClicked();
+  void onMenuItemSigleIntensifyClicked();
+  void onMenuItemTenIntensifyClicked();
+  void showStrengthVolley();
+  void showQualityVolley();
+  void onMenuItemDecomposeClicked();
+  void onMenuItemSureDecomposeClicked();
+  void closeDecompose();
+  void onMenuItemOneKeyClicked();
+  void onMenuItemCheckQuaClicked(engine::Node* sender);
+  void onMenuItemSureOneKeyClicked();
+  void recvEquipment(int message, int index);
+
   PetTableView* mPetList = nullptr;
   PetChooseTableView* mPickList = nullptr;
   PetAssistTableView* mAssistList = nullptr;
@@ -333,4 +449,24 @@ class PetMonsterUI : public UILayer, public Listener {
   std::vector<engine::Point> mSkillArrowPositions;
   SkillTisData mSkillTip;
   bool mGrowthRefined = false;
+  PetMonster* mMaterialPet = nullptr;
+  const PetEvolutionNode* mEvolutionNode = nullptr;
+  int mSelectedTarget = 0;
+  int mTargetCount = 0;
+  int mEvolvedPetId = 0;
+  engine::ScrollView* mTargetView = nullptr;
+  EvolutionTargetContainer* mTargetContainer = nullptr;
+  engine::ScrollView* mMaterialView = nullptr;
+  EvolutionOtherMaterialContainer* mMaterialContainer = nullptr;
+  engine::Node* mTargetArrow = nullptr;
+  engine::Node* mPlusSign = nullptr;
+  engine::Node* mCurrentTree = nullptr;
+  engine::Node* mIncomingTree = nullptr;
+  bool mSlideFromSource = false;
+  engine::Label* mGuideLabel = nullptr;
+  engine::ScrollView* mEquipBagView = nullptr;
+  PetBagItemsContainer* mEquipBag = nullptr;
+  int mEquipBagPages = 0;
+  int mCurrentBagPage = 1;
+  std::array<engine::Point, 6> mEquipSlotPositions{};
 };

@@ -145,7 +145,7 @@ void PetMonsterUI::onMenuItemCheerPetsClicked() {
   clearAllSwallowData();
   setSwallowAttributeHide();
   clearAllSwallowData4UpStep();
-  // TODO(PetMonsterUI::clearAllPetEquipData): clear the equipment page.
+  clearAllPetEquipData();
   if (Game::mNewGuildMgr && Game::mNewGuildMgr->mPetAssistGuide) guildPetAssist();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/sprites/ProgressBar.h"
 #include "features/pet/PetCard.h"
 #include "features/pet/PetMonsterUI.h"
+#include "features/petgear/PetSystemMgr.h"
 #include "graph/Graph.h"
 #include "protocol/messages/Pet.h"
 #include "tcp/Tcp.h"
@@ -194,8 +195,7 @@ void PetMonsterUI::showPetInfo(PetMonster* pet) {
   name.setColor(petcard::colourOf(*pet));
   label(kEquipPanel, kEquipHeader, kLevel).setString(petcard::levelText(pet->getLvl()));
   setNumber(label(kEquipPanel, kEquipForceBox, kForce), pet->getBattleForce());
-  // TODO(PetSystemMgr::getRefinedIronNum): show it, shortened, in 2600/1600/1912.
-  label(kEquipPanel, kEquipIronBox, kStageText).setString(UIMgr::setShowNum(0));
+  label(kEquipPanel, kEquipIronBox, kStageText).setString(UIMgr::setShowNum(Game::mPetSystemMgr->getRefinedIronNum()));
 }
 
 void PetMonsterUI::showPetBattleForce() {

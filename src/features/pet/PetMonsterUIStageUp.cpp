@@ -131,7 +131,7 @@ void PetMonsterUI::showUpPetStageUI() {
   setMainpetInfoHide4UpStep();
   showGoldNode();
   mStageUpMainPet = nullptr;
-  // TODO(PetMonsterUI::setBtnAction): blink the stage-up hint of the guidance.
+  setBtnAction(true);
 }
 
 bool PetMonsterUI::canMergePet(int mainTemplate, int otherTemplate) {

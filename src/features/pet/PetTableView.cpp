@@ -40,8 +40,8 @@ const MainRole::PetList& pets() { return Game::mMainRole->getPetList(); }
 /// The mark in the upper right corner of a cell, or none.
 std::string markOf(const PetMonster& pet, TitleType page) {
   if (page == kTitleEvolution) {
-    // TODO(PetMonsterUI::getPetCanEvolutionState): 1 gives "PetEvolev_halfdone.png", 2 "Activity_news.png".
-    return {};
+    const int state = PetMonsterUI::getPetCanEvolutionState(&pet);
+    return state == 1 ? "PetEvolev_halfdone.png" : state == 2 ? "Activity_news.png" : "";
   }
   if (pet.getIsBattlePet()) return "PetUI_FightingLable.png";
   if (pet.isCheerPet()) return "PetUI_CheerLable.png";

@@ -95,11 +95,6 @@ constexpr float kEffectRise = 13;
 PetCollectMgr& album() { return *Game::mPetCollectMgr; }
 IllustraData* recordOf(int id) { return album().getPetCollectInforByID(id); }
 
-IllustrationsType typeOfPet(int id) {
-  const IllustrationsDef* row = IllustrationsCfg::getIllustrationsDef(id);
-  return row ? row->type : IllustrationsType::Ordinary;
-}
-
 std::vector<std::string> piecesOf(const std::string& text) { return StrSpilt(text, "&"); }
 
 void showPieces(Label& first, Label& second, const std::string& text) {
@@ -254,7 +249,7 @@ void PetCollect::createControl() {
   FrameCache::get().addSheet("MainUI_new1.plist");
   addChild(mTable);
   FrameCache::get().addSheet("MainUI_new2.plist");
-  if (mSelectedPet != 0) mType = typeOfPet(mSelectedPet);
+  if (mSelectedPet != 0) mType = getIllustrationsByPetID(mSelectedPet);
   Node& details = node(kDetails);
   mProgress = UIMgr::createCProgressTimer("EnergyProgress", node(kDetails, kProgressPlace).getPosition(), &details);
   mProgress->setScaleX(0.7f);
@@ -297,6 +292,11 @@ void PetCollect::initPetListByType(IllustrationsType type) {
   settypeImageNotEnable(type);
   statisticalAllAward(type);
   changeQuaIconByType(type);
+}
+
+IllustrationsType PetCollect::getIllustrationsByPetID(int id) {
+  const IllustrationsDef* row = IllustrationsCfg::getIllustrationsDef(id);
+  return row ? row->type : IllustrationsType::Ordinary;
 }
 
 int PetCollect::getMonsterTpltIDByIndex(int index) const {
@@ -356,13 +356,17 @@ void PetCollect::setSelectPetAwardDesc(int id, IllustrationsQuality quality) {
     for (std::size_t piece = 0; piece < std::min<std::size_t>(3, pieces.size()); ++piece) where += pieces[piece] + "\n";
   }
   label(kDetails, kRewards, kWhereToGet).setString(where);
-  const Node& button = node(kDetails, kQualities, kQualityMenu, kFirstQualityButton + static_cast<int>(index));
-  node(kDetails, kQualities, kQualityMarkHolder, kQualityMark).setPosition(button.getPosition());
+  setSelectEffectByQua(quality);
   setSelectPetAwardState(id, quality);
 }
 
+void PetCollect::setSelectEffectByQua(IllustrationsQuality quality) {
+  const Node& button = node(kDetails, kQualities, kQualityMenu, kFirstQualityButton + static_cast<int>(quality));
+  node(kDetails, kQualities, kQualityMarkHolder, kQualityMark).setPosition(button.getPosition());
+}
+
 void PetCollect::setSelectPetAwardState(int id, IllustrationsQuality quality) {
-  const IllustrationsType type = typeOfPet(id);
+  const IllustrationsType type = getIllustrationsByPetID(id);
   if (IllustrationsCfg::getIllustrationsDef(id) && type == mType) statisticalAllAward(type);
   if (id != mSelectedPet) return;
   const IllustraData* record = recordOf(id);
@@ -417,7 +421,7 @@ void PetCollect::setSelectPetAllAwardState(int id) {
 }
 
 void PetCollect::refreshDataByModelID(int id) {
-  if (typeOfPet(id) != mType) return;
+  if (getIllustrationsByPetID(id) != mType) return;
   for (int index = 0; index < std::ssize(mList); ++index) {
     if (mList[index] == id) mTable->refreshCell(index);
   }

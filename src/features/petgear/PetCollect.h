@@ -71,6 +71,8 @@ class PetCollect : public UILayer {
   int selectedPet() const { return mSelectedPet; }
   IllustrationsQuality quality() const { return mQuality; }
 
+  /// The type of the pet's album row; ordinary for a pet without one.
+  static IllustrationsType getIllustrationsByPetID(int id);
   static bool isHasAwardByPetCollectID(int id);
   /// 0 none collected, 1 some, 2 all three.
   static int isHasCollectByPetID(int id);
@@ -81,6 +83,7 @@ class PetCollect : public UILayer {
   void setSelectPetDetails(int id);
   void setSelectPetAwardDesc(int id, IllustrationsQuality quality);
   void setSelectPetAllAward(int id);
+  void setSelectEffectByQua(IllustrationsQuality quality);
   void playSelectPetAwardEffect(int id);
   void settypeImageNotEnable(IllustrationsType type);
   void statisticalAllAward(IllustrationsType type);

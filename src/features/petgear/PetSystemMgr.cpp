@@ -17,6 +17,7 @@
 #include "core/item/Equipment.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "features/pet/PetMonsterUI.h"
 #include "protocol/messages/Pet.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -49,7 +50,9 @@ constexpr int kMostGrids = 1600;
 
 PetSystemMgr& manager() { return *Game::mPetSystemMgr; }
 
-void post(int message, int value) { Game::mUpdateUIPoster->send(message, value, {}); }
+void post(int message, int value) {
+  if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->send(message, value, {});
+}
 
 void hander_ack_petEquip_refinedIron(const ack_petEquip_refinedIron& answer) {
   manager().ackPetEquipRefinedIron(answer.count);
@@ -160,7 +163,7 @@ void PetSystemMgr::ackPetEquipRefinedIron(int count) {
 }
 
 void PetSystemMgr::ackPetBag(const ack_petBag& answer) {
-  // TODO(PetMonsterUI::clearPetBagItems): the open pet screen empties its bag first.
+  if (PetMonsterUI* screen = uiMgr().find<PetMonsterUI>()) screen->clearPetBagItems();
   const int capacity = std::clamp(answer.gridCount, 0, kMostGrids);
   if (capacity != answer.gridCount) Log::error("the pet bag came with {} grids", answer.gridCount);
   mBag->resizeItemContainer(capacity, true);
@@ -170,7 +173,8 @@ void PetSystemMgr::ackPetBag(const ack_petBag& answer) {
       mBag->setItem(item.gridIndex, ItemGroup(item.itemId, item.count, item.flag, item.instanceData));
     }
   }
-  Game::mUpdateUIPoster->send(UiMessage::PetEquipBagLoaded, const_cast<ack_petBag*>(&answer));
+  if (Game::mUpdateUIPoster)
+    Game::mUpdateUIPoster->send(UiMessage::PetEquipBagLoaded, const_cast<ack_petBag*>(&answer));
 }
 
 void PetSystemMgr::notifyPetBag(const notify_petBag& notice) {
@@ -178,7 +182,8 @@ void PetSystemMgr::notifyPetBag(const notify_petBag& notice) {
     if (!inBag(*mBag, change.gridIndex)) continue;
     mBag->setItem(change.gridIndex, ItemGroup(change.itemId, change.count, change.flag, change.instanceData));
   }
-  Game::mUpdateUIPoster->send(UiMessage::PetEquipBagChanged, const_cast<notify_petBag*>(&notice));
+  if (Game::mUpdateUIPoster)
+    Game::mUpdateUIPoster->send(UiMessage::PetEquipBagChanged, const_cast<notify_petBag*>(&notice));
 }
 
 void PetSystemMgr::ackPetEquip(const ack_petEquip& answer) {

@@ -14,6 +14,7 @@
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/pet/PetMonsterUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "graph/MapLayer.h"
 #include "protocol/messages/Arena.h"
@@ -213,7 +214,7 @@ void RoleQuestMgr::findPathStart(int questId) {
       break;
     case kQuestPetEvolution:
       uiMgr().showPetMonsterUI(false, 0);
-      // TODO(PetMonsterUI::onMenuItemPetEvolveClicked): press the open pet screen's evolve button.
+      if (PetMonsterUI* pets = uiMgr().find<PetMonsterUI>()) pets->onMenuItemPetEvolveClicked();
       break;
     case kQuestInspire:
       // TODO(UIMgr::showCrossServiceWarUI): open the cross-server war screen.

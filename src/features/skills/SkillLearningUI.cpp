@@ -259,6 +259,7 @@ void SkillLearningUI::ShowSkillList(SkillList list) {
     tab.setEnabled(each != list && (each != SkillList::Passive || passiveOpen));
   }
   initSkillsScrollView();
+  updatePagePoint();  // also when the screen opens on the passive list, before any touch
   const bool active = list == SkillList::Active;
   node(kEquipBar).setPosition(active ? Point(Game::getWidth() * 0.5f, Game::getHeight() * 0.884f) : Point(6000, 6000));
 }

@@ -149,7 +149,10 @@ void SoulStarUI::showOneSoulStar(Node& cell, int skillId, const std::string& ico
   cell.addChild(button, 1, skillId);
   if (inSlot) return;
   outline(addLabel(cell, name, 22, {0, -58})).setMaxWidth(kColumnStep - 6);
-  if (dimmed) addSprite(cell, "yinying_2.png").setTag(kCover);
+  if (!dimmed) return;
+  Sprite& cover = addSprite(cell, "yinying_2.png");  // over the star's button, so that it looks asleep
+  cover.setTag(kCover);
+  cover.setDepth(2);
 }
 
 void SoulStarUI::showRedPoint(Node& cell, bool on) {

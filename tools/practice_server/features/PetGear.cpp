@@ -9,18 +9,20 @@
 #include "config/pet/IllustrationsCfg.h"
 #include "config/pet/PetCfg.h"
 #include "config/pet/PetEquipCfg.h"
+#include "config/pet/PetEvolutionCfg.h"
 #include "config/pet/TotemCfg.h"
 #include "config/role/ItemCfg.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/Pets.h"
 #include "protocol/messages/Growth.h"
 #include "protocol/messages/Pet.h"
 
 namespace practice {
 namespace {
 
-enum Error { kRefused = 1 };
+enum Error { kRefused = 1, kEvolutionRefused = 230 };
 enum TotemError { kTotemNoMaterials = 1, kTotemAtTop = 2, kTotemUnknown = 4 };
 enum EquipError { kEquipBagFull = 17, kEquipCannot = 482, kEquipAtTop = 483, kEquipNoIron = 485 };
 constexpr int kPetEquipType = 30;
@@ -435,6 +437,49 @@ void decomposeByQuality(Session& session, const req_petBag_decomposeEquipByQuas&
   session.send(answer);
 }
 
+// Evolution
+
+int kindOf(const Json::Value& pet) {
+  const PetCfgDef* row = PetCfg::getCfg(pet["template"].asInt());
+  return row ? row->getMonsterTpltID() * 10 + row->getQua() : 0;
+}
+
+/// Tells the album of a quality of pet that the character has not had before.
+void tellAlbum(Session& session, int templateId) {
+  if (!collect(session.character(), templateId)) return;
+  const PetCfgDef* row = PetCfg::getCfg(templateId);
+  notify_illustrations_reward notice;
+  notice.entryId = row->collectID;
+  notice.quality = std::clamp(row->collectqua, 0, kQualities - 1);
+  session.send(notice);
+}
+
+// Both pets go and the new one comes before the answer, which names it.
+void evolve(Session& session, const req_petevolution_begin_evolution& request) {
+  Character& character = session.character();
+  ack_petevolution_begin_evolution answer;
+  answer.errorCode = kEvolutionRefused;
+  const Json::Value* pet = petOf(character, request.petId);
+  const Json::Value* partner = petOf(character, request.materialPetId);
+  if (pet && partner && request.petId != request.materialPetId) {
+    const auto [own, other] =
+        PetEvolutionCfgMgr::getMaterials(request.targetTemplateId, kindOf(*pet), kindOf(*partner));
+    if (own && other && (*pet)["level"].asInt() >= own->lvl && (*partner)["level"].asInt() >= other->lvl) {
+      const int growth = (*pet)["growth"].asInt();
+      removePet(character, request.petId);
+      removePet(character, request.materialPetId);
+      notify_delete_pet gone;
+      gone.petIds = {request.petId, request.materialPetId};
+      session.send(gone);
+      answer.petId = addPet(character, request.targetTemplateId, growth);
+      tellNewPet(session, answer.petId);
+      tellAlbum(session, request.targetTemplateId);
+      answer.errorCode = 0;
+    }
+  }
+  session.send(answer);
+}
+
 const Feature feature([](Routes& routes) {
   routes.on(listAlbum);
   routes.on(claimAlbumReward);
@@ -449,6 +494,7 @@ const Feature feature([](Routes& routes) {
   routes.on(strengthen);
   routes.on(decompose);
   routes.on(decomposeByQuality);
+  routes.on(evolve);
 });
 
 }  // namespace

@@ -517,4 +517,27 @@ void removeAllPets(Character& character) {
   assistOf(character) = Json::arrayValue;
 }
 
+bool removePet(Character& character, int petId) {
+  Json::Value& pets = petsOf(character);
+  for (Json::ArrayIndex index = 0; index < pets.size(); ++index) {
+    if (pets[index]["id"].asInt() != petId) continue;
+    Json::Value removed;
+    pets.removeIndex(index, &removed);
+    for (Json::Value& place : assistOf(character)) {
+      if (place.asInt() == petId) place = 0;
+    }
+    return true;
+  }
+  return false;
+}
+
+void tellNewPet(Session& session, int petId) {
+  const Json::Value* pet = findPet(session.character(), petId);
+  if (!pet) return;
+  notify_get_pet notice;
+  notice.pets.push_back(infoOf(*pet));
+  notice.battleProps.push_back(battleOf(*pet));
+  session.send(notice);
+}
+
 }  // namespace practice

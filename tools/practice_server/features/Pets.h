@@ -2,11 +2,16 @@
 
 namespace practice {
 
+class Session;
 struct Character;
 
 /// Gives the character a new pet of that template, which does not fight, and returns its id. It checks nothing.
 int addPet(Character& character, int templateId, int growth = 10);
 /// Takes all its pets away, and empties its cheering places.
 void removeAllPets(Character& character);
+/// Takes the pet away, and out of its cheering place. False when the character has no such pet.
+bool removePet(Character& character, int petId);
+/// Tells the client of the pet as of one that it has just got.
+void tellNewPet(Session& session, int petId);
 
 }  // namespace practice

@@ -1,0 +1,189 @@
+// What the pet equipment, the totems and evolution work out on the client: steps of a totem, the bonus of a
+// strengthened piece, the bag's grid and fullness, and which pets can evolve.
+
+#include <gmock/gmock.h>
+
+#include "config/pet/PetCfg.h"
+#include "config/world/SkillCfg.h"
+#include "core/item/BackBag.h"
+#include "core/object/PetMonster.h"
+#include "core/role/MainRole.h"
+#include "features/pet/PetBagItemsContainer.h"
+#include "features/pet/PetMonsterUI.h"
+#include "features/petgear/PetEquipRules.h"
+#include "features/petgear/PetSystemMgr.h"
+#include "features/petgear/PetTotemMgr.h"
+#include "protocol/messages/Growth.h"
+#include "protocol/messages/Pet.h"
+#include "protocol/messages/PetArena.h"
+#include "support/game/Battlefield.h"
+#include "tcp/RequestLock.h"
+#include "tcp/Tcp.h"
+#include "uilogic/UIMgr.h"
+
+using namespace testing;
+
+namespace {
+
+enum Template { kEmberFox = 1, kFrostFox = 2 };
+
+class PetGearRules : public test::Battlefield {
+ protected:
+  PetGearRules() { Game::mPetSystemMgr = &gear; }
+  ~PetGearRules() override { Game::mPetSystemMgr = nullptr; }
+
+  /// A pet of the role's list, which knows its template's first skill at level 1.
+  PetMonster* pet(int id, int templateId, int level) {
+    obj_petinfo info;
+    info.petId = id;
+    info.templateId = templateId;
+    info.level = level;
+    const PetCfgDef* row = PetCfg::getCfg(templateId);
+    info.skillIds = {row->skills.at(0) / SKILLID_MOD_FACTOR * SKILLID_MOD_FACTOR + 1};
+    PetMonster* made = PetMonster::create(info, false);
+    player()->addPet(made);
+    return made;
+  }
+
+  /// A bag of `grids` with the first `filled` holding a collar.
+  void fillBag(int grids, int filled) {
+    ack_petBag answer;
+    answer.gridCount = grids;
+    for (int index = 0; index < filled; ++index) answer.items.push_back(obj_bagItem{index, 4101, 1, 0, 0, 1, ""});
+    gear.ackPetBag(answer);
+  }
+
+  PetSystemMgr gear;
+};
+
+TEST_F(PetGearRules, ATotemsValueReadsAsATierAndAStepOfTen) {
+  struct Case {
+    int value, tier, step;
+    float percent;
+  };
+  for (const Case& expected : {Case{0, 0, 0, 0.0f},
+                               {1, 1, 1, 0.1f},
+                               {9, 1, 9, 0.9f},
+                               {10, 1, 10, 1.0f},
+                               {11, 2, 1, 0.1f},
+                               {20, 2, 10, 1.0f},
+                               {21, 3, 1, 0.1f},
+                               {50, 5, 10, 1.0f}}) {
+    EXPECT_EQ(PetTotemMgr::getRealLv(expected.value), expected.tier) << expected.value;
+    EXPECT_EQ(PetTotemMgr::getStep(expected.value), expected.step) << expected.value;
+    EXPECT_FLOAT_EQ(PetTotemMgr::getStepPercent(expected.step), expected.percent) << expected.value;
+  }
+  // The bonuses that are not zero, the floats shown times ten and cut.
+  EXPECT_THAT(PetTotemMgr::getTxtOfDesc(5, 0, 0, 0.0f, 0.37f, 0.0f), ElementsAre(EndsWith(" +5\n"), EndsWith(" +3\n")));
+  EXPECT_THAT(PetTotemMgr::getTxtOfDesc(0, 0, 0, 0.05f, 0, 0), ElementsAre(EndsWith(" +0\n")));
+  EXPECT_THAT(PetTotemMgr::getTxtOfDesc(0, 0, 0, 0, 0, 0), IsEmpty());
+  // The colour of a tier wraps at the number of quality names (five).
+  EXPECT_EQ(PetTotemMgr::getRGB(5), UIMgr::getColorfromInI(0));
+  EXPECT_EQ(PetTotemMgr::getTxtOfColor(0), "");
+  EXPECT_EQ(PetTotemMgr::getTxtOfColor(6), "");
+}
+
+TEST_F(PetGearRules, ATotemListKeepsTheFirstOfAnIdAndAnOfferingAnswerAlwaysLetsTheLockGo) {
+  PetTotemMgr totems;
+  ack_totem_group list;
+  list.totems = {obj_totem_info{3, 7, 0}, obj_totem_info{3, 9, 0}, obj_totem_info{1, 2, 0}};
+  totems.ackTotemArrayData(list);
+  EXPECT_EQ(totems.getTotemDataByIdx(3)->level, 7);
+  EXPECT_FALSE(totems.getTotemDataByIdx(5));
+  std::map<int, int> levels{{9, 9}};
+  totems.getTotemLvlDatas(levels);
+  EXPECT_THAT(levels, ElementsAre(Pair(1, 2), Pair(3, 7)));
+
+  for (const int result : {0, 3, 7}) {
+    ASSERT_TRUE(Utils::lockTcpMsg(RequestLock::TotemImmolation));
+    ack_totem_immolation answer;
+    answer.errorCode = result;
+    answer.totem = obj_totem_info{1, 5, 0};
+    totems.ackTotemOfferUp(answer);
+    EXPECT_TRUE(Utils::lockTcpMsg(RequestLock::TotemImmolation)) << "the answer with code " << result;
+    Utils::unLockTcpMsg(RequestLock::TotemImmolation);
+    EXPECT_EQ(totems.getTotemDataByIdx(1)->level, 5) << "a refusal keeps what the first answer set";
+  }
+}
+
+TEST_F(PetGearRules, AStrengtheningBonusKeepsItsSinglePrecision) {
+  struct Case {
+    int shown, percent, bonus;
+  };
+  for (const Case& expected : {Case{5, 10, 1}, {5, 0, 0}, {10, 1, 0}, {3, 33, 1}, {100, 15, 15}}) {
+    EXPECT_EQ(petequip::strengtheningBonus(expected.shown, expected.percent), expected.bonus)
+        << expected.shown << " at " << expected.percent << "%";
+  }
+  EXPECT_EQ(petequip::strengthenedValue(100, 15), 115);
+  EXPECT_EQ(petequip::strengthenedValue(100, 0), 100);
+  EXPECT_EQ(PetSystemMgr::setAttrivalueForShow(7, "hit"), 70);
+  EXPECT_EQ(PetSystemMgr::setAttrivalueForShow(7, "atk"), 7);
+  EXPECT_EQ(gear.getPartName(-1), "");
+  EXPECT_EQ(gear.getPartName(6), "") << "six part names";
+  EXPECT_NE(gear.getPartName(5), "");
+}
+
+TEST_F(PetGearRules, TheBagIsFullWithFourEmptyGridsAndTakesNoOddSize) {
+  fillBag(0, 0);
+  EXPECT_TRUE(gear.petBagIsFull());
+  fillBag(16, 11);
+  EXPECT_FALSE(gear.petBagIsFull()) << "five empty";
+  fillBag(16, 12);
+  EXPECT_TRUE(gear.petBagIsFull()) << "four empty";
+  fillBag(-3, 0);
+  EXPECT_EQ(gear.bag().getCapacity(), 0);
+
+  // A change outside the bag changes nothing.
+  fillBag(16, 0);
+  notify_petBag notice;
+  notice.changes = {obj_addordelItem{1, 16, 4102, 1, 0, 0, 1, ""}, obj_addordelItem{1, -1, 4102, 1, 0, 0, 1, ""}};
+  gear.notifyPetBag(notice);
+  EXPECT_EQ(gear.bag().GetItemNum(4102), 0);
+
+  // The grid of a page of sixteen.
+  EXPECT_EQ(PetBagItemsContainer::cellCentre(21), engine::Point(370 + 138.75f, 485 - 138.75f));
+  EXPECT_EQ(PetBagItemsContainer::cellCentre(0), engine::Point(46.25f, 438.75f));
+}
+
+TEST_F(PetGearRules, APetIsReadyToEvolveOnlyWithASecondPetThatMeetsItsNeeds) {
+  PetMonster* young = pet(1, kEmberFox, 1);
+  EXPECT_EQ(PetMonsterUI::getPetCanEvolutionState(young), 0) << "it does not meet its own needs";
+  PetMonster* ember = pet(2, kEmberFox, 5);
+  EXPECT_EQ(PetMonsterUI::getPetCanEvolutionState(ember), 1) << "no frost fox";
+  PetMonster* weakFrost = pet(3, kFrostFox, 1);
+  bool found = true;
+  EXPECT_EQ(PetMonsterUI::getPetMonsterByPetEvolutionMaterial(
+                PetEvolutionCfgMgr::getNode(ember->getMonterTpltID() * 10 + ember->mQuality)
+                    ->getAllEvolutionRelation()
+                    .at(0)
+                    .second.second,
+                ember, found),
+            weakFrost);
+  EXPECT_FALSE(found) << "the first of the kind, which fails";
+  EXPECT_EQ(PetMonsterUI::getPetCanEvolutionState(ember), 1);
+  PetMonster* frost = pet(4, kFrostFox, 5);
+  EXPECT_EQ(PetMonsterUI::getPetCanEvolutionState(ember), 2);
+  EXPECT_THAT(PetMonsterUI::requiredSkills(ember, *PetEvolutionCfgMgr::getMaterial(1)), SizeIs(1));
+  (void)frost;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PetGearRules, TheArenasStartLetsGoOfBothLocksWhateverItsCode) {
+  for (const int code : {0, 4}) {
+    ASSERT_TRUE(Utils::lockTcpMsg(RequestLock::SearchPetPvpEnemy));
+    ASSERT_TRUE(Utils::lockTcpMsg(RequestLock::BeginPetPvp));
+    EXPECT_FALSE(Utils::lockTcpMsg(RequestLock::SearchPetPvpEnemy)) << "a second search waits";
+    ack_begin_petpvp answer;
+    answer.errorCode = code;
+    Tcp::dispatch(answer);
+    EXPECT_TRUE(Utils::lockTcpMsg(RequestLock::BeginPetPvp)) << code;
+    EXPECT_TRUE(Utils::lockTcpMsg(RequestLock::SearchPetPvpEnemy)) << code;
+    Utils::unLockTcpMsg(RequestLock::BeginPetPvp);
+    Utils::unLockTcpMsg(RequestLock::SearchPetPvpEnemy);
+  }
+}
+
+}  // namespace
