@@ -57,7 +57,6 @@ enum class ManagerRank : int {
   KingsWars = 1240,
   // TODO(MountMgr): take this rank.
   Mount = 1250,
-  // TODO(SweepMgr): take this rank.
   Sweep = 1260,
   // TODO(ElectionMgr): take this rank.
   Election = 1270,
@@ -126,7 +125,6 @@ enum class ManagerRank : int {
   LoginAward = 3000,
   // TODO(CheckPlayerMgr): take this rank, for Game::mTinySystemMgr->mCheckPlayerMgr.
   CheckPlayer = 3010,
-  // TODO(ActivityEffectMgr): take this rank, for Game::mTinySystemMgr->mActivityEffectMgr.
   ActivityEffect = 3020,
   ChatData = 3030,
   // TODO(RoleAwardMgr): take this rank, for Game::mTinySystemMgr->mRoleAwardMgr.
@@ -188,7 +186,6 @@ enum class BurstRank : int {
   // TODO(MountMgr::reqMountsPropInfo): call it here.
   MountProperties = 410,
   PetSystem = 420,
-  // TODO(SweepMgr::reqHasFinishCopys): call it here.
   Sweep = 430,
   // TODO(KingsWarsMgr::reqGetKingsWarData): call it here.
   KingsWars = 440,

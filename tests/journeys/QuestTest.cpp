@@ -281,6 +281,13 @@ constexpr int kHollow = 503002;
 /// Presses the HUD's path-finding button, and waits for the NPC that it leads to.
 void followThePathTo(Journey& journey, int npcId) {
   ASSERT_FALSE(npcDialog().isShowing()) << "the last talk did not end";
+  // A level reached on the way announces the features that open at it; a tap puts the announcement away.
+  if (engine::Node* announcement = uiMgr().find("NewConfirmDialog")) {
+    const engine::Node* hint = test::findByTags(*announcement, {1200, 1220});
+    journey.waitUntil([hint] { return hint->getOpacity() > 0; }, "the announcement to take a tap");
+    journey.tapHandler("onMenuItemTouchLayer");
+    journey.waitUntil([] { return !uiMgr().find("NewConfirmDialog"); }, "the announcement to go");
+  }
   journey.tapHandler("onMenuItemPathFindingClicked");
   journey.waitUntil([] { return npcDialog().isShowing(); }, "the dialog at the end of the path");
   EXPECT_EQ(npcDialog().npcId(), npcId);
@@ -432,7 +439,7 @@ TEST_F(Journey, QuestLogHoldsTheNextLevelsQuestBack) {
 TEST_F(Journey, QuestLogOpensOnTheTabThatHoldsQuestsAndSaysWhenOneIsEmpty) {
   addCharacter({.level = 1}, [](practice::Character& character) { character.saved["quests"]["finished"].append(101); });
   enterTown();
-  const auto availableIsSelected = [this] { return !questLog().menuItem(1200, 1222).isEnabled(); };
+  const auto availableIsSelected = [] { return !questLog().menuItem(1200, 1222).isEnabled(); };
   tapHandler("onMenuItemTaskClicked");
   EXPECT_TRUE(availableIsSelected()) << "nothing is under way";
   EXPECT_TRUE(shows("[Main]    The Forest Road"));

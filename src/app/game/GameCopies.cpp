@@ -16,6 +16,7 @@
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "features/quest/RoleQuestMgr.h"
+#include "features/sweep/SweepMgr.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "graph/MapLayer.h"
 #include "hooks/Events.h"
@@ -183,7 +184,9 @@ void recordPass(MainRole& role, SceneType type) {
     role.mFinishedEliteCopies.insert(sceneId);
     events::publish(CopyWon{sceneId, true, role.getStar(), role.getMaxHitStatistics()});
   }
-  // TODO(SweepMgr::addFinishCopy): record a HireCopy or BlueprintCopy.
+  if ((type == SceneType::HireCopy || type == SceneType::BlueprintCopy) && Game::mSweepMgr) {
+    Game::mSweepMgr->addFinishCopy(sceneId);
+  }
   // TODO(MakeprintMgr::insterHasCompleteCopy): record a BlueprintCopy.
 }
 

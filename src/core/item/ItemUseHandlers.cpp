@@ -257,7 +257,6 @@ void hander_ack_role_awake_lvlup(const ack_role_awake_lvlup& answer) {
   successTip(kTextAwakened);
 }
 
-// TODO(SweepMgr::ackHangUp, SweepMgr::ackHasFinishCopys): register ack_hang_up and ack_get_can_hangup_copys for them.
 const GamePacketHandlers<hander_ack_useitem, hander_ack_use_allitems, hander_ack_sellitem, hander_ack_doublePotionNum,
                          hander_ack_pre_redirect_name, hander_ack_redirect_name, hander_ack_role_awake_lvlup>
     handlers;

@@ -1,4 +1,5 @@
 #include "features/copy/LevelChooseDialog.h"
+#include "features/sweep/SweepMgr.h"
 
 #include <algorithm>
 
@@ -121,7 +122,6 @@ LevelChooseDialog::LevelChooseDialog() {
   on("onMenuItemBuyTimesClicked", &LevelChooseDialog::onMenuItemBuyTimesClicked);
   on("onMenuItemCancelClicked", &LevelChooseDialog::onMenuItemCancelClicked);
   on("onMenuItemWipeoutClicked", &LevelChooseDialog::onMenuItemWipeoutClicked);
-  // TODO(UIMgr::showSweepUI): show the sweep button, which stays hidden until there is a sweep screen to open.
   // TODO(TeamWithFriends): the popup's invite row with onMenuItemInviteFriends, and showComeAgainPlayTeamCopy.
   takeAllTouches(2);
 }
@@ -261,7 +261,9 @@ void LevelChooseDialog::settle() {
 // The popup
 
 bool LevelChooseDialog::canSweep(int copyId) const {
-  // TODO(SweepMgr::IsCopyFinish): it decides for a BlueprintCopy and a PetCopy.
+  if (mCopyKind == SceneType::BlueprintCopy || mCopyKind == SceneType::PetCopy) {
+    return Game::mSweepMgr && Game::mSweepMgr->IsCopyFinish(copyId);
+  }
   if (mCopyKind == SceneType::NormalCopy) return role().getLastFinishCopy() >= copyId;
   // A guided player goes in.
   if (mCopyKind == SceneType::EliteCopy)
@@ -362,8 +364,10 @@ void LevelChooseDialog::onMenuItemGotoCityClicked() {
 
 void LevelChooseDialog::onMenuItemWipeoutClicked() {
   if (mCopyKind == SceneType::EliteCopy && !mayEliteSweep()) return;
-  // TODO(UIMgr::showSweepUI): unless it is open already, open it for mChosenCopy in a NormalCopy, BlueprintCopy or
-  // EliteCopy.
+  if (mCopyKind == SceneType::NormalCopy || mCopyKind == SceneType::BlueprintCopy ||
+      mCopyKind == SceneType::EliteCopy) {
+    uiMgr().showSweepUI(mChosenCopy);
+  }
   HideGotoCopyDialog();
 }
 

@@ -74,8 +74,6 @@ const char* const kAnsweredByFeatures[] = {
     "onMenuItemSyncTeamCopyTipClicked",
     "onMenuItemChartClicked",
     "onMenuItemFriendClicked",
-    // TODO(hander_ack_get_act_stats): send req_get_act_stats if Utils::lockTcpMsg(RequestLock::ActStats). Declare it
-    // with kStandFirst.
     "onMenuItemActivityClicked",
     // TODO(DailyScheduleMgr::reqDailyScheduleList): call it, clear its news flag, and remove the news mark. Declare it
     // with kStandFirst, arrow "dailySchedule".

@@ -20,7 +20,17 @@
 namespace practice {
 namespace {
 
-enum Error { kRefused = 1, kNoEnergy = 16, kLevelTooLow = 91, kPreviousCopyOpen = 92 };
+enum Error {
+  kSweepFailed = -1,
+  kRefused = 1,
+  kNoEnergy = 16,
+  kNoEntriesLeft = 44,
+  kNotPassed = 63,
+  kLevelTooLow = 91,
+  kPreviousCopyOpen = 92,
+};
+constexpr int kMostSweeps = 3;
+constexpr int kSweptStars = 3;
 constexpr int kPassed = 2;
 constexpr int kAccepted = 1;
 constexpr int kFirstBattlePoints = 10;  // what the first skill asks for
@@ -102,9 +112,9 @@ std::string lootOf(const SceneCfgDef& copy, int stars) {
   return items2String(items);
 }
 
-void award(Session& session, const SceneCfgDef& copy, int stars) {
-  notify_flopcard notice;
-  obj_copyaward& award = notice.award;
+/// Gives the character the award of one run, and tells what it was.
+obj_copyaward runAward(Session& session, const SceneCfgDef& copy, int stars) {
+  obj_copyaward award;
   award.cardId = copy.getSceneID();
   award.gold = copy.copyGold;
   award.exp = copy.copyExp;
@@ -117,6 +127,12 @@ void award(Session& session, const SceneCfgDef& copy, int stars) {
   notify_syn_batpoint pointsNotice;
   points = pointsNotice.battlePoint = points.asInt() + award.battlePoint;
   session.send(pointsNotice);
+  return award;
+}
+
+void award(Session& session, const SceneCfgDef& copy, int stars) {
+  notify_flopcard notice;
+  notice.award = runAward(session, copy, stars);
   session.send(notice);
 }
 
@@ -134,6 +150,45 @@ void finish(Session& session, const req_finishcopy& request) {
   if (sceneId != 0) returnToTown(session);
 }
 
+bool hasPassed(const Character& character, const SceneCfgDef& copy) {
+  if (copy.getSceneType() == SceneType::EliteCopy) {
+    return character.saved["eliteCopies"].isMember(std::to_string(copy.getSceneID()));
+  }
+  return copy.getSceneType() == SceneType::NormalCopy && character.saved["lastCopy"].asInt() >= copy.getSceneID();
+}
+
+int sweepRefusal(const Character& character, const SceneCfgDef* copy, int times) {
+  if (!copy || times < 1 || times > kMostSweeps) return kSweepFailed;
+  if (!hasPassed(character, *copy)) return kNotPassed;
+  if (character.level < copy->getMinLevel()) return kLevelTooLow;
+  if (copy->getSceneType() == SceneType::EliteCopy && eliteRunsLeft(character) < times) return kNoEntriesLeft;
+  return character.energy < copy->energyConsumption * times ? kNoEnergy : 0;
+}
+
+/// Runs a passed copy `times` over, each for its energy and with the award of a three-star run.
+void sweep(Session& session, const req_hang_up& request) {
+  const SceneCfgDef* copy = SceneCfg::getCfg(request.sceneId);
+  ack_hang_up answer;
+  answer.sceneId = request.sceneId;
+  answer.count = request.times;
+  answer.errorCode = sweepRefusal(session.character(), copy, request.times);
+  for (int run = 0; answer.errorCode == 0 && run < request.times; ++run) {
+    giveEnergy(session, -copy->energyConsumption);
+    if (copy->getSceneType() == SceneType::EliteCopy) spendEliteRun(session);
+    recordQuestRun(session.character(), copy->getSceneID(), kSweptStars, 0);
+    answer.awards.push_back(runAward(session, *copy, kSweptStars));
+  }
+  session.send(answer);
+}
+
+void listSweepable(Session& session, const req_get_can_hangup_copys&) {
+  const Character& character = session.character();
+  ack_get_can_hangup_copys answer;
+  if (const int last = character.saved["lastCopy"].asInt(); last != 0) answer.sceneIds.push_back(last);
+  for (const Json::Value& id : character.saved["eliteCopies"]) answer.sceneIds.push_back(id.asInt());
+  session.send(answer);
+}
+
 void addToRecord(const Character& character, ack_getrolesave& record) {
   record.lastFinishCopy = character.saved["lastCopy"].asInt();
   record.battlePoint = character.saved["battlePoints"].asInt();
@@ -145,6 +200,8 @@ const Feature kCopies([](Routes& routes) {
   routes.on(enterNormal);
   routes.on(enterElite);
   routes.on(finish);
+  routes.on(sweep);
+  routes.on(listSweepable);
   routes.onCreate.push_back([](Character& character) { character.saved["battlePoints"] = kFirstBattlePoints; });
   routes.onSavedRecord.push_back(addToRecord);
 });

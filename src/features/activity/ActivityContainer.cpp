@@ -1,0 +1,178 @@
+#include "features/activity/ActivityContainer.h"
+
+#include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "config/event/ActivityCfg.h"
+#include "core/role/MainRole.h"
+#include "engine/actions/Actions.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/widgets/ScrollView.h"
+#include "features/activity/ActivityUI.h"
+#include "uilogic/Kit.h"
+#include "uilogic/widgets/CItemButton.h"
+
+using namespace engine;
+
+namespace {
+
+enum Tag { kSelection = 10000, kPressMask = 20000 };
+enum TextId { kTextNeedsLevel = 66099 };
+
+constexpr int kColumns = 3;
+constexpr Size kFrameSize{244, 91};
+constexpr Point kFirstFrame{143.5f, 132.6f};
+constexpr Point kFirstCell{143.5f, 183.6f};
+constexpr Point kMaskParking{30000, 30000};
+constexpr float kNameFontSize = 22;
+constexpr float kBlinkSeconds = 0.3f;
+constexpr int kPressMaskOpacity = 150;
+constexpr int kLockedMaskOpacity = 120;
+constexpr Color kLevelRed{255, 0, 0};
+
+int roleLevel() { return Game::mMainRole ? Game::mMainRole->getLvl() : 0; }
+
+NineSlice& addSlice(Node& parent, const std::string& image, Size size) {
+  auto* slice = make<NineSlice>(image, size);
+  parent.addChild(slice);
+  return *slice;
+}
+
+}  // namespace
+
+Point ActivityContainer::cellPosition(int index) {
+  const int page = index / ActivityUI::kCellsPerPage;
+  const int row = index % ActivityUI::kCellsPerPage / kColumns;
+  const int column = index % kColumns;
+  const double x = kPageWidth * page + 18.5 * (column + 1) + 252.0 * column + 126;
+  const double y = kHeight - (15.3 * (row + 1) + 102.0 * row + 51);
+  return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+ActivityUI& ActivityContainer::hub() const { return static_cast<ActivityUI&>(*getParent()->getParent()); }
+
+void ActivityContainer::onEnter() {
+  Layer::onEnter();
+  if (mBuilt) return;
+  mBuilt = true;
+  createControl();
+}
+
+void ActivityContainer::createControl() {
+  NineSlice& selection = addSlice(*this, "StarUp_Selected.png", kFrameSize);
+  selection.setTag(kSelection);
+  selection.setPosition(kFirstFrame);
+  selection.setDepth(1);
+  createContent();
+  NineSlice& mask = addSlice(*this, "gray_for_dieing.png", kFrameSize);
+  mask.setVisible(false);
+  mask.setColor(color::kBlack);
+  mask.setOpacity(kPressMaskOpacity);
+  mask.setTag(kPressMask);
+  mask.setPosition(kMaskParking);
+}
+
+void ActivityContainer::createContent() {
+  ActivityUI& screen = hub();
+  const std::vector<int> open = screen.getOpenActivity();
+  const ActivityCfg::Rows rows = ActivityCfg::getAllDataBySort(open, roleLevel());
+  mContent = &addNode(*this);
+  for (int index = 0; index < std::ssize(rows); ++index) {
+    const ActivityCfgDef& row = *rows[index];
+    Node& cell = addNode(*mContent, cellPosition(index));
+    const bool blinking = row.is_flash == 1 && roleLevel() >= row.lvl && screen.checkActivityIsOpenById(row.id);
+    createActivityNode(cell, row, blinking);
+  }
+  showSelectEffect(kFirstCell);
+  if (rows.empty()) return;
+  screen.showActivityDesc(*rows.front());
+  screen.setActivittImageIsEnable(screen.checkActivityIsOpenById(rows.front()->id));
+}
+
+void ActivityContainer::createActivityNode(Node& cell, const ActivityCfgDef& row, bool blinking) {
+  CItemButton* button = CItemButton::create("Transparent.png", "0", "Helvetica-Bold", CItemButton::kFontSize);
+  button->addHandler(ControlEvent::TouchDown, {this, &ActivityContainer::onDescAwardTouchDownClicked},
+                     "onDescAwardTouchDownClicked");
+  button->addHandler(ControlEvent::DragInside, {this, &ActivityContainer::onDescAwardDragInsideClicked},
+                     "onDescAwardDragInsideClicked");
+  button->addHandler(ControlEvent::TouchUpInside, {this, &ActivityContainer::onDescAwardTouchUpInsideClicked},
+                     "onDescAwardTouchUpInsideClicked");
+  button->addHandler(ControlEvent::TouchUpOutside | ControlEvent::TouchCancel,
+                     {this, &ActivityContainer::onDescAwardTouchUpOutsideClicked}, "onDescAwardTouchUpOutsideClicked");
+  button->setScaleX(3.65f);
+  button->setScaleY(1.18f);
+  button->setTag(row.id);
+  cell.addChild(button);
+
+  addSlice(cell, "TaskOptionBG.png", {255, 102});
+  addSprite(cell, "Activity_Option_pngframe.png", {-74, 0});
+  addSprite(cell, row.icon, {-74, 0});
+  Label& topName = outline(addLabel(cell, row.topname, kNameFontSize, {43, 20}));
+  outline(addLabel(cell, row.name, kNameFontSize, {43, -20}));
+  Label& level = outline(addLabel(cell, localText(kTextNeedsLevel, row.lvl), kNameFontSize, {43, 20}));
+  level.setVisible(false);
+
+  if (roleLevel() < row.lvl) {
+    NineSlice& locked = addSlice(cell, "gray_for_dieing.png", {260, 98});
+    locked.setColor(color::kBlack);
+    locked.setOpacity(kLockedMaskOpacity);
+    level.setDepth(2);
+    level.setColor(kLevelRed);
+    level.setVisible(true);
+    topName.setVisible(false);
+  }
+  if (blinking) createEffect(cell);
+}
+
+void ActivityContainer::createEffect(Node& cell) {
+  Sprite& badge = addSprite(cell, "Activity_notice.png");
+  badge.runAction(act::forever(act::sequence({act::fadeOut(kBlinkSeconds), act::fadeIn(kBlinkSeconds)})));
+}
+
+void ActivityContainer::showSelectEffect(Point point) {
+  if (Node* selection = getChildByTag(kSelection)) selection->setPosition(point);
+}
+
+void ActivityContainer::refreshData() {
+  if (mContent) mContent->removeFromParent();
+  mContent = nullptr;
+  createContent();
+}
+
+void ActivityContainer::onDescAwardTouchDownClicked(Node* button) {
+  if (Node* mask = getChildByTag(kPressMask)) {
+    mask->setVisible(true);
+    mask->setPosition(button->getParent()->getPosition());
+  }
+}
+
+void ActivityContainer::onDescAwardDragInsideClicked(Node* button) {
+  mDragged = true;
+  if (Node* mask = getChildByTag(kPressMask)) {
+    mask->setVisible(false);
+    mask->setPosition(button->getParent()->getPosition());
+  }
+}
+
+void ActivityContainer::onDescAwardTouchUpInsideClicked(Node* button) {
+  ActivityUI& screen = hub();
+  screen.snapGrid();
+  if (Node* mask = getChildByTag(kPressMask)) {
+    mask->setVisible(false);
+    mask->setPosition(kMaskParking);
+  }
+  if (mDragged) {
+    mDragged = false;
+    return;
+  }
+  showSelectEffect(button->getParent()->getPosition());
+  if (const ActivityCfgDef* row = ActivityCfg::getActivityData(button->getTag())) {
+    screen.showActivityDesc(*row);
+    screen.setActivittImageIsEnable(screen.checkActivityIsOpenById(row->id));
+  }
+  mDragged = false;
+}
+
+void ActivityContainer::onDescAwardTouchUpOutsideClicked() {
+  hub().snapGrid();
+  mDragged = false;
+}

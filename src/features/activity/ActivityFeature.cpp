@@ -1,0 +1,20 @@
+// The one place that joins the activity hub to the game.
+
+#include "app/game/Game.h"
+#include "features/activity/ActivityEffectMgr.h"
+#include "hooks/Feature.h"
+#include "protocol/messages/Activity.h"
+#include "tcp/RequestLock.h"
+#include "tcp/Tcp.h"
+
+ZORQ_FEATURE(Activity) {
+  feature.manager(
+      +[]() -> ActivityEffectMgr*& { return Game::mTinySystemMgr->mActivityEffectMgr; }, ManagerRank::ActivityEffect);
+  // The answer opens the hub and releases the lock.
+  feature.button({.handler = "onMenuItemActivityClicked",
+                  .action =
+                      [] {
+                        if (Utils::lockTcpMsg(RequestLock::ActStats)) Tcp::send(req_get_act_stats{});
+                      },
+                  .steps = kStandFirst});
+}

@@ -1,0 +1,218 @@
+#include "features/activity/ActivityUI.h"
+
+#include <algorithm>
+
+#include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "common/StringTokenizer.h"
+#include "config/event/ActivityCfg.h"
+#include "config/world/SceneCfg.h"
+#include "core/role/MainRole.h"
+#include "engine/widgets/MenuItem.h"
+#include "engine/widgets/ScrollView.h"
+#include "features/activity/ActivityContainer.h"
+#include "features/copy/LevelChooseDialog.h"
+#include "protocol/messages/Quiz.h"
+#include "tcp/Tcp.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/widgets/PageSnap.h"
+
+using namespace engine;
+
+namespace {
+
+enum Tag {
+  kDesc = 1400,
+  kDescTitle = 1401,
+  kDescLevel = 1402,
+  kDescTime = 1403,
+  kDescText = 1404,
+  kDescAward = 1405,
+  kGoMenu = 1410,
+  kGoButton = 1411,
+  kClock = 1500,
+  kClockText = 1501,
+};
+enum TextId { kTextRequiredLevel = 10851, kTextNotOpen = 10853, kTextLevelTooLow = 66621 };
+enum ActivityId { kTicketAction = 51 };
+
+constexpr int kDepth = 132;
+constexpr float kClockSeconds = 1.0f;
+constexpr float kGridLeft = ActivityContainer::kPageWidth / 2;
+constexpr float kGridDrop = 153 + 125;  // from the window's title line to the grid's lower edge
+constexpr Color kLevelTooLow{255, 0, 0};
+constexpr Color kLevelMet{222, 182, 0};
+constexpr Color kOpenTime{255, 127, 0};
+constexpr Color kClosedTime{255, 0, 0};
+
+int roleLevel() { return Game::mMainRole ? Game::mMainRole->getLvl() : 0; }
+
+}  // namespace
+
+ZORQ_SCREEN(ActivityUI, .layout = "activity.layout", .depth = kDepth, .mode = ScreenMode::Full);
+
+void UIMgr::showActivity(const std::vector<int>& openIds, std::int64_t serverTime) {
+  if (find<ActivityUI>()) return;
+  show<ActivityUI>([&](ActivityUI& hub) {
+    hub.setOpenActivity(openIds);
+    hub.setServerTime(serverTime);
+  });
+}
+
+ActivityUI::ActivityUI() {
+  on("onMenuItemCloseClicked", &ActivityUI::onMenuItemCloseClicked);
+  on("onMenuItemLeftClicked", [this] { turnPage(mCurrentPage - 1); });
+  on("onMenuItemRightClicked", [this] { turnPage(mCurrentPage + 1); });
+  on("onMenuItemGoToActivityClicked", &ActivityUI::onMenuItemGoToActivityClicked);
+  takeAllTouches(1);
+  initCallback();
+}
+
+void ActivityUI::initCallback() {
+  mActions = {
+      {8, &ActivityUI::playTeamCopyWithFriends},
+      {14, &ActivityUI::playDailyAnswer},
+  };
+  // Until their managers and screens exist, these activities have no action, and their go button does nothing.
+  // TODO(PetDungeonMgr::reqFightedFrineds): activity 1 asks for the fought friends of the pet dungeon.
+  // TODO(WorldBossMgr::reqEnterBossScene): activity 2 enters the world boss's scene (argument 0).
+  // TODO(UIMgr::showLotteryUI): activity 3 opens the lottery.
+  // TODO(MakeprintMgr::reqCompleteCopy): activity 4 asks for the print copies (argument true).
+  // TODO(UIMgr::showPetMatchUI): activity 5 opens the pet match.
+  // TODO(TeamDungeonMgr::reqFightedFrineds): activity 6 asks for the fought friends of the team dungeon.
+  // TODO(PetCopyMgr::reqCompleteCopy): activity 7 asks for the pet camp's copies.
+  // TODO(UIMgr::showDungeonsUI): activity 9 opens the dungeons of SceneType::Dungeon.
+  // TODO(UIMgr::showMySticMerchantUI): activity 10 opens the mystic merchant.
+  // TODO(DefendStatueMgr::reqDefendStatueTimes): activity 11 asks for the statue's entries.
+  // TODO(MysticalCopyMgr::reqGetCopyIndex): activity 12 asks for the mystical copies.
+  // TODO(PetArenaMgr::reqGetPetArenaData): activity 13 asks for the pet arena.
+  // TODO(FamousDungeMgr::reqFamousDungeData): activity 15 asks for the hall of fame.
+  // TODO(DiceGameMgr::getDiceHistory): activity 18 asks for the dice game without a history, else opens it.
+  // TODO(PetEliteMgr::reqShowPetEliteUI): activity 19 asks for the pet elite copies.
+  // TODO(TreasureFightMgr::reqEnterTreasureFightActUI): activity 43 asks for the treasure fight.
+  // TODO(CatcherGiftCopyMgr, UIMgr::showFunPlayUI): activity 44 parks the hub, makes the selected activity the
+  // catcher's and opens the fun play, which brings the hub back.
+  // TODO(UIMgr::showTicketActivityUI): a ticket row parks the hub and opens it for the selected activity.
+  // TODO(UIMgr::showVientianeTowerCopyUI): activity 65 parks the hub and opens the tower.
+}
+
+void ActivityUI::onEnter() {
+  UILayer::onEnter();
+  uiMgr().moveTownHud(kParkingPlace);
+  const int rows = ActivityCfg::getMaxActivity();
+  mPageCount = rows / kCellsPerPage + (rows % kCellsPerPage != 0 ? 1 : 0);
+  if (!mScrollView) {
+    mContainer = make<ActivityContainer>();
+    const Size content{ActivityContainer::kPageWidth * static_cast<float>(mPageCount), ActivityContainer::kHeight};
+    mContainer->setContentSize(content);
+    mScrollView = make<ScrollView>(Size(ActivityContainer::kPageWidth, ActivityContainer::kHeight), mContainer);
+    mScrollView->setContainerSize(content);
+    mScrollView->setDirection(ScrollDirection::Horizontal);
+    mScrollView->setPosition({Game::getWidth() / 2 - kGridLeft, Game::getHeight() * 0.884f - kGridDrop});
+    addChild(mScrollView, 1);
+    mScrollView->setTouchEnabled(true);
+  }
+  refreshTimer();
+  schedule("clock", kClockSeconds, [this] { refreshTimer(); });
+}
+
+bool ActivityUI::checkActivityIsOpenById(int id) const {
+  return std::find(mOpenIds.begin(), mOpenIds.end(), id) != mOpenIds.end();
+}
+
+void ActivityUI::setRefreshActivityData(int id, bool open) {
+  const auto found = std::find(mOpenIds.begin(), mOpenIds.end(), id);
+  if (!open) {
+    if (found != mOpenIds.end()) mOpenIds.erase(found);
+    return;
+  }
+  if (found != mOpenIds.end()) return;
+  mOpenIds.push_back(id);
+  refreshData();
+}
+
+void ActivityUI::setActivittImageIsEnable(bool enabled) {
+  MenuItem& go = menuItem(kDesc, kGoMenu, kGoButton);
+  if (go.isEnabled() != enabled) go.setEnabled(enabled);
+}
+
+void ActivityUI::showActivityDesc(const ActivityCfgDef& row) {
+  label(kDesc, kDescTitle).setString(row.name);
+  Label& level = label(kDesc, kDescLevel);
+  level.setString(localText(kTextRequiredLevel, row.lvl));
+  level.setColor(roleLevel() < row.lvl ? kLevelTooLow : kLevelMet);
+  Label& time = label(kDesc, kDescTime);
+  time.setString(row.time_info);
+  time.setColor(checkActivityIsOpenById(row.id) ? kOpenTime : kClosedTime);
+  std::string text;
+  for (const std::string& line : StringTokenizer(row.content_info, "|")) text += line + "\n";
+  label(kDesc, kDescText).setString(text);
+  label(kDesc, kDescAward).setString(row.award_info);
+  mSelectedActivity = row.id;
+}
+
+void ActivityUI::refreshData() {
+  if (mContainer && mContainer->getParent()) mContainer->refreshData();
+}
+
+void ActivityUI::snapGrid() {
+  if (!mScrollView) return;
+  int page = 0;
+  PageSnap::adjustScrollView(mScrollView, mPageCount, &page);
+  mCurrentPage = page + 1;
+}
+
+void ActivityUI::turnPage(int page) {
+  if (!mScrollView || page < 1 || page > mPageCount) return;
+  mCurrentPage = page;
+  const Point offset{-ActivityContainer::kPageWidth * static_cast<float>(mCurrentPage - 1), 0};
+  mScrollView->setContentOffset(offset);
+  mScrollView->setRestOffset(offset);
+}
+
+void ActivityUI::refreshTimer() {
+  ++mServerTime;
+  const auto time = static_cast<std::time_t>(mServerTime);
+  label(kClock, kClockText).setString(UIMgr::getSystemWeek(time) + " " + UIMgr::getSystemTime(time));
+}
+
+void ActivityUI::onMenuItemCloseClicked() {
+  uiMgr().removeLayer(this, true);
+  uiMgr().moveTownHud({});
+}
+
+void ActivityUI::onMenuItemGoToActivityClicked() {
+  if (mSelectedActivity == kNoActivity) return;
+  const ActivityCfgDef* row = ActivityCfg::getActivityData(mSelectedActivity);
+  if (!row) return;
+  if (roleLevel() < row->lvl) {
+    uiMgr().showPromptTips(localText(kTextLevelTooLow, row->lvl));
+    return;
+  }
+  if (!checkActivityIsOpenById(mSelectedActivity)) {
+    uiMgr().showPromptTips(localText(kTextNotOpen));
+    return;
+  }
+  const auto action = mActions.find(row->is_ticket != 0 ? kTicketAction : mSelectedActivity);
+  if (action == mActions.end()) return;
+  (this->*action->second)();
+  setActivittImageIsEnable(false);
+}
+
+void ActivityUI::playTeamCopyWithFriends() {
+  if (uiMgr().find<LevelChooseDialog>()) return;
+  if (Game::current()->getIsFindingPath()) Game::current()->setIsFindingPath(false);
+  Game::mMainRole->stand("stand");
+  Game::current()->setLastTownId(Game::mMainRole->getSceneID());
+  uiMgr().showLevelChooseDialog(SceneType::HireCopy);
+  LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
+  if (!chooser) return;
+  chooser->setCityName(0);
+  std::vector<int> copies;
+  SceneCfg::findSceneForType(SceneType::HireCopy, copies);
+  chooser->AddLevelDate(copies);
+  chooser->setRemainingNum(Game::mMainRole->getEliteTimes());
+  if (!copies.empty()) chooser->setEnergyValueShow(copies.front());
+}
+
+void ActivityUI::playDailyAnswer() { Tcp::send(req_answerinfo_get{}); }

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "uilogic/UILayer.h"
+
+namespace engine {
+class ScrollView;
+}
+class ActivityContainer;
+struct ActivityCfgDef;
+
+/// The activity hub: every activity of the table as a cell of a paged grid, the server's clock, the selected
+/// activity's description and the button that starts it. The server's answer to the HUD's activity button opens it
+/// (UIMgr::showActivity) with the open activities. Main thread only.
+class ActivityUI : public UILayer {
+ public:
+  static constexpr int kCellsPerPage = 6;
+  static constexpr int kNoActivity = -1;
+
+  ActivityUI();
+  void onEnter() override;
+  void onTouchEnded(const engine::Touch&) override { snapGrid(); }
+  void onTouchCancelled(const engine::Touch&) override { snapGrid(); }
+
+  void setOpenActivity(const std::vector<int>& ids) { mOpenIds = ids; }
+  std::vector<int> getOpenActivity() const { return mOpenIds; }
+  bool checkActivityIsOpenById(int id) const;
+  /// Seconds since the epoch, which the clock counts on.
+  void setServerTime(std::int64_t seconds) { mServerTime = seconds; }
+  /// An activity opened (it joins the list and the grid is rebuilt) or closed (it leaves the list only).
+  void setRefreshActivityData(int id, bool open);
+  void setActivittImageIsEnable(bool enabled);
+  void showActivityDesc(const ActivityCfgDef& row);
+  void refreshData();
+
+  int selectedActivity() const { return mSelectedActivity; }
+  int currentPage() const { return mCurrentPage; }
+  int pageCount() const { return mPageCount; }
+  /// Brings the grid to rest on a whole page; the current page follows.
+  void snapGrid();
+
+ private:
+  using Action = void (ActivityUI::*)();
+
+  void initCallback();
+  void refreshTimer();
+  void turnPage(int page);
+
+  void onMenuItemCloseClicked();
+  void onMenuItemGoToActivityClicked();
+
+  void playTeamCopyWithFriends();
+  void playDailyAnswer();
+
+  int mSelectedActivity = kNoActivity;
+  int mPageCount = 0;
+  std::int64_t mServerTime = 0;
+  int mCurrentPage = 1;  ///< from 1
+  engine::ScrollView* mScrollView = nullptr;
+  ActivityContainer* mContainer = nullptr;
+  std::vector<int> mOpenIds;
+  std::map<int, Action> mActions;
+};

@@ -1,0 +1,198 @@
+#include "features/sweep/SweepMgr.h"
+
+#include "app/game/Game.h"
+#include "app/game/GamePacketHandlers.h"
+#include "common/MultiLanguageAdapter.h"
+#include "common/Rewards.h"
+#include "common/StringTokenizer.h"
+#include "common/Utils.h"
+#include "config/role/ItemCfg.h"
+#include "config/system/MoneyCfg.h"
+#include "config/world/SceneCfg.h"
+#include "core/role/MainRole.h"
+#include "features/copy/LevelChooseDialog.h"
+#include "features/quest/RoleQuestMgr.h"
+#include "features/sweep/SweepUI.h"
+#include "protocol/messages/Copy.h"
+#include "tcp/RequestLock.h"
+#include "tcp/Tcp.h"
+#include "uilogic/UIMgr.h"
+
+namespace {
+
+enum Result {
+  kSwept = 0,
+  kNoEnergy = 16,
+  kNoGold = 17,
+  kNoEntriesLeft = 44,
+  kBagFull = 62,
+  kNotPassed = 63,
+  kLevelTooLow = 91,
+  kFailed = -1,
+};
+
+enum TextId {
+  kTextNoSuchCopy = 66371,
+  kTextSwept = 40712,
+  kTextNoEnergy = 40709,
+  kTextNoGold = 40710,
+  kTextNoEliteEntries = 40711,
+  kTextNoPrintEntries = 68440,
+  kTextBagFull = 40714,
+  kTextNotPassed = 40707,
+  kTextLevelTooLow = 31101,
+  kTextFailed = 40713,
+  kTextTeamAward = 40715,
+};
+
+void tip(const std::string& text, bool isSuccess) { uiMgr().showPromptTips(text, isSuccess, {}, true, false); }
+
+/// The refusal's text, or none for a code without one.
+bool tipFor(int result, int count, SceneType type) {
+  switch (result) {
+    case kSwept:
+      if (type != SceneType::HireCopy) tip(localText(kTextSwept), true);
+      return true;
+    case kNoEnergy: tip(localText(kTextNoEnergy, count), false); break;
+    case kNoGold: tip(localText(kTextNoGold, count), false); break;
+    case kNoEntriesLeft:
+      if (type == SceneType::EliteCopy) {
+        tip(localText(kTextNoEliteEntries, count), false);
+      } else if (type == SceneType::BlueprintCopy) {
+        tip(localText(kTextNoPrintEntries, count), false);
+      } else {
+        tip("", false);
+      }
+      break;
+    case kBagFull: tip(localText(kTextBagFull), false); break;
+    case kNotPassed: tip(localText(kTextNotPassed), false); break;
+    case kLevelTooLow: tip(localText(kTextLevelTooLow), false); break;
+    case kFailed: tip(localText(kTextFailed), false); break;
+    default: break;
+  }
+  return false;
+}
+
+SweepUI* sweepScreenOf(int sceneId) {
+  SweepUI* screen = uiMgr().find<SweepUI>();
+  return screen && screen->copyId() == sceneId ? screen : nullptr;
+}
+
+void hander_ack_get_can_hangup_copys(const ack_get_can_hangup_copys& answer) {
+  Game::mSweepMgr->ackHasFinishCopys(answer);
+}
+
+void hander_ack_hang_up(const ack_hang_up& answer) { Game::mSweepMgr->ackHangUp(answer); }
+
+const GamePacketHandlers<hander_ack_get_can_hangup_copys, hander_ack_hang_up> handlers;
+
+}  // namespace
+
+void SweepMgr::reqHasFinishCopys() { Tcp::send(req_get_can_hangup_copys{}); }
+
+void SweepMgr::ackHasFinishCopys(const ack_get_can_hangup_copys& answer) {
+  mFinishedCopies.insert(answer.sceneIds.begin(), answer.sceneIds.end());
+}
+
+void SweepMgr::reqHangUp(int sceneId, int friendId, int times) {
+  if (!Utils::lockTcpMsg(RequestLock::HangUp)) return;
+  req_hang_up request;
+  request.sceneId = sceneId;
+  request.friendId = friendId;
+  request.times = times;
+  Tcp::send(request);
+}
+
+void SweepMgr::ackHangUp(const ack_hang_up& answer) {
+  Utils::unLockTcpMsg(RequestLock::HangUp);
+  const SceneCfgDef* scene = SceneCfg::getCfg(answer.sceneId);
+  if (!scene) return tip(localText(kTextNoSuchCopy), false);
+  const SceneType type = scene->getSceneType();
+  // A refused sweep finished nothing: the screens, the quests and the friend's turn stay as they are.
+  if (!tipFor(answer.errorCode, answer.count, type)) return;
+
+  switch (type) {
+    case SceneType::NormalCopy:
+    case SceneType::EliteCopy:
+    case SceneType::MysticalCopy:
+      if (SweepUI* screen = sweepScreenOf(answer.sceneId)) screen->ackMsg(answer.count, answer.awards);
+      break;
+    case SceneType::BlueprintCopy:
+      // TODO(MakeprintMgr::insterHasCompleteCopy): record the print copy as finished.
+      if (SweepUI* screen = sweepScreenOf(answer.sceneId)) {
+        screen->ackMsg(answer.count, answer.awards);
+        screen->initSweepView();
+      }
+      break;
+    case SceneType::HireCopy:
+      showSweepGetItemsTip(answer.count, answer.awards);
+      // TODO(TeamCopyMgr::addFriendFight, TeamWithFriends): mark mFriendId as fought, clear the team table's clicked
+      // row and refill the open team-up screen's friends (showFriendsListByScene(1)).
+      break;
+    default: break;
+  }
+
+  RoleQuestMgr& book = *Game::mMainRole->mRoleQuestMgr;
+  const auto stopChooserHints = [&book] {
+    LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
+    if (chooser && book.isCanSubmit(book.mPathQuestId)) chooser->DeleteSprite();
+  };
+  if (book.checkFinishCopyQuest(answer.sceneId)) {
+    book.finishCopyQuest(answer.sceneId, answer.count);
+    stopChooserHints();
+  }
+  if (book.checkFinishEliteCopyQuest(answer.sceneId)) {
+    book.finishEliteCopyQuest(answer.sceneId, answer.count);
+    stopChooserHints();
+  }
+}
+
+void SweepMgr::showSweepGetItemsTip(int /*count*/, const std::vector<obj_copyaward>& awards) {
+  for (const obj_copyaward& award : awards) {
+    std::vector<ItemGroup> items;
+    RewardStruct totals;
+    totals.exp = award.exp;
+    totals.gold = award.gold;
+    totals.batpoint = award.battlePoint;
+    totals.consval = award.constellVal;
+    totals.petexp = award.petExp;
+    int rmb = 0;
+    int fat = 0;
+    int constrib = 0;
+    int exploit = 0;
+    int enchantdust = award.unused9;
+    int enchantgold = award.unused10;
+    emailRewardsCmds2ItemArray(StringTokenizer(award.awardText, ";").tokens(), items, &totals.exp, &totals.gold,
+                               &totals.batpoint, &totals.consval, &totals.petexp, &rmb, &fat, &constrib, &exploit,
+                               &enchantdust, &enchantgold, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                               nullptr);
+    std::string text;
+    const auto append = [&text](const std::string& part) {
+      if (!text.empty()) text += "、";
+      text += part;
+    };
+    for (const ItemGroup& item : items) {
+      const ItemCfgDef* row = ItemCfg::getCfg(item.itemId);
+      const std::string name = row ? row->ReadStr("name") : "";
+      append(item.count > 1 ? Utils::makeStr("%s*%d", name, item.count) : name);
+    }
+    const std::pair<const char*, int> currencies[] = {
+        {"exp", totals.exp},
+        {"gold", totals.gold},
+        {"batpoint", totals.batpoint},
+        {"consval", totals.consval},
+        {"petexp", totals.petexp},
+        {"rmb", rmb},
+        {"fat", fat},
+        {"constrib", constrib},
+        {"exploit", exploit},
+        {"enchantdust", enchantdust},
+        {"enchantgold", enchantgold},
+    };
+    for (const auto& [word, total] : currencies) {
+      if (total <= 0) continue;
+      if (const moneyRes* money = moneyResCfg::getMoneyRes(word)) append(Utils::makeStr("%d%s", total, money->name));
+    }
+    tip(localText(kTextTeamAward) + text, true);
+  }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <set>
+#include <vector>
+
+struct ack_get_can_hangup_copys;
+struct ack_hang_up;
+struct obj_copyaward;
+
+/// Sweeping: the server runs a copy that the player has cleared, as often as asked, and answers with one award per
+/// run. `Game::mSweepMgr` keeps the copies that may be swept and sends the requests. Main thread only.
+class SweepMgr {
+ public:
+  void reqHasFinishCopys();
+  void ackHasFinishCopys(const ack_get_can_hangup_copys& answer);
+  void addFinishCopy(int sceneId) { mFinishedCopies.insert(sceneId); }
+  bool IsCopyFinish(int sceneId) const { return mFinishedCopies.contains(sceneId); }
+
+  /// Nothing is sent while an earlier sweep waits for its answer.
+  void reqHangUp(int sceneId, int friendId, int times);
+  void ackHangUp(const ack_hang_up& answer);
+  /// One success tip for each run of a team copy swept with a friend.
+  void showSweepGetItemsTip(int count, const std::vector<obj_copyaward>& awards);
+
+  /// The friend who joins the last sweep of a team copy.
+  int mFriendId = 0;
+
+ private:
+  std::set<int> mFinishedCopies;
+};

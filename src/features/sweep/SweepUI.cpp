@@ -1,0 +1,223 @@
+#include "features/sweep/SweepUI.h"
+
+#include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "common/Rewards.h"
+#include "common/StringTokenizer.h"
+#include "common/Utils.h"
+#include "config/role/ItemCfg.h"
+#include "config/world/SceneCfg.h"
+#include "core/role/MainRole.h"
+#include "features/copy/LevelChooseDialog.h"
+#include "features/quest/RoleQuestMgr.h"
+#include "features/sweep/SweepMgr.h"
+#include "protocol/messages/Copy.h"
+#include "uilogic/Tips.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/widgets/NewPromptUI.h"
+
+using namespace engine;
+
+namespace {
+
+enum Tag {
+  kPanel = 11,
+  kCostOfOne = 110,
+  kCopyName = 113,
+  kMinLevel = 114,
+  kQuestProgress = 115,
+  kEnergy = 116,
+  kResults = 117,
+  kMarker = 118,
+  kQuestFrame = 119,
+  kTwoRuns = 1101,
+  kThreeRuns = 1201,
+  kOption = 1000,
+  kPrintState = 1002,
+  kPrintOpen = 1003,
+  kGuideAnchor = 1000,
+};
+
+enum TextId {
+  kTextCost = 12854,
+  kTextSweeping = 12853,
+  kTextRun = 12855,
+  kTextRunExtra = 68425,
+  kTextRunPet = 12856,
+  kTextRunItems = 12857,
+  kTextPrintSwept = 12103,
+  kTextPrintOpen = 68439,
+  kTextNoEnergy = 40709,
+  kTextSweepGuide = 66652,
+};
+
+enum QuestKind { kCopyQuest = 5, kSweepQuest = 13 };
+
+constexpr int kDepth = 142;
+constexpr int kGuideSide = 4;
+constexpr float kOptionsTop = 180;  // where the layout hangs the options
+constexpr float kMarkerY[] = {-60, -110, -160};
+constexpr float kFirstRunY = 440;
+constexpr float kRunStep = 90;
+constexpr Size kRunArea{400, 100};
+constexpr Size kRunAreaWithExtra{400, 200};
+constexpr float kRunFontSize = 20;
+
+MainRole& role() { return *Game::mMainRole; }
+
+}  // namespace
+
+ZORQ_SCREEN(SweepUI, .layout = "SweepUI.layout", .depth = kDepth, .mode = ScreenMode::Registered);
+
+void UIMgr::showSweepUI(int copyId) {
+  if (find<SweepUI>()) return;
+  if (SweepUI* dialog = show<SweepUI>()) dialog->setData(copyId);
+}
+
+SweepUI::SweepUI() {
+  on("onSweepClicked", &SweepUI::onSweepClicked);
+  on("onMenuItemCloseClicked", &SweepUI::onMenuItemCloseClicked);
+  on("onSweep1Clicked", &SweepUI::onMenuFirstClicked);
+  on("onSweep2Clicked", &SweepUI::onMenuSecondClicked);
+  on("onSweep3Clicked", &SweepUI::onMenuThirdClicked);
+  blockTouchesBehind();
+  mProgressNeeded = kQuestRunsNeeded;
+}
+
+void SweepUI::onEnter() {
+  UILayer::onEnter();
+  checkIsShowSweepTip();
+}
+
+void SweepUI::checkIsShowSweepTip() {
+  RoleQuestMgr& book = *role().mRoleQuestMgr;
+  const int quest = book.mPathQuestId;
+  if (quest != 0 && book.isQuestWorking(quest) == kCopyQuest) book.questFindCopy(quest);
+  showSweepTipsNode(book.mIsSweepTip);
+}
+
+void SweepUI::showSweepTipsNode(bool show) {
+  Node& anchor = node(kPanel, kGuideAnchor);
+  anchor.removeAllChildren();
+  if (show) NewPromptUI::create()->showNewConfirmDialog(localText(kTextSweepGuide), kGuideSide, &anchor, {}, {-30, 60});
+}
+
+void SweepUI::setData(int copyId) {
+  mCopyId = copyId;
+  RoleQuestMgr& book = *role().mRoleQuestMgr;
+  const int quest = book.mPathQuestId;
+  const int kind = quest != 0 ? book.isQuestWorking(quest) : 0;
+  if ((kind == kCopyQuest || kind == kSweepQuest) && book.questFindCopy(quest) == copyId) {
+    mHasQuest = true;
+    book.getDoingQuestProgress(quest, mProgressDone, mProgressNeeded);
+  }
+  setCopyData(copyId);
+  setRoleData();
+  initSweepView();
+}
+
+void SweepUI::setCopyData(int copyId) {
+  const SceneCfgDef* copy = SceneCfg::getCfg(copyId);
+  if (!copy) return;
+  mEnergyCost = copy->energyConsumption;
+  for (int runs = 1; runs <= 3; ++runs) {
+    label(kPanel, kCostOfOne + runs - 1).setString(localText(kTextCost, mEnergyCost * runs));
+  }
+  label(kPanel, kCopyName).setString(copy->name);
+  label(kPanel, kMinLevel).setString(Utils::makeStr("%d", copy->getMinLevel()));
+}
+
+void SweepUI::setRoleData() {
+  mEnergy = role().getFat();
+  label(kPanel, kEnergy).setString(Utils::makeStr("%d/%d", mEnergy, role().getMaxFat()));
+  setPorTimeVisible(mHasQuest);
+  if (mHasQuest) label(kPanel, kQuestProgress).setString(Utils::makeStr("%d/%d", mProgressDone, mProgressNeeded));
+}
+
+void SweepUI::setPorTimeVisible(bool visible) {
+  node(kPanel, kQuestFrame).setVisible(visible);
+  node(kPanel, kQuestProgress).setVisible(visible);
+}
+
+void SweepUI::initSweepView() {
+  const SceneCfgDef* copy = SceneCfg::getCfg(mCopyId);
+  if (!copy || copy->getSceneType() != SceneType::BlueprintCopy) return;
+  menuItem(kPanel, kTwoRuns, kOption).setEnabled(false);
+  menuItem(kPanel, kThreeRuns, kOption).setEnabled(false);
+  // TODO(MakeprintMgr::isHasCompleteCopy): a finished print copy shows text 12103 and hides 1003.
+  label(kPanel, kPrintState).setString(localText(kTextPrintOpen));
+  node(kPanel, kPrintOpen).setVisible(true);
+}
+
+void SweepUI::chooseOption(int times) {
+  node(kPanel, kMarker).setPositionY(kOptionsTop + kMarkerY[times - 1]);
+  mTimes = times;
+  onSweepClicked();
+  role().mRoleQuestMgr->mIsSweepTip = false;
+  checkIsShowSweepTip();
+}
+
+void SweepUI::onMenuFirstClicked() {
+  const SceneCfgDef* copy = SceneCfg::getCfg(mCopyId);
+  if (!copy) return;
+  // TODO(MakeprintMgr::isHasCompleteCopy, MakeprintMgr::getPrintCopyResetTimes): a finished print copy offers its
+  // reset (texts 12108 and 12109 with getResetCost, refreshMakeprintCopy and cancelMakeprintCopy) in place of a sweep.
+  chooseOption(1);
+}
+
+void SweepUI::onSweepClicked() {
+  Label& results = label(kPanel, kResults);
+  results.setString(" ");
+  results.removeAllChildren();
+  setRoleData();
+  if (mEnergy < mEnergyCost) {
+    // TODO(UIMgr::showAddEnergyDialog): open the energy purchase in place of the tip.
+    failTip(kTextNoEnergy, std::max(mTimes, 1));
+    return;
+  }
+  Game::mSweepMgr->reqHangUp(mCopyId, 0, mTimes);
+  successTip(kTextSweeping);
+}
+
+void SweepUI::ackMsg(int times, const std::vector<obj_copyaward>& awards) {
+  mProgressDone = std::min(mProgressDone + times, mProgressNeeded);
+  setRoleData();
+  if (!SceneCfg::getCfg(mCopyId)) return;
+  Label& results = label(kPanel, kResults);
+  for (int run = 1; run <= times && run <= std::ssize(awards); ++run) {
+    const obj_copyaward& award = awards[run - 1];
+    std::vector<ItemGroup> items;
+    int gold = award.gold;
+    int exp = award.exp;
+    int battlePoints = award.battlePoint;
+    int constellation = award.constellVal;
+    int petExp = award.petExp;
+    emailRewardsCmds2ItemArray(StringTokenizer(award.awardText, ";").tokens(), items, &exp, &gold, &battlePoints,
+                               &constellation, &petExp, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    std::string text = localText(kTextRun, run, gold, battlePoints, exp);
+    const bool hasExtra = award.copyFigure > 0;
+    if (hasExtra) text = localText(kTextRunExtra, text, award.copyFigure);
+    if (role().getPet()) text = localText(kTextRunPet, text, petExp);
+    if (!items.empty()) {
+      text = localText(kTextRunItems, text);
+      for (const ItemGroup& item : items) {
+        const ItemCfgDef* row = ItemCfg::getCfg(item.itemId);
+        text = Utils::makeStr("%s %sx%d", text, row ? row->ReadStr("name") : "", item.count);
+      }
+    }
+    Label& line = addLabel(results, text, kRunFontSize, {0, kFirstRunY - kRunStep * static_cast<float>(run - 1)});
+    line.setAnchorPoint({0, 1});
+    line.setAlign(Align::Left);
+    line.setDimensions(hasExtra ? kRunAreaWithExtra : kRunArea);
+  }
+}
+
+void SweepUI::onMenuItemCloseClicked() {
+  close(true);
+  if (LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>()) {
+    chooser->close();
+    uiMgr().moveTownHud({});
+  }
+  // TODO(UIMgr::showNewEquipTip): with the game-function setting 2 and new equipment waiting, show the HUD's tip.
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "uilogic/UILayer.h"
+
+struct obj_copyaward;
+
+/// The dialog in which a cleared copy is swept once, twice or three times for its energy, and which lists the
+/// awards of each run. UIMgr::showSweepUI opens it over the copy chooser; SweepMgr sends and hands back the answer.
+/// Main thread only.
+class SweepUI : public UILayer {
+ public:
+  static constexpr int kQuestRunsNeeded = 3;
+
+  SweepUI();
+  void onEnter() override;
+
+  void setData(int copyId);
+  void setCopyData(int copyId);
+  /// Reads the energy again.
+  void setRoleData();
+  /// A print copy sweeps once at a time.
+  void initSweepView();
+  /// The awards of a successful sweep of this copy, one record per run.
+  void ackMsg(int times, const std::vector<obj_copyaward>& awards);
+  void setPorTimeVisible(bool visible);
+  /// Points at the options while the quest book asks for a sweep.
+  void checkIsShowSweepTip();
+  void showSweepTipsNode(bool show);
+
+  int copyId() const { return mCopyId; }
+  int times() const { return mTimes; }
+
+ private:
+  void chooseOption(int times);
+  void onSweepClicked();
+  void onMenuFirstClicked();
+  void onMenuSecondClicked() { chooseOption(2); }
+  void onMenuThirdClicked() { chooseOption(3); }
+  void onMenuItemCloseClicked();
+
+  int mProgressDone = 0;
+  int mProgressNeeded = 0;
+  int mCopyId = 0;
+  int mEnergyCost = 0;
+  int mEnergy = 0;
+  bool mHasQuest = false;
+  int mTimes = 1;  ///< the layout marks the first option
+};

@@ -1,0 +1,170 @@
+// The activity hub: opened from the town's activity button with the server's open activities.
+
+#include "app/game/Game.h"
+#include "engine/widgets/MenuItem.h"
+#include "features/activity/ActivityEffectMgr.h"
+#include "features/activity/ActivityUI.h"
+#include "protocol/messages/Activity.h"
+#include "protocol/messages/Quiz.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+enum Activity { kWorldBoss = 2, kPrintCopy = 4, kPetCamp = 7, kStatue = 11, kQuiz = 14 };
+
+ActivityUI* hub() { return uiMgr().find<ActivityUI>(); }
+
+bool goIsEnabled() { return test::findByTags<engine::MenuItem>(*hub(), {1400, 1410, 1411})->isEnabled(); }
+
+std::string descriptionTitle() { return test::findByTags<engine::Label>(*hub(), {1400, 1401})->getString(); }
+
+void press(Journey& journey, const std::string& handler, int tag = engine::kNoTag) {
+  journey.tapHandler(handler, tag);
+  journey.waitForAnswers();
+}
+
+void openHub(Journey& journey) {
+  press(journey, "onMenuItemActivityClicked");
+  journey.waitUntil([] { return hub() != nullptr; }, "the activity hub");
+}
+
+obj_actstat stateOf(int id, int state) {
+  obj_actstat record;
+  record.activityId = id;
+  record.state = state;
+  return record;
+}
+
+ack_update_act_stats changeOf(int id, int state) {
+  ack_update_act_stats notice;
+  notice.activityId = id;
+  notice.state = state;
+  return notice;
+}
+
+Journey::Hero levelTwelve() { return {.name = "Robin", .level = 12}; }
+
+}  // namespace
+
+TEST_F(Journey, ActivityHubOpensFromTheTownAndGuardsItsGoButton) {
+  addCharacter(levelTwelve());
+  enterTown();
+  // The list asked for as the game begins opens nothing.
+  EXPECT_EQ(hub(), nullptr);
+  EXPECT_TRUE(Game::mTinySystemMgr->mActivityEffectMgr->isOpenActivity(kWorldBoss));
+
+  openHub(*this);
+  EXPECT_THAT(server().received<req_get_act_stats>(), SizeIs(2));
+  EXPECT_TRUE(MainUI::current()->getPositionX() >= 3000);
+  // The featured open activity comes first and is selected.
+  EXPECT_EQ(hub()->selectedActivity(), kWorldBoss);
+  EXPECT_EQ(descriptionTitle(), "World Boss");
+  EXPECT_THAT(texts(), IsSupersetOf({"Level 10", "20:00-20:30", "Gold and Ember Shards", "Print Copy"}));
+  EXPECT_TRUE(goIsEnabled());
+  EXPECT_EQ(hub()->pageCount(), 2);
+  stage().savePng("activity-hub.png");
+
+  // A closed activity: its go button is off, and pressing it anyway only tells why.
+  press(*this, "onDescAwardTouchUpInsideClicked", kPetCamp);
+  EXPECT_EQ(descriptionTitle(), "Pet Camp");
+  EXPECT_FALSE(goIsEnabled());
+
+  // An open one that the quiz answers at once.
+  press(*this, "onDescAwardTouchUpInsideClicked", kQuiz);
+  EXPECT_TRUE(goIsEnabled());
+  press(*this, "onMenuItemGoToActivityClicked");
+  EXPECT_THAT(server().received<req_answerinfo_get>(), SizeIs(1));
+  EXPECT_FALSE(goIsEnabled());
+
+  // Page two holds the open statue, above the hero's level.
+  press(*this, "onMenuItemRightClicked");
+  EXPECT_EQ(hub()->currentPage(), 2);
+  press(*this, "onMenuItemRightClicked");
+  EXPECT_EQ(hub()->currentPage(), 2);
+  press(*this, "onDescAwardTouchUpInsideClicked", kStatue);
+  EXPECT_EQ(descriptionTitle(), "Defend the Statue");
+  EXPECT_TRUE(goIsEnabled());
+  press(*this, "onMenuItemGoToActivityClicked");
+  EXPECT_TRUE(shows("Reach level 15 to join this activity."));
+  press(*this, "onMenuItemLeftClicked");
+  EXPECT_EQ(hub()->currentPage(), 1);
+
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(hub(), nullptr);
+  EXPECT_LT(MainUI::current()->getPositionX(), 3000);
+  // The lock was let go: the button asks again.
+  openHub(*this);
+  EXPECT_THAT(server().received<req_get_act_stats>(), SizeIs(3));
+}
+
+TEST_F(Journey, ActivityHubFollowsTheServersChanges) {
+  addCharacter(levelTwelve());
+  enterTown();
+  openHub(*this);
+  press(*this, "onDescAwardTouchUpInsideClicked", kPetCamp);
+  EXPECT_FALSE(goIsEnabled());
+
+  // It opens: the grid is built again and its first row selected again.
+  server().push(changeOf(kPetCamp, 2));
+  waitUntil([] { return hub()->checkActivityIsOpenById(kPetCamp); }, "the pet camp to open");
+  EXPECT_EQ(hub()->selectedActivity(), kWorldBoss);
+  EXPECT_TRUE(Game::mTinySystemMgr->mActivityEffectMgr->isOpenActivity(kPetCamp));
+
+  // It closes: the go button now only tells why.
+  server().push(changeOf(kWorldBoss, 0));
+  waitUntil([] { return !hub()->checkActivityIsOpenById(kWorldBoss); }, "the world boss to close");
+  press(*this, "onMenuItemGoToActivityClicked");
+  EXPECT_TRUE(shows("This activity is not open now."));
+  EXPECT_FALSE(Game::mTinySystemMgr->mActivityEffectMgr->isOpenActivity(kWorldBoss));
+
+  // An id that is no activity changes nothing.
+  server().push(changeOf(999, 1));
+  waitForAnswers();
+  EXPECT_FALSE(hub()->checkActivityIsOpenById(999));
+}
+
+TEST_F(Journey, ActivityHubTakesOddLists) {
+  overrideValue("activity.ini", "2", "name", "世界 100% Boss");
+  addCharacter(levelTwelve());
+  enterTown();
+  // Unknown ids, an id twice, and an activity whose state is not "open".
+  server().intercept<req_get_act_stats>([](practice::Session& session, const req_get_act_stats&) {
+    ack_get_act_stats answer;
+    answer.serverTime = 0;
+    answer.states = {stateOf(999, 1), stateOf(kWorldBoss, 1), stateOf(kWorldBoss, 1), stateOf(kPrintCopy, 2)};
+    session.send(answer);
+  });
+  openHub(*this);
+  EXPECT_EQ(hub()->getOpenActivity(), (std::vector<int>{kWorldBoss, kWorldBoss}));
+  EXPECT_EQ(descriptionTitle(), "世界 100% Boss");
+  // The clock counts from the server's time, one second on.
+  EXPECT_TRUE(shows(UIMgr::getSystemWeek(1) + " " + UIMgr::getSystemTime(1)));
+  press(*this, "onDescAwardTouchUpInsideClicked", kPrintCopy);
+  EXPECT_FALSE(goIsEnabled());
+  press(*this, "onMenuItemCloseClicked");
+
+  // An answer that never comes holds the button's lock: pressing again asks nothing.
+  server().intercept<req_get_act_stats>([](practice::Session&, const req_get_act_stats&) {});
+  press(*this, "onMenuItemActivityClicked");
+  press(*this, "onMenuItemActivityClicked");
+  EXPECT_THAT(server().received<req_get_act_stats>(), SizeIs(3));
+  EXPECT_EQ(hub(), nullptr);
+}
+
+TEST_F(Journey, ActivityHubWithoutRowsShowsNoCells) {
+  overrideTable("activity.ini", "");
+  addCharacter(levelTwelve());
+  enterTown();
+  openHub(*this);
+  EXPECT_EQ(hub()->pageCount(), 0);
+  EXPECT_EQ(hub()->selectedActivity(), ActivityUI::kNoActivity);
+  press(*this, "onMenuItemGoToActivityClicked");
+  EXPECT_THAT(server().received<req_answerinfo_get>(), IsEmpty());
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(hub(), nullptr);
+}

@@ -1,0 +1,132 @@
+// Sweeping a passed copy from its chooser: the runs, their awards, and what a refusal leaves.
+
+#include "app/game/Game.h"
+#include "common/Utils.h"
+#include "core/role/MainRole.h"
+#include "features/copy/LevelChooseDialog.h"
+#include "features/sweep/SweepUI.h"
+#include "protocol/messages/Copy.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+constexpr int kWoods = 503001;
+constexpr int kEnergy = 40;
+constexpr int kWoodsEnergy = 5;
+
+SweepUI* sweepDialog() { return uiMgr().find<SweepUI>(); }
+
+/// The lines that the runs wrote under the results label.
+std::vector<std::string> runLines() {
+  std::vector<std::string> lines;
+  for (engine::Node* line : test::findByTags(*sweepDialog(), {11, 117})->getChildren()) {
+    if (auto* label = dynamic_cast<engine::Label*>(line)) lines.push_back(label->getString());
+  }
+  return lines;
+}
+
+int energyOnServer(Journey& journey) {
+  int energy = 0;
+  journey.server().withSession([&](practice::Session& session) { energy = session.character().energy; });
+  return energy;
+}
+
+/// From the town to the sweep dialog of the woods, which the hero has passed.
+void openWoodsSweep(Journey& journey) {
+  journey.addCharacter({.level = 5}, [](practice::Character& character) {
+    character.saved["lastCopy"] = kWoods;
+    character.energy = kEnergy;
+  });
+  journey.enterTown();
+  Game::mMainRole->walkTo({1832, 215}, 0, "run");
+  journey.waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the copies behind the gate");
+  journey.tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
+  journey.tapHandler("onMenuItemWipeoutClicked");
+  journey.waitUntil([] { return sweepDialog() != nullptr; }, "the sweep dialog");
+}
+
+void press(Journey& journey, const std::string& handler) {
+  journey.tapHandler(handler);
+  journey.waitForAnswers();
+}
+
+void answerSweepsWith(Journey& journey, int errorCode, int sceneId, int count, int records) {
+  journey.server().intercept<req_hang_up>([=](practice::Session& session, const req_hang_up&) {
+    ack_hang_up answer;
+    answer.errorCode = errorCode;
+    answer.sceneId = sceneId;
+    answer.count = count;
+    for (int run = 0; run < records; ++run) {
+      obj_copyaward award;
+      award.gold = 100 + run;
+      award.exp = 30;
+      award.battlePoint = 2;
+      answer.awards.push_back(award);
+    }
+    session.send(answer);
+  });
+}
+
+}  // namespace
+
+TEST_F(Journey, SweepRunsAPassedCopyThreeTimes) {
+  openWoodsSweep(*this);
+  EXPECT_THAT(texts(), IsSupersetOf({"Whispering Woods", "5 energy", "10 energy", "15 energy"}));
+  EXPECT_TRUE(shows(Utils::makeStr("%d/%d", kEnergy, Game::mMainRole->getMaxFat())));
+  stage().savePng("sweep-open.png");
+
+  press(*this, "onSweep3Clicked");
+  ASSERT_THAT(server().received<req_hang_up>(),
+              ElementsAre(AllOf(Field(&req_hang_up::sceneId, kWoods), Field(&req_hang_up::times, 3),
+                                Field(&req_hang_up::friendId, 0))));
+  waitForText("Sweep complete.");
+  const std::vector<std::string> lines = runLines();
+  ASSERT_THAT(lines, SizeIs(3));
+  EXPECT_THAT(lines[0], StartsWith("Run 1:"));
+  EXPECT_THAT(lines[2], StartsWith("Run 3:"));
+  EXPECT_EQ(energyOnServer(*this), kEnergy - 3 * kWoodsEnergy);
+  stage().savePng("sweep-three-runs.png");
+
+  // Another sweep clears the earlier lines first.
+  press(*this, "onSweep1Clicked");
+  waitUntil([] { return runLines().size() == 1; }, "one run's line");
+
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(sweepDialog(), nullptr);
+  EXPECT_EQ(uiMgr().find<LevelChooseDialog>(), nullptr);
+}
+
+TEST_F(Journey, SweepRefusedLosesNothing) {
+  openWoodsSweep(*this);
+  answerSweepsWith(*this, 16, kWoods, 3, 3);
+  press(*this, "onSweep3Clicked");
+  EXPECT_TRUE(shows("Not enough energy for 3 sweeps."));
+  EXPECT_FALSE(shows("Sweep complete."));
+  EXPECT_THAT(runLines(), IsEmpty());
+  // The lock was let go: the next press asks again.
+  answerSweepsWith(*this, 0, kWoods, 2, 2);
+  press(*this, "onSweep2Clicked");
+  EXPECT_THAT(server().received<req_hang_up>(), SizeIs(2));
+  waitUntil([] { return runLines().size() == 2; }, "two runs' lines");
+}
+
+TEST_F(Journey, SweepTakesOddAnswers) {
+  openWoodsSweep(*this);
+  // Before any option is pressed, the sweep button sweeps the marked one: once.
+  press(*this, "onSweepClicked");
+  EXPECT_THAT(server().received<req_hang_up>(), ElementsAre(Field(&req_hang_up::times, 1)));
+  waitUntil([] { return runLines().size() == 1; }, "the one run's line");
+  // More runs told than award records sent: only the records are listed.
+  answerSweepsWith(*this, 0, kWoods, 3, 1);
+  press(*this, "onSweep3Clicked");
+  waitUntil([] { return runLines().size() == 1; }, "the one record's line");
+  // An answer for a copy without a row.
+  answerSweepsWith(*this, 0, 999999, 1, 1);
+  press(*this, "onSweep1Clicked");
+  EXPECT_TRUE(shows("That copy does not exist."));
+  EXPECT_THAT(runLines(), IsEmpty());
+}

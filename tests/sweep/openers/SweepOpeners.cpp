@@ -1,0 +1,12 @@
+// The sweep dialog, as the copy chooser opens it for a passed copy.
+
+#include "sweep/Openers.h"
+#include "uilogic/UIMgr.h"
+
+namespace {
+
+constexpr int kWoods = 503001;
+
+}  // namespace
+
+ZORQ_SWEEP_OPENER(SweepUI) { uiMgr().showSweepUI(kWoods); }

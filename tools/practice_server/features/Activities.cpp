@@ -1,0 +1,30 @@
+// Which timed activities are open: the practice world keeps a fixed few open all day.
+
+#include "common/Clock.h"
+#include "practice_server/Feature.h"
+#include "protocol/messages/Activity.h"
+
+namespace practice {
+namespace {
+
+constexpr int kOpen = 1;
+
+/// The world boss, the print copy, the hired allies, the statue, the quiz and the guild's training.
+constexpr int kOpenActivities[] = {2, 4, 8, 11, 14, 42};
+
+void listActivities(Session& session, const req_get_act_stats&) {
+  ack_get_act_stats answer;
+  answer.serverTime = static_cast<int>(Clock::now());
+  for (const int id : kOpenActivities) {
+    obj_actstat state;
+    state.activityId = id;
+    state.state = kOpen;
+    answer.states.push_back(state);
+  }
+  session.send(answer);
+}
+
+const Feature feature([](Routes& routes) { routes.on(listActivities); });
+
+}  // namespace
+}  // namespace practice
