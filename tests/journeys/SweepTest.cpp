@@ -36,10 +36,10 @@ int energyOnServer(Journey& journey) {
 }
 
 /// From the town to the sweep dialog of the woods, which the hero has passed.
-void openWoodsSweep(Journey& journey) {
-  journey.addCharacter({.level = 5}, [](practice::Character& character) {
+void openWoodsSweep(Journey& journey, int energy = kEnergy) {
+  journey.addCharacter({.level = 5}, [energy](practice::Character& character) {
     character.saved["lastCopy"] = kWoods;
-    character.energy = kEnergy;
+    character.energy = energy;
   });
   journey.enterTown();
   Game::mMainRole->walkTo({1832, 215}, 0, "run");
@@ -72,6 +72,15 @@ void answerSweepsWith(Journey& journey, int errorCode, int sceneId, int count, i
 }
 
 }  // namespace
+
+TEST_F(Journey, SweepWithoutEnoughEnergyOffersToBuySome) {
+  openWoodsSweep(*this, kWoodsEnergy);  // enough for one run
+  press(*this, "onSweep1Clicked");
+  waitForText("Sweep complete.");
+  press(*this, "onSweep1Clicked");
+  waitForText("Buy Energy");
+  EXPECT_THAT(server().received<req_hang_up>(), SizeIs(1));
+}
 
 TEST_F(Journey, SweepRunsAPassedCopyThreeTimes) {
   openWoodsSweep(*this);

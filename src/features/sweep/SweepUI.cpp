@@ -47,7 +47,6 @@ enum TextId {
   kTextRunItems = 12857,
   kTextPrintSwept = 12103,
   kTextPrintOpen = 68439,
-  kTextNoEnergy = 40709,
   kTextSweepGuide = 66652,
 };
 
@@ -171,8 +170,7 @@ void SweepUI::onSweepClicked() {
   results.removeAllChildren();
   setRoleData();
   if (mEnergy < mEnergyCost) {
-    // TODO(UIMgr::showAddEnergyDialog): open the energy purchase in place of the tip.
-    failTip(kTextNoEnergy, std::max(mTimes, 1));
+    uiMgr().showAddEnergyDialog();
     return;
   }
   Game::mSweepMgr->reqHangUp(mCopyId, 0, mTimes);
