@@ -8,6 +8,8 @@
 #include "core/role/MainRole.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/bag/BagItemsUI.h"
+#include "features/bag/BagUI.h"
 #include "features/mount/MountEquipContainer.h"
 #include "features/mount/MountMgr.h"
 #include "features/mount/MountUI.h"
@@ -21,6 +23,7 @@ using test::Journey;
 namespace {
 
 enum Item { kFodder = 110, kOats = 150, kEmberShard = 103, kEmberSoul = 151, kGraniteSoul = 152, kMossSoul = 153 };
+constexpr int kFootprintCharm = 905;
 enum Appearance { kEmberStallion = 180, kNightMare = 181 };
 enum System { kDuskRunner = 2, kFrostStrider = 3 };
 constexpr int kDuskSteps = 4061;
@@ -94,6 +97,20 @@ class MountJourney : public Journey {
   void openCrystalSouls() {
     press("onMenuItemMountFootPrintClicked");
     ASSERT_NE(screen().chooseView(), nullptr);
+  }
+  void useFromBag(int itemId, const std::string& button) {
+    press("onMenuItemPeopleClicked");
+    waitUntil([] { return uiMgr().find<BagUI>() != nullptr; }, "the bag");
+    stage().step();
+    const BackBag& bag = *Game::mMainRole->mBackBag;
+    int index = -1;
+    for (int grid = 0; grid < bag.getCapacity() && index < 0; ++grid) {
+      if (bag.getItem(grid).itemId == itemId) index = grid;
+    }
+    ASSERT_GE(index, 0) << itemId;
+    test::tapTags(stage(), uiMgr().find<BagUI>()->grid(), {BagItemsUI::kButtonTag + index});
+    waitForAnswers();
+    press(button);
   }
   void tapSystem(int index) {
     engine::TableViewCell* cell = screen().chooseView()->table()->cellAtIndex(index);
@@ -281,6 +298,27 @@ TEST_F(MountJourney, WingsMountsCrystalSoulIsSetAndItsFootprintWorn) {
   EXPECT_EQ(text({5000, 5401}), "2");
   EXPECT_EQ(mounts().bag().getItem(2).itemId, 0);
   press("onMenuItemCloseClicked");
+}
+
+TEST_F(MountJourney, WingsMountsBagOpensTheMountScreenAndItsFootprints) {
+  addCharacter({.level = 15}, [](practice::Character& character) {
+    mounted(character);
+    addToBag(character, kFootprintCharm, 1);
+  });
+  enterTown();
+  useFromBag(kFodder, "onMenuItemOpenGiftClicked");
+  ASSERT_NE(uiMgr().find<MountUI>(), nullptr) << "food opens the mount screen";
+  EXPECT_FALSE(isEnabled({1000, 1100, 10}));
+  EXPECT_EQ(bagCount(kFodder), 10) << "and is not eaten by the bag";
+  press("onMenuItemCloseClicked");
+  waitUntil([] { return uiMgr().find<MountUI>() == nullptr; }, "the mount screen closed");
+  if (uiMgr().find<BagUI>()) press("onMenuItemCloseClicked");
+
+  useFromBag(kFootprintCharm, "onMenuItemsyntheticClicked");
+  ASSERT_NE(uiMgr().find<MountUI>(), nullptr) << "the charm opens the crystal souls";
+  EXPECT_FALSE(isEnabled({1000, 1100, 40}));
+  EXPECT_NE(screen().chooseView(), nullptr);
+  EXPECT_EQ(bagCount(kFootprintCharm), 1);
 }
 
 TEST_F(MountJourney, WingsMountsRefusalsLoseNothing) {

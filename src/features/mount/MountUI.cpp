@@ -1,5 +1,7 @@
 #include "features/mount/MountUI.h"
 
+#include <algorithm>
+
 #include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
@@ -7,6 +9,7 @@
 #include "config/role/MountsCfg.h"
 #include "config/world/ResCfg.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/FrameCache.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
@@ -64,6 +67,8 @@ void UIMgr::showMountUI() {
 }
 
 MountUI::MountUI() {
+  FrameCache::get().addSheet("MountsCrySoulUI.plist");
+  FrameCache::get().addSheet("MainUI.plist");
   on("onMenuItemCloseClicked", &MountUI::onMenuItemCloseClicked);
   on("onMenuItemMountsClicked", &MountUI::onMenuItemMountsClicked);
   on("onMenuItemGrowthClicked", &MountUI::onMenuItemGrowthClicked);

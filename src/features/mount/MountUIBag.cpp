@@ -1,5 +1,7 @@
 // The mount bag of the crystal-soul page: its paged grid, the panel of a crystal soul, and breaking souls up.
 
+#include <algorithm>
+
 #include "app/game/Game.h"
 #include "app/game/UiMessage.h"
 #include "common/Format.h"
@@ -230,8 +232,9 @@ void MountUI::createMountEquipBagScrollView() {
   mBagView->setContainerSize(kBagSize);
   setscrollSpritePostion(1);
   mBagView->setContentOffset({0, 0}, false);
-  mBagView->setPosition({Game::getWidth() * 0.5f + 155, Game::getHeight() * 0.883f - 525});
-  addChild(mBagView, 10);
+  // Below the tab buttons, as the mount list is.
+  mBagView->setPosition({Game::getWidth() * 0.5f + 155, Game::getHeight() * 0.883f - 525 - 50});
+  addChild(mBagView, 1);
 }
 
 void MountUI::deleteMountEquipBagScrollView() {

@@ -1,6 +1,8 @@
 // The crystal-soul page of the mount screen: the column of crystal-soul mounts, the fields and holes of the chosen
 // one, the rules, and the footprint pop-up.
 
+#include <algorithm>
+
 #include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
@@ -52,6 +54,10 @@ enum Tag {
 };
 enum CellTag { kCellIcon = 1000, kCellSelected = 1004, kCellShade = 2000, kCellFrame = 3000, kCellInUse = 4000 };
 
+// The list and the bag stand this much lower than the page's top, below the tab buttons.
+constexpr float kBelowTabs = 50;
+// The list and the bag lie under every pop-up of the page.
+constexpr int kListDepth = 1;
 // Above the screen's menus, so that a tap on a mount reaches the list.
 constexpr int kListPriority = -129;
 constexpr int kSystemModelTag = 199;
@@ -98,7 +104,7 @@ MountChooseTableView::MountChooseTableView(MountUI& screen) : mScreen(screen) {
   mTable->setDirection(ScrollDirection::Vertical);
   mTable->setFillOrder(FillOrder::TopDown);
   mTable->setAnchorPoint({0, 0});
-  mTable->setPosition({Game::getWidth() * 0.5f - 435, Game::getHeight() * 0.883f - 512});
+  mTable->setPosition({Game::getWidth() * 0.5f - 435, Game::getHeight() * 0.883f - 512 - kBelowTabs});
   mTable->setDelegate(this);
   mTable->setTouchPriority(kListPriority);
   addChild(mTable);
@@ -175,7 +181,7 @@ void MountUI::onMenuItemMountFootPrintClicked() {
   createMountEquipBagScrollView();
   if (mChooseView) mChooseView->removeFromParent();
   mChooseView = make<MountChooseTableView>(*this);
-  addChild(mChooseView, 10);
+  addChild(mChooseView, kListDepth);
   initMountEquipPartContent();
   showMountDeficientCrystalNum();
   setTitleImageIsNotScale();
@@ -373,8 +379,9 @@ void MountUI::setListTouches(bool enabled) {
 }
 
 void MountUI::onMenuItemMountFootPrintRuleClicked() {
+  // Above the bag and the mount list, which it covers.
   Node& rules = node(kRules);
-  rules.setDepth(0);
+  rules.setDepth(kListDepth + 2);
   rules.setPosition({Game::getWidth() * 0.5f, Game::getHeight() * 0.5f});
   setListTouches(false);
   hideMountEquipInfor();

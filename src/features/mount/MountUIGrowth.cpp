@@ -1,5 +1,7 @@
 // The growth and stage pages of the mount screen, and the property lines that its pages share.
 
+#include <algorithm>
+
 #include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
