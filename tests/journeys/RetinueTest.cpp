@@ -125,6 +125,24 @@ TEST_F(Journey, RetinueSummonsComposesTrainsBindsAndFollows) {
   press(*this, "onMenuItemCloseScrollViewClicked");
   EXPECT_EQ(screen().node(1600).getPosition(), engine::Point(6000, 6000));
 
+  // The wait is ended for diamonds, and a paid summon takes one of the day's five.
+  EXPECT_EQ(textOf({1000, 200, 202}), "3");
+  press(*this, "onMenuItemCoolTimeClicked");
+  ASSERT_THAT(server().received<req_remove_retinue_summon_cooldown>(), SizeIs(1));
+  EXPECT_TRUE(shows("The wait is over: summon again."));
+  EXPECT_TRUE(Game::mRetinueMgr->isCoolDown());
+  EXPECT_EQ(textOf({1000, 200, 202}), "2");
+  stage().run(1.1f);
+  EXPECT_TRUE(screen().node(1000, 500).isVisible());
+  EXPECT_TRUE(screen().menuItem(1000, 500, 10, 2).isEnabled());
+  press(*this, "onMenuItemHighRetinueClicked");
+  ASSERT_THAT(server().received<req_retinue_summon>(), SizeIs(2));
+  EXPECT_EQ(server().received<req_retinue_summon>()[1].paid, 1);
+  EXPECT_EQ(textOf({1000, 100, 2}), "4");
+  EXPECT_EQ(Game::mMainRole->getRmb(), 500 - 10 - 20);
+  stage().run(2.1f);
+  press(*this, "onMenuItemCloseScrollViewClicked");
+
   // The goblin squire is composed from spirit tokens.
   press(*this, "onMenuItemFeedClicked");
   EXPECT_TRUE(shows("Wise Owl"));
