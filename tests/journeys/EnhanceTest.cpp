@@ -396,9 +396,12 @@ TEST_F(EnhanceJourney, EnhanceShowsNamesWithCjkAndPercentSigns) {
 
   // The promotion's material tip, and the composition grid's panel, show the name as it stands.
   press("onMenuItemPropertyClicked");
-  ASSERT_NE(test::findByTags(screen(), {1600, 1639}), nullptr);
-  screen().setMentiongoodsDescNode(0);
-  stage().step();
+  engine::Node* materials = test::findByTags(screen(), {1600, 1639});
+  ASSERT_NE(materials, nullptr);
+  const auto& buttons = materials->getChildren();
+  const auto first = std::ranges::find_if(buttons, [](engine::Node* button) { return button->getTag() != 1640; });
+  ASSERT_NE(first, buttons.end()) << "the materials' buttons";
+  tapNode(**first);
   EXPECT_EQ(test::textAt(screen(), {1600, 1690, 1692}), kOddName);
   press("onMenuItemCombiningItemClicked");
   tapGridItem(kIronOre);
@@ -470,11 +473,29 @@ TEST_F(EnhanceJourney, EnhanceWhereEquipmentDropsUsesLuckyStonesTheBarAndFusion)
   EXPECT_GE(sword().star, 1) << "the least amount fills the first level";
   stage().run(1);
 
-  // Fusion takes the spare sword from the bag.
+  // Fusion takes the spare sword from the bag; told that the spare is the stronger, it asks first.
+  int spare = -1;
+  for (int grid = 0; grid < hero().mBackBag->getCapacity() && spare < 0; ++grid) {
+    if (hero().mBackBag->getItem(grid).itemId == kIronSword) spare = grid;
+  }
+  ASSERT_GE(spare, 0);
+  notify_playerbag stronger;
+  obj_addordelItem& change = stronger.changes.emplace_back();
+  change.gridIndex = spare;
+  change.itemId = kIronSword;
+  change.count = 1;
+  change.instanceData = R"({"star":9})";
+  server().push(stronger);
+  waitForAnswers();
   press("onMenuItemBlendIItemClicked");
   EXPECT_EQ(test::textAt(screen(), {2100, 2130, 2134}), "X 1");
   press("onMenuItemBlendEquipClicked");
+  EXPECT_THAT(server().received<req_fusionEquip>(), IsEmpty()) << "nothing goes before the player agrees";
+  ASSERT_TRUE(shows(localText(66115)));
+  tapText(localText(10002));
+  waitForAnswers();
   ASSERT_THAT(server().received<req_fusionEquip>(), SizeIs(1));
+  EXPECT_FALSE(shows(localText(66115))) << "the question has gone";
   EXPECT_EQ(sword().fusionLvl, 1);
   EXPECT_EQ(countOf(kIronSword), 0);
 
