@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/game/Game.h"
 #include "core/item/BackBag.h"
 #include "core/object/PetMonster.h"
@@ -21,6 +23,7 @@
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/widgets/PagedScrollViews.h"
 
 using namespace testing;
 using test::Journey;
@@ -174,6 +177,32 @@ TEST_F(Journey, PetGearLosesNothingWhenAnOfferingIsRefused) {
   EXPECT_THAT(server().received<req_totem_immolation>(), SizeIs(2));
 }
 
+TEST_F(Journey, PetGearKeepsOneMaterialListWhenAnOfferingIsAnsweredAfterThePanelCloses) {
+  addCharacter({.level = 12}, stockUp);
+  enterTown();
+  server().intercept<req_totem_immolation>([](practice::Session&, const req_totem_immolation&) {});
+  tapInFoldingMenu(*this, "onMenuItemPetTotemClicked");
+  PetTotemUI& totems = screen<PetTotemUI>();
+  test::tapTags(stage(), totems, {1000, 1200, 1280});
+  stage().run(0.2f);
+  press(*this, "onMenuItemOfferClicked");
+  press(*this, "onMenuItemCloseClicked");  // back to the group before the answer
+  ack_totem_immolation answer;
+  answer.totem = obj_totem_info{kWolfTotem, 1, 0};
+  server().push(answer);
+  waitForAnswers();
+  EXPECT_EQ(Game::mPetTotemMgr->getTotemDataByIdx(kWolfTotem)->level, 1);
+
+  test::tapTags(stage(), totems, {1000, 1200, 1280});
+  stage().run(0.2f);
+  EXPECT_EQ(test::textAt(totems, {2000, 2100, 2101}), "Green, step 1");
+  const std::vector<engine::Node*> nodes = test::allNodes(totems);
+  EXPECT_EQ(std::count_if(nodes.begin(), nodes.end(),
+                          [](engine::Node* node) { return dynamic_cast<HorizontalScrollView*>(node) != nullptr; }),
+            1)
+      << "the list of the step asked for, and no other";
+}
+
 TEST_F(Journey, PetGearBearsOddAlbumsAndTotems) {
   addCharacter({.level = 12}, stockUp);
   enterTown();
@@ -205,6 +234,27 @@ TEST_F(Journey, PetGearBearsOddAlbumsAndTotems) {
   // The server's own list replaced the odd one; the group asks for the second step of green.
   EXPECT_EQ(test::textAt(totems, {1000, 1100, 1101}), "Green, step 2");
   press(*this, "onMenuItemCloseClicked");
+}
+
+TEST_F(Journey, PetGearOpensTheAlbumOnAPetOfNoTab) {
+  overrideValue("PetCollect.ini", "1101", "type", "0");
+  addCharacter({.level = 12}, stockUp);
+  enterTown();
+  notify_illustrations_reward notice;
+  notice.entryId = kEmberFoxPage;
+  notice.quality = 1;
+  server().push(notice);
+  waitForAnswers();
+  // As the bag's card of a pet just had opens it: on that pet and quality.
+  uiMgr().showPetCollectUI(kEmberFoxPage, 1);
+  stage().run(0.2f);
+  PetCollect& album = screen<PetCollect>();
+  EXPECT_EQ(album.selectedPet(), kEmberFoxPage);
+  EXPECT_EQ(album.quality(), IllustrationsQuality::Blue);
+  EXPECT_EQ(test::textAt(album, {1300, 1302}), "Ember Fox");
+  EXPECT_EQ(test::textAt(album, {1300, 1350, 1353}), "Claim it");
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(uiMgr().find<PetCollect>(), nullptr);
 }
 
 namespace {
