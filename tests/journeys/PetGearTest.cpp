@@ -423,6 +423,28 @@ TEST_F(Journey, PetGearKeepsBothPetsWhenAnEvolutionIsRefused) {
   EXPECT_FALSE(static_cast<engine::MenuItem*>(button)->isEnabled());
 }
 
+TEST_F(Journey, PetGearForgetsTheMaterialsOfATargetPageLeftBeforeItSettles) {
+  // A second pair for the owl: the Ember Fox reaches it with a Frost Fox or with another Ember Fox.
+  overrideValue("PetEvolutionNode.ini", "stormOwl", "need_material", "1+2;1+1");
+  addCharacter({.level = 12}, raisePets);
+  enterTown();
+  openPets(*this);
+  press(*this, "onMenuItemPetEvolveClicked");
+  PetMonsterUI& pets = petScreen();
+  tapHandler("onMenuItemTargetPetHeadClicked", 0);
+  stage().run(0.2f);
+  ASSERT_EQ(pets.targetCount(), 2);
+  auto* targets = test::findByType<EvolutionTargetContainer>(pets);
+  ASSERT_NE(targets, nullptr);
+  // Up to the second target's page, and off to the equipment before the material side follows it.
+  const engine::Point from = test::findByTags(*targets, {0, 0})->getWorldPosition();
+  stage().drag(from, from + engine::Point{0, 300});
+  tapHandler("onMenuItemPetEquipClicked");
+  stage().run(1);
+  EXPECT_EQ(pets.currentPage(), kTitleEquipment);
+  EXPECT_EQ(test::findByType<EvolutionOtherMaterialContainer>(pets), nullptr);
+}
+
 TEST_F(Journey, PetGearPagesFitANarrowWindow) {
   setWindowSize({960, 640});
   addCharacter({.level = 12}, raisePets);
