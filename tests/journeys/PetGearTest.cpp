@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "app/game/Game.h"
 #include "core/item/BackBag.h"
@@ -233,6 +234,12 @@ TEST_F(Journey, PetGearBearsOddAlbumsAndTotems) {
   PetTotemUI& totems = screen<PetTotemUI>();
   // The server's own list replaced the odd one; the group asks for the second step of green.
   EXPECT_EQ(test::textAt(totems, {1000, 1100, 1101}), "Green, step 2");
+  // An empty list: each totem of the group stands at no level, with no bar.
+  server().push(ack_totem_group());
+  waitForAnswers();
+  EXPECT_FALSE(Game::mPetTotemMgr->getTotemDataByIdx(kWolfTotem));
+  EXPECT_EQ(test::textAt(totems, {1000, 1200, 1221}), "Totem of the Wolf");
+  EXPECT_EQ(test::findByTags(totems, {1000, 1200, 1251}), nullptr);
   press(*this, "onMenuItemCloseClicked");
 }
 
@@ -477,10 +484,25 @@ TEST_F(Journey, PetGearBearsOddPieces) {
   stage().run(0.2f);
   EXPECT_NE(test::findByTags(petScreen(), {2600, 1500, 1301, 3}), nullptr) << "a dot for each page";
   EXPECT_EQ(test::findByTags(petBag(), {30048}), nullptr);
+  // Changes of grids that no bag has: they draw nothing and tag nothing.
+  notify_petBag far;
+  far.changes = {obj_addordelItem{1, std::numeric_limits<int>::max(), kMoonCharm, 1, 0, 0, 1, ""},
+                 obj_addordelItem{1, -1, kMoonCharm, 1, 0, 0, 1, ""}};
+  server().push(far);
+  waitForAnswers();
+  EXPECT_EQ(test::findByTags(petBag(), {29999}), nullptr);
   tapGrid(*this, 0);
   EXPECT_EQ(test::textAt(petScreen(), {2700, 1000, 1100}), "项圈 %d 100%");
   tapGrid(*this, 1);
   EXPECT_TRUE(shows("This item is unknown."));
   EXPECT_EQ(Game::mPetSystemMgr->mSelectedBagIndex, 0) << "the unknown piece is not selected";
   stage().savePng("petgear-odd-pieces.png");
+
+  // And an empty bag: no grids, no buttons, and it counts as full.
+  ack_petBag empty;
+  server().push(empty);
+  waitUntil([] { return Game::mPetSystemMgr->bag().getCapacity() == 0; }, "the empty bag");
+  stage().run(0.2f);
+  EXPECT_EQ(test::findByTags(petBag(), {30000}), nullptr);
+  EXPECT_TRUE(Game::mPetSystemMgr->petBagIsFull());
 }
