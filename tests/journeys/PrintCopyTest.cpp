@@ -50,7 +50,9 @@ bool gridHas(int tag) {
 }
 
 bool fightPointShows(int copy) {
-  return test::findByTags<engine::ScrollView>(*chooser(), {1500})->getContainer()->getChildByTag(copy + kFightPoint)
+  return test::findByTags<engine::ScrollView>(*chooser(), {1500})
+      ->getContainer()
+      ->getChildByTag(copy + kFightPoint)
       ->isVisible();
 }
 

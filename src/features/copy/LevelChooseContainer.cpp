@@ -106,8 +106,7 @@ void LevelChooseContainer::addOpenCell(const SceneCfgDef& copy, Point centre) {
   // removes again.
 }
 
-void LevelChooseContainer::createMakeprintInfor(SceneType kind, int copyId, Point stampPosition,
-                                                Point buttonPosition) {
+void LevelChooseContainer::createMakeprintInfor(SceneType kind, int copyId, Point stampPosition, Point buttonPosition) {
   if (!isCleared(kind, copyId)) return;
   Sprite& stamp = addSprite(*this, "MultiLevel_ClearLable.png", stampPosition);
   stamp.setRotation(kStampTurn);

@@ -6,6 +6,8 @@
 #include "hooks/Feature.h"
 
 ZORQ_FEATURE(PrintCopy) {
-  feature.manager(+[]() -> MakeprintMgr*& { return Game::mActivityMgr->mMakeprintMgr; }, ManagerRank::Makeprint);
-  feature.manager(+[]() -> PetCopyMgr*& { return Game::mActivityMgr->mPetCopyMgr; }, ManagerRank::PetCopy);
+  feature.manager(
+      +[]() -> MakeprintMgr*& { return Game::mActivityMgr->mMakeprintMgr; }, ManagerRank::Makeprint);
+  feature.manager(
+      +[]() -> PetCopyMgr*& { return Game::mActivityMgr->mPetCopyMgr; }, ManagerRank::PetCopy);
 }

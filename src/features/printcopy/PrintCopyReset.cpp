@@ -17,7 +17,13 @@
 
 namespace {
 
-enum TextId { kTextResetTitle = 12108, kTextResetCost = 12109, kTextOk = 10002, kTextCancel = 10003, kTextNoRmb = 10855 };
+enum TextId {
+  kTextResetTitle = 12108,
+  kTextResetCost = 12109,
+  kTextOk = 10002,
+  kTextCancel = 10003,
+  kTextNoRmb = 10855
+};
 
 int resetTimes(SceneType kind, int sceneId) {
   return kind == SceneType::PetCopy ? Game::mActivityMgr->mPetCopyMgr->getPrintCopyResetTimes(sceneId)

@@ -166,7 +166,8 @@ int sweepRefusal(const Character& character, const SceneCfgDef* copy, int times)
   if (character.level < copy->getMinLevel()) return kLevelTooLow;
   if (copy->getSceneType() == SceneType::EliteCopy && eliteRunsLeft(character) < times) return kNoEntriesLeft;
   // A print copy is swept once, and not again before its reset.
-  if (copy->getSceneType() == SceneType::BlueprintCopy && (times > 1 || printCopyCleared(character, copy->getSceneID())))
+  if (copy->getSceneType() == SceneType::BlueprintCopy &&
+      (times > 1 || printCopyCleared(character, copy->getSceneID())))
     return kNoEntriesLeft;
   return character.energy < copy->energyConsumption * times ? kNoEnergy : 0;
 }
