@@ -10,7 +10,7 @@
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/activity/ActivityContainer.h"
+#include "features/activity/ActivityGrid.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/dailyactivity/OrdinaryActivityUIContainer.h"
 #include "features/guide/NewGuildMgr.h"
@@ -71,7 +71,7 @@ enum Direction { kArrowBelow = 2, kArrowLeft = 3, kArrowRight = 4 };
 constexpr int kDepth = 140;
 constexpr float kBuildDelay = 0.02f;
 constexpr float kArrowDelay = 0.2f;
-constexpr float kGridLeft = ActivityContainer::kPageWidth / 2;
+constexpr float kGridLeft = ActivityGrid::kPageWidth / 2;
 constexpr float kGridDrop = 153 + 125;
 constexpr Size kCellArea{244, 91};
 constexpr Size kEliteCellArea{255, 102};
@@ -216,10 +216,10 @@ void OrdinaryActivityUI::initControl() {
   const int rows = static_cast<int>(mShownRows.size());
   mPageCount = rows / kCellsPerPage + (rows % kCellsPerPage != 0 ? 1 : 0);
 
-  const Size content{ActivityContainer::kPageWidth * static_cast<float>(mPageCount), ActivityContainer::kHeight};
+  const Size content{ActivityGrid::kPageWidth * static_cast<float>(mPageCount), ActivityGrid::kHeight};
   mContainer = make<OrdinaryActivityUIContainer>();
   mContainer->setContentSize(content);
-  mScrollView = make<ScrollView>(Size(ActivityContainer::kPageWidth, ActivityContainer::kHeight), mContainer);
+  mScrollView = make<ScrollView>(Size(ActivityGrid::kPageWidth, ActivityGrid::kHeight), mContainer);
   mScrollView->setContainerSize(content);
   mScrollView->setDirection(ScrollDirection::Horizontal);
   mScrollView->setPosition({Game::getWidth() / 2 - kGridLeft, Game::getHeight() * 0.884f - kGridDrop});
@@ -238,7 +238,7 @@ void OrdinaryActivityUI::snapGrid() {
 void OrdinaryActivityUI::turnPage(int page) {
   if (!mScrollView || page < 1 || page > mPageCount) return;
   mCurrentPage = page;
-  const Point offset{-ActivityContainer::kPageWidth * static_cast<float>(mCurrentPage - 1), 0};
+  const Point offset{-ActivityGrid::kPageWidth * static_cast<float>(mCurrentPage - 1), 0};
   mScrollView->setContentOffset(offset);
   mScrollView->setRestOffset(offset);
 }

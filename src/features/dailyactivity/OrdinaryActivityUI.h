@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "features/activity/ActivityGrid.h"
 #include "uilogic/UILayer.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ struct OrdinaryActivityCfgDef;
 class OrdinaryActivityUI : public UILayer {
  public:
   enum Tab { kEquipmentTab = 1, kPetTab = 2 };
-  static constexpr int kCellsPerPage = 6;
+  static constexpr int kCellsPerPage = ActivityGrid::kCellsPerPage;
   static constexpr int kNoActivity = -1;
 
   OrdinaryActivityUI();

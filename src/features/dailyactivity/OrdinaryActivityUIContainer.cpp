@@ -6,24 +6,19 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/activity/ActivityContainer.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/guide/NewGuildMgr.h"
 #include "uilogic/Kit.h"
-#include "uilogic/widgets/CItemButton.h"
 
 using namespace engine;
 
 namespace {
 
-enum Tag { kSelection = 10000, kPressMask = 20000, kDesc = 1400, kBubbleAnchor = 1420 };
+enum Tag { kDesc = 1400, kBubbleAnchor = 1420 };
 enum TextId { kTextNeedsLevel = 66099 };
 
-constexpr Size kFrameSize{244, 91};
 constexpr Point kFirstCell{143.5f, 183.6f};
-constexpr Point kMaskParking{30000, 30000};
 constexpr float kNameFontSize = 22;
-constexpr int kPressMaskOpacity = 150;
 constexpr Color kNameColour{255, 127, 0};
 
 NineSlice& addSlice(Node& parent, const std::string& image, Size size) {
@@ -57,16 +52,9 @@ void OrdinaryActivityUIContainer::onExit() {
 }
 
 void OrdinaryActivityUIContainer::createControl() {
-  NineSlice& selection = addSlice(*this, "StarUp_Selected.png", kFrameSize);
-  selection.setTag(kSelection);
-  selection.setDepth(1);
+  addSelection();
   createContent();
-  NineSlice& mask = addSlice(*this, "gray_for_dieing.png", kFrameSize);
-  mask.setVisible(false);
-  mask.setColor(color::kBlack);
-  mask.setOpacity(kPressMaskOpacity);
-  mask.setTag(kPressMask);
-  mask.setPosition(kMaskParking);
+  addPressMask();
 }
 
 void OrdinaryActivityUIContainer::createContent() {
@@ -74,7 +62,7 @@ void OrdinaryActivityUIContainer::createContent() {
   mContent = &addNode(*this);
   const auto& rows = trials.shownRows();
   for (int index = 0; index < std::ssize(rows); ++index) {
-    Node& cell = addNode(*mContent, ActivityContainer::cellPosition(index), rows[index]->id);
+    Node& cell = addNode(*mContent, cellPosition(index), rows[index]->id);
     createActivityNode(cell, *rows[index]);
   }
   showSelectEffect(kFirstCell);
@@ -82,30 +70,13 @@ void OrdinaryActivityUIContainer::createContent() {
 }
 
 void OrdinaryActivityUIContainer::createActivityNode(Node& cell, const OrdinaryActivityCfgDef& row) {
-  CItemButton* button = CItemButton::create("Transparent.png", "0", "Helvetica-Bold", CItemButton::kFontSize);
-  button->addHandler(ControlEvent::TouchDown, {this, &OrdinaryActivityUIContainer::onDescAwardTouchDownClicked},
-                     "onDescAwardTouchDownClicked");
-  button->addHandler(ControlEvent::DragInside, {this, &OrdinaryActivityUIContainer::onDescAwardDragInsideClicked},
-                     "onDescAwardDragInsideClicked");
-  button->addHandler(ControlEvent::TouchUpInside, {this, &OrdinaryActivityUIContainer::onDescAwardTouchUpInsideClicked},
-                     "onDescAwardTouchUpInsideClicked");
-  button->addHandler(ControlEvent::TouchUpOutside | ControlEvent::TouchCancel,
-                     {this, &OrdinaryActivityUIContainer::onDescAwardTouchUpOutsideClicked},
-                     "onDescAwardTouchUpOutsideClicked");
-  button->setScaleX(3.65f);
-  button->setScaleY(1.18f);
-  button->setTag(row.id);
-  cell.addChild(button);
+  addCellButton(cell, row.id);
 
   addSlice(cell, "CommonToolTip_BG.png", {255, 102});
   addSprite(cell, "Activity_Option_pngframe.png", {-74, 0});
   if (!row.icon.empty() && SpriteFrame::exists(row.icon)) addSprite(cell, row.icon, {-74, 0});
   outline(addLabel(cell, localText(kTextNeedsLevel, row.lvl), kNameFontSize, {43, 20})).setVisible(false);
   outline(addLabel(cell, row.name, kNameFontSize, {43, 0}, kNameColour)).setMaxWidth(150);
-}
-
-void OrdinaryActivityUIContainer::showSelectEffect(Point point) {
-  if (Node* selection = getChildByTag(kSelection)) selection->setPosition(point);
 }
 
 std::optional<Point> OrdinaryActivityUIContainer::getNodePostionByTag(int tag) const {
@@ -116,39 +87,21 @@ std::optional<Point> OrdinaryActivityUIContainer::getNodePostionByTag(int tag) c
 std::optional<Point> OrdinaryActivityUIContainer::getWorldPointByTag(int tag, int& page, bool& samePage) {
   Node* cell = mContent ? mContent->getChildByTag(tag) : nullptr;
   if (!cell) return std::nullopt;
-  const int cellPage = static_cast<int>(cell->getPositionX() / ActivityContainer::kPageWidth) + 1;
+  const int cellPage = static_cast<int>(cell->getPositionX() / kPageWidth) + 1;
   samePage = cellPage == page;
   page = cellPage;
   if (auto* view = dynamic_cast<ScrollView*>(getParent())) {
-    const Point offset{ActivityContainer::kPageWidth - ActivityContainer::kPageWidth * static_cast<float>(page), 0};
+    const Point offset{kPageWidth - kPageWidth * static_cast<float>(page), 0};
     view->setContentOffset(offset);
     view->setRestOffset(offset);
   }
   return cell->getWorldPosition();
 }
 
-void OrdinaryActivityUIContainer::onDescAwardTouchDownClicked(Node* button) {
-  if (Node* mask = getChildByTag(kPressMask)) {
-    mask->setVisible(true);
-    mask->setPosition(button->getParent()->getPosition());
-  }
-}
-
-void OrdinaryActivityUIContainer::onDescAwardDragInsideClicked(Node* button) {
-  mDragged = true;
-  if (Node* mask = getChildByTag(kPressMask)) {
-    mask->setVisible(false);
-    mask->setPosition(button->getParent()->getPosition());
-  }
-}
-
 void OrdinaryActivityUIContainer::onDescAwardTouchUpInsideClicked(Node* button) {
   OrdinaryActivityUI& trials = screen();
   trials.snapGrid();
-  if (Node* mask = getChildByTag(kPressMask)) {
-    mask->setVisible(false);
-    mask->setPosition(kMaskParking);
-  }
+  parkPressMask();
   if (!mDragged) {
     const int guided = OrdinaryActivityUI::guidedActivity(true);
     const int activity = guided != OrdinaryActivityUI::kNoActivity ? guided : button->getTag();
