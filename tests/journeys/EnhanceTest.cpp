@@ -13,6 +13,7 @@
 #include "engine/sprites/ProgressBar.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
 #include "features/enhance/BaptizeTableViews.h"
 #include "features/enhance/EquipTransformationUI.h"
@@ -271,12 +272,53 @@ TEST_F(EnhanceJourney, EnhanceServesEveryTabFromTheTransformButton) {
   EXPECT_EQ(screen().mEquipPos, kSwordPos);
   press("onMenuItemCloseClicked");
   waitUntil([] { return uiMgr().find<BagUI>() != nullptr; }, "the bag again");
+
+  // A material's compose button in the bag opens the composition tab on its recipes.
+  BagUI& bag = *uiMgr().find<BagUI>();
+  int ore = -1;
+  for (int grid = 0; grid < hero().mBackBag->getCapacity() && ore < 0; ++grid) {
+    if (hero().mBackBag->getItem(grid).itemId == kIronOre) ore = grid;
+  }
+  ASSERT_GE(ore, 0);
+  test::tapTags(stage(), bag.grid(), {BagItemsUI::kButtonTag + ore});
+  waitForAnswers();
+  press("onMenuItemsyntheticClicked");
+  waitUntil([] { return uiMgr().find<EquipTransformationUI>() != nullptr; }, "the composition tab");
+  EXPECT_EQ(screen().mTabType, EquipTransformationUI::kComposeTab);
+  EXPECT_EQ(screen().mSynthesisMaterialId, kIronOre);
+  ASSERT_NE(screen().mSynthesisScrollView, nullptr) << "the ore's recipes";
+
+  // Ore and pelts for two whetstones: all that can be made goes in one request.
+  const auto recipes = test::allNodes(*screen().mSynthesisScrollView);
+  const auto whetstones = std::ranges::find_if(
+      recipes, [](engine::Node* node) { return dynamic_cast<CItemButton*>(node) && node->getTag() == 11; });
+  ASSERT_NE(whetstones, recipes.end());
+  tapNode(**whetstones);
+  const int stonesBefore = countOf(kWhetstone);
+  press("onMenuItemCombineAllClicked");
+  ASSERT_THAT(server().received<req_composeItem>(), SizeIs(2));
+  EXPECT_EQ(server().received<req_composeItem>()[1].count, 2);
+  EXPECT_EQ(countOf(kWhetstone), stonesBefore + 2);
+  EXPECT_EQ(countOf(kIronOre), 0);
+  press("onMenuItemCloseClicked");
+  waitUntil([] { return uiMgr().find<BagUI>() != nullptr; }, "the bag after the composition");
 }
 
 TEST_F(EnhanceJourney, EnhanceLeadsANewPlayerThroughItsLessons) {
   addCharacter({.level = 10}, stock);
   enterTown();
   NewGuildMgr& guide = *Game::mNewGuildMgr;
+
+  // The strengthening lesson holds the screen open until the gold button is pressed.
+  guide.mEquipUpgradeGuide = true;
+  openScreen();
+  EXPECT_FALSE(screen().menuItem(8100, 1000).isEnabled());
+  EXPECT_TRUE(shows("Tap here to strengthen the piece."));
+  holdUpgradeButton(8000, 0.1f);
+  EXPECT_TRUE(screen().menuItem(8100, 1000).isEnabled());
+  EXPECT_FALSE(shows("Tap here to strengthen the piece."));
+  EXPECT_FALSE(guide.mEquipUpgradeGuide);
+  press("onMenuItemCloseClicked");
 
   // The baptism lesson, as the town's guidance sends a player here: tab, slot, stone, the stone's row, its confirm and
   // the baptism, each step from the tip of the one before.
@@ -410,6 +452,12 @@ TEST_F(EnhanceJourney, EnhanceShowsNamesWithCjkAndPercentSigns) {
 
 TEST_F(EnhanceJourney, EnhanceScrollsAListLongerThanItsView) {
   overrideValue("equipBaptizeSlot.ini", "1", "slotNum", "5");
+  for (const char* recipe : {"12", "13", "14", "15"}) {  // seven recipes of Iron Ore, on two pages
+    overrideValue("synthesis.ini", recipe, "synthesis_lvl", "1");
+    overrideValue("synthesis.ini", recipe, "synthesis_gold", "10");
+    overrideValue("synthesis.ini", recipe, "materials", "101*1");
+    overrideValue("synthesis.ini", recipe, "synthetics", "104*1");
+  }
   addCharacter({.level = 10}, stock);
   enterTown();
   openScreen();
@@ -433,6 +481,28 @@ TEST_F(EnhanceJourney, EnhanceScrollsAListLongerThanItsView) {
   stage().drag(middle, middle + engine::Point(0, -400));
   stage().run(2);
   EXPECT_EQ(slots.arrow()->getRotation(), 180) << "back at the top";
+
+  // The recipes page up and down: a drag of a third of a page turns to the second, whose rows open as they are tapped.
+  press("onMenuItemCombiningItemClicked");
+  tapGridItem(kIronOre);
+  press("onMenuItemsyntheticClicked");
+  engine::ScrollView* recipes = screen().mSynthesisScrollView;
+  ASSERT_NE(recipes, nullptr);
+  EXPECT_EQ(recipes->getContainerSize().height, 800);
+  EXPECT_EQ(recipes->getContentOffset(), engine::Point(0, -400)) << "the first page";
+  const engine::Point list = recipes->convertToWorld({225, 200});
+  stage().drag(list, list + engine::Point(0, 140));
+  stage().run(1);
+  EXPECT_EQ(recipes->getContentOffset(), engine::Point(0, 0)) << "the second page";
+  const auto rows = test::allNodes(*recipes);
+  const auto last = std::ranges::find_if(rows, [](engine::Node* node) {
+    return dynamic_cast<CItemButton*>(node) && node->getParent()->getPositionY() == 150;
+  });
+  ASSERT_NE(last, rows.end()) << "a row at the foot of the second page";
+  const int recipe = (*last)->getTag();
+  tapNode(**last);
+  EXPECT_EQ(screen().mSynthesisScrollView, nullptr);
+  EXPECT_EQ(screen().mSynthesisId, recipe);
 }
 
 TEST_F(EnhanceJourney, EnhanceWhereEquipmentDropsUsesLuckyStonesTheBarAndFusion) {
