@@ -51,6 +51,14 @@ EquipTransformationUI& screen() { return *uiMgr().find<EquipTransformationUI>();
 EquipInfo sword() { return hero().mPlayerEquip->GetEquipInfo(kSwordSlot); }
 int countOf(int itemId) { return hero().mBackBag->GetItemNum(itemId); }
 
+/// The first bag grid that holds the item, or -1.
+int gridOf(int itemId) {
+  for (int grid = 0; grid < hero().mBackBag->getCapacity(); ++grid) {
+    if (hero().mBackBag->getItem(grid).itemId == itemId) return grid;
+  }
+  return -1;
+}
+
 /// A hero of level 10 with what every tab takes, and the first quest done, which opens promotion.
 void stock(practice::Character& character) {
   practice::stockSampleBag(character);
@@ -137,6 +145,16 @@ struct EnhanceJourney : Journey {
     stage().step();
   }
 
+  /// Opens a recipe of the list of recipes by a tap on its row.
+  void tapRecipe(int recipe) {
+    ASSERT_NE(screen().mSynthesisScrollView, nullptr) << "a list of recipes";
+    const auto rows = test::allNodes(*screen().mSynthesisScrollView);
+    const auto row = std::ranges::find_if(
+        rows, [&](engine::Node* node) { return dynamic_cast<CItemButton*>(node) && node->getTag() == recipe; });
+    ASSERT_NE(row, rows.end()) << "recipe " << recipe;
+    tapNode(**row);
+  }
+
   std::int64_t goldOnServer() {
     std::int64_t gold = 0;
     server().withSession([&](practice::Session& session) { gold = session.character().gold; });
@@ -205,12 +223,7 @@ TEST_F(EnhanceJourney, EnhanceServesEveryTabFromTheTransformButton) {
   press("onMenuItemCombiningItemClicked");
   tapGridItem(kIronOre);
   press("onMenuItemsyntheticClicked");
-  ASSERT_NE(screen().mSynthesisScrollView, nullptr) << "a list of recipes";
-  const auto rows = test::allNodes(*screen().mSynthesisScrollView);
-  const auto dust = std::ranges::find_if(
-      rows, [](engine::Node* node) { return dynamic_cast<CItemButton*>(node) && node->getTag() == 10; });
-  ASSERT_NE(dust, rows.end());
-  tapNode(**dust);
+  tapRecipe(10);
   EXPECT_EQ(screen().mSynthesisScrollView, nullptr);
   EXPECT_EQ(screen().mSynthesisId, 10);
   stage().savePng("enhance_compose.png");
@@ -275,10 +288,7 @@ TEST_F(EnhanceJourney, EnhanceServesEveryTabFromTheTransformButton) {
 
   // A material's compose button in the bag opens the composition tab on its recipes.
   BagUI& bag = *uiMgr().find<BagUI>();
-  int ore = -1;
-  for (int grid = 0; grid < hero().mBackBag->getCapacity() && ore < 0; ++grid) {
-    if (hero().mBackBag->getItem(grid).itemId == kIronOre) ore = grid;
-  }
+  const int ore = gridOf(kIronOre);
   ASSERT_GE(ore, 0);
   test::tapTags(stage(), bag.grid(), {BagItemsUI::kButtonTag + ore});
   waitForAnswers();
@@ -286,14 +296,9 @@ TEST_F(EnhanceJourney, EnhanceServesEveryTabFromTheTransformButton) {
   waitUntil([] { return uiMgr().find<EquipTransformationUI>() != nullptr; }, "the composition tab");
   EXPECT_EQ(screen().mTabType, EquipTransformationUI::kComposeTab);
   EXPECT_EQ(screen().mSynthesisMaterialId, kIronOre);
-  ASSERT_NE(screen().mSynthesisScrollView, nullptr) << "the ore's recipes";
 
   // Ore and pelts for two whetstones: all that can be made goes in one request.
-  const auto recipes = test::allNodes(*screen().mSynthesisScrollView);
-  const auto whetstones = std::ranges::find_if(
-      recipes, [](engine::Node* node) { return dynamic_cast<CItemButton*>(node) && node->getTag() == 11; });
-  ASSERT_NE(whetstones, recipes.end());
-  tapNode(**whetstones);
+  tapRecipe(11);
   const int stonesBefore = countOf(kWhetstone);
   press("onMenuItemCombineAllClicked");
   ASSERT_THAT(server().received<req_composeItem>(), SizeIs(2));
@@ -544,10 +549,7 @@ TEST_F(EnhanceJourney, EnhanceWhereEquipmentDropsUsesLuckyStonesTheBarAndFusion)
   stage().run(1);
 
   // Fusion takes the spare sword from the bag; told that the spare is the stronger, it asks first.
-  int spare = -1;
-  for (int grid = 0; grid < hero().mBackBag->getCapacity() && spare < 0; ++grid) {
-    if (hero().mBackBag->getItem(grid).itemId == kIronSword) spare = grid;
-  }
+  const int spare = gridOf(kIronSword);
   ASSERT_GE(spare, 0);
   notify_playerbag stronger;
   obj_addordelItem& change = stronger.changes.emplace_back();
