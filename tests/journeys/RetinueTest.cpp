@@ -1,5 +1,7 @@
 // The retinues: summoning, composing, training, the spirit speak and fighting, skills and the material bag.
 
+#include <climits>
+
 #include "practice_server/features/Retinues.h"
 
 #include "app/game/Game.h"
@@ -7,6 +9,7 @@
 #include "core/object/RetinueObjInScene.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/quest/RoleQuestMgr.h"
 #include "features/retinue/RetinueMgr.h"
 #include "features/retinue/RetinueUI.h"
 #include "protocol/messages/Retinue.h"
@@ -24,7 +27,7 @@ using test::Journey;
 
 namespace {
 
-enum Item { kSpiritToken = 117, kRation = 163, kStarSpark = 164 };
+enum Item { kSpiritToken = 117, kDrakeShard = 161, kRation = 163, kStarSpark = 164, kUnknownItem = 9999 };
 enum Model { kOwl = 1, kGoblin = 2 };
 constexpr int kWoods = 503001;
 
@@ -81,6 +84,16 @@ Json::Value savedRetinues(Journey& journey) {
 
 int bagCount(int itemId) { return Game::mRetinueMgr->bag().GetItemNum(itemId); }
 
+/// The last grid of the retinue bag that holds the item; -1 for none.
+int gridOf(int itemId) {
+  const BackBag& bag = Game::mRetinueMgr->bag();
+  int grid = -1;
+  for (int i = 0; i < bag.getCapacity(); ++i) {
+    if (bag.getItem(i).itemId == itemId) grid = i;
+  }
+  return grid;
+}
+
 }  // namespace
 
 TEST_F(Journey, RetinueSummonsComposesTrainsBindsAndFollows) {
@@ -111,6 +124,24 @@ TEST_F(Journey, RetinueSummonsComposesTrainsBindsAndFollows) {
   stage().savePng("retinue-summoned.png");
   press(*this, "onMenuItemCloseScrollViewClicked");
   EXPECT_EQ(screen().node(1600).getPosition(), engine::Point(6000, 6000));
+
+  // The wait is ended for diamonds, and a paid summon takes one of the day's five.
+  EXPECT_EQ(textOf({1000, 200, 202}), "3");
+  press(*this, "onMenuItemCoolTimeClicked");
+  ASSERT_THAT(server().received<req_remove_retinue_summon_cooldown>(), SizeIs(1));
+  EXPECT_TRUE(shows("The wait is over: summon again."));
+  EXPECT_TRUE(Game::mRetinueMgr->isCoolDown());
+  EXPECT_EQ(textOf({1000, 200, 202}), "2");
+  stage().run(1.1f);
+  EXPECT_TRUE(screen().node(1000, 500).isVisible());
+  EXPECT_TRUE(screen().menuItem(1000, 500, 10, 2).isEnabled());
+  press(*this, "onMenuItemHighRetinueClicked");
+  ASSERT_THAT(server().received<req_retinue_summon>(), SizeIs(2));
+  EXPECT_EQ(server().received<req_retinue_summon>()[1].paid, 1);
+  EXPECT_EQ(textOf({1000, 100, 2}), "4");
+  EXPECT_EQ(Game::mMainRole->getRmb(), 500 - 10 - 20);
+  stage().run(2.1f);
+  press(*this, "onMenuItemCloseScrollViewClicked");
 
   // The goblin squire is composed from spirit tokens.
   press(*this, "onMenuItemFeedClicked");
@@ -185,17 +216,28 @@ TEST_F(Journey, RetinueSummonsComposesTrainsBindsAndFollows) {
   EXPECT_EQ(Game::mRetinueMgr->gethasEquipedSkills()[0].SkillId, 701001);
   EXPECT_EQ(textOf({1200, 1220, 200, 1314}), "Take off");
 
-  // The bag: rations become spirit tokens.
+  // The bag: rations become spirit tokens; a star spark turns into nothing and is not ticked.
   press(*this, "onMenuItemBagClicked");
   press(*this, "onMenuItemTransformClicked");
   const int rations = bagCount(kRation);
-  int grid = -1;
-  for (int i = 0; i < Game::mRetinueMgr->bag().getCapacity(); ++i) {
-    if (Game::mRetinueMgr->bag().getItem(i).itemId == kRation) grid = i;
-  }
+  const int grid = gridOf(kRation);
   ASSERT_GE(grid, 0);
   ASSERT_LT(grid, 20);  // on the first page
-  tapButton(*this, 30000 + grid);
+  ASSERT_LT(gridOf(kStarSpark), 20);
+  tapButton(*this, 30000 + gridOf(kStarSpark));
+  EXPECT_TRUE(shows("This material turns into nothing."));
+  EXPECT_TRUE(RetinueUI::mTransformMaterialIdVec.empty());
+  // Held down, the ration tells what it is on the sixth frame; let go, it is ticked.
+  CItemButton* ration = codeButton(screen(), 30000 + grid);
+  ASSERT_NE(ration, nullptr);
+  const engine::Point rationAt = ration->getWorldPosition();
+  stage().touchDown(rationAt);
+  int frames = 0;
+  for (; frames < 20 && !shows("Every retinue grows on it."); ++frames) stage().step();
+  EXPECT_EQ(frames, 5) << "one frame comes with the touch";
+  stage().touchUp(rationAt);
+  waitForAnswers();
+  EXPECT_FALSE(shows("Every retinue grows on it."));
   EXPECT_EQ(RetinueUI::mTransformMaterialIdVec, std::vector<int>{grid});
   EXPECT_EQ(textOf({1300, 100, 10, 1}), std::to_string(rations));
   const int tokensBefore = bagCount(kSpiritToken);
@@ -240,6 +282,60 @@ TEST_F(Journey, RetinueSummonsComposesTrainsBindsAndFollows) {
   EXPECT_TRUE(bar->RetinueButtonIsCoolding()) << "its only skill is used";
 }
 
+TEST_F(Journey, RetinueSummonPlacesPreviewTheirAwardsFromTheFirstPage) {
+  addCharacter({.level = 12}, [](practice::Character& character) {
+    practice::removeAllRetinues(character);
+    practice::addRetinue(character, kOwl, 30);  // the first step at its top opens the second place
+    practice::addRetinue(character, kGoblin, 30);
+  });
+  enterTown();
+  openRetinues(*this);
+  ASSERT_EQ(screen().collectPageCount(), 2);
+  const auto previewAt = [] { return screen().dropView()->getContentOffset().x; };
+  press(*this, "onMenuItemRightClicked");  // the ember altar: nine awards, two pages
+  press(*this, "onMenuItemDIRightClicked");
+  EXPECT_EQ(previewAt(), -270);
+  press(*this, "onMenuItemLeftClicked");  // the forest shrine: four awards, one page
+  EXPECT_EQ(previewAt(), 0);
+  press(*this, "onMenuItemRightClicked");
+  EXPECT_EQ(previewAt(), 0);
+  press(*this, "onMenuItemDIRightClicked");
+  EXPECT_EQ(previewAt(), -270) << "the altar's second page is one page on again";
+  press(*this, "onMenuItemDILeftClicked");
+  EXPECT_EQ(previewAt(), 0);
+}
+
+TEST_F(Journey, RetinueQuestToSummonPointsAtTheFreeSummonAndEndsWithIt) {
+  // A quest to summon any retinue, and the hint that points at the free summon while the quest is under way.
+  constexpr int kQuest = 901;
+  const std::vector<std::pair<std::string, std::string>> quest = {{"questId", "901"},
+                                                                  {"name", "A Retinue of Your Own"},
+                                                                  {"type", "2"},
+                                                                  {"minLvl", "1"},
+                                                                  {"maxLvl", "99"},
+                                                                  {"preQuestId", "0"},
+                                                                  {"getQuestNpc", "2001*11"},
+                                                                  {"submitQuestNpc", "2001*11"},
+                                                                  {"conditions", "collectretinue -1*1"},
+                                                                  {"rewards", "gold 10*1"}};
+  for (const auto& [key, value] : quest) overrideValue("quests.ini", "901", key, value);
+  const std::vector<std::pair<std::string, std::string>> hint = {
+      {"type", "collectretinue"}, {"taskID", "901"}, {"content", "Summon one here"}, {"direction", "1"}};
+  for (const auto& [key, value] : hint) overrideValue("newguidance.ini", "901", key, value);
+  addCharacter({.level = 12}, [](practice::Character& character) {
+    character.saved["quests"]["doing"][std::to_string(kQuest)].append(0);
+  });
+  enterTown();
+  openRetinues(*this);
+  EXPECT_TRUE(shows("Summon one here"));
+  press(*this, "onMenuItemBasicRetinueClicked");
+  EXPECT_FALSE(shows("Summon one here"));
+  int done = 0;
+  int needed = 0;
+  ASSERT_TRUE(Game::mMainRole->mRoleQuestMgr->getDoingQuestProgress(kQuest, done, needed));
+  EXPECT_EQ(done, needed);
+}
+
 TEST_F(Journey, RetinueRefusalsLoseNothing) {
   addCharacter({.level = 12}, stockUp);
   enterTown();
@@ -282,20 +378,35 @@ TEST_F(Journey, RetinueScreenTakesOddData) {
   overrideValue("retinuemod.ini", "1", "name", "灵枭 100% %s");
   addCharacter({.level = 12}, [](practice::Character& character) {
     stockUp(character);
+    practice::addRetinueMaterial(character, kUnknownItem, 1);
     for (int i = 0; i < 12; ++i) practice::addRetinue(character, kOwl, 1 + i);
     practice::addRetinue(character, 99, 1);  // a model that the table lacks
     for (int item = 101; item <= 118; ++item) practice::addRetinueMaterial(character, item, 1);
+    for (Json::Value& grid : character.saved["retinues"]["bag"]) {  // stacks as large as a count can be
+      if (grid.size() == 2 && (grid[0].asInt() == kSpiritToken || grid[0].asInt() == kDrakeShard)) grid[1] = INT_MAX;
+    }
   });
   enterTown();
   openRetinues(*this);
   press(*this, "onMenuItemFeedClicked");
   EXPECT_TRUE(shows("灵枭 100% %s"));
+  EXPECT_THAT(textOf({1400, 1420, 200, 204}), StartsWith("2147483647/")) << "the owl's star materials, summed";
   press(*this, "onMenuItemPsychicClicked");
   tapButton(*this, 10000);
   EXPECT_TRUE(shows("灵枭 100% %s"));
-  tapText("OK");
+  tapText("OK");  // nothing chosen for an empty place
   waitForAnswers();
+  EXPECT_TRUE(shows("Choose a retinue first."));
+  EXPECT_THAT(server().received<req_do_spiritspeak>(), IsEmpty());
+
   press(*this, "onMenuItemBagClicked");
+  ASSERT_LT(gridOf(kUnknownItem), 20);
+  ASSERT_LT(gridOf(kDrakeShard), 20);
+  tapButton(*this, 30000 + gridOf(kUnknownItem));
+  EXPECT_TRUE(shows("This item is unknown."));
+  press(*this, "onMenuItemTransformClicked");
+  tapButton(*this, 30000 + gridOf(kDrakeShard));
+  EXPECT_EQ(textOf({1300, 100, 10, 1}), "2147483647");
   press(*this, "onMenuItemSkillClicked");
   press(*this, "onMenuItemCollectRetinueClicked");
   press(*this, "onMenuItemCloseClicked");
