@@ -157,7 +157,6 @@ void showUse(const ItemCfgDef& item, const std::string& reward) {
     case kRandomPackage: return showDraw(reward);
     case kFashion: return successTip(kTextFashionAdded, item.ReadStr("name"));
     case kMount:
-      // TODO(MountMgr::reqMountsPropInfo): fetch the mounts again.
     case kInstantUse: return successTip(kTextUsed);
   }
 }
@@ -191,7 +190,6 @@ void hander_ack_use_allitems(const ack_use_allitems& answer) {
 
   switch (answer.errorCode) {
     case 0:
-      // TODO(MountMgr::reqMountsPropInfo): fetch the mounts again when the item's type is kMount.
       if (item->ReadInt("type") == kFashion) return successTip(kTextFashionsAdded, item->ReadStr("name"));
       return successTip(kTextAllUsed);
     // Some may have been used before one of these three stopped the rest.

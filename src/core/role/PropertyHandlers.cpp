@@ -70,7 +70,6 @@ void hander_notify_lvl_up(const notify_lvl_up& notice) {
   const int level = notice.level;
   role().setLvl(level);
   events::publish(LevelReached{level});
-  // TODO(MountMgr::reqMountsPropInfo): ask for them at the level MountsStageCfg::getMountsSysOpenLvl().
   announceLevel(level);
 
   Game::checkOpenPortal(role().getSceneID(), level);
