@@ -6,6 +6,8 @@
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/bag/BagItemsUI.h"
+#include "features/bag/BagUI.h"
 #include "features/wing/WingMgr.h"
 #include "features/wing/WingUI.h"
 #include "protocol/messages/Wing.h"
@@ -18,7 +20,7 @@ using test::Journey;
 namespace {
 
 enum Wing { kDawn = 1, kDusk = 2 };
-enum Item { kFeather = 109, kLock = 114, kClearDye = 115, kCrimsonDye = 116 };
+enum Item { kFeather = 109, kLock = 114, kClearDye = 115, kCrimsonDye = 116, kDawnChest = 141 };
 
 void addToBag(practice::Character& character, int itemId, int count) {
   Json::Value grid(Json::arrayValue);
@@ -73,6 +75,14 @@ class WingJourney : public Journey {
   WingUI& screen() { return *uiMgr().find<WingUI>(); }
   WingMgr& wings() { return *Game::mWingMgr; }
   int bagCount(int itemId) { return Game::mMainRole->mBackBag->GetItemNum(itemId); }
+  void tapBagGrid(int itemId) {
+    const BackBag& bag = *Game::mMainRole->mBackBag;
+    int index = 0;
+    while (index < bag.getCapacity() && bag.getItem(index).itemId != itemId) ++index;
+    ASSERT_LT(index, bag.getCapacity()) << itemId;
+    test::tapTags(stage(), uiMgr().find<BagUI>()->grid(), {BagItemsUI::kButtonTag + index});
+    waitForAnswers();
+  }
   Json::Value saved() {
     Json::Value copy;
     server().withSession([&](practice::Session& session) { copy = session.character().saved["wings"]; });
@@ -98,6 +108,7 @@ TEST_F(WingJourney, WingsMountsWingsAreWornDyedStarredCheeredBaptisedAndRefined)
   EXPECT_EQ(wings().wornWing(), kDawn);
   EXPECT_EQ(saved()["worn"].asInt(), kDawn);
   EXPECT_TRUE(test::findByTags(screen(), {100, 5000})->isVisible()) << "the take-off group";
+  stage().run(1.0f);
   stage().savePng("wings-collection.png");
 
   tapCell(screen().colourView(), 1);
@@ -223,6 +234,40 @@ TEST_F(WingJourney, WingsMountsWingsAreWornDyedStarredCheeredBaptisedAndRefined)
   EXPECT_EQ(wings().wornWing(), kDawn) << "the server kept it";
   EXPECT_EQ(wings().getOwnWingByModID(kDawn)->starLvl, 2);
   EXPECT_EQ(wings().refinementStage(), 2);
+}
+
+TEST_F(WingJourney, WingsMountsAChestInTheBagGivesItsWings) {
+  addCharacter({.level = 15}, [](practice::Character& character) { addToBag(character, kDawnChest, 1); });
+  enterTown();
+  ASSERT_EQ(bagCount(kDawnChest), 2) << "one for every new hero, and one more";
+  ASSERT_EQ(wings().getOwnWingByModID(kDawn), nullptr);
+
+  press("onMenuItemPeopleClicked");
+  ASSERT_NE(uiMgr().find<BagUI>(), nullptr);
+  stage().step();
+  tapBagGrid(kDawnChest);
+  EXPECT_TRUE(shows("Dawn Wings Chest"));
+  press("onMenuItemOpenGiftClicked");
+  ASSERT_NE(wings().getOwnWingByModID(kDawn), nullptr);
+  EXPECT_EQ(wings().getOwnWingByModID(kDawn)->starLvl, 0);
+  EXPECT_TRUE(shows("You got Dawn Wings!"));
+  EXPECT_TRUE(shows("You used Dawn Wings Chest."));
+  EXPECT_TRUE(saved()["owned"].isMember("1"));
+
+  // The second chest holds wings that the hero owns: it breaks down into the feathers of the wing row.
+  tapBagGrid(kDawnChest);
+  EXPECT_TRUE(shows(localText(68312)));
+  press("onMenuItemOpenGiftClicked");
+  EXPECT_EQ(bagCount(kDawnChest), 0);
+  EXPECT_EQ(bagCount(kFeather), 5);
+  EXPECT_THAT(wings().ownedWings(), SizeIs(1));
+
+  press("onMenuItemCloseClicked");
+  openWings();
+  EXPECT_EQ(screen().currentWing(), kDawn);
+  EXPECT_TRUE(isEnabled({100, 4000, 4001, 2})) << "owned wings may be worn";
+  press("onMenuItemEquipClicked");
+  EXPECT_EQ(wings().wornWing(), kDawn);
 }
 
 TEST_F(WingJourney, WingsMountsRefusedStarUpLosesNothing) {

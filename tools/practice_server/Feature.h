@@ -39,6 +39,9 @@ struct Routes {
 
   std::map<int, Route> byKey;
 
+  /// An item of this type was used, and taken from the bag: what it gives beyond a gift's contents. False when it
+  /// cannot be given; the bag then keeps the item.
+  std::map<int, bool (*)(Session&, int itemId)> onUse;
   /// A character was made: give it what it starts with.
   std::vector<void (*)(Character&)> onCreate;
   /// A character was selected, and the client has been told.
