@@ -18,7 +18,6 @@ namespace {
 constexpr int kRefused = 1;
 enum PartState { kClosed = 0, kReady = 1, kOpened = 2 };
 constexpr int kWingItemType = 26;  ///< an item that holds the wings of its "wingid"
-constexpr int kFirstChest = 141;   ///< what a new hero finds in the bag: the chest of the first wings
 constexpr int kUsed = 1;           ///< the use notice's flag for an item used up
 
 Json::Value& wingsOf(Character& character) { return character.saved["wings"]; }
@@ -137,10 +136,16 @@ bool openChest(Session& session, int itemId) {
   return true;
 }
 
-void giveFirstChest(Character& character) {
-  Json::Value& grid = character.saved["bag"].append(Json::arrayValue);
-  grid.append(kFirstChest);
-  grid.append(1);
+/// The first wings open at their level: the hero who reaches it is handed their chest.
+void giveFirstChest(Session& session, int from, int to) {
+  const WingsInforDef* first = WingsInforCfg::mFirstWing;
+  if (!first || from >= first->open_lvl || to < first->open_lvl) return;
+  for (const int itemId : ItemCfg::getItemsByType(kWingItemType)) {
+    if (ItemCfg::getCfg(itemId)->ReadInt("wingid") == first->wingid) {
+      giveItems(session, {{itemId, 1}});
+      return;
+    }
+  }
 }
 
 void cheer(Session& session, const req_wings_guard_setwing& request) {
@@ -460,7 +465,7 @@ const Feature kWings([](Routes& routes) {
   routes.on(keepBaptism);
   routes.on(dropBaptism);
   routes.onUse[kWingItemType] = openChest;
-  routes.onCreate.push_back(giveFirstChest);
+  routes.onLevelUp.push_back(giveFirstChest);
 });
 
 }  // namespace
