@@ -54,6 +54,9 @@ class ActivityUI : public UILayer {
 
   void playTeamCopyWithFriends();
   void playDailyAnswer();
+  // Defined with the print copies and the pet camp.
+  void playMakeprintCopy();
+  void playPetCopy();
 
   int mSelectedActivity = kNoActivity;
   int mPageCount = 0;
