@@ -337,7 +337,10 @@ TEST_F(Journey, RetinueQuestToSummonPointsAtTheFreeSummonAndEndsWithIt) {
 }
 
 TEST_F(Journey, RetinueRefusalsLoseNothing) {
-  addCharacter({.level = 12}, stockUp);
+  addCharacter({.level = 12}, [](practice::Character& character) {
+    stockUp(character);
+    character.rmb = 0;
+  });
   enterTown();
   server().intercept<req_retinue_summon>(
       [](practice::Session& session, const req_retinue_summon&) { session.answer<ack_retinue_summon>(1); });
@@ -353,8 +356,6 @@ TEST_F(Journey, RetinueRefusalsLoseNothing) {
   EXPECT_EQ(screen().node(1600).getPosition(), engine::Point(6000, 6000));
 
   // A paid summon without diamonds is refused before it is sent.
-  server().withSession([](practice::Session& session) { session.character().rmb = 0; });
-  Game::mMainRole->setRmb(0);
   press(*this, "onMenuItemHighRetinueClicked");
   EXPECT_THAT(server().received<req_retinue_summon>(), SizeIs(1));
   EXPECT_TRUE(shows("You have too few diamonds."));
