@@ -7,6 +7,7 @@
 #include "app/game/UiMessage.h"
 #include "common/Format.h"
 #include "common/Poster.h"
+#include "common/Saturating.h"
 #include "common/Settings.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/MountsCfg.h"
@@ -232,7 +233,12 @@ void MountMgr::ackMountsPropInfo(const ack_mounts_prop_info& answer) {
   mFashions.clear();
   takeMount(answer.mount);
   showRideEffect(true);
-  mFashions = answer.fashions;
+  // A timed fashion comes with the seconds that it has left, and is kept with when it ends on the game's clock.
+  const int now = Game::current() ? Game::current()->getFashTimerCount() : 0;
+  for (obj_mounts_fashion fashion : answer.fashions) {
+    if (fashion.timeLeft > 0) fashion.timeLeft = saturatedInt(static_cast<double>(fashion.timeLeft) + now);
+    mFashions.push_back(fashion);
+  }
   mReceived = true;
   if (MountUI* screen = openScreen()) screen->showMountsUI();
 }

@@ -123,7 +123,7 @@ class MountMgr {
 
   obj_mounts_info mMount{};
   bool mReceived = false;
-  std::vector<obj_mounts_fashion> mFashions;
+  std::vector<obj_mounts_fashion> mFashions;  // a timed one holds when it ends, on Game::getFashTimerCount()
   std::unique_ptr<BackBag> mBag;
   std::vector<bool> mQualities;
   std::vector<MountList> mMountList;
