@@ -408,6 +408,30 @@ TEST_F(EnhanceJourney, EnhanceLosesNothingWhenTheServerRefuses) {
   press("onMenuItemsyntheticClicked");
   EXPECT_THAT(server().received<req_attachEquip>(), SizeIs(1)) << "the sword has one hole";
   EXPECT_TRUE(shows(localText(11661)) || shows(localText(11660)));
+
+  // A refused baptism takes the mask away again, and keeps the stones and the slot as they were.
+  server().intercept<req_equip_baptize>([](practice::Session& session, const req_equip_baptize& request) {
+    ack_equip_baptize answer;
+    answer.errorCode = 372;
+    answer.equipIndex = request.equipIndex;
+    session.send(answer);
+  });
+  press("onMenuItemBaptizeClicked");
+  test::tapTags(stage(), screen(), {5000, 3099});
+  waitForAnswers();
+  tapRow(screen().mBaptizeRangeView, 0);
+  test::tapTags(stage(), screen(), {7000, 7020, 1000});
+  waitForAnswers();
+  tapRow(screen().mBaptizeSlotView, 0);
+  press("onMenuItemBaptizeEquipClicked");
+  ASSERT_THAT(server().received<req_equip_baptize>(), SizeIs(1));
+  EXPECT_TRUE(shows(localText(68162)));
+  EXPECT_EQ(screen().node(8000).getPosition(), engine::Point(3000, 3000)) << "the mask has gone";
+  EXPECT_GE(screen().node(6000).getPositionX(), 3000) << "no result to show";
+  EXPECT_EQ(countOf(kBaptismStone), 3);
+  EXPECT_EQ(test::textAt(screen(), {5000, 3000, 3020}), "3/1");
+  press("onMenuItemBaptizeEquipClicked");
+  EXPECT_THAT(server().received<req_equip_baptize>(), SizeIs(2)) << "the player may try again";
 }
 
 TEST_F(EnhanceJourney, EnhanceTakesOddDataInItsStride) {
