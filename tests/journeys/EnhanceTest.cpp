@@ -192,6 +192,12 @@ TEST_F(EnhanceJourney, EnhanceServesEveryTabFromTheTransformButton) {
   ASSERT_THAT(server().received<req_attachEquip>(), SizeIs(1));
   EXPECT_EQ(sword().stones[0], kRuby);
   EXPECT_EQ(countOf(kRuby), 2);
+  const auto shownRubies = [&] {
+    const auto& shown = screen().grid().items();
+    const auto ruby = std::ranges::find(shown, kRuby, &ItemGroup::itemId);
+    return ruby == shown.end() ? 0 : ruby->count;
+  };
+  EXPECT_EQ(shownRubies(), 2) << "the gems' grid follows the bag";
   test::tapTags(stage(), screen(), {1900, 1911, 30000});
   waitForAnswers();
   press("onMenuItemTakeOffClicked");
@@ -199,6 +205,7 @@ TEST_F(EnhanceJourney, EnhanceServesEveryTabFromTheTransformButton) {
   EXPECT_EQ(server().received<req_deattachEquip>()[0].hole, 1);
   EXPECT_EQ(sword().stones[0], 0);
   EXPECT_EQ(countOf(kRuby), 3);
+  EXPECT_EQ(shownRubies(), 3);
 
   // Iron Ore has two recipes: the list comes first, then the one chosen, and it is composed.
   press("onMenuItemCombiningItemClicked");
