@@ -1,12 +1,16 @@
 #pragma once
 
 #include "config/world/SceneType.h"
+#include "hooks/Events.h"
 
 // What the battle HUD tells the modes' managers, which live above it.
 
+class FightingUI;
+
 /// The battle HUD of a scene has been set up for the scene's type: a mode fills in what its manager holds (its
-/// opponent, its time, its boss). `FightingUI::current()` is that HUD.
+/// opponent, its time, its boss). The HUD is not yet FightingUI::current().
 struct BattleHudBuilt {
+  FightingUI* hud = nullptr;
   SceneType type = SceneType::Unknown;
 };
 
@@ -22,6 +26,13 @@ struct BossSceneValuesWanted {
   float* elapsedSeconds = nullptr;  ///< time since the boss activity began
   int* reviveSeconds = nullptr;     ///< how long a character waits before it revives in place
 };
+
+/// The wait before a revive in the boss scene: the manager's, or `fallback` without one.
+inline int bossReviveSeconds(int fallback) {
+  int seconds = fallback;
+  events::publish(BossSceneValuesWanted{.reviveSeconds = &seconds});
+  return seconds;
+}
 
 /// The player leaves the boss scene through the battle HUD's leave dialog.
 struct BossSceneGivenUp {};

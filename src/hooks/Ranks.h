@@ -78,7 +78,6 @@ enum class ManagerRank : int {
   // The managers of the activities, which fill the slots of Game::mActivityMgr.
   // TODO(MakeprintMgr): take this rank, for Game::mActivityMgr->mMakeprintMgr.
   Makeprint = 2000,
-  // TODO(WorldBossMgr): take this rank, for Game::mActivityMgr->mWorldBossMgr.
   WorldBoss = 2010,
   // TODO(PetCopyMgr): take this rank, for Game::mActivityMgr->mPetCopyMgr.
   PetCopy = 2020,

@@ -10,6 +10,7 @@
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "hooks/BattleHudEvents.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/CrossServerWar.h"
@@ -95,7 +96,7 @@ void giveUpCopy(Game& game, const MainRole& role, [[maybe_unused]] bool won) {
       // value).
       game.copyBackToTown();
       break;
-    // TODO(WorldBossMgr::reqLeaveWorldBossScene): for WorldBoss.
+    case WorldBoss: events::publish(BossSceneGivenUp{}); break;
     // TODO(DragonTrialMgr::reqLeaveDragonTrialCopy): for DragonTrial, with (0, 0).
     // TODO(PetArenaMgr::petArenaGiveUp): for PetArena.
     // TODO(FamousDungeMgr::famousDungeGiveUp): for FamousDungeon.

@@ -38,6 +38,8 @@ class FightingUI : public BattleHud {
   Joystick* GetJoyStickPointer() override { return mJoystick; }
   void setChatButtonToggle(bool opens) override { mChatButtonOpens = opens; }
   bool isShowingWatchTip() const override { return mIsWatchingOthers; }
+  /// The node of the fight's state holds another tip, such as the wait for a boss.
+  void setShowingWatchTip(bool shown) { mIsWatchingOthers = shown; }
   HitsShow* getHitsShow() const { return mHitsShow; }
 
   // The panels

@@ -125,7 +125,7 @@ void FightingUI::setUpMode() {
     default: break;
   }
   // The managers of the modes add what they hold: the boss, the opponent, the time.
-  events::publish(BattleHudBuilt{mSceneType});
+  events::publish(BattleHudBuilt{this, mSceneType});
 }
 
 // The timer

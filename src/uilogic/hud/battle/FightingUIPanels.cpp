@@ -43,6 +43,8 @@ enum Text {
 
 constexpr float kTop = -222.2f;
 constexpr float kBossRowStep = 32;
+// A longer ranking would push the player's own lines under the skill buttons, or off the screen.
+constexpr int kBossRowsShown = 5;
 constexpr float kLineStep = 30;
 constexpr float kZodiacTop = -302;
 constexpr float kZodiacStep = 30;
@@ -109,15 +111,16 @@ void FightingUI::showWorldBossSort(const std::vector<obj_hurts>& rows, std::int6
   addInfoLine(localText(kTextRank), {70, titlesY}, color::kWhite, kTextSize, anchor::kCenter);
   addInfoLine(localText(kTextName), {174, titlesY}, color::kWhite, kTextSize, anchor::kCenter);
   addInfoLine(localText(kTextDamage), {285, titlesY}, color::kWhite, kTextSize, anchor::kCenter);
-  mWorldBossRows = static_cast<int>(rows.size());
   int rank = 0;
   for (const obj_hurts& row : rows) {
+    if (rank == kBossRowsShown) break;
     ++rank;
     const float y = kTop - kBossRowStep * static_cast<float>(rank);
     addInfoLine(Utils::makeStr("%d", rank), {63, y}, color::kWhite, kTextSize, anchor::kCenter);
     addInfoLine(row.name, {174, y}, color::kWhite, kTextSize, anchor::kCenter).setMaxWidth(kNameWidth);
     addInfoLine(showNum(row.damage), {285, y}, color::kWhite, kTextSize, anchor::kCenter);
   }
+  mWorldBossRows = rank;
   float y = kTop - kBossRowStep * static_cast<float>(rank + 1);
   addInfoLine(localText(kTextOwnDamage) + " " + showNum(own), {110, y}, kYellow, kTextSize, kLeftMiddle);
   if (!worldBoss) return;
