@@ -200,7 +200,8 @@ TEST_F(Journey, ActivityHubWorldBossTakesOddData) {
 
   // A long one, with wide and odd names, and more damage than the boss has: the bar stops at 1.
   syn_hurtboss_rank ranking;
-  for (int i = 0; i < 30; ++i) ranking.ranking.push_back(rowOf(i % 2 ? "世界ボス%d%%" : "Knight of the Very Long Name", i));
+  for (int i = 0; i < 30; ++i)
+    ranking.ranking.push_back(rowOf(i % 2 ? "世界ボス%d%%" : "Knight of the Very Long Name", i));
   ranking.damageTaken = kBossHp + 500;
   ranking.ownDamage = 12345;
   ranking.secondFigure = 7;

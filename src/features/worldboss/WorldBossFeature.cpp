@@ -21,7 +21,8 @@ WorldBossMgr*& manager() { return Game::mActivityMgr->mWorldBossMgr; }
 void ActivityUI::playWorldBoss() { manager()->reqEnterBossScene(WorldBossMgr::kWorldBoss); }
 
 ZORQ_FEATURE(WorldBoss) {
-  feature.manager(+[]() -> WorldBossMgr*& { return manager(); }, ManagerRank::WorldBoss);
+  feature.manager(
+      +[]() -> WorldBossMgr*& { return manager(); }, ManagerRank::WorldBoss);
   feature.everySecond([] {
     if (Game::getMainRoleSceneType() == SceneType::WorldBoss) manager()->perSecTimer(kEverySecond);
   });

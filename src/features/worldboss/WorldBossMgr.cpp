@@ -114,9 +114,7 @@ void hander_notify_dead_boss(const notify_dead_boss& notice) {
 
 void hander_notify_boss_fail(const notify_boss_fail&) { Game::mActivityMgr->mWorldBossMgr->notifyWorldBossFail(); }
 
-void hander_notify_boss_created(const notify_boss_created&) {
-  Game::mActivityMgr->mWorldBossMgr->notifyBossCreated();
-}
+void hander_notify_boss_created(const notify_boss_created&) { Game::mActivityMgr->mWorldBossMgr->notifyBossCreated(); }
 
 void hander_notify_enter_act(const notify_enter_act& notice) {
   Game::mActivityMgr->mWorldBossMgr->notifyOtherPlayerList(notice.roles);

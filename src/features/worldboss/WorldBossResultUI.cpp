@@ -141,7 +141,8 @@ void WorldBossResultUI::setGuildBossShowContent(bool win, int first, int second)
     return;
   }
   const WorldBossMgr* boss = Game::mActivityMgr ? Game::mActivityMgr->mWorldBossMgr : nullptr;
-  if (boss && boss->mBossKind == WorldBossMgr::kGuildBoss) label(kPanel, kText).setString(localText(kTextGuildBossLost));
+  if (boss && boss->mBossKind == WorldBossMgr::kGuildBoss)
+    label(kPanel, kText).setString(localText(kTextGuildBossLost));
 }
 
 void WorldBossResultUI::setShowFamousResult(bool win, int first, int second) {
@@ -161,15 +162,17 @@ void WorldBossResultUI::setShowFamousResult(bool win, const std::string& awards)
 
 void WorldBossResultUI::setShowChallengeResult(bool win, int wave, int second, int third, bool extra) {
   if (win) showWin();
-  label(kPanel, kText).setString(
-      localText(kTextChallenge, wave, second, third, extra ? localText(kTextChallengeExtra) : std::string()));
+  label(kPanel, kText)
+      .setString(
+          localText(kTextChallenge, wave, second, third, extra ? localText(kTextChallengeExtra) : std::string()));
   // TODO(AutoTestUI): while the automation tool runs, copy wave, second, third and the extra text into its record.
 }
 
 void WorldBossResultUI::setShowDefendStatueResult(bool win, int wave, int seconds, bool buttons) {
   if (win) showWin();
-  label(kPanel, kText).setString(localText(kTextStatue, wave, seconds / 60, seconds % 60,
-                                           wave != 0 ? localText(kTextStatueWaves) : std::string()));
+  label(kPanel, kText)
+      .setString(localText(kTextStatue, wave, seconds / 60, seconds % 60,
+                           wave != 0 ? localText(kTextStatueWaves) : std::string()));
   if (!buttons) return;
   MenuItem& goCity = menuItem(kPanel, kButtons, kGoCity);
   goCity.setVisible(false);
@@ -200,10 +203,17 @@ void WorldBossResultUI::setAwardItem(const std::string& text) {
   mAwards.clear();
   for (const ItemGroup& item : items) mAwards.push_back({1, item.itemId, "", item.count});
   const std::pair<const char*, int> currencies[] = {
-      {"exp", totals.exp},     {"gold", totals.gold},         {"batpoint", totals.batpoint},
-      {"consval", totals.consval}, {"petexp", totals.petexp}, {"rmb", rmb},
-      {"fat", fat},            {"constrib", constrib},        {"exploit", exploit},
-      {"enchantdust", enchantdust}, {"enchantgold", enchantgold},
+      {"exp", totals.exp},
+      {"gold", totals.gold},
+      {"batpoint", totals.batpoint},
+      {"consval", totals.consval},
+      {"petexp", totals.petexp},
+      {"rmb", rmb},
+      {"fat", fat},
+      {"constrib", constrib},
+      {"exploit", exploit},
+      {"enchantdust", enchantdust},
+      {"enchantgold", enchantgold},
   };
   for (const auto& [word, total] : currencies) {
     if (total > 0) mAwards.push_back({0, 0, moneyResCfg::getIconByName(word), total});
@@ -245,8 +255,7 @@ void WorldBossResultUI::removeAwardButton() {
 
 void WorldBossResultUI::createAwardButton(Node& holder, int itemId, int count) {
   CItemButton* button = CItemButton::create(itemId, count, kUiFont, kCountSize, color::kWhite);
-  button->addHandler(ControlEvent::TouchDown, {this, &WorldBossResultUI::onMenuItemCheckAward},
-                     "onMenuItemCheckAward");
+  button->addHandler(ControlEvent::TouchDown, {this, &WorldBossResultUI::onMenuItemCheckAward}, "onMenuItemCheckAward");
   button->addHandler(ControlEvent::TouchUpInside | ControlEvent::TouchUpOutside | ControlEvent::TouchCancel,
                      {this, &WorldBossResultUI::onMenuItemCheckCancel}, "onMenuItemCheckCancel");
   button->setTag(itemId + kItemTagBase);

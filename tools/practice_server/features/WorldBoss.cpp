@@ -39,7 +39,7 @@ constexpr Helper kHelpers[] = {{9101, "Garrick", 2, 60}, {9102, "Lyra", 6, 40}};
 /// The fight that the character is in; a hall of 0 is none.
 struct Fight {
   int hall = 0;
-  std::time_t bossAt = 0;   // when the boss comes out
+  std::time_t bossAt = 0;    // when the boss comes out
   std::time_t lastTick = 0;  // the helpers' last blow
   bool announced = false;
   bool over = false;

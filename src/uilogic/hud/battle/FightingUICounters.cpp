@@ -69,8 +69,8 @@ void FightingUI::readScoreAward(int copyId) {
   if (mAwards.empty()) return;
   mFirstAwardScore = mAwards.front().score;
   mLastAwardScore = mAwards.back().score;
-  const bool described = std::any_of(mAwards.begin(), mAwards.end(),
-                                     [](const ScoreAward& award) { return !award.description.empty(); });
+  const bool described =
+      std::any_of(mAwards.begin(), mAwards.end(), [](const ScoreAward& award) { return !award.description.empty(); });
   if (!described) mAwards.clear();
 }
 
@@ -121,8 +121,8 @@ void FightingUI::startLimitTimeEffect(Point point, float scale) {
   soul.setScale(scale);
   const Point target{Game::getWidth() * 0.14f + 3, Game::getHeight() * 0.998f - 220};
   const Point control{std::abs(point.x - target.x), Game::getHeight() * 0.998f - 130};
-  soul.runAction(act::spawn({act::sequence({act::bezierTo(1, point, control, target), act::removeSelf()}),
-                             act::fadeTo(1.1f, 150)}));
+  soul.runAction(act::spawn(
+      {act::sequence({act::bezierTo(1, point, control, target), act::removeSelf()}), act::fadeTo(1.1f, 150)}));
 }
 
 // The kings war
@@ -140,8 +140,8 @@ void FightingUI::showRemainingMonster(int count) {
 void FightingUI::createCatchGiftPoint() {
   if (mCatchPoints) return;
   Node& holder = addNode(*this, {0, Game::getHeight() * 0.998f});
-  mCatchPoints = &outline(addLabel(holder, localText(kTextCatchPoints, 0), kLineSize, {20, -300}, color::kWhite,
-                                   {0, 0.5f}));
+  mCatchPoints =
+      &outline(addLabel(holder, localText(kTextCatchPoints, 0), kLineSize, {20, -300}, color::kWhite, {0, 0.5f}));
   mCatchPoints->setTag(100);
 }
 
@@ -164,7 +164,8 @@ void FightingUI::refreshCatcherGiftCountdown(int seconds) {
   mLastCountdown = seconds;
   if (seconds > kCountdownPulseFrom) return;
   mCatchCountdown->stopAllActions();
-  mCatchCountdown->runAction(act::sequence({act::scaleTo(0.1f, 1.15f), act::scaleTo(0.1f, 0.9f), act::scaleTo(0.1f, 1)}));
+  mCatchCountdown->runAction(
+      act::sequence({act::scaleTo(0.1f, 1.15f), act::scaleTo(0.1f, 0.9f), act::scaleTo(0.1f, 1)}));
 }
 
 // The pets' fights

@@ -159,8 +159,8 @@ void FightingUI::createRemainingTimer() {
   outline(addLabel(*mTimer, localText(title), 24, {0, chinese ? -10.0f : 20.0f}, kOrange));
   Node& holder = addNode(*mTimer, {}, kTimerHolder);
   const std::string text = mTimerShowsClock ? Utils::remainingTimes(getAllTime()) : std::to_string(getAllTime());
-  mTimerLabel = &outline(addLabel(holder, text, mTimerShowsClock ? 26.0f : 28.0f, {0, chinese ? -50.0f : -20.0f},
-                                  kOrange));
+  mTimerLabel =
+      &outline(addLabel(holder, text, mTimerShowsClock ? 26.0f : 28.0f, {0, chinese ? -50.0f : -20.0f}, kOrange));
   mTimerLabel->setTag(kTimerText);
   schedule(kTimerTick, kTick, [this](float dt) { refreshRemainingTime(dt); });
 }
@@ -187,8 +187,8 @@ void FightingUI::refreshRemainingTime(float dt) {
 void FightingUI::pulseTimer(float scale) {
   const bool strong = scale > 1.2f;
   mTimerLabel->stopAllActions();
-  mTimerLabel->runAction(act::sequence({act::scaleTo(strong ? 0.3f : 0.1f, scale), act::scaleTo(0.1f, 0.9f),
-                                        act::scaleTo(strong ? 0.08f : 0.1f, 1)}));
+  mTimerLabel->runAction(act::sequence(
+      {act::scaleTo(strong ? 0.3f : 0.1f, scale), act::scaleTo(0.1f, 0.9f), act::scaleTo(strong ? 0.08f : 0.1f, 1)}));
 }
 
 void FightingUI::endOfModeTime() {
