@@ -4,14 +4,13 @@
 
 #include "app/game/Game.h"
 #include "app/game/GamePacketHandlers.h"
-#include "app/game/OtherRoleData.h"
-#include "app/game/SceneFighters.h"
 #include "common/DateTime.h"
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/RoleTpltCfg.h"
 #include "config/system/SeparateValues.h"
 #include "config/world/SceneCfg.h"
+#include "core/object/SceneManager.h"
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
 #include "core/role/Role.h"
@@ -44,6 +43,7 @@ constexpr int kWaitMask = 278182;  // swallows the touches of the right half whi
 constexpr int kReadyCount = 3;
 constexpr int kStrokeDepth = 1;
 constexpr int kLabelDepth = 10;
+constexpr int kNameRaise = 77;  // the others' names, above their bodies
 
 void tip(const std::string& text) { uiMgr().showPromptTips(text, false, {}, true, false); }
 
@@ -300,22 +300,31 @@ void WorldBossMgr::notifyRoleBattleInfo(const notify_role_battle_info& info) {
     Log::warn("world boss: role_tplt.ini has no row {} for player {}", info.templateId, info.roleId);
     return;
   }
-  OtherRoleData data;
-  data.roleId = info.roleId;
-  data.name = info.name;
-  data.level = info.level;
-  data.templateId = info.templateId;
-  data.hp = info.hp;
-  data.originMaxHp = info.hp;
-  data.atk = info.attack;
-  data.def = info.defence;
-  data.hit = info.hit;
-  data.dodge = info.dodge;
-  data.cri = info.crit;
-  data.skillIds = info.skillIds;
-  Role* role = createCharacter(data, eGroupType::Player, entryOf(mSceneId));
+  const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(info.templateId);
+  Role* role = Role::create(info.roleId, tplt, 0, 0, false);
   if (!role) return;
+  role->setSceneID(Game::mMainRole->getSceneID());
+  role->setObjTpltID(info.templateId);
+  role->setJob(tplt->job);
+  role->setSex(tplt->sex);
   role->setName(info.name);
+  role->setLvl(info.level);
+  role->setPosition(entryOf(mSceneId));
+  role->setHp(info.hp);
+  role->setMaxHp(info.hp);
+  role->setChangedHp(0);
+  role->setAtk(info.attack);
+  role->setDef(info.defence);
+  role->setHit(static_cast<float>(info.hit));
+  role->setDodge(static_cast<float>(info.dodge));
+  role->setCri(static_cast<float>(info.crit));
+  role->mEquipSkills.clear();
+  for (const int skillId : info.skillIds) role->mEquipSkills.emplace_back(skillId, 0);
+  role->setGroupInfor(eGroupType::Player, eTeamMateAffect::Yes, eEnemyBeAtk::Yes);
+  SceneManager::objJoinScene(role);
+  role->showObjName(kNameRaise, color::kWhite, Role::kNameFontSize);
+  role->setOrient(ObjOrientation::Right);
+  role->RolesAIStart();
   mBattleInfos.push_back(info);
 }
 
