@@ -228,3 +228,67 @@ TEST_F(Journey, ActivityHubWorldBossTakesOddData) {
   press(*this, "onMenuItemGoCityClicked");
   waitForTown();
 }
+
+TEST_F(Journey, ActivityHubWorldBossHallRunsTheHudsTimerAndPanels) {
+  addCharacter(levelTwelve());
+  enterTown();
+  server().intercept<req_enter_boss_scene>(
+      [](practice::Session& session, const req_enter_boss_scene&) { session.send(openHall(0)); });
+  enterHall(*this);
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the ready count");
+  FightingUI& hud = *FightingUI::current();
+
+  // A mode without a time makes no timer; one of three seconds counts 3, 2, 1 and then stops where it is.
+  hud.startModeTimer(0, 0);
+  stage().step(2);
+  EXPECT_FALSE(hud.hasModeTimer());
+  hud.startModeTimer(3, 0);
+  waitUntil([&hud] { return hud.hasModeTimer(); }, "the timer");
+  EXPECT_EQ(hud.modeTimerText(), "00:00:03");
+  EXPECT_TRUE(shows("Time left"));
+  waitUntil([&hud] { return hud.modeTimerText() == "00:00:01"; }, "two ticks");
+  stage().step(3 * 60);
+  EXPECT_EQ(hud.modeTimerText(), "00:00:01") << "the third tick ends the time, and nothing counts below it";
+  hud.closeShowLimitTimer();
+  EXPECT_FALSE(hud.hasModeTimer());
+  EXPECT_EQ(Game::getState(), GameState::Won);
+  hud.closeShowPvpTimer();  // without a timer: nothing
+
+  // The hall of fame's awards, three to a page.
+  uiMgr().showFamousTips(true, "item 101*2;item 103*1;gold 500*1;exp 200*1;batpoint 30*1;item 104*3;rmb 5*1");
+  ASSERT_NE(result(), nullptr);
+  EXPECT_EQ(result()->awards().size(), 7u);
+  EXPECT_EQ(result()->awardPages(), 3);
+  EXPECT_TRUE(test::findByTags<engine::Node>(*result(), {1200, 1300, 1330})->isVisible());
+  press(*this, "onMenuItemLeftClicked");
+  EXPECT_EQ(result()->awardPage(), 1) << "nothing before the first page";
+  press(*this, "onMenuItemRightClicked");
+  press(*this, "onMenuItemRightClicked");
+  press(*this, "onMenuItemRightClicked");
+  EXPECT_EQ(result()->awardPage(), 3) << "nothing after the last";
+  EXPECT_EQ(test::findByTags<engine::Node>(*result(), {1200, 1300, 1501})->getChildCount(), 1);
+  EXPECT_EQ(test::findByTags<engine::Node>(*result(), {1200, 1300, 1502})->getChildCount(), 0);
+  press(*this, "onMenuItemLeftClicked");
+  EXPECT_EQ(result()->awardPage(), 2);
+  // The hall's button only closes the panel: the player stays in the copy.
+  press(*this, "onMenuItemGoCityClicked");
+  EXPECT_EQ(result(), nullptr);
+  EXPECT_EQ(Game::getMainRoleSceneType(), SceneType::WorldBoss);
+
+  uiMgr().showFamousTips(true, "item 101*1;gold 5*1;exp 9*1");
+  EXPECT_EQ(result()->awardPages(), 1);
+  EXPECT_FALSE(test::findByTags<engine::Node>(*result(), {1200, 1300, 1330})->isVisible()) << "three need no arrows";
+  uiMgr().closeScreen(result());
+
+  // The defend statue's time reads as minutes and seconds; its buttons become "Again" and "To town".
+  uiMgr().showDefendStatue(false, 4, 125);
+  EXPECT_EQ(result()->resultText(), "You held 4 waves in 2 min 5 s. The statue stands!");
+  EXPECT_FALSE(test::findByTags<engine::Node>(*result(), {1200, 1210, 1211})->isVisible());
+  EXPECT_TRUE(test::findByTags<engine::Node>(*result(), {1200, 1210, 1212})->isVisible());
+  uiMgr().closeScreen(result());
+
+  // A wait of 0 closes the revive panel as it opens.
+  uiMgr().showWorldBossRestore(0, 0);
+  stage().step(2);
+  EXPECT_EQ(uiMgr().find<WorldBossRestoreUI>(), nullptr);
+}

@@ -41,7 +41,6 @@ enum TextId {
 
 constexpr int kWaitMask = 278182;  // swallows the touches of the right half while the boss is awaited
 constexpr int kReadyCount = 3;
-constexpr int kStrokeDepth = 1;
 constexpr int kLabelDepth = 10;
 constexpr int kNameRaise = 77;  // the others' names, above their bodies
 

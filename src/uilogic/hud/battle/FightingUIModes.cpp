@@ -32,7 +32,6 @@ enum Text { kTextTimer = 11713, kTextTreasureTimer = 66348 };
 constexpr float kModeTimerDelay = 3;  // after entry, while the ready count runs
 constexpr float kTick = 1;
 constexpr int kPvpLead = 3;  // the arena's time-out counts from before the ready count
-constexpr int kWakeBossLead = 3;
 constexpr int kTreasurePulseFrom = 30;
 constexpr int kPulseFrom = 3;
 constexpr int kLanguageChinese = 2;
@@ -99,6 +98,7 @@ void FightingUI::setUpMode() {
       node(kBoard, kBoardMenu, kBoardRankButton).setVisible(true);
       break;
     case WakeBoss:
+      // TODO(WakeBossMgr): its boss on the target with a kept bar, and startModeTimer(its time - 3, 3 s).
       node(kBoard).setVisible(true);
       showTreasureFightRankBtn();
       break;
