@@ -76,10 +76,8 @@ enum class ManagerRank : int {
   // TODO(AutoTestMgr): take this rank.
   AutoTest = 1350,
   // The managers of the activities, which fill the slots of Game::mActivityMgr.
-  // TODO(MakeprintMgr): take this rank, for Game::mActivityMgr->mMakeprintMgr.
   Makeprint = 2000,
   WorldBoss = 2010,
-  // TODO(PetCopyMgr): take this rank, for Game::mActivityMgr->mPetCopyMgr.
   PetCopy = 2020,
   // TODO(DefendStatueMgr): take this rank, for Game::mActivityMgr->mDefendStatueMgr.
   DefendStatue = 2030,

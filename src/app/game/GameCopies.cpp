@@ -15,6 +15,7 @@
 #include "core/object/Portal.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
+#include "features/printcopy/MakeprintMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/sweep/SweepMgr.h"
 #include "features/wardrobe/WardrobeMgr.h"
@@ -187,7 +188,9 @@ void recordPass(MainRole& role, SceneType type) {
   if ((type == SceneType::HireCopy || type == SceneType::BlueprintCopy) && Game::mSweepMgr) {
     Game::mSweepMgr->addFinishCopy(sceneId);
   }
-  // TODO(MakeprintMgr::insterHasCompleteCopy): record a BlueprintCopy.
+  if (type == SceneType::BlueprintCopy && Game::mActivityMgr->mMakeprintMgr) {
+    Game::mActivityMgr->mMakeprintMgr->insterHasCompleteCopy(sceneId);
+  }
 }
 
 int ownBody() {

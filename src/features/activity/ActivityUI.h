@@ -55,6 +55,9 @@ class ActivityUI : public UILayer {
   void playTeamCopyWithFriends();
   void playWorldBoss();  // in features/worldboss
   void playDailyAnswer();
+  // Defined with the print copies and the pet camp.
+  void playMakeprintCopy();
+  void playPetCopy();
 
   int mSelectedActivity = kNoActivity;
   int mPageCount = 0;
