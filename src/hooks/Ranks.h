@@ -55,7 +55,6 @@ enum class ManagerRank : int {
   PetSystem = 1230,
   // TODO(KingsWarsMgr): take this rank.
   KingsWars = 1240,
-  // TODO(MountMgr): take this rank.
   Mount = 1250,
   Sweep = 1260,
   // TODO(ElectionMgr): take this rank.
@@ -137,8 +136,6 @@ enum class ManagerRank : int {
 enum class BurstRank : int {
   FashionCollect = 100,
   ServerTimeAndCharges = 110,
-  // TODO(MountMgr): reqMountsCrystalSoulSystemBattlePro, reqMountsCrystalSoulSystemFootPrints,
-  // reqMountsDeficientsCrytal, reqMountsBag.
   Mounts = 120,
   // TODO(TreviMgr::reqTreviFreeTimes): call it here.
   Trevi = 130,
@@ -180,7 +177,6 @@ enum class BurstRank : int {
   ZodiacCopy = 390,
   // TODO(DragonTrialMgr::reqDragonTrialData): call it here.
   DragonTrial = 400,
-  // TODO(MountMgr::reqMountsPropInfo): call it here.
   MountProperties = 410,
   PetSystem = 420,
   Sweep = 430,

@@ -51,7 +51,6 @@ const char* const kAnsweredByFeatures[] = {
     "onMenuItemFashionCollectClicked",
     "onMenuItemRetinueClicked",
     "onMenuItemWingsClicked",
-    // TODO(UIMgr::showMountUI): call it.
     "onMenuItemMountsSysClicked",
     "onMenuItemSoulStarSysClicked",
     "onMenuItemPetClicked",
