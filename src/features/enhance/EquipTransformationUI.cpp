@@ -505,7 +505,7 @@ void EquipTransformationUI::snapGrid(bool hideTips) {
   BagUI::adjustScrollView(mItemScrollView, theBag().getCapacity() / kGridsPerPage, &page);
   setPageSpritePostion(page);
   if (hideTips) hideStoneTips();
-  if (mSynthesisScrollView) PageSnap::adjustScrollView(mSynthesisScrollView, mSynthesisPageCount, nullptr);
+  if (mSynthesisScrollView) PageSnap::adjustVerticalScrollView(mSynthesisScrollView, mSynthesisPageCount);
 }
 
 bool EquipTransformationUI::onTouchBegan(const Touch& touch) { return UILayer::onTouchBegan(touch); }
