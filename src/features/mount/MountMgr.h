@@ -119,7 +119,6 @@ class MountMgr {
   void showRideEffect(bool itemsToo) const;
   void applyFootprintRecord(const obj_mountsCrySoulSystem_footprint& record);
   void restartTrail() const;
-  void takeMount(const obj_mounts_info& mount);
 
   obj_mounts_info mMount{};
   bool mReceived = false;

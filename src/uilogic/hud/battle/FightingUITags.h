@@ -20,6 +20,14 @@ enum Tag {
     kPetHp = 1508,
   kPartner = 1600,
     kPartnerBar = 1601, kPartnerDeath = 1605,
+  kBoard = 1700,  // the rank button and the modes' info
+    kBoardMenu = 1702, kBoardButton = 1702, kBoardArrow = 1703, kBoardRankButton = 1704, kInfo = 1710,
+  kLimit = 1900,
+    kLimitMenu = 1902, kLimitButton = 1902, kLimitArrow = 1903,
+  kKingsWar = 534000,
+    kKingsWarText = 534001,
+  kTimerHolder = 100,  // in the mode timer
+    kTimerText = 100,
   kState = 1800,
     kStateText = 1150,
   kPing = 2000,
