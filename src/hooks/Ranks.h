@@ -82,7 +82,6 @@ enum class ManagerRank : int {
   WorldBoss = 2010,
   // TODO(PetCopyMgr): take this rank, for Game::mActivityMgr->mPetCopyMgr.
   PetCopy = 2020,
-  // TODO(DefendStatueMgr): take this rank, for Game::mActivityMgr->mDefendStatueMgr.
   DefendStatue = 2030,
   // TODO(MysticalCopyMgr): take this rank, for Game::mActivityMgr->mMysticalCopyMgr.
   MysticalCopy = 2040,

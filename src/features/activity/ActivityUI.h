@@ -54,6 +54,8 @@ class ActivityUI : public UILayer {
 
   void playTeamCopyWithFriends();
   void playDailyAnswer();
+  void playUnderCopy();
+  void playDefendStatue();
 
   int mSelectedActivity = kNoActivity;
   int mPageCount = 0;
