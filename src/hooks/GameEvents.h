@@ -106,6 +106,11 @@ struct RoleDressed {
   int id = 0;
 };
 
+/// Another weapon was put in the main character's weapon slot; the wardrobe shows it unless an outfit's weapon is worn.
+struct WeaponReplaced {
+  int itemId = 0;
+};
+
 /// The character's awakening rose to a level.
 struct RoleAwakened {
   int level = 0;

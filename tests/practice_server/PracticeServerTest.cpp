@@ -257,3 +257,15 @@ TEST(PracticeServerPorts, AServerStartedAgainWithItsSettingsFolderKeepsItsPortsW
 }
 
 }  // namespace
+
+// Two features answering one request met unseen once: the later one took the earlier one's place.
+TEST(PracticeRoutes, RefuseASecondRouteForOneRequestButLetATestReplaceIt) {
+  const auto ignore = +[](practice::Session&, const req_login&) {};
+  practice::Routes routes;
+  routes.on(ignore);
+  EXPECT_THROW(routes.on(ignore, practice::Sender::Anyone), std::logic_error);
+  EXPECT_EQ(routes.byKey.at(req_login::kKey).sender, practice::Sender::Playing);
+
+  routes.replace<req_login>([](practice::Session&, const req_login&) {}, practice::Sender::Anyone);
+  EXPECT_EQ(routes.byKey.at(req_login::kKey).sender, practice::Sender::Anyone);
+}

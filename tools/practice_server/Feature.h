@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <stdexcept>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -23,7 +25,8 @@ struct Routes {
     std::function<void(Session&, const INetPacket&)> handle;
   };
 
-  /// `on(listMails)` for a `void listMails(Session&, const req_get_mail_list&)`. A later handler replaces an earlier.
+  /// `on(listMails)` for a `void listMails(Session&, const req_get_mail_list&)`. One request has one route: a second
+  /// one would silently take the first one's place, so it is refused.
   template <typename Request>
   void on(void (*handler)(Session&, const Request&), Sender sender = Sender::Playing) {
     on<Request>(std::function(handler), sender);
@@ -32,7 +35,17 @@ struct Routes {
   template <typename Request>
   void on(std::type_identity_t<std::function<void(Session&, const Request&)>> handler,
           Sender sender = Sender::Playing) {
-    byKey[Request::kKey] = {sender, [handler](Session& session, const INetPacket& request) {
+    if (byKey.contains(Request::kKey)) {
+      throw std::logic_error("request " + std::to_string(Request::kType) + "." + std::to_string(Request::kId) +
+                             " has a second route");
+    }
+    replace<Request>(std::move(handler), sender);
+  }
+
+  /// Answers `Request` with `handler` from now on, in place of its route if it has one.
+  template <typename Request>
+  void replace(std::function<void(Session&, const Request&)> handler, Sender sender = Sender::Playing) {
+    byKey[Request::kKey] = {sender, [handler = std::move(handler)](Session& session, const INetPacket& request) {
                               handler(session, static_cast<const Request&>(request));
                             }};
   }

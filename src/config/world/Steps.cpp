@@ -6,6 +6,7 @@
 #include "config/world/MonsterCfg.h"
 #include "config/world/NewbieCfg.h"
 #include "config/world/NpcCfg.h"
+#include "config/world/NpcDialogMgr.h"
 #include "config/world/PortalCfg.h"
 #include "config/world/ResCfg.h"
 #include "config/world/SceneCfg.h"
@@ -27,6 +28,7 @@ const LoadSteps kSteps{
     {67, MonsterCfg::load, "monster_property.ini", "monster_tplt.ini"},
     {68, NpcCfg::load, "npc.ini"},
     {69, NewbieCfg::load, "newbie.ini"},
+    {73, NpcDialogMgr::LoadFile, "npcdialog.ini"},
     {74, PortalCfg::load, "portal.ini"},
     {92, autoBattleCfg::load, "autofight.ini"},
     {126, DamageCalCfg::load, "dmgCoefficient.ini"},

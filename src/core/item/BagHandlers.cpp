@@ -13,7 +13,6 @@
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
-#include "features/wardrobe/WardrobeMgr.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
 #include "protocol/messages/Bag.h"
@@ -124,9 +123,7 @@ void hander_notify_PlayerEquip(const notify_PlayerEquip& notice) {
   for (const obj_updateEquip& change : notice.changes) {
     const int slot = change.equipIndex;
     const bool isNewWeapon = slot == PlayerEquip::kWeaponSlot && change.itemId != worn.getItem(slot).itemId;
-    if (isNewWeapon && !Game::mWardrobeMgr->roleIsclothedWeaponFashion()) {
-      role.changeCloth(BodyPart::Weapon, PlayerEquip::weaponModelOf(change.itemId));
-    }
+    if (isNewWeapon) events::publish(WeaponReplaced{change.itemId});
     if (worn.setItem(slot, stackOf(change, 1))) changedSlots.push_back(slot);
   }
 

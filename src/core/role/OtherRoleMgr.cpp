@@ -17,7 +17,7 @@
 #include "core/object/RetinueObjInScene.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
-#include "features/wardrobe/WardrobeMgr.h"
+#include "core/role/Outfits.h"
 #include "graph/MapLayer.h"
 #include "protocol/messages/Scene.h"
 #include "tcp/Tcp.h"
@@ -152,7 +152,7 @@ void showBody(Role& role, const obj_roleinfo& info) {
   if (role.isCityFashion()) {
     role.changeCloth(BodyPart::TownBody, info.townFashionId, role.getJob());
   } else {
-    const int original = WardrobeMgr::getOriginalFashion(role.getJob(), role.getSex());
+    const int original = outfits::originalWholeBody(role.getJob(), role.getSex());
     role.changeCloth(BodyPart::WholeBody, info.bodyFashionId != 0 ? info.bodyFashionId : original, role.getJob());
   }
   role.refreshHeadStuffNodeHeigh(Role::kHeadStuffOffset);

@@ -9,11 +9,11 @@
 #include "app/game/Game.h"
 #include "app/game/GamePacketHandlers.h"
 #include "common/Saturating.h"
-#include "config/role/ItemCfg.h"
 #include "config/role/RoleTpltCfg.h"
 #include "config/role/WardrobeCfg.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
+#include "core/role/Outfits.h"
 #include "features/bag/BagUI.h"
 #include "protocol/messages/Fashion.h"
 #include "protocol/records/Role.h"
@@ -22,31 +22,12 @@
 
 namespace {
 
-constexpr int kFashionItemType = 19;
 constexpr int kHour = 60 * 60;
 constexpr int kDay = 24 * kHour;
 constexpr BodyPart kParts[] = {BodyPart::WholeBody, BodyPart::Weapon, BodyPart::TownBody};
 
-BodyPart partOf(int itemId) {
-  const ItemCfgDef* item = ItemCfg::getCfg(itemId);
-  const std::string name = item ? item->ReadStr("body_part") : "";
-  if (name == "whole_body") return BodyPart::WholeBody;
-  if (name == "weapon") return BodyPart::Weapon;
-  return name == "city_body" ? BodyPart::TownBody : BodyPart::None;
-}
-
-bool isOriginal(int itemId) { return ItemCfg::readInt(itemId, "isoriginal", 0) == 1; }
-
-template <typename Kind>
-bool suits(int itemId, const char* key, Kind kind) {
-  const auto wanted = static_cast<Kind>(ItemCfg::readInt(itemId, key, static_cast<int>(Kind::Any)));
-  return wanted == Kind::Any || wanted == kind;
-}
-
-/// An outfit is sold as several items, for different times. Its "template" is the one that stands for them all.
-bool isOutfitFor(int itemId, ObjJob job, ObjSex sex) {
-  return ItemCfg::readInt(itemId, "template", 0) == itemId && suits(itemId, "job", job) && suits(itemId, "sex", sex);
-}
+using outfits::isOriginal;
+using outfits::partOf;
 
 void refreshCell(int id) {
   if (BagUI* bag = uiMgr().find<BagUI>()) bag->freshFashionTableView(id);
@@ -64,18 +45,13 @@ WardrobeMgr::WardrobeMgr(ObjJob job, ObjSex sex) { initFashionList(job, sex); }
 
 // The lists
 
-std::vector<int> WardrobeMgr::getAllFashionID() { return ItemCfg::getItemsByType(kFashionItemType); }
+std::vector<int> WardrobeMgr::getAllFashionID() { return outfits::all(); }
 
-int WardrobeMgr::getOriginalFashion(ObjJob job, ObjSex sex) {
-  for (const int id : getAllFashionID()) {
-    if (isOriginal(id) && isOutfitFor(id, job, sex) && partOf(id) == BodyPart::WholeBody) return id;
-  }
-  return 0;
-}
+int WardrobeMgr::getOriginalFashion(ObjJob job, ObjSex sex) { return outfits::originalWholeBody(job, sex); }
 
 void WardrobeMgr::initFashionList(ObjJob job, ObjSex sex) {
   for (const int id : getAllFashionID()) {
-    if (!isOutfitFor(id, job, sex) || partOf(id) == BodyPart::None) continue;
+    if (!outfits::isFor(id, job, sex) || partOf(id) == BodyPart::None) continue;
     const FashionData original{.id = id, .state = FashionData::kOwned, .sortKey = FashionData::kSortOriginal};
     mFashions[partOf(id)].push_back(isOriginal(id) ? original : FashionData{.id = id});
   }

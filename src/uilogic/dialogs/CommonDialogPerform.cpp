@@ -9,7 +9,6 @@
 #include "config/system/GameCfg.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
-#include "features/copy/LevelChooseDialog.h"
 #include "hooks/Events.h"
 #include "hooks/WaveCopyEvents.h"
 #include "protocol/messages/Arena.h"
@@ -186,14 +185,7 @@ void CommonDialogPerform::cancelGotoCity() {
   if (SpecialSkill* bar = SpecialSkill::current()) bar->restoreSkillButton();
 }
 
-void CommonDialogPerform::addFriendCopyTimes() {
-  if (const auto* chooser = uiMgr().find<LevelChooseDialog>()) {
-    req_teamcopy_reset request;
-    request.copyId = chooser->mChosenCopy;
-    Tcp::send(request);
-  }
-  uiMgr().closeCommonDialog();
-}
+// addFriendCopyTimes asks the copies' chooser, so it is defined with them, in features/copy/.
 
 void CommonDialogPerform::refreshMakeprintCopy() {
   if (!uiMgr().isOpen("LevelChooseDialog")) return;

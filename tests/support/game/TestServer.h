@@ -47,7 +47,7 @@ class TestServer {
   template <typename Request>
   void intercept(std::function<void(practice::Session&, const Request&)> handler) {
     const auto held = mServer->lock();
-    mServer->routes().on<Request>(std::move(handler), practice::Sender::Anyone);
+    mServer->routes().replace<Request>(std::move(handler), practice::Sender::Anyone);
   }
 
   /// Runs `action` under the server's lock with the session of this process's client, which must be connected.

@@ -1,13 +1,6 @@
-#include "features/quest/NpcDialogMgr.h"
+#include "config/world/NpcDialogMgr.h"
 
-#include "config/LoadSteps.h"
 #include "config/Table.h"
-
-namespace {
-
-const LoadSteps kSteps{{73, NpcDialogMgr::LoadFile, "npcdialog.ini"}};
-
-}  // namespace
 
 void NpcDialogMgr::LoadFile(const std::string& path) {
   for (const Section& row : Table(path)) {
