@@ -1,7 +1,6 @@
 #include "features/dungeon/WaveCopy.h"
 
 #include "app/game/Game.h"
-#include "app/game/SceneFighters.h"
 #include "armature/GxConnectionData.h"
 #include "common/Format.h"
 #include "common/Random.h"
@@ -13,6 +12,7 @@
 #include "core/object/ObjMgr.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
+#include "engine/base/Diagnostics.h"
 #include "graph/MapLayer.h"
 #include "uilogic/Kit.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -50,16 +50,28 @@ Point randomPosInArea(const Rect& area, int x, int y) {
 }
 
 void launch(const std::vector<monsterWave>& monsters, float facingX) {
+  const Rect area = Game::mMapLayer->getCurArea();
   for (const monsterWave& entry : monsters) {
-    const MonsterCfgDef* row = entry.count > 0 ? requireMonsterRow(entry.monsterId) : nullptr;
-    if (!row) continue;
+    if (entry.count <= 0) continue;
+    const MonsterCfgDef* row = MonsterCfg::getCfg(entry.monsterId);
+    if (!row) {
+      engine::reportFault("monster_property.ini has no row {}", entry.monsterId);
+      continue;
+    }
     for (int i = 0; i < entry.count; ++i) {
       ++Game::mMonsterCounter;
       auto* monster = ObjMgr::createAs<Monster>(ObjType::Monster, row->resID);
       monster->MonsterInit(entry.monsterId);
-      const Point place = randomPosInArea(Game::mMapLayer->getCurArea(), entry.x, entry.y);
+      const Point place = randomPosInArea(area, entry.x, entry.y);
+      monster->setPosition(place);
+      monster->setSceneID(Game::mMainRole->getSceneID());
+      monster->mAreaRect = area;
       if (place.x < facingX) monster->setOrient(ObjOrientation::Right);
-      releaseMonster(*monster, place);
+      SceneManager::objJoinScene(monster);
+      const eTeamMateAffect mates = monster->getInvisible() ? eTeamMateAffect::No : eTeamMateAffect::Yes;
+      const eEnemyBeAtk hittable = monster->getInvisible() ? eEnemyBeAtk::No : eEnemyBeAtk::Yes;
+      monster->setGroupInfor(eGroupType::Enemy, mates, hittable);
+      monster->MonsterAIStart();
     }
   }
 }
