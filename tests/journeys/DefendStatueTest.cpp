@@ -132,6 +132,7 @@ TEST_F(Journey, ActivityHubStatueIsDefendedThroughThreeWaves) {
   waitUntil([] { return statues().getUsedTime() == 1; }, "the fourth tick");
   EXPECT_EQ(statues().labels().timeText(), "00:01");
   EXPECT_EQ(statues().labels().waveText(), "1/3");
+  stage().step(12);  // the number of the wave swells and stays
   stage().savePng("dungeons/statue-wave-1.png");
 
   waitUntil([] { return Game::getState() == GameState::Playing; }, "the end of the count-down");
