@@ -18,11 +18,14 @@
 #include "features/enhance/EquipTransformationUI.h"
 #include "features/enhance/LuckyStoneChooseTableView.h"
 #include "features/enhance/StoneContainer.h"
+#include "features/guide/NewGuildMgr.h"
 #include "protocol/messages/Bag.h"
 #include "support/game/Journey.h"
+#include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/CItemButton.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
 
 using namespace testing;
 using test::Journey;
@@ -110,6 +113,27 @@ struct EnhanceJourney : Journey {
     engine::Node* cell = view->table()->cellAtIndex(row);
     ASSERT_NE(cell, nullptr) << "row " << row;
     tapNode(*cell);
+  }
+
+  int guidanceTips() {
+    return static_cast<int>(std::ranges::count_if(test::allNodes(screen()), [](engine::Node* node) {
+      return dynamic_cast<ForceGuidanceTips*>(node) && node->isRunning();
+    }));
+  }
+
+  /// Taps the button of the one guidance tip that stands on the screen, with the text it should show.
+  void followGuidance(const std::string& text) {
+    ASSERT_EQ(guidanceTips(), 1) << "before \"" << text << "\", each step's tip goes as the next comes";
+    ForceGuidanceTips* tip = nullptr;
+    for (engine::Node* node : test::allNodes(screen())) {
+      if (auto* each = dynamic_cast<ForceGuidanceTips*>(node); each && each->isRunning()) tip = each;
+    }
+    ASSERT_NE(tip, nullptr) << "no guidance tip for \"" << text << '"';
+    EXPECT_THAT(test::visibleTexts(*tip), Contains(text));
+    engine::MenuItem* button = test::findByType<engine::MenuItem>(*tip);
+    ASSERT_NE(button, nullptr);
+    tapNode(*button);
+    stage().step();
   }
 
   std::int64_t goldOnServer() {
@@ -249,6 +273,62 @@ TEST_F(EnhanceJourney, EnhanceServesEveryTabFromTheTransformButton) {
   waitUntil([] { return uiMgr().find<BagUI>() != nullptr; }, "the bag again");
 }
 
+TEST_F(EnhanceJourney, EnhanceLeadsANewPlayerThroughItsLessons) {
+  addCharacter({.level = 10}, stock);
+  enterTown();
+  NewGuildMgr& guide = *Game::mNewGuildMgr;
+
+  // The baptism lesson, as the town's guidance sends a player here: tab, slot, stone, the stone's row, its confirm and
+  // the baptism, each step from the tip of the one before.
+  guide.mBaptizeGuide = true;
+  openScreen();
+  followGuidance(localText(68257));
+  EXPECT_EQ(screen().mTabType, EquipTransformationUI::kBaptizeTab);
+  followGuidance(localText(68258));
+  EXPECT_EQ(screen().mSelectedBaptizeSlot.quality, 1) << "the first slot";
+  followGuidance(localText(68259));
+  EXPECT_EQ(screen().node(7000).getPosition(), screenCenter()) << "the stones";
+  followGuidance(localText(68260));
+  EXPECT_EQ(screen().mBaptizeStoneId, kBaptismStone);
+  followGuidance(localText(68261));
+  EXPECT_EQ(screen().node(7000).getPosition(), engine::Point(3000, 3000));
+  followGuidance(localText(68257));
+  waitForAnswers();
+  ASSERT_THAT(server().received<req_equip_baptize>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_equip_baptize>()[0].stoneId, kBaptismStone);
+  EXPECT_FALSE(guide.mBaptizeGuide);
+  EXPECT_EQ(guidanceTips(), 0);
+  test::tapTags(stage(), screen(), {6000, 9000, 9001});
+  waitForAnswers();
+  press("onMenuItemCloseClicked");
+
+  // The gem lesson: the tab, the first gem of the grid, its inlay button.
+  guide.mMosaicGuide = true;
+  openScreen();
+  followGuidance(localText(68262));
+  EXPECT_EQ(screen().mTabType, EquipTransformationUI::kInlayTab);
+  followGuidance(localText(68263));
+  followGuidance(localText(68262));
+  waitForAnswers();
+  ASSERT_THAT(server().received<req_attachEquip>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_attachEquip>()[0].gemId, kRuby);
+  EXPECT_FALSE(guide.mMosaicGuide);
+  press("onMenuItemCloseClicked");
+
+  // The promotion lesson leads to the sword, whatever was chosen, and promotes it.
+  guide.mMentionGoodsGuide = true;
+  openScreen();
+  followGuidance("Promote your equipment here.");
+  EXPECT_EQ(screen().mTabType, EquipTransformationUI::kPromoteTab);
+  EXPECT_EQ(screen().mEquipPos, kSwordPos);
+  EXPECT_FALSE(guide.mMentionGoodsGuide);
+  followGuidance("Promote it now!");
+  waitForAnswers();
+  ASSERT_THAT(server().received<req_promoteEquip>(), SizeIs(1));
+  EXPECT_EQ(sword().itemId, kEmberBlade);
+  EXPECT_EQ(guidanceTips(), 0);
+}
+
 TEST_F(EnhanceJourney, EnhanceLosesNothingWhenTheServerRefuses) {
   addCharacter({.level = 10}, stock);
   enterTown();
@@ -316,20 +396,62 @@ TEST_F(EnhanceJourney, EnhanceShowsNamesWithCjkAndPercentSigns) {
 
   // The promotion's material tip, and the composition grid's panel, show the name as it stands.
   press("onMenuItemPropertyClicked");
-  ASSERT_NE(test::findByTags(screen(), {1600, 1639}), nullptr);
-  screen().setMentiongoodsDescNode(0);
-  stage().step();
+  engine::Node* materials = test::findByTags(screen(), {1600, 1639});
+  ASSERT_NE(materials, nullptr);
+  const auto& buttons = materials->getChildren();
+  const auto first = std::ranges::find_if(buttons, [](engine::Node* button) { return button->getTag() != 1640; });
+  ASSERT_NE(first, buttons.end()) << "the materials' buttons";
+  tapNode(**first);
   EXPECT_EQ(test::textAt(screen(), {1600, 1690, 1692}), kOddName);
   press("onMenuItemCombiningItemClicked");
   tapGridItem(kIronOre);
   EXPECT_TRUE(shows(kOddName));
 }
 
+TEST_F(EnhanceJourney, EnhanceScrollsAListLongerThanItsView) {
+  overrideValue("equipBaptizeSlot.ini", "1", "slotNum", "5");
+  addCharacter({.level = 10}, stock);
+  enterTown();
+  openScreen();
+  tapPiece(kSwordPos);
+  press("onMenuItemBaptizeClicked");
+
+  // Five slots and the locked tier after them, three rows at a time: the arrow points down, then up at the end, then
+  // down again back at the top.
+  BaptizeSlotTableView& slots = *screen().mBaptizeSlotView;
+  ASSERT_NE(slots.table(), nullptr);
+  EXPECT_EQ(slots.numberOfCellsInTableView(slots.table()), 6);
+  ASSERT_TRUE(slots.arrow()->isVisible());
+  EXPECT_EQ(slots.arrow()->getRotation(), 180);
+  const engine::Point middle = slots.table()->convertToWorld(
+      {slots.table()->getContentSize().width / 2, slots.table()->getContentSize().height / 2});
+  stage().drag(middle, middle + engine::Point(0, 400));
+  stage().run(2);
+  EXPECT_EQ(slots.arrow()->getRotation(), 0) << "the end is reached";
+  tapRow(&slots, 4);
+  EXPECT_EQ(screen().mSelectedBaptizeSlot.index, 5) << "the last open slot";
+  stage().drag(middle, middle + engine::Point(0, -400));
+  stage().run(2);
+  EXPECT_EQ(slots.arrow()->getRotation(), 180) << "back at the top";
+}
+
 TEST_F(EnhanceJourney, EnhanceWhereEquipmentDropsUsesLuckyStonesTheBarAndFusion) {
   overrideValue("gameFunction.ini", "equip", "state", "multipleEquipDrop");
   addCharacter({.level = 10}, stock);
   enterTown();
+
+  // The strengthening lesson holds the screen open until its button is pressed.
+  Game::mNewGuildMgr->mEquipUpgradeGuide = true;
   openScreen();
+  EXPECT_FALSE(screen().menuItem(8100, 1000).isEnabled()) << "the lesson holds the screen";
+  EXPECT_TRUE(shows("Tap here to strengthen the piece."));
+  press("onMenuItemStrengthenClicked");
+  EXPECT_TRUE(screen().menuItem(8100, 1000).isEnabled());
+  EXPECT_FALSE(Game::mNewGuildMgr->mEquipUpgradeGuide);
+  press("onMenuItemCloseClicked");
+  server().forgetReceived();
+  openScreen();
+  EXPECT_TRUE(screen().menuItem(8100, 1000).isEnabled()) << "the lesson is over";
   tapPiece(kSwordPos);
   ASSERT_NE(screen().mExpProgress, nullptr);
   EXPECT_EQ(screen().mExpLabel->getString(), "0/10");
@@ -351,13 +473,39 @@ TEST_F(EnhanceJourney, EnhanceWhereEquipmentDropsUsesLuckyStonesTheBarAndFusion)
   EXPECT_GE(sword().star, 1) << "the least amount fills the first level";
   stage().run(1);
 
-  // Fusion takes the spare sword from the bag.
+  // Fusion takes the spare sword from the bag; told that the spare is the stronger, it asks first.
+  int spare = -1;
+  for (int grid = 0; grid < hero().mBackBag->getCapacity() && spare < 0; ++grid) {
+    if (hero().mBackBag->getItem(grid).itemId == kIronSword) spare = grid;
+  }
+  ASSERT_GE(spare, 0);
+  notify_playerbag stronger;
+  obj_addordelItem& change = stronger.changes.emplace_back();
+  change.gridIndex = spare;
+  change.itemId = kIronSword;
+  change.count = 1;
+  change.instanceData = R"({"star":9})";
+  server().push(stronger);
+  waitForAnswers();
   press("onMenuItemBlendIItemClicked");
   EXPECT_EQ(test::textAt(screen(), {2100, 2130, 2134}), "X 1");
   press("onMenuItemBlendEquipClicked");
+  EXPECT_THAT(server().received<req_fusionEquip>(), IsEmpty()) << "nothing goes before the player agrees";
+  ASSERT_TRUE(shows(localText(66115)));
+  tapText(localText(10002));
+  waitForAnswers();
   ASSERT_THAT(server().received<req_fusionEquip>(), SizeIs(1));
+  EXPECT_FALSE(shows(localText(66115))) << "the question has gone";
   EXPECT_EQ(sword().fusionLvl, 1);
   EXPECT_EQ(countOf(kIronSword), 0);
+
+  // A refused strengthening gives the button back, so that the player may try again.
+  server().intercept<req_upgEquip>(
+      [](practice::Session& session, const req_upgEquip&) { session.answer<ack_upgEquip>(25); });
+  press("onMenuItemEquipmentClicked");
+  press("onMenuItemStrengthenClicked");
+  ASSERT_THAT(server().received<req_upgEquip>(), SizeIs(2));
+  EXPECT_TRUE(screen().menuItem(1500, 1511, 1512).isEnabled());
 }
 
 }  // namespace

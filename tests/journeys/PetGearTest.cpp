@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "app/game/Game.h"
 #include "core/item/BackBag.h"
 #include "core/object/PetMonster.h"
@@ -21,6 +24,7 @@
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/widgets/PagedScrollViews.h"
 
 using namespace testing;
 using test::Journey;
@@ -174,6 +178,32 @@ TEST_F(Journey, PetGearLosesNothingWhenAnOfferingIsRefused) {
   EXPECT_THAT(server().received<req_totem_immolation>(), SizeIs(2));
 }
 
+TEST_F(Journey, PetGearKeepsOneMaterialListWhenAnOfferingIsAnsweredAfterThePanelCloses) {
+  addCharacter({.level = 12}, stockUp);
+  enterTown();
+  server().intercept<req_totem_immolation>([](practice::Session&, const req_totem_immolation&) {});
+  tapInFoldingMenu(*this, "onMenuItemPetTotemClicked");
+  PetTotemUI& totems = screen<PetTotemUI>();
+  test::tapTags(stage(), totems, {1000, 1200, 1280});
+  stage().run(0.2f);
+  press(*this, "onMenuItemOfferClicked");
+  press(*this, "onMenuItemCloseClicked");  // back to the group before the answer
+  ack_totem_immolation answer;
+  answer.totem = obj_totem_info{kWolfTotem, 1, 0};
+  server().push(answer);
+  waitForAnswers();
+  EXPECT_EQ(Game::mPetTotemMgr->getTotemDataByIdx(kWolfTotem)->level, 1);
+
+  test::tapTags(stage(), totems, {1000, 1200, 1280});
+  stage().run(0.2f);
+  EXPECT_EQ(test::textAt(totems, {2000, 2100, 2101}), "Green, step 1");
+  const std::vector<engine::Node*> nodes = test::allNodes(totems);
+  EXPECT_EQ(std::count_if(nodes.begin(), nodes.end(),
+                          [](engine::Node* node) { return dynamic_cast<HorizontalScrollView*>(node) != nullptr; }),
+            1)
+      << "the list of the step asked for, and no other";
+}
+
 TEST_F(Journey, PetGearBearsOddAlbumsAndTotems) {
   addCharacter({.level = 12}, stockUp);
   enterTown();
@@ -204,7 +234,34 @@ TEST_F(Journey, PetGearBearsOddAlbumsAndTotems) {
   PetTotemUI& totems = screen<PetTotemUI>();
   // The server's own list replaced the odd one; the group asks for the second step of green.
   EXPECT_EQ(test::textAt(totems, {1000, 1100, 1101}), "Green, step 2");
+  // An empty list: each totem of the group stands at no level, with no bar.
+  server().push(ack_totem_group());
+  waitForAnswers();
+  EXPECT_FALSE(Game::mPetTotemMgr->getTotemDataByIdx(kWolfTotem));
+  EXPECT_EQ(test::textAt(totems, {1000, 1200, 1221}), "Totem of the Wolf");
+  EXPECT_EQ(test::findByTags(totems, {1000, 1200, 1251}), nullptr);
   press(*this, "onMenuItemCloseClicked");
+}
+
+TEST_F(Journey, PetGearOpensTheAlbumOnAPetOfNoTab) {
+  overrideValue("PetCollect.ini", "1101", "type", "0");
+  addCharacter({.level = 12}, stockUp);
+  enterTown();
+  notify_illustrations_reward notice;
+  notice.entryId = kEmberFoxPage;
+  notice.quality = 1;
+  server().push(notice);
+  waitForAnswers();
+  // As the bag's card of a pet just had opens it: on that pet and quality.
+  uiMgr().showPetCollectUI(kEmberFoxPage, 1);
+  stage().run(0.2f);
+  PetCollect& album = screen<PetCollect>();
+  EXPECT_EQ(album.selectedPet(), kEmberFoxPage);
+  EXPECT_EQ(album.quality(), IllustrationsQuality::Blue);
+  EXPECT_EQ(test::textAt(album, {1300, 1302}), "Ember Fox");
+  EXPECT_EQ(test::textAt(album, {1300, 1350, 1353}), "Claim it");
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(uiMgr().find<PetCollect>(), nullptr);
 }
 
 namespace {
@@ -373,6 +430,28 @@ TEST_F(Journey, PetGearKeepsBothPetsWhenAnEvolutionIsRefused) {
   EXPECT_FALSE(static_cast<engine::MenuItem*>(button)->isEnabled());
 }
 
+TEST_F(Journey, PetGearForgetsTheMaterialsOfATargetPageLeftBeforeItSettles) {
+  // A second pair for the owl: the Ember Fox reaches it with a Frost Fox or with another Ember Fox.
+  overrideValue("PetEvolutionNode.ini", "stormOwl", "need_material", "1+2;1+1");
+  addCharacter({.level = 12}, raisePets);
+  enterTown();
+  openPets(*this);
+  press(*this, "onMenuItemPetEvolveClicked");
+  PetMonsterUI& pets = petScreen();
+  tapHandler("onMenuItemTargetPetHeadClicked", 0);
+  stage().run(0.2f);
+  ASSERT_EQ(pets.targetCount(), 2);
+  auto* targets = test::findByType<EvolutionTargetContainer>(pets);
+  ASSERT_NE(targets, nullptr);
+  // Up to the second target's page, and off to the equipment before the material side follows it.
+  const engine::Point from = test::findByTags(*targets, {0, 0})->getWorldPosition();
+  stage().drag(from, from + engine::Point{0, 300});
+  tapHandler("onMenuItemPetEquipClicked");
+  stage().run(1);
+  EXPECT_EQ(pets.currentPage(), kTitleEquipment);
+  EXPECT_EQ(test::findByType<EvolutionOtherMaterialContainer>(pets), nullptr);
+}
+
 TEST_F(Journey, PetGearPagesFitANarrowWindow) {
   setWindowSize({960, 640});
   addCharacter({.level = 12}, raisePets);
@@ -405,10 +484,25 @@ TEST_F(Journey, PetGearBearsOddPieces) {
   stage().run(0.2f);
   EXPECT_NE(test::findByTags(petScreen(), {2600, 1500, 1301, 3}), nullptr) << "a dot for each page";
   EXPECT_EQ(test::findByTags(petBag(), {30048}), nullptr);
+  // Changes of grids that no bag has: they draw nothing and tag nothing.
+  notify_petBag far;
+  far.changes = {obj_addordelItem{1, std::numeric_limits<int>::max(), kMoonCharm, 1, 0, 0, 1, ""},
+                 obj_addordelItem{1, -1, kMoonCharm, 1, 0, 0, 1, ""}};
+  server().push(far);
+  waitForAnswers();
+  EXPECT_EQ(test::findByTags(petBag(), {29999}), nullptr);
   tapGrid(*this, 0);
   EXPECT_EQ(test::textAt(petScreen(), {2700, 1000, 1100}), "项圈 %d 100%");
   tapGrid(*this, 1);
   EXPECT_TRUE(shows("This item is unknown."));
   EXPECT_EQ(Game::mPetSystemMgr->mSelectedBagIndex, 0) << "the unknown piece is not selected";
   stage().savePng("petgear-odd-pieces.png");
+
+  // And an empty bag: no grids, no buttons, and it counts as full.
+  ack_petBag empty;
+  server().push(empty);
+  waitUntil([] { return Game::mPetSystemMgr->bag().getCapacity() == 0; }, "the empty bag");
+  stage().run(0.2f);
+  EXPECT_EQ(test::findByTags(petBag(), {30000}), nullptr);
+  EXPECT_TRUE(Game::mPetSystemMgr->petBagIsFull());
 }

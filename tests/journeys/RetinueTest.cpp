@@ -1,5 +1,7 @@
 // The retinues: summoning, composing, training, the spirit speak and fighting, skills and the material bag.
 
+#include <climits>
+
 #include "practice_server/features/Retinues.h"
 
 #include "app/game/Game.h"
@@ -24,7 +26,7 @@ using test::Journey;
 
 namespace {
 
-enum Item { kSpiritToken = 117, kRation = 163, kStarSpark = 164 };
+enum Item { kSpiritToken = 117, kDrakeShard = 161, kRation = 163, kStarSpark = 164, kUnknownItem = 9999 };
 enum Model { kOwl = 1, kGoblin = 2 };
 constexpr int kWoods = 503001;
 
@@ -80,6 +82,16 @@ Json::Value savedRetinues(Journey& journey) {
 }
 
 int bagCount(int itemId) { return Game::mRetinueMgr->bag().GetItemNum(itemId); }
+
+/// The last grid of the retinue bag that holds the item; -1 for none.
+int gridOf(int itemId) {
+  const BackBag& bag = Game::mRetinueMgr->bag();
+  int grid = -1;
+  for (int i = 0; i < bag.getCapacity(); ++i) {
+    if (bag.getItem(i).itemId == itemId) grid = i;
+  }
+  return grid;
+}
 
 }  // namespace
 
@@ -185,17 +197,28 @@ TEST_F(Journey, RetinueSummonsComposesTrainsBindsAndFollows) {
   EXPECT_EQ(Game::mRetinueMgr->gethasEquipedSkills()[0].SkillId, 701001);
   EXPECT_EQ(textOf({1200, 1220, 200, 1314}), "Take off");
 
-  // The bag: rations become spirit tokens.
+  // The bag: rations become spirit tokens; a star spark turns into nothing and is not ticked.
   press(*this, "onMenuItemBagClicked");
   press(*this, "onMenuItemTransformClicked");
   const int rations = bagCount(kRation);
-  int grid = -1;
-  for (int i = 0; i < Game::mRetinueMgr->bag().getCapacity(); ++i) {
-    if (Game::mRetinueMgr->bag().getItem(i).itemId == kRation) grid = i;
-  }
+  const int grid = gridOf(kRation);
   ASSERT_GE(grid, 0);
   ASSERT_LT(grid, 20);  // on the first page
-  tapButton(*this, 30000 + grid);
+  ASSERT_LT(gridOf(kStarSpark), 20);
+  tapButton(*this, 30000 + gridOf(kStarSpark));
+  EXPECT_TRUE(shows("This material turns into nothing."));
+  EXPECT_TRUE(RetinueUI::mTransformMaterialIdVec.empty());
+  // Held down, the ration tells what it is on the sixth frame; let go, it is ticked.
+  CItemButton* ration = codeButton(screen(), 30000 + grid);
+  ASSERT_NE(ration, nullptr);
+  const engine::Point rationAt = ration->getWorldPosition();
+  stage().touchDown(rationAt);
+  int frames = 0;
+  for (; frames < 20 && !shows("Every retinue grows on it."); ++frames) stage().step();
+  EXPECT_EQ(frames, 5) << "one frame comes with the touch";
+  stage().touchUp(rationAt);
+  waitForAnswers();
+  EXPECT_FALSE(shows("Every retinue grows on it."));
   EXPECT_EQ(RetinueUI::mTransformMaterialIdVec, std::vector<int>{grid});
   EXPECT_EQ(textOf({1300, 100, 10, 1}), std::to_string(rations));
   const int tokensBefore = bagCount(kSpiritToken);
@@ -240,6 +263,29 @@ TEST_F(Journey, RetinueSummonsComposesTrainsBindsAndFollows) {
   EXPECT_TRUE(bar->RetinueButtonIsCoolding()) << "its only skill is used";
 }
 
+TEST_F(Journey, RetinueSummonPlacesPreviewTheirAwardsFromTheFirstPage) {
+  addCharacter({.level = 12}, [](practice::Character& character) {
+    practice::removeAllRetinues(character);
+    practice::addRetinue(character, kOwl, 30);  // the first step at its top opens the second place
+    practice::addRetinue(character, kGoblin, 30);
+  });
+  enterTown();
+  openRetinues(*this);
+  ASSERT_EQ(screen().collectPageCount(), 2);
+  const auto previewAt = [] { return screen().dropView()->getContentOffset().x; };
+  press(*this, "onMenuItemRightClicked");  // the ember altar: nine awards, two pages
+  press(*this, "onMenuItemDIRightClicked");
+  EXPECT_EQ(previewAt(), -270);
+  press(*this, "onMenuItemLeftClicked");  // the forest shrine: four awards, one page
+  EXPECT_EQ(previewAt(), 0);
+  press(*this, "onMenuItemRightClicked");
+  EXPECT_EQ(previewAt(), 0);
+  press(*this, "onMenuItemDIRightClicked");
+  EXPECT_EQ(previewAt(), -270) << "the altar's second page is one page on again";
+  press(*this, "onMenuItemDILeftClicked");
+  EXPECT_EQ(previewAt(), 0);
+}
+
 TEST_F(Journey, RetinueRefusalsLoseNothing) {
   addCharacter({.level = 12}, stockUp);
   enterTown();
@@ -282,20 +328,35 @@ TEST_F(Journey, RetinueScreenTakesOddData) {
   overrideValue("retinuemod.ini", "1", "name", "灵枭 100% %s");
   addCharacter({.level = 12}, [](practice::Character& character) {
     stockUp(character);
+    practice::addRetinueMaterial(character, kUnknownItem, 1);
     for (int i = 0; i < 12; ++i) practice::addRetinue(character, kOwl, 1 + i);
     practice::addRetinue(character, 99, 1);  // a model that the table lacks
     for (int item = 101; item <= 118; ++item) practice::addRetinueMaterial(character, item, 1);
+    for (Json::Value& grid : character.saved["retinues"]["bag"]) {  // stacks as large as a count can be
+      if (grid.size() == 2 && (grid[0].asInt() == kSpiritToken || grid[0].asInt() == kDrakeShard)) grid[1] = INT_MAX;
+    }
   });
   enterTown();
   openRetinues(*this);
   press(*this, "onMenuItemFeedClicked");
   EXPECT_TRUE(shows("灵枭 100% %s"));
+  EXPECT_THAT(textOf({1400, 1420, 200, 204}), StartsWith("2147483647/")) << "the owl's star materials, summed";
   press(*this, "onMenuItemPsychicClicked");
   tapButton(*this, 10000);
   EXPECT_TRUE(shows("灵枭 100% %s"));
-  tapText("OK");
+  tapText("OK");  // nothing chosen for an empty place
   waitForAnswers();
+  EXPECT_TRUE(shows("Choose a retinue first."));
+  EXPECT_THAT(server().received<req_do_spiritspeak>(), IsEmpty());
+
   press(*this, "onMenuItemBagClicked");
+  ASSERT_LT(gridOf(kUnknownItem), 20);
+  ASSERT_LT(gridOf(kDrakeShard), 20);
+  tapButton(*this, 30000 + gridOf(kUnknownItem));
+  EXPECT_TRUE(shows("This item is unknown."));
+  press(*this, "onMenuItemTransformClicked");
+  tapButton(*this, 30000 + gridOf(kDrakeShard));
+  EXPECT_EQ(textOf({1300, 100, 10, 1}), "2147483647");
   press(*this, "onMenuItemSkillClicked");
   press(*this, "onMenuItemCollectRetinueClicked");
   press(*this, "onMenuItemCloseClicked");

@@ -43,18 +43,18 @@ Point BagItemsUI::gridCentre(int index) {
 }
 
 void BagItemsUI::setPostion(Point& point, int row, int column, Size size) {
-  // The upper rows hang below the grid and the lower ones stand above it; the limits keep a tall panel on screen.
-  struct Limit {
-    float height;
-    float cap;
-  };
-  static constexpr Limit kLimits[] = {{434, 70}, {345, 159}, {248, 256}, {337, 167}};
+  static constexpr PanelLimits kLimits{{{434, 70}, {345, 159}, {248, 256}, {337, 167}}};
+  hangPanel(point, row, column, size, kLimits);
+}
+
+void BagItemsUI::hangPanel(Point& point, int row, int column, Size size, const PanelLimits& limits) {
+  // The limits keep a tall panel on screen.
   const float h = size.height;
   if (row == 0 || row == 1) {
-    const Limit limit = kLimits[row];
+    const PanelLimit limit = limits[row];
     point.y = point.y - 126 + (h > limit.height ? std::min(h - limit.height, limit.cap) : 0);
   } else if (row == 2 || row == 3) {
-    const Limit limit = kLimits[row];
+    const PanelLimit limit = limits[row];
     point.y = point.y + (h - 126) - (h > limit.height ? std::min(h - limit.height, limit.cap) : 0);
   }
   point.x += column % kColumns <= 2 ? size.width / 2 : -size.width / 2;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,16 @@ class BagItemsUI : public UILayer, public Listener {
 
   /// The centre of grid `index`, in this layer.
   static engine::Point gridCentre(int index);
+  /// How far a panel of rows 0 to 3 moves from its usual place: only one taller than `height`, by `cap` at most.
+  struct PanelLimit {
+    float height;
+    float cap;
+  };
+  using PanelLimits = std::array<PanelLimit, 4>;
   /// Moves `point` to where a detail panel of `size` stands for a grid of that row and column.
   static void setPostion(engine::Point& point, int row, int column, engine::Size size);
+  /// The same with the limits of another grid: the upper rows hang below the grid and the lower ones stand above it.
+  static void hangPanel(engine::Point& point, int row, int column, engine::Size size, const PanelLimits& limits);
   /// The property text of a gem; see BagTools::getStoneProperty.
   static void getStoneProperty(const ItemCfgDef& gem, std::string& name, std::string& value);
 

@@ -35,7 +35,7 @@ ZORQ_FEATURE(Enhance) {
     screen->showStrengthExpTip(gained.exp);
   });
   feature.on<StrengthenRefused>([](const StrengthenRefused&) {
-    if (EquipTransformationUI* screen = uiMgr().find<EquipTransformationUI>()) screen->restoreHoldGold();
+    if (EquipTransformationUI* screen = uiMgr().find<EquipTransformationUI>()) screen->strengthenRefused();
   });
   feature.on<BaptizeAnswered>([](const BaptizeAnswered& answer) {
     // The answer may come when the screen has closed; then nothing waits for it.

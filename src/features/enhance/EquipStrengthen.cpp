@@ -359,7 +359,12 @@ void EquipTransformationUI::deductUpgradeEquipCost(int amount, bool advanced) {
   }
 }
 
-void EquipTransformationUI::restoreHoldGold() {
+void EquipTransformationUI::strengthenRefused() {
+  // The one button of the mode where equipment drops waits for a refresh that a refusal does not bring.
+  if (!BagTools::isOneEquipMode() && mEquipPos >= 1) {
+    const EquipInfo piece = equipmentAt(mEquipPos);
+    menuItem(kPanel, kStrengthenMenu, kStrengthenButton).setEnabled(piece.star < topLevel(piece, false));
+  }
   if (mHoldGoldSpent == 0 || !hero()) return;
   hero()->setGold(hero()->getGold() + std::exchange(mHoldGoldSpent, 0));
   Game::post(UiMessage::Gold);

@@ -135,8 +135,9 @@ class EquipTransformationUI : public UILayer, public Listener {
   void showNewSecondaryArrow();
   void removeSecondaryArrow();
   void setMenuItemState(bool enabled);
-  /// Gives back the gold that holds lowered ahead of answers that the server refused.
-  void restoreHoldGold();
+  /// The server refused a strengthening: gives back the gold that holds lowered ahead of its answer, and lets the
+  /// player try again.
+  void strengthenRefused();
   /// The server agreed: the gold it tells next is the truth.
   void forgetHoldGold() { mHoldGoldSpent = 0; }
   int getUpgradeCount() const { return mUpgradeCount; }

@@ -85,30 +85,12 @@ std::pair<std::string, std::string> panelTexts(const ItemCfgDef& item, bool spli
 
 ZORQ_LAYOUT_CLASS(StoneContainer);
 
-Point StoneContainer::cellCentre(int index) {
-  const int page = index / kGridsPerPage;
-  const int row = index % kGridsPerPage / kColumns;
-  const int column = index % kColumns;
-  return {static_cast<float>(page) * kPageWidth + static_cast<float>(2 * column + 1) * kHalfGrid,
-          kHeight - static_cast<float>(2 * row + 1) * kHalfGrid};
-}
+Point StoneContainer::cellCentre(int index) { return BagItemsUI::gridCentre(index); }
 
 void StoneContainer::setPostion(Point& point, int row, int column, Size size) {
-  // The upper rows hang below the cell and the lower ones stand above it; the limits keep a tall panel on screen.
-  struct Limit {
-    float height;
-    float cap;
-  };
-  static constexpr Limit kLimits[] = {{434, 60}, {345, 149}, {238, 256}, {327, 167}};
-  const float h = size.height;
-  if (row == 0 || row == 1) {
-    const Limit limit = kLimits[row];
-    point.y = point.y - 126 + (h > limit.height ? std::min(h - limit.height, limit.cap) : 0);
-  } else if (row == 2 || row == 3) {
-    const Limit limit = kLimits[row];
-    point.y = point.y + (h - 126) - (h > limit.height ? std::min(h - limit.height, limit.cap) : 0);
-  }
-  point.x += column % kColumns <= 2 ? size.width / 2 : -size.width / 2;
+  // A little higher up than the bag's, as this grid stands lower on its screen.
+  static constexpr BagItemsUI::PanelLimits kLimits{{{434, 60}, {345, 149}, {238, 256}, {327, 167}}};
+  BagItemsUI::hangPanel(point, row, column, size, kLimits);
 }
 
 EquipTransformationUI* StoneContainer::screen() const {
@@ -333,8 +315,11 @@ void StoneContainer::syntheticClicked(int itemId) {
 }
 
 void StoneContainer::guidanceFristGemMosaicClick() {
-  if (mCellPositions.empty()) return;
+  EquipTransformationUI* owner = screen();
+  if (mCellPositions.empty() || !owner) return;
+  // On the screen, over the first cell: inside the grid, the scroll view would clip the tip's bubble and its mask.
   const Point at = convertToWorld(mCellPositions[0]);
-  addChild(UIMgr::createGuidanceTipsByTransparentIcon({89, 89}, {this, &StoneContainer::onItemTouchUpInsideClicked}, at,
-                                                      nullptr, localText(kTextFirstGem), 2, at, {0, -25}, 0, false));
+  owner->addChild(
+      UIMgr::createGuidanceTipsByTransparentIcon({89, 89}, {this, &StoneContainer::onItemTouchUpInsideClicked}, at,
+                                                 nullptr, localText(kTextFirstGem), 2, at, {0, -25}, 0, false));
 }

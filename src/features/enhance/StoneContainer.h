@@ -4,6 +4,7 @@
 
 #include "common/ItemGroup.h"
 #include "common/Poster.h"
+#include "features/bag/BagItemsUI.h"
 #include "features/enhance/EquipTransformationUI.h"
 #include "uilogic/UILayer.h"
 
@@ -16,11 +17,11 @@ struct ItemCfgDef;
 class StoneContainer : public UILayer, public Listener {
  public:
   static constexpr int kButtonTag = 40000;
-  static constexpr int kGridsPerPage = 20;
-  static constexpr int kColumns = 5;
-  static constexpr float kPageWidth = 445;
-  static constexpr float kHeight = 490;
-  static constexpr float kHalfGrid = 44.5f;
+  // The bag's own grid, paged and placed alike.
+  static constexpr int kGridsPerPage = BagItemsUI::kGridsPerPage;
+  static constexpr int kColumns = BagItemsUI::kColumns;
+  static constexpr float kPageWidth = BagItemsUI::kPageWidth;
+  static constexpr float kHeight = BagItemsUI::kHeight;
 
   /// The centre of cell `index`.
   static engine::Point cellCentre(int index);

@@ -29,20 +29,12 @@ using namespace engine;
 
 namespace {
 
+using namespace petequiptip;
+
 enum Tag {
   kGridLayer = 100001,
   kFirstButton = 30000,
   kSelection = 1600,
-  kTip = 2700,
-  kItemPanel = 1000,
-  kWornPanel = 2000,
-  kBacking = 1990,
-  kPutOnMenu = 2002,
-  kDecomposeMenu = 2003,
-  kTakeOffMenu = 2004,
-  kPutOnCaption = 2007,
-  kDecomposeCaption = 2008,
-  kTakeOffCaption = 2009,
   kStrengthPanel = 3000,
 };
 enum TextId { kTextUnknownItem = 11001 };
@@ -250,6 +242,7 @@ void PetBagItemsContainer::recv(int message, void* data) {
     refreshStrengthPanel();
   } else if (message == UiMessage::PetEquipBagChanged && data) {
     for (const obj_addordelItem& change : static_cast<notify_petBag*>(data)->changes) {
+      if (change.gridIndex < 0 || change.gridIndex >= std::ssize(mCellPositions)) continue;  // no grid of the bag
       auto* button = dynamic_cast<CItemButton*>(getChildByTag(kFirstButton + change.gridIndex));
       if (button) {
         if (change.itemId > 0) {
@@ -257,7 +250,7 @@ void PetBagItemsContainer::recv(int message, void* data) {
         } else {
           button->removeFromParent();
         }
-      } else if (change.itemId > 0 && change.gridIndex >= 0 && change.gridIndex < std::ssize(mCellPositions)) {
+      } else if (change.itemId > 0) {
         addButton(change.gridIndex, change.itemId, change.count);
       }
       if (change.gridIndex == gear().mSelectedBagIndex && change.itemId > 0) refreshStrengthPanel();

@@ -10,6 +10,23 @@ class CItemButton;
 class PetMonsterUI;
 class EquipInfo;
 
+/// The screen's tip of a piece of pet equipment, which the bag fills for a piece in it and the equipment page for a
+/// piece worn: the piece's panel with its three buttons, and beside it the panel of the piece worn on that part.
+namespace petequiptip {
+enum TipTag {
+  kTip = 2700,
+  kItemPanel = 1000,
+  kWornPanel = 2000,
+  kBacking = 1990,  ///< in the piece's panel; its size places the tip
+  kPutOnMenu = 2002,
+  kDecomposeMenu = 2003,
+  kTakeOffMenu = 2004,
+  kPutOnCaption = 2007,
+  kDecomposeCaption = 2008,
+  kTakeOffCaption = 2009,
+};
+}  // namespace petequiptip
+
 /// The horizontal view around the pet bag. It is asked for touches before the screen's menus and lets them go on.
 class PetSystemScrollView : public engine::ScrollView {
  public:

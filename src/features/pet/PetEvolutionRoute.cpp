@@ -148,6 +148,7 @@ void addNeeds(Node& parent, const PetMonster& pet, const PetEvolutionMaterial& m
 
 void PetMonsterUI::showSelectedPetEvolutionRoute(PetMonster* pet) {
   deletePetEvolutionGuideTips();
+  unschedule("showMaterialPets");  // its target pages go, and with them what they would have shown
   node(kEvolutionPage, kDetailArea).setPosition(kAway);
   deleteEvolutionScrollView();
   deleteMaterialScrollView();

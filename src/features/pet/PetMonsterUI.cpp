@@ -259,6 +259,7 @@ void PetMonsterUI::showDetailOrAbsort(TitleType page) {
   mPickList->parkTable();
   mPickList->adjustChooseTableViewLayout(false, screenCenter());
   if (page != kTitleEvolution) {
+    unschedule("showMaterialPets");  // the material side of a target page that has gone
     deleteEvolutionScrollView();
     deleteMaterialScrollView();
     deletePointToTargetArrowSpr();

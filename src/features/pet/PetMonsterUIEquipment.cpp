@@ -31,6 +31,8 @@ using namespace engine;
 
 namespace {
 
+using namespace petequiptip;
+
 enum Tag {
   kEquipPage = 2600,
   kModelHolder = 1100,
@@ -40,16 +42,6 @@ enum Tag {
   kDotBar = 1301,
   kCurrentDot = 10000,
   kFirstSlotMenu = 30000,
-  kTip = 2700,
-  kItemPanel = 1000,
-  kBacking = 1990,
-  kWornPanel = 2000,
-  kPutOnMenu = 2002,
-  kDecomposeMenu = 2003,
-  kTakeOffMenu = 2004,
-  kPutOnCaption = 2007,
-  kDecomposeCaption = 2008,
-  kTakeOffCaption = 2009,
   kIntroPanel = 3100,
 };
 enum TextId { kTextSlotLocked = 68401 };

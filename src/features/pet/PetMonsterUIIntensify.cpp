@@ -36,6 +36,8 @@ using namespace engine;
 
 namespace {
 
+using namespace petequiptip;
+
 enum Tag {
   kEquipPage = 2600,
   kIronBox = 1600,
@@ -45,7 +47,6 @@ enum Tag {
   kStrengthAnchor = 1732,
   kQualityEffect = 40000,
   kStrengthEffect = 50000,
-  kTip = 2700,
   kDecomposePanel = 2800,
   kDecomposeName = 1901,
   kDecomposeIron = 1902,

@@ -6,6 +6,7 @@
 
 #include "app/game/Game.h"
 #include "common/Format.h"
+#include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
 #include "config/pet/PetCfg.h"
@@ -458,6 +459,11 @@ void PetCollect::statisticalAllAward(IllustrationsType type) {
 void PetCollect::changeQuaIconByType(IllustrationsType type) {
   for (int index = 0; index < kQualityCount; ++index) {
     const int frame = static_cast<int>(type) - 1 + index;
+    // A row of a type that no tab has keeps the buttons' pictures.
+    if (frame < 0 || frame >= std::ssize(kQualityFrames)) {
+      Log::error("the album has no quality pictures for type {}", static_cast<int>(type));
+      return;
+    }
     MenuItem& button = menuItem(kDetails, kQualities, kQualityMenu, kFirstQualityButton + index);
     button.setNormalImage(kQualityFrames[frame]);
     button.setSelectedImage(kQualityFrames[frame]);

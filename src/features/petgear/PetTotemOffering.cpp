@@ -118,6 +118,12 @@ void PetTotemUI::showLevelTitle(int progress, bool whiteWhenNone) {
 void PetTotemUI::createToTemMaterialsContent(int totemId, int progress) {
   const int current = progress - 1;
   showLevelTitle(current, current == 0 || !tables().getInfoLvl(totemId, current));
+  createMaterialList(totemId, progress);
+}
+
+// The list that an answer made while the panel was closed goes too: one list, of the totem shown.
+void PetTotemUI::createMaterialList(int totemId, int progress) {
+  removeMaterialList();
   mOfferedTotemId = totemId;
   mOfferedProgress = progress;
   const SysTotemLvl* next = tables().getInfoLvl(totemId, progress);
@@ -181,22 +187,7 @@ void PetTotemUI::setTotemData(int totemId, const TotemData& data) {
   const int progress = data.level;
   if (mCurrentLevel && mNextLevel) showLevelTables(totemId, progress);
   if (tables().getInfoLvl(totemId, progress)) showLevelTitle(progress, progress == 0);
-  removeMaterialList();
-  mOfferedTotemId = totemId;
-  mOfferedProgress = progress;
-  if (const SysTotemLvl* next = tables().getInfoLvl(totemId, progress + 1)) {
-    mMaterialIds.clear();
-    mMaterialCounts.clear();
-    for (const auto& [item, count] : next->mMaterials) {
-      mMaterialIds.push_back(item);
-      mMaterialCounts.push_back(count);
-    }
-    mOfferedProgress = progress + 1;
-    mMaterialList = HorizontalScrollView::create(&node(kOfferPanel, kMaterialAnchor), kMaterialView, kMaterialCell,
-                                                 static_cast<int>(mMaterialIds.size()), kMaterialsPerPage, 1);
-    mMaterialList->setDelegate(this);
-    addChild(mMaterialList);
-  }
+  createMaterialList(totemId, progress + 1);
   menuItem(kOfferPanel, kOfferHolder, kOfferItem).setEnabled(progress < kHighestProgress);
   refreshCurGroup();
 }

@@ -119,6 +119,8 @@ class PetTotemUI : public UILayer, public ScrollBaseDelegate {
   void changeToArrayUI();
   void showLevelTitle(int progress, bool whiteWhenNone);
   void createToTemMaterialsContent(int totemId, int progress);
+  /// The materials that raise the totem to `progress`; none where the tables hold no such step.
+  void createMaterialList(int totemId, int progress);
   void removeMaterialList();
   void showLevelTables(int totemId, int progress);
 

@@ -35,7 +35,8 @@ enum TextId { kTextNoSuchItem = 11001, kTextConvertsToNothing = 68243 };
 constexpr Point kCheckOffset{18, -18};
 constexpr int kDescDepth = 200;
 constexpr float kLongPressStep = 0.2f;
-constexpr float kLongPressShown = 1.2f;
+/// A double: the sixth step of the float count, 1.2000000477, passes it and shows the description on the sixth frame.
+constexpr double kLongPressShown = 1.2;
 
 const BackBag& bag() { return Game::mRetinueMgr->bag(); }
 
@@ -206,7 +207,7 @@ void RetinueBagContainer::onItemTouchDownClicked(Node* button) {
 
 void RetinueBagContainer::showLongTouchSchedule(float) {
   mLongPress += kLongPressStep;
-  if (mLongPress <= kLongPressShown) return;
+  if (static_cast<double>(mLongPress) <= kLongPressShown) return;
   Node& desc = node(kDesc);
   desc.setDepth(kDescDepth);
   desc.setVisible(true);

@@ -4,6 +4,7 @@
 
 #include "app/game/Game.h"
 #include "common/Format.h"
+#include "common/Saturating.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/RetinueCfg.h"
 #include "core/item/BackBag.h"
@@ -76,7 +77,7 @@ void RetinueUI::calTransformMaterial() {
     if (grid < 0 || grid >= bag.getCapacity()) continue;
     const ItemGroup& item = bag.getItem(grid);
     const ItemCfgDef* row = ItemCfg::getCfg(item.itemId);
-    if (item.itemId > 0 && row) yield += item.count * row->ReadInt("factor");
+    if (item.itemId > 0 && row) yield = saturatedSum(yield, saturatedProduct(item.count, row->ReadInt("factor")));
   }
   label(kBagPanel, kBagBlocks, kTransformBlock, kYield).setString(Utils::makeStr("%d", yield));
   if (const ItemCfgDef* product = productRow()) {

@@ -152,7 +152,9 @@ void RetinueUI::showStarItemPicAndNum() {
   const RetinueBiology* retinue = entry ? retinues().getRetinueBiologyByID(entry->retinueId) : nullptr;
   if (!entry || !retinue) return;
   int held = 0;
-  for (const ItemCell& material : retinues().getCanUpStarMaterialByRetinueModId(entry->modelId)) held += material.count;
+  for (const ItemCell& material : retinues().getCanUpStarMaterialByRetinueModId(entry->modelId)) {
+    held = saturatedSum(held, material.count);
+  }
   const int needed = retinue->getStarMaterialsNeeded();
   Label& text = label(kFeedPanel, kTrainBlock, kStarBlock, kStarText);
   text.setDepth(kTextDepth);

@@ -99,6 +99,7 @@ void RetinueUI::initCollectRetinue() {
 void RetinueUI::initDropItemScrollView(int index) {
   if (index == mShownDropIndex) return;
   mShownDropIndex = index;
+  mCurrentDropPage = 0;  // a new preview starts on its first page, whatever page the last one showed
   if (mDropView) mDropView->removeFromParent();
   const RetinueSummonDef* row = rowAt(index);
   std::vector<ItemGroup> awards = row ? row->awards : std::vector<ItemGroup>();

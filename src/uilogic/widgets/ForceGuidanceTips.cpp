@@ -12,6 +12,7 @@ using namespace engine;
 namespace {
 
 constexpr int kDepth = 10000;
+constexpr int kGuidancePriority = kModalPriority - 2;
 
 /// What the size of a transparent button is measured against.
 constexpr Size kTransparentUnit{64, 72};
@@ -33,6 +34,9 @@ Node& ForceGuidanceTips::setInitData(MenuItem* button, DialogCallback handler, P
   mHandler = std::move(handler);
   button->setHandler({this, &ForceGuidanceTips::onMenuItemCallBack});
   auto* menu = make<Menu>(button);
+  // Above the controls of an open dialog too, which stand one above the masks: the tip takes the tap that it asks for,
+  // or it would stay, with its mask, over the screen.
+  menu->setTouchPriority(kGuidancePriority);
   menu->setPosition(position);
 
   Node& container = addNode(*this, {}, tag);
