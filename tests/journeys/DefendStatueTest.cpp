@@ -203,7 +203,7 @@ TEST_F(Journey, ActivityHubStatueRefusalsLoseNothing) {
   // Without entries the button tells why and asks nothing.
   statues().setEnterTimes(0);
   press(*this, "onMenuItemStartClicked", kStatueDungeon);
-  EXPECT_TRUE(shows("No entries left today."));
+  EXPECT_TRUE(shows("You have no entries left today."));
   EXPECT_THAT(server().received<req_enter_tower_room>(), SizeIs(2));
 
   press(*this, "onMenuItemCloseClicked");
