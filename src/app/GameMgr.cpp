@@ -19,6 +19,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
+#include "hooks/Events.h"
+#include "hooks/RoleEvents.h"
 #include "platform/AndroidPlatFormManage.h"
 #include "platform/Voice.h"
 #include "protocol/records/Role.h"
@@ -46,7 +48,7 @@ void equipNewbieSkills() {
   role.mEquipSkills.clear();
   for (const int skillId : newbie->skills)
     role.mEquipSkills.emplace_back(skillId, static_cast<int>(role.mEquipSkills.size()));
-  Game::post(UiMessage::SkillListed);
+  events::publish(SkillLevelChanged{});
   if (FightingUI* hud = FightingUI::current()) hud->loadEquipSkillsValue(role.mEquipSkills);
 }
 

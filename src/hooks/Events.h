@@ -4,6 +4,7 @@
 #include <memory>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 // A typed publish and subscribe for what happens in the game: core tells (a copy won, a skill learned), and the
 // features that count such things listen, so that core never includes a feature. The events are in GameEvents.h.
@@ -54,5 +55,25 @@ template <typename Event>
 void publish(const Event& event) {
   publishTo(typeid(Event), &event);
 }
+
+/// The subscriptions of one holder, a screen for instance, which end together when it clears them or goes.
+class Listening {
+ public:
+  template <typename Event>
+  void on(std::function<void(const Event&)> listener) {
+    mHeld.push_back(subscribe<Event>(std::move(listener)));
+  }
+
+  /// Calls `listener` for each of the Events, whatever it carries.
+  template <typename... Events>
+  void onAny(const std::function<void()>& listener) {
+    (on<Events>([listener](const Events&) { listener(); }), ...);
+  }
+
+  void clear() { mHeld.clear(); }
+
+ private:
+  std::vector<Subscription> mHeld;
+};
 
 }  // namespace events

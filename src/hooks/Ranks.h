@@ -55,7 +55,6 @@ enum class ManagerRank : int {
   PetSystem = 1230,
   // TODO(KingsWarsMgr): take this rank.
   KingsWars = 1240,
-  // TODO(MountMgr): take this rank.
   Mount = 1250,
   Sweep = 1260,
   // TODO(ElectionMgr): take this rank.
@@ -76,11 +75,9 @@ enum class ManagerRank : int {
   // TODO(AutoTestMgr): take this rank.
   AutoTest = 1350,
   // The managers of the activities, which fill the slots of Game::mActivityMgr.
-  // TODO(MakeprintMgr): take this rank, for Game::mActivityMgr->mMakeprintMgr.
   Makeprint = 2000,
   // TODO(WorldBossMgr): take this rank, for Game::mActivityMgr->mWorldBossMgr.
   WorldBoss = 2010,
-  // TODO(PetCopyMgr): take this rank, for Game::mActivityMgr->mPetCopyMgr.
   PetCopy = 2020,
   DefendStatue = 2030,
   // TODO(MysticalCopyMgr): take this rank, for Game::mActivityMgr->mMysticalCopyMgr.
@@ -139,8 +136,6 @@ enum class ManagerRank : int {
 enum class BurstRank : int {
   FashionCollect = 100,
   ServerTimeAndCharges = 110,
-  // TODO(MountMgr): reqMountsCrystalSoulSystemBattlePro, reqMountsCrystalSoulSystemFootPrints,
-  // reqMountsDeficientsCrytal, reqMountsBag.
   Mounts = 120,
   // TODO(TreviMgr::reqTreviFreeTimes): call it here.
   Trevi = 130,
@@ -182,7 +177,6 @@ enum class BurstRank : int {
   ZodiacCopy = 390,
   // TODO(DragonTrialMgr::reqDragonTrialData): call it here.
   DragonTrial = 400,
-  // TODO(MountMgr::reqMountsPropInfo): call it here.
   MountProperties = 410,
   PetSystem = 420,
   Sweep = 430,

@@ -37,6 +37,25 @@ TEST(Events, EachListenerOfTheTypeHearsInTheOrderSubscribedUntilItsSubscriptionG
   EXPECT_THAT(heard, ElementsAre("a7", "b7", "a8", "a9"));
 }
 
+// A screen hears while it is on the stage: after clear(), or once it is gone, nothing reaches it.
+TEST(Events, AListeningHearsEachOfItsEventsUntilClearedOrGone) {
+  std::vector<std::string> heard;
+  {
+    events::Listening screen;
+    screen.on<LevelReached>([&](const LevelReached& e) { heard.push_back("level " + std::to_string(e.level)); });
+    screen.onAny<CopyWon, DungeonEntered>([&] { heard.emplace_back("any"); });
+    events::publish(LevelReached{3});
+    events::publish(CopyWon{});
+    events::publish(DungeonEntered{});
+    screen.clear();
+    events::publish(LevelReached{4});
+    screen.on<LevelReached>([&](const LevelReached& e) { heard.push_back("again " + std::to_string(e.level)); });
+    events::publish(LevelReached{5});
+  }
+  events::publish(LevelReached{6});
+  EXPECT_THAT(heard, ElementsAre("level 3", "any", "any", "again 5"));
+}
+
 TEST(Events, AListenerMayEndAnotherOrSubscribeAnewWhileAnEventIsTold) {
   std::vector<std::string> heard;
   std::optional<events::Subscription> later;

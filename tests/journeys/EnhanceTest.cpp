@@ -13,6 +13,7 @@
 #include "engine/sprites/ProgressBar.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
 #include "features/enhance/BaptizeTableViews.h"
 #include "features/enhance/EquipTransformationUI.h"
@@ -49,6 +50,14 @@ MainRole& hero() { return *Game::mMainRole; }
 EquipTransformationUI& screen() { return *uiMgr().find<EquipTransformationUI>(); }
 EquipInfo sword() { return hero().mPlayerEquip->GetEquipInfo(kSwordSlot); }
 int countOf(int itemId) { return hero().mBackBag->GetItemNum(itemId); }
+
+/// The first bag grid that holds the item, or -1.
+int gridOf(int itemId) {
+  for (int grid = 0; grid < hero().mBackBag->getCapacity(); ++grid) {
+    if (hero().mBackBag->getItem(grid).itemId == itemId) return grid;
+  }
+  return -1;
+}
 
 /// A hero of level 10 with what every tab takes, and the first quest done, which opens promotion.
 void stock(practice::Character& character) {
@@ -136,6 +145,16 @@ struct EnhanceJourney : Journey {
     stage().step();
   }
 
+  /// Opens a recipe of the list of recipes by a tap on its row.
+  void tapRecipe(int recipe) {
+    ASSERT_NE(screen().mSynthesisScrollView, nullptr) << "a list of recipes";
+    const auto rows = test::allNodes(*screen().mSynthesisScrollView);
+    const auto row = std::ranges::find_if(
+        rows, [&](engine::Node* node) { return dynamic_cast<CItemButton*>(node) && node->getTag() == recipe; });
+    ASSERT_NE(row, rows.end()) << "recipe " << recipe;
+    tapNode(**row);
+  }
+
   std::int64_t goldOnServer() {
     std::int64_t gold = 0;
     server().withSession([&](practice::Session& session) { gold = session.character().gold; });
@@ -192,6 +211,12 @@ TEST_F(EnhanceJourney, EnhanceServesEveryTabFromTheTransformButton) {
   ASSERT_THAT(server().received<req_attachEquip>(), SizeIs(1));
   EXPECT_EQ(sword().stones[0], kRuby);
   EXPECT_EQ(countOf(kRuby), 2);
+  const auto shownRubies = [&] {
+    const auto& shown = screen().grid().items();
+    const auto ruby = std::ranges::find(shown, kRuby, &ItemGroup::itemId);
+    return ruby == shown.end() ? 0 : ruby->count;
+  };
+  EXPECT_EQ(shownRubies(), 2) << "the gems' grid follows the bag";
   test::tapTags(stage(), screen(), {1900, 1911, 30000});
   waitForAnswers();
   press("onMenuItemTakeOffClicked");
@@ -199,17 +224,13 @@ TEST_F(EnhanceJourney, EnhanceServesEveryTabFromTheTransformButton) {
   EXPECT_EQ(server().received<req_deattachEquip>()[0].hole, 1);
   EXPECT_EQ(sword().stones[0], 0);
   EXPECT_EQ(countOf(kRuby), 3);
+  EXPECT_EQ(shownRubies(), 3);
 
   // Iron Ore has two recipes: the list comes first, then the one chosen, and it is composed.
   press("onMenuItemCombiningItemClicked");
   tapGridItem(kIronOre);
   press("onMenuItemsyntheticClicked");
-  ASSERT_NE(screen().mSynthesisScrollView, nullptr) << "a list of recipes";
-  const auto rows = test::allNodes(*screen().mSynthesisScrollView);
-  const auto dust = std::ranges::find_if(
-      rows, [](engine::Node* node) { return dynamic_cast<CItemButton*>(node) && node->getTag() == 10; });
-  ASSERT_NE(dust, rows.end());
-  tapNode(**dust);
+  tapRecipe(10);
   EXPECT_EQ(screen().mSynthesisScrollView, nullptr);
   EXPECT_EQ(screen().mSynthesisId, 10);
   stage().savePng("enhance_compose.png");
@@ -271,12 +292,45 @@ TEST_F(EnhanceJourney, EnhanceServesEveryTabFromTheTransformButton) {
   EXPECT_EQ(screen().mEquipPos, kSwordPos);
   press("onMenuItemCloseClicked");
   waitUntil([] { return uiMgr().find<BagUI>() != nullptr; }, "the bag again");
+
+  // A material's compose button in the bag opens the composition tab on its recipes.
+  BagUI& bag = *uiMgr().find<BagUI>();
+  const int ore = gridOf(kIronOre);
+  ASSERT_GE(ore, 0);
+  test::tapTags(stage(), bag.grid(), {BagItemsUI::kButtonTag + ore});
+  waitForAnswers();
+  press("onMenuItemsyntheticClicked");
+  waitUntil([] { return uiMgr().find<EquipTransformationUI>() != nullptr; }, "the composition tab");
+  EXPECT_EQ(screen().mTabType, EquipTransformationUI::kComposeTab);
+  EXPECT_EQ(screen().mSynthesisMaterialId, kIronOre);
+
+  // Ore and pelts for two whetstones: all that can be made goes in one request.
+  tapRecipe(11);
+  const int stonesBefore = countOf(kWhetstone);
+  press("onMenuItemCombineAllClicked");
+  ASSERT_THAT(server().received<req_composeItem>(), SizeIs(2));
+  EXPECT_EQ(server().received<req_composeItem>()[1].count, 2);
+  EXPECT_EQ(countOf(kWhetstone), stonesBefore + 2);
+  EXPECT_EQ(countOf(kIronOre), 0);
+  press("onMenuItemCloseClicked");
+  waitUntil([] { return uiMgr().find<BagUI>() != nullptr; }, "the bag after the composition");
 }
 
 TEST_F(EnhanceJourney, EnhanceLeadsANewPlayerThroughItsLessons) {
   addCharacter({.level = 10}, stock);
   enterTown();
   NewGuildMgr& guide = *Game::mNewGuildMgr;
+
+  // The strengthening lesson holds the screen open until the gold button is pressed.
+  guide.mEquipUpgradeGuide = true;
+  openScreen();
+  EXPECT_FALSE(screen().menuItem(8100, 1000).isEnabled());
+  EXPECT_TRUE(shows("Tap here to strengthen the piece."));
+  holdUpgradeButton(8000, 0.1f);
+  EXPECT_TRUE(screen().menuItem(8100, 1000).isEnabled());
+  EXPECT_FALSE(shows("Tap here to strengthen the piece."));
+  EXPECT_FALSE(guide.mEquipUpgradeGuide);
+  press("onMenuItemCloseClicked");
 
   // The baptism lesson, as the town's guidance sends a player here: tab, slot, stone, the stone's row, its confirm and
   // the baptism, each step from the tip of the one before.
@@ -410,6 +464,12 @@ TEST_F(EnhanceJourney, EnhanceShowsNamesWithCjkAndPercentSigns) {
 
 TEST_F(EnhanceJourney, EnhanceScrollsAListLongerThanItsView) {
   overrideValue("equipBaptizeSlot.ini", "1", "slotNum", "5");
+  for (const char* recipe : {"12", "13", "14", "15"}) {  // seven recipes of Iron Ore, on two pages
+    overrideValue("synthesis.ini", recipe, "synthesis_lvl", "1");
+    overrideValue("synthesis.ini", recipe, "synthesis_gold", "10");
+    overrideValue("synthesis.ini", recipe, "materials", "101*1");
+    overrideValue("synthesis.ini", recipe, "synthetics", "104*1");
+  }
   addCharacter({.level = 10}, stock);
   enterTown();
   openScreen();
@@ -433,6 +493,28 @@ TEST_F(EnhanceJourney, EnhanceScrollsAListLongerThanItsView) {
   stage().drag(middle, middle + engine::Point(0, -400));
   stage().run(2);
   EXPECT_EQ(slots.arrow()->getRotation(), 180) << "back at the top";
+
+  // The recipes page up and down: a drag of a third of a page turns to the second, whose rows open as they are tapped.
+  press("onMenuItemCombiningItemClicked");
+  tapGridItem(kIronOre);
+  press("onMenuItemsyntheticClicked");
+  engine::ScrollView* recipes = screen().mSynthesisScrollView;
+  ASSERT_NE(recipes, nullptr);
+  EXPECT_EQ(recipes->getContainerSize().height, 800);
+  EXPECT_EQ(recipes->getContentOffset(), engine::Point(0, -400)) << "the first page";
+  const engine::Point list = recipes->convertToWorld({225, 200});
+  stage().drag(list, list + engine::Point(0, 140));
+  stage().run(1);
+  EXPECT_EQ(recipes->getContentOffset(), engine::Point(0, 0)) << "the second page";
+  const auto rows = test::allNodes(*recipes);
+  const auto last = std::ranges::find_if(rows, [](engine::Node* node) {
+    return dynamic_cast<CItemButton*>(node) && node->getParent()->getPositionY() == 150;
+  });
+  ASSERT_NE(last, rows.end()) << "a row at the foot of the second page";
+  const int recipe = (*last)->getTag();
+  tapNode(**last);
+  EXPECT_EQ(screen().mSynthesisScrollView, nullptr);
+  EXPECT_EQ(screen().mSynthesisId, recipe);
 }
 
 TEST_F(EnhanceJourney, EnhanceWhereEquipmentDropsUsesLuckyStonesTheBarAndFusion) {
@@ -474,10 +556,7 @@ TEST_F(EnhanceJourney, EnhanceWhereEquipmentDropsUsesLuckyStonesTheBarAndFusion)
   stage().run(1);
 
   // Fusion takes the spare sword from the bag; told that the spare is the stronger, it asks first.
-  int spare = -1;
-  for (int grid = 0; grid < hero().mBackBag->getCapacity() && spare < 0; ++grid) {
-    if (hero().mBackBag->getItem(grid).itemId == kIronSword) spare = grid;
-  }
+  const int spare = gridOf(kIronSword);
   ASSERT_GE(spare, 0);
   notify_playerbag stronger;
   obj_addordelItem& change = stronger.changes.emplace_back();

@@ -9,6 +9,7 @@
 #include "core/object/RetinueObjInScene.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/quest/RoleQuestMgr.h"
 #include "features/retinue/RetinueMgr.h"
 #include "features/retinue/RetinueUI.h"
 #include "protocol/messages/Retinue.h"
@@ -123,6 +124,24 @@ TEST_F(Journey, RetinueSummonsComposesTrainsBindsAndFollows) {
   stage().savePng("retinue-summoned.png");
   press(*this, "onMenuItemCloseScrollViewClicked");
   EXPECT_EQ(screen().node(1600).getPosition(), engine::Point(6000, 6000));
+
+  // The wait is ended for diamonds, and a paid summon takes one of the day's five.
+  EXPECT_EQ(textOf({1000, 200, 202}), "3");
+  press(*this, "onMenuItemCoolTimeClicked");
+  ASSERT_THAT(server().received<req_remove_retinue_summon_cooldown>(), SizeIs(1));
+  EXPECT_TRUE(shows("The wait is over: summon again."));
+  EXPECT_TRUE(Game::mRetinueMgr->isCoolDown());
+  EXPECT_EQ(textOf({1000, 200, 202}), "2");
+  stage().run(1.1f);
+  EXPECT_TRUE(screen().node(1000, 500).isVisible());
+  EXPECT_TRUE(screen().menuItem(1000, 500, 10, 2).isEnabled());
+  press(*this, "onMenuItemHighRetinueClicked");
+  ASSERT_THAT(server().received<req_retinue_summon>(), SizeIs(2));
+  EXPECT_EQ(server().received<req_retinue_summon>()[1].paid, 1);
+  EXPECT_EQ(textOf({1000, 100, 2}), "4");
+  EXPECT_EQ(Game::mMainRole->getRmb(), 500 - 10 - 20);
+  stage().run(2.1f);
+  press(*this, "onMenuItemCloseScrollViewClicked");
 
   // The goblin squire is composed from spirit tokens.
   press(*this, "onMenuItemFeedClicked");
@@ -284,6 +303,37 @@ TEST_F(Journey, RetinueSummonPlacesPreviewTheirAwardsFromTheFirstPage) {
   EXPECT_EQ(previewAt(), -270) << "the altar's second page is one page on again";
   press(*this, "onMenuItemDILeftClicked");
   EXPECT_EQ(previewAt(), 0);
+}
+
+TEST_F(Journey, RetinueQuestToSummonPointsAtTheFreeSummonAndEndsWithIt) {
+  // A quest to summon any retinue, and the hint that points at the free summon while the quest is under way.
+  constexpr int kQuest = 901;
+  const std::vector<std::pair<std::string, std::string>> quest = {{"questId", "901"},
+                                                                  {"name", "A Retinue of Your Own"},
+                                                                  {"type", "2"},
+                                                                  {"minLvl", "1"},
+                                                                  {"maxLvl", "99"},
+                                                                  {"preQuestId", "0"},
+                                                                  {"getQuestNpc", "2001*11"},
+                                                                  {"submitQuestNpc", "2001*11"},
+                                                                  {"conditions", "collectretinue -1*1"},
+                                                                  {"rewards", "gold 10*1"}};
+  for (const auto& [key, value] : quest) overrideValue("quests.ini", "901", key, value);
+  const std::vector<std::pair<std::string, std::string>> hint = {
+      {"type", "collectretinue"}, {"taskID", "901"}, {"content", "Summon one here"}, {"direction", "1"}};
+  for (const auto& [key, value] : hint) overrideValue("newguidance.ini", "901", key, value);
+  addCharacter({.level = 12}, [](practice::Character& character) {
+    character.saved["quests"]["doing"][std::to_string(kQuest)].append(0);
+  });
+  enterTown();
+  openRetinues(*this);
+  EXPECT_TRUE(shows("Summon one here"));
+  press(*this, "onMenuItemBasicRetinueClicked");
+  EXPECT_FALSE(shows("Summon one here"));
+  int done = 0;
+  int needed = 0;
+  ASSERT_TRUE(Game::mMainRole->mRoleQuestMgr->getDoingQuestProgress(kQuest, done, needed));
+  EXPECT_EQ(done, needed);
 }
 
 TEST_F(Journey, RetinueRefusalsLoseNothing) {

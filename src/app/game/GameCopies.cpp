@@ -16,6 +16,7 @@
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "features/dungeon/DefendStatueMgr.h"
+#include "features/printcopy/MakeprintMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/sweep/SweepMgr.h"
 #include "features/wardrobe/WardrobeMgr.h"
@@ -186,7 +187,9 @@ void recordPass(MainRole& role, SceneType type) {
   if ((type == SceneType::HireCopy || type == SceneType::BlueprintCopy) && Game::mSweepMgr) {
     Game::mSweepMgr->addFinishCopy(sceneId);
   }
-  // TODO(MakeprintMgr::insterHasCompleteCopy): record a BlueprintCopy.
+  if (type == SceneType::BlueprintCopy && Game::mActivityMgr->mMakeprintMgr) {
+    Game::mActivityMgr->mMakeprintMgr->insterHasCompleteCopy(sceneId);
+  }
 }
 
 int ownBody() {

@@ -24,6 +24,7 @@
 #include "engine/sprites/TextureCache.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/Statue.h"
+#include "features/mount/MountMgr.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "graph/MapLayer.h"
 #include "graph/ObjLayer.h"
@@ -75,8 +76,10 @@ void placeParty(MainRole& role, SceneType type, engine::Point entry) {
 void arriveInTown(MainRole& role, SceneType from) {
   role.clearTriggerSkillColding();
   if (Game::mWardrobeMgr->getCurrentCityBodyFashion() <= 0) restartWeaponEnchant(role);
-  // TODO(MountMgr): with a footprint, role.setMountFootMarkValue(it, SeparateValues::sFootPrintStartTime,
-  // SeparateValues::sFootPrintCircleTime).
+  if (Game::mMountMgr && Game::mMountMgr->footprintInUse() != 0) {
+    role.setMountFootMarkValue(Game::mMountMgr->footprintInUse(), SeparateValues::sFootPrintStartTime,
+                               SeparateValues::sFootPrintCircleTime);
+  }
 
   role.clearSpeedFactor();
   for (PetMonster* pet : role.getPetList()) {

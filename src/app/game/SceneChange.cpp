@@ -15,6 +15,7 @@
 #include "core/object/RetinueObjInScene.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
+#include "features/mount/MountMgr.h"
 #include "features/retinue/RetinueMgr.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "features/wing/WingMgr.h"
@@ -141,7 +142,13 @@ void dressForScene(const SceneChange& change) {
   }
   // TODO(SynArenaMgr): coming from a SyncArena without its keep-appearance flag, restore the fashions, template, skills
   // and wings that it saved; clear the flag either way.
-  // TODO(MountMgr): while a mount is ridden, show it when change.returnsToTown() and stop it when change.setsOut().
+  if (Game::mMountMgr && Game::mMountMgr->mount().rideState == 1) {
+    if (change.returnsToTown()) {
+      role.showRoleMountEffect(Game::mMountMgr->mount().rideMountId);
+    } else if (change.setsOut()) {
+      role.stopRoleMountEffect();
+    }
+  }
 }
 
 void Game::synPvpRoleFashionChange() {

@@ -4,6 +4,8 @@
 #include "app/game/GamePacketHandlers.h"
 #include "config/role/RoleCfg.h"
 #include "core/role/MainRole.h"
+#include "hooks/Events.h"
+#include "hooks/RoleEvents.h"
 #include "protocol/messages/Pet.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Session.h"
@@ -73,7 +75,7 @@ void hander_ack_getrolesave(const ack_getrolesave& record) {
   Game::current()->setDailyQuestRefreshTimes(record.dailyQuestRefreshTimes);
 
   role.showObjVipNew();
-  Game::post(UiMessage::RefreshAll);
+  events::publish(RoleRefreshed{});
   if (MainUI* hud = MainUI::current()) {
     hud->setVipLevel();
     hud->showMyFriendsNum();

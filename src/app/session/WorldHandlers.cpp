@@ -6,6 +6,8 @@
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleMgr.h"
 #include "features/social/FriendsMgr.h"
+#include "hooks/Events.h"
+#include "hooks/RoleEvents.h"
 #include "protocol/messages/Link.h"
 #include "protocol/messages/Payment.h"
 #include "protocol/messages/Scene.h"
@@ -57,12 +59,12 @@ void hander_notify_leave_city(const notify_leave_city& notice) { others().notify
 
 void hander_notify_player_state_refresh(const notify_player_state_refresh& notice) {
   others().changeRoleStateCity(notice.roleId, notice.state);
-  Game::post(UiMessage::TownRoleStateChanged, notice.roleId);
+  events::publish(TownRoleStateChanged{notice.roleId});
 }
 
 void hander_notify_friend_state_refresh(const notify_friend_state_refresh& notice) {
   Game::mMainRole->mFriendsMgr->changeRoleStateCity(notice.roleId, notice.state);
-  Game::post(UiMessage::FriendStateChanged, notice.roleId);
+  events::publish(FriendStateChanged{notice.roleId});
 }
 
 void hander_notify_recharge_success(const notify_recharge_success&) {

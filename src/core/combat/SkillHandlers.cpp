@@ -9,6 +9,7 @@
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
 #include "hooks/RedDots.h"
+#include "hooks/RoleEvents.h"
 #include "protocol/messages/Skill.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -67,8 +68,8 @@ void hander_ack_study_skill(const ack_study_skill& answer) {
   if (answer.errorCode != 0) {
     failTip(kTextStudyFailed);
     role.setSkillLvlByServer(skillId);
-    // The skill screen redraws the skill as SkillStudied would, without its tip of success.
-    Game::post(UiMessage::SkillListed, skillId);
+    // The skill screen redraws the skill as a study would, without its tip of success.
+    events::publish(SkillLevelChanged{skillId, false});
     return;
   }
   const SkillCfgDef* row = SkillCfg::getCfg(skillId);
@@ -77,7 +78,7 @@ void hander_ack_study_skill(const ack_study_skill& answer) {
   role.setSkillLvlByServer(skillId);
   role.setNewEquipSkill(skillId);
   role.calcPlayerProp(SceneType::Town);
-  Game::post(UiMessage::SkillStudied, skillId);
+  events::publish(SkillLevelChanged{skillId, true});
   if (const SkillType type = row->getSKillType(); type == SkillType::Initiative || type == SkillType::Passive) {
     events::publish(SkillLearned{skillId, type == SkillType::Passive});
   }
@@ -99,7 +100,7 @@ void hander_ack_get_player_skill_table(const ack_get_player_skill_table& answer)
   for (const int skillId : answer.skillIds) {
     if (skillId == 0) continue;
     role.setSkillLvlByServer(skillId);
-    Game::post(UiMessage::SkillListed, skillId);
+    events::publish(SkillLevelChanged{skillId, false});
   }
   role.calcPlayerProp(SceneType::Town);
   role.mHasSkillTable = true;

@@ -15,6 +15,7 @@
 #include "core/role/MainRole.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
+#include "hooks/RoleEvents.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/records/Role.h"
 #include "tcp/RequestLock.h"
@@ -67,7 +68,7 @@ void hander_ack_playerbag(ack_playerbag& answer) {
   bag.setTotalGrids(answer.totalGrids);
   bag.setActivatedGrids(answer.activatedGrids);
   for (const obj_bagItem& item : answer.items) bag.setItem(item.gridIndex, stackOf(item, item.count));
-  Game::mUpdateUIPoster->send(UiMessage::BagLoaded, &answer);
+  events::publish(BagLoaded{});
 }
 
 void hander_notify_playerbag(notify_playerbag& notice) {
@@ -89,7 +90,11 @@ void hander_notify_playerbag(notify_playerbag& notice) {
       gained.push_back({change.itemId, more});
     }
   }
-  Game::mUpdateUIPoster->send(UiMessage::BagChanged, &notice);
+  BagChanged changed;
+  for (const obj_addordelItem& change : notice.changes) {
+    changed.grids.push_back({change.gridIndex, change.itemId, change.count});
+  }
+  events::publish(changed);
   for (const ItemGained& each : gained) events::publish(each);
   // TODO(AutoTestUI::dealWithComposeAckMsg): tell the automation tool, when it is open and isAutoTest().
 }
@@ -113,7 +118,7 @@ void hander_ack_PlayerEquip(const ack_PlayerEquip& answer) {
   }
   role.calcPlayerProp(SceneType::Town);
   worn.calculateEquipResonance();
-  Game::post(UiMessage::EquipLoaded);
+  events::publish(EquipmentLoaded{});
 }
 
 void hander_notify_PlayerEquip(const notify_PlayerEquip& notice) {
@@ -131,7 +136,7 @@ void hander_notify_PlayerEquip(const notify_PlayerEquip& notice) {
     role.calcPlayerProp(SceneType::Town);
     worn.calculateEquipResonance();
   }
-  for (const int slot : changedSlots) Game::post(UiMessage::EquipSlotChanged, slot + 1);
+  for (const int slot : changedSlots) events::publish(EquipSlotChanged{slot + 1});
   // TODO(AutoTestUI::dealWithAckMsg): tell the automation tool, when it is open and isAutoTest().
 }
 

@@ -8,6 +8,7 @@
 #include "hooks/EnhanceEvents.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
+#include "hooks/RoleEvents.h"
 #include "protocol/messages/Bag.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -33,8 +34,6 @@ enum Text {
   kTextNotStrengthened = 68168,
 };
 
-constexpr int kBaptizeRefused = 2;
-
 void hander_ack_upgEquip(const ack_upgEquip& answer) {
   Utils::unLockTcpMsg(RequestLock::UpgradeEquip);
   if (tipIfError(answer.errorCode,
@@ -49,7 +48,6 @@ void hander_ack_upgEquip(const ack_upgEquip& answer) {
   }
   events::publish(EquipStrengthened{Game::mMainRole->mPlayerEquip->getItem(answer.equipIndex).itemId, answer.level});
   events::publish(StrengthExpGained{answer.expGained});
-  if (GameFunctionCfg::functionData.equip == FunctionType::MultipleEquipDrop) Game::post(UiMessage::EquipStrengthened);
 }
 
 void hander_ack_promoteEquip(const ack_promoteEquip& answer) {
@@ -68,7 +66,7 @@ void hander_ack_deattachEquip(const ack_deattachEquip& answer) {
 
 void hander_ack_composeItem(const ack_composeItem& answer) {
   if (answer.errorCode != 0) return Game::showError(answer.errorCode);
-  Game::post(UiMessage::ItemComposed);
+  events::publish(ItemComposed{});
 }
 
 void hander_ack_fusionEquip(const ack_fusionEquip& answer) {
@@ -77,12 +75,12 @@ void hander_ack_fusionEquip(const ack_fusionEquip& answer) {
   } else {
     successTip(kTextFused);
   }
-  Game::post(UiMessage::FusionDone);
+  events::publish(FusionDone{});
 }
 
 void hander_ack_equip_baptize(const ack_equip_baptize& answer) {
   Utils::unLockTcpMsg(RequestLock::EquipBaptize);
-  if (answer.errorCode != 0) Game::post(UiMessage::BaptizeResult, kBaptizeRefused);
+  if (answer.errorCode != 0) events::publish(BaptizeRefused{});
   if (tipIfError(answer.errorCode, {{372, kTextNoBaptizeStone}}, kTextNotBaptized)) return;
   events::publish(EquipBaptized{});
   events::publish(BaptizeAnswered{answer.equipIndex, answer.slotQuality, answer.slotIndex, false});

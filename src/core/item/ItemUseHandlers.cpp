@@ -11,6 +11,7 @@
 #include "hooks/CopyEvents.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
+#include "hooks/RoleEvents.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Growth.h"
@@ -156,7 +157,6 @@ void showUse(const ItemCfgDef& item, const std::string& reward) {
     case kRandomPackage: return showDraw(reward);
     case kFashion: return successTip(kTextFashionAdded, item.ReadStr("name"));
     case kMount:
-      // TODO(MountMgr::reqMountsPropInfo): fetch the mounts again.
     case kInstantUse: return successTip(kTextUsed);
   }
 }
@@ -179,18 +179,17 @@ void hander_ack_useitem(const ack_useitem& answer) {
   if (answer.errorCode != 0) return showUseError(*item, answer.errorCode);
   showUse(*item, answer.awardText);
   events::publish(ItemUsed{item->ReadInt("type")});
-  Game::post(UiMessage::RefreshAll);
+  events::publish(RoleRefreshed{});
 }
 
 void hander_ack_use_allitems(const ack_use_allitems& answer) {
   const ItemCfgDef* item = ItemCfg::getCfg(answer.itemId);
   if (!item) return;
   if (!answer.items.empty()) events::publish(ItemUsed{item->ReadInt("type")});
-  Game::post(UiMessage::RefreshAll);
+  events::publish(RoleRefreshed{});
 
   switch (answer.errorCode) {
     case 0:
-      // TODO(MountMgr::reqMountsPropInfo): fetch the mounts again when the item's type is kMount.
       if (item->ReadInt("type") == kFashion) return successTip(kTextFashionsAdded, item->ReadStr("name"));
       return successTip(kTextAllUsed);
     // Some may have been used before one of these three stopped the rest.
@@ -210,7 +209,7 @@ void hander_ack_sellitem(const ack_sellitem& answer) {
   const bool isPaidInGold = (type != kPetGoods && type != kPetMaterial) || item->ReadInt("isexchangegold") != 0;
   successTip(localText(kTextSoldFor) + std::to_string(answer.money) +
              localText(isPaidInGold ? kTextSaleInGold : kTextSaleInOtherCurrency));
-  Game::post(UiMessage::RefreshAll);
+  events::publish(RoleRefreshed{});
 }
 
 void hander_ack_doublePotionNum(const ack_doublePotionNum& answer) {
@@ -228,7 +227,7 @@ void hander_ack_redirect_name(const ack_redirect_name& answer) {
   // Before the tips: the screen takes over the name, or goes back to the dialog.
   events::publish(NameChanged{answer.renameType, answer.errorCode});
   if (tipIfError(answer.errorCode, {{130, 66066}, {131, 66067}, {134, 66068}, {135, 66096}})) return;
-  Game::post(UiMessage::RefreshAll);
+  events::publish(RoleRefreshed{});
   Game::mMainRole->reSetHeadStuff();
   if (answer.renameType == kRenameRole) successTip(kTextRoleRenamed);
   if (answer.renameType == kRenameGuild) successTip(kTextGuildRenamed);
@@ -252,7 +251,6 @@ void hander_ack_role_awake_lvlup(const ack_role_awake_lvlup& answer) {
   Tcp::send(req_equiped_skill_list());
   role.cleanFootStuff();
   role.reSetFootStuff();
-  Game::post(UiMessage::Awakened);
   events::publish(RoleAwakened{answer.awakeLvl});
   successTip(kTextAwakened);
 }

@@ -1,6 +1,7 @@
 #include "core/role/MainRole.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
+#include "hooks/RoleEvents.h"
 
 #include <limits>
 
@@ -152,11 +153,11 @@ void MainRole::calcPlayerFat() {
 void MainRole::calcGuildMaxFat() {
   setMaxFat(RoleCfg::getCfg(getJob(), getLvl())->getEnerge());
   // TODO(GuildRoomMgr): in a guild, add the energy of GuildCfgMgr::getGadDef for its level and this rank.
-  Game::post(UiMessage::RefreshAll);
+  events::publish(RoleRefreshed{});
 }
 
 void MainRole::calFatAddFromTitle(int factor) {
   if (getUseTitle() != 0)
     setMaxFat(getMaxFat() + factor * HonorCfgMgr::sTitleCfg.getCfg(getUseTitle())->getAddMaxFat());
-  Game::post(UiMessage::RefreshAll);
+  events::publish(RoleRefreshed{});
 }

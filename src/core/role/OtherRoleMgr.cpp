@@ -19,6 +19,8 @@
 #include "core/role/MainRole.h"
 #include "core/role/Outfits.h"
 #include "graph/MapLayer.h"
+#include "hooks/Events.h"
+#include "hooks/RoleEvents.h"
 #include "protocol/messages/Scene.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Kit.h"
@@ -208,10 +210,10 @@ engine::Point OtherRoleMgr::getRandomPosInArea(const engine::Rect& area) {
   return {pick(area.origin.x, area.size.width), pick(area.origin.y, area.size.height)};
 }
 
-void OtherRoleMgr::uiAddASceneRole(int roleId) { send(UiMessage::TownRoleEntered, roleId, {}); }
-void OtherRoleMgr::uiClearSceneRoles() { send(UiMessage::TownRolesCleared, 0, {}); }
-void OtherRoleMgr::uiDeleteASceneRole(int roleId) { send(UiMessage::TownRoleLeft, roleId, {}); }
-void OtherRoleMgr::uiAddASearchResult(int roleId) { send(UiMessage::SearchResult, roleId, {}); }
+void OtherRoleMgr::uiAddASceneRole(int roleId) { events::publish(TownRoleEntered{roleId}); }
+void OtherRoleMgr::uiClearSceneRoles() { events::publish(TownRolesCleared{}); }
+void OtherRoleMgr::uiDeleteASceneRole(int roleId) { events::publish(TownRoleLeft{roleId}); }
+void OtherRoleMgr::uiAddASearchResult(int roleId) { events::publish(SearchResultAdded{roleId}); }
 
 // The players
 

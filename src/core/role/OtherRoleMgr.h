@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "common/Poster.h"
+#include "engine/base/Geometry.h"
 #include "protocol/records/Role.h"
 
 class Role;
 struct ack_get_scene_threads;
 
 /// The other players of the main role's town with their companions, and the town's lines. Outside a town it ignores
-/// their lists and their coming and going. It posts UiMessage::TownRoleEntered, TownRolesCleared, TownRoleLeft and
-/// SearchResult. Main thread only.
-class OtherRoleMgr : public Poster {
+/// their lists and their coming and going. It tells TownRoleEntered, TownRolesCleared, TownRoleLeft and
+/// SearchResultAdded (hooks/RoleEvents.h). Main thread only.
+class OtherRoleMgr {
  public:
   static constexpr int kMaxSceneRoles = 20;
 

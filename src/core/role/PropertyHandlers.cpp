@@ -18,6 +18,7 @@
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
 #include "hooks/RedDots.h"
+#include "hooks/RoleEvents.h"
 #include "platform/AndroidPlatFormManage.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Dungeon.h"
@@ -69,12 +70,12 @@ void hander_notify_lvl_up(const notify_lvl_up& notice) {
   const int level = notice.level;
   role().setLvl(level);
   events::publish(LevelReached{level});
-  // TODO(MountMgr::reqMountsPropInfo): ask for them at the level MountsStageCfg::getMountsSysOpenLvl().
   announceLevel(level);
 
   Game::checkOpenPortal(role().getSceneID(), level);
   role().onLevelUp();
-  for (const auto code : {UiMessage::Level, UiMessage::RefreshAll, UiMessage::Experience}) Game::post(code);
+  events::publish(RoleRefreshed{});
+  events::publish(ExperienceChanged{});
 
   if (earnsChannelAward(level)) Tcp::send(req_KrLvAwardState());
   // TODO(FunnyActStateMgr::reqMoneyTreeState): ask for it, and clear the first of that manager's state flags.
@@ -89,24 +90,24 @@ void hander_notify_lvl_up(const notify_lvl_up& notice) {
 
 void hander_syn_exp(const syn_exp& notice) {
   role().setExp(notice.exp);
-  Game::post(UiMessage::Experience);
+  events::publish(ExperienceChanged{});
 }
 
 void hander_notify_syn_gold(const notify_syn_gold& notice) {
   role().setGold(notice.gold);
-  Game::post(UiMessage::Gold);
+  events::publish(GoldChanged{});
   RedDots::refresh("skill");
 }
 
 void hander_notify_syn_rmb(const notify_syn_rmb& notice) {
   role().setRmb(saturatedInt(notice.rmb));
-  Game::post(UiMessage::PaidCurrency);
+  events::publish(PaidCurrencyChanged{});
   // TODO(chargeActivityMgr::reqInitRedSprAwardData): ask for the red dots again.
 }
 
 void hander_notify_syn_batpoint(const notify_syn_batpoint& notice) {
   role().setBattlePoint(notice.battlePoint);
-  Game::post(UiMessage::BattlePoints);
+  events::publish(BattlePointsChanged{});
   // TODO(GuildSkill::showBatPoint): refresh the open screen.
   RedDots::refresh("skill");
 }
@@ -134,14 +135,14 @@ void hander_notify_syn_constellval(const notify_syn_constellval& notice) {
 
 void hander_notify_syn_enchantDust(const notify_syn_enchantDust& notice) {
   role().setEnchantDust(notice.enchantDust);
-  Game::post(UiMessage::EnchantCurrencies);
+  events::publish(EnchantCurrenciesChanged{});
   RedDots::refresh("weaponEnchant");
   // TODO(MainUI::showExpandButtonEffect): the expand button's effect.
 }
 
 void hander_notify_syn_enchantGold(const notify_syn_enchantGold& notice) {
   role().setEnchantGold(notice.enchantGold);
-  Game::post(UiMessage::EnchantCurrencies);
+  events::publish(EnchantCurrenciesChanged{});
 }
 
 // The standing of a paying player
@@ -270,7 +271,7 @@ void hander_notify_role_prop_info(const notify_role_prop_info& notice) {
   takeProperties(notice, role(), role());
   role().setOriginMaxHp(notice.baseMaxHp);
   role().setBattleForce(notice.battleForce);
-  Game::post(UiMessage::RefreshAll);
+  events::publish(RoleRefreshed{});
   if (oldForce > 0 && notice.quiet == 0 && uiMgr().isOpen("MainUI")) {
     role().showPropertyChange(oldBase, oldBattle, oldForce);
   }

@@ -9,23 +9,16 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/activity/ActivityUI.h"
 #include "uilogic/Kit.h"
-#include "uilogic/widgets/CItemButton.h"
 
 using namespace engine;
 
 namespace {
 
-enum Tag { kSelection = 10000, kPressMask = 20000 };
 enum TextId { kTextNeedsLevel = 66099 };
 
-constexpr int kColumns = 3;
-constexpr Size kFrameSize{244, 91};
-constexpr Point kFirstFrame{143.5f, 132.6f};
 constexpr Point kFirstCell{143.5f, 183.6f};
-constexpr Point kMaskParking{30000, 30000};
 constexpr float kNameFontSize = 22;
 constexpr float kBlinkSeconds = 0.3f;
-constexpr int kPressMaskOpacity = 150;
 constexpr int kLockedMaskOpacity = 120;
 constexpr Color kLevelRed{255, 0, 0};
 
@@ -39,15 +32,6 @@ NineSlice& addSlice(Node& parent, const std::string& image, Size size) {
 
 }  // namespace
 
-Point ActivityContainer::cellPosition(int index) {
-  const int page = index / ActivityUI::kCellsPerPage;
-  const int row = index % ActivityUI::kCellsPerPage / kColumns;
-  const int column = index % kColumns;
-  const double x = kPageWidth * page + 18.5 * (column + 1) + 252.0 * column + 126;
-  const double y = kHeight - (15.3 * (row + 1) + 102.0 * row + 51);
-  return {static_cast<float>(x), static_cast<float>(y)};
-}
-
 ActivityUI& ActivityContainer::hub() const { return static_cast<ActivityUI&>(*getParent()->getParent()); }
 
 void ActivityContainer::onEnter() {
@@ -58,17 +42,9 @@ void ActivityContainer::onEnter() {
 }
 
 void ActivityContainer::createControl() {
-  NineSlice& selection = addSlice(*this, "StarUp_Selected.png", kFrameSize);
-  selection.setTag(kSelection);
-  selection.setPosition(kFirstFrame);
-  selection.setDepth(1);
+  addSelection();
   createContent();
-  NineSlice& mask = addSlice(*this, "gray_for_dieing.png", kFrameSize);
-  mask.setVisible(false);
-  mask.setColor(color::kBlack);
-  mask.setOpacity(kPressMaskOpacity);
-  mask.setTag(kPressMask);
-  mask.setPosition(kMaskParking);
+  addPressMask();
 }
 
 void ActivityContainer::createContent() {
@@ -89,19 +65,7 @@ void ActivityContainer::createContent() {
 }
 
 void ActivityContainer::createActivityNode(Node& cell, const ActivityCfgDef& row, bool blinking) {
-  CItemButton* button = CItemButton::create("Transparent.png", "0", "Helvetica-Bold", CItemButton::kFontSize);
-  button->addHandler(ControlEvent::TouchDown, {this, &ActivityContainer::onDescAwardTouchDownClicked},
-                     "onDescAwardTouchDownClicked");
-  button->addHandler(ControlEvent::DragInside, {this, &ActivityContainer::onDescAwardDragInsideClicked},
-                     "onDescAwardDragInsideClicked");
-  button->addHandler(ControlEvent::TouchUpInside, {this, &ActivityContainer::onDescAwardTouchUpInsideClicked},
-                     "onDescAwardTouchUpInsideClicked");
-  button->addHandler(ControlEvent::TouchUpOutside | ControlEvent::TouchCancel,
-                     {this, &ActivityContainer::onDescAwardTouchUpOutsideClicked}, "onDescAwardTouchUpOutsideClicked");
-  button->setScaleX(3.65f);
-  button->setScaleY(1.18f);
-  button->setTag(row.id);
-  cell.addChild(button);
+  addCellButton(cell, row.id);
 
   addSlice(cell, "TaskOptionBG.png", {255, 102});
   addSprite(cell, "Activity_Option_pngframe.png", {-74, 0});
@@ -128,38 +92,16 @@ void ActivityContainer::createEffect(Node& cell) {
   badge.runAction(act::forever(act::sequence({act::fadeOut(kBlinkSeconds), act::fadeIn(kBlinkSeconds)})));
 }
 
-void ActivityContainer::showSelectEffect(Point point) {
-  if (Node* selection = getChildByTag(kSelection)) selection->setPosition(point);
-}
-
 void ActivityContainer::refreshData() {
   if (mContent) mContent->removeFromParent();
   mContent = nullptr;
   createContent();
 }
 
-void ActivityContainer::onDescAwardTouchDownClicked(Node* button) {
-  if (Node* mask = getChildByTag(kPressMask)) {
-    mask->setVisible(true);
-    mask->setPosition(button->getParent()->getPosition());
-  }
-}
-
-void ActivityContainer::onDescAwardDragInsideClicked(Node* button) {
-  mDragged = true;
-  if (Node* mask = getChildByTag(kPressMask)) {
-    mask->setVisible(false);
-    mask->setPosition(button->getParent()->getPosition());
-  }
-}
-
 void ActivityContainer::onDescAwardTouchUpInsideClicked(Node* button) {
   ActivityUI& screen = hub();
   screen.snapGrid();
-  if (Node* mask = getChildByTag(kPressMask)) {
-    mask->setVisible(false);
-    mask->setPosition(kMaskParking);
-  }
+  parkPressMask();
   if (mDragged) {
     mDragged = false;
     return;

@@ -80,10 +80,10 @@ void ActivityUI::initCallback() {
   // TODO(PetDungeonMgr::reqFightedFrineds): activity 1 asks for the fought friends of the pet dungeon.
   // TODO(WorldBossMgr::reqEnterBossScene): activity 2 enters the world boss's scene (argument 0).
   // TODO(UIMgr::showLotteryUI): activity 3 opens the lottery.
-  // TODO(MakeprintMgr::reqCompleteCopy): activity 4 asks for the print copies (argument true).
+  mActions[4] = &ActivityUI::playMakeprintCopy;
   // TODO(UIMgr::showPetMatchUI): activity 5 opens the pet match.
   // TODO(TeamDungeonMgr::reqFightedFrineds): activity 6 asks for the fought friends of the team dungeon.
-  // TODO(PetCopyMgr::reqCompleteCopy): activity 7 asks for the pet camp's copies.
+  mActions[7] = &ActivityUI::playPetCopy;
   // TODO(UIMgr::showMySticMerchantUI): activity 10 opens the mystic merchant.
   // TODO(MysticalCopyMgr::reqGetCopyIndex): activity 12 asks for the mystical copies.
   // TODO(PetArenaMgr::reqGetPetArenaData): activity 13 asks for the pet arena.

@@ -56,6 +56,9 @@ class ActivityUI : public UILayer {
   void playDailyAnswer();
   void playUnderCopy();
   void playDefendStatue();
+  // Defined with the print copies and the pet camp.
+  void playMakeprintCopy();
+  void playPetCopy();
 
   int mSelectedActivity = kNoActivity;
   int mPageCount = 0;

@@ -24,6 +24,8 @@
 #include "features/bag/BagTools.h"
 #include "features/bag/BagUI.h"
 #include "features/guide/NewGuildMgr.h"
+#include "features/mount/MountMgr.h"
+#include "features/mount/MountUI.h"
 #include "features/soulstar/SoulStarMgr.h"
 #include "features/wing/WingMgr.h"
 #include "protocol/messages/Bag.h"
@@ -529,8 +531,7 @@ void BagItemsUI::reqOpenGiftMessage() {
     case kPetBook: return sellItem();
     case kPetFood: return uiMgr().showPetMonsterUI(false, 0);
     case kWingFeather: return uiMgr().showWingUI(true);
-    // The screen that this opens is not built yet; until it is, the bag stays.
-    case kMountItem: return;  // TODO(UIMgr::showMountUI): call it.
+    case kMountItem: return uiMgr().showMountUI();
     case kWingUpgrade: return uiMgr().showWingUI(false);
     case kVoteItem: return;  // TODO(ElectionMgr::reqVoteRankList, UIMgr::showElectionUI): set its three fields to 1.
     case 38:
@@ -633,8 +634,11 @@ void BagItemsUI::onMenuItemsyntheticClicked() {
         if (const int opens = MountsStageCfg::getMountsSysOpenLvl(); playerLevel() < opens) {
           return uiMgr().showPromptTips(localText(kTextLevelNeeded, opens));
         }
-        // TODO(MountMgr, UIMgr::showMountUI): with the mount data there, open the mount screen on its footprints and
-        // handOver(); without it the bag stays.
+        // Without the mount's data the bag stays.
+        if (!Game::mMountMgr || !Game::mMountMgr->isReceived()) break;
+        uiMgr().showMountUI();
+        if (MountUI* mounts = uiMgr().find<MountUI>()) mounts->onMenuItemMountFootPrintClicked();
+        handOver();
       } else if (item->ReadInt("is_catcher") != 0) {
         // TODO(ActivityEffectMgr::getOpenActivityVec, UIMgr::showFunPlayUI): with activity 44 open, set the catcher
         // copy's activity to 44 and open the fun play; until then the activity counts as closed.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/game/Game.h"
-#include "app/game/UiMessage.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ActivateBagGridsCfg.h"
 #include "config/role/ItemCfg.h"
@@ -13,6 +12,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/bag/BagUI.h"
 #include "features/guide/NewGuildMgr.h"
+#include "hooks/RoleEvents.h"
 #include "protocol/messages/Bag.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
@@ -86,7 +86,8 @@ void BagItemsUI::onEnter() {
   loadBagItems();
 
   UILayer::onEnter();
-  Game::mUpdateUIPoster->addListener(this);
+  mHeard.on<BagLoaded>([this](const BagLoaded&) { loadBagItems(); });
+  mHeard.on<BagChanged>([this](const BagChanged& changed) { showChanges(changed); });
   setTouchPriority(0);
   setSwallowsTouches(false);
   setTouchEnabled(true);
@@ -94,7 +95,7 @@ void BagItemsUI::onEnter() {
 
 void BagItemsUI::onExit() {
   setTouchEnabled(false);
-  if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->removeListener(this);
+  mHeard.clear();
   UILayer::onExit();
 }
 
@@ -153,11 +154,9 @@ void BagItemsUI::deleteBagGridMasking() {
   for (int page = 0; page < opened / kGridsPerPage; ++page) removeChildByTag(kMaskTag + page);
 }
 
-void BagItemsUI::recv(int code, void* data) {
-  if (code == UiMessage::BagLoaded) return loadBagItems();
-  if (code != UiMessage::BagChanged || !data) return;
-  for (const obj_addordelItem& change : static_cast<const notify_playerbag*>(data)->changes) {
-    const int index = change.gridIndex;
+void BagItemsUI::showChanges(const BagChanged& changed) {
+  for (const BagChanged::Grid& change : changed.grids) {
+    const int index = change.index;
     // A grid of a locked page is not in the bag, which ignored it: no button may show an item there.
     if (index < 0 || index >= std::min(mGridCount, theBag().getCapacity())) continue;
     auto* button = getChildByTag<CItemButton>(kButtonTag + index);

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "common/Poster.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
+struct BagChanged;
 class BagUI;
 class CItemButton;
 struct ItemCfgDef;
@@ -14,7 +15,7 @@ struct ItemCfgDef;
 /// The content of the bag screen's grid: pages of 20 grids, a button on each that holds an item, a mask on each page
 /// that is still locked, and the panels of the item that was tapped, with their actions. Its parent is the bag's
 /// scroll view, whose parent is the bag screen. Main thread only.
-class BagItemsUI : public UILayer, public Listener {
+class BagItemsUI : public UILayer {
  public:
   static constexpr int kGridsPerPage = 20;
   static constexpr int kColumns = 5;
@@ -45,7 +46,6 @@ class BagItemsUI : public UILayer, public Listener {
   void onEnter() override;
   void onExit() override;
   bool onTouchBegan(const engine::Touch& touch) override;
-  void recv(int code, void* data) override;
 
   void loadBagItems();
   void clearBagItems();
@@ -90,6 +90,7 @@ class BagItemsUI : public UILayer, public Listener {
   int mGiftType = 0;
 
  private:
+  void showChanges(const BagChanged& changed);
   BagUI* bag() const;
   CItemButton* CreateItemBtn(int itemId, int count);
   void addButton(int index, int itemId, int count);
@@ -109,4 +110,5 @@ class BagItemsUI : public UILayer, public Listener {
   bool mIsDragging = false;
   engine::Weak<engine::Node> mTouchedButton;
   int mGridCount = 0;
+  events::Listening mHeard;
 };

@@ -1,7 +1,6 @@
 #include "features/bag/BagUI.h"
 
 #include "app/game/Game.h"
-#include "app/game/UiMessage.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/WardrobeCfg.h"
 #include "core/item/BackBag.h"
@@ -17,6 +16,8 @@
 #include "features/bag/WardrobeAwardTableView.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/wardrobe/WardrobeMgr.h"
+#include "hooks/GameEvents.h"
+#include "hooks/RoleEvents.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/MaskingButton.h"
 #include "uilogic/widgets/PageSnap.h"
@@ -130,7 +131,19 @@ BagItemsUI& BagUI::grid() const {
 void BagUI::onEnter() {
   UILayer::onEnter();
   Init();
-  Game::mUpdateUIPoster->addListener(this);
+  mHeard.on<RoleRefreshed>([this](const RoleRefreshed&) { setAllpropertyValue(); });
+  mHeard.on<ExperienceChanged>([this](const ExperienceChanged&) {
+    setLifeValue();
+    setmagicValue();
+  });
+  mHeard.on<PaidCurrencyChanged>([this](const PaidCurrencyChanged&) {
+    label(kCurrencies, kPremium).setString(std::to_string(Game::mMainRole->getRmb()));
+  });
+  mHeard.on<EquipSlotChanged>([this](const EquipSlotChanged& changed) { showSlotChange(changed.position); });
+  mHeard.on<RoleAwakened>([this](const RoleAwakened&) {
+    initRoleAwakeLayout();
+    showRoleModelAwakeEffect();
+  });
   uiMgr().moveTownHud(kParkingPlace);
   initGuildGad();
   isShowNewDropEquipTips();
@@ -211,7 +224,7 @@ void BagUI::Init() {
 }
 
 void BagUI::onExit() {
-  if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->removeListener(this);
+  mHeard.clear();
   if (Node* scene = UIMgr::gameScene()) {
     for (const int tag : mEffectTags) scene->removeChildByTag(tag);
   }
@@ -284,25 +297,16 @@ void BagUI::chooseTab(int tab) {
   showRoleAwakeCanUpTips(tab != kAwakeTab && roleAwakeCanUp());
 }
 
-void BagUI::recv(int code, int index, Point, int) {
-  switch (code) {
-    case UiMessage::RefreshAll: return setAllpropertyValue();
-    case UiMessage::ExperienceGained: setLifeValue(); return setmagicValue();
-    case UiMessage::PaidCurrency:
-      return label(kCurrencies, kPremium).setString(std::to_string(Game::mMainRole->getRmb()));
-    case UiMessage::EquipSlotChanged:
-      if (Game::mMainRole->mPlayerEquip->GetEquipInfo(index - 1).itemId > 0) {
-        addEquipmentMeu(index, static_cast<int>(Game::mMainRole->getJob()));
-      } else {
-        setEquipDescTipsHide();
-        hideDesc();
-        takeOffEquipment(index);
-      }
-      showQualityEffect();
-      return showStrengthEffect();
-    case UiMessage::Awakened: initRoleAwakeLayout(); return showRoleModelAwakeEffect();
-    default: return;
+void BagUI::showSlotChange(int position) {
+  if (Game::mMainRole->mPlayerEquip->GetEquipInfo(position - 1).itemId > 0) {
+    addEquipmentMeu(position, static_cast<int>(Game::mMainRole->getJob()));
+  } else {
+    setEquipDescTipsHide();
+    hideDesc();
+    takeOffEquipment(position);
   }
+  showQualityEffect();
+  showStrengthEffect();
 }
 
 void BagUI::createScrollSprite() {

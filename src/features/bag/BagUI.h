@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "armature/ChangeClothUtils.h"
-#include "common/Poster.h"
 #include "config/Property.h"
 #include "core/item/EquipInfo.h"
 #include "engine/widgets/EditBox.h"
 #include "features/bag/BagTools.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 #include "uilogic/widgets/PagedScrollViews.h"
 
@@ -58,7 +58,7 @@ struct multipleEquipTip {
 ///
 /// Its topics have files of their own: BagUIEquip.cpp, BagUISheet.cpp, BagUIFashion.cpp, BagUIAwake.cpp,
 /// BagUIRename.cpp and BagUISale.cpp.
-class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate, public ScrollBaseDelegate {
+class BagUI : public UILayer, public engine::EditBoxDelegate, public ScrollBaseDelegate {
  public:
   using Node = engine::Node;  // both bases name it
 
@@ -88,7 +88,8 @@ class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate, p
   bool onTouchBegan(const engine::Touch& touch) override;
   void onTouchEnded(const engine::Touch& touch) override;
   void onTouchCancelled(const engine::Touch& touch) override;
-  void recv(int code, int index, engine::Point point, int value) override;
+  /// A piece was put on or taken off the place `position` (its slot + 1).
+  void showSlotChange(int position);
 
   BagItemsUI& grid() const;
   engine::ScrollView* scrollView() const { return mScrollView; }
@@ -119,6 +120,7 @@ class BagUI : public UILayer, public Listener, public engine::EditBoxDelegate, p
   void onMenuItemCloseQualityVolleyClicked() { node(4000).removeChildByTag(4001); }
   engine::Node* equipTipNode() const { return mEquipTipNode; }
   bool mIsWornEquipTip = false;
+  events::Listening mHeard;
 
   // Sheet (BagUISheet.cpp)
   /// One part of the battle force.

@@ -3,6 +3,9 @@
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/printcopy/MakeprintMgr.h"
+#include "features/printcopy/PetCopyMgr.h"
+#include "features/printcopy/PrintCopyReset.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
@@ -15,16 +18,25 @@ enum Text {
   kTextFightPoint = 12101,
   kTextOpensAt = 12102,
   kTextNoEliteEntries = 12105,
-  kTextNoPetEliteEntries = 66085
+  kTextNoPetEliteEntries = 66085,
+  kTextResetPrintCopy = 12103,
 };
 
 constexpr int kPressOverlay = 20000;
-constexpr int kFightPointTag = 5000;  // added to the copy's id, which is the tag of its picture
 constexpr int kColumns = 4;
 constexpr float kRowStep = 213.2f;
 constexpr float kPictureScale = 0.6f;
 constexpr int kTextDepth = 10;
 constexpr float kNameWidth = 170;  // inside the cell's frame, which long names in wide letters overrun
+constexpr float kStampTurn = -38;
+constexpr float kStampRowStep = 229.6f;
+
+/// Whether a print copy or pet camp is cleared and waits for its reset; no other kind ever is.
+bool isCleared(SceneType kind, int copyId) {
+  if (kind == SceneType::BlueprintCopy) return Game::mActivityMgr->mMakeprintMgr->isHasCompleteCopy(copyId);
+  if (kind == SceneType::PetCopy) return Game::mActivityMgr->mPetCopyMgr->isHasCompleteCopy(copyId);
+  return false;
+}
 
 NineSlice& addSlice(Node& parent, const std::string& image, Size size, Point place) {
   auto* slice = make<NineSlice>(image, size);
@@ -52,6 +64,9 @@ void LevelChooseContainer::createControl(const std::vector<int>& open, const std
     addSlice(*this, "CommonToolTip_BG.png", {180, 150}, centre);
     if (cell < std::ssize(open)) {
       addOpenCell(*SceneCfg::getCfg(open[cell]), centre);
+      const auto row = static_cast<float>(cell / kColumns % 2);
+      createMakeprintInfor(chooser().mCopyKind, open[cell], {centre.x, 0.8f * size.height - kStampRowStep * row + 5},
+                           {centre.x, 0.8f * size.height - kRowStep * row - 100});
     } else {
       addLockedCell(SceneCfg::getCfg(itemAt(locked, cell - std::ssize(open))), centre);
     }
@@ -82,14 +97,49 @@ void LevelChooseContainer::addOpenCell(const SceneCfgDef& copy, Point centre) {
   name.setMaxWidth(kNameWidth);
 
   const Point line = centre - Point(0, 0.18f * height);
-  Node& force = addNode(*this, {}, copy.getSceneID() + kFightPointTag);
+  Node& force = addNode(*this, {}, copy.getSceneID() + kFightPoint);
   addSlice(force, "LevelChoose_Fightpoint.png", {178, 30}, line - Point(2, 0)).setScaleY(1.5f);
   addSprite(force, "MainUI_fightpoint.png", line - Point(8, 1));
   outline(addLabel(force, localText(kTextFightPoint, copy.fightPoint), 20, line - Point(isEnglish() ? 80 : 66, 0),
                    color::kWhite, {0, 0.5f}));
-  // TODO(TeamCopyMgr::isCopyFinished, MakeprintMgr::isHasCompleteCopy, PetCopyMgr::isHasCompleteCopy): the stamp of a
-  // finished copy and its refresh button (createMakeprintInfor), which LevelChooseDialog::deleteCompleteCopyTag,
-  // deleteCompletePrintCopy and deleteRefreshPrintCopy remove again.
+  // TODO(TeamCopyMgr::isCopyFinished): the stamp of a finished HireCopy, which LevelChooseDialog::deleteCompleteCopyTag
+  // removes again.
+}
+
+void LevelChooseContainer::createMakeprintInfor(SceneType kind, int copyId, Point stampPosition, Point buttonPosition) {
+  if (!isCleared(kind, copyId)) return;
+  Sprite& stamp = addSprite(*this, "MultiLevel_ClearLable.png", stampPosition);
+  stamp.setRotation(kStampTurn);
+  stamp.setTag(copyId + kClearedStamp);
+  stamp.setDepth(kTextDepth);
+
+  CItemButton* refresh = CItemButton::createBySprite("CommonBtn-Normal.png", 0);
+  refresh->setPosition(buttonPosition);
+  refresh->addHandler(ControlEvent::DragInside, {this, &LevelChooseContainer::refreshDragInsideClicked});
+  refresh->addHandler(ControlEvent::TouchUpInside, {this, &LevelChooseContainer::refreshTouchUpInsideClicked},
+                      "refreshTouchUpInsideClicked");
+  refresh->addHandler(ControlEvent::TouchUpOutside | ControlEvent::TouchCancel,
+                      {this, &LevelChooseContainer::refreshTouchUpOutsideClicked});
+  addChild(refresh, 0, copyId + kRefreshButton);
+  Label& caption = outline(addLabel(*this, localText(kTextResetPrintCopy), 22, buttonPosition));
+  caption.setTag(copyId + kRefreshLabel);
+  caption.setDepth(kTextDepth);
+  caption.setMaxWidth(kNameWidth - 30);  // on the button
+  node(copyId + kFightPoint).setVisible(false);
+}
+
+void LevelChooseContainer::refreshTouchUpOutsideClicked() {
+  chooser().snapToPage();
+  mIsRefreshDragged = false;
+}
+
+void LevelChooseContainer::refreshTouchUpInsideClicked(Node* button) {
+  chooser().settle();
+  if (std::exchange(mIsRefreshDragged, false)) return;
+  const SceneType kind = chooser().mCopyKind;
+  if (kind == SceneType::BlueprintCopy || kind == SceneType::PetCopy) {
+    printcopy::offerReset(kind, button->getTag() - kRefreshButton);
+  }
 }
 
 void LevelChooseContainer::addLockedCell(const SceneCfgDef* copy, Point centre) {
@@ -135,11 +185,12 @@ void LevelChooseContainer::chooseCopy(int copyId) {
     case SceneType::EliteCopy:
       if (role.getEliteTimes() <= 0) return failTip(kTextNoEliteEntries);
       [[fallthrough]];
-    // TODO(TeamCopyMgr, MakeprintMgr, PetCopyMgr): a finished HireCopy offers its reset (texts 12106 to 12108), and a
-    // finished BlueprintCopy or PetCopy does nothing.
+    // TODO(TeamCopyMgr): a finished HireCopy offers its reset (texts 12106 to 12108).
     case SceneType::HireCopy:
     case SceneType::BlueprintCopy:
     case SceneType::PetCopy:
+      if (isCleared(chooser().mCopyKind, copyId)) return;  // its refresh button serves it
+      [[fallthrough]];
     case SceneType::NormalCopy:
       chooser().setDialogContent(copyId);
       if (chooser().mCopyKind == SceneType::EliteCopy && chooser().guidesToFirstCopy()) chooser().goToCopyGuidance();

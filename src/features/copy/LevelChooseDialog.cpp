@@ -18,6 +18,8 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/copy/CityAwardUI.h"
 #include "features/guide/NewGuildMgr.h"
+#include "features/printcopy/MakeprintMgr.h"
+#include "features/printcopy/PetCopyMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Purchase.h"
@@ -192,6 +194,19 @@ void LevelChooseDialog::setPotionNum() {
   setRemainingNum(role().getDoublePotionNum());
 }
 
+void LevelChooseDialog::deleteCompletePrintCopy(int copyId) {
+  if (auto* grid = dynamic_cast<LevelChooseContainer*>(copies().getContainer()))
+    grid->removeChildByTag(copyId + LevelChooseContainer::kClearedStamp);
+}
+
+void LevelChooseDialog::deleteRefreshPrintCopy(int copyId) {
+  auto* grid = dynamic_cast<LevelChooseContainer*>(copies().getContainer());
+  if (!grid) return;
+  grid->removeChildByTag(copyId + LevelChooseContainer::kRefreshButton);
+  grid->removeChildByTag(copyId + LevelChooseContainer::kRefreshLabel);
+  if (Node* force = grid->getChildByTag(copyId + LevelChooseContainer::kFightPoint)) force->setVisible(true);
+}
+
 // The grid
 
 void LevelChooseDialog::AddLevelDate(const std::vector<int>& copyIds) {
@@ -353,7 +368,11 @@ void LevelChooseDialog::HideGotoCopyDialog() {
 
 void LevelChooseDialog::onMenuItemGotoCityClicked() {
   if (!Game::roleBagIsEmpty()) return;
-  // TODO(MakeprintMgr::readyIntoMakePrintCopy, PetCopyMgr::readyIntoPetCopy): enter their copies, and hide the popups.
+  if (mCopyKind == SceneType::BlueprintCopy || mCopyKind == SceneType::PetCopy) {
+    mCopyKind == SceneType::BlueprintCopy ? Game::mActivityMgr->mMakeprintMgr->readyIntoMakePrintCopy(mChosenCopy)
+                                          : Game::mActivityMgr->mPetCopyMgr->readyIntoPetCopy(mChosenCopy);
+    return HideGotoCopyDialog();
+  }
   if (mCopyKind == SceneType::EliteCopy) return askToEnterEliteCopy(mChosenCopy, false);
   if (mCopyKind != SceneType::NormalCopy || !Utils::lockTcpMsg(RequestLock::EnterGeneralCopy)) return;
   req_enter_general_copy request;

@@ -18,6 +18,11 @@ class LevelChooseContainer : public UILayer {
  public:
   static constexpr int kPages = 5;
   static constexpr int kCellsPerPage = 8;
+  // Added to a copy's id, the tags of what its cell holds.
+  static constexpr int kClearedStamp = 1000;
+  static constexpr int kRefreshButton = 2000;
+  static constexpr int kRefreshLabel = 3000;
+  static constexpr int kFightPoint = 5000;
 
   /// The cells beyond the open and the locked copies show a lock.
   void createControl(const std::vector<int>& open, const std::vector<int>& locked, int cellCount);
@@ -31,6 +36,11 @@ class LevelChooseContainer : public UILayer {
   LevelChooseDialog& chooser() const;
   void addOpenCell(const SceneCfgDef& copy, engine::Point centre);
   void addLockedCell(const SceneCfgDef* copy, engine::Point centre);
+  /// The stamp and the refresh button of a cleared print copy or pet camp.
+  void createMakeprintInfor(SceneType kind, int copyId, engine::Point stampPosition, engine::Point buttonPosition);
+  void refreshDragInsideClicked() { mIsRefreshDragged = true; }
+  void refreshTouchUpInsideClicked(Node* button);
+  void refreshTouchUpOutsideClicked();
   void onGoLevelItemTouchDownClicked(Node* cell);
   void onGoLevelItemDragInsideClicked();
   void onGoLevelItemTouchUpInsideClicked(Node* cell);
@@ -38,6 +48,7 @@ class LevelChooseContainer : public UILayer {
 
   int mFirstCopy = 0;
   bool mIsDragged = false;
+  bool mIsRefreshDragged = false;
 };
 
 /// The entrance to the copies of one kind. Its opener calls setCityName, AddLevelDate and setEnergyValueShow.
@@ -58,6 +69,9 @@ class LevelChooseDialog : public UILayer {
   void setEnergyValueShow(int copyId);
   void setMyEnergyFValueShow();
   void setPotionNum();
+  /// After a reset: the cleared stamp, and the refresh button with its label, of a print copy or pet camp.
+  void deleteCompletePrintCopy(int copyId);
+  void deleteRefreshPrintCopy(int copyId);
 
   // For the grid
 
@@ -78,6 +92,8 @@ class LevelChooseDialog : public UILayer {
 
   SceneType mCopyKind = SceneType::NormalCopy;
   int mChosenCopy = -1;
+  /// The print copy or pet camp whose reset is being asked about.
+  int mCopyToReset = -1;
 
  private:
   engine::ScrollView& copies() const;

@@ -18,6 +18,8 @@
 #include "features/wardrobe/RolePreview.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "graph/Graph.h"
+#include "hooks/Events.h"
+#include "hooks/RoleEvents.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
@@ -116,12 +118,15 @@ void WeaponEnchantUI::onEnter() {
 
 void WeaponEnchantUI::onExit() {
   if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->removeListener(this);
+  mHeard.clear();
   unschedule(kHoldTimer);
   UILayer::onExit();
 }
 
 void WeaponEnchantUI::Init() {
   Game::mUpdateUIPoster->addListener(this);
+  mHeard.clear();
+  mHeard.on<EnchantCurrenciesChanged>([this](const EnchantCurrenciesChanged&) { showCurrencies(); });
   createIntroductionCurrencyBtn();
   getMenuItemForEnchantDets();
   createAppointEnchantBtn();
@@ -462,7 +467,7 @@ void WeaponEnchantUI::simulationUpgradeEnchantSuccess() {
 void WeaponEnchantUI::simulationEnchantChange() {
   role().setEnchantDust(role().getEnchantDust() - 1);
   role().setEnchantGold(role().getEnchantGold() - 1);
-  Game::post(UiMessage::EnchantCurrencies);
+  events::publish(EnchantCurrenciesChanged{});
 }
 
 void WeaponEnchantUI::showCurrentEnchantChange(int enchantId, bool withEffect) {
@@ -481,15 +486,16 @@ void WeaponEnchantUI::onMenuItemEnchantDetailClicked(Node* item) {
   if (state->level >= row->lvl && enchantId != role().getEnchantId()) enchants().reqSelectWeaponEnchant(enchantId);
 }
 
+void WeaponEnchantUI::showCurrencies() {
+  showCurrencyInfo();
+  if (!mIsHeld) {
+    showWeaponEnchantList();
+    setRamdomButtonEanble();
+  }
+}
+
 void WeaponEnchantUI::recv(int event, int, Point, int) {
   switch (event) {
-    case UiMessage::EnchantCurrencies:
-      showCurrencyInfo();
-      if (!mIsHeld) {
-        showWeaponEnchantList();
-        setRamdomButtonEanble();
-      }
-      return;
     case UiMessage::EnchantList:
       showWeaponEnchantList();
       setRamdomButtonEanble();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/Poster.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ class WeaponEnchantUI : public UILayer, public Listener {
   void setUpgradeCount(int count) { mUpgradeCount = count; }
 
  private:
+  void showCurrencies();
   void Init();
   void createIntroductionCurrencyBtn();
   void getMenuItemForEnchantDets();
@@ -65,5 +67,6 @@ class WeaponEnchantUI : public UILayer, public Listener {
   int mUpgradeCount = 0;
   int mCurrentId = -1;
   bool mIsHeld = false;
+  events::Listening mHeard;
   bool mIsRepeating = false;
 };

@@ -1,7 +1,6 @@
 // The one place that joins the equipment screen to the game.
 
 #include "app/game/Game.h"
-#include "app/game/UiMessage.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "features/bag/BagUI.h"
@@ -44,6 +43,7 @@ ZORQ_FEATURE(Enhance) {
     screen->mBaptizeAckEquip = answer.equipIndex;
     screen->mBaptizeAckQuality = answer.slotQuality;
     screen->mBaptizeAckIndex = answer.slotIndex;
-    Game::post(UiMessage::BaptizeResult, answer.recovered ? 1 : 0);
+    screen->showBaptizeResult(answer.recovered ? EquipTransformationUI::kBaptizeRecovered
+                                               : EquipTransformationUI::kBaptizeDone);
   });
 }

@@ -93,7 +93,8 @@ void EquipTransformationUI::createSynthesisRelation(int material) {
   Node* rows = createSynthesisContainer(material);
   view->setContainer(rows);
   view->setContainerSize({450, height});
-  view->setContentOffset({0, kPageHeight - height});
+  view->setContentOffset({0, kPageHeight - height});  // the first page
+  view->setRestOffset(view->getContentOffset());
   view->setPosition({Game::getWidth() * 0.5f - 435, Game::getHeight() * 0.913f - 496});
   addChild(view, 5);
   mSynthesisScrollView = view;
@@ -237,7 +238,7 @@ void EquipTransformationUI::onSynRelationTochDownClicked(Control*) { mSynthesisD
 
 void EquipTransformationUI::onSynRelationDragInsideClicked(Control* sender) {
   if (mSynthesisDragging) {
-    PageSnap::adjustScrollView(mSynthesisScrollView, mSynthesisPageCount, nullptr);
+    PageSnap::adjustVerticalScrollView(mSynthesisScrollView, mSynthesisPageCount);
   } else {
     createSynthesisItemsUI(mSynthesisMaterialId, sender->getTag());
   }
@@ -246,7 +247,7 @@ void EquipTransformationUI::onSynRelationDragInsideClicked(Control* sender) {
 
 void EquipTransformationUI::onSynRelationTouchUpInsideClicked(Control*) {
   mSynthesisDragging = false;
-  PageSnap::adjustScrollView(mSynthesisScrollView, mSynthesisPageCount, nullptr);
+  PageSnap::adjustVerticalScrollView(mSynthesisScrollView, mSynthesisPageCount);
 }
 
 void EquipTransformationUI::setSynthesisItemDescShow(int item, Point at) {

@@ -5,7 +5,6 @@
 #include <climits>
 
 #include "app/game/Game.h"
-#include "app/game/UiMessage.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
@@ -22,6 +21,8 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/enhance/EquipTransformationUI.h"
 #include "features/guide/NewGuildMgr.h"
+#include "hooks/Events.h"
+#include "hooks/RoleEvents.h"
 #include "protocol/messages/Bag.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -353,7 +354,7 @@ void EquipTransformationUI::deductUpgradeEquipCost(int amount, bool advanced) {
   if (mUpgradeKind == 0) {
     hero()->setGold(hero()->getGold() - amount);
     mHoldGoldSpent += amount;
-    Game::post(UiMessage::Gold);
+    events::publish(GoldChanged{});
   } else if (mUpgradeKind == 1) {
     (advanced ? mAdvancedStoneCount : mStrengthenStoneCount) -= amount;
   }
@@ -367,7 +368,7 @@ void EquipTransformationUI::strengthenRefused() {
   }
   if (mHoldGoldSpent == 0 || !hero()) return;
   hero()->setGold(hero()->getGold() + std::exchange(mHoldGoldSpent, 0));
-  Game::post(UiMessage::Gold);
+  events::publish(GoldChanged{});
 }
 
 void EquipTransformationUI::simulationUpgradeEquipSuccess() {

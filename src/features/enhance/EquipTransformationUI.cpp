@@ -1,10 +1,10 @@
 #include "features/enhance/EquipTransformationUI.h"
 
 #include "app/game/Game.h"
-#include "app/game/UiMessage.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
+#include "config/system/GameFunctionCfg.h"
 #include "config/system/SeparateValues.h"
 #include "config/world/SeparateResIDs.h"
 #include "core/item/BackBag.h"
@@ -17,6 +17,8 @@
 #include "features/enhance/LuckyStoneChooseTableView.h"
 #include "features/enhance/StoneContainer.h"
 #include "features/guide/NewGuildMgr.h"
+#include "hooks/GameEvents.h"
+#include "hooks/RoleEvents.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/PageSnap.h"
@@ -99,7 +101,7 @@ std::string EquipTransformationUI::levelText(int star, bool modeOneStyle) {
 
 void EquipTransformationUI::onEnter() {
   UILayer::onEnter();  // closes the other full screens
-  Game::mUpdateUIPoster->addListener(this);
+  listen();
   Init();
   if (checkIsDoingBaptizeQuest()) showBaptizeEquipUI();
   if (NewGuildMgr* guide = Game::mNewGuildMgr) {
@@ -111,7 +113,7 @@ void EquipTransformationUI::onEnter() {
 
 void EquipTransformationUI::onExit() {
   unscheduleAll();
-  if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->removeListener(this);
+  mHeard.clear();
   if (NewGuildMgr* guide = Game::mNewGuildMgr) guide->mMosaicGuide = guide->mBaptizeGuide = false;
   UILayer::onExit();
 }
@@ -503,7 +505,7 @@ void EquipTransformationUI::snapGrid(bool hideTips) {
   BagUI::adjustScrollView(mItemScrollView, theBag().getCapacity() / kGridsPerPage, &page);
   setPageSpritePostion(page);
   if (hideTips) hideStoneTips();
-  if (mSynthesisScrollView) PageSnap::adjustScrollView(mSynthesisScrollView, mSynthesisPageCount, nullptr);
+  if (mSynthesisScrollView) PageSnap::adjustVerticalScrollView(mSynthesisScrollView, mSynthesisPageCount);
 }
 
 bool EquipTransformationUI::onTouchBegan(const Touch& touch) { return UILayer::onTouchBegan(touch); }
@@ -558,57 +560,75 @@ void EquipTransformationUI::refreshTab(int pos) {
   }
 }
 
-void EquipTransformationUI::recv(int code, int index, Point, int) {
+void EquipTransformationUI::listen() {
+  mHeard.onAny<RoleRefreshed, ExperienceChanged, LevelReached, GoldChanged, PaidCurrencyChanged, BattlePointsChanged,
+               FusionDone>([this] { RefreshData(); });
+  mHeard.on<EquipSlotChanged>([this](const EquipSlotChanged& changed) { showSlotChange(changed.position); });
+  mHeard.on<ItemComposed>([this](const ItemComposed&) { showComposed(); });
+  mHeard.on<EquipStrengthened>([this](const EquipStrengthened&) {
+    if (GameFunctionCfg::functionData.equip == FunctionType::MultipleEquipDrop) spendLuckyStone();
+  });
+  mHeard.on<BaptizeRefused>([this](const BaptizeRefused&) { showBaptizeResult(kBaptizeRefused); });
+  mHeard.on<EquipmentLoaded>([this](const EquipmentLoaded&) { showEquipmentLoaded(); });
+}
+
+void EquipTransformationUI::showSlotChange(int position) {
   RefreshData();
-  switch (code) {
-    case UiMessage::EquipSlotChanged:
-      if (index < 1 || index > kPositions) return;
-      label(kEquipList, kSelection + index)
-          .setString(equipmentAt(index).itemId < 1 ? std::string()
-                                                   : levelText(equipmentAt(index).star, BagTools::isOneEquipMode()));
-      if (equipmentAt(index).itemId > 0 && !find(kEquipList, index)) addEquipmentMeu(index);
-      return refreshTab(index);
-    case UiMessage::ItemComposed:
-      if (mSynthesisMaterialId == mPendingMaterialId && mPendingSynthesisId == mSynthesisId) {
-        createSynthesisItemsUI(mSynthesisMaterialId, mPendingSynthesisId);
-      }
-      return successTip(kTextComposed);
-    case UiMessage::EquipStrengthened: {
-      const int left = mLuckyStone.itemId != 0 ? theBag().GetItemNum(mLuckyStone.itemId) : 0;
-      decreaseLuckyStoneCount();
-      if (left > 0) return showLuckyStoneInfo();
-      mLuckyStone = ItemGroup{0, 0, 1, ""};
-      hideLuckyStoneInfo();
-      selectLuckyStoneEffect();
-      return getLuckyStoneList();
-    }
-    case UiMessage::BaptizeResult:
-      if (mTabType != kBaptizeTab) return;
-      if (index == 0) {
-        updateBaptizeSlot(mBaptizeAckEquip, mBaptizeAckQuality, mBaptizeAckIndex);
-        baptizeDialog(mBaptizeAckEquip, mBaptizeAckQuality, mBaptizeAckIndex);
-        showBaptizeStoneInfo();
-      } else if (index == 1) {
-        updateBaptizeSlot(mBaptizeAckEquip, mBaptizeAckQuality, mBaptizeAckIndex);
-        successTip(kTextBaptizeRecovered);
-      } else {
-        maskingButton4Baptize(kParkingPlace);
-        showBaptizeStoneInfo();
-      }
-      [[fallthrough]];
-    case UiMessage::EquipLoaded:
-      // After a refusal the real pieces come back: the list's levels, which a hold raised ahead, go back too.
-      for (int pos = 1; pos <= kPositions; ++pos) {
-        const EquipInfo piece = equipmentAt(pos);
-        label(kEquipList, kSelection + pos)
-            .setString(piece.itemId < 1 ? std::string() : levelText(piece.star, BagTools::isOneEquipMode()));
-      }
-      if ((mTabType == -1 || mTabType == kStrengthenTab) && mEquipPos != -1) {
-        mStrengthenStoneCount = getEquipStrengStoneNum();
-        mAdvancedStoneCount = getAdvancedStoneNum();
-        setRisingStarShow(mEquipPos, equipmentAt(mEquipPos));
-      }
-      return;
-    default: return;
+  if (position < 1 || position > kPositions) return;
+  label(kEquipList, kSelection + position)
+      .setString(equipmentAt(position).itemId < 1 ? std::string()
+                                                  : levelText(equipmentAt(position).star, BagTools::isOneEquipMode()));
+  if (equipmentAt(position).itemId > 0 && !find(kEquipList, position)) addEquipmentMeu(position);
+  refreshTab(position);
+}
+
+void EquipTransformationUI::showComposed() {
+  RefreshData();
+  if (mSynthesisMaterialId == mPendingMaterialId && mPendingSynthesisId == mSynthesisId) {
+    createSynthesisItemsUI(mSynthesisMaterialId, mPendingSynthesisId);
+  }
+  successTip(kTextComposed);
+}
+
+void EquipTransformationUI::spendLuckyStone() {
+  RefreshData();
+  const int left = mLuckyStone.itemId != 0 ? theBag().GetItemNum(mLuckyStone.itemId) : 0;
+  decreaseLuckyStoneCount();
+  if (left > 0) return showLuckyStoneInfo();
+  mLuckyStone = ItemGroup{0, 0, 1, ""};
+  hideLuckyStoneInfo();
+  selectLuckyStoneEffect();
+  getLuckyStoneList();
+}
+
+void EquipTransformationUI::showBaptizeResult(int result) {
+  RefreshData();
+  if (mTabType != kBaptizeTab) return;
+  if (result == kBaptizeDone) {
+    updateBaptizeSlot(mBaptizeAckEquip, mBaptizeAckQuality, mBaptizeAckIndex);
+    baptizeDialog(mBaptizeAckEquip, mBaptizeAckQuality, mBaptizeAckIndex);
+    showBaptizeStoneInfo();
+  } else if (result == kBaptizeRecovered) {
+    updateBaptizeSlot(mBaptizeAckEquip, mBaptizeAckQuality, mBaptizeAckIndex);
+    successTip(kTextBaptizeRecovered);
+  } else {
+    maskingButton4Baptize(kParkingPlace);
+    showBaptizeStoneInfo();
+  }
+  showEquipmentLoaded();
+}
+
+void EquipTransformationUI::showEquipmentLoaded() {
+  RefreshData();
+  // After a refusal the real pieces come back: the list's levels, which a hold raised ahead, go back too.
+  for (int pos = 1; pos <= kPositions; ++pos) {
+    const EquipInfo piece = equipmentAt(pos);
+    label(kEquipList, kSelection + pos)
+        .setString(piece.itemId < 1 ? std::string() : levelText(piece.star, BagTools::isOneEquipMode()));
+  }
+  if ((mTabType == -1 || mTabType == kStrengthenTab) && mEquipPos != -1) {
+    mStrengthenStoneCount = getEquipStrengStoneNum();
+    mAdvancedStoneCount = getAdvancedStoneNum();
+    setRisingStarShow(mEquipPos, equipmentAt(mEquipPos));
   }
 }

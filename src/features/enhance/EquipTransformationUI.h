@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "common/ItemGroup.h"
-#include "common/Poster.h"
 #include "config/role/EquipBaptizeCfg.h"
 #include "core/item/EquipInfo.h"
 #include "features/bag/BagTools.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 namespace engine {
@@ -48,9 +48,9 @@ enum operationtype { kInlayItems = 0, kComposeItems = 1 };
 ///
 /// Tabs have files of their own: EquipStrengthen.cpp, EquipLuckyStones.cpp, EquipPromote.cpp, EquipInlay.cpp,
 /// EquipCompose.cpp, EquipFusion.cpp and EquipBaptize.cpp.
-class EquipTransformationUI : public UILayer, public Listener {
+class EquipTransformationUI : public UILayer {
  public:
-  using Node = engine::Node;  // both bases name it
+  using Node = engine::Node;
   using Point = engine::Point;
 
   enum Tab { kStrengthenTab = 1, kPromoteTab = 2, kInlayTab = 3, kComposeTab = 4, kFusionTab = 5, kBaptizeTab = 6 };
@@ -64,7 +64,9 @@ class EquipTransformationUI : public UILayer, public Listener {
   bool onTouchBegan(const engine::Touch& touch) override;
   void onTouchEnded(const engine::Touch& touch) override;
   void onTouchCancelled(const engine::Touch& touch) override;
-  void recv(int code, int index, engine::Point point, int value) override;
+  /// What a baptism's answer did, as showBaptizeResult takes it.
+  static constexpr int kBaptizeDone = 0, kBaptizeRecovered = 1, kBaptizeRefused = 2;
+  void showBaptizeResult(int result);
 
   // Frame
   void Init();
@@ -296,11 +298,17 @@ class EquipTransformationUI : public UILayer, public Listener {
   engine::Label* mExpLabel = nullptr;
 
  private:
+  void listen();
+  void showSlotChange(int position);
+  void showComposed();
+  void spendLuckyStone();
+  void showEquipmentLoaded();
   Node* panel(int tag) const { return find(tag); }
   void placePanels(std::initializer_list<int> shown, bool showGrid);
   void refreshTab(int pos);
   void snapGrid(bool hideTips);
 
+  events::Listening mHeard;
   std::array<int, 10> mPreStarExps{};
   std::array<int, 10> mPreStarLevels{};
   std::vector<CItemButton*> mUpgradeButtons;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/game/Game.h"
-#include "app/game/UiMessage.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
@@ -16,6 +15,7 @@
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
 #include "features/guide/NewGuildMgr.h"
+#include "hooks/RoleEvents.h"
 #include "protocol/messages/Bag.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -101,7 +101,7 @@ EquipTransformationUI* StoneContainer::screen() const {
 void StoneContainer::onEnter() {
   Init();
   UILayer::onEnter();
-  Game::mUpdateUIPoster->addListener(this);
+  mHeard.on<BagChanged>([this](const BagChanged&) { loadBagItems(mOperation); });
   setTouchPriority(0);
   setSwallowsTouches(false);
   setTouchEnabled(true);
@@ -109,7 +109,7 @@ void StoneContainer::onEnter() {
 
 void StoneContainer::onExit() {
   setTouchEnabled(false);
-  if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->removeListener(this);
+  mHeard.clear();
   UILayer::onExit();
 }
 
@@ -126,10 +126,6 @@ void StoneContainer::Init() {
     mCellPositions[index] = cellCentre(index);
     addSprite(*this, "BagGrid.png", mCellPositions[index]).setDepth(-1);
   }
-}
-
-void StoneContainer::recv(int code, int, Point, int) {
-  if (code == UiMessage::BagChanged) loadBagItems(mOperation);
 }
 
 void StoneContainer::clearBagItems() {

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "common/ItemGroup.h"
-#include "common/Poster.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/enhance/EquipTransformationUI.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 struct ItemCfgDef;
@@ -14,7 +14,7 @@ struct ItemCfgDef;
 /// the gems (for inlay) or the materials of recipes (for composition), and the panel of the cell pressed, whose button
 /// inlays the gem or shows its recipes. Its parent is the screen's scroll view, whose parent is the screen. Main
 /// thread only.
-class StoneContainer : public UILayer, public Listener {
+class StoneContainer : public UILayer {
  public:
   static constexpr int kButtonTag = 40000;
   // The bag's own grid, paged and placed alike.
@@ -31,7 +31,6 @@ class StoneContainer : public UILayer, public Listener {
   void onEnter() override;
   void onExit() override;
   bool onTouchBegan(const engine::Touch& touch) override;
-  void recv(int code, int index, engine::Point point, int value) override;
 
   void Init();
   void loadBagItems(operationtype type);
@@ -60,6 +59,7 @@ class StoneContainer : public UILayer, public Listener {
   int mSelectedIndex = -1;
   int mShownCount = 0;
   operationtype mOperation = kInlayItems;
+  events::Listening mHeard;
   int mChosenItem = -1;
   int mGridCount = 0;
 };

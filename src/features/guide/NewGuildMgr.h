@@ -18,10 +18,13 @@ class NewGuildMgr {
   bool mEquipPetGuide = false;
   bool mActivityGuide = false;
   bool mDungeonEntryGuide = false;
+  bool mDungeonCellArrowShown = false;  ///< the trials point at the dungeon's cell: the selection stays on it
+  bool mDungeonGoArrowShown = false;    ///< and then at their go button; the dungeons screen goes on from there
   bool mSweepGuide = false;
   bool mEliteCopyGuide = false;  ///< to the first elite copy, and into it
   bool mOrdinaryActivityGuide = false;
   bool mFriendCopyGuide = false;
+  bool mFriendCopyGuideShown = false;  ///< the HUD pointed at the trials for it
   bool mDailyTaskGuide = false;
   bool mDailyTaskGuideShown = false;
   bool mPetCenterGuide = false;

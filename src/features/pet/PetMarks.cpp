@@ -11,6 +11,7 @@
 #include "config/system/NewguidanceCfg.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "features/mount/MountMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "hooks/RedDots.h"
 #include "uilogic/hud/MainUI.h"
@@ -50,9 +51,8 @@ bool checkHasCheers() {
 
 bool positionIsOpen(int position) {
   const MainRole* role = Game::mMainRole;
-  // TODO(MountMgr): the mount level that a position may ask for.
-  constexpr int kMountLevel = 0;
-  return role && PetAssistCfg::isPositionOpen(role->getLvl(), role->getRoleAwakeLvl(), kMountLevel,
+  const int mountLevel = Game::mMountMgr ? Game::mMountMgr->mount().mountLvl : 0;
+  return role && PetAssistCfg::isPositionOpen(role->getLvl(), role->getRoleAwakeLvl(), mountLevel,
                                               role->mPetAssistCastNum, role->mPetAssistAllianceNum, position);
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/game/Game.h"
-#include "app/game/UiMessage.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Numbers.h"
@@ -18,6 +17,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/skills/SkillContainer.h"
+#include "hooks/RoleEvents.h"
 #include "protocol/messages/Skill.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
@@ -90,6 +90,7 @@ enum TextId {
 constexpr const char* kTipSection = "SkillLearningUI";
 constexpr int kSkillsPerPage = SkillContainer::kCellsPerPage;
 constexpr int kLanguageWithShortLabels = 2;
+constexpr int kStudied = 0;          // setTipContent's kind for a study that was done; 3 to 5 say what was short
 constexpr int kLastNotedFamily = 4;  // the first four skills of a job say where they are learned
 constexpr float kPressedScale = 1.2f;
 constexpr float kFirstStepDelay = 0.5f;
@@ -208,11 +209,13 @@ void SkillLearningUI::onEnter() {
   UILayer::onEnter();
   uiMgr().moveTownHud(kParkingPlace);
   initControl();
-  Game::mUpdateUIPoster->addListener(this);
+  mHeard.on<ExperienceChanged>([this](const ExperienceChanged&) { setFrequentlyData(); });
+  mHeard.on<SkillLevelChanged>(
+      [this](const SkillLevelChanged& changed) { showSkillLevel(changed.skillId, changed.studied); });
 }
 
 void SkillLearningUI::onExit() {
-  if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->removeListener(this);
+  mHeard.clear();
   unschedule(kUpgradeTimer);
   UILayer::onExit();
 }
@@ -522,7 +525,7 @@ void SkillLearningUI::setTipContent(int kind, int targetId) {
     return UIMgr::getstringFromExpressionini(kTipSection, learning ? first : later);
   };
   switch (kind) {
-    case UiMessage::SkillStudied:
+    case kStudied:
       if (!mIsQuiet) uiMgr().showPromptTips(row->Name + tip("skillTip1", "skillTip2"), true, {}, true, false);
       return;
     case 3: return failTip(tip("skillTip3", "skillTip6"));
@@ -604,21 +607,15 @@ void SkillLearningUI::onUpgradeTouchUpOutsideClicked() {
 
 // Messages and leaving
 
-void SkillLearningUI::recv(int event, int argument, Point, int) {
-  switch (event) {
-    case UiMessage::ExperienceGained: return setFrequentlyData();
-    case UiMessage::SkillListed:
-      if (mGrid) mGrid->refreshCell(argument);
-      return setSkillDesc(argument);
-    case UiMessage::SkillStudied:
-      setTipContent(UiMessage::SkillStudied, argument);
-      setFrequentlyData();
-      setSkillDesc(argument);
-      if (mGrid) mGrid->refreshAllCells();
-      return;
-    case UiMessage::SkillStudyOther: return setTipContent(UiMessage::SkillStudyOther, argument);
-    default: return;
+void SkillLearningUI::showSkillLevel(int skillId, bool studied) {
+  if (!studied) {
+    if (mGrid) mGrid->refreshCell(skillId);
+    return setSkillDesc(skillId);
   }
+  setTipContent(kStudied, skillId);
+  setFrequentlyData();
+  setSkillDesc(skillId);
+  if (mGrid) mGrid->refreshAllCells();
 }
 
 void SkillLearningUI::onMenuItemCloseClicked() {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "common/Poster.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 namespace engine {
@@ -19,7 +19,7 @@ enum class SkillList { Active = 0, Passive = 1, Guild = 2 };
 /// equipped active skills of the battle HUD. The upgrade button asks for one level on a tap; held, it raises the
 /// level here step by step and asks for the level reached with one request. The role's skill list and the server's
 /// answers (messages 17 and 18 of the UI poster) are the only state it reads. Main thread only.
-class SkillLearningUI : public UILayer, public Listener {
+class SkillLearningUI : public UILayer {
  public:
   /// The active skills in list order, then the last anger skill once the role may have it.
   static std::vector<int> getInitiativeSkillList();
@@ -35,7 +35,8 @@ class SkillLearningUI : public UILayer, public Listener {
   void onExit() override;
   void onTouchEnded(const engine::Touch&) override { snapGrid(); }
   void onTouchCancelled(const engine::Touch&) override { snapGrid(); }
-  void recv(int event, int argument, engine::Point, int) override;
+  /// The server set a skill's level (0: every skill's); `studied` by the player's own study.
+  void showSkillLevel(int skillId, bool studied);
 
   // For the skill answers
 
@@ -105,6 +106,7 @@ class SkillLearningUI : public UILayer, public Listener {
   int angerCell() const;
 
   SkillContainer* mGrid = nullptr;
+  events::Listening mHeard;
   engine::ScrollView* mGridView = nullptr;
   CItemButton* mUpgradeButton = nullptr;
   NewPromptUI* mGuidanceBubble = nullptr;

@@ -13,6 +13,7 @@
 #include "features/social/ChatTicker.h"
 #include "features/social/ChatingUI.h"
 #include "features/social/FriendsMgr.h"
+#include "hooks/RoleEvents.h"
 #include "uilogic/Screen.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
@@ -153,8 +154,13 @@ SocialPanel::SocialPanel() : TagAccess(this) {
 void SocialPanel::onEnter() {
   Node::onEnter();
   friends().addListener(this);
-  others().addListener(this);
-  Game::mUpdateUIPoster->addListener(this);
+  mHeard.on<TownRoleEntered>([this](const TownRoleEntered& entered) { addASceneRole(entered.roleId); });
+  mHeard.on<TownRolesCleared>([this](const TownRolesCleared&) { clearSceneRoles(); });
+  mHeard.on<TownRoleLeft>([this](const TownRoleLeft& left) { deleteASceneRole(left.roleId); });
+  mHeard.on<SearchResultAdded>([this](const SearchResultAdded& found) { addSearchFriend(found.roleId); });
+  mHeard.on<FriendStateChanged>([this](const FriendStateChanged& changed) { changeFriendRoleState(changed.roleId); });
+  mHeard.on<TownRoleStateChanged>(
+      [this](const TownRoleStateChanged& changed) { changeOtherAndSearchRoleState(changed.roleId); });
   setFriendsNodeShow(false, true);
   park(node(kRoleMenu));
   setSearchEditShow(false);
@@ -167,17 +173,12 @@ void SocialPanel::onEnter() {
 
 void SocialPanel::onExit() {
   if (Game::mMainRole && Game::mMainRole->mFriendsMgr) friends().removeListener(this);
-  if (Game::mOtherRoleMgr) others().removeListener(this);
-  if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->removeListener(this);
+  mHeard.clear();
   Node::onExit();
 }
 
 void SocialPanel::recv(int code, int roleId, Point, int) {
   switch (code) {
-    case UiMessage::TownRoleEntered: return addASceneRole(roleId);
-    case UiMessage::TownRolesCleared: return clearSceneRoles();
-    case UiMessage::TownRoleLeft: return deleteASceneRole(roleId);
-    case UiMessage::SearchResult: return addSearchFriend(roleId);
     case UiMessage::FriendAdded: addAFriend(roleId); break;
     case UiMessage::FriendOnlineChanged: changeFriendOnline(roleId); return showFriendsOnlineTips(roleId);
     case UiMessage::FriendRequest:
@@ -186,8 +187,6 @@ void SocialPanel::recv(int code, int roleId, Point, int) {
       break;
     case UiMessage::FriendRemoved:
     case UiMessage::RemovedByFriend: deleteFriends(roleId); break;
-    case UiMessage::FriendStateChanged: return changeFriendRoleState(roleId);
-    case UiMessage::TownRoleStateChanged: return changeOtherAndSearchRoleState(roleId);
     default: return;
   }
   showMyFriendsNum();

@@ -6,6 +6,7 @@
 #include "common/Poster.h"
 #include "engine/widgets/EditBox.h"
 #include "features/social/RoleInforTableView.h"
+#include "hooks/Events.h"
 #include "uilogic/TagAccess.h"
 
 /// The town HUD's social panel at its right edge: the lists of friends, of players nearby and of search results, the
@@ -99,6 +100,7 @@ class SocialPanel : public engine::Node, public TagAccess, public Listener, publ
   bool mSocialPanelHidden = true;
   std::string mSelectedRoleName;
   int mSelectedRoleId = 0;
+  events::Listening mHeard;
   int mSelectedRoleLvl = 0;
   int mSelectedRoleTplt = 0;
   RoleInforTableView::Kind mSelectedListKind = RoleInforTableView::kFriends;

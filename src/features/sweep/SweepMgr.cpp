@@ -11,6 +11,7 @@
 #include "config/world/SceneCfg.h"
 #include "core/role/MainRole.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/printcopy/MakeprintMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/sweep/SweepUI.h"
 #include "protocol/messages/Copy.h"
@@ -118,7 +119,7 @@ void SweepMgr::ackHangUp(const ack_hang_up& answer) {
       if (SweepUI* screen = sweepScreenOf(answer.sceneId)) screen->ackMsg(answer.count, answer.awards);
       break;
     case SceneType::BlueprintCopy:
-      // TODO(MakeprintMgr::insterHasCompleteCopy): record the print copy as finished.
+      Game::mActivityMgr->mMakeprintMgr->insterHasCompleteCopy(answer.sceneId);
       if (SweepUI* screen = sweepScreenOf(answer.sceneId)) {
         screen->ackMsg(answer.count, answer.awards);
         screen->initSweepView();

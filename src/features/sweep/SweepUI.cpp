@@ -9,6 +9,8 @@
 #include "config/world/SceneCfg.h"
 #include "core/role/MainRole.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/printcopy/MakeprintMgr.h"
+#include "features/printcopy/PrintCopyReset.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/sweep/SweepMgr.h"
 #include "protocol/messages/Copy.h"
@@ -143,9 +145,9 @@ void SweepUI::initSweepView() {
   if (!copy || copy->getSceneType() != SceneType::BlueprintCopy) return;
   menuItem(kPanel, kTwoRuns, kOption).setEnabled(false);
   menuItem(kPanel, kThreeRuns, kOption).setEnabled(false);
-  // TODO(MakeprintMgr::isHasCompleteCopy): a finished print copy shows text 12103 and hides 1003.
-  label(kPanel, kPrintState).setString(localText(kTextPrintOpen));
-  node(kPanel, kPrintOpen).setVisible(true);
+  const bool cleared = Game::mActivityMgr->mMakeprintMgr->isHasCompleteCopy(mCopyId);
+  label(kPanel, kPrintState).setString(localText(cleared ? kTextPrintSwept : kTextPrintOpen));
+  node(kPanel, kPrintOpen).setVisible(!cleared);
 }
 
 void SweepUI::chooseOption(int times) {
@@ -159,8 +161,15 @@ void SweepUI::chooseOption(int times) {
 void SweepUI::onMenuFirstClicked() {
   const SceneCfgDef* copy = SceneCfg::getCfg(mCopyId);
   if (!copy) return;
-  // TODO(MakeprintMgr::isHasCompleteCopy, MakeprintMgr::getPrintCopyResetTimes): a finished print copy offers its
-  // reset (texts 12108 and 12109 with getResetCost, refreshMakeprintCopy and cancelMakeprintCopy) in place of a sweep.
+  if (copy->getSceneType() == SceneType::BlueprintCopy &&
+      Game::mActivityMgr->mMakeprintMgr->isHasCompleteCopy(mCopyId)) {
+    // A cleared print copy is reset before it is swept again.
+    node(kPanel, kMarker).setPositionY(kOptionsTop + kMarkerY[0]);
+    mTimes = 1;
+    printcopy::offerReset(SceneType::BlueprintCopy, mCopyId);
+    role().mRoleQuestMgr->mIsSweepTip = false;
+    return checkIsShowSweepTip();
+  }
   chooseOption(1);
 }
 

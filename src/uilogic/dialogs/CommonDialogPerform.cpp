@@ -187,18 +187,7 @@ void CommonDialogPerform::cancelGotoCity() {
 
 // addFriendCopyTimes asks the copies' chooser, so it is defined with them, in features/copy/.
 
-void CommonDialogPerform::refreshMakeprintCopy() {
-  if (!uiMgr().isOpen("LevelChooseDialog")) return;
-  // TODO(MakeprintMgr::getPrintCopyResetTimes, MakeprintMgr::reqResetCompleteCopy): for the dialog's copy to reset,
-  // return without its scene row; failTip(10855) when getRmb() is below getResetCost(times), else request.
-  uiMgr().closeCommonDialog();
-}
-
-void CommonDialogPerform::refreshPetCopy() {
-  if (!uiMgr().isOpen("LevelChooseDialog")) return;
-  // TODO(PetCopyMgr::getPrintCopyResetTimes, PetCopyMgr::reqResetCompleteCopy): as refreshMakeprintCopy does.
-  uiMgr().closeCommonDialog();
-}
+// refreshMakeprintCopy and refreshPetCopy belong to the print copies' feature, whose managers they call.
 
 void CommonDialogPerform::goToSwallow() {
   uiMgr().closeCommonDialog();

@@ -18,6 +18,7 @@
 #include "engine/sprites/ProgressBar.h"
 #include "hooks/Feature.h"
 #include "hooks/RedDots.h"
+#include "hooks/RoleEvents.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/Joystick.h"
@@ -141,7 +142,10 @@ void MainUI::onEnter() {
   TownHud::onEnter();
   setKeysEnabled(true);
   Game::mUpdateUIPoster->addListener(this);
-  Game::mOtherRoleMgr->addListener(this);
+  mHeard.on<RoleRefreshed>([this](const RoleRefreshed&) { showFigures(); });
+  mHeard.on<ExperienceChanged>([this](const ExperienceChanged&) { setExpValue(); });
+  mHeard.on<PaidCurrencyChanged>([this](const PaidCurrencyChanged&) { setRMB(); });
+  mHeard.on<GoldChanged>([this](const GoldChanged&) { setGold(); });
   // TODO(GuildApplyMgr): listen to Game::mGuildApplyMgr, and leave it in onExit.
 
   Init();
@@ -152,7 +156,7 @@ void MainUI::onEnter() {
 
 void MainUI::onExit() {
   if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->removeListener(this);
-  if (Game::mOtherRoleMgr) Game::mOtherRoleMgr->removeListener(this);
+  mHeard.clear();
   TownHud::onExit();
 }
 
@@ -160,7 +164,7 @@ void MainUI::Init() {
   buildFrame();
   setAllMenuPriority();
   InitOpenImage();
-  recv(UiMessage::RefreshAll, 0, {}, 0);
+  showFigures();
 
   setOpenImageShow(false);
   setPathingArrowShow();
@@ -240,21 +244,17 @@ void MainUI::handleTouchBegin(float x, float y) { mJoystick->tilt(x, y); }
 
 void MainUI::handleTouchEnd(float x, float y) { mJoystick->handlePosSet({x, y}, false); }
 
+void MainUI::showFigures() {
+  setFighting();
+  setExpValue();
+  setLevel();
+  setGold();
+  setRMB();
+  setEnergyValue();
+}
+
 void MainUI::recv(int code, int /*value*/, Point, int) {
   switch (code) {
-    case UiMessage::RefreshAll:
-      setFighting();
-      setExpValue();
-      setLevel();
-      setGold();
-      setRMB();
-      setEnergyValue();
-      break;
-    case UiMessage::ExperienceGained:
-    case UiMessage::Experience: setExpValue(); break;
-    case UiMessage::Level: setLevel(); break;
-    case UiMessage::PaidCurrency: setRMB(); break;
-    case UiMessage::Gold: setGold(); break;
     case UiMessage::TitleTipPending: uiMgr().showTitleTip(); break;
     // TODO(MainUI::guildApplyTips): for GuildApplication.
     default: break;

@@ -8,6 +8,7 @@
 
 #include "common/Poster.h"
 #include "common/ThreadMessage.h"
+#include "hooks/Events.h"
 #include "uilogic/Huds.h"
 
 namespace engine {
@@ -182,6 +183,8 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   void onLoaded() override;
   void InitJoyStick();
   void Init();
+  /// The character's figures in the frame: battle points, experience, level, currencies and energy.
+  void showFigures();
   void buildFrame();
   void setAllMenuPriority();
   void replayPendingNews();
@@ -206,6 +209,7 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
 
   /// The red dots, by the names that the layout gives them (`member="dot:mail"`).
   std::map<std::string, Node*, std::less<>> mRedDots;
+  events::Listening mHeard;
   Joystick* mJoystick = nullptr;
   engine::ProgressBar* mExpProgress = nullptr;
   engine::ProgressBar* mEnergyProgress = nullptr;

@@ -51,7 +51,6 @@ const char* const kAnsweredByFeatures[] = {
     "onMenuItemFashionCollectClicked",
     "onMenuItemRetinueClicked",
     "onMenuItemWingsClicked",
-    // TODO(UIMgr::showMountUI): call it.
     "onMenuItemMountsSysClicked",
     "onMenuItemSoulStarSysClicked",
     "onMenuItemPetClicked",
@@ -83,7 +82,6 @@ const char* const kAnsweredByFeatures[] = {
     "onMenuItemTreasureClicked",
     // TODO(UIMgr::showFunnyActUI): call it. Declare it with kStandFirst, arrow "happyAct".
     "onMenuItementertainmentClicked",
-    // TODO(UIMgr::showOrdinaryActivityUI): call it. Declare it with kStandFirst, arrow "trialActivity".
     "OnMenuItemEquipPetclicked",
     // TODO(FamousDungeMgr::reqFamousDungeData): call it. Declare it with kStandFirst, arrow "famousHall".
     "onMenuItemFamousHallClicked",

@@ -9,7 +9,9 @@
 #include "config/role/RoleTpltCfg.h"
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
+#include "practice_server/features/Copies.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/Makeprint.h"
 #include "practice_server/features/Quest.h"
 #include "practice_server/features/Town.h"
 #include "protocol/messages/Bag.h"
@@ -79,10 +81,8 @@ void enter(Session& session, int sceneId, SceneType type) {
   answer.sceneId = sceneId;
   answer.errorCode = refusal(session.character(), copy, type);
   if (answer.errorCode == 0) {
-    giveEnergy(session, -copy->energyConsumption);
     if (type == SceneType::EliteCopy) spendEliteRun(session);
-    leaveTown(session);
-    session.state<Run>().sceneId = sceneId;
+    startCopyRun(session, *copy);
   }
   session.send(answer);
 }
@@ -98,6 +98,8 @@ void enterElite(Session& session, const req_enter_elitecopy& request) {
 void remember(Character& character, const SceneCfgDef& copy) {
   if (copy.getSceneType() == SceneType::EliteCopy) {
     character.saved["eliteCopies"][std::to_string(copy.getSceneID())] = copy.getSceneID();
+  } else if (copy.getSceneType() == SceneType::BlueprintCopy) {
+    clearPrintCopy(character, copy.getSceneID());
   } else {
     character.saved["lastCopy"] = std::max(character.saved["lastCopy"].asInt(), copy.getSceneID());
   }
@@ -151,6 +153,7 @@ void finish(Session& session, const req_finishcopy& request) {
 }
 
 bool hasPassed(const Character& character, const SceneCfgDef& copy) {
+  if (copy.getSceneType() == SceneType::BlueprintCopy) return printCopyPassed(character, copy.getSceneID());
   if (copy.getSceneType() == SceneType::EliteCopy) {
     return character.saved["eliteCopies"].isMember(std::to_string(copy.getSceneID()));
   }
@@ -162,6 +165,10 @@ int sweepRefusal(const Character& character, const SceneCfgDef* copy, int times)
   if (!hasPassed(character, *copy)) return kNotPassed;
   if (character.level < copy->getMinLevel()) return kLevelTooLow;
   if (copy->getSceneType() == SceneType::EliteCopy && eliteRunsLeft(character) < times) return kNoEntriesLeft;
+  // A print copy is swept once, and not again before its reset.
+  if (copy->getSceneType() == SceneType::BlueprintCopy &&
+      (times > 1 || printCopyCleared(character, copy->getSceneID())))
+    return kNoEntriesLeft;
   return character.energy < copy->energyConsumption * times ? kNoEnergy : 0;
 }
 
@@ -178,6 +185,8 @@ void sweep(Session& session, const req_hang_up& request) {
     recordQuestRun(session.character(), copy->getSceneID(), kSweptStars, 0);
     answer.awards.push_back(runAward(session, *copy, kSweptStars));
   }
+  if (answer.errorCode == 0 && copy->getSceneType() == SceneType::BlueprintCopy)
+    clearPrintCopy(session.character(), copy->getSceneID());
   session.send(answer);
 }
 
@@ -186,6 +195,7 @@ void listSweepable(Session& session, const req_get_can_hangup_copys&) {
   ack_get_can_hangup_copys answer;
   if (const int last = character.saved["lastCopy"].asInt(); last != 0) answer.sceneIds.push_back(last);
   for (const Json::Value& id : character.saved["eliteCopies"]) answer.sceneIds.push_back(id.asInt());
+  for (const Json::Value& id : character.saved["makeprint"]["passed"]) answer.sceneIds.push_back(id.asInt());
   session.send(answer);
 }
 
@@ -207,4 +217,11 @@ const Feature kCopies([](Routes& routes) {
 });
 
 }  // namespace
+
+void startCopyRun(Session& session, const SceneCfgDef& copy) {
+  giveEnergy(session, -copy.energyConsumption);
+  leaveTown(session);
+  session.state<Run>().sceneId = copy.getSceneID();
+}
+
 }  // namespace practice

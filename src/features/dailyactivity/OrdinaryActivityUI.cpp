@@ -1,0 +1,455 @@
+#include "features/dailyactivity/OrdinaryActivityUI.h"
+
+#include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "common/StringTokenizer.h"
+#include "config/event/ActivityCfg.h"
+#include "config/system/GameFunctionCfg.h"
+#include "config/system/NewguidanceCfg.h"
+#include "config/world/SceneCfg.h"
+#include "core/role/MainRole.h"
+#include "engine/widgets/MenuItem.h"
+#include "engine/widgets/ScrollView.h"
+#include "features/activity/ActivityGrid.h"
+#include "features/copy/LevelChooseDialog.h"
+#include "features/dailyactivity/OrdinaryActivityUIContainer.h"
+#include "features/guide/NewGuildMgr.h"
+#include "protocol/messages/Copy.h"
+#include "tcp/Tcp.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
+#include "uilogic/widgets/NewPromptUI.h"
+#include "uilogic/widgets/PageSnap.h"
+
+using namespace engine;
+
+namespace {
+
+enum Tag {
+  kTabs = 1300,
+  kDesc = 1400,
+  kDescTitle = 1401,
+  kDescLevel = 1402,
+  kDescText = 1404,
+  kDescAward = 1405,
+  kMenu = 1410,
+  kGoButton = 1411,
+  kEquipmentTab = 1411,
+  kPetTab = 1412,
+  kBubbleAnchor = 1420,
+  kGrid = 6000,
+};
+
+enum TextId {
+  kTextRequiredLevel = 10851,
+  kTextLevelTooLow = 66621,
+  kTextTapHere = 66650,
+  kTextFriendCopyCell = 68215,
+  kTextPetCentreCell = 68240,
+  kTextPetArenaCell = 68226,
+  kTextPetArenaGo = 68227,
+  kTextPetEliteCell = 68233,
+  kTextPetAdventureCell = 68249,
+  kTextPetAdventureGo = 68250,
+  kTextDungeonCell = 68265,
+  kTextDungeonGo = 68266,
+};
+
+enum Activity {
+  kElite = 1,
+  kFriendCopy = 2,
+  kUnder = 3,
+  kTicket = 4,
+  kPetCentre = 7,
+  kPetElite = 8,
+  kPetArena = 9,
+  kPetAdventure = 35,
+};
+
+enum Direction { kArrowBelow = 2, kArrowLeft = 3, kArrowRight = 4 };
+
+constexpr int kDepth = 140;
+constexpr float kBuildDelay = 0.02f;
+constexpr float kArrowDelay = 0.2f;
+constexpr float kGridLeft = ActivityGrid::kPageWidth / 2;
+constexpr float kGridDrop = 153 + 125;
+constexpr Size kCellArea{244, 91};
+constexpr Size kEliteCellArea{255, 102};
+constexpr Size kGoArea{148, 56};
+constexpr Color kLevelTooLow{255, 0, 0};
+constexpr Color kLevelMet{222, 182, 0};
+
+MainRole& role() { return *Game::mMainRole; }
+
+NewGuildMgr& guides() { return *Game::mNewGuildMgr; }
+
+void standStill() {
+  if (Game::current()->getIsFindingPath()) Game::current()->setIsFindingPath(false);
+  role().stand("stand");
+}
+
+/// Opens the chooser of a kind of copies on all of them, and gives it back; null while one is open.
+LevelChooseDialog* openChooser(SceneType kind, std::vector<int>& copies) {
+  if (uiMgr().find<LevelChooseDialog>()) return nullptr;
+  standStill();
+  Game::current()->setLastTownId(role().getSceneID());
+  uiMgr().showLevelChooseDialog(kind);
+  LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
+  if (!chooser) return nullptr;
+  chooser->setCityName(0);
+  SceneCfg::findSceneForType(kind, copies);
+  chooser->AddLevelDate(copies);
+  return chooser;
+}
+
+}  // namespace
+
+ZORQ_SCREEN(OrdinaryActivityUI, .layout = "DailyActivity.layout", .depth = kDepth, .mode = ScreenMode::Full);
+
+void UIMgr::showOrdinaryActivityUI() {
+  if (!find<OrdinaryActivityUI>()) show<OrdinaryActivityUI>();
+}
+
+OrdinaryActivityUI::OrdinaryActivityUI() {
+  on("onMenuItemCloseClicked", &OrdinaryActivityUI::onMenuItemCloseClicked);
+  on("onMenuItemLeftClicked", [this] {
+    turnPage(mCurrentPage - 1);
+    removeAllNewPromotUIs();
+  });
+  on("onMenuItemRightClicked", [this] {
+    turnPage(mCurrentPage + 1);
+    removeAllNewPromotUIs();
+  });
+  on("onMenuItemGoToActivityClicked", &OrdinaryActivityUI::onMenuItemGoToActivityClicked);
+  on("onMenuItemEquipActClicked", &OrdinaryActivityUI::onMenuItemEquipActClicked);
+  on("onMenuItemPetActClicked", &OrdinaryActivityUI::onMenuItemPetActClicked);
+  takeAllTouches(1);
+  initCallback();
+}
+
+void OrdinaryActivityUI::initCallback() {
+  mActions = {
+      {kElite, &OrdinaryActivityUI::playEliteCopy},
+      {kFriendCopy, &OrdinaryActivityUI::playFriendCopy},
+      {kPetCentre, &OrdinaryActivityUI::playPetCopy},
+      {kUnder, &OrdinaryActivityUI::playUnderCopy},
+  };
+  // Until their managers and screens exist, these activities have no action, and their go button does nothing.
+  // TODO(UIMgr::showTicketActivityUI): activity 4, and every ticket row, parks this screen and opens it for the
+  // selected activity.
+  // TODO(PetEliteMgr::reqShowPetEliteUI): activity 8 asks for the pet elite copies.
+  // TODO(PetArenaMgr::reqGetPetArenaData): activity 9 asks for the pet arena.
+  // TODO(FamousDungeMgr::reqFamousDungeData): activity 10 asks for the hall of fame.
+  // TODO(UIMgr::showSyncTeamCopy): activity 11 opens the team copy lobby.
+  // TODO(UIMgr::showPetAdventureUI, PetAdventureUI::setPetRemainingNum, PetAdventureUI::reqServerTime): activity 35
+  // stands the hero still, remembers the town and opens it with the remaining runs, its chosen copy 0.
+  // TODO(TortureCopyMgr, UIMgr::showTortureCopyUI): activity 40 opens it once its copy information is in, else enables
+  // the go button again.
+  // TODO(UIMgr::showZodiacCopyUI): activity 41 opens it.
+  // TODO(UIMgr::showDragonTrialUI): activity 42 opens it.
+  // TODO(KingsWarsMgr, UIMgr::showKingsWarsChooseUI, UIMgr::showKingsWarsUI): activity 45, once its data is in, opens
+  // the chooser when the third number of the first record is not 0, else the war; without it enables the go button.
+}
+
+void OrdinaryActivityUI::onEnter() {
+  UILayer::onEnter();
+  uiMgr().moveTownHud(kParkingPlace);
+  initScrollView();
+  const NewGuildMgr& flags = guides();
+  if (flags.mFriendCopyGuideShown) {
+    scheduleOnce("friendCopyArrow", kArrowDelay, [this] {
+      addCellArrow(kFriendCopy, kTextFriendCopyCell, {-72, 0}, {-57, 15});
+    });
+  }
+  if (flags.mPetCenterGuideShown) {
+    scheduleOnce("petCentreArrow", kArrowDelay, [this] {
+      addCellArrow(kPetCentre, kTextPetCentreCell, {-72, 0}, {-57, 15});
+    });
+  }
+  if (flags.mPetArenaGuide) {
+    scheduleOnce("petArenaArrow", kArrowDelay, [this] { addCellArrow(kPetArena, kTextPetArenaCell, {}, {15, 15}); });
+  }
+  if (flags.mPetEliteGuide) {
+    scheduleOnce("petEliteArrow", kArrowDelay, [this] { addCellArrow(kPetElite, kTextPetEliteCell, {}, {15, 15}); });
+  }
+  if (flags.mPetAdventureGuide) {
+    scheduleOnce("petAdventureArrow", kArrowDelay, [this] {
+      addCellArrow(kPetAdventure, kTextPetAdventureCell, {}, {15, 15});
+    });
+  }
+  if (flags.mDungeonEntryGuide) scheduleOnce("dungeonArrow", kArrowDelay, [this] { guidanceUnder(); });
+}
+
+void OrdinaryActivityUI::onExit() {
+  UILayer::onExit();
+  if (NewGuildMgr* flags = Game::mNewGuildMgr) {
+    flags->mFriendCopyGuide = flags->mFriendCopyGuideShown = false;
+    flags->mPetCenterGuide = flags->mPetCenterGuideShown = false;
+  }
+}
+
+void OrdinaryActivityUI::onMenuItemCloseClicked() {
+  removeAllNewPromotUIs();
+  uiMgr().removeLayer(this, true);
+  uiMgr().moveTownHud({});
+}
+
+// The grid
+
+void OrdinaryActivityUI::initScrollView() {
+  if (mScrollView) mScrollView->removeFromParent();
+  mScrollView = nullptr;
+  mContainer = nullptr;
+  scheduleOnce("build", kBuildDelay, [this] { initControl(); });
+}
+
+void OrdinaryActivityUI::initControl() {
+  unschedule("build");
+  mShownRows.clear();
+  const bool pets = mCurrentTab == kPetTab;
+  const std::vector<int> ids =
+      pets ? OrdinaryActivityCfg::getTotalPetActIds() : OrdinaryActivityCfg::getTotalEquipActIds();
+  for (const OrdinaryActivityCfgDef* row :
+       pets ? OrdinaryActivityCfg::getSortedPetActDatas(ids) : OrdinaryActivityCfg::getSortedEquipActDatas(ids)) {
+    if (row->lvl <= role().getLvl()) mShownRows.push_back(row);
+  }
+  const int rows = static_cast<int>(mShownRows.size());
+  mPageCount = rows / kCellsPerPage + (rows % kCellsPerPage != 0 ? 1 : 0);
+
+  const Size content{ActivityGrid::kPageWidth * static_cast<float>(mPageCount), ActivityGrid::kHeight};
+  mContainer = make<OrdinaryActivityUIContainer>();
+  mContainer->setContentSize(content);
+  mScrollView = make<ScrollView>(Size(ActivityGrid::kPageWidth, ActivityGrid::kHeight), mContainer);
+  mScrollView->setContainerSize(content);
+  mScrollView->setDirection(ScrollDirection::Horizontal);
+  mScrollView->setPosition({Game::getWidth() / 2 - kGridLeft, Game::getHeight() * 0.884f - kGridDrop});
+  addChild(mScrollView, 1, kGrid);
+  mScrollView->setTouchEnabled(true);
+  if (guides().mOrdinaryActivityGuide) guidanceEliteCopy();
+}
+
+void OrdinaryActivityUI::snapGrid() {
+  if (!mScrollView || mPageCount == 0) return;
+  int page = 0;
+  PageSnap::adjustScrollView(mScrollView, mPageCount, &page);
+  mCurrentPage = page + 1;
+}
+
+void OrdinaryActivityUI::turnPage(int page) {
+  if (!mScrollView || page < 1 || page > mPageCount) return;
+  mCurrentPage = page;
+  const Point offset{-ActivityGrid::kPageWidth * static_cast<float>(mCurrentPage - 1), 0};
+  mScrollView->setContentOffset(offset);
+  mScrollView->setRestOffset(offset);
+}
+
+// The tabs and the description
+
+void OrdinaryActivityUI::setMenuBtnEnable(int tab) {
+  if (tab != kEquipmentTab && tab != kPetTab) return;
+  menuItem(kTabs, kDesc, kMenu, Tag::kEquipmentTab).setEnabled(tab != kEquipmentTab);
+  menuItem(kTabs, kDesc, kMenu, Tag::kPetTab).setEnabled(tab != kPetTab);
+}
+
+void OrdinaryActivityUI::onMenuItemEquipActClicked() {
+  setCurrentActType(kEquipmentTab);
+  setMenuBtnEnable(kEquipmentTab);
+  initScrollView();
+}
+
+void OrdinaryActivityUI::onMenuItemPetActClicked() {
+  setCurrentActType(kPetTab);
+  setMenuBtnEnable(kPetTab);
+  initScrollView();
+}
+
+const OrdinaryActivityCfgDef* OrdinaryActivityUI::rowOf(int id) const {
+  return mCurrentTab == kPetTab ? OrdinaryActivityCfg::getPetActivityData(id)
+                                : OrdinaryActivityCfg::getEquiqActivityData(id);
+}
+
+void OrdinaryActivityUI::showActivityDesc(const OrdinaryActivityCfgDef& row) {
+  label(kDesc, kDescTitle).setString(row.name);
+  Label& level = label(kDesc, kDescLevel);
+  level.setString(localText(kTextRequiredLevel, row.lvl));
+  level.setColor(role().getLvl() < row.lvl ? kLevelTooLow : kLevelMet);
+  std::string text;
+  for (const std::string& line : StringTokenizer(row.content_info, "|")) text += line + "\n";
+  label(kDesc, kDescText).setString(text);
+  label(kDesc, kDescAward).setString(row.award_info);
+  mSelectedActivity = row.id;
+}
+
+void OrdinaryActivityUI::setActivittImageIsEnable(bool enabled) {
+  MenuItem& go = menuItem(kDesc, kMenu, kGoButton);
+  if (go.isEnabled() != enabled) go.setEnabled(enabled);
+}
+
+// The go button
+
+int OrdinaryActivityUI::guidedActivity(bool withPetAdventure) {
+  const NewGuildMgr* flags = Game::mNewGuildMgr;
+  if (!flags) return kNoActivity;
+  if (flags->mDungeonCellArrowShown) return kUnder;
+  if (flags->mPetArenaGuide) return kPetArena;
+  if (flags->mPetEliteGuide) return kPetElite;
+  if (flags->mFriendCopyGuideShown) return kFriendCopy;
+  if (flags->mPetCenterGuideShown) return kPetCentre;
+  if (withPetAdventure && flags->mPetAdventureGuide) return kPetAdventure;
+  return kNoActivity;
+}
+
+void OrdinaryActivityUI::onMenuItemGoToActivityClicked() {
+  if (mSelectedActivity == kNoActivity) return;
+  if (const int guided = guidedActivity(false); guided != kNoActivity) mSelectedActivity = guided;
+  const OrdinaryActivityCfgDef* row = rowOf(mSelectedActivity);
+  if (!row) return;
+  if (role().getLvl() < row->lvl) return uiMgr().showPromptTips(localText(kTextLevelTooLow, row->lvl));
+  const auto action = mActions.find(row->is_ticket != 0 ? kTicket : mSelectedActivity);
+  if (action == mActions.end()) return;
+  setActivittImageIsEnable(false);
+  (this->*action->second)();
+}
+
+void OrdinaryActivityUI::openEliteChooser() {
+  std::vector<int> copies;
+  LevelChooseDialog* chooser = openChooser(SceneType::EliteCopy, copies);
+  if (!chooser) return;
+  chooser->setRemainingNum(role().getEliteTimes());
+  if (!copies.empty()) chooser->setEnergyValueShow(copies.front());
+}
+
+void OrdinaryActivityUI::playEliteCopy() {
+  const FunctionType choice = GameFunctionCfg::functionData.activitychoose;
+  if (choice == FunctionType::OldSuperActivity) openEliteChooser();
+  // TODO(MysticalCopyMgr::reqGetCopyIndex): with NewSuperActivity, ask for the mystical copies.
+}
+
+void OrdinaryActivityUI::playUnderCopy() { uiMgr().showDungeonsUI(SceneType::Dungeon); }
+
+void OrdinaryActivityUI::playPetCopy() {
+  const FunctionType choice = GameFunctionCfg::functionData.activitychoose;
+  if (choice == FunctionType::NewSuperActivity) openEliteChooser();
+  // TODO(MysticalCopyMgr::reqGetCopyIndex): with OldSuperActivity, ask for the mystical copies.
+}
+
+void OrdinaryActivityUI::playFriendCopy() {
+  std::vector<int> copies;
+  LevelChooseDialog* chooser = openChooser(SceneType::HireCopy, copies);
+  if (!chooser) return;
+  if (!copies.empty()) chooser->setEnergyValueShow(copies.front());
+  Tcp::send(req_doublePotionNum{});
+}
+
+// Guidance
+
+void OrdinaryActivityUI::addCellArrow(int activity, int text, Point shift, Point offset) {
+  if (!mContainer) return;
+  const bool listed = std::any_of(mShownRows.begin(), mShownRows.end(),
+                                  [activity](const OrdinaryActivityCfgDef* row) { return row->id == activity; });
+  if (!listed) return;
+  bool samePage = false;
+  const std::optional<Point> place = mContainer->getWorldPointByTag(activity, mCurrentPage, samePage);
+  if (!place) return;
+  const auto tap = [grid = Weak<OrdinaryActivityUIContainer>(mContainer), activity] {
+    if (grid) grid->tapCell(activity);
+  };
+  addChild(UIMgr::createGuidanceTipsByTransparentIcon(kCellArea, tap, *place + shift, nullptr, localText(text),
+                                                      kArrowBelow, *place, offset, 0, false));
+}
+
+void OrdinaryActivityUI::addGoArrow(int text, int direction, Point offset) {
+  addGoArrow(localText(text), direction, offset);
+}
+
+void OrdinaryActivityUI::addGoArrow(const std::string& text, int direction, Point offset) {
+  const Point place = node(kDesc, kMenu, kGoButton).getWorldPosition();
+  addChild(UIMgr::createGuidanceTipsByTransparentIcon(kGoArea,
+                                                      {this, &OrdinaryActivityUI::onMenuItemGoToActivityClicked}, place,
+                                                      nullptr, text, direction, place, offset, 0, false));
+}
+
+void OrdinaryActivityUI::guidanceUnder() {
+  const bool listed = std::any_of(mShownRows.begin(), mShownRows.end(),
+                                  [](const OrdinaryActivityCfgDef* row) { return row->id == kUnder; });
+  if (!listed || !mContainer) return;
+  addCellArrow(kUnder, kTextDungeonCell, {}, {15, -35});
+  guides().mDungeonCellArrowShown = true;
+}
+
+void OrdinaryActivityUI::pointAtGoButton() {
+  const NewGuildMgr& flags = guides();
+  if (flags.mDungeonCellArrowShown) {
+    addGoArrow(kTextDungeonGo, kArrowRight, {10, 45});
+    guides().mDungeonGoArrowShown = true;
+  } else if (flags.mPetArenaGuide || flags.mFriendCopyGuideShown || flags.mPetCenterGuideShown) {
+    addGoArrow(kTextPetArenaGo, kArrowLeft, {-20, 5});
+  } else if (flags.mPetEliteGuide) {
+    addGoArrow(kTextDungeonGo, kArrowLeft, {-20, 5});
+  } else if (flags.mPetAdventureGuide) {
+    addGoArrow(kTextPetAdventureGo, kArrowLeft, {-20, 5});
+  }
+}
+
+void OrdinaryActivityUI::guidanceEliteCopy() {
+  const Newguidance* step = NewguidanceCfg::getCfgByName("eliteCopy");
+  if (!step || !mContainer) return;
+  bool samePage = false;
+  const std::optional<Point> place = mContainer->getWorldPointByTag(step->activityID, mCurrentPage, samePage);
+  if (!place) return;
+  addChild(UIMgr::createGuidanceTipsByTransparentIcon(
+      kEliteCellArea, {this, &OrdinaryActivityUI::onMenuItemEliteCopyClicked}, *place, nullptr, step->content,
+      step->direction, *place, {15, 15}, 0, false));
+}
+
+void OrdinaryActivityUI::onMenuItemEliteCopyClicked() {
+  if (const Newguidance* step = NewguidanceCfg::getCfgByName("eliteCopy_2"); step && mContainer) {
+    if (const std::optional<Point> place = mContainer->getNodePostionByTag(step->activityID))
+      mContainer->showSelectEffect(*place);
+    if (const OrdinaryActivityCfgDef* row = rowOf(step->activityID)) showActivityDesc(*row);
+  }
+  if (const Newguidance* step = NewguidanceCfg::getCfgByName("eliteCopy_3")) {
+    addGoArrow(step->content, step->direction, {-20, 5});
+  }
+}
+
+// Guidance bubbles
+
+void OrdinaryActivityUI::showArrowsPromptUI() {
+  removeAllNewPromotUIs();
+  if (!mContainer) return;
+  int previousPage = mCurrentPage;
+  bool first = true;
+  for (Newguidance* step : NewguidanceCfg::getNewguidanceData(role().getLvl(), Newguidance::kChild, "trialActivity")) {
+    if (step->taskID != 0) continue;
+    step->arrowPending = false;
+    int page = previousPage;
+    bool samePage = false;
+    const std::optional<Point> place = mContainer->getWorldPointByTag(step->activityID, page, samePage);
+    if (!place) continue;
+    if ((first || samePage) && !mPrompts.contains(step->activityID)) {
+      NewPromptUI* bubble = NewPromptUI::create();
+      bubble->showNewConfirmDialog(step->content, step->direction, this, *place, {-60, 10});
+      mPrompts.emplace(step->activityID, bubble);
+    }
+    first = false;
+    previousPage = page;
+  }
+}
+
+void OrdinaryActivityUI::deleteNewPromotUIByActivityId(int id) {
+  const auto found = mPrompts.find(id);
+  if (found == mPrompts.end()) return;
+  if (NewPromptUI* bubble = found->second) bubble->removeFromParent();
+  mPrompts.erase(found);
+  Node& anchor = node(kDesc, kBubbleAnchor);
+  anchor.removeAllChildren();
+  NewPromptUI::create()->showNewConfirmDialog(localText(kTextTapHere), kArrowLeft, &anchor, {}, {-80, 0});
+}
+
+void OrdinaryActivityUI::removeAllNewPromotUIs() {
+  for (auto& [id, bubble] : mPrompts) {
+    if (bubble) bubble->removeFromParent();
+  }
+  mPrompts.clear();
+}

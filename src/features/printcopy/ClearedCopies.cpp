@@ -1,0 +1,36 @@
+#include "features/printcopy/ClearedCopies.h"
+
+#include "app/game/Game.h"
+#include "config/world/SceneCfg.h"
+#include "core/role/MainRole.h"
+#include "engine/base/Diagnostics.h"
+#include "features/copy/LevelChooseDialog.h"
+#include "uilogic/UIMgr.h"
+
+void ClearedCopies::openChooser(SceneType kind) {
+  Game::current()->setLastTownId(Game::mMainRole->getSceneID());
+  uiMgr().showLevelChooseDialog(kind);
+  LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
+  if (!chooser) return;
+  chooser->setCityName(0);
+  std::vector<int> copies;
+  SceneCfg::findSceneForType(kind, copies);
+  chooser->AddLevelDate(copies);
+  if (!copies.empty()) chooser->setEnergyValueShow(copies.front());
+}
+
+void ClearedCopies::standStill() {
+  if (Game::current()->getIsFindingPath()) Game::current()->setIsFindingPath(false);
+  Game::mMainRole->stand("stand");
+}
+
+bool ClearedCopies::enterCopy(int sceneId) {
+  const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
+  if (!scene) {
+    engine::reportFault("scene.ini has no row {}", sceneId);
+    return false;
+  }
+  Game::current()->enterScene(sceneId, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
+  uiMgr().close<LevelChooseDialog>();
+  return true;
+}

@@ -1,0 +1,309 @@
+// The print copies and the pet camp, from the activity hub: a pass, sweeps between resets, refusals and odd lists.
+
+#include "app/game/Game.h"
+#include "common/Utils.h"
+#include "core/role/MainRole.h"
+#include "engine/widgets/ScrollView.h"
+#include "features/activity/ActivityUI.h"
+#include "features/copy/LevelChooseDialog.h"
+#include "features/printcopy/MakeprintMgr.h"
+#include "features/printcopy/PetCopyMgr.h"
+#include "features/sweep/SweepUI.h"
+#include "protocol/messages/Activity.h"
+#include "protocol/messages/Copy.h"
+#include "protocol/messages/PetCopy.h"
+#include "support/game/Fights.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/dialogs/CommonDialogUI.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+enum Activity { kPrintCopy = 4, kPetCamp = 7 };
+constexpr int kForge = 506921;
+constexpr int kSmelter = 506922;
+constexpr int kFoxDen = 506931;
+// Added to a copy's id, the tags of its cell's parts.
+constexpr int kStamp = 1000;
+constexpr int kRefresh = 2000;
+constexpr int kFightPoint = 5000;
+
+constexpr int kDiamonds = 100;
+constexpr int kEnergy = 60;
+
+MakeprintMgr& printCopies() { return *Game::mActivityMgr->mMakeprintMgr; }
+LevelChooseDialog* chooser() { return uiMgr().find<LevelChooseDialog>(); }
+SweepUI* sweepDialog() { return uiMgr().find<SweepUI>(); }
+
+void press(Journey& journey, const std::string& handler, int tag = engine::kNoTag) {
+  journey.tapHandler(handler, tag);
+  journey.waitForAnswers();
+}
+
+/// The chooser's grid holds a node of this tag: a copy's picture, stamp or refresh button.
+bool gridHas(int tag) {
+  auto* copies = chooser() ? test::findByTags<engine::ScrollView>(*chooser(), {1500}) : nullptr;
+  return copies && copies->getContainer()->getChildByTag(tag) != nullptr;
+}
+
+bool fightPointShows(int copy) {
+  return test::findByTags<engine::ScrollView>(*chooser(), {1500})
+      ->getContainer()
+      ->getChildByTag(copy + kFightPoint)
+      ->isVisible();
+}
+
+bool popupIsOpen() { return chooser() && test::findByTags(*chooser(), {1700})->getPositionX() < 3000; }
+
+/// The lines that the sweep wrote under the results label.
+std::vector<std::string> runLines() {
+  std::vector<std::string> lines;
+  for (engine::Node* line : test::findByTags(*sweepDialog(), {11, 117})->getChildren()) {
+    if (auto* label = dynamic_cast<engine::Label*>(line)) lines.push_back(label->getString());
+  }
+  return lines;
+}
+
+std::string printState() { return test::findByTags<engine::Label>(*sweepDialog(), {11, 1002})->getString(); }
+
+void enterTownWith(Journey& journey, const std::function<void(practice::Character&)>& prepare = {}) {
+  journey.addCharacter({.level = 15}, [prepare](practice::Character& character) {
+    character.rmb = kDiamonds;
+    character.energy = kEnergy;
+    if (prepare) prepare(character);
+  });
+  journey.enterTown();
+}
+
+/// From the town through the hub's cell of the activity and its go button, until the answer is in.
+void goFromHub(Journey& journey, int activity) {
+  press(journey, "onMenuItemActivityClicked");
+  journey.waitUntil([] { return uiMgr().find<ActivityUI>() != nullptr; }, "the activity hub");
+  press(journey, "onDescAwardTouchUpInsideClicked", activity);
+  press(journey, "onMenuItemGoToActivityClicked");
+}
+
+/// The same, to the chooser that the answer opens.
+void openFromHub(Journey& journey, int activity) {
+  goFromHub(journey, activity);
+  journey.waitUntil([] { return chooser() != nullptr; }, "the copy chooser");
+}
+
+void confirmDialog(Journey& journey) {
+  journey.waitUntil([] { return uiMgr().find<CommonDialogUI>() != nullptr; }, "the reset dialog");
+  journey.tapText("OK");
+  journey.waitForAnswers();
+}
+
+int diamondsOnServer(Journey& journey) {
+  int rmb = 0;
+  journey.server().withSession([&](practice::Session& session) { rmb = session.character().rmb; });
+  return rmb;
+}
+
+/// Answers every later request of that kind so, for the copy asked about.
+template <typename Request, typename Answer>
+void answerWith(Journey& journey, const Answer& answer) {
+  journey.server().intercept<Request>([answer](practice::Session& session, const Request& request) {
+    Answer reply = answer;
+    if constexpr (requires { reply.sceneId = request.sceneId; }) reply.sceneId = request.sceneId;
+    session.send(reply);
+  });
+}
+
+}  // namespace
+
+TEST_F(Journey, ActivityHubPrintCopyIsPassedThenSweptThreeTimes) {
+  enterTownWith(*this);
+  openFromHub(*this, kPrintCopy);
+  EXPECT_THAT(server().received<req_get_printcopy_data>(), ElementsAre(Field(&req_get_printcopy_data::openChooser, 1)));
+  EXPECT_EQ(chooser()->mCopyKind, SceneType::BlueprintCopy);
+  EXPECT_THAT(texts(), IsSupersetOf({"Forge Ruins", "Smelter's Deep", "From level 25"}));
+  stage().savePng("printcopy/chooser.png");
+
+  press(*this, "onGoLevelItemTouchUpInsideClicked", kForge);
+  ASSERT_TRUE(popupIsOpen());
+  tapText("Enter");
+  waitUntil([] { return Game::mMainRole->getSceneID() == kForge && Game::getState() == GameState::Playing; },
+            "the fight in the forge");
+  EXPECT_THAT(server().received<req_begin_printcopy>(), ElementsAre(Field(&req_begin_printcopy::sceneId, kForge)));
+  test::fightUntil(*this, [] { return Game::getState() == GameState::Won; });
+  EXPECT_TRUE(printCopies().isHasCompleteCopy(kForge)) << "the pass clears it";
+  test::takeTheAwardHome(*this, "printcopy/victory.png");
+  waitForTown();
+
+  // Cleared: its cell has the stamp and the refresh button, and a tap on its picture opens nothing.
+  openFromHub(*this, kPrintCopy);
+  waitUntil([] { return gridHas(kForge + kRefresh); }, "the refresh button of the cleared copy");
+  EXPECT_TRUE(gridHas(kForge + kStamp));
+  EXPECT_FALSE(fightPointShows(kForge));
+  EXPECT_TRUE(fightPointShows(kSmelter));
+  EXPECT_TRUE(shows("Cleared. Reset?"));
+  stage().savePng("printcopy/cleared.png");
+  press(*this, "onGoLevelItemTouchUpInsideClicked", kForge);
+  EXPECT_FALSE(popupIsOpen());
+
+  // The first reset costs the first price, 10 diamonds.
+  press(*this, "refreshTouchUpInsideClicked", kForge + kRefresh);
+  EXPECT_TRUE(shows("Reset this copy for 10 diamonds, to play it again today?"));
+  stage().savePng("printcopy/reset-dialog.png");
+  confirmDialog(*this);
+  waitForText("The copy is reset.");
+  EXPECT_FALSE(gridHas(kForge + kStamp));
+  EXPECT_FALSE(gridHas(kForge + kRefresh));
+  EXPECT_TRUE(fightPointShows(kForge));
+  EXPECT_EQ(diamondsOnServer(*this), kDiamonds - 10);
+  EXPECT_EQ(printCopies().getPrintCopyResetTimes(kForge), 1);
+
+  press(*this, "onGoLevelItemTouchUpInsideClicked", kForge);
+  press(*this, "onMenuItemWipeoutClicked");
+  waitUntil([] { return sweepDialog() != nullptr; }, "the sweep dialog");
+  EXPECT_EQ(printState(), "Not swept today.");
+
+  // Three sweeps, each once, with a reset before the second and the third: one award line each time.
+  const int prices[] = {20, 40};
+  for (int sweep = 0; sweep < 3; ++sweep) {
+    press(*this, "onSweep1Clicked");
+    waitUntil([] { return runLines().size() == 1; }, "the sweep's award line");
+    EXPECT_THAT(runLines()[0], StartsWith("Run 1: 300 gold"));
+    waitUntil([] { return printState() == "Cleared. Reset?"; }, "the cleared state");
+    if (sweep == 0) stage().savePng("printcopy/swept.png");
+    if (sweep == 2) break;
+    press(*this, "onSweep1Clicked");
+    EXPECT_TRUE(shows(Utils::makeStr("Reset this copy for %d diamonds, to play it again today?", prices[sweep])));
+    confirmDialog(*this);
+    waitUntil([] { return printState() == "Not swept today."; }, "the reset");
+  }
+  EXPECT_THAT(server().received<req_hang_up>(), Each(Field(&req_hang_up::times, 1)));
+  EXPECT_THAT(server().received<req_hang_up>(), SizeIs(3));
+  EXPECT_EQ(diamondsOnServer(*this), kDiamonds - 10 - 20 - 40);
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(chooser(), nullptr);
+}
+
+TEST_F(Journey, ActivityHubPrintCopyRefusalsLoseNothing) {
+  enterTownWith(*this, [](practice::Character& character) {
+    character.rmb = 5;  // less than a reset
+    character.saved["makeprint"]["cleared"].append(kForge);
+    character.saved["makeprint"]["passed"].append(kForge);
+  });
+  openFromHub(*this, kPrintCopy);
+  waitUntil([] { return gridHas(kForge + kRefresh); }, "the refresh button");
+
+  // Too few diamonds: the confirmation says so and asks nothing.
+  press(*this, "refreshTouchUpInsideClicked", kForge + kRefresh);
+  confirmDialog(*this);
+  EXPECT_TRUE(shows("Not enough diamonds."));
+  EXPECT_THAT(server().received<req_printcopy_reset>(), IsEmpty());
+
+  // The server refuses the reset: the copy stays cleared, with its stamp.
+  server().withSession([](practice::Session& session) { session.character().rmb = kDiamonds; });
+  Game::mMainRole->setRmb(kDiamonds);
+  ack_printcopy_reset refusal;
+  refusal.errorCode = 1;
+  answerWith<req_printcopy_reset>(*this, refusal);
+  press(*this, "refreshTouchUpInsideClicked", kForge + kRefresh);
+  confirmDialog(*this);
+  EXPECT_THAT(server().received<req_printcopy_reset>(), SizeIs(1));
+  EXPECT_TRUE(printCopies().isHasCompleteCopy(kForge));
+  EXPECT_TRUE(gridHas(kForge + kStamp));
+  EXPECT_FALSE(shows("The copy is reset."));
+
+  // The entry refused for the level tells why and lets go of its lock: the next press asks again.
+  ack_begin_printcopy tooLow;
+  tooLow.errorCode = 91;
+  answerWith<req_begin_printcopy>(*this, tooLow);
+  press(*this, "onGoLevelItemTouchUpInsideClicked", kSmelter);
+  tapText("Enter");
+  waitForAnswers();
+  waitForText("Your level is too low for this copy.");
+  EXPECT_NE(chooser(), nullptr);
+  press(*this, "onGoLevelItemTouchUpInsideClicked", kSmelter);
+  tapText("Enter");
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_begin_printcopy>(), SizeIs(2));
+  EXPECT_EQ(Game::mMainRole->getSceneType(), SceneType::Town);
+}
+
+TEST_F(Journey, ActivityHubPrintCopyTakesOddLists) {
+  overrideValue("scene.ini", "506922", "name", "熔炉 100% 深处");
+  enterTownWith(*this);
+
+  // A long list, with an id twice, ids of no copy, and a copy that is no print copy.
+  ack_get_printcopy_data odd;
+  odd.openChooser = 1;
+  for (int id = 1; id <= 200; ++id) odd.clearedSceneIds.push_back(900000 + id);
+  odd.clearedSceneIds.push_back(kSmelter);
+  odd.clearedSceneIds.push_back(kSmelter);
+  odd.clearedSceneIds.push_back(503001);
+  obj_copy_resettimes resets;
+  resets.copyId = kSmelter;
+  resets.resetCount = 7;  // beyond the price list, which repeats its last price
+  odd.resets.push_back(resets);
+  answerWith<req_get_printcopy_data>(*this, odd);
+  openFromHub(*this, kPrintCopy);
+  EXPECT_TRUE(shows("熔炉 100% 深处"));
+  waitUntil([] { return gridHas(kSmelter + kRefresh); }, "the refresh button of the listed copy");
+  EXPECT_FALSE(gridHas(kForge + kRefresh));
+  EXPECT_EQ(printCopies().getPrintCopyResetTimes(kSmelter), 7);
+  EXPECT_EQ(printCopies().getPrintCopyResetTimes(kForge), 0);
+  stage().savePng("printcopy/odd.png");
+  press(*this, "refreshTouchUpInsideClicked", kSmelter + kRefresh);
+  EXPECT_TRUE(shows("Reset this copy for 60 diamonds, to play it again today?"));
+  tapText("Cancel");
+  press(*this, "onMenuItemCloseClicked");
+
+  // A refused list leaves both lists empty and opens nothing.
+  ack_get_printcopy_data refused = odd;
+  refused.errorCode = 5;
+  answerWith<req_get_printcopy_data>(*this, refused);
+  goFromHub(*this, kPrintCopy);
+  EXPECT_EQ(chooser(), nullptr);
+  EXPECT_TRUE(printCopies().clearedCopies().empty());
+  EXPECT_EQ(printCopies().getPrintCopyResetTimes(kSmelter), 0);
+
+  // An empty list after a reset, which must not reopen or change the chooser.
+  ack_get_printcopy_data empty;
+  empty.openChooser = 0;
+  answerWith<req_get_printcopy_data>(*this, empty);
+  Game::mActivityMgr->mMakeprintMgr->reqCompleteCopy(false);
+  waitForAnswers();
+  EXPECT_EQ(chooser(), nullptr);
+}
+
+TEST_F(Journey, ActivityHubPrintPetCampIsResetAndEntered) {
+  enterTownWith(*this, [](practice::Character& character) { character.saved["petcamp"]["cleared"].append(kFoxDen); });
+  // The practice world keeps the camp closed: today it is open.
+  server().intercept<req_get_act_stats>([](practice::Session& session, const req_get_act_stats&) {
+    ack_get_act_stats answer;
+    obj_actstat camp;
+    camp.activityId = kPetCamp;
+    camp.state = 1;
+    answer.states.push_back(camp);
+    session.send(answer);
+  });
+  openFromHub(*this, kPetCamp);
+  EXPECT_EQ(chooser()->mCopyKind, SceneType::PetCopy);
+  EXPECT_THAT(server().received<req_get_petcamp_data>(), SizeIs(1));
+  waitUntil([] { return gridHas(kFoxDen + kRefresh); }, "the refresh button of the cleared camp");
+  stage().savePng("printcopy/petcamp.png");
+
+  // Never reset, the camp counts as reset once: its price is the second, 20.
+  EXPECT_EQ(Game::mActivityMgr->mPetCopyMgr->getPrintCopyResetTimes(kFoxDen), 1);
+  press(*this, "refreshTouchUpInsideClicked", kFoxDen + kRefresh);
+  EXPECT_TRUE(shows("Reset this copy for 20 diamonds, to play it again today?"));
+  confirmDialog(*this);
+  waitForText("The copy is reset.");
+  EXPECT_FALSE(gridHas(kFoxDen + kStamp));
+  EXPECT_FALSE(Game::mActivityMgr->mPetCopyMgr->isHasCompleteCopy(kFoxDen));
+  EXPECT_EQ(diamondsOnServer(*this), kDiamonds - 20);
+
+  press(*this, "onGoLevelItemTouchUpInsideClicked", kFoxDen);
+  tapText("Enter");
+  waitUntil([] { return Game::mMainRole->getSceneID() == kFoxDen; }, "the fox den");
+  EXPECT_THAT(server().received<req_begin_petcamp>(), ElementsAre(Field(&req_begin_petcamp::sceneId, kFoxDen)));
+  EXPECT_EQ(chooser(), nullptr);
+}

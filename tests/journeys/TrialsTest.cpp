@@ -1,0 +1,162 @@
+// The trials: opened from the town's trial button, listed by the hero's level in two tabs, and their go button.
+
+#include "app/game/Game.h"
+#include "config/event/ActivityCfg.h"
+#include "engine/widgets/MenuItem.h"
+#include "features/copy/LevelChooseDialog.h"
+#include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/dailyactivity/OrdinaryActivityUIContainer.h"
+#include "features/guide/NewGuildMgr.h"
+#include "protocol/messages/Copy.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+enum Activity { kElite = 1, kFriendCopy = 2, kUnder = 3, kPetCentre = 7, kPetArena = 9 };
+
+OrdinaryActivityUI* trials() { return uiMgr().find<OrdinaryActivityUI>(); }
+
+std::string descriptionTitle() { return test::findByTags<engine::Label>(*trials(), {1400, 1401})->getString(); }
+
+bool goIsEnabled() { return test::findByTags<engine::MenuItem>(*trials(), {1400, 1410, 1411})->isEnabled(); }
+
+std::vector<int> shownIds() {
+  std::vector<int> ids;
+  for (const OrdinaryActivityCfgDef* row : trials()->shownRows()) ids.push_back(row->id);
+  return ids;
+}
+
+void press(Journey& journey, const std::string& handler, int tag = engine::kNoTag) {
+  journey.tapHandler(handler, tag);
+  journey.waitForAnswers();
+}
+
+/// The grid is built a moment after the screen or a tab asks for it.
+void waitForGrid(Journey& journey) {
+  journey.waitUntil([] { return trials() && trials()->container() && trials()->container()->getParent(); }, "the grid");
+  journey.stage().step(2);
+}
+
+void openTrials(Journey& journey, int level) {
+  journey.addCharacter({.level = level});
+  journey.enterTown();
+  press(journey, "OnMenuItemEquipPetclicked");
+  journey.waitUntil([] { return trials() != nullptr; }, "the trials");
+  waitForGrid(journey);
+}
+
+}  // namespace
+
+TEST_F(Journey, TrialsListWhatTheLevelReachesInBothTabs) {
+  openTrials(*this, 12);
+  EXPECT_TRUE(MainUI::current()->getPositionX() >= 3000);
+  // Equipment first, by their sort keys, up to the hero's level.
+  EXPECT_THAT(shownIds(), ElementsAre(kElite, kFriendCopy, kUnder, 10));
+  EXPECT_EQ(trials()->pageCount(), 1);
+  EXPECT_EQ(trials()->selectedActivity(), kElite);
+  EXPECT_EQ(descriptionTitle(), "Elite Copies");
+  EXPECT_THAT(texts(),
+              IsSupersetOf({"Level 5", "The chiefs of the copies, stronger than before.\nA few entries a day.\n",
+                            "Equipment and Ember Shards", "Hired Allies"}));
+  EXPECT_FALSE(test::findByTags<engine::MenuItem>(*trials(), {1300, 1400, 1410, 1411})->isEnabled());
+  stage().savePng("trials/equipment.png");
+
+  press(*this, "onDescAwardTouchUpInsideClicked", kUnder);
+  EXPECT_EQ(descriptionTitle(), "Underground");
+
+  press(*this, "onMenuItemPetActClicked");
+  waitForGrid(*this);
+  EXPECT_THAT(shownIds(), ElementsAre(kPetCentre, 8, kPetArena));
+  EXPECT_EQ(descriptionTitle(), "Pet Centre");
+  EXPECT_FALSE(test::findByTags<engine::MenuItem>(*trials(), {1300, 1400, 1410, 1412})->isEnabled());
+  EXPECT_TRUE(test::findByTags<engine::MenuItem>(*trials(), {1300, 1400, 1410, 1411})->isEnabled());
+  stage().savePng("trials/pets.png");
+
+  // With the new style of activities, the pet centre leads to the elite copies' chooser.
+  press(*this, "onMenuItemGoToActivityClicked");
+  waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the elite copies");
+  EXPECT_EQ(uiMgr().find<LevelChooseDialog>()->mCopyKind, SceneType::EliteCopy);
+  EXPECT_TRUE(shows("Heart of the Hollow"));
+}
+
+TEST_F(Journey, TrialsTakeAFriendAlongOrWaitForWhatIsNotBuilt) {
+  overrideValue("gameFunction.ini", "activitychoose", "state", "oldSuperActivity");
+  openTrials(*this, 12);
+  // An action still to come does nothing, and the go button stays.
+  press(*this, "onDescAwardTouchUpInsideClicked", 10);
+  press(*this, "onMenuItemGoToActivityClicked");
+  EXPECT_TRUE(goIsEnabled());
+  EXPECT_NE(trials(), nullptr);
+
+  press(*this, "onDescAwardTouchUpInsideClicked", kFriendCopy);
+  press(*this, "onMenuItemGoToActivityClicked");
+  waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the hired allies' copies");
+  EXPECT_EQ(uiMgr().find<LevelChooseDialog>()->mCopyKind, SceneType::HireCopy);
+  EXPECT_THAT(server().received<req_doublePotionNum>(), SizeIs(1));
+  press(*this, "onMenuItemCloseClicked");
+
+  // The old style: the elite copies come from the first trial.
+  press(*this, "OnMenuItemEquipPetclicked");
+  waitUntil([] { return trials() != nullptr; }, "the trials again");
+  waitForGrid(*this);
+  press(*this, "onMenuItemGoToActivityClicked");
+  waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the elite copies");
+  EXPECT_EQ(uiMgr().find<LevelChooseDialog>()->mCopyKind, SceneType::EliteCopy);
+}
+
+TEST_F(Journey, TrialsFollowAGuidanceAndRefuseTooLowALevel) {
+  openTrials(*this, 10);
+  Game::mNewGuildMgr->mPetArenaGuide = true;
+  press(*this, "onMenuItemPetActClicked");
+  waitForGrid(*this);
+  EXPECT_THAT(shownIds(), ElementsAre(kPetCentre, 8));
+  // The guided pet arena takes any tap, and its go button is pointed at; its level is not reached yet.
+  press(*this, "onDescAwardTouchUpInsideClicked", kPetCentre);
+  EXPECT_TRUE(shows("Tap to go in."));
+  press(*this, "onMenuItemGoToActivityClicked");
+  EXPECT_EQ(trials()->selectedActivity(), kPetArena);
+  waitForText("Reach level 12 to join this activity.");
+  EXPECT_TRUE(goIsEnabled());
+}
+
+TEST_F(Journey, TrialsTakeOddRows) {
+  std::string rows;
+  for (int id = 100; id < 113; ++id) {
+    rows += "[" + std::to_string(id) + "]\nid=" + std::to_string(id) +
+            "\ntype=1\nlvl=1\nsort=" + std::to_string(200 - id) +
+            "\nname=" + (id == 100 ? "试炼 100% 之门" : "Trial " + std::to_string(id)) + "\nicon=" +
+            (id == 101   ? ""
+             : id == 102 ? "NoSuchIcon.png"
+                         : "item_105.png") +
+            "\ncontent_info=|\naward_info=\n\n";
+  }
+  rows += "[200]\nid=200\ntype=2\nlvl=30\nsort=1\nname=Far Off\n";
+  overrideTable("daily_activity.ini", rows);
+  openTrials(*this, 12);
+  // Thirteen rows make three pages, in the order of their sort keys, the last row first.
+  EXPECT_EQ(trials()->pageCount(), 3);
+  EXPECT_EQ(shownIds().front(), 112);
+  EXPECT_EQ(shownIds().back(), 100);
+  press(*this, "onMenuItemRightClicked");
+  press(*this, "onMenuItemRightClicked");
+  EXPECT_TRUE(shows("试炼 100% 之门"));
+  press(*this, "onDescAwardTouchUpInsideClicked", 100);
+  EXPECT_EQ(descriptionTitle(), "试炼 100% 之门");
+  stage().savePng("trials/odd.png");
+
+  // A tab of which nothing is listed: an empty grid, and the description stays.
+  press(*this, "onMenuItemPetActClicked");
+  waitForGrid(*this);
+  EXPECT_THAT(shownIds(), IsEmpty());
+  EXPECT_EQ(trials()->pageCount(), 0);
+  EXPECT_EQ(descriptionTitle(), "试炼 100% 之门");
+  press(*this, "onMenuItemGoToActivityClicked");  // the selection is not of this tab: nothing happens
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(trials(), nullptr);
+  EXPECT_TRUE(MainUI::current()->getPositionX() < 3000);
+}

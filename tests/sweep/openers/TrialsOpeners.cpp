@@ -1,0 +1,11 @@
+// The trials, for a hero who has reached a few of them.
+
+#include "app/game/Game.h"
+#include "core/role/MainRole.h"
+#include "sweep/Openers.h"
+#include "uilogic/UIMgr.h"
+
+ZORQ_SWEEP_OPENER(OrdinaryActivityUI) {
+  Game::mMainRole->setLvl(12);
+  uiMgr().showOrdinaryActivityUI();
+}
