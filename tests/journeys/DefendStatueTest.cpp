@@ -185,7 +185,7 @@ TEST_F(Journey, ActivityHubStatueRefusalsLoseNothing) {
     session.send(answer);
   });
   press(*this, "onMenuItemStartClicked", kStatueDungeon);
-  waitForText("Your level is too low for this defence.");
+  waitForText("Your level is too low for this copy.");
   EXPECT_NE(dungeons(), nullptr);
   EXPECT_TRUE(Game::mainRoleIsInTown());
   // The lock was let go: the next press asks again, and an unknown refusal says nothing.

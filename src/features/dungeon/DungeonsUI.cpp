@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/game/Game.h"
-#include "app/game/UiMessage.h"
 #include "common/Format.h"
 #include "common/LogFile.h"
 #include "common/MultiLanguageAdapter.h"
@@ -18,6 +17,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/guide/NewGuildMgr.h"
+#include "hooks/RoleEvents.h"
 #include "protocol/messages/Dungeon.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -177,7 +177,7 @@ DungeonsUI::DungeonsUI() {
 void DungeonsUI::onEnter() {
   UILayer::onEnter();
   uiMgr().moveTownHud(kParkingPlace);
-  if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->addListener(this);
+  mHeard.onAny<PaidCurrencyChanged, GoldChanged>([this] { setRmbAndGold(); });
   if (!mScrollView) initControl();
   setCurPage();
   if (Game::mNewGuildMgr && Game::mNewGuildMgr->mDungeonEntryGuide) guidanceFristStepUnder();
@@ -185,12 +185,8 @@ void DungeonsUI::onEnter() {
 
 void DungeonsUI::onExit() {
   UILayer::onExit();
-  if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->removeListener(this);
+  mHeard.clear();
   if (Game::mNewGuildMgr) Game::mNewGuildMgr->mDungeonEntryGuide = false;
-}
-
-void DungeonsUI::recv(int event, int, Point, int) {
-  if (event == UiMessage::PaidCurrency || event == UiMessage::Gold) setRmbAndGold();
 }
 
 void DungeonsUI::onTouchEnded(const Touch&) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/Poster.h"
 #include "config/world/SceneType.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 namespace engine {
@@ -15,7 +15,7 @@ struct DungeonCfgDef;
 /// the statue defences and the guild's training. The scene type it is opened with (UIMgr::showDungeonsUI) picks the
 /// list, whose dungeons stand as cards on pages of three, each with its start button and, for normal and friend
 /// dungeons, a reset or sweep button. Managers and handlers refresh it through its public functions. Main thread only.
-class DungeonsUI : public UILayer, public Listener {
+class DungeonsUI : public UILayer {
  public:
   static constexpr int kCardsPerPage = 3;
   static constexpr float kPageWidth = 876;
@@ -35,7 +35,6 @@ class DungeonsUI : public UILayer, public Listener {
   void onExit() override;
   void onTouchEnded(const engine::Touch&) override;
   void onTouchCancelled(const engine::Touch&) override;
-  void recv(int event, int argument, engine::Point point, int extra) override;
 
   void setSceneType(SceneType type) { mSceneType = type; }
   SceneType sceneType() const { return mSceneType; }
@@ -88,4 +87,5 @@ class DungeonsUI : public UILayer, public Listener {
   int mPageCount = 1;
   int mCurPage = 1;  ///< from 1
   std::string mResetCostText = " ";
+  events::Listening mHeard;  ///< the character's diamonds and gold, while the screen is on the stage
 };
