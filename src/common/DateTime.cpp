@@ -1,5 +1,6 @@
 #include "common/DateTime.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -99,6 +100,14 @@ int qzDiffday(std::time_t first, std::time_t second) {
   // Rounded, because the day on which daylight saving begins has only 23 hours.
   const std::time_t seconds = std::abs(sameDayAt(first, 0, 0, 0) - sameDayAt(second, 0, 0, 0));
   return static_cast<int>((seconds + kSecondsPerDay / 2) / kSecondsPerDay);
+}
+
+std::string Utils::twoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+std::string Utils::remainingTimes(int seconds) {
+  const int left = std::max(seconds, 0);
+  return twoDigits(left / kSecondsPerHour) + ":" + twoDigits(left % kSecondsPerHour / kSecondsPerMinute) + ":" +
+         twoDigits(left % kSecondsPerMinute);
 }
 
 bool isSameDay(std::time_t first, std::time_t second) { return qzDiffday(first, second) == 0; }

@@ -44,6 +44,11 @@ std::time_t mktimeFromWday(int weekday, int hour, int minute, int second);
 /// The next full hour, which is also printed.
 std::time_t mktimeTheNextOnhour();
 
+/// "05" below 10, else "12": the fields of the game's clocks.
+std::string twoDigits(int value);
+/// "hh:mm:ss" of a count of seconds, each field by twoDigits; a negative count gives "00:00:00".
+std::string remainingTimes(int seconds);
+
 }  // namespace Utils
 
 /// The number of calendar days between two moments, in either order.

@@ -76,7 +76,6 @@ enum class ManagerRank : int {
   AutoTest = 1350,
   // The managers of the activities, which fill the slots of Game::mActivityMgr.
   Makeprint = 2000,
-  // TODO(WorldBossMgr): take this rank, for Game::mActivityMgr->mWorldBossMgr.
   WorldBoss = 2010,
   PetCopy = 2020,
   DefendStatue = 2030,

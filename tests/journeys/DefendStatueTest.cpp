@@ -2,12 +2,14 @@
 // server refuses; also its clock, which tests can read without a game.
 
 #include "app/game/Game.h"
+#include "common/Format.h"
 #include "core/role/MainRole.h"
 #include "features/activity/ActivityUI.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/DungeonsUI.h"
 #include "features/dungeon/Statue.h"
 #include "features/dungeon/WaveCopy.h"
+#include "features/worldboss/WorldBossResultUI.h"
 #include "protocol/messages/Dungeon.h"
 #include "support/Faults.h"
 #include "support/game/Fights.h"
@@ -24,6 +26,8 @@ enum Activity { kStatueActivity = 11 };
 constexpr int kStatueDungeon = 4;
 constexpr int kSquare = 506131;
 constexpr int kLevel = 1;
+
+constexpr int kResultGoCity = 1213;  // the result panel's town button in the statue's mode
 
 DefendStatueMgr& statues() { return *Game::mActivityMgr->mDefendStatueMgr; }
 DungeonsUI* dungeons() { return uiMgr().find<DungeonsUI>(); }
@@ -75,6 +79,13 @@ std::vector<Wave> reportedWaves(Journey& journey) {
     waves.push_back({report.wave, report.monstersKilled});
   }
   return waves;
+}
+
+WorldBossResultUI* resultPanel() { return uiMgr().find<WorldBossResultUI>(); }
+
+void waitForResult(Journey& journey) {
+  journey.waitUntil([] { return resultPanel() != nullptr; }, "the result panel");
+  journey.waitForAnswers();
 }
 
 auto isWave(int wave, int kills) { return AllOf(Field(&Wave::wave, wave), Field(&Wave::kills, kills)); }
@@ -148,6 +159,27 @@ TEST_F(Journey, ActivityHubStatueIsDefendedThroughThreeWaves) {
   const int timeAtTheEnd = statues().getUsedTime();
   stage().step(120);
   EXPECT_EQ(statues().getUsedTime(), timeAtTheEnd) << "the clock stops with the copy";
+
+  // The result panel tells the waves and the time, and asks for the entries left.
+  waitForResult(*this);
+  EXPECT_TRUE(shows(Utils::makeStr("You held 3 waves in %d min %d s.", timeAtTheEnd / 60, timeAtTheEnd % 60)));
+  EXPECT_TRUE(shows("The statue stands!"));
+  EXPECT_THAT(server().received<req_get_towerdefense_data>(), SizeIs(2));
+  EXPECT_EQ(statues().getEnterTimes(), 2);
+  stage().savePng("dungeons/statue-won.png");
+
+  // Once more: the same square again, from the copy, with its waves and clock from the start.
+  press(*this, "onMenuItemOnceMore");
+  waitUntil([] { return statues().getUsedTime() <= 0 && defending(); }, "the square again");
+  EXPECT_EQ(resultPanel(), nullptr);
+  EXPECT_THAT(server().received<req_enter_tower_room>(),
+              ElementsAre(Field(&req_enter_tower_room::again, 0), Field(&req_enter_tower_room::again, 1)));
+  EXPECT_EQ(entriesOnServer(*this), 2);
+  EXPECT_EQ(statues().getCurWave(), 1);
+  EXPECT_FALSE(statues().lastWaveLaunched());
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the second count-down");
+  test::fightUntil(*this, [] { return statues().getCurWave() == 2; });
+  EXPECT_THAT(reportedWaves(*this), ElementsAre(isWave(1, 4), isWave(2, 5), isWave(3, 1), isWave(1, 4)));
 }
 
 TEST_F(Journey, ActivityHubStatueFallsAndShowsItsWounds) {
@@ -173,6 +205,36 @@ TEST_F(Journey, ActivityHubStatueFallsAndShowsItsWounds) {
   statues().defendFail();
   waitForAnswers();
   EXPECT_THAT(server().received<req_leave_tower_room>(), SizeIs(1));
+
+  // No wave held: the panel's text has no praise. Its town button leads home without the copy's labels.
+  waitForResult(*this);
+  EXPECT_TRUE(shows("You held 0 waves in"));
+  EXPECT_FALSE(shows("The statue stands!"));
+  stage().savePng("dungeons/statue-fallen.png");
+  tapHandler("onMenuItemGoCityClicked", kResultGoCity);
+  waitForTown();
+  EXPECT_EQ(statues().labels().waveText(), "");
+  EXPECT_THAT(statues().preloads().files(), IsEmpty());
+}
+
+TEST_F(Journey, ActivityHubStatueIsLeftThroughTheBattleHud) {
+  addCharacter(defender());
+  enterTown();
+  openStatueList(*this);
+  enterSquare(*this);
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the end of the count-down");
+  tapHandler("onMenuItemGotoCityClicked");
+  tapText("OK");
+  waitForResult(*this);
+  EXPECT_EQ(Game::getState(), GameState::Lost);
+  EXPECT_THAT(server().received<req_leave_tower_room>(), SizeIs(1));
+  EXPECT_TRUE(shows("You held 0 waves in"));
+  // Without entries left the panel's once-more only tells why.
+  statues().setEnterTimes(0);
+  press(*this, "onMenuItemOnceMore");
+  EXPECT_TRUE(shows("You have no entries left today."));
+  EXPECT_THAT(server().received<req_enter_tower_room>(), SizeIs(1));
+  EXPECT_NE(resultPanel(), nullptr);
 }
 
 TEST_F(Journey, ActivityHubStatueRefusalsLoseNothing) {

@@ -207,6 +207,20 @@ TEST_F(MountJourney, WingsMountsMountIsFedStagedRiddenAndDressed) {
   press("onMenuItemPreviewCloseClicked");
   EXPECT_EQ(screen().previewMode(), MountUI::kPreviewClosed);
 
+  // Timed appearances: 90 minutes left read as 2 hours, a little under three days as 3 days, while the clock runs.
+  ack_mounts_prop_info timed;
+  timed.mount = mounts().mount();
+  timed.fashions = {{kEmberStallion, 5400}, {kNightMare, 3 * 86400 - 100}};
+  server().push(timed);
+  waitForAnswers();
+  stage().run(2);
+  press("onMenuItemPreviewClicked");
+  press("onShowMountsFashionClicked");
+  EXPECT_EQ(text({2000, 800, 1400, 1401}), localText(66237, 2));
+  press("onMenuItemRightClicked");
+  EXPECT_EQ(text({2000, 800, 1400, 1401}), localText(66236, 3));
+  press("onMenuItemPreviewCloseClicked");
+
   press("onUnEquipClicked");
   EXPECT_EQ(mounts().mount().rideState, 0);
   EXPECT_EQ(Game::mMainRole->getMountEffect(), nullptr);
@@ -289,11 +303,16 @@ TEST_F(MountJourney, WingsMountsCrystalSoulIsSetAndItsFootprintWorn) {
   press("onMenuItemMountBagDeComposeClicked");
   press("onMenuItemOneKeyComposeClicked");
   EXPECT_TRUE(shows(localText(68475)));
+  press("onMenuItemCheckQuaClicked", 5);
   press("onMenuItemCheckQuaClicked", 1);
   EXPECT_TRUE(mounts().getMountMaterialStateByIndex(1));
+  EXPECT_TRUE(isVisible({7000, 7000, 1200, 1250, 1}));
+  EXPECT_FALSE(mounts().getMountMaterialStateByIndex(0));
+  EXPECT_FALSE(mounts().getMountMaterialStateByIndex(6));
   press("onMenuItemOneKeyComposeClicked");
   EXPECT_THAT(server().received<req_mountsCrystalSoul_decomposeByQuas>(),
-              ElementsAre(Field(&req_mountsCrystalSoul_decomposeByQuas::qualities, ElementsAre(1))));
+              ElementsAre(Field(&req_mountsCrystalSoul_decomposeByQuas::qualities, ElementsAre(1, 5))));
+  EXPECT_EQ(mounts().bag().getItem(1).itemId, kGraniteSoul) << "a soul of another quality stays";
   EXPECT_EQ(mounts().deficientCrystals(), 2);
   EXPECT_EQ(text({5000, 5401}), "2");
   EXPECT_EQ(mounts().bag().getItem(2).itemId, 0);
@@ -387,6 +406,18 @@ TEST_F(MountJourney, WingsMountsTakeOddData) {
   press("onMenuItemStageClicked");
   EXPECT_TRUE(shows(localText(68434)));
 
+  // A feeding answer of a great bonus plays the second growth effect, even without a new level.
+  ack_mounts_eat_exp_medicine fed;
+  fed.exp = 9;
+  fed.bonusRate = 151;
+  server().push(fed);
+  waitForAnswers();
+  const auto* effect = test::findByType<MountEffect>(screen().node(3000));
+  ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(effect->getResID(), 4003);
+  EXPECT_EQ(mounts().mount().mountExp, 9);
+  EXPECT_EQ(mounts().mount().mountLvl, 40) << "only the experience changed";
+
   // A long bag with a soul, an item the table lacks and grids outside the bag; the missing row's tip.
   ack_mountsBag bag;
   bag.gridCount = 36;
@@ -401,6 +432,25 @@ TEST_F(MountJourney, WingsMountsTakeOddData) {
   EXPECT_TRUE(shows(localText(11001)));
   press("onItemTouchUpInsideClicked", MountEquipContainer::kButtonTag);
   EXPECT_TRUE(shows("魂%d晶 50%"));
+
+  // A change of the bag: a grid emptied, one filled anew, one outside the bag.
+  const auto bagGrid = [](int grid, int itemId) {
+    obj_addordelItem item;
+    item.changeKind = itemId > 0 ? 1 : 0;
+    item.gridIndex = grid;
+    item.itemId = itemId;
+    item.count = 1;
+    return item;
+  };
+  notify_mountsBag changes;
+  changes.changes = {bagGrid(0, 0), bagGrid(2, kMossSoul), bagGrid(50, kMossSoul)};
+  server().push(changes);
+  waitForAnswers();
+  MountEquipContainer& grid = *screen().bagGrid();
+  EXPECT_EQ(grid.getChildByTag(MountEquipContainer::kButtonTag), nullptr);
+  ASSERT_NE(grid.getChildByTag(MountEquipContainer::kButtonTag + 2), nullptr);
+  EXPECT_EQ(mounts().bag().getItem(2).itemId, kMossSoul);
+  EXPECT_EQ(grid.getChildByTag(MountEquipContainer::kButtonTag + 50), nullptr);
 
   // A field answer with a hole of a soul the table lacks, a second force answer and a footprint of no mount.
   ack_mountsFieldCrySoulInfo field;

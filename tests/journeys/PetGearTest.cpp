@@ -452,12 +452,38 @@ TEST_F(Journey, PetGearForgetsTheMaterialsOfATargetPageLeftBeforeItSettles) {
   EXPECT_EQ(test::findByType<EvolutionOtherMaterialContainer>(pets), nullptr);
 }
 
+TEST_F(Journey, PetGearLetsGoOfTheMaterialPagesOfAPetThatLeaves) {
+  addCharacter({.level = 12}, raisePets);
+  enterTown();
+  openPets(*this);
+  press(*this, "onMenuItemPetEvolveClicked");
+  PetMonsterUI& pets = petScreen();
+  tapHandler("onMenuItemTargetPetHeadClicked", 0);
+  stage().run(0.2f);
+  ASSERT_NE(pets.materialPet(), nullptr);
+  ASSERT_NE(test::findByType<EvolutionOtherMaterialContainer>(pets), nullptr);
+  // The server takes the proposed partner away while its page is shown.
+  notify_delete_pet gone;
+  gone.petIds = {pets.materialPet()->getServerInstID()};
+  server().push(gone);
+  waitForAnswers();
+  stage().run(0.2f);
+  EXPECT_EQ(pets.materialPet(), nullptr);
+  EXPECT_EQ(test::findByType<EvolutionOtherMaterialContainer>(pets), nullptr) << "no page shows the pet that left";
+  EXPECT_NE(test::findByHandler(pets, "onMenuItemTargetPetHeadClicked"), nullptr) << "the route is shown again";
+}
+
 TEST_F(Journey, PetGearPagesFitANarrowWindow) {
   setWindowSize({960, 640});
   addCharacter({.level = 12}, raisePets);
   enterTown();
   openPets(*this);
   press(*this, "onMenuItemPetEquipClicked");
+  // The close button stands whole in the window, clear of the last page button.
+  const engine::Node& close = *test::findByTags(petScreen(), {1800, 1801});
+  const engine::Node& lastTab = *test::findByTags(petScreen(), {1200, 1210, 1216});
+  EXPECT_LE(close.convertToWorld({close.getContentSize().width, 0}).x, 960);
+  EXPECT_LE(lastTab.convertToWorld({lastTab.getContentSize().width, 0}).x, close.convertToWorld({}).x);
   tapGrid(*this, 1);
   EXPECT_TRUE(test::isOnScreen(*test::findByHandler(petScreen(), "onMenuItemPutOnClicked")));
   stage().savePng("petgear-equipment-960.png");

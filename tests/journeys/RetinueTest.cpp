@@ -372,6 +372,35 @@ TEST_F(Journey, RetinueRefusalsLoseNothing) {
   press(*this, "onTakeOnEquipSkillImageClicked");
   ASSERT_THAT(server().received<req_equip_retinue_skill>(), SizeIs(1));
   EXPECT_EQ(Game::mRetinueMgr->gethasEquipedSkills()[0].SkillId, 0);
+
+  // A refused transform keeps the materials and the choice, and frees the button for another try.
+  server().intercept<req_convert_materials>(
+      [](practice::Session& session, const req_convert_materials&) { session.answer<ack_convert_materials>(1); });
+  press(*this, "onMenuItemBagClicked");
+  press(*this, "onMenuItemTransformClicked");
+  press(*this, "onMenuItemDoTransformClicked");
+  EXPECT_THAT(server().received<req_convert_materials>(), IsEmpty()) << "nothing was chosen";
+  const int rations = bagCount(kRation);
+  tapButton(*this, 30000 + gridOf(kRation));
+  press(*this, "onMenuItemDoTransformClicked");
+  ASSERT_THAT(server().received<req_convert_materials>(), SizeIs(1));
+  EXPECT_TRUE(shows("The transform failed."));
+  EXPECT_EQ(bagCount(kRation), rations);
+  EXPECT_EQ(RetinueUI::mTransformMaterialIdVec, std::vector<int>{gridOf(kRation)});
+  press(*this, "onMenuItemDoTransformClicked");
+  EXPECT_THAT(server().received<req_convert_materials>(), SizeIs(2));
+
+  // While a summon is awaited its three items stay off, whatever else the finger touches.
+  server().intercept<req_retinue_summon>([](practice::Session&, const req_retinue_summon&) {});
+  press(*this, "onMenuItemCollectRetinueClicked");
+  press(*this, "onMenuItemBasicRetinueClicked");
+  ASSERT_THAT(server().received<req_retinue_summon>(), SizeIs(2));
+  for (const engine::Point at : {engine::Point(10, 10), screen().node(1000).getPosition() + engine::Point(0, -180)}) {
+    stage().tap(at);
+    EXPECT_FALSE(screen().menuItem(1000, 100, 10, 1).isEnabled()) << "the paid summon, after a tap at " << at.x;
+    EXPECT_FALSE(screen().menuItem(1000, 500, 10, 2).isEnabled()) << "the free summon, after a tap at " << at.x;
+    EXPECT_FALSE(screen().menuItem(1000, 200, 20, 1).isEnabled()) << "the removal, after a tap at " << at.x;
+  }
 }
 
 TEST_F(Journey, RetinueScreenTakesOddData) {

@@ -18,7 +18,7 @@ using test::Journey;
 
 namespace {
 
-enum Title { kWayfarer = 101, kGoldKeeper = 102, kOgreBane = 201 };
+enum Title { kWayfarer = 101, kGoldKeeper = 102, kFestivalGuest = 103, kOgreBane = 201 };
 enum TitleType { kGrowth = 1, kBattle = 2 };
 
 class TitleJourney : public Journey {
@@ -143,6 +143,26 @@ TEST_F(TitleJourney, WingsMountsTitleRefusedByTheServerStaysOff) {
   waitForAnswers();
   EXPECT_THAT(server().received<req_honor_cancel>(), IsEmpty());
   EXPECT_TRUE(shows(localText(66641)));
+}
+
+TEST_F(TitleJourney, WingsMountsWornTitleRunsOutAndComesOff) {
+  overrideValue("honor.ini", "103", "effectiveTime", "2");
+  addCharacter({.level = 15});
+  enterTown();
+  grant(kFestivalGuest);
+  ASSERT_EQ(worn(), kFestivalGuest) << "the first title is worn at once";
+  waitUntil([&] { return worn() == 0; }, "the worn title to run out", 10);
+  EXPECT_THAT(server().received<req_honor_cancel>(), SizeIs(1));
+  EXPECT_EQ(wornOnServer(), 0);
+  EXPECT_TRUE(shows(localText(66641)));
+  const auto expired = [] {
+    std::vector<obj_honorInfo> titles;
+    Game::mMainRole->getTitlesByType(kGrowth, titles);
+    return titles.size() == 1 && titles[0].expired == 1;
+  };
+  waitUntil(expired, "the title list to say so", 5);
+  stage().run(3);
+  EXPECT_THAT(server().received<req_honor_cancel>(), SizeIs(1)) << "the end is told once";
 }
 
 TEST_F(TitleJourney, WingsMountsTitlesTakeOddData) {

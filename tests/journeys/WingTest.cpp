@@ -1,13 +1,18 @@
-// Wings: worn, dyed and given their own colour back, starred up, set to cheer, baptised with a line locked, and
-// refined part by part up to the next stage; a refusal by the server that loses nothing; and odd data.
+// Wings: the chest that the first ones come in, opened from the bag; worn, dyed and given their own colour back,
+// starred up, set to cheer, baptised with a line locked, and refined part by part up to the next stage; a refusal by
+// the server that loses nothing; and odd data.
 
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
+#include "config/role/RoleCfg.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/bag/BagItemsUI.h"
+#include "features/bag/BagUI.h"
 #include "features/wing/WingMgr.h"
 #include "features/wing/WingUI.h"
+#include "practice_server/features/Growth.h"
 #include "protocol/messages/Wing.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
@@ -18,7 +23,7 @@ using test::Journey;
 namespace {
 
 enum Wing { kDawn = 1, kDusk = 2 };
-enum Item { kFeather = 109, kLock = 114, kClearDye = 115, kCrimsonDye = 116 };
+enum Item { kFeather = 109, kLock = 114, kClearDye = 115, kCrimsonDye = 116, kDawnChest = 141 };
 
 void addToBag(practice::Character& character, int itemId, int count) {
   Json::Value grid(Json::arrayValue);
@@ -73,6 +78,14 @@ class WingJourney : public Journey {
   WingUI& screen() { return *uiMgr().find<WingUI>(); }
   WingMgr& wings() { return *Game::mWingMgr; }
   int bagCount(int itemId) { return Game::mMainRole->mBackBag->GetItemNum(itemId); }
+  void tapBagGrid(int itemId) {
+    const BackBag& bag = *Game::mMainRole->mBackBag;
+    int index = 0;
+    while (index < bag.getCapacity() && bag.getItem(index).itemId != itemId) ++index;
+    ASSERT_LT(index, bag.getCapacity()) << itemId;
+    test::tapTags(stage(), uiMgr().find<BagUI>()->grid(), {BagItemsUI::kButtonTag + index});
+    waitForAnswers();
+  }
   Json::Value saved() {
     Json::Value copy;
     server().withSession([&](practice::Session& session) { copy = session.character().saved["wings"]; });
@@ -98,6 +111,7 @@ TEST_F(WingJourney, WingsMountsWingsAreWornDyedStarredCheeredBaptisedAndRefined)
   EXPECT_EQ(wings().wornWing(), kDawn);
   EXPECT_EQ(saved()["worn"].asInt(), kDawn);
   EXPECT_TRUE(test::findByTags(screen(), {100, 5000})->isVisible()) << "the take-off group";
+  stage().run(1.0f);
   stage().savePng("wings-collection.png");
 
   tapCell(screen().colourView(), 1);
@@ -225,6 +239,49 @@ TEST_F(WingJourney, WingsMountsWingsAreWornDyedStarredCheeredBaptisedAndRefined)
   EXPECT_EQ(wings().refinementStage(), 2);
 }
 
+TEST_F(WingJourney, WingsMountsAChestInTheBagGivesItsWings) {
+  addCharacter({.level = 11}, [](practice::Character& character) { addToBag(character, kDawnChest, 1); });
+  enterTown();
+  ASSERT_EQ(bagCount(kDawnChest), 1);
+  // The wings open at level 12: the hero who reaches it is handed the chest of the first ones.
+  server().withSession(
+      [](practice::Session& session) { practice::giveExp(session, RoleCfg::getCfg(0, 11)->getExp()); });
+  waitForAnswers();
+  for (int card = 0; card < 3 && (stage().run(1.6f), shows("Tap to continue")); ++card) {
+    tapText("Tap to continue");  // what the level opens
+  }
+  ASSERT_EQ(Game::mMainRole->getLvl(), 12);
+  ASSERT_EQ(bagCount(kDawnChest), 2);
+  ASSERT_EQ(wings().getOwnWingByModID(kDawn), nullptr);
+
+  press("onMenuItemPeopleClicked");
+  ASSERT_NE(uiMgr().find<BagUI>(), nullptr);
+  stage().step();
+  tapBagGrid(kDawnChest);
+  EXPECT_TRUE(shows("Dawn Wings Chest"));
+  press("onMenuItemOpenGiftClicked");
+  ASSERT_NE(wings().getOwnWingByModID(kDawn), nullptr);
+  EXPECT_EQ(wings().getOwnWingByModID(kDawn)->starLvl, 0);
+  EXPECT_TRUE(shows("You got Dawn Wings!"));
+  EXPECT_TRUE(shows("You used Dawn Wings Chest."));
+  EXPECT_TRUE(saved()["owned"].isMember("1"));
+
+  // The second chest holds wings that the hero owns: it breaks down into the feathers of the wing row.
+  tapBagGrid(kDawnChest);
+  EXPECT_TRUE(shows(localText(68312)));
+  press("onMenuItemOpenGiftClicked");
+  EXPECT_EQ(bagCount(kDawnChest), 0);
+  EXPECT_EQ(bagCount(kFeather), 5);
+  EXPECT_THAT(wings().ownedWings(), SizeIs(1));
+
+  press("onMenuItemCloseClicked");
+  openWings();
+  EXPECT_EQ(screen().currentWing(), kDawn);
+  EXPECT_TRUE(isEnabled({100, 4000, 4001, 2})) << "owned wings may be worn";
+  press("onMenuItemEquipClicked");
+  EXPECT_EQ(wings().wornWing(), kDawn);
+}
+
 TEST_F(WingJourney, WingsMountsRefusedStarUpLosesNothing) {
   addCharacter({.level = 15}, winged);
   enterTown();
@@ -287,6 +344,30 @@ TEST_F(WingJourney, WingsMountsTakeOddData) {
   waitForAnswers();
   EXPECT_THAT(wings().refinementTexts(), ElementsAre("Dodge+1", "抗暴+3"));
   EXPECT_TRUE(wings().canWingsUpStageLvl());
+
+  // A long list of wings that the table lacks, one of them cheering beyond the last page: every tab takes it.
+  ack_wings_get_data many;
+  many.guardLvl = 30;
+  for (int id = 1000; id < 1020; ++id) many.wings.push_back({id, 0, 5, 0, id - 995, 0, 0, 1});
+  many.wings.push_back({kDawn, 0, 2, 1, 3, 0, kCrimsonDye, 12});
+  server().push(many);
+  waitForAnswers();
+  press("onMenuItemCloseClicked");
+  press("onMenuItemWingsClicked");  // the HUD's menu stands open still
+  ASSERT_NE(uiMgr().find<WingUI>(), nullptr);
+  EXPECT_EQ(screen().currentWing(), kDawn) << "the worn wings come first";
+  EXPECT_NE(screen().allWingsView()->getContainerRootNodeByIndex(21), nullptr) << "and the table's other wings last";
+  press("onMenuItemPsychicClicked");
+  EXPECT_EQ(screen().starUpWing(), kDawn);
+  tapCell(screen().growUpView(), 1);
+  EXPECT_EQ(screen().starUpWing(), kDawn) << "a wing without a row is not shown";
+  press("onMenuItemFeedClicked");
+  EXPECT_TRUE(shows(localText(68194))) << "a cheer level above the table's";
+  EXPECT_TRUE(shows("1 / 1"));
+  press("onMenuItemBaptizeClicked");
+  EXPECT_EQ(screen().baptizeWing(), kDawn);
+  press("onWingRefinementUIClicked");
+  EXPECT_EQ(screen().mode(), WingUI::kRefinement);
   press("onMenuItemCloseClicked");
 }
 

@@ -52,8 +52,13 @@ struct Routes {
 
   std::map<int, Route> byKey;
 
+  /// An item of this type was used, and taken from the bag: what it gives beyond a gift's contents. False when it
+  /// cannot be given; the bag then keeps the item.
+  std::map<int, bool (*)(Session&, int itemId)> onUse;
   /// A character was made: give it what it starts with.
   std::vector<void (*)(Character&)> onCreate;
+  /// The character rose from the first level to the second, and the client has been told.
+  std::vector<void (*)(Session&, int from, int to)> onLevelUp;
   /// A character was selected, and the client has been told.
   std::vector<void (*)(Session&)> onEnter;
   /// The character's saved record is about to be sent: add what the feature keeps of it.

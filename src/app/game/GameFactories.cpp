@@ -7,6 +7,7 @@
 #include "core/object/NPC.h"
 #include "core/object/ObjMgr.h"
 #include "core/object/Portal.h"
+#include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleMgr.h"
 #include "core/sync/SyncFightingMgr.h"
@@ -14,6 +15,7 @@
 #include "engine/sprites/Sprite.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/Statue.h"
+#include "features/worldboss/WorldBossMgr.h"
 #include "graph/MapLayer.h"
 #include "graph/MapObject.h"
 
@@ -128,9 +130,17 @@ void Game::createSingleTortureRole(const MapObject&) {
 
 // The monsters, statues and pets of the activities.
 
-void Game::createSingleWorldBoss(const MapObject&) {
-  // TODO(WorldBossMgr::setBoss, WakeBossMgr::setBoss): releaseMonster() a WorldBoss of the first's boss id, or in a
-  // WakeBoss scene of any monster of the second's template with the basic attributes of its row; hand it over.
+void Game::createSingleWorldBoss(const MapObject& object) {
+  // TODO(WakeBossMgr::setBoss): in a WakeBoss scene, any monster of its template with the basic attributes of its
+  // row, handed to that manager.
+  if (getMainRoleSceneType() != SceneType::WorldBoss) return;
+  WorldBossMgr& manager = *mActivityMgr->mWorldBossMgr;
+  const MonsterCfgDef* row = requireMonsterRow(manager.mBossMonsterId);
+  if (!row) return;
+  auto* boss = engine::make<WorldBoss>(ObjType::Monster, row->resID);
+  boss->MonsterInit(manager.mBossMonsterId);
+  releaseMonster(*boss, mapPosition(object));
+  manager.setBoss(boss);
 }
 
 void Game::createSingleStatue(const MapObject& object) {

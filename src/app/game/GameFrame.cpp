@@ -8,6 +8,7 @@
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
 #include "features/quest/RoleQuestMgr.h"
+#include "features/worldboss/WorldBossMgr.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/DialogState.h"
@@ -102,7 +103,7 @@ void Game::startScene(SceneType type) {
       break;
     case SceneType::WorldBoss:
       startCopyClock();
-      // TODO(WorldBossMgr::clientReady): call it.
+      mActivityMgr->mWorldBossMgr->clientReady();
       break;
     default: startWithCountDown();
   }

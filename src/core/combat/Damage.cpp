@@ -15,6 +15,7 @@
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "core/role/Role.h"
+#include "hooks/BattleHudEvents.h"
 #include "protocol/messages/WorldBoss.h"
 #include "tcp/Tcp.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -72,7 +73,7 @@ void reportBossHit(const LivingObject& attacker, const LivingObject& target, int
   if (scene == SceneType::WorldBoss) {
     req_skill_hurt report =
         SkillHurt::create(&attacker, &target, skillId, effectIndex, hitType, damage).toSkillHurtMsg();
-    // TODO(WorldBossMgr::getElansTime): report.elapsedSeconds is the manager's elapsed time.
+    events::publish(BossSceneValuesWanted{.elapsedSeconds = &report.elapsedSeconds});
     Tcp::send(report);
   }
   // TODO(WakeBossMgr::reqWakeBossSkillHurt): in SceneType::WakeBoss, call it with the manager's boss key, the

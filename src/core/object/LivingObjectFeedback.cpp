@@ -10,6 +10,7 @@
 #include "core/object/ObjMgr.h"
 #include "core/object/SceneManager.h"
 #include "graph/NumberEffects.h"
+#include "hooks/BattleHudEvents.h"
 #include "protocol/messages/WorldBoss.h"
 #include "tcp/Tcp.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -191,7 +192,7 @@ void LivingObject::submitAttack(LivingObject* attacker, HitType hitType, int dam
   request.attackerType = static_cast<int>(attacker->getObjType());
   request.critical = hitType == HitType::Critical ? 1 : 0;
   request.damage = damage;
-  // TODO(WorldBossMgr::getElansTime): fill request.elapsedSeconds.
+  events::publish(BossSceneValuesWanted{.elapsedSeconds = &request.elapsedSeconds});
   Tcp::send(request);
 }
 

@@ -131,13 +131,13 @@ void Monster::refreshMonsterHP(float) {
 void Monster::deleterefreshHpSchedule() { unschedule(&Monster::refreshMonsterHP); }
 
 void Monster::afterRefreshMonsterHPCallBack([[maybe_unused]] int gained) {
-  // TODO(FightingUI::setEnemyPetsHP): with a battle HUD, setEnemyPetsHP(-gained).
+  // TODO(PetArenaMgr): in a PetArena, FightingUI::setEnemyPetsHP with the opponent's totals after the gain.
 }
 
 void Monster::damage(int amount, LivingObject* attacker, bool raiseEvents) {
   LivingObject::damage(amount, attacker, raiseEvents);
   const SceneType type = Game::getMainRoleSceneType();
-  // TODO(FightingUI::setEnemyPetsHP): in a PetArena, call it with the amount.
+  // TODO(PetArenaMgr): in a PetArena, FightingUI::setEnemyPetsHP with the opponent's totals after the amount.
   if (FightingUI* hud = FightingUI::current(); hud && type != SceneType::PetArena) {
     hud->setBlameHP(getHp(), getMaxHp(), type == SceneType::TortureCopy);
     hud->setBlameFixedAttribute(getTpltID(), type);

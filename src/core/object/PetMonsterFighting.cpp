@@ -50,7 +50,7 @@ void PetMonster::unActive() {
 void PetMonster::refreshPetHP(int) {
   if (!isOwnedByMainRole()) return;
   const SceneType scene = Game::getMainRoleSceneType();
-  // TODO(FightingUI::setAllMyPetsHP): in a PetArena, show the hit points of all the player's pets.
+  // TODO(PetArenaMgr): in a PetArena, FightingUI::setAllMyPetsHP with the totals of all the player's pets.
   if (PetEliteSkillMgr* panel = elitePanel()) panel->freshPetHP();
   if (scene != SceneType::PetArena && scene != SceneType::PetEliteCopy) refreshPetHpBar();
 }

@@ -5,10 +5,12 @@
 #include "app/AudioManager.h"
 #include "app/game/Game.h"
 #include "config/role/RoleTpltCfg.h"
+#include "config/system/SeparateValues.h"
 #include "core/object/PetMonster.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
+#include "hooks/BattleHudEvents.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Skill.h"
 #include "tcp/Tcp.h"
@@ -147,7 +149,13 @@ void MainRole::reportDefeat(SceneType type) {
       if (Game::current()->getIsAreaReached()) return Game::newBieFightingEnd();
       reborn();
       return refreshHpBar();
-    // TODO(WorldBossMgr::getWaitTime, UIMgr::showWorldBossRestore): WorldBoss, WakeBoss: reBornInFighting after it.
+    case SceneType::WorldBoss: {
+      // The character revives in place; the panel counts the same wait down.
+      const int wait = bossReviveSeconds(SeparateValues::sWorldbossWaitTime);
+      uiMgr().showWorldBossRestore(wait, 0);
+      return scheduleOnce(&MainRole::reBornInFighting, static_cast<float>(wait));
+    }
+    // TODO(WakeBossMgr::getWaitTime): WakeBoss: the same, with the wake boss's wait.
     // TODO(PvPMgr::reqPvpResult): Arena: (false); in the tutorial's first fight reqFirstPvpResult, and clear its mark.
     // TODO(ChallengeMgr::challengeFail): Challenge.
     // TODO(TortureCopyMgr::reqTortureCopyResult): TortureCopy: (false).

@@ -18,6 +18,7 @@
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "graph/MapLayer.h"
+#include "hooks/BattleHudEvents.h"
 #include "protocol/messages/Link.h"
 #include "tcp/Tcp.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -159,7 +160,7 @@ void Role::reportDeathToCopy() {
       // TODO(PetDungeonMgr): record the partner's death with the main role's manager.
       break;
     case SceneType::WorldBoss:
-      // TODO(WorldBossMgr::getWaitTime): scheduleOnce(&Role::worldBossDeath, getWaitTime()).
+      scheduleOnce(&Role::worldBossDeath, static_cast<float>(bossReviveSeconds(SeparateValues::sWorldbossWaitTime)));
       break;
     case SceneType::Arena:
     case SceneType::CrossServerWar:

@@ -188,7 +188,7 @@ void SyncFightingMgr::notifyNewRoles(const notify_new_roles& notice) {
     const obj_worldcutepet_info& cutePet = notice.cutePets[index];
     if (!isMyself(cutePet.ownerSyncId)) addCutePet2Scene(cutePet, notice.cutePetPositions[index]);
   }
-  // TODO(FightingUI::showDailyPvpSort): call it in a DailyPvp, with the battle HUD present.
+  if (FightingUI* hud = FightingUI::current(); hud && sceneType() == SceneType::DailyPvp) hud->showDailyPvpSort();
 }
 
 void SyncFightingMgr::notifyNewMonsters(const notify_worldnpc_enter_scene& notice) {
@@ -241,7 +241,7 @@ void SyncFightingMgr::notifyRoleLeaveScene(const notify_worldplayer_leave_scene&
     leaveWithFollowers(*role);
   }
   // TODO(SynArenaMgr::showPvpResult): in a SyncArena, once every remaining role is a partner.
-  // TODO(FightingUI::showDailyPvpSort): in a DailyPvp, with the battle HUD present.
+  if (FightingUI* hud = FightingUI::current(); hud && sceneType() == SceneType::DailyPvp) hud->showDailyPvpSort();
 }
 
 void SyncFightingMgr::notifyRoleLeaveTreasureFightScene(int syncId,
@@ -314,7 +314,7 @@ void SyncFightingMgr::syncAreaMonsterClear() {
 
 void SyncFightingMgr::notifySyncPvpStart(const notify_sync_pvp_start& notice) {
   mBattleTime = notice.battleTime;
-  // TODO(FightingUI::showSynPvpTimer): call it, with the battle HUD present.
+  if (FightingUI* hud = FightingUI::current()) hud->showSynPvpTimer();
 }
 
 void SyncFightingMgr::notifySyncPvpEnd(const notify_sync_pvp_end& notice) {
@@ -327,7 +327,7 @@ void SyncFightingMgr::notifyFightStart() {
   FightingUI* hud = FightingUI::current();
   if (!hud) return;
   if (auto* countDown = hud->getChildByTag<CNumShow>(CNumShow::kTag)) countDown->stopCount();
-  // TODO(FightingUI::showZodiacCopyTimer): call it in a ZodiacCopy.
+  if (sceneType() == SceneType::ZodiacCopy) hud->showZodiacCopyTimer();
 }
 
 // Leaving

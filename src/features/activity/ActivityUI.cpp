@@ -78,7 +78,7 @@ void ActivityUI::initCallback() {
   };
   // Until their managers and screens exist, these activities have no action, and their go button does nothing.
   // TODO(PetDungeonMgr::reqFightedFrineds): activity 1 asks for the fought friends of the pet dungeon.
-  // TODO(WorldBossMgr::reqEnterBossScene): activity 2 enters the world boss's scene (argument 0).
+  mActions[2] = &ActivityUI::playWorldBoss;
   // TODO(UIMgr::showLotteryUI): activity 3 opens the lottery.
   mActions[4] = &ActivityUI::playMakeprintCopy;
   // TODO(UIMgr::showPetMatchUI): activity 5 opens the pet match.

@@ -53,6 +53,7 @@ class ActivityUI : public UILayer {
   void onMenuItemGoToActivityClicked();
 
   void playTeamCopyWithFriends();
+  void playWorldBoss();  // in features/worldboss
   void playDailyAnswer();
   void playUnderCopy();
   void playDefendStatue();

@@ -23,6 +23,7 @@
 #include "tcp/RequestLock.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
 
 namespace {
 
@@ -158,14 +159,18 @@ void hander_notify_sync_zodiaccopy_award(const notify_sync_zodiaccopy_award& not
   endTeamCopy(notice.success != 0);
 }
 
-// TODO(FightingUI::showzodiacCopyInfor): handle notify_sync_zodiaccopy_realTimeProcessInBattle with it.
+void hander_notify_sync_zodiaccopy_realTimeProcessInBattle(
+    const notify_sync_zodiaccopy_realTimeProcessInBattle& notice) {
+  if (FightingUI* hud = FightingUI::current()) hud->showzodiacCopyInfor(notice.progress, notice.secondCount);
+}
 
 const GamePacketHandlers<hander_ack_enter_general_copy, hander_ack_enter_elitecopy, hander_ack_finishcopy,
                          hander_notify_flopcard, hander_ack_finish_petelite_copy, hander_ack_finish_petAdventure,
                          hander_notify_bagfull_and_send_mail, hander_ack_begin_normal_dunge,
                          hander_ack_finish_dungecopy, hander_ack_finish_friend_dunge, hander_ack_finish_pet_dunge,
                          hander_ack_dungcopy_sweeping, hander_ack_dungcopy_reset, hander_ack_friendDunge_reset,
-                         hander_notify_sync_teamcopy_award, hander_notify_sync_zodiaccopy_award>
+                         hander_notify_sync_teamcopy_award, hander_notify_sync_zodiaccopy_award,
+                         hander_notify_sync_zodiaccopy_realTimeProcessInBattle>
     handlers;
 
 template <typename Record>

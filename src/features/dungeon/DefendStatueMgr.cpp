@@ -4,6 +4,7 @@
 #include "app/game/Game.h"
 #include "app/game/GamePacketHandlers.h"
 #include "config/pve/WaveCfg.h"
+#include "config/world/MonsterCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
@@ -14,6 +15,8 @@
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/FightingUITags.h"
 
 namespace {
 
@@ -23,6 +26,18 @@ enum Again { kFirstEntry = 0, kOnceMore = 1 };
 
 /// The screens from which the player asks for the statue's entries, and which the answer leads on from.
 constexpr const char* kEntryScreens[] = {"ActivityUI", "HelperUI", "DailyScheduleUI"};
+
+/// The statue on the battle HUD's partner panel.
+void showStatueOnHud(const Statue& statue) {
+  using namespace fighting_ui;
+  FightingUI* hud = FightingUI::current();
+  if (!hud) return;
+  if (const MonsterCfgDef* row = MonsterCfg::getCfg(statue.getTpltID())) {
+    hud->sprite(kPartner, kPartnerPortrait).setImage(row->monsterHead);
+  }
+  hud->label(kPartner, kPartnerLevel).setString(std::to_string(statue.getLvl()));
+  hud->label(kPartner, kPartnerName).setString(statue.getName());
+}
 
 void sendEnter(int level, int sceneId, int again) {
   req_enter_tower_room request;
@@ -87,7 +102,10 @@ void DefendStatueMgr::startDefendActivity(int level) {
   }
   monsterLaunch(getCurWave());
   mLabels.create();
-  if (Statue* statue = mStatue) statue->startDefendStatueTimer();
+  if (Statue* statue = mStatue) {
+    showStatueOnHud(*statue);
+    statue->startDefendStatueTimer();
+  }
 }
 
 void DefendStatueMgr::refreshLabel() {
@@ -132,7 +150,7 @@ void DefendStatueMgr::defendSuccess() {
   AudioManager::playAudio(AudioManager::sWinAudioID);
   stopStatueTimer();
   reqLeaveDefendStatue();
-  // TODO(UIMgr::showDefendStatue): open the result panel with (true, getCurWave(), getUsedTime()).
+  uiMgr().showDefendStatue(true, getCurWave(), getUsedTime());
 }
 
 void DefendStatueMgr::defendFail() {
@@ -147,7 +165,7 @@ void DefendStatueMgr::defendGiveUp() { endLost(); }
 void DefendStatueMgr::endLost() {
   stopStatueTimer();
   reqLeaveDefendStatue();
-  // TODO(UIMgr::showDefendStatue): open the result panel with (false, getCurWave() - 1, getUsedTime()).
+  uiMgr().showDefendStatue(false, getCurWave() - 1, getUsedTime());
   Game::setState(GameState::Lost);
 }
 

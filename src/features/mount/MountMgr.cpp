@@ -7,6 +7,7 @@
 #include "app/game/UiMessage.h"
 #include "common/Format.h"
 #include "common/Poster.h"
+#include "common/Saturating.h"
 #include "common/Settings.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/MountsCfg.h"
@@ -226,13 +227,16 @@ void MountMgr::showRideEffect(bool itemsToo) const {
   }
 }
 
-void MountMgr::takeMount(const obj_mounts_info& mount) { mMount = mount; }
-
 void MountMgr::ackMountsPropInfo(const ack_mounts_prop_info& answer) {
   mFashions.clear();
-  takeMount(answer.mount);
+  mMount = answer.mount;
   showRideEffect(true);
-  mFashions = answer.fashions;
+  // A timed fashion comes with the seconds that it has left, and is kept with when it ends on the game's clock.
+  const int now = Game::current() ? Game::current()->getFashTimerCount() : 0;
+  for (obj_mounts_fashion fashion : answer.fashions) {
+    if (fashion.timeLeft > 0) fashion.timeLeft = saturatedInt(static_cast<double>(fashion.timeLeft) + now);
+    mFashions.push_back(fashion);
+  }
   mReceived = true;
   if (MountUI* screen = openScreen()) screen->showMountsUI();
 }
@@ -262,7 +266,7 @@ void MountMgr::ackMountsEatExpMedicine(const ack_mounts_eat_exp_medicine& answer
     if (screen) screen->refreshExpMatCount();
     return;
   }
-  takeMount(answer.mount);
+  mMount = answer.mount;
   if (screen) {
     screen->showMountsGrowthUI();
     screen->showMountsUI();
@@ -278,7 +282,7 @@ void MountMgr::ackMountsEatExpMedicineOnceDown(const ack_mounts_eat_exp_medicine
     if (screen) screen->refreshExpMatCount();
     return;
   }
-  takeMount(answer.mount);
+  mMount = answer.mount;
   if (screen) {
     screen->showMountsGrowthUI();
     screen->showMountsUI();
@@ -288,7 +292,7 @@ void MountMgr::ackMountsEatExpMedicineOnceDown(const ack_mounts_eat_exp_medicine
 }
 
 void MountMgr::ackMountsStageUp(const obj_mounts_info& mount) {
-  takeMount(mount);
+  mMount = mount;
   showRideEffect(false);
   if (MountUI* screen = openScreen()) {
     screen->createOperationEffect(SeparateResIDs::sMountsStageUpSuccessEffect, kStagePage);

@@ -119,11 +119,10 @@ class MountMgr {
   void showRideEffect(bool itemsToo) const;
   void applyFootprintRecord(const obj_mountsCrySoulSystem_footprint& record);
   void restartTrail() const;
-  void takeMount(const obj_mounts_info& mount);
 
   obj_mounts_info mMount{};
   bool mReceived = false;
-  std::vector<obj_mounts_fashion> mFashions;
+  std::vector<obj_mounts_fashion> mFashions;  // a timed one holds when it ends, on Game::getFashTimerCount()
   std::unique_ptr<BackBag> mBag;
   std::vector<bool> mQualities;
   std::vector<MountList> mMountList;

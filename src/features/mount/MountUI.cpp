@@ -1,6 +1,7 @@
 #include "features/mount/MountUI.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/game/Game.h"
 #include "common/Format.h"
@@ -46,15 +47,11 @@ constexpr int kAboveModel = 20000;
 
 MountMgr& mounts() { return *Game::mMountMgr; }
 
-/// The name of a mount id or an appearance item; null when neither row exists.
-const std::string* nameOf(int id) {
-  if (const MountsDef* mount = MountsCfg::getMountsInfo(id)) return &mount->name;
-  if (const ItemCfgDef* item = ItemCfg::getCfg(id)) {
-    static std::string name;
-    name = item->ReadStr("name");
-    return &name;
-  }
-  return nullptr;
+/// The name of a mount id or an appearance item; nothing when neither row exists.
+std::optional<std::string> nameOf(int id) {
+  if (const MountsDef* mount = MountsCfg::getMountsInfo(id)) return mount->name;
+  if (const ItemCfgDef* item = ItemCfg::getCfg(id)) return item->ReadStr("name");
+  return std::nullopt;
 }
 
 }  // namespace
@@ -231,7 +228,7 @@ void MountUI::showMountsUI() {
         holder.addChild(mPageModel, 0, kModelTag);
         setRideGroups(false, false);
       }
-      if (const std::string* riddenName = nameOf(mount.rideMountId)) name.setString(*riddenName);
+      if (const auto riddenName = nameOf(mount.rideMountId)) name.setString(*riddenName);
     } else {
       mPageModel = showMountModel(stageMount->resid);
       mPageModel->setPosition(kModelPlace);
@@ -424,7 +421,7 @@ void MountUI::refreshAfterUseMountsModel() {
   node(kMountPage, kPreview, 1500).setVisible(true);
   node(kMountPage, kPreview, 1300).setVisible(false);
   menuItem(kMountPage, kPreview, 1300, 1301, 1).setEnabled(false);
-  if (const std::string* name = nameOf(mounts().mount().rideMountId)) label(kMountPage, 200, 10).setString(*name);
+  if (const auto name = nameOf(mounts().mount().rideMountId)) label(kMountPage, 200, 10).setString(*name);
 }
 
 void MountUI::onMenuItemPreviewCloseClicked() {

@@ -180,9 +180,6 @@ class MountChooseTableView : public engine::Node, public engine::TableViewDataSo
  public:
   explicit MountChooseTableView(MountUI& screen);
 
-  void onEnter() override;
-  void onExit() override;
-
   int numberOfCellsInTableView(engine::TableView*) override;
   engine::Size cellSizeForTable(engine::TableView*) override { return {120, 120}; }
   engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int index) override;

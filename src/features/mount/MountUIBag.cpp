@@ -59,10 +59,7 @@ MountMgr& mounts() { return *Game::mMountMgr; }
 /// The mount bag's scroll view: it takes touches before the screen, and lets them on.
 class MountEquipScrollView : public ScrollView {
  public:
-  using ScrollView::ScrollView;
-
-  void onEnter() override {
-    ScrollView::onEnter();
+  MountEquipScrollView(Size viewSize, Node* container) : ScrollView(viewSize, container) {
     setTouchPriority(-127);
     setSwallowsTouches(false);
   }

@@ -111,9 +111,6 @@ MountChooseTableView::MountChooseTableView(MountUI& screen) : mScreen(screen) {
   mTable->reloadData();
 }
 
-void MountChooseTableView::onEnter() { Node::onEnter(); }
-void MountChooseTableView::onExit() { Node::onExit(); }
-
 int MountChooseTableView::numberOfCellsInTableView(TableView*) { return static_cast<int>(mounts().mountList().size()); }
 
 TableViewCell* MountChooseTableView::tableCellAtIndex(TableView* table, int index) {

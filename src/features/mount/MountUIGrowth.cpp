@@ -52,6 +52,7 @@ constexpr int kExpMedicineType = 31;
 constexpr int kShownMedicines = 5;
 constexpr int kLinesShown = 4;
 constexpr int kAboveAll = 10000;
+constexpr int kOverMaterial = 10;  // the count, above the material's icon
 constexpr int kStageModelTag = 98;
 constexpr int kNextStageModelTag = 99;
 constexpr float kStageModelScale = 0.6f;
@@ -276,8 +277,8 @@ void MountUI::showMountsStageUI() {
       Label& count = label(kStagePage, 500, 30, 20);
       count.setString(Utils::makeStr("%d/%d", have, need));
       count.setColor(have < need ? color::kRed : color::kGreen);
-      count.setDepth(kAboveAll);
       outline(count);
+      count.setDepth(kOverMaterial);
       Label& name = label(kStagePage, 900, 1000);
       name.setString(item->ReadStr("name"));
       name.setColor(UIMgr::getColorfromInI(item->ReadInt("qua")));

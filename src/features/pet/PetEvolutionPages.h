@@ -44,6 +44,8 @@ class EvolutionOtherMaterialContainer : public engine::Layer {
   void fillMaterialContainerData();
   int pageCount() const { return mPageCount; }
   const std::vector<PetMonster*>& candidates() const { return mCandidates; }
+  /// Whether the pages were made for that pet or show it.
+  bool holds(int serverId) const;
   void adjustParentScrollView();
 
  private:

@@ -565,6 +565,11 @@ void EvolutionOtherMaterialContainer::onEnter() {
   createControl();
 }
 
+bool EvolutionOtherMaterialContainer::holds(int serverId) const {
+  const auto is = [serverId](const PetMonster* pet) { return pet && pet->getServerInstID() == serverId; };
+  return is(mSelectedPet) || std::any_of(mCandidates.begin(), mCandidates.end(), is);
+}
+
 void EvolutionOtherMaterialContainer::fillMaterialContainerData() {
   mCandidates.clear();
   std::vector<PetMonster*> failing;

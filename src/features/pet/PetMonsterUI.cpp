@@ -18,6 +18,7 @@
 #include "features/pet/PetAssistTableView.h"
 #include "features/pet/PetBagItemsContainer.h"
 #include "features/pet/PetChooseTableView.h"
+#include "features/pet/PetEvolutionPages.h"
 #include "features/pet/PetMarks.h"
 #include "features/pet/PetTableView.h"
 #include "features/petgear/PetSystemMgr.h"
@@ -410,8 +411,11 @@ void PetMonsterUI::refreshPet(PetMonster* pet) {
 }
 
 void PetMonsterUI::deletePet(int serverId) {
+  // The evolution's material pages hold the pets they show: a pet that goes takes the pages with it.
+  const bool onPages = mMaterialContainer && mMaterialContainer->holds(serverId);
   forgetPet(serverId);
   mPetList->deletePet(serverId);
+  if (onPages) showSelectedPetEvolutionRoute(mSelectedPet);
 }
 
 void PetMonsterUI::absortPet(int keptId, int eatenId) {

@@ -67,6 +67,8 @@ class RetinueUI : public UILayer {
   void setVipCost();
   void showRmbCost();
   void showCoolCost();
+  /// Turned off from a summon's request until its failure, or until its results are closed; setCollectMenuIsEnable()
+  /// and the cool-down's tick leave them off meanwhile.
   void setBasicAndHightMenuEnable(bool enabled);
   void setCollectMenuIsEnable();
   /// `page` counts from 1. Stopping shows the standing model again after a while.
@@ -236,6 +238,7 @@ class RetinueUI : public UILayer {
   int mResultPageCount = 0;
   int mCurrentResultPage = 0;
   int mStopPage = 0;
+  bool mSummonAwaited = false;
   std::string mSummonResult;
   engine::ScrollView* mCollectView = nullptr;
   engine::ScrollView* mDropView = nullptr;

@@ -196,12 +196,14 @@ void RetinueUI::showCoolCost() {
 }
 
 void RetinueUI::setBasicAndHightMenuEnable(bool enabled) {
+  mSummonAwaited = !enabled;
   menuItem(kCollectPanel, kPaidBlock, kSummonMenu, kPaidItem).setEnabled(enabled);
   menuItem(kCollectPanel, kFreeBlock, kSummonMenu, kFreeItem).setEnabled(enabled);
   menuItem(kCollectPanel, kRemoveBlock, kRemoveMenu, kRemoveItem).setEnabled(enabled);
 }
 
 void RetinueUI::setCollectMenuIsEnable() {
+  if (mSummonAwaited) return;  // a touch on the pages must not free them for a second summon
   const RetinueSummonDef* row = rowAt(mCurrentCollectPage - 1);
   const bool open = row && roleLevel() >= row->openLvl;
   menuItem(kCollectPanel, kPaidBlock, kSummonMenu, kPaidItem).setEnabled(open);
@@ -238,7 +240,7 @@ void RetinueUI::updateCoolTime(float) {
   label(kCollectPanel, kTimer).setString(freshTimer(retinues().getRetinueCoolDownTime()));
   const bool ready = retinues().isCoolDown();
   showIsCoolTime(ready);
-  menuItem(kCollectPanel, kFreeBlock, kSummonMenu, kFreeItem).setEnabled(ready);
+  menuItem(kCollectPanel, kFreeBlock, kSummonMenu, kFreeItem).setEnabled(ready && !mSummonAwaited);
 }
 
 // Summoning

@@ -9,6 +9,7 @@
 #include "config/system/GameCfg.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
+#include "hooks/BattleHudEvents.h"
 #include "hooks/Events.h"
 #include "hooks/WaveCopyEvents.h"
 #include "protocol/messages/Arena.h"
@@ -96,7 +97,7 @@ void giveUpCopy(Game& game, const MainRole& role, [[maybe_unused]] bool won) {
       // value).
       game.copyBackToTown();
       break;
-    // TODO(WorldBossMgr::reqLeaveWorldBossScene): for WorldBoss.
+    case WorldBoss: events::publish(BossSceneGivenUp{}); break;
     // TODO(DragonTrialMgr::reqLeaveDragonTrialCopy): for DragonTrial, with (0, 0).
     // TODO(PetArenaMgr::petArenaGiveUp): for PetArena.
     // TODO(FamousDungeMgr::famousDungeGiveUp): for FamousDungeon.

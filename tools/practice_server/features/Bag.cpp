@@ -196,8 +196,8 @@ const Stack* stackAt(const Grids& grids, int index) {
   return index >= 0 && index < std::ssize(grids) && grids[index].itemId != 0 ? &grids[index] : nullptr;
 }
 
-/// Takes `count` from the grid, and gives what that many are worth: a gift its contents. False, with nothing done,
-/// when the contents do not fit the bag.
+/// Takes `count` from the grid, and gives what that many are worth: a gift its contents, and what the feature of its
+/// type gives for it. False, with the grid as it was, when that cannot be given.
 bool useStack(Session& session, int index, int count, std::string& award) {
   Grids grids = gridsOf(session.character());
   const Stack stack = grids[index];
@@ -208,7 +208,11 @@ bool useStack(Session& session, int index, int count, std::string& award) {
   }
   grids[index] = stack.count > count ? Stack{stack.itemId, stack.count - count} : Stack{};
   store(session, grids);
-  if (contents.empty() || giveReward(session, contents)) {
+  const auto& uses = session.server().routes().onUse;
+  const auto use = item ? uses.find(item->ReadInt("type")) : uses.end();
+  bool given = contents.empty() || giveReward(session, contents);
+  for (int time = 0; given && use != uses.end() && time < count; ++time) given = use->second(session, stack.itemId);
+  if (given) {
     award = contents;
     return true;
   }

@@ -12,6 +12,7 @@
 #include "config/shop/BuyCfg.h"
 #include "config/world/BattleFormulas.h"
 #include "practice_server/Feature.h"
+#include "practice_server/PracticeServer.h"
 #include "practice_server/features/Bag.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Purchase.h"
@@ -86,7 +87,10 @@ void giveExp(Session& session, std::int64_t amount) {
     notice.level = ++character.level;
     session.send(notice);
   }
-  if (character.level != before) sendProperties(session);
+  if (character.level != before) {
+    sendProperties(session);
+    for (const auto& hook : session.server().routes().onLevelUp) hook(session, before, character.level);
+  }
 
   syn_exp notice;
   notice.exp = character.exp;

@@ -1,11 +1,11 @@
 // Titles: those owned, each with its seen and expired flags and its end, the worn one, and the conditions of the
-// others. What lasts is saved["titles"] (by id) and saved["wornTitle"].
+// others. What lasts is saved["titles"] (by id) and saved["wornTitle"]. A title whose time runs out is told once.
 
 #include "practice_server/features/Titles.h"
 
 #include <algorithm>
-#include <ctime>
 
+#include "common/Clock.h"
 #include "config/role/HonorCfg.h"
 #include "practice_server/Feature.h"
 #include "protocol/messages/Honor.h"
@@ -20,12 +20,12 @@ Json::Value& titlesOf(Character& character) { return character.saved["titles"]; 
 Json::Value& wornOf(Character& character) { return character.saved["wornTitle"]; }
 
 bool hasRunOut(const Json::Value& title) {
-  return title["timed"].asInt() == 1 && title["endsAt"].asInt64() <= std::time(nullptr);
+  return title["timed"].asInt() == 1 && title["endsAt"].asInt64() <= Clock::now();
 }
 
 obj_honorInfo recordOf(int titleId, const Json::Value& title) {
   const bool expired = hasRunOut(title);
-  const auto left = std::max<std::int64_t>(title["endsAt"].asInt64() - std::time(nullptr), 0);
+  const auto left = std::max<std::int64_t>(title["endsAt"].asInt64() - Clock::now(), 0);
   return {titleId, title["seen"].asInt(), title["timed"].asInt(), expired ? 1 : 0,
           title["timed"].asInt() == 1 ? static_cast<int>(left) : 0};
 }
@@ -99,6 +99,21 @@ void cancel(Session& session, const req_honor_cancel&) {
   session.answer<ack_honor_cancel>();
 }
 
+/// Tells the client of the titles whose time has run out, once each.
+void tellExpired(Session& session) {
+  Character& character = session.character();
+  if (!character.saved.isMember("titles")) return;
+  Json::Value& titles = titlesOf(character);
+  for (const std::string& key : titles.getMemberNames()) {
+    Json::Value& title = titles[key];
+    if (!hasRunOut(title) || title["expiryTold"].asBool()) continue;
+    title["expiryTold"] = true;
+    notify_honor_expiration notice;
+    notice.titleId = std::stoi(key);
+    session.send(notice);
+  }
+}
+
 const Feature kTitles([](Routes& routes) {
   routes.on(worn);
   routes.on(list);
@@ -106,6 +121,7 @@ const Feature kTitles([](Routes& routes) {
   routes.on(use);
   routes.on(seen);
   routes.on(cancel);
+  routes.onTick.push_back(tellExpired);
 });
 
 }  // namespace
@@ -118,7 +134,7 @@ void grantTitle(Session& session, int titleId) {
   Json::Value& title = titles[key];
   title["seen"] = 0;
   title["timed"] = row.effectiveTime > 0 ? 1 : 0;
-  title["endsAt"] = static_cast<Json::Int64>(std::time(nullptr) + row.effectiveTime);
+  title["endsAt"] = static_cast<Json::Int64>(Clock::now() + row.effectiveTime);
   notify_honor_get notice;
   notice.titleId = titleId;
   notice.timed = title["timed"].asInt();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "config/role/ItemCfg.h"
 #include "config/role/WingBaptizeCfg.h"
 #include "config/role/WingsCfg.h"
 #include "config/role/WingsRefinementCfg.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr int kRefused = 1;
 enum PartState { kClosed = 0, kReady = 1, kOpened = 2 };
+constexpr int kWingItemType = 26;  ///< an item that holds the wings of its "wingid"
+constexpr int kUsed = 1;           ///< the use notice's flag for an item used up
 
 Json::Value& wingsOf(Character& character) { return character.saved["wings"]; }
 Json::Value& ownedOf(Character& character) { return wingsOf(character)["owned"]; }
@@ -107,6 +110,42 @@ void smelt(Session& session, const req_wings_guard_smelting& request) {
   }
   answer.guardLvl = level;
   session.send(answer);
+}
+
+/// A chest of wings gives its wings; wings that the character owns already are broken down into what the wing row
+/// names instead.
+bool openChest(Session& session, int itemId) {
+  Character& character = session.character();
+  const ItemCfgDef* item = ItemCfg::getCfg(itemId);
+  const WingsInforDef* row = item ? WingsInforCfg::getWingsInfor(item->ReadInt("wingid")) : nullptr;
+  if (!row) return false;
+  if (owns(character, row->wingid)) {
+    std::vector<ItemGroup> parts;
+    for (const ItemCell& cell : row->decompose) parts.emplace_back(cell.itemId, cell.count);
+    if (!giveItems(session, parts)) return false;
+  } else {
+    wingOf(character, row->wingid)["star"] = 0;
+    notify_wings_get_new_wing got;
+    got.wing = recordOf(character, row->wingid);
+    session.send(got);
+  }
+  notify_wings_use_result used;
+  used.itemId = itemId;
+  used.flag = kUsed;
+  session.send(used);
+  return true;
+}
+
+/// The first wings open at their level: the hero who reaches it is handed their chest.
+void giveFirstChest(Session& session, int from, int to) {
+  const WingsInforDef* first = WingsInforCfg::mFirstWing;
+  if (!first || from >= first->open_lvl || to < first->open_lvl) return;
+  for (const int itemId : ItemCfg::getItemsByType(kWingItemType)) {
+    if (ItemCfg::getCfg(itemId)->ReadInt("wingid") == first->wingid) {
+      giveItems(session, {{itemId, 1}});
+      return;
+    }
+  }
 }
 
 void cheer(Session& session, const req_wings_guard_setwing& request) {
@@ -425,6 +464,8 @@ const Feature kWings([](Routes& routes) {
   routes.on(baptize);
   routes.on(keepBaptism);
   routes.on(dropBaptism);
+  routes.onUse[kWingItemType] = openChest;
+  routes.onLevelUp.push_back(giveFirstChest);
 });
 
 }  // namespace

@@ -90,6 +90,11 @@ FightingUI::FightingUI() {
   on("onMenuItemOpenAngerClicked", &FightingUI::castAnger);
   // TODO(AutoTestUI::getIsOpenAutoTestTool): the one-key pass button (1130/1132) with onMenuItemOneKeyPassClicked.
   on("onMenuItemChartClicked", &FightingUI::onMenuItemChartClicked);
+  on("onMenuItemTreasureFightRankClicked", &FightingUI::onMenuItemTreasureFightRankClicked);
+  on("onMenuItemShowRankClicked", &FightingUI::onMenuItemShowRankClicked);
+  on("onMenuItemShowLitmitKillNodeClicked", &FightingUI::onMenuItemShowLitmitKillNodeClicked);
+  // TODO(DailyPvpMgr): the summon dialog's onMenuItemWakeUpMonstersClicked, onMenuItemWakeUpMonstersSureClicked,
+  // onMenuItemWakeUpMonstersCancelClicked and onDailyPvpWakeMonsterTipClicked.
 }
 
 // Not on entry: the HUD of the opening fight is filled before its scene runs.
@@ -131,10 +136,7 @@ void FightingUI::Init() {
     createAngerFuntion();
     setAngerValue(Game::mMainRole->getCurAnger());
   }
-  // TODO(PvPMgr, CrossServiceWarMgr, TortureCopyMgr, KingsWarsMgr, PetArenaMgr, DragonTrialMgr, WorldBossMgr,
-  // WakeBossMgr, LimitTimerMgr, TreasureFightMgr, ZodiacCopyMgr, DailyPvpMgr, CatcherGiftCopyMgr): each mode's
-  // opponent, timer (createRemainingTimer) and panels.
-  if (isOneOf(mSceneType, {SceneType::SyncPvp, SceneType::SyncArena})) node(kTarget).setVisible(true);
+  setUpMode();
   isVipToOutboarmotor();
   if (mSceneType == SceneType::CatcherGiftCopy) node(kPlayer).setVisible(false);
   if (isOneOf(mSceneType, {SceneType::CatcherGiftCopy, SceneType::VientianeTower})) node(kPet).setVisible(false);
@@ -195,8 +197,9 @@ void FightingUI::createFriendsProgress() {
   if (!hasPartner(mSceneType)) return;
   node(kPartner).setVisible(true);
   mPartnerBar = addSmallBar(node(kPartner), kPartnerBar);
-  // TODO(DefendStatueMgr, TeamCopyMgr, TeamDungeonMgr, PetDungeonMgr): the statue's or the partner's portrait (1603),
-  // level (1606) and name (1607); a FriendDungeon without a partner hides the panel.
+  // The statue's feature shows the statue's portrait, level and name once it stands.
+  // TODO(TeamCopyMgr, TeamDungeonMgr, PetDungeonMgr): the partner's portrait (1603), level (1606) and name (1607); a
+  // FriendDungeon without a partner hides the panel.
 }
 
 void FightingUI::setFriendHP(std::int64_t hp, std::int64_t max) {

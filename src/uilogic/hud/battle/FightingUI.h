@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/Property.h"
@@ -12,6 +14,8 @@
 #include "uilogic/hud/battle/CDButton.h"
 
 class AttackButton;
+struct obj_hurts;
+struct obj_wake_boss_role;
 class ForceGuidanceTips;
 class HitsShow;
 class LivingObject;
@@ -34,6 +38,8 @@ class FightingUI : public BattleHud {
   Joystick* GetJoyStickPointer() override { return mJoystick; }
   void setChatButtonToggle(bool opens) override { mChatButtonOpens = opens; }
   bool isShowingWatchTip() const override { return mIsWatchingOthers; }
+  /// The node of the fight's state holds another tip, such as the wait for a boss.
+  void setShowingWatchTip(bool shown) { mIsWatchingOthers = shown; }
   HitsShow* getHitsShow() const { return mHitsShow; }
 
   // The panels
@@ -65,6 +71,70 @@ class FightingUI : public BattleHud {
   void showHandMove();
   void stopHandShow();
   bool handIsShow() const { return mHand && mHand->getParent(); }
+
+  // The modes' timer (FightingUIModes.cpp). One runs at a time; it counts whole seconds against AllTime, and when
+  // they are up it does what the scene's type does at the end (see ModeTimerRanOut in hooks/BattleHudEvents.h).
+
+  /// Sets AllTime and makes the timer after `delay` seconds, once. A timer that exists already stays.
+  void startModeTimer(int seconds, float delay);
+  void createRemainingTimer();
+  void refreshRemainingTime(float dt);
+  bool hasModeTimer() const { return mTimer != nullptr; }
+  /// What the timer's label shows; empty without a timer.
+  std::string modeTimerText() const;
+  /// These remove the timer and stop its tick; without a timer they do nothing. The last also ends the fight (Won).
+  void closeShowPvpTimer();
+  void closeShowCSTimer();
+  void closeShowLimitTimer();
+  /// The starters of the modes whose time comes with their start: from the next frame on.
+  void showSynPvpTimer();
+  void showZodiacCopyTimer();
+  void showTreasureFightTimer(int seconds);
+  void showDailyPvpTimer(int seconds);
+
+  // The modes' panels (FightingUIPanels.cpp). Each rebuilds its own lines in the info node.
+
+  /// The rank button of the modes that fold their panel away.
+  void showTreasureFightRankBtn();
+  /// The damage ranking of a world or guild boss, with the player's own damage; `second` only for a world boss.
+  void showWorldBossSort(const std::vector<obj_hurts>& rows, std::int64_t own, std::int64_t second, bool worldBoss);
+  void showWakeBossSortInFightUI(const std::vector<obj_wake_boss_role>& rows, const obj_wake_boss_role& own);
+  /// The players of the synchronised scene; `summons` are the two summonable monsters' lines, when the mode has them.
+  void showDailyPvpSort(const std::vector<std::string>& summons = {});
+  void showTreasureFightPoint(int points, int guildPoints, int rank, int fourth);
+  void showTreasureKillRank(const std::vector<std::pair<std::string, int>>& rows);
+  void showTreasureGuildRank(const std::vector<std::pair<std::string, int>>& rows, const std::string& ownGuild);
+  /// Shown only when both lists have the same length; equal scores share a rank.
+  void showTreasureFightRank(const std::vector<std::string>& names, const std::vector<int>& scores);
+  void showzodiacCopyInfor(int percent, int count);
+  /// Runs `settle` once, 1.5 s later.
+  void showZodiacCopyResult(std::function<void()> settle);
+  void showDragonTrialDamageInfo(int damage);
+  /// The death of the treasure fight: a five-second count before `leave` runs, with the result screen closed.
+  void showDeadDetail(std::function<void()> leave);
+
+  // The counters of single modes (FightingUICounters.cpp).
+
+  /// The time-limited kill's kill line and award lines; the awards are those of the copy's row.
+  void createStartLimitActivity();
+  void readScoreAward(int copyId);
+  bool hasScoreAwards() const { return !mAwards.empty(); }
+  /// The first argument is not shown: the line tells the kills.
+  void showDeadCountAndIntegral(int first, int kills);
+  /// The award that `score` earned and the next one.
+  void showLimitActAward(int score);
+  /// A description's texts, one to a line.
+  static std::string spiltAwardStr(const std::string& description);
+  void startLimitTimeEffect(engine::Point point, float scale);
+  void showRemainingMonster(int count);
+  void createCatchGiftPoint();
+  void showCatchGiftPoint(int points);
+  void createCatcherGiftCountdown(int seconds);
+  void refreshCatcherGiftCountdown(int seconds);
+  /// "hp/max" of all the player's pets, or of the opponent's, on the two panels.
+  void setAllMyPetsHP(std::int64_t hp, std::int64_t max);
+  void setEnemyPetsHP(std::int64_t hp, std::int64_t max);
+  void setPetHPInEliteCopy(std::int64_t hp, std::int64_t max);
 
   // The controls (FightingUIControls.cpp)
 
@@ -114,6 +184,18 @@ class FightingUI : public BattleHud {
   /// Opens or closes the chat, in the copies that show its button.
   void onMenuItemChartClicked();
 
+  void setUpMode();
+  void endOfModeTime();
+  void pulseTimer(float scale);
+  engine::Node& infoNode();
+  void clearInfo();
+  engine::Label& addInfoLine(const std::string& text, engine::Point place, engine::Color color, float size = 20,
+                             engine::Point anchor = {0, 0.5f});
+  void onMenuItemTreasureFightRankClicked();
+  void onMenuItemShowRankClicked();
+  void onMenuItemShowLitmitKillNodeClicked();
+  void flipArrow(int group, int arrow);
+
   void checkIsShowSkillGuideEffect(int index, int skillId);
   void createAngerFuntion();
   void checkIsShowAngerGuideEffect(engine::Point place);
@@ -140,4 +222,28 @@ class FightingUI : public BattleHud {
   std::optional<StateMasks> mAngerMasks;         // only with an anger button
   bool mIsAngerTutorial = false;
   bool mIsWatchingOthers = false;
+
+  // The modes
+  engine::Node* mTimer = nullptr;
+  engine::Label* mTimerLabel = nullptr;
+  bool mTimerShowsClock = true;
+  int mTicks = 0;
+  float mElapsed = 0;
+  bool mInfoShown = true;
+  bool mRankListShown = true;
+  bool mLimitListShown = true;
+  int mWorldBossRows = 0;
+  engine::Node* mLimitAwards = nullptr;  // 555
+  engine::Node* mLimitKills = nullptr;   // 777
+  struct ScoreAward {
+    int score = 0;
+    std::string description;
+  };
+  std::vector<ScoreAward> mAwards;  // by score, rising
+  int mFirstAwardScore = 0;
+  int mLastAwardScore = 0;
+  int mGoBackCountdown = 0;
+  engine::Label* mCatchPoints = nullptr;
+  engine::Label* mCatchCountdown = nullptr;
+  int mLastCountdown = -1;
 };

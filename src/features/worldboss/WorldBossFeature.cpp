@@ -1,0 +1,45 @@
+// The one place that joins the world boss to the game.
+
+#include "app/game/Game.h"
+#include "core/object/SpecialMonsters.h"
+#include "features/activity/ActivityUI.h"
+#include "features/worldboss/WorldBossMgr.h"
+#include "features/worldboss/WorldBossRestoreUI.h"
+#include "features/worldboss/WorldBossResultUI.h"
+#include "hooks/BattleHudEvents.h"
+#include "hooks/Feature.h"
+#include "uilogic/hud/battle/FightingUI.h"
+
+namespace {
+
+constexpr float kEverySecond = 1;
+
+WorldBossMgr*& manager() { return Game::mActivityMgr->mWorldBossMgr; }
+
+}  // namespace
+
+void ActivityUI::playWorldBoss() { manager()->reqEnterBossScene(WorldBossMgr::kWorldBoss); }
+
+ZORQ_FEATURE(WorldBoss) {
+  feature.manager(
+      +[]() -> WorldBossMgr*& { return manager(); }, ManagerRank::WorldBoss);
+  feature.everySecond([] {
+    if (Game::getMainRoleSceneType() == SceneType::WorldBoss) manager()->perSecTimer(kEverySecond);
+  });
+  feature.outsideTown<WorldBossResultUI>(ScreenPlace::Battle);
+  feature.outsideTown<WorldBossRestoreUI>(ScreenPlace::Battle);
+  // The boss of the scene on the HUD's target, with a bar that stays.
+  feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {
+    WorldBoss* boss = manager()->mBoss;
+    if (built.type != SceneType::WorldBoss || !boss) return;
+    FightingUI* hud = built.hud;
+    hud->setBlameFixedAttribute(manager()->mBossMonsterId, SceneType::WorldBoss);
+    hud->setBlameHP(boss->getHp(), boss->getMaxHp(), true);
+  });
+  feature.on<BossSceneValuesWanted>([](const BossSceneValuesWanted& wanted) {
+    if (Game::getMainRoleSceneType() != SceneType::WorldBoss) return;
+    if (wanted.elapsedSeconds) *wanted.elapsedSeconds = manager()->getElansTime();
+    if (wanted.reviveSeconds) *wanted.reviveSeconds = manager()->getWaitTime();
+  });
+  feature.on<BossSceneGivenUp>([](const BossSceneGivenUp&) { manager()->reqLeaveWorldBossScene(); });
+}

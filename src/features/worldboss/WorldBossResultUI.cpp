@@ -1,0 +1,336 @@
+#include "features/worldboss/WorldBossResultUI.h"
+
+#include <algorithm>
+
+#include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "common/Rewards.h"
+#include "common/StringTokenizer.h"
+#include "config/role/ItemCfg.h"
+#include "config/system/MoneyCfg.h"
+#include "core/role/MainRole.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/widgets/MenuItem.h"
+#include "features/dungeon/DefendStatueMgr.h"
+#include "features/worldboss/WorldBossMgr.h"
+#include "features/worldboss/WorldBossRestoreUI.h"
+#include "uilogic/Kit.h"
+#include "uilogic/Tips.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/widgets/CItemButton.h"
+
+using namespace engine;
+
+namespace {
+
+enum Tag {
+  kPanel = 1200,
+  kPicture = 1201,
+  kText = 1202,
+  kButtons = 1210,
+  kGoCity = 1211,
+  kOnceMore = 1212,
+  kThird = 1213,
+  kAwardArea = 1300,
+  kArrows = 1330,
+  kFirstSlot = 1401,
+  kFirstHolder = 1501,
+  kAwardTip = 3000,
+  kAwardTipName = 3001,
+};
+
+enum TextId {
+  kTextGuildBossWon = 13351,
+  kTextWorldBossWon = 13352,
+  kTextFamousWon = 13353,
+  kTextFamousLost = 13354,
+  kTextStatueWaves = 13355,
+  kTextStatue = 13356,
+  kTextNoStatueEntries = 11565,
+  kTextGuildBossLost = 13357,
+  kTextChallengeExtra = 60017,
+  kTextChallenge = 60018,
+  kTextFamousAwards = 66164,
+};
+
+constexpr int kDepth = 257;
+constexpr int kItemTagBase = 5000;
+constexpr float kCountSize = 20;
+constexpr Point kFamousTextPlace{4, 90};
+constexpr Point kTipOffset{-33, 50};
+
+}  // namespace
+
+ZORQ_SCREEN(WorldBossResultUI, .layout = "WorldbossTips.layout", .depth = kDepth);
+
+void UIMgr::showWorldBossTips(bool won, const std::string& text) {
+  show<WorldBossResultUI>([&](WorldBossResultUI& panel) {
+    panel.mIsWin = won;
+    panel.mBossText = text;
+    panel.mMode = WorldBossResultUI::kBoss;
+    panel.setShowContent(won, text);
+  });
+}
+
+void UIMgr::showGuildBossTips(bool won, int first, int second) {
+  show<WorldBossResultUI>([&](WorldBossResultUI& panel) {
+    panel.mIsWin = won;
+    panel.mMode = WorldBossResultUI::kBoss;
+    panel.setGuildBossShowContent(won, first, second);
+  });
+}
+
+void UIMgr::showFamousTips(bool won, int first, int second) {
+  show<WorldBossResultUI>([&](WorldBossResultUI& panel) {
+    panel.mMode = WorldBossResultUI::kFamousHall;
+    panel.setShowFamousResult(won, first, second);
+  });
+}
+
+void UIMgr::showFamousTips(bool won, const std::string& text) {
+  show<WorldBossResultUI>([&](WorldBossResultUI& panel) {
+    panel.mMode = WorldBossResultUI::kFamousHall;
+    panel.setShowFamousResult(won, text);
+  });
+}
+
+void UIMgr::showChallenge(bool won, int first, int second, int third, bool flag) {
+  show<WorldBossResultUI>([&](WorldBossResultUI& panel) {
+    panel.mMode = WorldBossResultUI::kChallenge;
+    panel.setShowChallengeResult(won, first, second, third, flag);
+  });
+}
+
+void UIMgr::showDefendStatue(bool won, int first, int second) {
+  show<WorldBossResultUI>([&](WorldBossResultUI& panel) {
+    panel.mStatueWin = won;
+    panel.mStatueWave = first;
+    panel.mStatueTime = second;
+    panel.mMode = WorldBossResultUI::kDefendStatue;
+    panel.setShowDefendStatueResult(won, first, second, true);
+  });
+  Game::mActivityMgr->mDefendStatueMgr->reqDefendStatueTimes();
+}
+
+WorldBossResultUI::WorldBossResultUI() {
+  on("onMenuItemGoCityClicked", &WorldBossResultUI::onMenuItemGoCityClicked);
+  on("onMenuItemLeftClicked", &WorldBossResultUI::onMenuItemLeftAwardClicked);
+  on("onMenuItemRightClicked", &WorldBossResultUI::onMenuItemRightAwardClicked);
+  on("onMenuItemOnceMore", &WorldBossResultUI::onMenuItemOnceMore);
+  blockTouchesBehind();
+}
+
+void WorldBossResultUI::onEnter() {
+  UILayer::onEnter();
+  uiMgr().closeScreen(uiMgr().find("ChatingUI"));
+  // TODO(AutoTestUI::mDefendStatue, AutoTestUI::mFamousDunge): while the automation tool runs its defend-statue or
+  // hall-of-fame run, leave for town at once and go on with the run, or stop it after a loss.
+}
+
+std::string WorldBossResultUI::resultText() const { return label(kPanel, kText).getString(); }
+
+void WorldBossResultUI::showWin() { sprite(kPanel, kPicture).setImage("BattleAcounts_Win.png"); }
+
+void WorldBossResultUI::setShowContent(bool win, const std::string& text) {
+  if (!win) return;
+  showWin();
+  label(kPanel, kText).setString(localText(kTextWorldBossWon, text));
+}
+
+void WorldBossResultUI::setGuildBossShowContent(bool win, int first, int second) {
+  if (win) {
+    showWin();
+    label(kPanel, kText).setString(localText(kTextGuildBossWon, second, first));
+    return;
+  }
+  const WorldBossMgr* boss = Game::mActivityMgr ? Game::mActivityMgr->mWorldBossMgr : nullptr;
+  if (boss && boss->mBossKind == WorldBossMgr::kGuildBoss)
+    label(kPanel, kText).setString(localText(kTextGuildBossLost));
+}
+
+void WorldBossResultUI::setShowFamousResult(bool win, int first, int second) {
+  if (!win) return label(kPanel, kText).setString(localText(kTextFamousLost));
+  showWin();
+  label(kPanel, kText).setString(localText(kTextFamousWon, first, second));
+}
+
+void WorldBossResultUI::setShowFamousResult(bool win, const std::string& awards) {
+  if (!win) return label(kPanel, kText).setString(localText(kTextFamousLost));
+  showWin();
+  label(kPanel, kText).setString(localText(kTextFamousAwards));
+  setAwardItem(awards);
+  initAward();
+  label(kPanel, kText).setPosition(kFamousTextPlace);
+}
+
+void WorldBossResultUI::setShowChallengeResult(bool win, int wave, int second, int third, bool extra) {
+  if (win) showWin();
+  label(kPanel, kText)
+      .setString(
+          localText(kTextChallenge, wave, second, third, extra ? localText(kTextChallengeExtra) : std::string()));
+  // TODO(AutoTestUI): while the automation tool runs, copy wave, second, third and the extra text into its record.
+}
+
+void WorldBossResultUI::setShowDefendStatueResult(bool win, int wave, int seconds, bool buttons) {
+  if (win) showWin();
+  label(kPanel, kText)
+      .setString(localText(kTextStatue, wave, seconds / 60, seconds % 60,
+                           wave != 0 ? localText(kTextStatueWaves) : std::string()));
+  if (!buttons) return;
+  MenuItem& goCity = menuItem(kPanel, kButtons, kGoCity);
+  goCity.setVisible(false);
+  goCity.setEnabled(false);
+  node(kPanel, kGoCity).setVisible(false);
+  for (const int tag : {kOnceMore, kThird}) {
+    MenuItem& item = menuItem(kPanel, kButtons, tag);
+    item.setVisible(true);
+    item.setEnabled(true);
+    node(kPanel, tag).setVisible(true);
+  }
+}
+
+// The awards
+
+void WorldBossResultUI::setAwardItem(const std::string& text) {
+  std::vector<ItemGroup> items;
+  RewardStruct totals;
+  int rmb = 0;
+  int fat = 0;
+  int constrib = 0;
+  int exploit = 0;
+  int enchantdust = 0;
+  int enchantgold = 0;
+  emailRewardsCmds2ItemArray(StringTokenizer(text, ";").tokens(), items, &totals.exp, &totals.gold, &totals.batpoint,
+                             &totals.consval, &totals.petexp, &rmb, &fat, &constrib, &exploit, &enchantdust,
+                             &enchantgold, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  mAwards.clear();
+  for (const ItemGroup& item : items) mAwards.push_back({1, item.itemId, "", item.count});
+  const std::pair<const char*, int> currencies[] = {
+      {"exp", totals.exp},
+      {"gold", totals.gold},
+      {"batpoint", totals.batpoint},
+      {"consval", totals.consval},
+      {"petexp", totals.petexp},
+      {"rmb", rmb},
+      {"fat", fat},
+      {"constrib", constrib},
+      {"exploit", exploit},
+      {"enchantdust", enchantdust},
+      {"enchantgold", enchantgold},
+  };
+  for (const auto& [word, total] : currencies) {
+    if (total > 0) mAwards.push_back({0, 0, moneyResCfg::getIconByName(word), total});
+  }
+  // TODO(AutoTestUI::addAward): in the automation tool's hall-of-fame run, hand it the items and the first five
+  // currency totals.
+}
+
+void WorldBossResultUI::initAward() {
+  const int count = static_cast<int>(mAwards.size());
+  mAwardPages = (count + kAwardsPerPage - 1) / kAwardsPerPage;
+  Node& area = node(kPanel, kAwardArea);
+  area.setVisible(true);
+  mSlotSize = node(kPanel, kAwardArea, kFirstSlot).getContentSize();
+  for (int i = 0; i < kAwardsPerPage; ++i) {
+    const Point slot = node(kPanel, kAwardArea, kFirstSlot + i).getPosition();
+    area.removeChildByTag(kFirstHolder + i);
+    addNode(area, slot - Point(mSlotSize.width / 2, mSlotSize.height / 2), kFirstHolder + i);
+  }
+  node(kPanel, kAwardArea, kArrows).setVisible(count > kAwardsPerPage);
+  mAwardPage = 1;
+  fillPage(0);
+}
+
+void WorldBossResultUI::fillPage(int first) {
+  for (int i = 0; i < kAwardsPerPage; ++i) {
+    const int index = first + i;
+    if (index >= static_cast<int>(mAwards.size())) return;
+    Node& holder = node(kPanel, kAwardArea, kFirstHolder + i);
+    const IconAwardDef& award = mAwards[static_cast<std::size_t>(index)];
+    award.isItem == 1 ? createAwardButton(holder, award.itemId, award.count)
+                      : createAwardSprAndNum(holder, award.icon, award.count);
+  }
+}
+
+void WorldBossResultUI::removeAwardButton() {
+  for (int i = 0; i < kAwardsPerPage; ++i) node(kPanel, kAwardArea, kFirstHolder + i).removeAllChildren();
+}
+
+void WorldBossResultUI::createAwardButton(Node& holder, int itemId, int count) {
+  CItemButton* button = CItemButton::create(itemId, count, kUiFont, kCountSize, color::kWhite);
+  button->addHandler(ControlEvent::TouchDown, {this, &WorldBossResultUI::onMenuItemCheckAward}, "onMenuItemCheckAward");
+  button->addHandler(ControlEvent::TouchUpInside | ControlEvent::TouchUpOutside | ControlEvent::TouchCancel,
+                     {this, &WorldBossResultUI::onMenuItemCheckCancel}, "onMenuItemCheckCancel");
+  button->setTag(itemId + kItemTagBase);
+  button->setTouchPriority(kModalPriority);
+  button->setPosition({mSlotSize.width / 2, mSlotSize.height / 2});
+  holder.addChild(button);
+}
+
+void WorldBossResultUI::createAwardSprAndNum(Node& holder, const std::string& icon, int count) {
+  Node& award = addNode(holder);
+  addSprite(award, icon, {mSlotSize.width / 2, mSlotSize.height / 2});
+  outline(addLabel(award, UIMgr::setShowNum(count), kCountSize, {mSlotSize.width * 0.68f, mSlotSize.height * 0.2f}))
+      .setDepth(10);
+}
+
+void WorldBossResultUI::onMenuItemRightAwardClicked() {
+  if (mAwardPage >= mAwardPages) return;
+  removeAwardButton();
+  fillPage(kAwardsPerPage * mAwardPage);
+  ++mAwardPage;
+}
+
+void WorldBossResultUI::onMenuItemLeftAwardClicked() {
+  if (mAwardPage < 2) return;
+  removeAwardButton();
+  fillPage(kAwardsPerPage * (mAwardPage - 2));
+  --mAwardPage;
+}
+
+void WorldBossResultUI::onMenuItemCheckAward(Node* button) {
+  const ItemCfgDef* row = ItemCfg::getCfg(button->getTag() - kItemTagBase);
+  if (!row) return;
+  Label& name = label(kPanel, kAwardArea, kAwardTip, kAwardTipName);
+  name.setString(row->ReadStr("name"));
+  name.setColor(UIMgr::getColorfromInI(row->ReadInt("qua")));
+  Node& tip = node(kPanel, kAwardArea, kAwardTip);
+  const Point place = button->getParent()->getPosition() + button->getPosition();
+  tip.setPosition(place + kTipOffset);
+  tip.setVisible(true);
+}
+
+void WorldBossResultUI::onMenuItemCheckCancel() { node(kPanel, kAwardArea, kAwardTip).setVisible(false); }
+
+// Leaving
+
+void WorldBossResultUI::closePanel() { uiMgr().closeScreen(this); }
+
+void WorldBossResultUI::onMenuItemGoCityClicked() {
+  switch (mMode) {
+    case kBoss:
+      Game::mMainRole->reBornInFighting();
+      uiMgr().close<WorldBossRestoreUI>();
+      break;
+    case kDefendStatue:
+      Game::mActivityMgr->mDefendStatueMgr->deleteLabel();
+      Game::mActivityMgr->mDefendStatueMgr->clearPreloadMonsterXmls();
+      break;
+    case kChallenge:
+      // TODO(ChallengeMgr::deleteLabel, ChallengeMgr::clearPreloadMonsterXmls): call both.
+      break;
+    case kFamousHall:
+      // TODO(FamousDungeMgr::deleteTimer, FamousDungeMgr::reqFamousDungeData): stop its timer, and ask for the hall
+      // after the panel closed; the player stays in the copy.
+      return closePanel();
+    default: return;
+  }
+  Game::current()->copyBackToTown();
+  closePanel();
+}
+
+void WorldBossResultUI::onMenuItemOnceMore() {
+  DefendStatueMgr& statues = *Game::mActivityMgr->mDefendStatueMgr;
+  if (statues.getEnterTimes() < 1) return failTip(kTextNoStatueEntries);
+  if (statues.reqEnterAgain()) closePanel();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "uilogic/UILayer.h"
+
+/// An award as the result panel shows it: an item, or a currency's icon and total.
+struct IconAwardDef {
+  int isItem = 0;  ///< 1 for an item
+  int itemId = 0;
+  std::string icon;  ///< for a currency
+  int count = 0;
+};
+
+/// The result panel of the boss-style copies: the world and guild boss, the hall of fame, the challenge copy and the
+/// defend-statue copy. A win or lose picture, one result text, and for the hall of fame the awards, three to a page.
+class WorldBossResultUI : public UILayer {
+ public:
+  enum Mode { kBoss = 10, kDefendStatue = 13, kFamousHall = 16, kChallenge = 18 };
+  static constexpr int kAwardsPerPage = 3;
+
+  WorldBossResultUI();
+  void onEnter() override;
+
+  void setShowContent(bool win, const std::string& text);
+  void setGuildBossShowContent(bool win, int first, int second);
+  void setShowFamousResult(bool win, int first, int second);
+  void setShowFamousResult(bool win, const std::string& awards);
+  void setShowChallengeResult(bool win, int wave, int second, int third, bool extra);
+  void setShowDefendStatueResult(bool win, int wave, int seconds, bool buttons);
+
+  std::string resultText() const;
+  const std::vector<IconAwardDef>& awards() const { return mAwards; }
+  int awardPage() const { return mAwardPage; }
+  int awardPages() const { return mAwardPages; }
+
+  bool mIsWin = false;
+  std::string mBossText;
+  int mMode = 0;
+  bool mStatueWin = false;
+  int mStatueWave = 0;
+  int mStatueTime = 0;
+
+ private:
+  void showWin();
+  void setAwardItem(const std::string& text);
+  void initAward();
+  void fillPage(int first);
+  void removeAwardButton();
+  void createAwardButton(engine::Node& holder, int itemId, int count);
+  void createAwardSprAndNum(engine::Node& holder, const std::string& icon, int count);
+  void onMenuItemGoCityClicked();
+  void onMenuItemRightAwardClicked();
+  void onMenuItemLeftAwardClicked();
+  void onMenuItemOnceMore();
+  void onMenuItemCheckAward(engine::Node* button);
+  void onMenuItemCheckCancel();
+  void closePanel();
+
+  int mAwardPage = 1;
+  int mAwardPages = 0;
+  std::vector<IconAwardDef> mAwards;
+  engine::Size mSlotSize;
+};

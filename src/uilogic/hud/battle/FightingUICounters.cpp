@@ -1,0 +1,186 @@
+// The counters of single modes: the time-limited kill, the kings war, the gift catcher and the pets' fights.
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "common/StringTokenizer.h"
+#include "config/pve/TimeLimitKillCopyCfg.h"
+#include "engine/actions/Actions.h"
+#include "engine/sprites/Sprite.h"
+#include "uilogic/Kit.h"
+#include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/FightingUITags.h"
+
+using namespace engine;
+using namespace fighting_ui;
+
+namespace {
+
+enum Text {
+  kTextKills = 11715,
+  kTextKillsStart = 11712,
+  kTextCurrentAward = 66128,
+  kTextNextAward = 66129,
+  kTextRemaining = 68435,
+  kTextCatchPoints = 68532,
+  kTextTimer = 11713,
+  kTextPetsHp = 11701,
+};
+
+enum LimitTag { kKillLine = 300, kCurrentAward = 610, kNextAward = 710 };
+
+constexpr float kLineSize = 22;
+constexpr float kKillLeft = -90;
+constexpr float kAwardY = -250;
+constexpr float kAwardGap = 15;
+constexpr int kCountdownPulseFrom = 3;
+constexpr Color kOrange{255, 127, 0};
+constexpr Point kTopLeft{0, 1};
+
+Point limitAnchor() { return {Game::getWidth() * 0.14f, Game::getHeight() * 0.998f}; }
+
+}  // namespace
+
+// The time-limited kill
+
+void FightingUI::createStartLimitActivity() {
+  if (mLimitKills) return;
+  mLimitAwards = &addNode(*this, limitAnchor(), 555);
+  mLimitKills = &addNode(*this, limitAnchor(), 777);
+  outline(addLabel(*mLimitKills, localText(kTextKillsStart), kLineSize, {kKillLeft, -220}, kOrange, kTopLeft))
+      .setTag(kKillLine);
+  for (const auto& [tag, text] : {std::pair{kCurrentAward, kTextCurrentAward}, std::pair{kNextAward, kTextNextAward}}) {
+    Label& line = outline(addLabel(*mLimitAwards, localText(text), kLineSize, {kKillLeft, kAwardY}, kOrange, kTopLeft));
+    line.setTag(tag);
+    line.setVisible(false);
+  }
+}
+
+void FightingUI::readScoreAward(int copyId) {
+  mAwards.clear();
+  const TimeLimitKillCopyCfgDef* row = TimeLimitKillCopyCfg::sCfg.find(copyId);
+  // A copy without a row has no awards: no line is shown, and its score earns nothing here.
+  if (!row) return;
+  for (const TimeLimitKillCopyAward& award : row->awardList) mAwards.push_back({award.awardScore, award.awardDesc});
+  std::stable_sort(mAwards.begin(), mAwards.end(),
+                   [](const ScoreAward& a, const ScoreAward& b) { return a.score < b.score; });
+  if (mAwards.empty()) return;
+  mFirstAwardScore = mAwards.front().score;
+  mLastAwardScore = mAwards.back().score;
+  const bool described =
+      std::any_of(mAwards.begin(), mAwards.end(), [](const ScoreAward& award) { return !award.description.empty(); });
+  if (!described) mAwards.clear();
+}
+
+std::string FightingUI::spiltAwardStr(const std::string& description) {
+  std::string lines;
+  for (const std::string& part : StringTokenizer(description, ";").tokens()) {
+    if (!lines.empty()) lines += "\r\n";
+    lines += part;
+  }
+  return lines;
+}
+
+void FightingUI::showDeadCountAndIntegral(int /*first*/, int kills) {
+  if (!mLimitKills) return;
+  under(*mLimitKills).label(kKillLine).setString(localText(kTextKills, kills));
+}
+
+void FightingUI::showLimitActAward(int score) {
+  if (!mLimitAwards) return;
+  if (mAwards.empty()) return mLimitAwards->setVisible(false);
+  mLimitAwards->setVisible(mLimitListShown);
+  Label& current = under(*mLimitAwards).label(kCurrentAward);
+  Label& next = under(*mLimitAwards).label(kNextAward);
+  current.setVisible(false);
+  next.setVisible(false);
+  if (score < mFirstAwardScore) return;
+
+  const auto after = std::upper_bound(mAwards.begin(), mAwards.end(), score,
+                                      [](int value, const ScoreAward& award) { return value < award.score; });
+  const ScoreAward& earned = *std::prev(after);
+  current.setString(localText(kTextCurrentAward, spiltAwardStr(earned.description)));
+  current.setPosition({kKillLeft, kAwardY});
+  current.setVisible(true);
+  if (score >= mLastAwardScore || after == mAwards.end()) return;
+  next.setString(localText(kTextNextAward, after->score, spiltAwardStr(after->description)));
+  next.setPosition({kKillLeft, kAwardY - current.getContentSize().height - kAwardGap});
+  next.setVisible(true);
+}
+
+void FightingUI::onMenuItemShowLitmitKillNodeClicked() {
+  mLimitListShown = !mLimitListShown;
+  flipArrow(kLimit, kLimitArrow);
+  if (mLimitAwards) mLimitAwards->setVisible(mLimitListShown && !mAwards.empty());
+}
+
+void FightingUI::startLimitTimeEffect(Point point, float scale) {
+  Sprite& soul = addSprite(*this, "TimingKill_soul.png", point);
+  soul.setScale(scale);
+  const Point target{Game::getWidth() * 0.14f + 3, Game::getHeight() * 0.998f - 220};
+  const Point control{std::abs(point.x - target.x), Game::getHeight() * 0.998f - 130};
+  soul.runAction(act::spawn(
+      {act::sequence({act::bezierTo(1, point, control, target), act::removeSelf()}), act::fadeTo(1.1f, 150)}));
+}
+
+// The kings war
+
+void FightingUI::showRemainingMonster(int count) {
+  Node& group = node(kKingsWar);
+  group.setVisible(true);
+  Label& text = label(kKingsWar, kKingsWarText);
+  text.setDepth(10);
+  outline(text).setString(localText(kTextRemaining, count));
+}
+
+// The gift catcher
+
+void FightingUI::createCatchGiftPoint() {
+  if (mCatchPoints) return;
+  Node& holder = addNode(*this, {0, Game::getHeight() * 0.998f});
+  mCatchPoints =
+      &outline(addLabel(holder, localText(kTextCatchPoints, 0), kLineSize, {20, -300}, color::kWhite, {0, 0.5f}));
+  mCatchPoints->setTag(100);
+}
+
+void FightingUI::showCatchGiftPoint(int points) {
+  if (mCatchPoints) mCatchPoints->setString(localText(kTextCatchPoints, points));
+}
+
+void FightingUI::createCatcherGiftCountdown(int seconds) {
+  if (mCatchCountdown) return;
+  Node& timer = addNode(*this, {Game::getWidth() * 0.5f, Game::getHeight() * 0.998f - 105});
+  outline(addLabel(timer, localText(kTextTimer), 24, {0, 20}, kOrange));
+  mCatchCountdown = &outline(addLabel(timer, std::to_string(seconds), 28, {0, -20}, kOrange));
+  mLastCountdown = seconds;
+}
+
+void FightingUI::refreshCatcherGiftCountdown(int seconds) {
+  if (!mCatchCountdown) return;
+  mCatchCountdown->setString(std::to_string(seconds));
+  if (seconds == mLastCountdown) return;
+  mLastCountdown = seconds;
+  if (seconds > kCountdownPulseFrom) return;
+  mCatchCountdown->stopAllActions();
+  mCatchCountdown->runAction(
+      act::sequence({act::scaleTo(0.1f, 1.15f), act::scaleTo(0.1f, 0.9f), act::scaleTo(0.1f, 1)}));
+}
+
+// The pets' fights
+
+void FightingUI::setAllMyPetsHP(std::int64_t hp, std::int64_t max) {
+  label(kPlayer, kPlayerHp).setString(localText(kTextPetsHp, hp, max));
+  showShare(mPlayerBar, hp, max);
+}
+
+void FightingUI::setEnemyPetsHP(std::int64_t hp, std::int64_t max) {
+  label(kTarget, kTargetHp).setString(localText(kTextPetsHp, hp, max));
+  showShare(mTargetBar, hp, max);
+}
+
+void FightingUI::setPetHPInEliteCopy(std::int64_t hp, std::int64_t max) {
+  label(kPlayer, kPlayerHp).setString(Utils::makeStr("%lld/%lld", hp, max));
+  showShare(mPlayerBar, hp, max);
+}

@@ -1,0 +1,243 @@
+// The battle HUD's modes: what each scene type shows on entry, and the timer that settles the timed ones.
+
+#include <algorithm>
+
+#include "app/game/Game.h"
+#include "common/DateTime.h"
+#include "common/MultiLanguageAdapter.h"
+#include "config/pve/TortureCopyCfg.h"
+#include "config/pvp/PvpCfg.h"
+#include "config/world/SceneCfg.h"
+#include "core/object/LivingObject.h"
+#include "core/object/Scene.h"
+#include "core/role/MainRole.h"
+#include "core/sync/SyncFightingMgr.h"
+#include "engine/actions/Actions.h"
+#include "hooks/BattleHudEvents.h"
+#include "hooks/Events.h"
+#include "protocol/messages/CrossServerWar.h"
+#include "tcp/Tcp.h"
+#include "uilogic/Kit.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/FightingUITags.h"
+
+using namespace engine;
+using namespace fighting_ui;
+
+namespace {
+
+enum Text { kTextTimer = 11713, kTextTreasureTimer = 66348 };
+
+constexpr float kModeTimerDelay = 3;  // after entry, while the ready count runs
+constexpr float kTick = 1;
+constexpr int kPvpLead = 3;  // the arena's time-out counts from before the ready count
+constexpr int kTreasurePulseFrom = 30;
+constexpr int kPulseFrom = 3;
+constexpr int kLanguageChinese = 2;
+constexpr Color kOrange{255, 127, 0};
+constexpr const char* kMakeTimer = "make the mode timer";
+constexpr const char* kTimerTick = "mode timer";
+
+bool isKingsWar(SceneType type) {
+  return type == SceneType::KingsWarSiege || type == SceneType::KingsWarThird || type == SceneType::KingsWarFourth;
+}
+
+bool isChineseLayout() { return MultiLanguageAdapter::Instance().getLanguageType() == kLanguageChinese; }
+
+}  // namespace
+
+void FightingUI::setUpMode() {
+  using enum SceneType;
+  const int sceneId = Game::mMainRole->getSceneID();
+  const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
+  node(kBoard).setVisible(false);
+  node(kLimit).setVisible(false);
+  switch (mSceneType) {
+    case Arena:
+    case CrossServerWar:
+      node(kTarget).setVisible(true);
+      // TODO(PvPMgr, CrossServiceWarMgr): the stored opponent on the target, setBlameFixedAttribute(id, type), with a
+      // full kept bar of its HP.
+      startModeTimer(PvpCfg::getTimeout() - kPvpLead, kModeTimerDelay);
+      break;
+    case TortureCopy:
+      if (TortureCopyCfg::getTortureCopyCfgDefByCopyId(sceneId)) {
+        // TODO(TortureCopyMgr): the row's player opponent from the stored battle properties, or the scene area's
+        // first monster, on the target with a full kept bar.
+        startModeTimer(TortureCopyCfg::countdown, kModeTimerDelay);
+      }
+      break;
+    case KingsWarSiege:
+    case KingsWarThird:
+    case KingsWarFourth:
+      // TODO(KingsWarsMgr): in KingsWarThird, showRemainingMonster with the manager's count.
+      mTimerShowsClock = false;
+      if (scene) startModeTimer(scene->fightTime, kModeTimerDelay);
+      break;
+    case PetArena:
+      node(kTarget).setVisible(true);
+      // TODO(PetArenaMgr): setAllMyPetsHP, setBlameFixedAttribute(0, PetArena) and setEnemyPetsHP of its totals.
+      break;
+    case SyncPvp:
+    case SyncArena: node(kTarget).setVisible(true); break;
+    case DragonTrial:
+      if (Scene* area = Game::mMainRole->getScene()) {
+        const auto monsters = area->getAreaObjsByType(ObjType::Monster);
+        if (!monsters.empty()) {
+          const auto* first = static_cast<const LivingObject*>(monsters.front());
+          setBlameFixedAttribute(first);
+          setBlameHP(first->getMaxHp(), first->getMaxHp(), true);
+        }
+      }
+      showTreasureFightRankBtn();
+      showDragonTrialDamageInfo(0);
+      break;
+    case WorldBoss:
+      node(kBoard).setVisible(true);
+      node(kBoard, kBoardMenu, kBoardRankButton).setVisible(true);
+      break;
+    case WakeBoss:
+      // TODO(WakeBossMgr): its boss on the target with a kept bar, and startModeTimer(its time - 3, 3 s).
+      node(kBoard).setVisible(true);
+      showTreasureFightRankBtn();
+      break;
+    case TimeLimitCopy:
+      // TODO(LimitTimerMgr::getGameTimer): startModeTimer(getGameTimer(), 3 s).
+      createStartLimitActivity();
+      readScoreAward(sceneId);
+      node(kLimit).setVisible(hasScoreAwards());
+      break;
+    case GuildTreasureFight:
+      // TODO(TreasureFightMgr): show the treasure chat button (3000) and showTreasureFightTimer with its time.
+      showTreasureFightRankBtn();
+      break;
+    case ZodiacCopy:
+      showzodiacCopyInfor(0, 0);
+      showTreasureFightRankBtn();
+      break;
+    case DailyPvp:
+      // TODO(DailyPvpMgr): showDailyPvpTimer with its battle time, and the summon button shown and enabled.
+      showTreasureFightRankBtn();
+      showDailyPvpSort();
+      break;
+    case CatcherGiftCopy: createCatchGiftPoint(); break;
+    default: break;
+  }
+  // The managers of the modes add what they hold: the boss, the opponent, the time.
+  events::publish(BattleHudBuilt{this, mSceneType});
+}
+
+// The timer
+
+void FightingUI::startModeTimer(int seconds, float delay) {
+  setAllTime(seconds);
+  // The limit-time kill and the wake boss count even a time that is already up, so that they settle at once.
+  const bool always = mSceneType == SceneType::TimeLimitCopy || mSceneType == SceneType::WakeBoss;
+  if (mTimer || isScheduled(kMakeTimer) || (seconds <= 0 && !always)) return;
+  scheduleOnce(kMakeTimer, delay, [this] { createRemainingTimer(); });
+}
+
+void FightingUI::showSynPvpTimer() { startModeTimer(Game::mSyncFightingMgr->getBattleTime(), 0); }
+
+void FightingUI::showZodiacCopyTimer() {
+  const SceneCfgDef* scene = SceneCfg::getCfg(Game::mMainRole->getSceneID());
+  if (scene) startModeTimer(scene->fightTime - 1, 0);
+}
+
+void FightingUI::showTreasureFightTimer(int seconds) { startModeTimer(seconds - 1, 0); }
+
+void FightingUI::showDailyPvpTimer(int seconds) { startModeTimer(seconds, 0); }
+
+void FightingUI::createRemainingTimer() {
+  if (mTimer) return;
+  mTicks = 0;
+  mElapsed = 0;
+  const bool chinese = isChineseLayout();
+  mTimer = &addNode(*this, {Game::getWidth() * 0.5f, Game::getHeight() * 0.998f - 105});
+  const int title = mSceneType == SceneType::GuildTreasureFight ? kTextTreasureTimer : kTextTimer;
+  outline(addLabel(*mTimer, localText(title), 24, {0, chinese ? -10.0f : 20.0f}, kOrange));
+  Node& holder = addNode(*mTimer, {}, kTimerHolder);
+  const std::string text = mTimerShowsClock ? Utils::remainingTimes(getAllTime()) : std::to_string(getAllTime());
+  mTimerLabel =
+      &outline(addLabel(holder, text, mTimerShowsClock ? 26.0f : 28.0f, {0, chinese ? -50.0f : -20.0f}, kOrange));
+  mTimerLabel->setTag(kTimerText);
+  schedule(kTimerTick, kTick, [this](float dt) { refreshRemainingTime(dt); });
+}
+
+std::string FightingUI::modeTimerText() const { return mTimerLabel ? mTimerLabel->getString() : ""; }
+
+void FightingUI::refreshRemainingTime(float dt) {
+  ++mTicks;
+  mElapsed += dt;
+  // At or past the end: a time of 0 or less, which some modes start with, ends on the first tick.
+  if (mTicks >= getAllTime()) return endOfModeTime();
+
+  const int left = mSceneType == SceneType::WakeBoss ? static_cast<int>(static_cast<float>(getAllTime()) - mElapsed)
+                                                     : getAllTime() - mTicks;
+  mTimerLabel->setString(mTimerShowsClock ? Utils::remainingTimes(left) : std::to_string(left));
+  if (mSceneType == SceneType::GuildTreasureFight) {
+    if (left <= 0) return closeShowPvpTimer();
+    if (left <= kTreasurePulseFrom) pulseTimer(1.4f);
+  } else if (left <= kPulseFrom) {
+    pulseTimer(1.15f);
+  }
+}
+
+void FightingUI::pulseTimer(float scale) {
+  const bool strong = scale > 1.2f;
+  mTimerLabel->stopAllActions();
+  mTimerLabel->runAction(act::sequence(
+      {act::scaleTo(strong ? 0.3f : 0.1f, scale), act::scaleTo(0.1f, 0.9f), act::scaleTo(strong ? 0.08f : 0.1f, 1)}));
+}
+
+void FightingUI::endOfModeTime() {
+  using enum SceneType;
+  switch (mSceneType) {
+    case TimeLimitCopy:
+      uiMgr().closeScreen(uiMgr().find("TicketsAcountsUI"));
+      // TODO(UIMgr::showTicketsAcounts): open the settlement again, with its go-to-town cancel disabled.
+      closeShowLimitTimer();
+      break;
+    case Arena:
+    case SyncArena: closeShowPvpTimer(); break;
+    case CrossServerWar: {
+      closeShowCSTimer();
+      req_cspvp_result result;
+      result.won = 0;
+      // TODO(CrossServiceWarMgr): result.roleId is the stored opponent's id.
+      Tcp::send(result);
+      break;
+    }
+    case ZodiacCopy:
+    case DragonTrial:
+      closeShowCSTimer();
+      if (mSceneType == DragonTrial) Game::setState(GameState::Won);
+      break;
+    default: break;
+  }
+  // TODO(TortureCopyMgr, SyncTeamCopyMgr, DragonTrialMgr, KingsWarsMgr): settle the fight on ModeTimerRanOut:
+  // reqTortureCopyResult(false), syncTeamCopyGiveUP, reqLeaveDragonTrialCopy(1, the damage), and in the kings war
+  // scenes reqKingswarBattleResult(false).
+  if (isKingsWar(mSceneType) || mSceneType == TortureCopy || mSceneType == ZodiacCopy || mSceneType == DragonTrial) {
+    events::publish(ModeTimerRanOut{mSceneType});
+  }
+  // A type without an end keeps its last figure on the screen, and the tick stops.
+  unschedule(kTimerTick);
+}
+
+void FightingUI::closeShowPvpTimer() {
+  unschedule(kMakeTimer);
+  unschedule(kTimerTick);
+  if (!mTimer) return;
+  mTimer->removeFromParent();
+  mTimer = nullptr;
+  mTimerLabel = nullptr;
+}
+
+void FightingUI::closeShowCSTimer() { closeShowPvpTimer(); }
+
+void FightingUI::closeShowLimitTimer() {
+  closeShowPvpTimer();
+  Game::setState(GameState::Won);
+}

@@ -1,0 +1,254 @@
+// The battle HUD's information panels: the rankings and figures of the modes, all in one info node.
+
+#include "app/game/Game.h"
+#include "common/Format.h"
+#include "common/MultiLanguageAdapter.h"
+#include "core/role/Role.h"
+#include "core/sync/SyncFightingMgr.h"
+#include "engine/widgets/MenuItem.h"
+#include "protocol/records/Pvp.h"
+#include "uilogic/Kit.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/FightingUITags.h"
+
+using namespace engine;
+using namespace fighting_ui;
+
+namespace {
+
+enum Text {
+  kTextRank = 11705,
+  kTextName = 11706,
+  kTextDamage = 11707,
+  kTextOwnDamage = 11708,
+  kTextBonus = 11709,
+  kTextBonusValue = 11710,
+  kTextServer = 68247,
+  kTextWakeDamage = 68476,
+  kTextOwnRank = 68477,
+  kTextOwnWakeDamage = 68478,
+  kTextPlayers = 68541,
+  kTextPoints = 66279,
+  kTextGuildPoints = 66280,
+  kTextPointsRank = 66281,
+  kTextFourth = 68315,
+  kTextKillRank = 68313,
+  kTextGuildRank = 68314,
+  kTextFightRank = 66282,
+  kTextZodiacProgress = 68322,
+  kTextZodiacCount = 68323,
+  kTextDragonDamage = 68381,
+};
+
+constexpr float kTop = -222.2f;
+constexpr float kBossRowStep = 32;
+// A longer ranking would push the player's own lines under the skill buttons, or off the screen.
+constexpr int kBossRowsShown = 5;
+constexpr float kLineStep = 30;
+constexpr float kZodiacTop = -302;
+constexpr float kZodiacStep = 30;
+constexpr float kTextSize = 20;
+constexpr float kNameWidth = 140;  // a long name shrinks rather than cover the damage
+constexpr float kDeadDetailSeconds = 1;
+constexpr int kGoBackSeconds = 5;
+constexpr float kZodiacResultDelay = 1.5f;
+constexpr Point kLeftMiddle{0, 0.5f};
+constexpr Color kYellow{255, 255, 0};
+
+enum class Treasure { Points, KillRank, GuildRank };
+
+std::string showNum(std::int64_t value) { return UIMgr::setShowNum(value); }
+
+}  // namespace
+
+Node& FightingUI::infoNode() {
+  Node& board = node(kBoard);
+  if (Node* info = board.getChildByTag(kInfo)) return *info;
+  Node& info = addNode(board, {}, kInfo);
+  info.setVisible(mInfoShown && mRankListShown);
+  return info;
+}
+
+void FightingUI::clearInfo() { infoNode().removeAllChildren(); }
+
+Label& FightingUI::addInfoLine(const std::string& text, Point place, Color color, float size, Point anchor) {
+  return outline(addLabel(infoNode(), text, size, place, color, anchor));
+}
+
+void FightingUI::flipArrow(int group, int arrow) {
+  Node& mark = node(group, arrow);
+  mark.setScaleY(-mark.getScaleY());
+}
+
+void FightingUI::showTreasureFightRankBtn() {
+  node(kBoard).setVisible(true);
+  Node& button = node(kBoard, kBoardMenu, kBoardButton);
+  button.setVisible(true);
+  menuItem(kBoard, kBoardMenu, kBoardButton).setEnabled(true);
+  node(kBoard, kBoardMenu, kBoardRankButton).setVisible(false);
+}
+
+void FightingUI::onMenuItemTreasureFightRankClicked() {
+  flipArrow(kBoard, kBoardArrow);
+  // TODO(TreasureFightMgr): in a GuildTreasureFight, cycle the points, the kill ranking and the guild ranking,
+  // asking for the shown ranking now and every 5 s; while its fight-rank flag is set, show showTreasureFightRank.
+  if (mSceneType == SceneType::GuildTreasureFight) return;
+  mInfoShown = !mInfoShown;
+  infoNode().setVisible(mInfoShown);
+}
+
+void FightingUI::onMenuItemShowRankClicked() {
+  mRankListShown = !mRankListShown;
+  flipArrow(kBoard, kBoardArrow);
+  infoNode().setVisible(mRankListShown);
+}
+
+void FightingUI::showWorldBossSort(const std::vector<obj_hurts>& rows, std::int64_t own, std::int64_t second,
+                                   bool worldBoss) {
+  clearInfo();
+  const float titlesY = kTop;
+  addInfoLine(localText(kTextRank), {70, titlesY}, color::kWhite, kTextSize, anchor::kCenter);
+  addInfoLine(localText(kTextName), {174, titlesY}, color::kWhite, kTextSize, anchor::kCenter);
+  addInfoLine(localText(kTextDamage), {285, titlesY}, color::kWhite, kTextSize, anchor::kCenter);
+  int rank = 0;
+  for (const obj_hurts& row : rows) {
+    if (rank == kBossRowsShown) break;
+    ++rank;
+    const float y = kTop - kBossRowStep * static_cast<float>(rank);
+    addInfoLine(Utils::makeStr("%d", rank), {63, y}, color::kWhite, kTextSize, anchor::kCenter);
+    addInfoLine(row.name, {174, y}, color::kWhite, kTextSize, anchor::kCenter).setMaxWidth(kNameWidth);
+    addInfoLine(showNum(row.damage), {285, y}, color::kWhite, kTextSize, anchor::kCenter);
+  }
+  mWorldBossRows = rank;
+  float y = kTop - kBossRowStep * static_cast<float>(rank + 1);
+  addInfoLine(localText(kTextOwnDamage) + " " + showNum(own), {110, y}, kYellow, kTextSize, kLeftMiddle);
+  if (!worldBoss) return;
+  y -= kBossRowStep;
+  addInfoLine(localText(kTextBonus) + " " + localText(kTextBonusValue) + " " + showNum(second), {110, y}, kYellow,
+              kTextSize, kLeftMiddle);
+}
+
+void FightingUI::showWakeBossSortInFightUI(const std::vector<obj_wake_boss_role>& rows, const obj_wake_boss_role& own) {
+  clearInfo();
+  constexpr float kTitles = -205;
+  const float columns[] = {60, 130, 250, 365};
+  const int titles[] = {kTextRank, kTextServer, kTextName, kTextWakeDamage};
+  for (int i = 0; i < 4; ++i) addInfoLine(localText(titles[i]), {columns[i], kTitles}, color::kWhite);
+  int i = 0;
+  for (const obj_wake_boss_role& row : rows) {
+    ++i;
+    const float y = -230 - 25 * static_cast<float>(i - 1);
+    addInfoLine(std::to_string(i), {columns[0], y}, color::kWhite, 19, anchor::kCenter);
+    addInfoLine(row.serverName, {columns[1], y}, color::kWhite, 19, anchor::kCenter);
+    addInfoLine(row.name, {columns[2], y}, color::kWhite, 19, anchor::kCenter);
+    addInfoLine(showNum(row.damage), {columns[3], y}, color::kWhite, 19, anchor::kCenter);
+  }
+  addInfoLine(localText(kTextOwnRank), {80, -360}, kYellow);
+  addInfoLine(Utils::makeStr("%d", own.damageRank), {130, -360}, kYellow, kTextSize, kLeftMiddle);
+  addInfoLine(localText(kTextOwnWakeDamage), {80, -385}, kYellow);
+  addInfoLine(Utils::makeStr("%d", own.damage), {130, -385}, kYellow, kTextSize, kLeftMiddle);
+}
+
+void FightingUI::showDailyPvpSort(const std::vector<std::string>& summons) {
+  clearInfo();
+  addInfoLine(localText(kTextPlayers), {100, -235}, color::kWhite, kTextSize, anchor::kCenter);
+  float y = -255;
+  for (const auto& [syncId, role] : Game::mSyncFightingMgr->getRoles()) {
+    if (!role) continue;
+    addInfoLine(role->getName(), {65, y}, color::kWhite);
+    y -= 20;
+  }
+  // TODO(DailyPvpMgr, DailyPvpCfgMgr::getDailyPvpCfg): the two summonable monsters of the level's row, as text 68542
+  // of the monster's name and the manager's two counts, which the caller passes.
+  float summonY = -385;
+  for (const std::string& line : summons) {
+    addInfoLine(line, {120, summonY}, kYellow, kTextSize, anchor::kCenter);
+    summonY -= 20;
+  }
+}
+
+void FightingUI::showTreasureFightPoint(int points, int guildPoints, int rank, int fourth) {
+  clearInfo();
+  const std::pair<int, int> lines[] = {
+      {kTextPoints, points}, {kTextGuildPoints, guildPoints}, {kTextPointsRank, rank}, {kTextFourth, fourth}};
+  float y = kTop;
+  int tag = 1;
+  for (const auto& [text, value] : lines) {
+    addInfoLine(Utils::makeStr("%s %d", localText(text), value), {40, y}, color::kWhite).setTag(tag);
+    y -= kLineStep;
+    tag += 10;
+  }
+}
+
+void FightingUI::showTreasureKillRank(const std::vector<std::pair<std::string, int>>& rows) {
+  clearInfo();
+  if (rows.empty()) {
+    addInfoLine("null", {40, kTop}, color::kWhite);
+    return;
+  }
+  addInfoLine(localText(kTextKillRank), {40, kTop}, color::kWhite);
+  float y = kTop;
+  for (const auto& [name, kills] : rows) {
+    y -= kLineStep;
+    addInfoLine(Utils::makeStr("%s: %d", name, kills), {40, y}, color::kWhite);
+  }
+}
+
+void FightingUI::showTreasureGuildRank(const std::vector<std::pair<std::string, int>>& rows,
+                                       const std::string& ownGuild) {
+  clearInfo();
+  addInfoLine(localText(kTextGuildRank), {40, kTop}, color::kWhite);
+  if (rows.empty()) {
+    addInfoLine(Utils::makeStr("%s: %d", ownGuild, 0), {40, kTop - kLineStep}, color::kWhite);
+    return;
+  }
+  float y = kTop;
+  for (const auto& [name, points] : rows) {
+    y -= kLineStep;
+    addInfoLine(Utils::makeStr("%s: %d", name, points), {40, y}, color::kWhite);
+  }
+}
+
+void FightingUI::showTreasureFightRank(const std::vector<std::string>& names, const std::vector<int>& scores) {
+  clearInfo();
+  addInfoLine(localText(kTextFightRank), {40, kTop}, color::kWhite);
+  if (names.size() != scores.size()) return;
+  int rank = 0;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i == 0 || scores[i] != scores[i - 1]) rank = static_cast<int>(i) + 1;
+    const float y = kTop - kLineStep * static_cast<float>(i + 1);
+    addInfoLine(Utils::makeStr("%d. %s    %d", rank, names[i], scores[i]), {40, y}, color::kWhite);
+  }
+}
+
+void FightingUI::showzodiacCopyInfor(int percent, int count) {
+  clearInfo();
+  addInfoLine(Utils::makeStr("%s %d%%", localText(kTextZodiacProgress), percent), {40, kZodiacTop}, color::kWhite);
+  addInfoLine(Utils::makeStr("%s %d", localText(kTextZodiacCount), count), {40, kZodiacTop - kZodiacStep},
+              color::kWhite);
+}
+
+void FightingUI::showZodiacCopyResult(std::function<void()> settle) {
+  scheduleOnce("zodiac result", kZodiacResultDelay, [settle = std::move(settle)] {
+    if (settle) settle();
+  });
+}
+
+void FightingUI::showDragonTrialDamageInfo(int damage) {
+  clearInfo();
+  addInfoLine(localText(kTextDragonDamage, damage), {40, kZodiacTop}, color::kWhite, 22);
+}
+
+void FightingUI::showDeadDetail(std::function<void()> leave) {
+  mGoBackCountdown = kGoBackSeconds;
+  schedule("go back", kDeadDetailSeconds, [this, leave = std::move(leave)] {
+    if (mGoBackCountdown > 0) {
+      --mGoBackCountdown;
+      return;
+    }
+    uiMgr().closeScreen(uiMgr().find("TreasureFightDeadDetailUI"));
+    unschedule("go back");
+    if (leave) leave();
+  });
+}

@@ -1,0 +1,294 @@
+// The world boss: from the town's activity hub into the boss's hall, the wait, the ranking, the kill and the result,
+// and back to town; the hall stays shut for the rest of the day.
+
+#include "app/game/Game.h"
+#include "core/object/SpecialMonsters.h"
+#include "core/role/MainRole.h"
+#include "engine/widgets/MenuItem.h"
+#include "features/activity/ActivityUI.h"
+#include "features/worldboss/WorldBossMgr.h"
+#include "features/worldboss/WorldBossRestoreUI.h"
+#include "features/worldboss/WorldBossResultUI.h"
+#include "practice_server/Session.h"
+#include "protocol/messages/WorldBoss.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+constexpr int kWorldBoss = 2;
+constexpr int kHall = 506951;
+constexpr int kBossMonster = 1004;
+constexpr int kBossHp = 1600;  // the monster row's
+
+WorldBossMgr& boss() { return *Game::mActivityMgr->mWorldBossMgr; }
+ActivityUI* hub() { return uiMgr().find<ActivityUI>(); }
+WorldBossResultUI* result() { return uiMgr().find<WorldBossResultUI>(); }
+bool inHall() { return Game::getMainRoleSceneType() == SceneType::WorldBoss && FightingUI::current(); }
+
+bool goIsEnabled() { return test::findByTags<engine::MenuItem>(*hub(), {1400, 1410, 1411})->isEnabled(); }
+
+void press(Journey& journey, const std::string& handler, int tag = engine::kNoTag) {
+  journey.tapHandler(handler, tag);
+  journey.waitForAnswers();
+}
+
+void openHubAndGo(Journey& journey) {
+  press(journey, "onMenuItemActivityClicked");
+  journey.waitUntil([] { return hub() != nullptr; }, "the activity hub");
+  ASSERT_EQ(hub()->selectedActivity(), kWorldBoss);
+  press(journey, "onMenuItemGoToActivityClicked");
+}
+
+void enterHall(Journey& journey) {
+  openHubAndGo(journey);
+  journey.waitUntil(inHall, "the boss's hall");
+}
+
+std::string targetHp() { return test::findByTags<engine::Label>(*FightingUI::current(), {1200, 1202})->getString(); }
+
+Journey::Hero levelTwelve() { return {.name = "Robin", .level = 12}; }
+
+ack_enter_boss_scene openHall(int secondsUntilBoss) {
+  ack_enter_boss_scene answer;
+  answer.sceneId = kHall;
+  answer.monsterId = kBossMonster;
+  answer.bossHp = kBossHp;
+  answer.reviveSeconds = 3;
+  answer.secondsUntilBoss = secondsUntilBoss;
+  return answer;
+}
+
+obj_hurts rowOf(const std::string& name, int damage) {
+  obj_hurts row;
+  row.name = name;
+  row.damage = damage;
+  return row;
+}
+
+}  // namespace
+
+TEST_F(Journey, ActivityHubWorldBossIsFoughtFromTheTownToTheResultAndBack) {
+  addCharacter(levelTwelve());
+  enterTown();
+  const std::int64_t goldBefore = Game::mMainRole->getGold();
+  enterHall(*this);
+  EXPECT_THAT(server().received<req_enter_boss_scene>(), ElementsAre(Field(&req_enter_boss_scene::bossKind, 0)));
+  EXPECT_EQ(hub(), nullptr) << "the hub closes on entry";
+  EXPECT_EQ(boss().mSceneId, kHall);
+  EXPECT_EQ(boss().getWaitTime(), 5);
+
+  // The boss comes out three seconds after the hero; until then the count runs, and the right half is masked.
+  waitUntil([] { return boss().mIsWaiting; }, "the wait for the boss");
+  EXPECT_TRUE(shows("The boss comes out in 00:0"));
+  EXPECT_LE(boss().mSecondsToBoss, 5);
+  EXPECT_NE(FightingUI::current()->getChildByTag(278182), nullptr);
+  // The two practice heroes are asked for, and fight beside the hero.
+  waitUntil([] { return boss().mBattleInfos.size() == 2; }, "the other players' copies");
+  EXPECT_THAT(server().received<req_role_battle_info>(), SizeIs(2));
+  EXPECT_TRUE(shows("Garrick"));
+  stage().savePng("worldboss/waiting.png");
+
+  waitUntil([] { return !boss().mIsWaiting; }, "the boss to come out");
+  EXPECT_EQ(FightingUI::current()->getChildByTag(278182), nullptr);
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the ready count");
+
+  // The ranking follows the server's damage, and the bar the boss's hit points.
+  waitUntil([] { return boss().mBossHp < kBossHp; }, "the first blows");
+  EXPECT_THAT(texts(), IsSupersetOf({"Rank", "Damage", "Garrick", "Lyra", "Robin"}));
+  EXPECT_TRUE(shows("Your damage:"));
+  EXPECT_TRUE(shows("Ranking bonus:"));
+  stage().savePng("worldboss/ranking.png");
+
+  // The kill: the boss is left at 1, the fight ends, and the result names the last blow.
+  waitUntil([] { return result() != nullptr; }, "the result panel", 40);
+  EXPECT_EQ(Game::getState(), GameState::Won);
+  EXPECT_EQ(targetHp(), "1/1600");
+  EXPECT_EQ(result()->resultText(), "The world boss has fallen! Garrick struck the last blow.");
+  stage().savePng("worldboss/result.png");
+
+  press(*this, "onMenuItemGoCityClicked");
+  waitForTown();
+  EXPECT_EQ(result(), nullptr);
+  EXPECT_TRUE(server().received<req_leave_boss_scene>().empty()) << "the panel's button sends no leave";
+  EXPECT_EQ(Game::mMainRole->getGold(), goldBefore + 1000);
+
+  // Today's boss has fallen: the hall refuses, the hero stays in town, and the hub's button works again.
+  openHubAndGo(*this);
+  EXPECT_TRUE(shows("The world boss has already fallen today."));
+  EXPECT_EQ(Game::getMainRoleSceneType(), SceneType::Town);
+  EXPECT_TRUE(goIsEnabled());
+  press(*this, "onMenuItemGoToActivityClicked");
+  EXPECT_THAT(server().received<req_enter_boss_scene>(), SizeIs(3)) << "the lock was let go";
+
+  // What the server kept outlasts a new login.
+  enterTown();
+  openHubAndGo(*this);
+  EXPECT_TRUE(shows("The world boss has already fallen today."));
+}
+
+TEST_F(Journey, ActivityHubWorldBossIsLeftThroughTheHudAndRevivesTheHero) {
+  addCharacter(levelTwelve());
+  enterTown();
+  enterHall(*this);
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the fight");
+
+  // A fall in the hall: the panel counts the wait down, and the hero rises in place.
+  MainRole& hero = *Game::mMainRole;
+  hero.damage(static_cast<int>(hero.getHp()), nullptr, true);
+  waitUntil([] { return uiMgr().find<WorldBossRestoreUI>() != nullptr; }, "the revive panel");
+  EXPECT_TRUE(shows("You rise again in"));
+  stage().savePng("worldboss/revive.png");
+  waitUntil([] { return uiMgr().find<WorldBossRestoreUI>() == nullptr; }, "the wait to end", 10);
+  waitUntil([&hero] { return !hero.isDead(); }, "the hero to rise");
+  EXPECT_EQ(Game::getMainRoleSceneType(), SceneType::WorldBoss);
+  EXPECT_NE(Game::getState(), GameState::Lost);
+
+  // Leaving by the HUD's door asks the server, whose answer takes the hero home.
+  press(*this, "onMenuItemGotoCityClicked");
+  tapText("OK");
+  waitForTown();
+  EXPECT_THAT(server().received<req_leave_boss_scene>(), ElementsAre(Field(&req_leave_boss_scene::sceneId, kHall)));
+}
+
+TEST_F(Journey, ActivityHubWorldBossTakesOddData) {
+  setWindowSize({960, 640});
+  addCharacter(levelTwelve());
+  enterTown();
+  // The boss is out at once; the list names the hero itself, a player twice, and one whose template has no row.
+  const int self = Game::mMainRole->getServerInstID();
+  server().intercept<req_enter_boss_scene>([self](practice::Session& session, const req_enter_boss_scene&) {
+    notify_enter_act players;
+    for (const int id : {self, 501, 501, 502}) {
+      obj_roleinfo record;
+      record.roleId = id;
+      record.roleName = "x";
+      players.roles.push_back(record);
+    }
+    session.send(players);
+    session.send(openHall(0));
+  });
+  server().intercept<req_role_battle_info>([](practice::Session& session, const req_role_battle_info& request) {
+    notify_role_battle_info info;
+    info.roleId = request.roleId;
+    info.name = "勇者 100%s";
+    info.templateId = request.roleId == 501 ? 999 : 2;
+    info.level = 9;
+    info.hp = 500;
+    session.send(info);
+  });
+  enterHall(*this);
+  waitForAnswers();
+  EXPECT_THAT(boss().mPlayers, SizeIs(2)) << "once each, and never the hero";
+  EXPECT_FALSE(boss().mIsWaiting);
+  // The copy without a template is not made, and its place stays free.
+  EXPECT_THAT(boss().mBattleInfos, ElementsAre(Field(&notify_role_battle_info::roleId, 502)));
+  EXPECT_TRUE(shows("勇者 100%s"));
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the ready count");
+
+  // An empty ranking shows the titles and the hero's own line.
+  syn_hurtboss_rank empty;
+  empty.ownDamage = 0;
+  server().push(empty);
+  waitForAnswers();
+  EXPECT_TRUE(shows("Your damage: 0"));
+  EXPECT_EQ(targetHp(), "1600/1600");
+
+  // A long one, with wide and odd names, and more damage than the boss has: the bar stops at 1.
+  syn_hurtboss_rank ranking;
+  for (int i = 0; i < 30; ++i)
+    ranking.ranking.push_back(rowOf(i % 2 ? "世界ボス%d%%" : "Knight of the Very Long Name", i));
+  ranking.damageTaken = kBossHp + 500;
+  ranking.ownDamage = 12345;
+  ranking.secondFigure = 7;
+  server().push(ranking);
+  waitForAnswers();
+  EXPECT_TRUE(shows("世界ボス%d%%"));
+  EXPECT_TRUE(shows("Your damage: 12k")) << "the hero's own line stays on screen";
+  EXPECT_TRUE(shows("Ranking bonus: Battle points 7"));
+  EXPECT_EQ(targetHp(), "1/1600");
+  stage().savePng("worldboss/long-ranking.png");
+
+  // Exactly the boss's hit points leaves 0; a notice of another scene is ignored.
+  notify_hp_boss hp;
+  hp.damageTaken = kBossHp;
+  server().push(hp);
+  waitForAnswers();
+  EXPECT_EQ(targetHp(), "0/1600");
+
+  // The boss gets away: the result shows the lose picture without a text, and the fight is lost.
+  server().push(notify_boss_fail{});
+  waitUntil([] { return result() != nullptr; }, "the result panel");
+  EXPECT_EQ(Game::getState(), GameState::Lost);
+  EXPECT_EQ(result()->resultText(), "");
+  press(*this, "onMenuItemGoCityClicked");
+  waitForTown();
+}
+
+TEST_F(Journey, ActivityHubWorldBossHallRunsTheHudsTimerAndPanels) {
+  addCharacter(levelTwelve());
+  enterTown();
+  server().intercept<req_enter_boss_scene>(
+      [](practice::Session& session, const req_enter_boss_scene&) { session.send(openHall(0)); });
+  enterHall(*this);
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the ready count");
+  FightingUI& hud = *FightingUI::current();
+
+  // A mode without a time makes no timer; one of three seconds counts 3, 2, 1 and then stops where it is.
+  hud.startModeTimer(0, 0);
+  stage().step(2);
+  EXPECT_FALSE(hud.hasModeTimer());
+  hud.startModeTimer(3, 0);
+  waitUntil([&hud] { return hud.hasModeTimer(); }, "the timer");
+  EXPECT_EQ(hud.modeTimerText(), "00:00:03");
+  EXPECT_TRUE(shows("Time left"));
+  waitUntil([&hud] { return hud.modeTimerText() == "00:00:01"; }, "two ticks");
+  stage().step(3 * 60);
+  EXPECT_EQ(hud.modeTimerText(), "00:00:01") << "the third tick ends the time, and nothing counts below it";
+  hud.closeShowLimitTimer();
+  EXPECT_FALSE(hud.hasModeTimer());
+  EXPECT_EQ(Game::getState(), GameState::Won);
+  hud.closeShowPvpTimer();  // without a timer: nothing
+
+  // The hall of fame's awards, three to a page.
+  uiMgr().showFamousTips(true, "item 101*2;item 103*1;gold 500*1;exp 200*1;batpoint 30*1;item 104*3;rmb 5*1");
+  ASSERT_NE(result(), nullptr);
+  EXPECT_EQ(result()->awards().size(), 7u);
+  EXPECT_EQ(result()->awardPages(), 3);
+  EXPECT_TRUE(test::findByTags<engine::Node>(*result(), {1200, 1300, 1330})->isVisible());
+  press(*this, "onMenuItemLeftClicked");
+  EXPECT_EQ(result()->awardPage(), 1) << "nothing before the first page";
+  press(*this, "onMenuItemRightClicked");
+  press(*this, "onMenuItemRightClicked");
+  press(*this, "onMenuItemRightClicked");
+  EXPECT_EQ(result()->awardPage(), 3) << "nothing after the last";
+  EXPECT_EQ(test::findByTags<engine::Node>(*result(), {1200, 1300, 1501})->getChildCount(), 1);
+  EXPECT_EQ(test::findByTags<engine::Node>(*result(), {1200, 1300, 1502})->getChildCount(), 0);
+  press(*this, "onMenuItemLeftClicked");
+  EXPECT_EQ(result()->awardPage(), 2);
+  // The hall's button only closes the panel: the player stays in the copy.
+  press(*this, "onMenuItemGoCityClicked");
+  EXPECT_EQ(result(), nullptr);
+  EXPECT_EQ(Game::getMainRoleSceneType(), SceneType::WorldBoss);
+
+  uiMgr().showFamousTips(true, "item 101*1;gold 5*1;exp 9*1");
+  EXPECT_EQ(result()->awardPages(), 1);
+  EXPECT_FALSE(test::findByTags<engine::Node>(*result(), {1200, 1300, 1330})->isVisible()) << "three need no arrows";
+  uiMgr().closeScreen(result());
+
+  // The defend statue's time reads as minutes and seconds; its buttons become "Again" and "To town".
+  uiMgr().showDefendStatue(false, 4, 125);
+  EXPECT_EQ(result()->resultText(), "You held 4 waves in 2 min 5 s. The statue stands!");
+  EXPECT_FALSE(test::findByTags<engine::Node>(*result(), {1200, 1210, 1211})->isVisible());
+  EXPECT_TRUE(test::findByTags<engine::Node>(*result(), {1200, 1210, 1212})->isVisible());
+  uiMgr().closeScreen(result());
+
+  // A wait of 0 closes the revive panel as it opens.
+  uiMgr().showWorldBossRestore(0, 0);
+  stage().step(2);
+  EXPECT_EQ(uiMgr().find<WorldBossRestoreUI>(), nullptr);
+}
