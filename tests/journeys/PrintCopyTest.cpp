@@ -250,6 +250,10 @@ TEST_F(Journey, ActivityHubPrintCopyTakesOddLists) {
   EXPECT_FALSE(gridHas(kForge + kRefresh));
   EXPECT_EQ(printCopies().getPrintCopyResetTimes(kSmelter), 7);
   EXPECT_EQ(printCopies().getPrintCopyResetTimes(kForge), 0);
+  // A copy passed twice is listed once.
+  printCopies().insterHasCompleteCopy(kForge);
+  printCopies().insterHasCompleteCopy(kForge);
+  EXPECT_EQ(std::count(printCopies().clearedCopies().begin(), printCopies().clearedCopies().end(), kForge), 1);
   stage().savePng("printcopy/odd.png");
   press(*this, "refreshTouchUpInsideClicked", kSmelter + kRefresh);
   EXPECT_TRUE(shows("Reset this copy for 60 diamonds, to play it again today?"));

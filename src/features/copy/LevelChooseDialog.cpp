@@ -21,6 +21,7 @@
 #include "features/printcopy/MakeprintMgr.h"
 #include "features/printcopy/PetCopyMgr.h"
 #include "features/quest/RoleQuestMgr.h"
+#include "features/teamup/TeamWithFriends.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Purchase.h"
 #include "tcp/RequestLock.h"
@@ -46,6 +47,7 @@ enum Tag {
     kFirstDot = 1601, kPageMarker = 1606,
   kPopup = 1700,
     kCopyName = 1701, kCopyPicture = 1702, kButtonRow = 1750, kButtons = 1710, kSweep = 1711, kAwardArea = 5111,
+    kInviteRow = 2000, kInviteText = 2012,
     kMoreBelow = 5201, kMoreAbove = 5202,
   kPurchase = 1800,
     kPurchaseCount = 1801, kPurchaseCost = 1802, kPurchaseMoney = 1803, kPurchaseTitle = 1850,
@@ -70,6 +72,8 @@ enum Text {
   kTextPotions = 66352,
   kTextTapFirstCopy = 68235,
   kTextGoIn = 68239,
+  kTextInviteFriend = 66054,
+  kTextInvitePets = 66055,
 };
 
 enum GuidanceArrow { kArrowUp = 1, kArrowLeft = 3 };
@@ -124,7 +128,7 @@ LevelChooseDialog::LevelChooseDialog() {
   on("onMenuItemBuyTimesClicked", &LevelChooseDialog::onMenuItemBuyTimesClicked);
   on("onMenuItemCancelClicked", &LevelChooseDialog::onMenuItemCancelClicked);
   on("onMenuItemWipeoutClicked", &LevelChooseDialog::onMenuItemWipeoutClicked);
-  // TODO(TeamWithFriends): the popup's invite row with onMenuItemInviteFriends, and showComeAgainPlayTeamCopy.
+  on("onMenuItemInviteFriends", &LevelChooseDialog::onMenuItemInviteFriends);
   takeAllTouches(2);
 }
 
@@ -290,6 +294,13 @@ void LevelChooseDialog::setDialogContent(int copyId) {
   const SceneCfgDef* copy = SceneCfg::getCfg(copyId);
   if (!copy) return;
   menuItem(kPopup, kButtonRow, kButtons, kSweep).setEnabled(canSweep(copyId));
+  const bool invites = mCopyKind == SceneType::HireCopy || mCopyKind == SceneType::PetEliteCopy;
+  node(kPopup, kButtonRow).setVisible(!invites);
+  node(kPopup, kInviteRow).setVisible(invites);
+  if (invites) {
+    label(kPopup, kInviteRow, kInviteText)
+        .setString(localText(mCopyKind == SceneType::HireCopy ? kTextInviteFriend : kTextInvitePets));
+  }
   node(kPopup).setPosition(screenCenter());
   label(kPopup, kCopyName).setString(copy->name);
   sprite(kPopup, kCopyPicture).setImage(copy->copyIcon);
@@ -379,6 +390,17 @@ void LevelChooseDialog::onMenuItemGotoCityClicked() {
   request.sceneId = mChosenCopy;
   Tcp::send(request);
   Game::current()->setLastTownId(role().getSceneID());
+}
+
+void LevelChooseDialog::onMenuItemInviteFriends() {
+  if (mCopyKind == SceneType::HireCopy) {
+    uiMgr().showTeamWithFriendsUI(SceneType::HireCopy);
+    if (TeamWithFriends* panel = uiMgr().find<TeamWithFriends>()) panel->showFriendsListByScene(true);
+    node(kPopup, kButtonRow).setVisible(true);
+    node(kPopup, kInviteRow).setVisible(false);
+  }
+  // TODO(PetEliteMgr, OperatePetTableView): a pet elite copy adds the pet choice for the chosen copy.
+  HideGotoCopyDialog();
 }
 
 void LevelChooseDialog::onMenuItemWipeoutClicked() {

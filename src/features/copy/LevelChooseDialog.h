@@ -117,6 +117,8 @@ class LevelChooseDialog : public UILayer {
   void onMenuItemCancelClicked();
   void onMenuItemGotoCityClicked();
   void onMenuItemWipeoutClicked();
+  /// Takes a friend into a team copy, or pets into a pet elite copy.
+  void onMenuItemInviteFriends();
   /// Without the VIP privilege, a player below the copy's sweeping level gets a tip and false.
   bool mayEliteSweep() const;
   void onMenuItemCloseClicked();

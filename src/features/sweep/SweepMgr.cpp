@@ -14,6 +14,8 @@
 #include "features/printcopy/MakeprintMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/sweep/SweepUI.h"
+#include "features/teamup/TeamTableView.h"
+#include "features/teamup/TeamWithFriends.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -127,8 +129,9 @@ void SweepMgr::ackHangUp(const ack_hang_up& answer) {
       break;
     case SceneType::HireCopy:
       showSweepGetItemsTip(answer.count, answer.awards);
-      // TODO(TeamCopyMgr::addFriendFight, TeamWithFriends): mark mFriendId as fought, clear the team table's clicked
-      // row and refill the open team-up screen's friends (showFriendsListByScene(1)).
+      // TODO(TeamCopyMgr::addFriendFight): mark mFriendId as fought.
+      TeamTableView::mCellClickedIndex = TeamTableView::kNone;
+      if (TeamWithFriends* panel = uiMgr().find<TeamWithFriends>()) panel->showFriendsListByScene(true);
       break;
     default: break;
   }

@@ -1,0 +1,210 @@
+#include "features/teamup/TeamTableView.h"
+
+#include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "common/Utils.h"
+#include "config/role/RoleTpltCfg.h"
+#include "engine/sprites/NineSlice.h"
+#include "features/teamup/TeamWithFriends.h"
+#include "uilogic/Kit.h"
+#include "uilogic/Tips.h"
+
+using namespace engine;
+
+namespace {
+
+enum CellTag {
+  kHead = 1001,
+  kName = 1002,
+  kLevel = 1003,
+  kFoughtMask = 1004,
+  kBadge = 1005,
+  kBadgeText = 1006,
+  kIntimacy = 1007,
+  kSelection = 1008,
+  kTick = 1009,
+  kBattleForce = 1010,
+  kPressMask = 20000,
+};
+
+enum TextId { kTextIntimacy = 12154, kTextFought = 12155, kTextOffline = 60010 };
+
+constexpr Point kCentre{75, 110};
+constexpr float kParkedX = 3000;
+constexpr int kTouchPriority = -129;  // before the panel's mask, which takes every other touch
+constexpr Color kIntimacyGreen{0, 255, 0};
+
+NineSlice& addSlice(Node& parent, const std::string& image, Size size, Point place) {
+  auto* slice = make<NineSlice>(image, size);
+  slice->setPosition(place);
+  parent.addChild(slice);
+  return *slice;
+}
+
+std::string headOf(int templateId) {
+  const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(templateId);
+  return tplt ? tplt->headimage : "Transparent.png";
+}
+
+void setShown(Node* node, bool shown) {
+  if (node && node->isVisible() != shown) node->setVisible(shown);
+}
+
+}  // namespace
+
+TeamTableView::TeamTableView() {
+  mCellClickedIndex = kNone;
+  mFriendID = kNone;
+}
+
+int TeamTableView::kind() const {
+  const auto* panel = dynamic_cast<const TeamWithFriends*>(getParent());
+  return panel ? panel->mKind : TeamWithFriends::kFriendTeamCopy;
+}
+
+void TeamTableView::createControl() {
+  mTable = make<TableView>(this, kTableSize);
+  mTable->setDirection(ScrollDirection::Horizontal);
+  mTable->setFillOrder(FillOrder::TopDown);
+  mTable->setPosition({Game::getWidth() / 2 - kTableSize.width / 2, Game::getHeight() / 2 - 85});
+  mTable->setDelegate(this);
+  mTable->setTouchPriority(kTouchPriority);
+  addChild(mTable);
+  mTable->reloadData();
+}
+
+void TeamTableView::addTeamInfor(const teamInfor& card) {
+  if (mCards.empty() && !mTable) createControl();
+  mCards.push_back(card);
+  mTable->reloadData();
+}
+
+void TeamTableView::refreshData(const teamInfor& card) {
+  const auto found =
+      std::find_if(mCards.begin(), mCards.end(), [&card](const teamInfor& each) { return each.roleId == card.roleId; });
+  if (found == mCards.end()) return;
+  *found = card;
+  if (mTable) mTable->reloadData();
+}
+
+void TeamTableView::clearData() {
+  if (mTable) mTable->removeFromParent();
+  mTable = nullptr;
+  mCards.clear();
+}
+
+void TeamTableView::setChoosedIconIsShow(int index, bool show) {
+  TableViewCell* cell = mTable ? mTable->cellAtIndex(index) : nullptr;
+  if (!cell) return;
+  Node* frame = cell->getChildByTag(kSelection);
+  if (frame && frame->isVisible() != show) {
+    frame->setVisible(show);
+    setShown(cell->getChildByTag(kTick), show);
+  }
+  if (show) mCellClickedIndex = index;
+}
+
+TableViewCell* TeamTableView::tableCellAtIndex(TableView* table, int index) {
+  TableViewCell* cell = table->dequeueCell();
+  if (!cell) {
+    cell = make<TableViewCell>();
+    const float nameDrop = mShowIntimacy ? 10 : 25;
+    addSlice(*cell, "TaskOptionBG.png", {140, 200}, kCentre);
+    addSprite(*cell, "Transparent.png", kCentre + Point(0, 50)).setTag(kHead);
+    outline(addLabel(*cell, "", 22, kCentre - Point(0, nameDrop))).setTag(kName);
+    addSprite(*cell, "MainUI_PlayerFrame_Level.png", kCentre + Point(50, 30));
+    outline(addLabel(*cell, "", 22, kCentre + Point(50, 30))).setTag(kLevel);
+    if (mShowIntimacy) outline(addLabel(*cell, "", 20, kCentre - Point(0, 40), kIntimacyGreen)).setTag(kIntimacy);
+    Sprite& fought = addSprite(*cell, "gray_for_dieing.png", kCentre);
+    fought.setScale(6.63f, 8.6f);
+    fought.setOpacity(100);
+    fought.setColor({25, 25, 25});
+    fought.setTag(kFoughtMask);
+    Sprite& badge = addSprite(*cell, "ChargeUI_CornerIcon.png", kCentre + Point(-22, 60));
+    badge.setFlipX(true);
+    badge.setTag(kBadge);
+    Label& badgeText = outline(addLabel(*cell, localText(kTextFought), 20, kCentre + Point(-35, 68)));
+    badgeText.setRotation(-40.1f);
+    badgeText.setTag(kBadgeText);
+    const Point forceLine = kCentre - Point(0, 75);
+    addSlice(*cell, "LevelChoose_Fightpoint.png", {132, 40}, forceLine);
+    addSprite(*cell, "MainUI_fightpoint.png", forceLine - Point(32, 0));
+    outline(addLabel(*cell, "", 20, forceLine + Point(18, 0))).setTag(kBattleForce);
+    NineSlice& selection = addSlice(*cell, "StarUp_Selected.png", {140, 200}, kCentre);
+    selection.setVisible(false);
+    selection.setTag(kSelection);
+    Sprite& tick = addSprite(*cell, "PetUI_PetSelected.png", kCentre + Point(-40, -60));
+    tick.setVisible(false);
+    tick.setTag(kTick);
+    NineSlice& press = addSlice(*cell, "gray_for_dieing.png", {140, 200}, kCentre);
+    press.setColor(color::kBlack);
+    press.setOpacity(150);
+    press.setVisible(false);
+    press.setTag(kPressMask);
+  }
+  fillCell(*cell, index);
+  return cell;
+}
+
+void TeamTableView::fillCell(TableViewCell& cell, int index) {
+  const teamInfor& card = mCards[index];
+  const int panelKind = kind();
+  if (auto* head = dynamic_cast<Sprite*>(cell.getChildByTag(kHead))) head->setImage(headOf(card.templateId));
+  if (auto* name = dynamic_cast<Label*>(cell.getChildByTag(kName))) name->setString(card.name);
+  if (auto* level = dynamic_cast<Label*>(cell.getChildByTag(kLevel)))
+    level->setString(Utils::makeStr("%d", card.level));
+  if (auto* force = dynamic_cast<Label*>(cell.getChildByTag(kBattleForce)))
+    force->setString(Utils::makeStr("%d", card.battleForce));
+  if (auto* intimacy = dynamic_cast<Label*>(cell.getChildByTag(kIntimacy))) {
+    intimacy->setVisible(panelKind != TeamWithFriends::kWorship);
+    intimacy->setString(localText(kTextIntimacy, card.intimacy));
+  }
+  setShown(cell.getChildByTag(kPressMask), false);
+
+  const bool worship = panelKind == TeamWithFriends::kWorship;
+  bool greyed = !worship && card.fought;
+  if (panelKind == TeamWithFriends::kGuildBless) {
+    // TODO(GuildPlayerData::getBlessed): also grey a member who was blessed today.
+    greyed = !card.blessable;
+  }
+  setShown(cell.getChildByTag(kFoughtMask), greyed);
+  setShown(cell.getChildByTag(kBadge), !worship && card.fought);
+  setShown(cell.getChildByTag(kBadgeText), !worship && card.fought);
+
+  if (panelKind != TeamWithFriends::kGuildBless && index == 0 && mCellClickedIndex == kNone && !card.fought) {
+    mCellClickedIndex = 0;
+  }
+  const bool selected = index == mCellClickedIndex;
+  setShown(cell.getChildByTag(kSelection), selected);
+  setShown(cell.getChildByTag(kTick), selected);
+}
+
+void TeamTableView::tableCellTouched(TableView*, TableViewCell* cell) {
+  const int index = cell->getIndex();
+  if (index < 0 || index >= std::ssize(mCards)) return;
+  const teamInfor& card = mCards[index];
+  const int panelKind = kind();
+  if (panelKind == TeamWithFriends::kWorship) {
+    if (auto* panel = dynamic_cast<TeamWithFriends*>(getParent())) panel->setWorshipTarget(card.roleId);
+    if (mCellClickedIndex != kNone) setChoosedIconIsShow(mCellClickedIndex, false);
+    setChoosedIconIsShow(index, true);
+    return;
+  }
+  if (getPositionX() == kParkedX) return;
+  if (panelKind == TeamWithFriends::kGuildBless) {
+    // TODO(GuildPlayerData::getBlessed): a member blessed today shows tip 60023 and ends the touch.
+    if (!card.blessable) return failTip(kTextOffline);
+  }
+  if (card.fought) return;
+  if (mCellClickedIndex != kNone) setChoosedIconIsShow(mCellClickedIndex, false);
+  setChoosedIconIsShow(index, true);
+  mFriendID = card.roleId;
+}
+
+void TeamTableView::tableCellHighlight(TableView*, TableViewCell* cell) {
+  setShown(cell->getChildByTag(kPressMask), true);
+}
+
+void TeamTableView::tableCellUnhighlight(TableView*, TableViewCell* cell) {
+  setShown(cell->getChildByTag(kPressMask), false);
+}

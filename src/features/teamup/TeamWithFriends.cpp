@@ -1,0 +1,258 @@
+#include "features/teamup/TeamWithFriends.h"
+
+#include <algorithm>
+
+#include "app/game/Game.h"
+#include "app/game/UiMessage.h"
+#include "common/MultiLanguageAdapter.h"
+#include "config/world/SceneCfg.h"
+#include "core/role/MainRole.h"
+#include "engine/widgets/MenuItem.h"
+#include "features/copy/LevelChooseDialog.h"
+#include "features/social/FriendsMgr.h"
+#include "features/sweep/SweepMgr.h"
+#include "features/teamup/TeamTableView.h"
+#include "protocol/messages/CrossServerWar.h"
+#include "protocol/messages/Guild.h"
+#include "tcp/Tcp.h"
+#include "uilogic/Tips.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/widgets/MaskingButton.h"
+
+using namespace engine;
+
+namespace {
+
+// clang-format off
+enum Tag {
+  kMain = 1700,
+    kText = 1701, kTabs = 1710, kFriendsTab = 1711, kGuildTab = 1712, kCaption = 1768, kSecondCaption = 1777,
+    kBlessDecoration = 1778, kTabDecoration = 1779, kTabDecoration2 = 1780, kSweepDecoration = 1781,
+    kButtons = 1790, kGo = 1791, kBless = 1792, kSweep = 1793,
+};
+// clang-format on
+
+enum TextId {
+  kTextTakeAFriend = 66154,
+  kTextOk = 10002,
+  kTextWorship = 68137,
+  kTextBlessWho = 60008,
+  kTextNoneChosen = 68436,
+  kTextSweeping = 12853,
+};
+
+constexpr int kDepth = 251;
+constexpr int kMaskPriority = -128;
+
+MainRole& role() { return *Game::mMainRole; }
+
+teamInfor cardOf(const obj_friendRoleinfo& friendRecord) {
+  return {.roleId = friendRecord.roleId,
+          .name = friendRecord.name,
+          .templateId = friendRecord.templateId,
+          .level = friendRecord.level,
+          .intimacy = friendRecord.intimacy,
+          .battleForce = friendRecord.battleForce};
+}
+
+/// Whether the role went into this kind of copy with the player today.
+bool hasFought(int kind, int /*roleId*/) {
+  switch (kind) {
+    case TeamWithFriends::kFriendTeamCopy:
+      // TODO(TeamCopyMgr::isFighted): ask it.
+      return false;
+    case TeamWithFriends::kFriendDungeon:
+      // TODO(TeamDungeonMgr::isFighted): ask it.
+      return false;
+    case TeamWithFriends::kPetDungeon:
+      // TODO(PetDungeonMgr::isFighted): ask it.
+      return false;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+ZORQ_SCREEN(TeamWithFriends, .layout = "TeamWithFriends.layout", .depth = kDepth, .mode = ScreenMode::Registered);
+
+void UIMgr::showTeamWithFriendsUI(SceneType kind) {
+  if (find<TeamWithFriends>()) return;
+  show<TeamWithFriends>([kind](TeamWithFriends& panel) { panel.mKind = static_cast<int>(kind); });
+}
+
+TeamWithFriends::TeamWithFriends() {
+  on("onMenuItemCloseClicked", &TeamWithFriends::onMenuItemCloseClicked);
+  on("onMenuItemFriendListClicked", [this] {
+    TeamTableView::mCellClickedIndex = TeamTableView::kNone;
+    showFriendsListByScene(true);
+  });
+  on("onMenuItemGuildListClicked", [this] {
+    TeamTableView::mCellClickedIndex = TeamTableView::kNone;
+    showFriendsListByScene(false);
+  });
+  on("onMenuItemGoToItemCopyClicked", &TeamWithFriends::onMenuItemGoToItemCopyClicked);
+  on("onMenuItemSweepCopyClicked", &TeamWithFriends::onMenuItemSweepCopyClicked);
+  on("onMenuItemBlessClicked", &TeamWithFriends::onMenuItemBlessClicked);
+  MaskingButton::createMaskingButton(this, screenCenter(), 0, kMaskPriority);
+  mTable = make<TeamTableView>();
+}
+
+void TeamWithFriends::onEnter() {
+  UILayer::onEnter();
+  createControl();
+  if (FriendsMgr* friends = role().mFriendsMgr) friends->addListener(this);
+}
+
+void TeamWithFriends::onExit() {
+  if (Game::current() && Game::mMainRole && Game::mMainRole->mFriendsMgr) {
+    Game::mMainRole->mFriendsMgr->removeListener(this);
+  }
+  UILayer::onExit();
+}
+
+void TeamWithFriends::recv(int event, int roleId, Point, int) {
+  if (event == static_cast<int>(UiMessage::FriendIntimacyChanged)) refreshData(roleId);
+}
+
+void TeamWithFriends::createControl() {
+  if (!mTable->getParent()) addChild(mTable);
+  mTable->setPosition({});
+  node(kMain, kButtons, kSweep).setVisible(false);
+  node(kMain, kSweepDecoration).setVisible(false);
+  switch (mKind) {
+    case kFriendTeamCopy: {
+      label(kMain, kCaption).setString(localText(kTextTakeAFriend));
+      node(kMain, kButtons, kSweep).setVisible(true);
+      node(kMain, kSweepDecoration).setVisible(true);
+      const LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
+      menuItem(kMain, kButtons, kSweep)
+          .setEnabled(chooser && Game::mSweepMgr && Game::mSweepMgr->IsCopyFinish(chooser->mChosenCopy));
+      break;
+    }
+    case kFriendDungeon:
+    case kPetDungeon: label(kMain, kCaption).setString(localText(kTextOk)); break;
+    case kWorship:
+      label(kMain, kSecondCaption).setString(localText(kTextWorship));
+      node(kMain, kText).setVisible(false);
+      break;
+    default: break;
+  }
+}
+
+void TeamWithFriends::setFriendImageIsEnable(bool enabled) {
+  menuItem(kMain, kTabs, kFriendsTab).setEnabled(enabled);
+  menuItem(kMain, kTabs, kGuildTab).setEnabled(!enabled);
+}
+
+void TeamWithFriends::addTeamInfor(const teamInfor& card) { mTable->addTeamInfor(card); }
+
+void TeamWithFriends::showFriendsListByScene(bool friends) {
+  mTable->clearData();
+  mTable->mShowIntimacy = friends;
+  setFriendImageIsEnable(!friends);
+
+  std::vector<teamInfor> cards;
+  if (friends) {
+    std::vector<obj_friendRoleinfo> list = role().mFriendsMgr->getFriendsList();
+    std::stable_sort(list.begin(), list.end(), [](const obj_friendRoleinfo& a, const obj_friendRoleinfo& b) {
+      return a.battleForce > b.battleForce;
+    });
+    for (const obj_friendRoleinfo& each : list) cards.push_back(cardOf(each));
+  }
+  // TODO(GuildMemberMgr::getGuildMemberList): for the guild, its members by battle force, without the player and the
+  // player's friends, without intimacy.
+  for (teamInfor& card : cards) card.fought = hasFought(mKind, card.roleId);
+
+  if (mKind == kFriendTeamCopy || mKind == kFriendDungeon) {
+    const auto free = std::find_if(cards.begin(), cards.end(), [](const teamInfor& card) { return !card.fought; });
+    if (free == cards.end()) {
+      TeamTableView::mFriendID = TeamTableView::kNone;
+      TeamTableView::mCellClickedIndex = TeamTableView::kNone;
+    } else {
+      std::iter_swap(cards.begin(), free);
+      TeamTableView::mFriendID = cards.front().roleId;
+      TeamTableView::mCellClickedIndex = 0;
+    }
+  }
+  for (const teamInfor& card : cards) addTeamInfor(card);
+}
+
+void TeamWithFriends::showGuildMemberBlessTo() {
+  initBlessUI();
+  mTable->clearData();
+  mTable->mShowIntimacy = false;
+  // TODO(GuildMemberMgr::getGuildMemberList): every member but the player, online ones first (by the last time
+  // offline), blessable while online.
+}
+
+void TeamWithFriends::initBlessUI() {
+  mKind = kGuildBless;
+  for (const Tag tag : {kTabs, kTabDecoration, kTabDecoration2}) node(kMain, tag).setVisible(false);
+  // TODO(GuildPlayerData, ChallengeCfg::getGuildDef): 1701 shows 60021 while fewer members than blessedNum were
+  // blessed today, else 60022 with blessingRmb.
+  label(kMain, kSecondCaption).setString(localText(kTextBlessWho));
+  node(kMain, kCaption).setVisible(false);
+  node(kMain, kBlessDecoration).setVisible(true);
+  node(kMain, kButtons, kGo).setVisible(false);
+  node(kMain, kButtons, kBless).setVisible(true);
+}
+
+void TeamWithFriends::refreshData(int roleId) {
+  const obj_friendRoleinfo* friendRecord = role().mFriendsMgr->getFrinedInfo(roleId);
+  if (!friendRecord) return;
+  teamInfor card = cardOf(*friendRecord);
+  card.fought = hasFought(kFriendTeamCopy, roleId);
+  mTable->refreshData(card);
+}
+
+void TeamWithFriends::onMenuItemCloseClicked() { close(); }
+
+void TeamWithFriends::onMenuItemGoToItemCopyClicked() {
+  if (mKind == kWorship) {
+    const int target = mWorshipTarget != 0 || mTable->cards().empty() ? mWorshipTarget : mTable->cards().front().roleId;
+    // Without a card there is nobody to worship: the panel only closes.
+    if (target != 0) {
+      req_worship request;
+      request.roleId = target;
+      Tcp::send(request);
+    }
+    return close();
+  }
+  if (TeamTableView::mFriendID == TeamTableView::kNone) return failTip(kTextNoneChosen);
+  switch (mKind) {
+    case kFriendTeamCopy: {
+      const LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
+      if (!chooser || chooser->mChosenCopy == -1 || !Game::roleBagIsEmpty()) return;
+      // TODO(TeamCopyMgr::readyIntoTeamCopy): start the chooser's copy with TeamTableView::mFriendID.
+      return;
+    }
+    case kFriendDungeon:
+      // TODO(DungeonsUI, TeamDungeonMgr::readyIntoTeamDungeon): with the dungeons screen's chosen dungeon and a bag
+      // with room, start its firstmap with the partner.
+      return;
+    case kPetDungeon:
+      // TODO(DungeonsUI, PetDungeonMgr::readyIntoPetDungeon): with the dungeons screen's chosen dungeon, start its
+      // firstmap with the partner.
+      return;
+    default: return;
+  }
+}
+
+void TeamWithFriends::onMenuItemSweepCopyClicked() {
+  if (TeamTableView::mFriendID == TeamTableView::kNone) return failTip(kTextNoneChosen);
+  const LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
+  if (!chooser) return;
+  const SceneCfgDef* copy = SceneCfg::getCfg(chooser->mChosenCopy);
+  if (!copy) return;
+  if (role().getFat() < copy->energyConsumption) return uiMgr().showAddEnergyDialog();
+  Game::mSweepMgr->mFriendId = TeamTableView::mFriendID;
+  Game::mSweepMgr->reqHangUp(chooser->mChosenCopy, TeamTableView::mFriendID, 1);
+  successTip(kTextSweeping);
+}
+
+void TeamWithFriends::onMenuItemBlessClicked() {
+  if (TeamTableView::mFriendID == TeamTableView::kNone) return;
+  req_guild_bless request;
+  request.roleId = TeamTableView::mFriendID;
+  Tcp::send(request);
+}

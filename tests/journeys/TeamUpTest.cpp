@@ -1,0 +1,131 @@
+// Taking a friend along: the panel opened from a team copy's popup, its cards, and sweeping the copy together.
+
+#include "app/game/Game.h"
+#include "features/activity/ActivityUI.h"
+#include "features/copy/LevelChooseDialog.h"
+#include "features/teamup/TeamTableView.h"
+#include "features/teamup/TeamWithFriends.h"
+#include "protocol/messages/Copy.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+constexpr int kHiredAllies = 8;
+constexpr int kBanditCamp = 506941;
+constexpr int kPip = 900001;
+constexpr int kAda = 900002;
+constexpr int kWren = 900003;
+
+TeamWithFriends* panel() { return uiMgr().find<TeamWithFriends>(); }
+
+std::vector<std::string> cardNames() {
+  std::vector<std::string> names;
+  for (const teamInfor& card : panel()->table().cards()) names.push_back(card.name);
+  return names;
+}
+
+void press(Journey& journey, const std::string& handler, int tag = engine::kNoTag) {
+  journey.tapHandler(handler, tag);
+  journey.waitForAnswers();
+}
+
+/// The server counts the camp as passed, and answers its sweeps with `errorCode`.
+void prepare(Journey& journey, const std::vector<int>& friends, int errorCode = 0) {
+  journey.addCharacter({.level = 16}, [friends](practice::Character& character) {
+    Json::Value& list = character.saved["social"]["friends"] = Json::Value(Json::arrayValue);
+    for (const int id : friends) list.append(id);
+  });
+  journey.server().intercept<req_get_can_hangup_copys>([](practice::Session& session, const req_get_can_hangup_copys&) {
+    ack_get_can_hangup_copys answer;
+    answer.sceneIds.push_back(kBanditCamp);
+    session.send(answer);
+  });
+  journey.server().intercept<req_hang_up>([errorCode](practice::Session& session, const req_hang_up& request) {
+    ack_hang_up answer;
+    answer.errorCode = errorCode;
+    answer.sceneId = request.sceneId;
+    answer.count = request.times;
+    if (errorCode == 0) {
+      obj_copyaward award;
+      award.gold = 400;
+      answer.awards.push_back(award);
+    }
+    session.send(answer);
+  });
+  journey.enterTown();
+}
+
+/// From the hub's hired allies through the camp's popup to the panel.
+void openPanel(Journey& journey) {
+  press(journey, "onMenuItemActivityClicked");
+  journey.waitUntil([] { return uiMgr().find<ActivityUI>() != nullptr; }, "the activity hub");
+  press(journey, "onDescAwardTouchUpInsideClicked", kHiredAllies);
+  press(journey, "onMenuItemGoToActivityClicked");
+  journey.waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the team copies");
+  press(journey, "onGoLevelItemTouchUpInsideClicked", kBanditCamp);
+  EXPECT_TRUE(journey.shows("Invite a friend to go with you."));
+  press(journey, "onMenuItemInviteFriends");
+  journey.waitUntil([] { return panel() != nullptr; }, "the team-up panel");
+  journey.stage().step(2);
+}
+
+}  // namespace
+
+TEST_F(Journey, TeamUpSweepsACopyWithTheChosenFriend) {
+  prepare(*this, {kPip, kAda, kWren});
+  openPanel(*this);
+  EXPECT_EQ(panel()->mKind, TeamWithFriends::kFriendTeamCopy);
+  EXPECT_THAT(cardNames(), ElementsAre("Pip", "Ada", "Wren"));
+  // The first friend who has not fought today is chosen at once.
+  EXPECT_EQ(TeamTableView::mFriendID, kPip);
+  EXPECT_TRUE(shows("Open"));
+  stage().savePng("teamup/friends.png");
+
+  // Another card is chosen by a touch.
+  engine::TableViewCell* ada = panel()->table().table()->cellAtIndex(1);
+  ASSERT_NE(ada, nullptr);
+  stage().tap(*ada);
+  stage().step(2);
+  EXPECT_EQ(TeamTableView::mFriendID, kAda);
+  EXPECT_EQ(TeamTableView::mCellClickedIndex, 1);
+
+  press(*this, "onMenuItemSweepCopyClicked");
+  ASSERT_THAT(server().received<req_hang_up>(),
+              ElementsAre(AllOf(Field(&req_hang_up::sceneId, kBanditCamp), Field(&req_hang_up::friendId, kAda),
+                                Field(&req_hang_up::times, 1))));
+  waitUntil(
+      [this] {
+        const std::vector<std::string> shown = texts();
+        return std::any_of(shown.begin(), shown.end(),
+                           [](const std::string& text) { return text.starts_with("You got 400"); });
+      },
+      "the award of the sweep");
+  // The answer lists the friends again, the first one chosen.
+  EXPECT_EQ(TeamTableView::mCellClickedIndex, 0);
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(panel(), nullptr);
+}
+
+TEST_F(Journey, TeamUpRefusalsAndAnEmptyListLoseNothing) {
+  prepare(*this, {kWren}, 16);
+  openPanel(*this);
+  press(*this, "onMenuItemSweepCopyClicked");
+  waitForText("Not enough energy for 1 sweeps.");
+  EXPECT_THAT(cardNames(), ElementsAre("Wren"));
+  EXPECT_EQ(TeamTableView::mFriendID, kWren);
+
+  // The guild's tab lists nobody yet, and nothing is chosen there.
+  press(*this, "onMenuItemGuildListClicked");
+  EXPECT_THAT(cardNames(), IsEmpty());
+  EXPECT_EQ(TeamTableView::mFriendID, TeamTableView::kNone);
+  press(*this, "onMenuItemSweepCopyClicked");
+  waitForText("Choose a friend first.");
+  press(*this, "onMenuItemGoToItemCopyClicked");
+  EXPECT_THAT(server().received<req_hang_up>(), SizeIs(1));
+  press(*this, "onMenuItemFriendListClicked");
+  EXPECT_THAT(cardNames(), ElementsAre("Wren"));
+}
