@@ -280,15 +280,6 @@ TEST_F(Journey, ActivityHubPrintCopyTakesOddLists) {
 
 TEST_F(Journey, ActivityHubPrintPetCampIsResetAndEntered) {
   enterTownWith(*this, [](practice::Character& character) { character.saved["petcamp"]["cleared"].append(kFoxDen); });
-  // The practice world keeps the camp closed: today it is open.
-  server().intercept<req_get_act_stats>([](practice::Session& session, const req_get_act_stats&) {
-    ack_get_act_stats answer;
-    obj_actstat camp;
-    camp.activityId = kPetCamp;
-    camp.state = 1;
-    answer.states.push_back(camp);
-    session.send(answer);
-  });
   openFromHub(*this, kPetCamp);
   EXPECT_EQ(chooser()->mCopyKind, SceneType::PetCopy);
   EXPECT_THAT(server().received<req_get_petcamp_data>(), SizeIs(1));
