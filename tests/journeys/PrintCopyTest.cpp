@@ -26,6 +26,7 @@ enum Activity { kPrintCopy = 4, kPetCamp = 7 };
 constexpr int kForge = 506921;
 constexpr int kSmelter = 506922;
 constexpr int kFoxDen = 506931;
+constexpr int kOwlRoost = 506932;
 // Added to a copy's id, the tags of its cell's parts.
 constexpr int kStamp = 1000;
 constexpr int kRefresh = 2000;
@@ -279,7 +280,10 @@ TEST_F(Journey, ActivityHubPrintCopyTakesOddLists) {
 }
 
 TEST_F(Journey, ActivityHubPrintPetCampIsResetAndEntered) {
-  enterTownWith(*this, [](practice::Character& character) { character.saved["petcamp"]["cleared"].append(kFoxDen); });
+  enterTownWith(*this, [](practice::Character& character) {
+    character.saved["petcamp"]["cleared"].append(kFoxDen);
+    character.saved["petcamp"]["cleared"].append(kOwlRoost);
+  });
   openFromHub(*this, kPetCamp);
   EXPECT_EQ(chooser()->mCopyKind, SceneType::PetCopy);
   EXPECT_THAT(server().received<req_get_petcamp_data>(), SizeIs(1));
@@ -301,4 +305,11 @@ TEST_F(Journey, ActivityHubPrintPetCampIsResetAndEntered) {
   waitUntil([] { return Game::mMainRole->getSceneID() == kFoxDen; }, "the fox den");
   EXPECT_THAT(server().received<req_begin_petcamp>(), ElementsAre(Field(&req_begin_petcamp::sceneId, kFoxDen)));
   EXPECT_EQ(chooser(), nullptr);
+
+  // A reset that is told after the chooser has closed leaves the camp listed until the next list.
+  ack_petcamp_reset late;
+  late.sceneId = kOwlRoost;
+  server().push(late);
+  waitForAnswers();
+  EXPECT_TRUE(Game::mActivityMgr->mPetCopyMgr->isHasCompleteCopy(kOwlRoost));
 }
