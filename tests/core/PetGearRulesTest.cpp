@@ -1,5 +1,5 @@
-// What the pet equipment, the totems and evolution work out on the client: steps of a totem, the bonus of a
-// strengthened piece, the bag's grid and fullness, and which pets can evolve.
+// What the pet equipment, the album, the totems and evolution work out on the client: the album's reward states,
+// steps of a totem, the bonus of a strengthened piece, the bag's grid and fullness, and which pets can evolve.
 
 #include <gmock/gmock.h>
 
@@ -10,6 +10,7 @@
 #include "core/role/MainRole.h"
 #include "features/pet/PetBagItemsContainer.h"
 #include "features/pet/PetMonsterUI.h"
+#include "features/petgear/PetCollectMgr.h"
 #include "features/petgear/PetEquipRules.h"
 #include "features/petgear/PetSystemMgr.h"
 #include "features/petgear/PetTotemMgr.h"
@@ -81,6 +82,46 @@ TEST_F(PetGearRules, ATotemsValueReadsAsATierAndAStepOfTen) {
   EXPECT_EQ(PetTotemMgr::getRGB(5), UIMgr::getColorfromInI(0));
   EXPECT_EQ(PetTotemMgr::getTxtOfColor(0), "");
   EXPECT_EQ(PetTotemMgr::getTxtOfColor(6), "");
+}
+
+TEST_F(PetGearRules, AnAlbumNoticeMakesItsRewardsClaimableAndOnlyASuccessfulClaimTakesThem) {
+  constexpr int kFox = 1101;
+  const auto states = [](const IllustraData& record) {
+    std::vector<int> all;
+    for (const IllustrationsState state : record.mAwardStates) all.push_back(static_cast<int>(state));
+    return all;
+  };
+  PetCollectMgr album;
+  EXPECT_FALSE(album.checkHasPetCollectAward()) << "an empty album";
+  album.ackIllustrationsList({obj_illustrationsInfo{kFox, 1, 0, 0, 2, 0, 0, 0}});
+  EXPECT_FALSE(album.checkHasPetCollectAward()) << "only claimed and nothing";
+
+  album.notifyIllustrationsReward(kFox, 1);
+  EXPECT_THAT(states(*album.getPetCollectInforByID(kFox)), ElementsAre(2, 1, 0, 0)) << "two of three: no full set";
+  album.notifyIllustrationsReward(kFox, 2);
+  EXPECT_THAT(states(*album.getPetCollectInforByID(kFox)), ElementsAre(2, 1, 1, 1)) << "the third completes the set";
+
+  ASSERT_TRUE(Utils::lockTcpMsg(RequestLock::IllustrationsReward));
+  album.ackIllustrationsReward(kFox, 3, 5);
+  EXPECT_THAT(states(*album.getPetCollectInforByID(kFox)), ElementsAre(2, 1, 1, 1)) << "a refusal takes nothing";
+  EXPECT_TRUE(Utils::lockTcpMsg(RequestLock::IllustrationsReward)) << "and lets the lock go";
+  album.ackIllustrationsReward(kFox, 3, 0);
+  album.ackIllustrationsReward(kFox, 7, 0);  // a column that no record has
+  EXPECT_THAT(states(*album.getPetCollectInforByID(kFox)), ElementsAre(2, 1, 1, 2));
+
+  // A notice of a quality had before makes it, and the full set, claimable again.
+  album.notifyIllustrationsReward(kFox, 0);
+  EXPECT_THAT(states(*album.getPetCollectInforByID(kFox)), ElementsAre(1, 1, 1, 1));
+  // A pet the album does not hold is added with that quality alone.
+  album.notifyIllustrationsReward(4242, 1);
+  ASSERT_NE(album.getPetCollectInforByID(4242), nullptr);
+  EXPECT_THAT(album.getPetCollectInforByID(4242)->mCollected, ElementsAre(0, 1, 0));
+  EXPECT_THAT(states(*album.getPetCollectInforByID(4242)), ElementsAre(0, 1, 0, 0));
+  album.ackIllustrationsReward(5555, 0, 0);  // a claim of a pet it does not hold
+  EXPECT_THAT(album.getAllPetCollectData(), SizeIs(2));
+  // Lists are appended, not merged.
+  album.ackIllustrationsList({obj_illustrationsInfo{kFox, 0, 0, 0, 0, 0, 0, 0}});
+  EXPECT_THAT(album.getAllPetCollectData(), SizeIs(3));
 }
 
 TEST_F(PetGearRules, ATotemListKeepsTheFirstOfAnIdAndAnOfferingAnswerAlwaysLetsTheLockGo) {

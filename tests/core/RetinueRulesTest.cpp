@@ -19,6 +19,9 @@ namespace {
 enum Model { kOwlModel = 1, kGoblinModel = 2, kDrakeModel = 3, kWispModel = 4 };
 enum Item { kToken = 117, kDrakeShard = 161 };
 constexpr int kTopLevel = 30;
+// Two of the sample's retinue looks.
+constexpr int kYoungLook = 1103;
+constexpr int kGrownLook = 1102;
 
 obj_retinue_info record(int id, int model, int level = 1, int fighting = 0) {
   obj_retinue_info info;
@@ -108,6 +111,31 @@ TEST_F(RetinueRules, AGrowthNoticeKeepsHitPointsAndPropertyAndSkipsStrangers) {
   notice.retinue.retinueId = 77;
   retinues.notifyFreshRetinueBiologyInfor(notice);
   EXPECT_EQ(retinues.getRetinues().size(), 1u);
+}
+
+TEST_F(RetinueRules, TheFightingRetinueIsMadeAnewOnlyWhenItsLevelReachesAnotherLook) {
+  // For this test the owl has two looks: to level 15, and to 30.
+  struct TwoLooks {
+    RetinueModDef& owl = const_cast<RetinueModDef&>(*RetinueCfg::getRetinueModCfg(kOwlModel));
+    const std::vector<RetinueOutline> kept = owl.outlines;
+    TwoLooks() { owl.outlines = {{15, kYoungLook, "", ""}, {30, kGrownLook, "", ""}}; }
+    ~TwoLooks() { owl.outlines = kept; }
+  } looks;
+  roster({record(5, kOwlModel, 3, 1)});
+  const Monster* young = player()->getRetinue();
+  ASSERT_NE(young, nullptr);
+  EXPECT_EQ(young->getResID(), kYoungLook);
+
+  notify_retinue_info notice;
+  notice.retinue = record(5, kOwlModel, 15, 1);
+  retinues.notifyFreshRetinueBiologyInfor(notice);
+  EXPECT_EQ(player()->getRetinue(), young) << "level 15 has the same look";
+  notice.retinue.level = 16;
+  retinues.notifyFreshRetinueBiologyInfor(notice);
+  ASSERT_NE(player()->getRetinue(), nullptr);
+  EXPECT_NE(player()->getRetinue(), young);
+  EXPECT_EQ(player()->getRetinue()->getResID(), kGrownLook);
+  EXPECT_EQ(retinues.getFightingRetinue()->getRetinueBiologyID(), 5);
 }
 
 TEST_F(RetinueRules, TheFeedListOpensTheNextStepOnlyWhenTheStepIsAtItsTop) {

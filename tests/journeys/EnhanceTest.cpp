@@ -408,6 +408,30 @@ TEST_F(EnhanceJourney, EnhanceLosesNothingWhenTheServerRefuses) {
   press("onMenuItemsyntheticClicked");
   EXPECT_THAT(server().received<req_attachEquip>(), SizeIs(1)) << "the sword has one hole";
   EXPECT_TRUE(shows(localText(11661)) || shows(localText(11660)));
+
+  // A refused baptism takes the mask away again, and keeps the stones and the slot as they were.
+  server().intercept<req_equip_baptize>([](practice::Session& session, const req_equip_baptize& request) {
+    ack_equip_baptize answer;
+    answer.errorCode = 372;
+    answer.equipIndex = request.equipIndex;
+    session.send(answer);
+  });
+  press("onMenuItemBaptizeClicked");
+  test::tapTags(stage(), screen(), {5000, 3099});
+  waitForAnswers();
+  tapRow(screen().mBaptizeRangeView, 0);
+  test::tapTags(stage(), screen(), {7000, 7020, 1000});
+  waitForAnswers();
+  tapRow(screen().mBaptizeSlotView, 0);
+  press("onMenuItemBaptizeEquipClicked");
+  ASSERT_THAT(server().received<req_equip_baptize>(), SizeIs(1));
+  EXPECT_TRUE(shows(localText(68162)));
+  EXPECT_EQ(screen().node(8000).getPosition(), engine::Point(3000, 3000)) << "the mask has gone";
+  EXPECT_GE(screen().node(6000).getPositionX(), 3000) << "no result to show";
+  EXPECT_EQ(countOf(kBaptismStone), 3);
+  EXPECT_EQ(test::textAt(screen(), {5000, 3000, 3020}), "3/1");
+  press("onMenuItemBaptizeEquipClicked");
+  EXPECT_THAT(server().received<req_equip_baptize>(), SizeIs(2)) << "the player may try again";
 }
 
 TEST_F(EnhanceJourney, EnhanceTakesOddDataInItsStride) {
@@ -553,7 +577,40 @@ TEST_F(EnhanceJourney, EnhanceWhereEquipmentDropsUsesLuckyStonesTheBarAndFusion)
   EXPECT_EQ(server().received<req_upgEquip>()[0].luckyStoneId, kClover);
   EXPECT_EQ(countOf(kClover), 1);
   EXPECT_GE(sword().star, 1) << "the least amount fills the first level";
-  stage().run(1);
+  // After each try the bar has run through the levels gained and rests on what the server says of the sword.
+  const auto barShowsTheSword = [&] {
+    stage().run(1);
+    const int needs[] = {10, 30, 60};
+    const bool atTop = sword().star >= 3;
+    const int need = needs[std::min(sword().star, 2)];
+    const int shown = atTop ? need : sword().starExp;
+    EXPECT_EQ(screen().mExpLabel->getString(), std::to_string(shown) + "/" + std::to_string(need));
+    EXPECT_FLOAT_EQ(screen().mExpProgress->getPercentage(), atTop ? 100.f : static_cast<float>(shown * 100 / need));
+  };
+  barShowsTheSword();
+  press("onMenuItemStrengthenClicked");
+  ASSERT_THAT(server().received<req_upgEquip>(), SizeIs(2));
+  barShowsTheSword();
+
+  // A try that gains a level and more (a roll of 50 on 10 of 30): the bar fills, the level-up shows, and it fills
+  // again to the rest.
+  server().intercept<req_upgEquip>([](practice::Session& session, const req_upgEquip& request) {
+    notify_PlayerEquip notice;
+    obj_updateEquip& change = notice.changes.emplace_back();
+    change.equipIndex = request.equipIndex;
+    change.itemId = kIronSword;
+    change.instanceData = R"({"star":2,"star_exp":20})";
+    session.send(notice);
+    ack_upgEquip answer;
+    answer.equipIndex = request.equipIndex;
+    answer.expGained = 50;
+    answer.level = 2;
+    session.send(answer);
+  });
+  press("onMenuItemStrengthenClicked");
+  barShowsTheSword();
+  EXPECT_EQ(screen().mExpLabel->getString(), "20/60");
+  EXPECT_TRUE(shows(localText(60049))) << "the level gained";
 
   // Fusion takes the spare sword from the bag; told that the spare is the stronger, it asks first.
   const int spare = gridOf(kIronSword);
@@ -583,7 +640,7 @@ TEST_F(EnhanceJourney, EnhanceWhereEquipmentDropsUsesLuckyStonesTheBarAndFusion)
       [](practice::Session& session, const req_upgEquip&) { session.answer<ack_upgEquip>(25); });
   press("onMenuItemEquipmentClicked");
   press("onMenuItemStrengthenClicked");
-  ASSERT_THAT(server().received<req_upgEquip>(), SizeIs(2));
+  ASSERT_THAT(server().received<req_upgEquip>(), SizeIs(4));
   EXPECT_TRUE(screen().menuItem(1500, 1511, 1512).isEnabled());
 }
 

@@ -319,6 +319,19 @@ TEST_F(MountJourney, WingsMountsCrystalSoulIsSetAndItsFootprintWorn) {
   press("onMenuItemCloseClicked");
 }
 
+TEST_F(MountJourney, WingsMountsCrystalSoulPanelStaysInANarrowWindow) {
+  setWindowSize({960, 640});
+  addCharacter({.level = 15}, mounted);
+  enterTown();
+  openMounts();
+  openCrystalSouls();
+  press("onItemTouchUpInsideClicked", MountEquipContainer::kButtonTag + 2);
+  EXPECT_TRUE(shows("Moss Soul"));
+  const engine::Node& panel = screen().node(6000);
+  EXPECT_LE(panel.getPositionX() + 130, 960) << "the panel of the right-hand column is on the screen";
+  stage().savePng("mounts-crystal-souls-960.png");
+}
+
 TEST_F(MountJourney, WingsMountsBagOpensTheMountScreenAndItsFootprints) {
   addCharacter({.level = 15}, [](practice::Character& character) {
     mounted(character);

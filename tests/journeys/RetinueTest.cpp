@@ -216,8 +216,19 @@ TEST_F(Journey, RetinueSummonsComposesTrainsBindsAndFollows) {
   EXPECT_EQ(Game::mRetinueMgr->gethasEquipedSkills()[0].SkillId, 701001);
   EXPECT_EQ(textOf({1200, 1220, 200, 1314}), "Take off");
 
-  // The bag: rations become spirit tokens; a star spark turns into nothing and is not ticked.
+  // The bag is sorted, twice: each answer frees the next request.
   press(*this, "onMenuItemBagClicked");
+  press(*this, "onMenuItemClearUpClicked");
+  press(*this, "onMenuItemClearUpClicked");
+  EXPECT_THAT(server().received<req_sort_retinuebag>(), SizeIs(2));
+  const BackBag& sorted = Game::mRetinueMgr->bag();
+  EXPECT_GT(sorted.getItem(0).itemId, 0) << "the stacks close up from the first grid";
+  for (int i = 1; i < sorted.getCapacity() && sorted.getItem(i).itemId > 0; ++i) {
+    EXPECT_GT(sorted.getItem(i).itemId, sorted.getItem(i - 1).itemId) << "grid " << i;
+  }
+  EXPECT_NE(codeButton(screen(), 30000), nullptr);
+
+  // Rations become spirit tokens; a star spark turns into nothing and is not ticked.
   press(*this, "onMenuItemTransformClicked");
   const int rations = bagCount(kRation);
   const int grid = gridOf(kRation);
@@ -337,7 +348,10 @@ TEST_F(Journey, RetinueQuestToSummonPointsAtTheFreeSummonAndEndsWithIt) {
 }
 
 TEST_F(Journey, RetinueRefusalsLoseNothing) {
-  addCharacter({.level = 12}, stockUp);
+  addCharacter({.level = 12}, [](practice::Character& character) {
+    stockUp(character);
+    character.rmb = 0;
+  });
   enterTown();
   server().intercept<req_retinue_summon>(
       [](practice::Session& session, const req_retinue_summon&) { session.answer<ack_retinue_summon>(1); });
@@ -353,8 +367,6 @@ TEST_F(Journey, RetinueRefusalsLoseNothing) {
   EXPECT_EQ(screen().node(1600).getPosition(), engine::Point(6000, 6000));
 
   // A paid summon without diamonds is refused before it is sent.
-  server().withSession([](practice::Session& session) { session.character().rmb = 0; });
-  Game::mMainRole->setRmb(0);
   press(*this, "onMenuItemHighRetinueClicked");
   EXPECT_THAT(server().received<req_retinue_summon>(), SizeIs(1));
   EXPECT_TRUE(shows("You have too few diamonds."));

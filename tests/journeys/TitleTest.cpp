@@ -3,11 +3,13 @@
 
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
+#include "config/role/RoleCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/bag/BagUI.h"
 #include "features/title/TitleTip.h"
 #include "features/title/TitleUI.h"
+#include "practice_server/features/Growth.h"
 #include "practice_server/features/Titles.h"
 #include "protocol/messages/Honor.h"
 #include "support/game/Journey.h"
@@ -121,6 +123,17 @@ TEST_F(TitleJourney, WingsMountsFirstTitleIsWornAtOnceTippedAndTakenOff) {
   EXPECT_EQ(titles().selectedTitle(), kOgreBane);
   EXPECT_FALSE(titles().canUsethisTitle(kOgreBane));
   EXPECT_FALSE(test::findByTags<engine::MenuItem>(bag(), {8000, 2000, 1020, 1021})->isEnabled());
+}
+
+TEST_F(TitleJourney, WingsMountsReachingItsLevelEarnsTheFirstTitle) {
+  addCharacter({.level = 4});
+  enterTown();
+  server().withSession([](practice::Session& session) { practice::giveExp(session, RoleCfg::getCfg(0, 4)->getExp()); });
+  waitForAnswers();
+  ASSERT_EQ(Game::mMainRole->getLvl(), 5);
+  EXPECT_EQ(worn(), kWayfarer) << "worn at once";
+  EXPECT_EQ(wornOnServer(), kWayfarer);
+  EXPECT_TRUE(shows(localText(13102)));
 }
 
 TEST_F(TitleJourney, WingsMountsTitleRefusedByTheServerStaysOff) {

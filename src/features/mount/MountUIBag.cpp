@@ -51,6 +51,7 @@ enum Tag {
 };
 
 constexpr Size kBagSize{280, 490};
+constexpr Size kInfoHalf{130, 115};  // half the item panel of the layout
 constexpr int kSelectionSize = 92;
 constexpr int kGridsPerPage = MountEquipContainer::kGridsPerPage;
 
@@ -280,7 +281,9 @@ void MountUI::showMountEquipInfo(const ItemGroup& item, int slot, Point point) {
   mSelectedSlot = slot;
   Node& panel = node(kEquipInfo);
   panel.setDepth(100);
-  panel.setPosition(point);
+  // At the grid, but never past the window's edges: the right-hand column lies near them in a narrow window.
+  panel.setPosition({std::clamp(point.x, kInfoHalf.width, Game::getWidth() - kInfoHalf.width),
+                     std::clamp(point.y, kInfoHalf.height, Game::getHeight() - kInfoHalf.height)});
   const ItemCfgDef* row = ItemCfg::getCfg(item.itemId);
   Label& name = label(kEquipInfo, 1100);
   name.setString(row ? row->ReadStr("name") : " ");

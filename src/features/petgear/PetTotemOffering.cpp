@@ -38,23 +38,16 @@ enum Tag {
   kBubbleFirst = 4012,
   kBubbleSecond = 4013,
 };
-enum TextId { kTextLevelTitle = 66260, kTextLevelTitleFull = 66245, kTextNoLevel = 68280 };
+enum TextId { kTextNoLevel = 68280 };
 
 constexpr Point kAside{5000, 0};
 constexpr Point kBubbleAway{5000, 5000};
 constexpr Point kBubbleOffset{50, 20};
-constexpr int kStepsPerTier = 10;
 constexpr Size kMaterialView{378, 100};
 constexpr Size kMaterialCell{82, 82};
 constexpr int kMaterialsPerPage = 4;
 
 const SysTotemCfg& tables() { return SysTotemCfgMgr::sCfg; }
-
-std::vector<std::string> descOf(const SysTotemLvl* row) {
-  if (!row) return {};
-  return PetTotemMgr::getTxtOfDesc(row->getAtk(), row->getDef(), row->getAddMaxHp(), row->getDodge(), row->getHit(),
-                                   row->getCri());
-}
 
 }  // namespace
 
@@ -108,11 +101,8 @@ void PetTotemUI::showLevelTitle(int progress, bool whiteWhenNone) {
     title.setColor(color::kWhite);
     return;
   }
-  const int step = PetTotemMgr::getStep(progress);
-  const int tier = PetTotemMgr::getRealLv(progress);
-  title.setString(
-      localText(step < kStepsPerTier ? kTextLevelTitle : kTextLevelTitleFull, PetTotemMgr::getTxtOfColor(tier), step));
-  title.setColor(PetTotemMgr::getRGB(tier));
+  title.setString(levelTitle(progress));
+  title.setColor(PetTotemMgr::getRGB(PetTotemMgr::getRealLv(progress)));
 }
 
 void PetTotemUI::createToTemMaterialsContent(int totemId, int progress) {

@@ -74,20 +74,6 @@ Point groupListPlace() { return {window().width * 0.5f - 440, window().height * 
 const SysTotemCfg& tables() { return SysTotemCfgMgr::sCfg; }
 PetTotemMgr& totems() { return *Game::mPetTotemMgr; }
 
-std::vector<std::string> descOf(const SysTotemBonus* row) {
-  if (!row) return {};
-  return PetTotemMgr::getTxtOfDesc(row->getAtk(), row->getDef(), row->getAddMaxHp(), row->getDodge(), row->getHit(),
-                                   row->getCri());
-}
-
-/// "Green, step 3": the level's colour name and the step, or the full form at step 10.
-std::string levelTitle(int progress) {
-  const int step = PetTotemMgr::getStep(progress);
-  const int tier = PetTotemMgr::getRealLv(progress);
-  return localText(step < kStepsPerTier ? kTextLevelTitle : kTextLevelTitleFull, PetTotemMgr::getTxtOfColor(tier),
-                   step);
-}
-
 std::string levelImage(int level) {
   return level >= 1 && level <= 5 ? Utils::makeStr("totem_%d_1.png", level) : std::string("totem_0.png");
 }
@@ -97,6 +83,19 @@ std::string levelImage(int level) {
 ZORQ_SCREEN(PetTotemUI, .layout = "TotemUI.layout", .depth = 150, .mode = ScreenMode::Full);
 
 void UIMgr::showPetTotemUI() { show<PetTotemUI>(); }
+
+std::vector<std::string> PetTotemUI::descOf(const SysTotemBonus* row) {
+  if (!row) return {};
+  return PetTotemMgr::getTxtOfDesc(row->getAtk(), row->getDef(), row->getAddMaxHp(), row->getDodge(), row->getHit(),
+                                   row->getCri());
+}
+
+std::string PetTotemUI::levelTitle(int progress) {
+  const int step = PetTotemMgr::getStep(progress);
+  const int tier = PetTotemMgr::getRealLv(progress);
+  return localText(step < kStepsPerTier ? kTextLevelTitle : kTextLevelTitleFull, PetTotemMgr::getTxtOfColor(tier),
+                   step);
+}
 
 // The text tables
 

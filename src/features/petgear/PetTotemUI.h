@@ -15,6 +15,7 @@ class ScrollView;
 }  // namespace engine
 class CItemButton;
 class PetTotemUI;
+class SysTotemBonus;
 
 /// A column of text lines: the bonuses of a group, of a totem's step or of its next step. Touching does nothing.
 class TotemDesTableView : public engine::Node, public engine::TableViewDataSource, public engine::TableViewDelegate {
@@ -88,6 +89,11 @@ class PetTotemUI : public UILayer, public ScrollBaseDelegate {
   const std::vector<std::pair<int, int>>& totemsShown() const { return mTotemsShown; }
   bool offeringPending() const { return mOfferingPending; }
   TotemArrayContainer* groupContainer() const { return mGroupContainer; }
+
+  /// "Green, step 3": the colour name of the progress's level and its step, or the full form at step 10.
+  static std::string levelTitle(int progress);
+  /// The row's bonus lines; none without a row.
+  static std::vector<std::string> descOf(const SysTotemBonus* row);
 
   /// Opens the offering panel for the slot in the node's tag.
   void onMenuItemTotemClicked(engine::Node* node);

@@ -114,6 +114,15 @@ void tellExpired(Session& session) {
   }
 }
 
+/// The titles of a level are earned by reaching it.
+void grantLevelTitles(Session& session, int from, int to) {
+  HonorCfg::Rows rows;
+  HonorCfgMgr::sTitleCfg.getCfg(eHonorKey_Lvl, to, rows);
+  for (const HonorDef* row : rows) {
+    if (row->needNum > from) grantTitle(session, row->id);
+  }
+}
+
 const Feature kTitles([](Routes& routes) {
   routes.on(worn);
   routes.on(list);
@@ -122,6 +131,7 @@ const Feature kTitles([](Routes& routes) {
   routes.on(seen);
   routes.on(cancel);
   routes.onTick.push_back(tellExpired);
+  routes.onLevelUp.push_back(grantLevelTitles);
 });
 
 }  // namespace
