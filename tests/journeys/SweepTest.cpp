@@ -169,3 +169,33 @@ TEST_F(Journey, SweepPointsAtItsOptionsWhileAQuestAsksForASweep) {
   EXPECT_FALSE(Game::mMainRole->mRoleQuestMgr->mIsSweepTip);
   EXPECT_EQ(guideArrows(), 0U);
 }
+
+TEST_F(Journey, SweepChooserPointsAtTheSweepButtonForASweepQuest) {
+  // An ordinary quest whose step asks for a sweep of the woods.
+  overrideValue("quests.ini", "102", "getQuestStep", "212");
+  overrideValue("quests.ini", "102", "type", "2");
+  addCharacter({.level = 5}, [](practice::Character& character) {
+    character.saved["lastCopy"] = kWoods;
+    character.saved["quests"]["finished"].append(101);
+    character.saved["quests"]["doing"]["102"].append(0);
+  });
+  enterTown();
+  Game::mMainRole->mRoleQuestMgr->mPathQuestId = 102;
+  Game::mMainRole->walkTo({1832, 215}, 0, "run");
+  waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the copies behind the gate");
+  tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
+  waitForAnswers();
+  LevelChooseDialog& chooser = *uiMgr().find<LevelChooseDialog>();
+  EXPECT_EQ(test::findByTags(chooser, {1700, 1760})->getChildren().size(), 1U);
+  EXPECT_TRUE(shows("Sweep it to finish the quest at once."));
+  stage().savePng("sweep-chooser-prompt.png");
+  // The sweep dialog takes the guide over.
+  tapHandler("onMenuItemWipeoutClicked");
+  waitUntil([] { return sweepDialog() != nullptr; }, "the sweep dialog");
+  EXPECT_EQ(test::findByTags(*sweepDialog(), {11, 1000})->getChildren().size(), 1U);
+
+  // Another copy of the chooser is not pointed at.
+  Game::mMainRole->mRoleQuestMgr->mPathQuestId = 0;
+  chooser.setDialogContent(kWoods);
+  EXPECT_TRUE(test::findByTags(chooser, {1700, 1760})->getChildren().empty());
+}

@@ -30,6 +30,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
+#include "uilogic/widgets/NewPromptUI.h"
 #include "uilogic/widgets/PageSnap.h"
 
 using namespace engine;
@@ -46,7 +47,7 @@ enum Tag {
   kDots = 1600,
     kFirstDot = 1601, kPageMarker = 1606,
   kPopup = 1700,
-    kCopyName = 1701, kCopyPicture = 1702, kButtonRow = 1750, kButtons = 1710, kSweep = 1711, kAwardArea = 5111,
+    kCopyName = 1701, kCopyPicture = 1702, kButtonRow = 1750, kPromptHolder = 1760, kButtons = 1710, kSweep = 1711, kAwardArea = 5111,
     kInviteRow = 2000, kInviteText = 2012,
     kMoreBelow = 5201, kMoreAbove = 5202,
   kPurchase = 1800,
@@ -74,6 +75,7 @@ enum Text {
   kTextGoIn = 68239,
   kTextInviteFriend = 66054,
   kTextInvitePets = 66055,
+  kTextSweepHere = 66644,
 };
 
 enum GuidanceArrow { kArrowUp = 1, kArrowLeft = 3 };
@@ -305,8 +307,21 @@ void LevelChooseDialog::setDialogContent(int copyId) {
   label(kPopup, kCopyName).setString(copy->name);
   sprite(kPopup, kCopyPicture).setImage(copy->copyIcon);
   createAwardScroll(*copy);
-  // TODO(UIMgr::showSweepUI): once the sweep button shows, and while the quest book's mIsSweepTip is set and the
-  // current quest's copy (questFindCopy in the states 5 and 13) is copyId, point at it with a NewPromptUI (text 66644).
+  showSweepPrompt(copyId);
+}
+
+void LevelChooseDialog::showSweepPrompt(int copyId) {
+  Node& holder = node(kPopup, kPromptHolder);
+  holder.removeAllChildren();
+  const RoleQuestMgr& book = *role().mRoleQuestMgr;
+  const int quest = book.mPathQuestId;
+  const int state = book.isQuestWorking(quest);
+  const int questCopyId = state == kQuestFinishCopy || state == kQuestEliteCopy ? book.questFindCopy(quest) : 0;
+  if (!book.mIsSweepTip || questCopyId != copyId) return;
+  const Point sweep = node(kPopup, kButtonRow).getPosition() + node(kPopup, kButtonRow, kButtons).getPosition() +
+                      node(kPopup, kButtonRow, kButtons, kSweep).getPosition();
+  NewPromptUI::create()->showNewConfirmDialog(localText(kTextSweepHere), NewPromptUI::kBelow, &holder, sweep,
+                                              {-40, -140});
 }
 
 void LevelChooseDialog::createAwardScroll(const SceneCfgDef& copy) {

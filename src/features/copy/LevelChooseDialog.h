@@ -77,6 +77,8 @@ class LevelChooseDialog : public UILayer {
 
   /// Opens the popup of a copy.
   void setDialogContent(int copyId);
+  /// Points at the sweep button while the quest book asks for a sweep of this copy.
+  void showSweepPrompt(int copyId);
   void HideGotoCopyDialog();
   void DeleteSprite();
   void snapToPage();
