@@ -24,6 +24,7 @@ constexpr int kWorldBoss = 2;
 constexpr int kHall = 506951;
 constexpr int kBossMonster = 1004;
 constexpr int kBossHp = 1600;  // the monster row's
+constexpr int kLimitTimeCopy = 506601;
 
 WorldBossMgr& boss() { return *Game::mActivityMgr->mWorldBossMgr; }
 ActivityUI* hub() { return uiMgr().find<ActivityUI>(); }
@@ -253,6 +254,24 @@ TEST_F(Journey, ActivityHubWorldBossHallRunsTheHudsTimerAndPanels) {
   EXPECT_FALSE(hud.hasModeTimer());
   EXPECT_EQ(Game::getState(), GameState::Won);
   hud.closeShowPvpTimer();  // without a timer: nothing
+
+  // The limit-time kill's lines, with the sample copy's awards at 50, 150 and 300 points; the kills are the second
+  // figure.
+  hud.createStartLimitActivity();
+  hud.readScoreAward(kLimitTimeCopy);
+  ASSERT_TRUE(hud.hasScoreAwards());
+  hud.showDeadCountAndIntegral(99, 4);
+  EXPECT_TRUE(shows("Kills: 4"));
+  hud.showLimitActAward(40);
+  EXPECT_FALSE(shows("Award earned")) << "below the first award";
+  hud.showLimitActAward(160);
+  EXPECT_TRUE(shows("Award earned: Silver chest"));
+  EXPECT_TRUE(shows("Next award at 300 points: Golden chest"));
+  hud.showLimitActAward(300);
+  EXPECT_TRUE(shows("Award earned: Golden chest"));
+  EXPECT_FALSE(shows("Next award")) << "nothing beyond the top award";
+  hud.readScoreAward(kHall);
+  EXPECT_FALSE(hud.hasScoreAwards()) << "a copy without a row has none";
 
   // The hall of fame's awards, three to a page.
   uiMgr().showFamousTips(true, "item 101*2;item 103*1;gold 500*1;exp 200*1;batpoint 30*1;item 104*3;rmb 5*1");

@@ -110,8 +110,8 @@ class FightingUI : public BattleHud {
   /// Runs `settle` once, 1.5 s later.
   void showZodiacCopyResult(std::function<void()> settle);
   void showDragonTrialDamageInfo(int damage);
-  /// The death of the treasure fight: a five-second count before `leave` runs, with the result screen closed.
-  void showDeadDetail(std::function<void()> leave);
+  /// The death of the treasure fight: five seconds on, its details close and the player leaves the scene.
+  void showDeadDetail();
 
   // The counters of single modes (FightingUICounters.cpp).
 

@@ -76,7 +76,8 @@ void FightingUI::readScoreAward(int copyId) {
 
 std::string FightingUI::spiltAwardStr(const std::string& description) {
   std::string lines;
-  for (const std::string& part : StringTokenizer(description, ";").tokens()) {
+  const StringTokenizer parts(description, ";");
+  for (const std::string& part : parts.tokens()) {
     if (!lines.empty()) lines += "\r\n";
     lines += part;
   }

@@ -90,6 +90,7 @@ void FightingUI::setUpMode() {
           setBlameHP(first->getMaxHp(), first->getMaxHp(), true);
         }
       }
+      // TODO(DragonTrialMgr::getCopyLimtTime): startModeTimer with it, 3 s after entry.
       showTreasureFightRankBtn();
       showDragonTrialDamageInfo(0);
       break;

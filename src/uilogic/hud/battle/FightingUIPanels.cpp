@@ -240,15 +240,16 @@ void FightingUI::showDragonTrialDamageInfo(int damage) {
   addInfoLine(localText(kTextDragonDamage, damage), {40, kZodiacTop}, color::kWhite, 22);
 }
 
-void FightingUI::showDeadDetail(std::function<void()> leave) {
+void FightingUI::showDeadDetail() {
   mGoBackCountdown = kGoBackSeconds;
-  schedule("go back", kDeadDetailSeconds, [this, leave = std::move(leave)] {
+  schedule("go back", kDeadDetailSeconds, [this] {
     if (mGoBackCountdown > 0) {
       --mGoBackCountdown;
       return;
     }
-    uiMgr().closeScreen(uiMgr().find("TreasureFightDeadDetailUI"));
+    // The details are the defeat panel's (UIMgr::showTreasureFightDeadDetailUI).
+    uiMgr().closeScreen(uiMgr().find("BattleFaileUI"));
     unschedule("go back");
-    if (leave) leave();
+    Game::mSyncFightingMgr->reqLeaveSyncScene();
   });
 }
