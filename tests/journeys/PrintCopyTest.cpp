@@ -26,6 +26,7 @@ enum Activity { kPrintCopy = 4, kPetCamp = 7 };
 constexpr int kForge = 506921;
 constexpr int kSmelter = 506922;
 constexpr int kFoxDen = 506931;
+constexpr int kOwlRoost = 506932;
 // Added to a copy's id, the tags of its cell's parts.
 constexpr int kStamp = 1000;
 constexpr int kRefresh = 2000;
@@ -279,15 +280,9 @@ TEST_F(Journey, ActivityHubPrintCopyTakesOddLists) {
 }
 
 TEST_F(Journey, ActivityHubPrintPetCampIsResetAndEntered) {
-  enterTownWith(*this, [](practice::Character& character) { character.saved["petcamp"]["cleared"].append(kFoxDen); });
-  // The practice world keeps the camp closed: today it is open.
-  server().intercept<req_get_act_stats>([](practice::Session& session, const req_get_act_stats&) {
-    ack_get_act_stats answer;
-    obj_actstat camp;
-    camp.activityId = kPetCamp;
-    camp.state = 1;
-    answer.states.push_back(camp);
-    session.send(answer);
+  enterTownWith(*this, [](practice::Character& character) {
+    character.saved["petcamp"]["cleared"].append(kFoxDen);
+    character.saved["petcamp"]["cleared"].append(kOwlRoost);
   });
   openFromHub(*this, kPetCamp);
   EXPECT_EQ(chooser()->mCopyKind, SceneType::PetCopy);
@@ -310,4 +305,11 @@ TEST_F(Journey, ActivityHubPrintPetCampIsResetAndEntered) {
   waitUntil([] { return Game::mMainRole->getSceneID() == kFoxDen; }, "the fox den");
   EXPECT_THAT(server().received<req_begin_petcamp>(), ElementsAre(Field(&req_begin_petcamp::sceneId, kFoxDen)));
   EXPECT_EQ(chooser(), nullptr);
+
+  // A reset that is told after the chooser has closed leaves the camp listed until the next list.
+  ack_petcamp_reset late;
+  late.sceneId = kOwlRoost;
+  server().push(late);
+  waitForAnswers();
+  EXPECT_TRUE(Game::mActivityMgr->mPetCopyMgr->isHasCompleteCopy(kOwlRoost));
 }

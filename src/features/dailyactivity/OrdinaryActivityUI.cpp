@@ -132,9 +132,9 @@ void OrdinaryActivityUI::initCallback() {
       {kElite, &OrdinaryActivityUI::playEliteCopy},
       {kFriendCopy, &OrdinaryActivityUI::playFriendCopy},
       {kPetCentre, &OrdinaryActivityUI::playPetCopy},
+      {kUnder, &OrdinaryActivityUI::playUnderCopy},
   };
   // Until their managers and screens exist, these activities have no action, and their go button does nothing.
-  // TODO(UIMgr::showDungeonsUI): activity 3 opens the dungeons of kind 4.
   // TODO(UIMgr::showTicketActivityUI): activity 4, and every ticket row, parks this screen and opens it for the
   // selected activity.
   // TODO(PetEliteMgr::reqShowPetEliteUI): activity 8 asks for the pet elite copies.
@@ -324,6 +324,8 @@ void OrdinaryActivityUI::playEliteCopy() {
   if (choice == FunctionType::OldSuperActivity) openEliteChooser();
   // TODO(MysticalCopyMgr::reqGetCopyIndex): with NewSuperActivity, ask for the mystical copies.
 }
+
+void OrdinaryActivityUI::playUnderCopy() { uiMgr().showDungeonsUI(SceneType::Dungeon); }
 
 void OrdinaryActivityUI::playPetCopy() {
   const FunctionType choice = GameFunctionCfg::functionData.activitychoose;
