@@ -214,6 +214,15 @@ TEST_F(Journey, ActivityHubWorldBossTakesOddData) {
   EXPECT_EQ(targetHp(), "1/1600");
   stage().savePng("worldboss/long-ranking.png");
 
+  // The board's button folds the ranking away, also across a new ranking, and brings it back.
+  press(*this, "onMenuItemShowRankClicked");
+  EXPECT_FALSE(shows("Your damage: 12k"));
+  server().push(ranking);
+  waitForAnswers();
+  EXPECT_FALSE(shows("Your damage: 12k")) << "a new ranking stays folded";
+  press(*this, "onMenuItemShowRankClicked");
+  EXPECT_TRUE(shows("Your damage: 12k"));
+
   // Exactly the boss's hit points leaves 0; a notice of another scene is ignored.
   notify_hp_boss hp;
   hp.damageTaken = kBossHp;
