@@ -17,6 +17,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/guide/NewGuildMgr.h"
+#include "features/teamup/TeamWithFriends.h"
 #include "hooks/RoleEvents.h"
 #include "protocol/messages/Dungeon.h"
 #include "tcp/RequestLock.h"
@@ -478,8 +479,8 @@ void DungeonsUI::start(int dungeonId) {
       return;
     case SceneType::PetDungeon:
       if (shortOfEnergy) return uiMgr().showAddEnergyDialog();
-      // TODO(UIMgr::showTeamWithFriendsUI, TeamWithFriends::showFriendsListByScene): open it for PetDungeon with its
-      // friends list shown.
+      uiMgr().showTeamWithFriendsUI(SceneType::PetDungeon);
+      if (TeamWithFriends* panel = uiMgr().find<TeamWithFriends>()) panel->showFriendsListByScene(true);
       return;
     case SceneType::DefendStatue: {
       if (shortOfEnergy) return uiMgr().showAddEnergyDialog();
