@@ -78,7 +78,6 @@ enum class ManagerRank : int {
   Makeprint = 2000,
   WorldBoss = 2010,
   PetCopy = 2020,
-  // TODO(DefendStatueMgr): take this rank, for Game::mActivityMgr->mDefendStatueMgr.
   DefendStatue = 2030,
   // TODO(MysticalCopyMgr): take this rank, for Game::mActivityMgr->mMysticalCopyMgr.
   MysticalCopy = 2040,

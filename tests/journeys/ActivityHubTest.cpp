@@ -15,7 +15,7 @@ using test::Journey;
 
 namespace {
 
-enum Activity { kWorldBoss = 2, kPrintCopy = 4, kPetCamp = 7, kStatue = 11, kQuiz = 14 };
+enum Activity { kWorldBoss = 2, kPrintCopy = 4, kStatue = 11, kMystical = 12, kQuiz = 14 };
 
 ActivityUI* hub() { return uiMgr().find<ActivityUI>(); }
 
@@ -70,8 +70,8 @@ TEST_F(Journey, ActivityHubOpensFromTheTownAndGuardsItsGoButton) {
   stage().savePng("activity-hub.png");
 
   // A closed activity: its go button is off, and pressing it anyway only tells why.
-  press(*this, "onDescAwardTouchUpInsideClicked", kPetCamp);
-  EXPECT_EQ(descriptionTitle(), "Pet Camp");
+  press(*this, "onDescAwardTouchUpInsideClicked", kMystical);
+  EXPECT_EQ(descriptionTitle(), "Mystical Copy");
   EXPECT_FALSE(goIsEnabled());
 
   // An open one that the quiz answers at once.
@@ -106,14 +106,14 @@ TEST_F(Journey, ActivityHubFollowsTheServersChanges) {
   addCharacter(levelTwelve());
   enterTown();
   openHub(*this);
-  press(*this, "onDescAwardTouchUpInsideClicked", kPetCamp);
+  press(*this, "onDescAwardTouchUpInsideClicked", kMystical);
   EXPECT_FALSE(goIsEnabled());
 
   // It opens: the grid is built again and its first row selected again.
-  server().push(changeOf(kPetCamp, 2));
-  waitUntil([] { return hub()->checkActivityIsOpenById(kPetCamp); }, "the pet camp to open");
+  server().push(changeOf(kMystical, 2));
+  waitUntil([] { return hub()->checkActivityIsOpenById(kMystical); }, "the mystical copy to open");
   EXPECT_EQ(hub()->selectedActivity(), kWorldBoss);
-  EXPECT_TRUE(Game::mTinySystemMgr->mActivityEffectMgr->isOpenActivity(kPetCamp));
+  EXPECT_TRUE(Game::mTinySystemMgr->mActivityEffectMgr->isOpenActivity(kMystical));
 
   // It closes: the go button now only tells why.
   server().push(changeOf(kWorldBoss, 0));

@@ -26,6 +26,7 @@ enum Activity { kPrintCopy = 4, kPetCamp = 7 };
 constexpr int kForge = 506921;
 constexpr int kSmelter = 506922;
 constexpr int kFoxDen = 506931;
+constexpr int kOwlRoost = 506932;
 // Added to a copy's id, the tags of its cell's parts.
 constexpr int kStamp = 1000;
 constexpr int kRefresh = 2000;
@@ -279,15 +280,9 @@ TEST_F(Journey, ActivityHubPrintCopyTakesOddLists) {
 }
 
 TEST_F(Journey, ActivityHubPrintPetCampIsResetAndEntered) {
-  enterTownWith(*this, [](practice::Character& character) { character.saved["petcamp"]["cleared"].append(kFoxDen); });
-  // The practice world keeps the camp closed: today it is open.
-  server().intercept<req_get_act_stats>([](practice::Session& session, const req_get_act_stats&) {
-    ack_get_act_stats answer;
-    obj_actstat camp;
-    camp.activityId = kPetCamp;
-    camp.state = 1;
-    answer.states.push_back(camp);
-    session.send(answer);
+  enterTownWith(*this, [](practice::Character& character) {
+    character.saved["petcamp"]["cleared"].append(kFoxDen);
+    character.saved["petcamp"]["cleared"].append(kOwlRoost);
   });
   openFromHub(*this, kPetCamp);
   EXPECT_EQ(chooser()->mCopyKind, SceneType::PetCopy);
@@ -310,4 +305,80 @@ TEST_F(Journey, ActivityHubPrintPetCampIsResetAndEntered) {
   waitUntil([] { return Game::mMainRole->getSceneID() == kFoxDen; }, "the fox den");
   EXPECT_THAT(server().received<req_begin_petcamp>(), ElementsAre(Field(&req_begin_petcamp::sceneId, kFoxDen)));
   EXPECT_EQ(chooser(), nullptr);
+
+  // A reset that is told after the chooser has closed leaves the camp listed until the next list.
+  ack_petcamp_reset late;
+  late.sceneId = kOwlRoost;
+  server().push(late);
+  waitForAnswers();
+  EXPECT_TRUE(Game::mActivityMgr->mPetCopyMgr->isHasCompleteCopy(kOwlRoost));
+}
+
+namespace {
+
+/// The practice world keeps the pet camp closed: today the hub lists it open.
+void openThePetCampToday(Journey& journey) {
+  journey.server().intercept<req_get_act_stats>([](practice::Session& session, const req_get_act_stats&) {
+    ack_get_act_stats answer;
+    obj_actstat camp;
+    camp.activityId = kPetCamp;
+    camp.state = 1;
+    answer.states.push_back(camp);
+    session.send(answer);
+  });
+}
+
+}  // namespace
+
+TEST_F(Journey, ActivityHubPrintChoosersOpenOnlyWhereTheirFamilyAllows) {
+  enterTownWith(*this);
+  openFromHub(*this, kPrintCopy);
+  press(*this, "onGoLevelItemTouchUpInsideClicked", kForge);
+  tapText("Enter");
+  waitUntil([] { return Game::mMainRole->getSceneID() == kForge && Game::getState() == GameState::Playing; },
+            "the fight in the forge");
+
+  // Inside a copy the print copies' list is kept, yet their chooser stays shut.
+  ack_get_printcopy_data prints;
+  prints.openChooser = 1;
+  prints.clearedSceneIds = {kSmelter};
+  server().push(prints);
+  waitForAnswers();
+  EXPECT_TRUE(printCopies().isHasCompleteCopy(kSmelter));
+  EXPECT_EQ(chooser(), nullptr);
+
+  // The pet camp's chooser opens wherever its list arrives.
+  ack_get_petcamp_data camps;
+  camps.clearedSceneIds = {kFoxDen};
+  server().push(camps);
+  waitUntil([] { return chooser() != nullptr; }, "the pet camp's chooser");
+  EXPECT_EQ(chooser()->mCopyKind, SceneType::PetCopy);
+  EXPECT_TRUE(gridHas(kFoxDen + kRefresh));
+}
+
+TEST_F(Journey, ActivityHubPrintPetCampResetAnsweredAfterTheChooserClosedWaitsForTheNextList) {
+  enterTownWith(*this, [](practice::Character& character) { character.saved["petcamp"]["cleared"].append(kFoxDen); });
+  openThePetCampToday(*this);
+  // The server takes its time: the answer comes once the player has closed the chooser.
+  server().intercept<req_petcamp_reset>([](practice::Session&, const req_petcamp_reset&) {});
+  openFromHub(*this, kPetCamp);
+  waitUntil([] { return gridHas(kFoxDen + kRefresh); }, "the refresh button of the cleared camp");
+  press(*this, "refreshTouchUpInsideClicked", kFoxDen + kRefresh);
+  confirmDialog(*this);
+  EXPECT_THAT(server().received<req_petcamp_reset>(), ElementsAre(Field(&req_petcamp_reset::sceneId, kFoxDen)));
+  press(*this, "onMenuItemCloseClicked");
+  ASSERT_EQ(chooser(), nullptr);
+
+  server().withSession([](practice::Session& session) { session.character().saved["petcamp"]["cleared"].clear(); });
+  ack_petcamp_reset late;
+  late.sceneId = kFoxDen;
+  server().push(late);
+  waitForAnswers();
+  EXPECT_TRUE(Game::mActivityMgr->mPetCopyMgr->isHasCompleteCopy(kFoxDen)) << "no chooser, nothing done";
+  EXPECT_FALSE(shows("The copy is reset."));
+
+  // The next list, the server's, replaces it.
+  openFromHub(*this, kPetCamp);
+  EXPECT_FALSE(Game::mActivityMgr->mPetCopyMgr->isHasCompleteCopy(kFoxDen));
+  EXPECT_FALSE(gridHas(kFoxDen + kRefresh));
 }

@@ -15,6 +15,7 @@
 #include "core/object/Portal.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
+#include "features/dungeon/DefendStatueMgr.h"
 #include "features/printcopy/MakeprintMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/sweep/SweepMgr.h"
@@ -144,9 +145,7 @@ void reportVictory(SceneType type) {
     case SceneType::Challenge:
       // TODO(ChallengeMgr::monsterWaveCleared): call it.
       break;
-    case SceneType::DefendStatue:
-      // TODO(DefendStatueMgr::monsterWaveCleared): call it.
-      break;
+    case SceneType::DefendStatue: Game::mActivityMgr->mDefendStatueMgr->monsterWaveCleared(); break;
     case SceneType::PetArena:
       // TODO(PetArenaMgr::petArenaWin): call it.
       break;

@@ -13,6 +13,8 @@
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/sprites/Sprite.h"
+#include "features/dungeon/DefendStatueMgr.h"
+#include "features/dungeon/Statue.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "graph/MapLayer.h"
 #include "graph/MapObject.h"
@@ -141,9 +143,27 @@ void Game::createSingleWorldBoss(const MapObject& object) {
   manager.setBoss(boss);
 }
 
-void Game::createSingleStatue(const MapObject&) {
-  // TODO(Statue, DefendStatueMgr): a Statue with the HP, level, name and armour of the monster row "name", in its area,
-  // in the camp (Player, No, Yes), with a white name raised by 100; hand it to the manager.
+void Game::createSingleStatue(const MapObject& object) {
+  constexpr int kStatueNameOffset = 100;
+  constexpr int kStatueNameFontSize = 22;
+  constexpr GroupInfor kDefended{eGroupType::Player, eTeamMateAffect::No, eEnemyBeAtk::Yes};
+  const int monsterId = mapNumber(object, "name");
+  const MonsterCfgDef* row = requireMonsterRow(monsterId);
+  if (!row) return;
+
+  auto* statue = engine::make<Statue>(ObjType::Statue, row->resID);
+  statue->setTpltID(monsterId);
+  statue->setMaxHp(row->getHp());
+  statue->setHp(row->getHp());
+  statue->setLvl(row->getLvl());
+  statue->setName(row->name);
+  statue->setIsUnhurtState(row->isArmor);
+  const engine::Point place = mapPosition(object);
+  statue->mAreaRect = mMapLayer->getArea(place);
+  placeInScene(*statue, place);
+  mActivityMgr->mDefendStatueMgr->setStatue(statue);
+  statue->setGroupInfor(kDefended);
+  statue->showObjName(kStatueNameOffset, engine::color::kWhite, kStatueNameFontSize);
 }
 
 void Game::createSinglePetArenaPet(const MapObject&) {

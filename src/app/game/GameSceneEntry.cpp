@@ -22,6 +22,8 @@
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/sprites/TextureCache.h"
+#include "features/dungeon/DefendStatueMgr.h"
+#include "features/dungeon/Statue.h"
 #include "features/mount/MountMgr.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "graph/MapLayer.h"
@@ -162,7 +164,12 @@ void setUpBattle(Game& game, MainRole& role, SceneType type) {
       constexpr GroupInfor kIgnoredByEnemies{eGroupType::Player, eTeamMateAffect::Yes, eEnemyBeAtk::No};
       role.setGroupInfor(kIgnoredByEnemies);
       if (PetMonster* pet = role.getPet()) pet->setGroupInfor(kIgnoredByEnemies);
-      // TODO(DefendStatueMgr::startDefendActivity): show the statue's maximum HP on the HUD's friend bar, then call it.
+      DefendStatueMgr& statues = *Game::mActivityMgr->mDefendStatueMgr;
+      FightingUI* hud = FightingUI::current();
+      if (const Statue* statue = statues.getStatue(); statue && hud) {
+        hud->setFriendHP(statue->getMaxHp(), statue->getMaxHp());
+      }
+      statues.startDefendActivity(statues.level());
       break;
     }
     case SceneType::FamousDungeon:

@@ -14,6 +14,7 @@
 #include "engine/base/Diagnostics.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
+#include "hooks/WaveCopyEvents.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
 using engine::Point;
@@ -175,7 +176,9 @@ bool Monster::killsLastMonster(LivingObject* killer) {
 bool Monster::endsFight(bool allDead) {
   const Scene* scene = getScene();
   const SceneType type = scene ? scene->getSceneType() : SceneType::Unknown;
-  // TODO(DefendStatueMgr, ChallengeMgr): in their scene types, allDead only once the last wave has been launched.
+  if (allDead && (type == SceneType::DefendStatue || type == SceneType::Challenge)) {
+    events::publish(WaveCopyWavesAsked{static_cast<int>(type), &allDead});
+  }
   // TODO(KingsWarsMgr::startFreshMonster): call it in the four kings-war scene types. In KingsWarThird also lower the
   // remaining count, show it (FightingUI::showRemainingMonster), and allDead only if allDelayMonsterIsCreate().
   if (type == SceneType::KingsWarSiege) allDead = false;

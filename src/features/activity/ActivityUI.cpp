@@ -12,6 +12,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/activity/ActivityContainer.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/dungeon/DefendStatueMgr.h"
 #include "protocol/messages/Quiz.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -72,6 +73,8 @@ void ActivityUI::initCallback() {
   mActions = {
       {8, &ActivityUI::playTeamCopyWithFriends},
       {14, &ActivityUI::playDailyAnswer},
+      {9, &ActivityUI::playUnderCopy},
+      {11, &ActivityUI::playDefendStatue},
   };
   // Until their managers and screens exist, these activities have no action, and their go button does nothing.
   // TODO(PetDungeonMgr::reqFightedFrineds): activity 1 asks for the fought friends of the pet dungeon.
@@ -81,9 +84,7 @@ void ActivityUI::initCallback() {
   // TODO(UIMgr::showPetMatchUI): activity 5 opens the pet match.
   // TODO(TeamDungeonMgr::reqFightedFrineds): activity 6 asks for the fought friends of the team dungeon.
   mActions[7] = &ActivityUI::playPetCopy;
-  // TODO(UIMgr::showDungeonsUI): activity 9 opens the dungeons of SceneType::Dungeon.
   // TODO(UIMgr::showMySticMerchantUI): activity 10 opens the mystic merchant.
-  // TODO(DefendStatueMgr::reqDefendStatueTimes): activity 11 asks for the statue's entries.
   // TODO(MysticalCopyMgr::reqGetCopyIndex): activity 12 asks for the mystical copies.
   // TODO(PetArenaMgr::reqGetPetArenaData): activity 13 asks for the pet arena.
   // TODO(FamousDungeMgr::reqFamousDungeData): activity 15 asks for the hall of fame.
@@ -216,3 +217,7 @@ void ActivityUI::playTeamCopyWithFriends() {
 }
 
 void ActivityUI::playDailyAnswer() { Tcp::send(req_answerinfo_get{}); }
+
+void ActivityUI::playUnderCopy() { uiMgr().showDungeonsUI(SceneType::Dungeon); }
+
+void ActivityUI::playDefendStatue() { Game::mActivityMgr->mDefendStatueMgr->reqDefendStatueTimes(); }

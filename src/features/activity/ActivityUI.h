@@ -55,6 +55,8 @@ class ActivityUI : public UILayer {
   void playTeamCopyWithFriends();
   void playWorldBoss();  // in features/worldboss
   void playDailyAnswer();
+  void playUnderCopy();
+  void playDefendStatue();
   // Defined with the print copies and the pet camp.
   void playMakeprintCopy();
   void playPetCopy();

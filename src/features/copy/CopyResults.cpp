@@ -11,6 +11,7 @@
 #include "features/copy/BattleSuccessUI.h"
 #include "features/copy/CityAwardUI.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/dungeon/DungeonsUI.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
 #include "protocol/messages/Bag.h"
@@ -121,7 +122,9 @@ void hander_ack_dungcopy_sweeping(const ack_dungcopy_sweeping& answer) {
   if (answer.errorCode != 0) return failTip(kTextCannotSweep);
   successTip(kTextSwept);
   allDungecopyWard(kCopyFinished, answer.awards, false);
-  // TODO(DungeonsUI::setDungeonsShow): while it shows the dungeon copies, call it with answer.dungeonId.
+  if (DungeonsUI* dungeons = uiMgr().find<DungeonsUI>(); dungeons && dungeons->sceneType() == SceneType::Dungeon) {
+    dungeons->setDungeonsShow(answer.dungeonId);
+  }
 }
 
 void hander_ack_dungcopy_reset(const ack_dungcopy_reset& answer) {

@@ -82,6 +82,7 @@ class OrdinaryActivityUI : public UILayer {
   void playEliteCopy();
   void playFriendCopy();
   void playPetCopy();
+  void playUnderCopy();
 
   int mSelectedActivity = kNoActivity;
   int mPageCount = 0;

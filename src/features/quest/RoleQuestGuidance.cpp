@@ -225,7 +225,7 @@ void RoleQuestMgr::findPathStart(int questId) {
     case kQuestPetStar: uiMgr().showPetMonsterUI(false, 0); break;
     case kQuestFashion: uiMgr().showFashionCollectUI(); break;
     case kQuestDungeon:
-      // TODO(UIMgr::showDungeonsUI): open it for SceneType::Dungeon.
+      uiMgr().showDungeonsUI(SceneType::Dungeon);
       questFindPath(questId);
       break;
     case kQuestAddFriends:

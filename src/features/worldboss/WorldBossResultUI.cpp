@@ -11,9 +11,11 @@
 #include "core/role/MainRole.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/dungeon/DefendStatueMgr.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
 #include "uilogic/Kit.h"
+#include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
 
@@ -44,6 +46,7 @@ enum TextId {
   kTextFamousLost = 13354,
   kTextStatueWaves = 13355,
   kTextStatue = 13356,
+  kTextNoStatueEntries = 11565,
   kTextGuildBossLost = 13357,
   kTextChallengeExtra = 60017,
   kTextChallenge = 60018,
@@ -106,7 +109,7 @@ void UIMgr::showDefendStatue(bool won, int first, int second) {
     panel.mMode = WorldBossResultUI::kDefendStatue;
     panel.setShowDefendStatueResult(won, first, second, true);
   });
-  // TODO(DefendStatueMgr::reqDefendStatueTimes): ask for the entries left.
+  Game::mActivityMgr->mDefendStatueMgr->reqDefendStatueTimes();
 }
 
 WorldBossResultUI::WorldBossResultUI() {
@@ -310,7 +313,8 @@ void WorldBossResultUI::onMenuItemGoCityClicked() {
       uiMgr().close<WorldBossRestoreUI>();
       break;
     case kDefendStatue:
-      // TODO(DefendStatueMgr::deleteLabel, DefendStatueMgr::clearPreloadMonsterXmls): call both.
+      Game::mActivityMgr->mDefendStatueMgr->deleteLabel();
+      Game::mActivityMgr->mDefendStatueMgr->clearPreloadMonsterXmls();
       break;
     case kChallenge:
       // TODO(ChallengeMgr::deleteLabel, ChallengeMgr::clearPreloadMonsterXmls): call both.
@@ -326,7 +330,7 @@ void WorldBossResultUI::onMenuItemGoCityClicked() {
 }
 
 void WorldBossResultUI::onMenuItemOnceMore() {
-  // TODO(DefendStatueMgr::getEnterTimes): without entries left, text 11565 as a prompt; else, under request lock
-  // EnterTowerRoom, deleteLabel and clearPreloadMonsterXmls, close the panel and send req_enter_tower_room with the
-  // manager's two room numbers and 1.
+  DefendStatueMgr& statues = *Game::mActivityMgr->mDefendStatueMgr;
+  if (statues.getEnterTimes() < 1) return failTip(kTextNoStatueEntries);
+  if (statues.reqEnterAgain()) closePanel();
 }

@@ -10,6 +10,8 @@
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "hooks/BattleHudEvents.h"
+#include "hooks/Events.h"
+#include "hooks/WaveCopyEvents.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/CrossServerWar.h"
@@ -100,8 +102,8 @@ void giveUpCopy(Game& game, const MainRole& role, [[maybe_unused]] bool won) {
     // TODO(PetArenaMgr::petArenaGiveUp): for PetArena.
     // TODO(FamousDungeMgr::famousDungeGiveUp): for FamousDungeon.
     // TODO(ChallengeMgr::challengeGiveUp): for Challenge.
-    // TODO(DefendStatueMgr::defendGiveUp): for DefendStatue.
     // TODO(MysticalCopyMgr::mysticalCopyGiveUp): for MysticalCopy.
+    case DefendStatue: events::publish(CopyGivenUp{static_cast<int>(DefendStatue)}); break;
     case SyncPvp:
     case SyncArena:
     case DailyPvp:

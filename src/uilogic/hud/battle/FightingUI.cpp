@@ -197,8 +197,9 @@ void FightingUI::createFriendsProgress() {
   if (!hasPartner(mSceneType)) return;
   node(kPartner).setVisible(true);
   mPartnerBar = addSmallBar(node(kPartner), kPartnerBar);
-  // TODO(DefendStatueMgr, TeamCopyMgr, TeamDungeonMgr, PetDungeonMgr): the statue's or the partner's portrait (1603),
-  // level (1606) and name (1607); a FriendDungeon without a partner hides the panel.
+  // The statue's feature shows the statue's portrait, level and name once it stands.
+  // TODO(TeamCopyMgr, TeamDungeonMgr, PetDungeonMgr): the partner's portrait (1603), level (1606) and name (1607); a
+  // FriendDungeon without a partner hides the panel.
 }
 
 void FightingUI::setFriendHP(std::int64_t hp, std::int64_t max) {

@@ -19,7 +19,7 @@ enum Tag {
     kPetBar = 1501, kPetGrade = 1502, kPetIcon = 1503, kPetDeath = 1505, kPetLevel = 1506, kPetName = 1507,
     kPetHp = 1508,
   kPartner = 1600,
-    kPartnerBar = 1601, kPartnerDeath = 1605,
+    kPartnerBar = 1601, kPartnerPortrait = 1603, kPartnerDeath = 1605, kPartnerLevel = 1606, kPartnerName = 1607,
   kBoard = 1700,  // the rank button and the modes' info
     kBoardMenu = 1702, kBoardButton = 1702, kBoardArrow = 1703, kBoardRankButton = 1704, kInfo = 1710,
   kLimit = 1900,

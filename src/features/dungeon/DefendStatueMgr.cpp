@@ -1,0 +1,201 @@
+#include "features/dungeon/DefendStatueMgr.h"
+
+#include "app/AudioManager.h"
+#include "app/game/Game.h"
+#include "app/game/GamePacketHandlers.h"
+#include "config/pve/WaveCfg.h"
+#include "config/world/MonsterCfg.h"
+#include "config/world/SceneCfg.h"
+#include "core/role/MainRole.h"
+#include "engine/base/Diagnostics.h"
+#include "features/dungeon/DungeonsUI.h"
+#include "features/dungeon/Statue.h"
+#include "protocol/messages/Dungeon.h"
+#include "tcp/RequestLock.h"
+#include "tcp/Tcp.h"
+#include "uilogic/Tips.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/FightingUITags.h"
+
+namespace {
+
+enum ErrorCode { kEntered = 0, kLevelTooLow = 91 };
+enum TextId { kTextLevelTooLow = 20007 };
+enum Again { kFirstEntry = 0, kOnceMore = 1 };
+
+/// The screens from which the player asks for the statue's entries, and which the answer leads on from.
+constexpr const char* kEntryScreens[] = {"ActivityUI", "HelperUI", "DailyScheduleUI"};
+
+/// The statue on the battle HUD's partner panel.
+void showStatueOnHud(const Statue& statue) {
+  using namespace fighting_ui;
+  FightingUI* hud = FightingUI::current();
+  if (!hud) return;
+  if (const MonsterCfgDef* row = MonsterCfg::getCfg(statue.getTpltID())) {
+    hud->sprite(kPartner, kPartnerPortrait).setImage(row->monsterHead);
+  }
+  hud->label(kPartner, kPartnerLevel).setString(std::to_string(statue.getLvl()));
+  hud->label(kPartner, kPartnerName).setString(statue.getName());
+}
+
+void sendEnter(int level, int sceneId, int again) {
+  req_enter_tower_room request;
+  request.level = level;
+  request.sceneId = sceneId;
+  request.again = again;
+  Tcp::send(request);
+}
+
+}  // namespace
+
+// Entries
+
+void DefendStatueMgr::reqDefendStatueTimes() { Tcp::send(req_get_towerdefense_data{}); }
+
+void DefendStatueMgr::ackDefendStatueTimes(int timesLeft) {
+  setEnterTimes(timesLeft);
+  for (const char* screen : kEntryScreens) {
+    if (uiMgr().isOpen(screen)) return uiMgr().showDungeonsUI(SceneType::DefendStatue);
+  }
+}
+
+void DefendStatueMgr::reqEnterDefendStatue(int level, int sceneId) {
+  if (!Utils::lockTcpMsg(RequestLock::EnterTowerRoom)) return;
+  mLevel = level;
+  mSceneId = sceneId;
+  sendEnter(level, sceneId, kFirstEntry);
+}
+
+bool DefendStatueMgr::reqEnterAgain() {
+  if (!Utils::lockTcpMsg(RequestLock::EnterTowerRoom)) return false;
+  deleteLabel();
+  clearPreloadMonsterXmls();
+  sendEnter(mLevel, mSceneId, kOnceMore);
+  return true;
+}
+
+void DefendStatueMgr::ackEnterDefendStatue(int errorCode) {
+  if (errorCode == kLevelTooLow) return failTip(kTextLevelTooLow);
+  if (errorCode != kEntered) return;
+  const SceneCfgDef* scene = SceneCfg::getCfg(mSceneId);
+  if (!scene) return engine::reportFault("scene.ini has no row {}", mSceneId);
+  Game* game = Game::current();
+  game->setLastTownId(Game::mMainRole->getSceneID());
+  game->enterScene(mSceneId, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
+  uiMgr().close<DungeonsUI>();
+}
+
+// The copy
+
+void DefendStatueMgr::startDefendActivity(int level) {
+  mPreloads.forget();
+  mLevel = level;
+  setWaveSum(DefendStatueCfg::getWaveSumforDefengLvl(level));
+  mLastWaveLaunched = false;
+  setCurWave(1);
+  mTimeAtLastClear = 0;
+  mKillsAtLastClear = 0;
+  setUsedTime(-kLeadInSeconds);
+  for (int wave = 1; wave <= getWaveSum(); ++wave) {
+    if (const DefendStatueCfgDef* row = DefendStatueCfg::getDefendStatueCfg(level, wave)) mPreloads.load(row->monsters);
+  }
+  monsterLaunch(getCurWave());
+  mLabels.create();
+  if (Statue* statue = mStatue) {
+    showStatueOnHud(*statue);
+    statue->startDefendStatueTimer();
+  }
+}
+
+void DefendStatueMgr::refreshLabel() {
+  mLabels.setWave(getCurWave(), getWaveSum());
+  setUsedTime(getUsedTime() + 1);
+  mLabels.setTime(waves::clockText(getUsedTime()));
+  if (getUsedTime() == 1) showWave(1);
+}
+
+void DefendStatueMgr::monsterLaunch(int wave) {
+  if (const DefendStatueCfgDef* row = DefendStatueCfg::getDefendStatueCfg(mLevel, wave)) {
+    const Statue* statue = mStatue;
+    waves::launch(row->monsters, statue ? statue->getPositionX() : 0);
+  }
+  if (getCurWave() >= getWaveSum()) mLastWaveLaunched = true;
+}
+
+void DefendStatueMgr::monsterWaveCleared() {
+  const int kills = Game::mMainRole->getMonsterDeadNum();
+  const int waveSeconds = getUsedTime() - mTimeAtLastClear;
+  const int waveKills = kills - mKillsAtLastClear;
+  mTimeAtLastClear = getUsedTime();
+  mKillsAtLastClear = kills;
+  reqNextWave(waveSeconds, waveKills, getCurWave());
+  if (mLastWaveLaunched) return defendSuccess();
+  setCurWave(getCurWave() + 1);
+  monsterLaunch(getCurWave());
+  Game::setState(GameState::Playing);
+  showWave(getCurWave());
+}
+
+void DefendStatueMgr::reqNextWave(int seconds, int kills, int wave) const {
+  req_tower_room_next_wave request;
+  request.level = mLevel;
+  request.secondsUsed = seconds;
+  request.monstersKilled = kills;
+  request.wave = wave;
+  Tcp::send(request);
+}
+
+void DefendStatueMgr::defendSuccess() {
+  AudioManager::playAudio(AudioManager::sWinAudioID);
+  stopStatueTimer();
+  reqLeaveDefendStatue();
+  uiMgr().showDefendStatue(true, getCurWave(), getUsedTime());
+}
+
+void DefendStatueMgr::defendFail() {
+  if (Game::getState() == GameState::Won || Game::getState() == GameState::Lost) return;
+  uiMgr().closeCommonDialog();
+  AudioManager::playAudio(AudioManager::sLoseAudioID);
+  endLost();
+}
+
+void DefendStatueMgr::defendGiveUp() { endLost(); }
+
+void DefendStatueMgr::endLost() {
+  stopStatueTimer();
+  reqLeaveDefendStatue();
+  uiMgr().showDefendStatue(false, getCurWave() - 1, getUsedTime());
+  Game::setState(GameState::Lost);
+}
+
+void DefendStatueMgr::setStatue(Statue* statue) { mStatue = statue; }
+
+Statue* DefendStatueMgr::getStatue() const { return mStatue; }
+
+void DefendStatueMgr::reqLeaveDefendStatue() const { Tcp::send(req_leave_tower_room{}); }
+
+void DefendStatueMgr::stopStatueTimer() const {
+  if (Statue* statue = mStatue) statue->stopDefendStatueTimer();
+}
+
+namespace {
+
+void hander_ack_get_towerdefense_data(const ack_get_towerdefense_data& answer) {
+  // TODO(AutoTestUI::ackDefendStatue): under the automation tool the count goes there instead.
+  Game::mActivityMgr->mDefendStatueMgr->ackDefendStatueTimes(answer.timesLeft);
+}
+
+void hander_ack_enter_tower_room(const ack_enter_tower_room& answer) {
+  Game::mActivityMgr->mDefendStatueMgr->ackEnterDefendStatue(answer.errorCode);
+  Utils::unLockTcpMsg(RequestLock::EnterTowerRoom);
+}
+
+void hander_ack_leave_tower_room(const ack_leave_tower_room& answer) {
+  Game::mActivityMgr->mDefendStatueMgr->ackLeaveDefendStatue(answer.errorCode);
+}
+
+const GamePacketHandlers<hander_ack_get_towerdefense_data, hander_ack_enter_tower_room, hander_ack_leave_tower_room>
+    handlers;
+
+}  // namespace

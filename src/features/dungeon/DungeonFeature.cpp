@@ -1,0 +1,24 @@
+// The one place that joins the dungeons and the statue defence to the game.
+
+#include "app/game/Game.h"
+#include "config/world/SceneType.h"
+#include "features/dungeon/DefendStatueMgr.h"
+#include "hooks/Feature.h"
+#include "hooks/WaveCopyEvents.h"
+
+namespace {
+
+constexpr int kDefendStatue = static_cast<int>(SceneType::DefendStatue);
+
+}  // namespace
+
+ZORQ_FEATURE(Dungeons) {
+  feature.manager(
+      +[]() -> DefendStatueMgr*& { return Game::mActivityMgr->mDefendStatueMgr; }, ManagerRank::DefendStatue);
+  feature.on<WaveCopyWavesAsked>([](const WaveCopyWavesAsked& asked) {
+    if (asked.sceneType == kDefendStatue) *asked.lastWave = Game::mActivityMgr->mDefendStatueMgr->lastWaveLaunched();
+  });
+  feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
+    if (given.sceneType == kDefendStatue) Game::mActivityMgr->mDefendStatueMgr->defendGiveUp();
+  });
+}

@@ -1,0 +1,578 @@
+#include "features/dungeon/DungeonsUI.h"
+
+#include <algorithm>
+
+#include "app/game/Game.h"
+#include "common/Format.h"
+#include "common/LogFile.h"
+#include "common/MultiLanguageAdapter.h"
+#include "common/StringTokenizer.h"
+#include "config/pve/DungeonCfg.h"
+#include "config/shop/VipCfg.h"
+#include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/MenuItem.h"
+#include "engine/widgets/ScrollView.h"
+#include "features/dungeon/DefendStatueMgr.h"
+#include "features/guide/NewGuildMgr.h"
+#include "features/teamup/TeamWithFriends.h"
+#include "hooks/RoleEvents.h"
+#include "protocol/messages/Dungeon.h"
+#include "tcp/RequestLock.h"
+#include "tcp/Tcp.h"
+#include "uilogic/Kit.h"
+#include "uilogic/Tips.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/dialogs/CommonDialogPerform.h"
+#include "uilogic/widgets/CItemButton.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
+#include "uilogic/widgets/PageSnap.h"
+
+using namespace engine;
+
+namespace {
+
+enum Tag {
+  kFrame = 1300,
+  kTemplate = 1400,
+  kTemplateName = 1401,
+  kTemplateDrops = 1403,
+  kFrameSweepTips = 1500,
+  kFrameSpare = 1600,
+  kPageLabel = 2000,
+  kEnergy = 1400,
+  kEnergyCost = 1401,
+  kEnergyBalance = 1402,
+  kSweepTips = 1500,
+  kTimes = 8,
+  kTimesValue = 89,
+  kTimesCaption = 9,
+  kTimesCaptionText = 99,
+  kWealth = 1200,
+  kDiamonds = 1201,
+  kGold = 1202,
+  kContent = 1000,
+  kCardBase = 2000,  // a card's tag is its dungeon's id plus this
+  kFriendReset = 3001,
+  kFriendResetMenu = 30011,
+  kFriendResetLabel = 30012,
+  kReset = 3002,
+  kResetLabel = 30021,
+  kResetCost = 30022,
+  kResetDiamond = 30023,
+  kResetMenu = 30024,
+  kStart = 3003,
+  kStartMenu = 30031,
+  kStartLabel = 30032,
+};
+
+enum TextId {
+  kTextCaption = 66664,
+  kTextTrainingCaption = 66724,
+  kTextMinLevel = 11551,
+  kTextDrops = 66665,
+  kTextStart = 66666,
+  kTextReset = 66667,
+  kTextSweepTo = 66663,
+  kTextCleared = 11556,
+  kTextContinue = 11557,
+  kTextNoResets = 11554,
+  kTextFriendReset = 11555,
+  kTextFriendStart = 11553,
+  kTextEntriesLeft = 11552,
+  kTextTrainingsLeft = 60001,
+  kTextAllFloorsCleared = 11564,
+  kTextNoEntries = 11565,
+  kTextNoDiamonds = 11560,
+  kTextNoResetsAtTop = 11558,
+  kTextNoResetsMoreWithVip = 11559,
+  kTextResetMessage = 11561,
+  kTextResetTitle = 11562,
+  kTextConfirm = 10002,
+  kTextCancel = 10003,
+  kTextGuidance = 68267,
+};
+
+constexpr int kDepth = 157;
+constexpr const char* kPetDungeons = "pet_dungeons";
+constexpr int kFloorsPerMap = 100;
+constexpr Size kCardSize{270, 450};
+constexpr float kCardStep = 286.5f;
+constexpr float kCardLeft = 16.5f;
+constexpr float kCardY = 9;
+constexpr float kListLeft = 439;  // from the window's centre
+constexpr float kListDrop = 500;  // from the window's title line
+constexpr float kFrameHeight = 0.884f;
+constexpr Point kTipsParking{6000, 6000};
+constexpr Point kSweepTipsButton{256, -517};
+constexpr float kPlateWidth = 110;
+constexpr float kIconHeight = 64;  // what the title plate holds
+constexpr float kCaptionFont = 22;
+constexpr float kNameFont = 24;
+constexpr float kStartFont = 26;
+constexpr float kTipsButtonFont = 20;
+constexpr int kGuidanceDirection = 4;
+constexpr Size kGuidanceArea{148, 56};
+constexpr Point kGuidanceOffset{25, 45};
+constexpr int kGuidedDungeon = 1;
+
+MainRole& role() { return *Game::mMainRole; }
+
+NineSlice& addSlice(Node& parent, const std::string& image, Size size, Point at) {
+  auto* slice = make<NineSlice>(image, size);
+  slice->setAnchorPoint({0, 0});
+  slice->setPosition(at);
+  parent.addChild(slice);
+  return *slice;
+}
+
+Label& addCardLabel(Node& parent, const std::string& text, float size, Point at, Color color = color::kWhite) {
+  return outline(addLabel(parent, text, size, at, color));
+}
+
+MenuItem& addButton(Node& parent, Point at, int menuTag, int itemTag, const char* normal, const char* pressed,
+                    MenuHandler handler, const char* handlerName) {
+  auto* item = make<MenuItem>(normal, pressed, "CommonBtn-Disabled.png");
+  item->setHandler(std::move(handler), handlerName);
+  item->setTag(itemTag);
+  auto* menu = make<Menu>(item);
+  menu->setTag(menuTag);
+  menu->setPosition(at);
+  parent.addChild(menu);
+  return *item;
+}
+
+/// Every "|" of a drop text breaks the line.
+std::string dropLines(const std::string& drops) {
+  std::string lines;
+  for (const std::string& piece : StringTokenizer(drops, "|")) lines += piece + "\r\n";
+  return lines;
+}
+
+/// The VIP row's resets of a day; 0 without a row.
+int resetsOfVip(int vipLevel) {
+  const VipPrivilegeCfgDef* row = VipPrivilegeCfg::getCfg(vipLevel);
+  return row ? row->dungresettimes : 0;
+}
+
+bool atHighestVip() { return role().getVipLvl() >= VipPrivilegeCfg::getMaxLvl(); }
+
+DefendStatueMgr* statues() { return Game::mActivityMgr ? Game::mActivityMgr->mDefendStatueMgr : nullptr; }
+
+}  // namespace
+
+ZORQ_SCREEN(DungeonsUI, .layout = "DungeonsUI.layout", .depth = kDepth, .mode = ScreenMode::Full);
+
+void UIMgr::showDungeonsUI(SceneType kind) {
+  show<DungeonsUI>([kind](DungeonsUI& screen) { screen.setSceneType(kind); });
+}
+
+DungeonsUI::DungeonsUI() {
+  on("onMenuItemCloseClicked", &DungeonsUI::onMenuItemCloseClicked);
+  on("onMenuItemStartClicked", &DungeonsUI::onMenuItemStartClicked);
+  on("onMenuItemTheResetClicked", &DungeonsUI::onMenuItemTheResetClicked);
+  takeAllTouches(1);
+}
+
+void DungeonsUI::onEnter() {
+  UILayer::onEnter();
+  uiMgr().moveTownHud(kParkingPlace);
+  mHeard.onAny<PaidCurrencyChanged, GoldChanged>([this] { setRmbAndGold(); });
+  if (!mScrollView) initControl();
+  setCurPage();
+  if (Game::mNewGuildMgr && Game::mNewGuildMgr->mDungeonEntryGuide) guidanceFristStepUnder();
+}
+
+void DungeonsUI::onExit() {
+  UILayer::onExit();
+  mHeard.clear();
+  if (Game::mNewGuildMgr) Game::mNewGuildMgr->mDungeonEntryGuide = false;
+}
+
+void DungeonsUI::onTouchEnded(const Touch&) {
+  int page = 0;
+  PageSnap::adjustScrollView(mScrollView, mPageCount, &page);
+  mCurPage = page + 1;
+  setCurPage();
+}
+
+void DungeonsUI::onTouchCancelled(const Touch&) { PageSnap::adjustScrollView(mScrollView, mPageCount); }
+
+// Building
+
+void DungeonsUI::initControl() {
+  for (const int tag : {kTemplate, kFrameSweepTips, kFrameSpare}) {
+    Node& child = node(kFrame, tag);
+    child.setVisible(false);
+    park(child);
+  }
+  node(kSweepTips).setPosition(kTipsParking);
+
+  const std::vector<const DungeonCfgDef*> rows = DungeonCfg::getDungeonDatasByType(listName());
+  const int count = static_cast<int>(rows.size());
+  mPageCount = std::max(1, count / kCardsPerPage + (count % kCardsPerPage != 0 ? 1 : 0));
+  const Size content{kPageWidth * static_cast<float>(mPageCount), kPageHeight};
+  Node* layer = make<Layer>();
+  layer->setTag(kContent);
+  layer->setAnchorPoint({0, 0});
+  layer->setContentSize(content);
+  mScrollView = make<ScrollView>(Size(kPageWidth, kPageHeight), layer);
+  mScrollView->setContainerSize(content);
+  mScrollView->setDirection(ScrollDirection::Horizontal);
+  mScrollView->setPosition({Game::getWidth() * 0.5f - kListLeft, Game::getHeight() * kFrameHeight - kListDrop});
+  mScrollView->setRestOffset(mScrollView->getContentOffset());
+  mScrollView->setTouchEnabled(true);
+  for (int i = 0; i < count; ++i) buildCard(*rows[i], i);
+  addChild(mScrollView, 1);
+
+  for (const DungeonCfgDef* row : rows) {
+    if (mSceneType == SceneType::Dungeon) {
+      setDungeonsShowReset(row->dungeonid);
+      setDungeonsShow(row->dungeonid);
+      createDungeonSweepingTipsBtn(row->dungeonid);
+    } else if (mSceneType == SceneType::FriendDungeon) {
+      // TODO(TeamDungeonMgr): while the role has none, building ends here, at the first friend dungeon.
+      return;
+    }
+  }
+  setRmbAndGold();
+  switch (mSceneType) {
+    case SceneType::DefendStatue: showDefendStatueData(); break;
+    case SceneType::Challenge: showChallengeData(); break;
+    case SceneType::FriendDungeon:
+      showFriendDungeonTimes();
+      showFatValue();
+      break;
+    default: showFatValue(); break;
+  }
+}
+
+void DungeonsUI::buildCard(const DungeonCfgDef& row, int index) {
+  const int page = index / kCardsPerPage;
+  Node& cardNode = addNode(*mScrollView->getContainer(), {}, row.dungeonid + kCardBase);
+  cardNode.setAnchorPoint({0, 0});
+  cardNode.setPosition(kCardStep * static_cast<float>(index) + kCardLeft + kCardLeft * static_cast<float>(page),
+                       kCardY);
+
+  addSlice(cardNode, "DialogMainBG.png", kCardSize, {0, 0});
+  addSlice(cardNode, "TopLight_For2ndBG.png", {260, 70}, {5.5f, 377});
+  addSlice(cardNode, "GuildLableBG.png", {242, 360}, {14, 16});
+  for (const Point at : {Point{46, 385}, Point{156, 385}}) {
+    Sprite& plate = addSprite(cardNode, "DungeonsOptionBG.png", at);
+    plate.setAnchorPoint({0, 0});
+    // The two halves of the title plate meet at the card's middle, whatever the picture's own width.
+    plate.setScaleX(kPlateWidth / std::max(plate.getContentSize().width, 1.0f));
+    if (at.x < 100) plate.setFlipX(true);
+  }
+  Sprite& image = addSprite(cardNode, row.icon.empty() ? "DungeonsUI_1st.png" : row.icon, {14, 377});
+  image.setAnchorPoint({0, 0});
+  if (const float height = image.getContentSize().height; height > kIconHeight) image.setScale(kIconHeight / height);
+
+  const Color nameColor = node(kFrame, kTemplate).getChildByTag(kTemplateName)->getColor();
+  const Color dropColor = node(kFrame, kTemplate).getChildByTag(kTemplateDrops)->getColor();
+  addCardLabel(cardNode, row.dungeonname, kNameFont, {156, 411}, nameColor);
+  Sprite& rule = addSprite(cardNode, "Attri_CutoffLine.png", {14, 160});
+  rule.setAnchorPoint({0, 0});
+  rule.setScaleX(0.6f);
+  const bool training = mSceneType == SceneType::Challenge;
+  addCardLabel(cardNode, localText(training ? kTextTrainingCaption : kTextCaption), kCaptionFont, {135, 316});
+  addCardLabel(cardNode, localText(kTextMinLevel, row.minlvl), kCaptionFont, {135, 276});
+  addCardLabel(cardNode, localText(kTextDrops), kCaptionFont, {135, 236});
+  addCardLabel(cardNode, dropLines(row.dropname), kCaptionFont, {135, 196}, dropColor);
+
+  Node& start = addNode(cardNode, {135, 50}, kStart);
+  MenuItem& item =
+      addButton(start, {}, kStartMenu, row.dungeonid, "CommonGreenBtn_Normal.png", "CommonGreenBtn_Clicked.png",
+                {this, &DungeonsUI::onMenuItemStartClicked}, "onMenuItemStartClicked");
+  addCardLabel(start, localText(kTextStart), kStartFont, {0, 3}).setTag(kStartLabel);
+  // TODO(GuildRoomMgr::calGuildLevel): a guild training opens at the guild's level, not the role's.
+  item.setEnabled(role().getLvl() >= row.minlvl);
+}
+
+std::string DungeonsUI::listName() const {
+  // The table's own names know no scene type for the pet dungeons' list.
+  return mSceneType == SceneType::PetDungeon ? std::string(kPetDungeons) : getSceneNameBySceneType(mSceneType);
+}
+
+const DungeonCfgDef* DungeonsUI::rowOf(int dungeonId) const {
+  for (const DungeonCfgDef* row : DungeonCfg::getDungeonDatasByType(listName())) {
+    if (row->dungeonid == dungeonId) return row;
+  }
+  return nullptr;
+}
+
+Node& DungeonsUI::card(int dungeonId) { return under(mScrollView->getContainer()).node(dungeonId + kCardBase); }
+
+// Normal dungeons
+
+DungeonsUI::DungeonRecord DungeonsUI::recordOf(int) const {
+  // TODO(DungeonMgr::getDungeonLevel, DungeonMgr::DungeonCanSweepedByIndex): the dungeon's record of reached level,
+  // resets and sweep level; until the role keeps them, every dungeon stands as never started.
+  return {};
+}
+
+void DungeonsUI::setDungeonsShowReset(int dungeonId) {
+  Node& control = addNode(card(dungeonId), {135, 115}, kReset);
+  control.setAnchorPoint({0, 0});
+  addButton(control, {}, kResetMenu, dungeonId, "Common_RedBtn.png", "Common_RedBtn_Clicked.png",
+            {this, &DungeonsUI::onMenuItemTheResetClicked}, "onMenuItemTheResetClicked");
+  addCardLabel(control, localText(kTextReset), kCaptionFont, {36, 3}).setTag(kResetLabel);
+  addCardLabel(control, mResetCostText, kCaptionFont, {-15, 3}).setTag(kResetCost);
+  addSprite(control, "Diamond.png", {-50, 3}).setTag(kResetDiamond);
+}
+
+void DungeonsUI::setDungeonsShow(int dungeonId) {
+  if (mSceneType != SceneType::Dungeon || !mScrollView) return;
+  Node* control = card(dungeonId).getChildByTag(kReset);
+  if (!control) return;
+  const DungeonRecord record = recordOf(dungeonId);
+  Node& button = under(control).node(kResetMenu);
+  if (record.level != 0) {
+    if (record.sweepable) {
+      setSweepingImageIsShow(record.sweepLevel, dungeonId);
+    } else {
+      setResetImageIsShow(record.resetCount, dungeonId);
+    }
+    under(card(dungeonId))
+        .label(kStart, kStartLabel)
+        .setString(localText(record.level == -1 ? kTextCleared : kTextContinue));
+    control->setVisible(true);
+    button.setVisible(true);
+  } else if (record.sweepable) {
+    setSweepingImageIsShow(record.sweepLevel, dungeonId);
+    control->setVisible(true);
+    button.setVisible(true);
+  } else {
+    control->setVisible(false);
+    button.setVisible(false);
+  }
+}
+
+void DungeonsUI::setSweepingImageIsShow(int sweepLevel, int dungeonId) {
+  const TagAccess control = under(under(card(dungeonId)).node(kReset));
+  control.node(kResetCost).setVisible(false);
+  control.node(kResetDiamond).setVisible(false);
+  Label& caption = control.label(kResetLabel);
+  caption.setString(localText(kTextSweepTo, sweepLevel % kFloorsPerMap));
+  caption.setPosition(0, 0);
+}
+
+void DungeonsUI::setResetImageIsShow(int resetCount, int dungeonId) {
+  const TagAccess control = under(under(card(dungeonId)).node(kReset));
+  Label& caption = control.label(kResetLabel);
+  caption.setPosition(0, 3);
+  const int price = DungeonCfg::getResetCost(dungeonId, resetCount);
+  // Past the end of its price list a dungeon has no reset to sell, as after the last reset of the highest VIP level.
+  const bool noneLeft = price < 0 || (resetCount >= resetsOfVip(role().getVipLvl()) && atHighestVip());
+  if (noneLeft) {
+    caption.setString(localText(kTextNoResets));
+  } else {
+    mResetCostText = Utils::makeStr("%d", price);
+    control.label(kResetCost).setString(mResetCostText);
+    caption.setString(localText(kTextReset));
+    caption.setPosition(36, 3);
+  }
+  control.node(kResetMenu).setVisible(!noneLeft);
+  control.node(kResetCost).setVisible(!noneLeft);
+  control.node(kResetDiamond).setVisible(!noneLeft);
+}
+
+void DungeonsUI::createDungeonSweepingTipsBtn(int dungeonId) {
+  CItemButton* button = CItemButton::create("PetArena_Introduce.png", "0", kUiFont, kTipsButtonFont);
+  button->setTouchPriority(kModalPriority);
+  button->setTag(dungeonId);
+  button->addHandler(ControlEvent::TouchDown, {this, &DungeonsUI::onSweepingTipsTochDownClicked},
+                     "onSweepingTipsTochDownClicked");
+  button->addHandler(ControlEvent::TouchUpInside, {this, &DungeonsUI::onSweepingTipsTouchUpInsideClicked},
+                     "onSweepingTipsTouchUpInsideClicked");
+  button->addHandler(ControlEvent::TouchUpOutside, {this, &DungeonsUI::onSweepingTipsTouchUpOutsideClicked},
+                     "onSweepingTipsTouchUpOutsideClicked");
+  button->setPosition(kSweepTipsButton);
+  node(kEnergy).addChild(button);
+}
+
+// Friend dungeons
+
+void DungeonsUI::setFriendDungeonsShowReset(int dungeonId) {
+  Node& control = addNode(card(dungeonId), {135, 115}, kFriendReset);
+  control.setAnchorPoint({0, 0});
+  addButton(control, {}, kFriendResetMenu, dungeonId, "Common_RedBtn.png", "Common_RedBtn_Clicked.png",
+            {this, &DungeonsUI::onMenuItemTheResetClicked}, "onMenuItemTheResetClicked");
+  addCardLabel(control, localText(kTextFriendReset), kCaptionFont, {0, 3}).setTag(kFriendResetLabel);
+}
+
+void DungeonsUI::setFriendDungShow(int) {
+  // TODO(TeamDungeonMgr): the card from the dungeon's record (none, finished, or the map of a half-way quit), as the
+  // start caption, the start button and the reset button's visibility.
+}
+
+void DungeonsUI::refreshDungeonsUI() {
+  if (mSceneType != SceneType::FriendDungeon || !mScrollView) return;
+  for (const DungeonCfgDef* row : DungeonCfg::getDungeonDatasByType(listName())) setFriendDungShow(row->dungeonid);
+}
+
+// The panels
+
+void DungeonsUI::showFatValue() {
+  label(kEnergy, kEnergyCost).setString(Utils::makeStr("%d", getCostAllFat()));
+  label(kEnergy, kEnergyBalance).setString(Utils::makeStr("%d/%d", role().getFat(), role().getMaxFat()));
+}
+
+void DungeonsUI::setRmbAndGold() {
+  label(kWealth, kDiamonds).setString(Utils::makeStr("%d", role().getRmb()));
+  label(kWealth, kGold).setString(UIMgr::setShowNum(role().getGold()));
+}
+
+void DungeonsUI::showTimesPanel(int times, int captionId) {
+  node(kEnergy).setVisible(false);
+  node(kTimes).setVisible(true);
+  node(kTimesCaption).setVisible(true);
+  label(kTimes, kTimesValue).setString(Utils::makeStr("%d", times));
+  label(kTimesCaption, kTimesCaptionText).setString(localText(captionId));
+}
+
+void DungeonsUI::showFriendDungeonTimes() {
+  node(kTimes).setVisible(true);
+  node(kTimesCaption).setVisible(true);
+  // TODO(TeamDungeonMgr::getLeftTimes): label 89 shows the friend dungeons' times left.
+}
+
+void DungeonsUI::showChallengeData() {
+  // TODO(ChallengeMgr::getEnterTimes): the guild trainings left.
+  showTimesPanel(0, kTextTrainingsLeft);
+}
+
+void DungeonsUI::showDefendStatueData() {
+  const DefendStatueMgr* manager = statues();
+  showTimesPanel(manager ? manager->getEnterTimes() : 0, kTextEntriesLeft);
+}
+
+int DungeonsUI::getCostAllFat() const { return DungeonCfg::getEnergyConsumption(listName(), 0); }
+
+void DungeonsUI::setCurPage() { label(kFrame, kPageLabel).setString(Utils::makeStr("%d/%d", mCurPage, mPageCount)); }
+
+void DungeonsUI::reqResetDungeons() {
+  req_dungcopy_reset request;
+  request.dungeonId = mDungeonId;
+  Tcp::send(request);
+  uiMgr().closeCommonDialog();
+}
+
+void DungeonsUI::reqResetFriendDung() {
+  req_friendDunge_reset request;
+  request.dungeonId = mDungeonId;
+  Tcp::send(request);
+  uiMgr().closeCommonDialog();
+}
+
+// Buttons
+
+void DungeonsUI::onMenuItemCloseClicked() {
+  uiMgr().removeLayer(this, true);
+  uiMgr().moveTownHud({});
+}
+
+void DungeonsUI::onMenuItemStartClicked(MenuItem* item) { start(item ? item->getTag() : kGuidedDungeon); }
+
+void DungeonsUI::start(int dungeonId) {
+  mDungeonId = dungeonId;
+  if (Game::mNewGuildMgr && Game::mNewGuildMgr->mDungeonEntryGuide) mDungeonId = kGuidedDungeon;
+  if (!Game::roleBagIsEmpty()) return;
+  const DungeonCfgDef* row = rowOf(mDungeonId);
+  if (!row) return;
+  const bool shortOfEnergy = role().getFat() < getCostAllFat();
+  switch (mSceneType) {
+    case SceneType::Dungeon:
+      if (shortOfEnergy) return uiMgr().showAddEnergyDialog();
+      return startNormalDungeon(*row);
+    case SceneType::FriendDungeon:
+      // TODO(TeamDungeonMgr): start from the half-way record, or else choose the friend in TeamWithFriends.
+      return;
+    case SceneType::PetDungeon:
+      if (shortOfEnergy) return uiMgr().showAddEnergyDialog();
+      uiMgr().showTeamWithFriendsUI(SceneType::PetDungeon);
+      if (TeamWithFriends* team = uiMgr().find<TeamWithFriends>()) team->showFriendsListByScene(true);
+      return;
+    case SceneType::DefendStatue: {
+      if (shortOfEnergy) return uiMgr().showAddEnergyDialog();
+      DefendStatueMgr* manager = statues();
+      if (!manager || manager->getEnterTimes() <= 0) return failTip(kTextNoEntries);
+      return manager->reqEnterDefendStatue(row->difficulty, row->firstmap);
+    }
+    case SceneType::Challenge:
+      if (shortOfEnergy) return uiMgr().showAddEnergyDialog();
+      // TODO(ChallengeMgr::reqEnterChallenge): with the row's difficulty and first map while trainings are left, else
+      // the tip kTextNoEntries.
+      return;
+    default: return;
+  }
+}
+
+void DungeonsUI::startNormalDungeon(const DungeonCfgDef& row) {
+  int level = recordOf(row.dungeonid).level;
+  if (level == -1) return failTip(kTextAllFloorsCleared);
+  if (level == 0) level = row.firstmap;
+  if (!Utils::lockTcpMsg(RequestLock::BeginNormalDunge)) return;
+  Game::current()->setIsFirstInDungeon(true);
+  req_begin_normal_dunge request;
+  request.sceneId = level;
+  Tcp::send(request);
+}
+
+void DungeonsUI::onMenuItemTheResetClicked(MenuItem* item) {
+  if (!item) return;
+  mDungeonId = item->getTag();
+  if (mSceneType == SceneType::FriendDungeon) return reqResetFriendDung();
+  if (mSceneType != SceneType::Dungeon) return;
+  if (const DungeonCfgDef* row = rowOf(mDungeonId)) sweepOrReset(*row);
+}
+
+void DungeonsUI::sweepOrReset(const DungeonCfgDef& row) {
+  const DungeonRecord record = recordOf(row.dungeonid);
+  if (record.sweepable) {
+    if (!Game::roleBagIsEmpty()) return;
+    if (role().getFat() < getCostAllFat()) return uiMgr().showAddEnergyDialog();
+    if (!Utils::lockTcpMsg(RequestLock::DungeSweeping)) return;
+    req_dungcopy_sweeping request;
+    request.dungeonId = mDungeonId;
+    Tcp::send(request);
+    return;
+  }
+  const int resets = resetsOfVip(role().getVipLvl());
+  if (record.resetCount >= resets) return failTip(atHighestVip() ? kTextNoResetsAtTop : kTextNoResetsMoreWithVip);
+  const int price = DungeonCfg::getResetCost(mDungeonId, record.resetCount);
+  // A dungeon whose price list has ended has no reset to sell.
+  if (price < 0) {
+    ZORQ_WARNING("dungeon %d has no price for reset %d", mDungeonId, record.resetCount + 1);
+    return;
+  }
+  if (role().getRmb() < price) return failTip(kTextNoDiamonds);
+  const int floors = record.level == -1 ? row.floor : record.level % kFloorsPerMap - 1;
+  uiMgr().showCommonDialog(
+      localText(kTextResetTitle), localText(kTextResetMessage, floors, price, resets - record.resetCount),
+      {this, &DungeonsUI::reqResetDungeons}, [] { CommonDialogPerform::cancelAddEnergy(); }, localText(kTextConfirm),
+      localText(kTextCancel));
+}
+
+void DungeonsUI::onSweepingTipsTochDownClicked() {
+  Node& tips = node(kSweepTips);
+  tips.setDepth(2);
+  tips.setPosition(Game::getWidth() / 2, Game::getHeight() / 2);
+}
+
+void DungeonsUI::onSweepingTipsTouchUpInsideClicked() { node(kSweepTips).setPosition(kTipsParking); }
+
+void DungeonsUI::onSweepingTipsTouchUpOutsideClicked() { node(kSweepTips).setPosition(kTipsParking); }
+
+// Guidance
+
+void DungeonsUI::guidanceFristStepUnder() {
+  Node* first = mScrollView->getContainer()->getChildByTag(kGuidedDungeon + kCardBase);
+  if (!first) return;
+  const Point target = under(first).node(kStart).getWorldPosition();
+  addChild(UIMgr::createGuidanceTipsByTransparentIcon(
+      kGuidanceArea, [this] { start(kGuidedDungeon); }, target, nullptr, localText(kTextGuidance), kGuidanceDirection,
+      target, kGuidanceOffset, 0, false));
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <string>
+
+#include "config/world/SceneType.h"
+#include "hooks/Events.h"
+#include "uilogic/UILayer.h"
+
+namespace engine {
+class ScrollView;
+}
+struct DungeonCfgDef;
+
+/// The one screen of the copies that are lists of dungeons: the normal dungeons, those fought with a friend or a pet,
+/// the statue defences and the guild's training. The scene type it is opened with (UIMgr::showDungeonsUI) picks the
+/// list, whose dungeons stand as cards on pages of three, each with its start button and, for normal and friend
+/// dungeons, a reset or sweep button. Managers and handlers refresh it through its public functions. Main thread only.
+class DungeonsUI : public UILayer {
+ public:
+  static constexpr int kCardsPerPage = 3;
+  static constexpr float kPageWidth = 876;
+  static constexpr float kPageHeight = 468;
+
+  /// What the screen knows of a normal dungeon. A level of 0 is a dungeon not started, -1 one whose floors are all
+  /// cleared; any other is the map of the next floor, whose value mod 100, less one, is the floors cleared.
+  struct DungeonRecord {
+    int level = 0;
+    int resetCount = 0;
+    int sweepLevel = 0;
+    bool sweepable = false;
+  };
+
+  DungeonsUI();
+  void onEnter() override;
+  void onExit() override;
+  void onTouchEnded(const engine::Touch&) override;
+  void onTouchCancelled(const engine::Touch&) override;
+
+  void setSceneType(SceneType type) { mSceneType = type; }
+  SceneType sceneType() const { return mSceneType; }
+  int dungeonId() const { return mDungeonId; }
+  int pageCount() const { return mPageCount; }
+  int currentPage() const { return mCurPage; }
+
+  /// A normal dungeon's card: its reset or sweep button and its start caption.
+  void setDungeonsShow(int dungeonId);
+  void showFatValue();
+  /// The friend dungeons' cards; other lists have nothing to refresh.
+  void refreshDungeonsUI();
+  void setRmbAndGold();
+  void showFriendDungeonTimes();
+  void showChallengeData();
+  void showDefendStatueData();
+  int getCostAllFat() const;
+  void setCurPage();
+  void reqResetDungeons();
+  void reqResetFriendDung();
+
+ private:
+  void initControl();
+  void buildCard(const DungeonCfgDef& row, int index);
+  void setDungeonsShowReset(int dungeonId);
+  void setFriendDungeonsShowReset(int dungeonId);
+  void setFriendDungShow(int dungeonId);
+  void createDungeonSweepingTipsBtn(int dungeonId);
+  void setSweepingImageIsShow(int sweepLevel, int dungeonId);
+  void setResetImageIsShow(int resetCount, int dungeonId);
+  void showTimesPanel(int times, int captionId);
+  void guidanceFristStepUnder();
+  DungeonRecord recordOf(int dungeonId) const;
+  Node& card(int dungeonId);
+  /// The section of dungeon.ini that lists this kind.
+  std::string listName() const;
+  const DungeonCfgDef* rowOf(int dungeonId) const;
+
+  void onMenuItemCloseClicked();
+  void onMenuItemStartClicked(engine::MenuItem* item);
+  void onMenuItemTheResetClicked(engine::MenuItem* item);
+  void onSweepingTipsTochDownClicked();
+  void onSweepingTipsTouchUpInsideClicked();
+  void onSweepingTipsTouchUpOutsideClicked();
+
+  void start(int dungeonId);
+  void startNormalDungeon(const DungeonCfgDef& row);
+  void sweepOrReset(const DungeonCfgDef& row);
+
+  SceneType mSceneType = SceneType::Dungeon;
+  int mDungeonId = -1;
+  engine::ScrollView* mScrollView = nullptr;
+  int mPageCount = 1;
+  int mCurPage = 1;  ///< from 1
+  std::string mResetCostText = " ";
+  events::Listening mHeard;  ///< the character's diamonds and gold, while the screen is on the stage
+};

@@ -1,0 +1,108 @@
+// The statue defence: a few entries a day, each for energy; the waves are the client's, and each one it reports
+// cleared pays for its kills. What lasts is kept in character.saved["defendStatue"]: the entries used today and the
+// most waves held at each level.
+
+#include <algorithm>
+#include <ctime>
+#include <string>
+#include <utility>
+
+#include "common/Clock.h"
+#include "config/pve/DungeonCfg.h"
+#include "config/pve/WaveCfg.h"
+#include "config/world/SceneCfg.h"
+#include "practice_server/Feature.h"
+#include "practice_server/features/Growth.h"
+#include "practice_server/features/Town.h"
+#include "protocol/messages/Dungeon.h"
+
+namespace practice {
+namespace {
+
+enum Error { kEntered = 0, kRefused = 1, kNoEnergy = 16, kNoEntriesLeft = 44, kLevelTooLow = 91 };
+constexpr int kEntriesPerDay = 3;
+constexpr std::time_t kDay = std::time_t{24} * 60 * 60;
+
+/// The defence under way; level 0 for none.
+struct Defence {
+  int level = 0;
+  int sceneId = 0;
+};
+
+int today() { return static_cast<int>(Clock::now() / kDay); }
+
+Json::Value& savedOf(Character& character) { return character.saved["defendStatue"]; }
+
+int entriesUsedToday(const Character& character) {
+  const Json::Value& saved = character.saved["defendStatue"];
+  return saved["day"].asInt() == today() ? saved["used"].asInt() : 0;
+}
+
+int entriesLeft(const Character& character) { return std::max(kEntriesPerDay - entriesUsedToday(character), 0); }
+
+/// The statue's dungeon of that level and first map; null for none.
+const DungeonCfgDef* defenceOf(int level, int sceneId) {
+  for (const DungeonCfgDef* row : DungeonCfg::getDungeonDatasByType(SceneType::DefendStatue)) {
+    if (row->difficulty == level && row->firstmap == sceneId) return row;
+  }
+  return nullptr;
+}
+
+int refusal(const Character& character, const DungeonCfgDef* row) {
+  const SceneCfgDef* scene = row ? SceneCfg::getCfg(row->firstmap) : nullptr;
+  if (!scene || scene->getSceneType() != SceneType::DefendStatue) return kRefused;
+  if (character.level < row->minlvl) return kLevelTooLow;
+  if (entriesLeft(character) == 0) return kNoEntriesLeft;
+  return character.energy < row->energy_consumption ? kNoEnergy : kEntered;
+}
+
+void listEntries(Session& session, const req_get_towerdefense_data&) {
+  ack_get_towerdefense_data answer;
+  answer.timesLeft = entriesLeft(session.character());
+  session.send(answer);
+}
+
+void enter(Session& session, const req_enter_tower_room& request) {
+  Character& character = session.character();
+  const DungeonCfgDef* row = defenceOf(request.level, request.sceneId);
+  ack_enter_tower_room answer;
+  answer.errorCode = refusal(character, row);
+  if (answer.errorCode == kEntered) {
+    giveEnergy(session, -row->energy_consumption);
+    Json::Value& saved = savedOf(character);
+    saved["used"] = entriesUsedToday(character) + 1;
+    saved["day"] = today();
+    leaveTown(session);
+    session.state<Defence>() = {request.level, request.sceneId};
+  }
+  session.send(answer);
+}
+
+void clearWave(Session& session, const req_tower_room_next_wave& request) {
+  const Defence defence = session.state<Defence>();
+  if (defence.level == 0 || request.level != defence.level) return;
+  const DefendStatueCfgDef* wave = DefendStatueCfg::getDefendStatueCfg(request.level, request.wave);
+  if (!wave) return;
+  const int kills = std::max(request.monstersKilled, 0);
+  giveGold(session, std::int64_t{wave->gold_coef} * kills);
+  giveExp(session, std::int64_t{wave->exp_coef} * kills);
+  Json::Value& best = savedOf(session.character())["bestWave"][std::to_string(request.level)];
+  best = std::max(best.asInt(), request.wave);
+}
+
+void leave(Session& session, const req_leave_tower_room&) {
+  ack_leave_tower_room answer;
+  answer.errorCode = session.state<Defence>().level != 0 ? kEntered : kRefused;
+  session.send(answer);
+  if (std::exchange(session.state<Defence>(), {}).level != 0) returnToTown(session);
+}
+
+const Feature feature([](Routes& routes) {
+  routes.on(listEntries);
+  routes.on(enter);
+  routes.on(clearWave);
+  routes.on(leave);
+});
+
+}  // namespace
+}  // namespace practice
