@@ -20,6 +20,8 @@
 #include "features/enhance/LuckyStoneChooseTableView.h"
 #include "features/enhance/StoneContainer.h"
 #include "features/guide/NewGuildMgr.h"
+#include "hooks/Events.h"
+#include "hooks/GameEvents.h"
 #include "protocol/messages/Bag.h"
 #include "support/game/Journey.h"
 #include "uilogic/Kit.h"
@@ -453,8 +455,13 @@ TEST_F(EnhanceJourney, EnhanceTakesOddDataInItsStride) {
     change.itemId = item;
     change.instanceData = data;
   }
+  // Whoever hears of the new weapon finds it worn already.
+  int wornWhenHeard = 0;
+  const events::Subscription heard = events::subscribe<WeaponReplaced>(
+      [&](const WeaponReplaced&) { wornWhenHeard = hero().mPlayerEquip->getItem(PlayerEquip::kWeaponSlot).itemId; });
   server().push(notice);
   waitForAnswers();
+  EXPECT_EQ(wornWhenHeard, kIronSword);
   tapPiece(kSwordPos);
   EXPECT_EQ(test::textAt(screen(), {1300, 1310 + kSwordPos}), "Lv.0");
   screen().cutTable(EquipTransformationUI::kComposeTab);  // as the guide screen does, before the tab opens

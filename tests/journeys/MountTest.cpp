@@ -7,6 +7,7 @@
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/ControlButton.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
@@ -15,6 +16,7 @@
 #include "features/mount/MountUI.h"
 #include "protocol/messages/Mount.h"
 #include "support/game/Journey.h"
+#include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 
 using namespace testing;
@@ -158,6 +160,7 @@ TEST_F(MountJourney, WingsMountsMountIsFedStagedRiddenAndDressed) {
   EXPECT_EQ(saved()["stage"].asInt(), 2);
   EXPECT_EQ(bagCount(kEmberShard), 7);
   EXPECT_FALSE(isEnabled({4000, 500, 20, 1})) << "the next stage waits for level 4";
+  EXPECT_EQ(text({4000, 300, 1}), "Stage 2-Dusk Runner");
   EXPECT_TRUE(shows(localText(68394, 4)));
   stage().savePng("mounts-stage.png");
 
@@ -292,6 +295,29 @@ TEST_F(MountJourney, WingsMountsCrystalSoulIsSetAndItsFootprintWorn) {
   stage().run(1);
   EXPECT_EQ(screen().footprintStep(), step) << "closing stops the steps";
 
+  // The rules lie over the list and the bag, which take no touches meanwhile; the title keeps its size when pressed.
+  auto* title = test::findByTags<engine::ControlButton>(screen(), {5000, 6400, 6401});
+  ASSERT_NE(title, nullptr);
+  EXPECT_FALSE(title->getZoomOnTouchDown());
+  tapNode(*title);
+  EXPECT_FALSE(isParked(screen().node(6400)));
+  EXPECT_FALSE(screen().chooseView()->table()->isTouchEnabled());
+  press("onMenuItemCloseMountEquipIntroducesClicked");
+  EXPECT_TRUE(isParked(screen().node(6400)));
+  EXPECT_TRUE(screen().chooseView()->table()->isTouchEnabled());
+
+  // A pop-up of this page does not stay over another page: leaving the page closes it.
+  press("onMenuItemMountFootPrintDscClicked");
+  press("onMenuItemMountBagDeComposeClicked");
+  press("onMenuItemMountsClicked");
+  EXPECT_TRUE(isParked(screen().node(6300)));
+  EXPECT_TRUE(isParked(*test::findByTags(screen(), {7000, 7000})));
+  const int stepAway = screen().footprintStep();
+  stage().run(1);
+  EXPECT_EQ(screen().footprintStep(), stepAway) << "and its steps stop";
+  openCrystalSouls();
+  tapSystem(1);
+
   // Take the soul out again; the footprint goes dark and comes off.
   press("onMenuItemMountHoleClicked", 5531);
   press("onMenuItemMountEquipUnloadClicked");
@@ -386,10 +412,20 @@ TEST_F(MountJourney, WingsMountsRefusalsLoseNothing) {
   press("onMenuItemPutOnClicked");
   EXPECT_TRUE(shows(localText(68504)));
   EXPECT_EQ(mounts().bag().getItem(0).itemId, kEmberSoul);
-  mounts().reqMountsEquip(1, 3);
+
+  // The client holds a stage that the server has not granted: it offers the ride, which the server refuses.
+  ack_mounts_prop_info ahead;
+  ahead.mount = mounts().mount();
+  ahead.mount.mountStage = 2;
+  server().push(ahead);
   waitForAnswers();
+  press("onMenuItemMountsClicked");
+  ASSERT_TRUE(isEnabled({2000, 400, 10, 1}));
+  press("onEquipClicked");
   EXPECT_TRUE(shows(localText(68400)));
   EXPECT_EQ(mounts().mount().rideState, 0);
+  EXPECT_FALSE(isVisible({2000, 300})) << "no get-off button";
+  EXPECT_EQ(saved()["riding"].asInt(), 0);
 }
 
 TEST_F(MountJourney, WingsMountsTakeOddData) {
@@ -416,6 +452,8 @@ TEST_F(MountJourney, WingsMountsTakeOddData) {
   press("onMenuItemMountsSysClicked");
   press("onMenuItemGrowthClicked");
   EXPECT_EQ(text({3000, 1300, 40}), localText(68438));
+  press("onEatExpMatClicked", kFodder);
+  EXPECT_TRUE(shows("You do not have enough of that item.")) << "the tip for no food";
   press("onMenuItemStageClicked");
   EXPECT_TRUE(shows(localText(68434)));
 

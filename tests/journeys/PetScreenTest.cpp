@@ -178,7 +178,7 @@ TEST_F(Journey, PetScreenRaisesAPetFromItsListToItsStage) {
   ASSERT_THAT(server().received<req_pet_merge>(), SizeIs(1));
   waitForText("The stage-up is done.");
   EXPECT_EQ(Game::mMainRole->getPetByID(eater)->getMergelvl(), 1);
-  EXPECT_EQ(textOf({2000, 1600, 1609}), "Merge level 1");
+  EXPECT_EQ(textOf({2000, 1600, 1609}), "Stage 1");
   EXPECT_EQ(Game::mMainRole->getPetList().size(), 3u);
 
   // The fighter, first in the list now, has its growth refined once.

@@ -47,6 +47,11 @@ void addQuest(Journey& journey, int id, Keys keys) {
   for (const auto& [key, value] : keys) journey.overrideValue("quests.ini", "test" + std::to_string(id), key, value);
 }
 
+/// The hero has done the sample's quests of the first level, so that only a journey's own are on offer.
+void pastTheSampleQuests(practice::Character& character) {
+  for (const int done : {101, 102}) character.saved["quests"]["finished"].append(done);
+}
+
 void addLine(Journey& journey, int id, const std::string& content) {
   journey.overrideValue("npcdialog.ini", "test" + std::to_string(id), "index", std::to_string(id));
   journey.overrideValue("npcdialog.ini", "test" + std::to_string(id), "content", content);
@@ -229,9 +234,9 @@ TEST_F(Journey, QuestDialogPlaysOnTheQuestOfItsRow) {
   addLine(*this, 9122, "The woods are stirring.+[0:I will look into it.]");
   addLine(*this, 9123, "Then warn Captain Mira.+[0:At once.]");
   overrideValue("npc.ini", "2002", "NPC_type", "1");  // she keeps a manor now, and has no time for quests
+  addCharacter({}, pastTheSampleQuests);              // the elder offers only these two
   enterTown();
-  book().mDoingQuests.clear();
-  book().mAcceptableQuests = {9011, 9012};
+  ASSERT_THAT(book().mAcceptableQuests, UnorderedElementsAre(9011, 9012));
   talkTo(*this, kElder);
 
   // The main line comes first; a picked row takes the top, and the others go.
@@ -470,8 +475,9 @@ TEST_F(Journey, QuestButtonHasItsRedDotWhileAQuestWaitsToBeTakenOn) {
 // Content that lacks a row: the dialog says nothing rather than something wrong.
 TEST_F(Journey, QuestDialogOfMissingContentSaysNothing) {
   addQuest(*this, 9021, {{"name", "Lost words"}, {"getQuestNpc", "2001*9999"}, {"rewards", "exp 5*1"}});
+  addCharacter({}, pastTheSampleQuests);
   enterTown();
-  book().mAcceptableQuests = {9021};
+  ASSERT_THAT(book().mAcceptableQuests, ElementsAre(9021));
 
   npcDialog().setNpc(4242, "Who am I?");
   npcDialog().showDialog();

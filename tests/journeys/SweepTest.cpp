@@ -1,13 +1,17 @@
 // Sweeping a passed copy from its chooser: the runs, their awards, and what a refusal leaves.
 
+#include <functional>
+
 #include "app/game/Game.h"
 #include "common/Utils.h"
 #include "core/role/MainRole.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/quest/RoleQuestMgr.h"
 #include "features/sweep/SweepUI.h"
 #include "protocol/messages/Copy.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
 
 using namespace testing;
 using test::Journey;
@@ -36,12 +40,13 @@ int energyOnServer(Journey& journey) {
 }
 
 /// From the town to the sweep dialog of the woods, which the hero has passed.
-void openWoodsSweep(Journey& journey, int energy = kEnergy) {
+void openWoodsSweep(Journey& journey, int energy = kEnergy, const std::function<void()>& inTown = {}) {
   journey.addCharacter({.level = 5}, [energy](practice::Character& character) {
     character.saved["lastCopy"] = kWoods;
     character.energy = energy;
   });
   journey.enterTown();
+  if (inTown) inTown();
   Game::mMainRole->walkTo({1832, 215}, 0, "run");
   journey.waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the copies behind the gate");
   journey.tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
@@ -138,4 +143,29 @@ TEST_F(Journey, SweepTakesOddAnswers) {
   press(*this, "onSweep1Clicked");
   EXPECT_TRUE(shows("That copy does not exist."));
   EXPECT_THAT(runLines(), IsEmpty());
+}
+
+TEST_F(Journey, SweepClosedWithItsChooserPointsAtNewEquipment) {
+  overrideValue("gameFunction.ini", "equip", "state", "multipleEquipDrop");
+  openWoodsSweep(*this);
+  // Equipment that beats the worn piece dropped while the chooser was open.
+  uiMgr().mHasNewDropEquip = true;
+  uiMgr().mNewDropEquipIds = {1};
+  engine::Node* tip = test::findByTags(*MainUI::current(), {50000});
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->getActionCount(), 0);
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(uiMgr().find<LevelChooseDialog>(), nullptr);
+  EXPECT_EQ(tip->getActionCount(), 1);
+}
+
+TEST_F(Journey, SweepPointsAtItsOptionsWhileAQuestAsksForASweep) {
+  const auto guideArrows = [] { return test::findByTags(*sweepDialog(), {11, 1000})->getChildren().size(); };
+  openWoodsSweep(*this, kEnergy, [] { Game::mMainRole->mRoleQuestMgr->mIsSweepTip = true; });
+  EXPECT_EQ(guideArrows(), 1U);
+  EXPECT_TRUE(shows("Sweep the copy here to finish the quest at once."));
+  // Choosing an option ends the guide.
+  press(*this, "onSweep1Clicked");
+  EXPECT_FALSE(Game::mMainRole->mRoleQuestMgr->mIsSweepTip);
+  EXPECT_EQ(guideArrows(), 0U);
 }

@@ -269,3 +269,12 @@ TEST(PracticeRoutes, RefuseASecondRouteForOneRequestButLetATestReplaceIt) {
   routes.replace<req_login>([](practice::Session&, const req_login&) {}, practice::Sender::Anyone);
   EXPECT_EQ(routes.byKey.at(req_login::kKey).sender, practice::Sender::Anyone);
 }
+
+TEST(PracticeRoutes, RefuseASecondUseForOneItemType) {
+  const auto first = +[](practice::Session&, int) { return true; };
+  const auto second = +[](practice::Session&, int) { return false; };
+  practice::Routes routes;
+  routes.onUseOf(7, first);
+  EXPECT_THROW(routes.onUseOf(7, second), std::logic_error);
+  EXPECT_EQ(routes.onUse.at(7), first);
+}

@@ -52,9 +52,17 @@ struct Routes {
 
   std::map<int, Route> byKey;
 
-  /// An item of this type was used, and taken from the bag: what it gives beyond a gift's contents. False when it
-  /// cannot be given; the bag then keeps the item.
-  std::map<int, bool (*)(Session&, int itemId)> onUse;
+  using Use = bool (*)(Session&, int itemId);
+  /// An item of `itemType` was used, and taken from the bag: `give` gives what it gives beyond a gift's contents, or
+  /// false when it cannot be given; the bag then keeps the item. One type has one use: a second is refused.
+  void onUseOf(int itemType, Use give) {
+    if (!onUse.try_emplace(itemType, give).second) {
+      throw std::logic_error("items of type " + std::to_string(itemType) + " have a second use");
+    }
+  }
+
+  /// Filled by onUseOf.
+  std::map<int, Use> onUse;
   /// A character was made: give it what it starts with.
   std::vector<void (*)(Character&)> onCreate;
   /// The character rose from the first level to the second, and the client has been told.

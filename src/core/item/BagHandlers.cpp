@@ -128,8 +128,9 @@ void hander_notify_PlayerEquip(const notify_PlayerEquip& notice) {
   for (const obj_updateEquip& change : notice.changes) {
     const int slot = change.equipIndex;
     const bool isNewWeapon = slot == PlayerEquip::kWeaponSlot && change.itemId != worn.getItem(slot).itemId;
-    if (isNewWeapon) events::publish(WeaponReplaced{change.itemId});
     if (worn.setItem(slot, stackOf(change, 1))) changedSlots.push_back(slot);
+    // Once the slot holds it, so that a listener finds the new weapon worn.
+    if (isNewWeapon) events::publish(WeaponReplaced{change.itemId});
   }
 
   if (Game::mainRoleIsInTown()) {

@@ -17,6 +17,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/guide/NewGuildMgr.h"
+#include "features/teamup/TeamWithFriends.h"
 #include "hooks/RoleEvents.h"
 #include "protocol/messages/Dungeon.h"
 #include "tcp/RequestLock.h"
@@ -95,6 +96,7 @@ enum TextId {
 };
 
 constexpr int kDepth = 157;
+constexpr const char* kPetDungeons = "pet_dungeons";
 constexpr int kFloorsPerMap = 100;
 constexpr Size kCardSize{270, 450};
 constexpr float kCardStep = 286.5f;
@@ -208,7 +210,7 @@ void DungeonsUI::initControl() {
   }
   node(kSweepTips).setPosition(kTipsParking);
 
-  const std::vector<const DungeonCfgDef*> rows = DungeonCfg::getDungeonDatasByType(mSceneType);
+  const std::vector<const DungeonCfgDef*> rows = DungeonCfg::getDungeonDatasByType(listName());
   const int count = static_cast<int>(rows.size());
   mPageCount = std::max(1, count / kCardsPerPage + (count % kCardsPerPage != 0 ? 1 : 0));
   const Size content{kPageWidth * static_cast<float>(mPageCount), kPageHeight};
@@ -287,6 +289,18 @@ void DungeonsUI::buildCard(const DungeonCfgDef& row, int index) {
   addCardLabel(start, localText(kTextStart), kStartFont, {0, 3}).setTag(kStartLabel);
   // TODO(GuildRoomMgr::calGuildLevel): a guild training opens at the guild's level, not the role's.
   item.setEnabled(role().getLvl() >= row.minlvl);
+}
+
+std::string DungeonsUI::listName() const {
+  // The table's own names know no scene type for the pet dungeons' list.
+  return mSceneType == SceneType::PetDungeon ? std::string(kPetDungeons) : getSceneNameBySceneType(mSceneType);
+}
+
+const DungeonCfgDef* DungeonsUI::rowOf(int dungeonId) const {
+  for (const DungeonCfgDef* row : DungeonCfg::getDungeonDatasByType(listName())) {
+    if (row->dungeonid == dungeonId) return row;
+  }
+  return nullptr;
 }
 
 Node& DungeonsUI::card(int dungeonId) { return under(mScrollView->getContainer()).node(dungeonId + kCardBase); }
@@ -396,7 +410,7 @@ void DungeonsUI::setFriendDungShow(int) {
 
 void DungeonsUI::refreshDungeonsUI() {
   if (mSceneType != SceneType::FriendDungeon || !mScrollView) return;
-  for (const DungeonCfgDef* row : DungeonCfg::getDungeonDatasByType(mSceneType)) setFriendDungShow(row->dungeonid);
+  for (const DungeonCfgDef* row : DungeonCfg::getDungeonDatasByType(listName())) setFriendDungShow(row->dungeonid);
 }
 
 // The panels
@@ -435,7 +449,7 @@ void DungeonsUI::showDefendStatueData() {
   showTimesPanel(manager ? manager->getEnterTimes() : 0, kTextEntriesLeft);
 }
 
-int DungeonsUI::getCostAllFat() const { return DungeonCfg::getEnergyConsumption(mSceneType, 0); }
+int DungeonsUI::getCostAllFat() const { return DungeonCfg::getEnergyConsumption(listName(), 0); }
 
 void DungeonsUI::setCurPage() { label(kFrame, kPageLabel).setString(Utils::makeStr("%d/%d", mCurPage, mPageCount)); }
 
@@ -466,7 +480,7 @@ void DungeonsUI::start(int dungeonId) {
   mDungeonId = dungeonId;
   if (Game::mNewGuildMgr && Game::mNewGuildMgr->mDungeonEntryGuide) mDungeonId = kGuidedDungeon;
   if (!Game::roleBagIsEmpty()) return;
-  const DungeonCfgDef* row = DungeonCfg::getDungeonCfg(mSceneType, mDungeonId);
+  const DungeonCfgDef* row = rowOf(mDungeonId);
   if (!row) return;
   const bool shortOfEnergy = role().getFat() < getCostAllFat();
   switch (mSceneType) {
@@ -474,12 +488,12 @@ void DungeonsUI::start(int dungeonId) {
       if (shortOfEnergy) return uiMgr().showAddEnergyDialog();
       return startNormalDungeon(*row);
     case SceneType::FriendDungeon:
-      // TODO(TeamDungeonMgr, UIMgr::showTeamWithFriendsUI): start from the half-way record, or choose the friend.
+      // TODO(TeamDungeonMgr): start from the half-way record, or else choose the friend in TeamWithFriends.
       return;
     case SceneType::PetDungeon:
       if (shortOfEnergy) return uiMgr().showAddEnergyDialog();
-      // TODO(UIMgr::showTeamWithFriendsUI, TeamWithFriends::showFriendsListByScene): open it for PetDungeon with its
-      // friends list shown.
+      uiMgr().showTeamWithFriendsUI(SceneType::PetDungeon);
+      if (TeamWithFriends* team = uiMgr().find<TeamWithFriends>()) team->showFriendsListByScene(true);
       return;
     case SceneType::DefendStatue: {
       if (shortOfEnergy) return uiMgr().showAddEnergyDialog();
@@ -512,7 +526,7 @@ void DungeonsUI::onMenuItemTheResetClicked(MenuItem* item) {
   mDungeonId = item->getTag();
   if (mSceneType == SceneType::FriendDungeon) return reqResetFriendDung();
   if (mSceneType != SceneType::Dungeon) return;
-  if (const DungeonCfgDef* row = DungeonCfg::getDungeonCfg(mSceneType, mDungeonId)) sweepOrReset(*row);
+  if (const DungeonCfgDef* row = rowOf(mDungeonId)) sweepOrReset(*row);
 }
 
 void DungeonsUI::sweepOrReset(const DungeonCfgDef& row) {

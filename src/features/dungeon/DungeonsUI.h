@@ -69,6 +69,9 @@ class DungeonsUI : public UILayer {
   void guidanceFristStepUnder();
   DungeonRecord recordOf(int dungeonId) const;
   Node& card(int dungeonId);
+  /// The section of dungeon.ini that lists this kind.
+  std::string listName() const;
+  const DungeonCfgDef* rowOf(int dungeonId) const;
 
   void onMenuItemCloseClicked();
   void onMenuItemStartClicked(engine::MenuItem* item);

@@ -167,13 +167,19 @@ void MountUI::showTab(int tab) {
 }
 
 void MountUI::leaveCrystalSouls() {
+  // The page's pop-ups hang from the screen, not from the page: they close with it, or they would stand over the
+  // other pages with live buttons.
+  onMenuItemHideNodeClicked();
+  closeSingleDecomposeAllMaterialTips();
+  closeDecomposeAllMaterialTips();
+  onMenuItemFootPrintCloseClicked();
+  onMenuItemCloseMountEquipIntroducesClicked();
   if (mBagView) mBagView->setPosition(kParkingPlace);
   hideMountEquipInfor();
   if (mChooseView) {
     mChooseView->removeFromParent();
     mChooseView = nullptr;
   }
-  unschedule(&MountUI::refreshMountFootPrintModel);
 }
 
 void MountUI::onMenuItemMountsClicked() { showTab(kMountTab); }

@@ -13,6 +13,7 @@
 #include "config/world/ResCfg.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/ControlButton.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/mount/MountMgr.h"
@@ -51,6 +52,8 @@ enum Tag {
   kSoulIcon = 5561,
   kLock = 5571,
   kFieldTab = 5121,
+  kRulesTitle = 6400,
+  kRulesTitleButton = 6401,
 };
 enum CellTag { kCellIcon = 1000, kCellSelected = 1004, kCellShade = 2000, kCellFrame = 3000, kCellInUse = 4000 };
 
@@ -195,11 +198,9 @@ void MountUI::initMountEquipPartContent() {
   MountMgr::reqFieldCrySoulInfo(mSelectedSystem, mSelectedField);
 }
 
-// The tab buttons of the fields keep their size whatever the screen's scale.
+// The page's title button, which opens the rules, keeps its size while it is pressed.
 void MountUI::setTitleImageIsNotScale() {
-  for (int k = 0; k < 6; ++k) {
-    if (auto* tab = find<MenuItem>(kCrySoulPage, kFieldTab - 1, kFieldTab + k)) tab->setScale(1);
-  }
+  if (auto* title = find<ControlButton>(kCrySoulPage, kRulesTitle, kRulesTitleButton)) title->setZoomOnTouchDown(false);
 }
 
 void MountUI::showMountGraph() {

@@ -16,6 +16,7 @@
 #include "protocol/messages/Copy.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/NewPromptUI.h"
 
 using namespace engine;
@@ -225,6 +226,9 @@ void SweepUI::onMenuItemCloseClicked() {
   if (LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>()) {
     chooser->close();
     uiMgr().moveTownHud({});
+    // Equipment that dropped while the chooser was open is pointed out now (the tip asks for the several-drops game).
+    if (MainUI* hud = MainUI::current()) {
+      hud->showNewEquipTips(uiMgr().mHasNewDropEquip && !uiMgr().mNewDropEquipIds.empty());
+    }
   }
-  // TODO(UIMgr::showNewEquipTip): with the game-function setting 2 and new equipment waiting, show the HUD's tip.
 }

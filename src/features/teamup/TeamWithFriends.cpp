@@ -227,12 +227,12 @@ void TeamWithFriends::onMenuItemGoToItemCopyClicked() {
       return;
     }
     case kFriendDungeon:
-      // TODO(DungeonsUI, TeamDungeonMgr::readyIntoTeamDungeon): with the dungeons screen's chosen dungeon and a bag
-      // with room, start its firstmap with the partner.
+      // TODO(TeamDungeonMgr::readyIntoTeamDungeon): with the dungeons screen's chosen dungeon (DungeonsUI::dungeonId)
+      // and a bag with room, start its firstmap with the partner.
       return;
     case kPetDungeon:
-      // TODO(DungeonsUI, PetDungeonMgr::readyIntoPetDungeon): with the dungeons screen's chosen dungeon, start its
-      // firstmap with the partner.
+      // TODO(PetDungeonMgr::readyIntoPetDungeon): with the dungeons screen's chosen dungeon (DungeonsUI::dungeonId),
+      // start its firstmap with the partner.
       return;
     default: return;
   }

@@ -464,7 +464,7 @@ const Feature kWings([](Routes& routes) {
   routes.on(baptize);
   routes.on(keepBaptism);
   routes.on(dropBaptism);
-  routes.onUse[kWingItemType] = openChest;
+  routes.onUseOf(kWingItemType, openChest);
   routes.onLevelUp.push_back(giveFirstChest);
 });
 
