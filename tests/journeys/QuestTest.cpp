@@ -459,17 +459,29 @@ TEST_F(Journey, QuestLogOpensOnTheTabThatHoldsQuestsAndSaysWhenOneIsEmpty) {
 }
 
 TEST_F(Journey, QuestButtonHasItsRedDotWhileAQuestWaitsToBeTakenOn) {
-  addCharacter({.level = 1}, [](practice::Character& character) { character.saved["quests"]["finished"].append(101); });
+  addCharacter({.level = 2}, [](practice::Character& character) { character.saved["quests"]["finished"].append(101); });
   enterTown();
   const auto dotIsLit = [] {
     engine::Node* button = test::findByTags(*MainUI::current(), {18100, 1});
     return button && testing::Value(test::visibleImages(*button), Contains("ui_dot.png"));
   };
   EXPECT_TRUE(dotIsLit()) << "The Forest Road waits";
-  book().ackAccpetQuest(102);  // as the server's agreement does
-  EXPECT_FALSE(dotIsLit());
-  book().uiAddaAcceptableQuest(103);
-  EXPECT_TRUE(dotIsLit());
+
+  // Taken on from the log's acceptable tab, by the giver's dialog; the server agrees.
+  tapHandler("onMenuItemTaskClicked");
+  tapHandler("onMenuItemUnacceptTaskClicked");
+  tapText("Accept");
+  waitUntil([] { return npcDialog().isShowing(); }, "the giver's dialog");
+  talk(*this, "[Main] The Forest Road 【New】", {"Leave it to me.", "On my way."});
+  ASSERT_THAT(server().received<req_recvQuest>(), SizeIs(1));
+  EXPECT_FALSE(dotIsLit()) << "nothing else waits";
+
+  // The server's book has the road behind the hero: the Ogre Chief waits next.
+  ack_getQuests served;
+  served.finishedQuestIds = {101, 102};
+  server().push(served);
+  waitForAnswers();
+  EXPECT_TRUE(dotIsLit()) << "The Ogre Chief waits";
 }
 
 // Content that lacks a row: the dialog says nothing rather than something wrong.
