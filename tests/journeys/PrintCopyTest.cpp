@@ -9,7 +9,6 @@
 #include "features/printcopy/MakeprintMgr.h"
 #include "features/printcopy/PetCopyMgr.h"
 #include "features/sweep/SweepUI.h"
-#include "protocol/messages/Activity.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/PetCopy.h"
 #include "support/game/Fights.h"
@@ -314,22 +313,6 @@ TEST_F(Journey, ActivityHubPrintPetCampIsResetAndEntered) {
   EXPECT_TRUE(Game::mActivityMgr->mPetCopyMgr->isHasCompleteCopy(kOwlRoost));
 }
 
-namespace {
-
-/// The practice world keeps the pet camp closed: today the hub lists it open.
-void openThePetCampToday(Journey& journey) {
-  journey.server().intercept<req_get_act_stats>([](practice::Session& session, const req_get_act_stats&) {
-    ack_get_act_stats answer;
-    obj_actstat camp;
-    camp.activityId = kPetCamp;
-    camp.state = 1;
-    answer.states.push_back(camp);
-    session.send(answer);
-  });
-}
-
-}  // namespace
-
 TEST_F(Journey, ActivityHubPrintChoosersOpenOnlyWhereTheirFamilyAllows) {
   enterTownWith(*this);
   openFromHub(*this, kPrintCopy);
@@ -358,7 +341,6 @@ TEST_F(Journey, ActivityHubPrintChoosersOpenOnlyWhereTheirFamilyAllows) {
 
 TEST_F(Journey, ActivityHubPrintPetCampResetAnsweredAfterTheChooserClosedWaitsForTheNextList) {
   enterTownWith(*this, [](practice::Character& character) { character.saved["petcamp"]["cleared"].append(kFoxDen); });
-  openThePetCampToday(*this);
   // The server takes its time: the answer comes once the player has closed the chooser.
   server().intercept<req_petcamp_reset>([](practice::Session&, const req_petcamp_reset&) {});
   openFromHub(*this, kPetCamp);

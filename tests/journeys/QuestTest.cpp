@@ -47,6 +47,11 @@ void addQuest(Journey& journey, int id, Keys keys) {
   for (const auto& [key, value] : keys) journey.overrideValue("quests.ini", "test" + std::to_string(id), key, value);
 }
 
+/// The hero has done the sample's quests of the first level, so that only a journey's own are on offer.
+void pastTheSampleQuests(practice::Character& character) {
+  for (const int done : {101, 102}) character.saved["quests"]["finished"].append(done);
+}
+
 void addLine(Journey& journey, int id, const std::string& content) {
   journey.overrideValue("npcdialog.ini", "test" + std::to_string(id), "index", std::to_string(id));
   journey.overrideValue("npcdialog.ini", "test" + std::to_string(id), "content", content);
@@ -229,9 +234,9 @@ TEST_F(Journey, QuestDialogPlaysOnTheQuestOfItsRow) {
   addLine(*this, 9122, "The woods are stirring.+[0:I will look into it.]");
   addLine(*this, 9123, "Then warn Captain Mira.+[0:At once.]");
   overrideValue("npc.ini", "2002", "NPC_type", "1");  // she keeps a manor now, and has no time for quests
+  addCharacter({}, pastTheSampleQuests);              // the elder offers only these two
   enterTown();
-  book().mDoingQuests.clear();
-  book().mAcceptableQuests = {9011, 9012};
+  ASSERT_THAT(book().mAcceptableQuests, UnorderedElementsAre(9011, 9012));
   talkTo(*this, kElder);
 
   // The main line comes first; a picked row takes the top, and the others go.
@@ -454,24 +459,37 @@ TEST_F(Journey, QuestLogOpensOnTheTabThatHoldsQuestsAndSaysWhenOneIsEmpty) {
 }
 
 TEST_F(Journey, QuestButtonHasItsRedDotWhileAQuestWaitsToBeTakenOn) {
-  addCharacter({.level = 1}, [](practice::Character& character) { character.saved["quests"]["finished"].append(101); });
+  addCharacter({.level = 2}, [](practice::Character& character) { character.saved["quests"]["finished"].append(101); });
   enterTown();
   const auto dotIsLit = [] {
     engine::Node* button = test::findByTags(*MainUI::current(), {18100, 1});
     return button && testing::Value(test::visibleImages(*button), Contains("ui_dot.png"));
   };
   EXPECT_TRUE(dotIsLit()) << "The Forest Road waits";
-  book().ackAccpetQuest(102);  // as the server's agreement does
-  EXPECT_FALSE(dotIsLit());
-  book().uiAddaAcceptableQuest(103);
-  EXPECT_TRUE(dotIsLit());
+
+  // Taken on from the log's acceptable tab, by the giver's dialog; the server agrees.
+  tapHandler("onMenuItemTaskClicked");
+  tapHandler("onMenuItemUnacceptTaskClicked");
+  tapText("Accept");
+  waitUntil([] { return npcDialog().isShowing(); }, "the giver's dialog");
+  talk(*this, "[Main] The Forest Road 【New】", {"Leave it to me.", "On my way."});
+  ASSERT_THAT(server().received<req_recvQuest>(), SizeIs(1));
+  EXPECT_FALSE(dotIsLit()) << "nothing else waits";
+
+  // The server's book has the road behind the hero: the Ogre Chief waits next.
+  ack_getQuests served;
+  served.finishedQuestIds = {101, 102};
+  server().push(served);
+  waitForAnswers();
+  EXPECT_TRUE(dotIsLit()) << "The Ogre Chief waits";
 }
 
 // Content that lacks a row: the dialog says nothing rather than something wrong.
 TEST_F(Journey, QuestDialogOfMissingContentSaysNothing) {
   addQuest(*this, 9021, {{"name", "Lost words"}, {"getQuestNpc", "2001*9999"}, {"rewards", "exp 5*1"}});
+  addCharacter({}, pastTheSampleQuests);
   enterTown();
-  book().mAcceptableQuests = {9021};
+  ASSERT_THAT(book().mAcceptableQuests, ElementsAre(9021));
 
   npcDialog().setNpc(4242, "Who am I?");
   npcDialog().showDialog();

@@ -6,6 +6,7 @@
 #include "features/teamup/TeamTableView.h"
 #include "features/teamup/TeamWithFriends.h"
 #include "protocol/messages/Copy.h"
+#include "protocol/messages/Friend.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 
@@ -19,6 +20,7 @@ constexpr int kBanditCamp = 506941;
 constexpr int kPip = 900001;
 constexpr int kAda = 900002;
 constexpr int kWren = 900003;
+constexpr int kStranger = 900004;  // Fen, a bot who is not on the list
 
 TeamWithFriends* panel() { return uiMgr().find<TeamWithFriends>(); }
 
@@ -79,23 +81,37 @@ TEST_F(Journey, TeamUpSweepsACopyWithTheChosenFriend) {
   prepare(*this, {kPip, kAda, kWren});
   openPanel(*this);
   EXPECT_EQ(panel()->mKind, TeamWithFriends::kFriendTeamCopy);
-  EXPECT_THAT(cardNames(), ElementsAre("Pip", "Ada", "Wren"));
-  // The first friend who has not fought today is chosen at once.
-  EXPECT_EQ(TeamTableView::mFriendID, kPip);
+  // The strongest first, and the first friend who has not fought today is chosen at once.
+  EXPECT_THAT(cardNames(), ElementsAre("Ada", "Wren", "Pip"));
+  EXPECT_EQ(TeamTableView::mFriendID, kAda);
   EXPECT_TRUE(shows("Open"));
+  EXPECT_THAT(texts(), IsSupersetOf({"2640", "2210", "1850", "Intimacy 30"}));
   stage().savePng("teamup/friends.png");
 
   // Another card is chosen by a touch.
-  engine::TableViewCell* ada = panel()->table().table()->cellAtIndex(1);
-  ASSERT_NE(ada, nullptr);
-  stage().tap(*ada);
+  engine::TableViewCell* wren = panel()->table().table()->cellAtIndex(1);
+  ASSERT_NE(wren, nullptr);
+  stage().tap(*wren);
   stage().step(2);
-  EXPECT_EQ(TeamTableView::mFriendID, kAda);
+  EXPECT_EQ(TeamTableView::mFriendID, kWren);
+  EXPECT_EQ(TeamTableView::mCellClickedIndex, 1);
+
+  // A friend's intimacy told by the server changes that card alone, and the choice stays; a stranger's, nothing.
+  for (const auto& [roleId, intimacy] : {std::pair{kPip, 77}, std::pair{kStranger, 99}}) {
+    notify_edit_intimacy notice;
+    notice.roleId = roleId;
+    notice.intimacy = intimacy;
+    server().push(notice);
+  }
+  waitForText("Intimacy 77");
+  EXPECT_THAT(panel()->table().cards(), ElementsAre(Field(&teamInfor::intimacy, 30), Field(&teamInfor::intimacy, 5),
+                                                    Field(&teamInfor::intimacy, 77)));
+  EXPECT_FALSE(shows("Intimacy 99"));
   EXPECT_EQ(TeamTableView::mCellClickedIndex, 1);
 
   press(*this, "onMenuItemSweepCopyClicked");
   ASSERT_THAT(server().received<req_hang_up>(),
-              ElementsAre(AllOf(Field(&req_hang_up::sceneId, kBanditCamp), Field(&req_hang_up::friendId, kAda),
+              ElementsAre(AllOf(Field(&req_hang_up::sceneId, kBanditCamp), Field(&req_hang_up::friendId, kWren),
                                 Field(&req_hang_up::times, 1))));
   waitUntil(
       [this] {

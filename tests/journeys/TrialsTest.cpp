@@ -2,6 +2,7 @@
 
 #include "app/game/Game.h"
 #include "config/event/ActivityCfg.h"
+#include "config/system/NewguidanceCfg.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
@@ -156,6 +157,37 @@ TEST_F(Journey, TrialsTakeOddRows) {
   EXPECT_EQ(trials()->pageCount(), 0);
   EXPECT_EQ(descriptionTitle(), "试炼 100% 之门");
   press(*this, "onMenuItemGoToActivityClicked");  // the selection is not of this tab: nothing happens
+
+  // Back to the equipment, which opens on its first page again: the arrows count from there.
+  press(*this, "onMenuItemEquipActClicked");
+  waitForGrid(*this);
+  EXPECT_EQ(trials()->currentPage(), 1);
+  press(*this, "onMenuItemLeftClicked");
+  EXPECT_EQ(trials()->currentPage(), 1);
+  press(*this, "onMenuItemRightClicked");
+  EXPECT_EQ(trials()->currentPage(), 2);
+
+  // The trial guidance's bubbles: each scrolls to its cell, and only the cells on the first one's page get one.
+  const std::vector<std::pair<int, int>> steps{{901, 111}, {902, 110}, {903, 100}};
+  for (const auto& [key, activity] : steps) {
+    NewguidanceCfg::cfg[key] = {.level = 12,
+                                .type = "trial" + std::to_string(activity),
+                                .content = "Try this one",
+                                .direction = 3,
+                                .parentType = "trialActivity",
+                                .guidenLevel = 2,
+                                .activityID = activity,
+                                .arrowPending = true};
+  }
+  trials()->showArrowsPromptUI();
+  for (const auto& [key, activity] : steps) NewguidanceCfg::cfg.erase(key);
+  stage().step(2);
+  const std::vector<std::string> shown = texts();
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "Try this one"), 2);
+  // The grid stands on the last cell's page, and the arrows go on from there.
+  EXPECT_EQ(trials()->currentPage(), 3);
+  press(*this, "onMenuItemLeftClicked");
+  EXPECT_EQ(trials()->currentPage(), 2);
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(trials(), nullptr);
   EXPECT_TRUE(MainUI::current()->getPositionX() < 3000);

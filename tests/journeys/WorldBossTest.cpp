@@ -214,6 +214,15 @@ TEST_F(Journey, ActivityHubWorldBossTakesOddData) {
   EXPECT_EQ(targetHp(), "1/1600");
   stage().savePng("worldboss/long-ranking.png");
 
+  // The board's button folds the ranking away, also across a new ranking, and brings it back.
+  press(*this, "onMenuItemShowRankClicked");
+  EXPECT_FALSE(shows("Your damage: 12k"));
+  server().push(ranking);
+  waitForAnswers();
+  EXPECT_FALSE(shows("Your damage: 12k")) << "a new ranking stays folded";
+  press(*this, "onMenuItemShowRankClicked");
+  EXPECT_TRUE(shows("Your damage: 12k"));
+
   // Exactly the boss's hit points leaves 0; a notice of another scene is ignored.
   notify_hp_boss hp;
   hp.damageTaken = kBossHp;
@@ -228,6 +237,70 @@ TEST_F(Journey, ActivityHubWorldBossTakesOddData) {
   EXPECT_EQ(result()->resultText(), "");
   press(*this, "onMenuItemGoCityClicked");
   waitForTown();
+}
+
+TEST_F(Journey, ActivityHubWorldBossShowsFiveOfSixPlayersThroughALongWait) {
+  addCharacter(levelTwelve());
+  enterTown();
+  // Six others, and a boss two minutes and five seconds away.
+  server().intercept<req_enter_boss_scene>([](practice::Session& session, const req_enter_boss_scene&) {
+    notify_enter_act players;
+    for (int id = 601; id <= 606; ++id) {
+      obj_roleinfo record;
+      record.roleId = id;
+      record.roleName = "p" + std::to_string(id);
+      players.roles.push_back(record);
+    }
+    session.send(players);
+    session.send(openHall(125));
+  });
+  server().intercept<req_role_battle_info>([](practice::Session& session, const req_role_battle_info& request) {
+    notify_role_battle_info info;
+    info.roleId = request.roleId;
+    info.name = "p" + std::to_string(request.roleId);
+    info.templateId = 2;
+    info.level = 9;
+    info.hp = 500;
+    session.send(info);
+  });
+  enterHall(*this);
+  waitForAnswers();
+  // Each of the six is asked for, but only five copies are made.
+  EXPECT_THAT(server().received<req_role_battle_info>(), SizeIs(6));
+  EXPECT_THAT(boss().mBattleInfos, SizeIs(5));
+  EXPECT_FALSE(shows("p606"));
+  // One more player comes: with five shown, nobody more is asked for.
+  obj_roleinfo late;
+  late.roleId = 607;
+  late.roleName = "p607";
+  notify_act_add_player added;
+  added.role = late;
+  server().push(added);
+  waitForAnswers();
+  EXPECT_THAT(boss().mPlayers, SizeIs(7));
+  EXPECT_THAT(server().received<req_role_battle_info>(), SizeIs(6));
+
+  // The wait reads minutes and seconds, and counts down.
+  ASSERT_TRUE(boss().mIsWaiting);
+  EXPECT_TRUE(shows("The boss comes out in 02:05") || shows("The boss comes out in 02:04"));
+  waitUntil([this] { return shows("The boss comes out in 02:03"); }, "the count", 10);
+  EXPECT_EQ(Game::getState(), GameState::Won) << "nothing to fight while the boss is away";
+
+  // A late "enter" for another hall while the hero is out of town changes nothing.
+  ack_enter_boss_scene lateAnswer = openHall(0);
+  lateAnswer.sceneId = kHall + 1;
+  server().push(lateAnswer);
+  waitForAnswers();
+  EXPECT_EQ(boss().mSceneId, kHall);
+  EXPECT_EQ(Game::mMainRole->getSceneID(), kHall);
+  EXPECT_TRUE(boss().mIsWaiting);
+
+  // The boss comes out before its time: the wait ends, and the ready count starts the fight.
+  server().push(notify_boss_created{});
+  waitForAnswers();
+  EXPECT_FALSE(boss().mIsWaiting);
+  EXPECT_EQ(FightingUI::current()->getChildByTag(278182), nullptr);
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the ready count");
 }
 
 TEST_F(Journey, ActivityHubWorldBossHallRunsTheHudsTimerAndPanels) {

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +10,9 @@ extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; 
 extern "C" const char* __tsan_default_options() { return "halt_on_error=1"; }
 
 int main(int argc, char** argv) {
+  // The software rasteriser draws the tests' pictures on the test's own thread. With its worker threads, whose locks
+  // are Mesa's own and unseen by ThreadSanitizer, the sanitizer reported races between those threads and the test's.
+  setenv("LP_NUM_THREADS", "0", 0);
   testing::InitGoogleMock(&argc, argv);
   engine::setFaultHandler([](const std::string& message) { ADD_FAILURE() << message; });
   return RUN_ALL_TESTS();

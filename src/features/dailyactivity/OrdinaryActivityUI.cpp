@@ -215,6 +215,7 @@ void OrdinaryActivityUI::initControl() {
   }
   const int rows = static_cast<int>(mShownRows.size());
   mPageCount = rows / kCellsPerPage + (rows % kCellsPerPage != 0 ? 1 : 0);
+  mCurrentPage = 1;  // a new grid opens on its first page, and the arrows count from there
 
   const Size content{ActivityGrid::kPageWidth * static_cast<float>(mPageCount), ActivityGrid::kHeight};
   mContainer = make<OrdinaryActivityUIContainer>();
@@ -418,14 +419,13 @@ void OrdinaryActivityUI::onMenuItemEliteCopyClicked() {
 void OrdinaryActivityUI::showArrowsPromptUI() {
   removeAllNewPromotUIs();
   if (!mContainer) return;
-  int previousPage = mCurrentPage;
   bool first = true;
   for (Newguidance* step : NewguidanceCfg::getNewguidanceData(role().getLvl(), Newguidance::kChild, "trialActivity")) {
     if (step->taskID != 0) continue;
     step->arrowPending = false;
-    int page = previousPage;
+    // Each row scrolls the grid to its cell, and the page shown is the one counted from then on.
     bool samePage = false;
-    const std::optional<Point> place = mContainer->getWorldPointByTag(step->activityID, page, samePage);
+    const std::optional<Point> place = mContainer->getWorldPointByTag(step->activityID, mCurrentPage, samePage);
     if (!place) continue;
     if ((first || samePage) && !mPrompts.contains(step->activityID)) {
       NewPromptUI* bubble = NewPromptUI::create();
@@ -433,7 +433,6 @@ void OrdinaryActivityUI::showArrowsPromptUI() {
       mPrompts.emplace(step->activityID, bubble);
     }
     first = false;
-    previousPage = page;
   }
 }
 

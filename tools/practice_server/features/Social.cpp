@@ -30,12 +30,14 @@ struct Bot {
   int online;
   int robot;
   const char* reply;  ///< what it says back to a private line
+  int battleForce;
+  int intimacy;
 };
 
-constexpr Bot kPip{900001, "Pip", 7, 10, 1, 1, ""};
-constexpr Bot kAda{900002, "Ada", 4, 12, 0, 0, ""};
-constexpr Bot kWren{900003, "Wren", 5, 9, 1, 0, "Hello! The gate is quiet today."};
-constexpr Bot kFen{900004, "Fen", 3, 8, 1, 0, "Thanks for the note."};
+constexpr Bot kPip{900001, "Pip", 7, 10, 1, 1, "", 1850, 12};
+constexpr Bot kAda{900002, "Ada", 4, 12, 0, 0, "", 2640, 30};
+constexpr Bot kWren{900003, "Wren", 5, 9, 1, 0, "Hello! The gate is quiet today.", 2210, 5};
+constexpr Bot kFen{900004, "Fen", 3, 8, 1, 0, "Thanks for the note.", 1400, 0};
 constexpr Bot kBots[] = {kPip, kAda, kWren, kFen};
 
 /// A clip in the container that the phones record, short and silent.
@@ -88,6 +90,8 @@ obj_friendRoleinfo recordOf(const Bot& bot) {
   record.online = bot.online;
   record.cityState = kTownId;
   record.robot = bot.robot;
+  record.battleForce = bot.battleForce;
+  record.intimacy = bot.intimacy;
   return record;
 }
 

@@ -99,6 +99,8 @@ class FightingUI : public BattleHud {
   /// The damage ranking of a world or guild boss, with the player's own damage; `second` only for a world boss.
   void showWorldBossSort(const std::vector<obj_hurts>& rows, std::int64_t own, std::int64_t second, bool worldBoss);
   void showWakeBossSortInFightUI(const std::vector<obj_wake_boss_role>& rows, const obj_wake_boss_role& own);
+  /// The wake boss's fight has lost its server: the player leaves the copy.
+  void wakeBossCenterServerDisconnect();
   /// The players of the synchronised scene; `summons` are the two summonable monsters' lines, when the mode has them.
   void showDailyPvpSort(const std::vector<std::string>& summons = {});
   void showTreasureFightPoint(int points, int guildPoints, int rank, int fourth);

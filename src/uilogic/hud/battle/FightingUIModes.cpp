@@ -201,7 +201,8 @@ void FightingUI::endOfModeTime() {
       closeShowLimitTimer();
       break;
     case Arena:
-    case SyncArena: closeShowPvpTimer(); break;
+    case SyncArena:
+    case GuildTreasureFight: closeShowPvpTimer(); break;  // the treasure's timer goes when its time is up
     case CrossServerWar: {
       closeShowCSTimer();
       req_cspvp_result result;

@@ -150,6 +150,10 @@ void FightingUI::showWakeBossSortInFightUI(const std::vector<obj_wake_boss_role>
   addInfoLine(Utils::makeStr("%d", own.damage), {130, -385}, kYellow, kTextSize, kLeftMiddle);
 }
 
+void FightingUI::wakeBossCenterServerDisconnect() {
+  // TODO(WakeBossMgr::reqWakeBossLeaveCopy): ask to leave the copy.
+}
+
 void FightingUI::showDailyPvpSort(const std::vector<std::string>& summons) {
   clearInfo();
   addInfoLine(localText(kTextPlayers), {100, -235}, color::kWhite, kTextSize, anchor::kCenter);
