@@ -5,7 +5,11 @@
 
 #include "engine/base/Diagnostics.h"
 
-// The sanitizers' run-time libraries ask for these.
+// The sanitizers' run-time libraries ask for these. Under load, the leak checker's tracer at exit died of a
+// segmentation fault ("Tracer caught signal 11") right after reading a block of the main thread's dynamic
+// thread-local storage, noted through __tls_get_addr, whose bounds were nonsense. Such blocks are heap blocks that the
+// thread's own table reaches, so the checker does not need those notes.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 extern "C" const char* __tsan_default_options() { return "halt_on_error=1"; }
 
