@@ -223,3 +223,16 @@ void SplitStr(const char* text, char separator, std::vector<std::string>& pieces
   }
   pieces.emplace_back(rest);
 }
+
+std::vector<AwardCurrency> readAwardCommands(const std::vector<std::string>& commands, std::vector<ItemGroup>& items,
+                                             RewardStruct base, int enchantdust, int enchantgold) {
+  emailRewardsCmds2ItemArray(commands, items, &base.exp, &base.gold, &base.batpoint, &base.consval, &base.petexp,
+                             &base.rmb, &base.fat, &base.constrib, &base.exploit, &enchantdust, &enchantgold, nullptr,
+                             nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  return {{"exp", base.exp},           {"gold", base.gold},
+          {"batpoint", base.batpoint}, {"consval", base.consval},
+          {"petexp", base.petexp},     {"rmb", base.rmb},
+          {"fat", base.fat},           {"constrib", base.constrib},
+          {"exploit", base.exploit},   {"enchantdust", enchantdust},
+          {"enchantgold", enchantgold}};
+}

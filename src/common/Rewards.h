@@ -88,6 +88,17 @@ void emailRewardsCmds2ItemArray(const std::vector<std::string>& commands, std::v
                                 int* wingrefmat, int* petequipiron, int* printpoint, int* kingscard,
                                 int* mountsdefcrystal);
 
+/// A currency that an award gives, by its name in the money table.
+struct AwardCurrency {
+  const char* word;
+  int total;
+};
+
+/// Reads the items of `commands` into `items`, and gives the eleven currencies that an award lists, in the order they
+/// are shown: each total is `base`'s (or the enchanting one given) plus what the commands add.
+std::vector<AwardCurrency> readAwardCommands(const std::vector<std::string>& commands, std::vector<ItemGroup>& items,
+                                             RewardStruct base = {}, int enchantdust = 0, int enchantgold = 0);
+
 /// Replaces `rows` with the display rows of a reward text: its items, then its currencies above 0.
 void parsedAwards2GetItemArray(const std::string& text, std::vector<MailItemInfoParse>& rows,
                                const RewardCatalog& catalog);

@@ -6,6 +6,8 @@
 #include "config/system/NewguidanceCfg.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
+#include "hooks/ActivityEvents.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Bag.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Huds.h"
@@ -119,7 +121,7 @@ void UIMgr::showNewguidanceOpen(int level) {
   }
   showNewSystemPromptUI(level);
   showArrowsPromptUI(level);
-  // TODO(ActivityEffectMgr::addActivityEffect): add the effects of the activities.
+  events::publish(ActivityMarksDue{});
 }
 
 void UIMgr::showNewSystemPromptUI(int level) {

@@ -41,6 +41,24 @@ TEST(Rewards, MatchesWholeWordsFromTheStartAndSkipsTheRest) {
               ElementsAre(3, 0, 4, 0, 0, INT_MAX));
 }
 
+// An award's line lists the eleven currencies in one order, what the answer gave first plus what its text adds.
+TEST(Rewards, ReadsAnAwardsItemsAndItsElevenCurrenciesInTheirOrder) {
+  std::vector<ItemGroup> items;
+  RewardStruct given;
+  given.exp = 10;
+  const std::vector<AwardCurrency> currencies =
+      readAwardCommands({"item 5*2", "exp 7*1", "enchantgold 3*1", "nothing 9*1"}, items, given, 0, 4);
+  ASSERT_EQ(items.size(), 1U);
+  EXPECT_EQ(items[0].count, 2);
+  std::vector<std::string> words;
+  for (const AwardCurrency& each : currencies) words.emplace_back(each.word);
+  EXPECT_THAT(words, ElementsAre("exp", "gold", "batpoint", "consval", "petexp", "rmb", "fat", "constrib", "exploit",
+                                 "enchantdust", "enchantgold"));
+  EXPECT_EQ(currencies[0].total, 17);
+  EXPECT_EQ(currencies[1].total, 0);
+  EXPECT_EQ(currencies[10].total, 7);
+}
+
 TEST(Rewards, ReadsOnlyTheGivenKindsIntoRows) {
   std::vector<ItemGroup> items;
   std::vector<RewardData> rows;

@@ -2,6 +2,7 @@
 
 #include "app/game/Game.h"
 #include "features/activity/ActivityEffectMgr.h"
+#include "hooks/ActivityEvents.h"
 #include "hooks/Feature.h"
 #include "protocol/messages/Activity.h"
 #include "tcp/RequestLock.h"
@@ -17,4 +18,7 @@ ZORQ_FEATURE(Activity) {
                         if (Utils::lockTcpMsg(RequestLock::ActStats)) Tcp::send(req_get_act_stats{});
                       },
                   .steps = kStandFirst});
+  feature.on<ActivityMarksDue>([](const ActivityMarksDue&) {
+    if (const ActivityEffectMgr* activities = Game::mTinySystemMgr->mActivityEffectMgr) activities->addActivityEffect();
+  });
 }

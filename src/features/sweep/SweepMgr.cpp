@@ -160,16 +160,8 @@ void SweepMgr::showSweepGetItemsTip(int /*count*/, const std::vector<obj_copyawa
     totals.batpoint = award.battlePoint;
     totals.consval = award.constellVal;
     totals.petexp = award.petExp;
-    int rmb = 0;
-    int fat = 0;
-    int constrib = 0;
-    int exploit = 0;
-    int enchantdust = award.unused9;
-    int enchantgold = award.unused10;
-    emailRewardsCmds2ItemArray(StringTokenizer(award.awardText, ";").tokens(), items, &totals.exp, &totals.gold,
-                               &totals.batpoint, &totals.consval, &totals.petexp, &rmb, &fat, &constrib, &exploit,
-                               &enchantdust, &enchantgold, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                               nullptr);
+    const std::vector<AwardCurrency> currencies =
+        readAwardCommands(StringTokenizer(award.awardText, ";").tokens(), items, totals, award.unused9, award.unused10);
     std::string text;
     const auto append = [&text](const std::string& part) {
       if (!text.empty()) text += "、";
@@ -180,19 +172,6 @@ void SweepMgr::showSweepGetItemsTip(int /*count*/, const std::vector<obj_copyawa
       const std::string name = row ? row->ReadStr("name") : "";
       append(item.count > 1 ? Utils::makeStr("%s*%d", name, item.count) : name);
     }
-    const std::pair<const char*, int> currencies[] = {
-        {"exp", totals.exp},
-        {"gold", totals.gold},
-        {"batpoint", totals.batpoint},
-        {"consval", totals.consval},
-        {"petexp", totals.petexp},
-        {"rmb", rmb},
-        {"fat", fat},
-        {"constrib", constrib},
-        {"exploit", exploit},
-        {"enchantdust", enchantdust},
-        {"enchantgold", enchantgold},
-    };
     for (const auto& [word, total] : currencies) {
       if (total <= 0) continue;
       if (const moneyRes* money = moneyResCfg::getMoneyRes(word)) append(Utils::makeStr("%d%s", total, money->name));

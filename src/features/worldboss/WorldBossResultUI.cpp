@@ -193,31 +193,9 @@ void WorldBossResultUI::setShowDefendStatueResult(bool win, int wave, int second
 
 void WorldBossResultUI::setAwardItem(const std::string& text) {
   std::vector<ItemGroup> items;
-  RewardStruct totals;
-  int rmb = 0;
-  int fat = 0;
-  int constrib = 0;
-  int exploit = 0;
-  int enchantdust = 0;
-  int enchantgold = 0;
-  emailRewardsCmds2ItemArray(StringTokenizer(text, ";").tokens(), items, &totals.exp, &totals.gold, &totals.batpoint,
-                             &totals.consval, &totals.petexp, &rmb, &fat, &constrib, &exploit, &enchantdust,
-                             &enchantgold, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  const std::vector<AwardCurrency> currencies = readAwardCommands(StringTokenizer(text, ";").tokens(), items);
   mAwards.clear();
   for (const ItemGroup& item : items) mAwards.push_back({1, item.itemId, "", item.count});
-  const std::pair<const char*, int> currencies[] = {
-      {"exp", totals.exp},
-      {"gold", totals.gold},
-      {"batpoint", totals.batpoint},
-      {"consval", totals.consval},
-      {"petexp", totals.petexp},
-      {"rmb", rmb},
-      {"fat", fat},
-      {"constrib", constrib},
-      {"exploit", exploit},
-      {"enchantdust", enchantdust},
-      {"enchantgold", enchantgold},
-  };
   for (const auto& [word, total] : currencies) {
     if (total > 0) mAwards.push_back({0, 0, moneyResCfg::getIconByName(word), total});
   }

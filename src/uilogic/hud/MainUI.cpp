@@ -16,6 +16,8 @@
 #include "engine/base/Diagnostics.h"
 #include "engine/sprites/FrameCache.h"
 #include "engine/sprites/ProgressBar.h"
+#include "hooks/ActivityEvents.h"
+#include "hooks/Events.h"
 #include "hooks/Feature.h"
 #include "hooks/RedDots.h"
 #include "hooks/RoleEvents.h"
@@ -186,7 +188,7 @@ void MainUI::Init() {
   Feature::forEachRedDot([this](const std::string& name, bool lit) { paintRedDot(name, lit); });
   // TODO(MainUI::addLightingEffect, QueenBlessingMgr): light "queenblessing" while a blessing waits.
   Game::current()->setIsPassiveskill(false);
-  // TODO(ActivityEffectMgr::addActivityEffect): mark the running activities on their icons.
+  events::publish(ActivityMarksDue{});
   showBattlePetInfor();
   setCityLine();
   // TODO(DailyScheduleMgr::reqDailyScheduleList): if its screen was open, ask if its re-request flag is set; set it.
