@@ -45,7 +45,7 @@ void press(Journey& journey, const std::string& handler, int tag = engine::kNoTa
 }
 
 /// `lineUp` are the pets that the server remembers as last sent in.
-void enterTownWith(Journey& journey, std::vector<int> lineUp, int level = 15,
+void enterTownWith(Journey& journey, const std::vector<int>& lineUp, int level = 15,
                    const std::function<void(practice::Character&)>& prepare = {}) {
   journey.addCharacter({.level = level}, [lineUp, prepare](practice::Character& character) {
     character.energy = kEnergy;
@@ -150,11 +150,13 @@ TEST_F(Journey, ActivityHubPetEliteLostWithEveryPetShowsTheFailurePanel) {
 }
 
 TEST_F(Journey, ActivityHubPetEliteRefusalsLoseNothing) {
+  setWindowSize({960, 640});  // the narrow window: every button of the panel is still tapped where it is drawn
   enterTownWith(*this, {});
   openChooser(*this);
   openPanel(*this, kThornfield);
+  stage().savePng("petelite/panel-960.png");
   EXPECT_FALSE(iconShows(0));
-  EXPECT_TRUE(shows("Tap to choose"));
+  EXPECT_TRUE(shows("Tap to\nchoose"));
   EXPECT_TRUE(shows("Lv 20+"));
 
   // No pet chosen: a tip, and nothing asked.
