@@ -117,7 +117,7 @@ TEST_F(Journey, ActivityHubWorldBossIsFoughtFromTheTownToTheResultAndBack) {
   EXPECT_EQ(Game::getState(), GameState::Won);
   EXPECT_EQ(targetHp(), "1/1600");
   EXPECT_THAT(result()->resultText(), AnyOf("The world boss has fallen! Garrick struck the last blow.",
-                                           "The world boss has fallen! Robin struck the last blow."));
+                                            "The world boss has fallen! Robin struck the last blow."));
   stage().savePng("worldboss/result.png");
 
   press(*this, "onMenuItemGoCityClicked");
