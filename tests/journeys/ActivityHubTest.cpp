@@ -70,7 +70,7 @@ TEST_F(Journey, ActivityHubOpensFromTheTownAndGuardsItsGoButton) {
   stage().savePng("activity-hub.png");
 
   // A finger dragged inside a cell selects nothing; a swipe across the grid turns the page, and one back returns.
-  const auto cellAt = [this](int id) {
+  const auto cellAt = [](int id) {
     return test::findByHandler(*hub(), "onDescAwardTouchUpInsideClicked", id)->getWorldPosition();
   };
   stage().drag(cellAt(kMystical), cellAt(kMystical) + engine::Point{12, 0}, 4);
