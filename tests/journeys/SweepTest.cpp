@@ -85,6 +85,11 @@ TEST_F(Journey, SweepWithoutEnoughEnergyOffersToBuySome) {
   press(*this, "onSweep1Clicked");
   waitForText("Buy Energy");
   EXPECT_THAT(server().received<req_hang_up>(), SizeIs(1));
+  // What is bought shows at once.
+  tapText("OK");
+  waitForAnswers();
+  EXPECT_EQ(energyOnServer(*this), 50);
+  EXPECT_TRUE(shows(Utils::makeStr("50/%d", Game::mMainRole->getMaxFat())));
 }
 
 TEST_F(Journey, SweepRunsAPassedCopyThreeTimes) {
