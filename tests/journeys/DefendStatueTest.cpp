@@ -9,8 +9,6 @@
 #include "features/dungeon/DungeonsUI.h"
 #include "features/dungeon/Statue.h"
 #include "features/dungeon/WaveCopy.h"
-#include "features/guide/NewGuildMgr.h"
-#include "features/teamup/TeamWithFriends.h"
 #include "features/worldboss/WorldBossResultUI.h"
 #include "protocol/messages/Dungeon.h"
 #include "support/Faults.h"
@@ -306,35 +304,4 @@ TEST_F(Journey, ActivityHubStatueTakesOddLists) {
   waitUntil([] { return dungeons() != nullptr; }, "the empty list");
   EXPECT_EQ(dungeons()->pageCount(), 1);
   EXPECT_TRUE(shows("1/1"));
-}
-
-TEST_F(Journey, DungeonsUnderTheFirstGuidanceStartTheFirstDungeon) {
-  addCharacter(defender(), [](practice::Character& character) { character.energy = 50; });
-  enterTown();
-  // The guidance that leads here from the trials sets its flag on the way.
-  Game::mNewGuildMgr->mDungeonEntryGuide = true;
-  uiMgr().showDungeonsUI(SceneType::Dungeon);
-  waitUntil([] { return dungeons() != nullptr; }, "the dungeons");
-  EXPECT_THAT(texts(), IsSupersetOf({"Old Mine", "Tap here to enter the dungeon.", "Cost", "10", "50/120"}));
-  // A dungeon never started shows no reset or sweep button.
-  EXPECT_THAT(texts(), Not(Contains("Reset")));
-  EXPECT_TRUE(Game::mNewGuildMgr->mTwistEggGuide) << "the capsule toy's guidance comes next";
-
-  press(*this, "onMenuItemStartClicked", 1);
-  EXPECT_THAT(server().received<req_begin_normal_dunge>(),
-              ElementsAre(Field(&req_begin_normal_dunge::sceneId, 506101)));
-  EXPECT_TRUE(Game::current()->getIsFirstInDungeon());
-  waitUntil([] { return dungeons() == nullptr && !Game::mainRoleIsInTown(); }, "the first dungeon");
-  EXPECT_FALSE(Game::mNewGuildMgr->mDungeonEntryGuide);
-}
-
-TEST_F(Journey, DungeonsOfPetsStartWithTheChoiceOfAFriend) {
-  addCharacter(defender(), [](practice::Character& character) { character.energy = 50; });
-  enterTown();
-  // Nothing opens this list yet but its manager's answer, which is still to come.
-  uiMgr().showDungeonsUI(SceneType::PetDungeon);
-  waitUntil([] { return dungeons() != nullptr; }, "the pet dungeons");
-  EXPECT_THAT(texts(), IsSupersetOf({"Beast Den", "50/120"}));
-  press(*this, "onMenuItemStartClicked", 3);
-  waitUntil([] { return uiMgr().find<TeamWithFriends>() != nullptr; }, "the choice of a friend");
 }

@@ -1,5 +1,6 @@
-// The normal dungeons: from the trials to their list, energy bought where it is short, a refused start that
-// loses nothing, and a run through the first dungeon's floor to its award and home.
+// The dungeons' list: the normal dungeons from the trials, energy bought where it is short, a refused start that
+// loses nothing, a run through the first dungeon's floor to its award and home, pages, the first guidance, and the
+// pet dungeons' choice of a friend.
 
 #include "app/game/Game.h"
 #include "core/role/MainRole.h"
@@ -7,8 +8,11 @@
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/dailyactivity/OrdinaryActivityUIContainer.h"
 #include "features/dungeon/DungeonsUI.h"
+#include "features/guide/NewGuildMgr.h"
+#include "features/teamup/TeamWithFriends.h"
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/Purchase.h"
+#include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
@@ -45,6 +49,8 @@ void openDungeons(Journey& journey) {
   EXPECT_EQ(dungeons()->sceneType(), SceneType::Dungeon);
 }
 
+Journey::Hero hero() { return {.name = "Robin", .level = 20}; }
+
 int energyOnServer(Journey& journey) {
   int energy = 0;
   journey.server().withSession([&](practice::Session& session) { energy = session.character().energy; });
@@ -58,7 +64,7 @@ void setLevelOnServer(Journey& journey, int level) {
 }  // namespace
 
 TEST_F(Journey, DungeonsBuyTheEnergyThatIsShortAndRunTheFirstFloorHome) {
-  addCharacter({.name = "Robin", .level = 20}, [](practice::Character& character) {
+  addCharacter(hero(), [](practice::Character& character) {
     character.energy = 5;
     character.rmb = 100;
   });
@@ -111,11 +117,68 @@ TEST_F(Journey, DungeonsBuyTheEnergyThatIsShortAndRunTheFirstFloorHome) {
 TEST_F(Journey, DungeonsOfAnEmptyListCostNothing) {
   overrideTable("dungeon.ini", "[Normal_Dungeons]\ndungeon_list=\n");
   setWindowSize({960, 640});
-  addCharacter({.name = "Robin", .level = 20});
+  addCharacter(hero());
   enterTown();
   openDungeons(*this);
   EXPECT_EQ(dungeons()->pageCount(), 1);
   EXPECT_THAT(texts(), IsSupersetOf({"Cost", "0", "1/1"}));
   EXPECT_THAT(texts(), Not(Contains("-1")));
   stage().savePng("dungeons/normal-empty.png");
+}
+TEST_F(Journey, DungeonsTurnTheirPagesOfThree) {
+  std::string table = "[Normal_Dungeons]\ndungeon_list=1;2;3;4\n";
+  for (int id = 1; id <= 4; ++id) {
+    table += "[" + std::to_string(id) + "]\ndungeonid=" + std::to_string(id) + "\ndungeonname=Mine " +
+             std::to_string(id) + "\nfloor=1\nfirstmap=506101\nminlvl=5\nenergy_consumption=10\nrmbcost=10\n";
+  }
+  overrideTable("dungeon.ini", table);
+  addCharacter(hero());
+  enterTown();
+  openDungeons(*this);
+  EXPECT_EQ(dungeons()->pageCount(), 2);
+  EXPECT_TRUE(shows("1/2"));
+  // The fourth card opens the second page: a page's width, 876, to the right of the first.
+  const auto startOf = [](int dungeonId) {
+    const engine::Node* item = test::findByHandler(*dungeons(), "onMenuItemStartClicked", dungeonId);
+    return item ? item->getWorldPosition().x : 0.0f;
+  };
+  EXPECT_EQ(startOf(4) - startOf(1), 876.0f);
+
+  stage().drag({800, 300}, {200, 300});
+  waitUntil([] { return dungeons()->currentPage() == 2; }, "the second page");
+  EXPECT_TRUE(shows("2/2"));
+  stage().drag({200, 300}, {800, 300});
+  waitUntil([] { return dungeons()->currentPage() == 1; }, "the first page again");
+  EXPECT_TRUE(shows("1/2"));
+}
+
+TEST_F(Journey, DungeonsUnderTheFirstGuidanceStartTheFirstDungeon) {
+  addCharacter(hero(), [](practice::Character& character) { character.energy = 50; });
+  enterTown();
+  // The guidance that leads here from the trials sets its flag on the way.
+  Game::mNewGuildMgr->mDungeonEntryGuide = true;
+  uiMgr().showDungeonsUI(SceneType::Dungeon);
+  waitUntil([] { return dungeons() != nullptr; }, "the dungeons");
+  EXPECT_THAT(texts(), IsSupersetOf({"Old Mine", "Tap here to enter the dungeon.", "Cost", "10", "50/120"}));
+  // A dungeon never started shows no reset or sweep button.
+  EXPECT_THAT(texts(), Not(Contains("Reset")));
+  EXPECT_TRUE(Game::mNewGuildMgr->mTwistEggGuide) << "the capsule toy's guidance comes next";
+
+  press(*this, "onMenuItemStartClicked", 1);
+  EXPECT_THAT(server().received<req_begin_normal_dunge>(),
+              ElementsAre(Field(&req_begin_normal_dunge::sceneId, 506101)));
+  EXPECT_TRUE(Game::current()->getIsFirstInDungeon());
+  waitUntil([] { return dungeons() == nullptr && !Game::mainRoleIsInTown(); }, "the first dungeon");
+  EXPECT_FALSE(Game::mNewGuildMgr->mDungeonEntryGuide);
+}
+
+TEST_F(Journey, DungeonsOfPetsStartWithTheChoiceOfAFriend) {
+  addCharacter(hero(), [](practice::Character& character) { character.energy = 50; });
+  enterTown();
+  // Nothing opens this list yet but its manager's answer, which is still to come.
+  uiMgr().showDungeonsUI(SceneType::PetDungeon);
+  waitUntil([] { return dungeons() != nullptr; }, "the pet dungeons");
+  EXPECT_THAT(texts(), IsSupersetOf({"Beast Den", "50/120"}));
+  press(*this, "onMenuItemStartClicked", 3);
+  waitUntil([] { return uiMgr().find<TeamWithFriends>() != nullptr; }, "the choice of a friend");
 }
