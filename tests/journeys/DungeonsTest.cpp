@@ -125,6 +125,7 @@ TEST_F(Journey, DungeonsOfAnEmptyListCostNothing) {
   EXPECT_THAT(texts(), Not(Contains("-1")));
   stage().savePng("dungeons/normal-empty.png");
 }
+
 TEST_F(Journey, DungeonsTurnTheirPagesOfThree) {
   std::string table = "[Normal_Dungeons]\ndungeon_list=1;2;3;4\n";
   for (int id = 1; id <= 4; ++id) {
@@ -137,15 +138,18 @@ TEST_F(Journey, DungeonsTurnTheirPagesOfThree) {
   openDungeons(*this);
   EXPECT_EQ(dungeons()->pageCount(), 2);
   EXPECT_TRUE(shows("1/2"));
-  // The fourth card opens the second page: a page's width, 876, to the right of the first.
-  const auto startOf = [](int dungeonId) {
+  const auto startOnScreen = [](int dungeonId) {
     const engine::Node* item = test::findByHandler(*dungeons(), "onMenuItemStartClicked", dungeonId);
-    return item ? item->getWorldPosition().x : 0.0f;
+    return item ? item->getWorldPosition().x : -1.0f;
   };
-  EXPECT_EQ(startOf(4) - startOf(1), 876.0f);
+  const float firstPlace = startOnScreen(1);
+  EXPECT_EQ(startOnScreen(4), -1.0f) << "the fourth card waits on the second page";
 
   stage().drag({800, 300}, {200, 300});
   waitUntil([] { return dungeons()->currentPage() == 2; }, "the second page");
+  stage().step(60);  // the list glides onto the page
+  // The second page shows the fourth card where the first one stood.
+  EXPECT_EQ(startOnScreen(4), firstPlace);
   EXPECT_TRUE(shows("2/2"));
   stage().drag({200, 300}, {800, 300});
   waitUntil([] { return dungeons()->currentPage() == 1; }, "the first page again");
