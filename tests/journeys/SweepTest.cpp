@@ -85,13 +85,12 @@ TEST_F(Journey, SweepWithoutEnoughEnergyOffersToBuySome) {
   press(*this, "onSweep1Clicked");
   waitForText("Buy Energy");
   EXPECT_THAT(server().received<req_hang_up>(), SizeIs(1));
-
-  // Bought, the energy shows on the dialog at once, and the next press sweeps.
+  // What is bought shows at once, on the dialog itself, and the next press sweeps.
   tapText("OK");
   waitForAnswers();
-  ASSERT_GT(energyOnServer(*this), 0);
+  EXPECT_EQ(energyOnServer(*this), 50);
   EXPECT_EQ(test::findByTags<engine::Label>(*sweepDialog(), {11, 116})->getString(),
-            Utils::makeStr("%d/%d", energyOnServer(*this), Game::mMainRole->getMaxFat()));
+            Utils::makeStr("50/%d", Game::mMainRole->getMaxFat()));
   press(*this, "onSweep1Clicked");
   EXPECT_THAT(server().received<req_hang_up>(), SizeIs(2));
 }

@@ -10,8 +10,7 @@
 ZORQ_FEATURE(Sweep) {
   feature.manager(Game::mSweepMgr, ManagerRank::Sweep);
   feature.startUp(BurstRank::Sweep, [] { Game::mSweepMgr->reqHasFinishCopys(); });
-  // Energy bought from the dialog's offer, or changed otherwise, shows on the open dialog at once.
-  feature.on<EnergyChanged>([](const EnergyChanged&) {
+  feature.on<EnergyBought>([](const EnergyBought&) {
     if (SweepUI* open = uiMgr().find<SweepUI>()) open->setRoleData();
   });
 }
