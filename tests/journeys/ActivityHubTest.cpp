@@ -69,6 +69,24 @@ TEST_F(Journey, ActivityHubOpensFromTheTownAndGuardsItsGoButton) {
   EXPECT_EQ(hub()->pageCount(), 3);
   stage().savePng("activity-hub.png");
 
+  // A finger dragged inside a cell selects nothing; a swipe across the grid turns the page, and one back returns.
+  const auto cellAt = [](int id) {
+    return test::findByHandler(*hub(), "onDescAwardTouchUpInsideClicked", id)->getWorldPosition();
+  };
+  stage().drag(cellAt(kMystical), cellAt(kMystical) + engine::Point{12, 0}, 4);
+  stage().step(30);
+  EXPECT_EQ(hub()->selectedActivity(), kWorldBoss);
+  EXPECT_EQ(hub()->currentPage(), 1);
+  const engine::Point middle = cellAt(kPrintCopy);
+  stage().drag(middle, middle - engine::Point{500, 0});
+  stage().step(30);
+  EXPECT_EQ(hub()->currentPage(), 2);
+  EXPECT_EQ(hub()->selectedActivity(), kWorldBoss);
+  stage().drag(middle, middle + engine::Point{500, 0});
+  stage().step(30);
+  EXPECT_EQ(hub()->currentPage(), 1);
+  EXPECT_TRUE(test::isOnScreen(*test::findByHandler(*hub(), "onDescAwardTouchUpInsideClicked", kWorldBoss)));
+
   // A closed activity: its go button is off, and pressing it anyway only tells why.
   press(*this, "onDescAwardTouchUpInsideClicked", kMystical);
   EXPECT_EQ(descriptionTitle(), "Mystical Copy");
