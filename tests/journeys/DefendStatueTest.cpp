@@ -165,8 +165,14 @@ TEST_F(Journey, ActivityHubStatueIsDefendedThroughThreeWaves) {
   waitForAnswers();
   // Each report holds its own wave's kills: four slimes, then three wolves and two raiders, then the ogre.
   EXPECT_THAT(reportedWaves(*this), ElementsAre(isWave(1, 4), isWave(2, 5), isWave(3, 1)));
-  EXPECT_THAT(server().received<req_leave_tower_room>(), SizeIs(1));
+  // ... and its own wave's seconds, which add up to the clock.
   const int timeAtTheEnd = statues().getUsedTime();
+  int secondsReported = 0;
+  for (const req_tower_room_next_wave& report : server().received<req_tower_room_next_wave>()) {
+    secondsReported += report.secondsUsed;
+  }
+  EXPECT_EQ(secondsReported, timeAtTheEnd);
+  EXPECT_THAT(server().received<req_leave_tower_room>(), SizeIs(1));
   stage().step(120);
   EXPECT_EQ(statues().getUsedTime(), timeAtTheEnd) << "the clock stops with the copy";
 
