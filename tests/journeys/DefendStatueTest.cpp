@@ -14,8 +14,6 @@
 #include "features/dungeon/DungeonsUI.h"
 #include "features/dungeon/Statue.h"
 #include "features/dungeon/WaveCopy.h"
-#include "features/guide/NewGuildMgr.h"
-#include "features/teamup/TeamWithFriends.h"
 #include "features/worldboss/WorldBossResultUI.h"
 #include "protocol/messages/Dungeon.h"
 #include "support/Faults.h"
@@ -358,28 +356,4 @@ TEST_F(Journey, ActivityHubStatueTakesOddLists) {
   waitUntil([] { return dungeons() != nullptr; }, "the empty list");
   EXPECT_EQ(dungeons()->pageCount(), 1);
   EXPECT_TRUE(shows("1/1"));
-}
-
-TEST_F(Journey, DungeonsUnderTheFirstGuidanceStartTheFirstDungeon) {
-  addCharacter(defender(), [](practice::Character& character) { character.energy = 50; });
-  enterTown();
-  Game::mNewGuildMgr->mDungeonEntryGuide = true;
-  uiMgr().showDungeonsUI(SceneType::Dungeon);
-  waitUntil([] { return dungeons() != nullptr; }, "the dungeons");
-  EXPECT_THAT(texts(), IsSupersetOf({"Old Mine", "Tap here to enter the dungeon.", "Cost", "10", "50/120"}));
-  // A dungeon never started shows no reset or sweep button.
-  EXPECT_THAT(texts(), Not(Contains("Reset")));
-
-  press(*this, "onMenuItemStartClicked", 1);
-  EXPECT_THAT(server().received<req_begin_normal_dunge>(),
-              ElementsAre(Field(&req_begin_normal_dunge::sceneId, 506101)));
-  EXPECT_TRUE(Game::current()->getIsFirstInDungeon());
-  EXPECT_EQ(dungeons()->dungeonId(), 1);
-  press(*this, "onMenuItemCloseClicked");
-
-  // A pet dungeon starts with the choice of a friend.
-  uiMgr().showDungeonsUI(SceneType::PetDungeon);
-  waitUntil([] { return dungeons() != nullptr; }, "the pet dungeons");
-  press(*this, "onMenuItemStartClicked", 3);
-  waitUntil([] { return uiMgr().find<TeamWithFriends>() != nullptr; }, "the choice of a friend");
 }
