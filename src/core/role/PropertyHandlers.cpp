@@ -124,7 +124,8 @@ void hander_ack_buy_fat(const ack_buy_fat& answer) {
   if (tipIfError(answer.errorCode, {{51, kTextNoneLeft}, {82, kTextFull}, {14, kTextNoGold}, {15, kTextNoRmb}})) return;
   successTip(kTextBought, answer.cost, BuyCfg::costTypeToMoneyName(answer.costType));
   role().setFatBuyTimes(answer.boughtTimes);
-  // TODO(MysticalCopyUI::Init, DungeonsUI::showFatValue, SweepUI::setRoleData): refresh those that are open.
+  events::publish(EnergyBought{});
+  // TODO(MysticalCopyUI::Init): refresh it when it is open.
 }
 
 void hander_notify_syn_constellval(const notify_syn_constellval& notice) {
