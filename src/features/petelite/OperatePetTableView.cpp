@@ -252,9 +252,15 @@ void OperatePetTableView::tableCellTouched(TableView* table, TableViewCell* cell
   manager->holdPetBeFight(petId);
   row.chosen = !row.chosen;
   table->reloadDataInPlace();
-  if (isGuided()) {
-    // TODO(LevelChooseDialog::goToConfirmChoosePetGuidance): the chooser points at the confirm button next.
+  auto* chooser = dynamic_cast<LevelChooseDialog*>(getParent());
+  if (isGuided() && chooser) {
+    chooser->goToConfirmChoosePetGuidance(under(*this).node(kConfirmMenu, kConfirmItem).getWorldPosition(),
+                                          {this, &OperatePetTableView::onMenuConfirmClicked});
   }
+}
+
+void OperatePetTableView::touchFirstCell() {
+  if (TableViewCell* first = mTableView ? mTableView->cellAtIndex(0) : nullptr) tableCellTouched(mTableView, first);
 }
 
 void OperatePetTableView::tableCellHighlight(TableView*, TableViewCell* cell) {
@@ -281,9 +287,8 @@ bool OperatePetTableView::staysGrey(const OperatePetInfor& row) const {
 // The buttons
 
 void OperatePetTableView::onMenuConfirmClicked() {
-  if (isGuided() && dynamic_cast<LevelChooseDialog*>(getParent())) {
-    // TODO(LevelChooseDialog::goToEnterCopyGuidance): the chooser points at its enter button next.
-  }
+  auto* chooser = dynamic_cast<LevelChooseDialog*>(getParent());
+  if (isGuided() && chooser) chooser->goToEnterCopyGuidance();
   removeFromParent();
 }
 

@@ -42,6 +42,8 @@ class OperatePetTableView : public UILayer, public engine::TableViewDataSource, 
   /// Null until the panel has entered the scene.
   engine::TableView* tableView() const { return mTableView; }
   const std::vector<OperatePetInfor>& rows() const { return mRows; }
+  /// What a touch of the first cell does; the tap of the chooser's guidance. Nothing while there is none.
+  void touchFirstCell();
 
   int numberOfCellsInTableView(engine::TableView*) override { return static_cast<int>(mRows.size()); }
   engine::Size cellSizeForTable(engine::TableView*) override { return kCellSize; }

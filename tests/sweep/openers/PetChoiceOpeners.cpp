@@ -1,20 +1,21 @@
-// The pet choice of the pet trials, as the chooser's pet button lays it over the chooser, with the hero's own pets.
+// The pet choice of the pet trials, as the pet button of the chooser's trial panel opens it, with the hero's own pets.
 
-#include "config/world/SceneType.h"
 #include "features/copy/LevelChooseDialog.h"
-#include "features/petelite/OperatePetTableView.h"
+#include "features/petelite/PetEliteMgr.h"
 #include "sweep/Openers.h"
 #include "uilogic/UIMgr.h"
 
 namespace {
 
-constexpr int kPetChooserDepth = 2;
+constexpr int kThornfield = 506961;
 
 }  // namespace
 
 ZORQ_SWEEP_OPENER(OperatePetTableView) {
-  uiMgr().showLevelChooseDialog(SceneType::PetEliteCopy);
+  PetEliteMgr::openPetEliteChooser();
   if (LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>()) {
-    OperatePetTableView::showOver(*chooser, chooser->mChosenCopy, kPetChooserDepth);
+    chooser->mChosenCopy = kThornfield;
+    chooser->showPetEliteAccess(kThornfield);
+    chooser->onMenuPetEliteSelClicked();
   }
 }
