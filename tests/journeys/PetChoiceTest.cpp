@@ -106,8 +106,7 @@ constexpr int kEnergy = 60;
 constexpr int kNoEntriesLeft = 44;
 constexpr int kPanel = 2000;
 constexpr int kFirstIcon = 2300;
-// Three of the four pets that a new character starts with; the fourth, id 3, is the second ember fox.
-constexpr int kFox = 1;
+// Two of the four pets that a new character starts with: 1 and 3 are ember foxes.
 constexpr int kFrostFox = 2;
 constexpr int kOwl = 4;
 
