@@ -250,7 +250,7 @@ void OperatePetTableView::tableCellTouched(TableView* table, TableViewCell* cell
   if (manager->petHasFighted(petId)) return;
   if (!row.chosen && manager->choosePetIsMore()) return failTip(kTextEnough);
   manager->holdPetBeFight(petId);
-  row.chosen = !row.chosen;
+  row.chosen = manager->bHaveThisPet(petId);  // the manager's choice, should it have refused the change
   table->reloadDataInPlace();
   auto* chooser = dynamic_cast<LevelChooseDialog*>(getParent());
   if (isGuided() && chooser) {
