@@ -93,8 +93,7 @@ FightingUI::FightingUI() {
   on("onMenuItemTreasureFightRankClicked", &FightingUI::onMenuItemTreasureFightRankClicked);
   on("onMenuItemShowRankClicked", &FightingUI::onMenuItemShowRankClicked);
   on("onMenuItemShowLitmitKillNodeClicked", &FightingUI::onMenuItemShowLitmitKillNodeClicked);
-  // TODO(DailyPvpMgr): the summon dialog's onMenuItemWakeUpMonstersClicked, onMenuItemWakeUpMonstersSureClicked,
-  // onMenuItemWakeUpMonstersCancelClicked and onDailyPvpWakeMonsterTipClicked.
+  on("onMenuItemWakeUpMonstersClicked", &FightingUI::onMenuItemWakeUpMonstersClicked);
 }
 
 // Not on entry: the HUD of the opening fight is filled before its scene runs.

@@ -118,7 +118,9 @@ void FightingUI::setUpMode() {
       showTreasureFightRankBtn();
       break;
     case DailyPvp:
-      // TODO(DailyPvpMgr): showDailyPvpTimer with its battle time, and the summon button shown and enabled.
+      // TODO(DailyPvpMgr::getDailyPvpBattleTime): showDailyPvpTimer with it, and setDailyPvpFigures with the day's.
+      node(kSummon).setVisible(true);
+      menuItem(kSummon, kSummonMenu, kSummonButton).setEnabled(true);
       showTreasureFightRankBtn();
       showDailyPvpSort();
       break;

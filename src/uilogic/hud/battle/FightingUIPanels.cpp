@@ -3,6 +3,9 @@
 #include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
+#include "config/pvp/DailyPvpCfg.h"
+#include "config/world/MonsterCfg.h"
+#include "core/role/MainRole.h"
 #include "core/role/Role.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/widgets/MenuItem.h"
@@ -29,6 +32,7 @@ enum Text {
   kTextOwnRank = 68477,
   kTextOwnWakeDamage = 68478,
   kTextPlayers = 68541,
+  kTextSummonable = 68542,
   kTextPoints = 66279,
   kTextGuildPoints = 66280,
   kTextPointsRank = 66281,
@@ -154,7 +158,7 @@ void FightingUI::wakeBossCenterServerDisconnect() {
   // TODO(WakeBossMgr::reqWakeBossLeaveCopy): ask to leave the copy.
 }
 
-void FightingUI::showDailyPvpSort(const std::vector<std::string>& summons) {
+void FightingUI::showDailyPvpSort() {
   clearInfo();
   addInfoLine(localText(kTextPlayers), {100, -235}, color::kWhite, kTextSize, anchor::kCenter);
   float y = -255;
@@ -163,11 +167,21 @@ void FightingUI::showDailyPvpSort(const std::vector<std::string>& summons) {
     addInfoLine(role->getName(), {65, y}, color::kWhite);
     y -= 20;
   }
-  // TODO(DailyPvpMgr, DailyPvpCfgMgr::getDailyPvpCfg): the two summonable monsters of the level's row, as text 68542
-  // of the monster's name and the manager's two counts, which the caller passes.
+  const DailyPvpCfgDef* band = DailyPvpCfgMgr::getDailyPvpCfg(Game::mMainRole->getLvl());
+  if (!band) return;
+  // Each monster that the band summons, with the day's kills of its kind against the most that count.
+  const struct {
+    int monster;
+    int kills;
+    int most;
+  } kinds[] = {{band->commonMonsterID, mDailyPvp.commonKills, DailyPvpAwardCfg::_common_killMaxCommonMonster},
+               {band->specialMonsterID, mDailyPvp.specialKills, DailyPvpAwardCfg::_common_killMaxSpecailMonster}};
   float summonY = -385;
-  for (const std::string& line : summons) {
-    addInfoLine(line, {120, summonY}, kYellow, kTextSize, anchor::kCenter);
+  for (const auto& kind : kinds) {
+    if (const MonsterCfgDef* monster = MonsterCfg::getCfg(kind.monster)) {
+      addInfoLine(localText(kTextSummonable, monster->name, kind.kills, kind.most), {120, summonY}, kYellow, kTextSize,
+                  anchor::kCenter);
+    }
     summonY -= 20;
   }
 }
