@@ -87,6 +87,20 @@ TEST_F(Journey, SweepWithoutEnoughEnergyOffersToBuySome) {
   EXPECT_THAT(server().received<req_hang_up>(), SizeIs(1));
 }
 
+TEST_F(Journey, SweepShowsTheEnergyThatWasJustBought) {
+  openWoodsSweep(*this, kWoodsEnergy);  // enough for one run
+  server().withSession([](practice::Session& session) { session.character().rmb = 100; });
+  press(*this, "onSweep1Clicked");
+  waitForText("Sweep complete.");
+  press(*this, "onSweep1Clicked");
+  waitForText("Buy Energy");
+  tapText("OK");
+  waitForAnswers();
+  ASSERT_NE(sweepDialog(), nullptr);
+  EXPECT_EQ(test::findByTags<engine::Label>(*sweepDialog(), {11, 116})->getString(),
+            Utils::makeStr("%d/%d", 50, Game::mMainRole->getMaxFat()));
+}
+
 TEST_F(Journey, SweepRunsAPassedCopyThreeTimes) {
   openWoodsSweep(*this);
   EXPECT_THAT(texts(), IsSupersetOf({"Whispering Woods", "5 energy", "10 energy", "15 energy"}));

@@ -3,8 +3,11 @@
 #include "app/game/Game.h"
 #include "config/world/SceneType.h"
 #include "features/dungeon/DefendStatueMgr.h"
+#include "features/dungeon/DungeonsUI.h"
+#include "hooks/CopyEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/WaveCopyEvents.h"
+#include "uilogic/UIMgr.h"
 
 namespace {
 
@@ -17,6 +20,9 @@ ZORQ_FEATURE(Dungeons) {
       +[]() -> DefendStatueMgr*& { return Game::mActivityMgr->mDefendStatueMgr; }, ManagerRank::DefendStatue);
   feature.on<WaveCopyWavesAsked>([](const WaveCopyWavesAsked& asked) {
     if (asked.sceneType == kDefendStatue) *asked.lastWave = Game::mActivityMgr->mDefendStatueMgr->lastWaveLaunched();
+  });
+  feature.on<EnergyChanged>([](const EnergyChanged&) {
+    if (DungeonsUI* open = uiMgr().find<DungeonsUI>()) open->showFatValue();
   });
   feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
     if (given.sceneType == kDefendStatue) Game::mActivityMgr->mDefendStatueMgr->defendGiveUp();

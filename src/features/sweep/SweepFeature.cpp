@@ -2,9 +2,15 @@
 
 #include "app/game/Game.h"
 #include "features/sweep/SweepMgr.h"
+#include "features/sweep/SweepUI.h"
+#include "hooks/CopyEvents.h"
 #include "hooks/Feature.h"
+#include "uilogic/UIMgr.h"
 
 ZORQ_FEATURE(Sweep) {
   feature.manager(Game::mSweepMgr, ManagerRank::Sweep);
   feature.startUp(BurstRank::Sweep, [] { Game::mSweepMgr->reqHasFinishCopys(); });
+  feature.on<EnergyChanged>([](const EnergyChanged&) {
+    if (SweepUI* open = uiMgr().find<SweepUI>()) open->setRoleData();
+  });
 }

@@ -90,6 +90,7 @@ FightingUI::FightingUI() {
   on("onMenuItemOpenAngerClicked", &FightingUI::castAnger);
   // TODO(AutoTestUI::getIsOpenAutoTestTool): the one-key pass button (1130/1132) with onMenuItemOneKeyPassClicked.
   on("onMenuItemChartClicked", &FightingUI::onMenuItemChartClicked);
+  on("onMenuItemChatClicked", [] { uiMgr().showChartingDialog(); });
   on("onMenuItemTreasureFightRankClicked", &FightingUI::onMenuItemTreasureFightRankClicked);
   on("onMenuItemShowRankClicked", &FightingUI::onMenuItemShowRankClicked);
   on("onMenuItemShowLitmitKillNodeClicked", &FightingUI::onMenuItemShowLitmitKillNodeClicked);

@@ -96,6 +96,11 @@ class FightingUI : public BattleHud {
 
   /// The rank button of the modes that fold their panel away.
   void showTreasureFightRankBtn();
+  /// The treasure fight's panel that the rank button has come to: its points, or one of its two rankings.
+  enum class TreasurePanel { Points, KillRank, GuildRank };
+  TreasurePanel treasurePanel() const { return mTreasurePanel; }
+  /// While a ranking is on show, it is asked for every few seconds.
+  bool isAskingForTreasureRanking() const;
   /// The damage ranking of a world or guild boss, with the player's own damage; `second` only for a world boss.
   void showWorldBossSort(const std::vector<obj_hurts>& rows, std::int64_t own, std::int64_t second, bool worldBoss);
   void showWakeBossSortInFightUI(const std::vector<obj_wake_boss_role>& rows, const obj_wake_boss_role& own);
@@ -210,6 +215,7 @@ class FightingUI : public BattleHud {
   engine::Label& addInfoLine(const std::string& text, engine::Point place, engine::Color color, float size = 20,
                              engine::Point anchor = {0, 0.5f});
   void onMenuItemTreasureFightRankClicked();
+  void nextTreasurePanel();
   void onMenuItemShowRankClicked();
   void onMenuItemShowLitmitKillNodeClicked();
   void onMenuItemWakeUpMonstersClicked();
@@ -266,6 +272,7 @@ class FightingUI : public BattleHud {
   engine::Label* mCatchPoints = nullptr;
   engine::Label* mCatchCountdown = nullptr;
   int mLastCountdown = -1;
+  TreasurePanel mTreasurePanel = TreasurePanel::Points;
   DailyPvpFigures mDailyPvp;
   bool mAsksBeforeSummon = true;
   bool mSummonTipShown = false;

@@ -110,8 +110,9 @@ void FightingUI::setUpMode() {
       node(kLimit).setVisible(hasScoreAwards());
       break;
     case GuildTreasureFight:
-      // TODO(TreasureFightMgr): show the treasure chat button (3000) and showTreasureFightTimer with its time.
+      // TODO(TreasureFightMgr): showTreasureFightTimer with its activity seconds.
       showTreasureFightRankBtn();
+      node(kTreasureChat).setVisible(true);
       break;
     case ZodiacCopy:
       showzodiacCopyInfor(0, 0);

@@ -58,9 +58,10 @@ constexpr float kDeadDetailSeconds = 1;
 constexpr int kGoBackSeconds = 5;
 constexpr float kZodiacResultDelay = 1.5f;
 constexpr Point kLeftMiddle{0, 0.5f};
+constexpr float kRankRefreshSeconds = 5;
+constexpr const char* kKillRankRefresh = "ask for the killer ranking";
+constexpr const char* kGuildRankRefresh = "ask for the guild ranking";
 constexpr Color kYellow{255, 255, 0};
-
-enum class Treasure { Points, KillRank, GuildRank };
 
 std::string showNum(std::int64_t value) { return UIMgr::setShowNum(value); }
 
@@ -95,11 +96,40 @@ void FightingUI::showTreasureFightRankBtn() {
 
 void FightingUI::onMenuItemTreasureFightRankClicked() {
   flipArrow(kBoard, kBoardArrow);
-  // TODO(TreasureFightMgr): in a GuildTreasureFight, cycle the points, the kill ranking and the guild ranking,
-  // asking for the shown ranking now and every 5 s; while its fight-rank flag is set, show showTreasureFightRank.
-  if (mSceneType == SceneType::GuildTreasureFight) return;
+  if (mSceneType == SceneType::GuildTreasureFight) return nextTreasurePanel();
   mInfoShown = !mInfoShown;
   infoNode().setVisible(mInfoShown);
+}
+
+// The treasure fight's button goes from the points to the killer ranking, the guild ranking and back; the ranking on
+// show is asked for at once and every few seconds, and its answer draws it.
+void FightingUI::nextTreasurePanel() {
+  switch (mTreasurePanel) {
+    case TreasurePanel::Points:
+      mTreasurePanel = TreasurePanel::KillRank;
+      schedule(kKillRankRefresh, kRankRefreshSeconds, [](float) {
+        // TODO(TreasureFightMgr::reqTreasurecopyGetPalyerKillerRank): ask again.
+      });
+      // TODO(TreasureFightMgr::reqTreasurecopyGetPalyerKillerRank): ask now.
+      break;
+    case TreasurePanel::KillRank:
+      unschedule(kKillRankRefresh);
+      mTreasurePanel = TreasurePanel::GuildRank;
+      schedule(kGuildRankRefresh, kRankRefreshSeconds, [](float) {
+        // TODO(TreasureFightMgr::reqTreasurecopyGetGuildRank): ask again.
+      });
+      // TODO(TreasureFightMgr::reqTreasurecopyGetGuildRank): ask now.
+      break;
+    case TreasurePanel::GuildRank:
+      unschedule(kGuildRankRefresh);
+      mTreasurePanel = TreasurePanel::Points;
+      // TODO(TreasureFightMgr): showTreasureFightPoint with its points, guild points, rank and kill streak.
+      break;
+  }
+}
+
+bool FightingUI::isAskingForTreasureRanking() const {
+  return isScheduled(kKillRankRefresh) || isScheduled(kGuildRankRefresh);
 }
 
 void FightingUI::onMenuItemShowRankClicked() {

@@ -1,11 +1,13 @@
-// The battle HUD of the daily PvP copy: the players and the monsters that the band summons, and the summon button,
-// whose dialog asks first until the player confirms with "do not ask again" ticked.
+// The battle HUD's modes in a synchronised scene: the daily PvP copy's players, the monsters that its band summons and
+// the summon button, whose dialog asks first until the player confirms with "do not ask again" ticked; the treasure
+// fight's rank button, which goes round its panels; and the mode timer that a zodiac award closes.
 
 #include "app/game/Game.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/Sync.h"
+#include "protocol/messages/Zodiac.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/DailyPvpSummonDialog.h"
@@ -24,7 +26,7 @@ std::string dialogText(int tag) { return test::findByTags<engine::Label>(*summon
 
 bool tickShown() { return test::findByTags<engine::Node>(*summonDialog(), {30002, 201})->isVisible(); }
 
-void enterPit(Journey& journey, int level) {
+void enterPit(Journey& journey, int level, SceneType type = SceneType::DailyPvp) {
   journey.addCharacter({.name = "Robin", .level = level});
   journey.enterTown();
   {
@@ -32,9 +34,8 @@ void enterPit(Journey& journey, int level) {
     ASSERT_NE(practice::startSyncScene(journey.server().server(), journey.server().server().players(), kPit), 0);
   }
   journey.waitUntil(
-      [] {
-        return Game::getMainRoleSceneType() == SceneType::DailyPvp && FightingUI::current() &&
-               Game::getState() == GameState::Playing;
+      [type] {
+        return Game::getMainRoleSceneType() == type && FightingUI::current() && Game::getState() == GameState::Playing;
       },
       "the pit, after the count");
 }
@@ -111,4 +112,47 @@ TEST_F(Journey, BattleHudDailyPvpWithoutABandShowsNoPriceAndNoMonsters) {
   EXPECT_FALSE(tickShown()) << "a second tap takes the tick away";
   tapHandler("onMenuItemWakeUpMonstersSureClicked");
   EXPECT_TRUE(FightingUI::current()->asksBeforeSummon());
+}
+
+TEST_F(Journey, BattleHudTreasureFightGoesRoundItsPanelsAskingForTheRankingOnShow) {
+  overrideValue("scene.ini", std::to_string(kPit), "sceneType", "32");  // the pit as a room of the treasure fight
+  enterPit(*this, 12, SceneType::GuildTreasureFight);
+  FightingUI& hud = *FightingUI::current();
+  EXPECT_TRUE(test::findByTags<engine::Node>(hud, {3000})->isVisible()) << "its own chat button";
+  EXPECT_FALSE(test::findByTags<engine::Node>(hud, {30001})->isVisible()) << "no summons outside the daily PvP copy";
+  EXPECT_EQ(hud.treasurePanel(), FightingUI::TreasurePanel::Points);
+  EXPECT_FALSE(hud.isAskingForTreasureRanking());
+
+  using enum FightingUI::TreasurePanel;
+  const struct {
+    FightingUI::TreasurePanel panel;
+    bool asking;
+  } taps[] = {{KillRank, true}, {GuildRank, true}, {Points, false}, {KillRank, true}};
+  for (const auto& tap : taps) {
+    tapHandler("onMenuItemTreasureFightRankClicked");
+    EXPECT_EQ(hud.treasurePanel(), tap.panel);
+    EXPECT_EQ(hud.isAskingForTreasureRanking(), tap.asking);
+  }
+
+  // The panels' empty forms, and equal scores that share a rank.
+  hud.showTreasureKillRank({});
+  EXPECT_TRUE(shows("null"));
+  hud.showTreasureGuildRank({}, "Lions 100%");
+  EXPECT_TRUE(shows("Lions 100%: 0"));
+  hud.showTreasureFightRank({"Ann", "Bo", "Cy", "Di"}, {9, 5, 5, 1});
+  EXPECT_THAT(texts(), IsSupersetOf({"1. Ann    9", "2. Bo    5", "2. Cy    5", "4. Di    1"}));
+  hud.showTreasureFightRank({"Ann", "Bo"}, {9});
+  EXPECT_FALSE(shows("Ann")) << "lists of two lengths show nothing";
+}
+
+TEST_F(Journey, BattleHudModeTimerClosesOnTheZodiacAward) {
+  enterPit(*this, 12);
+  FightingUI& hud = *FightingUI::current();
+  hud.startModeTimer(30, 0);
+  waitUntil([&hud] { return hud.hasModeTimer(); }, "the timer");
+  notify_sync_zodiaccopy_award award;
+  award.success = 1;
+  server().push(award);
+  waitForAnswers();
+  EXPECT_FALSE(hud.hasModeTimer());
 }
