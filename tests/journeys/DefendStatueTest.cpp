@@ -2,6 +2,8 @@
 // server refuses; also its clock, which tests can read without a game.
 
 #include "app/game/Game.h"
+#include "common/Clock.h"
+#include "common/DateTime.h"
 #include "common/Format.h"
 #include "core/role/MainRole.h"
 #include "features/activity/ActivityUI.h"
@@ -30,6 +32,7 @@ constexpr int kSquare = 506131;
 constexpr int kLevel = 1;
 
 constexpr int kResultGoCity = 1213;  // the result panel's town button in the statue's mode
+constexpr const char* kWavesPaid = "Each wave held has paid its kills.";
 
 DefendStatueMgr& statues() { return *Game::mActivityMgr->mDefendStatueMgr; }
 DungeonsUI* dungeons() { return uiMgr().find<DungeonsUI>(); }
@@ -164,8 +167,8 @@ TEST_F(Journey, ActivityHubStatueIsDefendedThroughThreeWaves) {
 
   // The result panel tells the waves and the time, and asks for the entries left.
   waitForResult(*this);
-  EXPECT_TRUE(shows(Utils::makeStr("You held 3 waves in %d min %d s.", timeAtTheEnd / 60, timeAtTheEnd % 60)));
-  EXPECT_TRUE(shows("The statue stands!"));
+  EXPECT_TRUE(shows(Utils::makeStr("Waves held: 3, in %d min %d s.", timeAtTheEnd / 60, timeAtTheEnd % 60)));
+  EXPECT_TRUE(shows(kWavesPaid));
   EXPECT_THAT(server().received<req_get_towerdefense_data>(), SizeIs(2));
   EXPECT_EQ(statues().getEnterTimes(), 2);
   stage().savePng("dungeons/statue-won.png");
@@ -182,6 +185,17 @@ TEST_F(Journey, ActivityHubStatueIsDefendedThroughThreeWaves) {
   waitUntil([] { return Game::getState() == GameState::Playing; }, "the second count-down");
   test::fightUntil(*this, [] { return statues().getCurWave() == 2; });
   EXPECT_THAT(reportedWaves(*this), ElementsAre(isWave(1, 4), isWave(2, 5), isWave(3, 1), isWave(1, 4)));
+
+  // Left alone, the second wave brings the worn statue down: the first wave counts as held.
+  statues().getStatue()->setHp(30);
+  waitUntil([] { return resultPanel() != nullptr; }, "the statue's fall", 120);
+  EXPECT_EQ(Game::getState(), GameState::Lost);
+  EXPECT_EQ(statues().getStatue()->getHp(), 0);
+  EXPECT_TRUE(shows("Waves held: 1, in"));
+  EXPECT_TRUE(shows(kWavesPaid));
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_leave_tower_room>(), SizeIs(2));
+  EXPECT_THAT(server().received<req_tower_room_next_wave>(), SizeIs(4));
 }
 
 TEST_F(Journey, ActivityHubStatueFallsAndShowsItsWounds) {
@@ -208,10 +222,15 @@ TEST_F(Journey, ActivityHubStatueFallsAndShowsItsWounds) {
   waitForAnswers();
   EXPECT_THAT(server().received<req_leave_tower_room>(), SizeIs(1));
 
-  // No wave held: the panel's text has no praise. Its town button leads home without the copy's labels.
+  // No wave held, and the clock had not begun: the panel's text has no suffix and no time. Its town button leads home
+  // without the copy's labels.
   waitForResult(*this);
-  EXPECT_TRUE(shows("You held 0 waves in"));
-  EXPECT_FALSE(shows("The statue stands!"));
+  EXPECT_EQ(resultPanel()->resultText(), "Waves held: 0, in 0 min 0 s. ");
+  // The panel already open takes no second result, nor asks again for the entries.
+  uiMgr().showDefendStatue(true, 3, 40);
+  waitForAnswers();
+  EXPECT_EQ(resultPanel()->resultText(), "Waves held: 0, in 0 min 0 s. ");
+  EXPECT_THAT(server().received<req_get_towerdefense_data>(), SizeIs(2));
   stage().savePng("dungeons/statue-fallen.png");
   tapHandler("onMenuItemGoCityClicked", kResultGoCity);
   waitForTown();
@@ -220,19 +239,28 @@ TEST_F(Journey, ActivityHubStatueFallsAndShowsItsWounds) {
 }
 
 TEST_F(Journey, ActivityHubStatueIsLeftThroughTheBattleHud) {
-  addCharacter(defender());
+  // The last entry of the day.
+  addCharacter(defender(), [](practice::Character& character) {
+    character.saved["defendStatue"]["day"] = static_cast<int>(Clock::now() / kSecondsPerDay);
+    character.saved["defendStatue"]["used"] = 2;
+  });
+  setWindowSize({960, 640});
   enterTown();
   openStatueList(*this);
+  EXPECT_EQ(statues().getEnterTimes(), 1);
   enterSquare(*this);
   waitUntil([] { return Game::getState() == GameState::Playing; }, "the end of the count-down");
+  test::fightUntil(*this, [] { return statues().getCurWave() == 2; });
   tapHandler("onMenuItemGotoCityClicked");
   tapText("OK");
   waitForResult(*this);
   EXPECT_EQ(Game::getState(), GameState::Lost);
   EXPECT_THAT(server().received<req_leave_tower_room>(), SizeIs(1));
-  EXPECT_TRUE(shows("You held 0 waves in"));
-  // Without entries left the panel's once-more only tells why.
-  statues().setEnterTimes(0);
+  EXPECT_TRUE(shows("Waves held: 1, in"));
+  EXPECT_TRUE(shows(kWavesPaid));
+  stage().savePng("dungeons/statue-given-up-960.png");
+  // No entry is left: the panel's once-more only tells why.
+  EXPECT_EQ(statues().getEnterTimes(), 0);
   press(*this, "onMenuItemOnceMore");
   EXPECT_TRUE(shows("You have no entries left today."));
   EXPECT_THAT(server().received<req_enter_tower_room>(), SizeIs(1));

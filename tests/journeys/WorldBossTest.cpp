@@ -374,7 +374,7 @@ TEST_F(Journey, ActivityHubWorldBossHallRunsTheHudsTimerAndPanels) {
 
   // The defend statue's time reads as minutes and seconds; its buttons become "Again" and "To town".
   uiMgr().showDefendStatue(false, 4, 125);
-  EXPECT_EQ(result()->resultText(), "You held 4 waves in 2 min 5 s. The statue stands!");
+  EXPECT_EQ(result()->resultText(), "Waves held: 4, in 2 min 5 s. Each wave held has paid its kills.");
   EXPECT_FALSE(test::findByTags<engine::Node>(*result(), {1200, 1210, 1211})->isVisible());
   EXPECT_TRUE(test::findByTags<engine::Node>(*result(), {1200, 1210, 1212})->isVisible());
   uiMgr().closeScreen(result());

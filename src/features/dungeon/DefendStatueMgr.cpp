@@ -1,5 +1,7 @@
 #include "features/dungeon/DefendStatueMgr.h"
 
+#include <algorithm>
+
 #include "app/AudioManager.h"
 #include "app/game/Game.h"
 #include "app/game/GamePacketHandlers.h"
@@ -150,7 +152,7 @@ void DefendStatueMgr::defendSuccess() {
   AudioManager::playAudio(AudioManager::sWinAudioID);
   stopStatueTimer();
   reqLeaveDefendStatue();
-  uiMgr().showDefendStatue(true, getCurWave(), getUsedTime());
+  uiMgr().showDefendStatue(true, getCurWave(), timeUsed());
 }
 
 void DefendStatueMgr::defendFail() {
@@ -165,9 +167,11 @@ void DefendStatueMgr::defendGiveUp() { endLost(); }
 void DefendStatueMgr::endLost() {
   stopStatueTimer();
   reqLeaveDefendStatue();
-  uiMgr().showDefendStatue(false, getCurWave() - 1, getUsedTime());
+  uiMgr().showDefendStatue(false, getCurWave() - 1, timeUsed());
   Game::setState(GameState::Lost);
 }
+
+int DefendStatueMgr::timeUsed() const { return std::max(getUsedTime(), 0); }
 
 void DefendStatueMgr::setStatue(Statue* statue) { mStatue = statue; }
 

@@ -71,6 +71,8 @@ class DefendStatueMgr {
 
  private:
   void stopStatueTimer() const;
+  /// The clock's count, of which the lead-in is no part.
+  int timeUsed() const;
   /// Ends the copy as lost with the waves before the current one.
   void endLost();
 

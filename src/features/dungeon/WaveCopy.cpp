@@ -2,6 +2,7 @@
 
 #include "app/game/Game.h"
 #include "armature/GxConnectionData.h"
+#include "common/DateTime.h"
 #include "common/Format.h"
 #include "common/Random.h"
 #include "config/pve/WaveCfg.h"
@@ -32,8 +33,6 @@ int randomBetween(int low, int high) {
   const int span = high - low;
   return span > 0 ? low + Random::next() % span : low;
 }
-
-std::string twoDigits(int value) { return Utils::makeStr(value < 10 ? "0%d" : "%d", value); }
 
 }  // namespace
 
@@ -91,7 +90,7 @@ void showWave(int wave) {
 
 std::string clockText(int seconds) {
   if (seconds <= 0) return "00:00";
-  return Utils::makeStr("%s:%s", twoDigits(seconds / 60), twoDigits(seconds % 60));
+  return Utils::twoDigits(seconds / kSecondsPerMinute) + ":" + Utils::twoDigits(seconds % kSecondsPerMinute);
 }
 
 void Labels::create() {

@@ -102,14 +102,15 @@ void UIMgr::showChallenge(bool won, int first, int second, int third, bool flag)
 }
 
 void UIMgr::showDefendStatue(bool won, int first, int second) {
-  show<WorldBossResultUI>([&](WorldBossResultUI& panel) {
+  const WorldBossResultUI* shown = show<WorldBossResultUI>([&](WorldBossResultUI& panel) {
     panel.mStatueWin = won;
     panel.mStatueWave = first;
     panel.mStatueTime = second;
     panel.mMode = WorldBossResultUI::kDefendStatue;
     panel.setShowDefendStatueResult(won, first, second, true);
   });
-  Game::mActivityMgr->mDefendStatueMgr->reqDefendStatueTimes();
+  // The entries left are for this panel's "once more"; a panel already open keeps its own.
+  if (shown) Game::mActivityMgr->mDefendStatueMgr->reqDefendStatueTimes();
 }
 
 WorldBossResultUI::WorldBossResultUI() {
