@@ -13,6 +13,9 @@ struct CopyPortalReached {
 /// The character's energy changed.
 struct EnergyChanged {};
 
+/// The server sold the character energy: the screens that offer energy for a price show the new balance.
+struct EnergyBought {};
+
 /// The number of potions that double a copy's award changed.
 struct DoublePotionsChanged {};
 

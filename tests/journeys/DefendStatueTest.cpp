@@ -1,18 +1,19 @@
 // The statue defence: from the activity hub to its list of dungeons, into the copy, through its waves, and what the
 // server refuses; also its clock, which tests can read without a game.
 
+#include <utility>
+
 #include "app/game/Game.h"
 #include "common/Clock.h"
 #include "common/DateTime.h"
 #include "common/Format.h"
+#include "config/world/SeparateResIDs.h"
 #include "core/role/MainRole.h"
 #include "features/activity/ActivityUI.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/DungeonsUI.h"
 #include "features/dungeon/Statue.h"
 #include "features/dungeon/WaveCopy.h"
-#include "features/guide/NewGuildMgr.h"
-#include "features/teamup/TeamWithFriends.h"
 #include "features/worldboss/WorldBossResultUI.h"
 #include "protocol/messages/Dungeon.h"
 #include "support/Faults.h"
@@ -30,6 +31,8 @@ enum Activity { kStatueActivity = 11 };
 constexpr int kStatueDungeon = 4;
 constexpr int kSquare = 506131;
 constexpr int kLevel = 1;
+constexpr int kOtherEffect = 4002;  // an effect with a resource row that is not the statue's
+constexpr int kNoEffect = 999999;
 
 constexpr int kResultGoCity = 1213;  // the result panel's town button in the statue's mode
 constexpr const char* kWavesPaid = "Each wave held has paid its kills.";
@@ -160,8 +163,14 @@ TEST_F(Journey, ActivityHubStatueIsDefendedThroughThreeWaves) {
   waitForAnswers();
   // Each report holds its own wave's kills: four slimes, then three wolves and two raiders, then the ogre.
   EXPECT_THAT(reportedWaves(*this), ElementsAre(isWave(1, 4), isWave(2, 5), isWave(3, 1)));
-  EXPECT_THAT(server().received<req_leave_tower_room>(), SizeIs(1));
+  // ... and its own wave's seconds, which add up to the clock.
   const int timeAtTheEnd = statues().getUsedTime();
+  int secondsReported = 0;
+  for (const req_tower_room_next_wave& report : server().received<req_tower_room_next_wave>()) {
+    secondsReported += report.secondsUsed;
+  }
+  EXPECT_EQ(secondsReported, timeAtTheEnd);
+  EXPECT_THAT(server().received<req_leave_tower_room>(), SizeIs(1));
   stage().step(120);
   EXPECT_EQ(statues().getUsedTime(), timeAtTheEnd) << "the clock stops with the copy";
 
@@ -211,6 +220,19 @@ TEST_F(Journey, ActivityHubStatueFallsAndShowsItsWounds) {
   EXPECT_EQ(statue.standPose(), Statue::kCrumbling);
   statue.damage(1, nullptr, false);
   EXPECT_EQ(statue.standPose(), Statue::kCrumbling);
+
+  // A hit sparks with the statue's own effect; without that effect's row the statue only flashes.
+  constexpr int kSparkTag = 13;
+  const int godHit = std::exchange(SeparateResIDs::sGodHit, kOtherEffect);
+  statue.hittedLight(Game::mMainRole);
+  const auto* spark = statue.getChildByTag<GameObject>(kSparkTag);
+  ASSERT_NE(spark, nullptr);
+  EXPECT_EQ(spark->getResID(), kOtherEffect);
+  statue.removeChildByTag(kSparkTag);
+  SeparateResIDs::sGodHit = kNoEffect;
+  statue.hittedLight(Game::mMainRole);
+  EXPECT_EQ(statue.getChildByTag(kSparkTag), nullptr);
+  SeparateResIDs::sGodHit = godHit;
 
   statue.damage(static_cast<int>(statue.getHp()), nullptr, false);
   EXPECT_EQ(Game::getState(), GameState::Lost);
@@ -334,28 +356,4 @@ TEST_F(Journey, ActivityHubStatueTakesOddLists) {
   waitUntil([] { return dungeons() != nullptr; }, "the empty list");
   EXPECT_EQ(dungeons()->pageCount(), 1);
   EXPECT_TRUE(shows("1/1"));
-}
-
-TEST_F(Journey, DungeonsUnderTheFirstGuidanceStartTheFirstDungeon) {
-  addCharacter(defender(), [](practice::Character& character) { character.energy = 50; });
-  enterTown();
-  Game::mNewGuildMgr->mDungeonEntryGuide = true;
-  uiMgr().showDungeonsUI(SceneType::Dungeon);
-  waitUntil([] { return dungeons() != nullptr; }, "the dungeons");
-  EXPECT_THAT(texts(), IsSupersetOf({"Old Mine", "Tap here to enter the dungeon.", "Cost", "10", "50/120"}));
-  // A dungeon never started shows no reset or sweep button.
-  EXPECT_THAT(texts(), Not(Contains("Reset")));
-
-  press(*this, "onMenuItemStartClicked", 1);
-  EXPECT_THAT(server().received<req_begin_normal_dunge>(),
-              ElementsAre(Field(&req_begin_normal_dunge::sceneId, 506101)));
-  EXPECT_TRUE(Game::current()->getIsFirstInDungeon());
-  EXPECT_EQ(dungeons()->dungeonId(), 1);
-  press(*this, "onMenuItemCloseClicked");
-
-  // A pet dungeon starts with the choice of a friend.
-  uiMgr().showDungeonsUI(SceneType::PetDungeon);
-  waitUntil([] { return dungeons() != nullptr; }, "the pet dungeons");
-  press(*this, "onMenuItemStartClicked", 3);
-  waitUntil([] { return uiMgr().find<TeamWithFriends>() != nullptr; }, "the choice of a friend");
 }

@@ -85,20 +85,14 @@ TEST_F(Journey, SweepWithoutEnoughEnergyOffersToBuySome) {
   press(*this, "onSweep1Clicked");
   waitForText("Buy Energy");
   EXPECT_THAT(server().received<req_hang_up>(), SizeIs(1));
-}
-
-TEST_F(Journey, SweepShowsTheEnergyThatWasJustBought) {
-  openWoodsSweep(*this, kWoodsEnergy);  // enough for one run
-  server().withSession([](practice::Session& session) { session.character().rmb = 100; });
-  press(*this, "onSweep1Clicked");
-  waitForText("Sweep complete.");
-  press(*this, "onSweep1Clicked");
-  waitForText("Buy Energy");
+  // What is bought shows at once, on the dialog itself, and the next press sweeps.
   tapText("OK");
   waitForAnswers();
-  ASSERT_NE(sweepDialog(), nullptr);
+  EXPECT_EQ(energyOnServer(*this), 50);
   EXPECT_EQ(test::findByTags<engine::Label>(*sweepDialog(), {11, 116})->getString(),
-            Utils::makeStr("%d/%d", 50, Game::mMainRole->getMaxFat()));
+            Utils::makeStr("50/%d", Game::mMainRole->getMaxFat()));
+  press(*this, "onSweep1Clicked");
+  EXPECT_THAT(server().received<req_hang_up>(), SizeIs(2));
 }
 
 TEST_F(Journey, SweepRunsAPassedCopyThreeTimes) {

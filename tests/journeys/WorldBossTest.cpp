@@ -11,6 +11,7 @@
 #include "features/worldboss/WorldBossResultUI.h"
 #include "practice_server/Session.h"
 #include "protocol/messages/WorldBoss.h"
+#include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -105,11 +106,18 @@ TEST_F(Journey, ActivityHubWorldBossIsFoughtFromTheTownToTheResultAndBack) {
   EXPECT_TRUE(shows("Ranking bonus:"));
   stage().savePng("worldboss/ranking.png");
 
-  // The kill: the boss is left at 1, the fight ends, and the result names the last blow.
-  waitUntil([] { return result() != nullptr; }, "the result panel", 40);
+  // The hero joins in at the keys until the boss falls: the server counts its blows. The boss is left at 1, the
+  // fight ends, and the result names the last blow.
+  test::fightUntil(*this, [] { return result() != nullptr; });
+  EXPECT_THAT(server().received<req_attack>().size() + server().received<req_skill_hurt>().size(), Gt(0u));
+  server().withSession([](practice::Session& session) {
+    EXPECT_GT(session.character().saved["worldBoss"]["bestDamage"].asInt64(), 0) << "the hero's own damage";
+  });
+  EXPECT_FALSE(shows("Your damage: 0"));
   EXPECT_EQ(Game::getState(), GameState::Won);
   EXPECT_EQ(targetHp(), "1/1600");
-  EXPECT_EQ(result()->resultText(), "The world boss has fallen! Garrick struck the last blow.");
+  EXPECT_THAT(result()->resultText(), AnyOf("The world boss has fallen! Garrick struck the last blow.",
+                                            "The world boss has fallen! Robin struck the last blow."));
   stage().savePng("worldboss/result.png");
 
   press(*this, "onMenuItemGoCityClicked");

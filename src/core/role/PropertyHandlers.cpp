@@ -124,8 +124,8 @@ void hander_ack_buy_fat(const ack_buy_fat& answer) {
   if (tipIfError(answer.errorCode, {{51, kTextNoneLeft}, {82, kTextFull}, {14, kTextNoGold}, {15, kTextNoRmb}})) return;
   successTip(kTextBought, answer.cost, BuyCfg::costTypeToMoneyName(answer.costType));
   role().setFatBuyTimes(answer.boughtTimes);
-  events::publish(EnergyChanged{});  // the open screens that show it refresh
-  // TODO(MysticalCopyUI::Init): refresh it when open.
+  events::publish(EnergyBought{});
+  // TODO(MysticalCopyUI::Init): refresh it when it is open.
 }
 
 void hander_notify_syn_constellval(const notify_syn_constellval& notice) {
@@ -217,11 +217,11 @@ void hander_ack_freshprop_byday(const ack_freshprop_byday& day) {
 }
 
 void hander_ack_get_dungeon_state(const ack_get_dungeon_state&) {
-  // TODO(DungeonMgr::initDungeonStates): rebuild; the open dungeons screen redraws each while type 4 is shown.
+  // TODO(DungeonMgr::initDungeonStates, DungeonsUI::setDungeonsShow): rebuild; redraw each while type 4 is shown.
 }
 
 void hander_notify_dungeon_state(const notify_dungeon_state&) {
-  // TODO(DungeonMgr::setDungeonStateByIndex): replace each one listed, and the open dungeons screen redraws it.
+  // TODO(DungeonMgr::setDungeonStateByIndex, DungeonsUI::setDungeonsShow): replace and redraw each one listed.
 }
 
 // The dungeon states above say all that these three do.

@@ -21,7 +21,7 @@ ZORQ_FEATURE(Dungeons) {
   feature.on<WaveCopyWavesAsked>([](const WaveCopyWavesAsked& asked) {
     if (asked.sceneType == kDefendStatue) *asked.lastWave = Game::mActivityMgr->mDefendStatueMgr->lastWaveLaunched();
   });
-  feature.on<EnergyChanged>([](const EnergyChanged&) {
+  feature.on<EnergyBought>([](const EnergyBought&) {
     if (DungeonsUI* open = uiMgr().find<DungeonsUI>()) open->showFatValue();
   });
   feature.on<CopyGivenUp>([](const CopyGivenUp& given) {

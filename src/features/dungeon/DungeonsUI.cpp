@@ -79,7 +79,7 @@ enum TextId {
   kTextCleared = 11556,
   kTextContinue = 11557,
   kTextNoResets = 11554,
-  kTextFriendReset = 11555,
+  kTextResetButton = 11555,  // the reset buttons once they have a price or a record
   kTextFriendStart = 11553,
   kTextEntriesLeft = 11552,
   kTextTrainingsLeft = 60001,
@@ -98,6 +98,7 @@ enum TextId {
 constexpr int kDepth = 157;
 constexpr const char* kPetDungeons = "pet_dungeons";
 constexpr int kFloorsPerMap = 100;
+constexpr int kFinished = -1;  // a dungeon's record once every floor is cleared
 constexpr Size kCardSize{270, 450};
 constexpr float kCardStep = 286.5f;
 constexpr float kCardLeft = 16.5f;
@@ -233,8 +234,10 @@ void DungeonsUI::initControl() {
       setDungeonsShow(row->dungeonid);
       createDungeonSweepingTipsBtn(row->dungeonid);
     } else if (mSceneType == SceneType::FriendDungeon) {
-      // TODO(TeamDungeonMgr): while the role has none, building ends here, at the first friend dungeon.
-      return;
+      // Without the manager of their records, building ends at the first friend dungeon.
+      if (!hasTeamDungeons()) return;
+      setFriendDungeonsShowReset(row->dungeonid);
+      setFriendDungShow(row->dungeonid);
     }
   }
   setRmbAndGold();
@@ -337,7 +340,7 @@ void DungeonsUI::setDungeonsShow(int dungeonId) {
     }
     under(card(dungeonId))
         .label(kStart, kStartLabel)
-        .setString(localText(record.level == -1 ? kTextCleared : kTextContinue));
+        .setString(localText(record.level == kFinished ? kTextCleared : kTextContinue));
     control->setVisible(true);
     button.setVisible(true);
   } else if (record.sweepable) {
@@ -352,6 +355,7 @@ void DungeonsUI::setDungeonsShow(int dungeonId) {
 
 void DungeonsUI::setSweepingImageIsShow(int sweepLevel, int dungeonId) {
   const TagAccess control = under(under(card(dungeonId)).node(kReset));
+  control.menuItem(kResetMenu, dungeonId).setVisible(true);
   control.node(kResetCost).setVisible(false);
   control.node(kResetDiamond).setVisible(false);
   Label& caption = control.label(kResetLabel);
@@ -371,10 +375,11 @@ void DungeonsUI::setResetImageIsShow(int resetCount, int dungeonId) {
   } else {
     mResetCostText = Utils::makeStr("%d", price);
     control.label(kResetCost).setString(mResetCostText);
-    caption.setString(localText(kTextReset));
+    caption.setString(localText(kTextResetButton));
     caption.setPosition(36, 3);
   }
-  control.node(kResetMenu).setVisible(!noneLeft);
+  // The item, not its menu: the card shows the menu again whenever it redraws the control.
+  control.menuItem(kResetMenu, dungeonId).setVisible(!noneLeft);
   control.node(kResetCost).setVisible(!noneLeft);
   control.node(kResetDiamond).setVisible(!noneLeft);
 }
@@ -400,12 +405,37 @@ void DungeonsUI::setFriendDungeonsShowReset(int dungeonId) {
   control.setAnchorPoint({0, 0});
   addButton(control, {}, kFriendResetMenu, dungeonId, "Common_RedBtn.png", "Common_RedBtn_Clicked.png",
             {this, &DungeonsUI::onMenuItemTheResetClicked}, "onMenuItemTheResetClicked");
-  addCardLabel(control, localText(kTextFriendReset), kCaptionFont, {0, 3}).setTag(kFriendResetLabel);
+  addCardLabel(control, localText(kTextResetButton), kCaptionFont, {0, 3}).setTag(kFriendResetLabel);
 }
 
-void DungeonsUI::setFriendDungShow(int) {
-  // TODO(TeamDungeonMgr): the card from the dungeon's record (none, finished, or the map of a half-way quit), as the
-  // start caption, the start button and the reset button's visibility.
+bool DungeonsUI::hasTeamDungeons() { return role().mTeamDungeonMgr != nullptr; }
+
+std::optional<int> DungeonsUI::friendRecordOf(int) const {
+  // TODO(TeamDungeonMgr::getRecord): the dungeon's record, none for a dungeon never fought.
+  return std::nullopt;
+}
+
+void DungeonsUI::setFriendDungShow(int dungeonId) {
+  const DungeonCfgDef* row = rowOf(dungeonId);
+  if (!hasTeamDungeons() || !mScrollView || !row) return;
+  const TagAccess cardNode = under(card(dungeonId));
+  Label& caption = cardNode.label(kStart, kStartLabel);
+  MenuItem& start = cardNode.menuItem(kStart, kStartMenu, dungeonId);
+  const std::optional<int> record = friendRecordOf(dungeonId);
+  if (!record) {
+    caption.setString(localText(kTextFriendStart));
+    start.setEnabled(role().getLvl() >= row->minlvl);
+  } else {
+    cardNode.label(kFriendReset, kFriendResetLabel).setString(localText(kTextResetButton));
+    const bool finished = *record == kFinished;
+    caption.setString(localText(finished ? kTextCleared : kTextContinue));
+    start.setEnabled(!finished);
+  }
+  const bool resetWanted = record.has_value();
+  if (Node& reset = cardNode.node(kFriendReset); reset.isVisible() != resetWanted) {
+    reset.setVisible(resetWanted);
+    cardNode.menuItem(kFriendReset, kFriendResetMenu, dungeonId).setEnabled(resetWanted);
+  }
 }
 
 void DungeonsUI::refreshDungeonsUI() {
@@ -449,7 +479,10 @@ void DungeonsUI::showDefendStatueData() {
   showTimesPanel(manager ? manager->getEnterTimes() : 0, kTextEntriesLeft);
 }
 
-int DungeonsUI::getCostAllFat() const { return DungeonCfg::getEnergyConsumption(listName(), 0); }
+int DungeonsUI::getCostAllFat() const {
+  // A kind without dungeons costs nothing, as its scene type's lookup says; the lookup by name would give -1.
+  return DungeonCfg::getDungeonDatasByType(listName()).empty() ? 0 : DungeonCfg::getEnergyConsumption(listName(), 0);
+}
 
 void DungeonsUI::setCurPage() { label(kFrame, kPageLabel).setString(Utils::makeStr("%d/%d", mCurPage, mPageCount)); }
 
@@ -488,7 +521,7 @@ void DungeonsUI::start(int dungeonId) {
       if (shortOfEnergy) return uiMgr().showAddEnergyDialog();
       return startNormalDungeon(*row);
     case SceneType::FriendDungeon:
-      // TODO(TeamDungeonMgr): start from the half-way record, or else choose the friend in TeamWithFriends.
+      if (hasTeamDungeons()) startFriendDungeon(*row, shortOfEnergy);
       return;
     case SceneType::PetDungeon:
       if (shortOfEnergy) return uiMgr().showAddEnergyDialog();
@@ -512,12 +545,30 @@ void DungeonsUI::start(int dungeonId) {
 
 void DungeonsUI::startNormalDungeon(const DungeonCfgDef& row) {
   int level = recordOf(row.dungeonid).level;
-  if (level == -1) return failTip(kTextAllFloorsCleared);
+  if (level == kFinished) return failTip(kTextAllFloorsCleared);
   if (level == 0) level = row.firstmap;
   if (!Utils::lockTcpMsg(RequestLock::BeginNormalDunge)) return;
   Game::current()->setIsFirstInDungeon(true);
   req_begin_normal_dunge request;
   request.sceneId = level;
+  Tcp::send(request);
+}
+
+void DungeonsUI::startFriendDungeon(const DungeonCfgDef& row, bool shortOfEnergy) {
+  const std::optional<int> record = friendRecordOf(row.dungeonid);
+  if (!record || *record == kFinished) {
+    if (shortOfEnergy) return uiMgr().showAddEnergyDialog();
+    if (record) return failTip(kTextAllFloorsCleared);
+    // TODO(TeamDungeonMgr::getLeftTimes): with no times left, the tip kTextNoEntries instead of the friends.
+    uiMgr().showTeamWithFriendsUI(SceneType::FriendDungeon);
+    if (TeamWithFriends* team = uiMgr().find<TeamWithFriends>()) team->showFriendsListByScene(true);
+    return;
+  }
+  // A run quit half-way goes on where it stopped, with the friend of then and no energy asked.
+  if (!Utils::lockTcpMsg(RequestLock::BeginFriendDunge)) return;
+  req_begin_friend_dunge request;
+  request.sceneId = *record != 0 ? *record : row.firstmap;
+  // TODO(TeamDungeonMgr::getRoleUponTime): its value goes in request.partnerId.
   Tcp::send(request);
 }
 
@@ -549,7 +600,7 @@ void DungeonsUI::sweepOrReset(const DungeonCfgDef& row) {
     return;
   }
   if (role().getRmb() < price) return failTip(kTextNoDiamonds);
-  const int floors = record.level == -1 ? row.floor : record.level % kFloorsPerMap - 1;
+  const int floors = record.level == kFinished ? row.floor : record.level % kFloorsPerMap - 1;
   uiMgr().showCommonDialog(
       localText(kTextResetTitle), localText(kTextResetMessage, floors, price, resets - record.resetCount),
       {this, &DungeonsUI::reqResetDungeons}, [] { CommonDialogPerform::cancelAddEnergy(); }, localText(kTextConfirm),
@@ -575,4 +626,6 @@ void DungeonsUI::guidanceFristStepUnder() {
   addChild(UIMgr::createGuidanceTipsByTransparentIcon(
       kGuidanceArea, [this] { start(kGuidedDungeon); }, target, nullptr, localText(kTextGuidance), kGuidanceDirection,
       target, kGuidanceOffset, 0, false));
+  // The capsule toy's guidance follows this one.
+  Game::mNewGuildMgr->mTwistEggGuide = true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "config/world/SceneType.h"
@@ -68,6 +69,10 @@ class DungeonsUI : public UILayer {
   void showTimesPanel(int times, int captionId);
   void guidanceFristStepUnder();
   DungeonRecord recordOf(int dungeonId) const;
+  /// A friend dungeon's record: none for one never fought, -1 for one finished, else the map where a run quit
+  /// half-way goes on (0: its first map).
+  std::optional<int> friendRecordOf(int dungeonId) const;
+  static bool hasTeamDungeons();
   Node& card(int dungeonId);
   /// The section of dungeon.ini that lists this kind.
   std::string listName() const;
@@ -82,6 +87,7 @@ class DungeonsUI : public UILayer {
 
   void start(int dungeonId);
   void startNormalDungeon(const DungeonCfgDef& row);
+  void startFriendDungeon(const DungeonCfgDef& row, bool shortOfEnergy);
   void sweepOrReset(const DungeonCfgDef& row);
 
   SceneType mSceneType = SceneType::Dungeon;

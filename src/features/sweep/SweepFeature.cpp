@@ -10,7 +10,7 @@
 ZORQ_FEATURE(Sweep) {
   feature.manager(Game::mSweepMgr, ManagerRank::Sweep);
   feature.startUp(BurstRank::Sweep, [] { Game::mSweepMgr->reqHasFinishCopys(); });
-  feature.on<EnergyChanged>([](const EnergyChanged&) {
+  feature.on<EnergyBought>([](const EnergyBought&) {
     if (SweepUI* open = uiMgr().find<SweepUI>()) open->setRoleData();
   });
 }

@@ -1,6 +1,8 @@
 // The statue defence: a few entries a day, each for energy; the waves are the client's, and each one it reports
 // cleared pays for its kills. What lasts is kept in character.saved["defendStatue"]: the entries used today and the
 // most waves held at each level.
+// The normal dungeons: a run begins at a floor for energy, and its last floor pays the floor's gold and experience.
+// Their records are not kept: every run starts again at the first floor.
 
 #include <algorithm>
 #include <ctime>
@@ -29,6 +31,13 @@ struct Defence {
   int sceneId = 0;
 };
 
+/// The floor of the normal dungeon under way; 0 for none.
+struct DungeonRun {
+  int sceneId = 0;
+};
+
+enum FloorResult { kAreaCleared = 0, kLastFloorCleared = 2 };
+
 int today() { return static_cast<int>(Clock::now() / kDay); }
 
 Json::Value& savedOf(Character& character) { return character.saved["defendStatue"]; }
@@ -48,11 +57,19 @@ const DungeonCfgDef* defenceOf(int level, int sceneId) {
   return nullptr;
 }
 
-int refusal(const Character& character, const DungeonCfgDef* row) {
-  const SceneCfgDef* scene = row ? SceneCfg::getCfg(row->firstmap) : nullptr;
-  if (!scene || scene->getSceneType() != SceneType::DefendStatue) return kRefused;
+/// The normal dungeon of which the scene is a floor; null for none.
+const DungeonCfgDef* dungeonOf(int sceneId) {
+  for (const DungeonCfgDef* row : DungeonCfg::getDungeonDatasByType(SceneType::Dungeon)) {
+    if (sceneId >= row->firstmap && sceneId < row->firstmap + std::max(row->floor, 1)) return row;
+  }
+  return nullptr;
+}
+
+int refusal(const Character& character, const DungeonCfgDef* row, int sceneId, SceneType kind) {
+  const SceneCfgDef* scene = row ? SceneCfg::getCfg(sceneId) : nullptr;
+  if (!scene || scene->getSceneType() != kind) return kRefused;
   if (character.level < row->minlvl) return kLevelTooLow;
-  if (entriesLeft(character) == 0) return kNoEntriesLeft;
+  if (kind == SceneType::DefendStatue && entriesLeft(character) == 0) return kNoEntriesLeft;
   return character.energy < row->energy_consumption ? kNoEnergy : kEntered;
 }
 
@@ -66,7 +83,7 @@ void enter(Session& session, const req_enter_tower_room& request) {
   Character& character = session.character();
   const DungeonCfgDef* row = defenceOf(request.level, request.sceneId);
   ack_enter_tower_room answer;
-  answer.errorCode = refusal(character, row);
+  answer.errorCode = refusal(character, row, request.sceneId, SceneType::DefendStatue);
   if (answer.errorCode == kEntered) {
     giveEnergy(session, -row->energy_consumption);
     Json::Value& saved = savedOf(character);
@@ -97,11 +114,52 @@ void leave(Session& session, const req_leave_tower_room&) {
   if (std::exchange(session.state<Defence>(), {}).level != 0) returnToTown(session);
 }
 
+void beginDungeon(Session& session, const req_begin_normal_dunge& request) {
+  const DungeonCfgDef* row = dungeonOf(request.sceneId);
+  ack_begin_normal_dunge answer;
+  answer.sceneId = request.sceneId;
+  answer.errorCode = refusal(session.character(), row, request.sceneId, SceneType::Dungeon);
+  if (answer.errorCode == kEntered) {
+    giveEnergy(session, -row->energy_consumption);
+    leaveTown(session);
+    session.state<DungeonRun>().sceneId = request.sceneId;
+  }
+  session.send(answer);
+}
+
+/// An area cleared opens the way on; the last floor cleared pays for it; a death or a run given up ends it bare.
+void finishFloor(Session& session, const req_finish_dungecopy& request) {
+  const int sceneId = session.state<DungeonRun>().sceneId;
+  ack_finish_dungecopy answer;
+  answer.result = request.result;
+  answer.sceneId = request.sceneId;
+  if (sceneId == 0 || sceneId != request.sceneId) {
+    answer.errorCode = kRefused;
+    return session.send(answer);
+  }
+  if (request.result == kAreaCleared) return session.send(answer);
+  if (request.result == kLastFloorCleared) {
+    const SceneCfgDef& floor = *SceneCfg::getCfg(sceneId);
+    obj_dungeawawrd award;
+    award.firstNumber = sceneId;
+    award.gold = floor.copyGold;
+    award.exp = floor.copyExp;
+    giveGold(session, award.gold);
+    giveExp(session, award.exp);
+    answer.awards.push_back(award);
+  }
+  session.state<DungeonRun>() = {};
+  session.send(answer);
+  returnToTown(session);
+}
+
 const Feature feature([](Routes& routes) {
   routes.on(listEntries);
   routes.on(enter);
   routes.on(clearWave);
   routes.on(leave);
+  routes.on(beginDungeon);
+  routes.on(finishFloor);
 });
 
 }  // namespace

@@ -1,0 +1,210 @@
+// The dungeons' list: the normal dungeons from the trials, energy bought where it is short, a refused start that
+// loses nothing, a run through the first dungeon's floor to its award and home, pages, the first guidance, and the
+// pet dungeons' choice of a friend.
+
+#include "app/game/Game.h"
+#include "core/role/MainRole.h"
+#include "engine/widgets/MenuItem.h"
+#include "features/copy/CityAwardUI.h"
+#include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/dailyactivity/OrdinaryActivityUIContainer.h"
+#include "features/dungeon/DungeonsUI.h"
+#include "features/guide/NewGuildMgr.h"
+#include "features/teamup/TeamWithFriends.h"
+#include "protocol/messages/Dungeon.h"
+#include "protocol/messages/Purchase.h"
+#include "support/Finders.h"
+#include "support/game/Fights.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+enum Trial { kUnderground = 3 };
+constexpr int kOldMine = 1;
+constexpr int kOldMineFloor = 506101;
+
+DungeonsUI* dungeons() { return uiMgr().find<DungeonsUI>(); }
+
+void press(Journey& journey, const std::string& handler, int tag = engine::kNoTag) {
+  journey.tapHandler(handler, tag);
+  journey.waitForAnswers();
+}
+
+/// From the town's trials button to the list of normal dungeons.
+void openDungeons(Journey& journey) {
+  press(journey, "OnMenuItemEquipPetclicked");
+  journey.waitUntil(
+      [] {
+        const OrdinaryActivityUI* trials = uiMgr().find<OrdinaryActivityUI>();
+        return trials && trials->container() && trials->container()->getParent();
+      },
+      "the trials' grid");
+  journey.stage().step(2);
+  press(journey, "onDescAwardTouchUpInsideClicked", kUnderground);
+  press(journey, "onMenuItemGoToActivityClicked");
+  journey.waitUntil([] { return dungeons() != nullptr; }, "the dungeons");
+  EXPECT_EQ(dungeons()->sceneType(), SceneType::Dungeon);
+}
+
+Journey::Hero hero() { return {.name = "Robin", .level = 20}; }
+
+int energyOnServer(Journey& journey) {
+  int energy = 0;
+  journey.server().withSession([&](practice::Session& session) { energy = session.character().energy; });
+  return energy;
+}
+
+void setLevelOnServer(Journey& journey, int level) {
+  journey.server().withSession([&](practice::Session& session) { session.character().level = level; });
+}
+
+}  // namespace
+
+TEST_F(Journey, DungeonsBuyTheEnergyThatIsShortAndRunTheFirstFloorHome) {
+  addCharacter(hero(), [](practice::Character& character) {
+    character.energy = 5;
+    character.rmb = 100;
+  });
+  enterTown();
+  openDungeons(*this);
+  EXPECT_THAT(texts(), IsSupersetOf({"Old Mine", "Level 5 and above", "Cost", "10", "5/120", "1/1", "100"}));
+  stage().savePng("dungeons/normal-list.png");
+
+  // Too little energy: the start offers energy for diamonds, and the list shows what was bought.
+  press(*this, "onMenuItemStartClicked", kOldMine);
+  EXPECT_THAT(server().received<req_begin_normal_dunge>(), IsEmpty());
+  tapText("OK");
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_buy_fat>(), SizeIs(1));
+  EXPECT_EQ(energyOnServer(*this), 55);
+  EXPECT_TRUE(shows("55/120"));
+  EXPECT_TRUE(shows("80"));
+
+  // The server's refusal keeps the list and the energy, and lets go of the request's lock.
+  setLevelOnServer(*this, 1);
+  press(*this, "onMenuItemStartClicked", kOldMine);
+  waitForText("Your level is too low.");
+  EXPECT_NE(dungeons(), nullptr);
+  EXPECT_TRUE(Game::mainRoleIsInTown());
+  EXPECT_EQ(energyOnServer(*this), 55);
+  setLevelOnServer(*this, 20);
+
+  // A dungeon not started begins at its first map; its one floor cleared pays and leads home.
+  press(*this, "onMenuItemStartClicked", kOldMine);
+  waitUntil([] { return Game::mMainRole->getSceneID() == kOldMineFloor && !Game::mainRoleIsInTown(); }, "the Old Mine");
+  EXPECT_THAT(server().received<req_begin_normal_dunge>(),
+              ElementsAre(Field(&req_begin_normal_dunge::sceneId, kOldMineFloor),
+                          Field(&req_begin_normal_dunge::sceneId, kOldMineFloor)));
+  EXPECT_EQ(dungeons(), nullptr);
+  EXPECT_EQ(energyOnServer(*this), 45);
+  const std::int64_t goldBefore = Game::mMainRole->getGold();
+  test::fightUntil(*this, [] { return uiMgr().find<CityAwardUI>() != nullptr; });
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_finish_dungecopy>(),
+              ElementsAre(AllOf(Field(&req_finish_dungecopy::result, 2),
+                                Field(&req_finish_dungecopy::sceneId, kOldMineFloor))));
+  EXPECT_EQ(Game::mMainRole->getGold(), goldBefore + 250);
+  waitForText("OK");  // once the figures have counted up
+  EXPECT_THAT(texts(), IsSupersetOf({"Old Mine", "120", "250", "Floor", "1"}));
+  stage().savePng("dungeons/normal-award.png");
+  press(*this, "onMenuItemConfirmClicked");
+  waitForTown();
+}
+
+TEST_F(Journey, DungeonsOfAnEmptyListCostNothing) {
+  overrideTable("dungeon.ini", "[Normal_Dungeons]\ndungeon_list=\n");
+  setWindowSize({960, 640});
+  addCharacter(hero());
+  enterTown();
+  openDungeons(*this);
+  EXPECT_EQ(dungeons()->pageCount(), 1);
+  EXPECT_THAT(texts(), IsSupersetOf({"Cost", "0", "1/1"}));
+  EXPECT_THAT(texts(), Not(Contains("-1")));
+  stage().savePng("dungeons/normal-empty.png");
+}
+
+TEST_F(Journey, DungeonsTurnTheirPagesOfThree) {
+  std::string table = "[Normal_Dungeons]\ndungeon_list=1;2;3;4\n";
+  for (int id = 1; id <= 4; ++id) {
+    table += "[" + std::to_string(id) + "]\ndungeonid=" + std::to_string(id) + "\ndungeonname=Mine " +
+             std::to_string(id) + "\nfloor=1\nfirstmap=506101\nminlvl=" + (id == 2 ? "30" : "5") +
+             "\nenergy_consumption=10\nrmbcost=10\n";
+  }
+  overrideTable("dungeon.ini", table);
+  addCharacter(hero());
+  enterTown();
+  openDungeons(*this);
+  EXPECT_EQ(dungeons()->pageCount(), 2);
+  EXPECT_TRUE(shows("1/2"));
+  const auto startOnScreen = [](int dungeonId) {
+    const engine::Node* item = test::findByHandler(*dungeons(), "onMenuItemStartClicked", dungeonId);
+    return item ? item->getWorldPosition().x : -1.0f;
+  };
+  // A dungeon above the hero's level cannot be started.
+  const auto startItem = [](int dungeonId) {
+    return dynamic_cast<engine::MenuItem*>(test::findByHandler(*dungeons(), "onMenuItemStartClicked", dungeonId));
+  };
+  ASSERT_NE(startItem(2), nullptr);
+  EXPECT_TRUE(startItem(1)->isEnabled());
+  EXPECT_FALSE(startItem(2)->isEnabled());
+  const float firstPlace = startOnScreen(1);
+  EXPECT_EQ(startOnScreen(4), -1.0f) << "the fourth card waits on the second page";
+
+  stage().drag({800, 300}, {200, 300});
+  waitUntil([] { return dungeons()->currentPage() == 2; }, "the second page");
+  stage().step(60);  // the list glides onto the page
+  // The second page shows the fourth card where the first one stood.
+  EXPECT_EQ(startOnScreen(4), firstPlace);
+  EXPECT_TRUE(shows("2/2"));
+  stage().drag({200, 300}, {800, 300});
+  waitUntil([] { return dungeons()->currentPage() == 1; }, "the first page again");
+  EXPECT_TRUE(shows("1/2"));
+}
+
+TEST_F(Journey, DungeonsUnderTheFirstGuidanceStartTheFirstDungeon) {
+  addCharacter(hero(), [](practice::Character& character) { character.energy = 50; });
+  enterTown();
+  // The guidance that leads here from the trials sets its flag on the way.
+  Game::mNewGuildMgr->mDungeonEntryGuide = true;
+  uiMgr().showDungeonsUI(SceneType::Dungeon);
+  waitUntil([] { return dungeons() != nullptr; }, "the dungeons");
+  EXPECT_THAT(texts(), IsSupersetOf({"Old Mine", "Tap here to enter the dungeon.", "Cost", "10", "50/120"}));
+  // A dungeon never started shows no reset or sweep button.
+  EXPECT_THAT(texts(), Not(Contains("Reset")));
+  EXPECT_TRUE(Game::mNewGuildMgr->mTwistEggGuide) << "the capsule toy's guidance comes next";
+
+  press(*this, "onMenuItemStartClicked", 1);
+  EXPECT_THAT(server().received<req_begin_normal_dunge>(),
+              ElementsAre(Field(&req_begin_normal_dunge::sceneId, 506101)));
+  EXPECT_TRUE(Game::current()->getIsFirstInDungeon());
+  waitUntil([] { return dungeons() == nullptr && !Game::mainRoleIsInTown(); }, "the first dungeon");
+  EXPECT_FALSE(Game::mNewGuildMgr->mDungeonEntryGuide);
+
+  // A run given up pays nothing and leads home.
+  const std::int64_t gold = Game::mMainRole->getGold();
+  waitUntil([] { return Game::getState() == GameState::Playing && FightingUI::current(); }, "the battle's HUD");
+  tapHandler("onMenuItemGotoCityClicked");
+  tapText("OK");
+  waitForText("OK");
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_finish_dungecopy>(), ElementsAre(Field(&req_finish_dungecopy::result, 3)));
+  press(*this, "onMenuItemConfirmClicked");
+  waitForTown();
+  EXPECT_EQ(Game::mMainRole->getGold(), gold);
+}
+
+TEST_F(Journey, DungeonsOfPetsStartWithTheChoiceOfAFriend) {
+  addCharacter(hero(), [](practice::Character& character) { character.energy = 50; });
+  enterTown();
+  // Nothing opens this list yet but its manager's answer, which is still to come.
+  uiMgr().showDungeonsUI(SceneType::PetDungeon);
+  waitUntil([] { return dungeons() != nullptr; }, "the pet dungeons");
+  EXPECT_THAT(texts(), IsSupersetOf({"Beast Den", "50/120"}));
+  press(*this, "onMenuItemStartClicked", 3);
+  waitUntil([] { return uiMgr().find<TeamWithFriends>() != nullptr; }, "the choice of a friend");
+}
