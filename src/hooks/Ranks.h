@@ -91,7 +91,6 @@ enum class ManagerRank : int {
   DiceGame = 2080,
   // TODO(ChallengeMgr): take this rank, for Game::mActivityMgr->mChallengeMgr.
   Challenge = 2090,
-  // TODO(PetEliteMgr): take this rank, for Game::mActivityMgr->mPetEliteMgr.
   PetElite = 2100,
   // TODO(SynArenaMgr): take this rank, for Game::mActivityMgr->mSynArenaMgr.
   SynArena = 2110,

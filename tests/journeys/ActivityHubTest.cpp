@@ -75,7 +75,7 @@ TEST_F(Journey, ActivityHubOpensFromTheTownAndGuardsItsGoButton) {
   EXPECT_EQ(descriptionTitle(), "World Boss");
   EXPECT_THAT(texts(), IsSupersetOf({"Level 10", "20:00-20:30", "Gold and Ember Shards", "Print Copy"}));
   EXPECT_TRUE(goIsEnabled());
-  EXPECT_EQ(hub()->pageCount(), 2);
+  EXPECT_EQ(hub()->pageCount(), 3);
   stage().savePng("activity-hub.png");
 
   // A finger dragged inside a cell selects nothing; a swipe across the grid turns the page, and one back returns.
@@ -108,11 +108,12 @@ TEST_F(Journey, ActivityHubOpensFromTheTownAndGuardsItsGoButton) {
   EXPECT_THAT(server().received<req_answerinfo_get>(), SizeIs(1));
   EXPECT_FALSE(goIsEnabled());
 
-  // Page two holds the open statue, above the hero's level.
-  press(*this, "onMenuItemRightClicked");
-  EXPECT_EQ(hub()->currentPage(), 2);
-  press(*this, "onMenuItemRightClicked");
-  EXPECT_EQ(hub()->currentPage(), 2);
+  // Page two holds the open statue, above the hero's level; the last page stops the arrow.
+  for (const int page : {2, 3, 3}) {
+    press(*this, "onMenuItemRightClicked");
+    EXPECT_EQ(hub()->currentPage(), page);
+  }
+  press(*this, "onMenuItemLeftClicked");
   press(*this, "onDescAwardTouchUpInsideClicked", kStatue);
   EXPECT_EQ(descriptionTitle(), "Defend the Statue");
   EXPECT_TRUE(goIsEnabled());

@@ -16,6 +16,7 @@
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "features/dungeon/DefendStatueMgr.h"
+#include "features/petelite/PetEliteMgr.h"
 #include "features/printcopy/MakeprintMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/sweep/SweepMgr.h"
@@ -58,7 +59,8 @@ void moveOn(SceneType type) {
   Game::setState(GameState::MovingOn);
   endAllSkills();
   if (type == SceneType::PetEliteCopy) {
-    // TODO(PetEliteMgr::getCurPetList, PetEliteMgr::getPetBeFight): walkOn() each pet of the line-up.
+    const PetEliteMgr& lineUp = *Game::mActivityMgr->mPetEliteMgr;
+    for (int i = 0; i < lineUp.getCurPetListSize(); ++i) walkOn(lineUp.getPetBeFight(i));
   } else {
     walkOn(Game::mMainRole);
     // TODO(PetAdventureMgr): in a PetAdventure its fighting pet walks in place of this one.
@@ -160,7 +162,8 @@ void reportVictory(SceneType type) {
 
 void reportPass(const MainRole& role, SceneType type) {
   if (type == SceneType::PetEliteCopy) {
-    // TODO(PetEliteMgr::reqLeavePetEliteCopy): call it with (true, star, scene, monsters killed).
+    Game::mActivityMgr->mPetEliteMgr->reqLeavePetEliteCopy(true, role.getStar(), role.getSceneID(),
+                                                           role.getMonsterDeadNum());
   } else if (type == SceneType::PetAdventure) {
     // TODO(PetAdventureMgr::reqFinishPetAdventureCopy): call it with (scene, star, monsters killed, 1, its own flag),
     // and finish the pet-adventure quest if there is one.
@@ -282,8 +285,7 @@ void Game::copyBackToTown() {
     // A row that names no town must not strand the player.
     if (SceneCfg::getCfg(town.integer(0))) return enterScene(town.integer(0), {town.integer(1), town.integer(2)});
   }
-  // TODO(PetEliteMgr::getCurPetList): in a PetEliteCopy, each pet of the line-up flinches again; all but the battle pet
-  // stop their AI, leave the scene, get their bone animation back and lose their cool-downs and regeneration.
+  if (role.getSceneType() == SceneType::PetEliteCopy) mActivityMgr->mPetEliteMgr->takePetsOutOfScene();
   // TODO(PetAdventureMgr): in a PetAdventure, have it enable its fighting pet's bone animation again.
   if (const SceneCfgDef* town = SceneCfg::getCfg(mLastTownId)) enterScene(mLastTownId, {town->bornX, town->bornY});
 }

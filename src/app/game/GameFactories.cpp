@@ -6,6 +6,7 @@
 #include "core/object/Monster.h"
 #include "core/object/NPC.h"
 #include "core/object/ObjMgr.h"
+#include "core/object/PetMonster.h"
 #include "core/object/Portal.h"
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
@@ -15,6 +16,7 @@
 #include "engine/sprites/Sprite.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/Statue.h"
+#include "features/petelite/PetEliteMgr.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "graph/MapLayer.h"
 #include "graph/MapObject.h"
@@ -171,8 +173,20 @@ void Game::createSinglePetArenaPet(const MapObject&) {
   // refresh that side's total with setMyAllPetsHP or setEnemyAllPetsHP.
 }
 
-void Game::createSinglePetEliteCopy(const MapObject&) {
-  // TODO(PetEliteMgr::getPetBeFight): field the chosen pet number "name", counted from 1, and keep it from flinching.
+void Game::createSinglePetEliteCopy(const MapObject& object) {
+  if (getMainRoleSceneType() != SceneType::PetEliteCopy) return;
+  PetMonster* pet = mActivityMgr->mPetEliteMgr->getPetBeFight(mapNumber(object, "name") - 1);
+  if (!pet) return;  // fewer pets chosen than the map has places
+  const engine::Point place = mapPosition(object);
+  pet->setOwner(mMainRole);
+  pet->setGroupInfor(fighterOf(eGroupType::Player));
+  pet->setIsUnhurtState(true);
+  pet->mAreaRect = mMapLayer->getArea(place);
+  pet->setOrient(ObjOrientation::Right);
+  placeInScene(*pet, place);
+  showPetName(*pet);
+  pet->standStrongly("stand");
+  pet->MonsterAIStart();
 }
 
 void Game::createSingleTortureMonster(const MapObject& object) {

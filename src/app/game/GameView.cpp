@@ -6,9 +6,11 @@
 #include "config/world/ResCfg.h"
 #include "config/world/SeparateResIDs.h"
 #include "core/object/ObjMgr.h"
+#include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
+#include "features/petelite/PetEliteMgr.h"
 #include "graph/MapLayer.h"
 #include "graph/ObjLayer.h"
 #include "uilogic/Huds.h"
@@ -58,7 +60,7 @@ float Game::getAndroidScale() {
 
 LivingObject* Game::getCameraControlObj() const {
   const SceneType type = getMainRoleSceneType();
-  // TODO(PetEliteMgr::getCameraControlObj): in a PetEliteCopy, return its camera object.
+  if (type == SceneType::PetEliteCopy) return mActivityMgr->mPetEliteMgr->getCameraControlObj();
   // TODO(SyncTeamCopyMgr::changeCameraObj): in a SyncTeamCopy or ZodiacCopy, return it once the dead flag is set.
   if ((type == SceneType::HireCopy || type == SceneType::FriendDungeon) && mMainRole->isDead()) return mFriendRole;
   if (mJoystick) return dynamic_cast<LivingObject*>(mJoystick->getOnlySingleListener());

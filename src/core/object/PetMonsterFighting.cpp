@@ -5,7 +5,10 @@
 #include "core/combat/SkillEffects.h"
 #include "core/object/PetMonster.h"
 #include "core/object/SceneManager.h"
+#include "core/role/MainRole.h"
 #include "core/role/Role.h"
+#include "hooks/Events.h"
+#include "hooks/PetEliteEvents.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/PetEliteSkillMgr.h"
 
@@ -137,9 +140,12 @@ void PetMonster::damage(int amount, LivingObject* attacker, bool raiseEvents) {
 void PetMonster::death(LivingObject* killer) {
   LivingObject::death(killer);
   deadAction(killer);
-  // TODO(PetArenaMgr, PetEliteMgr): in PetEliteCopy mark it dead. When all the player's pets are down there or in
-  // PetArena, and the state is neither Won nor Lost: close the common dialog, set Lost, and showFail("", 10) or tell
-  // the arena manager of the defeat.
+  const Scene* scene = getScene();
+  const bool mine = Game::mMainRole && Game::mMainRole->getPetByID(getServerInstID()) == this;
+  if (mine && scene && scene->getSceneType() == SceneType::PetEliteCopy)
+    events::publish(PetEliteFell{getServerInstID()});
+  // TODO(PetArenaMgr): in PetArena, when all the player's pets are down and the state is neither Won nor Lost: close
+  // the common dialog, set Lost, and tell the arena manager of the defeat.
 }
 
 void PetMonster::animationHandler(BoneAniEventType type, const std::string& movement, const std::string& frameEvent,

@@ -89,7 +89,7 @@ void ActivityUI::initCallback() {
   // TODO(PetArenaMgr::reqGetPetArenaData): activity 13 asks for the pet arena.
   // TODO(FamousDungeMgr::reqFamousDungeData): activity 15 asks for the hall of fame.
   // TODO(DiceGameMgr::getDiceHistory): activity 18 asks for the dice game without a history, else opens it.
-  // TODO(PetEliteMgr::reqShowPetEliteUI): activity 19 asks for the pet elite copies.
+  mActions[19] = &ActivityUI::playPetElite;
   // TODO(TreasureFightMgr::reqEnterTreasureFightActUI): activity 43 asks for the treasure fight.
   // TODO(CatcherGiftCopyMgr, UIMgr::showFunPlayUI): activity 44 parks the hub, makes the selected activity the
   // catcher's and opens the fun play, which brings the hub back.

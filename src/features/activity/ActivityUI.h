@@ -60,6 +60,7 @@ class ActivityUI : public UILayer {
   // Defined with the print copies and the pet camp.
   void playMakeprintCopy();
   void playPetCopy();
+  void playPetElite();  // in features/petelite
 
   int mSelectedActivity = kNoActivity;
   int mPageCount = 0;

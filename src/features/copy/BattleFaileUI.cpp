@@ -8,6 +8,7 @@
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "features/copy/BattleSuccessUI.h"
+#include "features/petelite/PetEliteMgr.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/Tcp.h"
 #include "uilogic/ColorText.h"
@@ -58,6 +59,10 @@ void reportLostCopy() {
   request.monstersKilled = Game::mMainRole->getMonsterDeadNum();
   request.outcome = kCopyLost;
   Tcp::send(request);
+}
+
+void reportLostPetElite() {
+  Game::mActivityMgr->mPetEliteMgr->reqLeavePetEliteCopy(false, 0, Game::mMainRole->getSceneID(), 0);
 }
 
 bool isKingsWar(SceneType type) { return type >= SceneType::KingsWarSiege && type <= SceneType::KingsWarFourth; }
@@ -149,9 +154,10 @@ void BattleFaileUI::onMenuItemsGoLifeClicked() {
 void BattleFaileUI::onMenuItemGoCityClicked() {
   close();
   const SceneType type = Game::getMainRoleSceneType();
-  // TODO(PetEliteMgr::reqLeavePetEliteCopy, PetAdventureMgr::reqFinishPetAdventureCopy): report their lost runs.
+  // TODO(PetAdventureMgr::reqFinishPetAdventureCopy): report its lost run.
   const bool reportsElsewhere =
       type == SceneType::PetEliteCopy || type == SceneType::PetAdventure || type == SceneType::GuildTreasureFight;
+  if (type == SceneType::PetEliteCopy) reportLostPetElite();
   if (!reportsElsewhere && !isKingsWar(type)) reportLostCopy();
   uiMgr().closeScreen(uiMgr().find("MysticalCopyTipsUI"));
   if (isSynchronised(type)) return Game::mSyncFightingMgr->reqLeaveSyncScene();
@@ -160,8 +166,7 @@ void BattleFaileUI::onMenuItemGoCityClicked() {
 }
 
 void BattleFaileUI::onMenuItemComeAgainClicked() {
-  // TODO(PetEliteMgr::reqLeavePetEliteCopy): report the lost run in a pet elite copy.
-  if (Game::getMainRoleSceneType() != SceneType::PetEliteCopy) reportLostCopy();
+  Game::getMainRoleSceneType() == SceneType::PetEliteCopy ? reportLostPetElite() : reportLostCopy();
   node(kPanel, kRevive).setVisible(false);  // the run is over, even if the next one is refused
   BattleSuccessUI::comeAgainStateControl();
 }

@@ -14,6 +14,7 @@
 #include "engine/actions/Actions.h"
 #include "features/copy/BattleFaileUI.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/petelite/PetEliteMgr.h"
 #include "graph/Effects.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/RequestLock.h"
@@ -356,8 +357,9 @@ void BattleSuccessUI::comeAgainStateControl() {
       return LevelChooseDialog::askToEnterEliteCopy(role.getSceneID(), true);
     case SceneType::PetEliteCopy:
       if (role.getPetEliteTimes() <= 0) return failTip(kTextNoPetEliteEntries);
-      // TODO(PetEliteMgr::reqIntoPetEliteCopy): take its pets out of the scene, clearPetDeadState, and ask with true.
-      return;
+      Game::mActivityMgr->mPetEliteMgr->takePetsOutOfScene();
+      Game::mActivityMgr->mPetEliteMgr->clearPetDeadState();
+      return Game::mActivityMgr->mPetEliteMgr->reqIntoPetEliteCopy(role.getSceneID(), true);
     case SceneType::PetAdventure:
       if (role.getPetAdventureTimes() <= 0) return failTip(kTextNoAdventureEntries);
       // TODO(PetAdventureMgr::reqEnterPetAdventureCopy): ask again, with the first own pet after a rented one.

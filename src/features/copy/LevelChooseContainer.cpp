@@ -197,8 +197,7 @@ void LevelChooseContainer::chooseCopy(int copyId) {
       return;
     case SceneType::PetEliteCopy:
       if (role.getPetEliteTimes() <= 0) return failTip(kTextNoPetEliteEntries);
-      // TODO(PetEliteMgr): the panel with the choice of pets (LevelChooseDialog::showPetEliteAccess), and its guidance.
-      return;
+      return chooser().showPetEliteAccess(copyId);
     default: return;
   }
 }

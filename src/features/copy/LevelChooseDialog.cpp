@@ -55,6 +55,7 @@ enum Tag {
   kEnergy = 1900,
     kEnergyCost = 1901, kOwnEnergy = 1902,
   kAwardScroll = 5222,
+  kPetElitePanel = 2000,
   kTitle = 19000,
     kTitleText = 19001,
   kGuidance = 18600,
@@ -131,6 +132,9 @@ LevelChooseDialog::LevelChooseDialog() {
   on("onMenuItemCancelClicked", &LevelChooseDialog::onMenuItemCancelClicked);
   on("onMenuItemWipeoutClicked", &LevelChooseDialog::onMenuItemWipeoutClicked);
   on("onMenuItemInviteFriends", &LevelChooseDialog::onMenuItemInviteFriends);
+  on("onMenuPetEliteSelClicked", &LevelChooseDialog::onMenuPetEliteSelClicked);
+  on("onMenuPetEliteEntryClicked", &LevelChooseDialog::onMenuPetEliteEntryClicked);
+  on("onMenuClosePetEliteEntryClicked", &LevelChooseDialog::hidePetEliteAccess);
   takeAllTouches(2);
 }
 
@@ -329,7 +333,7 @@ void LevelChooseDialog::createAwardScroll(const SceneCfgDef& copy) {
   auto& list = child<ScrollView>(kAwardScroll);
   const Size area = list.getViewSize();
   const float rowHeight = area.height / kAwardRows;
-  list.setPosition(screenCenter() + node(kPopup, kAwardArea).getPosition());
+  list.setPosition(screenCenter() + under(arrowHolder()).node(kAwardArea).getPosition());
 
   const std::vector<const ItemCfgDef*> items = dropsByQuality(copy);
   Point place(area.width / 2, rowHeight / 2);
@@ -349,11 +353,16 @@ void LevelChooseDialog::destroyAwardScroll() {
   list.getContainer()->removeAllChildren();
   park(list);
   unschedule(&LevelChooseDialog::updateFliping);
-  for (const Tag arrow : {kMoreAbove, kMoreBelow}) node(kPopup, arrow).setVisible(false);
+  for (const Tag arrow : {kMoreAbove, kMoreBelow}) under(arrowHolder()).node(arrow).setVisible(false);
+}
+
+Node& LevelChooseDialog::arrowHolder() const {
+  return mCopyKind == SceneType::PetEliteCopy ? node(kPetElitePanel) : node(kPopup);
 }
 
 void LevelChooseDialog::updateFliping() {
-  showScrollArrows(child<ScrollView>(kAwardScroll), node(kPopup, kMoreAbove), node(kPopup, kMoreBelow));
+  showScrollArrows(child<ScrollView>(kAwardScroll), under(arrowHolder()).node(kMoreAbove),
+                   under(arrowHolder()).node(kMoreBelow));
 }
 
 // Guidance
@@ -414,7 +423,7 @@ void LevelChooseDialog::onMenuItemInviteFriends() {
     node(kPopup, kButtonRow).setVisible(true);
     node(kPopup, kInviteRow).setVisible(false);
   }
-  // TODO(PetEliteMgr, OperatePetTableView): a pet elite copy adds the pet choice for the chosen copy.
+  // TODO(OperatePetTableView): a pet elite copy adds the pet choice for the chosen copy.
   HideGotoCopyDialog();
 }
 

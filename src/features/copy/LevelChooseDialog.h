@@ -73,6 +73,18 @@ class LevelChooseDialog : public UILayer {
   void deleteCompletePrintCopy(int copyId);
   void deleteRefreshPrintCopy(int copyId);
 
+  // The pet elite copy's panel: the chosen copy, its awards and the chosen pets.
+
+  void showPetEliteAccess(int copyId);
+  void setPetEliteCotent(int copyId);
+  /// The three pet icons, from the pet elite manager's chosen pets.
+  void setPetFightIcon();
+  void setPetIconLabelTip(int index, engine::Point position, bool empty);
+  void hidePetEliteAccess();
+  void onMenuPetEliteSelClicked();
+  /// Nothing while the pet bag is full.
+  void onMenuPetEliteEntryClicked();
+
   // For the grid
 
   /// Opens the popup of a copy.
@@ -91,6 +103,14 @@ class LevelChooseDialog : public UILayer {
   bool guidesToFirstCopy() const;
   void goToOpenPetEliteCopyGuidance();
   void goToCopyGuidance();
+  /// The steps of the pet elite copy: the pet icon, the pet list's first head and its confirm button (which the list
+  /// places), and the panel's enter button.
+  void goToOpenAwardGuidance();
+  void goToRemindPetTipsGuidance(engine::Point head, DialogCallback choose);
+  void goToConfirmChoosePetGuidance(engine::Point confirm, DialogCallback onConfirm);
+  /// Its step points at nothing.
+  void goToRemindChoosePetGuidance() {}
+  void goToEnterCopyGuidance();
 
   SceneType mCopyKind = SceneType::NormalCopy;
   int mChosenCopy = -1;
@@ -109,6 +129,8 @@ class LevelChooseDialog : public UILayer {
                    engine::Point offset);
   void createAwardScroll(const SceneCfgDef& copy);
   void destroyAwardScroll();
+  /// The popup's arrows, or the pet elite panel's.
+  engine::Node& arrowHolder() const;
   void updateFliping();
 
   int purchasesMade() const;

@@ -137,7 +137,7 @@ void OrdinaryActivityUI::initCallback() {
   // Until their managers and screens exist, these activities have no action, and their go button does nothing.
   // TODO(UIMgr::showTicketActivityUI): activity 4, and every ticket row, parks this screen and opens it for the
   // selected activity.
-  // TODO(PetEliteMgr::reqShowPetEliteUI): activity 8 asks for the pet elite copies.
+  mActions[kPetElite] = &OrdinaryActivityUI::playPetElite;
   // TODO(PetArenaMgr::reqGetPetArenaData): activity 9 asks for the pet arena.
   // TODO(FamousDungeMgr::reqFamousDungeData): activity 10 asks for the hall of fame.
   // TODO(UIMgr::showSyncTeamCopy): activity 11 opens the team copy lobby.

@@ -82,6 +82,7 @@ class OrdinaryActivityUI : public UILayer {
   void playEliteCopy();
   void playFriendCopy();
   void playPetCopy();
+  void playPetElite();  // in features/petelite
   void playUnderCopy();
 
   int mSelectedActivity = kNoActivity;

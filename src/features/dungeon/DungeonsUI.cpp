@@ -79,7 +79,7 @@ enum TextId {
   kTextCleared = 11556,
   kTextContinue = 11557,
   kTextNoResets = 11554,
-  kTextFriendReset = 11555,
+  kTextResetButton = 11555,  // the reset buttons once they have a price or a record
   kTextFriendStart = 11553,
   kTextEntriesLeft = 11552,
   kTextTrainingsLeft = 60001,
@@ -375,7 +375,7 @@ void DungeonsUI::setResetImageIsShow(int resetCount, int dungeonId) {
   } else {
     mResetCostText = Utils::makeStr("%d", price);
     control.label(kResetCost).setString(mResetCostText);
-    caption.setString(localText(kTextReset));
+    caption.setString(localText(kTextResetButton));
     caption.setPosition(36, 3);
   }
   // The item, not its menu: the card shows the menu again whenever it redraws the control.
@@ -405,7 +405,7 @@ void DungeonsUI::setFriendDungeonsShowReset(int dungeonId) {
   control.setAnchorPoint({0, 0});
   addButton(control, {}, kFriendResetMenu, dungeonId, "Common_RedBtn.png", "Common_RedBtn_Clicked.png",
             {this, &DungeonsUI::onMenuItemTheResetClicked}, "onMenuItemTheResetClicked");
-  addCardLabel(control, localText(kTextFriendReset), kCaptionFont, {0, 3}).setTag(kFriendResetLabel);
+  addCardLabel(control, localText(kTextResetButton), kCaptionFont, {0, 3}).setTag(kFriendResetLabel);
 }
 
 bool DungeonsUI::hasTeamDungeons() { return role().mTeamDungeonMgr != nullptr; }
@@ -426,7 +426,7 @@ void DungeonsUI::setFriendDungShow(int dungeonId) {
     caption.setString(localText(kTextFriendStart));
     start.setEnabled(role().getLvl() >= row->minlvl);
   } else {
-    cardNode.label(kFriendReset, kFriendResetLabel).setString(localText(kTextFriendReset));
+    cardNode.label(kFriendReset, kFriendResetLabel).setString(localText(kTextResetButton));
     const bool finished = *record == kFinished;
     caption.setString(localText(finished ? kTextCleared : kTextContinue));
     start.setEnabled(!finished);

@@ -20,6 +20,7 @@
 #include "features/guide/NewGuildMgr.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/pet/PetTableView.h"
+#include "features/petelite/PetEliteMgr.h"
 #include "protocol/messages/Pet.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Kit.h"
@@ -210,7 +211,11 @@ std::string PetMonsterUI::detectionEvolutionPetIsAvailable() const {
   if (fights(mSelectedPet) || fights(mMaterialPet)) lines.push_back(localText(kTextBattlePet));
   if (cheers(mSelectedPet) || cheers(mMaterialPet)) lines.push_back(localText(kTextCheering));
   // TODO(PetArenaMgr): text 66636 when either pet stands in the arena formation.
-  // TODO(PetEliteMgr::getCurPetList): text 66084 when either pet is in the trials' list.
+  const PetEliteMgr* trials = Game::mActivityMgr ? Game::mActivityMgr->mPetEliteMgr : nullptr;
+  const auto inTrials = [trials](const PetMonster* pet) {
+    return trials && pet && trials->bHaveThisPet(pet->getServerInstID());
+  };
+  if (inTrials(mSelectedPet) || inTrials(mMaterialPet)) lines.push_back(localText(kTextInTrials));
   if (lines.empty()) return {};
   std::string joined = lines.front();
   for (std::size_t index = 1; index < lines.size(); ++index) joined += localText(kTextJoin) + lines[index];

@@ -89,7 +89,7 @@ void giveUpCopy(Game& game, const MainRole& role, [[maybe_unused]] bool won) {
       game.copyBackToTown();
       break;
     case PetEliteCopy:
-      // TODO(PetEliteMgr::reqLeavePetEliteCopy): call it with (false, 0, scene id, 0).
+      events::publish(CopyGivenUp{static_cast<int>(PetEliteCopy)});
       game.copyBackToTown();
       break;
     case PetAdventure:

@@ -107,10 +107,7 @@ void FightingUI::onLoaded() {
 
 void FightingUI::Init() {
   FrameCache::get().addSheet("BattleNum.plist");
-  // TODO(PetEliteMgr::getCurPetList): in a PetEliteCopy, add a PetEliteSkillMgr for pet i at (width / 2 + 300 i - 300,
-  // 55), with the pet as its listener.
-  // TODO(PetEliteMgr, FightingUI::setPetHPInEliteCopy): offer the HP of the copy's current pet, "hp/max" and its share,
-  // on the player's panel.
+  // The pet elite copy's feature adds a panel for each of its pets when the HUD is built (BattleHudBuilt).
   if (!isOneOf(mSceneType, {SceneType::PetArena, SceneType::PetEliteCopy})) InitJoyStick(true);
   const auto& chatScenes = SeparateValues::mOpenChatInCopy;
   node(kChat).setVisible(std::find(chatScenes.begin(), chatScenes.end(), mSceneType) != chatScenes.end());

@@ -8,6 +8,8 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/ProgressBar.h"
 #include "engine/sprites/Sprite.h"
+#include "hooks/Events.h"
+#include "hooks/PetEliteEvents.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/CDButton.h"
@@ -96,8 +98,10 @@ void PetEliteSkillMgr::freshPetHP() {
 }
 
 bool PetEliteSkillMgr::takesTouches() const {
-  // TODO(PetEliteMgr::petIsDead): ask it in place of the pet's own state.
-  return (Game::getState() == GameState::Playing || Game::getState() == GameState::Won) && pet() && !pet()->isDead();
+  if (Game::getState() != GameState::Playing && Game::getState() != GameState::Won) return false;
+  bool dead = !pet() || pet()->isDead();  // without the copy's feature
+  events::publish(PetEliteDeathAsked{mPetID, &dead});
+  return !dead;
 }
 
 int PetEliteSkillMgr::skillAt(const Touch& touch) const {

@@ -1,0 +1,142 @@
+// The copy chooser's panel for the pet elite copy: the chosen copy with its awards, the three places of the chosen
+// pets, and the way in. Part of LevelChooseDialog.
+
+#include <algorithm>
+
+#include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "config/system/SeparateValues.h"
+#include "config/world/SceneCfg.h"
+#include "core/object/PetMonster.h"
+#include "core/role/MainRole.h"
+#include "engine/actions/Actions.h"
+#include "features/copy/LevelChooseDialog.h"
+#include "features/guide/NewGuildMgr.h"
+#include "features/pet/PetCard.h"
+#include "features/petelite/PetEliteMgr.h"
+#include "features/petgear/PetSystemMgr.h"
+#include "uilogic/Kit.h"
+#include "uilogic/UIMgr.h"
+
+using namespace engine;
+
+namespace {
+
+// clang-format off
+enum Tag {
+  kPanel = 2000,
+    kCopyName = 2100, kCopyPicture = 1702, kFirstIcon = 2300, kEnterMenu = 19998, kEnter = 19999,
+    kTipText = 50010, kWarningOutline = 50020, kWarningText = 50030,
+  kGuidance = 18600,
+};
+// clang-format on
+
+enum Text {
+  kTextFromLevel = 66285,
+  kTextChoosePet = 66338,
+  kTextTapPet = 68236,
+  kTextChooseFirst = 68237,
+  kTextConfirm = 68238,
+  kTextGoIn = 68239
+};
+
+enum GuidanceArrow { kArrowUp = 1, kArrowLeft = 3 };
+
+constexpr int kPlaces = 3;
+constexpr Point kAside{5000, 0};
+
+PetEliteMgr* petElite() { return Game::mActivityMgr ? Game::mActivityMgr->mPetEliteMgr : nullptr; }
+
+bool guided() { return Game::mNewGuildMgr && Game::mNewGuildMgr->mPetEliteGuide; }
+
+}  // namespace
+
+void LevelChooseDialog::showPetEliteAccess(int copyId) {
+  Node* panel = find(kPanel);
+  if (!panel) return;
+  panel->setPosition(screenCenter());
+  panel->setDepth(1);
+  setPetEliteCotent(copyId);
+  if (guided()) goToOpenAwardGuidance();
+}
+
+void LevelChooseDialog::setPetEliteCotent(int copyId) {
+  const SceneCfgDef* copy = SceneCfg::getCfg(copyId);
+  if (!copy || !find(kPanel)) return;
+  label(kPanel, kCopyName).setString(copy->name);
+  sprite(kPanel, kCopyPicture).setImage(copy->copyIcon);
+  createAwardScroll(*copy);
+  setPetFightIcon();
+}
+
+void LevelChooseDialog::setPetFightIcon() {
+  if (!find(kPanel)) return;
+  const PetEliteMgr* chosen = petElite();
+  for (int i = 0; i < kPlaces; ++i) {
+    auto* icon = find<Sprite>(kPanel, kFirstIcon + i);
+    if (!icon) continue;
+    const PetMonster* pet = chosen ? chosen->getPetBeFight(i) : nullptr;
+    if (pet) icon->setImage(petcard::headOf(*pet));
+    icon->setVisible(pet != nullptr);
+    setPetIconLabelTip(i, icon->getPosition(), pet == nullptr);
+  }
+}
+
+void LevelChooseDialog::setPetIconLabelTip(int index, Point position, bool empty) {
+  Node* panel = find(kPanel);
+  if (!panel) return;
+  for (const int tag : {kTipText, kWarningOutline, kWarningText}) panel->removeChildByTag(tag + index);
+  if (!empty) return;
+  const auto& limits = SeparateValues::sPetEliteLimitLv;
+  const int level = Game::mMainRole->getLvl();
+  if (index > 0 && level < limits[static_cast<size_t>(index - 1)]) {
+    Label& warning =
+        addLabel(*panel, localText(kTextFromLevel, limits[static_cast<size_t>(index - 1)]), 22, position, {255, 0, 0});
+    outline(warning, color::kBlack, 1);
+    warning.setTag(kWarningText + index);
+    return;
+  }
+  Label& tip = addLabel(*panel, localText(kTextChoosePet), 20, position, {0, 255, 0});
+  tip.setTag(kTipText + index);
+  tip.runAction(act::forever(act::sequence({act::fadeOut(1), act::fadeIn(1)})));
+}
+
+void LevelChooseDialog::hidePetEliteAccess() {
+  if (Node* panel = find(kPanel)) panel->setPosition(kAside);
+  destroyAwardScroll();
+}
+
+void LevelChooseDialog::onMenuPetEliteSelClicked() {
+  // TODO(OperatePetTableView): add the pet choice for mChosenCopy at depth 2; with the guidance,
+  // goToRemindPetTipsGuidance.
+}
+
+void LevelChooseDialog::onMenuPetEliteEntryClicked() {
+  if (Game::mPetSystemMgr && Game::mPetSystemMgr->petBagIsFull()) return;
+  if (PetEliteMgr* chosen = petElite()) chosen->reqIntoPetEliteCopy(mChosenCopy, false);
+}
+
+// Guidance
+
+void LevelChooseDialog::goToOpenAwardGuidance() {
+  const Node* icon = find(kPanel, kFirstIcon);
+  if (!icon) return;
+  addGuidance({64, 64}, {this, &LevelChooseDialog::onMenuPetEliteSelClicked}, icon->getWorldPosition(), kTextTapPet,
+              kArrowUp, {20, 0});
+}
+
+void LevelChooseDialog::goToRemindPetTipsGuidance(Point head, DialogCallback choose) {
+  addGuidance({160, 180}, std::move(choose), head, kTextChooseFirst, kArrowUp, {20, 5});
+}
+
+void LevelChooseDialog::goToConfirmChoosePetGuidance(Point confirm, DialogCallback onConfirm) {
+  addGuidance({144, 62}, std::move(onConfirm), confirm, kTextConfirm, kArrowLeft, {-30, 5});
+}
+
+void LevelChooseDialog::goToEnterCopyGuidance() {
+  const Node* enter = find(kPanel, kEnterMenu, kEnter);
+  if (!enter) return;
+  addGuidance({96, 96}, {this, &LevelChooseDialog::onMenuPetEliteEntryClicked}, enter->getWorldPosition(), kTextGoIn,
+              kArrowLeft, {-30, 5});
+  if (Game::mNewGuildMgr) Game::mNewGuildMgr->mPetEliteGuide = false;
+}

@@ -1,0 +1,53 @@
+// The one place that joins the pet elite copy to the game.
+
+#include "app/game/Game.h"
+#include "core/object/PetMonster.h"
+#include "core/role/MainRole.h"
+#include "features/petelite/PetEliteMgr.h"
+#include "hooks/BattleHudEvents.h"
+#include "hooks/Feature.h"
+#include "hooks/PetEliteEvents.h"
+#include "hooks/WaveCopyEvents.h"
+#include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/PetEliteSkillMgr.h"
+
+namespace {
+
+constexpr float kPanelStep = 300;  // between the panels of the pets, centred on the HUD's middle
+constexpr float kPanelHeight = 55;
+
+PetEliteMgr*& manager() { return Game::mActivityMgr->mPetEliteMgr; }
+
+/// A skill panel on the battle HUD for each chosen pet, in their order.
+void addSkillPanels(FightingUI& hud) {
+  const PetEliteMgr& lineUp = *manager();
+  for (int i = 0; i < lineUp.getCurPetListSize(); ++i) {
+    PetMonster* pet = lineUp.getPetBeFight(i);
+    if (!pet) continue;
+    PetEliteSkillMgr* panel = PetEliteSkillMgr::create();
+    panel->setPetID(pet->getServerInstID());
+    panel->addListener(pet);
+    panel->setPosition(Game::getWidth() / 2 + kPanelStep * static_cast<float>(i) - kPanelStep, kPanelHeight);
+    hud.addChild(panel);
+  }
+}
+
+}  // namespace
+
+ZORQ_FEATURE(PetElite) {
+  feature.manager(
+      +[]() -> PetEliteMgr*& { return manager(); }, ManagerRank::PetElite);
+  feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {
+    if (built.type == SceneType::PetEliteCopy && manager()) addSkillPanels(*built.hud);
+  });
+  feature.on<PetEliteFell>([](const PetEliteFell& fell) {
+    if (manager()) manager()->petFell(fell.petId);
+  });
+  feature.on<PetEliteDeathAsked>([](const PetEliteDeathAsked& asked) {
+    if (manager() && asked.dead) *asked.dead = manager()->petIsDead(asked.petId);
+  });
+  feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
+    if (given.sceneType != static_cast<int>(SceneType::PetEliteCopy) || !manager()) return;
+    manager()->reqLeavePetEliteCopy(false, 0, Game::mMainRole->getSceneID(), 0);
+  });
+}

@@ -1,0 +1,228 @@
+// The pet trials, from the activity hub: the chooser's pet panel, a run fought by the chosen pets alone, its pass and
+// its loss, refusals that lose nothing, and odd lists.
+
+#include "app/game/Game.h"
+#include "core/object/PetMonster.h"
+#include "core/role/MainRole.h"
+#include "engine/widgets/ScrollView.h"
+#include "features/activity/ActivityUI.h"
+#include "features/copy/BattleFaileUI.h"
+#include "features/copy/BattleSuccessUI.h"
+#include "features/copy/LevelChooseDialog.h"
+#include "features/petelite/PetEliteMgr.h"
+#include "protocol/messages/Copy.h"
+#include "protocol/messages/PetCopy.h"
+#include "support/Finders.h"
+#include "support/game/Fights.h"
+#include "support/game/Journey.h"
+#include "tcp/RequestLock.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/PetEliteSkillMgr.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+constexpr int kPetTrials = 19;
+constexpr int kThornfield = 506961;
+constexpr int kCinderRing = 506962;
+constexpr int kPanel = 2000;
+constexpr int kFirstIcon = 2300;
+constexpr int kEnergy = 60;
+// The four pets that a new character starts with.
+constexpr int kFox = 1;
+constexpr int kFrostFox = 2;
+constexpr int kOwl = 4;
+
+PetEliteMgr& trials() { return *Game::mActivityMgr->mPetEliteMgr; }
+LevelChooseDialog* chooser() { return uiMgr().find<LevelChooseDialog>(); }
+
+void press(Journey& journey, const std::string& handler, int tag = engine::kNoTag) {
+  journey.tapHandler(handler, tag);
+  journey.waitForAnswers();
+}
+
+/// `lineUp` are the pets that the server remembers as last sent in.
+void enterTownWith(Journey& journey, const std::vector<int>& lineUp, int level = 15,
+                   const std::function<void(practice::Character&)>& prepare = {}) {
+  journey.addCharacter({.level = level}, [lineUp, prepare](practice::Character& character) {
+    character.energy = kEnergy;
+    for (const int id : lineUp) character.saved["petElite"]["lineUp"].append(id);
+    if (prepare) prepare(character);
+  });
+  journey.enterTown();
+}
+
+void openChooser(Journey& journey) {
+  press(journey, "onMenuItemActivityClicked");
+  journey.waitUntil([] { return uiMgr().find<ActivityUI>() != nullptr; }, "the activity hub");
+  for (int page = 0; page < 3 && !journey.shows("Pet Trials"); ++page) press(journey, "onMenuItemRightClicked");
+  press(journey, "onDescAwardTouchUpInsideClicked", kPetTrials);
+  press(journey, "onMenuItemGoToActivityClicked");
+  journey.waitUntil([] { return chooser() != nullptr; }, "the copy chooser");
+}
+
+bool panelIsOut() { return chooser() && test::findByTags(*chooser(), {kPanel})->getPositionX() < 3000; }
+
+bool iconShows(int place) { return test::findByTags(*chooser(), {kPanel, kFirstIcon + place})->isVisible(); }
+
+void openPanel(Journey& journey, int copy) {
+  press(journey, "onGoLevelItemTouchUpInsideClicked", copy);
+  ASSERT_TRUE(panelIsOut());
+}
+
+bool inTrial(int copy) {
+  return Game::mMainRole->getSceneID() == copy && Game::getState() == GameState::Playing && FightingUI::current();
+}
+
+}  // namespace
+
+TEST_F(Journey, ActivityHubPetEliteIsFoughtByTheChosenPetsAndWon) {
+  enterTownWith(*this, {kOwl, kFox});
+  openChooser(*this);
+  EXPECT_THAT(server().received<req_get_petidlist_copy>(), SizeIs(1));
+  EXPECT_EQ(chooser()->mCopyKind, SceneType::PetEliteCopy);
+  EXPECT_THAT(texts(), IsSupersetOf({"Pet Trials", "Thornfield Trial", "Cinder Ring", "3"}));
+  EXPECT_THAT(trials().getCurPetList(),
+              ElementsAre(Field(&PetEliteInfor::PetId, kOwl), Field(&PetEliteInfor::PetId, kFox)));
+  EXPECT_EQ(trials().getPetNeedNum(), 2) << "from level 10";
+
+  openPanel(*this, kThornfield);
+  EXPECT_TRUE(iconShows(0));
+  EXPECT_TRUE(iconShows(1));
+  EXPECT_FALSE(iconShows(2));
+  EXPECT_TRUE(shows("Lv 20+")) << "the third place";
+  stage().savePng("petelite/panel.png");
+
+  press(*this, "onMenuPetEliteEntryClicked");
+  waitUntil([] { return inTrial(kThornfield); }, "the fight in the trial");
+  EXPECT_THAT(server().received<req_enter_petelite_copy>(),
+              ElementsAre(AllOf(Field(&req_enter_petelite_copy::petIds, ElementsAre(kOwl, kFox)),
+                                Field(&req_enter_petelite_copy::sceneId, kThornfield),
+                                Field(&req_enter_petelite_copy::again, 0))));
+  EXPECT_EQ(Game::mMainRole->getPetEliteTimes(), 2) << "one of the day's three is used";
+
+  // The pets fight alone; the camera follows the first of them, and the HUD has a panel for each.
+  PetMonster* owl = Game::mMainRole->getPetByID(kOwl);
+  ASSERT_NE(owl, nullptr);
+  EXPECT_EQ(owl->getScene(), Game::mMainRole->getScene());
+  EXPECT_EQ(Game::current()->getCameraControlObj(), owl);
+  ASSERT_NE(FightingUI::current(), nullptr);
+  EXPECT_NE(FightingUI::current()->getPetEliteSkillMgr(kOwl), nullptr);
+  EXPECT_NE(FightingUI::current()->getPetEliteSkillMgr(kFox), nullptr);
+  stage().savePng("petelite/fight.png");
+
+  waitUntil([] { return Game::getState() == GameState::Won; }, "the pets' win", 120);
+  waitUntil([] { return uiMgr().find<BattleSuccessUI>() != nullptr; }, "the victory screen");
+  EXPECT_THAT(server().received<req_finish_petelite_copy>(),
+              ElementsAre(AllOf(Field(&req_finish_petelite_copy::cleared, 1),
+                                Field(&req_finish_petelite_copy::sceneId, kThornfield))));
+  test::takeTheAwardHome(*this, "petelite/victory.png");
+  EXPECT_EQ(owl->getScene(), nullptr) << "the pets left the copy with the character";
+}
+
+TEST_F(Journey, ActivityHubPetEliteLostWithEveryPetShowsTheFailurePanel) {
+  enterTownWith(*this, {kFrostFox});
+  openChooser(*this);
+  openPanel(*this, kThornfield);
+  press(*this, "onMenuPetEliteEntryClicked");
+  waitUntil([] { return inTrial(kThornfield); }, "the fight in the trial");
+
+  PetMonster* fox = Game::mMainRole->getPetByID(kFrostFox);
+  ASSERT_NE(fox, nullptr);
+  fox->setHp(1);  // a worn-out pet, which the first bite fells
+  waitUntil([] { return uiMgr().find<BattleFaileUI>() != nullptr; }, "the failure panel", 60);
+  EXPECT_EQ(Game::getState(), GameState::Lost);
+  EXPECT_TRUE(trials().petIsDead(kFrostFox));
+  EXPECT_TRUE(trials().petEliteActivityIsFail());
+  EXPECT_TRUE(shows("Your pets have been beaten."));
+  EXPECT_EQ(Game::current()->getCameraControlObj(), nullptr);
+  stage().savePng("petelite/failure.png");
+
+  press(*this, "onMenuItemGoCityClicked");
+  waitForTown();
+  EXPECT_THAT(server().received<req_finish_petelite_copy>(),
+              ElementsAre(AllOf(Field(&req_finish_petelite_copy::cleared, 0),
+                                Field(&req_finish_petelite_copy::sceneId, kThornfield))));
+  EXPECT_THAT(server().received<req_finishcopy>(), IsEmpty());
+}
+
+TEST_F(Journey, ActivityHubPetEliteRefusalsLoseNothing) {
+  setWindowSize({960, 640});  // the narrow window: every button of the panel is still tapped where it is drawn
+  enterTownWith(*this, {});
+  openChooser(*this);
+  openPanel(*this, kThornfield);
+  stage().savePng("petelite/panel-960.png");
+  EXPECT_FALSE(iconShows(0));
+  EXPECT_TRUE(shows("Tap to\nchoose"));
+  EXPECT_TRUE(shows("Lv 20+"));
+
+  // No pet chosen: a tip, and nothing asked.
+  press(*this, "onMenuPetEliteEntryClicked");
+  EXPECT_TRUE(shows("Choose at least one pet first."));
+  EXPECT_THAT(server().received<req_enter_petelite_copy>(), IsEmpty());
+
+  // The chosen pet taken out again leaves the list empty, with its tip.
+  trials().holdPetBeFight(kFox);
+  EXPECT_TRUE(iconShows(0));
+  trials().holdPetBeFight(kFox);
+  EXPECT_FALSE(iconShows(0));
+  EXPECT_TRUE(shows("No pet is chosen now."));
+
+  // The server refuses: the chooser stays, the energy and the entries with it, and the lock is let go.
+  trials().holdPetBeFight(kFox);
+  server().intercept<req_enter_petelite_copy>([](practice::Session& session, const req_enter_petelite_copy& asked) {
+    ack_enter_petelite_copy refusal;
+    refusal.errorCode = 44;
+    refusal.sceneId = asked.sceneId;
+    session.send(refusal);
+  });
+  press(*this, "onMenuPetEliteEntryClicked");
+  EXPECT_NE(chooser(), nullptr);
+  EXPECT_EQ(Game::mMainRole->getSceneType(), SceneType::Town);
+  EXPECT_EQ(Game::mMainRole->getPetEliteTimes(), 3);
+  EXPECT_FALSE(Utils::TcpMsgIsLocked(RequestLock::EnterPetEliteCopy));
+  press(*this, "onMenuPetEliteEntryClicked");
+  EXPECT_THAT(server().received<req_enter_petelite_copy>(), SizeIs(2));
+
+  // A second press while the first is unanswered sends nothing.
+  server().intercept<req_enter_petelite_copy>([](practice::Session&, const req_enter_petelite_copy&) {});
+  press(*this, "onMenuPetEliteEntryClicked");
+  press(*this, "onMenuPetEliteEntryClicked");
+  EXPECT_THAT(server().received<req_enter_petelite_copy>(), SizeIs(3));
+}
+
+TEST_F(Journey, ActivityHubPetEliteTakesOddLists) {
+  overrideValue("scene.ini", "506962", "name", "试炼 100% 火环");
+  enterTownWith(*this, {}, 20);
+
+  // More pets than places, a pet the character lacks and one twice: the panel shows what it can.
+  server().intercept<req_get_petidlist_copy>([](practice::Session& session, const req_get_petidlist_copy&) {
+    ack_get_petidlist_copy odd;
+    odd.petIds = {999, kFox, kOwl, kFrostFox, kFox};
+    session.send(odd);
+    session.send(ack_petelite_fightpetlist{});
+  });
+  openChooser(*this);
+  EXPECT_TRUE(shows("试炼 100% 火环"));
+  EXPECT_EQ(trials().getPetNeedNum(), 3) << "from level 20";
+  openPanel(*this, kCinderRing);
+  EXPECT_FALSE(iconShows(0)) << "pet 999 is not the character's";
+  EXPECT_TRUE(iconShows(1));
+  EXPECT_TRUE(iconShows(2));
+  stage().savePng("petelite/odd.png");
+  press(*this, "onMenuClosePetEliteEntryClicked");
+  EXPECT_FALSE(panelIsOut());
+
+  // A second list, empty, while the chooser is open replaces the first and opens nothing more.
+  server().intercept<req_get_petidlist_copy>(
+      [](practice::Session& session, const req_get_petidlist_copy&) { session.send(ack_get_petidlist_copy{}); });
+  trials().reqShowPetEliteUI();
+  waitForAnswers();
+  EXPECT_EQ(trials().getCurPetListSize(), 0);
+  EXPECT_TRUE(trials().petEliteActivityIsFail());
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(chooser(), nullptr);
+}

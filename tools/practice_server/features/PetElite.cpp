@@ -1,0 +1,212 @@
+// The pet trials: the character's pets fight a copy alone, a few times a day, and more entries may be bought. The
+// fight is the client's; the server checks the pets sent, counts the day's entries and pays a cleared run. What lasts
+// is kept in character.saved["petElite"]: the pets last sent in, the pets that have fought today, and today's entries
+// used and bought.
+
+#include <algorithm>
+#include <ctime>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/Clock.h"
+#include "config/Field.h"
+#include "config/role/RoleCfg.h"
+#include "config/role/RoleTpltCfg.h"
+#include "config/shop/BuyCfg.h"
+#include "config/shop/VipCfg.h"
+#include "config/world/SceneCfg.h"
+#include "practice_server/Feature.h"
+#include "practice_server/features/Growth.h"
+#include "practice_server/features/Town.h"
+#include "protocol/messages/PetCopy.h"
+#include "protocol/messages/Property.h"
+#include "protocol/messages/Purchase.h"
+#include "protocol/messages/Session.h"
+
+namespace practice {
+namespace {
+
+enum Error { kEntered = 0, kRefused = 1, kNoEnergy = 16, kTooFewDiamonds = 25, kNoEntriesLeft = 44, kLevelTooLow = 91 };
+constexpr int kMostPets = 3;
+constexpr int kVipLevel = 0;  // the practice server grants no VIP levels
+constexpr int kPetExpPerStar = 20;
+constexpr int kPetIronPerStar = 2;
+constexpr std::time_t kDay = std::time_t{24} * 60 * 60;
+
+/// The trial under way; 0 for none.
+struct Trial {
+  int sceneId = 0;
+};
+
+int today() { return static_cast<int>(Clock::now() / kDay); }
+
+Json::Value& savedOf(Character& character) { return character.saved["petElite"]; }
+
+/// A count of today, under `name`; 0 once the day is over.
+int todays(const Character& character, const char* name) {
+  const Json::Value& count = character.saved["petElite"][name];
+  return count["day"].asInt() == today() ? count["count"].asInt() : 0;
+}
+
+void setTodays(Character& character, const char* name, int value) {
+  Json::Value& count = savedOf(character)[name];
+  count["day"] = today();
+  count["count"] = value;
+}
+
+/// The pets that fought today.
+std::vector<int> foughtToday(const Character& character) {
+  const Json::Value& fought = character.saved["petElite"]["fought"];
+  std::vector<int> ids;
+  if (fought["day"].asInt() != today()) return ids;
+  for (const Json::Value& id : fought["ids"]) ids.push_back(id.asInt());
+  return ids;
+}
+
+int freeEntries(const Character& character) {
+  const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(character.roleType);
+  const RoleCfgDef* level = tplt ? RoleCfg::getCfg(tplt->job, character.level) : nullptr;
+  return level ? level->getPetElitefreeTimes() : 0;
+}
+
+int entriesLeft(const Character& character) {
+  return std::max(freeEntries(character) + todays(character, "bought") - todays(character, "used"), 0);
+}
+
+void tellEntries(Session& session) {
+  notify_syn_petelitetimes notice;
+  notice.times = entriesLeft(session.character());
+  session.send(notice);
+}
+
+bool ownsPet(const Character& character, int petId) {
+  const Json::Value& pets = character.saved["pets"]["list"];
+  return std::any_of(pets.begin(), pets.end(), [petId](const Json::Value& pet) { return pet["id"].asInt() == petId; });
+}
+
+/// One to three different pets of the character.
+bool fitLineUp(const Character& character, const std::vector<int>& petIds) {
+  if (petIds.empty() || std::ssize(petIds) > kMostPets) return false;
+  for (auto id = petIds.begin(); id != petIds.end(); ++id) {
+    if (!ownsPet(character, *id) || std::find(petIds.begin(), id, *id) != id) return false;
+  }
+  return true;
+}
+
+int refusal(const Character& character, const SceneCfgDef* copy, const std::vector<int>& petIds) {
+  if (!copy || copy->getSceneType() != SceneType::PetEliteCopy || !fitLineUp(character, petIds)) return kRefused;
+  if (character.level < copy->getMinLevel()) return kLevelTooLow;
+  if (entriesLeft(character) == 0) return kNoEntriesLeft;
+  return character.energy < copy->energyConsumption ? kNoEnergy : kEntered;
+}
+
+/// The pets last sent in that the character still has, then today's fighters.
+void listPets(Session& session, const req_get_petidlist_copy&) {
+  const Character& character = session.character();
+  ack_get_petidlist_copy answer;
+  for (const Json::Value& id : character.saved["petElite"]["lineUp"]) {
+    if (ownsPet(character, id.asInt())) answer.petIds.push_back(id.asInt());
+  }
+  session.send(answer);
+  ack_petelite_fightpetlist fought;
+  fought.petIds = foughtToday(character);
+  session.send(fought);
+}
+
+void enter(Session& session, const req_enter_petelite_copy& request) {
+  Character& character = session.character();
+  const SceneCfgDef* copy = SceneCfg::getCfg(request.sceneId);
+  ack_enter_petelite_copy answer;
+  answer.sceneId = request.sceneId;
+  answer.errorCode = refusal(character, copy, request.petIds);
+  if (answer.errorCode == kEntered) {
+    Json::Value& saved = savedOf(character);
+    saved["lineUp"] = Json::Value(Json::arrayValue);
+    for (const int id : request.petIds) saved["lineUp"].append(id);
+    std::vector<int> fought = foughtToday(character);
+    for (const int id : request.petIds) {
+      if (std::find(fought.begin(), fought.end(), id) == fought.end()) fought.push_back(id);
+    }
+    saved["fought"]["day"] = today();
+    saved["fought"]["ids"] = Json::Value(Json::arrayValue);
+    for (const int id : fought) saved["fought"]["ids"].append(id);
+    setTodays(character, "used", todays(character, "used") + 1);
+    giveEnergy(session, -copy->energyConsumption);
+    if (session.state<Trial>().sceneId == 0) leaveTown(session);  // "again" starts from the copy
+    session.state<Trial>().sceneId = copy->getSceneID();
+    tellEntries(session);
+  }
+  session.send(answer);
+}
+
+/// The copy's drops, one of each.
+obj_copyaward awardOf(Session& session, const SceneCfgDef& copy, int stars) {
+  obj_copyaward award;
+  award.cardId = copy.getSceneID();
+  award.gold = copy.copyGold;
+  award.exp = copy.copyExp;
+  award.petExp = kPetExpPerStar * std::max(stars, 1);
+  award.petEquipIron = kPetIronPerStar * std::max(stars, 1);
+  std::string loot;
+  for (const int itemId : Field(copy.fallItem).split().atois()) {
+    if (itemId != 0) loot += (loot.empty() ? "" : ";") + std::string("item ") + std::to_string(itemId) + "*1";
+  }
+  if (giveReward(session, loot)) award.awardText = loot;
+  giveGold(session, award.gold);
+  giveExp(session, award.exp);
+  return award;
+}
+
+/// A lost or given-up run is answered with no award.
+void finish(Session& session, const req_finish_petelite_copy& request) {
+  const int sceneId = std::exchange(session.state<Trial>().sceneId, 0);
+  ack_finish_petelite_copy answer;
+  answer.sceneId = request.sceneId;
+  if (request.cleared != 0 && sceneId != 0 && sceneId == request.sceneId)
+    answer.award = awardOf(session, *SceneCfg::getCfg(sceneId), request.stars);
+  session.send(answer);
+  if (sceneId != 0) returnToTown(session);
+}
+
+int purchaseLimit() {
+  const VipPrivilegeCfgDef* vip = VipPrivilegeCfg::getCfg(kVipLevel);
+  return vip ? vip->operatepetbuytimes : 0;
+}
+
+void buy(Session& session, const req_buy_petelitetimes& request) {
+  Character& character = session.character();
+  const int made = todays(character, "bought");
+  ack_buy_petelitetimes answer;
+  answer.boughtTimes = request.count;
+  int cost = 0;
+  for (int i = 0; i < request.count; ++i) cost += BuyCfg::getCost(BuyType::PetEliteCopy, made + i, answer.costType);
+  answer.cost = cost;
+  if (request.count < 1 || made + request.count > purchaseLimit()) {
+    answer.errorCode = kRefused;
+  } else if (character.rmb < cost) {
+    answer.errorCode = kTooFewDiamonds;
+  }
+  if (answer.errorCode == 0) {
+    giveRmb(session, -cost);
+    setTodays(character, "bought", made + request.count);
+  }
+  session.send(answer);
+  if (answer.errorCode == 0) tellEntries(session);
+}
+
+void addToRecord(const Character& character, ack_getrolesave& record) {
+  record.petEliteTimes = entriesLeft(character);
+  record.petEliteBuyTimes = todays(character, "bought");
+}
+
+const Feature feature([](Routes& routes) {
+  routes.on(listPets);
+  routes.on(enter);
+  routes.on(finish);
+  routes.on(buy);
+  routes.onSavedRecord.push_back(addToRecord);
+});
+
+}  // namespace
+}  // namespace practice
