@@ -12,6 +12,7 @@
 #include "features/petelite/PetEliteMgr.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/PetCopy.h"
+#include "protocol/messages/Purchase.h"
 #include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
@@ -141,12 +142,27 @@ TEST_F(Journey, ActivityHubPetEliteLostWithEveryPetShowsTheFailurePanel) {
   EXPECT_EQ(Game::current()->getCameraControlObj(), nullptr);
   stage().savePng("petelite/failure.png");
 
-  press(*this, "onMenuItemGoCityClicked");
+  // Again: the lost run is told, the fallen pet stands up for a new run of the same trial.
+  press(*this, "onMenuItemComeAgainClicked");
+  waitUntil([] { return inTrial(kThornfield) && !uiMgr().find<BattleFaileUI>(); }, "the second run");
+  EXPECT_THAT(server().received<req_enter_petelite_copy>(),
+              ElementsAre(Field(&req_enter_petelite_copy::again, 0), Field(&req_enter_petelite_copy::again, 1)));
+  EXPECT_FALSE(trials().petIsDead(kFrostFox));
+  EXPECT_FALSE(fox->isDead());
+  EXPECT_GT(fox->getHp(), 0);
+  EXPECT_EQ(fox->getScene(), Game::mMainRole->getScene());
+  EXPECT_EQ(Game::mMainRole->getPetEliteTimes(), 1);
+
+  // The leave dialog gives the second run up; neither run asked the plain copies' end.
+  tapHandler("onMenuItemGotoCityClicked");
+  tapText("OK");
   waitForTown();
   EXPECT_THAT(server().received<req_finish_petelite_copy>(),
-              ElementsAre(AllOf(Field(&req_finish_petelite_copy::cleared, 0),
-                                Field(&req_finish_petelite_copy::sceneId, kThornfield))));
+              Each(AllOf(Field(&req_finish_petelite_copy::cleared, 0),
+                         Field(&req_finish_petelite_copy::sceneId, kThornfield))));
+  EXPECT_THAT(server().received<req_finish_petelite_copy>(), SizeIs(2));
   EXPECT_THAT(server().received<req_finishcopy>(), IsEmpty());
+  EXPECT_EQ(fox->getScene(), nullptr);
 }
 
 TEST_F(Journey, ActivityHubPetEliteRefusalsLoseNothing) {
@@ -192,6 +208,27 @@ TEST_F(Journey, ActivityHubPetEliteRefusalsLoseNothing) {
   press(*this, "onMenuPetEliteEntryClicked");
   press(*this, "onMenuPetEliteEntryClicked");
   EXPECT_THAT(server().received<req_enter_petelite_copy>(), SizeIs(3));
+  press(*this, "onMenuClosePetEliteEntryClicked");
+
+  // Buying an entry: the practice world grants no VIP level, so the server refuses what the client allows.
+  Game::mMainRole->setVipLvl(1);
+  press(*this, "onMenuItemBuyNUmClicked");
+  press(*this, "onMenuItemBuyTimesClicked");
+  EXPECT_THAT(server().received<req_buy_petelitetimes>(), ElementsAre(Field(&req_buy_petelitetimes::count, 1)));
+  EXPECT_TRUE(shows("You may buy no more entries today."));
+  EXPECT_EQ(Game::mMainRole->getPetEliteBuyTimes(), 0);
+  // A server that sells it tells the purchases made today, and the price.
+  server().intercept<req_buy_petelitetimes>([](practice::Session& session, const req_buy_petelitetimes&) {
+    ack_buy_petelitetimes sold;
+    sold.cost = 10;
+    sold.boughtTimes = 1;
+    sold.costType = 1;
+    session.send(sold);
+  });
+  press(*this, "onMenuItemBuyNUmClicked");
+  press(*this, "onMenuItemBuyTimesClicked");
+  EXPECT_TRUE(shows("Entries bought for Diamonds 10"));
+  EXPECT_EQ(Game::mMainRole->getPetEliteBuyTimes(), 1);
 }
 
 TEST_F(Journey, ActivityHubPetEliteTakesOddLists) {
