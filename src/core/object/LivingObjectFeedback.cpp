@@ -202,6 +202,6 @@ void LivingObject::collectAttackdDamage(LivingObject* attacker, [[maybe_unused]]
   if (!isMonster() || !attacker || sceneTypeOf(*this) != SceneType::DragonTrial) return;
   const bool fightsForPlayer = (attacker->isPet() || attacker->isRetinue()) && attacker->isOwnedByMainRole();
   if (!attacker->isMainRole() && !fightsForPlayer) return;
-  // TODO(DragonTrialMgr::setAttackDamage, FightingUI::showDragonTrialDamageInfo): unless getIsGameEnd(), add `damage`
-  // to getAttackDamage() and show the total.
+  // TODO(DragonTrialMgr::setAttackDamage): unless getIsGameEnd(), add `damage` to getAttackDamage() and show the total
+  // on the battle HUD's damage line.
 }
