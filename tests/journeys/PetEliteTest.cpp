@@ -9,6 +9,7 @@
 #include "features/copy/BattleFaileUI.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/petelite/PetEliteMgr.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/PetCopy.h"
@@ -27,6 +28,7 @@ using test::Journey;
 namespace {
 
 constexpr int kPetTrials = 19;
+constexpr int kTrialsPetElite = 8;  // its row among the trials
 constexpr int kThornfield = 506961;
 constexpr int kCinderRing = 506962;
 constexpr int kPanel = 2000;
@@ -90,7 +92,7 @@ TEST_F(Journey, ActivityHubPetEliteIsFoughtByTheChosenPetsAndWon) {
               ElementsAre(Field(&PetEliteInfor::PetId, kOwl), Field(&PetEliteInfor::PetId, kFox)));
   EXPECT_EQ(trials().getPetNeedNum(), 2) << "from level 10";
 
-  openPanel(*this, kThornfield);
+  openPanel(*this, kCinderRing);
   EXPECT_TRUE(iconShows(0));
   EXPECT_TRUE(iconShows(1));
   EXPECT_FALSE(iconShows(2));
@@ -98,10 +100,10 @@ TEST_F(Journey, ActivityHubPetEliteIsFoughtByTheChosenPetsAndWon) {
   stage().savePng("petelite/panel.png");
 
   press(*this, "onMenuPetEliteEntryClicked");
-  waitUntil([] { return inTrial(kThornfield); }, "the fight in the trial");
+  waitUntil([] { return inTrial(kCinderRing); }, "the fight in the trial");
   EXPECT_THAT(server().received<req_enter_petelite_copy>(),
               ElementsAre(AllOf(Field(&req_enter_petelite_copy::petIds, ElementsAre(kOwl, kFox)),
-                                Field(&req_enter_petelite_copy::sceneId, kThornfield),
+                                Field(&req_enter_petelite_copy::sceneId, kCinderRing),
                                 Field(&req_enter_petelite_copy::again, 0))));
   EXPECT_EQ(Game::mMainRole->getPetEliteTimes(), 2) << "one of the day's three is used";
 
@@ -115,11 +117,14 @@ TEST_F(Journey, ActivityHubPetEliteIsFoughtByTheChosenPetsAndWon) {
   EXPECT_NE(FightingUI::current()->getPetEliteSkillMgr(kFox), nullptr);
   stage().savePng("petelite/fight.png");
 
+  // The first ring cleared, the pets that stand run on to the second.
+  waitUntil([] { return Game::getState() == GameState::MovingOn; }, "the first ring cleared", 120);
   waitUntil([] { return Game::getState() == GameState::Won; }, "the pets' win", 120);
+  EXPECT_GT(owl->getPositionX(), 1200) << "in the second ring";
   waitUntil([] { return uiMgr().find<BattleSuccessUI>() != nullptr; }, "the victory screen");
   EXPECT_THAT(server().received<req_finish_petelite_copy>(),
               ElementsAre(AllOf(Field(&req_finish_petelite_copy::cleared, 1),
-                                Field(&req_finish_petelite_copy::sceneId, kThornfield))));
+                                Field(&req_finish_petelite_copy::sceneId, kCinderRing))));
   test::takeTheAwardHome(*this, "petelite/victory.png");
   EXPECT_EQ(owl->getScene(), nullptr) << "the pets left the copy with the character";
 }
@@ -262,4 +267,17 @@ TEST_F(Journey, ActivityHubPetEliteTakesOddLists) {
   EXPECT_TRUE(trials().petEliteActivityIsFail());
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(chooser(), nullptr);
+}
+
+TEST_F(Journey, ActivityHubPetEliteAlsoOpensFromTheTrials) {
+  enterTownWith(*this, {kFox});
+  press(*this, "OnMenuItemEquipPetclicked");
+  waitUntil([] { return uiMgr().find<OrdinaryActivityUI>() != nullptr; }, "the trials");
+  press(*this, "onMenuItemPetActClicked");
+  waitUntil([this] { return shows("Pet Elite"); }, "the pet trials' row");
+  press(*this, "onDescAwardTouchUpInsideClicked", kTrialsPetElite);
+  press(*this, "onMenuItemGoToActivityClicked");
+  waitUntil([] { return chooser() != nullptr; }, "the copy chooser");
+  EXPECT_EQ(chooser()->mCopyKind, SceneType::PetEliteCopy);
+  EXPECT_THAT(trials().getCurPetList(), ElementsAre(Field(&PetEliteInfor::PetId, kFox)));
 }
