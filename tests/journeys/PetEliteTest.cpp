@@ -238,6 +238,19 @@ TEST_F(Journey, ActivityHubPetEliteRefusalsLoseNothing) {
   EXPECT_THAT(server().received<req_buy_petelitetimes>(), ElementsAre(Field(&req_buy_petelitetimes::count, 1)));
   EXPECT_TRUE(shows("You may buy no more entries today."));
   EXPECT_EQ(Game::mMainRole->getPetEliteBuyTimes(), 0);
+  // A refusal that the client has no text of is no sale either.
+  server().intercept<req_buy_petelitetimes>([](practice::Session& session, const req_buy_petelitetimes&) {
+    ack_buy_petelitetimes odd;
+    odd.errorCode = 99;
+    odd.boughtTimes = 1;
+    odd.cost = 10;
+    odd.costType = 1;
+    session.send(odd);
+  });
+  press(*this, "onMenuItemBuyNUmClicked");
+  press(*this, "onMenuItemBuyTimesClicked");
+  EXPECT_FALSE(shows("Entries bought for Diamonds 10"));
+  EXPECT_EQ(Game::mMainRole->getPetEliteBuyTimes(), 0);
   // A server that sells it tells the purchases made today, and the price.
   server().intercept<req_buy_petelitetimes>([](practice::Session& session, const req_buy_petelitetimes&) {
     ack_buy_petelitetimes sold;
