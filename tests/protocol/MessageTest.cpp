@@ -120,7 +120,7 @@ TEST(Message, AHugeCountAllocatesNoMoreThanTheFrameHolds) {
   EXPECT_LE(quests.questIds.capacity(), 50u);
 }
 
-TEST(Message, ACutBodyKeepsEachFieldReadWholeAndStandsAfterTheLast) {
+TEST(Message, ACutBodyKeepsEachFieldCodedWholeAndTheBufferStandsAfterTheLast) {
   // The id and the first of two coordinates, then half of the second.
   std::string stopBody = bytes("03000000 0000c03f 0000");
   ByteArray stopIn(stopBody.data(), static_cast<int>(stopBody.size()));
@@ -138,4 +138,10 @@ TEST(Message, ACutBodyKeepsEachFieldReadWholeAndStandsAfterTheLast) {
   EXPECT_EQ(thrownBy([&] { notice.decode(noticeIn); }), "read out");
   EXPECT_EQ(notice.tostring(), "syn_wake_boss_hp_and_rank{[],{[1,2,'a',0,'',0,0,0,0,]}0,0,}");
   EXPECT_EQ(noticeIn.rd_ptr() - noticeIn.base(), 17);
+
+  // Writing stops the same way, at the first field that does not fit.
+  char room[19];
+  ByteArray out(room, sizeof room);
+  EXPECT_EQ(thrownBy([&] { notice.encode(out); }), "write out");
+  EXPECT_EQ(written(out), noticeBody.substr(0, 17));
 }
