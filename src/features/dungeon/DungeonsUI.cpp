@@ -311,8 +311,8 @@ Node& DungeonsUI::card(int dungeonId) { return under(mScrollView->getContainer()
 // Normal dungeons
 
 DungeonsUI::DungeonRecord DungeonsUI::recordOf(int) const {
-  // TODO(DungeonMgr::getDungeonLevel, DungeonMgr::DungeonCanSweepedByIndex): the dungeon's record of reached level,
-  // resets and sweep level; until the role keeps them, every dungeon stands as never started.
+  // Until the role keeps the records, every dungeon stands as never started.
+  // TODO(DungeonMgr::getDungeonLevel, DungeonMgr::DungeonCanSweepedByIndex): its reached level, resets, sweep level.
   return {};
 }
 
@@ -455,11 +455,10 @@ void DungeonsUI::setRmbAndGold() {
   label(kWealth, kGold).setString(UIMgr::setShowNum(role().getGold()));
 }
 
-void DungeonsUI::showTimesPanel(int times, int captionId) {
+void DungeonsUI::showTimesPanel(int captionId) {
   node(kEnergy).setVisible(false);
   node(kTimes).setVisible(true);
   node(kTimesCaption).setVisible(true);
-  label(kTimes, kTimesValue).setString(Utils::makeStr("%d", times));
   label(kTimesCaption, kTimesCaptionText).setString(localText(captionId));
 }
 
@@ -470,13 +469,14 @@ void DungeonsUI::showFriendDungeonTimes() {
 }
 
 void DungeonsUI::showChallengeData() {
-  // TODO(ChallengeMgr::getEnterTimes): the guild trainings left.
-  showTimesPanel(0, kTextTrainingsLeft);
+  // TODO(ChallengeMgr::getEnterTimes): label 89 shows the guild trainings left.
+  showTimesPanel(kTextTrainingsLeft);
 }
 
 void DungeonsUI::showDefendStatueData() {
   const DefendStatueMgr* manager = statues();
-  showTimesPanel(manager ? manager->getEnterTimes() : 0, kTextEntriesLeft);
+  showTimesPanel(kTextEntriesLeft);
+  label(kTimes, kTimesValue).setString(Utils::makeStr("%d", manager ? manager->getEnterTimes() : 0));
 }
 
 int DungeonsUI::getCostAllFat() const {
