@@ -1,23 +1,32 @@
 // The activity hub: opened from the town's activity button with the server's open activities.
 
+#include <memory>
+
 #include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/activity/ActivityEffectMgr.h"
 #include "features/activity/ActivityUI.h"
+#include "features/copy/LevelChooseDialog.h"
 #include "protocol/messages/Activity.h"
 #include "protocol/messages/Quiz.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/battle/FightingUI.h"
 
 using namespace testing;
 using test::Journey;
 
 namespace {
 
-enum Activity { kWorldBoss = 2, kPrintCopy = 4, kStatue = 11, kMystical = 12, kQuiz = 14 };
+enum Activity { kWorldBoss = 2, kPrintCopy = 4, kStatue = 11, kMystical = 12, kQuiz = 14, kGuildTraining = 42 };
+constexpr int kWoods = 503001;
+constexpr engine::Point kGate{1832, 215};  // the town's gate to the copies
 
 ActivityUI* hub() { return uiMgr().find<ActivityUI>(); }
+ActivityEffectMgr& effects() { return *Game::mTinySystemMgr->mActivityEffectMgr; }
 
 bool goIsEnabled() { return test::findByTags<engine::MenuItem>(*hub(), {1400, 1410, 1411})->isEnabled(); }
 
@@ -161,6 +170,11 @@ TEST_F(Journey, ActivityHubTakesOddLists) {
   openHub(*this);
   EXPECT_EQ(hub()->getOpenActivity(), (std::vector<int>{kWorldBoss, kWorldBoss}));
   EXPECT_EQ(descriptionTitle(), "世界 100% Boss");
+  // A close takes one of the two away; the other keeps it open.
+  server().push(changeOf(kWorldBoss, 0));
+  waitForAnswers();
+  EXPECT_EQ(hub()->getOpenActivity(), std::vector<int>{kWorldBoss});
+  EXPECT_TRUE(effects().isOpenActivity(kWorldBoss));
   // The clock counts from the server's time, one second on.
   EXPECT_TRUE(shows(UIMgr::getSystemWeek(1) + " " + UIMgr::getSystemTime(1)));
   press(*this, "onDescAwardTouchUpInsideClicked", kPrintCopy);
@@ -173,6 +187,46 @@ TEST_F(Journey, ActivityHubTakesOddLists) {
   press(*this, "onMenuItemActivityClicked");
   EXPECT_THAT(server().received<req_get_act_stats>(), SizeIs(3));
   EXPECT_EQ(hub(), nullptr);
+}
+
+TEST_F(Journey, ActivityHubListThatComesOnceTheHeroLeftTownOpensNothing) {
+  addCharacter(levelTwelve());
+  enterTown();
+  // The list asked for as the game begins names the guild's training, which is also a guild activity.
+  EXPECT_THAT(effects().getGuildActivityIds(), ElementsAre(kGuildTraining));
+  // The button's answer is slow, and the hero goes through the gate into a copy meanwhile.
+  const auto slow = std::make_shared<bool>(true);
+  server().intercept<req_get_act_stats>([slow](practice::Session& session, const req_get_act_stats&) {
+    if (*slow) return;
+    ack_get_act_stats answer;
+    answer.states = {stateOf(kWorldBoss, 1)};
+    session.send(answer);
+  });
+  press(*this, "onMenuItemActivityClicked");
+  Game::mMainRole->walkTo(kGate, 0, "run");
+  waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the copies behind the gate");
+  tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
+  tapText("Enter");
+  waitUntil([] { return FightingUI::current() && Game::getState() == GameState::Playing; }, "the fight in the woods");
+
+  // It comes there: the open activities follow it, no hub opens, and the guild's list stays as it was.
+  ack_get_act_stats late;
+  late.states = {stateOf(kPrintCopy, 1)};
+  server().push(late);
+  waitForAnswers();
+  EXPECT_EQ(hub(), nullptr);
+  EXPECT_TRUE(effects().isOpenActivity(kPrintCopy));
+  EXPECT_FALSE(effects().isOpenActivity(kWorldBoss));
+  EXPECT_THAT(effects().getGuildActivityIds(), ElementsAre(kGuildTraining));
+
+  // Back in town the button asks again, for its lock was let go.
+  tapHandler("onMenuItemGotoCityClicked");
+  tapText(localText(10002));
+  waitForTown();
+  *slow = false;
+  openHub(*this);
+  EXPECT_THAT(server().received<req_get_act_stats>(), SizeIs(3));
+  EXPECT_EQ(hub()->getOpenActivity(), std::vector<int>{kWorldBoss});
 }
 
 TEST_F(Journey, ActivityHubWithoutRowsShowsNoCells) {

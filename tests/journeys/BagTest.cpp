@@ -18,6 +18,7 @@
 #include "features/bag/WardrobeAwardTableView.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "graph/Graph.h"
+#include "protocol/messages/Activity.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Fashion.h"
 #include "protocol/messages/Growth.h"
@@ -385,3 +386,40 @@ TEST_F(BagJourney, BagTakesOddDataInItsStride) {
 }
 
 }  // namespace
+
+TEST_F(BagJourney, BagCatcherNetSaysWhenTheGiftCatcherIsClosed) {
+  constexpr int kCatcherNet = 906;
+  constexpr int kGiftCatcher = 44;
+  addCharacter({.level = 12}, [](practice::Character& character) {
+    Json::Value grid(Json::arrayValue);
+    grid.append(kCatcherNet);
+    grid.append(1);
+    character.saved["bag"].append(grid);
+  });
+  const auto useTheNet = [this] {
+    openBag();
+    tapGrid(kCatcherNet);
+    press("onMenuItemsyntheticClicked");
+    stage().step(10);
+  };
+
+  // The practice world keeps the gift catcher closed.
+  enterTown();
+  useTheNet();
+  EXPECT_TRUE(shows("This activity is not open now."));
+
+  // Open, the net does not say so; the bag stays, as the catcher's screens are not here.
+  server().intercept<req_get_act_stats>([](practice::Session& session, const req_get_act_stats&) {
+    ack_get_act_stats answer;
+    obj_actstat state;
+    state.activityId = kGiftCatcher;
+    state.state = 1;
+    answer.states.push_back(state);
+    session.send(answer);
+  });
+  enterTown();
+  useTheNet();
+  EXPECT_FALSE(shows("This activity is not open now."));
+  EXPECT_NE(uiMgr().find<BagUI>(), nullptr);
+  EXPECT_EQ(countOf(kCatcherNet), 1);
+}

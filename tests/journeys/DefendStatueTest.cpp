@@ -1,10 +1,13 @@
 // The statue defence: from the activity hub to its list of dungeons, into the copy, through its waves, and what the
 // server refuses; also its clock, which tests can read without a game.
 
+#include <utility>
+
 #include "app/game/Game.h"
 #include "common/Clock.h"
 #include "common/DateTime.h"
 #include "common/Format.h"
+#include "config/world/SeparateResIDs.h"
 #include "core/role/MainRole.h"
 #include "features/activity/ActivityUI.h"
 #include "features/dungeon/DefendStatueMgr.h"
@@ -28,6 +31,8 @@ enum Activity { kStatueActivity = 11 };
 constexpr int kStatueDungeon = 4;
 constexpr int kSquare = 506131;
 constexpr int kLevel = 1;
+constexpr int kOtherEffect = 4002;  // an effect with a resource row that is not the statue's
+constexpr int kNoEffect = 999999;
 
 constexpr int kResultGoCity = 1213;  // the result panel's town button in the statue's mode
 constexpr const char* kWavesPaid = "Each wave held has paid its kills.";
@@ -158,8 +163,14 @@ TEST_F(Journey, ActivityHubStatueIsDefendedThroughThreeWaves) {
   waitForAnswers();
   // Each report holds its own wave's kills: four slimes, then three wolves and two raiders, then the ogre.
   EXPECT_THAT(reportedWaves(*this), ElementsAre(isWave(1, 4), isWave(2, 5), isWave(3, 1)));
-  EXPECT_THAT(server().received<req_leave_tower_room>(), SizeIs(1));
+  // ... and its own wave's seconds, which add up to the clock.
   const int timeAtTheEnd = statues().getUsedTime();
+  int secondsReported = 0;
+  for (const req_tower_room_next_wave& report : server().received<req_tower_room_next_wave>()) {
+    secondsReported += report.secondsUsed;
+  }
+  EXPECT_EQ(secondsReported, timeAtTheEnd);
+  EXPECT_THAT(server().received<req_leave_tower_room>(), SizeIs(1));
   stage().step(120);
   EXPECT_EQ(statues().getUsedTime(), timeAtTheEnd) << "the clock stops with the copy";
 
@@ -209,6 +220,19 @@ TEST_F(Journey, ActivityHubStatueFallsAndShowsItsWounds) {
   EXPECT_EQ(statue.standPose(), Statue::kCrumbling);
   statue.damage(1, nullptr, false);
   EXPECT_EQ(statue.standPose(), Statue::kCrumbling);
+
+  // A hit sparks with the statue's own effect; without that effect's row the statue only flashes.
+  constexpr int kSparkTag = 13;
+  const int godHit = std::exchange(SeparateResIDs::sGodHit, kOtherEffect);
+  statue.hittedLight(Game::mMainRole);
+  const auto* spark = statue.getChildByTag<GameObject>(kSparkTag);
+  ASSERT_NE(spark, nullptr);
+  EXPECT_EQ(spark->getResID(), kOtherEffect);
+  statue.removeChildByTag(kSparkTag);
+  SeparateResIDs::sGodHit = kNoEffect;
+  statue.hittedLight(Game::mMainRole);
+  EXPECT_EQ(statue.getChildByTag(kSparkTag), nullptr);
+  SeparateResIDs::sGodHit = godHit;
 
   statue.damage(static_cast<int>(statue.getHp()), nullptr, false);
   EXPECT_EQ(Game::getState(), GameState::Lost);

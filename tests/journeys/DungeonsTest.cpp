@@ -4,6 +4,7 @@
 
 #include "app/game/Game.h"
 #include "core/role/MainRole.h"
+#include "engine/widgets/MenuItem.h"
 #include "features/copy/CityAwardUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/dailyactivity/OrdinaryActivityUIContainer.h"
@@ -16,6 +17,7 @@
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
 
 using namespace testing;
 using test::Journey;
@@ -130,7 +132,8 @@ TEST_F(Journey, DungeonsTurnTheirPagesOfThree) {
   std::string table = "[Normal_Dungeons]\ndungeon_list=1;2;3;4\n";
   for (int id = 1; id <= 4; ++id) {
     table += "[" + std::to_string(id) + "]\ndungeonid=" + std::to_string(id) + "\ndungeonname=Mine " +
-             std::to_string(id) + "\nfloor=1\nfirstmap=506101\nminlvl=5\nenergy_consumption=10\nrmbcost=10\n";
+             std::to_string(id) + "\nfloor=1\nfirstmap=506101\nminlvl=" + (id == 2 ? "30" : "5") +
+             "\nenergy_consumption=10\nrmbcost=10\n";
   }
   overrideTable("dungeon.ini", table);
   addCharacter(hero());
@@ -142,6 +145,13 @@ TEST_F(Journey, DungeonsTurnTheirPagesOfThree) {
     const engine::Node* item = test::findByHandler(*dungeons(), "onMenuItemStartClicked", dungeonId);
     return item ? item->getWorldPosition().x : -1.0f;
   };
+  // A dungeon above the hero's level cannot be started.
+  const auto startItem = [](int dungeonId) {
+    return dynamic_cast<engine::MenuItem*>(test::findByHandler(*dungeons(), "onMenuItemStartClicked", dungeonId));
+  };
+  ASSERT_NE(startItem(2), nullptr);
+  EXPECT_TRUE(startItem(1)->isEnabled());
+  EXPECT_FALSE(startItem(2)->isEnabled());
   const float firstPlace = startOnScreen(1);
   EXPECT_EQ(startOnScreen(4), -1.0f) << "the fourth card waits on the second page";
 
@@ -174,6 +184,18 @@ TEST_F(Journey, DungeonsUnderTheFirstGuidanceStartTheFirstDungeon) {
   EXPECT_TRUE(Game::current()->getIsFirstInDungeon());
   waitUntil([] { return dungeons() == nullptr && !Game::mainRoleIsInTown(); }, "the first dungeon");
   EXPECT_FALSE(Game::mNewGuildMgr->mDungeonEntryGuide);
+
+  // A run given up pays nothing and leads home.
+  const std::int64_t gold = Game::mMainRole->getGold();
+  waitUntil([] { return Game::getState() == GameState::Playing && FightingUI::current(); }, "the battle's HUD");
+  tapHandler("onMenuItemGotoCityClicked");
+  tapText("OK");
+  waitForText("OK");
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_finish_dungecopy>(), ElementsAre(Field(&req_finish_dungecopy::result, 3)));
+  press(*this, "onMenuItemConfirmClicked");
+  waitForTown();
+  EXPECT_EQ(Game::mMainRole->getGold(), gold);
 }
 
 TEST_F(Journey, DungeonsOfPetsStartWithTheChoiceOfAFriend) {

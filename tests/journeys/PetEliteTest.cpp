@@ -5,13 +5,17 @@
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/TableView.h"
 #include "features/activity/ActivityUI.h"
 #include "features/copy/BattleFaileUI.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/petelite/OperatePetTableView.h"
 #include "features/petelite/PetEliteMgr.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/PetCopy.h"
+#include "protocol/messages/Purchase.h"
 #include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
@@ -26,6 +30,7 @@ using test::Journey;
 namespace {
 
 constexpr int kPetTrials = 19;
+constexpr int kTrialsPetElite = 8;  // its row among the trials
 constexpr int kThornfield = 506961;
 constexpr int kCinderRing = 506962;
 constexpr int kPanel = 2000;
@@ -89,7 +94,7 @@ TEST_F(Journey, ActivityHubPetEliteIsFoughtByTheChosenPetsAndWon) {
               ElementsAre(Field(&PetEliteInfor::PetId, kOwl), Field(&PetEliteInfor::PetId, kFox)));
   EXPECT_EQ(trials().getPetNeedNum(), 2) << "from level 10";
 
-  openPanel(*this, kThornfield);
+  openPanel(*this, kCinderRing);
   EXPECT_TRUE(iconShows(0));
   EXPECT_TRUE(iconShows(1));
   EXPECT_FALSE(iconShows(2));
@@ -97,10 +102,10 @@ TEST_F(Journey, ActivityHubPetEliteIsFoughtByTheChosenPetsAndWon) {
   stage().savePng("petelite/panel.png");
 
   press(*this, "onMenuPetEliteEntryClicked");
-  waitUntil([] { return inTrial(kThornfield); }, "the fight in the trial");
+  waitUntil([] { return inTrial(kCinderRing); }, "the fight in the trial");
   EXPECT_THAT(server().received<req_enter_petelite_copy>(),
               ElementsAre(AllOf(Field(&req_enter_petelite_copy::petIds, ElementsAre(kOwl, kFox)),
-                                Field(&req_enter_petelite_copy::sceneId, kThornfield),
+                                Field(&req_enter_petelite_copy::sceneId, kCinderRing),
                                 Field(&req_enter_petelite_copy::again, 0))));
   EXPECT_EQ(Game::mMainRole->getPetEliteTimes(), 2) << "one of the day's three is used";
 
@@ -114,39 +119,71 @@ TEST_F(Journey, ActivityHubPetEliteIsFoughtByTheChosenPetsAndWon) {
   EXPECT_NE(FightingUI::current()->getPetEliteSkillMgr(kFox), nullptr);
   stage().savePng("petelite/fight.png");
 
+  // The first ring cleared, the pets that stand run on to the second.
+  waitUntil([] { return Game::getState() == GameState::MovingOn; }, "the first ring cleared", 120);
   waitUntil([] { return Game::getState() == GameState::Won; }, "the pets' win", 120);
+  EXPECT_GT(owl->getPositionX(), 1200) << "in the second ring";
   waitUntil([] { return uiMgr().find<BattleSuccessUI>() != nullptr; }, "the victory screen");
   EXPECT_THAT(server().received<req_finish_petelite_copy>(),
               ElementsAre(AllOf(Field(&req_finish_petelite_copy::cleared, 1),
-                                Field(&req_finish_petelite_copy::sceneId, kThornfield))));
+                                Field(&req_finish_petelite_copy::sceneId, kCinderRing))));
   test::takeTheAwardHome(*this, "petelite/victory.png");
   EXPECT_EQ(owl->getScene(), nullptr) << "the pets left the copy with the character";
 }
 
 TEST_F(Journey, ActivityHubPetEliteLostWithEveryPetShowsTheFailurePanel) {
-  enterTownWith(*this, {kFrostFox});
+  enterTownWith(*this, {});
   openChooser(*this);
   openPanel(*this, kThornfield);
+
+  // The pet button opens the choice of pets; the strongest, the owl, is touched and confirmed.
+  press(*this, "onMenuPetEliteSelClicked");
+  OperatePetTableView* choice = uiMgr().find<OperatePetTableView>();
+  ASSERT_NE(choice, nullptr);
+  ASSERT_NE(choice->tableView(), nullptr);
+  engine::TableViewCell* first = choice->tableView()->cellAtIndex(0);
+  ASSERT_NE(first, nullptr);
+  stage().tap(*first);
+  stage().step(2);
+  EXPECT_THAT(trials().getCurPetList(), ElementsAre(Field(&PetEliteInfor::PetId, kOwl)));
+  EXPECT_TRUE(iconShows(0));
+  press(*this, "onMenuConfirmClicked");
+  EXPECT_EQ(uiMgr().find<OperatePetTableView>(), nullptr);
   press(*this, "onMenuPetEliteEntryClicked");
   waitUntil([] { return inTrial(kThornfield); }, "the fight in the trial");
 
-  PetMonster* fox = Game::mMainRole->getPetByID(kFrostFox);
-  ASSERT_NE(fox, nullptr);
-  fox->setHp(1);  // a worn-out pet, which the first bite fells
+  PetMonster* owl = Game::mMainRole->getPetByID(kOwl);
+  ASSERT_NE(owl, nullptr);
+  owl->setHp(1);  // a worn-out pet, which the first bite fells
   waitUntil([] { return uiMgr().find<BattleFaileUI>() != nullptr; }, "the failure panel", 60);
   EXPECT_EQ(Game::getState(), GameState::Lost);
-  EXPECT_TRUE(trials().petIsDead(kFrostFox));
+  EXPECT_TRUE(trials().petIsDead(kOwl));
   EXPECT_TRUE(trials().petEliteActivityIsFail());
   EXPECT_TRUE(shows("Your pets have been beaten."));
   EXPECT_EQ(Game::current()->getCameraControlObj(), nullptr);
   stage().savePng("petelite/failure.png");
 
-  press(*this, "onMenuItemGoCityClicked");
+  // Again: the lost run is told, the fallen pet stands up for a new run of the same trial.
+  press(*this, "onMenuItemComeAgainClicked");
+  waitUntil([] { return inTrial(kThornfield) && !uiMgr().find<BattleFaileUI>(); }, "the second run");
+  EXPECT_THAT(server().received<req_enter_petelite_copy>(),
+              ElementsAre(Field(&req_enter_petelite_copy::again, 0), Field(&req_enter_petelite_copy::again, 1)));
+  EXPECT_FALSE(trials().petIsDead(kOwl));
+  EXPECT_FALSE(owl->isDead());
+  EXPECT_GT(owl->getHp(), 0);
+  EXPECT_EQ(owl->getScene(), Game::mMainRole->getScene());
+  EXPECT_EQ(Game::mMainRole->getPetEliteTimes(), 1);
+
+  // The leave dialog gives the second run up; neither run asked the plain copies' end.
+  tapHandler("onMenuItemGotoCityClicked");
+  tapText("OK");
   waitForTown();
   EXPECT_THAT(server().received<req_finish_petelite_copy>(),
-              ElementsAre(AllOf(Field(&req_finish_petelite_copy::cleared, 0),
-                                Field(&req_finish_petelite_copy::sceneId, kThornfield))));
+              Each(AllOf(Field(&req_finish_petelite_copy::cleared, 0),
+                         Field(&req_finish_petelite_copy::sceneId, kThornfield))));
+  EXPECT_THAT(server().received<req_finish_petelite_copy>(), SizeIs(2));
   EXPECT_THAT(server().received<req_finishcopy>(), IsEmpty());
+  EXPECT_EQ(owl->getScene(), nullptr);
 }
 
 TEST_F(Journey, ActivityHubPetEliteRefusalsLoseNothing) {
@@ -192,6 +229,40 @@ TEST_F(Journey, ActivityHubPetEliteRefusalsLoseNothing) {
   press(*this, "onMenuPetEliteEntryClicked");
   press(*this, "onMenuPetEliteEntryClicked");
   EXPECT_THAT(server().received<req_enter_petelite_copy>(), SizeIs(3));
+  press(*this, "onMenuClosePetEliteEntryClicked");
+
+  // Buying an entry: the practice world grants no VIP level, so the server refuses what the client allows.
+  Game::mMainRole->setVipLvl(1);
+  press(*this, "onMenuItemBuyNUmClicked");
+  press(*this, "onMenuItemBuyTimesClicked");
+  EXPECT_THAT(server().received<req_buy_petelitetimes>(), ElementsAre(Field(&req_buy_petelitetimes::count, 1)));
+  EXPECT_TRUE(shows("You may buy no more entries today."));
+  EXPECT_EQ(Game::mMainRole->getPetEliteBuyTimes(), 0);
+  // A refusal that the client has no text of is no sale either.
+  server().intercept<req_buy_petelitetimes>([](practice::Session& session, const req_buy_petelitetimes&) {
+    ack_buy_petelitetimes odd;
+    odd.errorCode = 99;
+    odd.boughtTimes = 1;
+    odd.cost = 10;
+    odd.costType = 1;
+    session.send(odd);
+  });
+  press(*this, "onMenuItemBuyNUmClicked");
+  press(*this, "onMenuItemBuyTimesClicked");
+  EXPECT_FALSE(shows("Entries bought for Diamonds 10"));
+  EXPECT_EQ(Game::mMainRole->getPetEliteBuyTimes(), 0);
+  // A server that sells it tells the purchases made today, and the price.
+  server().intercept<req_buy_petelitetimes>([](practice::Session& session, const req_buy_petelitetimes&) {
+    ack_buy_petelitetimes sold;
+    sold.cost = 10;
+    sold.boughtTimes = 1;
+    sold.costType = 1;
+    session.send(sold);
+  });
+  press(*this, "onMenuItemBuyNUmClicked");
+  press(*this, "onMenuItemBuyTimesClicked");
+  EXPECT_TRUE(shows("Entries bought for Diamonds 10"));
+  EXPECT_EQ(Game::mMainRole->getPetEliteBuyTimes(), 1);
 }
 
 TEST_F(Journey, ActivityHubPetEliteTakesOddLists) {
@@ -225,4 +296,17 @@ TEST_F(Journey, ActivityHubPetEliteTakesOddLists) {
   EXPECT_TRUE(trials().petEliteActivityIsFail());
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(chooser(), nullptr);
+}
+
+TEST_F(Journey, ActivityHubPetEliteAlsoOpensFromTheTrials) {
+  enterTownWith(*this, {kFox});
+  press(*this, "OnMenuItemEquipPetclicked");
+  waitUntil([] { return uiMgr().find<OrdinaryActivityUI>() != nullptr; }, "the trials");
+  press(*this, "onMenuItemPetActClicked");
+  waitUntil([this] { return shows("Pet Elite"); }, "the pet trials' row");
+  press(*this, "onDescAwardTouchUpInsideClicked", kTrialsPetElite);
+  press(*this, "onMenuItemGoToActivityClicked");
+  waitUntil([] { return chooser() != nullptr; }, "the copy chooser");
+  EXPECT_EQ(chooser()->mCopyKind, SceneType::PetEliteCopy);
+  EXPECT_THAT(trials().getCurPetList(), ElementsAre(Field(&PetEliteInfor::PetId, kFox)));
 }

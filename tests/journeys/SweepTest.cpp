@@ -178,6 +178,31 @@ TEST_F(Journey, SweepPointsAtItsOptionsWhileAQuestAsksForASweep) {
   EXPECT_EQ(guideArrows(), 0U);
 }
 
+TEST_F(Journey, SweepCountsTowardsTheQuestNoFurtherThanItAsks) {
+  // The quest asks for three runs of the woods, and two are done.
+  overrideValue("quests.ini", "102", "conditions", "finishcopy 503001*3");
+  addCharacter({.level = 5}, [](practice::Character& character) {
+    character.saved["lastCopy"] = kWoods;
+    character.energy = kEnergy;
+    character.saved["quests"]["finished"].append(101);
+    character.saved["quests"]["doing"]["102"].append(2);
+  });
+  enterTown();
+  // The HUD's path button leads the hero to the gate of the quest's copy.
+  tapHandler("onMenuItemPathFindingClicked");
+  waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the copies behind the gate", 30);
+  tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
+  tapHandler("onMenuItemWipeoutClicked");
+  waitUntil([] { return sweepDialog() != nullptr; }, "the sweep dialog");
+  const auto progress = [] { return test::findByTags<engine::Label>(*sweepDialog(), {11, 115}); };
+  ASSERT_TRUE(progress()->isVisible());
+  EXPECT_EQ(progress()->getString(), "2/3");
+
+  press(*this, "onSweep3Clicked");
+  waitUntil([] { return runLines().size() == 3; }, "the three runs' lines");
+  EXPECT_EQ(progress()->getString(), "3/3") << "three runs count no further than the quest asks";
+}
+
 TEST_F(Journey, SweepChooserPointsAtTheSweepButtonForASweepQuest) {
   // An ordinary quest whose step asks for a sweep of the woods.
   overrideValue("quests.ini", "102", "getQuestStep", "212");

@@ -120,6 +120,7 @@ TEST_F(Journey, TeamUpSweepsACopyWithTheChosenFriend) {
                            [](const std::string& text) { return text.starts_with("You got 400"); });
       },
       "the award of the sweep");
+  EXPECT_FALSE(shows("Sweep complete.")) << "a sweep with a friend tells only its awards";
   // The answer lists the friends again, the first one chosen.
   EXPECT_EQ(TeamTableView::mCellClickedIndex, 0);
   press(*this, "onMenuItemCloseClicked");

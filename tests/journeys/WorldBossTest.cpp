@@ -311,6 +311,26 @@ TEST_F(Journey, ActivityHubWorldBossShowsFiveOfSixPlayersThroughALongWait) {
   waitUntil([] { return Game::getState() == GameState::Playing; }, "the ready count");
 }
 
+TEST_F(Journey, ActivityHubWorldBossIsAwaitedPastTheEndOfItsCount) {
+  addCharacter(levelTwelve());
+  enterTown();
+  // The boss is two seconds away, and the server is late to announce it.
+  server().intercept<req_enter_boss_scene>(
+      [](practice::Session& session, const req_enter_boss_scene&) { session.send(openHall(2)); });
+  enterHall(*this);
+  waitUntil([] { return boss().mIsWaiting; }, "the wait for the boss");
+  waitForText("The boss is coming!");
+  stage().run(3);
+  EXPECT_TRUE(shows("The boss is coming!")) << "the count stops at 0, and the label waits for the server";
+  EXPECT_EQ(boss().mSecondsToBoss, 0);
+  EXPECT_TRUE(boss().mIsWaiting);
+  EXPECT_NE(FightingUI::current()->getChildByTag(278182), nullptr);
+
+  server().push(notify_boss_created{});
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the ready count");
+  EXPECT_FALSE(shows("The boss is coming!"));
+}
+
 TEST_F(Journey, ActivityHubWorldBossHallRunsTheHudsTimerAndPanels) {
   addCharacter(levelTwelve());
   enterTown();

@@ -66,6 +66,7 @@ const std::map<std::string, Place, std::less<>> kPlaces = {
     {"RegisterUI", Place::Login},
     {"ServerSelect", Place::Login},
     {"BattleDialog", Place::Battle},
+    {"DailyPvpSummonDialog", Place::Battle},
     {"FightingUI", Place::Battle},
 };
 

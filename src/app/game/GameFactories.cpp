@@ -182,10 +182,9 @@ void Game::createSinglePetEliteCopy(const MapObject& object) {
   pet->setGroupInfor(fighterOf(eGroupType::Player));
   pet->setIsUnhurtState(true);
   pet->mAreaRect = mMapLayer->getArea(place);
-  pet->setOrient(ObjOrientation::Right);
+  pet->setElitePetStand();  // each run starts whole, also after a lost one
   placeInScene(*pet, place);
   showPetName(*pet);
-  pet->standStrongly("stand");
   pet->MonsterAIStart();
 }
 

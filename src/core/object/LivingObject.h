@@ -391,6 +391,9 @@ class LivingObject : public GameObject, public BattleProp, public Listener {
  protected:
   /// Shows the hit points on the battle HUD, if this is the main role's pet.
   void refreshPetHpBar();
+  /// The spark of resource `effectResId` on top of it (none without that row), its hit colour and the attacker's hit
+  /// sound.
+  void showHitLight(LivingObject* attacker, int effectResId);
 
  private:
   struct SoulStarEvent;

@@ -153,9 +153,11 @@ void LivingObject::beAtkEffectSelector() {
 
 // Light and sound
 
-void LivingObject::hittedLight(LivingObject* attacker) {
+void LivingObject::hittedLight(LivingObject* attacker) { showHitLight(attacker, SeparateResIDs::sBruiseEffect); }
+
+void LivingObject::showHitLight(LivingObject* attacker, int effectResId) {
   if (!attacker) return;
-  if (const ResCfg* resource = ResCfg::getCfg(SeparateResIDs::sBruiseEffect)) {
+  if (const ResCfg* resource = ResCfg::getCfg(effectResId)) {
     GameObject* spark = ObjMgr::create(ObjType::HitEffect, resource->resID);
     spark->setPosition(0, getBoundingBox().size.height);
     SceneManager::objJoinScene(spark, this, kHitLightTag, 0);
@@ -200,6 +202,6 @@ void LivingObject::collectAttackdDamage(LivingObject* attacker, [[maybe_unused]]
   if (!isMonster() || !attacker || sceneTypeOf(*this) != SceneType::DragonTrial) return;
   const bool fightsForPlayer = (attacker->isPet() || attacker->isRetinue()) && attacker->isOwnedByMainRole();
   if (!attacker->isMainRole() && !fightsForPlayer) return;
-  // TODO(DragonTrialMgr::setAttackDamage, FightingUI::showDragonTrialDamageInfo): unless getIsGameEnd(), add `damage`
-  // to getAttackDamage() and show the total.
+  // TODO(DragonTrialMgr::setAttackDamage): unless getIsGameEnd(), add `damage` to getAttackDamage() and show the total
+  // on the battle HUD's damage line.
 }

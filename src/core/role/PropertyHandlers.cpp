@@ -217,11 +217,11 @@ void hander_ack_freshprop_byday(const ack_freshprop_byday& day) {
 }
 
 void hander_ack_get_dungeon_state(const ack_get_dungeon_state&) {
-  // TODO(DungeonMgr::initDungeonStates, DungeonsUI::setDungeonsShow): rebuild; redraw each while type 4 is shown.
+  // TODO(DungeonMgr::initDungeonStates): rebuild; the open dungeons screen redraws each while type 4 is shown.
 }
 
 void hander_notify_dungeon_state(const notify_dungeon_state&) {
-  // TODO(DungeonMgr::setDungeonStateByIndex, DungeonsUI::setDungeonsShow): replace and redraw each one listed.
+  // TODO(DungeonMgr::setDungeonStateByIndex): replace each one listed, and the open dungeons screen redraws it.
 }
 
 // The dungeon states above say all that these three do.

@@ -20,6 +20,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/activity/ActivityEffectMgr.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagTools.h"
 #include "features/bag/BagUI.h"
@@ -125,6 +126,7 @@ enum TextId {
   kTextGiftGuide = 68272,
 };
 constexpr int kMaxPets = 50;
+constexpr int kCatcherActivity = 44;
 constexpr int kGuildLeader = 1;
 constexpr float kTextWidth = 180;
 constexpr float kTextFontSize = 18;
@@ -640,9 +642,12 @@ void BagItemsUI::onMenuItemsyntheticClicked() {
         if (MountUI* mounts = uiMgr().find<MountUI>()) mounts->onMenuItemMountFootPrintClicked();
         handOver();
       } else if (item->ReadInt("is_catcher") != 0) {
-        // TODO(ActivityEffectMgr::getOpenActivityVec, UIMgr::showFunPlayUI): with activity 44 open, set the catcher
-        // copy's activity to 44 and open the fun play; until then the activity counts as closed.
-        uiMgr().showPromptTips(localText(kTextCatcherClosed));
+        const ActivityEffectMgr* activities = Game::mTinySystemMgr->mActivityEffectMgr;
+        if (!activities || !activities->isOpenActivity(kCatcherActivity)) {
+          uiMgr().showPromptTips(localText(kTextCatcherClosed));
+        }
+        // TODO(CatcherGiftCopyMgr, UIMgr::showFunPlayUI): while it is open, make the catcher copy's activity 44 and
+        // open the fun play; until then the bag stays.
       } else if (LimitActivityCfg::getActivityIdByTicketId(item->id) != 0) {
         // TODO(UIMgr::showTicketActivityUI): open it with the activity, and handOver(); until then the bag stays.
       } else {

@@ -346,8 +346,8 @@ bool BattleSuccessUI::comeAgainImageIsShow() {
 void BattleSuccessUI::comeAgainStateControl() {
   const MainRole& role = *Game::mMainRole;
   const SceneCfgDef* scene = SceneCfg::getCfg(role.getSceneID());
-  // TODO(TeamWithFriends, DailyScheduleMgr): a HireCopy returns to town, opens its chooser and calls
-  // showComeAgainPlayTeamCopy, then sends req_doublePotionNum.
+  // TODO(DailyScheduleMgr, LevelChooseDialog::showComeAgainPlayTeamCopy): a HireCopy returns to town, opens its
+  // chooser and plays the copy again, then sends req_doublePotionNum.
   if (!scene || scene->getSceneType() == SceneType::HireCopy || !Game::roleBagIsEmpty()) return;
   if (role.getFat() < scene->energyConsumption) return failTip(kTextNoEnergy);
 

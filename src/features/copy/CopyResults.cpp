@@ -153,8 +153,10 @@ void hander_notify_sync_teamcopy_award(const notify_sync_teamcopy_award& notice)
 }
 
 void hander_notify_sync_zodiaccopy_award(const notify_sync_zodiaccopy_award& notice) {
-  // TODO(ZodiacCopyMgr::holdAward, FightingUI::closeShowPvpTimer, FightingUI::showZodiacCopyResult): outside a town,
-  // close the timer, show a win's result and hold the award; a loss with pending points asks about them (texts 68346 to
+  FightingUI* hud = Game::mainRoleIsInTown() ? nullptr : FightingUI::current();
+  if (hud) hud->closeShowPvpTimer();
+  // TODO(ZodiacCopyMgr::holdAward, ZodiacCopyMgr::showSettlementResult): outside a town, show a win's result through
+  // the HUD (showZodiacCopyResult) and hold the award; a loss with pending points asks about them (texts 68346 to
   // 68349) in place of the defeat screen.
   endTeamCopy(notice.success != 0);
 }

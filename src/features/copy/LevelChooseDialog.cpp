@@ -18,6 +18,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/copy/CityAwardUI.h"
 #include "features/guide/NewGuildMgr.h"
+#include "features/petelite/OperatePetTableView.h"
 #include "features/printcopy/MakeprintMgr.h"
 #include "features/printcopy/PetCopyMgr.h"
 #include "features/quest/RoleQuestMgr.h"
@@ -423,7 +424,7 @@ void LevelChooseDialog::onMenuItemInviteFriends() {
     node(kPopup, kButtonRow).setVisible(true);
     node(kPopup, kInviteRow).setVisible(false);
   }
-  // TODO(OperatePetTableView): a pet elite copy adds the pet choice for the chosen copy.
+  if (mCopyKind == SceneType::PetEliteCopy) OperatePetTableView::showOver(*this, mChosenCopy, 0);
   HideGotoCopyDialog();
 }
 

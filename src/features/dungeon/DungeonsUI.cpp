@@ -79,7 +79,7 @@ enum TextId {
   kTextCleared = 11556,
   kTextContinue = 11557,
   kTextNoResets = 11554,
-  kTextFriendReset = 11555,
+  kTextResetButton = 11555,  // the reset buttons once they have a price or a record
   kTextFriendStart = 11553,
   kTextEntriesLeft = 11552,
   kTextTrainingsLeft = 60001,
@@ -311,8 +311,8 @@ Node& DungeonsUI::card(int dungeonId) { return under(mScrollView->getContainer()
 // Normal dungeons
 
 DungeonsUI::DungeonRecord DungeonsUI::recordOf(int) const {
-  // TODO(DungeonMgr::getDungeonLevel, DungeonMgr::DungeonCanSweepedByIndex): the dungeon's record of reached level,
-  // resets and sweep level; until the role keeps them, every dungeon stands as never started.
+  // Until the role keeps the records, every dungeon stands as never started.
+  // TODO(DungeonMgr::getDungeonLevel, DungeonMgr::DungeonCanSweepedByIndex): its reached level, resets, sweep level.
   return {};
 }
 
@@ -375,7 +375,7 @@ void DungeonsUI::setResetImageIsShow(int resetCount, int dungeonId) {
   } else {
     mResetCostText = Utils::makeStr("%d", price);
     control.label(kResetCost).setString(mResetCostText);
-    caption.setString(localText(kTextReset));
+    caption.setString(localText(kTextResetButton));
     caption.setPosition(36, 3);
   }
   // The item, not its menu: the card shows the menu again whenever it redraws the control.
@@ -405,7 +405,7 @@ void DungeonsUI::setFriendDungeonsShowReset(int dungeonId) {
   control.setAnchorPoint({0, 0});
   addButton(control, {}, kFriendResetMenu, dungeonId, "Common_RedBtn.png", "Common_RedBtn_Clicked.png",
             {this, &DungeonsUI::onMenuItemTheResetClicked}, "onMenuItemTheResetClicked");
-  addCardLabel(control, localText(kTextFriendReset), kCaptionFont, {0, 3}).setTag(kFriendResetLabel);
+  addCardLabel(control, localText(kTextResetButton), kCaptionFont, {0, 3}).setTag(kFriendResetLabel);
 }
 
 bool DungeonsUI::hasTeamDungeons() { return role().mTeamDungeonMgr != nullptr; }
@@ -426,7 +426,7 @@ void DungeonsUI::setFriendDungShow(int dungeonId) {
     caption.setString(localText(kTextFriendStart));
     start.setEnabled(role().getLvl() >= row->minlvl);
   } else {
-    cardNode.label(kFriendReset, kFriendResetLabel).setString(localText(kTextFriendReset));
+    cardNode.label(kFriendReset, kFriendResetLabel).setString(localText(kTextResetButton));
     const bool finished = *record == kFinished;
     caption.setString(localText(finished ? kTextCleared : kTextContinue));
     start.setEnabled(!finished);
@@ -455,11 +455,10 @@ void DungeonsUI::setRmbAndGold() {
   label(kWealth, kGold).setString(UIMgr::setShowNum(role().getGold()));
 }
 
-void DungeonsUI::showTimesPanel(int times, int captionId) {
+void DungeonsUI::showTimesPanel(int captionId) {
   node(kEnergy).setVisible(false);
   node(kTimes).setVisible(true);
   node(kTimesCaption).setVisible(true);
-  label(kTimes, kTimesValue).setString(Utils::makeStr("%d", times));
   label(kTimesCaption, kTimesCaptionText).setString(localText(captionId));
 }
 
@@ -470,13 +469,14 @@ void DungeonsUI::showFriendDungeonTimes() {
 }
 
 void DungeonsUI::showChallengeData() {
-  // TODO(ChallengeMgr::getEnterTimes): the guild trainings left.
-  showTimesPanel(0, kTextTrainingsLeft);
+  // TODO(ChallengeMgr::getEnterTimes): label 89 shows the guild trainings left.
+  showTimesPanel(kTextTrainingsLeft);
 }
 
 void DungeonsUI::showDefendStatueData() {
   const DefendStatueMgr* manager = statues();
-  showTimesPanel(manager ? manager->getEnterTimes() : 0, kTextEntriesLeft);
+  showTimesPanel(kTextEntriesLeft);
+  label(kTimes, kTimesValue).setString(Utils::makeStr("%d", manager ? manager->getEnterTimes() : 0));
 }
 
 int DungeonsUI::getCostAllFat() const {

@@ -66,7 +66,8 @@ class DungeonsUI : public UILayer {
   void createDungeonSweepingTipsBtn(int dungeonId);
   void setSweepingImageIsShow(int sweepLevel, int dungeonId);
   void setResetImageIsShow(int resetCount, int dungeonId);
-  void showTimesPanel(int times, int captionId);
+  /// The times panel in place of the energy panel, with its caption; the figure is the kind's own.
+  void showTimesPanel(int captionId);
   void guidanceFristStepUnder();
   DungeonRecord recordOf(int dungeonId) const;
   /// A friend dungeon's record: none for one never fought, -1 for one finished, else the map where a run quit

@@ -1,17 +1,13 @@
 #include "features/dungeon/Statue.h"
 
 #include "app/game/Game.h"
-#include "config/world/ResCfg.h"
 #include "config/world/SeparateResIDs.h"
-#include "core/object/ObjMgr.h"
-#include "core/object/SceneManager.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
 namespace {
 
 constexpr float kTimerSeconds = 1.0f;
-constexpr int kHitLightTag = 13;
 constexpr double kOneThird = 0.333333;
 constexpr double kTwoThirds = 0.666666666;
 
@@ -50,17 +46,7 @@ void Statue::death(LivingObject* killer) {
   if (DefendStatueMgr* statues = manager()) statues->defendFail();
 }
 
-void Statue::hittedLight(LivingObject* attacker) {
-  if (!attacker) return;
-  if (const ResCfg* resource = ResCfg::getCfg(SeparateResIDs::sGodHit)) {
-    GameObject* spark = ObjMgr::create(ObjType::HitEffect, resource->resID);
-    spark->setPosition(0, getBoundingBox().size.height);
-    SceneManager::objJoinScene(spark, this, kHitLightTag, 0);
-    spark->runAnimation(resource->getAnimationName());
-  }
-  hittedChangeColor();
-  attacker->playAttackHittedSound();
-}
+void Statue::hittedLight(LivingObject* attacker) { showHitLight(attacker, SeparateResIDs::sGodHit); }
 
 void Statue::switchPose(const char* pose) {
   if (mStandPose == pose) return;

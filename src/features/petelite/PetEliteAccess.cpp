@@ -13,6 +13,7 @@
 #include "features/copy/LevelChooseDialog.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/pet/PetCard.h"
+#include "features/petelite/OperatePetTableView.h"
 #include "features/petelite/PetEliteMgr.h"
 #include "features/petgear/PetSystemMgr.h"
 #include "uilogic/Kit.h"
@@ -107,8 +108,9 @@ void LevelChooseDialog::hidePetEliteAccess() {
 }
 
 void LevelChooseDialog::onMenuPetEliteSelClicked() {
-  // TODO(OperatePetTableView): add the pet choice for mChosenCopy at depth 2; with the guidance,
-  // goToRemindPetTipsGuidance.
+  OperatePetTableView& pets = *OperatePetTableView::showOver(*this, mChosenCopy, 2);
+  if (guidesToFirstCopy())
+    goToRemindPetTipsGuidance(pets.getWorldPosByCellIndex(0), {&pets, &OperatePetTableView::touchFirstCell});
 }
 
 void LevelChooseDialog::onMenuPetEliteEntryClicked() {

@@ -1,10 +1,13 @@
 #include "features/petelite/PetEliteMgr.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "app/game/Game.h"
 #include "app/game/GamePacketHandlers.h"
+#include "common/Format.h"
 #include "common/Log.h"
+#include "config/shop/BuyCfg.h"
 #include "config/system/SeparateValues.h"
 #include "config/world/SceneCfg.h"
 #include "config/world/SceneType.h"
@@ -23,7 +26,17 @@
 
 namespace {
 
-enum Text { kTextNoPetLeft = 66286, kTextChooseAPet = 66339 };
+enum Text {
+  kTextNoPurchasesLeft = 40806,
+  kTextVipTooLow = 40807,
+  kTextTooLittleGold = 40808,
+  kTextTooFewDiamonds = 40809,
+  kTextBought = 66098,
+  kTextNoPetLeft = 66286,
+  kTextChooseAPet = 66339,
+};
+
+enum PurchaseError { kTooLittleGold = 14, kTooFewDiamonds = 15, kNoPurchasesLeft = 51, kVipTooLow = 82 };
 
 constexpr int kPlainDefeat = 10;  // the count that the failure panel shows
 
@@ -44,11 +57,21 @@ void hander_ack_enter_petelite_copy(const ack_enter_petelite_copy& answer) {
   petElite().ackIntoPetEliteCopy(answer.errorCode, answer.sceneId);
 }
 
-/// The chooser's count follows the server's notices of the entries left; a purchase only adds to those made today.
+/// The chooser's count of entries follows the server's notice of the entries left; the answer tells the purchases made
+/// today. A refusal that the table lacks is shown as the server's error, and stores nothing.
 void hander_ack_buy_petelitetimes(const ack_buy_petelitetimes& answer) {
-  if (answer.errorCode != 0) return Game::showError(answer.errorCode);
-  MainRole& role = *Game::mMainRole;
-  role.setPetEliteBuyTimes(role.getPetEliteBuyTimes() + answer.boughtTimes);
+  constexpr ErrorText kRefusals[] = {{kNoPurchasesLeft, kTextNoPurchasesLeft},
+                                     {kVipTooLow, kTextVipTooLow},
+                                     {kTooLittleGold, kTextTooLittleGold},
+                                     {kTooFewDiamonds, kTextTooFewDiamonds}};
+  if (answer.errorCode != 0) {
+    const auto* listed = std::find_if(std::begin(kRefusals), std::end(kRefusals),
+                                      [&answer](const ErrorText& refusal) { return refusal.code == answer.errorCode; });
+    return listed != std::end(kRefusals) ? failTip(listed->textId) : Game::showError(answer.errorCode);
+  }
+  successTip(localText(kTextBought) +
+             Utils::makeStr("%s %d", BuyCfg::costTypeToMoneyName(answer.costType), answer.cost));
+  Game::mMainRole->setPetEliteBuyTimes(answer.boughtTimes);
 }
 
 const GamePacketHandlers<hander_ack_get_petidlist_copy, hander_ack_petelite_fightpetlist,
@@ -81,6 +104,7 @@ void PetEliteMgr::reqIntoPetEliteCopy(int sceneId, bool again) {
   for (const PetEliteInfor& pet : mCurPetList) request.petIds.push_back(pet.PetId);
   request.sceneId = sceneId;
   request.again = again;
+  // TODO(AutoTestUI): during an automatic run, record each pet id of the request in the tool's test state.
   Tcp::send(request);
 }
 

@@ -188,8 +188,8 @@ void TeamWithFriends::showGuildMemberBlessTo() {
 void TeamWithFriends::initBlessUI() {
   mKind = kGuildBless;
   for (const Tag tag : {kTabs, kTabDecoration, kTabDecoration2}) node(kMain, tag).setVisible(false);
-  // TODO(GuildPlayerData, ChallengeCfg::getGuildDef): 1701 shows 60021 while fewer members than blessedNum were
-  // blessed today, else 60022 with blessingRmb.
+  // TODO(GuildPlayerData): 1701 shows 60021 while fewer members were blessed today than the blessedNum of the guild's
+  // training row, else 60022 with its blessingRmb.
   label(kMain, kSecondCaption).setString(localText(kTextBlessWho));
   node(kMain, kCaption).setVisible(false);
   node(kMain, kBlessDecoration).setVisible(true);

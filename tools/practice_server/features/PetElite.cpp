@@ -27,7 +27,8 @@
 namespace practice {
 namespace {
 
-enum Error { kEntered = 0, kRefused = 1, kNoEnergy = 16, kTooFewDiamonds = 25, kNoEntriesLeft = 44, kLevelTooLow = 91 };
+enum Error { kEntered = 0, kRefused = 1, kNoEnergy = 16, kNoEntriesLeft = 44, kLevelTooLow = 91 };
+enum PurchaseError { kTooFewDiamonds = 15, kNoPurchasesLeft = 51 };
 constexpr int kMostPets = 3;
 constexpr int kVipLevel = 0;  // the practice server grants no VIP levels
 constexpr int kPetExpPerStar = 20;
@@ -178,18 +179,19 @@ void buy(Session& session, const req_buy_petelitetimes& request) {
   Character& character = session.character();
   const int made = todays(character, "bought");
   ack_buy_petelitetimes answer;
-  answer.boughtTimes = request.count;
+  answer.boughtTimes = made;
   int cost = 0;
   for (int i = 0; i < request.count; ++i) cost += BuyCfg::getCost(BuyType::PetEliteCopy, made + i, answer.costType);
   answer.cost = cost;
   if (request.count < 1 || made + request.count > purchaseLimit()) {
-    answer.errorCode = kRefused;
+    answer.errorCode = kNoPurchasesLeft;
   } else if (character.rmb < cost) {
     answer.errorCode = kTooFewDiamonds;
   }
   if (answer.errorCode == 0) {
     giveRmb(session, -cost);
-    setTodays(character, "bought", made + request.count);
+    answer.boughtTimes = made + request.count;
+    setTodays(character, "bought", answer.boughtTimes);
   }
   session.send(answer);
   if (answer.errorCode == 0) tellEntries(session);

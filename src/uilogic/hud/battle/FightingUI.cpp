@@ -90,11 +90,11 @@ FightingUI::FightingUI() {
   on("onMenuItemOpenAngerClicked", &FightingUI::castAnger);
   // TODO(AutoTestUI::getIsOpenAutoTestTool): the one-key pass button (1130/1132) with onMenuItemOneKeyPassClicked.
   on("onMenuItemChartClicked", &FightingUI::onMenuItemChartClicked);
+  on("onMenuItemChatClicked", [] { uiMgr().showChartingDialog(); });
   on("onMenuItemTreasureFightRankClicked", &FightingUI::onMenuItemTreasureFightRankClicked);
   on("onMenuItemShowRankClicked", &FightingUI::onMenuItemShowRankClicked);
   on("onMenuItemShowLitmitKillNodeClicked", &FightingUI::onMenuItemShowLitmitKillNodeClicked);
-  // TODO(DailyPvpMgr): the summon dialog's onMenuItemWakeUpMonstersClicked, onMenuItemWakeUpMonstersSureClicked,
-  // onMenuItemWakeUpMonstersCancelClicked and onDailyPvpWakeMonsterTipClicked.
+  on("onMenuItemWakeUpMonstersClicked", &FightingUI::onMenuItemWakeUpMonstersClicked);
 }
 
 // Not on entry: the HUD of the opening fight is filled before its scene runs.

@@ -96,13 +96,34 @@ class FightingUI : public BattleHud {
 
   /// The rank button of the modes that fold their panel away.
   void showTreasureFightRankBtn();
+  /// The treasure fight's panel that the rank button has come to: its points, or one of its two rankings.
+  enum class TreasurePanel { Points, KillRank, GuildRank };
+  TreasurePanel treasurePanel() const { return mTreasurePanel; }
+  /// While a ranking is on show, it is asked for every few seconds.
+  bool isAskingForTreasureRanking() const;
   /// The damage ranking of a world or guild boss, with the player's own damage; `second` only for a world boss.
   void showWorldBossSort(const std::vector<obj_hurts>& rows, std::int64_t own, std::int64_t second, bool worldBoss);
   void showWakeBossSortInFightUI(const std::vector<obj_wake_boss_role>& rows, const obj_wake_boss_role& own);
   /// The wake boss's fight has lost its server: the player leaves the copy.
   void wakeBossCenterServerDisconnect();
-  /// The players of the synchronised scene; `summons` are the two summonable monsters' lines, when the mode has them.
-  void showDailyPvpSort(const std::vector<std::string>& summons = {});
+  /// What the daily PvP copy's manager holds of the day: the kills of each kind and the summons made.
+  struct DailyPvpFigures {
+    int commonKills = 0;
+    int specialKills = 0;
+    int summons = 0;
+  };
+  void setDailyPvpFigures(const DailyPvpFigures& figures) { mDailyPvp = figures; }
+  /// The players of the synchronised scene, and the two monsters of the level's band with the day's kills of each.
+  void showDailyPvpSort();
+  /// The summon dialog asks before each summon until the player confirms it with its check mark shown.
+  bool asksBeforeSummon() const { return mAsksBeforeSummon; }
+  bool summonTipShown() const { return mSummonTipShown; }
+  void toggleSummonTip() { mSummonTipShown = !mSummonTipShown; }
+  void confirmSummon();
+  /// The price of the next summon, and the summons that the character's VIP level leaves today; -1 for each without
+  /// its row.
+  int nextSummonCost() const;
+  int summonsLeft() const;
   void showTreasureFightPoint(int points, int guildPoints, int rank, int fourth);
   void showTreasureKillRank(const std::vector<std::pair<std::string, int>>& rows);
   void showTreasureGuildRank(const std::vector<std::pair<std::string, int>>& rows, const std::string& ownGuild);
@@ -194,8 +215,11 @@ class FightingUI : public BattleHud {
   engine::Label& addInfoLine(const std::string& text, engine::Point place, engine::Color color, float size = 20,
                              engine::Point anchor = {0, 0.5f});
   void onMenuItemTreasureFightRankClicked();
+  void nextTreasurePanel();
   void onMenuItemShowRankClicked();
   void onMenuItemShowLitmitKillNodeClicked();
+  void onMenuItemWakeUpMonstersClicked();
+  void requestSummon();
   void flipArrow(int group, int arrow);
 
   void checkIsShowSkillGuideEffect(int index, int skillId);
@@ -248,4 +272,8 @@ class FightingUI : public BattleHud {
   engine::Label* mCatchPoints = nullptr;
   engine::Label* mCatchCountdown = nullptr;
   int mLastCountdown = -1;
+  TreasurePanel mTreasurePanel = TreasurePanel::Points;
+  DailyPvpFigures mDailyPvp;
+  bool mAsksBeforeSummon = true;
+  bool mSummonTipShown = false;
 };

@@ -1,4 +1,5 @@
-// The counters of single modes: the time-limited kill, the kings war, the gift catcher and the pets' fights.
+// The counters of single modes: the time-limited kill, the kings war, the gift catcher, the daily PvP copy's summon
+// and the pets' fights.
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +8,14 @@
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
 #include "config/pve/TimeLimitKillCopyCfg.h"
+#include "config/pvp/DailyPvpCfg.h"
+#include "config/shop/VipCfg.h"
+#include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/sprites/Sprite.h"
 #include "uilogic/Kit.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/DailyPvpSummonDialog.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/FightingUITags.h"
 
@@ -167,6 +173,32 @@ void FightingUI::refreshCatcherGiftCountdown(int seconds) {
   mCatchCountdown->stopAllActions();
   mCatchCountdown->runAction(
       act::sequence({act::scaleTo(0.1f, 1.15f), act::scaleTo(0.1f, 0.9f), act::scaleTo(0.1f, 1)}));
+}
+
+// The daily PvP copy's summon
+
+void FightingUI::onMenuItemWakeUpMonstersClicked() {
+  if (mAsksBeforeSummon) {
+    uiMgr().show<DailyPvpSummonDialog>(
+        [this](DailyPvpSummonDialog& dialog) { dialog.setFigures(nextSummonCost(), summonsLeft()); });
+    return;
+  }
+  // TODO(DailyPvpMgr::reqSummonDailyPvpMonster): ask for the summon.
+}
+
+void FightingUI::confirmSummon() {
+  // TODO(DailyPvpMgr::reqSummonDailyPvpMonster): ask for the summon; the manager keeps the answer below for the game.
+  if (mSummonTipShown) mAsksBeforeSummon = false;
+}
+
+int FightingUI::nextSummonCost() const {
+  const DailyPvpCfgDef* band = DailyPvpCfgMgr::getDailyPvpCfg(Game::mMainRole->getLvl());
+  return band ? DailyPvpCfgMgr::getSummonCost(band->index, mDailyPvp.summons + 1) : -1;
+}
+
+int FightingUI::summonsLeft() const {
+  const VipPrivilegeCfgDef* vip = VipPrivilegeCfg::getCfg(Game::mMainRole->getVipLvl());
+  return vip ? std::max(0, vip->dailyPvpSummonTimes - mDailyPvp.summons) : -1;
 }
 
 // The pets' fights

@@ -110,15 +110,18 @@ void FightingUI::setUpMode() {
       node(kLimit).setVisible(hasScoreAwards());
       break;
     case GuildTreasureFight:
-      // TODO(TreasureFightMgr): show the treasure chat button (3000) and showTreasureFightTimer with its time.
+      // TODO(TreasureFightMgr): showTreasureFightTimer with its activity seconds.
       showTreasureFightRankBtn();
+      node(kTreasureChat).setVisible(true);
       break;
     case ZodiacCopy:
       showzodiacCopyInfor(0, 0);
       showTreasureFightRankBtn();
       break;
     case DailyPvp:
-      // TODO(DailyPvpMgr): showDailyPvpTimer with its battle time, and the summon button shown and enabled.
+      // TODO(DailyPvpMgr::getDailyPvpBattleTime): showDailyPvpTimer with it, and setDailyPvpFigures with the day's.
+      node(kSummon).setVisible(true);
+      menuItem(kSummon, kSummonMenu, kSummonButton).setEnabled(true);
       showTreasureFightRankBtn();
       showDailyPvpSort();
       break;

@@ -3,6 +3,9 @@
 #include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
+#include "config/pvp/DailyPvpCfg.h"
+#include "config/world/MonsterCfg.h"
+#include "core/role/MainRole.h"
 #include "core/role/Role.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/widgets/MenuItem.h"
@@ -29,6 +32,7 @@ enum Text {
   kTextOwnRank = 68477,
   kTextOwnWakeDamage = 68478,
   kTextPlayers = 68541,
+  kTextSummonable = 68542,
   kTextPoints = 66279,
   kTextGuildPoints = 66280,
   kTextPointsRank = 66281,
@@ -54,9 +58,10 @@ constexpr float kDeadDetailSeconds = 1;
 constexpr int kGoBackSeconds = 5;
 constexpr float kZodiacResultDelay = 1.5f;
 constexpr Point kLeftMiddle{0, 0.5f};
+constexpr float kRankRefreshSeconds = 5;
+constexpr const char* kKillRankRefresh = "ask for the killer ranking";
+constexpr const char* kGuildRankRefresh = "ask for the guild ranking";
 constexpr Color kYellow{255, 255, 0};
-
-enum class Treasure { Points, KillRank, GuildRank };
 
 std::string showNum(std::int64_t value) { return UIMgr::setShowNum(value); }
 
@@ -91,11 +96,40 @@ void FightingUI::showTreasureFightRankBtn() {
 
 void FightingUI::onMenuItemTreasureFightRankClicked() {
   flipArrow(kBoard, kBoardArrow);
-  // TODO(TreasureFightMgr): in a GuildTreasureFight, cycle the points, the kill ranking and the guild ranking,
-  // asking for the shown ranking now and every 5 s; while its fight-rank flag is set, show showTreasureFightRank.
-  if (mSceneType == SceneType::GuildTreasureFight) return;
+  if (mSceneType == SceneType::GuildTreasureFight) return nextTreasurePanel();
   mInfoShown = !mInfoShown;
   infoNode().setVisible(mInfoShown);
+}
+
+// The treasure fight's button goes from the points to the killer ranking, the guild ranking and back; the ranking on
+// show is asked for at once and every few seconds, and its answer draws it.
+void FightingUI::nextTreasurePanel() {
+  switch (mTreasurePanel) {
+    case TreasurePanel::Points:
+      mTreasurePanel = TreasurePanel::KillRank;
+      schedule(kKillRankRefresh, kRankRefreshSeconds, [](float) {
+        // TODO(TreasureFightMgr::reqTreasurecopyGetPalyerKillerRank): ask again.
+      });
+      // TODO(TreasureFightMgr::reqTreasurecopyGetPalyerKillerRank): ask now.
+      break;
+    case TreasurePanel::KillRank:
+      unschedule(kKillRankRefresh);
+      mTreasurePanel = TreasurePanel::GuildRank;
+      schedule(kGuildRankRefresh, kRankRefreshSeconds, [](float) {
+        // TODO(TreasureFightMgr::reqTreasurecopyGetGuildRank): ask again.
+      });
+      // TODO(TreasureFightMgr::reqTreasurecopyGetGuildRank): ask now.
+      break;
+    case TreasurePanel::GuildRank:
+      unschedule(kGuildRankRefresh);
+      mTreasurePanel = TreasurePanel::Points;
+      // TODO(TreasureFightMgr): showTreasureFightPoint with its points, guild points, rank and kill streak.
+      break;
+  }
+}
+
+bool FightingUI::isAskingForTreasureRanking() const {
+  return isScheduled(kKillRankRefresh) || isScheduled(kGuildRankRefresh);
 }
 
 void FightingUI::onMenuItemShowRankClicked() {
@@ -134,7 +168,9 @@ void FightingUI::showWakeBossSortInFightUI(const std::vector<obj_wake_boss_role>
   constexpr float kTitles = -205;
   const float columns[] = {60, 130, 250, 365};
   const int titles[] = {kTextRank, kTextServer, kTextName, kTextWakeDamage};
-  for (int i = 0; i < 4; ++i) addInfoLine(localText(titles[i]), {columns[i], kTitles}, color::kWhite);
+  for (int i = 0; i < 4; ++i) {
+    addInfoLine(localText(titles[i]), {columns[i], kTitles}, color::kWhite, kTextSize, anchor::kCenter);
+  }
   int i = 0;
   for (const obj_wake_boss_role& row : rows) {
     ++i;
@@ -154,7 +190,7 @@ void FightingUI::wakeBossCenterServerDisconnect() {
   // TODO(WakeBossMgr::reqWakeBossLeaveCopy): ask to leave the copy.
 }
 
-void FightingUI::showDailyPvpSort(const std::vector<std::string>& summons) {
+void FightingUI::showDailyPvpSort() {
   clearInfo();
   addInfoLine(localText(kTextPlayers), {100, -235}, color::kWhite, kTextSize, anchor::kCenter);
   float y = -255;
@@ -163,11 +199,21 @@ void FightingUI::showDailyPvpSort(const std::vector<std::string>& summons) {
     addInfoLine(role->getName(), {65, y}, color::kWhite);
     y -= 20;
   }
-  // TODO(DailyPvpMgr, DailyPvpCfgMgr::getDailyPvpCfg): the two summonable monsters of the level's row, as text 68542
-  // of the monster's name and the manager's two counts, which the caller passes.
+  const DailyPvpCfgDef* band = DailyPvpCfgMgr::getDailyPvpCfg(Game::mMainRole->getLvl());
+  if (!band) return;
+  // Each monster that the band summons, with the day's kills of its kind against the most that count.
+  const struct {
+    int monster;
+    int kills;
+    int most;
+  } kinds[] = {{band->commonMonsterID, mDailyPvp.commonKills, DailyPvpAwardCfg::_common_killMaxCommonMonster},
+               {band->specialMonsterID, mDailyPvp.specialKills, DailyPvpAwardCfg::_common_killMaxSpecailMonster}};
   float summonY = -385;
-  for (const std::string& line : summons) {
-    addInfoLine(line, {120, summonY}, kYellow, kTextSize, anchor::kCenter);
+  for (const auto& kind : kinds) {
+    if (const MonsterCfgDef* monster = MonsterCfg::getCfg(kind.monster)) {
+      addInfoLine(localText(kTextSummonable, monster->name, kind.kills, kind.most), {120, summonY}, kYellow, kTextSize,
+                  anchor::kCenter);
+    }
     summonY -= 20;
   }
 }

@@ -24,6 +24,9 @@ enum Tag {
     kBoardMenu = 1702, kBoardButton = 1702, kBoardArrow = 1703, kBoardRankButton = 1704, kInfo = 1710,
   kLimit = 1900,
     kLimitMenu = 1902, kLimitButton = 1902, kLimitArrow = 1903,
+  kTreasureChat = 3000,
+  kSummon = 30001,  // the daily PvP copy's
+    kSummonMenu = 100, kSummonButton = 1,
   kKingsWar = 534000,
     kKingsWarText = 534001,
   kTimerHolder = 100,  // in the mode timer

@@ -1,0 +1,295 @@
+#include "features/petelite/OperatePetTableView.h"
+
+#include <algorithm>
+
+#include "app/game/Game.h"
+#include "common/Format.h"
+#include "common/MultiLanguageAdapter.h"
+#include "config/pet/PetCfg.h"
+#include "config/world/SceneCfg.h"
+#include "core/object/PetMonster.h"
+#include "core/role/MainRole.h"
+#include "engine/sprites/FrameCache.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/MenuItem.h"
+#include "features/copy/LevelChooseDialog.h"
+#include "features/guide/NewGuildMgr.h"
+#include "features/pet/PetCard.h"
+#include "features/petelite/PetEliteMgr.h"
+#include "uilogic/Tips.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/widgets/MaskingButton.h"
+
+using namespace engine;
+
+namespace {
+
+// clang-format off
+enum Tag {
+  kConfirmMenu = 60000,
+    kConfirmItem = 60001,
+  kCloseMenu = 70000,
+    kCloseItem = 70001,
+  // In a cell
+  kHead = 1001, kLevel = 1002, kForce = 1003, kGrowthType = 1004, kChosenFrame = 1006, kChosenTick = 1007,
+  kGradeFrame = 1009, kCornerBadge = 1021, kBadgeText = 1022, kGrey = 20000,
+};
+// clang-format on
+
+enum Text { kTextOk = 10002, kTextFought = 12155, kTextTitle = 12451, kTextEnough = 66340 };
+
+/// Above the mask, which takes every other touch of the screen.
+constexpr int kMaskPriority = kModalPriority;
+constexpr int kOwnPriority = kModalPriority - 1;
+constexpr int kCellsInView = 5;
+constexpr Point kCellCentre{OperatePetTableView::kCellSize.width / 2, OperatePetTableView::kCellSize.height / 2};
+constexpr Size kCellBack{160, 180};
+constexpr Color kTitleColour{241, 222, 162};
+constexpr int kGreyOpacity = 150;
+
+PetEliteMgr* trials() { return Game::mActivityMgr ? Game::mActivityMgr->mPetEliteMgr : nullptr; }
+
+bool isGuided() { return Game::mNewGuildMgr && Game::mNewGuildMgr->mPetEliteGuide; }
+
+/// The panel's centre: the middle of the window, a little above the grid of copies.
+Point panelCentre() {
+  const Point middle = screenCenter();
+  return {middle.x, 0.884f * 2 * middle.y - 200};
+}
+
+NineSlice& addSlice(Node& parent, const std::string& image, Size size, Point place, int tag = kNoTag) {
+  auto* slice = make<NineSlice>(image, size);
+  slice->setAnchorPoint(anchor::kCenter);
+  slice->setPosition(place);
+  slice->setTag(tag);
+  parent.addChild(slice);
+  return *slice;
+}
+
+Sprite& addTagged(Node& parent, const std::string& image, Point place, int tag, float scale = 1) {
+  Sprite& sprite = addSprite(parent, image, place);
+  sprite.setTag(tag);
+  sprite.setScale(scale);
+  return sprite;
+}
+
+void addButton(Node& parent, int menuTag, int itemTag, const std::string& normal, const std::string& pressed,
+               const std::string& disabled, Point place, MenuHandler handler, const std::string& name) {
+  auto* item = make<MenuItem>(normal, pressed, disabled);
+  item->setHandler(std::move(handler), name);
+  item->setTag(itemTag);
+  auto* menu = make<Menu>(item);
+  menu->setTag(menuTag);
+  menu->setPosition(place);
+  menu->setTouchPriority(kOwnPriority);
+  parent.addChild(menu);
+}
+
+void setShown(Node* node, bool shown) {
+  if (node && node->isVisible() != shown) node->setVisible(shown);
+}
+
+}  // namespace
+
+ZORQ_SCREEN(OperatePetTableView);
+
+bool OperatePetCmp::operator()(const OperatePetInfor& a, const OperatePetInfor& b) const {
+  return a.pet->getBattleForce() > b.pet->getBattleForce();
+}
+
+OperatePetTableView* OperatePetTableView::create() { return make<OperatePetTableView>(); }
+
+OperatePetTableView* OperatePetTableView::showOver(Node& chooser, int copyId, int depth) {
+  if (auto* open = uiMgr().find<OperatePetTableView>()) return open;
+  OperatePetTableView* view = create();
+  view->mCopy = copyId;
+  chooser.addChild(view, depth);
+  uiMgr().fillSlot(*view);
+  return view;
+}
+
+OperatePetTableView::OperatePetTableView() {
+  FrameCache::get().addSheet("MainUI_part3.plist");
+  MaskingButton::createMaskingButton(this, screenCenter(), 0, kMaskPriority);
+  initControl();
+}
+
+void OperatePetTableView::onEnter() {
+  UILayer::onEnter();
+  if (!mCreated) createControl();
+}
+
+void OperatePetTableView::initControl() {
+  const Point c = panelCentre();
+  addSlice(*this, "BattleAcounts_Main.png", {850, 344}, {c.x, c.y - 12});
+  addSlice(*this, "TopLight_For2ndBG.png", {835, 60}, {c.x + 1, c.y + 122});
+  Sprite& left = addSprite(*this, "DungeonsOptionBG.png", {c.x, c.y + 125});
+  left.setAnchorPoint({1, 0.5f});
+  left.setFlipX(true);
+  addSprite(*this, "DungeonsOptionBG.png", {c.x, c.y + 125}).setAnchorPoint({0, 0.5f});
+  addSprite(*this, "TopLine_For2ndBG.png", {c.x, c.y + 88}).setScaleX(12);
+  addSprite(*this, "BG2nd_corner.png", {c.x - 419, c.y - 160}).setAnchorPoint({0, 0.5f});
+  Sprite& right = addSprite(*this, "BG2nd_corner.png", {c.x + 419, c.y - 160});
+  right.setAnchorPoint({1, 0.5f});
+  right.setFlipX(true);
+
+  addButton(*this, kConfirmMenu, kConfirmItem, "CommonBtn-Normal.png", "CommonBtn-Clicked.png", "CommonBtn-Normal.png",
+            {c.x, c.y - 140}, {this, &OperatePetTableView::onMenuConfirmClicked}, "onMenuConfirmClicked");
+  addLabel(*this, localText(kTextOk), 22, {c.x, c.y - 140});
+  addButton(*this, kCloseMenu, kCloseItem, "CloseBtn_Normal.png", "CloseBtn_Clicked.png", "CloseBtn_Clicked.png",
+            {c.x + 381, c.y + 125}, {this, &OperatePetTableView::onMenuItemCloseClicked}, "onMenuItemCloseClicked");
+  addLabel(*this, localText(kTextTitle), 24, {c.x, c.y + 125}, kTitleColour);
+}
+
+// The rows
+
+void OperatePetTableView::addDatas() {
+  mRows.clear();
+  PetEliteMgr* manager = trials();
+  if (const MainRole* role = Game::mMainRole) {
+    for (const Handle<PetMonster>& pet : role->getPetList()) {
+      if (!pet) break;
+      mRows.push_back({manager && manager->bHaveThisPet(pet->getServerInstID()), pet.get()});
+    }
+  }
+  std::sort(mRows.begin(), mRows.end(), OperatePetCmp());
+}
+
+void OperatePetTableView::createControl() {
+  addDatas();
+  const Point middle = screenCenter();
+  mTableView = make<TableView>(this, Size{kCellsInView * kCellSize.width, kCellSize.height});
+  mTableView->setDirection(ScrollDirection::Horizontal);
+  mTableView->setFillOrder(FillOrder::TopDown);
+  mTableView->setAnchorPoint({0, 0});
+  mTableView->setPosition({middle.x - 2.5f * kCellSize.width, 0.884f * 2 * middle.y - 310});
+  mTableView->setDelegate(this);
+  mTableView->setTouchPriority(kOwnPriority);
+  addChild(mTableView);
+  mTableView->reloadData();
+  mCreated = true;
+}
+
+// The cells
+
+TableViewCell* OperatePetTableView::tableCellAtIndex(TableView* table, int index) {
+  TableViewCell* cell = table->dequeueCell();
+  if (!cell) {
+    cell = make<TableViewCell>();
+    const Point c = kCellCentre;
+    addSlice(*cell, "TaskOptionBG.png", kCellBack, c);
+    addTagged(*cell, "MainUI_Player_Frame.png", c + Point(14, 23), kGradeFrame, 0.8f);
+    addSprite(*cell, "MainUI_PlayerFrame_Level.png", c + Point(58, -11));
+    addSlice(*cell, "LevelChoose_Fightpoint.png", {132, 38}, c + Point(0, -63));
+    addSprite(*cell, "MainUI_fightpoint.png", c + Point(-43.5f, -63)).setScale(1.2f);
+    Sprite& typeFrame = addSprite(*cell, "ArenaUI_TextFrame.png", c + Point(-57.5f, 33.5f));
+    typeFrame.setScaleY(1.2f);
+    typeFrame.setRotation(270);
+    addTagged(*cell, "Transparent.png", c + Point(14, 23), kHead, 1.2f);
+    addLabel(*cell, "", 22, c + Point(58, -11)).setTag(kLevel);
+    addLabel(*cell, "", 22, c + Point(15, -62)).setTag(kForce);
+    addTagged(*cell, "Transparent.png", c + Point(-57.5f, 33.5f), kGrowthType);
+    addSlice(*cell, "StarUp_Selected.png", kCellBack, c, kChosenFrame).setVisible(false);
+    addTagged(*cell, "PetUI_PetSelected.png", c + Point(-55, -60), kChosenTick).setVisible(false);
+    NineSlice& grey = addSlice(*cell, "gray_for_dieing.png", kCellBack, c, kGrey);
+    grey.setColor(color::kBlack);
+    grey.setOpacity(kGreyOpacity);
+    grey.setVisible(false);
+    addTagged(*cell, "ChargeUI_CornerIcon.png", c + Point(-32, 60), kCornerBadge).setFlipX(true);
+    Label& fought = addLabel(*cell, localText(kTextFought), 20, c + Point(-48, 68));
+    fought.setTag(kBadgeText);
+    fought.setRotation(-40.1f);
+  }
+  fillCell(*cell, index);
+  return cell;
+}
+
+void OperatePetTableView::fillCell(TableViewCell& cell, int index) {
+  if (index < 0 || index >= std::ssize(mRows) || !mRows[index].pet) {
+    cell.setVisible(false);  // its pet has left the role since the rows were filled
+    return;
+  }
+  cell.setVisible(true);
+  const OperatePetInfor& row = mRows[index];
+  const PetMonster& pet = *row.pet;
+  TagAccess in = under(cell);
+  in.sprite(kGradeFrame).setImage(petcard::frameOf(pet));
+  in.sprite(kHead).setImage(petcard::headOf(pet));
+  in.label(kLevel).setString(Utils::makeStr("%d", pet.getLvl()));
+  in.label(kForce).setString(Utils::makeStr("%d", pet.getBattleForce()));
+  const std::string growthType = PetCfg::getPetGrowthTypeImage(pet.mGrowthType);
+  in.sprite(kGrowthType).setImage(growthType.empty() ? "Transparent.png" : growthType);
+  // A new cell shows the mark too: a pet chosen before the panel opened is chosen in it.
+  setShown(cell.getChildByTag(kChosenFrame), row.chosen);
+  setShown(cell.getChildByTag(kChosenTick), row.chosen);
+
+  PetEliteMgr* manager = trials();
+  const bool enough = manager && manager->choosePetIsMore();
+  in.node(kGrey).setVisible(enough && !row.chosen);
+  const bool fought = manager && manager->petHasFighted(pet.getServerInstID());
+  in.node(kCornerBadge).setVisible(fought);
+  in.node(kBadgeText).setVisible(fought);
+}
+
+Point OperatePetTableView::getWorldPosByCellIndex(int index) const {
+  const TableViewCell* cell = mTableView ? mTableView->cellAtIndex(index) : nullptr;
+  const Node* frame = cell ? cell->getChildByTag(kGradeFrame) : nullptr;
+  return frame ? frame->getWorldPosition() : Point();
+}
+
+// Touches
+
+void OperatePetTableView::tableCellTouched(TableView* table, TableViewCell* cell) {
+  const int index = cell ? cell->getIndex() : TableViewCell::kNoIndex;
+  PetEliteMgr* manager = trials();
+  if (!manager || index < 0 || index >= std::ssize(mRows) || !mRows[index].pet) return;
+  OperatePetInfor& row = mRows[index];
+  const int petId = row.pet->getServerInstID();
+  if (manager->petHasFighted(petId)) return;
+  if (!row.chosen && manager->choosePetIsMore()) return failTip(kTextEnough);
+  manager->holdPetBeFight(petId);
+  row.chosen = manager->bHaveThisPet(petId);  // the manager's choice, should it have refused the change
+  table->reloadDataInPlace();
+  auto* chooser = dynamic_cast<LevelChooseDialog*>(getParent());
+  if (isGuided() && chooser) {
+    chooser->goToConfirmChoosePetGuidance(under(*this).node(kConfirmMenu, kConfirmItem).getWorldPosition(),
+                                          {this, &OperatePetTableView::onMenuConfirmClicked});
+  }
+}
+
+void OperatePetTableView::touchFirstCell() {
+  if (TableViewCell* first = mTableView ? mTableView->cellAtIndex(0) : nullptr) tableCellTouched(mTableView, first);
+}
+
+void OperatePetTableView::tableCellHighlight(TableView*, TableViewCell* cell) {
+  if (Node* grey = cell->getChildByTag(kGrey)) grey->setVisible(true);
+}
+
+void OperatePetTableView::tableCellUnhighlight(TableView*, TableViewCell* cell) {
+  const int index = cell->getIndex();
+  if (index < 0 || index >= std::ssize(mRows) || !mRows[index].pet) return;
+  const OperatePetInfor& row = mRows[index];
+  // A pet that may not be chosen now keeps the grey that the refresh gave it.
+  PetEliteMgr* manager = trials();
+  const bool barred = !row.chosen && manager && manager->choosePetIsMore();
+  if (Node* grey = cell->getChildByTag(kGrey)) grey->setVisible(barred || staysGrey(row));
+}
+
+bool OperatePetTableView::staysGrey(const OperatePetInfor& row) const {
+  const SceneCfgDef* copy = SceneCfg::getCfg(mCopy);
+  PetEliteMgr* manager = trials();
+  return (copy && row.pet->getBattleForce() < copy->fightPoint) ||
+         (manager && manager->petHasFighted(row.pet->getServerInstID()));
+}
+
+// The buttons
+
+void OperatePetTableView::onMenuConfirmClicked() {
+  auto* chooser = dynamic_cast<LevelChooseDialog*>(getParent());
+  if (isGuided() && chooser) chooser->goToEnterCopyGuidance();
+  removeFromParent();
+}
+
+void OperatePetTableView::onMenuItemCloseClicked() { removeFromParent(); }

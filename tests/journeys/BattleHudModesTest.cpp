@@ -1,0 +1,187 @@
+// The battle HUD's modes in a synchronised scene: the daily PvP copy's players, the monsters that its band summons and
+// the summon button, whose dialog asks first until the player confirms with "do not ask again" ticked; the treasure
+// fight's rank button, which goes round its panels; and the mode timer that a zodiac award closes.
+
+#include "app/game/Game.h"
+#include "core/role/MainRole.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/MenuItem.h"
+#include "practice_server/PracticeServer.h"
+#include "practice_server/features/Sync.h"
+#include "protocol/messages/Zodiac.h"
+#include "protocol/records/Pvp.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/DailyPvpSummonDialog.h"
+#include "uilogic/hud/battle/FightingUI.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+constexpr int kPit = 507001;  // the sample band's room, from level 10
+
+DailyPvpSummonDialog* summonDialog() { return uiMgr().find<DailyPvpSummonDialog>(); }
+
+std::string dialogText(int tag) { return test::findByTags<engine::Label>(*summonDialog(), {30002, tag})->getString(); }
+
+/// The middle of the HUD's label with that text, across.
+float middleOf(const std::string& text) {
+  for (engine::Node* node : test::allNodes(*FightingUI::current())) {
+    const auto* label = dynamic_cast<engine::Label*>(node);
+    if (label && label->getString() == text) return label->getBoundingBox().center().x;
+  }
+  ADD_FAILURE() << "no label " << text;
+  return 0;
+}
+
+bool tickShown() { return test::findByTags<engine::Node>(*summonDialog(), {30002, 201})->isVisible(); }
+
+void enterPit(Journey& journey, int level, SceneType type = SceneType::DailyPvp) {
+  journey.addCharacter({.name = "Robin", .level = level});
+  journey.enterTown();
+  {
+    const auto held = journey.server().server().lock();
+    ASSERT_NE(practice::startSyncScene(journey.server().server(), journey.server().server().players(), kPit), 0);
+  }
+  journey.waitUntil(
+      [type] {
+        return Game::getMainRoleSceneType() == type && FightingUI::current() && Game::getState() == GameState::Playing;
+      },
+      "the pit, after the count");
+}
+
+}  // namespace
+
+TEST_F(Journey, BattleHudDailyPvpAsksBeforeASummonUntilToldNotTo) {
+  enterPit(*this, 12);
+  FightingUI& hud = *FightingUI::current();
+  const auto* button = test::findByTags<engine::MenuItem>(hud, {30001, 100, 1});
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->isEnabled());
+  EXPECT_TRUE(test::isOnScreen(*button));
+
+  // The panel: the players, then the band's two monsters with the day's kills of each kind.
+  EXPECT_TRUE(shows("Robin"));
+  EXPECT_TRUE(shows("Goblin Raider 0/3"));
+  EXPECT_TRUE(shows("Ogre Chief 0/2"));
+  hud.setDailyPvpFigures({.commonKills = 2, .specialKills = 1});
+  hud.showDailyPvpSort();
+  EXPECT_TRUE(shows("Goblin Raider 2/3"));
+  EXPECT_TRUE(shows("Ogre Chief 1/2"));
+
+  // The first summon costs the first price; VIP 0 allows one a day. Cancel changes nothing.
+  tapHandler("onMenuItemWakeUpMonstersClicked");
+  ASSERT_NE(summonDialog(), nullptr);
+  EXPECT_EQ(dialogText(1), "10");
+  EXPECT_EQ(dialogText(2), "1");
+  EXPECT_FALSE(tickShown());
+  tapHandler("onMenuItemWakeUpMonstersCancelClicked");
+  EXPECT_EQ(summonDialog(), nullptr);
+  EXPECT_TRUE(hud.asksBeforeSummon());
+
+  // After one summon the second price, and none left (the server decides). A confirm without the tick asks again.
+  hud.setDailyPvpFigures({.summons = 1});
+  tapHandler("onMenuItemWakeUpMonstersClicked");
+  ASSERT_NE(summonDialog(), nullptr);
+  EXPECT_EQ(dialogText(1), "20");
+  EXPECT_EQ(dialogText(2), "0");
+  tapHandler("onMenuItemWakeUpMonstersSureClicked");
+  EXPECT_EQ(summonDialog(), nullptr);
+  EXPECT_TRUE(hud.asksBeforeSummon());
+
+  // The tick stays from one showing to the next; the price list's last price repeats.
+  hud.setDailyPvpFigures({.summons = 5});
+  tapHandler("onMenuItemWakeUpMonstersClicked");
+  tapHandler("onDailyPvpWakeMonsterTipClicked");
+  EXPECT_TRUE(tickShown());
+  tapHandler("onMenuItemWakeUpMonstersCancelClicked");
+  EXPECT_TRUE(hud.asksBeforeSummon()) << "only a confirm stops the asking";
+  tapHandler("onMenuItemWakeUpMonstersClicked");
+  ASSERT_NE(summonDialog(), nullptr);
+  EXPECT_TRUE(tickShown());
+  EXPECT_EQ(dialogText(1), "40");
+  tapHandler("onMenuItemWakeUpMonstersSureClicked");
+  EXPECT_FALSE(hud.asksBeforeSummon());
+
+  // From now on a tap summons at once.
+  tapHandler("onMenuItemWakeUpMonstersClicked");
+  stage().step();
+  EXPECT_EQ(summonDialog(), nullptr);
+}
+
+TEST_F(Journey, BattleHudDailyPvpWithoutABandShowsNoPriceAndNoMonsters) {
+  enterPit(*this, 5);  // below the sample band
+  EXPECT_TRUE(shows("Players"));
+  EXPECT_FALSE(shows("Goblin Raider 0/3"));
+  tapHandler("onMenuItemWakeUpMonstersClicked");
+  ASSERT_NE(summonDialog(), nullptr);
+  EXPECT_EQ(dialogText(1), "-");
+  EXPECT_EQ(dialogText(2), "1");
+  tapHandler("onDailyPvpWakeMonsterTipClicked");
+  tapHandler("onDailyPvpWakeMonsterTipClicked");
+  EXPECT_FALSE(tickShown()) << "a second tap takes the tick away";
+  tapHandler("onMenuItemWakeUpMonstersSureClicked");
+  EXPECT_TRUE(FightingUI::current()->asksBeforeSummon());
+}
+
+TEST_F(Journey, BattleHudTreasureFightGoesRoundItsPanelsAskingForTheRankingOnShow) {
+  overrideValue("scene.ini", std::to_string(kPit), "sceneType", "32");  // the pit as a room of the treasure fight
+  enterPit(*this, 12, SceneType::GuildTreasureFight);
+  FightingUI& hud = *FightingUI::current();
+  EXPECT_TRUE(test::findByTags<engine::Node>(hud, {3000})->isVisible()) << "its own chat button";
+  EXPECT_FALSE(test::findByTags<engine::Node>(hud, {30001})->isVisible()) << "no summons outside the daily PvP copy";
+  EXPECT_EQ(hud.treasurePanel(), FightingUI::TreasurePanel::Points);
+  EXPECT_FALSE(hud.isAskingForTreasureRanking());
+
+  using enum FightingUI::TreasurePanel;
+  const struct {
+    FightingUI::TreasurePanel panel;
+    bool asking;
+  } taps[] = {{KillRank, true}, {GuildRank, true}, {Points, false}, {KillRank, true}};
+  for (const auto& tap : taps) {
+    tapHandler("onMenuItemTreasureFightRankClicked");
+    EXPECT_EQ(hud.treasurePanel(), tap.panel);
+    EXPECT_EQ(hud.isAskingForTreasureRanking(), tap.asking);
+  }
+
+  // The panels' empty forms, and equal scores that share a rank.
+  hud.showTreasureKillRank({});
+  EXPECT_TRUE(shows("null"));
+  hud.showTreasureGuildRank({}, "Lions 100%");
+  EXPECT_TRUE(shows("Lions 100%: 0"));
+  hud.showTreasureFightRank({"Ann", "Bo", "Cy", "Di"}, {9, 5, 5, 1});
+  EXPECT_THAT(texts(), IsSupersetOf({"1. Ann    9", "2. Bo    5", "2. Cy    5", "4. Di    1"}));
+  hud.showTreasureFightRank({"Ann", "Bo"}, {9});
+  EXPECT_FALSE(shows("Ann")) << "lists of two lengths show nothing";
+}
+
+TEST_F(Journey, BattleHudModeTimerClosesOnTheZodiacAward) {
+  enterPit(*this, 12);
+  FightingUI& hud = *FightingUI::current();
+  hud.startModeTimer(30, 0);
+  waitUntil([&hud] { return hud.hasModeTimer(); }, "the timer");
+  notify_sync_zodiaccopy_award award;
+  award.success = 1;
+  server().push(award);
+  waitForAnswers();
+  EXPECT_FALSE(hud.hasModeTimer());
+}
+
+TEST_F(Journey, BattleHudWakeBossRankingKeepsItsColumns) {
+  enterPit(*this, 12);
+  obj_wake_boss_role row;
+  row.name = "Annabelle";
+  row.serverName = "S7";
+  row.damage = 1234;
+  obj_wake_boss_role own = row;
+  own.damageRank = 3;
+  own.damage = 99;
+  FightingUI::current()->showWakeBossSortInFightUI({row}, own);
+  // Each title stands over the middle of its column.
+  EXPECT_FLOAT_EQ(middleOf("Rank"), middleOf("1"));
+  EXPECT_FLOAT_EQ(middleOf("Server"), middleOf("S7"));
+  EXPECT_FLOAT_EQ(middleOf("Name"), middleOf("Annabelle"));
+  EXPECT_FLOAT_EQ(middleOf("Damage"), middleOf(UIMgr::setShowNum(1234)));
+}
