@@ -5,11 +5,13 @@
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/TableView.h"
 #include "features/activity/ActivityUI.h"
 #include "features/copy/BattleFaileUI.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/petelite/OperatePetTableView.h"
 #include "features/petelite/PetEliteMgr.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/PetCopy.h"
@@ -130,18 +132,32 @@ TEST_F(Journey, ActivityHubPetEliteIsFoughtByTheChosenPetsAndWon) {
 }
 
 TEST_F(Journey, ActivityHubPetEliteLostWithEveryPetShowsTheFailurePanel) {
-  enterTownWith(*this, {kFrostFox});
+  enterTownWith(*this, {});
   openChooser(*this);
   openPanel(*this, kThornfield);
+
+  // The pet button opens the choice of pets; the strongest, the owl, is touched and confirmed.
+  press(*this, "onMenuPetEliteSelClicked");
+  OperatePetTableView* choice = uiMgr().find<OperatePetTableView>();
+  ASSERT_NE(choice, nullptr);
+  ASSERT_NE(choice->tableView(), nullptr);
+  engine::TableViewCell* first = choice->tableView()->cellAtIndex(0);
+  ASSERT_NE(first, nullptr);
+  stage().tap(*first);
+  stage().step(2);
+  EXPECT_THAT(trials().getCurPetList(), ElementsAre(Field(&PetEliteInfor::PetId, kOwl)));
+  EXPECT_TRUE(iconShows(0));
+  press(*this, "onMenuConfirmClicked");
+  EXPECT_EQ(uiMgr().find<OperatePetTableView>(), nullptr);
   press(*this, "onMenuPetEliteEntryClicked");
   waitUntil([] { return inTrial(kThornfield); }, "the fight in the trial");
 
-  PetMonster* fox = Game::mMainRole->getPetByID(kFrostFox);
-  ASSERT_NE(fox, nullptr);
-  fox->setHp(1);  // a worn-out pet, which the first bite fells
+  PetMonster* owl = Game::mMainRole->getPetByID(kOwl);
+  ASSERT_NE(owl, nullptr);
+  owl->setHp(1);  // a worn-out pet, which the first bite fells
   waitUntil([] { return uiMgr().find<BattleFaileUI>() != nullptr; }, "the failure panel", 60);
   EXPECT_EQ(Game::getState(), GameState::Lost);
-  EXPECT_TRUE(trials().petIsDead(kFrostFox));
+  EXPECT_TRUE(trials().petIsDead(kOwl));
   EXPECT_TRUE(trials().petEliteActivityIsFail());
   EXPECT_TRUE(shows("Your pets have been beaten."));
   EXPECT_EQ(Game::current()->getCameraControlObj(), nullptr);
@@ -152,10 +168,10 @@ TEST_F(Journey, ActivityHubPetEliteLostWithEveryPetShowsTheFailurePanel) {
   waitUntil([] { return inTrial(kThornfield) && !uiMgr().find<BattleFaileUI>(); }, "the second run");
   EXPECT_THAT(server().received<req_enter_petelite_copy>(),
               ElementsAre(Field(&req_enter_petelite_copy::again, 0), Field(&req_enter_petelite_copy::again, 1)));
-  EXPECT_FALSE(trials().petIsDead(kFrostFox));
-  EXPECT_FALSE(fox->isDead());
-  EXPECT_GT(fox->getHp(), 0);
-  EXPECT_EQ(fox->getScene(), Game::mMainRole->getScene());
+  EXPECT_FALSE(trials().petIsDead(kOwl));
+  EXPECT_FALSE(owl->isDead());
+  EXPECT_GT(owl->getHp(), 0);
+  EXPECT_EQ(owl->getScene(), Game::mMainRole->getScene());
   EXPECT_EQ(Game::mMainRole->getPetEliteTimes(), 1);
 
   // The leave dialog gives the second run up; neither run asked the plain copies' end.
@@ -167,7 +183,7 @@ TEST_F(Journey, ActivityHubPetEliteLostWithEveryPetShowsTheFailurePanel) {
                          Field(&req_finish_petelite_copy::sceneId, kThornfield))));
   EXPECT_THAT(server().received<req_finish_petelite_copy>(), SizeIs(2));
   EXPECT_THAT(server().received<req_finishcopy>(), IsEmpty());
-  EXPECT_EQ(fox->getScene(), nullptr);
+  EXPECT_EQ(owl->getScene(), nullptr);
 }
 
 TEST_F(Journey, ActivityHubPetEliteRefusalsLoseNothing) {
@@ -221,6 +237,19 @@ TEST_F(Journey, ActivityHubPetEliteRefusalsLoseNothing) {
   press(*this, "onMenuItemBuyTimesClicked");
   EXPECT_THAT(server().received<req_buy_petelitetimes>(), ElementsAre(Field(&req_buy_petelitetimes::count, 1)));
   EXPECT_TRUE(shows("You may buy no more entries today."));
+  EXPECT_EQ(Game::mMainRole->getPetEliteBuyTimes(), 0);
+  // A refusal that the client has no text of is no sale either.
+  server().intercept<req_buy_petelitetimes>([](practice::Session& session, const req_buy_petelitetimes&) {
+    ack_buy_petelitetimes odd;
+    odd.errorCode = 99;
+    odd.boughtTimes = 1;
+    odd.cost = 10;
+    odd.costType = 1;
+    session.send(odd);
+  });
+  press(*this, "onMenuItemBuyNUmClicked");
+  press(*this, "onMenuItemBuyTimesClicked");
+  EXPECT_FALSE(shows("Entries bought for Diamonds 10"));
   EXPECT_EQ(Game::mMainRole->getPetEliteBuyTimes(), 0);
   // A server that sells it tells the purchases made today, and the price.
   server().intercept<req_buy_petelitetimes>([](practice::Session& session, const req_buy_petelitetimes&) {

@@ -1,6 +1,7 @@
 #include "features/petelite/PetEliteMgr.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "app/game/Game.h"
 #include "app/game/GamePacketHandlers.h"
@@ -59,13 +60,15 @@ void hander_ack_enter_petelite_copy(const ack_enter_petelite_copy& answer) {
 /// The chooser's count of entries follows the server's notice of the entries left; the answer tells the purchases made
 /// today. A refusal that the table lacks is shown as the server's error, and stores nothing.
 void hander_ack_buy_petelitetimes(const ack_buy_petelitetimes& answer) {
-  if (tipIfError(answer.errorCode, {{kNoPurchasesLeft, kTextNoPurchasesLeft},
-                                    {kVipTooLow, kTextVipTooLow},
-                                    {kTooLittleGold, kTextTooLittleGold},
-                                    {kTooFewDiamonds, kTextTooFewDiamonds}})) {
-    return;
+  constexpr ErrorText kRefusals[] = {{kNoPurchasesLeft, kTextNoPurchasesLeft},
+                                     {kVipTooLow, kTextVipTooLow},
+                                     {kTooLittleGold, kTextTooLittleGold},
+                                     {kTooFewDiamonds, kTextTooFewDiamonds}};
+  if (answer.errorCode != 0) {
+    const auto* listed = std::find_if(std::begin(kRefusals), std::end(kRefusals),
+                                      [&answer](const ErrorText& refusal) { return refusal.code == answer.errorCode; });
+    return listed != std::end(kRefusals) ? failTip(listed->textId) : Game::showError(answer.errorCode);
   }
-  if (answer.errorCode != 0) return Game::showError(answer.errorCode);
   successTip(localText(kTextBought) +
              Utils::makeStr("%s %d", BuyCfg::costTypeToMoneyName(answer.costType), answer.cost));
   Game::mMainRole->setPetEliteBuyTimes(answer.boughtTimes);
