@@ -9,7 +9,8 @@
 #include "protocol/FieldVisitor.h"
 
 // Every message class of the catalogue, each once a pass, against a floor that moves the same bytes from and to a flat
-// list of the same values, with no class to walk.
+// list of the same values, with no class to walk. Two more passes split the decoder's time: the same flat reading
+// around a new message of each class, made and destroyed as the decoder's are, and the making and destroying alone.
 
 namespace {
 
@@ -194,10 +195,17 @@ std::string wholePass() {
   return in.readable() == 0;
 }
 
-/// Into new lists of values for each message. False when the bytes ran out.
-[[gnu::noinline]] bool decodePassByHand(const std::string& frames) {
+/// Into new lists of values for each message; with `kMessages`, around a new message of each class, made by its
+/// factory and destroyed after the read, as the decoder's are. False when the bytes ran out.
+template <bool kMessages>
+bool readPassByHand(const std::string& frames) {
   const char* at = frames.data();
   for (const Sample& sample : samples()) {
+    std::unique_ptr<Message> message;
+    if constexpr (kMessages) {
+      message = sample.info->create();
+      benchmark::DoNotOptimize(message.get());
+    }
     Values values;
     values.numbers.reserve(sample.items.size());
     values.texts.reserve(sample.items.size());
@@ -206,6 +214,18 @@ std::string wholePass() {
     benchmark::DoNotOptimize(values);
   }
   return true;
+}
+
+[[gnu::noinline]] bool decodePassByHand(const std::string& frames) { return readPassByHand<false>(frames); }
+
+[[gnu::noinline]] bool decodePassByHandIntoClasses(const std::string& frames) { return readPassByHand<true>(frames); }
+
+/// Only the making and destroying of a new message of each class.
+[[gnu::noinline]] void makePass() {
+  for (const Sample& sample : samples()) {
+    const std::unique_ptr<Message> message = sample.info->create();
+    benchmark::DoNotOptimize(message.get());
+  }
 }
 
 void encodeCatalogue(benchmark::State& state) {
@@ -240,13 +260,27 @@ void decodeCatalogue(benchmark::State& state) {
 }
 BENCHMARK(decodeCatalogue);
 
-void decodeCatalogueFloor(benchmark::State& state) {
+void readCatalogueByHand(benchmark::State& state, bool (*pass)(const std::string&)) {
   const std::string frames = wholePass();
   for (auto _ : state) {
-    if (!decodePassByHand(frames)) state.SkipWithError("the bytes ran out");
+    if (!pass(frames)) state.SkipWithError("the bytes ran out");
   }
   state.SetBytesProcessed(state.iterations() * std::ssize(frames));
 }
+
+void decodeCatalogueFloor(benchmark::State& state) { readCatalogueByHand(state, decodePassByHand); }
 BENCHMARK(decodeCatalogueFloor);
+
+/// The floor of a decoder whose messages are those of the catalogue's classes.
+void decodeCatalogueFloorIntoClasses(benchmark::State& state) {
+  readCatalogueByHand(state, decodePassByHandIntoClasses);
+}
+BENCHMARK(decodeCatalogueFloorIntoClasses);
+
+void makeCatalogue(benchmark::State& state) {
+  samples();
+  for (auto _ : state) makePass();
+}
+BENCHMARK(makeCatalogue);
 
 }  // namespace

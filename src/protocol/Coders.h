@@ -44,23 +44,35 @@ class Writer {
 
   template <class Record>
   void record(const char*, const Record& value) {
-    handBack();
-    value.encode(mOut);
-    mAt = mOut.wr_ptr();
+    onBuffer([&] { value.encode(mOut); });
   }
 
   template <class Record>
   void records(const char*, const std::vector<Record>& values) {
     count(values.size());
-    handBack();
-    for (const Record& value : values) value.encode(mOut);
-    mAt = mOut.wr_ptr();
+    onBuffer([&] {
+      for (const Record& value : values) value.encode(mOut);
+    });
   }
 
  private:
   static constexpr std::size_t kCountSize = sizeof(std::int32_t);
 
   void handBack() { mOut.wr_ptr(static_cast<int>(mAt - mOut.wr_ptr())); }
+
+  /// Lets `code`, a record's own coder, move the buffer's position, and takes this one's place up from there, also
+  /// when `code` throws: the buffer then stands after the record's last field done whole.
+  template <class Code>
+  void onBuffer(Code code) {
+    handBack();
+    try {
+      code();
+    } catch (...) {
+      mAt = mOut.wr_ptr();
+      throw;
+    }
+    mAt = mOut.wr_ptr();
+  }
 
   template <class Number>
   void number(Number value) {
@@ -118,9 +130,7 @@ class Reader {
 
   template <class Record>
   void record(const char*, Record& value) {
-    handBack();
-    value.decode(mIn);
-    mAt = mIn.rd_ptr();
+    onBuffer([&] { value.decode(mIn); });
   }
 
   template <class Record>
@@ -130,22 +140,34 @@ class Reader {
 
     // The count is the peer's word. Room is made only for the records that the frame can hold, and for the one whose
     // reading then fails.
+    onBuffer([&] {
+      std::size_t next = values.size();
+      const std::size_t end = next + std::min(count, mIn.readable() / Record::kMinWireSize + 1);
+      values.resize(end);
+      try {
+        for (; next < end; ++next) values[next].decode(mIn);
+      } catch (...) {
+        values.resize(next);
+        throw;
+      }
+    });
+  }
+
+ private:
+  void handBack() { mIn.rd_ptr(static_cast<int>(mAt - mIn.rd_ptr())); }
+
+  /// As the writer's.
+  template <class Code>
+  void onBuffer(Code code) {
     handBack();
-    std::size_t next = values.size();
-    const std::size_t end = next + std::min(count, mIn.readable() / Record::kMinWireSize + 1);
-    values.resize(end);
     try {
-      for (; next < end; ++next) values[next].decode(mIn);
+      code();
     } catch (...) {
-      values.resize(next);
       mAt = mIn.rd_ptr();
       throw;
     }
     mAt = mIn.rd_ptr();
   }
-
- private:
-  void handBack() { mIn.rd_ptr(static_cast<int>(mAt - mIn.rd_ptr())); }
 
   /// Room for `count` more items of at least `size` bytes each, as far as the bytes left can hold them: the count is
   /// the peer's word.

@@ -4,10 +4,12 @@
 
 #include "app/game/Game.h"
 #include "core/role/MainRole.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/Sync.h"
 #include "protocol/messages/Zodiac.h"
+#include "protocol/records/Pvp.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/DailyPvpSummonDialog.h"
@@ -23,6 +25,16 @@ constexpr int kPit = 507001;  // the sample band's room, from level 10
 DailyPvpSummonDialog* summonDialog() { return uiMgr().find<DailyPvpSummonDialog>(); }
 
 std::string dialogText(int tag) { return test::findByTags<engine::Label>(*summonDialog(), {30002, tag})->getString(); }
+
+/// The middle of the HUD's label with that text, across.
+float middleOf(const std::string& text) {
+  for (engine::Node* node : test::allNodes(*FightingUI::current())) {
+    const auto* label = dynamic_cast<engine::Label*>(node);
+    if (label && label->getString() == text) return label->getBoundingBox().center().x;
+  }
+  ADD_FAILURE() << "no label " << text;
+  return 0;
+}
 
 bool tickShown() { return test::findByTags<engine::Node>(*summonDialog(), {30002, 201})->isVisible(); }
 
@@ -155,4 +167,21 @@ TEST_F(Journey, BattleHudModeTimerClosesOnTheZodiacAward) {
   server().push(award);
   waitForAnswers();
   EXPECT_FALSE(hud.hasModeTimer());
+}
+
+TEST_F(Journey, BattleHudWakeBossRankingKeepsItsColumns) {
+  enterPit(*this, 12);
+  obj_wake_boss_role row;
+  row.name = "Annabelle";
+  row.serverName = "S7";
+  row.damage = 1234;
+  obj_wake_boss_role own = row;
+  own.damageRank = 3;
+  own.damage = 99;
+  FightingUI::current()->showWakeBossSortInFightUI({row}, own);
+  // Each title stands over the middle of its column.
+  EXPECT_FLOAT_EQ(middleOf("Rank"), middleOf("1"));
+  EXPECT_FLOAT_EQ(middleOf("Server"), middleOf("S7"));
+  EXPECT_FLOAT_EQ(middleOf("Name"), middleOf("Annabelle"));
+  EXPECT_FLOAT_EQ(middleOf("Damage"), middleOf(UIMgr::setShowNum(1234)));
 }

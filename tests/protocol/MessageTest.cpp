@@ -119,3 +119,29 @@ TEST(Message, AHugeCountAllocatesNoMoreThanTheFrameHolds) {
   EXPECT_EQ(quests.questIds.size(), 25u);
   EXPECT_LE(quests.questIds.capacity(), 50u);
 }
+
+TEST(Message, ACutBodyKeepsEachFieldCodedWholeAndTheBufferStandsAfterTheLast) {
+  // The id and the first of two coordinates, then half of the second.
+  std::string stopBody = bytes("03000000 0000c03f 0000");
+  ByteArray stopIn(stopBody.data(), static_cast<int>(stopBody.size()));
+  req_sync_stop stop;
+  EXPECT_EQ(thrownBy([&] { stop.decode(stopIn); }), "read out");
+  EXPECT_EQ(stop.syncId, 3);
+  EXPECT_EQ(stop.x, 1.5f);
+  EXPECT_EQ(stop.y, 0.0f);
+  EXPECT_EQ(stopIn.rd_ptr() - stopIn.base(), 8);
+
+  // No ranking, then the record held singly, cut after its name.
+  std::string noticeBody = bytes("00000000 01000000 02000000 01000000 61 0300");
+  ByteArray noticeIn(noticeBody.data(), static_cast<int>(noticeBody.size()));
+  syn_wake_boss_hp_and_rank notice;
+  EXPECT_EQ(thrownBy([&] { notice.decode(noticeIn); }), "read out");
+  EXPECT_EQ(notice.tostring(), "syn_wake_boss_hp_and_rank{[],{[1,2,'a',0,'',0,0,0,0,]}0,0,}");
+  EXPECT_EQ(noticeIn.rd_ptr() - noticeIn.base(), 17);
+
+  // Writing stops the same way, at the first field that does not fit.
+  char room[19];
+  ByteArray out(room, sizeof room);
+  EXPECT_EQ(thrownBy([&] { notice.encode(out); }), "write out");
+  EXPECT_EQ(written(out), noticeBody.substr(0, 17));
+}

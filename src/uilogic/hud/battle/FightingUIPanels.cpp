@@ -168,7 +168,9 @@ void FightingUI::showWakeBossSortInFightUI(const std::vector<obj_wake_boss_role>
   constexpr float kTitles = -205;
   const float columns[] = {60, 130, 250, 365};
   const int titles[] = {kTextRank, kTextServer, kTextName, kTextWakeDamage};
-  for (int i = 0; i < 4; ++i) addInfoLine(localText(titles[i]), {columns[i], kTitles}, color::kWhite);
+  for (int i = 0; i < 4; ++i) {
+    addInfoLine(localText(titles[i]), {columns[i], kTitles}, color::kWhite, kTextSize, anchor::kCenter);
+  }
   int i = 0;
   for (const obj_wake_boss_role& row : rows) {
     ++i;
