@@ -268,3 +268,12 @@ TEST_F(Journey, BattleHudDailyPvpPanelFollowsThePlayersOfThePit) {
   EXPECT_THAT(panelTexts(), Not(Contains("Rival 7")));
   EXPECT_GT(panelBox("Rival 6").minY(), panelBox("Goblin Raider 0/3").maxY());
 }
+
+TEST_F(Journey, BattleHudDailyPvpSummonDialogGoesWithTheCopy) {
+  enterPit(*this, 12);
+  tapHandler("onMenuItemWakeUpMonstersClicked");
+  ASSERT_NE(summonDialog(), nullptr);
+  Game::mSyncFightingMgr->reqLeaveSyncScene();
+  waitForTown();
+  EXPECT_EQ(summonDialog(), nullptr) << "no summon dialog over the town";
+}
