@@ -67,6 +67,13 @@ Sprite& addSprite(Node& parent, const std::string& image, Point position) {
   return *sprite;
 }
 
+NineSlice& addSlice(Node& parent, const std::string& image, Size size, Point position, int tag) {
+  auto* slice = make<NineSlice>(image, size);
+  slice->setPosition(position);
+  parent.addChild(slice, 0, tag);
+  return *slice;
+}
+
 Node& addNode(Node& parent, Point position, int tag) {
   auto* node = make<Node>();
   node->setPosition(position);

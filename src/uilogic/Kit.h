@@ -6,6 +6,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/scene/Node.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
 
 /// The font of all labels that code makes.
@@ -39,6 +40,10 @@ engine::Label& addLabel(engine::Node& parent, const std::string& text, float fon
 
 /// A sprite of a frame or an image file, added to `parent`.
 engine::Sprite& addSprite(engine::Node& parent, const std::string& image, engine::Point position = {});
+
+/// A nine-slice of a frame stretched to `size`, centred on `position` and added to `parent`.
+engine::NineSlice& addSlice(engine::Node& parent, const std::string& image, engine::Size size,
+                            engine::Point position = {}, int tag = engine::kNoTag);
 
 /// An empty node, added to `parent`.
 engine::Node& addNode(engine::Node& parent, engine::Point position = {}, int tag = engine::kNoTag);

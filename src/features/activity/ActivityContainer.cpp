@@ -24,12 +24,6 @@ constexpr Color kLevelRed{255, 0, 0};
 
 int roleLevel() { return Game::mMainRole ? Game::mMainRole->getLvl() : 0; }
 
-NineSlice& addSlice(Node& parent, const std::string& image, Size size) {
-  auto* slice = make<NineSlice>(image, size);
-  parent.addChild(slice);
-  return *slice;
-}
-
 }  // namespace
 
 ActivityUI& ActivityContainer::hub() const { return static_cast<ActivityUI&>(*getParent()->getParent()); }

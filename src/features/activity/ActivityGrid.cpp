@@ -1,6 +1,7 @@
 #include "features/activity/ActivityGrid.h"
 
 #include "engine/sprites/NineSlice.h"
+#include "uilogic/Kit.h"
 #include "uilogic/widgets/CItemButton.h"
 
 using namespace engine;
@@ -14,12 +15,6 @@ constexpr Size kFrameSize{244, 91};
 constexpr Point kFirstFrame{143.5f, 132.6f};
 constexpr Point kMaskParking{30000, 30000};
 constexpr int kPressMaskOpacity = 150;
-
-NineSlice& addSlice(Node& parent, const std::string& image, Size size) {
-  auto* slice = make<NineSlice>(image, size);
-  parent.addChild(slice);
-  return *slice;
-}
 
 }  // namespace
 

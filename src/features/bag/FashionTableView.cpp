@@ -15,6 +15,7 @@ using namespace engine;
 namespace {
 
 enum Cell { kIcon = 1001, kBadge = 1002, kTime = 1003, kName = 1005, kOverlay = 1006, kSelection = 1007 };
+constexpr Size kSliceSize{226, 82};
 enum TextId { kTextDaysLeft = 66236, kTextHoursLeft = 66237 };
 constexpr int kVisibleRows = 4;
 constexpr float kRowHeight = 102;
@@ -25,13 +26,6 @@ constexpr float kValueRowHeight = 32;
 
 WardrobeMgr& wardrobe() { return *Game::mWardrobeMgr; }
 Point pageCorner() { return {Game::getWidth() / 2 - 433, Game::getHeight() * 0.826f - 450}; }
-
-void addSlice(Node& cell, int tag, const std::string& image, Point place) {
-  auto* slice = make<NineSlice>(image, Size(226, 82));
-  slice->setAnchorPoint(anchor::kCenter);
-  slice->setPosition(place);
-  cell.addChild(slice, 0, tag);
-}
 
 }  // namespace
 
@@ -114,14 +108,14 @@ TableViewCell* FashionTableView::tableCellAtIndex(TableView* table, int index) {
   if (!cell) {
     cell = make<TableViewCell>();
     const Point centre{124, 51};
-    addSlice(*cell, 0, "TicketCharge_giveup.png", centre);
+    addSlice(*cell, "TicketCharge_giveup.png", kSliceSize, centre, 0);
     addSprite(*cell, "Fashion_clothesBG.png", {54, 51});
     addSprite(*cell, "Transparent.png", {54, 51}).setTag(kIcon);
     Label& name = addLabel(*cell, "", 24, {162.5f, 51});
     name.setTag(kName);
     name.setDimensions({130, 66});
-    addSlice(*cell, kOverlay, "TransBtn_Clicked.png", centre);
-    addSlice(*cell, kSelection, "StarUp_Selected.png", centre);
+    addSlice(*cell, "TransBtn_Clicked.png", kSliceSize, centre, kOverlay);
+    addSlice(*cell, "StarUp_Selected.png", kSliceSize, centre, kSelection);
     addSprite(*cell, "Fashion_wearing.png", {54, 89}).setTag(kBadge);
     Label& time = outline(addLabel(*cell, "", 22, {163, 89}, color::kRed));
     time.setTag(kTime);

@@ -6,6 +6,7 @@
 #include "features/printcopy/MakeprintMgr.h"
 #include "features/printcopy/PetCopyMgr.h"
 #include "features/printcopy/PrintCopyReset.h"
+#include "uilogic/Kit.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
@@ -36,13 +37,6 @@ bool isCleared(SceneType kind, int copyId) {
   if (kind == SceneType::BlueprintCopy) return Game::mActivityMgr->mMakeprintMgr->isHasCompleteCopy(copyId);
   if (kind == SceneType::PetCopy) return Game::mActivityMgr->mPetCopyMgr->isHasCompleteCopy(copyId);
   return false;
-}
-
-NineSlice& addSlice(Node& parent, const std::string& image, Size size, Point place) {
-  auto* slice = make<NineSlice>(image, size);
-  slice->setPosition(place);
-  parent.addChild(slice);
-  return *slice;
 }
 
 }  // namespace

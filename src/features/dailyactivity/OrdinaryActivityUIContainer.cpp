@@ -21,12 +21,6 @@ constexpr Point kFirstCell{143.5f, 183.6f};
 constexpr float kNameFontSize = 22;
 constexpr Color kNameColour{255, 127, 0};
 
-NineSlice& addSlice(Node& parent, const std::string& image, Size size) {
-  auto* slice = make<NineSlice>(image, size);
-  parent.addChild(slice);
-  return *slice;
-}
-
 }  // namespace
 
 ZORQ_LAYOUT_CLASS(OrdinaryActivityUIContainer);

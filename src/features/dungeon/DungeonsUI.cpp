@@ -121,14 +121,6 @@ constexpr int kGuidedDungeon = 1;
 
 MainRole& role() { return *Game::mMainRole; }
 
-NineSlice& addSlice(Node& parent, const std::string& image, Size size, Point at) {
-  auto* slice = make<NineSlice>(image, size);
-  slice->setAnchorPoint({0, 0});
-  slice->setPosition(at);
-  parent.addChild(slice);
-  return *slice;
-}
-
 Label& addCardLabel(Node& parent, const std::string& text, float size, Point at, Color color = color::kWhite) {
   return outline(addLabel(parent, text, size, at, color));
 }
@@ -259,9 +251,9 @@ void DungeonsUI::buildCard(const DungeonCfgDef& row, int index) {
   cardNode.setPosition(kCardStep * static_cast<float>(index) + kCardLeft + kCardLeft * static_cast<float>(page),
                        kCardY);
 
-  addSlice(cardNode, "DialogMainBG.png", kCardSize, {0, 0});
-  addSlice(cardNode, "TopLight_For2ndBG.png", {260, 70}, {5.5f, 377});
-  addSlice(cardNode, "GuildLableBG.png", {242, 360}, {14, 16});
+  addSlice(cardNode, "DialogMainBG.png", kCardSize, {0, 0}).setAnchorPoint({0, 0});
+  addSlice(cardNode, "TopLight_For2ndBG.png", {260, 70}, {5.5f, 377}).setAnchorPoint({0, 0});
+  addSlice(cardNode, "GuildLableBG.png", {242, 360}, {14, 16}).setAnchorPoint({0, 0});
   for (const Point at : {Point{46, 385}, Point{156, 385}}) {
     Sprite& plate = addSprite(cardNode, "DungeonsOptionBG.png", at);
     plate.setAnchorPoint({0, 0});

@@ -32,14 +32,6 @@ constexpr float kRangeColumns[] = {112, 240, 361, 470, 605};
 float width() { return Game::getWidth(); }
 float height() { return Game::getHeight(); }
 
-NineSlice& addSlice(Node& parent, const std::string& image, Size size, Point at, int tag) {
-  auto* slice = make<NineSlice>(image, size);
-  slice->setAnchorPoint(anchor::kCenter);
-  slice->setPosition(at);
-  parent.addChild(slice, 0, tag);
-  return *slice;
-}
-
 }  // namespace
 
 BaptizeListView::BaptizeListView(EquipTransformationUI* screen, Shape shape) : mScreen(*screen), mShape(shape) {

@@ -42,14 +42,6 @@ constexpr float kDetailDelay = 0.12f;
 Point centre() { return {Game::getWidth() / 2, Game::getHeight() / 2}; }
 Point detailPlace() { return centre() + Point(150, 85); }
 
-NineSlice& addSlice(Node& parent, const std::string& image, Size size, Point at) {
-  auto* slice = make<NineSlice>(image, size);
-  slice->setAnchorPoint(anchor::kCenter);
-  slice->setPosition(at);
-  parent.addChild(slice);
-  return *slice;
-}
-
 MenuItem& addButton(Node& parent, int menuTag, int itemTag, Point at, int textId, MenuHandler handler) {
   auto* item =
       make<MenuItem>("CommonBtn-Normal.png", "CommonBtn-Clicked.png", "CommonBtn-Disabled.png", std::move(handler));

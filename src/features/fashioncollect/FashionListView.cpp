@@ -16,15 +16,10 @@ enum Tag { kIcon = 1001, kName = 1005, kPressed = 1006, kSelection = 1007, kRedD
 
 constexpr int kShownRows = 4;
 constexpr Size kCardSize{226, 82};
+constexpr Point kCardCentre{FashionListView::kCellSize.width / 2, FashionListView::kCellSize.height / 2};
 constexpr Point kIconPlace{54, 47.5f};
 
 FashionCollectMgr& collections() { return *Game::mFashionCollectMgr; }
-
-void addSlice(Node& cell, const std::string& image, int tag) {
-  auto* slice = make<NineSlice>(image, kCardSize);
-  slice->setPosition({FashionListView::kCellSize.width / 2, FashionListView::kCellSize.height / 2});
-  cell.addChild(slice, 0, tag);
-}
 
 }  // namespace
 
@@ -55,14 +50,14 @@ TableViewCell* FashionListView::tableCellAtIndex(TableView* table, int index) {
   TableViewCell* cell = table->dequeueCell();
   if (!cell) {
     cell = make<TableViewCell>();
-    addSlice(*cell, "TicketCharge_giveup.png", kNoTag);
+    addSlice(*cell, "TicketCharge_giveup.png", kCardSize, kCardCentre);
     addSprite(*cell, "Fashion_clothesBG.png", kIconPlace);
     addSprite(*cell, "BagGrid.png", kIconPlace).setTag(kIcon);
     Label& name = addLabel(*cell, " ", 22, {162.5f, 47.5f});
     name.setTag(kName);
     name.setMaxWidth(130);
-    addSlice(*cell, "TransBtn_Clicked.png", kPressed);
-    addSlice(*cell, "StarUp_Selected.png", kSelection);
+    addSlice(*cell, "TransBtn_Clicked.png", kCardSize, kCardCentre, kPressed);
+    addSlice(*cell, "StarUp_Selected.png", kCardSize, kCardCentre, kSelection);
     Sprite& dot = addSprite(*cell, "Activity_news.png", {233, 83});
     dot.setScale(0.7f);
     dot.setTag(kRedDot);

@@ -37,13 +37,6 @@ const char* statusIconOf(const MailData& mail) {
   return mail.hasAttach ? "MailUI_package.png" : "MailUI_read.png";
 }
 
-void addSlice(Node& cell, Tag tag, const std::string& image, Size size, Point place) {
-  auto* slice = make<NineSlice>(image, size);
-  slice->setAnchorPoint(anchor::kCenter);
-  slice->setPosition(place);
-  cell.addChild(slice, 0, tag);
-}
-
 Label& addText(Node& cell, Tag tag, float width, Point place, Point anchor) {
   Label& text = addLabel(cell, "", kFontSize, place, color::kWhite, anchor);
   text.setTag(tag);
@@ -111,9 +104,9 @@ TableViewCell* MailTableView::tableCellAtIndex(TableView* table, int index) {
 
 TableViewCell* MailTableView::makeCell() {
   auto* cell = make<TableViewCell>();
-  addSlice(*cell, kBackground, "TaskOptionBG.png", kCardSize, kCardPlace);
-  addSlice(*cell, kHighlight, "StarUp_Selected.png", kCardSize, kCardPlace);
-  addSlice(*cell, kFrame, "SystemSetting_OptionFrame.png", {57, 57}, kIconPlace);
+  addSlice(*cell, "TaskOptionBG.png", kCardSize, kCardPlace, kBackground);
+  addSlice(*cell, "StarUp_Selected.png", kCardSize, kCardPlace, kHighlight);
+  addSlice(*cell, "SystemSetting_OptionFrame.png", {57, 57}, kIconPlace, kFrame);
   addSprite(*cell, "MailUI_unread.png", kIconPlace).setTag(kStatusIcon);
   addText(*cell, kSender, 240, {95, 65}, {0, 0.5f});
   addText(*cell, kTitle, 240, {95, 30}, {0, 0.5f}).setColor(kTitleColor);

@@ -57,16 +57,6 @@ Label& addText(Node& cell, int tag, const std::string& text, Point place, Color 
   return label;
 }
 
-NineSlice& addSlice(Node& cell, int tag, const std::string& image, Point place, int opacity) {
-  auto* slice = make<NineSlice>(image, Size{kW, kH});
-  slice->setAnchorPoint(anchor::kCenter);
-  slice->setPosition(place);
-  slice->setOpacity(opacity);
-  slice->setTag(tag);
-  cell.addChild(slice);
-  return *slice;
-}
-
 void blink(Node& node) {
   node.stopAllActions();
   node.runAction(act::forever(act::sequence({act::fadeOut(1), act::fadeIn(1)})));
@@ -140,7 +130,7 @@ TableViewCell* PetAssistTableView::tableCellAtIndex(TableView* table, int index)
     addSprite(*cell, "Head_1101.png", centre).setTag(kIcon);
     addText(*cell, kEmpty, localText(kTextEmpty), centre, kOrange, anchor::kCenter, 20);
     addText(*cell, kLocked, localText(kTextLocked), centre, color::kWhite);
-    addSlice(*cell, kCover, "Common_TextFrame.png", centre, kCoverOpacity);
+    addSlice(*cell, "Common_TextFrame.png", {kW, kH}, centre, kCover).setOpacity(kCoverOpacity);
     for (int k = 0; k < kMaxProperties; ++k) {
       addText(*cell, kFirstProperty + k, "", kPropertyPlaces[k], {255, 255, 0}, {0, 0.5f});
     }
@@ -152,7 +142,8 @@ TableViewCell* PetAssistTableView::tableCellAtIndex(TableView* table, int index)
     Sprite& rule = addSprite(*cell, "Attri_CutoffLine.png", {kW / 2, 0});
     rule.setTag(kRule);
     rule.setScaleX(1.4f);
-    NineSlice& shade = addSlice(*cell, kShade, "gray_for_dieing.png", {kW / 2 - 5, kH / 2}, kShadeOpacity);
+    NineSlice& shade = addSlice(*cell, "gray_for_dieing.png", {kW, kH}, {kW / 2 - 5, kH / 2}, kShade);
+    shade.setOpacity(kShadeOpacity);
     shade.setColor(color::kBlack);
   }
   fillCell(*cell, index);

@@ -96,15 +96,6 @@ bool isCheering(const PetMonster& pet) {
   return std::find(cheering.begin(), cheering.end(), pet.getServerInstID()) != cheering.end();
 }
 
-NineSlice& addSlice(Node& parent, const std::string& image, Size size, Point place, int tag = kNoTag) {
-  auto* slice = make<NineSlice>(image, size);
-  slice->setAnchorPoint(anchor::kCenter);
-  slice->setPosition(place);
-  slice->setTag(tag);
-  parent.addChild(slice);
-  return *slice;
-}
-
 }  // namespace
 
 // The stage badge

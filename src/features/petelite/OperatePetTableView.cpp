@@ -18,6 +18,7 @@
 #include "features/guide/NewGuildMgr.h"
 #include "features/pet/PetCard.h"
 #include "features/petelite/PetEliteMgr.h"
+#include "uilogic/Kit.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/MaskingButton.h"
@@ -57,15 +58,6 @@ bool isGuided() { return Game::mNewGuildMgr && Game::mNewGuildMgr->mPetEliteGuid
 Point panelCentre() {
   const Point middle = screenCenter();
   return {middle.x, 0.884f * 2 * middle.y - 200};
-}
-
-NineSlice& addSlice(Node& parent, const std::string& image, Size size, Point place, int tag = kNoTag) {
-  auto* slice = make<NineSlice>(image, size);
-  slice->setAnchorPoint(anchor::kCenter);
-  slice->setPosition(place);
-  slice->setTag(tag);
-  parent.addChild(slice);
-  return *slice;
 }
 
 Sprite& addTagged(Node& parent, const std::string& image, Point place, int tag, float scale = 1) {

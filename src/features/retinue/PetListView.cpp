@@ -56,13 +56,6 @@ constexpr int kListPriority = -129;
 
 RetinueMgr& retinues() { return *Game::mRetinueMgr; }
 
-NineSlice& addSlice(Node& parent, const std::string& image, Size size, Point place, int tag) {
-  auto* slice = make<NineSlice>(image, size);
-  slice->setPosition(place);
-  parent.addChild(slice, 0, tag);
-  return *slice;
-}
-
 const SpiritSpeakDef* rowOfPage(int page) {
   std::vector<const SpiritSpeakDef*> rows;
   RetinueCfg::getAllSpiritSpeakCfg(rows);
@@ -149,7 +142,7 @@ TableViewCell* PetListView::tableCellAtIndex(TableView* table, int index) {
   TableViewCell* cell = table->dequeueCell();
   if (!cell) {
     cell = make<TableViewCell>();
-    addSlice(*cell, "TaskOptionBG.png", {180, 200}, kCentre, kNoTag);
+    addSlice(*cell, "TaskOptionBG.png", {180, 200}, kCentre);
     Sprite& frame = addSprite(*cell, "MainUI_Player_Frame.png", {100, 110});
     frame.setTag(kFrame);
     frame.setScale(0.8f);

@@ -34,13 +34,6 @@ constexpr float kParkedX = 3000;
 constexpr int kTouchPriority = -129;  // before the panel's mask, which takes every other touch
 constexpr Color kIntimacyGreen{0, 255, 0};
 
-NineSlice& addSlice(Node& parent, const std::string& image, Size size, Point place) {
-  auto* slice = make<NineSlice>(image, size);
-  slice->setPosition(place);
-  parent.addChild(slice);
-  return *slice;
-}
-
 std::string headOf(int templateId) {
   const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(templateId);
   return tplt ? tplt->headimage : "Transparent.png";

@@ -30,6 +30,7 @@ namespace {
 enum Error { kEntered = 0, kRefused = 1, kNoEnergy = 16, kNoEntriesLeft = 44, kLevelTooLow = 91 };
 enum PurchaseError { kTooFewDiamonds = 15, kNoPurchasesLeft = 51 };
 constexpr int kMostPets = 3;
+constexpr int kMostStars = 5;
 constexpr int kVipLevel = 0;  // the practice server grants no VIP levels
 constexpr int kPetExpPerStar = 20;
 constexpr int kPetIronPerStar = 2;
@@ -142,13 +143,14 @@ void enter(Session& session, const req_enter_petelite_copy& request) {
 }
 
 /// The copy's drops, one of each.
-obj_copyaward awardOf(Session& session, const SceneCfgDef& copy, int stars) {
+obj_copyaward awardOf(Session& session, const SceneCfgDef& copy, int starsTold) {
+  const int stars = std::clamp(starsTold, 1, kMostStars);  // the client's count
   obj_copyaward award;
   award.cardId = copy.getSceneID();
   award.gold = copy.copyGold;
   award.exp = copy.copyExp;
-  award.petExp = kPetExpPerStar * std::max(stars, 1);
-  award.petEquipIron = kPetIronPerStar * std::max(stars, 1);
+  award.petExp = kPetExpPerStar * stars;
+  award.petEquipIron = kPetIronPerStar * stars;
   std::string loot;
   for (const int itemId : Field(copy.fallItem).split().atois()) {
     if (itemId != 0) loot += (loot.empty() ? "" : ";") + std::string("item ") + std::to_string(itemId) + "*1";
@@ -180,14 +182,16 @@ void buy(Session& session, const req_buy_petelitetimes& request) {
   const int made = todays(character, "bought");
   ack_buy_petelitetimes answer;
   answer.boughtTimes = made;
+  // The count is the client's: it is checked before it is priced.
+  if (request.count < 1 || request.count > purchaseLimit() - made) {
+    answer.errorCode = kNoPurchasesLeft;
+    session.send(answer);
+    return;
+  }
   int cost = 0;
   for (int i = 0; i < request.count; ++i) cost += BuyCfg::getCost(BuyType::PetEliteCopy, made + i, answer.costType);
   answer.cost = cost;
-  if (request.count < 1 || made + request.count > purchaseLimit()) {
-    answer.errorCode = kNoPurchasesLeft;
-  } else if (character.rmb < cost) {
-    answer.errorCode = kTooFewDiamonds;
-  }
+  if (character.rmb < cost) answer.errorCode = kTooFewDiamonds;
   if (answer.errorCode == 0) {
     giveRmb(session, -cost);
     answer.boughtTimes = made + request.count;
