@@ -4,6 +4,7 @@
 
 #include "app/game/Game.h"
 #include "core/role/MainRole.h"
+#include "core/sync/SyncFightingMgr.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "practice_server/PracticeServer.h"
@@ -184,4 +185,13 @@ TEST_F(Journey, BattleHudWakeBossRankingKeepsItsColumns) {
   EXPECT_FLOAT_EQ(middleOf("Server"), middleOf("S7"));
   EXPECT_FLOAT_EQ(middleOf("Name"), middleOf("Annabelle"));
   EXPECT_FLOAT_EQ(middleOf("Damage"), middleOf(UIMgr::setShowNum(1234)));
+}
+
+TEST_F(Journey, BattleHudDailyPvpSummonDialogGoesWithTheCopy) {
+  enterPit(*this, 12);
+  tapHandler("onMenuItemWakeUpMonstersClicked");
+  ASSERT_NE(summonDialog(), nullptr);
+  Game::mSyncFightingMgr->reqLeaveSyncScene();
+  waitForTown();
+  EXPECT_EQ(summonDialog(), nullptr) << "no summon dialog over the town";
 }

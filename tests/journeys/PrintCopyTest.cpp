@@ -180,6 +180,16 @@ TEST_F(Journey, ActivityHubPrintCopyIsPassedThenSweptThreeTimes) {
   EXPECT_THAT(server().received<req_hang_up>(), Each(Field(&req_hang_up::times, 1)));
   EXPECT_THAT(server().received<req_hang_up>(), SizeIs(3));
   EXPECT_EQ(diamondsOnServer(*this), kDiamonds - 10 - 20 - 40);
+
+  // The sweep button itself, pressed on the cleared copy, asks the server, which refuses: nothing is won or spent.
+  const int energy = Game::mMainRole->getFat();
+  press(*this, "onSweepClicked");
+  waitForText("No entries left in the print copy for this sweep (×1).");
+  EXPECT_THAT(server().received<req_hang_up>(), SizeIs(4));
+  EXPECT_THAT(runLines(), IsEmpty());
+  EXPECT_EQ(printState(), "Cleared. Reset?");
+  EXPECT_EQ(Game::mMainRole->getFat(), energy);
+  EXPECT_EQ(diamondsOnServer(*this), kDiamonds - 10 - 20 - 40);
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(chooser(), nullptr);
 }

@@ -126,7 +126,7 @@ TEST_F(Journey, SweepRefusedLosesNothing) {
   openWoodsSweep(*this);
   answerSweepsWith(*this, 16, kWoods, 3, 3);
   press(*this, "onSweep3Clicked");
-  EXPECT_TRUE(shows("Not enough energy for 3 sweeps."));
+  EXPECT_TRUE(shows("Not enough energy for this sweep (×3)."));
   EXPECT_FALSE(shows("Sweep complete."));
   EXPECT_THAT(runLines(), IsEmpty());
   // The lock was let go: the next press asks again.

@@ -131,7 +131,7 @@ TEST_F(Journey, TeamUpRefusalsAndAnEmptyListLoseNothing) {
   prepare(*this, {kWren}, 16);
   openPanel(*this);
   press(*this, "onMenuItemSweepCopyClicked");
-  waitForText("Not enough energy for 1 sweeps.");
+  waitForText("Not enough energy for this sweep (×1).");
   EXPECT_THAT(cardNames(), ElementsAre("Wren"));
   EXPECT_EQ(TeamTableView::mFriendID, kWren);
 

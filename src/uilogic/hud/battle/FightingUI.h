@@ -192,6 +192,7 @@ class FightingUI : public BattleHud {
 
  private:
   void onLoaded() override;
+  void onExit() override;
   void Init();
   void InitJoyStick(bool attack);
   void createRoleInfor();

@@ -186,6 +186,12 @@ void FightingUI::onMenuItemWakeUpMonstersClicked() {
   // TODO(DailyPvpMgr::reqSummonDailyPvpMonster): ask for the summon.
 }
 
+// The dialog asks about this HUD's copy, so it does not outlive it.
+void FightingUI::onExit() {
+  uiMgr().close<DailyPvpSummonDialog>();
+  BattleHud::onExit();
+}
+
 void FightingUI::confirmSummon() {
   // TODO(DailyPvpMgr::reqSummonDailyPvpMonster): ask for the summon; the manager keeps the answer below for the game.
   if (mSummonTipShown) mAsksBeforeSummon = false;
