@@ -78,6 +78,17 @@ void openPanel(Journey& journey, int copy) {
   ASSERT_TRUE(panelIsOut());
 }
 
+/// A tap on the first pet of the open pet choice, the strongest.
+void touchFirstPet(Journey& journey) {
+  OperatePetTableView* choice = uiMgr().find<OperatePetTableView>();
+  ASSERT_NE(choice, nullptr);
+  ASSERT_NE(choice->tableView(), nullptr);
+  engine::TableViewCell* first = choice->tableView()->cellAtIndex(0);
+  ASSERT_NE(first, nullptr);
+  journey.stage().tap(*first);
+  journey.stage().step(2);
+}
+
 bool inTrial(int copy) {
   return Game::mMainRole->getSceneID() == copy && Game::getState() == GameState::Playing && FightingUI::current();
 }
@@ -138,13 +149,7 @@ TEST_F(Journey, ActivityHubPetEliteLostWithEveryPetShowsTheFailurePanel) {
 
   // The pet button opens the choice of pets; the strongest, the owl, is touched and confirmed.
   press(*this, "onMenuPetEliteSelClicked");
-  OperatePetTableView* choice = uiMgr().find<OperatePetTableView>();
-  ASSERT_NE(choice, nullptr);
-  ASSERT_NE(choice->tableView(), nullptr);
-  engine::TableViewCell* first = choice->tableView()->cellAtIndex(0);
-  ASSERT_NE(first, nullptr);
-  stage().tap(*first);
-  stage().step(2);
+  ASSERT_NO_FATAL_FAILURE(touchFirstPet(*this));
   EXPECT_THAT(trials().getCurPetList(), ElementsAre(Field(&PetEliteInfor::PetId, kOwl)));
   EXPECT_TRUE(iconShows(0));
   press(*this, "onMenuConfirmClicked");
@@ -201,15 +206,18 @@ TEST_F(Journey, ActivityHubPetEliteRefusalsLoseNothing) {
   EXPECT_TRUE(shows("Choose at least one pet first."));
   EXPECT_THAT(server().received<req_enter_petelite_copy>(), IsEmpty());
 
-  // The chosen pet taken out again leaves the list empty, with its tip.
-  trials().holdPetBeFight(kFox);
+  // In the pet choice, the chosen pet touched again leaves the list empty, with its tip.
+  press(*this, "onMenuPetEliteSelClicked");
+  ASSERT_NO_FATAL_FAILURE(touchFirstPet(*this));
   EXPECT_TRUE(iconShows(0));
-  trials().holdPetBeFight(kFox);
+  touchFirstPet(*this);
   EXPECT_FALSE(iconShows(0));
   EXPECT_TRUE(shows("No pet is chosen now."));
+  touchFirstPet(*this);
+  press(*this, "onMenuConfirmClicked");
+  EXPECT_THAT(trials().getCurPetList(), ElementsAre(Field(&PetEliteInfor::PetId, kOwl)));
 
   // The server refuses: the chooser stays, the energy and the entries with it, and the lock is let go.
-  trials().holdPetBeFight(kFox);
   server().intercept<req_enter_petelite_copy>([](practice::Session& session, const req_enter_petelite_copy& asked) {
     ack_enter_petelite_copy refusal;
     refusal.errorCode = 44;
