@@ -146,6 +146,26 @@ TEST_F(Journey, SweepTakesOddAnswers) {
   answerSweepsWith(*this, 0, kWoods, 3, 1);
   press(*this, "onSweep3Clicked");
   waitUntil([] { return runLines().size() == 1; }, "the one record's line");
+  // A run with an extra figure takes a taller line; the award's commands add their gold and list their items.
+  server().intercept<req_hang_up>([](practice::Session& session, const req_hang_up& request) {
+    ack_hang_up answer;
+    answer.sceneId = request.sceneId;
+    answer.count = 2;
+    obj_copyaward first;
+    first.gold = 100;
+    first.copyFigure = 7;
+    first.awardText = "gold 50*1;item 101*2";
+    answer.awards = {first, obj_copyaward{}};
+    session.send(answer);
+  });
+  press(*this, "onSweep2Clicked");
+  waitUntil([] { return runLines().size() == 2; }, "the two runs' lines");
+  EXPECT_EQ(runLines()[0], "Run 1: 150 gold, 0 battle points, 0 experience, 7 extra. Items: Iron Orex2");
+  EXPECT_EQ(runLines()[1], "Run 2: 0 gold, 0 battle points, 0 experience");
+  const std::vector<engine::Node*> lines = test::findByTags(*sweepDialog(), {11, 117})->getChildren();
+  EXPECT_EQ(dynamic_cast<engine::Label&>(*lines[0]).getDimensions(), engine::Size(400, 200));
+  EXPECT_EQ(dynamic_cast<engine::Label&>(*lines[1]).getDimensions(), engine::Size(400, 100));
+  EXPECT_FLOAT_EQ(lines[0]->getPositionY() - lines[1]->getPositionY(), 90);
   // An answer for a copy without a row.
   answerSweepsWith(*this, 0, 999999, 1, 1);
   press(*this, "onSweep1Clicked");
