@@ -9,6 +9,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/Sync.h"
+#include "protocol/messages/Sync.h"
 #include "protocol/messages/Zodiac.h"
 #include "protocol/records/Pvp.h"
 #include "support/game/Journey.h"
@@ -35,6 +36,29 @@ float middleOf(const std::string& text) {
   }
   ADD_FAILURE() << "no label " << text;
   return 0;
+}
+
+/// The texts of the HUD's mode panel, without the names over the fighters' heads.
+std::vector<std::string> panelTexts() {
+  std::vector<std::string> found;
+  auto* info = test::findByTags<engine::Node>(*FightingUI::current(), {1700, 1710});
+  if (!info) return found;
+  for (engine::Node* node : test::allNodes(*info)) {
+    if (const auto* label = dynamic_cast<engine::Label*>(node)) found.push_back(label->getString());
+  }
+  return found;
+}
+
+/// The box of the panel's line with that text, in the panel's frame.
+engine::Rect panelBox(const std::string& text) {
+  if (auto* info = test::findByTags<engine::Node>(*FightingUI::current(), {1700, 1710})) {
+    for (engine::Node* node : info->getChildren()) {
+      const auto* label = dynamic_cast<engine::Label*>(node);
+      if (label && label->getString() == text) return label->getBoundingBox();
+    }
+  }
+  ADD_FAILURE() << "no panel line " << text;
+  return {};
 }
 
 bool tickShown() { return test::findByTags<engine::Node>(*summonDialog(), {30002, 201})->isVisible(); }
@@ -133,6 +157,9 @@ TEST_F(Journey, BattleHudTreasureFightGoesRoundItsPanelsAskingForTheRankingOnSho
   FightingUI& hud = *FightingUI::current();
   EXPECT_TRUE(test::findByTags<engine::Node>(hud, {3000})->isVisible()) << "its own chat button";
   EXPECT_FALSE(test::findByTags<engine::Node>(hud, {30001})->isVisible()) << "no summons outside the daily PvP copy";
+  tapHandler("onMenuItemChatClicked");
+  EXPECT_NE(uiMgr().find("ChatingUI"), nullptr) << "its chat button opens the chat";
+  uiMgr().closeScreen(uiMgr().find("ChatingUI"));
   EXPECT_EQ(hud.treasurePanel(), FightingUI::TreasurePanel::Points);
   EXPECT_FALSE(hud.isAskingForTreasureRanking());
 
@@ -185,6 +212,61 @@ TEST_F(Journey, BattleHudWakeBossRankingKeepsItsColumns) {
   EXPECT_FLOAT_EQ(middleOf("Server"), middleOf("S7"));
   EXPECT_FLOAT_EQ(middleOf("Name"), middleOf("Annabelle"));
   EXPECT_FLOAT_EQ(middleOf("Damage"), middleOf(UIMgr::setShowNum(1234)));
+
+  // A long ranking stops above the player's own lines.
+  std::vector<obj_wake_boss_role> many(8, row);
+  for (std::size_t i = 0; i < many.size(); ++i) many[i].name = "Fighter " + std::to_string(i + 1);
+  FightingUI::current()->showWakeBossSortInFightUI(many, own);
+  EXPECT_THAT(panelTexts(), Not(Contains("Fighter 6")));
+  EXPECT_GT(panelBox("Fighter 5").minY(), panelBox("Your rank:").maxY());
+}
+
+TEST_F(Journey, BattleHudDailyPvpPanelFollowsThePlayersOfThePit) {
+  enterPit(*this, 12);
+  EXPECT_THAT(panelTexts(), Contains("Players"));
+  EXPECT_THAT(panelTexts(), Not(Contains("Robin"))) << "the list is of the others";
+
+  // Another player comes into the pit, by a name that a format could take for its own.
+  notify_new_roles joined;
+  obj_pos_info place;
+  place.syncId = 901;
+  place.x = Game::mMainRole->getPosition().x + 80;
+  place.y = Game::mMainRole->getPosition().y;
+  obj_worldrole_info rival;
+  rival.roleId = 4242;
+  rival.name = "龙 100%s";
+  rival.level = 12;
+  rival.templateId = 1;  // the sample warrior
+  rival.maxHp = rival.hp = 500;
+  rival.groupId = 99;
+  joined.rolePositions = {place};
+  joined.roles = {rival};
+  server().push(joined);
+  waitUntil([] { return Game::mSyncFightingMgr->getRole4SyncID(901) != nullptr; }, "the rival in the pit");
+  EXPECT_THAT(panelTexts(), Contains("龙 100%s"));
+  EXPECT_THAT(panelTexts(), Contains("Goblin Raider 0/3")) << "the monsters stay under the players";
+
+  notify_worldplayer_leave_scene left;
+  left.syncId = 901;
+  server().push(left);
+  waitUntil([] { return Game::mSyncFightingMgr->getRole4SyncID(901) == nullptr; }, "the rival gone");
+  EXPECT_THAT(panelTexts(), Not(Contains("龙 100%s")));
+
+  // A full pit: the names stop above the monsters' lines.
+  joined.rolePositions.clear();
+  joined.roles.clear();
+  for (int i = 1; i <= 7; ++i) {
+    place.syncId = 910 + i;
+    rival.roleId = 4300 + i;
+    rival.name = "Rival " + std::to_string(i);
+    joined.rolePositions.push_back(place);
+    joined.roles.push_back(rival);
+  }
+  server().push(joined);
+  waitUntil([] { return Game::mSyncFightingMgr->getRoles().size() == 7; }, "a full pit");
+  EXPECT_THAT(panelTexts(), Contains("Rival 6"));
+  EXPECT_THAT(panelTexts(), Not(Contains("Rival 7")));
+  EXPECT_GT(panelBox("Rival 6").minY(), panelBox("Goblin Raider 0/3").maxY());
 }
 
 TEST_F(Journey, BattleHudDailyPvpSummonDialogGoesWithTheCopy) {

@@ -646,8 +646,7 @@ void BagItemsUI::onMenuItemsyntheticClicked() {
         if (!activities || !activities->isOpenActivity(kCatcherActivity)) {
           uiMgr().showPromptTips(localText(kTextCatcherClosed));
         }
-        // TODO(CatcherGiftCopyMgr, UIMgr::showFunPlayUI): while it is open, make the catcher copy's activity 44 and
-        // open the fun play; until then the bag stays.
+        // TODO(CatcherGiftCopyMgr, UIMgr::showFunPlayUI): while it is open, play activity 44; the bag stays till then.
       } else if (LimitActivityCfg::getActivityIdByTicketId(item->id) != 0) {
         // TODO(UIMgr::showTicketActivityUI): open it with the activity, and handOver(); until then the bag stays.
       } else {

@@ -155,9 +155,7 @@ void hander_notify_sync_teamcopy_award(const notify_sync_teamcopy_award& notice)
 void hander_notify_sync_zodiaccopy_award(const notify_sync_zodiaccopy_award& notice) {
   FightingUI* hud = Game::mainRoleIsInTown() ? nullptr : FightingUI::current();
   if (hud) hud->closeShowPvpTimer();
-  // TODO(ZodiacCopyMgr::holdAward, ZodiacCopyMgr::showSettlementResult): outside a town, show a win's result through
-  // the HUD (showZodiacCopyResult) and hold the award; a loss with pending points asks about them (texts 68346 to
-  // 68349) in place of the defeat screen.
+  // TODO(ZodiacCopyMgr::holdAward, ZodiacCopyMgr::showSettlementResult): hold the award, settle through the HUD.
   endTeamCopy(notice.success != 0);
 }
 

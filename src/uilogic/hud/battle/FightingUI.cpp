@@ -167,8 +167,7 @@ void FightingUI::setPlayHP() {
 }
 
 void FightingUI::createPetProgress() {
-  // TODO(PetAdventureMgr, SynArenaMgr, TortureCopyMgr): a PetAdventure shows its own fighting pet; a SyncArena with a
-  // lent role and a TortureCopy whose row forbids pets show none.
+  // TODO(PetAdventureMgr, SynArenaMgr, TortureCopyMgr): their own pet, or none with a lent role or a petless row.
   const PetMonster* pet = Game::mMainRole->getPet();
   if (!pet || isOneOf(mSceneType, {SceneType::PetArena, SceneType::PetEliteCopy})) return;
 
@@ -195,8 +194,7 @@ void FightingUI::createFriendsProgress() {
   node(kPartner).setVisible(true);
   mPartnerBar = addSmallBar(node(kPartner), kPartnerBar);
   // The statue's feature shows the statue's portrait, level and name once it stands.
-  // TODO(TeamCopyMgr, TeamDungeonMgr, PetDungeonMgr): the partner's portrait (1603), level (1606) and name (1607); a
-  // FriendDungeon without a partner hides the panel.
+  // TODO(TeamCopyMgr, TeamDungeonMgr, PetDungeonMgr): the partner's portrait, level and name, or no panel without.
 }
 
 void FightingUI::setFriendHP(std::int64_t hp, std::int64_t max) {
@@ -323,8 +321,7 @@ void FightingUI::onMenuItemChartClicked() {
 
 void FightingUI::onMenuItemGotoCityClicked() {
   if (mSceneType == SceneType::PetArena && Game::getState() == GameState::Won) return;
-  // TODO(UIMgr::showTicketsAcounts, UIMgr::showFunPlaySettlementUI): a TimeLimitCopy and a CatcherGiftCopy open their
-  // settlement in place of this dialog.
+  // TODO(UIMgr::showTicketsAcounts, UIMgr::showFunPlaySettlementUI): those two copies' settlement, not this dialog.
   const bool isTreasure = mSceneType == SceneType::GuildTreasureFight;
   uiMgr().showCommonDialog(localText(isTreasure ? kTextLeaveTreasureTitle : kTextLeaveTitle),
                            localText(isTreasure ? kTextLeaveTreasure : kTextLeave), CommonDialogPerform::goToCity,

@@ -220,7 +220,6 @@ class FightingUI : public BattleHud {
   void onMenuItemShowRankClicked();
   void onMenuItemShowLitmitKillNodeClicked();
   void onMenuItemWakeUpMonstersClicked();
-  void requestSummon();
   void flipArrow(int group, int arrow);
 
   void checkIsShowSkillGuideEffect(int index, int skillId);

@@ -193,7 +193,7 @@ void FightingUI::onExit() {
 }
 
 void FightingUI::confirmSummon() {
-  // TODO(DailyPvpMgr::reqSummonDailyPvpMonster): ask for the summon; the manager keeps the answer below for the game.
+  // TODO(DailyPvpMgr::reqSummonDailyPvpMonster): ask for the summon; the manager then holds the asking for the game.
   if (mSummonTipShown) mAsksBeforeSummon = false;
 }
 

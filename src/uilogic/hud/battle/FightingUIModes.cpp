@@ -57,14 +57,12 @@ void FightingUI::setUpMode() {
     case Arena:
     case CrossServerWar:
       node(kTarget).setVisible(true);
-      // TODO(PvPMgr, CrossServiceWarMgr): the stored opponent on the target, setBlameFixedAttribute(id, type), with a
-      // full kept bar of its HP.
+      // TODO(PvPMgr, CrossServiceWarMgr): setBlameFixedAttribute(stored opponent, type) with a full kept HP bar.
       startModeTimer(PvpCfg::getTimeout() - kPvpLead, kModeTimerDelay);
       break;
     case TortureCopy:
       if (TortureCopyCfg::getTortureCopyCfgDefByCopyId(sceneId)) {
-        // TODO(TortureCopyMgr): the row's player opponent from the stored battle properties, or the scene area's
-        // first monster, on the target with a full kept bar.
+        // TODO(TortureCopyMgr): the row's player opponent, or else the area's first monster, on a full kept bar.
         startModeTimer(TortureCopyCfg::countdown, kModeTimerDelay);
       }
       break;
@@ -221,9 +219,7 @@ void FightingUI::endOfModeTime() {
       break;
     default: break;
   }
-  // TODO(TortureCopyMgr, SyncTeamCopyMgr, DragonTrialMgr, KingsWarsMgr): settle the fight on ModeTimerRanOut:
-  // reqTortureCopyResult(false), syncTeamCopyGiveUP, reqLeaveDragonTrialCopy(1, the damage), and in the kings war
-  // scenes reqKingswarBattleResult(false).
+  // TODO(TortureCopyMgr, SyncTeamCopyMgr, DragonTrialMgr, KingsWarsMgr): each settles its fight on ModeTimerRanOut.
   if (isKingsWar(mSceneType) || mSceneType == TortureCopy || mSceneType == ZodiacCopy || mSceneType == DragonTrial) {
     events::publish(ModeTimerRanOut{mSceneType});
   }

@@ -49,6 +49,9 @@ constexpr float kTop = -222.2f;
 constexpr float kBossRowStep = 32;
 // A longer ranking would push the player's own lines under the skill buttons, or off the screen.
 constexpr int kBossRowsShown = 5;
+// The wake boss's rows and the daily PvP copy's players stop above the lines that stand under them.
+constexpr int kWakeRowsShown = 5;
+constexpr int kPitPlayersShown = 6;
 constexpr float kLineStep = 30;
 constexpr float kZodiacTop = -302;
 constexpr float kZodiacStep = 30;
@@ -173,6 +176,7 @@ void FightingUI::showWakeBossSortInFightUI(const std::vector<obj_wake_boss_role>
   }
   int i = 0;
   for (const obj_wake_boss_role& row : rows) {
+    if (i == kWakeRowsShown) break;
     ++i;
     const float y = -230 - 25 * static_cast<float>(i - 1);
     addInfoLine(std::to_string(i), {columns[0], y}, color::kWhite, 19, anchor::kCenter);
@@ -194,8 +198,10 @@ void FightingUI::showDailyPvpSort() {
   clearInfo();
   addInfoLine(localText(kTextPlayers), {100, -235}, color::kWhite, kTextSize, anchor::kCenter);
   float y = -255;
+  int shown = 0;
   for (const auto& [syncId, role] : Game::mSyncFightingMgr->getRoles()) {
     if (!role) continue;
+    if (shown++ == kPitPlayersShown) break;
     addInfoLine(role->getName(), {65, y}, color::kWhite);
     y -= 20;
   }
