@@ -116,6 +116,23 @@ TEST_F(Journey, DungeonsBuyTheEnergyThatIsShortAndRunTheFirstFloorHome) {
   waitForTown();
 }
 
+TEST_F(Journey, DungeonsStayShutWhileTheBagHasNoRoomForTheLoot) {
+  addCharacter(hero(), [](practice::Character& character) {
+    character.energy = 50;
+    Json::Value grid(Json::arrayValue);
+    grid.append(906);
+    grid.append(1);
+    for (int i = 0; i < 57; ++i) character.saved["bag"].append(grid);  // three grids left free
+  });
+  enterTown();
+  openDungeons(*this);
+  press(*this, "onMenuItemStartClicked", kOldMine);
+  waitForText("Your bag is too full");
+  EXPECT_THAT(server().received<req_begin_normal_dunge>(), IsEmpty());
+  EXPECT_NE(dungeons(), nullptr);
+  EXPECT_EQ(energyOnServer(*this), 50);
+}
+
 TEST_F(Journey, DungeonsOfAnEmptyListCostNothing) {
   overrideTable("dungeon.ini", "[Normal_Dungeons]\ndungeon_list=\n");
   setWindowSize({960, 640});

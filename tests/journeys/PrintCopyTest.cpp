@@ -270,6 +270,15 @@ TEST_F(Journey, ActivityHubPrintCopyTakesOddLists) {
   tapText("Cancel");
   press(*this, "onMenuItemCloseClicked");
 
+  // A reset count of -1 offers no reset.
+  odd.resets.front().resetCount = -1;
+  answerWith<req_get_printcopy_data>(*this, odd);
+  goFromHub(*this, kPrintCopy);
+  waitUntil([] { return gridHas(kSmelter + kRefresh); }, "the refresh button of the listed copy");
+  press(*this, "refreshTouchUpInsideClicked", kSmelter + kRefresh);
+  EXPECT_FALSE(shows("Reset the Copy"));
+  press(*this, "onMenuItemCloseClicked");
+
   // A refused list leaves both lists empty and opens nothing.
   ack_get_printcopy_data refused = odd;
   refused.errorCode = 5;

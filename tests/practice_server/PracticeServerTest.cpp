@@ -2,6 +2,7 @@
 
 #include "common/Hashes.h"
 #include "config/TableFiles.h"
+#include "config/pve/DungeonCfg.h"
 #include "config/world/SceneCfg.h"
 #include "practice_server/ClientSettings.h"
 #include "practice_server/PracticeServer.h"
@@ -10,6 +11,7 @@
 #include "practice_server/features/Sync.h"
 #include "protocol/messages/Account.h"
 #include "protocol/messages/Copy.h"
+#include "protocol/messages/Dungeon.h"
 #include "protocol/messages/Quest.h"
 #include "protocol/messages/Scene.h"
 #include "protocol/messages/Session.h"
@@ -201,6 +203,43 @@ TEST_F(PracticeServer, ASynchronisedSceneLetsAPlayerStrikeOnlyAsItself) {
 
   EXPECT_EQ(ask<ack_leave_world_scene>(req_leave_world_scene()).value().errorCode, 0);
   EXPECT_NE(ask<ack_leave_world_scene>(req_leave_world_scene()).value().errorCode, 0);
+}
+
+TEST_F(PracticeServer, ADungeonRunGoesOnThroughItsFloorsAndOnlyTheLastOnePays) {
+  mServer.addAccount("anna", "secret1");
+  ASSERT_EQ(logIn("anna", "secret1"), 0);
+  ASSERT_EQ(select(create("Rowena").roleId), 0);
+  {
+    const test::TableFiles files;
+    SceneCfg::load(files.write("scene.ini",
+                               "[1]\nsceneId=506101\nsceneType=4\ncopy_gold=5\n"
+                               "[2]\nsceneId=506102\nsceneType=4\ncopy_gold=250\ncopy_exp=120\n"
+                               "[3]\nsceneId=506111\nsceneType=4\ncopy_gold=900\n"));
+    DungeonCfg::load(files.write("dungeon.ini",
+                                 "[Normal_Dungeons]\ndungeon_list=1;2\n"
+                                 "[1]\ndungeonid=1\nfloor=2\nfirstmap=506101\nminlvl=1\nenergy_consumption=0\n"
+                                 "[2]\ndungeonid=2\nfloor=1\nfirstmap=506111\nminlvl=1\nenergy_consumption=0\n"));
+  }
+  test::useSampleTables();
+  const auto report = [&](int result, int sceneId) {
+    req_finish_dungecopy request;
+    request.result = result;
+    request.sceneId = sceneId;
+    return ask<ack_finish_dungecopy>(std::move(request)).value();
+  };
+  req_begin_normal_dunge begin;
+  begin.sceneId = 506101;
+  ASSERT_EQ(ask<ack_begin_normal_dunge>(std::move(begin)).value().errorCode, 0);
+
+  EXPECT_EQ(report(0, 506101).errorCode, 0) << "the first floor's areas, its portal opening";
+  EXPECT_NE(report(2, 506111).errorCode, 0) << "a floor of another dungeon";
+  const ack_finish_dungecopy last = report(2, 506102);
+  ASSERT_EQ(last.errorCode, 0) << "the second floor, reached through the portal";
+  ASSERT_EQ(last.awards.size(), 1U);
+  EXPECT_EQ(last.awards[0].firstNumber, 506102);
+  EXPECT_EQ(last.awards[0].gold, 250);
+  EXPECT_EQ(last.awards[0].exp, 120);
+  EXPECT_NE(report(2, 506102).errorCode, 0) << "the run is over";
 }
 
 TEST(PracticeQuests, CountARunForAQuestOfAnyCopyOnlyWhenTheClientDoes) {

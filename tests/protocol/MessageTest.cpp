@@ -130,6 +130,10 @@ TEST(Message, ACutBodyKeepsEachFieldCodedWholeAndTheBufferStandsAfterTheLast) {
   EXPECT_EQ(stop.x, 1.5f);
   EXPECT_EQ(stop.y, 0.0f);
   EXPECT_EQ(stopIn.rd_ptr() - stopIn.base(), 8);
+  char stopRoom[10];
+  ByteArray stopOut(stopRoom, sizeof stopRoom);
+  EXPECT_EQ(thrownBy([&] { stop.encode(stopOut); }), "write out");
+  EXPECT_EQ(written(stopOut), stopBody.substr(0, 8));
 
   // No ranking, then the record held singly, cut after its name.
   std::string noticeBody = bytes("00000000 01000000 02000000 01000000 61 0300");

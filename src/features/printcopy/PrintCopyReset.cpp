@@ -68,6 +68,7 @@ void CommonDialogPerform::refreshPetCopy() { confirmReset(SceneType::PetCopy); }
 namespace printcopy {
 
 void offerReset(SceneType kind, int sceneId) {
+  if (resetTimes(kind, sceneId) == -1) return;  // the server offers this copy no reset
   if (LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>()) chooser->mCopyToReset = sceneId;
   const std::optional<int> cost = resetCost(kind, sceneId);
   if (!cost) return;

@@ -127,16 +127,24 @@ void beginDungeon(Session& session, const req_begin_normal_dunge& request) {
   session.send(answer);
 }
 
+/// The client walks through a floor's portal to the next one without a word, so a run's report may come from any
+/// floor of its dungeon from the one it last stood on.
+bool isFloorOfRun(int runSceneId, int sceneId) {
+  const DungeonCfgDef* row = dungeonOf(runSceneId);
+  return row && dungeonOf(sceneId) == row && sceneId >= runSceneId;
+}
+
 /// An area cleared opens the way on; the last floor cleared pays for it; a death or a run given up ends it bare.
 void finishFloor(Session& session, const req_finish_dungecopy& request) {
-  const int sceneId = session.state<DungeonRun>().sceneId;
+  int& sceneId = session.state<DungeonRun>().sceneId;
   ack_finish_dungecopy answer;
   answer.result = request.result;
   answer.sceneId = request.sceneId;
-  if (sceneId == 0 || sceneId != request.sceneId) {
+  if (sceneId == 0 || !isFloorOfRun(sceneId, request.sceneId)) {
     answer.errorCode = kRefused;
     return session.send(answer);
   }
+  sceneId = request.sceneId;
   if (request.result == kAreaCleared) return session.send(answer);
   if (request.result == kLastFloorCleared) {
     const SceneCfgDef& floor = *SceneCfg::getCfg(sceneId);
