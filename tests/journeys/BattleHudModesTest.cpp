@@ -212,6 +212,9 @@ TEST_F(Journey, BattleHudWakeBossRankingKeepsItsColumns) {
   EXPECT_FLOAT_EQ(middleOf("Server"), middleOf("S7"));
   EXPECT_FLOAT_EQ(middleOf("Name"), middleOf("Annabelle"));
   EXPECT_FLOAT_EQ(middleOf("Damage"), middleOf(UIMgr::setShowNum(1234)));
+  // The player's own figures follow their texts.
+  EXPECT_LT(panelBox("Your rank:").maxX(), panelBox("3").minX());
+  EXPECT_LT(panelBox("Your damage:").maxX(), panelBox("99").minX());
 
   // A long ranking stops above the player's own lines.
   std::vector<obj_wake_boss_role> many(8, row);

@@ -1,5 +1,7 @@
 // The battle HUD's information panels: the rankings and figures of the modes, all in one info node.
 
+#include <algorithm>
+
 #include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
@@ -52,6 +54,7 @@ constexpr int kBossRowsShown = 5;
 // The wake boss's rows and the daily PvP copy's players stop above the lines that stand under them.
 constexpr int kWakeRowsShown = 5;
 constexpr int kPitPlayersShown = 6;
+constexpr float kFigureGap = 8;
 constexpr float kLineStep = 30;
 constexpr float kZodiacTop = -302;
 constexpr float kZodiacStep = 30;
@@ -184,10 +187,12 @@ void FightingUI::showWakeBossSortInFightUI(const std::vector<obj_wake_boss_role>
     addInfoLine(row.name, {columns[2], y}, color::kWhite, 19, anchor::kCenter);
     addInfoLine(showNum(row.damage), {columns[3], y}, color::kWhite, 19, anchor::kCenter);
   }
-  addInfoLine(localText(kTextOwnRank), {80, -360}, kYellow);
-  addInfoLine(Utils::makeStr("%d", own.damageRank), {130, -360}, kYellow, kTextSize, kLeftMiddle);
-  addInfoLine(localText(kTextOwnWakeDamage), {80, -385}, kYellow);
-  addInfoLine(Utils::makeStr("%d", own.damage), {130, -385}, kYellow, kTextSize, kLeftMiddle);
+  // The player's two figures stand in one column, at 130 or, after a longer text, just after it.
+  const float rankTextEnd = addInfoLine(localText(kTextOwnRank), {80, -360}, kYellow).getBoundingBox().maxX();
+  const float damageTextEnd = addInfoLine(localText(kTextOwnWakeDamage), {80, -385}, kYellow).getBoundingBox().maxX();
+  const float figures = std::max(130.0f, std::max(rankTextEnd, damageTextEnd) + kFigureGap);
+  addInfoLine(Utils::makeStr("%d", own.damageRank), {figures, -360}, kYellow, kTextSize, kLeftMiddle);
+  addInfoLine(Utils::makeStr("%d", own.damage), {figures, -385}, kYellow, kTextSize, kLeftMiddle);
 }
 
 void FightingUI::wakeBossCenterServerDisconnect() {
