@@ -149,3 +149,14 @@ TEST(Message, ACutBodyKeepsEachFieldCodedWholeAndTheBufferStandsAfterTheLast) {
   EXPECT_EQ(thrownBy([&] { notice.encode(out); }), "write out");
   EXPECT_EQ(written(out), noticeBody.substr(0, 17));
 }
+
+TEST(Message, ABufferCutBelowWhatWasWrittenTakesNoMore) {
+  ByteArray out;
+  out.write_int(1);
+  out.write_int(2);
+  out.truncate(4);
+  req_sync_stop stop;
+  EXPECT_EQ(thrownBy([&] { stop.encode(out); }), "write out");
+  EXPECT_EQ(out.wr_ptr() - out.base(), 4);
+  EXPECT_EQ(out.space(), 0);
+}
