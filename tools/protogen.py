@@ -243,6 +243,14 @@ def visit_line(member):
     return f'  visitor.{call}("{member.name}", self.{member.name});'
 
 
+def encode_body(each):
+    """A class of basic fields counts its size and writes it unchecked; one that holds a record writes field by field."""
+    self = f"const_cast<{each.name}&>(*this)"
+    if any(member.record for member in each.fields):
+        return ["  codec::Writer writer(out);", f"  fieldsOf({self}, writer);"]
+    return [f"  codec::write(out, [this](auto& visitor) {{ fieldsOf({self}, visitor); }});"]
+
+
 def define(each):
     """The class's one field list, and the visitor, the writer and the reader that it is shown to."""
     name = each.name
@@ -263,8 +271,7 @@ def define(each):
     if each.fields:
         lines += [
             f"void {name}::encode(ByteArray& out) const {{",
-            "  codec::Writer writer(out);",
-            f"  fieldsOf(const_cast<{name}&>(*this), writer);",
+            *encode_body(each),
             "}",
             f"void {name}::decode(ByteArray& in) {{",
             "  codec::Reader reader(in);",

@@ -47,8 +47,13 @@ class ByteArray {
   /// Bytes that can still be read: those up to the capacity, written or not.
   int readable() const { return mCapacity - mRead; }
 
-  /// Lowers the capacity to `size`, so that reads end with the bytes that matter.
-  void truncate(int size) { mCapacity = std::min(mCapacity, size); }
+  /// Lowers the capacity to `size`, so that reads end with the bytes that matter. Positions past it come back to it:
+  /// the coders take the room between a position and the capacity as a count.
+  void truncate(int size) {
+    mCapacity = std::clamp(size, 0, mCapacity);
+    mRead = std::min(mRead, mCapacity);
+    mWrite = std::min(mWrite, mCapacity);
+  }
 
   /// Appends raw bytes. 0 on success; -1, with nothing changed, when they do not fit.
   int copy(const char* source, int count);

@@ -97,6 +97,94 @@ class Writer {
   char* mEnd;
 };
 
+/// Counts the bytes that a class's fields take on the wire; for a class of numbers alone the count is a constant.
+/// Records are not counted: a class that holds one is written by Writer alone.
+class SizeCounter {
+ public:
+  void field(const char*, const int&) { mSize += sizeof(std::int32_t); }
+  void field(const char*, const std::int64_t&) { mSize += sizeof(std::int64_t); }
+  void field(const char*, const float&) { mSize += sizeof(float); }
+  void field(const char*, const std::string& value) { mSize += kCountSize + value.size(); }
+  void field(const char*, const Blob& value) { mSize += kCountSize + value.size(); }
+  void secret(const char*, const std::string& value) { mSize += kCountSize + value.size(); }
+  void field(const char*, const std::vector<int>& values) {
+    mSize += kCountSize + values.size() * sizeof(std::int32_t);
+  }
+  void field(const char*, const std::vector<std::string>& values) {
+    mSize += kCountSize;
+    for (const std::string& value : values) mSize += kCountSize + value.size();
+  }
+
+  std::size_t size() const { return mSize; }
+
+ private:
+  static constexpr std::size_t kCountSize = sizeof(std::int32_t);
+
+  std::size_t mSize = 0;
+};
+
+/// Writes fields whose room has been counted and found, with no check of its own; the same bytes as Writer.
+class UncheckedWriter {
+ public:
+  explicit UncheckedWriter(char* at) : mAt(at) {}
+
+  void field(const char*, const int& value) { number<std::int32_t>(value); }
+  void field(const char*, const std::int64_t& value) { number(value); }
+  void field(const char*, const float& value) { number(value); }
+  void field(const char*, const std::string& value) { counted(value.data(), value.size()); }
+  void field(const char*, const Blob& value) { counted(value.data(), value.size()); }
+  void secret(const char*, const std::string& value) { counted(value.data(), value.size()); }
+
+  void field(const char*, const std::vector<int>& values) {
+    number(static_cast<std::int32_t>(values.size()));
+    if (!values.empty()) std::memcpy(mAt, values.data(), values.size() * sizeof(std::int32_t));
+    mAt += values.size() * sizeof(std::int32_t);
+  }
+
+  void field(const char*, const std::vector<std::string>& values) {
+    number(static_cast<std::int32_t>(values.size()));
+    for (const std::string& value : values) counted(value.data(), value.size());
+  }
+
+ private:
+  template <class Number>
+  void number(Number value) {
+    std::memcpy(mAt, &value, sizeof value);
+    mAt += sizeof value;
+  }
+
+  void counted(const void* bytes, std::size_t count) {
+    number(static_cast<std::int32_t>(count));
+    if (count > 0) std::memcpy(mAt, bytes, count);
+    mAt += count;
+  }
+
+  char* mAt;
+};
+
+template <class Fields>
+[[gnu::cold, gnu::noinline]] void writeChecked(ByteArray& out, Fields fields) {
+  Writer writer(out);
+  fields(writer);
+}
+
+/// Writes the fields that `fields` shows a visitor, for a class that holds no record: their size is counted first,
+/// and when they fit, they are written with no further check and the buffer moved on once. When they do not, Writer
+/// writes them, and throws where it stops.
+template <class Fields>
+void write(ByteArray& out, Fields fields) {
+  SizeCounter counter;
+  fields(counter);
+  const std::size_t size = counter.size();
+  if (size > static_cast<std::size_t>(out.space())) [[unlikely]] {
+    writeChecked(out, fields);
+    return;
+  }
+  UncheckedWriter writer(out.wr_ptr());
+  fields(writer);
+  out.wr_ptr(static_cast<int>(size));
+}
+
 /// Overwrites single values and appends to vectors; a count of zero or less appends nothing. Reads are bounded by
 /// the buffer's capacity, as ByteArray's are.
 class Reader {

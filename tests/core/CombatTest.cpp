@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "app/game/Game.h"
 #include "common/Random.h"
 #include "config/IniFile.h"
@@ -12,6 +14,7 @@
 #include "core/combat/SoulStarSkillMod.h"
 #include "core/object/PetMonster.h"
 #include "core/object/SceneManager.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/sprites/ProgressBar.h"
 #include "protocol/records/Pet.h"
 #include "protocol/records/Role.h"
@@ -378,6 +381,38 @@ TEST_F(Combat, AnElitePetPanelCastsTheSkillThatWasPressed) {
   stage().touchDown(spit);
   stage().touchUp(spit);
   EXPECT_TRUE(panel->skillIsCoolding(602001));
+}
+
+// A fallen pet's panel keeps its red cross and its dark mask, and its skills cannot be pressed any more.
+TEST_F(Combat, AFallenElitePetsPanelStaysMarkedAndRefusesTouches) {
+  using testing::Contains;
+  using testing::Not;
+  const_cast<SkillCfgDef*>(SkillCfg::getCfg(601001))->setIsControl(true);
+  PetMonster* pet = nullptr;
+  PetEliteSkillMgr* panel = nullptr;
+  ASSERT_NO_FATAL_FAILURE(fieldElitePet(pet, panel));
+  pet->setOwner(player());  // as the copy's map fields it
+  Game::setState(GameState::Playing);
+  EXPECT_THAT(test::visibleTexts(*panel), Not(Contains("x")));
+  // The mask is the panel's second frame, over the background.
+  const auto framesShown = [panel] {
+    const std::vector<engine::Node*> nodes = test::allNodes(*panel);
+    return std::count_if(nodes.begin(), nodes.end(), [](const engine::Node* node) {
+      return dynamic_cast<const engine::NineSlice*>(node) && test::isOnScreen(*node);
+    });
+  };
+  EXPECT_EQ(framesShown(), 1);
+
+  pet->damage(pet->getHp(), nullptr, true);
+  ASSERT_TRUE(pet->isDead());
+  const engine::Point bite = panel->convertToWorld({7, -10});
+  stage().touchDown(bite);
+  stage().touchUp(bite);
+  EXPECT_FALSE(panel->skillIsCoolding(601001));
+  stage().run(1);
+  EXPECT_THAT(test::visibleTexts(*panel), Contains("x"));
+  EXPECT_EQ(framesShown(), 2);
+  stage().savePng("copies/pet-elite-panel-fallen.png");
 }
 
 // A creature whose numbers have not come yet has a maximum of 0: its bar and text keep what they showed.

@@ -226,6 +226,19 @@ TEST_F(Journey, BattleHudDailyPvpPanelFollowsThePlayersOfThePit) {
   EXPECT_THAT(panelTexts(), Contains("Players"));
   EXPECT_THAT(panelTexts(), Not(Contains("Robin"))) << "the list is of the others";
 
+  // The rank button folds the panel away and back, turning its arrow each time.
+  FightingUI& hud = *FightingUI::current();
+  auto* info = test::findByTags<engine::Node>(hud, {1700, 1710});
+  auto* arrow = test::findByTags<engine::Node>(hud, {1700, 1703});
+  ASSERT_TRUE(info && arrow);
+  const float arrowScale = arrow->getScaleY();
+  tapHandler("onMenuItemTreasureFightRankClicked");
+  EXPECT_FALSE(info->isVisible());
+  EXPECT_FLOAT_EQ(arrow->getScaleY(), -arrowScale);
+  tapHandler("onMenuItemTreasureFightRankClicked");
+  EXPECT_TRUE(info->isVisible());
+  EXPECT_FLOAT_EQ(arrow->getScaleY(), arrowScale);
+
   // Another player comes into the pit, by a name that a format could take for its own.
   notify_new_roles joined;
   obj_pos_info place;

@@ -70,6 +70,31 @@ TEST(Catalogue, EveryClassSurvivesARoundTripAndRefusesAShortBody) {
   }
 }
 
+TEST(Catalogue, EveryClassFillsARoomOfItsSizeAndStopsAtAFieldBoundaryInLess) {
+  for (const MessageInfo& info : allMessages()) {
+    SCOPED_TRACE(info.name);
+    const auto message = filled(info);
+    const std::string body = bodyOf(*message);
+    const int size = static_cast<int>(body.size());
+
+    // Behind the room, bytes that no write may touch.
+    std::string storage = std::string(size, '-') + "guard";
+    ByteArray exact(storage.data(), size);
+    message->encode(exact);
+    ASSERT_EQ(written(exact), body);
+    ASSERT_EQ(storage.substr(size), "guard");
+
+    if (size == 0) continue;
+    storage = std::string(size - 1, '-') + "guard";
+    ByteArray tooSmall(storage.data(), size - 1);
+    ASSERT_EQ(thrownBy([&] { message->encode(tooSmall); }), "write out");
+    const std::string part = written(tooSmall);
+    ASSERT_LT(part.size(), body.size());
+    ASSERT_EQ(part, body.substr(0, part.size()));
+    ASSERT_EQ(storage.substr(size - 1), "guard");
+  }
+}
+
 TEST(Catalogue, EveryClassStartsEmptyUnderItsNameAndKey) {
   std::map<std::string, std::size_t> sizes;
   int handled = 0;

@@ -130,6 +130,10 @@ TEST(Message, ACutBodyKeepsEachFieldCodedWholeAndTheBufferStandsAfterTheLast) {
   EXPECT_EQ(stop.x, 1.5f);
   EXPECT_EQ(stop.y, 0.0f);
   EXPECT_EQ(stopIn.rd_ptr() - stopIn.base(), 8);
+  char stopRoom[10];
+  ByteArray stopOut(stopRoom, sizeof stopRoom);
+  EXPECT_EQ(thrownBy([&] { stop.encode(stopOut); }), "write out");
+  EXPECT_EQ(written(stopOut), stopBody.substr(0, 8));
 
   // No ranking, then the record held singly, cut after its name.
   std::string noticeBody = bytes("00000000 01000000 02000000 01000000 61 0300");
@@ -144,4 +148,15 @@ TEST(Message, ACutBodyKeepsEachFieldCodedWholeAndTheBufferStandsAfterTheLast) {
   ByteArray out(room, sizeof room);
   EXPECT_EQ(thrownBy([&] { notice.encode(out); }), "write out");
   EXPECT_EQ(written(out), noticeBody.substr(0, 17));
+}
+
+TEST(Message, ABufferCutBelowWhatWasWrittenTakesNoMore) {
+  ByteArray out;
+  out.write_int(1);
+  out.write_int(2);
+  out.truncate(4);
+  req_sync_stop stop;
+  EXPECT_EQ(thrownBy([&] { stop.encode(out); }), "write out");
+  EXPECT_EQ(out.wr_ptr() - out.base(), 4);
+  EXPECT_EQ(out.space(), 0);
 }
