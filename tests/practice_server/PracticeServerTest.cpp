@@ -205,7 +205,7 @@ TEST_F(PracticeServer, ASynchronisedSceneLetsAPlayerStrikeOnlyAsItself) {
   EXPECT_NE(ask<ack_leave_world_scene>(req_leave_world_scene()).value().errorCode, 0);
 }
 
-TEST_F(PracticeServer, ADungeonRunGoesOnThroughItsFloorsAndOnlyTheLastOnePays) {
+TEST_F(PracticeServer, ADungeonRunGoesOnThroughItsFloorsAndPaysForTheLastOneCleared) {
   mServer.addAccount("anna", "secret1");
   ASSERT_EQ(logIn("anna", "secret1"), 0);
   ASSERT_EQ(select(create("Rowena").roleId), 0);
@@ -217,7 +217,7 @@ TEST_F(PracticeServer, ADungeonRunGoesOnThroughItsFloorsAndOnlyTheLastOnePays) {
                                "[3]\nsceneId=506111\nsceneType=4\ncopy_gold=900\n"));
     DungeonCfg::load(files.write("dungeon.ini",
                                  "[Normal_Dungeons]\ndungeon_list=1;2\n"
-                                 "[1]\ndungeonid=1\nfloor=2\nfirstmap=506101\nminlvl=1\nenergy_consumption=0\n"
+                                 "[1]\ndungeonid=1\nfloor=3\nfirstmap=506101\nminlvl=1\nenergy_consumption=0\n"
                                  "[2]\ndungeonid=2\nfloor=1\nfirstmap=506111\nminlvl=1\nenergy_consumption=0\n"));
   }
   test::useSampleTables();
@@ -233,6 +233,7 @@ TEST_F(PracticeServer, ADungeonRunGoesOnThroughItsFloorsAndOnlyTheLastOnePays) {
 
   EXPECT_EQ(report(0, 506101).errorCode, 0) << "the first floor's areas, its portal opening";
   EXPECT_NE(report(2, 506111).errorCode, 0) << "a floor of another dungeon";
+  EXPECT_NE(report(2, 506103).errorCode, 0) << "a floor that the scenes do not list";
   const ack_finish_dungecopy last = report(2, 506102);
   ASSERT_EQ(last.errorCode, 0) << "the second floor, reached through the portal";
   ASSERT_EQ(last.awards.size(), 1U);

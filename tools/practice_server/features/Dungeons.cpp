@@ -131,7 +131,9 @@ void beginDungeon(Session& session, const req_begin_normal_dunge& request) {
 /// floor of its dungeon from the one it last stood on.
 bool isFloorOfRun(int runSceneId, int sceneId) {
   const DungeonCfgDef* row = dungeonOf(runSceneId);
-  return row && dungeonOf(sceneId) == row && sceneId >= runSceneId;
+  const SceneCfgDef* floor = SceneCfg::getCfg(sceneId);
+  return row && dungeonOf(sceneId) == row && sceneId >= runSceneId && floor &&
+         floor->getSceneType() == SceneType::Dungeon;
 }
 
 /// An area cleared opens the way on; the last floor cleared pays for it; a death or a run given up ends it bare.
