@@ -3,6 +3,7 @@
 // fight's rank button, which goes round its panels; and the mode timer that a zodiac award closes.
 
 #include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/text/Label.h"
@@ -292,4 +293,19 @@ TEST_F(Journey, BattleHudDailyPvpSummonDialogGoesWithTheCopy) {
   Game::mSyncFightingMgr->reqLeaveSyncScene();
   waitForTown();
   EXPECT_EQ(summonDialog(), nullptr) << "no summon dialog over the town";
+}
+
+TEST_F(Journey, BattleHudCatcherCountdownStandsWhereTheModeTimerDoesInEveryLanguage) {
+  enterPit(*this, 12);
+  overrideFile("PlatformCode.plist",
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+               "\t<key>9999</key>\n\t<string>2</string>\n</dict>\n</plist>\n");
+  MultiLanguageAdapter::Instance().loadDictionaryDatas();
+  ASSERT_EQ(MultiLanguageAdapter::Instance().getLanguageType(), 2);
+  FightingUI& hud = *FightingUI::current();
+  hud.startModeTimer(30, 0);
+  waitUntil([&hud] { return hud.hasModeTimer(); }, "the timer");
+  const float timerY = test::findByText(hud, hud.modeTimerText())->getPositionY();
+  hud.createCatcherGiftCountdown(47);
+  EXPECT_EQ(test::findByText(hud, "47")->getPositionY(), timerY);
 }

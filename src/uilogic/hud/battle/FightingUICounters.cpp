@@ -158,9 +158,10 @@ void FightingUI::showCatchGiftPoint(int points) {
 
 void FightingUI::createCatcherGiftCountdown(int seconds) {
   if (mCatchCountdown) return;
+  const bool chinese = isChineseLayout();  // placed as the mode timer is
   Node& timer = addNode(*this, {Game::getWidth() * 0.5f, Game::getHeight() * 0.998f - 105});
-  outline(addLabel(timer, localText(kTextTimer), 24, {0, 20}, kOrange));
-  mCatchCountdown = &outline(addLabel(timer, std::to_string(seconds), 28, {0, -20}, kOrange));
+  outline(addLabel(timer, localText(kTextTimer), 24, {0, chinese ? -10.0f : 20.0f}, kOrange));
+  mCatchCountdown = &outline(addLabel(timer, std::to_string(seconds), 28, {0, chinese ? -50.0f : -20.0f}, kOrange));
   mLastCountdown = seconds;
 }
 

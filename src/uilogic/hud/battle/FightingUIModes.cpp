@@ -43,9 +43,9 @@ bool isKingsWar(SceneType type) {
   return type == SceneType::KingsWarSiege || type == SceneType::KingsWarThird || type == SceneType::KingsWarFourth;
 }
 
-bool isChineseLayout() { return MultiLanguageAdapter::Instance().getLanguageType() == kLanguageChinese; }
-
 }  // namespace
+
+bool fighting_ui::isChineseLayout() { return MultiLanguageAdapter::Instance().getLanguageType() == kLanguageChinese; }
 
 void FightingUI::setUpMode() {
   using enum SceneType;

@@ -3,6 +3,9 @@
 /// The nodes of "FightingUI.layout". An indented name is a child of the group above it.
 namespace fighting_ui {
 
+/// Whether the timers take their places for the Chinese texts.
+bool isChineseLayout();
+
 // clang-format off
 enum Tag {
   kPlayer = 1100,
