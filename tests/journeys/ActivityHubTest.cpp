@@ -32,11 +32,6 @@ bool goIsEnabled() { return test::findByTags<engine::MenuItem>(*hub(), {1400, 14
 
 std::string descriptionTitle() { return test::findByTags<engine::Label>(*hub(), {1400, 1401})->getString(); }
 
-void press(Journey& journey, const std::string& handler, int tag = engine::kNoTag) {
-  journey.tapHandler(handler, tag);
-  journey.waitForAnswers();
-}
-
 void openHub(Journey& journey) {
   press(journey, "onMenuItemActivityClicked");
   journey.waitUntil([] { return hub() != nullptr; }, "the activity hub");

@@ -42,11 +42,6 @@ DungeonsUI* dungeons() { return uiMgr().find<DungeonsUI>(); }
 
 Journey::Hero defender() { return {.name = "Robin", .level = 20}; }
 
-void press(Journey& journey, const std::string& handler, int tag = engine::kNoTag) {
-  journey.tapHandler(handler, tag);
-  journey.waitForAnswers();
-}
-
 /// From the town's activity button to the statue's list of dungeons.
 void openStatueList(Journey& journey) {
   press(journey, "onMenuItemActivityClicked");

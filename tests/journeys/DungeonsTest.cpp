@@ -30,11 +30,6 @@ constexpr int kOldMineFloor = 506101;
 
 DungeonsUI* dungeons() { return uiMgr().find<DungeonsUI>(); }
 
-void press(Journey& journey, const std::string& handler, int tag = engine::kNoTag) {
-  journey.tapHandler(handler, tag);
-  journey.waitForAnswers();
-}
-
 /// From the town's trials button to the list of normal dungeons.
 void openDungeons(Journey& journey) {
   press(journey, "OnMenuItemEquipPetclicked");

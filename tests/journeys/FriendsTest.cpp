@@ -23,11 +23,6 @@ namespace {
 constexpr const char* kWren = "Wren";
 constexpr const char* kWrenSays = "The gate is quiet today.";
 
-void press(Journey& journey, const std::string& handler) {
-  journey.tapHandler(handler);
-  journey.waitForAnswers();
-}
-
 void choose(Journey& journey, const std::string& text) {
   journey.tapText(text);
   journey.waitForAnswers();

@@ -49,11 +49,6 @@ void seasoned(practice::Character& character) {
   character.saved["bag"][1].append(20);
 }
 
-void press(Journey& journey, const std::string& handler, int tag = engine::kNoTag) {
-  journey.tapHandler(handler, tag);
-  journey.waitForAnswers();
-}
-
 std::vector<int> studied(Journey& journey) {
   std::vector<int> skillIds;
   for (const req_study_skill& request : journey.server().received<req_study_skill>())

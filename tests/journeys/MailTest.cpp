@@ -17,11 +17,6 @@ constexpr const char* kWelcome = "Welcome to town";
 
 bool iconIsLit() { return test::findByTags(*MainUI::current(), {2000, 2003, 9})->isVisible(); }
 
-void press(Journey& journey, const std::string& handler) {
-  journey.tapHandler(handler);
-  journey.waitForAnswers();
-}
-
 void choose(Journey& journey, const std::string& text) {
   journey.tapText(text);
   journey.waitForAnswers();

@@ -44,11 +44,6 @@ constexpr int kOwl = 4;
 PetEliteMgr& trials() { return *Game::mActivityMgr->mPetEliteMgr; }
 LevelChooseDialog* chooser() { return uiMgr().find<LevelChooseDialog>(); }
 
-void press(Journey& journey, const std::string& handler, int tag = engine::kNoTag) {
-  journey.tapHandler(handler, tag);
-  journey.waitForAnswers();
-}
-
 /// `lineUp` are the pets that the server remembers as last sent in.
 void enterTownWith(Journey& journey, const std::vector<int>& lineUp, int level = 15,
                    const std::function<void(practice::Character&)>& prepare = {}) {

@@ -64,11 +64,6 @@ void tapInFoldingMenu(Journey& journey, const std::string& handler) {
   journey.waitForAnswers();
 }
 
-void press(Journey& journey, const std::string& handler) {
-  journey.tapHandler(handler);
-  journey.waitForAnswers();
-}
-
 Json::Value savedGear(Journey& journey) {
   Json::Value gear;
   journey.server().withSession([&](practice::Session& session) { gear = session.character().saved["petgear"]; });

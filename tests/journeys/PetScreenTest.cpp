@@ -46,11 +46,6 @@ PetMonsterUI& screen() {
 
 std::string textOf(const std::vector<int>& path) { return test::textAt(screen(), path); }
 
-void press(Journey& journey, const std::string& handler, int tag = engine::kNoTag) {
-  journey.tapHandler(handler, tag);
-  journey.waitForAnswers();
-}
-
 void choose(Journey& journey, const std::string& text) {
   journey.tapText(text);
   journey.waitForAnswers();

@@ -38,11 +38,6 @@ MakeprintMgr& printCopies() { return *Game::mActivityMgr->mMakeprintMgr; }
 LevelChooseDialog* chooser() { return uiMgr().find<LevelChooseDialog>(); }
 SweepUI* sweepDialog() { return uiMgr().find<SweepUI>(); }
 
-void press(Journey& journey, const std::string& handler, int tag = engine::kNoTag) {
-  journey.tapHandler(handler, tag);
-  journey.waitForAnswers();
-}
-
 /// The chooser's grid holds a node of this tag: a copy's picture, stamp or refresh button.
 bool gridHas(int tag) {
   auto* copies = chooser() ? test::findByTags<engine::ScrollView>(*chooser(), {1500}) : nullptr;

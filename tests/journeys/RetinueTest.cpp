@@ -46,11 +46,6 @@ RetinueUI& screen() {
 
 std::string textOf(const std::vector<int>& path) { return test::textAt(screen(), path); }
 
-void press(Journey& journey, const std::string& handler, int tag = engine::kNoTag) {
-  journey.tapHandler(handler, tag);
-  journey.waitForAnswers();
-}
-
 /// The retinue button lies in the HUD's folding menu.
 void openRetinues(Journey& journey) {
   journey.tapHandler("onMenuItemHandClicked");

@@ -54,11 +54,6 @@ void openWoodsSweep(Journey& journey, int energy = kEnergy, const std::function<
   journey.waitUntil([] { return sweepDialog() != nullptr; }, "the sweep dialog");
 }
 
-void press(Journey& journey, const std::string& handler) {
-  journey.tapHandler(handler);
-  journey.waitForAnswers();
-}
-
 void answerSweepsWith(Journey& journey, int errorCode, int sceneId, int count, int records) {
   journey.server().intercept<req_hang_up>([=](practice::Session& session, const req_hang_up&) {
     ack_hang_up answer;

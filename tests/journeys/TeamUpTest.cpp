@@ -30,11 +30,6 @@ std::vector<std::string> cardNames() {
   return names;
 }
 
-void press(Journey& journey, const std::string& handler, int tag = engine::kNoTag) {
-  journey.tapHandler(handler, tag);
-  journey.waitForAnswers();
-}
-
 /// The server counts the camp as passed, and answers its sweeps with `errorCode`.
 void prepare(Journey& journey, const std::vector<int>& friends, int errorCode = 0) {
   journey.addCharacter({.level = 16}, [friends](practice::Character& character) {

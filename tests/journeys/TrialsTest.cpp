@@ -32,11 +32,6 @@ std::vector<int> shownIds() {
   return ids;
 }
 
-void press(Journey& journey, const std::string& handler, int tag = engine::kNoTag) {
-  journey.tapHandler(handler, tag);
-  journey.waitForAnswers();
-}
-
 /// The grid is built a moment after the screen or a tab asks for it.
 void waitForGrid(Journey& journey) {
   journey.waitUntil([] { return trials() && trials()->container() && trials()->container()->getParent(); }, "the grid");

@@ -34,11 +34,6 @@ bool inHall() { return Game::getMainRoleSceneType() == SceneType::WorldBoss && F
 
 bool goIsEnabled() { return test::findByTags<engine::MenuItem>(*hub(), {1400, 1410, 1411})->isEnabled(); }
 
-void press(Journey& journey, const std::string& handler, int tag = engine::kNoTag) {
-  journey.tapHandler(handler, tag);
-  journey.waitForAnswers();
-}
-
 void openHubAndGo(Journey& journey) {
   press(journey, "onMenuItemActivityClicked");
   journey.waitUntil([] { return hub() != nullptr; }, "the activity hub");

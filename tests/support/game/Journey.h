@@ -144,4 +144,10 @@ class Journey : public testing::Test {
   bool mHasOuterServer = false;
 };
 
+/// Taps the control whose handler is `handler` (and whose tag is `tag`), then waits for the server's answers to it.
+inline void press(Journey& journey, const std::string& handler, int tag = engine::kNoTag) {
+  journey.tapHandler(handler, tag);
+  journey.waitForAnswers();
+}
+
 }  // namespace test
