@@ -79,13 +79,11 @@ enum class ManagerRank : int {
   WorldBoss = 2010,
   PetCopy = 2020,
   DefendStatue = 2030,
-  // TODO(MysticalCopyMgr): take this rank, for Game::mActivityMgr->mMysticalCopyMgr.
   MysticalCopy = 2040,
   // TODO(PetArenaMgr): take this rank, for Game::mActivityMgr->mPetArenaMgr.
   PetArena = 2050,
   // TODO(FamousDungeMgr): take this rank, for Game::mActivityMgr->mFamousDungeMgr.
   FamousDunge = 2060,
-  // TODO(LimitTimerMgr): take this rank, for Game::mActivityMgr->mLimitTimerMgr.
   LimitTimer = 2070,
   // TODO(DiceGameMgr): take this rank, for Game::mActivityMgr->mDiceGameMgr.
   DiceGame = 2080,

@@ -21,7 +21,7 @@ using test::Journey;
 
 namespace {
 
-enum Activity { kWorldBoss = 2, kPrintCopy = 4, kStatue = 11, kMystical = 12, kQuiz = 14, kGuildTraining = 42 };
+enum Activity { kWorldBoss = 2, kPrintCopy = 4, kStatue = 11, kUnderground = 9, kQuiz = 14, kGuildTraining = 42 };
 constexpr int kWoods = 503001;
 constexpr engine::Point kGate{1832, 215};  // the town's gate to the copies
 
@@ -77,7 +77,7 @@ TEST_F(Journey, ActivityHubOpensFromTheTownAndGuardsItsGoButton) {
   const auto cellAt = [](int id) {
     return test::findByHandler(*hub(), "onDescAwardTouchUpInsideClicked", id)->getWorldPosition();
   };
-  stage().drag(cellAt(kMystical), cellAt(kMystical) + engine::Point{12, 0}, 4);
+  stage().drag(cellAt(kUnderground), cellAt(kUnderground) + engine::Point{12, 0}, 4);
   stage().step(30);
   EXPECT_EQ(hub()->selectedActivity(), kWorldBoss);
   EXPECT_EQ(hub()->currentPage(), 1);
@@ -92,8 +92,8 @@ TEST_F(Journey, ActivityHubOpensFromTheTownAndGuardsItsGoButton) {
   EXPECT_TRUE(test::isOnScreen(*test::findByHandler(*hub(), "onDescAwardTouchUpInsideClicked", kWorldBoss)));
 
   // A closed activity: its go button is off, and pressing it anyway only tells why.
-  press(*this, "onDescAwardTouchUpInsideClicked", kMystical);
-  EXPECT_EQ(descriptionTitle(), "Mystical Copy");
+  press(*this, "onDescAwardTouchUpInsideClicked", kUnderground);
+  EXPECT_EQ(descriptionTitle(), "Underground");
   EXPECT_FALSE(goIsEnabled());
 
   // An open one that the quiz answers at once.
@@ -129,14 +129,14 @@ TEST_F(Journey, ActivityHubFollowsTheServersChanges) {
   addCharacter(levelTwelve());
   enterTown();
   openHub(*this);
-  press(*this, "onDescAwardTouchUpInsideClicked", kMystical);
+  press(*this, "onDescAwardTouchUpInsideClicked", kUnderground);
   EXPECT_FALSE(goIsEnabled());
 
   // It opens: the grid is built again and its first row selected again.
-  server().push(changeOf(kMystical, 2));
-  waitUntil([] { return hub()->checkActivityIsOpenById(kMystical); }, "the mystical copy to open");
+  server().push(changeOf(kUnderground, 2));
+  waitUntil([] { return hub()->checkActivityIsOpenById(kUnderground); }, "the underground to open");
   EXPECT_EQ(hub()->selectedActivity(), kWorldBoss);
-  EXPECT_TRUE(Game::mTinySystemMgr->mActivityEffectMgr->isOpenActivity(kMystical));
+  EXPECT_TRUE(Game::mTinySystemMgr->mActivityEffectMgr->isOpenActivity(kUnderground));
 
   // It closes: the go button now only tells why.
   server().push(changeOf(kWorldBoss, 0));

@@ -16,6 +16,7 @@
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "features/dungeon/DefendStatueMgr.h"
+#include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/petelite/PetEliteMgr.h"
 #include "features/printcopy/MakeprintMgr.h"
 #include "features/quest/RoleQuestMgr.h"
@@ -126,7 +127,7 @@ void reportVictory(SceneType type) {
       break;
     case SceneType::MysticalCopy:
       rateRun();
-      // TODO(MysticalCopyMgr::allMonsterClear): call it.
+      Game::mActivityMgr->mMysticalCopyMgr->allMonsterClear();
       break;
     case SceneType::FamousDungeon:
       // TODO(FamousDungeMgr::famousDungeWin): call it, and finish the hall's quest of this wave if there is one.
@@ -303,7 +304,10 @@ void Game::checkOpenPortal(int sceneId, int value) {
 }
 
 void Game::stopCutScene() {
-  // TODO(MysticalCopyMgr::isRandomMonsterInArea): in a MysticalCopy with one in the area, call beginReciprocal.
+  if (getMainRoleSceneType() == SceneType::MysticalCopy) {
+    MysticalCopyMgr& copies = *mActivityMgr->mMysticalCopyMgr;
+    if (copies.isRandomMonsterInArea()) copies.beginReciprocal();
+  }
   if (getMainRoleSceneType() != SceneType::Newbie) return;
 
   mState = GameState::CutScene;

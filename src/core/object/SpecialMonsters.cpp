@@ -5,6 +5,8 @@
 #include "config/world/SeparateResIDs.h"
 #include "core/object/ObjMgr.h"
 #include "core/object/SceneManager.h"
+#include "hooks/Events.h"
+#include "hooks/TimedCopyEvents.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
 void WorldBoss::damage(int amount, LivingObject* attacker, bool raiseEvents) {
@@ -30,9 +32,8 @@ void LimitTimerMonster::death(LivingObject* killer) {
   LivingObject::death(killer);
   deadAction(killer);
   rewardKill(killer);
-  // TODO(LimitTimerMgr::reqkillLimitTimerMonsters): report (getServerInstID(), getTpltID()). Then, with a battle HUD,
-  // FightingUI::startLimitTimeEffect at the world position raised by the box's height, with the value of
-  // TimeLimitKillCopyCfg::getTlkMonsterCfg(the manager's copy, getTpltID()).
+  const engine::Point soul = getWorldPosition() + engine::Point(0, getBoundingBox().size.height);
+  events::publish(LimitTimerMonsterDied{getServerInstID(), getTpltID(), soul.x, soul.y});
 }
 
 void LimitTimerMonster::animationHandler(BoneAniEventType type, const std::string& movement,
@@ -48,7 +49,7 @@ void LimitTimerMonster::animationHandler(BoneAniEventType type, const std::strin
 
 void TimeMonster::death(LivingObject* killer) {
   Monster::death(killer);
-  // TODO(MysticalCopyMgr::stopReciprocal): in SceneType::MysticalCopy, stop the count-down.
+  events::publish(TimeMonsterKilled{});
 }
 
 void TimeMonster::escape() {

@@ -11,6 +11,8 @@
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "hooks/BattleHudEvents.h"
+#include "hooks/Events.h"
+#include "hooks/TimedCopyEvents.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Skill.h"
 #include "tcp/Tcp.h"
@@ -160,9 +162,9 @@ void MainRole::reportDefeat(SceneType type) {
     // TODO(ChallengeMgr::challengeFail): Challenge.
     // TODO(TortureCopyMgr::reqTortureCopyResult): TortureCopy: (false).
     // TODO(CrossServiceWarMgr::reqCSResult): CrossServerWar: (false).
-    // TODO(MysticalCopyMgr::mysticalCopyDead): MysticalCopy.
+    case SceneType::MysticalCopy: return events::publish(MysticalCopyRoleFell{});
     // TODO(FamousDungeMgr::famousDungeFail): FamousDungeon.
-    // TODO(UIMgr::showTicketsAcounts): TimeLimitCopy: open it anew, with setMenuItemCancelGotoCityEnable(false).
+    case SceneType::TimeLimitCopy: return events::publish(TimeLimitAccountsAsked{.mayFightOn = false});
     // TODO(SynArenaMgr::showPvpResult): SyncPvp, SyncArena.
     // TODO(TreasureFightMgr::mainRoleDeadInTreasureFight): GuildTreasureFight.
     // TODO(SyncTeamCopyMgr::mainRoleDead): SyncTeamCopy, ZodiacCopy.

@@ -125,7 +125,6 @@ void hander_ack_buy_fat(const ack_buy_fat& answer) {
   successTip(kTextBought, answer.cost, BuyCfg::costTypeToMoneyName(answer.costType));
   role().setFatBuyTimes(answer.boughtTimes);
   events::publish(EnergyBought{});
-  // TODO(MysticalCopyUI::Init): refresh it when it is open.
 }
 
 void hander_notify_syn_constellval(const notify_syn_constellval& notice) {

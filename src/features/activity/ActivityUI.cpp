@@ -85,7 +85,7 @@ void ActivityUI::initCallback() {
   // TODO(TeamDungeonMgr::reqFightedFrineds): activity 6 asks for the fought friends of the team dungeon.
   mActions[7] = &ActivityUI::playPetCopy;
   // TODO(UIMgr::showMySticMerchantUI): activity 10 opens the mystic merchant.
-  // TODO(MysticalCopyMgr::reqGetCopyIndex): activity 12 asks for the mystical copies.
+  mActions[12] = &ActivityUI::playMysticalCopy;
   // TODO(PetArenaMgr::reqGetPetArenaData): activity 13 asks for the pet arena.
   // TODO(FamousDungeMgr::reqFamousDungeData): activity 15 asks for the hall of fame.
   // TODO(DiceGameMgr::getDiceHistory): activity 18 asks for the dice game without a history, else opens it.

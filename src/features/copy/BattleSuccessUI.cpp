@@ -14,6 +14,8 @@
 #include "engine/actions/Actions.h"
 #include "features/copy/BattleFaileUI.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/mysticalcopy/MysticalCopyMgr.h"
+#include "features/mysticalcopy/MysticalCopyTipsUI.h"
 #include "features/petelite/PetEliteMgr.h"
 #include "graph/Effects.h"
 #include "protocol/messages/Copy.h"
@@ -364,7 +366,11 @@ void BattleSuccessUI::comeAgainStateControl() {
       if (role.getPetAdventureTimes() <= 0) return failTip(kTextNoAdventureEntries);
       // TODO(PetAdventureMgr::reqEnterPetAdventureCopy): ask again, with the first own pet after a rented one.
       return;
-    // TODO(MysticalCopyMgr::reqEnterMysticalCopy): MysticalCopy: close its tips, and ask with (index, scene, true).
+    case SceneType::MysticalCopy: {
+      uiMgr().close<MysticalCopyTipsUI>();
+      MysticalCopyMgr& copies = *Game::mActivityMgr->mMysticalCopyMgr;
+      return copies.reqEnterMysticalCopy(copies.getIndex(), role.getSceneID(), true);
+    }
     default: return;
   }
 }

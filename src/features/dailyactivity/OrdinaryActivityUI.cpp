@@ -14,6 +14,7 @@
 #include "features/copy/LevelChooseDialog.h"
 #include "features/dailyactivity/OrdinaryActivityUIContainer.h"
 #include "features/guide/NewGuildMgr.h"
+#include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -323,7 +324,7 @@ void OrdinaryActivityUI::openEliteChooser() {
 void OrdinaryActivityUI::playEliteCopy() {
   const FunctionType choice = GameFunctionCfg::functionData.activitychoose;
   if (choice == FunctionType::OldSuperActivity) openEliteChooser();
-  // TODO(MysticalCopyMgr::reqGetCopyIndex): with NewSuperActivity, ask for the mystical copies.
+  if (choice == FunctionType::NewSuperActivity) Game::mActivityMgr->mMysticalCopyMgr->reqGetCopyIndex();
 }
 
 void OrdinaryActivityUI::playUnderCopy() { uiMgr().showDungeonsUI(SceneType::Dungeon); }
@@ -331,7 +332,7 @@ void OrdinaryActivityUI::playUnderCopy() { uiMgr().showDungeonsUI(SceneType::Dun
 void OrdinaryActivityUI::playPetCopy() {
   const FunctionType choice = GameFunctionCfg::functionData.activitychoose;
   if (choice == FunctionType::NewSuperActivity) openEliteChooser();
-  // TODO(MysticalCopyMgr::reqGetCopyIndex): with OldSuperActivity, ask for the mystical copies.
+  if (choice == FunctionType::OldSuperActivity) Game::mActivityMgr->mMysticalCopyMgr->reqGetCopyIndex();
 }
 
 void OrdinaryActivityUI::playFriendCopy() {

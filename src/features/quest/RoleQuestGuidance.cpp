@@ -14,6 +14,7 @@
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "graph/MapLayer.h"
@@ -199,9 +200,12 @@ void RoleQuestMgr::findPathStart(int questId) {
       openCopyChooser(SceneType::HireCopy, false);
       Tcp::send(req_doublePotionNum());
       break;
-    case kQuestPetCamp:
-      // TODO(MysticalCopyMgr::reqGetCopyIndex): ask for the copy index.
+    case kQuestPetCamp: {
+      MysticalCopyMgr& copies = *Game::mActivityMgr->mMysticalCopyMgr;
+      copies.mAskedByQuest = true;
+      copies.reqGetCopyIndex();
       break;
+    }
     case kQuestPetAdventure:
     case kQuestFashionMaterial:
       game().setLastTownId(role().getSceneID());

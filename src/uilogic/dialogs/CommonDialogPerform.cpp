@@ -102,7 +102,7 @@ void giveUpCopy(Game& game, const MainRole& role, [[maybe_unused]] bool won) {
     // TODO(PetArenaMgr::petArenaGiveUp): for PetArena.
     // TODO(FamousDungeMgr::famousDungeGiveUp): for FamousDungeon.
     // TODO(ChallengeMgr::challengeGiveUp): for Challenge.
-    // TODO(MysticalCopyMgr::mysticalCopyGiveUp): for MysticalCopy.
+    case MysticalCopy: events::publish(CopyGivenUp{static_cast<int>(MysticalCopy)}); break;
     case DefendStatue: events::publish(CopyGivenUp{static_cast<int>(DefendStatue)}); break;
     case SyncPvp:
     case SyncArena:

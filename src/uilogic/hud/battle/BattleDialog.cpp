@@ -9,6 +9,7 @@
 #include "core/role/MainRole.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
+#include "hooks/TimedCopyEvents.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
@@ -98,9 +99,7 @@ void BattleDialog::finish() {
     case DialogState::PassLevel: Game::passLevel(); break;
     case DialogState::OperationGuide: uiMgr().showoperateUI(); break;
     case DialogState::Nothing: break;
-    case DialogState::MysticalBoss:
-      // TODO(MysticalCopyMgr::dialogEnd): call it.
-      break;
+    case DialogState::MysticalBoss: events::publish(MysticalBossDialogEnded{}); break;
     case DialogState::AngerTutorial:
       if (FightingUI* hud = FightingUI::current()) hud->showReleaseAnger();
       break;
