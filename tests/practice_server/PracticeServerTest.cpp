@@ -9,6 +9,7 @@
 #include "practice_server/PracticeServer.h"
 #include "practice_server/Store.h"
 #include "practice_server/features/Days.h"
+#include "practice_server/features/HeroLevel.h"
 #include "practice_server/features/Quest.h"
 #include "practice_server/features/Sync.h"
 #include "protocol/messages/Account.h"
@@ -401,4 +402,22 @@ TEST_F(PracticeWorld, DayStartsThePurchasesAndTheEliteEntriesAgain) {
   const auto record = ask<ack_getrolesave>(req_getrolesave()).value();
   EXPECT_EQ(record.fatBuyTimes, 1);
   EXPECT_EQ(record.eliteTimes, 3);
+}
+
+TEST_F(PracticeServer, HeroesStartAtTheChosenLevelWithTheirCopiesOpenAndAStockedBag) {
+  {
+    const auto held = mServer.server().lock();
+    practice::startNewHeroesAt(mServer.server(), 12);
+  }
+  mServer.addAccount("anna", "secret1");
+  ASSERT_EQ(logIn("anna", "secret1"), 0);
+  ASSERT_EQ(select(create("Rowena").roleId), 0);
+  const ack_getrolesave record = ask<ack_getrolesave>(req_getrolesave()).value();
+  EXPECT_EQ(record.lastFinishCopy, 503016) << "the last copy of level 12";
+  mServer.withSession([](practice::Session& session) {
+    const practice::Character& hero = session.character();
+    EXPECT_EQ(hero.level, 12);
+    EXPECT_GE(hero.saved["bag"].size(), 30U);
+    EXPECT_GE(hero.gold, 100'000);
+  });
 }
