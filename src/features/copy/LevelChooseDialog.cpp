@@ -303,8 +303,7 @@ void LevelChooseDialog::setDialogContent(int copyId) {
   if (!copy) return;
   // A copy not yet passed keeps its sweep button, which then says why it cannot sweep; only the elite guidance, which
   // leads the player in, turns it off.
-  const bool guidedIn =
-      mCopyKind == SceneType::EliteCopy && Game::mNewGuildMgr && Game::mNewGuildMgr->mEliteCopyGuide;
+  const bool guidedIn = mCopyKind == SceneType::EliteCopy && Game::mNewGuildMgr && Game::mNewGuildMgr->mEliteCopyGuide;
   menuItem(kPopup, kButtonRow, kButtons, kSweep).setEnabled(!guidedIn);
   const bool invites = mCopyKind == SceneType::HireCopy || mCopyKind == SceneType::PetEliteCopy;
   node(kPopup, kButtonRow).setVisible(!invites);
