@@ -20,7 +20,7 @@ namespace practice {
 namespace {
 
 constexpr int kVipLevel = 0;  // the practice server grants no VIP levels
-constexpr std::time_t kSecondsPerHour = 60 * 60;
+constexpr std::time_t kSecondsPerHour = std::time_t{60} * 60;
 /// A character away for longer gets no more fixed hours than these days hold: it is full by then anyway.
 constexpr int kMostDaysCaughtUp = 2;
 
