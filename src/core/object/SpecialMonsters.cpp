@@ -6,7 +6,7 @@
 #include "core/object/ObjMgr.h"
 #include "core/object/SceneManager.h"
 #include "hooks/Events.h"
-#include "hooks/TimedCopyEvents.h"
+#include "hooks/ModeEvents.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
 void WorldBoss::damage(int amount, LivingObject* attacker, bool raiseEvents) {
@@ -32,8 +32,7 @@ void LimitTimerMonster::death(LivingObject* killer) {
   LivingObject::death(killer);
   deadAction(killer);
   rewardKill(killer);
-  const engine::Point soul = getWorldPosition() + engine::Point(0, getBoundingBox().size.height);
-  events::publish(LimitTimerMonsterDied{getServerInstID(), getTpltID(), soul.x, soul.y});
+  events::publish(LimitTimerMonsterKilled{this});
 }
 
 void LimitTimerMonster::animationHandler(BoneAniEventType type, const std::string& movement,
@@ -49,7 +48,7 @@ void LimitTimerMonster::animationHandler(BoneAniEventType type, const std::strin
 
 void TimeMonster::death(LivingObject* killer) {
   Monster::death(killer);
-  events::publish(TimeMonsterKilled{});
+  events::publish(TimeMonsterKilled{Game::getMainRoleSceneType()});
 }
 
 void TimeMonster::escape() {

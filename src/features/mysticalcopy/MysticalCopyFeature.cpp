@@ -1,21 +1,17 @@
 // The one place that joins the mystical copies to the game.
 
 #include "app/game/Game.h"
-#include "common/Format.h"
-#include "engine/base/Diagnostics.h"
 #include "features/activity/ActivityUI.h"
 #include "features/mysticalcopy/FailAwardUI.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/mysticalcopy/MysticalCopyTipsUI.h"
 #include "hooks/Feature.h"
-#include "hooks/TimedCopyEvents.h"
-#include "hooks/WaveCopyEvents.h"
+#include "hooks/BattleHudEvents.h"
+#include "hooks/ModeEvents.h"
 
 namespace {
 
 MysticalCopyMgr*& manager() { return Game::mActivityMgr->mMysticalCopyMgr; }
-
-bool inMysticalCopy() { return Game::getMainRoleSceneType() == SceneType::MysticalCopy; }
 
 }  // namespace
 
@@ -26,11 +22,19 @@ ZORQ_FEATURE(MysticalCopy) {
       +[]() -> MysticalCopyMgr*& { return manager(); }, ManagerRank::MysticalCopy);
   feature.outsideTown<MysticalCopyTipsUI>(ScreenPlace::Battle);
   feature.outsideTown<FailAwardUI>(ScreenPlace::Battle);
-  feature.on<TimeMonsterKilled>([](const TimeMonsterKilled&) {
-    if (inMysticalCopy()) manager()->stopReciprocal();
+  feature.on<TimeMonsterKilled>([](const TimeMonsterKilled& killed) {
+    if (killed.type == SceneType::MysticalCopy) manager()->stopReciprocal();
+  });
+  feature.on<CutSceneEnded>([](const CutSceneEnded& ended) {
+    if (ended.type == SceneType::MysticalCopy && manager()->isRandomMonsterInArea()) manager()->beginReciprocal();
+  });
+  feature.on<CopyCleared>([](const CopyCleared& cleared) {
+    if (cleared.type == SceneType::MysticalCopy) manager()->allMonsterClear();
   });
   feature.on<MysticalBossDialogEnded>([](const MysticalBossDialogEnded&) { manager()->dialogEnd(); });
-  feature.on<MysticalCopyRoleFell>([](const MysticalCopyRoleFell&) { manager()->mysticalCopyDead(); });
+  feature.on<MainRoleDefeated>([](const MainRoleDefeated& defeated) {
+    if (defeated.type == SceneType::MysticalCopy) manager()->mysticalCopyDead();
+  });
   feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
     if (given.sceneType == static_cast<int>(SceneType::MysticalCopy)) manager()->mysticalCopyGiveUp();
   });

@@ -7,9 +7,9 @@
 #include "config/world/NpcCfg.h"
 #include "config/world/NpcDialogMgr.h"
 #include "core/role/MainRole.h"
+#include "hooks/BattleHudEvents.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
-#include "hooks/TimedCopyEvents.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
@@ -97,7 +97,7 @@ void BattleDialog::finish() {
       Game::mUsedTime = Clock::now();
       break;
     case DialogState::PassLevel: Game::passLevel(); break;
-    case DialogState::OperationGuide: uiMgr().showoperateUI(); break;
+    case DialogState::OperationGuide: uiMgr().show("operateUI"); break;
     case DialogState::Nothing: break;
     case DialogState::MysticalBoss: events::publish(MysticalBossDialogEnded{}); break;
     case DialogState::AngerTutorial:
