@@ -8,16 +8,24 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/activity/ActivityUI.h"
 #include "features/copy/BattleSuccessUI.h"
+#include "features/limittimer/LimitTimerMgr.h"
+#include "features/limittimer/TicketsAcounts.h"
 #include "features/mysticalcopy/FailAwardUI.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/mysticalcopy/MysticalCopyTipsUI.h"
 #include "features/mysticalcopy/MysticalCopyUI.h"
 #include "practice_server/Session.h"
+#include "protocol/messages/Copy.h"
 #include "protocol/messages/MysticalCopy.h"
+#include "support/Faults.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/CommonDialogUI.h"
+#include "uilogic/hud/battle/FightingUI.h"
+
+#include <algorithm>
+#include <regex>
 
 using namespace testing;
 using test::Journey;
@@ -131,4 +139,154 @@ TEST_F(Journey, TimedCopyMysticalIsClearedWithItsTimedMonsterAndItsBoss) {
       [](practice::Session& session) { EXPECT_EQ(session.character().saved["mysticalCopy"]["entries"].asInt(), 1); });
   test::takeTheAwardHome(*this, "mysticalcopy/victory.png");
   EXPECT_EQ(tips(), nullptr);
+}
+
+namespace {
+
+obj_mysticalcopy listRow(int listId, bool open, int seconds) {
+  obj_mysticalcopy row;
+  row.listId = listId;
+  row.isOpen = open ? 1 : 0;
+  (open ? row.secondsUntilClose : row.secondsUntilOpen) = seconds;
+  return row;
+}
+
+}  // namespace
+
+TEST_F(Journey, TimedCopyMysticalListsTakeOddDataAndARefusalLosesNothing) {
+  overrideValue("gameFunction.ini", "MysticalCopy", "state", "noChangeMysticalCopy");
+  overrideValue("mysticalcopylist.ini", "1", "listname", "迷雾中的食人魔 100%");
+  addCharacter(levelTwenty());
+  enterTown();
+  openMysticalCopies(*this);
+  EXPECT_TRUE(shows("迷雾中的食人魔 100%"));
+  EXPECT_EQ(copyList()->pageCount(), 1);
+  EXPECT_TRUE(shows("Needs"));
+
+  // The cycle tab: the open list first, then the closed one, each with its time.
+  press(*this, "onMenuItemCycleCopyClicked");
+  EXPECT_EQ(copyList()->tab(), MysticalCopyUI::kCycleTab);
+  ASSERT_THAT(copies().mCycleCopyList, SizeIs(2));
+  EXPECT_EQ(copies().mCycleCopyList[0].listId, 1);
+  EXPECT_EQ(copies().mCycleCopyList[1].listId, 2);
+  waitUntil(
+      [this] {
+        return std::ranges::any_of(texts(), [](const std::string& text) {
+          return std::regex_match(text, std::regex("00:11:[0-5][0-9]:[0-5][0-9] left"));
+        });
+      },
+      "the cycle countdown");
+  EXPECT_TRUE(shows("Wraith of the Marsh"));
+  stage().savePng("mysticalcopy/cycle.png");
+
+  // A long list, in which one row names a list that the tables lack: the rest is shown, on four pages.
+  {
+    test::Faults faults;
+    ack_get_mystical_copylist many;
+    for (const int listId : {1, 2, 1, 2, 1, 77, 2}) many.cycleCopies.push_back(listRow(listId, listId == 1, 4000));
+    server().push(many);
+    waitUntil([] { return copyList()->pageCount() == 4; }, "the long list");
+    EXPECT_THAT(faults.take(), HasSubstr("mysticalcopylist.ini has no row 77"));
+  }
+  press(*this, "onMenuItemNextClicked");
+  EXPECT_EQ(copyList()->currentPage(), 2);
+  EXPECT_TRUE(shows("2/4"));
+
+  // An empty one: no page at all.
+  server().push(ack_get_mystical_copylist());
+  waitUntil([] { return copyList()->pageCount() == 0; }, "the empty list");
+  EXPECT_TRUE(shows("1/0"));
+  press(*this, "onMenuItemNextClicked");
+  EXPECT_EQ(copyList()->currentPage(), 1);
+
+  // The client thinks the wraith open, the server does not: it refuses, and the energy and the screen stay.
+  ack_get_mystical_copylist wrong;
+  wrong.normalCopies = {listRow(2, true, 4000)};
+  server().push(wrong);
+  press(*this, "onMenuItemNormalCopyClicked");
+  waitUntil([] { return copyList()->bossCount() == 1; }, "the wrong list");
+  const int energyBefore = energy();
+  tapCopy(*this, kMarsh);
+  press(*this, "onMenuItemGotoCityClicked");
+  EXPECT_TRUE(shows("That copy is not open."));
+  EXPECT_EQ(energy(), energyBefore);
+  EXPECT_NE(copyList(), nullptr);
+  EXPECT_EQ(Game::getMainRoleSceneType(), SceneType::Town);
+  press(*this, "onMenuItemGotoCityClicked");
+  EXPECT_THAT(server().received<req_enter_mysticalcopy>(), SizeIs(2)) << "the refusal let go of the lock";
+}
+
+namespace {
+
+constexpr int kHuntingGrounds = 506601;
+constexpr int kTicketActivity = 51;
+
+LimitTimerMgr& hunt() { return *Game::mActivityMgr->mLimitTimerMgr; }
+TicketsAcounts* accounts() { return uiMgr().find<TicketsAcounts>(); }
+bool hunting() { return Game::getMainRoleSceneType() == SceneType::TimeLimitCopy && FightingUI::current(); }
+
+bool isEnabled(Journey& journey, const std::string& handler) {
+  auto* item = dynamic_cast<engine::MenuItem*>(test::findByHandler(*accounts(), handler));
+  static_cast<void>(journey);
+  return item && item->isEnabled();
+}
+
+/// Enters the hunting grounds through the manager, as the ticket activities' screen will, and hunts until the time
+/// runs out.
+void huntUntilTheTimeIsUp(Journey& journey, int score) {
+  hunt().reqEnterLimitTimerCopy(kHuntingGrounds, kTicketActivity);
+  journey.waitUntil(hunting, "the hunting grounds");
+  test::fightUntil(journey, [score] { return hunt().getScore() >= score || accounts() != nullptr; });
+  journey.waitUntil([] { return accounts() != nullptr; }, "the end of the time", 120);
+}
+
+}  // namespace
+
+TEST_F(Journey, TimedCopyLimitedIsHuntedUntilTheTimeIsUpAndACardIsDrawn) {
+  addCharacter(levelTwenty(), [](practice::Character& character) { character.rmb = 50; });
+  enterTown();
+  huntUntilTheTimeIsUp(*this, 160);
+  EXPECT_THAT(server().received<req_enter_tlk_copy>(),
+              ElementsAre(AllOf(Field(&req_enter_tlk_copy::sceneId, kHuntingGrounds),
+                                Field(&req_enter_tlk_copy::activityId, kTicketActivity))));
+  EXPECT_EQ(hunt().getGameTimer(), 90);
+  const int kills = hunt().getKillsCount();
+  const int score = hunt().getScore();
+  EXPECT_GE(score, 150);
+  EXPECT_EQ(static_cast<int>(server().received<req_kill_tlk_monster>().size()), kills);
+  EXPECT_EQ(Game::getState(), GameState::Won);
+  EXPECT_TRUE(shows("Your score earned a chest!"));
+  EXPECT_FALSE(isEnabled(*this, "onMenuItemCancelGotoCityClicked")) << "no fighting on once the time is up";
+  stage().savePng("limittimer/accounts.png");
+
+  press(*this, "onMenuItemGetChargeClicked");
+  waitUntil([kills, score] { return accounts()->shownKills() == kills && accounts()->shownScore() == score; },
+            "the count-up");
+  EXPECT_TRUE(shows("Score bracket: 150-300"));
+  press(*this, "onMenuItemFlop2Clicked");
+  waitUntil([this] { return isEnabled(*this, "onMenuItemGotoCityClicked"); }, "the cards to turn");
+  EXPECT_EQ(accounts()->chosenCard(), 2);
+  EXPECT_THAT(accounts()->decoys(), SizeIs(3));
+  stage().savePng("limittimer/cards.png");
+  server().withSession([](practice::Session& session) { EXPECT_EQ(session.character().rmb, 40); });
+
+  press(*this, "onMenuItemGotoCityClicked");
+  waitForTown();
+  EXPECT_EQ(accounts(), nullptr);
+  EXPECT_THAT(server().received<req_leave_tlk_copy>(), ElementsAre(Field(&req_leave_tlk_copy::leaveType, 1)));
+}
+
+TEST_F(Journey, TimedCopyLimitedKeepsItsChestWhenTheDrawIsRefused) {
+  addCharacter(levelTwenty(), [](practice::Character& character) { character.rmb = 0; });
+  enterTown();
+  huntUntilTheTimeIsUp(*this, 60);
+  // Without diamonds the draw is refused: the tip says why, and both ways out stay open.
+  press(*this, "onMenuItemGetChargeClicked");
+  EXPECT_TRUE(shows("You do not have enough diamonds."));
+  EXPECT_TRUE(isEnabled(*this, "onMenuItemGetTicketClicked"));
+  EXPECT_EQ(hunt().getScore() >= 50, isEnabled(*this, "onMenuItemGetChargeClicked"));
+  press(*this, "onMenuItemGetTicketClicked");
+  waitForTown();
+  EXPECT_THAT(server().received<req_leave_tlk_copy>(),
+              ElementsAre(Field(&req_leave_tlk_copy::leaveType, 1), Field(&req_leave_tlk_copy::leaveType, 0)));
 }

@@ -14,6 +14,7 @@
 #include "engine/actions/Actions.h"
 #include "features/copy/BattleFaileUI.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/limittimer/LimitTimerMgr.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/mysticalcopy/MysticalCopyTipsUI.h"
 #include "features/petelite/PetEliteMgr.h"
@@ -45,6 +46,7 @@ enum Tag {
       kExp = 1221, kBattlePoints = 1222, kGold = 1223, kFourthCaption = 1225, kFourth = 1226, kGoldCaption = 1301,
       kExpCaption = 1302, kBattlePointsCaption = 1303,
     kTimeLimit = 1600,
+      kLimitKills = 1601, kLimitScore = 1602,
     kDragonTrial = 1700,
       kTrialNumber = 1701, kTrialMaterial = 1702,
   kBubble = 1400,
@@ -192,7 +194,9 @@ void BattleSuccessUI::showAwardPanel() {
 void BattleSuccessUI::countAwards() {
   std::vector<Counter> counters;
   if (!mIsCommonCopy) {
-    // TODO(LimitTimerMgr::getKillsCount, LimitTimerMgr::getScore): count them up on the labels 1601 and 1602.
+    const LimitTimerMgr& hunt = *Game::mActivityMgr->mLimitTimerMgr;
+    counters = {{&label(kAwards, kTimeLimit, kLimitKills), hunt.getKillsCount()},
+                {&label(kAwards, kTimeLimit, kLimitScore), hunt.getScore()}};
   } else if (mSceneType == SceneType::DragonTrial) {
     label(kAwards, kDragonTrial, kTrialNumber).setString(std::to_string(mDragonTrialNumber));
     counters = {{&label(kAwards, kDragonTrial, kTrialMaterial), mCurrencies.wingrefmat}};

@@ -51,6 +51,7 @@ constexpr int kCountdownOpacity = 120;
 constexpr float kFontSize = 24;
 constexpr float kCardTextWidth = 180;
 constexpr float kNameWidth = 190;
+constexpr float kCountdownWidth = 168;  // inside its 180-wide frame
 constexpr Color kDifficultyColour{238, 216, 142};
 constexpr Color kOpenColour{0, 255, 0};
 constexpr Color kClosedColour{255, 0, 0};
@@ -142,7 +143,7 @@ void MysticalCopyContainer::initBossNode(Node& row, const MysticalCopyListCfgDef
   outline(place(addLabel(header, list.listname, kFontSize, {0, 90.4f}), kNameWidth));
   if (changing || cycle) {
     addSlice(header, "BattleAcounts_DialogFrame.png", {180, 40}, {0, -84.3f}).setOpacity(kCountdownOpacity);
-    Label& countdown = place(addLabel(header, " ", kFontSize, {0, -84.3f}, kOpenColour), kCardTextWidth);
+    Label& countdown = place(addLabel(header, " ", kFontSize, {0, -84.3f}, kOpenColour), kCountdownWidth);
     countdown.setTag(kCountdown);
     if (!open) {
       countdown.setColor(kClosedColour);
@@ -166,8 +167,8 @@ void MysticalCopyContainer::initBossNode(Node& row, const MysticalCopyListCfgDef
     ribbon.setScale(1.2f);
     ribbon.setFlipX(true);
     addSprite(column, "ArenaUI_TextFrame.png", {-13, 86.9f}).setScale(1.2f);
-    place(addLabel(column, localText(kTextFirstDifficulty + k), kFontSize, {0, 86.9f}, kDifficultyColour),
-          kCardTextWidth);
+    outline(place(addLabel(column, localText(kTextFirstDifficulty + k), kFontSize, {0, 86.9f}, kDifficultyColour),
+                  kCardTextWidth));
 
     const int firstDrop = std::atoi(scene->fallItem.c_str());
     const ItemCfgDef* item = ItemCfg::getCfg(firstDrop);

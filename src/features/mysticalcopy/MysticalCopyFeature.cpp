@@ -5,8 +5,8 @@
 #include "features/mysticalcopy/FailAwardUI.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/mysticalcopy/MysticalCopyTipsUI.h"
-#include "hooks/Feature.h"
 #include "hooks/BattleHudEvents.h"
+#include "hooks/Feature.h"
 #include "hooks/ModeEvents.h"
 
 namespace {

@@ -18,7 +18,7 @@
 namespace practice {
 namespace {
 
-enum Error { kRefused = 1, kNoEnergy = 16, kLevelTooLow = 91 };
+enum Error { kNoEnergy = 16, kLevelTooLow = 91, kNotOpen = 95 };  // the client names them
 
 constexpr int kOpenList = 1;
 constexpr int kNotAgain = 0;
@@ -50,14 +50,22 @@ void listCopies(Session& session, const req_get_mystical_copylist&) {
   open.secondsUntilClose = secondsToMidnight();
   open.isOpen = 1;
   answer.normalCopies.push_back(open);
+  // A client that keeps its list fixed shows the lists as they open and close; it counts down to midnight.
+  answer.cycleCopies.push_back(open);
+  for (int listId = kOpenList + 1; listId <= MysticalCopyListCfg::listcount; ++listId) {
+    obj_mysticalcopy closed;
+    closed.listId = listId;
+    closed.secondsUntilOpen = secondsToMidnight();
+    answer.cycleCopies.push_back(closed);
+  }
   answer.enterTimes = entriesToday(session.character());
   answer.refreshSeconds = secondsToMidnight();
   session.send(answer);
 }
 
 int refusal(const Character& character, const SceneCfgDef* scene, const MysticalCopyDef* copy, int listId) {
-  if (!scene || !copy || scene->getSceneType() != SceneType::MysticalCopy || listId != kOpenList) return kRefused;
-  if (MysticalCopyListCfg::getIndexFromCopyId(scene->getSceneID()) != listId) return kRefused;
+  if (!scene || !copy || scene->getSceneType() != SceneType::MysticalCopy || listId != kOpenList) return kNotOpen;
+  if (MysticalCopyListCfg::getIndexFromCopyId(scene->getSceneID()) != listId) return kNotOpen;
   if (character.level < copy->minLv) return kLevelTooLow;
   return character.energy < scene->energyConsumption ? kNoEnergy : 0;
 }
@@ -120,7 +128,7 @@ void leave(Session& session, const req_leave_mysticalcopy& request) {
   ack_leave_mysticalcopy answer;
   const MysticalCopyDef* copy = MysticalCopyCfg::getcfg(run.sceneId);
   if (run.sceneId == 0 || request.sceneId != run.sceneId || !copy) {
-    answer.errorCode = kRefused;
+    answer.errorCode = kNotOpen;
     return session.send(answer);
   }
   const SceneCfgDef* scene = SceneCfg::getCfg(run.sceneId);
