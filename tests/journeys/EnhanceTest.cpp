@@ -246,7 +246,7 @@ TEST_F(EnhanceJourney, EnhanceServesEveryTabFromTheTransformButton) {
   // Baptism: a stone, the first slot, the result kept; then another roll, and the old one recovered.
   press("onMenuItemBaptizeClicked");
   press("onMenuItemBaptizeEquipClicked");
-  EXPECT_TRUE(shows("请选中洗炼石!")) << "no stone chosen";
+  EXPECT_TRUE(shows("Choose a baptism stone first.")) << "no stone chosen";
   test::tapTags(stage(), screen(), {5000, 3099});
   waitForAnswers();
   tapRow(screen().mBaptizeRangeView, 0);
