@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "common/Rewards.h"
 #include "common/Json.h"
+#include "common/Rewards.h"
 #include "common/Saturating.h"
 #include "config/role/EquipFusionCfg.h"
 #include "config/role/ItemCfg.h"
