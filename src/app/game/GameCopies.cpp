@@ -16,6 +16,7 @@
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "features/dungeon/DefendStatueMgr.h"
+#include "features/petadventure/PetAdventureMgr.h"
 #include "features/petelite/PetEliteMgr.h"
 #include "features/printcopy/MakeprintMgr.h"
 #include "features/quest/RoleQuestMgr.h"
@@ -63,8 +64,9 @@ void moveOn(SceneType type) {
     for (int i = 0; i < lineUp.getCurPetListSize(); ++i) walkOn(lineUp.getPetBeFight(i));
   } else {
     walkOn(Game::mMainRole);
-    // TODO(PetAdventureMgr): in a PetAdventure its fighting pet walks in place of this one.
-    if (PetMonster* pet = Game::mMainRole->getPet()) {
+    PetMonster* pet = type == SceneType::PetAdventure ? Game::mActivityMgr->mPetAdventureMgr->getFightingPet()
+                                                      : Game::mMainRole->getPet();
+    if (pet) {
       pet->mAiTarget = nullptr;
       walkOn(pet);
     }
@@ -165,8 +167,11 @@ void reportPass(const MainRole& role, SceneType type) {
     Game::mActivityMgr->mPetEliteMgr->reqLeavePetEliteCopy(true, role.getStar(), role.getSceneID(),
                                                            role.getMonsterDeadNum());
   } else if (type == SceneType::PetAdventure) {
-    // TODO(PetAdventureMgr::reqFinishPetAdventureCopy): call it with (scene, star, monsters killed, 1, its own flag),
-    // and finish the pet-adventure quest if there is one.
+    PetAdventureMgr& adventure = *Game::mActivityMgr->mPetAdventureMgr;
+    adventure.reqFinishPetAdventureCopy(role.getSceneID(), role.getStar(), role.getMonsterDeadNum(), 1,
+                                        adventure.mIsRobotPet);
+    if (RoleQuestMgr* book = role.mRoleQuestMgr; book && book->checkFinishPetAdventure(role.getSceneID()))
+      book->finishPetAdventureQuest(role.getSceneID());
   } else {
     req_finishcopy request;
     request.sceneId = role.getSceneID();
@@ -286,7 +291,7 @@ void Game::copyBackToTown() {
     if (SceneCfg::getCfg(town.integer(0))) return enterScene(town.integer(0), {town.integer(1), town.integer(2)});
   }
   if (role.getSceneType() == SceneType::PetEliteCopy) mActivityMgr->mPetEliteMgr->takePetsOutOfScene();
-  // TODO(PetAdventureMgr): in a PetAdventure, have it enable its fighting pet's bone animation again.
+  if (role.getSceneType() == SceneType::PetAdventure) mActivityMgr->mPetAdventureMgr->activeFightingPetBoneAnimation();
   if (const SceneCfgDef* town = SceneCfg::getCfg(mLastTownId)) enterScene(mLastTownId, {town->bornX, town->bornY});
 }
 

@@ -93,8 +93,7 @@ void giveUpCopy(Game& game, const MainRole& role, [[maybe_unused]] bool won) {
       game.copyBackToTown();
       break;
     case PetAdventure:
-      // TODO(PetAdventureMgr::reqFinishPetAdventureCopy): call it with (scene id, 0, 0, 0, its current adventure
-      // value).
+      events::publish(CopyGivenUp{static_cast<int>(PetAdventure)});
       game.copyBackToTown();
       break;
     case WorldBoss: events::publish(BossSceneGivenUp{}); break;

@@ -19,6 +19,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/sprites/FrameCache.h"
 #include "engine/sprites/ProgressBar.h"
+#include "hooks/Events.h"
+#include "hooks/PetAdventureEvents.h"
 #include "uilogic/ColorText.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/CommonDialogPerform.h"
@@ -167,8 +169,12 @@ void FightingUI::setPlayHP() {
 }
 
 void FightingUI::createPetProgress() {
-  // TODO(PetAdventureMgr, SynArenaMgr, TortureCopyMgr): their own pet, or none with a lent role or a petless row.
-  const PetMonster* pet = Game::mMainRole->getPet();
+  // TODO(SynArenaMgr, TortureCopyMgr): their own pet, or none with a lent role or a petless row.
+  PetMonster* pet = Game::mMainRole->getPet();
+  if (mSceneType == SceneType::PetAdventure) {
+    pet = nullptr;
+    events::publish(PetAdventurePetAsked{&pet});
+  }
   if (!pet || isOneOf(mSceneType, {SceneType::PetArena, SceneType::PetEliteCopy})) return;
 
   node(kPet).setVisible(true);
