@@ -220,6 +220,7 @@ TEST_F(Journey, ActivityHubPetEliteRefusalsLoseNothing) {
     session.send(refusal);
   });
   press(*this, "onMenuPetEliteEntryClicked");
+  EXPECT_TRUE(shows("No pet trials are left today.")) << "the player is told why";
   EXPECT_NE(chooser(), nullptr);
   EXPECT_EQ(Game::mMainRole->getSceneType(), SceneType::Town);
   EXPECT_EQ(Game::mMainRole->getPetEliteTimes(), 3);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/game/Game.h"
+#include "common/Log.h"
 #include "config/pet/PetAdventureCfg.h"
 #include "config/pet/PetCfg.h"
 #include "core/object/PetMonster.h"
@@ -72,7 +73,12 @@ void PetAdventureUI::addPetDatas(int sceneId) {
       owned = true;
       getPetList(mPetList, {pet->getServerInstID(), tplt, true, true, false});
     }
-    if (!owned) getProPetList(mPetList, {0, tplt, false, true, false});
+    if (owned) continue;
+    if (!PetCfg::getCfg(tplt)) {
+      Log::error("the pet adventure {} recommends the pet {}, which the pet table lacks", sceneId, tplt);
+      continue;  // no robot of a kind that cannot be drawn or fought
+    }
+    getProPetList(mPetList, {0, tplt, false, true, false});
   }
   for (const auto& pet : role->getPetList()) {
     if (pet && std::find(recommended.begin(), recommended.end(), pet->mPetTpltID) == recommended.end())

@@ -73,6 +73,7 @@ bool isGuided() { return Game::mNewGuildMgr && Game::mNewGuildMgr->mPetAdventure
 }  // namespace
 
 ZORQ_SCREEN(PetAdventureUI, .layout = "PetAdventure.layout", .depth = 200, .mode = ScreenMode::Full);
+ZORQ_LAYOUT_CLASS(awardContainer);
 
 void UIMgr::showPetAdventureUI() { show<PetAdventureUI>(); }
 
@@ -338,11 +339,12 @@ void PetAdventureUI::goToEnterCopyGuidance() {
 
 // The pet chooser
 
-PetAdventureTableView* PetAdventureUI::petChooser() const { return uiMgr().find<PetAdventureTableView>(); }
+PetAdventureTableView* PetAdventureUI::petChooser() const { return mPetChooser.get(); }
 
 void PetAdventureUI::showPetAdventureList() {
   if (petChooser()) return;
   PetAdventureTableView* chooser = PetAdventureTableView::create();
+  mPetChooser = chooser;
   addChild(chooser, kChooserDepth);
   uiMgr().fillSlot(*chooser);
   if (isGuided()) goToRemindPetTipsGuidance();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/ItemGroup.h"
+#include "engine/base/Ref.h"
 #include "hooks/Events.h"
 #include "uilogic/DialogCallback.h"
 #include "uilogic/UILayer.h"
@@ -12,6 +13,9 @@ namespace engine {
 class ScrollView;
 }
 class PetAdventureTableView;
+
+/// The container of the entry panel's award list, as the layout names it.
+class awardContainer : public engine::Layer {};
 
 /// One bonus row of the entry panel: what a recommended pet gains in the copy.
 struct PetAddDatas {
@@ -138,5 +142,6 @@ class PetAdventureUI : public UILayer {
   int mBuyCount = 1;
   std::vector<PetAddDatas> mBonusList;
   std::vector<OperatePetData> mPetList;
+  engine::Weak<PetAdventureTableView> mPetChooser;
   events::Listening mHeard;
 };
