@@ -292,6 +292,21 @@ TEST_F(Journey, PetActivityAdventureRentsARobotOfAKindThatThePlayerLacks) {
               ElementsAre(Field(&req_begin_petAdventure::rented, 1),
                           AllOf(Field(&req_begin_petAdventure::rented, 0), Field(&req_begin_petAdventure::again, 1),
                                 Field(&req_begin_petAdventure::petId, adventure().mFightPetId))));
+
+  // The hero falls: the failure panel tells the server of the lost run, and the pet goes home with the hero.
+  PetMonster* pet = adventure().getFightingPet();
+  ASSERT_NE(pet, nullptr);
+  Game::mMainRole->setHp(1);  // worn out, the first bite fells the hero
+  pet->setAtk(1);             // and the pet is too tired to win alone
+  waitUntil([] { return uiMgr().find<BattleFaileUI>() != nullptr; }, "the failure panel", 120);
+  stage().savePng("petadventure/failure.png");
+  press(*this, "onMenuItemGoCityClicked");
+  waitForTown();
+  EXPECT_THAT(server().received<req_finish_petAdventure>(),
+              ElementsAre(Field(&req_finish_petAdventure::cleared, 1),
+                          AllOf(Field(&req_finish_petAdventure::cleared, 0), Field(&req_finish_petAdventure::rented, 0),
+                                Field(&req_finish_petAdventure::petId, adventure().mFightPetId))));
+  EXPECT_EQ(pet->getScene(), nullptr);
 }
 
 TEST_F(Journey, PetActivityAdventureTakesOddData) {
