@@ -17,6 +17,7 @@
 #include "features/limittimer/LimitTimerMgr.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/mysticalcopy/MysticalCopyTipsUI.h"
+#include "features/petadventure/PetAdventureMgr.h"
 #include "features/petelite/PetEliteMgr.h"
 #include "graph/Effects.h"
 #include "protocol/messages/Copy.h"
@@ -368,8 +369,7 @@ void BattleSuccessUI::comeAgainStateControl() {
       return Game::mActivityMgr->mPetEliteMgr->reqIntoPetEliteCopy(role.getSceneID(), true);
     case SceneType::PetAdventure:
       if (role.getPetAdventureTimes() <= 0) return failTip(kTextNoAdventureEntries);
-      // TODO(PetAdventureMgr::reqEnterPetAdventureCopy): ask again, with the first own pet after a rented one.
-      return;
+      return Game::mActivityMgr->mPetAdventureMgr->comeAgain(role.getSceneID());
     case SceneType::MysticalCopy: {
       uiMgr().close<MysticalCopyTipsUI>();
       MysticalCopyMgr& copies = *Game::mActivityMgr->mMysticalCopyMgr;

@@ -16,6 +16,7 @@
 #include "features/copy/LevelChooseDialog.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/pet/PetMonsterUI.h"
+#include "features/petadventure/PetAdventureUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "graph/MapLayer.h"
 #include "protocol/messages/Arena.h"
@@ -207,11 +208,7 @@ void RoleQuestMgr::findPathStart(int questId) {
       break;
     }
     case kQuestPetAdventure:
-    case kQuestFashionMaterial:
-      game().setLastTownId(role().getSceneID());
-      // TODO(UIMgr::showPetAdventureUI, PetAdventureUI::setPetRemainingNum): open it with getPetAdventureTimes.
-      // TODO(PetAdventureMgr, PetAdventureUI::reqServerTime): clear the manager's chosen copy; ask for the time.
-      break;
+    case kQuestFashionMaterial: PetAdventureUI::open(); break;
     case kQuestFamousHall:
       // TODO(FamousDungeMgr::reqFamousDungeData): ask for its data.
       questFindPath(questId);
