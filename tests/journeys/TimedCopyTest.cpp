@@ -290,3 +290,20 @@ TEST_F(Journey, TimedCopyLimitedKeepsItsChestWhenTheDrawIsRefused) {
   EXPECT_THAT(server().received<req_leave_tlk_copy>(),
               ElementsAre(Field(&req_leave_tlk_copy::leaveType, 1), Field(&req_leave_tlk_copy::leaveType, 0)));
 }
+
+TEST_F(Journey, TimedCopyLimitedDrawFromAChestWithoutOtherAwardsStillLeadsToTown) {
+  // The chests are purses that list no awards: the draw gives the purse, no other card can turn, and the way to town
+  // opens all the same.
+  for (const char* award : {"awards1", "awards2", "awards3"})
+    overrideValue("time_limit_activity.ini", "506601", award, "108");
+  addCharacter(levelTwenty(), [](practice::Character& character) { character.rmb = 50; });
+  enterTown();
+  huntUntilTheTimeIsUp(*this, 60);
+  press(*this, "onMenuItemGetChargeClicked");
+  press(*this, "onMenuItemFlop1Clicked");
+  waitUntil([this] { return isEnabled(*this, "onMenuItemGotoCityClicked"); }, "the way to town");
+  EXPECT_THAT(accounts()->decoys(), IsEmpty());
+  EXPECT_TRUE(shows("Gold Pouch"));
+  press(*this, "onMenuItemGotoCityClicked");
+  waitForTown();
+}

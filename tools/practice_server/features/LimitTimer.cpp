@@ -136,13 +136,15 @@ void leave(Session& session, const req_leave_tlk_copy& request) {
     return session.send(answer);
   }
   if (request.leaveType == kDraw) {
-    const ItemCfgDef* box = ItemCfg::getCfg(chest);
-    const int awards = box ? box->ReadInt("rewardnum", 0) : 0;
-    if (session.character().rmb < kDrawCost || awards <= 0) {
-      answer.errorCode = awards <= 0 ? kRefused : kNoDiamonds;
+    if (session.character().rmb < kDrawCost) {
+      answer.errorCode = kNoDiamonds;
       return session.send(answer);
     }
-    const std::string award = box->ReadStr("rewards" + std::to_string(Random::below(awards) + 1));
+    // A chest that lists no awards of its own is drawn as itself.
+    const ItemCfgDef* box = ItemCfg::getCfg(chest);
+    const int awards = box ? box->ReadInt("rewardnum", 0) : 0;
+    const std::string award = awards > 0 ? box->ReadStr("rewards" + std::to_string(Random::below(awards) + 1))
+                                         : "item " + std::to_string(chest) + "*1";
     if (!giveReward(session, award)) {
       answer.errorCode = kBagFull;
       return session.send(answer);
