@@ -83,7 +83,6 @@ enum class ManagerRank : int {
   MysticalCopy = 2040,
   // TODO(PetArenaMgr): take this rank, for Game::mActivityMgr->mPetArenaMgr.
   PetArena = 2050,
-  // TODO(FamousDungeMgr): take this rank, for Game::mActivityMgr->mFamousDungeMgr.
   FamousDunge = 2060,
   // TODO(LimitTimerMgr): take this rank, for Game::mActivityMgr->mLimitTimerMgr.
   LimitTimer = 2070,

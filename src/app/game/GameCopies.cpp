@@ -22,6 +22,7 @@
 #include "features/sweep/SweepMgr.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "graph/MapLayer.h"
+#include "hooks/CopyEndEvents.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
 #include "protocol/messages/Copy.h"
@@ -129,20 +130,14 @@ void reportVictory(SceneType type) {
       // TODO(MysticalCopyMgr::allMonsterClear): call it.
       break;
     case SceneType::FamousDungeon:
-      // TODO(FamousDungeMgr::famousDungeWin): call it, and finish the hall's quest of this wave if there is one.
-      break;
+    case SceneType::TortureCopy:
+    case SceneType::DragonTrial: events::publish(CopyCleared{type}); break;
     case SceneType::Arena:
       // TODO(PvPMgr::reqPvpResult): call it with true; reqFirstPvpResult instead under the tutorial's first-PvP flag,
       // which is then cleared.
       break;
-    case SceneType::TortureCopy:
-      // TODO(TortureCopyMgr::reqTortureCopyResult): call it with true.
-      break;
     case SceneType::CrossServerWar:
       // TODO(CrossServiceWarMgr::reqCSResult): call it with true.
-      break;
-    case SceneType::DragonTrial:
-      // TODO(DragonTrialMgr::reqLeaveDragonTrialCopy): call it with 1 and the damage dealt.
       break;
     case SceneType::Challenge:
       // TODO(ChallengeMgr::monsterWaveCleared): call it.

@@ -1,4 +1,5 @@
 #include "app/game/Game.h"
+#include "app/game/OtherRoleData.h"
 #include "app/game/SceneFighters.h"
 #include "app/game/SyncDescriptions.h"
 #include "config/world/NpcCfg.h"
@@ -20,6 +21,8 @@
 #include "features/worldboss/WorldBossMgr.h"
 #include "graph/MapLayer.h"
 #include "graph/MapObject.h"
+#include "hooks/Events.h"
+#include "hooks/TrialEvents.h"
 
 namespace {
 
@@ -120,14 +123,24 @@ void Game::createSingleDungeonParner(const MapObject&) {
   // and stored back there).
 }
 
-void Game::createSingleFamous(const MapObject&) {
-  // TODO(FamousDungeMgr::getFamousCfgDef, FamousDungeMgr::getFamousData): an enemy with the strength and skills of the
-  // row "name" and the look of its data, if both exist; then restartWeaponEnchant().
+void Game::createSingleFamous(const MapObject& object) {
+  OtherRoleData famous;
+  bool found = false;
+  events::publish(CopyFighterWanted{SceneType::FamousDungeon, mapNumber(object, "name"), &famous, &found});
+  if (!found) return;  // nobody holds that position of the wave
+  if (Role* enemy = createCharacter(famous, eGroupType::Enemy, mapPosition(object))) restartWeaponEnchant(*enemy);
 }
 
-void Game::createSingleTortureRole(const MapObject&) {
-  // TODO(TortureCopyMgr): an enemy of the main character's template from its opponent record, with the HP times its HP
-  // factor, and attack, defence, hit, dodge and critical times its other factor.
+void Game::createSingleTortureRole(const MapObject& object) {
+  OtherRoleData opponent;
+  bool found = false;
+  events::publish(CopyFighterWanted{SceneType::TortureCopy, mapNumber(object, "name"), &opponent, &found});
+  if (!found) return;
+  Role* enemy = createCharacter(opponent, eGroupType::Enemy, mapPosition(object));
+  if (!enemy) return;
+  restartWeaponEnchant(*enemy);
+  mFriendRole = enemy;
+  events::publish(TortureFighterPlaced{enemy});
 }
 
 // The monsters, statues and pets of the activities.
@@ -191,8 +204,7 @@ void Game::createSinglePetEliteCopy(const MapObject& object) {
 void Game::createSingleTortureMonster(const MapObject& object) {
   Monster* monster = makeMonster(object);
   if (!monster) return;
-  // TODO(TortureCopyMgr): give it the copy's monster level, and multiply its HP, maximum HP, attack, defence, hit,
-  // dodge and critical by the monster factor.
+  events::publish(TortureMonsterMade{monster});
   releaseMonster(*monster, mapPosition(object));
 }
 

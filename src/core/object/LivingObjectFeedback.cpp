@@ -11,6 +11,7 @@
 #include "core/object/SceneManager.h"
 #include "graph/NumberEffects.h"
 #include "hooks/BattleHudEvents.h"
+#include "hooks/TrialEvents.h"
 #include "protocol/messages/WorldBoss.h"
 #include "tcp/Tcp.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -198,10 +199,9 @@ void LivingObject::submitAttack(LivingObject* attacker, HitType hitType, int dam
   Tcp::send(request);
 }
 
-void LivingObject::collectAttackdDamage(LivingObject* attacker, [[maybe_unused]] int damage) {
+void LivingObject::collectAttackdDamage(LivingObject* attacker, int damage) {
   if (!isMonster() || !attacker || sceneTypeOf(*this) != SceneType::DragonTrial) return;
   const bool fightsForPlayer = (attacker->isPet() || attacker->isRetinue()) && attacker->isOwnedByMainRole();
   if (!attacker->isMainRole() && !fightsForPlayer) return;
-  // TODO(DragonTrialMgr::setAttackDamage): unless getIsGameEnd(), add `damage` to getAttackDamage() and show the total
-  // on the battle HUD's damage line.
+  events::publish(DragonTrialDamageDealt{damage});
 }

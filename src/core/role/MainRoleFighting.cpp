@@ -11,6 +11,7 @@
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "hooks/BattleHudEvents.h"
+#include "hooks/CopyEndEvents.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Skill.h"
 #include "tcp/Tcp.h"
@@ -158,17 +159,17 @@ void MainRole::reportDefeat(SceneType type) {
     // TODO(WakeBossMgr::getWaitTime): WakeBoss: the same, with the wake boss's wait.
     // TODO(PvPMgr::reqPvpResult): Arena: (false); in the tutorial's first fight reqFirstPvpResult, and clear its mark.
     // TODO(ChallengeMgr::challengeFail): Challenge.
-    // TODO(TortureCopyMgr::reqTortureCopyResult): TortureCopy: (false).
     // TODO(CrossServiceWarMgr::reqCSResult): CrossServerWar: (false).
     // TODO(MysticalCopyMgr::mysticalCopyDead): MysticalCopy.
-    // TODO(FamousDungeMgr::famousDungeFail): FamousDungeon.
     // TODO(UIMgr::showTicketsAcounts): TimeLimitCopy: open it anew, with setMenuItemCancelGotoCityEnable(false).
     // TODO(SynArenaMgr::showPvpResult): SyncPvp, SyncArena.
     // TODO(TreasureFightMgr::mainRoleDeadInTreasureFight): GuildTreasureFight.
     // TODO(SyncTeamCopyMgr::mainRoleDead): SyncTeamCopy, ZodiacCopy.
-    // TODO(DragonTrialMgr::reqLeaveDragonTrialCopy): DragonTrial: (1, the damage dealt).
     // TODO(KingsWarsMgr::reqKingswarBattleResult): the four KingsWar scenes: (false).
     case SceneType::DailyPvp: return Game::mSyncFightingMgr->syncFightingGiveUp();
+    case SceneType::TortureCopy:
+    case SceneType::FamousDungeon:
+    case SceneType::DragonTrial: return events::publish(HeroFellInCopy{type});
     // TODO(VientianeTowerCopyMgr::reqEnterVientianeTowerResult): VientianeTower: (0, 0).
     default: return;
   }

@@ -19,6 +19,7 @@
 #include "hooks/GameEvents.h"
 #include "hooks/RedDots.h"
 #include "hooks/RoleEvents.h"
+#include "hooks/TrialEvents.h"
 #include "platform/AndroidPlatFormManage.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Dungeon.h"
@@ -211,8 +212,7 @@ void hander_ack_freshprop_byday(const ack_freshprop_byday& day) {
   save.setCrossServiceWarWorshipBuyTimes(day.crossServiceWarWorshipBuyTimes);
   // TODO(DungeonMgr::initDungeonStates): rebuild them from day.dungeonStates.
   // TODO(FunnyActStateMgr::moneyTreeFree): moneyTreeFree(day.moneyTreeTimes), lotteryFree(day.lotteryTimes, 0).
-  // TODO(TortureCopyMgr::reqTortureCopyInfo): ask again.
-  // TODO(DragonTrialMgr::refreshProgressAward): then reqDragonTrialData and reqDragonProgressAwardState.
+  events::publish(DayRefreshed{});  // the torture copy and the dragon trial ask again
   // TODO(KingsWarsMgr::resetKingsWarsData): reset the day's counters.
 }
 

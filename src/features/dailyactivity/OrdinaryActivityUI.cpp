@@ -63,6 +63,7 @@ enum Activity {
   kPetCentre = 7,
   kPetElite = 8,
   kPetArena = 9,
+  kFamousHall = 10,
   kPetAdventure = 35,
 };
 
@@ -139,7 +140,7 @@ void OrdinaryActivityUI::initCallback() {
   // selected activity.
   mActions[kPetElite] = &OrdinaryActivityUI::playPetElite;
   // TODO(PetArenaMgr::reqGetPetArenaData): activity 9 asks for the pet arena.
-  // TODO(FamousDungeMgr::reqFamousDungeData): activity 10 asks for the hall of fame.
+  mActions[kFamousHall] = &OrdinaryActivityUI::playFamousHall;
   // TODO(UIMgr::showSyncTeamCopy): activity 11 opens the team copy lobby.
   // TODO(UIMgr::showPetAdventureUI, PetAdventureUI::setPetRemainingNum, PetAdventureUI::reqServerTime): activity 35
   // stands the hero still, remembers the town and opens it with the remaining runs, its chosen copy 0.

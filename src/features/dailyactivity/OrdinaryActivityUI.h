@@ -82,7 +82,8 @@ class OrdinaryActivityUI : public UILayer {
   void playEliteCopy();
   void playFriendCopy();
   void playPetCopy();
-  void playPetElite();  // in features/petelite
+  void playPetElite();    // in features/petelite
+  void playFamousHall();  // in features/famoushall
   void playUnderCopy();
 
   int mSelectedActivity = kNoActivity;

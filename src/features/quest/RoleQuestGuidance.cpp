@@ -14,6 +14,7 @@
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/famoushall/FamousDungeMgr.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "graph/MapLayer.h"
@@ -209,7 +210,7 @@ void RoleQuestMgr::findPathStart(int questId) {
       // TODO(PetAdventureMgr, PetAdventureUI::reqServerTime): clear the manager's chosen copy; ask for the time.
       break;
     case kQuestFamousHall:
-      // TODO(FamousDungeMgr::reqFamousDungeData): ask for its data.
+      Game::mActivityMgr->mFamousDungeMgr->reqFamousDungeData();
       questFindPath(questId);
       break;
     case kQuestPetEvolution:

@@ -11,6 +11,7 @@
 #include "core/sync/SyncFightingMgr.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/Events.h"
+#include "hooks/TrialEvents.h"
 #include "hooks/WaveCopyEvents.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Copy.h"
@@ -98,12 +99,13 @@ void giveUpCopy(Game& game, const MainRole& role, [[maybe_unused]] bool won) {
       game.copyBackToTown();
       break;
     case WorldBoss: events::publish(BossSceneGivenUp{}); break;
-    // TODO(DragonTrialMgr::reqLeaveDragonTrialCopy): for DragonTrial, with (0, 0).
     // TODO(PetArenaMgr::petArenaGiveUp): for PetArena.
-    // TODO(FamousDungeMgr::famousDungeGiveUp): for FamousDungeon.
     // TODO(ChallengeMgr::challengeGiveUp): for Challenge.
     // TODO(MysticalCopyMgr::mysticalCopyGiveUp): for MysticalCopy.
-    case DefendStatue: events::publish(CopyGivenUp{static_cast<int>(DefendStatue)}); break;
+    case DefendStatue:
+    case DragonTrial:
+    case FamousDungeon:
+    case TortureCopy: events::publish(CopyGivenUp{static_cast<int>(Game::getMainRoleSceneType())}); break;
     case SyncPvp:
     case SyncArena:
     case DailyPvp:
@@ -115,7 +117,6 @@ void giveUpCopy(Game& game, const MainRole& role, [[maybe_unused]] bool won) {
     // TODO(PvPMgr::reqFirstPvpResult, PvPMgr::reqPvpResult): for Arena, with false; the first if NewGuildMgr's
     // first-fight mark is set, which is then cleared.
     // TODO(CrossServiceWarMgr::reqCSResult): for CrossServerWar, with false.
-    // TODO(TortureCopyMgr::reqTortureCopyResult): for TortureCopy, with false.
     // TODO(KingsWarsMgr::reqKingswarBattleResult): for the four KingsWar types, with false.
     // TODO(WakeBossMgr::reqWakeBossLeaveCopy): for WakeBoss.
     // TODO(VientianeTowerCopyMgr::reqEnterVientianeTowerResult): for VientianeTower, with (won, 1).
@@ -159,7 +160,7 @@ void CommonDialogPerform::refreshCollingTime() { sendAndClose<req_fresh_pvp_imme
 void CommonDialogPerform::refreshCsPvpCollingTime() { sendAndClose<req_fresh_cspvp_immediately>(); }
 
 void CommonDialogPerform::sureBuyDragonTrialTimes() {
-  // TODO(DragonTrialMgr::reqBuyDragonTrialTimes): buy the attempts.
+  events::publish(DragonTrialPurchaseConfirmed{});
   uiMgr().closeCommonDialog();
 }
 

@@ -46,6 +46,7 @@ constexpr IconPath kIcons[] = {
     {"arenaAct", kGridMenu, 1904},
     {"trialActivity", kGridMenu, 1905},
     {"activity", kGridMenu, 1906},
+    {"famousHall", kGridMenu, 1902},
     {"mySticMerchant", kGridMenu, 1908},
     {"queenblessing", kGridMenu, 1909},
     {"chargeAward", kGridMenu, 1910},

@@ -1,0 +1,107 @@
+// The one place that joins the hall of fame to the game, and its ways in from the activity screens.
+
+#include "app/game/Game.h"
+#include "app/game/OtherRoleData.h"
+#include "config/pve/FamousCfg.h"
+#include "core/object/PetMonster.h"
+#include "core/role/MainRole.h"
+#include "features/activity/ActivityUI.h"
+#include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/famoushall/FamousDungeMgr.h"
+#include "features/quest/RoleQuestMgr.h"
+#include "hooks/CopyEndEvents.h"
+#include "hooks/Feature.h"
+#include "hooks/GameEvents.h"
+#include "hooks/TrialEvents.h"
+#include "hooks/WaveCopyEvents.h"
+#include "uilogic/hud/battle/FightingUI.h"
+
+namespace {
+
+constexpr float kEverySecond = 1;
+
+FamousDungeMgr*& manager() { return Game::mActivityMgr->mFamousDungeMgr; }
+
+bool inHall() { return Game::getMainRoleSceneType() == SceneType::FamousDungeon && manager(); }
+
+/// The famous player on `position` of the current wave: the row's strength and skills with the list's look.
+bool fillFighter(int position, OtherRoleData& fighter) {
+  const FamousDungeMgr& hall = *manager();
+  const FamousCfgDef* row = hall.getFamousCfgDef(position, -1);
+  const FamousData* data = hall.getFamousData(position, -1);
+  if (!row || !data) return false;
+  fighter.roleId = data->key;
+  fighter.name = data->name;
+  fighter.level = data->level;
+  fighter.templateId = data->roleTpltId;
+  fighter.weaponId = data->weaponId;
+  fighter.enchantId = data->enchantId;
+  fighter.enchantLvl = data->enchantLvl;
+  fighter.awakeLvl = data->awakeLvl;
+  fighter.wingsId = data->wingsId;
+  fighter.wingsDyeId = data->wingsDyeId;
+  fighter.wingsRefineLvl = data->wingsRefine;
+  fighter.hp = row->hp;
+  fighter.originMaxHp = row->hp;
+  fighter.atk = row->atk;
+  fighter.def = row->def;
+  fighter.hit = row->hit;
+  fighter.dodge = row->dodge;
+  fighter.cri = row->cri;
+  fighter.beatCri = row->beatCri;
+  fighter.criHurt = row->criHurt;
+  fighter.tenacity = row->tenacity;
+  fighter.holyHurt = row->holyHurt;
+  fighter.holyDef = row->holyDef;
+  fighter.skillIds = row->skills;
+  return true;
+}
+
+/// The battle HUD as the hall's fight begins: the bars, the wave's name and its countdown.
+void setUpHud() {
+  FightingUI* hud = FightingUI::current();
+  if (!hud) return;
+  hud->setPlayHP();
+  if (const PetMonster* pet = Game::mMainRole->getPet()) hud->setPetHP(pet->getHp(), pet->getMaxHp());
+  const FamousDungeCfgDef* wave = manager()->getFamousDungeCfgDef(-1);
+  hud->setSceneName(wave ? wave->dunge_name : std::string());
+  manager()->createTimer();
+}
+
+}  // namespace
+
+void ActivityUI::playFamousHall() { manager()->reqFamousDungeData(); }
+
+void OrdinaryActivityUI::playFamousHall() { manager()->reqFamousDungeData(); }
+
+ZORQ_FEATURE(FamousHall) {
+  feature.manager(
+      +[]() -> FamousDungeMgr*& { return manager(); }, ManagerRank::FamousDunge);
+  feature.button({.handler = "onMenuItemFamousHallClicked",
+                  .action = [] { manager()->reqFamousDungeData(); },
+                  .steps = kStandFirst,
+                  .arrow = "famousHall"});
+  feature.everySecond([] {
+    if (inHall()) manager()->perSecTimer(kEverySecond);
+  });
+  feature.on<SceneEntered>([](const SceneEntered& entered) {
+    if (entered.sceneType == static_cast<int>(SceneType::FamousDungeon) && manager()) setUpHud();
+  });
+  feature.on<CopyFighterWanted>([](const CopyFighterWanted& wanted) {
+    if (wanted.type != SceneType::FamousDungeon || !inHall() || !wanted.fighter || !wanted.found) return;
+    *wanted.found = fillFighter(wanted.place, *wanted.fighter);
+  });
+  feature.on<CopyCleared>([](const CopyCleared& cleared) {
+    if (cleared.type != SceneType::FamousDungeon || !inHall()) return;
+    manager()->famousDungeWin();
+    RoleQuestMgr& quests = *Game::mMainRole->mRoleQuestMgr;
+    if (const int wave = manager()->getCurWave(); quests.checkFinishFamousHall(wave))
+      quests.finishFamousHallQuest(wave);
+  });
+  feature.on<HeroFellInCopy>([](const HeroFellInCopy& fell) {
+    if (fell.type == SceneType::FamousDungeon && inHall()) manager()->famousDungeFail();
+  });
+  feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
+    if (given.sceneType == static_cast<int>(SceneType::FamousDungeon) && inHall()) manager()->famousDungeGiveUp();
+  });
+}
