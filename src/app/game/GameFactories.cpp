@@ -2,6 +2,7 @@
 #include "app/game/OtherRoleData.h"
 #include "app/game/SceneFighters.h"
 #include "app/game/SyncDescriptions.h"
+#include "config/pve/FamousCfg.h"
 #include "config/world/NpcCfg.h"
 #include "config/world/PortalCfg.h"
 #include "core/object/Monster.h"
@@ -17,12 +18,11 @@
 #include "engine/sprites/Sprite.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/Statue.h"
+#include "features/famoushall/FamousDungeMgr.h"
 #include "features/petelite/PetEliteMgr.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "graph/MapLayer.h"
 #include "graph/MapObject.h"
-#include "hooks/Events.h"
-#include "hooks/TrialEvents.h"
 
 namespace {
 
@@ -124,23 +124,42 @@ void Game::createSingleDungeonParner(const MapObject&) {
 }
 
 void Game::createSingleFamous(const MapObject& object) {
-  OtherRoleData famous;
-  bool found = false;
-  events::publish(CopyFighterWanted{SceneType::FamousDungeon, mapNumber(object, "name"), &famous, &found});
-  if (!found) return;  // nobody holds that position of the wave
+  if (getMainRoleSceneType() != SceneType::FamousDungeon) return;
+  const FamousDungeMgr& hall = *mActivityMgr->mFamousDungeMgr;
+  const int position = mapNumber(object, "name");
+  const FamousCfgDef* row = hall.getFamousCfgDef(position, -1);
+  const FamousData* data = hall.getFamousData(position, -1);
+  if (!row || !data) return;  // nobody holds that position of the wave
+  OtherRoleData famous{.roleId = data->key,
+                       .name = data->name,
+                       .level = data->level,
+                       .templateId = data->roleTpltId,
+                       .hp = row->hp,
+                       .originMaxHp = row->hp,
+                       .atk = row->atk,
+                       .def = row->def,
+                       .hit = row->hit,
+                       .dodge = row->dodge,
+                       .cri = row->cri,
+                       .beatCri = row->beatCri,
+                       .criHurt = row->criHurt,
+                       .tenacity = row->tenacity,
+                       .holyDef = row->holyDef,
+                       .holyHurt = row->holyHurt,
+                       .weaponId = data->weaponId,
+                       .enchantId = data->enchantId,
+                       .enchantLvl = data->enchantLvl,
+                       .awakeLvl = data->awakeLvl,
+                       .wingsId = data->wingsId,
+                       .wingsDyeId = data->wingsDyeId,
+                       .wingsRefineLvl = data->wingsRefine,
+                       .skillIds = row->skills};
   if (Role* enemy = createCharacter(famous, eGroupType::Enemy, mapPosition(object))) restartWeaponEnchant(*enemy);
 }
 
-void Game::createSingleTortureRole(const MapObject& object) {
-  OtherRoleData opponent;
-  bool found = false;
-  events::publish(CopyFighterWanted{SceneType::TortureCopy, mapNumber(object, "name"), &opponent, &found});
-  if (!found) return;
-  Role* enemy = createCharacter(opponent, eGroupType::Enemy, mapPosition(object));
-  if (!enemy) return;
-  restartWeaponEnchant(*enemy);
-  mFriendRole = enemy;
-  events::publish(TortureFighterPlaced{enemy});
+void Game::createSingleTortureRole(const MapObject&) {
+  // TODO(TortureCopyMgr): an enemy of the main character's template from its opponent record, with the HP times its HP
+  // factor, and attack, defence, hit, dodge and critical times its other factor.
 }
 
 // The monsters, statues and pets of the activities.
@@ -204,7 +223,8 @@ void Game::createSinglePetEliteCopy(const MapObject& object) {
 void Game::createSingleTortureMonster(const MapObject& object) {
   Monster* monster = makeMonster(object);
   if (!monster) return;
-  events::publish(TortureMonsterMade{monster});
+  // TODO(TortureCopyMgr): give it the copy's monster level, and multiply its HP, maximum HP, attack, defence, hit,
+  // dodge and critical by the monster factor.
   releaseMonster(*monster, mapPosition(object));
 }
 

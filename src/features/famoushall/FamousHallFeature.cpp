@@ -1,7 +1,6 @@
 // The one place that joins the hall of fame to the game, and its ways in from the activity screens.
 
 #include "app/game/Game.h"
-#include "app/game/OtherRoleData.h"
 #include "config/pve/FamousCfg.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
@@ -23,39 +22,6 @@ constexpr float kEverySecond = 1;
 FamousDungeMgr*& manager() { return Game::mActivityMgr->mFamousDungeMgr; }
 
 bool inHall() { return Game::getMainRoleSceneType() == SceneType::FamousDungeon && manager(); }
-
-/// The famous player on `position` of the current wave: the row's strength and skills with the list's look.
-bool fillFighter(int position, OtherRoleData& fighter) {
-  const FamousDungeMgr& hall = *manager();
-  const FamousCfgDef* row = hall.getFamousCfgDef(position, -1);
-  const FamousData* data = hall.getFamousData(position, -1);
-  if (!row || !data) return false;
-  fighter.roleId = data->key;
-  fighter.name = data->name;
-  fighter.level = data->level;
-  fighter.templateId = data->roleTpltId;
-  fighter.weaponId = data->weaponId;
-  fighter.enchantId = data->enchantId;
-  fighter.enchantLvl = data->enchantLvl;
-  fighter.awakeLvl = data->awakeLvl;
-  fighter.wingsId = data->wingsId;
-  fighter.wingsDyeId = data->wingsDyeId;
-  fighter.wingsRefineLvl = data->wingsRefine;
-  fighter.hp = row->hp;
-  fighter.originMaxHp = row->hp;
-  fighter.atk = row->atk;
-  fighter.def = row->def;
-  fighter.hit = row->hit;
-  fighter.dodge = row->dodge;
-  fighter.cri = row->cri;
-  fighter.beatCri = row->beatCri;
-  fighter.criHurt = row->criHurt;
-  fighter.tenacity = row->tenacity;
-  fighter.holyHurt = row->holyHurt;
-  fighter.holyDef = row->holyDef;
-  fighter.skillIds = row->skills;
-  return true;
-}
 
 /// The battle HUD as the hall's fight begins: the bars, the wave's name and its countdown.
 void setUpHud() {
@@ -86,10 +52,6 @@ ZORQ_FEATURE(FamousHall) {
   });
   feature.on<SceneEntered>([](const SceneEntered& entered) {
     if (entered.sceneType == static_cast<int>(SceneType::FamousDungeon) && manager()) setUpHud();
-  });
-  feature.on<CopyFighterWanted>([](const CopyFighterWanted& wanted) {
-    if (wanted.type != SceneType::FamousDungeon || !inHall() || !wanted.fighter || !wanted.found) return;
-    *wanted.found = fillFighter(wanted.place, *wanted.fighter);
   });
   feature.on<CopyCleared>([](const CopyCleared& cleared) {
     if (cleared.type != SceneType::FamousDungeon || !inHall()) return;
