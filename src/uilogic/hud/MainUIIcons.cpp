@@ -80,12 +80,15 @@ constexpr float kFoldedRotation = -44;
 constexpr float kSlideSecondsPerPlace = 0.05f;
 constexpr Point kPromptOffset{-30, 0};
 
-/// Five icons make the first row, and all the others the second.
+/// Five icons make a row, and the rows go down from the first.
 Point gridPlace(int index) {
-  constexpr int kFirstRow = 5;
+  constexpr int kPerRow = 5;
   constexpr int kLeft = -225;
   constexpr int kStride = 90;
-  return index < kFirstRow ? Point(kLeft + kStride * index, -38) : Point(kLeft + kStride * (index - kFirstRow), -115);
+  constexpr int kTop = -38;
+  constexpr int kRowStep = 77;
+  return {static_cast<float>(kLeft + kStride * (index % kPerRow)),
+          static_cast<float>(kTop - kRowStep * (index / kPerRow))};
 }
 
 void jumpTo(Node& icon, Point place) {
