@@ -84,7 +84,7 @@ TEST_F(Journey, TrialsTakeAFriendAlongOrWaitForWhatIsNotBuilt) {
   overrideValue("gameFunction.ini", "activitychoose", "state", "oldSuperActivity");
   openTrials(*this, 18);
   // An action still to come does nothing, and the go button stays.
-  press(*this, "onDescAwardTouchUpInsideClicked", 41);
+  press(*this, "onDescAwardTouchUpInsideClicked", 11);
   press(*this, "onMenuItemGoToActivityClicked");
   EXPECT_TRUE(goIsEnabled());
   EXPECT_NE(trials(), nullptr);
