@@ -8,11 +8,9 @@
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/famoushall/FamousDungeMgr.h"
 #include "features/quest/RoleQuestMgr.h"
-#include "hooks/CopyEndEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/GameEvents.h"
-#include "hooks/TrialEvents.h"
-#include "hooks/WaveCopyEvents.h"
+#include "hooks/ModeEvents.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
 namespace {
@@ -60,7 +58,7 @@ ZORQ_FEATURE(FamousHall) {
     if (const int wave = manager()->getCurWave(); quests.checkFinishFamousHall(wave))
       quests.finishFamousHallQuest(wave);
   });
-  feature.on<HeroFellInCopy>([](const HeroFellInCopy& fell) {
+  feature.on<MainRoleDefeated>([](const MainRoleDefeated& fell) {
     if (fell.type == SceneType::FamousDungeon && inHall()) manager()->famousDungeFail();
   });
   feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
