@@ -76,6 +76,7 @@ TEST_F(Journey, TimedCopyHallOfFameWaveIsFoughtFromTheHudToItsResultAndBack) {
   EXPECT_TRUE(shows("Dagny"));
   EXPECT_TRUE(startIsEnabled());
   waitUntil([] { return standingFigures() == 4; }, "the four famous players");
+  stage().step(30);
   stage().savePng("famoushall/hall.png");
 
   // Another wave shows its players, but only the current one may be started.

@@ -64,6 +64,8 @@ enum Activity {
   kPetElite = 8,
   kPetArena = 9,
   kFamousHall = 10,
+  kTortureCopy = 40,
+  kDragonTrial = 42,
   kPetAdventure = 35,
 };
 
@@ -144,10 +146,9 @@ void OrdinaryActivityUI::initCallback() {
   // TODO(UIMgr::showSyncTeamCopy): activity 11 opens the team copy lobby.
   // TODO(UIMgr::showPetAdventureUI, PetAdventureUI::setPetRemainingNum, PetAdventureUI::reqServerTime): activity 35
   // stands the hero still, remembers the town and opens it with the remaining runs, its chosen copy 0.
-  // TODO(TortureCopyMgr, UIMgr::showTortureCopyUI): activity 40 opens it once its copy information is in, else enables
-  // the go button again.
+  mActions[kTortureCopy] = &OrdinaryActivityUI::playTortureCopy;
   // TODO(UIMgr::showZodiacCopyUI): activity 41 opens it.
-  // TODO(UIMgr::showDragonTrialUI): activity 42 opens it.
+  mActions[kDragonTrial] = &OrdinaryActivityUI::playDragonTrialCopy;
   // TODO(KingsWarsMgr, UIMgr::showKingsWarsChooseUI, UIMgr::showKingsWarsUI): activity 45, once its data is in, opens
   // the chooser when the third number of the first record is not 0, else the war; without it enables the go button.
 }

@@ -82,8 +82,10 @@ class OrdinaryActivityUI : public UILayer {
   void playEliteCopy();
   void playFriendCopy();
   void playPetCopy();
-  void playPetElite();    // in features/petelite
-  void playFamousHall();  // in features/famoushall
+  void playPetElite();         // in features/petelite
+  void playFamousHall();       // in features/famoushall
+  void playTortureCopy();      // in features/torturecopy
+  void playDragonTrialCopy();  // in features/dragontrial
   void playUnderCopy();
 
   int mSelectedActivity = kNoActivity;
