@@ -128,8 +128,7 @@ TEST_F(Journey, TimedCopyDragonTrialRunsOutOfTimeAndShowsItsDamage) {
               ElementsAre(AllOf(Field(&req_dragon_train_leave_scene::finished, 1),
                                 Field(&req_dragon_train_leave_scene::damage, damage))));
   EXPECT_TRUE(shows(std::to_string(damage))) << "the run's result value";
-  stage().savePng("dragontrial/result.png");
-  test::takeTheAwardHome(*this, nullptr);
+  test::takeTheAwardHome(*this, "dragontrial/result.png");
 
   openActivity(*this, kDragonTrial);
   waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial again");
@@ -152,8 +151,16 @@ TEST_F(Journey, TimedCopyDragonTrialRunsOutOfTimeAndShowsItsDamage) {
   // The progress awards: the hero's damage has reached the first one, which is claimed once.
   press(*this, "onMenuItemProgressAwardClicked");
   waitUntil([] { return dragonScreen()->mAwardScroll != nullptr; }, "the progress awards");
-  EXPECT_EQ(dragon().ProgressAwardShowList.size(), 3u);
+  ASSERT_EQ(dragon().ProgressAwardShowList.size(), 3u);
+  EXPECT_EQ(dragon().ProgressAwardShowList.front().Reached, 1) << "the one to claim comes first";
+  EXPECT_TRUE(shows("Not reached"));
   stage().savePng("dragontrial/awards.png");
+  press(*this, "onMenuItemGetAwardClicked", 1);
+  EXPECT_THAT(server().received<req_dragon_progressaward_get_award>(),
+              ElementsAre(Field(&req_dragon_progressaward_get_award::awardId, 1)));
+  EXPECT_TRUE(shows("Award claimed!"));
+  EXPECT_EQ(dragon().ProgressAwardShowList.back().Claimed, 1) << "the claimed one goes last";
+  EXPECT_TRUE(shows("Claimed"));
 }
 
 TEST_F(Journey, TimedCopyDragonTrialLeftThroughTheDialogReportsNoDamage) {
@@ -175,4 +182,36 @@ TEST_F(Journey, TimedCopyDragonTrialLeftThroughTheDialogReportsNoDamage) {
               ElementsAre(AllOf(Field(&req_dragon_train_leave_scene::finished, 0),
                                 Field(&req_dragon_train_leave_scene::damage, 0))));
   EXPECT_EQ(uiMgr().find<BattleSuccessUI>(), nullptr);
+}
+
+TEST(DragonTrialMgr, ProgressAwardsShowTheClaimableFirstAndTheClaimedLast) {
+  DragonTrialMgr trial;
+  // id, reached, claimed; an award whose reached flag is neither 0 nor 1 is left out of the display.
+  const int rows[][3] = {{1, 1, 1}, {2, 0, 0}, {3, 1, 0}, {4, 2, 0}, {5, 1, 0}, {6, 0, 1}};
+  for (const auto& [id, reached, claimed] : rows) {
+    trial.ProgressAwardList.push_back({.progressAwardId = id, .Claimed = claimed, .Reached = reached});
+  }
+  trial.regroupShowList();
+  std::vector<int> shown;
+  for (const ProgressAward& award : trial.ProgressAwardShowList) shown.push_back(award.progressAwardId);
+  EXPECT_THAT(shown, ElementsAre(3, 5, 2, 6, 1));
+
+  // The list itself sorts by reached, then unclaimed first, then id.
+  std::sort(trial.ProgressAwardList.begin(), trial.ProgressAwardList.end(), DragonTrialMgr::progressAwardCompare);
+  std::vector<int> sorted;
+  for (const ProgressAward& award : trial.ProgressAwardList) sorted.push_back(award.progressAwardId);
+  EXPECT_THAT(sorted, ElementsAre(4, 3, 5, 1, 2, 6));
+}
+
+TEST_F(Journey, TimedCopyTortureCopyWithoutCopiesOpensEmptyAndDrawsNothing) {
+  overrideValue("torturecopy.ini", "common", "copies", "");
+  addCharacter(levelTwenty());
+  enterTown();
+  openActivity(*this, kTortureCopy);
+  waitUntil([] { return tortureScreen() != nullptr; }, "the torture copy");
+  EXPECT_EQ(tortureScreen()->copyList()->getPageCount(), 0);
+  press(*this, "onMenuItemRadomClicked");
+  EXPECT_TRUE(shows("The keepers could not draw a trial. Try again later."));
+  EXPECT_EQ(torture().getSelectedCopyId(), 0);
+  EXPECT_EQ(xOf(*tortureScreen(), {1000, 1600}), 220) << "the screen stays as it was";
 }

@@ -84,7 +84,7 @@ Size DragonTrialDamageRankTableView::tableCellSizeForIndex(TableView*, int index
 TableViewCell* DragonTrialDamageRankTableView::tableCellAtIndex(TableView* table, int index) {
   TableViewCell* cell = table->dequeueCell();
   if (!cell) cell = make<TableViewCell>();
-  const std::vector<CSDamageData> records = ranking();
+  const std::vector<CSDamageData>& records = ranking();
   // TODO(RankMgr::reqCrossServiceRoleFashion): with three records or more and the screen's mFashionRequested clear,
   // ask for the looks of the first three (server and role of each) for ranking 14; its answer rebuilds cell 0.
   deleteCheckPlayerNode();
@@ -99,7 +99,7 @@ TableViewCell* DragonTrialDamageRankTableView::tableCellAtIndex(TableView* table
   if (index == 0) {
     fillPodium(*cell);
   } else if (index + 2 < std::ssize(records)) {
-    fillRow(*cell, records[static_cast<std::size_t>(index + 2)]);
+    fillRow(*cell, records[static_cast<std::size_t>(index) + 2]);
   }
   return cell;
 }
@@ -231,7 +231,7 @@ void DragonTrialDamageRankTableView::onMenuCheckPlayerClicked(engine::Node* send
   const auto* cell = dynamic_cast<const TableViewCell*>(sender->getParent()->getParent()->getParent());
   const std::vector<CSDamageData>& records = ranking();
   if (!cell || cell->getIndex() + 2 >= std::ssize(records)) return;
-  checkPlayer(records[static_cast<std::size_t>(cell->getIndex() + 2)]);
+  checkPlayer(records[static_cast<std::size_t>(cell->getIndex()) + 2]);
 }
 
 void DragonTrialDamageRankTableView::onItemlDragInsideClicked(engine::Node*) { mIsDragged = true; }

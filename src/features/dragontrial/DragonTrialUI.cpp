@@ -78,6 +78,7 @@ constexpr Point kItemDescParked{5000, 5000};
 constexpr Point kAwardDescClosed{500000, 500000};
 constexpr Point kAwardDescParked{50000, 5000};
 constexpr int kTopRank = 100;
+constexpr int kDisabledOpacity = 110;
 
 DragonTrialMgr& trial() { return *Game::mDragonTrialMgr; }
 MainRole& role() { return *Game::mMainRole; }
@@ -216,8 +217,10 @@ void DragonTrialUI::showChallengeTrial() {
     button->setTouchPriority(kDropPriority);
     button->addHandler(ControlEvent::TouchDown, {this, &DragonTrialUI::onDescAwardTouchDownClicked},
                        "onDescAwardTouchDownClicked");
-    button->addHandler(ControlEvent::TouchUpInside | ControlEvent::TouchUpOutside | ControlEvent::TouchCancel,
-                       {this, &DragonTrialUI::onDescAwardTouchUpClicked}, "onDescAwardTouchUpInsideClicked");
+    button->addHandler(ControlEvent::TouchUpInside, {this, &DragonTrialUI::onDescAwardTouchUpClicked},
+                       "onDescAwardTouchUpInsideClicked");
+    button->addHandler(ControlEvent::TouchUpOutside | ControlEvent::TouchCancel,
+                       {this, &DragonTrialUI::onDescAwardTouchUpClicked}, "onDescroleAwardTouchUpOutsideClicked");
     slot.addChild(button);
   }
   showDragonTrialBless(copyId);
@@ -304,11 +307,11 @@ void DragonTrialUI::showDragonTrialBless(int copyId) {
   under(panel).label(kBlessOwnPart).setString(percent(own));
   under(panel).label(kBlessGuildPart).setString(percent(guild));
   under(panel).label(kOwnCaption).setString(localText(kTextOwnBless, name));
-  under(panel).label(kOwnAdd).setString("+ " + percent(bless->personalBlessAdd));
+  under(panel).label(kOwnAdd).setString(Utils::makeStr("+ %.0f%%", bless->personalBlessAdd * 100));
   under(panel).label(kOwnPrice).setString(
       Utils::makeStr("%d", BuyCfg::getCost(BuyType::DragonTrialPersonalBless, state.SelfBlessTimes, currency)));
   under(panel).label(kGuildCaption).setString(localText(kTextGuildBless, name));
-  under(panel).label(kGuildAdd).setString("+ " + percent(bless->guildBlessAdd));
+  under(panel).label(kGuildAdd).setString(Utils::makeStr("+ %.0f%%", bless->guildBlessAdd * 100));
   under(panel)
       .label(kGuildPrice)
       .setString(Utils::makeStr("%d", BuyCfg::getCost(BuyType::DragonTrialGuildBless, 1, currency)));
@@ -376,7 +379,10 @@ void DragonTrialUI::createContainerContent(ScrollViewBase* view, engine::Node* c
   icon->setScale(1.0f);
   icon->addHandler(ControlEvent::TouchDown, {this, &DragonTrialUI::onDescProgressAwardTouchDownClicked},
                    "onDescProgressAwardTouchDownClicked");
-  icon->addHandler(ControlEvent::DragInside | ControlEvent::TouchUpOutside | ControlEvent::TouchCancel,
+  // A release inside leaves the description open, and the strip locked until its close item.
+  icon->addHandler(ControlEvent::DragInside, {this, &DragonTrialUI::onDescProgressAwardTouchUpOutsideClicked},
+                   "onDescProgressAwardDragInsideClicked");
+  icon->addHandler(ControlEvent::TouchUpOutside | ControlEvent::TouchCancel,
                    {this, &DragonTrialUI::onDescProgressAwardTouchUpOutsideClicked},
                    "onDescProgressAwardTouchUpOutsideClicked");
   icon->setPosition({0, -10});
@@ -389,7 +395,9 @@ void DragonTrialUI::createContainerContent(ScrollViewBase* view, engine::Node* c
   auto* claim = make<MenuItem>("Common_RedBtn.png", "Common_RedBtn.png", "Common_RedBtn.png");
   claim->setTag(award.progressAwardId);
   claim->setHandler({this, &DragonTrialUI::onMenuItemGetAwardClicked}, "onMenuItemGetAwardClicked");
-  claim->setEnabled(award.Reached == 1 && award.Claimed == 0);
+  const bool claimable = award.Reached == 1 && award.Claimed == 0;
+  claim->setEnabled(claimable);
+  if (!claimable) claim->setOpacity(kDisabledOpacity);
   claim->setScale(0.6f);
   auto* menu = make<Menu>(claim);
   menu->setTag(kCellClaimMenu);

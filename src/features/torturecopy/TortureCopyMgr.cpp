@@ -131,7 +131,7 @@ void TortureCopyMgr::ackCancelTorturecopy(int result, int copyId) {
 
 void TortureCopyMgr::ackIntoTortureCopy(const ack_enter_torturecopy& answer) {
   Utils::unLockTcpMsg(RequestLock::EnterTortureCopy);
-  if (answer.errorCode != 0) return;
+  if (answer.errorCode != 0) return Game::showError(answer.errorCode);  // the player is told why, and stays
   RoleHpFactor = answer.hpFactor;
   RoleOtherFactor = answer.propFactor;
   MonsterFactor = answer.monsterFactor;
