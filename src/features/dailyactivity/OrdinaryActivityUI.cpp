@@ -144,8 +144,7 @@ void OrdinaryActivityUI::initCallback() {
   // TODO(PetArenaMgr::reqGetPetArenaData): activity 9 asks for the pet arena.
   mActions[kFamousHall] = &OrdinaryActivityUI::playFamousHall;
   // TODO(UIMgr::showSyncTeamCopy): activity 11 opens the team copy lobby.
-  // TODO(UIMgr::showPetAdventureUI, PetAdventureUI::setPetRemainingNum, PetAdventureUI::reqServerTime): activity 35
-  // stands the hero still, remembers the town and opens it with the remaining runs, its chosen copy 0.
+  mActions[kPetAdventure] = &OrdinaryActivityUI::playPetAdventure;
   mActions[kTortureCopy] = &OrdinaryActivityUI::playTortureCopy;
   // TODO(UIMgr::showZodiacCopyUI): activity 41 opens it.
   mActions[kDragonTrial] = &OrdinaryActivityUI::playDragonTrialCopy;
