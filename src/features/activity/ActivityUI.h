@@ -61,6 +61,7 @@ class ActivityUI : public UILayer {
   void playMakeprintCopy();
   void playPetCopy();
   void playPetElite();      // in features/petelite
+  void playFamousHall();    // in features/famoushall
   void playMysticalCopy();  // in features/mysticalcopy
 
   int mSelectedActivity = kNoActivity;
