@@ -16,6 +16,7 @@
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "features/dungeon/DefendStatueMgr.h"
+#include "features/petarena/PetArenaMgr.h"
 #include "features/petelite/PetEliteMgr.h"
 #include "features/printcopy/MakeprintMgr.h"
 #include "features/quest/RoleQuestMgr.h"
@@ -148,9 +149,7 @@ void reportVictory(SceneType type) {
       // TODO(ChallengeMgr::monsterWaveCleared): call it.
       break;
     case SceneType::DefendStatue: Game::mActivityMgr->mDefendStatueMgr->monsterWaveCleared(); break;
-    case SceneType::PetArena:
-      // TODO(PetArenaMgr::petArenaWin): call it.
-      break;
+    case SceneType::PetArena: Game::mActivityMgr->mPetArenaMgr->petArenaWin(); break;
     case SceneType::KingsWarBreakingOut:
     case SceneType::KingsWarThird:
     case SceneType::KingsWarFourth:
@@ -286,6 +285,7 @@ void Game::copyBackToTown() {
     if (SceneCfg::getCfg(town.integer(0))) return enterScene(town.integer(0), {town.integer(1), town.integer(2)});
   }
   if (role.getSceneType() == SceneType::PetEliteCopy) mActivityMgr->mPetEliteMgr->takePetsOutOfScene();
+  if (role.getSceneType() == SceneType::PetArena) mActivityMgr->mPetArenaMgr->takePetsOutOfScene();
   // TODO(PetAdventureMgr): in a PetAdventure, have it enable its fighting pet's bone animation again.
   if (const SceneCfgDef* town = SceneCfg::getCfg(mLastTownId)) enterScene(mLastTownId, {town->bornX, town->bornY});
 }

@@ -14,6 +14,7 @@
 #include "engine/base/Diagnostics.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
+#include "hooks/PetArenaEvents.h"
 #include "hooks/WaveCopyEvents.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
@@ -131,13 +132,13 @@ void Monster::refreshMonsterHP(float) {
 void Monster::deleterefreshHpSchedule() { unschedule(&Monster::refreshMonsterHP); }
 
 void Monster::afterRefreshMonsterHPCallBack([[maybe_unused]] int gained) {
-  // TODO(PetArenaMgr): in a PetArena, FightingUI::setEnemyPetsHP with the opponent's totals after the gain.
+  if (Game::getMainRoleSceneType() == SceneType::PetArena) events::publish(PetArenaHpChanged{});
 }
 
 void Monster::damage(int amount, LivingObject* attacker, bool raiseEvents) {
   LivingObject::damage(amount, attacker, raiseEvents);
   const SceneType type = Game::getMainRoleSceneType();
-  // TODO(PetArenaMgr): in a PetArena, FightingUI::setEnemyPetsHP with the opponent's totals after the amount.
+  if (type == SceneType::PetArena) events::publish(PetArenaHpChanged{});
   if (FightingUI* hud = FightingUI::current(); hud && type != SceneType::PetArena) {
     hud->setBlameHP(getHp(), getMaxHp(), type == SceneType::TortureCopy);
     hud->setBlameFixedAttribute(getTpltID(), type);

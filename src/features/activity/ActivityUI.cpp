@@ -86,7 +86,7 @@ void ActivityUI::initCallback() {
   mActions[7] = &ActivityUI::playPetCopy;
   // TODO(UIMgr::showMySticMerchantUI): activity 10 opens the mystic merchant.
   // TODO(MysticalCopyMgr::reqGetCopyIndex): activity 12 asks for the mystical copies.
-  // TODO(PetArenaMgr::reqGetPetArenaData): activity 13 asks for the pet arena.
+  mActions[13] = &ActivityUI::playPetArena;
   // TODO(FamousDungeMgr::reqFamousDungeData): activity 15 asks for the hall of fame.
   // TODO(DiceGameMgr::getDiceHistory): activity 18 asks for the dice game without a history, else opens it.
   mActions[19] = &ActivityUI::playPetElite;

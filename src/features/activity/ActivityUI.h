@@ -61,6 +61,7 @@ class ActivityUI : public UILayer {
   void playMakeprintCopy();
   void playPetCopy();
   void playPetElite();  // in features/petelite
+  void playPetArena();  // in features/petarena
 
   int mSelectedActivity = kNoActivity;
   int mPageCount = 0;

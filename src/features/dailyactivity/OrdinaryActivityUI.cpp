@@ -138,7 +138,7 @@ void OrdinaryActivityUI::initCallback() {
   // TODO(UIMgr::showTicketActivityUI): activity 4, and every ticket row, parks this screen and opens it for the
   // selected activity.
   mActions[kPetElite] = &OrdinaryActivityUI::playPetElite;
-  // TODO(PetArenaMgr::reqGetPetArenaData): activity 9 asks for the pet arena.
+  mActions[kPetArena] = &OrdinaryActivityUI::playPetArena;
   // TODO(FamousDungeMgr::reqFamousDungeData): activity 10 asks for the hall of fame.
   // TODO(UIMgr::showSyncTeamCopy): activity 11 opens the team copy lobby.
   // TODO(UIMgr::showPetAdventureUI, PetAdventureUI::setPetRemainingNum, PetAdventureUI::reqServerTime): activity 35

@@ -83,6 +83,7 @@ class OrdinaryActivityUI : public UILayer {
   void playFriendCopy();
   void playPetCopy();
   void playPetElite();  // in features/petelite
+  void playPetArena();  // in features/petarena
   void playUnderCopy();
 
   int mSelectedActivity = kNoActivity;

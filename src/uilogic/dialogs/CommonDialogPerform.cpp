@@ -99,7 +99,7 @@ void giveUpCopy(Game& game, const MainRole& role, [[maybe_unused]] bool won) {
       break;
     case WorldBoss: events::publish(BossSceneGivenUp{}); break;
     // TODO(DragonTrialMgr::reqLeaveDragonTrialCopy): for DragonTrial, with (0, 0).
-    // TODO(PetArenaMgr::petArenaGiveUp): for PetArena.
+    case PetArena: events::publish(CopyGivenUp{static_cast<int>(PetArena)}); break;
     // TODO(FamousDungeMgr::famousDungeGiveUp): for FamousDungeon.
     // TODO(ChallengeMgr::challengeGiveUp): for Challenge.
     // TODO(MysticalCopyMgr::mysticalCopyGiveUp): for MysticalCopy.

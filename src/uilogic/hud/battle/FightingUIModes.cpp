@@ -75,7 +75,7 @@ void FightingUI::setUpMode() {
       break;
     case PetArena:
       node(kTarget).setVisible(true);
-      // TODO(PetArenaMgr): setAllMyPetsHP, setBlameFixedAttribute(0, PetArena) and setEnemyPetsHP of its totals.
+      // The arena's feature fills the two sides' totals when it hears that the HUD is built.
       break;
     case SyncPvp:
     case SyncArena: node(kTarget).setVisible(true); break;
