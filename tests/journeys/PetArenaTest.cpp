@@ -143,7 +143,7 @@ TEST_F(Journey, PetActivityArenaFormationSearchFightAndShop) {
   waitUntil([] { return uiMgr().find<ArenaTipUI>() != nullptr; }, "the result");
   EXPECT_THAT(server().received<req_commit_petpvp_battle_report>(),
               ElementsAre(testing::Field(&req_commit_petpvp_battle_report::won, 0)));
-  EXPECT_THAT(texts(), IsSupersetOf({"Defeat", "55", "- 5"}));
+  EXPECT_THAT(texts(), IsSupersetOf({"Your pets were beaten.", "55", "- 5"}));
   stage().savePng("petarena/result.png");
 
   // Back to town, into the arena again, now with the win counted.

@@ -81,7 +81,7 @@ void ActivityUI::initCallback() {
   mActions[2] = &ActivityUI::playWorldBoss;
   // TODO(UIMgr::showLotteryUI): activity 3 opens the lottery.
   mActions[4] = &ActivityUI::playMakeprintCopy;
-  // TODO(UIMgr::showPetMatchUI): activity 5 opens the pet match.
+  mActions[5] = &ActivityUI::playPetMatch;
   // TODO(TeamDungeonMgr::reqFightedFrineds): activity 6 asks for the fought friends of the team dungeon.
   mActions[7] = &ActivityUI::playPetCopy;
   // TODO(UIMgr::showMySticMerchantUI): activity 10 opens the mystic merchant.

@@ -62,6 +62,7 @@ class ActivityUI : public UILayer {
   void playPetCopy();
   void playPetElite();  // in features/petelite
   void playPetArena();  // in features/petarena
+  void playPetMatch();  // in features/petmatch
 
   int mSelectedActivity = kNoActivity;
   int mPageCount = 0;

@@ -128,6 +128,8 @@ void PetArenaMgr::ackSearchPetArenaEnemy(const ack_search_petpvp_enemy& answer) 
 }
 
 void PetArenaMgr::ackBeginPetArena(int result) {
+  PetArenaMgr* arena = Game::mActivityMgr ? Game::mActivityMgr->mPetArenaMgr : nullptr;
+  if (!arena) return;
   PetArenaUI* screen = uiMgr().find<PetArenaUI>();
   if (result != 0) {
     Game::showError(result);
@@ -136,7 +138,7 @@ void PetArenaMgr::ackBeginPetArena(int result) {
     if (screen) screen->deleteArenaPets();
     return;
   }
-  Game::mActivityMgr->mPetArenaMgr->enterPetArena();
+  arena->enterPetArena();
   if (screen) screen->deletePetArenaUI();
 }
 
@@ -148,7 +150,7 @@ void PetArenaMgr::ackPetArenaResult(const ack_commit_petpvp_battle_report& answe
 void PetArenaMgr::ackBuyItem(int result, int spent) {
   if (result == kShopTierTooLow) return failTip(kTextNotYourTier);
   if (result != 0) return Game::showError(result);
-  mPoint -= spent;
+  mPoint = static_cast<int>(std::clamp<int64_t>(int64_t{mPoint} - spent, INT32_MIN, INT32_MAX));
   successTip(kTextBought);
   if (PetArenaUI* screen = uiMgr().find<PetArenaUI>()) screen->setMyIntegral();
 }

@@ -48,6 +48,7 @@ constexpr Point kHistoryPlace{30, -110};
 constexpr Point kAwayPlace{6000, 6000};
 constexpr float kPanelTop = 0.884f;
 constexpr int kMostHistoryLines = 3;
+constexpr float kLockWidth = 150;  // inside the place's frame
 
 PetArenaMgr& arena() { return *Game::mActivityMgr->mPetArenaMgr; }
 
@@ -121,17 +122,19 @@ void PetArenaUI::snapShopView() {
 // The standing
 
 int PetArenaUI::winRate(int wins, int losses) {
-  const int fights = wins + losses;
+  // Counts below 0 come only from a broken answer, and count as none.
+  const int64_t won = std::max(wins, 0);
+  const int64_t fights = won + std::max(losses, 0);
   if (fights == 0) return 100;
   // In single precision, as the server reckons it: 29 of 100 is 29, where a double product gives 28.
-  const float share = static_cast<float>(wins) / static_cast<float>(fights);
+  const float share = static_cast<float>(won) / static_cast<float>(fights);
   const float percent = share * 100.0f;
   return static_cast<int>(percent);
 }
 
 void PetArenaUI::setMyPetArenaInfor() {
   const PetArenaMgr& record = arena();
-  const int fights = record.getPvptimes();
+  const int64_t fights = record.getPvptimes();
   const PetPvpCfgDef& rules = PetPvpCfg::mCfgData;
   label(kArena, kStanding, kRank)
       .setString(Utils::makeStr(SeparateValues::isGovernmentVersion() ? "等级.%d" : "No.%d", record.getRank()));
@@ -140,12 +143,14 @@ void PetArenaUI::setMyPetArenaInfor() {
   label(kArena, kStanding, kWinRate).setString(Utils::makeStr("%d%s", rate, "%  ("));
   label(kArena, kStanding, kWins).setString(Utils::makeStr("%d", record.getWintimes()));
   label(kArena, kStanding, kLosses).setString(Utils::makeStr("%d", record.getLosetimes()));
-  label(kArena, kStanding, kAwardFightsLeft).setString(Utils::makeStr("%d", std::max(rules.awardTimes - fights, 0)));
+  label(kArena, kStanding, kAwardFightsLeft)
+      .setString(Utils::makeStr("%lld", std::max<long long>(rules.awardTimes - fights, 0)));
   const PetPvpSectionCfg* division = PetPvpCfg::getPetPvpSectionCfg(static_cast<PetPvpType>(record.getArenaLvl()));
   label(kArena, kStanding, kDivision).setString(division ? division->name : std::string());
   label(kArena, kStanding, kPvpLevel)
       .setString(record.getPvpLvl() == 0 ? localText(kTextNone) : Utils::makeStr("%d", record.getPvpLvl()));
-  label(kArena, kStanding, kSearchesLeft).setString(Utils::makeStr("%d", std::max(rules.enterTimes - fights, 0)));
+  label(kArena, kStanding, kSearchesLeft)
+      .setString(Utils::makeStr("%lld", std::max<long long>(rules.enterTimes - fights, 0)));
   if (division && !division->iconName.empty()) {
     addSprite(node(kArena, kStanding), division->iconName, kDivisionIconPlace).setTag(kDivisionIcon);
   }
@@ -209,6 +214,7 @@ void PetArenaUI::initMyPetList() {
     const int level = s >= 4 ? PetPvpCfg::getPetFormLvl(s) : 0;
     Label& lock = outline(addLabel(holder, localText(kTextOpensAt, level), 22, kCardPlace));
     lock.setTag(kPlaceLock);
+    lock.setMaxWidth(kLockWidth);
     menuItem(kArena, placeTag(s), placeTag(s) + 1, placeTag(s) + 2).setEnabled(false);
   }
 }

@@ -98,7 +98,7 @@ Node& petarena::createPetInfor(Node& parent, const MonsterCfgDef* monster, int b
 // Searching
 
 void PetArenaUI::onMenuItemShowMatchingPetClicked() {
-  if (PetPvpCfg::mCfgData.enterTimes - arena().getPvptimes() <= 0) return failTip(kTextNoSearchesLeft);
+  if (int64_t{PetPvpCfg::mCfgData.enterTimes} - arena().getPvptimes() <= 0) return failTip(kTextNoSearchesLeft);
   arena().reqSearchPetArenaEnemy(1);
 }
 
