@@ -171,3 +171,100 @@ TEST_F(Journey, PetActivityArenaFormationSearchFightAndShop) {
                                 testing::Field(&req_get_item_by_consum_petpvp_point::count, 1))));
   EXPECT_TRUE(shows("35"));
 }
+
+TEST_F(Journey, PetActivityArenaRefusalsLoseNothing) {
+  setWindowSize({960, 640});
+  enterTownWith(*this, [](practice::Character& character) { character.saved["petArena"]["points"] = 10; });
+  openArena(*this);
+
+  // No pet in the formation: a tip, and no search is asked.
+  press(*this, "onMenuItemShowMatchingPetClicked");
+  EXPECT_TRUE(shows("Put a pet into the formation first."));
+  EXPECT_THAT(server().received<req_search_petpvp_enemy>(), IsEmpty());
+
+  // One place: the strongest pet into place 2; closing the picker again sends nothing.
+  press(*this, "onMenuItemAddPetClicked", 1322);
+  EXPECT_EQ(screen()->picker()->mode(), 2);
+  ASSERT_NO_FATAL_FAILURE(touchCell(*this, 0));
+  press(*this, "onMenuItemCloseClicked", engine::kNoTag);
+  EXPECT_THAT(server().received<req_edit_petpvp_formation>(), IsEmpty());
+  press(*this, "onMenuItemAddPetClicked", 1322);
+  ASSERT_NO_FATAL_FAILURE(touchCell(*this, 0));
+  press(*this, "onMenuConfirmClicked");
+  waitUntil([] { return arena().isMyPetsInList(); }, "the saved formation");
+  const std::vector<int> formation = arena().getFormation();
+  EXPECT_EQ(formation[0], 0);
+  EXPECT_NE(formation[1], 0);
+  stage().savePng("petarena/arena-960.png");
+
+  // The server refuses the fight: the error shows, the opponent's panel goes, and the formation and locks are whole.
+  server().intercept<req_begin_petpvp>([](practice::Session& session, const req_begin_petpvp&) {
+    ack_begin_petpvp answer;
+    answer.errorCode = 1;
+    session.send(answer);
+  });
+  press(*this, "onMenuItemShowMatchingPetClicked");
+  waitUntil([this] { return !server().received<req_begin_petpvp>().empty(); }, "the fight asked for");
+  waitUntil([] { return opponentPanel() == nullptr; }, "the opponent's panel gone");
+  EXPECT_TRUE(Game::mainRoleIsInTown());
+  EXPECT_NE(screen(), nullptr);
+  EXPECT_EQ(arena().getFormation(), formation);
+  EXPECT_TRUE(Utils::lockTcpMsg(RequestLock::SearchPetPvpEnemy)) << "the search may be asked again";
+  Utils::unLockTcpMsg(RequestLock::SearchPetPvpEnemy);
+  press(*this, "onMenuItemShowMatchingPetClicked");
+  waitUntil([] { return opponentPanel() != nullptr; }, "a second opponent");
+  EXPECT_THAT(server().received<req_search_petpvp_enemy>(), SizeIs(2));
+  waitUntil([] { return opponentPanel() == nullptr; }, "the second refusal");
+
+  // The shop: a silver good is for silver tamers; a bronze one costs more points than the player has.
+  press(*this, "onMenuItemExchangePriceClicked");
+  press(*this, "onMenuItemLabel2Clicked");
+  EXPECT_EQ(screen()->shopTab(), PetPvpType::Silver);
+  press(*this, "onDescAwardTouchUpInsideClicked", 0);
+  EXPECT_TRUE(shows("Reach this league to buy its goods."));
+  EXPECT_EQ(uiMgr().find<BulkPurchaseDialogUI>(), nullptr);
+  press(*this, "onMenuItemLabel1Clicked");
+  press(*this, "onDescAwardTouchUpInsideClicked", 0);
+  waitUntil([] { return uiMgr().find<BulkPurchaseDialogUI>() != nullptr; }, "the purchase dialog");
+  tapText("Buy");  // too dear: nothing is asked
+  EXPECT_THAT(server().received<req_get_item_by_consum_petpvp_point>(), IsEmpty());
+  tapText("Cancel");
+  EXPECT_EQ(uiMgr().find<BulkPurchaseDialogUI>(), nullptr);
+  EXPECT_EQ(arena().getPoint(), 10);
+  stage().savePng("petarena/shop-960.png");
+}
+
+TEST_F(Journey, PetActivityArenaTakesOddData) {
+  enterTownWith(*this, [](practice::Character& character) {
+    Json::Value& saved = character.saved["petArena"];
+    saved["rivalName"] = "火狐 100% %s%n";
+    saved["rivalPets"] = 7;
+    saved["weekRank"] = 3;
+    saved["weekPoints"] = 250;
+  });
+  // The data name a pet that the character lacks and bring a long history.
+  server().intercept<req_get_petpvp_data>([](practice::Session& session, const req_get_petpvp_data&) {
+    ack_get_petpvp_data answer;
+    answer.formation = {kOwl, 999, 0};
+    answer.history = {0, 12, -5, 20, 7, 7, 7};
+    answer.wins = 2;
+    answer.losses = 1;
+    answer.weekAward1 = 3;
+    answer.weekAward2 = 250;
+    answer.arenaLevel = 9;  // no such league
+    session.send(answer);
+  });
+  openArena(*this);
+  EXPECT_THAT(texts(), IsSupersetOf({"Your rank last week: 3", "Arena points awarded: 250", "66%  ("}));
+  press(*this, "onMenuItemCloseCheekAwardClicked");
+  EXPECT_FALSE(shows("Your rank last week: 3"));
+  press(*this, "onMenuItemCheckHistoryClicked");
+  EXPECT_THAT(texts(), IsSupersetOf({"None", "Points 12", "Points -5", "66% ("}));
+  EXPECT_FALSE(shows("Points 20")) << "three lines only";
+  stage().savePng("petarena/history.png");
+  press(*this, "onMenuItemCloseHistoryrecordClicked");
+  press(*this, "onMenuItemOpenIntroduceClicked");
+  press(*this, "onMenuItemCloseIntroduceClicked");
+  // The real server then draws the rival: seven pets, of which five fit.
+  server().intercept<req_get_petpvp_data>({});
+}

@@ -14,8 +14,7 @@
 #include "features/petarena/PetArenaMgr.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/Feature.h"
-#include "hooks/PetArenaEvents.h"
-#include "hooks/WaveCopyEvents.h"
+#include "hooks/ModeEvents.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
@@ -77,11 +76,20 @@ ZORQ_FEATURE(PetArena) {
   feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {
     if (built.type == SceneType::PetArena && manager()) refreshTotals();
   });
-  feature.on<PetArenaHpChanged>([](const PetArenaHpChanged&) {
-    if (manager()) refreshTotals();
+  feature.on<OwnPetsHpChanged>([](const OwnPetsHpChanged& changed) {
+    if (changed.type == SceneType::PetArena && manager()) refreshTotals();
   });
-  feature.on<PetArenaPetFell>([](const PetArenaPetFell&) {
-    if (manager()) petFell();
+  feature.on<EnemyHpChanged>([](const EnemyHpChanged& changed) {
+    if (changed.type == SceneType::PetArena && manager()) refreshTotals();
+  });
+  feature.on<OwnPetFell>([](const OwnPetFell& fell) {
+    if (fell.type == SceneType::PetArena && manager()) petFell();
+  });
+  feature.on<CopyCleared>([](const CopyCleared& cleared) {
+    if (cleared.type == SceneType::PetArena && manager()) manager()->petArenaWin();
+  });
+  feature.on<CopyLeaving>([](const CopyLeaving& leaving) {
+    if (leaving.type == SceneType::PetArena && manager()) manager()->takePetsOutOfScene();
   });
   feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
     if (given.sceneType == static_cast<int>(SceneType::PetArena) && manager()) manager()->petArenaGiveUp();

@@ -463,7 +463,7 @@ void PetMatchUI::setTime() {
         default: break;
       }
       PetMatchMgr::reqPetMatchDatas();
-      scheduleOnce("rearm", kRearmDelay, [this] { mAlreadyShown = true; });
+      scheduleOnce("rearm", kRearmDelay, [this] { setIsAlreadyShow(); });
     } else if (t < 0) {
       switch (i) {
         case kStartPledge: mStageFrames[kStartFrame]->setVisible(false); break;

@@ -60,9 +60,12 @@ class PetMatchUI : public UILayer {
 
   // Captions and time
   void labelTTFAction(engine::Label& caption);
+  /// The end of a caption's sequence: its next text, and the next sequence.
+  void setAllLabel(engine::Label& caption);
   void setCurrentLabel(engine::Label& caption);
   void setCurrentActionType();
   void setTime();
+  void setIsAlreadyShow() { mAlreadyShown = true; }
   void changePetStartTime();
   void unSchedule();
 
