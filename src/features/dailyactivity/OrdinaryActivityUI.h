@@ -84,8 +84,9 @@ class OrdinaryActivityUI : public UILayer {
   void playEliteCopy();
   void playFriendCopy();
   void playPetCopy();
-  void playPetElite();  // in features/petelite
-  void playPetArena();  // in features/petarena
+  void playPetElite();      // in features/petelite
+  void playPetArena();      // in features/petarena
+  void playPetAdventure();  // in features/petadventure
   void playUnderCopy();
 
   int mSelectedActivity = kNoActivity;
