@@ -162,6 +162,16 @@ TEST_F(Journey, PetActivityArenaFormationSearchFightAndShop) {
   press(*this, "onMenuItemExchangePriceClicked");
   EXPECT_THAT(texts(), IsSupersetOf({"Pet Biscuit", "20 points"}));
   stage().savePng("petarena/shop.png");
+  // Eight bronze goods make two pages; the page buttons stop at either end.
+  EXPECT_EQ(screen()->shopPageCount(), 2);
+  press(*this, "onMenuItemLeftClick");
+  EXPECT_EQ(screen()->shopPage(), 1);
+  press(*this, "onMenuItemRightClick");
+  press(*this, "onMenuItemRightClick");
+  EXPECT_EQ(screen()->shopPage(), 2);
+  EXPECT_FLOAT_EQ(screen()->shopView()->getContentOffset().x, -PetArenaUI::kShopPageWidth);
+  press(*this, "onMenuItemLeftClick");
+  EXPECT_EQ(screen()->shopPage(), 1);
   press(*this, "onDescAwardTouchUpInsideClicked", 0);
   waitUntil([] { return uiMgr().find<BulkPurchaseDialogUI>() != nullptr; }, "the purchase dialog");
   tapText("Buy");
