@@ -60,9 +60,10 @@ class ActivityUI : public UILayer {
   // Defined with the print copies and the pet camp.
   void playMakeprintCopy();
   void playPetCopy();
-  void playPetElite();  // in features/petelite
-  void playPetArena();  // in features/petarena
-  void playPetMatch();  // in features/petmatch
+  void playPetElite();    // in features/petelite
+  void playPetArena();    // in features/petarena
+  void playPetMatch();    // in features/petmatch
+  void playFamousHall();  // in features/famoushall
 
   int mSelectedActivity = kNoActivity;
   int mPageCount = 0;
