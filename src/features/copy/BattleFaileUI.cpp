@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/game/Game.h"
+#include "common/PlayerText.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
 #include "core/role/MainRole.h"
@@ -135,7 +136,8 @@ void BattleFaileUI::setValueForSynPvp(bool won) {
 void BattleFaileUI::setTreasureFightDetail(const std::string& killer) {
   for (const Tag tag : {kWonDecoration, kTips, kDefeatText, kCaption}) node(kPanel, tag).setVisible(false);
   const std::string text = fmt::format("{0}{1}{2}{3}255,127,0{1}{4}", localText(kTextKilledBy), Utils::sLabelSplitStr,
-                                       killer, Utils::sContentColorSplitStr, localText(kTextAfterKiller));
+                                       playertext::asText(killer, playertext::kMostNameCharacters),
+                                       Utils::sContentColorSplitStr, localText(kTextAfterKiller));
   Node* notice = UIMgr::createSomeColorWrapLabel(text, 22, 300, color::kWhite);
   notice->setPosition(-150, 50);
   node(kPanel).addChild(notice);

@@ -2,6 +2,7 @@
 // itself, the marking of emoji, the word filter and the world channel's cool-down.
 
 #include "app/game/Game.h"
+#include "common/PlayerText.h"
 #include "common/Clock.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
@@ -67,6 +68,9 @@ void ChatingUI::onChatingSendtClicked() {
     mRecordEditBoxContent.clear();
     return;
   }
+  // On every channel: what the player typed goes out as text, and without the forbidden words.
+  mInputText = playertext::asText(mInputText, playertext::kMostLineCharacters);
+  checkAndChangeStr(mInputText);
   switch (mCurChannel) {
     case kChannelWorld: sendWorld(); break;
     case kChannelGuild: sendGuild(); break;
