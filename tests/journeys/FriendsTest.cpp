@@ -79,7 +79,8 @@ TEST_F(Journey, FriendsMadeInTownChatAndHearTheWorld) {
   EXPECT_EQ(server().received<req_privatechat>()[0].text, "Hi Wren, 100% ready?");
   waitForText(kWrenSays);
   EXPECT_TRUE(shows("Hi Wren, 100% ready?"));
-  // In the conversation, and in the HUD's ticker under it.
+  // In the conversation, and in the HUD's ticker under it, which lays its rows out once a frame.
+  stage().step();
   EXPECT_THAT(texts(), Contains(HasSubstr(kWrenSays)).Times(Ge(2)));
 
   press(*this, "onChatingWorldItemClicked");
