@@ -280,6 +280,7 @@ void ChatTableViewCell::playVoice(int result, const std::string& voiceId, int ro
     request.voiceId = mContent->voiceId;
     request.voiceName = voiceId;
     request.senderId = roleId;
+    VoiceFiles::expect(voiceId);
     Tcp::send(request);
     return;
   }
