@@ -53,6 +53,13 @@ TEST(FileUtils, WritesToTheXdgDataDirectoryUnlessGivenAnother) {
   EXPECT_EQ(FileUtils::writablePath(), dir.path().string() + "/zorq/");
   FileUtils::setWritablePath(dir.path() / "other");
   EXPECT_EQ(FileUtils::writablePath(), dir.path().string() + "/other/");
+
+  // The folders that it makes, the missing parents too, are the user's alone.
+  FileUtils::setWritablePath(dir.path() / "missing/data");
+  FileUtils::writablePath();
+  for (const char* folder : {"zorq", "other", "missing", "missing/data"}) {
+    EXPECT_EQ(fs::status(dir.path() / folder).permissions() & fs::perms::all, fs::perms::owner_all) << folder;
+  }
 }
 
 TEST(PropertyList, ReadsBackWhatItWrites) {

@@ -34,6 +34,10 @@ for signal in TERM INT; do
   env --default-signal=INT "$zorq" --headless --frames 40000 >/dev/null 2>&1 &
   client=$!
   sleep 3
+  if ! grep -Eq '^Max core file size +0 +0 ' "/proc/$client/limits"; then
+    echo "zorq: a crash would leave a core with what the player typed"
+    status=1
+  fi
   kill -s "$signal" "$client"
   for _ in $(seq 100); do kill -0 "$client" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$client" 2>/dev/null; then
