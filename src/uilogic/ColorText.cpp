@@ -74,8 +74,8 @@ class LineSetter {
         std::string piece;
         utf8::unchecked::utf32to8(mCharacters.begin() + static_cast<std::ptrdiff_t>(at),
                                   mCharacters.begin() + static_cast<std::ptrdiff_t>(end), std::back_inserter(piece));
-        x += addLabel(container, piece, mFontSize, {x, -static_cast<float>(line) * mFontSize},
-                      mSegments[segment].color, anchor::kLeft)
+        x += addLabel(container, piece, mFontSize, {x, -static_cast<float>(line) * mFontSize}, mSegments[segment].color,
+                      anchor::kLeft)
                  .getContentSize()
                  .width;
         at = end;

@@ -170,7 +170,6 @@ TEST(PlayerText, FoldsCaseWidthAndInvisibleCharacters) {
   std::vector<std::pair<std::size_t, std::size_t>> origins;
   EXPECT_EQ(playertext::folded("aＢ\u200Bc", &origins), "abc");
   EXPECT_THAT(origins, ElementsAre(std::pair(0, 1), std::pair(1, 4), std::pair(7, 8)));
-
 }
 
 TEST(GameWords, RendersItsRecordsInOrder) {

@@ -12,8 +12,8 @@
 #include "features/social/ChatTableViewCell.h"
 #include "features/social/ChatingUI.h"
 #include "features/social/VoiceFiles.h"
-#include "support/LogLines.h"
 #include "support/Folders.h"
+#include "support/LogLines.h"
 
 using testing::AllOf;
 using testing::ElementsAre;

@@ -68,13 +68,15 @@ TEST_F(Widgets, WrappedTextBreaksBetweenWordsAndAtLineFeeds) {
   const Node* text = UIMgr::createSomeColorWrapLabel(
       "Go to see how the ╟╬╡river╩╨╧0,0,255╟╬╡ flows past the mill\nat dawn", kFont, 130, color::kWhite, &height);
   std::map<float, std::string> lines;  // by height on the page
-  for (const Node* node : text->getChildren()) lines[-node->getPositionY()] += static_cast<const Label&>(*node).getString();
+  for (const Node* node : text->getChildren())
+    lines[-node->getPositionY()] += static_cast<const Label&>(*node).getString();
 
   std::vector<std::string> words;
   for (const auto& [top, line] : lines) {
     for (const std::string& word : StrSpilt(line, " ")) words.push_back(word);
   }
-  EXPECT_THAT(words, ElementsAre("Go", "to", "see", "how", "the", "river", "flows", "past", "the", "mill", "at", "dawn"));
+  EXPECT_THAT(words,
+              ElementsAre("Go", "to", "see", "how", "the", "river", "flows", "past", "the", "mill", "at", "dawn"));
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines.rbegin()->second, "at dawn");
   EXPECT_EQ(height, static_cast<float>(lines.size()) * kFont);

@@ -1,9 +1,9 @@
 // What is shown above a role's head, under its feet and in its tracks.
 
 #include "app/game/Game.h"
-#include "common/PlayerText.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
+#include "common/PlayerText.h"
 #include "common/Random.h"
 #include "config/role/HonorCfg.h"
 #include "config/role/RoleAwakeCfg.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <rapidxml/rapidxml.hpp>
 #include <unordered_map>
 #include <vector>
-#include <rapidxml/rapidxml.hpp>
 
 #include "engine/base/Diagnostics.h"
 #include "engine/files/FileUtils.h"

@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "app/game/Game.h"
-#include "common/PlayerText.h"
 #include "common/MultiLanguageAdapter.h"
+#include "common/PlayerText.h"
 #include "common/StringTokenizer.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"

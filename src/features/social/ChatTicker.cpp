@@ -120,8 +120,8 @@ TableViewCell* chatTableView::tableCellAtIndex(TableView* table, int index) {
   cell->removeChildByTag(kVoiceMark);
   const charting& line = mLines[index];
   const float height = mRowHeights[index];
-  if (Node* text = UIMgr::createSomeColorWrapLabel(line.prefix + line.name + line.content, kFontSize, kWrap,
-                                                   color::kWhite)) {
+  if (Node* text =
+          UIMgr::createSomeColorWrapLabel(line.prefix + line.name + line.content, kFontSize, kWrap, color::kWhite)) {
     text->setPosition(15, height - 11);
     cell->addChild(text, 0, kText);
   }

@@ -28,7 +28,7 @@ class chatTableView : public engine::Node, public engine::TableViewDataSource, p
 
   engine::TableView* mTableView = nullptr;
   int mTotalHeight = 0;
-  bool mIsStale = false;  // lines came that the rows do not show yet
+  bool mIsStale = false;         // lines came that the rows do not show yet
   std::vector<charting> mLines;  // the oldest first; their content is without the channel and the speaker
   std::vector<float> mHeaderWidths;
   std::vector<float> mRowHeights;

@@ -2,9 +2,9 @@
 // itself, the marking of emoji, the word filter and the world channel's cool-down.
 
 #include "app/game/Game.h"
-#include "common/PlayerText.h"
 #include "common/Clock.h"
 #include "common/MultiLanguageAdapter.h"
+#include "common/PlayerText.h"
 #include "common/StringTokenizer.h"
 #include "common/Utf8.h"
 #include "common/WordMatchManager.h"
