@@ -12,7 +12,7 @@
 namespace VoiceFiles {
 
 /// A minute of speech takes far less.
-inline constexpr std::size_t kMostBytes = 512 * 1024;
+inline constexpr std::size_t kMostBytes = std::size_t{512} * 1024;
 /// The clips that the folder keeps; the oldest go first.
 inline constexpr std::size_t kMostClips = 100;
 
