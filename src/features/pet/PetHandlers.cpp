@@ -5,8 +5,8 @@
 
 #include "app/game/Game.h"
 #include "app/game/GamePacketHandlers.h"
-#include "common/Saturating.h"
 #include "common/Log.h"
+#include "common/Saturating.h"
 #include "config/role/ItemCfg.h"
 #include "config/system/NewguidanceCfg.h"
 #include "config/world/SkillCfg.h"
