@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -45,6 +46,7 @@ struct Screen {
 
   std::string name;
   std::function<engine::Node*()> loader;
+  std::string source;  ///< the file that declares it
 
   /// A new one, in no scene and no slot. Null, after a fault, when its layout cannot be read or has another root.
   engine::Node* build() const;
@@ -57,7 +59,7 @@ struct Screen {
 
   // For the two macros.
   static bool declare(const std::type_info& type, const char* name, std::function<engine::Node*()> loader,
-                      Screen screen);
+                      Screen screen, std::source_location where = std::source_location::current());
   static bool declareLayoutClass(const char* name, std::function<engine::Node*()> loader);
 };
 

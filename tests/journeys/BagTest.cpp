@@ -398,6 +398,10 @@ TEST_F(BagJourney, BagOfMoreGridsThanAScreenShowsOpensWithThoseItCanShow) {
   EXPECT_EQ(hero().mBackBag->getCapacity(), BackBag::kMostGrids);
   EXPECT_LE(std::ssize(bag().grid().getChildren()), BackBag::kMostGrids * 2 + 100);
   press("onMenuItemCloseClicked");
+  const std::size_t forbidden = BagUI::sForbitWords.size();
+  openBag();
+  press("onMenuItemCloseClicked");
+  EXPECT_EQ(BagUI::sForbitWords.size(), forbidden) << "an opening adds nothing that lasts";
 
   answer.totalGrids = answer.gridCount = answer.activatedGrids = -1;
   server().push(answer);
