@@ -25,11 +25,13 @@
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/Statue.h"
 #include "features/mount/MountMgr.h"
+#include "features/petadventure/PetAdventureMgr.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "graph/MapLayer.h"
 #include "graph/ObjLayer.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
+#include "hooks/HudEvents.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Scene.h"
 #include "tcp/Tcp.h"
@@ -70,7 +72,9 @@ void placeParty(MainRole& role, SceneType type, engine::Point entry) {
     cutePet->setOrient(role.getOrient());
     if (type != SceneType::Town) cutePet->setPositionX(cutePet->getPositionX() + kCutePetStep);
   }
-  // TODO(PetAdventureMgr): in a PetAdventure, place its fighting pet at entry + kPetOffset.
+  if (type == SceneType::PetAdventure) {
+    if (PetMonster* pet = Game::mActivityMgr->mPetAdventureMgr->getFightingPet()) pet->setPosition(entry + kPetOffset);
+  }
 }
 
 void arriveInTown(MainRole& role, SceneType from) {
@@ -113,7 +117,7 @@ void restoreParty(MainRole& role) {
 void setUpTown(MainRole& role) {
   Game::setAutoBatIsOPen(false);
   role.RolesAIStop();
-  if (MainUI* hud = MainUI::current()) hud->checkFindPathIcon();
+  events::publish(QuestPathDue{});
   events::publish(SceneEntered{role.getSceneID(), static_cast<int>(SceneType::Town)});
   role.reSetHeadStuff();
   role.reSetFootStuff();

@@ -141,8 +141,7 @@ void OrdinaryActivityUI::initCallback() {
   // TODO(PetArenaMgr::reqGetPetArenaData): activity 9 asks for the pet arena.
   // TODO(FamousDungeMgr::reqFamousDungeData): activity 10 asks for the hall of fame.
   // TODO(UIMgr::showSyncTeamCopy): activity 11 opens the team copy lobby.
-  // TODO(UIMgr::showPetAdventureUI, PetAdventureUI::setPetRemainingNum, PetAdventureUI::reqServerTime): activity 35
-  // stands the hero still, remembers the town and opens it with the remaining runs, its chosen copy 0.
+  mActions[kPetAdventure] = &OrdinaryActivityUI::playPetAdventure;
   // TODO(TortureCopyMgr, UIMgr::showTortureCopyUI): activity 40 opens it once its copy information is in, else enables
   // the go button again.
   // TODO(UIMgr::showZodiacCopyUI): activity 41 opens it.
@@ -279,6 +278,20 @@ void OrdinaryActivityUI::showActivityDesc(const OrdinaryActivityCfgDef& row) {
   label(kDesc, kDescText).setString(text);
   label(kDesc, kDescAward).setString(row.award_info);
   mSelectedActivity = row.id;
+  // The go button of an activity whose feature is not built yet stays hidden, rather than doing nothing.
+  MenuItem& go = menuItem(kDesc, kMenu, kGoButton);
+  go.setVisible(canGo(row));
+  setActivittImageIsEnable(true);
+}
+
+bool OrdinaryActivityUI::canGo(const OrdinaryActivityCfgDef& row) const {
+  if (role().getLvl() < row.lvl) return true;  // it says which level the activity asks for
+  const int activity = row.is_ticket != 0 ? kTicket : row.id;
+  if (!mActions.contains(activity)) return false;
+  const FunctionType choice = GameFunctionCfg::functionData.activitychoose;
+  if (activity == kElite) return choice == FunctionType::OldSuperActivity;
+  if (activity == kPetCentre) return choice == FunctionType::NewSuperActivity;
+  return true;
 }
 
 void OrdinaryActivityUI::setActivittImageIsEnable(bool enabled) {

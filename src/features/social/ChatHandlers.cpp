@@ -119,7 +119,7 @@ void hander_notify_guild_chat(const notify_guild_chat& notice) {
   if (screen) {
     screen->setGuildIconIsShow();
   } else {
-    MainUI::mHasNewMessage = true;
+    ChatDataMgr::setHasNewMessage(true);
     setChatingImageIsShow(true);
   }
   addChartContent(
@@ -154,7 +154,7 @@ void hander_notify_privatechat(const notify_privatechat& notice) {
 
   if (!screen || screen->getChatChannel() != kChannelPrivate) ChatingUI::mHasNewMessage = true;
   if (screen && !isShowing) screen->setPrivateIconIsShow(true);
-  if (!screen) MainUI::mHasNewMessage = true;
+  if (!screen) ChatDataMgr::setHasNewMessage(true);
 
   addChartContent(tickerLine(kChannelPrivate, speaker, line.content, notice.kind, notice.voiceMs));
   if (!screen) setChatingImageIsShow(true);
@@ -222,7 +222,7 @@ void hander_ack_private_chat_history(const ack_private_chat_history& answer) {
     ChatingUI* screen = chatScreen();
     if (!screen || screen->getChatChannel() != kChannelPrivate) ChatingUI::mHasNewMessage = true;
     if (!screen) {
-      MainUI::mHasNewMessage = true;
+      ChatDataMgr::setHasNewMessage(true);
       setChatingImageIsShow(true);
     }
   }
@@ -245,7 +245,9 @@ void hander_ack_worldchat(const ack_worldchat& answer) {
 
 void hander_ack_system_chat(const ack_system_chat& answer) {
   switch (answer.errorCode) {
-    case kSystemSent: return successTip(kTextSystemSent);
+    case kSystemSent:
+      if (ChatingUI* screen = chatScreen()) screen->addSentSystemLine();
+      return successTip(kTextSystemSent);
     case kSystemRefused: return failTip(kTextSystemRefused);
     default: return failTip(kTextSystemFailed);
   }
