@@ -16,5 +16,5 @@ ninja -C "$build" "${generated[@]}" >/dev/null
 # The outcome is clang-tidy's, whatever the filter kept.
 set +e
 run-clang-tidy -p "$build" -quiet -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" "$PWD/${1:-(src|tools)/}" 2>&1 |
-  grep -Ev '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$'
+  grep -Ev $'^(\e\\[[0-9;]*m)*[0-9]+ warnings? (and [0-9]+ errors? )?generated\\.$'
 exit "${PIPESTATUS[0]}"

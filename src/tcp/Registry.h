@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <source_location>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -55,9 +54,8 @@ struct creator {
 template <auto... Handlers>
 class PacketHandlers {
  public:
-  explicit PacketHandlers(std::source_location where = std::source_location::current()) {
-    (add<Handlers>(Handlers, where.file_name()), ...);
-  }
+  /// `source` is the file that declares the handlers, which the default argument takes where they are declared.
+  explicit PacketHandlers(const char* source = __builtin_FILE()) { (add<Handlers>(Handlers, source), ...); }
 
  private:
   template <auto Handler, typename Packet>

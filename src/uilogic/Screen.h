@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -59,7 +58,7 @@ struct Screen {
 
   // For the two macros.
   static bool declare(const std::type_info& type, const char* name, std::function<engine::Node*()> loader,
-                      Screen screen, std::source_location where = std::source_location::current());
+                      Screen screen, const char* source = __builtin_FILE());
   static bool declareLayoutClass(const char* name, std::function<engine::Node*()> loader);
 };
 
