@@ -52,9 +52,9 @@ const Screen* Screen::named(std::string_view name) {
 }
 
 bool Screen::declare(const std::type_info& type, const char* name, std::function<engine::Node*()> loader, Screen screen,
-                     std::source_location where) {
+                     const char* source) {
   screen.name = name;
-  screen.source = where.file_name();
+  screen.source = source;
   screen.loader = loader;
   if (screen.layoutClass.empty()) screen.layoutClass = name;
   registry().byType[type] = &(registry().byName[name] = std::move(screen));
