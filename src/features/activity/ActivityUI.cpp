@@ -85,13 +85,8 @@ void ActivityUI::initCallback() {
   // TODO(TeamDungeonMgr::reqFightedFrineds): activity 6 asks for the fought friends of the team dungeon.
   mActions[7] = &ActivityUI::playPetCopy;
   // TODO(UIMgr::showMySticMerchantUI): activity 10 opens the mystic merchant.
-<<<<<<< HEAD
   mActions[12] = &ActivityUI::playMysticalCopy;
-  // TODO(PetArenaMgr::reqGetPetArenaData): activity 13 asks for the pet arena.
-=======
-  // TODO(MysticalCopyMgr::reqGetCopyIndex): activity 12 asks for the mystical copies.
   mActions[13] = &ActivityUI::playPetArena;
->>>>>>> main
   mActions[15] = &ActivityUI::playFamousHall;
   // TODO(DiceGameMgr::getDiceHistory): activity 18 asks for the dice game without a history, else opens it.
   mActions[19] = &ActivityUI::playPetElite;

@@ -60,16 +60,11 @@ class ActivityUI : public UILayer {
   // Defined with the print copies and the pet camp.
   void playMakeprintCopy();
   void playPetCopy();
-<<<<<<< HEAD
   void playPetElite();      // in features/petelite
+  void playPetArena();      // in features/petarena
+  void playPetMatch();      // in features/petmatch
   void playFamousHall();    // in features/famoushall
   void playMysticalCopy();  // in features/mysticalcopy
-=======
-  void playPetElite();    // in features/petelite
-  void playPetArena();    // in features/petarena
-  void playPetMatch();    // in features/petmatch
-  void playFamousHall();  // in features/famoushall
->>>>>>> main
 
   int mSelectedActivity = kNoActivity;
   int mPageCount = 0;
