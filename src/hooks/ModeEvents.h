@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
 
 #include "config/world/SceneType.h"
 
 class LivingObject;
+class Monster;
 class Portal;
 
 // What the game tells the managers of the modes, the kinds of copy and fight that a feature runs (the arena, the
@@ -237,4 +241,49 @@ struct PortalStandingBy {
 /// - DailyPvpMgr::reqChangeDailyPvpCopy: asks for the room `sceneId`.
 struct DuelRoomPortalEntered {
   int sceneId = 0;
+};
+
+/// The main character's party was placed at the entry of a scene, at (x, y).
+/// - PetAdventureMgr: PetAdventure, its fighting pet at the entry + kPetOffset.
+struct PartyPlaced {
+  SceneType type = SceneType::Unknown;
+  float x = 0;
+  float y = 0;
+};
+
+/// The main character's party joined a new scene, before its map objects are made.
+/// - PetAdventureMgr::addFigtingPetToScene: PetAdventure.
+struct PartyJoinedScene {
+  SceneType type = SceneType::Unknown;
+};
+
+/// The map of a scene places a character that a mode keeps, at the map object `object` (its "name", its place);
+/// the mode makes it. Without the mode the place stays empty.
+/// - PvPMgr, CrossServiceWarMgr: kEnemy, Game::mFriendRole is the enemy from the opponent record of the first in an
+///   Arena, of the second in a CrossServerWar, with its pet (mFriendPet, with the record's soul-star skills), retinue
+///   and cute pet.
+/// - TeamCopyMgr: kPartner, Game::mFriendRole is the partner from its record, stored back there, with mFriendPet,
+///   mFriendRetinueObj and mFriendCutepetObj.
+/// - PetDungeonMgr, TeamDungeonMgr: kDungeonPartner, unless the partner is off or has no id, Game::mFriendRole is the
+///   partner from the record of the first in a PetDungeon (with its pet), of the second in a FriendDungeon (with all
+///   three companions, and stored back there).
+/// - FamousDungeMgr::getFamousCfgDef, FamousDungeMgr::getFamousData: kFamous, an enemy with the strength and skills
+///   of the row "name" and the look of its data, if both exist; then restartWeaponEnchant().
+/// - TortureCopyMgr: kTortureRole, an enemy of the main character's template from its opponent record, with the HP
+///   times its HP factor, and attack, defence, hit, dodge and critical times its other factor.
+/// - PetArenaMgr: kPetArenaPet, "name" 1 to 9 fields one of the chosen pets, 11 and up one of the opponent's as a
+///   monster; then that side's total is refreshed with setMyAllPetsHP or setEnemyAllPetsHP.
+struct MapCharacterPlaced {
+  enum Kind { kEnemy, kPartner, kDungeonPartner, kFamous, kTortureRole, kPetArenaPet };
+  Kind kind = kEnemy;
+  SceneType type = SceneType::Unknown;
+  const std::map<std::string, std::string, std::less<>>* object = nullptr;
+};
+
+/// A monster of a mode's map was made and is about to be released into the scene.
+/// - TortureCopyMgr: TortureCopy, it gets the copy's monster level, and its HP, maximum HP, attack, defence, hit,
+///   dodge and critical are multiplied by the monster factor.
+struct ModeMonsterMade {
+  SceneType type = SceneType::Unknown;
+  Monster* monster = nullptr;
 };

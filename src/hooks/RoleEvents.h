@@ -16,9 +16,11 @@ struct ExperienceChanged {};
 struct GoldChanged {};
 
 /// The character's paid currency changed.
+/// - chargeActivityMgr::reqInitRedSprAwardData: asks for its red dots again.
 struct PaidCurrencyChanged {};
 
 /// The character's battle points changed.
+/// - GuildSkill::showBatPoint: refreshes the open screen.
 struct BattlePointsChanged {};
 
 /// The currencies of weapon enchanting changed.

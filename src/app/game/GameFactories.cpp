@@ -20,6 +20,8 @@
 #include "features/worldboss/WorldBossMgr.h"
 #include "graph/MapLayer.h"
 #include "graph/MapObject.h"
+#include "hooks/Events.h"
+#include "hooks/ModeEvents.h"
 
 namespace {
 
@@ -104,30 +106,26 @@ void Game::createSinglePortal(const MapObject& object) {
 // Partners and opponents. createCharacter() builds one from an OtherRoleData. Its companions come from their records
 // and join its side: the pet as a fighter that regenerates, the retinue and the cute pet as bystanders.
 
-void Game::createSingleEnemy(const MapObject&) {
-  // TODO(PvPMgr, CrossServiceWarMgr): mFriendRole = the enemy from the opponent record of the first in an Arena, of the
-  // second in a CrossServerWar, with its pet (mFriendPet, with the record's soul-star skills), retinue and cute pet.
+// The modes that keep these characters make them (MapCharacterPlaced).
+
+void Game::createSingleEnemy(const MapObject& object) {
+  events::publish(MapCharacterPlaced{MapCharacterPlaced::kEnemy, getMainRoleSceneType(), &object});
 }
 
-void Game::createSinglePartner(const MapObject&) {
-  // TODO(TeamCopyMgr): mFriendRole = the partner from its record, stored back there, with mFriendPet,
-  // mFriendRetinueObj and mFriendCutepetObj.
+void Game::createSinglePartner(const MapObject& object) {
+  events::publish(MapCharacterPlaced{MapCharacterPlaced::kPartner, getMainRoleSceneType(), &object});
 }
 
-void Game::createSingleDungeonParner(const MapObject&) {
-  // TODO(PetDungeonMgr, TeamDungeonMgr): unless the partner is off or has no id, mFriendRole = the partner from the
-  // record of the first in a PetDungeon (with its pet), of the second in a FriendDungeon (with all three companions,
-  // and stored back there).
+void Game::createSingleDungeonParner(const MapObject& object) {
+  events::publish(MapCharacterPlaced{MapCharacterPlaced::kDungeonPartner, getMainRoleSceneType(), &object});
 }
 
-void Game::createSingleFamous(const MapObject&) {
-  // TODO(FamousDungeMgr::getFamousCfgDef, FamousDungeMgr::getFamousData): an enemy with the strength and skills of the
-  // row "name" and the look of its data, if both exist; then restartWeaponEnchant().
+void Game::createSingleFamous(const MapObject& object) {
+  events::publish(MapCharacterPlaced{MapCharacterPlaced::kFamous, getMainRoleSceneType(), &object});
 }
 
-void Game::createSingleTortureRole(const MapObject&) {
-  // TODO(TortureCopyMgr): an enemy of the main character's template from its opponent record, with the HP times its HP
-  // factor, and attack, defence, hit, dodge and critical times its other factor.
+void Game::createSingleTortureRole(const MapObject& object) {
+  events::publish(MapCharacterPlaced{MapCharacterPlaced::kTortureRole, getMainRoleSceneType(), &object});
 }
 
 // The monsters, statues and pets of the activities.
@@ -168,9 +166,8 @@ void Game::createSingleStatue(const MapObject& object) {
   statue->showObjName(kStatueNameOffset, engine::color::kWhite, kStatueNameFontSize);
 }
 
-void Game::createSinglePetArenaPet(const MapObject&) {
-  // TODO(PetArenaMgr): "name" 1 to 9 fields one of the chosen pets, 11 and up one of the opponent's as a monster; then
-  // refresh that side's total with setMyAllPetsHP or setEnemyAllPetsHP.
+void Game::createSinglePetArenaPet(const MapObject& object) {
+  events::publish(MapCharacterPlaced{MapCharacterPlaced::kPetArenaPet, getMainRoleSceneType(), &object});
 }
 
 void Game::createSinglePetEliteCopy(const MapObject& object) {
@@ -191,8 +188,7 @@ void Game::createSinglePetEliteCopy(const MapObject& object) {
 void Game::createSingleTortureMonster(const MapObject& object) {
   Monster* monster = makeMonster(object);
   if (!monster) return;
-  // TODO(TortureCopyMgr): give it the copy's monster level, and multiply its HP, maximum HP, attack, defence, hit,
-  // dodge and critical by the monster factor.
+  events::publish(ModeMonsterMade{getMainRoleSceneType(), monster});
   releaseMonster(*monster, mapPosition(object));
 }
 

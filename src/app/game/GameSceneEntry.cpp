@@ -31,6 +31,7 @@
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
 #include "hooks/HudEvents.h"
+#include "hooks/ModeEvents.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Scene.h"
 #include "tcp/Tcp.h"
@@ -71,7 +72,7 @@ void placeParty(MainRole& role, SceneType type, engine::Point entry) {
     cutePet->setOrient(role.getOrient());
     if (type != SceneType::Town) cutePet->setPositionX(cutePet->getPositionX() + kCutePetStep);
   }
-  // TODO(PetAdventureMgr): in a PetAdventure, place its fighting pet at entry + kPetOffset.
+  events::publish(PartyPlaced{type, entry.x, entry.y});
 }
 
 void arriveInTown(MainRole& role, SceneType from) {
@@ -154,10 +155,7 @@ void setUpBattle(Game& game, MainRole& role, SceneType type) {
   switch (type) {
     case SceneType::Dungeon:
     case SceneType::FriendDungeon:
-    case SceneType::PetDungeon:
-      refreshHud(role, true);
-      // TODO(TeamDungeonMgr, PetDungeonMgr): show the partner's HP bar from the record of the dungeon's manager.
-      break;
+    case SceneType::PetDungeon: refreshHud(role, true); break;
     case SceneType::Arena:
     case SceneType::CrossServerWar: whitenPetName(role); break;
     case SceneType::WorldBoss: game.startPerSecTimer(); break;
@@ -173,16 +171,7 @@ void setUpBattle(Game& game, MainRole& role, SceneType type) {
       statues.startDefendActivity(statues.level());
       break;
     }
-    case SceneType::FamousDungeon:
-      game.startPerSecTimer();
-      // TODO(FamousDungeMgr): refresh the HUD's HP bars and timer label, show the hall's name, and create its timer.
-      break;
-    case SceneType::Challenge:
-      // TODO(ChallengeMgr::showStartChallengeTimer): call it.
-      break;
-    case SceneType::KingsWarFourth:
-      // TODO(KingsWarsMgr::createMonsterBoss): call it.
-      break;
+    case SceneType::FamousDungeon: game.startPerSecTimer(); break;
     default: break;
   }
 }

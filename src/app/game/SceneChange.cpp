@@ -20,6 +20,8 @@
 #include "features/wardrobe/WardrobeMgr.h"
 #include "features/wing/WingMgr.h"
 #include "graph/Effects.h"
+#include "hooks/Events.h"
+#include "hooks/ModeEvents.h"
 
 namespace {
 
@@ -185,5 +187,5 @@ void joinParty(const SceneChange& change) {
     if (party.cutePet) cutePet->reset();
     bring(*cutePet, bystanderOf(eGroupType::Player), party.cutePet, change.sceneId);
   }
-  // TODO(PetAdventureMgr::addFigtingPetToScene): call it in a PetAdventure.
+  events::publish(PartyJoinedScene{change.to});
 }
