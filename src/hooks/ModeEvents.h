@@ -243,12 +243,14 @@ struct DuelRoomPortalEntered {
   int sceneId = 0;
 };
 
-/// The main character's party was placed at the entry of a scene, at (x, y).
-/// - PetAdventureMgr: PetAdventure, its fighting pet at the entry + kPetOffset.
+/// The main character's party was placed at the entry of a scene, at (x, y); its pet stands at (petX, petY).
+/// - PetAdventureMgr: PetAdventure, its fighting pet where the pet stands.
 struct PartyPlaced {
   SceneType type = SceneType::Unknown;
   float x = 0;
   float y = 0;
+  float petX = 0;
+  float petY = 0;
 };
 
 /// The main character's party joined a new scene, before its map objects are made.

@@ -72,7 +72,7 @@ void placeParty(MainRole& role, SceneType type, engine::Point entry) {
     cutePet->setOrient(role.getOrient());
     if (type != SceneType::Town) cutePet->setPositionX(cutePet->getPositionX() + kCutePetStep);
   }
-  events::publish(PartyPlaced{type, entry.x, entry.y});
+  events::publish(PartyPlaced{type, entry.x, entry.y, entry.x + kPetOffset.x, entry.y + kPetOffset.y});
 }
 
 void arriveInTown(MainRole& role, SceneType from) {
