@@ -38,6 +38,7 @@ struct MonsterKilled {
 };
 
 /// The server taught the character a skill.
+/// - AutoTestUI::autoGetSkillStype: with that screen open, tells it the outcome by its mode.
 struct SkillLearned {
   int skillId = 0;
   bool passive = false;  ///< else an active one; other kinds are not told

@@ -10,6 +10,7 @@
 class LivingObject;
 class Monster;
 class Portal;
+class Role;
 
 // What the game tells the managers of the modes, the kinds of copy and fight that a feature runs (the arena, the
 // challenge, the dragon trial, ...), and asks of them. Each is told for every scene type; a mode's feature answers
@@ -288,4 +289,26 @@ struct MapCharacterPlaced {
 struct ModeMonsterMade {
   SceneType type = SceneType::Unknown;
   Monster* monster = nullptr;
+};
+
+/// The partner who fights beside the main character fell.
+/// - TeamDungeonMgr, TeamCopyMgr: FriendDungeon, HireCopy, the death is recorded with the main role's manager of that
+///   copy.
+/// - PetDungeonMgr: PetDungeon, the death is recorded with the main role's manager.
+struct PartnerFell {
+  SceneType type = SceneType::Unknown;
+};
+
+/// Another character's health changed in a scene whose battle HUD does not show it by itself.
+/// - SyncTeamCopyMgr::partnerHpPro: SyncTeamCopy, ZodiacCopy.
+struct PartnerHpChanged {
+  SceneType type = SceneType::Unknown;
+  const Role* role = nullptr;
+};
+
+/// A character fell in a synchronised fight, and the mode shows the result.
+/// - SynArenaMgr::showPvpResult: shows the result.
+struct SyncFighterFell {
+  SceneType type = SceneType::Unknown;
+  const Role* role = nullptr;
 };

@@ -36,6 +36,7 @@ struct SkillLevelChanged {
 struct BagLoaded {};
 
 /// Grids of the bag changed; an item 0 empties its grid.
+/// - AutoTestUI::dealWithComposeAckMsg: tells the automation tool, when it is open and isAutoTest().
 struct BagChanged {
   struct Grid {
     int index = 0;
@@ -49,6 +50,7 @@ struct BagChanged {
 struct EquipmentLoaded {};
 
 /// A piece was put on or taken off; `position` is its slot + 1, as the screens count their places.
+/// - AutoTestUI::dealWithAckMsg: tells the automation tool, when it is open and isAutoTest().
 struct EquipSlotChanged {
   int position = 0;
 };
