@@ -270,25 +270,13 @@ struct PartyJoinedScene {
 /// - PetDungeonMgr, TeamDungeonMgr: kDungeonPartner, unless the partner is off or has no id, Game::mFriendRole is the
 ///   partner from the record of the first in a PetDungeon (with its pet), of the second in a FriendDungeon (with all
 ///   three companions, and stored back there).
-/// - FamousDungeMgr::getFamousCfgDef, FamousDungeMgr::getFamousData: kFamous, an enemy with the strength and skills
-///   of the row "name" and the look of its data, if both exist; then restartWeaponEnchant().
-/// - TortureCopyMgr: kTortureRole, an enemy of the main character's template from its opponent record, with the HP
-///   times its HP factor, and attack, defence, hit, dodge and critical times its other factor.
 /// - PetArenaMgr: kPetArenaPet, "name" 1 to 9 fields one of the chosen pets, 11 and up one of the opponent's as a
 ///   monster; then that side's total is refreshed with setMyAllPetsHP or setEnemyAllPetsHP.
 struct MapCharacterPlaced {
-  enum Kind { kEnemy, kPartner, kDungeonPartner, kFamous, kTortureRole, kPetArenaPet };
+  enum Kind { kEnemy, kPartner, kDungeonPartner, kPetArenaPet };
   Kind kind = kEnemy;
   SceneType type = SceneType::Unknown;
   const std::map<std::string, std::string, std::less<>>* object = nullptr;
-};
-
-/// A monster of a mode's map was made and is about to be released into the scene.
-/// - TortureCopyMgr: TortureCopy, it gets the copy's monster level, and its HP, maximum HP, attack, defence, hit,
-///   dodge and critical are multiplied by the monster factor.
-struct ModeMonsterMade {
-  SceneType type = SceneType::Unknown;
-  Monster* monster = nullptr;
 };
 
 /// The partner who fights beside the main character fell.

@@ -202,7 +202,7 @@ void hander_ack_freshprop_byday(const ack_freshprop_byday& day) {
   save.setTeamCopyResetTimes(0);
   save.setCrossServiceWarBuyTimes(day.crossServiceWarBuyTimes);
   save.setCrossServiceWarWorshipBuyTimes(day.crossServiceWarWorshipBuyTimes);
-  events::publish(DayBegan{&day});
+  events::publish(DayRefreshed{&day});
 }
 
 void hander_ack_get_dungeon_state(const ack_get_dungeon_state& states) {
