@@ -11,6 +11,7 @@
 #include "common/Utf8.h"
 #include "common/WordMatchManager.h"
 #include "config/role/RoleTpltCfg.h"
+#include "config/system/WordStockCfg.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/scene/Director.h"
@@ -216,7 +217,7 @@ bool CreateRoleUI::detectionInputStr() {
   const auto refusal = [&]() -> std::optional<Text> {
     if (mName.size() < kMinNameBytes) return kTextTooShort;
     if (mName.size() > kMaxNameBytes) return kTextTooLong;
-    if (hasFilteredWord || !accountInputDetection()) return kTextForbidden;
+    if (hasFilteredWord || !accountInputDetection() || ReservedNameMgr::find(mName)) return kTextForbidden;
     if (Utils::isUtf8StringContainEmoji(mName)) return kTextEmoji;
     return std::nullopt;
   }();
