@@ -99,6 +99,8 @@ TEST_F(GrowthJourney, GrowthSkillIsLearnedHeldUpTwoLevelsAndEquipped) {
   enter();
   press(*this, "onMenuItemSkillClicked");
   ASSERT_NE(uiMgr().find<SkillLearningUI>(), nullptr);
+  const engine::Node* guildTab = test::findByHandler(*uiMgr().find<SkillLearningUI>(), "onMenuItemGuildSkillClicked");
+  EXPECT_FALSE(guildTab && test::isOnScreen(*guildTab)) << "guild skills come with the guilds";
   press(*this, "onReceiveTouchUpInsideClicked", kWhirlwindCell);
   EXPECT_TRUE(shows("Whirlwind"));
 

@@ -17,6 +17,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/skills/SkillContainer.h"
+#include "hooks/Feature.h"
 #include "hooks/RoleEvents.h"
 #include "protocol/messages/Skill.h"
 #include "tcp/Tcp.h"
@@ -69,6 +70,7 @@ enum Tag {
 };
 
 // Labels of the frames: a frame's tag plus these.
+constexpr const char* kGuildButton = "onMenuItemGuildClicked";
 constexpr int kName = 1, kLevel = 2, kEffect = 3, kNextEffect = 6, kNeedLevel = 7, kCost1 = 8, kCost2 = 9;
 constexpr int kNewEffect = 2, kNewLevel = 3, kNewGold = 4, kNewPoints = 5, kNewNote = 6;
 
@@ -231,6 +233,8 @@ void SkillLearningUI::initControl() {
 }
 
 void SkillLearningUI::detectionFunctionOpen() {
+  // Guild skills come with the guilds: until a feature answers the town's guild button, their tab stays hidden.
+  menuItem(kTabs, kTabBar, kGuildTab).setVisible(Feature::buttonFor(kGuildButton) != nullptr);
   MenuItem& tab = menuItem(kTabs, kTabBar, kActiveTab + static_cast<int>(SkillList::Passive));
   int openingLevel = 0;
   if (!isPassiveOpen(&openingLevel)) {
