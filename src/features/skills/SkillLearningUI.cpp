@@ -326,7 +326,10 @@ void SkillLearningUI::showTab(SkillList list) {
   node(kUpgradeArea, kTipAnchor).removeAllChildren();
   mCurrentPage = 0;
   if (list != SkillList::Guild) {
-    setUpdataSkillsStata(true);
+    // A list without skills has nothing to raise or put on.
+    const bool hasSkills = !listOf(list).empty();
+    setUpdataSkillsStata(hasSkills);
+    node(kHiddenByGuild, kHiddenByGuildChild).setVisible(hasSkills);
     setGotoGuildSkillEnable(false);
     ShowSkillList(list);
     updatePagePoint();
@@ -398,7 +401,7 @@ void SkillLearningUI::setFrame3Value(int skillId) {
   label(kDescription, kNewFrame, kNewFrame + kName).setString(first->Name);
   label(kDescription, kNewFrame, kNewFrame + kNewEffect).setString(first->Desc);
   Label& level = label(kDescription, kNewFrame, kNewFrame + kNewLevel);
-  level.setString(levelText(first->getLearnLvl()));
+  level.setString(std::to_string(first->getLearnLvl()));  // its caption says "Lv"
   setShort(level, role().getLvl() < first->getLearnLvl());
   Label& gold = label(kDescription, kNewFrame, kNewFrame + kNewGold);
   gold.setString(UIMgr::setShowNum(first->getNeedGold()));
