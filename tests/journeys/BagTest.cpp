@@ -1,5 +1,7 @@
 // The hero's screen: the bag's items, the worn pieces, the sale, the pages, the rename card and the other tabs.
 
+#include <limits>
+
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Growth.h"
 
@@ -395,6 +397,28 @@ TEST_F(BagJourney, BagTakesOddDataInItsStride) {
   waitForAnswers();
   press("onMenuItemFashionClicked");
   EXPECT_EQ(Game::mWardrobeMgr->getFashionDataByIndex(1, BodyPart::WholeBody).id, 3004);
+}
+
+TEST_F(BagJourney, BagOfMoreGridsThanAScreenShowsOpensWithThoseItCanShow) {
+  enterTown();
+  ack_playerbag answer;
+  answer.totalGrids = answer.gridCount = answer.activatedGrids = std::numeric_limits<int>::max();
+  server().push(answer);
+  waitForAnswers();
+  openBag();
+  EXPECT_EQ(hero().mBackBag->getTotalGrids(), BackBag::kMostGrids);
+  EXPECT_EQ(hero().mBackBag->getCapacity(), BackBag::kMostGrids);
+  EXPECT_LE(std::ssize(bag().grid().getChildren()), BackBag::kMostGrids * 2 + 100);
+  press("onMenuItemCloseClicked");
+  const std::size_t forbidden = BagUI::sForbitWords.size();
+  openBag();
+  press("onMenuItemCloseClicked");
+  EXPECT_EQ(BagUI::sForbitWords.size(), forbidden) << "an opening adds nothing that lasts";
+
+  answer.totalGrids = answer.gridCount = answer.activatedGrids = -1;
+  server().push(answer);
+  waitForAnswers();
+  EXPECT_EQ(hero().mBackBag->getTotalGrids() + hero().mBackBag->getActivatedGrids(), 0);
 }
 
 }  // namespace

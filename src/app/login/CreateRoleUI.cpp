@@ -11,6 +11,7 @@
 #include "common/Utf8.h"
 #include "common/WordMatchManager.h"
 #include "config/role/RoleTpltCfg.h"
+#include "config/system/WordStockCfg.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/scene/Director.h"
@@ -218,7 +219,7 @@ bool CreateRoleUI::detectionInputStr() {
     if (mName.find_first_not_of(' ') == std::string::npos) return kTextNoName;
     if (mName.size() < kMinNameBytes) return kTextTooShort;
     if (mName.size() > kMaxNameBytes) return kTextTooLong;
-    if (hasFilteredWord || !accountInputDetection()) return kTextForbidden;
+    if (hasFilteredWord || !accountInputDetection() || ReservedNameMgr::find(mName)) return kTextForbidden;
     if (Utils::isUtf8StringContainEmoji(mName)) return kTextEmoji;
     return std::nullopt;
   }();

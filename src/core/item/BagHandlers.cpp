@@ -64,7 +64,7 @@ void hander_ack_playerbag(ack_playerbag& answer) {
   events::publish(BagReloading{});
 
   BackBag& bag = *Game::mMainRole->mBackBag;
-  bag.resizeItemContainer(answer.gridCount, true);
+  bag.resizeItemContainer(BackBag::boundGrids(answer.gridCount), true);
   bag.setTotalGrids(answer.totalGrids);
   bag.setActivatedGrids(answer.activatedGrids);
   for (const obj_bagItem& item : answer.items) bag.setItem(item.gridIndex, stackOf(item, item.count));
@@ -103,7 +103,7 @@ void hander_ack_activate_baggrids(const ack_activate_baggrids& answer) {
   Utils::unLockTcpMsg(RequestLock::ActivateBagGrids);
   if (tipIfError(answer.errorCode, {}, kTextGridsRefused)) return;
   BackBag& bag = *Game::mMainRole->mBackBag;
-  bag.resizeItemContainer(answer.gridCount, false);
+  bag.resizeItemContainer(BackBag::boundGrids(answer.gridCount), false);
   bag.setActivatedGrids(answer.activatedGrids);
   events::publish(BagGridsBought{});
 }

@@ -81,12 +81,12 @@ void ActivityUI::initCallback() {
   mActions[2] = &ActivityUI::playWorldBoss;
   // TODO(UIMgr::showLotteryUI): activity 3 opens the lottery.
   mActions[4] = &ActivityUI::playMakeprintCopy;
-  // TODO(UIMgr::showPetMatchUI): activity 5 opens the pet match.
+  mActions[5] = &ActivityUI::playPetMatch;
   // TODO(TeamDungeonMgr::reqFightedFrineds): activity 6 asks for the fought friends of the team dungeon.
   mActions[7] = &ActivityUI::playPetCopy;
   // TODO(UIMgr::showMySticMerchantUI): activity 10 opens the mystic merchant.
   // TODO(MysticalCopyMgr::reqGetCopyIndex): activity 12 asks for the mystical copies.
-  // TODO(PetArenaMgr::reqGetPetArenaData): activity 13 asks for the pet arena.
+  mActions[13] = &ActivityUI::playPetArena;
   mActions[15] = &ActivityUI::playFamousHall;
   // TODO(DiceGameMgr::getDiceHistory): activity 18 asks for the dice game without a history, else opens it.
   mActions[19] = &ActivityUI::playPetElite;

@@ -61,6 +61,8 @@ class ActivityUI : public UILayer {
   void playMakeprintCopy();
   void playPetCopy();
   void playPetElite();    // in features/petelite
+  void playPetArena();    // in features/petarena
+  void playPetMatch();    // in features/petmatch
   void playFamousHall();  // in features/famoushall
 
   int mSelectedActivity = kNoActivity;

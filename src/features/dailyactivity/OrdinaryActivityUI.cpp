@@ -142,7 +142,7 @@ void OrdinaryActivityUI::initCallback() {
   // TODO(UIMgr::showTicketActivityUI): activity 4, and every ticket row, parks this screen and opens it for the
   // selected activity.
   mActions[kPetElite] = &OrdinaryActivityUI::playPetElite;
-  // TODO(PetArenaMgr::reqGetPetArenaData): activity 9 asks for the pet arena.
+  mActions[kPetArena] = &OrdinaryActivityUI::playPetArena;
   mActions[kFamousHall] = &OrdinaryActivityUI::playFamousHall;
   // TODO(UIMgr::showSyncTeamCopy): activity 11 opens the team copy lobby.
   mActions[kPetAdventure] = &OrdinaryActivityUI::playPetAdventure;
