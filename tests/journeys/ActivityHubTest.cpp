@@ -29,6 +29,7 @@ ActivityUI* hub() { return uiMgr().find<ActivityUI>(); }
 ActivityEffectMgr& effects() { return *Game::mTinySystemMgr->mActivityEffectMgr; }
 
 bool goIsEnabled() { return test::findByTags<engine::MenuItem>(*hub(), {1400, 1410, 1411})->isEnabled(); }
+bool goIsShown() { return test::isOnScreen(*test::findByTags(*hub(), {1400, 1410, 1411})); }
 
 std::string descriptionTitle() { return test::findByTags<engine::Label>(*hub(), {1400, 1401})->getString(); }
 
@@ -123,6 +124,19 @@ TEST_F(Journey, ActivityHubOpensFromTheTownAndGuardsItsGoButton) {
   // The lock was let go: the button asks again.
   openHub(*this);
   EXPECT_THAT(server().received<req_get_act_stats>(), SizeIs(3));
+}
+
+// An activity whose feature is still to come offers no go button once the hero has its level; one that is built does.
+TEST_F(Journey, ActivityHubOffersNoGoButtonForWhatIsStillToCome) {
+  addCharacter({.level = 25});
+  enterTown();
+  openHub(*this);
+  constexpr int kGuildTraining = 42;
+  press(*this, "onDescAwardTouchUpInsideClicked", kGuildTraining);
+  EXPECT_EQ(descriptionTitle(), "Guild Training");
+  EXPECT_FALSE(goIsShown());
+  press(*this, "onDescAwardTouchUpInsideClicked", kWorldBoss);
+  EXPECT_TRUE(goIsShown());
 }
 
 TEST_F(Journey, ActivityHubFollowsTheServersChanges) {

@@ -206,6 +206,18 @@ TEST_F(BagJourney, BagServesAGiftAPieceASaleAPageAndANewName) {
 
   press("onMenuItemFashionClicked");
   EXPECT_TRUE(shows("Festival Garb"));
+  // Before a fashion is chosen there is nothing to wear, and no button without a word on it.
+  const auto wearButton = [] { return test::findByHandler(bag(), "onMenuItemBuyFashinClicked"); };
+  const std::string wearCaption = test::textAt(bag(), {10000, 1400, 1405});
+  EXPECT_TRUE(!test::isOnScreen(*wearButton()) || !wearCaption.empty());
+  // The next level of the wardrobe says what it adds.
+  press("onMenuItemNextWardrobeAddDescClicked");
+  EXPECT_TRUE(shows("The next level adds"));
+  EXPECT_TRUE(shows("+20")) << "the life that the first level adds";
+  stage().run(0.5f);                                                            // it grows to its size
+  stage().tap({Game::getWidth() / 2 + 135, Game::getHeight() * 0.826f - 290});  // its close button
+  waitForAnswers();
+  EXPECT_FALSE(shows("The next level adds"));
   tapText("Festival Garb");
   const FashionAwardTableView& values = *test::findByType<FashionAwardTableView>(bag());
   EXPECT_THAT(values.lines(), SizeIs(7));

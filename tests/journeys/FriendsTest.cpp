@@ -381,10 +381,14 @@ TEST_F(Journey, FriendsChatKeepsItsInputModeAndWhatWasNotSent) {
 
 }  // namespace
 
-// A line sent to the system channel shows there once the server has taken it, as the other channels show the player's.
+// A line sent to the system channel shows there once the server has taken it, as the other channels show the player's;
+// and the list of partners of a player who has talked to nobody says so.
 TEST_F(Journey, FriendsSystemChannelShowsTheLineThatWasSent) {
   enterTown();
   press(*this, "onMenuItemChartClicked");
+  // Nobody has been talked to yet: the list of partners says so, rather than opening empty.
+  press(*this, "onShowPrivateLIstItemClicked");
+  EXPECT_TRUE(shows("You have talked with nobody yet."));
   press(*this, "onChatingArmygroupItemClicked");
   type(*this, "Is anyone there?");
   waitForText("Your message was sent.");

@@ -26,6 +26,8 @@
 #include "features/worldboss/WorldBossMgr.h"
 #include "graph/MapLayer.h"
 #include "graph/MapObject.h"
+#include "hooks/Events.h"
+#include "hooks/ModeEvents.h"
 
 namespace {
 
@@ -110,20 +112,18 @@ void Game::createSinglePortal(const MapObject& object) {
 // Partners and opponents. createCharacter() builds one from an OtherRoleData. Its companions come from their records
 // and join its side: the pet as a fighter that regenerates, the retinue and the cute pet as bystanders.
 
-void Game::createSingleEnemy(const MapObject&) {
-  // TODO(PvPMgr, CrossServiceWarMgr): mFriendRole = the enemy from the opponent record of the first in an Arena, of the
-  // second in a CrossServerWar, with its pet (mFriendPet, with the record's soul-star skills), retinue and cute pet.
+// The modes that keep these characters make them (MapCharacterPlaced).
+
+void Game::createSingleEnemy(const MapObject& object) {
+  events::publish(MapCharacterPlaced{MapCharacterPlaced::kEnemy, getMainRoleSceneType(), &object});
 }
 
-void Game::createSinglePartner(const MapObject&) {
-  // TODO(TeamCopyMgr): mFriendRole = the partner from its record, stored back there, with mFriendPet,
-  // mFriendRetinueObj and mFriendCutepetObj.
+void Game::createSinglePartner(const MapObject& object) {
+  events::publish(MapCharacterPlaced{MapCharacterPlaced::kPartner, getMainRoleSceneType(), &object});
 }
 
-void Game::createSingleDungeonParner(const MapObject&) {
-  // TODO(PetDungeonMgr, TeamDungeonMgr): unless the partner is off or has no id, mFriendRole = the partner from the
-  // record of the first in a PetDungeon (with its pet), of the second in a FriendDungeon (with all three companions,
-  // and stored back there).
+void Game::createSingleDungeonParner(const MapObject& object) {
+  events::publish(MapCharacterPlaced{MapCharacterPlaced::kDungeonPartner, getMainRoleSceneType(), &object});
 }
 
 void Game::createSingleFamous(const MapObject& object) {

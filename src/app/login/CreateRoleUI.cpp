@@ -215,6 +215,8 @@ bool CreateRoleUI::detectionInputStr() {
 
   // The first refusal alone is told, and the name stays, so that the player can mend it.
   const auto refusal = [&]() -> std::optional<Text> {
+    // Blanks alone name nobody.
+    if (mName.find_first_not_of(' ') == std::string::npos) return kTextNoName;
     if (mName.size() < kMinNameBytes) return kTextTooShort;
     if (mName.size() > kMaxNameBytes) return kTextTooLong;
     if (hasFilteredWord || !accountInputDetection() || ReservedNameMgr::find(mName)) return kTextForbidden;

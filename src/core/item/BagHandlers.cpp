@@ -96,7 +96,6 @@ void hander_notify_playerbag(notify_playerbag& notice) {
   }
   events::publish(changed);
   for (const ItemGained& each : gained) events::publish(each);
-  // TODO(AutoTestUI::dealWithComposeAckMsg): tell the automation tool, when it is open and isAutoTest().
 }
 
 void hander_ack_activate_baggrids(const ack_activate_baggrids& answer) {
@@ -138,7 +137,6 @@ void hander_notify_PlayerEquip(const notify_PlayerEquip& notice) {
     worn.calculateEquipResonance();
   }
   for (const int slot : changedSlots) events::publish(EquipSlotChanged{slot + 1});
-  // TODO(AutoTestUI::dealWithAckMsg): tell the automation tool, when it is open and isAutoTest().
 }
 
 // What these three have done arrives as the notices above.

@@ -150,6 +150,10 @@ void ActivityUI::showActivityDesc(const ActivityCfgDef& row) {
   label(kDesc, kDescText).setString(text);
   label(kDesc, kDescAward).setString(row.award_info);
   mSelectedActivity = row.id;
+  // The go button of an activity whose feature is not built yet stays hidden, rather than doing nothing; below its
+  // level it says which level that is.
+  const bool canGo = roleLevel() < row.lvl || mActions.contains(row.is_ticket != 0 ? kTicketAction : row.id);
+  menuItem(kDesc, kGoMenu, kGoButton).setVisible(canGo);
 }
 
 void ActivityUI::refreshData() {

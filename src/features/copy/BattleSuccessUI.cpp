@@ -23,6 +23,7 @@
 #include "protocol/messages/Copy.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
+#include "uilogic/Kit.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
@@ -83,7 +84,12 @@ void playOnce(Node& parent, int resourceId, Point place) {
   parent.addChild(effect);
 }
 
-Point listPlace(int index) { return {static_cast<float>(2 * index + 1) * 54.75f, 50}; }
+Point listPlace(int index) { return {static_cast<float>(2 * index + 1) * 54.75f, 62}; }
+
+// Each item of the list has its name under it, in the cell's width.
+constexpr float kItemNameY = 10;
+constexpr float kItemNameSize = 16;
+constexpr float kItemNameWidth = 104;
 
 }  // namespace
 
@@ -294,6 +300,10 @@ void BattleSuccessUI::createAwardList() {
     CItemButton* icon = CItemButton::create(mItems[index].itemId, mItems[index].count);
     icon->setPosition(listPlace(index));
     icon->setTouchPriority(kModalPriority);
+    if (const ItemCfgDef* item = ItemCfg::getCfg(mItems[index].itemId)) {
+      Label& name = outline(addLabel(*mList, item->ReadStr("name"), kItemNameSize, {listPlace(index).x, kItemNameY}));
+      name.setMaxWidth(kItemNameWidth);
+    }
     icon->addHandler(ControlEvent::TouchDown, [=, this] { onMenuItemCheckAward(index, *icon); });
     icon->addHandler(ControlEvent::TouchUpInside | ControlEvent::TouchUpOutside | ControlEvent::TouchCancel, [this] {
       hideDescription();

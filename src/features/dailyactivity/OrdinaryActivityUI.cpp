@@ -80,6 +80,7 @@ constexpr float kGridDrop = 153 + 125;
 constexpr Size kCellArea{244, 91};
 constexpr Size kEliteCellArea{255, 102};
 constexpr Size kGoArea{148, 56};
+constexpr float kGoPause = 1;  // seconds
 constexpr Color kLevelTooLow{255, 0, 0};
 constexpr Color kLevelMet{222, 182, 0};
 
@@ -324,7 +325,9 @@ void OrdinaryActivityUI::onMenuItemGoToActivityClicked() {
   if (role().getLvl() < row->lvl) return uiMgr().showPromptTips(localText(kTextLevelTooLow, row->lvl));
   const auto action = mActions.find(row->is_ticket != 0 ? kTicket : mSelectedActivity);
   if (action == mActions.end()) return;
+  // Off while the activity opens; an answer that opens nothing, a refusal, leaves the button to be pressed again.
   setActivittImageIsEnable(false);
+  scheduleOnce("goAgain", kGoPause, [this] { setActivittImageIsEnable(true); });
   (this->*action->second)();
 }
 
