@@ -13,6 +13,7 @@
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/dialogs/FixDialog.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
 using namespace testing;
@@ -158,4 +159,24 @@ TEST_F(Journey, EventCopyWakeBossBearsOddAnswers) {
   EXPECT_TRUE(shows("Not ranked"));
   EXPECT_TRUE(shows("Wak%er 2"));
   EXPECT_FALSE(shows("Wak%er 3")) << "three rows are all the panel has";
+}
+
+TEST_F(Journey, EventCopyWakeBossLostServerTakesTheHeroBackToTown) {
+  addCharacter(levelTwenty(), withDiamonds);
+  enterTown();
+  openBossScreen(*this);
+  press(*this, "onWakeBossClicked");
+  waitUntil(inHall, "the boss's hall");
+
+  server().push(notify_wake_boss_center_server_disconnect{});
+  waitUntil([] { return FixDialog::sFixDialogCount == 1; }, "the alert");
+  EXPECT_TRUE(shows("The boss's server is out of reach."));
+  stage().pressEditKey(engine::EditKey::Return);
+  waitForTown();
+  EXPECT_THAT(server().received<req_wake_boss_leave_copy>(), SizeIs(1));
+
+  // In town the notice finds no fight, and shows nothing.
+  server().push(notify_wake_boss_center_server_disconnect{});
+  waitForAnswers();
+  EXPECT_EQ(FixDialog::sFixDialogCount, 0);
 }

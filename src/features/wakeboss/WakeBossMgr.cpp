@@ -1,6 +1,5 @@
 #include "features/wakeboss/WakeBossMgr.h"
 
-#include "app/AlertDialog.h"
 #include "app/game/Game.h"
 #include "app/game/GamePacketHandlers.h"
 #include "common/Format.h"
@@ -19,6 +18,7 @@
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/dialogs/FixDialog.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
 using namespace engine;
@@ -258,7 +258,7 @@ void WakeBossMgr::notifyWakeBossBossFailed() {
 
 void WakeBossMgr::wakeBossCenterServerDisconnect() {
   if (!inFight()) return;
-  AlertDialog::createOneButtonAlert(localText(kTextCenterTitle), localText(kTextServerLost), false, [] {
+  FixDialog::createOneButtonAlert(localText(kTextCenterTitle), localText(kTextServerLost), false, [] {
     if (FightingUI* hud = FightingUI::current()) hud->wakeBossCenterServerDisconnect();
   });
 }
