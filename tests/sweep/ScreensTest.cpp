@@ -33,6 +33,7 @@
 #include "protocol/messages/Copy.h"
 #include "support/game/Journey.h"
 #include "sweep/Openers.h"
+#include "sweep/TextFit.h"
 #include "uilogic/Huds.h"
 #include "uilogic/TagAccess.h"
 #include "uilogic/UIMgr.h"
@@ -202,7 +203,7 @@ class ScreenSweep final : public test::Journey {
   void goToPlace() {
     const auto shown = [](const std::string& name) { return runningInstance(*Screen::named(name)) != nullptr; };
     if (isAtPlace() && std::all_of(mBaseline.begin(), mBaseline.end(), shown)) return;
-    if (!std::exchange(mLaunched, true)) addCharacter({});
+    if (!std::exchange(mLaunched, true)) addCharacter(mHero);
     switch (mPlace) {
       case Place::Login: launchToLogin(); break;
       case Place::Selection:
@@ -320,15 +321,31 @@ class ScreenSweep final : public test::Journey {
     stage().step();
   }
 
-  void saveScreenshot() {
+  /// Each finding once in a test, though the screen shows it again after every tap.
+  /// Each finding once in a test, though the screen shows it again after every tap. With screenshots asked for, the
+  /// picture of what a tap brought out is saved beside the screen's own when it has new findings.
+  void expectTextsFit(Node& screen, const std::string& picture = {}) {
+    bool found = false;
+    for (std::string& finding : test::textFitFindings(screen, mScreen.name, {mHero.name})) {
+      if (!mFindings.insert(finding).second) continue;
+      ADD_FAILURE() << finding;
+      found = true;
+    }
+    if (found && !picture.empty()) saveScreenshot(picture);
+  }
+
+  void saveScreenshot(const std::string& suffix = {}) {
     const char* folder = std::getenv("ZORQ_SWEEP_SCREENSHOTS");
-    if (folder && *folder) stage().savePng(std::filesystem::absolute(folder) / (mScreen.name + ".png"));
+    if (folder && *folder) stage().savePng(std::filesystem::absolute(folder) / (mScreen.name + suffix + ".png"));
   }
 
   const Screen& mScreen;
   const Place mPlace;
   std::set<std::string> mBaseline;
   bool mLaunched = false;
+  std::set<std::string> mFindings;
+  int mTapsWithFindings = 0;
+  Hero mHero;
 };
 
 void ScreenSweep::TestBody() {
@@ -337,6 +354,7 @@ void ScreenSweep::TestBody() {
   Node* first = open();
   ASSERT_TRUE(first);
   saveScreenshot();
+  expectTextsFit(*first);
 
   // A HUD, a panel, or a screen that its place opens by itself: it stays in the scene.
   const bool stays = mBaseline.count(mScreen.name) > 0 || mScreen.mode == ScreenMode::Panel;
@@ -373,6 +391,7 @@ void ScreenSweep::TestBody() {
       stage().tap(*button);
       if (!path.hurried || &tap != &path.taps.back()) settle();
     }
+    if (!path.hurried && stillOpen()) expectTextsFit(*screen, ".after" + std::to_string(++mTapsWithFindings));
     if (path.hurried) {
       if (!stays) closeAndExpectReleased(nodes);
       settle();

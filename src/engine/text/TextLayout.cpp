@@ -41,26 +41,34 @@ TextLine measure(std::u32string_view characters, const Advance& advance) {
   return line;
 }
 
-/// How many characters of a paragraph go on its first line; at least one. Spaces may hang over the end.
-std::size_t countFitting(std::u32string_view paragraph, float maxWidth, const Advance& advance) {
+struct Fitting {
+  std::size_t count;  ///< at least one
+  bool breaksWord;
+};
+
+/// How many characters of a paragraph go on its first line. Spaces may hang over the end.
+Fitting countFitting(std::u32string_view paragraph, float maxWidth, const Advance& advance) {
   float width = 0;
   std::size_t lastBreak = 0;
   for (std::size_t i = 0; i < paragraph.size(); ++i) {
     const char32_t previous = i > 0 ? paragraph[i - 1] : 0;
     if (i > 0 && mayBreakBetween(previous, paragraph[i])) lastBreak = i;
     width += advance(previous, paragraph[i]);
-    if (width > maxWidth && i > 0 && paragraph[i] != U' ') return lastBreak > 0 ? lastBreak : i;
+    if (width > maxWidth && i > 0 && paragraph[i] != U' ')
+      return lastBreak > 0 ? Fitting{lastBreak, false} : Fitting{i, true};
   }
-  return paragraph.size();
+  return {paragraph.size(), false};
 }
 
 void addParagraph(std::u32string_view paragraph, float maxWidth, const Advance& advance, std::vector<TextLine>& lines) {
   do {
-    const std::size_t count = maxWidth > 0 ? countFitting(paragraph, maxWidth, advance) : paragraph.size();
-    std::u32string_view line = paragraph.substr(0, count);
-    paragraph.remove_prefix(count);
+    const Fitting fitting =
+        maxWidth > 0 ? countFitting(paragraph, maxWidth, advance) : Fitting{paragraph.size(), false};
+    std::u32string_view line = paragraph.substr(0, fitting.count);
+    paragraph.remove_prefix(fitting.count);
     while (!paragraph.empty() && line.ends_with(U' ')) line.remove_suffix(1);
     lines.push_back(measure(line, advance));
+    lines.back().breaksWord = fitting.breaksWord;
   } while (!paragraph.empty());
 }
 

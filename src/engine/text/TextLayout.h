@@ -14,6 +14,8 @@ inline constexpr char32_t kReplacementCharacter = U'\uFFFD';
 struct TextLine {
   std::u32string characters;
   float width = 0;
+  /// The line ends inside a word that was wider than a whole line.
+  bool breaksWord = false;
 };
 
 /// How far the pen moves for `character` when it follows `previous`, which is 0 at the start of a line.
