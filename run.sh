@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Builds, starts the practice server on loopback, and plays. Arguments go to the client: ./run.sh --help
+# HERO_LEVEL=15 ./run.sh makes every new hero start at that level with a stocked bag.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 build=$root/build/dev
@@ -8,7 +9,7 @@ build=$root/build/dev
 
 # The server writes settings there that lead the client to whichever port it got.
 settings=$(mktemp -d)
-exec {server_output}< <(exec "$build/bin/practice_server" --client-settings "$settings")
+exec {server_output}< <(exec "$build/bin/practice_server" --client-settings "$settings" --hero-level "${HERO_LEVEL:-1}")
 server=$!
 trap 'kill "$server" 2>/dev/null && wait "$server"; rm -rf "$settings"' EXIT
 

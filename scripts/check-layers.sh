@@ -1,34 +1,59 @@
 #!/usr/bin/env bash
 # Fails when a folder of src/ includes a header of a folder later in the order below (docs/architecture.md), unless
 # scripts/layer-exceptions.txt lists that folder and header; and fails when a listed exception no longer occurs, so
-# that the list only shrinks.
+# that the list only shrinks. A path with ".." in it is judged by where it leads, as the compiler finds it: from the
+# including file's folder first, then from src/.
+#
+# usage: check-layers.sh [ROOT]   (the checkout by default; the tests point it at a small tree of their own)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+root=${1:-"$(dirname "$0")/.."}
+cd "$root"
 
 # The libraries, then the game from its bottom up.
 folders=(engine common protocol tcp config http armature hooks platform graph core uilogic features app)
 exceptions=scripts/layer-exceptions.txt
 
-# "folder header" for every include that goes up, once each.
+declare -A rank
+for i in "${!folders[@]}"; do rank[${folders[i]}]=$i; done
+
+# The header that an include names, as a path from src/; empty when it leads out of src/.
+resolve() {
+  local file=$1 header=$2 candidate
+  if [[ $header == *..* ]]; then
+    candidate=$(realpath -m --relative-to=src "$(dirname "$file")/$header")
+    if [[ ! -e src/$candidate || $candidate == ..* ]]; then candidate=$(realpath -m --relative-to=src "src/$header"); fi
+  else
+    candidate=$header
+  fi
+  [[ $candidate == ..* ]] || echo "$candidate"
+}
+
+# "folder header file:line" for every include that goes up.
 upward() {
+  local i folder file line text header target
+  local pattern='^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]([^">]+)[">]'
   for i in "${!folders[@]}"; do
-    local later
-    later=$(IFS='|' && echo "${folders[*]:i+1}")
-    [[ -n $later ]] || continue
-    grep -rhoE "^\s*#\s*include\s*[\"<](\.\./)*($later)/[^\">]+" "src/${folders[i]}" |
-      sed -E "s|.*[\"<](\.\./)*||; s|^|${folders[i]} |" || true
-  done | sort -u
+    folder=${folders[i]}
+    [[ -d src/$folder ]] || continue
+    while IFS=: read -r file line text; do
+      [[ $text =~ $pattern ]] || continue
+      header=${BASH_REMATCH[1]}
+      if [[ $header == *..* ]]; then target=$(resolve "$file" "$header"); else target=$header; fi
+      if [[ -n $target && ${rank[${target%%/*}]:--1} -gt $i ]]; then echo "$folder $target $file:$line"; fi
+    done < <(grep -rnE '^\s*#\s*include\s*["<][^">]+/[^">]+[">]' "src/$folder" || true)
+  done
 }
 
 found=$(upward)
-allowed=$(sed -e '/^#/d' -e '/^$/d' "$exceptions" | sort -u)
-added=$(comm -23 <(printf '%s\n' "$found" | sed '/^$/d') <(printf '%s\n' "$allowed" | sed '/^$/d'))
-gone=$(comm -13 <(printf '%s\n' "$found" | sed '/^$/d') <(printf '%s\n' "$allowed" | sed '/^$/d'))
+pairs=$(cut -d' ' -f1,2 <<<"$found" | sed '/^$/d' | sort -u)
+allowed=$([[ -f $exceptions ]] && sed -e '/^#/d' -e '/^$/d' "$exceptions" | sort -u || true)
+added=$(comm -23 <(printf '%s\n' "$pairs" | sed '/^$/d') <(printf '%s\n' "$allowed" | sed '/^$/d'))
+gone=$(comm -13 <(printf '%s\n' "$pairs" | sed '/^$/d') <(printf '%s\n' "$allowed" | sed '/^$/d'))
 
 status=0
 while read -r folder header; do
   [[ -n $folder ]] || continue
-  grep -rnE "^\s*#\s*include\s*[\"<](\.\./)*${header//./\\.}[\">]" "src/$folder" >&2
+  grep -F " $header " <<<"$found" | grep "^$folder " | cut -d' ' -f3 >&2
   echo "src/$folder may not include $header, which is above it: take a parameter, a callback or a game event" \
     "(hooks/) instead (see docs/architecture.md)." >&2
   status=1

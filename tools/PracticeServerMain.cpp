@@ -13,11 +13,13 @@
 #include "engine/files/FileUtils.h"
 #include "practice_server/ClientSettings.h"
 #include "practice_server/PracticeServer.h"
+#include "practice_server/features/HeroLevel.h"
 
 namespace {
 
 constexpr char kUsage[] =
     R"(Usage: practice_server [--content DIR] [--data-key-file FILE] [--state FILE] [--client-settings DIR]
+                       [--hero-level LEVEL]
 
 Answers the zorq client on the loopback address until it is interrupted.
 
@@ -66,6 +68,10 @@ void serve(Options& options) {
     practice::writeClientSettings(content, settings, server.webPort());
     practice::keepPorts(settings, {server.webPort(), server.gamePort()});
   }
+  if (const int level = std::atoi(options["--hero-level"].c_str()); level > 1) {
+    const auto held = server.lock();
+    practice::startNewHeroesAt(server, level);
+  }
   fmt::print("practice server: listening on http://127.0.0.1:{}/\n", server.webPort());
   std::fflush(stdout);
 
@@ -80,7 +86,8 @@ int main(int argc, char** argv) {
   Options options{{"--content", build / "content"},
                   {"--data-key-file", build / "data.key"},
                   {"--state", ""},
-                  {"--client-settings", ""}};
+                  {"--client-settings", ""},
+                  {"--hero-level", "1"}};
   if (!readArguments(argc, argv, options)) {
     std::fputs(kUsage, stderr);
     return EXIT_FAILURE;

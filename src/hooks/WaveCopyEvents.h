@@ -8,8 +8,3 @@ struct WaveCopyWavesAsked {
   int sceneType = 0;  ///< a SceneType
   bool* lastWave = nullptr;
 };
-
-/// The player confirmed leaving a copy for the town. Only copies that a feature ends are told so.
-struct CopyGivenUp {
-  int sceneType = 0;  ///< a SceneType
-};

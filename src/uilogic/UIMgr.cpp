@@ -56,6 +56,12 @@ Node* UIMgr::open(const std::type_info& type, const std::function<void(Node&)>& 
   return nullptr;
 }
 
+Node* UIMgr::show(std::string_view className) {
+  if (const Screen* screen = Screen::named(className)) return open(*screen);
+  engine::reportFault("no screen is declared as {}", className);
+  return nullptr;
+}
+
 Node* UIMgr::open(const Screen& screen, const std::function<void(Node&)>& prepare) {
   if (Node* shown = slot(screen.name)) {
     if (screen.whenOpen == WhenOpen::Keep) return nullptr;

@@ -68,6 +68,9 @@ class UIMgr {
     return static_cast<T*>(open(typeid(T), {}));
   }
   Node* open(const Screen& screen, const std::function<void(Node&)>& prepare = {});
+  /// Opens the screen declared under that class name, as show<T>() does, for code below the screen's feature. Null,
+  /// after a fault, for a name that no screen declares.
+  Node* show(std::string_view className);
 
   /// Closes the open T, if there is one.
   template <typename T>

@@ -7,6 +7,8 @@
 #include "engine/base/Diagnostics.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "hooks/Events.h"
+#include "hooks/HudEvents.h"
 #include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/NewConfirmDialog.h"
@@ -48,7 +50,7 @@ void UIMgr::townMode() {
   if (TownHud::current()) return;
 
   if (TownHud* hud = openHud<TownHud>()) steerWith(hud->GetJoyStickPointer());
-  showTitleTip();
+  events::publish(TitleTipsDue{});
 }
 
 void UIMgr::battleMode() {

@@ -162,6 +162,7 @@ TEST_F(Journey, ActivityHubPrintCopyIsPassedThenSweptThreeTimes) {
   const int prices[] = {20, 40};
   for (int sweep = 0; sweep < 3; ++sweep) {
     press(*this, "onSweep1Clicked");
+    press(*this, "onSweepClicked");
     waitUntil([] { return runLines().size() == 1; }, "the sweep's award line");
     EXPECT_THAT(runLines()[0], StartsWith("Run 1: 300 gold"));
     waitUntil([] { return printState() == "Cleared. Reset?"; }, "the cleared state");

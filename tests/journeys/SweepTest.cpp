@@ -71,13 +71,19 @@ void answerSweepsWith(Journey& journey, int errorCode, int sceneId, int count, i
   });
 }
 
+/// Chooses how many runs, and presses Sweep.
+void sweep(Journey& journey, const std::string& option) {
+  press(journey, option);
+  press(journey, "onSweepClicked");
+}
+
 }  // namespace
 
 TEST_F(Journey, SweepWithoutEnoughEnergyOffersToBuySome) {
   openWoodsSweep(*this, kWoodsEnergy);  // enough for one run
-  press(*this, "onSweep1Clicked");
+  sweep(*this, "onSweep1Clicked");
   waitForText("Sweep complete.");
-  press(*this, "onSweep1Clicked");
+  sweep(*this, "onSweep1Clicked");
   waitForText("Buy Energy");
   EXPECT_THAT(server().received<req_hang_up>(), SizeIs(1));
   // What is bought shows at once, on the dialog itself, and the next press sweeps.
@@ -86,8 +92,39 @@ TEST_F(Journey, SweepWithoutEnoughEnergyOffersToBuySome) {
   EXPECT_EQ(energyOnServer(*this), 50);
   EXPECT_EQ(test::findByTags<engine::Label>(*sweepDialog(), {11, 116})->getString(),
             Utils::makeStr("50/%d", Game::mMainRole->getMaxFat()));
-  press(*this, "onSweep1Clicked");
+  sweep(*this, "onSweep1Clicked");
   EXPECT_THAT(server().received<req_hang_up>(), SizeIs(2));
+}
+
+// An option only chooses; the Sweep button sweeps, once, and only what the energy pays for.
+TEST_F(Journey, SweepSpendsTheEnergyOnceAndSaysWhyItCannotSweep) {
+  openWoodsSweep(*this, 2 * kWoodsEnergy + 2);
+  press(*this, "onSweep3Clicked");
+  EXPECT_THAT(server().received<req_hang_up>(), IsEmpty()) << "choosing sweeps nothing";
+  press(*this, "onSweepClicked");
+  waitForText("Buy Energy");
+  EXPECT_FALSE(shows("Sweeping")) << "three runs cost more than the hero has";
+  EXPECT_THAT(server().received<req_hang_up>(), IsEmpty());
+
+  tapText("OK");
+  waitForAnswers();
+  sweep(*this, "onSweep2Clicked");
+  waitForText("Sweep complete.");
+  EXPECT_THAT(server().received<req_hang_up>(), ElementsAre(Field(&req_hang_up::times, 2)));
+  EXPECT_EQ(energyOnServer(*this), 2 * kWoodsEnergy + 2 + 50 - 2 * kWoodsEnergy);
+}
+
+TEST_F(Journey, SweepOfACopyNeverWonSaysWhyAndKeepsTheCopyOpen) {
+  addCharacter({.level = 5}, [](practice::Character& character) { character.saved["lastCopy"] = kWoods; });
+  enterTown();
+  Game::mMainRole->walkTo({1832, 215}, 0, "run");
+  waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the copies behind the gate");
+  tapHandler("onGoLevelItemTouchUpInsideClicked", 503002);
+  press(*this, "onMenuItemWipeoutClicked");
+  EXPECT_TRUE(shows("Pass the copy before you sweep it."));
+  EXPECT_TRUE(test::findByTags(*uiMgr().find<LevelChooseDialog>(), {1700})->isVisible()) << "the copy's window stays";
+  EXPECT_EQ(sweepDialog(), nullptr);
+  EXPECT_THAT(server().received<req_hang_up>(), IsEmpty());
 }
 
 TEST_F(Journey, SweepRunsAPassedCopyThreeTimes) {
@@ -96,7 +133,7 @@ TEST_F(Journey, SweepRunsAPassedCopyThreeTimes) {
   EXPECT_TRUE(shows(Utils::makeStr("%d/%d", kEnergy, Game::mMainRole->getMaxFat())));
   stage().savePng("sweep-open.png");
 
-  press(*this, "onSweep3Clicked");
+  sweep(*this, "onSweep3Clicked");
   ASSERT_THAT(server().received<req_hang_up>(),
               ElementsAre(AllOf(Field(&req_hang_up::sceneId, kWoods), Field(&req_hang_up::times, 3),
                                 Field(&req_hang_up::friendId, 0))));
@@ -109,7 +146,7 @@ TEST_F(Journey, SweepRunsAPassedCopyThreeTimes) {
   stage().savePng("sweep-three-runs.png");
 
   // Another sweep clears the earlier lines first.
-  press(*this, "onSweep1Clicked");
+  sweep(*this, "onSweep1Clicked");
   waitUntil([] { return runLines().size() == 1; }, "one run's line");
 
   press(*this, "onMenuItemCloseClicked");
@@ -120,13 +157,13 @@ TEST_F(Journey, SweepRunsAPassedCopyThreeTimes) {
 TEST_F(Journey, SweepRefusedLosesNothing) {
   openWoodsSweep(*this);
   answerSweepsWith(*this, 16, kWoods, 3, 3);
-  press(*this, "onSweep3Clicked");
+  sweep(*this, "onSweep3Clicked");
   EXPECT_TRUE(shows("Not enough energy for this sweep (×3)."));
   EXPECT_FALSE(shows("Sweep complete."));
   EXPECT_THAT(runLines(), IsEmpty());
   // The lock was let go: the next press asks again.
   answerSweepsWith(*this, 0, kWoods, 2, 2);
-  press(*this, "onSweep2Clicked");
+  sweep(*this, "onSweep2Clicked");
   EXPECT_THAT(server().received<req_hang_up>(), SizeIs(2));
   waitUntil([] { return runLines().size() == 2; }, "two runs' lines");
 }
@@ -139,7 +176,7 @@ TEST_F(Journey, SweepTakesOddAnswers) {
   waitUntil([] { return runLines().size() == 1; }, "the one run's line");
   // More runs told than award records sent: only the records are listed.
   answerSweepsWith(*this, 0, kWoods, 3, 1);
-  press(*this, "onSweep3Clicked");
+  sweep(*this, "onSweep3Clicked");
   waitUntil([] { return runLines().size() == 1; }, "the one record's line");
   // A run with an extra figure takes a taller line; the award's commands add their gold and list their items.
   server().intercept<req_hang_up>([](practice::Session& session, const req_hang_up& request) {
@@ -153,7 +190,7 @@ TEST_F(Journey, SweepTakesOddAnswers) {
     answer.awards = {first, obj_copyaward{}};
     session.send(answer);
   });
-  press(*this, "onSweep2Clicked");
+  sweep(*this, "onSweep2Clicked");
   waitUntil([] { return runLines().size() == 2; }, "the two runs' lines");
   EXPECT_EQ(runLines()[0], "Run 1: 150 gold, 0 battle points, 0 experience, 7 extra. Items: Iron Orex2");
   EXPECT_EQ(runLines()[1], "Run 2: 0 gold, 0 battle points, 0 experience");
@@ -163,7 +200,7 @@ TEST_F(Journey, SweepTakesOddAnswers) {
   EXPECT_FLOAT_EQ(lines[0]->getPositionY() - lines[1]->getPositionY(), 90);
   // An answer for a copy without a row.
   answerSweepsWith(*this, 0, 999999, 1, 1);
-  press(*this, "onSweep1Clicked");
+  sweep(*this, "onSweep1Clicked");
   EXPECT_TRUE(shows("That copy does not exist."));
   EXPECT_THAT(runLines(), IsEmpty());
 }
@@ -213,7 +250,7 @@ TEST_F(Journey, SweepCountsTowardsTheQuestNoFurtherThanItAsks) {
   ASSERT_TRUE(progress()->isVisible());
   EXPECT_EQ(progress()->getString(), "2/3");
 
-  press(*this, "onSweep3Clicked");
+  sweep(*this, "onSweep3Clicked");
   waitUntil([] { return runLines().size() == 3; }, "the three runs' lines");
   EXPECT_EQ(progress()->getString(), "3/3") << "three runs count no further than the quest asks";
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/Clock.h"
 #include "common/Hashes.h"
 #include "config/TableFiles.h"
 #include "config/pve/DungeonCfg.h"
@@ -7,11 +8,15 @@
 #include "practice_server/ClientSettings.h"
 #include "practice_server/PracticeServer.h"
 #include "practice_server/Store.h"
+#include "practice_server/features/Days.h"
+#include "practice_server/features/HeroLevel.h"
 #include "practice_server/features/Quest.h"
 #include "practice_server/features/Sync.h"
 #include "protocol/messages/Account.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Dungeon.h"
+#include "protocol/messages/Property.h"
+#include "protocol/messages/Purchase.h"
 #include "protocol/messages/Quest.h"
 #include "protocol/messages/Scene.h"
 #include "protocol/messages/Session.h"
@@ -317,4 +322,102 @@ TEST(PracticeRoutes, RefuseASecondUseForOneItemType) {
   routes.onUseOf(7, first);
   EXPECT_THROW(routes.onUseOf(7, second), std::logic_error);
   EXPECT_EQ(routes.onUse.at(7), first);
+}
+
+// Monday, 5 January 2026, 11:00 UTC: an hour before the fixed refresh at noon.
+constexpr std::time_t kMondayEleven = 1767610800;
+constexpr std::time_t kMinute = 60;
+
+class PracticeWorld : public PracticeServer {
+ protected:
+  void SetUp() override {
+    Clock::set(kMondayEleven);
+    PracticeServer::SetUp();
+    mServer.addAccount("anna", "secret1");
+    ASSERT_EQ(logIn("anna", "secret1"), 0);
+    ASSERT_EQ(select(create("Rowena").roleId), 0);
+  }
+  void TearDown() override {
+    PracticeServer::TearDown();
+    Clock::reset();
+  }
+
+  /// Lets the time pass, and the server see it.
+  void wait(std::time_t seconds) {
+    Clock::advance(std::chrono::seconds(seconds));
+    mServer.settle();
+  }
+
+  int energy() {
+    int energy = 0;
+    mServer.withSession([&](practice::Session& session) { energy = session.character().energy; });
+    return energy;
+  }
+  void setEnergy(int energy) {
+    mServer.withSession([&](practice::Session& session) { session.character().energy = energy; });
+  }
+};
+
+// The sample gives 5 points every 5 minutes and 50 at noon, each up to the 100 of a hero without VIP levels.
+TEST_F(PracticeWorld, EnergyComesBackByThePeriodAndAtTheFixedHoursUpToItsLimit) {
+  setEnergy(40);
+  wait(12 * kMinute);
+  EXPECT_EQ(energy(), 50) << "two whole periods";
+  setEnergy(0);
+  wait(50 * kMinute);
+  EXPECT_EQ(energy(), 100) << "ten periods and noon's refresh";
+  wait(60 * kMinute);
+  EXPECT_EQ(energy(), 100) << "no more by itself";
+
+  // Away for a night, and back in the morning: four o'clock's refresh and the periods, once.
+  setEnergy(0);
+  Tcp::close();
+  Clock::advance(std::chrono::hours(14));
+  connect();
+  ASSERT_EQ(logIn("anna", "secret1"), 0);
+  const auto roles = ask<ack_getroles>(req_getroles()).value().roles;
+  ASSERT_EQ(roles.size(), 1U);
+  ASSERT_EQ(select(roles.front().roleId), 0);
+  const auto record = ask<ack_getrolesave>(req_getrolesave());
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->fat, 100);
+}
+
+TEST_F(PracticeWorld, DayStartsThePurchasesAndTheEliteEntriesAgain) {
+  setEnergy(0);
+  EXPECT_EQ(ask<ack_buy_fat>(req_buy_fat()).value().boughtTimes, 1);
+  EXPECT_EQ(ask<ack_buy_fat>(req_buy_fat()).value().boughtTimes, 2);
+  mServer.withSession([](practice::Session& session) {
+    session.character().saved["eliteRuns"]["day"] = practice::today();
+    session.character().saved["eliteRuns"]["count"] = 3;
+  });
+  EXPECT_EQ(ask<ack_getrolesave>(req_getrolesave()).value().fatBuyTimes, 2);
+
+  Clock::advance(std::chrono::hours(13));  // Tuesday, midnight
+  regit_create(notify_syn_elitetimes::kKey, creator<notify_syn_elitetimes>::create);
+  const auto day = ask<ack_freshprop_byday>(req_getrolesave());
+  ASSERT_TRUE(day) << "the client is told at midnight";
+  EXPECT_EQ(day->fatBuyTimes, 0);
+  EXPECT_EQ(ask<ack_buy_fat>(req_buy_fat()).value().boughtTimes, 1);
+  const auto record = ask<ack_getrolesave>(req_getrolesave()).value();
+  EXPECT_EQ(record.fatBuyTimes, 1);
+  EXPECT_EQ(record.eliteTimes, 3);
+}
+
+TEST_F(PracticeServer, HeroesStartAtTheChosenLevelWithTheirCopiesOpenAndAStockedBag) {
+  {
+    const auto held = mServer.server().lock();
+    practice::startNewHeroesAt(mServer.server(), 12);
+  }
+  mServer.addAccount("anna", "secret1");
+  ASSERT_EQ(logIn("anna", "secret1"), 0);
+  ASSERT_EQ(select(create("Rowena").roleId), 0);
+  const ack_getrolesave record = ask<ack_getrolesave>(req_getrolesave()).value();
+  EXPECT_EQ(record.lastFinishCopy, 503016) << "the last copy of level 12";
+  mServer.withSession([](practice::Session& session) {
+    const practice::Character& hero = session.character();
+    EXPECT_EQ(hero.level, 12);
+    EXPECT_GE(hero.saved["bag"].size(), 30U);
+    EXPECT_GE(hero.gold, 100'000);
+  });
 }

@@ -1,6 +1,9 @@
 #include "protocol/Catalogue.h"
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <regex>
 
 #include <gtest/gtest.h>
 
@@ -95,9 +98,49 @@ TEST(Catalogue, EveryClassFillsARoomOfItsSizeAndStopsAtAFieldBoundaryInLess) {
   }
 }
 
+namespace {
+
+/// Whether the client handles each message of the schema, by name, read from the schema's files as they stand.
+std::map<std::string, bool> messagesOfTheSchema() {
+  static const std::regex head(R"(^(\d+)/(\d+) ([A-Za-z]\w*)(?: \((unhandled|to server)\))?(:.*)?$)");
+  std::map<std::string, bool> handled;
+  for (const auto& file : std::filesystem::directory_iterator(ZORQ_SCHEMA_DIR "/messages")) {
+    std::ifstream in(file.path());
+    for (std::string line; std::getline(in, line);) {
+      line = line.substr(0, line.find('#'));
+      line.erase(line.find_last_not_of(' ') + 1);
+      std::smatch match;
+      if (!std::regex_match(line, match, head)) continue;
+      const std::string name = match[3];
+      const bool toServer = name.starts_with("req_") || match[4] == "to server";
+      handled[name] = !toServer && match[4] != "unhandled";
+    }
+  }
+  return handled;
+}
+
+}  // namespace
+
+TEST(Catalogue, HoldsEveryMessageOfTheSchemaAndOnlyThose) {
+  const std::map<std::string, bool> expected = messagesOfTheSchema();
+  ASSERT_GT(expected.size(), 1000u);
+  std::map<std::string, bool> held;
+  for (const MessageInfo& info : allMessages()) {
+    EXPECT_TRUE(held.emplace(info.name, info.handled).second) << info.name << " is in the catalogue twice";
+  }
+  for (const auto& [name, handled] : expected) {
+    const auto found = held.find(name);
+    if (found == held.end()) {
+      ADD_FAILURE() << name << " is not in the catalogue";
+    } else {
+      EXPECT_EQ(found->second, handled) << name;
+    }
+  }
+  for (const auto& [name, handled] : held) EXPECT_TRUE(expected.contains(name)) << name << " is in no schema";
+}
+
 TEST(Catalogue, EveryClassStartsEmptyUnderItsNameAndKey) {
   std::map<std::string, std::size_t> sizes;
-  int handled = 0;
   for (const MessageInfo& info : allMessages()) {
     const auto message = info.create();
     ASSERT_STREQ(message->PacketName(), info.name);
@@ -105,10 +148,7 @@ TEST(Catalogue, EveryClassStartsEmptyUnderItsNameAndKey) {
     const std::string body = bodyOf(*message);
     ASSERT_EQ(body, std::string(body.size(), '\0')) << info.name;
     sizes[info.name] = body.size();
-    handled += info.handled;
   }
-  EXPECT_EQ(sizes.size(), 1611u);
-  EXPECT_EQ(handled, 807);
   EXPECT_EQ(sizes.at("req_guild_info"), 0u);
   EXPECT_EQ(sizes.at("notify_enter_city"), 84u);
   EXPECT_EQ(sizes.at("ack_begin_cspvp"), 268u);

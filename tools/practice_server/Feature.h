@@ -75,6 +75,9 @@ struct Routes {
   std::vector<void (*)(Session&)> onLeave;
   /// Many times a second, for each playing session.
   std::vector<void (*)(Session&)> onTick;
+  /// A new day began while the character played, or since it last played; the client has been sent the day's
+  /// purchase counts. A feature whose counts the client keeps tells it that they start again.
+  std::vector<void (*)(Session&)> onNewDay;
 };
 
 /// Each file in features/ defines one of these, which adds its routes to every server.

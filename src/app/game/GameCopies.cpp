@@ -24,6 +24,7 @@
 #include "graph/MapLayer.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
+#include "hooks/ModeEvents.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/PetCopy.h"
@@ -63,8 +64,9 @@ void moveOn(SceneType type) {
     for (int i = 0; i < lineUp.getCurPetListSize(); ++i) walkOn(lineUp.getPetBeFight(i));
   } else {
     walkOn(Game::mMainRole);
-    // TODO(PetAdventureMgr): in a PetAdventure its fighting pet walks in place of this one.
-    if (PetMonster* pet = Game::mMainRole->getPet()) {
+    bool petWalks = true;
+    events::publish(PartyMovingOn{type, &petWalks});
+    if (PetMonster* pet = Game::mMainRole->getPet(); pet && petWalks) {
       pet->mAiTarget = nullptr;
       walkOn(pet);
     }
@@ -111,8 +113,7 @@ void passAfterDialog(SceneType type) {
     case SceneType::BlueprintCopy:
     case SceneType::PetEliteCopy:
     case SceneType::PetAdventure: Game::passLevel(); break;
-    // TODO(VientianeTowerCopyMgr::reqEnterVientianeTowerResult): call it with (1, 0) in a VientianeTower.
-    default: break;
+    default: events::publish(CopyCleared{type}); break;
   }
 }
 
@@ -126,36 +127,19 @@ void reportVictory(SceneType type) {
       break;
     case SceneType::MysticalCopy:
       rateRun();
-      // TODO(MysticalCopyMgr::allMonsterClear): call it.
+      events::publish(CopyCleared{type});
       break;
     case SceneType::FamousDungeon:
-      // TODO(FamousDungeMgr::famousDungeWin): call it, and finish the hall's quest of this wave if there is one.
-      break;
     case SceneType::Arena:
-      // TODO(PvPMgr::reqPvpResult): call it with true; reqFirstPvpResult instead under the tutorial's first-PvP flag,
-      // which is then cleared.
-      break;
     case SceneType::TortureCopy:
-      // TODO(TortureCopyMgr::reqTortureCopyResult): call it with true.
-      break;
     case SceneType::CrossServerWar:
-      // TODO(CrossServiceWarMgr::reqCSResult): call it with true.
-      break;
     case SceneType::DragonTrial:
-      // TODO(DragonTrialMgr::reqLeaveDragonTrialCopy): call it with 1 and the damage dealt.
-      break;
     case SceneType::Challenge:
-      // TODO(ChallengeMgr::monsterWaveCleared): call it.
-      break;
-    case SceneType::DefendStatue: Game::mActivityMgr->mDefendStatueMgr->monsterWaveCleared(); break;
+    case SceneType::DefendStatue:
     case SceneType::PetArena:
-      // TODO(PetArenaMgr::petArenaWin): call it.
-      break;
     case SceneType::KingsWarBreakingOut:
     case SceneType::KingsWarThird:
-    case SceneType::KingsWarFourth:
-      // TODO(KingsWarsMgr::reqKingswarBattleResult): call it with true.
-      break;
+    case SceneType::KingsWarFourth: events::publish(CopyCleared{type}); break;
     default: passAfterDialog(type);
   }
 }
@@ -164,10 +148,11 @@ void reportPass(const MainRole& role, SceneType type) {
   if (type == SceneType::PetEliteCopy) {
     Game::mActivityMgr->mPetEliteMgr->reqLeavePetEliteCopy(true, role.getStar(), role.getSceneID(),
                                                            role.getMonsterDeadNum());
-  } else if (type == SceneType::PetAdventure) {
-    // TODO(PetAdventureMgr::reqFinishPetAdventureCopy): call it with (scene, star, monsters killed, 1, its own flag),
-    // and finish the pet-adventure quest if there is one.
-  } else {
+    return;
+  }
+  bool reported = false;
+  events::publish(CopyPassed{type, role.getSceneID(), role.getStar(), role.getMonsterDeadNum(), &reported});
+  if (!reported && type != SceneType::PetAdventure) {
     req_finishcopy request;
     request.sceneId = role.getSceneID();
     request.stars = role.getStar();
@@ -286,7 +271,7 @@ void Game::copyBackToTown() {
     if (SceneCfg::getCfg(town.integer(0))) return enterScene(town.integer(0), {town.integer(1), town.integer(2)});
   }
   if (role.getSceneType() == SceneType::PetEliteCopy) mActivityMgr->mPetEliteMgr->takePetsOutOfScene();
-  // TODO(PetAdventureMgr): in a PetAdventure, have it enable its fighting pet's bone animation again.
+  events::publish(CopyLeaving{role.getSceneType()});
   if (const SceneCfgDef* town = SceneCfg::getCfg(mLastTownId)) enterScene(mLastTownId, {town->bornX, town->bornY});
 }
 
@@ -303,7 +288,7 @@ void Game::checkOpenPortal(int sceneId, int value) {
 }
 
 void Game::stopCutScene() {
-  // TODO(MysticalCopyMgr::isRandomMonsterInArea): in a MysticalCopy with one in the area, call beginReciprocal.
+  events::publish(CutSceneEnded{getMainRoleSceneType()});
   if (getMainRoleSceneType() != SceneType::Newbie) return;
 
   mState = GameState::CutScene;

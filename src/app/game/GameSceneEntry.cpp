@@ -30,6 +30,7 @@
 #include "graph/ObjLayer.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
+#include "hooks/HudEvents.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Scene.h"
 #include "tcp/Tcp.h"
@@ -113,7 +114,7 @@ void restoreParty(MainRole& role) {
 void setUpTown(MainRole& role) {
   Game::setAutoBatIsOPen(false);
   role.RolesAIStop();
-  if (MainUI* hud = MainUI::current()) hud->checkFindPathIcon();
+  events::publish(QuestPathDue{});
   events::publish(SceneEntered{role.getSceneID(), static_cast<int>(SceneType::Town)});
   role.reSetHeadStuff();
   role.reSetFootStuff();

@@ -5,6 +5,7 @@
 #include "config/role/RoleCfg.h"
 #include "core/role/MainRole.h"
 #include "hooks/Events.h"
+#include "hooks/HudEvents.h"
 #include "hooks/RoleEvents.h"
 #include "protocol/messages/Pet.h"
 #include "protocol/messages/Property.h"
@@ -76,10 +77,8 @@ void hander_ack_getrolesave(const ack_getrolesave& record) {
 
   role.showObjVipNew();
   events::publish(RoleRefreshed{});
-  if (MainUI* hud = MainUI::current()) {
-    hud->setVipLevel();
-    hud->showMyFriendsNum();
-  }
+  if (MainUI* hud = MainUI::current()) hud->setVipLevel();
+  events::publish(FriendCountChanged{});
   // TODO(MainUI::showChargeBigGifEffect): with true if role.checkHasChargeAward().
 }
 

@@ -16,6 +16,8 @@
 #include "core/role/MainRole.h"
 #include "core/role/Role.h"
 #include "hooks/BattleHudEvents.h"
+#include "hooks/Events.h"
+#include "hooks/ModeEvents.h"
 #include "protocol/messages/WorldBoss.h"
 #include "tcp/Tcp.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -76,8 +78,8 @@ void reportBossHit(const LivingObject& attacker, const LivingObject& target, int
     events::publish(BossSceneValuesWanted{.elapsedSeconds = &report.elapsedSeconds});
     Tcp::send(report);
   }
-  // TODO(WakeBossMgr::reqWakeBossSkillHurt): in SceneType::WakeBoss, call it with the manager's boss key, the
-  // attacker's ObjType, skillId, effectIndex, whether the hit is critical, the manager's time and the damage.
+  events::publish(BossSkillHurt{scene, static_cast<int>(attacker.getObjType()), skillId, effectIndex,
+                                hitType == HitType::Critical, damage});
 }
 
 /// Brings the creature's bar on the battle HUD up to date.

@@ -11,6 +11,8 @@
 #include "core/object/SceneManager.h"
 #include "graph/NumberEffects.h"
 #include "hooks/BattleHudEvents.h"
+#include "hooks/Events.h"
+#include "hooks/ModeEvents.h"
 #include "protocol/messages/WorldBoss.h"
 #include "tcp/Tcp.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -187,9 +189,9 @@ void LivingObject::playAttackHittedSound() {
 
 void LivingObject::submitAttack(LivingObject* attacker, HitType hitType, int damage) {
   if (!isMonster() || !attacker || !(attacker->isMainRole() || attacker->isMainRolesPet())) return;
-  // TODO(WakeBossMgr::reqWakeBossAttack): in SceneType::WakeBoss, report the attacker's type, whether the hit was
-  // critical and the damage, with the manager's two copy values.
-  if (sceneTypeOf(*this) != SceneType::WorldBoss) return;
+  const SceneType type = sceneTypeOf(*this);
+  events::publish(MonsterHurt{type, static_cast<int>(attacker->getObjType()), hitType == HitType::Critical, damage});
+  if (type != SceneType::WorldBoss) return;
   req_attack request;
   request.attackerType = static_cast<int>(attacker->getObjType());
   request.critical = hitType == HitType::Critical ? 1 : 0;
@@ -198,10 +200,9 @@ void LivingObject::submitAttack(LivingObject* attacker, HitType hitType, int dam
   Tcp::send(request);
 }
 
-void LivingObject::collectAttackdDamage(LivingObject* attacker, [[maybe_unused]] int damage) {
-  if (!isMonster() || !attacker || sceneTypeOf(*this) != SceneType::DragonTrial) return;
+void LivingObject::collectAttackdDamage(LivingObject* attacker, int damage) {
+  if (!isMonster() || !attacker) return;
   const bool fightsForPlayer = (attacker->isPet() || attacker->isRetinue()) && attacker->isOwnedByMainRole();
   if (!attacker->isMainRole() && !fightsForPlayer) return;
-  // TODO(DragonTrialMgr::setAttackDamage): unless getIsGameEnd(), add `damage` to getAttackDamage() and show the total
-  // on the battle HUD's damage line.
+  events::publish(DamageCollected{sceneTypeOf(*this), damage});
 }

@@ -14,6 +14,7 @@
 #include "engine/base/Diagnostics.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
+#include "hooks/ModeEvents.h"
 #include "hooks/WaveCopyEvents.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
@@ -130,14 +131,14 @@ void Monster::refreshMonsterHP(float) {
 
 void Monster::deleterefreshHpSchedule() { unschedule(&Monster::refreshMonsterHP); }
 
-void Monster::afterRefreshMonsterHPCallBack([[maybe_unused]] int gained) {
-  // TODO(PetArenaMgr): in a PetArena, FightingUI::setEnemyPetsHP with the opponent's totals after the gain.
+void Monster::afterRefreshMonsterHPCallBack(int /*gained*/) {
+  events::publish(EnemyHpChanged{Game::getMainRoleSceneType(), false, getHp(), getMaxHp()});
 }
 
 void Monster::damage(int amount, LivingObject* attacker, bool raiseEvents) {
   LivingObject::damage(amount, attacker, raiseEvents);
   const SceneType type = Game::getMainRoleSceneType();
-  // TODO(PetArenaMgr): in a PetArena, FightingUI::setEnemyPetsHP with the opponent's totals after the amount.
+  events::publish(EnemyHpChanged{type, false, getHp(), getMaxHp()});
   if (FightingUI* hud = FightingUI::current(); hud && type != SceneType::PetArena) {
     hud->setBlameHP(getHp(), getMaxHp(), type == SceneType::TortureCopy);
     hud->setBlameFixedAttribute(getTpltID(), type);
@@ -179,15 +180,16 @@ bool Monster::endsFight(bool allDead) {
   if (allDead && (type == SceneType::DefendStatue || type == SceneType::Challenge)) {
     events::publish(WaveCopyWavesAsked{static_cast<int>(type), &allDead});
   }
-  // TODO(KingsWarsMgr::startFreshMonster): call it in the four kings-war scene types. In KingsWarThird also lower the
-  // remaining count, show it (FightingUI::showRemainingMonster), and allDead only if allDelayMonsterIsCreate().
-  if (type == SceneType::KingsWarSiege) allDead = false;
+  // A fight that the server drives ends only where a mode that knows its areas says so.
+  const bool remote = getCtrlMode() == ObjCtrlMode::Remote;
+  bool ends = allDead && !remote;
+  events::publish(LastMonsterFell{type, remote, allDead, &ends});
+  if (type == SceneType::KingsWarSiege) ends = false;
   if (type == SceneType::KingsWarBreakingOut && scene->getAreaIsVisibleMonster().empty()) Game::readyToNextArea();
-  if (getCtrlMode() != ObjCtrlMode::Remote) return allDead;
+  if (!remote) return ends;
 
   if (SyncFightingMgr* sync = Game::mSyncFightingMgr) sync->removeMonserFromSyncScene(getSyncID());
-  // TODO(SyncTeamCopyMgr::isLastArea): in SyncTeamCopy and ZodiacCopy, give allDead && isLastArea().
-  return false;
+  return ends;
 }
 
 void Monster::knockOut(LivingObject* killer) {
@@ -238,8 +240,9 @@ void Monster::checkAreaCleared() {
   if (getCtrlMode() != ObjCtrlMode::Local) return;
   const SceneType type = scene->getSceneType();
   if (type == SceneType::KingsWarSiege || type == SceneType::KingsWarBreakingOut) return;
-  // TODO(KingsWarsMgr::allDelayMonsterIsCreate): in KingsWarThird, return until that holds.
-  Game::readyToNextArea();
+  bool moveOn = true;
+  events::publish(AreaClearedAsked{type, &moveOn});
+  if (moveOn) Game::readyToNextArea();
 }
 
 void Monster::scheduleFadeOut() {

@@ -8,6 +8,7 @@
 #include "core/role/MainRole.h"
 #include "core/role/Role.h"
 #include "hooks/Events.h"
+#include "hooks/ModeEvents.h"
 #include "hooks/PetEliteEvents.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/PetEliteSkillMgr.h"
@@ -53,13 +54,13 @@ void PetMonster::unActive() {
 void PetMonster::refreshPetHP(int) {
   if (!isOwnedByMainRole()) return;
   const SceneType scene = Game::getMainRoleSceneType();
-  // TODO(PetArenaMgr): in a PetArena, FightingUI::setAllMyPetsHP with the totals of all the player's pets.
+  events::publish(OwnPetsHpChanged{scene});
   if (PetEliteSkillMgr* panel = elitePanel()) panel->freshPetHP();
   if (scene != SceneType::PetArena && scene != SceneType::PetEliteCopy) refreshPetHpBar();
 }
 
 void PetMonster::refreshEnemyPetHP() {
-  // TODO(PvPMgr, CrossServiceWarMgr): the same in an Arena or CrossServerWar, for the pet of that mode's opponent.
+  if (!isOwnedByMainRole()) events::publish(EnemyHpChanged{Game::getMainRoleSceneType(), true, getHp(), getMaxHp()});
   FightingUI* hud = FightingUI::current();
   if (!hud || isOwnedByMainRole() || Game::getMainRoleSceneType() != SceneType::SyncArena) return;
   hud->setBlameHP4PVP(getHp(), getMaxHp(), true, ObjType::Pet);
@@ -144,8 +145,7 @@ void PetMonster::death(LivingObject* killer) {
   const bool mine = Game::mMainRole && Game::mMainRole->getPetByID(getServerInstID()) == this;
   if (mine && scene && scene->getSceneType() == SceneType::PetEliteCopy)
     events::publish(PetEliteFell{getServerInstID()});
-  // TODO(PetArenaMgr): in PetArena, when all the player's pets are down and the state is neither Won nor Lost: close
-  // the common dialog, set Lost, and tell the arena manager of the defeat.
+  if (mine) events::publish(OwnPetFell{scene ? scene->getSceneType() : SceneType::Unknown, getServerInstID()});
 }
 
 void PetMonster::animationHandler(BoneAniEventType type, const std::string& movement, const std::string& frameEvent,

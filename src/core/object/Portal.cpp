@@ -6,6 +6,7 @@
 #include "core/role/MainRole.h"
 #include "hooks/CopyEvents.h"
 #include "hooks/Events.h"
+#include "hooks/ModeEvents.h"
 #include "uilogic/UIMgr.h"
 
 Portal::Portal(ObjType type, int resID) : LivingObject(type, resID) {
@@ -18,15 +19,16 @@ bool Portal::isLatched() const { return Game::current()->getClickPortalID() == g
 void Portal::update(float /*seconds*/) {
   const MainRole* player = Game::mMainRole;
   if (Game::mIsSwitchingScene || !isVisible() || !player) return;
-  // TODO(AutoTestUI): while the tool runs copy operation 5 or 6 by itself, a portal outside town that is not latched
-  // calls enterPortal() and returns.
+  if (!isLatched()) {
+    bool enter = false;
+    events::publish(PortalStandingBy{Game::getMainRoleSceneType(), this, &enter});
+    if (enter) return enterPortal();
+  }
   if (!isPointPickPortal(player->getPosition())) {
     if (isLatched()) Game::current()->setClickPortalID(0);
   } else if (!isLatched()) {
     enterPortal();
   }
-  // TODO(TeamDungeonMgr): in SceneType::FriendDungeon while the player is dead, enterPortal() when the friend's
-  // character stands inside and the portal is not latched.
 }
 
 void Portal::enterPortal() {
@@ -37,7 +39,7 @@ void Portal::enterPortal() {
   }
   Game::current()->setClickPortalID(getClientInstID());
   if (Game::getMainRoleSceneType() == SceneType::DailyPvp) {
-    // TODO(DailyPvpMgr::reqChangeDailyPvpCopy): ask for the room mTargetScenes.front().
+    events::publish(DuelRoomPortalEntered{mTargetScenes.front()});
     return;
   }
   Game::current()->enterScene(mTargetScenes.front(), mTargetPos);

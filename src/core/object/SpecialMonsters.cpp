@@ -5,6 +5,8 @@
 #include "config/world/SeparateResIDs.h"
 #include "core/object/ObjMgr.h"
 #include "core/object/SceneManager.h"
+#include "hooks/Events.h"
+#include "hooks/ModeEvents.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
 void WorldBoss::damage(int amount, LivingObject* attacker, bool raiseEvents) {
@@ -30,9 +32,7 @@ void LimitTimerMonster::death(LivingObject* killer) {
   LivingObject::death(killer);
   deadAction(killer);
   rewardKill(killer);
-  // TODO(LimitTimerMgr::reqkillLimitTimerMonsters): report (getServerInstID(), getTpltID()). Then, with a battle HUD,
-  // FightingUI::startLimitTimeEffect at the world position raised by the box's height, with the value of
-  // TimeLimitKillCopyCfg::getTlkMonsterCfg(the manager's copy, getTpltID()).
+  events::publish(LimitTimerMonsterKilled{this});
 }
 
 void LimitTimerMonster::animationHandler(BoneAniEventType type, const std::string& movement,
@@ -48,7 +48,7 @@ void LimitTimerMonster::animationHandler(BoneAniEventType type, const std::strin
 
 void TimeMonster::death(LivingObject* killer) {
   Monster::death(killer);
-  // TODO(MysticalCopyMgr::stopReciprocal): in SceneType::MysticalCopy, stop the count-down.
+  events::publish(TimeMonsterKilled{Game::getMainRoleSceneType()});
 }
 
 void TimeMonster::escape() {

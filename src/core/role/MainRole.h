@@ -90,6 +90,8 @@ class MainRole : public Role {
   void showDeathDialog(float = 0);
   void shotDownShowDeathDialog();
   void reBornInFighting(float = 0);
+  /// Revives the fallen character where it stands after `seconds`, while the battle HUD is up.
+  void reviveInPlaceAfter(int seconds);
   /// Starts again what its death has halted: auto battle, and its followers.
   void rallyAfterRevival();
 

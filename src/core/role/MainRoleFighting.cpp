@@ -5,12 +5,12 @@
 #include "app/AudioManager.h"
 #include "app/game/Game.h"
 #include "config/role/RoleTpltCfg.h"
-#include "config/system/SeparateValues.h"
 #include "core/object/PetMonster.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
-#include "hooks/BattleHudEvents.h"
+#include "hooks/Events.h"
+#include "hooks/ModeEvents.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Skill.h"
 #include "tcp/Tcp.h"
@@ -21,7 +21,6 @@
 namespace {
 
 constexpr float kDeathDialogDelay = 1;
-constexpr int kPlainDefeat = 10;
 
 void refreshHpBar() {
   if (FightingUI* hud = FightingUI::current()) hud->setPlayHP();
@@ -136,12 +135,6 @@ void MainRole::showDeathDialog(float) {
 
 void MainRole::reportDefeat(SceneType type) {
   switch (type) {
-    case SceneType::NormalCopy:
-    case SceneType::EliteCopy:
-    case SceneType::HireCopy:
-    case SceneType::BlueprintCopy:
-    case SceneType::PetEliteCopy:
-    case SceneType::PetAdventure: return uiMgr().showFail("", kPlainDefeat);
     case SceneType::Dungeon: return CommonDialogPerform::getAwardOfUndergroundCity();
     case SceneType::FriendDungeon: return CommonDialogPerform::getAwardOfUnderWothFriend();
     case SceneType::PetDungeon: return CommonDialogPerform::getAwardWithPet();
@@ -149,29 +142,13 @@ void MainRole::reportDefeat(SceneType type) {
       if (Game::current()->getIsAreaReached()) return Game::newBieFightingEnd();
       reborn();
       return refreshHpBar();
-    case SceneType::WorldBoss: {
-      // The character revives in place; the panel counts the same wait down.
-      const int wait = bossReviveSeconds(SeparateValues::sWorldbossWaitTime);
-      uiMgr().showWorldBossRestore(wait, 0);
-      return scheduleOnce(&MainRole::reBornInFighting, static_cast<float>(wait));
-    }
-    // TODO(WakeBossMgr::getWaitTime): WakeBoss: the same, with the wake boss's wait.
-    // TODO(PvPMgr::reqPvpResult): Arena: (false); in the tutorial's first fight reqFirstPvpResult, and clear its mark.
-    // TODO(ChallengeMgr::challengeFail): Challenge.
-    // TODO(TortureCopyMgr::reqTortureCopyResult): TortureCopy: (false).
-    // TODO(CrossServiceWarMgr::reqCSResult): CrossServerWar: (false).
-    // TODO(MysticalCopyMgr::mysticalCopyDead): MysticalCopy.
-    // TODO(FamousDungeMgr::famousDungeFail): FamousDungeon.
-    // TODO(UIMgr::showTicketsAcounts): TimeLimitCopy: open it anew, with setMenuItemCancelGotoCityEnable(false).
-    // TODO(SynArenaMgr::showPvpResult): SyncPvp, SyncArena.
-    // TODO(TreasureFightMgr::mainRoleDeadInTreasureFight): GuildTreasureFight.
-    // TODO(SyncTeamCopyMgr::mainRoleDead): SyncTeamCopy, ZodiacCopy.
-    // TODO(DragonTrialMgr::reqLeaveDragonTrialCopy): DragonTrial: (1, the damage dealt).
-    // TODO(KingsWarsMgr::reqKingswarBattleResult): the four KingsWar scenes: (false).
     case SceneType::DailyPvp: return Game::mSyncFightingMgr->syncFightingGiveUp();
-    // TODO(VientianeTowerCopyMgr::reqEnterVientianeTowerResult): VientianeTower: (0, 0).
-    default: return;
+    default: return events::publish(MainRoleDefeated{type});
   }
+}
+
+void MainRole::reviveInPlaceAfter(int seconds) {
+  scheduleOnce(&MainRole::reBornInFighting, static_cast<float>(seconds));
 }
 
 void MainRole::rallyAfterRevival() {

@@ -17,6 +17,7 @@
 #include "hooks/CopyEvents.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
+#include "hooks/HudEvents.h"
 #include "hooks/RedDots.h"
 #include "hooks/RoleEvents.h"
 #include "platform/AndroidPlatFormManage.h"
@@ -43,20 +44,19 @@ void announceLevel(int level) {
   MainUI* hud = MainUI::current();
   if (hud) {
     hud->setOpenImageShow(true);
-    hud->setOpenImageShowByTask(false);
+    events::publish(QuestIconsDue{});
     hud->sortOpenImagePos();
     // TODO(MainUI::setRedPacketImageState, MainUI::openGuild): refresh the first; start the forced guidances of
     // NewguidanceCfg::getNewguidanceData(level).
   }
-  // TODO(DailyScheduleMgr::sortScheduleEvent): from the level of the guidance row "dailySchedule", if there is one,
-  // sort the events and mark the new ones.
   if (!hud) {
     uiMgr().mPendingOpenLevel = level;
     return;
   }
   uiMgr().resetArrowsPromptUI();
-  hud->checkFindPathIcon();
-  // TODO(MainUI::resetLightingEffect, MainUI::showFunctionOpen): the second with the level.
+  events::publish(QuestPathDue{});
+  // TODO(MainUI::resetLightingEffect): renew the lights.
+  events::publish(LevelAnnounced{level});
   uiMgr().showNewguidanceOpen(level);
 }
 
@@ -158,10 +158,8 @@ void hander_notify_syn_viplvl(const notify_syn_viplvl& notice) {
   role().setVipAward(notice.vipAward);
   role().showObjVipNew();
   Tcp::send(req_loginawardstate());
-  if (MainUI* hud = MainUI::current()) {
-    hud->setVipLevel();
-    hud->showMyFriendsNum();
-  }
+  if (MainUI* hud = MainUI::current()) hud->setVipLevel();
+  events::publish(FriendCountChanged{});
   // TODO(VipUI::showAllVipShow, VipUI::setAwardImagesState): refresh the open screen.
 }
 

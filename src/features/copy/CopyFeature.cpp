@@ -8,11 +8,21 @@
 #include "features/copy/TreasureBoxUI.h"
 #include "hooks/CopyEvents.h"
 #include "hooks/Feature.h"
+#include "hooks/ModeEvents.h"
 #include "uilogic/UIMgr.h"
 
 namespace {
 
+constexpr int kPlainDefeat = 10;  // the count that the failure panel shows
+
 LevelChooseDialog* chooser() { return uiMgr().find<LevelChooseDialog>(); }
+
+/// The copies whose defeat is the plain failure panel.
+bool endsInPlainDefeat(SceneType type) {
+  using enum SceneType;
+  return type == NormalCopy || type == EliteCopy || type == HireCopy || type == BlueprintCopy || type == PetEliteCopy ||
+         type == PetAdventure;
+}
 
 void openAtPortal(const CopyPortalReached& portal) {
   uiMgr().showLevelChooseDialog(SceneType::NormalCopy);
@@ -27,6 +37,9 @@ void openAtPortal(const CopyPortalReached& portal) {
 
 ZORQ_FEATURE(Copies) {
   feature.on<CopyPortalReached>(openAtPortal);
+  feature.on<MainRoleDefeated>([](const MainRoleDefeated& defeat) {
+    if (endsInPlainDefeat(defeat.type)) uiMgr().showFail("", kPlainDefeat);
+  });
   feature.on<EnergyChanged>([](const EnergyChanged&) {
     if (LevelChooseDialog* open = chooser()) open->setMyEnergyFValueShow();
   });

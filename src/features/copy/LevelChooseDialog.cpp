@@ -78,6 +78,7 @@ enum Text {
   kTextInviteFriend = 66054,
   kTextInvitePets = 66055,
   kTextSweepHere = 66644,
+  kTextSweepNotPassed = 40707,
 };
 
 enum GuidanceArrow { kArrowUp = 1, kArrowLeft = 3 };
@@ -300,7 +301,10 @@ bool LevelChooseDialog::canSweep(int copyId) const {
 void LevelChooseDialog::setDialogContent(int copyId) {
   const SceneCfgDef* copy = SceneCfg::getCfg(copyId);
   if (!copy) return;
-  menuItem(kPopup, kButtonRow, kButtons, kSweep).setEnabled(canSweep(copyId));
+  // A copy not yet passed keeps its sweep button, which then says why it cannot sweep; only the elite guidance, which
+  // leads the player in, turns it off.
+  const bool guidedIn = mCopyKind == SceneType::EliteCopy && Game::mNewGuildMgr && Game::mNewGuildMgr->mEliteCopyGuide;
+  menuItem(kPopup, kButtonRow, kButtons, kSweep).setEnabled(!guidedIn);
   const bool invites = mCopyKind == SceneType::HireCopy || mCopyKind == SceneType::PetEliteCopy;
   node(kPopup, kButtonRow).setVisible(!invites);
   node(kPopup, kInviteRow).setVisible(invites);
@@ -429,6 +433,7 @@ void LevelChooseDialog::onMenuItemInviteFriends() {
 }
 
 void LevelChooseDialog::onMenuItemWipeoutClicked() {
+  if (!canSweep(mChosenCopy)) return failTip(kTextSweepNotPassed);
   if (mCopyKind == SceneType::EliteCopy && !mayEliteSweep()) return;
   if (mCopyKind == SceneType::NormalCopy || mCopyKind == SceneType::BlueprintCopy ||
       mCopyKind == SceneType::EliteCopy) {

@@ -6,6 +6,7 @@
 #include "features/dungeon/DungeonsUI.h"
 #include "hooks/CopyEvents.h"
 #include "hooks/Feature.h"
+#include "hooks/ModeEvents.h"
 #include "hooks/WaveCopyEvents.h"
 #include "uilogic/UIMgr.h"
 
@@ -23,6 +24,9 @@ ZORQ_FEATURE(Dungeons) {
   });
   feature.on<EnergyBought>([](const EnergyBought&) {
     if (DungeonsUI* open = uiMgr().find<DungeonsUI>()) open->showFatValue();
+  });
+  feature.on<CopyCleared>([](const CopyCleared& cleared) {
+    if (cleared.type == SceneType::DefendStatue) Game::mActivityMgr->mDefendStatueMgr->monsterWaveCleared();
   });
   feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
     if (given.sceneType == kDefendStatue) Game::mActivityMgr->mDefendStatueMgr->defendGiveUp();

@@ -6,6 +6,7 @@
 #include "features/petelite/PetEliteMgr.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/Feature.h"
+#include "hooks/ModeEvents.h"
 #include "hooks/PetEliteEvents.h"
 #include "hooks/WaveCopyEvents.h"
 #include "uilogic/hud/battle/FightingUI.h"

@@ -10,10 +10,12 @@
 #include "features/quest/TaskUI.h"
 #include "hooks/Feature.h"
 #include "hooks/GameEvents.h"
+#include "hooks/HudEvents.h"
 #include "protocol/messages/Quest.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
 
 namespace {
 
@@ -120,6 +122,14 @@ ZORQ_FEATURE(Quests) {
                     if (RoleQuestMgr* book = questBook()) book->findPathStart(book->mPathQuestId);
                   }});
 
+  feature.on<QuestIconsDue>([](const QuestIconsDue& due) {
+    if (MainUI* hud = MainUI::current()) hud->setOpenImageShowByTask(due.announce);
+  });
+  feature.on<QuestPathDue>([](const QuestPathDue& due) {
+    MainUI* hud = MainUI::current();
+    if (hud && due.arrowOnly) hud->setPathingArrowShow();
+    if (hud && !due.arrowOnly) hud->checkFindPathIcon();
+  });
   feature.on<NpcReached>([](const NpcReached& reached) {
     TaskDialog* dialog = Game::mDialog;
     if (!dialog || dialog->isShowing()) return;

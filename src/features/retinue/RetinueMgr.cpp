@@ -10,7 +10,9 @@
 #include "core/object/RetinueObjInScene.h"
 #include "core/role/MainRole.h"
 #include "features/quest/RoleQuestMgr.h"
+#include "features/retinue/RetinueEvents.h"
 #include "features/retinue/RetinueUI.h"
+#include "hooks/Events.h"
 #include "hooks/RedDots.h"
 #include "protocol/messages/Retinue.h"
 #include "tcp/RequestLock.h"
@@ -182,7 +184,7 @@ void RetinueMgr::ackComposeRetinue(const ack_compose_retinue& answer) {
   const RetinueTrainInfo entry{
       .retinueId = retinue->getRetinueBiologyID(), .modelId = answer.retinue.modelId, .ready = true};
   addRRetinueBiology(std::move(retinue));
-  if (RetinueUI* open = screen()) open->refreshRetinueTrainInfoList(entry);
+  events::publish(RetinueComposed{entry});
   checkHasCanFeed();
   refreshMarks();
 }

@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/sprites/ProgressBar.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/retinue/RetinueEvents.h"
 #include "features/retinue/RetinueMgr.h"
 #include "features/retinue/RetinueMosterListView.h"
 #include "features/retinue/RetinueTags.h"
@@ -66,6 +67,7 @@ RetinueUI::RetinueUI() {
 
 void RetinueUI::onEnter() {
   UILayer::onEnter();
+  mHeard.on<RetinueComposed>([this](const RetinueComposed& made) { refreshRetinueTrainInfoList(made.entry); });
   uiMgr().moveTownHud(kParkingPlace);
   initUpgradeButton();
   initCollectRetinue();
@@ -88,6 +90,11 @@ void RetinueUI::onEnter() {
     removeCollectRetinueQuestTips();
   }
   createTipsBtn();
+}
+
+void RetinueUI::onExit() {
+  mHeard.clear();
+  UILayer::onExit();
 }
 
 void RetinueUI::onMenuItemCloseClicked() {

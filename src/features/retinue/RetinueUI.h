@@ -5,6 +5,7 @@
 
 #include "common/ItemGroup.h"
 #include "features/retinue/RetinueBiology.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 #include "uilogic/widgets/NewPromptUI.h"
 
@@ -36,6 +37,7 @@ class RetinueUI : public UILayer {
 
   RetinueUI();
   void onEnter() override;
+  void onExit() override;
   bool onTouchBegan(const engine::Touch& touch) override;
   void onTouchEnded(const engine::Touch& touch) override;
   void onTouchCancelled(const engine::Touch& touch) override;
@@ -155,6 +157,8 @@ class RetinueUI : public UILayer {
   static inline std::vector<int> mTransformMaterialIdVec;
 
  private:
+  events::Listening mHeard;
+
   void onMenuItemCloseClicked();
   void onMenuItemCollectRetinueClicked();
   void onMenuItemPsychicClicked();

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "features/social/ChatEvents.h"
 #include "features/social/ChatingUI.h"
-#include "uilogic/UIMgr.h"
-#include "uilogic/hud/MainUI.h"
+#include "hooks/Events.h"
+#include "hooks/RedDots.h"
 
 namespace {
 
-ChatingUI* openScreen() { return uiMgr().find<ChatingUI>(); }
+bool gHasNewMessage = false;
 
 template <typename Lines>
 auto findByUuid(Lines& lines, const std::string& uuid) {
@@ -18,8 +19,16 @@ auto findByUuid(Lines& lines, const std::string& uuid) {
 }  // namespace
 
 ChatDataMgr::ChatDataMgr() {
-  MainUI::mHasNewMessage = false;
+  setHasNewMessage(false);
   ChatingUI::mHasNewMessage = false;
+}
+
+bool ChatDataMgr::hasNewMessage() { return gHasNewMessage; }
+
+void ChatDataMgr::setHasNewMessage(bool waiting) {
+  if (gHasNewMessage == waiting) return;
+  gHasNewMessage = waiting;
+  RedDots::refresh("chat");
 }
 
 ChatDataMgr::Lines* ChatDataMgr::getChatDatasByType(int channel, int partnerId) {
@@ -55,13 +64,13 @@ void ChatDataMgr::addChatByType(int channel, const chatingContent& line, bool so
   if (sorted && (channel == kChannelPrivate || channel == kChannelGuild)) {
     std::stable_sort(lines->begin(), lines->end(), guildCmp);
   }
-  if (ChatingUI* screen = openScreen()) screen->addChatData(channel, partnerId);
+  events::publish(ChatLineStored{channel, partnerId});
 
   const bool trimmed =
       channel == kChannelPrivate ? std::ssize(*lines) > mPrivateMaxCount : std::ssize(*lines) >= mMaxCount;
   if (!trimmed) return;
   deleteChatData(*lines, channel == kChannelPrivate ? 1 : mDeleteCount);
-  if (ChatingUI* screen = openScreen()) screen->deletChatData(channel, channel == kChannelPrivate ? partnerId : 0);
+  events::publish(ChatLinesTrimmed{channel, channel == kChannelPrivate ? partnerId : 0});
 }
 
 void ChatDataMgr::deleteChatData(Lines& lines, int count) {

@@ -25,6 +25,11 @@ class ChatDataMgr {
 
   ChatDataMgr();
 
+  /// A private or guild line waits that the chat screen has not shown; it lights the HUD's dot "chat". It outlives
+  /// the store, as the HUD does.
+  static bool hasNewMessage();
+  static void setHasNewMessage(bool waiting);
+
   /// Null only for a private partner without lines.
   Lines* getChatDatasByType(int channel, int partnerId);
   Lines* getChatDataByRoleID(int partnerId);

@@ -114,7 +114,7 @@ void hander_notify_guild_chat(const notify_guild_chat& notice) {
   if (screen) {
     screen->setGuildIconIsShow();
   } else {
-    MainUI::mHasNewMessage = true;
+    ChatDataMgr::setHasNewMessage(true);
     setChatingImageIsShow(true);
   }
   addChartContent(
@@ -149,7 +149,7 @@ void hander_notify_privatechat(const notify_privatechat& notice) {
 
   if (!screen || screen->getChatChannel() != kChannelPrivate) ChatingUI::mHasNewMessage = true;
   if (screen && !isShowing) screen->setPrivateIconIsShow(true);
-  if (!screen) MainUI::mHasNewMessage = true;
+  if (!screen) ChatDataMgr::setHasNewMessage(true);
 
   addChartContent(tickerLine(kChannelPrivate, speaker, notice.text, notice.kind, notice.voiceMs));
   if (!screen) setChatingImageIsShow(true);
@@ -217,7 +217,7 @@ void hander_ack_private_chat_history(const ack_private_chat_history& answer) {
     ChatingUI* screen = chatScreen();
     if (!screen || screen->getChatChannel() != kChannelPrivate) ChatingUI::mHasNewMessage = true;
     if (!screen) {
-      MainUI::mHasNewMessage = true;
+      ChatDataMgr::setHasNewMessage(true);
       setChatingImageIsShow(true);
     }
   }

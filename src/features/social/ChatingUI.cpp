@@ -7,6 +7,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/sprites/NineSlice.h"
 #include "features/social/ChatDataMgr.h"
+#include "features/social/ChatEvents.h"
 #include "features/social/ChatTableViewCell.h"
 #include "features/social/ChatTicker.h"
 #include "features/social/ChattingTableView.h"
@@ -114,6 +115,11 @@ void ChatingUI::onLoaded() {
 
 void ChatingUI::onEnter() {
   UILayer::onEnter();
+  // The screen shows what waited, wherever it was opened from.
+  ChatDataMgr::setHasNewMessage(false);
+  mHeard.on<ChatLineStored>([this](const ChatLineStored& stored) { addChatData(stored.channel, stored.partnerId); });
+  mHeard.on<ChatLinesTrimmed>(
+      [this](const ChatLinesTrimmed& trimmed) { deletChatData(trimmed.channel, trimmed.partnerId); });
   // Outside a town the chat keeps the touches from the fight behind it.
   if (!isInTown()) MaskingButton::createMaskingButton(this, screenCenter(), 0, kModalPriority);
   for (ChattingTableView* table : {mWorldTable, mSystemTable, mGuildTable}) table->initLabelsHightData();
@@ -146,6 +152,7 @@ void ChatingUI::onEnter() {
 void ChatingUI::onExit() {
   if (mEditBox) mEditBox->endEditing();
   stopRecording();
+  mHeard.clear();
   UILayer::onExit();
 }
 

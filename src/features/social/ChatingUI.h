@@ -4,6 +4,7 @@
 
 #include "engine/widgets/EditBox.h"
 #include "features/social/ChatData.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 class ChattingTableView;
@@ -83,6 +84,7 @@ class ChatingUI : public UILayer, public engine::EditBoxDelegate {
   static inline bool mIsPlayEffect = false;
 
  private:
+  events::Listening mHeard;
   enum InputMode { kKeyboard = 0, kVoice = 1 };
 
   void onLoaded() override;

@@ -8,6 +8,7 @@
 #include "features/social/SocialPanel.h"
 #include "hooks/Feature.h"
 #include "hooks/GameEvents.h"
+#include "hooks/HudEvents.h"
 #include "platform/GameSide.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -58,10 +59,13 @@ ZORQ_FEATURE(Social) {
   feature.button(panelButton("onMenuItemCloseTipsClicked", &SocialPanel::onMenuItemCloseTipsClicked));
   feature.button(panelButton("onMenuItemAddFriendTipsClicked", &SocialPanel::onMenuItemAddFriendTipsClicked));
 
+  feature.on<FriendCountChanged>([](const FriendCountChanged&) {
+    if (SocialPanel* panel = SocialPanel::current()) panel->showMyFriendsNum();
+  });
   feature.on<ConfirmDialogShown>([](const ConfirmDialogShown&) {
     if (ChatingUI* chat = uiMgr().find<ChatingUI>()) chat->hideChatingUI();
   });
 
   // Lit while a private or guild line waits that the chat screen has not shown.
-  feature.redDot("chat", [] { return MainUI::mHasNewMessage; });
+  feature.redDot("chat", [] { return ChatDataMgr::hasNewMessage(); });
 }

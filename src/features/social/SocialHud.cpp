@@ -3,6 +3,7 @@
 #include "app/game/Game.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
+#include "features/social/ChatDataMgr.h"
 #include "features/social/ChatTicker.h"
 #include "features/social/ChatingUI.h"
 #include "features/social/SocialPanel.h"
@@ -60,7 +61,7 @@ void MainUI::onMenuItemChartClicked() {
       Game::mMainRole->stand("stand");
     }
     uiMgr().showChartingDialog();
-    MainUI::mHasNewMessage = false;
+    ChatDataMgr::setHasNewMessage(false);
     setChatingImageIsShow(false);
   } else if (ChatingUI* chat = uiMgr().find<ChatingUI>()) {
     uiMgr().removeLayer(chat, false);

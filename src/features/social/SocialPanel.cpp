@@ -10,6 +10,7 @@
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleMgr.h"
 #include "engine/actions/Actions.h"
+#include "features/social/ChatDataMgr.h"
 #include "features/social/ChatTicker.h"
 #include "features/social/ChatingUI.h"
 #include "features/social/FriendsMgr.h"
@@ -412,7 +413,7 @@ void SocialPanel::onMenuItemChatingClicked() {
     open->chatWithNearFriend(mSelectedRoleId, mSelectedRoleName, mSelectedRoleLvl, mSelectedRoleTplt);
   }
   if (TownHud* hud = TownHud::current()) hud->setChatButtonToggle(false);
-  MainUI::mHasNewMessage = false;
+  ChatDataMgr::setHasNewMessage(false);
   setChatingImageIsShow(false);
   putMenuAway();
 }

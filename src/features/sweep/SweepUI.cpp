@@ -1,5 +1,7 @@
 #include "features/sweep/SweepUI.h"
 
+#include <algorithm>
+
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Rewards.h"
@@ -151,10 +153,11 @@ void SweepUI::initSweepView() {
   node(kPanel, kPrintOpen).setVisible(!cleared);
 }
 
+// An option only chooses how many runs the Sweep button asks for: sweeping at once as well spent the energy twice for
+// a player who then pressed Sweep.
 void SweepUI::chooseOption(int times) {
   node(kPanel, kMarker).setPositionY(kOptionsTop + kMarkerY[times - 1]);
   mTimes = times;
-  onSweepClicked();
   role().mRoleQuestMgr->mIsSweepTip = false;
   checkIsShowSweepTip();
 }
@@ -179,7 +182,8 @@ void SweepUI::onSweepClicked() {
   results.setString(" ");
   results.removeAllChildren();
   setRoleData();
-  if (mEnergy < mEnergyCost) {
+  // Every run is paid for: with too little for all of them the server would refuse what was announced as under way.
+  if (mEnergy < mEnergyCost * std::max(mTimes, 1)) {
     uiMgr().showAddEnergyDialog();
     return;
   }

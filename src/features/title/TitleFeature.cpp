@@ -3,8 +3,11 @@
 #include "app/game/Game.h"
 #include "features/title/TitleTipMgr.h"
 #include "hooks/Feature.h"
+#include "hooks/HudEvents.h"
+#include "uilogic/UIMgr.h"
 
 ZORQ_FEATURE(Title) {
   feature.manager(
       +[]() -> TitleTipMgr*& { return Game::mTinySystemMgr->mTitleTipMgr; }, ManagerRank::TitleTip);
+  feature.on<TitleTipsDue>([](const TitleTipsDue&) { uiMgr().showTitleTip(); });
 }

@@ -1,13 +1,17 @@
 // The one place that joins the world boss to the game.
 
 #include "app/game/Game.h"
+#include "config/system/SeparateValues.h"
 #include "core/object/SpecialMonsters.h"
+#include "core/role/MainRole.h"
 #include "features/activity/ActivityUI.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
 #include "features/worldboss/WorldBossResultUI.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/Feature.h"
+#include "hooks/ModeEvents.h"
+#include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
 namespace {
@@ -25,6 +29,13 @@ ZORQ_FEATURE(WorldBoss) {
       +[]() -> WorldBossMgr*& { return manager(); }, ManagerRank::WorldBoss);
   feature.everySecond([] {
     if (Game::getMainRoleSceneType() == SceneType::WorldBoss) manager()->perSecTimer(kEverySecond);
+  });
+  // The character revives in place; the panel counts the same wait down.
+  feature.on<MainRoleDefeated>([](const MainRoleDefeated& defeat) {
+    if (defeat.type != SceneType::WorldBoss || !Game::mMainRole) return;
+    const int wait = bossReviveSeconds(SeparateValues::sWorldbossWaitTime);
+    uiMgr().showWorldBossRestore(wait, 0);
+    Game::mMainRole->reviveInPlaceAfter(wait);
   });
   feature.outsideTown<WorldBossResultUI>(ScreenPlace::Battle);
   feature.outsideTown<WorldBossRestoreUI>(ScreenPlace::Battle);

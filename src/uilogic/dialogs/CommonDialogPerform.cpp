@@ -10,8 +10,9 @@
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "hooks/BattleHudEvents.h"
+#include "hooks/DialogEvents.h"
 #include "hooks/Events.h"
-#include "hooks/WaveCopyEvents.h"
+#include "hooks/ModeEvents.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/CrossServerWar.h"
@@ -75,9 +76,10 @@ void giveUpPlainCopy(const MainRole& role) {
 }
 
 /// Tells the server. Most kinds of copy are left when it answers.
-void giveUpCopy(Game& game, const MainRole& role, [[maybe_unused]] bool won) {
+void giveUpCopy(Game& game, const MainRole& role, bool won) {
   using enum SceneType;
-  switch (Game::getMainRoleSceneType()) {
+  const SceneType type = Game::getMainRoleSceneType();
+  switch (type) {
     case Dungeon: finishDungeon<req_finish_dungecopy>(role, kGaveUp); break;
     case FriendDungeon: finishDungeon<req_finish_friend_dunge>(role, kGaveUp); break;
     case PetDungeon: finishDungeon<req_finish_pet_dunge>(role, kGaveUp); break;
@@ -89,44 +91,24 @@ void giveUpCopy(Game& game, const MainRole& role, [[maybe_unused]] bool won) {
       game.copyBackToTown();
       break;
     case PetEliteCopy:
-      events::publish(CopyGivenUp{static_cast<int>(PetEliteCopy)});
-      game.copyBackToTown();
-      break;
     case PetAdventure:
-      // TODO(PetAdventureMgr::reqFinishPetAdventureCopy): call it with (scene id, 0, 0, 0, its current adventure
-      // value).
+      events::publish(CopyGivenUp{static_cast<int>(type), won});
       game.copyBackToTown();
       break;
     case WorldBoss: events::publish(BossSceneGivenUp{}); break;
-    // TODO(DragonTrialMgr::reqLeaveDragonTrialCopy): for DragonTrial, with (0, 0).
-    // TODO(PetArenaMgr::petArenaGiveUp): for PetArena.
-    // TODO(FamousDungeMgr::famousDungeGiveUp): for FamousDungeon.
-    // TODO(ChallengeMgr::challengeGiveUp): for Challenge.
-    // TODO(MysticalCopyMgr::mysticalCopyGiveUp): for MysticalCopy.
-    case DefendStatue: events::publish(CopyGivenUp{static_cast<int>(DefendStatue)}); break;
     case SyncPvp:
     case SyncArena:
     case DailyPvp:
-      // TODO(DailyPvpMgr): for DailyPvp, set its result mark to 2 before giving up.
+      events::publish(CopyGivenUp{static_cast<int>(type), won});
       Game::mSyncFightingMgr->syncFightingGiveUp();
       break;
-    // TODO(SyncTeamCopyMgr::syncTeamCopyGiveUP): for SyncTeamCopy and ZodiacCopy.
-    // TODO(TreasureFightMgr::treasureFightGiveUp): for GuildTreasureFight.
-    // TODO(PvPMgr::reqFirstPvpResult, PvPMgr::reqPvpResult): for Arena, with false; the first if NewGuildMgr's
-    // first-fight mark is set, which is then cleared.
-    // TODO(CrossServiceWarMgr::reqCSResult): for CrossServerWar, with false.
-    // TODO(TortureCopyMgr::reqTortureCopyResult): for TortureCopy, with false.
-    // TODO(KingsWarsMgr::reqKingswarBattleResult): for the four KingsWar types, with false.
-    // TODO(WakeBossMgr::reqWakeBossLeaveCopy): for WakeBoss.
-    // TODO(VientianeTowerCopyMgr::reqEnterVientianeTowerResult): for VientianeTower, with (won, 1).
-    default: break;
+    default: events::publish(CopyGivenUp{static_cast<int>(type), won}); break;
   }
 }
 
-void settleZodiacAward([[maybe_unused]] bool take) {
+void settleZodiacAward(bool take) {
   uiMgr().closeCommonDialog();
-  // TODO(ZodiacCopyMgr::reqZoidacCopyGetAward, SyncTeamCopyMgr::syncTeamCopyGiveUP): clear the pending award, request
-  // with `take`, and give up when the scene is a ZodiacCopy.
+  events::publish(ZodiacAwardChosen{take});
 }
 
 }  // namespace
@@ -159,8 +141,8 @@ void CommonDialogPerform::refreshCollingTime() { sendAndClose<req_fresh_pvp_imme
 void CommonDialogPerform::refreshCsPvpCollingTime() { sendAndClose<req_fresh_cspvp_immediately>(); }
 
 void CommonDialogPerform::sureBuyDragonTrialTimes() {
-  // TODO(DragonTrialMgr::reqBuyDragonTrialTimes): buy the attempts.
   uiMgr().closeCommonDialog();
+  events::publish(DragonTrialTimesConfirmed{});
 }
 
 void CommonDialogPerform::goToCity() {
@@ -178,7 +160,6 @@ void CommonDialogPerform::goToCity() {
   } else {
     giveUpCopy(*game, *role, won);
   }
-  // TODO(AutoTestUI::isAutoTest): with the tool on, end an automatic run, unless it is that of the hall of fame.
 }
 
 void CommonDialogPerform::cancelGotoCity() {
@@ -218,7 +199,7 @@ void CommonDialogPerform::giveUpZodiacCopyAward() { settleZodiacAward(false); }
 
 void CommonDialogPerform::sureResetZodiacProgress() {
   uiMgr().closeCommonDialog();
-  // TODO(ZodiacCopyMgr::reqResetzodiaccopyProcess): with the copy that it holds for the reset.
+  events::publish(ZodiacResetConfirmed{});
 }
 
 void UIMgr::showAddEnergyDialog() {

@@ -19,6 +19,7 @@
 #include "hooks/ActivityEvents.h"
 #include "hooks/Events.h"
 #include "hooks/Feature.h"
+#include "hooks/HudEvents.h"
 #include "hooks/RedDots.h"
 #include "hooks/RoleEvents.h"
 #include "uilogic/Tips.h"
@@ -148,12 +149,12 @@ void MainUI::onEnter() {
   mHeard.on<ExperienceChanged>([this](const ExperienceChanged&) { setExpValue(); });
   mHeard.on<PaidCurrencyChanged>([this](const PaidCurrencyChanged&) { setRMB(); });
   mHeard.on<GoldChanged>([this](const GoldChanged&) { setGold(); });
-  // TODO(GuildApplyMgr): listen to Game::mGuildApplyMgr, and leave it in onExit.
 
   Init();
   showAutoTestBtn();
   setChargeIconHide();
   replayPendingNews();
+  events::publish(TownHudBuilt{});
 }
 
 void MainUI::onExit() {
@@ -169,29 +170,25 @@ void MainUI::Init() {
   showFigures();
 
   setOpenImageShow(false);
-  setPathingArrowShow();
-  setOpenImageShowByTask(false);
+  events::publish(QuestPathDue{.arrowOnly = true});
+  events::publish(QuestIconsDue{});
   sortOpenImagePos();
   uiMgr().resetArrowsPromptUI();
 
-  // TODO(MainUI::guildApplyTips): show the tip if mHasGuildApplyMessage.
-  // TODO(MainUI::addLightingEffect, LoginAward, RoleAwardMgr): light "award" while one of their awards waits.
   if (const int level = role().getLvl(); uiMgr().mPendingOpenLevel == level) {
     uiMgr().showNewguidanceOpen(level);
     uiMgr().mPendingOpenLevel = UIMgr::kNoPendingLevel;
-    // TODO(MainUI::showFunctionOpen): with the level.
+    events::publish(LevelAnnounced{level});
   }
   if (role().getVipLvl() >= 0 && role().getVipLvl() <= VipPrivilegeCfg::getMaxLvl()) {
     setVipLevel();
-    showMyFriendsNum();
+    events::publish(FriendCountChanged{});
   }
   Feature::forEachRedDot([this](const std::string& name, bool lit) { paintRedDot(name, lit); });
-  // TODO(MainUI::addLightingEffect, QueenBlessingMgr): light "queenblessing" while a blessing waits.
   Game::current()->setIsPassiveskill(false);
   events::publish(ActivityMarksDue{});
   showBattlePetInfor();
   setCityLine();
-  // TODO(DailyScheduleMgr::reqDailyScheduleList): if its screen was open, ask if its re-request flag is set; set it.
   // TODO(MainUI::setRedPacketImageState): refresh it.
 }
 
@@ -223,7 +220,6 @@ void MainUI::setAllMenuPriority() {
 void MainUI::replayPendingNews() {
   // TODO(MainUI::showExpandButtonEffect): the expand button's effect, funnyActFreePlayEffect and
   // setShowFirstChargeAward.
-  // TODO(WakeBossMgr, AllianceMgr::isShowAllianceTipUI, AllianceMgr::isShowAllianceRedGiftTip): their pending notices.
   // TODO(MainUI::openGuild): the forced guidances whose flags are set in Game::mNewGuildMgr: guild, daily task, pet
   // totem, pet arena, pet elite copy, pink egg, baptize.
   if (!dropsSeveralEquips()) return;
@@ -233,7 +229,7 @@ void MainUI::replayPendingNews() {
 
 void MainUI::setPosition(Point position) {
   TownHud::setPosition(position);
-  if (position.x * position.y == 0) uiMgr().showTitleTip();
+  if (position.x * position.y == 0) events::publish(TitleTipsDue{});
 }
 
 // Input and notices
@@ -257,8 +253,7 @@ void MainUI::showFigures() {
 
 void MainUI::recv(int code, int /*value*/, Point, int) {
   switch (code) {
-    case UiMessage::TitleTipPending: uiMgr().showTitleTip(); break;
-    // TODO(MainUI::guildApplyTips): for GuildApplication.
+    case UiMessage::TitleTipPending: events::publish(TitleTipsDue{}); break;
     default: break;
   }
 }
@@ -308,7 +303,7 @@ void MainUI::setVipLevel() {
   Node& holder = node(kFrame, kVipHolder);
   holder.setDepth(kVipDepth);
   holder.removeChildByTag(kVipFigure);
-  // TODO(VipUI::showVipLevel): add its figure of (role().getVipLvl(), kVipFigure, &width), if any, at (width, 0).
+  events::publish(VipLevelShown{role().getVipLvl(), &holder, kVipFigure});
 }
 
 void MainUI::setCityLine() {
@@ -353,7 +348,7 @@ void MainUI::setLimitAwardPos() {
 
 bool MainUI::setChargeIconHide() {
   setLimitAwardPos();
-  // TODO(chargeActivityMgr::initTypeInclude): call it, and show the icon exactly when its list is not empty.
+  // Hidden until the charge activities' feature shows it (TownHudBuilt).
   node(kSideMenu, kLimitAwardIcon).setVisible(false);
   return true;
 }
@@ -378,15 +373,12 @@ void MainUI::onShowActionEnd() {
 }
 
 void MainUI::onNewEquipTipsClicked() {
-  uiMgr().showBagUI();
+  uiMgr().show("BagUI");
   onShowActionEnd();
 }
 
-bool MainUI::showAutoTestBtn() {
-  // TODO(AutoTestUI::getIsOpenAutoTestTool): if so, show 9100, 9100/8007, 9100/8004 and its item 8005; answer true.
-  return false;
-}
+// The developer tools' feature shows its buttons when the HUD is built (TownHudBuilt).
+bool MainUI::showAutoTestBtn() { return false; }
 
-void MainUI::showDailyScheduleEffect() {
-  // TODO(DailyScheduleMgr): keep the news mark on the icon "dailySchedule" while its news flag is set.
-}
+// The daily schedule's feature keeps its news mark (TownHudBuilt).
+void MainUI::showDailyScheduleEffect() {}

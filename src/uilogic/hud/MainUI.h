@@ -154,7 +154,6 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   void guidanceTransformMosaic();
   void openPetEvolutionGuidance();
 
-  static inline bool mHasNewMessage = false;
   static inline bool mHasGuildApplyMessage = false;
   /// For work on the layout: the next HUD also shows the buttons that lead nowhere yet.
   static inline bool sShowsUnbuiltButtons = false;

@@ -401,31 +401,34 @@ bool takeItems(Session& session, const std::vector<ItemGroup>& items) {
 }
 
 void stockSampleBag(Character& character) {
-  static constexpr Stack kSample[] = {
-      {108, 2},   // a gift with its contents
-      {101, 12},  // a material that a recipe takes
-      {2001, 3},  // a gem
-      {103, 5},   // what the first awakening takes
-      {119, 1},   // a rename card
-      {120, 4},   // what can only be sold
-      {1011, 1},  // spares of what a new hero wears: the cap,
-      {1012, 1},  // the coat,
-      {1013, 1},  // the boots,
-      {1014, 1},  // the ring
-      {1015, 1},  // and the pendant
-      {1031, 1},  // a hat of fashion
-  };
-  Json::Value& saved = character.saved["bag"];
-  saved = Json::arrayValue;
-  for (const Stack& stack : kSample) {
-    Json::Value& grid = saved.append(Json::arrayValue);
-    grid.append(stack.itemId);
-    grid.append(stack.count);
-  }
+  fillBag(character, {
+                         {108, 2},   // a gift with its contents
+                         {101, 12},  // a material that a recipe takes
+                         {2001, 3},  // a gem
+                         {103, 5},   // what the first awakening takes
+                         {119, 1},   // a rename card
+                         {120, 4},   // what can only be sold
+                         {1011, 1},  // spares of what a new hero wears: the cap,
+                         {1012, 1},  // the coat,
+                         {1013, 1},  // the boots,
+                         {1014, 1},  // the ring
+                         {1015, 1},  // and the pendant
+                         {1031, 1},  // a hat of fashion
+                     });
   // An outfit, and a cloak for towns.
   Json::Value& fashions = character.saved["fashions"];
   fashions = Json::arrayValue;
   for (const int fashion : {3001, 3003}) fashions.append(fashion);
+}
+
+void fillBag(Character& character, const std::vector<ItemGroup>& stacks) {
+  Json::Value& saved = character.saved["bag"];
+  saved = Json::arrayValue;
+  for (const ItemGroup& stack : stacks) {
+    Json::Value& grid = saved.append(Json::arrayValue);
+    grid.append(stack.itemId);
+    grid.append(stack.count);
+  }
 }
 
 std::string wornData(const Character& character, int slot) {

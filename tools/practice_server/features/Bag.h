@@ -19,6 +19,9 @@ bool takeItems(Session& session, const std::vector<ItemGroup>& items);
 /// Fills the bag with one of each kind of item that the bag screen treats apart, and gives two fashions.
 void stockSampleBag(Character& character);
 
+/// Replaces the bag of a character that nobody plays with these stacks, in order, a stack to a grid.
+void fillBag(Character& character, const std::vector<ItemGroup>& stacks);
+
 /// The instance data of the piece worn in `slot` (0 to 9): what strengthening, gems, fusion and baptism did to it.
 std::string wornData(const Character& character, int slot);
 

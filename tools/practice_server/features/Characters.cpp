@@ -10,6 +10,7 @@
 #include "common/Clock.h"
 #include "config/role/RoleTpltCfg.h"
 #include "practice_server/PracticeServer.h"
+#include "practice_server/features/HeroLevel.h"
 #include "protocol/messages/Session.h"
 
 namespace practice {
@@ -154,6 +155,7 @@ Character& addNewCharacter(PracticeServer& server, const std::string& account, c
       .energy = 100,
   });
   for (const auto& hook : server.routes().onCreate) hook(character);
+  prepareNewHero(server, character);
   return character;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/Clock.h"
 #include "common/Rewards.h"
 #include "config/Field.h"
 #include "config/role/RoleCfg.h"
@@ -10,6 +9,7 @@
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Copies.h"
+#include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Makeprint.h"
 #include "practice_server/features/Quest.h"
@@ -36,14 +36,11 @@ constexpr int kSweptStars = 3;
 constexpr int kPassed = 2;
 constexpr int kAccepted = 1;
 constexpr int kFirstBattlePoints = 10;  // what the first skill asks for
-constexpr std::time_t kDay = std::time_t{24} * 60 * 60;
 
 /// The copy that the character is in; 0 for none.
 struct Run {
   int sceneId = 0;
 };
-
-int today() { return static_cast<int>(Clock::now() / kDay); }
 
 int eliteRunsToday(const Character& character) {
   const Json::Value& runs = character.saved["eliteRuns"];
@@ -56,14 +53,18 @@ int eliteRunsLeft(const Character& character) {
   return level ? std::max(level->getElitefreeTimes() - eliteRunsToday(character), 0) : 0;
 }
 
+void tellEliteRuns(Session& session) {
+  notify_syn_elitetimes notice;
+  notice.times = eliteRunsLeft(session.character());
+  session.send(notice);
+}
+
 void spendEliteRun(Session& session) {
   Character& character = session.character();
   const int count = eliteRunsToday(character) + 1;
   character.saved["eliteRuns"]["day"] = today();
   character.saved["eliteRuns"]["count"] = count;
-  notify_syn_elitetimes notice;
-  notice.times = eliteRunsLeft(character);
-  session.send(notice);
+  tellEliteRuns(session);
 }
 
 int refusal(const Character& character, const SceneCfgDef* copy, SceneType type) {
@@ -214,6 +215,7 @@ const Feature kCopies([](Routes& routes) {
   routes.on(listSweepable);
   routes.onCreate.push_back([](Character& character) { character.saved["battlePoints"] = kFirstBattlePoints; });
   routes.onSavedRecord.push_back(addToRecord);
+  routes.onNewDay.push_back(tellEliteRuns);
 });
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "common/Clock.h"
 #include "common/Rewards.h"
 #include "common/Saturating.h"
 #include "config/role/ItemCfg.h"
@@ -14,6 +13,7 @@
 #include "practice_server/Feature.h"
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/Bag.h"
+#include "practice_server/features/Days.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Purchase.h"
 #include "protocol/messages/Session.h"
@@ -47,9 +47,9 @@ BattleProp propertiesOf(const Character& character) {
   return total;
 }
 
-std::string today() { return std::to_string(Clock::now() / (std::time_t{24} * 60 * 60)); }
+std::string day() { return std::to_string(today()); }
 
-int energyPurchasesOf(const Character& character) { return character.saved["energyPurchases"][today()].asInt(); }
+int energyPurchasesOf(const Character& character) { return character.saved["energyPurchases"][day()].asInt(); }
 
 void buyEnergy(Session& session, const req_buy_fat&) {
   Character& character = session.character();
@@ -62,7 +62,7 @@ void buyEnergy(Session& session, const req_buy_fat&) {
 
   answer.boughtTimes = energyPurchasesOf(character) + 1;
   character.saved["energyPurchases"].clear();
-  character.saved["energyPurchases"][today()] = answer.boughtTimes;
+  character.saved["energyPurchases"][day()] = answer.boughtTimes;
   inRmb ? giveRmb(session, -answer.cost) : giveGold(session, -answer.cost);
   giveEnergy(session, BuyCfg::getAddpoint(BuyType::Energy));
   session.send(answer);

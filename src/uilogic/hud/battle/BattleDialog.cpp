@@ -7,6 +7,7 @@
 #include "config/world/NpcCfg.h"
 #include "config/world/NpcDialogMgr.h"
 #include "core/role/MainRole.h"
+#include "hooks/BattleHudEvents.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
 #include "uilogic/UIMgr.h"
@@ -96,11 +97,9 @@ void BattleDialog::finish() {
       Game::mUsedTime = Clock::now();
       break;
     case DialogState::PassLevel: Game::passLevel(); break;
-    case DialogState::OperationGuide: uiMgr().showoperateUI(); break;
+    case DialogState::OperationGuide: uiMgr().show("operateUI"); break;
     case DialogState::Nothing: break;
-    case DialogState::MysticalBoss:
-      // TODO(MysticalCopyMgr::dialogEnd): call it.
-      break;
+    case DialogState::MysticalBoss: events::publish(MysticalBossDialogEnded{}); break;
     case DialogState::AngerTutorial:
       if (FightingUI* hud = FightingUI::current()) hud->showReleaseAnger();
       break;

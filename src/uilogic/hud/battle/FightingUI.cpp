@@ -19,6 +19,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/sprites/FrameCache.h"
 #include "engine/sprites/ProgressBar.h"
+#include "hooks/Events.h"
+#include "hooks/ModeEvents.h"
 #include "uilogic/ColorText.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/CommonDialogPerform.h"
@@ -88,9 +90,8 @@ FightingUI::FightingUI() {
   on("onMenuItemGotoCityClicked", &FightingUI::onMenuItemGotoCityClicked);
   on("onMenuIteMoutboarmotorClicked", &FightingUI::onMenuIteMoutboarmotorClicked);
   on("onMenuItemOpenAngerClicked", &FightingUI::castAnger);
-  // TODO(AutoTestUI::getIsOpenAutoTestTool): the one-key pass button (1130/1132) with onMenuItemOneKeyPassClicked.
   on("onMenuItemChartClicked", &FightingUI::onMenuItemChartClicked);
-  on("onMenuItemChatClicked", [] { uiMgr().showChartingDialog(); });
+  on("onMenuItemChatClicked", [] { uiMgr().show("ChatingUI"); });
   on("onMenuItemTreasureFightRankClicked", &FightingUI::onMenuItemTreasureFightRankClicked);
   on("onMenuItemShowRankClicked", &FightingUI::onMenuItemShowRankClicked);
   on("onMenuItemShowLitmitKillNodeClicked", &FightingUI::onMenuItemShowLitmitKillNodeClicked);
@@ -143,7 +144,6 @@ void FightingUI::Init() {
 
 void FightingUI::createRoleInfor() {
   const MainRole& role = *Game::mMainRole;
-  // TODO(SynArenaMgr): in a SyncArena fought with a lent role, take the level from SyncPVPMatchingModelCfg::getCfgDef.
   label(kPlayer, kPlayerLevel).setString(std::to_string(role.getLvl()));
   label(kPlayer, kPlayerName).setString(role.getName());
   if (role.mRoleTplt) {
@@ -167,7 +167,6 @@ void FightingUI::setPlayHP() {
 }
 
 void FightingUI::createPetProgress() {
-  // TODO(PetAdventureMgr, SynArenaMgr, TortureCopyMgr): their own pet, or none with a lent role or a petless row.
   const PetMonster* pet = Game::mMainRole->getPet();
   if (!pet || isOneOf(mSceneType, {SceneType::PetArena, SceneType::PetEliteCopy})) return;
 
@@ -194,7 +193,6 @@ void FightingUI::createFriendsProgress() {
   node(kPartner).setVisible(true);
   mPartnerBar = addSmallBar(node(kPartner), kPartnerBar);
   // The statue's feature shows the statue's portrait, level and name once it stands.
-  // TODO(TeamCopyMgr, TeamDungeonMgr, PetDungeonMgr): the partner's portrait, level and name, or no panel without.
 }
 
 void FightingUI::setFriendHP(std::int64_t hp, std::int64_t max) {
@@ -240,7 +238,7 @@ void FightingUI::showMonsterAsTarget(const MonsterCfgDef* row, int level, const 
 
 void FightingUI::setBlameFixedAttribute(int id, SceneType type) {
   using enum SceneType;
-  // TODO(PvPMgr, PetArenaMgr, CrossServiceWarMgr, TortureCopyMgr, WakeBossMgr): show the opponent that the mode holds.
+  // These modes show the opponent that they hold when the HUD is built (BattleHudBuilt).
   if (isOneOf(type, {Arena, PetArena, CrossServerWar, TortureCopy, WakeBoss})) return;
   if (const MonsterCfgDef* row = MonsterCfg::getCfg(id)) showMonsterAsTarget(row, row->getLvl(), row->name);
 }
@@ -290,8 +288,8 @@ void FightingUI::showWatchOthersFightTips() {
 void FightingUI::starPopupVictoryBoxSchedule() { scheduleOnce(&FightingUI::showMainRoleVictoryBox, 1); }
 
 void FightingUI::showMainRoleVictoryBox() {
-  // TODO(SynArenaMgr::showPvpResult): call it in the other synchronised scenes.
-  if (!isSynchronised(mSceneType) || mSceneType == SceneType::DailyPvp) Game::current()->nextArea();
+  if (!isSynchronised(mSceneType) || mSceneType == SceneType::DailyPvp) return Game::current()->nextArea();
+  events::publish(SyncFightWon{mSceneType});
 }
 
 void FightingUI::showHandMove() {
@@ -308,8 +306,7 @@ void FightingUI::stopHandShow() { removeChild(mHand); }
 
 void FightingUI::onMenuItemChartClicked() {
   if (mChatButtonOpens) {
-    uiMgr().showChartingDialog();
-    MainUI::mHasNewMessage = false;
+    uiMgr().show("ChatingUI");
     Node& button = node(kChat, kChatMenu, kChatButton);
     button.stopAllActions();
     button.setScale(1);
@@ -321,7 +318,9 @@ void FightingUI::onMenuItemChartClicked() {
 
 void FightingUI::onMenuItemGotoCityClicked() {
   if (mSceneType == SceneType::PetArena && Game::getState() == GameState::Won) return;
-  // TODO(UIMgr::showTicketsAcounts, UIMgr::showFunPlaySettlementUI): those two copies' settlement, not this dialog.
+  bool settled = false;
+  events::publish(LeaveAsked{mSceneType, &settled});
+  if (settled) return;
   const bool isTreasure = mSceneType == SceneType::GuildTreasureFight;
   uiMgr().showCommonDialog(localText(isTreasure ? kTextLeaveTreasureTitle : kTextLeaveTitle),
                            localText(isTreasure ? kTextLeaveTreasure : kTextLeave), CommonDialogPerform::goToCity,

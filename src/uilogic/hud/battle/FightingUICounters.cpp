@@ -13,6 +13,8 @@
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/sprites/Sprite.h"
+#include "hooks/BattleHudEvents.h"
+#include "hooks/Events.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/DailyPvpSummonDialog.h"
@@ -184,7 +186,7 @@ void FightingUI::onMenuItemWakeUpMonstersClicked() {
         [this](DailyPvpSummonDialog& dialog) { dialog.setFigures(nextSummonCost(), summonsLeft()); });
     return;
   }
-  // TODO(DailyPvpMgr::reqSummonDailyPvpMonster): ask for the summon.
+  events::publish(DailyPvpSummonAsked{});
 }
 
 // The dialog asks about this HUD's copy, so it does not outlive it.
@@ -194,7 +196,7 @@ void FightingUI::onExit() {
 }
 
 void FightingUI::confirmSummon() {
-  // TODO(DailyPvpMgr::reqSummonDailyPvpMonster): ask for the summon; the manager then holds the asking for the game.
+  events::publish(DailyPvpSummonAsked{.confirmed = true});
   if (mSummonTipShown) mAsksBeforeSummon = false;
 }
 

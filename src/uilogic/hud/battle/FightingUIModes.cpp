@@ -15,6 +15,7 @@
 #include "engine/actions/Actions.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/Events.h"
+#include "hooks/ModeEvents.h"
 #include "protocol/messages/CrossServerWar.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Kit.h"
@@ -39,10 +40,6 @@ constexpr Color kOrange{255, 127, 0};
 constexpr const char* kMakeTimer = "make the mode timer";
 constexpr const char* kTimerTick = "mode timer";
 
-bool isKingsWar(SceneType type) {
-  return type == SceneType::KingsWarSiege || type == SceneType::KingsWarThird || type == SceneType::KingsWarFourth;
-}
-
 }  // namespace
 
 bool fighting_ui::isChineseLayout() { return MultiLanguageAdapter::Instance().getLanguageType() == kLanguageChinese; }
@@ -57,26 +54,20 @@ void FightingUI::setUpMode() {
     case Arena:
     case CrossServerWar:
       node(kTarget).setVisible(true);
-      // TODO(PvPMgr, CrossServiceWarMgr): setBlameFixedAttribute(stored opponent, type) with a full kept HP bar.
       startModeTimer(PvpCfg::getTimeout() - kPvpLead, kModeTimerDelay);
       break;
     case TortureCopy:
       if (TortureCopyCfg::getTortureCopyCfgDefByCopyId(sceneId)) {
-        // TODO(TortureCopyMgr): the row's player opponent, or else the area's first monster, on a full kept bar.
         startModeTimer(TortureCopyCfg::countdown, kModeTimerDelay);
       }
       break;
     case KingsWarSiege:
     case KingsWarThird:
     case KingsWarFourth:
-      // TODO(KingsWarsMgr): in KingsWarThird, showRemainingMonster with the manager's count.
       mTimerShowsClock = false;
       if (scene) startModeTimer(scene->fightTime, kModeTimerDelay);
       break;
-    case PetArena:
-      node(kTarget).setVisible(true);
-      // TODO(PetArenaMgr): setAllMyPetsHP, setBlameFixedAttribute(0, PetArena) and setEnemyPetsHP of its totals.
-      break;
+    case PetArena: node(kTarget).setVisible(true); break;
     case SyncPvp:
     case SyncArena: node(kTarget).setVisible(true); break;
     case DragonTrial:
@@ -88,7 +79,6 @@ void FightingUI::setUpMode() {
           setBlameHP(first->getMaxHp(), first->getMaxHp(), true);
         }
       }
-      // TODO(DragonTrialMgr::getCopyLimtTime): startModeTimer with it, 3 s after entry.
       showTreasureFightRankBtn();
       showDragonTrialDamageInfo(0);
       break;
@@ -97,18 +87,15 @@ void FightingUI::setUpMode() {
       node(kBoard, kBoardMenu, kBoardRankButton).setVisible(true);
       break;
     case WakeBoss:
-      // TODO(WakeBossMgr): its boss on the target with a kept bar, and startModeTimer(its time - 3, 3 s).
       node(kBoard).setVisible(true);
       showTreasureFightRankBtn();
       break;
     case TimeLimitCopy:
-      // TODO(LimitTimerMgr::getGameTimer): startModeTimer(getGameTimer(), 3 s).
       createStartLimitActivity();
       readScoreAward(sceneId);
       node(kLimit).setVisible(hasScoreAwards());
       break;
     case GuildTreasureFight:
-      // TODO(TreasureFightMgr): showTreasureFightTimer with its activity seconds.
       showTreasureFightRankBtn();
       node(kTreasureChat).setVisible(true);
       break;
@@ -117,7 +104,6 @@ void FightingUI::setUpMode() {
       showTreasureFightRankBtn();
       break;
     case DailyPvp:
-      // TODO(DailyPvpMgr::getDailyPvpBattleTime): showDailyPvpTimer with it, and setDailyPvpFigures with the day's.
       node(kSummon).setVisible(true);
       menuItem(kSummon, kSummonMenu, kSummonButton).setEnabled(true);
       showTreasureFightRankBtn();
@@ -198,7 +184,6 @@ void FightingUI::endOfModeTime() {
   switch (mSceneType) {
     case TimeLimitCopy:
       uiMgr().closeScreen(uiMgr().find("TicketsAcountsUI"));
-      // TODO(UIMgr::showTicketsAcounts): open the settlement again, with its go-to-town cancel disabled.
       closeShowLimitTimer();
       break;
     case Arena:
@@ -208,7 +193,7 @@ void FightingUI::endOfModeTime() {
       closeShowCSTimer();
       req_cspvp_result result;
       result.won = 0;
-      // TODO(CrossServiceWarMgr): result.roleId is the stored opponent's id.
+      events::publish(OpponentWanted{mSceneType, &result.roleId});
       Tcp::send(result);
       break;
     }
@@ -219,10 +204,7 @@ void FightingUI::endOfModeTime() {
       break;
     default: break;
   }
-  // TODO(TortureCopyMgr, SyncTeamCopyMgr, DragonTrialMgr, KingsWarsMgr): each settles its fight on ModeTimerRanOut.
-  if (isKingsWar(mSceneType) || mSceneType == TortureCopy || mSceneType == ZodiacCopy || mSceneType == DragonTrial) {
-    events::publish(ModeTimerRanOut{mSceneType});
-  }
+  events::publish(ModeTimerRanOut{mSceneType});
   // A type without an end keeps its last figure on the screen, and the tick stops.
   unschedule(kTimerTick);
 }

@@ -11,6 +11,8 @@
 #include "core/role/Role.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/widgets/MenuItem.h"
+#include "hooks/BattleHudEvents.h"
+#include "hooks/Events.h"
 #include "protocol/records/Pvp.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -113,23 +115,21 @@ void FightingUI::nextTreasurePanel() {
   switch (mTreasurePanel) {
     case TreasurePanel::Points:
       mTreasurePanel = TreasurePanel::KillRank;
-      schedule(kKillRankRefresh, kRankRefreshSeconds, [](float) {
-        // TODO(TreasureFightMgr::reqTreasurecopyGetPalyerKillerRank): ask again.
-      });
-      // TODO(TreasureFightMgr::reqTreasurecopyGetPalyerKillerRank): ask now.
+      schedule(kKillRankRefresh, kRankRefreshSeconds,
+               [](float) { events::publish(TreasureRankWanted{TreasureRankWanted::kKillers}); });
+      events::publish(TreasureRankWanted{TreasureRankWanted::kKillers});
       break;
     case TreasurePanel::KillRank:
       unschedule(kKillRankRefresh);
       mTreasurePanel = TreasurePanel::GuildRank;
-      schedule(kGuildRankRefresh, kRankRefreshSeconds, [](float) {
-        // TODO(TreasureFightMgr::reqTreasurecopyGetGuildRank): ask again.
-      });
-      // TODO(TreasureFightMgr::reqTreasurecopyGetGuildRank): ask now.
+      schedule(kGuildRankRefresh, kRankRefreshSeconds,
+               [](float) { events::publish(TreasureRankWanted{TreasureRankWanted::kGuilds}); });
+      events::publish(TreasureRankWanted{TreasureRankWanted::kGuilds});
       break;
     case TreasurePanel::GuildRank:
       unschedule(kGuildRankRefresh);
       mTreasurePanel = TreasurePanel::Points;
-      // TODO(TreasureFightMgr): showTreasureFightPoint with its points, guild points, rank and kill streak.
+      events::publish(TreasureRankWanted{TreasureRankWanted::kOwnPoints});
       break;
   }
 }
@@ -195,9 +195,7 @@ void FightingUI::showWakeBossSortInFightUI(const std::vector<obj_wake_boss_role>
   addInfoLine(Utils::makeStr("%d", own.damage), {figures, -385}, kYellow, kTextSize, kLeftMiddle);
 }
 
-void FightingUI::wakeBossCenterServerDisconnect() {
-  // TODO(WakeBossMgr::reqWakeBossLeaveCopy): ask to leave the copy.
-}
+void FightingUI::wakeBossCenterServerDisconnect() { events::publish(BossServerLost{mSceneType}); }
 
 void FightingUI::showDailyPvpSort() {
   clearInfo();

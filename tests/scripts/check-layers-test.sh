@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Usage: check-layers-test.sh CHECKOUT. Runs the layer check over small trees of its own: an include that reaches a
+# higher folder through ".." fails like a plain one, and one that stays below passes.
+set -uo pipefail
+check=$1/scripts/check-layers.sh
+tree=$(mktemp -d)
+trap 'rm -rf "$tree"' EXIT
+
+status=0
+# expect WANTED INCLUDE FILE: the check over a tree whose FILE (below src/) holds only that include.
+expect() {
+  local wanted=$1 include=$2 file=$3 said
+  rm -rf "${tree:?}"/*
+  mkdir -p "$tree/src/features/bag" "$tree/src/core/role" "$tree/src/common" "$tree/src/$(dirname "$file")"
+  touch "$tree/src/features/bag/BagUI.h" "$tree/src/core/role/MainRole.h" "$tree/src/common/Log.h"
+  echo "#include \"$include\"" >"$tree/src/$file"
+  said=$("$check" "$tree" 2>&1)
+  local got=$?
+  if [[ $wanted == fails && ($got -eq 0 || $said != *"src/${file%%/*} may not include features/bag/BagUI.h"*) ]] ||
+    [[ $wanted == passes && $got -ne 0 ]]; then
+    echo "#include \"$include\" in src/$file: expected the check to say it $wanted, but it said ($got): $said"
+    status=1
+  fi
+}
+
+expect fails features/bag/BagUI.h core/role/MainRole.cpp
+expect fails core/../features/bag/BagUI.h core/role/MainRole.cpp
+expect fails ../../features/bag/BagUI.h core/role/MainRole.cpp
+expect fails ../features/bag/BagUI.h core/Kit.cpp
+expect fails core/role/../../features/bag/BagUI.h core/role/MainRole.cpp
+expect passes core/role/MainRole.h features/bag/BagUI.cpp
+expect passes features/../common/Log.h core/role/MainRole.cpp
+expect passes ../../common/Log.h core/role/MainRole.cpp
+exit $status

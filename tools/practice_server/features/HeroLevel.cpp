@@ -1,0 +1,63 @@
+// Heroes who skip the first hours: a chosen level and a stocked bag, for trying a screen at once.
+
+#include "practice_server/features/HeroLevel.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "common/ItemGroup.h"
+#include "config/role/RoleCfg.h"
+#include "config/world/SceneCfg.h"
+#include "practice_server/PracticeServer.h"
+#include "practice_server/features/Bag.h"
+
+namespace practice {
+namespace {
+
+struct NewHeroes {
+  int level = 1;
+};
+
+constexpr int kGold = 200'000;
+constexpr int kRmb = 2'000;
+
+/// Enough of each material to use every screen of the growth, the bag, the pets and the retinues a few times.
+const std::vector<ItemGroup>& stockedBag() {
+  static const std::vector<ItemGroup> bag = {
+      {101, 60},  {102, 60},  {103, 60}, {104, 60}, {105, 60}, {107, 10}, {108, 5},  {109, 80}, {110, 60}, {111, 60},
+      {112, 20},  {113, 30},  {114, 5},  {115, 5},  {116, 5},  {117, 20}, {118, 30}, {119, 2},  {131, 20}, {132, 20},
+      {133, 20},  {150, 20},  {151, 5},  {152, 5},  {153, 5},  {161, 60}, {162, 60}, {163, 30}, {164, 10}, {2001, 10},
+      {2003, 10}, {2005, 10}, {3002, 1}, {3011, 1}, {4001, 2}, {4003, 1}, {4101, 1}, {4111, 1}, {1014, 1},
+  };
+  return bag;
+}
+
+/// The last normal copy, in the order of their chain, that a hero of `level` may enter.
+int lastCopyBelow(int level) {
+  std::vector<int> copies;
+  SceneCfg::findSceneForType(SceneType::NormalCopy, copies);
+  int last = 0;
+  for (const int copyId : copies) {
+    const SceneCfgDef* copy = SceneCfg::getCfg(copyId);
+    if (copy && copy->getMinLevel() <= level) last = std::max(last, copyId);
+  }
+  return last;
+}
+
+}  // namespace
+
+void startNewHeroesAt(PracticeServer& server, int level) {
+  server.state<NewHeroes>().level = std::clamp(level, 1, RoleCfg::getMaxRoleLvl());
+}
+
+void prepareNewHero(PracticeServer& server, Character& character) {
+  const int level = server.state<NewHeroes>().level;
+  if (level <= 1) return;
+  character.level = level;
+  character.gold = kGold;
+  character.rmb = kRmb;
+  character.saved["lastCopy"] = lastCopyBelow(level);
+  fillBag(character, stockedBag());
+}
+
+}  // namespace practice
