@@ -175,6 +175,8 @@ TEST_F(EnhanceJourney, EnhanceServesEveryTabFromTheTransformButton) {
   // A tap raises the sword one level for gold, at once and without a check of its own.
   tapPiece(kSwordPos);
   const std::int64_t gold = goldOnServer();
+  const int attack = hero().getAtk();
+  const int force = hero().getBattleForce();
   holdUpgradeButton(8000, 0.1f);
   ASSERT_THAT(server().received<req_upgEquip>(), SizeIs(1));
   EXPECT_EQ(server().received<req_upgEquip>()[0].levels, 1);
@@ -190,6 +192,9 @@ TEST_F(EnhanceJourney, EnhanceServesEveryTabFromTheTransformButton) {
   EXPECT_EQ(server().received<req_upgEquip>()[1].costKind, 1);
   EXPECT_EQ(sword().star, 4);
   EXPECT_EQ(countOf(kWhetstone), 5) << "level 2 takes one, levels 3 and 4 two each";
+  // What strengthening adds to the sword counts in the hero's attack and battle force too.
+  EXPECT_GT(hero().getAtk(), attack);
+  EXPECT_GT(hero().getBattleForce(), force);
   stage().savePng("enhance_strengthened.png");
 
   // Promotion turns the sword into the Ember Blade for ore and pelts; the sword itself is no material.
@@ -246,7 +251,7 @@ TEST_F(EnhanceJourney, EnhanceServesEveryTabFromTheTransformButton) {
   // Baptism: a stone, the first slot, the result kept; then another roll, and the old one recovered.
   press("onMenuItemBaptizeClicked");
   press("onMenuItemBaptizeEquipClicked");
-  EXPECT_TRUE(shows("请选中洗炼石!")) << "no stone chosen";
+  EXPECT_TRUE(shows("Choose a baptism stone first.")) << "no stone chosen";
   test::tapTags(stage(), screen(), {5000, 3099});
   waitForAnswers();
   tapRow(screen().mBaptizeRangeView, 0);

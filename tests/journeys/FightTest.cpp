@@ -91,6 +91,10 @@ TEST_P(FirstFight, LeadsFromTheCreationToTheTown) {
   fightUntil(*this, [] { return hero().getHitStatistics() >= 3; });
   stage().savePng("copies/first-fight.png");
   EXPECT_TRUE(shows("Ember Fox"));
+  // The win ends with the guide's word that what was lent goes back, and the town waits until it is read.
+  fightUntil(*this, [this] { return shows("you are level 1 again"); });
+  EXPECT_EQ(Game::getState(), GameState::Won);
+  stage().savePng("copies/farewell.png");
   fightUntil(*this, [] { return !GameMgr::mIsNewbie; });
   waitForTown();
   waitForAnswers();

@@ -111,9 +111,7 @@ TEST_F(Journey, FriendsHelperAnswersOnTheDevice) {
   press(*this, "onMenuItemFriendClicked");
   waitForText("Pip");
   choose(*this, "Pip");
-  press(*this, "onMenuItemMakeDuleClicked");
-  EXPECT_TRUE(shows("Your helper friend does not duel."));
-  choose(*this, "Pip");
+  EXPECT_FALSE(shows("Duel")) << "no duels before the arena";
   press(*this, "onMenuItemAddToFriendClicked");
   EXPECT_TRUE(shows("Your helper friend stays with you."));
   press(*this, "onMenuItemChatingClicked");
@@ -331,3 +329,14 @@ TEST_F(Journey, FriendsChatKeepsItsInputModeAndWhatWasNotSent) {
 }
 
 }  // namespace
+
+// A line sent to the system channel shows there once the server has taken it, as the other channels show the player's.
+TEST_F(Journey, FriendsSystemChannelShowsTheLineThatWasSent) {
+  enterTown();
+  press(*this, "onMenuItemChartClicked");
+  press(*this, "onChatingArmygroupItemClicked");
+  type(*this, "Is anyone there?");
+  waitForText("Your message was sent.");
+  EXPECT_THAT(server().received<req_system_chat>(), SizeIs(1));
+  EXPECT_TRUE(shows("Is anyone there?")) << "the line that was sent";
+}

@@ -67,9 +67,18 @@ TEST_F(Journey, ResizeLaysOutTheLoginScreenAnewAndKeepsWhatWasTyped) {
   EXPECT_EQ(engine::winSize(), kWider);
 }
 
+/// What the HUD's button to the quest's next step says.
+std::vector<std::string> questStepTexts(Journey& journey) {
+  engine::Node* button = test::findByHandler(journey.scene(), "onMenuItemPathFindingClicked");
+  return button && test::isOnScreen(*button) ? test::visibleTexts(*button->getParent()->getParent())
+                                             : std::vector<std::string>{};
+}
+
 TEST_F(Journey, ResizeLaysOutTheTownAnew) {
   enterTown();
   const engine::Point chat = placeOf(*this, "onMenuItemChartClicked");
+  const std::vector<std::string> questStep = questStepTexts(*this);
+  ASSERT_FALSE(questStep.empty());
   tapHandler("onMenuItemMailClicked");
   waitForAnswers();
   ASSERT_TRUE(uiMgr().isOpen("MailUI"));
@@ -80,6 +89,7 @@ TEST_F(Journey, ResizeLaysOutTheTownAnew) {
   waitUntil([] { return TownHud::current(); }, "the town's HUD");
   EXPECT_FLOAT_EQ(placeOf(*this, "onMenuItemChartClicked").x - chat.x, kWider.width - kLaunched.width)
       << "the HUD's corner buttons keep to the corner";
+  EXPECT_EQ(questStepTexts(*this), questStep) << "the quest's next step is still shown";
 
   stage().savePng("resize/town-wider.png");
 

@@ -250,6 +250,7 @@ TEST_F(Journey, TownSettingsLastAndSwitchTheCharacter) {
   enterTown();
   openSettings(*this);
   stage().savePng("town_settings.png");
+  EXPECT_FALSE(shows("Forum")) << "the sample game has no forum to go to";
   stage().tap({1000, 150});
   EXPECT_EQ(stride(*this), Point()) << "the town is out of reach";
 

@@ -25,6 +25,7 @@ OrdinaryActivityUI* trials() { return uiMgr().find<OrdinaryActivityUI>(); }
 std::string descriptionTitle() { return test::findByTags<engine::Label>(*trials(), {1400, 1401})->getString(); }
 
 bool goIsEnabled() { return test::findByTags<engine::MenuItem>(*trials(), {1400, 1410, 1411})->isEnabled(); }
+bool goIsShown() { return test::isOnScreen(*test::findByTags(*trials(), {1400, 1410, 1411})); }
 
 std::vector<int> shownIds() {
   std::vector<int> ids;
@@ -60,10 +61,12 @@ TEST_F(Journey, TrialsListWhatTheLevelReachesInBothTabs) {
               IsSupersetOf({"Level 5", "The chiefs of the copies, stronger than before.\nA few entries a day.\n",
                             "Equipment and Ember Shards", "Hired Allies"}));
   EXPECT_FALSE(test::findByTags<engine::MenuItem>(*trials(), {1300, 1400, 1410, 1411})->isEnabled());
+  EXPECT_FALSE(goIsShown()) << "the elite copies of the new style come with the mystical copies";
   stage().savePng("trials/equipment.png");
 
   press(*this, "onDescAwardTouchUpInsideClicked", kUnder);
   EXPECT_EQ(descriptionTitle(), "Underground");
+  EXPECT_TRUE(goIsShown());
 
   press(*this, "onMenuItemPetActClicked");
   waitForGrid(*this);
@@ -74,19 +77,28 @@ TEST_F(Journey, TrialsListWhatTheLevelReachesInBothTabs) {
   stage().savePng("trials/pets.png");
 
   // With the new style of activities, the pet centre leads to the elite copies' chooser.
+  EXPECT_TRUE(goIsShown());
   press(*this, "onMenuItemGoToActivityClicked");
   waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the elite copies");
   EXPECT_EQ(uiMgr().find<LevelChooseDialog>()->mCopyKind, SceneType::EliteCopy);
   EXPECT_TRUE(shows("Heart of the Hollow"));
+
+  // Back in the trials, the go button takes a tap again.
+  press(*this, "onMenuItemCloseClicked");
+  press(*this, "OnMenuItemEquipPetclicked");
+  waitUntil([] { return trials() != nullptr; }, "the trials again");
+  waitForGrid(*this);
+  press(*this, "onMenuItemPetActClicked");
+  waitForGrid(*this);
+  EXPECT_TRUE(goIsShown() && goIsEnabled());
 }
 
 TEST_F(Journey, TrialsTakeAFriendAlongOrWaitForWhatIsNotBuilt) {
   overrideValue("gameFunction.ini", "activitychoose", "state", "oldSuperActivity");
   openTrials(*this, 12);
-  // An action still to come does nothing, and the go button stays.
+  // An activity still to come has no go button.
   press(*this, "onDescAwardTouchUpInsideClicked", 10);
-  press(*this, "onMenuItemGoToActivityClicked");
-  EXPECT_TRUE(goIsEnabled());
+  EXPECT_FALSE(goIsShown());
   EXPECT_NE(trials(), nullptr);
 
   press(*this, "onDescAwardTouchUpInsideClicked", kFriendCopy);
@@ -151,7 +163,7 @@ TEST_F(Journey, TrialsTakeOddRows) {
   EXPECT_THAT(shownIds(), IsEmpty());
   EXPECT_EQ(trials()->pageCount(), 0);
   EXPECT_EQ(descriptionTitle(), "试炼 100% 之门");
-  press(*this, "onMenuItemGoToActivityClicked");  // the selection is not of this tab: nothing happens
+  EXPECT_FALSE(goIsShown()) << "the selection has nothing to go to";
 
   // Back to the equipment, which opens on its first page again: the arrows count from there.
   press(*this, "onMenuItemEquipActClicked");

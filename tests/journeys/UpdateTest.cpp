@@ -68,7 +68,7 @@ TEST_F(Journey, UpdatePackagesInstallInOrderAndOverrideShippedFiles) {
   waitForText("Reading the tables");
   stage().step(3);
   stage().savePng("loading.png");
-  waitForText("version:1.0.0.07");
+  waitForText("Version 1.0.0.07");
   EXPECT_EQ(FileUtils::read("news.txt"), "seven");
   EXPECT_EQ(FileUtils::read("more/deep/six.txt"), "6");
   EXPECT_EQ(UIMgr::getstringFromExpressionini("RegisterUI", "Password1"), "Updated");
@@ -81,7 +81,7 @@ TEST_F(Journey, UpdatePackagesInstallInOrderAndOverrideShippedFiles) {
   // Only what is newer is fetched, and what was installed stays.
   offer(*this, {package(7, {{"news.txt", "fetched again"}}), package(8, {{"eight.txt", "8"}})});
   launchToLogin();
-  EXPECT_TRUE(shows("version:1.0.0.08"));
+  EXPECT_TRUE(shows("Version 1.0.0.08"));
   EXPECT_EQ(FileUtils::read("news.txt"), "seven");
 
   // Another version of the client starts afresh.

@@ -35,6 +35,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/DialogState.h"
 #include "uilogic/hud/Joystick.h"
+#include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
 namespace {
@@ -230,6 +231,8 @@ void Game::relayout() {
   GameMgr::takePendingLayout();
   rebuildUI();
   if (mainRoleIsInTown()) uiMgr().townMode();
+  // The new HUD shows the quest's next step at once, as an entry into the town would.
+  if (MainUI* hud = MainUI::current(); hud && mMainRole) hud->checkFindPathIcon();
   if (mMainRole) bornView();  // a narrower window could leave the hero beyond its edge
 }
 

@@ -36,6 +36,9 @@
 
 namespace {
 
+constexpr int kNewbieSpeaker = 10000;
+/// The guide's words when the opening fight is won, which also say that the lent strength goes back.
+constexpr int kNewbieFarewell = 3;
 constexpr int kCountDownSeconds = 3;  // the copy's clock runs during the count-down, which the player is not charged
 constexpr int kFloorCleared = 0;
 constexpr int kCopyPassed = 2;
@@ -252,10 +255,22 @@ void Game::newBieFightingEnd() {
   role.stopShowWingsEffect();
   uiMgr().showNewbie(false);
 
-  req_select_role request;
-  request.roleId = mainRoleID;
-  request.deviceId = GameMgr::getDeviceId();
-  Tcp::send(request);
+  // The game is joined once the guide has had the last word; without those words, at once.
+  static events::Subscription farewell;
+  static bool isJoining = false;
+  const auto join = [] {
+    isJoining = false;
+    req_select_role request;
+    request.roleId = mainRoleID;
+    request.deviceId = GameMgr::getDeviceId();
+    Tcp::send(request);
+  };
+  uiMgr().showBattleDialog(kNewbieSpeaker, kNewbieFarewell, DialogState::Nothing);
+  if (!uiMgr().isOpen("BattleDialog")) return join();
+  isJoining = true;
+  farewell = events::subscribe<DialogFinished>([join](const DialogFinished& done) {
+    if (isJoining && done.dialogId == kNewbieFarewell) join();
+  });
 }
 
 void Game::copyBackToTown() {

@@ -50,6 +50,8 @@ enum Text {
   kTextLoginNeedsServer = 10360,
   kTextMustUpdate = 66150,
   kTextTouristWarning = 66657,
+  kTextVersion = 10413,
+  kTextChannel = 10414,
 };
 
 constexpr AccountLoginTexts kAccountLoginTexts{
@@ -57,6 +59,8 @@ constexpr AccountLoginTexts kAccountLoginTexts{
 
 constexpr int kServerSelectDepth = 120;
 constexpr engine::Size kBoxSize{250, 45};
+constexpr float kVersionFontSize = 18;
+constexpr float kVersionMargin = 8;
 
 /// If so, after an alert that quits.
 bool mustUpdateFirst() {
@@ -163,12 +167,15 @@ engine::EditBox* LoginUI::addBox(const char* section, int markerTag, const std::
   return box;
 }
 
+/// What a player may be asked for when reporting a fault: the version of the game and the distribution it came from,
+/// in words, in a corner.
 void LoginUI::addVersionLabels() {
   const auto addLine = [this](const std::string& text, float belowTop) {
-    addLabel(*this, text, 22, {1, engine::winSize().height - belowTop}).setAnchorPoint({0, 0.5f});
+    addLabel(*this, text, kVersionFontSize, {kVersionMargin, engine::winSize().height - belowTop})
+        .setAnchorPoint({0, 0.5f});
   };
-  addLine("channel:" + GameCfg::clientChannel, 15);
-  addLine("version:" + AutoUpdater::recordedUpdateVersion(), 40);
+  addLine(localText(kTextVersion, AutoUpdater::recordedUpdateVersion()), 15);
+  addLine(localText(kTextChannel, GameCfg::clientChannel), 38);
 }
 
 void LoginUI::requestServer() {

@@ -279,6 +279,20 @@ void OrdinaryActivityUI::showActivityDesc(const OrdinaryActivityCfgDef& row) {
   label(kDesc, kDescText).setString(text);
   label(kDesc, kDescAward).setString(row.award_info);
   mSelectedActivity = row.id;
+  // The go button of an activity whose feature is not built yet stays hidden, rather than doing nothing.
+  MenuItem& go = menuItem(kDesc, kMenu, kGoButton);
+  go.setVisible(canGo(row));
+  setActivittImageIsEnable(true);
+}
+
+bool OrdinaryActivityUI::canGo(const OrdinaryActivityCfgDef& row) const {
+  if (role().getLvl() < row.lvl) return true;  // it says which level the activity asks for
+  const int activity = row.is_ticket != 0 ? kTicket : row.id;
+  if (!mActions.contains(activity)) return false;
+  const FunctionType choice = GameFunctionCfg::functionData.activitychoose;
+  if (activity == kElite) return choice == FunctionType::OldSuperActivity;
+  if (activity == kPetCentre) return choice == FunctionType::NewSuperActivity;
+  return true;
 }
 
 void OrdinaryActivityUI::setActivittImageIsEnable(bool enabled) {

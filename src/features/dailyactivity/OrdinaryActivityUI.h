@@ -37,6 +37,8 @@ class OrdinaryActivityUI : public UILayer {
   /// Drops the grid at once and builds it again a moment later.
   void initScrollView();
   void showActivityDesc(const OrdinaryActivityCfgDef& row);
+  /// Whether the go button has something to do for the row in this game.
+  bool canGo(const OrdinaryActivityCfgDef& row) const;
   void setActivittImageIsEnable(bool enabled);
   /// The row of the current tab, or null.
   const OrdinaryActivityCfgDef* rowOf(int id) const;

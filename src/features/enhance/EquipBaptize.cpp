@@ -67,6 +67,7 @@ enum Tag {
   kStonePlace = 3011,  ///< under the stone panel itself
 };
 enum TextId {
+  kTextNoStoneChosen = 68150,
   kTextNoSlotChosen = 68152,
   kTextTooFewStones = 68151,
   kTextLockedSlot = 68154,
@@ -77,7 +78,6 @@ enum TextId {
   kTextGuideChooseStone = 68260,
   kTextGuideConfirmStone = 68261,
 };
-constexpr const char* kNoStoneChosen = "请选中洗炼石!";
 constexpr const char* kScaledTen[] = {"hit", "dodge", "cri"};
 constexpr const char* kPlain[] = {"atk", "hp", "mp", "def"};
 
@@ -276,7 +276,7 @@ void EquipTransformationUI::onMenuItemBaptizeEquipClicked(Node*) {
     getBaptizeSlotIndex(mEquipPos - 1, mSelectedBaptizeSlot.quality, mSelectedBaptizeSlot.index, mSelectedBaptizeSlot);
   }
   const auto prompt = [](const std::string& text) { uiMgr().showPromptTips(text, false, {}, true, false); };
-  if (mBaptizeStoneId == 0) return prompt(kNoStoneChosen);
+  if (mBaptizeStoneId == 0) return prompt(localText(kTextNoStoneChosen));
   if (have < cost) return prompt(localText(slotChosen ? kTextTooFewStones : kTextNoSlotChosen));
   if (!slotChosen) return prompt(localText(kTextNoSlotChosen));
   if (!Utils::lockTcpMsg(RequestLock::EquipBaptize)) return;

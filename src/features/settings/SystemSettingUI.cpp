@@ -17,7 +17,15 @@ ZORQ_SCREEN(SystemSettingUI, .layout = "SystemSetting.layout", .depth = 205, .mo
 
 namespace {
 
-enum Tag { kPanel = 1100, kMusicMark = 1101, kHideRolesMark = 1102, kEffectsMark = 1103, kLinkMenu = 1120 };
+enum Tag {
+  kPanel = 1100,
+  kMusicMark = 1101,
+  kHideRolesMark = 1102,
+  kEffectsMark = 1103,
+  kMenu = 1110,
+  kForum = 1115,
+  kLinkMenu = 1120,
+};
 
 struct WebLink {
   int id;
@@ -49,6 +57,8 @@ void SystemSettingUI::onEnter() {
 
 void SystemSettingUI::InitControl() {
   showMarks();
+  // A game without a forum offers no button to one.
+  menuItem(kPanel, kMenu, kForum).setVisible(!SeparateValues::sOfficalBBSUrl.empty());
   if (GameFunctionCfg::functionData.BBSUsingState == FunctionType::ServerControl) setEfunCenterImageState();
 }
 

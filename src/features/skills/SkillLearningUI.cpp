@@ -420,7 +420,7 @@ void SkillLearningUI::setFrame1Value(int skillId) {
   frameLabel(kLevel).setString(levelText(levelOf(skillId)));
   frameLabel(kEffect).setString(current->Desc);
   frameLabel(kNextEffect).setString(next->Desc);
-  frameLabel(kNeedLevel).setString(levelText(next->getLearnLvl()));
+  frameLabel(kNeedLevel).setString(std::to_string(next->getLearnLvl()));  // its caption says "Lv"
   setShort(frameLabel(kNeedLevel), role().getLvl() < next->getLearnLvl());
   frameLabel(kCost1).setString(UIMgr::setShowNum(next->getNeedGold()));
   setShort(frameLabel(kCost1), role().getGold() < next->getNeedGold());
@@ -464,7 +464,7 @@ void SkillLearningUI::showGuildDescType1(int skillId) {
   frameLabel(kEffect).setString(current ? current->Desc : "");
   frameLabel(kNextEffect).setString(next ? next->Desc : "");
   const GuildSkillDef* guild = GuildCfgMgr::getSkillDef(familyOf(skillId) * SKILLID_MOD_FACTOR, levelOf(skillId) + 1);
-  frameLabel(kNeedLevel).setString(levelText(guild ? guild->guild_lvl : 0));
+  frameLabel(kNeedLevel).setString(std::to_string(guild ? guild->guild_lvl : 0));
   frameLabel(kCost1).setString(UIMgr::setShowNum(guild ? guild->need_battle_point : 0));
   frameLabel(kCost2).setString(UIMgr::setShowNum(guild ? guild->need_gongxian : 0));
   frameLabel(10).setString(localText(kTextGuildLevel));

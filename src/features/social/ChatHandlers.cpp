@@ -240,7 +240,9 @@ void hander_ack_worldchat(const ack_worldchat& answer) {
 
 void hander_ack_system_chat(const ack_system_chat& answer) {
   switch (answer.errorCode) {
-    case kSystemSent: return successTip(kTextSystemSent);
+    case kSystemSent:
+      if (ChatingUI* screen = chatScreen()) screen->addSentSystemLine();
+      return successTip(kTextSystemSent);
     case kSystemRefused: return failTip(kTextSystemRefused);
     default: return failTip(kTextSystemFailed);
   }

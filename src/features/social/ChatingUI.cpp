@@ -173,9 +173,9 @@ void ChatingUI::buildActionPanel() {
   };
   add(kAddFriend, {0, 33}, {2.7f, 0.73f}, &ChatingUI::onAddFriendClicked);
   add(kPrivateChat, {0, -32}, {2.7f, 0.73f}, &ChatingUI::onPrivateChatClicked);
-  add(kDuel, {0, -97}, {2.7f, 0.73f}, &ChatingUI::onDuelClicked);
+  // Duels come with the arena: until then the panel offers none (onDuelClicked waits for it at {0, -97}).
   add(kViewDetails, {0, 98}, {2.7f, 0.73f}, &ChatingUI::onViewDetailsClicked);
-  add(kNoTag, {0, 0}, {3.07f, 3.7f}, nullptr);  // takes the touches that fall between the actions
+  add(kNoTag, {0, 42}, {3.07f, 2.9f}, nullptr);  // takes the touches that fall between the actions
   panel.addChild(menu, 0, kActionMenu);
 }
 

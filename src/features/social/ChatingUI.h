@@ -33,6 +33,8 @@ class ChatingUI : public UILayer, public engine::EditBoxDelegate {
   void setGuildIconIsShow();
   /// The server has taken the private line that was sent last.
   void addPrivateChat(int roleId, ChatContentType type, const std::string& voiceId, int time);
+  /// The server has taken the system line that was sent last: it shows in the system channel, as the player's own.
+  void addSentSystemLine();
   /// Empties the line typed in.
   void clearInput();
   /// The world channel's cool-down, `elapsed` seconds after the last line.
@@ -144,6 +146,7 @@ class ChatingUI : public UILayer, public engine::EditBoxDelegate {
   engine::Point mEditBoxPos;
   bool mIsMenuListShow = false;
   std::string mLastPrivateText;
+  std::string mLastSystemText;
   std::string mCopyText;
   GxCustomControlButton* mCopyButton = nullptr;
 };

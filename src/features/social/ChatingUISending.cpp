@@ -101,7 +101,7 @@ void ChatingUI::sendGuild() {
 
 void ChatingUI::sendSystem() {
   req_system_chat request;
-  request.text = mInputText;
+  request.text = mLastSystemText = mInputText;
   Tcp::send(request);
   mInputText.clear();
   if (mEditBox) mEditBox->setText("");
@@ -142,6 +142,17 @@ void ChatingUI::answerAsRobot(const std::string& text) {
   reply->text = localText(kTextRobotReply);
   reply->sendTime = secondsNow();
   Tcp::pushPacket2SafeQueue(std::move(reply));
+}
+
+void ChatingUI::addSentSystemLine() {
+  if (mLastSystemText.empty()) return;
+  chatingContent line;
+  line.showName = line.roleName = Game::mMainRole->getName();
+  line.content = std::exchange(mLastSystemText, {});
+  line.headId = Game::mMainRole->getTpltID();
+  line.time = secondsNow();
+  line.channel = kChannelSystem;
+  Game::mTinySystemMgr->mChatDataMgr->addChatByType(kChannelSystem, line, false, 0);
 }
 
 void ChatingUI::addPrivateChat(int roleId, ChatContentType type, const std::string& voiceId, int time) {

@@ -4,11 +4,16 @@
 
 #include <algorithm>
 
+#include "common/Json.h"
 #include "common/Rewards.h"
 #include "common/Saturating.h"
+#include "config/role/EquipFusionCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/RoleCfg.h"
+#include "config/role/StarCfg.h"
+#include "config/role/StarCfgNew.h"
 #include "config/shop/BuyCfg.h"
+#include "config/system/GameFunctionCfg.h"
 #include "config/world/BattleFormulas.h"
 #include "practice_server/Feature.h"
 #include "practice_server/PracticeServer.h"
@@ -28,6 +33,19 @@ const RoleCfgDef& levelOf(const Character& character) {
   return *RoleCfg::getCfg(RoleType2Job(character.roleType), character.level);
 }
 
+/// What strengthening and fusion make of a worn piece's own numbers, reckoned as the client reckons them.
+float factorOf(const ItemCfgDef& piece, const std::string& instanceData) {
+  Json::Value data;
+  if (!qzJsonSafeParse(instanceData, data) || !data.isObject()) return 1;
+  const int star = data["star"].asInt();
+  if (GameFunctionCfg::functionData.equip != FunctionType::MultipleEquipDrop) return StarCfg::getEffect(star);
+  const int level = piece.ReadInt("lvl");
+  const int quality = piece.ReadInt("qua");
+  const int part = piece.ReadInt("part");
+  return StarCfgNew::getEffect(star, level, quality, part) *
+         EquipFusionCfg::getFusionEffect(data["fusionlvl"].asInt(), level, quality, part);
+}
+
 BattleProp propertiesOf(const Character& character) {
   const RoleCfgDef& level = levelOf(character);
   BattleProp total;
@@ -37,12 +55,17 @@ BattleProp propertiesOf(const Character& character) {
   total.setHit(level.getHit());
   total.setDodge(level.getDodge());
   total.setCri(level.getCri());
-  for (const int itemId : wornItems(character)) {
-    const ItemCfgDef* piece = ItemCfg::getCfg(itemId);
+  // In single precision, truncated after each piece, as the client adds them up.
+  for (Json::ArrayIndex slot = 0; slot < character.saved["worn"].size(); ++slot) {
+    const ItemCfgDef* piece = ItemCfg::getCfg(character.saved["worn"][slot].asInt());
     if (!piece) continue;
-    total.setMaxHp(total.getMaxHp() + piece->battleProp.getMaxHp());
-    total.setAtk(total.getAtk() + piece->battleProp.getAtk());
-    total.setDef(total.getDef() + piece->battleProp.getDef());
+    const float factor = factorOf(*piece, wornData(character, static_cast<int>(slot)));
+    const auto raised = [factor](auto current, auto value) {
+      return static_cast<float>(current) + static_cast<float>(value) * factor;
+    };
+    total.setMaxHp(static_cast<std::int64_t>(raised(total.getMaxHp(), piece->battleProp.getMaxHp())));
+    total.setAtk(saturatedInt(raised(total.getAtk(), piece->battleProp.getAtk())));
+    total.setDef(saturatedInt(raised(total.getDef(), piece->battleProp.getDef())));
   }
   return total;
 }

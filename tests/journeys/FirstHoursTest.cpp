@@ -1,0 +1,382 @@
+// A new player's first hours, played as a player plays them, with taps and keys only: the registration, the opening
+// fight, the main line by the path-finding button, its copies won by hand, sweeps while the next quest waits for a
+// level, and each system of the town opened and used once as soon as its button appears.
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/GameMgr.h"
+#include "app/game/Game.h"
+#include "common/Clock.h"
+#include "config/system/NewguidanceCfg.h"
+#include "config/world/PortalCfg.h"
+#include "config/world/SceneCfg.h"
+#include "core/object/Scene.h"
+#include "core/role/MainRole.h"
+#include "features/copy/LevelChooseDialog.h"
+#include "features/enhance/EquipTransformationUI.h"
+#include "features/quest/RoleQuestMgr.h"
+#include "features/quest/TaskDialog.h"
+#include "features/sweep/SweepUI.h"
+#include "support/Finders.h"
+#include "support/game/Fights.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/battle/FightingUI.h"
+
+using test::Journey;
+
+namespace {
+
+MainRole& hero() { return *Game::mMainRole; }
+TaskDialog& npcDialog() { return *Game::mDialog; }
+
+constexpr int kGate = 3001;
+constexpr float kCoveredWithin = 60;
+constexpr engine::Point kAboveFeet{0, 40};
+constexpr float kEdge = 150;  // a click so near the window's edge could land on the HUD
+constexpr float kPageDrag = 300;
+constexpr float kStepBack = 200;
+constexpr int kEnoughForASweep = 18;  // three runs of any copy
+constexpr int kWeaponPlace = 5;       // on the equipment screen, of the weapon worn from the start
+
+/// Holds the node's button down for a moment, as a tap.
+void press(Journey& journey, const engine::Node& button) {
+  const engine::Point centre = button.convertToWorld(button.getContentSize().center());
+  journey.stage().touchDown(centre);
+  journey.stage().run(0.1f);
+  journey.stage().touchUp(centre);
+  journey.waitForAnswers();
+}
+
+/// The weapon a level stronger, for gold, and the hero with it.
+void strengthenTheWeapon(Journey& journey) {
+  auto& screen = *uiMgr().find<EquipTransformationUI>();
+  test::tapTags(journey.stage(), screen, {1300, kWeaponPlace, kWeaponPlace});
+  journey.waitForAnswers();
+  const int attack = hero().getAtk();
+  const engine::Node* strengthen = test::findByTags(screen, {1500, 8000});
+  ASSERT_NE(strengthen, nullptr);
+  press(journey, *strengthen);
+  journey.waitUntil([&] { return hero().getAtk() > attack; }, "the stronger weapon in the hero's attack");
+}
+
+/// A system of the town: the guidance row that says at which level it opens (or, for one without a row, a level of its
+/// own), its HUD button, the screen that the button opens, and what the player does there once before closing it. A
+/// system joins the journey with a row.
+struct System {
+  const char* name;
+  const char* button;
+  const char* screen;
+  int level = 1;
+  std::function<void(Journey&)> use = {};
+};
+
+const std::vector<System>& systems() {
+  static const std::vector<System> all = {
+      {"skillLearn", "onMenuItemSkillClicked", "SkillLearningUI"},
+      {"equipment", "onMenuItemPeopleClicked", "BagUI"},
+      {"mail", "onMenuItemMailClicked", "MailUI"},
+      {"gear", "onMenuItemTransformClicked", "EquipTransformationUI", 1, strengthenTheWeapon},
+      {"pet", "onMenuItemPetClicked", "PetMonsterUI"},
+      {"activity", "onMenuItemActivityClicked", "ActivityUI"},
+      {"constellation", "onMenuItemStarUPClicked", "StarUI"},
+      {"trialActivity", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI"},
+      {"petCollect", "onMenuItemPetCollectClicked", "PetCollect"},
+      {"retinue", "onMenuItemRetinueClicked", "RetinueUI"},
+      {"weaponEnchant", "onMenuItemWeaponEnchantClicked", "WeaponEnchantUI"},
+      {"fashionCollect", "onMenuItemFashionCollectClicked", "FashionCollectUI"},
+      {"petTotem", "onMenuItemPetTotemClicked", "PetTotemUI"},
+      {"wingsUI", "onMenuItemWingsClicked", "WingUI"},
+      {"mountsUI", "onMenuItemMountsSysClicked", "MountUI"},
+      {"soulStarUI", "onMenuItemSoulStarSysClicked", "SoulStarUI"},
+  };
+  return all;
+}
+
+int openingLevel(const System& system) {
+  const int level = NewguidanceCfg::getLevelByName(system.name);
+  return level != 0 ? level : system.level;
+}
+
+/// What the player did, by the game's clock, for the note of the journey.
+class Diary {
+ public:
+  explicit Diary() : mStart(Clock::now()) {}
+
+  void reached(int level) {
+    if (!mLevels.contains(level)) mLevels[level] = Clock::now() - mStart;
+  }
+  void opened(const std::string& system) { mSystems[system] = Clock::now() - mStart; }
+  const std::map<std::string, std::time_t>& systems() const { return mSystems; }
+
+  void print() const {
+    for (const auto& [level, at] : mLevels) std::printf("level %d after %ld min\n", level, static_cast<long>(at / 60));
+    for (const auto& [name, at] : mSystems)
+      std::printf("%s opened after %ld min\n", name.c_str(), static_cast<long>(at / 60));
+  }
+
+ private:
+  std::time_t mStart;
+  std::map<int, std::time_t> mLevels;
+  std::map<std::string, std::time_t> mSystems;
+};
+
+class FirstHours : public Journey {
+ protected:
+  /// The tutorial, from the creation to the town.
+  void playTheOpeningFight() {
+    launchToLogin();
+    registerAccount();
+    createCharacter("Robin", 1);
+    waitUntil([] { return !uiMgr().isOpen("NewBie"); }, "the end of the opening lines");
+    waitUntil([] { return uiMgr().isOpen("BattleDialog"); }, "the guide's first words");
+    while (uiMgr().isOpen("BattleDialog")) tapHandler("onMenuItemDialogClicked");
+    waitForText("How to fight");
+    tapHandler("onMenuItemCloseClicked");
+    test::fightUntil(*this, [] { return !GameMgr::mIsNewbie; });
+    waitForTown(30);
+    waitForAnswers();
+  }
+
+  /// A tap puts away what the level just reached announces.
+  void putAwayAnnouncements() {
+    for (int tries = 0; tries < 5; ++tries) {
+      engine::Node* announcement = uiMgr().find("NewConfirmDialog");
+      if (!announcement) return;
+      const engine::Node* hint = test::findByTags(*announcement, {1200, 1220});
+      waitUntil([hint] { return hint->getOpacity() > 0; }, "the announcement to take a tap");
+      tapHandler("onMenuItemTouchLayer");
+      waitUntil([] { return !uiMgr().find("NewConfirmDialog"); }, "the announcement to go");
+    }
+  }
+
+  /// The HUD's lists of icons wait under its expand button, which covers them until it is pressed.
+  void unfoldTheIconsOver(const engine::Node& button) {
+    MainUI* hud = MainUI::current();
+    engine::Node* expand = test::findByHandler(*hud, "onMenuItemHandClicked");
+    ASSERT_NE(expand, nullptr);
+    const auto centre = [](const engine::Node& node) { return node.convertToWorld(node.getContentSize().center()); };
+    const auto covered = [&] { return centre(button).distanceTo(centre(*expand)) < kCoveredWithin; };
+    if (!covered()) return;
+    tapHandler("onMenuItemHandClicked");
+    waitUntil([&] { return !covered() && button.getActionCount() == 0; }, "the icons to unfold");
+  }
+
+  /// Opens, uses and closes each system whose button has appeared since the last look.
+  void visitWhatOpened() {
+    for (const System& system : systems()) {
+      if (mDiary.systems().contains(system.name) || hero().getLvl() < openingLevel(system)) continue;
+      SCOPED_TRACE(system.name);
+      putAwayAnnouncements();
+      MainUI* hud = MainUI::current();
+      ASSERT_NE(hud, nullptr);
+      engine::Node* button = test::findByHandler(*hud, system.button);
+      ASSERT_TRUE(button && test::isOnScreen(*button))
+          << "the button of " << system.name << " at level " << hero().getLvl();
+      unfoldTheIconsOver(*button);
+      tapHandler(system.button);
+      waitUntil([&] { return uiMgr().isOpen(system.screen); }, system.screen);
+      waitForAnswers();
+      stage().savePng(std::string("first-hours/") + system.name + ".png");
+      if (system.use) system.use(*this);
+      mDiary.opened(system.name);
+      stage().pressEditKey(engine::EditKey::Escape);
+      waitForAnswers();
+      if (uiMgr().isOpen(system.screen)) tapHandler("onMenuItemCloseClicked");
+      waitUntil([&] { return !uiMgr().isOpen(system.screen); }, std::string("the close of ") + system.screen);
+    }
+  }
+
+  /// Reads a talk on to its end, by its first row each time.
+  void readOn() {
+    for (int line = 0; line < 12 && npcDialog().isShowing(); ++line) {
+      engine::Node* row = test::findByTags(npcDialog(), {1010, 1013, 1, 1});
+      ASSERT_NE(row, nullptr) << "a dialog without rows";
+      stage().tap(*row);
+      waitForAnswers();
+    }
+    ASSERT_FALSE(npcDialog().isShowing()) << "the talk does not end";
+  }
+
+  /// The newest copy of the gate that the hero may enter.
+  int newestCopy() {
+    int newest = 0;
+    for (const int copyId : PortalCfg::getCfg(kGate)->targetIDs) {
+      const SceneCfgDef* copy = SceneCfg::getCfg(copyId);
+      if (!copy || copy->getMinLevel() > hero().getLvl() || copy->preCopy > hero().getLastFinishCopy()) break;
+      newest = copyId;
+    }
+    return newest;
+  }
+
+  /// Buys energy while the day allows, and else waits for it to come back.
+  void findEnergy(int needed) {
+    if (hero().getFat() >= needed) return;
+    if (hero().getFatBuyTimes() < 2) {
+      putAwayAnnouncements();
+      tapHandler("onMenuItemAddEnergyClicked");
+      waitForText("Buy Energy");
+      tapText("OK");
+      waitForAnswers();
+    }
+    if (hero().getFat() < needed) {
+      ++mWaitsForEnergy;
+      waitUntil([&] { return hero().getFat() >= needed; }, "the energy to come back", 30 * 60);
+    }
+  }
+
+  /// Turns the chooser's pages, by dragging them, until the copy's cell is in view, and taps it.
+  void tapCopy(int copyId) {
+    const auto cell = [copyId] {
+      LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
+      engine::Node* found =
+          chooser ? test::findByHandler(*chooser, "onGoLevelItemTouchUpInsideClicked", copyId) : nullptr;
+      return found && test::isOnScreen(*found) ? found : nullptr;
+    };
+    const engine::Point middle = engine::winSize().center();
+    for (int page = 0; page < LevelChooseContainer::kPages && !cell(); ++page) {
+      stage().drag(middle + engine::Point(kPageDrag, 0), middle - engine::Point(kPageDrag, 0));
+      stage().run(1);
+    }
+    ASSERT_NE(cell(), nullptr) << "the cell of copy " << copyId;
+    tapHandler("onGoLevelItemTouchUpInsideClicked", copyId);
+  }
+
+  void fightAndWin(int copyId) {
+    tapCopy(copyId);
+    tapText("Enter");
+    const Newguidance* lesson = NewguidanceCfg::getCfgByName("anger");
+    const auto lessonIsUp = [&] { return lesson && FightingUI::current() && shows(lesson->content); };
+    for (int move = 0; move < 3000 && Game::getState() != GameState::Won; ++move) {
+      if (!lessonIsUp()) {
+        test::playOneMove(*this);
+        continue;
+      }
+      stage().tap(FightingUI::current()->node(1400, 1401).getWorldPosition());
+      waitForAnswers();
+    }
+    ASSERT_EQ(Game::getState(), GameState::Won) << "in copy " << copyId;
+    waitUntil(
+        [&] {
+          if (uiMgr().isOpen("BattleDialog")) tapHandler("onMenuItemDialogClicked");
+          return uiMgr().isOpen("BattleSuccessUI");
+        },
+        "the victory", 60);
+    test::takeTheAwardHome(*this, nullptr);
+    waitForAnswers();
+    ++mFights;
+  }
+
+  void sweep(int copyId) {
+    const int cost = SceneCfg::getCfg(copyId)->energyConsumption;
+    tapCopy(copyId);
+    tapHandler("onMenuItemWipeoutClicked");
+    waitUntil([] { return uiMgr().isOpen("SweepUI"); }, "the sweep dialog");
+    press(*this, hero().getFat() >= 3 * cost ? "onSweep3Clicked" : "onSweep1Clicked");
+    press(*this, "onSweepClicked");
+    waitForText("Sweep complete.");
+    // A level reached by the sweep is announced over the dialog first.
+    putAwayAnnouncements();
+    // The dialog's close button closes the chooser behind it too.
+    engine::Node* close = test::findByHandler(*uiMgr().find("SweepUI"), "onMenuItemCloseClicked");
+    ASSERT_NE(close, nullptr);
+    stage().tap(*close);
+    waitUntil([] { return !uiMgr().isOpen("LevelChooseDialog"); }, "the chooser to close");
+    ++mSweeps;
+  }
+
+  /// The copy that the chooser marks for the quest under way, or 0.
+  int questCopy() {
+    const RoleQuestMgr& book = *hero().mRoleQuestMgr;
+    const int quest = book.mPathQuestId;
+    if (quest == 0 || book.isCanSubmit(quest)) return 0;
+    const int copyId = book.questFindCopy(quest);
+    return SceneCfg::getCfg(copyId) ? copyId : 0;
+  }
+
+  /// At the gate: the quest's copy, won by hand; without one the newest copy, won by hand the first time and swept
+  /// after.
+  void playAtTheGate() {
+    if (const int copyId = questCopy(); copyId != 0) return fightAndWin(copyId);
+    const int copyId = newestCopy();
+    ASSERT_NE(copyId, 0);
+    if (hero().getLastFinishCopy() >= copyId) return sweep(copyId);
+    fightAndWin(copyId);
+  }
+
+  /// Walks towards the gate with the arrow key until it is in view, and clicks it, as a player without a quest to
+  /// follow.
+  void walkToTheGate() {
+    const GameObject* gate = nullptr;
+    for (GameObject* object : hero().getScene()->getObjsByType(ObjType::Portal)) {
+      if (object->getTpltID() == kGate) gate = object;
+    }
+    ASSERT_NE(gate, nullptr) << "the town's gate";
+    const auto onScreen = [gate] { return gate->getPosition() + Game::mView + kAboveFeet; };
+    const std::function<bool()> inView = [&] {
+      const engine::Size window = engine::winSize();
+      return engine::Rect({kEdge, kEdge}, {window.width - 2 * kEdge, window.height - 2 * kEdge}).contains(onScreen());
+    };
+    if (!inView()) {
+      stage().keyDown(gate->getPositionX() > hero().getPositionX() ? engine::kKeyRight : engine::kKeyLeft);
+      const bool seen = stage().runUntil(inView, 60);
+      stage().keyUp(engine::kKeyRight);
+      stage().keyUp(engine::kKeyLeft);
+      ASSERT_TRUE(seen) << "the gate in view";
+    }
+    // One who stands at the gate already steps back first: the gate opens on the way in.
+    if (std::abs(gate->getPositionX() - hero().getPositionX()) < kStepBack) {
+      stage().keyDown(engine::kKeyLeft);
+      stage().run(1);
+      stage().keyUp(engine::kKeyLeft);
+    }
+    stage().tap(onScreen());
+    waitUntil([] { return uiMgr().isOpen("LevelChooseDialog"); }, "the copies behind the gate", 60);
+  }
+
+  /// One step of play: what the quest's path leads to, or a copy while the next quest waits for a level.
+  void playOneStep() {
+    putAwayAnnouncements();
+    findEnergy(kEnoughForASweep);
+    tapHandler("onMenuItemPathFindingClicked");
+    const auto arrived = [] { return npcDialog().isShowing() || uiMgr().isOpen("LevelChooseDialog"); };
+    // A quest that waits for a level leads nowhere, and the hero stands still.
+    const bool led = arrived() || (Game::current()->getIsFindingPath() && stage().runUntil(arrived, 60));
+    if (npcDialog().isShowing()) return readOn();
+    if (!led) walkToTheGate();
+    playAtTheGate();
+  }
+
+  /// Plays until the hero reaches `level`, and meets every system on the way.
+  void playUntilLevel(int level) {
+    for (int step = 0; step < 400 && hero().getLvl() < level; ++step) {
+      visitWhatOpened();
+      if (HasFatalFailure()) return;
+      playOneStep();
+      if (HasFatalFailure()) return;
+      mDiary.reached(hero().getLvl());
+    }
+    visitWhatOpened();
+    ASSERT_GE(hero().getLvl(), level);
+  }
+
+  Diary mDiary;
+  int mFights = 0;
+  int mSweeps = 0;
+  int mWaitsForEnergy = 0;
+};
+
+}  // namespace
+
+TEST_F(FirstHours, LeadFromTheRegistrationThroughEverySystemOfTheFirstLevels) {
+  playTheOpeningFight();
+  EXPECT_EQ(hero().getLvl(), 1);
+  playUntilLevel(15);
+  mDiary.print();
+  std::printf("%d fights, %d sweeps, %d waits for energy\n", mFights, mSweeps, mWaitsForEnergy);
+}
