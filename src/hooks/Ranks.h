@@ -108,7 +108,6 @@ enum class ManagerRank : int {
   SyncTeamCopy = 2170,
   // TODO(FunnyActStateMgr): take this rank, for Game::mActivityMgr->mFunnyActStateMgr.
   FunnyActState = 2180,
-  // TODO(PetAdventureMgr): take this rank, for Game::mActivityMgr->mPetAdventureMgr.
   PetAdventure = 2190,
   // TODO(DailyScheduleMgr): take this rank, for Game::mActivityMgr->mDailyScheduleMgr.
   DailySchedule = 2200,

@@ -21,7 +21,7 @@ constexpr int kOwl = 4;  // one of the pets that a new character starts with
 
 }  // namespace
 
-TEST_F(Journey, ActivityHubPetEliteServerTakesForgedCountsWithoutHarm) {
+TEST_F(Journey, PetActivityEliteServerTakesForgedCountsWithoutHarm) {
   addCharacter({.level = 15}, [](practice::Character& character) { character.energy = 60; });
   enterTown();
 

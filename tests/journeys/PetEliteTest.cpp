@@ -90,7 +90,7 @@ bool inTrial(int copy) {
 
 }  // namespace
 
-TEST_F(Journey, ActivityHubPetEliteIsFoughtByTheChosenPetsAndWon) {
+TEST_F(Journey, PetActivityEliteIsFoughtByTheChosenPetsAndWon) {
   enterTownWith(*this, {kOwl, kFox});
   openChooser(*this);
   EXPECT_THAT(server().received<req_get_petidlist_copy>(), SizeIs(1));
@@ -137,7 +137,7 @@ TEST_F(Journey, ActivityHubPetEliteIsFoughtByTheChosenPetsAndWon) {
   EXPECT_EQ(owl->getScene(), nullptr) << "the pets left the copy with the character";
 }
 
-TEST_F(Journey, ActivityHubPetEliteLostWithEveryPetShowsTheFailurePanel) {
+TEST_F(Journey, PetActivityEliteLostWithEveryPetShowsTheFailurePanel) {
   enterTownWith(*this, {});
   openChooser(*this);
   openPanel(*this, kThornfield);
@@ -186,7 +186,7 @@ TEST_F(Journey, ActivityHubPetEliteLostWithEveryPetShowsTheFailurePanel) {
   EXPECT_EQ(owl->getScene(), nullptr);
 }
 
-TEST_F(Journey, ActivityHubPetEliteRefusalsLoseNothing) {
+TEST_F(Journey, PetActivityEliteRefusalsLoseNothing) {
   setWindowSize({960, 640});  // the narrow window: every button of the panel is still tapped where it is drawn
   enterTownWith(*this, {});
   openChooser(*this);
@@ -220,6 +220,7 @@ TEST_F(Journey, ActivityHubPetEliteRefusalsLoseNothing) {
     session.send(refusal);
   });
   press(*this, "onMenuPetEliteEntryClicked");
+  EXPECT_TRUE(shows("No pet trials are left today.")) << "the player is told why";
   EXPECT_NE(chooser(), nullptr);
   EXPECT_EQ(Game::mMainRole->getSceneType(), SceneType::Town);
   EXPECT_EQ(Game::mMainRole->getPetEliteTimes(), 3);
@@ -268,7 +269,7 @@ TEST_F(Journey, ActivityHubPetEliteRefusalsLoseNothing) {
   EXPECT_EQ(Game::mMainRole->getPetEliteBuyTimes(), 1);
 }
 
-TEST_F(Journey, ActivityHubPetEliteTakesOddLists) {
+TEST_F(Journey, PetActivityEliteTakesOddLists) {
   overrideValue("scene.ini", "506962", "name", "试炼 100% 火环");
   enterTownWith(*this, {}, 20);
 
@@ -301,7 +302,7 @@ TEST_F(Journey, ActivityHubPetEliteTakesOddLists) {
   EXPECT_EQ(chooser(), nullptr);
 }
 
-TEST_F(Journey, ActivityHubPetEliteAlsoOpensFromTheTrials) {
+TEST_F(Journey, PetActivityEliteAlsoOpensFromTheTrials) {
   enterTownWith(*this, {kFox});
   press(*this, "OnMenuItemEquipPetclicked");
   waitUntil([] { return uiMgr().find<OrdinaryActivityUI>() != nullptr; }, "the trials");

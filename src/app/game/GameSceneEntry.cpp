@@ -25,6 +25,7 @@
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/Statue.h"
 #include "features/mount/MountMgr.h"
+#include "features/petadventure/PetAdventureMgr.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "graph/MapLayer.h"
 #include "graph/ObjLayer.h"
@@ -71,7 +72,9 @@ void placeParty(MainRole& role, SceneType type, engine::Point entry) {
     cutePet->setOrient(role.getOrient());
     if (type != SceneType::Town) cutePet->setPositionX(cutePet->getPositionX() + kCutePetStep);
   }
-  // TODO(PetAdventureMgr): in a PetAdventure, place its fighting pet at entry + kPetOffset.
+  if (type == SceneType::PetAdventure) {
+    if (PetMonster* pet = Game::mActivityMgr->mPetAdventureMgr->getFightingPet()) pet->setPosition(entry + kPetOffset);
+  }
 }
 
 void arriveInTown(MainRole& role, SceneType from) {

@@ -16,6 +16,7 @@
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "features/mount/MountMgr.h"
+#include "features/petadventure/PetAdventureMgr.h"
 #include "features/retinue/RetinueMgr.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "features/wing/WingMgr.h"
@@ -185,5 +186,5 @@ void joinParty(const SceneChange& change) {
     if (party.cutePet) cutePet->reset();
     bring(*cutePet, bystanderOf(eGroupType::Player), party.cutePet, change.sceneId);
   }
-  // TODO(PetAdventureMgr::addFigtingPetToScene): call it in a PetAdventure.
+  if (change.to == SceneType::PetAdventure) Game::mActivityMgr->mPetAdventureMgr->addFigtingPetToScene();
 }

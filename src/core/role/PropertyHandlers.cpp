@@ -116,7 +116,7 @@ void hander_notify_syn_fat(const notify_syn_fat& notice) {
   role().setFat(notice.fat);
   if (MainUI* hud = MainUI::current()) hud->setEnergyValue();
   events::publish(EnergyChanged{});
-  // TODO(PetAdventureUI::setPetEnergyValueShow, chargeActivityMgr::reqInitRedSprAwardData): refresh, and ask again.
+  // TODO(chargeActivityMgr::reqInitRedSprAwardData): ask for the red dots again.
 }
 
 void hander_ack_buy_fat(const ack_buy_fat& answer) {

@@ -8,6 +8,7 @@
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "features/copy/BattleSuccessUI.h"
+#include "features/petadventure/PetAdventureMgr.h"
 #include "features/petelite/PetEliteMgr.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/Tcp.h"
@@ -63,6 +64,18 @@ void reportLostCopy() {
 
 void reportLostPetElite() {
   Game::mActivityMgr->mPetEliteMgr->reqLeavePetEliteCopy(false, 0, Game::mMainRole->getSceneID(), 0);
+}
+
+void reportLostPetAdventure() {
+  PetAdventureMgr& adventure = *Game::mActivityMgr->mPetAdventureMgr;
+  adventure.reqFinishPetAdventureCopy(Game::mMainRole->getSceneID(), 0, 0, 0, adventure.mIsRobotPet);
+}
+
+/// The copies fought by pets are told their loss by their own managers.
+void reportLost(SceneType type) {
+  if (type == SceneType::PetEliteCopy) return reportLostPetElite();
+  if (type == SceneType::PetAdventure) return reportLostPetAdventure();
+  reportLostCopy();
 }
 
 bool isKingsWar(SceneType type) { return type >= SceneType::KingsWarSiege && type <= SceneType::KingsWarFourth; }
@@ -154,11 +167,7 @@ void BattleFaileUI::onMenuItemsGoLifeClicked() {
 void BattleFaileUI::onMenuItemGoCityClicked() {
   close();
   const SceneType type = Game::getMainRoleSceneType();
-  // TODO(PetAdventureMgr::reqFinishPetAdventureCopy): report its lost run.
-  const bool reportsElsewhere =
-      type == SceneType::PetEliteCopy || type == SceneType::PetAdventure || type == SceneType::GuildTreasureFight;
-  if (type == SceneType::PetEliteCopy) reportLostPetElite();
-  if (!reportsElsewhere && !isKingsWar(type)) reportLostCopy();
+  if (type != SceneType::GuildTreasureFight && !isKingsWar(type)) reportLost(type);
   uiMgr().closeScreen(uiMgr().find("MysticalCopyTipsUI"));
   if (isSynchronised(type)) return Game::mSyncFightingMgr->reqLeaveSyncScene();
   Game::current()->copyBackToTown();
@@ -166,7 +175,7 @@ void BattleFaileUI::onMenuItemGoCityClicked() {
 }
 
 void BattleFaileUI::onMenuItemComeAgainClicked() {
-  Game::getMainRoleSceneType() == SceneType::PetEliteCopy ? reportLostPetElite() : reportLostCopy();
+  reportLost(Game::getMainRoleSceneType());
   node(kPanel, kRevive).setVisible(false);  // the run is over, even if the next one is refused
   BattleSuccessUI::comeAgainStateControl();
 }

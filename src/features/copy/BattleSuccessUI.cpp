@@ -14,6 +14,7 @@
 #include "engine/actions/Actions.h"
 #include "features/copy/BattleFaileUI.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/petadventure/PetAdventureMgr.h"
 #include "features/petelite/PetEliteMgr.h"
 #include "graph/Effects.h"
 #include "protocol/messages/Copy.h"
@@ -362,8 +363,7 @@ void BattleSuccessUI::comeAgainStateControl() {
       return Game::mActivityMgr->mPetEliteMgr->reqIntoPetEliteCopy(role.getSceneID(), true);
     case SceneType::PetAdventure:
       if (role.getPetAdventureTimes() <= 0) return failTip(kTextNoAdventureEntries);
-      // TODO(PetAdventureMgr::reqEnterPetAdventureCopy): ask again, with the first own pet after a rented one.
-      return;
+      return Game::mActivityMgr->mPetAdventureMgr->comeAgain(role.getSceneID());
     // TODO(MysticalCopyMgr::reqEnterMysticalCopy): MysticalCopy: close its tips, and ask with (index, scene, true).
     default: return;
   }

@@ -141,8 +141,7 @@ void OrdinaryActivityUI::initCallback() {
   // TODO(PetArenaMgr::reqGetPetArenaData): activity 9 asks for the pet arena.
   // TODO(FamousDungeMgr::reqFamousDungeData): activity 10 asks for the hall of fame.
   // TODO(UIMgr::showSyncTeamCopy): activity 11 opens the team copy lobby.
-  // TODO(UIMgr::showPetAdventureUI, PetAdventureUI::setPetRemainingNum, PetAdventureUI::reqServerTime): activity 35
-  // stands the hero still, remembers the town and opens it with the remaining runs, its chosen copy 0.
+  mActions[kPetAdventure] = &OrdinaryActivityUI::playPetAdventure;
   // TODO(TortureCopyMgr, UIMgr::showTortureCopyUI): activity 40 opens it once its copy information is in, else enables
   // the go button again.
   // TODO(UIMgr::showZodiacCopyUI): activity 41 opens it.

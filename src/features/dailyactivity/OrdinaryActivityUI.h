@@ -84,7 +84,8 @@ class OrdinaryActivityUI : public UILayer {
   void playEliteCopy();
   void playFriendCopy();
   void playPetCopy();
-  void playPetElite();  // in features/petelite
+  void playPetElite();      // in features/petelite
+  void playPetAdventure();  // in features/petadventure
   void playUnderCopy();
 
   int mSelectedActivity = kNoActivity;

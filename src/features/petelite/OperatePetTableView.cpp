@@ -31,6 +31,7 @@ namespace {
 enum Tag {
   kConfirmMenu = 60000,
     kConfirmItem = 60001,
+  kConfirmCaption = 60002,
   kCloseMenu = 70000,
     kCloseItem = 70001,
   // In a cell
@@ -114,25 +115,31 @@ void OperatePetTableView::onEnter() {
 }
 
 void OperatePetTableView::initControl() {
+  addChooserFrame(*this, {this, &OperatePetTableView::onMenuConfirmClicked}, "onMenuConfirmClicked",
+                  {this, &OperatePetTableView::onMenuItemCloseClicked}, "onMenuItemCloseClicked");
+}
+
+void OperatePetTableView::addChooserFrame(Node& parent, MenuHandler confirm, const std::string& confirmName,
+                                          MenuHandler close, const std::string& closeName) {
   const Point c = panelCentre();
-  addSlice(*this, "BattleAcounts_Main.png", {850, 344}, {c.x, c.y - 12});
-  addSlice(*this, "TopLight_For2ndBG.png", {835, 60}, {c.x + 1, c.y + 122});
-  Sprite& left = addSprite(*this, "DungeonsOptionBG.png", {c.x, c.y + 125});
+  addSlice(parent, "BattleAcounts_Main.png", {850, 344}, {c.x, c.y - 12});
+  addSlice(parent, "TopLight_For2ndBG.png", {835, 60}, {c.x + 1, c.y + 122});
+  Sprite& left = addSprite(parent, "DungeonsOptionBG.png", {c.x, c.y + 125});
   left.setAnchorPoint({1, 0.5f});
   left.setFlipX(true);
-  addSprite(*this, "DungeonsOptionBG.png", {c.x, c.y + 125}).setAnchorPoint({0, 0.5f});
-  addSprite(*this, "TopLine_For2ndBG.png", {c.x, c.y + 88}).setScaleX(12);
-  addSprite(*this, "BG2nd_corner.png", {c.x - 419, c.y - 160}).setAnchorPoint({0, 0.5f});
-  Sprite& right = addSprite(*this, "BG2nd_corner.png", {c.x + 419, c.y - 160});
+  addSprite(parent, "DungeonsOptionBG.png", {c.x, c.y + 125}).setAnchorPoint({0, 0.5f});
+  addSprite(parent, "TopLine_For2ndBG.png", {c.x, c.y + 88}).setScaleX(12);
+  addSprite(parent, "BG2nd_corner.png", {c.x - 419, c.y - 160}).setAnchorPoint({0, 0.5f});
+  Sprite& right = addSprite(parent, "BG2nd_corner.png", {c.x + 419, c.y - 160});
   right.setAnchorPoint({1, 0.5f});
   right.setFlipX(true);
 
-  addButton(*this, kConfirmMenu, kConfirmItem, "CommonBtn-Normal.png", "CommonBtn-Clicked.png", "CommonBtn-Normal.png",
-            {c.x, c.y - 140}, {this, &OperatePetTableView::onMenuConfirmClicked}, "onMenuConfirmClicked");
-  addLabel(*this, localText(kTextOk), 22, {c.x, c.y - 140});
-  addButton(*this, kCloseMenu, kCloseItem, "CloseBtn_Normal.png", "CloseBtn_Clicked.png", "CloseBtn_Clicked.png",
-            {c.x + 381, c.y + 125}, {this, &OperatePetTableView::onMenuItemCloseClicked}, "onMenuItemCloseClicked");
-  addLabel(*this, localText(kTextTitle), 24, {c.x, c.y + 125}, kTitleColour);
+  addButton(parent, kConfirmMenu, kConfirmItem, "CommonBtn-Normal.png", "CommonBtn-Clicked.png", "CommonBtn-Normal.png",
+            {c.x, c.y - 140}, std::move(confirm), confirmName);
+  addLabel(parent, localText(kTextOk), 22, {c.x, c.y - 140}).setTag(kConfirmCaption);
+  addButton(parent, kCloseMenu, kCloseItem, "CloseBtn_Normal.png", "CloseBtn_Clicked.png", "CloseBtn_Clicked.png",
+            {c.x + 381, c.y + 125}, std::move(close), closeName);
+  addLabel(parent, localText(kTextTitle), 24, {c.x, c.y + 125}, kTitleColour);
 }
 
 // The rows

@@ -34,7 +34,11 @@ enum Text {
   kTextBought = 66098,
   kTextNoPetLeft = 66286,
   kTextChooseAPet = 66339,
+  kTextNoEntriesLeft = 66085,
+  kTextCannotEnter = 69823,
 };
+
+enum EnterError { kRefused = 1, kNoEntriesLeft = 44 };
 
 enum PurchaseError { kTooLittleGold = 14, kTooFewDiamonds = 15, kNoPurchasesLeft = 51, kVipTooLow = 82 };
 
@@ -146,6 +150,9 @@ void PetEliteMgr::ackShowPetEliteUI(const ack_get_petidlist_copy& answer) {
 
 void PetEliteMgr::ackIntoPetEliteCopy(int result, int sceneId) {
   Utils::unLockTcpMsg(RequestLock::EnterPetEliteCopy);
+  // Every refusal tells the player why; the common table knows neither of these two.
+  if (result == kRefused) return failTip(kTextCannotEnter);
+  if (result == kNoEntriesLeft) return failTip(kTextNoEntriesLeft);
   if (result != 0) return Game::showError(result);
   const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
   if (!scene) return engine::reportFault("scene.ini has no row {}", sceneId);

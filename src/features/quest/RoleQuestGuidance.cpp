@@ -15,6 +15,7 @@
 #include "core/role/MainRole.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/pet/PetMonsterUI.h"
+#include "features/petadventure/PetAdventureUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "graph/MapLayer.h"
 #include "protocol/messages/Arena.h"
@@ -203,11 +204,7 @@ void RoleQuestMgr::findPathStart(int questId) {
       // TODO(MysticalCopyMgr::reqGetCopyIndex): ask for the copy index.
       break;
     case kQuestPetAdventure:
-    case kQuestFashionMaterial:
-      game().setLastTownId(role().getSceneID());
-      // TODO(UIMgr::showPetAdventureUI, PetAdventureUI::setPetRemainingNum): open it with getPetAdventureTimes.
-      // TODO(PetAdventureMgr, PetAdventureUI::reqServerTime): clear the manager's chosen copy; ask for the time.
-      break;
+    case kQuestFashionMaterial: PetAdventureUI::open(); break;
     case kQuestFamousHall:
       // TODO(FamousDungeMgr::reqFamousDungeData): ask for its data.
       questFindPath(questId);

@@ -58,9 +58,6 @@ void hander_notify_syn_dailycount(const notify_syn_dailycount& notice) {
   // TODO(DailyTaskUI::setShowContent): call it on the open daily task screen.
 }
 
-// TODO(PetAdventureMgr::setRentedPetProp, PetAdventureMgr::ackEnterPetAdventureCopy): register
-// hander_notify_petAdventurerRobotPet_prop_info (1/48) and hander_ack_begin_petAdventure (17/14), which hand them on.
-
 const GamePacketHandlers<hander_ack_getQuests, hander_ack_recvQuest, hander_notify_addQuest,
                          hander_ack_refresh_daily_quest, hander_notify_delQuest, hander_ack_giveupQuest,
                          hander_ack_finishQuest, hander_notify_syn_dailycount>

@@ -233,6 +233,8 @@ void recordQuestRun(Character& character, int sceneId, int stars, int maxCombo) 
     report("finishcopy", 1, false);
     report("copystar", stars, true);
     report("copycombo", maxCombo, true);
+  } else if (copy && copy->getSceneType() == SceneType::PetAdventure) {
+    report("finishpetadventure", 1, false);
   }
 }
 

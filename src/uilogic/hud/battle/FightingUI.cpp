@@ -168,17 +168,21 @@ void FightingUI::setPlayHP() {
 
 void FightingUI::createPetProgress() {
   const PetMonster* pet = Game::mMainRole->getPet();
-  if (!pet || isOneOf(mSceneType, {SceneType::PetArena, SceneType::PetEliteCopy})) return;
+  // In a pet adventure the pet of the run is not the battle pet: its feature shows it.
+  if (!pet || isOneOf(mSceneType, {SceneType::PetArena, SceneType::PetEliteCopy, SceneType::PetAdventure})) return;
+  showPetProgress(*pet);
+}
 
+void FightingUI::showPetProgress(const PetMonster& pet) {
   node(kPet).setVisible(true);
   mPetBar = addSmallBar(node(kPet), kPetBar);
-  if (const MonsterCfgDef* row = MonsterCfg::getCfg(pet->getMonterTpltID())) {
+  if (const MonsterCfgDef* row = MonsterCfg::getCfg(pet.getMonterTpltID())) {
     sprite(kPet, kPetGrade).setImage(UIMgr::getPetMonsterDegreeStr(row->degree));
     sprite(kPet, kPetIcon).setImage(row->monsterHead);
   }
-  label(kPet, kPetLevel).setString(std::to_string(pet->getLvl()));
-  label(kPet, kPetName).setString(pet->getName());
-  label(kPet, kPetHp).setString(hpText(pet->getHp(), pet->getMaxHp()));
+  label(kPet, kPetLevel).setString(std::to_string(pet.getLvl()));
+  label(kPet, kPetName).setString(pet.getName());
+  label(kPet, kPetHp).setString(hpText(pet.getHp(), pet.getMaxHp()));
 }
 
 void FightingUI::setPetHP(std::int64_t hp, std::int64_t max) {

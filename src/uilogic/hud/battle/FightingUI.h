@@ -19,6 +19,7 @@ struct obj_wake_boss_role;
 class ForceGuidanceTips;
 class HitsShow;
 class LivingObject;
+class PetMonster;
 class PetEliteSkillMgr;
 class RoleEquipSkill;
 class SpecialSkill;
@@ -46,6 +47,8 @@ class FightingUI : public BattleHud {
 
   void setPlayHP();
   void setPetHP(std::int64_t hp, std::int64_t max);
+  /// Shows that pet on the pet's bar, for a mode whose pet is not the character's battle pet.
+  void showPetProgress(const PetMonster& pet);
   void setFriendHP(std::int64_t hp, std::int64_t max);
 
   /// Shows the target's panel; unless `keep`, only for a few seconds.

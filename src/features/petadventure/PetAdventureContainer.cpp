@@ -1,0 +1,287 @@
+#include "features/petadventure/PetAdventureContainer.h"
+
+#include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "config/pet/PetAdventureCfg.h"
+#include "config/world/SceneCfg.h"
+#include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/widgets/ScrollView.h"
+#include "features/guide/NewGuildMgr.h"
+#include "features/petadventure/PetAdventureMgr.h"
+#include "features/petadventure/PetAdventureUI.h"
+#include "uilogic/Kit.h"
+#include "uilogic/Tips.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/widgets/CItemButton.h"
+#include "uilogic/widgets/PageSnap.h"
+
+using namespace engine;
+
+namespace {
+
+enum Text { kTextRecommended = 10869, kTextFromLevel = 12102, kTextTimeLeft = 66687, kTextTooWeak = 66727 };
+
+constexpr int kColumns = 4;
+constexpr int kRows = 2;
+constexpr float kCellStep = 220;
+constexpr float kRowStep = 1.3f * 164;
+constexpr Size kCellBack{180, 150};
+constexpr float kIconScale = 0.6f;
+constexpr float kTitleSize = 22;
+constexpr float kSmallSize = 20;
+constexpr Color kTitleColour{255, 169, 0};
+constexpr Color kLockedTint{98, 98, 98};
+constexpr Color kLockedText{147, 124, 96};
+constexpr Color kTooStrong{255, 0, 0};
+constexpr int kLabelDepth = 10;
+constexpr int kForceTagStep = 5000;
+constexpr int kShadeTag = 20000;
+constexpr Size kShadeSize{175, 145};
+constexpr int kShadeOpacity = 150;
+constexpr int kShadeDepth = 100;
+constexpr Point kShadeParking{30000, 30000};
+constexpr int kSecondsPerHour = 3600;
+constexpr int kSecondsPerMinute = 60;
+
+PetAdventureMgr* adventure() { return Game::mActivityMgr ? Game::mActivityMgr->mPetAdventureMgr : nullptr; }
+
+bool isGuided() { return Game::mNewGuildMgr && Game::mNewGuildMgr->mPetAdventureGuide; }
+
+/// The y of a row's labels, `share` of the page's height up, on row `r`.
+float rowY(float share, int r) { return share * PetAdventureUI::kPageHeight - kRowStep * static_cast<float>(r); }
+
+Label& addOutlined(Node& parent, const std::string& text, float size, Point place, Color colour = color::kWhite) {
+  Label& label = outline(addLabel(parent, text, size, place, colour));
+  label.setDepth(kLabelDepth);
+  return label;
+}
+
+}  // namespace
+
+Point PetAdventureGrid::cellPosition(int n) {
+  const int c = n % kColumns;
+  const int r = n / kColumns % kRows;
+  const int p = n / (kColumns * kRows);
+  return {kCellStep * static_cast<float>(c + 1) - kCellStep / 2 + PetAdventureUI::kPageWidth * static_cast<float>(p),
+          0.8f * PetAdventureUI::kPageHeight - kRowStep * static_cast<float>(r)};
+}
+
+PetAdventureUI* PetAdventureGrid::screen() const {
+  const Node* view = getParent();
+  return view ? dynamic_cast<PetAdventureUI*>(view->getParent()) : nullptr;
+}
+
+bool PetAdventureGrid::admits(int sceneId) {
+  const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
+  const int level = Game::mMainRole ? Game::mMainRole->getLvl() : 0;
+  return scene && scene->getMinLevel() <= level && level <= scene->getMaxLevel();
+}
+
+void PetAdventureGrid::onEnter() {
+  Layer::onEnter();
+  if (mBuilt) return;
+  mBuilt = true;
+  collect();
+}
+
+void PetAdventureGrid::createCells(const std::vector<int>& admitted, const std::vector<int>& locked) {
+  if (mCopyCount < 1) return;
+  const int open = static_cast<int>(admitted.size());
+  for (int n = 0; n < mCopyCount; ++n) {
+    if (n < open) {
+      addAdmittedCell(admitted[static_cast<size_t>(n)], n);
+    } else if (n - open < std::ssize(locked)) {
+      addLockedCell(locked[static_cast<size_t>(n - open)], n);
+    }
+  }
+  addPressShade();
+}
+
+void PetAdventureGrid::addAdmittedCell(int sceneId, int n) {
+  const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
+  if (!scene) return;
+  const Point place = cellPosition(n);
+  const int r = n / kColumns % kRows;
+  addSlice(*this, "CommonToolTip_BG.png", kCellBack, place);
+
+  CItemButton* button = CItemButton::createBySprite(scene->copyIcon, "0", kUiFont, kSmallSize);
+  button->addHandler(ControlEvent::TouchDown, {this, &PetAdventureGrid::onDescAwardTouchDownClicked},
+                     "onDescAwardTouchDownClicked");
+  button->addHandler(ControlEvent::DragInside, {this, &PetAdventureGrid::onDescAwardDragInsideClicked},
+                     "onDescAwardDragInsideClicked");
+  button->addHandler(ControlEvent::TouchUpInside, {this, &PetAdventureGrid::onDescAwardTouchUpInsideClicked},
+                     "onDescAwardTouchUpInsideClicked");
+  button->addHandler(ControlEvent::TouchUpOutside | ControlEvent::TouchCancel,
+                     {this, &PetAdventureGrid::onDescAwardTouchUpOutsideClicked}, "onDescAwardTouchUpOutsideClicked");
+  button->setPosition(place);
+  button->setScale(kIconScale);
+  button->setTag(sceneId);
+  addChild(button);
+
+  addOutlined(*this, Utils::makeStr("%s", scene->name), kTitleSize, {place.x, rowY(0.7f, r)}, kTitleColour);
+
+  const float forceY = rowY(0.62f, r);
+  if (mActivities) {
+    const PetAdventureCfgDef* row = PetAdventureCfg::getPetAdventureCfgDef(sceneId);
+    const PetAdventureMgr* manager = adventure();
+    if (row && manager && (row->beginTime != -1 || row->endTime != -1)) {
+      const int left = row->endTime - manager->mServerTime;
+      addOutlined(*this, localText(kTextTimeLeft, left / kSecondsPerHour, left % kSecondsPerHour / kSecondsPerMinute),
+                  kTitleSize, {place.x, forceY + 150});
+    }
+  }
+
+  Node& force = addNode(*this, {}, sceneId + kForceTagStep);
+  addSlice(force, "LevelChoose_Fightpoint.png", {178, 30}, {place.x - 2, forceY}).setScaleX(1.5f);
+  addSprite(force, "MainUI_fightpoint.png", {place.x - 8, forceY - 1});
+  Label& caption = addOutlined(force, localText(kTextRecommended), kSmallSize, {place.x - 66, forceY});
+  caption.setAnchorPoint(anchor::kLeft);
+  const bool tooStrong = Game::mMainRole && Game::mMainRole->getBattleForce() < scene->fightPoint;
+  Label& figure = addOutlined(force, Utils::makeStr("%d", scene->fightPoint), kSmallSize, {place.x + 10, forceY},
+                              tooStrong ? kTooStrong : color::kWhite);
+  figure.setAnchorPoint(anchor::kLeft);
+}
+
+void PetAdventureGrid::addLockedCell(int sceneId, int n) {
+  const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
+  if (!scene) return;
+  const Point place = cellPosition(n);
+  addSlice(*this, "CommonToolTip_BG.png", kCellBack, place);
+  Sprite& picture = addSprite(*this, scene->copyIcon, {place.x, place.y + 10});
+  picture.setScale(kIconScale);
+  picture.setColor(kLockedTint);
+  Label& level =
+      outline(addLabel(*this, localText(kTextFromLevel, scene->getMinLevel()), kTitleSize, place, kLockedText));
+  level.setDepth(kLabelDepth);
+  addSprite(*this, "LevelChoose_Lock.png", place);
+}
+
+void PetAdventureGrid::addPressShade() {
+  NineSlice& shade = addSlice(*this, "gray_for_dieing.png", kShadeSize, kShadeParking, kShadeTag);
+  shade.setVisible(false);
+  shade.setColor(color::kBlack);
+  shade.setOpacity(kShadeOpacity);
+  shade.setDepth(kShadeDepth);
+}
+
+void PetAdventureGrid::snap() {
+  int page = 0;
+  auto* view = dynamic_cast<ScrollView*>(getParent());
+  PageSnap::adjustScrollView(view, PetAdventureUI::kPages, &page);
+  if (PetAdventureUI* owner = screen()) owner->setSpirtePostion(page);
+}
+
+// Pressing a copy
+
+void PetAdventureGrid::onDescAwardTouchDownClicked(Node* button) {
+  if (Node* shade = getChildByTag(kShadeTag)) {
+    shade->setVisible(true);
+    shade->setPosition(button->getPosition());
+  }
+}
+
+void PetAdventureGrid::onDescAwardDragInsideClicked(Node* button) {
+  mIsDragging = true;
+  if (Node* shade = getChildByTag(kShadeTag)) {
+    shade->setVisible(false);
+    shade->setPosition(button->getPosition());
+  }
+}
+
+void PetAdventureGrid::onDescAwardTouchUpOutsideClicked() {
+  if (PetAdventureUI* owner = screen()) owner->HideGotoCopyDialog();
+  snap();
+  mIsDragging = false;
+}
+
+void PetAdventureGrid::onDescAwardTouchUpInsideClicked(Node* button) {
+  if (Node* shade = getChildByTag(kShadeTag)) {
+    shade->setVisible(false);
+    shade->setPosition(kShadeParking);
+  }
+  if (mIsDragging) {
+    snap();
+    mIsDragging = false;
+    return;
+  }
+  PetAdventureUI* owner = screen();
+  PetAdventureMgr* manager = adventure();
+  if (!owner || !manager || !Game::mMainRole) return;
+  const int sceneId = tappedScene(button->getTag());
+  owner->setCurrentScene(sceneId);
+  manager->mAdventureSceneId = sceneId;
+  if (!mayOpen(sceneId)) return;
+  const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
+  if (scene && Game::mMainRole->getFat() < scene->energyConsumption) return uiMgr().showAddEnergyDialog();
+  owner->showPetAdventureAccess(sceneId);
+  mIsDragging = false;
+}
+
+// The normal copies
+
+PetAdventureContainer* PetAdventureContainer::create() { return make<PetAdventureContainer>(); }
+
+void PetAdventureContainer::getCommonCopyData() {
+  const std::vector<const PetAdventureCfgDef*> rows = PetAdventureCfg::getNormalCopy();
+  mCopyCount = static_cast<int>(rows.size());
+  std::vector<int> admitted;
+  std::vector<int> locked;
+  for (const PetAdventureCfgDef* row : rows)
+    (admits(row->getSceneid()) ? admitted : locked).push_back(row->getSceneid());
+  createContent(admitted, locked);
+}
+
+void PetAdventureContainer::createContent(const std::vector<int>& admitted, const std::vector<int>& locked) {
+  if (!admitted.empty()) mFirstOpenSceneId = admitted.front();
+  createCells(admitted, locked);
+}
+
+Point PetAdventureContainer::getContainerFristWorldPos() const {
+  const Node* first = mFirstOpenSceneId == -1 ? nullptr : getChildByTag(mFirstOpenSceneId);
+  return first ? first->getWorldPosition() : Point();
+}
+
+void PetAdventureContainer::chooseFirstCopy() {
+  if (Node* first = mFirstOpenSceneId == -1 ? nullptr : getChildByTag(mFirstOpenSceneId)) {
+    mIsDragging = false;
+    onDescAwardTouchUpInsideClicked(first);
+  }
+}
+
+int PetAdventureContainer::tappedScene(int sceneId) const {
+  return isGuided() && mFirstOpenSceneId != -1 ? mFirstOpenSceneId : sceneId;
+}
+
+bool PetAdventureContainer::mayOpen(int sceneId) {
+  const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
+  if (scene && Game::mMainRole->getBattleForce() < scene->fightPoint) {
+    failTip(kTextTooWeak);
+    return false;
+  }
+  return true;
+}
+
+// The activity copies
+
+PetAdventureActContainer* PetAdventureActContainer::create() { return make<PetAdventureActContainer>(); }
+
+void PetAdventureActContainer::getActCopyData() {
+  const std::vector<const PetAdventureCfgDef*> rows = PetAdventureCfg::getActivityCopy();
+  mCopyCount = 0;
+  const PetAdventureMgr* manager = adventure();
+  const int now = manager ? manager->mServerTime : 0;
+  std::vector<int> admitted;
+  std::vector<int> locked;
+  for (const PetAdventureCfgDef* row : rows) {
+    const bool windowed = row->beginTime > 0 && row->endTime > 0;
+    if (windowed && (now < row->beginTime || now > row->endTime)) continue;
+    (admits(row->getSceneid()) ? admitted : locked).push_back(row->getSceneid());
+    ++mCopyCount;
+  }
+  createActContent(admitted, locked);
+}
+
+void PetAdventureActContainer::createActContent(const std::vector<int>& admitted, const std::vector<int>& locked) {
+  createCells(admitted, locked);
+}

@@ -1,0 +1,61 @@
+// The one place that joins the pet adventure to the game.
+
+#include "app/game/Game.h"
+#include "config/world/SceneType.h"
+#include "core/object/PetMonster.h"
+#include "core/role/MainRole.h"
+#include "features/petadventure/PetAdventureMgr.h"
+#include "features/quest/RoleQuestMgr.h"
+#include "graph/MapLayer.h"
+#include "hooks/BattleHudEvents.h"
+#include "hooks/Feature.h"
+#include "hooks/ModeEvents.h"
+#include "uilogic/hud/battle/FightingUI.h"
+
+namespace {
+
+constexpr auto kAdventure = SceneType::PetAdventure;
+
+PetAdventureMgr*& manager() { return Game::mActivityMgr->mPetAdventureMgr; }
+
+/// The run was won: the server hears of it with the pet that fought, and the adventure's quest counts it.
+void reportPass(const CopyPassed& passed) {
+  PetAdventureMgr& adventure = *manager();
+  adventure.reqFinishPetAdventureCopy(passed.sceneId, passed.stars, passed.monstersKilled, 1, adventure.mIsRobotPet);
+  if (passed.reported) *passed.reported = true;
+  RoleQuestMgr* book = Game::mMainRole ? Game::mMainRole->mRoleQuestMgr : nullptr;
+  if (book && book->checkFinishPetAdventure(passed.sceneId)) book->finishPetAdventureQuest(passed.sceneId);
+}
+
+/// The fighting pet runs on to the next area in place of the character's battle pet.
+void walkOn(const PartyMovingOn& moving) {
+  if (moving.petWalks) *moving.petWalks = false;
+  PetMonster* pet = manager()->getFightingPet();
+  if (!pet || pet->isDead() || !Game::mMapLayer) return;
+  pet->mAiTarget = nullptr;
+  pet->walkToStrongly(Game::mMapLayer->getNextAreaPoint(), "run");
+}
+
+}  // namespace
+
+ZORQ_FEATURE(PetAdventure) {
+  feature.manager(
+      +[]() -> PetAdventureMgr*& { return manager(); }, ManagerRank::PetAdventure);
+  feature.on<CopyPassed>([](const CopyPassed& passed) {
+    if (passed.type == kAdventure && manager()) reportPass(passed);
+  });
+  feature.on<PartyMovingOn>([](const PartyMovingOn& moving) {
+    if (moving.type == kAdventure && manager()) walkOn(moving);
+  });
+  feature.on<CopyLeaving>([](const CopyLeaving& leaving) {
+    if (leaving.type == kAdventure && manager()) manager()->activeFightingPetBoneAnimation();
+  });
+  feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {
+    PetMonster* pet = built.type == kAdventure && manager() ? manager()->getFightingPet() : nullptr;
+    if (pet && built.hud) built.hud->showPetProgress(*pet);
+  });
+  feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
+    if (given.sceneType != static_cast<int>(kAdventure) || !manager() || !Game::mMainRole) return;
+    manager()->reqFinishPetAdventureCopy(Game::mMainRole->getSceneID(), 0, 0, 0, manager()->mIsRobotPet);
+  });
+}
