@@ -51,7 +51,7 @@ struct Drawn {
 };
 
 /// A box at least this opaque hides what was painted before it; through a lighter one, texts still show.
-constexpr int kHiding = 235;
+constexpr int kHiding = 250;
 /// A picture is seen where it is at least this opaque.
 constexpr int kSeen = 64;
 
