@@ -9,12 +9,14 @@
 #include "features/copy/BattleFaileUI.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/guide/NewGuildMgr.h"
 #include "features/petadventure/PetAdventureContainer.h"
 #include "features/petadventure/PetAdventureMgr.h"
 #include "features/petadventure/PetAdventureTableView.h"
 #include "features/petadventure/PetAdventureUI.h"
 #include "features/quest/QuestMgr.h"
 #include "features/quest/RoleQuestMgr.h"
+#include "features/quest/TaskDialog.h"
 #include "practice_server/features/Pets.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/PetCopy.h"
@@ -124,6 +126,15 @@ TEST_F(Journey, PetActivityAdventureFromTheQuestPathIsWonAndGoneAgain) {
   EXPECT_EQ(chooser(), nullptr);
   EXPECT_EQ(adventure().mFightPetId, picked);
   EXPECT_FALSE(adventure().mIsRobotPet);
+
+  // A change of mind closed without confirming leaves the marks of the pet that was confirmed.
+  touchPet(*this, 0);
+  EXPECT_TRUE(screen()->petList()[0].isSelected);
+  press(*this, "onMenuItemCloseClicked", 70001);  // the chooser's, over the screen's
+  EXPECT_EQ(chooser(), nullptr);
+  EXPECT_TRUE(screen()->petList()[1].isSelected);
+  EXPECT_FALSE(screen()->petList()[0].isSelected);
+  EXPECT_EQ(adventure().mFightPetId, picked);
 
   press(*this, "onMenuPetAdventureEntryClicked");
   waitUntil([] { return inAdventure(kFoxRun); }, "the fight in the adventure");
@@ -244,6 +255,12 @@ TEST_F(Journey, PetActivityAdventureRentsARobotOfAKindThatThePlayerLacks) {
     return text.starts_with("Ends in ");
   })) << "the glade's season";
   stage().savePng("petadventure/events.png");
+  // Back on the first tab, its grid is built anew on its first page.
+  press(*this, "onMenuItemPetAdventureCommonClicked");
+  EXPECT_EQ(screen()->actScrollView(), nullptr);
+  ASSERT_NE(screen()->commonScrollView(), nullptr);
+  EXPECT_EQ(screen()->commonScrollView()->getContentOffset().x, 0);
+  press(*this, "onMenuItemPetAdventureActClicked");
 
   // No owl: the panel asks for a pet, and the chooser offers a robot owl first, greyed until it is touched.
   openPanel(*this, kOwlRoost);
@@ -373,6 +390,58 @@ TEST_F(Journey, PetActivityAdventureTakesOddData) {
   EXPECT_THAT(server().received<req_begin_petAdventure>(),
               ElementsAre(AllOf(Field(&req_begin_petAdventure::petId, 0), Field(&req_begin_petAdventure::rented, 0))));
   EXPECT_TRUE(shows("This copy cannot be entered now."));
+}
+
+// The quest's acceptance starts the adventure's guidance: five tips lead a newcomer from the first copy to the entry.
+TEST_F(Journey, PetActivityAdventureGuidesANewcomerFromTheQuestToTheEntry) {
+  addCharacter({.level = 15}, [](practice::Character& character) {
+    character.energy = kEnergy;
+    for (const auto& [id, quest] : QuestMgr::all()) {
+      if (quest->type == Quest::kMainLine) character.saved["quests"]["finished"].append(id);
+    }
+  });
+  enterTown();
+  tapHandler("onMenuItemTaskClicked");
+  tapHandler("onMenuItemUnacceptTaskClicked");
+  tapText("Accept");
+  waitUntil([] { return Game::mDialog->isShowing(); }, "the captain's dialog");
+  tapText("[Side] A Pet's First Steps 【New】");
+  waitForAnswers();
+  for (const char* answer : {"How do I go?", "I will."}) {
+    tapText(answer);
+    waitForAnswers();
+  }
+  waitUntil([] { return Game::mNewGuildMgr->mPetAdventureGuide; }, "the adventure's guidance");
+
+  openFromTheQuestPath(*this);
+  // Step 1 points at the first copy; a tap there, or anywhere on the grid, opens it, with no pet preselected.
+  const auto* grid = dynamic_cast<PetAdventureContainer*>(screen()->commonScrollView()->getContainer());
+  ASSERT_NE(grid, nullptr);
+  EXPECT_TRUE(shows("Tap to set off."));
+  stage().savePng("petadventure/guidance-1.png");
+  stage().tap(grid->getContainerFristWorldPos());
+  waitForAnswers();
+  ASSERT_TRUE(panelIsOut());
+  EXPECT_EQ(adventure().mFightPetId, 0);
+  // Step 2 points at the pet's place, step 3 at the chooser's first pet, step 4 at its confirm button.
+  EXPECT_TRUE(shows("Tap here to choose your pet."));
+  stage().tap(test::findByTags(*screen(), {kEntryPanel, kPetIcon})->getWorldPosition());
+  stage().step(2);
+  ASSERT_NE(chooser(), nullptr);
+  EXPECT_TRUE(shows("Tap the pet that the copy advises."));
+  stage().tap(chooser()->getWorldPosByCellIndex(0));
+  stage().step(2);
+  EXPECT_TRUE(screen()->petList()[0].isSelected);
+  EXPECT_TRUE(shows("Tap here to take it."));
+  stage().tap(chooser()->confirmPosition());
+  stage().step(2);
+  EXPECT_EQ(chooser(), nullptr);
+  EXPECT_EQ(adventure().mFightPetId, screen()->petList()[0].petId);
+  // Step 5 points at the way in, and ends the guidance.
+  EXPECT_TRUE(shows("Tap here to set off."));
+  EXPECT_FALSE(Game::mNewGuildMgr->mPetAdventureGuide);
+  stage().tap(test::findByTags(*screen(), {kEntryPanel, 2200, 2210, 19999})->getWorldPosition());
+  waitUntil([] { return inAdventure(kFoxRun); }, "the fight in the adventure");
 }
 
 TEST_F(Journey, PetActivityAdventureWithNoRunsLeftSendsNothing) {
