@@ -1,6 +1,6 @@
 // The text-fit check of the screen sweep, on small scenes whose faults are known.
 
-#include "sweep/TextFit.h"
+#include "support/game/TextFit.h"
 
 #include <gmock/gmock.h>
 

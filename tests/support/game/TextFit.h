@@ -13,8 +13,8 @@ namespace test {
 /// text (their real extent in the rendered label, cut by the scroll views and clips above it), and the boxes that are
 /// drawn beneath them. Each finding names the screen, the node and the text, and says one of these:
 ///
-/// - a text sticks out of its frame: the nearest button or cell above it in the tree, or else the smallest picture
-///   drawn beneath it that holds its middle (a panel, a slot, the screen's background);
+/// - a text sticks out of its frame: the last picture painted under its middle (a panel, a slot or ring around it,
+///   the screen's background), or the button or cell above it in the tree when no picture of theirs lies there;
 /// - two texts overlap;
 /// - a text reaches outside the window;
 /// - a label's box cuts off lines, or breaks a word in the middle;

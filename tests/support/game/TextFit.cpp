@@ -1,4 +1,4 @@
-#include "sweep/TextFit.h"
+#include "support/game/TextFit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -243,6 +243,21 @@ bool isBelow(const Node& node, const Node& ancestor) {
   return false;
 }
 
+/// Whether the picture is a ring or a frame around `world`: clear there, but painted on its four sides within its box,
+/// as an empty slot is.
+bool rings(const Drawn& box, Point world) {
+  constexpr int kSteps = 16;
+  const Rect& area = box.area;
+  const Point ends[] = {{area.minX(), world.y}, {area.maxX(), world.y}, {world.x, area.minY()}, {world.x, area.maxY()}};
+  return std::all_of(std::begin(ends), std::end(ends), [&](Point end) {
+    for (int step = 1; step <= kSteps; ++step) {
+      const float share = static_cast<float>(step) / kSteps;
+      if (paints(box, world + (end - world) * share, kSeen)) return true;
+    }
+    return false;
+  });
+}
+
 bool isPieceOf(const Drawn& piece, const Drawn& frame) {
   if (piece.kind != Kind::Box || piece.node->getParent() != frame.node->getParent()) return false;
   const bool row =
@@ -252,11 +267,19 @@ bool isPieceOf(const Drawn& piece, const Drawn& frame) {
   return (row || column) && grown(piece.area, 1).intersects(frame.area);
 }
 
-/// The nearest button or cell above the text in the tree that shows a picture, or else the last picture painted under
-/// the text's middle. A frame may be made of pieces: beside a picture, its siblings of the same height in a row, or of
-/// the same width in a column, are one frame with it, as the two halves of a band.
+/// The last picture painted under the text's middle, unless the text has a button or cell above it in the tree that
+/// shows a picture and holds no such picture of its own, which is then the frame. A frame may be made of pieces: beside
+/// a picture, its siblings of the same height in a row, or of the same width in a column, are one frame with it, as the
+/// two halves of a band.
 std::optional<Rect> frameOf(const Drawn& text, const std::vector<Drawn>& drawn, const Drawn*& found) {
   found = nullptr;
+  const Point middle = text.area.center();
+  for (const Drawn& box : drawn) {
+    if (box.order >= text.order) break;
+    // A button or cell shows only the pictures below it in the tree, which are boxes of their own.
+    if (box.kind != Kind::Box || isBelow(*box.node, *text.node)) continue;
+    if (paints(box, middle, kSeen) || rings(box, middle)) found = &box;
+  }
   for (const Node* up = text.node->getParent(); up; up = up->getParent()) {
     if (!dynamic_cast<const MenuItem*>(up) && !dynamic_cast<const Control*>(up) &&
         !dynamic_cast<const TableViewCell*>(up)) {
@@ -270,15 +293,10 @@ std::optional<Rect> frameOf(const Drawn& text, const std::vector<Drawn>& drawn, 
       return isBelow(*box.node, *up) && box.node != text.node && paints(box, itsMiddle, kSeen);
     });
     if (!shown) continue;
+    // A picture of its own under the text, such as a slot in a cell, frames the text more closely.
+    if (found && isBelow(*found->node, *up)) break;
     found = &*button;
     return button->area;
-  }
-  const Point middle = text.area.center();
-  for (const Drawn& box : drawn) {
-    if (box.order >= text.order) break;
-    // A button or cell shows only the pictures below it in the tree, which are boxes of their own.
-    if (box.kind != Kind::Box || isBelow(*box.node, *text.node) || !paints(box, middle, kSeen)) continue;
-    found = &box;
   }
   if (!found) return std::nullopt;
   Drawn whole = *found;
