@@ -37,7 +37,9 @@ class TextFitTest : public testing::Test, protected test::Stage {
   }
   /// A button of `size` at `centre`, which shows a blue picture.
   MenuItem& button(Size size, Point centre) {
-    auto* item = make<MenuItem>(make<ColorLayer>(Color(40, 60, 200), kOpaque, size));
+    auto* picture = make<ColorLayer>(Color(40, 60, 200), kOpaque, size);
+    auto* item = make<MenuItem>(picture);
+    picture->setPosition({});  // a layer stands by its corner: over the whole item
     item->setPosition(centre);
     scene().addChild(item);
     return *item;
@@ -53,8 +55,8 @@ TEST_F(TextFitTest, ACaptionWiderThanItsButtonSticksOut) {
   text("Strengthen", {20, 15}, &narrow);
   MenuItem& wide = button({160, 30}, {300, 100});
   text("Sell", {80, 15}, &wide);
-  EXPECT_THAT(findings(),
-              ElementsAre(AllOf(HasSubstr("\"Strengthen\" sticks out of its frame"), HasSubstr("engine::MenuItem"))));
+  EXPECT_THAT(findings(), ElementsAre(AllOf(HasSubstr("\"Strengthen\" sticks out of its frame"),
+                                            HasSubstr("(80, 85)-(120, 115)"))));  // the button's picture
 }
 
 TEST_F(TextFitTest, ATextBelowAButtonStraddlingItsEdgeSticksOutOfThePictureUnderIt) {

@@ -5,6 +5,7 @@
 #include "config/system/SeparateValues.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
+#include "engine/sprites/SpriteFrame.h"
 #include "uilogic/Kit.h"
 
 using namespace engine;
@@ -20,6 +21,7 @@ constexpr int kFailDepth = 10;
 /// Around the fail tip's letters, and how much of what lies behind shows through.
 constexpr engine::Size kFailPadding{36, 16};
 constexpr int kFailBackdropOpacity = 230;
+constexpr const char* kFailPlate = "ui_tooltip.png";
 
 Point orCenter(Point point) { return std::abs(point.x) < 1e-7f ? screenCenter() : point; }
 
@@ -46,7 +48,8 @@ void WritingTips::showWritingTips(const std::string& text, bool isSuccess, Point
 
 void WritingTips::showfail(const std::string& text, Point point, Color color) {
   if (!mFailLabel) {
-    mFailBackdrop = &addSlice(*this, "ui_tooltip.png", {});
+    // Without the theme's sheet, as in a bare test of the rules, the tip goes without its plate.
+    mFailBackdrop = SpriteFrame::exists(kFailPlate) ? &addSlice(*this, kFailPlate, {}) : &addNode(*this);
     mFailBackdrop->setDepth(kFailDepth);
     mFailBackdrop->setOpacity(kFailBackdropOpacity);
     mFailLabel = &addTip(*this, {}, {}, color);
