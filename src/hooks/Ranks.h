@@ -50,7 +50,6 @@ enum class ManagerRank : int {
   // TODO(ZodiacCopyMgr): take this rank.
   ZodiacCopy = 1200,
   Wing = 1210,
-  // TODO(DragonTrialMgr): take this rank.
   DragonTrial = 1220,
   PetSystem = 1230,
   // TODO(KingsWarsMgr): take this rank.
@@ -83,7 +82,6 @@ enum class ManagerRank : int {
   MysticalCopy = 2040,
   // TODO(PetArenaMgr): take this rank, for Game::mActivityMgr->mPetArenaMgr.
   PetArena = 2050,
-  // TODO(FamousDungeMgr): take this rank, for Game::mActivityMgr->mFamousDungeMgr.
   FamousDunge = 2060,
   // TODO(LimitTimerMgr): take this rank, for Game::mActivityMgr->mLimitTimerMgr.
   LimitTimer = 2070,
@@ -111,7 +109,6 @@ enum class ManagerRank : int {
   PetAdventure = 2190,
   // TODO(DailyScheduleMgr): take this rank, for Game::mActivityMgr->mDailyScheduleMgr.
   DailySchedule = 2200,
-  // TODO(TortureCopyMgr): take this rank, for Game::mActivityMgr->mTortureCopyMgr.
   TortureCopy = 2210,
   // The small systems, which fill the slots of Game::mTinySystemMgr.
   // TODO(LoginAward): take this rank, for Game::mTinySystemMgr->mLoginAward.
@@ -167,12 +164,10 @@ enum class BurstRank : int {
   RetinueSummon = 340,
   Retinue = 350,
   PvpPoint = 360,
-  // TODO(TortureCopyMgr): reqTortureCopyInfo, reqMaxBattleForceInHistory.
   TortureCopy = 370,
   Wing = 380,
   // TODO(ZodiacCopyMgr::reqZodiacList): call it here.
   ZodiacCopy = 390,
-  // TODO(DragonTrialMgr::reqDragonTrialData): call it here.
   DragonTrial = 400,
   MountProperties = 410,
   PetSystem = 420,

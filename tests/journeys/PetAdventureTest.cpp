@@ -185,6 +185,16 @@ TEST_F(Journey, PetActivityAdventureRefusalsLoseNothing) {
   openFromTheQuestPath(*this);
   stage().savePng("petadventure/copies-960.png");
 
+  // The help shows only while its button is held.
+  const engine::Point help = test::findByTags(*screen(), {1900, 1911})->getWorldPosition();
+  stage().touchDown(help);
+  stage().step();
+  EXPECT_FALSE(isParked(*test::findByTags(*screen(), {4000})));
+  stage().savePng("petadventure/help-960.png");
+  stage().touchUp(help);
+  stage().step();
+  EXPECT_TRUE(isParked(*test::findByTags(*screen(), {4000})));
+
   // The practice world grants no VIP level, so there is no run to buy.
   press(*this, "onMenuItemBuyNumClicked");
   EXPECT_TRUE(shows("You cannot buy more runs today."));

@@ -95,9 +95,9 @@ TEST_F(Journey, TrialsListWhatTheLevelReachesInBothTabs) {
 
 TEST_F(Journey, TrialsTakeAFriendAlongOrWaitForWhatIsNotBuilt) {
   overrideValue("gameFunction.ini", "activitychoose", "state", "oldSuperActivity");
-  openTrials(*this, 12);
+  openTrials(*this, 18);
   // An activity still to come has no go button.
-  press(*this, "onDescAwardTouchUpInsideClicked", 10);
+  press(*this, "onDescAwardTouchUpInsideClicked", 11);
   EXPECT_FALSE(goIsShown());
   EXPECT_NE(trials(), nullptr);
 

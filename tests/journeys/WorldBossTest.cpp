@@ -10,6 +10,7 @@
 #include "features/worldboss/WorldBossRestoreUI.h"
 #include "features/worldboss/WorldBossResultUI.h"
 #include "practice_server/Session.h"
+#include "protocol/messages/FamesHall.h"
 #include "protocol/messages/WorldBoss.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
@@ -385,10 +386,11 @@ TEST_F(Journey, ActivityHubWorldBossHallRunsTheHudsTimerAndPanels) {
   EXPECT_EQ(test::findByTags<engine::Node>(*result(), {1200, 1300, 1502})->getChildCount(), 0);
   press(*this, "onMenuItemLeftClicked");
   EXPECT_EQ(result()->awardPage(), 2);
-  // The hall's button only closes the panel: the player stays in the copy.
+  // The hall's button closes the panel and asks for the hall, whose answer takes the player home.
   press(*this, "onMenuItemGoCityClicked");
   EXPECT_EQ(result(), nullptr);
-  EXPECT_EQ(Game::getMainRoleSceneType(), SceneType::WorldBoss);
+  EXPECT_THAT(server().received<req_fameshall_fameslist>(), SizeIs(1));
+  waitForTown();
 
   uiMgr().showFamousTips(true, "item 101*1;gold 5*1;exp 9*1");
   EXPECT_EQ(result()->awardPages(), 1);

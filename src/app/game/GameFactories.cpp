@@ -1,6 +1,8 @@
 #include "app/game/Game.h"
+#include "app/game/OtherRoleData.h"
 #include "app/game/SceneFighters.h"
 #include "app/game/SyncDescriptions.h"
+#include "config/pve/FamousCfg.h"
 #include "config/world/NpcCfg.h"
 #include "config/world/PortalCfg.h"
 #include "core/object/Monster.h"
@@ -16,7 +18,9 @@
 #include "engine/sprites/Sprite.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/Statue.h"
+#include "features/famoushall/FamousDungeMgr.h"
 #include "features/petelite/PetEliteMgr.h"
+#include "features/torturecopy/TortureCopyMgr.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "graph/MapLayer.h"
 #include "graph/MapObject.h"
@@ -120,14 +124,77 @@ void Game::createSingleDungeonParner(const MapObject&) {
   // and stored back there).
 }
 
-void Game::createSingleFamous(const MapObject&) {
-  // TODO(FamousDungeMgr::getFamousCfgDef, FamousDungeMgr::getFamousData): an enemy with the strength and skills of the
-  // row "name" and the look of its data, if both exist; then restartWeaponEnchant().
+void Game::createSingleFamous(const MapObject& object) {
+  if (getMainRoleSceneType() != SceneType::FamousDungeon) return;
+  const FamousDungeMgr& hall = *mActivityMgr->mFamousDungeMgr;
+  const int position = mapNumber(object, "name");
+  const FamousCfgDef* row = hall.getFamousCfgDef(position, -1);
+  const FamousData* data = hall.getFamousData(position, -1);
+  if (!row || !data) return;  // nobody holds that position of the wave
+  OtherRoleData famous{.roleId = data->key,
+                       .name = data->name,
+                       .level = data->level,
+                       .templateId = data->roleTpltId,
+                       .hp = row->hp,
+                       .originMaxHp = row->hp,
+                       .atk = row->atk,
+                       .def = row->def,
+                       .hit = row->hit,
+                       .dodge = row->dodge,
+                       .cri = row->cri,
+                       .beatCri = row->beatCri,
+                       .criHurt = row->criHurt,
+                       .tenacity = row->tenacity,
+                       .holyDef = row->holyDef,
+                       .holyHurt = row->holyHurt,
+                       .weaponId = data->weaponId,
+                       .enchantId = data->enchantId,
+                       .enchantLvl = data->enchantLvl,
+                       .awakeLvl = data->awakeLvl,
+                       .wingsId = data->wingsId,
+                       .wingsDyeId = data->wingsDyeId,
+                       .wingsRefineLvl = data->wingsRefine,
+                       .skillIds = row->skills};
+  if (Role* enemy = createCharacter(famous, eGroupType::Enemy, mapPosition(object))) restartWeaponEnchant(*enemy);
 }
 
-void Game::createSingleTortureRole(const MapObject&) {
-  // TODO(TortureCopyMgr): an enemy of the main character's template from its opponent record, with the HP times its HP
-  // factor, and attack, defence, hit, dodge and critical times its other factor.
+void Game::createSingleTortureRole(const MapObject& object) {
+  if (getMainRoleSceneType() != SceneType::TortureCopy) return;
+  const TortureCopyMgr& torture = *mActivityMgr->mTortureCopyMgr;
+  const obj_roleBattleProp& prop = torture.getOpponentProp();
+  const auto scaled = [](int value, float factor) { return static_cast<int>(static_cast<float>(value) * factor); };
+  const float other = torture.getRoleOtherFactor();
+  OtherRoleData opponent{.roleId = prop.roleId,
+                         .name = torture.getOpponentName(),
+                         .level = torture.getOpponentLevel(),
+                         .templateId = mMainRole->getTpltID(),
+                         .battleForce = prop.battleForce,
+                         .hp = scaled(prop.maxHp, torture.getRoleHpFactor()),
+                         .originMaxHp = prop.baseMaxHp,
+                         .atk = scaled(prop.attack, other),
+                         .def = scaled(prop.defence, other),
+                         .hit = scaled(prop.hit, other),
+                         .dodge = scaled(prop.dodge, other),
+                         .cri = scaled(prop.crit, other),
+                         .beatCri = prop.critResist,
+                         .criHurt = prop.critDamage,
+                         .tenacity = prop.tenacity,
+                         .holyDef = prop.holyDefence,
+                         .holyHurt = prop.holyDamage,
+                         .weaponId = prop.weaponId,
+                         .bodyItemId = prop.bodyFashionId,
+                         .weaponFashionId = prop.weaponFashionId,
+                         .enchantId = prop.enchantId,
+                         .enchantLvl = prop.enchantLvl,
+                         .awakeLvl = prop.awakeLvl,
+                         .wingsId = prop.wingsId,
+                         .wingsDyeId = prop.wingsDyeId,
+                         .wingsRefineLvl = prop.wingsRefineLvl,
+                         .skillIds = prop.skillIds};
+  Role* enemy = createCharacter(opponent, eGroupType::Enemy, mapPosition(object));
+  if (!enemy) return;
+  restartWeaponEnchant(*enemy);
+  mFriendRole = enemy;  // the battle HUD's target
 }
 
 // The monsters, statues and pets of the activities.
@@ -191,8 +258,21 @@ void Game::createSinglePetEliteCopy(const MapObject& object) {
 void Game::createSingleTortureMonster(const MapObject& object) {
   Monster* monster = makeMonster(object);
   if (!monster) return;
-  // TODO(TortureCopyMgr): give it the copy's monster level, and multiply its HP, maximum HP, attack, defence, hit,
-  // dodge and critical by the monster factor.
+  if (getMainRoleSceneType() == SceneType::TortureCopy) {
+    const TortureCopyMgr& torture = *mActivityMgr->mTortureCopyMgr;
+    const float factor = torture.getMonsterFactor();
+    const auto scaled = [factor](auto value) {
+      return static_cast<decltype(value)>(static_cast<float>(value) * factor);
+    };
+    monster->setLvl(torture.getMonsterLvl());
+    monster->setMaxHp(scaled(monster->getMaxHp()));
+    monster->setHp(scaled(monster->getHp()));
+    monster->setAtk(scaled(monster->getPriAtk()));
+    monster->setDef(scaled(monster->getPriDef()));
+    monster->setHit(scaled(monster->getPriHit()));
+    monster->setDodge(scaled(monster->getPriDodge()));
+    monster->setCri(scaled(monster->getPriCri()));
+  }
   releaseMonster(*monster, mapPosition(object));
 }
 

@@ -176,10 +176,7 @@ void setUpBattle(Game& game, MainRole& role, SceneType type) {
       statues.startDefendActivity(statues.level());
       break;
     }
-    case SceneType::FamousDungeon:
-      game.startPerSecTimer();
-      // TODO(FamousDungeMgr): refresh the HUD's HP bars and timer label, show the hall's name, and create its timer.
-      break;
+    case SceneType::FamousDungeon: game.startPerSecTimer(); break;
     case SceneType::Challenge:
       // TODO(ChallengeMgr::showStartChallengeTimer): call it.
       break;

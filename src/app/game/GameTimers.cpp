@@ -26,7 +26,6 @@ void Game::stopPerSecTimer() { unschedule(&Game::perSecTimer); }
 
 void Game::perSecTimer() {
   // The features' work (Feature::everySecond), which is each one's own to check the scene:
-  // TODO(FamousDungeMgr::perSecTimer): each second in a FamousDungeon.
   // TODO(ChallengeMgr::refreshLabel): each second in a Challenge.
   Feature::tickEverySecond();
 }

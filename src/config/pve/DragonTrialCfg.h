@@ -11,7 +11,7 @@ struct DragonTrialBlessDef {
   int copyId = 0;
   std::string attriCnName;  ///< what the screen calls the raised attribute
   std::string attriName;
-  float personalBlessAdd = 0;  ///< percentage points for each blessing, as is `guildBlessAdd`
+  float personalBlessAdd = 0;  ///< a fraction for each blessing (0.05 adds 5%), as is `guildBlessAdd`
   float guildBlessAdd = 0;
 };
 

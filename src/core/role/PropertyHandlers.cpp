@@ -15,6 +15,7 @@
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "hooks/CopyEvents.h"
+#include "hooks/DayEvents.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
 #include "hooks/HudEvents.h"
@@ -209,8 +210,7 @@ void hander_ack_freshprop_byday(const ack_freshprop_byday& day) {
   save.setCrossServiceWarWorshipBuyTimes(day.crossServiceWarWorshipBuyTimes);
   // TODO(DungeonMgr::initDungeonStates): rebuild them from day.dungeonStates.
   // TODO(FunnyActStateMgr::moneyTreeFree): moneyTreeFree(day.moneyTreeTimes), lotteryFree(day.lotteryTimes, 0).
-  // TODO(TortureCopyMgr::reqTortureCopyInfo): ask again.
-  // TODO(DragonTrialMgr::refreshProgressAward): then reqDragonTrialData and reqDragonProgressAwardState.
+  events::publish(DayRefreshed{});  // the torture copy and the dragon trial ask again
   // TODO(KingsWarsMgr::resetKingsWarsData): reset the day's counters.
 }
 

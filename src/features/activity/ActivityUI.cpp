@@ -87,7 +87,7 @@ void ActivityUI::initCallback() {
   // TODO(UIMgr::showMySticMerchantUI): activity 10 opens the mystic merchant.
   // TODO(MysticalCopyMgr::reqGetCopyIndex): activity 12 asks for the mystical copies.
   // TODO(PetArenaMgr::reqGetPetArenaData): activity 13 asks for the pet arena.
-  // TODO(FamousDungeMgr::reqFamousDungeData): activity 15 asks for the hall of fame.
+  mActions[15] = &ActivityUI::playFamousHall;
   // TODO(DiceGameMgr::getDiceHistory): activity 18 asks for the dice game without a history, else opens it.
   mActions[19] = &ActivityUI::playPetElite;
   // TODO(TreasureFightMgr::reqEnterTreasureFightActUI): activity 43 asks for the treasure fight.

@@ -60,7 +60,8 @@ class ActivityUI : public UILayer {
   // Defined with the print copies and the pet camp.
   void playMakeprintCopy();
   void playPetCopy();
-  void playPetElite();  // in features/petelite
+  void playPetElite();    // in features/petelite
+  void playFamousHall();  // in features/famoushall
 
   int mSelectedActivity = kNoActivity;
   int mPageCount = 0;

@@ -63,6 +63,9 @@ enum Activity {
   kPetCentre = 7,
   kPetElite = 8,
   kPetArena = 9,
+  kFamousHall = 10,
+  kTortureCopy = 40,
+  kDragonTrial = 42,
   kPetAdventure = 35,
 };
 
@@ -139,13 +142,12 @@ void OrdinaryActivityUI::initCallback() {
   // selected activity.
   mActions[kPetElite] = &OrdinaryActivityUI::playPetElite;
   // TODO(PetArenaMgr::reqGetPetArenaData): activity 9 asks for the pet arena.
-  // TODO(FamousDungeMgr::reqFamousDungeData): activity 10 asks for the hall of fame.
+  mActions[kFamousHall] = &OrdinaryActivityUI::playFamousHall;
   // TODO(UIMgr::showSyncTeamCopy): activity 11 opens the team copy lobby.
   mActions[kPetAdventure] = &OrdinaryActivityUI::playPetAdventure;
-  // TODO(TortureCopyMgr, UIMgr::showTortureCopyUI): activity 40 opens it once its copy information is in, else enables
-  // the go button again.
+  mActions[kTortureCopy] = &OrdinaryActivityUI::playTortureCopy;
   // TODO(UIMgr::showZodiacCopyUI): activity 41 opens it.
-  // TODO(UIMgr::showDragonTrialUI): activity 42 opens it.
+  mActions[kDragonTrial] = &OrdinaryActivityUI::playDragonTrialCopy;
   // TODO(KingsWarsMgr, UIMgr::showKingsWarsChooseUI, UIMgr::showKingsWarsUI): activity 45, once its data is in, opens
   // the chooser when the third number of the first record is not 0, else the war; without it enables the go button.
 }

@@ -84,8 +84,11 @@ class OrdinaryActivityUI : public UILayer {
   void playEliteCopy();
   void playFriendCopy();
   void playPetCopy();
-  void playPetElite();      // in features/petelite
-  void playPetAdventure();  // in features/petadventure
+  void playPetElite();         // in features/petelite
+  void playPetAdventure();     // in features/petadventure
+  void playFamousHall();       // in features/famoushall
+  void playTortureCopy();      // in features/torturecopy
+  void playDragonTrialCopy();  // in features/dragontrial
   void playUnderCopy();
 
   int mSelectedActivity = kNoActivity;

@@ -14,6 +14,7 @@
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/famoushall/FamousDungeMgr.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/petadventure/PetAdventureUI.h"
 #include "features/quest/RoleQuestMgr.h"
@@ -206,7 +207,7 @@ void RoleQuestMgr::findPathStart(int questId) {
     case kQuestPetAdventure:
     case kQuestFashionMaterial: PetAdventureUI::open(); break;
     case kQuestFamousHall:
-      // TODO(FamousDungeMgr::reqFamousDungeData): ask for its data.
+      Game::mActivityMgr->mFamousDungeMgr->reqFamousDungeData();
       questFindPath(questId);
       break;
     case kQuestPetEvolution:

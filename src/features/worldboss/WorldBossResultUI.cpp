@@ -12,6 +12,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/dungeon/DefendStatueMgr.h"
+#include "features/famoushall/FamousDungeMgr.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
 #include "uilogic/Kit.h"
@@ -298,10 +299,13 @@ void WorldBossResultUI::onMenuItemGoCityClicked() {
     case kChallenge:
       // TODO(ChallengeMgr::deleteLabel, ChallengeMgr::clearPreloadMonsterXmls): call both.
       break;
-    case kFamousHall:
-      // TODO(FamousDungeMgr::deleteTimer, FamousDungeMgr::reqFamousDungeData): stop its timer, and ask for the hall
-      // after the panel closed; the player stays in the copy.
-      return closePanel();
+    case kFamousHall: {
+      // The player stays in the copy until the hall's answer brings them back to town.
+      FamousDungeMgr& hall = *Game::mActivityMgr->mFamousDungeMgr;
+      hall.deleteTimer();
+      closePanel();
+      return hall.reqFamousDungeData();
+    }
     default: return;
   }
   Game::current()->copyBackToTown();

@@ -83,7 +83,6 @@ const char* const kAnsweredByFeatures[] = {
     // TODO(UIMgr::showFunnyActUI): call it. Declare it with kStandFirst, arrow "happyAct".
     "onMenuItementertainmentClicked",
     "OnMenuItemEquipPetclicked",
-    // TODO(FamousDungeMgr::reqFamousDungeData): call it. Declare it with kStandFirst, arrow "famousHall".
     "onMenuItemFamousHallClicked",
     // TODO(WakeBossMgr::reqWakeBossGetData, UIMgr::showWakeBossUI): call both.
     "onMenuItemWakeBossSysClicked",

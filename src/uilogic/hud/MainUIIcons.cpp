@@ -46,6 +46,7 @@ constexpr IconPath kIcons[] = {
     {"arenaAct", kGridMenu, 1904},
     {"trialActivity", kGridMenu, 1905},
     {"activity", kGridMenu, 1906},
+    {"famousHall", kGridMenu, 1902},
     {"mySticMerchant", kGridMenu, 1908},
     {"queenblessing", kGridMenu, 1909},
     {"chargeAward", kGridMenu, 1910},
@@ -79,12 +80,15 @@ constexpr float kFoldedRotation = -44;
 constexpr float kSlideSecondsPerPlace = 0.05f;
 constexpr Point kPromptOffset{-30, 0};
 
-/// Five icons make the first row, and all the others the second.
+/// Five icons make a row, and the rows go down from the first.
 Point gridPlace(int index) {
-  constexpr int kFirstRow = 5;
+  constexpr int kPerRow = 5;
   constexpr int kLeft = -225;
   constexpr int kStride = 90;
-  return index < kFirstRow ? Point(kLeft + kStride * index, -38) : Point(kLeft + kStride * (index - kFirstRow), -115);
+  constexpr int kTop = -38;
+  constexpr int kRowStep = 77;
+  return {static_cast<float>(kLeft + kStride * (index % kPerRow)),
+          static_cast<float>(kTop - kRowStep * (index / kPerRow))};
 }
 
 void jumpTo(Node& icon, Point place) {

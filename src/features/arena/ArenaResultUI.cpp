@@ -1,0 +1,112 @@
+#include "features/arena/ArenaResultUI.h"
+
+#include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "config/pvp/PvpCfg.h"
+#include "config/role/RewardTables.h"
+#include "config/system/MoneyCfg.h"
+#include "core/sync/SyncFightingMgr.h"
+#include "engine/sprites/Sprite.h"
+#include "uilogic/Kit.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/widgets/CItemButton.h"
+#include "uilogic/widgets/MaskingButton.h"
+
+using namespace engine;
+
+namespace {
+
+// clang-format off
+enum Tag {
+  kPanel = 1200,
+    kResultImage = 1201, kResultText = 1202,
+    kRanks = 1500,
+      kRankFirst = 1203, kRankSecond = 1204, kRankPoints = 1206,
+    kBelowRanks = 1501, kBelowRanksToo = 1502,
+    kItemPlace = 1250,
+};
+// clang-format on
+
+constexpr int kTextWon = 10975;
+constexpr int kDepth = 200;
+constexpr float kShiftWithoutRanks = 20;
+constexpr const char* kPvpPoints = "pvppoints";
+
+}  // namespace
+
+ZORQ_SCREEN(ArenaResultUI, .layout = "ArenaResultUI.layout", .depth = kDepth, .whenOpen = WhenOpen::Add);
+
+void UIMgr::showArenaTipUI(bool won, const std::string& text, bool flag) {
+  show<ArenaResultUI>([&](ArenaResultUI& panel) { panel.setData(won, text, flag); });
+}
+
+ArenaResultUI::ArenaResultUI() {
+  on("onMenuItemGoCityClicked", &ArenaResultUI::onMenuItemGoCityClicked);
+  MaskingButton::createMaskingButton(this, screenCenter(), 0, kModalPriority);
+}
+
+void ArenaResultUI::onEnter() {
+  UILayer::onEnter();
+  uiMgr().closeScreen(uiMgr().find("ChatingUI"));
+  if (mItems || mAwards.empty()) return;
+  mItems =
+      HorizontalScrollView::create(&node(kPanel, kItemPlace), {450, 100}, {112, 100}, static_cast<int>(mAwards.size()),
+                                   4, 1, "Activity_Arrow.png", "Activity_Arrow.png", 5);
+  mItems->setDelegate(this);
+  addChild(mItems);
+}
+
+void ArenaResultUI::setData(bool win, const std::string& awards, bool rankPanel) {
+  mRankPanel = rankPanel;
+  if (win) {
+    sprite(kPanel, kResultImage).setImage("BattleAcounts_Win.png");
+    label(kPanel, kResultText).setString(localText(kTextWon));
+  }
+  parsedAwards2GetItemArray(awards, mAwards);
+  if (rankPanel) {
+    std::vector<std::string> commands;
+    SplitStr(awards.c_str(), ';', commands);
+    std::vector<ItemGroup> items;
+    RewardStruct totals;
+    rewardsCmds2ItemArray(commands, items, totals);
+    const std::string pointsName = moneyResCfg::getMoneyName(kPvpPoints);
+    std::erase_if(mAwards, [&](const MailItemInfoParse& row) { return row.itemId == 0 && row.name == pointsName; });
+    if (const PvpAward* award = PvpCfg::getResultAward(win)) {
+      label(kPanel, kRanks, kRankFirst).setString(std::to_string(award->gold));
+      label(kPanel, kRanks, kRankSecond).setString(std::to_string(award->protoss));
+    }
+    label(kPanel, kRanks, kRankPoints).setString(std::to_string(totals.pvppoints));
+  } else {
+    node(kPanel, kRanks).setVisible(false);
+    for (const int tag : {kBelowRanks, kBelowRanksToo}) {
+      engine::Node& below = node(kPanel, tag);
+      below.setPosition({below.getPositionX(), below.getPositionY() - kShiftWithoutRanks});
+    }
+  }
+}
+
+void ArenaResultUI::createContainerContent(ScrollViewBase*, engine::Node* cell, int index) {
+  if (index < 0 || index >= std::ssize(mAwards)) return;
+  const MailItemInfoParse& award = mAwards[static_cast<std::size_t>(index)];
+  addSprite(*cell, "BagGrid.png");
+  cell->addChild(CItemButton::createBySprite(award.icon, award.count));
+}
+
+void ArenaResultUI::onMenuItemGoCityClicked() {
+  switch (Game::getMainRoleSceneType()) {
+    case SceneType::Arena:
+      // TODO(PvPMgr): send req_getPvpRank with mode 1.
+      break;
+    case SceneType::CrossServerWar:
+      // TODO(CrossServiceWarMgr): send req_cspvp_roleinfo.
+      break;
+    case SceneType::PetArena:
+      // TODO(PetArenaMgr::reqGetPetArenaData): take the pets out of the scene, then call it.
+      break;
+    case SceneType::SyncPvp:
+    case SceneType::SyncArena: Game::mSyncFightingMgr->reqLeaveSyncScene(); return uiMgr().closeScreen(this);
+    default: break;
+  }
+  if (!mRankPanel) Game::current()->copyBackToTown();
+  uiMgr().closeScreen(this);
+}

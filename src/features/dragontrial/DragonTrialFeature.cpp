@@ -1,0 +1,63 @@
+// The one place that joins the dragon trial to the game, and its way in from the trials screen.
+
+#include "app/game/Game.h"
+#include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/dragontrial/DragonTrialMgr.h"
+#include "hooks/BattleHudEvents.h"
+#include "hooks/DayEvents.h"
+#include "hooks/DialogEvents.h"
+#include "hooks/Feature.h"
+#include "hooks/ModeEvents.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
+
+namespace {
+
+constexpr float kTimerDelay = 3;  // the copy's count-down
+
+DragonTrialMgr*& manager() { return Game::mDragonTrialMgr; }
+
+bool inTrial() { return Game::getMainRoleSceneType() == SceneType::DragonTrial && manager(); }
+
+/// Each road out of a run but the leave dialog reports the damage dealt.
+void endRun() { manager()->reqLeaveDragonTrialCopy(DragonTrialMgr::kRunEnded, manager()->getAttackDamage()); }
+
+}  // namespace
+
+void OrdinaryActivityUI::playDragonTrialCopy() { uiMgr().showDragonTrialUI(); }
+
+ZORQ_FEATURE(DragonTrial) {
+  feature.manager(Game::mDragonTrialMgr, ManagerRank::DragonTrial);
+  feature.startUp(BurstRank::DragonTrial, [] { manager()->reqDragonTrialData(); });
+  feature.on<DayRefreshed>([](const DayRefreshed&) {
+    if (!manager()) return;
+    manager()->refreshProgressAward();
+    manager()->reqDragonTrialData();
+    manager()->reqDragonProgressAwardState();
+  });
+  feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {
+    if (built.type == SceneType::DragonTrial && inTrial()) {
+      built.hud->startModeTimer(manager()->getCopyLimtTime(), kTimerDelay);
+    }
+  });
+  feature.on<DamageCollected>([](const DamageCollected& dealt) {
+    if (dealt.type == SceneType::DragonTrial && inTrial()) manager()->addAttackDamage(dealt.damage);
+  });
+  feature.on<ModeTimerRanOut>([](const ModeTimerRanOut& ran) {
+    if (ran.type == SceneType::DragonTrial && inTrial()) endRun();
+  });
+  feature.on<CopyCleared>([](const CopyCleared& cleared) {
+    if (cleared.type == SceneType::DragonTrial && inTrial()) endRun();
+  });
+  feature.on<MainRoleDefeated>([](const MainRoleDefeated& fell) {
+    if (fell.type == SceneType::DragonTrial && inTrial()) endRun();
+  });
+  feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
+    if (given.sceneType == static_cast<int>(SceneType::DragonTrial) && inTrial()) {
+      manager()->reqLeaveDragonTrialCopy(DragonTrialMgr::kGaveUp, 0);
+    }
+  });
+  feature.on<DragonTrialTimesConfirmed>([](const DragonTrialTimesConfirmed&) {
+    if (manager()) manager()->reqBuyDragonTrialTimes();
+  });
+}

@@ -1,0 +1,223 @@
+#include "features/famoushall/FamousDungeMgr.h"
+
+#include <algorithm>
+
+#include "app/game/Game.h"
+#include "app/game/GamePacketHandlers.h"
+#include "common/Format.h"
+#include "config/pve/FamousCfg.h"
+#include "config/world/SceneCfg.h"
+#include "core/role/MainRole.h"
+#include "engine/base/Diagnostics.h"
+#include "features/famoushall/FamousHallUI.h"
+#include "protocol/messages/FamesHall.h"
+#include "tcp/Tcp.h"
+#include "uilogic/Kit.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
+
+namespace {
+
+enum Outcome { kLost = 1, kWon = 2 };
+
+constexpr int kPositions = 4;
+constexpr int kKeyStep = 10;  // a key is the wave's place in the list times 10, plus the position
+constexpr float kTimerFontSize = 30;
+constexpr engine::Color kTimerColour{255, 0, 0};
+constexpr float kTimerHeight = 0.87f;  // of the window
+
+FamousDungeMgr& hall() { return *Game::mActivityMgr->mFamousDungeMgr; }
+
+void hander_ack_fameshall_fameslist(const ack_fameshall_fameslist& answer) { hall().ackFamousList(answer); }
+
+void hander_ack_fameshall_player_data(const ack_fameshall_player_data& answer) {
+  // TODO(AutoTestUI::onHandleGetFamousHallId): during the test tool's automatic run, hand it the wave and the result
+  // instead.
+  hall().ackFamousDungeData(answer.currentWave, answer.topWave, answer.startWave, answer.errorCode, answer.listVersion);
+}
+
+void hander_notify_fresh_fameshall_list(const notify_fresh_fameshall_list&) {
+  hall().clearFamousList();
+  if (uiMgr().find<FamousHallUI>()) hall().reqFamousDungeData();
+}
+
+void hander_ack_fameshall_beginbattle(const ack_fameshall_beginbattle& answer) {
+  hall().ackEnterFamousDunge(answer.errorCode, answer.sceneId);
+}
+
+void hander_ack_finish_famesHall(const ack_finish_famesHall& answer) { hall().ackResult(answer); }
+
+const GamePacketHandlers<hander_ack_fameshall_fameslist, hander_ack_fameshall_player_data,
+                         hander_notify_fresh_fameshall_list, hander_ack_fameshall_beginbattle,
+                         hander_ack_finish_famesHall>
+    handlers;
+
+std::string twoDigits(int value) { return Utils::makeStr(value < 10 ? "0%d" : "%d", value); }
+
+}  // namespace
+
+FamousData FamousData::from(const obj_fames_info& record, int key, int position) {
+  return {.key = key,
+          .name = record.name,
+          .level = record.level,
+          .roleTpltId = record.templateId,
+          .weaponId = record.weaponId,
+          .enchantId = record.enchantId,
+          .enchantLvl = record.enchantLvl,
+          .awakeLvl = record.awakeLvl,
+          .position = position,
+          .wingsId = record.wingsId,
+          .wingsDyeId = record.wingsDyeId,
+          .wingsRefine = record.wingsRefineLvl};
+}
+
+FamousDungeMgr::~FamousDungeMgr() = default;
+
+// Requests
+
+void FamousDungeMgr::reqFamousDungeData() {
+  if (FamousMap.empty()) {
+    Tcp::send(req_fameshall_fameslist{});
+    return;
+  }
+  req_fameshall_player_data request;
+  request.listVersion = FamesVersion;
+  Tcp::send(request);
+}
+
+void FamousDungeMgr::reqEnterFamousDunge(int wave) {
+  req_fameshall_beginBattle request;
+  request.wave = wave == 0 ? CurWave : wave;
+  request.sceneId = kHallSceneId;
+  Tcp::send(request);
+}
+
+void FamousDungeMgr::finish(int outcome) const {
+  req_finish_famesHall request;
+  request.outcome = outcome;
+  request.sceneId = kHallSceneId;
+  request.wave = CurWave;
+  Tcp::send(request);
+}
+
+void FamousDungeMgr::famousDungeWin() { finish(kWon); }
+
+void FamousDungeMgr::famousDungeFail() { finish(kLost); }
+
+void FamousDungeMgr::famousDungeGiveUp() {
+  Game::chgState(GameState::Lost);
+  finish(kLost);
+}
+
+void FamousDungeMgr::famousDungeTimeUp() { famousDungeGiveUp(); }
+
+// Answers
+
+void FamousDungeMgr::ackFamousList(const ack_fameshall_fameslist& answer) {
+  if (answer.errorCode != 0) return Game::showError(answer.errorCode);
+  const std::vector<obj_fames_info>* lists[kPositions] = {&answer.position0, &answer.position1, &answer.position2,
+                                                          &answer.position3};
+  for (int position = 0; position < kPositions; ++position) {
+    const std::vector<obj_fames_info>& list = *lists[position];
+    const int size = static_cast<int>(list.size());
+    // Each list runs from the highest wave of the window down.
+    for (int i = 0; i < size; ++i) {
+      const int key = (size - i) * kKeyStep + position;
+      FamousMap.insert_or_assign(key, FamousData::from(list[static_cast<std::size_t>(i)], key, position));
+    }
+  }
+  req_fameshall_player_data request;
+  request.listVersion = 0;
+  Tcp::send(request);
+}
+
+void FamousDungeMgr::ackFamousDungeData(int curWave, int topWave, int startWave, int result, int version) {
+  if (!Game::mainRoleIsInTown()) Game::current()->copyBackToTown();
+  if (result != 0) return Game::showError(result);
+  CurWave = curWave;
+  TopWave = topWave;
+  StartWave = startWave;
+  FamesVersion = version;
+  uiMgr().showFamousHallUI(CurWave);
+  if (ScheduleMark) {
+    // TODO(DailyScheduleMgr): set its reopen mark again.
+    ScheduleMark = false;
+  }
+}
+
+void FamousDungeMgr::ackEnterFamousDunge(int result, int sceneId) {
+  if (result != 0) return Game::showError(result);
+  if (!Game::mainRoleIsInTown()) return;
+  const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
+  if (!scene) return engine::reportFault("scene.ini has no row {}", sceneId);
+  Game& game = *Game::current();
+  game.setLastTownId(Game::mMainRole->getSceneID());
+  const FamousDungeCfgDef* wave = getFamousDungeCfgDef(-1);
+  CurTimeLimit = wave ? wave->limit_time : 0;
+  if (!wave) engine::reportFault("famousdunge.ini has no wave {}", CurWave);
+  if (FamousHallUI* open = uiMgr().find<FamousHallUI>()) uiMgr().removeLayer(open, false);
+  game.enterScene(sceneId, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
+  // TODO(DailyScheduleMgr): when its reopen mark is set, set ScheduleMark and clear that mark.
+}
+
+void FamousDungeMgr::ackResult(const ack_finish_famesHall& answer) {
+  if (answer.errorCode != 0) Game::showError(answer.errorCode);
+  if (answer.waveIds.empty()) return uiMgr().showFamousTips(false, 0, 0);
+  std::string award;
+  for (const int wave : answer.waveIds) {
+    const FamousDungeCfgDef* row = getFamousDungeCfgDef(wave);
+    award = row ? row->award : std::string();
+  }
+  uiMgr().showFamousTips(true, award);
+  // TODO(AutoTestUI): during the test tool's automatic run, record the outcome (0 without waves, else 1).
+}
+
+// Lookups
+
+const FamousCfgDef* FamousDungeMgr::getFamousCfgDef(int position, int wave) const {
+  return FamousCfg::getFamousCfg(position + (wave == -1 ? CurWave : wave) * kKeyStep);
+}
+
+const FamousDungeCfgDef* FamousDungeMgr::getFamousDungeCfgDef(int wave) const {
+  return FamousCfg::getFamousDungeCfg(wave == -1 ? CurWave : wave);
+}
+
+const FamousData* FamousDungeMgr::getFamousData(int position, int wave) const {
+  const int offset = (wave == -1 ? CurWave : wave) - StartWave + 1;
+  const int key = offset == 0 ? position + kKeyStep * FamousDataCfg::mData.pass_layers : offset * kKeyStep + position;
+  const auto found = FamousMap.find(key);
+  return found == FamousMap.end() ? nullptr : &found->second;
+}
+
+// The countdown
+
+std::string FamousDungeMgr::timeText(int seconds) {
+  if (seconds < 1) return "00:00";
+  return Utils::makeStr("%s:%s", twoDigits(seconds / 60).c_str(), twoDigits(seconds % 60).c_str());
+}
+
+void FamousDungeMgr::createTimer() {
+  FightingUI* hud = FightingUI::current();
+  if (!hud) return;
+  deleteTimer();
+  engine::Label& label =
+      addLabel(*hud, "", kTimerFontSize, {Game::getWidth() / 2, Game::getHeight() * kTimerHeight}, kTimerColour);
+  TimerLabel = &label;
+  showTimerLabel();
+}
+
+void FamousDungeMgr::showTimerLabel() {
+  if (engine::Label* label = TimerLabel.get()) label->setString(timeText(CurTimeLimit));
+}
+
+void FamousDungeMgr::perSecTimer(float) {
+  if (Game::getState() != GameState::Playing) return;
+  --CurTimeLimit;
+  if (CurTimeLimit < 0) return famousDungeGiveUp();
+  showTimerLabel();
+}
+
+void FamousDungeMgr::deleteTimer() {
+  if (engine::Label* label = TimerLabel.get()) label->removeFromParent();
+  TimerLabel = nullptr;
+}

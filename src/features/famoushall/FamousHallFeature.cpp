@@ -1,0 +1,67 @@
+// The one place that joins the hall of fame to the game, and its ways in from the activity screens.
+
+#include "app/game/Game.h"
+#include "config/pve/FamousCfg.h"
+#include "core/object/PetMonster.h"
+#include "core/role/MainRole.h"
+#include "features/activity/ActivityUI.h"
+#include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/famoushall/FamousDungeMgr.h"
+#include "features/quest/RoleQuestMgr.h"
+#include "hooks/Feature.h"
+#include "hooks/GameEvents.h"
+#include "hooks/ModeEvents.h"
+#include "uilogic/hud/battle/FightingUI.h"
+
+namespace {
+
+constexpr float kEverySecond = 1;
+
+FamousDungeMgr*& manager() { return Game::mActivityMgr->mFamousDungeMgr; }
+
+bool inHall() { return Game::getMainRoleSceneType() == SceneType::FamousDungeon && manager(); }
+
+/// The battle HUD as the hall's fight begins: the bars, the wave's name and its countdown.
+void setUpHud() {
+  FightingUI* hud = FightingUI::current();
+  if (!hud) return;
+  hud->setPlayHP();
+  if (const PetMonster* pet = Game::mMainRole->getPet()) hud->setPetHP(pet->getHp(), pet->getMaxHp());
+  const FamousDungeCfgDef* wave = manager()->getFamousDungeCfgDef(-1);
+  hud->setSceneName(wave ? wave->dunge_name : std::string());
+  manager()->createTimer();
+}
+
+}  // namespace
+
+void ActivityUI::playFamousHall() { manager()->reqFamousDungeData(); }
+
+void OrdinaryActivityUI::playFamousHall() { manager()->reqFamousDungeData(); }
+
+ZORQ_FEATURE(FamousHall) {
+  feature.manager(
+      +[]() -> FamousDungeMgr*& { return manager(); }, ManagerRank::FamousDunge);
+  feature.button({.handler = "onMenuItemFamousHallClicked",
+                  .action = [] { manager()->reqFamousDungeData(); },
+                  .steps = kStandFirst,
+                  .arrow = "famousHall"});
+  feature.everySecond([] {
+    if (inHall()) manager()->perSecTimer(kEverySecond);
+  });
+  feature.on<SceneEntered>([](const SceneEntered& entered) {
+    if (entered.sceneType == static_cast<int>(SceneType::FamousDungeon) && manager()) setUpHud();
+  });
+  feature.on<CopyCleared>([](const CopyCleared& cleared) {
+    if (cleared.type != SceneType::FamousDungeon || !inHall()) return;
+    manager()->famousDungeWin();
+    RoleQuestMgr& quests = *Game::mMainRole->mRoleQuestMgr;
+    if (const int wave = manager()->getCurWave(); quests.checkFinishFamousHall(wave))
+      quests.finishFamousHallQuest(wave);
+  });
+  feature.on<MainRoleDefeated>([](const MainRoleDefeated& fell) {
+    if (fell.type == SceneType::FamousDungeon && inHall()) manager()->famousDungeFail();
+  });
+  feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
+    if (given.sceneType == static_cast<int>(SceneType::FamousDungeon) && inHall()) manager()->famousDungeGiveUp();
+  });
+}

@@ -1,0 +1,252 @@
+#include "features/famoushall/FamousHallUI.h"
+
+#include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "config/pve/FamousCfg.h"
+#include "config/role/RoleTpltCfg.h"
+#include "config/role/WeaponEnchantCfg.h"
+#include "config/role/WingsCfg.h"
+#include "config/role/WingsRefinementCfg.h"
+#include "core/role/MainRole.h"
+#include "engine/widgets/MenuItem.h"
+#include "features/famoushall/FamousDungeMgr.h"
+#include "graph/Graph.h"
+#include "uilogic/Kit.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/widgets/MaskingButton.h"
+
+using namespace engine;
+
+namespace {
+
+// clang-format off
+enum Tag {
+  kPanel = 10002,
+    kHeaderName = 1003, kState = 1004, kStartMenu = 1001, kStartItem = 1002, kWaveName = 1402,
+  kRules = 10004,
+  // In a wave's cell
+  kCellName = 1001, kPassedMark = 1002, kSelectionMark = 1003, kCellExtra = 3001,
+};
+// clang-format on
+
+enum Text { kTextHallClimbed = 66691, kTextHallOpen = 66692 };
+
+constexpr int kDepth = 256;
+constexpr Size kListSize{170, 475};
+constexpr float kNameFontSize = 22;
+constexpr float kFigureNameHeight = 210;
+constexpr Point kOwnJobPlace{20.5f, -420};
+constexpr Point kSidePlaceA{-70.5f, -356};
+constexpr Point kSidePlaceB{256.5f, -356};
+constexpr Point kSidePlaceC{166.5f, -420};
+constexpr int kPositions = 4;
+constexpr Point kRulesParked{5000, 5000};
+
+FamousDungeMgr& hall() { return *Game::mActivityMgr->mFamousDungeMgr; }
+const FamousDataCfgDef& settings() { return FamousDataCfg::mData; }
+
+std::string dungeonName(int wave) {
+  const FamousDungeCfgDef* row = hall().getFamousDungeCfgDef(wave);
+  return row ? row->dunge_name : std::string();
+}
+
+}  // namespace
+
+ZORQ_SCREEN(FamousHallUI, .layout = "FamousHall.layout", .depth = kDepth, .mode = ScreenMode::Full);
+
+void UIMgr::showFamousHallUI(int) {
+  if (FamousHallUI* open = find<FamousHallUI>()) {
+    open->initContent();
+    return;
+  }
+  show<FamousHallUI>();
+}
+
+// The list of waves
+
+FamousWave* FamousWave::create() { return make<FamousWave>(); }
+
+int FamousWave::waveAt(int index) {
+  const int start = hall().getStartWave();
+  const int last = start + settings().pass_layers - 1;
+  const int overshoot = last > settings().famesHall_layers ? last - settings().famesHall_layers : 0;
+  return start + index - overshoot;
+}
+
+void FamousWave::initData() {
+  if (mTableView) return;
+  const FamousDungeMgr& waves = hall();
+  const int listed = settings().pass_layers;
+  mTableView = make<TableView>(this, kListSize);
+  mTableView->setDirection(ScrollDirection::Vertical);
+  mTableView->setDelegate(this);
+  mTableView->setTouchPriority(kModalPriority - 1);  // above the screen's mask
+  if (static_cast<float>(listed) * kCellSize.height < kListSize.height) mTableView->setBounceable(false);
+  mTableView->setAnchorPoint({0, 0});
+  mTableView->setPosition({Game::getWidth() * 0.5f - 435, Game::getHeight() * 0.885f - 516.5f});
+  addChild(mTableView);
+  mTableView->reloadData();
+  const int start = waves.getStartWave();
+  const int cur = waves.getCurWave();
+  setCellSeleted(waves.getTopWave() >= start + listed - 1 ? waves.getTopWave() : (cur == 0 ? 1 : cur));
+}
+
+void FamousWave::reloadData() {
+  if (mTableView) mTableView->reloadData();
+}
+
+void FamousWave::setCellSeleted(int wave, bool) {
+  if (wave == mSelectedWave) return;
+  for (const int tag : {wave, mSelectedWave}) {
+    for (int index = 0; mTableView && index < mTableView->getCellCount(); ++index) {
+      TableViewCell* cell = mTableView->cellAtIndex(index);
+      if (!cell || cell->getTag() != tag) continue;
+      if (Node* mark = cell->getChildByTag(kSelectionMark)) mark->setVisible(tag == wave);
+    }
+  }
+  mSelectedWave = wave;
+  sendWaveSel();
+}
+
+void FamousWave::sendWaveSel() {
+  if (mOwner) mOwner->recvWaveSel();
+}
+
+int FamousWave::numberOfCellsInTableView(TableView*) { return std::max(settings().pass_layers, 0); }
+
+TableViewCell* FamousWave::tableCellAtIndex(TableView* table, int index) {
+  const int wave = waveAt(index);
+  TableViewCell* cell = table->dequeueCell();
+  const Point centre{kCellSize.width / 2, kCellSize.height / 2};
+  if (!cell) {
+    cell = make<TableViewCell>();
+    addSlice(*cell, "StarUp_Selected.png", kCellSize, centre, kSelectionMark);
+    addLabel(*cell, dungeonName(wave), kNameFontSize, centre).setTag(kCellName);
+    addSprite(*cell, "FamousHall_success.png", {130, 30}).setTag(kPassedMark);
+    addSprite(*cell, "Attri_CutoffLine.png", {85, 0}).setScaleX(0.5f);
+  } else {
+    if (Node* extra = cell->getChildByTag(kCellExtra)) extra->setVisible(false);
+    if (auto* name = cell->getChildByTag<Label>(kCellName)) name->setString(dungeonName(wave));
+  }
+  cell->getChildByTag(kSelectionMark)->setVisible(wave == mSelectedWave);
+  cell->getChildByTag(kPassedMark)->setVisible(wave < hall().getCurWave());
+  cell->setTag(wave);
+  return cell;
+}
+
+void FamousWave::tableCellTouched(TableView*, TableViewCell* cell) {
+  if (cell && cell->getTag() != 0) setCellSeleted(cell->getTag());
+}
+
+// The screen
+
+FamousHallUI::FamousHallUI() {
+  on("onMenuItemCloseClicked", &FamousHallUI::onMenuItemCloseClicked);
+  on("onMenuItemPVPGotoClicked", &FamousHallUI::onMenuItemPVPGotoClicked);
+  on("onMenuItemGameRuleClicked", &FamousHallUI::onMenuItemGameRuleClicked);
+  on("onMenuItemCloseRuleClicked", &FamousHallUI::onMenuItemCloseRuleClicked);
+  MaskingButton::createMaskingButton(this, screenCenter(), 0, kModalPriority);
+}
+
+FamousHallUI::~FamousHallUI() = default;
+
+void FamousHallUI::onEnter() {
+  UILayer::onEnter();
+  uiMgr().moveTownHud(kParkingPlace);
+  initContent();
+}
+
+bool FamousHallUI::initContent() {
+  clearAllData();
+  mWaveList = FamousWave::create();
+  mWaveList->setOwner(this);
+  addChild(mWaveList);
+  mWaveList->initData();
+
+  const FamousDungeMgr& waves = hall();
+  const int cur = waves.getCurWave();
+  const int top = waves.getTopWave();
+  const int start = waves.getStartWave();
+  const FamousDataCfgDef& hallSettings = settings();
+  const bool windowOpen = top < start + hallSettings.pass_layers - 1;
+  const int header = windowOpen || hallSettings.famesHall_layers - top >= hallSettings.add_layers ? cur : start;
+  label(kPanel, kState)
+      .setString(localText(windowOpen && cur <= hallSettings.famesHall_layers ? kTextHallOpen : kTextHallClimbed));
+  if (hall().getFamousDungeCfgDef(header)) label(kPanel, kHeaderName).setString(dungeonName(header));
+  node(kRules).setDepth(1);
+  return true;
+}
+
+void FamousHallUI::recvWaveSel() {
+  const int wave = mWaveList ? mWaveList->selectedWave() : 0;
+  if (wave < 1) return;
+  clearRole();
+  const ObjJob ownJob = Game::mMainRole->getJob();
+  Node& panel = node(kPanel);
+  Node** sides[] = {&mSideHolderA, &mSideHolderB, &mSideHolderC};
+  const Point sidePlaces[] = {kSidePlaceA, kSidePlaceB, kSidePlaceC};
+  for (int position = 0; position < kPositions; ++position) {
+    const FamousData* figure = hall().getFamousData(position, wave);
+    if (!figure) continue;
+    const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(figure->roleTpltId);
+    Node* holder = nullptr;
+    if (tplt && tplt->job == ownJob) {
+      if (mOwnJobHolder) mOwnJobHolder->removeFromParent();  // a later one of the same job takes the front
+      mOwnJobHolder = holder = &addNode(panel, kOwnJobPlace);
+    } else {
+      for (std::size_t side = 0; side < std::size(sides) && !holder; ++side) {
+        if (!*sides[side]) *sides[side] = holder = &addNode(panel, sidePlaces[side]);
+      }
+    }
+    if (holder) createRole(*holder, *figure);  // with all three sides taken, the figure is not shown
+  }
+  menuItem(kPanel, kStartMenu, kStartItem).setEnabled(wave == hall().getCurWave());
+  label(kPanel, kWaveName).setString(dungeonName(wave));
+}
+
+void FamousHallUI::createRole(Node& holder, const FamousData& figure) {
+  const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(figure.roleTpltId);
+  const ObjJob job = tplt ? tplt->job : ObjJob::Warrior;
+  Graph* model = Graph::create(figure.roleTpltId, ObjType::Role, 0);
+  model->loadAnimate();
+  model->createRoleSkeletonDataCopy(0);  // a copy of its own, as two figures may share a template
+  model->runAnimation("stand", true, false);
+  if (figure.weaponId > 0) model->changeCloth(BodyPart::Weapon, figure.weaponId, job);
+  model->setPosition({0, 0});
+  holder.addChild(model);
+  if (const int glow = WeaponEnchantCfg::getResourcesId(figure.enchantId, figure.enchantLvl, job)) {
+    model->stopWeaponEnchant();
+    model->startWeaponEnchant(glow);
+  }
+  const int wings = WingsInforCfg::getResIDByWingsidAndDyeinid(figure.wingsId, figure.wingsDyeId);
+  if (tplt && wings) model->startShowWingsEffect(wings, job, tplt->sex);
+  if (const int glow = WingsStageCfg::getWingsRefinementResID(figure.wingsRefine))
+    model->showWingsRefinementEffect(glow);
+  outline(addLabel(holder, figure.name, kNameFontSize, {0, kFigureNameHeight}));
+}
+
+void FamousHallUI::clearRole() {
+  for (Node** holder : {&mSideHolderA, &mOwnJobHolder, &mSideHolderB, &mSideHolderC}) {
+    if (*holder) (*holder)->removeFromParent();
+    *holder = nullptr;
+  }
+}
+
+void FamousHallUI::clearAllData() {
+  clearRole();
+  if (mWaveList) mWaveList->removeFromParent();
+  mWaveList = nullptr;
+}
+
+void FamousHallUI::onMenuItemCloseClicked() {
+  uiMgr().removeLayer(this, true);
+  uiMgr().moveTownHud({});
+}
+
+void FamousHallUI::onMenuItemPVPGotoClicked() {
+  if (Game::roleBagIsEmpty()) hall().reqEnterFamousDunge(0);
+}
+
+void FamousHallUI::onMenuItemGameRuleClicked() { node(kRules).setPosition(screenCenter()); }
+
+void FamousHallUI::onMenuItemCloseRuleClicked() { node(kRules).setPosition(kRulesParked); }

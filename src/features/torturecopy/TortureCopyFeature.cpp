@@ -1,0 +1,69 @@
+// The one place that joins the torture copy to the game, and its way in from the trials screen.
+
+#include "app/game/Game.h"
+#include "config/pve/TortureCopyCfg.h"
+#include "core/object/LivingObject.h"
+#include "core/object/Scene.h"
+#include "core/role/MainRole.h"
+#include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/torturecopy/TortureCopyMgr.h"
+#include "hooks/BattleHudEvents.h"
+#include "hooks/DayEvents.h"
+#include "hooks/Feature.h"
+#include "hooks/ModeEvents.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
+
+namespace {
+
+TortureCopyMgr*& manager() { return Game::mActivityMgr->mTortureCopyMgr; }
+
+bool inCopy() { return Game::getMainRoleSceneType() == SceneType::TortureCopy && manager(); }
+
+/// The copy's opposing character when its row has one, or else the area's first monster, on a bar that stays.
+void showOpponent(FightingUI& hud) {
+  const TortureCopyCfgDef* row = TortureCopyCfg::getTortureCopyCfgDefByCopyId(Game::mMainRole->getSceneID());
+  const LivingObject* opponent = row && row->withrole ? Game::mFriendRole.get() : nullptr;
+  if (!opponent) {
+    const Scene* area = Game::mMainRole->getScene();
+    const auto monsters = area ? area->getAreaObjsByType(ObjType::Monster) : std::vector<GameObject*>();
+    if (!monsters.empty()) opponent = static_cast<const LivingObject*>(monsters.front());
+  }
+  if (!opponent) return;
+  hud.setBlameFixedAttribute(opponent);
+  hud.setBlameHP(opponent->getMaxHp(), opponent->getMaxHp(), true);
+}
+
+}  // namespace
+
+void OrdinaryActivityUI::playTortureCopy() {
+  if (!manager()->getInfoReceived()) return setActivittImageIsEnable(true);
+  uiMgr().showTortureCopyUI();
+}
+
+ZORQ_FEATURE(TortureCopy) {
+  feature.manager(
+      +[]() -> TortureCopyMgr*& { return manager(); }, ManagerRank::TortureCopy);
+  feature.startUp(BurstRank::TortureCopy, [] {
+    manager()->reqTortureCopyInfo();
+    manager()->reqMaxBattleForceInHistory();
+  });
+  feature.on<DayRefreshed>([](const DayRefreshed&) {
+    if (manager()) manager()->reqTortureCopyInfo();
+  });
+  feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {
+    if (built.type == SceneType::TortureCopy && inCopy()) showOpponent(*built.hud);
+  });
+  feature.on<ModeTimerRanOut>([](const ModeTimerRanOut& ran) {
+    if (ran.type == SceneType::TortureCopy && inCopy()) manager()->reqTortureCopyResult(false);
+  });
+  feature.on<CopyCleared>([](const CopyCleared& cleared) {
+    if (cleared.type == SceneType::TortureCopy && inCopy()) manager()->reqTortureCopyResult(true);
+  });
+  feature.on<MainRoleDefeated>([](const MainRoleDefeated& fell) {
+    if (fell.type == SceneType::TortureCopy && inCopy()) manager()->reqTortureCopyResult(false);
+  });
+  feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
+    if (given.sceneType == static_cast<int>(SceneType::TortureCopy) && inCopy()) manager()->reqTortureCopyResult(false);
+  });
+}

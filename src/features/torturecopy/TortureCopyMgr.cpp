@@ -1,0 +1,164 @@
+#include "features/torturecopy/TortureCopyMgr.h"
+
+#include "app/game/Game.h"
+#include "app/game/GamePacketHandlers.h"
+#include "config/world/SceneCfg.h"
+#include "core/object/LivingObject.h"
+#include "core/object/Scene.h"
+#include "core/role/MainRole.h"
+#include "engine/base/Diagnostics.h"
+#include "features/torturecopy/TortureCopyUI.h"
+#include "protocol/messages/Copy.h"
+#include "tcp/RequestLock.h"
+#include "tcp/Tcp.h"
+#include "uilogic/Tips.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
+
+namespace {
+
+enum Refusal { kAlreadyDrawn = 390, kNotDrawn = 392, kTooFewDiamonds = 393 };
+enum Text {
+  kTextTooFewDiamonds = 10906,
+  kTextDrawnAlready = 68286,
+  kTextCannotGiveUp = 68287,
+  kTextDrawFailed = 68292
+};
+
+TortureCopyMgr& torture() { return *Game::mActivityMgr->mTortureCopyMgr; }
+
+void hander_ack_torturecopy_info(const ack_torturecopy_info& answer) {
+  torture().ackTortureCopyInfo(answer.days, answer.valueFactor, answer.awardText, answer.sceneId, answer.shownNumber,
+                               answer.marked);
+}
+
+void hander_ack_random_torturecopy(const ack_random_torturecopy& answer) {
+  torture().ackRandomTorturecopy(answer.errorCode, answer.sceneId);
+}
+
+void hander_ack_cancel_torturecopy(const ack_cancel_torturecopy& answer) {
+  torture().ackCancelTorturecopy(answer.errorCode, answer.sceneId);
+}
+
+void hander_ack_enter_torturecopy(const ack_enter_torturecopy& answer) { torture().ackIntoTortureCopy(answer); }
+
+void hander_ack_finish_torturecopy(const ack_finish_torturecopy& answer) {
+  torture().ackTortureCopyResult(answer.errorCode, answer.won != 0, answer.awardText);
+}
+
+void hander_ack_maxBattleForceInHistory(const ack_maxBattleForceInHistory& answer) {
+  torture().ackMaxBattleForceInHistory(answer.battleForce);
+}
+
+const GamePacketHandlers<hander_ack_torturecopy_info, hander_ack_random_torturecopy, hander_ack_cancel_torturecopy,
+                         hander_ack_enter_torturecopy, hander_ack_finish_torturecopy,
+                         hander_ack_maxBattleForceInHistory>
+    handlers;
+
+}  // namespace
+
+// Requests
+
+void TortureCopyMgr::reqTortureCopyInfo() { Tcp::send(req_torturecopy_info{}); }
+
+void TortureCopyMgr::reqRandomTorturecopy() { Tcp::send(req_random_torturecopy{}); }
+
+void TortureCopyMgr::reqCancelTorturecopy(int copyId) {
+  req_cancel_torturecopy request;
+  request.sceneId = copyId;
+  Tcp::send(request);
+}
+
+void TortureCopyMgr::reqIntoTortureCopy(int copyId) {
+  if (!Utils::lockTcpMsg(RequestLock::EnterTortureCopy)) return;
+  req_enter_torturecopy request;
+  request.sceneId = copyId;
+  Tcp::send(request);
+}
+
+void TortureCopyMgr::reqTortureCopyResult(bool win) {
+  if (FightingUI* hud = FightingUI::current()) hud->closeShowCSTimer();
+  uiMgr().closeCommonDialog();
+  req_finish_torturecopy request;
+  request.won = win ? 1 : 0;
+  request.sceneId = Game::mMainRole->getSceneID();
+  Tcp::send(request);
+  if (win) return;
+  const Scene* area = Game::mMainRole->getScene();
+  if (!area) return;
+  for (GameObject* object : area->getAreaObjsByType(ObjType::Monster)) {
+    auto* monster = static_cast<LivingObject*>(object);
+    if (!monster->isDead()) monster->removeAllSkillAction();
+  }
+}
+
+void TortureCopyMgr::reqMaxBattleForceInHistory() { Tcp::send(req_maxBattleForceInHistory{}); }
+
+// Answers
+
+void TortureCopyMgr::ackTortureCopyInfo(int days, int valueFactor, const std::string& awards, int selected, int number6,
+                                        int number7) {
+  AccumulatedDays = days;
+  MainRoleValueFactor = valueFactor;
+  AwardsText = awards;
+  SelectedCopyId = selected;
+  InfoReceived = true;
+  DescNumber = number6;
+  DescMark = number7;
+  if (TortureCopyUI* screen = uiMgr().find<TortureCopyUI>(); screen && selected > 0) {
+    screen->showSelectedCopyDes(selected);
+  }
+}
+
+void TortureCopyMgr::ackRandomTorturecopy(int result, int copyId) {
+  if (result != 0) return failTip(result == kAlreadyDrawn ? kTextDrawnAlready : kTextDrawFailed);
+  if (copyId == 0) return;
+  SelectedCopyId = copyId;
+  if (TortureCopyUI* screen = uiMgr().find<TortureCopyUI>()) {
+    screen->selectEffect(copyId);
+    screen->showSelectedCopyDes(copyId);
+  }
+  reqTortureCopyInfo();  // for the drawn copy's awards
+}
+
+void TortureCopyMgr::ackCancelTorturecopy(int result, int copyId) {
+  if (result == kNotDrawn) return failTip(kTextCannotGiveUp);
+  if (result == kTooFewDiamonds) return failTip(kTextTooFewDiamonds);
+  if (result != 0) return;
+  if (TortureCopyUI* screen = uiMgr().find<TortureCopyUI>()) screen->cancelSelect(copyId);
+  reqTortureCopyInfo();
+}
+
+void TortureCopyMgr::ackIntoTortureCopy(const ack_enter_torturecopy& answer) {
+  Utils::unLockTcpMsg(RequestLock::EnterTortureCopy);
+  if (answer.errorCode != 0) return Game::showError(answer.errorCode);  // the player is told why, and stays
+  RoleHpFactor = answer.hpFactor;
+  RoleOtherFactor = answer.propFactor;
+  MonsterFactor = answer.monsterFactor;
+  MonsterLvl = answer.monsterLevel;
+  OpponentProp = answer.opponent;
+  OpponentName = answer.opponentName;
+  OpponentLevel = answer.opponentLevel;
+  const SceneCfgDef* scene = SceneCfg::getCfg(answer.sceneId);
+  if (!scene) return engine::reportFault("scene.ini has no row {}", answer.sceneId);
+  uiMgr().removeAllLayer();
+  uiMgr().hideAllLayer();
+  Game& game = *Game::current();
+  game.setLastTownId(Game::mMainRole->getSceneID());
+  game.enterScene(answer.sceneId, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
+}
+
+void TortureCopyMgr::ackTortureCopyResult(int, bool win, const std::string& text) {
+  if (win) {
+    if (Game::getState() != GameState::Won) Game::chgState(GameState::Won);
+    reqTortureCopyInfo();
+  } else if (Game::getState() != GameState::Lost) {
+    Game::chgState(GameState::Lost);
+  }
+  uiMgr().showArenaTipUI(win, text, false);
+}
+
+void TortureCopyMgr::ackMaxBattleForceInHistory(int value) {
+  MaxBattleForce = value;
+  if (TortureCopyUI* screen = uiMgr().find<TortureCopyUI>()) screen->updateMaxBattleForceInHistory(MaxBattleForce);
+}

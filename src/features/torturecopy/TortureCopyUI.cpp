@@ -1,0 +1,293 @@
+#include "features/torturecopy/TortureCopyUI.h"
+
+#include "app/game/Game.h"
+#include "common/Format.h"
+#include "config/pve/TortureCopyCfg.h"
+#include "config/role/ItemCfg.h"
+#include "config/role/RewardTables.h"
+#include "config/world/SceneCfg.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
+#include "features/torturecopy/TortureCopyMgr.h"
+#include "uilogic/Kit.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/widgets/CItemButton.h"
+
+using namespace engine;
+
+namespace {
+
+// clang-format off
+enum Tag {
+  kPanel = 1000,
+    kListPlace = 1100,
+    kDrawn = 1500,
+      kNumber = 1510, kPictureGroup = 1520, kPicture = 1521, kDays = 1522, kBonus = 1523,
+        kMarkGroup = 1560, kMark = 1561,
+      kTechnique = 1540,
+    kNoCopy = 1600,
+      kBestForce = 1610,
+    kAwardPlace = 1800,
+  kAwardTip = 1900,
+    kAwardName = 1920, kAwardDesc = 1940,
+  kCopyTip = 2000,
+    kFirstCopyText = 1301,
+  kDialogs = 3000,
+    kIntroduction = 3100,
+    kGiveUp = 1700,
+      kGiveUpPrice = 1710,
+  // On a cell of the list
+  kChosenFrame = 3000, kDimFrame = 4000,
+};
+// clang-format on
+
+constexpr int kDepth = 240;
+constexpr float kShownX = 220;
+constexpr float kHiddenX = 5000;
+constexpr float kGiveUpHiddenX = 6000;
+constexpr float kIntroductionHiddenX = -50000;
+constexpr Size kListView{430, 510};
+constexpr Size kCopyCell{180, 162};
+constexpr Size kAwardViewSize{343, 84};
+constexpr Size kAwardCell{82, 82};
+constexpr Size kMarkFrame{172, 150};
+constexpr float kCopyPictureScale = 0.58f;
+constexpr int kDimOpacity = 160;
+constexpr int kDialogDepth = 15000;
+constexpr int kTipDepth = 13000;
+
+TortureCopyMgr& torture() { return *Game::mActivityMgr->mTortureCopyMgr; }
+
+std::string pictureOf(int copyId) {
+  const SceneCfgDef* scene = SceneCfg::getCfg(copyId);
+  return scene && !scene->copyIcon.empty() ? scene->copyIcon : "Lottery_random.png";
+}
+
+void setX(engine::Node& node, float x) { node.setPosition({x, node.getPositionY()}); }
+
+}  // namespace
+
+ZORQ_SCREEN(TortureCopyUI, .layout = "AnnealUI.layout", .depth = kDepth, .mode = ScreenMode::Full);
+
+void UIMgr::showTortureCopyUI() { show<TortureCopyUI>(); }
+
+TortureCopyUI::TortureCopyUI() {
+  on("onMenuItemCloseClicked", &TortureCopyUI::onMenuItemCloseClicked);
+  on("onMenuItemRadomClicked", &TortureCopyUI::onMenuItemRadomClicked);
+  on("onMenuItemGiveUpClicked", &TortureCopyUI::onMenuItemGiveUpClicked);
+  on("onMenuItemCancelClicked", &TortureCopyUI::onMenuItemCancelClicked);
+  on("onMenuItemCloseIntroduceClicked", &TortureCopyUI::onMenuItemCloseIntroduceClicked);
+  on("onMenuItemAskIntroduceClicked", &TortureCopyUI::onMenuItemAskIntroduceClicked);
+  on("onMenuItemGotoClicked", &TortureCopyUI::onMenuItemGotoClicked);
+  on("onMenuItemShowGiveUpDialogClicked", &TortureCopyUI::onMenuItemShowGiveUpDialogClicked);
+  takeAllTouches(1);
+}
+
+void TortureCopyUI::onEnter() {
+  UILayer::onEnter();
+  uiMgr().moveTownHud(kParkingPlace);
+  mCopyIds = TortureCopyCfg::copies;
+  initControl();
+}
+
+void TortureCopyUI::initControl() {
+  const int drawn = torture().getSelectedCopyId();
+  if (drawn != 0) {
+    showSelectedCopyDes(drawn);
+  } else {
+    updateMaxBattleForceInHistory(torture().getMaxBattleForce());
+    initScrollViewForAwards();
+    deleteScrollViewForAwards();
+  }
+  mCopyList = VerticalScrollView::create(&node(kPanel, kListPlace), kListView, kCopyCell,
+                                         static_cast<int>(mCopyIds.size()), 2, 3);
+  mCopyList->setDelegate(this);
+  addChild(mCopyList);
+  if (drawn != 0) selectEffect(drawn);
+}
+
+// The cells
+
+void TortureCopyUI::createContainerContent(ScrollViewBase* view, engine::Node* cell, int index) {
+  if (view == mCopyList) {
+    if (index < 0 || index >= std::ssize(mCopyIds)) return;
+    const int copyId = mCopyIds[static_cast<std::size_t>(index)];
+    addSlice(*cell, "TaskOptionBG.png", {180, 160});
+    addSprite(*cell, pictureOf(copyId), {0, 10}).setScale(kCopyPictureScale);
+    const SceneCfgDef* scene = SceneCfg::getCfg(copyId);
+    outline(addLabel(*cell, scene ? scene->name : std::string(), 18, {0, -60}));
+    node(kPanel).setDepth(10000);
+    return;
+  }
+  if (index < 0 || index >= std::ssize(mAwards)) return;
+  const MailItemInfoParse& award = mAwards[static_cast<std::size_t>(index)];
+  addSprite(*cell, "BagGrid.png");
+  cell->addChild(CItemButton::createBySprite(award.icon, award.count));
+}
+
+int TortureCopyUI::indexOf(int copyId) const {
+  for (int i = static_cast<int>(mCopyIds.size()) - 1; i >= 0; --i) {
+    if (mCopyIds[static_cast<std::size_t>(i)] == copyId) return i;
+  }
+  return 0;
+}
+
+void TortureCopyUI::selectEffect(int copyId) {
+  if (!mCopyList) return;
+  const int chosen = indexOf(copyId);
+  for (int i = 0; i < std::ssize(mCopyIds); ++i) {
+    engine::Node* cell = mCopyList->getContainerRootNodeByIndex(i);
+    if (!cell) continue;
+    cell->removeChildByTag(kChosenFrame);
+    cell->removeChildByTag(kDimFrame);
+    if (i == chosen) {
+      addSlice(*cell, "StarUp_Selected.png", kMarkFrame, {}, kChosenFrame);
+    } else {
+      addSlice(*cell, "Common_TextFrame.png", kMarkFrame, {}, kDimFrame).setOpacity(kDimOpacity);
+    }
+  }
+}
+
+// The drawn copy
+
+void TortureCopyUI::showSelectedCopyDes(int copyId) {
+  const TortureCopyMgr& state = torture();
+  setX(node(kPanel, kNoCopy), kHiddenX);
+  sprite(kPanel, kDrawn, kPictureGroup, kPicture).setImage(pictureOf(copyId));
+  node(kPanel, kDrawn, kPictureGroup, kMarkGroup, kMark).setVisible(state.getDescMark() != 0);
+  const TortureCopyCfgDef* row = TortureCopyCfg::getTortureCopyCfgDefByCopyId(copyId);
+  label(kPanel, kDrawn, kTechnique).setString(row ? row->pass_echnique : std::string());
+  label(kPanel, kDrawn, kNumber).setString(std::to_string(state.getDescNumber()));
+  label(kPanel, kDrawn, kPictureGroup, kDays).setString(std::to_string(state.getAccumulatedDays()));
+  label(kPanel, kDrawn, kPictureGroup, kBonus).setString(Utils::makeStr("+%d%%", state.getMainRoleValueFactor() - 100));
+  setX(node(kPanel, kDrawn), kShownX);
+  initScrollViewForAwards();
+}
+
+void TortureCopyUI::cancelSelect(int copyId) {
+  if (copyId != 0 && mCopyList) {
+    if (engine::Node* cell = mCopyList->getContainerRootNodeByIndex(indexOf(copyId)))
+      cell->removeChildByTag(kChosenFrame);
+    setX(node(kDialogs, kGiveUp), kGiveUpHiddenX);
+    setX(node(kPanel, kDrawn), kHiddenX);
+    setX(node(kPanel, kNoCopy), kShownX);
+    updateMaxBattleForceInHistory(torture().getMaxBattleForce());
+    deleteScrollViewForAwards();
+    for (int i = 0; i < std::ssize(mCopyIds); ++i) {
+      if (engine::Node* cell = mCopyList->getContainerRootNodeByIndex(i)) cell->removeChildByTag(kDimFrame);
+    }
+  }
+  torture().setSelectedCopyId(0);
+}
+
+void TortureCopyUI::updateMaxBattleForceInHistory(int value) {
+  label(kPanel, kNoCopy, kBestForce).setString(std::to_string(value));
+}
+
+// The awards
+
+void TortureCopyUI::initScrollViewForAwards() {
+  parsedAwards2GetItemArray(torture().getAwardsForShow(), mAwards);
+  const int count = static_cast<int>(mAwards.size());
+  if (mAwardView) {
+    mAwardView->setPosition({});
+    mAwardView->refreshContainerContent(true, count);
+  } else {
+    mAwardView = HorizontalScrollView::create(&node(kPanel, kAwardPlace), kAwardViewSize, kAwardCell, count, 4, 1,
+                                              "Activity_Arrow.png", "Activity_Arrow.png", 5);
+    mAwardView->setDelegate(this);
+    addChild(mAwardView);
+  }
+  mAwardView->setDepth(12000);
+}
+
+void TortureCopyUI::deleteScrollViewForAwards() {
+  if (mAwardView) mAwardView->setPosition({kHiddenX, 0});
+}
+
+// The tips
+
+void TortureCopyUI::showTouchCopyDes(int index) {
+  if (index < 0 || index >= std::ssize(mCopyIds)) return;
+  const TortureCopyCfgDef* row =
+      TortureCopyCfg::getTortureCopyCfgDefByCopyId(mCopyIds[static_cast<std::size_t>(index)]);
+  if (!row) return;
+  const std::string* texts[] = {&row->boss_name, &row->special_skill, &row->special_copy_des, &row->damage_des,
+                                &row->pass_echnique};
+  for (int i = 0; i < std::ssize(texts); ++i) label(kCopyTip, kFirstCopyText + i).setString(*texts[i]);
+}
+
+void TortureCopyUI::onPointAndTouchDownClickCallBack(ScrollViewBase* view, int index, engine::Node* button) {
+  if (!button || view->getPageByIndex(index) != view->getCurrentPage()) return;
+  const Point at = button->getWorldPosition();
+  if (view == mCopyList) {
+    showTouchCopyDes(index);
+    engine::Node& tip = node(kCopyTip);
+    tip.setPosition({at.x + 100, at.y < 200 ? at.y + 200 : at.y + 10});
+    tip.setDepth(kTipDepth);
+    return;
+  }
+  if (index < 0 || index >= std::ssize(mAwards)) return;
+  const int itemId = mAwards[static_cast<std::size_t>(index)].itemId;
+  const ItemCfgDef* item = itemId >= 1 ? ItemCfg::getCfg(itemId) : nullptr;
+  if (!item) return;  // a currency has no tip
+  label(kAwardTip, kAwardName).setString(item->ReadStr("name"));
+  label(kAwardTip, kAwardDesc).setString(item->ReadStr("desc"));
+  engine::Node& tip = node(kAwardTip);
+  tip.setPosition({at.x - 110, at.y + 105});
+  tip.setDepth(kTipDepth);
+}
+
+void TortureCopyUI::hideTip(ScrollViewBase* view) { setX(node(view == mCopyList ? kCopyTip : kAwardTip), kHiddenX); }
+
+void TortureCopyUI::onPointAndClickCallBack(ScrollViewBase* view, int index, engine::Node*) {
+  if (view->getPageByIndex(index) == view->getCurrentPage()) hideTip(view);
+}
+
+void TortureCopyUI::onPointAndDragInsideClickCallBack(ScrollViewBase* view, engine::Node*) { hideTip(view); }
+
+void TortureCopyUI::onPointAndTouchUpOutsideClickCallBack(ScrollViewBase* view, engine::Node*) { hideTip(view); }
+
+// The buttons
+
+void TortureCopyUI::setViewsTouchable(bool touchable) {
+  if (mCopyList) mCopyList->setScrollViewTouchEnableSwitch(touchable);
+  if (mAwardView) mAwardView->setScrollViewTouchEnableSwitch(touchable);
+}
+
+void TortureCopyUI::onMenuItemCloseClicked() {
+  uiMgr().removeLayer(this, true);
+  uiMgr().moveTownHud({});
+}
+
+void TortureCopyUI::onMenuItemRadomClicked() { torture().reqRandomTorturecopy(); }
+
+void TortureCopyUI::onMenuItemGotoClicked() { torture().reqIntoTortureCopy(torture().getSelectedCopyId()); }
+
+void TortureCopyUI::onMenuItemShowGiveUpDialogClicked() {
+  label(kDialogs, kGiveUp, kGiveUpPrice).setString(std::to_string(TortureCopyCfg::abandon_rmb_cost));
+  setX(node(kDialogs, kGiveUp), 0);
+  node(kDialogs).setDepth(kDialogDepth);
+  setViewsTouchable(false);
+}
+
+void TortureCopyUI::onMenuItemGiveUpClicked() {
+  torture().reqCancelTorturecopy(torture().getSelectedCopyId());
+  setViewsTouchable(true);
+}
+
+void TortureCopyUI::onMenuItemCancelClicked() {
+  setX(node(kDialogs, kGiveUp), kHiddenX);
+  setViewsTouchable(true);
+}
+
+void TortureCopyUI::onMenuItemAskIntroduceClicked() {
+  node(kDialogs).setDepth(kDialogDepth);
+  setX(node(kDialogs, kIntroduction), 0);
+  setViewsTouchable(false);
+}
+
+void TortureCopyUI::onMenuItemCloseIntroduceClicked() {
+  setX(node(kDialogs, kIntroduction), kIntroductionHiddenX);
+  setViewsTouchable(true);
+}

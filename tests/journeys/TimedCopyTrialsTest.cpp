@@ -1,0 +1,217 @@
+// The torture copy and the dragon trial, both from the town's trials screen: a draw, a refused give-up and a won
+// fight; a dragon run until its time is up, its damage on the victory panel, the ranking and the progress awards.
+
+#include "app/game/Game.h"
+#include "core/role/MainRole.h"
+#include "engine/widgets/MenuItem.h"
+#include "features/arena/ArenaResultUI.h"
+#include "features/copy/BattleSuccessUI.h"
+#include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/dragontrial/DragonTrialDamageRankTableView.h"
+#include "features/dragontrial/DragonTrialMgr.h"
+#include "features/dragontrial/DragonTrialUI.h"
+#include "features/torturecopy/TortureCopyMgr.h"
+#include "features/torturecopy/TortureCopyUI.h"
+#include "practice_server/Session.h"
+#include "protocol/messages/Copy.h"
+#include "protocol/messages/DragonTrial.h"
+#include "protocol/messages/Ranking.h"
+#include "support/game/Fights.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+enum Activity { kTortureCopy = 40, kDragonTrial = 42 };
+constexpr int kDragonRoost = 506501;
+
+TortureCopyMgr& torture() { return *Game::mActivityMgr->mTortureCopyMgr; }
+TortureCopyUI* tortureScreen() { return uiMgr().find<TortureCopyUI>(); }
+DragonTrialMgr& dragon() { return *Game::mDragonTrialMgr; }
+DragonTrialUI* dragonScreen() { return uiMgr().find<DragonTrialUI>(); }
+
+Journey::Hero levelTwenty() { return {.name = "Robin", .level = 20}; }
+
+void openActivity(Journey& journey, int activity) {
+  press(journey, "OnMenuItemEquipPetclicked");
+  journey.waitUntil([] { return uiMgr().find<OrdinaryActivityUI>() != nullptr; }, "the trials");
+  if (activity == kDragonTrial) press(journey, "onMenuItemRightClicked");  // on the second page
+  press(journey, "onDescAwardTouchUpInsideClicked", activity);
+  press(journey, "onMenuItemGoToActivityClicked");
+}
+
+float xOf(engine::Node& root, std::initializer_list<int> tags) {
+  return test::findByTags<engine::Node>(root, tags)->getPositionX();
+}
+
+bool inScene(SceneType type) { return Game::getMainRoleSceneType() == type && FightingUI::current(); }
+
+}  // namespace
+
+TEST_F(Journey, TimedCopyTortureCopyIsDrawnEnteredAndWon) {
+  addCharacter(levelTwenty(), [](practice::Character& character) { character.rmb = 0; });
+  enterTown();
+  EXPECT_THAT(server().received<req_torturecopy_info>(), SizeIs(1)) << "asked at login";
+  EXPECT_THAT(server().received<req_maxBattleForceInHistory>(), SizeIs(1));
+  openActivity(*this, kTortureCopy);
+  waitUntil([] { return tortureScreen() != nullptr; }, "the torture copy");
+  // Nothing drawn yet: the best battle force, and no awards.
+  EXPECT_EQ(xOf(*tortureScreen(), {1000, 1600}), 220);
+  EXPECT_EQ(xOf(*tortureScreen(), {1000, 1500}), 5000);
+  EXPECT_EQ(test::textAt(*tortureScreen(), {1000, 1600, 1610}), std::to_string(torture().getMaxBattleForce()));
+  EXPECT_GT(torture().getMaxBattleForce(), 0);
+  EXPECT_TRUE(shows("Trial of Fangs"));
+  stage().savePng("torturecopy/undrawn.png");
+
+  press(*this, "onMenuItemRadomClicked");
+  const int drawn = torture().getSelectedCopyId();
+  EXPECT_THAT(drawn, AnyOf(506301, 506302));
+  EXPECT_EQ(xOf(*tortureScreen(), {1000, 1500}), 220);
+  EXPECT_EQ(xOf(*tortureScreen(), {1000, 1600}), 5000);
+  EXPECT_THAT(server().received<req_torturecopy_info>(), SizeIs(2)) << "the draw asks for its awards";
+  EXPECT_FALSE(tortureScreen()->awardRows().empty());
+  EXPECT_EQ(test::textAt(*tortureScreen(), {1000, 1500, 1520, 1523}), "+0%");
+  stage().savePng("torturecopy/drawn.png");
+
+  // Giving it up costs diamonds that the hero lacks: the server refuses, and the drawn copy stays.
+  press(*this, "onMenuItemShowGiveUpDialogClicked");
+  EXPECT_EQ(test::textAt(*tortureScreen(), {3000, 1700, 1710}), "10");
+  press(*this, "onMenuItemGiveUpClicked");
+  EXPECT_TRUE(shows("You have too few diamonds."));
+  EXPECT_EQ(torture().getSelectedCopyId(), drawn);
+  EXPECT_EQ(xOf(*tortureScreen(), {1000, 1500}), 220);
+  press(*this, "onMenuItemCancelClicked");
+
+  press(*this, "onMenuItemGotoClicked");
+  waitUntil([] { return inScene(SceneType::TortureCopy); }, "the torture copy's fight");
+  EXPECT_EQ(tortureScreen(), nullptr);
+  test::fightUntil(*this, [] { return uiMgr().find<ArenaResultUI>() != nullptr; });
+  EXPECT_THAT(
+      server().received<req_finish_torturecopy>(),
+      ElementsAre(AllOf(Field(&req_finish_torturecopy::won, 1), Field(&req_finish_torturecopy::sceneId, drawn))));
+  EXPECT_TRUE(shows("You won the fight!"));
+  EXPECT_FALSE(uiMgr().find<ArenaResultUI>()->awardRows().empty());
+  stage().savePng("torturecopy/result.png");
+  press(*this, "onMenuItemGoCityClicked");
+  waitForTown();
+  EXPECT_EQ(torture().getSelectedCopyId(), 0) << "the won copy is done";
+  EXPECT_EQ(torture().getAccumulatedDays(), 1);
+  server().withSession(
+      [](practice::Session& session) { EXPECT_EQ(session.character().saved["tortureCopy"]["days"].asInt(), 1); });
+}
+
+TEST_F(Journey, TimedCopyDragonTrialRunsOutOfTimeAndShowsItsDamage) {
+  addCharacter(levelTwenty());
+  enterTown();
+  EXPECT_THAT(server().received<req_dragon_train_get_data>(), SizeIs(1)) << "asked at login";
+  openActivity(*this, kDragonTrial);
+  waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial");
+  EXPECT_EQ(test::textAt(*dragonScreen(), {2000, 2100, 2110, 2111}), "Dragon Roost");
+  EXPECT_EQ(test::textAt(*dragonScreen(), {2000, 2100, 2110, 2112, 1002}), "3/3");
+  EXPECT_TRUE(shows("Blessings: Attack"));
+  EXPECT_EQ(test::findByTags<engine::Node>(*dragonScreen(), {2000, 2500})->getChildCount(), 3u) << "three drops";
+  stage().savePng("dragontrial/challenge.png");
+
+  press(*this, "onMenuItemEnterCopyClicked");
+  waitUntil([] { return inScene(SceneType::DragonTrial); }, "the dragon's roost");
+  EXPECT_EQ(dragon().getCopyLimtTime(), 60);
+  waitUntil([] { return FightingUI::current()->hasModeTimer(); }, "the run's timer");
+  // The hero strikes until the time is up; the dragon outlasts it.
+  test::fightUntil(*this, [] { return uiMgr().find<BattleSuccessUI>() != nullptr; });
+  const int damage = dragon().getAttackDamage();
+  EXPECT_GT(damage, 0);
+  EXPECT_THAT(server().received<req_dragon_train_leave_scene>(),
+              ElementsAre(AllOf(Field(&req_dragon_train_leave_scene::finished, 1),
+                                Field(&req_dragon_train_leave_scene::damage, damage))));
+  EXPECT_TRUE(shows(std::to_string(damage))) << "the run's result value";
+  test::takeTheAwardHome(*this, "dragontrial/result.png");
+
+  openActivity(*this, kDragonTrial);
+  waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial again");
+  EXPECT_EQ(test::textAt(*dragonScreen(), {2000, 2100, 2110, 2112, 1002}), "2/3");
+
+  // The ranking pages through the rivals, ten at a time, and puts the hero among them.
+  press(*this, "onMenuItemCSRankingClicked");
+  waitUntil([] { return dragonScreen()->mRankTable != nullptr; }, "the ranking");
+  EXPECT_THAT(
+      server().received<req_dragon_train_rank_data>(),
+      ElementsAre(Field(&req_dragon_train_rank_data::firstRank, 1), Field(&req_dragon_train_rank_data::firstRank, 11)));
+  EXPECT_EQ(dragon().DamageRankList.size(), 13u);
+  EXPECT_EQ(dragonScreen()->mRankTable->table()->getCellCount(), 11);
+  EXPECT_TRUE(shows("Seraphine-Ashfall")) << "the first place";
+  EXPECT_TRUE(shows("100%Fury-Ashfall"));
+  EXPECT_TRUE(shows("龍騎士-東方"));
+  EXPECT_EQ(test::textAt(*dragonScreen(), {4000, 4010, 4011}), std::to_string(damage));
+  stage().savePng("dragontrial/ranking.png");
+
+  // The progress awards: the hero's damage has reached the first one, which is claimed once.
+  press(*this, "onMenuItemProgressAwardClicked");
+  waitUntil([] { return dragonScreen()->mAwardScroll != nullptr; }, "the progress awards");
+  ASSERT_EQ(dragon().ProgressAwardShowList.size(), 3u);
+  EXPECT_EQ(dragon().ProgressAwardShowList.front().Reached, 1) << "the one to claim comes first";
+  EXPECT_TRUE(shows("Not reached"));
+  stage().savePng("dragontrial/awards.png");
+  press(*this, "onMenuItemGetAwardClicked", 1);
+  EXPECT_THAT(server().received<req_dragon_progressaward_get_award>(),
+              ElementsAre(Field(&req_dragon_progressaward_get_award::awardId, 1)));
+  EXPECT_TRUE(shows("Award claimed!"));
+  EXPECT_EQ(dragon().ProgressAwardShowList.back().Claimed, 1) << "the claimed one goes last";
+  EXPECT_TRUE(shows("Claimed"));
+}
+
+TEST_F(Journey, TimedCopyDragonTrialLeftThroughTheDialogReportsNoDamage) {
+  overrideValue("scene.ini", "506501", "fall_item", "103;999999;104");
+  addCharacter(levelTwenty());
+  enterTown();
+  openActivity(*this, kDragonTrial);
+  waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial");
+  // An item that the table lacks leaves its slot empty.
+  EXPECT_EQ(test::findByTags<engine::Node>(*dragonScreen(), {2000, 2500})->getChildCount(), 2u);
+  press(*this, "onMenuItemEnterCopyClicked");
+  waitUntil([] { return inScene(SceneType::DragonTrial); }, "the dragon's roost");
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the run");
+  test::fightUntil(*this, [] { return dragon().getAttackDamage() > 0; });
+  press(*this, "onMenuItemGotoCityClicked");
+  tapText("OK");
+  waitForTown();
+  EXPECT_THAT(server().received<req_dragon_train_leave_scene>(),
+              ElementsAre(AllOf(Field(&req_dragon_train_leave_scene::finished, 0),
+                                Field(&req_dragon_train_leave_scene::damage, 0))));
+  EXPECT_EQ(uiMgr().find<BattleSuccessUI>(), nullptr);
+}
+
+TEST(DragonTrialMgr, ProgressAwardsShowTheClaimableFirstAndTheClaimedLast) {
+  DragonTrialMgr trial;
+  // id, reached, claimed; an award whose reached flag is neither 0 nor 1 is left out of the display.
+  const int rows[][3] = {{1, 1, 1}, {2, 0, 0}, {3, 1, 0}, {4, 2, 0}, {5, 1, 0}, {6, 0, 1}};
+  for (const auto& [id, reached, claimed] : rows) {
+    trial.ProgressAwardList.push_back({.progressAwardId = id, .Claimed = claimed, .Reached = reached});
+  }
+  trial.regroupShowList();
+  std::vector<int> shown;
+  for (const ProgressAward& award : trial.ProgressAwardShowList) shown.push_back(award.progressAwardId);
+  EXPECT_THAT(shown, ElementsAre(3, 5, 2, 6, 1));
+
+  // The list itself sorts by reached, then unclaimed first, then id.
+  std::sort(trial.ProgressAwardList.begin(), trial.ProgressAwardList.end(), DragonTrialMgr::progressAwardCompare);
+  std::vector<int> sorted;
+  for (const ProgressAward& award : trial.ProgressAwardList) sorted.push_back(award.progressAwardId);
+  EXPECT_THAT(sorted, ElementsAre(4, 3, 5, 1, 2, 6));
+}
+
+TEST_F(Journey, TimedCopyTortureCopyWithoutCopiesOpensEmptyAndDrawsNothing) {
+  overrideValue("torturecopy.ini", "common", "copies", "");
+  addCharacter(levelTwenty());
+  enterTown();
+  openActivity(*this, kTortureCopy);
+  waitUntil([] { return tortureScreen() != nullptr; }, "the torture copy");
+  EXPECT_EQ(tortureScreen()->copyList()->getPageCount(), 0);
+  press(*this, "onMenuItemRadomClicked");
+  EXPECT_TRUE(shows("The keepers could not draw a trial. Try again later."));
+  EXPECT_EQ(torture().getSelectedCopyId(), 0);
+  EXPECT_EQ(xOf(*tortureScreen(), {1000, 1600}), 220) << "the screen stays as it was";
+}

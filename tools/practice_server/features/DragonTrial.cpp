@@ -1,0 +1,280 @@
+// The dragon trial: a boss copy fought against the clock a few times a day, whose score is the damage dealt. The
+// fight is the client's; the server counts the day's challenges and blessings, pays a run by its damage, keeps the
+// progress awards on the damage total, and ranks the character among practice rivals of other servers. What lasts is
+// kept in character.saved["dragonTrial"]: the day's counts, the best run and the total damage, and the awards claimed.
+
+#include <algorithm>
+#include <ctime>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/Clock.h"
+#include "config/pve/DragonTrialCfg.h"
+#include "config/shop/BuyCfg.h"
+#include "config/shop/VipCfg.h"
+#include "config/world/SceneCfg.h"
+#include "practice_server/Feature.h"
+#include "practice_server/features/Growth.h"
+#include "practice_server/features/Town.h"
+#include "protocol/messages/DragonTrial.h"
+#include "protocol/messages/Ranking.h"
+
+namespace practice {
+namespace {
+
+enum Error { kRefused = 1, kBlessingsUsedUp = 470, kTooFewDiamonds = 471, kNoTimesLeft = 472, kLevelTooLow = 473 };
+enum ClaimError { kNotReached = 2, kClaimedAlready = 3 };
+
+constexpr std::time_t kDay = std::time_t{24} * 60 * 60;
+constexpr int kFreeTimes = 3;
+constexpr int kVipLevel = 0;  // the practice server grants no VIP levels
+constexpr int kDefaultSeconds = 60;
+constexpr int kDamagePerGold = 20;  // a run pays a gold piece for so much damage
+constexpr int kMostGold = 5000;
+constexpr int kOwnServer = 1;
+
+/// The practice players of the other servers, with their best and total damage.
+struct Rival {
+  int serverId;
+  int roleId;
+  int templateId;
+  const char* name;
+  const char* server;
+  std::int64_t damage;
+};
+constexpr Rival kRivals[] = {
+    {2, 9301, 2, "Seraphine", "Ashfall", 48000}, {3, 9302, 3, "龍騎士", "東方", 41000},
+    {2, 9303, 1, "100%Fury", "Ashfall", 36500},  {4, 9304, 5, "Wren", "Brightwater", 30200},
+    {3, 9305, 6, "Kestrel", "東方", 25100},      {4, 9306, 4, "Old Bram", "Brightwater", 19800},
+    {2, 9307, 1, "Tamsin", "Ashfall", 15400},    {5, 9308, 2, "Oriel", "Frostmere", 11000},
+    {5, 9309, 3, "Pike", "Frostmere", 8200},     {4, 9310, 6, "Marigold", "Brightwater", 5100},
+    {3, 9311, 5, "Hollis", "東方", 2600},        {5, 9312, 1, "Quill", "Frostmere", 900},
+};
+
+/// The run under way; 0 for none.
+struct Run {
+  int sceneId = 0;
+};
+
+int today() { return static_cast<int>(Clock::now() / kDay); }
+
+Json::Value& savedOf(Character& character) { return character.saved["dragonTrial"]; }
+
+/// A count of today; 0 once the day is over.
+int todays(const Character& character, const char* name) {
+  const Json::Value& count = character.saved["dragonTrial"][name];
+  return count["day"].asInt() == today() ? count["count"].asInt() : 0;
+}
+
+void setTodays(Character& character, const char* name, int value) {
+  Json::Value& count = savedOf(character)[name];
+  count["day"] = today();
+  count["count"] = value;
+}
+
+int totalTimes(const Character& character) { return kFreeTimes + todays(character, "bought"); }
+int timesLeft(const Character& character) { return std::max(totalTimes(character) - todays(character, "used"), 0); }
+
+std::int64_t bestRun(const Character& character) { return character.saved["dragonTrial"]["best"].asInt64(); }
+std::int64_t totalDamage(const Character& character) { return character.saved["dragonTrial"]["total"].asInt64(); }
+
+void sendData(Session& session, const req_dragon_train_get_data&) {
+  const Character& character = session.character();
+  ack_dragon_train_get_data answer;
+  answer.timesLeft = timesLeft(character);
+  answer.totalTimes = totalTimes(character);
+  answer.boughtTimes = todays(character, "bought");
+  answer.selfBlessings = todays(character, "selfBless");
+  answer.guildBlessings = todays(character, "guildBless");
+  session.send(answer);
+}
+
+void bless(Session& session, const req_dragon_train_self_bless&) {
+  Character& character = session.character();
+  const int taken = todays(character, "selfBless");
+  ack_dragon_train_self_bless answer;
+  answer.selfBlessings = taken;
+  int currency = 0;
+  const int cost = BuyCfg::getCost(BuyType::DragonTrialPersonalBless, taken, currency);
+  if (taken >= BuyCfg::getSize(BuyType::DragonTrialPersonalBless)) {
+    answer.errorCode = kBlessingsUsedUp;
+  } else if (character.rmb < cost) {
+    answer.errorCode = kTooFewDiamonds;
+  } else {
+    giveRmb(session, -cost);
+    setTodays(character, "selfBless", taken + 1);
+    answer.selfBlessings = taken + 1;
+  }
+  session.send(answer);
+}
+
+/// The practice characters belong to no guild.
+void blessGuild(Session& session, const req_dragon_train_guild_bless&) {
+  ack_dragon_train_guild_bless answer;
+  answer.errorCode = kRefused;
+  answer.guildBlessings = todays(session.character(), "guildBless");
+  session.send(answer);
+}
+
+int runSeconds() { return DragonTrialCfg::mLimitTime > 0 ? DragonTrialCfg::mLimitTime : kDefaultSeconds; }
+
+void enter(Session& session, const req_enter_dragon_train& request) {
+  Character& character = session.character();
+  const SceneCfgDef* copy = SceneCfg::getCfg(request.sceneId);
+  ack_enter_dragon_train answer;
+  answer.sceneId = request.sceneId;
+  if (!copy || copy->getSceneType() != SceneType::DragonTrial || session.state<Run>().sceneId != 0) {
+    answer.errorCode = kRefused;
+  } else if (character.level < copy->getMinLevel()) {
+    answer.errorCode = kLevelTooLow;
+  } else if (timesLeft(character) == 0) {
+    answer.errorCode = kNoTimesLeft;
+  } else {
+    setTodays(character, "used", todays(character, "used") + 1);
+    answer.seconds = runSeconds();
+    leaveTown(session);
+    session.state<Run>().sceneId = request.sceneId;
+  }
+  session.send(answer);
+}
+
+/// A run that ended pays by its damage, which the client counts; one given up pays nothing.
+void leave(Session& session, const req_dragon_train_leave_scene& request) {
+  Character& character = session.character();
+  const int sceneId = std::exchange(session.state<Run>().sceneId, 0);
+  ack_dragon_train_leave_scene answer;
+  if (sceneId == 0) {
+    answer.errorCode = kRefused;
+    session.send(answer);
+    return;
+  }
+  if (request.finished != 0 && request.damage > 0) {
+    Json::Value& saved = savedOf(character);
+    saved["best"] = std::max<Json::Int64>(bestRun(character), request.damage);
+    saved["total"] = totalDamage(character) + request.damage;
+    answer.resultNumber = request.damage;
+    answer.award.cardId = sceneId;
+    answer.award.gold = std::min(request.damage / kDamagePerGold, kMostGold);
+    giveGold(session, answer.award.gold);
+    if (giveReward(session, "item 103*1")) answer.award.awardText = "item 103*1";
+  }
+  session.send(answer);
+  returnToTown(session);
+}
+
+void buy(Session& session, const req_buy_dragon_train_times&) {
+  Character& character = session.character();
+  const int made = todays(character, "bought");
+  const VipPrivilegeCfgDef* vip = VipPrivilegeCfg::getCfg(kVipLevel);
+  ack_buy_dragon_train_times answer;
+  int currency = 0;
+  const int cost = BuyCfg::getCost(BuyType::DragonTrial, made, currency);
+  if (!vip || made >= vip->dragontrialbuytimes || character.rmb < cost) {
+    answer.errorCode = kRefused;
+  } else {
+    giveRmb(session, -cost);
+    setTodays(character, "bought", made + 1);
+  }
+  answer.boughtTimes = todays(character, "bought");
+  answer.timesLeft = timesLeft(character);
+  answer.totalTimes = totalTimes(character);
+  session.send(answer);
+}
+
+bool claimed(const Character& character, int awardId) {
+  const Json::Value& list = character.saved["dragonTrial"]["claimed"];
+  return std::any_of(list.begin(), list.end(), [awardId](const Json::Value& id) { return id.asInt() == awardId; });
+}
+
+void sendAwardStates(Session& session, const req_dragon_progressaward_state&) {
+  const Character& character = session.character();
+  ack_dragon_progressaward_state answer;
+  answer.damage = totalDamage(character);
+  for (const DragonTrialProgressAward& row : DragonTrialCfg::sDraGonTrialProgressAwardData) {
+    obj_dragonTrial_progressaward state;
+    state.awardId = row.progressAwardId;
+    state.reached = answer.damage >= row.damageAmount ? 1 : 0;
+    state.claimed = claimed(character, row.progressAwardId) ? 1 : 0;
+    answer.states.push_back(state);
+  }
+  session.send(answer);
+}
+
+void claim(Session& session, const req_dragon_progressaward_get_award& request) {
+  Character& character = session.character();
+  const DragonTrialProgressAward* row = DragonTrialCfg::getDragonTrialProgressAward(request.awardId);
+  ack_dragon_progressaward_get_award answer;
+  answer.awardId = request.awardId;
+  if (!row || totalDamage(character) < row->damageAmount) {
+    answer.errorCode = kNotReached;
+  } else if (claimed(character, request.awardId)) {
+    answer.errorCode = kClaimedAlready;
+  } else if (!giveReward(session, row->progressaward)) {
+    answer.errorCode = kRefused;  // the bag is full
+  } else {
+    savedOf(character)["claimed"].append(request.awardId);
+    answer.claimed = 1;
+  }
+  session.send(answer);
+}
+
+/// The rivals and the character, by best damage; the character only once it has a run.
+std::vector<obj_dragonTrial_info> ranking(const Character& character) {
+  std::vector<obj_dragonTrial_info> rows;
+  for (const Rival& rival : kRivals) {
+    rows.push_back({rival.serverId, rival.roleId, rival.templateId, 0, rival.name, rival.server, rival.damage});
+  }
+  if (bestRun(character) > 0) {
+    rows.push_back({kOwnServer, character.id, character.roleType, 0, character.name, "Emberfall", bestRun(character)});
+  }
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.damage > b.damage; });
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i].rank = static_cast<int>(i) + 1;
+  return rows;
+}
+
+int rankOf(const Character& character) {
+  const std::vector<obj_dragonTrial_info> rows = ranking(character);
+  const auto own = std::find_if(rows.begin(), rows.end(), [&](const auto& row) {
+    return row.serverId == kOwnServer && row.roleId == character.id;
+  });
+  return own == rows.end() ? 0 : own->rank;
+}
+
+void sendOwnFigures(Session& session, const req_dragon_train_role_info&) {
+  const Character& character = session.character();
+  ack_dragon_train_role_info answer;
+  answer.firstDamage = bestRun(character);
+  answer.secondDamage = totalDamage(character);
+  answer.firstBoardRank = rankOf(character);
+  answer.secondBoardRank = rankOf(character);
+  session.send(answer);
+}
+
+void sendRankPage(Session& session, const req_dragon_train_rank_data& request) {
+  ack_dragon_train_rank_data answer;
+  answer.firstRank = request.firstRank;
+  answer.lastRank = request.lastRank;
+  const std::vector<obj_dragonTrial_info> rows = ranking(session.character());
+  for (const obj_dragonTrial_info& row : rows) {
+    if (row.rank >= request.firstRank && row.rank <= request.lastRank) answer.rows.push_back(row);
+  }
+  session.send(answer);
+}
+
+const Feature feature([](Routes& routes) {
+  routes.on(sendData);
+  routes.on(bless);
+  routes.on(blessGuild);
+  routes.on(enter);
+  routes.on(leave);
+  routes.on(buy);
+  routes.on(sendAwardStates);
+  routes.on(claim);
+  routes.on(sendOwnFigures);
+  routes.on(sendRankPage);
+  routes.onLeave.push_back([](Session& session) { session.state<Run>().sceneId = 0; });
+});
+
+}  // namespace
+}  // namespace practice
