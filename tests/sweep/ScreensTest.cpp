@@ -71,6 +71,10 @@ const std::map<std::string, Place, std::less<>> kPlaces = {
     {"FightingUI", Place::Battle},
 };
 
+/// Names that players of the practice world typed, and may hold Chinese as any name may: those of the players and
+/// servers on the dragon trial's list.
+const std::vector<std::string> kPlayersNames = {"龍騎士", "東方"};
+
 /// The longest name that a hero may have: six characters of three bytes, as many as the name box takes.
 constexpr const char* kLongestName = "龍騎士龍騎士";
 
@@ -349,7 +353,9 @@ class ScreenSweep final : public test::Journey {
   /// picture of what a tap brought out is saved beside the screen's own when it has new findings.
   void expectTextsFit(Node& screen, const std::string& picture = {}) {
     bool found = false;
-    for (std::string& finding : test::textFitFindings(screen, mScreen->name, {mHero.name})) {
+    std::vector<std::string> names = kPlayersNames;
+    names.push_back(mHero.name);
+    for (std::string& finding : test::textFitFindings(screen, mScreen->name, names)) {
       if (!mFindings.insert(finding).second) continue;
       ADD_FAILURE() << finding;
       found = true;
