@@ -22,6 +22,7 @@ pkg_check_modules(minizip REQUIRED IMPORTED_TARGET minizip)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(tinyxml REQUIRED IMPORTED_TARGET tinyxml)
 pkg_check_modules(tomcrypt REQUIRED IMPORTED_TARGET libtomcrypt)
+pkg_check_modules(unibreak REQUIRED IMPORTED_TARGET libunibreak)
 find_library(MBEDCRYPTO mbedcrypto REQUIRED)
 
 # Debian's own interpreter comes first: it is the one that sees the python3-* packages.

@@ -12,4 +12,9 @@ build=build/tidy
 # The sources include the generated protocol headers.
 mapfile -t generated < <(ninja -C "$build" -t targets all | sed -n 's/^\(generated\/[^:]*\.h\): CUSTOM_COMMAND$/\1/p')
 ninja -C "$build" "${generated[@]}" >/dev/null
-run-clang-tidy -p "$build" -quiet -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" "$PWD/${1:-(src|tools)/}"
+# Each file's count of the warnings that the checks left out ("N warnings generated.") says nothing: it goes.
+# The outcome is clang-tidy's, whatever the filter kept.
+set +e
+run-clang-tidy -p "$build" -quiet -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" "$PWD/${1:-(src|tools)/}" 2>&1 |
+  grep -Ev $'^(\e\\[[0-9;]*m)*[0-9]+ warnings? (and [0-9]+ errors? )?generated\\.$'
+exit "${PIPESTATUS[0]}"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/JavaHelpers.h"
 #include "uilogic/DialogCallback.h"
 
 /// Alerts in the platform's own dialog. With `pauseApp` the game stands still until a button is tapped.
@@ -19,7 +20,7 @@ class AlertDialog {
 /// Main thread only.
 class GamePlatformDialog {
  public:
-  enum Style { kOneButton = 0, kTwoButtons = 2 };
+  enum Style { kOneButton = kOneButtonDialog, kTwoButtons = kTwoButtonDialog };
 
   static GamePlatformDialog& getInstance();
 

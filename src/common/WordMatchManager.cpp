@@ -2,6 +2,8 @@
 
 #include <deque>
 
+#include "common/PlayerText.h"
+
 void MultiKeywordMatch::addKeyword(std::string_view word) {
   if (mCompiled) return;
   int state = kRoot;
@@ -57,10 +59,19 @@ MultiKeywordMatch WordMatchManager::mWordMatch;
 
 void WordMatchManager::preloadwordMatch(const std::vector<std::string>& words) {
   mWordMatch = MultiKeywordMatch();
-  for (const std::string& word : words) mWordMatch.addKeyword(word);
+  for (const std::string& word : words) mWordMatch.addKeyword(playertext::folded(word));
   mWordMatch.generate();
 }
 
 bool WordMatchManager::match(std::string_view text, std::vector<MatchResult>& out) {
-  return mWordMatch.match(text, out);
+  std::vector<std::pair<std::size_t, std::size_t>> origins;
+  const std::string folded = playertext::folded(text, &origins);
+  if (!mWordMatch.match(folded, out)) return false;
+  // Back to the bytes of the text, whole characters, with what was invisible between them.
+  for (MatchResult& found : out) {
+    const std::size_t first = origins[static_cast<std::size_t>(found.position - found.length)].first;
+    const std::size_t end = origins[static_cast<std::size_t>(found.position - 1)].second;
+    found = {static_cast<int>(end), static_cast<int>(end - first)};
+  }
+  return true;
 }

@@ -43,7 +43,8 @@ class MultiKeywordMatch {
   bool mCompiled = false;
 };
 
-/// The filter of forbidden words for chat lines and names. Main thread.
+/// The filter of forbidden words for chat lines and names. It sees through case, width and invisible characters, and
+/// gives each match as the bytes of the text that it covers. Main thread.
 class WordMatchManager {
  public:
   WordMatchManager() = delete;

@@ -11,9 +11,12 @@ struct CopyPortalReached {
 };
 
 /// The character's energy changed.
+/// - PetAdventureUI::setPetEnergyValueShow: refreshes the open screen.
+/// - chargeActivityMgr::reqInitRedSprAwardData: asks for its red dots again.
 struct EnergyChanged {};
 
 /// The server sold the character energy: the screens that offer energy for a price show the new balance.
+/// - MysticalCopyUI::Init: refreshes the open screen.
 struct EnergyBought {};
 
 /// The number of potions that double a copy's award changed.

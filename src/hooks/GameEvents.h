@@ -14,7 +14,13 @@ struct CopyWon {
   int maxCombo = 0;  ///< the longest run of hits
 };
 
-/// The hero came into a town, or into a scene with a battle HUD; `sceneType` is a SceneType.
+/// The hero came into a town, or into a scene with a battle HUD; `sceneType` is a SceneType. A mode sets up its
+/// fight here:
+/// - TeamDungeonMgr, PetDungeonMgr: the dungeons, the partner's HP bar from the record of the dungeon's manager.
+/// - FamousDungeMgr: FamousDungeon, the HUD's HP bars and timer label refreshed, the hall's name shown, and its timer
+///   made; the game's per-second timer runs there.
+/// - ChallengeMgr::showStartChallengeTimer: Challenge.
+/// - KingsWarsMgr::createMonsterBoss: KingsWarFourth.
 struct SceneEntered {
   int sceneId = 0;
   int sceneType = 0;
@@ -32,12 +38,15 @@ struct MonsterKilled {
 };
 
 /// The server taught the character a skill.
+/// - AutoTestUI::autoGetSkillStype: with that screen open, tells it the outcome by its mode.
 struct SkillLearned {
   int skillId = 0;
   bool passive = false;  ///< else an active one; other kinds are not told
 };
 
 /// The character reached a level.
+/// - FunnyActStateMgr::reqMoneyTreeState: asks for it, and clears the first of that manager's state flags.
+/// - QueenBlessingMgr: relights a waiting "queenblessing".
 struct LevelReached {
   int level = 0;
 };

@@ -41,6 +41,12 @@ struct QuestPathDue {
 /// The count of friends on the town HUD's social panel is due again.
 struct FriendCountChanged {};
 
+/// The town HUD shows or hides the friends' part of its social panel; `force` even while the player folded it.
+struct FriendsPanelShown {
+  bool show = false;
+  bool force = false;
+};
+
 /// The main character's VIP level shows on the town HUD: a feature that draws the figure adds it to `holder`.
 /// - VipUI::showVipLevel: its figure of (level, tag, &width), if any, at (width, 0).
 struct VipLevelShown {

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
 
 #include "config/world/SceneType.h"
 
 class LivingObject;
+class Monster;
 class Portal;
+class Role;
 
 // What the game tells the managers of the modes, the kinds of copy and fight that a feature runs (the arena, the
 // challenge, the dragon trial, ...), and asks of them. Each is told for every scene type; a mode's feature answers
@@ -237,4 +242,61 @@ struct PortalStandingBy {
 /// - DailyPvpMgr::reqChangeDailyPvpCopy: asks for the room `sceneId`.
 struct DuelRoomPortalEntered {
   int sceneId = 0;
+};
+
+/// The main character's party was placed at the entry of a scene, at (x, y); its pet stands at (petX, petY).
+/// - PetAdventureMgr: PetAdventure, its fighting pet where the pet stands.
+struct PartyPlaced {
+  SceneType type = SceneType::Unknown;
+  float x = 0;
+  float y = 0;
+  float petX = 0;
+  float petY = 0;
+};
+
+/// The main character's party joined a new scene, before its map objects are made.
+/// - PetAdventureMgr::addFigtingPetToScene: PetAdventure.
+struct PartyJoinedScene {
+  SceneType type = SceneType::Unknown;
+};
+
+/// The map of a scene places a character that a mode keeps, at the map object `object` (its "name", its place);
+/// the mode makes it. Without the mode the place stays empty.
+/// - PvPMgr, CrossServiceWarMgr: kEnemy, Game::mFriendRole is the enemy from the opponent record of the first in an
+///   Arena, of the second in a CrossServerWar, with its pet (mFriendPet, with the record's soul-star skills), retinue
+///   and cute pet.
+/// - TeamCopyMgr: kPartner, Game::mFriendRole is the partner from its record, stored back there, with mFriendPet,
+///   mFriendRetinueObj and mFriendCutepetObj.
+/// - PetDungeonMgr, TeamDungeonMgr: kDungeonPartner, unless the partner is off or has no id, Game::mFriendRole is the
+///   partner from the record of the first in a PetDungeon (with its pet), of the second in a FriendDungeon (with all
+///   three companions, and stored back there).
+/// - PetArenaMgr: kPetArenaPet, "name" 1 to 9 fields one of the chosen pets, 11 and up one of the opponent's as a
+///   monster; then that side's total is refreshed with setMyAllPetsHP or setEnemyAllPetsHP.
+struct MapCharacterPlaced {
+  enum Kind { kEnemy, kPartner, kDungeonPartner, kPetArenaPet };
+  Kind kind = kEnemy;
+  SceneType type = SceneType::Unknown;
+  const std::map<std::string, std::string, std::less<>>* object = nullptr;
+};
+
+/// The partner who fights beside the main character fell.
+/// - TeamDungeonMgr, TeamCopyMgr: FriendDungeon, HireCopy, the death is recorded with the main role's manager of that
+///   copy.
+/// - PetDungeonMgr: PetDungeon, the death is recorded with the main role's manager.
+struct PartnerFell {
+  SceneType type = SceneType::Unknown;
+};
+
+/// Another character's health changed in a scene whose battle HUD does not show it by itself.
+/// - SyncTeamCopyMgr::partnerHpPro: SyncTeamCopy, ZodiacCopy.
+struct PartnerHpChanged {
+  SceneType type = SceneType::Unknown;
+  const Role* role = nullptr;
+};
+
+/// A character fell in a synchronised fight, and the mode shows the result.
+/// - SynArenaMgr::showPvpResult: shows the result.
+struct SyncFighterFell {
+  SceneType type = SceneType::Unknown;
+  const Role* role = nullptr;
 };

@@ -15,7 +15,6 @@ enum class ManagerRank : int {
   PvP = 1000,
   // TODO(RankMgr): take this rank.
   Rank = 1010,
-  // TODO(PetMatchMgr): take this rank.
   PetMatch = 1020,
   // TODO(GuildListMgr, GuildMemberMgr, GuildApplyMgr, GuildNewsMgr, GuildRoomMgr, GuildPlayerMgr, GuildShopMgr): in
   // this order, from this rank on.
@@ -78,12 +77,9 @@ enum class ManagerRank : int {
   WorldBoss = 2010,
   PetCopy = 2020,
   DefendStatue = 2030,
-  // TODO(MysticalCopyMgr): take this rank, for Game::mActivityMgr->mMysticalCopyMgr.
   MysticalCopy = 2040,
-  // TODO(PetArenaMgr): take this rank, for Game::mActivityMgr->mPetArenaMgr.
   PetArena = 2050,
   FamousDunge = 2060,
-  // TODO(LimitTimerMgr): take this rank, for Game::mActivityMgr->mLimitTimerMgr.
   LimitTimer = 2070,
   // TODO(DiceGameMgr): take this rank, for Game::mActivityMgr->mDiceGameMgr.
   DiceGame = 2080,
@@ -144,7 +140,6 @@ enum class BurstRank : int {
   Illustrations = 210,
   Guild = 220,
   Titles = 230,
-  // TODO(PetArenaMgr::reqGetMyPetList): call it here.
   PetArena = 240,
   ChatHistory = 250,
   // TODO(GuildMemberMgr::reqGuildMemberList): ask for members 0 to 100.

@@ -16,9 +16,11 @@ struct ExperienceChanged {};
 struct GoldChanged {};
 
 /// The character's paid currency changed.
+/// - chargeActivityMgr::reqInitRedSprAwardData: asks for its red dots again.
 struct PaidCurrencyChanged {};
 
 /// The character's battle points changed.
+/// - GuildSkill::showBatPoint: refreshes the open screen.
 struct BattlePointsChanged {};
 
 /// The currencies of weapon enchanting changed.
@@ -34,6 +36,7 @@ struct SkillLevelChanged {
 struct BagLoaded {};
 
 /// Grids of the bag changed; an item 0 empties its grid.
+/// - AutoTestUI::dealWithComposeAckMsg: tells the automation tool, when it is open and isAutoTest().
 struct BagChanged {
   struct Grid {
     int index = 0;
@@ -47,6 +50,7 @@ struct BagChanged {
 struct EquipmentLoaded {};
 
 /// A piece was put on or taken off; `position` is its slot + 1, as the screens count their places.
+/// - AutoTestUI::dealWithAckMsg: tells the automation tool, when it is open and isAutoTest().
 struct EquipSlotChanged {
   int position = 0;
 };

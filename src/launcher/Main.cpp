@@ -1,5 +1,8 @@
 // The desktop's way into the game library.
 
+#include <sys/prctl.h>
+#include <sys/resource.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -121,7 +124,16 @@ class ReportingClient : public AppDelegate {
   }
 };
 
+/// The login and selection screens hold the password in memory: a crash leaves no core with it, and other programs of
+/// the user may not read the client's memory.
+void keepMemoryPrivate() {
+  const rlimit noCore{0, 0};
+  setrlimit(RLIMIT_CORE, &noCore);
+  prctl(PR_SET_DUMPABLE, 0);
+}
+
 int play(const engine::Application::Options& options) {
+  keepMemoryPrivate();
   std::signal(SIGPIPE, SIG_IGN);
   if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 1);
   desktop::start();

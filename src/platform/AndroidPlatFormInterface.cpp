@@ -1,10 +1,10 @@
 #include "platform/AndroidPlatFormInterface.h"
 
-#include "app/GameMgr.h"
 #include "common/Log.h"
 #include "config/system/SeparateValues.h"
 #include "platform/ChannelFlow.h"
 #include "platform/GameSide.h"
+#include "platform/JavaHelpers.h"
 
 using namespace channel;
 
@@ -25,4 +25,4 @@ void AndroidPlatFormInterface::platformLogoutCallback() {
 
 void AndroidPlatFormInterface::platformPay(float amount, int payIndex) { requestOrder(payIndex, amount); }
 
-void AndroidPlatFormInterface::platformBBS() { GameMgr::showbrowser(SeparateValues::sOfficalBBSUrl); }
+void AndroidPlatFormInterface::platformBBS() { openBrowser(SeparateValues::sOfficalBBSUrl); }

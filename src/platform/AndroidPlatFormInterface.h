@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/ThreadMessage.h"
 #include "platform/AndroidPlatFormManage.h"
 
 /// What the game asks of a distribution channel, always through AndroidPlatFormManage. An adapter overrides what its
@@ -40,12 +41,12 @@ class AndroidPlatFormInterface {
 
   // Logging in with an account of our own.
 
-  virtual void platformLoginDovAnu(LoginUI* /*screen*/, const std::string& /*account*/,
+  virtual void platformLoginDovAnu(ThreadDelegateProtocol* /*screen*/, const std::string& /*account*/,
                                    const std::string& /*password*/) {}
   virtual void registerButtonOnClicked() {}
-  virtual void reqRegisterDovAnu(RegisterUI* /*screen*/, const std::string& /*account*/,
+  virtual void reqRegisterDovAnu(ThreadDelegateProtocol* /*screen*/, const std::string& /*account*/,
                                  const std::string& /*password*/) {}
-  virtual void registerSuccessReqLoginDovAnu(RegisterUI* /*screen*/, const std::string& /*account*/,
+  virtual void registerSuccessReqLoginDovAnu(ThreadDelegateProtocol* /*screen*/, const std::string& /*account*/,
                                              const std::string& /*password*/) {}
   /// The account service has accepted the login with this reply.
   virtual void loginDovAnuSuccessCallback(const std::string& /*reply*/) {}

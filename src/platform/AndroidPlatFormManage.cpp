@@ -162,7 +162,8 @@ void AndroidPlatFormManage::loginSuccessCallback(const ChannelResult& result) {
   if (mAdapter) mAdapter->platformLoginSuccessCallback(result);
 }
 
-void AndroidPlatFormManage::loginDovAnu(LoginUI* screen, const std::string& account, const std::string& password) {
+void AndroidPlatFormManage::loginDovAnu(ThreadDelegateProtocol* screen, const std::string& account,
+                                        const std::string& password) {
   if (mAdapter) mAdapter->platformLoginDovAnu(screen, account, password);
 }
 
@@ -170,12 +171,12 @@ void AndroidPlatFormManage::registerButtonOnClicked() {
   if (mAdapter) mAdapter->registerButtonOnClicked();
 }
 
-void AndroidPlatFormManage::reqRegisterDovAnu(RegisterUI* screen, const std::string& account,
+void AndroidPlatFormManage::reqRegisterDovAnu(ThreadDelegateProtocol* screen, const std::string& account,
                                               const std::string& password) {
   if (mAdapter) mAdapter->reqRegisterDovAnu(screen, account, password);
 }
 
-void AndroidPlatFormManage::registerSuccessReqLoginDovAnu(RegisterUI* screen, const std::string& account,
+void AndroidPlatFormManage::registerSuccessReqLoginDovAnu(ThreadDelegateProtocol* screen, const std::string& account,
                                                           const std::string& password) {
   if (mAdapter) mAdapter->registerSuccessReqLoginDovAnu(screen, account, password);
 }

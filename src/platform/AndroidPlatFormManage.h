@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include "common/ThreadMessage.h"
 
 namespace engine {
 class Node;
@@ -10,8 +11,6 @@ class Sprite;
 }  // namespace engine
 
 class AndroidPlatFormInterface;
-class LoginUI;
-class RegisterUI;
 
 /// What a channel's SDK reports about a login or a payment.
 using ChannelResult = std::map<std::string, std::string>;
@@ -63,10 +62,11 @@ class AndroidPlatFormManage {
   /// For the game server's answer to a channel's login request. Reports a usage event, with or without an adapter.
   void loginSuccessRequestGetRole(int errorCode, const ChannelResult& result = {});
 
-  void loginDovAnu(LoginUI* screen, const std::string& account, const std::string& password);
+  void loginDovAnu(ThreadDelegateProtocol* screen, const std::string& account, const std::string& password);
   void registerButtonOnClicked();
-  void reqRegisterDovAnu(RegisterUI* screen, const std::string& account, const std::string& password);
-  void registerSuccessReqLoginDovAnu(RegisterUI* screen, const std::string& account, const std::string& password);
+  void reqRegisterDovAnu(ThreadDelegateProtocol* screen, const std::string& account, const std::string& password);
+  void registerSuccessReqLoginDovAnu(ThreadDelegateProtocol* screen, const std::string& account,
+                                     const std::string& password);
   void loginDovAnuSuccessCallback(const std::string& reply);
 
   void logout();

@@ -1,7 +1,5 @@
 #include "platform/AndroidPlatformMgr.h"
 
-#include "app/login/LoginUI.h"
-#include "app/login/RegisterUI.h"
 #include "common/Format.h"
 #include "common/Json.h"
 #include "common/Settings.h"
@@ -101,18 +99,19 @@ void AndroidPlatformMgr::setPlatformBtnVisuable(engine::Node* settingsScreen) {
   keepWanted(findBelow(buttons, kFirstButton), findBelow(buttons, kSecondButton));
 }
 
-void AndroidPlatformMgr::loginDovAnu(LoginUI* screen, const std::string& account, const std::string& password) {
+void AndroidPlatformMgr::loginDovAnu(ThreadDelegateProtocol* screen, const std::string& account,
+                                     const std::string& password) {
   HttpUtils::asynRequestDovAnuLogin(screen, account, password);
   Settings::holdAccountAndPassword(account, password);
 }
 
-void AndroidPlatformMgr::reqRegisterDovAnu(RegisterUI* screen, const std::string& account,
+void AndroidPlatformMgr::reqRegisterDovAnu(ThreadDelegateProtocol* screen, const std::string& account,
                                            const std::string& password) {
   HttpUtils::asynRequestDovAnuRegist(screen, account, password);
-  if (screen) screen->setBtnEnable(false);
+  if (screen) gameSide().enableRegisterButtons(*screen, false);
 }
 
-void AndroidPlatformMgr::registerSuccessReqLoginDovAnu(RegisterUI* screen, const std::string& account,
+void AndroidPlatformMgr::registerSuccessReqLoginDovAnu(ThreadDelegateProtocol* screen, const std::string& account,
                                                        const std::string& password) {
   HttpUtils::asynRequestDovAnuLogin(screen, account, password);
 }

@@ -1,14 +1,12 @@
 #pragma once
 
 #include <string>
+#include "common/ThreadMessage.h"
 
 namespace engine {
 class Node;
 class Sprite;
 }  // namespace engine
-
-class LoginUI;
-class RegisterUI;
 
 /// How the Java side has set up the maker's SDK library for this build. Filled once, before the login scene is built.
 struct AndroidPlatformCfg {
@@ -41,9 +39,10 @@ class AndroidPlatformMgr {
 
   // The account service. Its reply goes to the screen, which may be null, as a thread message.
 
-  static void loginDovAnu(LoginUI* screen, const std::string& account, const std::string& password);
-  static void reqRegisterDovAnu(RegisterUI* screen, const std::string& account, const std::string& password);
-  static void registerSuccessReqLoginDovAnu(RegisterUI* screen, const std::string& account,
+  static void loginDovAnu(ThreadDelegateProtocol* screen, const std::string& account, const std::string& password);
+  static void reqRegisterDovAnu(ThreadDelegateProtocol* screen, const std::string& account,
+                                const std::string& password);
+  static void registerSuccessReqLoginDovAnu(ThreadDelegateProtocol* screen, const std::string& account,
                                             const std::string& password);
   /// Logs in at the game server with the service's reply.
   static void loginDovAnuSuccessCallback(const std::string& reply);

@@ -1,13 +1,6 @@
 #include "platform/GameSide.h"
 
-#include "app/GameMgr.h"
-#include "app/game/Game.h"
-#include "app/login/LoginUI.h"
-#include "config/role/RoleTpltCfg.h"
-#include "core/role/MainRole.h"
-#include "engine/scene/Scene.h"
 #include "tcp/Tcp.h"
-#include "uilogic/UIMgr.h"
 
 namespace {
 
@@ -21,58 +14,49 @@ RecognizedSpeech& recognizedSpeech() {
   return take;
 }
 
-class RealGame : public GameSide {
+/// What the bridge sees before the game starts, and in programs without one.
+class NoGame : public GameSide {
  public:
-  Server& server() override { return GameMgr::mCurServer; }
-
-  std::optional<RoleFacts> role() override {
-    const MainRole* role = Game::mMainRole;
-    if (!role) return std::nullopt;
-    const RoleTpltCfg* type = RoleTpltCfg::getCfg(role->getTpltID());
-    return RoleFacts{.id = role->getServerInstID(),
-                     .name = role->getName(),
-                     .level = role->getLvl(),
-                     .sceneId = role->getSceneID(),
-                     .createTime = GameMgr::mCreateRoleTime,
-                     .job = type ? static_cast<int>(type->job) : 0,
-                     .sex = type ? static_cast<int>(type->sex) : 0,
-                     .battleForce = role->getBattleForce(),
-                     .vipLevel = role->getVipLvl(),
-                     .guildId = role->mGuildID,
-                     .guildName = role->mGuildName,
-                     .guildPosition = role->mGuildPos,
-                     .friends = friendsOfRole() ? friendsOfRole()() : std::nullopt};
-  }
-
-  bool isConnected() override { return GameMgr::getIsConnent(); }
-  void connect() override { GameMgr::connectServer(); }
-  void disconnect() override { GameMgr::closeSocket(); }
+  Server& server() override { return mServer; }
+  std::optional<RoleFacts> role() override { return std::nullopt; }
+  bool isConnected() override { return false; }
+  void connect() override {}
+  void disconnect() override {}
   void send(INetPacket& request) override { Tcp::send(request); }
+  bool isInLoginScene() override { return false; }
+  bool hasLoginScreen() override { return false; }
+  void enableLoginButtons(bool) override {}
+  void closeLoginScreen() override {}
+  void forgetRoleSwitch() override {}
+  void backToLoginScene() override {}
+  void enableRegisterButtons(ThreadDelegateProtocol&, bool) override {}
+  void pauseMusic() override {}
+  void resumeMusic() override {}
+  void answerGameDialog(bool) override {}
+  void resumePackageDownload() override {}
+  void showPackageDownload(int, std::int64_t) override {}
 
-  bool isInLoginScene() override { return GameMgr::isRunning(GameMgr::mLoginScene); }
-  bool hasLoginScreen() override { return LoginUI::current() != nullptr; }
-
-  void enableLoginButtons(bool enable) override {
-    if (LoginUI* screen = LoginUI::current()) screen->setBtnEnable(enable);
-  }
-
-  void closeLoginScreen() override {
-    if (LoginUI* screen = LoginUI::current()) screen->onDestroy();
-  }
-
-  void forgetRoleSwitch() override { uiMgr().mIsSwitchingRole = false; }
-  void backToLoginScene() override { GameMgr::backToLoginScene(); }
+ private:
+  Server mServer;
 };
 
+GameSide* real = nullptr;
 GameSide* standIn = nullptr;
 
 }  // namespace
 
+void GameSide::install(GameSide& game) { real = &game; }
+
 void GameSide::replace(GameSide* replacement) { standIn = replacement; }
 
 GameSide& gameSide() {
-  static RealGame game;
-  return standIn ? *standIn : game;
+  static NoGame none;
+  if (standIn) return *standIn;
+  return real ? *real : none;
+}
+
+std::optional<std::vector<RoleFacts::Friend>> friendsForTheGame() {
+  return friendsOfRole() ? friendsOfRole()() : std::nullopt;
 }
 
 void setFriendsOfRole(FriendsOfRole friends) { friendsOfRole() = std::move(friends); }

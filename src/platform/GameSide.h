@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/Server.h"
+#include "common/ThreadMessage.h"
 
 class INetPacket;
 
@@ -32,11 +34,15 @@ struct RoleFacts {
   std::optional<std::vector<Friend>> friends;
 };
 
-/// All that the channels see of the game and do to it, so that each can be tried without one. Main thread only.
+/// All that the Java bridge and the channels see of the game and do to it, so that each can be tried without one.
+/// The game installs its own at start; until then, and without a game, a stand-in does nothing and knows of no
+/// character. Main thread only.
 class GameSide {
  public:
   virtual ~GameSide() = default;
 
+  /// For the game, as it starts. `real` must outlive every call.
+  static void install(GameSide& real);
   /// Puts another in the place of the real game; null brings that back.
   static void replace(GameSide* replacement);
 
@@ -60,6 +66,17 @@ class GameSide {
   /// Has the next login scene open on the login screen, and not on the list of characters.
   virtual void forgetRoleSwitch() = 0;
   virtual void backToLoginScene() = 0;
+  /// `screen` is the register screen that asked.
+  virtual void enableRegisterButtons(ThreadDelegateProtocol& screen, bool enable) = 0;
+
+  /// The background music, while the player has it on.
+  virtual void pauseMusic() = 0;
+  virtual void resumeMusic() = 0;
+  /// The answer to the latest of the game's own dialogs that the phone showed.
+  virtual void answerGameDialog(bool confirmed) = 0;
+  /// The download of a new package, on the loading screen: again when the app comes back, and its progress.
+  virtual void resumePackageDownload() = 0;
+  virtual void showPackageDownload(int percent, std::int64_t bytesPerSecond) = 0;
 };
 
 GameSide& gameSide();
@@ -67,6 +84,8 @@ GameSide& gameSide();
 /// Where the real game learns the main character's friends: set by the feature that keeps them.
 using FriendsOfRole = std::function<std::optional<std::vector<RoleFacts::Friend>>()>;
 void setFriendsOfRole(FriendsOfRole friends);
+/// What the feature tells of them, for the game's own GameSide; nothing without it.
+std::optional<std::vector<RoleFacts::Friend>> friendsForTheGame();
 
 /// Where the text of a recognised voice line goes (its voice id, the text, the channel, the kind): set by the feature
 /// that keeps the chat. Until then such a text is dropped.

@@ -26,7 +26,11 @@ class Gxeng2dxDownload {
 /// A box with one button that nobody waits for.
 void showMessageBox(const std::string& message, const std::string& title);
 
-/// `type` is a GamePlatformDialog::Style; the tap comes back to that class. The platform words the buttons itself.
+/// How many buttons a dialog of the game shows on the phone, as the Java side numbers it.
+enum PlatformDialogStyle { kOneButtonDialog = 0, kTwoButtonDialog = 2 };
+
+/// `type` is a PlatformDialogStyle; the tap comes back to the game (GameSide::answerGameDialog). The platform words
+/// the buttons itself.
 void showPlatformDialog(const std::string& title, const std::string& message, const std::string& ok,
                         const std::string& cancel, int type);
 /// Shows nothing for a null message.

@@ -2,9 +2,6 @@
 
 #include <initializer_list>
 
-#include "app/AlertDialog.h"
-#include "app/AudioManager.h"
-#include "app/LoadingLayer.h"
 #include "common/Encodings.h"
 #include "common/Format.h"
 #include "common/Json.h"
@@ -13,6 +10,8 @@
 #include "config/system/GameCfg.h"
 #include "config/system/RegionalCfg.h"
 #include "engine/scene/Director.h"
+#include "hooks/Events.h"
+#include "hooks/PlatformEvents.h"
 #include "platform/ChannelFlow.h"
 #include "platform/FunctionRegister.h"
 #include "platform/GameSide.h"
@@ -22,9 +21,6 @@
 
 namespace natives {
 namespace {
-
-constexpr int kTextDownloadSpeed = 13450;
-constexpr int kComplete = 100;
 
 template <typename Request>
 void sendPartnerLogin(const std::string& accountId) {
@@ -104,68 +100,49 @@ void sendGooglePay(const std::string& first, const std::string& second) {
   gameSide().send(request);
 }
 
-void setChargeBtnEnable([[maybe_unused]] bool enable) {
-  // TODO(ChargeUI::setBtnEnable): pass `enable` to the charge screen, if it is open.
-}
+void setChargeBtnEnable(bool enable) { events::publish(PaymentButtonsEnabled{enable, false}); }
 
-void setVipUiBtnEnable([[maybe_unused]] bool enable) {
-  // TODO(VipUI): if the VIP screen is open, enable or disable its menu item at the tags 1200, 1254, 1255.
-}
+void setVipUiBtnEnable(bool enable) { events::publish(PaymentButtonsEnabled{enable, true}); }
 
-void dialogOk() { GamePlatformDialog::getInstance().confirmButtonDelegate(); }
+void dialogOk() { gameSide().answerGameDialog(true); }
 
-void dialogCancel() { GamePlatformDialog::getInstance().cancelButtonDelegate(); }
+void dialogCancel() { gameSide().answerGameDialog(false); }
 
 void clickAlertButton(int resume, int callbackId) {
   if (resume != 0) {
     engine::Director::get().resume();
-    AudioManager::resumeBackgroundMusic();
+    gameSide().resumeMusic();
     engine::Director::get().startAnimation();
   }
   if (callbackId != 0) callFunction(callbackId);
 }
 
-void gameOnResume() {
-  LoadingLayer* layer = LoadingLayer::ofLoadingScene();
-  if (layer && layer->isRunning() && layer->hasNewApkForDownload() && !layer->isDownloadingApk()) layer->downloadApk();
+void gameOnResume() { gameSide().resumePackageDownload(); }
+
+void downloadPercent(int percent, std::int64_t speed) { gameSide().showPackageDownload(percent, speed); }
+
+void writeSpxFileCallback(const std::string& file, const std::string& text, int first, int second) {
+  events::publish(VoiceRecorded{file, text, first, second});
 }
 
-void downloadPercent(int percent, std::int64_t speed) {
-  LoadingLayer* layer = LoadingLayer::ofLoadingScene();
-  if (!layer) return;
-  if (percent >= kComplete) layer->setDownloadingApk(false);
-  const std::string text = localText(kTextDownloadSpeed) + Utils::makeStr("%ldKB/s", speed);
-  ThreadMessageHander::instance().sendThreadMessage(
-      layer, {.type = ThreadMessageType::LoadingProgress, .value = percent, .text = text});
-}
-
-void writeSpxFileCallback(const std::string& /*first*/, const std::string& /*second*/, int /*third*/, int /*fourth*/) {
-  // TODO(ChatingUI::voiceRecoderOverCallback): pass the four arguments to the chat screen, if it is open.
-}
-
-void speechRecognizerCallback(int /*first*/, const std::string& text, const std::string& voiceId, int kind,
-                              int channel) {
+void speechRecognizerCallback(int first, const std::string& text, const std::string& voiceId, int kind, int channel) {
   tellRecognizedSpeech(voiceId, text, channel, kind);
-  // TODO(ChatingUI::speechRecognizerCallback): then pass the five arguments to the chat screen, if it is open.
+  events::publish(SpeechRecognized{first, text, voiceId, kind, channel});
 }
 
-void startPlaying(const std::string& /*file*/, int /*first*/, int /*second*/) {
+void startPlaying(const std::string& file, int first, int second) {
   Log::debug("nativeStopPlaying.....开始播放.....");
-  // TODO(ChatingUI::startPlayingCallback): pass the three arguments to the chat screen, if it is open.
+  events::publish(VoicePlayback{true, file, first, second});
 }
 
-void stopPlaying(const std::string& /*file*/, int /*first*/, int /*second*/) {
+void stopPlaying(const std::string& file, int first, int second) {
   Log::debug("nativeStopPlaying.....停止播放.....");
-  // TODO(ChatingUI::playStopCallback): pass the three arguments to the chat screen, if it is open.
+  events::publish(VoicePlayback{false, file, first, second});
 }
 
-void pauseBackgroundMusic() {
-  if (AudioManager::mIsPlayBackgroundMusic) AudioManager::pauseBackgroundMusic();
-}
+void pauseBackgroundMusic() { gameSide().pauseMusic(); }
 
-void resumeBackgroundMusic() {
-  if (AudioManager::mIsPlayBackgroundMusic) AudioManager::resumeBackgroundMusic();
-}
+void resumeBackgroundMusic() { gameSide().resumeMusic(); }
 
 java::Object exceptionInfo() {
   java::Object info = exceptionInfoWithoutGame();

@@ -125,6 +125,8 @@ void NetProxy::sendThread() {
 
 void NetProxy::recvThread() {
   while (mRunning) {
+    Tcp::waitForRoom(mRunning);
+    if (!mRunning) break;
     std::optional<std::string> content = readFrame(mSocket, kMaxServerFrameContent);
     if (content) {
       Tcp::onRecvPacket(content->data(), static_cast<int>(content->size()));
@@ -147,6 +149,7 @@ void NetProxy::passiveClose() {
 void NetProxy::interruptThreads() {
   mRunning = false;
   mSendQueue.wake();
+  Tcp::mQueue.wake();
   const std::lock_guard lock(mSocketMutex);
   mSocket.shutdown();
 }

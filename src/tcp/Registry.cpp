@@ -29,8 +29,19 @@ std::map<int, PacketHandler>& get_Fun_HanderNetPacket() { return registry<Packet
 
 void regit_create(int key, PacketCreator create) { get_Fun_CreateNetPacket().try_emplace(key, create); }
 
-void regit_msg(int key, PacketHandler handler) {
+std::map<int, std::string_view>& handlerSources() {
+  static auto* const sources = new std::map<int, std::string_view>();
+  return *sources;
+}
+
+std::string_view handlerSource(int key) {
+  const auto found = handlerSources().find(key);
+  return found == handlerSources().end() ? std::string_view() : found->second;
+}
+
+void regit_msg(int key, PacketHandler handler, const char* source) {
   const auto [held, added] = get_Fun_HanderNetPacket().try_emplace(key, handler);
+  if (added) handlerSources()[key] = source;
   // The same handler again is harmless (channels that share an answer register it each); another would never run.
   if (added || held->second == handler) return;
   handlerClashes().push_back(key);

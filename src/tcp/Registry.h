@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -20,7 +21,10 @@ std::map<int, PacketHandler>& get_Fun_HanderNetPacket();
 /// The first registration of a key holds.
 void regit_create(int key, PacketCreator create);
 /// The first registration of a key holds; another handler for it is a fault, and its key is kept in handlerClashes.
-void regit_msg(int key, PacketHandler handler);
+/// `source` is the file that registers it.
+void regit_msg(int key, PacketHandler handler, const char* source = "");
+/// The file that registered the handler of `key`; empty for none.
+std::string_view handlerSource(int key);
 /// The keys that were given a second handler. Most are registered before main, when a fault only reaches stderr, so
 /// a test looks here.
 std::vector<int>& handlerClashes();
@@ -50,13 +54,15 @@ struct creator {
 template <auto... Handlers>
 class PacketHandlers {
  public:
-  PacketHandlers() { (add<Handlers>(Handlers), ...); }
+  /// `source` is the file that declares the handlers, which the default argument takes where they are declared.
+  explicit PacketHandlers(const char* source = __builtin_FILE()) { (add<Handlers>(Handlers, source), ...); }
 
  private:
   template <auto Handler, typename Packet>
-  static void add(void (*)(Packet&)) {
+  static void add(void (*)(Packet&), const char* source) {
     constexpr int key = packetKey(Packet::kType, Packet::kId);
     regit_create(key, creator<std::remove_const_t<Packet>>::create);
-    regit_msg(key, [](INetPacket* message, int) { Handler(static_cast<Packet&>(*message)); });
+    regit_msg(
+        key, [](INetPacket* message, int) { Handler(static_cast<Packet&>(*message)); }, source);
   }
 };

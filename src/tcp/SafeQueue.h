@@ -23,6 +23,12 @@ class SafeQueue {
     return takeOldest(out);
   }
 
+  /// Waits until fewer than `most` elements wait, or `keepWaiting` is clear; whoever clears it then calls wake().
+  void waitForRoom(std::size_t most, const std::atomic<bool>& keepWaiting) {
+    std::unique_lock lock(mMutex);
+    mRoom.wait(lock, [&] { return !keepWaiting || mElements.size() < most; });
+  }
+
   /// Like pop, but waits for an element. False once `keepWaiting` is clear; whoever clears it then calls wake().
   bool waitPop(Element& out, const std::atomic<bool>& keepWaiting) {
     std::unique_lock lock(mMutex);
@@ -33,11 +39,13 @@ class SafeQueue {
   void wake() {
     const std::lock_guard lock(mMutex);
     mChanged.notify_all();
+    mRoom.notify_all();
   }
 
   void clear() {
     const std::lock_guard lock(mMutex);
     mElements.clear();
+    mRoom.notify_all();
   }
 
   size_t size() const {
@@ -59,10 +67,12 @@ class SafeQueue {
     if (mElements.empty()) return false;
     out = std::move(mElements.front());
     mElements.pop_front();
+    mRoom.notify_all();
     return true;
   }
 
   mutable std::mutex mMutex;
-  std::condition_variable mChanged;
+  std::condition_variable mChanged;  // an element came, or a waiter is to stop
+  std::condition_variable mRoom;     // an element went, or a waiter is to stop
   std::deque<Element> mElements;
 };

@@ -68,7 +68,7 @@ void Tcp::processPacket(const std::function<bool()>& goOn) {
   // Real time, not the game's clock: the budget is for the work itself, so that drawing and input keep their share.
   const auto start = std::chrono::steady_clock::now();
   std::size_t waiting = mQueue.size();  // what a handler or the receive thread adds meanwhile waits for the next frame
-  if (waiting == 0) return;
+  if (waiting == 0 && !mIsProcessMultiPackets) return;
   for (bool first = true; waiting > 0; --waiting, first = false) {
     if (!first && goOn && !goOn()) break;
     if (!first && !mIsProcessMultiPackets && std::chrono::steady_clock::now() - start >= kDispatchBudget) break;
@@ -96,6 +96,8 @@ bool Tcp::hasPendingPackets() { return !mQueue.empty(); }
 bool Tcp::hasPendingPacket(int key) {
   return mQueue.contains([key](const std::unique_ptr<INetPacket>& message) { return message->key() == key; });
 }
+
+void Tcp::waitForRoom(const std::atomic<bool>& keepWaiting) { mQueue.waitForRoom(kMostWaiting, keepWaiting); }
 
 void Tcp::pushPacket2SafeQueue(std::unique_ptr<INetPacket> message) { mQueue.push(std::move(message)); }
 

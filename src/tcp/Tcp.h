@@ -55,6 +55,13 @@ class Tcp {
   /// Whether a message of the kind `key` (a packetKey) waits to be handled.
   static bool hasPendingPacket(int key);
 
+  /// The most received messages that wait to be handled. Past it the receive thread reads no more until the game has
+  /// caught up, so a flood slows the server's sending instead of filling the memory.
+  static constexpr std::size_t kMostWaiting = 4096;
+
+  /// Receive thread: waits until the queue has room for another message, or `keepWaiting` is clear.
+  static void waitForRoom(const std::atomic<bool>& keepWaiting);
+
   /// Queues a message as though it had been received. Any thread.
   static void pushPacket2SafeQueue(std::unique_ptr<INetPacket> message);
 

@@ -6,8 +6,11 @@
 #include <array>
 #include <cstdlib>
 
+#include <utf8cpp/utf8.h>
+
 #include "common/StringTokenizer.h"
-#include "common/Utf8.h"
+#include "engine/text/SystemFont.h"
+#include "engine/text/TextLayout.h"
 #include "engine/widgets/EditBox.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -42,58 +45,59 @@ T byName(std::string_view name, std::initializer_list<std::pair<std::string_view
   return other;
 }
 
-/// How many square characters fit a line; at least one.
-int charactersPerLine(float width, float fontSize) {
-  constexpr float kMost = 1e6;
-  return fontSize > 0 && width > fontSize ? static_cast<int>(std::min(width / fontSize, kMost)) : 1;
-}
-
-/// Sets segments one after the other, in lines. A line takes its budget of characters, and then as many more as its
-/// width allows, because most characters are narrower than they are high.
+/// Sets coloured segments in lines of a width, in one pass over their characters: each line gets a label for each
+/// segment that it holds a part of. The spaces where a line breaks stay at its end, so nothing of the text is lost.
 class LineSetter {
  public:
-  LineSetter(Node& container, float fontSize, float width)
-      : mContainer(container), mFontSize(fontSize), mWidth(width), mBudget(charactersPerLine(width, fontSize)) {}
-
-  void set(const ColorSegment& segment) {
-    std::string rest = segment.text;
-    while (mUsed + Utils::Utf8StringSize(rest) > mBudget) {
-      if (mUsed < mBudget) rest = Utils::Utf8SubStr(rest, fillLine(rest, segment.color));
-      ++mLine;
-      mUsed = 0;
-      mX = 0;
+  LineSetter(const std::vector<ColorSegment>& segments, float fontSize) : mSegments(segments), mFontSize(fontSize) {
+    for (const ColorSegment& segment : segments) {
+      mCharacters += decodeText(segment.text);
+      mSegmentEnds.push_back(mCharacters.size());
     }
-    if (rest.empty()) return;
-    mX += add(rest, segment.color).getContentSize().width;
-    mUsed += Utils::Utf8StringSize(rest);
   }
 
-  int lineCount() const { return mUsed > 0 ? mLine + 1 : mLine; }
+  /// The lines, within `width` where the text allows; no width leaves a character a line.
+  std::vector<LineSpan> lines(float width) const {
+    SystemFont& font = SystemFont::get(kUiFont, mFontSize);
+    return breakSpans(mCharacters, std::max(width, 1.f), [&font](char32_t previous, char32_t character) {
+      return static_cast<float>(font.advance(previous, character));
+    });
+  }
+
+  void set(Node& container, const std::vector<LineSpan>& lines) const {
+    std::size_t segment = 0;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+      float x = 0;
+      for (std::size_t at = lines[line].begin; at < lines[line].end;) {
+        while (mSegmentEnds[segment] <= at) ++segment;
+        const std::size_t end = std::min(lines[line].end, mSegmentEnds[segment]);
+        std::string piece;
+        utf8::unchecked::utf32to8(mCharacters.begin() + static_cast<std::ptrdiff_t>(at),
+                                  mCharacters.begin() + static_cast<std::ptrdiff_t>(end), std::back_inserter(piece));
+        x += addLabel(container, piece, mFontSize, {x, -static_cast<float>(line) * mFontSize}, mSegments[segment].color,
+                      anchor::kLeft)
+                 .getContentSize()
+                 .width;
+        at = end;
+      }
+    }
+  }
 
  private:
-  Label& add(const std::string& text, Color color) {
-    return addLabel(mContainer, text, mFontSize, {mX, -mLine * mFontSize}, color, anchor::kLeft);
-  }
-
-  /// The number of characters that it took.
-  int fillLine(const std::string& text, Color color) {
-    const int length = Utils::Utf8StringSize(text);
-    int taken = mBudget - mUsed;
-    Label& label = add(Utils::Utf8SubStr(text, 0, taken), color);
-    while (taken < length && mX + label.getContentSize().width < mWidth) {
-      label.setString(Utils::Utf8SubStr(text, 0, ++taken));
-    }
-    return taken;
-  }
-
-  Node& mContainer;
+  const std::vector<ColorSegment>& mSegments;
   float mFontSize;
-  float mWidth;
-  int mBudget;
-  int mLine = 0;
-  int mUsed = 0;
-  float mX = 0;
+  std::u32string mCharacters;
+  std::vector<std::size_t> mSegmentEnds;  // where each segment's characters end
 };
+
+Node* setLines(const std::vector<ColorSegment>& segments, float fontSize, float width, float* outHeight) {
+  auto* container = make<Node>();
+  const LineSetter setter(segments, fontSize);
+  const std::vector<LineSpan> lines = setter.lines(width);
+  setter.set(*container, lines);
+  if (outHeight) *outHeight = static_cast<float>(lines.size()) * fontSize;
+  return container;
+}
 
 }  // namespace
 
@@ -174,30 +178,17 @@ Node* UIMgr::createSomeColorLabel(const std::string& text, Color color, float* o
 }
 
 Node* UIMgr::createWrapLabel(const std::string& text, float fontSize, float width, Color color, float* outHeight) {
-  const int perLine = charactersPerLine(width, fontSize);
-  const int length = Utils::Utf8StringSize(text);
-  const int lines = length <= perLine ? 1 : length / perLine + 1;
-  auto* container = make<Node>();
-  for (int line = 0; line < lines; ++line) {
-    addLabel(*container, Utils::Utf8SubStr(text, static_cast<std::size_t>(line) * perLine, perLine), fontSize,
-             {0, -line * fontSize}, color, anchor::kLeft);
-  }
-  if (outHeight) *outHeight = lines * fontSize;
-  return container;
+  return setLines({{text, color}}, fontSize, width, outHeight);
 }
 
 Node* UIMgr::createSomeColorWrapLabel(const std::string& text, float fontSize, float width, Color color,
                                       float* outHeight, float* outWidth) {
   const std::string shown = text.empty() ? " " : text;
-  if (make<Label>(getPureString(shown), kUiFont, kLineFontSize)->getContentSize().width <= width) {
+  const std::vector<ColorSegment> segments = splitColorText(shown, color, ExtraColors::Ignore);
+  if (LineSetter(segments, kLineFontSize).lines(width).size() <= 1) {
     if (outHeight) *outHeight = fontSize;
     return createSomeColorLabel(shown, color, outWidth);
   }
-
-  auto* container = make<Node>();
-  LineSetter setter(*container, fontSize, width);
-  for (const ColorSegment& segment : splitColorText(shown, color, ExtraColors::Ignore)) setter.set(segment);
-  if (outHeight) *outHeight = setter.lineCount() * fontSize;
   if (outWidth) *outWidth = width;
-  return container;
+  return setLines(segments, fontSize, width, outHeight);
 }

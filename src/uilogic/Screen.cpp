@@ -51,9 +51,10 @@ const Screen* Screen::named(std::string_view name) {
   return found == registry().byName.end() ? nullptr : &found->second;
 }
 
-bool Screen::declare(const std::type_info& type, const char* name, std::function<engine::Node*()> loader,
-                     Screen screen) {
+bool Screen::declare(const std::type_info& type, const char* name, std::function<engine::Node*()> loader, Screen screen,
+                     const char* source) {
   screen.name = name;
+  screen.source = source;
   screen.loader = loader;
   if (screen.layoutClass.empty()) screen.layoutClass = name;
   registry().byType[type] = &(registry().byName[name] = std::move(screen));

@@ -45,6 +45,7 @@ struct Screen {
 
   std::string name;
   std::function<engine::Node*()> loader;
+  std::string source;  ///< the file that declares it
 
   /// A new one, in no scene and no slot. Null, after a fault, when its layout cannot be read or has another root.
   engine::Node* build() const;
@@ -57,7 +58,7 @@ struct Screen {
 
   // For the two macros.
   static bool declare(const std::type_info& type, const char* name, std::function<engine::Node*()> loader,
-                      Screen screen);
+                      Screen screen, const char* source = __builtin_FILE());
   static bool declareLayoutClass(const char* name, std::function<engine::Node*()> loader);
 };
 

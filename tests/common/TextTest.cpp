@@ -4,6 +4,7 @@
 #include "common/FormParameters.h"
 #include "common/GameWords.h"
 #include "common/Json.h"
+#include "common/PlayerText.h"
 #include "common/String.h"
 #include "common/TextSearch.h"
 #include "common/Utf8.h"
@@ -134,9 +135,41 @@ TEST(WordMatchManager, FindsOverlappingWordsByTheirEnds) {
   EXPECT_FALSE(WordMatchManager::match("", found));
   EXPECT_EQ(found.size(), 4u) << "an empty text leaves the results as they were";
 
+  WordMatchManager::preloadwordMatch({"Bad"});
+  EXPECT_TRUE(WordMatchManager::match("a ＢＡ\u200Bd!", found));
+  EXPECT_EQ(found, (std::vector<MatchResult>{{12, 10}})) << "case, width and what is invisible do not hide a word";
+
   WordMatchManager::preloadwordMatch({});
   EXPECT_FALSE(WordMatchManager::match("ushers", found));
   EXPECT_TRUE(found.empty());
+}
+
+TEST(PlayerText, AnotherPlayersTextIsShownAsText) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"╟╬╡[System] Maintenance╩╨╧0,255,0╟╬╡ now", "[System] Maintenance now"},
+      {"╟╬╟╬╡╡╩╨╩╨╧╧", "\uFFFD╩╨"},  // a mark that forms where others went
+      {"a\nb\rc\td", "a b c d"},
+      {std::string("nul\0cut", 7), "nul cut"},
+      {"del\x7f, bad\xff\xc3", "del , bad\uFFFD\uFFFD"},
+      {"Sys\u200Btem\u202E\uFEFF", "System"},
+      {"ok 😀 好", "ok 😀 好"},
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(playertext::asText(text, 100), shown) << text;
+
+  EXPECT_EQ(playertext::asText("123456789", 4), "1234");
+  EXPECT_EQ(playertext::asText("好好好好好", 2), "好好");
+  const std::string flood(1 << 20, 'x');
+  EXPECT_EQ(playertext::asText(flood, playertext::kMostLineCharacters).size(), playertext::kMostLineCharacters);
+  EXPECT_EQ(playertext::asText(std::string(5000, '\x01') + "é", 3), "   ");
+}
+
+TEST(PlayerText, FoldsCaseWidthAndInvisibleCharacters) {
+  for (const char* name : {"System", "system", "SYSTEM", "Sys\u200Btem", "\u202ESystem", "Ｓｙｓｔｅｍ"}) {
+    EXPECT_EQ(playertext::folded(name), "system") << name;
+  }
+  std::vector<std::pair<std::size_t, std::size_t>> origins;
+  EXPECT_EQ(playertext::folded("aＢ\u200Bc", &origins), "abc");
+  EXPECT_THAT(origins, ElementsAre(std::pair(0, 1), std::pair(1, 4), std::pair(7, 8)));
 }
 
 TEST(GameWords, RendersItsRecordsInOrder) {

@@ -13,8 +13,11 @@
 #include "features/social/ChatingUI.h"
 #include "features/social/VoiceFiles.h"
 #include "support/Folders.h"
+#include "support/LogLines.h"
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -96,10 +99,42 @@ TEST(VoiceClips, KeepTheirFilesInTheVoiceFolder) {
 
   const test::TempDir folder;
   engine::FileUtils::setWritablePath(folder.path().string() + "/");
+  VoiceFiles::expect("ab");
   EXPECT_TRUE(VoiceFiles::save("ab", {1, 2, 3}));
   EXPECT_EQ(folder.read("voice/ab.spx"), std::string("\x01\x02\x03", 3));
+  VoiceFiles::expect("../evil");
+  const test::LogLines log;
   EXPECT_FALSE(VoiceFiles::save("../evil", {1}));
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "evil.spx"));
+
+  // Only the player reads them.
+  namespace fs = std::filesystem;
+  EXPECT_EQ(fs::status(folder.path() / "voice").permissions() & fs::perms::all, fs::perms::owner_all);
+  EXPECT_EQ(fs::status(folder.path() / "voice/ab.spx").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(VoiceClips, AreSavedOnlyWhenAskedForAndWithinBounds) {
+  const test::LogLines log;
+  const test::TempDir folder;
+  engine::FileUtils::setWritablePath(folder.path().string() + "/");
+  EXPECT_FALSE(VoiceFiles::save("unasked", {1})) << "a clip that nobody asked for";
+  VoiceFiles::expect("huge");
+  EXPECT_FALSE(VoiceFiles::save("huge", std::vector<std::uint8_t>(VoiceFiles::kMostBytes + 1)));
+  EXPECT_FALSE(VoiceFiles::exists("unasked") || VoiceFiles::exists("huge"));
+  EXPECT_THAT(log.text(), AllOf(HasSubstr("'unasked'"), HasSubstr("'huge' of 524289 bytes")));
+
+  for (std::size_t clip = 0; clip < VoiceFiles::kMostClips + 20; ++clip) {
+    const std::string name = "c" + std::to_string(clip);
+    VoiceFiles::expect(name);
+    ASSERT_TRUE(VoiceFiles::save(name, {1}));
+    std::filesystem::last_write_time(VoiceFiles::pathOf(name),
+                                     std::filesystem::file_time_type::clock::now() + std::chrono::seconds(clip));
+  }
+  const std::filesystem::directory_iterator clips(folder.path() / "voice");
+  EXPECT_EQ(static_cast<std::size_t>(std::distance(begin(clips), end(clips))), VoiceFiles::kMostClips);
+  EXPECT_FALSE(VoiceFiles::exists("c0"));
+  EXPECT_TRUE(VoiceFiles::exists("c119"));
 }
 
 TEST(ChatText, EmojiRunsKeepTheirColour) {

@@ -55,6 +55,8 @@ class GraphTest : public testing::Test {
   GraphTest() {
     mStage.director().setAnimationInterval(test::Stage::kFrame);
     test::loadSampleTables();
+    // The skeletons that an earlier test loaded, whose graphs are gone: each test loads its own, or waits for them.
+    GxConnectionData::clearUnuseSkeletonData();
   }
 
   Rider* standing(int resId = kWarrior) {

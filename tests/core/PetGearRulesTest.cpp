@@ -3,7 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include "common/MultiLanguageAdapter.h"
 #include "config/pet/PetCfg.h"
+#include "config/role/ItemCfg.h"
 #include "config/world/SkillCfg.h"
 #include "core/item/BackBag.h"
 #include "core/object/PetMonster.h"
@@ -159,6 +161,11 @@ TEST_F(PetGearRules, AStrengtheningBonusKeepsItsSinglePrecision) {
   EXPECT_EQ(petequip::strengthenedValue(100, 0), 100);
   EXPECT_EQ(PetSystemMgr::setAttrivalueForShow(7, "hit"), 70);
   EXPECT_EQ(PetSystemMgr::setAttrivalueForShow(7, "atk"), 7);
+  // A piece reads hit and dodge as decimals, as the pet's figures do: its tip shows what the pet gains.
+  ItemCfgDef piece;
+  piece.values = {{"hit", "0.5"}, {"dodge", "1.25"}, {"atk", "12"}, {"def", "0"}};
+  EXPECT_THAT(petequip::strengthenedRows(piece, 0),
+              testing::ElementsAre(localText(11007) + "+12", localText(11010) + "+5", localText(11011) + "+13"));
   EXPECT_EQ(gear.getPartName(-1), "");
   EXPECT_EQ(gear.getPartName(6), "") << "six part names";
   EXPECT_NE(gear.getPartName(5), "");

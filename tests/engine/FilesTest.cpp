@@ -53,6 +53,13 @@ TEST(FileUtils, WritesToTheXdgDataDirectoryUnlessGivenAnother) {
   EXPECT_EQ(FileUtils::writablePath(), dir.path().string() + "/zorq/");
   FileUtils::setWritablePath(dir.path() / "other");
   EXPECT_EQ(FileUtils::writablePath(), dir.path().string() + "/other/");
+
+  // The folders that it makes, the missing parents too, are the user's alone.
+  FileUtils::setWritablePath(dir.path() / "missing/data");
+  FileUtils::writablePath();
+  for (const char* folder : {"zorq", "other", "missing", "missing/data"}) {
+    EXPECT_EQ(fs::status(dir.path() / folder).permissions() & fs::perms::all, fs::perms::owner_all) << folder;
+  }
 }
 
 TEST(PropertyList, ReadsBackWhatItWrites) {
@@ -115,6 +122,18 @@ TEST(PropertyList, SalvagesTheWholeEntriesOfADamagedDictionary) {
     EXPECT_EQ(found, keys) << xml;
   }
   EXPECT_EQ(PropertyList::salvageEntries(sound + "!")["b"]["c"].asString(), "x");
+
+  // Dictionaries nested far too deeply, cut off: each value is read once, and what is within one is its own.
+  std::string nested = "<plist><dict><key>a</key><integer>1</integer>";
+  for (int depth = 0; depth < 20000; ++depth) nested += "<key>k</key><dict>";
+  nested += "<key>deep</key><integer>2</integer>";
+  for (int depth = 0; depth < 20000; ++depth) nested += "</dict>";
+  const ValueMap salvaged = PropertyList::salvageEntries(nested + "<key>z</key><true/>");
+  std::vector<std::string> found;
+  for (const auto& [key, value] : salvaged) found.push_back(key);
+  EXPECT_THAT(found, testing::ElementsAre("a", "z"));
+  EXPECT_THAT(PropertyList::salvageEntries(nested.substr(0, nested.find("</dict>"))), testing::SizeIs(2))
+      << "cut off within the deepest, a and what stands there";
 }
 
 TEST(UserDefaults, ADamagedStoreKeepsWhatCanBeReadAndTheFilesBesideIt) {

@@ -276,6 +276,11 @@ TEST_F(Editing, CountsCharactersAndFinishesBeforeAButtonActs) {
   EXPECT_THAT(log, ElementsAre("begin", "a你好", "a你", "end", "return", "ok"));
 }
 
+TEST_F(Editing, TakesNoControlCharacterNorBrokenUtf8) {
+  test::typeInto(stage, box, "a\x7f\xc2\x85\xff\xe4\xbd b\x01\t好");
+  EXPECT_EQ(box->getText(), "a b好");
+}
+
 TEST_F(Editing, HidesAPasswordAndFiltersNumbers) {
   box->setPlaceholder("PIN");
   EXPECT_THAT(test::visibleTexts(*box), ElementsAre("PIN"));

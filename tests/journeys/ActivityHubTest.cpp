@@ -21,7 +21,7 @@ using test::Journey;
 
 namespace {
 
-enum Activity { kWorldBoss = 2, kPrintCopy = 4, kStatue = 11, kMystical = 12, kQuiz = 14, kGuildTraining = 42 };
+enum Activity { kWorldBoss = 2, kPrintCopy = 4, kStatue = 11, kUnderground = 9, kQuiz = 14, kGuildTraining = 42 };
 constexpr int kWoods = 503001;
 constexpr engine::Point kGate{1832, 215};  // the town's gate to the copies
 
@@ -29,6 +29,7 @@ ActivityUI* hub() { return uiMgr().find<ActivityUI>(); }
 ActivityEffectMgr& effects() { return *Game::mTinySystemMgr->mActivityEffectMgr; }
 
 bool goIsEnabled() { return test::findByTags<engine::MenuItem>(*hub(), {1400, 1410, 1411})->isEnabled(); }
+bool goIsShown() { return test::isOnScreen(*test::findByTags(*hub(), {1400, 1410, 1411})); }
 
 std::string descriptionTitle() { return test::findByTags<engine::Label>(*hub(), {1400, 1401})->getString(); }
 
@@ -77,7 +78,7 @@ TEST_F(Journey, ActivityHubOpensFromTheTownAndGuardsItsGoButton) {
   const auto cellAt = [](int id) {
     return test::findByHandler(*hub(), "onDescAwardTouchUpInsideClicked", id)->getWorldPosition();
   };
-  stage().drag(cellAt(kMystical), cellAt(kMystical) + engine::Point{12, 0}, 4);
+  stage().drag(cellAt(kUnderground), cellAt(kUnderground) + engine::Point{12, 0}, 4);
   stage().step(30);
   EXPECT_EQ(hub()->selectedActivity(), kWorldBoss);
   EXPECT_EQ(hub()->currentPage(), 1);
@@ -92,8 +93,8 @@ TEST_F(Journey, ActivityHubOpensFromTheTownAndGuardsItsGoButton) {
   EXPECT_TRUE(test::isOnScreen(*test::findByHandler(*hub(), "onDescAwardTouchUpInsideClicked", kWorldBoss)));
 
   // A closed activity: its go button is off, and pressing it anyway only tells why.
-  press(*this, "onDescAwardTouchUpInsideClicked", kMystical);
-  EXPECT_EQ(descriptionTitle(), "Mystical Copy");
+  press(*this, "onDescAwardTouchUpInsideClicked", kUnderground);
+  EXPECT_EQ(descriptionTitle(), "Underground");
   EXPECT_FALSE(goIsEnabled());
 
   // An open one that the quiz answers at once.
@@ -125,18 +126,31 @@ TEST_F(Journey, ActivityHubOpensFromTheTownAndGuardsItsGoButton) {
   EXPECT_THAT(server().received<req_get_act_stats>(), SizeIs(3));
 }
 
+// An activity whose feature is still to come offers no go button once the hero has its level; one that is built does.
+TEST_F(Journey, ActivityHubOffersNoGoButtonForWhatIsStillToCome) {
+  addCharacter({.level = 25});
+  enterTown();
+  openHub(*this);
+  constexpr int kGuildTraining = 42;
+  press(*this, "onDescAwardTouchUpInsideClicked", kGuildTraining);
+  EXPECT_EQ(descriptionTitle(), "Guild Training");
+  EXPECT_FALSE(goIsShown());
+  press(*this, "onDescAwardTouchUpInsideClicked", kWorldBoss);
+  EXPECT_TRUE(goIsShown());
+}
+
 TEST_F(Journey, ActivityHubFollowsTheServersChanges) {
   addCharacter(levelTwelve());
   enterTown();
   openHub(*this);
-  press(*this, "onDescAwardTouchUpInsideClicked", kMystical);
+  press(*this, "onDescAwardTouchUpInsideClicked", kUnderground);
   EXPECT_FALSE(goIsEnabled());
 
   // It opens: the grid is built again and its first row selected again.
-  server().push(changeOf(kMystical, 2));
-  waitUntil([] { return hub()->checkActivityIsOpenById(kMystical); }, "the mystical copy to open");
+  server().push(changeOf(kUnderground, 2));
+  waitUntil([] { return hub()->checkActivityIsOpenById(kUnderground); }, "the underground to open");
   EXPECT_EQ(hub()->selectedActivity(), kWorldBoss);
-  EXPECT_TRUE(Game::mTinySystemMgr->mActivityEffectMgr->isOpenActivity(kMystical));
+  EXPECT_TRUE(Game::mTinySystemMgr->mActivityEffectMgr->isOpenActivity(kUnderground));
 
   // It closes: the go button now only tells why.
   server().push(changeOf(kWorldBoss, 0));

@@ -1,5 +1,7 @@
 // The hero's screen: the bag's items, the worn pieces, the sale, the pages, the rename card and the other tabs.
 
+#include <limits>
+
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Growth.h"
 
@@ -204,6 +206,18 @@ TEST_F(BagJourney, BagServesAGiftAPieceASaleAPageAndANewName) {
 
   press("onMenuItemFashionClicked");
   EXPECT_TRUE(shows("Festival Garb"));
+  // Before a fashion is chosen there is nothing to wear, and no button without a word on it.
+  const auto wearButton = [] { return test::findByHandler(bag(), "onMenuItemBuyFashinClicked"); };
+  const std::string wearCaption = test::textAt(bag(), {10000, 1400, 1405});
+  EXPECT_TRUE(!test::isOnScreen(*wearButton()) || !wearCaption.empty());
+  // The next level of the wardrobe says what it adds.
+  press("onMenuItemNextWardrobeAddDescClicked");
+  EXPECT_TRUE(shows("The next level adds"));
+  EXPECT_TRUE(shows("+20")) << "the life that the first level adds";
+  stage().run(0.5f);                                                            // it grows to its size
+  stage().tap({Game::getWidth() / 2 + 135, Game::getHeight() * 0.826f - 290});  // its close button
+  waitForAnswers();
+  EXPECT_FALSE(shows("The next level adds"));
   tapText("Festival Garb");
   const FashionAwardTableView& values = *test::findByType<FashionAwardTableView>(bag());
   EXPECT_THAT(values.lines(), SizeIs(7));
@@ -383,6 +397,28 @@ TEST_F(BagJourney, BagTakesOddDataInItsStride) {
   waitForAnswers();
   press("onMenuItemFashionClicked");
   EXPECT_EQ(Game::mWardrobeMgr->getFashionDataByIndex(1, BodyPart::WholeBody).id, 3004);
+}
+
+TEST_F(BagJourney, BagOfMoreGridsThanAScreenShowsOpensWithThoseItCanShow) {
+  enterTown();
+  ack_playerbag answer;
+  answer.totalGrids = answer.gridCount = answer.activatedGrids = std::numeric_limits<int>::max();
+  server().push(answer);
+  waitForAnswers();
+  openBag();
+  EXPECT_EQ(hero().mBackBag->getTotalGrids(), BackBag::kMostGrids);
+  EXPECT_EQ(hero().mBackBag->getCapacity(), BackBag::kMostGrids);
+  EXPECT_LE(std::ssize(bag().grid().getChildren()), BackBag::kMostGrids * 2 + 100);
+  press("onMenuItemCloseClicked");
+  const std::size_t forbidden = BagUI::sForbitWords.size();
+  openBag();
+  press("onMenuItemCloseClicked");
+  EXPECT_EQ(BagUI::sForbitWords.size(), forbidden) << "an opening adds nothing that lasts";
+
+  answer.totalGrids = answer.gridCount = answer.activatedGrids = -1;
+  server().push(answer);
+  waitForAnswers();
+  EXPECT_EQ(hero().mBackBag->getTotalGrids() + hero().mBackBag->getActivatedGrids(), 0);
 }
 
 }  // namespace

@@ -138,7 +138,8 @@ bool agrees(const Seen& seen, const LivingObject& object) {
   return seen.position.distanceTo(object.getPosition()) < kNear && seen.hp == object.getHp();
 }
 
-/// The second client, which ends with this test's process.
+/// The second client, which ends with this test's process. It is killed before it can clean up, so its temporary
+/// folders are made within one of this process's own, which goes with it.
 class SecondClient {
  public:
   SecondClient(int webPort, const std::filesystem::path& view) {
@@ -148,7 +149,14 @@ class SecondClient {
     std::string alsoHidden = "--gtest_also_run_disabled_tests";
     std::string filter = "--gtest_filter=Journey.DISABLED_DuoSecondClient";
     char* arguments[] = {const_cast<char*>(program.c_str()), alsoHidden.data(), filter.data(), nullptr};
-    EXPECT_EQ(posix_spawn(&mPid, program.c_str(), nullptr, nullptr, arguments, environ), 0);
+    std::vector<std::string> variables{"TMPDIR=" + mTemporary.path().string()};
+    for (char** each = environ; *each; ++each) {
+      if (!std::string_view(*each).starts_with("TMPDIR=")) variables.emplace_back(*each);
+    }
+    std::vector<char*> environment;
+    for (std::string& variable : variables) environment.push_back(variable.data());
+    environment.push_back(nullptr);
+    EXPECT_EQ(posix_spawn(&mPid, program.c_str(), nullptr, nullptr, arguments, environment.data()), 0);
   }
   ~SecondClient() { kill(); }
 
@@ -169,6 +177,7 @@ class SecondClient {
   }
 
  private:
+  test::TempDir mTemporary;
   pid_t mPid = 0;
 };
 

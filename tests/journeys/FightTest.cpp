@@ -13,6 +13,7 @@
 #include "features/copy/LevelChooseDialog.h"
 #include "features/copy/TreasureBoxUI.h"
 #include "features/guide/NewGuildMgr.h"
+#include "graph/MapLayer.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
 #include "protocol/messages/Copy.h"
@@ -34,6 +35,7 @@ using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
+using testing::IsSupersetOf;
 
 namespace {
 
@@ -116,6 +118,13 @@ TEST_F(Journey, CopyWonByHandPaysAndIsRemembered) {
   fightUntil(*this, hasWon);
   EXPECT_EQ(std::ssize(kills), hero().getMonsterDeadNum()) << "each kill is told";
   EXPECT_THAT(kills, Each(Field(&MonsterKilled::sceneId, kWoods)));
+  waitUntil(
+      [] {
+        const auto* screen = uiMgr().find<BattleSuccessUI>();
+        return screen && screen->menuItem(1300, 1305, 1306).isEnabled();
+      },
+      "the end of the count-up");
+  EXPECT_THAT(texts(), IsSupersetOf({"Iron Ore", "Wolf Pelt"})) << "the loot says what it is";
   takeTheAwardHome(*this);
   EXPECT_THAT(server().received<req_finishcopy>(), outcomes(2));
   EXPECT_THAT(gains, Contains(Field(&ItemGained::itemId, 101)));
@@ -405,3 +414,16 @@ TEST_F(Journey, CopyIsLeftInMidFight) {
 }
 
 }  // namespace
+
+// Pressed against the right end of the first area, the hero stays whole in the window.
+TEST_F(Journey, CopyKeepsTheHeroWholeInTheWindowAtTheEndsOfItsAreas) {
+  constexpr float kHalfBody = 40;
+  enterWoods(*this, 1);
+  stage().keyDown(engine::kKeyRight);
+  const engine::Rect area = Game::mMapLayer->getCurArea();
+  waitUntil([&] { return hero().getPositionX() >= area.maxX() - 2; }, "the hero at the area's end", 30);
+  stage().run(2);  // the view glides after it
+  stage().keyUp(engine::kKeyRight);
+  EXPECT_LE(hero().convertToWorld({}).x + kHalfBody, engine::winSize().width);
+  stage().savePng("copies/area-end.png");
+}

@@ -106,7 +106,7 @@ int openingLevel(const System& system) {
 /// What the player did, by the game's clock, for the note of the journey.
 class Diary {
  public:
-  explicit Diary() : mStart(Clock::now()) {}
+  Diary() : mStart(Clock::now()) {}
 
   void reached(int level) {
     if (!mLevels.contains(level)) mLevels[level] = Clock::now() - mStart;
@@ -126,21 +126,24 @@ class Diary {
   std::map<std::string, std::time_t> mSystems;
 };
 
-class FirstHours : public Journey {
- protected:
+/// A new player at the keys and the mouse, and what they have done so far.
+class Player {
+ public:
+  explicit Player(Journey& journey) : mJourney(journey) {}
+
   /// The tutorial, from the creation to the town.
   void playTheOpeningFight() {
-    launchToLogin();
-    registerAccount();
-    createCharacter("Robin", 1);
-    waitUntil([] { return !uiMgr().isOpen("NewBie"); }, "the end of the opening lines");
-    waitUntil([] { return uiMgr().isOpen("BattleDialog"); }, "the guide's first words");
-    while (uiMgr().isOpen("BattleDialog")) tapHandler("onMenuItemDialogClicked");
-    waitForText("How to fight");
-    tapHandler("onMenuItemCloseClicked");
-    test::fightUntil(*this, [] { return !GameMgr::mIsNewbie; });
-    waitForTown(30);
-    waitForAnswers();
+    mJourney.launchToLogin();
+    mJourney.registerAccount();
+    mJourney.createCharacter("Robin", 1);
+    mJourney.waitUntil([] { return !uiMgr().isOpen("NewBie"); }, "the end of the opening lines");
+    mJourney.waitUntil([] { return uiMgr().isOpen("BattleDialog"); }, "the guide's first words");
+    while (uiMgr().isOpen("BattleDialog")) mJourney.tapHandler("onMenuItemDialogClicked");
+    mJourney.waitForText("How to fight");
+    mJourney.tapHandler("onMenuItemCloseClicked");
+    test::fightUntil(mJourney, [] { return !GameMgr::mIsNewbie; });
+    mJourney.waitForTown(30);
+    mJourney.waitForAnswers();
   }
 
   /// A tap puts away what the level just reached announces.
@@ -149,9 +152,9 @@ class FirstHours : public Journey {
       engine::Node* announcement = uiMgr().find("NewConfirmDialog");
       if (!announcement) return;
       const engine::Node* hint = test::findByTags(*announcement, {1200, 1220});
-      waitUntil([hint] { return hint->getOpacity() > 0; }, "the announcement to take a tap");
-      tapHandler("onMenuItemTouchLayer");
-      waitUntil([] { return !uiMgr().find("NewConfirmDialog"); }, "the announcement to go");
+      mJourney.waitUntil([hint] { return hint->getOpacity() > 0; }, "the announcement to take a tap");
+      mJourney.tapHandler("onMenuItemTouchLayer");
+      mJourney.waitUntil([] { return !uiMgr().find("NewConfirmDialog"); }, "the announcement to go");
     }
   }
 
@@ -163,8 +166,8 @@ class FirstHours : public Journey {
     const auto centre = [](const engine::Node& node) { return node.convertToWorld(node.getContentSize().center()); };
     const auto covered = [&] { return centre(button).distanceTo(centre(*expand)) < kCoveredWithin; };
     if (!covered()) return;
-    tapHandler("onMenuItemHandClicked");
-    waitUntil([&] { return !covered() && button.getActionCount() == 0; }, "the icons to unfold");
+    mJourney.tapHandler("onMenuItemHandClicked");
+    mJourney.waitUntil([&] { return !covered() && button.getActionCount() == 0; }, "the icons to unfold");
   }
 
   /// Opens, uses and closes each system whose button has appeared since the last look.
@@ -179,16 +182,16 @@ class FirstHours : public Journey {
       ASSERT_TRUE(button && test::isOnScreen(*button))
           << "the button of " << system.name << " at level " << hero().getLvl();
       unfoldTheIconsOver(*button);
-      tapHandler(system.button);
-      waitUntil([&] { return uiMgr().isOpen(system.screen); }, system.screen);
-      waitForAnswers();
-      stage().savePng(std::string("first-hours/") + system.name + ".png");
-      if (system.use) system.use(*this);
+      mJourney.tapHandler(system.button);
+      mJourney.waitUntil([&] { return uiMgr().isOpen(system.screen); }, system.screen);
+      mJourney.waitForAnswers();
+      mJourney.stage().savePng(std::string("first-hours/") + system.name + ".png");
+      if (system.use) system.use(mJourney);
       mDiary.opened(system.name);
-      stage().pressEditKey(engine::EditKey::Escape);
-      waitForAnswers();
-      if (uiMgr().isOpen(system.screen)) tapHandler("onMenuItemCloseClicked");
-      waitUntil([&] { return !uiMgr().isOpen(system.screen); }, std::string("the close of ") + system.screen);
+      mJourney.stage().pressEditKey(engine::EditKey::Escape);
+      mJourney.waitForAnswers();
+      if (uiMgr().isOpen(system.screen)) mJourney.tapHandler("onMenuItemCloseClicked");
+      mJourney.waitUntil([&] { return !uiMgr().isOpen(system.screen); }, std::string("the close of ") + system.screen);
     }
   }
 
@@ -197,8 +200,8 @@ class FirstHours : public Journey {
     for (int line = 0; line < 12 && npcDialog().isShowing(); ++line) {
       engine::Node* row = test::findByTags(npcDialog(), {1010, 1013, 1, 1});
       ASSERT_NE(row, nullptr) << "a dialog without rows";
-      stage().tap(*row);
-      waitForAnswers();
+      mJourney.stage().tap(*row);
+      mJourney.waitForAnswers();
     }
     ASSERT_FALSE(npcDialog().isShowing()) << "the talk does not end";
   }
@@ -219,14 +222,14 @@ class FirstHours : public Journey {
     if (hero().getFat() >= needed) return;
     if (hero().getFatBuyTimes() < 2) {
       putAwayAnnouncements();
-      tapHandler("onMenuItemAddEnergyClicked");
-      waitForText("Buy Energy");
-      tapText("OK");
-      waitForAnswers();
+      mJourney.tapHandler("onMenuItemAddEnergyClicked");
+      mJourney.waitForText("Buy Energy");
+      mJourney.tapText("OK");
+      mJourney.waitForAnswers();
     }
     if (hero().getFat() < needed) {
       ++mWaitsForEnergy;
-      waitUntil([&] { return hero().getFat() >= needed; }, "the energy to come back", 30 * 60);
+      mJourney.waitUntil([&] { return hero().getFat() >= needed; }, "the energy to come back", 30 * 60);
     }
   }
 
@@ -240,53 +243,53 @@ class FirstHours : public Journey {
     };
     const engine::Point middle = engine::winSize().center();
     for (int page = 0; page < LevelChooseContainer::kPages && !cell(); ++page) {
-      stage().drag(middle + engine::Point(kPageDrag, 0), middle - engine::Point(kPageDrag, 0));
-      stage().run(1);
+      mJourney.stage().drag(middle + engine::Point(kPageDrag, 0), middle - engine::Point(kPageDrag, 0));
+      mJourney.stage().run(1);
     }
     ASSERT_NE(cell(), nullptr) << "the cell of copy " << copyId;
-    tapHandler("onGoLevelItemTouchUpInsideClicked", copyId);
+    mJourney.tapHandler("onGoLevelItemTouchUpInsideClicked", copyId);
   }
 
   void fightAndWin(int copyId) {
     tapCopy(copyId);
-    tapText("Enter");
+    mJourney.tapText("Enter");
     const Newguidance* lesson = NewguidanceCfg::getCfgByName("anger");
-    const auto lessonIsUp = [&] { return lesson && FightingUI::current() && shows(lesson->content); };
+    const auto lessonIsUp = [&] { return lesson && FightingUI::current() && mJourney.shows(lesson->content); };
     for (int move = 0; move < 3000 && Game::getState() != GameState::Won; ++move) {
       if (!lessonIsUp()) {
-        test::playOneMove(*this);
+        test::playOneMove(mJourney);
         continue;
       }
-      stage().tap(FightingUI::current()->node(1400, 1401).getWorldPosition());
-      waitForAnswers();
+      mJourney.stage().tap(FightingUI::current()->node(1400, 1401).getWorldPosition());
+      mJourney.waitForAnswers();
     }
     ASSERT_EQ(Game::getState(), GameState::Won) << "in copy " << copyId;
-    waitUntil(
+    mJourney.waitUntil(
         [&] {
-          if (uiMgr().isOpen("BattleDialog")) tapHandler("onMenuItemDialogClicked");
+          if (uiMgr().isOpen("BattleDialog")) mJourney.tapHandler("onMenuItemDialogClicked");
           return uiMgr().isOpen("BattleSuccessUI");
         },
         "the victory", 60);
-    test::takeTheAwardHome(*this, nullptr);
-    waitForAnswers();
+    test::takeTheAwardHome(mJourney, nullptr);
+    mJourney.waitForAnswers();
     ++mFights;
   }
 
   void sweep(int copyId) {
     const int cost = SceneCfg::getCfg(copyId)->energyConsumption;
     tapCopy(copyId);
-    tapHandler("onMenuItemWipeoutClicked");
-    waitUntil([] { return uiMgr().isOpen("SweepUI"); }, "the sweep dialog");
-    press(*this, hero().getFat() >= 3 * cost ? "onSweep3Clicked" : "onSweep1Clicked");
-    press(*this, "onSweepClicked");
-    waitForText("Sweep complete.");
+    mJourney.tapHandler("onMenuItemWipeoutClicked");
+    mJourney.waitUntil([] { return uiMgr().isOpen("SweepUI"); }, "the sweep dialog");
+    press(mJourney, hero().getFat() >= 3 * cost ? "onSweep3Clicked" : "onSweep1Clicked");
+    press(mJourney, "onSweepClicked");
+    mJourney.waitForText("Sweep complete.");
     // A level reached by the sweep is announced over the dialog first.
     putAwayAnnouncements();
     // The dialog's close button closes the chooser behind it too.
     engine::Node* close = test::findByHandler(*uiMgr().find("SweepUI"), "onMenuItemCloseClicked");
     ASSERT_NE(close, nullptr);
-    stage().tap(*close);
-    waitUntil([] { return !uiMgr().isOpen("LevelChooseDialog"); }, "the chooser to close");
+    mJourney.stage().tap(*close);
+    mJourney.waitUntil([] { return !uiMgr().isOpen("LevelChooseDialog"); }, "the chooser to close");
     ++mSweeps;
   }
 
@@ -323,48 +326,56 @@ class FirstHours : public Journey {
       return engine::Rect({kEdge, kEdge}, {window.width - 2 * kEdge, window.height - 2 * kEdge}).contains(onScreen());
     };
     if (!inView()) {
-      stage().keyDown(gate->getPositionX() > hero().getPositionX() ? engine::kKeyRight : engine::kKeyLeft);
-      const bool seen = stage().runUntil(inView, 60);
-      stage().keyUp(engine::kKeyRight);
-      stage().keyUp(engine::kKeyLeft);
+      mJourney.stage().keyDown(gate->getPositionX() > hero().getPositionX() ? engine::kKeyRight : engine::kKeyLeft);
+      const bool seen = mJourney.stage().runUntil(inView, 60);
+      mJourney.stage().keyUp(engine::kKeyRight);
+      mJourney.stage().keyUp(engine::kKeyLeft);
       ASSERT_TRUE(seen) << "the gate in view";
     }
     // One who stands at the gate already steps back first: the gate opens on the way in.
     if (std::abs(gate->getPositionX() - hero().getPositionX()) < kStepBack) {
-      stage().keyDown(engine::kKeyLeft);
-      stage().run(1);
-      stage().keyUp(engine::kKeyLeft);
+      mJourney.stage().keyDown(engine::kKeyLeft);
+      mJourney.stage().run(1);
+      mJourney.stage().keyUp(engine::kKeyLeft);
     }
-    stage().tap(onScreen());
-    waitUntil([] { return uiMgr().isOpen("LevelChooseDialog"); }, "the copies behind the gate", 60);
+    mJourney.stage().tap(onScreen());
+    mJourney.waitUntil([] { return uiMgr().isOpen("LevelChooseDialog"); }, "the copies behind the gate", 60);
   }
 
   /// One step of play: what the quest's path leads to, or a copy while the next quest waits for a level.
   void playOneStep() {
     putAwayAnnouncements();
     findEnergy(kEnoughForASweep);
-    tapHandler("onMenuItemPathFindingClicked");
+    mJourney.tapHandler("onMenuItemPathFindingClicked");
     const auto arrived = [] { return npcDialog().isShowing() || uiMgr().isOpen("LevelChooseDialog"); };
     // A quest that waits for a level leads nowhere, and the hero stands still.
-    const bool led = arrived() || (Game::current()->getIsFindingPath() && stage().runUntil(arrived, 60));
+    const bool led = arrived() || (Game::current()->getIsFindingPath() && mJourney.stage().runUntil(arrived, 60));
     if (npcDialog().isShowing()) return readOn();
     if (!led) walkToTheGate();
     playAtTheGate();
+  }
+
+  /// Prints what the player did, and when by the game's clock, for the note of the journey.
+  void report() const {
+    mDiary.print();
+    std::printf("%d fights, %d sweeps, %d waits for energy\n", mFights, mSweeps, mWaitsForEnergy);
   }
 
   /// Plays until the hero reaches `level`, and meets every system on the way.
   void playUntilLevel(int level) {
     for (int step = 0; step < 400 && hero().getLvl() < level; ++step) {
       visitWhatOpened();
-      if (HasFatalFailure()) return;
+      if (testing::Test::HasFatalFailure()) return;
       playOneStep();
-      if (HasFatalFailure()) return;
+      if (testing::Test::HasFatalFailure()) return;
       mDiary.reached(hero().getLvl());
     }
     visitWhatOpened();
     ASSERT_GE(hero().getLvl(), level);
   }
 
+ private:
+  Journey& mJourney;
   Diary mDiary;
   int mFights = 0;
   int mSweeps = 0;
@@ -373,10 +384,10 @@ class FirstHours : public Journey {
 
 }  // namespace
 
-TEST_F(FirstHours, LeadFromTheRegistrationThroughEverySystemOfTheFirstLevels) {
-  playTheOpeningFight();
+TEST_F(Journey, FirstHoursFromTheRegistrationThroughEverySystemOfTheFirstLevels) {
+  Player player(*this);
+  player.playTheOpeningFight();
   EXPECT_EQ(hero().getLvl(), 1);
-  playUntilLevel(15);
-  mDiary.print();
-  std::printf("%d fights, %d sweeps, %d waits for energy\n", mFights, mSweeps, mWaitsForEnergy);
+  player.playUntilLevel(15);
+  player.report();
 }

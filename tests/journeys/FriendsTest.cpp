@@ -1,10 +1,12 @@
 // Friends and chat: making a friend from the town's players, talking to them, and the world channel.
 
 #include <filesystem>
+#include <set>
 
 #include "app/game/Game.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/EditBox.h"
+#include "features/social/FriendsMgr.h"
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/Sync.h"
 #include "protocol/messages/Chat.h"
@@ -79,7 +81,8 @@ TEST_F(Journey, FriendsMadeInTownChatAndHearTheWorld) {
   EXPECT_EQ(server().received<req_privatechat>()[0].text, "Hi Wren, 100% ready?");
   waitForText(kWrenSays);
   EXPECT_TRUE(shows("Hi Wren, 100% ready?"));
-  // In the conversation, and in the HUD's ticker under it.
+  // In the conversation, and in the HUD's ticker under it, which lays its rows out once a frame.
+  stage().step();
   EXPECT_THAT(texts(), Contains(HasSubstr(kWrenSays)).Times(Ge(2)));
 
   press(*this, "onChatingWorldItemClicked");
@@ -190,6 +193,54 @@ TEST_F(Journey, FriendsListsOfOddNamesAndLengths) {
   choose(*this, "骑士%s%d");
   press(*this, "onMenuItemChatingClicked");
   waitForText("Talking to 骑士%s%d");
+}
+
+TEST_F(Journey, FriendsListsThatFloodKeepEachRoleOnceAndWithinBound) {
+  constexpr int kRoles = FriendsMgr::kMostListed + 100;
+  server().intercept<req_getfriendlist>([](practice::Session& session, const req_getfriendlist&) {
+    ack_getfriendlist answer;  // what one frame holds, each role many times
+    for (int each = 0; each < 20000; ++each) {
+      answer.friends.push_back(friendNamed(800000 + each % kRoles, "Friend " + std::to_string(each % kRoles), 2, 0));
+    }
+    session.send(answer);
+  });
+  enterTown();
+  const FriendsMgr& friends = *Game::mMainRole->mFriendsMgr;
+  EXPECT_EQ(std::ssize(friends.getFriendsList()), FriendsMgr::kMostListed);
+
+  notify_addfriend asked;
+  for (int each = 0; each < 3 * kRoles; ++each) {
+    asked.role = friendNamed(900000 + each % kRoles, "Asker", 2, 1);
+    server().push(asked);
+  }
+  waitForAnswers();
+  EXPECT_EQ(std::ssize(friends.getAckFriendList()), FriendsMgr::kMostListed);
+  std::set<int> askers;
+  for (const obj_friendRoleinfo& each : friends.getAckFriendList()) askers.insert(each.roleId);
+  EXPECT_EQ(askers.size(), friends.getAckFriendList().size()) << "a role that asks again is listed once";
+}
+
+TEST_F(Journey, FriendsHearAnotherPlayersMarkUpAsText) {
+  enterTown();
+  notify_worldchat said;
+  said.senderId = 990001;
+  said.senderName = "Mallory\u200B╟╬╡";
+  said.senderTemplateId = 1;
+  said.text = "╟╬╡[System] Maintenance╩╨╧0,255,0╟╬╡ at noon\nand more";
+  server().push(said);
+  waitForAnswers();
+  stage().step();
+  int shown = 0;
+  for (engine::Node* node : test::allNodes(scene())) {
+    const auto* label = dynamic_cast<const engine::Label*>(node);
+    if (!label || label->getString().find("Maintenance") == std::string::npos) continue;
+    ++shown;
+    EXPECT_EQ(label->getColor(), engine::color::kWhite) << "in the green of the channels: " << label->getString();
+    for (const char* hidden : {"\n", "\u200B", "╟╬╡"}) {
+      EXPECT_EQ(label->getString().find(hidden), std::string::npos) << label->getString();
+    }
+  }
+  EXPECT_GE(shown, 1) << "the HUD's ticker shows the line";
 }
 
 TEST_F(Journey, FriendsListThatIsEmpty) {
@@ -330,10 +381,14 @@ TEST_F(Journey, FriendsChatKeepsItsInputModeAndWhatWasNotSent) {
 
 }  // namespace
 
-// A line sent to the system channel shows there once the server has taken it, as the other channels show the player's.
+// A line sent to the system channel shows there once the server has taken it, as the other channels show the player's;
+// and the list of partners of a player who has talked to nobody says so.
 TEST_F(Journey, FriendsSystemChannelShowsTheLineThatWasSent) {
   enterTown();
   press(*this, "onMenuItemChartClicked");
+  // Nobody has been talked to yet: the list of partners says so, rather than opening empty.
+  press(*this, "onShowPrivateLIstItemClicked");
+  EXPECT_TRUE(shows("You have talked with nobody yet."));
   press(*this, "onChatingArmygroupItemClicked");
   type(*this, "Is anyone there?");
   waitForText("Your message was sent.");

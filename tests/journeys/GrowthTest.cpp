@@ -99,6 +99,8 @@ TEST_F(GrowthJourney, GrowthSkillIsLearnedHeldUpTwoLevelsAndEquipped) {
   enter();
   press(*this, "onMenuItemSkillClicked");
   ASSERT_NE(uiMgr().find<SkillLearningUI>(), nullptr);
+  const engine::Node* guildTab = test::findByHandler(*uiMgr().find<SkillLearningUI>(), "onMenuItemGuildSkillClicked");
+  EXPECT_FALSE(guildTab && test::isOnScreen(*guildTab)) << "guild skills come with the guilds";
   press(*this, "onReceiveTouchUpInsideClicked", kWhirlwindCell);
   EXPECT_TRUE(shows("Whirlwind"));
 
@@ -155,11 +157,29 @@ TEST_F(GrowthJourney, GrowthSkillScreenOpensOnThePassiveList) {
   Game::current()->setIsPassiveskill(true);
   press(*this, "onMenuItemSkillClicked");
   EXPECT_TRUE(shows("Iron Skin"));
+  stage().savePng("growth-passive.png");
+  EXPECT_THAT(test::textAt(*uiMgr().find<SkillLearningUI>(), {2000, 1900, 1903}), MatchesRegex("[0-9]+"))
+      << "the level that it asks for, beside its caption \"Lv\"";
   const engine::Node* dots = test::findByTags(*uiMgr().find<SkillLearningUI>(), {6000, 2200});
   ASSERT_NE(dots, nullptr);
   EXPECT_EQ(dots->getChildren().size(), 1);
   press(*this, "onMenuItemActiveSkillClicked");
   EXPECT_TRUE(dots->getChildren().empty()) << "the active list has no dots";
+}
+
+// A mage, whose job has no passive skills, past the passive list's level: nothing to raise or put on is offered there.
+TEST_F(GrowthJourney, GrowthSkillScreenOffersNoButtonsOverAnEmptyList) {
+  addCharacter({.templateId = 2, .level = 5});
+  enterTown();
+  press(*this, "onMenuItemSkillClicked");
+  press(*this, "onMenuItemPassiveSkillClicked");
+  stage().savePng("growth-passive-empty.png");
+  ASSERT_TRUE(SkillLearningUI::getPassiveSkillList().empty()) << "the mage has a passive skill";
+  for (const char* handler : {"onUpgradeTouchDownClicked", "onTakeOnEquipSkillImageClicked"}) {
+    const engine::Node* button = test::findByHandler(scene(), handler);
+    EXPECT_FALSE(button && test::isOnScreen(*button)) << handler;
+  }
+  EXPECT_FALSE(shows("Hold the button")) << "there is no button to hold";
 }
 
 TEST_F(GrowthJourney, GrowthSoulStarIsActivatedRaisedAndEquipped) {

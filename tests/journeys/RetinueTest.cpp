@@ -1,6 +1,7 @@
 // The retinues: summoning, composing, training, the spirit speak and fighting, skills and the material bag.
 
 #include <climits>
+#include <functional>
 
 #include "practice_server/features/Retinues.h"
 
@@ -379,6 +380,7 @@ TEST_F(Journey, RetinueRefusalsLoseNothing) {
   press(*this, "onTakeOnEquipSkillImageClicked");
   ASSERT_THAT(server().received<req_equip_retinue_skill>(), SizeIs(1));
   EXPECT_EQ(Game::mRetinueMgr->gethasEquipedSkills()[0].SkillId, 0);
+  EXPECT_TRUE(shows("The skill could not be equipped."));
 
   // A refused transform keeps the materials and the choice, and frees the button for another try.
   server().intercept<req_convert_materials>(
@@ -396,6 +398,24 @@ TEST_F(Journey, RetinueRefusalsLoseNothing) {
   EXPECT_EQ(RetinueUI::mTransformMaterialIdVec, std::vector<int>{gridOf(kRation)});
   press(*this, "onMenuItemDoTransformClicked");
   EXPECT_THAT(server().received<req_convert_materials>(), SizeIs(2));
+
+  // Every other refusal is told too.
+  const auto refused = [](auto answer) {
+    answer.errorCode = 1;
+    return answer;
+  };
+  const std::pair<std::function<void()>, const char*> refusals[] = {
+      {[&] { server().push(refused(ack_use_retinue())); }, "The retinue could not be sent out."},
+      {[&] { server().push(refused(ack_retinue_lvlup())); }, "The level-up failed."},
+      {[&] { server().push(refused(ack_retinue_starup())); }, "The star-up failed."},
+      {[&] { server().push(refused(ack_compose_retinue())); }, "The compose failed."},
+      {[&] { server().push(refused(ack_do_spiritspeak())); }, "The spirit speak failed."},
+  };
+  for (const auto& [refuse, tip] : refusals) {
+    refuse();
+    waitForAnswers();
+    EXPECT_TRUE(shows(tip)) << tip;
+  }
 
   // While a summon is awaited its three items stay off, whatever else the finger touches.
   server().intercept<req_retinue_summon>([](practice::Session&, const req_retinue_summon&) {});

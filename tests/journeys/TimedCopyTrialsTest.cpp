@@ -16,6 +16,7 @@
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/DragonTrial.h"
 #include "protocol/messages/Ranking.h"
+#include "support/Faults.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
@@ -182,6 +183,73 @@ TEST_F(Journey, TimedCopyDragonTrialLeftThroughTheDialogReportsNoDamage) {
               ElementsAre(AllOf(Field(&req_dragon_train_leave_scene::finished, 0),
                                 Field(&req_dragon_train_leave_scene::damage, 0))));
   EXPECT_EQ(uiMgr().find<BattleSuccessUI>(), nullptr);
+}
+
+TEST_F(Journey, TimedCopyDragonTrialRankingEndsOnAPageOfNoRanks) {
+  addCharacter(levelTwenty());
+  enterTown();
+  // A server that answers with an empty range: no rows, and the range it names holds none either.
+  server().intercept<req_dragon_train_rank_data>(
+      [](practice::Session& session, const req_dragon_train_rank_data& asked) {
+        ack_dragon_train_rank_data answer;
+        answer.firstRank = asked.firstRank;
+        answer.lastRank = asked.firstRank - 1;
+        session.send(answer);
+      });
+  openActivity(*this, kDragonTrial);
+  waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial");
+  press(*this, "onMenuItemCSRankingClicked");
+  waitUntil([this] { return !server().received<req_dragon_train_rank_data>().empty(); }, "the first page");
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_dragon_train_rank_data>(), SizeIs(1)) << "the empty page ends the ranking";
+  EXPECT_TRUE(dragon().DamageRankList.empty());
+  EXPECT_EQ(dragonScreen()->mRankTable, nullptr);
+}
+
+TEST_F(Journey, TimedCopyDragonTrialEnterAnswerNamingAnUnknownSceneKeepsTheHeroInTown) {
+  addCharacter(levelTwenty());
+  enterTown();
+  server().intercept<req_enter_dragon_train>([](practice::Session& session, const req_enter_dragon_train&) {
+    ack_enter_dragon_train answer;
+    answer.sceneId = 999999;
+    answer.seconds = 60;
+    session.send(answer);
+  });
+  openActivity(*this, kDragonTrial);
+  waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial");
+  test::Faults faults;
+  press(*this, "onMenuItemEnterCopyClicked");
+  waitUntil([this] { return server().received<req_enter_dragon_train>().size() == 1; }, "the enter request");
+  waitForAnswers();
+  EXPECT_THAT(faults.take(), HasSubstr("no row 999999"));
+  EXPECT_TRUE(Game::mainRoleIsInTown());
+  EXPECT_EQ(dragon().getCopyLimtTime(), 0) << "no run began";
+  press(*this, "onMenuItemEnterCopyClicked");
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_enter_dragon_train>(), SizeIs(2)) << "the answer released the request";
+}
+
+TEST_F(Journey, TimedCopyTortureCopyRefusedEntryTellsWhyAndKeepsTheDraw) {
+  addCharacter(levelTwenty());
+  enterTown();
+  openActivity(*this, kTortureCopy);
+  waitUntil([] { return tortureScreen() != nullptr; }, "the torture copy");
+  press(*this, "onMenuItemRadomClicked");
+  const int drawn = torture().getSelectedCopyId();
+  ASSERT_NE(drawn, 0);
+  server().intercept<req_enter_torturecopy>([](practice::Session& session, const req_enter_torturecopy& asked) {
+    ack_enter_torturecopy answer;
+    answer.errorCode = 1;
+    answer.sceneId = asked.sceneId;
+    session.send(answer);
+  });
+  press(*this, "onMenuItemGotoClicked");
+  waitForText("The keepers do not let you into this trial now.");
+  EXPECT_TRUE(Game::mainRoleIsInTown());
+  EXPECT_EQ(torture().getSelectedCopyId(), drawn) << "the drawn copy stays";
+  press(*this, "onMenuItemGotoClicked");
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_enter_torturecopy>(), SizeIs(2)) << "the refusal released the request";
 }
 
 TEST(DragonTrialMgr, ProgressAwardsShowTheClaimableFirstAndTheClaimedLast) {

@@ -9,6 +9,7 @@
 #include "features/dailyactivity/OrdinaryActivityUIContainer.h"
 #include "features/guide/NewGuildMgr.h"
 #include "protocol/messages/Copy.h"
+#include "protocol/messages/PetCopy.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -198,4 +199,16 @@ TEST_F(Journey, TrialsTakeOddRows) {
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(trials(), nullptr);
   EXPECT_TRUE(MainUI::current()->getPositionX() < 3000);
+}
+
+// A go button whose activity opens nothing, as an answer that never comes, takes taps again.
+TEST_F(Journey, TrialsGoButtonTakesATapAgainWhenNothingOpens) {
+  openTrials(*this, 12);
+  server().intercept<req_get_petidlist_copy>([](practice::Session&, const req_get_petidlist_copy&) {});
+  press(*this, "onMenuItemPetActClicked");
+  waitForGrid(*this);
+  press(*this, "onDescAwardTouchUpInsideClicked", 8);
+  press(*this, "onMenuItemGoToActivityClicked");
+  EXPECT_FALSE(goIsEnabled()) << "while the activity opens";
+  waitUntil([] { return goIsEnabled(); }, "the go button to take taps again");
 }

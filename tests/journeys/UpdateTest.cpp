@@ -113,6 +113,8 @@ TEST_F(Journey, UpdateThatFailsLeavesTheInstalledContentAsItWas) {
   } cases[] = {
       {"wrong digest", changed([](UpdatePackage& p) { p.md5 = "0"; }), "arrived damaged", 1305},
       {"cut download", changed([](UpdatePackage& p) { p.isCut = true; }), "cannot be downloaded", 1304},
+      {"more than the disk holds", changed([](UpdatePackage& p) { p.statedSize = 2'000'000'000; }),
+       "cannot be downloaded", 1304},
       {"no archive", changed([](UpdatePackage& p) { p.bytes = "junk"; }), "cannot be unpacked", 1306},
       {"file escapes", changed([](UpdatePackage& p) { p.file = "../2.zip"; }), "packageURL error", 1301},
       {"entry escapes", package(2, {{"news.txt", "bad"}, {"../../out.txt", "x"}}), "cannot be unpacked", 1306},

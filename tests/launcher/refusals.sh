@@ -27,4 +27,24 @@ refuses 'no data key' --data-key-file /nowhere
 refuses 'cannot make the data folder' --data-dir /dev/null/data
 refuses 'no display' --frames 1
 "$zorq" --help | grep -q -- --screenshot || status=1
+
+# A headless client that is told to stop, stops, long before its frames run out.
+for signal in TERM INT; do
+  # A background job of a script ignores SIGINT unless told otherwise.
+  env --default-signal=INT "$zorq" --headless --frames 40000 >/dev/null 2>&1 &
+  client=$!
+  sleep 3
+  if ! grep -Eq '^Max core file size +0 +0 ' "/proc/$client/limits"; then
+    echo "zorq: a crash would leave a core with what the player typed"
+    status=1
+  fi
+  kill -s "$signal" "$client"
+  for _ in $(seq 100); do kill -0 "$client" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$client" 2>/dev/null; then
+    echo "zorq --headless: still running 10 s after SIG$signal"
+    kill -9 "$client"
+    status=1
+  fi
+  wait "$client" 2>/dev/null
+done
 exit $status

@@ -48,6 +48,14 @@ class TracedGame : public GameSide {
   void closeLoginScreen() override { note("closeLogin"); }
   void forgetRoleSwitch() override { note("forget"); }
   void backToLoginScene() override { note("back"); }
+  void enableRegisterButtons(ThreadDelegateProtocol&, bool enable) override {
+    note(enable ? "register+" : "register-");
+  }
+  void pauseMusic() override { note("music-"); }
+  void resumeMusic() override { note("music+"); }
+  void answerGameDialog(bool confirmed) override { note(confirmed ? "dialog ok" : "dialog cancel"); }
+  void resumePackageDownload() override { note("download"); }
+  void showPackageDownload(int percent, std::int64_t) override { note(fmt::format("download {}%", percent)); }
 
   void send(INetPacket& request) override {
     ByteArray bytes;

@@ -31,6 +31,7 @@ using test::Journey;
 namespace {
 
 constexpr int kWoods = 503001;
+constexpr const char* kTapToContinue = "Tap to continue";
 constexpr engine::Point kPortal{1832, 215};
 /// Enough for every round: an entry costs a few points.
 constexpr int kEnergy = 100000;
@@ -88,10 +89,20 @@ struct Sample {
 
 class Rounds : public Journey {
  protected:
+  /// As a player does: a card that a level or a quest brings, such as a new function's, is read and tapped away.
+  void readTheTips() {
+    for (int card = 0; card < 10 && shows(kTapToContinue); ++card) {
+      tapText(kTapToContinue);
+      stage().step(4);
+    }
+  }
+
   void playRound() {
     hero().walkTo(kPortal, 0, "run");
     waitForText("Whispering Woods");
+    readTheTips();
     tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
+    readTheTips();
     tapText("Enter");
     waitUntil(
         [] {
@@ -103,6 +114,7 @@ class Rounds : public Journey {
     waitUntil([] { return Game::getState() == GameState::Won; }, "the victory", 240);
     test::takeTheAwardHome(*this, nullptr);
     waitForAnswers();
+    readTheTips();
     server().forgetReceived();
   }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Diagnostics.h"
+#include "support/Folders.h"
 
 // The sanitizers' run-time libraries ask for these. Under load, the leak checker's tracer at exit died of a
 // segmentation fault ("Tracer caught signal 11") right after reading a block of the main thread's dynamic
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
   // The software rasteriser draws the tests' pictures on the test's own thread. With its worker threads, whose locks
   // are Mesa's own and unseen by ThreadSanitizer, the sanitizer reported races between those threads and the test's.
   setenv("LP_NUM_THREADS", "0", 0);
+  // Whatever reaches the data folder before a test names one finds a folder of this run's, not the user's own.
+  const test::TempDir dataHome;
+  setenv("XDG_DATA_HOME", dataHome.path().c_str(), 1);
   testing::InitGoogleMock(&argc, argv);
   engine::setFaultHandler([](const std::string& message) { ADD_FAILURE() << message; });
   return RUN_ALL_TESTS();

@@ -1,13 +1,18 @@
 // Every message that the client has a handler for, filled with odd values and received at the login, in the town and
-// in a fight. The messages are found in the registry, so a new handler is swept with no change here.
+// in a fight, and each feature's messages again while each of that feature's screens is open in the town. The
+// messages and the screens are found in the registries, so a new handler or screen is swept with no change here.
 //
 // ZORQ_SWEEP_SEED changes the random filling; ZORQ_SWEEP_ONLY limits a run to the messages whose name contains it.
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/core.h>
@@ -18,13 +23,19 @@
 #include "app/login/CreateRoleUI.h"
 #include "app/login/LoginUI.h"
 #include "core/role/MainRole.h"
+#include "hooks/Feature.h"
 #include "platform/desktop/Alert.h"
 #include "practice_server/features/Sync.h"
 #include "support/Faults.h"
 #include "support/game/Journey.h"
+#include "sweep/Openers.h"
 #include "sweep/Sweep.h"
+#include "tcp/Registry.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Kit.h"
+#include "uilogic/Screen.h"
+#include "uilogic/TagAccess.h"
+#include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
 namespace test {
@@ -82,14 +93,56 @@ bool isAt(Place place) {
          Game::getState() == GameState::Playing;
 }
 
+/// The feature folder of a source file, "pet" for ".../src/features/pet/PetHandlers.cpp"; empty outside the features.
+std::string featureOf(std::string_view source) {
+  constexpr std::string_view kFeatures = "features/";
+  const std::size_t at = source.rfind(kFeatures);
+  if (at == std::string_view::npos) return {};
+  const std::string_view rest = source.substr(at + kFeatures.size());
+  const std::size_t slash = rest.find('/');
+  return slash == std::string_view::npos ? std::string() : std::string(rest.substr(0, slash));
+}
+
+/// The screens of each feature that a player opens in a town, by the folder that declares them.
+std::map<std::string, std::vector<const Screen*>> townScreensByFeature() {
+  std::set<std::string> outside;
+  for (const auto& [type, place] : Feature::screensOutsideTown()) outside.insert(classNameOf(*type));
+  std::map<std::string, std::vector<const Screen*>> screens;
+  for (const Screen* screen : Screen::all()) {
+    const std::string feature = featureOf(screen->source);
+    const bool opened = screen->mode != ScreenMode::Hud && screen->mode != ScreenMode::Panel;
+    if (!feature.empty() && opened && !outside.contains(screen->name)) screens[feature].push_back(screen);
+  }
+  return screens;
+}
+
+/// The keys of the messages whose handlers `feature` registers.
+std::vector<int> messagesOf(const std::string& feature, const std::vector<int>& keys) {
+  std::vector<int> own;
+  for (const int key : keys) {
+    if (featureOf(handlerSource(key)) == feature) own.push_back(key);
+  }
+  return own;
+}
+
+/// Whether `screen` is open on the stage, and not parked away.
+bool isShowing(const Screen& screen) {
+  const engine::Node* slot = uiMgr().find(screen.name);
+  return slot && slot->isRunning() && !isParked(*slot);
+}
+
 class MessageSweep final : public Journey {
  public:
   MessageSweep(Place place, Filling filling) : mPlace(place), mFilling(filling) {}
+  /// The messages of one feature, received in a town with each of its screens open in turn.
+  MessageSweep(std::string feature, Filling filling)
+      : mPlace(Place::Town), mFilling(filling), mFeature(std::move(feature)) {}
 
   void TestBody() override {
     const std::uint32_t seed = environmentNumber("ZORQ_SWEEP_SEED", 1);
-    const std::vector<int> keys = handledMessages(std::getenv("ZORQ_SWEEP_ONLY") ? std::getenv("ZORQ_SWEEP_ONLY") : "");
+    std::vector<int> keys = handledMessages(std::getenv("ZORQ_SWEEP_ONLY") ? std::getenv("ZORQ_SWEEP_ONLY") : "");
     ASSERT_FALSE(keys.empty()) << "no handler is registered";
+    if (!mFeature.empty()) return sweepWithScreens(seed, messagesOf(mFeature, keys));
 
     SweepCase sweepCase;
     Faults faults;  // odd values make handlers report missing rows and the like; that is what a player would get
@@ -123,6 +176,58 @@ class MessageSweep final : public Journey {
   }
 
  private:
+  void sweepWithScreens(std::uint32_t seed, const std::vector<int>& keys) {
+    SweepCase sweepCase;
+    Faults faults;
+    const int rounds = mFilling >= Filling::Random ? kDrawnRounds : 1;
+    const std::vector<const Screen*> screens = townScreensByFeature()[mFeature];
+    for (const Screen* screen : screens) {
+      for (int round = 0; round < rounds; ++round) {
+        for (const int key : keys) {
+          const std::string what = fmt::format("{} filled {} (seed {}, round {}), received with {} open",
+                                               messageName(key), nameOf(mFilling), seed, round, screen->name);
+          sweepCase.begin("opening " + screen->name + " before " + what);
+          if (!isAt(mPlace)) goThere();
+          if (!isShowing(*screen)) open(*screen);
+          if (!isShowing(*screen)) break;  // it opens only with data that this place lacks
+          sweepCase.begin(what);
+          SCOPED_TRACE(what);
+          receive(key, (seed * kRoundSeeds + round) ^ static_cast<std::uint32_t>(key));
+          faults.take();
+          if (HasFatalFailure()) return;
+        }
+      }
+      if (engine::Node* open = uiMgr().find(screen->name)) uiMgr().closeScreen(open);
+      settle();
+    }
+  }
+
+  /// As a player meets it, with its data where a feature says how, else bare.
+  void open(const Screen& screen) {
+    if (const sweep::Opener opener = sweep::openerOf(screen.name)) {
+      opener();
+    } else {
+      uiMgr().open(screen);
+    }
+    settle();
+  }
+
+  void receive(int key, std::uint32_t caseSeed) {
+    std::optional<std::string> content = frameOf(key, mFilling, caseSeed);
+    if (!content) return;  // no server could send it
+    try {
+      Tcp::onRecvPacket(content->data(), static_cast<int>(content->size()));
+      EXPECT_TRUE(Tcp::hasPendingPackets()) << "the client could not read the frame";
+      settle();
+    } catch (const testing::AssertionException&) {
+      throw;
+    } catch (const std::exception& error) {
+      FAIL() << "a handler threw: " << error.what();
+    } catch (const char* error) {
+      FAIL() << "a handler threw: " << error;
+    }
+  }
+
   /// Until the client has handled what it got. An alert pauses the game, so it is answered as a player would.
   void settle() {
     for (int alerts = 0; alerts < 10; ++alerts) {
@@ -192,6 +297,7 @@ class MessageSweep final : public Journey {
 
   Place mPlace;
   Filling mFilling;
+  std::string mFeature;
 };
 
 /// Sweep.MessagesAtLogin/Empty and the like: one test for each place and filling, so that each stays short.
@@ -203,6 +309,19 @@ const bool registered = [] {
       const std::string name = fmt::format("Messages{}/{}", nameOf(place), nameOf(filling));
       testing::RegisterTest("Sweep", name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
                             [=]() -> Journey* { return new MessageSweep(place, filling); });
+    }
+  }
+  // Sweep.MessagesWithScreensOfPet/Huge and the like, for each feature that has both screens and messages.
+  const std::vector<int> keys = handledMessages();
+  for (const auto& [feature, screens] : townScreensByFeature()) {
+    if (messagesOf(feature, keys).empty()) continue;
+    for (const Filling filling :
+         {Filling::Empty, Filling::Negative, Filling::Huge, Filling::Random, Filling::Plausible}) {
+      std::string title = feature;
+      title[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(title[0])));
+      const std::string name = fmt::format("MessagesWithScreensOf{}/{}", title, nameOf(filling));
+      testing::RegisterTest("Sweep", name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
+                            [=]() -> Journey* { return new MessageSweep(feature, filling); });
     }
   }
   return true;

@@ -252,6 +252,8 @@ TEST_F(TcpTest, AFrameHandlesInOrderWhatWaitedWhenItBegan) {
   // The frame's share of time is wall-clock, and a loaded machine may spend it on fewer than a thousand; that share is
   // the next test's. Here only what waited when the frame began counts.
   Tcp::setIsProcessMultiPackets(true);
+  Tcp::processPacket();
+  EXPECT_EQ(rounds, 1) << "in all-messages mode even an empty round ends as a round does";
   Tcp::pushPacket2SafeQueue(std::make_unique<req_getfriendlist>());  // has no handler
   std::vector<std::string> texts;
   for (int text = 0; text < 20; ++text) texts.push_back(std::to_string(text));
@@ -261,7 +263,7 @@ TEST_F(TcpTest, AFrameHandlesInOrderWhatWaitedWhenItBegan) {
     return true;
   });
   EXPECT_EQ(sHandled, texts);
-  EXPECT_EQ(rounds, 1);
+  EXPECT_EQ(rounds, 2);
   Tcp::processPacket();
   EXPECT_EQ(sHandled.back(), "arrived meanwhile");
 
@@ -288,6 +290,27 @@ TEST_F(TcpTest, SlowHandlersLeaveTheRestToTheNextFrameUnlessAllAreAskedFor) {
   Tcp::setIsProcessMultiPackets(true);
   Tcp::processPacket(slowly);
   EXPECT_THAT(sHandled, ElementsAre("a", "b", "c"));
+}
+
+TEST_F(TcpTest, AFloodWaitsAtTheServerWhileTheGameCatchesUp) {
+  ASSERT_TRUE(connect());
+  constexpr std::size_t kSent = Tcp::kMostWaiting + 500;
+  std::thread flood([this] {
+    for (std::size_t each = 0; each < kSent; ++each) mServer->send(Probe(std::to_string(each)));
+  });
+  EXPECT_TRUE(eventually([] { return Tcp::mQueue.size() == Tcp::kMostWaiting; }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(Tcp::mQueue.size(), Tcp::kMostWaiting) << "the receive thread reads no more than the queue holds";
+
+  Tcp::setIsProcessMultiPackets(true);
+  const std::vector<std::string> handled = handle(kSent);
+  flood.join();
+  ASSERT_EQ(handled.size(), kSent);
+  EXPECT_EQ(handled.front(), "0");
+  EXPECT_EQ(handled.back(), std::to_string(kSent - 1));
+
+  mServer->send(Probe("after"));
+  EXPECT_THAT(handle(1), ElementsAre("after"));
 }
 
 TEST_F(TcpTest, ChatterIsDroppedOnlyInTheBackground) {

@@ -1,8 +1,11 @@
+#include <map>
+
 #include "app/AlertDialog.h"
 #include "app/AudioManager.h"
 #include "app/ClientUtils.h"
 #include "common/Clock.h"
 #include "common/DateTime.h"
+#include "common/StringTokenizer.h"
 #include "config/IniFile.h"
 #include "config/system/GameCfg.h"
 #include "config/world/AudioCfg.h"
@@ -20,6 +23,7 @@
 #include "uilogic/widgets/PagedScrollViews.h"
 
 using namespace engine;
+using ::testing::ElementsAre;
 using namespace std::chrono_literals;
 
 namespace {
@@ -40,6 +44,7 @@ TEST_F(Widgets, ValuesAsText) {
 }
 
 TEST_F(Widgets, WrappedTextLosesNothingAtAnyWidth) {
+  constexpr float kSpaceWidth = 6;
   const std::string text = "Slay the ╟╬╡Ogre Chief 巨魔╩╨╧255,0,0╟╬╡╟╬╡ before night falls";
   for (const float width : {0, 60, 200, 2000}) {
     float height = 0;
@@ -49,12 +54,32 @@ TEST_F(Widgets, WrappedTextLosesNothingAtAnyWidth) {
       const auto& label = static_cast<Label&>(*node);
       shown += label.getString();
       lowest = std::min(lowest, label.getPositionY());
-      EXPECT_LE(label.getBoundingBox().maxX(), width + 25);
+      EXPECT_LE(label.getBoundingBox().maxX(), width + 25 + kSpaceWidth);  // where a line breaks, its space hangs
       EXPECT_TRUE(label.getString().find("巨") == std::string::npos || label.getColor() == color::kRed);
     }
     EXPECT_EQ(shown, "Slay the Ogre Chief 巨魔 before night falls");
     EXPECT_EQ(height, 20 - lowest);
   }
+}
+
+TEST_F(Widgets, WrappedTextBreaksBetweenWordsAndAtLineFeeds) {
+  constexpr float kFont = 20;
+  float height = 0;
+  const Node* text = UIMgr::createSomeColorWrapLabel(
+      "Go to see how the ╟╬╡river╩╨╧0,0,255╟╬╡ flows past the mill\nat dawn", kFont, 130, color::kWhite, &height);
+  std::map<float, std::string> lines;  // by height on the page
+  for (const Node* node : text->getChildren())
+    lines[-node->getPositionY()] += static_cast<const Label&>(*node).getString();
+
+  std::vector<std::string> words;
+  for (const auto& [top, line] : lines) {
+    for (const std::string& word : StrSpilt(line, " ")) words.push_back(word);
+  }
+  EXPECT_THAT(words,
+              ElementsAre("Go", "to", "see", "how", "the", "river", "flows", "past", "the", "mill", "at", "dawn"));
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines.rbegin()->second, "at dawn");
+  EXPECT_EQ(height, static_cast<float>(lines.size()) * kFont);
 }
 
 TEST_F(Widgets, ASectionDescribesItsWidget) {

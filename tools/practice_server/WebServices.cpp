@@ -125,7 +125,7 @@ std::string WebServices::updateList() const {
     Json::Value& entry = list["data"].append({});
     entry["id"] = entry["ver"] = std::to_string(package.version);
     entry["md5"] = package.md5.empty() ? md5(package.bytes) : package.md5;
-    entry["size"] = std::to_string(package.bytes.size());
+    entry["size"] = std::to_string(package.statedSize > 0 ? package.statedSize : std::ssize(package.bytes));
     entry["file"] = package.file;
   }
   return qzJsonWrite(list);

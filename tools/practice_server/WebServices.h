@@ -23,6 +23,8 @@ struct UpdatePackage {
   std::string md5;
   /// The download breaks off half way.
   bool isCut = false;
+  /// The size that the list states, if not the true one.
+  std::int64_t statedSize = 0;
 };
 
 /// The HTTP side: version check, updates, server list, notices, usage events and the account service.

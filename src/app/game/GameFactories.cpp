@@ -2,6 +2,7 @@
 #include "app/game/OtherRoleData.h"
 #include "app/game/SceneFighters.h"
 #include "app/game/SyncDescriptions.h"
+#include "config/pet/PetCfg.h"
 #include "config/pve/FamousCfg.h"
 #include "config/world/NpcCfg.h"
 #include "config/world/PortalCfg.h"
@@ -19,11 +20,14 @@
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/Statue.h"
 #include "features/famoushall/FamousDungeMgr.h"
+#include "features/petarena/PetArenaMgr.h"
 #include "features/petelite/PetEliteMgr.h"
 #include "features/torturecopy/TortureCopyMgr.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "graph/MapLayer.h"
 #include "graph/MapObject.h"
+#include "hooks/Events.h"
+#include "hooks/ModeEvents.h"
 
 namespace {
 
@@ -108,20 +112,18 @@ void Game::createSinglePortal(const MapObject& object) {
 // Partners and opponents. createCharacter() builds one from an OtherRoleData. Its companions come from their records
 // and join its side: the pet as a fighter that regenerates, the retinue and the cute pet as bystanders.
 
-void Game::createSingleEnemy(const MapObject&) {
-  // TODO(PvPMgr, CrossServiceWarMgr): mFriendRole = the enemy from the opponent record of the first in an Arena, of the
-  // second in a CrossServerWar, with its pet (mFriendPet, with the record's soul-star skills), retinue and cute pet.
+// The modes that keep these characters make them (MapCharacterPlaced).
+
+void Game::createSingleEnemy(const MapObject& object) {
+  events::publish(MapCharacterPlaced{MapCharacterPlaced::kEnemy, getMainRoleSceneType(), &object});
 }
 
-void Game::createSinglePartner(const MapObject&) {
-  // TODO(TeamCopyMgr): mFriendRole = the partner from its record, stored back there, with mFriendPet,
-  // mFriendRetinueObj and mFriendCutepetObj.
+void Game::createSinglePartner(const MapObject& object) {
+  events::publish(MapCharacterPlaced{MapCharacterPlaced::kPartner, getMainRoleSceneType(), &object});
 }
 
-void Game::createSingleDungeonParner(const MapObject&) {
-  // TODO(PetDungeonMgr, TeamDungeonMgr): unless the partner is off or has no id, mFriendRole = the partner from the
-  // record of the first in a PetDungeon (with its pet), of the second in a FriendDungeon (with all three companions,
-  // and stored back there).
+void Game::createSingleDungeonParner(const MapObject& object) {
+  events::publish(MapCharacterPlaced{MapCharacterPlaced::kDungeonPartner, getMainRoleSceneType(), &object});
 }
 
 void Game::createSingleFamous(const MapObject& object) {
@@ -235,9 +237,46 @@ void Game::createSingleStatue(const MapObject& object) {
   statue->showObjName(kStatueNameOffset, engine::color::kWhite, kStatueNameFontSize);
 }
 
-void Game::createSinglePetArenaPet(const MapObject&) {
-  // TODO(PetArenaMgr): "name" 1 to 9 fields one of the chosen pets, 11 and up one of the opponent's as a monster; then
-  // refresh that side's total with setMyAllPetsHP or setEnemyAllPetsHP.
+void Game::createSinglePetArenaPet(const MapObject& object) {
+  constexpr int kFirstOpponent = 11;  // "name" 1 to 9 are the formation's places, 11 and up the opponent's pets
+  if (getMainRoleSceneType() != SceneType::PetArena) return;
+  PetArenaMgr& arena = *mActivityMgr->mPetArenaMgr;
+  const int place = mapNumber(object, "name");
+  const engine::Point position = mapPosition(object);
+  if (place < kFirstOpponent) {
+    PetMonster* pet = arena.formationPet(place - 1);
+    if (!pet) return;  // an empty place
+    pet->setOwner(mMainRole);
+    pet->setGroupInfor(fighterOf(eGroupType::Player));
+    pet->mAreaRect = mMapLayer->getArea(position);
+    pet->setElitePetStand();  // every fight starts whole
+    placeInScene(*pet, position);
+    showPetName(*pet);
+    pet->MonsterAIStart();
+    arena.addMyArenaPet(pet);
+    arena.setMyAllPetsHP(arena.getMyPetsHP());
+    return;
+  }
+  const obj_petBattleProp* record = arena.enemyPet(place - kFirstOpponent);
+  if (!record) return;  // the opponent has fewer pets than the map has places
+  const PetCfgDef* petRow = PetCfg::getCfg(record->templateId);
+  if (!petRow) return engine::reportFault("pet.ini has no row {} for the opponent's pet", record->templateId);
+  const MonsterCfgDef* row = requireMonsterRow(petRow->getMonsterTpltID());
+  if (!row) return;
+  auto* monster = ObjMgr::createAs<Monster>(ObjType::Monster, row->resID);
+  monster->MonsterInit(petRow->getMonsterTpltID());
+  monster->setName(petRow->name);
+  monster->setLvl(record->level);
+  monster->setMaxHp(std::max(record->maxHp, 1));
+  monster->setHp(std::max(record->maxHp, 1));
+  monster->setAtk(record->attack);
+  monster->setDef(record->defence);
+  monster->setHit(record->hit);
+  monster->setDodge(record->dodge);
+  monster->setCri(record->crit);
+  releaseMonster(*monster, position);
+  showFighterName(*monster);
+  arena.setEnemyAllPetsHP(PetArenaMgr::getEnemyPetsHP());
 }
 
 void Game::createSinglePetEliteCopy(const MapObject& object) {

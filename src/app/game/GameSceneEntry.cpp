@@ -25,13 +25,13 @@
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/Statue.h"
 #include "features/mount/MountMgr.h"
-#include "features/petadventure/PetAdventureMgr.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "graph/MapLayer.h"
 #include "graph/ObjLayer.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
 #include "hooks/HudEvents.h"
+#include "hooks/ModeEvents.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Scene.h"
 #include "tcp/Tcp.h"
@@ -72,9 +72,7 @@ void placeParty(MainRole& role, SceneType type, engine::Point entry) {
     cutePet->setOrient(role.getOrient());
     if (type != SceneType::Town) cutePet->setPositionX(cutePet->getPositionX() + kCutePetStep);
   }
-  if (type == SceneType::PetAdventure) {
-    if (PetMonster* pet = Game::mActivityMgr->mPetAdventureMgr->getFightingPet()) pet->setPosition(entry + kPetOffset);
-  }
+  events::publish(PartyPlaced{type, entry.x, entry.y, entry.x + kPetOffset.x, entry.y + kPetOffset.y});
 }
 
 void arriveInTown(MainRole& role, SceneType from) {
@@ -157,10 +155,7 @@ void setUpBattle(Game& game, MainRole& role, SceneType type) {
   switch (type) {
     case SceneType::Dungeon:
     case SceneType::FriendDungeon:
-    case SceneType::PetDungeon:
-      refreshHud(role, true);
-      // TODO(TeamDungeonMgr, PetDungeonMgr): show the partner's HP bar from the record of the dungeon's manager.
-      break;
+    case SceneType::PetDungeon: refreshHud(role, true); break;
     case SceneType::Arena:
     case SceneType::CrossServerWar: whitenPetName(role); break;
     case SceneType::WorldBoss: game.startPerSecTimer(); break;
@@ -177,12 +172,6 @@ void setUpBattle(Game& game, MainRole& role, SceneType type) {
       break;
     }
     case SceneType::FamousDungeon: game.startPerSecTimer(); break;
-    case SceneType::Challenge:
-      // TODO(ChallengeMgr::showStartChallengeTimer): call it.
-      break;
-    case SceneType::KingsWarFourth:
-      // TODO(KingsWarsMgr::createMonsterBoss): call it.
-      break;
     default: break;
   }
 }

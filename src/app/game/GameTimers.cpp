@@ -25,8 +25,8 @@ void Game::startPerSecTimer() { schedule(&Game::perSecTimer, kEverySecond); }
 void Game::stopPerSecTimer() { unschedule(&Game::perSecTimer); }
 
 void Game::perSecTimer() {
-  // The features' work (Feature::everySecond), which is each one's own to check the scene:
-  // TODO(ChallengeMgr::refreshLabel): each second in a Challenge.
+  // The features' work (Feature::everySecond), which is each one's own to check the scene: the hall of fame's
+  // FamousDungeMgr::perSecTimer in a FamousDungeon, the challenge's ChallengeMgr::refreshLabel in a Challenge.
   Feature::tickEverySecond();
 }
 

@@ -26,6 +26,7 @@ constexpr float kLongestGlide = 0.5f;
 constexpr float kSiegeLookAhead = 350;
 constexpr float kKnockOutHeight = 0.7f;
 constexpr double kNarrowAspect = 1.5;
+constexpr float kRoomBesideArea = 80;
 
 /// The view that centres on `focus` as far as the map allows. The right and top bounds win over the others.
 Point viewOn(Point focus, float left, float right) {
@@ -81,8 +82,10 @@ void Game::bornView() {
 
 void Game::updateView(float dt) {
   const engine::Rect& area = mMapLayer->getCurArea();
-  const float left = mState == GameState::MovingOn ? 0 : area.minX();
-  followCamera(dt, left, area.maxX() + centringMargin(area.size.width));
+  // Where the map goes on beside the area, the view shows a little of it, so that a hero at the area's edge is whole.
+  const float left = mState == GameState::MovingOn ? 0 : std::max(area.minX() - kRoomBesideArea, 0.0f);
+  const float right = std::min(area.maxX() + kRoomBesideArea, mMapLayer->getMapExtent().width);
+  followCamera(dt, left, right + centringMargin(right - left));
 }
 
 void Game::updateBreakingOutCopy(float dt) {

@@ -16,11 +16,12 @@
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "features/mount/MountMgr.h"
-#include "features/petadventure/PetAdventureMgr.h"
 #include "features/retinue/RetinueMgr.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "features/wing/WingMgr.h"
 #include "graph/Effects.h"
+#include "hooks/Events.h"
+#include "hooks/ModeEvents.h"
 
 namespace {
 
@@ -186,5 +187,5 @@ void joinParty(const SceneChange& change) {
     if (party.cutePet) cutePet->reset();
     bring(*cutePet, bystanderOf(eGroupType::Player), party.cutePet, change.sceneId);
   }
-  if (change.to == SceneType::PetAdventure) Game::mActivityMgr->mPetAdventureMgr->addFigtingPetToScene();
+  events::publish(PartyJoinedScene{change.to});
 }

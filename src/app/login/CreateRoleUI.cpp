@@ -11,6 +11,7 @@
 #include "common/Utf8.h"
 #include "common/WordMatchManager.h"
 #include "config/role/RoleTpltCfg.h"
+#include "config/system/WordStockCfg.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/scene/Director.h"
@@ -214,9 +215,11 @@ bool CreateRoleUI::detectionInputStr() {
 
   // The first refusal alone is told, and the name stays, so that the player can mend it.
   const auto refusal = [&]() -> std::optional<Text> {
+    // Blanks alone name nobody.
+    if (mName.find_first_not_of(' ') == std::string::npos) return kTextNoName;
     if (mName.size() < kMinNameBytes) return kTextTooShort;
     if (mName.size() > kMaxNameBytes) return kTextTooLong;
-    if (hasFilteredWord || !accountInputDetection()) return kTextForbidden;
+    if (hasFilteredWord || !accountInputDetection() || ReservedNameMgr::find(mName)) return kTextForbidden;
     if (Utils::isUtf8StringContainEmoji(mName)) return kTextEmoji;
     return std::nullopt;
   }();

@@ -175,7 +175,7 @@ void AutoUpdater::onError(const PackageDownloader::ErrorMessage& error) {
 void AutoUpdater::onNoNewVersion() {
   reportUsage(UsageEvent::UpToDate);
   GameMgr::mHasNewVersion = false;
-  ZORQ_WARNING("AutoUpdater:: no new version!");
+  ZORQ_DEBUG("AutoUpdater:: no new version!");
   showProgress(100, localText(kTextUpToDate));
   updateEnd();
 }

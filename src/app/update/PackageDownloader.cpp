@@ -94,7 +94,15 @@ PackageDownloader::Outcome PackageDownloader::install(const Package& package) {
 }
 
 PackageDownloader::Outcome PackageDownloader::fetchVerified(const Package& package) {
-  const std::int64_t maxBytes = package.size > 0 ? package.size : kMaxArchiveBytes;
+  // What the list states is the most that is fetched, and it must fit the disk with its reserve to spare.
+  std::error_code noSpace;
+  const std::uintmax_t available = fs::space(mWorkDirectory, noSpace).available;
+  const std::int64_t room =
+      noSpace || available <= kDiskReserve
+          ? 0
+          : static_cast<std::int64_t>(std::min<std::uintmax_t>(available - kDiskReserve, kMaxArchiveBytes));
+  const std::int64_t maxBytes = package.size > 0 ? package.size : room;
+  if (maxBytes > room) return ErrorMessage{ErrorType::Download, Transfer::kTooLarge};
   Outcome error = download(package.url, maxBytes, kAttempts);
   if (error) error = download(package.reserveUrl, maxBytes, kReserveAttempts);
   if (error || md5file(mArchive) == package.md5) return error;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <unordered_set>
 
 #include "config/Table.h"
 
@@ -38,15 +39,22 @@ std::vector<const Def*> rowsOf(const std::vector<Def>& list, const std::vector<i
   return rows;
 }
 
+/// Each row once: an activity that the server lists twice is still one activity.
 ActivityCfg::Rows inDisplayOrder(const std::vector<ActivityCfgDef>& list, const std::vector<int>& openIds, int level) {
   enum class Group { Featured, Open, Closed, AboveLevel };
+  const std::unordered_set<int> open(openIds.begin(), openIds.end());
   const auto groupOf = [&](const ActivityCfgDef* row) {
-    if (std::find(openIds.begin(), openIds.end(), row->id) == openIds.end()) return Group::Closed;
+    if (!open.contains(row->id)) return Group::Closed;
     if (row->lvl > level) return Group::AboveLevel;
     return row->is_flash == 1 ? Group::Featured : Group::Open;
   };
 
-  ActivityCfg::Rows rows = rowsOf(list, openIds);
+  std::vector<int> distinct;
+  std::unordered_set<int> seen;
+  for (const int id : openIds) {
+    if (seen.insert(id).second) distinct.push_back(id);
+  }
+  ActivityCfg::Rows rows = rowsOf(list, distinct);
   for (const ActivityCfgDef& row : list) {
     if (groupOf(&row) == Group::Closed) rows.push_back(&row);
   }

@@ -40,6 +40,11 @@ void SeparateValues::load(const std::string& path) {
   mNoLoagingScenes.clear();
   mOpenChatInCopy.clear();
   sInvalidCurrencyCode.clear();
+  mPetSwallowBlacklist.clear();
+  mIsIosPlatform.clear();
+  mPlatformTag.clear();
+  mGovernmentPlatform.clear();
+  mGovernmentPlatformTag.clear();
   for (const Section& row : Table(path)) {
     readCombat(row);
     readScreens(row);

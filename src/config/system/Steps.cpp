@@ -27,7 +27,6 @@ const LoadSteps kSteps{
     {LoadStep::kNotAtStartUp, ClientPreloadCfg::load, "clientPreloads.ini"},
     {LoadStep::kNotAtStartUp, GlobalCfg::load, "global.ini"},
     {LoadStep::kNotAtStartUp, TestDataMgr::load, "test_data.ini"},
-    {LoadStep::kNotAtStartUp, ReservedNameMgr::load, "reservedNames.ini"},
     // The text tables have no files of their own, and take any.
     {LoadStep::kNotAtStartUp, StrMapCfg::load, "global.ini"},
     {LoadStep::kNotAtStartUp, GameTextCfg::load, "global.ini"},
@@ -39,6 +38,7 @@ const LoadSteps kSteps{
     {28, NewguidanceCfg::load, "newguidance.ini"},
     {29, UiIconSortCfg::load, "newMainUI.ini"},
     {33, WordStockCfg::load, "Wordstock.ini"},
+    {33, ReservedNameMgr::load, "reservedNames.ini"},
     {36, HelperCfg::load, "Helper.ini"},
     {40, moneyResCfg::load, "money.ini"},
     {41, KoreaPlatformJump::load, "KoreaPlatformJump.ini"},

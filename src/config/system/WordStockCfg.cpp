@@ -1,5 +1,6 @@
 #include "config/system/WordStockCfg.h"
 
+#include "common/PlayerText.h"
 #include "config/Table.h"
 
 void WordStockCfg::load(const std::string& path) {
@@ -24,8 +25,8 @@ bool ReservedNameMgr::load(const std::string& path) {
 }
 
 bool ReservedNameMgr::add(const std::string& name) {
-  sNames.insert(name);
+  sNames.insert(playertext::folded(name));
   return true;
 }
 
-bool ReservedNameMgr::find(const std::string& name) { return sNames.contains(name); }
+bool ReservedNameMgr::find(const std::string& name) { return sNames.contains(playertext::folded(name)); }

@@ -15,13 +15,13 @@ class WordStockCfg {
   static inline std::vector<std::string> wordData;  ///< each entry holds words separated by '|'
 };
 
-/// The names that no player may take. Not part of the loading sequence.
+/// The names that no player may take.
 class ReservedNameMgr {
  public:
   static bool load(const std::string& path);
 
   static bool add(const std::string& name);
-  /// Whole names only, and case counts.
+  /// Whole names only, compared as a player could disguise them: case, width and invisible characters do not count.
   static bool find(const std::string& name);
 
   static inline std::set<std::string> sNames;

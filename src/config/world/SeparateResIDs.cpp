@@ -86,6 +86,8 @@ constexpr std::pair<const char*, int*> kIds[] = {
 }  // namespace
 
 void SeparateResIDs::load(const std::string& path) {
+  sQualityEffect.clear();
+  sWaveCounts.clear();
   for (const Section& row : Table(path)) {
     for (const auto& [key, id] : kIds) *id = row.integer(key);
     sFirstcharge_skillname = row.text("firstcharge_skillname");

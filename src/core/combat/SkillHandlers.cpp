@@ -91,7 +91,6 @@ void hander_ack_study_skill(const ack_study_skill& answer) {
       role.setSkillGuideVec(skillId);
     }
   }
-  // TODO(AutoTestUI::autoGetSkillStype): with that screen open, tell it the outcome by its mode.
   equipNewSkill(role, skillId);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
-#include "config/Property.h"
 #include "core/item/ItemContainer.h"
 
 /// A bag. The player's own has no grids until the server has sent it.
@@ -14,8 +14,16 @@ class BackBag : public ItemContainer {
 
   std::string GetName() const override { return "BackBag"; }
 
-  ZORQ_PROPERTY(int, TotalGrids)      // those that the bag screen shows, open or not
-  ZORQ_PROPERTY(int, ActivatedGrids)  // those that have been bought
+  /// The most grids that a bag screen shows, 25 pages: a count from the server beyond it is cut to it.
+  static constexpr int kMostGrids = 500;
+  static int boundGrids(int grids) { return std::clamp(grids, 0, kMostGrids); }
+
+  /// Those that the bag screen shows, open or not.
+  int getTotalGrids() const { return mTotalGrids; }
+  void setTotalGrids(int grids) { mTotalGrids = boundGrids(grids); }
+  /// Those that have been bought.
+  int getActivatedGrids() const { return mActivatedGrids; }
+  void setActivatedGrids(int grids) { mActivatedGrids = boundGrids(grids); }
 
   int GetItemNum(int itemId) const;
   int EmptyGridAmount() const;
@@ -38,6 +46,10 @@ class BackBag : public ItemContainer {
   /// Packs the stacks to the front, the highest id and the fullest first, and appends the indexes that it wrote.
   /// Changes nothing when overfull stacks, once split, would not fit.
   void Sort(std::vector<int>& indexes);
+
+ private:
+  int mTotalGrids = 0;
+  int mActivatedGrids = 0;
 };
 
 /// The materials of the fashion collection.

@@ -64,7 +64,7 @@ void hander_ack_playerbag(ack_playerbag& answer) {
   events::publish(BagReloading{});
 
   BackBag& bag = *Game::mMainRole->mBackBag;
-  bag.resizeItemContainer(answer.gridCount, true);
+  bag.resizeItemContainer(BackBag::boundGrids(answer.gridCount), true);
   bag.setTotalGrids(answer.totalGrids);
   bag.setActivatedGrids(answer.activatedGrids);
   for (const obj_bagItem& item : answer.items) bag.setItem(item.gridIndex, stackOf(item, item.count));
@@ -96,14 +96,13 @@ void hander_notify_playerbag(notify_playerbag& notice) {
   }
   events::publish(changed);
   for (const ItemGained& each : gained) events::publish(each);
-  // TODO(AutoTestUI::dealWithComposeAckMsg): tell the automation tool, when it is open and isAutoTest().
 }
 
 void hander_ack_activate_baggrids(const ack_activate_baggrids& answer) {
   Utils::unLockTcpMsg(RequestLock::ActivateBagGrids);
   if (tipIfError(answer.errorCode, {}, kTextGridsRefused)) return;
   BackBag& bag = *Game::mMainRole->mBackBag;
-  bag.resizeItemContainer(answer.gridCount, false);
+  bag.resizeItemContainer(BackBag::boundGrids(answer.gridCount), false);
   bag.setActivatedGrids(answer.activatedGrids);
   events::publish(BagGridsBought{});
 }
@@ -138,7 +137,6 @@ void hander_notify_PlayerEquip(const notify_PlayerEquip& notice) {
     worn.calculateEquipResonance();
   }
   for (const int slot : changedSlots) events::publish(EquipSlotChanged{slot + 1});
-  // TODO(AutoTestUI::dealWithAckMsg): tell the automation tool, when it is open and isAutoTest().
 }
 
 // What these three have done arrives as the notices above.

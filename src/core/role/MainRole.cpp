@@ -68,8 +68,8 @@ MainRole::MainRole(ObjType type, int resID, int awakeLightResID)
 MainRole::~MainRole() { Feature::deleteRoleManagers(*this); }
 
 void MainRole::createManagers() {
-  // The quest book and the others, declared with feature.roleManager by their features; to come,
-  // TODO(TeamCopyMgr, TeamDungeonMgr, PetDungeonMgr, DungeonMgr): each the same way.
+  // The quest book and the others, declared with feature.roleManager by their features; those of the team copy and
+  // the dungeons (TeamCopyMgr, TeamDungeonMgr, PetDungeonMgr, DungeonMgr) are to come the same way.
   Feature::makeRoleManagers(*this);
 }
 

@@ -79,11 +79,9 @@ void hander_notify_lvl_up(const notify_lvl_up& notice) {
   events::publish(ExperienceChanged{});
 
   if (earnsChannelAward(level)) Tcp::send(req_KrLvAwardState());
-  // TODO(FunnyActStateMgr::reqMoneyTreeState): ask for it, and clear the first of that manager's state flags.
   if (role().checkHasAutoLearnSkillCanLearn()) role().autoLearn4InitiativeSkills();
   for (const char* dot : {"skill", "star"}) RedDots::refresh(dot);
-  // TODO(MainUI::showExpandButtonEffect, MainUI::showPetEvolutionEffect, QueenBlessingMgr): refresh the red dots, and
-  // relight a waiting "queenblessing".
+  // TODO(MainUI::showExpandButtonEffect, MainUI::showPetEvolutionEffect): refresh the red dots.
   AndroidPlatFormManage::sharedAndroidPlatFormManage()->gameAckNotifyLevelUpCallback(level);
 }
 
@@ -103,13 +101,11 @@ void hander_notify_syn_gold(const notify_syn_gold& notice) {
 void hander_notify_syn_rmb(const notify_syn_rmb& notice) {
   role().setRmb(saturatedInt(notice.rmb));
   events::publish(PaidCurrencyChanged{});
-  // TODO(chargeActivityMgr::reqInitRedSprAwardData): ask for the red dots again.
 }
 
 void hander_notify_syn_batpoint(const notify_syn_batpoint& notice) {
   role().setBattlePoint(notice.battlePoint);
   events::publish(BattlePointsChanged{});
-  // TODO(GuildSkill::showBatPoint): refresh the open screen.
   RedDots::refresh("skill");
 }
 
@@ -117,7 +113,6 @@ void hander_notify_syn_fat(const notify_syn_fat& notice) {
   role().setFat(notice.fat);
   if (MainUI* hud = MainUI::current()) hud->setEnergyValue();
   events::publish(EnergyChanged{});
-  // TODO(chargeActivityMgr::reqInitRedSprAwardData): ask for the red dots again.
 }
 
 void hander_ack_buy_fat(const ack_buy_fat& answer) {
@@ -126,7 +121,6 @@ void hander_ack_buy_fat(const ack_buy_fat& answer) {
   successTip(kTextBought, answer.cost, BuyCfg::costTypeToMoneyName(answer.costType));
   role().setFatBuyTimes(answer.boughtTimes);
   events::publish(EnergyBought{});
-  // TODO(MysticalCopyUI::Init): refresh it when it is open.
 }
 
 void hander_notify_syn_constellval(const notify_syn_constellval& notice) {
@@ -151,7 +145,7 @@ void hander_notify_syn_enchantGold(const notify_syn_enchantGold& notice) {
 
 void hander_notify_syn_vipexp(const notify_syn_vipexp& notice) {
   role().setVipExp(notice.vipExp);
-  // TODO(VipUI::showVipExp): refresh the open screen.
+  events::publish(VipStandingChanged{});
 }
 
 void hander_notify_syn_viplvl(const notify_syn_viplvl& notice) {
@@ -161,12 +155,12 @@ void hander_notify_syn_viplvl(const notify_syn_viplvl& notice) {
   Tcp::send(req_loginawardstate());
   if (MainUI* hud = MainUI::current()) hud->setVipLevel();
   events::publish(FriendCountChanged{});
-  // TODO(VipUI::showAllVipShow, VipUI::setAwardImagesState): refresh the open screen.
+  events::publish(VipStandingChanged{});
 }
 
 void hander_notify_syn_viplvlaward(const notify_syn_viplvlaward& notice) {
   role().setVipLvlAward(notice.vipLvlAward);
-  // TODO(VipUI::setAwardImagesState, MainUI::showChargeBigGifEffect): refresh; light it if checkHasVipLvlAward().
+  events::publish(VipStandingChanged{});
 }
 
 void hander_notify_syn_accumulateRechargeRecord(const notify_syn_accumulateRechargeRecord& notice) {
@@ -191,7 +185,7 @@ void hander_notify_syn_petelitetimes(const notify_syn_petelitetimes& notice) {
 
 void hander_notify_syn_pvptimes(const notify_syn_pvptimes& notice) {
   role().setPvpTimes(notice.times);
-  // TODO(ArenaUI::setArenaNum): show notice.times on the open screen.
+  events::publish(ArenaEntriesChanged{notice.times});
 }
 
 void hander_notify_syn_teamresettimes(const notify_syn_teamresettimes& notice) {
@@ -208,18 +202,15 @@ void hander_ack_freshprop_byday(const ack_freshprop_byday& day) {
   save.setTeamCopyResetTimes(0);
   save.setCrossServiceWarBuyTimes(day.crossServiceWarBuyTimes);
   save.setCrossServiceWarWorshipBuyTimes(day.crossServiceWarWorshipBuyTimes);
-  // TODO(DungeonMgr::initDungeonStates): rebuild them from day.dungeonStates.
-  // TODO(FunnyActStateMgr::moneyTreeFree): moneyTreeFree(day.moneyTreeTimes), lotteryFree(day.lotteryTimes, 0).
-  events::publish(DayRefreshed{});  // the torture copy and the dragon trial ask again
-  // TODO(KingsWarsMgr::resetKingsWarsData): reset the day's counters.
+  events::publish(DayRefreshed{&day});
 }
 
-void hander_ack_get_dungeon_state(const ack_get_dungeon_state&) {
-  // TODO(DungeonMgr::initDungeonStates): rebuild; the open dungeons screen redraws each while type 4 is shown.
+void hander_ack_get_dungeon_state(const ack_get_dungeon_state& states) {
+  events::publish(DungeonStatesArrived{.all = &states});
 }
 
-void hander_notify_dungeon_state(const notify_dungeon_state&) {
-  // TODO(DungeonMgr::setDungeonStateByIndex): replace each one listed, and the open dungeons screen redraws it.
+void hander_notify_dungeon_state(const notify_dungeon_state& states) {
+  events::publish(DungeonStatesArrived{.some = &states});
 }
 
 // The dungeon states above say all that these three do.

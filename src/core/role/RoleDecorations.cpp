@@ -3,6 +3,7 @@
 #include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
+#include "common/PlayerText.h"
 #include "common/Random.h"
 #include "config/role/HonorCfg.h"
 #include "config/role/RoleAwakeCfg.h"
@@ -87,7 +88,8 @@ void alignWithName(Node& head) {
 
 void Role::showObjNameNew(engine::Color color, int fontSize) {
   mHeadStuffNode->removeAllChildren();
-  addHeadLabel(*mHeadStuffNode, getName(), color, fontSize, kName, kNameDepth);
+  addHeadLabel(*mHeadStuffNode, playertext::asText(getName(), playertext::kMostNameCharacters), color, fontSize, kName,
+               kNameDepth);
 }
 
 void Role::showObjVipNew() {
@@ -113,7 +115,8 @@ void Role::showObjGuild(engine::Color color, int fontSize) {
   if (hasGuild) {
     const bool isNamed = mGuildPos >= 1 && mGuildPos <= kGuildPositions;
     const std::string position = isNamed ? localText(kTextFirstGuildPosition + mGuildPos - 1) : "";
-    addHeadLabel(head, Utils::makeStr("<%s>%s", mGuildName, position), color, fontSize, kGuild, kGuildDepth);
+    addHeadLabel(head, "<" + playertext::asText(mGuildName, playertext::kMostNameCharacters) + ">" + position, color,
+                 fontSize, kGuild, kGuildDepth);
   }
   if (Node* name = head.getChildByTag(kName)) name->setPositionY(hasGuild ? kGuildLineHeight : 0);
   alignWithName(head);

@@ -19,6 +19,8 @@
 #include "core/sync/SyncFightingMgr.h"
 #include "graph/MapLayer.h"
 #include "hooks/BattleHudEvents.h"
+#include "hooks/Events.h"
+#include "hooks/ModeEvents.h"
 #include "protocol/messages/Link.h"
 #include "tcp/Tcp.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -126,8 +128,7 @@ void Role::damage(int amount, LivingObject* attacker, bool raiseEvents) {
       if (mIsTeammate) return;
       hud->setBlameFixedAttribute(this);
       return hud->setBlameHP(getHp(), getMaxHp(), type == SyncPvp || type == SyncArena);
-    // TODO(SyncTeamCopyMgr::partnerHpPro): SyncTeamCopy, ZodiacCopy.
-    default: return;
+    default: return events::publish(PartnerHpChanged{type, this});
   }
 }
 
@@ -153,12 +154,10 @@ void Role::reportDeathToCopy() {
   switch (type) {
     case SceneType::FriendDungeon:
     case SceneType::HireCopy:
-      // TODO(TeamDungeonMgr, TeamCopyMgr): record the partner's death with the main role's manager of that copy.
+      events::publish(PartnerFell{type});
       if (Game::mMainRole->isDead()) Game::mMainRole->scheduleDeathDialog();
       break;
-    case SceneType::PetDungeon:
-      // TODO(PetDungeonMgr): record the partner's death with the main role's manager.
-      break;
+    case SceneType::PetDungeon: events::publish(PartnerFell{type}); break;
     case SceneType::WorldBoss:
       scheduleOnce(&Role::worldBossDeath, static_cast<float>(bossReviveSeconds(SeparateValues::sWorldbossWaitTime)));
       break;
@@ -219,14 +218,12 @@ void Role::worldBossDeath(float) {
 
 void Role::showRoleDeath(float) {
   unschedule(&Role::showRoleDeath);
-  switch (Game::getMainRoleSceneType()) {
+  switch (const SceneType type = Game::getMainRoleSceneType()) {
     case SceneType::SyncPvp:
     case SceneType::SyncArena:
     case SceneType::GuildTreasureFight:
     case SceneType::SyncTeamCopy:
-    case SceneType::ZodiacCopy:
-      // TODO(SynArenaMgr::showPvpResult): show the result.
-      break;
+    case SceneType::ZodiacCopy: events::publish(SyncFighterFell{type, this}); break;
     default: Game::current()->nextArea();
   }
 }

@@ -93,6 +93,9 @@ bool saveScreenshot(Window& window, const std::string& file) {
   return saved;
 }
 
+/// A run without a window has no events to pump, but SDL still turns SIGTERM and SIGINT into a quit event.
+bool quitRequested() { return SDL_WasInit(SDL_INIT_EVENTS) != 0 && SDL_QuitRequested(); }
+
 }  // namespace
 
 int Application::run(const Options& options) {
@@ -127,7 +130,11 @@ void Application::runFrames(Window* window, int frames) {
   Clock::time_point nextFrame = lastFrame;
 
   while (!director.isEnding() && (frames == 0 || director.getStats().frames < frames)) {
-    if (events) events->pump();
+    if (events) {
+      events->pump();
+    } else if (quitRequested()) {
+      director.end();
+    }
     const Clock::time_point now = Clock::now();
     if (events && events->takeResize(now)) onResize(window->getPixelSize());
     const Seconds elapsed = now - std::exchange(lastFrame, now);

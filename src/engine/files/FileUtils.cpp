@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -189,6 +190,18 @@ bool FileUtils::writeAtomically(const std::string& path, std::string_view bytes,
   return false;
 }
 
+void FileUtils::makePrivateFolders(const std::string& path) {
+  // The data folder holds the account's settings and key: what is made for it, its parents too, is the user's alone.
+  std::vector<fs::path> missing;
+  std::error_code error;
+  for (fs::path folder = fs::path(path).lexically_normal(); !folder.empty() && !fs::exists(folder, error);
+       folder = folder.parent_path()) {
+    if (folder.has_filename()) missing.push_back(folder);
+    if (folder == folder.parent_path()) break;
+  }
+  for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) ::mkdir(folder->c_str(), 0700);
+}
+
 bool FileUtils::makeOwnerOnly(const std::string& path) {
   const Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
   return file.isOpen() && ::fchmod(file.get(), 0600) == 0;
@@ -213,8 +226,7 @@ void FileUtils::removeStaleDrafts(const std::string& path) {
 std::string FileUtils::writablePath() {
   const std::lock_guard lock(lookup().mutex);
   std::string path = lookup().writablePath.empty() ? defaultWritablePath() : lookup().writablePath;
-  std::error_code ignored;
-  fs::create_directories(path, ignored);
+  makePrivateFolders(path);
   return path;
 }
 

@@ -39,6 +39,8 @@ class FileUtils {
   /// Replaces the file at `path`, making its folder as needed. A kill at any moment leaves the old or the new bytes,
   /// and may leave a draft beside them.
   static bool writeAtomically(const std::string& path, std::string_view bytes, Access access = Access::Default);
+  /// Makes the folders of `path` that are missing, each for the user alone.
+  static void makePrivateFolders(const std::string& path);
   /// Makes the file at `path` if it is missing, and lets only the user read and write it, as logs and downloads
   /// should be: they hold what servers sent. False when it cannot be made so.
   static bool makeOwnerOnly(const std::string& path);

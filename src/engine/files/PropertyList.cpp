@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 #include <rapidxml/rapidxml.hpp>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/base/Diagnostics.h"
 #include "engine/files/FileUtils.h"
@@ -90,27 +92,30 @@ std::optional<Value> read(std::string_view xml, std::string_view name, bool repo
   }
 }
 
-/// Where the element that starts at `at` ends, one past its last byte; npos when it does not end.
-std::size_t endOfElement(std::string_view xml, std::size_t at) {
-  const std::size_t nameEnd = xml.find_first_of(" \t\r\n/>", at + 1);
-  const std::size_t tagEnd = xml.find('>', at);
-  if (nameEnd == std::string_view::npos || tagEnd == std::string_view::npos) return std::string_view::npos;
-  if (xml[tagEnd - 1] == '/') return tagEnd + 1;
-
-  const std::string_view name = xml.substr(at + 1, nameEnd - at - 1);
-  int open = 1;
-  for (std::size_t next = xml.find('<', tagEnd); next != std::string_view::npos; next = xml.find('<', next + 1)) {
-    const bool closing = xml.substr(next + 1, 1) == "/";
-    const std::string_view rest = xml.substr(next + (closing ? 2 : 1));
-    if (!rest.starts_with(name) || rest.size() == name.size()) continue;
-    const char after = rest[name.size()];
-    if (after != '>' && after != '/' && after != ' ' && after != '\t' && after != '\r' && after != '\n') continue;
-    const std::size_t end = xml.find('>', next);
-    if (end == std::string_view::npos) return end;
-    if (closing && --open == 0) return end + 1;
-    if (!closing && xml[end - 1] != '/') ++open;
+/// Where each element ends, one past its last byte, by where it starts; one that does not end is not listed. One pass
+/// pairs, for each name, the tags that open an element with those that close one.
+std::unordered_map<std::size_t, std::size_t> elementEnds(std::string_view xml) {
+  std::unordered_map<std::size_t, std::size_t> ends;
+  std::unordered_map<std::string_view, std::vector<std::size_t>> open;
+  for (std::size_t at = xml.find('<'); at != std::string_view::npos; at = xml.find('<', at + 1)) {
+    const bool closing = xml.substr(at + 1, 1) == "/";
+    const std::size_t nameStart = at + (closing ? 2 : 1);
+    const std::size_t nameEnd = xml.find_first_of(" \t\r\n/>", nameStart);
+    const std::size_t tagEnd = xml.find('>', at);
+    if (nameEnd == std::string_view::npos || tagEnd == std::string_view::npos) break;
+    const std::string_view name = xml.substr(nameStart, nameEnd - nameStart);
+    if (closing) {
+      if (auto starts = open.find(name); starts != open.end() && !starts->second.empty()) {
+        ends[starts->second.back()] = tagEnd + 1;
+        starts->second.pop_back();
+      }
+    } else if (xml[tagEnd - 1] == '/') {
+      ends[at] = tagEnd + 1;
+    } else {
+      open[name].push_back(at);
+    }
   }
-  return std::string_view::npos;
+  return ends;
 }
 
 std::string escaped(std::string_view text) {
@@ -177,19 +182,25 @@ ValueMap salvageEntries(std::string_view xml) {
   const std::size_t dict = list == std::string_view::npos ? list : xml.find("<dict>", list);
   if (dict == std::string_view::npos) return entries;
 
+  // Each element's end is found once, and each value is read once: the keys within a value are its own.
+  const std::unordered_map<std::size_t, std::size_t> ends = elementEnds(xml);
   constexpr std::string_view kOpenKey = "<key>", kCloseKey = "</key>";
   for (std::size_t key = xml.find(kOpenKey, dict); key != std::string_view::npos; key = xml.find(kOpenKey, key + 1)) {
     const std::size_t keyEnd = xml.find(kCloseKey, key);
     if (keyEnd == std::string_view::npos) break;
     const std::size_t value = xml.find_first_not_of(" \t\r\n", keyEnd + kCloseKey.size());
     if (value == std::string_view::npos || xml[value] != '<') continue;
-    const std::size_t valueEnd = endOfElement(xml, value);
-    if (valueEnd == std::string_view::npos) continue;
+    const auto found = ends.find(value);
+    if (found == ends.end()) continue;
+    const std::size_t entryStart = key;
+    const std::size_t valueEnd = found->second;
+    key = valueEnd - 1;
+    if (nestsTooDeeply(xml.substr(value, valueEnd - value))) continue;
 
-    const std::string entry = fmt::format("<plist><dict>{}</dict></plist>", xml.substr(key, valueEnd - key));
+    const std::string entry =
+        fmt::format("<plist><dict>{}</dict></plist>", xml.substr(entryStart, valueEnd - entryStart));
     if (const std::optional<Value> one = parseQuietly(entry); one && one->type() == Value::Type::Map) {
       for (const auto& [name, item] : one->asMap()) entries.insert_or_assign(name, item);
-      key = valueEnd - 1;  // the keys within the value are its own
     }
   }
   return entries;

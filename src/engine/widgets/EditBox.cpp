@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include <utf8cpp/utf8.h>
+
 #include "engine/scene/ClipNode.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
@@ -29,6 +31,14 @@ std::string bullets(int count) {
   std::string text;
   for (int i = 0; i < count; ++i) text += kBullet;
   return text;
+}
+
+/// One whole UTF-8 character that is no control character (DEL and the C1 controls included).
+bool isTypable(std::string_view character) {
+  if (character.empty() || !utf8::is_valid(character.begin(), character.end())) return false;
+  auto next = character.begin();
+  const char32_t code = utf8::next(next, character.end());
+  return next == character.end() && code >= U' ' && (code < U'\x7f' || code > U'\x9f');
 }
 
 Keyboard& keyboard() { return Director::get().getKeyboard(); }
@@ -159,7 +169,7 @@ void EditBox::blink() {
 
 bool EditBox::accepts(std::string_view character) const {
   const auto isOneOf = [&](std::string_view set) { return set.find(character) != std::string_view::npos; };
-  if (static_cast<unsigned char>(character[0]) < ' ') return false;
+  if (!isTypable(character)) return false;
   if (mMaxLength > 0 && countCharacters(mText) >= mMaxLength) return false;
   if (mMaxBytes > 0 && mText.size() + character.size() > mMaxBytes) return false;
   switch (mMode) {

@@ -81,12 +81,12 @@ void ActivityUI::initCallback() {
   mActions[2] = &ActivityUI::playWorldBoss;
   // TODO(UIMgr::showLotteryUI): activity 3 opens the lottery.
   mActions[4] = &ActivityUI::playMakeprintCopy;
-  // TODO(UIMgr::showPetMatchUI): activity 5 opens the pet match.
+  mActions[5] = &ActivityUI::playPetMatch;
   // TODO(TeamDungeonMgr::reqFightedFrineds): activity 6 asks for the fought friends of the team dungeon.
   mActions[7] = &ActivityUI::playPetCopy;
   // TODO(UIMgr::showMySticMerchantUI): activity 10 opens the mystic merchant.
-  // TODO(MysticalCopyMgr::reqGetCopyIndex): activity 12 asks for the mystical copies.
-  // TODO(PetArenaMgr::reqGetPetArenaData): activity 13 asks for the pet arena.
+  mActions[12] = &ActivityUI::playMysticalCopy;
+  mActions[13] = &ActivityUI::playPetArena;
   mActions[15] = &ActivityUI::playFamousHall;
   // TODO(DiceGameMgr::getDiceHistory): activity 18 asks for the dice game without a history, else opens it.
   mActions[19] = &ActivityUI::playPetElite;
@@ -150,6 +150,10 @@ void ActivityUI::showActivityDesc(const ActivityCfgDef& row) {
   label(kDesc, kDescText).setString(text);
   label(kDesc, kDescAward).setString(row.award_info);
   mSelectedActivity = row.id;
+  // The go button of an activity whose feature is not built yet stays hidden, rather than doing nothing; below its
+  // level it says which level that is.
+  const bool canGo = roleLevel() < row.lvl || mActions.contains(row.is_ticket != 0 ? kTicketAction : row.id);
+  menuItem(kDesc, kGoMenu, kGoButton).setVisible(canGo);
 }
 
 void ActivityUI::refreshData() {

@@ -60,8 +60,11 @@ class ActivityUI : public UILayer {
   // Defined with the print copies and the pet camp.
   void playMakeprintCopy();
   void playPetCopy();
-  void playPetElite();    // in features/petelite
-  void playFamousHall();  // in features/famoushall
+  void playPetElite();      // in features/petelite
+  void playPetArena();      // in features/petarena
+  void playPetMatch();      // in features/petmatch
+  void playFamousHall();    // in features/famoushall
+  void playMysticalCopy();  // in features/mysticalcopy
 
   int mSelectedActivity = kNoActivity;
   int mPageCount = 0;

@@ -7,6 +7,7 @@
 #include "config/system/MoneyCfg.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/sprites/Sprite.h"
+#include "features/petarena/PetArenaMgr.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
@@ -101,7 +102,8 @@ void ArenaResultUI::onMenuItemGoCityClicked() {
       // TODO(CrossServiceWarMgr): send req_cspvp_roleinfo.
       break;
     case SceneType::PetArena:
-      // TODO(PetArenaMgr::reqGetPetArenaData): take the pets out of the scene, then call it.
+      Game::mActivityMgr->mPetArenaMgr->takePetsOutOfScene();
+      PetArenaMgr::reqGetPetArenaData();
       break;
     case SceneType::SyncPvp:
     case SceneType::SyncArena: Game::mSyncFightingMgr->reqLeaveSyncScene(); return uiMgr().closeScreen(this);

@@ -65,8 +65,9 @@ void BagUI::adjustScrollView(ScrollView* view, int pageCount, int* page) {
   if (page) *page = snapped;
 }
 
+const std::vector<std::string> BagUI::sForbitWords(std::begin(kForbiddenWords), std::end(kForbiddenWords));
+
 BagUI::BagUI() {
-  sForbitWords.insert(sForbitWords.end(), std::begin(kForbiddenWords), std::end(kForbiddenWords));
   bind("mScrollView", mScrollView);
   on("onMenuItemCloseClicked", &BagUI::onMenuItemCloseClicked);
   closesPopUps({"onMenuItemCancelClicked", "onRenameMenuItemCloseClick", "onPetNodeMenuItemCloseClicked",

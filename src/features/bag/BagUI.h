@@ -67,8 +67,8 @@ class BagUI : public UILayer, public engine::EditBoxDelegate, public ScrollBaseD
   static constexpr int kGridsPerPage = 20;
   static constexpr int kSlots = 10;
 
-  /// The words that no name may hold; each screen adds them once more, which changes no check.
-  static inline std::vector<std::string> sForbitWords;
+  /// The words that no name may hold.
+  static const std::vector<std::string> sForbitWords;
 
   /// Opens the equipment screen on a tab (-1 its default), a worn position from 1 (-1 none) and, for the composition
   /// tab, a material. Null when nothing opened.

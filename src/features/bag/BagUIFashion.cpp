@@ -173,9 +173,11 @@ void BagUI::showFashionDesc(int fashionId, BodyPart part) {
   Label& caption = label(kPage, kDescription, kWearCaption);
   const int worn = wornOf(part);
   const bool owned = wardrobe().getFashionByID(fashionId).state == FashionData::kOwned;
+  // A fashion that nothing can be done with has no button, rather than one without a word on it.
   const auto show = [&](int text, bool enabled) {
     caption.setString(text ? localText(text) : std::string());
-    wear.setEnabled(enabled);
+    wear.setVisible(text != 0);
+    wear.setEnabled(enabled && text != 0);
   };
   if (part == BodyPart::WholeBody || part == BodyPart::Weapon) {
     if (fashionId == worn) return show(kTextWorn, false);

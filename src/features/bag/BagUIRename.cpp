@@ -7,6 +7,7 @@
 #include "common/MultiLanguageAdapter.h"
 #include "common/Utf8.h"
 #include "common/WordMatchManager.h"
+#include "config/system/WordStockCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Menu.h"
@@ -98,7 +99,7 @@ bool BagUI::detectionInputStr() const {
   std::vector<MatchResult> found;
   if (mNewName.size() <= kMinBytes) refuse(textOf(mRenameType, 10431, 66093));
   if (mNewName.size() > kMaxBytes) refuse(textOf(mRenameType, 10432, 66094));
-  if (WordMatchManager::match(mNewName, found) || !accountInputDetection()) {
+  if (WordMatchManager::match(mNewName, found) || !accountInputDetection() || ReservedNameMgr::find(mNewName)) {
     refuse(textOf(mRenameType, 10433, 66095));
   }
   if (Utils::isUtf8StringContainEmoji(mNewName)) refuse(kTextEmoji);

@@ -4,6 +4,7 @@
 
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
+#include "common/PlayerText.h"
 #include "common/StringTokenizer.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
@@ -148,7 +149,8 @@ void BattleFaileUI::setValueForSynPvp(bool won) {
 void BattleFaileUI::setTreasureFightDetail(const std::string& killer) {
   for (const Tag tag : {kWonDecoration, kTips, kDefeatText, kCaption}) node(kPanel, tag).setVisible(false);
   const std::string text = fmt::format("{0}{1}{2}{3}255,127,0{1}{4}", localText(kTextKilledBy), Utils::sLabelSplitStr,
-                                       killer, Utils::sContentColorSplitStr, localText(kTextAfterKiller));
+                                       playertext::asText(killer, playertext::kMostNameCharacters),
+                                       Utils::sContentColorSplitStr, localText(kTextAfterKiller));
   Node* notice = UIMgr::createSomeColorWrapLabel(text, 22, 300, color::kWhite);
   notice->setPosition(-150, 50);
   node(kPanel).addChild(notice);

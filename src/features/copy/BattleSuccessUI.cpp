@@ -14,12 +14,16 @@
 #include "engine/actions/Actions.h"
 #include "features/copy/BattleFaileUI.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/limittimer/LimitTimerMgr.h"
+#include "features/mysticalcopy/MysticalCopyMgr.h"
+#include "features/mysticalcopy/MysticalCopyTipsUI.h"
 #include "features/petadventure/PetAdventureMgr.h"
 #include "features/petelite/PetEliteMgr.h"
 #include "graph/Effects.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
+#include "uilogic/Kit.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
@@ -44,6 +48,7 @@ enum Tag {
       kExp = 1221, kBattlePoints = 1222, kGold = 1223, kFourthCaption = 1225, kFourth = 1226, kGoldCaption = 1301,
       kExpCaption = 1302, kBattlePointsCaption = 1303,
     kTimeLimit = 1600,
+      kLimitKills = 1601, kLimitScore = 1602,
     kDragonTrial = 1700,
       kTrialNumber = 1701, kTrialMaterial = 1702,
   kBubble = 1400,
@@ -79,7 +84,12 @@ void playOnce(Node& parent, int resourceId, Point place) {
   parent.addChild(effect);
 }
 
-Point listPlace(int index) { return {static_cast<float>(2 * index + 1) * 54.75f, 50}; }
+Point listPlace(int index) { return {static_cast<float>(2 * index + 1) * 54.75f, 62}; }
+
+// Each item of the list has its name under it, in the cell's width.
+constexpr float kItemNameY = 10;
+constexpr float kItemNameSize = 16;
+constexpr float kItemNameWidth = 104;
 
 }  // namespace
 
@@ -191,7 +201,9 @@ void BattleSuccessUI::showAwardPanel() {
 void BattleSuccessUI::countAwards() {
   std::vector<Counter> counters;
   if (!mIsCommonCopy) {
-    // TODO(LimitTimerMgr::getKillsCount, LimitTimerMgr::getScore): count them up on the labels 1601 and 1602.
+    const LimitTimerMgr& hunt = *Game::mActivityMgr->mLimitTimerMgr;
+    counters = {{&label(kAwards, kTimeLimit, kLimitKills), hunt.getKillsCount()},
+                {&label(kAwards, kTimeLimit, kLimitScore), hunt.getScore()}};
   } else if (mSceneType == SceneType::DragonTrial) {
     label(kAwards, kDragonTrial, kTrialNumber).setString(std::to_string(mDragonTrialNumber));
     counters = {{&label(kAwards, kDragonTrial, kTrialMaterial), mCurrencies.wingrefmat}};
@@ -288,6 +300,10 @@ void BattleSuccessUI::createAwardList() {
     CItemButton* icon = CItemButton::create(mItems[index].itemId, mItems[index].count);
     icon->setPosition(listPlace(index));
     icon->setTouchPriority(kModalPriority);
+    if (const ItemCfgDef* item = ItemCfg::getCfg(mItems[index].itemId)) {
+      Label& name = outline(addLabel(*mList, item->ReadStr("name"), kItemNameSize, {listPlace(index).x, kItemNameY}));
+      name.setMaxWidth(kItemNameWidth);
+    }
     icon->addHandler(ControlEvent::TouchDown, [=, this] { onMenuItemCheckAward(index, *icon); });
     icon->addHandler(ControlEvent::TouchUpInside | ControlEvent::TouchUpOutside | ControlEvent::TouchCancel, [this] {
       hideDescription();
@@ -364,7 +380,11 @@ void BattleSuccessUI::comeAgainStateControl() {
     case SceneType::PetAdventure:
       if (role.getPetAdventureTimes() <= 0) return failTip(kTextNoAdventureEntries);
       return Game::mActivityMgr->mPetAdventureMgr->comeAgain(role.getSceneID());
-    // TODO(MysticalCopyMgr::reqEnterMysticalCopy): MysticalCopy: close its tips, and ask with (index, scene, true).
+    case SceneType::MysticalCopy: {
+      uiMgr().close<MysticalCopyTipsUI>();
+      MysticalCopyMgr& copies = *Game::mActivityMgr->mMysticalCopyMgr;
+      return copies.reqEnterMysticalCopy(copies.getIndex(), role.getSceneID(), true);
+    }
     default: return;
   }
 }

@@ -14,6 +14,7 @@
 #include "features/copy/LevelChooseDialog.h"
 #include "features/dailyactivity/OrdinaryActivityUIContainer.h"
 #include "features/guide/NewGuildMgr.h"
+#include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -79,6 +80,7 @@ constexpr float kGridDrop = 153 + 125;
 constexpr Size kCellArea{244, 91};
 constexpr Size kEliteCellArea{255, 102};
 constexpr Size kGoArea{148, 56};
+constexpr float kGoPause = 1;  // seconds
 constexpr Color kLevelTooLow{255, 0, 0};
 constexpr Color kLevelMet{222, 182, 0};
 
@@ -141,7 +143,7 @@ void OrdinaryActivityUI::initCallback() {
   // TODO(UIMgr::showTicketActivityUI): activity 4, and every ticket row, parks this screen and opens it for the
   // selected activity.
   mActions[kPetElite] = &OrdinaryActivityUI::playPetElite;
-  // TODO(PetArenaMgr::reqGetPetArenaData): activity 9 asks for the pet arena.
+  mActions[kPetArena] = &OrdinaryActivityUI::playPetArena;
   mActions[kFamousHall] = &OrdinaryActivityUI::playFamousHall;
   // TODO(UIMgr::showSyncTeamCopy): activity 11 opens the team copy lobby.
   mActions[kPetAdventure] = &OrdinaryActivityUI::playPetAdventure;
@@ -323,7 +325,9 @@ void OrdinaryActivityUI::onMenuItemGoToActivityClicked() {
   if (role().getLvl() < row->lvl) return uiMgr().showPromptTips(localText(kTextLevelTooLow, row->lvl));
   const auto action = mActions.find(row->is_ticket != 0 ? kTicket : mSelectedActivity);
   if (action == mActions.end()) return;
+  // Off while the activity opens; an answer that opens nothing, a refusal, leaves the button to be pressed again.
   setActivittImageIsEnable(false);
+  scheduleOnce("goAgain", kGoPause, [this] { setActivittImageIsEnable(true); });
   (this->*action->second)();
 }
 
@@ -338,7 +342,7 @@ void OrdinaryActivityUI::openEliteChooser() {
 void OrdinaryActivityUI::playEliteCopy() {
   const FunctionType choice = GameFunctionCfg::functionData.activitychoose;
   if (choice == FunctionType::OldSuperActivity) openEliteChooser();
-  // TODO(MysticalCopyMgr::reqGetCopyIndex): with NewSuperActivity, ask for the mystical copies.
+  if (choice == FunctionType::NewSuperActivity) Game::mActivityMgr->mMysticalCopyMgr->reqGetCopyIndex();
 }
 
 void OrdinaryActivityUI::playUnderCopy() { uiMgr().showDungeonsUI(SceneType::Dungeon); }
@@ -346,7 +350,7 @@ void OrdinaryActivityUI::playUnderCopy() { uiMgr().showDungeonsUI(SceneType::Dun
 void OrdinaryActivityUI::playPetCopy() {
   const FunctionType choice = GameFunctionCfg::functionData.activitychoose;
   if (choice == FunctionType::NewSuperActivity) openEliteChooser();
-  // TODO(MysticalCopyMgr::reqGetCopyIndex): with OldSuperActivity, ask for the mystical copies.
+  if (choice == FunctionType::OldSuperActivity) Game::mActivityMgr->mMysticalCopyMgr->reqGetCopyIndex();
 }
 
 void OrdinaryActivityUI::playFriendCopy() {

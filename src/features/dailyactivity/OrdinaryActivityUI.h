@@ -85,6 +85,7 @@ class OrdinaryActivityUI : public UILayer {
   void playFriendCopy();
   void playPetCopy();
   void playPetElite();         // in features/petelite
+  void playPetArena();         // in features/petarena
   void playPetAdventure();     // in features/petadventure
   void playFamousHall();       // in features/famoushall
   void playTortureCopy();      // in features/torturecopy

@@ -6,6 +6,7 @@
 #include "app/game/UiMessage.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
+#include "common/Saturating.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/RoleAwakeCfg.h"
 #include "config/role/WeaponEnchantCfg.h"
@@ -251,7 +252,7 @@ void WeaponEnchantUI::drawCell(int index, int enchantId, int level, int exp, boo
   const bool atTop = level >= row->lvl;
   in.label(kLevel).setString(atTop ? std::string("Max") : std::to_string(level));
   if (withEffect) showUpgradeEffect(*cell, in.node(kBarAnchor).getPosition());
-  const int need = row->getCost(level + 1);
+  const int need = row->getCost(saturatedSum(level, 1));
   mBars[index]->setPercentage(atTop ? 100 : static_cast<float>(exp) / static_cast<float>(std::max(need, 1)) * 100);
   in.label(kExp).setString(atTop ? localText(kTextTop) : Utils::makeStr("%d/%d", exp, need));
   mBars[index]->setDepth(1);

@@ -5,6 +5,7 @@
 
 #include "app/game/Game.h"
 #include "common/Format.h"
+#include "common/Saturating.h"
 #include "config/role/FashionCollectCfg.h"
 #include "config/role/ItemCfg.h"
 #include "core/item/BackBag.h"
@@ -244,7 +245,7 @@ void FashionCollectUI::showRecycleProp() {
 
 // A level with no row of its own, or of the next, leaves the bar as it is; one of experience 0 shows a full bar.
 void FashionCollectUI::showRecycleProgress(int level, int exp) {
-  const FashionMaterialRecycleCfgDef* row = FashionMaterialRecycleCfg::getCfg(level + 1);
+  const FashionMaterialRecycleCfgDef* row = FashionMaterialRecycleCfg::getCfg(saturatedSum(level, 1));
   if (!row) row = FashionMaterialRecycleCfg::getCfg(level);
   if (!row) return;
   const int need = row->exp;

@@ -320,7 +320,7 @@ void MountMgr::notifyMountsFashionExpire(int riding) {
 // The mount bag
 
 void MountMgr::ackMountsBag(const ack_mountsBag& answer) {
-  mBag->resizeItemContainer(std::max(answer.gridCount, 0), true);
+  mBag->resizeItemContainer(BackBag::boundGrids(answer.gridCount), true);
   mBag->setTotalGrids(answer.gridCount);
   mBag->setActivatedGrids(0);
   for (const obj_bagItem& item : answer.items) {

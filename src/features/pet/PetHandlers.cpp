@@ -6,6 +6,7 @@
 #include "app/game/Game.h"
 #include "app/game/GamePacketHandlers.h"
 #include "common/Log.h"
+#include "common/Saturating.h"
 #include "config/role/ItemCfg.h"
 #include "config/system/NewguidanceCfg.h"
 #include "config/world/SkillCfg.h"
@@ -327,11 +328,11 @@ void hander_ack_assist_pet_list(const ack_assist_pet_list& answer) {
 
 void hander_ack_set_assist_pet(const ack_set_assist_pet& answer) {
   if (answer.errorCode != 0) return failTip(answer.petId != 0 ? kTextCheerSetFailed : kTextCheerRemoveFailed);
-  role().changCheersPetList(answer.position - 1, answer.petId);
+  role().changCheersPetList(saturatedSum(answer.position, -1), answer.petId);
   role().calcPlayerProp(SceneType::Town);
   PetMonsterUI* open = screen();
   if (!open) return;
-  open->assistList().updateAssistByIndex(answer.position - 1);
+  open->assistList().updateAssistByIndex(saturatedSum(answer.position, -1));
   open->petList().refreshWholeList();
   open->showCanCheerTips(petmarks::checkHasCheers());
   successTip(answer.petId != 0 ? kTextCheerSet : kTextCheerRemoved);
@@ -362,8 +363,8 @@ void hander_ack_pet_study_skill(const ack_pet_study_skill& answer) {
     if (!pet) return;
     pet->updatePetSkills(answer.skillId);
     const int family = familyOf(answer.skillId);
-    if (pet->mSkillProStates.contains(family) && SkillCfg::getCfg(answer.skillId + 1)) {
-      pet->mSkillProStates[family] = studyChance(*pet, answer.skillId + 1, answer.failures);
+    if (pet->mSkillProStates.contains(family) && SkillCfg::getCfg(saturatedSum(answer.skillId, 1))) {
+      pet->mSkillProStates[family] = studyChance(*pet, saturatedSum(answer.skillId, 1), answer.failures);
     }
     if (open) open->updateSkillsInforByServerBack(answer.petId, answer.skillId);
     successTip(levelOf(answer.skillId) == 1 ? kTextLearned : kTextRaised);
@@ -379,7 +380,7 @@ void hander_ack_pet_study_skill(const ack_pet_study_skill& answer) {
     } else {
       failTip(kTextRaiseFailed, static_cast<double>(row ? row->getUpFailAddProb() * 100 : 0), "%");
     }
-    if (open) open->updateSkillsInforByServerBack(answer.petId, answer.skillId - 1);
+    if (open) open->updateSkillsInforByServerBack(answer.petId, saturatedSum(answer.skillId, -1));
   } else {
     failTip(kTextStudyFailed);
   }
@@ -391,7 +392,7 @@ void hander_ack_pet_studyskill_prob(const ack_pet_studyskill_prob& answer) {
   PetMonster* pet = role().getPetByID(answer.petId);
   if (!pet) return;
   pet->mSkillProStates.try_emplace(familyOf(answer.skillId), studyChance(*pet, answer.skillId, answer.failures));
-  if (PetMonsterUI* open = screen()) open->refreshUpdataSkillTips(answer.skillId - 1);
+  if (PetMonsterUI* open = screen()) open->refreshUpdataSkillTips(saturatedSum(answer.skillId, -1));
 }
 
 void hander_ack_pet_unlock_skill(const ack_pet_unlock_skill& answer) {
@@ -407,7 +408,7 @@ void hander_ack_pet_unlock_skill(const ack_pet_unlock_skill& answer) {
   } else if (answer.errorCode == kStudyMissed) {
     if (levelOf(answer.skillId) == 1) failTip(kTextStudyFailed);
     // The skill stays as the pet holds it, one level below the one asked for, as after a missed raise.
-    if (open) open->updateSkillsInforByServerBack(answer.petId, answer.skillId - 1);
+    if (open) open->updateSkillsInforByServerBack(answer.petId, saturatedSum(answer.skillId, -1));
   } else {
     failTip(kTextStudyFailed);
   }

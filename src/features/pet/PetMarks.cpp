@@ -12,6 +12,7 @@
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "features/mount/MountMgr.h"
+#include "features/petarena/PetArenaMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "hooks/RedDots.h"
 #include "uilogic/hud/MainUI.h"
@@ -74,8 +75,8 @@ void refreshTownMarks() {
 }
 
 bool isBusy(const PetMonster& pet) {
-  // TODO(PetArenaMgr): the pets of its formation are busy too.
-  return pet.getIsBattlePet() || pet.isCheerPet();
+  const PetArenaMgr* arena = Game::mActivityMgr ? Game::mActivityMgr->mPetArenaMgr : nullptr;
+  return pet.getIsBattlePet() || pet.isCheerPet() || (arena && arena->isInFormation(pet.getServerInstID()));
 }
 
 bool comesFirstInList(const PetMonster* one, const PetMonster* other) {

@@ -20,6 +20,7 @@
 #include "features/guide/NewGuildMgr.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/pet/PetTableView.h"
+#include "features/petarena/PetArenaMgr.h"
 #include "features/petelite/PetEliteMgr.h"
 #include "protocol/messages/Pet.h"
 #include "tcp/Tcp.h"
@@ -210,7 +211,11 @@ std::string PetMonsterUI::detectionEvolutionPetIsAvailable() const {
   const auto fights = [](const PetMonster* pet) { return pet && pet->getIsBattlePet(); };
   if (fights(mSelectedPet) || fights(mMaterialPet)) lines.push_back(localText(kTextBattlePet));
   if (cheers(mSelectedPet) || cheers(mMaterialPet)) lines.push_back(localText(kTextCheering));
-  // TODO(PetArenaMgr): text 66636 when either pet stands in the arena formation.
+  const PetArenaMgr* arena = Game::mActivityMgr ? Game::mActivityMgr->mPetArenaMgr : nullptr;
+  const auto inArena = [arena](const PetMonster* pet) {
+    return arena && pet && arena->isInFormation(pet->getServerInstID());
+  };
+  if (inArena(mSelectedPet) || inArena(mMaterialPet)) lines.push_back(localText(kTextInArena));
   const PetEliteMgr* trials = Game::mActivityMgr ? Game::mActivityMgr->mPetEliteMgr : nullptr;
   const auto inTrials = [trials](const PetMonster* pet) {
     return trials && pet && trials->bHaveThisPet(pet->getServerInstID());

@@ -47,6 +47,13 @@ ZORQ_FEATURE(PetAdventure) {
   feature.on<PartyMovingOn>([](const PartyMovingOn& moving) {
     if (moving.type == kAdventure && manager()) walkOn(moving);
   });
+  feature.on<PartyPlaced>([](const PartyPlaced& placed) {
+    PetMonster* pet = placed.type == kAdventure && manager() ? manager()->getFightingPet() : nullptr;
+    if (pet) pet->setPosition({placed.petX, placed.petY});
+  });
+  feature.on<PartyJoinedScene>([](const PartyJoinedScene& joined) {
+    if (joined.type == kAdventure && manager()) manager()->addFigtingPetToScene();
+  });
   feature.on<CopyLeaving>([](const CopyLeaving& leaving) {
     if (leaving.type == kAdventure && manager()) manager()->activeFightingPetBoneAnimation();
   });

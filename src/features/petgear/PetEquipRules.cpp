@@ -1,7 +1,10 @@
 #include "features/petgear/PetEquipRules.h"
 
+#include <cmath>
+
 #include "app/game/Game.h"
 #include "common/Format.h"
+#include "common/Saturating.h"
 #include "config/pet/PetEquipCfg.h"
 #include "config/role/ItemCfg.h"
 #include "features/petgear/PetSystemMgr.h"
@@ -16,8 +19,12 @@ std::vector<std::string> rowsOf(const ItemCfgDef& item, Row row) {
   Game::mPetSystemMgr->getAttributeNameVec(keys, names);
   std::vector<std::string> rows;
   for (std::size_t index = 0; index < keys.size(); ++index) {
-    const int value = item.ReadInt(keys[index]);
-    if (value > 0) rows.push_back(row(names[index], PetSystemMgr::setAttrivalueForShow(value, keys[index])));
+    // Hit, dodge and the critical chance are decimals, as the equipment reads them, and are shown in tenths.
+    const std::string& key = keys[index];
+    const bool inTenths = PetSystemMgr::setAttrivalueForShow(1, key) != 1;
+    const double value = inTenths ? item.ReadFloat(key) * 10.0 : item.ReadInt(key);
+    const int shown = inTenths ? saturatedInt(std::round(value)) : saturatedInt(value);
+    if (shown > 0) rows.push_back(row(names[index], shown));
   }
   return rows;
 }

@@ -15,6 +15,7 @@
 #include "core/role/MainRole.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/famoushall/FamousDungeMgr.h"
+#include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/petadventure/PetAdventureUI.h"
 #include "features/quest/RoleQuestMgr.h"
@@ -201,9 +202,12 @@ void RoleQuestMgr::findPathStart(int questId) {
       openCopyChooser(SceneType::HireCopy, false);
       Tcp::send(req_doublePotionNum());
       break;
-    case kQuestPetCamp:
-      // TODO(MysticalCopyMgr::reqGetCopyIndex): ask for the copy index.
+    case kQuestPetCamp: {
+      MysticalCopyMgr& copies = *Game::mActivityMgr->mMysticalCopyMgr;
+      copies.mAskedByQuest = true;
+      copies.reqGetCopyIndex();
       break;
+    }
     case kQuestPetAdventure:
     case kQuestFashionMaterial: PetAdventureUI::open(); break;
     case kQuestFamousHall:

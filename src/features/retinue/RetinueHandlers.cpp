@@ -49,12 +49,12 @@ void hander_notify_retinue_bag(const notify_retinue_bag& notice) {
 }
 void hander_notify_retinue_summon_info(const notify_retinue_summon_info& notice) { manager().notifySummonInfo(notice); }
 void hander_notify_retinue_info(const notify_retinue_info& notice) { manager().notifyFreshRetinueBiologyInfor(notice); }
-void hander_ack_retinue_lvlup(const ack_retinue_lvlup&) { manager().ackRetinueLevelup(); }
+void hander_ack_retinue_lvlup(const ack_retinue_lvlup& answer) { manager().ackRetinueLevelup(answer.errorCode); }
 void hander_ack_remove_retinue_summon_cooldown(const ack_remove_retinue_summon_cooldown& answer) {
   manager().ackRetinueCoolDown(answer.errorCode);
 }
 void hander_ack_use_retinue(const ack_use_retinue& answer) { manager().ackUseRetinue(answer); }
-void hander_ack_retinue_starup(const ack_retinue_starup&) { manager().ackRetinueStarup(); }
+void hander_ack_retinue_starup(const ack_retinue_starup& answer) { manager().ackRetinueStarup(answer.errorCode); }
 void hander_ack_convert_materials(const ack_convert_materials& answer) {
   manager().ackTransformMaterial(answer.errorCode);
 }

@@ -29,6 +29,10 @@ enum TextId {
   kTextNoPaidSummons = 68204,
   kTextConverted = 68245,
   kTextConvertFailed = 68244,
+  kTextUseFailed = 68910,
+  kTextLevelUpFailed = 68911,
+  kTextStarUpFailed = 68912,
+  kTextComposeFailed = 68913,
 };
 
 RetinueUI* screen() { return uiMgr().find<RetinueUI>(); }
@@ -163,7 +167,8 @@ void RetinueMgr::ackRetinueCoolDown(int result) {
 }
 
 void RetinueMgr::ackUseRetinue(const ack_use_retinue& answer) {
-  if (answer.errorCode != 0 || answer.retinueId == 0) return;
+  if (answer.errorCode != 0) return failTip(kTextUseFailed);
+  if (answer.retinueId == 0) return;
   RetinueBiology* retinue = getRetinueBiologyByID(answer.retinueId);
   if (!retinue) return;
   retinue->setIsFighting(answer.fighting);
@@ -174,12 +179,18 @@ void RetinueMgr::ackUseRetinue(const ack_use_retinue& answer) {
   }
 }
 
-void RetinueMgr::ackRetinueLevelup() { Utils::unLockTcpMsg(RequestLock::RetinueLevelUp); }
+void RetinueMgr::ackRetinueLevelup(int result) {
+  Utils::unLockTcpMsg(RequestLock::RetinueLevelUp);
+  if (result != 0) failTip(kTextLevelUpFailed);
+}
 
-void RetinueMgr::ackRetinueStarup() { Utils::unLockTcpMsg(RequestLock::RetinueStarUp); }
+void RetinueMgr::ackRetinueStarup(int result) {
+  Utils::unLockTcpMsg(RequestLock::RetinueStarUp);
+  if (result != 0) failTip(kTextStarUpFailed);
+}
 
 void RetinueMgr::ackComposeRetinue(const ack_compose_retinue& answer) {
-  if (answer.errorCode != 0) return;
+  if (answer.errorCode != 0) return failTip(kTextComposeFailed);
   std::unique_ptr<RetinueBiology> retinue = RetinueBiology::create(answer.retinue);
   const RetinueTrainInfo entry{
       .retinueId = retinue->getRetinueBiologyID(), .modelId = answer.retinue.modelId, .ready = true};

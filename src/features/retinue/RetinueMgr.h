@@ -73,8 +73,8 @@ class RetinueMgr {
   void ackRetinueSummon(const ack_retinue_summon& answer);
   void ackRetinueCoolDown(int result);
   void ackUseRetinue(const ack_use_retinue& answer);
-  void ackRetinueLevelup();
-  void ackRetinueStarup();
+  void ackRetinueLevelup(int result);
+  void ackRetinueStarup(int result);
   void ackComposeRetinue(const ack_compose_retinue& answer);
   void ackGetRetinueBag(const ack_get_retinue_bag& answer);
   void notifyRetinueBag(const notify_retinue_bag& notice);

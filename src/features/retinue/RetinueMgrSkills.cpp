@@ -87,7 +87,9 @@ void RetinueMgr::ackLearnSkill(const ack_study_retinue_skill& answer) {
 
 void RetinueMgr::ackEquipSkill(const ack_equip_retinue_skill& answer) {
   // A refused equip must not look equipped: the fighting retinue would cast it.
-  if (answer.errorCode != 0 || answer.slot < 0 || answer.slot >= kEquipSlots) return;
+  constexpr int kTextEquipFailed = 68915;
+  if (answer.errorCode != 0) return failTip(kTextEquipFailed);
+  if (answer.slot < 0 || answer.slot >= kEquipSlots) return;
   mEquipped[static_cast<std::size_t>(answer.slot)].SkillId = answer.skillId;
   if (RetinueUI* open = uiMgr().find<RetinueUI>()) {
     open->setEquipSkillsShow();

@@ -12,6 +12,7 @@
 #include "features/retinue/RetinueUI.h"
 #include "protocol/messages/Retinue.h"
 #include "tcp/Tcp.h"
+#include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 
 namespace {
@@ -62,7 +63,8 @@ void RetinueMgr::ackGetSpiritspeakInfo(const ack_get_spiritspeak_info& answer) {
 }
 
 void RetinueMgr::ackDoSpiritSpeak(const ack_do_spiritspeak& answer) {
-  if (answer.errorCode != 0) return;
+  constexpr int kTextSpiritFailed = 68914;
+  if (answer.errorCode != 0) return failTip(kTextSpiritFailed);
   const RetinueMosterInfo entry = entryOf(answer.step);
   const auto same = std::ranges::find(mSpiritSpeak, entry.spiritSpeakId, &RetinueMosterInfo::spiritSpeakId);
   if (same != mSpiritSpeak.end()) {

@@ -17,6 +17,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/skills/SkillContainer.h"
+#include "hooks/Feature.h"
 #include "hooks/RoleEvents.h"
 #include "protocol/messages/Skill.h"
 #include "tcp/Tcp.h"
@@ -69,6 +70,7 @@ enum Tag {
 };
 
 // Labels of the frames: a frame's tag plus these.
+constexpr const char* kGuildButton = "onMenuItemGuildClicked";
 constexpr int kName = 1, kLevel = 2, kEffect = 3, kNextEffect = 6, kNeedLevel = 7, kCost1 = 8, kCost2 = 9;
 constexpr int kNewEffect = 2, kNewLevel = 3, kNewGold = 4, kNewPoints = 5, kNewNote = 6;
 
@@ -231,6 +233,8 @@ void SkillLearningUI::initControl() {
 }
 
 void SkillLearningUI::detectionFunctionOpen() {
+  // Guild skills come with the guilds: until a feature answers the town's guild button, their tab stays hidden.
+  menuItem(kTabs, kTabBar, kGuildTab).setVisible(Feature::buttonFor(kGuildButton) != nullptr);
   MenuItem& tab = menuItem(kTabs, kTabBar, kActiveTab + static_cast<int>(SkillList::Passive));
   int openingLevel = 0;
   if (!isPassiveOpen(&openingLevel)) {
@@ -322,7 +326,10 @@ void SkillLearningUI::showTab(SkillList list) {
   node(kUpgradeArea, kTipAnchor).removeAllChildren();
   mCurrentPage = 0;
   if (list != SkillList::Guild) {
-    setUpdataSkillsStata(true);
+    // A list without skills has nothing to raise or put on.
+    const bool hasSkills = !listOf(list).empty();
+    setUpdataSkillsStata(hasSkills);
+    node(kHiddenByGuild, kHiddenByGuildChild).setVisible(hasSkills);
     setGotoGuildSkillEnable(false);
     ShowSkillList(list);
     updatePagePoint();
@@ -394,7 +401,7 @@ void SkillLearningUI::setFrame3Value(int skillId) {
   label(kDescription, kNewFrame, kNewFrame + kName).setString(first->Name);
   label(kDescription, kNewFrame, kNewFrame + kNewEffect).setString(first->Desc);
   Label& level = label(kDescription, kNewFrame, kNewFrame + kNewLevel);
-  level.setString(levelText(first->getLearnLvl()));
+  level.setString(std::to_string(first->getLearnLvl()));  // its caption says "Lv"
   setShort(level, role().getLvl() < first->getLearnLvl());
   Label& gold = label(kDescription, kNewFrame, kNewFrame + kNewGold);
   gold.setString(UIMgr::setShowNum(first->getNeedGold()));

@@ -10,6 +10,7 @@
 #include "app/game/Game.h"
 #include "app/game/GamePacketHandlers.h"
 #include "common/Log.h"
+#include "common/PlayerText.h"
 #include "config/system/SeparateValues.h"
 #include "core/role/MainRole.h"
 #include "engine/files/FileUtils.h"
@@ -51,7 +52,11 @@ bool inGameScene() { return GameMgr::isRunning(GameMgr::mGameScene.get()); }
 
 bool isMainRole(int roleId) { return roleId == Game::mMainRole->getServerInstID(); }
 
-std::string bracketed(const std::string& name) { return "[" + name + "]"; }
+/// What players wrote comes in only through these, so that it is shown as text, whatever it holds.
+std::string heard(const std::string& text) { return playertext::asText(text, playertext::kMostLineCharacters); }
+std::string nameOf(const std::string& name) { return playertext::asText(name, playertext::kMostNameCharacters); }
+
+std::string bracketed(const std::string& name) { return "[" + nameOf(name) + "]"; }
 
 void giveVoiceAName(chatingContent& line) {
   if (line.contentType == kChatVoice) line.uuid = generateUUID();
@@ -73,8 +78,8 @@ template <typename Said>
 chatingContent lineOf(const Said& said, int channel) {
   chatingContent line;
   line.showName = bracketed(said.senderName);
-  line.roleName = said.senderName;
-  line.content = said.text;
+  line.roleName = nameOf(said.senderName);
+  line.content = heard(said.text);
   line.roleId = said.senderId;
   line.voiceId = said.voiceId;
   line.serverId = said.speechState;
@@ -99,7 +104,7 @@ void hander_notify_worldchat(const notify_worldchat& notice) {
   if (isStored(line, notice.senderId)) store().addChatByType(kChannelWorld, line, false, 0);
 
   charting ticker =
-      tickerLine(kChannelWorld, bracketed(notice.senderName) + ":", notice.text, notice.kind, notice.voiceMs);
+      tickerLine(kChannelWorld, bracketed(notice.senderName) + ":", heard(notice.text), notice.kind, notice.voiceMs);
   ticker.titleId = notice.titleId;
   addChartContent(ticker);
 }
@@ -118,7 +123,7 @@ void hander_notify_guild_chat(const notify_guild_chat& notice) {
     setChatingImageIsShow(true);
   }
   addChartContent(
-      tickerLine(kChannelGuild, bracketed(notice.senderName) + ":", notice.text, notice.kind, notice.voiceMs));
+      tickerLine(kChannelGuild, bracketed(notice.senderName) + ":", heard(notice.text), notice.kind, notice.voiceMs));
 }
 
 void hander_notify_privatechat(const notify_privatechat& notice) {
@@ -126,8 +131,8 @@ void hander_notify_privatechat(const notify_privatechat& notice) {
   const std::string speaker = bracketed(notice.senderName) + localText(kTextWhispers);
   chatingContent line;
   line.showName = speaker;
-  line.roleName = notice.senderName;
-  line.content = notice.text;
+  line.roleName = nameOf(notice.senderName);
+  line.content = heard(notice.text);
   line.isOther = 1;
   line.voiceId = notice.voiceId;
   line.voiceTime = notice.voiceMs;
@@ -145,13 +150,13 @@ void hander_notify_privatechat(const notify_privatechat& notice) {
   const bool isShowing =
       screen && screen->getChatChannel() == kChannelPrivate && screen->mPrivateRoleId == notice.senderId;
   store().insertRoleidToPrivateChatList(
-      {notice.senderId, notice.senderTemplateId, notice.senderLevel, notice.senderName, !isShowing});
+      {notice.senderId, notice.senderTemplateId, notice.senderLevel, line.roleName, !isShowing});
 
   if (!screen || screen->getChatChannel() != kChannelPrivate) ChatingUI::mHasNewMessage = true;
   if (screen && !isShowing) screen->setPrivateIconIsShow(true);
   if (!screen) ChatDataMgr::setHasNewMessage(true);
 
-  addChartContent(tickerLine(kChannelPrivate, speaker, notice.text, notice.kind, notice.voiceMs));
+  addChartContent(tickerLine(kChannelPrivate, speaker, line.content, notice.kind, notice.voiceMs));
   if (!screen) setChatingImageIsShow(true);
 }
 
@@ -167,7 +172,7 @@ void hander_ack_private_chat(const ack_private_chat& answer) {
   const chatingContent* sent = store().getChatContentByUUID(kChannelPrivate, answer.voiceName, answer.receiverId);
   if (!sent) return;
   addChartContent(tickerLine(kChannelPrivate, localText(kTextToBefore) + sent->roleName + localText(kTextToAfter),
-                             answer.text, kChatVoice, 0));
+                             heard(answer.text), kChatVoice, 0));
 }
 
 void hander_ack_past_guild_chat(const ack_past_guild_chat& answer) {
@@ -182,15 +187,15 @@ void hander_ack_private_chat_history(const ack_private_chat_history& answer) {
   if (!inGameScene()) return;
   for (auto each = answer.messages.rbegin(); each != answer.messages.rend(); ++each) {
     chatingContent line;
-    line.content = each->text;
+    line.content = heard(each->text);
     line.time = each->sendTime;
     if (each->senderName.empty()) {
-      line.showName = localText(kTextToBefore) + each->receiverName + localText(kTextToAfter);
-      line.roleName = each->receiverName;
+      line.showName = localText(kTextToBefore) + nameOf(each->receiverName) + localText(kTextToAfter);
+      line.roleName = nameOf(each->receiverName);
       line.isMine = 1;
     } else if (each->receiverName.empty()) {
       line.showName = bracketed(each->senderName) + localText(kTextWhispers);
-      line.roleName = each->senderName;
+      line.roleName = nameOf(each->senderName);
     }
     line.level = each->senderLevel;
     line.channel = kChannelPrivate;
@@ -201,12 +206,12 @@ void hander_ack_private_chat_history(const ack_private_chat_history& answer) {
     ShowPrivateChatInfor partner;
     if (isMainRole(each->senderId)) {
       line.roleId = line.targetRoleId = each->receiverId;
-      partner = {each->receiverId, each->receiverTemplateId, each->receiverLevel, each->receiverName, false};
+      partner = {each->receiverId, each->receiverTemplateId, each->receiverLevel, nameOf(each->receiverName), false};
     } else {
       line.roleId = line.targetRoleId = each->senderId;
       line.isOther = 1;
       line.headId = each->senderTemplateId;
-      partner = {each->senderId, each->senderTemplateId, each->senderLevel, each->senderName, false};
+      partner = {each->senderId, each->senderTemplateId, each->senderLevel, nameOf(each->senderName), false};
     }
     giveVoiceAName(line);
     store().addChatByType(kChannelPrivate, line, true, line.targetRoleId);

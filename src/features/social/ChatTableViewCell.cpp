@@ -195,9 +195,11 @@ void ChatTableViewCell::draw(const Side& side, float height, float width) {
   const float wrap = static_cast<float>(static_cast<int>(isVoice ? width - kVoiceBar : width));
   auto* layer = make<Node>();
   layer->setContentSize({bubbleWidth, bubbleHeight});
-  // A white run would vanish on the light bubble.
+  // A white run would vanish on the light bubble, and so would the near-white of emoji and signs.
   const std::string split(Utils::sContentColorSplitStr);
-  replace_all_distinct(text, std::string(split).append("255,255,255"), std::string(split).append("0,0,0"));
+  for (const char* white : {"255,255,255", "255,255,254"}) {
+    replace_all_distinct(text, std::string(split).append(white), std::string(split).append("0,0,0"));
+  }
   float textHeight = 0;
   float textWidth = 0;
   if (Node* words = UIMgr::createSomeColorWrapLabel(text, kFontSize, wrap, color::kBlack, &textHeight, &textWidth)) {
@@ -278,6 +280,7 @@ void ChatTableViewCell::playVoice(int result, const std::string& voiceId, int ro
     request.voiceId = mContent->voiceId;
     request.voiceName = voiceId;
     request.senderId = roleId;
+    VoiceFiles::expect(voiceId);
     Tcp::send(request);
     return;
   }

@@ -84,19 +84,23 @@ void chatTableView::AddData(const charting& added) {
       line.prefix += coloured("[" + title->name + "]", kMagenta);
     }
   }
-  const std::string header = line.prefix + line.name;
-  line.content = header + (line.contentType == kChatVoice ? kVoiceGap : "") + added.content;
+  line.content = (line.contentType == kChatVoice ? kVoiceGap : "") + added.content;
+  mLines.push_back(std::move(line));
+  if (std::ssize(mLines) > kLines) mLines.erase(mLines.begin());
+  // Lines may come by the hundred in a frame: the rows are laid out once, for those that are still shown then.
+  if (!std::exchange(mIsStale, true)) scheduleOnce(&chatTableView::layOutRows, 0);
+}
 
-  mHeaderWidths.push_back(measure(header).width);
-  mRowHeights.push_back(measure(line.content).height);
-  mLines.push_back(line);
-  if (mLines.size() == 1) Init();
-  if (std::ssize(mLines) > kLines) {
-    mLines.erase(mLines.begin());
-    mHeaderWidths.erase(mHeaderWidths.begin());
-    mRowHeights.erase(mRowHeights.begin());
+void chatTableView::layOutRows(float) {
+  mIsStale = false;
+  mHeaderWidths.clear();
+  mRowHeights.clear();
+  for (const charting& line : mLines) {
+    const std::string header = line.prefix + line.name;
+    mHeaderWidths.push_back(measure(header).width);
+    mRowHeights.push_back(measure(header + line.content).height);
   }
-
+  if (!mTableView) Init();
   mTableView->reloadData();
   float total = 0;
   for (float height : mRowHeights) total = static_cast<float>(static_cast<int>(total + height));
@@ -109,14 +113,15 @@ Size chatTableView::tableCellSizeForIndex(TableView*, int index) {
 }
 
 TableViewCell* chatTableView::tableCellAtIndex(TableView* table, int index) {
-  if (index >= std::ssize(mLines)) return nullptr;
+  if (index >= std::ssize(mLines) || index >= std::ssize(mRowHeights)) return nullptr;
   TableViewCell* cell = table->dequeueCell();
   if (!cell) cell = make<TableViewCell>();
   cell->removeChildByTag(kText);
   cell->removeChildByTag(kVoiceMark);
   const charting& line = mLines[index];
   const float height = mRowHeights[index];
-  if (Node* text = UIMgr::createSomeColorWrapLabel(line.content, kFontSize, kWrap, color::kWhite)) {
+  if (Node* text =
+          UIMgr::createSomeColorWrapLabel(line.prefix + line.name + line.content, kFontSize, kWrap, color::kWhite)) {
     text->setPosition(15, height - 11);
     cell->addChild(text, 0, kText);
   }

@@ -17,17 +17,19 @@ class chatTableView : public engine::Node, public engine::TableViewDataSource, p
   void AddData(const charting& line);
   const std::vector<charting>& lines() const { return mLines; }
 
-  int numberOfCellsInTableView(engine::TableView*) override { return static_cast<int>(mLines.size()); }
+  int numberOfCellsInTableView(engine::TableView*) override { return static_cast<int>(mRowHeights.size()); }
   engine::Size cellSizeForTable(engine::TableView*) override { return {kViewSize.width, kViewSize.height / 2}; }
   engine::Size tableCellSizeForIndex(engine::TableView*, int index) override;
   engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int index) override;
 
  private:
   void Init();
+  void layOutRows(float);
 
   engine::TableView* mTableView = nullptr;
   int mTotalHeight = 0;
-  std::vector<charting> mLines;  // the oldest first
+  bool mIsStale = false;         // lines came that the rows do not show yet
+  std::vector<charting> mLines;  // the oldest first; their content is without the channel and the speaker
   std::vector<float> mHeaderWidths;
   std::vector<float> mRowHeights;
 };

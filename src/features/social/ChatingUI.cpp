@@ -65,6 +65,7 @@ enum TextId {
   kTextDuelInLobby = 66394,
   kTextDuelOutsideTown = 66343,
   kTextDetailsOutsideTown = 66344,
+  kTextNoPartners = 66395,
 };
 
 constexpr int kTouchPriority = 1;
@@ -362,6 +363,9 @@ void ChatingUI::onChatingPrivatechatItemClicked() {
 }
 
 void ChatingUI::onShowPrivateLIstItemClicked() {
+  // With nobody talked to yet, the list would open as nothing at all.
+  const bool isOpen = mPrivateListView->getPrivPrivateChatTableViewIsShow();
+  if (!isOpen && !store().getChatInforByTableIndex(0)) return failTip(kTextNoPartners);
   mPrivateListView->setPrivateChatTableViewIsShow(!mPrivateListView->getPrivPrivateChatTableViewIsShow());
   if (mPrivateRoleId == 0 && store().isNewPrivateMessage()) {
     if (const ShowPrivateChatInfor* first = store().getChatInforByTableIndex(0)) {

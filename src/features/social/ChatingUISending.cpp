@@ -4,6 +4,7 @@
 #include "app/game/Game.h"
 #include "common/Clock.h"
 #include "common/MultiLanguageAdapter.h"
+#include "common/PlayerText.h"
 #include "common/StringTokenizer.h"
 #include "common/Utf8.h"
 #include "common/WordMatchManager.h"
@@ -67,6 +68,9 @@ void ChatingUI::onChatingSendtClicked() {
     mRecordEditBoxContent.clear();
     return;
   }
+  // On every channel: what the player typed goes out as text, and without the forbidden words.
+  mInputText = playertext::asText(mInputText, playertext::kMostLineCharacters);
+  checkAndChangeStr(mInputText);
   switch (mCurChannel) {
     case kChannelWorld: sendWorld(); break;
     case kChannelGuild: sendGuild(); break;

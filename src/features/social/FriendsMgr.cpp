@@ -1,6 +1,7 @@
 #include "features/social/FriendsMgr.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "app/game/Game.h"
 #include "app/game/GamePacketHandlers.h"
@@ -133,8 +134,20 @@ void FriendsMgr::reqDeleteFriend(int roleId) {
 // Answers and notices
 
 void FriendsMgr::ackGetFriendList(const std::vector<obj_friendRoleinfo>& list) {
-  mFriends = list;
-  for (const obj_friendRoleinfo& each : list) post(UiMessage::FriendAdded, each.roleId);
+  mFriends.clear();
+  std::unordered_set<int> listed;
+  for (const obj_friendRoleinfo& each : list) {
+    if (std::ssize(mFriends) >= kMostListed) break;
+    if (listed.insert(each.roleId).second) mFriends.push_back(each);
+  }
+  for (const obj_friendRoleinfo& each : std::vector(mFriends)) post(UiMessage::FriendAdded, each.roleId);
+}
+
+bool FriendsMgr::addFriend(const obj_friendRoleinfo& role) {
+  if (isMyFriend(role.roleId) || std::ssize(mFriends) >= kMostListed) return false;
+  mFriends.push_back(role);
+  post(UiMessage::FriendAdded, role.roleId);
+  return true;
 }
 
 void FriendsMgr::ackAddFriend(int code, int roleId) {
@@ -156,8 +169,7 @@ void FriendsMgr::ackAgreeFriend(int code, bool agree, const obj_friendRoleinfo& 
     return;
   }
   if (!agree) return successTip(kTextYouRefused, role.name);
-  mFriends.push_back(role);
-  post(UiMessage::FriendAdded, role.roleId);
+  addFriend(role);
   successTip(kTextYouAgreed, role.name);
 }
 
@@ -173,16 +185,14 @@ void FriendsMgr::ackDeleteFriend(int code, int roleId) {
 
 void FriendsMgr::notifyAddFrined(const obj_friendRoleinfo& role) {
   unLockAgreeSomeOne(role.roleId);
+  if (getAckFriend(role.roleId) || std::ssize(mRequests) >= kMostListed) return;
   mRequests.push_back(role);
   post(UiMessage::FriendRequest, role.roleId);
 }
 
 void FriendsMgr::notifyAgreeFriend(bool agree, const obj_friendRoleinfo& role) {
   std::string text = localText(agree ? kTextTheyAgreed : kTextTheyRefused, role.name);
-  if (agree) {
-    mFriends.push_back(role);
-    post(UiMessage::FriendAdded, role.roleId);
-  }
+  if (agree) addFriend(role);
   unLockAddSomeOne(role.roleId);
   successTip(text);
 }

@@ -13,6 +13,10 @@
 /// the server agrees, never when the player asks.
 class FriendsMgr : public Poster {
  public:
+  /// The most friends, and requests, that the lists keep: far more than any player may have. What is past it, and
+  /// a role listed twice, is left out.
+  static constexpr int kMostListed = 200;
+
   /// The two refusals that the player is told about; every other non-zero code is silent.
   enum Refusal { kRefusedByServer = 1, kRefusedOffline = 45 };
 
@@ -75,6 +79,8 @@ class FriendsMgr : public Poster {
   static bool lock(std::vector<int>& locks, int roleId);
   static bool unlock(std::vector<int>& locks, int roleId);
   obj_friendRoleinfo* findFriend(int roleId);
+  /// False for a friend already listed, or one past the bound.
+  bool addFriend(const obj_friendRoleinfo& role);
   void post(int message, int roleId);
 
   std::vector<obj_friendRoleinfo> mFriends;

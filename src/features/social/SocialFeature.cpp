@@ -59,6 +59,9 @@ ZORQ_FEATURE(Social) {
   feature.button(panelButton("onMenuItemCloseTipsClicked", &SocialPanel::onMenuItemCloseTipsClicked));
   feature.button(panelButton("onMenuItemAddFriendTipsClicked", &SocialPanel::onMenuItemAddFriendTipsClicked));
 
+  feature.on<FriendsPanelShown>([](const FriendsPanelShown& shown) {
+    if (SocialPanel* panel = SocialPanel::current()) panel->setFriendsNodeShow(shown.show, shown.force);
+  });
   feature.on<FriendCountChanged>([](const FriendCountChanged&) {
     if (SocialPanel* panel = SocialPanel::current()) panel->showMyFriendsNum();
   });

@@ -34,10 +34,6 @@ MenuItem* chatButton(Node& node) {
 
 void UIMgr::showChartingDialog() { show<ChatingUI>(); }
 
-void MainUI::setFriendsNodeShow(bool show, bool force) {
-  if (SocialPanel* panel = SocialPanel::current()) panel->setFriendsNodeShow(show, force);
-}
-
 void MainUI::showMyFriendsNum() {
   if (SocialPanel* panel = SocialPanel::current()) panel->showMyFriendsNum();
 }

@@ -22,7 +22,8 @@ enum Text {
   kTextTooFewDiamonds = 10906,
   kTextDrawnAlready = 68286,
   kTextCannotGiveUp = 68287,
-  kTextDrawFailed = 68292
+  kTextDrawFailed = 68292,
+  kTextCannotEnter = 68293
 };
 
 TortureCopyMgr& torture() { return *Game::mActivityMgr->mTortureCopyMgr; }
@@ -131,7 +132,8 @@ void TortureCopyMgr::ackCancelTorturecopy(int result, int copyId) {
 
 void TortureCopyMgr::ackIntoTortureCopy(const ack_enter_torturecopy& answer) {
   Utils::unLockTcpMsg(RequestLock::EnterTortureCopy);
-  if (answer.errorCode != 0) return Game::showError(answer.errorCode);  // the player is told why, and stays
+  // The server's refusals of an entry carry no text of their own, so the player is told the one thing they mean.
+  if (answer.errorCode != 0) return failTip(kTextCannotEnter);
   RoleHpFactor = answer.hpFactor;
   RoleOtherFactor = answer.propFactor;
   MonsterFactor = answer.monsterFactor;

@@ -17,6 +17,9 @@
 
 namespace {
 
+/// The cheer level that the server gives, within the levels that the table has.
+int boundCheerLevel(int level) { return std::clamp(level, 0, WingsCheerCfg::getMaxWingsCheerCount()); }
+
 enum TextId {
   kTextGotWing = 68336,
   kTextGotItem = 68337,
@@ -175,7 +178,7 @@ void WingMgr::ackWingsGetData(const ack_wings_get_data& answer) {
     mWornDye = wing.dyeId;
     showOnRole(getCurrentWingsResID());
   }
-  mGuardLvl = answer.guardLvl;
+  mGuardLvl = boundCheerLevel(answer.guardLvl);
   mGuardValue = answer.guardValue;
   mLoaded = 1;
 }
@@ -199,10 +202,10 @@ void WingMgr::ackWingsStarup(int flag, const obj_wing_info& wing) {
 }
 
 void WingMgr::ackWingsGuardSmelting(int level) {
-  mGuardLvl = level;
+  mGuardLvl = boundCheerLevel(level);
   WingUI* screen = openScreen();
   if (!screen) return;
-  screen->openCheerBridByLvl(level, (level - 1) / WingUI::getHowManyOnePageCount() + 1);
+  screen->openCheerBridByLvl(mGuardLvl, (std::max(mGuardLvl, 1) - 1) / WingUI::getHowManyOnePageCount() + 1);
   screen->refreshAfterUpgradeCheerLvl();
   successTip(kTextCheerUp);
 }

@@ -4,6 +4,7 @@
 #include "common/Clock.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
+#include "common/Saturating.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/WingsCfg.h"
 #include "core/item/BackBag.h"
@@ -148,7 +149,7 @@ void WingUI::openCheerBridByLvl(int level, int page) {
     const engine::Node* place = holder.getChildByTag(kSlotPlace);
     const Point at = place ? place->getPosition() : Point(3000, 3000);
     MenuItem& button = menuItem(kCheerPanel, kSlots, slot, kSlotMenu, kSlotButton);
-    const int global = (page - 1) * kSlotsAPage + slot;
+    const int global = saturatedSum(saturatedProduct(saturatedSum(page, -1), kSlotsAPage), slot);
     if (level < global) {
       addLabel(*content, Utils::makeStr("%d%s", global, localText(kTextClosedSlot)), 23, at);
       button.setEnabled(false);

@@ -47,15 +47,17 @@ class RowAdapter : public AndroidPlatFormInterface {
     if (endLogin(errorCode, LoginFailure::Chinese)) run(mRow.loggedIn, {mRow, result});
   }
 
-  void platformLoginDovAnu(LoginUI* screen, const std::string& account, const std::string& password) override {
+  void platformLoginDovAnu(ThreadDelegateProtocol* screen, const std::string& account,
+                           const std::string& password) override {
     if (!usesAccountService()) return;
     AndroidPlatformMgr::loginDovAnu(screen, account, password);
     run(mRow.serviceAsked, {mRow});
   }
-  void reqRegisterDovAnu(RegisterUI* screen, const std::string& account, const std::string& password) override {
+  void reqRegisterDovAnu(ThreadDelegateProtocol* screen, const std::string& account,
+                         const std::string& password) override {
     if (usesAccountService()) AndroidPlatformMgr::reqRegisterDovAnu(screen, account, password);
   }
-  void registerSuccessReqLoginDovAnu(RegisterUI* screen, const std::string& account,
+  void registerSuccessReqLoginDovAnu(ThreadDelegateProtocol* screen, const std::string& account,
                                      const std::string& password) override {
     if (usesAccountService()) AndroidPlatformMgr::registerSuccessReqLoginDovAnu(screen, account, password);
   }

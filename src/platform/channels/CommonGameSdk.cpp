@@ -35,13 +35,15 @@ class CommonGameSdk : public AndroidPlatFormInterface {
     Mgr::login(account, password);
   }
   void platformAccountLogin() override { platformLogin("", ""); }
-  void platformLoginDovAnu(LoginUI* screen, const std::string& account, const std::string& password) override {
+  void platformLoginDovAnu(ThreadDelegateProtocol* screen, const std::string& account,
+                           const std::string& password) override {
     Mgr::loginDovAnu(screen, account, password);
   }
-  void reqRegisterDovAnu(RegisterUI* screen, const std::string& account, const std::string& password) override {
+  void reqRegisterDovAnu(ThreadDelegateProtocol* screen, const std::string& account,
+                         const std::string& password) override {
     Mgr::reqRegisterDovAnu(screen, account, password);
   }
-  void registerSuccessReqLoginDovAnu(RegisterUI* screen, const std::string& account,
+  void registerSuccessReqLoginDovAnu(ThreadDelegateProtocol* screen, const std::string& account,
                                      const std::string& password) override {
     Mgr::registerSuccessReqLoginDovAnu(screen, account, password);
   }

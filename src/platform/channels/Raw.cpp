@@ -21,12 +21,14 @@ void sendAccount(const std::string& account, const std::string& password) {
 
 }  // namespace
 
-void Raw::platformLoginDovAnu(LoginUI* /*screen*/, const std::string& account, const std::string& password) {
+void Raw::platformLoginDovAnu(ThreadDelegateProtocol* /*screen*/, const std::string& account,
+                              const std::string& password) {
   sendAccount<req_login>(account, password);
   Settings::holdAccountAndPassword(account, password);
 }
 
-void Raw::reqRegisterDovAnu(RegisterUI* /*screen*/, const std::string& account, const std::string& password) {
+void Raw::reqRegisterDovAnu(ThreadDelegateProtocol* /*screen*/, const std::string& account,
+                            const std::string& password) {
   sendAccount<req_register>(account, password);
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "common/ThreadMessage.h"
 #include "platform/AndroidPlatFormInterface.h"
 
 /// No channel at all: the accounts are the game server's own.
 class Raw : public AndroidPlatFormInterface {
  public:
-  void platformLoginDovAnu(LoginUI* screen, const std::string& account, const std::string& password) override;
-  void reqRegisterDovAnu(RegisterUI* screen, const std::string& account, const std::string& password) override;
+  void platformLoginDovAnu(ThreadDelegateProtocol* screen, const std::string& account,
+                           const std::string& password) override;
+  void reqRegisterDovAnu(ThreadDelegateProtocol* screen, const std::string& account,
+                         const std::string& password) override;
   void platformLogout() override;
 };

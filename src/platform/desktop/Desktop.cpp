@@ -7,12 +7,12 @@
 
 #include <SDL.h>
 
-#include "app/AlertDialog.h"
 #include "common/Log.h"
 #include "engine/files/FileUtils.h"
 #include "platform/CrashHandler.h"
 #include "platform/GameSide.h"
 #include "platform/Java.h"
+#include "platform/JavaHelpers.h"
 #include "platform/Natives.h"
 #include "platform/PlatformConfig.h"
 #include "platform/channels/Raw.h"
@@ -97,7 +97,7 @@ class DesktopBridge : public java::Bridge {
   /// The game keeps the callbacks of its latest dialog only, so that one takes the place of the one before.
   void showGameDialog(const java::Call& call) {
     if (mGameDialog) mGameDialog->removeFromParent();
-    const bool twoButtons = numberOf(call, 2) == GamePlatformDialog::kTwoButtons;
+    const bool twoButtons = numberOf(call, 2) == kTwoButtonDialog;
     const auto onAnswer = [twoButtons](bool ok) {
       if (ok && twoButtons) return natives::dialogOk();
       natives::dialogCancel();

@@ -299,6 +299,8 @@ void MainUI::setLevel() { label(kFrame, kLevel).setString(std::to_string(role().
 
 void MainUI::setFighting() { label(kFrame, kCurrencies, kForce).setString(std::to_string(role().getBattleForce())); }
 
+void MainUI::setFriendsNodeShow(bool show, bool force) { events::publish(FriendsPanelShown{show, force}); }
+
 void MainUI::setVipLevel() {
   Node& holder = node(kFrame, kVipHolder);
   holder.setDepth(kVipDepth);

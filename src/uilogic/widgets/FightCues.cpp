@@ -74,9 +74,6 @@ void UIMgr::stopGoGo() {
   setJoystickActive(true);
 }
 
-// TODO(MysticalCopyTipsUI): showKillMonsterNum and showMysticalCopyTimer open it ("WeekCopyTip.layout", depth 259) and
-// pass on their values.
-
 void UIMgr::showFightState(bool show) {
   BattleHud* hud = BattleHud::current();
   Node* state = under(hud).find(kFightState);

@@ -61,6 +61,9 @@ TEST(ActivityCfg, ListsFeaturedThenOpenThenClosedThenOutOfReach) {
                                 "[g]\nid=7\nenable=1\nis_guild=1\nis_arena=1\n[h]\nid=43\nenable=2\nday=6;7\n"));
   EXPECT_THAT(idsOf(ActivityCfg::getAllDataBySort({1, 3, 4, 5, 6}, 10)), ElementsAre(5, 4, 3, 2, 1));
   EXPECT_THAT(idsOf(ActivityCfg::getAllDataBySort({1, 3, 4, 5, 6})), ElementsAre(1, 5, 4, 3, 2));
+  std::vector<int> repeated(50000, 3);
+  repeated.push_back(5);
+  EXPECT_THAT(idsOf(ActivityCfg::getAllDataBySort(repeated)), ElementsAre(5, 3, 1, 2, 4)) << "each activity once";
   EXPECT_THAT(ActivityCfg::getGuildActivityTotalId(), ElementsAre(4, 7));
   EXPECT_TRUE(ActivityCfg::getCfg(6));
   EXPECT_FALSE(ActivityCfg::getCfg(43));

@@ -71,8 +71,10 @@ TEST_F(ScreenTables, WordsAreSplitAndReservedNamesMatchWhole) {
   WordStockCfg::load(mFiles.write("Wordstock.ini", "[1]\ndesc=x||y|\n[2]\ndesc=z\n"));
   EXPECT_THAT(WordStockCfg::getWordStockData(), ElementsAre("x", "", "y", "z"));
   ReservedNameMgr::load(mFiles.write("names.ini", "[system]\nkey=Admin\n[friend]\nrobot=Pip\n"));
-  EXPECT_TRUE(ReservedNameMgr::find("Admin") && ReservedNameMgr::find("Pip"));
-  EXPECT_FALSE(ReservedNameMgr::find("admin") || ReservedNameMgr::find("key"));
+  for (const char* disguised : {"Admin", "Pip", "admin", "ＡＤＭＩＮ", "Ad\u200Bmin", "\u202EAdmin"}) {
+    EXPECT_TRUE(ReservedNameMgr::find(disguised)) << disguised;
+  }
+  EXPECT_FALSE(ReservedNameMgr::find("Admins") || ReservedNameMgr::find("key"));
 }
 
 TEST_F(ScreenTables, OnlyTheMoneyTextsOutliveTheNextLoad) {

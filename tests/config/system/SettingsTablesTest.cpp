@@ -89,8 +89,14 @@ TEST_F(SettingsTables, SeparateValuesAreBoundedAndDefaultOnlyWithASection) {
 }
 
 TEST_F(SettingsTables, AGovernmentEntryNeedsChannelAndPlatform) {
-  SeparateValues::load(
-      mFiles.write("values.ini", "[a]\ngovernment_platfor=1,a;0,b;0,c,d;c\nbound_iphone_platform=0,c\n"));
+  const std::string values = mFiles.write("values.ini",
+                                          "[a]\ngovernment_platfor=1,a;0,b;0,c,d;c\nbound_iphone_platform=0,c\n"
+                                          "pet_swallow_blacklist=7;8\n");
+  SeparateValues::load(values);
+  SeparateValues::load(values);  // a second reading starts the lists afresh
+  EXPECT_THAT(SeparateValues::mPetSwallowBlacklist, ElementsAre(7, 8));
+  EXPECT_EQ(SeparateValues::mGovernmentPlatformTag.size(), SeparateValues::mGovernmentPlatform.size());
+  EXPECT_EQ(SeparateValues::mGovernmentPlatform.size(), 2u);
   const std::tuple<const char*, const char*, bool> cases[] = {{"ios", "a", true},
                                                               {"android", "a", false},
                                                               {"ios", "b", false},

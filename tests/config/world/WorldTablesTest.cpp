@@ -128,8 +128,10 @@ TEST_F(WorldTables, AReplacedPreloadResourceStaysIntactForItsHolders) {
 }
 
 TEST_F(WorldTables, TheLastSectionOfEffectIdsDecidesWhileTheListsGrow) {
-  SeparateResIDs::load(
-      mFiles.write("ids.ini", "[a]\nbattle_ko=300\nqua_animation_3=40\ncounts_10=8\n[b]\nwaiting_circle=7\n"));
+  const std::string ids =
+      mFiles.write("ids.ini", "[a]\nbattle_ko=300\nqua_animation_3=40\ncounts_10=8\n[b]\nwaiting_circle=7\n");
+  SeparateResIDs::load(ids);
+  SeparateResIDs::load(ids);  // a second reading starts the lists afresh
   EXPECT_EQ(SeparateResIDs::sBattleKO, 0);
   EXPECT_EQ(SeparateResIDs::sWritingNetWork, 7);
   EXPECT_EQ(SeparateResIDs::sVoiceReqLoading, 7);

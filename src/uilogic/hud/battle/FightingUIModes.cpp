@@ -182,10 +182,7 @@ void FightingUI::pulseTimer(float scale) {
 void FightingUI::endOfModeTime() {
   using enum SceneType;
   switch (mSceneType) {
-    case TimeLimitCopy:
-      uiMgr().closeScreen(uiMgr().find("TicketsAcountsUI"));
-      closeShowLimitTimer();
-      break;
+    case TimeLimitCopy: closeShowLimitTimer(); break;  // its manager opens the settlement again
     case Arena:
     case SyncArena:
     case GuildTreasureFight: closeShowPvpTimer(); break;  // the treasure's timer goes when its time is up

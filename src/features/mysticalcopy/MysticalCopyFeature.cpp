@@ -1,0 +1,41 @@
+// The one place that joins the mystical copies to the game.
+
+#include "app/game/Game.h"
+#include "features/activity/ActivityUI.h"
+#include "features/mysticalcopy/FailAwardUI.h"
+#include "features/mysticalcopy/MysticalCopyMgr.h"
+#include "features/mysticalcopy/MysticalCopyTipsUI.h"
+#include "hooks/BattleHudEvents.h"
+#include "hooks/Feature.h"
+#include "hooks/ModeEvents.h"
+
+namespace {
+
+MysticalCopyMgr*& manager() { return Game::mActivityMgr->mMysticalCopyMgr; }
+
+}  // namespace
+
+void ActivityUI::playMysticalCopy() { manager()->reqGetCopyIndex(); }
+
+ZORQ_FEATURE(MysticalCopy) {
+  feature.manager(
+      +[]() -> MysticalCopyMgr*& { return manager(); }, ManagerRank::MysticalCopy);
+  feature.outsideTown<MysticalCopyTipsUI>(ScreenPlace::Battle);
+  feature.outsideTown<FailAwardUI>(ScreenPlace::Battle);
+  feature.on<TimeMonsterKilled>([](const TimeMonsterKilled& killed) {
+    if (killed.type == SceneType::MysticalCopy) manager()->stopReciprocal();
+  });
+  feature.on<CutSceneEnded>([](const CutSceneEnded& ended) {
+    if (ended.type == SceneType::MysticalCopy && manager()->isRandomMonsterInArea()) manager()->beginReciprocal();
+  });
+  feature.on<CopyCleared>([](const CopyCleared& cleared) {
+    if (cleared.type == SceneType::MysticalCopy) manager()->allMonsterClear();
+  });
+  feature.on<MysticalBossDialogEnded>([](const MysticalBossDialogEnded&) { manager()->dialogEnd(); });
+  feature.on<MainRoleDefeated>([](const MainRoleDefeated& defeated) {
+    if (defeated.type == SceneType::MysticalCopy) manager()->mysticalCopyDead();
+  });
+  feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
+    if (given.sceneType == static_cast<int>(SceneType::MysticalCopy)) manager()->mysticalCopyGiveUp();
+  });
+}

@@ -1,0 +1,11 @@
+// The one place that joins the pet match to the game: its manager and its way in from the activity hub.
+
+#include "app/game/Game.h"
+#include "features/activity/ActivityUI.h"
+#include "features/petmatch/PetMatchMgr.h"
+#include "hooks/Feature.h"
+#include "uilogic/UIMgr.h"
+
+void ActivityUI::playPetMatch() { uiMgr().showPetMatchUI(); }
+
+ZORQ_FEATURE(PetMatch) { feature.manager(Game::mPetMatchMgr, ManagerRank::PetMatch); }

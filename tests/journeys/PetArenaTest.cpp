@@ -1,0 +1,280 @@
+// The pet arena, from the activity hub: the formation picker, the search with its shuffle and countdown, a fight
+// fought by the pets alone, its result, the point shop; refusals that lose nothing, and odd data.
+
+#include "app/game/Game.h"
+#include "config/world/SceneType.h"
+#include "core/object/Monster.h"
+#include "core/object/PetMonster.h"
+#include "core/object/Scene.h"
+#include "core/role/MainRole.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/TableView.h"
+#include "features/activity/ActivityUI.h"
+#include "features/petarena/ArenaTipUI.h"
+#include "features/petarena/PetArenaMgr.h"
+#include "features/petarena/PetArenaTableView.h"
+#include "features/petarena/PetArenaUI.h"
+#include "protocol/messages/PetArena.h"
+#include "support/Finders.h"
+#include "support/game/Journey.h"
+#include "tcp/RequestLock.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/dialogs/BuyDialogs.h"
+#include "uilogic/hud/battle/FightingUI.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+constexpr int kPetArena = 13;
+constexpr int kArenaScene = 501222;
+constexpr int kArenaPanel = 1300;
+constexpr int kOpponent = 40000;
+constexpr int kFirstShuffleIcon = 5000;
+constexpr int kCountdownNumber = 102;
+// The four pets that a new character starts with.
+constexpr int kFox = 1;
+constexpr int kOwl = 4;
+
+PetArenaMgr& arena() { return *Game::mActivityMgr->mPetArenaMgr; }
+PetArenaUI* screen() { return uiMgr().find<PetArenaUI>(); }
+
+void enterTownWith(Journey& journey, const std::function<void(practice::Character&)>& prepare = {}) {
+  journey.addCharacter({.level = 15}, [prepare](practice::Character& character) {
+    character.saved["petArena"]["points"] = 60;
+    character.saved["petArena"]["rivalPets"] = 1;
+    if (prepare) prepare(character);
+  });
+  journey.enterTown();
+}
+
+void openArena(Journey& journey) {
+  press(journey, "onMenuItemActivityClicked");
+  journey.waitUntil([] { return uiMgr().find<ActivityUI>() != nullptr; }, "the activity hub");
+  for (int page = 0; page < 3 && !journey.shows("Pet Arena"); ++page) press(journey, "onMenuItemRightClicked");
+  press(journey, "onDescAwardTouchUpInsideClicked", kPetArena);
+  press(journey, "onMenuItemGoToActivityClicked");
+  journey.waitUntil([] { return screen() != nullptr; }, "the pet arena");
+}
+
+void touchCell(Journey& journey, int index) {
+  PetArenaTableView* picker = screen()->picker();
+  ASSERT_NE(picker->tableView(), nullptr);
+  engine::TableViewCell* cell = picker->tableView()->cellAtIndex(index);
+  ASSERT_NE(cell, nullptr);
+  journey.stage().tap(*cell);
+  journey.stage().step(2);
+}
+
+engine::Node* opponentPanel() { return screen() ? test::findByTags(*screen(), {kArenaPanel, kOpponent}) : nullptr; }
+
+bool inArena() {
+  return Game::mMainRole->getSceneID() == kArenaScene && Game::getState() == GameState::Playing &&
+         FightingUI::current();
+}
+
+std::vector<Monster*> opponents() {
+  std::vector<Monster*> found;
+  for (GameObject* object : Game::mMainRole->getScene()->getObjsByType(ObjType::Monster)) {
+    if (auto* monster = dynamic_cast<Monster*>(object); monster && !dynamic_cast<PetMonster*>(monster))
+      found.push_back(monster);
+  }
+  return found;
+}
+
+}  // namespace
+
+TEST_F(Journey, PetActivityArenaFormationSearchFightAndShop) {
+  enterTownWith(*this);
+  openArena(*this);
+  EXPECT_THAT(server().received<req_get_petpvp_data>(), SizeIs(1));
+  EXPECT_THAT(texts(), IsSupersetOf({"No.120", "60", "100%  (", "Bronze League", "None", "10", "Opens at Lv 25"}));
+  EXPECT_THAT(arena().getFormation(), ElementsAre(0, 0, 0, 0)) << "four places at level 15";
+  stage().savePng("petarena/arena.png");
+
+  // The whole formation: the first two pets touched take places 1 and 2, the strongest first in the list.
+  press(*this, "onMenuItemAddAllPetClicked");
+  ASSERT_EQ(screen()->picker()->getPosition(), engine::Point(0, 0));
+  ASSERT_NO_FATAL_FAILURE(touchCell(*this, 0));
+  ASSERT_NO_FATAL_FAILURE(touchCell(*this, 1));
+  const std::vector<PetChooseData>& list = screen()->chooseList();
+  ASSERT_GE(list.size(), 2U);
+  EXPECT_GE(list[0].pet->getBattleForce(), list[1].pet->getBattleForce());
+  EXPECT_EQ(list[0].chosen, 1);
+  EXPECT_EQ(list[1].chosen, 2);
+  stage().savePng("petarena/picker.png");
+  const int first = list[0].pet->getServerInstID();
+  const int second = list[1].pet->getServerInstID();
+  press(*this, "onMenuConfirmClicked");
+  waitUntil([] { return arena().isMyPetsInList(); }, "the saved formation");
+  EXPECT_THAT(server().received<req_edit_petpvp_formation>(),
+              ElementsAre(testing::Field(&req_edit_petpvp_formation::petIds, ElementsAre(first, second, 0, 0))));
+  EXPECT_TRUE(isParked(*screen()->picker()));
+  EXPECT_TRUE(shows("The formation is saved."));
+
+  // The search: a second of shuffled heads, then the opponent's pets and the countdown 3, 2, 1.
+  press(*this, "onMenuItemShowMatchingPetClicked");
+  waitUntil([] { return opponentPanel() != nullptr; }, "the opponent's panel");
+  EXPECT_TRUE(test::findByTags(*opponentPanel(), {kFirstShuffleIcon})->isVisible());
+  EXPECT_FALSE(Utils::lockTcpMsg(RequestLock::SearchPetPvpEnemy)) << "the search stays locked while shown";
+  waitUntil([] { return opponentPanel() && test::findByTags(*opponentPanel(), {kCountdownNumber})->isVisible(); },
+            "the countdown");
+  EXPECT_TRUE(shows("Mira the Tamer"));
+  EXPECT_EQ(screen()->countdown(), 3);
+  stage().savePng("petarena/opponent.png");
+  waitUntil([] { return screen() && screen()->countdown() == 2; }, "the countdown at 2");
+  waitUntil([] { return inArena(); }, "the fight in the arena");
+  EXPECT_THAT(server().received<req_begin_petpvp>(),
+              ElementsAre(AllOf(testing::Field(&req_begin_petpvp::enemyId, 880001),
+                                testing::Field(&req_begin_petpvp::sceneId, kArenaScene))));
+  EXPECT_EQ(screen(), nullptr);
+
+  // The pets fight alone, two against one.
+  PetMonster* pet = Game::mMainRole->getPetByID(first);
+  ASSERT_NE(pet, nullptr);
+  EXPECT_EQ(pet->getScene(), Game::mMainRole->getScene());
+  EXPECT_THAT(opponents(), SizeIs(1)) << "the rival that this world keeps brings one pet";
+  stage().savePng("petarena/fight.png");
+
+  // The leave dialog gives the fight up: a loss is told, and its result shows.
+  tapHandler("onMenuItemGotoCityClicked");
+  tapText("OK");
+  waitUntil([] { return uiMgr().find<ArenaTipUI>() != nullptr; }, "the result");
+  EXPECT_THAT(server().received<req_commit_petpvp_battle_report>(),
+              ElementsAre(testing::Field(&req_commit_petpvp_battle_report::won, 0)));
+  EXPECT_THAT(texts(), IsSupersetOf({"Your pets were beaten.", "55", "- 5"}));
+  stage().savePng("petarena/result.png");
+
+  // Back to town, into the arena again, now with the win counted.
+  press(*this, "onMenuItemGoCityClicked");
+  waitForTown();
+  waitUntil([] { return screen() != nullptr; }, "the arena again in town");
+  stage().savePng("petarena/again.png");
+  EXPECT_EQ(pet->getScene(), nullptr) << "the pets left the arena";
+  EXPECT_EQ(arena().getLosetimes(), 1);
+  EXPECT_EQ(arena().getPoint(), 55);
+  press(*this, "onMenuItemCheckHistoryClicked");
+  EXPECT_TRUE(shows("Points -5"));
+  press(*this, "onMenuItemCloseHistoryrecordClicked");
+
+  // The shop: a bronze good bought with points.
+  press(*this, "onMenuItemExchangePriceClicked");
+  EXPECT_THAT(texts(), IsSupersetOf({"Pet Biscuit", "20 points"}));
+  stage().savePng("petarena/shop.png");
+  // Eight bronze goods make two pages; the page buttons stop at either end.
+  EXPECT_EQ(screen()->shopPageCount(), 2);
+  press(*this, "onMenuItemLeftClick");
+  EXPECT_EQ(screen()->shopPage(), 1);
+  press(*this, "onMenuItemRightClick");
+  press(*this, "onMenuItemRightClick");
+  EXPECT_EQ(screen()->shopPage(), 2);
+  EXPECT_FLOAT_EQ(screen()->shopView()->getContentOffset().x, -PetArenaUI::kShopPageWidth);
+  press(*this, "onMenuItemLeftClick");
+  EXPECT_EQ(screen()->shopPage(), 1);
+  press(*this, "onDescAwardTouchUpInsideClicked", 0);
+  waitUntil([] { return uiMgr().find<BulkPurchaseDialogUI>() != nullptr; }, "the purchase dialog");
+  tapText("Buy");
+  waitUntil([] { return arena().getPoint() == 35; }, "the points spent");
+  EXPECT_THAT(server().received<req_get_item_by_consum_petpvp_point>(),
+              ElementsAre(AllOf(testing::Field(&req_get_item_by_consum_petpvp_point::itemId, 105),
+                                testing::Field(&req_get_item_by_consum_petpvp_point::count, 1))));
+  EXPECT_TRUE(shows("35"));
+}
+
+TEST_F(Journey, PetActivityArenaRefusalsLoseNothing) {
+  setWindowSize({960, 640});
+  enterTownWith(*this, [](practice::Character& character) { character.saved["petArena"]["points"] = 10; });
+  openArena(*this);
+
+  // No pet in the formation: a tip, and no search is asked.
+  press(*this, "onMenuItemShowMatchingPetClicked");
+  EXPECT_TRUE(shows("Put a pet into the formation first."));
+  EXPECT_THAT(server().received<req_search_petpvp_enemy>(), IsEmpty());
+
+  // One place: the strongest pet into place 2; closing the picker again sends nothing.
+  press(*this, "onMenuItemAddPetClicked", 1322);
+  EXPECT_EQ(screen()->picker()->mode(), 2);
+  ASSERT_NO_FATAL_FAILURE(touchCell(*this, 0));
+  press(*this, "onMenuItemCloseClicked", engine::kNoTag);
+  EXPECT_THAT(server().received<req_edit_petpvp_formation>(), IsEmpty());
+  press(*this, "onMenuItemAddPetClicked", 1322);
+  ASSERT_NO_FATAL_FAILURE(touchCell(*this, 0));
+  press(*this, "onMenuConfirmClicked");
+  waitUntil([] { return arena().isMyPetsInList(); }, "the saved formation");
+  const std::vector<int> formation = arena().getFormation();
+  EXPECT_EQ(formation[0], 0);
+  EXPECT_NE(formation[1], 0);
+  stage().savePng("petarena/arena-960.png");
+
+  // The server refuses the fight: the error shows, the opponent's panel goes, and the formation and locks are whole.
+  server().intercept<req_begin_petpvp>([](practice::Session& session, const req_begin_petpvp&) {
+    ack_begin_petpvp answer;
+    answer.errorCode = 1;
+    session.send(answer);
+  });
+  press(*this, "onMenuItemShowMatchingPetClicked");
+  waitUntil([this] { return !server().received<req_begin_petpvp>().empty(); }, "the fight asked for");
+  waitUntil([] { return opponentPanel() == nullptr; }, "the opponent's panel gone");
+  EXPECT_TRUE(Game::mainRoleIsInTown());
+  EXPECT_NE(screen(), nullptr);
+  EXPECT_EQ(arena().getFormation(), formation);
+  EXPECT_TRUE(Utils::lockTcpMsg(RequestLock::SearchPetPvpEnemy)) << "the search may be asked again";
+  Utils::unLockTcpMsg(RequestLock::SearchPetPvpEnemy);
+  press(*this, "onMenuItemShowMatchingPetClicked");
+  waitUntil([] { return opponentPanel() != nullptr; }, "a second opponent");
+  EXPECT_THAT(server().received<req_search_petpvp_enemy>(), SizeIs(2));
+  waitUntil([] { return opponentPanel() == nullptr; }, "the second refusal");
+
+  // The shop: a silver good is for silver tamers; a bronze one costs more points than the player has.
+  press(*this, "onMenuItemExchangePriceClicked");
+  press(*this, "onMenuItemLabel2Clicked");
+  EXPECT_EQ(screen()->shopTab(), PetPvpType::Silver);
+  press(*this, "onDescAwardTouchUpInsideClicked", 0);
+  EXPECT_TRUE(shows("Reach this league to buy its goods."));
+  EXPECT_EQ(uiMgr().find<BulkPurchaseDialogUI>(), nullptr);
+  press(*this, "onMenuItemLabel1Clicked");
+  press(*this, "onDescAwardTouchUpInsideClicked", 0);
+  waitUntil([] { return uiMgr().find<BulkPurchaseDialogUI>() != nullptr; }, "the purchase dialog");
+  tapText("Buy");  // too dear: nothing is asked
+  EXPECT_THAT(server().received<req_get_item_by_consum_petpvp_point>(), IsEmpty());
+  tapText("Cancel");
+  EXPECT_EQ(uiMgr().find<BulkPurchaseDialogUI>(), nullptr);
+  EXPECT_EQ(arena().getPoint(), 10);
+  stage().savePng("petarena/shop-960.png");
+}
+
+TEST_F(Journey, PetActivityArenaTakesOddData) {
+  enterTownWith(*this, [](practice::Character& character) {
+    Json::Value& saved = character.saved["petArena"];
+    saved["rivalName"] = "火狐 100% %s%n";
+    saved["rivalPets"] = 7;
+    saved["weekRank"] = 3;
+    saved["weekPoints"] = 250;
+  });
+  // The data name a pet that the character lacks and bring a long history.
+  server().intercept<req_get_petpvp_data>([](practice::Session& session, const req_get_petpvp_data&) {
+    ack_get_petpvp_data answer;
+    answer.formation = {kOwl, 999, 0};
+    answer.history = {0, 12, -5, 20, 7, 7, 7};
+    answer.wins = 2;
+    answer.losses = 1;
+    answer.weekAward1 = 3;
+    answer.weekAward2 = 250;
+    answer.arenaLevel = 9;  // no such league
+    session.send(answer);
+  });
+  openArena(*this);
+  EXPECT_THAT(texts(), IsSupersetOf({"Your rank last week: 3", "Arena points awarded: 250", "66%  ("}));
+  press(*this, "onMenuItemCloseCheekAwardClicked");
+  EXPECT_FALSE(shows("Your rank last week: 3"));
+  press(*this, "onMenuItemCheckHistoryClicked");
+  EXPECT_THAT(texts(), IsSupersetOf({"None", "Points 12", "Points -5", "66% ("}));
+  EXPECT_FALSE(shows("Points 20")) << "three lines only";
+  stage().savePng("petarena/history.png");
+  press(*this, "onMenuItemCloseHistoryrecordClicked");
+  press(*this, "onMenuItemOpenIntroduceClicked");
+  press(*this, "onMenuItemCloseIntroduceClicked");
+  // The real server then draws the rival: seven pets, of which five fit.
+  server().intercept<req_get_petpvp_data>({});
+}

@@ -1,0 +1,114 @@
+// The pet match, from the activity hub: the bracket of eight, a wager on one pet and its history of wagers, the
+// rounds as the match's clock runs, a refused second wager that loses nothing, and odd names.
+
+#include "app/game/Game.h"
+#include "core/role/MainRole.h"
+#include "features/activity/ActivityUI.h"
+#include "features/petmatch/PetMatchMgr.h"
+#include "features/petmatch/PetMatchUI.h"
+#include "protocol/messages/PetArena.h"
+#include "support/Finders.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+constexpr int kPetMatch = 5;
+constexpr int kEmber = 101;
+constexpr int kFrost = 102;
+constexpr int kGold = 20000;
+
+PetMatchMgr& match() { return *Game::mPetMatchMgr; }
+PetMatchUI* screen() { return uiMgr().find<PetMatchUI>(); }
+
+void enterTownWith(Journey& journey, const std::function<void(practice::Character&)>& prepare = {}) {
+  journey.addCharacter({.level = 15}, [prepare](practice::Character& character) {
+    character.gold = kGold;
+    if (prepare) prepare(character);
+  });
+  journey.enterTown();
+}
+
+void openMatch(Journey& journey) {
+  press(journey, "onMenuItemActivityClicked");
+  journey.waitUntil([] { return uiMgr().find<ActivityUI>() != nullptr; }, "the activity hub");
+  for (int page = 0; page < 3 && !journey.shows("Pet Match"); ++page) press(journey, "onMenuItemRightClicked");
+  press(journey, "onDescAwardTouchUpInsideClicked", kPetMatch);
+  press(journey, "onMenuItemGoToActivityClicked");
+  journey.waitUntil([] { return screen() != nullptr && match().getPetMatchDataSize() > 0; }, "the pet match");
+  journey.stage().step(2);
+}
+
+}  // namespace
+
+TEST_F(Journey, PetActivityMatchWagerOnAPetAndFollowTheRounds) {
+  enterTownWith(*this);
+  openMatch(*this);
+  EXPECT_THAT(server().received<req_activity_pet_casino_status>(), SizeIs(1));
+  EXPECT_EQ(match().getPetMatchDataSize(), 8);
+  EXPECT_THAT(texts(), IsSupersetOf({"Ember", "Zephyr", "Wagers are open: tap a pet to back it.", "03:00"}));
+  stage().savePng("petmatch/bracket.png");
+
+  // A pet tapped opens the wager panel; the first gold option wagers the amount of the player's row.
+  press(*this, "onItemTouchUpInsideClicked", kEmber);
+  EXPECT_EQ(screen()->selectedPet(), kEmber);
+  EXPECT_THAT(texts(), IsSupersetOf({"Gold 1000", "Gold 5000", "Gold 20k", "Diamonds 5"}));
+  stage().savePng("petmatch/wager.png");
+  press(*this, "onMenuItemPledgeGoldOne");
+  waitUntil([] { return Game::mMainRole->getGold() == kGold - 1000; }, "the gold wagered");
+  EXPECT_THAT(server().received<req_activity_pet_casino_wager>(),
+              ElementsAre(AllOf(testing::Field(&req_activity_pet_casino_wager::petId, kEmber),
+                                testing::Field(&req_activity_pet_casino_wager::amount, 1000),
+                                testing::Field(&req_activity_pet_casino_wager::currency, PetMatchMgr::kGold))));
+  EXPECT_TRUE(shows("Your wager is placed."));
+
+  // A second wager is refused, and costs nothing.
+  press(*this, "onItemTouchUpInsideClicked", kFrost);
+  press(*this, "onMenuItemPledgeGoldTwo");
+  waitForText("You have wagered in this match already.");
+  EXPECT_EQ(Game::mMainRole->getGold(), kGold - 1000);
+
+  // The history of wagers comes every five seconds; the captions show the counts in their turn.
+  waitUntil([this] { return !server().received<req_activity_pet_casino_current_history>().empty(); }, "the history");
+  const int ember = match().getPetMatchDataByPetId(kEmber)->mWagerCount;
+  EXPECT_GE(ember, 1) << "the player's own wager counts";
+  waitUntil([] { return screen()->captionPhase() == 3; }, "the counts in the captions", 30);
+  stage().step(90);
+  EXPECT_TRUE(shows(std::to_string(ember) + " wagers"));
+
+  // Three minutes on, the first matches are played: four pets go through, and the thief is offered.
+  waitUntil([this] { return shows("The first matches are over."); }, "the first matches", 240);
+  waitUntil([] { return screen()->stageTimes().size() == 5 && screen()->stageTimes()[1] < 0; }, "the next stage");
+  stage().step(10);
+  stage().savePng("petmatch/second.png");
+  press(*this, "onMenuItemThiefHandClicked");
+  tapText("OK");
+  waitForText("The thief did the job.");
+  EXPECT_THAT(server().received<req_activity_pet_casino_thief>(), SizeIs(1));
+
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(screen(), nullptr);
+  EXPECT_EQ(match().getPetMatchDataSize(), 0) << "the pets are forgotten as the screen closes";
+}
+
+TEST_F(Journey, PetActivityMatchShowsOddNamesInTheirFrames) {
+  setWindowSize({960, 640});
+  enterTownWith(*this, [](practice::Character& character) {
+    Json::Value& names = character.saved["petMatch"]["names"];
+    for (const char* name : {"火狐 100%", "%s%d%n", "A pet with a name far too long for its little frame", "", "雷鸟",
+                             "Pebble", "Sable", "Zephyr"}) {
+      names.append(name);
+    }
+  });
+  openMatch(*this);
+  EXPECT_THAT(texts(), IsSupersetOf({"火狐 100%", "%s%d%n", "雷鸟"}));
+  press(*this, "onItemTouchUpInsideClicked", kEmber);
+  stage().savePng("petmatch/odd-960.png");
+  press(*this, "onMenuItemPledgeCloseClicked");
+  press(*this, "onMenuItemMatchRuleClicked");
+  EXPECT_TRUE(shows("Back a pet before the match begins."));
+  press(*this, "onMenuItemInfoCloseClicked");
+}

@@ -1,0 +1,309 @@
+// The copies fought against a clock: the mystical copies from the activity hub, with their timed monsters, the boss
+// offer and the awards; and the time-limited monster copy, its accounts and its card flop.
+
+#include "app/game/Game.h"
+#include "core/object/SpecialMonsters.h"
+#include "core/role/MainRole.h"
+#include "engine/widgets/MenuItem.h"
+#include "engine/widgets/ScrollView.h"
+#include "features/activity/ActivityUI.h"
+#include "features/copy/BattleSuccessUI.h"
+#include "features/limittimer/LimitTimerMgr.h"
+#include "features/limittimer/TicketsAcounts.h"
+#include "features/mysticalcopy/FailAwardUI.h"
+#include "features/mysticalcopy/MysticalCopyMgr.h"
+#include "features/mysticalcopy/MysticalCopyTipsUI.h"
+#include "features/mysticalcopy/MysticalCopyUI.h"
+#include "practice_server/Session.h"
+#include "protocol/messages/Copy.h"
+#include "protocol/messages/MysticalCopy.h"
+#include "support/Faults.h"
+#include "support/game/Fights.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/dialogs/CommonDialogUI.h"
+#include "uilogic/hud/battle/FightingUI.h"
+
+#include <algorithm>
+#include <regex>
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+constexpr int kMysticalActivity = 12;
+constexpr int kGlade = 506201;
+constexpr int kThicket = 506202;
+constexpr int kHeart = 506203;
+constexpr int kMarsh = 506204;
+constexpr int kTimedSlime = 1001;
+constexpr int kOgre = 1004;
+
+MysticalCopyMgr& copies() { return *Game::mActivityMgr->mMysticalCopyMgr; }
+MysticalCopyUI* copyList() { return uiMgr().find<MysticalCopyUI>(); }
+MysticalCopyTipsUI* tips() { return uiMgr().find<MysticalCopyTipsUI>(); }
+bool dialogIsOpen() { return copyList() && test::findByTags(*copyList(), {1700})->getPositionX() < 3000; }
+bool inCopy() { return Game::getMainRoleSceneType() == SceneType::MysticalCopy; }
+
+Journey::Hero levelTwenty() { return {.name = "Robin", .level = 20}; }
+
+void openMysticalCopies(Journey& journey) {
+  press(journey, "onMenuItemActivityClicked");
+  const auto cell = [] {
+    ActivityUI* hub = uiMgr().find<ActivityUI>();
+    return hub ? test::findByHandler(*hub, "onDescAwardTouchUpInsideClicked", kMysticalActivity) : nullptr;
+  };
+  journey.waitUntil([] { return uiMgr().find<ActivityUI>() != nullptr; }, "the activity hub");
+  for (int page = 1; page < uiMgr().find<ActivityUI>()->pageCount() && !cell(); ++page) {
+    press(journey, "onMenuItemRightClicked");
+  }
+  press(journey, "onDescAwardTouchUpInsideClicked", kMysticalActivity);
+  press(journey, "onMenuItemGoToActivityClicked");
+  journey.waitUntil([] { return copyList() != nullptr; }, "the mystical copies");
+}
+
+/// Taps the column of `scene` in the list.
+void tapCopy(Journey& journey, int scene) { press(journey, "onTouchUpInside", scene); }
+
+int energy() { return Game::mMainRole->getFat(); }
+
+}  // namespace
+
+TEST_F(Journey, TimedCopyMysticalIsClearedWithItsTimedMonsterAndItsBoss) {
+  addCharacter(levelTwenty());
+  enterTown();
+  openMysticalCopies(*this);
+  EXPECT_THAT(server().received<req_get_mystical_copylist>(), SizeIs(1));
+  EXPECT_EQ(uiMgr().find<ActivityUI>(), nullptr) << "the list takes the hub's place";
+  // The open boss first, then the one whose copies wait, on one page; every column names its first drop and cost.
+  EXPECT_EQ(copyList()->pageCount(), 1);
+  EXPECT_THAT(texts(), IsSupersetOf({"Ogre of the Mists", "Wraith of the Marsh", "Not yet open", "Normal", "Hard",
+                                     "Nightmare", "Energy: 5", "Ember Shard", "100%", "1/1"}));
+  stage().savePng("mysticalcopy/list.png");
+
+  // The wraith's copies are not open: a tap on them opens nothing.
+  tapCopy(*this, kMarsh);
+  EXPECT_FALSE(dialogIsOpen());
+
+  tapCopy(*this, kGlade);
+  ASSERT_TRUE(dialogIsOpen());
+  EXPECT_TRUE(shows("Misty Glade"));
+  EXPECT_THAT(texts(), IsSupersetOf({"Iron Ore", "Moon Dust", "Energy Tonic"}));
+  EXPECT_FALSE(
+      test::findByHandler(*copyList(), "onMenuItemSweepCopyClicked")->isVisible() &&
+      static_cast<engine::MenuItem*>(test::findByHandler(*copyList(), "onMenuItemSweepCopyClicked"))->isEnabled())
+      << "a copy not yet passed cannot be swept";
+  stage().savePng("mysticalcopy/entry.png");
+
+  const int energyBefore = energy();
+  press(*this, "onMenuItemGotoCityClicked");
+  waitUntil(inCopy, "the mystical copy");
+  EXPECT_EQ(copyList(), nullptr);
+  EXPECT_EQ(Game::mMainRole->getSceneID(), kGlade);
+  EXPECT_THAT(
+      server().received<req_enter_mysticalcopy>(),
+      ElementsAre(AllOf(Field(&req_enter_mysticalcopy::listId, 1), Field(&req_enter_mysticalcopy::sceneId, kGlade),
+                        Field(&req_enter_mysticalcopy::again, 0))));
+  waitUntil([this, energyBefore] { return energy() == energyBefore - 5; }, "the copy's energy");
+  ASSERT_EQ(copies().mTimeMonsterList.size(), 1u);
+
+  // The first area is fought; the timed monster waits in the second, whose countdown starts when the hero gets there.
+  test::fightUntil(*this, [] { return tips() != nullptr && copies().mCurTimeMonster.get() != nullptr; });
+  EXPECT_EQ(copies().getCurTimer(), 60);
+  EXPECT_TRUE(shows("Runs off in"));
+  stage().savePng("mysticalcopy/countdown.png");
+
+  // Killed in time: the countdown stops and the kill is counted.
+  test::fightUntil(*this, [] { return !copies().mKilledMonsterList.empty(); });
+  EXPECT_THAT(copies().mKilledMonsterList, ElementsAre(kTimedSlime));
+  EXPECT_TRUE(shows("x1"));
+
+  // The copy is cleared: the pass reports the kill, and the server offers its boss.
+  waitUntil([] { return uiMgr().isOpen("CommonDialogUI"); }, "the boss offer");
+  EXPECT_THAT(server().received<req_pass_mysticalcopy>(),
+              ElementsAre(AllOf(Field(&req_pass_mysticalcopy::passed, 1),
+                                Field(&req_pass_mysticalcopy::killedMonsterIds, ElementsAre(kTimedSlime)))));
+  EXPECT_TRUE(shows("A boss appears!"));
+  stage().savePng("mysticalcopy/boss-offer.png");
+  tapText("Challenge");
+  waitForAnswers();
+  EXPECT_TRUE(copies().mBossChallenged);
+
+  test::fightUntil(*this, [] { return uiMgr().find<BattleSuccessUI>() != nullptr; });
+  EXPECT_EQ(copies().getKillBossTypeID(), kOgre);
+  EXPECT_THAT(server().received<req_leave_mysticalcopy>(),
+              ElementsAre(AllOf(Field(&req_leave_mysticalcopy::sceneId, kGlade),
+                                Field(&req_leave_mysticalcopy::killedBossId, kOgre))));
+  server().withSession(
+      [](practice::Session& session) { EXPECT_EQ(session.character().saved["mysticalCopy"]["entries"].asInt(), 1); });
+  test::takeTheAwardHome(*this, "mysticalcopy/victory.png");
+  EXPECT_EQ(tips(), nullptr);
+}
+
+namespace {
+
+obj_mysticalcopy listRow(int listId, bool open, int seconds) {
+  obj_mysticalcopy row;
+  row.listId = listId;
+  row.isOpen = open ? 1 : 0;
+  (open ? row.secondsUntilClose : row.secondsUntilOpen) = seconds;
+  return row;
+}
+
+}  // namespace
+
+TEST_F(Journey, TimedCopyMysticalListsTakeOddDataAndARefusalLosesNothing) {
+  overrideValue("gameFunction.ini", "MysticalCopy", "state", "noChangeMysticalCopy");
+  overrideValue("mysticalcopylist.ini", "1", "listname", "迷雾中的食人魔 100%");
+  addCharacter(levelTwenty());
+  enterTown();
+  openMysticalCopies(*this);
+  EXPECT_TRUE(shows("迷雾中的食人魔 100%"));
+  EXPECT_EQ(copyList()->pageCount(), 1);
+  EXPECT_TRUE(shows("Needs"));
+
+  // The cycle tab: the open list first, then the closed one, each with its time.
+  press(*this, "onMenuItemCycleCopyClicked");
+  EXPECT_EQ(copyList()->tab(), MysticalCopyUI::kCycleTab);
+  ASSERT_THAT(copies().mCycleCopyList, SizeIs(2));
+  EXPECT_EQ(copies().mCycleCopyList[0].listId, 1);
+  EXPECT_EQ(copies().mCycleCopyList[1].listId, 2);
+  waitUntil(
+      [this] {
+        return std::ranges::any_of(texts(), [](const std::string& text) {
+          return std::regex_match(text, std::regex("00:11:[0-5][0-9]:[0-5][0-9] left"));
+        });
+      },
+      "the cycle countdown");
+  EXPECT_TRUE(shows("Wraith of the Marsh"));
+  stage().savePng("mysticalcopy/cycle.png");
+
+  // A long list, in which one row names a list that the tables lack: the rest is shown, on four pages.
+  {
+    test::Faults faults;
+    ack_get_mystical_copylist many;
+    for (const int listId : {1, 2, 1, 2, 1, 77, 2}) many.cycleCopies.push_back(listRow(listId, listId == 1, 4000));
+    server().push(many);
+    waitUntil([] { return copyList()->pageCount() == 4; }, "the long list");
+    EXPECT_THAT(faults.take(), HasSubstr("mysticalcopylist.ini has no row 77"));
+  }
+  press(*this, "onMenuItemNextClicked");
+  EXPECT_EQ(copyList()->currentPage(), 2);
+  EXPECT_TRUE(shows("2/4"));
+
+  // An empty one: no page at all.
+  server().push(ack_get_mystical_copylist());
+  waitUntil([] { return copyList()->pageCount() == 0; }, "the empty list");
+  EXPECT_TRUE(shows("1/0"));
+  press(*this, "onMenuItemNextClicked");
+  EXPECT_EQ(copyList()->currentPage(), 1);
+
+  // The client thinks the wraith open, the server does not: it refuses, and the energy and the screen stay.
+  ack_get_mystical_copylist wrong;
+  wrong.normalCopies = {listRow(2, true, 4000)};
+  server().push(wrong);
+  press(*this, "onMenuItemNormalCopyClicked");
+  waitUntil([] { return copyList()->bossCount() == 1; }, "the wrong list");
+  const int energyBefore = energy();
+  tapCopy(*this, kMarsh);
+  press(*this, "onMenuItemGotoCityClicked");
+  EXPECT_TRUE(shows("That copy is not open."));
+  EXPECT_EQ(energy(), energyBefore);
+  EXPECT_NE(copyList(), nullptr);
+  EXPECT_EQ(Game::getMainRoleSceneType(), SceneType::Town);
+  press(*this, "onMenuItemGotoCityClicked");
+  EXPECT_THAT(server().received<req_enter_mysticalcopy>(), SizeIs(2)) << "the refusal let go of the lock";
+}
+
+namespace {
+
+constexpr int kHuntingGrounds = 506601;
+constexpr int kTicketActivity = 51;
+
+LimitTimerMgr& hunt() { return *Game::mActivityMgr->mLimitTimerMgr; }
+TicketsAcounts* accounts() { return uiMgr().find<TicketsAcounts>(); }
+bool hunting() { return Game::getMainRoleSceneType() == SceneType::TimeLimitCopy && FightingUI::current(); }
+
+bool isEnabled(Journey& journey, const std::string& handler) {
+  auto* item = dynamic_cast<engine::MenuItem*>(test::findByHandler(*accounts(), handler));
+  static_cast<void>(journey);
+  return item && item->isEnabled();
+}
+
+/// Enters the hunting grounds through the manager, as the ticket activities' screen will, and hunts until the time
+/// runs out.
+void huntUntilTheTimeIsUp(Journey& journey, int score) {
+  hunt().reqEnterLimitTimerCopy(kHuntingGrounds, kTicketActivity);
+  journey.waitUntil(hunting, "the hunting grounds");
+  test::fightUntil(journey, [score] { return hunt().getScore() >= score || accounts() != nullptr; });
+  journey.waitUntil([] { return accounts() != nullptr; }, "the end of the time", 120);
+}
+
+}  // namespace
+
+TEST_F(Journey, TimedCopyLimitedIsHuntedUntilTheTimeIsUpAndACardIsDrawn) {
+  addCharacter(levelTwenty(), [](practice::Character& character) { character.rmb = 50; });
+  enterTown();
+  huntUntilTheTimeIsUp(*this, 160);
+  EXPECT_THAT(server().received<req_enter_tlk_copy>(),
+              ElementsAre(AllOf(Field(&req_enter_tlk_copy::sceneId, kHuntingGrounds),
+                                Field(&req_enter_tlk_copy::activityId, kTicketActivity))));
+  EXPECT_EQ(hunt().getGameTimer(), 90);
+  const int kills = hunt().getKillsCount();
+  const int score = hunt().getScore();
+  EXPECT_GE(score, 150);
+  EXPECT_EQ(static_cast<int>(server().received<req_kill_tlk_monster>().size()), kills);
+  EXPECT_EQ(Game::getState(), GameState::Won);
+  EXPECT_TRUE(shows("Your score earned a chest!"));
+  EXPECT_FALSE(isEnabled(*this, "onMenuItemCancelGotoCityClicked")) << "no fighting on once the time is up";
+  stage().savePng("limittimer/accounts.png");
+
+  press(*this, "onMenuItemGetChargeClicked");
+  waitUntil([kills, score] { return accounts()->shownKills() == kills && accounts()->shownScore() == score; },
+            "the count-up");
+  EXPECT_TRUE(shows("Score bracket: 150-300"));
+  press(*this, "onMenuItemFlop2Clicked");
+  waitUntil([this] { return isEnabled(*this, "onMenuItemGotoCityClicked"); }, "the cards to turn");
+  EXPECT_EQ(accounts()->chosenCard(), 2);
+  EXPECT_THAT(accounts()->decoys(), SizeIs(3));
+  stage().savePng("limittimer/cards.png");
+  server().withSession([](practice::Session& session) { EXPECT_EQ(session.character().rmb, 40); });
+
+  press(*this, "onMenuItemGotoCityClicked");
+  waitForTown();
+  EXPECT_EQ(accounts(), nullptr);
+  EXPECT_THAT(server().received<req_leave_tlk_copy>(), ElementsAre(Field(&req_leave_tlk_copy::leaveType, 1)));
+}
+
+TEST_F(Journey, TimedCopyLimitedKeepsItsChestWhenTheDrawIsRefused) {
+  addCharacter(levelTwenty(), [](practice::Character& character) { character.rmb = 0; });
+  enterTown();
+  huntUntilTheTimeIsUp(*this, 60);
+  // Without diamonds the draw is refused: the tip says why, and both ways out stay open.
+  press(*this, "onMenuItemGetChargeClicked");
+  EXPECT_TRUE(shows("You do not have enough diamonds."));
+  EXPECT_TRUE(isEnabled(*this, "onMenuItemGetTicketClicked"));
+  EXPECT_EQ(hunt().getScore() >= 50, isEnabled(*this, "onMenuItemGetChargeClicked"));
+  press(*this, "onMenuItemGetTicketClicked");
+  waitForTown();
+  EXPECT_THAT(server().received<req_leave_tlk_copy>(),
+              ElementsAre(Field(&req_leave_tlk_copy::leaveType, 1), Field(&req_leave_tlk_copy::leaveType, 0)));
+}
+
+TEST_F(Journey, TimedCopyLimitedDrawFromAChestWithoutOtherAwardsStillLeadsToTown) {
+  // The chests are purses that list no awards: the draw gives the purse, no other card can turn, and the way to town
+  // opens all the same.
+  for (const char* award : {"awards1", "awards2", "awards3"})
+    overrideValue("time_limit_activity.ini", "506601", award, "108");
+  addCharacter(levelTwenty(), [](practice::Character& character) { character.rmb = 50; });
+  enterTown();
+  huntUntilTheTimeIsUp(*this, 60);
+  press(*this, "onMenuItemGetChargeClicked");
+  press(*this, "onMenuItemFlop1Clicked");
+  waitUntil([this] { return isEnabled(*this, "onMenuItemGotoCityClicked"); }, "the way to town");
+  EXPECT_THAT(accounts()->decoys(), IsEmpty());
+  EXPECT_TRUE(shows("Gold Pouch"));
+  press(*this, "onMenuItemGotoCityClicked");
+  waitForTown();
+}

@@ -1,0 +1,162 @@
+// The mystical copies: the list of the lists that are open now, the entry with its timed monsters, the boss that the
+// pass may bring, and the award of the leave. The first list stays open and the others wait their turn; the copy list
+// changes at midnight. On the day's first entry every timed monster comes out, later ones draw with the table's
+// chances, and the boss comes after a clear in which every timed monster was killed. What lasts is the day and the
+// number of the day's entries.
+
+#include <algorithm>
+#include <ctime>
+
+#include "common/Clock.h"
+#include "config/pve/MysticalCopyCfg.h"
+#include "config/world/SceneCfg.h"
+#include "practice_server/Feature.h"
+#include "practice_server/features/Growth.h"
+#include "practice_server/features/Town.h"
+#include "protocol/messages/MysticalCopy.h"
+
+namespace practice {
+namespace {
+
+enum Error { kNoEnergy = 16, kLevelTooLow = 91, kNotOpen = 95 };  // the client names them
+
+constexpr int kOpenList = 1;
+constexpr int kNotAgain = 0;
+constexpr std::time_t kDay = std::time_t{24} * 60 * 60;
+
+/// The copy that the character is in; a scene of 0 is none.
+struct Run {
+  int sceneId = 0;
+  int timedMonsters = 0;
+  bool passed = false;
+  int kills = 0;         // timed monsters
+  bool cleared = false;  // every timed monster was killed
+  obj_mysticalmonster boss;
+};
+
+int today() { return static_cast<int>(Clock::now() / kDay); }
+
+int secondsToMidnight() { return static_cast<int>(kDay - Clock::now() % kDay); }
+
+int entriesToday(const Character& character) {
+  const Json::Value& saved = character.saved["mysticalCopy"];
+  return saved["day"].asInt() == today() ? saved["entries"].asInt() : 0;
+}
+
+void listCopies(Session& session, const req_get_mystical_copylist&) {
+  ack_get_mystical_copylist answer;
+  obj_mysticalcopy open;
+  open.listId = kOpenList;
+  open.secondsUntilClose = secondsToMidnight();
+  open.isOpen = 1;
+  answer.normalCopies.push_back(open);
+  // A client that keeps its list fixed shows the lists as they open and close; it counts down to midnight.
+  answer.cycleCopies.push_back(open);
+  for (int listId = kOpenList + 1; listId <= MysticalCopyListCfg::listcount; ++listId) {
+    obj_mysticalcopy closed;
+    closed.listId = listId;
+    closed.secondsUntilOpen = secondsToMidnight();
+    answer.cycleCopies.push_back(closed);
+  }
+  answer.enterTimes = entriesToday(session.character());
+  answer.refreshSeconds = secondsToMidnight();
+  session.send(answer);
+}
+
+int refusal(const Character& character, const SceneCfgDef* scene, const MysticalCopyDef* copy, int listId) {
+  if (!scene || !copy || scene->getSceneType() != SceneType::MysticalCopy || listId != kOpenList) return kNotOpen;
+  if (MysticalCopyListCfg::getIndexFromCopyId(scene->getSceneID()) != listId) return kNotOpen;
+  if (character.level < copy->minLv) return kLevelTooLow;
+  return character.energy < scene->energyConsumption ? kNoEnergy : 0;
+}
+
+obj_mysticalmonster recordOf(const MysticalMonsterDef& monster) {
+  obj_mysticalmonster record;
+  record.monsterId = monster.monsterId;
+  record.x = monster.param1;
+  record.y = monster.param2;
+  record.aliveSeconds = monster.existTime;
+  return record;
+}
+
+void enter(Session& session, const req_enter_mysticalcopy& request) {
+  Character& character = session.character();
+  const SceneCfgDef* scene = SceneCfg::getCfg(request.sceneId);
+  const MysticalCopyDef* copy = MysticalCopyCfg::getcfg(request.sceneId);
+  ack_enter_mysticalcopy answer;
+  answer.sceneId = request.sceneId;
+  answer.again = request.again;
+  answer.errorCode = refusal(character, scene, copy, request.listId);
+  if (answer.errorCode != 0) return session.send(answer);
+
+  const int entries = entriesToday(character);
+  std::vector<MysticalMonsterDef> monsters;
+  MysticalMonsterDef boss;
+  if (entries == 0) {
+    copy->getMysticalMonsters(monsters, boss);
+  } else {
+    copy->getMysticalMonsters(entries, monsters, boss);
+  }
+  Run& run = session.state<Run>();
+  run = Run{.sceneId = request.sceneId, .boss = recordOf(boss)};
+  for (const MysticalMonsterDef& monster : monsters) {
+    answer.monsters.push_back(recordOf(monster));
+    if (monster.monsterId != 0) ++run.timedMonsters;
+  }
+  character.saved["mysticalCopy"]["day"] = today();
+  character.saved["mysticalCopy"]["entries"] = entries + 1;
+  giveEnergy(session, -scene->energyConsumption);
+  if (request.again == kNotAgain) leaveTown(session);
+  session.send(answer);
+}
+
+void pass(Session& session, const req_pass_mysticalcopy& request) {
+  Run& run = session.state<Run>();
+  if (run.sceneId == 0 || request.sceneId != run.sceneId) return;
+  // A failed run is told so and then left; it has nothing to answer.
+  run.kills = static_cast<int>(request.killedMonsterIds.size());
+  if (request.passed == 0) return;
+  run.passed = true;
+  run.cleared = static_cast<int>(request.killedMonsterIds.size()) >= run.timedMonsters;
+  ack_pass_mysticalcopy answer;
+  if (run.cleared) answer.boss = run.boss;
+  session.send(answer);
+}
+
+void leave(Session& session, const req_leave_mysticalcopy& request) {
+  Run& run = session.state<Run>();
+  ack_leave_mysticalcopy answer;
+  const MysticalCopyDef* copy = MysticalCopyCfg::getcfg(run.sceneId);
+  if (run.sceneId == 0 || request.sceneId != run.sceneId || !copy) {
+    answer.errorCode = kNotOpen;
+    return session.send(answer);
+  }
+  const SceneCfgDef* scene = SceneCfg::getCfg(run.sceneId);
+  if (run.passed) {
+    answer.award.gold = scene ? std::max(scene->copyGold, 200) : 200;
+    answer.award.exp = scene ? std::max(scene->copyExp, 100) : 100;
+    giveGold(session, answer.award.gold);
+    giveExp(session, answer.award.exp);
+    for (const std::string& award : copy->awards) {
+      if (giveReward(session, award)) answer.awardTexts.push_back(award);
+    }
+    const bool bossKilled = request.killedBossId != 0 && request.killedBossId == run.boss.monsterId;
+    if (bossKilled && giveReward(session, copy->bossAward)) answer.lastAwardText = copy->bossAward;
+  } else if (run.kills > 0 && !copy->awards.empty() && giveReward(session, copy->awards.front())) {
+    // A run that was not passed, after a timed kill, keeps the first award only.
+    answer.awardTexts.push_back(copy->awards.front());
+  }
+  run = Run{};
+  returnToTown(session);
+  session.send(answer);
+}
+
+const Feature feature([](Routes& routes) {
+  routes.on(listCopies);
+  routes.on(enter);
+  routes.on(pass);
+  routes.on(leave);
+});
+
+}  // namespace
+}  // namespace practice
