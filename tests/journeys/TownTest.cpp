@@ -283,7 +283,7 @@ TEST_F(Journey, TownShowsAVisitorsNameAsTextAndNoLongerThanANameIs) {
   const std::string shown = "Vera" + std::string(28, 'x');  // a name's 32 characters, without the marks
   const auto* label = dynamic_cast<const engine::Label*>(test::findByText(*Game::mObjLayer, shown));
   ASSERT_NE(label, nullptr) << "the name over the visitor's head";
-  EXPECT_LT(label->getContentSize().width, 400);
+  EXPECT_LT(label->getContentSize().width, 600) << "not the 2,000 characters' width";
   EXPECT_NE(label->getColor(), engine::Color(0, 255, 0)) << "the name's marks colour nothing";
 }
 

@@ -73,9 +73,7 @@ int SystemFont::kerning(char32_t previous, char32_t character) {
 
 int SystemFont::kerning(const Glyph& previous, const Glyph& next) {
   if (!mLatin->font || previous.font != mLatin->font || next.font != mLatin->font) return 0;
-  const auto measure = [&] {
-    return TTF_GetFontKerningSizeGlyphs32(mLatin->font, previous.character, next.character);
-  };
+  const auto measure = [&] { return TTF_GetFontKerningSizeGlyphs32(mLatin->font, previous.character, next.character); };
   if (previous.character < kAscii && next.character < kAscii) {
     if (!mAsciiKerning) {
       mAsciiKerning = std::make_unique<std::array<std::int16_t, kAscii * kAscii>>();
