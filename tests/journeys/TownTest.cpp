@@ -279,10 +279,10 @@ TEST_F(Journey, TownShowsAVisitorsNameAsTextAndNoLongerThanANameIs) {
   enterTown();
   const std::string name = "╟╬╡Vera╩╨╧0,255,0╟╬╡" + std::string(2000, 'x');
   const Visitor visitor(server().server(), name, 1);
-  waitUntil([&] { return hasFigure(name); }, "the visitor");
   const std::string shown = "Vera" + std::string(28, 'x');  // a name's 32 characters, without the marks
+  waitUntil([&] { return hasFigure(name) && test::findByText(*Game::mObjLayer, shown); }, "the name over its head");
   const auto* label = dynamic_cast<const engine::Label*>(test::findByText(*Game::mObjLayer, shown));
-  ASSERT_NE(label, nullptr) << "the name over the visitor's head";
+  ASSERT_NE(label, nullptr);
   EXPECT_LT(label->getContentSize().width, 600) << "not the 2,000 characters' width";
   EXPECT_NE(label->getColor(), engine::Color(0, 255, 0)) << "the name's marks colour nothing";
 }
