@@ -145,7 +145,11 @@ void MainUI::onEnter() {
   TownHud::onEnter();
   setKeysEnabled(true);
   Game::mUpdateUIPoster->addListener(this);
-  mHeard.on<RoleRefreshed>([this](const RoleRefreshed&) { showFigures(); });
+  mHeard.on<RoleRefreshed>([this](const RoleRefreshed&) {
+    // A rename is refreshed so too, and the frame's name would else keep the old one until the town is entered again.
+    label(kFrame, kName).setString(role().getName());
+    showFigures();
+  });
   mHeard.on<ExperienceChanged>([this](const ExperienceChanged&) { setExpValue(); });
   mHeard.on<PaidCurrencyChanged>([this](const PaidCurrencyChanged&) { setRMB(); });
   mHeard.on<GoldChanged>([this](const GoldChanged&) { setGold(); });
