@@ -19,6 +19,8 @@
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "graph/MapLayer.h"
+#include "hooks/Events.h"
+#include "hooks/TeamRoomEvents.h"
 #include "protocol/messages/Scene.h"
 #include "protocol/messages/Sync.h"
 #include "tcp/RequestLock.h"
@@ -213,7 +215,7 @@ void SyncFightingMgr::showRoleHPInFightingUI() {
   for (const auto& [syncId, role] : mRoles) {
     if (!role) continue;
     if (role->mIsTeammate) {
-      // TODO(SyncTeamCopyMgr::createPartnerHpUI): give the partner its HP panel in a SyncTeamCopy or ZodiacCopy.
+      if (isTeamCopy(type)) events::publish(SyncPartnerJoined{type, role});
     } else if (type == SceneType::SyncArena && hud) {
       hud->setBlameHP4PVP(role->getHp(), role->getMaxHp(), true, ObjType::Role);
       hud->setBlameFixedAttribute4PVP(role);
@@ -235,7 +237,9 @@ void SyncFightingMgr::notifyRoleLeaveScene(const notify_worldplayer_leave_scene&
   if (type == SceneType::SyncArena || (isTeamCopy(type) && !lastAreaCleared)) {
     uiMgr().showPromptTips(localText(kTextLeftTheFight, name));
   }
-  // TODO(SyncTeamCopyMgr::deletePartnerHpUI): in a SyncTeamCopy or ZodiacCopy, remove the leaver's partner HP bar.
+  if (Role* role = getRole4SyncID(notice.syncId); role && isTeamCopy(type)) {
+    events::publish(SyncPartnerLeft{type, role});
+  }
   if (Role* role = getRole4SyncID(notice.syncId); role && !role->isDead()) {
     mRoles.erase(notice.syncId);
     leaveWithFollowers(*role);
@@ -304,7 +308,7 @@ void SyncFightingMgr::syncAreaMonsterClear() {
   const SceneType type = sceneType();
   if (!isTeamCopy(type) || !Game::mMapLayer) return;
   if (Game::mMapLayer->isLastArea()) {
-    // TODO(SyncTeamCopyMgr::lastAreaMonsterClear, ZodiacCopyMgr::lastAreaMonsterClear): the one of the scene's type.
+    events::publish(SyncLastAreaCleared{type});
     return;
   }
   Game::mMapLayer->goNextArea();
@@ -369,21 +373,14 @@ void SyncFightingMgr::ackLeaveSyncScene(const ack_leave_world_scene& answer) {
     case SceneType::SyncTeamCopy:
       closeResultScreens();
       uiMgr().closeScreen(uiMgr().find("BattleSuccessUI"));
-      // TODO(SyncTeamCopyMgr::reqLeaveRoom, SyncTeamCopyMgr::reqBackRoom, SyncTeamCopyMgr::reqTeamcopyInfo): clear the
-      // lobby's dead mark and partner panels; with its play-again mark reqLeaveRoom(the main character's server id),
-      // in a room reqBackRoom(33) and reqTeamcopyInfo(). Without a lobby there is no room:
       game->copyBackToTown();
-      // TODO(UIMgr::showSyncTeamCopy): then show the lobby.
+      events::publish(SyncTeamFightLeft{type});
       break;
     case SceneType::ZodiacCopy:
       closeResultScreens();
       uiMgr().closeScreen(uiMgr().find("BattleSuccessUI"));
-      // TODO(ZodiacCopyMgr, SyncTeamCopyMgr::reqLeaveRoom, SyncTeamCopyMgr::reqBackRoom): with the zodiac manager's
-      // play-again mark reqLeaveRoom(the main character's server id), in a zodiac room reqBackRoom(38). Without a
-      // lobby there is no room:
       game->copyBackToTown();
-      // TODO(UIMgr::showZodiacCopyUI, ZodiacCopyMgr): then show it, and offer an unclaimed
-      // award in a two-button dialog (texts 68346-68349).
+      events::publish(SyncTeamFightLeft{type});
       break;
     case SceneType::DailyPvp:
       game->copyBackToTown();

@@ -19,6 +19,8 @@
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "graph/ObjLayer.h"
+#include "hooks/Events.h"
+#include "hooks/ModeEvents.h"
 #include "protocol/messages/Sync.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -320,7 +322,7 @@ void SyncFightingMgr::refreshHud(LivingObject& target) const {
     case ObjType::MainRole: hud->setPlayHP(); break;
     case ObjType::Role:
       if (isMyPartner(&target)) {
-        // TODO(SyncTeamCopyMgr::partnerHpPro): refresh the partner's HP bar in a SyncTeamCopy or ZodiacCopy.
+        events::publish(PartnerHpChanged{type, dynamic_cast<const Role*>(&target)});
       } else {
         showEnemy(ObjType::Role);
       }
