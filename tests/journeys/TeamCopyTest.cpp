@@ -10,9 +10,14 @@
 #include "features/teamcopy/LobbyWidgets.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
 #include "features/teamcopy/SyncTeamCopyUI.h"
+#include "features/zodiac/ZodiacCopyMgr.h"
+#include "features/zodiac/ZodiacCopyUI.h"
+#include "features/zodiac/ZodiacStoreMgr.h"
+#include "features/zodiac/ZodiacStoreUI.h"
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/TeamCopies.h"
 #include "protocol/messages/TeamCopy.h"
+#include "protocol/messages/Zodiac.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
@@ -246,4 +251,177 @@ TEST_F(Journey, TeamCopyOddRooms) {
   EXPECT_EQ(rooms().getFullAndMatchRoom().size(), 9u) << "three members fill a room";
   EXPECT_EQ(rooms().getUnfullAndMatchRoom().size(), 19u);
   stage().savePng("teamcopy/odd-rooms.png");
+}
+
+// The zodiac copies: the zodiac and its degree, a room, the fight and its points, the store, the award that waits.
+
+namespace {
+
+constexpr int kZodiacs = 41;  // the trials' activity of the zodiac copies
+constexpr int kRam = 1;
+constexpr int kHighHouse = 506402;  // the ram's copy of degree 1
+constexpr int kHard = 1;
+constexpr int kStoreTab = 1001;
+
+ZodiacCopyMgr& zodiacs() { return *Game::mZodiacCopyMgr; }
+ZodiacCopyUI* zodiacLobby() { return uiMgr().find<ZodiacCopyUI>(); }
+
+void openZodiacLobby(Journey& journey) {
+  press(journey, "OnMenuItemEquipPetclicked");
+  journey.waitUntil([] { return uiMgr().find<OrdinaryActivityUI>() != nullptr; }, "the trials");
+  journey.stage().step(2);
+  press(journey, "onMenuItemRightClicked");  // the zodiacs stand on the second page
+  journey.stage().run(0.5f);
+  press(journey, "onDescAwardTouchUpInsideClicked", kZodiacs);
+  press(journey, "onMenuItemGoToActivityClicked");
+  journey.waitUntil([] { return zodiacLobby() && zodiacLobby()->getOperateMdle() == RoomLobby::kRoomList; },
+                    "the zodiac lobby");
+  journey.waitForAnswers();
+}
+
+/// Chooses the ram at `degree` and confirms.
+void chooseTheRam(Journey& journey, int degree) {
+  journey.tapHandler("onMenuItemCreateRoomClick");
+  journey.waitUntil([] { return zodiacLobby()->getOperateMdle() == RoomLobby::kCopyChoice; }, "the zodiacs");
+  journey.stage().step(2);
+  press(journey, "onEventTouchUpInside", kRam);
+  press(journey, "onMenuItemDiffDegreeClicked", 1000 + degree);
+}
+
+int zodiacPointsOnServer(Journey& journey) {
+  int points = 0;
+  journey.server().withSession(
+      [&](practice::Session& session) { points = session.character().saved["zodiac"]["points"].asInt(); });
+  return points;
+}
+
+}  // namespace
+
+TEST_F(Journey, TeamCopyZodiacRoomFightPointsAndStore) {
+  start(*this);
+  openZodiacLobby(*this);
+  ASSERT_EQ(zodiacs().getZodiacDataList().size(), 1u);
+  EXPECT_EQ(zodiacs().getZodiacDataList().front().name, "The Ram");
+  chooseTheRam(*this, kHard);
+  EXPECT_EQ(zodiacLobby()->selectedZodiac(), kRam);
+  EXPECT_TRUE(shows("0%-100%"));
+  stage().savePng("zodiac/zodiacs.png");
+  tapHandler("onMenuItemSureClicked");
+  waitForAnswers();
+  waitUntil([] { return zodiacLobby()->getOperateMdle() == RoomLobby::kRoom; }, "the zodiac room");
+  EXPECT_EQ(server().received<req_sync_zodiaccopy_create>().back().sceneId, kHighHouse);
+  EXPECT_GT(zodiacs().getRoomId(), 0);
+  EXPECT_EQ(zodiacLobby()->getIsCaptain(), 1);
+  EXPECT_TRUE(shows("High House of the Ram"));
+  EXPECT_TRUE(shows("Hard"));
+  stage().savePng("zodiac/room.png");
+
+  // The captain lowers the degree: the room's copy changes with it.
+  press(*this, "onMenuItemDegreeClicked", 2000);
+  waitForAnswers();
+  EXPECT_EQ(server().received<req_sync_zodiaccopy_changeScenemod>().back().sceneId, 506401);
+  EXPECT_TRUE(shows("House of the Ram"));
+  press(*this, "onMenuItemDegreeClicked", 1000);
+  waitForAnswers();
+  const int roomId = zodiacs().getRoomId();
+
+  tapHandler("onMenuItemStartClick");
+  waitUntil([] { return Game::mMainRole->getSceneID() == kHighHouse && !Game::mIsSwitchingScene; }, "the fight");
+  test::fightUntil(*this, [] { return uiMgr().find<BattleSuccessUI>() != nullptr; });
+  EXPECT_EQ(zodiacs().mHeldAward.success, 1);
+  test::takeTheAwardHome(*this, "zodiac/victory.png");
+  waitUntil([] { return zodiacLobby() && zodiacLobby()->getOperateMdle() == RoomLobby::kRoom; }, "the room again");
+  waitForAnswers();
+  EXPECT_EQ(zodiacs().getRoomId(), roomId);
+  EXPECT_EQ(zodiacs().copyAtDegree(kRam, kHard).progress, 50) << "the house's progress came with the award";
+  EXPECT_EQ(zodiacPointsOnServer(*this), 120);
+
+  // Points buy in the store; a good is bought once.
+  press(*this, "onMenuItemPropertyClicked", kStoreTab);
+  waitUntil([] { return uiMgr().find<ZodiacStoreUI>() != nullptr; }, "the zodiac store");
+  waitForAnswers();
+  EXPECT_TRUE(shows("120"));
+  stage().savePng("zodiac/store.png");
+  ZodiacStoreUI& store = *uiMgr().find<ZodiacStoreUI>();
+  ASSERT_NE(store.goodsView(), nullptr);
+  stage().tap(*store.goodsView()->getContainerRootNodeByIndex(0));
+  waitForAnswers();
+  tapText("Buy");
+  waitForAnswers();
+  EXPECT_TRUE(shows("Bought!"));
+  EXPECT_EQ(zodiacPointsOnServer(*this), 90);
+  EXPECT_FALSE(Game::mZodiacStoreMgr->mGoods.front().canBuy);
+  stage().tap(*uiMgr().find<ZodiacStoreUI>()->goodsView()->getContainerRootNodeByIndex(0));
+  EXPECT_TRUE(shows("You have bought that already."));
+  EXPECT_EQ(server().received<req_zodiac_store_buyItem>().size(), 1u);
+
+  // Back in the lobby, an award that waits is offered when the room comes back.
+  tapHandler("onMenuItemGobackClicked");
+  server().withSession([](practice::Session& session) {
+    notify_sync_zodiaccopy_pointsaward notice;
+    notice.points = 40;
+    notice.copyId = kHighHouse;
+    notice.progress = 60;
+    notice.held = 1;
+    session.send(notice);
+  });
+  waitForAnswers();
+  rooms().reqBackRoom(SceneType::ZodiacCopy);
+  waitUntil([] { return uiMgr().isOpen("CommonDialogUI"); }, "the award that waits");
+  EXPECT_TRUE(shows("You have 40 points waiting, at 60% progress. Take them now?"));
+  stage().savePng("zodiac/claim.png");
+  tapText("Take");
+  waitForAnswers();
+  EXPECT_EQ(server().received<req_sync_zodiaccopy_get_award>().back().claim, 1);
+  EXPECT_TRUE(shows("Award taken."));
+  EXPECT_FALSE(zodiacs().mUnclaimedAward);
+}
+
+TEST_F(Journey, TeamCopyZodiacRefusalsAndOddRooms) {
+  start(*this);
+  server().intercept<req_sync_zodiaccopy_getTeamList>(
+      [](practice::Session& session, const req_sync_zodiaccopy_getTeamList&) {
+        ack_sync_zodiaccopy_getTeamList answer;
+        obj_sync_zodiaccopy_team_info room;
+        room.roomId = 5;
+        room.captainId = 900100;
+        room.sceneId = 506401;
+        // The three lists of a room's members run side by side: only the members in all three count.
+        room.memberNames = {"星辰%s", "Long-named traveller of the northern roads", "Third"};
+        room.memberIds = {900100, 900101};
+        room.memberValues = {50, 50, 50, 50};
+        answer.rooms.push_back(room);
+        obj_sync_zodiaccopy_team_info empty;
+        empty.roomId = 6;
+        empty.sceneId = 506401;
+        answer.rooms.push_back(empty);  // without members it is not listed
+        session.send(answer);
+      });
+  openZodiacLobby(*this);
+  zodiacLobby()->refreshRoomListByOrder(true);
+  stage().step();
+  ASSERT_EQ(zodiacs().roomCount(), 1);
+  EXPECT_EQ(zodiacs().getLobbyCellByIdx(0)->members.size(), 2u);
+  EXPECT_TRUE(shows("星辰%s"));
+  EXPECT_FALSE(shows("Third"));
+  stage().savePng("zodiac/rooms.png");
+
+  // The store's paid refresh needs the diamonds first, and sends nothing without them.
+  press(*this, "onMenuItemPropertyClicked", kStoreTab);
+  waitUntil([] { return uiMgr().find<ZodiacStoreUI>() != nullptr; }, "the zodiac store");
+  server().withSession([](practice::Session& session) { session.character().rmb = 0; });
+  Game::mMainRole->setRmb(0);
+  tapHandler("onMenuItemDiamondRefresh");
+  EXPECT_TRUE(shows("Not enough diamonds to refresh."));
+  EXPECT_TRUE(server().received<req_zodiac_store_manuallyRefresh>().empty());
+
+  // Too few points: the server's tip, and the good and the points stay.
+  ZodiacStoreUI& store = *uiMgr().find<ZodiacStoreUI>();
+  stage().tap(*store.goodsView()->getContainerRootNodeByIndex(0));
+  waitForAnswers();
+  tapText("Buy");
+  waitForAnswers();
+  EXPECT_TRUE(shows("Not enough zodiac points."));
+  EXPECT_TRUE(Game::mZodiacStoreMgr->mGoods.front().canBuy);
+  EXPECT_EQ(zodiacPointsOnServer(*this), 0);
 }

@@ -14,6 +14,8 @@
 #include "features/teamcopy/TeamRoomTexts.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Tips.h"
+#include "uilogic/widgets/CItemButton.h"
+#include "uilogic/widgets/PageSnap.h"
 
 using namespace engine;
 
@@ -57,6 +59,59 @@ struct Card {
 };
 
 }  // namespace
+
+// The cards
+
+void CardPages::adjustScrollView(ScrollView* view, int pageCount, int* pageOut) {
+  PageSnap::adjustScrollView(view, pageCount, pageOut);
+}
+
+void CardPages::addCardButton(Node& card, int tag, Point position) {
+  CItemButton* tap = CItemButton::create("Transparent.png", "0", "Helvetica-Bold", 20, color::kWhite);
+  tap->setPosition(position);
+  tap->setScale(3.93f, 6.0f);
+  tap->setTag(tag);
+  tap->addHandler(ControlEvent::TouchDown, {this, &CardPages::onEventTouchInside}, "onEventTouchInside");
+  tap->addHandler(ControlEvent::DragInside, {this, &CardPages::onEventDragInside}, "onEventDragInside");
+  tap->addHandler(ControlEvent::TouchUpInside, {this, &CardPages::onEventTouchUpInside}, "onEventTouchUpInside");
+  tap->addHandler(ControlEvent::TouchUpOutside, {this, &CardPages::onEventTouchUpOutside}, "onEventTouchUpOutside");
+  card.addChild(tap);
+}
+
+void CardPages::snap() {
+  int page = 0;
+  adjustScrollView(mScrollView, ownerPageCount(), &page);
+  setOwnerPage(page + 1);
+}
+
+void CardPages::onEventTouchInside(Node*) {
+  mDragging = false;
+  ++mTouchCount;
+}
+
+void CardPages::onEventDragInside(Node*) { mDragging = true; }
+
+void CardPages::onEventTouchUpOutside(Node*) {
+  mDragging = false;
+  --mTouchCount;
+  snap();
+}
+
+void CardPages::onEventTouchUpInside(Node* sender) {
+  snap();
+  // A swipe, or a second finger, chooses nothing.
+  if (!mDragging && mTouchCount < 2 && sender) choose(sender);
+  mDragging = false;
+  --mTouchCount;
+}
+
+void reloadKeepingPlace(TableView& table, Point saved, bool keepTop) {
+  const float viewHeight = table.getViewSize().height;
+  const float contentHeight = table.getContainerSize().height;
+  table.reloadData();
+  if (keepTop || contentHeight <= viewHeight) return;
+  table.setContentOffset({saved.x, std::clamp(saved.y, viewHeight - contentHeight, 0.0f)});
+}
 
 // The invitation list
 

@@ -8,6 +8,40 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
 
+/// The cards of a lobby, three to a page of a horizontal scroll view, as the container of that view. A tap that was no
+/// swipe chooses the card's subject; lifting the finger brings the view to rest on a page, which the lobby learns.
+class CardPages : public engine::Layer {
+ public:
+  void setScrollView(engine::ScrollView* view) { mScrollView = view; }
+  /// Brings the view to rest on a page, whose index (from 0) goes to `pageOut`.
+  static void adjustScrollView(engine::ScrollView* view, int pageCount, int* pageOut);
+
+ protected:
+  virtual int ownerPageCount() const = 0;
+  virtual void setOwnerPage(int page) = 0;
+  /// The card of `sender` was tapped.
+  virtual void choose(engine::Node* sender) = 0;
+
+  /// The transparent button over a card, tagged `tag`, that takes its touches.
+  void addCardButton(engine::Node& card, int tag, engine::Point position);
+  void onEventTouchInside(engine::Node* sender);
+  void onEventDragInside(engine::Node* sender);
+  void onEventTouchUpInside(engine::Node* sender);
+  void onEventTouchUpOutside(engine::Node* sender);
+
+  engine::ScrollView* mScrollView = nullptr;
+
+ private:
+  void snap();
+
+  bool mDragging = false;
+  int mTouchCount = 0;
+};
+
+/// Reloads a room table. Unless `keepTop`, a player who scrolled it keeps the place, within the bounds of the content
+/// as it was before the reload.
+void reloadKeepingPlace(engine::TableView& table, engine::Point saved, bool keepTop);
+
 /// One line of a room's chat and its height.
 class SyncTeamCopyChatData : public engine::Node {
  public:

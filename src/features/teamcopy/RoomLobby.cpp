@@ -27,6 +27,7 @@
 #include "features/wardrobe/WardrobeMgr.h"
 #include "features/wing/WingMgr.h"
 #include "graph/Graph.h"
+#include "platform/Java.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Session.h"
 #include "tcp/Tcp.h"
@@ -87,6 +88,7 @@ constexpr float kPulseSeconds = 0.2f;
 constexpr int kRoleDataAnswer = 23;  // the answer opens the member's details
 constexpr Color kAdvertColour{255, 127, 0};
 constexpr int kDefaultJob = 6;
+constexpr const char* kEditBoxDialogClass = "org/gxeng2dx/lib/Gxeng2dxEditBoxDialog";
 
 SyncTeamCopyMgr& rooms() { return *Game::mActivityMgr->mSyncTeamCopyMgr; }
 int ownId() { return Game::mMainRole ? Game::mMainRole->getServerInstID() : 0; }
@@ -145,7 +147,9 @@ void RoomLobby::onExit() {
     rooms().clearGuildMembers();
     rooms().clearFriendMemebers();
   }
-  if (mEditBox) mEditBox->endEditing();
+  closeKeyboard();
+  if (mEditBox) mEditBox->removeFromParent();
+  mEditBox = nullptr;
   UILayer::onExit();
 }
 
@@ -156,6 +160,12 @@ void RoomLobby::closeLobby() {
   if (inRoom) rooms().reqLeaveRoom(ownId());
   rooms().quitTeamCopy();
   if (SocialPanel* panel = SocialPanel::current()) panel->addFriendTips();
+}
+
+void RoomLobby::closeKeyboard() {
+  if (mEditBox) mEditBox->endEditing();
+  // On a phone the app's own input dialog holds the keyboard.
+  java::invoke({.className = kEditBoxDialogClass, .method = "closeKeyboardPublic", .receiver = "getEditBoxInstance"});
 }
 
 bool RoomLobby::showsRoom() const {

@@ -75,6 +75,7 @@ class RoomLobby : public UILayer, public engine::EditBoxDelegate {
   int addFriendTips();
   /// The shared chat screen closed by itself: the room's buttons and input come back.
   void chatScreenClosed();
+  void closeKeyboard();
 
   ChatList* chat() const { return mChat; }
   InviteList* inviteList() const { return mInviteList; }

@@ -315,14 +315,7 @@ void CopyList::Init(const std::vector<int>& sceneIds) {
 
 void CopyList::createContent(Node& card, const SceneCfgDef* scene) {
   if (!scene) return;
-  CItemButton* tap = CItemButton::create("Transparent.png", "0", "Helvetica-Bold", 20, color::kWhite);
-  tap->setScale(3.93f, 6.0f);
-  tap->setTag(scene->getSceneID());
-  tap->addHandler(ControlEvent::TouchDown, {this, &CopyList::onEventTouchInside}, "onEventTouchInside");
-  tap->addHandler(ControlEvent::DragInside, {this, &CopyList::onEventDragInside}, "onEventDragInside");
-  tap->addHandler(ControlEvent::TouchUpInside, {this, &CopyList::onEventTouchUpInside}, "onEventTouchUpInside");
-  tap->addHandler(ControlEvent::TouchUpOutside, {this, &CopyList::onEventTouchUpOutside}, "onEventTouchUpOutside");
-  card.addChild(tap);
+  addCardButton(card, scene->getSceneID(), {0, 0});
   addSlice(card, "PetUI_YellowBG.png", {250, 440});
   addSlice(card, "BGFrame_for_TicketUI.png", {228, 110}, {0, -111});
   addLabel(card, scene->name, 24, {3, 193}, kCardBrown);
@@ -344,47 +337,14 @@ void CopyList::createContent(Node& card, const SceneCfgDef* scene) {
   }
 }
 
-void CopyList::adjustScrollView(ScrollView* view, int pageCount, int* pageOut) {
-  PageSnap::adjustScrollView(view, pageCount, pageOut);
-}
-
-void CopyList::snap() {
+void CopyList::choose(Node* sender) {
   if (!mOwner) return;
-  int page = 0;
-  adjustScrollView(mScrollView, mOwner->pageCount(), &page);
-  mOwner->setCurrentPage(page + 1);
-}
-
-void CopyList::onEventTouchInside(Node*) {
-  mDragging = false;
-  ++mTouchCount;
-}
-
-void CopyList::onEventDragInside(Node*) { mDragging = true; }
-
-void CopyList::onEventTouchUpOutside(Node*) {
-  mDragging = false;
-  --mTouchCount;
-  snap();
-}
-
-void CopyList::onEventTouchUpInside(Node* sender) {
-  snap();
-  if (!mDragging && mTouchCount < 2 && sender && mOwner) {
-    const int sceneId = sender->getTag();
-    const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
-    if (scene && ownLevel() < scene->getMinLevel()) {
-      failTip(kTextLevelTooLow);
-      mDragging = false;
-      --mTouchCount;
-      return;
-    }
-    if (mOwner->getPreOperateMdle() == RoomLobby::kRoomList) rooms().reqCreateRoom(sceneId);
-    if (mOwner->getPreOperateMdle() == RoomLobby::kRoom) rooms().reqReselMap(sceneId);
-    mOwner->setMapId(sceneId);
-  }
-  mDragging = false;
-  --mTouchCount;
+  const int sceneId = sender->getTag();
+  const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
+  if (scene && ownLevel() < scene->getMinLevel()) return failTip(kTextLevelTooLow);
+  if (mOwner->getPreOperateMdle() == RoomLobby::kRoomList) rooms().reqCreateRoom(sceneId);
+  if (mOwner->getPreOperateMdle() == RoomLobby::kRoom) rooms().reqReselMap(sceneId);
+  mOwner->setMapId(sceneId);
 }
 
 // The room rows
@@ -447,11 +407,5 @@ void RoomList::callBackJoinRoom(Node* sender) {
 void RoomList::scrollViewDidScroll(ScrollView* view) { mSavedOffset = view->getContentOffset(); }
 
 void RoomList::refreshList(bool keepTop) {
-  if (!mTable) return;
-  const float viewHeight = mTable->getViewSize().height;
-  const float contentHeight = mTable->getContainerSize().height;
-  const Point saved = mSavedOffset;
-  mTable->reloadData();
-  if (keepTop || contentHeight <= viewHeight) return;
-  mTable->setContentOffset({saved.x, std::clamp(saved.y, viewHeight - contentHeight, 0.0f)});
+  if (mTable) reloadKeepingPlace(*mTable, mSavedOffset, keepTop);
 }

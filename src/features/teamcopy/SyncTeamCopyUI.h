@@ -4,6 +4,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/widgets/TableView.h"
+#include "features/teamcopy/LobbyWidgets.h"
 #include "features/teamcopy/RoomLobby.h"
 
 namespace engine {
@@ -76,26 +77,21 @@ class SyncTeamCopyUI : public RoomLobby {
 
 /// The row of copy cards, three to a page, from which a room's copy is chosen; the container of the lobby's copy
 /// scroll view. A tap makes a room from the room list, or changes the copy from the room.
-class CopyList : public engine::Layer {
+class CopyList : public CardPages {
  public:
   static CopyList* create();
   void setOwner(SyncTeamCopyUI* owner) { mOwner = owner; }
-  void setScrollView(engine::ScrollView* view) { mScrollView = view; }
   void Init(const std::vector<int>& sceneIds);
   void createContent(engine::Node& node, const SceneCfgDef* scene);
-  static void adjustScrollView(engine::ScrollView* view, int pageCount, int* pageOut);
 
  private:
-  void onEventTouchInside(engine::Node* sender);
-  void onEventDragInside(engine::Node* sender);
-  void onEventTouchUpInside(engine::Node* sender);
-  void onEventTouchUpOutside(engine::Node* sender);
-  void snap();
+  int ownerPageCount() const override { return mOwner ? mOwner->pageCount() : 0; }
+  void setOwnerPage(int page) override {
+    if (mOwner) mOwner->setCurrentPage(page);
+  }
+  void choose(engine::Node* sender) override;
 
   SyncTeamCopyUI* mOwner = nullptr;
-  engine::ScrollView* mScrollView = nullptr;
-  bool mDragging = false;
-  int mTouchCount = 0;
 };
 
 /// The table of the open rooms, a join button to each; a redraw keeps the player's place in it.

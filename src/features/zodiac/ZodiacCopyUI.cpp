@@ -446,15 +446,7 @@ void ZodiacList::Init() {
 
 void ZodiacList::createContent(Node& card, const ZodiacInfo& zodiac) {
   card.setTag(kCardBase + zodiac.zodiacId);
-  CItemButton* tap = CItemButton::create("Transparent.png", "0", "Helvetica-Bold", 20, color::kWhite);
-  tap->setPosition({1, -39});
-  tap->setScale(3.93f, 6.0f);
-  tap->setTag(zodiac.zodiacId);
-  tap->addHandler(ControlEvent::TouchDown, {this, &ZodiacList::onEventTouchInside}, "onEventTouchInside");
-  tap->addHandler(ControlEvent::DragInside, {this, &ZodiacList::onEventDragInside}, "onEventDragInside");
-  tap->addHandler(ControlEvent::TouchUpInside, {this, &ZodiacList::onEventTouchUpInside}, "onEventTouchUpInside");
-  tap->addHandler(ControlEvent::TouchUpOutside, {this, &ZodiacList::onEventTouchUpOutside}, "onEventTouchUpOutside");
-  card.addChild(tap);
+  addCardButton(card, zodiac.zodiacId, {1, -39});
   addSlice(card, "ZodiacLableFrameyellow.png", {250, 390});
   addSlice(card, "ZodiacLableFrameblue.png", {220, 215}, {0, 65});
   if (!zodiac.icon.empty()) addSprite(card, zodiac.icon, {-1, 75}).setScale(0.8f);
@@ -517,52 +509,17 @@ void ZodiacList::showSelectEffect(Point point) {
   if (Node* frame = getChildByTag(kSelectionFrame)) frame->setPosition(point);
 }
 
-void ZodiacList::adjustScrollView(ScrollView* view, int pageCount, int* pageOut) {
-  PageSnap::adjustScrollView(view, pageCount, pageOut);
-}
-
-void ZodiacList::snap() {
+void ZodiacList::choose(Node* sender) {
   if (!mOwner) return;
-  int page = 0;
-  adjustScrollView(mScrollView, mOwner->pageCount(), &page);
-  mOwner->setCurrentPage(page + 1);
-}
-
-void ZodiacList::onEventTouchInside(Node*) {
-  mDragging = false;
-  ++mTouchCount;
-}
-
-void ZodiacList::onEventDragInside(Node*) { mDragging = true; }
-
-void ZodiacList::onEventTouchUpOutside(Node*) {
-  mDragging = false;
-  --mTouchCount;
-  snap();
-}
-
-void ZodiacList::onEventTouchUpInside(Node* sender) {
-  snap();
-  if (mDragging || mTouchCount > 1 || !sender || !mOwner) {
-    mDragging = false;
-    --mTouchCount;
-    return;
-  }
   const int zodiacId = sender->getTag();
   const ZodiacInfo zodiac = zodiacs().getZodiacInfoById(zodiacId);
   const ZodiacCopyInfo copy = zodiacs().copyAtDegree(zodiacId, mOwner->degree());
   const SceneCfgDef* scene = SceneCfg::getCfg(copy.copyId);
-  if (scene && ownLevel() < scene->getMinLevel()) {
-    failTip(kTextLevelTooLow);
-  } else if (!zodiac.open) {
-    failTip(kTextLocked);
-  } else {
-    mOwner->setSelectedZodiac(zodiacId);
-    if (Node* card = getChildByTag(kCardBase + zodiacId)) showSelectEffect(card->getPosition());
-    mOwner->gainCopyProgress();
-  }
-  mDragging = false;
-  --mTouchCount;
+  if (scene && ownLevel() < scene->getMinLevel()) return failTip(kTextLevelTooLow);
+  if (!zodiac.open) return failTip(kTextLocked);
+  mOwner->setSelectedZodiac(zodiacId);
+  if (Node* card = getChildByTag(kCardBase + zodiacId)) showSelectEffect(card->getPosition());
+  mOwner->gainCopyProgress();
 }
 
 void ZodiacList::onMenuItemResetProgressClick(Node* sender) {
@@ -662,11 +619,5 @@ void ZodiacRoomList::callBackJoinRoom(Node* sender) {
 void ZodiacRoomList::scrollViewDidScroll(ScrollView* view) { mSavedOffset = view->getContentOffset(); }
 
 void ZodiacRoomList::refreshList(bool keep) {
-  if (!mTable) return;
-  const float viewHeight = mTable->getViewSize().height;
-  const float contentHeight = mTable->getContainerSize().height;
-  const Point saved{mSavedOffset.x, std::min(mSavedOffset.y, 0.0f)};
-  mTable->reloadData();
-  if (keep || contentHeight <= viewHeight) return;
-  mTable->setContentOffset({saved.x, std::max(saved.y, viewHeight - contentHeight)});
+  if (mTable) reloadKeepingPlace(*mTable, mSavedOffset, keep);
 }

@@ -3,6 +3,7 @@
 #include "common/Poster.h"
 #include "engine/scene/Layer.h"
 #include "engine/widgets/TableView.h"
+#include "features/teamcopy/LobbyWidgets.h"
 #include "features/teamcopy/RoomLobby.h"
 
 namespace engine {
@@ -73,31 +74,26 @@ class ZodiacCopyUI : public RoomLobby, public Listener {
 
 /// The zodiac cards, three to a page, each with its progress at the lobby's degree and the button that resets it;
 /// the container of the lobby's zodiac scroll view. A tap chooses the zodiac.
-class ZodiacList : public engine::Layer {
+class ZodiacList : public CardPages {
  public:
   static ZodiacList* create();
   void setOwner(ZodiacCopyUI* owner) { mOwner = owner; }
-  void setScrollView(engine::ScrollView* view) { mScrollView = view; }
   void onEnter() override;
   void Init();
   void createContent(engine::Node& card, const struct ZodiacInfo& zodiac);
   void refreshZodiac(int zodiacId);
   void showSelectEffect(engine::Point point);
-  static void adjustScrollView(engine::ScrollView* view, int pageCount, int* pageOut);
 
  private:
-  void onEventTouchInside(engine::Node* sender);
-  void onEventDragInside(engine::Node* sender);
-  void onEventTouchUpInside(engine::Node* sender);
-  void onEventTouchUpOutside(engine::Node* sender);
+  int ownerPageCount() const override { return mOwner ? mOwner->pageCount() : 0; }
+  void setOwnerPage(int page) override {
+    if (mOwner) mOwner->setCurrentPage(page);
+  }
+  void choose(engine::Node* sender) override;
   void onMenuItemResetProgressClick(engine::Node* sender);
-  void snap();
   void showProgress(engine::Node& card, int zodiacId);
 
   ZodiacCopyUI* mOwner = nullptr;
-  engine::ScrollView* mScrollView = nullptr;
-  bool mDragging = false;
-  int mTouchCount = 0;
 };
 
 /// The table of the open zodiac rooms: the zodiac, the degree, the members and a join button to each row.

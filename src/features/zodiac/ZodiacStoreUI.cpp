@@ -61,7 +61,7 @@ std::string twoDigits(int value) { return value > 9 ? Utils::makeStr("%d", value
 
 }  // namespace
 
-ZORQ_SCREEN(ZodiacStoreUI, .layout = "ZodiacStore.layout", .depth = kDepth, .mode = ScreenMode::Full);
+ZORQ_SCREEN(ZodiacStoreUI, .layout = "ZodiacStore.layout", .depth = kDepth, .mode = ScreenMode::Stacked);
 
 void UIMgr::showZodiacStoreUI() {
   if (find<ZodiacStoreUI>()) return;
