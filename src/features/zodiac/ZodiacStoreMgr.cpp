@@ -6,7 +6,6 @@
 #include "app/game/GamePacketHandlers.h"
 #include "common/MultiLanguageAdapter.h"
 #include "features/zodiac/ZodiacCopyMgr.h"
-#include "features/zodiac/ZodiacCopyUI.h"
 #include "features/zodiac/ZodiacStoreUI.h"
 #include "protocol/messages/Zodiac.h"
 #include "tcp/Tcp.h"
@@ -25,8 +24,6 @@ enum TextId {
   kTextNoMoreRefresh = 68310,
   kTextManualFailed = 68300,
 };
-
-constexpr engine::Point kOffScreen{5000, 5000};
 
 ZodiacStoreMgr& manager() { return *Game::mZodiacStoreMgr; }
 
@@ -70,8 +67,8 @@ void ZodiacStoreMgr::getShopingGoodsList(const std::vector<int>& goods, const st
   if (error != 0) return;
   replaceGoods(goods, seconds);
   for (Good& good : mGoods) good.canBuy = std::find(bought.begin(), bought.end(), good.goodsId) == bought.end();
+  // The store's backdrop covers the lobby, which stays open and in its place under it.
   uiMgr().showZodiacStoreUI();
-  if (ZodiacCopyUI* lobby = uiMgr().find<ZodiacCopyUI>()) lobby->setPosition(kOffScreen);
   reqShoppingGoodsAccPoints();
 }
 

@@ -203,13 +203,16 @@ void ZodiacStoreUI::onMenuItemDiamondRefresh() {
   Tcp::send(req_zodiac_store_manuallyRefresh());
 }
 
-void ZodiacStoreUI::onMenuItemGobackClicked() {
-  close();
+void ZodiacStoreUI::onMenuItemGobackClicked() { close(); }
+
+void ZodiacStoreUI::onExit() {
+  // However the store goes, the lobby under it comes back, on its own tab.
   if (ZodiacCopyUI* lobby = uiMgr().find<ZodiacCopyUI>()) {
     lobby->setPosition({0, 0});
     lobby->menuItem(kLobbyTabs, kLobbyTabMenu, kLobbyTab).setEnabled(false);
     lobby->menuItem(kLobbyTabs, kLobbyTabMenu, kStoreTab).setEnabled(true);
   }
+  UILayer::onExit();
 }
 
 void ZodiacStoreUI::onMenuItemCloseClicked() {

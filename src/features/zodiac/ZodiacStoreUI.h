@@ -15,6 +15,7 @@ class ZodiacStoreUI : public UILayer, public ScrollBaseDelegate {
   ZodiacStoreUI();
 
   void onEnter() override;
+  void onExit() override;
   void initContent();
   void showZodiacShoppingAccPoints();
   /// A purchase was answered, whatever the answer: the confirmation goes.
