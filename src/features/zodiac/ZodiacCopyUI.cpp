@@ -335,6 +335,7 @@ void ZodiacCopyUI::onMenuItemPropertyClicked(Node* sender) {
   MenuItem& lobby = menuItem(kTabsNode, kTabsMenu, kLobbyTab);
   if (sender->getTag() == kLobbyTab) {
     setPosition({0, 0});
+    setVisible(true);
     lobby.setEnabled(false);
     store.setEnabled(true);
     return;

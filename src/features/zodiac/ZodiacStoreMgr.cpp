@@ -67,8 +67,9 @@ void ZodiacStoreMgr::getShopingGoodsList(const std::vector<int>& goods, const st
   if (error != 0) return;
   replaceGoods(goods, seconds);
   for (Good& good : mGoods) good.canBuy = std::find(bought.begin(), bought.end(), good.goodsId) == bought.end();
-  // The store's backdrop covers the lobby, which stays open and in its place under it.
   uiMgr().showZodiacStoreUI();
+  // The lobby stays open under the store, out of sight and out of reach of the taps.
+  if (auto* lobby = uiMgr().find("ZodiacCopyUI")) lobby->setVisible(false);
   reqShoppingGoodsAccPoints();
 }
 

@@ -209,6 +209,7 @@ void ZodiacStoreUI::onExit() {
   // However the store goes, the lobby under it comes back, on its own tab.
   if (ZodiacCopyUI* lobby = uiMgr().find<ZodiacCopyUI>()) {
     lobby->setPosition({0, 0});
+    lobby->setVisible(true);
     lobby->menuItem(kLobbyTabs, kLobbyTabMenu, kLobbyTab).setEnabled(false);
     lobby->menuItem(kLobbyTabs, kLobbyTabMenu, kStoreTab).setEnabled(true);
   }
