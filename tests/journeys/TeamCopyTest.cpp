@@ -136,6 +136,7 @@ TEST_F(Journey, TeamCopyMakeARoomFightTogetherAndComeBack) {
   waitUntil([] { return lobby()->getOperateMdle() == RoomLobby::kRoom; }, "the new room");
   EXPECT_EQ(lobby()->getIsCaptain(), 1);
   EXPECT_THAT(seatedNames(), ElementsAre("Robin"));
+  EXPECT_NE(lobby()->seats()[0]->holder->getChildByTag(1000), nullptr) << "the captain's own figure";
   EXPECT_TRUE(shows("You lead this room."));
   const int roomId = rooms().getRoomId();
   EXPECT_GT(roomId, 0);
@@ -312,8 +313,10 @@ TEST_F(Journey, TeamCopyZodiacRoomFightPointsAndStore) {
   EXPECT_EQ(server().received<req_sync_zodiaccopy_create>().back().sceneId, kHighHouse);
   EXPECT_GT(zodiacs().getRoomId(), 0);
   EXPECT_EQ(zodiacLobby()->getIsCaptain(), 1);
+  EXPECT_NE(zodiacLobby()->seats()[0]->holder->getChildByTag(1000), nullptr) << "the captain's own figure";
   EXPECT_TRUE(shows("High House of the Ram"));
   EXPECT_TRUE(shows("Hard"));
+  stage().run(0.5f);
   stage().savePng("zodiac/room.png");
 
   // The captain lowers the degree: the room's copy changes with it.
