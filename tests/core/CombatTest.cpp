@@ -23,6 +23,7 @@
 #include "support/game/Battlefield.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/HitsShow.h"
 #include "uilogic/hud/battle/PetEliteSkillMgr.h"
 
 namespace {
@@ -445,6 +446,39 @@ TEST_F(Combat, AnHpBarKeepsItsShareWhileTheMaximumIsZero) {
     EXPECT_FLOAT_EQ(targetBar->getPercentage(), 60);
   }
   showShare(nullptr, 1, 1);  // a panel without its bar
+}
+
+// The battle HUD follows the hero's run of hits and its pet's health while it is open, and hears nothing once closed.
+TEST_F(Combat, TheBattleHudFollowsTheHeroAndItsPetUntilItCloses) {
+  obj_petBattleProp props;
+  props.petId = 77;
+  props.templateId = 1;
+  PetMonster* pet = PetMonster::create(props);
+  ASSERT_NE(pet, nullptr);
+  pet->setIsBattlePet(true);
+  player()->addPet(pet);
+  pet->setOwner(player());
+  place(pet, {}, eGroupType::Player);
+  pet->setMaxHp(1000);
+  UIMgr::loadUIini();  // the bars
+  FightingUI* hud = uiMgr().show<FightingUI>();
+  ASSERT_NE(hud, nullptr);
+  auto* petBar = test::findByType<engine::ProgressBar>(*test::findByTags(*hud, {1500}));
+  ASSERT_NE(petBar, nullptr);
+  ASSERT_NE(hud->getHitsShow(), nullptr);
+
+  pet->rebirth(0.4f, 0);
+  EXPECT_FLOAT_EQ(petBar->getPercentage(), 40);
+  player()->addHitStat();
+  player()->addHitStat();
+  EXPECT_TRUE(hud->getHitsShow()->isVisible());
+  player()->clearCurHitStat();
+  EXPECT_FALSE(hud->getHitsShow()->isVisible());
+
+  uiMgr().closeScreen(hud);
+  stage().step(2);
+  player()->addHitStat();
+  pet->rebirth(1, 0);
 }
 
 }  // namespace

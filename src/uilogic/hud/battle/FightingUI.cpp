@@ -20,6 +20,7 @@
 #include "engine/sprites/FrameCache.h"
 #include "engine/sprites/ProgressBar.h"
 #include "hooks/Events.h"
+#include "hooks/FighterEvents.h"
 #include "hooks/ModeEvents.h"
 #include "uilogic/ColorText.h"
 #include "uilogic/UIMgr.h"
@@ -100,10 +101,36 @@ FightingUI::FightingUI() {
 
 // Not on entry: the HUD of the opening fight is filled before its scene runs.
 void FightingUI::onLoaded() {
+  listenToTheFighters();
   if (!Game::mMainRole) return;
   mSceneType = Game::getMainRoleSceneType();
   setKeysEnabled(true);
   Init();
+}
+
+void FightingUI::listenToTheFighters() {
+  mHeard.on<MainRoleHpChanged>([this](const MainRoleHpChanged&) { setPlayHP(); });
+  mHeard.on<MainRoleAngerChanged>([this](const MainRoleAngerChanged& changed) { setAngerValue(changed.anger); });
+  mHeard.on<OwnPetHpShown>([this](const OwnPetHpShown& shown) { setPetHP(shown.hp, shown.maxHp); });
+  mHeard.on<HitRunCounted>([this](const HitRunCounted& run) {
+    if (!mHitsShow) return;
+    if (run.hits > 0) {
+      mHitsShow->setHitsNum(run.hits);
+    } else {
+      mHitsShow->setVisible(false);
+    }
+  });
+  mHeard.on<MainRoleHindered>([this](const MainRoleHindered& hindered) {
+    const bool silence = hindered.kind == MainRoleHindered::kSilence;
+    switch (hindered.step) {
+      case MainRoleHindered::kBegun:
+        return silence ? createSilenceEffect(hindered.seconds) : createControlEffect(hindered.seconds);
+      case MainRoleHindered::kRenewed:
+        if (silence) refreshSilenceTime(hindered.seconds);
+        return;
+      case MainRoleHindered::kEnded: return silence ? endSilenceTime() : endControlTime();
+    }
+  });
 }
 
 void FightingUI::Init() {

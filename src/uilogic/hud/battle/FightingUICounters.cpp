@@ -191,6 +191,7 @@ void FightingUI::onMenuItemWakeUpMonstersClicked() {
 
 // The dialog asks about this HUD's copy, so it does not outlive it.
 void FightingUI::onExit() {
+  mHeard.clear();
   uiMgr().close<DailyPvpSummonDialog>();
   BattleHud::onExit();
 }
