@@ -76,6 +76,20 @@ class Combat : public test::Battlefield {
     stage().step();
   }
 
+  /// The hero's battle pet, placed on its side; owned by `owner` when one is given.
+  PetMonster* addBattlePet(LivingObject* owner = nullptr) {
+    obj_petBattleProp props;
+    props.petId = 77;
+    props.templateId = 1;
+    PetMonster* pet = PetMonster::create(props);
+    if (!pet) return nullptr;
+    pet->setIsBattlePet(true);
+    player()->addPet(pet);
+    if (owner) pet->setOwner(owner);
+    place(pet, {}, eGroupType::Player);
+    return pet;
+  }
+
   std::deque<SkillEffectVal> mEffects;
   test::TempDir mFiles;
 };
@@ -418,14 +432,8 @@ TEST_F(Combat, AFallenElitePetsPanelStaysMarkedAndRefusesTouches) {
 
 // A creature whose numbers have not come yet has a maximum of 0: its bar and text keep what they showed.
 TEST_F(Combat, AnHpBarKeepsItsShareWhileTheMaximumIsZero) {
-  obj_petBattleProp props;
-  props.petId = 77;
-  props.templateId = 1;
-  PetMonster* pet = PetMonster::create(props);
+  PetMonster* pet = addBattlePet();
   ASSERT_NE(pet, nullptr);
-  pet->setIsBattlePet(true);
-  player()->addPet(pet);
-  place(pet, {}, eGroupType::Player);
   UIMgr::loadUIini();  // the bars
   FightingUI* hud = uiMgr().show<FightingUI>();
   ASSERT_NE(hud, nullptr);
@@ -450,15 +458,8 @@ TEST_F(Combat, AnHpBarKeepsItsShareWhileTheMaximumIsZero) {
 
 // The battle HUD follows the hero's run of hits and its pet's health while it is open, and hears nothing once closed.
 TEST_F(Combat, TheBattleHudFollowsTheHeroAndItsPetUntilItCloses) {
-  obj_petBattleProp props;
-  props.petId = 77;
-  props.templateId = 1;
-  PetMonster* pet = PetMonster::create(props);
+  PetMonster* pet = addBattlePet(player());
   ASSERT_NE(pet, nullptr);
-  pet->setIsBattlePet(true);
-  player()->addPet(pet);
-  pet->setOwner(player());
-  place(pet, {}, eGroupType::Player);
   pet->setMaxHp(1000);
   UIMgr::loadUIini();  // the bars
   FightingUI* hud = uiMgr().show<FightingUI>();
