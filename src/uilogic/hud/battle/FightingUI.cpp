@@ -14,9 +14,11 @@
 #include "config/system/SeparateValues.h"
 #include "config/world/MonsterCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/CoreSide.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
 #include "engine/sprites/FrameCache.h"
 #include "engine/sprites/ProgressBar.h"
 #include "hooks/Events.h"
@@ -103,7 +105,7 @@ FightingUI::FightingUI() {
 void FightingUI::onLoaded() {
   listenToTheFighters();
   if (!Game::mMainRole) return;
-  mSceneType = Game::getMainRoleSceneType();
+  mSceneType = coreSide().getMainRoleSceneType();
   setKeysEnabled(true);
   Init();
 }
@@ -141,7 +143,7 @@ void FightingUI::Init() {
   node(kChat).setVisible(std::find(chatScenes.begin(), chatScenes.end(), mSceneType) != chatScenes.end());
 
   mHitsShow = make<HitsShow>();
-  mHitsShow->setLeftMiddlePos(Game::getWidth() - 400, Game::getHeight() - 150);
+  mHitsShow->setLeftMiddlePos(engine::winSize().width - 400, engine::winSize().height - 150);
   addChild(mHitsShow);
 
   mPlayerBar = UIMgr::createCProgressTimer("PlayHPProgress", node(kPlayer, kPlayerBar).getPosition(), &node(kPlayer));
@@ -319,13 +321,13 @@ void FightingUI::showWatchOthersFightTips() {
 void FightingUI::starPopupVictoryBoxSchedule() { scheduleOnce(&FightingUI::showMainRoleVictoryBox, 1); }
 
 void FightingUI::showMainRoleVictoryBox() {
-  if (!isSynchronised(mSceneType) || mSceneType == SceneType::DailyPvp) return Game::current()->nextArea();
+  if (!isSynchronised(mSceneType) || mSceneType == SceneType::DailyPvp) return coreSide().nextArea();
   events::publish(SyncFightWon{mSceneType});
 }
 
 void FightingUI::showHandMove() {
   if (handIsShow()) return;
-  const Point place(Game::getWidth() / 7, Game::getHeight() / 7);
+  const Point place(engine::winSize().width / 7, engine::winSize().height / 7);
   mHand = &addNode(*this, place);
   addSprite(*mHand, "Newbie_circle.png", {0, 40});
   addSprite(*mHand, "Newbie_finger.png");
