@@ -11,6 +11,7 @@
 #include "common/MultiLanguageAdapter.h"
 #include "config/system/SeparateValues.h"
 #include "config/world/SceneCfg.h"
+#include "core/CoreSide.h"
 #include "core/combat/SkillAction.h"
 #include "core/combat/SoulStarSkillMod.h"
 #include "core/object/Monster.h"
@@ -18,6 +19,7 @@
 #include "core/object/Scene.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
+#include "engine/scene/Director.h"
 #include "graph/MapLayer.h"
 #include "hooks/Events.h"
 #include "hooks/TeamRoomEvents.h"
@@ -35,13 +37,11 @@ constexpr int kTextLeftTheFight = 66189;
 constexpr int kTextJoinedTheFight = 66342;
 constexpr int kTextLeftWithScore = 66349;
 
-SceneType sceneType() { return Game::getMainRoleSceneType(); }
+SceneType sceneType() { return coreSide().getMainRoleSceneType(); }
 
 bool isTeamCopy(SceneType type) { return type == SceneType::SyncTeamCopy || type == SceneType::ZodiacCopy; }
 
-void centreTip(const std::string& text) {
-  uiMgr().showPromptTips(text, false, {Game::getWidth() / 2, Game::getHeight() / 2});
-}
+void centreTip(const std::string& text) { uiMgr().showPromptTips(text, false, engine::winSize().center()); }
 
 /// Pairs the records of a list with the positions of the list before it. The server sends them side by side; a record
 /// without its position, or a position without its record, is dropped.
@@ -64,13 +64,15 @@ SyncCutePetInfor cutePetInfor(const obj_worldcutepet_info& cutePet, const obj_po
   return {cutePet, position};
 }
 
-template <typename Description>
-void queue(void (*create)(const Description&), std::vector<Description> batch, const char* progress, const char* done) {
+/// Queues the batch for the game's factory `create`.
+template <auto create, typename Description>
+void queue(std::vector<Description> batch, const char* progress, const char* done) {
   if (batch.empty()) return;
-  CreateGameObjFunData entry(create, std::move(batch));
+  CreateGameObjFunData entry(
+      +[](const Description& made) { (coreSide().*create)(made); }, std::move(batch));
   entry.progressText = progress;
   entry.doneText = done;
-  Game::current()->addPreCreateObjData(std::move(entry));
+  coreSide().addPreCreateObjData(std::move(entry));
 }
 
 void leaveWithFollowers(Role& role) {
@@ -123,16 +125,15 @@ void SyncFightingMgr::ackEnterWorldSecne(const ack_enter_world_scene& answer) {
 void SyncFightingMgr::reqGetSceneObjects() { Tcp::send(req_get_scene_objects()); }
 
 void SyncFightingMgr::ackgetSceneObjects(const ack_get_scene_objects& answer) {
-  Game* game = Game::current();
   MainRole* self = Game::mMainRole;
   const SceneCfgDef* scene = SceneCfg::getCfg(mSceneModID);
-  if (!game || !self || !scene) {
+  if (!Game::current() || !self || !scene) {
     Log::error("the synchronised scene {} has no row; its snapshot is dropped", mSceneModID);
     return;
   }
   // TODO(SynArenaUI): close the synchronised arena's screen, if it is open.
-  game->setLastTownId(self->getSceneID());
-  game->enterScene(mSceneModID, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
+  coreSide().setLastTownId(self->getSceneID());
+  coreSide().enterScene(mSceneModID, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
   Tcp::setIsProcessMultiPackets(true);
   self->setCtrlMode(ObjCtrlMode::Own);
   if (PetMonster* pet = self->getPet()) pet->mSoulStarSkillMod->init({});
@@ -148,24 +149,24 @@ void SyncFightingMgr::ackgetSceneObjects(const ack_get_scene_objects& answer) {
     }
     others.push_back({role, answer.rolePositions[index]});
   }
-  queue(&Game::createSingleSynRole, std::move(others), "create syncrole", "create syncrole completed!");
+  queue<&CoreSide::createSingleSynRole>(std::move(others), "create syncrole", "create syncrole completed!");
 
   std::vector<SyncPetInfor> pets;
   const std::size_t petCount = std::min(answer.petPositions.size(), answer.pets.size());
   for (std::size_t index = 0; index < petCount; ++index) {
     pets.push_back({answer.pets[index], answer.petPositions[index], answer.petControlMode});
   }
-  queue(&Game::createSingleSynPet, std::move(pets), "create syncpet", "create syncpet completed!");
-  queue(&Game::createSingleSynMonster, pairUp(answer.npcPositions, answer.npcs, &monsterInfor), "create syncmonster",
-        "create syncmonster completed!");
-  queue(&Game::createSingleSynRetiune, pairUp(answer.retinuePositions, answer.retinues, &retinueInfor),
-        "create syncretinue", "create syncretinue completed!");
-  queue(&Game::createSingleSynCutepet, pairUp(answer.cutePetPositions, answer.cutePets, &cutePetInfor),
-        "create synccutepet", "create synccutepet completed!");
+  queue<&CoreSide::createSingleSynPet>(std::move(pets), "create syncpet", "create syncpet completed!");
+  queue<&CoreSide::createSingleSynMonster>(pairUp(answer.npcPositions, answer.npcs, &monsterInfor),
+                                           "create syncmonster", "create syncmonster completed!");
+  queue<&CoreSide::createSingleSynRetiune>(pairUp(answer.retinuePositions, answer.retinues, &retinueInfor),
+                                           "create syncretinue", "create syncretinue completed!");
+  queue<&CoreSide::createSingleSynCutepet>(pairUp(answer.cutePetPositions, answer.cutePets, &cutePetInfor),
+                                           "create synccutepet", "create synccutepet completed!");
 
   const std::vector<SceneType>& quick = SeparateValues::mNoLoagingScenes;
   if (std::find(quick.begin(), quick.end(), self->getSceneType()) != quick.end()) {
-    game->createAllObjData();
+    coreSide().createAllObjData();
     showRoleHPInFightingUI();
   }
 }
@@ -202,10 +203,8 @@ void SyncFightingMgr::starShowPing() {
   // TODO(TreasureFightMgr::enterTreasureFightScene): call it first in a GuildTreasureFight.
   FightingUI* hud = FightingUI::current();
   if (hud) hud->showPing(Tcp::mPingSec);
-  if (Game* game = Game::current()) {
-    game->startPerSecTimer();
-    game->startAnyTimer(0.2f);
-  }
+  coreSide().startPerSecTimer();
+  coreSide().startAnyTimer(0.2f);
   if (hud) hud->setPlayHP();
 }
 
@@ -287,7 +286,7 @@ void SyncFightingMgr::removeAreaMonstersFromSynScene() {
 void SyncFightingMgr::checkCutScene() {
   if (!mIsNotifyCutScene) return;
   SkillAction::clearAllSkillAction();
-  Game::clearNoOverlapActions();
+  coreSide().clearNoOverlapActions();
   for (const auto& [syncId, role] : mRoles) {
     if (role && role->mIsTeammate && !role->isDead()) role->clearState();
   }
@@ -337,10 +336,8 @@ void SyncFightingMgr::notifyFightStart() {
 // Leaving
 
 void SyncFightingMgr::reqLeaveSyncScene() {
-  if (Game* game = Game::current()) {
-    game->stopPerSecTimer();
-    game->stopAnyTimer();
-  }
+  coreSide().stopPerSecTimer();
+  coreSide().stopAnyTimer();
   Tcp::send(req_leave_world_scene());
 }
 
