@@ -5,6 +5,7 @@
 #include "features/bag/BagUI.h"
 #include "features/pet/PetChooseTableView.h"
 #include "features/pet/PetMonsterUI.h"
+#include "features/social/ChatingUI.h"
 #include "features/social/SocialPanel.h"
 #include "support/game/Journey.h"
 #include "uilogic/Huds.h"
@@ -67,6 +68,31 @@ TEST_F(Journey, FriendsPanelCoversTheHudAndGoesAwayOnEscapeOrATapOnTheTown) {
   stage().tap(engine::Point(engine::winSize().width - 60, 100));
   stage().run(0.3f);
   EXPECT_TRUE(friendsAreOut());
+}
+
+// In the narrow window the chat's panel reaches over the HUD's left column and its expand button: it covers them, and
+// a tap on the panel stays there.
+TEST_F(Journey, ChatPanelCoversTheHudInTheNarrowWindow) {
+  setWindowSize({960, 640});
+  addCharacter({.level = 15});
+  enterTown();
+  press(*this, "onMenuItemChartClicked");
+  waitForText("World");
+  stage().run(0.3f);
+  stage().savePng("layers/chat-960.png");
+  ASSERT_TRUE(uiMgr().find<ChatingUI>());
+  for (const char* hud : {"Gear", "Skills", "Mail"}) {
+    EXPECT_GT(paintedAt(*this, "World"), paintedAt(*this, hud)) << hud << " lies over the chat";
+  }
+
+  engine::Node* expand = test::findByHandler(scene(), "onMenuItemHandClicked");
+  ASSERT_NE(expand, nullptr);
+  const engine::Point corner = expand->convertToWorld(expand->getContentSize().center());
+  const float folded = expand->getRotation();
+  stage().tap(corner);
+  stage().run(0.5f);
+  EXPECT_EQ(expand->getRotation(), folded) << "the tap on the chat reached the expand button under it";
+  EXPECT_TRUE(uiMgr().find<ChatingUI>());
 }
 
 TEST_F(Journey, EscapeOnTheHeroScreenClosesTheTipBeforeTheScreen) {

@@ -1,10 +1,13 @@
 #include "features/social/ChatingUI.h"
 
+#include <algorithm>
+
 #include "app/AudioManager.h"
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/Layer.h"
 #include "engine/sprites/NineSlice.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatEvents.h"
@@ -28,6 +31,7 @@ namespace {
 
 // clang-format off
 enum Tag {
+  kBackdrop = 1100,
   kPanel = 1200,
     kTabs = 1210,
       kWorldTab = 1211,
@@ -77,6 +81,28 @@ constexpr Size kEditSize{480, 50};
 constexpr int kStatusDepth = 100;
 constexpr float kTurnSeconds = 0.3f;
 
+/// Takes the taps on the panel that nothing of the chat takes, before the town's HUD beneath it: in a narrow window the
+/// panel covers the HUD's columns and its expand button.
+class PanelBlocker final : public engine::Layer {
+ public:
+  explicit PanelBlocker(const Node& backdrop) : mBackdrop(backdrop) {
+    setTouchPriority(kModalPriority);
+    setTouchMask(true);
+    setTouchEnabled(true);
+  }
+
+  bool onTouchBegan(const Touch& touch) override {
+    if (!mBackdrop.isVisible()) return false;
+    const auto& pieces = mBackdrop.getChildren();  // the panel is drawn by its pieces
+    return std::any_of(pieces.begin(), pieces.end(), [&touch](const Node* piece) {
+      return piece->isVisible() && piece->getWorldBoundingBox().contains(touch.location);
+    });
+  }
+
+ private:
+  const Node& mBackdrop;
+};
+
 ChatDataMgr& store() { return *Game::mTinySystemMgr->mChatDataMgr; }
 FriendsMgr& friends() { return *Game::mMainRole->mFriendsMgr; }
 
@@ -114,6 +140,7 @@ void ChatingUI::onLoaded() {
     (*table)->setChannel(channel);
   }
   mPrivateListView = make<PrivateChatTableView>(*this);
+  addChild(make<PanelBlocker>(node(kBackdrop)));
 }
 
 void ChatingUI::onEnter() {

@@ -6,6 +6,7 @@
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatTableViewCell.h"
 #include "features/social/ChatingUI.h"
+#include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 
 using namespace engine;
@@ -51,6 +52,8 @@ Size rowSizeOfLine(const chatingContent& line) {
 void ChattingTableView::Init() {
   mTableView = make<TableView>(this, kViewSize);
   mTableView->setDelegate(this);
+  // Before the HUD's buttons, which a narrow window puts beneath it; the bubbles on it are still asked first.
+  mTableView->setTouchPriority(kModalPriority);
   mTableView->setAnchorPoint({0, 0});
   mTableView->setPosition(Game::getWidth() / 2 - 320, Game::getHeight() / 2 - 168);
   addChild(mTableView);
