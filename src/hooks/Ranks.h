@@ -57,7 +57,6 @@ enum class ManagerRank : int {
   Sweep = 1260,
   // TODO(ElectionMgr): take this rank.
   Election = 1270,
-  // TODO(WakeBossMgr): take this rank.
   WakeBoss = 1280,
   SoulStar = 1290,
   // TODO(CatcherGiftCopyMgr): take this rank.

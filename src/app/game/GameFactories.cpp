@@ -4,6 +4,7 @@
 #include "app/game/SyncDescriptions.h"
 #include "config/pet/PetCfg.h"
 #include "config/pve/FamousCfg.h"
+#include "config/world/MonsterCfg.h"
 #include "config/world/NpcCfg.h"
 #include "config/world/PortalCfg.h"
 #include "core/object/Monster.h"
@@ -23,6 +24,7 @@
 #include "features/petarena/PetArenaMgr.h"
 #include "features/petelite/PetEliteMgr.h"
 #include "features/torturecopy/TortureCopyMgr.h"
+#include "features/wakeboss/WakeBossMgr.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "graph/MapLayer.h"
 #include "graph/MapObject.h"
@@ -201,9 +203,24 @@ void Game::createSingleTortureRole(const MapObject& object) {
 
 // The monsters, statues and pets of the activities.
 
+namespace {
+
+/// The wake boss: the look of any monster of the boss group, with the attributes of the fight's monster row.
+void makeWakeBoss(const Game::MapObject& object) {
+  WakeBossMgr& manager = *Game::mWakeBossMgr;
+  const MonsterCfgDef* attributes = requireMonsterRow(manager.FightMonsterId);
+  const MonsterCfgDef* look = MonsterCfg::getCfg(MonsterCfg::getAnyMonsterID(manager.BossGroupId));
+  if (!attributes) return;
+  auto* boss = engine::make<WorldBoss>(ObjType::Monster, (look ? look : attributes)->resID);
+  boss->MonsterInit(manager.FightMonsterId);
+  releaseMonster(*boss, mapPosition(object));
+  manager.setBoss(boss);
+}
+
+}  // namespace
+
 void Game::createSingleWorldBoss(const MapObject& object) {
-  // TODO(WakeBossMgr::setBoss): in a WakeBoss scene, any monster of its template with the basic attributes of its
-  // row, handed to that manager.
+  if (getMainRoleSceneType() == SceneType::WakeBoss) return makeWakeBoss(object);
   if (getMainRoleSceneType() != SceneType::WorldBoss) return;
   WorldBossMgr& manager = *mActivityMgr->mWorldBossMgr;
   const MonsterCfgDef* row = requireMonsterRow(manager.mBossMonsterId);

@@ -28,6 +28,7 @@
 #include "features/mount/MountMgr.h"
 #include "features/mount/MountUI.h"
 #include "features/soulstar/SoulStarMgr.h"
+#include "features/wakeboss/WakeBossMgr.h"
 #include "features/wing/WingMgr.h"
 #include "protocol/messages/Bag.h"
 #include "tcp/Tcp.h"
@@ -631,7 +632,9 @@ void BagItemsUI::onMenuItemsyntheticClicked() {
         if (levelOfGuidance("wakeBossUI", level) && playerLevel() < level) {
           return uiMgr().showPromptTips(localText(kTextLevelNeeded, level));
         }
-        // TODO(WakeBossMgr::reqWakeBossGetData, UIMgr::showWakeBossUI): call both, then handOver().
+        Game::mWakeBossMgr->reqWakeBossGetData();
+        uiMgr().showWakeBossUI();
+        handOver();
       } else if (item->ReadInt("is_mountFoot") == 1) {
         if (const int opens = MountsStageCfg::getMountsSysOpenLvl(); playerLevel() < opens) {
           return uiMgr().showPromptTips(localText(kTextLevelNeeded, opens));

@@ -17,6 +17,7 @@
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "features/mount/MountUI.h"
+#include "features/wakeboss/WakeBossUI.h"
 #include "protocol/messages/Mount.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
@@ -347,7 +348,7 @@ void MountMgr::notifyMountsBag(const notify_mountsBag& notice) {
 void MountMgr::ackMountsDeficientCrystal(int count) {
   mDeficientCrystals = count;
   if (MountUI* screen = openScreen()) screen->showMountDeficientCrystalNum();
-  // TODO(WakeBossUI::showWakeScoreCountLabel): refresh it when the wake-boss screen is open.
+  if (WakeBossUI* wakeBoss = uiMgr().find<WakeBossUI>()) wakeBoss->showWakeScoreCountLabel();
 }
 
 void MountMgr::ackMountsFieldCrySoulInfo(const ack_mountsFieldCrySoulInfo& answer) {

@@ -84,7 +84,6 @@ const char* const kAnsweredByFeatures[] = {
     "onMenuItementertainmentClicked",
     "OnMenuItemEquipPetclicked",
     "onMenuItemFamousHallClicked",
-    // TODO(WakeBossMgr::reqWakeBossGetData, UIMgr::showWakeBossUI): call both.
     "onMenuItemWakeBossSysClicked",
     // TODO(UIMgr::showQueenBlessingUI): call it. Declare it with kStandFirst, arrow "queenblessing".
     "onMenuItemQueenBlessingClicked",

@@ -1,0 +1,68 @@
+// The one place that joins the wake boss to the game.
+
+#include "app/game/Game.h"
+#include "config/system/SeparateValues.h"
+#include "core/object/Monster.h"
+#include "core/role/MainRole.h"
+#include "features/wakeboss/WakeBossMgr.h"
+#include "features/wakeboss/WakeBossRankUI.h"
+#include "features/worldboss/WorldBossRestoreUI.h"
+#include "hooks/BattleHudEvents.h"
+#include "hooks/Feature.h"
+#include "hooks/ModeEvents.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
+
+namespace {
+
+constexpr int kHudLead = 3;  // seconds: the HUD's countdown starts this much below the server's
+
+WakeBossMgr& manager() { return *Game::mWakeBossMgr; }
+
+bool inFight(SceneType type) { return type == SceneType::WakeBoss; }
+
+}  // namespace
+
+/// Opens the screen, whose content the answer brings.
+void openWakeBoss() {
+  manager().reqWakeBossGetData();
+  uiMgr().showWakeBossUI();
+}
+
+ZORQ_FEATURE(WakeBoss) {
+  feature.manager(Game::mWakeBossMgr, ManagerRank::WakeBoss);
+  feature.button({.handler = "onMenuItemWakeBossSysClicked", .action = openWakeBoss});
+  feature.redDot("wakeBoss", [] { return Game::mWakeBossMgr && manager().NoticePending; });
+  feature.outsideTown<WakeBossRankUI>(ScreenPlace::Battle);
+  feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {
+    if (!inFight(built.type)) return;
+    FightingUI* hud = built.hud;
+    hud->setBlameFixedAttribute(manager().FightMonsterId, SceneType::WakeBoss);
+    const std::int64_t max = manager().BossObject ? manager().BossObject->getMaxHp() : manager().BossHp;
+    hud->setBlameHP(manager().BossHp, max, true);
+    hud->startModeTimer(manager().FightTimeLeft - kHudLead, kHudLead);
+  });
+  feature.on<MonsterHurt>([](const MonsterHurt& hurt) {
+    if (!inFight(hurt.type)) return;
+    manager().reqWakeBossAttack(manager().FightMonsterId, hurt.attackerType, hurt.critical ? 1 : 0,
+                                static_cast<float>(manager().FightTimeLeft), hurt.damage);
+  });
+  feature.on<BossSkillHurt>([](const BossSkillHurt& hurt) {
+    if (!inFight(hurt.type)) return;
+    manager().reqWakeBossSkillHurt(manager().FightMonsterId, hurt.attackerType, hurt.skillId, hurt.effectIndex,
+                                   hurt.critical ? 1 : 0, static_cast<float>(manager().FightTimeLeft), hurt.damage);
+  });
+  // The character revives in place, as in the world boss's hall.
+  feature.on<MainRoleDefeated>([](const MainRoleDefeated& defeat) {
+    if (!inFight(defeat.type) || !Game::mMainRole) return;
+    const int wait = SeparateValues::sWorldbossWaitTime;
+    uiMgr().showWorldBossRestore(wait, 0);
+    Game::mMainRole->reviveInPlaceAfter(wait);
+  });
+  feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
+    if (given.sceneType == static_cast<int>(SceneType::WakeBoss)) manager().reqWakeBossLeaveCopy();
+  });
+  feature.on<BossServerLost>([](const BossServerLost& lost) {
+    if (inFight(lost.type)) manager().reqWakeBossLeaveCopy();
+  });
+}

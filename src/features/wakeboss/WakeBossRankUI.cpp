@@ -1,0 +1,73 @@
+#include "features/wakeboss/WakeBossRankUI.h"
+
+#include "app/game/Game.h"
+#include "common/Format.h"
+#include "features/wakeboss/WakeBossMgr.h"
+#include "uilogic/UIMgr.h"
+
+using namespace engine;
+
+namespace {
+
+enum Tag {
+  kRanking = 10000,
+  kRows = 1000,
+  kFirst = 200,
+  kSecond = 300,
+  kRank = 1,
+  kSecondText = 2,
+  kFirstText = 3,
+  kDamage = 4,
+  kFailure = 20000,
+};
+
+constexpr int kDepth = 303;
+
+void fillRow(engine::Node& row, const obj_wake_boss_role& entry, bool withRank) {
+  TagAccess cells(&row);
+  if (withRank) cells.label(kRank).setString(strFormat("%d", entry.damageRank));
+  cells.label(kSecondText).setString(entry.serverName);
+  cells.label(kFirstText).setString(entry.name);
+  cells.label(kDamage).setString(std::to_string(entry.damage));
+}
+
+}  // namespace
+
+ZORQ_SCREEN(WakeBossRankUI, .layout = "WakeBossRank.layout", .depth = kDepth, .mode = ScreenMode::Registered);
+
+void UIMgr::showWakeBossRankUI() {
+  closeScreen(find("ChatUI"));
+  show<WakeBossRankUI>();
+}
+
+WakeBossRankUI::WakeBossRankUI() {
+  on("onMenuItemBackToCityClicked", [] { Game::mWakeBossMgr->reqWakeBossLeaveCopy(); });
+  takeAllTouches(4);
+}
+
+void WakeBossRankUI::onEnter() {
+  UILayer::onEnter();
+  uiMgr().closeScreen(uiMgr().find("BattleFaileUI"));
+  initPlayDatas();
+}
+
+void WakeBossRankUI::onExit() {
+  if (Game::mWakeBossMgr) Game::mWakeBossMgr->KillRankList.clear();
+  UILayer::onExit();
+}
+
+void WakeBossRankUI::initPlayDatas() {
+  const WakeBossMgr& state = *Game::mWakeBossMgr;
+  for (std::size_t i = 0; i < state.KillRankList.size(); ++i) {
+    engine::Node* row = find<engine::Node>(kRanking, kRows, 10 * (static_cast<int>(i) + 1));
+    if (!row) break;  // the panel shows as many as it has rows
+    fillRow(*row, state.KillRankList[i], false);
+  }
+  fillRow(node(kRanking, kRows, kFirst), state.KillFirst, true);
+  fillRow(node(kRanking, kRows, kSecond), state.KillSecond, true);
+}
+
+void WakeBossRankUI::showWakeBossFailedUI() {
+  node(kFailure).setPosition({Game::getWidth() * 0.5f, Game::getHeight() * 0.5f});
+  node(kRanking).setPositionX(50 * Game::getWidth());
+}

@@ -1,0 +1,182 @@
+// The waking boss: from the town HUD's button to the boss screen, a wake paid in diamonds that leads straight into
+// the boss's hall, blows until it falls, the damage ranking, and back to town; a refusal that costs nothing; and odd
+// answers that the screen must bear.
+
+#include "app/game/Game.h"
+#include "core/role/MainRole.h"
+#include "engine/widgets/MenuItem.h"
+#include "features/wakeboss/WakeBossMgr.h"
+#include "features/wakeboss/WakeBossRankUI.h"
+#include "features/wakeboss/WakeBossUI.h"
+#include "practice_server/Session.h"
+#include "protocol/messages/WakeBoss.h"
+#include "support/game/Fights.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/dialogs/FixDialog.h"
+#include "uilogic/hud/battle/FightingUI.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+constexpr int kWakePrice = 50;  // diamonds, without horns
+
+WakeBossMgr& wakeBoss() { return *Game::mWakeBossMgr; }
+WakeBossUI* bossScreen() { return uiMgr().find<WakeBossUI>(); }
+WakeBossRankUI* rankPanel() { return uiMgr().find<WakeBossRankUI>(); }
+bool inHall() { return Game::getMainRoleSceneType() == SceneType::WakeBoss && FightingUI::current(); }
+
+Journey::Hero levelTwenty() { return {.name = "Robin", .level = 20}; }
+
+void withDiamonds(practice::Character& character) { character.rmb = 80; }
+
+void openBossScreen(Journey& journey) {
+  journey.tapHandler("onMenuItemHandClicked");  // the HUD's grid of feature buttons unfolds
+  journey.stage().run(0.5f);
+  press(journey, "onMenuItemWakeBossSysClicked");
+  journey.waitUntil([] { return bossScreen() != nullptr && wakeBoss().IsOpen == 1; }, "the wake boss screen");
+}
+
+bool wakeEnabled() { return test::findByTags<engine::MenuItem>(*bossScreen(), {2000, 300, 30, 31, 1})->isEnabled(); }
+
+obj_wake_boss_role roleNamed(const std::string& name, const std::string& server, int wakes) {
+  obj_wake_boss_role role;
+  role.roleId = 777;
+  role.name = name;
+  role.serverName = server;
+  role.wakeCount = wakes;
+  return role;
+}
+
+}  // namespace
+
+TEST_F(Journey, EventCopyWakeBossIsWokenFoughtAndRanked) {
+  addCharacter(levelTwenty(), withDiamonds);
+  enterTown();
+  openBossScreen(*this);
+  EXPECT_TRUE(shows("Waiting to be woken"));
+  EXPECT_TRUE(wakeEnabled());
+  stage().savePng("wakeboss/screen.png");
+
+  // No horns: the diamonds pay, and the answer takes the hero into the hall without a second tap.
+  press(*this, "onWakeBossClicked");
+  waitUntil(inHall, "the boss's hall");
+  EXPECT_EQ(Game::mMainRole->getRmb(), 80 - kWakePrice);
+  EXPECT_THAT(server().received<req_wake_boss_enter_copy>(), SizeIs(1));
+  EXPECT_EQ(wakeBoss().FightSceneId, 506952);
+  ASSERT_NE(wakeBoss().BossObject.get(), nullptr) << "the map's boss is the manager's";
+
+  // Every blow is reported; the server's hit points and ranking come back, until the boss falls.
+  test::fightUntil(*this, [] { return rankPanel() != nullptr; });
+  EXPECT_THAT(server().received<req_wake_boss_attack>().size() + server().received<req_wake_boss_skill_hurt>().size(),
+              Gt(0u));
+  EXPECT_EQ(Game::getState(), GameState::Won);
+  EXPECT_THAT(texts(), IsSupersetOf({"Brann", "Sigrun", "Robin"}));
+  stage().savePng("wakeboss/ranking.png");
+
+  press(*this, "onMenuItemBackToCityClicked");
+  waitForTown();
+  EXPECT_EQ(rankPanel(), nullptr);
+  EXPECT_TRUE(wakeBoss().KillRankList.empty());
+  server().withSession([](practice::Session& session) {
+    EXPECT_EQ(session.character().saved["wakeBoss"]["wakes"].asInt(), 1);
+    EXPECT_EQ(session.character().saved["mounts"]["deficient"].asInt(), 50) << "the kill's wake score";
+  });
+
+  // Back on the screen the boss sleeps and the hero's own cool-down runs: no second wake yet.
+  openBossScreen(*this);
+  EXPECT_FALSE(wakeEnabled());
+  press(*this, "onWakeBossRankClicked");
+  waitUntil([] { return !wakeBoss().WakeRankList.empty(); }, "the wake ranking");
+  EXPECT_EQ(wakeBoss().OwnWakeCount, 1);
+  stage().savePng("wakeboss/wakers.png");
+  press(*this, "onWakeBossRankCloseClicked");
+  press(*this, "onMenuItemStoreClicked");
+  EXPECT_TRUE(shows("1/1"));
+  stage().savePng("wakeboss/store.png");
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(bossScreen(), nullptr);
+}
+
+TEST_F(Journey, EventCopyWakeBossRefusedWakeCostsNothing) {
+  addCharacter(levelTwenty(), withDiamonds);
+  enterTown();
+  server().intercept<req_wake_boss_wake_boss>([](practice::Session& session, const req_wake_boss_wake_boss&) {
+    ack_wake_boss_wake_boss answer;
+    answer.errorCode = 582;
+    session.send(answer);
+  });
+  openBossScreen(*this);
+  press(*this, "onWakeBossClicked");
+  EXPECT_TRUE(shows("The boss is already awake."));
+  EXPECT_EQ(Game::getMainRoleSceneType(), SceneType::Town);
+  EXPECT_EQ(Game::mMainRole->getRmb(), 80);
+  EXPECT_TRUE(server().received<req_wake_boss_enter_copy>().empty());
+  EXPECT_NE(bossScreen(), nullptr);
+
+  // Without horns or diamonds the screen refuses by itself, and asks nothing.
+  Game::mMainRole->setRmb(0);
+  server().forgetReceived();
+  press(*this, "onWakeBossClicked");  // within two seconds of the last: ignored
+  EXPECT_TRUE(server().received<req_wake_boss_wake_boss>().empty());
+}
+
+TEST_F(Journey, EventCopyWakeBossBearsOddAnswers) {
+  addCharacter(levelTwenty(), withDiamonds);
+  enterTown();
+  openBossScreen(*this);
+
+  // A woken boss with a long CJK waker, opening times beyond the help panel's lines, and a boss group without rows.
+  ack_wake_boss_get_data data;
+  data.isOpen = 1;
+  data.bossGroupId = 999999;
+  data.secondsToRefresh = 4500;
+  data.bossState = 1;
+  data.waker = roleNamed("龍王之怒百分之百%d%s", "東方伺服器%%", 3);
+  data.openTimeTexts = {"08:00-09:00", "12:00-14:00", "19:00-22:00", "23:00-23:30", "%s"};
+  server().push(data);
+  waitForAnswers();
+  EXPECT_TRUE(shows("東方伺服器%%-龍王之怒百分之百%d%s"));
+  waitForText("75:00", 2);  // the boss's time, in unbounded minutes, at the next tick
+  EXPECT_FALSE(wakeEnabled());
+  stage().savePng("wakeboss/odd.png");
+
+  // A ranking longer than the panel's rows, and kill and failure notices outside the fight, change nothing else.
+  ack_wake_boss_get_wake_rank ranking;
+  for (int i = 0; i < 6; ++i) ranking.ranking.push_back(roleNamed("Wak%er " + std::to_string(i), "S", 6 - i));
+  server().push(ranking);
+  server().push(notify_wake_boss_boss_failed{});
+  server().push(notify_wake_boss_boss_killed{});
+  waitForAnswers();
+  EXPECT_EQ(wakeBoss().WakeRankList.size(), 6u);
+  EXPECT_EQ(rankPanel(), nullptr);
+  EXPECT_EQ(Game::getMainRoleSceneType(), SceneType::Town);
+  EXPECT_EQ(wakeBoss().OwnWakeCount, 0);
+  press(*this, "onWakeBossRankClicked");
+  EXPECT_TRUE(server().received<req_wake_boss_get_wake_rank>().empty()) << "a ranking is there already";
+  EXPECT_TRUE(shows("Not ranked"));
+  EXPECT_TRUE(shows("Wak%er 2"));
+  EXPECT_FALSE(shows("Wak%er 3")) << "three rows are all the panel has";
+}
+
+TEST_F(Journey, EventCopyWakeBossLostServerTakesTheHeroBackToTown) {
+  addCharacter(levelTwenty(), withDiamonds);
+  enterTown();
+  openBossScreen(*this);
+  press(*this, "onWakeBossClicked");
+  waitUntil(inHall, "the boss's hall");
+
+  server().push(notify_wake_boss_center_server_disconnect{});
+  waitUntil([] { return FixDialog::sFixDialogCount == 1; }, "the alert");
+  EXPECT_TRUE(shows("The boss's server is out of reach."));
+  stage().pressEditKey(engine::EditKey::Return);
+  waitForTown();
+  EXPECT_THAT(server().received<req_wake_boss_leave_copy>(), SizeIs(1));
+
+  // In town the notice finds no fight, and shows nothing.
+  server().push(notify_wake_boss_center_server_disconnect{});
+  waitForAnswers();
+  EXPECT_EQ(FixDialog::sFixDialogCount, 0);
+}
