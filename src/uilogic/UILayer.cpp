@@ -1,5 +1,7 @@
 #include "uilogic/UILayer.h"
 
+#include <algorithm>
+
 #include "engine/base/Diagnostics.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Menu.h"
@@ -64,20 +66,29 @@ void UILayer::blockTouchesBehind(int priority, int tag) {
 
 bool UILayer::onDialogKey(engine::EditKey key) {
   if (key == engine::EditKey::Return) return pressButton(mReturnHandler);
-  return key == engine::EditKey::Escape && pressButton(mEscapeHandler);
+  if (key != engine::EditKey::Escape) return false;
+  if (engine::MenuItem* closer = buttonOnScreen(
+          [this](const std::string& handler) {
+            return std::find(mPopUpClosers.begin(), mPopUpClosers.end(), handler) != mPopUpClosers.end();
+          },
+          true)) {
+    closer->activate();
+    return true;
+  }
+  return closePopUp() || pressButton(mEscapeHandler);
 }
 
-bool UILayer::pressButton(std::string_view handler) {
-  if (handler.empty() || !isVisibleInTree()) return false;
+engine::MenuItem* UILayer::buttonOnScreen(const std::function<bool(const std::string&)>& matches, bool frontmost) {
+  if (!isVisibleInTree()) return nullptr;
   const engine::Rect window({}, engine::winSize());
   engine::MenuItem* found = nullptr;
   const std::function<void(Node&)> search = [&](Node& node) {
-    for (Node* child : node.getChildren()) {
-      if (found || !child->isVisible()) continue;
+    for (Node* child : node.getChildren()) {  // in the order of drawing
+      if ((found && !frontmost) || !child->isVisible()) continue;
       auto* item = dynamic_cast<engine::MenuItem*>(child);
       const auto* menu = item ? dynamic_cast<const engine::Menu*>(item->getParent()) : nullptr;
       // A parked screen or button stays visible: only one inside the window counts.
-      if (item && item->getHandlerName() == handler && item->isEnabled() && menu && menu->isEnabled() &&
+      if (item && matches(item->getHandlerName()) && item->isEnabled() && menu && menu->isEnabled() &&
           item->getWorldBoundingBox().intersects(window)) {
         found = item;
       }
@@ -85,6 +96,12 @@ bool UILayer::pressButton(std::string_view handler) {
     }
   };
   search(*this);
+  return found;
+}
+
+bool UILayer::pressButton(std::string_view handler) {
+  if (handler.empty()) return false;
+  engine::MenuItem* found = buttonOnScreen([handler](const std::string& name) { return name == handler; }, false);
   if (found) found->activate();
   return found != nullptr;
 }

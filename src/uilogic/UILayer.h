@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/layout/LayoutOwner.h"
 #include "engine/scene/Layer.h"
@@ -13,8 +14,9 @@
 #include "uilogic/TagAccess.h"
 
 namespace engine {
+class MenuItem;
 class Timelines;
-}
+}  // namespace engine
 
 /// The base of every screen, panel and dialog that has a layout. "Adding a screen" in CONTRIBUTING.md shows its use.
 ///
@@ -48,7 +50,8 @@ class UILayer : public engine::Layer, public engine::LayoutOwner, public TagAcce
   bool onTouchBegan(const engine::Touch&) override { return mTakesAllTouches; }
 
   /// Return and Escape on a desktop press the button of the handler that this screen gives them, as a tap would, if
-  /// it is on the screen and enabled. Escape presses "onMenuItemCloseClicked" unless the screen says otherwise.
+  /// it is on the screen and enabled. Escape presses "onMenuItemCloseClicked" unless the screen says otherwise; but
+  /// while a pop-up of the screen is open, Escape closes that alone (closesPopUps, closePopUp).
   bool onDialogKey(engine::EditKey key) override;
 
   bool bindMember(const std::string& name, engine::Node* node) override;
@@ -85,6 +88,13 @@ class UILayer : public engine::Layer, public engine::LayoutOwner, public TagAcce
     mReturnHandler = std::move(returnHandler);
     mEscapeHandler = std::move(escapeHandler);
   }
+  /// For the constructor: the handlers of the buttons that close what opens over this screen, its pop-ups and panels.
+  /// Escape presses the frontmost of them that is on the screen, before it closes the screen.
+  void closesPopUps(std::vector<std::string> handlers) { mPopUpClosers = std::move(handlers); }
+  /// Closes a pop-up that has no button of closesPopUps, such as a tip that a tap beside it closes. Escape calls it
+  /// after those buttons; true when something was open and is closed now.
+  virtual bool closePopUp() { return false; }
+
   /// Presses the button of that handler as a tap would; false when none is on the screen and enabled.
   bool pressButton(std::string_view handler);
 
@@ -101,6 +111,8 @@ class UILayer : public engine::Layer, public engine::LayoutOwner, public TagAcce
   };
 
   static Node* build(const std::type_info& type);
+  /// The first button on the screen, or the frontmost, whose handler matches; enabled, and inside the window.
+  engine::MenuItem* buttonOnScreen(const std::function<bool(const std::string&)>& matches, bool frontmost);
   void finishLoading(const std::string& file);
 
   std::map<std::string, engine::MenuHandler> mMenuHandlers;
@@ -111,4 +123,5 @@ class UILayer : public engine::Layer, public engine::LayoutOwner, public TagAcce
   bool mTakesAllTouches = false;
   std::string mReturnHandler;
   std::string mEscapeHandler = "onMenuItemCloseClicked";
+  std::vector<std::string> mPopUpClosers;
 };

@@ -157,10 +157,11 @@ TEST_F(DrawingTest, BadFilesAreNamedAndShowAFallback) {
               AllOf(HasSubstr("absent.png"), HasSubstr("cut.png"), HasSubstr("absent.plist"), HasSubstr("bad.fnt")));
 }
 
+/// "~" marks a line that ends inside a word.
 TEST(TextLayoutTest, BreaksLinesAtFiveCharacters) {
   const std::pair<const char*, std::u32string> cases[] = {
       {"ab cd ef", U"ab cd|ef|"},
-      {"abcdefg h", U"abcde|fg h|"},
+      {"abcdefg h", U"abcde~|fg h|"},
       {"a\r\n\nb ", U"a||b |"},
       {"一二三四五。六", U"一二三四|五。六|"},
       {"a\xff\xe4\xb8", U"a\uFFFD\uFFFD\uFFFD|"},
@@ -169,8 +170,22 @@ TEST(TextLayoutTest, BreaksLinesAtFiveCharacters) {
   for (const auto& [text, wanted] : cases) {
     std::u32string got;
     for (const TextLine& line : breakLines(text, 5, [](char32_t, char32_t) { return 1.f; }))
-      got += line.characters + U'|';
+      got += line.characters + (line.breaksWord ? U"~|" : U"|");
     EXPECT_EQ(got, wanted) << text;
+  }
+}
+
+TEST(TextLayoutTest, ALabelTellsWhenItsBoxCutsItsText) {
+  const std::pair<Size, bool> cases[] = {
+      {{0, 0}, false},      // as large as it needs
+      {{400, 30}, false},   // one line, and room
+      {{120, 30}, true},    // three lines in the height of one
+      {{120, 200}, false},  // three lines, and room for them
+      {{40, 200}, true},    // "Tower" is wider than the box, which breaks it
+  };
+  for (const auto& [box, cut] : cases) {
+    EXPECT_EQ(make<Label>("Tower of Ten Thousand", "No such font", 20, box)->isCut(), cut)
+        << testing::PrintToString(box);
   }
 }
 

@@ -416,7 +416,7 @@ TEST_F(Journey, PetActivityAdventureGuidesANewcomerFromTheQuestToTheEntry) {
   tapHandler("onMenuItemUnacceptTaskClicked");
   tapText("Accept");
   waitUntil([] { return Game::mDialog->isShowing(); }, "the captain's dialog");
-  tapText("[Side] A Pet's First Steps 【New】");
+  tapText("[Side] A Pet's First Steps (New)");
   waitForAnswers();
   for (const char* answer : {"How do I go?", "I will."}) {
     tapText(answer);

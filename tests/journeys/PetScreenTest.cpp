@@ -13,6 +13,7 @@
 #include "features/pet/PetTableView.h"
 #include "protocol/messages/Pet.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -49,6 +50,11 @@ std::string textOf(const std::vector<int>& path) { return test::textAt(screen(),
 void choose(Journey& journey, const std::string& text) {
   journey.tapText(text);
   journey.waitForAnswers();
+}
+
+/// The texts of the pet screen lie inside their frames, as the screen sweep asks of every screen.
+void expectTextsFit(const std::string& page) {
+  EXPECT_THAT(test::textFitFindings(screen(), "PetMonsterUI", {}), IsEmpty()) << page;
 }
 
 /// The skill icons are buttons that the screen makes, one to a slot.
@@ -381,15 +387,18 @@ TEST_F(Journey, PetScreenPagesFitBothWindows) {
     tapSkill(*this, 1);
     stage().run(0.3f);  // the tip grows to its size
     stage().savePng("pets/details-skill-" + suffix);
+    expectTextsFit("a skill");
     press(*this, "onMenuItemCloseUpdateSkillsClicked");
     press(*this, "onMenuItemCheerPetsClicked");
     stage().savePng("pets/cheer-" + suffix);
+    expectTextsFit("cheer");
     choose(*this, "Attacker");  // the first place, empty or not
     stage().savePng("pets/cheer-pick-" + suffix);
     choose(*this, "Storm Owl");
     choose(*this, "OK");
     chooseForStageUp(*this);
     stage().savePng("pets/stage-" + suffix);
+    expectTextsFit("stage");
     for (const char* handler : {"onMenuItemUpStepClicked", "OnMenuItemEatOwnClicked", "onMenuItemCloseClicked"}) {
       EXPECT_NE(test::findByHandler(screen(), handler), nullptr) << handler << " lies outside the window";
     }

@@ -63,7 +63,7 @@ TEST_F(Journey, QuestBookLeadsToTheElderAndKeepsTheQuestAcrossALogin) {
   EXPECT_LT(distanceTo(kElder), 150);
 
   ASSERT_TRUE(Game::mDialog->isShowing()) << "the Elder speaks at the end of the path";
-  tapText("[Main] Embers of Hope 【New】");
+  tapText("[Main] Embers of Hope (New)");
   tapText("I will find her.");
   tapText("I will.");
   waitForAnswers();
@@ -79,7 +79,7 @@ TEST_F(Journey, QuestBookLeadsToTheElderAndKeepsTheQuestAcrossALogin) {
   waitUntil([] { return Game::mDialog->isShowing(); }, "the captain's dialog");
   std::vector<DialogFinished> talks;
   const auto listening = events::subscribe<DialogFinished>([&](const DialogFinished& talk) { talks.push_back(talk); });
-  tapText("[Main] Embers of Hope 【Talk】");
+  tapText("[Main] Embers of Hope (Talk)");
   tapText("Try me.");
   waitForAnswers();
   ASSERT_THAT(talks, SizeIs(1));
@@ -95,7 +95,7 @@ TEST_F(Journey, QuestBookLeadsToTheElderAndKeepsTheQuestAcrossALogin) {
 
   tapHandler("onMenuItemPathFindingClicked");
   waitUntil([] { return Game::mDialog->isShowing(); }, "the captain's dialog");
-  tapText("[Main] Embers of Hope 【Complete】");
+  tapText("[Main] Embers of Hope (Complete)");
   tapText("Ready when you are.");
   waitForAnswers();
   EXPECT_THAT(server().received<req_finishQuest>(), SizeIs(1));
@@ -105,7 +105,7 @@ TEST_F(Journey, QuestBookLeadsToTheElderAndKeepsTheQuestAcrossALogin) {
 
   tapHandler("onMenuItemPathFindingClicked");
   waitUntil([] { return Game::mDialog->isShowing(); }, "the captain's dialog");
-  tapText("[Main] The Forest Road 【New】");
+  tapText("[Main] The Forest Road (New)");
   tapText("Leave it to me.");
   tapText("On my way.");
   waitForAnswers();

@@ -109,11 +109,11 @@ TEST_F(Journey, QuestLogMirrorsTheQuestBook) {
 
   // An award names the battle points right after the gold, else the pet's experience; blanks fill the rest.
   EXPECT_THAT(idsOf(doing), ElementsAre(9001, 9002));
-  EXPECT_EQ(awardOf(doing, 9001), "Rewards:  EXP *100*，Gold *200*，Pet EXP:*30* * ");
-  EXPECT_EQ(awardOf(doing, 9002), "Rewards:  EXP *20*，Gold *5*，Battle points:*10*，Pet EXP:*7");
+  EXPECT_EQ(awardOf(doing, 9001), "Rewards:  EXP *100*, Gold *200*, Pet EXP:*30* * ");
+  EXPECT_EQ(awardOf(doing, 9002), "Rewards:  EXP *20*, Gold *5*, Battle points:*10*, Pet EXP:*7");
   // Items come last, in place of the blanks, so that the log tells what the quest's dialog shows.
   EXPECT_EQ(TaskUI::transformToTaskInfor(9004).value().awardText,
-            "Rewards:  EXP *5*，Gold *1*，Pet EXP:*3*，Iron Ore x*2");
+            "Rewards:  EXP *5*, Gold *1*, Pet EXP:*3*, Iron Ore x*2");
   EXPECT_TRUE(shows("[Side]    Pelts"));
   EXPECT_TRUE(shows("Goal: "));
   EXPECT_TRUE(shows("Bring five pelts"));
@@ -240,11 +240,11 @@ TEST_F(Journey, QuestDialogPlaysOnTheQuestOfItsRow) {
   talkTo(*this, kElder);
 
   // The main line comes first; a picked row takes the top, and the others go.
-  EXPECT_TRUE(shows("[Main] Warning 【New】"));
-  EXPECT_TRUE(shows("[Side] Wolves 【New】"));
+  EXPECT_TRUE(shows("[Main] Warning (New)"));
+  EXPECT_TRUE(shows("[Side] Wolves (New)"));
   EXPECT_THAT(idsOf(npcDialog().entries()), ElementsAre(9012, 9011));
   stage().savePng("quest_dialog_rows.png");
-  pick(*this, "[Main] Warning 【New】");
+  pick(*this, "[Main] Warning (New)");
   EXPECT_TRUE(shows("A word, hero."));
   EXPECT_FALSE(shows("Wolves"));
   EXPECT_THAT(test::visibleImages(npcDialog()),
@@ -359,13 +359,13 @@ std::vector<int> finishedOnServer(Journey& journey) {
 TEST_F(Journey, QuestChainLeadsThroughBothCopiesAndSurvivesALogout) {
   enterTown();
   followThePathTo(*this, kElder);
-  talk(*this, "[Main] Embers of Hope 【New】", {"I will find her.", "I will."});
+  talk(*this, "[Main] Embers of Hope (New)", {"I will find her.", "I will."});
   EXPECT_FALSE(npcDialog().isShowing());
   // Asked again, the Elder only sends the hero on, and the walk ends at the captain.
   talkTo(*this, kElder);
-  talk(*this, "[Main] Embers of Hope 【Under way】", {"I am on my way."});
+  talk(*this, "[Main] Embers of Hope (Under way)", {"I am on my way."});
   waitUntil([] { return npcDialog().isShowing() && npcDialog().npcId() == kCaptain; }, "the captain's dialog");
-  talk(*this, "[Main] Embers of Hope 【Talk】", {"Try me.", "Ready when you are."});
+  talk(*this, "[Main] Embers of Hope (Talk)", {"Try me.", "Ready when you are."});
   EXPECT_FALSE(npcDialog().isShowing());
   EXPECT_TRUE(book().checkQuestInFinishedList(101));
 
@@ -375,8 +375,8 @@ TEST_F(Journey, QuestChainLeadsThroughBothCopiesAndSurvivesALogout) {
   EXPECT_TRUE(shows("[Main]    The Forest Road"));
   tapText("Accept");
   waitUntil([] { return npcDialog().isShowing(); }, "the giver's dialog");
-  pick(*this, "[Main] The Forest Road 【New】");
-  const auto tipIsUp = [this] { return testing::Value(texts(), Contains("Iron Ore")); };  // the log has "，Iron Ore x"
+  pick(*this, "[Main] The Forest Road (New)");
+  const auto tipIsUp = [this] { return testing::Value(texts(), Contains("Iron Ore")); };  // the log has ", Iron Ore x"
   stage().tap(*test::findByTags(npcDialog(), {1000, 99, 998, 101 + 10000}));
   EXPECT_TRUE(tipIsUp()) << "the award's item tells what it is";
   stage().savePng("quest_dialog_tip.png");
@@ -399,23 +399,23 @@ TEST_F(Journey, QuestChainLeadsThroughBothCopiesAndSurvivesALogout) {
   stage().savePng("quest_chain_log_after_logout.png");
   tapHandler("onMenuItemCloseClicked");
   followThePathTo(*this, kCaptain);
-  talk(*this, "[Main] The Forest Road 【Complete】", {"It was nothing."});
+  talk(*this, "[Main] The Forest Road (Complete)", {"It was nothing."});
   followThePathTo(*this, kCaptain);
-  talk(*this, "[Main] The Ogre Chief 【New】", {"Where is he?", "He will."});
+  talk(*this, "[Main] The Ogre Chief (New)", {"Where is he?", "He will."});
   followThePathAndWin(*this, kHollow, "The chief is down!");
   followThePathTo(*this, kElder);
-  talk(*this, "[Main] The Ogre Chief 【Complete】", {"Emberfall is safe."});
+  talk(*this, "[Main] The Ogre Chief (Complete)", {"Emberfall is safe."});
 
   followThePathTo(*this, kElder);
-  talk(*this, "[Main] Keep the Road Clear 【New】", {"Again?", "Then I will keep it."});
+  talk(*this, "[Main] Keep the Road Clear (New)", {"Again?", "Then I will keep it."});
   followThePathAndWin(*this, kWoods);
   followThePathTo(*this, kCaptain);
-  talk(*this, "[Main] Keep the Road Clear 【Complete】", {"Mine and the carts'."});
+  talk(*this, "[Main] Keep the Road Clear (Complete)", {"Mine and the carts'."});
 
   followThePathTo(*this, kCaptain);
-  talk(*this, "[Main] The Elder's Thanks 【New】", {"Gladly."});
+  talk(*this, "[Main] The Elder's Thanks (New)", {"Gladly."});
   followThePathTo(*this, kElder);
-  talk(*this, "[Main] The Elder's Thanks 【Talk】", {"It is my home too.", "I will be here."});
+  talk(*this, "[Main] The Elder's Thanks (Talk)", {"It is my home too.", "I will be here."});
   EXPECT_FALSE(npcDialog().isShowing());
   EXPECT_THAT(finishedOnServer(*this), ElementsAre(101, 102, 103, 104, 105));
   EXPECT_TRUE(book().mDoingQuests.empty());
@@ -472,7 +472,7 @@ TEST_F(Journey, QuestButtonHasItsRedDotWhileAQuestWaitsToBeTakenOn) {
   tapHandler("onMenuItemUnacceptTaskClicked");
   tapText("Accept");
   waitUntil([] { return npcDialog().isShowing(); }, "the giver's dialog");
-  talk(*this, "[Main] The Forest Road 【New】", {"Leave it to me.", "On my way."});
+  talk(*this, "[Main] The Forest Road (New)", {"Leave it to me.", "On my way."});
   ASSERT_THAT(server().received<req_recvQuest>(), SizeIs(1));
   EXPECT_FALSE(dotIsLit()) << "nothing else waits";
 
@@ -500,7 +500,7 @@ TEST_F(Journey, QuestDialogOfMissingContentSaysNothing) {
   EXPECT_FALSE(npcDialog().isShowing());
 
   talkTo(*this, kElder);
-  pick(*this, "[Side] Lost words 【New】");
+  pick(*this, "[Side] Lost words (New)");
   EXPECT_FALSE(npcDialog().isShowing()) << "a line that the table lacks closes the dialog";
   EXPECT_THAT(server().received<req_recvQuest>(), IsEmpty());
 }

@@ -32,6 +32,7 @@
 #include "practice_server/features/Bag.h"
 #include "protocol/messages/Copy.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "sweep/Openers.h"
 #include "uilogic/Huds.h"
 #include "uilogic/TagAccess.h"
@@ -68,6 +69,26 @@ const std::map<std::string, Place, std::less<>> kPlaces = {
     {"BattleDialog", Place::Battle},
     {"DailyPvpSummonDialog", Place::Battle},
     {"FightingUI", Place::Battle},
+};
+
+/// Names that players of the practice world typed, and may hold Chinese as any name may: those of the players and
+/// servers on the dragon trial's list.
+const std::vector<std::string> kPlayersNames = {"龍騎士", "東方"};
+
+/// The longest name that a hero may have: six characters of three bytes, as many as the name box takes.
+constexpr const char* kLongestName = "龍騎士龍騎士";
+
+/// A pass that opens every screen once, in one client, in a window of another size or with the longest names, and
+/// checks that the texts fit; the taps are the business of each screen's own sweep.
+struct FitPass {
+  const char* name;
+  engine::Size window;
+  const char* heroName;
+};
+constexpr FitPass kFitPasses[] = {
+    {"960x640", {960, 640}, "Robin"},
+    {"LongNames", {1136, 640}, kLongestName},
+    {"LongNamesAt960x640", {960, 640}, kLongestName},
 };
 
 class ScreenSweep;
@@ -174,7 +195,7 @@ Node* runningInstance(const Screen& screen) {
 
 class ScreenSweep final : public test::Journey {
  public:
-  explicit ScreenSweep(const Screen& screen) : mScreen(screen), mPlace(placeOf(screen)) {
+  explicit ScreenSweep(const Screen& screen) : mScreen(&screen), mPlace(placeOf(screen)) {
     const char* window = std::getenv("ZORQ_SWEEP_WINDOW");
     int width = 0;
     int height = 0;
@@ -183,7 +204,14 @@ class ScreenSweep final : public test::Journey {
     }
   }
 
+  explicit ScreenSweep(const FitPass& pass) : ScreenSweep(*Screen::all().front()) {
+    mPass = &pass;
+    setWindowSize(pass.window);
+    mHero.name = pass.heroName;
+  }
+
   void TestBody() override;
+  void checkEveryScreen();
 
   /// In a town, to the portal that leads to the copies.
   void walkIntoThePortal() {
@@ -202,7 +230,7 @@ class ScreenSweep final : public test::Journey {
   void goToPlace() {
     const auto shown = [](const std::string& name) { return runningInstance(*Screen::named(name)) != nullptr; };
     if (isAtPlace() && std::all_of(mBaseline.begin(), mBaseline.end(), shown)) return;
-    if (!std::exchange(mLaunched, true)) addCharacter({});
+    if (!std::exchange(mLaunched, true)) addCharacter(mHero);
     switch (mPlace) {
       case Place::Login: launchToLogin(); break;
       case Place::Selection:
@@ -247,18 +275,18 @@ class ScreenSweep final : public test::Journey {
   /// The running instance of the swept screen, opened if need be and then given `seconds` to settle. It fails the test
   /// when there is none.
   Node* open(float seconds = kOpeningSeconds) {
-    if (Node* running = runningInstance(mScreen)) return running;
+    if (Node* running = runningInstance(*mScreen)) return running;
     engine::Weak<Node> opened;
-    if (openAsAPlayer(*this, mScreen)) {
-      opened = runningInstance(mScreen);
-    } else if (mScreen.mode == ScreenMode::Panel) {  // its place keeps it hidden, or it joins the scene now
-      opened = uiMgr().find(mScreen.name) ? uiMgr().find(mScreen.name) : uiMgr().open(mScreen);
+    if (openAsAPlayer(*this, *mScreen)) {
+      opened = runningInstance(*mScreen);
+    } else if (mScreen->mode == ScreenMode::Panel) {  // its place keeps it hidden, or it joins the scene now
+      opened = uiMgr().find(mScreen->name) ? uiMgr().find(mScreen->name) : uiMgr().open(*mScreen);
       uiMgr().showLayer(opened);
     } else {
-      opened = uiMgr().open(mScreen);
+      opened = uiMgr().open(*mScreen);
     }
     if (seconds > 0) settle(seconds);
-    if (!opened || !opened->isRunning()) ADD_FAILURE() << mScreen.name << " does not open";
+    if (!opened || !opened->isRunning()) ADD_FAILURE() << mScreen->name << " does not open";
     return opened && opened->isRunning() ? opened.get() : nullptr;
   }
 
@@ -279,7 +307,7 @@ class ScreenSweep final : public test::Journey {
 
   /// Closes `screen` if it is open, and expects all that it was made of to be gone a frame later.
   void closeAndExpectReleased(const Nodes& nodes) {
-    if (Node* open = runningInstance(mScreen)) {
+    if (Node* open = runningInstance(*mScreen)) {
       uiMgr().closeScreen(open);
       if (open->getParent()) open->removeFromParent();
     }
@@ -290,15 +318,15 @@ class ScreenSweep final : public test::Journey {
       if (!node) continue;
       if (left++ == 0) first = className(*node) + " tagged " + std::to_string(node->getTag());
     }
-    EXPECT_EQ(left, 0) << mScreen.name << " keeps nodes alive after it closed, the first a " << first;
-    EXPECT_FALSE(uiMgr().isOpen(mScreen.name)) << "the slot still holds it";
+    EXPECT_EQ(left, 0) << mScreen->name << " keeps nodes alive after it closed, the first a " << first;
+    EXPECT_FALSE(uiMgr().isOpen(mScreen->name)) << "the slot still holds it";
   }
 
   /// The dialogs on screen, but the swept screen and those that the place shows by itself.
   std::set<const Screen*> openDialogs() const {
     std::set<const Screen*> dialogs;
     for (const Screen* screen : Screen::all()) {
-      if (screen == &mScreen || screen->mode != ScreenMode::Overlay || mBaseline.count(screen->name)) continue;
+      if (screen == mScreen || screen->mode != ScreenMode::Overlay || mBaseline.count(screen->name)) continue;
       if (runningInstance(*screen)) dialogs.insert(screen);
     }
     return dialogs;
@@ -320,45 +348,84 @@ class ScreenSweep final : public test::Journey {
     stage().step();
   }
 
-  void saveScreenshot() {
-    const char* folder = std::getenv("ZORQ_SWEEP_SCREENSHOTS");
-    if (folder && *folder) stage().savePng(std::filesystem::absolute(folder) / (mScreen.name + ".png"));
+  /// Each finding once in a test, though the screen shows it again after every tap.
+  /// Each finding once in a test, though the screen shows it again after every tap. With screenshots asked for, the
+  /// picture of what a tap brought out is saved beside the screen's own when it has new findings.
+  void expectTextsFit(Node& screen, const std::string& picture = {}) {
+    bool found = false;
+    std::vector<std::string> names = kPlayersNames;
+    names.push_back(mHero.name);
+    for (std::string& finding : test::textFitFindings(screen, mScreen->name, names)) {
+      if (!mFindings.insert(finding).second) continue;
+      ADD_FAILURE() << finding;
+      found = true;
+    }
+    if (found && !picture.empty()) saveScreenshot(picture);
   }
 
-  const Screen& mScreen;
-  const Place mPlace;
+  void saveScreenshot(const std::string& suffix = {}) {
+    const char* folder = std::getenv("ZORQ_SWEEP_SCREENSHOTS");
+    if (folder && *folder) stage().savePng(std::filesystem::absolute(folder) / (mScreen->name + suffix + ".png"));
+  }
+
+  const Screen* mScreen;
+  Place mPlace;
   std::set<std::string> mBaseline;
   bool mLaunched = false;
+  std::set<std::string> mFindings;
+  int mTapsWithFindings = 0;
+  Hero mHero;
+  const FitPass* mPass = nullptr;
 };
 
+void ScreenSweep::checkEveryScreen() {
+  std::vector<const Screen*> screens = Screen::all();
+  std::stable_sort(screens.begin(), screens.end(), [](const Screen* one, const Screen* other) {
+    return placeOf(*one) < placeOf(*other);  // so that the client moves seldom
+  });
+  for (const Screen* screen : screens) {
+    SCOPED_TRACE(screen->name + ", in the pass " + mPass->name);
+    mScreen = screen;
+    mPlace = placeOf(*screen);
+    goToPlace();
+    if (Node* opened = open()) {
+      expectTextsFit(*opened);
+      saveScreenshot(std::string("@") + mPass->name);
+    }
+    tidyUp();
+  }
+}
+
 void ScreenSweep::TestBody() {
-  SCOPED_TRACE(mScreen.name + ", opening");
+  if (mPass) return checkEveryScreen();
+  SCOPED_TRACE(mScreen->name + ", opening");
   goToPlace();
   Node* first = open();
   ASSERT_TRUE(first);
   saveScreenshot();
+  expectTextsFit(*first);
 
   // A HUD, a panel, or a screen that its place opens by itself: it stays in the scene.
-  const bool stays = mBaseline.count(mScreen.name) > 0 || mScreen.mode == ScreenMode::Panel;
+  const bool stays = mBaseline.count(mScreen->name) > 0 || mScreen->mode == ScreenMode::Panel;
 
   // Each path of taps starts from the screen freshly opened. A button that a tap brings out (a popup's, a menu's that
   // unfolds, a dialog's that it opened) adds a path that taps it next. Each path is also taken in a hurry: the screen
   // closes at once after the last tap, and the answers to what it asked find it gone.
   std::deque<Path> paths;
-  for (const Tap& tap : tapsOf(*first, mScreen)) {
+  for (const Tap& tap : tapsOf(*first, *mScreen)) {
     for (const bool hurried : {false, true}) paths.push_back({{tap}, hurried});
   }
   while (!paths.empty()) {
     const Path path = paths.front();
     paths.pop_front();
-    SCOPED_TRACE(mScreen.name + ", tapping " + describe(path.taps) + (path.hurried ? ", and closing at once" : ""));
+    SCOPED_TRACE(mScreen->name + ", tapping " + describe(path.taps) + (path.hurried ? ", and closing at once" : ""));
     goToPlace();
     const engine::Weak<Node> screen = open();
     ASSERT_TRUE(screen);
     const Nodes nodes = nodesOf(*screen);
     const auto stillOpen = [&] { return screen && screen->isRunning(); };
     const auto instanceOf = [&](const Screen& owner) {
-      return &owner == &mScreen ? stillOpen() ? screen.get() : nullptr : runningInstance(owner);
+      return &owner == mScreen ? stillOpen() ? screen.get() : nullptr : runningInstance(owner);
     };
 
     std::vector<Tap> before;
@@ -368,17 +435,18 @@ void ScreenSweep::TestBody() {
       Node* owner = instanceOf(*tap.owner);
       Node* button = owner ? findButton(*owner, tap) : nullptr;
       if (!(tapped = button != nullptr)) break;  // the screen changed with what an earlier tap did
-      before = stillOpen() ? tapsOf(*screen, mScreen) : std::vector<Tap>{};
+      before = stillOpen() ? tapsOf(*screen, *mScreen) : std::vector<Tap>{};
       dialogsBefore = openDialogs();
       stage().tap(*button);
       if (!path.hurried || &tap != &path.taps.back()) settle();
     }
+    if (!path.hurried && stillOpen()) expectTextsFit(*screen, ".after" + std::to_string(++mTapsWithFindings));
     if (path.hurried) {
       if (!stays) closeAndExpectReleased(nodes);
       settle();
     } else if (tapped && path.taps.size() < kLongestPath) {
       std::vector<Tap> next;
-      if (stillOpen()) next = tapsOf(*screen, mScreen);
+      if (stillOpen()) next = tapsOf(*screen, *mScreen);
       for (const Screen* dialog : isAtPlace() ? openDialogs() : std::set<const Screen*>{}) {
         if (dialogsBefore.count(dialog)) continue;
         const std::vector<Tap> more = tapsOf(*runningInstance(*dialog), *dialog);
@@ -397,7 +465,7 @@ void ScreenSweep::TestBody() {
   }
 
   if (!stays) {
-    SCOPED_TRACE(mScreen.name + ", closing at once after opening");
+    SCOPED_TRACE(mScreen->name + ", closing at once after opening");
     goToPlace();
     const engine::Weak<Node> screen = open(0);
     ASSERT_TRUE(screen);
@@ -405,18 +473,18 @@ void ScreenSweep::TestBody() {
     settle();
   }
 
-  SCOPED_TRACE(mScreen.name + ", closing");
+  SCOPED_TRACE(mScreen->name + ", closing");
   goToPlace();
   Node* last = open();
   ASSERT_TRUE(last);
-  if (mScreen.mode == ScreenMode::Panel) {
+  if (mScreen->mode == ScreenMode::Panel) {
     uiMgr().hideLayer(last);
     stage().step();
     EXPECT_TRUE(isParked(*last)) << "a panel is hidden by parking it";
     return;
   }
   closeAndExpectReleased(nodesOf(*last));
-  if (mScreen.mode == ScreenMode::Hud) {
+  if (mScreen->mode == ScreenMode::Hud) {
     mPlace == Place::Town ? uiMgr().townMode() : uiMgr().battleMode();
     stage().step();
   }
@@ -489,6 +557,10 @@ const bool registered = [] {
   for (const Screen* screen : Screen::all()) {
     testing::RegisterTest("Sweep", ("Screens/" + screen->name).c_str(), nullptr, nullptr, __FILE__, __LINE__,
                           [screen]() -> test::Journey* { return new ScreenSweep(*screen); });
+  }
+  for (const FitPass& pass : kFitPasses) {
+    testing::RegisterTest("Sweep", (std::string("Screens/Fit/") + pass.name).c_str(), nullptr, nullptr, __FILE__,
+                          __LINE__, [&pass]() -> test::Journey* { return new ScreenSweep(pass); });
   }
   return true;
 }();

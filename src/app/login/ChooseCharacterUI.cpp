@@ -74,6 +74,7 @@ ChooseCharacterUI::ChooseCharacterUI() {
   on("onMenuItemCreateRoleClicked", &ChooseCharacterUI::onMenuItemCreateRoleClicked);
   on("onMenuItemDeleteRoleClicked", &ChooseCharacterUI::onMenuItemDeleteRoleClicked);
   on("onMenuItemGoBackClicked", &ChooseCharacterUI::onMenuItemGoBackClicked);
+  answerKeys({}, "onMenuItemGoBackClicked");
   setTouchPriority(engine::Control::kDefaultPriority);
   setSwallowsTouches(false);
   setTouchEnabled(true);

@@ -102,6 +102,7 @@ class Node : public Ref {
   /// Whether all that is below this node is tinted and faded with it. Both are off unless a class says otherwise.
   void setCascadeColor(bool cascade) { mCascadeColor = cascade; }
   void setCascadeOpacity(bool cascade) { mCascadeOpacity = cascade; }
+  bool isCascadingOpacity() const { return mCascadeOpacity; }
   /// Draws this node and all below it in shades of grey.
   void setGrey(bool grey) { mGrey = grey; }
   bool isGrey() const { return mGrey; }

@@ -80,6 +80,11 @@ void Label::layOutAt(float fontSize) {
   const int textHeight = mLineCount * font.getLineHeight();
   const Size size(sideOf(mDimensions.width, widest), sideOf(mDimensions.height, static_cast<float>(textHeight)));
   const int firstTop = topFor(mVerticalAlign, static_cast<int>(size.height) - textHeight);
+  // A line's letters fill about the upper three quarters of its height; below that there are only descenders.
+  const float lastLineLetters = static_cast<float>(firstTop + (mLineCount - 1) * font.getLineHeight()) +
+                                static_cast<float>(font.getLineHeight()) * 0.75f;
+  mCut = (mLineCount > 0 && lastLineLetters > size.height) ||
+         std::any_of(lines.begin(), lines.end(), [](const TextLine& line) { return line.breaksWord; });
 
   setTexture(make<Texture>(size, [&font, lines = std::move(lines), size, firstTop, align = mAlign] {
     Image image = Image::blank(static_cast<int>(size.width), static_cast<int>(size.height));

@@ -41,6 +41,8 @@ class Label : public Sprite, public Text {
   VerticalAlign getVerticalAlign() const { return mVerticalAlign; }
 
   int getLineCount() const { return mLineCount; }
+  /// Whether the box is too low for all the lines, or too narrow for a word, which it then breaks.
+  bool isCut() const { return mCut; }
 
  protected:
   void draw(Canvas& canvas, const Brush& brush) override;
@@ -59,6 +61,7 @@ class Label : public Sprite, public Text {
   VerticalAlign mVerticalAlign;
   float mMaxWidth = 0;
   int mLineCount = 0;
+  bool mCut = false;
 };
 
 }  // namespace engine

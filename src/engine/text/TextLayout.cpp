@@ -80,8 +80,9 @@ std::vector<LineSpan> breakSpans(std::u32string_view characters, float maxWidth,
     previous = character;
     if (width <= maxWidth || i == begin || isSpace(character)) continue;
 
-    const std::size_t end = lastChance > begin ? lastChance : i;
-    lines.push_back({begin, end});
+    const bool breaksWord = lastChance <= begin;
+    const std::size_t end = breaksWord ? i : lastChance;
+    lines.push_back({begin, end, breaksWord});
     begin = end;
     lastChance = 0;
     width = widthOf(characters.substr(begin, i + 1 - begin), advance);
@@ -100,7 +101,7 @@ std::vector<TextLine> breakLines(std::string_view text, float maxWidth, const Ad
     std::u32string_view line(characters.data() + spans[i].begin, spans[i].end - spans[i].begin);
     const bool brokenByWidth = i + 1 < spans.size() && spans[i + 1].begin == spans[i].end;
     while (brokenByWidth && !line.empty() && isSpace(line.back())) line.remove_suffix(1);
-    lines.push_back({std::u32string(line), widthOf(line, advance)});
+    lines.push_back({std::u32string(line), widthOf(line, advance), spans[i].breaksWord});
   }
   return lines;
 }

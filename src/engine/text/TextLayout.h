@@ -14,6 +14,8 @@ inline constexpr char32_t kReplacementCharacter = U'\uFFFD';
 struct TextLine {
   std::u32string characters;
   float width = 0;
+  /// The line ends inside a word that was wider than a whole line.
+  bool breaksWord = false;
 };
 
 /// A line of a text that has been cut: characters [begin, end). The line feed that ends a line is in none; the spaces
@@ -21,6 +23,8 @@ struct TextLine {
 struct LineSpan {
   std::size_t begin = 0;
   std::size_t end = 0;
+  /// The line ends inside a word that was wider than a whole line.
+  bool breaksWord = false;
 };
 
 /// How far the pen moves for `character` when it follows `previous`, which is 0 at the start of a line.

@@ -18,6 +18,9 @@ enum TextId { kTextNeedsLevel = 66099 };
 
 constexpr Point kFirstCell{143.5f, 183.6f};
 constexpr float kNameFontSize = 22;
+/// The width beside the icon that a name may take, and its middle; a longer name is set smaller.
+constexpr float kNameRoom = 146;
+constexpr float kNameX = 46;
 constexpr float kBlinkSeconds = 0.3f;
 constexpr int kLockedMaskOpacity = 120;
 constexpr Color kLevelRed{255, 0, 0};
@@ -64,9 +67,10 @@ void ActivityContainer::createActivityNode(Node& cell, const ActivityCfgDef& row
   addSlice(cell, "TaskOptionBG.png", {255, 102});
   addSprite(cell, "Activity_Option_pngframe.png", {-74, 0});
   addSprite(cell, row.icon, {-74, 0});
-  Label& topName = outline(addLabel(cell, row.topname, kNameFontSize, {43, 20}));
-  outline(addLabel(cell, row.name, kNameFontSize, {43, -20}));
-  Label& level = outline(addLabel(cell, localText(kTextNeedsLevel, row.lvl), kNameFontSize, {43, 20}));
+  Label& topName = outline(addLabel(cell, row.topname, kNameFontSize, {kNameX, 20}));
+  Label& name = outline(addLabel(cell, row.name, kNameFontSize, {kNameX, -20}));
+  Label& level = outline(addLabel(cell, localText(kTextNeedsLevel, row.lvl), kNameFontSize, {kNameX, 20}));
+  for (Label* label : {&topName, &name, &level}) label->setMaxWidth(kNameRoom);
   level.setVisible(false);
 
   if (roleLevel() < row.lvl) {

@@ -340,8 +340,8 @@ void BagItemsUI::setMaterialLayout(const ItemCfgDef& item, bool isMaterial) {
   node(kMaterialPanel, kUnderText).setPositionY(top - h1 - h2);
   node(kMaterialPanel, kActionMenu).setPositionY(top - h1 - h2 - 18);
   node(kMaterialPanel, kSellMenu).setPositionY(top - h1 - h2 - 18);
-  node(kMaterialPanel, kActionCaption).setPositionY(top - h1 - h2 - 38);
-  node(kMaterialPanel, kSellCaption).setPositionY(top - h1 - h2 - 38);
+  node(kMaterialPanel, kActionCaption).setPositionY(top - h1 - h2 - 18);  // on its button
+  node(kMaterialPanel, kSellCaption).setPositionY(top - h1 - h2 - 18);
   child<NineSlice>(kMaterialPanel, kMaterialBackground).setContentSize({kPanelWidth, total});
 }
 

@@ -179,6 +179,10 @@ bool BagItemsUI::onTouchBegan(const Touch&) {
   return true;
 }
 
+bool BagItemsUI::isShowingTip() const {
+  return !isParked(*getChildByTag(kMaterialPanel)) || !isParked(*getChildByTag(kGiftPanel));
+}
+
 void BagItemsUI::onTipsHide() {
   park(node(kMaterialPanel));
   park(node(kSelectionFrame));

@@ -54,6 +54,8 @@ class BagItemsUI : public UILayer {
   engine::Point getWorldPointByItem(int index);
   engine::Point getOpenImageWorldPoint() const;
   void onTipsHide();
+  /// Whether the tip of an item or of a gift is out.
+  bool isShowingTip() const;
   /// The hand-over to a screen that reopens the bag when it closes.
   void handOver();
   /// Hands the bag over to the equipment screen on that tab; the bag stays when the screen does not open.

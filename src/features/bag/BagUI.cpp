@@ -40,6 +40,7 @@ enum Tag {
   kTip = 1900,
   kSheet = 1800,
   kTitlePage = 8000,
+  kGuildGodDesc = 7000,
   kSellMask = 123456,
 };
 enum Tab { kEquipmentTab, kPropertyTab, kTitleTab, kFashionTab, kAwakeTab };
@@ -69,6 +70,8 @@ const std::vector<std::string> BagUI::sForbitWords(std::begin(kForbiddenWords), 
 BagUI::BagUI() {
   bind("mScrollView", mScrollView);
   on("onMenuItemCloseClicked", &BagUI::onMenuItemCloseClicked);
+  closesPopUps({"onMenuItemCancelClicked", "onRenameMenuItemCloseClick", "onPetNodeMenuItemCloseClicked",
+                "onMenuItemCloseFashionEffectClicked"});
   on("onMenuItemEquipmentClicked", [this] { chooseTab(kEquipmentTab); });
   on("onMenuItemPropertyClicked", [this] { chooseTab(kPropertyTab); });
   on("onMenuItemTitleClicked", [this] { chooseTab(kTitleTab); });
@@ -254,6 +257,12 @@ void BagUI::closeTips() {
   setEquipDescTipsHide();
   hideDesc();
   grid().onTipsHide();
+}
+
+bool BagUI::closePopUp() {
+  if (!isShowingEquipmentTip() && !grid().isShowingTip() && isParked(node(kGuildGodDesc))) return false;
+  closeTips();
+  return true;
 }
 
 bool BagUI::onTouchBegan(const Touch&) {

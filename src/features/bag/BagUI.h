@@ -60,6 +60,8 @@ struct multipleEquipTip {
 /// BagUIRename.cpp and BagUISale.cpp.
 class BagUI : public UILayer, public engine::EditBoxDelegate, public ScrollBaseDelegate {
  public:
+  /// Whether the tip of a worn piece, of a fashion or of the wardrobe is out.
+  bool isShowingEquipmentTip();
   using Node = engine::Node;  // both bases name it
 
   static constexpr int kGridsPerPage = 20;
@@ -230,6 +232,7 @@ class BagUI : public UILayer, public engine::EditBoxDelegate, public ScrollBaseD
   void chooseTab(int tab);
   void onMenuItemCloseClicked();
   void closeTips();
+  bool closePopUp() override;
 
   void editBoxEditingDidBegin(engine::EditBox* box) override;
   void editBoxEditingDidEnd(engine::EditBox* box) override;

@@ -209,6 +209,13 @@ void BagUI::setEquipTipsPostion(int slot, bool fashion) {
   tip.setPosition(x, y);
 }
 
+bool BagUI::isShowingEquipmentTip() {
+  for (const int tag : {kTip, kFashionTip, kWardrobeSummary}) {
+    if (!isParked(node(kEquipPage, kSlotLayer, tag))) return true;
+  }
+  return false;
+}
+
 void BagUI::setEquipDescTipsHide() {
   for (const int tag : {kTip, kFashionTip, kWardrobeSummary, kSelectionFrame}) park(node(kEquipPage, kSlotLayer, tag));
 }

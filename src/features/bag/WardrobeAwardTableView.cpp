@@ -21,6 +21,8 @@ enum Tag { kTitle = 1000 };
 enum TextId { kTextAttack = 66214, kTextNextLevel = 66227, kTextTopLevel = 66228 };
 constexpr int kVisibleRows = 2;
 constexpr float kRowHeight = 40;
+constexpr float kHalfWidth = 150;
+constexpr float kFontSize = 22;
 constexpr Color kTitleColor{254, 236, 159};
 constexpr Point kFarAway{6000, 6000};
 
@@ -128,8 +130,12 @@ TableViewCell* WardrobeAwardTableView::tableCellAtIndex(TableView* table, int in
   TableViewCell* cell = table->dequeueCell();
   if (!cell) {
     cell = make<TableViewCell>();
-    for (int column = 0; column < 4; ++column) {
-      addLabel(*cell, "", 22, {5.f + 80 * column, 20}, color::kWhite, {0, 0.5f}).setTag(1001 + column);
+    // Two values a row, each its name on the left of its half and its amount on the right.
+    for (int half = 0; half < 2; ++half) {
+      const float left = kHalfWidth * static_cast<float>(half);
+      addLabel(*cell, "", kFontSize, {left + 5, 20}, color::kWhite, anchor::kLeft).setTag(1001 + 2 * half);
+      addLabel(*cell, "", kFontSize, {left + kHalfWidth - 10, 20}, color::kWhite, anchor::kRight)
+          .setTag(1002 + 2 * half);
     }
   }
   const int first = 2 * index;

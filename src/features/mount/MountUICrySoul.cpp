@@ -38,6 +38,11 @@ enum TextId {
   kTextFootprintFree = 68493,
   kTextNoSoulRow = 68501,
 };
+/// A hole's kind is named below its slot, from the slot's middle, as wide as a column of slots.
+constexpr float kUnderSlot = 45;
+constexpr float kTypeFontSize = 18;
+constexpr float kTypeWidth = 120;
+
 enum Tag {
   kFields = 5100,
   kFieldMarker = 5110,
@@ -294,8 +299,11 @@ void MountUI::showMountFieldContent() {
       if (!slot) continue;
       const int type = i < std::ssize(field->holeIds) && !field->holeIds[i].empty() ? field->holeIds[i].front() : 0;
       const MountsHoleCfgDef* kind = MountsHoleCfg::getMountsHoleCfgDefByType(type);
-      Label& name = addLabel(*slot, kind ? kind->name : "", 24,
-                             {slot->getContentSize().width / 2, slot->getContentSize().height / 2}, color::kYellow);
+      // Under the empty slot, where the crystal's figures stand once one is set, which hides the name.
+      Label& name =
+          addLabel(*slot, kind ? kind->name : "", kTypeFontSize,
+                   {slot->getContentSize().width / 2, slot->getContentSize().height / 2 - kUnderSlot}, color::kYellow);
+      name.setMaxWidth(kTypeWidth);
       name.setTag(kTypeLabel + i);
       slot->setVisible(true);
       if (auto* button = find<MenuItem>(kCrySoulPage, kSlots, kHoleMenu, kHoleButton + i)) button->setEnabled(true);

@@ -50,6 +50,9 @@ constexpr int kGateOpacity = 180;
 constexpr int kCountdownOpacity = 120;
 constexpr float kFontSize = 24;
 constexpr float kCardTextWidth = 180;
+constexpr float kDifficultyWidth = 150;  // leaves room for the ornaments beside it
+constexpr float kOrnamentGap = 14;
+constexpr float kOrnamentScale = 0.6f;
 constexpr float kNameWidth = 190;
 constexpr float kCountdownWidth = 168;  // inside its 180-wide frame
 constexpr Color kDifficultyColour{238, 216, 142};
@@ -163,12 +166,16 @@ void MysticalCopyContainer::initBossNode(Node& row, const MysticalCopyListCfgDef
     addSlice(column, "Weekcopy_buttonBG.png", kCardSize, kCardPlace);
     addSlice(column, "GuildLableBG.png", {180, 40}, {0, -16.5f});
     addSprite(column, "Attri_CutoffLine.png", {0, 60}).setScaleX(0.45f);
-    Sprite& ribbon = addSprite(column, "ArenaUI_TextFrame.png", {13, 86.9f});
-    ribbon.setScale(1.2f);
-    ribbon.setFlipX(true);
-    addSprite(column, "ArenaUI_TextFrame.png", {-13, 86.9f}).setScale(1.2f);
-    outline(place(addLabel(column, localText(kTextFirstDifficulty + k), kFontSize, {0, 86.9f}, kDifficultyColour),
-                  kCardTextWidth));
+    const Label& difficulty =
+        outline(place(addLabel(column, localText(kTextFirstDifficulty + k), kFontSize, {0, 86.9f}, kDifficultyColour),
+                      kDifficultyWidth));
+    // An ornament on each side of the word, which is as wide as its language makes it.
+    for (const float side : {-1.f, 1.f}) {
+      Sprite& ornament = addSprite(column, "ArenaUI_TextFrame.png",
+                                   {side * (difficulty.getContentSize().width / 2 + kOrnamentGap), 86.9f});
+      ornament.setScale(kOrnamentScale);
+      ornament.setFlipX(side > 0);
+    }
 
     const int firstDrop = std::atoi(scene->fallItem.c_str());
     const ItemCfgDef* item = ItemCfg::getCfg(firstDrop);

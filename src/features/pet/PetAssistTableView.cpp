@@ -43,6 +43,8 @@ enum TextId { kTextEmpty = 12635, kTextLocked = 68112, kTextOpens = 68113, kText
 constexpr float kFontSize = 22;
 constexpr float kH = 100;
 constexpr float kW = 560;
+/// The width inside the frame of a place, for the word that says it is empty or locked.
+constexpr float kInSlot = 56;
 constexpr int kCoverOpacity = 140;
 constexpr int kShadeOpacity = 150;
 constexpr int kMaxProperties = 6;
@@ -128,9 +130,9 @@ TableViewCell* PetAssistTableView::tableCellAtIndex(TableView* table, int index)
     addSprite(*cell, "MainUI_Player_Frame.png", centre).setTag(kFrame);
     cell->getChildByTag(kFrame)->setScale(0.8f);
     addSprite(*cell, "Head_1101.png", centre).setTag(kIcon);
-    addText(*cell, kEmpty, localText(kTextEmpty), centre, kOrange, anchor::kCenter, 20);
-    addText(*cell, kLocked, localText(kTextLocked), centre, color::kWhite);
-    addSlice(*cell, "Common_TextFrame.png", {kW, kH}, centre, kCover).setOpacity(kCoverOpacity);
+    addText(*cell, kEmpty, localText(kTextEmpty), centre, kOrange, anchor::kCenter, 20).setMaxWidth(kInSlot);
+    addText(*cell, kLocked, localText(kTextLocked), centre, color::kWhite).setMaxWidth(kInSlot);
+    addSlice(*cell, "Common_TextFrame.png", {kW, kH}, {kW / 2, kH / 2}, kCover).setOpacity(kCoverOpacity);
     for (int k = 0; k < kMaxProperties; ++k) {
       addText(*cell, kFirstProperty + k, "", kPropertyPlaces[k], {255, 255, 0}, {0, 0.5f});
     }

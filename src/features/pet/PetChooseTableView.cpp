@@ -148,6 +148,12 @@ bool PetChooseTableView::onTouchBegan(const Touch& touch) {
   return !isParked(*this) && containsWorldPoint(touch.location);
 }
 
+bool PetChooseTableView::onDialogKey(engine::EditKey key) {
+  if (key != engine::EditKey::Escape || isParked(*this)) return false;
+  onMenuItemCloseClicked();
+  return true;
+}
+
 void PetChooseTableView::initControl() {
   petcard::addPickListFrame(*this, {this, &PetChooseTableView::onMenuConfirmClicked},
                             {this, &PetChooseTableView::onMenuItemCloseClicked});

@@ -28,6 +28,8 @@ class PetChooseTableView : public engine::Layer, public engine::TableViewDataSou
   void onEnter() override;
   void onExit() override;
   bool onTouchBegan(const engine::Touch& touch) override;
+  /// Escape cancels the list while it is out, as its close button does.
+  bool onDialogKey(engine::EditKey key) override;
 
   void addDatas();
   void deletAllDatas();

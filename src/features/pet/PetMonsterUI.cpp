@@ -105,6 +105,9 @@ PetMonsterUI::PetMonsterUI() {
   mAssistList = PetAssistTableView::create(this);
 
   on("onMenuItemCloseClicked", &PetMonsterUI::onMenuItemCloseClicked);
+  closesPopUps({"onMenuItemCloseUpdateSkillsClicked", "onMenuItemCloseRuleClicked", "onMenuItemCloseDecomposeClicked",
+                "onMenuItemCloseOneKeyClicked", "onMenuItemCloseTipsClicked",
+                "onMenuItemClosePetEquipIntroducesClicked", "onMenuItemCloseUpdateGrowthClicked"});
   on("onMenuItemPetPropertyClicked", &PetMonsterUI::onMenuItemPetPropertyClicked);
   on("onMenuItemPetSwallowClicked", &PetMonsterUI::onMenuItemPetSwallowClicked);
   on("onMenuItemCheerPetsClicked", &PetMonsterUI::onMenuItemCheerPetsClicked);

@@ -27,6 +27,9 @@ constexpr int kRows = 2;
 constexpr float kCellStep = 220;
 constexpr float kRowStep = 1.3f * 164;
 constexpr Size kCellBack{180, 150};
+/// What a text leaves free of the cell's width, and how far below the cell's middle a locked copy names its level.
+constexpr float kTextMargin = 12;
+constexpr float kLockedLevelBelow = 52;
 constexpr float kIconScale = 0.6f;
 constexpr float kTitleSize = 22;
 constexpr float kSmallSize = 20;
@@ -128,7 +131,8 @@ void PetAdventureGrid::addAdmittedCell(int sceneId, int n) {
     if (row && manager && (row->beginTime != -1 || row->endTime != -1)) {
       const int left = row->endTime - manager->mServerTime;
       addOutlined(*this, localText(kTextTimeLeft, left / kSecondsPerHour, left % kSecondsPerHour / kSecondsPerMinute),
-                  kTitleSize, {place.x, forceY + 150});
+                  kTitleSize, {place.x, forceY + 150})
+          .setMaxWidth(kCellBack.width - kTextMargin);
     }
   }
 
@@ -151,8 +155,10 @@ void PetAdventureGrid::addLockedCell(int sceneId, int n) {
   Sprite& picture = addSprite(*this, scene->copyIcon, {place.x, place.y + 10});
   picture.setScale(kIconScale);
   picture.setColor(kLockedTint);
-  Label& level =
-      outline(addLabel(*this, localText(kTextFromLevel, scene->getMinLevel()), kTitleSize, place, kLockedText));
+  // Under the picture and its lock, in the cell.
+  Label& level = outline(addLabel(*this, localText(kTextFromLevel, scene->getMinLevel()), kTitleSize,
+                                  {place.x, place.y - kLockedLevelBelow}, kLockedText));
+  level.setMaxWidth(kCellBack.width - kTextMargin);
   level.setDepth(kLabelDepth);
   addSprite(*this, "LevelChoose_Lock.png", place);
 }

@@ -160,7 +160,7 @@ TableViewCell* ModelTableView::tableCellAtIndex(TableView* table, int index) {
     add("PetCollect_awardable.png", kAwardMark, kCellCentre + Point{65, 30});
     add("PetUI_Collected.png", kAllCollected, kCellCentre + Point{-70, 15}).setVisible(false);
     add("SkillCoolDown.png", kUncollected, {105, 70}, 1.5f);
-    addLabel(*cell, "", 22, kCellCentre + Point{0, -35}).setTag(kName);
+    addLabel(*cell, "", 22, kCellCentre + Point{0, -52}).setTag(kName);  // below the selection frame and the shade
     Sprite& shade = add("SkillCoolDown.png", kShade, kCellCentre + Point{0, 12}, 1.5f);
     shade.setColor(color::kBlack);
     shade.setOpacity(150);

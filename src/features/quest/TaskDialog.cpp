@@ -191,8 +191,8 @@ void TaskDialog::onCreateControl() {
     rows.addChild(menu, 0, row);
 
     const Quest* quest = QuestMgr::FindQuest(entry.questId);
-    const std::string text = TaskUI::showtaskType(quest ? quest->type : 0) + " " + (quest ? quest->name : "") + " 【" +
-                             QuestStateToString(entry.kind) + "】";
+    const std::string text = TaskUI::showtaskType(quest ? quest->type : 0) + " " + (quest ? quest->name : "") + " (" +
+                             QuestStateToString(entry.kind) + ")";
     if (Label* caption = UIMgr::CreateGxLabelTTF("NPCDialogLabel", text, anchor::kCenter, rowPlace(row), &rows)) {
       caption->setTag(row * 100);
       caption->setDepth(1);

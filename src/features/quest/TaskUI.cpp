@@ -40,7 +40,7 @@ void appendItems(std::string& line, int questId) {
   while (line.ends_with(kBlankPair)) line.resize(line.size() - kBlankPair.size());
   for (const ItemGroup& item : items) {
     const ItemCfgDef* row = ItemCfg::getCfg(item.itemId);
-    line += Utils::makeStr("*，%s x*%d", row ? row->ReadStr("name") : std::to_string(item.itemId), item.count);
+    line += Utils::makeStr("*, %s x*%d", row ? row->ReadStr("name") : std::to_string(item.itemId), item.count);
   }
 }
 
@@ -83,7 +83,7 @@ std::optional<TaskInfor> TaskUI::transformToTaskInfor(int questId) {
   task.questId = quest->id;
   task.titleText = showtaskType(quest->type) + "    " + quest->name;
   task.goalText = expression("taskgoal") + quest->describe;
-  task.awardText = Utils::makeStr("%s%s*%d*，%s*%d*%s*%s*%s*%s", expression("taskaward"), expression("taskexp"), exp,
+  task.awardText = Utils::makeStr("%s%s*%d*, %s*%d*%s*%s*%s*%s", expression("taskaward"), expression("taskexp"), exp,
                                   expression("taskgold"), gold, first.first, first.second, second.first, second.second);
   appendItems(task.awardText, questId);
   return task;

@@ -10,11 +10,13 @@
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleMgr.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/Layer.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatTicker.h"
 #include "features/social/ChatingUI.h"
 #include "features/social/FriendsMgr.h"
 #include "hooks/RoleEvents.h"
+#include "uilogic/Kit.h"
 #include "uilogic/Screen.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
@@ -69,10 +71,32 @@ constexpr float kPulseSeconds = 0.2f;
 constexpr float kPulseScale = 1.3f;
 constexpr float kTipSeconds = 3;
 constexpr float kFadeSeconds = 1;
+/// The town's own layers (the map, the players) come after, and the HUD's buttons before.
+constexpr int kCloserPriority = 2;
 constexpr Point kNewTipPlace{750, 160};
 constexpr Point kOldTipPlace{750, 180};
 constexpr Size kSearchSize{200, 40};
 constexpr int kSearchLength = 12;
+
+/// While the panel is out, a tap on the town beside it puts it away, and so does Escape; the tap goes no further.
+class PanelCloser final : public engine::Layer {
+ public:
+  explicit PanelCloser(SocialPanel& panel) : mPanel(panel) {
+    setTouchPriority(kCloserPriority);
+    setTouchEnabled(true);
+  }
+
+  bool onTouchBegan(const engine::Touch& touch) override { return !mPanel.covers(touch.location); }
+  void onTouchEnded(const engine::Touch&) override { mPanel.setFriendsNodeShow(false, false); }
+  bool onDialogKey(engine::EditKey key) override {
+    if (key != engine::EditKey::Escape) return false;
+    mPanel.setFriendsNodeShow(false, false);
+    return true;
+  }
+
+ private:
+  SocialPanel& mPanel;
+};
 
 FriendsMgr& friends() { return *Game::mMainRole->mFriendsMgr; }
 OtherRoleMgr& others() { return *Game::mOtherRoleMgr; }
@@ -247,11 +271,28 @@ void SocialPanel::changeOtherAndSearchRoleState(int roleId) {
 
 // The panel and its tabs
 
+bool SocialPanel::covers(Point world) const {
+  for (const int part : {kPanel, kRoleMenu, kSearchBox}) {
+    const Node* holder = getChildByTag(part);
+    if (!holder || !holder->isVisible() || isParked(*holder)) continue;
+    for (const Node* piece : holder->getChildren()) {
+      if (piece->isVisible() && piece->getWorldBoundingBox().contains(world)) return true;
+    }
+  }
+  return false;
+}
+
 void SocialPanel::setFriendsNodeShow(bool show, bool force) {
   if (!force && mSocialPanelHidden) return;
   Node& panel = node(kPanel);
   panel.stopAllActions();
   mSocialPanelHidden = !show;
+  if (show && !mCloser) {
+    mCloser = engine::make<PanelCloser>(*this);
+    addChild(mCloser.get());
+  } else if (!show && mCloser) {
+    mCloser->removeFromParent();
+  }
   // Out of the window, its tabs are hidden as well.
   if (show) {
     panel.setVisible(true);

@@ -51,6 +51,8 @@ class SocialPanel : public engine::Node, public TagAccess, public Listener, publ
   void setRoleTableViewShow(int tab);
   void tableViewMove();
   bool isPanelHidden() const { return mSocialPanelHidden; }
+  /// Whether the point of the window lies on the panel, its menu of actions or its search line.
+  bool covers(engine::Point world) const;
   void onMenuItemNearFriendClicked();
   void onMenuItemFriendListClicked();
   void onMenuItemSearchFriendClicked();
@@ -98,6 +100,7 @@ class SocialPanel : public engine::Node, public TagAccess, public Listener, publ
   engine::EditBox* mSearchEdit = nullptr;
   std::string mSearchText;
   bool mSocialPanelHidden = true;
+  engine::Weak<engine::Node> mCloser;  // while the panel is out
   std::string mSelectedRoleName;
   int mSelectedRoleId = 0;
   events::Listening mHeard;

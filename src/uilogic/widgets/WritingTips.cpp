@@ -4,6 +4,8 @@
 
 #include "config/system/SeparateValues.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+#include "engine/sprites/SpriteFrame.h"
 #include "uilogic/Kit.h"
 
 using namespace engine;
@@ -16,6 +18,10 @@ constexpr float kRiseSeconds = 1.2f;
 constexpr float kLineGapSeconds = 0.5f;
 constexpr Point kRise{0, 120};
 constexpr int kFailDepth = 10;
+/// Around the fail tip's letters, and how much of what lies behind shows through.
+constexpr engine::Size kFailPadding{36, 16};
+constexpr int kFailBackdropOpacity = 230;
+constexpr const char* kFailPlate = "ui_tooltip.png";
 
 Point orCenter(Point point) { return std::abs(point.x) < 1e-7f ? screenCenter() : point; }
 
@@ -42,14 +48,26 @@ void WritingTips::showWritingTips(const std::string& text, bool isSuccess, Point
 
 void WritingTips::showfail(const std::string& text, Point point, Color color) {
   if (!mFailLabel) {
+    // Without the theme's sheet, as in a bare test of the rules, the tip goes without its plate.
+    mFailBackdrop = SpriteFrame::exists(kFailPlate) ? &addSlice(*this, kFailPlate, {}) : &addNode(*this);
+    mFailBackdrop->setDepth(kFailDepth);
+    mFailBackdrop->setOpacity(kFailBackdropOpacity);
     mFailLabel = &addTip(*this, {}, {}, color);
     mFailLabel->setDepth(kFailDepth);
+    mFailLabel->setMaxWidth(winSize().width - 2 * kFailPadding.width);
   }
   mFailLabel->setString(text);
   mFailLabel->setColor(color);
   mFailLabel->setPosition(orCenter(point));
   mFailLabel->setVisible(true);
-  scheduleOnce("hide", kFailSeconds, [this] { mFailLabel->setVisible(false); });
+  const Size letters = mFailLabel->getBoundingBox().size;
+  mFailBackdrop->setContentSize({letters.width + 2 * kFailPadding.width, letters.height + 2 * kFailPadding.height});
+  mFailBackdrop->setPosition(mFailLabel->getPosition());
+  mFailBackdrop->setVisible(true);
+  scheduleOnce("hide", kFailSeconds, [this] {
+    mFailLabel->setVisible(false);
+    mFailBackdrop->setVisible(false);
+  });
 }
 
 void WritingTips::showsucceed(const std::string& text, Point point) {
@@ -72,7 +90,7 @@ void WritingTips::showSameColorLabelTips(const std::vector<std::string>& texts, 
 void WritingTips::showWritingTips(const std::vector<std::string>& texts, float delay,
                                   const std::vector<Color>& colors) {
   for (Node* child : getChildren()) {
-    if (child != mFailLabel) removeChild(child);
+    if (child != mFailLabel && child != mFailBackdrop) removeChild(child);
   }
   for (size_t i = 0; i < texts.size(); ++i) {
     Label& line = addTip(*this, texts[i], screenCenter(), colors.size() == texts.size() ? colors[i] : color::kYellow);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Layer.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
 
 /// The layer on which prompt tips float. For single tips, a point whose x is 0 means the centre of the screen.
@@ -39,5 +40,6 @@ class WritingTips : public engine::Layer {
   void checkShowSucceedTips();
 
   engine::Label* mFailLabel = nullptr;
+  engine::Node* mFailBackdrop = nullptr;  // behind the label, so that it reads on any picture
   std::deque<SucceedTipsData> mSucceedTips;
 };

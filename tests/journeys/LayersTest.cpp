@@ -1,0 +1,114 @@
+// What lies over what in the town and on its screens, and what Escape closes: one thing at a time, the frontmost.
+
+#include "app/login/ChooseCharacterUI.h"
+#include "app/login/LoginUI.h"
+#include "features/bag/BagUI.h"
+#include "features/pet/PetChooseTableView.h"
+#include "features/pet/PetMonsterUI.h"
+#include "features/social/SocialPanel.h"
+#include "support/game/Journey.h"
+#include "uilogic/Huds.h"
+#include "uilogic/Kit.h"
+#include "uilogic/UIMgr.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+void escape(Journey& journey) {
+  journey.stage().pressEditKey(engine::EditKey::Escape);
+  journey.waitForAnswers();
+  journey.stage().run(0.3f);  // what slides away has gone
+}
+
+/// The place of the first text `text` that shows, in the order of painting; -1 when none does.
+long paintedAt(Journey& journey, const std::string& text) {
+  const std::vector<engine::Node*> nodes = test::allNodes(journey.scene());  // children come in the order of depth
+  for (std::size_t at = 0; at < nodes.size(); ++at) {
+    const auto* label = dynamic_cast<engine::Label*>(nodes[at]);
+    if (label && label->getString() == text && test::isOnScreen(*label)) return static_cast<long>(at);
+  }
+  return -1;
+}
+
+bool friendsAreOut() { return SocialPanel::current() && !SocialPanel::current()->isPanelHidden(); }
+
+TEST_F(Journey, FriendsPanelCoversTheHudAndGoesAwayOnEscapeOrATapOnTheTown) {
+  addCharacter({.level = 5});
+  enterTown();
+  press(*this, "onMenuItemFriendClicked");
+  waitForText("Ada");
+  stage().run(0.3f);
+  stage().savePng("layers/friends.png");
+  ASSERT_TRUE(friendsAreOut());
+  // It hides the HUD's line button under its top: there the panel looks as it does where nothing lies beneath.
+  EXPECT_GT(paintedAt(*this, "Pip"), paintedAt(*this, "1. Line"));
+  const engine::Image shot = stage().screenshot();
+  const engine::Node* line = test::findByText(scene(), "1. Line");
+  ASSERT_NE(line, nullptr);
+  const engine::Color overLine = test::colorAt(shot, line->convertToWorld(line->getContentSize().center()));
+  const engine::Color bare = test::colorAt(shot, {engine::winSize().width - 40, 20});
+  EXPECT_LE(std::abs(overLine.r - bare.r) + std::abs(overLine.g - bare.g) + std::abs(overLine.b - bare.b), 12)
+      << testing::PrintToString(overLine) << " over the line button, " << testing::PrintToString(bare) << " bare";
+  escape(*this);
+  EXPECT_FALSE(friendsAreOut());
+  EXPECT_TRUE(TownHud::current()) << "Escape put the panel away and left the town alone";
+
+  press(*this, "onMenuItemFriendClicked");
+  waitForText("Ada");
+  stage().tap(engine::Point(400, 250));  // the street, beside the panel
+  stage().run(0.3f);
+  EXPECT_FALSE(friendsAreOut());
+
+  // A tap on the panel itself leaves it out.
+  press(*this, "onMenuItemFriendClicked");
+  waitForText("Ada");
+  stage().tap(engine::Point(engine::winSize().width - 60, 100));
+  stage().run(0.3f);
+  EXPECT_TRUE(friendsAreOut());
+}
+
+TEST_F(Journey, EscapeOnTheHeroScreenClosesTheTipBeforeTheScreen) {
+  enterTown();
+  press(*this, "onMenuItemPeopleClicked");
+  ASSERT_TRUE(uiMgr().find<BagUI>());
+  test::tapTags(stage(), *uiMgr().find<BagUI>(), {1700, 1710, 30002, 30002});  // the cap
+  waitForAnswers();
+  ASSERT_TRUE(uiMgr().find<BagUI>()->isShowingEquipmentTip());
+  escape(*this);
+  ASSERT_TRUE(uiMgr().find<BagUI>());
+  EXPECT_FALSE(uiMgr().find<BagUI>()->isShowingEquipmentTip());
+  escape(*this);
+  EXPECT_FALSE(uiMgr().find<BagUI>());
+}
+
+TEST_F(Journey, EscapeOnThePetScreenClosesThePopUpBeforeTheScreen) {
+  addCharacter({.level = 5});
+  enterTown();
+  tapHandler("onMenuItemHandClicked");
+  stage().run(0.5f);
+  press(*this, "onMenuItemPetClicked");
+  waitForText("Storm Owl");
+  press(*this, "onMenuItemCheerPetsClicked");
+  tapText("Attacker");  // the list of pets to choose comes out
+  waitForAnswers();
+  ASSERT_TRUE(uiMgr().find<PetMonsterUI>());
+  ASSERT_FALSE(isParked(uiMgr().find<PetMonsterUI>()->pickList()));
+  escape(*this);
+  ASSERT_TRUE(uiMgr().find<PetMonsterUI>());
+  EXPECT_TRUE(isParked(uiMgr().find<PetMonsterUI>()->pickList()));
+  escape(*this);
+  EXPECT_FALSE(uiMgr().find<PetMonsterUI>());
+}
+
+TEST_F(Journey, EscapeOnTheHeroListGoesBackToTheLogin) {
+  addCharacter({});
+  launchToLogin();
+  logIn();
+  ASSERT_TRUE(ChooseCharacterUI::current());
+  escape(*this);
+  waitUntil([] { return LoginUI::current() && LoginUI::current()->isRunning(); }, "the login screen");
+}
+
+}  // namespace

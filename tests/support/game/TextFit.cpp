@@ -1,0 +1,373 @@
+#include "support/game/TextFit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <optional>
+#include <set>
+
+#include <fmt/core.h>
+#include <utf8cpp/utf8.h>
+
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/ClipNode.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Director.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteFrame.h"
+#include "engine/text/BitmapLabel.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Control.h"
+#include "engine/widgets/MenuItem.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/TableView.h"
+#include "graph/Graph.h"
+#include "uilogic/Kit.h"
+#include "uilogic/TagAccess.h"
+
+using namespace engine;
+
+namespace test {
+namespace {
+
+/// How far letters may reach over an edge, or into each other: the anti-aliased rim of a glyph, or an outline.
+constexpr float kSlack = 2;
+/// A pixel of a rendered label that is at least this opaque belongs to a letter.
+constexpr std::uint8_t kInk = 96;
+
+enum class Kind { Text, Button, Cell, Box };
+
+/// What the walk found: a visible text, or a box drawn where texts may lie on it.
+struct Drawn {
+  Node* node;
+  Kind kind;
+  Rect area;  ///< in the window, cut by the clips above it
+  int order;  ///< in which it is painted
+  int opacity;
+  std::string text;
+};
+
+/// A box at least this opaque hides what was painted before it; through a lighter one, texts still show.
+constexpr int kHiding = 250;
+/// A picture is seen where it is at least this opaque.
+constexpr int kSeen = 64;
+
+bool isEmpty(const Rect& rect) { return rect.size.width <= 0 || rect.size.height <= 0; }
+
+Rect grown(const Rect& rect, float by) {
+  return {rect.origin.x - by, rect.origin.y - by, rect.size.width + 2 * by, rect.size.height + 2 * by};
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+  const Rect room = grown(outer, kSlack);
+  return inner.minX() >= room.minX() && inner.maxX() <= room.maxX() && inner.minY() >= room.minY() &&
+         inner.maxY() <= room.maxY();
+}
+
+/// The part of a label's content that its letters cover, in its own space; nothing when it shows no letter.
+std::optional<Rect> inkOf(Label& label) {
+  Texture* texture = label.getTexture();
+  if (!texture || isEmpty(Rect({}, label.getContentSize()))) return std::nullopt;
+  const Image image = texture->makePixels();
+  int left = image.width;
+  int right = -1;
+  int top = image.height;
+  int bottom = -1;
+  for (int row = 0; row < image.height; ++row) {
+    const std::uint8_t* pixel = image.rgba.data() + static_cast<std::size_t>(row * image.width) * Image::kBytesPerPixel;
+    for (int x = 0; x < image.width; ++x, pixel += Image::kBytesPerPixel) {
+      if (pixel[3] < kInk) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, row);
+      bottom = std::max(bottom, row);
+    }
+  }
+  if (right < 0) return std::nullopt;
+  // Pixels count from the top and the node's space from the bottom; the texture fills the content.
+  const float scaleX = label.getContentSize().width / static_cast<float>(image.width);
+  const float scaleY = label.getContentSize().height / static_cast<float>(image.height);
+  return Rect(static_cast<float>(left) * scaleX, static_cast<float>(image.height - 1 - bottom) * scaleY,
+              static_cast<float>(right - left + 1) * scaleX, static_cast<float>(bottom - top + 1) * scaleY);
+}
+
+bool isChinese(char32_t character) {
+  return (character >= 0x2E80 && character <= 0x9FFF) || (character >= 0xF900 && character <= 0xFAFF) ||
+         (character >= 0xFF00 && character <= 0xFFEF);
+}
+
+bool holdsChinese(std::string text, const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    if (name.empty()) continue;
+    for (auto at = text.find(name); at != std::string::npos; at = text.find(name)) text.erase(at, name.size());
+  }
+  if (!utf8::is_valid(text.begin(), text.end())) return false;
+  for (auto next = text.begin(); next != text.end();) {
+    if (isChinese(utf8::next(next, text.end()))) return true;
+  }
+  return false;
+}
+
+/// Goes through the screen in the order of painting, as Node::visit does, and notes what shows.
+class Walk {
+ public:
+  explicit Walk(Node& screen) : mScreen(screen) {}
+
+  /// `handed` is the opacity that the parent hands down, as Brush::childOpacity.
+  void visit(Node& node, std::optional<Rect> clip, int handed, bool inFigure = false) {
+    if (!node.isVisible() || (&node != &mScreen && isParked(node))) return;
+    inFigure = inFigure || dynamic_cast<Graph*>(&node);
+    const int opacity = handed * node.getOpacity() / kOpaque;
+    const int childOpacity = node.isCascadingOpacity() ? opacity : handed;
+    if (dynamic_cast<ScrollView*>(&node)) clip = cut(clip, node.getWorldBoundingBox());
+    if (const auto* clipper = dynamic_cast<ClipNode*>(&node)) {
+      const Node* stencil = clipper->getStencil();
+      clip =
+          cut(clip, stencil ? node.getTransformToWorld().apply(stencil->getBoundingBox()) : node.getWorldBoundingBox());
+    }
+    if (clip && isEmpty(*clip)) return;
+
+    const std::vector<Node*> children = node.getChildren();
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->getDepth() < 0; ++child) visit(**child, clip, childOpacity, inFigure);
+    if (opacity > 0) note(node, clip, opacity, inFigure);
+    for (; child != children.end(); ++child) visit(**child, clip, childOpacity, inFigure);
+  }
+
+  std::vector<Drawn> drawn;
+
+ private:
+  static std::optional<Rect> cut(const std::optional<Rect>& clip, const Rect& area) {
+    return clip ? clip->intersection(area) : area;
+  }
+
+  /// The limbs of a figure hold no text, though a name may be drawn over them.
+  void note(Node& node, const std::optional<Rect>& clip, int opacity, bool inFigure) {
+    const auto add = [&](Kind kind, Rect area, std::string text = {}) {
+      if (clip) area = clip->intersection(area);
+      if (!isEmpty(area)) drawn.push_back({&node, kind, area, mOrder++, opacity, std::move(text)});
+    };
+    if (auto* label = dynamic_cast<Label*>(&node)) {
+      if (label->getString().empty()) return;
+      if (const auto ink = inkOf(*label)) add(Kind::Text, node.getTransformToWorld().apply(*ink), label->getString());
+    } else if (auto* bitmap = dynamic_cast<BitmapLabel*>(&node)) {
+      if (!bitmap->getString().empty()) add(Kind::Text, node.getWorldBoundingBox(), bitmap->getString());
+    } else if (inFigure) {
+      return;
+    } else if (dynamic_cast<MenuItem*>(&node) || dynamic_cast<Control*>(&node)) {
+      add(Kind::Button, node.getWorldBoundingBox());
+    } else if (dynamic_cast<TableViewCell*>(&node)) {
+      add(Kind::Cell, node.getWorldBoundingBox());
+    } else if (const auto* sprite = dynamic_cast<Sprite*>(&node); sprite && sprite->getTexture()) {
+      add(Kind::Box, node.getWorldBoundingBox());
+    } else if (dynamic_cast<NineSlice*>(&node) || dynamic_cast<ColorLayer*>(&node)) {
+      add(Kind::Box, node.getWorldBoundingBox());
+    }
+  }
+
+  Node& mScreen;
+  int mOrder = 0;
+};
+
+/// The pixels of a texture, made once: a sheet's are shared by all its sprites.
+const Image& pixelsOf(Texture& texture) {
+  static std::map<const Texture*, std::pair<Handle<Texture>, Image>> made;
+  auto found = made.find(&texture);
+  if (found == made.end())
+    found = made.emplace(&texture, std::pair(Handle<Texture>(&texture), texture.makePixels())).first;
+  return found->second.second;
+}
+
+/// Whether the picture of `frame` is at least so opaque at `point`, in the untrimmed picture's space.
+bool isOpaqueAt(const SpriteFrame* frame, Point point, int opacity, int leastOpacity) {
+  if (!frame || !frame->getTexture() || !frame->getTrimmedArea().contains(point)) return false;
+  const Image& pixels = pixelsOf(*frame->getTexture());
+  if (pixels.rgba.empty()) return false;
+  const Point uv = frame->uvAt(point);
+  const int x = std::clamp(static_cast<int>(uv.x * static_cast<float>(pixels.width)), 0, pixels.width - 1);
+  const int row = std::clamp(static_cast<int>(uv.y * static_cast<float>(pixels.height)), 0, pixels.height - 1);
+  const auto at = static_cast<std::size_t>(row * pixels.width + x) * Image::kBytesPerPixel;
+  return pixels.rgba[at + 3] * opacity / kOpaque >= leastOpacity;
+}
+
+/// Where a point of a nine-slice's content lies in its picture: the borders keep their size, the middle stretches.
+float intoPicture(float at, float content, float picture, float before, float after) {
+  if (at <= before || content <= before + after) return std::min(at, picture);
+  if (at >= content - after) return picture - (content - at);
+  return before + (at - before) * (picture - before - after) / (content - before - after);
+}
+
+/// Whether the box paints `world` at least so opaque. Sprites and nine-slices are asked their pixel there, since many
+/// pictures are rings, frames, round icons or clear; a colour layer is filled.
+bool paints(const Drawn& box, Point world, int leastOpacity) {
+  if (box.kind != Kind::Box || box.opacity < leastOpacity || !box.area.contains(world)) return false;
+  Point local = box.node->convertToLocal(world);
+  if (const auto* sprite = dynamic_cast<const Sprite*>(box.node)) {
+    const SpriteFrame* frame = sprite->getFrame();
+    if (!frame) return false;
+    if (sprite->isFlipX()) local.x = frame->getSize().width - local.x;
+    if (sprite->isFlipY()) local.y = frame->getSize().height - local.y;
+    return isOpaqueAt(frame, local, box.opacity, leastOpacity);
+  }
+  if (const auto* slice = dynamic_cast<const NineSlice*>(box.node)) {
+    const Size content = slice->getContentSize();
+    const Size picture = slice->getOriginalSize();
+    const Insets insets = slice->getInsets();
+    const Point inPicture(intoPicture(local.x, content.width, picture.width, insets.left, insets.right),
+                          intoPicture(local.y, content.height, picture.height, insets.bottom, insets.top));
+    return isOpaqueAt(slice->getFrame(), inPicture, box.opacity, leastOpacity);
+  }
+  return true;
+}
+
+/// As the sweep names a button: the class, and the tags from the screen down to it.
+std::string describe(const Node& node, const Node& screen, const std::string& screenName) {
+  std::string tags;
+  for (const Node* up = &node; up && up != &screen; up = up->getParent()) {
+    tags.insert(0, '/' + std::to_string(up->getTag()));
+  }
+  return classNameOf(typeid(node)) + " at " + screenName + tags;
+}
+
+std::string describe(const Rect& area) {
+  return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", area.minX(), area.minY(), area.maxX(), area.maxY());
+}
+
+bool isBelow(const Node& node, const Node& ancestor) {
+  for (const Node* up = node.getParent(); up; up = up->getParent()) {
+    if (up == &ancestor) return true;
+  }
+  return false;
+}
+
+/// Whether the picture is a ring or a frame around `world`: clear there, but painted on its four sides within its box,
+/// as an empty slot is.
+bool rings(const Drawn& box, Point world) {
+  constexpr int kSteps = 16;
+  const Rect& area = box.area;
+  const Point ends[] = {{area.minX(), world.y}, {area.maxX(), world.y}, {world.x, area.minY()}, {world.x, area.maxY()}};
+  return std::all_of(std::begin(ends), std::end(ends), [&](Point end) {
+    for (int step = 1; step <= kSteps; ++step) {
+      const float share = static_cast<float>(step) / kSteps;
+      if (paints(box, world + (end - world) * share, kSeen)) return true;
+    }
+    return false;
+  });
+}
+
+bool isPieceOf(const Drawn& piece, const Drawn& frame) {
+  if (piece.kind != Kind::Box || piece.node->getParent() != frame.node->getParent()) return false;
+  const bool row =
+      std::abs(piece.area.minY() - frame.area.minY()) <= 1 && std::abs(piece.area.maxY() - frame.area.maxY()) <= 1;
+  const bool column =
+      std::abs(piece.area.minX() - frame.area.minX()) <= 1 && std::abs(piece.area.maxX() - frame.area.maxX()) <= 1;
+  return (row || column) && grown(piece.area, 1).intersects(frame.area);
+}
+
+/// The last picture painted under the text's middle, unless the text has a button or cell above it in the tree that
+/// shows a picture and holds no such picture of its own, which is then the frame. A frame may be made of pieces: beside
+/// a picture, its siblings of the same height in a row, or of the same width in a column, are one frame with it, as the
+/// two halves of a band.
+std::optional<Rect> frameOf(const Drawn& text, const std::vector<Drawn>& drawn, const Drawn*& found) {
+  found = nullptr;
+  const Point middle = text.area.center();
+  for (const Drawn& box : drawn) {
+    if (box.order >= text.order) break;
+    // A button or cell shows only the pictures below it in the tree, which are boxes of their own.
+    if (box.kind != Kind::Box || isBelow(*box.node, *text.node)) continue;
+    if (paints(box, middle, kSeen) || rings(box, middle)) found = &box;
+  }
+  for (const Node* up = text.node->getParent(); up; up = up->getParent()) {
+    if (!dynamic_cast<const MenuItem*>(up) && !dynamic_cast<const Control*>(up) &&
+        !dynamic_cast<const TableViewCell*>(up)) {
+      continue;
+    }
+    const auto button = std::find_if(drawn.begin(), drawn.end(), [up](const Drawn& box) { return box.node == up; });
+    if (button == drawn.end()) break;
+    // One that shows no picture of its own, as a slot left empty, frames nothing.
+    const Point itsMiddle = button->area.center();
+    const bool shown = std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& box) {
+      return isBelow(*box.node, *up) && box.node != text.node && paints(box, itsMiddle, kSeen);
+    });
+    if (!shown) continue;
+    // A picture of its own under the text, such as a slot in a cell, frames the text more closely.
+    if (found && isBelow(*found->node, *up)) break;
+    found = &*button;
+    return button->area;
+  }
+  if (!found) return std::nullopt;
+  Drawn whole = *found;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const Drawn& piece : drawn) {
+      if (piece.order >= text.order) break;
+      if (&piece == found || holds(whole.area, piece.area) || !isPieceOf(piece, whole)) continue;
+      whole.area = whole.area.united(piece.area);
+      grew = true;
+    }
+  }
+  return whole.area;
+}
+
+/// Whether boxes painted after `since`, and before `until`, hide `area`: it is looked at in nine points.
+bool isHidden(const Rect& area, int since, int until, const std::vector<Drawn>& drawn) {
+  for (const float x : {0.1f, 0.5f, 0.9f}) {
+    for (const float y : {0.1f, 0.5f, 0.9f}) {
+      const Point point = area.origin + Point(area.size.width * x, area.size.height * y);
+      const bool covered = std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& box) {
+        return box.order > since && box.order < until && paints(box, point, kHiding);
+      });
+      if (!covered) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::string> textFitFindings(Node& screen, const std::string& screenName,
+                                         const std::vector<std::string>& names) {
+  Walk walk(screen);
+  walk.visit(screen, std::nullopt, kOpaque);
+  const std::vector<Drawn>& drawn = walk.drawn;
+  const Rect window({}, winSize());
+
+  std::vector<std::string> findings;
+  const auto find = [&](const Drawn& text, const std::string& what) {
+    findings.push_back(
+        fmt::format("{}: {} \"{}\" {}", screenName, describe(*text.node, screen, screenName), text.text, what));
+  };
+  for (const Drawn& text : drawn) {
+    // What lies wholly outside the window is not seen, as a panel that has slid away; what the edge cuts is.
+    if (text.kind != Kind::Text || !text.area.intersects(window)) continue;
+    if (isHidden(text.area, text.order, std::numeric_limits<int>::max(), drawn)) continue;
+    if (!holds(window, text.area)) find(text, "reaches outside the window, at " + describe(text.area));
+    const Drawn* frame = nullptr;
+    if (const auto area = frameOf(text, drawn, frame); area && !holds(*area, text.area)) {
+      find(text, fmt::format("sticks out of its frame, {} {}, at {}", describe(*frame->node, screen, screenName),
+                             describe(*area), describe(text.area)));
+    }
+    if (const auto* label = dynamic_cast<const Label*>(text.node); label && label->isCut()) {
+      find(text, "is cut by its box, which is too small for its lines or a word");
+    }
+    if (holdsChinese(text.text, names)) find(text, "is in Chinese");
+    for (const Drawn& other : drawn) {
+      if (&other == &text) break;
+      if (other.kind != Kind::Text || other.text == text.text || !other.area.intersects(window))
+        continue;  // a shadow is a copy of its text
+      const Rect both = other.area.intersection(text.area);
+      if (both.size.width > kSlack && both.size.height > kSlack && !isHidden(both, other.order, text.order, drawn)) {
+        find(text, fmt::format("overlaps {} \"{}\", at {}", describe(*other.node, screen, screenName), other.text,
+                               describe(both)));
+      }
+    }
+  }
+  std::sort(findings.begin(), findings.end());
+  findings.erase(std::unique(findings.begin(), findings.end()), findings.end());
+  return findings;
+}
+
+}  // namespace test
