@@ -14,6 +14,7 @@
 #include "features/petarena/PetArenaMgr.h"
 #include "features/petarena/PetArenaTableView.h"
 #include "features/petarena/PetArenaUI.h"
+#include "practice_server/features/Pets.h"
 #include "protocol/messages/PetArena.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
@@ -175,6 +176,7 @@ TEST_F(Journey, PetActivityArenaFormationSearchFightAndShop) {
   EXPECT_EQ(screen()->shopPage(), 1);
   press(*this, "onDescAwardTouchUpInsideClicked", 0);
   waitUntil([] { return uiMgr().find<BulkPurchaseDialogUI>() != nullptr; }, "the purchase dialog");
+  EXPECT_THAT(texts(), IsSupersetOf({"Price:", "20 points each"})) << "the dialog names the price once";
   tapText("Buy");
   waitUntil([] { return arena().getPoint() == 60; }, "the points spent");
   EXPECT_THAT(server().received<req_get_item_by_consum_petpvp_point>(),
@@ -278,14 +280,19 @@ TEST_F(Journey, PetActivityArenaTakesOddData) {
   press(*this, "onMenuItemCloseIntroduceClicked");
 }
 
-TEST_F(Journey, PetActivityArenaFightGivenUpAgainstARivalOfSevenPets) {
-  enterTownWith(*this, [](practice::Character& character) { character.saved["petArena"]["rivalPets"] = 7; });
+TEST_F(Journey, PetActivityArenaFightGivenUpAgainstARivalOfSevenPetsAndAnOddName) {
+  enterTownWith(*this, [](practice::Character& character) {
+    character.saved["petArena"]["rivalPets"] = 7;
+    character.saved["petArena"]["rivalName"] = "火狐 100% %s%n";
+  });
   openArena(*this);
   press(*this, "onMenuItemAddPetClicked", 1312);
   ASSERT_NO_FATAL_FAILURE(touchCell(*this, 0));
   press(*this, "onMenuConfirmClicked");
   waitUntil([] { return arena().isMyPetsInList(); }, "the saved formation");
   press(*this, "onMenuItemShowMatchingPetClicked");
+  waitUntil([this] { return shows("火狐 100% %s%n"); }, "the rival's name, as it stands");
+  stage().savePng("petarena/opponent-odd.png");
   waitUntil([] { return inArena(); }, "the fight in the arena");
   EXPECT_THAT(opponents(), SizeIs(5)) << "the map has five places for the rival's seven pets";
 
@@ -303,4 +310,20 @@ TEST_F(Journey, PetActivityArenaFightGivenUpAgainstARivalOfSevenPets) {
   EXPECT_EQ(arena().getPoint(), 55);
   press(*this, "onMenuItemCheckHistoryClicked");
   EXPECT_TRUE(shows("Points -5"));
+}
+
+TEST_F(Journey, PetActivityArenaWithoutPetsOffersAnEmptyPickerAndSearchesNothing) {
+  enterTownWith(*this, [](practice::Character& character) { practice::removeAllPets(character); });
+  openArena(*this);
+  press(*this, "onMenuItemAddAllPetClicked");
+  ASSERT_NE(screen()->picker()->tableView(), nullptr);
+  EXPECT_THAT(screen()->chooseList(), IsEmpty());
+  stage().savePng("petarena/picker-empty.png");
+  press(*this, "onMenuConfirmClicked");
+  EXPECT_TRUE(isParked(*screen()->picker()));
+  waitForAnswers();
+  EXPECT_FALSE(arena().isMyPetsInList());
+  press(*this, "onMenuItemShowMatchingPetClicked");
+  EXPECT_TRUE(shows("Put a pet into the formation first."));
+  EXPECT_THAT(server().received<req_search_petpvp_enemy>(), IsEmpty());
 }
