@@ -11,14 +11,18 @@
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
 #include "common/Clock.h"
+#include "config/event/ActivityCfg.h"
+#include "config/pve/MysticalCopyCfg.h"
 #include "config/system/NewguidanceCfg.h"
 #include "config/world/PortalCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/TableView.h"
+#include "features/activity/ActivityUI.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/enhance/EquipTransformationUI.h"
+#include "features/mysticalcopy/MysticalCopyUI.h"
 #include "features/petadventure/PetAdventureTableView.h"
 #include "features/petadventure/PetAdventureUI.h"
 #include "features/petarena/PetArenaMgr.h"
@@ -47,8 +51,10 @@ constexpr engine::Point kAboveFeet{0, 40};
 constexpr float kEdge = 150;  // a click so near the window's edge could land on the HUD
 constexpr float kPageDrag = 300;
 constexpr float kStepBack = 200;
-constexpr int kEnoughForASweep = 18;       // three runs of any copy
-constexpr int kWeaponPlace = 5;            // on the equipment screen, of the weapon worn from the start
+constexpr int kEnoughForASweep = 18;  // three runs of any copy
+constexpr int kWeaponPlace = 5;       // on the equipment screen, of the weapon worn from the start
+constexpr int kHubPages = 5;          // of the activities, at most
+constexpr int kMysticalActivity = 12;
 constexpr int kPetAdventureCopy = 506001;  // the Fox Run, which the pet adventure's first quest asks for
 constexpr int kAdventurePanel = 2000;      // the adventure's entry panel, its pet's place and its way in
 constexpr int kAdventurePet = 2301;
@@ -75,6 +81,64 @@ void strengthenTheWeapon(Journey& journey) {
   ASSERT_NE(strengthen, nullptr);
   press(journey, *strengthen);
   journey.waitUntil([&] { return hero().getAtk() > attack; }, "the stronger weapon in the hero's attack");
+}
+
+/// The hall of fame's first wave, fought to its result, whose button leads back to the hall.
+void fightTheFirstHallWave(Journey& journey) {
+  journey.tapHandler("onMenuItemPVPGotoClicked");
+  journey.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::FamousDungeon && FightingUI::current(); },
+                    "the hall's copy");
+  test::fightUntil(journey, [] { return uiMgr().isOpen("WorldBossResultUI"); });
+  journey.stage().savePng("first-hours/famousHallResult.png");
+  journey.tapHandler("onMenuItemGoCityClicked");
+  journey.waitForTown();
+  journey.waitUntil([] { return uiMgr().isOpen("FamousHallUI"); }, "the hall again");
+}
+
+/// From the activities, the mystical copies: the first copy of the first boss, fought to its end, with the boss that
+/// it offers.
+void fightAMysticalCopy(Journey& journey) {
+  const auto cell = [] {
+    ActivityUI* hub = uiMgr().find<ActivityUI>();
+    engine::Node* found =
+        hub ? test::findByHandler(*hub, "onDescAwardTouchUpInsideClicked", kMysticalActivity) : nullptr;
+    return found && test::isOnScreen(*found) ? found : nullptr;
+  };
+  for (int page = 0; page < kHubPages && !cell(); ++page) journey.tapHandler("onMenuItemRightClicked");
+  ASSERT_NE(cell(), nullptr) << "the mystical copies among the activities";
+  journey.tapHandler("onDescAwardTouchUpInsideClicked", kMysticalActivity);
+  journey.tapHandler("onMenuItemGoToActivityClicked");
+  journey.waitUntil([] { return uiMgr().isOpen("MysticalCopyUI"); }, "the mystical copies");
+  journey.stage().savePng("first-hours/mysticalCopies.png");
+
+  const std::vector<MysticalCopyUI::Row> rows = uiMgr().find<MysticalCopyUI>()->rows();
+  ASSERT_FALSE(rows.empty());
+  ASSERT_TRUE(rows.front().open);
+  const int copyId = MysticalCopyListCfg::getCopyID(rows.front().listId).front();
+  journey.tapHandler("onTouchUpInside", copyId);
+  if (journey.shows("Buy Energy")) {
+    journey.tapText("OK");
+    journey.waitForAnswers();
+    journey.tapHandler("onTouchUpInside", copyId);
+  }
+  journey.tapHandler("onMenuItemGotoCityClicked");
+  journey.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::MysticalCopy && FightingUI::current(); },
+                    "the mystical copy");
+  for (int move = 0; move < 3000 && !uiMgr().isOpen("BattleSuccessUI"); ++move) {
+    if (journey.shows("A boss appears!")) {
+      journey.tapText("Challenge");
+    } else {
+      test::playOneMove(journey);
+    }
+  }
+  ASSERT_TRUE(uiMgr().isOpen("BattleSuccessUI")) << "the mystical copy's victory";
+  test::takeTheAwardHome(journey, "first-hours/mysticalCopyVictory.png");
+}
+
+/// The level from which the activities offer the mystical copies.
+int mysticalCopyLevel() {
+  const ActivityCfgDef* row = ActivityCfg::getActivityData(kMysticalActivity);
+  return row ? row->lvl : 1;
 }
 
 /// A system of the town: the guidance row that says at which level it opens (or, for one without a row, a level of its
@@ -106,6 +170,8 @@ const std::vector<System>& systems() {
       {"wingsUI", "onMenuItemWingsClicked", "WingUI"},
       {"mountsUI", "onMenuItemMountsSysClicked", "MountUI"},
       {"soulStarUI", "onMenuItemSoulStarSysClicked", "SoulStarUI"},
+      {"famousHall", "onMenuItemFamousHallClicked", "FamousHallUI", 1, fightTheFirstHallWave},
+      {"mysticalCopy", "onMenuItemActivityClicked", "ActivityUI", mysticalCopyLevel(), fightAMysticalCopy},
   };
   return all;
 }
