@@ -94,6 +94,7 @@ const std::vector<System>& systems() {
       {"wingsUI", "onMenuItemWingsClicked", "WingUI"},
       {"mountsUI", "onMenuItemMountsSysClicked", "MountUI"},
       {"soulStarUI", "onMenuItemSoulStarSysClicked", "SoulStarUI"},
+      {"wakeBossUI", "onMenuItemWakeBossSysClicked", "WakeBossUI"},
   };
   return all;
 }
