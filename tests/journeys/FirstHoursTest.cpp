@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,12 +19,19 @@
 #include "config/world/SceneCfg.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
+#include "engine/widgets/TableView.h"
 #include "features/activity/ActivityUI.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/enhance/EquipTransformationUI.h"
 #include "features/mysticalcopy/MysticalCopyUI.h"
+#include "features/petadventure/PetAdventureTableView.h"
+#include "features/petadventure/PetAdventureUI.h"
+#include "features/petarena/PetArenaMgr.h"
+#include "features/petarena/PetArenaTableView.h"
+#include "features/petarena/PetArenaUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
+#include "features/skills/SkillLearningUI.h"
 #include "features/sweep/SweepUI.h"
 #include "support/Finders.h"
 #include "support/game/Fights.h"
@@ -49,6 +57,12 @@ constexpr int kEnoughForASweep = 18;  // three runs of any copy
 constexpr int kWeaponPlace = 5;       // on the equipment screen, of the weapon worn from the start
 constexpr int kHubPages = 5;          // of the activities, at most
 constexpr int kMysticalActivity = 12;
+constexpr int kPetAdventureCopy = 506001;  // the Fox Run, which the pet adventure's first quest asks for
+constexpr int kAdventurePanel = 2000;      // the adventure's entry panel, its pet's place and its way in
+constexpr int kAdventurePet = 2301;
+constexpr int kAdventureWayIn = 19999;
+constexpr int kPetArena = 13;  // the pet arena's place in the activity hub
+constexpr int kPetArenaScene = 501222;
 
 /// Holds the node's button down for a moment, as a tap.
 void press(Journey& journey, const engine::Node& button) {
@@ -69,6 +83,36 @@ void strengthenTheWeapon(Journey& journey) {
   ASSERT_NE(strengthen, nullptr);
   press(journey, *strengthen);
   journey.waitUntil([&] { return hero().getAtk() > attack; }, "the stronger weapon in the hero's attack");
+}
+
+/// The first skill a level higher, for gold and battle points.
+void raiseTheFirstSkill(Journey& journey) {
+  // The screen opens on the first skill.
+  const int skill = SkillLearningUI::getInitiativeSkillList().at(0);
+  press(journey, "onUpgradeTouchUpInsideClicked");
+  journey.waitUntil([&] { return SkillLearningUI::getInitiativeSkillList().at(0) == skill + 1; },
+                    "the first skill a level higher");
+}
+
+/// The first star of the first constellation, for constellation points.
+void lightTheFirstStar(Journey& journey) {
+  const int points = hero().getConstellVal();
+  press(journey, "onDescTouchUpInsideClicked");
+  press(journey, "onMenuItemStarClicked");
+  journey.waitUntil([&] { return hero().getConstellVal() < points; }, "the points spent on a star");
+}
+
+/// The pet shown first goes with the hero into fights.
+void takeAPetAlong(Journey& journey) {
+  press(journey, "onMenuItemGoToFightingClicked");
+  journey.waitUntil([] { return hero().getActivedPet() != nullptr; }, "a pet at the hero's side");
+}
+
+/// What the letters hold, all at once.
+void takeTheAttachments(Journey& journey) {
+  const int gold = hero().getGold();
+  press(journey, "onMenuItemGetAllAttachClicked");
+  journey.waitUntil([&] { return hero().getGold() > gold; }, "the welcome's gold");
 }
 
 /// The hall of fame's first wave, fought to its result, whose button leads back to the hall.
@@ -130,25 +174,27 @@ int mysticalCopyLevel() {
 }
 
 /// A system of the town: the guidance row that says at which level it opens (or, for one without a row, a level of its
-/// own), its HUD button, the screen that the button opens, and what the player does there once before closing it. A
-/// system joins the journey with a row.
+/// own), its HUD button, the screen that the button opens, and what the player does there once before closing it, and
+/// from which level a new hero can do it, when that is later than the opening. A system joins the journey with a row.
 struct System {
   const char* name;
   const char* button;
   const char* screen;
   int level = 1;
   std::function<void(Journey&)> use = {};
+  int usableAt = 0;
 };
 
 const std::vector<System>& systems() {
   static const std::vector<System> all = {
-      {"skillLearn", "onMenuItemSkillClicked", "SkillLearningUI"},
+      // The first skill's second level asks for level 4.
+      {"skillLearn", "onMenuItemSkillClicked", "SkillLearningUI", 1, raiseTheFirstSkill, 4},
       {"equipment", "onMenuItemPeopleClicked", "BagUI"},
-      {"mail", "onMenuItemMailClicked", "MailUI"},
+      {"mail", "onMenuItemMailClicked", "MailUI", 1, takeTheAttachments},
       {"gear", "onMenuItemTransformClicked", "EquipTransformationUI", 1, strengthenTheWeapon},
-      {"pet", "onMenuItemPetClicked", "PetMonsterUI"},
+      {"pet", "onMenuItemPetClicked", "PetMonsterUI", 1, takeAPetAlong},
       {"activity", "onMenuItemActivityClicked", "ActivityUI"},
-      {"constellation", "onMenuItemStarUPClicked", "StarUI"},
+      {"constellation", "onMenuItemStarUPClicked", "StarUI", 1, lightTheFirstStar},
       {"trialActivity", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI"},
       {"petCollect", "onMenuItemPetCollectClicked", "PetCollect"},
       {"retinue", "onMenuItemRetinueClicked", "RetinueUI"},
@@ -237,10 +283,17 @@ class Player {
     mJourney.waitUntil([&] { return !covered() && button.getActionCount() == 0; }, "the icons to unfold");
   }
 
-  /// Opens, uses and closes each system whose button has appeared since the last look.
+  /// Whether a look at the system is due: at its opening, and again once the hero can use it.
+  bool isDue(const System& system) const {
+    if (hero().getLvl() < openingLevel(system)) return false;
+    if (!mDiary.systems().contains(system.name)) return true;
+    return system.use && !mUsed.contains(system.name) && hero().getLvl() >= system.usableAt;
+  }
+
+  /// Opens, uses and closes each system whose button has appeared, or whose use has become open, since the last look.
   void visitWhatOpened() {
     for (const System& system : systems()) {
-      if (mDiary.systems().contains(system.name) || hero().getLvl() < openingLevel(system)) continue;
+      if (!isDue(system)) continue;
       SCOPED_TRACE(system.name);
       putAwayAnnouncements();
       MainUI* hud = MainUI::current();
@@ -252,9 +305,15 @@ class Player {
       mJourney.tapHandler(system.button);
       mJourney.waitUntil([&] { return uiMgr().isOpen(system.screen); }, system.screen);
       mJourney.waitForAnswers();
-      mJourney.stage().savePng(std::string("first-hours/") + system.name + ".png");
-      if (system.use) system.use(mJourney);
-      mDiary.opened(system.name);
+      if (!mDiary.systems().contains(system.name)) {
+        mJourney.stage().savePng(std::string("first-hours/") + system.name + ".png");
+        mDiary.opened(system.name);
+      }
+      if (system.use && hero().getLvl() >= system.usableAt) {
+        system.use(mJourney);
+        if (testing::Test::HasFatalFailure()) return;
+        mUsed.insert(system.name);
+      }
       mJourney.stage().pressEditKey(engine::EditKey::Escape);
       mJourney.waitForAnswers();
       if (uiMgr().isOpen(system.screen)) mJourney.tapHandler("onMenuItemCloseClicked");
@@ -422,6 +481,90 @@ class Player {
     playAtTheGate();
   }
 
+  /// Past the first levels the quest path leads to the pet adventure: the quest's copy, fought beside the pet that its
+  /// entry panel recommends, and won. Until then the path leads on along the main line.
+  void playThePetAdventure() {
+    const auto opened = [] { return uiMgr().isOpen("PetAdventureUI"); };
+    for (int step = 0; step < 30 && !opened(); ++step) {
+      putAwayAnnouncements();
+      findEnergy(kEnoughForASweep);
+      mJourney.tapHandler("onMenuItemPathFindingClicked");
+      const auto arrived = [&] { return opened() || npcDialog().isShowing() || uiMgr().isOpen("LevelChooseDialog"); };
+      const bool led = arrived() || (Game::current()->getIsFindingPath() && mJourney.stage().runUntil(arrived, 60));
+      if (opened()) break;
+      if (npcDialog().isShowing()) {
+        readOn();
+        continue;
+      }
+      if (!led) walkToTheGate();
+      playAtTheGate();
+      if (testing::Test::HasFatalFailure()) return;
+    }
+    ASSERT_TRUE(opened()) << "the quest path to the pet adventure, at level " << hero().getLvl();
+    mJourney.waitForAnswers();
+    mJourney.stage().savePng("first-hours/petAdventure.png");
+    mDiary.opened("petAdventure");
+    mJourney.tapHandler("onDescAwardTouchUpInsideClicked", kPetAdventureCopy);
+    mJourney.waitForAnswers();
+    // The guidance points at the pet's place, the first pet of the chooser, its confirm button and the way in.
+    PetAdventureUI& screen = *uiMgr().find<PetAdventureUI>();
+    const engine::Node* petPlace = test::findByTags(screen, {kAdventurePanel, kAdventurePet});
+    ASSERT_NE(petPlace, nullptr);
+    mJourney.stage().tap(petPlace->getWorldPosition());
+    mJourney.stage().step(2);
+    const auto* chooser = uiMgr().find<PetAdventureTableView>();
+    ASSERT_NE(chooser, nullptr) << "the pet chooser";
+    mJourney.stage().tap(chooser->getWorldPosByCellIndex(0));
+    mJourney.stage().step(2);
+    mJourney.stage().tap(chooser->confirmPosition());
+    mJourney.stage().step(2);
+    const engine::Node* wayIn = test::findByTags(screen, {kAdventurePanel, 2200, 2210, kAdventureWayIn});
+    ASSERT_NE(wayIn, nullptr);
+    mJourney.stage().tap(wayIn->getWorldPosition());
+    mJourney.waitUntil([] { return hero().getSceneID() == kPetAdventureCopy; }, "the pet adventure's copy", 60);
+    test::fightUntil(mJourney, [] { return uiMgr().isOpen("BattleSuccessUI"); });
+    test::takeTheAwardHome(mJourney, nullptr);
+    mJourney.waitForAnswers();
+    ++mFights;
+  }
+
+  /// The pet arena of the activity hub: the strongest pet in the formation, a search, and the pets' fight to its end.
+  void fightInThePetArena() {
+    putAwayAnnouncements();
+    MainUI* hud = MainUI::current();
+    ASSERT_NE(hud, nullptr);
+    engine::Node* button = test::findByHandler(*hud, "onMenuItemActivityClicked");
+    ASSERT_NE(button, nullptr);
+    unfoldTheIconsOver(*button);
+    mJourney.tapHandler("onMenuItemActivityClicked");
+    mJourney.waitUntil([] { return uiMgr().isOpen("ActivityUI"); }, "the activity hub");
+    for (int page = 0; page < 3 && !mJourney.shows("Pet Arena"); ++page) press(mJourney, "onMenuItemRightClicked");
+    press(mJourney, "onDescAwardTouchUpInsideClicked", kPetArena);
+    press(mJourney, "onMenuItemGoToActivityClicked");
+    mJourney.waitUntil([] { return uiMgr().isOpen("PetArenaUI"); }, "the pet arena");
+    mDiary.opened("petArena");
+
+    press(mJourney, "onMenuItemAddAllPetClicked");
+    PetArenaTableView* picker = uiMgr().find<PetArenaUI>()->picker();
+    ASSERT_NE(picker->tableView(), nullptr);
+    engine::TableViewCell* strongest = picker->tableView()->cellAtIndex(0);
+    ASSERT_NE(strongest, nullptr) << "a pet to put into the formation";
+    mJourney.stage().tap(*strongest);
+    mJourney.stage().step(2);
+    press(mJourney, "onMenuConfirmClicked");
+    const PetArenaMgr& arena = *Game::mActivityMgr->mPetArenaMgr;
+    mJourney.waitUntil([&] { return arena.isMyPetsInList(); }, "the formation");
+    press(mJourney, "onMenuItemShowMatchingPetClicked");
+    mJourney.waitUntil([] { return hero().getSceneID() == kPetArenaScene; }, "the pets' fight", 30);
+    mJourney.waitUntil([] { return uiMgr().isOpen("ArenaTipUI"); }, "the end of the pets' fight", 180);
+    mJourney.stage().savePng("first-hours/petArena.png");
+    press(mJourney, "onMenuItemGoCityClicked");
+    mJourney.waitForTown();
+    mJourney.waitUntil([] { return uiMgr().isOpen("PetArenaUI"); }, "the arena again, with the fight counted");
+    mJourney.tapHandler("onMenuItemCloseClicked");
+    mJourney.waitUntil([] { return !uiMgr().isOpen("PetArenaUI"); }, "the close of the arena");
+  }
+
   /// Prints what the player did, and when by the game's clock, for the note of the journey.
   void report() const {
     mDiary.print();
@@ -439,11 +582,15 @@ class Player {
     }
     visitWhatOpened();
     ASSERT_GE(hero().getLvl(), level);
+    for (const System& system : systems()) {
+      EXPECT_TRUE(!system.use || mUsed.contains(system.name)) << system.name << " was never used";
+    }
   }
 
  private:
   Journey& mJourney;
   Diary mDiary;
+  std::set<std::string> mUsed;
   int mFights = 0;
   int mSweeps = 0;
   int mWaitsForEnergy = 0;
@@ -456,5 +603,7 @@ TEST_F(Journey, FirstHoursFromTheRegistrationThroughEverySystemOfTheFirstLevels)
   player.playTheOpeningFight();
   EXPECT_EQ(hero().getLvl(), 1);
   player.playUntilLevel(15);
+  player.playThePetAdventure();
+  player.fightInThePetArena();
   player.report();
 }

@@ -3,6 +3,7 @@
 #include "app/game/Game.h"
 #include "app/game/GamePacketHandlers.h"
 #include "config/system/GameFunctionCfg.h"
+#include "core/CoreSide.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
 #include "hooks/EnhanceEvents.h"
@@ -32,6 +33,7 @@ enum Text {
   kTextStarsAboveLevel = 68166,
   kTextStarsAtMaximum = 68167,
   kTextNotStrengthened = 68168,
+  kTextNotPromoted = 68918,
 };
 
 void hander_ack_upgEquip(const ack_upgEquip& answer) {
@@ -51,7 +53,7 @@ void hander_ack_upgEquip(const ack_upgEquip& answer) {
 }
 
 void hander_ack_promoteEquip(const ack_promoteEquip& answer) {
-  if (answer.errorCode != 0) return;
+  if (tipIfError(answer.errorCode, {}, kTextNotPromoted)) return;
   const std::string extra = answer.extraValue != 0 ? localText(kTextPromotionExtra, answer.extraValue) : "";
   successTip(localText(kTextPromoted) + extra);
 }
@@ -65,13 +67,13 @@ void hander_ack_deattachEquip(const ack_deattachEquip& answer) {
 }
 
 void hander_ack_composeItem(const ack_composeItem& answer) {
-  if (answer.errorCode != 0) return Game::showError(answer.errorCode);
+  if (answer.errorCode != 0) return coreSide().showError(answer.errorCode);
   events::publish(ItemComposed{});
 }
 
 void hander_ack_fusionEquip(const ack_fusionEquip& answer) {
   if (answer.errorCode != 0) {
-    Game::showError(answer.errorCode);
+    coreSide().showError(answer.errorCode);
   } else {
     successTip(kTextFused);
   }

@@ -7,6 +7,7 @@
 #include "config/role/RewardTables.h"
 #include "config/role/RoleAwakeCfg.h"
 #include "config/system/MoneyCfg.h"
+#include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "hooks/CopyEvents.h"
 #include "hooks/Events.h"
@@ -169,7 +170,7 @@ void showUseError(const ItemCfgDef& item, int errorCode) {
     case kDungeonNeedsNoReset: return failTip(ticketText(item, kTextDungeonNeedsNoReset));
     case kEnergyFull: return failTip(kTextEnergyFull);
     case kAlreadyOwned: return failTip(kTextAlreadyOwned);
-    default: return Game::showError(errorCode);
+    default: return coreSide().showError(errorCode);
   }
 }
 
@@ -219,8 +220,9 @@ void hander_ack_doublePotionNum(const ack_doublePotionNum& answer) {
 
 void hander_ack_pre_redirect_name(const ack_pre_redirect_name& answer) {
   events::publish(NameChecked{answer.renameType, answer.errorCode});
+  // The rename dialog tells a name that is taken; only a forbidden one is told here.
   const int badName = answer.renameType == kRenameRole ? kTextBadRoleName : kTextBadGuildName;
-  tipIfError(answer.errorCode, {{kNameNotAllowed, badName}});
+  if (answer.errorCode == kNameNotAllowed) failTip(badName);
 }
 
 void hander_ack_redirect_name(const ack_redirect_name& answer) {
