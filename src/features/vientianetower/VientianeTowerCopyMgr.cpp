@@ -13,11 +13,14 @@
 #include "features/vientianetower/VientianeTowerCopyUI.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
+#include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 
 namespace {
 
 enum TextId { kTextAllPassed = 68604 };
+/// The server's refusal of a climb when every floor of the difficulty is passed.
+constexpr int kErrorAllPassed = 2;
 
 VientianeTowerCopyMgr& manager() { return *Game::mVientianeTowerCopyMgr; }
 VientianeTowerCopyUI* screen() { return uiMgr().find<VientianeTowerCopyUI>(); }
@@ -145,7 +148,7 @@ int VientianeTowerCopyMgr::awardFloorsLeft() const {
 
 void VientianeTowerCopyMgr::ackEnterVientianeTowerCopy(const ack_enter_vientianeTower_copy& answer) {
   Utils::unLockTcpMsg(RequestLock::EnterVientianeTower);
-  if (answer.errorCode != 0) return Game::showError(answer.errorCode);
+  if (tipIfError(answer.errorCode, {{kErrorAllPassed, kTextAllPassed}})) return;
   const SceneCfgDef* scene = SceneCfg::getCfg(answer.sceneId);
   if (!scene) {
     // Without its row the floor has no entry point: the player stays where they are.
