@@ -2,13 +2,11 @@
 
 #include "graph/Graph.h"
 
-#include "app/game/Game.h"
 #include "armature/GxArmature.h"
 #include "config/world/ResCfg.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/sprites/Sprite.h"
-#include "graph/Effects.h"
-#include "graph/ObjLayer.h"
+#include "graph/GraphSide.h"
 
 using engine::Node;
 using engine::Point;
@@ -156,10 +154,11 @@ void Graph::loadAttackLight(ObjType type, int resId) {
 
 void Graph::resetAttackLight(ObjType type, int resId) {
   removeAttackLight();
-  Node* layer = Game::mObjLayer;
+  Node* layer = graphSide().objectLayer();
   if (!layer || mResCfg->type != ResCfg::kBones || !ResCfg::getCfg(resId)) return;
 
-  auto* light = engine::make<AttackEffect>(type, resId, mArg);
+  Graph* light = graphSide().makeAttackLight(type, resId, mArg);
+  if (!light) return;
   layer->addChild(light);
   light->setHideOnCompletion(true);
   light->setPosition(getPosition() + kAttackLightOffset);

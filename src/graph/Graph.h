@@ -16,7 +16,6 @@ namespace engine {
 class Sprite;
 class Timelines;
 }  // namespace engine
-class AttackEffect;
 class GxArmature;
 class ResCfg;
 
@@ -158,7 +157,7 @@ class Graph : public engine::Node, public GxBoneAnimationEventListener, public G
   /// `resId`, or else none.
   void resetAttackLight(ObjType type, int resId);
   void synPvpLoadAttackLight(ObjType type, int resId) { resetAttackLight(type, resId); }
-  AttackEffect* getAttackLights() const { return mAttackLight; }
+  Graph* getAttackLights() const { return mAttackLight; }
 
   // Clothes
 
@@ -294,7 +293,7 @@ class Graph : public engine::Node, public GxBoneAnimationEventListener, public G
   int mAddingResID = 0;
   engine::Color mTint = engine::color::kWhite;
   bool mTintActive = false;
-  engine::Weak<AttackEffect> mAttackLight;
+  engine::Weak<Graph> mAttackLight;
 
   int mWeaponFashionID = 0;
   int mLastWeaponFashionID = 0;

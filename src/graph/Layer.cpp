@@ -1,18 +1,25 @@
 #include "graph/Layer.h"
 
-#include "app/game/Game.h"
-#include "app/login/LoginLayer.h"
-#include "graph/Map.h"
+#include <map>
+
 #include "graph/MapLayer.h"
 #include "graph/ObjLayer.h"
 
-Layer* Layer::create(LayerType type, engine::Point) {
-  switch (type) {
-    case LayerType::Game: return engine::make<Game>();
-    case LayerType::Map: return MapLayer::create();
-    case LayerType::Objects: return ObjLayer::create();
-    case LayerType::Login: return LoginLayer::create();
-    case LayerType::Creation: return Creation::create();
-  }
-  return nullptr;
+namespace {
+
+std::map<LayerType, Layer::Maker>& makers() {
+  static std::map<LayerType, Layer::Maker> all{
+      {LayerType::Map, []() -> Layer* { return MapLayer::create(); }},
+      {LayerType::Objects, []() -> Layer* { return ObjLayer::create(); }},
+  };
+  return all;
 }
+
+}  // namespace
+
+Layer* Layer::create(LayerType type, engine::Point) {
+  const auto maker = makers().find(type);
+  return maker != makers().end() ? maker->second() : nullptr;
+}
+
+void Layer::setMaker(LayerType type, Maker make) { makers()[type] = make; }

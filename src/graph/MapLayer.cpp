@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "config/CryptUtils.h"
-#include "config/world/SceneCfg.h"
-#include "core/object/LivingObject.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/files/FileUtils.h"
 #include "engine/tilemap/TileMap.h"
+#include "graph/Graph.h"
+#include "graph/GraphSide.h"
 #include "graph/MapObject.h"
 
 using engine::Point;
@@ -21,49 +20,6 @@ constexpr int kTouchPriority = 2;
 constexpr int kTileMapTag = 1;
 constexpr float kSkillEffectHeadroom = 200;
 constexpr float kGiftCopyHeight = 500;
-
-/// An object group whose members the game builds, and what the loading screen says meanwhile.
-struct CreatorGroup {
-  const char* name;
-  void (*create)(const Game::MapObject&);
-  const char* progressText;
-  const char* doneText;
-};
-
-constexpr CreatorGroup kCreatorGroups[] = {
-    {"bg", Game::createSingleBG, "create background", "create background completed!"},
-    {"mg", Game::createSingleMG, "create mgground", "create mgground completed!"},
-    {"monster", Game::createSingleMonster, "create monster", "create monster completed!"},
-    {"npc", Game::createSingleNPC, "create Npc", "create Npc completed!"},
-    {"portal", Game::createSinglePortal, "create Portal", "create Portal completed!"},
-    {"enemy", Game::createSingleEnemy, "create enemy", "create enemy completed!"},
-    {"friend", Game::createSinglePartner, "create partner", "create partner completed!"},
-    {"dunfriend", Game::createSingleDungeonParner, "create dungeonParner", "create dungeonParner completed!"},
-    {"worldboss", Game::createSingleWorldBoss, "create worldBoss", "create worldBoss completed!"},
-    {"statue", Game::createSingleStatue, "create statue", "create statue completed!"},
-    {"petarenapet", Game::createSinglePetArenaPet, "create pet", "create pet completed!"},
-    {"famous", Game::createSingleFamous, "create enemy", "create enemy completed!"},
-    {"petelite", Game::createSinglePetEliteCopy, "create pet", "create pet completed!"},
-    {"torturemonster", Game::createSingleTortureMonster, "create Monster", "create Monster completed!"},
-    {"torturerole", Game::createSingleTortureRole, "create Role", "create role completed!"},
-    {"mortarArmy", Game::createSingleMortarArmy, "create Monster", "create Monster completed!"},
-    {"obstructions", Game::createSingleObstruction, "create Monster", "create Monster completed!"},
-};
-
-std::vector<engine::TmxDictionary> objectsOf(const TileMap& map, std::string_view groupName) {
-  const engine::TmxObjectGroup* group = map.getObjectGroup(groupName);
-  return group ? group->objects : std::vector<engine::TmxDictionary>();
-}
-
-void queueObjects(const TileMap& map, Game& game) {
-  for (const CreatorGroup& group : kCreatorGroups) {
-    CreateGameObjFunData entry(group.create, objectsOf(map, group.name));
-    if (entry.objects.empty()) continue;
-    entry.progressText = group.progressText;
-    entry.doneText = group.doneText;
-    game.addPreCreateObjData(std::move(entry));
-  }
-}
 
 TileMap* loadTileMap(const std::string& file) {
   if (!engine::FileUtils::exists(file)) {
@@ -105,7 +61,7 @@ void MapLayer::changeTiledMap(const std::string& file) {
   createAreas(*mTileMap);
   createFG(*mTileMap);
   createAreaBorns(*mTileMap);
-  if (Game* game = Game::current()) queueObjects(*mTileMap, *game);
+  graphSide().queueMapObjects(*mTileMap);
 }
 
 void MapLayer::clearMap() {
@@ -116,18 +72,19 @@ void MapLayer::clearMap() {
 }
 
 void MapLayer::createAreas(const TileMap& map) {
-  for (const auto& object : objectsOf(map, "area")) mAreas.push_back(mapRect(object));
+  for (const auto& object : mapObjects(map, "area")) mAreas.push_back(mapRect(object));
   std::stable_sort(mAreas.begin(), mAreas.end(), [](const Rect& a, const Rect& b) { return a.minX() < b.minX(); });
 }
 
 void MapLayer::createAreaBorns(const TileMap& map) {
-  for (const auto& object : objectsOf(map, "AreaBornPoint")) mBornPoints.push_back(mapPosition(object));
+  for (const auto& object : mapObjects(map, "AreaBornPoint")) mBornPoints.push_back(mapPosition(object));
 }
 
 void MapLayer::createFG(const TileMap& map) {
-  if (!Game::mForegroundLayer) return;
+  Node* foreground = graphSide().foregroundLayer();
+  if (!foreground) return;
   for (int number = 1; Node* layer = map.getLayer(fmt::format("Foreground{}", number)); ++number) {
-    Game::mForegroundLayer->addChild(layer);
+    foreground->addChild(layer);
     mForeground.add(*layer);
   }
 }
@@ -154,7 +111,7 @@ Rect MapLayer::getArea(Point point) const {
   return {};
 }
 
-void MapLayer::mainRoleIn(LivingObject* obj) { mCurArea = getArea(obj->getPosition()); }
+void MapLayer::mainRoleIn(const Node* obj) { mCurArea = getArea(obj->getPosition()); }
 
 const Rect* MapLayer::findNextArea() const {
   for (const Rect& area : mAreas) {
@@ -176,14 +133,13 @@ bool MapLayer::goNextArea() {
   return true;
 }
 
-bool MapLayer::outOfArea(GameObject* obj) {
-  if (Game::getState() == GameState::MovingOn) return false;
+bool MapLayer::outOfArea(Graph* obj) {
+  if (graphSide().isMovingOn()) return false;
 
-  const SceneCfgDef* scene = SceneCfg::getCfg(obj->getSceneID());
-  const SceneType type = scene ? scene->getSceneType() : SceneType::Unknown;
+  const SceneType type = graphSide().sceneTypeOf(*obj);
   Rect area = mCurArea;
   if (obj->getObjType() == ObjType::SkillEffect) area.size.height += kSkillEffectHeadroom;
-  if (type == SceneType::CatcherGiftCopy) area = Rect(0, 0, Game::getWidth(), kGiftCopyHeight);
+  if (type == SceneType::CatcherGiftCopy) area = Rect(0, 0, graphSide().width(), kGiftCopyHeight);
 
   Point position = obj->getPosition();
   const bool outside = !area.contains(position);
@@ -199,8 +155,8 @@ bool MapLayer::outOfArea(GameObject* obj) {
   return outside;
 }
 
-int MapLayer::IsPointOutOfArea(GameObject*, Point point) const {
-  if (Game::getState() == GameState::MovingOn) return 0;
+int MapLayer::IsPointOutOfArea(const Graph*, Point point) const {
+  if (graphSide().isMovingOn()) return 0;
 
   int sides = 0;
   if (point.x < mCurArea.minX() || point.x > mCurArea.maxX()) sides |= kOutSideways;

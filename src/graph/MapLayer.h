@@ -9,8 +9,7 @@ namespace engine {
 class TileMap;
 }
 
-class GameObject;
-class LivingObject;
+class Graph;
 
 /// The map of the current scene: its tiles, its pictures, and its areas, which bound where objects may stand and are
 /// fought through from left to right. One layer serves all scenes: Game::mMapLayer.
@@ -49,7 +48,7 @@ class MapLayer : public Layer {
   void setCurArea(const engine::Rect& area) { mCurArea = area; }
   /// The leftmost area that holds the point, or an empty rectangle.
   engine::Rect getArea(engine::Point point) const;
-  void mainRoleIn(LivingObject* obj);
+  void mainRoleIn(const engine::Node* obj);
   /// False, with nothing changed, in the last area.
   bool goNextArea();
   bool isLastArea() const;
@@ -58,8 +57,8 @@ class MapLayer : public Layer {
 
   /// Puts the object back into the current area, and tells whether it was outside. While the party walks to the next
   /// area nothing counts as outside, here and in IsPointOutOfArea().
-  bool outOfArea(GameObject* obj);
-  int IsPointOutOfArea(GameObject* obj, engine::Point point) const;
+  bool outOfArea(Graph* obj);
+  int IsPointOutOfArea(const Graph* obj, engine::Point point) const;
   void correctPoint(engine::Point& point) const;
 
   /// With touch switched on, which the game never does, a drag moves the tiles.

@@ -1,17 +1,10 @@
 #include "graph/ObjLayer.h"
 
-#include "app/game/Game.h"
-#include "core/object/LivingObject.h"
+#include "graph/GraphSide.h"
 
 namespace {
 
 constexpr int kTouchPriority = 5;
-
-bool isPickable(const LivingObject& object) {
-  const ObjType type = object.getObjType();
-  return (type == ObjType::Npc || type == ObjType::CutePet) && object.getState() != ObjState::None &&
-         object.isVisible();
-}
 
 }  // namespace
 
@@ -24,12 +17,12 @@ bool ObjLayer::init() {
 }
 
 bool ObjLayer::onTouchBegan(const engine::Touch& touch) {
-  if (!mPickEnabled || !Game::mainRoleIsInTown()) return false;
+  GraphSide& game = graphSide();
+  if (!mPickEnabled || !game.mainRoleIsInTown()) return false;
 
-  const engine::Point point = Game::screenToWorldPos(touch.location);
+  const engine::Point point = game.screenToWorld(touch.location);
   for (Node* child : getChildren()) {
-    auto* object = dynamic_cast<LivingObject*>(child);
-    if (object && isPickable(*object) && object->getBoundingBox().contains(point) && object->onPick()) return true;
+    if (game.pick(*child, point)) return true;
   }
   return false;
 }

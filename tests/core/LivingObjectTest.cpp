@@ -1,5 +1,5 @@
+#include "core/object/NumberEffects.h"
 #include "core/object/SceneManager.h"
-#include "graph/NumberEffects.h"
 #include "support/Finders.h"
 #include "support/game/Battlefield.h"
 

@@ -19,7 +19,6 @@
 #include "features/retinue/RetinueMgr.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "features/wing/WingMgr.h"
-#include "graph/Effects.h"
 #include "hooks/Events.h"
 #include "hooks/ModeEvents.h"
 
@@ -29,7 +28,7 @@ constexpr int kCostumeWeight = 10;
 
 void faceRight(MainRole& role) {
   role.setOrient(ObjOrientation::Right);
-  if (AttackEffect* light = role.getAttackLights()) light->setOrient(ObjOrientation::Right);
+  if (Graph* light = role.getAttackLights()) light->setOrient(ObjOrientation::Right);
 }
 
 void loadMissingAttackLight(MainRole& role) {

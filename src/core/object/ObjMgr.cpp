@@ -1,13 +1,13 @@
 #include "core/object/ObjMgr.h"
 
+#include "core/object/Effects.h"
 #include "core/object/Monster.h"
 #include "core/object/NPC.h"
+#include "core/object/NumberEffects.h"
 #include "core/object/PetMonster.h"
 #include "core/object/Portal.h"
 #include "core/object/RetinueObjInScene.h"
 #include "core/role/MainRole.h"
-#include "graph/Effects.h"
-#include "graph/NumberEffects.h"
 
 using engine::make;
 

@@ -9,9 +9,9 @@
 #include "config/role/RoleAwakeCfg.h"
 #include "config/shop/VipCfg.h"
 #include "config/world/ResCfg.h"
+#include "core/object/Effects.h"
 #include "core/role/Role.h"
 #include "engine/sprites/FrameCache.h"
-#include "graph/Effects.h"
 #include "graph/ObjLayer.h"
 #include "uilogic/Kit.h"
 

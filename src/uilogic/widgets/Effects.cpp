@@ -1,7 +1,7 @@
 #include "uilogic/widgets/Effects.h"
 
 #include "config/world/ResCfg.h"
-#include "graph/Effects.h"
+#include "core/object/Effects.h"
 #include "graph/Graph.h"
 
 engine::Node* addLoopingEffect(engine::Node& parent, int resourceId, engine::Point position) {

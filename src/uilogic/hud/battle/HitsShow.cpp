@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/object/NumberEffects.h"
 #include "engine/actions/Actions.h"
-#include "graph/NumberEffects.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
 using namespace engine;

@@ -1,4 +1,4 @@
-#include "graph/NumberEffects.h"
+#include "core/object/NumberEffects.h"
 
 #include "config/RowStore.h"
 #include "config/world/ResCfg.h"

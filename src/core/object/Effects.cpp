@@ -1,4 +1,4 @@
-#include "graph/Effects.h"
+#include "core/object/Effects.h"
 
 void HitEffect::animationHandler(BoneAniEventType type, const std::string& movement, const std::string& frameEvent,
                                  bool loop) {
