@@ -1,5 +1,7 @@
 #include "app/game/SceneFighters.h"
 
+#include <algorithm>
+
 #include "app/game/Game.h"
 #include "app/game/OtherRoleData.h"
 #include "config/role/RoleAwakeCfg.h"
@@ -70,6 +72,10 @@ const MonsterCfgDef* requireMonsterRow(int monsterId) {
 
 void releaseMonster(Monster& monster, engine::Point position) {
   monster.mAreaRect = Game::mMapLayer->getArea(position);
+  // One that the map places above or below the band in which creatures walk stands at its edge.
+  if (!monster.mAreaRect.size.isEmpty()) {
+    position.y = std::clamp(position.y, monster.mAreaRect.minY(), monster.mAreaRect.maxY());
+  }
   monster.setGroupInfor(monster.getInvisible() ? bystanderOf(eGroupType::Enemy) : fighterOf(eGroupType::Enemy));
   placeInScene(monster, position);
   monster.MonsterAIStart();
