@@ -11,13 +11,17 @@
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
 #include "common/Clock.h"
+#include "config/event/ActivityCfg.h"
+#include "config/pve/MysticalCopyCfg.h"
 #include "config/system/NewguidanceCfg.h"
 #include "config/world/PortalCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
+#include "features/activity/ActivityUI.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/enhance/EquipTransformationUI.h"
+#include "features/mysticalcopy/MysticalCopyUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
 #include "features/sweep/SweepUI.h"
@@ -43,6 +47,8 @@ constexpr float kPageDrag = 300;
 constexpr float kStepBack = 200;
 constexpr int kEnoughForASweep = 18;  // three runs of any copy
 constexpr int kWeaponPlace = 5;       // on the equipment screen, of the weapon worn from the start
+constexpr int kHubPages = 5;          // of the activities, at most
+constexpr int kMysticalActivity = 12;
 
 /// Holds the node's button down for a moment, as a tap.
 void press(Journey& journey, const engine::Node& button) {
@@ -63,6 +69,64 @@ void strengthenTheWeapon(Journey& journey) {
   ASSERT_NE(strengthen, nullptr);
   press(journey, *strengthen);
   journey.waitUntil([&] { return hero().getAtk() > attack; }, "the stronger weapon in the hero's attack");
+}
+
+/// The hall of fame's first wave, fought to its result, whose button leads back to the hall.
+void fightTheFirstHallWave(Journey& journey) {
+  journey.tapHandler("onMenuItemPVPGotoClicked");
+  journey.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::FamousDungeon && FightingUI::current(); },
+                    "the hall's copy");
+  test::fightUntil(journey, [] { return uiMgr().isOpen("WorldBossResultUI"); });
+  journey.stage().savePng("first-hours/famousHallResult.png");
+  journey.tapHandler("onMenuItemGoCityClicked");
+  journey.waitForTown();
+  journey.waitUntil([] { return uiMgr().isOpen("FamousHallUI"); }, "the hall again");
+}
+
+/// From the activities, the mystical copies: the first copy of the first boss, fought to its end, with the boss that
+/// it offers.
+void fightAMysticalCopy(Journey& journey) {
+  const auto cell = [] {
+    ActivityUI* hub = uiMgr().find<ActivityUI>();
+    engine::Node* found =
+        hub ? test::findByHandler(*hub, "onDescAwardTouchUpInsideClicked", kMysticalActivity) : nullptr;
+    return found && test::isOnScreen(*found) ? found : nullptr;
+  };
+  for (int page = 0; page < kHubPages && !cell(); ++page) journey.tapHandler("onMenuItemRightClicked");
+  ASSERT_NE(cell(), nullptr) << "the mystical copies among the activities";
+  journey.tapHandler("onDescAwardTouchUpInsideClicked", kMysticalActivity);
+  journey.tapHandler("onMenuItemGoToActivityClicked");
+  journey.waitUntil([] { return uiMgr().isOpen("MysticalCopyUI"); }, "the mystical copies");
+  journey.stage().savePng("first-hours/mysticalCopies.png");
+
+  const std::vector<MysticalCopyUI::Row> rows = uiMgr().find<MysticalCopyUI>()->rows();
+  ASSERT_FALSE(rows.empty());
+  ASSERT_TRUE(rows.front().open);
+  const int copyId = MysticalCopyListCfg::getCopyID(rows.front().listId).front();
+  journey.tapHandler("onTouchUpInside", copyId);
+  if (journey.shows("Buy Energy")) {
+    journey.tapText("OK");
+    journey.waitForAnswers();
+    journey.tapHandler("onTouchUpInside", copyId);
+  }
+  journey.tapHandler("onMenuItemGotoCityClicked");
+  journey.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::MysticalCopy && FightingUI::current(); },
+                    "the mystical copy");
+  for (int move = 0; move < 3000 && !uiMgr().isOpen("BattleSuccessUI"); ++move) {
+    if (journey.shows("A boss appears!")) {
+      journey.tapText("Challenge");
+    } else {
+      test::playOneMove(journey);
+    }
+  }
+  ASSERT_TRUE(uiMgr().isOpen("BattleSuccessUI")) << "the mystical copy's victory";
+  test::takeTheAwardHome(journey, "first-hours/mysticalCopyVictory.png");
+}
+
+/// The level from which the activities offer the mystical copies.
+int mysticalCopyLevel() {
+  const ActivityCfgDef* row = ActivityCfg::getActivityData(kMysticalActivity);
+  return row ? row->lvl : 1;
 }
 
 /// A system of the town: the guidance row that says at which level it opens (or, for one without a row, a level of its
@@ -94,6 +158,8 @@ const std::vector<System>& systems() {
       {"wingsUI", "onMenuItemWingsClicked", "WingUI"},
       {"mountsUI", "onMenuItemMountsSysClicked", "MountUI"},
       {"soulStarUI", "onMenuItemSoulStarSysClicked", "SoulStarUI"},
+      {"famousHall", "onMenuItemFamousHallClicked", "FamousHallUI", 1, fightTheFirstHallWave},
+      {"mysticalCopy", "onMenuItemActivityClicked", "ActivityUI", mysticalCopyLevel(), fightAMysticalCopy},
   };
   return all;
 }

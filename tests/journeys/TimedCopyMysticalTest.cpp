@@ -2,6 +2,7 @@
 // offer and the awards; and the time-limited monster copy, its accounts and its card flop.
 
 #include "app/game/Game.h"
+#include "common/Clock.h"
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
@@ -25,6 +26,7 @@
 #include "uilogic/hud/battle/FightingUI.h"
 
 #include <algorithm>
+#include <numeric>
 #include <regex>
 
 using namespace testing;
@@ -120,11 +122,14 @@ TEST_F(Journey, TimedCopyMysticalIsClearedWithItsTimedMonsterAndItsBoss) {
   EXPECT_TRUE(shows("x1"));
 
   // The copy is cleared: the pass reports the kill, and the server offers its boss.
-  waitUntil([] { return uiMgr().isOpen("CommonDialogUI"); }, "the boss offer");
+  test::fightUntil(*this, [] { return uiMgr().isOpen("CommonDialogUI"); });
   EXPECT_THAT(server().received<req_pass_mysticalcopy>(),
               ElementsAre(AllOf(Field(&req_pass_mysticalcopy::passed, 1),
                                 Field(&req_pass_mysticalcopy::killedMonsterIds, ElementsAre(kTimedSlime)))));
   EXPECT_TRUE(shows("A boss appears!"));
+  const std::vector<std::string> words = texts();
+  EXPECT_THAT(std::accumulate(words.begin(), words.end(), std::string()), HasSubstr("Ogre Chief awakes!"))
+      << "the boss's name and the offer read as one line";
   stage().savePng("mysticalcopy/boss-offer.png");
   tapText("Challenge");
   waitForAnswers();
@@ -139,6 +144,88 @@ TEST_F(Journey, TimedCopyMysticalIsClearedWithItsTimedMonsterAndItsBoss) {
       [](practice::Session& session) { EXPECT_EQ(session.character().saved["mysticalCopy"]["entries"].asInt(), 1); });
   test::takeTheAwardHome(*this, "mysticalcopy/victory.png");
   EXPECT_EQ(tips(), nullptr);
+}
+
+namespace {
+
+/// A hero who has been in the mystical copies once today already: from the second entry on, the timed monsters and
+/// the boss come out by the table's chances.
+void enteredOnceToday(practice::Character& character) {
+  constexpr std::time_t kDay = std::time_t{24} * 60 * 60;
+  character.saved["mysticalCopy"]["day"] = static_cast<int>(Clock::now() / kDay);
+  character.saved["mysticalCopy"]["entries"] = 1;
+}
+
+void enterTheGlade(Journey& journey) {
+  openMysticalCopies(journey);
+  tapCopy(journey, kGlade);
+  press(journey, "onMenuItemGotoCityClicked");
+  journey.waitUntil(inCopy, "the mystical copy");
+}
+
+}  // namespace
+
+TEST_F(Journey, TimedCopyMysticalRunWhoseTimedMonsterStayedAwayIsStillCleared) {
+  overrideValue("mysticalcopy.ini", "506201", "appearprops1", "0");
+  overrideValue("mysticalcopy.ini", "506201", "bossappearprops", "0");
+  addCharacter(levelTwenty(), enteredOnceToday);
+  enterTown();
+  enterTheGlade(*this);
+  EXPECT_TRUE(copies().mTimeMonsterList.empty()) << "no timed monster came out";
+  // The second area still has its own monster, so the run ends instead of standing in an empty area.
+  test::fightUntil(*this, [] { return uiMgr().find<BattleSuccessUI>() != nullptr; });
+  EXPECT_THAT(server().received<req_pass_mysticalcopy>(),
+              ElementsAre(AllOf(Field(&req_pass_mysticalcopy::passed, 1),
+                                Field(&req_pass_mysticalcopy::killedMonsterIds, IsEmpty()))));
+  EXPECT_THAT(server().received<req_leave_mysticalcopy>(), SizeIs(1)) << "no boss: the pass ends the copy";
+  test::takeTheAwardHome(*this, nullptr);
+}
+
+TEST_F(Journey, TimedCopyMysticalTimedMonsterRunsOffWhenItsCountdownEnds) {
+  overrideValue("mysticalcopy.ini", "506201", "existtime1", "4");
+  addCharacter(levelTwenty());
+  enterTown();
+  enterTheGlade(*this);
+  test::fightUntil(*this, [] { return copies().mCurTimeMonster.get() != nullptr; });
+  EXPECT_EQ(copies().getCurTimer(), 4);
+  // The hero stands still: the count reaches 0, the time-up mark shows, and the monster is gone.
+  waitUntil([] { return copies().mTimeMonsterList.empty(); }, "the timed monster's escape");
+  EXPECT_EQ(copies().mCurTimeMonster.get(), nullptr);
+  EXPECT_TRUE(test::findByTags<engine::Node>(*tips(), {1, 10, 14})->isVisible()) << "the time-up mark";
+  stage().savePng("mysticalcopy/time-up.png");
+  waitUntil([] { return !test::findByTags<engine::Node>(*tips(), {1})->isVisible(); }, "the countdown's end");
+
+  // It was not killed: the clear reports no kill, so no boss comes, and the plain victory follows.
+  test::fightUntil(*this, [] { return uiMgr().find<BattleSuccessUI>() != nullptr; });
+  EXPECT_THAT(copies().mKilledMonsterList, IsEmpty());
+  EXPECT_THAT(server().received<req_pass_mysticalcopy>(),
+              ElementsAre(Field(&req_pass_mysticalcopy::killedMonsterIds, IsEmpty())));
+  test::takeTheAwardHome(*this, nullptr);
+}
+
+TEST_F(Journey, TimedCopyMysticalGivenUpAfterAKillBringsTheFailureAward) {
+  addCharacter(levelTwenty());
+  enterTown();
+  enterTheGlade(*this);
+  test::fightUntil(*this, [] { return !copies().mKilledMonsterList.empty(); });
+  ASSERT_FALSE(uiMgr().isOpen("CommonDialogUI")) << "the copy is not cleared yet";
+
+  press(*this, "onMenuItemGotoCityClicked");
+  tapText("OK");
+  waitUntil([] { return uiMgr().find<FailAwardUI>() != nullptr; }, "the failure award");
+  EXPECT_TRUE(inCopy()) << "the award panel, not the town, follows a give-up after a kill";
+  EXPECT_THAT(server().received<req_pass_mysticalcopy>(),
+              ElementsAre(AllOf(Field(&req_pass_mysticalcopy::passed, 0),
+                                Field(&req_pass_mysticalcopy::killedMonsterIds, ElementsAre(kTimedSlime)))));
+  auto* town = test::findByTags<engine::MenuItem>(*uiMgr().find<FailAwardUI>(), {1100, 1300, 1305, 1306});
+  ASSERT_NE(town, nullptr);
+  waitUntil([town] { return town->isVisible() && town->isEnabled(); }, "the chest to open");
+  EXPECT_THAT(texts(), IsSupersetOf({"x1", "Ember Shard*1"}));
+  stage().savePng("mysticalcopy/fail-award.png");
+  press(*this, "onMenuItemGoCityClicked");
+  waitForTown();
+  EXPECT_EQ(tips(), nullptr);
+  EXPECT_EQ(uiMgr().find<FailAwardUI>(), nullptr);
 }
 
 namespace {

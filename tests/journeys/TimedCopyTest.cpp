@@ -114,6 +114,16 @@ TEST_F(Journey, TimedCopyHallOfFameWaveIsFoughtFromTheHudToItsResultAndBack) {
   EXPECT_EQ(hall().getCurWave(), 2);
   EXPECT_EQ(hall().getTopWave(), 1);
   EXPECT_FALSE(shows("00:"));
+  // The passed wave wears its mark beside its name, not over it.
+  engine::TableViewCell* passed = hallScreen()->waveList()->table()->cellAtIndex(0);
+  ASSERT_NE(passed, nullptr);
+  const engine::Node* mark = passed->getChildByTag(1002);
+  const engine::Node* name = passed->getChildByTag(1001);
+  ASSERT_TRUE(mark && name);
+  EXPECT_TRUE(mark->isVisible());
+  EXPECT_LE(name->getBoundingBox().maxX(), mark->getBoundingBox().minX()) << "Hall of Aldric";
+  EXPECT_LE(mark->getBoundingBox().maxX(), FamousWave::kCellSize.width);
+  stage().savePng("famoushall/passed.png");
   server().withSession(
       [](practice::Session& session) { EXPECT_EQ(session.character().saved["famesHall"]["current"].asInt(), 2); });
 }

@@ -1,7 +1,10 @@
 // The torture copy and the dragon trial, both from the town's trials screen: a draw, a refused give-up and a won
 // fight; a dragon run until its time is up, its damage on the victory panel, the ranking and the progress awards.
 
+#include <algorithm>
+
 #include "app/game/Game.h"
+#include "config/role/ItemCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/arena/ArenaResultUI.h"
@@ -78,6 +81,21 @@ TEST_F(Journey, TimedCopyTortureCopyIsDrawnEnteredAndWon) {
   EXPECT_EQ(test::textAt(*tortureScreen(), {1000, 1500, 1520, 1523}), "+0%");
   stage().savePng("torturecopy/drawn.png");
 
+  // A finger held on an award shows what it is, and lifting it hides the tip again.
+  const std::vector<MailItemInfoParse>& awards = tortureScreen()->awardRows();
+  const auto item = std::ranges::find_if(awards, [](const MailItemInfoParse& award) { return award.itemId >= 1; });
+  ASSERT_NE(item, awards.end());
+  const engine::Node* cell =
+      tortureScreen()->awardView()->getContainerRootNodeByIndex(static_cast<int>(item - awards.begin()));
+  ASSERT_NE(cell, nullptr);
+  const engine::Point held = cell->getWorldPosition();
+  stage().touchDown(held);
+  EXPECT_LT(xOf(*tortureScreen(), {1900}), 5000) << "the award's tip";
+  EXPECT_EQ(test::textAt(*tortureScreen(), {1900, 1920}), ItemCfg::getCfg(item->itemId)->ReadStr("name"));
+  stage().savePng("torturecopy/award-tip.png");
+  stage().touchUp(held);
+  EXPECT_EQ(xOf(*tortureScreen(), {1900}), 5000);
+
   // Giving it up costs diamonds that the hero lacks: the server refuses, and the drawn copy stays.
   press(*this, "onMenuItemShowGiveUpDialogClicked");
   EXPECT_EQ(test::textAt(*tortureScreen(), {3000, 1700, 1710}), "10");
@@ -114,6 +132,15 @@ TEST_F(Journey, TimedCopyDragonTrialRunsOutOfTimeAndShowsItsDamage) {
   EXPECT_EQ(test::textAt(*dragonScreen(), {2000, 2100, 2110, 2111}), "Dragon Roost");
   EXPECT_EQ(test::textAt(*dragonScreen(), {2000, 2100, 2110, 2112, 1002}), "3/3");
   EXPECT_TRUE(shows("Blessings: Attack"));
+  // Each blessing's price stands clear of its button.
+  for (const auto& [price, bless] :
+       {std::pair{2207, "onMenuItemPersonalBlessingClicked"}, std::pair{2211, "onMenuItemGuildBlessingClicked"}}) {
+    const engine::Rect priceBox =
+        test::findByTags<engine::Node>(*dragonScreen(), {2000, 2200, price})->getWorldBoundingBox();
+    constexpr float kGap = 4;
+    EXPECT_LE(priceBox.maxX() + kGap, test::findByHandler(*dragonScreen(), bless)->getWorldBoundingBox().minX())
+        << bless;
+  }
   EXPECT_EQ(test::findByTags<engine::Node>(*dragonScreen(), {2000, 2500})->getChildCount(), 3u) << "three drops";
   stage().savePng("dragontrial/challenge.png");
 

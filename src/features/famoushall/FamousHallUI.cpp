@@ -34,6 +34,10 @@ enum Text { kTextHallClimbed = 66691, kTextHallOpen = 66692 };
 constexpr int kDepth = 256;
 constexpr Size kListSize{170, 475};
 constexpr float kNameFontSize = 22;
+constexpr float kNameWidth = 160;                   // inside the cell
+constexpr engine::Point kPassedMarkPlace{150, 30};  // at the cell's right end
+constexpr float kNameBesideMarkWidth = 120;         // from the cell's left end to the mark
+constexpr float kNameBesideMarkX = 68;
 constexpr float kFigureNameHeight = 210;
 constexpr Point kOwnJobPlace{20.5f, -420};
 constexpr Point kSidePlaceA{-70.5f, -356};
@@ -122,14 +126,20 @@ TableViewCell* FamousWave::tableCellAtIndex(TableView* table, int index) {
     cell = make<TableViewCell>();
     addSlice(*cell, "StarUp_Selected.png", kCellSize, centre, kSelectionMark);
     addLabel(*cell, dungeonName(wave), kNameFontSize, centre).setTag(kCellName);
-    addSprite(*cell, "FamousHall_success.png", {130, 30}).setTag(kPassedMark);
+    addSprite(*cell, "FamousHall_success.png", kPassedMarkPlace).setTag(kPassedMark);
     addSprite(*cell, "Attri_CutoffLine.png", {85, 0}).setScaleX(0.5f);
   } else {
     if (Node* extra = cell->getChildByTag(kCellExtra)) extra->setVisible(false);
     if (auto* name = cell->getChildByTag<Label>(kCellName)) name->setString(dungeonName(wave));
   }
   cell->getChildByTag(kSelectionMark)->setVisible(wave == mSelectedWave);
-  cell->getChildByTag(kPassedMark)->setVisible(wave < hall().getCurWave());
+  const bool passed = wave < hall().getCurWave();
+  cell->getChildByTag(kPassedMark)->setVisible(passed);
+  // A passed wave's name keeps to the left of its mark.
+  if (auto* name = cell->getChildByTag<Label>(kCellName)) {
+    name->setMaxWidth(passed ? kNameBesideMarkWidth : kNameWidth);
+    name->setPositionX(passed ? kNameBesideMarkX : centre.x);
+  }
   cell->setTag(wave);
   return cell;
 }

@@ -122,7 +122,9 @@ void TortureCopyUI::createContainerContent(ScrollViewBase* view, engine::Node* c
   if (index < 0 || index >= std::ssize(mAwards)) return;
   const MailItemInfoParse& award = mAwards[static_cast<std::size_t>(index)];
   addSprite(*cell, "BagGrid.png");
-  cell->addChild(CItemButton::createBySprite(award.icon, award.count));
+  CItemButton* picture = CItemButton::createBySprite(award.icon, award.count);
+  picture->setTouchEnabled(false);  // the view's cell takes the touch, which shows the award's tip
+  cell->addChild(picture);
 }
 
 int TortureCopyUI::indexOf(int copyId) const {
