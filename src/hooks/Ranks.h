@@ -40,13 +40,11 @@ enum class ManagerRank : int {
   Retinue = 1150,
   // TODO(CrossServiceWarMgr): take this rank.
   CrossServiceWar = 1160,
-  // TODO(ZodiacStoreMgr): take this rank.
   ZodiacStore = 1170,
   // TODO(TreviMgr): take this rank.
   Trevi = 1180,
   // TODO(FirstChargeAwardMgr): take this rank.
   FirstChargeAward = 1190,
-  // TODO(ZodiacCopyMgr): take this rank.
   ZodiacCopy = 1200,
   Wing = 1210,
   DragonTrial = 1220,
@@ -97,7 +95,6 @@ enum class ManagerRank : int {
   MonthCard = 2150,
   // TODO(chargeActivityMgr): take this rank, for Game::mActivityMgr->mChargeActivityMgr.
   ChargeActivity = 2160,
-  // TODO(SyncTeamCopyMgr): take this rank, for Game::mActivityMgr->mSyncTeamCopyMgr.
   SyncTeamCopy = 2170,
   // TODO(FunnyActStateMgr): take this rank, for Game::mActivityMgr->mFunnyActStateMgr.
   FunnyActState = 2180,
@@ -160,7 +157,6 @@ enum class BurstRank : int {
   PvpPoint = 360,
   TortureCopy = 370,
   Wing = 380,
-  // TODO(ZodiacCopyMgr::reqZodiacList): call it here.
   ZodiacCopy = 390,
   DragonTrial = 400,
   MountProperties = 410,

@@ -2,6 +2,7 @@
 
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
+#include "core/CoreSide.h"
 #include "core/object/RetinueObjInScene.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
@@ -68,7 +69,7 @@ void UIMgr::battleMode() {
 
   BattleHud* hud = openHud<BattleHud>();
   if (!hud) return;
-  const SceneType type = Game::getMainRoleSceneType();
+  const SceneType type = coreSide().getMainRoleSceneType();
   if (type != SceneType::PetArena && type != SceneType::PetEliteCopy) {
     steerWith(hud->GetJoyStickPointer());
     if (FightingUI* fight = FightingUI::current()) fight->loadEquipSkillsValue(Game::mMainRole->mEquipSkills);

@@ -23,6 +23,7 @@
 #include "support/game/Battlefield.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/HitsShow.h"
 #include "uilogic/hud/battle/PetEliteSkillMgr.h"
 
 namespace {
@@ -73,6 +74,20 @@ class Combat : public test::Battlefield {
     panel->setPosition(Game::getWidth() / 2 - 300, 55);  // the first of a line-up
     hud->addChild(panel);
     stage().step();
+  }
+
+  /// The hero's battle pet, placed on its side; owned by `owner` when one is given.
+  PetMonster* addBattlePet(LivingObject* owner = nullptr) {
+    obj_petBattleProp props;
+    props.petId = 77;
+    props.templateId = 1;
+    PetMonster* pet = PetMonster::create(props);
+    if (!pet) return nullptr;
+    pet->setIsBattlePet(true);
+    player()->addPet(pet);
+    if (owner) pet->setOwner(owner);
+    place(pet, {}, eGroupType::Player);
+    return pet;
   }
 
   std::deque<SkillEffectVal> mEffects;
@@ -417,14 +432,8 @@ TEST_F(Combat, AFallenElitePetsPanelStaysMarkedAndRefusesTouches) {
 
 // A creature whose numbers have not come yet has a maximum of 0: its bar and text keep what they showed.
 TEST_F(Combat, AnHpBarKeepsItsShareWhileTheMaximumIsZero) {
-  obj_petBattleProp props;
-  props.petId = 77;
-  props.templateId = 1;
-  PetMonster* pet = PetMonster::create(props);
+  PetMonster* pet = addBattlePet();
   ASSERT_NE(pet, nullptr);
-  pet->setIsBattlePet(true);
-  player()->addPet(pet);
-  place(pet, {}, eGroupType::Player);
   UIMgr::loadUIini();  // the bars
   FightingUI* hud = uiMgr().show<FightingUI>();
   ASSERT_NE(hud, nullptr);
@@ -445,6 +454,32 @@ TEST_F(Combat, AnHpBarKeepsItsShareWhileTheMaximumIsZero) {
     EXPECT_FLOAT_EQ(targetBar->getPercentage(), 60);
   }
   showShare(nullptr, 1, 1);  // a panel without its bar
+}
+
+// The battle HUD follows the hero's run of hits and its pet's health while it is open, and hears nothing once closed.
+TEST_F(Combat, TheBattleHudFollowsTheHeroAndItsPetUntilItCloses) {
+  PetMonster* pet = addBattlePet(player());
+  ASSERT_NE(pet, nullptr);
+  pet->setMaxHp(1000);
+  UIMgr::loadUIini();  // the bars
+  FightingUI* hud = uiMgr().show<FightingUI>();
+  ASSERT_NE(hud, nullptr);
+  auto* petBar = test::findByType<engine::ProgressBar>(*test::findByTags(*hud, {1500}));
+  ASSERT_NE(petBar, nullptr);
+  ASSERT_NE(hud->getHitsShow(), nullptr);
+
+  pet->rebirth(0.4f, 0);
+  EXPECT_FLOAT_EQ(petBar->getPercentage(), 40);
+  player()->addHitStat();
+  player()->addHitStat();
+  EXPECT_TRUE(hud->getHitsShow()->isVisible());
+  player()->clearCurHitStat();
+  EXPECT_FALSE(hud->getHitsShow()->isVisible());
+
+  uiMgr().closeScreen(hud);
+  stage().step(2);
+  player()->addHitStat();
+  pet->rebirth(1, 0);
 }
 
 }  // namespace

@@ -170,6 +170,8 @@ TEST_F(BagJourney, BagServesAGiftAPieceASaleAPageAndANewName) {
   EXPECT_EQ(hero().getName(), name);
   EXPECT_EQ(countOf(kRenameCard), 0);
   EXPECT_EQ(test::textAt(bag(), {1700, 1701}), name);
+  ASSERT_NE(MainUI::current(), nullptr);
+  EXPECT_EQ(test::textAt(*MainUI::current(), {1100, 1101}), name) << "the town's frame keeps the old name";
 
   // The locked page costs 40 diamonds.
   EXPECT_THAT(test::findByTags(bag().grid(), {BagItemsUI::kMaskTag + 3}), NotNull());

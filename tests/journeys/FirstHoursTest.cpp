@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "features/mysticalcopy/MysticalCopyUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
+#include "features/skills/SkillLearningUI.h"
 #include "features/sweep/SweepUI.h"
 #include "support/Finders.h"
 #include "support/game/Fights.h"
@@ -69,6 +71,36 @@ void strengthenTheWeapon(Journey& journey) {
   ASSERT_NE(strengthen, nullptr);
   press(journey, *strengthen);
   journey.waitUntil([&] { return hero().getAtk() > attack; }, "the stronger weapon in the hero's attack");
+}
+
+/// The first skill a level higher, for gold and battle points.
+void raiseTheFirstSkill(Journey& journey) {
+  // The screen opens on the first skill.
+  const int skill = SkillLearningUI::getInitiativeSkillList().at(0);
+  press(journey, "onUpgradeTouchUpInsideClicked");
+  journey.waitUntil([&] { return SkillLearningUI::getInitiativeSkillList().at(0) == skill + 1; },
+                    "the first skill a level higher");
+}
+
+/// The first star of the first constellation, for constellation points.
+void lightTheFirstStar(Journey& journey) {
+  const int points = hero().getConstellVal();
+  press(journey, "onDescTouchUpInsideClicked");
+  press(journey, "onMenuItemStarClicked");
+  journey.waitUntil([&] { return hero().getConstellVal() < points; }, "the points spent on a star");
+}
+
+/// The pet shown first goes with the hero into fights.
+void takeAPetAlong(Journey& journey) {
+  press(journey, "onMenuItemGoToFightingClicked");
+  journey.waitUntil([] { return hero().getActivedPet() != nullptr; }, "a pet at the hero's side");
+}
+
+/// What the letters hold, all at once.
+void takeTheAttachments(Journey& journey) {
+  const int gold = hero().getGold();
+  press(journey, "onMenuItemGetAllAttachClicked");
+  journey.waitUntil([&] { return hero().getGold() > gold; }, "the welcome's gold");
 }
 
 /// The hall of fame's first wave, fought to its result, whose button leads back to the hall.
@@ -130,25 +162,27 @@ int mysticalCopyLevel() {
 }
 
 /// A system of the town: the guidance row that says at which level it opens (or, for one without a row, a level of its
-/// own), its HUD button, the screen that the button opens, and what the player does there once before closing it. A
-/// system joins the journey with a row.
+/// own), its HUD button, the screen that the button opens, and what the player does there once before closing it, and
+/// from which level a new hero can do it, when that is later than the opening. A system joins the journey with a row.
 struct System {
   const char* name;
   const char* button;
   const char* screen;
   int level = 1;
   std::function<void(Journey&)> use = {};
+  int usableAt = 0;
 };
 
 const std::vector<System>& systems() {
   static const std::vector<System> all = {
-      {"skillLearn", "onMenuItemSkillClicked", "SkillLearningUI"},
+      // The first skill's second level asks for level 4.
+      {"skillLearn", "onMenuItemSkillClicked", "SkillLearningUI", 1, raiseTheFirstSkill, 4},
       {"equipment", "onMenuItemPeopleClicked", "BagUI"},
-      {"mail", "onMenuItemMailClicked", "MailUI"},
+      {"mail", "onMenuItemMailClicked", "MailUI", 1, takeTheAttachments},
       {"gear", "onMenuItemTransformClicked", "EquipTransformationUI", 1, strengthenTheWeapon},
-      {"pet", "onMenuItemPetClicked", "PetMonsterUI"},
+      {"pet", "onMenuItemPetClicked", "PetMonsterUI", 1, takeAPetAlong},
       {"activity", "onMenuItemActivityClicked", "ActivityUI"},
-      {"constellation", "onMenuItemStarUPClicked", "StarUI"},
+      {"constellation", "onMenuItemStarUPClicked", "StarUI", 1, lightTheFirstStar},
       {"trialActivity", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI"},
       {"petCollect", "onMenuItemPetCollectClicked", "PetCollect"},
       {"retinue", "onMenuItemRetinueClicked", "RetinueUI"},
@@ -236,10 +270,17 @@ class Player {
     mJourney.waitUntil([&] { return !covered() && button.getActionCount() == 0; }, "the icons to unfold");
   }
 
-  /// Opens, uses and closes each system whose button has appeared since the last look.
+  /// Whether a look at the system is due: at its opening, and again once the hero can use it.
+  bool isDue(const System& system) const {
+    if (hero().getLvl() < openingLevel(system)) return false;
+    if (!mDiary.systems().contains(system.name)) return true;
+    return system.use && !mUsed.contains(system.name) && hero().getLvl() >= system.usableAt;
+  }
+
+  /// Opens, uses and closes each system whose button has appeared, or whose use has become open, since the last look.
   void visitWhatOpened() {
     for (const System& system : systems()) {
-      if (mDiary.systems().contains(system.name) || hero().getLvl() < openingLevel(system)) continue;
+      if (!isDue(system)) continue;
       SCOPED_TRACE(system.name);
       putAwayAnnouncements();
       MainUI* hud = MainUI::current();
@@ -251,9 +292,15 @@ class Player {
       mJourney.tapHandler(system.button);
       mJourney.waitUntil([&] { return uiMgr().isOpen(system.screen); }, system.screen);
       mJourney.waitForAnswers();
-      mJourney.stage().savePng(std::string("first-hours/") + system.name + ".png");
-      if (system.use) system.use(mJourney);
-      mDiary.opened(system.name);
+      if (!mDiary.systems().contains(system.name)) {
+        mJourney.stage().savePng(std::string("first-hours/") + system.name + ".png");
+        mDiary.opened(system.name);
+      }
+      if (system.use && hero().getLvl() >= system.usableAt) {
+        system.use(mJourney);
+        if (testing::Test::HasFatalFailure()) return;
+        mUsed.insert(system.name);
+      }
       mJourney.stage().pressEditKey(engine::EditKey::Escape);
       mJourney.waitForAnswers();
       if (uiMgr().isOpen(system.screen)) mJourney.tapHandler("onMenuItemCloseClicked");
@@ -438,11 +485,15 @@ class Player {
     }
     visitWhatOpened();
     ASSERT_GE(hero().getLvl(), level);
+    for (const System& system : systems()) {
+      EXPECT_TRUE(!system.use || mUsed.contains(system.name)) << system.name << " was never used";
+    }
   }
 
  private:
   Journey& mJourney;
   Diary mDiary;
+  std::set<std::string> mUsed;
   int mFights = 0;
   int mSweeps = 0;
   int mWaitsForEnergy = 0;

@@ -4,6 +4,7 @@
 
 #include "app/game/Game.h"
 #include "common/Utils.h"
+#include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/quest/RoleQuestMgr.h"
@@ -142,6 +143,7 @@ TEST_F(Journey, SweepRunsAPassedCopyThreeTimes) {
   ASSERT_THAT(lines, SizeIs(3));
   EXPECT_THAT(lines[0], StartsWith("Run 1:"));
   EXPECT_THAT(lines[2], StartsWith("Run 3:"));
+  EXPECT_THAT(lines[0], Not(HasSubstr("pet experience"))) << "no pet fights beside the hero";
   EXPECT_EQ(energyOnServer(*this), kEnergy - 3 * kWoodsEnergy);
   stage().savePng("sweep-three-runs.png");
 
@@ -152,6 +154,31 @@ TEST_F(Journey, SweepRunsAPassedCopyThreeTimes) {
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(sweepDialog(), nullptr);
   EXPECT_EQ(uiMgr().find<LevelChooseDialog>(), nullptr);
+}
+
+// The pet at the hero's side learns from each run, as much as the copy's table says.
+TEST_F(Journey, SweepGivesThePetAtTheHerosSideItsExperience) {
+  addCharacter({.level = 5}, [](practice::Character& character) {
+    character.saved["lastCopy"] = kWoods;
+    character.energy = kEnergy;
+    character.saved["pets"]["list"][0]["battle"] = true;
+  });
+  enterTown();
+  const PetMonster* pet = Game::mMainRole->getActivedPet();
+  ASSERT_NE(pet, nullptr);
+  const int level = pet->getLvl();
+  const int exp = pet->getExp();
+  Game::mMainRole->walkTo({1832, 215}, 0, "run");
+  waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the copies behind the gate");
+  tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
+  tapHandler("onMenuItemWipeoutClicked");
+  waitUntil([] { return sweepDialog() != nullptr; }, "the sweep dialog");
+
+  sweep(*this, "onSweep1Clicked");
+  waitForText("Sweep complete.");
+  ASSERT_THAT(runLines(), SizeIs(1));
+  EXPECT_THAT(runLines()[0], HasSubstr(" 20 pet experience"));
+  waitUntil([&] { return pet->getLvl() > level || pet->getExp() == exp + 20; }, "the pet's experience");
 }
 
 TEST_F(Journey, SweepRefusedLosesNothing) {

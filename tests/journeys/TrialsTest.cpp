@@ -96,11 +96,15 @@ TEST_F(Journey, TrialsListWhatTheLevelReachesInBothTabs) {
 
 TEST_F(Journey, TrialsTakeAFriendAlongOrWaitForWhatIsNotBuilt) {
   overrideValue("gameFunction.ini", "activitychoose", "state", "oldSuperActivity");
-  openTrials(*this, 18);
-  // An activity still to come has no go button.
-  press(*this, "onDescAwardTouchUpInsideClicked", 11);
+  openTrials(*this, 25);
+  // An activity still to come has no go button: the kings' war, on the second page.
+  press(*this, "onMenuItemRightClicked");
+  stage().run(0.5f);
+  press(*this, "onDescAwardTouchUpInsideClicked", 45);
   EXPECT_FALSE(goIsShown());
   EXPECT_NE(trials(), nullptr);
+  press(*this, "onMenuItemLeftClicked");
+  stage().run(0.5f);
 
   press(*this, "onDescAwardTouchUpInsideClicked", kFriendCopy);
   press(*this, "onMenuItemGoToActivityClicked");

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "common/Clock.h"
 #include "common/Hashes.h"
 #include "config/TableFiles.h"
 #include "config/pve/DungeonCfg.h"
+#include "config/role/ItemCfg.h"
+#include "config/role/WingsCfg.h"
 #include "config/world/SceneCfg.h"
 #include "practice_server/ClientSettings.h"
 #include "practice_server/PracticeServer.h"
@@ -423,5 +427,12 @@ TEST_F(PracticeServer, HeroesStartAtTheChosenLevelWithTheirCopiesOpenAndAStocked
     EXPECT_EQ(hero.level, 12);
     EXPECT_GE(hero.saved["bag"].size(), 30U);
     EXPECT_GE(hero.gold, 100'000);
+    // Without their chest, which comes with the level when played, the wing screens would open on locked wings only.
+    ASSERT_NE(WingsInforCfg::mFirstWing, nullptr);
+    const Json::Value& bag = hero.saved["bag"];
+    EXPECT_TRUE(std::any_of(bag.begin(), bag.end(), [](const Json::Value& grid) {
+      const ItemCfgDef* item = ItemCfg::getCfg(grid[0].asInt());
+      return item && item->ReadInt("type") == 26 && item->ReadInt("wingid") == WingsInforCfg::mFirstWing->wingid;
+    })) << "the first wings' chest";
   });
 }

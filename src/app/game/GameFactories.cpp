@@ -2,7 +2,6 @@
 #include "app/game/OtherRoleData.h"
 #include "app/game/SceneFighters.h"
 #include "app/game/SyncDescriptions.h"
-#include "config/pet/PetCfg.h"
 #include "config/pve/FamousCfg.h"
 #include "config/world/MonsterCfg.h"
 #include "config/world/NpcCfg.h"
@@ -21,7 +20,6 @@
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/Statue.h"
 #include "features/famoushall/FamousDungeMgr.h"
-#include "features/petarena/PetArenaMgr.h"
 #include "features/petelite/PetEliteMgr.h"
 #include "features/torturecopy/TortureCopyMgr.h"
 #include "features/wakeboss/WakeBossMgr.h"
@@ -255,45 +253,7 @@ void Game::createSingleStatue(const MapObject& object) {
 }
 
 void Game::createSinglePetArenaPet(const MapObject& object) {
-  constexpr int kFirstOpponent = 11;  // "name" 1 to 9 are the formation's places, 11 and up the opponent's pets
-  if (getMainRoleSceneType() != SceneType::PetArena) return;
-  PetArenaMgr& arena = *mActivityMgr->mPetArenaMgr;
-  const int place = mapNumber(object, "name");
-  const engine::Point position = mapPosition(object);
-  if (place < kFirstOpponent) {
-    PetMonster* pet = arena.formationPet(place - 1);
-    if (!pet) return;  // an empty place
-    pet->setOwner(mMainRole);
-    pet->setGroupInfor(fighterOf(eGroupType::Player));
-    pet->mAreaRect = mMapLayer->getArea(position);
-    pet->setElitePetStand();  // every fight starts whole
-    placeInScene(*pet, position);
-    showPetName(*pet);
-    pet->MonsterAIStart();
-    arena.addMyArenaPet(pet);
-    arena.setMyAllPetsHP(arena.getMyPetsHP());
-    return;
-  }
-  const obj_petBattleProp* record = arena.enemyPet(place - kFirstOpponent);
-  if (!record) return;  // the opponent has fewer pets than the map has places
-  const PetCfgDef* petRow = PetCfg::getCfg(record->templateId);
-  if (!petRow) return engine::reportFault("pet.ini has no row {} for the opponent's pet", record->templateId);
-  const MonsterCfgDef* row = requireMonsterRow(petRow->getMonsterTpltID());
-  if (!row) return;
-  auto* monster = ObjMgr::createAs<Monster>(ObjType::Monster, row->resID);
-  monster->MonsterInit(petRow->getMonsterTpltID());
-  monster->setName(petRow->name);
-  monster->setLvl(record->level);
-  monster->setMaxHp(std::max(record->maxHp, 1));
-  monster->setHp(std::max(record->maxHp, 1));
-  monster->setAtk(record->attack);
-  monster->setDef(record->defence);
-  monster->setHit(record->hit);
-  monster->setDodge(record->dodge);
-  monster->setCri(record->crit);
-  releaseMonster(*monster, position);
-  showFighterName(*monster);
-  arena.setEnemyAllPetsHP(PetArenaMgr::getEnemyPetsHP());
+  events::publish(MapCharacterPlaced{MapCharacterPlaced::kPetArenaPet, getMainRoleSceneType(), &object});
 }
 
 void Game::createSinglePetEliteCopy(const MapObject& object) {

@@ -13,6 +13,8 @@
 #include "features/petelite/PetEliteMgr.h"
 #include "graph/MapLayer.h"
 #include "graph/ObjLayer.h"
+#include "hooks/Events.h"
+#include "hooks/TeamRoomEvents.h"
 #include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/Joystick.h"
@@ -62,7 +64,11 @@ float Game::getAndroidScale() {
 LivingObject* Game::getCameraControlObj() const {
   const SceneType type = getMainRoleSceneType();
   if (type == SceneType::PetEliteCopy) return mActivityMgr->mPetEliteMgr->getCameraControlObj();
-  // TODO(SyncTeamCopyMgr::changeCameraObj): in a SyncTeamCopy or ZodiacCopy, return it once the dead flag is set.
+  if (type == SceneType::SyncTeamCopy || type == SceneType::ZodiacCopy) {
+    LivingObject* partner = nullptr;
+    events::publish(SyncCameraTargetWanted{type, &partner});
+    if (partner) return partner;
+  }
   if ((type == SceneType::HireCopy || type == SceneType::FriendDungeon) && mMainRole->isDead()) return mFriendRole;
   if (mJoystick) return dynamic_cast<LivingObject*>(mJoystick->getOnlySingleListener());
   return mMainRole;

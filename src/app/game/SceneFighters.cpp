@@ -1,24 +1,15 @@
 #include "app/game/SceneFighters.h"
 
-#include <algorithm>
-
-#include "app/game/Game.h"
 #include "app/game/OtherRoleData.h"
 #include "config/role/RoleAwakeCfg.h"
 #include "config/role/RoleTpltCfg.h"
 #include "config/role/WeaponEnchantCfg.h"
 #include "config/role/WingsCfg.h"
 #include "config/role/WingsRefinementCfg.h"
-#include "core/object/PetMonster.h"
-#include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
-#include "graph/MapLayer.h"
-#include "uilogic/UIMgr.h"
 
 namespace {
-
-constexpr int kFighterNameOffset = 77;
 
 void takeLook(Role& role, const OtherRoleData& data, const RoleTpltCfg& tplt) {
   role.changeCloth(BodyPart::Weapon, data.weaponFashionId > 0 ? data.weaponFashionId : data.weaponId, tplt.job);
@@ -58,29 +49,6 @@ void takeStrength(Role& role, const OtherRoleData& data) {
 
 }  // namespace
 
-void placeInScene(GameObject& object, engine::Point position) {
-  object.setPosition(position);
-  object.setSceneID(Game::mMainRole->getSceneID());
-  SceneManager::objJoinScene(&object);
-}
-
-const MonsterCfgDef* requireMonsterRow(int monsterId) {
-  const MonsterCfgDef* row = MonsterCfg::getCfg(monsterId);
-  if (!row) engine::reportFault("monster_property.ini has no row {}", monsterId);
-  return row;
-}
-
-void releaseMonster(Monster& monster, engine::Point position) {
-  monster.mAreaRect = Game::mMapLayer->getArea(position);
-  // One that the map places above or below the band in which creatures walk stands at its edge.
-  if (!monster.mAreaRect.size.isEmpty()) {
-    position.y = std::clamp(position.y, monster.mAreaRect.minY(), monster.mAreaRect.maxY());
-  }
-  monster.setGroupInfor(monster.getInvisible() ? bystanderOf(eGroupType::Enemy) : fighterOf(eGroupType::Enemy));
-  placeInScene(monster, position);
-  monster.MonsterAIStart();
-}
-
 Role* createCharacter(const OtherRoleData& data, eGroupType side, engine::Point position) {
   const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(data.templateId);
   if (!tplt) {
@@ -98,14 +66,6 @@ Role* createCharacter(const OtherRoleData& data, eGroupType side, engine::Point 
   role->RolesAIStart();
   role->setGroupInfor(fighterOf(side));
   return role;
-}
-
-void showFighterName(LivingObject& fighter) {
-  fighter.showObjName(kFighterNameOffset, engine::color::kWhite, Role::kNameFontSize);
-}
-
-void showPetName(PetMonster& pet) {
-  pet.showObjName(kFighterNameOffset, UIMgr::getColorfromInI(pet.mQuality), Role::kNameFontSize);
 }
 
 int weaponEnchantOf(const Role& role) {

@@ -4,12 +4,14 @@
 
 #include "app/game/Game.h"
 #include "common/Saturating.h"
+#include "core/CoreSide.h"
 #include "core/combat/Damage.h"
 #include "core/object/GxShake.h"
 #include "core/object/LivingObject.h"
 #include "core/object/ObjActions.h"
 #include "core/object/SceneManager.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
 #include "graph/MapLayer.h"
 #include "uilogic/UIMgr.h"
 
@@ -114,7 +116,7 @@ void StaticEffect::perform() {
   lastFor(mEffect->getLastTime());
 
   engine::Node* hud = mEffect->IsFullScreen ? uiMgr().find("FightingUI") : nullptr;
-  const Point position = hud ? Point(Game::getWidth() / 2, 0) + layerStep() : groundSpot(*mTarget);
+  const Point position = hud ? Point(engine::winSize().width / 2, 0) + layerStep() : groundSpot(*mTarget);
   playSkillGraphic(placeGraphic(*mTarget, position, hud), false);
   playSound();
 }
@@ -188,13 +190,11 @@ void KnockBackAction::checkEnd() {
 void ShakeScreenEffect::perform() {
   const float seconds = mEffect->getLastTime();
   lastFor(seconds);
-  Game::current()->runAction(
-      GxMyShake::create(seconds, Game::mMapLayer->getViewPosition(), kShakeStrength, kShakesPerSecond), getActionID());
+  coreSide().runAction(GxMyShake::create(seconds, Game::mMapLayer->getViewPosition(), kShakeStrength, kShakesPerSecond),
+                       getActionID());
 }
 
-void ShakeScreenEffect::finish() {
-  if (Game* game = Game::current()) game->stopActionByTag(getActionID());
-}
+void ShakeScreenEffect::finish() { coreSide().stopActionByTag(getActionID()); }
 
 // The balance of hit points
 

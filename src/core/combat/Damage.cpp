@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game/Game.h"
 #include "common/Random.h"
 #include "common/Saturating.h"
 #include "config/pvp/PvpCfg.h"
 #include "config/world/BattleFormulas.h"
 #include "config/world/DamageCalCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/CoreSide.h"
 #include "core/combat/SkillAction.h"
 #include "core/combat/SkillHurt.h"
 #include "core/object/PetMonster.h"
@@ -71,7 +71,7 @@ bool isDuel(SceneType type) { return type == SceneType::Arena || type == SceneTy
 void reportBossHit(const LivingObject& attacker, const LivingObject& target, int skillId, int effectIndex,
                    HitType hitType, int damage) {
   if (!attacker.isMainRole() && !attacker.isMainRolesPet()) return;
-  const SceneType scene = Game::getMainRoleSceneType();
+  const SceneType scene = coreSide().getMainRoleSceneType();
   if (scene == SceneType::WorldBoss) {
     req_skill_hurt report =
         SkillHurt::create(&attacker, &target, skillId, effectIndex, hitType, damage).toSkillHurtMsg();
@@ -88,7 +88,7 @@ void refreshHpBar(LivingObject& creature, int lost) {
   FightingUI* hud = FightingUI::current();
   if (!hud) return;
 
-  const SceneType type = Game::getMainRoleSceneType();
+  const SceneType type = coreSide().getMainRoleSceneType();
   const bool isOtherRole = !creature.isMainRole() && dynamic_cast<Role*>(&creature);
   if (creature.isMainRole()) {
     hud->setPlayHP();

@@ -3,6 +3,7 @@
 #include "app/game/Game.h"
 #include "app/game/GamePacketHandlers.h"
 #include "config/system/GameFunctionCfg.h"
+#include "core/CoreSide.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
 #include "hooks/EnhanceEvents.h"
@@ -65,13 +66,13 @@ void hander_ack_deattachEquip(const ack_deattachEquip& answer) {
 }
 
 void hander_ack_composeItem(const ack_composeItem& answer) {
-  if (answer.errorCode != 0) return Game::showError(answer.errorCode);
+  if (answer.errorCode != 0) return coreSide().showError(answer.errorCode);
   events::publish(ItemComposed{});
 }
 
 void hander_ack_fusionEquip(const ack_fusionEquip& answer) {
   if (answer.errorCode != 0) {
-    Game::showError(answer.errorCode);
+    coreSide().showError(answer.errorCode);
   } else {
     successTip(kTextFused);
   }

@@ -7,6 +7,7 @@
 #include "config/role/RewardTables.h"
 #include "config/role/RoleAwakeCfg.h"
 #include "config/system/MoneyCfg.h"
+#include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "hooks/CopyEvents.h"
 #include "hooks/Events.h"
@@ -169,7 +170,7 @@ void showUseError(const ItemCfgDef& item, int errorCode) {
     case kDungeonNeedsNoReset: return failTip(ticketText(item, kTextDungeonNeedsNoReset));
     case kEnergyFull: return failTip(kTextEnergyFull);
     case kAlreadyOwned: return failTip(kTextAlreadyOwned);
-    default: return Game::showError(errorCode);
+    default: return coreSide().showError(errorCode);
   }
 }
 

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "app/game/Game.h"
 #include "common/Saturating.h"
+#include "core/CoreSide.h"
 #include "core/object/ObjAudio.h"
 #include "core/object/SceneManager.h"
 
@@ -81,5 +81,5 @@ engine::Point GameObject::getForwardPos(float distance) const {
 
 void GameObject::readyToDelete() {
   mIsMarkedDelete = true;
-  if (Game::current() && !SceneManager::isContainObj(mSceneID, this)) Game::current()->addMarkDeleteObj(this);
+  if (!SceneManager::isContainObj(mSceneID, this)) coreSide().addMarkDeleteObj(this);
 }

@@ -12,11 +12,10 @@
 #include "core/object/SceneManager.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/Events.h"
+#include "hooks/FighterEvents.h"
 #include "hooks/ModeEvents.h"
 #include "protocol/messages/WorldBoss.h"
 #include "tcp/Tcp.h"
-#include "uilogic/hud/battle/FightingUI.h"
-#include "uilogic/hud/battle/HitsShow.h"
 
 namespace {
 
@@ -41,14 +40,14 @@ void LivingObject::addHitStat() {
   if (!isMainRole()) return;
   ++mHitStatistics;
   mMaxHitStatistics = std::max(mMaxHitStatistics, mHitStatistics);
-  if (HitsShow* counter = HitsShow::current()) counter->setHitsNum(mHitStatistics);
+  events::publish(HitRunCounted{mHitStatistics});
   scheduleOnce(&LivingObject::clearCurHitStat, kHitRunTimeout);
 }
 
 void LivingObject::clearCurHitStat(float) {
   if (!isMainRole()) return;
   mHitStatistics = 0;
-  if (HitsShow* counter = HitsShow::current()) counter->setVisible(false);
+  events::publish(HitRunCounted{0});
   unschedule(&LivingObject::clearCurHitStat);
 }
 
@@ -61,7 +60,7 @@ void LivingObject::clearHitStat() {
 
 void LivingObject::refreshPetHpBar() {
   if (!isMainRolesPet()) return;
-  if (FightingUI* hud = FightingUI::current()) hud->setPetHP(getHp(), getMaxHp());
+  events::publish(OwnPetHpShown{getHp(), getMaxHp()});
 }
 
 // Floating numbers

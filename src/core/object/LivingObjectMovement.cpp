@@ -1,5 +1,6 @@
 #include "app/game/Game.h"
 #include "config/world/SkillCfgDef.h"
+#include "core/CoreSide.h"
 #include "core/object/LivingObject.h"
 #include "core/object/ObjAudio.h"
 #include "core/object/ObjMotionUtils.h"
@@ -122,7 +123,7 @@ bool LivingObject::acceptsAttackButton() const {
 }
 
 void LivingObject::onJoystick(Point vector) {
-  const SceneType sceneType = Game::getMainRoleSceneType();
+  const SceneType sceneType = coreSide().getMainRoleSceneType();
   const ObjOrientation direction = sceneType == SceneType::CatcherGiftCopy
                                        ? ObjMotionUtils::catchCopyCalculateOrientation(vector)
                                        : ObjMotionUtils::calculateOrientationRadian(vector);

@@ -6,6 +6,7 @@
 #include "armature/GxArmature.h"
 #include "common/Random.h"
 #include "config/system/SeparateValues.h"
+#include "core/CoreSide.h"
 #include "core/object/ObjAudio.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
@@ -132,12 +133,12 @@ void Monster::refreshMonsterHP(float) {
 void Monster::deleterefreshHpSchedule() { unschedule(&Monster::refreshMonsterHP); }
 
 void Monster::afterRefreshMonsterHPCallBack(int /*gained*/) {
-  events::publish(EnemyHpChanged{Game::getMainRoleSceneType(), false, getHp(), getMaxHp()});
+  events::publish(EnemyHpChanged{coreSide().getMainRoleSceneType(), false, getHp(), getMaxHp()});
 }
 
 void Monster::damage(int amount, LivingObject* attacker, bool raiseEvents) {
   LivingObject::damage(amount, attacker, raiseEvents);
-  const SceneType type = Game::getMainRoleSceneType();
+  const SceneType type = coreSide().getMainRoleSceneType();
   events::publish(EnemyHpChanged{type, false, getHp(), getMaxHp()});
   if (FightingUI* hud = FightingUI::current(); hud && type != SceneType::PetArena) {
     hud->setBlameHP(getHp(), getMaxHp(), type == SceneType::TortureCopy);
@@ -193,7 +194,7 @@ bool Monster::endsFight(bool allDead) {
 }
 
 void Monster::knockOut(LivingObject* killer) {
-  Game::current()->playKOEffect();
+  coreSide().playKOEffect();
   deadAction(killer, SeparateValues::sDeadMoveTime, SeparateValues::sDeadMoveDistance);
   if (isBoss() && mAudio) mAudio->playKOScream();
   const Scene* scene = getScene();

@@ -7,6 +7,7 @@
 #include "common/Saturating.h"
 #include "config/world/SceneCfg.h"
 #include "config/world/SkillCfg.h"
+#include "core/CoreSide.h"
 #include "core/combat/SkillEffects.h"
 #include "core/object/Monster.h"
 #include "core/object/Scene.h"
@@ -141,7 +142,7 @@ bool Monster::MonsterCastSkill(LivingObject* target) {
     if (pick >= windowStart && pick < windowEnd) {
       const SkillCfgDef* row = SkillCfg::getCfg(entry.getSkillid());
       if (!row || !CalSkillCastRect(this, row, getAtkOrient(target)).intersects(target->calcBeAtkRect())) continue;
-      if (SpecialSkill* bar = SpecialSkill::current(); bar && this == Game::current()->getCameraControlObj()) {
+      if (SpecialSkill* bar = SpecialSkill::current(); bar && this == coreSide().getCameraControlObj()) {
         if (const int slot = static_cast<int>(&entry - mSkills.data()); !bar->skillIsCoolding(slot)) {
           FixAtkOrient(target);
           bar->AutoTouchSkill(slot);

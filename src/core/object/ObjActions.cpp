@@ -4,6 +4,7 @@
 
 #include "app/game/Game.h"
 #include "common/Log.h"
+#include "core/CoreSide.h"
 #include "core/object/LivingObject.h"
 #include "core/object/SceneManager.h"
 #include "graph/MapLayer.h"
@@ -92,10 +93,10 @@ void WalkTo::arrive(LivingObject& walker) {
   } else {
     walker.stand("stand");
   }
-  if (Game::getState() == GameState::MovingOn && Game::current()->getCameraControlObj() == &walker) {
+  if (Game::getState() == GameState::MovingOn && coreSide().getCameraControlObj() == &walker) {
     uiMgr().stopGoGo();
     Game::chgState(GameState::Playing);
-    Game::stopCutScene();
+    coreSide().stopCutScene();
   }
 }
 

@@ -2,6 +2,7 @@
 #include "common/Random.h"
 #include "common/Saturating.h"
 #include "config/world/SkillCfg.h"
+#include "core/CoreSide.h"
 #include "core/combat/SkillEffects.h"
 #include "core/object/PetMonster.h"
 #include "core/object/SceneManager.h"
@@ -53,16 +54,17 @@ void PetMonster::unActive() {
 
 void PetMonster::refreshPetHP(int) {
   if (!isOwnedByMainRole()) return;
-  const SceneType scene = Game::getMainRoleSceneType();
+  const SceneType scene = coreSide().getMainRoleSceneType();
   events::publish(OwnPetsHpChanged{scene});
   if (PetEliteSkillMgr* panel = elitePanel()) panel->freshPetHP();
   if (scene != SceneType::PetArena && scene != SceneType::PetEliteCopy) refreshPetHpBar();
 }
 
 void PetMonster::refreshEnemyPetHP() {
-  if (!isOwnedByMainRole()) events::publish(EnemyHpChanged{Game::getMainRoleSceneType(), true, getHp(), getMaxHp()});
+  if (!isOwnedByMainRole())
+    events::publish(EnemyHpChanged{coreSide().getMainRoleSceneType(), true, getHp(), getMaxHp()});
   FightingUI* hud = FightingUI::current();
-  if (!hud || isOwnedByMainRole() || Game::getMainRoleSceneType() != SceneType::SyncArena) return;
+  if (!hud || isOwnedByMainRole() || coreSide().getMainRoleSceneType() != SceneType::SyncArena) return;
   hud->setBlameHP4PVP(getHp(), getMaxHp(), true, ObjType::Pet);
   hud->setBlameFixedAttribute4PVP(this);
 }

@@ -3,6 +3,7 @@
 #include "app/game/Game.h"
 #include "config/RowStore.h"
 #include "config/world/ResCfg.h"
+#include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "hooks/CopyEvents.h"
 #include "hooks/Events.h"
@@ -21,7 +22,7 @@ void Portal::update(float /*seconds*/) {
   if (Game::mIsSwitchingScene || !isVisible() || !player) return;
   if (!isLatched()) {
     bool enter = false;
-    events::publish(PortalStandingBy{Game::getMainRoleSceneType(), this, &enter});
+    events::publish(PortalStandingBy{coreSide().getMainRoleSceneType(), this, &enter});
     if (enter) return enterPortal();
   }
   if (!isPointPickPortal(player->getPosition())) {
@@ -38,11 +39,11 @@ void Portal::enterPortal() {
     return;
   }
   Game::current()->setClickPortalID(getClientInstID());
-  if (Game::getMainRoleSceneType() == SceneType::DailyPvp) {
+  if (coreSide().getMainRoleSceneType() == SceneType::DailyPvp) {
     events::publish(DuelRoomPortalEntered{mTargetScenes.front()});
     return;
   }
-  Game::current()->enterScene(mTargetScenes.front(), mTargetPos);
+  coreSide().enterScene(mTargetScenes.front(), mTargetPos);
 }
 
 void Portal::openLevelChooser() {

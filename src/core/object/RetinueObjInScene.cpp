@@ -8,6 +8,7 @@
 #include "config/role/RetinueCfg.h"
 #include "config/world/ResCfg.h"
 #include "config/world/SkillCfg.h"
+#include "core/CoreSide.h"
 #include "core/combat/SkillEffects.h"
 #include "core/object/ObjMgr.h"
 #include "core/role/Role.h"
@@ -106,7 +107,7 @@ void RetinueObjInScene::clearCurrentSkill() {
 void RetinueObjInScene::updateState(float /*seconds*/) {
   if (Game::mIsSwitchingScene || isDead()) return;
   LivingObject* owner = getOwner();
-  if (Game::getMainRoleSceneType() == SceneType::Town) {
+  if (coreSide().getMainRoleSceneType() == SceneType::Town) {
     if (owner) MonsterFallow(owner);
     return;
   }

@@ -9,6 +9,7 @@
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
+#include "engine/scene/Director.h"
 #include "graph/MapLayer.h"
 
 namespace {
@@ -43,7 +44,7 @@ bool belongsToPlayer(GameObject& obj) {
 
 void hideWhenOffScreen(GameObject& obj) {
   const float x = obj.getWorldPosition().x;
-  obj.setIsNeedShow(x >= 0 && x <= Game::getWidth());
+  obj.setIsNeedShow(x >= 0 && x <= engine::winSize().width);
 }
 
 /// The living monsters of other areas wait for the player.

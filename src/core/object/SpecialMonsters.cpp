@@ -3,6 +3,7 @@
 #include "app/game/Game.h"
 #include "config/world/ResCfg.h"
 #include "config/world/SeparateResIDs.h"
+#include "core/CoreSide.h"
 #include "core/object/ObjMgr.h"
 #include "core/object/SceneManager.h"
 #include "hooks/Events.h"
@@ -23,7 +24,7 @@ void LimitTimerMonster::damage(int amount, LivingObject* attacker, bool raiseEve
   LivingObject::damage(amount, attacker, raiseEvents);
   if (FightingUI* hud = FightingUI::current()) {
     hud->setBlameHP(getHp(), getMaxHp(), false);
-    hud->setBlameFixedAttribute(getTpltID(), Game::getMainRoleSceneType());
+    hud->setBlameFixedAttribute(getTpltID(), coreSide().getMainRoleSceneType());
   }
 }
 
@@ -48,7 +49,7 @@ void LimitTimerMonster::animationHandler(BoneAniEventType type, const std::strin
 
 void TimeMonster::death(LivingObject* killer) {
   Monster::death(killer);
-  events::publish(TimeMonsterKilled{Game::getMainRoleSceneType()});
+  events::publish(TimeMonsterKilled{coreSide().getMainRoleSceneType()});
 }
 
 void TimeMonster::escape() {

@@ -5,11 +5,13 @@
 #include "app/AudioManager.h"
 #include "app/game/Game.h"
 #include "config/role/RoleTpltCfg.h"
+#include "core/CoreSide.h"
 #include "core/object/PetMonster.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "hooks/Events.h"
+#include "hooks/FighterEvents.h"
 #include "hooks/ModeEvents.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Skill.h"
@@ -22,8 +24,10 @@ namespace {
 
 constexpr float kDeathDialogDelay = 1;
 
-void refreshHpBar() {
-  if (FightingUI* hud = FightingUI::current()) hud->setPlayHP();
+void refreshHpBar() { events::publish(MainRoleHpChanged{}); }
+
+void hindered(MainRoleHindered::Kind kind, MainRoleHindered::Step step, float seconds = 0) {
+  events::publish(MainRoleHindered{kind, step, seconds});
 }
 
 }  // namespace
@@ -42,24 +46,20 @@ void MainRole::damage(int amount, LivingObject* attacker, bool raiseEvents) {
 }
 
 void MainRole::notifyCreateSilenceEffect(float seconds) {
-  if (FightingUI* hud = FightingUI::current()) hud->createSilenceEffect(seconds);
+  hindered(MainRoleHindered::kSilence, MainRoleHindered::kBegun, seconds);
 }
 
 void MainRole::notifyRefreshSilenceTime(float seconds) {
-  if (FightingUI* hud = FightingUI::current()) hud->refreshSilenceTime(seconds);
+  hindered(MainRoleHindered::kSilence, MainRoleHindered::kRenewed, seconds);
 }
 
-void MainRole::notifyEndSilenceTime() {
-  if (FightingUI* hud = FightingUI::current()) hud->endSilenceTime();
-}
+void MainRole::notifyEndSilenceTime() { hindered(MainRoleHindered::kSilence, MainRoleHindered::kEnded); }
 
 void MainRole::notifyCreateControlEffect(float seconds) {
-  if (FightingUI* hud = FightingUI::current()) hud->createControlEffect(seconds);
+  hindered(MainRoleHindered::kControl, MainRoleHindered::kBegun, seconds);
 }
 
-void MainRole::notifyEndControlTime() {
-  if (FightingUI* hud = FightingUI::current()) hud->endControlTime();
-}
+void MainRole::notifyEndControlTime() { hindered(MainRoleHindered::kControl, MainRoleHindered::kEnded); }
 
 // Anger
 
@@ -73,7 +73,7 @@ void MainRole::addAnger(int amount) {
     Tcp::send(request);
   }
   setCurAnger(static_cast<int>(std::min<int64_t>(int64_t{getCurAnger()} + amount, getMaxAnger())));
-  if (FightingUI* hud = FightingUI::current()) hud->setAngerValue(getCurAnger());
+  events::publish(MainRoleAngerChanged{getCurAnger()});
 }
 
 void MainRole::emitAngerSkill(int skillId) {
@@ -96,8 +96,7 @@ void MainRole::death(LivingObject* killer) {
     killFollowers(killer);
     if (pet) pet->refreshPetHP(0);
   }
-  if (type == SceneType::KingsWarSiege || type == SceneType::KingsWarThird)
-    Game::current()->stopFreshKingsWarsMonster();
+  if (type == SceneType::KingsWarSiege || type == SceneType::KingsWarThird) coreSide().stopFreshKingsWarsMonster();
 
   if (!isWatchingPartner()) return scheduleDeathDialog();
   if (retinue) {
@@ -139,7 +138,7 @@ void MainRole::reportDefeat(SceneType type) {
     case SceneType::FriendDungeon: return CommonDialogPerform::getAwardOfUnderWothFriend();
     case SceneType::PetDungeon: return CommonDialogPerform::getAwardWithPet();
     case SceneType::Newbie:
-      if (Game::current()->getIsAreaReached()) return Game::newBieFightingEnd();
+      if (coreSide().getIsAreaReached()) return coreSide().newBieFightingEnd();
       reborn();
       return refreshHpBar();
     case SceneType::DailyPvp: return Game::mSyncFightingMgr->syncFightingGiveUp();

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Saturating.h"
 #include "config/role/HonorCfg.h"
+#include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "protocol/messages/Honor.h"
 #include "tcp/Tcp.h"
@@ -52,7 +52,7 @@ void MainRole::addTitleByID(int titleID, int timed, int remaining) {
   title->seen = 0;
   title->expired = 0;
   title->timed = timed;
-  title->expiryTime = saturatedInt(int64_t{remaining} + Game::current()->getTitleTimeCount());
+  title->expiryTime = saturatedInt(int64_t{remaining} + coreSide().getTitleTimeCount());
 }
 
 void MainRole::setTitleNew(int titleID) {
@@ -65,7 +65,7 @@ bool MainRole::isNewTitle(int titleID) {
 }
 
 void MainRole::checkTitleIsExpire() {
-  Game& game = *Game::current();
+  CoreSide& game = coreSide();
   const auto endsNow = [&](const obj_honorInfo& title) {
     return title.timed == 1 && title.expired == 0 && title.expiryTime == game.getTitleTimeCount();
   };

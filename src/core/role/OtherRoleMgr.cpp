@@ -12,6 +12,7 @@
 #include "config/role/WingsCfg.h"
 #include "config/role/WingsRefinementCfg.h"
 #include "config/system/SeparateValues.h"
+#include "core/CoreSide.h"
 #include "core/object/ObjMgr.h"
 #include "core/object/PetMonster.h"
 #include "core/object/RetinueObjInScene.h"
@@ -67,15 +68,16 @@ bool addCompanion(std::vector<Record>& companions, const Record& companion) {
   return true;
 }
 
-/// Has the game make the objects of those records that are `taken`, one at a time.
-template <typename Record, typename Taken>
-void createByFrame(void (*factory)(const Record&), int interval, std::vector<Record> records, Taken taken) {
+/// Has the game's `factory` make the objects of those records that are `taken`, one at a time.
+template <auto factory, typename Record, typename Taken>
+void createByFrame(int interval, std::vector<Record> records, Taken taken) {
   std::vector<Record> batch;
   std::copy_if(records.begin(), records.end(), std::back_inserter(batch), taken);
   if (batch.empty()) return;
-  CreateGameObjFunData entry(factory, std::move(batch));
+  CreateGameObjFunData entry(
+      +[](const Record& made) { (coreSide().*factory)(made); }, std::move(batch));
   entry.interval = interval;
-  Game::current()->addPreCreateCityObjData(std::move(entry));
+  coreSide().addPreCreateCityObjData(std::move(entry));
 }
 
 // The objects
@@ -338,23 +340,25 @@ void OtherRoleMgr::deleteCutePetInList4MasterID(int masterId) {
 // The queue. What comes from the server is listed first; the rest is listed already.
 
 void OtherRoleMgr::createCityRolesByFrame(const std::vector<obj_roleinfo>& roles, bool fromServer) {
-  createByFrame(Game::createSingleCityRole, kRoleInterval, roles,
-                [&](const obj_roleinfo& role) { return !fromServer || isNeedCreateRole(role); });
+  createByFrame<&CoreSide::createSingleCityRole>(
+      kRoleInterval, roles, [&](const obj_roleinfo& role) { return !fromServer || isNeedCreateRole(role); });
 }
 
 void OtherRoleMgr::createCityPetsByFrame(const std::vector<obj_pet_base_info>& pets, bool fromServer) {
-  createByFrame(Game::createSingleCityPet, kCompanionInterval, pets,
-                [&](const obj_pet_base_info& pet) { return !fromServer || addPetInfo(pet); });
+  createByFrame<&CoreSide::createSingleCityPet>(
+      kCompanionInterval, pets, [&](const obj_pet_base_info& pet) { return !fromServer || addPetInfo(pet); });
 }
 
 void OtherRoleMgr::createCityRetinuesByFrame(const std::vector<obj_Retinue_base_info>& retinues, bool fromServer) {
-  createByFrame(Game::createSingleCityRetiune, kCompanionInterval, retinues,
-                [&](const obj_Retinue_base_info& retinue) { return !fromServer || addRetinueInfo(retinue); });
+  createByFrame<&CoreSide::createSingleCityRetiune>(
+      kCompanionInterval, retinues,
+      [&](const obj_Retinue_base_info& retinue) { return !fromServer || addRetinueInfo(retinue); });
 }
 
 void OtherRoleMgr::createCityCutepetByFrame(const std::vector<obj_cutePet_base_info>& cutePets, bool fromServer) {
-  createByFrame(Game::createSingleCityCutpet, kCompanionInterval, cutePets,
-                [&](const obj_cutePet_base_info& cutePet) { return !fromServer || addCutePetInfo(cutePet); });
+  createByFrame<&CoreSide::createSingleCityCutpet>(
+      kCompanionInterval, cutePets,
+      [&](const obj_cutePet_base_info& cutePet) { return !fromServer || addCutePetInfo(cutePet); });
 }
 
 // Their objects in the scene
@@ -368,7 +372,7 @@ void OtherRoleMgr::changeShowOtherRoleObj(bool show) {
 }
 
 void OtherRoleMgr::createAllRoleObjInScene() {
-  Game::current()->clearAllPreCreateCityObj();
+  coreSide().clearAllPreCreateCityObj();
   createCityRolesByFrame(mSceneRoles, false);
   createCityPetsByFrame(mPets, false);
   createCityRetinuesByFrame(mRetinues, false);
@@ -376,7 +380,7 @@ void OtherRoleMgr::createAllRoleObjInScene() {
 }
 
 void OtherRoleMgr::clearRoleObjInSence() {
-  Game::current()->clearAllPreCreateCityObj();
+  coreSide().clearAllPreCreateCityObj();
   for (const obj_roleinfo& info : mSceneRoles) removeRoleObj(info.roleId);
 }
 

@@ -12,11 +12,13 @@
 #include "config/system/NewguidanceCfg.h"
 #include "config/system/RegionalCfg.h"
 #include "config/world/BattleFormulas.h"
+#include "core/CoreSide.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "hooks/CopyEvents.h"
 #include "hooks/DayEvents.h"
 #include "hooks/Events.h"
+#include "hooks/FighterEvents.h"
 #include "hooks/GameEvents.h"
 #include "hooks/HudEvents.h"
 #include "hooks/RedDots.h"
@@ -33,7 +35,6 @@
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
-#include "uilogic/hud/battle/FightingUI.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void hander_notify_lvl_up(const notify_lvl_up& notice) {
   events::publish(LevelReached{level});
   announceLevel(level);
 
-  Game::checkOpenPortal(role().getSceneID(), level);
+  coreSide().checkOpenPortal(role().getSceneID(), level);
   role().onLevelUp();
   events::publish(RoleRefreshed{});
   events::publish(ExperienceChanged{});
@@ -265,7 +266,7 @@ void hander_notify_role_prop_info(const notify_role_prop_info& notice) {
   if (oldForce > 0 && notice.quiet == 0 && uiMgr().isOpen("MainUI")) {
     role().showPropertyChange(oldBase, oldBattle, oldForce);
   }
-  if (FightingUI* hud = FightingUI::current(); hud && role().getSceneType() == SceneType::Challenge) hud->setPlayHP();
+  if (role().getSceneType() == SceneType::Challenge) events::publish(MainRoleHpChanged{});
 }
 
 void hander_notify_pet_prop_info(const notify_pet_prop_info& notice) {

@@ -12,6 +12,7 @@
 #include "config/world/SceneCfg.h"
 #include "config/world/SeparateResIDs.h"
 #include "config/world/SkillCfg.h"
+#include "core/CoreSide.h"
 #include "core/object/ObjAudio.h"
 #include "core/object/ObjMgr.h"
 #include "core/object/SceneManager.h"
@@ -39,7 +40,7 @@ int tierScore(const std::vector<int>& thresholds, Beats beats) {
 }
 
 void celebrateVictory() {
-  Game::current()->playKOEffect();
+  coreSide().playKOEffect();
   if (FightingUI* hud = FightingUI::current()) hud->starPopupVictoryBoxSchedule();
 }
 
@@ -111,7 +112,7 @@ void Role::damage(int amount, LivingObject* attacker, bool raiseEvents) {
   if (!hud) return;
 
   using enum SceneType;
-  switch (const SceneType type = Game::getMainRoleSceneType()) {
+  switch (const SceneType type = coreSide().getMainRoleSceneType()) {
     case HireCopy:
     case FriendDungeon:
     case PetDungeon: return hud->setFriendHP(getHp(), getMaxHp());
@@ -150,7 +151,7 @@ void Role::death(LivingObject* killer) {
 }
 
 void Role::reportDeathToCopy() {
-  const SceneType type = Game::getMainRoleSceneType();
+  const SceneType type = coreSide().getMainRoleSceneType();
   switch (type) {
     case SceneType::FriendDungeon:
     case SceneType::HireCopy:
@@ -218,13 +219,13 @@ void Role::worldBossDeath(float) {
 
 void Role::showRoleDeath(float) {
   unschedule(&Role::showRoleDeath);
-  switch (const SceneType type = Game::getMainRoleSceneType()) {
+  switch (const SceneType type = coreSide().getMainRoleSceneType()) {
     case SceneType::SyncPvp:
     case SceneType::SyncArena:
     case SceneType::GuildTreasureFight:
     case SceneType::SyncTeamCopy:
     case SceneType::ZodiacCopy: events::publish(SyncFighterFell{type, this}); break;
-    default: Game::current()->nextArea();
+    default: coreSide().nextArea();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/game/Game.h"
 #include "config/world/SceneType.h"
+#include "core/CoreSide.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "hooks/Feature.h"
 
@@ -9,6 +10,6 @@ ZORQ_FEATURE(SyncFighting) {
   feature.manager(Game::mSyncFightingMgr, ManagerRank::SyncFighting);
   // The ping that the fight shows is renewed each second.
   feature.everySecond([] {
-    if (isSynchronised(Game::getMainRoleSceneType())) Game::mSyncFightingMgr->refreshPing();
+    if (isSynchronised(coreSide().getMainRoleSceneType())) Game::mSyncFightingMgr->refreshPing();
   });
 }

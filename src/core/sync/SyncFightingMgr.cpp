@@ -11,6 +11,7 @@
 #include "common/MultiLanguageAdapter.h"
 #include "config/system/SeparateValues.h"
 #include "config/world/SceneCfg.h"
+#include "core/CoreSide.h"
 #include "core/combat/SkillAction.h"
 #include "core/combat/SoulStarSkillMod.h"
 #include "core/object/Monster.h"
@@ -18,7 +19,10 @@
 #include "core/object/Scene.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
+#include "engine/scene/Director.h"
 #include "graph/MapLayer.h"
+#include "hooks/Events.h"
+#include "hooks/TeamRoomEvents.h"
 #include "protocol/messages/Scene.h"
 #include "protocol/messages/Sync.h"
 #include "tcp/RequestLock.h"
@@ -33,13 +37,11 @@ constexpr int kTextLeftTheFight = 66189;
 constexpr int kTextJoinedTheFight = 66342;
 constexpr int kTextLeftWithScore = 66349;
 
-SceneType sceneType() { return Game::getMainRoleSceneType(); }
+SceneType sceneType() { return coreSide().getMainRoleSceneType(); }
 
 bool isTeamCopy(SceneType type) { return type == SceneType::SyncTeamCopy || type == SceneType::ZodiacCopy; }
 
-void centreTip(const std::string& text) {
-  uiMgr().showPromptTips(text, false, {Game::getWidth() / 2, Game::getHeight() / 2});
-}
+void centreTip(const std::string& text) { uiMgr().showPromptTips(text, false, engine::winSize().center()); }
 
 /// Pairs the records of a list with the positions of the list before it. The server sends them side by side; a record
 /// without its position, or a position without its record, is dropped.
@@ -62,13 +64,15 @@ SyncCutePetInfor cutePetInfor(const obj_worldcutepet_info& cutePet, const obj_po
   return {cutePet, position};
 }
 
-template <typename Description>
-void queue(void (*create)(const Description&), std::vector<Description> batch, const char* progress, const char* done) {
+/// Queues the batch for the game's factory `create`.
+template <auto create, typename Description>
+void queue(std::vector<Description> batch, const char* progress, const char* done) {
   if (batch.empty()) return;
-  CreateGameObjFunData entry(create, std::move(batch));
+  CreateGameObjFunData entry(
+      +[](const Description& made) { (coreSide().*create)(made); }, std::move(batch));
   entry.progressText = progress;
   entry.doneText = done;
-  Game::current()->addPreCreateObjData(std::move(entry));
+  coreSide().addPreCreateObjData(std::move(entry));
 }
 
 void leaveWithFollowers(Role& role) {
@@ -121,16 +125,15 @@ void SyncFightingMgr::ackEnterWorldSecne(const ack_enter_world_scene& answer) {
 void SyncFightingMgr::reqGetSceneObjects() { Tcp::send(req_get_scene_objects()); }
 
 void SyncFightingMgr::ackgetSceneObjects(const ack_get_scene_objects& answer) {
-  Game* game = Game::current();
   MainRole* self = Game::mMainRole;
   const SceneCfgDef* scene = SceneCfg::getCfg(mSceneModID);
-  if (!game || !self || !scene) {
+  if (!Game::current() || !self || !scene) {
     Log::error("the synchronised scene {} has no row; its snapshot is dropped", mSceneModID);
     return;
   }
   // TODO(SynArenaUI): close the synchronised arena's screen, if it is open.
-  game->setLastTownId(self->getSceneID());
-  game->enterScene(mSceneModID, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
+  coreSide().setLastTownId(self->getSceneID());
+  coreSide().enterScene(mSceneModID, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
   Tcp::setIsProcessMultiPackets(true);
   self->setCtrlMode(ObjCtrlMode::Own);
   if (PetMonster* pet = self->getPet()) pet->mSoulStarSkillMod->init({});
@@ -146,24 +149,24 @@ void SyncFightingMgr::ackgetSceneObjects(const ack_get_scene_objects& answer) {
     }
     others.push_back({role, answer.rolePositions[index]});
   }
-  queue(&Game::createSingleSynRole, std::move(others), "create syncrole", "create syncrole completed!");
+  queue<&CoreSide::createSingleSynRole>(std::move(others), "create syncrole", "create syncrole completed!");
 
   std::vector<SyncPetInfor> pets;
   const std::size_t petCount = std::min(answer.petPositions.size(), answer.pets.size());
   for (std::size_t index = 0; index < petCount; ++index) {
     pets.push_back({answer.pets[index], answer.petPositions[index], answer.petControlMode});
   }
-  queue(&Game::createSingleSynPet, std::move(pets), "create syncpet", "create syncpet completed!");
-  queue(&Game::createSingleSynMonster, pairUp(answer.npcPositions, answer.npcs, &monsterInfor), "create syncmonster",
-        "create syncmonster completed!");
-  queue(&Game::createSingleSynRetiune, pairUp(answer.retinuePositions, answer.retinues, &retinueInfor),
-        "create syncretinue", "create syncretinue completed!");
-  queue(&Game::createSingleSynCutepet, pairUp(answer.cutePetPositions, answer.cutePets, &cutePetInfor),
-        "create synccutepet", "create synccutepet completed!");
+  queue<&CoreSide::createSingleSynPet>(std::move(pets), "create syncpet", "create syncpet completed!");
+  queue<&CoreSide::createSingleSynMonster>(pairUp(answer.npcPositions, answer.npcs, &monsterInfor),
+                                           "create syncmonster", "create syncmonster completed!");
+  queue<&CoreSide::createSingleSynRetiune>(pairUp(answer.retinuePositions, answer.retinues, &retinueInfor),
+                                           "create syncretinue", "create syncretinue completed!");
+  queue<&CoreSide::createSingleSynCutepet>(pairUp(answer.cutePetPositions, answer.cutePets, &cutePetInfor),
+                                           "create synccutepet", "create synccutepet completed!");
 
   const std::vector<SceneType>& quick = SeparateValues::mNoLoagingScenes;
   if (std::find(quick.begin(), quick.end(), self->getSceneType()) != quick.end()) {
-    game->createAllObjData();
+    coreSide().createAllObjData();
     showRoleHPInFightingUI();
   }
 }
@@ -200,10 +203,8 @@ void SyncFightingMgr::starShowPing() {
   // TODO(TreasureFightMgr::enterTreasureFightScene): call it first in a GuildTreasureFight.
   FightingUI* hud = FightingUI::current();
   if (hud) hud->showPing(Tcp::mPingSec);
-  if (Game* game = Game::current()) {
-    game->startPerSecTimer();
-    game->startAnyTimer(0.2f);
-  }
+  coreSide().startPerSecTimer();
+  coreSide().startAnyTimer(0.2f);
   if (hud) hud->setPlayHP();
 }
 
@@ -213,7 +214,7 @@ void SyncFightingMgr::showRoleHPInFightingUI() {
   for (const auto& [syncId, role] : mRoles) {
     if (!role) continue;
     if (role->mIsTeammate) {
-      // TODO(SyncTeamCopyMgr::createPartnerHpUI): give the partner its HP panel in a SyncTeamCopy or ZodiacCopy.
+      if (isTeamCopy(type)) events::publish(SyncPartnerJoined{type, role});
     } else if (type == SceneType::SyncArena && hud) {
       hud->setBlameHP4PVP(role->getHp(), role->getMaxHp(), true, ObjType::Role);
       hud->setBlameFixedAttribute4PVP(role);
@@ -235,7 +236,9 @@ void SyncFightingMgr::notifyRoleLeaveScene(const notify_worldplayer_leave_scene&
   if (type == SceneType::SyncArena || (isTeamCopy(type) && !lastAreaCleared)) {
     uiMgr().showPromptTips(localText(kTextLeftTheFight, name));
   }
-  // TODO(SyncTeamCopyMgr::deletePartnerHpUI): in a SyncTeamCopy or ZodiacCopy, remove the leaver's partner HP bar.
+  if (Role* role = getRole4SyncID(notice.syncId); role && isTeamCopy(type)) {
+    events::publish(SyncPartnerLeft{type, role});
+  }
   if (Role* role = getRole4SyncID(notice.syncId); role && !role->isDead()) {
     mRoles.erase(notice.syncId);
     leaveWithFollowers(*role);
@@ -283,7 +286,7 @@ void SyncFightingMgr::removeAreaMonstersFromSynScene() {
 void SyncFightingMgr::checkCutScene() {
   if (!mIsNotifyCutScene) return;
   SkillAction::clearAllSkillAction();
-  Game::clearNoOverlapActions();
+  coreSide().clearNoOverlapActions();
   for (const auto& [syncId, role] : mRoles) {
     if (role && role->mIsTeammate && !role->isDead()) role->clearState();
   }
@@ -304,7 +307,7 @@ void SyncFightingMgr::syncAreaMonsterClear() {
   const SceneType type = sceneType();
   if (!isTeamCopy(type) || !Game::mMapLayer) return;
   if (Game::mMapLayer->isLastArea()) {
-    // TODO(SyncTeamCopyMgr::lastAreaMonsterClear, ZodiacCopyMgr::lastAreaMonsterClear): the one of the scene's type.
+    events::publish(SyncLastAreaCleared{type});
     return;
   }
   Game::mMapLayer->goNextArea();
@@ -333,10 +336,8 @@ void SyncFightingMgr::notifyFightStart() {
 // Leaving
 
 void SyncFightingMgr::reqLeaveSyncScene() {
-  if (Game* game = Game::current()) {
-    game->stopPerSecTimer();
-    game->stopAnyTimer();
-  }
+  coreSide().stopPerSecTimer();
+  coreSide().stopAnyTimer();
   Tcp::send(req_leave_world_scene());
 }
 
@@ -369,21 +370,14 @@ void SyncFightingMgr::ackLeaveSyncScene(const ack_leave_world_scene& answer) {
     case SceneType::SyncTeamCopy:
       closeResultScreens();
       uiMgr().closeScreen(uiMgr().find("BattleSuccessUI"));
-      // TODO(SyncTeamCopyMgr::reqLeaveRoom, SyncTeamCopyMgr::reqBackRoom, SyncTeamCopyMgr::reqTeamcopyInfo): clear the
-      // lobby's dead mark and partner panels; with its play-again mark reqLeaveRoom(the main character's server id),
-      // in a room reqBackRoom(33) and reqTeamcopyInfo(). Without a lobby there is no room:
       game->copyBackToTown();
-      // TODO(UIMgr::showSyncTeamCopy): then show the lobby.
+      events::publish(SyncTeamFightLeft{type});
       break;
     case SceneType::ZodiacCopy:
       closeResultScreens();
       uiMgr().closeScreen(uiMgr().find("BattleSuccessUI"));
-      // TODO(ZodiacCopyMgr, SyncTeamCopyMgr::reqLeaveRoom, SyncTeamCopyMgr::reqBackRoom): with the zodiac manager's
-      // play-again mark reqLeaveRoom(the main character's server id), in a zodiac room reqBackRoom(38). Without a
-      // lobby there is no room:
       game->copyBackToTown();
-      // TODO(UIMgr::showZodiacCopyUI, ZodiacCopyMgr): then show it, and offer an unclaimed
-      // award in a two-button dialog (texts 68346-68349).
+      events::publish(SyncTeamFightLeft{type});
       break;
     case SceneType::DailyPvp:
       game->copyBackToTown();

@@ -11,6 +11,7 @@
 #include "config/system/SeparateValues.h"
 #include "config/world/ResCfg.h"
 #include "config/world/SkillCfg.h"
+#include "core/CoreSide.h"
 #include "core/combat/NoOverlapAction.h"
 #include "core/combat/SoulStarSkillMod.h"
 #include "core/object/Monster.h"
@@ -19,6 +20,8 @@
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "graph/ObjLayer.h"
+#include "hooks/Events.h"
+#include "hooks/ModeEvents.h"
 #include "protocol/messages/Sync.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -122,14 +125,14 @@ void SyncFightingMgr::reqEndInvincibleState(const LivingObject* object) {
 }
 
 void SyncFightingMgr::startRecordNetworkStuck(float seconds) {
-  if (Game* game = Game::current()) game->startRecordNetworkStuck(seconds);
+  coreSide().startRecordNetworkStuck(seconds);
   mIsStuckTimerRunning = true;
 }
 
 void SyncFightingMgr::endRecordNetworkStuck() {
   mIsStuckTimerRunning = false;
   mIsNetworkStuck = false;
-  if (Game* game = Game::current()) game->endRecordNetworkStuck();
+  coreSide().endRecordNetworkStuck();
 }
 
 void SyncFightingMgr::networkStucked() {
@@ -292,11 +295,10 @@ void SyncFightingMgr::notifySyncDamage(const notify_sync_damage& notice) {
       target->clearCurHitStat(0);
     }
     if (Game::getState() == GameState::MovingOn) {
-      Game* game = Game::current();
       if (target->isMainRole()) {
         uiMgr().stopGoGo();
         Game::setState(GameState::Playing);
-      } else if (game && game->getCameraControlObj() == target) {
+      } else if (coreSide().getCameraControlObj() == target) {
         Game::setState(GameState::Playing);
       }
     }
@@ -306,7 +308,7 @@ void SyncFightingMgr::notifySyncDamage(const notify_sync_damage& notice) {
 void SyncFightingMgr::refreshHud(LivingObject& target) const {
   FightingUI* hud = FightingUI::current();
   if (!hud) return;
-  const SceneType type = Game::getMainRoleSceneType();
+  const SceneType type = coreSide().getMainRoleSceneType();
   const auto showEnemy = [&](ObjType kind) {
     if (type == SceneType::SyncArena) {
       hud->setBlameHP4PVP(target.getHp(), target.getMaxHp(), true, kind);
@@ -320,7 +322,7 @@ void SyncFightingMgr::refreshHud(LivingObject& target) const {
     case ObjType::MainRole: hud->setPlayHP(); break;
     case ObjType::Role:
       if (isMyPartner(&target)) {
-        // TODO(SyncTeamCopyMgr::partnerHpPro): refresh the partner's HP bar in a SyncTeamCopy or ZodiacCopy.
+        events::publish(PartnerHpChanged{type, dynamic_cast<const Role*>(&target)});
       } else {
         showEnemy(ObjType::Role);
       }

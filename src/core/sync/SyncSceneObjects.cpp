@@ -22,8 +22,9 @@
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "graph/MapLayer.h"
+#include "hooks/Events.h"
+#include "hooks/FighterEvents.h"
 #include "protocol/records/Role.h"
-#include "uilogic/hud/battle/FightingUI.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void SyncFightingMgr::setMyselfData(const obj_worldrole_info& role, const obj_po
   face(*self, position.facing);
   mNames[position.syncId] = self->getName();
   makeInvincible(*self, role.invincibleMs);
-  if (FightingUI* hud = FightingUI::current()) hud->setPlayHP();
+  events::publish(MainRoleHpChanged{});
 }
 
 void SyncFightingMgr::setMyPetData(const obj_worldpet_info& pet, const obj_pos_info& position, int mode) {

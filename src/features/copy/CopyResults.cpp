@@ -141,24 +141,6 @@ void hander_ack_friendDunge_reset(const ack_friendDunge_reset& answer) {
 
 // Copies that the server drives
 
-void endTeamCopy(bool success) {
-  if (Game::mainRoleIsInTown()) return;
-  if (!success) uiMgr().showFail("", kPlainDefeat);
-  Game::mMainRole->RolesAIStop();
-}
-
-void hander_notify_sync_teamcopy_award(const notify_sync_teamcopy_award& notice) {
-  // TODO(SyncTeamCopyMgr::holdAward): outside a town, hand it the notice.
-  endTeamCopy(notice.success != 0);
-}
-
-void hander_notify_sync_zodiaccopy_award(const notify_sync_zodiaccopy_award& notice) {
-  FightingUI* hud = Game::mainRoleIsInTown() ? nullptr : FightingUI::current();
-  if (hud) hud->closeShowPvpTimer();
-  // TODO(ZodiacCopyMgr::holdAward, ZodiacCopyMgr::showSettlementResult): hold the award, settle through the HUD.
-  endTeamCopy(notice.success != 0);
-}
-
 void hander_notify_sync_zodiaccopy_realTimeProcessInBattle(
     const notify_sync_zodiaccopy_realTimeProcessInBattle& notice) {
   if (FightingUI* hud = FightingUI::current()) hud->showzodiacCopyInfor(notice.progress, notice.secondCount);
@@ -169,7 +151,6 @@ const GamePacketHandlers<hander_ack_enter_general_copy, hander_ack_enter_eliteco
                          hander_notify_bagfull_and_send_mail, hander_ack_begin_normal_dunge,
                          hander_ack_finish_dungecopy, hander_ack_finish_friend_dunge, hander_ack_finish_pet_dunge,
                          hander_ack_dungcopy_sweeping, hander_ack_dungcopy_reset, hander_ack_friendDunge_reset,
-                         hander_notify_sync_teamcopy_award, hander_notify_sync_zodiaccopy_award,
                          hander_notify_sync_zodiaccopy_realTimeProcessInBattle>
     handlers;
 

@@ -65,7 +65,9 @@ enum Activity {
   kPetElite = 8,
   kPetArena = 9,
   kFamousHall = 10,
+  kSyncTeamCopy = 11,
   kTortureCopy = 40,
+  kZodiacCopy = 41,
   kDragonTrial = 42,
   kPetAdventure = 35,
 };
@@ -145,10 +147,10 @@ void OrdinaryActivityUI::initCallback() {
   mActions[kPetElite] = &OrdinaryActivityUI::playPetElite;
   mActions[kPetArena] = &OrdinaryActivityUI::playPetArena;
   mActions[kFamousHall] = &OrdinaryActivityUI::playFamousHall;
-  // TODO(UIMgr::showSyncTeamCopy): activity 11 opens the team copy lobby.
+  mActions[kSyncTeamCopy] = &OrdinaryActivityUI::playSyncTeamCopy;
   mActions[kPetAdventure] = &OrdinaryActivityUI::playPetAdventure;
   mActions[kTortureCopy] = &OrdinaryActivityUI::playTortureCopy;
-  // TODO(UIMgr::showZodiacCopyUI): activity 41 opens it.
+  mActions[kZodiacCopy] = &OrdinaryActivityUI::playZodiacCopy;
   mActions[kDragonTrial] = &OrdinaryActivityUI::playDragonTrialCopy;
   // TODO(KingsWarsMgr, UIMgr::showKingsWarsChooseUI, UIMgr::showKingsWarsUI): activity 45, once its data is in, opens
   // the chooser when the third number of the first record is not 0, else the war; without it enables the go button.

@@ -90,6 +90,8 @@ class OrdinaryActivityUI : public UILayer {
   void playFamousHall();       // in features/famoushall
   void playTortureCopy();      // in features/torturecopy
   void playDragonTrialCopy();  // in features/dragontrial
+  void playSyncTeamCopy();     // in features/teamcopy
+  void playZodiacCopy();       // in features/zodiac
   void playUnderCopy();
 
   int mSelectedActivity = kNoActivity;

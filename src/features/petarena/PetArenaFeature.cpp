@@ -1,17 +1,24 @@
 // The one place that joins the pet arena to the game: its manager, its request of the burst, its ways in from the
-// activity hubs, and what the arena's fight tells it.
+// activity hubs, the placing of both sides' pets on the arena's map, and what the arena's fight tells it.
 
 #include <algorithm>
 
 #include "app/game/Game.h"
+#include "config/pet/PetCfg.h"
+#include "config/world/MonsterCfg.h"
 #include "config/world/SceneType.h"
 #include "core/object/Monster.h"
+#include "core/object/ObjMgr.h"
 #include "core/object/PetMonster.h"
 #include "core/object/Scene.h"
+#include "core/object/ScenePlacing.h"
 #include "core/role/MainRole.h"
+#include "engine/base/Diagnostics.h"
 #include "features/activity/ActivityUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/petarena/PetArenaMgr.h"
+#include "graph/MapLayer.h"
+#include "graph/MapObject.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/ModeEvents.h"
@@ -52,6 +59,48 @@ void refreshTotals() {
   hud->setEnemyPetsHP(arena.getEnemyAllPetsHP(), enemyPetsMaxHp());
 }
 
+/// A place of the arena's map: "name" 1 to 9 are the formation's places, 11 and up the opponent's pets.
+void placeFighter(const Game::MapObject& object) {
+  constexpr int kFirstOpponent = 11;
+  PetArenaMgr& arena = *manager();
+  const int place = mapNumber(object, "name");
+  const engine::Point position = mapPosition(object);
+  if (place < kFirstOpponent) {
+    PetMonster* pet = arena.formationPet(place - 1);
+    if (!pet) return;  // an empty place
+    pet->setOwner(Game::mMainRole);
+    pet->setGroupInfor(fighterOf(eGroupType::Player));
+    pet->mAreaRect = Game::mMapLayer->getArea(position);
+    pet->setElitePetStand();  // every fight starts whole
+    placeInScene(*pet, position);
+    showPetName(*pet);
+    pet->MonsterAIStart();
+    arena.addMyArenaPet(pet);
+    arena.setMyAllPetsHP(arena.getMyPetsHP());
+    return;
+  }
+  const obj_petBattleProp* record = arena.enemyPet(place - kFirstOpponent);
+  if (!record) return;  // the opponent has fewer pets than the map has places
+  const PetCfgDef* petRow = PetCfg::getCfg(record->templateId);
+  if (!petRow) return engine::reportFault("pet.ini has no row {} for the opponent's pet", record->templateId);
+  const MonsterCfgDef* row = requireMonsterRow(petRow->getMonsterTpltID());
+  if (!row) return;
+  auto* monster = ObjMgr::createAs<Monster>(ObjType::Monster, row->resID);
+  monster->MonsterInit(petRow->getMonsterTpltID());
+  monster->setName(petRow->name);
+  monster->setLvl(record->level);
+  monster->setMaxHp(std::max(record->maxHp, 1));
+  monster->setHp(std::max(record->maxHp, 1));
+  monster->setAtk(record->attack);
+  monster->setDef(record->defence);
+  monster->setHit(record->hit);
+  monster->setDodge(record->dodge);
+  monster->setCri(record->crit);
+  releaseMonster(*monster, position);
+  showFighterName(*monster);
+  arena.setEnemyAllPetsHP(PetArenaMgr::getEnemyPetsHP());
+}
+
 /// The last of the player's pets fell: the fight is lost, unless it is over already.
 void petFell() {
   PetArenaMgr& arena = *manager();
@@ -73,6 +122,11 @@ ZORQ_FEATURE(PetArena) {
   feature.manager(
       +[]() -> PetArenaMgr*& { return manager(); }, ManagerRank::PetArena);
   feature.startUp(BurstRank::PetArena, [] { PetArenaMgr::reqGetMyPetList(); });
+  feature.on<MapCharacterPlaced>([](const MapCharacterPlaced& placed) {
+    if (placed.kind == MapCharacterPlaced::kPetArenaPet && placed.type == SceneType::PetArena && manager()) {
+      placeFighter(*placed.object);
+    }
+  });
   feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {
     if (built.type == SceneType::PetArena && manager()) refreshTotals();
   });

@@ -12,6 +12,8 @@
 #include "features/social/ChatTicker.h"
 #include "features/social/ChattingTableView.h"
 #include "features/social/FriendsMgr.h"
+#include "hooks/Events.h"
+#include "hooks/TeamRoomEvents.h"
 #include "platform/JavaHelpers.h"
 #include "platform/Voice.h"
 #include "uilogic/Tips.h"
@@ -514,7 +516,8 @@ void ChatingUI::hideChatingUI() {
 }
 
 void ChatingUI::onMenuItemCloseClicked() {
-  // TODO(SyncTeamCopyUI, ZodiacCopyUI, SynPvpUI): from their lobby, give back its buttons and input, and keep it.
+  // TODO(SynPvpUI): from its lobby, give back its buttons and input, and keep it.
+  events::publish(ChatScreenClosed{});
   stopPlayRecording();
   if (AudioManager::mIsPlayBackgroundMusic && !AudioManager::isBackgroundMusicPlaying()) {
     AudioManager::resumeBackgroundMusic();

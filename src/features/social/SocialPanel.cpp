@@ -15,7 +15,9 @@
 #include "features/social/ChatTicker.h"
 #include "features/social/ChatingUI.h"
 #include "features/social/FriendsMgr.h"
+#include "hooks/Events.h"
 #include "hooks/RoleEvents.h"
+#include "hooks/TeamRoomEvents.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Screen.h"
 #include "uilogic/Tips.h"
@@ -521,7 +523,7 @@ void SocialPanel::eraseFrienfsTipslist(int roleId) {
 }
 
 void SocialPanel::addFriendTips() {
-  // TODO(SyncTeamCopyUI::addFriendTips, ZodiacCopyUI::addFriendTips): their lobbies answer a request first, when open.
+  events::publish(FriendRequestsShown{});
   if (MainUI::mHasGuildApplyMessage) return;
   Node& tip = node(kRequestTip);
   MenuItem& icon = menuItem(kRequestTip, kRequestMenu, kRequestIcon);

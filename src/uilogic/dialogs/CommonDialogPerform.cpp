@@ -7,6 +7,7 @@
 #include "config/shop/BuyCfg.h"
 #include "config/shop/VipCfg.h"
 #include "config/system/GameCfg.h"
+#include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "hooks/BattleHudEvents.h"
@@ -78,7 +79,7 @@ void giveUpPlainCopy(const MainRole& role) {
 /// Tells the server. Most kinds of copy are left when it answers.
 void giveUpCopy(Game& game, const MainRole& role, bool won) {
   using enum SceneType;
-  const SceneType type = Game::getMainRoleSceneType();
+  const SceneType type = coreSide().getMainRoleSceneType();
   switch (type) {
     case Dungeon: finishDungeon<req_finish_dungecopy>(role, kGaveUp); break;
     case FriendDungeon: finishDungeon<req_finish_friend_dunge>(role, kGaveUp); break;

@@ -8,6 +8,7 @@
 #include "config/system/SeparateValues.h"
 #include "core/object/LivingObject.h"
 #include "engine/input/Keyboard.h"
+#include "engine/scene/Director.h"
 #include "engine/sprites/FrameCache.h"
 #include "engine/sprites/Sprite.h"
 
@@ -98,7 +99,8 @@ bool Joystick::isTouching() const {
 bool Joystick::acceptsInput() const { return mActive && isInPlay(); }
 
 bool Joystick::checkArea(Point point) const {
-  return Rect(0, 0, Game::getWidth() * kAreaShare.width - mRadius, Game::getHeight() * kAreaShare.height - mRadius)
+  return Rect(0, 0, engine::winSize().width * kAreaShare.width - mRadius,
+              engine::winSize().height * kAreaShare.height - mRadius)
       .contains(point);
 }
 
@@ -176,7 +178,7 @@ void Joystick::touchEnd(int /*id*/, Point point) {
 bool Joystick::isMoveToBoundary(Point point) const {
   if (!mMoved || SeparateValues::sJoystickResetTime == 0) return false;
   return point.x <= SeparateValues::sJoystickLeftBorder || point.y <= SeparateValues::sJoystickBelowtBorder ||
-         point.x >= Game::getWidth() || point.y >= Game::getHeight();
+         point.x >= engine::winSize().width || point.y >= engine::winSize().height;
 }
 
 void Joystick::checkTouchEndSchedule() {

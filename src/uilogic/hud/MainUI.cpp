@@ -14,6 +14,7 @@
 #include "core/role/OtherRoleMgr.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Diagnostics.h"
+#include "engine/scene/Director.h"
 #include "engine/sprites/FrameCache.h"
 #include "engine/sprites/ProgressBar.h"
 #include "hooks/ActivityEvents.h"
@@ -145,7 +146,11 @@ void MainUI::onEnter() {
   TownHud::onEnter();
   setKeysEnabled(true);
   Game::mUpdateUIPoster->addListener(this);
-  mHeard.on<RoleRefreshed>([this](const RoleRefreshed&) { showFigures(); });
+  mHeard.on<RoleRefreshed>([this](const RoleRefreshed&) {
+    // A rename is refreshed so too, and the frame's name would else keep the old one until the town is entered again.
+    label(kFrame, kName).setString(role().getName());
+    showFigures();
+  });
   mHeard.on<ExperienceChanged>([this](const ExperienceChanged&) { setExpValue(); });
   mHeard.on<PaidCurrencyChanged>([this](const PaidCurrencyChanged&) { setRMB(); });
   mHeard.on<GoldChanged>([this](const GoldChanged&) { setGold(); });
@@ -364,7 +369,7 @@ void MainUI::showNewEquipTips(bool show) {
   constexpr float kTitleTipHeight = 110;
   const Node* titleTips = uiMgr().find("TitleTip");
   const auto shownTitleTips = static_cast<float>(titleTips ? titleTips->getChildren().size() : 0);
-  tip->setPosition(Game::getWidth() * 0.5f, Game::getHeight() * 0.15f + kTitleTipHeight * shownTitleTips);
+  tip->setPosition(engine::winSize().width * 0.5f, engine::winSize().height * 0.15f + kTitleTipHeight * shownTitleTips);
   tip->stopAllActions();
   tip->runAction(act::sequence({act::delay(kWaitSeconds), act::fadeIn(1), act::call([this] { onShowActionEnd(); })}));
 }

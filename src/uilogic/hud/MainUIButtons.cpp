@@ -69,7 +69,6 @@ const char* const kAnsweredByFeatures[] = {
     "onMenuItemCheeckRoleInforClicked",
     // TODO(SynArenaMgr::showPkMakeSureDialog): call it. Declare it with kStandFirst.
     "onMenuItemMakeDuleTipsClicked",
-    // TODO(SyncTeamCopyMgr::showInviteRespond): call it. Declare it with kStandFirst.
     "onMenuItemSyncTeamCopyTipClicked",
     "onMenuItemChartClicked",
     "onMenuItemFriendClicked",

@@ -4,6 +4,7 @@
 
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
+#include "core/CoreSide.h"
 #include "engine/actions/Actions.h"
 #include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
@@ -81,6 +82,6 @@ void UIMgr::showFightState(bool show) {
 
   state->setVisible(show);
   if (!show) return;
-  const bool pets = Game::getMainRoleSceneType() == SceneType::PetEliteCopy;
+  const bool pets = coreSide().getMainRoleSceneType() == SceneType::PetEliteCopy;
   outline(under(state).label(kFightStateText)).setString(localText(pets ? kTextPetsFighting : kTextAutoBattle));
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
+#include "core/CoreSide.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "uilogic/ColorText.h"
@@ -67,7 +67,7 @@ void UIMgr::showSystemAnnouncement(const std::string& text) {
   if (mAnnouncements.size() >= 2) mAnnouncements.pop_back();
   mAnnouncements.push_back(text);
   if (mAnnouncements.size() == 1) {
-    startAnnouncement(BattleHud::current() && Game::getMainRoleSceneType() != SceneType::GuildTreasureFight);
+    startAnnouncement(BattleHud::current() && coreSide().getMainRoleSceneType() != SceneType::GuildTreasureFight);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Makeprint.h"
+#include "practice_server/features/Pets.h"
 #include "practice_server/features/Quest.h"
 #include "practice_server/features/Town.h"
 #include "protocol/messages/Bag.h"
@@ -125,6 +126,7 @@ obj_copyaward runAward(Session& session, const SceneCfgDef& copy, int stars) {
   if (const std::string loot = lootOf(copy, stars); giveReward(session, loot)) award.awardText = loot;
   giveGold(session, award.gold);
   giveExp(session, award.exp);
+  award.petExp = givePetExp(session, copy.petExp);
 
   Json::Value& points = session.character().saved["battlePoints"];
   notify_syn_batpoint pointsNotice;

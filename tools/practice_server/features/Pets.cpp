@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "common/Random.h"
+#include "common/Saturating.h"
 #include "config/pet/PetAssistCfg.h"
 #include "config/pet/PetCfg.h"
 #include "config/pet/PetMergeCfg.h"
@@ -505,6 +506,18 @@ const Feature feature([](Routes& routes) {
 });
 
 }  // namespace
+
+int givePetExp(Session& session, int amount) {
+  Character& character = session.character();
+  for (Json::Value& pet : petsOf(character)) {
+    if (amount <= 0 || !pet["battle"].asBool()) continue;
+    pet["exp"] = saturatedSum(pet["exp"].asInt(), amount);
+    levelUp(pet, character.level);
+    sendGrowth(session, pet);
+    return amount;
+  }
+  return 0;
+}
 
 int addPet(Character& character, int templateId, int growth) {
   Json::Value pet = newPet(character, templateId, growth);

@@ -13,5 +13,8 @@ void removeAllPets(Character& character);
 bool removePet(Character& character, int petId);
 /// Tells the client of the pet as of one that it has just got.
 void tellNewPet(Session& session, int petId);
+/// Gives the pet that fights beside the character that much experience, with the levels that it pays for, and returns
+/// what it gave: nothing without such a pet.
+int givePetExp(Session& session, int amount);
 
 }  // namespace practice

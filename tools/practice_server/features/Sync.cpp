@@ -71,6 +71,11 @@ struct Seat {
 
 Scenes& scenesOf(PracticeServer& server) { return server.state<Scenes>(); }
 
+std::vector<SyncSceneCleared>& clearedListeners() {
+  static std::vector<SyncSceneCleared> listeners;
+  return listeners;
+}
+
 Instance* instanceOf(Session& session) {
   const auto found = scenesOf(session.server()).instances.find(session.state<Seat>().instance);
   return found != scenesOf(session.server()).instances.end() ? &found->second : nullptr;
@@ -224,6 +229,10 @@ void strike(Session& session, const Seat& seat, float reach, int shares, int com
   // A boss takes the others down with it, as every client sees it happen.
   if (felledBoss) instance->monsters.clear();
   if (damage.hits.empty()) return;
+  if (instance->monsters.empty()) {
+    const std::vector<Session*> players = membersOf(session.server(), *instance);
+    for (const SyncSceneCleared listener : clearedListeners()) listener(session.server(), players, instance->sceneId);
+  }
   tellAll(session, blows, true);
   tellAll(session, damage, true);
 }
@@ -340,6 +349,11 @@ int startSyncScene(PracticeServer& server, const std::vector<Session*>& players,
     player->send(entry);
   }
   return instanceId;
+}
+
+void whenSyncSceneCleared(SyncSceneCleared listener) {
+  std::vector<SyncSceneCleared>& listeners = clearedListeners();
+  if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end()) listeners.push_back(listener);
 }
 
 int syncFighterHp(PracticeServer& server, int syncId) {

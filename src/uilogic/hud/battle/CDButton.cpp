@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game/Game.h"
 #include "common/Poster.h"
 #include "common/Saturating.h"
 #include "config/world/SkillCfgDef.h"
+#include "core/CoreSide.h"
 #include "core/object/LivingObject.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
 #include "engine/sprites/ProgressBar.h"
 #include "engine/sprites/Sprite.h"
 #include "uilogic/Kit.h"
@@ -156,14 +157,14 @@ void SpecialSkillEffect::startEffect(Node& host, Point place, bool loop) {
 
 SpecialSkillEffect::SpecialSkillEffect(bool loop)
     : mBig(addSprite(*this, "SkillCoolUp.png")), mSmall(addSprite(*this, "SkillCoolUp.png")), mLoops(loop) {
-  const bool large = Game::getHeight() == 640 && isScaleMaxMultiple();
+  const bool large = engine::winSize().height == 640 && isScaleMaxMultiple();
   mPeak = large ? 4.68f : 3.6f;
   mBurst = large ? 7.15f : 5.5f;
   mBig.setScale(mPeak);
   startRunActoin();
 }
 
-bool SpecialSkillEffect::isScaleMaxMultiple() { return Game::getMainRoleSceneType() != SceneType::PetEliteCopy; }
+bool SpecialSkillEffect::isScaleMaxMultiple() { return coreSide().getMainRoleSceneType() != SceneType::PetEliteCopy; }
 
 void SpecialSkillEffect::startRunActoin() {
   mBig.setVisible(false);

@@ -14,12 +14,15 @@
 #include "config/system/SeparateValues.h"
 #include "config/world/MonsterCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/CoreSide.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
 #include "engine/sprites/FrameCache.h"
 #include "engine/sprites/ProgressBar.h"
 #include "hooks/Events.h"
+#include "hooks/FighterEvents.h"
 #include "hooks/ModeEvents.h"
 #include "uilogic/ColorText.h"
 #include "uilogic/UIMgr.h"
@@ -100,10 +103,36 @@ FightingUI::FightingUI() {
 
 // Not on entry: the HUD of the opening fight is filled before its scene runs.
 void FightingUI::onLoaded() {
+  listenToTheFighters();
   if (!Game::mMainRole) return;
-  mSceneType = Game::getMainRoleSceneType();
+  mSceneType = coreSide().getMainRoleSceneType();
   setKeysEnabled(true);
   Init();
+}
+
+void FightingUI::listenToTheFighters() {
+  mHeard.on<MainRoleHpChanged>([this](const MainRoleHpChanged&) { setPlayHP(); });
+  mHeard.on<MainRoleAngerChanged>([this](const MainRoleAngerChanged& changed) { setAngerValue(changed.anger); });
+  mHeard.on<OwnPetHpShown>([this](const OwnPetHpShown& shown) { setPetHP(shown.hp, shown.maxHp); });
+  mHeard.on<HitRunCounted>([this](const HitRunCounted& run) {
+    if (!mHitsShow) return;
+    if (run.hits > 0) {
+      mHitsShow->setHitsNum(run.hits);
+    } else {
+      mHitsShow->setVisible(false);
+    }
+  });
+  mHeard.on<MainRoleHindered>([this](const MainRoleHindered& hindered) {
+    const bool silence = hindered.kind == MainRoleHindered::kSilence;
+    switch (hindered.step) {
+      case MainRoleHindered::kBegun:
+        return silence ? createSilenceEffect(hindered.seconds) : createControlEffect(hindered.seconds);
+      case MainRoleHindered::kRenewed:
+        if (silence) refreshSilenceTime(hindered.seconds);
+        return;
+      case MainRoleHindered::kEnded: return silence ? endSilenceTime() : endControlTime();
+    }
+  });
 }
 
 void FightingUI::Init() {
@@ -114,7 +143,7 @@ void FightingUI::Init() {
   node(kChat).setVisible(std::find(chatScenes.begin(), chatScenes.end(), mSceneType) != chatScenes.end());
 
   mHitsShow = make<HitsShow>();
-  mHitsShow->setLeftMiddlePos(Game::getWidth() - 400, Game::getHeight() - 150);
+  mHitsShow->setLeftMiddlePos(engine::winSize().width - 400, engine::winSize().height - 150);
   addChild(mHitsShow);
 
   mPlayerBar = UIMgr::createCProgressTimer("PlayHPProgress", node(kPlayer, kPlayerBar).getPosition(), &node(kPlayer));
@@ -292,13 +321,13 @@ void FightingUI::showWatchOthersFightTips() {
 void FightingUI::starPopupVictoryBoxSchedule() { scheduleOnce(&FightingUI::showMainRoleVictoryBox, 1); }
 
 void FightingUI::showMainRoleVictoryBox() {
-  if (!isSynchronised(mSceneType) || mSceneType == SceneType::DailyPvp) return Game::current()->nextArea();
+  if (!isSynchronised(mSceneType) || mSceneType == SceneType::DailyPvp) return coreSide().nextArea();
   events::publish(SyncFightWon{mSceneType});
 }
 
 void FightingUI::showHandMove() {
   if (handIsShow()) return;
-  const Point place(Game::getWidth() / 7, Game::getHeight() / 7);
+  const Point place(engine::winSize().width / 7, engine::winSize().height / 7);
   mHand = &addNode(*this, place);
   addSprite(*mHand, "Newbie_circle.png", {0, 40});
   addSprite(*mHand, "Newbie_finger.png");

@@ -10,6 +10,7 @@
 #include "config/Property.h"
 #include "config/world/SceneType.h"
 #include "graph/ObjType.h"
+#include "hooks/Events.h"
 #include "uilogic/Huds.h"
 #include "uilogic/hud/battle/CDButton.h"
 
@@ -197,6 +198,7 @@ class FightingUI : public BattleHud {
   void onLoaded() override;
   void onExit() override;
   void Init();
+  void listenToTheFighters();
   void InitJoyStick(bool attack);
   void createRoleInfor();
   void setRoleInforIsShow(bool show);
@@ -239,6 +241,8 @@ class FightingUI : public BattleHud {
   AttackButton* mAttackButton = nullptr;
   SpecialSkill* mSkillBar = nullptr;
   HitsShow* mHitsShow = nullptr;
+  /// What the main character and its pet tell of themselves, from the loading to the exit.
+  events::Listening mHeard;
   engine::ProgressBar* mPlayerBar = nullptr;
   engine::ProgressBar* mTargetBar = nullptr;
   engine::ProgressBar* mAngerBar = nullptr;

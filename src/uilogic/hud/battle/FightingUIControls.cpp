@@ -13,6 +13,7 @@
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Keyboard.h"
+#include "engine/scene/Director.h"
 #include "engine/sprites/ProgressBar.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/Tcp.h"
@@ -89,7 +90,7 @@ void FightingUI::InitJoyStick(bool attack) {
   addChild(mJoystick);
   if (mSceneType == SceneType::CatcherGiftCopy) return;
 
-  const Point corner(0.9f * Game::getWidth(), 0.14f * Game::getHeight());
+  const Point corner(0.9f * engine::winSize().width, 0.14f * engine::winSize().height);
   if (attack) {
     auto* picture = make<Sprite>("Attack_Normal.png");
     picture->setScale(Game::getAndroidScale());

@@ -12,6 +12,7 @@
 #include "config/shop/VipCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/Events.h"
@@ -47,7 +48,7 @@ constexpr int kCountdownPulseFrom = 3;
 constexpr Color kOrange{255, 127, 0};
 constexpr Point kTopLeft{0, 1};
 
-Point limitAnchor() { return {Game::getWidth() * 0.14f, Game::getHeight() * 0.998f}; }
+Point limitAnchor() { return {engine::winSize().width * 0.14f, engine::winSize().height * 0.998f}; }
 
 }  // namespace
 
@@ -128,8 +129,8 @@ void FightingUI::onMenuItemShowLitmitKillNodeClicked() {
 void FightingUI::startLimitTimeEffect(Point point, float scale) {
   Sprite& soul = addSprite(*this, "TimingKill_soul.png", point);
   soul.setScale(scale);
-  const Point target{Game::getWidth() * 0.14f + 3, Game::getHeight() * 0.998f - 220};
-  const Point control{std::abs(point.x - target.x), Game::getHeight() * 0.998f - 130};
+  const Point target{engine::winSize().width * 0.14f + 3, engine::winSize().height * 0.998f - 220};
+  const Point control{std::abs(point.x - target.x), engine::winSize().height * 0.998f - 130};
   soul.runAction(act::spawn(
       {act::sequence({act::bezierTo(1, point, control, target), act::removeSelf()}), act::fadeTo(1.1f, 150)}));
 }
@@ -148,7 +149,7 @@ void FightingUI::showRemainingMonster(int count) {
 
 void FightingUI::createCatchGiftPoint() {
   if (mCatchPoints) return;
-  Node& holder = addNode(*this, {0, Game::getHeight() * 0.998f});
+  Node& holder = addNode(*this, {0, engine::winSize().height * 0.998f});
   mCatchPoints =
       &outline(addLabel(holder, localText(kTextCatchPoints, 0), kLineSize, {20, -300}, color::kWhite, {0, 0.5f}));
   mCatchPoints->setTag(100);
@@ -161,7 +162,7 @@ void FightingUI::showCatchGiftPoint(int points) {
 void FightingUI::createCatcherGiftCountdown(int seconds) {
   if (mCatchCountdown) return;
   const bool chinese = isChineseLayout();  // placed as the mode timer is
-  Node& timer = addNode(*this, {Game::getWidth() * 0.5f, Game::getHeight() * 0.998f - 105});
+  Node& timer = addNode(*this, {engine::winSize().width * 0.5f, engine::winSize().height * 0.998f - 105});
   outline(addLabel(timer, localText(kTextTimer), 24, {0, chinese ? -10.0f : 20.0f}, kOrange));
   mCatchCountdown = &outline(addLabel(timer, std::to_string(seconds), 28, {0, chinese ? -50.0f : -20.0f}, kOrange));
   mLastCountdown = seconds;
@@ -191,6 +192,7 @@ void FightingUI::onMenuItemWakeUpMonstersClicked() {
 
 // The dialog asks about this HUD's copy, so it does not outlive it.
 void FightingUI::onExit() {
+  mHeard.clear();
   uiMgr().close<DailyPvpSummonDialog>();
   BattleHud::onExit();
 }

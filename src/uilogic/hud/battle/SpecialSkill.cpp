@@ -2,6 +2,7 @@
 
 #include "app/game/Game.h"
 #include "config/world/SkillCfg.h"
+#include "core/CoreSide.h"
 #include "core/object/RetinueObjInScene.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/Sprite.h"
@@ -182,7 +183,7 @@ void SpecialSkill::touchEndDothing(int index, int /*touchId*/) {
   if (!button) return;
 
   if (button->isReady()) {
-    const LivingObject* caster = Game::current()->getCameraControlObj();
+    const LivingObject* caster = coreSide().getCameraControlObj();
     if (!caster || !caster->mayCast() || Game::mMainRole->getIsInvincibleState()) return;
     // The cast itself starts the cool-down, so one that is refused leaves the button ready.
     button->skillClickCallBack();

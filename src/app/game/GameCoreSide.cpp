@@ -1,0 +1,106 @@
+// What core asks of the game: the game's CoreSide, installed as the game's library loads. Without a game layer the
+// calls that need one do nothing.
+
+#include "app/game/Game.h"
+#include "app/game/SyncDescriptions.h"
+#include "core/CoreSide.h"
+
+namespace {
+
+class RealGame : public CoreSide {
+ public:
+  SceneType getMainRoleSceneType() override { return Game::getMainRoleSceneType(); }
+  void enterScene(int sceneId, engine::Point point) override {
+    if (Game* game = Game::current()) game->enterScene(sceneId, point);
+  }
+  void setLastTownId(int sceneId) override {
+    if (Game* game = Game::current()) game->setLastTownId(sceneId);
+  }
+  void nextArea() override {
+    if (Game* game = Game::current()) game->nextArea();
+  }
+  bool getIsAreaReached() override { return Game::current() && Game::current()->getIsAreaReached(); }
+  void copyBackToTown() override {
+    if (Game* game = Game::current()) game->copyBackToTown();
+  }
+  void newBieFightingEnd() override { Game::newBieFightingEnd(); }
+  void checkOpenPortal(int sceneId, int value) override { Game::checkOpenPortal(sceneId, value); }
+  LivingObject* getCameraControlObj() override {
+    return Game::current() ? Game::current()->getCameraControlObj() : nullptr;
+  }
+  void addMarkDeleteObj(GameObject* object) override {
+    if (Game* game = Game::current()) game->addMarkDeleteObj(object);
+  }
+
+  void addPreCreateObjData(CreateGameObjFunData&& entry) override {
+    if (Game* game = Game::current()) game->addPreCreateObjData(std::move(entry));
+  }
+  void createAllObjData() override {
+    if (Game* game = Game::current()) game->createAllObjData();
+  }
+  void addPreCreateCityObjData(CreateGameObjFunData&& entry) override {
+    if (Game* game = Game::current()) game->addPreCreateCityObjData(std::move(entry));
+  }
+  void clearAllPreCreateCityObj() override {
+    if (Game* game = Game::current()) game->clearAllPreCreateCityObj();
+  }
+  void createSingleSynRole(const SyncRoleInfor& role) override { Game::createSingleSynRole(role); }
+  void createSingleSynPet(const SyncPetInfor& pet) override { Game::createSingleSynPet(pet); }
+  void createSingleSynMonster(const SyncMonsterInfor& monster) override { Game::createSingleSynMonster(monster); }
+  void createSingleSynRetiune(const SyncRetinueInfor& retinue) override { Game::createSingleSynRetiune(retinue); }
+  void createSingleSynCutepet(const SyncCutePetInfor& cutePet) override { Game::createSingleSynCutepet(cutePet); }
+  void createSingleCityRole(const obj_roleinfo& role) override { Game::createSingleCityRole(role); }
+  void createSingleCityPet(const obj_pet_base_info& pet) override { Game::createSingleCityPet(pet); }
+  void createSingleCityRetiune(const obj_Retinue_base_info& retinue) override {
+    Game::createSingleCityRetiune(retinue);
+  }
+  void createSingleCityCutpet(const obj_cutePet_base_info& cutePet) override { Game::createSingleCityCutpet(cutePet); }
+
+  void playKOEffect() override {
+    if (Game* game = Game::current()) game->playKOEffect();
+  }
+  void stopCutScene() override { Game::stopCutScene(); }
+  void clearNoOverlapActions() override { Game::clearNoOverlapActions(); }
+  void runAction(engine::Action* action, int tag) override {
+    if (Game* game = Game::current()) game->runAction(action, tag);  // else the pool frees it
+  }
+  void stopActionByTag(int tag) override {
+    if (Game* game = Game::current()) game->stopActionByTag(tag);
+  }
+
+  void startPerSecTimer() override {
+    if (Game* game = Game::current()) game->startPerSecTimer();
+  }
+  void stopPerSecTimer() override {
+    if (Game* game = Game::current()) game->stopPerSecTimer();
+  }
+  void startAnyTimer(float interval) override {
+    if (Game* game = Game::current()) game->startAnyTimer(interval);
+  }
+  void stopAnyTimer() override {
+    if (Game* game = Game::current()) game->stopAnyTimer();
+  }
+  void startRecordNetworkStuck(float delay) override {
+    if (Game* game = Game::current()) game->startRecordNetworkStuck(delay);
+  }
+  void endRecordNetworkStuck() override {
+    if (Game* game = Game::current()) game->endRecordNetworkStuck();
+  }
+  int getTitleTimeCount() override { return Game::current() ? Game::current()->getTitleTimeCount() : 0; }
+  void stopTitleTimer() override {
+    if (Game* game = Game::current()) game->stopTitleTimer();
+  }
+  void stopFreshKingsWarsMonster() override {
+    if (Game* game = Game::current()) game->stopFreshKingsWarsMonster();
+  }
+
+  void showError(int code) override { Game::showError(code); }
+};
+
+[[maybe_unused]] const bool kInstalled = [] {
+  static RealGame game;
+  CoreSide::install(game);
+  return true;
+}();
+
+}  // namespace

@@ -1,0 +1,61 @@
+#include "core/CoreSide.h"
+
+namespace {
+
+/// What core sees before the game's library is loaded, and in programs without one.
+class NoGame : public CoreSide {
+ public:
+  SceneType getMainRoleSceneType() override { return SceneType::Unknown; }
+  void enterScene(int, engine::Point) override {}
+  void setLastTownId(int) override {}
+  void nextArea() override {}
+  bool getIsAreaReached() override { return false; }
+  void copyBackToTown() override {}
+  void newBieFightingEnd() override {}
+  void checkOpenPortal(int, int) override {}
+  LivingObject* getCameraControlObj() override { return nullptr; }
+  void addMarkDeleteObj(GameObject*) override {}
+
+  void addPreCreateObjData(CreateGameObjFunData&&) override {}
+  void createAllObjData() override {}
+  void addPreCreateCityObjData(CreateGameObjFunData&&) override {}
+  void clearAllPreCreateCityObj() override {}
+  void createSingleSynRole(const SyncRoleInfor&) override {}
+  void createSingleSynPet(const SyncPetInfor&) override {}
+  void createSingleSynMonster(const SyncMonsterInfor&) override {}
+  void createSingleSynRetiune(const SyncRetinueInfor&) override {}
+  void createSingleSynCutepet(const SyncCutePetInfor&) override {}
+  void createSingleCityRole(const obj_roleinfo&) override {}
+  void createSingleCityPet(const obj_pet_base_info&) override {}
+  void createSingleCityRetiune(const obj_Retinue_base_info&) override {}
+  void createSingleCityCutpet(const obj_cutePet_base_info&) override {}
+
+  void playKOEffect() override {}
+  void stopCutScene() override {}
+  void clearNoOverlapActions() override {}
+  void runAction(engine::Action*, int) override {}
+  void stopActionByTag(int) override {}
+
+  void startPerSecTimer() override {}
+  void stopPerSecTimer() override {}
+  void startAnyTimer(float) override {}
+  void stopAnyTimer() override {}
+  void startRecordNetworkStuck(float) override {}
+  void endRecordNetworkStuck() override {}
+  int getTitleTimeCount() override { return 0; }
+  void stopTitleTimer() override {}
+  void stopFreshKingsWarsMonster() override {}
+
+  void showError(int) override {}
+};
+
+CoreSide* real = nullptr;
+
+}  // namespace
+
+void CoreSide::install(CoreSide& game) { real = &game; }
+
+CoreSide& coreSide() {
+  static NoGame none;
+  return real ? *real : none;
+}

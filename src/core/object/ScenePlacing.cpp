@@ -1,0 +1,49 @@
+#include "core/object/ScenePlacing.h"
+
+#include <algorithm>
+
+#include "app/game/Game.h"
+#include "config/world/MonsterCfg.h"
+#include "core/object/PetMonster.h"
+#include "core/object/SceneManager.h"
+#include "core/role/MainRole.h"
+#include "engine/base/Diagnostics.h"
+#include "graph/MapLayer.h"
+#include "uilogic/UIMgr.h"
+
+namespace {
+
+constexpr int kFighterNameOffset = 77;
+
+}  // namespace
+
+void placeInScene(GameObject& object, engine::Point position) {
+  object.setPosition(position);
+  object.setSceneID(Game::mMainRole->getSceneID());
+  SceneManager::objJoinScene(&object);
+}
+
+const MonsterCfgDef* requireMonsterRow(int monsterId) {
+  const MonsterCfgDef* row = MonsterCfg::getCfg(monsterId);
+  if (!row) engine::reportFault("monster_property.ini has no row {}", monsterId);
+  return row;
+}
+
+void releaseMonster(Monster& monster, engine::Point position) {
+  monster.mAreaRect = Game::mMapLayer->getArea(position);
+  // One that the map places above or below the band in which creatures walk stands at its edge.
+  if (!monster.mAreaRect.size.isEmpty()) {
+    position.y = std::clamp(position.y, monster.mAreaRect.minY(), monster.mAreaRect.maxY());
+  }
+  monster.setGroupInfor(monster.getInvisible() ? bystanderOf(eGroupType::Enemy) : fighterOf(eGroupType::Enemy));
+  placeInScene(monster, position);
+  monster.MonsterAIStart();
+}
+
+void showFighterName(LivingObject& fighter) {
+  fighter.showObjName(kFighterNameOffset, engine::color::kWhite, Role::kNameFontSize);
+}
+
+void showPetName(PetMonster& pet) {
+  pet.showObjName(kFighterNameOffset, UIMgr::getColorfromInI(pet.mQuality), Role::kNameFontSize);
+}

@@ -1,0 +1,70 @@
+// The one place that joins the team copies and their rooms to the game.
+
+#include "app/game/Game.h"
+#include "core/role/Role.h"
+#include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/teamcopy/RoomLobby.h"
+#include "features/teamcopy/SyncTeamCopyMgr.h"
+#include "features/teamcopy/SyncTeamCopyUI.h"
+#include "hooks/BattleHudEvents.h"
+#include "hooks/Feature.h"
+#include "hooks/ModeEvents.h"
+#include "hooks/TeamRoomEvents.h"
+#include "uilogic/UIMgr.h"
+
+namespace {
+
+SyncTeamCopyMgr*& manager() { return Game::mActivityMgr->mSyncTeamCopyMgr; }
+
+bool isTeamFight(SceneType type) { return type == SceneType::SyncTeamCopy || type == SceneType::ZodiacCopy; }
+
+/// The open lobbies, the team copies' first.
+std::vector<RoomLobby*> openLobbies() {
+  std::vector<RoomLobby*> open;
+  for (const char* name : {"SyncTeamCopyUI", "ZodiacCopyUI"}) {
+    if (auto* lobby = dynamic_cast<RoomLobby*>(uiMgr().find(name))) open.push_back(lobby);
+  }
+  return open;
+}
+
+}  // namespace
+
+void OrdinaryActivityUI::playSyncTeamCopy() { uiMgr().showSyncTeamCopy(); }
+
+ZORQ_FEATURE(SyncTeamCopy) {
+  feature.manager(
+      +[]() -> SyncTeamCopyMgr*& { return manager(); }, ManagerRank::SyncTeamCopy);
+  feature.button({.handler = "onMenuItemSyncTeamCopyTipClicked",
+                  .action = [] { manager()->showInviteRespond(); },
+                  .steps = kStandFirst});
+  feature.on<MainRoleDefeated>([](const MainRoleDefeated& defeated) {
+    if (isTeamFight(defeated.type)) manager()->mainRoleDead();
+  });
+  feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
+    if (isTeamFight(static_cast<SceneType>(given.sceneType))) manager()->syncTeamCopyGiveUP();
+  });
+  feature.on<ModeTimerRanOut>([](const ModeTimerRanOut& ran) {
+    if (ran.type == SceneType::ZodiacCopy) manager()->syncTeamCopyGiveUP();
+  });
+  feature.on<LastMonsterFell>([](const LastMonsterFell& fell) {
+    if (isTeamFight(fell.type) && fell.endsFight) *fell.endsFight = fell.allDead && SyncTeamCopyMgr::isLastArea();
+  });
+  feature.on<PartnerHpChanged>([](const PartnerHpChanged& changed) {
+    if (isTeamFight(changed.type)) manager()->partnerHpPro(changed.role);
+  });
+  feature.on<SyncPartnerJoined>([](const SyncPartnerJoined& joined) { manager()->createPartnerHpUI(joined.partner); });
+  feature.on<SyncPartnerLeft>([](const SyncPartnerLeft& left) { manager()->deletePartnerHpUI(left.partner); });
+  feature.on<SyncCameraTargetWanted>([](const SyncCameraTargetWanted& wanted) {
+    if (manager()->mMainRoleDead && wanted.target) *wanted.target = manager()->changeCameraObj();
+  });
+  feature.on<SyncLastAreaCleared>([](const SyncLastAreaCleared& cleared) {
+    if (cleared.type == SceneType::SyncTeamCopy) manager()->lastAreaMonsterClear();
+  });
+  feature.on<SyncTeamFightLeft>([](const SyncTeamFightLeft& left) { manager()->sceneLeft(left.type); });
+  feature.on<ChatScreenClosed>([](const ChatScreenClosed&) {
+    for (RoomLobby* lobby : openLobbies()) lobby->chatScreenClosed();
+  });
+  feature.on<FriendRequestsShown>([](const FriendRequestsShown&) {
+    for (RoomLobby* lobby : openLobbies()) lobby->addFriendTips();
+  });
+}

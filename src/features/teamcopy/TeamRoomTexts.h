@@ -1,0 +1,37 @@
+#pragma once
+
+// The texts of the team rooms, which the team copies and the zodiac copies share.
+
+enum TeamRoomText {
+  kTextEmptySeat = 66355,
+  kTextCaptain = 66357,
+  kTextNotReady = 66358,
+  kTextReady = 66359,
+  kTextNowCaptain = 66366,
+  kTextJoin = 66372,
+  kTextTeamInvitation = 66373,
+  kTextJoined = 66374,
+  kTextLeft = 66375,
+  kTextMe = 66376,
+  kTextKicked = 66383,
+  kTextInvited = 66384,
+  kTextWorldAdvert = 66385,
+  kTextAdvertPosted = 66387,
+  kTextNoRoomToJoin = 66389,
+  kTextCopyChanged = 66392,
+  kTextGetReady = 66398,
+  kTextCancelReady = 66399,
+  kTextRefuse = 66185,
+  kTextZodiacInvitation = 68335,
+  kTextZodiacChanged = 68350,
+  kTextLevelCaption = 10804,
+  kTextLevelTooLow = 20007,
+  kTextWorldCoolDown = 11358,
+  kTextFriendOffline = 40402,
+  kTextMemberOffline = 60010,
+  kTextIntimacy = 12154,
+  kTextFriendRequest = 10522,
+  kTextFriendRequestTitle = 10523,
+  kTextAcceptFriend = 10524,
+  kTextDeclineFriend = 10525,
+};

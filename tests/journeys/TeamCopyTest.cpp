@@ -1,0 +1,430 @@
+// The team copies' rooms, with a practice partner whom the server plays: joining a room from the list, talking and
+// getting ready, making a room, fighting its copy and coming back to it, an invitation from the town's icon, a refusal
+// that loses nothing, and odd rooms.
+
+#include "app/game/Game.h"
+#include "core/role/MainRole.h"
+#include "engine/widgets/EditBox.h"
+#include "features/copy/BattleSuccessUI.h"
+#include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/teamcopy/LobbyWidgets.h"
+#include "features/teamcopy/SyncTeamCopyMgr.h"
+#include "features/teamcopy/SyncTeamCopyUI.h"
+#include "features/zodiac/ZodiacCopyMgr.h"
+#include "features/zodiac/ZodiacCopyUI.h"
+#include "features/zodiac/ZodiacStoreMgr.h"
+#include "features/zodiac/ZodiacStoreUI.h"
+#include "practice_server/PracticeServer.h"
+#include "practice_server/features/TeamCopies.h"
+#include "protocol/messages/TeamCopy.h"
+#include "protocol/messages/Zodiac.h"
+#include "support/game/Fights.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+constexpr int kKeep = 505001;
+constexpr int kRaid = 11;  // the trials' activity of the team copies
+constexpr int kLevel = 20;
+
+SyncTeamCopyMgr& rooms() { return *Game::mActivityMgr->mSyncTeamCopyMgr; }
+SyncTeamCopyUI* lobby() { return uiMgr().find<SyncTeamCopyUI>(); }
+engine::Node* chatInput() {
+  for (engine::Node* child : lobby()->getChildren()) {
+    if (dynamic_cast<engine::EditBox*>(child)) return child;
+  }
+  return nullptr;
+}
+
+practice::Session& player(Journey& journey) { return *journey.server().server().players().front(); }
+
+/// From the town's trials to the lobby of the team copies.
+void openLobby(Journey& journey) {
+  press(journey, "OnMenuItemEquipPetclicked");
+  journey.waitUntil([] { return uiMgr().find<OrdinaryActivityUI>() != nullptr; }, "the trials");
+  journey.stage().step(2);
+  press(journey, "onDescAwardTouchUpInsideClicked", kRaid);
+  press(journey, "onMenuItemGoToActivityClicked");
+  journey.waitUntil([] { return lobby() && lobby()->getOperateMdle() == RoomLobby::kRoomList; }, "the lobby");
+  journey.waitForAnswers();
+}
+
+std::vector<std::string> seatedNames() {
+  std::vector<std::string> names;
+  for (const auto& seat : lobby()->seats()) {
+    if (!seat->idle) names.push_back(seat->nameLabel->getString());
+  }
+  return names;
+}
+
+int chatLines() { return lobby() && lobby()->chat() ? static_cast<int>(lobby()->chat()->lineCount()) : 0; }
+
+void start(Journey& journey) {
+  journey.addCharacter({.name = "Robin", .level = kLevel});
+  journey.enterTown();
+}
+
+}  // namespace
+
+TEST_F(Journey, TeamCopyJoinFromTheListTalkAndGetReady) {
+  start(*this);
+  int roomId = 0;
+  {
+    const auto held = server().server().lock();
+    roomId = practice::openPartnerRoom(server().server(), kKeep, "Marian");
+  }
+  openLobby(*this);
+  waitUntil([] { return rooms().roomCount() == 1; }, "the partner's room in the list");
+  lobby()->refreshRoomListByOrder(true);
+  stage().step();
+  EXPECT_TRUE(shows("Marian"));
+  EXPECT_TRUE(shows("1/3"));
+  stage().savePng("teamcopy/rooms.png");
+
+  tapHandler("callBackJoinRoom");
+  waitForAnswers();
+  waitUntil([] { return lobby()->getOperateMdle() == RoomLobby::kRoom; }, "the room");
+  EXPECT_EQ(rooms().getRoomId(), roomId);
+  EXPECT_THAT(seatedNames(), ElementsAre("Marian", "Robin"));
+  EXPECT_EQ(lobby()->getIsCaptain(), 0);
+  EXPECT_TRUE(shows("Robin joined the room."));
+  EXPECT_TRUE(shows("Not ready"));
+
+  // The partner talks; the player answers, and sees its own line under its own name.
+  {
+    const auto held = server().server().lock();
+    practice::partnerTalks(server().server(), roomId, "Marian", "Shall we go?");
+  }
+  waitForAnswers();
+  EXPECT_TRUE(shows("Shall we go?"));
+  test::typeInto(stage(), chatInput(), "Ready when you are 100%");
+  tapHandler("onMenuItemChatSendClick");
+  waitForAnswers();
+  EXPECT_EQ(server().received<req_fighting_team_teamtalking>().back().text, "Ready when you are 100%");
+  EXPECT_TRUE(shows("Ready when you are 100%"));
+  EXPECT_EQ(chatLines(), 3);
+
+  tapHandler("onMenuItemReadyClick");
+  waitForAnswers();
+  EXPECT_TRUE(shows("Ready"));
+  EXPECT_TRUE(lobby()->seats()[1]->readyMark->isVisible());
+  stage().savePng("teamcopy/room.png");
+
+  // Leaving gives the seat back and shows the rooms again.
+  tapHandler("onMenuItemQuitRoomClick");
+  waitForAnswers();
+  waitUntil([] { return lobby()->getOperateMdle() == RoomLobby::kRoomList; }, "the room list again");
+  EXPECT_EQ(rooms().getRoomId(), -1);
+  EXPECT_EQ(chatLines(), 0);
+}
+
+TEST_F(Journey, TeamCopyMakeARoomFightTogetherAndComeBack) {
+  start(*this);
+  openLobby(*this);
+  tapHandler("onMenuItemCreateRoomClick");
+  waitForAnswers();
+  waitUntil([] { return lobby()->getOperateMdle() == RoomLobby::kCopyChoice; }, "the copies");
+  EXPECT_TRUE(shows("The Sunken Keep"));
+  stage().savePng("teamcopy/copies.png");
+  tapHandler("onEventTouchUpInside", kKeep);
+  waitForAnswers();
+  waitUntil([] { return lobby()->getOperateMdle() == RoomLobby::kRoom; }, "the new room");
+  EXPECT_EQ(lobby()->getIsCaptain(), 1);
+  EXPECT_THAT(seatedNames(), ElementsAre("Robin"));
+  EXPECT_NE(lobby()->seats()[0]->holder->getChildByTag(1000), nullptr) << "the captain's own figure";
+  EXPECT_TRUE(shows("You lead this room."));
+  const int roomId = rooms().getRoomId();
+  EXPECT_GT(roomId, 0);
+
+  {
+    const auto held = server().server().lock();
+    ASSERT_TRUE(practice::partnerJoins(server().server(), roomId, "Marian"));
+    practice::partnerReady(server().server(), roomId, "Marian");
+  }
+  waitForAnswers();
+  EXPECT_THAT(seatedNames(), ElementsAre("Robin", "Marian"));
+  EXPECT_TRUE(shows("Marian joined the room."));
+  EXPECT_TRUE(lobby()->seats()[1]->readyMark->isVisible());
+  EXPECT_TRUE(lobby()->seats()[1]->kickItem->isVisible()) << "the captain may send a member out";
+
+  tapHandler("onMenuItemStartClick");
+  waitUntil([] { return Game::mMainRole->getSceneID() == kKeep && !Game::mIsSwitchingScene; }, "the fight");
+  test::fightUntil(*this, [] { return uiMgr().find<BattleSuccessUI>() != nullptr; });
+  EXPECT_EQ(rooms().mHeldAward.success, 1);
+  EXPECT_EQ(rooms().mHeldAward.rewarded, 1);
+  test::takeTheAwardHome(*this, "teamcopy/victory.png");
+  waitUntil([] { return lobby() && lobby()->getOperateMdle() == RoomLobby::kRoom; }, "the room after the fight");
+  waitForAnswers();
+  EXPECT_THAT(seatedNames(), ElementsAre("Robin", "Marian"));
+  EXPECT_EQ(rooms().getRoomId(), roomId);
+  EXPECT_TRUE(shows("2")) << "one of the day's three awarded runs is spent";
+}
+
+TEST_F(Journey, TeamCopyInvitationFromTheTownIcon) {
+  start(*this);
+  int roomId = 0;
+  {
+    const auto held = server().server().lock();
+    roomId = practice::openPartnerRoom(server().server(), kKeep, "Marian");
+    practice::partnerInvites(server().server(), roomId, player(*this));
+  }
+  waitForAnswers();
+  EXPECT_TRUE(rooms().hasInvitation());
+  tapHandler("onMenuItemSyncTeamCopyTipClicked");
+  stage().step();
+  EXPECT_TRUE(shows("Marian asks you to a team copy."));
+  stage().savePng("teamcopy/invitation.png");
+  tapText("Join");
+  waitForAnswers();
+  waitUntil([] { return lobby() && lobby()->getOperateMdle() == RoomLobby::kRoom; }, "the room of the invitation");
+  EXPECT_EQ(rooms().getRoomId(), roomId);
+  EXPECT_THAT(seatedNames(), ElementsAre("Marian", "Robin"));
+}
+
+TEST_F(Journey, TeamCopyRefusalsLoseNothing) {
+  start(*this);
+  {
+    const auto held = server().server().lock();
+    practice::openPartnerRoom(server().server(), kKeep, "Marian");
+  }
+  openLobby(*this);
+  waitUntil([] { return rooms().roomCount() == 1; }, "the partner's room");
+  lobby()->refreshRoomListByOrder(true);
+  stage().step();
+
+  // A full room: its tip, and the player stays in the list without a room.
+  server().intercept<req_sync_teamcopy_aplly_join>([](practice::Session& session, const req_sync_teamcopy_aplly_join&) {
+    session.answer<ack_sync_teamcopy_aplly_join>(202);
+  });
+  tapHandler("callBackJoinRoom");
+  waitForAnswers();
+  EXPECT_TRUE(shows("That room is full."));
+  EXPECT_EQ(lobby()->getOperateMdle(), RoomLobby::kRoomList);
+  EXPECT_EQ(rooms().getRoomId(), -1);
+
+  // A refusal that the lobby has no text for is no success either.
+  server().intercept<req_sync_teamcopy_aplly_join>([](practice::Session& session, const req_sync_teamcopy_aplly_join&) {
+    ack_sync_teamcopy_aplly_join answer;
+    answer.errorCode = 999;
+    answer.roomId = 77;
+    answer.sceneId = kKeep;
+    session.send(answer);
+  });
+  tapHandler("callBackJoinRoom");
+  waitForAnswers();
+  EXPECT_EQ(lobby()->getOperateMdle(), RoomLobby::kRoomList);
+  EXPECT_EQ(rooms().getRoomId(), -1);
+  EXPECT_THAT(seatedNames(), IsEmpty());
+
+  // Quick join without an open room for the player.
+  rooms().clearAllRoom();
+  tapHandler("onMenuItemQuickJoinClick");
+  EXPECT_TRUE(shows("No room is open for you. Make one!"));
+  EXPECT_TRUE(server().received<req_sync_teamcopy_aplly_join>().size() == 2u);
+}
+
+TEST_F(Journey, TeamCopyOddRooms) {
+  start(*this);
+  server().intercept<req_sync_teamcopy_list>([](practice::Session& session, const req_sync_teamcopy_list&) {
+    ack_sync_teamcopy_list answer;
+    answer.roomInfoCount = 3;
+    for (int i = 0; i < 30; ++i) {
+      obj_sync_team_info room;
+      room.roomId = 100 + i;
+      room.roomName = i == 0 ? "玛丽安的房间%d%s" : "Room " + std::to_string(i);
+      room.sceneId = i == 1 ? 999999 : kKeep;     // a copy without a row is not listed
+      room.memberCount = i == 2 ? 0 : 1 + i % 3;  // nor is a room without members
+      answer.rooms.push_back(room);
+    }
+    session.send(answer);
+  });
+  openLobby(*this);
+  waitUntil([] { return rooms().roomCount() == 28; }, "the long list");
+  lobby()->refreshRoomListByOrder(true);
+  stage().step();
+  EXPECT_TRUE(shows("玛丽安的房间%d%s"));
+  EXPECT_TRUE(shows("2/3"));
+  EXPECT_EQ(rooms().getFullAndMatchRoom().size(), 9u) << "three members fill a room";
+  EXPECT_EQ(rooms().getUnfullAndMatchRoom().size(), 19u);
+  stage().savePng("teamcopy/odd-rooms.png");
+}
+
+// The zodiac copies: the zodiac and its degree, a room, the fight and its points, the store, the award that waits.
+
+namespace {
+
+constexpr int kZodiacs = 41;  // the trials' activity of the zodiac copies
+constexpr int kRam = 1;
+constexpr int kHighHouse = 506402;  // the ram's copy of degree 1
+constexpr int kHard = 1;
+constexpr int kStoreTab = 1001;
+
+ZodiacCopyMgr& zodiacs() { return *Game::mZodiacCopyMgr; }
+ZodiacCopyUI* zodiacLobby() { return uiMgr().find<ZodiacCopyUI>(); }
+
+void openZodiacLobby(Journey& journey) {
+  press(journey, "OnMenuItemEquipPetclicked");
+  journey.waitUntil([] { return uiMgr().find<OrdinaryActivityUI>() != nullptr; }, "the trials");
+  journey.stage().step(2);
+  press(journey, "onMenuItemRightClicked");  // the zodiacs stand on the second page
+  journey.stage().run(0.5f);
+  press(journey, "onDescAwardTouchUpInsideClicked", kZodiacs);
+  press(journey, "onMenuItemGoToActivityClicked");
+  journey.waitUntil([] { return zodiacLobby() && zodiacLobby()->getOperateMdle() == RoomLobby::kRoomList; },
+                    "the zodiac lobby");
+  journey.waitForAnswers();
+}
+
+/// Chooses the ram at `degree` and confirms.
+void chooseTheRam(Journey& journey, int degree) {
+  journey.tapHandler("onMenuItemCreateRoomClick");
+  journey.waitUntil([] { return zodiacLobby()->getOperateMdle() == RoomLobby::kCopyChoice; }, "the zodiacs");
+  journey.stage().step(2);
+  press(journey, "onEventTouchUpInside", kRam);
+  press(journey, "onMenuItemDiffDegreeClicked", 1000 + degree);
+}
+
+int zodiacPointsOnServer(Journey& journey) {
+  int points = 0;
+  journey.server().withSession(
+      [&](practice::Session& session) { points = session.character().saved["zodiac"]["points"].asInt(); });
+  return points;
+}
+
+}  // namespace
+
+TEST_F(Journey, TeamCopyZodiacRoomFightPointsAndStore) {
+  start(*this);
+  openZodiacLobby(*this);
+  ASSERT_EQ(zodiacs().getZodiacDataList().size(), 1u);
+  EXPECT_EQ(zodiacs().getZodiacDataList().front().name, "The Ram");
+  chooseTheRam(*this, kHard);
+  EXPECT_EQ(zodiacLobby()->selectedZodiac(), kRam);
+  EXPECT_TRUE(shows("0%-100%"));
+  stage().savePng("zodiac/zodiacs.png");
+  tapHandler("onMenuItemSureClicked");
+  waitForAnswers();
+  waitUntil([] { return zodiacLobby()->getOperateMdle() == RoomLobby::kRoom; }, "the zodiac room");
+  EXPECT_EQ(server().received<req_sync_zodiaccopy_create>().back().sceneId, kHighHouse);
+  EXPECT_GT(zodiacs().getRoomId(), 0);
+  EXPECT_EQ(zodiacLobby()->getIsCaptain(), 1);
+  EXPECT_NE(zodiacLobby()->seats()[0]->holder->getChildByTag(1000), nullptr) << "the captain's own figure";
+  EXPECT_TRUE(shows("High House of the Ram"));
+  EXPECT_TRUE(shows("Hard"));
+  stage().run(0.5f);
+  stage().savePng("zodiac/room.png");
+
+  // The captain lowers the degree: the room's copy changes with it.
+  press(*this, "onMenuItemDegreeClicked", 2000);
+  waitForAnswers();
+  EXPECT_EQ(server().received<req_sync_zodiaccopy_changeScenemod>().back().sceneId, 506401);
+  EXPECT_TRUE(shows("House of the Ram"));
+  press(*this, "onMenuItemDegreeClicked", 1000);
+  waitForAnswers();
+  const int roomId = zodiacs().getRoomId();
+
+  tapHandler("onMenuItemStartClick");
+  waitUntil([] { return Game::mMainRole->getSceneID() == kHighHouse && !Game::mIsSwitchingScene; }, "the fight");
+  test::fightUntil(*this, [] { return uiMgr().find<BattleSuccessUI>() != nullptr; });
+  EXPECT_EQ(zodiacs().mHeldAward.success, 1);
+  test::takeTheAwardHome(*this, "zodiac/victory.png");
+  waitUntil([] { return zodiacLobby() && zodiacLobby()->getOperateMdle() == RoomLobby::kRoom; }, "the room again");
+  waitForAnswers();
+  EXPECT_EQ(zodiacs().getRoomId(), roomId);
+  EXPECT_EQ(zodiacs().copyAtDegree(kRam, kHard).progress, 50) << "the house's progress came with the award";
+  EXPECT_EQ(zodiacPointsOnServer(*this), 120);
+
+  // Points buy in the store; a good is bought once.
+  press(*this, "onMenuItemPropertyClicked", kStoreTab);
+  waitUntil([] { return uiMgr().find<ZodiacStoreUI>() != nullptr; }, "the zodiac store");
+  waitForAnswers();
+  EXPECT_TRUE(shows("120"));
+  stage().savePng("zodiac/store.png");
+  ZodiacStoreUI& store = *uiMgr().find<ZodiacStoreUI>();
+  ASSERT_NE(store.goodsView(), nullptr);
+  stage().tap(*store.goodsView()->getContainerRootNodeByIndex(0));
+  waitForAnswers();
+  tapText("Buy");
+  waitForAnswers();
+  EXPECT_TRUE(shows("Bought!"));
+  EXPECT_EQ(zodiacPointsOnServer(*this), 90);
+  EXPECT_FALSE(Game::mZodiacStoreMgr->mGoods.front().canBuy);
+  stage().tap(*uiMgr().find<ZodiacStoreUI>()->goodsView()->getContainerRootNodeByIndex(0));
+  EXPECT_TRUE(shows("You have bought that already."));
+  EXPECT_EQ(server().received<req_zodiac_store_buyItem>().size(), 1u);
+
+  // Back in the lobby, an award that waits is offered when the room comes back.
+  tapHandler("onMenuItemGobackClicked");
+  server().withSession([](practice::Session& session) {
+    notify_sync_zodiaccopy_pointsaward notice;
+    notice.points = 40;
+    notice.copyId = kHighHouse;
+    notice.progress = 60;
+    notice.held = 1;
+    session.send(notice);
+  });
+  waitForAnswers();
+  rooms().reqBackRoom(SceneType::ZodiacCopy);
+  waitUntil([] { return uiMgr().isOpen("CommonDialogUI"); }, "the award that waits");
+  EXPECT_TRUE(shows("You have 40 points waiting, at 60% progress. Take them now?"));
+  stage().savePng("zodiac/claim.png");
+  tapText("Take");
+  waitForAnswers();
+  EXPECT_EQ(server().received<req_sync_zodiaccopy_get_award>().back().claim, 1);
+  EXPECT_TRUE(shows("Award taken."));
+  EXPECT_FALSE(zodiacs().mUnclaimedAward);
+}
+
+TEST_F(Journey, TeamCopyZodiacRefusalsAndOddRooms) {
+  start(*this);
+  server().intercept<req_sync_zodiaccopy_getTeamList>(
+      [](practice::Session& session, const req_sync_zodiaccopy_getTeamList&) {
+        ack_sync_zodiaccopy_getTeamList answer;
+        obj_sync_zodiaccopy_team_info room;
+        room.roomId = 5;
+        room.captainId = 900100;
+        room.sceneId = 506401;
+        // The three lists of a room's members run side by side: only the members in all three count.
+        room.memberNames = {"星辰%s", "Long-named traveller of the northern roads", "Third"};
+        room.memberIds = {900100, 900101};
+        room.memberValues = {50, 50, 50, 50};
+        answer.rooms.push_back(room);
+        obj_sync_zodiaccopy_team_info empty;
+        empty.roomId = 6;
+        empty.sceneId = 506401;
+        answer.rooms.push_back(empty);  // without members it is not listed
+        session.send(answer);
+      });
+  openZodiacLobby(*this);
+  zodiacLobby()->refreshRoomListByOrder(true);
+  stage().step();
+  ASSERT_EQ(zodiacs().roomCount(), 1);
+  EXPECT_EQ(zodiacs().getLobbyCellByIdx(0)->members.size(), 2u);
+  EXPECT_TRUE(shows("星辰%s"));
+  EXPECT_FALSE(shows("Third"));
+  stage().savePng("zodiac/rooms.png");
+
+  // The store's paid refresh needs the diamonds first, and sends nothing without them.
+  press(*this, "onMenuItemPropertyClicked", kStoreTab);
+  waitUntil([] { return uiMgr().find<ZodiacStoreUI>() != nullptr; }, "the zodiac store");
+  server().withSession([](practice::Session& session) { session.character().rmb = 0; });
+  Game::mMainRole->setRmb(0);
+  tapHandler("onMenuItemDiamondRefresh");
+  EXPECT_TRUE(shows("Not enough diamonds to refresh."));
+  EXPECT_TRUE(server().received<req_zodiac_store_manuallyRefresh>().empty());
+
+  // Too few points: the server's tip, and the good and the points stay.
+  ZodiacStoreUI& store = *uiMgr().find<ZodiacStoreUI>();
+  stage().tap(*store.goodsView()->getContainerRootNodeByIndex(0));
+  waitForAnswers();
+  tapText("Buy");
+  waitForAnswers();
+  EXPECT_TRUE(shows("Not enough zodiac points."));
+  EXPECT_TRUE(Game::mZodiacStoreMgr->mGoods.front().canBuy);
+  EXPECT_EQ(zodiacPointsOnServer(*this), 0);
+}
