@@ -90,13 +90,16 @@ class LineSetter {
   std::vector<std::size_t> mSegmentEnds;  // where each segment's characters end
 };
 
-Node* setLines(const std::vector<ColorSegment>& segments, float fontSize, float width, float* outHeight) {
+Node* setLines(const LineSetter& setter, const std::vector<LineSpan>& lines, float fontSize, float* outHeight) {
   auto* container = make<Node>();
-  const LineSetter setter(segments, fontSize);
-  const std::vector<LineSpan> lines = setter.lines(width);
   setter.set(*container, lines);
   if (outHeight) *outHeight = static_cast<float>(lines.size()) * fontSize;
   return container;
+}
+
+Node* setLines(const std::vector<ColorSegment>& segments, float fontSize, float width, float* outHeight) {
+  const LineSetter setter(segments, fontSize);
+  return setLines(setter, setter.lines(width), fontSize, outHeight);
 }
 
 }  // namespace
@@ -185,10 +188,13 @@ Node* UIMgr::createSomeColorWrapLabel(const std::string& text, float fontSize, f
                                       float* outHeight, float* outWidth) {
   const std::string shown = text.empty() ? " " : text;
   const std::vector<ColorSegment> segments = splitColorText(shown, color, ExtraColors::Ignore);
-  if (LineSetter(segments, kLineFontSize).lines(width).size() <= 1) {
+  const LineSetter atLineSize(segments, kLineFontSize);
+  const std::vector<LineSpan> lines = atLineSize.lines(width);
+  if (lines.size() <= 1) {
     if (outHeight) *outHeight = fontSize;
     return createSomeColorLabel(shown, color, outWidth);
   }
   if (outWidth) *outWidth = width;
+  if (fontSize == kLineFontSize) return setLines(atLineSize, lines, fontSize, outHeight);  // measured already
   return setLines(segments, fontSize, width, outHeight);
 }

@@ -27,7 +27,9 @@ struct ErrorText {
   int textId;
 };
 
-/// Whether an answer failed. If so, shows the fail tip listed for its code, or else that of `otherTextId`, if any:
+/// Whether an answer failed. If so, shows a fail tip, so that no refusal goes unseen: the text listed for its code, or
+/// else the text that the game gives the code wherever it comes, or else that of `otherTextId`, or else a plain "That
+/// cannot be done now.":
 ///
-///     if (tipIfError(answer.errorCode, {{2, kTextTooLate}, {14, kTextNoGold}})) return;
-bool tipIfError(int errorCode, std::initializer_list<ErrorText> texts, int otherTextId = 0);
+///     if (tipIfError(answer.errorCode, {{2, kTextTooLate}, {14, kTextNoGold}}, kTextNotBought)) return;
+bool tipIfError(int errorCode, std::initializer_list<ErrorText> texts = {}, int otherTextId = 0);

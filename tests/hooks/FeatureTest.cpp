@@ -55,13 +55,20 @@ ZORQ_FEATURE(Alpha) {
   feature.everySecond([] { gLog.emplace_back("tick"); });
 }
 
-// Wants what Beta has.
-ZORQ_FEATURE(Gamma) {
+namespace {
+
+// Wants what Beta has. Its clashes are faults, which before main would only reach stderr; they are collected here,
+// after Beta's declaration, for the test that expects them.
+void declareGamma(Feature& feature) {
   feature.button({.handler = "onBetaClicked", .action = [] { gLog.emplace_back("gamma"); }});
   feature.redDot("beta", [] { return true; });
 }
 
-namespace {
+const std::string gGammaFaults = [] {
+  test::Faults faults;
+  Feature::declare("Gamma", &declareGamma);
+  return faults.take();
+}();
 
 class FeatureTest : public testing::Test {
  protected:
@@ -134,6 +141,8 @@ TEST_F(FeatureTest, ARefreshPaintsTheDotFromItsPredicateAndAnUnknownDotIsAFault)
 TEST_F(FeatureTest, TwoFeaturesThatAnswerOneButtonOrLightOneDotAreKeptAsClashesAndTheFirstByNameHolds) {
   EXPECT_THAT(Feature::clashes(), testing::UnorderedElementsAre(HasSubstr("both answer onBetaClicked"),
                                                                 HasSubstr("both light the red dot \"beta\"")));
+  EXPECT_THAT(gGammaFaults, HasSubstr("Beta and Gamma both answer onBetaClicked"));
+  EXPECT_THAT(gGammaFaults, HasSubstr("Beta and Gamma both light the red dot \"beta\""));
   Feature::buttonFor("onBetaClicked")->action();
   EXPECT_THAT(gLog, ElementsAre("beta"));
 }

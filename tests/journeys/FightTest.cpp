@@ -300,6 +300,22 @@ TEST_F(Journey, CopyDefeatPanelAlsoTellsADuelWonAndWhoFelledTheHero) {
   stage().savePng("copies/treasure-fight-death.png");
 }
 
+TEST_F(Journey, CopyDefeatPanelShowsTheKillersNameAsText) {
+  enterWoods(*this, 1);
+  uiMgr().showTreasureFightDeadDetailUI("╟╬╡Grim╩╨╧0,255,0╟╬╡gar" + std::string(2000, 'x'));
+  waitForText(localText(66345));
+  std::string name;  // however the panel wraps it
+  for (engine::Node* node : test::allNodes(*uiMgr().find<BattleFaileUI>())) {
+    const auto* label = dynamic_cast<const engine::Label*>(node);
+    if (!label || label->getString().empty() || label->getString().find_first_not_of("Grimgax") != std::string::npos) {
+      continue;
+    }
+    name += label->getString();
+    EXPECT_EQ(label->getColor(), engine::Color(255, 127, 0)) << "in the killer's orange: " << label->getString();
+  }
+  EXPECT_EQ(name, "Grimgar" + std::string(25, 'x')) << "a name's 32 characters, without the marks";
+}
+
 TEST_F(Journey, CopyResultsAlwaysEndInALiveButton) {
   enterWoods(*this, 1);
   Game::setState(GameState::Won);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/game/Game.h"
+#include "common/PlayerText.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/EditBox.h"
 #include "features/social/ChatTicker.h"
@@ -415,4 +416,13 @@ TEST_F(Journey, FriendsSystemChannelShowsTheLineThatWasSent) {
   waitForText("Your message was sent.");
   EXPECT_THAT(server().received<req_system_chat>(), SizeIs(1));
   EXPECT_TRUE(shows("Is anyone there?")) << "the line that was sent";
+
+  // What goes out there is text too, and the forbidden words are caught however they are disguised.
+  type(*this, "Buy ＧＯＬＤ​SELLER ╟╬╡gems╩╨╧0,255,0╟╬╡ now");
+  ASSERT_THAT(server().received<req_system_chat>(), SizeIs(2));
+  const std::string sent = server().received<req_system_chat>()[1].text;
+  EXPECT_EQ(sent.find("╟╬╡"), std::string::npos) << sent;
+  EXPECT_EQ(sent.find("╩╨╧"), std::string::npos) << sent;
+  EXPECT_EQ(playertext::folded(sent).find("goldseller"), std::string::npos) << sent;
+  EXPECT_NE(sent.find("gems"), std::string::npos) << sent;
 }

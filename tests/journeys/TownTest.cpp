@@ -21,6 +21,7 @@
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Scene.h"
 #include "support/Await.h"
+#include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -272,6 +273,18 @@ TEST_F(Journey, TownSettingsLastAndSwitchTheCharacter) {
   waitUntil([] { return !Game::current() && GameMgr::mIsConnent; }, "the login screen");
   logIn();
   startGame();
+}
+
+TEST_F(Journey, TownShowsAVisitorsNameAsTextAndNoLongerThanANameIs) {
+  enterTown();
+  const std::string name = "╟╬╡Vera╩╨╧0,255,0╟╬╡" + std::string(2000, 'x');
+  const Visitor visitor(server().server(), name, 1);
+  const std::string shown = "Vera" + std::string(28, 'x');  // a name's 32 characters, without the marks
+  waitUntil([&] { return hasFigure(name) && test::findByText(*Game::mObjLayer, shown); }, "the name over its head");
+  const auto* label = dynamic_cast<const engine::Label*>(test::findByText(*Game::mObjLayer, shown));
+  ASSERT_NE(label, nullptr);
+  EXPECT_LT(label->getContentSize().width, 600) << "not the 2,000 characters' width";
+  EXPECT_NE(label->getColor(), engine::Color(0, 255, 0)) << "the name's marks colour nothing";
 }
 
 TEST_F(Journey, TownIsCleanAfterALostLink) {

@@ -17,7 +17,6 @@ using Tips = UiTest;
 
 TEST_F(Tips, AFailTipReplacesTheLastAndStaysTwoSeconds) {
   EXPECT_FALSE(tipIfError(0, {{2, 10857}}, 10855));
-  EXPECT_TRUE(tipIfError(9, {{2, 10857}}));
   EXPECT_THAT(texts(), IsEmpty());
   failTip("first");
   stage.run(1);
@@ -26,6 +25,23 @@ TEST_F(Tips, AFailTipReplacesTheLastAndStaysTwoSeconds) {
   EXPECT_THAT(texts(), ElementsAre("Not enough gold."));
   stage.run(0.2f);
   EXPECT_THAT(texts(), IsEmpty());
+}
+
+TEST_F(Tips, NoRefusalGoesUntold) {
+  const struct {
+    int code;
+    const char* tip;
+  } refusals[] = {
+      {2, "Not enough gold."},                              // the answer's own text for its code
+      {17, "Your bag is too full. Make some room first."},  // the game's text for the code, wherever it comes
+      {9, "The piece could not be promoted."},              // the answer's text for any other code
+  };
+  for (const auto& [code, tip] : refusals) {
+    EXPECT_TRUE(tipIfError(code, {{2, 10857}}, 68918));
+    EXPECT_THAT(texts(), ElementsAre(tip)) << code;
+  }
+  EXPECT_TRUE(tipIfError(9, {{2, 10857}}));
+  EXPECT_THAT(texts(), ElementsAre("That cannot be done now.")) << "without a text of its own";
 }
 
 TEST_F(Tips, QueuedSuccessesRiseOnePerIntervalAndFollowTheScene) {

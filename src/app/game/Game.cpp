@@ -60,11 +60,6 @@ constexpr int kGridsForLoot = 5;
 
 constexpr int kErrorNoEnergy = 16;
 constexpr int kErrorBagFull = 17;
-constexpr ErrorText kErrorTexts[] = {
-    {15, 31105},  {17, 31106},  {91, 31101},  {92, 31102},  {95, 31103},  {101, 31107}, {102, 31108}, {105, 31111},
-    {112, 31110}, {130, 31109}, {140, 66091}, {141, 66092}, {193, 66239}, {194, 66240}, {195, 66241}, {527, 68522},
-    {610, 68526}, {611, 68527}, {612, 68528}, {669, 68615}, {670, 68616}, {676, 68614}, {677, 68618},
-};
 
 /// What the opening battle lends to the job; null for a character that is past it.
 const NewbieCfgDef* newbieLoan(ObjJob job) {
@@ -282,10 +277,8 @@ bool Game::copyCanAutoBattle(int sceneId) {
 }
 
 void Game::showError(int code) {
-  if (code == kErrorNoEnergy) uiMgr().showAddEnergyDialog();
-  for (const ErrorText& known : kErrorTexts) {
-    if (known.code == code) failTip(known.textId);
-  }
+  if (code == kErrorNoEnergy) return uiMgr().showAddEnergyDialog();
+  tipIfError(code);
 }
 
 void Game::onTouchEnded(const engine::Touch& touch) {

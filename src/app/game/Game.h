@@ -133,7 +133,8 @@ class Game : public Layer, public GameManagers {
   /// Whether the bag has room for the loot of a copy. Tells the player when it has not.
   static bool roleBagIsEmpty();
   static bool copyCanAutoBattle(int sceneId);
-  /// Shows the tip for a server's error code; an unknown code shows nothing.
+  /// Shows the tip for a server's error code, a plain one for a code that means nothing outside its answer; no
+  /// energy opens the dialog that buys it.
   static void showError(int code);
 
   bool onTouchBegan(const engine::Touch&) override { return true; }

@@ -18,6 +18,8 @@
 namespace {
 
 constexpr int kTextStudyFailed = 66623;
+constexpr int kTextNotEquipped = 68919;
+constexpr int kTextNotUnequipped = 68920;
 constexpr int kSkillButtons = 4;
 constexpr int kSkillNumbersPerJob = 100;
 constexpr int kAngerLevelCycle = 10;
@@ -110,14 +112,14 @@ void hander_ack_get_player_skill_table(const ack_get_player_skill_table& answer)
 
 void hander_ack_equip_skill(const ack_equip_skill& answer) {
   Utils::unLockTcpMsg(RequestLock::EquipSkill);
-  if (answer.errorCode != 0) return;
+  if (tipIfError(answer.errorCode, {}, kTextNotEquipped)) return;
   Game::mMainRole->mEquipSkills.emplace_back(answer.skillId, answer.slotIndex);
   events::publish(EquippedSkillsChanged{answer.skillId, answer.slotIndex, true, !std::exchange(gShowsEquipTip, true)});
 }
 
 void hander_ack_unequip_skill(const ack_unequip_skill& answer) {
   Utils::unLockTcpMsg(RequestLock::UnequipSkill);
-  if (answer.errorCode != 0) return;
+  if (tipIfError(answer.errorCode, {}, kTextNotUnequipped)) return;
   std::vector<RoleEquipSkill>& equipped = Game::mMainRole->mEquipSkills;
   const auto removed = std::find_if(equipped.begin(), equipped.end(),
                                     [&](const RoleEquipSkill& skill) { return skill.getIndex() == answer.slotIndex; });

@@ -27,6 +27,8 @@ namespace {
 
 constexpr int kItemAdded = 1;
 constexpr int kTextGridsRefused = 66910;
+constexpr int kTextNotPutOn = 68927;
+constexpr int kTextNotDropped = 68928;
 
 template <typename Record>
 ItemGroup stackOf(const Record& record, int count) {
@@ -140,8 +142,8 @@ void hander_notify_PlayerEquip(const notify_PlayerEquip& notice) {
 }
 
 // What these three have done arrives as the notices above.
-void hander_ack_dropBagEquip(const ack_dropBagEquip&) {}
-void hander_ack_loadEquip(const ack_loadEquip&) {}
+void hander_ack_dropBagEquip(const ack_dropBagEquip& answer) { tipIfError(answer.errorCode, {}, kTextNotDropped); }
+void hander_ack_loadEquip(const ack_loadEquip& answer) { tipIfError(answer.errorCode, {}, kTextNotPutOn); }
 void hander_ack_unloadEquip(const ack_unloadEquip& answer) { Game::showError(answer.errorCode); }
 
 const GamePacketHandlers<hander_ack_playerbag, hander_notify_playerbag, hander_ack_activate_baggrids,

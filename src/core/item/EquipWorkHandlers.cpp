@@ -33,6 +33,7 @@ enum Text {
   kTextStarsAboveLevel = 68166,
   kTextStarsAtMaximum = 68167,
   kTextNotStrengthened = 68168,
+  kTextNotPromoted = 68918,
 };
 
 void hander_ack_upgEquip(const ack_upgEquip& answer) {
@@ -52,7 +53,7 @@ void hander_ack_upgEquip(const ack_upgEquip& answer) {
 }
 
 void hander_ack_promoteEquip(const ack_promoteEquip& answer) {
-  if (answer.errorCode != 0) return;
+  if (tipIfError(answer.errorCode, {}, kTextNotPromoted)) return;
   const std::string extra = answer.extraValue != 0 ? localText(kTextPromotionExtra, answer.extraValue) : "";
   successTip(localText(kTextPromoted) + extra);
 }

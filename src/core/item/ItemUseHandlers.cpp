@@ -220,8 +220,9 @@ void hander_ack_doublePotionNum(const ack_doublePotionNum& answer) {
 
 void hander_ack_pre_redirect_name(const ack_pre_redirect_name& answer) {
   events::publish(NameChecked{answer.renameType, answer.errorCode});
+  // The rename dialog tells a name that is taken; only a forbidden one is told here.
   const int badName = answer.renameType == kRenameRole ? kTextBadRoleName : kTextBadGuildName;
-  tipIfError(answer.errorCode, {{kNameNotAllowed, badName}});
+  if (answer.errorCode == kNameNotAllowed) failTip(badName);
 }
 
 void hander_ack_redirect_name(const ack_redirect_name& answer) {

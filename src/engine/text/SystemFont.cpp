@@ -63,21 +63,43 @@ SystemFont::SystemFont(bool bold, int size)
 SystemFont::~SystemFont() = default;
 
 int SystemFont::advance(char32_t previous, char32_t character) {
-  return kerning(previous, character) + glyph(character).advance;
+  const Glyph& next = glyph(character);
+  return previous == 0 ? next.advance : kerning(glyph(previous), next) + next.advance;
 }
 
 int SystemFont::kerning(char32_t previous, char32_t character) {
-  if (previous == 0 || !mLatin->font || glyph(previous).font != mLatin->font || glyph(character).font != mLatin->font) {
-    return 0;
+  return previous == 0 ? 0 : kerning(glyph(previous), glyph(character));
+}
+
+int SystemFont::kerning(const Glyph& previous, const Glyph& next) {
+  if (!mLatin->font || previous.font != mLatin->font || next.font != mLatin->font) return 0;
+  const auto measure = [&] { return TTF_GetFontKerningSizeGlyphs32(mLatin->font, previous.character, next.character); };
+  if (previous.character < kAscii && next.character < kAscii) {
+    if (!mAsciiKerning) {
+      mAsciiKerning = std::make_unique<std::array<std::int16_t, kAscii * kAscii>>();
+      mAsciiKerning->fill(kUnknownKerning);
+    }
+    std::int16_t& known = (*mAsciiKerning)[previous.character * kAscii + next.character];
+    if (known == kUnknownKerning) known = static_cast<std::int16_t>(measure());
+    return known;
   }
-  return TTF_GetFontKerningSizeGlyphs32(mLatin->font, glyph(previous).character, glyph(character).character);
+  const auto [known, isNew] =
+      mOtherKerning.try_emplace(std::uint64_t{previous.character} << 32 | std::uint64_t{next.character}, 0);
+  if (isNew) known->second = measure();
+  return known->second;
 }
 
 SystemFont::Glyph& SystemFont::glyph(char32_t character) {
-  std::unique_ptr<Glyph>& known = mGlyphs[character];
-  if (known) return *known;
-  known = std::make_unique<Glyph>();
-  Glyph& glyph = *known;
+  const std::size_t code = character < 0x110000 ? character : kReplacementCharacter;
+  std::unique_ptr<Page>& page = mPages[code / kPageSize];
+  if (!page) page = std::make_unique<Page>();
+  Glyph*& known = (*page)[code % kPageSize];
+  if (!known) known = &load(static_cast<char32_t>(code));
+  return *known;
+}
+
+SystemFont::Glyph& SystemFont::load(char32_t character) {
+  Glyph& glyph = *mGlyphs.emplace_back(std::make_unique<Glyph>());
   glyph.character = character < U' ' ? U' ' : character;
   glyph.font = mLatin->font;
   if (!mLatin->has(glyph.character)) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -28,13 +31,24 @@ class SystemFont {
   struct Glyph;
 
   Glyph& glyph(char32_t character);
+  Glyph& load(char32_t character);
   int kerning(char32_t previous, char32_t character);
+  int kerning(const Glyph& previous, const Glyph& next);
 
   int mSize;
   int mLineHeight;
   std::unique_ptr<Face> mLatin;
   std::unique_ptr<Face> mCjk;  // opened when first needed
-  std::unordered_map<char32_t, std::unique_ptr<Glyph>> mGlyphs;
+  // What is measured once is read from here after: the glyphs, each made as it is first met and found by pages of 256
+  // code points, and the kerning of pairs of the Latin face, in a table for ASCII and by pair for the rest.
+  std::vector<std::unique_ptr<Glyph>> mGlyphs;
+  static constexpr std::size_t kPageSize = 256;
+  using Page = std::array<Glyph*, kPageSize>;
+  std::array<std::unique_ptr<Page>, 0x110000 / kPageSize> mPages;
+  static constexpr int kAscii = 128;
+  static constexpr std::int16_t kUnknownKerning = INT16_MIN;
+  std::unique_ptr<std::array<std::int16_t, kAscii * kAscii>> mAsciiKerning;
+  std::unordered_map<std::uint64_t, int> mOtherKerning;
 };
 
 }  // namespace engine

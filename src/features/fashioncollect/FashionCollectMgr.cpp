@@ -24,6 +24,7 @@ namespace {
 enum TextId {
   kTextRecycled = 66707,
   kTextNothingToRecycle = 66708,
+  kTextNotRecycled = 68922,
   kTextPutOn = 66709,
   kTextPutOnFailed = 66710,
   kTextCollect302 = 66713,
@@ -317,8 +318,7 @@ void FashionCollectMgr::ntyMaterialBoxData(const std::vector<obj_addordelItem>& 
 }
 
 void FashionCollectMgr::ackRecycleMaterial(int errorCode) {
-  if (errorCode == kNothingToRecycle) return failTip(kTextNothingToRecycle);
-  if (errorCode != 0) return;
+  if (tipIfError(errorCode, {{kNothingToRecycle, kTextNothingToRecycle}}, kTextNotRecycled)) return;
   successTip(kTextRecycled);
   if (FashionCollectUI* screen = openScreen()) {
     screen->resetRecycleMaterialIdVec();
@@ -327,8 +327,7 @@ void FashionCollectMgr::ackRecycleMaterial(int errorCode) {
 }
 
 void FashionCollectMgr::ackSingleRecycleMaterial(int errorCode) {
-  if (errorCode == kNothingToRecycle) return failTip(kTextNothingToRecycle);
-  if (errorCode != 0) return;
+  if (tipIfError(errorCode, {{kNothingToRecycle, kTextNothingToRecycle}}, kTextNotRecycled)) return;
   successTip(kTextRecycled);
   if (FashionCollectUI* screen = openScreen()) screen->showSingleRecycleUI(false);
 }

@@ -9,9 +9,12 @@
 #include "hooks/RedDots.h"
 #include "protocol/messages/Mail.h"
 #include "tcp/Tcp.h"
+#include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 
 namespace {
+
+enum TextId { kTextNotOpened = 68924, kTextNotDeleted = 68925 };
 
 MailUI* openScreen() { return uiMgr().find<MailUI>(); }
 
@@ -65,7 +68,7 @@ void MailMgr::reqMailInfo(const std::string& mailId, const std::string& title) {
 
 void MailMgr::ackMailInfo(int result, const std::string& mailId, const std::string& body,
                           const std::string& attachText) {
-  if (result != 0) return;
+  if (tipIfError(result, {}, kTextNotOpened)) return;
   mContent = {mailId, body, attachText};
   if (MailUI* screen = openScreen(); screen && mIsMailSelected) screen->showMailInfo();
 }
@@ -77,7 +80,7 @@ void MailMgr::reqDeleteMail(const std::string& mailId) {
 }
 
 void MailMgr::ackDeleteMail(int result, const std::string& mailId) {
-  if (result != 0) return;
+  if (tipIfError(result, {}, kTextNotDeleted)) return;
   if (const int index = getMailDataIndex(mailId); index != kNoRow) mMails.erase(mMails.begin() + index);
   if (MailUI* screen = openScreen()) screen->list().isMailNull();
 }

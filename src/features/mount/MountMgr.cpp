@@ -41,6 +41,7 @@ enum TextId {
   kTextHoleClosed = 68504,
   kTextHoleTaken = 68505,
   kTextWrongType = 68506,
+  kTextNotSorted = 68929,
 };
 enum Code {
   kFedAtStageCap = 509,
@@ -89,7 +90,7 @@ void hander_notify_mounts_fashion_expire(const notify_mounts_fashion_expire& not
 void hander_ack_mountsBag(const ack_mountsBag& answer) { mounts().ackMountsBag(answer); }
 void hander_notify_mountsBag(const notify_mountsBag& notice) { mounts().notifyMountsBag(notice); }
 // The bag notice that follows carries the new order.
-void hander_ack_mountsBag_sort(const ack_mountsBag_sort&) {}
+void hander_ack_mountsBag_sort(const ack_mountsBag_sort& answer) { tipIfError(answer.errorCode, {}, kTextNotSorted); }
 void hander_ack_mountsDeficientCrystal(const ack_mountsDeficientCrystal& answer) {
   mounts().ackMountsDeficientCrystal(answer.count);
 }

@@ -50,6 +50,7 @@ enum TextId {
   kTextEvolveFailed = 66647,
   kTextSwallowTooStrong = 68422,
   kTextEvolveRefused = 68424,
+  kTextLockNotChanged = 68921,
 };
 
 enum AbsorbResult { kAbsorbedWithStar = 9, kAbsorbed = 10, kAbsorbTooStrong = 8 };
@@ -444,7 +445,7 @@ void hander_ack_petevolution_begin_evolution(const ack_petevolution_begin_evolut
 }
 
 void hander_ack_set_petswallowlock(const ack_set_petswallowlock& answer) {
-  if (answer.errorCode != 0) return;
+  if (tipIfError(answer.errorCode, {}, kTextLockNotChanged)) return;
   PetMonster* pet = role().getPetByID(answer.petId);
   if (!pet) return;
   pet->setIsSwallowLock(answer.locked != 0);

@@ -14,7 +14,7 @@
 
 namespace {
 
-enum TextId { kTextReset = 20006, kTextLevelTooLow = 20007 };
+enum TextId { kTextReset = 20006, kTextLevelTooLow = 20007, kTextNotReset = 68926 };
 
 constexpr int kLevelTooLow = 91;
 
@@ -69,7 +69,7 @@ void MakeprintMgr::reqResetCompleteCopy(int sceneId) {
 }
 
 void MakeprintMgr::ackResetCompleteCopy(int errorCode, int sceneId) {
-  if (errorCode != 0) return;
+  if (tipIfError(errorCode, {}, kTextNotReset)) return;
   deleteHasCompleteCopy(sceneId);
   if (LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>()) {
     chooser->deleteRefreshPrintCopy(sceneId);

@@ -13,7 +13,7 @@
 
 namespace {
 
-enum TextId { kTextReset = 20006, kTextLevelTooLow = 20007 };
+enum TextId { kTextReset = 20006, kTextLevelTooLow = 20007, kTextNotReset = 68926 };
 
 constexpr int kLevelTooLow = 91;
 
@@ -62,8 +62,9 @@ void PetCopyMgr::reqResetCompleteCopy(int sceneId) {
 }
 
 void PetCopyMgr::ackResetCompleteCopy(int errorCode, int sceneId) {
+  if (tipIfError(errorCode, {}, kTextNotReset)) return;
   LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
-  if (errorCode != 0 || !chooser) return;
+  if (!chooser) return;
   chooser->deleteRefreshPrintCopy(sceneId);
   chooser->deleteCompletePrintCopy(sceneId);
   deleteHasCompleteCopy(sceneId);

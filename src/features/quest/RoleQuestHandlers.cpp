@@ -11,7 +11,7 @@
 
 namespace {
 
-enum Text { kTextNotAccepted = 40901, kTextNotGivenUp = 40902 };
+enum Text { kTextNotAccepted = 40901, kTextNotGivenUp = 40902, kTextDailyNotRefreshed = 68923 };
 
 RoleQuestMgr& book() { return *Game::mMainRole->mRoleQuestMgr; }
 
@@ -47,7 +47,7 @@ void hander_ack_finishQuest(const ack_finishQuest& answer) {
 
 void hander_ack_refresh_daily_quest(const ack_refresh_daily_quest& answer) {
   Utils::unLockTcpMsg(RequestLock::RefreshDailyQuest);
-  if (answer.errorCode != 0) return;
+  if (tipIfError(answer.errorCode, {}, kTextDailyNotRefreshed)) return;
   book().mDailyQuestCount = 0;
   Game::current()->setDailyQuestRefreshTimes(answer.refreshTimes);
 }

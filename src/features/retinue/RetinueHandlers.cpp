@@ -4,8 +4,11 @@
 #include "app/game/GamePacketHandlers.h"
 #include "features/retinue/RetinueMgr.h"
 #include "protocol/messages/Retinue.h"
+#include "uilogic/Tips.h"
 
 namespace {
+
+constexpr int kTextNotSorted = 68929;
 
 RetinueMgr& manager() { return *Game::mRetinueMgr; }
 
@@ -58,7 +61,10 @@ void hander_ack_retinue_starup(const ack_retinue_starup& answer) { manager().ack
 void hander_ack_convert_materials(const ack_convert_materials& answer) {
   manager().ackTransformMaterial(answer.errorCode);
 }
-void hander_ack_sort_retinuebag(const ack_sort_retinuebag&) { manager().ackSortRetinueBag(); }
+void hander_ack_sort_retinuebag(const ack_sort_retinuebag& answer) {
+  tipIfError(answer.errorCode, {}, kTextNotSorted);
+  manager().ackSortRetinueBag();
+}
 
 const GamePacketHandlers<hander_ack_get_retinues_info, hander_ack_get_retinue_skills, hander_ack_compose_retinue,
                          hander_ack_get_retinue_equiped_skills, hander_ack_study_retinue_skill,

@@ -25,7 +25,13 @@ constexpr engine::Color kTitleColor{255, 255, 0};
 constexpr int kTitleFontSize = 22;
 
 enum UseResult { kUsed = 0, kNotOwned = 1, kExpired = 2, kRefused = 3 };
-enum TextId { kTextNotOwned = 66224, kTextExpired = 66641, kTextRefused = 10410 };
+enum TextId {
+  kTextNotOwned = 66224,
+  kTextExpired = 66641,
+  kTextRefused = 10410,
+  kTextNotWorn = 68916,
+  kTextNotTakenOff = 68917
+};
 
 MainRole& role() { return *Game::mMainRole; }
 BagUI* bag() { return uiMgr().find<BagUI>(); }
@@ -89,10 +95,10 @@ void hander_ack_honor_use(const ack_honor_use& answer) {
       role().setTitleNew(answer.titleId);
       return showWorn();
     // Refusals, so shown as failures.
-    case kNotOwned: return failTip(kTextNotOwned);
-    case kExpired: return failTip(kTextExpired);
-    case kRefused: return failTip(kTextRefused);
-    default: return;
+    default:
+      tipIfError(answer.errorCode, {{kNotOwned, kTextNotOwned}, {kExpired, kTextExpired}, {kRefused, kTextRefused}},
+                 kTextNotWorn);
+      return;
   }
 }
 
@@ -111,7 +117,7 @@ void hander_notify_honor_get(const notify_honor_get& notice) {
 void hander_ack_honor_readed(const ack_honor_readed&) {}
 
 void hander_ack_honor_cancel(const ack_honor_cancel& answer) {
-  if (answer.errorCode != 0) return;
+  if (tipIfError(answer.errorCode, {}, kTextNotTakenOff)) return;
   role().calFatAddFromTitle(-1);
   role().setUseTitle(0);
   role().showObjHonor(kTitleColor, kTitleFontSize);

@@ -123,9 +123,7 @@ void TortureCopyMgr::ackRandomTorturecopy(int result, int copyId) {
 }
 
 void TortureCopyMgr::ackCancelTorturecopy(int result, int copyId) {
-  if (result == kNotDrawn) return failTip(kTextCannotGiveUp);
-  if (result == kTooFewDiamonds) return failTip(kTextTooFewDiamonds);
-  if (result != 0) return;
+  if (tipIfError(result, {{kNotDrawn, kTextCannotGiveUp}, {kTooFewDiamonds, kTextTooFewDiamonds}})) return;
   if (TortureCopyUI* screen = uiMgr().find<TortureCopyUI>()) screen->cancelSelect(copyId);
   reqTortureCopyInfo();
 }

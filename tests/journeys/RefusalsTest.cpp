@@ -1,0 +1,82 @@
+// Every refusal by the server tells the player why: with the answer's own text where there is one, with the text that
+// the game gives the code wherever it comes, and else with a plain one.
+
+#include <functional>
+#include <string>
+
+#include "protocol/messages/Bag.h"
+#include "protocol/messages/Copy.h"
+#include "protocol/messages/Fashion.h"
+#include "protocol/messages/Honor.h"
+#include "protocol/messages/Mail.h"
+#include "protocol/messages/Mount.h"
+#include "protocol/messages/Pet.h"
+#include "protocol/messages/PetCopy.h"
+#include "protocol/messages/Quest.h"
+#include "protocol/messages/Retinue.h"
+#include "protocol/messages/Skill.h"
+#include "support/game/Journey.h"
+
+using test::Journey;
+
+namespace {
+
+constexpr int kRefused = 1;
+constexpr int kNoGold = 15;        ///< a code that means the same whatever was asked
+constexpr int kUnknown = 4242;     ///< a code that nothing lists
+constexpr int kNotOwnedTitle = 1;  ///< the title answer's own code
+
+template <typename Answer>
+std::function<void(test::TestServer&)> refusal(int errorCode) {
+  return [errorCode](test::TestServer& server) {
+    Answer answer;
+    answer.errorCode = errorCode;
+    server.push(answer);
+  };
+}
+
+struct Refusal {
+  const char* what;
+  std::function<void(test::TestServer&)> push;
+  const char* tip;
+};
+
+TEST_F(Journey, RefusalsEveryRefusalOfTheServerShowsThePlayerWhy) {
+  enterTown();
+  const Refusal refusals[] = {
+      {"wearing a title", refusal<ack_honor_use>(kUnknown), "The title could not be worn."},
+      {"wearing a title not owned", refusal<ack_honor_use>(kNotOwnedTitle), "Not owned"},
+      {"taking a title off", refusal<ack_honor_cancel>(kRefused), "The title could not be taken off."},
+      {"promoting a piece", refusal<ack_promoteEquip>(kRefused), "The piece could not be promoted."},
+      {"putting a piece on", refusal<ack_loadEquip>(kRefused), "The piece could not be put on."},
+      {"dropping a piece", refusal<ack_dropBagEquip>(kRefused), "The piece could not be dropped."},
+      {"setting a skill on its button", refusal<ack_equip_skill>(kRefused),
+       "The skill could not be set on its button."},
+      {"taking a skill off", refusal<ack_unequip_skill>(kRefused), "The skill could not be taken off its button."},
+      {"locking a pet", refusal<ack_set_petswallowlock>(kRefused), "The pet's lock could not be changed."},
+      {"recycling materials", refusal<ack_fashionCollect_recycle_material>(kRefused),
+       "The materials could not be recycled."},
+      {"recycling one material", refusal<ack_fashionCollect_recycle_single_material>(kRefused),
+       "The materials could not be recycled."},
+      {"refreshing the daily quests", refusal<ack_refresh_daily_quest>(kRefused),
+       "The daily quests could not be refreshed."},
+      {"opening a mail", refusal<ack_get_mail>(kRefused), "The mail could not be opened."},
+      {"deleting a mail", refusal<ack_delete_mail>(kRefused), "The mail could not be deleted."},
+      {"resetting a print copy", refusal<ack_printcopy_reset>(kRefused), "The copy could not be reset."},
+      {"resetting the pet camp", refusal<ack_petcamp_reset>(kRefused), "The copy could not be reset."},
+      {"sorting the mount bag", refusal<ack_mountsBag_sort>(kRefused), "The bag could not be sorted."},
+      {"sorting the retinue bag", refusal<ack_sort_retinuebag>(kRefused), "The bag could not be sorted."},
+      {"giving a trial up", refusal<ack_cancel_torturecopy>(kRefused), "That cannot be done now."},
+      {"composing, without the gold", refusal<ack_composeItem>(kNoGold), "You do not have enough gold."},
+      {"composing, for a reason unknown", refusal<ack_composeItem>(kUnknown), "That cannot be done now."},
+      {"promoting, without the gold", refusal<ack_promoteEquip>(kNoGold), "You do not have enough gold."},
+  };
+  for (const Refusal& refused : refusals) {
+    refused.push(server());
+    waitForAnswers();
+    EXPECT_TRUE(shows(refused.tip)) << refused.what << ": " << testing::PrintToString(texts());
+    stage().run(2.5f);  // the fail tip goes, so that the next is seen alone
+  }
+}
+
+}  // namespace
