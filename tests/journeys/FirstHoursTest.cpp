@@ -19,10 +19,16 @@
 #include "config/world/SceneCfg.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
+#include "engine/widgets/TableView.h"
 #include "features/activity/ActivityUI.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/enhance/EquipTransformationUI.h"
 #include "features/mysticalcopy/MysticalCopyUI.h"
+#include "features/petadventure/PetAdventureTableView.h"
+#include "features/petadventure/PetAdventureUI.h"
+#include "features/petarena/PetArenaMgr.h"
+#include "features/petarena/PetArenaTableView.h"
+#include "features/petarena/PetArenaUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
 #include "features/skills/SkillLearningUI.h"
@@ -51,6 +57,12 @@ constexpr int kEnoughForASweep = 18;  // three runs of any copy
 constexpr int kWeaponPlace = 5;       // on the equipment screen, of the weapon worn from the start
 constexpr int kHubPages = 5;          // of the activities, at most
 constexpr int kMysticalActivity = 12;
+constexpr int kPetAdventureCopy = 506001;  // the Fox Run, which the pet adventure's first quest asks for
+constexpr int kAdventurePanel = 2000;      // the adventure's entry panel, its pet's place and its way in
+constexpr int kAdventurePet = 2301;
+constexpr int kAdventureWayIn = 19999;
+constexpr int kPetArena = 13;  // the pet arena's place in the activity hub
+constexpr int kPetArenaScene = 501222;
 
 /// Holds the node's button down for a moment, as a tap.
 void press(Journey& journey, const engine::Node& button) {
@@ -468,6 +480,90 @@ class Player {
     playAtTheGate();
   }
 
+  /// Past the first levels the quest path leads to the pet adventure: the quest's copy, fought beside the pet that its
+  /// entry panel recommends, and won. Until then the path leads on along the main line.
+  void playThePetAdventure() {
+    const auto opened = [] { return uiMgr().isOpen("PetAdventureUI"); };
+    for (int step = 0; step < 30 && !opened(); ++step) {
+      putAwayAnnouncements();
+      findEnergy(kEnoughForASweep);
+      mJourney.tapHandler("onMenuItemPathFindingClicked");
+      const auto arrived = [&] { return opened() || npcDialog().isShowing() || uiMgr().isOpen("LevelChooseDialog"); };
+      const bool led = arrived() || (Game::current()->getIsFindingPath() && mJourney.stage().runUntil(arrived, 60));
+      if (opened()) break;
+      if (npcDialog().isShowing()) {
+        readOn();
+        continue;
+      }
+      if (!led) walkToTheGate();
+      playAtTheGate();
+      if (testing::Test::HasFatalFailure()) return;
+    }
+    ASSERT_TRUE(opened()) << "the quest path to the pet adventure, at level " << hero().getLvl();
+    mJourney.waitForAnswers();
+    mJourney.stage().savePng("first-hours/petAdventure.png");
+    mDiary.opened("petAdventure");
+    mJourney.tapHandler("onDescAwardTouchUpInsideClicked", kPetAdventureCopy);
+    mJourney.waitForAnswers();
+    // The guidance points at the pet's place, the first pet of the chooser, its confirm button and the way in.
+    PetAdventureUI& screen = *uiMgr().find<PetAdventureUI>();
+    const engine::Node* petPlace = test::findByTags(screen, {kAdventurePanel, kAdventurePet});
+    ASSERT_NE(petPlace, nullptr);
+    mJourney.stage().tap(petPlace->getWorldPosition());
+    mJourney.stage().step(2);
+    const auto* chooser = uiMgr().find<PetAdventureTableView>();
+    ASSERT_NE(chooser, nullptr) << "the pet chooser";
+    mJourney.stage().tap(chooser->getWorldPosByCellIndex(0));
+    mJourney.stage().step(2);
+    mJourney.stage().tap(chooser->confirmPosition());
+    mJourney.stage().step(2);
+    const engine::Node* wayIn = test::findByTags(screen, {kAdventurePanel, 2200, 2210, kAdventureWayIn});
+    ASSERT_NE(wayIn, nullptr);
+    mJourney.stage().tap(wayIn->getWorldPosition());
+    mJourney.waitUntil([] { return hero().getSceneID() == kPetAdventureCopy; }, "the pet adventure's copy", 60);
+    test::fightUntil(mJourney, [] { return uiMgr().isOpen("BattleSuccessUI"); });
+    test::takeTheAwardHome(mJourney, nullptr);
+    mJourney.waitForAnswers();
+    ++mFights;
+  }
+
+  /// The pet arena of the activity hub: the strongest pet in the formation, a search, and the pets' fight to its end.
+  void fightInThePetArena() {
+    putAwayAnnouncements();
+    MainUI* hud = MainUI::current();
+    ASSERT_NE(hud, nullptr);
+    engine::Node* button = test::findByHandler(*hud, "onMenuItemActivityClicked");
+    ASSERT_NE(button, nullptr);
+    unfoldTheIconsOver(*button);
+    mJourney.tapHandler("onMenuItemActivityClicked");
+    mJourney.waitUntil([] { return uiMgr().isOpen("ActivityUI"); }, "the activity hub");
+    for (int page = 0; page < 3 && !mJourney.shows("Pet Arena"); ++page) press(mJourney, "onMenuItemRightClicked");
+    press(mJourney, "onDescAwardTouchUpInsideClicked", kPetArena);
+    press(mJourney, "onMenuItemGoToActivityClicked");
+    mJourney.waitUntil([] { return uiMgr().isOpen("PetArenaUI"); }, "the pet arena");
+    mDiary.opened("petArena");
+
+    press(mJourney, "onMenuItemAddAllPetClicked");
+    PetArenaTableView* picker = uiMgr().find<PetArenaUI>()->picker();
+    ASSERT_NE(picker->tableView(), nullptr);
+    engine::TableViewCell* strongest = picker->tableView()->cellAtIndex(0);
+    ASSERT_NE(strongest, nullptr) << "a pet to put into the formation";
+    mJourney.stage().tap(*strongest);
+    mJourney.stage().step(2);
+    press(mJourney, "onMenuConfirmClicked");
+    const PetArenaMgr& arena = *Game::mActivityMgr->mPetArenaMgr;
+    mJourney.waitUntil([&] { return arena.isMyPetsInList(); }, "the formation");
+    press(mJourney, "onMenuItemShowMatchingPetClicked");
+    mJourney.waitUntil([] { return hero().getSceneID() == kPetArenaScene; }, "the pets' fight", 30);
+    mJourney.waitUntil([] { return uiMgr().isOpen("ArenaTipUI"); }, "the end of the pets' fight", 180);
+    mJourney.stage().savePng("first-hours/petArena.png");
+    press(mJourney, "onMenuItemGoCityClicked");
+    mJourney.waitForTown();
+    mJourney.waitUntil([] { return uiMgr().isOpen("PetArenaUI"); }, "the arena again, with the fight counted");
+    mJourney.tapHandler("onMenuItemCloseClicked");
+    mJourney.waitUntil([] { return !uiMgr().isOpen("PetArenaUI"); }, "the close of the arena");
+  }
+
   /// Prints what the player did, and when by the game's clock, for the note of the journey.
   void report() const {
     mDiary.print();
@@ -506,5 +602,7 @@ TEST_F(Journey, FirstHoursFromTheRegistrationThroughEverySystemOfTheFirstLevels)
   player.playTheOpeningFight();
   EXPECT_EQ(hero().getLvl(), 1);
   player.playUntilLevel(15);
+  player.playThePetAdventure();
+  player.fightInThePetArena();
   player.report();
 }

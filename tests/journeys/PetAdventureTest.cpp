@@ -324,7 +324,8 @@ TEST_F(Journey, PetActivityAdventureRentsARobotOfAKindThatThePlayerLacks) {
   PetMonster* pet = adventure().getFightingPet();
   ASSERT_NE(pet, nullptr);
   Game::mMainRole->setHp(1);  // worn out, the first bite fells the hero
-  pet->setAtk(1);             // and the pet is too tired to win alone
+  pet->setAtk(1);             // and the pet is too tired to win alone, or to keep the wolves off him
+  pet->setHp(1);
   waitUntil([] { return uiMgr().find<BattleFaileUI>() != nullptr; }, "the failure panel", 120);
   stage().savePng("petadventure/failure.png");
   press(*this, "onMenuItemGoCityClicked");

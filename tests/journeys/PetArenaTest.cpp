@@ -14,6 +14,7 @@
 #include "features/petarena/PetArenaMgr.h"
 #include "features/petarena/PetArenaTableView.h"
 #include "features/petarena/PetArenaUI.h"
+#include "practice_server/features/Pets.h"
 #include "protocol/messages/PetArena.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
@@ -130,20 +131,21 @@ TEST_F(Journey, PetActivityArenaFormationSearchFightAndShop) {
                                 testing::Field(&req_begin_petpvp::sceneId, kArenaScene))));
   EXPECT_EQ(screen(), nullptr);
 
-  // The pets fight alone, two against one.
+  // The pets fight alone, two against one, until one side has fallen; the result is told and shows.
   PetMonster* pet = Game::mMainRole->getPetByID(first);
   ASSERT_NE(pet, nullptr);
   EXPECT_EQ(pet->getScene(), Game::mMainRole->getScene());
-  EXPECT_THAT(opponents(), SizeIs(1)) << "the rival that this world keeps brings one pet";
+  ASSERT_THAT(opponents(), SizeIs(1)) << "the rival that this world keeps brings one pet";
   stage().savePng("petarena/fight.png");
-
-  // The leave dialog gives the fight up: a loss is told, and its result shows.
-  tapHandler("onMenuItemGotoCityClicked");
-  tapText("OK");
-  waitUntil([] { return uiMgr().find<ArenaTipUI>() != nullptr; }, "the result");
+  Monster* rival = opponents().front();
+  waitUntil([this] { return !server().received<req_commit_petpvp_battle_report>().empty(); }, "the fight's end", 120);
+  EXPECT_TRUE(rival->isDead()) << "the two pets beat the rival's one";
+  EXPECT_EQ(Game::getState(), GameState::Won);
+  EXPECT_EQ(arena().getEnemyAllPetsHP(), 0);
   EXPECT_THAT(server().received<req_commit_petpvp_battle_report>(),
-              ElementsAre(testing::Field(&req_commit_petpvp_battle_report::won, 0)));
-  EXPECT_THAT(texts(), IsSupersetOf({"Your pets were beaten.", "55", "- 5"}));
+              ElementsAre(testing::Field(&req_commit_petpvp_battle_report::won, 1)));
+  waitUntil([] { return uiMgr().find<ArenaTipUI>() != nullptr; }, "the result");
+  EXPECT_THAT(texts(), IsSupersetOf({"Victory!", "80", "+ 20"}));
   stage().savePng("petarena/result.png");
 
   // Back to town, into the arena again, now with the win counted.
@@ -152,10 +154,10 @@ TEST_F(Journey, PetActivityArenaFormationSearchFightAndShop) {
   waitUntil([] { return screen() != nullptr; }, "the arena again in town");
   stage().savePng("petarena/again.png");
   EXPECT_EQ(pet->getScene(), nullptr) << "the pets left the arena";
-  EXPECT_EQ(arena().getLosetimes(), 1);
-  EXPECT_EQ(arena().getPoint(), 55);
+  EXPECT_EQ(arena().getWintimes(), 1);
+  EXPECT_EQ(arena().getPoint(), 80);
   press(*this, "onMenuItemCheckHistoryClicked");
-  EXPECT_TRUE(shows("Points -5"));
+  EXPECT_TRUE(shows("Points 20"));
   press(*this, "onMenuItemCloseHistoryrecordClicked");
 
   // The shop: a bronze good bought with points.
@@ -174,12 +176,13 @@ TEST_F(Journey, PetActivityArenaFormationSearchFightAndShop) {
   EXPECT_EQ(screen()->shopPage(), 1);
   press(*this, "onDescAwardTouchUpInsideClicked", 0);
   waitUntil([] { return uiMgr().find<BulkPurchaseDialogUI>() != nullptr; }, "the purchase dialog");
+  EXPECT_THAT(texts(), IsSupersetOf({"Price:", "20 points each"})) << "the dialog names the price once";
   tapText("Buy");
-  waitUntil([] { return arena().getPoint() == 35; }, "the points spent");
+  waitUntil([] { return arena().getPoint() == 60; }, "the points spent");
   EXPECT_THAT(server().received<req_get_item_by_consum_petpvp_point>(),
               ElementsAre(AllOf(testing::Field(&req_get_item_by_consum_petpvp_point::itemId, 105),
                                 testing::Field(&req_get_item_by_consum_petpvp_point::count, 1))));
-  EXPECT_TRUE(shows("35"));
+  EXPECT_TRUE(shows("60"));
 }
 
 TEST_F(Journey, PetActivityArenaRefusalsLoseNothing) {
@@ -275,6 +278,52 @@ TEST_F(Journey, PetActivityArenaTakesOddData) {
   press(*this, "onMenuItemCloseHistoryrecordClicked");
   press(*this, "onMenuItemOpenIntroduceClicked");
   press(*this, "onMenuItemCloseIntroduceClicked");
-  // The real server then draws the rival: seven pets, of which five fit.
-  server().intercept<req_get_petpvp_data>({});
+}
+
+TEST_F(Journey, PetActivityArenaFightGivenUpAgainstARivalOfSevenPetsAndAnOddName) {
+  enterTownWith(*this, [](practice::Character& character) {
+    character.saved["petArena"]["rivalPets"] = 7;
+    character.saved["petArena"]["rivalName"] = "火狐 100% %s%n";
+  });
+  openArena(*this);
+  press(*this, "onMenuItemAddPetClicked", 1312);
+  ASSERT_NO_FATAL_FAILURE(touchCell(*this, 0));
+  press(*this, "onMenuConfirmClicked");
+  waitUntil([] { return arena().isMyPetsInList(); }, "the saved formation");
+  press(*this, "onMenuItemShowMatchingPetClicked");
+  waitUntil([this] { return shows("火狐 100% %s%n"); }, "the rival's name, as it stands");
+  stage().savePng("petarena/opponent-odd.png");
+  waitUntil([] { return inArena(); }, "the fight in the arena");
+  EXPECT_THAT(opponents(), SizeIs(5)) << "the map has five places for the rival's seven pets";
+
+  // The leave dialog gives the fight up: a loss is told, and its result shows.
+  tapHandler("onMenuItemGotoCityClicked");
+  tapText("OK");
+  waitUntil([] { return uiMgr().find<ArenaTipUI>() != nullptr; }, "the result");
+  EXPECT_THAT(server().received<req_commit_petpvp_battle_report>(),
+              ElementsAre(testing::Field(&req_commit_petpvp_battle_report::won, 0)));
+  EXPECT_THAT(texts(), IsSupersetOf({"Your pets were beaten.", "55", "- 5"}));
+  press(*this, "onMenuItemGoCityClicked");
+  waitForTown();
+  waitUntil([] { return screen() != nullptr; }, "the arena again in town");
+  EXPECT_EQ(arena().getLosetimes(), 1);
+  EXPECT_EQ(arena().getPoint(), 55);
+  press(*this, "onMenuItemCheckHistoryClicked");
+  EXPECT_TRUE(shows("Points -5"));
+}
+
+TEST_F(Journey, PetActivityArenaWithoutPetsOffersAnEmptyPickerAndSearchesNothing) {
+  enterTownWith(*this, [](practice::Character& character) { practice::removeAllPets(character); });
+  openArena(*this);
+  press(*this, "onMenuItemAddAllPetClicked");
+  ASSERT_NE(screen()->picker()->tableView(), nullptr);
+  EXPECT_THAT(screen()->chooseList(), IsEmpty());
+  stage().savePng("petarena/picker-empty.png");
+  press(*this, "onMenuConfirmClicked");
+  EXPECT_TRUE(isParked(*screen()->picker()));
+  waitForAnswers();
+  EXPECT_FALSE(arena().isMyPetsInList());
+  press(*this, "onMenuItemShowMatchingPetClicked");
+  EXPECT_TRUE(shows("Put a pet into the formation first."));
+  EXPECT_THAT(server().received<req_search_petpvp_enemy>(), IsEmpty());
 }

@@ -1,6 +1,8 @@
 // The pet match, from the activity hub: the bracket of eight, a wager on one pet and its history of wagers, the
 // rounds as the match's clock runs, a refused second wager that loses nothing, and odd names.
 
+#include <algorithm>
+
 #include "app/game/Game.h"
 #include "core/role/MainRole.h"
 #include "features/activity/ActivityUI.h"
@@ -42,6 +44,12 @@ void openMatch(Journey& journey) {
   journey.stage().step(2);
 }
 
+/// The pieces of the player's wager line, in their order on the screen.
+std::vector<std::string> wagerLine(const std::vector<std::string>& texts) {
+  const auto start = std::find(texts.begin(), texts.end(), "You backed");
+  return {start, start + std::min<std::ptrdiff_t>(5, texts.end() - start)};
+}
+
 }  // namespace
 
 TEST_F(Journey, PetActivityMatchWagerOnAPetAndFollowTheRounds) {
@@ -64,6 +72,7 @@ TEST_F(Journey, PetActivityMatchWagerOnAPetAndFollowTheRounds) {
                                 testing::Field(&req_activity_pet_casino_wager::amount, 1000),
                                 testing::Field(&req_activity_pet_casino_wager::currency, PetMatchMgr::kGold))));
   EXPECT_TRUE(shows("Your wager is placed."));
+  EXPECT_THAT(wagerLine(texts()), ElementsAre("You backed", " Ember ", "with", " 1000 ", "Gold"));
 
   // A second wager is refused, and costs nothing.
   press(*this, "onItemTouchUpInsideClicked", kFrost);
@@ -92,6 +101,23 @@ TEST_F(Journey, PetActivityMatchWagerOnAPetAndFollowTheRounds) {
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(screen(), nullptr);
   EXPECT_EQ(match().getPetMatchDataSize(), 0) << "the pets are forgotten as the screen closes";
+}
+
+TEST_F(Journey, PetActivityMatchWagerInDiamondsReadsDiamondsAlsoWhenOpenedAgain) {
+  enterTownWith(*this, [](practice::Character& character) { character.rmb = 50; });
+  openMatch(*this);
+  press(*this, "onItemTouchUpInsideClicked", kFrost);
+  press(*this, "onMenuItemPledgeDiamondOne");
+  waitForText("Your wager is placed.");
+  EXPECT_THAT(server().received<req_activity_pet_casino_wager>(),
+              ElementsAre(AllOf(testing::Field(&req_activity_pet_casino_wager::amount, 5),
+                                testing::Field(&req_activity_pet_casino_wager::currency, PetMatchMgr::kDiamonds))));
+  EXPECT_THAT(wagerLine(texts()), ElementsAre("You backed", " Frost ", "with", " 5 ", "Diamonds"));
+
+  // Opened again, the match tells the amount alone; the line still names the diamonds.
+  press(*this, "onMenuItemCloseClicked");
+  openMatch(*this);
+  EXPECT_THAT(wagerLine(texts()), ElementsAre("You backed", " Frost ", "with", " 5 ", "Diamonds"));
 }
 
 TEST_F(Journey, PetActivityMatchShowsOddNamesInTheirFrames) {

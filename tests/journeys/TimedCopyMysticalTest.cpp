@@ -240,6 +240,20 @@ obj_mysticalcopy listRow(int listId, bool open, int seconds) {
 
 }  // namespace
 
+TEST_F(Journey, TimedCopyMysticalRefreshCountdownStartsFromTheServersFigure) {
+  addCharacter(levelTwenty());
+  enterTown();
+  server().intercept<req_get_mystical_copylist>([](practice::Session& session, const req_get_mystical_copylist&) {
+    ack_get_mystical_copylist answer;
+    answer.normalCopies = {listRow(1, true, 4000)};
+    answer.refreshSeconds = 90061;  // a day, an hour, a minute and a second
+    session.send(answer);
+  });
+  openMysticalCopies(*this);
+  EXPECT_EQ(test::textAt(*copyList(), {1100, 1111}), "1 d 1 h 1 min 1 s");
+  waitUntil([] { return test::textAt(*copyList(), {1100, 1111}) == "1 d 1 h 1 min 0 s"; }, "a second later");
+}
+
 TEST_F(Journey, TimedCopyMysticalListsTakeOddDataAndARefusalLosesNothing) {
   overrideValue("gameFunction.ini", "MysticalCopy", "state", "noChangeMysticalCopy");
   overrideValue("mysticalcopylist.ini", "1", "listname", "迷雾中的食人魔 100%");

@@ -79,6 +79,11 @@ TEST_F(Journey, TimedCopyTortureCopyIsDrawnEnteredAndWon) {
   EXPECT_THAT(server().received<req_torturecopy_info>(), SizeIs(2)) << "the draw asks for its awards";
   EXPECT_FALSE(tortureScreen()->awardRows().empty());
   EXPECT_EQ(test::textAt(*tortureScreen(), {1000, 1500, 1520, 1523}), "+0%");
+  const engine::Node* howToPass = test::findByText(*tortureScreen(), "How to pass");
+  ASSERT_NE(howToPass, nullptr);
+  EXPECT_LE(howToPass->getWorldBoundingBox().maxY(),
+            test::findByTags<engine::Node>(*tortureScreen(), {1000, 1500, 1520, 1521})->getWorldBoundingBox().minY())
+      << "the heading stays under the copy's picture";
   stage().savePng("torturecopy/drawn.png");
 
   // A finger held on an award shows what it is, and lifting it hides the tip again.

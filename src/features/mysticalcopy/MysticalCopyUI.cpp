@@ -123,7 +123,7 @@ void MysticalCopyUI::onEnter() {
   node(kRefresh).setVisible(changing);
   if (!changing) return;
   mRefreshSeconds = manager().mRefreshSeconds;
-  updateRefreshTime();
+  showRefreshTime();
   schedule("refresh", 1, [this] { updateRefreshTime(); });
   labelDesAction();
 }
@@ -325,6 +325,10 @@ void MysticalCopyUI::updateRefreshTime() {
     unschedule("refresh");
     manager().reqGetCopyIndex();
   }
+  showRefreshTime();
+}
+
+void MysticalCopyUI::showRefreshTime() {
   const int s = mRefreshSeconds;
   const int days = s / kSecondsPerDay;
   const int hours = s % kSecondsPerDay / kSecondsPerHour;

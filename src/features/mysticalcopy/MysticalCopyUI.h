@@ -61,6 +61,7 @@ class MysticalCopyUI : public UILayer {
   void setDialogContent(int sceneId);
   void updateFliping();
   void updateRefreshTime();
+  void showRefreshTime();
   void labelDesAction();
   void labelTimeAction();
   void showTab(Tab tab);

@@ -4,6 +4,7 @@
 #include "common/Format.h"
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
+#include "config/pet/PetCfg.h"
 #include "config/system/SeparateValues.h"
 #include "config/world/MonsterCfg.h"
 #include "config/world/ResCfg.h"
@@ -12,9 +13,12 @@
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
+#include "engine/widgets/TableView.h"
 #include "uilogic/Kit.h"
+#include "uilogic/TagAccess.h"
 #include "uilogic/UIMgr.h"
 
 namespace petcard {
@@ -98,6 +102,71 @@ void playOnce(engine::Node& parent, int resourceId, engine::Point position) {
   effect->setPosition(position);
   if (Game::mMainRole) effect->setSceneID(Game::mMainRole->getSceneID());
   effect->runAnimation(effect->getResCfg()->getAnimationName(), false, false);
+}
+
+engine::Sprite& addTagged(engine::Node& parent, const std::string& image, engine::Point place, int tag, float scale) {
+  engine::Sprite& sprite = addSprite(parent, image, place);
+  sprite.setTag(tag);
+  sprite.setScale(scale);
+  return sprite;
+}
+
+engine::Point choiceCentre() {
+  const engine::Point middle = screenCenter();
+  return {middle.x, 0.884f * 2 * middle.y - 200};
+}
+
+void addChoiceCard(engine::Node& cell, engine::Point centre, engine::Size backSize) {
+  using engine::Point;
+  const Point c = centre;
+  addSlice(cell, "TaskOptionBG.png", backSize, c);
+  addTagged(cell, "MainUI_Player_Frame.png", c + Point(14, 23), kChoiceGradeFrame, 0.8f);
+  addSprite(cell, "MainUI_PlayerFrame_Level.png", c + Point(58, -11));
+  addSlice(cell, "LevelChoose_Fightpoint.png", {132, 38}, c + Point(0, -63));
+  addSprite(cell, "MainUI_fightpoint.png", c + Point(-43.5f, -63)).setScale(1.2f);
+  engine::Sprite& typeFrame = addSprite(cell, "ArenaUI_TextFrame.png", c + Point(-57.5f, 33.5f));
+  typeFrame.setScaleY(1.2f);
+  typeFrame.setRotation(270);
+  addTagged(cell, "Transparent.png", c + Point(14, 23), kChoiceHead, 1.2f);
+  addLabel(cell, "", 22, c + Point(58, -11)).setTag(kChoiceLevel);
+  addLabel(cell, "", 22, c + Point(15, -62)).setTag(kChoiceForce);
+  addTagged(cell, "Transparent.png", c + Point(-57.5f, 33.5f), kChoiceGrowthType);
+}
+
+void addChoiceMarks(engine::Node& cell, engine::Point centre, engine::Size backSize, int shadeOpacity) {
+  addSlice(cell, "StarUp_Selected.png", backSize, centre, kChoiceChosenFrame).setVisible(false);
+  addTagged(cell, "PetUI_PetSelected.png", centre + engine::Point(-55, -60), kChoiceChosenTick).setVisible(false);
+  engine::NineSlice& shade = addSlice(cell, "gray_for_dieing.png", backSize, centre, kPressShade);
+  shade.setColor(engine::color::kBlack);
+  shade.setOpacity(shadeOpacity);
+  shade.setVisible(false);
+}
+
+engine::TableView* addChoiceTable(engine::Node& parent, engine::TableViewDataSource& source,
+                                  engine::TableViewDelegate& delegate, engine::Size cellSize, int touchPriority) {
+  constexpr int kCellsInView = 5;
+  const engine::Point middle = screenCenter();
+  auto* table = engine::make<engine::TableView>(&source, engine::Size{kCellsInView * cellSize.width, cellSize.height});
+  table->setDirection(engine::ScrollDirection::Horizontal);
+  table->setFillOrder(engine::FillOrder::TopDown);
+  table->setAnchorPoint({0, 0});
+  table->setPosition({middle.x - kCellsInView * cellSize.width / 2, 0.884f * 2 * middle.y - 310});
+  table->setDelegate(&delegate);
+  table->setTouchPriority(touchPriority);
+  parent.addChild(table);
+  table->reloadData();
+  return table;
+}
+
+void fillChoiceCard(engine::Node& cell, const PetMonster& pet) {
+  TagAccess in = under(cell);
+  in.sprite(kChoiceGradeFrame).setImage(frameOf(pet));
+  const std::string head = headOf(pet);
+  in.sprite(kChoiceHead).setImage(head.empty() ? "Transparent.png" : head);
+  in.label(kChoiceLevel).setString(Utils::makeStr("%d", pet.getLvl()));
+  in.label(kChoiceForce).setString(Utils::makeStr("%d", pet.getBattleForce()));
+  const std::string growthType = PetCfg::getPetGrowthTypeImage(pet.mGrowthType);
+  in.sprite(kChoiceGrowthType).setImage(growthType.empty() ? "Transparent.png" : growthType);
 }
 
 }  // namespace petcard

@@ -10,7 +10,11 @@
 
 namespace engine {
 class Node;
-}
+class Sprite;
+class TableView;
+class TableViewDataSource;
+class TableViewDelegate;
+}  // namespace engine
 
 class PetMonster;
 struct MonsterCfgDef;
@@ -37,5 +41,39 @@ void addPickListFrame(engine::Node& parent, engine::MenuHandler confirm, engine:
 
 /// The press shade of a cell, hidden.
 constexpr int kPressShade = 20000;
+
+/// A sprite with a tag and a scale, added to `parent`.
+engine::Sprite& addTagged(engine::Node& parent, const std::string& image, engine::Point place, int tag,
+                          float scale = 1);
+
+/// Where the pet choices over the copy and arena screens have their centre: the middle of the window, a little above
+/// the grid below them.
+engine::Point choiceCentre();
+
+/// The tags of a pet's card in a cell of the pet choices, and of the marks over it.
+enum ChoiceTag {
+  kChoiceHead = 1001,
+  kChoiceLevel = 1002,
+  kChoiceForce = 1003,
+  kChoiceGrowthType = 1004,
+  kChoiceChosenFrame = 1006,
+  kChoiceChosenTick = 1007,
+  kChoiceGradeFrame = 1009,
+};
+/// Adds to a new cell the back of `backSize` and the pet's card around `centre`: grade frame, head, level and battle
+/// force with their frames, and the growth type, which `fillChoiceCard` fills.
+void addChoiceCard(engine::Node& cell, engine::Point centre, engine::Size backSize);
+/// Adds the chosen frame and tick and, over everything, the press shade of `shadeOpacity`: all hidden.
+void addChoiceMarks(engine::Node& cell, engine::Point centre, engine::Size backSize, int shadeOpacity);
+/// The row of a pet choice, five cells of `cellSize` wide, under the centre of `choiceCentre`: added to `owner`, which
+/// is its source and delegate, at `touchPriority`, and loaded.
+engine::TableView* addChoiceTable(engine::Node& parent, engine::TableViewDataSource& source,
+                                  engine::TableViewDelegate& delegate, engine::Size cellSize, int touchPriority);
+template <typename Owner>
+engine::TableView* addChoiceTable(Owner& owner, engine::Size cellSize, int touchPriority) {
+  return addChoiceTable(owner, owner, owner, cellSize, touchPriority);
+}
+/// Shows the pet on the card that `addChoiceCard` built.
+void fillChoiceCard(engine::Node& cell, const PetMonster& pet);
 
 }  // namespace petcard

@@ -19,6 +19,7 @@
 #include "engine/base/Diagnostics.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/petadventure/PetAdventureUI.h"
+#include "features/petelite/EntryPurchase.h"
 #include "protocol/messages/PetCopy.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Purchase.h"
@@ -31,10 +32,6 @@
 namespace {
 
 enum Text {
-  kTextNoPurchasesLeft = 40806,
-  kTextVipTooLow = 40807,
-  kTextTooLittleGold = 40808,
-  kTextTooFewDiamonds = 40809,
   kTextBought = 66685,
   kTextNoRunsLeft = 66686,
   kTextCannotEnter = 69823,
@@ -42,8 +39,6 @@ enum Text {
 };
 
 enum EnterError { kRefused = 1, kNoRunsLeft = 44, kNoRentsLeft = 45 };
-
-enum PurchaseError { kTooLittleGold = 14, kTooFewDiamonds = 15, kNoPurchasesLeft = 51, kVipTooLow = 82 };
 
 constexpr int kNameOffset = 77;  // above the pet's box
 constexpr int kNameFontSize = 22;
@@ -76,17 +71,7 @@ void hander_notify_syn_petadventurerobotpetrenttimesremain(
 /// The entries left follow in the server's notice; this tells the purchases made today. A refusal that the table lacks
 /// is shown as the server's error, and stores nothing.
 void hander_ack_buy_petadventuretimes(const ack_buy_petadventuretimes& answer) {
-  constexpr ErrorText kRefusals[] = {{kNoPurchasesLeft, kTextNoPurchasesLeft},
-                                     {kVipTooLow, kTextVipTooLow},
-                                     {kTooLittleGold, kTextTooLittleGold},
-                                     {kTooFewDiamonds, kTextTooFewDiamonds}};
-  if (answer.errorCode != 0) {
-    const auto* listed = std::find_if(std::begin(kRefusals), std::end(kRefusals),
-                                      [&answer](const ErrorText& refusal) { return refusal.code == answer.errorCode; });
-    return listed != std::end(kRefusals) ? failTip(listed->textId) : Game::showError(answer.errorCode);
-  }
-  successTip(localText(kTextBought) +
-             Utils::makeStr("%s %d", BuyCfg::costTypeToMoneyName(answer.costType), answer.cost));
+  if (!tellEntryPurchase(answer.errorCode, answer.costType, answer.cost, kTextBought)) return;
   if (Game::mMainRole) Game::mMainRole->setPetAdventureBuyTimes(answer.boughtTimes);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "features/guide/NewGuildMgr.h"
+#include "features/pet/PetCard.h"
 #include "features/petadventure/PetAdventureMgr.h"
 #include "features/petadventure/PetAdventureUI.h"
 #include "features/petelite/OperatePetTableView.h"
@@ -54,7 +55,6 @@ enum Text {
 
 constexpr int kMaskPriority = kModalPriority;
 constexpr int kOwnPriority = kModalPriority - 1;
-constexpr int kCellsInView = 5;
 constexpr Point kCellCentre{PetAdventureTableView::kCellSize.width / 2, PetAdventureTableView::kCellSize.height / 2};
 constexpr Size kCellBack{160, 180};
 constexpr Color kOwnTint{255, 255, 0};
@@ -67,17 +67,7 @@ PetAdventureMgr* adventure() { return Game::mActivityMgr ? Game::mActivityMgr->m
 
 bool isGuided() { return Game::mNewGuildMgr && Game::mNewGuildMgr->mPetAdventureGuide; }
 
-Point panelCentre() {
-  const Point middle = screenCenter();
-  return {middle.x, 0.884f * 2 * middle.y - 200};
-}
-
-Sprite& addTagged(Node& parent, const std::string& image, Point place, int tag, float scale = 1) {
-  Sprite& sprite = addSprite(parent, image, place);
-  sprite.setTag(tag);
-  sprite.setScale(scale);
-  return sprite;
-}
+using petcard::addTagged;
 
 const PetMonster* ownPet(const OperatePetData& entry) {
   return entry.isOwn && Game::mMainRole ? Game::mMainRole->getPetByID(entry.petId) : nullptr;
@@ -117,16 +107,7 @@ void PetAdventureTableView::onEnter() {
   OperatePetTableView::addChooserFrame(*this, {this, &PetAdventureTableView::onMenuConfirmClicked},
                                        "onMenuConfirmClicked", {this, &PetAdventureTableView::onMenuItemCloseClicked},
                                        "onMenuItemCloseClicked");
-  const Point middle = screenCenter();
-  mTableView = make<TableView>(this, Size{kCellsInView * kCellSize.width, kCellSize.height});
-  mTableView->setDirection(ScrollDirection::Horizontal);
-  mTableView->setFillOrder(FillOrder::TopDown);
-  mTableView->setAnchorPoint({0, 0});
-  mTableView->setPosition({middle.x - 2.5f * kCellSize.width, 0.884f * 2 * middle.y - 310});
-  mTableView->setDelegate(this);
-  mTableView->setTouchPriority(kOwnPriority);
-  addChild(mTableView);
-  mTableView->reloadData();
+  mTableView = petcard::addChoiceTable(*this, kCellSize, kOwnPriority);
   mIsCreated = true;
 }
 
@@ -233,7 +214,7 @@ std::string PetAdventureTableView::getPetTxtOfColor(int quality) {
 // The rents
 
 void PetAdventureTableView::showRentPetTimes() {
-  const Point p = panelCentre();
+  const Point p = petcard::choiceCentre();
   for (const int tag : {kRentsLeft, kRentCost}) removeChildByTag(tag);
   const MainRole* role = Game::mMainRole;
   if (!role) return;

@@ -34,15 +34,14 @@ enum Tag {
   kCloseMenu = 70000,
     kCloseItem = 70001,
   // In a cell
-  kHead = 1001, kLevel = 1002, kForce = 1003, kGrowthType = 1004, kSlotMark = 1005, kChosenFrame = 1006,
-  kChosenTick = 1007, kGradeFrame = 1009, kShade = 20000,
+  kHead = petcard::kChoiceHead, kSlotMark = 1005, kChosenFrame = petcard::kChoiceChosenFrame,
+  kChosenTick = petcard::kChoiceChosenTick, kShade = petcard::kPressShade,
 };
 // clang-format on
 
 enum Text { kTextOk = 10002, kTextTitle = 12451, kTextFormationFull = 12452 };
 
 constexpr int kOwnPriority = kModalPriority - 1;  // above its mask, which takes every other touch
-constexpr int kCellsInView = 5;
 constexpr int kMostPlaces = 5;
 constexpr Point kCellCentre{PetArenaTableView::kCellSize.width / 2, PetArenaTableView::kCellSize.height / 2};
 constexpr Size kCellBack{160, 180};
@@ -53,17 +52,7 @@ PetArenaMgr& arena() { return *Game::mActivityMgr->mPetArenaMgr; }
 
 bool isGuided() { return Game::mNewGuildMgr && Game::mNewGuildMgr->mPetArenaGuide; }
 
-Point frameCentre() {
-  const Size window = winSize();
-  return {window.width / 2, 0.884f * window.height - 200};
-}
-
-Sprite& addTagged(Node& parent, const std::string& image, Point place, int tag, float scale = 1) {
-  Sprite& sprite = addSprite(parent, image, place);
-  sprite.setTag(tag);
-  sprite.setScale(scale);
-  return sprite;
-}
+using petcard::addTagged;
 
 void addButton(Node& parent, int menuTag, int itemTag, const std::string& normal, const std::string& pressed,
                Point place, MenuHandler handler, const std::string& name) {
@@ -96,7 +85,7 @@ PetArenaTableView::PetArenaTableView() {
 }
 
 void PetArenaTableView::initControl() {
-  const Point o = frameCentre();
+  const Point o = petcard::choiceCentre();
   addSlice(*this, "BattleAcounts_Main.png", {850, 344}, o + Point(0, -12));
   addSlice(*this, "TopLight_For2ndBG.png", {835, 60}, o + Point(1, 122));
   Sprite& left = addSprite(*this, "DungeonsOptionBG.png", o + Point(0, 125));
@@ -122,16 +111,7 @@ void PetArenaTableView::addDatas() {
 }
 
 void PetArenaTableView::createControl() {
-  const Size window = winSize();
-  mTable = make<TableView>(this, Size{kCellsInView * kCellSize.width, kCellSize.height});
-  mTable->setDirection(ScrollDirection::Horizontal);
-  mTable->setFillOrder(FillOrder::TopDown);
-  mTable->setAnchorPoint({0, 0});
-  mTable->setPosition({window.width / 2 - 412.5f, 0.884f * window.height - 310});
-  mTable->setDelegate(this);
-  mTable->setTouchPriority(kOwnPriority);
-  addChild(mTable);
-  mTable->reloadData();
+  mTable = petcard::addChoiceTable(*this, kCellSize, kOwnPriority);
   mCreated = true;
 }
 
@@ -143,26 +123,9 @@ TableViewCell* PetArenaTableView::tableCellAtIndex(TableView* table, int index) 
   TableViewCell* cell = table->dequeueCell();
   if (!cell) {
     cell = make<TableViewCell>();
-    const Point c = kCellCentre;
-    addSlice(*cell, "TaskOptionBG.png", kCellBack, c);
-    addTagged(*cell, "MainUI_Player_Frame.png", c + Point(14, 23), kGradeFrame, 0.8f);
-    addSprite(*cell, "MainUI_PlayerFrame_Level.png", c + Point(58, -11));
-    addSlice(*cell, "LevelChoose_Fightpoint.png", {132, 38}, c + Point(0, -63));
-    addSprite(*cell, "MainUI_fightpoint.png", c + Point(-43.5f, -63)).setScale(1.2f);
-    Sprite& typeFrame = addSprite(*cell, "ArenaUI_TextFrame.png", c + Point(-57.5f, 33.5f));
-    typeFrame.setScaleY(1.2f);
-    typeFrame.setRotation(270);
-    addTagged(*cell, "Transparent.png", c + Point(14, 23), kHead, 1.2f);
-    addLabel(*cell, "", 22, c + Point(58, -11)).setTag(kLevel);
-    addLabel(*cell, "", 22, c + Point(15, -62)).setTag(kForce);
-    addTagged(*cell, "Transparent.png", c + Point(-57.5f, 33.5f), kGrowthType);
-    addTagged(*cell, "PetArena_count1.png", c + Point(60, 60), kSlotMark).setVisible(false);
-    addSlice(*cell, "StarUp_Selected.png", kCellBack, c, kChosenFrame).setVisible(false);
-    addTagged(*cell, "PetUI_PetSelected.png", c + Point(-55, -60), kChosenTick).setVisible(false);
-    NineSlice& shade = addSlice(*cell, "gray_for_dieing.png", kCellBack, c, kShade);
-    shade.setColor(color::kBlack);
-    shade.setOpacity(kShadeOpacity);
-    shade.setVisible(false);
+    petcard::addChoiceCard(*cell, kCellCentre, kCellBack);
+    addTagged(*cell, "PetArena_count1.png", kCellCentre + Point(60, 60), kSlotMark).setVisible(false);
+    petcard::addChoiceMarks(*cell, kCellCentre, kCellBack, kShadeOpacity);
   }
   fillCell(*cell, index);
   return cell;
@@ -177,14 +140,8 @@ void PetArenaTableView::fillCell(TableViewCell& cell, int index) const {
   cell.setVisible(true);
   const PetChooseData& entry = list[index];
   const PetMonster& pet = *entry.pet;
+  petcard::fillChoiceCard(cell, pet);
   TagAccess in = under(cell);
-  in.sprite(kGradeFrame).setImage(petcard::frameOf(pet));
-  const std::string head = petcard::headOf(pet);
-  in.sprite(kHead).setImage(head.empty() ? "Transparent.png" : head);
-  in.label(kLevel).setString(Utils::makeStr("%d", pet.getLvl()));
-  in.label(kForce).setString(Utils::makeStr("%d", pet.getBattleForce()));
-  const std::string growthType = PetCfg::getPetGrowthTypeImage(pet.mGrowthType);
-  in.sprite(kGrowthType).setImage(growthType.empty() ? "Transparent.png" : growthType);
   const bool chosen = entry.chosen != 0;
   if (chosen) in.sprite(kSlotMark).setImage(Utils::makeStr("PetArena_count%d.png", entry.chosen));
   for (const int tag : {kSlotMark, kChosenFrame, kChosenTick}) in.node(tag).setVisible(chosen);

@@ -35,8 +35,8 @@ enum Tag {
   kCloseMenu = 70000,
     kCloseItem = 70001,
   // In a cell
-  kHead = 1001, kLevel = 1002, kForce = 1003, kGrowthType = 1004, kChosenFrame = 1006, kChosenTick = 1007,
-  kGradeFrame = 1009, kCornerBadge = 1021, kBadgeText = 1022, kGrey = 20000,
+  kChosenFrame = petcard::kChoiceChosenFrame, kChosenTick = petcard::kChoiceChosenTick,
+  kGradeFrame = petcard::kChoiceGradeFrame, kCornerBadge = 1021, kBadgeText = 1022, kGrey = petcard::kPressShade,
 };
 // clang-format on
 
@@ -45,7 +45,6 @@ enum Text { kTextOk = 10002, kTextFought = 12155, kTextTitle = 12451, kTextEnoug
 /// Above the mask, which takes every other touch of the screen.
 constexpr int kMaskPriority = kModalPriority;
 constexpr int kOwnPriority = kModalPriority - 1;
-constexpr int kCellsInView = 5;
 constexpr Point kCellCentre{OperatePetTableView::kCellSize.width / 2, OperatePetTableView::kCellSize.height / 2};
 constexpr Size kCellBack{160, 180};
 constexpr Color kTitleColour{241, 222, 162};
@@ -55,18 +54,7 @@ PetEliteMgr* trials() { return Game::mActivityMgr ? Game::mActivityMgr->mPetElit
 
 bool isGuided() { return Game::mNewGuildMgr && Game::mNewGuildMgr->mPetEliteGuide; }
 
-/// The panel's centre: the middle of the window, a little above the grid of copies.
-Point panelCentre() {
-  const Point middle = screenCenter();
-  return {middle.x, 0.884f * 2 * middle.y - 200};
-}
-
-Sprite& addTagged(Node& parent, const std::string& image, Point place, int tag, float scale = 1) {
-  Sprite& sprite = addSprite(parent, image, place);
-  sprite.setTag(tag);
-  sprite.setScale(scale);
-  return sprite;
-}
+using petcard::addTagged;
 
 void addButton(Node& parent, int menuTag, int itemTag, const std::string& normal, const std::string& pressed,
                const std::string& disabled, Point place, MenuHandler handler, const std::string& name) {
@@ -121,7 +109,7 @@ void OperatePetTableView::initControl() {
 
 void OperatePetTableView::addChooserFrame(Node& parent, MenuHandler confirm, const std::string& confirmName,
                                           MenuHandler close, const std::string& closeName) {
-  const Point c = panelCentre();
+  const Point c = petcard::choiceCentre();
   addSlice(parent, "BattleAcounts_Main.png", {850, 344}, {c.x, c.y - 12});
   addSlice(parent, "TopLight_For2ndBG.png", {835, 60}, {c.x + 1, c.y + 122});
   Sprite& left = addSprite(parent, "DungeonsOptionBG.png", {c.x, c.y + 125});
@@ -158,16 +146,7 @@ void OperatePetTableView::addDatas() {
 
 void OperatePetTableView::createControl() {
   addDatas();
-  const Point middle = screenCenter();
-  mTableView = make<TableView>(this, Size{kCellsInView * kCellSize.width, kCellSize.height});
-  mTableView->setDirection(ScrollDirection::Horizontal);
-  mTableView->setFillOrder(FillOrder::TopDown);
-  mTableView->setAnchorPoint({0, 0});
-  mTableView->setPosition({middle.x - 2.5f * kCellSize.width, 0.884f * 2 * middle.y - 310});
-  mTableView->setDelegate(this);
-  mTableView->setTouchPriority(kOwnPriority);
-  addChild(mTableView);
-  mTableView->reloadData();
+  mTableView = petcard::addChoiceTable(*this, kCellSize, kOwnPriority);
   mCreated = true;
 }
 
@@ -178,24 +157,8 @@ TableViewCell* OperatePetTableView::tableCellAtIndex(TableView* table, int index
   if (!cell) {
     cell = make<TableViewCell>();
     const Point c = kCellCentre;
-    addSlice(*cell, "TaskOptionBG.png", kCellBack, c);
-    addTagged(*cell, "MainUI_Player_Frame.png", c + Point(14, 23), kGradeFrame, 0.8f);
-    addSprite(*cell, "MainUI_PlayerFrame_Level.png", c + Point(58, -11));
-    addSlice(*cell, "LevelChoose_Fightpoint.png", {132, 38}, c + Point(0, -63));
-    addSprite(*cell, "MainUI_fightpoint.png", c + Point(-43.5f, -63)).setScale(1.2f);
-    Sprite& typeFrame = addSprite(*cell, "ArenaUI_TextFrame.png", c + Point(-57.5f, 33.5f));
-    typeFrame.setScaleY(1.2f);
-    typeFrame.setRotation(270);
-    addTagged(*cell, "Transparent.png", c + Point(14, 23), kHead, 1.2f);
-    addLabel(*cell, "", 22, c + Point(58, -11)).setTag(kLevel);
-    addLabel(*cell, "", 22, c + Point(15, -62)).setTag(kForce);
-    addTagged(*cell, "Transparent.png", c + Point(-57.5f, 33.5f), kGrowthType);
-    addSlice(*cell, "StarUp_Selected.png", kCellBack, c, kChosenFrame).setVisible(false);
-    addTagged(*cell, "PetUI_PetSelected.png", c + Point(-55, -60), kChosenTick).setVisible(false);
-    NineSlice& grey = addSlice(*cell, "gray_for_dieing.png", kCellBack, c, kGrey);
-    grey.setColor(color::kBlack);
-    grey.setOpacity(kGreyOpacity);
-    grey.setVisible(false);
+    petcard::addChoiceCard(*cell, c, kCellBack);
+    petcard::addChoiceMarks(*cell, c, kCellBack, kGreyOpacity);
     addTagged(*cell, "ChargeUI_CornerIcon.png", c + Point(-32, 60), kCornerBadge).setFlipX(true);
     Label& fought = addLabel(*cell, localText(kTextFought), 20, c + Point(-48, 68));
     fought.setTag(kBadgeText);
@@ -213,13 +176,8 @@ void OperatePetTableView::fillCell(TableViewCell& cell, int index) {
   cell.setVisible(true);
   const OperatePetInfor& row = mRows[index];
   const PetMonster& pet = *row.pet;
+  petcard::fillChoiceCard(cell, pet);
   TagAccess in = under(cell);
-  in.sprite(kGradeFrame).setImage(petcard::frameOf(pet));
-  in.sprite(kHead).setImage(petcard::headOf(pet));
-  in.label(kLevel).setString(Utils::makeStr("%d", pet.getLvl()));
-  in.label(kForce).setString(Utils::makeStr("%d", pet.getBattleForce()));
-  const std::string growthType = PetCfg::getPetGrowthTypeImage(pet.mGrowthType);
-  in.sprite(kGrowthType).setImage(growthType.empty() ? "Transparent.png" : growthType);
   // A new cell shows the mark too: a pet chosen before the panel opened is chosen in it.
   setShown(cell.getChildByTag(kChosenFrame), row.chosen);
   setShown(cell.getChildByTag(kChosenTick), row.chosen);

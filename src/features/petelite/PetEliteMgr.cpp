@@ -17,6 +17,7 @@
 #include "engine/base/Diagnostics.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/petelite/EntryPurchase.h"
 #include "protocol/messages/PetCopy.h"
 #include "protocol/messages/Purchase.h"
 #include "tcp/RequestLock.h"
@@ -27,10 +28,6 @@
 namespace {
 
 enum Text {
-  kTextNoPurchasesLeft = 40806,
-  kTextVipTooLow = 40807,
-  kTextTooLittleGold = 40808,
-  kTextTooFewDiamonds = 40809,
   kTextBought = 66098,
   kTextNoPetLeft = 66286,
   kTextChooseAPet = 66339,
@@ -39,8 +36,6 @@ enum Text {
 };
 
 enum EnterError { kRefused = 1, kNoEntriesLeft = 44 };
-
-enum PurchaseError { kTooLittleGold = 14, kTooFewDiamonds = 15, kNoPurchasesLeft = 51, kVipTooLow = 82 };
 
 constexpr int kPlainDefeat = 10;  // the count that the failure panel shows
 
@@ -64,17 +59,7 @@ void hander_ack_enter_petelite_copy(const ack_enter_petelite_copy& answer) {
 /// The chooser's count of entries follows the server's notice of the entries left; the answer tells the purchases made
 /// today. A refusal that the table lacks is shown as the server's error, and stores nothing.
 void hander_ack_buy_petelitetimes(const ack_buy_petelitetimes& answer) {
-  constexpr ErrorText kRefusals[] = {{kNoPurchasesLeft, kTextNoPurchasesLeft},
-                                     {kVipTooLow, kTextVipTooLow},
-                                     {kTooLittleGold, kTextTooLittleGold},
-                                     {kTooFewDiamonds, kTextTooFewDiamonds}};
-  if (answer.errorCode != 0) {
-    const auto* listed = std::find_if(std::begin(kRefusals), std::end(kRefusals),
-                                      [&answer](const ErrorText& refusal) { return refusal.code == answer.errorCode; });
-    return listed != std::end(kRefusals) ? failTip(listed->textId) : Game::showError(answer.errorCode);
-  }
-  successTip(localText(kTextBought) +
-             Utils::makeStr("%s %d", BuyCfg::costTypeToMoneyName(answer.costType), answer.cost));
+  if (!tellEntryPurchase(answer.errorCode, answer.costType, answer.cost, kTextBought)) return;
   Game::mMainRole->setPetEliteBuyTimes(answer.boughtTimes);
 }
 

@@ -2,6 +2,7 @@
 
 #include "features/petmatch/PetMatchUI.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -102,6 +103,17 @@ const ActivityPetCosinoWagerLevel* wagerRow(int level) {
 }
 
 int roleLevel() { return Game::mMainRole ? Game::mMainRole->getLvl() : 0; }
+
+/// The match's status tells the amount of the player's wager, not its currency: an amount that only the diamond
+/// options of the player's row offer was wagered in diamonds, any other in gold.
+int currencyOfAmount(int amount) {
+  const ActivityPetCosinoWagerLevel* row = wagerRow(roleLevel());
+  if (!row) return PetMatchMgr::kGold;
+  const auto offers = [amount](const std::vector<int>& amounts) {
+    return std::find(amounts.begin(), amounts.end(), amount) != amounts.end();
+  };
+  return offers(row->rmb) && !offers(row->gold) ? PetMatchMgr::kDiamonds : PetMatchMgr::kGold;
+}
 
 }  // namespace
 
@@ -218,7 +230,8 @@ void PetMatchUI::initPetMatchData(const std::vector<std::string>& tiers, const s
   park(*sprIconSelected);
   mTimes = times;
   if (wageredPet != 0) {
-    if (const CasinoPet* pet = match().getPetMatchDataByPetId(wageredPet)) createSomeLaberTTF(*pet, wageredAmount);
+    if (const CasinoPet* pet = match().getPetMatchDataByPetId(wageredPet))
+      createSomeLaberTTF(*pet, wageredAmount, currencyOfAmount(wageredAmount));
   }
   const int count = static_cast<int>(tiers.size());
   if (count >= 2) {
@@ -548,13 +561,14 @@ void PetMatchUI::wager(int option, int currency) {
 
 void PetMatchUI::reqCasinoWager(int amount, int currency) {
   if (mSelectedPet == -1) return;
+  mWagerCurrency = currency;
   PetMatchMgr::reqPetMatchCasinoWager(mSelectedPet, amount, currency);
 }
 
 void PetMatchUI::petCasinoWager(int result, int petId, int amount) {
   if (result == 0) {
     if (CasinoPet* pet = match().getPetMatchDataByPetId(petId)) {
-      createSomeLaberTTF(*pet, amount);
+      createSomeLaberTTF(*pet, amount, mWagerCurrency != 0 ? mWagerCurrency : currencyOfAmount(amount));
       if (pet->mWagerCount < INT32_MAX) ++pet->mWagerCount;
     }
     successTip(kTextWagered);
@@ -565,11 +579,13 @@ void PetMatchUI::petCasinoWager(int result, int petId, int amount) {
   nodePetMatchPledge->setPositionY(kParkingPlace.y);
 }
 
-void PetMatchUI::createSomeLaberTTF(const CasinoPet& pet, int amount) {
+void PetMatchUI::createSomeLaberTTF(const CasinoPet& pet, int amount, int currency) {
   if (Node* old = nodeAllPet->getChildByTag(kWagerLine)) old->removeFromParent();
+  // The gold's name is the currencies' own text; the diamonds' is that of the diamond options.
+  const int end = currency == PetMatchMgr::kDiamonds ? kTextDiamonds : kTextWagerLineEnd;
   Node* line =
       UIMgr::createSomeColorLabel(localText(kTextWagerLineStart) + green(pet.mName) + localText(kTextWagerLineMiddle) +
-                                      green(Utils::makeStr("%d", amount)) + localText(kTextWagerLineEnd),
+                                      green(Utils::makeStr("%d", amount)) + localText(end),
                                   color::kWhite);
   if (!line) return;
   line->setAnchorPoint({0.5f, 0.5f});

@@ -55,7 +55,8 @@ class PetMatchUI : public UILayer {
   void greySlot(int slot);
   void initPet();
   void restoreStatusLine();
-  void createSomeLaberTTF(const CasinoPet& pet, int amount);
+  /// The player's wager line; `currency` names what was wagered (`PetMatchMgr::Currency`).
+  void createSomeLaberTTF(const CasinoPet& pet, int amount, int currency);
   void onItemTouchUpInsideClicked(engine::Node* sender);
 
   // Captions and time
@@ -104,4 +105,5 @@ class PetMatchUI : public UILayer {
   std::vector<int> mTimes;
   int mCaptionPhase = 1;
   int mSelectedPet = -1;
+  int mWagerCurrency = 0;  ///< of the wager last asked for, which its answer does not repeat
 };

@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "common/Clock.h"
-#include "config/Field.h"
 #include "config/pet/PetAdventureCfg.h"
 #include "config/pet/PetCfg.h"
 #include "config/role/RoleCfg.h"
@@ -20,6 +19,7 @@
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/PetCopies.h"
 #include "practice_server/features/Quest.h"
 #include "practice_server/features/Town.h"
 #include "protocol/messages/Bag.h"
@@ -32,33 +32,22 @@ namespace practice {
 namespace {
 
 enum Error { kEntered = 0, kRefused = 1, kNoEnergy = 16, kNoRunsLeft = 44, kLevelTooLow = 91, kNoRentsLeft = 45 };
-enum PurchaseError { kTooFewDiamonds = 15, kNoPurchasesLeft = 51 };
 constexpr int kMostStars = 5;
 constexpr int kVipLevel = 0;  // the practice server grants no VIP levels
 constexpr int kPetExpPerStar = 20;
 constexpr int kRobotSpeed = 160;
-constexpr std::time_t kDay = std::time_t{24} * 60 * 60;
 
 /// The run under way; 0 for none.
 struct Run {
   int sceneId = 0;
 };
 
-int today() { return static_cast<int>(Clock::now() / kDay); }
-
 Json::Value& savedOf(Character& character) { return character.saved["petAdventure"]; }
 
 /// A count of today, under `name`; 0 once the day is over.
-int todays(const Character& character, const char* name) {
-  const Json::Value& count = character.saved["petAdventure"][name];
-  return count["day"].asInt() == today() ? count["count"].asInt() : 0;
-}
+int todays(const Character& character, const char* name) { return todaysCount(character.saved["petAdventure"], name); }
 
-void setTodays(Character& character, const char* name, int value) {
-  Json::Value& count = savedOf(character)[name];
-  count["day"] = today();
-  count["count"] = value;
-}
+void setTodays(Character& character, const char* name, int value) { setTodaysCount(savedOf(character), name, value); }
 
 const RoleCfgDef* levelRow(const Character& character) {
   const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(character.roleType);
@@ -179,10 +168,7 @@ obj_copyaward awardOf(Session& session, const SceneCfgDef& copy, int starsTold) 
   award.gold = copy.copyGold + (row ? row->extraGold : 0);
   award.exp = copy.copyExp + (row ? row->extraExp : 0);
   award.petExp = kPetExpPerStar * stars + (row ? row->extraPetexp : 0);
-  std::string loot;
-  for (const int itemId : Field(copy.fallItem).split().atois()) {
-    if (itemId != 0) loot += (loot.empty() ? "" : ";") + std::string("item ") + std::to_string(itemId) + "*1";
-  }
+  std::string loot = dropsOf(copy);
   if (row && !row->extraFallItems.empty()) loot += (loot.empty() ? "" : ";") + row->extraFallItems;
   if (giveReward(session, loot)) award.awardText = loot;
   giveGold(session, award.gold);
@@ -209,25 +195,9 @@ int purchaseLimit() {
 }
 
 void buy(Session& session, const req_buy_petadventuretimes& request) {
-  Character& character = session.character();
-  const int made = todays(character, "bought");
   ack_buy_petadventuretimes answer;
-  answer.boughtTimes = made;
-  // The count is the client's: it is checked before it is priced.
-  if (request.count < 1 || request.count > purchaseLimit() - made) {
-    answer.errorCode = kNoPurchasesLeft;
-    session.send(answer);
-    return;
-  }
-  int cost = 0;
-  for (int i = 0; i < request.count; ++i) cost += BuyCfg::getCost(BuyType::PetAdventure, made + i, answer.costType);
-  answer.cost = cost;
-  if (character.rmb < cost) answer.errorCode = kTooFewDiamonds;
-  if (answer.errorCode == 0) {
-    giveRmb(session, -cost);
-    answer.boughtTimes = made + request.count;
-    setTodays(character, "bought", answer.boughtTimes);
-  }
+  fillPurchase(
+      answer, buyEntries(session, savedOf(session.character()), request.count, purchaseLimit(), BuyType::PetAdventure));
   session.send(answer);
   if (answer.errorCode == 0) tellRuns(session);
 }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "common/Clock.h"
-#include "config/Field.h"
 #include "config/role/RoleCfg.h"
 #include "config/role/RoleTpltCfg.h"
 #include "config/shop/BuyCfg.h"
@@ -18,6 +17,7 @@
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/PetCopies.h"
 #include "practice_server/features/Town.h"
 #include "protocol/messages/PetCopy.h"
 #include "protocol/messages/Property.h"
@@ -28,7 +28,6 @@ namespace practice {
 namespace {
 
 enum Error { kEntered = 0, kRefused = 1, kNoEnergy = 16, kNoEntriesLeft = 44, kLevelTooLow = 91 };
-enum PurchaseError { kTooFewDiamonds = 15, kNoPurchasesLeft = 51 };
 constexpr int kMostPets = 3;
 constexpr int kMostStars = 5;
 constexpr int kVipLevel = 0;  // the practice server grants no VIP levels
@@ -46,16 +45,9 @@ int today() { return static_cast<int>(Clock::now() / kDay); }
 Json::Value& savedOf(Character& character) { return character.saved["petElite"]; }
 
 /// A count of today, under `name`; 0 once the day is over.
-int todays(const Character& character, const char* name) {
-  const Json::Value& count = character.saved["petElite"][name];
-  return count["day"].asInt() == today() ? count["count"].asInt() : 0;
-}
+int todays(const Character& character, const char* name) { return todaysCount(character.saved["petElite"], name); }
 
-void setTodays(Character& character, const char* name, int value) {
-  Json::Value& count = savedOf(character)[name];
-  count["day"] = today();
-  count["count"] = value;
-}
+void setTodays(Character& character, const char* name, int value) { setTodaysCount(savedOf(character), name, value); }
 
 /// The pets that fought today.
 std::vector<int> foughtToday(const Character& character) {
@@ -151,10 +143,7 @@ obj_copyaward awardOf(Session& session, const SceneCfgDef& copy, int starsTold) 
   award.exp = copy.copyExp;
   award.petExp = kPetExpPerStar * stars;
   award.petEquipIron = kPetIronPerStar * stars;
-  std::string loot;
-  for (const int itemId : Field(copy.fallItem).split().atois()) {
-    if (itemId != 0) loot += (loot.empty() ? "" : ";") + std::string("item ") + std::to_string(itemId) + "*1";
-  }
+  std::string loot = dropsOf(copy);
   if (giveReward(session, loot)) award.awardText = loot;
   giveGold(session, award.gold);
   giveExp(session, award.exp);
@@ -178,25 +167,9 @@ int purchaseLimit() {
 }
 
 void buy(Session& session, const req_buy_petelitetimes& request) {
-  Character& character = session.character();
-  const int made = todays(character, "bought");
   ack_buy_petelitetimes answer;
-  answer.boughtTimes = made;
-  // The count is the client's: it is checked before it is priced.
-  if (request.count < 1 || request.count > purchaseLimit() - made) {
-    answer.errorCode = kNoPurchasesLeft;
-    session.send(answer);
-    return;
-  }
-  int cost = 0;
-  for (int i = 0; i < request.count; ++i) cost += BuyCfg::getCost(BuyType::PetEliteCopy, made + i, answer.costType);
-  answer.cost = cost;
-  if (character.rmb < cost) answer.errorCode = kTooFewDiamonds;
-  if (answer.errorCode == 0) {
-    giveRmb(session, -cost);
-    answer.boughtTimes = made + request.count;
-    setTodays(character, "bought", answer.boughtTimes);
-  }
+  fillPurchase(
+      answer, buyEntries(session, savedOf(session.character()), request.count, purchaseLimit(), BuyType::PetEliteCopy));
   session.send(answer);
   if (answer.errorCode == 0) tellEntries(session);
 }

@@ -1,0 +1,56 @@
+// What the pet adventure and the pet elite copy share on the server: the day's counts, and buying more entries.
+
+#include "practice_server/features/PetCopies.h"
+
+#include "config/Field.h"
+#include "config/world/SceneCfg.h"
+#include "practice_server/Session.h"
+#include "practice_server/features/Days.h"
+#include "practice_server/features/Growth.h"
+
+namespace practice {
+namespace {
+
+enum PurchaseError { kTooFewDiamonds = 15, kNoPurchasesLeft = 51 };
+
+}  // namespace
+
+std::string dropsOf(const SceneCfgDef& copy) {
+  std::string loot;
+  for (const int itemId : Field(copy.fallItem).split().atois()) {
+    if (itemId != 0) loot += (loot.empty() ? "" : ";") + std::string("item ") + std::to_string(itemId) + "*1";
+  }
+  return loot;
+}
+
+int todaysCount(const Json::Value& saved, const char* name) {
+  const Json::Value& count = saved[name];
+  return count["day"].asInt() == today() ? count["count"].asInt() : 0;
+}
+
+void setTodaysCount(Json::Value& saved, const char* name, int value) {
+  Json::Value& count = saved[name];
+  count["day"] = today();
+  count["count"] = value;
+}
+
+EntryPurchase buyEntries(Session& session, Json::Value& saved, int count, int limit, BuyType kind) {
+  const int made = todaysCount(saved, "bought");
+  EntryPurchase purchase;
+  purchase.boughtTimes = made;
+  if (count < 1 || count > limit - made) {
+    purchase.errorCode = kNoPurchasesLeft;
+    return purchase;
+  }
+  for (int i = 0; i < count; ++i) purchase.cost += BuyCfg::getCost(kind, made + i, purchase.costType);
+  if (session.character().rmb < purchase.cost) {
+    purchase.errorCode = kTooFewDiamonds;
+    return purchase;
+  }
+  giveRmb(session, -purchase.cost);
+  purchase.boughtTimes = made + count;
+  setTodaysCount(saved, "bought", purchase.boughtTimes);
+  return purchase;
+}
+
+}  // namespace practice
