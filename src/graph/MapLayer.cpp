@@ -108,6 +108,11 @@ Rect MapLayer::getArea(Point point) const {
   for (const Rect& area : mAreas) {
     if (area.contains(point)) return area;
   }
+  // What the map places above or below the band in which creatures walk belongs to the area that it stands over or
+  // under: it fights there, and counts among those that clear the area.
+  for (const Rect& area : mAreas) {
+    if (point.x >= area.minX() && point.x <= area.maxX()) return area;
+  }
   return {};
 }
 

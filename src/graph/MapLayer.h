@@ -46,7 +46,7 @@ class MapLayer : public Layer {
   /// The area that the player is in: the walkable rectangle.
   const engine::Rect& getCurArea() const { return mCurArea; }
   void setCurArea(const engine::Rect& area) { mCurArea = area; }
-  /// The leftmost area that holds the point, or an empty rectangle.
+  /// The leftmost area that holds the point, or else the leftmost that it lies above or below, or an empty rectangle.
   engine::Rect getArea(engine::Point point) const;
   void mainRoleIn(const engine::Node* obj);
   /// False, with nothing changed, in the last area.

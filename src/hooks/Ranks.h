@@ -57,7 +57,6 @@ enum class ManagerRank : int {
   Election = 1270,
   WakeBoss = 1280,
   SoulStar = 1290,
-  // TODO(CatcherGiftCopyMgr): take this rank.
   CatcherGiftCopy = 1300,
   // TODO(DailyPvpMgr): take this rank.
   DailyPvp = 1310,
@@ -65,7 +64,6 @@ enum class ManagerRank : int {
   Alliance = 1320,
   // TODO(CutePetMgr): take this rank.
   CutePet = 1330,
-  // TODO(VientianeTowerCopyMgr): take this rank.
   VientianeTowerCopy = 1340,
   // TODO(AutoTestMgr): take this rank.
   AutoTest = 1350,
@@ -176,6 +174,5 @@ enum class BurstRank : int {
   ChargeGroups = 490,
   // TODO(CutePetMgr): reqCutePetList, reqCutepetBag.
   CutePet = 500,
-  // TODO(VientianeTowerCopyMgr::reqVientianeTowerCopyInfo): call it here.
   VientianeTowerCopy = 510,
 };

@@ -144,6 +144,26 @@ TEST_F(World, TheMapPlacesItsCreaturesAndSkipsThoseWithoutARow) {
   EXPECT_THAT(scene().getObjsByType(ObjType::Portal), SizeIs(1));
 }
 
+TEST_F(World, ACreaturePlacedAboveOrBelowTheBandFightsInTheAreaThatItStandsOver) {
+  // A copy's band keeps clear of the fight's buttons at the bottom of the window; a map may still place a monster
+  // lower, or higher. Belonging to no area, it would never wake, be hit or count, and its area would never clear.
+  const Rect first(0, 150, 900, 110), second(1000, 150, 900, 110);
+  loadMap(2000, group("area", object(first) + object(second)) +
+                    group("monster", object({300, 60, 0, 0}, "1001") + object({1300, 330, 0, 0}, "1001")));
+  std::vector<Monster*> monsters = scene().getIsVisibleMonster();
+  ASSERT_THAT(monsters, SizeIs(2));
+  std::sort(monsters.begin(), monsters.end(),
+            [](const Monster* a, const Monster* b) { return a->getPositionX() < b->getPositionX(); });
+  EXPECT_EQ(monsters[0]->mAreaRect, first);
+  EXPECT_EQ(monsters[0]->getPosition(), Point(300, 150));
+  EXPECT_EQ(monsters[1]->mAreaRect, second);
+  EXPECT_EQ(monsters[1]->getPosition(), Point(1300, 260));
+  EXPECT_EQ(scene().areaLivingMonsterNum(first), 1);
+  player()->setPosition({100, 200});
+  map().mainRoleIn(player());
+  EXPECT_EQ(map().IsPointOutOfArea(nullptr, monsters[0]->getPosition()), 0) << "within the hero's reach";
+}
+
 TEST_F(World, WhoWasOffTheScreenOfATownMovesAgainInTheNextScene) {
   moveTo(kTownID);
   player()->setPositionX(1900);

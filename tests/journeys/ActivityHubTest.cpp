@@ -54,10 +54,21 @@ ack_update_act_stats changeOf(int id, int state) {
 
 Journey::Hero levelTwelve() { return {.name = "Robin", .level = 12}; }
 
+// The list these journeys were drawn for: the gift catcher and the tower closed, so that the underground stays on the
+// first page.
+void answerTheFirstList(Journey& journey) {
+  journey.server().intercept<req_get_act_stats>([](practice::Session& session, const req_get_act_stats&) {
+    ack_get_act_stats answer;
+    for (const int id : {2, 4, 5, 7, 8, 11, 12, 13, 14, 19, 42}) answer.states.push_back(stateOf(id, 1));
+    session.send(answer);
+  });
+}
+
 }  // namespace
 
 TEST_F(Journey, ActivityHubOpensFromTheTownAndGuardsItsGoButton) {
   addCharacter(levelTwelve());
+  answerTheFirstList(*this);
   enterTown();
   // The list asked for as the game begins opens nothing.
   EXPECT_EQ(hub(), nullptr);
@@ -141,6 +152,7 @@ TEST_F(Journey, ActivityHubOffersNoGoButtonForWhatIsStillToCome) {
 
 TEST_F(Journey, ActivityHubFollowsTheServersChanges) {
   addCharacter(levelTwelve());
+  answerTheFirstList(*this);
   enterTown();
   openHub(*this);
   press(*this, "onDescAwardTouchUpInsideClicked", kUnderground);

@@ -18,6 +18,7 @@
 #include "features/bag/BagUI.h"
 #include "features/bag/FashionTableView.h"
 #include "features/bag/WardrobeAwardTableView.h"
+#include "features/catchergift/FunPlayUI.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "graph/Graph.h"
 #include "protocol/messages/Activity.h"
@@ -440,24 +441,30 @@ TEST_F(BagJourney, BagCatcherNetSaysWhenTheGiftCatcherIsClosed) {
     press("onMenuItemsyntheticClicked");
     stage().step(10);
   };
+  const auto answerWithTheCatcher = [this](int state) {
+    server().intercept<req_get_act_stats>([state](practice::Session& session, const req_get_act_stats&) {
+      ack_get_act_stats answer;
+      obj_actstat record;
+      record.activityId = kGiftCatcher;
+      record.state = state;
+      answer.states.push_back(record);
+      session.send(answer);
+    });
+  };
 
-  // The practice world keeps the gift catcher closed.
+  // Closed, the net only says so and the bag stays.
+  answerWithTheCatcher(0);
   enterTown();
   useTheNet();
   EXPECT_TRUE(shows("This activity is not open now."));
+  EXPECT_NE(uiMgr().find<BagUI>(), nullptr);
+  EXPECT_EQ(uiMgr().find<FunPlayUI>(), nullptr);
 
-  // Open, the net does not say so; the bag stays, as the catcher's screens are not here.
-  server().intercept<req_get_act_stats>([](practice::Session& session, const req_get_act_stats&) {
-    ack_get_act_stats answer;
-    obj_actstat state;
-    state.activityId = kGiftCatcher;
-    state.state = 1;
-    answer.states.push_back(state);
-    session.send(answer);
-  });
+  // Open, the net leads to the catcher's entrance, and is not spent by opening it.
+  answerWithTheCatcher(1);
   enterTown();
   useTheNet();
   EXPECT_FALSE(shows("This activity is not open now."));
-  EXPECT_NE(uiMgr().find<BagUI>(), nullptr);
+  waitUntil([] { return uiMgr().find<FunPlayUI>() != nullptr; }, "the gift catcher's entrance");
   EXPECT_EQ(countOf(kCatcherNet), 1);
 }

@@ -206,6 +206,7 @@ const std::vector<System>& systems() {
       {"soulStarUI", "onMenuItemSoulStarSysClicked", "SoulStarUI"},
       {"famousHall", "onMenuItemFamousHallClicked", "FamousHallUI", 1, fightTheFirstHallWave},
       {"mysticalCopy", "onMenuItemActivityClicked", "ActivityUI", mysticalCopyLevel(), fightAMysticalCopy},
+      {"wakeBossUI", "onMenuItemWakeBossSysClicked", "WakeBossUI"},
   };
   return all;
 }

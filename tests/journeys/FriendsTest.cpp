@@ -7,7 +7,9 @@
 #include "common/PlayerText.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/EditBox.h"
+#include "features/social/ChatTicker.h"
 #include "features/social/FriendsMgr.h"
+#include "features/social/SocialPanel.h"
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/Sync.h"
 #include "protocol/messages/Chat.h"
@@ -47,6 +49,22 @@ void type(Journey& journey, const std::string& text) {
   journey.waitForAnswers();
 }
 
+/// What the town HUD's chat ticker shows, its rows' pieces joined by single spaces.
+std::string tickerText() {
+  chatTableView* ticker = chatTableView::of(MainUI::current());
+  if (!ticker) return {};
+  std::string shown;
+  for (engine::Node* node : test::allNodes(*ticker)) {
+    const auto* label = dynamic_cast<engine::Label*>(node);
+    if (!label || !test::isOnScreen(*label)) continue;
+    for (const char character : label->getString()) {
+      if (character != ' ' || (!shown.empty() && shown.back() != ' ')) shown += character;
+    }
+    if (!shown.empty() && shown.back() != ' ') shown += ' ';
+  }
+  return shown;
+}
+
 bool isGreyed(Journey& journey, const std::string& name) {
   const auto* label = dynamic_cast<engine::Label*>(test::findByText(journey.scene(), name));
   return label && label->getColor() != engine::color::kWhite;
@@ -82,9 +100,10 @@ TEST_F(Journey, FriendsMadeInTownChatAndHearTheWorld) {
   EXPECT_EQ(server().received<req_privatechat>()[0].text, "Hi Wren, 100% ready?");
   waitForText(kWrenSays);
   EXPECT_TRUE(shows("Hi Wren, 100% ready?"));
-  // In the conversation, and in the HUD's ticker under it, which lays its rows out once a frame.
+  // In the conversation, and in the HUD's ticker under it, which lays its rows out once a frame and wraps them.
   stage().step();
-  EXPECT_THAT(texts(), Contains(HasSubstr(kWrenSays)).Times(Ge(2)));
+  EXPECT_THAT(texts(), Contains(HasSubstr(kWrenSays)));
+  EXPECT_THAT(tickerText(), HasSubstr(kWrenSays));
 
   press(*this, "onChatingWorldItemClicked");
   type(*this, "Hello, Emberfall!");
@@ -160,7 +179,9 @@ TEST_F(Journey, FriendsRequestRefusedByTheServerCanBeAskedAgain) {
   EXPECT_THAT(server().received<req_addfriend>(), SizeIs(2));
   press(*this, "onMenuItemFriendListClicked");
   EXPECT_TRUE(shows("Friends 1/20"));
-  EXPECT_FALSE(shows(kWren));
+  // In the panel's list: Wren herself may walk by in the town behind it.
+  ASSERT_NE(SocialPanel::current(), nullptr);
+  EXPECT_EQ(test::findByText(*SocialPanel::current(), kWren), nullptr);
 }
 
 TEST_F(Journey, FriendsPrivateLineToAnAbsentFriendIsRefused) {

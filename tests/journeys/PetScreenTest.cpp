@@ -325,7 +325,7 @@ TEST_F(Journey, PetScreenNewPetsShowOnTheOpenBag) {
   waitForAnswers();
   BagUI& bag = *uiMgr().find<BagUI>();
   EXPECT_FALSE(isParked(*test::findByTags(bag, {1900})));
-  EXPECT_EQ(test::textAt(bag, {1900, 1902}), "Ember Foxx2");
+  EXPECT_EQ(test::textAt(bag, {1900, 1902}), "Ember Fox x2");
   EXPECT_EQ(test::textAt(bag, {1900, 1904}), "30~45");
 
   ASSERT_THAT(server().received<req_use_pet>(), SizeIs(1));

@@ -6,6 +6,8 @@
 #include "app/login/LoginUI.h"
 #include "common/MultiLanguageAdapter.h"
 #include "core/role/MainRole.h"
+#include "practice_server/PracticeServer.h"
+#include "practice_server/features/HeroLevel.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Pet.h"
 #include "protocol/messages/Property.h"
@@ -59,6 +61,24 @@ TEST_F(Journey, SessionOfANewCharacterKeepsItsGameWhenItIsSelected) {
   EXPECT_EQ(Game::current(), game);
   EXPECT_FALSE(GameMgr::mIsNewbie);
   EXPECT_EQ(Game::mMainRole->getLvl(), 1);
+}
+
+TEST_F(Journey, SessionOfAHeroMadeAtAChosenLevelShowsThatLevelInTown) {
+  {
+    const auto held = server().server().lock();
+    practice::startNewHeroesAt(server().server(), 12);
+  }
+  launchToLogin();
+  registerAccount();
+  createCharacter("Wilma");
+  waitUntil([] { return !Game::mIsSwitchingScene; }, "the opening fight");
+
+  req_select_role request;  // as at the end of that fight
+  request.roleId = mainRoleID;
+  Tcp::send(request);
+  waitForTown();
+  waitForAnswers();
+  EXPECT_EQ(Game::mMainRole->getLvl(), 12) << "the level the server made the hero at, without logging in again";
 }
 
 TEST_F(Journey, SessionSwitchesCharactersAndDropsTheNoticesInBetween) {

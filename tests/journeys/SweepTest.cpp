@@ -213,13 +213,13 @@ TEST_F(Journey, SweepTakesOddAnswers) {
     obj_copyaward first;
     first.gold = 100;
     first.copyFigure = 7;
-    first.awardText = "gold 50*1;item 101*2";
+    first.awardText = "gold 50*1;item 101*2;item 102*1";
     answer.awards = {first, obj_copyaward{}};
     session.send(answer);
   });
   sweep(*this, "onSweep2Clicked");
   waitUntil([] { return runLines().size() == 2; }, "the two runs' lines");
-  EXPECT_EQ(runLines()[0], "Run 1: 150 gold, 0 battle points, 0 experience, 7 extra. Items: Iron Orex2");
+  EXPECT_EQ(runLines()[0], "Run 1: 150 gold, 0 battle points, 0 experience, 7 extra. Items: Iron Ore x2, Wolf Pelt x1");
   EXPECT_EQ(runLines()[1], "Run 2: 0 gold, 0 battle points, 0 experience");
   const std::vector<engine::Node*> lines = test::findByTags(*sweepDialog(), {11, 117})->getChildren();
   EXPECT_EQ(dynamic_cast<engine::Label&>(*lines[0]).getDimensions(), engine::Size(400, 200));

@@ -415,7 +415,11 @@ TEST_F(PracticeServer, HeroesStartAtTheChosenLevelWithTheirCopiesOpenAndAStocked
   }
   mServer.addAccount("anna", "secret1");
   ASSERT_EQ(logIn("anna", "secret1"), 0);
-  ASSERT_EQ(select(create("Rowena").roleId), 0);
+  req_select_role selection;
+  selection.roleId = create("Rowena").roleId;
+  const std::optional<notify_lvl_up> told = ask<notify_lvl_up>(std::move(selection));
+  ASSERT_TRUE(told) << "the client takes a hero that it has just made for one of the first level";
+  EXPECT_EQ(told->level, 12);
   const ack_getrolesave record = ask<ack_getrolesave>(req_getrolesave()).value();
   EXPECT_EQ(record.lastFinishCopy, 503016) << "the last copy of level 12";
   mServer.withSession([](practice::Session& session) {

@@ -1,5 +1,7 @@
 #include "core/object/ScenePlacing.h"
 
+#include <algorithm>
+
 #include "app/game/Game.h"
 #include "config/world/MonsterCfg.h"
 #include "core/object/PetMonster.h"
@@ -29,6 +31,10 @@ const MonsterCfgDef* requireMonsterRow(int monsterId) {
 
 void releaseMonster(Monster& monster, engine::Point position) {
   monster.mAreaRect = Game::mMapLayer->getArea(position);
+  // One that the map places above or below the band in which creatures walk stands at its edge.
+  if (!monster.mAreaRect.size.isEmpty()) {
+    position.y = std::clamp(position.y, monster.mAreaRect.minY(), monster.mAreaRect.maxY());
+  }
   monster.setGroupInfor(monster.getInvisible() ? bystanderOf(eGroupType::Enemy) : fighterOf(eGroupType::Enemy));
   placeInScene(monster, position);
   monster.MonsterAIStart();

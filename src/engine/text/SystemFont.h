@@ -45,7 +45,7 @@ class SystemFont {
   static constexpr std::size_t kPageSize = 256;
   using Page = std::array<Glyph*, kPageSize>;
   std::array<std::unique_ptr<Page>, 0x110000 / kPageSize> mPages;
-  static constexpr int kAscii = 128;
+  static constexpr std::size_t kAscii = 128;
   static constexpr std::int16_t kUnknownKerning = INT16_MIN;
   std::unique_ptr<std::array<std::int16_t, kAscii * kAscii>> mAsciiKerning;
   std::unordered_map<std::uint64_t, int> mOtherKerning;

@@ -91,10 +91,9 @@ void ActivityUI::initCallback() {
   // TODO(DiceGameMgr::getDiceHistory): activity 18 asks for the dice game without a history, else opens it.
   mActions[19] = &ActivityUI::playPetElite;
   // TODO(TreasureFightMgr::reqEnterTreasureFightActUI): activity 43 asks for the treasure fight.
-  // TODO(CatcherGiftCopyMgr, UIMgr::showFunPlayUI): activity 44 parks the hub, makes the selected activity the
-  // catcher's and opens the fun play, which brings the hub back.
+  mActions[44] = &ActivityUI::playCatcherGift;
   // TODO(UIMgr::showTicketActivityUI): a ticket row parks the hub and opens it for the selected activity.
-  // TODO(UIMgr::showVientianeTowerCopyUI): activity 65 parks the hub and opens the tower.
+  mActions[65] = &ActivityUI::playVientianeTower;
 }
 
 void ActivityUI::onEnter() {

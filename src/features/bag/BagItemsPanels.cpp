@@ -24,6 +24,7 @@
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagTools.h"
 #include "features/bag/BagUI.h"
+#include "features/catchergift/CatcherGiftCopyMgr.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/mount/MountMgr.h"
 #include "features/mount/MountUI.h"
@@ -648,8 +649,11 @@ void BagItemsUI::onMenuItemsyntheticClicked() {
         const ActivityEffectMgr* activities = Game::mTinySystemMgr->mActivityEffectMgr;
         if (!activities || !activities->isOpenActivity(kCatcherActivity)) {
           uiMgr().showPromptTips(localText(kTextCatcherClosed));
+          break;
         }
-        // TODO(CatcherGiftCopyMgr, UIMgr::showFunPlayUI): while it is open, play activity 44; the bag stays till then.
+        Game::mCatcherGiftCopyMgr->EnterActivityId = CatcherGiftCopyMgr::kFromBag;
+        uiMgr().showFunPlayUI();
+        handOver();
       } else if (LimitActivityCfg::getActivityIdByTicketId(item->id) != 0) {
         // TODO(UIMgr::showTicketActivityUI): open it with the activity, and handOver(); until then the bag stays.
       } else {

@@ -335,7 +335,7 @@ void BagUI::showPetNode(PetMonster* pet, int count, int growthMin, int growthMax
     name.setString(pet->getName());
     growth.setString(Utils::makeStr("%d", pet->getGrowth()));
   } else {
-    name.setString(Utils::makeStr("%sx%d", pet->getName(), count));
+    name.setString(Utils::makeStr("%s x%d", pet->getName(), count));
     growth.setString(Utils::makeStr("%d~%d", growthMin, growthMax));
   }
   if (mPetEggGrid == -1) return;

@@ -38,7 +38,6 @@ enum Text {
 constexpr int kFloorCleared = 0;
 constexpr int kCopyFinished = 2;
 constexpr int kFinishAccepted = 1;
-constexpr int kPlainDefeat = 10;
 constexpr int kFloorsPerDungeon = 100;
 
 /// False, after a fault, for a scene without a row.

@@ -28,6 +28,8 @@ constexpr int kTextTime = 68102;
 constexpr float kFontSize = 22;
 constexpr float kRight = 700;
 constexpr float kMinBubble = 100;
+/// Room for the longest name that a hero may have, on one line.
+constexpr float kNameWidth = 260;
 constexpr float kTextPadding = 37;
 constexpr float kVoiceBar = 120;
 constexpr int kBubblePriority = -128;
@@ -163,7 +165,7 @@ void ChatTableViewCell::draw(const Side& side, float height, float width) {
   Label& name = addLabel(*this, side.name, kFontSize,
                          side.isMine ? Point(kRight - headSize.width + 10, top) : Point(headSize.width - 10, top),
                          color::kWhite, side.isMine ? Point(1, 1) : Point(0, 1));
-  name.setDimensions({100, 30});
+  name.setDimensions({kNameWidth, 30});
   name.setAlign(side.isMine ? Align::Right : Align::Left);
   name.setVerticalAlign(VerticalAlign::Center);
   name.setTag(kName);

@@ -19,7 +19,8 @@ enum CellTag { kText = 1001, kVoiceMark = 1002 };
 enum TextId { kTextWorld = 10501, kTextSystem = 10502, kTextPrivate = 10503, kTextGuild = 10504 };
 
 constexpr float kFontSize = 22;
-constexpr float kWrap = 660;
+/// What a row leaves free of its width: its indent, and room on the right.
+constexpr float kRowMargin = 60;
 constexpr const char* kGreen = "0,255,0";
 constexpr const char* kMagenta = "255,0,255";
 /// The gap after the speaker in which a voice line's icon stands.
@@ -44,10 +45,10 @@ std::string coloured(const std::string& text, const std::string& color) {
   return text + Utils::sContentColorSplitStr + color + Utils::sLabelSplitStr;
 }
 
-Size measure(const std::string& text) {
+Size measure(const std::string& text, float wrap) {
   float height = 0;
   float width = 0;
-  UIMgr::createSomeColorWrapLabel(text, kFontSize, kWrap, color::kWhite, &height, &width);
+  UIMgr::createSomeColorWrapLabel(text, kFontSize, wrap, color::kWhite, &height, &width);
   return {width, height};
 }
 
@@ -65,12 +66,22 @@ chatTableView* chatTableView::of(const Node* hud) {
   return panel ? dynamic_cast<chatTableView*>(panel->getChildByTag(townhud::kChatView)) : nullptr;
 }
 
+Rect chatTableView::area() const {
+  if (const Node* marker = getChildByTag(kArea); marker && !marker->getContentSize().isEmpty()) {
+    return marker->getBoundingBox();
+  }
+  return {{Game::getWidth() * 0.5f - 310, 20}, kViewSize};
+}
+
+float chatTableView::wrap() const { return std::max(area().size.width - kRowMargin, kFontSize); }
+
 void chatTableView::Init() {
-  mTableView = make<TableView>(this, kViewSize);
+  const Rect place = area();
+  mTableView = make<TableView>(this, place.size);
   mTableView->setDelegate(this);
   mTableView->setTouchEnabled(false);
   mTableView->setAnchorPoint({0, 0});
-  mTableView->setPosition(Game::getWidth() * 0.5f - 310, 20);
+  mTableView->setPosition(place.origin);
   addChild(mTableView);
   mTableView->reloadData();
 }
@@ -97,19 +108,20 @@ void chatTableView::layOutRows(float) {
   mRowHeights.clear();
   for (const charting& line : mLines) {
     const std::string header = line.prefix + line.name;
-    mHeaderWidths.push_back(measure(header).width);
-    mRowHeights.push_back(measure(header + line.content).height);
+    mHeaderWidths.push_back(measure(header, wrap()).width);
+    mRowHeights.push_back(measure(header + line.content, wrap()).height);
   }
   if (!mTableView) Init();
   mTableView->reloadData();
   float total = 0;
   for (float height : mRowHeights) total = static_cast<float>(static_cast<int>(total + height));
   mTotalHeight = static_cast<int>(total);
-  if (static_cast<float>(mTotalHeight) >= kViewSize.height) mTableView->setContentOffset({0, 0});
+  if (static_cast<float>(mTotalHeight) >= area().size.height) mTableView->setContentOffset({0, 0});
 }
 
 Size chatTableView::tableCellSizeForIndex(TableView*, int index) {
-  return {kViewSize.width, index < std::ssize(mRowHeights) ? mRowHeights[index] : kViewSize.height / 2};
+  const Size size = area().size;
+  return {size.width, index < std::ssize(mRowHeights) ? mRowHeights[index] : size.height / 2};
 }
 
 TableViewCell* chatTableView::tableCellAtIndex(TableView* table, int index) {
@@ -121,7 +133,7 @@ TableViewCell* chatTableView::tableCellAtIndex(TableView* table, int index) {
   const charting& line = mLines[index];
   const float height = mRowHeights[index];
   if (Node* text =
-          UIMgr::createSomeColorWrapLabel(line.prefix + line.name + line.content, kFontSize, kWrap, color::kWhite)) {
+          UIMgr::createSomeColorWrapLabel(line.prefix + line.name + line.content, kFontSize, wrap(), color::kWhite)) {
     text->setPosition(15, height - 11);
     cell->addChild(text, 0, kText);
   }

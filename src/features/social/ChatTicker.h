@@ -6,11 +6,14 @@
 #include "features/social/ChatData.h"
 
 /// The two newest chat lines at the bottom of a HUD, each in one coloured, wrapped row, the newest at the bottom. It
-/// does not scroll by hand. Main thread only.
+/// does not scroll by hand. The HUD's layout gives it a child node (tag kArea) whose box is where the rows stand,
+/// clear of the HUD's buttons; without one they stand in kViewSize at the bottom of the window's middle. Main thread
+/// only.
 class chatTableView : public engine::Node, public engine::TableViewDataSource, public engine::TableViewDelegate {
  public:
   static constexpr engine::Size kViewSize{720, 43};
   static constexpr int kLines = 2;
+  static constexpr int kArea = 1;
   /// The one in that HUD's social panel, if it has one.
   static chatTableView* of(const engine::Node* hud);
 
@@ -18,13 +21,16 @@ class chatTableView : public engine::Node, public engine::TableViewDataSource, p
   const std::vector<charting>& lines() const { return mLines; }
 
   int numberOfCellsInTableView(engine::TableView*) override { return static_cast<int>(mRowHeights.size()); }
-  engine::Size cellSizeForTable(engine::TableView*) override { return {kViewSize.width, kViewSize.height / 2}; }
+  engine::Size cellSizeForTable(engine::TableView*) override { return {area().size.width, area().size.height / 2}; }
   engine::Size tableCellSizeForIndex(engine::TableView*, int index) override;
   engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int index) override;
 
  private:
   void Init();
   void layOutRows(float);
+  /// Where the rows stand, in this node's space.
+  engine::Rect area() const;
+  float wrap() const;
 
   engine::TableView* mTableView = nullptr;
   int mTotalHeight = 0;

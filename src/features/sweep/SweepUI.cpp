@@ -50,6 +50,7 @@ enum TextId {
   kTextRunExtra = 68425,
   kTextRunPet = 12856,
   kTextRunItems = 12857,
+  kTextRunItem = 12858,
   kTextPrintSwept = 12103,
   kTextPrintOpen = 68439,
   kTextSweepGuide = 66652,
@@ -213,9 +214,11 @@ void SweepUI::ackMsg(int times, const std::vector<obj_copyaward>& awards) {
     if (role().getPet()) text = localText(kTextRunPet, text, petExp);
     if (!items.empty()) {
       text = localText(kTextRunItems, text);
+      const char* separator = " ";
       for (const ItemGroup& item : items) {
         const ItemCfgDef* row = ItemCfg::getCfg(item.itemId);
-        text = Utils::makeStr("%s %sx%d", text, row ? row->ReadStr("name") : "", item.count);
+        text += separator + localText(kTextRunItem, row ? row->ReadStr("name") : "", item.count);
+        separator = ", ";
       }
     }
     Label& line = addLabel(results, text, kRunFontSize, {0, kFirstRunY - kRunStep * static_cast<float>(run - 1)});

@@ -8,8 +8,10 @@
 #include "common/ItemGroup.h"
 #include "config/role/RoleCfg.h"
 #include "config/world/SceneCfg.h"
+#include "practice_server/Feature.h"
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/Bag.h"
+#include "protocol/messages/Property.h"
 
 namespace practice {
 namespace {
@@ -18,6 +20,9 @@ struct NewHeroes {
   int level = 1;
 };
 
+/// Set on a hero made at a chosen level until the client has been told the level: a client takes a hero that it has
+/// just made for one of the first level.
+constexpr const char* kLevelUntold = "levelUntold";
 constexpr int kGold = 200'000;
 constexpr int kRmb = 2'000;
 
@@ -46,6 +51,17 @@ int lastCopyBelow(int level) {
   return last;
 }
 
+void tellTheLevel(Session& session) {
+  Json::Value& saved = session.character().saved;
+  if (!saved.isMember(kLevelUntold)) return;
+  saved.removeMember(kLevelUntold);
+  notify_lvl_up notice;
+  notice.level = session.character().level;
+  session.send(notice);
+}
+
+const Feature kHeroLevel([](Routes& routes) { routes.onEnter.push_back(tellTheLevel); });
+
 }  // namespace
 
 void startNewHeroesAt(PracticeServer& server, int level) {
@@ -59,6 +75,7 @@ void prepareNewHero(PracticeServer& server, Character& character) {
   character.gold = kGold;
   character.rmb = kRmb;
   character.saved["lastCopy"] = lastCopyBelow(level);
+  character.saved[kLevelUntold] = true;
   fillBag(character, stockedBag());
 }
 

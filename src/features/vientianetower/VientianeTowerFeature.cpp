@@ -1,0 +1,39 @@
+// The one place that joins the tower to the game.
+
+#include "app/game/Game.h"
+#include "features/activity/ActivityUI.h"
+#include "features/vientianetower/VientianeTowerCopyMgr.h"
+#include "hooks/Feature.h"
+#include "hooks/ModeEvents.h"
+#include "uilogic/Kit.h"
+#include "uilogic/UIMgr.h"
+
+namespace {
+
+VientianeTowerCopyMgr& manager() { return *Game::mVientianeTowerCopyMgr; }
+
+bool inTower(SceneType type) { return type == SceneType::VientianeTower; }
+
+}  // namespace
+
+void ActivityUI::playVientianeTower() {
+  setPosition(kParkingPlace);
+  uiMgr().showVientianeTowerCopyUI();
+}
+
+ZORQ_FEATURE(VientianeTower) {
+  feature.manager(Game::mVientianeTowerCopyMgr, ManagerRank::VientianeTowerCopy);
+  feature.startUp(BurstRank::VientianeTowerCopy, [] { manager().reqVientianeTowerCopyInfo(); });
+  // Each end of a floor is reported; the answer opens the portal or shows the award panel.
+  feature.on<CopyCleared>([](const CopyCleared& cleared) {
+    if (inTower(cleared.type)) manager().reqEnterVientianeTowerResult(1, 0);
+  });
+  feature.on<MainRoleDefeated>([](const MainRoleDefeated& defeated) {
+    if (inTower(defeated.type)) manager().reqEnterVientianeTowerResult(0, 0);
+  });
+  feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
+    if (given.sceneType == static_cast<int>(SceneType::VientianeTower)) {
+      manager().reqEnterVientianeTowerResult(given.won ? 1 : 0, 1);
+    }
+  });
+}

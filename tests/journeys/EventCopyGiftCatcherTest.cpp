@@ -1,0 +1,219 @@
+// The gift catcher: from the town's activity hub to the copies' cards, a catcher's net spent on entry, a game in
+// which the hero runs under what falls, the settlement, the free cards and a bought one, and back to town; a refusal
+// that costs nothing; and odd answers.
+
+#include <limits>
+
+#include "app/game/Game.h"
+#include "common/ItemGroup.h"
+#include "core/item/BackBag.h"
+#include "core/role/MainRole.h"
+#include "engine/widgets/MenuItem.h"
+#include "features/activity/ActivityUI.h"
+#include "features/catchergift/CatcherGiftBehaviour.h"
+#include "features/catchergift/CatcherGiftCopyMgr.h"
+#include "features/catchergift/FunPlaySettlementUI.h"
+#include "features/catchergift/FunPlayUI.h"
+#include "practice_server/Session.h"
+#include "practice_server/features/Bag.h"
+#include "protocol/messages/CatcherGift.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+constexpr int kGiftCatcher = 44;
+constexpr int kNet = 906;
+constexpr int kCopy = 506801;
+
+CatcherGiftCopyMgr& catcher() { return *Game::mCatcherGiftCopyMgr; }
+ActivityUI* hub() { return uiMgr().find<ActivityUI>(); }
+FunPlayUI* entrance() { return uiMgr().find<FunPlayUI>(); }
+FunPlaySettlementUI* settlement() { return uiMgr().find<FunPlaySettlementUI>(); }
+bool inCopy() { return Game::getMainRoleSceneType() == SceneType::CatcherGiftCopy && FightingUI::current(); }
+int nets() { return Game::mMainRole->mBackBag->GetItemNum(kNet); }
+
+Journey::Hero levelTwenty() { return {.name = "Robin", .level = 20}; }
+
+void giveNets(Journey& journey, int count) {
+  journey.server().withSession(
+      [count](practice::Session& session) { practice::giveItems(session, {ItemGroup(kNet, count)}); });
+  journey.waitForAnswers();
+}
+
+/// From the town's hub to the entrance of the copies, with the gift catcher chosen.
+void openEntrance(Journey& journey) {
+  press(journey, "onMenuItemActivityClicked");
+  journey.waitUntil([] { return hub() != nullptr; }, "the activity hub");
+  const auto cell = [] { return test::findByHandler(*hub(), "onDescAwardTouchUpInsideClicked", kGiftCatcher); };
+  for (int page = 1; page < hub()->pageCount() && !cell(); ++page) press(journey, "onMenuItemRightClicked");
+  press(journey, "onDescAwardTouchUpInsideClicked", kGiftCatcher);
+  ASSERT_EQ(hub()->selectedActivity(), kGiftCatcher);
+  press(journey, "onMenuItemGoToActivityClicked");
+  journey.waitUntil([] { return entrance() != nullptr; }, "the gift catcher's entrance");
+}
+
+void chooseCopy(Journey& journey) {
+  journey.tapText("Gift Rain");
+  journey.stage().step();
+  ASSERT_EQ(entrance()->sceneId(), kCopy);
+}
+
+/// Taps card `card` (1 to 8) of the settlement, and lets its turn end.
+void tapCard(Journey& journey, int card) {
+  journey.stage().tap(*test::findByTags<engine::MenuItem>(*settlement(), {2000, card * 100, 30, 1}));
+  journey.waitForAnswers();
+  journey.stage().run(0.7f);
+}
+
+/// Runs the hero under the lowest gift that scores, as a player would, until the game ends.
+void catchUntilTheEnd(Journey& journey) {
+  for (int frame = 0; frame < 2000 && !settlement(); ++frame) {
+    CatcherGiftBehaviour* play = CatcherGiftBehaviour::current();
+    float target = Game::mMainRole->getPositionX();
+    float lowest = std::numeric_limits<float>::max();
+    if (play) {
+      for (const auto& weak : play->fallingObjects()) {
+        const GiftEffect* gift = weak.get();
+        if (gift && gift->getTag() <= 2 && gift->getPositionY() < lowest) {
+          lowest = gift->getPositionY();
+          target = gift->getPositionX();
+        }
+      }
+    }
+    const float gap = target - Game::mMainRole->getPositionX();
+    journey.stage().moveStick({gap > 8 ? 1.0f : gap < -8 ? -1.0f : 0.0f, 0});
+    journey.stage().run(0.05f);
+  }
+  journey.stage().moveStick({});
+}
+
+}  // namespace
+
+TEST_F(Journey, EventCopyGiftCatcherIsPlayedAndItsCardsTurned) {
+  addCharacter(levelTwenty(), [](practice::Character& character) { character.rmb = 30; });
+  enterTown();
+  giveNets(*this, 2);
+  openEntrance(*this);
+  stage().savePng("catchergift/entrance.png");
+  chooseCopy(*this);
+  EXPECT_TRUE(shows("Enter"));
+  stage().savePng("catchergift/dialog.png");
+
+  press(*this, "onEnterCopyClicked");
+  waitUntil(inCopy, "the gift catcher's copy");
+  EXPECT_EQ(nets(), 1) << "the net is the entry's price";
+  EXPECT_EQ(catcher().EnterActivityId, kGiftCatcher);
+  EXPECT_EQ(catcher().getCatcherSceneID(), kCopy);
+  ASSERT_NE(CatcherGiftBehaviour::current(), nullptr) << "the game is the HUD's";
+
+  catchUntilTheEnd(*this);
+  ASSERT_NE(settlement(), nullptr) << "the time ran out, or a bomb fell";
+  EXPECT_GE(catcher().getMyPoint(), 30) << "the hero caught enough for a card";
+  EXPECT_FALSE(test::findByTags<engine::MenuItem>(*settlement(), {1000, 400, 1})->isEnabled())
+      << "a game that has ended cannot be gone back into";
+  stage().savePng("catchergift/result.png");
+
+  press(*this, "onGotoGetAwardClicked");
+  waitUntil([] { return catcher().FreeFlopsLeft > 0; }, "the free cards");
+  const int free = catcher().FreeFlopsLeft;
+  stage().savePng("catchergift/cards.png");
+
+  // The finish waits for the free cards; they show the pool in order, whichever cards are chosen.
+  press(*this, "onGotoCityAfterGetCardClicked");
+  EXPECT_TRUE(shows("Turn your free cards first."));
+  for (int card = 8; card > 8 - free; --card) tapCard(*this, card);
+  EXPECT_EQ(catcher().FreeFlopsLeft, 0);
+  EXPECT_EQ(catcher().OwnAwards.size(), static_cast<std::size_t>(free));
+
+  // A turned card takes no second press; a new one is bought for the first price.
+  const int diamonds = Game::mMainRole->getRmb();
+  tapCard(*this, 8);
+  EXPECT_TRUE(server().received<req_catcherGift_topkick_award>().empty());
+  tapCard(*this, 1);
+  EXPECT_EQ(catcher().BoughtFlops, 1);
+  EXPECT_EQ(Game::mMainRole->getRmb(), diamonds - 10);
+  stage().savePng("catchergift/turned.png");
+
+  stage().run(2.1f);  // the finish takes one press in two seconds
+  press(*this, "onGotoCityAfterGetCardClicked");
+  tapHandler("onGotoCityAfterGetCardClicked");  // a second press within two seconds sends nothing more
+  waitForTown();
+  EXPECT_EQ(settlement(), nullptr);
+  EXPECT_THAT(server().received<req_goto_city_from_catcherGift_copy>(), SizeIs(1));
+  server().withSession(
+      [](practice::Session& session) { EXPECT_EQ(session.character().saved["catcherGift"]["games"].asInt(), 1); });
+}
+
+TEST_F(Journey, EventCopyGiftCatcherRefusesWithoutANet) {
+  addCharacter(levelTwenty());
+  enterTown();
+  openEntrance(*this);
+  chooseCopy(*this);
+  press(*this, "onEnterCopyClicked");
+  EXPECT_TRUE(shows("You lack the item that this needs."));
+  EXPECT_TRUE(server().received<req_enter_catcherGift_copy>().empty());
+
+  // The server refuses too, for a net that the client believed in: nothing changes.
+  giveNets(*this, 1);
+  server().intercept<req_enter_catcherGift_copy>([](practice::Session& session, const req_enter_catcherGift_copy&) {
+    ack_enter_catcherGift_copy answer;
+    answer.errorCode = 2;
+    session.send(answer);
+  });
+  press(*this, "onEnterCopyClicked");
+  EXPECT_EQ(Game::getMainRoleSceneType(), SceneType::Town);
+  EXPECT_NE(entrance(), nullptr);
+  EXPECT_EQ(nets(), 1);
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(entrance(), nullptr);
+  ASSERT_NE(hub(), nullptr) << "the hub comes back";
+}
+
+TEST_F(Journey, EventCopyGiftCatcherLeftEarlyGoesBackInAndBearsOddCards) {
+  addCharacter(levelTwenty());
+  enterTown();
+  giveNets(*this, 1);
+  openEntrance(*this);
+  chooseCopy(*this);
+  press(*this, "onEnterCopyClicked");
+  waitUntil(inCopy, "the gift catcher's copy");
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the ready count");
+
+  // The HUD's leave opens the settlement while the game runs; going back in closes it and the game goes on.
+  press(*this, "onMenuItemGotoCityClicked");
+  ASSERT_NE(settlement(), nullptr);
+  EXPECT_TRUE(test::findByTags<engine::MenuItem>(*settlement(), {1000, 400, 1})->isEnabled());
+  press(*this, "onReturnCopyClicked");
+  EXPECT_EQ(settlement(), nullptr);
+  ASSERT_NE(CatcherGiftBehaviour::current(), nullptr);
+  EXPECT_FALSE(CatcherGiftBehaviour::current()->isOver());
+
+  // Without points there is no card; a leave answer with unknown items, an odd leave type and a card pool that the
+  // table lacks are borne.
+  press(*this, "onMenuItemGotoCityClicked");
+  ASSERT_NE(settlement(), nullptr) << "the settlement opens again";
+  press(*this, "onGotoGetAwardClicked");
+  EXPECT_TRUE(shows("Catch more to win a card."));
+  ack_leave_catcherGift_copy odd;
+  odd.leaveType = 7;
+  server().push(odd);
+  ack_leave_catcherGift_copy unknown;
+  unknown.leaveType = 1;
+  unknown.cards = {{999999, 1, 0}, {101, -3, 0}};
+  server().push(unknown);
+  waitForAnswers();
+  EXPECT_EQ(catcher().FreeFlopsLeft, 2);
+  tapCard(*this, 1);
+  EXPECT_EQ(catcher().FreeFlopsLeft, 1);
+  tapCard(*this, 5);
+  stage().savePng("catchergift/odd.png");
+
+  press(*this, "onGotoCityAfterGetCardClicked");
+  waitForTown();
+  EXPECT_EQ(settlement(), nullptr);
+}

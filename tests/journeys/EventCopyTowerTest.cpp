@@ -1,0 +1,205 @@
+// The tower: from the town's activity hub to its screen, a cute pet chosen for a difficulty, a climb from floor to
+// floor through the portals to the last one, and the award panel; the rankings page by page; a refusal that costs
+// nothing; and odd answers.
+
+#include "app/game/Game.h"
+#include "core/role/MainRole.h"
+#include "engine/widgets/MenuItem.h"
+#include "engine/widgets/TableView.h"
+#include "features/activity/ActivityUI.h"
+#include "features/copy/CityAwardUI.h"
+#include "features/vientianetower/VientianeTowerCopyMgr.h"
+#include "features/vientianetower/VientianeTowerCopyUI.h"
+#include "hooks/CutePetEvents.h"
+#include "practice_server/Session.h"
+#include "protocol/messages/VientianeTower.h"
+#include "support/game/Fights.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/widgets/PagedScrollViews.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+constexpr int kTower = 65;
+constexpr int kFloors = 5;
+
+VientianeTowerCopyMgr& tower() { return *Game::mVientianeTowerCopyMgr; }
+ActivityUI* hub() { return uiMgr().find<ActivityUI>(); }
+VientianeTowerCopyUI* towerScreen() { return uiMgr().find<VientianeTowerCopyUI>(); }
+bool inTower() { return Game::getMainRoleSceneType() == SceneType::VientianeTower && FightingUI::current(); }
+int floorScene() { return Game::mMainRole->getSceneID(); }
+
+Journey::Hero levelThirty() { return {.name = "Robin", .level = 30}; }
+
+void openTower(Journey& journey) {
+  press(journey, "onMenuItemActivityClicked");
+  journey.waitUntil([] { return hub() != nullptr; }, "the activity hub");
+  const auto cell = [] { return test::findByHandler(*hub(), "onDescAwardTouchUpInsideClicked", kTower); };
+  for (int page = 1; page < hub()->pageCount() && !cell(); ++page) press(journey, "onMenuItemRightClicked");
+  press(journey, "onDescAwardTouchUpInsideClicked", kTower);
+  ASSERT_EQ(hub()->selectedActivity(), kTower);
+  press(journey, "onMenuItemGoToActivityClicked");
+  journey.waitUntil([] { return towerScreen() != nullptr; }, "the tower's screen");
+}
+
+/// The cute pets' manager is not part of the game yet; the hero owns the model and stage that it names here.
+struct OwnsPet {
+  int model;
+  int stage;
+  events::Listening heard;
+  OwnsPet(int ownModel, int ownStage) : model(ownModel), stage(ownStage) {
+    heard.on<CutePetOwnershipAsked>([this](const CutePetOwnershipAsked& asked) {
+      if (asked.modelId == model && asked.stage == stage && asked.owned) *asked.owned = true;
+    });
+  }
+};
+
+}  // namespace
+
+TEST_F(Journey, EventCopyTowerIsClimbedWithAPetToItsLastFloor) {
+  addCharacter(levelThirty());
+  enterTown();
+  const OwnsPet owned(2, 1);
+  openTower(*this);
+  EXPECT_TRUE(shows("Tap to take a pet"));
+  EXPECT_TRUE(shows("0/5"));
+  stage().savePng("vientianetower/floors.png");
+
+  // The choice lists the owned pet first; an unowned one takes no tap, the owned one is taken.
+  tapHandler("onVientianeTowerCutePetChooseClicked", 1);
+  stage().step();
+  ASSERT_FALSE(towerScreen()->petChoices().empty());
+  EXPECT_EQ(towerScreen()->petChoices().front().modelId, 2);
+  EXPECT_EQ(towerScreen()->petChoices().front().stage, 1);
+  stage().savePng("vientianetower/pets.png");
+  auto* strip = test::findByType<HorizontalScrollView>(*towerScreen());
+  ASSERT_NE(strip, nullptr);
+  stage().tap(*strip->getContainerRootNodeByIndex(2));  // not owned: nothing is chosen
+  stage().step();
+  EXPECT_EQ(std::count_if(towerScreen()->petChoices().begin(), towerScreen()->petChoices().end(),
+                          [](const TowerPetChoice& pet) { return pet.selected == 1; }),
+            0);
+  stage().tap(*strip->getContainerRootNodeByIndex(0));
+  stage().step();
+  EXPECT_EQ(towerScreen()->petChoices().front().selected, 1);
+  press(*this, "onMenuItemConfrimChooseCutePetClicked");
+  ASSERT_TRUE(tower().getChooseCutePetRecords(1).has_value());
+  EXPECT_TRUE(shows("15.00%"));
+
+  press(*this, "onVientianeTowerCopy1Clicked");
+  waitUntil(inTower, "the tower's first floor");
+  EXPECT_THAT(server().received<req_enter_vientianeTower_copy>(),
+              ElementsAre(AllOf(Field(&req_enter_vientianeTower_copy::difficulty, 1),
+                                Field(&req_enter_vientianeTower_copy::cutePetId, 2),
+                                Field(&req_enter_vientianeTower_copy::cutePetStage, 1))));
+  EXPECT_EQ(tower().getCurrentDifficulty(), 1);
+
+  // Each cleared floor opens its portal; the hero walks through it to the next, up to the last.
+  for (int floor = 1; floor < kFloors; ++floor) {
+    const int scene = floorScene();
+    waitUntil([] { return Game::getState() == GameState::Playing; }, "the floor's fight");
+    test::fightUntil(*this, [] { return Game::getState() == GameState::Won; });
+    waitUntil([this] { return !server().received<req_enter_vientianeTower_result>().empty(); }, "the floor's report");
+    stage().moveStick({1, 0});  // to the portal at the far end
+    waitUntil([scene] { return floorScene() != scene && inTower(); }, "the next floor");
+    stage().moveStick({});
+    EXPECT_EQ(floorScene(), 506701 + floor);
+    server().forgetReceived();
+  }
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the last floor's fight");
+  test::fightUntil(*this, [] { return uiMgr().find<CityAwardUI>() != nullptr; });
+  EXPECT_EQ(tower().getVientianeDataByDifficulty(1).floorsPassed, kFloors);
+  waitForText("OK");  // once the figures have counted up
+  stage().savePng("vientianetower/award.png");
+  press(*this, "onMenuItemConfirmClicked");
+  waitForTown();
+  server().withSession([](practice::Session& session) {
+    EXPECT_EQ(session.character().saved["vientianeTower"]["passed"]["1"].asInt(), kFloors);
+  });
+
+  // Every floor is passed now: the tip shows and the server is asked all the same, and refuses.
+  openTower(*this);
+  EXPECT_TRUE(shows("5/5"));
+  EXPECT_TRUE(shows("Hoot")) << "the choice outlasts the screen";
+  server().forgetReceived();
+  press(*this, "onVientianeTowerCopy1Clicked");
+  EXPECT_TRUE(shows("Every floor of this difficulty is passed."));
+  EXPECT_THAT(server().received<req_enter_vientianeTower_copy>(), SizeIs(1));
+  EXPECT_EQ(Game::getMainRoleSceneType(), SceneType::Town);
+}
+
+TEST_F(Journey, EventCopyTowerRankingsComeTenAtATime) {
+  addCharacter(levelThirty());
+  enterTown();
+  openTower(*this);
+  EXPECT_THAT(server().received<req_vientianeTowerCopy_role_rank>(), SizeIs(1));
+  press(*this, "onMenuItemItem3Clicked");
+  EXPECT_EQ(towerScreen()->rankMode(), VientianeTowerCopyUI::kRoleRanking);
+  EXPECT_TRUE(shows("Climber 1"));
+  EXPECT_TRUE(shows("Not ranked")) << "the hero has passed no floor";
+  stage().savePng("vientianetower/players.png");
+
+  // Scrolling to the tenth row asks for the next ones once; a short answer asks for no more.
+  engine::TableView* table = nullptr;
+  waitUntil([&] { return (table = test::findByType<engine::TableView>(*towerScreen())) != nullptr; }, "the table");
+  for (int i = 0; i < 4; ++i) {
+    stage().drag({568, 200}, {568, 520});
+    waitForAnswers();
+  }
+  waitUntil([] { return tower().getRoleRankDatasSize() == 24; }, "the whole ranking");
+  EXPECT_THAT(server().received<req_vientianeTowerCopy_role_rank>(),
+              ElementsAre(Field(&req_vientianeTowerCopy_role_rank::firstRank, 1),
+                          Field(&req_vientianeTowerCopy_role_rank::firstRank, 11),
+                          Field(&req_vientianeTowerCopy_role_rank::firstRank, 22)));
+
+  press(*this, "onMenuItemItem2Clicked");
+  EXPECT_TRUE(shows("Far Isles"));
+  EXPECT_TRUE(shows("This server"));
+  press(*this, "onMenuItemCheckAwardsClicked", 2);
+  stage().savePng("vientianetower/servers.png");
+  press(*this, "onMenuItemAwardCloseClicked", 2);
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(towerScreen(), nullptr);
+  EXPECT_EQ(tower().getRoleRankDatasSize(), 0) << "the rankings go with the screen";
+}
+
+TEST_F(Journey, EventCopyTowerRefusalAndOddAnswers) {
+  addCharacter(levelThirty());
+  enterTown();
+  openTower(*this);
+  server().intercept<req_enter_vientianeTower_copy>(
+      [](practice::Session& session, const req_enter_vientianeTower_copy& request) {
+        ack_enter_vientianeTower_copy answer;
+        answer.errorCode = 3;
+        answer.difficulty = request.difficulty;
+        session.send(answer);
+      });
+  press(*this, "onVientianeTowerCopy2Clicked");
+  EXPECT_EQ(Game::getMainRoleSceneType(), SceneType::Town);
+  EXPECT_EQ(tower().getCurrentDifficulty(), 0);
+  press(*this, "onVientianeTowerCopy2Clicked");
+  EXPECT_THAT(server().received<req_enter_vientianeTower_copy>(), SizeIs(2)) << "the lock was let go";
+
+  // Passed floors beyond the table, an unknown difficulty, a refresh that empties them, and a long CJK server name.
+  ack_vientianeTower_copy_info odd;
+  odd.cells = {{1, 99}, {7, 3}};
+  odd.timesLeft = -2;
+  server().push(odd);
+  ack_vientianeTowerCopy_server_rank servers;
+  servers.rows = {{88, "遠東百分之百伺服器%d%s第一區", 5}};
+  server().push(servers);
+  waitForAnswers();
+  EXPECT_TRUE(shows("99/5"));
+  EXPECT_TRUE(shows("0")) << "award floors never go below zero";
+  press(*this, "onMenuItemItem2Clicked");
+  EXPECT_TRUE(shows("遠東百分之百伺服器%d%s第一區"));
+  stage().savePng("vientianetower/odd.png");
+  server().push(notify_vientianeTower_copy_fresh{});
+  waitForAnswers();
+  EXPECT_TRUE(tower().TowerCells.empty());
+  EXPECT_EQ(tower().RemainderTimes, -2) << "a refresh leaves the climbs alone";
+}
