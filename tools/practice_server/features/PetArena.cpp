@@ -44,10 +44,14 @@ int fightsToday(const Character& character) {
   return fights["day"].asInt() == today() ? fights["count"].asInt() : 0;
 }
 
-bool ownsPet(const Character& character, int petId) {
+const Json::Value* petOf(const Character& character, int petId) {
   const Json::Value& pets = character.saved["pets"]["list"];
-  return std::any_of(pets.begin(), pets.end(), [petId](const Json::Value& pet) { return pet["id"].asInt() == petId; });
+  const auto found =
+      std::find_if(pets.begin(), pets.end(), [petId](const Json::Value& pet) { return pet["id"].asInt() == petId; });
+  return found != pets.end() ? &*found : nullptr;
 }
+
+bool ownsPet(const Character& character, int petId) { return petOf(character, petId) != nullptr; }
 
 /// One entry for each place that the character's level opens, 0 for an empty place or a pet given away since.
 std::vector<int> formationOf(const Character& character) {
@@ -139,10 +143,17 @@ void search(Session& session, const req_search_petpvp_enemy&) {
   answer.enemyName = saved.get("rivalName", "Mira the Tamer").asString();
   answer.enemyArenaLevel = arenaLevelOf(character);
   answer.enemyRank = kRivalRank;
-  const int pets = saved.isMember("rivalPets") ? saved["rivalPets"].asInt() : static_cast<int>(formation.size());
-  for (int i = 0; i < pets; ++i) {
-    const int templateId = kRivalTemplates[i % std::size(kRivalTemplates)];
-    answer.enemyPets.push_back(rivalPet(i + 1, templateId, std::max(character.level - 2, 1)));
+  // The rival's team is a match for the formation: for each of the character's pets one of its kind and level.
+  std::vector<const Json::Value*> mirrored;
+  for (const int id : formation) {
+    if (const Json::Value* pet = id != 0 ? petOf(character, id) : nullptr) mirrored.push_back(pet);
+  }
+  const int pets = saved.isMember("rivalPets") ? saved["rivalPets"].asInt() : static_cast<int>(mirrored.size());
+  for (int i = 0; i < pets && !mirrored.empty(); ++i) {
+    const Json::Value& mirror = *mirrored[static_cast<size_t>(i) % mirrored.size()];
+    const int templateId =
+        saved.isMember("rivalPets") ? kRivalTemplates[i % std::size(kRivalTemplates)] : mirror["template"].asInt();
+    answer.enemyPets.push_back(rivalPet(i + 1, templateId, std::max(mirror.get("level", 1).asInt(), 1)));
   }
   session.state<Search>().enemyId = kRivalId;
   session.send(answer);
