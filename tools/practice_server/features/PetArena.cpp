@@ -14,6 +14,7 @@
 #include "config/world/MonsterCfg.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Bag.h"
+#include "practice_server/features/Pets.h"
 #include "practice_server/features/Town.h"
 #include "protocol/messages/PetArena.h"
 
@@ -143,17 +144,21 @@ void search(Session& session, const req_search_petpvp_enemy&) {
   answer.enemyName = saved.get("rivalName", "Mira the Tamer").asString();
   answer.enemyArenaLevel = arenaLevelOf(character);
   answer.enemyRank = kRivalRank;
-  // The rival's team is a match for the formation: for each of the character's pets one of its kind and level.
+  // The rival's team is a match for the formation: a twin of each of the character's pets. A world that sets the
+  // number of the rival's pets gets pets of the kinds in turn, of the level of the character's first.
   std::vector<const Json::Value*> mirrored;
   for (const int id : formation) {
     if (const Json::Value* pet = id != 0 ? petOf(character, id) : nullptr) mirrored.push_back(pet);
   }
-  const int pets = saved.isMember("rivalPets") ? saved["rivalPets"].asInt() : static_cast<int>(mirrored.size());
-  for (int i = 0; i < pets && !mirrored.empty(); ++i) {
-    const Json::Value& mirror = *mirrored[static_cast<size_t>(i) % mirrored.size()];
-    const int templateId =
-        saved.isMember("rivalPets") ? kRivalTemplates[i % std::size(kRivalTemplates)] : mirror["template"].asInt();
-    answer.enemyPets.push_back(rivalPet(i + 1, templateId, std::max(mirror.get("level", 1).asInt(), 1)));
+  if (saved.isMember("rivalPets") && !mirrored.empty()) {
+    const int level = std::max(mirrored.front()->get("level", 1).asInt(), 1);
+    for (int i = 0; i < saved["rivalPets"].asInt(); ++i)
+      answer.enemyPets.push_back(rivalPet(i + 1, kRivalTemplates[i % std::size(kRivalTemplates)], level));
+  } else {
+    for (const Json::Value* pet : mirrored) {
+      answer.enemyPets.push_back(petBattleProps(*pet));
+      answer.enemyPets.back().petId = static_cast<int>(answer.enemyPets.size());
+    }
   }
   session.state<Search>().enemyId = kRivalId;
   session.send(answer);
