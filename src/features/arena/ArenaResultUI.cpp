@@ -7,6 +7,7 @@
 #include "config/system/MoneyCfg.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/sprites/Sprite.h"
+#include "features/arena/PvPMgr.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -95,9 +96,7 @@ void ArenaResultUI::createContainerContent(ScrollViewBase*, engine::Node* cell, 
 
 void ArenaResultUI::onMenuItemGoCityClicked() {
   switch (Game::getMainRoleSceneType()) {
-    case SceneType::Arena:
-      // TODO(PvPMgr): send req_getPvpRank with mode 1.
-      break;
+    case SceneType::Arena: PvPMgr::reqGetPvpData(1); break;
     case SceneType::CrossServerWar:
       // TODO(CrossServiceWarMgr): send req_cspvp_roleinfo.
       break;
