@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -13,15 +14,20 @@
 #include "app/game/Game.h"
 #include "common/Clock.h"
 #include "config/event/ActivityCfg.h"
+#include "config/pve/CatcherGiftCfg.h"
 #include "config/pve/MysticalCopyCfg.h"
 #include "config/system/NewguidanceCfg.h"
 #include "config/world/PortalCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
+#include "engine/widgets/MenuItem.h"
 #include "engine/widgets/TableView.h"
 #include "features/activity/ActivityUI.h"
 #include "features/arena/ArenaResultUI.h"
+#include "features/catchergift/CatcherGiftBehaviour.h"
+#include "features/catchergift/CatcherGiftCopyMgr.h"
+#include "features/catchergift/FunPlaySettlementUI.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/dragontrial/DragonTrialMgr.h"
@@ -61,6 +67,9 @@ constexpr int kEnoughForASweep = 18;  // three runs of any copy
 constexpr int kWeaponPlace = 5;       // on the equipment screen, of the weapon worn from the start
 constexpr int kHubPages = 5;          // of the activities, at most
 constexpr int kMysticalActivity = 12;
+constexpr int kGiftCatcher = 44;
+constexpr int kScoringGifts = 2;  // the catcher's effect rows up to this one are the gifts that score
+constexpr int kCards = 8;         // of the catcher's settlement
 constexpr int kTrialPages = 2;    // of the trials' equipment tab
 constexpr int kTortureCopy = 40;  // the trials' activities
 constexpr int kDragonTrial = 42;
@@ -134,19 +143,24 @@ void fightTheFirstHallWave(Journey& journey) {
   journey.waitUntil([] { return uiMgr().isOpen("FamousHallUI"); }, "the hall again");
 }
 
-/// From the activities, the mystical copies: the first copy of the first boss, fought to its end, with the boss that
-/// it offers.
-void fightAMysticalCopy(Journey& journey) {
-  const auto cell = [] {
+/// Among the activities of the hub, the activity's cell, paged to, and its go button.
+void goToTheActivity(Journey& journey, int activity) {
+  const auto cell = [activity] {
     ActivityUI* hub = uiMgr().find<ActivityUI>();
-    engine::Node* found =
-        hub ? test::findByHandler(*hub, "onDescAwardTouchUpInsideClicked", kMysticalActivity) : nullptr;
+    engine::Node* found = hub ? test::findByHandler(*hub, "onDescAwardTouchUpInsideClicked", activity) : nullptr;
     return found && test::isOnScreen(*found) ? found : nullptr;
   };
   for (int page = 0; page < kHubPages && !cell(); ++page) journey.tapHandler("onMenuItemRightClicked");
-  ASSERT_NE(cell(), nullptr) << "the mystical copies among the activities";
-  journey.tapHandler("onDescAwardTouchUpInsideClicked", kMysticalActivity);
+  ASSERT_NE(cell(), nullptr) << "the activity " << activity << " among the activities";
+  journey.tapHandler("onDescAwardTouchUpInsideClicked", activity);
   journey.tapHandler("onMenuItemGoToActivityClicked");
+}
+
+/// From the activities, the mystical copies: the first copy of the first boss, fought to its end, with the boss that
+/// it offers.
+void fightAMysticalCopy(Journey& journey) {
+  goToTheActivity(journey, kMysticalActivity);
+  if (testing::Test::HasFatalFailure()) return;
   journey.waitUntil([] { return uiMgr().isOpen("MysticalCopyUI"); }, "the mystical copies");
   journey.stage().savePng("first-hours/mysticalCopies.png");
 
@@ -231,9 +245,56 @@ int trialLevel(int activity) {
   return row ? row->lvl : 1;
 }
 
-/// The level from which the activities offer the mystical copies.
-int mysticalCopyLevel() {
-  const ActivityCfgDef* row = ActivityCfg::getActivityData(kMysticalActivity);
+/// From the activities, the gift catcher: the catcher's net that a quest gave spent on a game, the hero run under the
+/// lowest gift that scores until the time is up, the free cards of the catch turned, and back to town.
+void catchGifts(Journey& journey) {
+  goToTheActivity(journey, kGiftCatcher);
+  if (testing::Test::HasFatalFailure()) return;
+  journey.waitUntil([] { return uiMgr().isOpen("FunPlayUI"); }, "the gift catcher");
+  journey.tapText("Gift Rain");
+  journey.stage().step();
+  press(journey, "onEnterCopyClicked");
+  journey.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::CatcherGiftCopy && FightingUI::current(); },
+                    "the gift catcher's game");
+  const auto settlement = [] { return uiMgr().find<FunPlaySettlementUI>(); };
+  for (int frame = 0; frame < 2000 && !settlement(); ++frame) {
+    float target = hero().getPositionX();
+    float lowest = std::numeric_limits<float>::max();
+    if (CatcherGiftBehaviour* play = CatcherGiftBehaviour::current()) {
+      for (const auto& weak : play->fallingObjects()) {
+        const GiftEffect* gift = weak.get();
+        if (gift && gift->getTag() <= kScoringGifts && gift->getPositionY() < lowest) {
+          lowest = gift->getPositionY();
+          target = gift->getPositionX();
+        }
+      }
+    }
+    const float gap = target - hero().getPositionX();
+    journey.stage().moveStick({gap > 8 ? 1.0f : gap < -8 ? -1.0f : 0.0f, 0});
+    journey.stage().run(0.05f);
+  }
+  journey.stage().moveStick({});
+  ASSERT_NE(settlement(), nullptr) << "the end of the game";
+  journey.stage().savePng("first-hours/giftCatcherResult.png");
+
+  const CatcherGiftCopyMgr& catcher = *Game::mCatcherGiftCopyMgr;
+  ASSERT_GT(CatcherGiftCfgMgr::getCanTopKickCountByPoint(catcher.getCatcherSceneID(), catcher.MyPoint), 0)
+      << "a catch worth a card: " << catcher.MyPoint << " points";
+  press(journey, "onGotoGetAwardClicked");
+  journey.waitUntil([&] { return catcher.FreeFlopsLeft > 0; }, "the free cards");
+  for (int card = 1; card <= kCards && catcher.FreeFlopsLeft > 0; ++card) {
+    journey.stage().tap(*test::findByTags<engine::MenuItem>(*settlement(), {2000, card * 100, 30, 1}));
+    journey.waitForAnswers();
+    journey.stage().run(0.7f);
+  }
+  journey.stage().savePng("first-hours/giftCatcherCards.png");
+  press(journey, "onGotoCityAfterGetCardClicked");
+  journey.waitForTown();
+}
+
+/// The level from which the activities offer the activity.
+int hubLevel(int activity) {
+  const ActivityCfgDef* row = ActivityCfg::getActivityData(activity);
   return row ? row->lvl : 1;
 }
 
@@ -269,7 +330,8 @@ const std::vector<System>& systems() {
       {"mountsUI", "onMenuItemMountsSysClicked", "MountUI"},
       {"soulStarUI", "onMenuItemSoulStarSysClicked", "SoulStarUI"},
       {"famousHall", "onMenuItemFamousHallClicked", "FamousHallUI", 1, fightTheFirstHallWave},
-      {"mysticalCopy", "onMenuItemActivityClicked", "ActivityUI", mysticalCopyLevel(), fightAMysticalCopy},
+      {"mysticalCopy", "onMenuItemActivityClicked", "ActivityUI", hubLevel(kMysticalActivity), fightAMysticalCopy},
+      {"giftCatcher", "onMenuItemActivityClicked", "ActivityUI", hubLevel(kGiftCatcher), catchGifts},
       {"wakeBossUI", "onMenuItemWakeBossSysClicked", "WakeBossUI"},
       {"tortureCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kTortureCopy), endureATortureCopy},
       {"dragonTrial", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kDragonTrial), strikeTheDragon},
