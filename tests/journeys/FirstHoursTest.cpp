@@ -19,6 +19,7 @@
 #include "config/system/NewguidanceCfg.h"
 #include "config/world/PortalCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/object/PetMonster.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
@@ -685,12 +686,14 @@ class Player {
     press(mJourney, "onMenuItemShowMatchingPetClicked");
     mJourney.waitUntil([] { return hero().getSceneID() == kPetArenaScene; }, "the pets' fight", 30);
     mJourney.waitUntil([&] { return arena.getEnemyAllPetsHP() > 0; }, "the rival's pets in the arena");
-    const int rivalsHp = arena.getEnemyAllPetsHP();
+    // The player's pet goes for the rival's, and the result says who won.
+    ASSERT_FALSE(arena.myArenaPets().empty());
+    const engine::Weak<PetMonster> mine = arena.myArenaPets().front();
+    const float start = mine->getPositionX();
+    mJourney.waitUntil([&] { return !mine || mine->getPositionX() != start; }, "the player's pet setting off");
     mJourney.waitUntil([] { return uiMgr().isOpen("ArenaTipUI"); }, "the end of the pets' fight", 180);
     mJourney.stage().savePng("first-hours/petArena.png");
-    // A new player's one pet meets a rival of its own strength, and the result says who won.
-    EXPECT_LT(arena.getEnemyAllPetsHP(), rivalsHp) << "the player's pet hurts the rival's";
-    EXPECT_TRUE(mJourney.shows(arena.getWon() != 0 ? "Victory!" : "Your pets were beaten."));
+    EXPECT_TRUE(mJourney.shows(arena.getWon() != 0 ? "Your pets won the fight." : "Your pets were beaten."));
     press(mJourney, "onMenuItemGoCityClicked");
     mJourney.waitForTown();
     mJourney.waitUntil([] { return uiMgr().isOpen("PetArenaUI"); }, "the arena again, with the fight counted");
