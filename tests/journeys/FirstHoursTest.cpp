@@ -33,6 +33,8 @@
 #include "features/quest/TaskDialog.h"
 #include "features/skills/SkillLearningUI.h"
 #include "features/sweep/SweepUI.h"
+#include "features/teamcopy/SyncTeamCopyUI.h"
+#include "features/zodiac/ZodiacCopyUI.h"
 #include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
@@ -63,6 +65,11 @@ constexpr int kAdventurePet = 2301;
 constexpr int kAdventureWayIn = 19999;
 constexpr int kPetArena = 13;  // the pet arena's place in the activity hub
 constexpr int kPetArenaScene = 501222;
+constexpr int kTeamCopyEntry = 11;  // the trials' entries of the team copies and of the zodiac houses
+constexpr int kZodiacEntry = 41;
+constexpr int kSunkenKeep = 505001;
+constexpr int kFirstZodiac = 1;
+constexpr int kEasiestDegree = 1000;  // the tag of its button
 
 /// Holds the node's button down for a moment, as a tap.
 void press(Journey& journey, const engine::Node& button) {
@@ -167,6 +174,77 @@ void fightAMysticalCopy(Journey& journey) {
   test::takeTheAwardHome(journey, "first-hours/mysticalCopyVictory.png");
 }
 
+/// From the trials, one of their entries, on whichever page it stands.
+void openTrialEntry(Journey& journey, int entry) {
+  const auto cell = [entry] {
+    engine::Node* trials = uiMgr().find("OrdinaryActivityUI");
+    engine::Node* found = trials ? test::findByHandler(*trials, "onDescAwardTouchUpInsideClicked", entry) : nullptr;
+    return found && test::isOnScreen(*found) ? found : nullptr;
+  };
+  for (int page = 0; page < kHubPages && !cell(); ++page) {
+    journey.tapHandler("onMenuItemRightClicked");
+    journey.stage().run(0.5f);
+  }
+  ASSERT_NE(cell(), nullptr) << "entry " << entry << " among the trials";
+  journey.tapHandler("onDescAwardTouchUpInsideClicked", entry);
+  journey.tapHandler("onMenuItemGoToActivityClicked");
+  journey.waitForAnswers();
+}
+
+/// A room of the hero's own, led alone into its fight and won, and back in the room, which the hero then leaves.
+void fightFromARoom(Journey& journey, const std::function<RoomLobby*()>& lobby, SceneType fight,
+                    const std::string& name) {
+  journey.waitUntil([&] { return lobby() && lobby()->getOperateMdle() == RoomLobby::kRoom; }, "the new room");
+  journey.stage().run(0.5f);  // the hero's figure in its seat
+  journey.stage().savePng("first-hours/" + name + "Room.png");
+  journey.tapHandler("onMenuItemStartClick");
+  journey.waitUntil([fight] { return Game::getMainRoleSceneType() == fight && FightingUI::current(); }, name);
+  test::fightUntil(journey, [] { return uiMgr().isOpen("BattleSuccessUI"); });
+  test::takeTheAwardHome(journey, ("first-hours/" + name + "Victory.png").c_str());
+  journey.waitUntil([&] { return lobby() && lobby()->getOperateMdle() == RoomLobby::kRoom; }, "the room again");
+  journey.waitForAnswers();
+  journey.tapHandler("onMenuItemCloseClick");
+  journey.waitUntil([&] { return !lobby(); }, "the close of the lobby");
+  journey.waitForAnswers();
+}
+
+/// From the trials, the team copies: the keep, fought from a room of the hero's own.
+void fightATeamCopy(Journey& journey) {
+  openTrialEntry(journey, kTeamCopyEntry);
+  if (testing::Test::HasFatalFailure()) return;
+  const auto lobby = []() -> RoomLobby* { return uiMgr().find<SyncTeamCopyUI>(); };
+  journey.waitUntil([&] { return lobby() != nullptr; }, "the team copies' rooms");
+  journey.tapHandler("onMenuItemCreateRoomClick");
+  journey.waitForAnswers();
+  journey.waitUntil([&] { return lobby()->getOperateMdle() == RoomLobby::kCopyChoice; }, "the team copies");
+  journey.tapHandler("onEventTouchUpInside", kSunkenKeep);
+  journey.waitForAnswers();
+  fightFromARoom(journey, lobby, SceneType::SyncTeamCopy, "teamCopy");
+}
+
+/// From the trials, the zodiac houses: the first zodiac's easiest house, fought from a room of the hero's own.
+void fightAZodiacCopy(Journey& journey) {
+  openTrialEntry(journey, kZodiacEntry);
+  if (testing::Test::HasFatalFailure()) return;
+  const auto lobby = []() -> RoomLobby* { return uiMgr().find<ZodiacCopyUI>(); };
+  journey.waitUntil([&] { return lobby() != nullptr; }, "the zodiac houses' rooms");
+  journey.waitForAnswers();
+  journey.tapHandler("onMenuItemCreateRoomClick");
+  journey.waitUntil([&] { return lobby()->getOperateMdle() == RoomLobby::kCopyChoice; }, "the zodiacs");
+  journey.stage().step(2);
+  journey.tapHandler("onEventTouchUpInside", kFirstZodiac);
+  journey.tapHandler("onMenuItemDiffDegreeClicked", kEasiestDegree);
+  journey.tapHandler("onMenuItemSureClicked");
+  journey.waitForAnswers();
+  fightFromARoom(journey, lobby, SceneType::ZodiacCopy, "zodiacCopy");
+}
+
+/// The level from which the trials offer one of their entries.
+int trialLevel(int entry) {
+  const OrdinaryActivityCfgDef* row = OrdinaryActivityCfg::getEquiqActivityData(entry);
+  return row ? row->lvl : 1;
+}
+
 /// The level from which the activities offer the mystical copies.
 int mysticalCopyLevel() {
   const ActivityCfgDef* row = ActivityCfg::getActivityData(kMysticalActivity);
@@ -207,6 +285,8 @@ const std::vector<System>& systems() {
       {"famousHall", "onMenuItemFamousHallClicked", "FamousHallUI", 1, fightTheFirstHallWave},
       {"mysticalCopy", "onMenuItemActivityClicked", "ActivityUI", mysticalCopyLevel(), fightAMysticalCopy},
       {"wakeBossUI", "onMenuItemWakeBossSysClicked", "WakeBossUI"},
+      {"teamCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kTeamCopyEntry), fightATeamCopy},
+      {"zodiacCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kZodiacEntry), fightAZodiacCopy},
   };
   return all;
 }
