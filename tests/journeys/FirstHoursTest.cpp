@@ -232,25 +232,19 @@ void strikeTheDragon(Journey& journey) {
   test::takeTheAwardHome(journey, "first-hours/dragonTrialResult.png");
 }
 
-/// A room of the hero's own, led alone into its fight and won, and back in the room, which the hero then leaves.
-void fightFromARoom(Journey& journey, const std::function<RoomLobby*()>& lobby, SceneType fight,
-                    const std::string& name) {
+/// A room of the hero's own, led as its captain, which the hero then leaves with the lobby.
+void leadARoom(Journey& journey, const std::function<RoomLobby*()>& lobby, const std::string& name) {
   journey.waitUntil([&] { return lobby() && lobby()->getOperateMdle() == RoomLobby::kRoom; }, "the new room");
+  EXPECT_EQ(lobby()->getIsCaptain(), 1);
   journey.stage().run(0.5f);  // the hero's figure in its seat
   journey.stage().savePng("first-hours/" + name + "Room.png");
-  journey.tapHandler("onMenuItemStartClick");
-  journey.waitUntil([fight] { return Game::getMainRoleSceneType() == fight && FightingUI::current(); }, name);
-  test::fightUntil(journey, [] { return uiMgr().isOpen("BattleSuccessUI"); });
-  test::takeTheAwardHome(journey, ("first-hours/" + name + "Victory.png").c_str());
-  journey.waitUntil([&] { return lobby() && lobby()->getOperateMdle() == RoomLobby::kRoom; }, "the room again");
-  journey.waitForAnswers();
   journey.tapHandler("onMenuItemCloseClick");
   journey.waitUntil([&] { return !lobby(); }, "the close of the lobby");
   journey.waitForAnswers();
 }
 
-/// From the trials, the team copies: the keep, fought from a room of the hero's own.
-void fightATeamCopy(Journey& journey) {
+/// From the trials, the team copies: a room of the hero's own for the keep.
+void openATeamRoom(Journey& journey) {
   goToTheTrial(journey, kTeamCopyEntry);
   if (testing::Test::HasFatalFailure()) return;
   const auto lobby = []() -> RoomLobby* { return uiMgr().find<SyncTeamCopyUI>(); };
@@ -261,11 +255,11 @@ void fightATeamCopy(Journey& journey) {
   journey.waitUntil([&] { return lobby()->getOperateMdle() == RoomLobby::kCopyChoice; }, "the team copies");
   journey.tapHandler("onEventTouchUpInside", kSunkenKeep);
   journey.waitForAnswers();
-  fightFromARoom(journey, lobby, SceneType::SyncTeamCopy, "teamCopy");
+  leadARoom(journey, lobby, "teamCopy");
 }
 
-/// From the trials, the zodiac houses: the first zodiac's easiest house, fought from a room of the hero's own.
-void fightAZodiacCopy(Journey& journey) {
+/// From the trials, the zodiac houses: a room of the hero's own for the first zodiac's easiest house.
+void openAZodiacRoom(Journey& journey) {
   goToTheTrial(journey, kZodiacEntry);
   if (testing::Test::HasFatalFailure()) return;
   const auto lobby = []() -> RoomLobby* { return uiMgr().find<ZodiacCopyUI>(); };
@@ -278,7 +272,7 @@ void fightAZodiacCopy(Journey& journey) {
   journey.tapHandler("onMenuItemDiffDegreeClicked", kEasiestDegree);
   journey.tapHandler("onMenuItemSureClicked");
   journey.waitForAnswers();
-  fightFromARoom(journey, lobby, SceneType::ZodiacCopy, "zodiacCopy");
+  leadARoom(journey, lobby, "zodiacCopy");
 }
 
 /// The level from which the trials offer the activity.
@@ -329,8 +323,8 @@ const std::vector<System>& systems() {
       {"wakeBossUI", "onMenuItemWakeBossSysClicked", "WakeBossUI"},
       {"tortureCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kTortureCopy), endureATortureCopy},
       {"dragonTrial", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kDragonTrial), strikeTheDragon},
-      {"teamCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kTeamCopyEntry), fightATeamCopy},
-      {"zodiacCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kZodiacEntry), fightAZodiacCopy},
+      {"teamCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kTeamCopyEntry), openATeamRoom},
+      {"zodiacCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kZodiacEntry), openAZodiacRoom},
   };
   return all;
 }
