@@ -43,7 +43,9 @@
 #include "features/quest/TaskDialog.h"
 #include "features/skills/SkillLearningUI.h"
 #include "features/sweep/SweepUI.h"
+#include "features/teamcopy/SyncTeamCopyUI.h"
 #include "features/torturecopy/TortureCopyMgr.h"
+#include "features/zodiac/ZodiacCopyUI.h"
 #include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
@@ -74,6 +76,11 @@ constexpr int kCards = 8;         // of the catcher's settlement
 constexpr int kTrialPages = 2;    // of the trials' equipment tab
 constexpr int kTortureCopy = 40;  // the trials' activities
 constexpr int kDragonTrial = 42;
+constexpr int kTeamCopyEntry = 11;
+constexpr int kZodiacEntry = 41;
+constexpr int kSunkenKeep = 505001;
+constexpr int kFirstZodiac = 1;
+constexpr int kEasiestDegree = 1000;       // the tag of its button
 constexpr int kPetAdventureCopy = 506001;  // the Fox Run, which the pet adventure's first quest asks for
 constexpr int kAdventurePanel = 2000;      // the adventure's entry panel, its pet's place and its way in
 constexpr int kAdventurePet = 2301;
@@ -240,6 +247,49 @@ void strikeTheDragon(Journey& journey) {
   test::takeTheAwardHome(journey, "first-hours/dragonTrialResult.png");
 }
 
+/// A room of the hero's own, led as its captain, which the hero then leaves with the lobby.
+void leadARoom(Journey& journey, const std::function<RoomLobby*()>& lobby, const std::string& name) {
+  journey.waitUntil([&] { return lobby() && lobby()->getOperateMdle() == RoomLobby::kRoom; }, "the new room");
+  EXPECT_EQ(lobby()->getIsCaptain(), 1);
+  journey.stage().run(0.5f);  // the hero's figure in its seat
+  journey.stage().savePng("first-hours/" + name + "Room.png");
+  journey.tapHandler("onMenuItemCloseClick");
+  journey.waitUntil([&] { return !lobby(); }, "the close of the lobby");
+  journey.waitForAnswers();
+}
+
+/// From the trials, the team copies: a room of the hero's own for the keep.
+void openATeamRoom(Journey& journey) {
+  goToTheTrial(journey, kTeamCopyEntry);
+  if (testing::Test::HasFatalFailure()) return;
+  const auto lobby = []() -> RoomLobby* { return uiMgr().find<SyncTeamCopyUI>(); };
+  journey.waitUntil([&] { return lobby() != nullptr; }, "the team copies' rooms");
+  journey.waitForAnswers();
+  journey.tapHandler("onMenuItemCreateRoomClick");
+  journey.waitForAnswers();
+  journey.waitUntil([&] { return lobby()->getOperateMdle() == RoomLobby::kCopyChoice; }, "the team copies");
+  journey.tapHandler("onEventTouchUpInside", kSunkenKeep);
+  journey.waitForAnswers();
+  leadARoom(journey, lobby, "teamCopy");
+}
+
+/// From the trials, the zodiac houses: a room of the hero's own for the first zodiac's easiest house.
+void openAZodiacRoom(Journey& journey) {
+  goToTheTrial(journey, kZodiacEntry);
+  if (testing::Test::HasFatalFailure()) return;
+  const auto lobby = []() -> RoomLobby* { return uiMgr().find<ZodiacCopyUI>(); };
+  journey.waitUntil([&] { return lobby() != nullptr; }, "the zodiac houses' rooms");
+  journey.waitForAnswers();
+  journey.tapHandler("onMenuItemCreateRoomClick");
+  journey.waitUntil([&] { return lobby()->getOperateMdle() == RoomLobby::kCopyChoice; }, "the zodiacs");
+  journey.stage().step(2);
+  journey.tapHandler("onEventTouchUpInside", kFirstZodiac);
+  journey.tapHandler("onMenuItemDiffDegreeClicked", kEasiestDegree);
+  journey.tapHandler("onMenuItemSureClicked");
+  journey.waitForAnswers();
+  leadARoom(journey, lobby, "zodiacCopy");
+}
+
 /// The level from which the trials offer the activity.
 int trialLevel(int activity) {
   const OrdinaryActivityCfgDef* row = OrdinaryActivityCfg::getEquiqActivityData(activity);
@@ -336,6 +386,8 @@ const std::vector<System>& systems() {
       {"wakeBossUI", "onMenuItemWakeBossSysClicked", "WakeBossUI"},
       {"tortureCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kTortureCopy), endureATortureCopy},
       {"dragonTrial", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kDragonTrial), strikeTheDragon},
+      {"teamCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kTeamCopyEntry), openATeamRoom},
+      {"zodiacCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kZodiacEntry), openAZodiacRoom},
   };
   return all;
 }
