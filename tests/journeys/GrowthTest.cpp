@@ -237,6 +237,7 @@ TEST_F(GrowthJourney, GrowthConstellationStarIsLitAndAFailureRaisesTheChance) {
 
   press(*this, "onDescTouchUpInsideClicked", 8001);
   EXPECT_TRUE(shows("40%"));
+  EXPECT_FALSE(shows("Too few")) << "enough points: the light is the one button";
 
   bool failed = false;
   for (int tries = 0; tries < 20 && !failed; ++tries) {
