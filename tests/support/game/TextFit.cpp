@@ -326,6 +326,27 @@ bool isHidden(const Rect& area, int since, int until, const std::vector<Drawn>& 
   return true;
 }
 
+/// A picture no larger than this, as an icon or a slot, that is painted over a part of a text cuts it; a larger one,
+/// as a pop-up, lies over the screen's texts by design.
+constexpr float kSmallPicture = 160;
+
+/// The first small picture painted after the text that hides one of nine of its points, when not all of them are
+/// hidden.
+const Drawn* cutterOf(const Drawn& text, const std::vector<Drawn>& drawn) {
+  for (const Drawn& box : drawn) {
+    if (box.order <= text.order || box.kind != Kind::Box) continue;
+    if (box.area.size.width > kSmallPicture || box.area.size.height > kSmallPicture) continue;
+    // Near the ends of the letters too, where a slot or a ring that is too close cuts them.
+    for (const float x : {0.05f, 0.5f, 0.95f}) {
+      for (const float y : {0.1f, 0.5f, 0.9f}) {
+        if (paints(box, text.area.origin + Point(text.area.size.width * x, text.area.size.height * y), kHiding))
+          return &box;
+      }
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::vector<std::string> textFitFindings(Node& screen, const std::string& screenName,
@@ -349,6 +370,10 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
     if (const auto area = frameOf(text, drawn, frame); area && !holds(*area, text.area)) {
       find(text, fmt::format("sticks out of its frame, {} {}, at {}", describe(*frame->node, screen, screenName),
                              describe(*area), describe(text.area)));
+    }
+    if (const Drawn* cutter = cutterOf(text, drawn)) {
+      find(text,
+           fmt::format("is cut by {}, at {}", describe(*cutter->node, screen, screenName), describe(cutter->area)));
     }
     if (const auto* label = dynamic_cast<const Label*>(text.node); label && label->isCut()) {
       find(text, "is cut by its box, which is too small for its lines or a word");
