@@ -2,6 +2,7 @@
 // fight, the main line by the path-finding button, its copies won by hand, sweeps while the next quest waits for a
 // level, and each system of the town opened and used once as soon as its button appears.
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -66,9 +67,10 @@ constexpr engine::Point kAboveFeet{0, 40};
 constexpr float kEdge = 150;  // a click so near the window's edge could land on the HUD
 constexpr float kPageDrag = 300;
 constexpr float kStepBack = 200;
-constexpr int kEnoughForASweep = 18;  // three runs of any copy
-constexpr int kWeaponPlace = 5;       // on the equipment screen, of the weapon worn from the start
-constexpr int kHubPages = 5;          // of the activities, at most
+/// The longest that a new player waits, by the game's clock, with nothing to do but wait for energy.
+constexpr std::time_t kLongestIdle = 5 * 60;
+constexpr int kWeaponPlace = 5;  // on the equipment screen, of the weapon worn from the start
+constexpr int kHubPages = 5;     // of the activities, at most
 constexpr int kMysticalActivity = 12;
 constexpr int kGiftCatcher = 44;
 constexpr int kScoringGifts = 2;  // the catcher's effect rows up to this one are the gifts that score
@@ -407,15 +409,25 @@ class Diary {
   }
   void opened(const std::string& system) { mSystems[system] = Clock::now() - mStart; }
   const std::map<std::string, std::time_t>& systems() const { return mSystems; }
+  /// Something done that brings the hero on: a copy won or swept, a talk, a system used.
+  void didSomething() {
+    mLongestIdle = std::max(mLongestIdle, Clock::now() - mLastDeed);
+    mLastDeed = Clock::now();
+  }
+  /// The longest time between two such deeds, by the game's clock.
+  std::time_t longestIdle() const { return mLongestIdle; }
 
   void print() const {
     for (const auto& [level, at] : mLevels) std::printf("level %d after %ld min\n", level, static_cast<long>(at / 60));
     for (const auto& [name, at] : mSystems)
       std::printf("%s opened after %ld min\n", name.c_str(), static_cast<long>(at / 60));
+    std::printf("at most %ld min without anything to do\n", static_cast<long>(mLongestIdle / 60));
   }
 
  private:
   std::time_t mStart;
+  std::time_t mLastDeed = mStart;
+  std::time_t mLongestIdle = 0;
   std::map<int, std::time_t> mLevels;
   std::map<std::string, std::time_t> mSystems;
 };
@@ -490,16 +502,31 @@ class Player {
         mJourney.stage().savePng(std::string("first-hours/") + system.name + ".png");
         mDiary.opened(system.name);
       }
-      if (system.use && hero().getLvl() >= system.usableAt) {
-        system.use(mJourney);
-        if (testing::Test::HasFatalFailure()) return;
-        mUsed.insert(system.name);
-      }
-      mJourney.stage().pressEditKey(engine::EditKey::Escape);
-      mJourney.waitForAnswers();
-      if (uiMgr().isOpen(system.screen)) mJourney.tapHandler("onMenuItemCloseClicked");
-      mJourney.waitUntil([&] { return !uiMgr().isOpen(system.screen); }, std::string("the close of ") + system.screen);
+      useAndClose(system);
+      if (testing::Test::HasFatalFailure()) return;
     }
+  }
+
+  /// Does on the system's open screen what the player does there, once it is of use, and closes the screen.
+  void useAndClose(const System& system) {
+    if (system.use && hero().getLvl() >= system.usableAt) {
+      system.use(mJourney);
+      if (testing::Test::HasFatalFailure()) return;
+      mUsed.insert(system.name);
+      mDiary.didSomething();
+    }
+    mJourney.stage().pressEditKey(engine::EditKey::Escape);
+    mJourney.waitForAnswers();
+    if (uiMgr().isOpen(system.screen)) mJourney.tapHandler("onMenuItemCloseClicked");
+    mJourney.waitUntil([&] { return !uiMgr().isOpen(system.screen); }, std::string("the close of ") + system.screen);
+  }
+
+  /// The system with a use whose screen the quest's path opened, if it opened one.
+  static const System* systemOnScreen() {
+    for (const System& system : systems()) {
+      if (system.use && uiMgr().isOpen(system.screen)) return &system;
+    }
+    return nullptr;
   }
 
   /// Reads a talk on to its end, by its first row each time.
@@ -511,6 +538,7 @@ class Player {
       mJourney.waitForAnswers();
     }
     ASSERT_FALSE(npcDialog().isShowing()) << "the talk does not end";
+    mDiary.didSomething();
   }
 
   /// The newest copy of the gate that the hero may enter.
@@ -580,6 +608,7 @@ class Player {
     test::takeTheAwardHome(mJourney, nullptr);
     mJourney.waitForAnswers();
     ++mFights;
+    mDiary.didSomething();
   }
 
   void sweep(int copyId) {
@@ -598,6 +627,7 @@ class Player {
     mJourney.stage().tap(*close);
     mJourney.waitUntil([] { return !uiMgr().isOpen("LevelChooseDialog"); }, "the chooser to close");
     ++mSweeps;
+    mDiary.didSomething();
   }
 
   /// The copy that the chooser marks for the quest under way, or 0.
@@ -652,8 +682,12 @@ class Player {
   /// One step of play: what the quest's path leads to, or a copy while the next quest waits for a level.
   void playOneStep() {
     putAwayAnnouncements();
-    findEnergy(kEnoughForASweep);
+    // Enough for one run of the newest copy: a sweep of one run, or a fight.
+    findEnergy(SceneCfg::getCfg(newestCopy())->energyConsumption);
     mJourney.tapHandler("onMenuItemPathFindingClicked");
+    // A quest for a system opens its screen.
+    mJourney.waitForAnswers();
+    if (const System* system = systemOnScreen()) return useAndClose(*system);
     const auto arrived = [] { return npcDialog().isShowing() || uiMgr().isOpen("LevelChooseDialog"); };
     // A quest that waits for a level leads nowhere, and the hero stands still.
     const bool led = arrived() || (Game::current()->getIsFindingPath() && mJourney.stage().runUntil(arrived, 60));
@@ -668,8 +702,14 @@ class Player {
     const auto opened = [] { return uiMgr().isOpen("PetAdventureUI"); };
     for (int step = 0; step < 30 && !opened(); ++step) {
       putAwayAnnouncements();
-      findEnergy(kEnoughForASweep);
+      findEnergy(SceneCfg::getCfg(newestCopy())->energyConsumption);
       mJourney.tapHandler("onMenuItemPathFindingClicked");
+      mJourney.waitForAnswers();
+      if (const System* system = systemOnScreen()) {
+        useAndClose(*system);
+        if (testing::Test::HasFatalFailure()) return;
+        continue;
+      }
       const auto arrived = [&] { return opened() || npcDialog().isShowing() || uiMgr().isOpen("LevelChooseDialog"); };
       const bool led = arrived() || (Game::current()->getIsFindingPath() && mJourney.stage().runUntil(arrived, 60));
       if (opened()) break;
@@ -707,6 +747,7 @@ class Player {
     test::takeTheAwardHome(mJourney, nullptr);
     mJourney.waitForAnswers();
     ++mFights;
+    mDiary.didSomething();
   }
 
   /// The pet arena of the activity hub: the strongest pet in the formation, a search, and the pets' fight to its end.
@@ -744,6 +785,7 @@ class Player {
     const float start = mine->getPositionX();
     mJourney.waitUntil([&] { return !mine || mine->getPositionX() != start; }, "the player's pet setting off");
     mJourney.waitUntil([] { return uiMgr().isOpen("ArenaTipUI"); }, "the end of the pets' fight", 180);
+    mDiary.didSomething();
     mJourney.stage().savePng("first-hours/petArena.png");
     EXPECT_TRUE(mJourney.shows(arena.getWon() != 0 ? "Your pets won the fight." : "Your pets were beaten."));
     press(mJourney, "onMenuItemGoCityClicked");
@@ -776,6 +818,11 @@ class Player {
     }
   }
 
+  /// The player was never left long with nothing to do but wait for energy.
+  void expectNeverIdleLong() const {
+    EXPECT_LE(mDiary.longestIdle(), kLongestIdle) << "seconds without anything to do";
+  }
+
  private:
   Journey& mJourney;
   Diary mDiary;
@@ -797,4 +844,5 @@ TEST_F(Journey, FirstHoursFromTheRegistrationThroughEverySystemOfTheFirstLevels)
   // A level on, the trials offer the torture copy and the dragon trial.
   player.playUntilLevel(16);
   player.report();
+  player.expectNeverIdleLong();
 }
