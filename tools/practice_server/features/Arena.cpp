@@ -224,7 +224,7 @@ std::string settle(Session& session, int opponentId, bool won) {
   const PvpAward* award = PvpCfg::getResultAward(won);
   const int points = award ? award->protoss : 0;
   saved["points"] = saved["points"].asInt() + points;
-  const std::string text =
+  std::string text =
       "gold " + std::to_string(award ? award->gold : 0) + "*1;pvppoints " + std::to_string(points) + "*1";
   giveGold(session, award ? award->gold : 0);
   return text;
