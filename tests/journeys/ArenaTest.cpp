@@ -1,10 +1,12 @@
 // The ranked arena, from the town's PvP hub: the ladder, a challenge fought to a win and back on the ladder a rank
 // higher; refusals that the server and the cool-down give; odd ladders; and the point shop.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/game/Game.h"
+#include "config/role/ItemCfg.h"
 #include "core/role/MainRole.h"
 #include "features/arena/ArenaActivityUI.h"
 #include "features/arena/ArenaResultUI.h"
@@ -16,6 +18,7 @@
 #include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
+#include "tcp/RequestLock.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/BuyDialogs.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -82,7 +85,24 @@ TEST_F(Journey, ArenaChallengeIsFoughtWonAndTheLadderComesBackARankHigher) {
   EXPECT_THAT(server().received<req_PvpResult>(),
               ElementsAre(AllOf(Field(&req_PvpResult::won, 1), Field(&req_PvpResult::roleId, challenged))));
   EXPECT_TRUE(shows("You won the fight!"));
+  // A finger on the ore shows its name a moment later, and lifting it hides the name again.
+  ArenaResultUI& result = *uiMgr().find<ArenaResultUI>();
+  const std::vector<MailItemInfoParse>& awards = result.awardRows();
+  EXPECT_THAT(awards, SizeIs(2)) << "the gold and the ore; the points stand on the rank panel";
+  const auto ore = std::ranges::find_if(awards, [](const MailItemInfoParse& award) { return award.itemId == 103; });
+  ASSERT_NE(ore, awards.end());
+  const engine::Node* cell = result.awardView()->getContainerRootNodeByIndex(static_cast<int>(ore - awards.begin()));
+  ASSERT_NE(cell, nullptr);
+  const engine::Point held = cell->getWorldPosition();
+  const auto bubbleX = [&result] { return test::findByTags<engine::Node>(result, {1700, 1701})->getPositionX(); };
+  stage().touchDown(held);
+  EXPECT_EQ(bubbleX(), 6000) << "not at once";
+  stage().run(0.2f);
+  EXPECT_LT(bubbleX(), 1000);
+  EXPECT_EQ(test::textAt(result, {1700, 1701, 1702}), ItemCfg::getCfg(103)->ReadStr("name"));
   stage().savePng("arena/result.png");
+  stage().touchUp(held);
+  EXPECT_EQ(bubbleX(), 6000);
 
   press(*this, "onMenuItemGoCityClicked");
   waitForTown();
@@ -99,6 +119,14 @@ TEST_F(Journey, ArenaChallengeIsFoughtWonAndTheLadderComesBackARankHigher) {
   EXPECT_TRUE(shows("You cannot challenge anyone while the cool-down runs."));
   EXPECT_THAT(server().received<req_begin_pvp>(), SizeIs(1));
   server().withSession([](Session& session) { EXPECT_EQ(session.character().saved["arena"]["rank"].asInt(), 36); });
+
+  // One more challenge, for diamonds.
+  press(*this, "onMenuItemAddNumClicked");
+  EXPECT_TRUE(shows("More challenges"));
+  tapText("OK");
+  waitForText("One more challenge bought, for 10 Diamonds");
+  EXPECT_EQ(ladderText({1200, 1201}), "10");
+  EXPECT_EQ(Game::mMainRole->getPvpBuyTimes(), 1);
 
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(ladder(), nullptr);
@@ -130,6 +158,13 @@ TEST_F(Journey, ArenaRefusalsTellWhyAndLoseNothing) {
   EXPECT_TRUE(shows("You do not have enough diamonds."));
   EXPECT_THAT(server().received<req_fresh_pvp_immediately>(), IsEmpty());
   EXPECT_FALSE(ladder()->canChallenge());
+
+  // More challenges cost diamonds that the hero lacks: the server says so, and nothing is bought.
+  press(*this, "onMenuItemAddNumClicked");
+  tapText("OK");
+  waitForText("You do not have enough diamonds for that.");
+  EXPECT_EQ(Game::mMainRole->getPvpBuyTimes(), 0);
+  EXPECT_EQ(ladderText({1200, 1201}), "10");
 }
 
 TEST_F(Journey, ArenaLadderTakesOddListsNamesAndRows) {
@@ -204,4 +239,55 @@ TEST_F(Journey, ArenaShopSellsForPointsAndTellsARefusal) {
   waitForText("The exchange failed.");
   EXPECT_EQ(arena().getPvpPoints(), 40);
   server().withSession([](Session& session) { EXPECT_EQ(session.character().saved["arena"]["points"].asInt(), 40); });
+}
+
+TEST_F(Journey, ArenaChallengesGoOnlyToListedOpponentsAndOneAtATime) {
+  addCharacter(levelTen());
+  enterTown();
+  openLadder(*this);
+  ASSERT_EQ(arena().enemies().size(), 6u);
+  EXPECT_EQ(arena().getEnemyIdByIndex(0), INT_MAX);
+  EXPECT_EQ(arena().getEnemyIdByIndex(7), INT_MAX);
+  for (const int index : {0, 7, -1}) arena().chooseEnemy(index);
+  arena().reqBeginPvp(123);  // nobody of the list
+  // While the opponents are being refreshed, a challenge takes no lock and sends nothing.
+  ASSERT_TRUE(Utils::lockTcpMsg(RequestLock::RefreshArenaList));
+  arena().chooseEnemy(1);
+  EXPECT_FALSE(Utils::TcpMsgIsLocked(RequestLock::BeginPvp));
+  Utils::unLockTcpMsg(RequestLock::RefreshArenaList);
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_begin_pvp>(), IsEmpty());
+
+  // The refusals of a challenge: each tells its reason, and all but the last bring the ladder up to date.
+  struct Case {
+    int code;
+    const char* tip;
+    bool refreshes;
+  };
+  const Case cases[] = {{32, "That player is in a fight now", true}, {35, "Your level is too low for this.", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    server().intercept<req_begin_pvp>(
+        [code = c.code](Session& session, const req_begin_pvp&) { session.answer<ack_begin_pvp>(code); });
+    const std::size_t asked = server().received<req_getPvpRank>().size();
+    press(*this, "onMenuItemRoleClicked", 1);
+    EXPECT_TRUE(shows(c.tip));
+    EXPECT_EQ(server().received<req_getPvpRank>().size(), asked + (c.refreshes ? 1 : 0));
+    EXPECT_FALSE(Utils::TcpMsgIsLocked(RequestLock::BeginPvp)) << "the answer frees the next challenge";
+    EXPECT_TRUE(Game::mainRoleIsInTown());
+  }
+
+  // The shop keeps what the hero's profession may use: the warrior's staff of a mage is left out.
+  server().intercept<req_pvp_exchange_itemlist>([](Session& session, const req_pvp_exchange_itemlist&) {
+    ack_pvp_exchange_itemlist answer;
+    answer.points = 3;
+    answer.goods = {{1, 101, 10}, {2, 1002, 20}, {3, 1001, 30}};
+    session.send(answer);
+  });
+  press(*this, "onMenuItemPvpExchange");
+  const std::vector<PvpShopData> goods = arena().getPvpShopData();
+  ASSERT_EQ(goods.size(), 2u);
+  EXPECT_EQ(goods[0].itemId, 101);
+  EXPECT_EQ(goods[1].itemId, 1001);
+  EXPECT_FALSE(arena().getPvpGoodsData(2).has_value());
 }

@@ -13,6 +13,7 @@
 #include "core/object/ObjMgr.h"
 #include "core/object/PetMonster.h"
 #include "core/object/Portal.h"
+#include "core/object/RetinueObjInScene.h"
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleMgr.h"
@@ -120,6 +121,8 @@ void Game::createSinglePortal(const MapObject& object) {
 
 namespace {
 
+constexpr float kPetBeside = 80;  // the opponent's pet stands this far behind it
+
 void createArenaOpponent(const Game::MapObject& object) {
   const ArenaOpponent& snapshot = Game::mPvPMgr->opponent();
   const obj_roleBattleProp& prop = snapshot.record;
@@ -156,7 +159,26 @@ void createArenaOpponent(const Game::MapObject& object) {
   if (!enemy) return;
   restartWeaponEnchant(*enemy);
   Game::mFriendRole = enemy;  // the battle HUD's target
-  // TODO(PvPMgr): the opponent's pet, retinue and cute pet of the snapshot, on its side, when it has them.
+  if (snapshot.hasRetinue) {
+    if (RetinueObjInScene* retinue = RetinueObjInScene::create(snapshot.retinue)) {
+      enemy->setRetinueBiologyInScene(retinue);
+      retinue->setGroupInfor(bystanderOf(eGroupType::Enemy));
+      Game::mFriendRetinueObj = retinue;
+    }
+  }
+  // TODO(CutePetObjInScene::createWithStage): the snapshot's cute pet, as a bystander on its side.
+  if (!snapshot.hasPet) return;
+  PetMonster* pet = PetMonster::create(snapshot.pet);
+  if (!pet) return engine::reportFault("pet.ini has no row {} for the arena opponent's pet", snapshot.pet.templateId);
+  const engine::Point place = mapPosition(object) + engine::Point{kPetBeside, 0};
+  pet->setOwner(enemy);
+  enemy->setPet(pet);
+  pet->setGroupInfor(fighterOf(eGroupType::Enemy));
+  pet->mAreaRect = Game::mMapLayer->getArea(place);
+  placeInScene(*pet, place);
+  showPetName(*pet);
+  pet->MonsterAIStart();
+  Game::mFriendPet = pet;
 }
 
 }  // namespace

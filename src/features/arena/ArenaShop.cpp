@@ -32,6 +32,7 @@ constexpr Point kShadeParking{30000, 30000};
 constexpr int kShadeOpacity = 150;
 constexpr float kRowHeights[] = {345, 212, 79};
 constexpr const char* kPointsIcon = "pvp_points.png";
+constexpr std::size_t kMostGoods = 120;  // twenty pages
 
 std::string iconOf(const ItemCfgDef* row) {
   return row ? row->ReadStr("icon") + ".png" : std::string("Transparent.png");
@@ -50,8 +51,9 @@ void PvpShopContainer::createShop() {
   mScrollView = dynamic_cast<ScrollView*>(getParent());
   mArenaUI = mScrollView ? dynamic_cast<ArenaUI*>(mScrollView->getParent()) : nullptr;
   if (!mArenaUI) return;
-  const std::vector<PvpShopData> goods = Game::mPvPMgr->getPvpShopData();
+  std::vector<PvpShopData> goods = Game::mPvPMgr->getPvpShopData();
   if (goods.empty()) return;
+  if (goods.size() > kMostGoods) goods.resize(kMostGoods);
 
   NineSlice& selection = addSlice(*this, "StarUp_Selected.png", kCardSize, kParkingPlace, kSelection);
   selection.setDepth(1);
@@ -60,9 +62,11 @@ void PvpShopContainer::createShop() {
   shade.setColor(color::kBlack);
   shade.setOpacity(kShadeOpacity);
 
-  for (int i = 0; i < std::ssize(goods); ++i) {
-    const PvpShopData& offer = goods[static_cast<std::size_t>(i)];
-    Node& card = addNode(*this, cardPosition(i), offer.goodsId + kFirstCard);
+  int i = 0;
+  for (const PvpShopData& offer : goods) {
+    // A card's tag carries its goods index, which the tap reads back: an index that the tag cannot hold has no card.
+    if (offer.goodsId < 0 || offer.goodsId >= kFirstCard) continue;
+    Node& card = addNode(*this, cardPosition(i++), offer.goodsId + kFirstCard);
     CItemButton* button = CItemButton::create("Transparent.png", "0", kUiFont, 20);
     button->addHandler(ControlEvent::TouchDown, {this, &PvpShopContainer::onDescTouchDownClicked},
                        "onDescTouchDownClicked");
@@ -137,7 +141,7 @@ void ArenaUI::createScroll() {
     mShopScroll->removeFromParent();
     mShopScroll = nullptr;
   }
-  const int goods = static_cast<int>(Game::mPvPMgr->getPvpShopData().size());
+  const int goods = static_cast<int>(std::min<std::size_t>(Game::mPvPMgr->getPvpShopData().size(), kMostGoods));
   mShopPageCount = (goods + kGoodsPerPage - 1) / kGoodsPerPage;
   auto* container = make<PvpShopContainer>();
   const Size content{static_cast<float>(std::max(mShopPageCount, 1)) * kShopPageWidth, kShopPageHeight};

@@ -1,5 +1,9 @@
 #include "features/arena/ArenaUI.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include <fmt/format.h>
 
 #include "app/game/Game.h"
@@ -84,6 +88,8 @@ constexpr float kRichLogWidth = 600;
 constexpr float kMostRichLogHeight = 100;
 constexpr float kPlainLogStep = 30;
 constexpr float kSegmentGap = 6;
+constexpr std::size_t kMostPlainLogLines = 4;  // down to the window's lower edge
+constexpr int kMostCards = 9;
 constexpr float kMostPlainLogWidth = 540;
 constexpr Point kLogPlace{-90, -420};
 constexpr Point kPortraitPlace{-325, -200};
@@ -218,7 +224,10 @@ void ArenaUI::refreshEnemyDatas(const std::vector<obj_pvp_role>& opponents) {
     if (Node* card = ladder.getChildByTag(kLog + p)) card->removeFromParent();
   }
   mEnemyCount = 0;
-  for (const obj_pvp_role& opponent : opponents) createControl(mEnemyCount + 1, opponent, ladder);
+  for (const obj_pvp_role& opponent : opponents) {
+    if (mEnemyCount == kMostCards) break;  // the rows that the ladder has room for
+    createControl(mEnemyCount + 1, opponent, ladder);
+  }
 }
 
 void ArenaUI::createControl(int position, const obj_pvp_role& opponent, Node& parent) {
@@ -292,7 +301,7 @@ void ArenaUI::createSortNode(const std::vector<obj_pvp_log>& log, Node& parent) 
     }
     return;
   }
-  for (std::size_t i = 0; i < log.size(); ++i) {
+  for (std::size_t i = 0; i < std::min(log.size(), kMostPlainLogLines); ++i) {
     Node& line = addNode(lines, {0, -kPlainLogStep * static_cast<float>(i)});
     float x = 0;
     for (const LogSegment& segment : segmentsOf(log[i])) {
@@ -366,10 +375,11 @@ void ArenaUI::resetCollingSuccess() {
 }
 
 void ArenaUI::onMenuItemCoolingClicked() {
-  const int price = mCoolCostPerMinute * ((mCoolSeconds + 59) / 60);
+  const std::int64_t price = std::int64_t{mCoolCostPerMinute} * ((std::int64_t{mCoolSeconds} + 59) / 60);
   if (!Game::mMainRole || Game::mMainRole->getRmb() < price) return failTip(kTextTooFewDiamonds);
   uiMgr().showCommonDialog(
-      localText(kTextCoolDownTitle), localText(kTextCoolDownPrice, price),
+      localText(kTextCoolDownTitle),
+      localText(kTextCoolDownPrice, static_cast<int>(std::min<std::int64_t>(price, INT_MAX))),
       [](Node*) {
         Tcp::send(req_fresh_pvp_immediately{});
         uiMgr().closeCommonDialog();

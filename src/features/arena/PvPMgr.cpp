@@ -4,8 +4,11 @@
 
 #include "app/game/Game.h"
 #include "app/game/GamePacketHandlers.h"
+#include "common/Format.h"
+#include "common/MultiLanguageAdapter.h"
 #include "config/pvp/PvpCfg.h"
 #include "config/role/ItemCfg.h"
+#include "config/shop/BuyCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
@@ -30,7 +33,14 @@ enum Text {
   kTextFirstRefusal = 20551,  // 20551 + n for the begin refusals 31 + n
   kTextExchangeFailed = 68131,
   kTextExchanged = 66108,
+  kTextNoPurchasesLeft = 10969,
+  kTextVipTooLow = 40811,
+  kTextTooLittleGold = 40812,
+  kTextTooFewDiamonds = 40813,
+  kTextChallengeBought = 40814,
 };
+
+enum PurchaseError { kTooLittleGold = 14, kTooFewDiamonds = 15, kNoPurchasesLeft = 51, kVipTooLow = 82 };
 
 enum Kind { kOpponentsOnly = 0, kEverything = 1 };
 
@@ -249,6 +259,7 @@ void PvPMgr::ackExchangeShopData(const ack_pvp_exchange_itemlist& answer) {
     }
   }
   mExchangeLoaded = true;
+  if (!MainUI::current() || !inTown()) return;  // the list came to a fight: it waits for the next visit
   uiMgr().showArenaUI();
   if (ArenaUI* screen = uiMgr().find<ArenaUI>()) screen->refreshScroll();
 }
@@ -346,6 +357,19 @@ void hander_ack_pvp_exchange_itemlist(const ack_pvp_exchange_itemlist& answer) {
 
 void hander_ack_pvp_point_exchange(const ack_pvp_point_exchange& answer) { arena().ackMedalExchangeResult(answer); }
 
+/// The challenges left follow in the server's notice; this tells the purchases made today.
+void hander_ack_buy_pvptimes(const ack_buy_pvptimes& answer) {
+  if (tipIfError(answer.errorCode, {{kNoPurchasesLeft, kTextNoPurchasesLeft},
+                                    {kVipTooLow, kTextVipTooLow},
+                                    {kTooLittleGold, kTextTooLittleGold},
+                                    {kTooFewDiamonds, kTextTooFewDiamonds}})) {
+    return;
+  }
+  successTip(localText(kTextChallengeBought) +
+             Utils::makeStr(" %d %s", answer.cost, BuyCfg::costTypeToMoneyName(answer.costType)));
+  if (Game::mMainRole) Game::mMainRole->setPvpBuyTimes(answer.boughtTimes);
+}
+
 void hander_ack_pvp_point(const ack_pvp_point& answer) {
   arena().setPvpPoints(answer.points);
   if (ArenaActivityUI* hub = uiMgr().find<ArenaActivityUI>()) hub->showPvpPonits();
@@ -354,7 +378,7 @@ void hander_ack_pvp_point(const ack_pvp_point& answer) {
 const GamePacketHandlers<hander_ack_getPvpRank, hander_ack_begin_pvp, hander_ack_PvpResult, hander_ack_getPvpAward,
                          hander_ack_fresh_pvp_immediately, hander_ack_pvp_freshman_getdata,
                          hander_ack_freshman_begin_pvp, hander_ack_freshman_PvpResult, hander_ack_pvp_exchange_itemlist,
-                         hander_ack_pvp_point_exchange, hander_ack_pvp_point>
+                         hander_ack_pvp_point_exchange, hander_ack_pvp_point, hander_ack_buy_pvptimes>
     handlers;
 
 }  // namespace

@@ -31,11 +31,11 @@ enum Error {
   kNoChallengesLeft = 33,
   kCoolingDown = 34,
   kNotCooling = 35,
-  kTooFewDiamonds = 36,
+  kTooFewDiamonds = 15,
   kTooFewPoints = 37,
   kNoSuchGoods = 38,
   kNothingToClaim = 39,
-  kNoMorePurchases = 40,
+  kNoMorePurchases = 51,
 };
 
 constexpr int kArenaScene = 507201;
@@ -43,6 +43,7 @@ constexpr int kShownOpponents = 6;
 constexpr int kMostLogLines = 3;
 constexpr int kFirstRobot = 800000;
 constexpr int kHeroTemplates = 7;
+constexpr int kOre = 103;
 constexpr const char* kRobotNames[] = {"Ashen Blade",  "Brisk Arrow", "Cinder Fang", "Dusk Warden",
                                        "Ember Knight", "Frost Lark",  "Gale Rider"};
 
@@ -166,6 +167,21 @@ obj_roleBattleProp recordOf(const obj_pvp_role& opponent, const Character& chara
   return record;
 }
 
+/// The robots of even ranks fight with a pet at their side.
+obj_petBattleProp petOf(const obj_pvp_role& opponent, const Character& character) {
+  obj_petBattleProp pet;
+  if (opponent.rank % 2 != 0) return pet;
+  pet.petId = opponent.roleId;
+  pet.level = character.level;
+  pet.templateId = 1;
+  pet.maxHp = static_cast<int>(maxHpOf(character) / 6);
+  pet.attack = 4 + character.level;
+  pet.defence = 2 + character.level / 2;
+  pet.hit = 10;
+  pet.dodge = 2;
+  return pet;
+}
+
 /// The checks of a challenge; 0 when it may begin.
 int refusalOf(Character& character, int roleId) {
   const std::vector<obj_pvp_role> opponents = opponentsOf(character);
@@ -191,6 +207,7 @@ void begin(Session& session, const req_begin_pvp& request) {
     answer.hit = answer.opponent.hit;
     answer.dodge = answer.opponent.dodge;
     answer.crit = answer.opponent.crit;
+    answer.pet = petOf(opponent, character);
     if (session.state<Fight>().opponentId == 0) leaveTown(session);
     session.state<Fight>() = {request.roleId, false};
   }
@@ -224,8 +241,10 @@ std::string settle(Session& session, int opponentId, bool won) {
   const PvpAward* award = PvpCfg::getResultAward(won);
   const int points = award ? award->protoss : 0;
   saved["points"] = saved["points"].asInt() + points;
+  // A won fight also brings a piece of ore, when the bag has room for it.
+  const std::string ore = won && giveItems(session, {ItemGroup(kOre, 1)}) ? ";item " + std::to_string(kOre) + "*1" : "";
   std::string text =
-      "gold " + std::to_string(award ? award->gold : 0) + "*1;pvppoints " + std::to_string(points) + "*1";
+      "gold " + std::to_string(award ? award->gold : 0) + "*1;pvppoints " + std::to_string(points) + "*1" + ore;
   giveGold(session, award ? award->gold : 0);
   return text;
 }
