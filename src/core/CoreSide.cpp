@@ -1,10 +1,20 @@
 #include "core/CoreSide.h"
 
+#include "common/Log.h"
+#include "core/GamePacketHandlers.h"
+#include "protocol/records/Role.h"
+
 namespace {
 
 /// What core sees before the game's library is loaded, and in programs without one.
 class NoGame : public CoreSide {
  public:
+  bool isPlaying() override { return false; }
+  const obj_role& getRoleData() override {
+    static const obj_role none;
+    return none;
+  }
+
   SceneType getMainRoleSceneType() override { return SceneType::Unknown; }
   void enterScene(int, engine::Point) override {}
   void setLastTownId(int) override {}
@@ -15,6 +25,12 @@ class NoGame : public CoreSide {
   void checkOpenPortal(int, int) override {}
   LivingObject* getCameraControlObj() override { return nullptr; }
   void addMarkDeleteObj(GameObject*) override {}
+
+  int getClickNPCid() override { return 0; }
+  void setClickNPCid(int) override {}
+  int getClickPortalID() override { return 0; }
+  void setClickPortalID(int) override {}
+  void setIsFindingPath(bool) override {}
 
   void addPreCreateObjData(CreateGameObjFunData&&) override {}
   void createAllObjData() override {}
@@ -58,4 +74,10 @@ void CoreSide::install(CoreSide& game) { real = &game; }
 CoreSide& coreSide() {
   static NoGame none;
   return real ? *real : none;
+}
+
+bool gameTakesPacket(const INetPacket& message) {
+  if (coreSide().isPlaying()) return true;
+  Log::info("{} is dropped: there is no game", message.PacketName());
+  return false;
 }

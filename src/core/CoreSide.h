@@ -17,6 +17,7 @@ struct SyncRoleInfor;
 struct obj_Retinue_base_info;
 struct obj_cutePet_base_info;
 struct obj_pet_base_info;
+struct obj_role;
 struct obj_roleinfo;
 
 /// All that the scene objects, the fights and the handlers of core ask of the running game above them: its scenes,
@@ -30,10 +31,16 @@ class CoreSide {
   /// For the game. `real` must outlive every call.
   static void install(CoreSide& real);
 
+  /// Whether a game runs, with its main character.
+  virtual bool isPlaying() = 0;
+  /// The character being played, as the list of characters had it at the choice.
+  virtual const obj_role& getRoleData() = 0;
+
   // The scene of the main character
 
   /// Unknown without a main character, or when its scene has no row.
   virtual SceneType getMainRoleSceneType() = 0;
+  bool mainRoleIsInTown() { return getMainRoleSceneType() == SceneType::Town; }
   /// Finishes at once, or some frames later behind the loading screen.
   virtual void enterScene(int sceneId, engine::Point point) = 0;
   /// Ignores a scene that is no town.
@@ -41,6 +48,7 @@ class CoreSide {
   virtual void nextArea() = 0;
   /// Whether nextArea() has run in this copy.
   virtual bool getIsAreaReached() = 0;
+  /// Leaves the copy or the synchronised scene for the last town.
   virtual void copyBackToTown() = 0;
   virtual void newBieFightingEnd() = 0;
   /// Shows the scene's hidden portals whose opening value `value` meets.
@@ -49,6 +57,14 @@ class CoreSide {
   virtual LivingObject* getCameraControlObj() = 0;
   /// The object goes at the start of the next frame, if its deletion mark is set.
   virtual void addMarkDeleteObj(GameObject* object) = 0;
+
+  // Where the player sent the main character: an NPC, a portal, a quest's path (0 and false for none)
+
+  virtual int getClickNPCid() = 0;
+  virtual void setClickNPCid(int npcId) = 0;
+  virtual int getClickPortalID() = 0;
+  virtual void setClickPortalID(int portalId) = 0;
+  virtual void setIsFindingPath(bool finding) = 0;
 
   // The creation queues and the factories that they call
 

@@ -1,6 +1,7 @@
 // What core asks of the game: the game's CoreSide, installed as the game's library loads. Without a game layer the
 // calls that need one do nothing.
 
+#include "app/GameMgr.h"
 #include "app/game/Game.h"
 #include "app/game/SyncDescriptions.h"
 #include "core/CoreSide.h"
@@ -9,6 +10,9 @@ namespace {
 
 class RealGame : public CoreSide {
  public:
+  bool isPlaying() override { return Game::current() && Game::mMainRole; }
+  const obj_role& getRoleData() override { return GameMgr::mRoleData; }
+
   SceneType getMainRoleSceneType() override { return Game::getMainRoleSceneType(); }
   void enterScene(int sceneId, engine::Point point) override {
     if (Game* game = Game::current()) game->enterScene(sceneId, point);
@@ -30,6 +34,18 @@ class RealGame : public CoreSide {
   }
   void addMarkDeleteObj(GameObject* object) override {
     if (Game* game = Game::current()) game->addMarkDeleteObj(object);
+  }
+
+  int getClickNPCid() override { return Game::current() ? Game::current()->getClickNPCid() : 0; }
+  void setClickNPCid(int npcId) override {
+    if (Game* game = Game::current()) game->setClickNPCid(npcId);
+  }
+  int getClickPortalID() override { return Game::current() ? Game::current()->getClickPortalID() : 0; }
+  void setClickPortalID(int portalId) override {
+    if (Game* game = Game::current()) game->setClickPortalID(portalId);
+  }
+  void setIsFindingPath(bool finding) override {
+    if (Game* game = Game::current()) game->setIsFindingPath(finding);
   }
 
   void addPreCreateObjData(CreateGameObjFunData&& entry) override {

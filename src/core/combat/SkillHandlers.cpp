@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "config/world/SkillCfg.h"
+#include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/GameMgr.h"
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "common/Log.h"
 #include "common/Saturating.h"
 #include "config/role/ItemCfg.h"
 #include "config/system/GameFunctionCfg.h"
+#include "core/CoreSide.h"
+#include "core/GamePacketHandlers.h"
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
@@ -114,7 +114,7 @@ void hander_ack_PlayerEquip(const ack_PlayerEquip& answer) {
   PlayerEquip& worn = *role.mPlayerEquip;
   for (const obj_equipItem& piece : answer.equips) worn.setItem(piece.equipIndex, stackOf(piece, 1));
 
-  if (const obj_role& look = GameMgr::mRoleData; look.townFashionId == 0) {
+  if (const obj_role& look = coreSide().getRoleData(); look.townFashionId == 0) {
     role.changeCloth(BodyPart::Weapon, look.weaponId != 0 ? look.weaponId : worn.getWeaponModel());
   }
   role.calcPlayerProp(SceneType::Town);
@@ -134,7 +134,7 @@ void hander_notify_PlayerEquip(const notify_PlayerEquip& notice) {
     if (isNewWeapon) events::publish(WeaponReplaced{change.itemId});
   }
 
-  if (Game::mainRoleIsInTown()) {
+  if (coreSide().mainRoleIsInTown()) {
     role.calcPlayerProp(SceneType::Town);
     worn.calculateEquipResonance();
   }
@@ -144,7 +144,7 @@ void hander_notify_PlayerEquip(const notify_PlayerEquip& notice) {
 // What these three have done arrives as the notices above.
 void hander_ack_dropBagEquip(const ack_dropBagEquip& answer) { tipIfError(answer.errorCode, {}, kTextNotDropped); }
 void hander_ack_loadEquip(const ack_loadEquip& answer) { tipIfError(answer.errorCode, {}, kTextNotPutOn); }
-void hander_ack_unloadEquip(const ack_unloadEquip& answer) { Game::showError(answer.errorCode); }
+void hander_ack_unloadEquip(const ack_unloadEquip& answer) { coreSide().showError(answer.errorCode); }
 
 const GamePacketHandlers<hander_ack_playerbag, hander_notify_playerbag, hander_ack_activate_baggrids,
                          hander_ack_PlayerEquip, hander_notify_PlayerEquip, hander_ack_dropBagEquip,

@@ -1,9 +1,9 @@
 // The answers to work on equipment: strengthening, promoting, inlaying, composing, fusing and baptizing.
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "config/system/GameFunctionCfg.h"
 #include "core/CoreSide.h"
+#include "core/GamePacketHandlers.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
 #include "hooks/EnhanceEvents.h"

@@ -1,13 +1,13 @@
 // The answers to using and selling items, and to what items buy: a new name and an awakening.
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "common/Format.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/RewardTables.h"
 #include "config/role/RoleAwakeCfg.h"
 #include "config/system/MoneyCfg.h"
 #include "core/CoreSide.h"
+#include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
 #include "hooks/CopyEvents.h"
 #include "hooks/Events.h"

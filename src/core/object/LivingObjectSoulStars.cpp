@@ -3,6 +3,7 @@
 #include "app/game/Game.h"
 #include "common/Saturating.h"
 #include "config/world/ResCfg.h"
+#include "core/CoreSide.h"
 #include "core/combat/NoOverlapAction.h"
 #include "core/combat/SkillEffects.h"
 #include "core/combat/SoulStarSkillMod.h"
@@ -215,7 +216,7 @@ void LivingObject::removeSoulStarSkillEffect(engine::Node* effect) {
 }
 
 void LivingObject::checkSoulStarSkillEffectRemove() {
-  const bool inTown = Game::mainRoleIsInTown();
+  const bool inTown = coreSide().mainRoleIsInTown();
   if (inTown && !mWasInTown) mSoulStarSkillMod->clearSkillEffects();
   mWasInTown = inTown;
 }

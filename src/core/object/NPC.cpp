@@ -5,6 +5,7 @@
 
 #include "app/game/Game.h"
 #include "common/Random.h"
+#include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/Sprite.h"
 #include "graph/MapLayer.h"
@@ -40,7 +41,7 @@ bool NPC::onPick() {
     showNpcDialog();
     return true;
   }
-  Game::current()->setClickNPCid(getTpltID());
+  coreSide().setClickNPCid(getTpltID());
   const engine::Rect area = Game::mMapLayer->getCurArea();
   const engine::Point nearest(std::min(getPositionX(), std::trunc(area.maxX())),
                               std::min(getPositionY(), std::trunc(area.maxY())));
@@ -51,13 +52,12 @@ bool NPC::onPick() {
 void NPC::update(float seconds) {
   LivingObject::update(seconds);
   const MainRole* player = Game::mMainRole;
-  if (player && Game::current()->getClickNPCid() == getTpltID() && isRectPickNpc(player->getBoundingBox()))
-    showNpcDialog();
+  if (player && coreSide().getClickNPCid() == getTpltID() && isRectPickNpc(player->getBoundingBox())) showNpcDialog();
 }
 
 void NPC::showNpcDialog() {
-  Game::current()->setIsFindingPath(false);
-  Game::current()->setClickNPCid(0);
+  coreSide().setIsFindingPath(false);
+  coreSide().setClickNPCid(0);
   if (Game::mMainRole) Game::mMainRole->stand("stand");
   events::publish(NpcReached{getTpltID(), mConversation});
 }

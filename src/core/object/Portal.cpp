@@ -15,7 +15,7 @@ Portal::Portal(ObjType type, int resID) : LivingObject(type, resID) {
   runAnimation(getResCfg()->getAnimationName());
 }
 
-bool Portal::isLatched() const { return Game::current()->getClickPortalID() == getClientInstID(); }
+bool Portal::isLatched() const { return coreSide().getClickPortalID() == getClientInstID(); }
 
 void Portal::update(float /*seconds*/) {
   const MainRole* player = Game::mMainRole;
@@ -26,7 +26,7 @@ void Portal::update(float /*seconds*/) {
     if (enter) return enterPortal();
   }
   if (!isPointPickPortal(player->getPosition())) {
-    if (isLatched()) Game::current()->setClickPortalID(0);
+    if (isLatched()) coreSide().setClickPortalID(0);
   } else if (!isLatched()) {
     enterPortal();
   }
@@ -38,7 +38,7 @@ void Portal::enterPortal() {
     openLevelChooser();
     return;
   }
-  Game::current()->setClickPortalID(getClientInstID());
+  coreSide().setClickPortalID(getClientInstID());
   if (coreSide().getMainRoleSceneType() == SceneType::DailyPvp) {
     events::publish(DuelRoomPortalEntered{mTargetScenes.front()});
     return;
@@ -48,8 +48,8 @@ void Portal::enterPortal() {
 
 void Portal::openLevelChooser() {
   if (uiMgr().isOpen("LevelChooseDialog")) return;
-  Game::current()->setClickPortalID(getClientInstID());
-  Game::current()->setIsFindingPath(false);
+  coreSide().setClickPortalID(getClientInstID());
+  coreSide().setIsFindingPath(false);
   Game::mMainRole->stand("stand");
   events::publish(CopyPortalReached{mCitySceneID, mTargetScenes});
 }

@@ -4,6 +4,7 @@
 
 #include "app/game/Game.h"
 #include "config/world/SceneCfg.h"
+#include "core/CoreSide.h"
 #include "core/object/Monster.h"
 #include "core/object/ObjMgr.h"
 #include "core/object/PetMonster.h"
@@ -112,7 +113,7 @@ void Scene::deleteMarkedObjs() {
 void Scene::update(float seconds) {
   std::erase_if(mObjs, [](const auto& entry) { return !entry.second; });
   deleteMarkedObjs();
-  const bool inTown = Game::mainRoleIsInTown();
+  const bool inTown = coreSide().mainRoleIsInTown();
   for (mUpdateIt = mObjs.begin(); mUpdateIt != mObjs.end();) {
     GameObject* obj = (mUpdateIt++)->second;
     if (!obj || obj->mIsLeavingScene) continue;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/AudioManager.h"
 #include "app/game/Game.h"
 #include "config/role/RoleTpltCfg.h"
+#include "core/AudioManager.h"
 #include "core/CoreSide.h"
 #include "core/object/PetMonster.h"
 #include "core/object/SceneManager.h"

@@ -200,7 +200,7 @@ void dress(Role& role, const obj_roleinfo& info) {
 
 }  // namespace
 
-bool OtherRoleMgr::isMainRoleInTown() { return Game::mainRoleIsInTown(); }
+bool OtherRoleMgr::isMainRoleInTown() { return coreSide().mainRoleIsInTown(); }
 
 bool OtherRoleMgr::isShowOtherRole() { return Settings::getIsShowOtherRole(); }
 

@@ -1,7 +1,6 @@
 // The notices by which the server keeps the main role's level, balances, counters and properties up to date.
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "common/Log.h"
 #include "common/Saturating.h"
 #include "config/event/AwardCfg.h"
@@ -13,6 +12,7 @@
 #include "config/system/RegionalCfg.h"
 #include "config/world/BattleFormulas.h"
 #include "core/CoreSide.h"
+#include "core/GamePacketHandlers.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "hooks/CopyEvents.h"

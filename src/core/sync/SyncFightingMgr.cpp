@@ -127,7 +127,7 @@ void SyncFightingMgr::reqGetSceneObjects() { Tcp::send(req_get_scene_objects());
 void SyncFightingMgr::ackgetSceneObjects(const ack_get_scene_objects& answer) {
   MainRole* self = Game::mMainRole;
   const SceneCfgDef* scene = SceneCfg::getCfg(mSceneModID);
-  if (!Game::current() || !self || !scene) {
+  if (!coreSide().isPlaying() || !scene) {
     Log::error("the synchronised scene {} has no row; its snapshot is dropped", mSceneModID);
     return;
   }
@@ -344,9 +344,8 @@ void SyncFightingMgr::reqLeaveSyncScene() {
 void SyncFightingMgr::ackLeaveSyncScene(const ack_leave_world_scene& answer) {
   Utils::unLockTcpMsg(RequestLock::TeamCopyRoom);
   if (answer.errorCode != 0) return;
-  Game* game = Game::current();
   MainRole* self = Game::mMainRole;
-  if (!game || !self) return;
+  if (!coreSide().isPlaying()) return;
   Tcp::setIsProcessMultiPackets(false);
   self->removeAllSkillAction();
   const SceneType type = self->getSceneType();
@@ -355,7 +354,7 @@ void SyncFightingMgr::ackLeaveSyncScene(const ack_leave_world_scene& answer) {
   switch (type) {
     case SceneType::SyncArena:
       // TODO(SynArenaMgr): set IsBackToArena unless its duel mark is set.
-      game->copyBackToTown();
+      coreSide().copyBackToTown();
       closeResultScreens();
       break;
     case SceneType::GuildTreasureFight:
@@ -370,17 +369,17 @@ void SyncFightingMgr::ackLeaveSyncScene(const ack_leave_world_scene& answer) {
     case SceneType::SyncTeamCopy:
       closeResultScreens();
       uiMgr().closeScreen(uiMgr().find("BattleSuccessUI"));
-      game->copyBackToTown();
+      coreSide().copyBackToTown();
       events::publish(SyncTeamFightLeft{type});
       break;
     case SceneType::ZodiacCopy:
       closeResultScreens();
       uiMgr().closeScreen(uiMgr().find("BattleSuccessUI"));
-      game->copyBackToTown();
+      coreSide().copyBackToTown();
       events::publish(SyncTeamFightLeft{type});
       break;
     case SceneType::DailyPvp:
-      game->copyBackToTown();
+      coreSide().copyBackToTown();
       // TODO(DailyPvpMgr): its result mark 1 shows the tip 40007 and becomes 0, 0 shows the tip 68553, 2 and 3 become
       // 0.
       closeResultScreens();

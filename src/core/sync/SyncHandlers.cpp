@@ -1,7 +1,7 @@
 // The messages of the synchronised scenes, each handed to Game::mSyncFightingMgr.
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
+#include "core/GamePacketHandlers.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "protocol/messages/Scene.h"
 #include "protocol/messages/Sync.h"
