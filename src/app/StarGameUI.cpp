@@ -10,8 +10,8 @@
 #include "engine/scene/Director.h"
 #include "engine/sprites/FrameCache.h"
 #include "engine/sprites/Sprite.h"
+#include "graph/Kit.h"
 #include "platform/AndroidPlatFormManage.h"
-#include "uilogic/Kit.h"
 
 namespace {
 

@@ -14,6 +14,7 @@ class NoGame : public CoreSide {
     static const obj_role none;
     return none;
   }
+  bool isNewbie() override { return false; }
 
   SceneType getMainRoleSceneType() override { return SceneType::Unknown; }
   void enterScene(int, engine::Point) override {}
@@ -62,7 +63,25 @@ class NoGame : public CoreSide {
   void stopTitleTimer() override {}
   void stopFreshKingsWarsMonster() override {}
 
+  bool isOpen(std::string_view) override { return false; }
+  engine::Node* find(std::string_view) override { return nullptr; }
+  void closeScreen(std::string_view) override {}
+  void closeCommonDialog() override {}
+  void showChannelSelect() override {}
+
+  void showPromptTips(const std::string&, bool, engine::Point) override {}
+  void showPromptTips(const std::vector<std::string>&, float) override {}
+  void showSomeColorSuccessPromptTips(const std::vector<std::string>&, const std::vector<engine::Color>&,
+                                      engine::Point) override {}
+  void setPetAbsorbDone() override {}
+  engine::Color getColorfromInI(int) override { return engine::color::kWhite; }
   void showError(int) override {}
+
+  SkillBar* getSkillBar() override { return nullptr; }
+  PetSkillPanel* getPetSkillPanel(int) override { return nullptr; }
+  void showGoGo() override {}
+  void stopGoGo() override {}
+  void showFightState(bool) override {}
 };
 
 CoreSide* real = nullptr;

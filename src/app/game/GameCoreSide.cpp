@@ -3,8 +3,12 @@
 
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
-#include "app/game/SyncDescriptions.h"
 #include "core/CoreSide.h"
+#include "core/sync/SyncDescriptions.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/PetEliteSkillMgr.h"
+#include "uilogic/hud/battle/SpecialSkill.h"
 
 namespace {
 
@@ -12,6 +16,7 @@ class RealGame : public CoreSide {
  public:
   bool isPlaying() override { return Game::current() && Game::mMainRole; }
   const obj_role& getRoleData() override { return GameMgr::mRoleData; }
+  bool isNewbie() override { return GameMgr::mIsNewbie; }
 
   SceneType getMainRoleSceneType() override { return Game::getMainRoleSceneType(); }
   void enterScene(int sceneId, engine::Point point) override {
@@ -110,7 +115,34 @@ class RealGame : public CoreSide {
     if (Game* game = Game::current()) game->stopFreshKingsWarsMonster();
   }
 
+  bool isOpen(std::string_view screen) override { return uiMgr().isOpen(screen); }
+  engine::Node* find(std::string_view screen) override { return uiMgr().find(screen); }
+  void closeScreen(std::string_view screen) override { uiMgr().closeScreen(uiMgr().find(screen)); }
+  void closeCommonDialog() override { uiMgr().closeCommonDialog(); }
+  void showChannelSelect() override { uiMgr().showChannelSelect(); }
+
+  void showPromptTips(const std::string& text, bool isSuccess, engine::Point point) override {
+    uiMgr().showPromptTips(text, isSuccess, point);
+  }
+  void showPromptTips(const std::vector<std::string>& lines, float delay) override {
+    uiMgr().showPromptTips(lines, delay);
+  }
+  void showSomeColorSuccessPromptTips(const std::vector<std::string>& lines, const std::vector<engine::Color>& colors,
+                                      engine::Point point) override {
+    uiMgr().showSomeColorSuccessPromptTips(lines, colors, point);
+  }
+  void setPetAbsorbDone() override { uiMgr().mPetAbsorbDone = true; }
+  engine::Color getColorfromInI(int quality) override { return UIMgr::getColorfromInI(quality); }
   void showError(int code) override { Game::showError(code); }
+
+  SkillBar* getSkillBar() override { return SpecialSkill::current(); }
+  PetSkillPanel* getPetSkillPanel(int petId) override {
+    const FightingUI* hud = FightingUI::current();
+    return hud ? hud->getPetEliteSkillMgr(petId) : nullptr;
+  }
+  void showGoGo() override { uiMgr().showGoGo(); }
+  void stopGoGo() override { uiMgr().stopGoGo(); }
+  void showFightState(bool show) override { uiMgr().showFightState(show); }
 };
 
 [[maybe_unused]] const bool kInstalled = [] {

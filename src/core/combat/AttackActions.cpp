@@ -13,7 +13,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "graph/MapLayer.h"
-#include "uilogic/UIMgr.h"
 
 using engine::Point;
 
@@ -115,7 +114,7 @@ void StaticEffect::perform() {
   scheduleCastEnd();
   lastFor(mEffect->getLastTime());
 
-  engine::Node* hud = mEffect->IsFullScreen ? uiMgr().find("FightingUI") : nullptr;
+  engine::Node* hud = mEffect->IsFullScreen ? coreSide().find("FightingUI") : nullptr;
   const Point position = hud ? Point(engine::winSize().width / 2, 0) + layerStep() : groundSpot(*mTarget);
   playSkillGraphic(placeGraphic(*mTarget, position, hud), false);
   playSound();

@@ -5,6 +5,7 @@
 #include "app/game/Game.h"
 #include "config/world/SkillCfg.h"
 #include "core/GamePacketHandlers.h"
+#include "core/Tips.h"
 #include "core/role/MainRole.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
@@ -13,7 +14,6 @@
 #include "protocol/messages/Skill.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
-#include "uilogic/Tips.h"
 
 namespace {
 

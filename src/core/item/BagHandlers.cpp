@@ -10,18 +10,17 @@
 #include "config/system/GameFunctionCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/Tips.h"
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
 #include "hooks/RoleEvents.h"
+#include "hooks/RoleHudEvents.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/records/Role.h"
 #include "tcp/RequestLock.h"
-#include "uilogic/Tips.h"
-#include "uilogic/UIMgr.h"
-#include "uilogic/hud/MainUI.h"
 
 namespace {
 
@@ -40,13 +39,7 @@ int64_t scoreOf(const EquipInfo& piece) {
          saturatedInt(10 * piece.getDodge());
 }
 
-void pointOutEquipment(int itemId) {
-  UIMgr& ui = uiMgr();
-  ui.mHasNewDropEquip = true;
-  std::vector<int>& listed = ui.mNewDropEquipIds;
-  if (std::find(listed.begin(), listed.end(), itemId) == listed.end()) listed.push_back(itemId);
-  if (MainUI* hud = MainUI::current(); hud && hud->getPosition() == engine::Point()) hud->showNewEquipTips(true);
-}
+void pointOutEquipment(int itemId) { events::publish(BetterEquipmentDropped{itemId}); }
 
 /// Points out the new pieces that beat those worn. The first piece that cannot be compared ends the search.
 void checkNewEquipment(const std::vector<obj_addordelItem>& changes) {

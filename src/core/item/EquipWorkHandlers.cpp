@@ -4,6 +4,7 @@
 #include "config/system/GameFunctionCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/Tips.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
 #include "hooks/EnhanceEvents.h"
@@ -13,7 +14,6 @@
 #include "protocol/messages/Bag.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
-#include "uilogic/Tips.h"
 
 namespace {
 

@@ -8,7 +8,9 @@
 #include "config/system/MoneyCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/Tips.h"
 #include "core/role/MainRole.h"
+#include "graph/Kit.h"
 #include "hooks/CopyEvents.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
@@ -19,9 +21,6 @@
 #include "protocol/messages/Skill.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
-#include "uilogic/Kit.h"
-#include "uilogic/Tips.h"
-#include "uilogic/UIMgr.h"
 
 namespace {
 
@@ -122,9 +121,10 @@ void showPackage(const ItemCfgDef& package) {
       colors.push_back(color);
     }
   };
-  for (const ItemGroup& item : items) list({}, {item}, UIMgr::getColorfromInI(ItemCfg::readInt(item.itemId, "qua", 0)));
+  for (const ItemGroup& item : items)
+    list({}, {item}, coreSide().getColorfromInI(ItemCfg::readInt(item.itemId, "qua", 0)));
   list(currencies, {}, engine::color::kWhite);
-  if (texts.size() > 1) uiMgr().showSomeColorSuccessPromptTips(texts, colors, screenCenter());
+  if (texts.size() > 1) coreSide().showSomeColorSuccessPromptTips(texts, colors, screenCenter());
 }
 
 /// Lists what the server has drawn from a package.

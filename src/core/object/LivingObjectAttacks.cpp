@@ -6,13 +6,14 @@
 #include "config/system/GameCfg.h"
 #include "config/system/SeparateValues.h"
 #include "config/world/SkillCfg.h"
+#include "core/CoreSide.h"
+#include "core/combat/SkillButtons.h"
 #include "core/combat/SkillEffects.h"
 #include "core/object/DebugBox.h"
 #include "core/object/LivingObject.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
-#include "uilogic/hud/battle/SpecialSkill.h"
 
 using engine::Point;
 using engine::Rect;
@@ -224,7 +225,7 @@ bool LivingObject::skill(int skillId) {
   const auto effects = SkillCfg::GetEffectFuncByTargetType(skillId, kForSelf | kForSelfGroup);
   if (effects.empty()) return false;
 
-  if (SpecialSkill* bar = SpecialSkill::current(); bar && !triggered && (isMainRole() || isMainRolesPet()))
+  if (SkillBar* bar = coreSide().getSkillBar(); bar && !triggered && (isMainRole() || isMainRolesPet()))
     bar->playSkillCoolingEffect(skillId);
   for (const SkillEffectVal* effect : effects) {
     const auto apply = SkillEffectMgr::GetEffectFunc(effect->Affect);
@@ -250,7 +251,7 @@ bool LivingObject::mayCast() const {
 }
 
 void LivingObject::cancelSkillCooling(int skillId) {
-  SpecialSkill* bar = SpecialSkill::current();
+  SkillBar* bar = coreSide().getSkillBar();
   if (!bar) return;
   if (!isRetinue()) return bar->cancelSkillCooling(skillId);
   if (isOwnedByMainRole()) bar->cancelRetinueButtonSkillCooling();

@@ -14,10 +14,10 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Diagnostics.h"
 #include "hooks/Events.h"
+#include "hooks/FighterEvents.h"
 #include "hooks/GameEvents.h"
 #include "hooks/ModeEvents.h"
 #include "hooks/WaveCopyEvents.h"
-#include "uilogic/hud/battle/FightingUI.h"
 
 using engine::Point;
 using engine::Rect;
@@ -140,9 +140,9 @@ void Monster::damage(int amount, LivingObject* attacker, bool raiseEvents) {
   LivingObject::damage(amount, attacker, raiseEvents);
   const SceneType type = coreSide().getMainRoleSceneType();
   events::publish(EnemyHpChanged{type, false, getHp(), getMaxHp()});
-  if (FightingUI* hud = FightingUI::current(); hud && type != SceneType::PetArena) {
-    hud->setBlameHP(getHp(), getMaxHp(), type == SceneType::TortureCopy);
-    hud->setBlameFixedAttribute(getTpltID(), type);
+  if (type != SceneType::PetArena) {
+    events::publish(TargetHpShown{getHp(), getMaxHp(), type == SceneType::TortureCopy});
+    events::publish(TargetRowShown{getTpltID(), type});
   }
 }
 

@@ -8,12 +8,12 @@
 #include "config/world/SceneCfg.h"
 #include "config/world/SkillCfg.h"
 #include "core/CoreSide.h"
+#include "core/combat/SkillButtons.h"
 #include "core/combat/SkillEffects.h"
 #include "core/object/Monster.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "graph/MapLayer.h"
-#include "uilogic/hud/battle/SpecialSkill.h"
 
 using engine::Point;
 using engine::Rect;
@@ -142,7 +142,7 @@ bool Monster::MonsterCastSkill(LivingObject* target) {
     if (pick >= windowStart && pick < windowEnd) {
       const SkillCfgDef* row = SkillCfg::getCfg(entry.getSkillid());
       if (!row || !CalSkillCastRect(this, row, getAtkOrient(target)).intersects(target->calcBeAtkRect())) continue;
-      if (SpecialSkill* bar = SpecialSkill::current(); bar && this == coreSide().getCameraControlObj()) {
+      if (SkillBar* bar = coreSide().getSkillBar(); bar && this == coreSide().getCameraControlObj()) {
         if (const int slot = static_cast<int>(&entry - mSkills.data()); !bar->skillIsCoolding(slot)) {
           FixAtkOrient(target);
           bar->AutoTouchSkill(slot);

@@ -8,7 +8,6 @@
 #include "core/object/LivingObject.h"
 #include "core/object/SceneManager.h"
 #include "graph/MapLayer.h"
-#include "uilogic/UIMgr.h"
 
 using engine::Point;
 
@@ -94,7 +93,7 @@ void WalkTo::arrive(LivingObject& walker) {
     walker.stand("stand");
   }
   if (Game::getState() == GameState::MovingOn && coreSide().getCameraControlObj() == &walker) {
-    uiMgr().stopGoGo();
+    coreSide().stopGoGo();
     Game::chgState(GameState::Playing);
     coreSide().stopCutScene();
   }

@@ -10,12 +10,12 @@
 #include "config/pet/TotemCfg.h"
 #include "config/world/BattleFormulas.h"
 #include "config/world/SkillIncrBattle.h"
+#include "core/CoreSide.h"
 #include "core/object/PetMonster.h"
 #include "core/object/PropertyNames.h"
 #include "core/role/MainRole.h"
 #include "hooks/Events.h"
 #include "hooks/PetTotemEvents.h"
-#include "uilogic/UIMgr.h"
 
 namespace {
 
@@ -172,6 +172,6 @@ void PetMonster::showPropertyChange(const BaseProp& oldBase, const BattleProp& o
   add(kTextBattleForce, mBattleForce, oldForce);
   if (lines.empty()) return;
 
-  uiMgr().mPetAbsorbDone = true;
-  uiMgr().showPromptTips(lines, uiMgr().isOpen("PetMonsterUI") ? kTipSecondsOnPetScreen : kTipSeconds);
+  coreSide().setPetAbsorbDone();
+  coreSide().showPromptTips(lines, coreSide().isOpen("PetMonsterUI") ? kTipSecondsOnPetScreen : kTipSeconds);
 }

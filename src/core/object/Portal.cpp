@@ -8,7 +8,6 @@
 #include "hooks/CopyEvents.h"
 #include "hooks/Events.h"
 #include "hooks/ModeEvents.h"
-#include "uilogic/UIMgr.h"
 
 Portal::Portal(ObjType type, int resID) : LivingObject(type, resID) {
   stand("stand");
@@ -47,7 +46,7 @@ void Portal::enterPortal() {
 }
 
 void Portal::openLevelChooser() {
-  if (uiMgr().isOpen("LevelChooseDialog")) return;
+  if (coreSide().isOpen("LevelChooseDialog")) return;
   coreSide().setClickPortalID(getClientInstID());
   coreSide().setIsFindingPath(false);
   Game::mMainRole->stand("stand");

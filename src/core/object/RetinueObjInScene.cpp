@@ -9,13 +9,13 @@
 #include "config/world/ResCfg.h"
 #include "config/world/SkillCfg.h"
 #include "core/CoreSide.h"
+#include "core/combat/SkillButtons.h"
 #include "core/combat/SkillEffects.h"
 #include "core/object/ObjMgr.h"
 #include "core/role/Role.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "protocol/records/Pet.h"
 #include "protocol/records/Role.h"
-#include "uilogic/hud/battle/SpecialSkill.h"
 
 using engine::Point;
 
@@ -218,7 +218,7 @@ bool RetinueObjInScene::skill(int skillId) {
   mReleased.push_back(true);
   const LivingObject* owner = getOwner();
   const bool mine = owner && owner->isMainRole();
-  if (SpecialSkill* bar = SpecialSkill::current(); bar && mine) bar->playRetinueSkillEffect();
+  if (SkillBar* bar = coreSide().getSkillBar(); bar && mine) bar->playRetinueSkillEffect();
   const int level = skillId % SKILLID_MOD_FACTOR;
   for (const int effectId : row->skillids) {
     const int effect = effectId + level;

@@ -4,12 +4,12 @@
 
 #include "app/game/Game.h"
 #include "config/world/MonsterCfg.h"
+#include "core/CoreSide.h"
 #include "core/object/PetMonster.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "graph/MapLayer.h"
-#include "uilogic/UIMgr.h"
 
 namespace {
 
@@ -45,5 +45,5 @@ void showFighterName(LivingObject& fighter) {
 }
 
 void showPetName(PetMonster& pet) {
-  pet.showObjName(kFighterNameOffset, UIMgr::getColorfromInI(pet.mQuality), Role::kNameFontSize);
+  pet.showObjName(kFighterNameOffset, coreSide().getColorfromInI(pet.mQuality), Role::kNameFontSize);
 }

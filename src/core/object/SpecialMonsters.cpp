@@ -7,25 +7,23 @@
 #include "core/object/ObjMgr.h"
 #include "core/object/SceneManager.h"
 #include "hooks/Events.h"
+#include "hooks/FighterEvents.h"
 #include "hooks/ModeEvents.h"
-#include "uilogic/hud/battle/FightingUI.h"
 
 void WorldBoss::damage(int amount, LivingObject* attacker, bool raiseEvents) {
   LivingObject::damage(amount, attacker, raiseEvents);
-  if (FightingUI* hud = FightingUI::current()) hud->setBlameHP(getHp(), getMaxHp(), true);
+  events::publish(TargetHpShown{getHp(), getMaxHp(), true});
 }
 
 void WorldBoss::death(LivingObject* /*killer*/) {
   setHp(1);
-  if (FightingUI* hud = FightingUI::current()) hud->setBlameHP(getHp(), getMaxHp(), true);
+  events::publish(TargetHpShown{getHp(), getMaxHp(), true});
 }
 
 void LimitTimerMonster::damage(int amount, LivingObject* attacker, bool raiseEvents) {
   LivingObject::damage(amount, attacker, raiseEvents);
-  if (FightingUI* hud = FightingUI::current()) {
-    hud->setBlameHP(getHp(), getMaxHp(), false);
-    hud->setBlameFixedAttribute(getTpltID(), coreSide().getMainRoleSceneType());
-  }
+  events::publish(TargetHpShown{getHp(), getMaxHp(), false});
+  events::publish(TargetRowShown{getTpltID(), coreSide().getMainRoleSceneType()});
 }
 
 void LimitTimerMonster::death(LivingObject* killer) {

@@ -109,6 +109,9 @@ class MainRole : public Role {
   /// These two go by the family.
   void setNewEquipSkill(int skillId);
   bool isEquipSkillById(int skillId) const;
+  /// Whether the zodiac copy that the hero is in lends it a skill of that family, which it then casts by the copy's
+  /// own button.
+  bool isWornByZodiacCopy(int skillId) const;
   void equipSkill(int skillId, int slot);
   void equipSkillFinish(int skillId, int slot, bool success);
   void loadEquip(int bagIndex);

@@ -16,9 +16,6 @@
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Skill.h"
 #include "tcp/Tcp.h"
-#include "uilogic/UIMgr.h"
-#include "uilogic/dialogs/CommonDialogPerform.h"
-#include "uilogic/hud/battle/FightingUI.h"
 
 namespace {
 
@@ -104,7 +101,7 @@ void MainRole::death(LivingObject* killer) {
     retinue->setState(ObjState::Dead);
   }
   if (pet) pet->setVisible(false);
-  if (FightingUI* hud = FightingUI::current()) hud->showWatchOthersFightTips();
+  events::publish(WatchingOthersFight{});
 }
 
 /// The copy goes on while the partner lives, whose death then brings up the dialog.
@@ -124,7 +121,7 @@ void MainRole::showDeathDialog(float) {
   const SceneType type = getSceneType();
   if (type != SceneType::Newbie && type != SceneType::WorldBoss) {
     if (Game::getState() == GameState::Lost) return;
-    if (type != SceneType::ZodiacCopy) uiMgr().closeCommonDialog();
+    if (type != SceneType::ZodiacCopy) coreSide().closeCommonDialog();
     Game::setState(GameState::Lost);
   }
   reportDefeat(type);
@@ -134,9 +131,6 @@ void MainRole::showDeathDialog(float) {
 
 void MainRole::reportDefeat(SceneType type) {
   switch (type) {
-    case SceneType::Dungeon: return CommonDialogPerform::getAwardOfUndergroundCity();
-    case SceneType::FriendDungeon: return CommonDialogPerform::getAwardOfUnderWothFriend();
-    case SceneType::PetDungeon: return CommonDialogPerform::getAwardWithPet();
     case SceneType::Newbie:
       if (coreSide().getIsAreaReached()) return coreSide().newBieFightingEnd();
       reborn();
@@ -152,14 +146,14 @@ void MainRole::reviveInPlaceAfter(int seconds) {
 
 void MainRole::rallyAfterRevival() {
   if (Game::getAutoBatIsOPen()) RolesAIStart();
-  uiMgr().showFightState(Game::getAutoBatIsOPen());
+  coreSide().showFightState(Game::getAutoBatIsOPen());
   for (Monster* follower : {static_cast<Monster*>(getPet()), getRetinue()}) {
     if (follower && !follower->isDead()) follower->MonsterAIStart();
   }
 }
 
 void MainRole::reBornInFighting(float) {
-  if (!uiMgr().isOpen("FightingUI")) return;
+  if (!coreSide().isOpen("FightingUI")) return;
   unschedule(&MainRole::reBornInFighting);
   reborn();
   if (Game::getAutoBatIsOPen()) RolesAIStart();

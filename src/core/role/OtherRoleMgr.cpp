@@ -13,21 +13,20 @@
 #include "config/role/WingsRefinementCfg.h"
 #include "config/system/SeparateValues.h"
 #include "core/CoreSide.h"
+#include "core/Tips.h"
 #include "core/object/ObjMgr.h"
 #include "core/object/PetMonster.h"
 #include "core/object/RetinueObjInScene.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "core/role/Outfits.h"
+#include "graph/Kit.h"
 #include "graph/MapLayer.h"
 #include "hooks/Events.h"
 #include "hooks/RoleEvents.h"
+#include "hooks/RoleHudEvents.h"
 #include "protocol/messages/Scene.h"
 #include "tcp/Tcp.h"
-#include "uilogic/Kit.h"
-#include "uilogic/Tips.h"
-#include "uilogic/UIMgr.h"
-#include "uilogic/hud/MainUI.h"
 
 namespace {
 
@@ -471,7 +470,7 @@ void OtherRoleMgr::reqGetLineList() {
 
 void OtherRoleMgr::ackGetLineList(const ack_get_scene_threads& answer) {
   mLineCounts = answer.playerCounts;
-  uiMgr().showChannelSelect();
+  coreSide().showChannelSelect();
 }
 
 std::vector<bool> OtherRoleMgr::getLineList() const {
@@ -490,5 +489,5 @@ void OtherRoleMgr::reqChangeLine(int line) {
 
 void OtherRoleMgr::ackEnterCity(int line) {
   mCurLine = line;
-  if (MainUI* hud = MainUI::current()) hud->setCityLine();
+  events::publish(CityLineChanged{});
 }

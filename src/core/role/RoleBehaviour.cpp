@@ -8,14 +8,15 @@
 #include "config/system/SeparateValues.h"
 #include "config/world/SceneCfg.h"
 #include "config/world/SkillCfg.h"
+#include "core/CoreSide.h"
+#include "core/combat/SkillButtons.h"
 #include "core/combat/SkillEffects.h"
 #include "core/object/ObjMgr.h"
 #include "core/object/Scene.h"
+#include "core/role/MainRole.h"
 #include "core/role/OtherRoleMgr.h"
 #include "core/role/Role.h"
 #include "graph/MapLayer.h"
-#include "uilogic/hud/battle/FightingUI.h"
-#include "uilogic/hud/battle/SpecialSkill.h"
 
 using engine::Point;
 
@@ -111,7 +112,7 @@ bool Role::RoleAutoCastSkill(LivingObject* target) {
   if (getIsInvincibleState() || target->getIsInvincibleState()) return false;
 
   for (const RoleEquipSkill& equipped : mEquipSkills) {
-    if (isMainRole() && FightingUI::isWornByZodiacCopy(equipped.getSkillid())) continue;
+    if (isMainRole() && static_cast<const MainRole&>(*this).isWornByZodiacCopy(equipped.getSkillid())) continue;
     if (equipped.getSkillid() != 0 && castEquipSkill(equipped, target)) return true;
   }
   return false;
@@ -123,7 +124,7 @@ bool Role::castEquipSkill(const RoleEquipSkill& equipped, const LivingObject* ta
   if (!CalSkillCastRect(this, row, getAtkOrient(target)).intersects(target->calcBeAtkRect())) return false;
 
   if (isMainRole()) {
-    SpecialSkill* bar = SpecialSkill::current();
+    SkillBar* bar = coreSide().getSkillBar();
     if (!bar || bar->skillIsCoolding(equipped.getIndex())) return false;
     FixAtkOrient(target);
     bar->AutoTouchSkill(equipped.getIndex());

@@ -12,8 +12,8 @@
 #include "core/object/Effects.h"
 #include "core/role/Role.h"
 #include "engine/sprites/FrameCache.h"
+#include "graph/Kit.h"
 #include "graph/ObjLayer.h"
-#include "uilogic/Kit.h"
 
 using engine::Node;
 using engine::Point;

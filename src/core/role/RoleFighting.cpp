@@ -21,10 +21,10 @@
 #include "graph/MapLayer.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/Events.h"
+#include "hooks/FighterEvents.h"
 #include "hooks/ModeEvents.h"
 #include "protocol/messages/Link.h"
 #include "tcp/Tcp.h"
-#include "uilogic/hud/battle/FightingUI.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ int tierScore(const std::vector<int>& thresholds, Beats beats) {
 
 void celebrateVictory() {
   coreSide().playKOEffect();
-  if (FightingUI* hud = FightingUI::current()) hud->starPopupVictoryBoxSchedule();
+  events::publish(VictoryBoxDue{});
 }
 
 }  // namespace
@@ -108,27 +108,24 @@ void Role::clearTriggerSkillColding() {
 
 void Role::damage(int amount, LivingObject* attacker, bool raiseEvents) {
   LivingObject::damage(amount, attacker, raiseEvents);
-  FightingUI* hud = FightingUI::current();
-  if (!hud) return;
-
   using enum SceneType;
   switch (const SceneType type = coreSide().getMainRoleSceneType()) {
     case HireCopy:
     case FriendDungeon:
-    case PetDungeon: return hud->setFriendHP(getHp(), getMaxHp());
+    case PetDungeon: return events::publish(PartnerHpShown{getHp(), getMaxHp()});
     case Arena:
     case CrossServerWar:
-      hud->setBlameHP4PVP(getHp(), getMaxHp(), true, ObjType::Role);
-      return hud->setBlameFixedAttribute4PVP(this);
-    case TortureCopy: return hud->setBlameHP(getHp(), getMaxHp(), true);
+      events::publish(OpponentHpShown{getHp(), getMaxHp(), true, false});
+      return events::publish(OpponentShown{this});
+    case TortureCopy: return events::publish(TargetHpShown{getHp(), getMaxHp(), true});
     case SyncPvp:
     case SyncArena:
     case GuildTreasureFight:
     case DailyPvp:
     case FamousDungeon:
       if (mIsTeammate) return;
-      hud->setBlameFixedAttribute(this);
-      return hud->setBlameHP(getHp(), getMaxHp(), type == SyncPvp || type == SyncArena);
+      events::publish(TargetShown{this});
+      return events::publish(TargetHpShown{getHp(), getMaxHp(), type == SyncPvp || type == SyncArena});
     default: return events::publish(PartnerHpChanged{type, this});
   }
 }

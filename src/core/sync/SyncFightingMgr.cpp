@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "app/game/Game.h"
-#include "app/game/SyncDescriptions.h"
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/system/SeparateValues.h"
@@ -19,17 +18,16 @@
 #include "core/object/Scene.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
+#include "core/sync/SyncDescriptions.h"
 #include "engine/scene/Director.h"
 #include "graph/MapLayer.h"
 #include "hooks/Events.h"
+#include "hooks/FighterEvents.h"
 #include "hooks/TeamRoomEvents.h"
 #include "protocol/messages/Scene.h"
 #include "protocol/messages/Sync.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
-#include "uilogic/UIMgr.h"
-#include "uilogic/hud/battle/FightingUI.h"
-#include "uilogic/widgets/FightCues.h"
 
 namespace {
 
@@ -41,7 +39,7 @@ SceneType sceneType() { return coreSide().getMainRoleSceneType(); }
 
 bool isTeamCopy(SceneType type) { return type == SceneType::SyncTeamCopy || type == SceneType::ZodiacCopy; }
 
-void centreTip(const std::string& text) { uiMgr().showPromptTips(text, false, engine::winSize().center()); }
+void centreTip(const std::string& text) { coreSide().showPromptTips(text, false, engine::winSize().center()); }
 
 /// Pairs the records of a list with the positions of the list before it. The server sends them side by side; a record
 /// without its position, or a position without its record, is dropped.
@@ -94,7 +92,7 @@ void leaveWithFollowers(Role& role) {
 
 void closeResultScreens() {
   // TODO(SynArenaTipUI): close the arena's tip panel too.
-  uiMgr().closeScreen(uiMgr().find("BattleFaileUI"));
+  coreSide().closeScreen("BattleFaileUI");
 }
 
 }  // namespace
@@ -191,7 +189,7 @@ void SyncFightingMgr::notifyNewRoles(const notify_new_roles& notice) {
     const obj_worldcutepet_info& cutePet = notice.cutePets[index];
     if (!isMyself(cutePet.ownerSyncId)) addCutePet2Scene(cutePet, notice.cutePetPositions[index]);
   }
-  if (FightingUI* hud = FightingUI::current(); hud && sceneType() == SceneType::DailyPvp) hud->showDailyPvpSort();
+  if (sceneType() == SceneType::DailyPvp) events::publish(DailyPvpPlayersChanged{});
 }
 
 void SyncFightingMgr::notifyNewMonsters(const notify_worldnpc_enter_scene& notice) {
@@ -201,23 +199,21 @@ void SyncFightingMgr::notifyNewMonsters(const notify_worldnpc_enter_scene& notic
 
 void SyncFightingMgr::starShowPing() {
   // TODO(TreasureFightMgr::enterTreasureFightScene): call it first in a GuildTreasureFight.
-  FightingUI* hud = FightingUI::current();
-  if (hud) hud->showPing(Tcp::mPingSec);
+  events::publish(PingShown{Tcp::mPingSec});
   coreSide().startPerSecTimer();
   coreSide().startAnyTimer(0.2f);
-  if (hud) hud->setPlayHP();
+  events::publish(MainRoleHpChanged{});
 }
 
 void SyncFightingMgr::showRoleHPInFightingUI() {
   const SceneType type = sceneType();
-  FightingUI* hud = FightingUI::current();
   for (const auto& [syncId, role] : mRoles) {
     if (!role) continue;
     if (role->mIsTeammate) {
       if (isTeamCopy(type)) events::publish(SyncPartnerJoined{type, role});
-    } else if (type == SceneType::SyncArena && hud) {
-      hud->setBlameHP4PVP(role->getHp(), role->getMaxHp(), true, ObjType::Role);
-      hud->setBlameFixedAttribute4PVP(role);
+    } else if (type == SceneType::SyncArena) {
+      events::publish(OpponentHpShown{role->getHp(), role->getMaxHp(), true, false});
+      events::publish(OpponentShown{role});
     }
   }
 }
@@ -234,7 +230,7 @@ void SyncFightingMgr::notifyRoleLeaveScene(const notify_worldplayer_leave_scene&
   const std::string name = getName4SyncID(notice.syncId);
   const bool lastAreaCleared = Game::mMapLayer && Game::mMapLayer->isLastArea() && mMonsters.empty();
   if (type == SceneType::SyncArena || (isTeamCopy(type) && !lastAreaCleared)) {
-    uiMgr().showPromptTips(localText(kTextLeftTheFight, name));
+    coreSide().showPromptTips(localText(kTextLeftTheFight, name), false, {});
   }
   if (Role* role = getRole4SyncID(notice.syncId); role && isTeamCopy(type)) {
     events::publish(SyncPartnerLeft{type, role});
@@ -244,7 +240,7 @@ void SyncFightingMgr::notifyRoleLeaveScene(const notify_worldplayer_leave_scene&
     leaveWithFollowers(*role);
   }
   // TODO(SynArenaMgr::showPvpResult): in a SyncArena, once every remaining role is a partner.
-  if (FightingUI* hud = FightingUI::current(); hud && sceneType() == SceneType::DailyPvp) hud->showDailyPvpSort();
+  if (sceneType() == SceneType::DailyPvp) events::publish(DailyPvpPlayersChanged{});
 }
 
 void SyncFightingMgr::notifyRoleLeaveTreasureFightScene(int syncId,
@@ -296,7 +292,7 @@ void SyncFightingMgr::checkCutScene() {
       pet->mAiTarget = nullptr;
       pet->walkToStrongly(mCutScenePoint, "run");
     }
-    uiMgr().showGoGo();
+    coreSide().showGoGo();
   }
   Game::setState(GameState::MovingOn);
   mIsAreaClear = false;
@@ -317,7 +313,7 @@ void SyncFightingMgr::syncAreaMonsterClear() {
 
 void SyncFightingMgr::notifySyncPvpStart(const notify_sync_pvp_start& notice) {
   mBattleTime = notice.battleTime;
-  if (FightingUI* hud = FightingUI::current()) hud->showSynPvpTimer();
+  events::publish(SyncPvpStarted{});
 }
 
 void SyncFightingMgr::notifySyncPvpEnd(const notify_sync_pvp_end& notice) {
@@ -326,11 +322,7 @@ void SyncFightingMgr::notifySyncPvpEnd(const notify_sync_pvp_end& notice) {
 }
 
 void SyncFightingMgr::notifyFightStart() {
-  if (!isTeamCopy(sceneType())) return;
-  FightingUI* hud = FightingUI::current();
-  if (!hud) return;
-  if (auto* countDown = hud->getChildByTag<CNumShow>(CNumShow::kTag)) countDown->stopCount();
-  if (sceneType() == SceneType::ZodiacCopy) hud->showZodiacCopyTimer();
+  if (isTeamCopy(sceneType())) events::publish(SyncTeamFightStarted{sceneType()});
 }
 
 // Leaving
@@ -368,13 +360,13 @@ void SyncFightingMgr::ackLeaveSyncScene(const ack_leave_world_scene& answer) {
       break;
     case SceneType::SyncTeamCopy:
       closeResultScreens();
-      uiMgr().closeScreen(uiMgr().find("BattleSuccessUI"));
+      coreSide().closeScreen("BattleSuccessUI");
       coreSide().copyBackToTown();
       events::publish(SyncTeamFightLeft{type});
       break;
     case SceneType::ZodiacCopy:
       closeResultScreens();
-      uiMgr().closeScreen(uiMgr().find("BattleSuccessUI"));
+      coreSide().closeScreen("BattleSuccessUI");
       coreSide().copyBackToTown();
       events::publish(SyncTeamFightLeft{type});
       break;

@@ -21,11 +21,10 @@
 #include "core/sync/SyncFightingMgr.h"
 #include "graph/ObjLayer.h"
 #include "hooks/Events.h"
+#include "hooks/FighterEvents.h"
 #include "hooks/ModeEvents.h"
 #include "protocol/messages/Sync.h"
 #include "tcp/Tcp.h"
-#include "uilogic/UIMgr.h"
-#include "uilogic/hud/battle/FightingUI.h"
 
 namespace {
 
@@ -296,7 +295,7 @@ void SyncFightingMgr::notifySyncDamage(const notify_sync_damage& notice) {
     }
     if (Game::getState() == GameState::MovingOn) {
       if (target->isMainRole()) {
-        uiMgr().stopGoGo();
+        coreSide().stopGoGo();
         Game::setState(GameState::Playing);
       } else if (coreSide().getCameraControlObj() == target) {
         Game::setState(GameState::Playing);
@@ -306,20 +305,18 @@ void SyncFightingMgr::notifySyncDamage(const notify_sync_damage& notice) {
 }
 
 void SyncFightingMgr::refreshHud(LivingObject& target) const {
-  FightingUI* hud = FightingUI::current();
-  if (!hud) return;
   const SceneType type = coreSide().getMainRoleSceneType();
   const auto showEnemy = [&](ObjType kind) {
     if (type == SceneType::SyncArena) {
-      hud->setBlameHP4PVP(target.getHp(), target.getMaxHp(), true, kind);
-      hud->setBlameFixedAttribute4PVP(&target);
+      events::publish(OpponentHpShown{target.getHp(), target.getMaxHp(), true, kind == ObjType::Pet});
+      events::publish(OpponentShown{&target});
     } else {
-      hud->setBlameFixedAttribute(&target);
-      hud->setBlameHP(target.getHp(), target.getMaxHp(), false);
+      events::publish(TargetShown{&target});
+      events::publish(TargetHpShown{target.getHp(), target.getMaxHp(), false});
     }
   };
   switch (target.getObjType()) {
-    case ObjType::MainRole: hud->setPlayHP(); break;
+    case ObjType::MainRole: events::publish(MainRoleHpChanged{}); break;
     case ObjType::Role:
       if (isMyPartner(&target)) {
         events::publish(PartnerHpChanged{type, dynamic_cast<const Role*>(&target)});
@@ -328,7 +325,7 @@ void SyncFightingMgr::refreshHud(LivingObject& target) const {
       }
       break;
     case ObjType::Pet:
-      if (isMyPet(target.getSyncID())) hud->setPetHP(target.getHp(), target.getMaxHp());
+      if (isMyPet(target.getSyncID())) events::publish(OwnPetHpShown{target.getHp(), target.getMaxHp()});
       if (!isMyPartner(&target)) showEnemy(ObjType::Pet);
       break;
     default: break;
@@ -409,7 +406,7 @@ void SyncFightingMgr::refreshPing(float) {
 }
 
 void SyncFightingMgr::ackPing(const ack_ping& answer) {
-  if (FightingUI* hud = FightingUI::current()) hud->refreshPing(Tcp::mPingSec);
+  events::publish(PingShown{Tcp::mPingSec, true});
   const auto echoed = std::find_if(mPings.begin(), mPings.end(), [&](const SentPing& sent) {
     return sent.seconds == answer.seconds && sent.microseconds == answer.microseconds;
   });
@@ -422,5 +419,5 @@ void SyncFightingMgr::showPing(float) {
   const auto age = static_cast<float>(Clock::nowMicros() - (oldest.seconds * kMicrosPerSecond + oldest.microseconds)) /
                    kMicrosPerMilli;
   if (age <= Tcp::mPingSec) return;
-  if (FightingUI* hud = FightingUI::current()) hud->refreshPing(age);
+  events::publish(PingShown{age, true});
 }
