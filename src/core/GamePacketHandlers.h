@@ -17,7 +17,7 @@ struct WhileInGame<Handler> {
 };
 
 /// PacketHandlers for everything but the login. Notices still arrive after the player has gone back to the choice of
-/// characters; these are dropped, so a handler may use Game::mMainRole and the managers without a check.
+/// characters; these are dropped, so a handler may use World::mMainRole and the managers without a check.
 ///
 ///     const GamePacketHandlers<hander_ack_mail_list, hander_notify_new_mail> handlers;
 template <auto... Handlers>

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Saturating.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/combat/Damage.h"
 #include "core/object/GxShake.h"
 #include "core/object/LivingObject.h"
@@ -168,7 +168,7 @@ void KnockBackAction::perform() {
   const float minDistance = BeAttack::sMinDistanceWithAttacker;
   if (std::abs(mTarget->getPositionX() - mOwner->getPositionX()) < minDistance) {
     mTarget->setPositionX(mOwner->getForwardPos(minDistance).x);
-    Game::mMapLayer->outOfArea(mTarget);
+    World::mMapLayer->outOfArea(mTarget);
   }
   const float seconds = mEffect->getHitBackTime();
   const float speed =
@@ -189,8 +189,8 @@ void KnockBackAction::checkEnd() {
 void ShakeScreenEffect::perform() {
   const float seconds = mEffect->getLastTime();
   lastFor(seconds);
-  coreSide().runAction(GxMyShake::create(seconds, Game::mMapLayer->getViewPosition(), kShakeStrength, kShakesPerSecond),
-                       getActionID());
+  coreSide().runAction(
+      GxMyShake::create(seconds, World::mMapLayer->getViewPosition(), kShakeStrength, kShakesPerSecond), getActionID());
 }
 
 void ShakeScreenEffect::finish() { coreSide().stopActionByTag(getActionID()); }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/game/Game.h"
 #include "common/Log.h"
 #include "common/Saturating.h"
 #include "config/role/ItemCfg.h"
@@ -11,6 +10,7 @@
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
 #include "core/Tips.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
@@ -43,7 +43,7 @@ void pointOutEquipment(int itemId) { events::publish(BetterEquipmentDropped{item
 
 /// Points out the new pieces that beat those worn. The first piece that cannot be compared ends the search.
 void checkNewEquipment(const std::vector<obj_addordelItem>& changes) {
-  const MainRole& role = *Game::mMainRole;
+  const MainRole& role = *World::mMainRole;
   for (const obj_addordelItem& change : changes) {
     if (change.changeKind != kItemAdded || !ItemCfg::IsEquip(change.itemId)) continue;
     EquipInfo found;
@@ -58,7 +58,7 @@ void hander_ack_playerbag(ack_playerbag& answer) {
   if (answer.errorCode != 0) return Log::debug("ack_playerbag errorcode {}", answer.errorCode);
   events::publish(BagReloading{});
 
-  BackBag& bag = *Game::mMainRole->mBackBag;
+  BackBag& bag = *World::mMainRole->mBackBag;
   bag.resizeItemContainer(BackBag::boundGrids(answer.gridCount), true);
   bag.setTotalGrids(answer.totalGrids);
   bag.setActivatedGrids(answer.activatedGrids);
@@ -70,7 +70,7 @@ void hander_notify_playerbag(notify_playerbag& notice) {
   if (notice.errorCode != 0) return Log::debug("notify_playerbag errorcode {}", notice.errorCode);
   if (GameFunctionCfg::functionData.equip == FunctionType::MultipleEquipDrop) checkNewEquipment(notice.changes);
 
-  BackBag& bag = *Game::mMainRole->mBackBag;
+  BackBag& bag = *World::mMainRole->mBackBag;
   std::vector<ItemGained> gained;  // by item, in the order first met
   for (const obj_addordelItem& change : notice.changes) {
     const ItemGroup before = bag.getItem(change.gridIndex);
@@ -96,14 +96,14 @@ void hander_notify_playerbag(notify_playerbag& notice) {
 void hander_ack_activate_baggrids(const ack_activate_baggrids& answer) {
   Utils::unLockTcpMsg(RequestLock::ActivateBagGrids);
   if (tipIfError(answer.errorCode, {}, kTextGridsRefused)) return;
-  BackBag& bag = *Game::mMainRole->mBackBag;
+  BackBag& bag = *World::mMainRole->mBackBag;
   bag.resizeItemContainer(BackBag::boundGrids(answer.gridCount), false);
   bag.setActivatedGrids(answer.activatedGrids);
   events::publish(BagGridsBought{});
 }
 
 void hander_ack_PlayerEquip(const ack_PlayerEquip& answer) {
-  MainRole& role = *Game::mMainRole;
+  MainRole& role = *World::mMainRole;
   PlayerEquip& worn = *role.mPlayerEquip;
   for (const obj_equipItem& piece : answer.equips) worn.setItem(piece.equipIndex, stackOf(piece, 1));
 
@@ -116,7 +116,7 @@ void hander_ack_PlayerEquip(const ack_PlayerEquip& answer) {
 }
 
 void hander_notify_PlayerEquip(const notify_PlayerEquip& notice) {
-  MainRole& role = *Game::mMainRole;
+  MainRole& role = *World::mMainRole;
   PlayerEquip& worn = *role.mPlayerEquip;
   std::vector<int> changedSlots;
   for (const obj_updateEquip& change : notice.changes) {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Saturating.h"
 #include "config/role/RoleTpltCfg.h"
 #include "config/world/SkillCfgDef.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/combat/NoOverlapAction.h"
 #include "core/combat/SkillAction.h"
 #include "core/combat/SoulStarSkillMod.h"

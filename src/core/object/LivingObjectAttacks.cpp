@@ -1,12 +1,12 @@
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Saturating.h"
 #include "config/role/RoleTpltCfg.h"
 #include "config/system/GameCfg.h"
 #include "config/system/SeparateValues.h"
 #include "config/world/SkillCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/combat/SkillButtons.h"
 #include "core/combat/SkillEffects.h"
 #include "core/object/DebugBox.h"
@@ -118,7 +118,7 @@ void LivingObject::attackAction(const std::string& animation, float hitDelay, in
                                 float moveDistance) {
   aimDisplacement(moveTime, moveDistance, true);
   action(ObjState::Attack, ObjState::Attack, animation);
-  if (SyncFightingMgr* sync = Game::mSyncFightingMgr; sync && mCtrlMode == ObjCtrlMode::Own)
+  if (SyncFightingMgr* sync = World::mSyncFightingMgr; sync && mCtrlMode == ObjCtrlMode::Own)
     sync->reqSyncAttack(this, comboNo);
   if (mCtrlMode != ObjCtrlMode::Local) return;  // the server resolves the hit
 
@@ -233,7 +233,7 @@ bool LivingObject::skill(int skillId) {
   }
   if (triggered) return true;
   startTriggerSkills(*this);
-  if (SyncFightingMgr* sync = Game::mSyncFightingMgr;
+  if (SyncFightingMgr* sync = World::mSyncFightingMgr;
       sync && mCtrlMode == ObjCtrlMode::Own && (isMainRole() || isMainRolesPet() || isRetinue()))
     sync->reqSyncSkill(this, skillId);
   return true;
@@ -242,7 +242,7 @@ bool LivingObject::skill(int skillId) {
 bool LivingObject::skillEffectIsHide(const SkillEffectVal* effect) const {
   if (mCtrlMode != ObjCtrlMode::Remote) return false;
   if (effect->EffectName != "assassin_trap_dmg" && effect->EffectName != "assassin_trap_dmg_awake") return false;
-  return !Game::mMainRole || Game::mMainRole->getGroupID() != mGroupID;
+  return !World::mMainRole || World::mMainRole->getGroupID() != mGroupID;
 }
 
 bool LivingObject::mayCast() const {

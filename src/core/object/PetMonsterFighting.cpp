@@ -1,8 +1,8 @@
-#include "app/game/Game.h"
 #include "common/Random.h"
 #include "common/Saturating.h"
 #include "config/world/SkillCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/combat/SkillButtons.h"
 #include "core/combat/SkillEffects.h"
 #include "core/object/PetMonster.h"
@@ -116,7 +116,7 @@ bool PetMonster::MonsterCastSkill(LivingObject* target) {
     const SkillCfgDef* row = SkillCfg::getCfg(skillId);
     if (!row || !CalSkillCastRect(this, row, getAtkOrient(target)).intersects(target->calcBeAtkRect())) continue;
     if (!canChangeToState(ObjState::Skill)) continue;
-    if ((!Game::getAutoBatIsOPen() && row->getIsControl()) || panel->skillIsCoolding(skillId)) {
+    if ((!World::getAutoBatIsOPen() && row->getIsControl()) || panel->skillIsCoolding(skillId)) {
       windowStart = windowEnd;
       continue;
     }
@@ -140,7 +140,7 @@ void PetMonster::death(LivingObject* killer) {
   LivingObject::death(killer);
   deadAction(killer);
   const Scene* scene = getScene();
-  const bool mine = Game::mMainRole && Game::mMainRole->getPetByID(getServerInstID()) == this;
+  const bool mine = World::mMainRole && World::mMainRole->getPetByID(getServerInstID()) == this;
   if (mine && scene && scene->getSceneType() == SceneType::PetEliteCopy)
     events::publish(PetEliteFell{getServerInstID()});
   if (mine) events::publish(OwnPetFell{scene ? scene->getSceneType() : SceneType::Unknown, getServerInstID()});
@@ -165,7 +165,7 @@ void PetMonster::finishDying() {
     onSoulStarSkillDelayEvent();
     return;
   }
-  Game::mFriendPet = nullptr;
+  World::mFriendPet = nullptr;
   if (owner) owner->setPet(nullptr);
   if (!mIsLeavingScene) readyToDelete();
 }

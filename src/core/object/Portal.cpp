@@ -1,9 +1,9 @@
 #include "core/object/Portal.h"
 
-#include "app/game/Game.h"
 #include "config/RowStore.h"
 #include "config/world/ResCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "hooks/CopyEvents.h"
 #include "hooks/Events.h"
@@ -17,8 +17,8 @@ Portal::Portal(ObjType type, int resID) : LivingObject(type, resID) {
 bool Portal::isLatched() const { return coreSide().getClickPortalID() == getClientInstID(); }
 
 void Portal::update(float /*seconds*/) {
-  const MainRole* player = Game::mMainRole;
-  if (Game::mIsSwitchingScene || !isVisible() || !player) return;
+  const MainRole* player = World::mMainRole;
+  if (World::mIsSwitchingScene || !isVisible() || !player) return;
   if (!isLatched()) {
     bool enter = false;
     events::publish(PortalStandingBy{coreSide().getMainRoleSceneType(), this, &enter});
@@ -32,7 +32,7 @@ void Portal::update(float /*seconds*/) {
 }
 
 void Portal::enterPortal() {
-  if (!Game::mMainRole || Game::mMainRole->getSceneID() != getSceneID() || mTargetScenes.empty()) return;
+  if (!World::mMainRole || World::mMainRole->getSceneID() != getSceneID() || mTargetScenes.empty()) return;
   if (mIsToCopy) {
     openLevelChooser();
     return;
@@ -49,6 +49,6 @@ void Portal::openLevelChooser() {
   if (coreSide().isOpen("LevelChooseDialog")) return;
   coreSide().setClickPortalID(getClientInstID());
   coreSide().setIsFindingPath(false);
-  Game::mMainRole->stand("stand");
+  World::mMainRole->stand("stand");
   events::publish(CopyPortalReached{mCitySceneID, mTargetScenes});
 }

@@ -1,9 +1,9 @@
 #include "core/object/SpecialMonsters.h"
 
-#include "app/game/Game.h"
 #include "config/world/ResCfg.h"
 #include "config/world/SeparateResIDs.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/object/ObjMgr.h"
 #include "core/object/SceneManager.h"
 #include "hooks/Events.h"
@@ -61,6 +61,6 @@ void TimeMonster::escape() {
     puff->runAnimation(resource->getAnimationName());
   }
   const Scene* scene = getScene();
-  if (scene && isMonster() && scene->areaMonsterNum(mAreaRect) == 1) Game::readyToNextArea();
+  if (scene && isMonster() && scene->areaMonsterNum(mAreaRect) == 1) World::readyToNextArea();
   SceneManager::objLeaveScene(this);
 }

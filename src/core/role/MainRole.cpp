@@ -5,7 +5,6 @@
 
 #include <limits>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Saturating.h"
 #include "common/Utils.h"
@@ -17,6 +16,7 @@
 #include "config/world/ResCfg.h"
 #include "config/world/SeparateResIDs.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
 #include "core/object/ObjMgr.h"
@@ -74,8 +74,8 @@ void MainRole::createManagers() {
 
 void MainRole::update(float seconds) {
   Role::update(seconds);
-  if (Game::getState() != GameState::MovingOn || getState() != ObjState::Idle) return;
-  const engine::Rect& area = Game::mMapLayer->getCurArea();
+  if (World::getState() != GameState::MovingOn || getState() != ObjState::Idle) return;
+  const engine::Rect& area = World::mMapLayer->getCurArea();
   walkTo({area.origin.x, area.center().y}, 0, animateNames[kAnimRun]);
 }
 

@@ -22,7 +22,7 @@ enum class SkillLearnState : int {
   AtMaximum = 4,
 };
 
-/// The player's own character, Game::mMainRole, with all that only it has: bag, quests, skills, pets and titles. It
+/// The player's own character, World::mMainRole, with all that only it has: bag, quests, skills, pets and titles. It
 /// lasts from the choice of a character to the return to the login. Main thread only.
 class MainRole : public Role {
  public:

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Log.h"
 #include "common/Random.h"
 #include "common/Settings.h"
@@ -13,7 +12,9 @@
 #include "config/role/WingsRefinementCfg.h"
 #include "config/system/SeparateValues.h"
 #include "core/CoreSide.h"
+#include "core/CreateGameObjFunData.h"
 #include "core/Tips.h"
+#include "core/World.h"
 #include "core/object/ObjMgr.h"
 #include "core/object/PetMonster.h"
 #include "core/object/RetinueObjInScene.h"
@@ -58,7 +59,7 @@ bool isListed(const std::vector<Record>& companions, const Record& companion, in
   return owned && owned->*id == companion.*id;
 }
 
-bool isMainRole(int roleId) { return Game::mMainRole && Game::mMainRole->getServerInstID() == roleId; }
+bool isMainRole(int roleId) { return World::mMainRole && World::mMainRole->getServerInstID() == roleId; }
 
 template <typename Record>
 bool addCompanion(std::vector<Record>& companions, const Record& companion) {
@@ -82,7 +83,7 @@ void createByFrame(int interval, std::vector<Record> records, Taken taken) {
 // The objects
 
 Role* findRoleObj(int roleId) {
-  const Scene* scene = Game::mMainRole ? Game::mMainRole->getScene() : nullptr;
+  const Scene* scene = World::mMainRole ? World::mMainRole->getScene() : nullptr;
   if (!scene) return nullptr;
   for (GameObject* object : scene->getObjsByType(ObjType::Role)) {
     if (object->getServerInstID() == roleId) return static_cast<Role*>(object);
@@ -393,8 +394,8 @@ void OtherRoleMgr::createRoleObjInScene(const obj_roleinfo& info) {
   takeRecord(*role, info);
   dress(*role, info);
 
-  role->setSceneID(Game::mMainRole->getSceneID());
-  role->setPosition(getRandomPosInArea(Game::mMapLayer->getCurArea()));
+  role->setSceneID(World::mMainRole->getSceneID());
+  role->setPosition(getRandomPosInArea(World::mMapLayer->getCurArea()));
   SceneManager::objJoinScene(role);
   role->RolesAIStart();
   role->reSetHeadStuff();
@@ -464,7 +465,7 @@ const obj_roleinfo* OtherRoleMgr::getSearchRole(int roleId) const {
 
 void OtherRoleMgr::reqGetLineList() {
   req_get_scene_threads request;
-  request.sceneId = Game::mMainRole->getSceneID();
+  request.sceneId = World::mMainRole->getSceneID();
   Tcp::send(request);
 }
 
@@ -482,7 +483,7 @@ std::vector<bool> OtherRoleMgr::getLineList() const {
 void OtherRoleMgr::reqChangeLine(int line) {
   if (line == mCurLine) return failTip(kTextAlreadyOnLine);
   req_enter_city request;
-  request.sceneId = Game::mMainRole->getSceneID();
+  request.sceneId = World::mMainRole->getSceneID();
   request.line = line;
   Tcp::send(request);
 }

@@ -1,6 +1,5 @@
 // The notices by which the server keeps the main role's level, balances, counters and properties up to date.
 
-#include "app/game/Game.h"
 #include "common/Log.h"
 #include "common/Saturating.h"
 #include "config/event/AwardCfg.h"
@@ -14,6 +13,7 @@
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
 #include "core/Tips.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "hooks/CopyEvents.h"
@@ -37,7 +37,7 @@
 
 namespace {
 
-MainRole& role() { return *Game::mMainRole; }
+MainRole& role() { return *World::mMainRole; }
 
 // A new level
 
@@ -259,8 +259,8 @@ void hander_notify_pet_prop_info(const notify_pet_prop_info& notice) {
   pet->calculateAdditionalValue();
   for (const int skillId : notice.skillIds) pet->updatePetSkills(skillId);
 
-  if (Game::getIsFirstNotifyPetProp()) {
-    Game::setIsFirstNotifyPetProp(false);
+  if (World::getIsFirstNotifyPetProp()) {
+    World::setIsFirstNotifyPetProp(false);
   } else if (notice.quiet == 0 && coreSide().isOpen("MainUI")) {
     pet->showPropertyChange(oldBase, oldBattle, oldForce);
   }

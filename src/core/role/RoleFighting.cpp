@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "app/game/Game.h"
 #include "common/Random.h"
 #include "config/role/WeaponEnchantCfg.h"
 #include "config/system/SeparateValues.h"
@@ -13,6 +12,7 @@
 #include "config/world/SeparateResIDs.h"
 #include "config/world/SkillCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/object/ObjAudio.h"
 #include "core/object/ObjMgr.h"
 #include "core/object/SceneManager.h"
@@ -53,9 +53,9 @@ void Role::animationHandler(BoneAniEventType type, const std::string& movement, 
 
   if (movement == animateNames[kAnimDead]) {
     finishDying();
-  } else if (Game::getState() == GameState::MovingOn) {
+  } else if (World::getState() == GameState::MovingOn) {
     clearCombo();
-    walkTo(Game::mMapLayer->getCurArea().center(), 0, animateNames[kAnimRun]);
+    walkTo(World::mMapLayer->getCurArea().center(), 0, animateNames[kAnimRun]);
   } else {
     continueCombo();
   }
@@ -140,10 +140,10 @@ void Role::death(LivingObject* killer) {
   fall(killer);
   if (mAudio) mAudio->playDead();
   killFollowers(killer);
-  Game::mFriendRole = nullptr;
-  if (mPet) Game::mFriendPet = nullptr;
-  if (mRetinue) Game::mFriendRetinueObj = nullptr;
-  if (mCutePet) Game::mFriendCutepetObj = nullptr;
+  World::mFriendRole = nullptr;
+  if (mPet) World::mFriendPet = nullptr;
+  if (mRetinue) World::mFriendRetinueObj = nullptr;
+  if (mCutePet) World::mFriendCutepetObj = nullptr;
   reportDeathToCopy();
 }
 
@@ -153,7 +153,7 @@ void Role::reportDeathToCopy() {
     case SceneType::FriendDungeon:
     case SceneType::HireCopy:
       events::publish(PartnerFell{type});
-      if (Game::mMainRole->isDead()) Game::mMainRole->scheduleDeathDialog();
+      if (World::mMainRole->isDead()) World::mMainRole->scheduleDeathDialog();
       break;
     case SceneType::PetDungeon: events::publish(PartnerFell{type}); break;
     case SceneType::WorldBoss:
@@ -164,8 +164,8 @@ void Role::reportDeathToCopy() {
     case SceneType::TortureCopy: celebrateVictory(); break;
     case SceneType::FamousDungeon:
     case SceneType::SyncArena:
-      if (mIsTeammate || !allOpponentsAreDead() || Game::getState() == GameState::Lost) break;
-      if (type == SceneType::FamousDungeon) Game::setState(GameState::Won);
+      if (mIsTeammate || !allOpponentsAreDead() || World::getState() == GameState::Lost) break;
+      if (type == SceneType::FamousDungeon) World::setState(GameState::Won);
       celebrateVictory();
       break;
     default: break;
@@ -186,7 +186,7 @@ void Role::finishDying() {
   playDeadEffect();
   if (isMainRole()) return;
   if (!mIsLeavingScene) readyToDelete();
-  if (SyncFightingMgr* sync = Game::mSyncFightingMgr; sync && getCtrlMode() != ObjCtrlMode::Local)
+  if (SyncFightingMgr* sync = World::mSyncFightingMgr; sync && getCtrlMode() != ObjCtrlMode::Local)
     sync->removeRoleFromSyncScene(getSyncID());
 }
 

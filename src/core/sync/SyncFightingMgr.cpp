@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game/Game.h"
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/system/SeparateValues.h"
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
+#include "core/CreateGameObjFunData.h"
+#include "core/World.h"
 #include "core/combat/SkillAction.h"
 #include "core/combat/SoulStarSkillMod.h"
 #include "core/object/Monster.h"
@@ -123,7 +124,7 @@ void SyncFightingMgr::ackEnterWorldSecne(const ack_enter_world_scene& answer) {
 void SyncFightingMgr::reqGetSceneObjects() { Tcp::send(req_get_scene_objects()); }
 
 void SyncFightingMgr::ackgetSceneObjects(const ack_get_scene_objects& answer) {
-  MainRole* self = Game::mMainRole;
+  MainRole* self = World::mMainRole;
   const SceneCfgDef* scene = SceneCfg::getCfg(mSceneModID);
   if (!coreSide().isPlaying() || !scene) {
     Log::error("the synchronised scene {} has no row; its snapshot is dropped", mSceneModID);
@@ -228,7 +229,7 @@ void SyncFightingMgr::notifyRoleLeaveScene(const notify_worldplayer_leave_scene&
   if (type == SceneType::SyncArena && isEmenyClear()) return;
 
   const std::string name = getName4SyncID(notice.syncId);
-  const bool lastAreaCleared = Game::mMapLayer && Game::mMapLayer->isLastArea() && mMonsters.empty();
+  const bool lastAreaCleared = World::mMapLayer && World::mMapLayer->isLastArea() && mMonsters.empty();
   if (type == SceneType::SyncArena || (isTeamCopy(type) && !lastAreaCleared)) {
     coreSide().showPromptTips(localText(kTextLeftTheFight, name), false, {});
   }
@@ -246,9 +247,9 @@ void SyncFightingMgr::notifyRoleLeaveScene(const notify_worldplayer_leave_scene&
 void SyncFightingMgr::notifyRoleLeaveTreasureFightScene(int syncId,
                                                         const std::vector<obj_treasurecopy_getscore>& scores) {
   const SceneType type = sceneType();
-  if (type == SceneType::Town || isMyself(syncId) || !getObj4SyncID(syncId) || !Game::mMainRole) return;
+  if (type == SceneType::Town || isMyself(syncId) || !getObj4SyncID(syncId) || !World::mMainRole) return;
   for (const obj_treasurecopy_getscore& score : scores) {
-    if (score.syncId == Game::mMainRole->getSyncID() && type == SceneType::GuildTreasureFight) {
+    if (score.syncId == World::mMainRole->getSyncID() && type == SceneType::GuildTreasureFight) {
       centreTip(localText(kTextLeftWithScore, getName4SyncID(syncId), score.points));
       break;
     }
@@ -267,7 +268,7 @@ void SyncFightingMgr::notifySyncCutScene(Point point) {
 }
 
 void SyncFightingMgr::removeAreaMonstersFromSynScene() {
-  const Scene* scene = Game::mMainRole ? Game::mMainRole->getScene() : nullptr;
+  const Scene* scene = World::mMainRole ? World::mMainRole->getScene() : nullptr;
   if (!scene) return;
   for (GameObject* object : scene->getAreaObjsByType(ObjType::Monster)) {
     auto* monster = static_cast<Monster*>(object);
@@ -286,7 +287,7 @@ void SyncFightingMgr::checkCutScene() {
   for (const auto& [syncId, role] : mRoles) {
     if (role && role->mIsTeammate && !role->isDead()) role->clearState();
   }
-  if (MainRole* self = Game::mMainRole; self && !self->isDead()) {
+  if (MainRole* self = World::mMainRole; self && !self->isDead()) {
     self->walkToStrongly(mCutScenePoint, "run");
     if (PetMonster* pet = self->getPet(); pet && !pet->isDead()) {
       pet->mAiTarget = nullptr;
@@ -294,19 +295,19 @@ void SyncFightingMgr::checkCutScene() {
     }
     coreSide().showGoGo();
   }
-  Game::setState(GameState::MovingOn);
+  World::setState(GameState::MovingOn);
   mIsAreaClear = false;
   mIsNotifyCutScene = false;
 }
 
 void SyncFightingMgr::syncAreaMonsterClear() {
   const SceneType type = sceneType();
-  if (!isTeamCopy(type) || !Game::mMapLayer) return;
-  if (Game::mMapLayer->isLastArea()) {
+  if (!isTeamCopy(type) || !World::mMapLayer) return;
+  if (World::mMapLayer->isLastArea()) {
     events::publish(SyncLastAreaCleared{type});
     return;
   }
-  Game::mMapLayer->goNextArea();
+  World::mMapLayer->goNextArea();
 }
 
 // The start and end of fights
@@ -336,7 +337,7 @@ void SyncFightingMgr::reqLeaveSyncScene() {
 void SyncFightingMgr::ackLeaveSyncScene(const ack_leave_world_scene& answer) {
   Utils::unLockTcpMsg(RequestLock::TeamCopyRoom);
   if (answer.errorCode != 0) return;
-  MainRole* self = Game::mMainRole;
+  MainRole* self = World::mMainRole;
   if (!coreSide().isPlaying()) return;
   Tcp::setIsProcessMultiPackets(false);
   self->removeAllSkillAction();
@@ -389,7 +390,7 @@ void SyncFightingMgr::clearSyncFightingData() {
   mMonsters.clear();
   mNames.clear();
   mPings.clear();
-  if (MainRole* self = Game::mMainRole) {
+  if (MainRole* self = World::mMainRole) {
     // A blow that the server reported here must not land wherever the party goes next.
     self->dropDelayedHits();
     self->setSyncID(0);

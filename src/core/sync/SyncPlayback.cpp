@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "app/game/Game.h"
 #include "common/Clock.h"
 #include "common/Saturating.h"
 #include "config/system/ConnectionCfg.h"
@@ -12,6 +11,7 @@
 #include "config/world/ResCfg.h"
 #include "config/world/SkillCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/combat/NoOverlapAction.h"
 #include "core/combat/SoulStarSkillMod.h"
 #include "core/object/Monster.h"
@@ -201,7 +201,7 @@ void SyncFightingMgr::notifySyncAttack(const notify_sync_attack& notice) {
 void SyncFightingMgr::notifySyncSkill(const notify_sync_skill& notice) {
   if (isMyself(notice.syncId) || isMyPet(notice.syncId) || isMyRetinue(notice.syncId)) {
     // Its other skills were played when they were cast.
-    if (isMyself(notice.syncId) && isTriggered(notice.skillId)) Game::mMainRole->skill(notice.skillId);
+    if (isMyself(notice.syncId) && isTriggered(notice.skillId)) World::mMainRole->skill(notice.skillId);
     return;
   }
   LivingObject* object = getObj4SyncID(notice.syncId);
@@ -293,12 +293,12 @@ void SyncFightingMgr::notifySyncDamage(const notify_sync_damage& notice) {
       target->damage(saturatedInt(static_cast<double>(-delta)), attacker, true);
       target->clearCurHitStat(0);
     }
-    if (Game::getState() == GameState::MovingOn) {
+    if (World::getState() == GameState::MovingOn) {
       if (target->isMainRole()) {
         coreSide().stopGoGo();
-        Game::setState(GameState::Playing);
+        World::setState(GameState::Playing);
       } else if (coreSide().getCameraControlObj() == target) {
-        Game::setState(GameState::Playing);
+        World::setState(GameState::Playing);
       }
     }
   }
@@ -341,11 +341,11 @@ void SyncFightingMgr::notifySynSoulSkillEffect(const notify_sync_soulskill_buff&
   if (notice.effectKind == kTransform) {
     if (seconds <= 0) return;  // hidden, it would never be seen again
     GameObject* effect = nullptr;
-    if (const ResCfg* resource = ResCfg::getCfg(notice.resourceId); resource && Game::mObjLayer) {
+    if (const ResCfg* resource = ResCfg::getCfg(notice.resourceId); resource && World::mObjLayer) {
       effect = ObjMgr::create(ObjType::SkillEffect, notice.resourceId);
       effect->setSceneID(object->getSceneID());
       effect->setPosition(object->getPosition());
-      Game::mObjLayer->addChild(effect, kTransformDepth);
+      World::mObjLayer->addChild(effect, kTransformDepth);
       effect->runAnimation(resource->getAnimationName());
     }
     if (auto* pet = dynamic_cast<Monster*>(object); pet && object->isMainRolesPet()) pet->MonsterAIStop();
