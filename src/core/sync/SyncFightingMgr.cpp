@@ -110,7 +110,7 @@ SyncFightingMgr::~SyncFightingMgr() {
 // Entering
 
 void SyncFightingMgr::ackEnterWorldSecne(const ack_enter_world_scene& answer) {
-  if (answer.errorCode != 0) return;
+  if (answer.errorCode != 0) return coreSide().showError(answer.errorCode);
   mRoles.clear();
   mMonsters.clear();
   mNames.clear();
@@ -336,7 +336,7 @@ void SyncFightingMgr::reqLeaveSyncScene() {
 
 void SyncFightingMgr::ackLeaveSyncScene(const ack_leave_world_scene& answer) {
   Utils::unLockTcpMsg(RequestLock::TeamCopyRoom);
-  if (answer.errorCode != 0) return;
+  if (answer.errorCode != 0) return coreSide().showError(answer.errorCode);
   MainRole* self = World::mMainRole;
   if (!coreSide().isPlaying()) return;
   Tcp::setIsProcessMultiPackets(false);
