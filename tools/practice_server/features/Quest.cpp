@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -33,25 +34,33 @@ struct QuestRow {
   std::vector<std::string> jobRewards;  ///< by job, 0 to 3
 };
 
-const std::map<int, QuestRow>& quests() {
-  static const std::map<int, QuestRow> rows = [] {
-    std::map<int, QuestRow> read;
-    for (const Section& row : Table(Cfgable::getFullFilePath("quests.ini"))) {
-      QuestRow& quest = read[row.integer("questId")];
-      quest = {row.integer("type"),
-               row.integer("minLvl"),
-               row.integer("maxLvl"),
-               row.integer("preQuestId"),
-               row.list("conditions").texts(),
-               row.text("rewards"),
-               {}};
-      for (const char* key : {"warrior_rewards", "mage_rewards", "assassin_rewards", "eragon_rewards"}) {
-        quest.jobRewards.push_back(row.text(key));
-      }
+std::map<int, QuestRow> readQuests(const std::string& path) {
+  std::map<int, QuestRow> read;
+  for (const Section& row : Table(path)) {
+    QuestRow& quest = read[row.integer("questId")];
+    quest = {row.integer("type"),
+             row.integer("minLvl"),
+             row.integer("maxLvl"),
+             row.integer("preQuestId"),
+             row.list("conditions").texts(),
+             row.text("rewards"),
+             {}};
+    for (const char* key : {"warrior_rewards", "mage_rewards", "assassin_rewards", "eragon_rewards"}) {
+      quest.jobRewards.push_back(row.text(key));
     }
-    return read;
-  }();
-  return rows;
+  }
+  return read;
+}
+
+/// Each table file is read once; a server given other content reads its own.
+const std::map<int, QuestRow>& quests() {
+  static std::mutex guard;
+  static std::map<std::string, std::map<int, QuestRow>> byFile;
+  const std::string path = Cfgable::getFullFilePath("quests.ini");
+  const std::scoped_lock lock(guard);
+  auto [read, isNew] = byFile.try_emplace(path);
+  if (isNew) read->second = readQuests(path);
+  return read->second;
 }
 
 const QuestRow* questOf(int id) {
@@ -220,7 +229,10 @@ const Feature feature([](Routes& routes) {
 
 }  // namespace
 
-void recordQuestRun(Character& character, int sceneId, int stars, int maxCombo) {
+namespace {
+
+/// `rated` is false for a sweep, whose stars and combo no quest counts.
+void recordRun(Character& character, int sceneId, bool rated, int stars, int maxCombo) {
   const SceneCfgDef* copy = SceneCfg::getCfg(sceneId);
   // A run of this copy counts for a quest of any copy only when the check finds a quest that waits for it; then, as
   // in the client, it counts for every quest of the word that names this copy or any copy.
@@ -231,11 +243,20 @@ void recordQuestRun(Character& character, int sceneId, int stars, int maxCombo) 
     report("finishelitecopy", 1, false);
   } else if (copy && copy->getSceneType() == SceneType::NormalCopy) {
     report("finishcopy", 1, false);
+    if (!rated) return;
     report("copystar", stars, true);
     report("copycombo", maxCombo, true);
   } else if (copy && copy->getSceneType() == SceneType::PetAdventure) {
     report("finishpetadventure", 1, false);
   }
 }
+
+}  // namespace
+
+void recordQuestRun(Character& character, int sceneId, int stars, int maxCombo) {
+  recordRun(character, sceneId, true, stars, maxCombo);
+}
+
+void recordQuestSweep(Character& character, int sceneId) { recordRun(character, sceneId, false, 0, 0); }
 
 }  // namespace practice
