@@ -392,9 +392,10 @@ TEST_F(Journey, DISABLED_TeamCopySecondPlayer) {
   waitUntil([] { return lobby()->getOperateMdle() == RoomLobby::kRoom; }, "the room");
   test::typeInto(stage(), chatInput(), kHello);
   tapHandler("onMenuItemChatSendClick");
-  waitForAnswers();
+  // The hello holds the room's request lock until the server tells it round, and a tap on ready meanwhile is lost.
+  waitUntil([&] { return shows(kHello); }, "the hello told round");
   tapHandler("onMenuItemReadyClick");
-  waitForAnswers();
+  waitUntil([] { return lobby()->seats()[1]->readyMark->isVisible(); }, "ready");
   notes.set("room", std::to_string(rooms().getRoomId()));
   notes.set("seated", joined(seatedNames()));
   notes.write();
