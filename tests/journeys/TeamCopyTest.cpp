@@ -681,6 +681,13 @@ TEST_F(Journey, TeamCopyZodiacPlayAgainKeepsTheDegreeLastPlayed) {
   waitForAnswers();
   waitUntil([] { return zodiacLobby()->getOperateMdle() == RoomLobby::kRoom; }, "the zodiac room");
   const int firstRoom = zodiacs().getRoomId();
+  // The ram has no house above the high one: the room keeps its degree and says why.
+  press(*this, "onMenuItemDegreeClicked", 1000);
+  EXPECT_TRUE(shows("That zodiac has no copy of this degree."));
+  EXPECT_TRUE(shows("Hard"));
+  EXPECT_FALSE(shows("Harsh"));
+  EXPECT_TRUE(server().received<req_sync_zodiaccopy_changeScenemod>().empty());
+  stage().run(2);
   // The captain lowers the degree after making the room; the room's copy is now the easy house.
   press(*this, "onMenuItemDegreeClicked", 2000);
   waitForAnswers();
