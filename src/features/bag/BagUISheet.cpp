@@ -15,6 +15,7 @@
 #include "engine/widgets/Control.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
+#include "features/inspect/RoleBattleFoceMgr.h"
 #include "uilogic/UIMgr.h"
 
 using namespace engine;
@@ -133,8 +134,10 @@ void BagUI::onMenuItemGuildGadClick() {
 // The parts of the battle force, eight to a page.
 
 void BagUI::createBattleForceScrollView() {
-  // TODO(RoleBattleFoceMgr): copy its list of parts; until it exists the view has none.
   mBattleForceParts.clear();
+  if (const RoleBattleFoceMgr* parts = RoleBattleFoceMgr::find()) {
+    for (const auto& part : parts->mySelf().parts) mBattleForceParts.push_back({part.index, part.value});
+  }
   mBattleForceView = HorizontalScrollView::create(&node(kBattleForcePlace, 1), {820, 100}, {160, 45},
                                                   static_cast<int>(mBattleForceParts.size()), 4, 2,
                                                   "Activity_Arrow.png", "Activity_Arrow.png", 8);

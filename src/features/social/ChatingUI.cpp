@@ -9,6 +9,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Layer.h"
 #include "engine/sprites/NineSlice.h"
+#include "features/inspect/CheckPlayerMgr.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatEvents.h"
 #include "features/social/ChatTableViewCell.h"
@@ -482,7 +483,7 @@ void ChatingUI::onViewDetailsClicked() {
     failTip(kTextDetailsOutsideTown);
     return setEditShow(true);
   }
-  // TODO(CheckPlayerMgr::reqPersonAttribute): with (mTipsRoleId, false, 0); its answer opens the inspection.
+  CheckPlayerMgr::current().reqPersonAttribute(mTipsRoleId, false, 0);
 }
 
 // Copying
