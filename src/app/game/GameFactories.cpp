@@ -1,5 +1,4 @@
 #include "app/game/Game.h"
-#include "app/game/OtherRoleData.h"
 #include "app/game/SceneFighters.h"
 #include "app/game/SyncDescriptions.h"
 #include "config/pve/FamousCfg.h"
@@ -13,6 +12,7 @@
 #include "core/object/Portal.h"
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
+#include "core/role/OtherRoleData.h"
 #include "core/role/OtherRoleMgr.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/base/Diagnostics.h"

@@ -1,4 +1,5 @@
 #include "features/copy/CopyResults.h"
+#include "features/friendcopy/FriendCopyMgrs.h"
 
 #include "app/game/Game.h"
 #include "app/game/GamePacketHandlers.h"
@@ -135,7 +136,7 @@ void hander_ack_dungcopy_reset(const ack_dungcopy_reset& answer) {
 void hander_ack_friendDunge_reset(const ack_friendDunge_reset& answer) {
   if (answer.errorCode != 0) return Game::showError(answer.errorCode);
   successTip(kTextReset);
-  // TODO(TeamDungeonMgr::resetTeamDungeonData): hand it the answer.
+  Game::mMainRole->mTeamDungeonMgr->resetTeamDungeonData(answer);
 }
 
 // Copies that the server drives

@@ -250,7 +250,7 @@ void CheckPlayer::showPersonInfor() {
   label(kTitle, kTitleName).setString(role.name);
   label(kPerson, kJob).setString(tplt ? tplt->job_name : std::string());
   label(kPerson, kPersonLevel).setString(strFormat("Lv %d", role.level));
-  label(kAttributesPanel, kLastOnline).setString(lastOnlineText(role.lastOnlineTime));
+  showLastOnlineTimer(role.lastOnlineTime);
   const ConstellCfgDef* constellation = ConstellationCfg::getCfg(role.constellId);
   label(kAttributesPanel, kConstellation)
       .setString(constellation ? localText(kTextConstellation, constellation->name.c_str(), constellation->star_step,
@@ -331,14 +331,22 @@ void CheckPlayer::showBattleForcePage() {
   for (const auto& [tag, text] : labels) label(kBattleForcePage, tag).setString(text);
 }
 
-std::string CheckPlayer::lastOnlineText(int seconds) {
+void CheckPlayer::showLastOnlineTimer(int seconds) {
   const double days = seconds / 86400.0;
   const int whole = static_cast<int>(days);
-  if (days < 1e-7) return localText(kTextOnline);
-  if (days < 1) return localText(kTextToday);
-  if (days < 7) return localText(kTextDays, whole);
-  if (days < 30) return localText(kTextWeeks, whole / 7);
-  return localText(kTextMonths, whole / 30);
+  std::string text;
+  if (days < 1e-7) {
+    text = localText(kTextOnline);
+  } else if (days < 1) {
+    text = localText(kTextToday);
+  } else if (days < 7) {
+    text = localText(kTextDays, whole);
+  } else if (days < 30) {
+    text = localText(kTextWeeks, whole / 7);
+  } else {
+    text = localText(kTextMonths, whole / 30);
+  }
+  label(kAttributesPanel, kLastOnline).setString(text);
 }
 
 void CheckPlayer::showRoleModel() {

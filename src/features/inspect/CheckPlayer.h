@@ -38,9 +38,6 @@ class CheckPlayer : public UILayer, public ScrollBaseDelegate {
   void onPointAndTouchUpOutsideClickCallBack(ScrollViewBase* view, Node* button) override;
   void setBattleForceTips(const std::string& text, engine::Point position);
 
-  /// The last-online text of that many seconds.
-  static std::string lastOnlineText(int seconds);
-
  private:
   void setPersonImageIsEnable(CheckTitleType page);
   void onMenuItemPersonAttributeClicked();
@@ -54,6 +51,8 @@ class CheckPlayer : public UILayer, public ScrollBaseDelegate {
   void showEquipment();
   void showProperties();
   void showBattleForcePage();
+  /// Label 1801: how long ago the player was last seen, `seconds` ago.
+  void showLastOnlineTimer(int seconds);
   void showRoleModel();
   void initGuildGad();
   void createBattleForceScrollView();

@@ -1,6 +1,7 @@
 #include "features/rank/RankMgr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/game/Game.h"
 #include "app/game/GamePacketHandlers.h"
@@ -59,10 +60,6 @@ const GamePacketHandlers<hander_ack_getPaihangData, hander_ack_getPetPaihangData
 
 }  // namespace
 
-RankMgr::RankMgr() {
-  for (obj_crossServiceRoleFashion_info& record : mDragonTopThree) record = {};
-}
-
 // Requests
 
 void RankMgr::reqRankDatas(SortType sort, int first, int last, RankType scope) {
@@ -115,13 +112,13 @@ void RankMgr::ackPersonRankDatas(int sort, const std::vector<obj_paihangdata>& r
   mMyArenaRank = arenaRank;
   const auto kind = static_cast<SortType>(sort);
   if (kind == SortType::Pet) return;  // pet pages come in an answer of their own
-  Board* board = boardOf(kind, scope);
+  const std::optional<Board> board = boardOf(kind, scope);
   if (!board) return;
-  // The arena board keeps its own rank in mMyArenaRank only.
-  if (kind != SortType::Arena) board->myRank = myRank;
+  if (board->myRank) *board->myRank = myRank;
+  std::vector<RankData>& list = *board->rows;
   // A page that does not continue the board, or would pass its hundredth row, is dropped.
-  if (first != std::ssize(board->rows) + 1 || first == kMostRows + 1) return;
-  const bool wasEmpty = board->rows.empty();
+  if (first != std::ssize(list) + 1 || first == kMostRows + 1) return;
+  const bool wasEmpty = list.empty();
   const bool crossServer = scope == RankType::CrossServer;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const obj_paihangdata& record = rows[i];
@@ -139,16 +136,17 @@ void RankMgr::ackPersonRankDatas(int sort, const std::vector<obj_paihangdata>& r
       row.value4 = record.value4;
       row.serverName = record.serverName;
     }
-    board->rows.push_back(std::move(row));
+    list.push_back(std::move(row));
   }
-  tellScreen(kind, scope, wasEmpty, first, static_cast<int>(board->rows.size()));
+  tellScreen(kind, scope, wasEmpty, first, static_cast<int>(list.size()));
 }
 
 void RankMgr::ackPetRankDatas(const std::vector<obj_Petpaihangdata>& rows, int first, int, RankType scope, int myRank) {
-  Board& board = scope == RankType::CrossServer ? mCsPet : mPet;
-  board.myRank = myRank;
-  if (first != std::ssize(board.rows) + 1 || first == kMostRows + 1) return;
-  const bool wasEmpty = board.rows.empty();
+  const Board board = *boardOf(SortType::Pet, scope);
+  *board.myRank = myRank;
+  std::vector<RankData>& list = *board.rows;
+  if (first != std::ssize(list) + 1 || first == kMostRows + 1) return;
+  const bool wasEmpty = list.empty();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const obj_Petpaihangdata& record = rows[i];
     RankData row;
@@ -165,10 +163,10 @@ void RankMgr::ackPetRankDatas(const std::vector<obj_Petpaihangdata>& rows, int f
     row.value2 = record.value2;
     row.serverId = record.serverId;
     row.serverName = record.serverName;
-    board.rows.push_back(std::move(row));
-    board.qualities.push_back(pet ? pet->getQua() : kDefaultQuality);
+    list.push_back(std::move(row));
+    board.qualities->push_back(pet ? pet->getQua() : kDefaultQuality);
   }
-  tellScreen(SortType::Pet, scope, wasEmpty, first, static_cast<int>(board.rows.size()));
+  tellScreen(SortType::Pet, scope, wasEmpty, first, static_cast<int>(list.size()));
 }
 
 void RankMgr::tellScreen(SortType sort, RankType scope, bool wasEmpty, int first, int size) {
@@ -184,13 +182,11 @@ void RankMgr::ackCheckCrossServerRankListOpen(const std::vector<int>& sorts, con
                                               const std::vector<std::string>& captions) {
   const std::size_t count = std::min({sorts.size(), openFlags.size(), topThreeFlags.size(), captions.size()});
   for (std::size_t i = 0; i < count; ++i) {
-    const auto sort = static_cast<SortType>(sorts[i]);
-    CrossServerState* state = crossServerStateOf(sort);
+    const std::optional<CrossServerState> state = crossServerStateOf(static_cast<SortType>(sorts[i]));
     if (!state) continue;
-    state->open = openFlags[i];
-    state->caption = captions[i];
-    // The pet board never shows figures.
-    if (sort != SortType::Pet) state->topThree = topThreeFlags[i];
+    *state->open = openFlags[i];
+    *state->caption = captions[i];
+    if (state->topThree) *state->topThree = topThreeFlags[i];  // the pet board never shows figures
   }
   uiMgr().showRankUICrossSever();
 }
@@ -245,99 +241,95 @@ const RankData* RankMgr::rowOf(const std::vector<RankData>& rows, int index) {
   return index >= 0 && index < std::ssize(rows) ? &rows[static_cast<std::size_t>(index)] : nullptr;
 }
 
-RankMgr::Board* RankMgr::boardOf(SortType sort, RankType scope) {
-  return const_cast<Board*>(std::as_const(*this).boardOf(sort, scope));
-}
-
-const RankMgr::Board* RankMgr::boardOf(SortType sort, RankType scope) const {
+std::optional<RankMgr::Board> RankMgr::boardOf(SortType sort, RankType scope) const {
+  auto& self = const_cast<RankMgr&>(*this);
   const bool crossServer = scope == RankType::CrossServer;
   switch (sort) {
-    case SortType::BattleForce: return crossServer ? &mCsFight : &mFight;
-    case SortType::Level: return &mLevel;
-    case SortType::Pet: return crossServer ? &mCsPet : &mPet;
-    case SortType::Arena: return &mArena;
-    case SortType::Recharge: return &mCsCharge;
-    case SortType::Consumption: return &mCsConsume;
+    case SortType::BattleForce:
+      if (crossServer) return Board{&self.mCsFightList, nullptr, &self.mMyCsFightRank};
+      return Board{&self.mFightList, nullptr, &self.mMyFightRank};
+    case SortType::Level: return Board{&self.mLevelList, nullptr, &self.mMyLevelRank};
+    case SortType::Pet:
+      if (crossServer) return Board{&self.mCsPetList, &self.mCsPetQualities, &self.mMyCsPetRank};
+      return Board{&self.mPetList, &self.mPetQualities, &self.mMyPetRank};
+    case SortType::Arena: return Board{&self.mArenaList, nullptr, nullptr};
+    case SortType::Recharge: return Board{&self.mCsChargeList, nullptr, &self.mMyChargeRank};
+    case SortType::Consumption: return Board{&self.mCsConsumeList, nullptr, &self.mMyConsumeRank};
   }
-  return nullptr;
+  return std::nullopt;
 }
 
-RankMgr::CrossServerState* RankMgr::crossServerStateOf(SortType sort) {
-  return const_cast<CrossServerState*>(std::as_const(*this).crossServerStateOf(sort));
-}
-
-const RankMgr::CrossServerState* RankMgr::crossServerStateOf(SortType sort) const {
+std::optional<RankMgr::CrossServerState> RankMgr::crossServerStateOf(SortType sort) const {
+  auto& self = const_cast<RankMgr&>(*this);
   switch (sort) {
-    case SortType::BattleForce: return &mCs1;
-    case SortType::Pet: return &mCs3;
-    case SortType::Recharge: return &mCs5;
-    case SortType::Consumption: return &mCs6;
-    default: return nullptr;
+    case SortType::BattleForce:
+      return CrossServerState{&self.mCsOpen1, &self.mCsCaption1, &self.mCsTopThree1, &self.mFashionAsked1};
+    case SortType::Pet: return CrossServerState{&self.mCsOpen3, &self.mCsCaption3, nullptr, nullptr};
+    case SortType::Recharge:
+      return CrossServerState{&self.mCsOpen5, &self.mCsCaption5, &self.mCsTopThree5, &self.mFashionAsked5};
+    case SortType::Consumption:
+      return CrossServerState{&self.mCsOpen6, &self.mCsCaption6, &self.mCsTopThree6, &self.mFashionAsked6};
+    default: return std::nullopt;
   }
 }
 
 const RankData* RankMgr::rowAt(SortType sort, RankType scope, int index) const {
-  const Board* board = boardOf(sort, scope);
-  return board ? rowOf(board->rows, index) : nullptr;
+  const std::optional<Board> board = boardOf(sort, scope);
+  return board ? rowOf(*board->rows, index) : nullptr;
 }
 
 int RankMgr::getQualityColorByIndex(int index) const {
-  return index >= 0 && index < std::ssize(mPet.qualities) ? mPet.qualities[static_cast<std::size_t>(index)]
-                                                          : kDefaultQuality;
+  return index >= 0 && index < std::ssize(mPetQualities) ? mPetQualities[static_cast<std::size_t>(index)]
+                                                         : kDefaultQuality;
 }
 
 int RankMgr::getCrossServerQualityColorByIndex(int index) const {
-  return index >= 0 && index < std::ssize(mCsPet.qualities) ? mCsPet.qualities[static_cast<std::size_t>(index)]
-                                                            : kDefaultQuality;
+  return index >= 0 && index < std::ssize(mCsPetQualities) ? mCsPetQualities[static_cast<std::size_t>(index)]
+                                                           : kDefaultQuality;
 }
 
 int RankMgr::getDataSizeByType(SortType sort, RankType scope) const {
-  const Board* board = boardOf(sort, scope);
-  return board ? static_cast<int>(board->rows.size()) : 0;
+  const std::optional<Board> board = boardOf(sort, scope);
+  return board ? static_cast<int>(board->rows->size()) : 0;
 }
 
 void RankMgr::clearRankData(SortType sort, RankType scope) {
   if (RankUI* open = screen()) open->deleteAllData(sort);
-  Board* board = boardOf(sort, scope);
+  const std::optional<Board> board = boardOf(sort, scope);
   if (!board) return;
-  board->rows.clear();
-  board->qualities.clear();
+  board->rows->clear();
+  if (board->qualities) board->qualities->clear();
 }
 
 int RankMgr::myRank(SortType sort, RankType scope) const {
-  if (sort == SortType::Arena) return mMyArenaRank;
-  const Board* board = boardOf(sort, scope);
-  return board ? board->myRank : mMyArenaRank;
+  const std::optional<Board> board = boardOf(sort, scope);
+  return board && board->myRank ? *board->myRank : mMyArenaRank;
 }
 
 bool RankMgr::isCrossServerOpen(SortType sort) const {
-  const CrossServerState* state = crossServerStateOf(sort);
-  return state && state->open != 0;
+  const std::optional<CrossServerState> state = crossServerStateOf(sort);
+  return state && *state->open != 0;
 }
 
 const std::string& RankMgr::crossServerCaption(SortType sort) const {
   static const std::string kNone;
-  const CrossServerState* state = crossServerStateOf(sort);
-  return state ? state->caption : kNone;
+  const std::optional<CrossServerState> state = crossServerStateOf(sort);
+  return state ? *state->caption : kNone;
 }
 
 bool RankMgr::hasTopThree(SortType sort) const {
-  const CrossServerState* state = crossServerStateOf(sort);
-  return state && state->topThree == 1;
+  const std::optional<CrossServerState> state = crossServerStateOf(sort);
+  return state && state->topThree && *state->topThree == 1;
 }
 
 bool RankMgr::fashionInforHasReq(SortType sort, int place) {
-  if (sort == SortType::Pet || place < 0 || place >= kTopThreePlaces) return false;
-  CrossServerState* state = crossServerStateOf(sort);
-  if (!state) return false;
-  const bool asked = state->asked[static_cast<std::size_t>(place)];
-  state->asked[static_cast<std::size_t>(place)] = true;
-  return asked;
+  const std::optional<CrossServerState> state = crossServerStateOf(sort);
+  if (!state || !state->asked || place < 0 || place >= kTopThreePlaces) return false;
+  int& asked = (*state->asked)[static_cast<std::size_t>(place)];
+  return std::exchange(asked, 1) != 0;
 }
 
-void RankMgr::clearFashionMarks() {
-  for (CrossServerState* state : {&mCs1, &mCs5, &mCs6}) state->asked = {};
-}
+void RankMgr::clearFashionMarks() { mFashionAsked1 = mFashionAsked5 = mFashionAsked6 = {}; }
 
 const obj_crossServiceRoleFashion_info* RankMgr::topThreeFashion(int serverId, int roleId) const {
   // When several match, the last one counts.

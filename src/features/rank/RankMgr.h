@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,6 @@ class RankMgr {
   static constexpr int kElectionLooks = 15;
   static constexpr int kAllianceLooks = 16;
 
-  RankMgr();
-
   // Requests
   void reqRankDatas(SortType sort, int first, int last, RankType scope);
   void reqCheckCrossServiceRankListOpen(const std::vector<int>& sorts);
@@ -59,14 +58,14 @@ class RankMgr {
   void ackCrossServiceRoleFashion(const std::vector<obj_crossServiceRoleFashion_info>& records, int kind);
 
   // Reading the boards
-  const RankData* getFightDataByIndex(int index) const { return rowOf(mFight.rows, index); }
-  const RankData* getLevelDataByIndex(int index) const { return rowOf(mLevel.rows, index); }
-  const RankData* getPetDataByIndex(int index) const { return rowOf(mPet.rows, index); }
-  const RankData* getArenaDataByIndex(int index) const { return rowOf(mArena.rows, index); }
-  const RankData* getCrossSeverFightRankByIndex(int index) const { return rowOf(mCsFight.rows, index); }
-  const RankData* getCrossSeverPetRankByIndex(int index) const { return rowOf(mCsPet.rows, index); }
-  const RankData* getCrossSeverAddChargeByIndex(int index) const { return rowOf(mCsCharge.rows, index); }
-  const RankData* getCrossSeverAddConsumeByIndex(int index) const { return rowOf(mCsConsume.rows, index); }
+  const RankData* getFightDataByIndex(int index) const { return rowOf(mFightList, index); }
+  const RankData* getLevelDataByIndex(int index) const { return rowOf(mLevelList, index); }
+  const RankData* getPetDataByIndex(int index) const { return rowOf(mPetList, index); }
+  const RankData* getArenaDataByIndex(int index) const { return rowOf(mArenaList, index); }
+  const RankData* getCrossSeverFightRankByIndex(int index) const { return rowOf(mCsFightList, index); }
+  const RankData* getCrossSeverPetRankByIndex(int index) const { return rowOf(mCsPetList, index); }
+  const RankData* getCrossSeverAddChargeByIndex(int index) const { return rowOf(mCsChargeList, index); }
+  const RankData* getCrossSeverAddConsumeByIndex(int index) const { return rowOf(mCsConsumeList, index); }
   /// The row of a board by its sort and scope, or null.
   const RankData* rowAt(SortType sort, RankType scope, int index) const;
   /// The quality of a pet row, 1 outside the board.
@@ -94,33 +93,42 @@ class RankMgr {
   int mMyArenaRank = -1;
 
  private:
+  /// One board's rows, the qualities of a pet board's rows, and the player's own rank on it.
   struct Board {
-    std::vector<RankData> rows;
-    std::vector<int> qualities;  ///< pet boards only, one per row
-    int myRank = -1;
+    std::vector<RankData>* rows;
+    std::vector<int>* qualities;  ///< null but on pet boards
+    int* myRank;                  ///< null on the arena board, whose rank is mMyArenaRank
   };
+  /// A board of all servers: whether it is open, its caption, whether it shows its first three as figures, and which
+  /// of their looks were asked for.
   struct CrossServerState {
-    int open = 0;
-    int topThree = 0;
-    std::string caption;
-    std::array<bool, 3> asked{};
+    int* open;
+    std::string* caption;
+    int* topThree;              ///< null on the pet board
+    std::array<int, 3>* asked;  ///< null on the pet board
   };
 
   static const RankData* rowOf(const std::vector<RankData>& rows, int index);
-  Board* boardOf(SortType sort, RankType scope);
-  const Board* boardOf(SortType sort, RankType scope) const;
-  CrossServerState* crossServerStateOf(SortType sort);
-  const CrossServerState* crossServerStateOf(SortType sort) const;
+  /// The readers share these with the writers, and only read through them.
+  std::optional<Board> boardOf(SortType sort, RankType scope) const;
+  std::optional<CrossServerState> crossServerStateOf(SortType sort) const;
   /// The board's table on the open ranking screen is told of the rows from `first` on.
   static void tellScreen(SortType sort, RankType scope, bool wasEmpty, int first, int size);
   void takeDragonTrialLooks(const std::vector<obj_crossServiceRoleFashion_info>& records);
   void takeTopThreeLooks(const std::vector<obj_crossServiceRoleFashion_info>& records, int kind);
 
-  Board mFight, mLevel, mPet, mArena, mCsFight, mCsPet, mCsCharge, mCsConsume;
-  // Boards 1, 3, 5 and 6 of all servers.
-  CrossServerState mCs1, mCs3, mCs5, mCs6;
+  std::vector<RankData> mFightList, mLevelList, mPetList, mArenaList;
+  std::vector<int> mPetQualities;
+  std::vector<RankData> mCsFightList, mCsPetList, mCsChargeList, mCsConsumeList;
+  std::vector<int> mCsPetQualities;
+  int mCsOpen1 = 0, mCsOpen3 = 0, mCsOpen5 = 0, mCsOpen6 = 0;
+  std::string mCsCaption1, mCsCaption3, mCsCaption5, mCsCaption6;
+  int mCsTopThree1 = 0, mCsTopThree5 = 0, mCsTopThree6 = 0;
+  std::array<int, 3> mFashionAsked1{}, mFashionAsked5{}, mFashionAsked6{};
   std::vector<obj_crossServiceRoleFashion_info> mTopThreeFashions;  ///< one per role of boards 1, 5 and 6
   std::array<obj_crossServiceRoleFashion_info, 3> mDragonTopThree{};
+  int mMyFightRank = -1, mMyLevelRank = -1, mMyPetRank = -1, mMyCsFightRank = -1, mMyCsPetRank = -1;
+  int mMyChargeRank = -1, mMyConsumeRank = -1;
 };
 
 /// The place of a role on the dragon trial's damage ranking, 0 when it is not there.
