@@ -638,8 +638,13 @@ class Player {
     mJourney.waitUntil([&] { return arena.isMyPetsInList(); }, "the formation");
     press(mJourney, "onMenuItemShowMatchingPetClicked");
     mJourney.waitUntil([] { return hero().getSceneID() == kPetArenaScene; }, "the pets' fight", 30);
+    mJourney.waitUntil([&] { return arena.getEnemyAllPetsHP() > 0; }, "the rival's pets in the arena");
+    const int rivalsHp = arena.getEnemyAllPetsHP();
     mJourney.waitUntil([] { return uiMgr().isOpen("ArenaTipUI"); }, "the end of the pets' fight", 180);
     mJourney.stage().savePng("first-hours/petArena.png");
+    // A new player's one pet meets a rival of its own strength, and the result says who won.
+    EXPECT_LT(arena.getEnemyAllPetsHP(), rivalsHp) << "the player's pet hurts the rival's";
+    EXPECT_TRUE(mJourney.shows(arena.getWon() != 0 ? "Victory!" : "Your pets were beaten."));
     press(mJourney, "onMenuItemGoCityClicked");
     mJourney.waitForTown();
     mJourney.waitUntil([] { return uiMgr().isOpen("PetArenaUI"); }, "the arena again, with the fight counted");
