@@ -4,7 +4,6 @@
 
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
-#include "core/AudioManager.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Layer.h"
@@ -177,6 +176,7 @@ void ChatingUI::onEnter() {
   setCountdownLabelShowState(Game::current()->getTimerCount());
   setPrivateNameIsShow();
   buildCopyButton();
+  initMenuItemVoiceBtn();
   applyInputMode();
 }
 
@@ -292,7 +292,7 @@ void ChatingUI::reqVoiceDataCallback(int result, int channel, const std::string&
   const int partner = channel == kChannelPrivate ? mPrivateRoleId : 0;
   const int index = store().getIndexByChatingContentUUID(voiceId, channel, partner);
   ChattingTableView* table = tableOf(channel);
-  if (index == -1 || !table->getTableView()) return;
+  if (!mIsKeepVoice || index == -1 || !table->getTableView()) return;
   if (auto* cell = dynamic_cast<ChatTableViewCell*>(table->getTableView()->cellAtIndex(index))) {
     cell->playVoice(result, voiceId, roleId, channel);
   }
@@ -547,13 +547,7 @@ void ChatingUI::onMenuItemCloseClicked() {
   // TODO(SynPvpUI): from its lobby, give back its buttons and input, and keep it.
   events::publish(ChatScreenClosed{});
   stopPlayRecording();
-  if (AudioManager::mIsPlayBackgroundMusic && !AudioManager::isBackgroundMusicPlaying()) {
-    AudioManager::resumeBackgroundMusic();
-  }
-  if (std::exchange(mIsPlayEffect, false)) {
-    AudioManager::resumeAllEffect();
-    AudioManager::mIsPlayEffectMusic = true;
-  }
+  resumeVoicePausedSounds();
   if (TownHud* hud = TownHud::current()) hud->setChatButtonToggle(true);
   if (BattleHud* hud = BattleHud::current()) hud->setChatButtonToggle(true);
   uiMgr().removeLayer(this, true);
