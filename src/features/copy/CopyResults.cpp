@@ -110,7 +110,9 @@ void hander_ack_finish_dungecopy(const ack_finish_dungecopy& answer) { finishFlo
 
 void hander_ack_finish_friend_dunge(const ack_finish_friend_dunge& answer) {
   finishFloor(answer);
-  // TODO(TeamDungeonMgr): on a cleared floor with the main role dead, its friend walks on (RoleAIWalkToPortal).
+  // The hero has fallen, and its partner fights on: the floor cleared, the partner walks on to its portal.
+  if (answer.errorCode != 0 || answer.result != kFloorCleared || !Game::mMainRole || !Game::mMainRole->isDead()) return;
+  if (Role* partner = Game::mFriendRole; partner && !partner->isDead()) partner->RoleAIWalkToPortal();
 }
 
 void hander_ack_finish_pet_dunge(const ack_finish_pet_dunge& answer) {
