@@ -151,6 +151,8 @@ class ChatingUI : public UILayer, public engine::EditBoxDelegate {
   void onVoiceBtnTouchUpOutsideClicked();
   void onVoiceBtnTouchCancelClicked();
   void onTouchVoiceCustomButtonLongClicked(GxCustomControlButton* button);
+  /// A recording let go of too soon is dropped; one let go of outside the button is cancelled; else it is kept.
+  void letGoOfVoiceButton(bool outside);
   /// Whether a recording may begin on this channel; tells the player why not.
   bool isSendVoiceMessage();
   void startRecognizer(float unused);

@@ -202,32 +202,24 @@ void ChatingUI::onVoiceBtnTouchDragEnterClicked() { showRecordAlert(localText(kT
 
 void ChatingUI::onVoiceBtnTouchDragExitClicked() { showReturnAlert(localText(kTextReleaseToCancel)); }
 
-void ChatingUI::onVoiceBtnTouchUpInsideClicked() {
-  unscheduleUpdate();
-  if (!mCanSendVoice) return;
-  const std::int64_t length = recordedMs();
-  if (length < kShortestMs) {
-    mIsTooShort = true;
-    stopRecording();
-    showTalkTimeShortAlert(localText(kTextTooShort), localText(kTextRecording));
-  } else if (length <= kLongestMs) {
-    stopRecording();
-    store().setTimeValueByUUID(static_cast<int>(length), mRecordFileId, mCurChannel, mPrivateRoleId);
-  }
-}
+void ChatingUI::onVoiceBtnTouchUpInsideClicked() { letGoOfVoiceButton(false); }
 
-void ChatingUI::onVoiceBtnTouchUpOutsideClicked() {
+void ChatingUI::onVoiceBtnTouchUpOutsideClicked() { letGoOfVoiceButton(true); }
+
+void ChatingUI::letGoOfVoiceButton(bool outside) {
   unscheduleUpdate();
+  // A recording that never began has nothing to end, and must not mark the next one as too short.
   if (!mCanSendVoice) return;
   const std::int64_t length = recordedMs();
   if (length < kShortestMs) {
     mIsTooShort = true;
     stopRecording();
-    showTalkTimeShortAlert(localText(kTextTooShort), localText(kTextRecording));
-  } else if (length <= kLongestMs) {
-    mIsKeepVoice = false;
-    stopRecording();
+    return showTalkTimeShortAlert(localText(kTextTooShort), localText(kTextRecording));
   }
+  if (length > kLongestMs) return;  // ended at the longest already
+  if (outside) mIsKeepVoice = false;
+  stopRecording();
+  if (!outside) store().setTimeValueByUUID(static_cast<int>(length), mRecordFileId, mCurChannel, mPrivateRoleId);
 }
 
 void ChatingUI::onVoiceBtnTouchCancelClicked() {}
