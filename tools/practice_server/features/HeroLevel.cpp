@@ -35,6 +35,7 @@ const std::vector<ItemGroup>& stockedBag() {
       {163, 30}, {164, 10}, {2001, 10}, {2003, 10}, {2005, 10}, {3002, 1}, {3011, 1}, {4001, 2}, {4003, 1},
       {4101, 1}, {4111, 1}, {1014, 1},  {141, 1},  // the first wings' chest, which a hero who plays is handed at the
                                                    // wings' level
+      {906, 1},  // the first catcher's net, which a hero who plays is handed by a quest
   };
   return bag;
 }
