@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/game/Game.h"
+#include "common/Format.h"
 #include "common/ItemGroup.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
@@ -96,7 +97,7 @@ void catchUntilTheEnd(Journey& journey) {
 }  // namespace
 
 TEST_F(Journey, EventCopyGiftCatcherIsPlayedAndItsCardsTurned) {
-  addCharacter(levelTwenty(), [](practice::Character& character) { character.rmb = 30; });
+  addCharacter(levelTwenty(), [](practice::Character& character) { character.rmb = 100; });
   enterTown();
   giveNets(*this, 2);
   openEntrance(*this);
@@ -118,6 +119,10 @@ TEST_F(Journey, EventCopyGiftCatcherIsPlayedAndItsCardsTurned) {
 
   catchUntilTheEnd(*this);
   ASSERT_NE(settlement(), nullptr) << "the time ran out, or a bomb fell";
+  ASSERT_NE(CatcherGiftBehaviour::current(), nullptr);
+  EXPECT_NE(test::findByText(*FightingUI::current(), strFormat("Points: %d", CatcherGiftBehaviour::current()->score())),
+            nullptr)
+      << "the HUD counts the points of what was caught";
   EXPECT_GE(catcher().getMyPoint(), 30) << "the hero caught enough for a card";
   EXPECT_FALSE(test::findByTags<engine::MenuItem>(*settlement(), {1000, 400, 1})->isEnabled())
       << "a game that has ended cannot be gone back into";
@@ -143,6 +148,15 @@ TEST_F(Journey, EventCopyGiftCatcherIsPlayedAndItsCardsTurned) {
   EXPECT_EQ(catcher().BoughtFlops, 1);
   EXPECT_EQ(Game::mMainRole->getRmb(), diamonds - 10);
   stage().savePng("catchergift/turned.png");
+
+  // Two more are bought at the next prices; past the table's last price a card says so, and asks nothing.
+  tapCard(*this, 2);
+  tapCard(*this, 3);
+  EXPECT_EQ(catcher().BoughtFlops, 3);
+  server().forgetReceived();
+  tapCard(*this, 4);
+  EXPECT_TRUE(shows("No more cards can be bought."));
+  EXPECT_TRUE(server().received<req_catcherGift_topkick_award>().empty());
 
   stage().run(2.1f);  // the finish takes one press in two seconds
   press(*this, "onGotoCityAfterGetCardClicked");
