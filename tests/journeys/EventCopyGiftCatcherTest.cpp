@@ -217,6 +217,9 @@ TEST_F(Journey, EventCopyGiftCatcherLeftEarlyGoesBackInAndBearsOddCards) {
   // table lacks are borne.
   press(*this, "onMenuItemGotoCityClicked");
   ASSERT_NE(settlement(), nullptr) << "the settlement opens again";
+  // The time runs out behind it: a game that has ended can no longer be gone back into.
+  waitUntil([] { return CatcherGiftBehaviour::current()->isOver(); }, "the end of the game", 60);
+  EXPECT_FALSE(test::findByTags<engine::MenuItem>(*settlement(), {1000, 400, 1})->isEnabled());
   press(*this, "onGotoGetAwardClicked");
   EXPECT_TRUE(shows("Catch more to win a card."));
   ack_leave_catcherGift_copy odd;
