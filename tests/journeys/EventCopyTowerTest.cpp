@@ -160,8 +160,16 @@ TEST_F(Journey, EventCopyTowerRankingsComeTenAtATime) {
   EXPECT_TRUE(shows("Far Isles"));
   EXPECT_TRUE(shows("This server"));
   press(*this, "onMenuItemCheckAwardsClicked", 2);
+  EXPECT_TRUE(shows("Ranks 1-3"));
   stage().savePng("vientianetower/servers.png");
   press(*this, "onMenuItemAwardCloseClicked", 2);
+  // An award list left open goes with its tab, and the next tab shows its own content.
+  press(*this, "onMenuItemCheckAwardsClicked", 2);
+  press(*this, "onMenuItemItem1Clicked");
+  EXPECT_FALSE(shows("Ranks 1-3"));
+  press(*this, "onMenuItemItem3Clicked");
+  EXPECT_FALSE(shows("Ranks 1-3"));
+  EXPECT_TRUE(shows("Climber 1"));
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(towerScreen(), nullptr);
   EXPECT_EQ(tower().getRoleRankDatasSize(), 0) << "the rankings go with the screen";

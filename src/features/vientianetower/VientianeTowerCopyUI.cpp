@@ -186,6 +186,13 @@ void VientianeTowerCopyUI::refreshDifficulties() {
 }
 
 void VientianeTowerCopyUI::showDifferTitle(int tab) {
+  // An award list goes with the tab that opened it: it lies over the panels, not in them.
+  if (mAwardScrollView) {
+    closeAwardList();
+    node(kServerTab, kAwardPanel).setPosition(kAway);
+    node(kRoleTab, kAwardPanel).setPosition(kAway);
+    hideAwardTip();
+  }
   for (int i = 1; i <= kDifficulties; ++i) {
     menuItem(kTabs, kTabMenu, i).setEnabled(i != tab);
     node(kTabFirst - 100 + 100 * i).setPosition(i == tab ? Point(W() * 0.5f, H() * kTitleLine) : kAway);
