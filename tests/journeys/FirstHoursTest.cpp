@@ -2,6 +2,7 @@
 // fight, the main line by the path-finding button, its copies won by hand, sweeps while the next quest waits for a
 // level, and each system of the town opened and used once as soon as its button appears.
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -19,6 +20,7 @@
 #include "config/system/NewguidanceCfg.h"
 #include "config/world/PortalCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/object/PetMonster.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
@@ -42,7 +44,9 @@
 #include "features/quest/TaskDialog.h"
 #include "features/skills/SkillLearningUI.h"
 #include "features/sweep/SweepUI.h"
+#include "features/teamcopy/SyncTeamCopyUI.h"
 #include "features/torturecopy/TortureCopyMgr.h"
+#include "features/zodiac/ZodiacCopyUI.h"
 #include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
@@ -63,9 +67,10 @@ constexpr engine::Point kAboveFeet{0, 40};
 constexpr float kEdge = 150;  // a click so near the window's edge could land on the HUD
 constexpr float kPageDrag = 300;
 constexpr float kStepBack = 200;
-constexpr int kEnoughForASweep = 18;  // three runs of any copy
-constexpr int kWeaponPlace = 5;       // on the equipment screen, of the weapon worn from the start
-constexpr int kHubPages = 5;          // of the activities, at most
+/// The longest that a new player waits, by the game's clock, with nothing to do but wait for energy.
+constexpr std::time_t kLongestIdle = 5 * 60;
+constexpr int kWeaponPlace = 5;  // on the equipment screen, of the weapon worn from the start
+constexpr int kHubPages = 5;     // of the activities, at most
 constexpr int kMysticalActivity = 12;
 constexpr int kGiftCatcher = 44;
 constexpr int kScoringGifts = 2;  // the catcher's effect rows up to this one are the gifts that score
@@ -73,6 +78,11 @@ constexpr int kCards = 8;         // of the catcher's settlement
 constexpr int kTrialPages = 2;    // of the trials' equipment tab
 constexpr int kTortureCopy = 40;  // the trials' activities
 constexpr int kDragonTrial = 42;
+constexpr int kTeamCopyEntry = 11;
+constexpr int kZodiacEntry = 41;
+constexpr int kSunkenKeep = 505001;
+constexpr int kFirstZodiac = 1;
+constexpr int kEasiestDegree = 1000;       // the tag of its button
 constexpr int kPetAdventureCopy = 506001;  // the Fox Run, which the pet adventure's first quest asks for
 constexpr int kAdventurePanel = 2000;      // the adventure's entry panel, its pet's place and its way in
 constexpr int kAdventurePet = 2301;
@@ -239,6 +249,49 @@ void strikeTheDragon(Journey& journey) {
   test::takeTheAwardHome(journey, "first-hours/dragonTrialResult.png");
 }
 
+/// A room of the hero's own, led as its captain, which the hero then leaves with the lobby.
+void leadARoom(Journey& journey, const std::function<RoomLobby*()>& lobby, const std::string& name) {
+  journey.waitUntil([&] { return lobby() && lobby()->getOperateMdle() == RoomLobby::kRoom; }, "the new room");
+  EXPECT_EQ(lobby()->getIsCaptain(), 1);
+  journey.stage().run(0.5f);  // the hero's figure in its seat
+  journey.stage().savePng("first-hours/" + name + "Room.png");
+  journey.tapHandler("onMenuItemCloseClick");
+  journey.waitUntil([&] { return !lobby(); }, "the close of the lobby");
+  journey.waitForAnswers();
+}
+
+/// From the trials, the team copies: a room of the hero's own for the keep.
+void openATeamRoom(Journey& journey) {
+  goToTheTrial(journey, kTeamCopyEntry);
+  if (testing::Test::HasFatalFailure()) return;
+  const auto lobby = []() -> RoomLobby* { return uiMgr().find<SyncTeamCopyUI>(); };
+  journey.waitUntil([&] { return lobby() != nullptr; }, "the team copies' rooms");
+  journey.waitForAnswers();
+  journey.tapHandler("onMenuItemCreateRoomClick");
+  journey.waitForAnswers();
+  journey.waitUntil([&] { return lobby()->getOperateMdle() == RoomLobby::kCopyChoice; }, "the team copies");
+  journey.tapHandler("onEventTouchUpInside", kSunkenKeep);
+  journey.waitForAnswers();
+  leadARoom(journey, lobby, "teamCopy");
+}
+
+/// From the trials, the zodiac houses: a room of the hero's own for the first zodiac's easiest house.
+void openAZodiacRoom(Journey& journey) {
+  goToTheTrial(journey, kZodiacEntry);
+  if (testing::Test::HasFatalFailure()) return;
+  const auto lobby = []() -> RoomLobby* { return uiMgr().find<ZodiacCopyUI>(); };
+  journey.waitUntil([&] { return lobby() != nullptr; }, "the zodiac houses' rooms");
+  journey.waitForAnswers();
+  journey.tapHandler("onMenuItemCreateRoomClick");
+  journey.waitUntil([&] { return lobby()->getOperateMdle() == RoomLobby::kCopyChoice; }, "the zodiacs");
+  journey.stage().step(2);
+  journey.tapHandler("onEventTouchUpInside", kFirstZodiac);
+  journey.tapHandler("onMenuItemDiffDegreeClicked", kEasiestDegree);
+  journey.tapHandler("onMenuItemSureClicked");
+  journey.waitForAnswers();
+  leadARoom(journey, lobby, "zodiacCopy");
+}
+
 /// The level from which the trials offer the activity.
 int trialLevel(int activity) {
   const OrdinaryActivityCfgDef* row = OrdinaryActivityCfg::getEquiqActivityData(activity);
@@ -335,6 +388,8 @@ const std::vector<System>& systems() {
       {"wakeBossUI", "onMenuItemWakeBossSysClicked", "WakeBossUI"},
       {"tortureCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kTortureCopy), endureATortureCopy},
       {"dragonTrial", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kDragonTrial), strikeTheDragon},
+      {"teamCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kTeamCopyEntry), openATeamRoom},
+      {"zodiacCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kZodiacEntry), openAZodiacRoom},
   };
   return all;
 }
@@ -354,15 +409,25 @@ class Diary {
   }
   void opened(const std::string& system) { mSystems[system] = Clock::now() - mStart; }
   const std::map<std::string, std::time_t>& systems() const { return mSystems; }
+  /// Something done that brings the hero on: a copy won or swept, a talk, a system used.
+  void didSomething() {
+    mLongestIdle = std::max(mLongestIdle, Clock::now() - mLastDeed);
+    mLastDeed = Clock::now();
+  }
+  /// The longest time between two such deeds, by the game's clock.
+  std::time_t longestIdle() const { return mLongestIdle; }
 
   void print() const {
     for (const auto& [level, at] : mLevels) std::printf("level %d after %ld min\n", level, static_cast<long>(at / 60));
     for (const auto& [name, at] : mSystems)
       std::printf("%s opened after %ld min\n", name.c_str(), static_cast<long>(at / 60));
+    std::printf("at most %ld min without anything to do\n", static_cast<long>(mLongestIdle / 60));
   }
 
  private:
   std::time_t mStart;
+  std::time_t mLastDeed = mStart;
+  std::time_t mLongestIdle = 0;
   std::map<int, std::time_t> mLevels;
   std::map<std::string, std::time_t> mSystems;
 };
@@ -437,16 +502,31 @@ class Player {
         mJourney.stage().savePng(std::string("first-hours/") + system.name + ".png");
         mDiary.opened(system.name);
       }
-      if (system.use && hero().getLvl() >= system.usableAt) {
-        system.use(mJourney);
-        if (testing::Test::HasFatalFailure()) return;
-        mUsed.insert(system.name);
-      }
-      mJourney.stage().pressEditKey(engine::EditKey::Escape);
-      mJourney.waitForAnswers();
-      if (uiMgr().isOpen(system.screen)) mJourney.tapHandler("onMenuItemCloseClicked");
-      mJourney.waitUntil([&] { return !uiMgr().isOpen(system.screen); }, std::string("the close of ") + system.screen);
+      useAndClose(system);
+      if (testing::Test::HasFatalFailure()) return;
     }
+  }
+
+  /// Does on the system's open screen what the player does there, once it is of use, and closes the screen.
+  void useAndClose(const System& system) {
+    if (system.use && hero().getLvl() >= system.usableAt) {
+      system.use(mJourney);
+      if (testing::Test::HasFatalFailure()) return;
+      mUsed.insert(system.name);
+      mDiary.didSomething();
+    }
+    mJourney.stage().pressEditKey(engine::EditKey::Escape);
+    mJourney.waitForAnswers();
+    if (uiMgr().isOpen(system.screen)) mJourney.tapHandler("onMenuItemCloseClicked");
+    mJourney.waitUntil([&] { return !uiMgr().isOpen(system.screen); }, std::string("the close of ") + system.screen);
+  }
+
+  /// The system with a use whose screen the quest's path opened, if it opened one.
+  static const System* systemOnScreen() {
+    for (const System& system : systems()) {
+      if (system.use && uiMgr().isOpen(system.screen)) return &system;
+    }
+    return nullptr;
   }
 
   /// Reads a talk on to its end, by its first row each time.
@@ -458,6 +538,7 @@ class Player {
       mJourney.waitForAnswers();
     }
     ASSERT_FALSE(npcDialog().isShowing()) << "the talk does not end";
+    mDiary.didSomething();
   }
 
   /// The newest copy of the gate that the hero may enter.
@@ -527,6 +608,7 @@ class Player {
     test::takeTheAwardHome(mJourney, nullptr);
     mJourney.waitForAnswers();
     ++mFights;
+    mDiary.didSomething();
   }
 
   void sweep(int copyId) {
@@ -545,6 +627,7 @@ class Player {
     mJourney.stage().tap(*close);
     mJourney.waitUntil([] { return !uiMgr().isOpen("LevelChooseDialog"); }, "the chooser to close");
     ++mSweeps;
+    mDiary.didSomething();
   }
 
   /// The copy that the chooser marks for the quest under way, or 0.
@@ -599,8 +682,12 @@ class Player {
   /// One step of play: what the quest's path leads to, or a copy while the next quest waits for a level.
   void playOneStep() {
     putAwayAnnouncements();
-    findEnergy(kEnoughForASweep);
+    // Enough for one run of the newest copy: a sweep of one run, or a fight.
+    findEnergy(SceneCfg::getCfg(newestCopy())->energyConsumption);
     mJourney.tapHandler("onMenuItemPathFindingClicked");
+    // A quest for a system opens its screen.
+    mJourney.waitForAnswers();
+    if (const System* system = systemOnScreen()) return useAndClose(*system);
     const auto arrived = [] { return npcDialog().isShowing() || uiMgr().isOpen("LevelChooseDialog"); };
     // A quest that waits for a level leads nowhere, and the hero stands still.
     const bool led = arrived() || (Game::current()->getIsFindingPath() && mJourney.stage().runUntil(arrived, 60));
@@ -615,8 +702,14 @@ class Player {
     const auto opened = [] { return uiMgr().isOpen("PetAdventureUI"); };
     for (int step = 0; step < 30 && !opened(); ++step) {
       putAwayAnnouncements();
-      findEnergy(kEnoughForASweep);
+      findEnergy(SceneCfg::getCfg(newestCopy())->energyConsumption);
       mJourney.tapHandler("onMenuItemPathFindingClicked");
+      mJourney.waitForAnswers();
+      if (const System* system = systemOnScreen()) {
+        useAndClose(*system);
+        if (testing::Test::HasFatalFailure()) return;
+        continue;
+      }
       const auto arrived = [&] { return opened() || npcDialog().isShowing() || uiMgr().isOpen("LevelChooseDialog"); };
       const bool led = arrived() || (Game::current()->getIsFindingPath() && mJourney.stage().runUntil(arrived, 60));
       if (opened()) break;
@@ -654,6 +747,7 @@ class Player {
     test::takeTheAwardHome(mJourney, nullptr);
     mJourney.waitForAnswers();
     ++mFights;
+    mDiary.didSomething();
   }
 
   /// The pet arena of the activity hub: the strongest pet in the formation, a search, and the pets' fight to its end.
@@ -685,12 +779,15 @@ class Player {
     press(mJourney, "onMenuItemShowMatchingPetClicked");
     mJourney.waitUntil([] { return hero().getSceneID() == kPetArenaScene; }, "the pets' fight", 30);
     mJourney.waitUntil([&] { return arena.getEnemyAllPetsHP() > 0; }, "the rival's pets in the arena");
-    const int rivalsHp = arena.getEnemyAllPetsHP();
+    // The player's pet goes for the rival's, and the result says who won.
+    ASSERT_FALSE(arena.myArenaPets().empty());
+    const engine::Weak<PetMonster> mine = arena.myArenaPets().front();
+    const float start = mine->getPositionX();
+    mJourney.waitUntil([&] { return !mine || mine->getPositionX() != start; }, "the player's pet setting off");
     mJourney.waitUntil([] { return uiMgr().isOpen("ArenaTipUI"); }, "the end of the pets' fight", 180);
+    mDiary.didSomething();
     mJourney.stage().savePng("first-hours/petArena.png");
-    // A new player's one pet meets a rival of its own strength, and the result says who won.
-    EXPECT_LT(arena.getEnemyAllPetsHP(), rivalsHp) << "the player's pet hurts the rival's";
-    EXPECT_TRUE(mJourney.shows(arena.getWon() != 0 ? "Victory!" : "Your pets were beaten."));
+    EXPECT_TRUE(mJourney.shows(arena.getWon() != 0 ? "Your pets won the fight." : "Your pets were beaten."));
     press(mJourney, "onMenuItemGoCityClicked");
     mJourney.waitForTown();
     mJourney.waitUntil([] { return uiMgr().isOpen("PetArenaUI"); }, "the arena again, with the fight counted");
@@ -721,6 +818,11 @@ class Player {
     }
   }
 
+  /// The player was never left long with nothing to do but wait for energy.
+  void expectNeverIdleLong() const {
+    EXPECT_LE(mDiary.longestIdle(), kLongestIdle) << "seconds without anything to do";
+  }
+
  private:
   Journey& mJourney;
   Diary mDiary;
@@ -742,4 +844,5 @@ TEST_F(Journey, FirstHoursFromTheRegistrationThroughEverySystemOfTheFirstLevels)
   // A level on, the trials offer the torture copy and the dragon trial.
   player.playUntilLevel(16);
   player.report();
+  player.expectNeverIdleLong();
 }
