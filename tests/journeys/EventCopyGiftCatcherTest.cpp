@@ -109,6 +109,12 @@ TEST_F(Journey, EventCopyGiftCatcherIsPlayedAndItsCardsTurned) {
   chooseCopy(*this);
   EXPECT_TRUE(shows("Enter"));
   stage().savePng("catchergift/dialog.png");
+  // The help takes the dialog's place, and lists what falls without the copy's awards over it.
+  press(*this, "onMenuItemHelpClicked");
+  EXPECT_TRUE(shows("Hourglass"));
+  EXPECT_FALSE(shows("Moon Dust"));
+  press(*this, "onMenuItemHelpCloseClicked");
+  chooseCopy(*this);
 
   press(*this, "onEnterCopyClicked");
   waitUntil(inCopy, "the gift catcher's copy");

@@ -129,9 +129,17 @@ TEST_F(Journey, EventCopyWakeBossIsWokenFoughtAndRanked) {
   waitUntil([] { return !wakeBoss().WakeRankList.empty(); }, "the wake ranking");
   EXPECT_EQ(wakeBoss().OwnWakeCount, 1);
   stage().savePng("wakeboss/wakers.png");
-  press(*this, "onWakeBossRankCloseClicked");
+  // The store's tab puts the ranking away, and the boss's tab the award table.
   press(*this, "onMenuItemStoreClicked");
   EXPECT_TRUE(shows("1/1"));
+  EXPECT_FALSE(shows("Your place"));
+  press(*this, "onMenuItemCopyClicked");
+  press(*this, "onWakeBossAwardPreviewClicked");
+  press(*this, "onMenuItemStoreClicked");
+  press(*this, "onMenuItemCopyClicked");
+  EXPECT_EQ(test::findByHandler(*bossScreen(), "onWakeBossAwardPreviewCloseClicked"), nullptr)
+      << "the award table waits off the screen";
+  press(*this, "onMenuItemStoreClicked");
   stage().savePng("wakeboss/store.png");
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(bossScreen(), nullptr);
