@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "app/game/Game.h"
-#include "app/game/OtherRoleData.h"
 #include "app/game/SceneFighters.h"
 #include "config/pve/FamousCfg.h"
 #include "config/world/MonsterCfg.h"
@@ -15,6 +14,7 @@
 #include "core/object/RetinueObjInScene.h"
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
+#include "core/role/OtherRoleData.h"
 #include "core/role/OtherRoleMgr.h"
 #include "core/sync/SyncDescriptions.h"
 #include "core/sync/SyncFightingMgr.h"
