@@ -74,8 +74,6 @@ const char* const kAnsweredByFeatures[] = {
     // TODO(DailyScheduleMgr::reqDailyScheduleList): call it, clear its news flag, and remove the news mark. Declare it
     // with kStandFirst, arrow "dailySchedule".
     "onMenuItemDailyScheduleClicked",
-    // TODO(UIMgr::showArenaActivityUI): send req_server_time and req_pvp_point, and call it. Declare it with
-    // kStandFirst, arrow "arenaAct".
     "onMenuItemTreasureClicked",
     // TODO(UIMgr::showFunnyActUI): call it. Declare it with kStandFirst, arrow "happyAct".
     "onMenuItementertainmentClicked",
