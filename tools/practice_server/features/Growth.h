@@ -26,7 +26,5 @@ void sendProperties(Session& session);
 int battleForceOf(const Character& character);
 /// The hit points that sendProperties() gives the character.
 std::int64_t maxHpOf(const Character& character);
-/// The battle force that sendProperties() gives the character.
-int battleForceOf(const Character& character);
 
 }  // namespace practice
