@@ -8,6 +8,7 @@
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/CryptUtils.h"
+#include "config/role/RoleTpltCfg.h"
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
@@ -468,3 +469,21 @@ TEST_F(BagJourney, BagCatcherNetSaysWhenTheGiftCatcherIsClosed) {
   waitUntil([] { return uiMgr().find<FunPlayUI>() != nullptr; }, "the gift catcher's entrance");
   EXPECT_EQ(countOf(kCatcherNet), 1);
 }
+
+/// The bag shows the hero in the look that it wears, whichever kind of hero it is: a mage, a girl warrior, an eragon.
+struct BagOfEachHero : BagJourney, WithParamInterface<int> {};
+
+TEST_P(BagOfEachHero, BagShowsTheHeroInItsOwnFigure) {
+  addCharacter({.templateId = GetParam()});
+  enterTown();
+  openBag();
+  engine::Node* holder = test::findByTags(bag(), {1700, 1705});
+  ASSERT_NE(holder, nullptr);
+  const auto shown = holder->getChildren();
+  ASSERT_THAT(shown, SizeIs(1)) << "the hero stands beside its worn pieces";
+  const auto* model = dynamic_cast<const Graph*>(shown.front());
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->getResID(), RoleTpltCfg::getCfg(GetParam())->res_id);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, BagOfEachHero, Values(2, 4, 7));
