@@ -284,6 +284,10 @@ class ScreenSweep final : public test::Journey {
     engine::Weak<Node> opened;
     if (openAsAPlayer(*this, *mScreen)) {
       opened = runningInstance(*mScreen);
+      if (!opened) {  // one that opens with the server's answer
+        settle();
+        opened = runningInstance(*mScreen);
+      }
     } else if (mScreen->mode == ScreenMode::Panel) {  // its place keeps it hidden, or it joins the scene now
       opened = uiMgr().find(mScreen->name) ? uiMgr().find(mScreen->name) : uiMgr().open(*mScreen);
       uiMgr().showLayer(opened);
