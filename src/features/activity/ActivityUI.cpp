@@ -31,6 +31,7 @@ enum Tag {
   kDescAward = 1405,
   kGoMenu = 1410,
   kGoButton = 1411,
+  kClosedButton = 1412,
   kClock = 1500,
   kClockText = 1501,
 };
@@ -65,6 +66,7 @@ ActivityUI::ActivityUI() {
   on("onMenuItemLeftClicked", [this] { turnPage(mCurrentPage - 1); });
   on("onMenuItemRightClicked", [this] { turnPage(mCurrentPage + 1); });
   on("onMenuItemGoToActivityClicked", &ActivityUI::onMenuItemGoToActivityClicked);
+  on("onMenuItemClosedActivityClicked", &ActivityUI::onMenuItemClosedActivityClicked);
   takeAllTouches(1);
   initCallback();
 }
@@ -153,6 +155,7 @@ void ActivityUI::showActivityDesc(const ActivityCfgDef& row) {
   // level it says which level that is.
   const bool canGo = roleLevel() < row.lvl || mActions.contains(row.is_ticket != 0 ? kTicketAction : row.id);
   menuItem(kDesc, kGoMenu, kGoButton).setVisible(canGo);
+  menuItem(kDesc, kGoMenu, kClosedButton).setVisible(canGo);
 }
 
 void ActivityUI::refreshData() {
@@ -183,6 +186,14 @@ void ActivityUI::refreshTimer() {
 void ActivityUI::onMenuItemCloseClicked() {
   uiMgr().removeLayer(this, true);
   uiMgr().moveTownHud({});
+}
+
+void ActivityUI::onMenuItemClosedActivityClicked() {
+  const ActivityCfgDef* row = ActivityCfg::getActivityData(mSelectedActivity);
+  if (!row) return;
+  if (roleLevel() < row->lvl) return uiMgr().showPromptTips(localText(kTextLevelTooLow, row->lvl));
+  // Off for a moment after a press, the button of an open activity has nothing to say.
+  if (!checkActivityIsOpenById(mSelectedActivity)) uiMgr().showPromptTips(localText(kTextNotOpen));
 }
 
 void ActivityUI::onMenuItemGoToActivityClicked() {
