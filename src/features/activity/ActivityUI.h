@@ -55,6 +55,8 @@ class ActivityUI : public UILayer {
   void onMenuItemClosedActivityClicked();
 
   void playTeamCopyWithFriends();
+  void playPetDungeon();
+  void playFriendDungeon();
   void playWorldBoss();  // in features/worldboss
   void playDailyAnswer();
   void playUnderCopy();
