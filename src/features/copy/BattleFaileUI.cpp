@@ -11,6 +11,8 @@
 #include "features/copy/BattleSuccessUI.h"
 #include "features/petadventure/PetAdventureMgr.h"
 #include "features/petelite/PetEliteMgr.h"
+#include "hooks/Events.h"
+#include "hooks/KingsWarEvents.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/Tcp.h"
 #include "uilogic/ColorText.h"
@@ -172,8 +174,8 @@ void BattleFaileUI::onMenuItemGoCityClicked() {
   if (type != SceneType::GuildTreasureFight && !isKingsWar(type)) reportLost(type);
   uiMgr().closeScreen(uiMgr().find("MysticalCopyTipsUI"));
   if (isSynchronised(type)) return Game::mSyncFightingMgr->reqLeaveSyncScene();
+  if (isKingsWar(type)) events::publish(KingsWarPanelLeft{false});
   Game::current()->copyBackToTown();
-  // TODO(UIMgr::showKingsWarsChooseUI): open it after a kings' war.
 }
 
 void BattleFaileUI::onMenuItemComeAgainClicked() {
