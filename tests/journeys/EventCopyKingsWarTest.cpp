@@ -262,3 +262,69 @@ TEST_F(Journey, EventCopyKingsWarBearsOddTablesAndAnswers) {
   EXPECT_EQ(kingsWar().LevelListId, 77);
   EXPECT_EQ(kingsWar().KingCards, 0);
 }
+
+TEST_F(Journey, EventCopyKingsWarBreaksOutAndFellsTheBoss) {
+  // The campaign under way, its siege taken: a breakout of two areas, then the waves, then the boss.
+  addCharacter(levelTwenty(), [](practice::Character& character) {
+    character.gold = kGoldAtStart;
+    Json::Value& saved = character.saved["kingsWar"];
+    saved["war"] = 1;
+    saved["list"] = 3;
+    saved["taken"] = 1;
+    saved["entered"] = 1;
+    saved["cards"] = 3;
+  });
+  enterTown();
+  openKingsWar(*this);
+  ASSERT_NE(chain(), nullptr) << "a war under way: the chain";
+  EXPECT_TRUE(shows("Campaign"));
+
+  fightNextLevel(*this, 2, SceneType::KingsWarBreakingOut);
+  EXPECT_EQ(monstersOfScene(1402), 1) << "the barricade across the way out";
+  test::fightUntil(*this, [] { return uiMgr().find<BattleSuccessUI>() != nullptr; });
+  EXPECT_EQ(server().received<req_kingswar_battle_result>().back().won, 1);
+  test::takeTheAwardHome(*this, nullptr);
+  waitUntil([] { return chain() != nullptr; }, "the chain again");
+
+  fightNextLevel(*this, 3, SceneType::KingsWarThird);
+  test::fightUntil(*this, [] { return uiMgr().find<BattleSuccessUI>() != nullptr; });
+  test::takeTheAwardHome(*this, nullptr);
+  waitUntil([] { return chain() != nullptr; }, "the chain again");
+
+  fightNextLevel(*this, 4, SceneType::KingsWarFourth);
+  EXPECT_EQ(monstersOfScene(1004), 1) << "the boss stands there from the start";
+  stage().savePng("kingswar/boss.png");
+  test::fightUntil(*this, [] { return uiMgr().find<BattleSuccessUI>() != nullptr; });
+  test::takeTheAwardHome(*this, nullptr);
+  waitUntil([] { return chain() != nullptr; }, "the chain again");
+  EXPECT_TRUE(captured(4));
+  EXPECT_EQ(kingsWar().LevelsTaken, 4);
+}
+
+TEST_F(Journey, EventCopyKingsWarLostLevelCostsLessTheNextTime) {
+  addCharacter(levelTwenty(), withGold);
+  enterTown();
+  openKingsWar(*this);
+  press(*this, "onTouchUpInsideClicked", kSkirmish);
+  press(*this, "onMenuItemGotoCityClicked");
+  fightNextLevel(*this, 1, SceneType::KingsWarSiege);
+
+  // Giving up loses the level; the defeat panel leads back to the chain.
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the fight");
+  tapHandler("onMenuItemGotoCityClicked");
+  tapText("OK");
+  waitUntil([] { return uiMgr().find<BattleFaileUI>() != nullptr; }, "the defeat panel");
+  EXPECT_EQ(server().received<req_kingswar_battle_result>().back().won, 0);
+  EXPECT_FALSE(test::findByTags<engine::Node>(*uiMgr().find<BattleFaileUI>(), {1200, 1260})->isVisible())
+      << "the loss is reported: nothing to revive for";
+  stage().savePng("kingswar/defeat.png");
+  press(*this, "onMenuItemGoCityClicked");
+  waitForTown();
+  waitUntil([] { return chain() != nullptr; }, "the chain again");
+  EXPECT_FALSE(captured(1));
+
+  // A retry costs the retry gold and no king card.
+  press(*this, "onKingsWarChooseClicked", 1);
+  EXPECT_EQ(test::textAt(*chain(), {1700, 5002}), "100");
+  EXPECT_EQ(test::textAt(*chain(), {1700, 5003}), "0");
+}

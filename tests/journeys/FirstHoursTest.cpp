@@ -22,6 +22,7 @@
 #include "engine/widgets/TableView.h"
 #include "features/activity/ActivityUI.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/enhance/EquipTransformationUI.h"
 #include "features/mysticalcopy/MysticalCopyUI.h"
 #include "features/petadventure/PetAdventureTableView.h"
@@ -57,6 +58,8 @@ constexpr int kEnoughForASweep = 18;  // three runs of any copy
 constexpr int kWeaponPlace = 5;       // on the equipment screen, of the weapon worn from the start
 constexpr int kHubPages = 5;          // of the activities, at most
 constexpr int kMysticalActivity = 12;
+constexpr int kKingsWarActivity = 45;      // among the trials
+constexpr int kFirstKingsWarList = 11;     // the first war's first level list
 constexpr int kPetAdventureCopy = 506001;  // the Fox Run, which the pet adventure's first quest asks for
 constexpr int kAdventurePanel = 2000;      // the adventure's entry panel, its pet's place and its way in
 constexpr int kAdventurePet = 2301;
@@ -167,6 +170,36 @@ void fightAMysticalCopy(Journey& journey) {
   test::takeTheAwardHome(journey, "first-hours/mysticalCopyVictory.png");
 }
 
+/// From the trials, the kings' war: its war list, the first level list's awards and the chain of its levels.
+void lookAtTheKingsWar(Journey& journey) {
+  const auto cell = [] {
+    OrdinaryActivityUI* trials = uiMgr().find<OrdinaryActivityUI>();
+    engine::Node* found =
+        trials ? test::findByHandler(*trials, "onDescAwardTouchUpInsideClicked", kKingsWarActivity) : nullptr;
+    return found && test::isOnScreen(*found) ? found : nullptr;
+  };
+  for (int page = 0; page < kHubPages && !cell(); ++page) journey.tapHandler("onMenuItemRightClicked");
+  ASSERT_NE(cell(), nullptr) << "the kings' war among the trials";
+  journey.tapHandler("onDescAwardTouchUpInsideClicked", kKingsWarActivity);
+  journey.tapHandler("onMenuItemGoToActivityClicked");
+  journey.waitUntil([] { return uiMgr().isOpen("KingsWarsUI"); }, "the kings' war");
+  journey.stage().savePng("first-hours/kingsWar.png");
+  press(journey, "onTouchUpInsideClicked", kFirstKingsWarList);
+  press(journey, "onMenuItemGotoCityClicked");
+  journey.waitUntil([] { return uiMgr().isOpen("KingsWarsChooseUI"); }, "the chain of levels");
+  journey.stage().savePng("first-hours/kingsWarChain.png");
+  press(journey, "onMenuItemCloseClicked");
+  press(journey, "onMenuItemDialogCloseClicked");
+  press(journey, "onMenuItemCloseClicked");
+  journey.waitUntil([] { return !uiMgr().isOpen("KingsWarsUI"); }, "the close of the kings' war");
+}
+
+/// The level from which the trials offer the kings' war.
+int kingsWarLevel() {
+  const OrdinaryActivityCfgDef* row = OrdinaryActivityCfg::getCfg(kKingsWarActivity);
+  return row ? row->lvl : 1;
+}
+
 /// The level from which the activities offer the mystical copies.
 int mysticalCopyLevel() {
   const ActivityCfgDef* row = ActivityCfg::getActivityData(kMysticalActivity);
@@ -207,6 +240,7 @@ const std::vector<System>& systems() {
       {"famousHall", "onMenuItemFamousHallClicked", "FamousHallUI", 1, fightTheFirstHallWave},
       {"mysticalCopy", "onMenuItemActivityClicked", "ActivityUI", mysticalCopyLevel(), fightAMysticalCopy},
       {"wakeBossUI", "onMenuItemWakeBossSysClicked", "WakeBossUI"},
+      {"kingsWar", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", kingsWarLevel(), lookAtTheKingsWar},
   };
   return all;
 }

@@ -132,7 +132,9 @@ void BattleFaileUI::setcomeAgainImageIsShow(bool show) {
 void BattleFaileUI::setValue(const std::string& text, int count) {
   if (!text.empty()) label(kPanel, kDefeatText).setString(text);
   label(kPanel, kCount).setString(fmt::format("x{}", count));
-  node(kPanel, kRevive).setVisible(!isSynchronised(Game::getMainRoleSceneType()));
+  // A kings' war level is lost on the server as the panel opens: there is nothing to revive for.
+  const SceneType type = Game::getMainRoleSceneType();
+  node(kPanel, kRevive).setVisible(!isSynchronised(type) && !isKingsWar(type));
 }
 
 void BattleFaileUI::setPetEliteCopyFailTips() {

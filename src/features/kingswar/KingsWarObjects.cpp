@@ -88,7 +88,7 @@ void ObstructionsObj::damage(int amount, LivingObject* attacker, bool raiseEvent
   ObstructionsEffect* spark = ObstructionsEffect::create(resource->resID, ObjType::UIEffect, 0);
   spark->loadAnimate();
   spark->setPosition(0, 0);
-  addChild(spark, 0, kEffectTag);
+  addChild(spark, kEffectTag, 0);
   spark->runAnimation(resource->getAnimationName(), true, false);
 }
 
