@@ -1,12 +1,18 @@
 // The HUDs' texts against what the world and the chat put beside them: every text where a player can read it.
 
+#include <set>
+
 #include <fmt/core.h>
 
 #include "app/game/Game.h"
+#include "core/object/LivingObject.h"
+#include "core/object/Scene.h"
+#include "core/role/MainRole.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "features/social/ChatTicker.h"
 #include "protocol/messages/Chat.h"
+#include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "uilogic/Huds.h"
@@ -57,6 +63,55 @@ TEST_F(Journey, HudTextsChatTickerKeepsClearOfTheButtonsAndInsideTheWindow) {
         EXPECT_FALSE(label->getWorldBoundingBox().intersects(stick)) << label->getString() << " on the stick";
       }
     }
+  }
+}
+
+/// The names of the town's people that show where one of the HUD's texts lies.
+std::vector<std::string> namesUnderTheHud() {
+  std::vector<engine::Rect> captions;
+  for (engine::Node* node : test::allNodes(*MainUI::current())) {
+    const auto* label = dynamic_cast<engine::Label*>(node);
+    if (label && !label->getString().empty() && label->isRunning() && label->isVisibleInTree())
+      captions.push_back(label->getWorldBoundingBox());
+  }
+  std::vector<std::string> found;
+  for (GameObject* object : Game::mMainRole->getScene()->getObjsByType(ObjType::Npc)) {
+    const auto* npc = dynamic_cast<LivingObject*>(object);
+    const auto* name = npc ? dynamic_cast<engine::Label*>(npc->mNameLabel.get()) : nullptr;
+    if (!name || !name->isVisibleInTree()) continue;
+    for (const engine::Rect& caption : captions) {
+      if (caption.intersects(name->getWorldBoundingBox())) found.push_back(name->getString());
+    }
+  }
+  return found;
+}
+
+TEST_F(Journey, HudTextsNoNameOfTheTownsPeopleShowsUnderACaption) {
+  for (const Size window : kWindows) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    std::set<std::string> under;
+    int namesSeen = 0;
+    // Across the town and back, with the HUD's icons folded and then unfolded.
+    for (int pass = 0; pass < 2; ++pass) {
+      for (const engine::Key key : {engine::kKeyLeft, engine::kKeyRight, engine::kKeyLeft}) {
+        stage().keyDown(key);
+        for (int frame = 0; frame < 120; ++frame) {
+          stage().run(0.05f);
+          for (const std::string& name : namesUnderTheHud()) under.insert(name);
+          for (GameObject* object : Game::mMainRole->getScene()->getObjsByType(ObjType::Npc)) {
+            const auto* npc = dynamic_cast<LivingObject*>(object);
+            if (npc && npc->mNameLabel && test::isOnScreen(*npc->mNameLabel)) ++namesSeen;
+          }
+        }
+        stage().keyUp(key);
+      }
+      tapHandler("onMenuItemHandClicked");
+      stage().run(1);
+    }
+    EXPECT_THAT(under, IsEmpty());
+    EXPECT_GT(namesSeen, 0) << "the names show where nothing of the HUD lies";
   }
 }
 

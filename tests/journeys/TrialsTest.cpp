@@ -65,8 +65,18 @@ TEST_F(Journey, TrialsListWhatTheLevelReachesInBothTabs) {
               IsSupersetOf({"Level 5", "The chiefs of the copies, stronger than before.\nA few entries a day.\n",
                             "Equipment and Ember Shards", "Hired Allies"}));
   EXPECT_FALSE(test::findByTags<engine::MenuItem>(*trials(), {1300, 1400, 1410, 1411})->isEnabled());
-  EXPECT_FALSE(goIsShown()) << "the elite copies of the new style come with the mystical copies";
   stage().savePng("trials/equipment.png");
+  // With the new style of activities, the elite copies are the mystical copies.
+  ASSERT_TRUE(goIsShown());
+  press(*this, "onMenuItemGoToActivityClicked");
+  waitUntil([] { return uiMgr().isOpen("MysticalCopyUI"); }, "the mystical copies");
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return !uiMgr().isOpen("MysticalCopyUI"); }, "the close of the mystical copies");
+  if (!trials()) {
+    press(*this, "OnMenuItemEquipPetclicked");
+    waitUntil([] { return trials() != nullptr; }, "the trials again");
+    waitForGrid(*this);
+  }
 
   press(*this, "onDescAwardTouchUpInsideClicked", kUnder);
   EXPECT_EQ(descriptionTitle(), "Underground");
@@ -95,6 +105,21 @@ TEST_F(Journey, TrialsListWhatTheLevelReachesInBothTabs) {
   press(*this, "onMenuItemPetActClicked");
   waitForGrid(*this);
   EXPECT_TRUE(goIsShown() && goIsEnabled());
+}
+
+TEST_F(Journey, TrialsTabBelowItsFirstLevelDescribesNothing) {
+  openTrials(*this, 5);
+  EXPECT_EQ(descriptionTitle(), "Elite Copies");
+  press(*this, "onMenuItemPetActClicked");
+  waitForGrid(*this);
+  EXPECT_THAT(shownIds(), IsEmpty());
+  EXPECT_EQ(descriptionTitle(), "");
+  EXPECT_FALSE(shows("The chiefs of the copies, stronger than before.\nA few entries a day.\n"));
+  EXPECT_FALSE(goIsShown());
+  press(*this, "onMenuItemEquipActClicked");
+  waitForGrid(*this);
+  EXPECT_EQ(descriptionTitle(), "Elite Copies");
+  EXPECT_TRUE(goIsShown());
 }
 
 TEST_F(Journey, TrialsTakeAFriendAlongOrWaitForWhatIsNotBuilt) {
@@ -174,13 +199,13 @@ TEST_F(Journey, TrialsTakeOddRows) {
   EXPECT_EQ(descriptionTitle(), "试炼 100% 之门");
   stage().savePng("trials/odd.png");
 
-  // A tab of which nothing is listed: an empty grid, and the description stays.
+  // A tab of which nothing is listed: an empty grid, and no description of the other tab's activity.
   press(*this, "onMenuItemPetActClicked");
   waitForGrid(*this);
   EXPECT_THAT(shownIds(), IsEmpty());
   EXPECT_EQ(trials()->pageCount(), 0);
-  EXPECT_EQ(descriptionTitle(), "试炼 100% 之门");
-  EXPECT_FALSE(goIsShown()) << "the selection has nothing to go to";
+  EXPECT_EQ(descriptionTitle(), "");
+  EXPECT_FALSE(goIsShown()) << "the tab has nothing to go to";
 
   // Back to the equipment, which opens on its first page again: the arrows count from there.
   press(*this, "onMenuItemEquipActClicked");

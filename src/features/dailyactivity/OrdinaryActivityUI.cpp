@@ -290,14 +290,17 @@ void OrdinaryActivityUI::showActivityDesc(const OrdinaryActivityCfgDef& row) {
   setActivittImageIsEnable(true);
 }
 
+void OrdinaryActivityUI::clearActivityDesc() {
+  for (const int text : {kDescTitle, kDescLevel, kDescText, kDescAward}) label(kDesc, text).setString("");
+  mSelectedActivity = kNoActivity;
+  menuItem(kDesc, kMenu, kGoButton).setVisible(false);
+}
+
 bool OrdinaryActivityUI::canGo(const OrdinaryActivityCfgDef& row) const {
   if (role().getLvl() < row.lvl) return true;  // it says which level the activity asks for
-  const int activity = row.is_ticket != 0 ? kTicket : row.id;
-  if (!mActions.contains(activity)) return false;
-  const FunctionType choice = GameFunctionCfg::functionData.activitychoose;
-  if (activity == kElite) return choice == FunctionType::OldSuperActivity;
-  if (activity == kPetCentre) return choice == FunctionType::NewSuperActivity;
-  return true;
+  // Either style of activities leads the elite and pet-centre trials to a built screen: the elite copies' chooser
+  // or the mystical copies.
+  return mActions.contains(row.is_ticket != 0 ? kTicket : row.id);
 }
 
 void OrdinaryActivityUI::setActivittImageIsEnable(bool enabled) {

@@ -37,6 +37,8 @@ class OrdinaryActivityUI : public UILayer {
   /// Drops the grid at once and builds it again a moment later.
   void initScrollView();
   void showActivityDesc(const OrdinaryActivityCfgDef& row);
+  /// A tab without an activity that the hero's level reaches describes nothing, and has nothing to go to.
+  void clearActivityDesc();
   /// Whether the go button has something to do for the row in this game.
   bool canGo(const OrdinaryActivityCfgDef& row) const;
   void setActivittImageIsEnable(bool enabled);

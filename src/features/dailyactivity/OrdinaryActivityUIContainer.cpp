@@ -60,7 +60,11 @@ void OrdinaryActivityUIContainer::createContent() {
     createActivityNode(cell, *rows[index]);
   }
   showSelectEffect(kFirstCell);
-  if (!rows.empty()) trials.showActivityDesc(*rows.front());
+  if (rows.empty()) {
+    trials.clearActivityDesc();
+  } else {
+    trials.showActivityDesc(*rows.front());
+  }
 }
 
 void OrdinaryActivityUIContainer::createActivityNode(Node& cell, const OrdinaryActivityCfgDef& row) {

@@ -160,6 +160,7 @@ void MainUI::onEnter() {
   setChargeIconHide();
   replayPendingNews();
   events::publish(TownHudBuilt{});
+  schedule("namesClear", 0, [this](float) { keepNamesClearOfTheHud(); });
 }
 
 void MainUI::onExit() {

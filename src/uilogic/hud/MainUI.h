@@ -71,6 +71,9 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   void showNewEquipTips(bool show);
   bool showAutoTestBtn();
 
+  /// Leaves out, for the moment, each name of the town's people that would lie under one of the HUD's texts.
+  void keepNamesClearOfTheHud();
+
   void setFriendsNodeShow(bool show, bool force) override;
   void setChatButtonToggle(bool opens) override { mChatButtonOpens = opens; }
   void showDailyScheduleEffect() override;

@@ -14,6 +14,7 @@
 #include "config/event/QueenBlessCfg.h"
 #include "config/event/WishingWellCfg.h"
 #include "config/guild/AllianceCfg.h"
+#include "config/system/NewguidanceCfg.h"
 #include "support/Faults.h"
 
 using testing::AnyOf;
@@ -162,6 +163,21 @@ TEST(DailyScheduleCfg, DropsMalformedRowsAndSurvivesAHostileDescription) {
   EXPECT_EQ(event->getPoint(2), 6);
   const test::Faults expected;
   EXPECT_THAT(event->describe(), HasSubstr("3 times"));
+}
+
+TEST(ActivityCfg, TheHallOfFameOpensAtOneLevelFromTheHudTheActivitiesAndTheTrials) {
+  test::useSampleTables();
+  NewguidanceCfg::load("newguidance.ini");
+  ActivityCfg::load("activity.ini");
+  OrdinaryActivityCfg::load("daily_activity.ini");
+  constexpr int kInTheActivities = 15;
+  constexpr int kInTheTrials = 10;
+  const int opening = NewguidanceCfg::getLevelByName("famousHall");
+  ASSERT_GT(opening, 0);
+  ASSERT_NE(ActivityCfg::getActivityData(kInTheActivities), nullptr);
+  ASSERT_NE(OrdinaryActivityCfg::getEquiqActivityData(kInTheTrials), nullptr);
+  EXPECT_EQ(ActivityCfg::getActivityData(kInTheActivities)->lvl, opening);
+  EXPECT_EQ(OrdinaryActivityCfg::getEquiqActivityData(kInTheTrials)->lvl, opening);
 }
 
 }  // namespace
