@@ -2,8 +2,13 @@
 // getting ready, making a room, fighting its copy and coming back to it, an invitation from the town's icon, a refusal
 // that loses nothing, and odd rooms.
 
+#include <algorithm>
+
 #include "app/game/Game.h"
+#include "core/object/Monster.h"
 #include "core/role/MainRole.h"
+#include "core/role/Role.h"
+#include "core/sync/SyncFightingMgr.h"
 #include "engine/widgets/EditBox.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
@@ -16,12 +21,14 @@
 #include "features/zodiac/ZodiacStoreUI.h"
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/TeamCopies.h"
+#include "protocol/messages/Sync.h"
 #include "protocol/messages/TeamCopy.h"
 #include "protocol/messages/Zodiac.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/battle/FightingUI.h"
 
 using namespace testing;
 using test::Journey;
@@ -33,6 +40,7 @@ constexpr int kRaid = 11;  // the trials' activity of the team copies
 constexpr int kLevel = 20;
 
 SyncTeamCopyMgr& rooms() { return *Game::mActivityMgr->mSyncTeamCopyMgr; }
+SyncFightingMgr& fights() { return *Game::mSyncFightingMgr; }
 SyncTeamCopyUI* lobby() { return uiMgr().find<SyncTeamCopyUI>(); }
 engine::Node* chatInput() {
   for (engine::Node* child : lobby()->getChildren()) {
@@ -154,7 +162,31 @@ TEST_F(Journey, TeamCopyMakeARoomFightTogetherAndComeBack) {
 
   tapHandler("onMenuItemStartClick");
   waitUntil([] { return Game::mMainRole->getSceneID() == kKeep && !Game::mIsSwitchingScene; }, "the fight");
+
+  // The partner fights beside the hero, with its panel on the battle HUD: while the hero stands by, it runs up to the
+  // monsters and fells the first, and the hero sees it fall.
+  waitUntil([] { return fights().getRoles().size() == 1 && fights().getMonsters().size() == 2; },
+            "the partner's fight");
+  const engine::Weak<Role> partner = fights().getRoles().begin()->second;
+  ASSERT_TRUE(partner);
+  EXPECT_EQ(partner->getName(), "Marian");
+  EXPECT_TRUE(partner->mIsTeammate);
+  const engine::Node* panel = FightingUI::current() ? FightingUI::current()->getChildByTag(1600) : nullptr;
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->isVisible()) << "the partner's hit points on the HUD";
+  const float partnerSetOut = partner->getPositionX();
+  const auto felled = [] {
+    return std::count_if(fights().getMonsters().begin(), fights().getMonsters().end(),
+                         [](const auto& entry) { return !entry.second || entry.second->isDead(); }) +
+           (2 - static_cast<long>(fights().getMonsters().size()));
+  };
+  waitUntil([&] { return felled() >= 1; }, "the partner to fell a monster", 60);
+  EXPECT_TRUE(server().received<req_sync_attack>().empty()) << "the hero struck no blow";
+  ASSERT_TRUE(partner);
+  EXPECT_GT(partner->getPositionX(), partnerSetOut + 400) << "the partner ran up to the monsters";
+  stage().savePng("teamcopy/fight.png");
   test::fightUntil(*this, [] { return uiMgr().find<BattleSuccessUI>() != nullptr; });
+  EXPECT_EQ(felled(), 2);
   EXPECT_EQ(rooms().mHeldAward.success, 1);
   EXPECT_EQ(rooms().mHeldAward.rewarded, 1);
   test::takeTheAwardHome(*this, "teamcopy/victory.png");

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "common/Clock.h"
 #include "config/world/MonsterCfg.h"
 #include "config/world/SceneCfg.h"
 #include "practice_server/PracticeServer.h"
@@ -25,6 +26,7 @@ constexpr int kFacingRight = 6;
 constexpr int kOwnPet = 3;  // the client drives its own pet
 constexpr int kNormalHit = 2;
 constexpr float kSeatGap = 40;
+constexpr int kNoCombo = 0;
 
 /// The reach of a blow in front of the attacker, and across.
 constexpr float kBlowReach = 220;
@@ -47,10 +49,30 @@ struct SceneMonster {
   int hp = 0, maxHp = 0;
 };
 
+/// Where a fighter stands and what it has left.
+struct Seat {
+  int instance = 0;
+  int syncId = 0;
+  float x = 0, y = 0;
+  int facing = kFacingRight;
+  int hp = 0, maxHp = 0;
+};
+
+/// A fighter that the server plays: between two moves it waits for the time its last one takes.
+struct PlayedFighter {
+  PracticeFighter who;
+  Seat seat;
+  std::int64_t nextMoveAt = 0;  // by the monotonic clock, in milliseconds
+  int comboStep = kNoCombo;
+  bool walking = false;
+};
+
 struct Instance {
   int sceneId = 0;
   std::vector<int> sessionIds;
   std::map<int, SceneMonster> monsters;  // by sync id
+  std::map<int, PlayedFighter> played;   // by sync id
+  bool begun = false;                    // a player's count-down has ended
 };
 
 /// What the server keeps of all scenes.
@@ -58,15 +80,6 @@ struct Scenes {
   int nextInstance = 1;
   int nextSyncId = 1;
   std::map<int, Instance> instances;
-};
-
-/// What a player's session keeps of its place in a scene.
-struct Seat {
-  int instance = 0;
-  int syncId = 0;
-  float x = 0, y = 0;
-  int facing = kFacingRight;
-  int hp = 0, maxHp = 0;
 };
 
 Scenes& scenesOf(PracticeServer& server) { return server.state<Scenes>(); }
@@ -89,12 +102,16 @@ std::vector<Session*> membersOf(PracticeServer& server, const Instance& instance
   return members;
 }
 
+/// To every player of the scene but `except`.
+void tellScene(PracticeServer& server, const Instance& instance, INetPacket& message, const Session* except = nullptr) {
+  for (Session* member : membersOf(server, instance)) {
+    if (member != except) member->send(message);
+  }
+}
+
 void tellAll(Session& session, INetPacket& message, bool alsoSender) {
   const Instance* instance = instanceOf(session);
-  if (!instance) return;
-  for (Session* member : membersOf(session.server(), *instance)) {
-    if (alsoSender || member != &session) member->send(message);
-  }
+  if (instance) tellScene(session.server(), *instance, message, alsoSender ? nullptr : &session);
 }
 
 /// The seat of a request names the fighter that it moves; a player may move only its own.
@@ -112,12 +129,12 @@ obj_pos_info positionOf(int syncId, int facing, float x, float y) {
   return position;
 }
 
-obj_worldrole_info describe(const Character& character, const Seat& seat) {
+obj_worldrole_info describe(int roleId, const std::string& name, int level, int templateId, const Seat& seat) {
   obj_worldrole_info role;
-  role.roleId = character.id;
-  role.name = character.name;
-  role.level = character.level;
-  role.templateId = character.roleType;
+  role.roleId = roleId;
+  role.name = name;
+  role.level = level;
+  role.templateId = templateId;
   role.maxHp = seat.maxHp;
   role.hp = seat.hp;
   role.groupId = kPlayers;
@@ -131,7 +148,14 @@ void sendSnapshot(Session& session, const req_get_scene_objects&) {
   for (Session* member : membersOf(session.server(), *instance)) {
     const Seat& seat = member->state<Seat>();
     answer.rolePositions.push_back(positionOf(seat.syncId, seat.facing, seat.x, seat.y));
-    answer.roles.push_back(describe(member->character(), seat));
+    const Character& character = member->character();
+    answer.roles.push_back(describe(character.id, character.name, character.level, character.roleType, seat));
+  }
+  for (const auto& [syncId, fighter] : instance->played) {
+    const Seat& seat = fighter.seat;
+    answer.rolePositions.push_back(positionOf(syncId, seat.facing, seat.x, seat.y));
+    answer.roles.push_back(
+        describe(fighter.who.roleId, fighter.who.name, fighter.who.level, fighter.who.templateId, seat));
   }
   for (const auto& [syncId, monster] : instance->monsters) {
     answer.npcPositions.push_back(positionOf(syncId, kFacingLeft, monster.x, monster.y));
@@ -192,8 +216,7 @@ bool isBoss(int monsterId) {
 }
 
 /// Every monster in reach loses its share, and every client is told.
-void strike(Session& session, const Seat& seat, float reach, int shares, int comboStep) {
-  Instance* instance = instanceOf(session);
+void strike(PracticeServer& server, Instance* instance, const Seat& seat, float reach, int shares, int comboStep) {
   if (!instance) return;
   notify_sync_beatk blows;
   notify_sync_damage damage;
@@ -230,11 +253,11 @@ void strike(Session& session, const Seat& seat, float reach, int shares, int com
   if (felledBoss) instance->monsters.clear();
   if (damage.hits.empty()) return;
   if (instance->monsters.empty()) {
-    const std::vector<Session*> players = membersOf(session.server(), *instance);
-    for (const SyncSceneCleared listener : clearedListeners()) listener(session.server(), players, instance->sceneId);
+    const std::vector<Session*> players = membersOf(server, *instance);
+    for (const SyncSceneCleared listener : clearedListeners()) listener(server, players, instance->sceneId);
   }
-  tellAll(session, blows, true);
-  tellAll(session, damage, true);
+  tellScene(server, *instance, blows);
+  tellScene(server, *instance, damage);
 }
 
 /// A blow or a skill: the others see it, and the monsters in reach are struck.
@@ -249,7 +272,7 @@ void relayStrike(Session& session, const Request& request, Notice& notice, float
   notice.y = request.y;
   notice.facing = request.facing;
   tellAll(session, notice, false);
-  strike(session, *seat, reach, shares, comboStep);
+  strike(session.server(), instanceOf(session), *seat, reach, shares, comboStep);
 }
 
 void relayAttack(Session& session, const req_sync_attack& request) {
@@ -262,6 +285,104 @@ void relaySkill(Session& session, const req_sync_skill& request) {
   notify_sync_skill notice;
   notice.skillId = request.skillId;
   relayStrike(session, request, notice, kSkillReach, 2, 1);
+}
+
+// The fighters that the server plays
+
+/// Where a played fighter stands to strike: this far in front of its monster, give or take a little.
+constexpr float kStrikingDistance = 120;
+constexpr float kCloseEnough = 30;
+/// It runs at this speed, in points a second, and looks around again after this far.
+constexpr float kRunSpeed = 240;
+constexpr float kLongestRun = 240;
+/// A blow of its takes this long, and its blows run through this many steps of a combo.
+constexpr std::int64_t kBlowMillis = 700;
+constexpr int kComboSteps = 3;
+
+const SceneMonster* nearestMonster(const Instance& instance, const Seat& seat) {
+  const SceneMonster* nearest = nullptr;
+  float nearestDistance = 0;
+  for (const auto& [syncId, monster] : instance.monsters) {
+    const float distance = std::hypot(monster.x - seat.x, monster.y - seat.y);
+    if (nearest && distance >= nearestDistance) continue;
+    nearest = &monster;
+    nearestDistance = distance;
+  }
+  return nearest;
+}
+
+void runTowards(PracticeServer& server, const Instance& instance, PlayedFighter& fighter, float x, float y,
+                std::int64_t now) {
+  Seat& seat = fighter.seat;
+  const float dx = x - seat.x;
+  const float dy = y - seat.y;
+  const float distance = std::hypot(dx, dy);
+  const float run = std::min(distance, kLongestRun);
+  notify_sync_motion notice;
+  notice.syncId = seat.syncId;
+  notice.x = seat.x;
+  notice.y = seat.y;
+  notice.speedX = kRunSpeed * dx / distance;
+  notice.speedY = kRunSpeed * dy / distance;
+  notice.targetX = seat.x + dx * run / distance;
+  notice.targetY = seat.y + dy * run / distance;
+  tellScene(server, instance, notice);
+  if (dx != 0) seat.facing = dx < 0 ? kFacingLeft : kFacingRight;
+  moveSeat(seat, notice.targetX, notice.targetY);
+  fighter.walking = true;
+  fighter.comboStep = kNoCombo;
+  fighter.nextMoveAt = now + static_cast<std::int64_t>(run / kRunSpeed * 1000);
+}
+
+void strikeFrom(PracticeServer& server, Instance& instance, PlayedFighter& fighter, float monsterX, std::int64_t now) {
+  Seat& seat = fighter.seat;
+  if (fighter.walking) {
+    notify_sync_stop stop;
+    stop.syncId = seat.syncId;
+    stop.x = seat.x;
+    stop.y = seat.y;
+    tellScene(server, instance, stop);
+    fighter.walking = false;
+  }
+  seat.facing = monsterX < seat.x ? kFacingLeft : kFacingRight;
+  fighter.comboStep = fighter.comboStep % kComboSteps + 1;
+  fighter.nextMoveAt = now + kBlowMillis;
+  notify_sync_attack notice;
+  notice.syncId = seat.syncId;
+  notice.comboStep = fighter.comboStep;
+  notice.x = static_cast<int>(seat.x);
+  notice.y = static_cast<int>(seat.y);
+  notice.facing = seat.facing;
+  tellScene(server, instance, notice);
+  strike(server, &instance, seat, kBlowReach, 1, fighter.comboStep);
+}
+
+/// Each played fighter of the player's scene makes its next move once its last one is over: a run towards the nearest
+/// monster, or a blow when it stands before it. They begin when the first player's count-down has ended.
+void playFighters(Session& session) {
+  Instance* instance = instanceOf(session);
+  if (!instance || !instance->begun) return;
+  const std::int64_t now = Clock::monotonicMillis();
+  for (auto& [syncId, fighter] : instance->played) {
+    if (now < fighter.nextMoveAt) continue;
+    const SceneMonster* monster = nearestMonster(*instance, fighter.seat);
+    if (!monster) return;
+    const Seat& seat = fighter.seat;
+    const float side = monster->x < seat.x ? 1.0f : -1.0f;
+    const float spotX = monster->x + side * kStrikingDistance;
+    if (std::abs(spotX - seat.x) > kCloseEnough || std::abs(monster->y - seat.y) > kCloseEnough) {
+      runTowards(session.server(), *instance, fighter, spotX, monster->y, now);
+    } else {
+      strikeFrom(session.server(), *instance, fighter, monster->x, now);
+    }
+  }
+}
+
+void beginScene(Session& session, const req_sync_scene_ready&) {
+  Instance* instance = instanceOf(session);
+  if (!instance || instance->begun) return;
+  instance->begun = true;
+  for (auto& [syncId, fighter] : instance->played) fighter.nextMoveAt = Clock::monotonicMillis();
 }
 
 void answerPing(Session& session, const req_ping& request) {
@@ -300,7 +421,7 @@ void ignore(Session&, const Request&) {}
 
 const Feature kSync([](Routes& routes) {
   routes.on(sendSnapshot);
-  routes.on(ignore<req_sync_scene_ready>);
+  routes.on(beginScene);
   routes.on(relayMotion);
   routes.on(relayStop);
   routes.on(relayAttack);
@@ -309,6 +430,7 @@ const Feature kSync([](Routes& routes) {
   routes.on(answerPing);
   routes.on(leave);
   routes.onLeave.push_back(leaveSeat);
+  routes.onTick.push_back(playFighters);
 });
 
 }  // namespace
@@ -356,10 +478,33 @@ void whenSyncSceneCleared(SyncSceneCleared listener) {
   if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end()) listeners.push_back(listener);
 }
 
+int addPracticeFighter(PracticeServer& server, int instanceId, const PracticeFighter& fighter) {
+  Scenes& scenes = scenesOf(server);
+  const auto found = scenes.instances.find(instanceId);
+  const SceneCfgDef* scene = found != scenes.instances.end() ? SceneCfg::getCfg(found->second.sceneId) : nullptr;
+  if (!scene) return 0;
+  Instance& instance = found->second;
+  // Behind the players' seats.
+  const auto place = static_cast<float>(instance.sessionIds.size() + instance.played.size());
+  const int syncId = scenes.nextSyncId++;
+  const int hp = std::max(fighter.hp, 1);
+  instance.played[syncId] = {.who = fighter,
+                             .seat = {.instance = instanceId,
+                                      .syncId = syncId,
+                                      .x = static_cast<float>(scene->bornX) - kSeatGap * place,
+                                      .y = static_cast<float>(scene->bornY),
+                                      .hp = hp,
+                                      .maxHp = hp}};
+  return syncId;
+}
+
 int syncFighterHp(PracticeServer& server, int syncId) {
   for (const auto& [id, instance] : scenesOf(server).instances) {
     if (const auto monster = instance.monsters.find(syncId); monster != instance.monsters.end()) {
       return monster->second.hp;
+    }
+    if (const auto fighter = instance.played.find(syncId); fighter != instance.played.end()) {
+      return fighter->second.seat.hp;
     }
     for (Session* member : membersOf(server, instance)) {
       if (member->state<Seat>().syncId == syncId) return member->state<Seat>().hp;

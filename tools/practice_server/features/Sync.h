@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace practice {
@@ -16,6 +17,20 @@ int startSyncScene(PracticeServer& server, const std::vector<Session*>& players,
 /// with the players there and the scene's id. A function given twice is called once.
 using SyncSceneCleared = void (*)(PracticeServer& server, const std::vector<Session*>& players, int sceneId);
 void whenSyncSceneCleared(SyncSceneCleared listener);
+
+/// A fighter whom the server plays beside the players of a scene: it walks up to the nearest monster and strikes it
+/// until none is left.
+struct PracticeFighter {
+  int roleId = 0;
+  std::string name;
+  int level = 1;
+  int templateId = 1;
+  int hp = 1;
+};
+
+/// Puts the fighter into the scene `instanceId` beside its players, before they ask what the scene holds. Returns its
+/// sync id, or 0 when the scene is gone. Under the server's lock.
+int addPracticeFighter(PracticeServer& server, int instanceId, const PracticeFighter& fighter);
 
 /// What the server holds of one fighter: -1 for a sync id that is not in a scene. Under the server's lock.
 int syncFighterHp(PracticeServer& server, int syncId);

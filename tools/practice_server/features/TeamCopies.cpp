@@ -50,6 +50,8 @@ enum Error {
 };
 
 constexpr int kSeats = 3;
+constexpr int kPartnerLevel = 20;
+constexpr int kPartnerHp = 3000;
 constexpr int kResetsADay = 3;
 constexpr std::time_t kDay = std::time_t{24} * 60 * 60;
 
@@ -459,7 +461,7 @@ void tellChange(PracticeServer& server, const Room& room, const Member& member, 
   tellRoom(server, room, notice, except);
 }
 
-/// The captain's start sends the room into its fight: the players of the server's own stay behind.
+/// The captain's start sends the room into its fight, the partners whom the server plays beside the players.
 void setReady(Session& session, const req_fighting_team_set_ready&) {
   ack_fighting_team_set_ready answer;
   Room* room = roomOfSession(session);
@@ -488,7 +490,16 @@ void setReady(Session& session, const req_fighting_team_set_ready&) {
     }
   }
   room->fighting = true;
-  startSyncScene(session.server(), fighters, room->sceneId);
+  const int instanceId = startSyncScene(session.server(), fighters, room->sceneId);
+  for (const Member& member : room->members) {
+    if (member.sessionId != 0) continue;
+    addPracticeFighter(session.server(), instanceId,
+                       {.roleId = member.roleId,
+                        .name = member.name,
+                        .level = kPartnerLevel,
+                        .templateId = member.templateId,
+                        .hp = kPartnerHp});
+  }
 }
 
 void cancelReady(Session& session, const req_fighting_team_cancel_ready&) {

@@ -8,7 +8,7 @@ class PracticeServer;
 class Session;
 
 // A practice partner of the team rooms: a player whom the server plays, who sits in a room, readies, talks and
-// invites, but stays in the town when the room goes to fight. All of these run under the server's lock.
+// invites, and fights beside the players when the room goes to fight. All of these run under the server's lock.
 
 /// Opens a room of `sceneId` with the partner as its captain, and tells the players. Returns the room's id, or 0.
 int openPartnerRoom(PracticeServer& server, int sceneId, const std::string& name);
