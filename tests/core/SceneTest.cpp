@@ -93,6 +93,18 @@ TEST_F(Scenes, OnlyThePlayerOutlivesItsScene) {
   EXPECT_FALSE(player()->mIsLeavingScene);
 }
 
+TEST_F(Scenes, AnObjectKeptAfterLeavingActsInTheNextSceneItJoins) {
+  const engine::Handle<Monster> kept = addMonster({600, 200});
+  scene().objLeave(kept.get());
+  ASSERT_TRUE(kept->mIsLeavingScene);
+
+  place(kept.get(), {700, 200}, eGroupType::Enemy);
+  kept->walkTo({800, 200}, 100, "run");
+  stage().run(0.5f);
+  EXPECT_FALSE(kept->mIsLeavingScene);
+  EXPECT_GT(kept->getPositionX(), 700) << "its walk is carried out";
+}
+
 TEST_F(Scenes, AnObjectThatIsDestroyedWithoutLeavingDropsOut) {
   ObjMgr::remove(addMonster({600, 200}));
   stage().step(2);

@@ -2,6 +2,9 @@
 // loses nothing, a run through the first dungeon's floor to its award and home, pages, the first guidance, and the
 // pet dungeons' choice of a friend.
 
+#include <functional>
+#include <string>
+
 #include "app/game/Game.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
@@ -11,6 +14,7 @@
 #include "features/dungeon/DungeonsUI.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/teamup/TeamWithFriends.h"
+#include "practice_server/features/Days.h"
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/Purchase.h"
 #include "support/Finders.h"
@@ -109,6 +113,42 @@ TEST_F(Journey, DungeonsBuyTheEnergyThatIsShortAndRunTheFirstFloorHome) {
   stage().savePng("dungeons/normal-award.png");
   press(*this, "onMenuItemConfirmClicked");
   waitForTown();
+}
+
+// The client offers energy by what it last heard; the server, which knows better, refuses, and the player reads why.
+TEST_F(Journey, DungeonsEnergyThatTheServerWillNotSellIsRefusedWithItsReason) {
+  addCharacter(hero(), [](practice::Character& character) {
+    character.energy = 5;
+    character.rmb = 100;
+  });
+  enterTown();
+  openDungeons(*this);
+  const struct {
+    const char* what;
+    std::function<void(practice::Character&)> onServer;
+    const char* tip;
+  } refusals[] = {
+      {"a bar that filled meanwhile", [](practice::Character& character) { character.energy = 120; },
+       "Your energy is full."},
+      {"the day's purchases made elsewhere",
+       [](practice::Character& character) {
+         character.energy = 5;
+         character.saved["energyPurchases"][std::to_string(practice::today())] = 2;
+       },
+       "You cannot buy more energy today."},
+  };
+  for (const auto& refusal : refusals) {
+    server().withSession([&](practice::Session& session) { refusal.onServer(session.character()); });
+    const int energy = energyOnServer(*this);
+    press(*this, "onMenuItemStartClicked", kOldMine);
+    tapText("OK");
+    waitForText(refusal.tip);
+    EXPECT_EQ(energyOnServer(*this), energy) << refusal.what;
+    server().withSession([&](practice::Session& session) { EXPECT_EQ(session.character().rmb, 100) << refusal.what; });
+    stage().run(2.5f);  // the fail tip goes
+  }
+  EXPECT_THAT(server().received<req_buy_fat>(), SizeIs(2));
+  EXPECT_THAT(server().received<req_begin_normal_dunge>(), IsEmpty());
 }
 
 TEST_F(Journey, DungeonsStayShutWhileTheBagHasNoRoomForTheLoot) {

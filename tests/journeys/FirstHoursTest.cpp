@@ -21,8 +21,10 @@
 #include "core/role/MainRole.h"
 #include "engine/widgets/TableView.h"
 #include "features/activity/ActivityUI.h"
+#include "features/arena/ArenaResultUI.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/dragontrial/DragonTrialMgr.h"
 #include "features/enhance/EquipTransformationUI.h"
 #include "features/mysticalcopy/MysticalCopyUI.h"
 #include "features/petadventure/PetAdventureTableView.h"
@@ -34,6 +36,7 @@
 #include "features/quest/TaskDialog.h"
 #include "features/skills/SkillLearningUI.h"
 #include "features/sweep/SweepUI.h"
+#include "features/torturecopy/TortureCopyMgr.h"
 #include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
@@ -58,7 +61,10 @@ constexpr int kEnoughForASweep = 18;  // three runs of any copy
 constexpr int kWeaponPlace = 5;       // on the equipment screen, of the weapon worn from the start
 constexpr int kHubPages = 5;          // of the activities, at most
 constexpr int kMysticalActivity = 12;
-constexpr int kKingsWarActivity = 45;      // among the trials
+constexpr int kTrialPages = 2;    // of the trials' equipment tab
+constexpr int kTortureCopy = 40;  // the trials' activities
+constexpr int kDragonTrial = 42;
+constexpr int kKingsWar = 45;
 constexpr int kFirstKingsWarList = 11;     // the first war's first level list
 constexpr int kPetAdventureCopy = 506001;  // the Fox Run, which the pet adventure's first quest asks for
 constexpr int kAdventurePanel = 2000;      // the adventure's entry panel, its pet's place and its way in
@@ -170,18 +176,60 @@ void fightAMysticalCopy(Journey& journey) {
   test::takeTheAwardHome(journey, "first-hours/mysticalCopyVictory.png");
 }
 
-/// From the trials, the kings' war: its war list, the first level list's awards and the chain of its levels.
-void lookAtTheKingsWar(Journey& journey) {
-  const auto cell = [] {
+/// Among the trials, the activity's cell, paged to, and its go button.
+void goToTheTrial(Journey& journey, int activity) {
+  const auto cell = [activity] {
     OrdinaryActivityUI* trials = uiMgr().find<OrdinaryActivityUI>();
-    engine::Node* found =
-        trials ? test::findByHandler(*trials, "onDescAwardTouchUpInsideClicked", kKingsWarActivity) : nullptr;
+    engine::Node* found = trials ? test::findByHandler(*trials, "onDescAwardTouchUpInsideClicked", activity) : nullptr;
     return found && test::isOnScreen(*found) ? found : nullptr;
   };
-  for (int page = 0; page < kHubPages && !cell(); ++page) journey.tapHandler("onMenuItemRightClicked");
-  ASSERT_NE(cell(), nullptr) << "the kings' war among the trials";
-  journey.tapHandler("onDescAwardTouchUpInsideClicked", kKingsWarActivity);
-  journey.tapHandler("onMenuItemGoToActivityClicked");
+  journey.stage().step(2);
+  for (int page = 0; page < kTrialPages && !cell(); ++page) {
+    press(journey, "onMenuItemRightClicked");
+    journey.stage().run(0.5f);
+  }
+  ASSERT_NE(cell(), nullptr) << "the trial " << activity << " among the trials";
+  press(journey, "onDescAwardTouchUpInsideClicked", activity);
+  press(journey, "onMenuItemGoToActivityClicked");
+}
+
+/// From the trials, the torture copy: a trial drawn, fought and won, to its result and back to town.
+void endureATortureCopy(Journey& journey) {
+  goToTheTrial(journey, kTortureCopy);
+  journey.waitUntil([] { return uiMgr().isOpen("TortureCopyUI"); }, "the torture copy");
+  press(journey, "onMenuItemRadomClicked");
+  const TortureCopyMgr& torture = *Game::mActivityMgr->mTortureCopyMgr;
+  journey.waitUntil([&] { return torture.getSelectedCopyId() != 0; }, "a trial drawn");
+  journey.stage().savePng("first-hours/tortureCopyDrawn.png");
+  press(journey, "onMenuItemGotoClicked");
+  journey.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::TortureCopy && FightingUI::current(); },
+                    "the torture copy's fight");
+  test::fightUntil(journey, [] { return uiMgr().find<ArenaResultUI>() != nullptr; });
+  EXPECT_TRUE(journey.shows("You won the fight!")) << "the trial's shadow, beaten at level " << hero().getLvl();
+  journey.stage().savePng("first-hours/tortureCopyResult.png");
+  press(journey, "onMenuItemGoCityClicked");
+  journey.waitForTown();
+  EXPECT_EQ(torture.getSelectedCopyId(), 0) << "the won trial is done for the day";
+}
+
+/// From the trials, the dragon trial: the dragon struck until the run's time is up, and the damage dealt on its result.
+void strikeTheDragon(Journey& journey) {
+  goToTheTrial(journey, kDragonTrial);
+  journey.waitUntil([] { return uiMgr().isOpen("DragonTrialUI"); }, "the dragon trial");
+  journey.stage().savePng("first-hours/dragonTrial.png");
+  press(journey, "onMenuItemEnterCopyClicked");
+  journey.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::DragonTrial && FightingUI::current(); },
+                    "the dragon's roost");
+  test::fightUntil(journey, [] { return uiMgr().isOpen("BattleSuccessUI"); });
+  const int damage = Game::mDragonTrialMgr->getAttackDamage();
+  EXPECT_GT(damage, 0);
+  EXPECT_TRUE(journey.shows(std::to_string(damage))) << "the run's damage on its result";
+  test::takeTheAwardHome(journey, "first-hours/dragonTrialResult.png");
+}
+
+/// From the trials, the kings' war: its war list, the first level list's awards and the chain of its levels.
+void lookAtTheKingsWar(Journey& journey) {
+  goToTheTrial(journey, kKingsWar);
   journey.waitUntil([] { return uiMgr().isOpen("KingsWarsUI"); }, "the kings' war");
   journey.stage().savePng("first-hours/kingsWar.png");
   press(journey, "onTouchUpInsideClicked", kFirstKingsWarList);
@@ -194,9 +242,9 @@ void lookAtTheKingsWar(Journey& journey) {
   journey.waitUntil([] { return !uiMgr().isOpen("KingsWarsUI"); }, "the close of the kings' war");
 }
 
-/// The level from which the trials offer the kings' war.
-int kingsWarLevel() {
-  const OrdinaryActivityCfgDef* row = OrdinaryActivityCfg::getCfg(kKingsWarActivity);
+/// The level from which the trials offer the activity.
+int trialLevel(int activity) {
+  const OrdinaryActivityCfgDef* row = OrdinaryActivityCfg::getEquiqActivityData(activity);
   return row ? row->lvl : 1;
 }
 
@@ -240,7 +288,9 @@ const std::vector<System>& systems() {
       {"famousHall", "onMenuItemFamousHallClicked", "FamousHallUI", 1, fightTheFirstHallWave},
       {"mysticalCopy", "onMenuItemActivityClicked", "ActivityUI", mysticalCopyLevel(), fightAMysticalCopy},
       {"wakeBossUI", "onMenuItemWakeBossSysClicked", "WakeBossUI"},
-      {"kingsWar", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", kingsWarLevel(), lookAtTheKingsWar},
+      {"tortureCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kTortureCopy), endureATortureCopy},
+      {"dragonTrial", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kDragonTrial), strikeTheDragon},
+      {"kingsWar", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kKingsWar), lookAtTheKingsWar},
   };
   return all;
 }
@@ -590,8 +640,13 @@ class Player {
     mJourney.waitUntil([&] { return arena.isMyPetsInList(); }, "the formation");
     press(mJourney, "onMenuItemShowMatchingPetClicked");
     mJourney.waitUntil([] { return hero().getSceneID() == kPetArenaScene; }, "the pets' fight", 30);
+    mJourney.waitUntil([&] { return arena.getEnemyAllPetsHP() > 0; }, "the rival's pets in the arena");
+    const int rivalsHp = arena.getEnemyAllPetsHP();
     mJourney.waitUntil([] { return uiMgr().isOpen("ArenaTipUI"); }, "the end of the pets' fight", 180);
     mJourney.stage().savePng("first-hours/petArena.png");
+    // A new player's one pet meets a rival of its own strength, and the result says who won.
+    EXPECT_LT(arena.getEnemyAllPetsHP(), rivalsHp) << "the player's pet hurts the rival's";
+    EXPECT_TRUE(mJourney.shows(arena.getWon() != 0 ? "Victory!" : "Your pets were beaten."));
     press(mJourney, "onMenuItemGoCityClicked");
     mJourney.waitForTown();
     mJourney.waitUntil([] { return uiMgr().isOpen("PetArenaUI"); }, "the arena again, with the fight counted");
@@ -617,6 +672,7 @@ class Player {
     visitWhatOpened();
     ASSERT_GE(hero().getLvl(), level);
     for (const System& system : systems()) {
+      if (openingLevel(system) > level) continue;
       EXPECT_TRUE(!system.use || mUsed.contains(system.name)) << system.name << " was never used";
     }
   }
@@ -639,5 +695,7 @@ TEST_F(Journey, FirstHoursFromTheRegistrationThroughEverySystemOfTheFirstLevels)
   player.playUntilLevel(15);
   player.playThePetAdventure();
   player.fightInThePetArena();
+  // A level on, the trials offer the torture copy and the dragon trial.
+  player.playUntilLevel(16);
   player.report();
 }

@@ -2,12 +2,17 @@
 
 #include <filesystem>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/game/Game.h"
 #include "common/PlayerText.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/EditBox.h"
+#include "features/social/ChatTableViewCell.h"
 #include "features/social/ChatTicker.h"
+#include "features/social/ChatingUI.h"
 #include "features/social/FriendsMgr.h"
 #include "features/social/SocialPanel.h"
 #include "practice_server/PracticeServer.h"
@@ -263,6 +268,53 @@ TEST_F(Journey, FriendsHearAnotherPlayersMarkUpAsText) {
     }
   }
   EXPECT_GE(shown, 1) << "the HUD's ticker shows the line";
+}
+
+/// The texts of the chat bubbles' labels that hold `sign`, each with whether it stands dark.
+std::vector<std::pair<std::string, bool>> bubblesHolding(Journey& journey, const std::string& sign) {
+  std::vector<std::pair<std::string, bool>> found;
+  for (engine::Node* node : test::allNodes(journey.scene())) {
+    const auto* label = dynamic_cast<const engine::Label*>(node);
+    if (!label || !test::isOnScreen(*label) || label->getString().find(sign) == std::string::npos) continue;
+    bool inBubble = false;
+    for (const engine::Node* up = label; up && !inBubble; up = up->getParent()) {
+      inBubble = dynamic_cast<const ChatTableViewCell*>(up) != nullptr;
+    }
+    const engine::Color colour = label->getColor();
+    if (inBubble) found.emplace_back(label->getString(), colour.r + colour.g + colour.b < 3 * 128);
+  }
+  return found;
+}
+
+// Emoji and signs, which the sender's client marks near-white, stand dark on the light bubble: in another player's
+// line and in the player's own private line, which keeps its marks.
+TEST_F(Journey, FriendsSeeEmojiAndSignsDarkOnTheBubble) {
+  enterTown();
+  press(*this, "onMenuItemFriendClicked");
+  waitForText("Pip");
+  choose(*this, "Pip");
+  press(*this, "onMenuItemChatingClicked");
+  type(*this, "Mine \u2600 \U0001F600");
+  waitForText("Beep! I am your helper.");
+  stage().savePng("chat-emoji-private.png");
+  for (const char* sign : {"\u2600", "\U0001F600"}) {
+    EXPECT_THAT(bubblesHolding(*this, sign), AllOf(Not(IsEmpty()), Each(Pair(_, true)))) << sign;
+  }
+
+  press(*this, "onChatingWorldItemClicked");
+  notify_worldchat said;
+  said.senderId = 990001;
+  said.senderName = kWren;
+  said.senderTemplateId = 1;
+  said.senderLevel = 5;
+  said.text = ChatingUI::handlerEmoji("Wren's \u2602 \U0001F601");  // as her client sends it
+  server().push(said);
+  waitForAnswers();
+  stage().step();
+  stage().savePng("chat-emoji-world.png");
+  for (const char* sign : {"\u2602", "\U0001F601"}) {
+    EXPECT_THAT(bubblesHolding(*this, sign), AllOf(Not(IsEmpty()), Each(Pair(_, true)))) << sign;
+  }
 }
 
 TEST_F(Journey, FriendsListThatIsEmpty) {

@@ -34,6 +34,12 @@ constexpr int kArenaPanel = 1300;
 constexpr int kOpponent = 40000;
 constexpr int kFirstShuffleIcon = 5000;
 constexpr int kCountdownNumber = 102;
+// The opponent's header.
+constexpr int kNameFrame = 10;
+constexpr int kSecondNameFrame = 20;
+constexpr int kRankCaption = 30;
+constexpr int kRivalRank = 40;
+constexpr int kRivalName = 500;
 // The four pets that a new character starts with.
 constexpr int kFox = 1;
 constexpr int kOwl = 4;
@@ -123,6 +129,11 @@ TEST_F(Journey, PetActivityArenaFormationSearchFightAndShop) {
             "the countdown");
   EXPECT_TRUE(shows("Mira the Tamer"));
   EXPECT_EQ(screen()->countdown(), 3);
+  // The rival's name lies clear of its two frames, and the rank number a space after its caption.
+  const auto box = [](int tag) { return test::findByTags(*opponentPanel(), {tag})->getWorldBoundingBox(); };
+  EXPECT_FALSE(box(kRivalName).intersects(box(kNameFrame)));
+  EXPECT_FALSE(box(kRivalName).intersects(box(kSecondNameFrame)));
+  EXPECT_GE(box(kRivalRank).minX() - box(kRankCaption).maxX(), 6);
   stage().savePng("petarena/opponent.png");
   waitUntil([] { return screen() && screen()->countdown() == 2; }, "the countdown at 2");
   waitUntil([] { return inArena(); }, "the fight in the arena");
@@ -258,7 +269,7 @@ TEST_F(Journey, PetActivityArenaTakesOddData) {
   // The data name a pet that the character lacks and bring a long history.
   server().intercept<req_get_petpvp_data>([](practice::Session& session, const req_get_petpvp_data&) {
     ack_get_petpvp_data answer;
-    answer.formation = {kOwl, 999, 0};
+    answer.formation = {kOwl, 999};
     answer.history = {0, 12, -5, 20, 7, 7, 7};
     answer.wins = 2;
     answer.losses = 1;
@@ -269,6 +280,9 @@ TEST_F(Journey, PetActivityArenaTakesOddData) {
   });
   openArena(*this);
   EXPECT_THAT(texts(), IsSupersetOf({"Your rank last week: 3", "Arena points awarded: 250", "66%  ("}));
+  // A place that the list leaves out says when the table opens it.
+  EXPECT_THAT(texts(), IsSupersetOf({"Opens at Lv 1", "Opens at Lv 15", "Opens at Lv 25"}));
+  EXPECT_FALSE(shows("Opens at Lv 0"));
   press(*this, "onMenuItemCloseCheekAwardClicked");
   EXPECT_FALSE(shows("Your rank last week: 3"));
   press(*this, "onMenuItemCheckHistoryClicked");

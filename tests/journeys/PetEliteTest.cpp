@@ -173,6 +173,9 @@ TEST_F(Journey, PetActivityEliteLostWithEveryPetShowsTheFailurePanel) {
   EXPECT_GT(owl->getHp(), 0);
   EXPECT_EQ(owl->getScene(), Game::mMainRole->getScene());
   EXPECT_EQ(Game::mMainRole->getPetEliteTimes(), 1);
+  // and goes for the wolves, as in the first run.
+  const float start = owl->getPositionX();
+  waitUntil([&] { return owl->getPositionX() > start + 100; }, "the owl setting off in the second run");
 
   // The leave dialog gives the second run up; neither run asked the plain copies' end.
   tapHandler("onMenuItemGotoCityClicked");

@@ -11,6 +11,7 @@
 #include "protocol/messages/PetArena.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 
 using namespace testing;
@@ -22,6 +23,7 @@ constexpr int kPetMatch = 5;
 constexpr int kEmber = 101;
 constexpr int kFrost = 102;
 constexpr int kGold = 20000;
+constexpr const char* kLongName = "A pet with a name far too long for its little frame";
 
 PetMatchMgr& match() { return *Game::mPetMatchMgr; }
 PetMatchUI* screen() { return uiMgr().find<PetMatchUI>(); }
@@ -122,15 +124,18 @@ TEST_F(Journey, PetActivityMatchWagerInDiamondsReadsDiamondsAlsoWhenOpenedAgain)
 
 TEST_F(Journey, PetActivityMatchShowsOddNamesInTheirFrames) {
   setWindowSize({960, 640});
-  enterTownWith(*this, [](practice::Character& character) {
-    Json::Value& names = character.saved["petMatch"]["names"];
-    for (const char* name : {"火狐 100%", "%s%d%n", "A pet with a name far too long for its little frame", "", "雷鸟",
-                             "Pebble", "Sable", "Zephyr"}) {
-      names.append(name);
-    }
+  const std::vector<std::string> names = {"火狐 100%", "%s%d%n", kLongName, "", "雷鸟", "Pebble", "Sable", "Zephyr"};
+  enterTownWith(*this, [&names](practice::Character& character) {
+    for (const std::string& name : names) character.saved["petMatch"]["names"].append(name);
   });
   openMatch(*this);
   EXPECT_THAT(texts(), IsSupersetOf({"火狐 100%", "%s%d%n", "雷鸟"}));
+  // The long name is cut to its caption's width, in every phase of the captions.
+  EXPECT_TRUE(shows("A pet with a name far to..."));
+  for (int phase = 0; phase < 3; ++phase) {
+    EXPECT_THAT(test::textFitFindings(*screen(), "PetMatchUI", names), IsEmpty());
+    stage().run(3.5f);
+  }
   press(*this, "onItemTouchUpInsideClicked", kEmber);
   stage().savePng("petmatch/odd-960.png");
   press(*this, "onMenuItemPledgeCloseClicked");

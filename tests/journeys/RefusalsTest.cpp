@@ -14,6 +14,7 @@
 #include "protocol/messages/PetCopy.h"
 #include "protocol/messages/Quest.h"
 #include "protocol/messages/Retinue.h"
+#include "protocol/messages/Scene.h"
 #include "protocol/messages/Skill.h"
 #include "support/game/Journey.h"
 
@@ -67,6 +68,9 @@ TEST_F(Journey, RefusalsEveryRefusalOfTheServerShowsThePlayerWhy) {
       {"sorting the mount bag", refusal<ack_mountsBag_sort>(kRefused), "The bag could not be sorted."},
       {"sorting the retinue bag", refusal<ack_sort_retinuebag>(kRefused), "The bag could not be sorted."},
       {"giving a trial up", refusal<ack_cancel_torturecopy>(kRefused), "That cannot be done now."},
+      {"entering a synchronised scene", refusal<ack_enter_world_scene>(kRefused), "That cannot be done now."},
+      {"entering one, without the gold", refusal<ack_enter_world_scene>(kNoGold), "You do not have enough gold."},
+      {"leaving a synchronised scene", refusal<ack_leave_world_scene>(kRefused), "That cannot be done now."},
       {"composing, without the gold", refusal<ack_composeItem>(kNoGold), "You do not have enough gold."},
       {"composing, for a reason unknown", refusal<ack_composeItem>(kUnknown), "That cannot be done now."},
       {"promoting, without the gold", refusal<ack_promoteEquip>(kNoGold), "You do not have enough gold."},

@@ -2,6 +2,8 @@
 // fight; a dragon run until its time is up, its damage on the victory panel, the ranking and the progress awards.
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "app/game/Game.h"
 #include "config/role/ItemCfg.h"
@@ -97,6 +99,11 @@ TEST_F(Journey, TimedCopyTortureCopyIsDrawnEnteredAndWon) {
   stage().touchDown(held);
   EXPECT_LT(xOf(*tortureScreen(), {1900}), 5000) << "the award's tip";
   EXPECT_EQ(test::textAt(*tortureScreen(), {1900, 1920}), ItemCfg::getCfg(item->itemId)->ReadStr("name"));
+  // A material's use and where it is found stand on lines of their own.
+  const std::map<int, std::string> descriptions = {{103, "It never cools.\nFound in Ogre Hollow."},
+                                                   {104, "It glitters in the dark.\nFound in elite dungeons."}};
+  ASSERT_TRUE(descriptions.contains(item->itemId)) << item->itemId;
+  EXPECT_EQ(test::textAt(*tortureScreen(), {1900, 1940}), descriptions.at(item->itemId));
   stage().savePng("torturecopy/award-tip.png");
   stage().touchUp(held);
   EXPECT_EQ(xOf(*tortureScreen(), {1900}), 5000);

@@ -387,6 +387,20 @@ TEST_F(PracticeWorld, EnergyComesBackByThePeriodAndAtTheFixedHoursUpToItsLimit) 
   EXPECT_EQ(record->fat, 100);
 }
 
+// A hero without VIP levels buys energy twice a day, and never into a full bar (120 at any level of the sample).
+TEST_F(PracticeWorld, EnergyIsSoldUpToTheDaysLimitAndNeverIntoAFullBar) {
+  setEnergy(120);
+  EXPECT_EQ(ask<ack_buy_fat>(req_buy_fat()).value().errorCode, 82) << "full";
+  setEnergy(119);
+  EXPECT_EQ(ask<ack_buy_fat>(req_buy_fat()).value().errorCode, 0);
+  EXPECT_EQ(energy(), 169) << "a purchase may go past the bar";
+  setEnergy(0);
+  EXPECT_EQ(ask<ack_buy_fat>(req_buy_fat()).value().errorCode, 0);
+  EXPECT_EQ(ask<ack_buy_fat>(req_buy_fat()).value().errorCode, 51) << "the day's two are bought";
+  EXPECT_EQ(energy(), 50);
+  EXPECT_EQ(ask<ack_getrolesave>(req_getrolesave()).value().fatBuyTimes, 2);
+}
+
 TEST_F(PracticeWorld, DayStartsThePurchasesAndTheEliteEntriesAgain) {
   setEnergy(0);
   EXPECT_EQ(ask<ack_buy_fat>(req_buy_fat()).value().boughtTimes, 1);

@@ -52,6 +52,12 @@ std::string ItemCfgDef::ReadStr(const std::string& key, const std::string& defau
   return texts ? texts->getMultiLgDesc(Field(*number).atoi()) : std::string();
 }
 
+std::string ItemCfgDef::shownDesc() const {
+  std::string desc = ReadStr("desc");
+  std::ranges::replace(desc, '*', '\n');
+  return desc;
+}
+
 std::string ItemCfgDef::getFullName() const { return fmt::format("{}_{}", ReadInt("id"), ReadStr("name")); }
 
 void ItemCfgDef::readBattleProp() {

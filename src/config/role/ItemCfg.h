@@ -19,6 +19,11 @@ struct ItemCfgDef {
   /// A display text may instead be given as "<key>_id", its number in the item file's companion.
   std::string ReadStr(const std::string& key, const std::string& defaultValue = {}, bool* found = nullptr) const;
 
+  /// The description as the player reads it. The tables write the parts of a description (a material's use, and
+  /// where it is found) with "*" between them; here each part stands on a line of its own. Screens that show the
+  /// parts in labels of their own split `ReadStr("desc")` themselves.
+  std::string shownDesc() const;
+
   /// "7_Axe", for logs.
   std::string getFullName() const;
   void readBattleProp();

@@ -65,6 +65,9 @@ void Scene::objJoin(GameObject* obj) {
   if (entry) return;
   entry = obj;
   obj->setSceneID(mSceneID);
+  // An object that its owner kept after it left an earlier scene, such as a pet that is not the battle pet, still
+  // carries that scene's leaving mark, which would keep it from being updated here.
+  obj->mIsLeavingScene = false;
 }
 
 int Scene::objLeave(GameObject* obj, bool force) {

@@ -111,7 +111,7 @@ SyncFightingMgr::~SyncFightingMgr() {
 // Entering
 
 void SyncFightingMgr::ackEnterWorldSecne(const ack_enter_world_scene& answer) {
-  if (answer.errorCode != 0) return;
+  if (answer.errorCode != 0) return coreSide().showError(answer.errorCode);
   mRoles.clear();
   mMonsters.clear();
   mNames.clear();
@@ -343,7 +343,7 @@ void SyncFightingMgr::reqLeaveSyncScene() {
 
 void SyncFightingMgr::ackLeaveSyncScene(const ack_leave_world_scene& answer) {
   Utils::unLockTcpMsg(RequestLock::TeamCopyRoom);
-  if (answer.errorCode != 0) return;
+  if (answer.errorCode != 0) return coreSide().showError(answer.errorCode);
   Game* game = Game::current();
   MainRole* self = Game::mMainRole;
   if (!game || !self) return;

@@ -293,12 +293,12 @@ std::pair<std::string, std::string> BagItemsUI::materialTexts(const ItemCfgDef& 
     std::string name;
     std::string value;
     getStoneProperty(item, name, value);
-    return {Utils::makeStr("%s+%s", name, value), desc};
+    return {Utils::makeStr("%s+%s", name, value), item.shownDesc()};
   }
   const int type = item.ReadInt("type");
   if (type == kTicket && item.ReadInt("is_shopping") != 1) {
     *single = true;
-    return {desc, " "};
+    return {item.shownDesc(), " "};
   }
   const std::vector<std::string> parts = StrSpilt(desc, "*");
   if (parts.size() < 2) return {};
@@ -408,7 +408,7 @@ void BagItemsUI::setMaterialShow(const ItemCfgDef& item, bool isMaterial) {
 
 std::string BagItemsUI::giftContents(const ItemCfgDef& item, const std::string& instanceData) const {
   const int type = item.ReadInt("type");
-  std::string desc = item.ReadStr("desc");
+  std::string desc = item.shownDesc();
   if (type == kOwnGift) {
     Json::Value gift;
     return ownGift(instanceData, gift) ? gift["desc"].asString() : std::string();
@@ -463,7 +463,7 @@ void BagItemsUI::setgiftShow(const ItemCfgDef& item, int count, const std::strin
     }
   } else {
     name.setString(item.ReadStr("name"));
-    const std::string desc = item.ReadStr("desc");
+    const std::string desc = item.shownDesc();
     label(kGiftPanel, kContents).setString(!desc.empty() ? desc : rewardList(item));
   }
   setOpenAllIsShow(true);

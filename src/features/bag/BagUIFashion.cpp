@@ -167,7 +167,7 @@ void BagUI::showFashionDesc(int fashionId, BodyPart part) {
   if (!item) return;
   label(kPage, kModelFrame, kFashionName).setString(item->ReadStr("name"));
   mClickedFashion = fashionId;
-  label(kPage, kDescription, kDescText).setString(item->ReadStr("desc"));
+  label(kPage, kDescription, kDescText).setString(item->shownDesc());
   label(kPage, kDescription, kTargetText).setString(item->ReadStr("tarname"));
   MenuItem& wear = menuItem(kPage, kDescription, kWearMenu, kWearButton);
   Label& caption = label(kPage, kDescription, kWearCaption);
@@ -221,7 +221,7 @@ void BagUI::setFashionShowImage(const EquipInfo& info, bool inBag) {
   const auto at = [this](int tag) -> Node& { return node(kEquipPage, kSlotLayer, kFashionTip, tag); };
   label(kEquipPage, kSlotLayer, kFashionTip, 1501).setString(item->ReadStr("name"));
   label(kEquipPage, kSlotLayer, kFashionTip, 1502).setString(localText(kTextJob) + item->ReadStr("job_name"));
-  label(kEquipPage, kSlotLayer, kFashionTip, 1503).setString(item->ReadStr("desc"));
+  label(kEquipPage, kSlotLayer, kFashionTip, 1503).setString(item->shownDesc());
   Node& main = node(kEquipPage, kSlotLayer, kFashionTip, 1504, 1505);
   auto& second = menuItem(kEquipPage, kSlotLayer, kFashionTip, 1504, 1506);
   Label& mainCaption = label(kEquipPage, kSlotLayer, kFashionTip, 1507);

@@ -247,7 +247,7 @@ void FunPlayUI::onTicketDescClicked() {
   const ItemCfgDef* item = ItemCfg::getCfg(ticketOf(*rows.front()).id);
   if (!item) return;
   label(kTicketPanel, kTicketBody, kTicketName).setString(item->ReadStr("name"));
-  label(kTicketPanel, kTicketBody, kTicketDesc).setString(item->ReadStr("desc"));
+  label(kTicketPanel, kTicketBody, kTicketDesc).setString(item->shownDesc());
   node(kTicketPanel).setDepth(kTicketDepth);
   node(kTicketPanel, kTicketBody).setPosition({-317, -63});
 }

@@ -325,7 +325,7 @@ void DragonTrialUI::showDragonTrialAwardDesc(int itemId, Point point, bool show)
   engine::Node& panel = node(kItemDesc);
   if (!show) return panel.setPosition(kItemDescParked);
   under(panel).label(kItemName).setString(item->ReadStr("name"));
-  under(panel).label(kItemText).setString(item->ReadStr("desc"));
+  under(panel).label(kItemText).setString(item->shownDesc());
   panel.setPosition({point.x + 100, point.y + 100});
 }
 

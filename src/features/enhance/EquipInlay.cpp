@@ -129,7 +129,7 @@ void EquipTransformationUI::showStoneTips(int gemId) {
   if (!gem) return;
   label(kPanel, kGemTip, 3001).setString(gem->ReadStr("name"));
   label(kPanel, kGemTip, 3002).setString(gemText(*gem, "%s+%s"));
-  label(kPanel, kGemTip, 3003).setString(gem->ReadStr("desc"));
+  label(kPanel, kGemTip, 3003).setString(gem->shownDesc());
   node(kPanel, kGemTip, 3004).setVisible(false);
 }
 

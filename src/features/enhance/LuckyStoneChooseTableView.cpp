@@ -187,7 +187,7 @@ void LuckyStoneChooseTableView::showLuckStoneDetailInfo(int itemId) {
     text.setTag(kDetailText);
   }
   under(detail).label(kDetailName).setString(row->ReadStr("name"));
-  under(detail).label(kDetailText).setString(row->ReadStr("desc"));
+  under(detail).label(kDetailText).setString(row->shownDesc());
   detail->setPosition(detailPlace());
 }
 

@@ -404,7 +404,7 @@ void FashionCollectUI::showFashionData(int id) {
   const ItemCfgDef* item = ItemCfg::getCfg(products.back().itemId);
   if (!item) return;
   label(kPanel, kModelGroup, kFashionName).setString(item->ReadStr("name"));
-  label(kPanel, kModelGroup, kFashionDesc).setString(item->ReadStr("desc"));
+  label(kPanel, kModelGroup, kFashionDesc).setString(item->shownDesc());
   const std::string part = item->ReadStr("body_part");
   int kind = kOtherBody;
   if (part == "whole_body") {

@@ -241,7 +241,7 @@ void MaterialBagContainer::showMaterialDesc(int itemId) {
   const auto orSpace = [](const std::string& text) { return text.empty() ? std::string(" ") : text; };
   label(kPopup, kName).setString(orSpace(row->ReadStr("name")));
   label(kPopup, kAttribute).setString(orSpace(FashionCollectUI::materialPropDesc(itemId)));
-  label(kPopup, kDesc).setString(orSpace(row->ReadStr("desc")));
+  label(kPopup, kDesc).setString(orSpace(row->shownDesc()));
   label(kPopup, kDrop).setString(orSpace(row->ReadStr("drop_desc")));
 }
 

@@ -351,7 +351,7 @@ void TicketsAcounts::onMenuItemCheckAward(Node* button) {
   Label& name = label(kTip, kTipName);
   name.setString(item->ReadStr("name"));
   name.setColor(UIMgr::getColorfromInI(item->ReadInt("qua")));
-  label(kTip, kTipDesc).setString(item->ReadStr("desc"));
+  label(kTip, kTipDesc).setString(item->shownDesc());
   Node& tip = node(kTip);
   tip.setVisible(true);
   tip.setAnchorPoint(anchor::kCenter);

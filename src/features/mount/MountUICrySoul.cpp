@@ -344,7 +344,7 @@ void MountUI::onMenuItemMountHoleClicked(Node* sender) {
   }
   if (const ItemCfgDef* soul = ItemCfg::getCfg(hole.crySoulId)) {
     label(kInlaidInfo, 5521).setString(soul->ReadStr("name"));
-    label(kInlaidInfo, 5522).setString(soul->ReadStr("desc"));
+    label(kInlaidInfo, 5522).setString(soul->shownDesc());
     node(kInlaidInfo).setPosition({Game::getWidth() * 0.5f - 222, Game::getHeight() * 0.5f - 160});
     return;
   }

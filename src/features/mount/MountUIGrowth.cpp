@@ -282,7 +282,7 @@ void MountUI::showMountsStageUI() {
       Label& name = label(kStagePage, 900, 1000);
       name.setString(item->ReadStr("name"));
       name.setColor(UIMgr::getColorfromInI(item->ReadInt("qua")));
-      label(kStagePage, 900, 2000).setString(item->ReadStr("desc"));
+      label(kStagePage, 900, 2000).setString(item->shownDesc());
     }
     if (const MountsStageDef* current = MountsStageCfg::getMountsStageInfo(stage)) {
       if (have < need || mount.mountLvl != current->maxLvl) {

@@ -50,6 +50,16 @@ constexpr float kPanelTop = 0.884f;
 constexpr int kMostHistoryLines = 3;
 constexpr float kLockWidth = 150;  // inside the place's frame
 
+/// The first level whose formation has the place. The table names the levels of the fourth and fifth; the first
+/// places are open from its first step on, also when the server lists fewer of them.
+int openingLevel(int place) {
+  int level = 0;
+  for (const PetPvpCfgDef::FormationStep& step : PetPvpCfg::mCfgData.petsCount) {
+    if (step.size >= place && (level == 0 || step.level < level)) level = step.level;
+  }
+  return level;
+}
+
 PetArenaMgr& arena() { return *Game::mActivityMgr->mPetArenaMgr; }
 
 int placeTag(int slot) { return kArena + 10 * slot; }
@@ -211,8 +221,7 @@ void PetArenaUI::initMyPetList() {
   }
   for (int s = static_cast<int>(formation.size()) + 1; s <= kPlaces; ++s) {
     Node& holder = node(kArena, placeTag(s));
-    const int level = s >= 4 ? PetPvpCfg::getPetFormLvl(s) : 0;
-    Label& lock = outline(addLabel(holder, localText(kTextOpensAt, level), 22, kCardPlace));
+    Label& lock = outline(addLabel(holder, localText(kTextOpensAt, openingLevel(s)), 22, kCardPlace));
     lock.setTag(kPlaceLock);
     lock.setMaxWidth(kLockWidth);
     menuItem(kArena, placeTag(s), placeTag(s) + 1, placeTag(s) + 2).setEnabled(false);

@@ -62,6 +62,9 @@ constexpr float kPulseScale = 1.3f;
 constexpr float kShownForceShare = 0.6f;
 constexpr Color kCaptionColour{254, 251, 0};
 constexpr Color kTitleColour{241, 222, 162};
+constexpr float kNameStart = -270;  // after the second name frame
+constexpr float kNameRoom = 360;    // up to the rank
+constexpr float kSpace = 8;
 
 PetArenaMgr& arena() { return *Game::mActivityMgr->mPetArenaMgr; }
 
@@ -149,9 +152,14 @@ void PetArenaUI::createChooseCompetitorsNode() {
   right.setAnchorPoint({0, 0.5f});
   addSprite(opponent, "ArenaUI_TextFrame.png", {-350, 93}).setTag(kNameFrame);
   addSprite(opponent, "ArenaUI_TextFrame.png", {-301, 93}).setTag(kSecondNameFrame);
-  addLabel(opponent, localText(kTextSearching), 22, {-325, 93}).setTag(kEnemyName);
-  addLabel(opponent, localText(kTextRank), 22, {148, 92}).setTag(kRankCaption);
-  addLabel(opponent, "1", 22, {178, 92}, color::kWhite, {0, 0.5f}).setTag(kEnemyRank);
+  // The name follows its two frames, and the rank its caption, each a space after.
+  Label& name = addLabel(opponent, localText(kTextSearching), 22, {kNameStart, 93}, color::kWhite, {0, 0.5f});
+  name.setTag(kEnemyName);
+  name.setMaxWidth(kNameRoom);
+  Label& rank = addLabel(opponent, localText(kTextRank), 22, {148, 92});
+  rank.setTag(kRankCaption);
+  addLabel(opponent, "1", 22, {148 + rank.getContentSize().width / 2 + kSpace, 92}, color::kWhite, {0, 0.5f})
+      .setTag(kEnemyRank);
   addLabel(opponent, "", 22, {300, 92}, {0, 255, 0}).setTag(kEnemyDivision);
   Label& caption = addLabel(opponent, localText(kTextFightBegins), 22, {0, -150}, kCaptionColour);
   caption.setTag(kCountdownCaption);

@@ -11,6 +11,7 @@
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
+#include "common/Utf8.h"
 #include "config/event/PetCasinoCfg.h"
 #include "config/pet/PetCfg.h"
 #include "config/world/MonsterCfg.h"
@@ -70,6 +71,7 @@ constexpr float kCloseDelay = 1.2f;
 constexpr float kRearmDelay = 0.5f;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kIconScale = 1.3f;
+constexpr float kCaptionWidth = 130;  // as the layout fits the captions under the pets
 constexpr Color kGreyTint{39, 39, 39};
 constexpr Point kPromptPlace{-259.2f, 112.8f};
 constexpr float kWagerLineShift = 180;
@@ -113,6 +115,24 @@ int currencyOfAmount(int amount) {
     return std::find(amounts.begin(), amounts.end(), amount) != amounts.end();
   };
   return offers(row->rmb) && !offers(row->gold) ? PetMatchMgr::kDiamonds : PetMatchMgr::kGold;
+}
+
+/// A caption of the server's that is wider than its place allows, even in the smallest type, is cut and ends in "...".
+void setCaption(Label& caption, const std::string& text) {
+  caption.setString(text);
+  if (caption.getContentSize().width <= kCaptionWidth) return;
+  int fits = 0;  // the characters kept: the most that fit with the dots, found by halving
+  for (int low = 0, high = Utils::Utf8StringSize(text) - 1; low <= high;) {
+    const int kept = (low + high) / 2;
+    caption.setString(Utils::Utf8SubStr(text, 0, static_cast<size_t>(kept)) + "...");
+    if (caption.getContentSize().width <= kCaptionWidth) {
+      fits = kept;
+      low = kept + 1;
+    } else {
+      high = kept - 1;
+    }
+  }
+  caption.setString(Utils::Utf8SubStr(text, 0, static_cast<size_t>(fits)) + "...");
 }
 
 }  // namespace
@@ -311,7 +331,7 @@ void PetMatchUI::placeIn(int slot, MenuItem* icon, const CasinoPet& pet, bool ne
   place.addChild(menu);
   Label& caption = *mCaptions[slot];
   caption.setTag(pet.mPetId);
-  caption.setString(pet.mCaption);
+  setCaption(caption, pet.mCaption);
   if (newest) {
     labelTTFAction(caption);
   } else {
@@ -415,9 +435,9 @@ void PetMatchUI::setCurrentLabel(Label& caption) {
   const CasinoPet* pet = match().getPetMatchDataByPetId(caption.getTag());
   if (!pet) return;
   if (mCaptionPhase == 1) {
-    caption.setString(pet->mCaption);
+    setCaption(caption, pet->mCaption);
   } else if (mCaptionPhase == 2) {
-    caption.setString(pet->mName);
+    setCaption(caption, pet->mName);
   } else {
     caption.setString(localText(kTextWagers, pet->mWagerCount));
   }

@@ -411,9 +411,9 @@ void TaskDialog::setDescTipShow(Point position, int itemId) {
   const ItemCfgDef* item = ItemCfg::getCfg(itemId);
   if (!item) return;
   under(mDescTip).label(kTipName).setString(item->ReadStr("name"));
-  std::string desc = item->ReadStr("desc");
+  std::string desc = item->shownDesc();
   if (item->ReadInt("type") == kTwoPartDescItemType) {
-    const std::vector<std::string> pieces = StrSpilt(desc, "*");
+    const std::vector<std::string> pieces = StrSpilt(item->ReadStr("desc"), "*");
     if (pieces.size() < 2) return;
     desc = pieces[1];
   }

@@ -173,7 +173,7 @@ int RetinueBagContainer::snap() {
 
 void RetinueBagContainer::showMaterialDesc(const ItemCfgDef& row) {
   label(kDesc, kName).setString(row.ReadStr("name"));
-  label(kDesc, kDescText).setString(row.ReadStr("desc"));
+  label(kDesc, kDescText).setString(row.shownDesc());
 }
 
 void RetinueBagContainer::placeDescBeside(int grid) {

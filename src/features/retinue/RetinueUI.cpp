@@ -223,7 +223,7 @@ void RetinueUI::showItemTips(int itemId, Point worldPlace) {
   Node& tips = node(kItemTips);
   tips.setPosition(convertToLocal(worldPlace));
   label(kItemTips, kItemName).setString(row->ReadStr("name"));
-  label(kItemTips, kItemDesc).setString(row->ReadStr("desc"));
+  label(kItemTips, kItemDesc).setString(row->shownDesc());
   tips.setDepth(kTipsDepth);
 }
 

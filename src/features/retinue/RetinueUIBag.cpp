@@ -134,7 +134,7 @@ void RetinueUI::onTipsTouchDownClicked() {
   tip.setDepth(kTipsDepth);
   if (const ItemCfgDef* product = productRow()) {
     label(kProductTips, kProductName).setString(product->ReadStr("name"));
-    label(kProductTips, kProductDesc).setString(product->ReadStr("desc"));
+    label(kProductTips, kProductDesc).setString(product->shownDesc());
   }
   if (node(kBagPanel, kBagBlocks, kTransformBlock, kProductHolder).getChildren().empty()) return;
   tip.setScale(kTipStartScale);

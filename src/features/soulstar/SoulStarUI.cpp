@@ -392,7 +392,7 @@ void SoulStarUI::onMatClicked(Node* button) {
   if (list->empty()) return;
   if (const ItemCfgDef* row = ItemCfg::getCfg(list->back().id)) {
     label(kMaterialTip, 1).setString(row->ReadStr("name"));
-    label(kMaterialTip, 3).setString(row->ReadStr("desc"));
+    label(kMaterialTip, 3).setString(row->shownDesc());
   }
   node(kMaterialTip).setPosition(button->getWorldPosition() + kTipOffset);
 }

@@ -234,7 +234,7 @@ void TortureCopyUI::onPointAndTouchDownClickCallBack(ScrollViewBase* view, int i
   const ItemCfgDef* item = itemId >= 1 ? ItemCfg::getCfg(itemId) : nullptr;
   if (!item) return;  // a currency has no tip
   label(kAwardTip, kAwardName).setString(item->ReadStr("name"));
-  label(kAwardTip, kAwardDesc).setString(item->ReadStr("desc"));
+  label(kAwardTip, kAwardDesc).setString(item->shownDesc());
   engine::Node& tip = node(kAwardTip);
   tip.setPosition({at.x - 110, at.y + 105});
   tip.setDepth(kTipDepth);

@@ -446,7 +446,7 @@ void VientianeTowerCopyUI::onDescAwardTouchDownClicked(Control* button) {
   const Point at = button->getWorldPosition();
   node(kTip).setPosition({at.x + 186, at.y - 20});
   label(kTip, kTipName).setString(item->ReadStr("name"));
-  label(kTip, kTipDesc).setString(item->ReadStr("desc"));
+  label(kTip, kTipDesc).setString(item->shownDesc());
   node(kTip).setDepth(1000);
 }
 

@@ -156,7 +156,7 @@ WakeBossUI::WakeBossUI() {
     const ItemCfgDef* row = item.id > 0 ? ItemCfg::getCfg(item.id) : nullptr;
     if (!row) return;
     label(kItemTip, kItemTipName).setString(itemName(*row));
-    label(kItemTip, kItemTipDesc).setString(row->ReadStr("desc"));
+    label(kItemTip, kItemTipDesc).setString(row->shownDesc());
     node(kItemTip).setPosition({W() * 0.55f, H() * 0.85f});
     node(kItemTip).setDepth(kTipDepth);
   });
@@ -243,7 +243,7 @@ void WakeBossUI::onPointAndTouchDownClickCallBack(ScrollViewBase* view, int inde
   if (!row || !button) return;
   const Point at = button->getWorldPosition();
   label(kItemTip, kItemTipName).setString(itemName(*row));
-  label(kItemTip, kItemTipDesc).setString(row->ReadStr("desc"));
+  label(kItemTip, kItemTipDesc).setString(row->shownDesc());
   node(kItemTip).setPosition({at.x - 110, at.y + 105});
   node(kItemTip).setDepth(kTipDepth);
 }
@@ -508,7 +508,7 @@ void WakeBossUI::showExchangeWindow(const WakeBossStoreCfgDef& row) {
   if (!item) return;  // an item without a row opens no dialog
   mExchangeItemId = row.itemid;
   auto* icon = make<Sprite>(CItemButton::iconOf(row.itemid));
-  const std::string desc = row.desc.empty() ? item->ReadStr("desc") : row.desc;
+  const std::string desc = row.desc.empty() ? item->shownDesc() : row.desc;
   const Color colour = item->qua == 0 ? color::kWhite : UIMgr::getColorfromInI(item->qua);
   uiMgr().showBulkPurchaseDialog(icon, itemName(*item), colour, desc, strFormat("%d", row.needScore),
                                  "mountsdefcrystal.png", row.needScore, crystals(),

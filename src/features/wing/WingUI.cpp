@@ -319,7 +319,7 @@ void WingUI::addMaterialIcon(engine::Node& holder, int itemId) {
       [this](engine::Node*) { onCloseDecOfStarMaterialClicked(); }, "onCloseDecOfStarMaterialClicked");
   holder.addChild(icon);
   label(kMaterialTip, kMaterialName).setString(item->ReadStr("name"));
-  label(kMaterialTip, kMaterialDesc).setString(item->ReadStr("desc"));
+  label(kMaterialTip, kMaterialDesc).setString(item->shownDesc());
 }
 
 void WingUI::onOpenDecOfStarMaterialClicked(Control* icon) {

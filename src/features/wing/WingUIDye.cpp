@@ -91,7 +91,7 @@ void WingUI::onMenuItemDyeingClicked() {
   info.removeChildByTag(kIcon);
   addSprite(info, item->ReadStr("icon") + ".png", node(kDyeConfirm, kDyeInfo, kIconPlace).getPosition()).setTag(kIcon);
   label(kDyeConfirm, kDyeInfo, kItemText).setString(Utils::makeStr("%s  %d/%d", item->ReadStr("name"), have, need));
-  label(kDyeConfirm, kDyeInfo, kItemDesc).setString(item->ReadStr("desc"));
+  label(kDyeConfirm, kDyeInfo, kItemDesc).setString(item->shownDesc());
 }
 
 void WingUI::onConfirmDyeingClicked() {

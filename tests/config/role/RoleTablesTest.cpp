@@ -70,6 +70,16 @@ TEST_F(RoleTables, ItemsComeFromTheirRangeWithTextsFromTheCompanion) {
   EXPECT_EQ(ItemCfg::getPotionID(), 20);
 }
 
+TEST_F(RoleTables, ADescriptionShowsEachOfItsPartsOnALineOfItsOwn) {
+  file("[10]\ndesc=Smiths want it.*Found in the woods.\n[11]\ndesc_id=18\n[12]\nname=Bare\n", "ticket.ini");
+  file("[18]\ndesc=One.*Two.*\n", "ticketMultiLanguage.ini");
+  ItemCfg::load(file("[ticket]\nidinterval=10-13\n"));
+  EXPECT_EQ(ItemCfg::getCfg(10)->shownDesc(), "Smiths want it.\nFound in the woods.");
+  EXPECT_EQ(ItemCfg::getCfg(10)->ReadStr("desc"), "Smiths want it.*Found in the woods.") << "kept for the splitters";
+  EXPECT_EQ(ItemCfg::getCfg(11)->shownDesc(), "One.\nTwo.\n");
+  EXPECT_EQ(ItemCfg::getCfg(12)->shownDesc(), "");
+}
+
 TEST_F(RoleTables, StrengtheningScalesPricesInSinglePrecisionAndRefusesBadGroups) {
   StarCfgNew::load(
       "", file("[common]\ntypenum=2\nexp=10;20;50\npro=60;30;10\n[type1]\nlvl=40\nqua=3\npart=1;5\nrate=1.5\nmaxlvl="

@@ -21,6 +21,8 @@
 #include "config/IniFile.h"
 #include "engine/files/FileUtils.h"
 #include "http/HttpUtils.h"
+#include "platform/AndroidPlatFormManage.h"
+#include "platform/AndroidPlatformMgr.h"
 #include "platform/desktop/Alert.h"
 #include "platform/desktop/Desktop.h"
 #include "practice_server/ClientSettings.h"
@@ -40,6 +42,21 @@ void awaitLoadingThreads() {
   while (loading && loading->isWorking()) std::this_thread::sleep_for(1ms);
 }
 
+/// What the Java side and the platform manager hold when a process starts: a journey that plays a channel sets them,
+/// and the next journey in the same process must not start on that channel's login screen.
+void forgetTheChannel() {
+  AndroidPlatformCfg::mClientChannel.clear();
+  AndroidPlatformCfg::mChannelId = 0;
+  AndroidPlatformCfg::mIsUseDovanuLogin = false;
+  AndroidPlatformCfg::mLogoName.clear();
+  AndroidPlatformCfg::mIsLogoOnCenter = false;
+  AndroidPlatformCfg::mIsQuotaPayment = false;
+  AndroidPlatformCfg::mPackageName.clear();
+  AndroidPlatformCfg::mCustomBtn1Name.clear();
+  AndroidPlatformCfg::mCustomBtn2Name.clear();
+  platformManager().setUsePlatformLogin(false);
+}
+
 template <typename Screen>
 bool isUp() {
   const Screen* screen = Screen::current();
@@ -52,6 +69,7 @@ Journey::Journey() {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   Clock::set(kStartTime);
   Random::pin(kSeed);
+  forgetTheChannel();
   EXPECT_TRUE(CryptUtils::loadKey(buildDir() / "data.key"));
   IniFile::setEnciphered(true);
   FileUtils::setWritablePath(mDataFolder.path());

@@ -13,6 +13,7 @@
 #include "config/role/StarCfg.h"
 #include "config/role/StarCfgNew.h"
 #include "config/shop/BuyCfg.h"
+#include "config/shop/VipCfg.h"
 #include "config/system/GameFunctionCfg.h"
 #include "config/world/BattleFormulas.h"
 #include "practice_server/Feature.h"
@@ -28,6 +29,9 @@ namespace {
 
 constexpr int kTooLittleGold = 14;
 constexpr int kTooLittleRmb = 15;
+constexpr int kNoPurchaseLeft = 51;
+constexpr int kEnergyFull = 82;
+constexpr int kVipLevel = 0;  // the practice server grants no VIP levels
 
 const RoleCfgDef& levelOf(const Character& character) {
   return *RoleCfg::getCfg(RoleType2Job(character.roleType), character.level);
@@ -75,7 +79,14 @@ std::string day() { return std::to_string(today()); }
 int energyPurchasesOf(const Character& character) { return character.saved["energyPurchases"][day()].asInt(); }
 
 void buyEnergy(Session& session, const req_buy_fat&) {
+  catchUpWithTime(session);
   Character& character = session.character();
+  const VipPrivilegeCfgDef* vip = VipPrivilegeCfg::getCfg(kVipLevel);
+  if (energyPurchasesOf(character) >= (vip ? vip->fatbuytimes : 0)) {
+    return session.answer<ack_buy_fat>(kNoPurchaseLeft);
+  }
+  if (character.energy >= levelOf(character).getEnerge()) return session.answer<ack_buy_fat>(kEnergyFull);
+
   ack_buy_fat answer;
   answer.cost = BuyCfg::getCost(BuyType::Energy, energyPurchasesOf(character), answer.costType);
   const bool inRmb = answer.costType == kCostRmb;

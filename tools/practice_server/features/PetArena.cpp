@@ -14,6 +14,7 @@
 #include "config/world/MonsterCfg.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Bag.h"
+#include "practice_server/features/Pets.h"
 #include "practice_server/features/Town.h"
 #include "protocol/messages/PetArena.h"
 
@@ -44,10 +45,14 @@ int fightsToday(const Character& character) {
   return fights["day"].asInt() == today() ? fights["count"].asInt() : 0;
 }
 
-bool ownsPet(const Character& character, int petId) {
+const Json::Value* petOf(const Character& character, int petId) {
   const Json::Value& pets = character.saved["pets"]["list"];
-  return std::any_of(pets.begin(), pets.end(), [petId](const Json::Value& pet) { return pet["id"].asInt() == petId; });
+  const auto found =
+      std::find_if(pets.begin(), pets.end(), [petId](const Json::Value& pet) { return pet["id"].asInt() == petId; });
+  return found != pets.end() ? &*found : nullptr;
 }
+
+bool ownsPet(const Character& character, int petId) { return petOf(character, petId) != nullptr; }
 
 /// One entry for each place that the character's level opens, 0 for an empty place or a pet given away since.
 std::vector<int> formationOf(const Character& character) {
@@ -139,10 +144,21 @@ void search(Session& session, const req_search_petpvp_enemy&) {
   answer.enemyName = saved.get("rivalName", "Mira the Tamer").asString();
   answer.enemyArenaLevel = arenaLevelOf(character);
   answer.enemyRank = kRivalRank;
-  const int pets = saved.isMember("rivalPets") ? saved["rivalPets"].asInt() : static_cast<int>(formation.size());
-  for (int i = 0; i < pets; ++i) {
-    const int templateId = kRivalTemplates[i % std::size(kRivalTemplates)];
-    answer.enemyPets.push_back(rivalPet(i + 1, templateId, std::max(character.level - 2, 1)));
+  // The rival's team is a match for the formation: a twin of each of the character's pets. A world that sets the
+  // number of the rival's pets gets pets of the kinds in turn, of the level of the character's first.
+  std::vector<const Json::Value*> mirrored;
+  for (const int id : formation) {
+    if (const Json::Value* pet = id != 0 ? petOf(character, id) : nullptr) mirrored.push_back(pet);
+  }
+  if (saved.isMember("rivalPets") && !mirrored.empty()) {
+    const int level = std::max(mirrored.front()->get("level", 1).asInt(), 1);
+    for (int i = 0; i < saved["rivalPets"].asInt(); ++i)
+      answer.enemyPets.push_back(rivalPet(i + 1, kRivalTemplates[i % std::size(kRivalTemplates)], level));
+  } else {
+    for (const Json::Value* pet : mirrored) {
+      answer.enemyPets.push_back(petBattleProps(*pet));
+      answer.enemyPets.back().petId = static_cast<int>(answer.enemyPets.size());
+    }
   }
   session.state<Search>().enemyId = kRivalId;
   session.send(answer);

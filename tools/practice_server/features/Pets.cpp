@@ -519,6 +519,8 @@ int givePetExp(Session& session, int amount) {
   return 0;
 }
 
+obj_petBattleProp petBattleProps(const Json::Value& pet) { return battleOf(pet); }
+
 int addPet(Character& character, int templateId, int growth) {
   Json::Value pet = newPet(character, templateId, growth);
   petsOf(character).append(pet);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <json/value.h>
+
+#include "protocol/records/Pet.h"
+
 namespace practice {
 
 class Session;
@@ -7,6 +11,8 @@ struct Character;
 
 /// Gives the character a new pet of that template, which does not fight, and returns its id. It checks nothing.
 int addPet(Character& character, int templateId, int growth = 10);
+/// What the pet, one of the character's saved pets, fights with.
+obj_petBattleProp petBattleProps(const Json::Value& pet);
 /// Takes all its pets away, and empties its cheering places.
 void removeAllPets(Character& character);
 /// Takes the pet away, and out of its cheering place. False when the character has no such pet.

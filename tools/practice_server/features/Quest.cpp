@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -33,25 +34,33 @@ struct QuestRow {
   std::vector<std::string> jobRewards;  ///< by job, 0 to 3
 };
 
-const std::map<int, QuestRow>& quests() {
-  static const std::map<int, QuestRow> rows = [] {
-    std::map<int, QuestRow> read;
-    for (const Section& row : Table(Cfgable::getFullFilePath("quests.ini"))) {
-      QuestRow& quest = read[row.integer("questId")];
-      quest = {row.integer("type"),
-               row.integer("minLvl"),
-               row.integer("maxLvl"),
-               row.integer("preQuestId"),
-               row.list("conditions").texts(),
-               row.text("rewards"),
-               {}};
-      for (const char* key : {"warrior_rewards", "mage_rewards", "assassin_rewards", "eragon_rewards"}) {
-        quest.jobRewards.push_back(row.text(key));
-      }
+std::map<int, QuestRow> readQuests(const std::string& path) {
+  std::map<int, QuestRow> read;
+  for (const Section& row : Table(path)) {
+    QuestRow& quest = read[row.integer("questId")];
+    quest = {row.integer("type"),
+             row.integer("minLvl"),
+             row.integer("maxLvl"),
+             row.integer("preQuestId"),
+             row.list("conditions").texts(),
+             row.text("rewards"),
+             {}};
+    for (const char* key : {"warrior_rewards", "mage_rewards", "assassin_rewards", "eragon_rewards"}) {
+      quest.jobRewards.push_back(row.text(key));
     }
-    return read;
-  }();
-  return rows;
+  }
+  return read;
+}
+
+/// Each table file is read once; a server given other content reads its own.
+const std::map<int, QuestRow>& quests() {
+  static std::mutex guard;
+  static std::map<std::string, std::map<int, QuestRow>> byFile;
+  const std::string path = Cfgable::getFullFilePath("quests.ini");
+  const std::scoped_lock lock(guard);
+  auto [read, isNew] = byFile.try_emplace(path);
+  if (isNew) read->second = readQuests(path);
+  return read->second;
 }
 
 const QuestRow* questOf(int id) {
