@@ -99,7 +99,16 @@ TEST_F(Journey, EventCopyKingsWarFollowsAChainThroughASiegeAndWaves) {
   EXPECT_TRUE(test::findByTags<engine::Node>(*warList(), {1700, 5202})->isVisible());
   EXPECT_FALSE(test::findByTags<engine::Node>(*warList(), {1700, 5201})->isVisible());
   stage().savePng("kingswar/awards.png");
+
+  // Neither the dialog nor the help lets a tap through to the lists behind it.
+  press(*this, "onTouchUpInsideClicked", kSkirmish);
+  EXPECT_EQ(test::textAt(*warList(), {1700, 1701}), "Campaign");
+  EXPECT_EQ(kingsWar().LevelListId, 3);
   press(*this, "onMenuItemDialogCloseClicked");
+  press(*this, "onMenuItemHelpClicked");
+  press(*this, "onTouchUpInsideClicked", kCampaign);
+  EXPECT_FALSE(dialogShown(*warList()));
+  press(*this, "onMenuItemHelperClosed");
 
   press(*this, "onTouchUpInsideClicked", kSkirmish);
   EXPECT_EQ(kingsWar().WarId, 1);
@@ -327,4 +336,8 @@ TEST_F(Journey, EventCopyKingsWarLostLevelCostsLessTheNextTime) {
   press(*this, "onKingsWarChooseClicked", 1);
   EXPECT_EQ(test::textAt(*chain(), {1700, 5002}), "100");
   EXPECT_EQ(test::textAt(*chain(), {1700, 5003}), "0");
+
+  // The dialog takes the taps on the chain behind it.
+  press(*this, "onKingsWarChooseClicked", 2);
+  EXPECT_FALSE(shows("Take the levels before this one first."));
 }

@@ -152,6 +152,7 @@ void KingsWarsChooseUI::setKingsWarsIconState() {
 }
 
 void KingsWarsChooseUI::onKingsWarChooseClicked(Node* icon) {
+  if (!isParked(node(kDialog))) return;  // the level's dialog lies over the chain and takes its taps
   const int t = icon ? icon->getTag() : 0;
   const int p = passedLevels();
   if (p >= t) return tip(kTextCaptured);

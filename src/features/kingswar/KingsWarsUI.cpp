@@ -292,9 +292,11 @@ void KingsWarsCopyContainer::initBossNode(Node& row, const KingsWarDef& war) {
   }
 }
 
+bool KingsWarsCopyContainer::takesPresses() const { return mScrollView && mScrollView->isTouchEnabled(); }
+
 void KingsWarsCopyContainer::onTouchDownClicked(Node* button) {
   Node* mask = getChildByTag(kPressMask);
-  if (!mask) return;
+  if (!mask || !takesPresses()) return;
   mask->setVisible(true);
   mask->setPosition(convertToLocal(button->getWorldPosition()));
 }
@@ -310,7 +312,7 @@ void KingsWarsCopyContainer::onTouchUpOutsideClicked(Node* /*button*/) {
 }
 
 void KingsWarsCopyContainer::onTouchUpInsideClicked(Node* button) {
-  if (!mWarsUI) return;
+  if (!mWarsUI || !takesPresses()) return;
   mWarsUI->snapToPage();
   if (Node* mask = getChildByTag(kPressMask)) {
     mask->setVisible(false);

@@ -68,6 +68,8 @@ class KingsWarsCopyContainer : public engine::Layer {
   void createControl();
   void createContent();
   void initBossNode(engine::Node& row, const KingsWarDef& war);
+  /// Whether the list answers a press: not while the screen's dialog or help lies over it.
+  bool takesPresses() const;
 
   void onTouchDownClicked(engine::Node* button);
   void onDragInsideClicked(engine::Node* button);
