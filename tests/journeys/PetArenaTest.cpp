@@ -141,6 +141,7 @@ TEST_F(Journey, PetActivityArenaFormationSearchFightAndShop) {
               ElementsAre(AllOf(testing::Field(&req_begin_petpvp::enemyId, 880001),
                                 testing::Field(&req_begin_petpvp::sceneId, kArenaScene))));
   EXPECT_EQ(screen(), nullptr);
+  EXPECT_THAT(texts(), Contains(StartsWith("Pets ")).Times(2)) << "both sides' pets, from the start";
 
   // The pets fight alone, two against one, until one side has fallen; the result is told and shows.
   PetMonster* pet = Game::mMainRole->getPetByID(first);
@@ -156,7 +157,7 @@ TEST_F(Journey, PetActivityArenaFormationSearchFightAndShop) {
   EXPECT_THAT(server().received<req_commit_petpvp_battle_report>(),
               ElementsAre(testing::Field(&req_commit_petpvp_battle_report::won, 1)));
   waitUntil([] { return uiMgr().find<ArenaTipUI>() != nullptr; }, "the result");
-  EXPECT_THAT(texts(), IsSupersetOf({"Victory!", "80", "+ 20"}));
+  EXPECT_THAT(texts(), IsSupersetOf({"Your pets won the fight.", "80", "+ 20"}));
   stage().savePng("petarena/result.png");
 
   // Back to town, into the arena again, now with the win counted.

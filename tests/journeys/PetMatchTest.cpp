@@ -22,6 +22,7 @@ namespace {
 constexpr int kPetMatch = 5;
 constexpr int kEmber = 101;
 constexpr int kFrost = 102;
+constexpr int kLongNamed = 103;
 constexpr int kGold = 20000;
 constexpr const char* kLongName = "A pet with a name far too long for its little frame";
 
@@ -88,7 +89,7 @@ TEST_F(Journey, PetActivityMatchWagerOnAPetAndFollowTheRounds) {
   EXPECT_GE(ember, 1) << "the player's own wager counts";
   waitUntil([] { return screen()->captionPhase() == 3; }, "the counts in the captions", 30);
   stage().step(90);
-  EXPECT_TRUE(shows(std::to_string(ember) + " wagers"));
+  EXPECT_TRUE(shows("Wagers: " + std::to_string(ember)));
 
   // Three minutes on, the first matches are played: four pets go through, and the thief is offered.
   waitUntil([this] { return shows("The first matches are over."); }, "the first matches", 240);
@@ -136,6 +137,10 @@ TEST_F(Journey, PetActivityMatchShowsOddNamesInTheirFrames) {
     EXPECT_THAT(test::textFitFindings(*screen(), "PetMatchUI", names), IsEmpty());
     stage().run(3.5f);
   }
+  press(*this, "onItemTouchUpInsideClicked", kLongNamed);
+  EXPECT_TRUE(shows(" A pet with a na... "));
+  EXPECT_THAT(test::textFitFindings(*screen(), "PetMatchUI", names), IsEmpty()) << "the wager prompt";
+  press(*this, "onMenuItemPledgeCloseClicked");
   press(*this, "onItemTouchUpInsideClicked", kEmber);
   stage().savePng("petmatch/odd-960.png");
   press(*this, "onMenuItemPledgeCloseClicked");

@@ -1,7 +1,6 @@
 #include <map>
 
 #include "app/AlertDialog.h"
-#include "app/AudioManager.h"
 #include "app/ClientUtils.h"
 #include "common/Clock.h"
 #include "common/DateTime.h"
@@ -9,6 +8,7 @@
 #include "config/IniFile.h"
 #include "config/system/GameCfg.h"
 #include "config/world/AudioCfg.h"
+#include "core/AudioManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/RenderTexture.h"
@@ -80,6 +80,25 @@ TEST_F(Widgets, WrappedTextBreaksBetweenWordsAndAtLineFeeds) {
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines.rbegin()->second, "at dawn");
   EXPECT_EQ(height, static_cast<float>(lines.size()) * kFont);
+}
+
+TEST_F(Widgets, AColouredTextOfOneLineHasTheSizeAskedForAndBreaksWhereThatSizeNeedsIt) {
+  const std::string text = "The ╟╬╡river╩╨╧0,0,255╟╬╡ flows";
+  float oneLine = 0;
+  for (const float size : {14.0f, 30.0f}) {
+    SCOPED_TRACE(size);
+    float height = 0;
+    float width = 0;
+    const Node* shown = UIMgr::createSomeColorWrapLabel(text, size, 1000, color::kWhite, &height, &width);
+    ASSERT_NE(shown, nullptr);
+    for (const Node* node : shown->getChildren()) EXPECT_EQ(static_cast<const Label&>(*node).getFontSize(), size);
+    EXPECT_EQ(height, size);
+    if (size == 14) oneLine = width;
+  }
+  // What fits on one line at the small size takes more at twice its size and more.
+  float height = 0;
+  UIMgr::createSomeColorWrapLabel(text, 30, oneLine + 4, color::kWhite, &height);
+  EXPECT_GT(height, 30);
 }
 
 TEST_F(Widgets, ASectionDescribesItsWidget) {

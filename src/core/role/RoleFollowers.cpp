@@ -1,10 +1,10 @@
 // The pet, the retinue and the cute pet of a role, and how they keep up with its mount.
 
+#include "core/CoreSide.h"
 #include "core/object/PetMonster.h"
 #include "core/object/RetinueObjInScene.h"
 #include "core/object/SceneManager.h"
 #include "core/role/Role.h"
-#include "uilogic/UIMgr.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ void Role::setPet(PetMonster* pet) {
   if (!pet) return;
   adoptFollower(*pet);
   pet->setIsBattlePet(true);
-  pet->showObjName(kFollowerNameOffset, UIMgr::getColorfromInI(pet->mQuality), kNameFontSize);
+  pet->showObjName(kFollowerNameOffset, coreSide().getColorfromInI(pet->mQuality), kNameFontSize);
   pet->resetPetState();
   SceneManager::objJoinScene(pet);
   resetPetSpeed();
@@ -45,7 +45,8 @@ void Role::setRetinueBiologyInScene(Monster* retinue) {
   if (!retinue) return;
   adoptFollower(*retinue);
   if (auto* follower = dynamic_cast<RetinueObjInScene*>(retinue)) {
-    follower->showObjName(kFollowerNameOffset, UIMgr::getColorfromInI(follower->getNameColorIndex()), kNameFontSize);
+    follower->showObjName(kFollowerNameOffset, coreSide().getColorfromInI(follower->getNameColorIndex()),
+                          kNameFontSize);
     follower->resetRetinueObjState();
   }
   SceneManager::objJoinScene(retinue);

@@ -21,6 +21,7 @@
 #include "graph/MapObject.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/Feature.h"
+#include "hooks/GameEvents.h"
 #include "hooks/ModeEvents.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -129,6 +130,10 @@ ZORQ_FEATURE(PetArena) {
   });
   feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {
     if (built.type == SceneType::PetArena && manager()) refreshTotals();
+  });
+  // Setting up the scene writes the hero's life onto the HUD; the arena shows both sides' pets from the start.
+  feature.on<SceneEntered>([](const SceneEntered& entered) {
+    if (entered.sceneType == static_cast<int>(SceneType::PetArena) && manager()) refreshTotals();
   });
   feature.on<OwnPetsHpChanged>([](const OwnPetsHpChanged& changed) {
     if (changed.type == SceneType::PetArena && manager()) refreshTotals();

@@ -71,7 +71,8 @@ constexpr float kCloseDelay = 1.2f;
 constexpr float kRearmDelay = 0.5f;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kIconScale = 1.3f;
-constexpr float kCaptionWidth = 130;  // as the layout fits the captions under the pets
+constexpr float kCaptionWidth = 130;     // as the layout fits the captions under the pets
+constexpr int kLongestNameInALine = 16;  // characters of a pet's name in the wager prompt and line
 constexpr Color kGreyTint{39, 39, 39};
 constexpr Point kPromptPlace{-259.2f, 112.8f};
 constexpr float kWagerLineShift = 180;
@@ -133,6 +134,12 @@ void setCaption(Label& caption, const std::string& text) {
     }
   }
   caption.setString(Utils::Utf8SubStr(text, 0, static_cast<size_t>(fits)) + "...");
+}
+
+/// A pet's name as a line of the wager panel names it: a long one is cut and ends in "...".
+std::string nameInALine(const std::string& name) {
+  if (Utils::Utf8StringSize(name) <= kLongestNameInALine) return name;
+  return Utils::Utf8SubStr(name, 0, kLongestNameInALine - 1) + "...";
 }
 
 }  // namespace
@@ -550,8 +557,8 @@ void PetMatchUI::onItemTouchUpInsideClicked(Node* sender) {
   removePrompt();
   Node* prompt = nullptr;
   if (const CasinoPet* pet = match().getPetMatchDataByPetId(mSelectedPet)) {
-    prompt = UIMgr::createSomeColorLabel(localText(kTextPromptStart) + green(pet->mName) + localText(kTextPromptEnd),
-                                         color::kWhite);
+    prompt = UIMgr::createSomeColorLabel(
+        localText(kTextPromptStart) + green(nameInALine(pet->mName)) + localText(kTextPromptEnd), color::kWhite);
     if (prompt) nodePetMatchPledge->addChild(prompt);
   } else {
     prompt = &addLabel(*nodePetMatchPledge, localText(kTextUnknownPet), 24);
@@ -603,10 +610,10 @@ void PetMatchUI::createSomeLaberTTF(const CasinoPet& pet, int amount, int curren
   if (Node* old = nodeAllPet->getChildByTag(kWagerLine)) old->removeFromParent();
   // The gold's name is the currencies' own text; the diamonds' is that of the diamond options.
   const int end = currency == PetMatchMgr::kDiamonds ? kTextDiamonds : kTextWagerLineEnd;
-  Node* line =
-      UIMgr::createSomeColorLabel(localText(kTextWagerLineStart) + green(pet.mName) + localText(kTextWagerLineMiddle) +
-                                      green(Utils::makeStr("%d", amount)) + localText(end),
-                                  color::kWhite);
+  Node* line = UIMgr::createSomeColorLabel(localText(kTextWagerLineStart) + green(nameInALine(pet.mName)) +
+                                               localText(kTextWagerLineMiddle) + green(Utils::makeStr("%d", amount)) +
+                                               localText(end),
+                                           color::kWhite);
   if (!line) return;
   line->setAnchorPoint({0.5f, 0.5f});
   line->setPosition({lblPledgeStatus->getPositionX() - kWagerLineShift,
