@@ -17,6 +17,7 @@
 #include "core/object/ScenePlacing.h"
 #include "core/role/MainRole.h"
 #include "features/copy/BattleSuccessUI.h"
+#include "features/kingswar/KingsWarObjects.h"
 #include "features/kingswar/KingsWarsChooseUI.h"
 #include "features/kingswar/KingsWarsUI.h"
 #include "tcp/RequestLock.h"
@@ -233,7 +234,7 @@ void KingsWarsMgr::closeAllMortarArmyAI() {
   const Scene* scene = role ? role->getScene() : nullptr;
   if (!scene) return;
   for (GameObject* object : scene->getObjsByType(ObjType::MortarArmy)) {
-    auto* mortar = dynamic_cast<Monster*>(object);
+    auto* mortar = dynamic_cast<MortarArmyObj*>(object);  // its own stop, which also ends its run
     if (mortar && !mortar->isDead()) mortar->MonsterAIStop();
   }
 }

@@ -163,4 +163,19 @@ TEST_F(KingsWarRules, TheMortarSquadBlowsUpWithTheHeroItReaches) {
   EXPECT_FALSE(mortar->isAiRunning());
 }
 
+TEST_F(KingsWarRules, AReportedResultStopsTheMortarSquadWhereItStands) {
+  const engine::Handle<MortarArmyObj> mortar =
+      engine::make<MortarArmyObj>(ObjType::MortarArmy, MonsterCfg::getCfg(kMortarSquad)->resID);
+  mortar->MonsterInit(kMortarSquad);
+  place(mortar, {100, 200}, eGroupType::None);
+  mortar->setTarget(player());
+  mortar->MonsterAIStart();
+  stage().run(0.5f);
+  mKingsWar.reqKingswarBattleResult(true);
+  const float stoppedAt = mortar->getPositionX();
+  stage().run(1);
+  EXPECT_FLOAT_EQ(mortar->getPositionX(), stoppedAt) << "it runs no further";
+  EXPECT_FALSE(mortar->isAiRunning());
+}
+
 }  // namespace
