@@ -42,6 +42,7 @@
 #include "features/petarena/PetArenaUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
+#include "features/rank/RankMgr.h"
 #include "features/skills/SkillLearningUI.h"
 #include "features/sweep/SweepUI.h"
 #include "features/teamcopy/SyncTeamCopyUI.h"
@@ -141,6 +142,20 @@ void takeTheAttachments(Journey& journey) {
   const int gold = hero().getGold();
   press(journey, "onMenuItemGetAllAttachClicked");
   journey.waitUntil([&] { return hero().getGold() > gold; }, "the welcome's gold");
+}
+
+/// This server's boards, where the hero stands among the practice heroes; back to the town from them.
+void lookAtTheRankings(Journey& journey) {
+  press(journey, "onMenuItemArenaPKClicked");
+  journey.waitUntil(
+      [] {
+        return uiMgr().isOpen("RankUI") && Game::mRankMgr->getDataSizeByType(SortType::BattleForce, RankType::Server);
+      },
+      "this server's boards");
+  EXPECT_TRUE(journey.shows("Brann"));
+  journey.stage().savePng("first-hours/rankings.png");
+  journey.tapHandler("onMenuItemCloseClicked");
+  journey.waitUntil([] { return !uiMgr().isOpen("RankUI"); }, "the close of the boards");
 }
 
 /// The hall of fame's first wave, fought to its result, whose button leads back to the hall.
@@ -408,6 +423,7 @@ const std::vector<System>& systems() {
       {"kingsWar", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kKingsWar), lookAtTheKingsWar},
       {"teamCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kTeamCopyEntry), openATeamRoom},
       {"zodiacCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kZodiacEntry), openAZodiacRoom},
+      {"rank", "onMenuItemSortClicked", "RankEntry", 1, lookAtTheRankings},
   };
   return all;
 }

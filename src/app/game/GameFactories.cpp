@@ -1,5 +1,4 @@
 #include "app/game/Game.h"
-#include "app/game/OtherRoleData.h"
 #include "app/game/SceneFighters.h"
 #include "config/pve/FamousCfg.h"
 #include "config/world/MonsterCfg.h"
@@ -12,6 +11,7 @@
 #include "core/object/Portal.h"
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
+#include "core/role/OtherRoleData.h"
 #include "core/role/OtherRoleMgr.h"
 #include "core/sync/SyncDescriptions.h"
 #include "core/sync/SyncFightingMgr.h"

@@ -1,4 +1,5 @@
 #include "features/activity/ActivityUI.h"
+#include "features/friendcopy/FriendCopyMgrs.h"
 
 #include <algorithm>
 
@@ -77,12 +78,12 @@ void ActivityUI::initCallback() {
       {11, &ActivityUI::playDefendStatue},
   };
   // Until their managers and screens exist, these activities have no action, and their go button does nothing.
-  // TODO(PetDungeonMgr::reqFightedFrineds): activity 1 asks for the fought friends of the pet dungeon.
+  mActions[1] = &ActivityUI::playPetDungeon;
   mActions[2] = &ActivityUI::playWorldBoss;
   // TODO(UIMgr::showLotteryUI): activity 3 opens the lottery.
   mActions[4] = &ActivityUI::playMakeprintCopy;
   mActions[5] = &ActivityUI::playPetMatch;
-  // TODO(TeamDungeonMgr::reqFightedFrineds): activity 6 asks for the fought friends of the team dungeon.
+  mActions[6] = &ActivityUI::playFriendDungeon;
   mActions[7] = &ActivityUI::playPetCopy;
   // TODO(UIMgr::showMySticMerchantUI): activity 10 opens the mystic merchant.
   mActions[12] = &ActivityUI::playMysticalCopy;
@@ -202,6 +203,11 @@ void ActivityUI::onMenuItemGoToActivityClicked() {
   (this->*action->second)();
   setActivittImageIsEnable(false);
 }
+
+// The answers open the dungeons of their kind.
+void ActivityUI::playPetDungeon() { Game::mMainRole->mPetDungeonMgr->reqFightedFrineds(); }
+
+void ActivityUI::playFriendDungeon() { Game::mMainRole->mTeamDungeonMgr->reqFightedFrineds(); }
 
 void ActivityUI::playTeamCopyWithFriends() {
   if (uiMgr().find<LevelChooseDialog>()) return;

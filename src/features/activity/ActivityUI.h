@@ -53,6 +53,8 @@ class ActivityUI : public UILayer {
   void onMenuItemGoToActivityClicked();
 
   void playTeamCopyWithFriends();
+  void playPetDungeon();
+  void playFriendDungeon();
   void playWorldBoss();  // in features/worldboss
   void playDailyAnswer();
   void playUnderCopy();
