@@ -11,7 +11,6 @@ enum class ManagerRank : int {
   Wardrobe = 300,
   Guidance = 400,
   Quests = 500,
-  // TODO(PvPMgr): take this rank.
   PvP = 1000,
   Rank = 1010,
   PetMatch = 1020,

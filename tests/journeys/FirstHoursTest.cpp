@@ -27,6 +27,7 @@
 #include "engine/widgets/TableView.h"
 #include "features/activity/ActivityUI.h"
 #include "features/arena/ArenaResultUI.h"
+#include "features/arena/ArenaUI.h"
 #include "features/catchergift/CatcherGiftBehaviour.h"
 #include "features/catchergift/CatcherGiftCopyMgr.h"
 #include "features/catchergift/FunPlaySettlementUI.h"
@@ -324,6 +325,15 @@ void openAZodiacRoom(Journey& journey) {
   leadARoom(journey, lobby, "zodiacCopy");
 }
 
+/// From the PvP hub, the arena's ladder: its opponents are there to be challenged; then back to town.
+void lookAtTheLadder(Journey& journey) {
+  press(journey, "onMenuItemArenaPKClicked");
+  journey.waitUntil([] { return uiMgr().find<ArenaUI>() != nullptr; }, "the arena's ladder");
+  EXPECT_GT(uiMgr().find<ArenaUI>()->enemyCount(), 0) << "opponents to challenge";
+  journey.stage().savePng("first-hours/arenaLadder.png");
+  press(journey, "onMenuItemCloseClicked");
+}
+
 /// The level from which the trials offer the activity.
 int trialLevel(int activity) {
   const OrdinaryActivityCfgDef* row = OrdinaryActivityCfg::getEquiqActivityData(activity);
@@ -418,6 +428,7 @@ const std::vector<System>& systems() {
       {"mysticalCopy", "onMenuItemActivityClicked", "ActivityUI", hubLevel(kMysticalActivity), fightAMysticalCopy},
       {"giftCatcher", "onMenuItemActivityClicked", "ActivityUI", hubLevel(kGiftCatcher), catchGifts},
       {"wakeBossUI", "onMenuItemWakeBossSysClicked", "WakeBossUI"},
+      {"arenaAct", "onMenuItemTreasureClicked", "ArenaActivityUI", 1, lookAtTheLadder},
       {"tortureCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kTortureCopy), endureATortureCopy},
       {"dragonTrial", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kDragonTrial), strikeTheDragon},
       {"kingsWar", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kKingsWar), lookAtTheKingsWar},

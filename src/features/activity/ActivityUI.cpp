@@ -32,6 +32,7 @@ enum Tag {
   kDescAward = 1405,
   kGoMenu = 1410,
   kGoButton = 1411,
+  kClosedButton = 1412,
   kClock = 1500,
   kClockText = 1501,
 };
@@ -66,6 +67,7 @@ ActivityUI::ActivityUI() {
   on("onMenuItemLeftClicked", [this] { turnPage(mCurrentPage - 1); });
   on("onMenuItemRightClicked", [this] { turnPage(mCurrentPage + 1); });
   on("onMenuItemGoToActivityClicked", &ActivityUI::onMenuItemGoToActivityClicked);
+  on("onMenuItemClosedActivityClicked", &ActivityUI::onMenuItemClosedActivityClicked);
   takeAllTouches(1);
   initCallback();
 }
@@ -154,6 +156,7 @@ void ActivityUI::showActivityDesc(const ActivityCfgDef& row) {
   // level it says which level that is.
   const bool canGo = roleLevel() < row.lvl || mActions.contains(row.is_ticket != 0 ? kTicketAction : row.id);
   menuItem(kDesc, kGoMenu, kGoButton).setVisible(canGo);
+  menuItem(kDesc, kGoMenu, kClosedButton).setVisible(canGo);
 }
 
 void ActivityUI::refreshData() {
@@ -184,6 +187,14 @@ void ActivityUI::refreshTimer() {
 void ActivityUI::onMenuItemCloseClicked() {
   uiMgr().removeLayer(this, true);
   uiMgr().moveTownHud({});
+}
+
+void ActivityUI::onMenuItemClosedActivityClicked() {
+  const ActivityCfgDef* row = ActivityCfg::getActivityData(mSelectedActivity);
+  if (!row) return;
+  if (roleLevel() < row->lvl) return uiMgr().showPromptTips(localText(kTextLevelTooLow, row->lvl));
+  // Off for a moment after a press, the button of an open activity has nothing to say.
+  if (!checkActivityIsOpenById(mSelectedActivity)) uiMgr().showPromptTips(localText(kTextNotOpen));
 }
 
 void ActivityUI::onMenuItemGoToActivityClicked() {

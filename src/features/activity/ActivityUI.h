@@ -51,6 +51,8 @@ class ActivityUI : public UILayer {
 
   void onMenuItemCloseClicked();
   void onMenuItemGoToActivityClicked();
+  /// A tap on the go button while it is off: why the selected activity cannot be joined now.
+  void onMenuItemClosedActivityClicked();
 
   void playTeamCopyWithFriends();
   void playPetDungeon();
