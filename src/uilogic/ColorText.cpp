@@ -170,11 +170,15 @@ std::string UIMgr::getPureString(const std::string& text) {
 }
 
 Node* UIMgr::createSomeColorLabel(const std::string& text, Color color, float* outWidth) {
+  return createSomeColorLabel(text, color, kLineFontSize, outWidth);
+}
+
+Node* UIMgr::createSomeColorLabel(const std::string& text, Color color, float fontSize, float* outWidth) {
   if (text.empty()) return nullptr;
   auto* row = make<Node>();
   float x = 0;
   for (const ColorSegment& segment : splitColorText(text, color)) {
-    x += addLabel(*row, segment.text, kLineFontSize, {x, 0}, segment.color, anchor::kLeft).getContentSize().width;
+    x += addLabel(*row, segment.text, fontSize, {x, 0}, segment.color, anchor::kLeft).getContentSize().width;
   }
   if (outWidth) *outWidth = x;
   return row;
@@ -188,13 +192,12 @@ Node* UIMgr::createSomeColorWrapLabel(const std::string& text, float fontSize, f
                                       float* outHeight, float* outWidth) {
   const std::string shown = text.empty() ? " " : text;
   const std::vector<ColorSegment> segments = splitColorText(shown, color, ExtraColors::Ignore);
-  const LineSetter atLineSize(segments, kLineFontSize);
-  const std::vector<LineSpan> lines = atLineSize.lines(width);
+  const LineSetter setter(segments, fontSize);
+  const std::vector<LineSpan> lines = setter.lines(width);
   if (lines.size() <= 1) {
     if (outHeight) *outHeight = fontSize;
-    return createSomeColorLabel(shown, color, outWidth);
+    return createSomeColorLabel(shown, color, fontSize, outWidth);
   }
   if (outWidth) *outWidth = width;
-  if (fontSize == kLineFontSize) return setLines(atLineSize, lines, fontSize, outHeight);  // measured already
-  return setLines(segments, fontSize, width, outHeight);
+  return setLines(setter, lines, fontSize, outHeight);
 }

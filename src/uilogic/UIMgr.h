@@ -353,6 +353,7 @@ class UIMgr {
 
   /// Null for an empty text.
   static Node* createSomeColorLabel(const std::string& text, Color color, float* outWidth = nullptr);
+  static Node* createSomeColorLabel(const std::string& text, Color color, float fontSize, float* outWidth);
   static Node* createWrapLabel(const std::string& text, float fontSize, float width, Color color,
                                float* outHeight = nullptr);
   static Node* createSomeColorWrapLabel(const std::string& text, float fontSize, float width, Color color,

@@ -2,6 +2,7 @@
 // which the hero runs under what falls, the settlement, the free cards and a bought one, and back to town; a refusal
 // that costs nothing; and odd answers.
 
+#include <atomic>
 #include <limits>
 
 #include "app/game/Game.h"
@@ -99,6 +100,10 @@ TEST_F(Journey, EventCopyGiftCatcherIsPlayedAndItsCardsTurned) {
   enterTown();
   giveNets(*this, 2);
   openEntrance(*this);
+  // The ticket's help stands apart from the close button, so that a tap on one never lands on the other.
+  EXPECT_FALSE(test::findByHandler(*entrance(), "onTicketDescClicked")
+                   ->getWorldBoundingBox()
+                   .intersects(test::findByHandler(*entrance(), "onMenuItemCloseClicked")->getWorldBoundingBox()));
   stage().savePng("catchergift/entrance.png");
   chooseCopy(*this);
   EXPECT_TRUE(shows("Enter"));
@@ -158,14 +163,15 @@ TEST_F(Journey, EventCopyGiftCatcherRefusesWithoutANet) {
   EXPECT_TRUE(shows("You lack the item that this needs."));
   EXPECT_TRUE(server().received<req_enter_catcherGift_copy>().empty());
 
-  // The server refuses too, for a net that the client believed in: nothing changes.
+  // The server refuses too, for a level that the client does not check: it says why, and nothing changes.
   giveNets(*this, 1);
   server().intercept<req_enter_catcherGift_copy>([](practice::Session& session, const req_enter_catcherGift_copy&) {
     ack_enter_catcherGift_copy answer;
-    answer.errorCode = 2;
+    answer.errorCode = 91;
     session.send(answer);
   });
   press(*this, "onEnterCopyClicked");
+  EXPECT_TRUE(shows("Your level is too low."));
   EXPECT_EQ(Game::getMainRoleSceneType(), SceneType::Town);
   EXPECT_NE(entrance(), nullptr);
   EXPECT_EQ(nets(), 1);
@@ -213,7 +219,20 @@ TEST_F(Journey, EventCopyGiftCatcherLeftEarlyGoesBackInAndBearsOddCards) {
   tapCard(*this, 5);
   stage().savePng("catchergift/odd.png");
 
+  // The way to town refused once: the player reads why and may press again, and is not held in the settlement.
+  std::atomic<int> asked = 0;
+  server().intercept<req_goto_city_from_catcherGift_copy>(
+      [&asked](practice::Session& session, const req_goto_city_from_catcherGift_copy&) {
+        ack_goto_city_from_catcherGift_copy answer;
+        answer.errorCode = ++asked == 1 ? 1 : 0;
+        session.send(answer);
+      });
+  press(*this, "onGotoCityAfterGetCardClicked");
+  stage().run(2.1f);
+  EXPECT_TRUE(shows("That cannot be done now."));
+  ASSERT_NE(settlement(), nullptr);
   press(*this, "onGotoCityAfterGetCardClicked");
   waitForTown();
+  EXPECT_EQ(asked, 2);
   EXPECT_EQ(settlement(), nullptr);
 }

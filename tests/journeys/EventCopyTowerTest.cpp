@@ -168,9 +168,14 @@ TEST_F(Journey, EventCopyTowerRankingsComeTenAtATime) {
 }
 
 TEST_F(Journey, EventCopyTowerRefusalAndOddAnswers) {
-  addCharacter(levelThirty());
+  addCharacter(levelThirty(),
+               [](practice::Character& character) { character.saved["vientianeTower"]["climbsLeft"] = 0; });
   enterTown();
   openTower(*this);
+  // The day's climbs are used up: the server refuses, and the player reads why.
+  press(*this, "onVientianeTowerCopy1Clicked");
+  EXPECT_TRUE(shows("You have no entries left today."));
+  EXPECT_EQ(Game::getMainRoleSceneType(), SceneType::Town);
   server().intercept<req_enter_vientianeTower_copy>(
       [](practice::Session& session, const req_enter_vientianeTower_copy& request) {
         ack_enter_vientianeTower_copy answer;
@@ -182,7 +187,7 @@ TEST_F(Journey, EventCopyTowerRefusalAndOddAnswers) {
   EXPECT_EQ(Game::getMainRoleSceneType(), SceneType::Town);
   EXPECT_EQ(tower().getCurrentDifficulty(), 0);
   press(*this, "onVientianeTowerCopy2Clicked");
-  EXPECT_THAT(server().received<req_enter_vientianeTower_copy>(), SizeIs(2)) << "the lock was let go";
+  EXPECT_THAT(server().received<req_enter_vientianeTower_copy>(), SizeIs(3)) << "the lock was let go each time";
 
   // Passed floors beyond the table, an unknown difficulty, a refresh that empties them, and a long CJK server name.
   ack_vientianeTower_copy_info odd;

@@ -4,6 +4,7 @@
 
 #include "app/game/Game.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/wakeboss/WakeBossMgr.h"
 #include "features/wakeboss/WakeBossRankUI.h"
@@ -74,6 +75,15 @@ TEST_F(Journey, EventCopyWakeBossIsWokenFoughtAndRanked) {
               Gt(0u));
   EXPECT_EQ(Game::getState(), GameState::Won);
   EXPECT_THAT(texts(), IsSupersetOf({"Brann", "Sigrun", "Robin"}));
+  // The captions of the hero's own line and the last blow keep clear of the panel's frame.
+  constexpr float kMargin = 20;
+  engine::Node& panelNode = *test::findByTags<engine::Node>(*rankPanel(), {10000});
+  const engine::Rect panel = test::findByType<engine::NineSlice>(panelNode)->getWorldBoundingBox();
+  for (const char* caption : {"You", "Last blow"}) {
+    const engine::Node* label = test::findByText(*rankPanel(), caption);
+    ASSERT_NE(label, nullptr) << caption;
+    EXPECT_GE(label->getWorldBoundingBox().minX(), panel.minX() + kMargin) << caption;
+  }
   stage().savePng("wakeboss/ranking.png");
 
   press(*this, "onMenuItemBackToCityClicked");

@@ -97,6 +97,15 @@ TEST_P(FirstFight, LeadsFromTheCreationToTheTown) {
   fightUntil(*this, [this] { return shows("you are level 1 again"); });
   EXPECT_EQ(Game::getState(), GameState::Won);
   stage().savePng("copies/farewell.png");
+  {
+    // The guide's longest line keeps clear of its box's frame.
+    engine::Node& box = *test::findByTags(*uiMgr().find("BattleDialog"), {1100});
+    const engine::Rect frame = box.getChildren().front()->getWorldBoundingBox();
+    constexpr float kBorder = 12;
+    const engine::Rect text = test::findByTags(box, {1102})->getWorldBoundingBox();
+    EXPECT_GE(text.minY(), frame.minY() + kBorder);
+    EXPECT_LE(text.maxY(), frame.maxY() - kBorder);
+  }
   fightUntil(*this, [] { return !GameMgr::mIsNewbie; });
   waitForTown();
   waitForAnswers();
@@ -134,6 +143,19 @@ TEST_F(Journey, CopyWonByHandPaysAndIsRemembered) {
   EXPECT_EQ(hero().getBattlePoint(), 10 + 20);
   EXPECT_EQ(hero().getLastFinishCopy(), kWoods);
   EXPECT_GE(hero().mBackBag->GetItemNum(101), 1);
+}
+
+TEST_F(Journey, CopyChooserSaysWhyALockedCopyIsClosed) {
+  addCharacter({.level = 3}, [](practice::Character& character) { character.saved["lastCopy"] = kWoods; });
+  enterTown();
+  hero().walkTo({1832, 215}, 0, "run");
+  waitForText("Whispering Woods");
+  // Ogre Hollow is open; Mossy Ford waits for it to be won, and the Goblin Warren for level 4 too.
+  tapHandler("onLockedLevelItemClicked", 503003);
+  waitForText("Win the copy before it first.");
+  tapHandler("onLockedLevelItemClicked", 503005);
+  waitForText("This copy opens at level 4.");
+  EXPECT_NE(uiMgr().find<LevelChooseDialog>(), nullptr) << "the chooser stays";
 }
 
 TEST_F(Journey, CopyLostLeadsHomeEmptyHanded) {

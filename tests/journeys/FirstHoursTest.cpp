@@ -2,8 +2,10 @@
 // fight, the main line by the path-finding button, its copies won by hand, sweeps while the next quest waits for a
 // level, and each system of the town opened and used once as soon as its button appears.
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -13,6 +15,7 @@
 #include "app/game/Game.h"
 #include "common/Clock.h"
 #include "config/event/ActivityCfg.h"
+#include "config/pve/CatcherGiftCfg.h"
 #include "config/pve/MysticalCopyCfg.h"
 #include "config/system/NewguidanceCfg.h"
 #include "config/world/PortalCfg.h"
@@ -20,9 +23,13 @@
 #include "core/object/PetMonster.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
+#include "engine/widgets/MenuItem.h"
 #include "engine/widgets/TableView.h"
 #include "features/activity/ActivityUI.h"
 #include "features/arena/ArenaResultUI.h"
+#include "features/catchergift/CatcherGiftBehaviour.h"
+#include "features/catchergift/CatcherGiftCopyMgr.h"
+#include "features/catchergift/FunPlaySettlementUI.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/dragontrial/DragonTrialMgr.h"
@@ -37,7 +44,9 @@
 #include "features/quest/TaskDialog.h"
 #include "features/skills/SkillLearningUI.h"
 #include "features/sweep/SweepUI.h"
+#include "features/teamcopy/SyncTeamCopyUI.h"
 #include "features/torturecopy/TortureCopyMgr.h"
+#include "features/zodiac/ZodiacCopyUI.h"
 #include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
@@ -58,13 +67,22 @@ constexpr engine::Point kAboveFeet{0, 40};
 constexpr float kEdge = 150;  // a click so near the window's edge could land on the HUD
 constexpr float kPageDrag = 300;
 constexpr float kStepBack = 200;
-constexpr int kEnoughForASweep = 18;  // three runs of any copy
-constexpr int kWeaponPlace = 5;       // on the equipment screen, of the weapon worn from the start
-constexpr int kHubPages = 5;          // of the activities, at most
+/// The longest that a new player waits, by the game's clock, with nothing to do but wait for energy.
+constexpr std::time_t kLongestIdle = 5 * 60;
+constexpr int kWeaponPlace = 5;  // on the equipment screen, of the weapon worn from the start
+constexpr int kHubPages = 5;     // of the activities, at most
 constexpr int kMysticalActivity = 12;
+constexpr int kGiftCatcher = 44;
+constexpr int kScoringGifts = 2;  // the catcher's effect rows up to this one are the gifts that score
+constexpr int kCards = 8;         // of the catcher's settlement
 constexpr int kTrialPages = 2;    // of the trials' equipment tab
 constexpr int kTortureCopy = 40;  // the trials' activities
 constexpr int kDragonTrial = 42;
+constexpr int kTeamCopyEntry = 11;
+constexpr int kZodiacEntry = 41;
+constexpr int kSunkenKeep = 505001;
+constexpr int kFirstZodiac = 1;
+constexpr int kEasiestDegree = 1000;       // the tag of its button
 constexpr int kPetAdventureCopy = 506001;  // the Fox Run, which the pet adventure's first quest asks for
 constexpr int kAdventurePanel = 2000;      // the adventure's entry panel, its pet's place and its way in
 constexpr int kAdventurePet = 2301;
@@ -135,19 +153,24 @@ void fightTheFirstHallWave(Journey& journey) {
   journey.waitUntil([] { return uiMgr().isOpen("FamousHallUI"); }, "the hall again");
 }
 
-/// From the activities, the mystical copies: the first copy of the first boss, fought to its end, with the boss that
-/// it offers.
-void fightAMysticalCopy(Journey& journey) {
-  const auto cell = [] {
+/// Among the activities of the hub, the activity's cell, paged to, and its go button.
+void goToTheActivity(Journey& journey, int activity) {
+  const auto cell = [activity] {
     ActivityUI* hub = uiMgr().find<ActivityUI>();
-    engine::Node* found =
-        hub ? test::findByHandler(*hub, "onDescAwardTouchUpInsideClicked", kMysticalActivity) : nullptr;
+    engine::Node* found = hub ? test::findByHandler(*hub, "onDescAwardTouchUpInsideClicked", activity) : nullptr;
     return found && test::isOnScreen(*found) ? found : nullptr;
   };
   for (int page = 0; page < kHubPages && !cell(); ++page) journey.tapHandler("onMenuItemRightClicked");
-  ASSERT_NE(cell(), nullptr) << "the mystical copies among the activities";
-  journey.tapHandler("onDescAwardTouchUpInsideClicked", kMysticalActivity);
+  ASSERT_NE(cell(), nullptr) << "the activity " << activity << " among the activities";
+  journey.tapHandler("onDescAwardTouchUpInsideClicked", activity);
   journey.tapHandler("onMenuItemGoToActivityClicked");
+}
+
+/// From the activities, the mystical copies: the first copy of the first boss, fought to its end, with the boss that
+/// it offers.
+void fightAMysticalCopy(Journey& journey) {
+  goToTheActivity(journey, kMysticalActivity);
+  if (testing::Test::HasFatalFailure()) return;
   journey.waitUntil([] { return uiMgr().isOpen("MysticalCopyUI"); }, "the mystical copies");
   journey.stage().savePng("first-hours/mysticalCopies.png");
 
@@ -226,15 +249,105 @@ void strikeTheDragon(Journey& journey) {
   test::takeTheAwardHome(journey, "first-hours/dragonTrialResult.png");
 }
 
+/// A room of the hero's own, led as its captain, which the hero then leaves with the lobby.
+void leadARoom(Journey& journey, const std::function<RoomLobby*()>& lobby, const std::string& name) {
+  journey.waitUntil([&] { return lobby() && lobby()->getOperateMdle() == RoomLobby::kRoom; }, "the new room");
+  EXPECT_EQ(lobby()->getIsCaptain(), 1);
+  journey.stage().run(0.5f);  // the hero's figure in its seat
+  journey.stage().savePng("first-hours/" + name + "Room.png");
+  journey.tapHandler("onMenuItemCloseClick");
+  journey.waitUntil([&] { return !lobby(); }, "the close of the lobby");
+  journey.waitForAnswers();
+}
+
+/// From the trials, the team copies: a room of the hero's own for the keep.
+void openATeamRoom(Journey& journey) {
+  goToTheTrial(journey, kTeamCopyEntry);
+  if (testing::Test::HasFatalFailure()) return;
+  const auto lobby = []() -> RoomLobby* { return uiMgr().find<SyncTeamCopyUI>(); };
+  journey.waitUntil([&] { return lobby() != nullptr; }, "the team copies' rooms");
+  journey.waitForAnswers();
+  journey.tapHandler("onMenuItemCreateRoomClick");
+  journey.waitForAnswers();
+  journey.waitUntil([&] { return lobby()->getOperateMdle() == RoomLobby::kCopyChoice; }, "the team copies");
+  journey.tapHandler("onEventTouchUpInside", kSunkenKeep);
+  journey.waitForAnswers();
+  leadARoom(journey, lobby, "teamCopy");
+}
+
+/// From the trials, the zodiac houses: a room of the hero's own for the first zodiac's easiest house.
+void openAZodiacRoom(Journey& journey) {
+  goToTheTrial(journey, kZodiacEntry);
+  if (testing::Test::HasFatalFailure()) return;
+  const auto lobby = []() -> RoomLobby* { return uiMgr().find<ZodiacCopyUI>(); };
+  journey.waitUntil([&] { return lobby() != nullptr; }, "the zodiac houses' rooms");
+  journey.waitForAnswers();
+  journey.tapHandler("onMenuItemCreateRoomClick");
+  journey.waitUntil([&] { return lobby()->getOperateMdle() == RoomLobby::kCopyChoice; }, "the zodiacs");
+  journey.stage().step(2);
+  journey.tapHandler("onEventTouchUpInside", kFirstZodiac);
+  journey.tapHandler("onMenuItemDiffDegreeClicked", kEasiestDegree);
+  journey.tapHandler("onMenuItemSureClicked");
+  journey.waitForAnswers();
+  leadARoom(journey, lobby, "zodiacCopy");
+}
+
 /// The level from which the trials offer the activity.
 int trialLevel(int activity) {
   const OrdinaryActivityCfgDef* row = OrdinaryActivityCfg::getEquiqActivityData(activity);
   return row ? row->lvl : 1;
 }
 
-/// The level from which the activities offer the mystical copies.
-int mysticalCopyLevel() {
-  const ActivityCfgDef* row = ActivityCfg::getActivityData(kMysticalActivity);
+/// From the activities, the gift catcher: the catcher's net that a quest gave spent on a game, the hero run under the
+/// lowest gift that scores until the time is up, the free cards of the catch turned, and back to town.
+void catchGifts(Journey& journey) {
+  goToTheActivity(journey, kGiftCatcher);
+  if (testing::Test::HasFatalFailure()) return;
+  journey.waitUntil([] { return uiMgr().isOpen("FunPlayUI"); }, "the gift catcher");
+  journey.tapText("Gift Rain");
+  journey.stage().step();
+  press(journey, "onEnterCopyClicked");
+  journey.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::CatcherGiftCopy && FightingUI::current(); },
+                    "the gift catcher's game");
+  const auto settlement = [] { return uiMgr().find<FunPlaySettlementUI>(); };
+  for (int frame = 0; frame < 2000 && !settlement(); ++frame) {
+    float target = hero().getPositionX();
+    float lowest = std::numeric_limits<float>::max();
+    if (CatcherGiftBehaviour* play = CatcherGiftBehaviour::current()) {
+      for (const auto& weak : play->fallingObjects()) {
+        const GiftEffect* gift = weak.get();
+        if (gift && gift->getTag() <= kScoringGifts && gift->getPositionY() < lowest) {
+          lowest = gift->getPositionY();
+          target = gift->getPositionX();
+        }
+      }
+    }
+    const float gap = target - hero().getPositionX();
+    journey.stage().moveStick({gap > 8 ? 1.0f : gap < -8 ? -1.0f : 0.0f, 0});
+    journey.stage().run(0.05f);
+  }
+  journey.stage().moveStick({});
+  ASSERT_NE(settlement(), nullptr) << "the end of the game";
+  journey.stage().savePng("first-hours/giftCatcherResult.png");
+
+  const CatcherGiftCopyMgr& catcher = *Game::mCatcherGiftCopyMgr;
+  ASSERT_GT(CatcherGiftCfgMgr::getCanTopKickCountByPoint(catcher.getCatcherSceneID(), catcher.MyPoint), 0)
+      << "a catch worth a card: " << catcher.MyPoint << " points";
+  press(journey, "onGotoGetAwardClicked");
+  journey.waitUntil([&] { return catcher.FreeFlopsLeft > 0; }, "the free cards");
+  for (int card = 1; card <= kCards && catcher.FreeFlopsLeft > 0; ++card) {
+    journey.stage().tap(*test::findByTags<engine::MenuItem>(*settlement(), {2000, card * 100, 30, 1}));
+    journey.waitForAnswers();
+    journey.stage().run(0.7f);
+  }
+  journey.stage().savePng("first-hours/giftCatcherCards.png");
+  press(journey, "onGotoCityAfterGetCardClicked");
+  journey.waitForTown();
+}
+
+/// The level from which the activities offer the activity.
+int hubLevel(int activity) {
+  const ActivityCfgDef* row = ActivityCfg::getActivityData(activity);
   return row ? row->lvl : 1;
 }
 
@@ -270,10 +383,13 @@ const std::vector<System>& systems() {
       {"mountsUI", "onMenuItemMountsSysClicked", "MountUI"},
       {"soulStarUI", "onMenuItemSoulStarSysClicked", "SoulStarUI"},
       {"famousHall", "onMenuItemFamousHallClicked", "FamousHallUI", 1, fightTheFirstHallWave},
-      {"mysticalCopy", "onMenuItemActivityClicked", "ActivityUI", mysticalCopyLevel(), fightAMysticalCopy},
+      {"mysticalCopy", "onMenuItemActivityClicked", "ActivityUI", hubLevel(kMysticalActivity), fightAMysticalCopy},
+      {"giftCatcher", "onMenuItemActivityClicked", "ActivityUI", hubLevel(kGiftCatcher), catchGifts},
       {"wakeBossUI", "onMenuItemWakeBossSysClicked", "WakeBossUI"},
       {"tortureCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kTortureCopy), endureATortureCopy},
       {"dragonTrial", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kDragonTrial), strikeTheDragon},
+      {"teamCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kTeamCopyEntry), openATeamRoom},
+      {"zodiacCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kZodiacEntry), openAZodiacRoom},
   };
   return all;
 }
@@ -293,15 +409,25 @@ class Diary {
   }
   void opened(const std::string& system) { mSystems[system] = Clock::now() - mStart; }
   const std::map<std::string, std::time_t>& systems() const { return mSystems; }
+  /// Something done that brings the hero on: a copy won or swept, a talk, a system used.
+  void didSomething() {
+    mLongestIdle = std::max(mLongestIdle, Clock::now() - mLastDeed);
+    mLastDeed = Clock::now();
+  }
+  /// The longest time between two such deeds, by the game's clock.
+  std::time_t longestIdle() const { return mLongestIdle; }
 
   void print() const {
     for (const auto& [level, at] : mLevels) std::printf("level %d after %ld min\n", level, static_cast<long>(at / 60));
     for (const auto& [name, at] : mSystems)
       std::printf("%s opened after %ld min\n", name.c_str(), static_cast<long>(at / 60));
+    std::printf("at most %ld min without anything to do\n", static_cast<long>(mLongestIdle / 60));
   }
 
  private:
   std::time_t mStart;
+  std::time_t mLastDeed = mStart;
+  std::time_t mLongestIdle = 0;
   std::map<int, std::time_t> mLevels;
   std::map<std::string, std::time_t> mSystems;
 };
@@ -376,16 +502,31 @@ class Player {
         mJourney.stage().savePng(std::string("first-hours/") + system.name + ".png");
         mDiary.opened(system.name);
       }
-      if (system.use && hero().getLvl() >= system.usableAt) {
-        system.use(mJourney);
-        if (testing::Test::HasFatalFailure()) return;
-        mUsed.insert(system.name);
-      }
-      mJourney.stage().pressEditKey(engine::EditKey::Escape);
-      mJourney.waitForAnswers();
-      if (uiMgr().isOpen(system.screen)) mJourney.tapHandler("onMenuItemCloseClicked");
-      mJourney.waitUntil([&] { return !uiMgr().isOpen(system.screen); }, std::string("the close of ") + system.screen);
+      useAndClose(system);
+      if (testing::Test::HasFatalFailure()) return;
     }
+  }
+
+  /// Does on the system's open screen what the player does there, once it is of use, and closes the screen.
+  void useAndClose(const System& system) {
+    if (system.use && hero().getLvl() >= system.usableAt) {
+      system.use(mJourney);
+      if (testing::Test::HasFatalFailure()) return;
+      mUsed.insert(system.name);
+      mDiary.didSomething();
+    }
+    mJourney.stage().pressEditKey(engine::EditKey::Escape);
+    mJourney.waitForAnswers();
+    if (uiMgr().isOpen(system.screen)) mJourney.tapHandler("onMenuItemCloseClicked");
+    mJourney.waitUntil([&] { return !uiMgr().isOpen(system.screen); }, std::string("the close of ") + system.screen);
+  }
+
+  /// The system with a use whose screen the quest's path opened, if it opened one.
+  static const System* systemOnScreen() {
+    for (const System& system : systems()) {
+      if (system.use && uiMgr().isOpen(system.screen)) return &system;
+    }
+    return nullptr;
   }
 
   /// Reads a talk on to its end, by its first row each time.
@@ -397,6 +538,7 @@ class Player {
       mJourney.waitForAnswers();
     }
     ASSERT_FALSE(npcDialog().isShowing()) << "the talk does not end";
+    mDiary.didSomething();
   }
 
   /// The newest copy of the gate that the hero may enter.
@@ -466,6 +608,7 @@ class Player {
     test::takeTheAwardHome(mJourney, nullptr);
     mJourney.waitForAnswers();
     ++mFights;
+    mDiary.didSomething();
   }
 
   void sweep(int copyId) {
@@ -484,6 +627,7 @@ class Player {
     mJourney.stage().tap(*close);
     mJourney.waitUntil([] { return !uiMgr().isOpen("LevelChooseDialog"); }, "the chooser to close");
     ++mSweeps;
+    mDiary.didSomething();
   }
 
   /// The copy that the chooser marks for the quest under way, or 0.
@@ -538,8 +682,12 @@ class Player {
   /// One step of play: what the quest's path leads to, or a copy while the next quest waits for a level.
   void playOneStep() {
     putAwayAnnouncements();
-    findEnergy(kEnoughForASweep);
+    // Enough for one run of the newest copy: a sweep of one run, or a fight.
+    findEnergy(SceneCfg::getCfg(newestCopy())->energyConsumption);
     mJourney.tapHandler("onMenuItemPathFindingClicked");
+    // A quest for a system opens its screen.
+    mJourney.waitForAnswers();
+    if (const System* system = systemOnScreen()) return useAndClose(*system);
     const auto arrived = [] { return npcDialog().isShowing() || uiMgr().isOpen("LevelChooseDialog"); };
     // A quest that waits for a level leads nowhere, and the hero stands still.
     const bool led = arrived() || (Game::current()->getIsFindingPath() && mJourney.stage().runUntil(arrived, 60));
@@ -554,8 +702,14 @@ class Player {
     const auto opened = [] { return uiMgr().isOpen("PetAdventureUI"); };
     for (int step = 0; step < 30 && !opened(); ++step) {
       putAwayAnnouncements();
-      findEnergy(kEnoughForASweep);
+      findEnergy(SceneCfg::getCfg(newestCopy())->energyConsumption);
       mJourney.tapHandler("onMenuItemPathFindingClicked");
+      mJourney.waitForAnswers();
+      if (const System* system = systemOnScreen()) {
+        useAndClose(*system);
+        if (testing::Test::HasFatalFailure()) return;
+        continue;
+      }
       const auto arrived = [&] { return opened() || npcDialog().isShowing() || uiMgr().isOpen("LevelChooseDialog"); };
       const bool led = arrived() || (Game::current()->getIsFindingPath() && mJourney.stage().runUntil(arrived, 60));
       if (opened()) break;
@@ -593,6 +747,7 @@ class Player {
     test::takeTheAwardHome(mJourney, nullptr);
     mJourney.waitForAnswers();
     ++mFights;
+    mDiary.didSomething();
   }
 
   /// The pet arena of the activity hub: the strongest pet in the formation, a search, and the pets' fight to its end.
@@ -630,6 +785,7 @@ class Player {
     const float start = mine->getPositionX();
     mJourney.waitUntil([&] { return !mine || mine->getPositionX() != start; }, "the player's pet setting off");
     mJourney.waitUntil([] { return uiMgr().isOpen("ArenaTipUI"); }, "the end of the pets' fight", 180);
+    mDiary.didSomething();
     mJourney.stage().savePng("first-hours/petArena.png");
     EXPECT_TRUE(mJourney.shows(arena.getWon() != 0 ? "Your pets won the fight." : "Your pets were beaten."));
     press(mJourney, "onMenuItemGoCityClicked");
@@ -662,6 +818,11 @@ class Player {
     }
   }
 
+  /// The player was never left long with nothing to do but wait for energy.
+  void expectNeverIdleLong() const {
+    EXPECT_LE(mDiary.longestIdle(), kLongestIdle) << "seconds without anything to do";
+  }
+
  private:
   Journey& mJourney;
   Diary mDiary;
@@ -683,4 +844,5 @@ TEST_F(Journey, FirstHoursFromTheRegistrationThroughEverySystemOfTheFirstLevels)
   // A level on, the trials offer the torture copy and the dragon trial.
   player.playUntilLevel(16);
   player.report();
+  player.expectNeverIdleLong();
 }

@@ -224,6 +224,10 @@ TEST_F(GrowthJourney, GrowthConstellationStarIsLitAndAFailureRaisesTheChance) {
   waitUntil([&] { return uiMgr().find<StarUI>()->listView() != nullptr; }, "the list");
 
   // A finger that drags the list from between the cells, rests and lifts there still leaves it on a whole page.
+  // Taurus, of which nothing is lit, shows its sign dimmed rather than an empty circle.
+  const engine::Node* taurus = test::findByHandler(*uiMgr().find<StarUI>(), "onDescTouchUpInsideClicked", 8002);
+  ASSERT_NE(taurus, nullptr);
+  EXPECT_GT(brightnessAt(*this, *taurus), 130) << "an empty dark circle is about 85";
   engine::ScrollView& list = *uiMgr().find<StarUI>()->listView();
   const engine::Point between = list.convertToWorld({302, 248});
   stage().touchDown(between);
@@ -237,6 +241,7 @@ TEST_F(GrowthJourney, GrowthConstellationStarIsLitAndAFailureRaisesTheChance) {
 
   press(*this, "onDescTouchUpInsideClicked", 8001);
   EXPECT_TRUE(shows("40%"));
+  EXPECT_FALSE(shows("Too few")) << "enough points: the light is the one button";
 
   bool failed = false;
   for (int tries = 0; tries < 20 && !failed; ++tries) {

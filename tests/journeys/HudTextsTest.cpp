@@ -10,14 +10,20 @@
 #include "core/role/MainRole.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Control.h"
 #include "features/social/ChatTicker.h"
+#include "practice_server/features/Titles.h"
 #include "protocol/messages/Chat.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "uilogic/Huds.h"
+#include "uilogic/TagAccess.h"
+#include "uilogic/UIMgr.h"
 #include "uilogic/hud/Joystick.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/FightingUITags.h"
 
 using namespace testing;
 using engine::Size;
@@ -75,13 +81,21 @@ std::vector<std::string> namesUnderTheHud() {
       captions.push_back(label->getWorldBoundingBox());
   }
   std::vector<std::string> found;
+  const auto check = [&](const engine::Node& shown, const std::string& what) {
+    if (!shown.isVisibleInTree()) return;
+    for (const engine::Rect& caption : captions) {
+      if (caption.intersects(shown.getWorldBoundingBox())) found.push_back(what);
+    }
+  };
   for (GameObject* object : Game::mMainRole->getScene()->getObjsByType(ObjType::Npc)) {
     const auto* npc = dynamic_cast<LivingObject*>(object);
-    const auto* name = npc ? dynamic_cast<engine::Label*>(npc->mNameLabel.get()) : nullptr;
-    if (!name || !name->isVisibleInTree()) continue;
-    for (const engine::Rect& caption : captions) {
-      if (caption.intersects(name->getWorldBoundingBox())) found.push_back(name->getString());
-    }
+    if (const auto* name = npc ? dynamic_cast<engine::Label*>(npc->mNameLabel.get()) : nullptr)
+      check(*name, name->getString());
+  }
+  // The hero's name, and a title over it.
+  for (const engine::Node* part : Game::mMainRole->mHeadStuffNode->getChildren()) {
+    if (const auto* label = dynamic_cast<const engine::Label*>(part)) check(*label, label->getString());
+    if (dynamic_cast<const engine::Sprite*>(part)) check(*part, "the hero's title");
   }
   return found;
 }
@@ -91,13 +105,25 @@ TEST_F(Journey, HudTextsNoNameOfTheTownsPeopleShowsUnderACaption) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     enterTown();
+    if (Game::mMainRole->getUseTitle() == 0) {
+      constexpr int kWayfarer = 101;  // worn at once, as a first title is
+      server().withSession([](practice::Session& session) { practice::grantTitle(session, kWayfarer); });
+      waitForAnswers();
+      ASSERT_EQ(Game::mMainRole->getUseTitle(), kWayfarer);
+    }
     std::set<std::string> under;
     int namesSeen = 0;
-    // Across the town and back, with the HUD's icons folded and then unfolded.
+    // Across the town and back at the top of its band, with the HUD's icons folded and then unfolded.
+    stage().keyDown(engine::kKeyUp);
+    stage().run(2);
+    stage().keyUp(engine::kKeyUp);
+    const float start = Game::mMainRole->getPositionX();
     for (int pass = 0; pass < 2; ++pass) {
-      for (const engine::Key key : {engine::kKeyLeft, engine::kKeyRight, engine::kKeyLeft}) {
+      // Never past where the hero came in, on the right, where the gate would take him to the copies.
+      for (const engine::Key key : {engine::kKeyLeft, engine::kKeyRight}) {
         stage().keyDown(key);
-        for (int frame = 0; frame < 120; ++frame) {
+        for (int frame = 0; frame < 120 && (key == engine::kKeyLeft || Game::mMainRole->getPositionX() < start);
+             ++frame) {
           stage().run(0.05f);
           for (const std::string& name : namesUnderTheHud()) under.insert(name);
           for (GameObject* object : Game::mMainRole->getScene()->getObjsByType(ObjType::Npc)) {
@@ -112,6 +138,55 @@ TEST_F(Journey, HudTextsNoNameOfTheTownsPeopleShowsUnderACaption) {
     }
     EXPECT_THAT(under, IsEmpty());
     EXPECT_GT(namesSeen, 0) << "the names show where nothing of the HUD lies";
+  }
+}
+
+TEST_F(Journey, HudTextsChatTickerOfAFightKeepsClearOfItsButtonsAndInsideTheWindow) {
+  addCharacter({.level = 3});
+  for (const Size window : kWindows) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    Game::mMainRole->walkTo({1832, 215}, 0, "run");
+    waitForText("Whispering Woods");
+    tapHandler("onGoLevelItemTouchUpInsideClicked", 503001);
+    tapText("Enter");
+    waitUntil([] { return FightingUI::current() && Game::getState() == GameState::Playing; }, "the fight");
+    server().push(worldLine("Bartholomew", "Who else is going to the Whispering Woods? The ogres there drop ore."));
+    server().push(worldLine("Wren", "The gate is quiet today, and the wolves keep to the hills beyond the ford."));
+    waitForAnswers();
+    stage().step();
+    BattleHud& hud = *BattleHud::current();
+    auto* ticker = under(hud).find<chatTableView>(fighting_ui::kChat, fighting_ui::kChatView);
+    ASSERT_NE(ticker, nullptr);
+    ASSERT_THAT(ticker->lines(), SizeIs(2));
+    stage().savePng(fmt::format("hud_texts/fight_ticker_{}x{}.png", window.width, window.height));
+    std::vector<std::string> ours;
+    for (const std::string& finding : test::textFitFindings(hud, "FightingUI", {})) {
+      if (finding.find("Bartholomew") != std::string::npos || finding.find("Wren") != std::string::npos ||
+          finding.find("Whispering") != std::string::npos || finding.find("wolves") != std::string::npos)
+        ours.push_back(finding);
+    }
+    EXPECT_THAT(ours, IsEmpty());
+    // Nor does a line lie under a button of the fight, which the text check does not see through.
+    const auto inTicker = [ticker](const engine::Node& node) {
+      for (const engine::Node* up = &node; up; up = up->getParent()) {
+        if (up == ticker) return true;
+      }
+      return false;
+    };
+    std::vector<engine::Rect> buttons;
+    for (engine::Node* node : test::allNodes(hud)) {
+      if (dynamic_cast<engine::Control*>(node) && test::isOnScreen(*node) && !inTicker(*node))
+        buttons.push_back(node->getWorldBoundingBox());
+    }
+    for (engine::Node* node : test::allNodes(*ticker)) {
+      const auto* label = dynamic_cast<engine::Label*>(node);
+      if (!label || label->getString().empty() || !test::isOnScreen(*label)) continue;
+      for (const engine::Rect& button : buttons) {
+        EXPECT_FALSE(label->getWorldBoundingBox().intersects(button)) << label->getString() << " under a button";
+      }
+    }
   }
 }
 

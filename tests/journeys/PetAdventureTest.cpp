@@ -57,9 +57,9 @@ void enterTownWith(Journey& journey, int level = 15, const std::function<void(pr
   journey.addCharacter({.level = level}, [prepare](practice::Character& character) {
     character.energy = kEnergy;
     character.saved["quests"]["doing"][std::to_string(kQuest)].append(0);
-    // The main line is done, so that the path leads to the adventure's quest.
+    // The main line and the quests beside it are done, so that the path leads to the adventure's quest.
     for (const auto& [id, quest] : QuestMgr::all()) {
-      if (quest->type == Quest::kMainLine) character.saved["quests"]["finished"].append(id);
+      if (id != kQuest && quest->type != Quest::kDaily) character.saved["quests"]["finished"].append(id);
     }
     if (prepare) prepare(character);
   });
@@ -408,7 +408,7 @@ TEST_F(Journey, PetActivityAdventureGuidesANewcomerFromTheQuestToTheEntry) {
   addCharacter({.level = 15}, [](practice::Character& character) {
     character.energy = kEnergy;
     for (const auto& [id, quest] : QuestMgr::all()) {
-      if (quest->type == Quest::kMainLine) character.saved["quests"]["finished"].append(id);
+      if (id != kQuest && quest->type != Quest::kDaily) character.saved["quests"]["finished"].append(id);
     }
   });
   enterTown();

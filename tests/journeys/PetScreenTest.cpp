@@ -186,12 +186,15 @@ TEST_F(Journey, PetScreenRaisesAPetFromItsListToItsStage) {
   press(*this, "onMenuItemPetPropertyClicked");
   press(*this, "onMenuItemUpdateGrowthClicked");
   EXPECT_EQ(textOf({1900, 1903}), "Pills held: 5");
+  const std::string before = textOf({1900, 1901});
+  EXPECT_NE(before, " ");
   press(*this, "onMenuItemStartUpdateGrowthClicked");
   ASSERT_THAT(server().received<req_pet_refine_growth>(), SizeIs(1));
   EXPECT_EQ(textOf({1900, 1906}), "OK");
   const int growth =
       (*savedPet(savedPets(*this), "id", server().received<req_pet_refine_growth>()[0].petId))["growth"].asInt();
   EXPECT_EQ(textOf({1900, 1902}), std::to_string(growth));
+  EXPECT_EQ(textOf({1900, 1901}), before) << "the growth before the refining beside the growth after it";
   press(*this, "onMenuItemStartUpdateGrowthClicked");
 
   press(*this, "onMenuItemCloseClicked");
@@ -394,6 +397,7 @@ TEST_F(Journey, PetScreenPagesFitBothWindows) {
     expectTextsFit("cheer");
     choose(*this, "Attacker");  // the first place, empty or not
     stage().savePng("pets/cheer-pick-" + suffix);
+    expectTextsFit("cheer pick");
     choose(*this, "Storm Owl");
     choose(*this, "OK");
     chooseForStageUp(*this);

@@ -24,6 +24,7 @@
 #include "protocol/messages/Sync.h"
 #include "protocol/messages/TeamCopy.h"
 #include "protocol/messages/Zodiac.h"
+#include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
@@ -159,6 +160,7 @@ TEST_F(Journey, TeamCopyMakeARoomFightTogetherAndComeBack) {
   EXPECT_TRUE(shows("Marian joined the room."));
   EXPECT_TRUE(lobby()->seats()[1]->readyMark->isVisible());
   EXPECT_TRUE(lobby()->seats()[1]->kickItem->isVisible()) << "the captain may send a member out";
+  const std::string ownForce = lobby()->seats()[0]->forceLabel->getString();
 
   tapHandler("onMenuItemStartClick");
   waitUntil([] { return Game::mMainRole->getSceneID() == kKeep && !Game::mIsSwitchingScene; }, "the fight");
@@ -193,6 +195,7 @@ TEST_F(Journey, TeamCopyMakeARoomFightTogetherAndComeBack) {
   waitUntil([] { return lobby() && lobby()->getOperateMdle() == RoomLobby::kRoom; }, "the room after the fight");
   waitForAnswers();
   EXPECT_THAT(seatedNames(), ElementsAre("Robin", "Marian"));
+  EXPECT_EQ(lobby()->seats()[0]->forceLabel->getString(), ownForce) << "the hero's battle force, as the server has it";
   EXPECT_EQ(rooms().getRoomId(), roomId);
   EXPECT_TRUE(shows("2")) << "one of the day's three awarded runs is spent";
 }
@@ -261,6 +264,7 @@ TEST_F(Journey, TeamCopyRefusalsLoseNothing) {
 }
 
 TEST_F(Journey, TeamCopyOddRooms) {
+  setWindowSize({960, 640});
   start(*this);
   server().intercept<req_sync_teamcopy_list>([](practice::Session& session, const req_sync_teamcopy_list&) {
     ack_sync_teamcopy_list answer;
@@ -283,7 +287,7 @@ TEST_F(Journey, TeamCopyOddRooms) {
   EXPECT_TRUE(shows("2/3"));
   EXPECT_EQ(rooms().getFullAndMatchRoom().size(), 9u) << "three members fill a room";
   EXPECT_EQ(rooms().getUnfullAndMatchRoom().size(), 19u);
-  stage().savePng("teamcopy/odd-rooms.png");
+  stage().savePng("teamcopy/odd-rooms-960.png");
 }
 
 // The zodiac copies: the zodiac and its degree, a room, the fight and its points, the store, the award that waits.
@@ -320,6 +324,9 @@ void chooseTheRam(Journey& journey, int degree) {
   press(journey, "onEventTouchUpInside", kRam);
   press(journey, "onMenuItemDiffDegreeClicked", 1000 + degree);
 }
+
+float leftEdge(const engine::Node& node) { return node.convertToWorld({0, 0}).x; }
+float rightEdge(const engine::Node& node) { return node.convertToWorld({node.getContentSize().width, 0}).x; }
 
 int zodiacPointsOnServer(Journey& journey) {
   int points = 0;
@@ -363,6 +370,8 @@ TEST_F(Journey, TeamCopyZodiacRoomFightPointsAndStore) {
   tapHandler("onMenuItemStartClick");
   waitUntil([] { return Game::mMainRole->getSceneID() == kHighHouse && !Game::mIsSwitchingScene; }, "the fight");
   test::fightUntil(*this, [] { return uiMgr().find<BattleSuccessUI>() != nullptr; });
+  EXPECT_TRUE(shows("Progress 50%"));
+  EXPECT_TRUE(shows("Monsters slain 2"));
   EXPECT_EQ(zodiacs().mHeldAward.success, 1);
   test::takeTheAwardHome(*this, "zodiac/victory.png");
   waitUntil([] { return zodiacLobby() && zodiacLobby()->getOperateMdle() == RoomLobby::kRoom; }, "the room again");
@@ -370,6 +379,18 @@ TEST_F(Journey, TeamCopyZodiacRoomFightPointsAndStore) {
   EXPECT_EQ(zodiacs().getRoomId(), roomId);
   EXPECT_EQ(zodiacs().copyAtDegree(kRam, kHard).progress, 50) << "the house's progress came with the award";
   EXPECT_EQ(zodiacPointsOnServer(*this), 120);
+
+  // The house's progress can be reset for diamonds: the button's cost stands beside its word.
+  tapHandler("onMenuItemReSelMapClick");
+  waitUntil([] { return zodiacLobby()->getOperateMdle() == RoomLobby::kCopyChoice; }, "the zodiacs again");
+  stage().step(2);
+  const engine::Node* cost = test::findByText(*zodiacLobby(), "20");
+  const engine::Node* word = test::findByText(*zodiacLobby(), "Reset");
+  ASSERT_TRUE(cost && word);
+  EXPECT_LT(rightEdge(*cost), leftEdge(*word));
+  stage().savePng("zodiac/reset.png");
+  tapHandler("onMenuItemCopySelCloseClick");
+  waitUntil([] { return zodiacLobby()->getOperateMdle() == RoomLobby::kRoom; }, "the room once more");
 
   // Points buy in the store; a good is bought once.
   press(*this, "onMenuItemPropertyClicked", kStoreTab);
@@ -384,6 +405,8 @@ TEST_F(Journey, TeamCopyZodiacRoomFightPointsAndStore) {
   tapText("Buy");
   waitForAnswers();
   EXPECT_TRUE(shows("Bought!"));
+  stage().run(2);
+  stage().savePng("zodiac/store-bought.png");
   EXPECT_EQ(zodiacPointsOnServer(*this), 90);
   EXPECT_FALSE(Game::mZodiacStoreMgr->mGoods.front().canBuy);
   stage().tap(*uiMgr().find<ZodiacStoreUI>()->goodsView()->getContainerRootNodeByIndex(0));
@@ -413,6 +436,7 @@ TEST_F(Journey, TeamCopyZodiacRoomFightPointsAndStore) {
 }
 
 TEST_F(Journey, TeamCopyZodiacRefusalsAndOddRooms) {
+  setWindowSize({960, 640});
   start(*this);
   server().intercept<req_sync_zodiaccopy_getTeamList>(
       [](practice::Session& session, const req_sync_zodiaccopy_getTeamList&) {
@@ -439,7 +463,22 @@ TEST_F(Journey, TeamCopyZodiacRefusalsAndOddRooms) {
   EXPECT_EQ(zodiacs().getLobbyCellByIdx(0)->members.size(), 2u);
   EXPECT_TRUE(shows("星辰%s"));
   EXPECT_FALSE(shows("Third"));
-  stage().savePng("zodiac/rooms.png");
+  const engine::Node* longName = test::findByText(*zodiacLobby(), "Long-named traveller of the northern roads");
+  const engine::Node* share = test::findByText(*zodiacLobby(), "50%");
+  ASSERT_TRUE(longName && share);
+  EXPECT_LT(rightEdge(*longName), leftEdge(*share)) << "a long name stays clear of the member's share";
+  stage().savePng("zodiac/rooms-960.png");
+
+  // In the narrow window the tabs keep clear of the back button.
+  tapHandler("onMenuItemCreateRoomClick");
+  waitUntil([] { return zodiacLobby()->getOperateMdle() == RoomLobby::kCopyChoice; }, "the zodiacs");
+  const engine::Node* back = test::findByHandler(*zodiacLobby(), "onMenuItemCopySelCloseClick");
+  const engine::Node* tab = test::findByHandler(*zodiacLobby(), "onMenuItemPropertyClicked", 1002);
+  ASSERT_TRUE(back && tab && back->isVisible());
+  EXPECT_LT(rightEdge(*back), leftEdge(*tab));
+  stage().savePng("zodiac/zodiacs-960.png");
+  tapHandler("onMenuItemCopySelCloseClick");
+  waitUntil([] { return zodiacLobby()->getOperateMdle() == RoomLobby::kRoomList; }, "the rooms again");
 
   // The store's paid refresh needs the diamonds first, and sends nothing without them.
   press(*this, "onMenuItemPropertyClicked", kStoreTab);
@@ -457,6 +496,7 @@ TEST_F(Journey, TeamCopyZodiacRefusalsAndOddRooms) {
   tapText("Buy");
   waitForAnswers();
   EXPECT_TRUE(shows("Not enough zodiac points."));
+  stage().savePng("zodiac/store-960.png");
   EXPECT_TRUE(Game::mZodiacStoreMgr->mGoods.front().canBuy);
   EXPECT_EQ(zodiacPointsOnServer(*this), 0);
 }

@@ -274,8 +274,7 @@ TEST_F(Journey, TownFloatsUpThePropertiesThatRose) {
   notice.quiet = 0;
   server().push(notice);
   waitForAnswers();
-  EXPECT_THAT(floated(), testing::ElementsAre(localText(11079) + "+5", localText(11077) + "+2", localText(68387) + "+4",
-                                              localText(66120) + "+100", localText(66119) + "+50"));
+  EXPECT_THAT(floated(), testing::ElementsAre("Strength+5", "Dodge+2", "Holy defence+4", "HP+100", "Battle force+50"));
   EXPECT_EQ(Game::mMainRole->getBattleForce(), 550);
 
   server().push(notice);

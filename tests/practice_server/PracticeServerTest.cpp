@@ -272,6 +272,25 @@ TEST(PracticeQuests, CountARunForAQuestOfAnyCopyOnlyWhenTheClientDoes) {
   EXPECT_EQ(book["doing"]["1"][0].asInt(), 1) << "then the run counts for the quest of any copy too";
 }
 
+TEST(PracticeQuests, CountASweepAsTheClientDoesForARunButNotForItsStars) {
+  const test::TableFiles files;
+  SceneCfg::load(files.write("scene.ini", "[1]\nsceneId=503001\nsceneType=2\n"));
+  files.write("quests.ini",
+              "[1]\nquestId=1\ntype=2\nminLvl=1\nmaxLvl=9\nconditions=copystar 503001*3\n"
+              "[2]\nquestId=2\ntype=2\nminLvl=1\nmaxLvl=9\nconditions=finishcopy 503001*2\n");
+  practice::Character hero;
+  Json::Value& book = hero.saved["quests"];
+  book["doing"]["1"].append(0);
+  book["doing"]["2"].append(0);
+
+  practice::recordQuestSweep(hero, 503001);
+  EXPECT_EQ(book["doing"]["1"][0].asInt(), 0) << "a sweep rates no stars";
+  EXPECT_EQ(book["doing"]["2"][0].asInt(), 1);
+  practice::recordQuestRun(hero, 503001, 3, 0);
+  EXPECT_EQ(book["doing"]["1"][0].asInt(), 3) << "a run won with three stars";
+  EXPECT_EQ(book["doing"]["2"][0].asInt(), 2);
+}
+
 TEST(PracticeStore, KeepsNoPasswordDigestAndNeverOverwritesADamagedFile) {
   const test::TempDir folder;
   practice::Store store(folder.path() / "state.json");

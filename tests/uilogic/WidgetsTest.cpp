@@ -82,6 +82,25 @@ TEST_F(Widgets, WrappedTextBreaksBetweenWordsAndAtLineFeeds) {
   EXPECT_EQ(height, static_cast<float>(lines.size()) * kFont);
 }
 
+TEST_F(Widgets, AColouredTextOfOneLineHasTheSizeAskedForAndBreaksWhereThatSizeNeedsIt) {
+  const std::string text = "The ╟╬╡river╩╨╧0,0,255╟╬╡ flows";
+  float oneLine = 0;
+  for (const float size : {14.0f, 30.0f}) {
+    SCOPED_TRACE(size);
+    float height = 0;
+    float width = 0;
+    const Node* shown = UIMgr::createSomeColorWrapLabel(text, size, 1000, color::kWhite, &height, &width);
+    ASSERT_NE(shown, nullptr);
+    for (const Node* node : shown->getChildren()) EXPECT_EQ(static_cast<const Label&>(*node).getFontSize(), size);
+    EXPECT_EQ(height, size);
+    if (size == 14) oneLine = width;
+  }
+  // What fits on one line at the small size takes more at twice its size and more.
+  float height = 0;
+  UIMgr::createSomeColorWrapLabel(text, 30, oneLine + 4, color::kWhite, &height);
+  EXPECT_GT(height, 30);
+}
+
 TEST_F(Widgets, ASectionDescribesItsWidget) {
   IniFile::setEnciphered(false);
   uiMgr().LoadCreateUIFile(files.write("widgets.ini",

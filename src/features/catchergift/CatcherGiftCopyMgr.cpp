@@ -10,6 +10,7 @@
 #include "features/catchergift/FunPlaySettlementUI.h"
 #include "features/catchergift/FunPlayUI.h"
 #include "tcp/Tcp.h"
+#include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
@@ -17,18 +18,18 @@ namespace {
 
 CatcherGiftCopyMgr& manager() { return *Game::mCatcherGiftCopyMgr; }
 
-// Every refusal is dropped without a word, and changes nothing.
+// A refusal shows the player its tip, and changes nothing.
 
 void hander_ack_enter_catcherGift_copy(const ack_enter_catcherGift_copy& answer) {
-  if (answer.errorCode == 0) manager().ackEnterCatcherGiftCopy(answer);
+  if (!tipIfError(answer.errorCode)) manager().ackEnterCatcherGiftCopy(answer);
 }
 
 void hander_ack_leave_catcherGift_copy(const ack_leave_catcherGift_copy& answer) {
-  if (answer.errorCode == 0) manager().ackLeaveCatcherGiftCopy(answer);
+  if (!tipIfError(answer.errorCode)) manager().ackLeaveCatcherGiftCopy(answer);
 }
 
 void hander_ack_catcherGift_topkick_award(const ack_catcherGift_topkick_award& answer) {
-  if (answer.errorCode == 0) {
+  if (!tipIfError(answer.errorCode)) {
     manager().ackCatcherGiftTopkickAward(answer);
   } else if (FunPlaySettlementUI* screen = uiMgr().find<FunPlaySettlementUI>()) {
     screen->setAllCardEnable();  // the cards were held while the flop was asked for
@@ -36,7 +37,11 @@ void hander_ack_catcherGift_topkick_award(const ack_catcherGift_topkick_award& a
 }
 
 void hander_ack_goto_city_from_catcherGift_copy(const ack_goto_city_from_catcherGift_copy& answer) {
-  if (answer.errorCode == 0) manager().ackGotoCityFromCatcherGiftCopy();
+  if (!tipIfError(answer.errorCode)) {
+    manager().ackGotoCityFromCatcherGiftCopy();
+  } else if (FunPlaySettlementUI* screen = uiMgr().find<FunPlaySettlementUI>()) {
+    screen->finishRefused();
+  }
 }
 
 const GamePacketHandlers<hander_ack_enter_catcherGift_copy, hander_ack_leave_catcherGift_copy,

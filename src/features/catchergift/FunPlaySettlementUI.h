@@ -20,6 +20,8 @@ class FunPlaySettlementUI : public UILayer {
   void refreshAfterFlop();
   void setAllCardEnable();
   void setAllCardUnable();
+  /// The server refused the way to town: the finish button takes a press again.
+  void finishRefused() { mLeaving = false; }
 
   int mSelectedCard = 0;  // from 1; 0 for none
 

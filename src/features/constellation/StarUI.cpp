@@ -71,6 +71,7 @@ constexpr Size kListSize{820, 520};
 constexpr float kPressedScale = 1.2f;
 constexpr float kBuildDelay = 0.02f;
 constexpr const char* kBuildTimer = "build";
+constexpr Color kUnlitSign{110, 110, 110};
 
 MainRole& role() { return *Game::mMainRole; }
 ConstellationMgr& constellations() { return *role().mConstellationMgr; }
@@ -152,10 +153,10 @@ void StarContainer::createStarNode(Node& cell, const Constellation& state) {
   const int stepMax = ConstellationCfg::star_stepMax;
   const int completed = state.starLvl == kStars ? state.starStep + 1 : state.starStep;
   const std::string icon = Utils::makeStr("StarUI_StarIcon_%d.png", index);
+  // The sign shows dimmed where its stars are not lit yet.
   Sprite& shade = addSprite(cell, icon);
   shade.setScale(0.9f);
-  shade.setColor(color::kBlack);
-  shade.setOpacity(120);
+  shade.setColor(kUnlitSign);
   auto* bar = make<ProgressBar>(icon);
   bar->setScale(0.9f);
   bar->setMidpoint({0.5f, 0});
@@ -336,8 +337,13 @@ void StarUI::enableByValue(int index, int lit, int step) {
 }
 
 void StarUI::setStartImageIsEnable(bool light, bool noValue) {
-  menuItem(kControls, kLightMenu, kLight).setEnabled(light);
-  menuItem(kControls, kLightMenu, kNoValue).setEnabled(noValue);
+  // One button in one place: the light, or the word that the points are too few.
+  MenuItem& lightButton = menuItem(kControls, kLightMenu, kLight);
+  lightButton.setEnabled(light);
+  lightButton.setVisible(!noValue);
+  MenuItem& tooFew = menuItem(kControls, kLightMenu, kNoValue);
+  tooFew.setEnabled(noValue);
+  tooFew.setVisible(noValue);
 }
 
 void StarUI::setLeftImageIsEnable(bool enabled) { menuItem(kControls, kLeftMenu, kLeft).setEnabled(enabled); }

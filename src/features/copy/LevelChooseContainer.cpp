@@ -21,6 +21,8 @@ enum Text {
   kTextNoEliteEntries = 12105,
   kTextNoPetEliteEntries = 66085,
   kTextResetPrintCopy = 12103,
+  kTextLockedByLevel = 69535,
+  kTextLockedByCopy = 69536,
 };
 
 constexpr int kPressOverlay = 20000;
@@ -137,6 +139,7 @@ void LevelChooseContainer::refreshTouchUpInsideClicked(Node* button) {
 }
 
 void LevelChooseContainer::addLockedCell(const SceneCfgDef* copy, Point centre) {
+  if (copy) addLockedButton(*copy, centre);
   if (!copy || chooser().mCopyKind == SceneType::NormalCopy) {
     addSprite(*this, "LevelChoose_Lock.png", centre);
     return;
@@ -146,6 +149,28 @@ void LevelChooseContainer::addLockedCell(const SceneCfgDef* copy, Point centre) 
   picture.setColor({98, 98, 98});
   outline(addLabel(*this, localText(kTextOpensAt, copy->getMinLevel()), 22, centre, {147, 124, 96}))
       .setDepth(kTextDepth);
+}
+
+void LevelChooseContainer::addLockedButton(const SceneCfgDef& copy, Point centre) {
+  // Unseen, over the cell's picture: it only says why the copy is closed.
+  CItemButton* button = CItemButton::createBySprite(copy.copyIcon);
+  button->setPosition(centre);
+  button->setScale(kPictureScale);
+  button->setOpacity(0);
+  button->addHandler(ControlEvent::DragInside, {this, &LevelChooseContainer::onGoLevelItemDragInsideClicked});
+  button->addHandler(ControlEvent::TouchUpInside, {this, &LevelChooseContainer::onLockedLevelItemClicked},
+                     "onLockedLevelItemClicked");
+  button->addHandler(ControlEvent::TouchUpOutside | ControlEvent::TouchCancel,
+                     {this, &LevelChooseContainer::onGoLevelItemTouchUpOutsideClicked});
+  addChild(button, 0, copy.getSceneID());
+}
+
+void LevelChooseContainer::onLockedLevelItemClicked(Node* cell) {
+  if (std::exchange(mIsDragged, false)) return chooser().snapToPage();
+  const SceneCfgDef* copy = SceneCfg::getCfg(cell->getTag());
+  if (!copy) return;
+  if (copy->getMinLevel() > Game::mMainRole->getLvl()) return failTip(kTextLockedByLevel, copy->getMinLevel());
+  failTip(kTextLockedByCopy);
 }
 
 void LevelChooseContainer::onGoLevelItemTouchDownClicked(Node* cell) {

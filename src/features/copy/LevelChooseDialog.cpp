@@ -229,13 +229,14 @@ void LevelChooseDialog::AddLevelDate(const std::vector<int>& copyIds) {
   std::vector<int> open;
   std::vector<int> locked;
   int questIndex = -1;
+  // Past the first copy whose copy before it is still to win, all are closed.
+  bool closed = false;
   for (const int copyId : copyIds) {
     const SceneCfgDef* copy = SceneCfg::getCfg(copyId);
     if (!copy) continue;
-    if (copy->getMinLevel() > role().getLvl()) {
+    closed = closed || (copy->getSceneType() == SceneType::NormalCopy && copy->preCopy > role().getLastFinishCopy());
+    if (closed || copy->getMinLevel() > role().getLvl()) {
       locked.push_back(copyId);
-    } else if (copy->getSceneType() == SceneType::NormalCopy && copy->preCopy > role().getLastFinishCopy()) {
-      break;
     } else {
       if (copyId == target) questIndex = static_cast<int>(open.size());
       open.push_back(copyId);

@@ -36,6 +36,9 @@ class LevelChooseContainer : public UILayer {
   LevelChooseDialog& chooser() const;
   void addOpenCell(const SceneCfgDef& copy, engine::Point centre);
   void addLockedCell(const SceneCfgDef* copy, engine::Point centre);
+  void addLockedButton(const SceneCfgDef& copy, engine::Point centre);
+  /// Says why the copy is closed: the hero's level, or a copy before it still to win.
+  void onLockedLevelItemClicked(Node* cell);
   /// The stamp and the refresh button of a cleared print copy or pet camp.
   void createMakeprintInfor(SceneType kind, int copyId, engine::Point stampPosition, engine::Point buttonPosition);
   void refreshDragInsideClicked() { mIsRefreshDragged = true; }

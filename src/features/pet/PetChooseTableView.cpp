@@ -65,6 +65,7 @@ enum TextId {
   kTextCancel = 10003,
   kTextDefaultTitle = 12601,
   kTextGrowth = 12602,
+  kTextCheerForce = 69537,
   kTextTooMany = 12603,
   kTextChooseMain = 12604,
   kTextChooseEaten = 12605,
@@ -249,7 +250,7 @@ TableViewCell* PetChooseTableView::tableCellAtIndex(TableView* table, int index)
     outline(addLabel(*cell, "", kFontSize, {160, 130})).setTag(kAdditional);
     addLabel(*cell, "", kFontSize, {100, 25}).setTag(kInfo);
     addSlice(*cell, "StarUp_Selected.png", {180, 200}, kCentre, kChosenFrame);
-    addSprite(*cell, "PetUI_PetSelected.png", {40, 40}).setTag(kChosenTick);
+    addSprite(*cell, "PetUI_PetSelected.png", {40, 178}).setTag(kChosenTick);  // clear of the name below
     Sprite& badgeFrame = addSprite(*cell, "ArenaUI_TextFrame.png", {40, 130});
     badgeFrame.setTag(kBadgeFrame);
     badgeFrame.setScaleX(0.5f);
@@ -305,7 +306,7 @@ void PetChooseTableView::fillCell(TableViewCell& cell, int index) {
       BattleProp bonus;
       std::string text;
       const int gain = PetMonsterUI::calcBatpropAddByCheerPet(bonus, &pet, mCheerPosition, text);
-      info.setString(Utils::makeStr("%s%d", "战斗力＋", gain));
+      info.setString(localText(kTextCheerForce, gain));
       break;
     }
     case kStageUpMainPet:

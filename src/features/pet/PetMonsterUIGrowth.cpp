@@ -88,7 +88,8 @@ void PetMonsterUI::closeUpdateGrowthTips() {
 void PetMonsterUI::setUpdateGrowthDesc(bool after) {
   mGrowthRefined = after;
   const std::string growth = Utils::makeStr("%d", mSelectedPet ? mSelectedPet->getGrowth() : 0);
-  label(kPanel, kBefore).setString(after ? " " : growth);
+  // After a refining, the growth before it stays beside the new one.
+  if (!after) label(kPanel, kBefore).setString(growth);
   label(kPanel, kAfter).setString(after ? growth : " ");
   label(kPanel, kCaption).setString(localText(after ? kTextOk : kTextRefine));
   if (after) {

@@ -57,6 +57,8 @@ constexpr int kScreenDepth = 270;
 constexpr int kRoleModelType = 1;
 constexpr int kWeaponSlot = 5;
 constexpr Size kWingCell{112, 146};
+constexpr float kWingNameSize = 20;
+constexpr float kWingNameWidth = kWingCell.width - 16;
 constexpr Point kAway{3000, 3000};
 constexpr Point kMaterialTipOffset{10, 60};
 constexpr Point kIconPlace{42, 42};
@@ -351,7 +353,8 @@ void WingUI::createContainerContent(ScrollViewBase* view, engine::Node* cell, in
   const WingsInforDef* row = WingsInforCfg::getWingsInfor(ids[index]);
   if (!row) return;
   addSprite(*cell, row->wingsIcon, {0, 15});
-  outline(addLabel(*cell, row->name, 22, {0, -56})).setMaxWidth(kWingCell.width);
+  // Inside the frame that marks the chosen cell.
+  outline(addLabel(*cell, row->name, kWingNameSize, {0, -56})).setMaxWidth(kWingNameWidth);
   if (view != mAllWingsView || wings().getOwnWingByModID(ids[index])) return;
   auto* shade = make<NineSlice>("gray_for_dieing.png", kWingCell);
   shade->setColor(color::kBlack);

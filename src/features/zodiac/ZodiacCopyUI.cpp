@@ -107,6 +107,8 @@ constexpr float kCardsWidth = 750;
 constexpr int kCardsPerPage = 3;
 constexpr float kInputWidth = 390;
 constexpr int kFullProgress = 100;
+constexpr float kCostGap = 6;
+constexpr float kRowNameWidth = 220;
 constexpr int kHighestDegree = 4;
 
 ZodiacCopyMgr& zodiacs() { return *Game::mZodiacCopyMgr; }
@@ -492,7 +494,12 @@ void ZodiacList::showProgress(Node& card, int zodiacId) {
   const ZodiacCopyInfo copy = zodiacs().copyAtDegree(zodiacId, mOwner ? mOwner->degree() : 0);
   if (Node* cleared = card.getChildByTag(kClearMark))
     cleared->setVisible(copy.copyId != 0 && copy.progress == kFullProgress);
-  if (auto* cost = card.getChildByTag<Label>(kCost)) cost->setString(Utils::makeStr("%d", copy.resetCost));
+  auto* cost = card.getChildByTag<Label>(kCost);
+  if (cost) cost->setString(Utils::makeStr("%d", copy.resetCost));
+  if (const auto* word = card.getChildByTag<Label>(kResetText); cost && word) {
+    cost->setAnchorPoint({1, 0.5f});
+    cost->setPositionX(word->getPositionX() - word->getContentSize().width / 2 - kCostGap);
+  }
   const bool hasProgress = zodiacs().isSelectAnDiffZodiacCopy(zodiacId);
   const bool resettable = hasProgress && copy.progress > 0;
   auto* reset = card.getChildByTag(kResetMenu)->getChildByTag<MenuItem>(kResetButton);
@@ -568,7 +575,9 @@ TableViewCell* ZodiacRoomList::tableCellAtIndex(TableView* table, int index) {
     icon.setTag(kRowIcon);
     for (int j = 0; j < ZodiacCopyMgr::kSeats; ++j) {
       const float y = ch / 2 + 30 - 30 * static_cast<float>(j);
-      addLabel(*cell, "", 22, {cw / 2 - 180, y}).setTag(kRowName + j);
+      Label& name = addLabel(*cell, "", 22, {cw / 2 - 180, y});
+      name.setTag(kRowName + j);
+      name.setMaxWidth(kRowNameWidth);  // between the zodiac's frame and the member's share
       addLabel(*cell, "", 22, {cw / 2 + 2, y}).setTag(kRowShare + j);
     }
     addLabel(*cell, "", 24, {cw / 2 + 135, ch / 2 + 10}, {255, 242, 198}).setTag(kRowDegree);

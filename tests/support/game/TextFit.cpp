@@ -326,6 +326,60 @@ bool isHidden(const Rect& area, int since, int until, const std::vector<Drawn>& 
   return true;
 }
 
+/// A picture no larger than this, as an icon or a slot, that is painted over a part of a text cuts it; a larger one,
+/// as a pop-up, lies over the screen's texts by design.
+constexpr float kSmallPicture = 160;
+
+bool isSmall(const Drawn& box) { return box.area.size.width <= kSmallPicture && box.area.size.height <= kSmallPicture; }
+
+bool isAncestorOf(const Node& ancestor, const Node& node) { return &ancestor == &node || isBelow(node, ancestor); }
+
+/// Whether the picture belongs to something larger that is painted over the text, as a pop-up with its close button:
+/// a larger box painted after the text, over it, in a part of the tree that the text is not in.
+bool isPieceOfAPopUp(const Drawn& piece, const Drawn& text, const std::vector<Drawn>& drawn) {
+  return std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& box) {
+    if (box.order <= text.order || box.kind != Kind::Box || isSmall(box) || !box.area.intersects(text.area))
+      return false;
+    const Node* common = piece.node;
+    while (common && !isAncestorOf(*common, *box.node)) common = common->getParent();
+    return common && !isAncestorOf(*common, *text.node);
+  });
+}
+
+/// Whether the label shows a letter's pixel at `world`; a label's pixels are read once.
+bool hasInkAt(Label& label, Point world) {
+  Texture* texture = label.getTexture();
+  if (!texture) return false;
+  const Image& pixels = pixelsOf(*texture);
+  const Size content = label.getContentSize();
+  if (pixels.rgba.empty() || content.width <= 0 || content.height <= 0) return false;
+  const Point local = label.convertToLocal(world);
+  const int x = static_cast<int>(local.x / content.width * static_cast<float>(pixels.width));
+  const int row = static_cast<int>((1 - local.y / content.height) * static_cast<float>(pixels.height));
+  if (x < 0 || x >= pixels.width || row < 0 || row >= pixels.height) return false;
+  return pixels.rgba[static_cast<std::size_t>(row * pixels.width + x) * Image::kBytesPerPixel + 3] >= kInk;
+}
+
+/// The first small picture painted after the text over one of its letters, unless it is a piece of a pop-up over the
+/// text. A picture in a gap that the text leaves for it, as a mark between two words, cuts nothing.
+const Drawn* cutterOf(const Drawn& text, const std::vector<Drawn>& drawn) {
+  auto* label = dynamic_cast<Label*>(text.node);
+  if (!label) return nullptr;
+  constexpr float kStep = 2;
+  for (const Drawn& box : drawn) {
+    if (box.order <= text.order || box.kind != Kind::Box || !isSmall(box) || !box.area.intersects(text.area)) continue;
+    const Rect both = box.area.intersection(text.area);
+    bool cuts = false;
+    for (float y = both.minY() + 1; y < both.maxY() && !cuts; y += kStep) {
+      for (float x = both.minX() + 1; x < both.maxX() && !cuts; x += kStep) {
+        cuts = hasInkAt(*label, {x, y}) && paints(box, {x, y}, kHiding);
+      }
+    }
+    if (cuts && !isPieceOfAPopUp(box, text, drawn)) return &box;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::vector<std::string> textFitFindings(Node& screen, const std::string& screenName,
@@ -349,6 +403,10 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
     if (const auto area = frameOf(text, drawn, frame); area && !holds(*area, text.area)) {
       find(text, fmt::format("sticks out of its frame, {} {}, at {}", describe(*frame->node, screen, screenName),
                              describe(*area), describe(text.area)));
+    }
+    if (const Drawn* cutter = cutterOf(text, drawn)) {
+      find(text,
+           fmt::format("is cut by {}, at {}", describe(*cutter->node, screen, screenName), describe(cutter->area)));
     }
     if (const auto* label = dynamic_cast<const Label*>(text.node); label && label->isCut()) {
       find(text, "is cut by its box, which is too small for its lines or a word");

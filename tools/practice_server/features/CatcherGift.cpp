@@ -17,7 +17,8 @@
 namespace practice {
 namespace {
 
-enum Error { kRefused = 1, kNoTicket = 2, kTooLow = 3, kNoMoreCards = 4, kTooFewDiamonds = 5 };
+// The codes whose tips the client shares with other copies; the rest read "That cannot be done now."
+enum Error { kRefused = 1, kNoMoreCards = 4, kTooLow = 91, kTooFewDiamonds = 105, kNoTicket = 130 };
 
 constexpr int kMostOfOneGift = 1000;  // a game cannot catch more of one kind
 /// What a bought card gives once the copy's pool is spent.

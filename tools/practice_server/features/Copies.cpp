@@ -185,7 +185,7 @@ void sweep(Session& session, const req_hang_up& request) {
   for (int run = 0; answer.errorCode == 0 && run < request.times; ++run) {
     giveEnergy(session, -copy->energyConsumption);
     if (copy->getSceneType() == SceneType::EliteCopy) spendEliteRun(session);
-    recordQuestRun(session.character(), copy->getSceneID(), kSweptStars, 0);
+    recordQuestSweep(session.character(), copy->getSceneID());
     answer.awards.push_back(runAward(session, *copy, kSweptStars));
   }
   if (answer.errorCode == 0 && copy->getSceneType() == SceneType::BlueprintCopy)

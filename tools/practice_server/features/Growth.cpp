@@ -185,4 +185,9 @@ void sendProperties(Session& session) {
 
 std::int64_t maxHpOf(const Character& character) { return propertiesOf(character).getMaxHp(); }
 
+int battleForceOf(const Character& character) {
+  const BattleProp total = propertiesOf(character);
+  return calcObjBattleForce(&total);
+}
+
 }  // namespace practice

@@ -24,5 +24,7 @@ bool giveReward(Session& session, const std::string& reward);
 void sendProperties(Session& session);
 /// The hit points that sendProperties() gives the character.
 std::int64_t maxHpOf(const Character& character);
+/// The battle force that sendProperties() gives the character.
+int battleForceOf(const Character& character);
 
 }  // namespace practice

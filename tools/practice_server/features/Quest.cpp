@@ -229,7 +229,10 @@ const Feature feature([](Routes& routes) {
 
 }  // namespace
 
-void recordQuestRun(Character& character, int sceneId, int stars, int maxCombo) {
+namespace {
+
+/// `rated` is false for a sweep, whose stars and combo no quest counts.
+void recordRun(Character& character, int sceneId, bool rated, int stars, int maxCombo) {
   const SceneCfgDef* copy = SceneCfg::getCfg(sceneId);
   // A run of this copy counts for a quest of any copy only when the check finds a quest that waits for it; then, as
   // in the client, it counts for every quest of the word that names this copy or any copy.
@@ -240,11 +243,20 @@ void recordQuestRun(Character& character, int sceneId, int stars, int maxCombo) 
     report("finishelitecopy", 1, false);
   } else if (copy && copy->getSceneType() == SceneType::NormalCopy) {
     report("finishcopy", 1, false);
+    if (!rated) return;
     report("copystar", stars, true);
     report("copycombo", maxCombo, true);
   } else if (copy && copy->getSceneType() == SceneType::PetAdventure) {
     report("finishpetadventure", 1, false);
   }
 }
+
+}  // namespace
+
+void recordQuestRun(Character& character, int sceneId, int stars, int maxCombo) {
+  recordRun(character, sceneId, true, stars, maxCombo);
+}
+
+void recordQuestSweep(Character& character, int sceneId) { recordRun(character, sceneId, false, 0, 0); }
 
 }  // namespace practice

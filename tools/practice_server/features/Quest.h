@@ -8,4 +8,7 @@ struct Character;
 /// same progress.
 void recordQuestRun(Character& character, int sceneId, int stars, int maxCombo);
 
+/// Counts a sweep of a copy as its client does: a run to finish, with no stars or combo to rate.
+void recordQuestSweep(Character& character, int sceneId);
+
 }  // namespace practice

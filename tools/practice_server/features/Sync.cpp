@@ -73,6 +73,7 @@ struct Instance {
   std::map<int, SceneMonster> monsters;  // by sync id
   std::map<int, PlayedFighter> played;   // by sync id
   bool begun = false;                    // a player's count-down has ended
+  int felled = 0;                        // monsters
 };
 
 /// What the server keeps of all scenes.
@@ -87,6 +88,16 @@ Scenes& scenesOf(PracticeServer& server) { return server.state<Scenes>(); }
 std::vector<SyncSceneCleared>& clearedListeners() {
   static std::vector<SyncSceneCleared> listeners;
   return listeners;
+}
+
+std::vector<SyncMonstersFelled>& felledListeners() {
+  static std::vector<SyncMonstersFelled> listeners;
+  return listeners;
+}
+
+template <typename Listener>
+void listen(std::vector<Listener>& listeners, Listener listener) {
+  if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end()) listeners.push_back(listener);
 }
 
 Instance* instanceOf(Session& session) {
@@ -221,6 +232,7 @@ void strike(PracticeServer& server, Instance* instance, const Seat& seat, float 
   notify_sync_beatk blows;
   notify_sync_damage damage;
   bool felledBoss = false;
+  const std::size_t before = instance->monsters.size();
   for (auto entry = instance->monsters.begin(); entry != instance->monsters.end();) {
     auto& [syncId, monster] = *entry;
     if (!isInReach(seat, monster, reach)) {
@@ -252,8 +264,14 @@ void strike(PracticeServer& server, Instance* instance, const Seat& seat, float 
   // A boss takes the others down with it, as every client sees it happen.
   if (felledBoss) instance->monsters.clear();
   if (damage.hits.empty()) return;
+  const std::vector<Session*> players = membersOf(server, *instance);
+  if (instance->monsters.size() < before) {
+    instance->felled += static_cast<int>(before - instance->monsters.size());
+    const int left = static_cast<int>(instance->monsters.size());
+    for (const SyncMonstersFelled listener : felledListeners())
+      listener(server, players, instance->sceneId, instance->felled, left);
+  }
   if (instance->monsters.empty()) {
-    const std::vector<Session*> players = membersOf(server, *instance);
     for (const SyncSceneCleared listener : clearedListeners()) listener(server, players, instance->sceneId);
   }
   tellScene(server, *instance, blows);
@@ -473,10 +491,9 @@ int startSyncScene(PracticeServer& server, const std::vector<Session*>& players,
   return instanceId;
 }
 
-void whenSyncSceneCleared(SyncSceneCleared listener) {
-  std::vector<SyncSceneCleared>& listeners = clearedListeners();
-  if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end()) listeners.push_back(listener);
-}
+void whenSyncSceneCleared(SyncSceneCleared listener) { listen(clearedListeners(), listener); }
+
+void whenSyncMonstersFelled(SyncMonstersFelled listener) { listen(felledListeners(), listener); }
 
 int addPracticeFighter(PracticeServer& server, int instanceId, const PracticeFighter& fighter) {
   Scenes& scenes = scenesOf(server);

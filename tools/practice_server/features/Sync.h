@@ -32,6 +32,12 @@ struct PracticeFighter {
 /// sync id, or 0 when the scene is gone. Under the server's lock.
 int addPracticeFighter(PracticeServer& server, int instanceId, const PracticeFighter& fighter);
 
+/// Called under the server's lock when monsters of a synchronised scene fall, before its players are told, with the
+/// players there, the scene's id, and how many of its monsters have fallen so far and how many are left.
+using SyncMonstersFelled = void (*)(PracticeServer& server, const std::vector<Session*>& players, int sceneId,
+                                    int felled, int left);
+void whenSyncMonstersFelled(SyncMonstersFelled listener);
+
 /// What the server holds of one fighter: -1 for a sync id that is not in a scene. Under the server's lock.
 int syncFighterHp(PracticeServer& server, int syncId);
 

@@ -53,6 +53,7 @@ constexpr int kSeats = 3;
 constexpr int kPartnerLevel = 20;
 constexpr int kPartnerHp = 3000;
 constexpr int kResetsADay = 3;
+constexpr int kProgressOfARun = 50;  // of a zodiac copy, in hundredths
 constexpr std::time_t kDay = std::time_t{24} * 60 * 60;
 
 struct Member {
@@ -123,7 +124,7 @@ Member memberOf(Session& session) {
           .roleId = character.id,
           .name = character.name,
           .templateId = character.roleType,
-          .battleForce = character.level * 100};
+          .battleForce = battleForceOf(character)};
 }
 
 obj_fighting_team_member recordOf(const Member& member, int number) {
@@ -665,7 +666,7 @@ void awardZodiacRun(Session& player, int sceneId) {
   const ZodiacCopyDef* copy = ZodiacCfg::getZodiacCopyById(sceneId);
   const int points = copy ? copy->vantagesReward : 0;
   Json::Value& saved = zodiacOf(character);
-  const int progress = std::min(progressOf(character, sceneId) + 50, 100);
+  const int progress = std::min(progressOf(character, sceneId) + kProgressOfARun, 100);
   saved["progress"][std::to_string(sceneId)] = progress;
   saved["points"] = saved["points"].asInt() + points;
   notify_sync_zodiaccopy_pointsaward pointsNotice;
@@ -684,6 +685,18 @@ void awardZodiacRun(Session& player, int sceneId) {
   progressNotice.copyId = sceneId;
   progressNotice.progress = progress;
   player.send(progressNotice);
+}
+
+/// The zodiac copy's progress grows as its monsters fall, and the battle HUD shows it.
+void monstersFelled(PracticeServer&, const std::vector<Session*>& players, int sceneId, int felled, int left) {
+  if (kindOf(sceneId) != SceneType::ZodiacCopy) return;
+  for (Session* player : players) {
+    notify_sync_zodiaccopy_realTimeProcessInBattle notice;
+    const int run = kProgressOfARun * felled / std::max(felled + left, 1);
+    notice.progress = std::min(progressOf(player->character(), sceneId) + run, 100);
+    notice.secondCount = felled;
+    player->send(notice);
+  }
 }
 
 void fightWon(PracticeServer&, const std::vector<Session*>& players, int sceneId) {
@@ -867,6 +880,7 @@ void buy(Session& session, const req_zodiac_store_buyItem& request) {
 
 const Feature kTeamCopies([](Routes& routes) {
   whenSyncSceneCleared(fightWon);
+  whenSyncMonstersFelled(monstersFelled);
   routes.on(listTeamRooms);
   routes.on(listCopies);
   routes.on(createTeamRoom);

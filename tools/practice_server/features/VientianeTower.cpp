@@ -17,7 +17,8 @@
 namespace practice {
 namespace {
 
-enum Error { kNoSuchTower = 1, kAllPassed = 2, kNoClimbsLeft = 3, kNoClimb = 4 };
+// No climbs left shares its code, and so its tip, with the copies' entries that a day has used up.
+enum Error { kNoSuchTower = 1, kAllPassed = 2, kNoClimb = 4, kNoClimbsLeft = 101 };
 
 constexpr int kClimbsADay = 5;
 constexpr int kFloorAwardItem = 103;
