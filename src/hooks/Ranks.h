@@ -62,7 +62,6 @@ enum class ManagerRank : int {
   DailyPvp = 1310,
   // TODO(AllianceMgr): take this rank.
   Alliance = 1320,
-  // TODO(CutePetMgr): take this rank.
   CutePet = 1330,
   VientianeTowerCopy = 1340,
   // TODO(AutoTestMgr): take this rank.
@@ -172,7 +171,6 @@ enum class BurstRank : int {
   Alliance = 480,
   // TODO(chargeActivityMgr::reqGroupInfo): call it here.
   ChargeGroups = 490,
-  // TODO(CutePetMgr): reqCutePetList, reqCutepetBag.
   CutePet = 500,
   VientianeTowerCopy = 510,
 };

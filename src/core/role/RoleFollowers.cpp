@@ -1,5 +1,6 @@
 // The pet, the retinue and the cute pet of a role, and how they keep up with its mount.
 
+#include "core/object/CutePetObjInScene.h"
 #include "core/object/PetMonster.h"
 #include "core/object/RetinueObjInScene.h"
 #include "core/object/SceneManager.h"
@@ -56,7 +57,10 @@ void Role::setCutePetBiologyInScene(LivingObject* cutePet) {
   mCutePet = cutePet;
   if (!cutePet) return;
   adoptFollower(*cutePet);
-  // TODO(CutePetObjInScene::reSetCutePetObjState): reset it; for the main role also ShowBubbleContent().
+  if (auto* companion = dynamic_cast<CutePetObjInScene*>(cutePet)) {
+    if (isMainRole()) companion->ShowBubbleContent();
+    companion->reSetCutePetObjState();
+  }
   SceneManager::objJoinScene(cutePet);
 }
 
