@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a folder of src/ includes a header of a folder later in the order below (docs/architecture.md), unless
-# scripts/layer-exceptions.txt lists that folder and header; and fails when a listed exception no longer occurs, so
-# that the list only shrinks. A path with ".." in it is judged by where it leads, as the compiler finds it: from the
+# scripts/layer-exceptions.txt lists that folder and header, which it may not for a folder that is a library held
+# whole by the linker; and fails when a listed exception no longer occurs, so that the list only shrinks. A path with ".." in it is judged by where it leads, as the compiler finds it: from the
 # including file's folder first, then from src/.
 #
 # usage: check-layers.sh [ROOT]   (the checkout by default; the tests point it at a small tree of their own)
@@ -12,6 +12,9 @@ cd "$root"
 # The libraries, then the game from its bottom up.
 folders=(engine common protocol tcp config http armature hooks platform graph core uilogic features app)
 exceptions=scripts/layer-exceptions.txt
+# The folders that are shared libraries of their own, linked with --no-undefined and with nothing excepted: a call
+# back up from them does not link, and the list may not excuse an include back up either.
+held=(engine common protocol tcp config http armature hooks platform graph core)
 
 declare -A rank
 for i in "${!folders[@]}"; do rank[${folders[i]}]=$i; done
@@ -51,6 +54,11 @@ added=$(comm -23 <(printf '%s\n' "$pairs" | sed '/^$/d') <(printf '%s\n' "$allow
 gone=$(comm -13 <(printf '%s\n' "$pairs" | sed '/^$/d') <(printf '%s\n' "$allowed" | sed '/^$/d'))
 
 status=0
+while read -r folder header; do
+  [[ -n $folder && " ${held[*]} " == *" $folder "* ]] || continue
+  echo "src/$folder is a library of its own that includes nothing above it: $exceptions may not list $header for it." >&2
+  status=1
+done <<<"$allowed"
 while read -r folder header; do
   [[ -n $folder ]] || continue
   grep -F " $header " <<<"$found" | grep "^$folder " | cut -d' ' -f3 >&2

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "app/AudioManager.h"
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Singleton.h"
+#include "core/AudioManager.h"
 #include "engine/scene/Director.h"
 #include "platform/JavaHelpers.h"
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "app/AlertDialog.h"
-#include "app/AudioManager.h"
 #include "app/GameMgr.h"
 #include "common/Format.h"
 #include "common/Log.h"
 #include "common/LogFile.h"
 #include "common/Settings.h"
+#include "core/AudioManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
 #include "platform/JavaHelpers.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/AudioManager.h"
 #include "app/ClientUtils.h"
 #include "app/GameMgr.h"
 #include "app/ShellAlerts.h"
@@ -19,6 +18,7 @@
 #include "config/system/GameCfg.h"
 #include "config/world/Md5VerifyCfg.h"
 #include "config/world/ResCfg.h"
+#include "core/AudioManager.h"
 #include "engine/files/FileUtils.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/scene/Director.h"

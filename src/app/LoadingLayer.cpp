@@ -17,8 +17,8 @@
 #include "engine/sprites/ProgressBar.h"
 #include "engine/sprites/Sprite.h"
 #include "graph/Graph.h"
+#include "graph/Kit.h"
 #include "http/HttpUtils.h"
-#include "uilogic/Kit.h"
 #include "uilogic/widgets/MaskingButton.h"
 
 using engine::make;

@@ -1,7 +1,6 @@
 // What the Java bridge and the channels see of the game: the game's GameSide, installed as the game's library loads.
 
 #include "app/AlertDialog.h"
-#include "app/AudioManager.h"
 #include "app/GameMgr.h"
 #include "app/LoadingLayer.h"
 #include "app/game/Game.h"
@@ -11,6 +10,7 @@
 #include "common/MultiLanguageAdapter.h"
 #include "common/ThreadMessage.h"
 #include "config/role/RoleTpltCfg.h"
+#include "core/AudioManager.h"
 #include "core/role/MainRole.h"
 #include "platform/GameSide.h"
 #include "tcp/Tcp.h"

@@ -1,17 +1,17 @@
 #include "app/StarGameUI.h"
 
-#include "app/AudioManager.h"
 #include "app/GameMgr.h"
 #include "app/ShellAlerts.h"
 #include "app/UsageEvent.h"
 #include "config/system/GameCfg.h"
+#include "core/AudioManager.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/FrameCache.h"
 #include "engine/sprites/Sprite.h"
+#include "graph/Kit.h"
 #include "platform/AndroidPlatFormManage.h"
-#include "uilogic/Kit.h"
 
 namespace {
 

@@ -1,10 +1,21 @@
 #include "core/CoreSide.h"
 
+#include "common/Log.h"
+#include "core/GamePacketHandlers.h"
+#include "protocol/records/Role.h"
+
 namespace {
 
 /// What core sees before the game's library is loaded, and in programs without one.
 class NoGame : public CoreSide {
  public:
+  bool isPlaying() override { return false; }
+  const obj_role& getRoleData() override {
+    static const obj_role none;
+    return none;
+  }
+  bool isNewbie() override { return false; }
+
   SceneType getMainRoleSceneType() override { return SceneType::Unknown; }
   void enterScene(int, engine::Point) override {}
   void setLastTownId(int) override {}
@@ -15,6 +26,12 @@ class NoGame : public CoreSide {
   void checkOpenPortal(int, int) override {}
   LivingObject* getCameraControlObj() override { return nullptr; }
   void addMarkDeleteObj(GameObject*) override {}
+
+  int getClickNPCid() override { return 0; }
+  void setClickNPCid(int) override {}
+  int getClickPortalID() override { return 0; }
+  void setClickPortalID(int) override {}
+  void setIsFindingPath(bool) override {}
 
   void addPreCreateObjData(CreateGameObjFunData&&) override {}
   void createAllObjData() override {}
@@ -46,7 +63,25 @@ class NoGame : public CoreSide {
   void stopTitleTimer() override {}
   void stopFreshKingsWarsMonster() override {}
 
+  bool isOpen(std::string_view) override { return false; }
+  engine::Node* find(std::string_view) override { return nullptr; }
+  void closeScreen(std::string_view) override {}
+  void closeCommonDialog() override {}
+  void showChannelSelect() override {}
+
+  void showPromptTips(const std::string&, bool, engine::Point) override {}
+  void showPromptTips(const std::vector<std::string>&, float) override {}
+  void showSomeColorSuccessPromptTips(const std::vector<std::string>&, const std::vector<engine::Color>&,
+                                      engine::Point) override {}
+  void setPetAbsorbDone() override {}
+  engine::Color getColorfromInI(int) override { return engine::color::kWhite; }
   void showError(int) override {}
+
+  SkillBar* getSkillBar() override { return nullptr; }
+  PetSkillPanel* getPetSkillPanel(int) override { return nullptr; }
+  void showGoGo() override {}
+  void stopGoGo() override {}
+  void showFightState(bool) override {}
 };
 
 CoreSide* real = nullptr;
@@ -58,4 +93,10 @@ void CoreSide::install(CoreSide& game) { real = &game; }
 CoreSide& coreSide() {
   static NoGame none;
   return real ? *real : none;
+}
+
+bool gameTakesPacket(const INetPacket& message) {
+  if (coreSide().isPlaying()) return true;
+  Log::info("{} is dropped: there is no game", message.PacketName());
+  return false;
 }

@@ -1,13 +1,21 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "config/world/SceneType.h"
+#include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 
 namespace engine {
 class Action;
-}
+class Node;
+}  // namespace engine
 class GameObject;
 class LivingObject;
+class PetSkillPanel;
+class SkillBar;
 struct CreateGameObjFunData;
 struct SyncCutePetInfor;
 struct SyncMonsterInfor;
@@ -17,6 +25,7 @@ struct SyncRoleInfor;
 struct obj_Retinue_base_info;
 struct obj_cutePet_base_info;
 struct obj_pet_base_info;
+struct obj_role;
 struct obj_roleinfo;
 
 /// All that the scene objects, the fights and the handlers of core ask of the running game above them: its scenes,
@@ -30,10 +39,18 @@ class CoreSide {
   /// For the game. `real` must outlive every call.
   static void install(CoreSide& real);
 
+  /// Whether a game runs, with its main character.
+  virtual bool isPlaying() = 0;
+  /// The character being played, as the list of characters had it at the choice.
+  virtual const obj_role& getRoleData() = 0;
+  /// Whether that character was just created and has not been chosen yet.
+  virtual bool isNewbie() = 0;
+
   // The scene of the main character
 
   /// Unknown without a main character, or when its scene has no row.
   virtual SceneType getMainRoleSceneType() = 0;
+  bool mainRoleIsInTown() { return getMainRoleSceneType() == SceneType::Town; }
   /// Finishes at once, or some frames later behind the loading screen.
   virtual void enterScene(int sceneId, engine::Point point) = 0;
   /// Ignores a scene that is no town.
@@ -41,6 +58,7 @@ class CoreSide {
   virtual void nextArea() = 0;
   /// Whether nextArea() has run in this copy.
   virtual bool getIsAreaReached() = 0;
+  /// Leaves the copy or the synchronised scene for the last town.
   virtual void copyBackToTown() = 0;
   virtual void newBieFightingEnd() = 0;
   /// Shows the scene's hidden portals whose opening value `value` meets.
@@ -49,6 +67,14 @@ class CoreSide {
   virtual LivingObject* getCameraControlObj() = 0;
   /// The object goes at the start of the next frame, if its deletion mark is set.
   virtual void addMarkDeleteObj(GameObject* object) = 0;
+
+  // Where the player sent the main character: an NPC, a portal, a quest's path (0 and false for none)
+
+  virtual int getClickNPCid() = 0;
+  virtual void setClickNPCid(int npcId) = 0;
+  virtual int getClickPortalID() = 0;
+  virtual void setClickPortalID(int portalId) = 0;
+  virtual void setIsFindingPath(bool finding) = 0;
 
   // The creation queues and the factories that they call
 
@@ -91,8 +117,42 @@ class CoreSide {
   virtual void stopTitleTimer() = 0;
   virtual void stopFreshKingsWarsMonster() = 0;
 
+  // The screens, by the names under which they are declared, and the tips
+
+  virtual bool isOpen(std::string_view screen) = 0;
+  /// Null while it is not open.
+  virtual engine::Node* find(std::string_view screen) = 0;
+  /// Does nothing while it is not open.
+  virtual void closeScreen(std::string_view screen) = 0;
+  virtual void closeCommonDialog() = 0;
+  virtual void showChannelSelect() = 0;
+
+  /// A red tip (a green one on success) at `point`, or at the centre of the screen for (0, 0).
+  virtual void showPromptTips(const std::string& text, bool isSuccess, engine::Point point) = 0;
+  /// Lines that rise one after the other, `delay` seconds apart; only over the town HUD.
+  virtual void showPromptTips(const std::vector<std::string>& lines, float delay) = 0;
+  /// Lines of their own colours, together at `point`.
+  virtual void showSomeColorSuccessPromptTips(const std::vector<std::string>& lines,
+                                              const std::vector<engine::Color>& colors, engine::Point point) = 0;
+  /// Tells the pet's screen that the outcome of absorbing has been shown, so that it shows no tip of its own.
+  virtual void setPetAbsorbDone() = 0;
+  /// The colour of the names of items and pets of a quality.
+  virtual engine::Color getColorfromInI(int quality) = 0;
   /// Shows the tip for a server's error code; an unknown code shows nothing.
   virtual void showError(int code) = 0;
+
+  // The battle HUD's cues and buttons
+
+  /// The hero's skill bar; null without a battle HUD, and in the scenes that only pets fight.
+  virtual SkillBar* getSkillBar() = 0;
+  /// The panel of one of the hero's pets in the pet elite copy; null elsewhere.
+  virtual PetSkillPanel* getPetSkillPanel(int petId) = 0;
+
+  /// The arrow that sends the hero on; the joystick is idle while it shows.
+  virtual void showGoGo() = 0;
+  virtual void stopGoGo() = 0;
+  /// The auto battle's mark.
+  virtual void showFightState(bool show) = 0;
 };
 
 CoreSide& coreSide();

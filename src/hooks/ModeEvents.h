@@ -17,8 +17,8 @@ class Role;
 // with `feature.on<…>` for its own types and ignores the rest, so that a mode is joined in its own folder. What a
 // mode does with one is written beside the event, under the manager that does it, and stays there when it is built.
 
-/// The main character fell, and no partner fights on. A town, the opening fight, the daily duel and the dungeons
-/// take the defeat themselves; every other type is told.
+/// The main character fell, and no partner fights on. A town, the opening fight and the daily duel take the defeat
+/// themselves; every other type is told.
 /// - the copies' feature: the defeat panel for the plain, elite, hired, blueprint, pet elite and pet adventure copies.
 /// - WorldBossMgr: the restore panel, and the character revives in place after the boss's wait.
 /// - WakeBossMgr: the same, with WakeBossMgr::getWaitTime.
@@ -36,6 +36,7 @@ class Role;
 /// - DragonTrialMgr::reqLeaveDragonTrialCopy: DragonTrial, with (1, the damage dealt).
 /// - KingsWarsMgr::reqKingswarBattleResult: the four KingsWar types, with false.
 /// - VientianeTowerCopyMgr::reqEnterVientianeTowerResult: VientianeTower, with (0, 0).
+/// - CommonDialogPerform: Dungeon, FriendDungeon, PetDungeon, the award of the floors passed.
 struct MainRoleDefeated {
   SceneType type = SceneType::Unknown;
 };

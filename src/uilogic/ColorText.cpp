@@ -12,7 +12,7 @@
 #include "engine/text/SystemFont.h"
 #include "engine/text/TextLayout.h"
 #include "engine/widgets/EditBox.h"
-#include "uilogic/Kit.h"
+#include "graph/Kit.h"
 #include "uilogic/UIMgr.h"
 
 using namespace engine;

@@ -9,7 +9,7 @@
 #include "engine/layout/LayoutOwner.h"
 #include "engine/scene/Layer.h"
 #include "engine/widgets/Handler.h"
-#include "uilogic/Kit.h"
+#include "graph/Kit.h"
 #include "uilogic/Screen.h"
 #include "uilogic/TagAccess.h"
 

@@ -6,7 +6,7 @@
 
 #include "config/IniFile.h"
 #include "engine/base/Diagnostics.h"
-#include "uilogic/Kit.h"
+#include "graph/Kit.h"
 #include "uilogic/Screen.h"
 #include "uilogic/TagAccess.h"
 

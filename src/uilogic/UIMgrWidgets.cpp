@@ -10,8 +10,8 @@
 #include "engine/sprites/ProgressBar.h"
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/widgets/EditBox.h"
+#include "graph/Kit.h"
 #include "uilogic/ColorText.h"
-#include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 
 using namespace engine;

@@ -2,7 +2,6 @@
 
 #include "app/AlertDialog.h"
 #include "app/AppDelegate.h"
-#include "app/AudioManager.h"
 #include "app/GameMgr.h"
 #include "app/login/ChooseCharacterUI.h"
 #include "app/login/CreateRoleUI.h"
@@ -12,6 +11,7 @@
 #include "common/Hashes.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Settings.h"
+#include "core/AudioManager.h"
 #include "engine/widgets/EditBox.h"
 #include "platform/AndroidPlatFormManage.h"
 #include "platform/AndroidPlatformMgr.h"

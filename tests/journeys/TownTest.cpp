@@ -3,12 +3,12 @@
 #include <arpa/inet.h>
 #include <unistd.h>
 
-#include "app/AudioManager.h"
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Settings.h"
 #include "config/role/RoleCfg.h"
+#include "core/AudioManager.h"
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"

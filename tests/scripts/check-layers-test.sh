@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Usage: check-layers-test.sh CHECKOUT. Runs the layer check over small trees of its own: an include that reaches a
-# higher folder through ".." fails like a plain one, and one that stays below passes.
+# higher folder through ".." fails like a plain one, one that stays below passes, and the list of exceptions cannot
+# excuse a folder that the linker holds.
 set -uo pipefail
 check=$1/scripts/check-layers.sh
 tree=$(mktemp -d)
@@ -31,4 +32,16 @@ expect fails core/role/../../features/bag/BagUI.h core/role/MainRole.cpp
 expect passes core/role/MainRole.h features/bag/BagUI.cpp
 expect passes features/../common/Log.h core/role/MainRole.cpp
 expect passes ../../common/Log.h core/role/MainRole.cpp
+
+# A folder that is a library held whole by the linker may not be excused, even for an include that the list names.
+rm -rf "${tree:?}"/*
+mkdir -p "$tree/src/features/bag" "$tree/src/graph" "$tree/scripts"
+touch "$tree/src/features/bag/BagUI.h"
+echo '#include "features/bag/BagUI.h"' >"$tree/src/graph/Map.cpp"
+echo 'graph features/bag/BagUI.h' >"$tree/scripts/layer-exceptions.txt"
+said=$("$check" "$tree" 2>&1) && status=1
+[[ $said == *"src/graph is a library of its own"* ]] || {
+  echo "an excepted include in src/graph: expected the check to refuse the exception, but it said: $said"
+  status=1
+}
 exit $status

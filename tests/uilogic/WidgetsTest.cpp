@@ -1,7 +1,6 @@
 #include <map>
 
 #include "app/AlertDialog.h"
-#include "app/AudioManager.h"
 #include "app/ClientUtils.h"
 #include "common/Clock.h"
 #include "common/DateTime.h"
@@ -9,6 +8,7 @@
 #include "config/IniFile.h"
 #include "config/system/GameCfg.h"
 #include "config/world/AudioCfg.h"
+#include "core/AudioManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/RenderTexture.h"

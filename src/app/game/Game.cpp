@@ -1,7 +1,6 @@
 #include "app/game/Game.h"
 
 #include "app/GameMgr.h"
-#include "app/game/GamePacketHandlers.h"
 #include "app/game/MainRolePropCheck.h"
 #include "app/game/SceneFighters.h"
 #include "common/Clock.h"
@@ -111,12 +110,6 @@ void lendPet(MainRole& role, const NewbieCfgDef& loan) {
 }
 
 }  // namespace
-
-bool gameTakesPacket(const INetPacket& message) {
-  if (Game::current() && Game::mMainRole) return true;
-  Log::info("{} is dropped: there is no game", message.PacketName());
-  return false;
-}
 
 Game::Game() : mMsgType(-1), mTimerCount(SeparateValues::sWorldChatCd) {
   // The last game lives until its scene is released, which may be after this one was made.

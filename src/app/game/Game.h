@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/game/CreateGameObjFunData.h"
 #include "app/game/GameManagers.h"
-#include "app/game/GameState.h"
 #include "app/game/UiMessage.h"
 #include "config/Property.h"
 #include "config/world/SceneType.h"
+#include "core/CreateGameObjFunData.h"
+#include "core/World.h"
 #include "graph/Layer.h"
 
 class GameObject;
@@ -37,9 +37,9 @@ struct obj_pet_base_info;
 struct obj_roleinfo;
 
 /// The layer that carries the world, and the controller of one stay in it: from the choice of a character to the
-/// return to the login scene. Its static members are where everything else meets; the rest is reached through
-/// `Game::current()`. Main thread only.
-class Game : public Layer, public GameManagers {
+/// return to the login scene. Its static members, and those of World that it shares with core, are where everything
+/// else meets; the rest is reached through `Game::current()`. Main thread only.
+class Game : public Layer, public GameManagers, public World {
  public:
   using Point = engine::Point;
   using CreateGameObjFunData = ::CreateGameObjFunData;
@@ -60,9 +60,6 @@ class Game : public Layer, public GameManagers {
 
   // What everything shares. The pointers are null while no game exists.
 
-  static inline MainRole* mMainRole = nullptr;
-  static inline MapLayer* mMapLayer = nullptr;
-  static inline ObjLayer* mObjLayer = nullptr;
   static inline engine::Layer* mForegroundLayer = nullptr;
   static inline engine::Layer* mBackgroundLayer = nullptr;
   static inline engine::Layer* mMiddlegroundLayer = nullptr;
@@ -70,15 +67,9 @@ class Game : public Layer, public GameManagers {
   static inline TaskUI* mTaskui = nullptr;
   static inline const SceneCfgDef* mCurSceneData = nullptr;
 
-  /// The partner or opponent of this scene, and its companions.
-  static inline engine::Weak<Role> mFriendRole;
-  static inline engine::Weak<LivingObject> mFriendPet;
-  static inline engine::Weak<LivingObject> mFriendRetinueObj;
-  static inline engine::Weak<LivingObject> mFriendCutepetObj;
   static inline engine::Weak<engine::Node> mDeathBackgroud;  ///< removed when slow motion ends
 
   static inline Point mView;                          ///< the offset of this layer: world = screen - view
-  static inline bool mIsSwitchingScene = false;       ///< an entry waits for its objects; so do received messages
   static inline bool mIsStartLogingSchedule = false;  ///< and its queue is still being worked
   static inline std::time_t mUsedTime = 0;            ///< when the copy began
   static inline std::time_t mNowTime = 0;             ///< when it ended
@@ -86,21 +77,6 @@ class Game : public Layer, public GameManagers {
 
   /// Tells the screens that listen to mUpdateUIPoster. Without a game nothing happens.
   static void post(UiMessage::Code code, int value = 0);
-
-  static GameState getState() { return mState; }
-  static void setState(GameState state) { mState = state; }
-  static void chgState(GameState state) { mState = state; }
-  static bool getAutoBatIsOPen() { return mAutoBatIsOPen; }
-  static void setAutoBatIsOPen(bool open) { mAutoBatIsOPen = open; }
-  /// The player's choice of auto battle, which lasts from copy to copy.
-  static bool getAutoBatStateIsMark() { return mAutoBatStateIsMark; }
-  static void setAutoBatStateIsMark(bool marked) { mAutoBatStateIsMark = marked; }
-  static bool getIsReadyToNextArea() { return sIsReadyToNextArea; }
-  static void setIsReadyToNextArea(bool ready) { sIsReadyToNextArea = ready; }
-  static bool getIsFirstNotifyPetProp() { return mIsFirstNotifyPetProp; }
-  static void setIsFirstNotifyPetProp(bool first) { mIsFirstNotifyPetProp = first; }
-  static int getPetAiType() { return mPetAiType; }
-  static void setPetAiType(int type) { mPetAiType = type; }
 
   ZORQ_PROPERTY(int, MsgType)  // which request for another player's details is under way
   ZORQ_PROPERTY(int, DailyQuestRefreshTimes)
@@ -163,7 +139,6 @@ class Game : public Layer, public GameManagers {
 
   // Areas, and the end of a copy (GameCopies.cpp)
 
-  static void readyToNextArea() { sIsReadyToNextArea = true; }
   void nextArea();
   static void passLevel();
   static void newBieFightingEnd();
@@ -290,12 +265,6 @@ class Game : public Layer, public GameManagers {
   void refreshWaitingTimer();
 
   static inline Game* sCurrent = nullptr;
-  static inline GameState mState = GameState::Playing;
-  static inline bool mAutoBatIsOPen = false;
-  static inline bool mAutoBatStateIsMark = false;
-  static inline bool sIsReadyToNextArea = false;
-  static inline bool mIsFirstNotifyPetProp = false;
-  static inline int mPetAiType = 0;
 
   engine::Handle<MainRole> mKeptMainRole;  // it has no parent between scenes, nor in those that only pets fight
   engine::Weak<Joystick> mJoystick;

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "app/AudioManager.h"
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
 #include "common/Clock.h"
@@ -9,6 +8,7 @@
 #include "config/world/NewbieCfg.h"
 #include "config/world/PortalCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/AudioManager.h"
 #include "core/combat/SkillAction.h"
 #include "core/combat/SoulStarSkillMod.h"
 #include "core/object/PetMonster.h"

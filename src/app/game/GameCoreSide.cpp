@@ -1,14 +1,23 @@
 // What core asks of the game: the game's CoreSide, installed as the game's library loads. Without a game layer the
 // calls that need one do nothing.
 
+#include "app/GameMgr.h"
 #include "app/game/Game.h"
-#include "app/game/SyncDescriptions.h"
 #include "core/CoreSide.h"
+#include "core/sync/SyncDescriptions.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/PetEliteSkillMgr.h"
+#include "uilogic/hud/battle/SpecialSkill.h"
 
 namespace {
 
 class RealGame : public CoreSide {
  public:
+  bool isPlaying() override { return Game::current() && Game::mMainRole; }
+  const obj_role& getRoleData() override { return GameMgr::mRoleData; }
+  bool isNewbie() override { return GameMgr::mIsNewbie; }
+
   SceneType getMainRoleSceneType() override { return Game::getMainRoleSceneType(); }
   void enterScene(int sceneId, engine::Point point) override {
     if (Game* game = Game::current()) game->enterScene(sceneId, point);
@@ -30,6 +39,18 @@ class RealGame : public CoreSide {
   }
   void addMarkDeleteObj(GameObject* object) override {
     if (Game* game = Game::current()) game->addMarkDeleteObj(object);
+  }
+
+  int getClickNPCid() override { return Game::current() ? Game::current()->getClickNPCid() : 0; }
+  void setClickNPCid(int npcId) override {
+    if (Game* game = Game::current()) game->setClickNPCid(npcId);
+  }
+  int getClickPortalID() override { return Game::current() ? Game::current()->getClickPortalID() : 0; }
+  void setClickPortalID(int portalId) override {
+    if (Game* game = Game::current()) game->setClickPortalID(portalId);
+  }
+  void setIsFindingPath(bool finding) override {
+    if (Game* game = Game::current()) game->setIsFindingPath(finding);
   }
 
   void addPreCreateObjData(CreateGameObjFunData&& entry) override {
@@ -94,7 +115,34 @@ class RealGame : public CoreSide {
     if (Game* game = Game::current()) game->stopFreshKingsWarsMonster();
   }
 
+  bool isOpen(std::string_view screen) override { return uiMgr().isOpen(screen); }
+  engine::Node* find(std::string_view screen) override { return uiMgr().find(screen); }
+  void closeScreen(std::string_view screen) override { uiMgr().closeScreen(uiMgr().find(screen)); }
+  void closeCommonDialog() override { uiMgr().closeCommonDialog(); }
+  void showChannelSelect() override { uiMgr().showChannelSelect(); }
+
+  void showPromptTips(const std::string& text, bool isSuccess, engine::Point point) override {
+    uiMgr().showPromptTips(text, isSuccess, point);
+  }
+  void showPromptTips(const std::vector<std::string>& lines, float delay) override {
+    uiMgr().showPromptTips(lines, delay);
+  }
+  void showSomeColorSuccessPromptTips(const std::vector<std::string>& lines, const std::vector<engine::Color>& colors,
+                                      engine::Point point) override {
+    uiMgr().showSomeColorSuccessPromptTips(lines, colors, point);
+  }
+  void setPetAbsorbDone() override { uiMgr().mPetAbsorbDone = true; }
+  engine::Color getColorfromInI(int quality) override { return UIMgr::getColorfromInI(quality); }
   void showError(int code) override { Game::showError(code); }
+
+  SkillBar* getSkillBar() override { return SpecialSkill::current(); }
+  PetSkillPanel* getPetSkillPanel(int petId) override {
+    const FightingUI* hud = FightingUI::current();
+    return hud ? hud->getPetEliteSkillMgr(petId) : nullptr;
+  }
+  void showGoGo() override { uiMgr().showGoGo(); }
+  void stopGoGo() override { uiMgr().stopGoGo(); }
+  void showFightState(bool show) override { uiMgr().showFightState(show); }
 };
 
 [[maybe_unused]] const bool kInstalled = [] {

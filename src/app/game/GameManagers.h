@@ -76,7 +76,6 @@ class GameManagers {
   static inline class MainRolePropCheck* mMainRolePropCheck = nullptr;
   static inline TinySystemMgr* mTinySystemMgr = nullptr;
   static inline ActivityMgr* mActivityMgr = nullptr;
-  static inline class SyncFightingMgr* mSyncFightingMgr = nullptr;
   static inline class RankMgr* mRankMgr = nullptr;
   static inline class MailMgr* mMailMgr = nullptr;
   static inline class PetMatchMgr* mPetMatchMgr = nullptr;

@@ -3,7 +3,6 @@
 
 #include <fmt/core.h>
 
-#include "app/AudioManager.h"
 #include "app/GameMgr.h"
 #include "app/game/FatalAlert.h"
 #include "app/game/Game.h"
@@ -16,6 +15,7 @@
 #include "config/system/SeparateValues.h"
 #include "config/world/ResCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/AudioManager.h"
 #include "core/combat/SkillAction.h"
 #include "core/object/PetMonster.h"
 #include "core/object/SceneManager.h"

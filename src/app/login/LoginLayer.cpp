@@ -1,6 +1,5 @@
 #include "app/login/LoginLayer.h"
 
-#include "app/AudioManager.h"
 #include "app/GameMgr.h"
 #include "app/login/ChooseCharacterUI.h"
 #include "app/login/CreateRoleUI.h"
@@ -9,6 +8,7 @@
 #include "common/WordMatchManager.h"
 #include "config/system/GameCfg.h"
 #include "config/system/WordStockCfg.h"
+#include "core/AudioManager.h"
 #include "engine/scene/Director.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"

@@ -1,8 +1,8 @@
 // The main character's saved record, and what the server tells of other players and their pets.
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "config/role/RoleCfg.h"
+#include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
 #include "hooks/Events.h"
 #include "hooks/HudEvents.h"

@@ -1,8 +1,8 @@
 // What keeps a stay in the world up to date: the town and its players, the server's clock, the link check.
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "app/game/MainRolePropCheck.h"
+#include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleMgr.h"
 #include "features/social/FriendsMgr.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Saturating.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/combat/Damage.h"
 #include "core/object/GxShake.h"
 #include "core/object/LivingObject.h"
@@ -13,7 +13,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "graph/MapLayer.h"
-#include "uilogic/UIMgr.h"
 
 using engine::Point;
 
@@ -115,7 +114,7 @@ void StaticEffect::perform() {
   scheduleCastEnd();
   lastFor(mEffect->getLastTime());
 
-  engine::Node* hud = mEffect->IsFullScreen ? uiMgr().find("FightingUI") : nullptr;
+  engine::Node* hud = mEffect->IsFullScreen ? coreSide().find("FightingUI") : nullptr;
   const Point position = hud ? Point(engine::winSize().width / 2, 0) + layerStep() : groundSpot(*mTarget);
   playSkillGraphic(placeGraphic(*mTarget, position, hud), false);
   playSound();
@@ -169,7 +168,7 @@ void KnockBackAction::perform() {
   const float minDistance = BeAttack::sMinDistanceWithAttacker;
   if (std::abs(mTarget->getPositionX() - mOwner->getPositionX()) < minDistance) {
     mTarget->setPositionX(mOwner->getForwardPos(minDistance).x);
-    Game::mMapLayer->outOfArea(mTarget);
+    World::mMapLayer->outOfArea(mTarget);
   }
   const float seconds = mEffect->getHitBackTime();
   const float speed =
@@ -190,8 +189,8 @@ void KnockBackAction::checkEnd() {
 void ShakeScreenEffect::perform() {
   const float seconds = mEffect->getLastTime();
   lastFor(seconds);
-  coreSide().runAction(GxMyShake::create(seconds, Game::mMapLayer->getViewPosition(), kShakeStrength, kShakesPerSecond),
-                       getActionID());
+  coreSide().runAction(
+      GxMyShake::create(seconds, World::mMapLayer->getViewPosition(), kShakeStrength, kShakesPerSecond), getActionID());
 }
 
 void ShakeScreenEffect::finish() { coreSide().stopActionByTag(getActionID()); }

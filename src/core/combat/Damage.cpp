@@ -17,10 +17,10 @@
 #include "core/role/Role.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/Events.h"
+#include "hooks/FighterEvents.h"
 #include "hooks/ModeEvents.h"
 #include "protocol/messages/WorldBoss.h"
 #include "tcp/Tcp.h"
-#include "uilogic/hud/battle/FightingUI.h"
 
 namespace {
 
@@ -85,21 +85,18 @@ void reportBossHit(const LivingObject& attacker, const LivingObject& target, int
 /// Brings the creature's bar on the battle HUD up to date.
 void refreshHpBar(LivingObject& creature, int lost) {
   if (auto* pet = dynamic_cast<PetMonster*>(&creature); pet && pet->isOwnedByMainRole()) pet->refreshPetHP(lost);
-  FightingUI* hud = FightingUI::current();
-  if (!hud) return;
-
   const SceneType type = coreSide().getMainRoleSceneType();
   const bool isOtherRole = !creature.isMainRole() && dynamic_cast<Role*>(&creature);
   if (creature.isMainRole()) {
-    hud->setPlayHP();
+    events::publish(MainRoleHpChanged{});
   } else if (isDuel(type) && (isOtherRole || (creature.isPet() && !creature.isOwnedByMainRole()))) {
-    hud->setBlameHP4PVP(creature.getHp(), creature.getMaxHp(), true, ObjType::Role);
-    hud->setBlameFixedAttribute4PVP(&creature);
+    events::publish(OpponentHpShown{creature.getHp(), creature.getMaxHp(), true, false});
+    events::publish(OpponentShown{&creature});
   } else if (isOtherRole && type != SceneType::DefendStatue) {
-    hud->setFriendHP(creature.getHp(), creature.getMaxHp());
+    events::publish(PartnerHpShown{creature.getHp(), creature.getMaxHp()});
   } else if (creature.isMonster() && type == SceneType::TortureCopy) {
-    hud->setBlameFixedAttribute(creature.getTpltID(), type);
-    hud->setBlameHP(creature.getMaxHp(), creature.getMaxHp(), true);
+    events::publish(TargetRowShown{creature.getTpltID(), type});
+    events::publish(TargetHpShown{creature.getMaxHp(), creature.getMaxHp(), true});
   }
 }
 

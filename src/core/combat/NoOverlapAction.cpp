@@ -1,6 +1,6 @@
 #include "core/combat/NoOverlapAction.h"
 
-#include "app/game/Game.h"
+#include "core/World.h"
 #include "core/combat/SkillAction.h"
 #include "core/object/LivingObject.h"
 #include "graph/ObjLayer.h"
@@ -53,7 +53,7 @@ NoOverlapAction::NoOverlapAction(LivingObject* owner, SkillAffect kind, Cause ca
     : mOwner(owner), mKind(kind), mCause(cause) {}
 
 bool NoOverlapAction::init() {
-  Game::mObjLayer->addChild(this);
+  World::mObjLayer->addChild(this);
   mOwner->addNoOverlapAction(mKind, this);
   startNoOverlapAction();
   return true;

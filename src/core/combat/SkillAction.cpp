@@ -1,10 +1,10 @@
 #include "core/combat/SkillAction.h"
 
-#include "app/AudioManager.h"
 #include "config/system/GameCfg.h"
 #include "config/system/SeparateValues.h"
 #include "config/world/ResCfg.h"
 #include "config/world/SkillCfg.h"
+#include "core/AudioManager.h"
 #include "core/object/DebugBox.h"
 #include "core/object/LivingObject.h"
 #include "core/object/ObjMgr.h"

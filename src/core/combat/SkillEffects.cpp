@@ -1,7 +1,7 @@
 #include "core/combat/SkillEffects.h"
 
-#include "app/game/Game.h"
 #include "common/Saturating.h"
+#include "core/World.h"
 #include "core/combat/AttackActions.h"
 #include "core/combat/BuffActions.h"
 #include "core/combat/NoOverlapAction.h"
@@ -31,7 +31,7 @@ std::vector<LivingObject*> receivers(const LivingObject* caster, LivingObject* t
 template <typename Action>
 Action* addAction(LivingObject* caster, LivingObject* target, int skillId, Effect effect) {
   auto* action = engine::make<Action>(caster, target, skillId, effect);
-  Game::mObjLayer->addChild(action);
+  World::mObjLayer->addChild(action);
   return action;
 }
 

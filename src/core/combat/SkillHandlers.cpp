@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "config/world/SkillCfg.h"
+#include "core/GamePacketHandlers.h"
+#include "core/Tips.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
@@ -13,7 +14,6 @@
 #include "protocol/messages/Skill.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
-#include "uilogic/Tips.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ void equipNewSkill(MainRole& role, int skillId) {
 }
 
 void hander_ack_study_skill(const ack_study_skill& answer) {
-  MainRole& role = *Game::mMainRole;
+  MainRole& role = *World::mMainRole;
   const int skillId = answer.skillId;
   role.mMayStudySkill = true;
   if (answer.errorCode != 0) {
@@ -97,7 +97,7 @@ void hander_ack_study_skill(const ack_study_skill& answer) {
 }
 
 void hander_ack_get_player_skill_table(const ack_get_player_skill_table& answer) {
-  MainRole& role = *Game::mMainRole;
+  MainRole& role = *World::mMainRole;
   for (const int skillId : answer.skillIds) {
     if (skillId == 0) continue;
     role.setSkillLvlByServer(skillId);
@@ -113,14 +113,14 @@ void hander_ack_get_player_skill_table(const ack_get_player_skill_table& answer)
 void hander_ack_equip_skill(const ack_equip_skill& answer) {
   Utils::unLockTcpMsg(RequestLock::EquipSkill);
   if (tipIfError(answer.errorCode, {}, kTextNotEquipped)) return;
-  Game::mMainRole->mEquipSkills.emplace_back(answer.skillId, answer.slotIndex);
+  World::mMainRole->mEquipSkills.emplace_back(answer.skillId, answer.slotIndex);
   events::publish(EquippedSkillsChanged{answer.skillId, answer.slotIndex, true, !std::exchange(gShowsEquipTip, true)});
 }
 
 void hander_ack_unequip_skill(const ack_unequip_skill& answer) {
   Utils::unLockTcpMsg(RequestLock::UnequipSkill);
   if (tipIfError(answer.errorCode, {}, kTextNotUnequipped)) return;
-  std::vector<RoleEquipSkill>& equipped = Game::mMainRole->mEquipSkills;
+  std::vector<RoleEquipSkill>& equipped = World::mMainRole->mEquipSkills;
   const auto removed = std::find_if(equipped.begin(), equipped.end(),
                                     [&](const RoleEquipSkill& skill) { return skill.getIndex() == answer.slotIndex; });
   if (removed == equipped.end()) return;
@@ -131,7 +131,7 @@ void hander_ack_unequip_skill(const ack_unequip_skill& answer) {
 
 void hander_ack_equiped_skill_list(const ack_equiped_skill_list& answer) {
   if (answer.errorCode != 0) return;
-  std::vector<RoleEquipSkill>& equipped = Game::mMainRole->mEquipSkills;
+  std::vector<RoleEquipSkill>& equipped = World::mMainRole->mEquipSkills;
   equipped.clear();
   for (const obj_equiped_skill& skill : answer.skills) {
     if (skill.skillId != 0) equipped.emplace_back(skill.skillId, skill.slotIndex);

@@ -3,25 +3,24 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/GameMgr.h"
-#include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "common/Log.h"
 #include "common/Saturating.h"
 #include "config/role/ItemCfg.h"
 #include "config/system/GameFunctionCfg.h"
+#include "core/CoreSide.h"
+#include "core/GamePacketHandlers.h"
+#include "core/Tips.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
 #include "hooks/RoleEvents.h"
+#include "hooks/RoleHudEvents.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/records/Role.h"
 #include "tcp/RequestLock.h"
-#include "uilogic/Tips.h"
-#include "uilogic/UIMgr.h"
-#include "uilogic/hud/MainUI.h"
 
 namespace {
 
@@ -40,17 +39,11 @@ int64_t scoreOf(const EquipInfo& piece) {
          saturatedInt(10 * piece.getDodge());
 }
 
-void pointOutEquipment(int itemId) {
-  UIMgr& ui = uiMgr();
-  ui.mHasNewDropEquip = true;
-  std::vector<int>& listed = ui.mNewDropEquipIds;
-  if (std::find(listed.begin(), listed.end(), itemId) == listed.end()) listed.push_back(itemId);
-  if (MainUI* hud = MainUI::current(); hud && hud->getPosition() == engine::Point()) hud->showNewEquipTips(true);
-}
+void pointOutEquipment(int itemId) { events::publish(BetterEquipmentDropped{itemId}); }
 
 /// Points out the new pieces that beat those worn. The first piece that cannot be compared ends the search.
 void checkNewEquipment(const std::vector<obj_addordelItem>& changes) {
-  const MainRole& role = *Game::mMainRole;
+  const MainRole& role = *World::mMainRole;
   for (const obj_addordelItem& change : changes) {
     if (change.changeKind != kItemAdded || !ItemCfg::IsEquip(change.itemId)) continue;
     EquipInfo found;
@@ -65,7 +58,7 @@ void hander_ack_playerbag(ack_playerbag& answer) {
   if (answer.errorCode != 0) return Log::debug("ack_playerbag errorcode {}", answer.errorCode);
   events::publish(BagReloading{});
 
-  BackBag& bag = *Game::mMainRole->mBackBag;
+  BackBag& bag = *World::mMainRole->mBackBag;
   bag.resizeItemContainer(BackBag::boundGrids(answer.gridCount), true);
   bag.setTotalGrids(answer.totalGrids);
   bag.setActivatedGrids(answer.activatedGrids);
@@ -77,7 +70,7 @@ void hander_notify_playerbag(notify_playerbag& notice) {
   if (notice.errorCode != 0) return Log::debug("notify_playerbag errorcode {}", notice.errorCode);
   if (GameFunctionCfg::functionData.equip == FunctionType::MultipleEquipDrop) checkNewEquipment(notice.changes);
 
-  BackBag& bag = *Game::mMainRole->mBackBag;
+  BackBag& bag = *World::mMainRole->mBackBag;
   std::vector<ItemGained> gained;  // by item, in the order first met
   for (const obj_addordelItem& change : notice.changes) {
     const ItemGroup before = bag.getItem(change.gridIndex);
@@ -103,18 +96,18 @@ void hander_notify_playerbag(notify_playerbag& notice) {
 void hander_ack_activate_baggrids(const ack_activate_baggrids& answer) {
   Utils::unLockTcpMsg(RequestLock::ActivateBagGrids);
   if (tipIfError(answer.errorCode, {}, kTextGridsRefused)) return;
-  BackBag& bag = *Game::mMainRole->mBackBag;
+  BackBag& bag = *World::mMainRole->mBackBag;
   bag.resizeItemContainer(BackBag::boundGrids(answer.gridCount), false);
   bag.setActivatedGrids(answer.activatedGrids);
   events::publish(BagGridsBought{});
 }
 
 void hander_ack_PlayerEquip(const ack_PlayerEquip& answer) {
-  MainRole& role = *Game::mMainRole;
+  MainRole& role = *World::mMainRole;
   PlayerEquip& worn = *role.mPlayerEquip;
   for (const obj_equipItem& piece : answer.equips) worn.setItem(piece.equipIndex, stackOf(piece, 1));
 
-  if (const obj_role& look = GameMgr::mRoleData; look.townFashionId == 0) {
+  if (const obj_role& look = coreSide().getRoleData(); look.townFashionId == 0) {
     role.changeCloth(BodyPart::Weapon, look.weaponId != 0 ? look.weaponId : worn.getWeaponModel());
   }
   role.calcPlayerProp(SceneType::Town);
@@ -123,7 +116,7 @@ void hander_ack_PlayerEquip(const ack_PlayerEquip& answer) {
 }
 
 void hander_notify_PlayerEquip(const notify_PlayerEquip& notice) {
-  MainRole& role = *Game::mMainRole;
+  MainRole& role = *World::mMainRole;
   PlayerEquip& worn = *role.mPlayerEquip;
   std::vector<int> changedSlots;
   for (const obj_updateEquip& change : notice.changes) {
@@ -134,7 +127,7 @@ void hander_notify_PlayerEquip(const notify_PlayerEquip& notice) {
     if (isNewWeapon) events::publish(WeaponReplaced{change.itemId});
   }
 
-  if (Game::mainRoleIsInTown()) {
+  if (coreSide().mainRoleIsInTown()) {
     role.calcPlayerProp(SceneType::Town);
     worn.calculateEquipResonance();
   }
@@ -144,7 +137,7 @@ void hander_notify_PlayerEquip(const notify_PlayerEquip& notice) {
 // What these three have done arrives as the notices above.
 void hander_ack_dropBagEquip(const ack_dropBagEquip& answer) { tipIfError(answer.errorCode, {}, kTextNotDropped); }
 void hander_ack_loadEquip(const ack_loadEquip& answer) { tipIfError(answer.errorCode, {}, kTextNotPutOn); }
-void hander_ack_unloadEquip(const ack_unloadEquip& answer) { Game::showError(answer.errorCode); }
+void hander_ack_unloadEquip(const ack_unloadEquip& answer) { coreSide().showError(answer.errorCode); }
 
 const GamePacketHandlers<hander_ack_playerbag, hander_notify_playerbag, hander_ack_activate_baggrids,
                          hander_ack_PlayerEquip, hander_notify_PlayerEquip, hander_ack_dropBagEquip,

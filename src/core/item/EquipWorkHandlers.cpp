@@ -1,9 +1,10 @@
 // The answers to work on equipment: strengthening, promoting, inlaying, composing, fusing and baptizing.
 
-#include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "config/system/GameFunctionCfg.h"
 #include "core/CoreSide.h"
+#include "core/GamePacketHandlers.h"
+#include "core/Tips.h"
+#include "core/World.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
 #include "hooks/EnhanceEvents.h"
@@ -13,7 +14,6 @@
 #include "protocol/messages/Bag.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
-#include "uilogic/Tips.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ void hander_ack_upgEquip(const ack_upgEquip& answer) {
     events::publish(StrengthenRefused{});
     return;
   }
-  events::publish(EquipStrengthened{Game::mMainRole->mPlayerEquip->getItem(answer.equipIndex).itemId, answer.level});
+  events::publish(EquipStrengthened{World::mMainRole->mPlayerEquip->getItem(answer.equipIndex).itemId, answer.level});
   events::publish(StrengthExpGained{answer.expGained});
 }
 

@@ -1,14 +1,16 @@
 // The answers to using and selling items, and to what items buy: a new name and an awakening.
 
-#include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "common/Format.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/RewardTables.h"
 #include "config/role/RoleAwakeCfg.h"
 #include "config/system/MoneyCfg.h"
 #include "core/CoreSide.h"
+#include "core/GamePacketHandlers.h"
+#include "core/Tips.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
+#include "graph/Kit.h"
 #include "hooks/CopyEvents.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
@@ -19,9 +21,6 @@
 #include "protocol/messages/Skill.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
-#include "uilogic/Kit.h"
-#include "uilogic/Tips.h"
-#include "uilogic/UIMgr.h"
 
 namespace {
 
@@ -102,7 +101,7 @@ std::string ticketText(const ItemCfgDef& ticket, int formatId) {
 void showPackage(const ItemCfgDef& package) {
   if (const std::string reminder = package.ReadStr("reminder"); !reminder.empty()) return successTip(reminder);
 
-  const MainRole& role = *Game::mMainRole;
+  const MainRole& role = *World::mMainRole;
   const std::string forJob = package.ReadStr(Utils::makeStr("jobpackage%d%d", role.getJob(), role.getSex()));
   std::vector<ItemGroup> items;
   RewardStruct currencies;
@@ -122,9 +121,10 @@ void showPackage(const ItemCfgDef& package) {
       colors.push_back(color);
     }
   };
-  for (const ItemGroup& item : items) list({}, {item}, UIMgr::getColorfromInI(ItemCfg::readInt(item.itemId, "qua", 0)));
+  for (const ItemGroup& item : items)
+    list({}, {item}, coreSide().getColorfromInI(ItemCfg::readInt(item.itemId, "qua", 0)));
   list(currencies, {}, engine::color::kWhite);
-  if (texts.size() > 1) uiMgr().showSomeColorSuccessPromptTips(texts, colors, screenCenter());
+  if (texts.size() > 1) coreSide().showSomeColorSuccessPromptTips(texts, colors, screenCenter());
 }
 
 /// Lists what the server has drawn from a package.
@@ -214,7 +214,7 @@ void hander_ack_sellitem(const ack_sellitem& answer) {
 }
 
 void hander_ack_doublePotionNum(const ack_doublePotionNum& answer) {
-  Game::mMainRole->setDoublePotionNum(answer.count);
+  World::mMainRole->setDoublePotionNum(answer.count);
   events::publish(DoublePotionsChanged{});
 }
 
@@ -230,7 +230,7 @@ void hander_ack_redirect_name(const ack_redirect_name& answer) {
   events::publish(NameChanged{answer.renameType, answer.errorCode});
   if (tipIfError(answer.errorCode, {{130, 66066}, {131, 66067}, {134, 66068}, {135, 66096}})) return;
   events::publish(RoleRefreshed{});
-  Game::mMainRole->reSetHeadStuff();
+  World::mMainRole->reSetHeadStuff();
   if (answer.renameType == kRenameRole) successTip(kTextRoleRenamed);
   if (answer.renameType == kRenameGuild) successTip(kTextGuildRenamed);
 }
@@ -243,7 +243,7 @@ void hander_ack_role_awake_lvlup(const ack_role_awake_lvlup& answer) {
     return;
   }
 
-  MainRole& role = *Game::mMainRole;
+  MainRole& role = *World::mMainRole;
   role.setRoleAwakeLvl(answer.awakeLvl);
   if (const int light = RoleAwakeCfg::getRoleAwakeLightResId(role.getJob(), answer.awakeLvl)) {
     role.resetAttackLight(role.getObjType(), light);

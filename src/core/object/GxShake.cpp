@@ -1,7 +1,7 @@
 #include "core/object/GxShake.h"
 
-#include "app/game/Game.h"
 #include "common/Random.h"
+#include "core/World.h"
 #include "graph/MapLayer.h"
 
 using engine::Point;
@@ -46,4 +46,4 @@ GxMyShake* GxMyShake::create(float seconds, Point origin, float strength, float 
   return create(seconds, origin, strength, strength, frequency);
 }
 
-Point GxMyShake::centre() const { return Game::mMapLayer->getViewPosition(); }
+Point GxMyShake::centre() const { return World::mMapLayer->getViewPosition(); }

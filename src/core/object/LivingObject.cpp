@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Saturating.h"
 #include "config/role/RoleTpltCfg.h"
 #include "config/world/SkillCfgDef.h"
+#include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/combat/NoOverlapAction.h"
 #include "core/combat/SkillAction.h"
 #include "core/combat/SoulStarSkillMod.h"
@@ -158,7 +159,7 @@ void LivingObject::addNoOverlapAction(SkillAffect kind, NoOverlapAction* action)
 }
 
 bool LivingObject::noOverlapActionIsExist(SkillAffect kind) const {
-  return mNoOverlapActions.contains(kind) && !Game::mainRoleIsInTown();
+  return mNoOverlapActions.contains(kind) && !coreSide().mainRoleIsInTown();
 }
 
 bool LivingObject::isHeldInPlace() const {

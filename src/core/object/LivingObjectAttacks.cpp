@@ -1,18 +1,19 @@
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Saturating.h"
 #include "config/role/RoleTpltCfg.h"
 #include "config/system/GameCfg.h"
 #include "config/system/SeparateValues.h"
 #include "config/world/SkillCfg.h"
+#include "core/CoreSide.h"
+#include "core/World.h"
+#include "core/combat/SkillButtons.h"
 #include "core/combat/SkillEffects.h"
 #include "core/object/DebugBox.h"
 #include "core/object/LivingObject.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
-#include "uilogic/hud/battle/SpecialSkill.h"
 
 using engine::Point;
 using engine::Rect;
@@ -117,7 +118,7 @@ void LivingObject::attackAction(const std::string& animation, float hitDelay, in
                                 float moveDistance) {
   aimDisplacement(moveTime, moveDistance, true);
   action(ObjState::Attack, ObjState::Attack, animation);
-  if (SyncFightingMgr* sync = Game::mSyncFightingMgr; sync && mCtrlMode == ObjCtrlMode::Own)
+  if (SyncFightingMgr* sync = World::mSyncFightingMgr; sync && mCtrlMode == ObjCtrlMode::Own)
     sync->reqSyncAttack(this, comboNo);
   if (mCtrlMode != ObjCtrlMode::Local) return;  // the server resolves the hit
 
@@ -224,7 +225,7 @@ bool LivingObject::skill(int skillId) {
   const auto effects = SkillCfg::GetEffectFuncByTargetType(skillId, kForSelf | kForSelfGroup);
   if (effects.empty()) return false;
 
-  if (SpecialSkill* bar = SpecialSkill::current(); bar && !triggered && (isMainRole() || isMainRolesPet()))
+  if (SkillBar* bar = coreSide().getSkillBar(); bar && !triggered && (isMainRole() || isMainRolesPet()))
     bar->playSkillCoolingEffect(skillId);
   for (const SkillEffectVal* effect : effects) {
     const auto apply = SkillEffectMgr::GetEffectFunc(effect->Affect);
@@ -232,7 +233,7 @@ bool LivingObject::skill(int skillId) {
   }
   if (triggered) return true;
   startTriggerSkills(*this);
-  if (SyncFightingMgr* sync = Game::mSyncFightingMgr;
+  if (SyncFightingMgr* sync = World::mSyncFightingMgr;
       sync && mCtrlMode == ObjCtrlMode::Own && (isMainRole() || isMainRolesPet() || isRetinue()))
     sync->reqSyncSkill(this, skillId);
   return true;
@@ -241,7 +242,7 @@ bool LivingObject::skill(int skillId) {
 bool LivingObject::skillEffectIsHide(const SkillEffectVal* effect) const {
   if (mCtrlMode != ObjCtrlMode::Remote) return false;
   if (effect->EffectName != "assassin_trap_dmg" && effect->EffectName != "assassin_trap_dmg_awake") return false;
-  return !Game::mMainRole || Game::mMainRole->getGroupID() != mGroupID;
+  return !World::mMainRole || World::mMainRole->getGroupID() != mGroupID;
 }
 
 bool LivingObject::mayCast() const {
@@ -250,7 +251,7 @@ bool LivingObject::mayCast() const {
 }
 
 void LivingObject::cancelSkillCooling(int skillId) {
-  SpecialSkill* bar = SpecialSkill::current();
+  SkillBar* bar = coreSide().getSkillBar();
   if (!bar) return;
   if (!isRetinue()) return bar->cancelSkillCooling(skillId);
   if (isOwnedByMainRole()) bar->cancelRetinueButtonSkillCooling();

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
+#include "core/World.h"
 #include "core/object/LivingObject.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/widgets/OutlinedLabel.h"
@@ -84,7 +84,7 @@ void LivingObject::showInvincibleStateChange() {
     return;
   }
   removeInvincibleStateCountDown();
-  if (SyncFightingMgr* sync = Game::mSyncFightingMgr) sync->reqEndInvincibleState(this);
+  if (SyncFightingMgr* sync = World::mSyncFightingMgr) sync->reqEndInvincibleState(this);
 }
 
 void LivingObject::removeInvincibleStateCountDown() {

@@ -1,6 +1,6 @@
-#include "app/game/Game.h"
 #include "config/world/SkillCfgDef.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/object/LivingObject.h"
 #include "core/object/ObjAudio.h"
 #include "core/object/ObjMotionUtils.h"
@@ -25,7 +25,7 @@ bool LivingObject::walkTo(Point destination, float speed, const std::string& ani
   mLastWalkDest = destination;
 
   ObjState newState = ObjState::Walk;
-  if (!canChangeToState(newState) && Game::getState() != GameState::MovingOn) {
+  if (!canChangeToState(newState) && World::getState() != GameState::MovingOn) {
     if (!mayMoveInSkill()) return false;
     newState = ObjState::Skill;
   }
@@ -99,7 +99,7 @@ void LivingObject::adjustPositionAndOriention(Point position, ObjOrientation ori
 // The player's input
 
 void LivingObject::recv(int event, int value, Point vector, int /*extra*/) {
-  if (Game::mIsSwitchingScene) return;
+  if (World::mIsSwitchingScene) return;
   switch (event) {
     case kInputJoystick: onJoystick(vector); return;
     case kInputAttack:

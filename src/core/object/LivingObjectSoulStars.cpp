@@ -1,8 +1,9 @@
 #include <cmath>
 
-#include "app/game/Game.h"
 #include "common/Saturating.h"
 #include "config/world/ResCfg.h"
+#include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/combat/NoOverlapAction.h"
 #include "core/combat/SkillEffects.h"
 #include "core/combat/SoulStarSkillMod.h"
@@ -187,7 +188,7 @@ void LivingObject::onSoulStarSkillDelayEvent() {
     effect = ObjMgr::create(ObjType::SkillEffect, event.effectResId);
     effect->setSceneID(getSceneID());
     effect->setPosition(getPosition());
-    Game::mObjLayer->addChild(effect, kRebirthEffectDepth);
+    World::mObjLayer->addChild(effect, kRebirthEffectDepth);
     effect->runAnimation(resource->getAnimationName(), false);
   }
   mSoulStarSkillMod->setSkillAffectDuration(event.type, std::max(event.milliseconds, 1), event.percent, event.value);
@@ -215,7 +216,7 @@ void LivingObject::removeSoulStarSkillEffect(engine::Node* effect) {
 }
 
 void LivingObject::checkSoulStarSkillEffectRemove() {
-  const bool inTown = Game::mainRoleIsInTown();
+  const bool inTown = coreSide().mainRoleIsInTown();
   if (inTown && !mWasInTown) mSoulStarSkillMod->clearSkillEffects();
   mWasInTown = inTown;
 }

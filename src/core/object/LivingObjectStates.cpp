@@ -1,4 +1,4 @@
-#include "app/game/Game.h"
+#include "core/World.h"
 #include "core/object/LivingObject.h"
 #include "core/object/Monster.h"
 #include "core/object/ObjActions.h"
@@ -80,11 +80,11 @@ bool LivingObject::reportsAction(ObjState actionState) const {
 void LivingObject::reportStop() {
   const bool moved = std::exchange(mLastSyncStopPos, getPosition()) != getPosition();
   if (!moved && !isHeldInPlace()) return;
-  if (SyncFightingMgr* sync = Game::mSyncFightingMgr) sync->reqSyncStop(mSyncID);
+  if (SyncFightingMgr* sync = World::mSyncFightingMgr) sync->reqSyncStop(mSyncID);
 }
 
 void LivingObject::reportMotion() {
-  SyncFightingMgr* sync = Game::mSyncFightingMgr;
+  SyncFightingMgr* sync = World::mSyncFightingMgr;
   if (!sync) return;
   const engine::Point velocity =
       ObjMotionUtils::walkDestinationToSpeedVector(getPosition(), mActionTarget, getCurSpeed());

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "armature/GxArmature.h"
 #include "common/Random.h"
 #include "config/system/SeparateValues.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/object/ObjAudio.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
@@ -14,10 +14,10 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Diagnostics.h"
 #include "hooks/Events.h"
+#include "hooks/FighterEvents.h"
 #include "hooks/GameEvents.h"
 #include "hooks/ModeEvents.h"
 #include "hooks/WaveCopyEvents.h"
-#include "uilogic/hud/battle/FightingUI.h"
 
 using engine::Point;
 using engine::Rect;
@@ -140,9 +140,9 @@ void Monster::damage(int amount, LivingObject* attacker, bool raiseEvents) {
   LivingObject::damage(amount, attacker, raiseEvents);
   const SceneType type = coreSide().getMainRoleSceneType();
   events::publish(EnemyHpChanged{type, false, getHp(), getMaxHp()});
-  if (FightingUI* hud = FightingUI::current(); hud && type != SceneType::PetArena) {
-    hud->setBlameHP(getHp(), getMaxHp(), type == SceneType::TortureCopy);
-    hud->setBlameFixedAttribute(getTpltID(), type);
+  if (type != SceneType::PetArena) {
+    events::publish(TargetHpShown{getHp(), getMaxHp(), type == SceneType::TortureCopy});
+    events::publish(TargetRowShown{getTpltID(), type});
   }
 }
 
@@ -186,10 +186,10 @@ bool Monster::endsFight(bool allDead) {
   bool ends = allDead && !remote;
   events::publish(LastMonsterFell{type, remote, allDead, &ends});
   if (type == SceneType::KingsWarSiege) ends = false;
-  if (type == SceneType::KingsWarBreakingOut && scene->getAreaIsVisibleMonster().empty()) Game::readyToNextArea();
+  if (type == SceneType::KingsWarBreakingOut && scene->getAreaIsVisibleMonster().empty()) World::readyToNextArea();
   if (!remote) return ends;
 
-  if (SyncFightingMgr* sync = Game::mSyncFightingMgr) sync->removeMonserFromSyncScene(getSyncID());
+  if (SyncFightingMgr* sync = World::mSyncFightingMgr) sync->removeMonserFromSyncScene(getSyncID());
   return ends;
 }
 
@@ -209,7 +209,7 @@ void Monster::knockOut(LivingObject* killer) {
 }
 
 void Monster::rewardKill(LivingObject* killer) {
-  MainRole* player = Game::mMainRole;
+  MainRole* player = World::mMainRole;
   if (!player) return;
   if (killer == player) player->addAnger(mPerAnger);
   player->addMonsterDeadNum();
@@ -237,13 +237,13 @@ void Monster::standAfterAnimation() {
 void Monster::checkAreaCleared() {
   const Scene* scene = getScene();
   if (!isMonster() || !scene || scene->areaLivingMonsterNum(mAreaRect) > 0) return;
-  if (getCtrlMode() == ObjCtrlMode::Remote && Game::mSyncFightingMgr) Game::mSyncFightingMgr->syncAreaMonsterClear();
+  if (getCtrlMode() == ObjCtrlMode::Remote && World::mSyncFightingMgr) World::mSyncFightingMgr->syncAreaMonsterClear();
   if (getCtrlMode() != ObjCtrlMode::Local) return;
   const SceneType type = scene->getSceneType();
   if (type == SceneType::KingsWarSiege || type == SceneType::KingsWarBreakingOut) return;
   bool moveOn = true;
   events::publish(AreaClearedAsked{type, &moveOn});
-  if (moveOn) Game::readyToNextArea();
+  if (moveOn) World::readyToNextArea();
 }
 
 void Monster::scheduleFadeOut() {

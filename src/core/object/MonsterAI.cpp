@@ -2,18 +2,18 @@
 
 #include <cmath>
 
-#include "app/game/Game.h"
 #include "common/Random.h"
 #include "common/Saturating.h"
 #include "config/world/SceneCfg.h"
 #include "config/world/SkillCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
+#include "core/combat/SkillButtons.h"
 #include "core/combat/SkillEffects.h"
 #include "core/object/Monster.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "graph/MapLayer.h"
-#include "uilogic/hud/battle/SpecialSkill.h"
 
 using engine::Point;
 using engine::Rect;
@@ -39,7 +39,7 @@ int rollPercent() { return Random::below(100); }
 
 Point wholePart(Point point) { return {std::trunc(point.x), std::trunc(point.y)}; }
 
-int outOfArea(Monster& monster, Point point) { return Game::mMapLayer->IsPointOutOfArea(&monster, point); }
+int outOfArea(Monster& monster, Point point) { return World::mMapLayer->IsPointOutOfArea(&monster, point); }
 
 }  // namespace
 
@@ -53,14 +53,14 @@ void Monster::MonsterAIStop() {
 }
 
 void Monster::updateState(float /*seconds*/) {
-  if (Game::mIsSwitchingScene || getCtrlMode() == ObjCtrlMode::Remote) return;
+  if (World::mIsSwitchingScene || getCtrlMode() == ObjCtrlMode::Remote) return;
   ++mTickCount;
   const SceneCfgDef* row = SceneCfg::getCfg(getSceneID());
   if (isDead() || !row) return;
 
   const SceneType type = row->getSceneType();
   if (type == SceneType::Town && isPet()) {
-    mAiTarget = getOwner() ? getOwner() : Game::mMainRole;
+    mAiTarget = getOwner() ? getOwner() : World::mMainRole;
     MonsterFallow(mAiTarget);
     FixAtkOrient(mAiTarget);
     return;
@@ -68,16 +68,16 @@ void Monster::updateState(float /*seconds*/) {
 
   const Scene* scene = getScene();
   if (!scene) return;
-  if (Game::getState() == GameState::Won) standStrongly("stand");
-  if (Game::getState() != GameState::Playing) return;
-  if (isMonster() && mAreaRect != Game::mMapLayer->getCurArea()) return;
+  if (World::getState() == GameState::Won) standStrongly("stand");
+  if (World::getState() != GameState::Playing) return;
+  if (isMonster() && mAreaRect != World::mMapLayer->getCurArea()) return;
 
   const bool escortsPlayer = isPet() && type != SceneType::PetArena && type != SceneType::PetEliteCopy;
   mAiTarget = getNearestObj(scene->getAreaCanAttackObjs(this, getGroupInfor(), false));
   if (mAiTarget) {
-    engage(*mAiTarget, escortsPlayer && isOwnedByMainRole() && Game::getPetAiType() == kPetsFollowFirst);
+    engage(*mAiTarget, escortsPlayer && isOwnedByMainRole() && World::getPetAiType() == kPetsFollowFirst);
   } else if (escortsPlayer) {
-    MonsterFallow(Game::mMainRole);
+    MonsterFallow(World::mMainRole);
   } else {
     MonsterPatrol();
   }
@@ -142,7 +142,7 @@ bool Monster::MonsterCastSkill(LivingObject* target) {
     if (pick >= windowStart && pick < windowEnd) {
       const SkillCfgDef* row = SkillCfg::getCfg(entry.getSkillid());
       if (!row || !CalSkillCastRect(this, row, getAtkOrient(target)).intersects(target->calcBeAtkRect())) continue;
-      if (SpecialSkill* bar = SpecialSkill::current(); bar && this == coreSide().getCameraControlObj()) {
+      if (SkillBar* bar = coreSide().getSkillBar(); bar && this == coreSide().getCameraControlObj()) {
         if (const int slot = static_cast<int>(&entry - mSkills.data()); !bar->skillIsCoolding(slot)) {
           FixAtkOrient(target);
           bar->AutoTouchSkill(slot);
@@ -267,7 +267,7 @@ bool Monster::MonsterEscape(LivingObject* target) {
   if (!canRoam() || getState() == ObjState::Walk) return false;
   if (getState() == ObjState::Skill && !getIsSkillMoveState()) return false;
 
-  const engine::Size area = Game::mMapLayer->getCurArea().size;
+  const engine::Size area = World::mMapLayer->getCurArea().size;
   const Point safe = Point(area.width, area.height) * kEscapeShare;
   const Point centre = target->getPosition();
   const Point gap = getPosition() - centre;

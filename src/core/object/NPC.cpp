@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game/Game.h"
 #include "common/Random.h"
+#include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/Sprite.h"
 #include "graph/MapLayer.h"
@@ -34,14 +35,14 @@ NPC::NPC(ObjType type, int resID) : LivingObject(type, resID) {
 }
 
 bool NPC::onPick() {
-  MainRole* player = Game::mMainRole;
+  MainRole* player = World::mMainRole;
   if (!player) return true;
   if (isPointPickNpc(player->getPosition())) {
     showNpcDialog();
     return true;
   }
-  Game::current()->setClickNPCid(getTpltID());
-  const engine::Rect area = Game::mMapLayer->getCurArea();
+  coreSide().setClickNPCid(getTpltID());
+  const engine::Rect area = World::mMapLayer->getCurArea();
   const engine::Point nearest(std::min(getPositionX(), std::trunc(area.maxX())),
                               std::min(getPositionY(), std::trunc(area.maxY())));
   player->walkTo(nearest, 0, "run");
@@ -50,15 +51,14 @@ bool NPC::onPick() {
 
 void NPC::update(float seconds) {
   LivingObject::update(seconds);
-  const MainRole* player = Game::mMainRole;
-  if (player && Game::current()->getClickNPCid() == getTpltID() && isRectPickNpc(player->getBoundingBox()))
-    showNpcDialog();
+  const MainRole* player = World::mMainRole;
+  if (player && coreSide().getClickNPCid() == getTpltID() && isRectPickNpc(player->getBoundingBox())) showNpcDialog();
 }
 
 void NPC::showNpcDialog() {
-  Game::current()->setIsFindingPath(false);
-  Game::current()->setClickNPCid(0);
-  if (Game::mMainRole) Game::mMainRole->stand("stand");
+  coreSide().setIsFindingPath(false);
+  coreSide().setClickNPCid(0);
+  if (World::mMainRole) World::mMainRole->stand("stand");
   events::publish(NpcReached{getTpltID(), mConversation});
 }
 

@@ -2,13 +2,12 @@
 
 #include <cmath>
 
-#include "app/game/Game.h"
 #include "common/Log.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/object/LivingObject.h"
 #include "core/object/SceneManager.h"
 #include "graph/MapLayer.h"
-#include "uilogic/UIMgr.h"
 
 using engine::Point;
 
@@ -67,7 +66,7 @@ void MoveAction::displace(const char* actionName, float seconds) {
   mDone = length >= creature->getPosition().distanceTo(mDestination);
   if (mDone) return;
   advance(*creature, mDestination, length);
-  Game::mMapLayer->outOfArea(creature);
+  World::mMapLayer->outOfArea(creature);
 }
 
 void WalkTo::step(float seconds) {
@@ -80,7 +79,7 @@ void WalkTo::step(float seconds) {
     return;
   }
   if (distance > 1) advance(*walker, mDestination, length);
-  Game::mMapLayer->outOfArea(walker);
+  World::mMapLayer->outOfArea(walker);
 }
 
 void WalkTo::arrive(LivingObject& walker) {
@@ -93,9 +92,9 @@ void WalkTo::arrive(LivingObject& walker) {
   } else {
     walker.stand("stand");
   }
-  if (Game::getState() == GameState::MovingOn && coreSide().getCameraControlObj() == &walker) {
-    uiMgr().stopGoGo();
-    Game::chgState(GameState::Playing);
+  if (World::getState() == GameState::MovingOn && coreSide().getCameraControlObj() == &walker) {
+    coreSide().stopGoGo();
+    World::chgState(GameState::Playing);
     coreSide().stopCutScene();
   }
 }
@@ -125,6 +124,6 @@ void BeAttack::onStart() {
   if (std::abs(oldX - attacker->getPositionX()) >= sMinDistanceWithAttacker) return;
   const float pushedX = attacker->getForwardPos(sMinDistanceWithAttacker).x;
   victim->setPositionX(pushedX);
-  const bool clamped = Game::mMapLayer->outOfArea(victim);
+  const bool clamped = World::mMapLayer->outOfArea(victim);
   mDestination.x += pushedX - (clamped ? victim->getPositionX() : oldX);
 }

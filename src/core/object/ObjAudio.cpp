@@ -1,7 +1,7 @@
 #include "core/object/ObjAudio.h"
 
-#include "app/AudioManager.h"
 #include "config/RowStore.h"
+#include "core/AudioManager.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Log.h"
 #include "common/Numbers.h"
 #include "common/Saturating.h"
 #include "config/pet/PetCfg.h"
 #include "config/world/BattleFormulas.h"
+#include "core/World.h"
 #include "core/item/Equipment.h"
 #include "core/object/ObjMgr.h"
 #include "core/role/MainRole.h"
@@ -103,7 +103,7 @@ void PetMonster::InitWithPetInfo(const obj_petinfo& info, bool calculate) {
   mLockedSkills = info.lockedSkillIds;
 
   if (calculate) calculateAttributes();
-  if (mIsBattlePet) Game::setIsFirstNotifyPetProp(true);
+  if (mIsBattlePet) World::setIsFirstNotifyPetProp(true);
   mTownSpeed = saturatedInt(getCurSpeed());
 }
 
@@ -165,8 +165,8 @@ void PetMonster::takeOwnership(const obj_petinfo& info) {
 }
 
 bool PetMonster::isCheerPet() const {
-  if (!Game::mMainRole) return false;
-  const std::vector<int> assisting = Game::mMainRole->getCheersPetList();
+  if (!World::mMainRole) return false;
+  const std::vector<int> assisting = World::mMainRole->getCheersPetList();
   return std::find(assisting.begin(), assisting.end(), getServerInstID()) != assisting.end();
 }
 

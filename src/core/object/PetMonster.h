@@ -6,7 +6,7 @@
 
 #include "core/object/Monster.h"
 
-class PetEliteSkillMgr;
+class PetSkillPanel;
 class PetEquip;
 struct PetCfgDef;
 struct SkillIncrBattle;
@@ -148,7 +148,7 @@ class PetMonster : public Monster, public BaseProp {
   SkillIncrBattle guildBonus() const;
 
   /// Its panel on the HUD of the pet elite copy, or null.
-  PetEliteSkillMgr* elitePanel() const;
+  PetSkillPanel* elitePanel() const;
   void freshen(ObjOrientation orient);
   void finishDying();
 };

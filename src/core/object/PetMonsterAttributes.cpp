@@ -1,6 +1,5 @@
 // A pet's properties as the server works them out. Each step keeps its precision.
 
-#include "app/game/Game.h"
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Saturating.h"
@@ -10,12 +9,13 @@
 #include "config/pet/TotemCfg.h"
 #include "config/world/BattleFormulas.h"
 #include "config/world/SkillIncrBattle.h"
+#include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/object/PropertyNames.h"
 #include "core/role/MainRole.h"
 #include "hooks/Events.h"
 #include "hooks/PetTotemEvents.h"
-#include "uilogic/UIMgr.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ void PetMonster::calculateBaseAttributes(const PetCfgDef* row) {
 /// Only the battle pet has one.
 SkillIncrBattle PetMonster::guildBonus() const {
   SkillIncrBattle bonus;
-  if (mIsBattlePet && Game::mMainRole) Game::mMainRole->calGuildSkillPropertyAdditionForPet(bonus);
+  if (mIsBattlePet && World::mMainRole) World::mMainRole->calGuildSkillPropertyAdditionForPet(bonus);
   return bonus;
 }
 
@@ -172,6 +172,6 @@ void PetMonster::showPropertyChange(const BaseProp& oldBase, const BattleProp& o
   add(kTextBattleForce, mBattleForce, oldForce);
   if (lines.empty()) return;
 
-  uiMgr().mPetAbsorbDone = true;
-  uiMgr().showPromptTips(lines, uiMgr().isOpen("PetMonsterUI") ? kTipSecondsOnPetScreen : kTipSeconds);
+  coreSide().setPetAbsorbDone();
+  coreSide().showPromptTips(lines, coreSide().isOpen("PetMonsterUI") ? kTipSecondsOnPetScreen : kTipSeconds);
 }

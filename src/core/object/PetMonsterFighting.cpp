@@ -1,18 +1,18 @@
-#include "app/game/Game.h"
 #include "common/Random.h"
 #include "common/Saturating.h"
 #include "config/world/SkillCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
+#include "core/combat/SkillButtons.h"
 #include "core/combat/SkillEffects.h"
 #include "core/object/PetMonster.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "core/role/Role.h"
 #include "hooks/Events.h"
+#include "hooks/FighterEvents.h"
 #include "hooks/ModeEvents.h"
 #include "hooks/PetEliteEvents.h"
-#include "uilogic/hud/battle/FightingUI.h"
-#include "uilogic/hud/battle/PetEliteSkillMgr.h"
 
 namespace {
 
@@ -56,49 +56,45 @@ void PetMonster::refreshPetHP(int) {
   if (!isOwnedByMainRole()) return;
   const SceneType scene = coreSide().getMainRoleSceneType();
   events::publish(OwnPetsHpChanged{scene});
-  if (PetEliteSkillMgr* panel = elitePanel()) panel->freshPetHP();
+  if (PetSkillPanel* panel = elitePanel()) panel->freshPetHP();
   if (scene != SceneType::PetArena && scene != SceneType::PetEliteCopy) refreshPetHpBar();
 }
 
 void PetMonster::refreshEnemyPetHP() {
   if (!isOwnedByMainRole())
     events::publish(EnemyHpChanged{coreSide().getMainRoleSceneType(), true, getHp(), getMaxHp()});
-  FightingUI* hud = FightingUI::current();
-  if (!hud || isOwnedByMainRole() || coreSide().getMainRoleSceneType() != SceneType::SyncArena) return;
-  hud->setBlameHP4PVP(getHp(), getMaxHp(), true, ObjType::Pet);
-  hud->setBlameFixedAttribute4PVP(this);
+  if (isOwnedByMainRole() || coreSide().getMainRoleSceneType() != SceneType::SyncArena) return;
+  events::publish(OpponentHpShown{getHp(), getMaxHp(), true, true});
+  events::publish(OpponentShown{this});
 }
 
-PetEliteSkillMgr* PetMonster::elitePanel() const {
-  const FightingUI* hud = FightingUI::current();
-  return hud ? hud->getPetEliteSkillMgr(getServerInstID()) : nullptr;
-}
+PetSkillPanel* PetMonster::elitePanel() const { return coreSide().getPetSkillPanel(getServerInstID()); }
 
 void PetMonster::notifyCreateSilenceEffect(float seconds) {
-  if (PetEliteSkillMgr* panel = elitePanel()) panel->createSilenceEffect(seconds);
+  if (PetSkillPanel* panel = elitePanel()) panel->createSilenceEffect(seconds);
 }
 
 void PetMonster::notifyRefreshSilenceTime(float seconds) {
-  if (PetEliteSkillMgr* panel = elitePanel()) panel->refreshSilenceTime(seconds);
+  if (PetSkillPanel* panel = elitePanel()) panel->refreshSilenceTime(seconds);
 }
 
 void PetMonster::notifyEndSilenceTime() {
-  if (PetEliteSkillMgr* panel = elitePanel()) panel->endSilenceTime();
+  if (PetSkillPanel* panel = elitePanel()) panel->endSilenceTime();
 }
 
 void PetMonster::notifyCreateControlEffect(float seconds) {
-  if (PetEliteSkillMgr* panel = elitePanel()) panel->createControlEffect(seconds);
+  if (PetSkillPanel* panel = elitePanel()) panel->createControlEffect(seconds);
 }
 
 void PetMonster::notifyEndControlTime() {
-  if (PetEliteSkillMgr* panel = elitePanel()) panel->endControlTime();
+  if (PetSkillPanel* panel = elitePanel()) panel->endControlTime();
 }
 
 bool PetMonster::MonsterCastSkill(LivingObject* target) {
   const Scene* scene = getScene();
   if (!scene || scene->getSceneType() != SceneType::PetEliteCopy) return Monster::MonsterCastSkill(target);
   // There the pet casts through its panel, as a touch would, so that the player sees its cool-downs.
-  PetEliteSkillMgr* panel = elitePanel();
+  PetSkillPanel* panel = elitePanel();
   if (!panel || !mayCast() || getIsInvincibleState()) return false;
   if (Random::below(100) >= mCastSkillRol) return false;
 
@@ -120,7 +116,7 @@ bool PetMonster::MonsterCastSkill(LivingObject* target) {
     const SkillCfgDef* row = SkillCfg::getCfg(skillId);
     if (!row || !CalSkillCastRect(this, row, getAtkOrient(target)).intersects(target->calcBeAtkRect())) continue;
     if (!canChangeToState(ObjState::Skill)) continue;
-    if ((!Game::getAutoBatIsOPen() && row->getIsControl()) || panel->skillIsCoolding(skillId)) {
+    if ((!World::getAutoBatIsOPen() && row->getIsControl()) || panel->skillIsCoolding(skillId)) {
       windowStart = windowEnd;
       continue;
     }
@@ -144,7 +140,7 @@ void PetMonster::death(LivingObject* killer) {
   LivingObject::death(killer);
   deadAction(killer);
   const Scene* scene = getScene();
-  const bool mine = Game::mMainRole && Game::mMainRole->getPetByID(getServerInstID()) == this;
+  const bool mine = World::mMainRole && World::mMainRole->getPetByID(getServerInstID()) == this;
   if (mine && scene && scene->getSceneType() == SceneType::PetEliteCopy)
     events::publish(PetEliteFell{getServerInstID()});
   if (mine) events::publish(OwnPetFell{scene ? scene->getSceneType() : SceneType::Unknown, getServerInstID()});
@@ -169,7 +165,7 @@ void PetMonster::finishDying() {
     onSoulStarSkillDelayEvent();
     return;
   }
-  Game::mFriendPet = nullptr;
+  World::mFriendPet = nullptr;
   if (owner) owner->setPet(nullptr);
   if (!mIsLeavingScene) readyToDelete();
 }

@@ -1,44 +1,43 @@
 #include "core/object/Portal.h"
 
-#include "app/game/Game.h"
 #include "config/RowStore.h"
 #include "config/world/ResCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "hooks/CopyEvents.h"
 #include "hooks/Events.h"
 #include "hooks/ModeEvents.h"
-#include "uilogic/UIMgr.h"
 
 Portal::Portal(ObjType type, int resID) : LivingObject(type, resID) {
   stand("stand");
   runAnimation(getResCfg()->getAnimationName());
 }
 
-bool Portal::isLatched() const { return Game::current()->getClickPortalID() == getClientInstID(); }
+bool Portal::isLatched() const { return coreSide().getClickPortalID() == getClientInstID(); }
 
 void Portal::update(float /*seconds*/) {
-  const MainRole* player = Game::mMainRole;
-  if (Game::mIsSwitchingScene || !isVisible() || !player) return;
+  const MainRole* player = World::mMainRole;
+  if (World::mIsSwitchingScene || !isVisible() || !player) return;
   if (!isLatched()) {
     bool enter = false;
     events::publish(PortalStandingBy{coreSide().getMainRoleSceneType(), this, &enter});
     if (enter) return enterPortal();
   }
   if (!isPointPickPortal(player->getPosition())) {
-    if (isLatched()) Game::current()->setClickPortalID(0);
+    if (isLatched()) coreSide().setClickPortalID(0);
   } else if (!isLatched()) {
     enterPortal();
   }
 }
 
 void Portal::enterPortal() {
-  if (!Game::mMainRole || Game::mMainRole->getSceneID() != getSceneID() || mTargetScenes.empty()) return;
+  if (!World::mMainRole || World::mMainRole->getSceneID() != getSceneID() || mTargetScenes.empty()) return;
   if (mIsToCopy) {
     openLevelChooser();
     return;
   }
-  Game::current()->setClickPortalID(getClientInstID());
+  coreSide().setClickPortalID(getClientInstID());
   if (coreSide().getMainRoleSceneType() == SceneType::DailyPvp) {
     events::publish(DuelRoomPortalEntered{mTargetScenes.front()});
     return;
@@ -47,9 +46,9 @@ void Portal::enterPortal() {
 }
 
 void Portal::openLevelChooser() {
-  if (uiMgr().isOpen("LevelChooseDialog")) return;
-  Game::current()->setClickPortalID(getClientInstID());
-  Game::current()->setIsFindingPath(false);
-  Game::mMainRole->stand("stand");
+  if (coreSide().isOpen("LevelChooseDialog")) return;
+  coreSide().setClickPortalID(getClientInstID());
+  coreSide().setIsFindingPath(false);
+  World::mMainRole->stand("stand");
   events::publish(CopyPortalReached{mCitySceneID, mTargetScenes});
 }

@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game/Game.h"
 #include "common/Log.h"
 #include "config/role/RetinueCfg.h"
 #include "config/world/ResCfg.h"
 #include "config/world/SkillCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
+#include "core/combat/SkillButtons.h"
 #include "core/combat/SkillEffects.h"
 #include "core/object/ObjMgr.h"
 #include "core/role/Role.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "protocol/records/Pet.h"
 #include "protocol/records/Role.h"
-#include "uilogic/hud/battle/SpecialSkill.h"
 
 using engine::Point;
 
@@ -105,7 +105,7 @@ void RetinueObjInScene::clearCurrentSkill() {
 // Following
 
 void RetinueObjInScene::updateState(float /*seconds*/) {
-  if (Game::mIsSwitchingScene || isDead()) return;
+  if (World::mIsSwitchingScene || isDead()) return;
   LivingObject* owner = getOwner();
   if (coreSide().getMainRoleSceneType() == SceneType::Town) {
     if (owner) MonsterFallow(owner);
@@ -115,7 +115,7 @@ void RetinueObjInScene::updateState(float /*seconds*/) {
     MonsterFallow(owner);
     return;
   }
-  if (Game::getState() == GameState::Won || Game::getState() == GameState::Lost) return;
+  if (World::getState() == GameState::Won || World::getState() == GameState::Lost) return;
   if (owner) MonsterFallow(owner);
 }
 
@@ -192,7 +192,7 @@ void RetinueObjInScene::endOfLife() {
   if (owner->getObjType() == ObjType::MainRole) {
     setVisible(false);
   } else if (owner->getObjType() == ObjType::Role) {
-    Game::mFriendRetinueObj = nullptr;
+    World::mFriendRetinueObj = nullptr;
     setOwner(nullptr);
     if (getParent()) readyToDelete();
   }
@@ -218,7 +218,7 @@ bool RetinueObjInScene::skill(int skillId) {
   mReleased.push_back(true);
   const LivingObject* owner = getOwner();
   const bool mine = owner && owner->isMainRole();
-  if (SpecialSkill* bar = SpecialSkill::current(); bar && mine) bar->playRetinueSkillEffect();
+  if (SkillBar* bar = coreSide().getSkillBar(); bar && mine) bar->playRetinueSkillEffect();
   const int level = skillId % SKILLID_MOD_FACTOR;
   for (const int effectId : row->skillids) {
     const int effect = effectId + level;
@@ -227,7 +227,7 @@ bool RetinueObjInScene::skill(int skillId) {
       if (apply && !skillEffectIsHide(value)) apply(this, this, effect, value);
     }
   }
-  if (SyncFightingMgr* sync = Game::mSyncFightingMgr; sync && getCtrlMode() == ObjCtrlMode::Own && mine) {
+  if (SyncFightingMgr* sync = World::mSyncFightingMgr; sync && getCtrlMode() == ObjCtrlMode::Own && mine) {
     sync->reqSyncSkill(this, skillId);
   }
   return true;

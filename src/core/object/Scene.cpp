@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "config/world/SceneCfg.h"
+#include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/object/Monster.h"
 #include "core/object/ObjMgr.h"
 #include "core/object/PetMonster.h"
@@ -26,7 +27,7 @@ bool isInvisibleMonster(const GameObject& obj) {
   return monster && monster->isMonster() && monster->getInvisible();
 }
 
-bool isInCurrentArea(GameObject& obj) { return !Game::mMapLayer->IsPointOutOfArea(&obj, obj.getPosition()); }
+bool isInCurrentArea(GameObject& obj) { return !World::mMapLayer->IsPointOutOfArea(&obj, obj.getPosition()); }
 
 /// Whether it goes with the player from scene to scene.
 bool belongsToPlayer(GameObject& obj) {
@@ -49,7 +50,7 @@ void hideWhenOffScreen(GameObject& obj) {
 
 /// The living monsters of other areas wait for the player.
 bool isAsleep(GameObject& obj) {
-  return obj.isMonster() && obj.mAreaRect != Game::mMapLayer->getCurArea() && !isDeadCreature(obj);
+  return obj.isMonster() && obj.mAreaRect != World::mMapLayer->getCurArea() && !isDeadCreature(obj);
 }
 
 }  // namespace
@@ -115,7 +116,7 @@ void Scene::deleteMarkedObjs() {
 void Scene::update(float seconds) {
   std::erase_if(mObjs, [](const auto& entry) { return !entry.second; });
   deleteMarkedObjs();
-  const bool inTown = Game::mainRoleIsInTown();
+  const bool inTown = coreSide().mainRoleIsInTown();
   for (mUpdateIt = mObjs.begin(); mUpdateIt != mObjs.end();) {
     GameObject* obj = (mUpdateIt++)->second;
     if (!obj || obj->mIsLeavingScene) continue;
@@ -279,12 +280,12 @@ std::vector<LivingObject*> Scene::synchronisedGroup(const LivingObject& obj, boo
     LivingObject* pet = role->getPet();
     if (pet && !pet->isDead() && pet->isVisible()) allies.push_back(pet);
   };
-  if (const SyncFightingMgr* sync = Game::mSyncFightingMgr) {
+  if (const SyncFightingMgr* sync = World::mSyncFightingMgr) {
     for (const auto& [syncId, role] : sync->getRoles()) {
       if (role) addWithPet(role);
     }
   }
-  addWithPet(Game::mMainRole);
+  addWithPet(World::mMainRole);
   if (const auto self = std::find(allies.begin(), allies.end(), &obj); self != allies.end()) allies.erase(self);
   return allies;
 }

@@ -1,7 +1,7 @@
 #include "core/object/SceneManager.h"
 
-#include "app/game/Game.h"
 #include "common/Log.h"
+#include "core/World.h"
 #include "core/object/GameObject.h"
 #include "graph/ObjLayer.h"
 
@@ -47,7 +47,7 @@ Scene* SceneManager::objJoinScene(GameObject* obj) {
     Log::info("an object of scene {} joins no scene: that scene is not loaded", obj->getSceneID());
     return nullptr;
   }
-  if (!obj->getParent()) Game::mObjLayer->addChild(obj);
+  if (!obj->getParent()) World::mObjLayer->addChild(obj);
   scene->objJoin(obj);
   return scene;
 }

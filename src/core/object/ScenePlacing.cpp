@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "config/world/MonsterCfg.h"
+#include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "graph/MapLayer.h"
-#include "uilogic/UIMgr.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr int kFighterNameOffset = 77;
 
 void placeInScene(GameObject& object, engine::Point position) {
   object.setPosition(position);
-  object.setSceneID(Game::mMainRole->getSceneID());
+  object.setSceneID(World::mMainRole->getSceneID());
   SceneManager::objJoinScene(&object);
 }
 
@@ -30,7 +30,7 @@ const MonsterCfgDef* requireMonsterRow(int monsterId) {
 }
 
 void releaseMonster(Monster& monster, engine::Point position) {
-  monster.mAreaRect = Game::mMapLayer->getArea(position);
+  monster.mAreaRect = World::mMapLayer->getArea(position);
   // One that the map places above or below the band in which creatures walk stands at its edge.
   if (!monster.mAreaRect.size.isEmpty()) {
     position.y = std::clamp(position.y, monster.mAreaRect.minY(), monster.mAreaRect.maxY());
@@ -45,5 +45,5 @@ void showFighterName(LivingObject& fighter) {
 }
 
 void showPetName(PetMonster& pet) {
-  pet.showObjName(kFighterNameOffset, UIMgr::getColorfromInI(pet.mQuality), Role::kNameFontSize);
+  pet.showObjName(kFighterNameOffset, coreSide().getColorfromInI(pet.mQuality), Role::kNameFontSize);
 }

@@ -1,31 +1,29 @@
 #include "core/object/SpecialMonsters.h"
 
-#include "app/game/Game.h"
 #include "config/world/ResCfg.h"
 #include "config/world/SeparateResIDs.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/object/ObjMgr.h"
 #include "core/object/SceneManager.h"
 #include "hooks/Events.h"
+#include "hooks/FighterEvents.h"
 #include "hooks/ModeEvents.h"
-#include "uilogic/hud/battle/FightingUI.h"
 
 void WorldBoss::damage(int amount, LivingObject* attacker, bool raiseEvents) {
   LivingObject::damage(amount, attacker, raiseEvents);
-  if (FightingUI* hud = FightingUI::current()) hud->setBlameHP(getHp(), getMaxHp(), true);
+  events::publish(TargetHpShown{getHp(), getMaxHp(), true});
 }
 
 void WorldBoss::death(LivingObject* /*killer*/) {
   setHp(1);
-  if (FightingUI* hud = FightingUI::current()) hud->setBlameHP(getHp(), getMaxHp(), true);
+  events::publish(TargetHpShown{getHp(), getMaxHp(), true});
 }
 
 void LimitTimerMonster::damage(int amount, LivingObject* attacker, bool raiseEvents) {
   LivingObject::damage(amount, attacker, raiseEvents);
-  if (FightingUI* hud = FightingUI::current()) {
-    hud->setBlameHP(getHp(), getMaxHp(), false);
-    hud->setBlameFixedAttribute(getTpltID(), coreSide().getMainRoleSceneType());
-  }
+  events::publish(TargetHpShown{getHp(), getMaxHp(), false});
+  events::publish(TargetRowShown{getTpltID(), coreSide().getMainRoleSceneType()});
 }
 
 void LimitTimerMonster::death(LivingObject* killer) {
@@ -63,6 +61,6 @@ void TimeMonster::escape() {
     puff->runAnimation(resource->getAnimationName());
   }
   const Scene* scene = getScene();
-  if (scene && isMonster() && scene->areaMonsterNum(mAreaRect) == 1) Game::readyToNextArea();
+  if (scene && isMonster() && scene->areaMonsterNum(mAreaRect) == 1) World::readyToNextArea();
   SceneManager::objLeaveScene(this);
 }

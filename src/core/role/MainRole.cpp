@@ -5,8 +5,6 @@
 
 #include <limits>
 
-#include "app/GameMgr.h"
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Saturating.h"
 #include "common/Utils.h"
@@ -17,6 +15,8 @@
 #include "config/system/GameCfg.h"
 #include "config/world/ResCfg.h"
 #include "config/world/SeparateResIDs.h"
+#include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
 #include "core/object/ObjMgr.h"
@@ -26,7 +26,6 @@
 #include "hooks/Feature.h"
 #include "protocol/messages/Session.h"
 #include "tcp/Tcp.h"
-#include "uilogic/UIMgr.h"
 
 namespace {
 
@@ -60,7 +59,7 @@ MainRole::MainRole(ObjType type, int resID, int awakeLightResID)
   if (GameCfg::isOffline()) {
     setMaxHp(kOfflineHp);
     setHp(kOfflineHp);
-  } else if (!GameMgr::mIsNewbie) {
+  } else if (!coreSide().isNewbie()) {
     Tcp::send(req_getrolesave());
   }
 }
@@ -75,8 +74,8 @@ void MainRole::createManagers() {
 
 void MainRole::update(float seconds) {
   Role::update(seconds);
-  if (Game::getState() != GameState::MovingOn || getState() != ObjState::Idle) return;
-  const engine::Rect& area = Game::mMapLayer->getCurArea();
+  if (World::getState() != GameState::MovingOn || getState() != ObjState::Idle) return;
+  const engine::Rect& area = World::mMapLayer->getCurArea();
   walkTo({area.origin.x, area.center().y}, 0, animateNames[kAnimRun]);
 }
 
@@ -124,8 +123,8 @@ void MainRole::showPropertyChange(const BaseProp& oldBase, const BattleProp& old
   add(kTextHolyDefence, rise(battle.getHolyDef(), oldBattle.getHolyDef()));
   add(kTextMaxHp, rise(static_cast<double>(battle.getMaxHp()), static_cast<double>(oldBattle.getMaxHp())));
   add(kTextBattleForce, rise(getBattleForce(), oldBattleForce));
-  if (lines.empty() || uiMgr().isOpen("FashionCollectUI")) return;
-  uiMgr().showPromptTips(lines, kRiseTipSeconds);
+  if (lines.empty() || coreSide().isOpen("FashionCollectUI")) return;
+  coreSide().showPromptTips(lines, kRiseTipSeconds);
 }
 
 // Levels

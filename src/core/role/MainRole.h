@@ -22,7 +22,7 @@ enum class SkillLearnState : int {
   AtMaximum = 4,
 };
 
-/// The player's own character, Game::mMainRole, with all that only it has: bag, quests, skills, pets and titles. It
+/// The player's own character, World::mMainRole, with all that only it has: bag, quests, skills, pets and titles. It
 /// lasts from the choice of a character to the return to the login. Main thread only.
 class MainRole : public Role {
  public:
@@ -109,6 +109,9 @@ class MainRole : public Role {
   /// These two go by the family.
   void setNewEquipSkill(int skillId);
   bool isEquipSkillById(int skillId) const;
+  /// Whether the zodiac copy that the hero is in lends it a skill of that family, which it then casts by the copy's
+  /// own button.
+  bool isWornByZodiacCopy(int skillId) const;
   void equipSkill(int skillId, int slot);
   void equipSkillFinish(int skillId, int slot, bool success);
   void loadEquip(int bagIndex);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/AudioManager.h"
-#include "app/game/Game.h"
 #include "config/role/RoleTpltCfg.h"
+#include "core/AudioManager.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
@@ -16,9 +16,6 @@
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Skill.h"
 #include "tcp/Tcp.h"
-#include "uilogic/UIMgr.h"
-#include "uilogic/dialogs/CommonDialogPerform.h"
-#include "uilogic/hud/battle/FightingUI.h"
 
 namespace {
 
@@ -104,13 +101,13 @@ void MainRole::death(LivingObject* killer) {
     retinue->setState(ObjState::Dead);
   }
   if (pet) pet->setVisible(false);
-  if (FightingUI* hud = FightingUI::current()) hud->showWatchOthersFightTips();
+  events::publish(WatchingOthersFight{});
 }
 
 /// The copy goes on while the partner lives, whose death then brings up the dialog.
 bool MainRole::isWatchingPartner() const {
   const SceneType type = getSceneType();
-  return (type == SceneType::HireCopy || type == SceneType::FriendDungeon) && Game::mFriendRole != nullptr;
+  return (type == SceneType::HireCopy || type == SceneType::FriendDungeon) && World::mFriendRole != nullptr;
 }
 
 void MainRole::scheduleDeathDialog() { scheduleOnce(&MainRole::showDeathDialog, kDeathDialogDelay); }
@@ -119,13 +116,13 @@ void MainRole::shotDownShowDeathDialog() { unschedule(&MainRole::showDeathDialog
 
 void MainRole::showDeathDialog(float) {
   shotDownShowDeathDialog();
-  if (Game::getState() == GameState::Won) return;
+  if (World::getState() == GameState::Won) return;
 
   const SceneType type = getSceneType();
   if (type != SceneType::Newbie && type != SceneType::WorldBoss) {
-    if (Game::getState() == GameState::Lost) return;
-    if (type != SceneType::ZodiacCopy) uiMgr().closeCommonDialog();
-    Game::setState(GameState::Lost);
+    if (World::getState() == GameState::Lost) return;
+    if (type != SceneType::ZodiacCopy) coreSide().closeCommonDialog();
+    World::setState(GameState::Lost);
   }
   reportDefeat(type);
   if (type != SceneType::WorldBoss && type != SceneType::DragonTrial)
@@ -134,14 +131,11 @@ void MainRole::showDeathDialog(float) {
 
 void MainRole::reportDefeat(SceneType type) {
   switch (type) {
-    case SceneType::Dungeon: return CommonDialogPerform::getAwardOfUndergroundCity();
-    case SceneType::FriendDungeon: return CommonDialogPerform::getAwardOfUnderWothFriend();
-    case SceneType::PetDungeon: return CommonDialogPerform::getAwardWithPet();
     case SceneType::Newbie:
       if (coreSide().getIsAreaReached()) return coreSide().newBieFightingEnd();
       reborn();
       return refreshHpBar();
-    case SceneType::DailyPvp: return Game::mSyncFightingMgr->syncFightingGiveUp();
+    case SceneType::DailyPvp: return World::mSyncFightingMgr->syncFightingGiveUp();
     default: return events::publish(MainRoleDefeated{type});
   }
 }
@@ -151,23 +145,23 @@ void MainRole::reviveInPlaceAfter(int seconds) {
 }
 
 void MainRole::rallyAfterRevival() {
-  if (Game::getAutoBatIsOPen()) RolesAIStart();
-  uiMgr().showFightState(Game::getAutoBatIsOPen());
+  if (World::getAutoBatIsOPen()) RolesAIStart();
+  coreSide().showFightState(World::getAutoBatIsOPen());
   for (Monster* follower : {static_cast<Monster*>(getPet()), getRetinue()}) {
     if (follower && !follower->isDead()) follower->MonsterAIStart();
   }
 }
 
 void MainRole::reBornInFighting(float) {
-  if (!uiMgr().isOpen("FightingUI")) return;
+  if (!coreSide().isOpen("FightingUI")) return;
   unschedule(&MainRole::reBornInFighting);
   reborn();
-  if (Game::getAutoBatIsOPen()) RolesAIStart();
+  if (World::getAutoBatIsOPen()) RolesAIStart();
   refreshHpBar();
   if (PetMonster* pet = getPet()) {
     pet->resetPetState();
     SceneManager::objJoinScene(pet);
     pet->refreshPetHP();
   }
-  if (getSceneType() == SceneType::WakeBoss) Game::setState(GameState::Playing);
+  if (getSceneType() == SceneType::WakeBoss) World::setState(GameState::Playing);
 }

@@ -4,6 +4,7 @@
 
 #include "common/Log.h"
 #include "common/Numbers.h"
+#include "config/pve/ZodiacCfg.h"
 #include "config/role/RoleAwakeCfg.h"
 #include "config/world/SkillCfg.h"
 #include "core/role/MainRole.h"
@@ -90,6 +91,14 @@ bool MainRole::isEquipSkillById(int skillId) const {
   return std::any_of(mEquipSkills.begin(), mEquipSkills.end(), [=](const RoleEquipSkill& equipped) {
     return familyOf(equipped.getSkillid()) == familyOf(skillId);
   });
+}
+
+bool MainRole::isWornByZodiacCopy(int skillId) const {
+  const ZodiacCopyDef* copy =
+      getSceneType() == SceneType::ZodiacCopy ? ZodiacCfg::getZodiacCopyById(getSceneID()) : nullptr;
+  if (!copy) return false;
+  std::vector<int> lent = copy->getwearingSkillsByJob(getJob());
+  return findFamily(lent, skillId) != lent.end();
 }
 
 void MainRole::equipSkill(int skillId, int slot) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Log.h"
 #include "common/Random.h"
 #include "common/Settings.h"
@@ -13,6 +12,9 @@
 #include "config/role/WingsRefinementCfg.h"
 #include "config/system/SeparateValues.h"
 #include "core/CoreSide.h"
+#include "core/CreateGameObjFunData.h"
+#include "core/Tips.h"
+#include "core/World.h"
 #include "core/object/CutePetObjInScene.h"
 #include "core/object/ObjMgr.h"
 #include "core/object/PetMonster.h"
@@ -20,15 +22,13 @@
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "core/role/Outfits.h"
+#include "graph/Kit.h"
 #include "graph/MapLayer.h"
 #include "hooks/Events.h"
 #include "hooks/RoleEvents.h"
+#include "hooks/RoleHudEvents.h"
 #include "protocol/messages/Scene.h"
 #include "tcp/Tcp.h"
-#include "uilogic/Kit.h"
-#include "uilogic/Tips.h"
-#include "uilogic/UIMgr.h"
-#include "uilogic/hud/MainUI.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ bool isListed(const std::vector<Record>& companions, const Record& companion, in
   return owned && owned->*id == companion.*id;
 }
 
-bool isMainRole(int roleId) { return Game::mMainRole && Game::mMainRole->getServerInstID() == roleId; }
+bool isMainRole(int roleId) { return World::mMainRole && World::mMainRole->getServerInstID() == roleId; }
 
 template <typename Record>
 bool addCompanion(std::vector<Record>& companions, const Record& companion) {
@@ -84,7 +84,7 @@ void createByFrame(int interval, std::vector<Record> records, Taken taken) {
 // The objects
 
 Role* findRoleObj(int roleId) {
-  const Scene* scene = Game::mMainRole ? Game::mMainRole->getScene() : nullptr;
+  const Scene* scene = World::mMainRole ? World::mMainRole->getScene() : nullptr;
   if (!scene) return nullptr;
   for (GameObject* object : scene->getObjsByType(ObjType::Role)) {
     if (object->getServerInstID() == roleId) return static_cast<Role*>(object);
@@ -201,7 +201,7 @@ void dress(Role& role, const obj_roleinfo& info) {
 
 }  // namespace
 
-bool OtherRoleMgr::isMainRoleInTown() { return Game::mainRoleIsInTown(); }
+bool OtherRoleMgr::isMainRoleInTown() { return coreSide().mainRoleIsInTown(); }
 
 bool OtherRoleMgr::isShowOtherRole() { return Settings::getIsShowOtherRole(); }
 
@@ -395,8 +395,8 @@ void OtherRoleMgr::createRoleObjInScene(const obj_roleinfo& info) {
   takeRecord(*role, info);
   dress(*role, info);
 
-  role->setSceneID(Game::mMainRole->getSceneID());
-  role->setPosition(getRandomPosInArea(Game::mMapLayer->getCurArea()));
+  role->setSceneID(World::mMainRole->getSceneID());
+  role->setPosition(getRandomPosInArea(World::mMapLayer->getCurArea()));
   SceneManager::objJoinScene(role);
   role->RolesAIStart();
   role->reSetHeadStuff();
@@ -466,13 +466,13 @@ const obj_roleinfo* OtherRoleMgr::getSearchRole(int roleId) const {
 
 void OtherRoleMgr::reqGetLineList() {
   req_get_scene_threads request;
-  request.sceneId = Game::mMainRole->getSceneID();
+  request.sceneId = World::mMainRole->getSceneID();
   Tcp::send(request);
 }
 
 void OtherRoleMgr::ackGetLineList(const ack_get_scene_threads& answer) {
   mLineCounts = answer.playerCounts;
-  uiMgr().showChannelSelect();
+  coreSide().showChannelSelect();
 }
 
 std::vector<bool> OtherRoleMgr::getLineList() const {
@@ -484,12 +484,12 @@ std::vector<bool> OtherRoleMgr::getLineList() const {
 void OtherRoleMgr::reqChangeLine(int line) {
   if (line == mCurLine) return failTip(kTextAlreadyOnLine);
   req_enter_city request;
-  request.sceneId = Game::mMainRole->getSceneID();
+  request.sceneId = World::mMainRole->getSceneID();
   request.line = line;
   Tcp::send(request);
 }
 
 void OtherRoleMgr::ackEnterCity(int line) {
   mCurLine = line;
-  if (MainUI* hud = MainUI::current()) hud->setCityLine();
+  events::publish(CityLineChanged{});
 }

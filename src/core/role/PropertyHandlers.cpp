@@ -1,7 +1,5 @@
 // The notices by which the server keeps the main role's level, balances, counters and properties up to date.
 
-#include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "common/Log.h"
 #include "common/Saturating.h"
 #include "config/event/AwardCfg.h"
@@ -13,6 +11,9 @@
 #include "config/system/RegionalCfg.h"
 #include "config/world/BattleFormulas.h"
 #include "core/CoreSide.h"
+#include "core/GamePacketHandlers.h"
+#include "core/Tips.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "hooks/CopyEvents.h"
@@ -23,6 +24,7 @@
 #include "hooks/HudEvents.h"
 #include "hooks/RedDots.h"
 #include "hooks/RoleEvents.h"
+#include "hooks/RoleHudEvents.h"
 #include "platform/AndroidPlatFormManage.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Dungeon.h"
@@ -32,35 +34,12 @@
 #include "protocol/messages/Ranking.h"
 #include "protocol/messages/Session.h"
 #include "tcp/Tcp.h"
-#include "uilogic/Tips.h"
-#include "uilogic/UIMgr.h"
-#include "uilogic/hud/MainUI.h"
 
 namespace {
 
-MainRole& role() { return *Game::mMainRole; }
+MainRole& role() { return *World::mMainRole; }
 
 // A new level
-
-void announceLevel(int level) {
-  MainUI* hud = MainUI::current();
-  if (hud) {
-    hud->setOpenImageShow(true);
-    events::publish(QuestIconsDue{});
-    hud->sortOpenImagePos();
-    // TODO(MainUI::setRedPacketImageState, MainUI::openGuild): refresh the first; start the forced guidances of
-    // NewguidanceCfg::getNewguidanceData(level).
-  }
-  if (!hud) {
-    uiMgr().mPendingOpenLevel = level;
-    return;
-  }
-  uiMgr().resetArrowsPromptUI();
-  events::publish(QuestPathDue{});
-  // TODO(MainUI::resetLightingEffect): renew the lights.
-  events::publish(LevelAnnounced{level});
-  uiMgr().showNewguidanceOpen(level);
-}
 
 /// Channels that have a page of their own give an award at one level.
 bool earnsChannelAward(int level) {
@@ -72,7 +51,7 @@ void hander_notify_lvl_up(const notify_lvl_up& notice) {
   const int level = notice.level;
   role().setLvl(level);
   events::publish(LevelReached{level});
-  announceLevel(level);
+  events::publish(LevelDueOnHud{level});
 
   coreSide().checkOpenPortal(role().getSceneID(), level);
   role().onLevelUp();
@@ -112,7 +91,6 @@ void hander_notify_syn_batpoint(const notify_syn_batpoint& notice) {
 
 void hander_notify_syn_fat(const notify_syn_fat& notice) {
   role().setFat(notice.fat);
-  if (MainUI* hud = MainUI::current()) hud->setEnergyValue();
   events::publish(EnergyChanged{});
 }
 
@@ -154,7 +132,6 @@ void hander_notify_syn_viplvl(const notify_syn_viplvl& notice) {
   role().setVipAward(notice.vipAward);
   role().showObjVipNew();
   Tcp::send(req_loginawardstate());
-  if (MainUI* hud = MainUI::current()) hud->setVipLevel();
   events::publish(FriendCountChanged{});
   events::publish(VipStandingChanged{});
 }
@@ -263,7 +240,7 @@ void hander_notify_role_prop_info(const notify_role_prop_info& notice) {
   role().setOriginMaxHp(notice.baseMaxHp);
   role().setBattleForce(notice.battleForce);
   events::publish(RoleRefreshed{});
-  if (oldForce > 0 && notice.quiet == 0 && uiMgr().isOpen("MainUI")) {
+  if (oldForce > 0 && notice.quiet == 0 && coreSide().isOpen("MainUI")) {
     role().showPropertyChange(oldBase, oldBattle, oldForce);
   }
   if (role().getSceneType() == SceneType::Challenge) events::publish(MainRoleHpChanged{});
@@ -282,9 +259,9 @@ void hander_notify_pet_prop_info(const notify_pet_prop_info& notice) {
   pet->calculateAdditionalValue();
   for (const int skillId : notice.skillIds) pet->updatePetSkills(skillId);
 
-  if (Game::getIsFirstNotifyPetProp()) {
-    Game::setIsFirstNotifyPetProp(false);
-  } else if (notice.quiet == 0 && uiMgr().isOpen("MainUI")) {
+  if (World::getIsFirstNotifyPetProp()) {
+    World::setIsFirstNotifyPetProp(false);
+  } else if (notice.quiet == 0 && coreSide().isOpen("MainUI")) {
     pet->showPropertyChange(oldBase, oldBattle, oldForce);
   }
   events::publish(PetPropertiesChanged{notice.petId});

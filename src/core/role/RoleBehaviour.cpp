@@ -3,19 +3,20 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/game/Game.h"
 #include "common/Random.h"
 #include "config/system/SeparateValues.h"
 #include "config/world/SceneCfg.h"
 #include "config/world/SkillCfg.h"
+#include "core/CoreSide.h"
+#include "core/World.h"
+#include "core/combat/SkillButtons.h"
 #include "core/combat/SkillEffects.h"
 #include "core/object/ObjMgr.h"
 #include "core/object/Scene.h"
+#include "core/role/MainRole.h"
 #include "core/role/OtherRoleMgr.h"
 #include "core/role/Role.h"
 #include "graph/MapLayer.h"
-#include "uilogic/hud/battle/FightingUI.h"
-#include "uilogic/hud/battle/SpecialSkill.h"
 
 using engine::Point;
 
@@ -62,8 +63,8 @@ void Role::RolesAIStart() {
 void Role::RolesAIStop() { unschedule(&Role::RolesHeartBeat); }
 
 void Role::RolesHeartBeat(float) {
-  if (Game::getState() != GameState::Playing) {
-    const bool mayGoOn = Game::getState() == GameState::Won && isMainRole() && canAICrossPortal();
+  if (World::getState() != GameState::Playing) {
+    const bool mayGoOn = World::getState() == GameState::Won && isMainRole() && canAICrossPortal();
     if (mayGoOn && getState() != ObjState::Walk) RoleAIWalkToPortal();
     return;
   }
@@ -81,7 +82,7 @@ void Role::RolesHeartBeat(float) {
 
 void Role::wander() {
   if (getState() == ObjState::Walk || (mBeat + mRoleRand) % kBeatsPerStroll != 0 || !happens(kStrollPercent)) return;
-  walkTo(OtherRoleMgr::getRandomPosInArea(Game::mMapLayer->getCurArea()), 0, animateNames[kAnimRun]);
+  walkTo(OtherRoleMgr::getRandomPosInArea(World::mMapLayer->getCurArea()), 0, animateNames[kAnimRun]);
 }
 
 void Role::fight(const Scene& scene) {
@@ -111,7 +112,7 @@ bool Role::RoleAutoCastSkill(LivingObject* target) {
   if (getIsInvincibleState() || target->getIsInvincibleState()) return false;
 
   for (const RoleEquipSkill& equipped : mEquipSkills) {
-    if (isMainRole() && FightingUI::isWornByZodiacCopy(equipped.getSkillid())) continue;
+    if (isMainRole() && static_cast<const MainRole&>(*this).isWornByZodiacCopy(equipped.getSkillid())) continue;
     if (equipped.getSkillid() != 0 && castEquipSkill(equipped, target)) return true;
   }
   return false;
@@ -123,7 +124,7 @@ bool Role::castEquipSkill(const RoleEquipSkill& equipped, const LivingObject* ta
   if (!CalSkillCastRect(this, row, getAtkOrient(target)).intersects(target->calcBeAtkRect())) return false;
 
   if (isMainRole()) {
-    SpecialSkill* bar = SpecialSkill::current();
+    SkillBar* bar = coreSide().getSkillBar();
     if (!bar || bar->skillIsCoolding(equipped.getIndex())) return false;
     FixAtkOrient(target);
     bar->AutoTouchSkill(equipped.getIndex());
@@ -171,14 +172,14 @@ bool Role::RoleTrack(const LivingObject* target) {
   if (dx == 0 && dy == 0) return false;
 
   Point destination = approachPoint(getPosition(), target->getPosition(), dx, dy, mAtkRect.size);
-  Game::mMapLayer->correctPoint(destination);
+  World::mMapLayer->correctPoint(destination);
   walkTo(destination, 0, animateNames[kAnimRun]);
   return true;
 }
 
 bool Role::RoleEscape(const LivingObject* target) {
   if (!mayWalk()) return false;
-  const engine::Size area = Game::mMapLayer->getCurArea().size;
+  const engine::Size area = World::mMapLayer->getCurArea().size;
   const Point safeDistance(area.width / 4, area.height / 4);
   const Point offset = getPosition() - target->getPosition();
   if (std::trunc(std::abs(offset.x)) >= std::trunc(safeDistance.x)) return false;
@@ -186,7 +187,7 @@ bool Role::RoleEscape(const LivingObject* target) {
 
   // Away from the target; past it where the area ends.
   Point away(sign(offset.x) * safeDistance.x, sign(offset.y) * safeDistance.y);
-  const int outside = Game::mMapLayer->IsPointOutOfArea(this, target->getPosition() + away);
+  const int outside = World::mMapLayer->IsPointOutOfArea(this, target->getPosition() + away);
   if (outside & MapLayer::kOutSideways) away.x = -away.x;
   if (outside & MapLayer::kOutUpOrDown) away.y = -away.y;
   walkTo(target->getPosition() + away, 0, animateNames[kAnimRun]);

@@ -1,6 +1,5 @@
 // What is shown above a role's head, under its feet and in its tracks.
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/PlayerText.h"
@@ -9,11 +8,12 @@
 #include "config/role/RoleAwakeCfg.h"
 #include "config/shop/VipCfg.h"
 #include "config/world/ResCfg.h"
+#include "core/World.h"
 #include "core/object/Effects.h"
 #include "core/role/Role.h"
 #include "engine/sprites/FrameCache.h"
+#include "graph/Kit.h"
 #include "graph/ObjLayer.h"
-#include "uilogic/Kit.h"
 
 using engine::Node;
 using engine::Point;
@@ -200,7 +200,7 @@ void Role::showFirstFootMark() {
 }
 
 void Role::createMountFootMarkEffect() {
-  if (mFootMarks.empty() || !Game::mObjLayer) return;
+  if (mFootMarks.empty() || !World::mObjLayer) return;
   const FootMark mark = mFootMarks.front();
   mFootMarks.pop_front();
 
@@ -208,7 +208,7 @@ void Role::createMountFootMarkEffect() {
   effect->runAnimation(effect->getResCfg()->getAnimationName());
   effect->setPosition(mark.position);
   if (facesLeft(mark.orient)) effect->flipxGraph();
-  Game::mObjLayer->addChild(effect);
+  World::mObjLayer->addChild(effect);
 }
 
 void Role::stopMountFootMark() {

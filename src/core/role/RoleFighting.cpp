@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "app/game/Game.h"
 #include "common/Random.h"
 #include "config/role/WeaponEnchantCfg.h"
 #include "config/system/SeparateValues.h"
@@ -13,6 +12,7 @@
 #include "config/world/SeparateResIDs.h"
 #include "config/world/SkillCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/object/ObjAudio.h"
 #include "core/object/ObjMgr.h"
 #include "core/object/SceneManager.h"
@@ -21,10 +21,10 @@
 #include "graph/MapLayer.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/Events.h"
+#include "hooks/FighterEvents.h"
 #include "hooks/ModeEvents.h"
 #include "protocol/messages/Link.h"
 #include "tcp/Tcp.h"
-#include "uilogic/hud/battle/FightingUI.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ int tierScore(const std::vector<int>& thresholds, Beats beats) {
 
 void celebrateVictory() {
   coreSide().playKOEffect();
-  if (FightingUI* hud = FightingUI::current()) hud->starPopupVictoryBoxSchedule();
+  events::publish(VictoryBoxDue{});
 }
 
 }  // namespace
@@ -53,9 +53,9 @@ void Role::animationHandler(BoneAniEventType type, const std::string& movement, 
 
   if (movement == animateNames[kAnimDead]) {
     finishDying();
-  } else if (Game::getState() == GameState::MovingOn) {
+  } else if (World::getState() == GameState::MovingOn) {
     clearCombo();
-    walkTo(Game::mMapLayer->getCurArea().center(), 0, animateNames[kAnimRun]);
+    walkTo(World::mMapLayer->getCurArea().center(), 0, animateNames[kAnimRun]);
   } else {
     continueCombo();
   }
@@ -108,27 +108,24 @@ void Role::clearTriggerSkillColding() {
 
 void Role::damage(int amount, LivingObject* attacker, bool raiseEvents) {
   LivingObject::damage(amount, attacker, raiseEvents);
-  FightingUI* hud = FightingUI::current();
-  if (!hud) return;
-
   using enum SceneType;
   switch (const SceneType type = coreSide().getMainRoleSceneType()) {
     case HireCopy:
     case FriendDungeon:
-    case PetDungeon: return hud->setFriendHP(getHp(), getMaxHp());
+    case PetDungeon: return events::publish(PartnerHpShown{getHp(), getMaxHp()});
     case Arena:
     case CrossServerWar:
-      hud->setBlameHP4PVP(getHp(), getMaxHp(), true, ObjType::Role);
-      return hud->setBlameFixedAttribute4PVP(this);
-    case TortureCopy: return hud->setBlameHP(getHp(), getMaxHp(), true);
+      events::publish(OpponentHpShown{getHp(), getMaxHp(), true, false});
+      return events::publish(OpponentShown{this});
+    case TortureCopy: return events::publish(TargetHpShown{getHp(), getMaxHp(), true});
     case SyncPvp:
     case SyncArena:
     case GuildTreasureFight:
     case DailyPvp:
     case FamousDungeon:
       if (mIsTeammate) return;
-      hud->setBlameFixedAttribute(this);
-      return hud->setBlameHP(getHp(), getMaxHp(), type == SyncPvp || type == SyncArena);
+      events::publish(TargetShown{this});
+      return events::publish(TargetHpShown{getHp(), getMaxHp(), type == SyncPvp || type == SyncArena});
     default: return events::publish(PartnerHpChanged{type, this});
   }
 }
@@ -143,10 +140,10 @@ void Role::death(LivingObject* killer) {
   fall(killer);
   if (mAudio) mAudio->playDead();
   killFollowers(killer);
-  Game::mFriendRole = nullptr;
-  if (mPet) Game::mFriendPet = nullptr;
-  if (mRetinue) Game::mFriendRetinueObj = nullptr;
-  if (mCutePet) Game::mFriendCutepetObj = nullptr;
+  World::mFriendRole = nullptr;
+  if (mPet) World::mFriendPet = nullptr;
+  if (mRetinue) World::mFriendRetinueObj = nullptr;
+  if (mCutePet) World::mFriendCutepetObj = nullptr;
   reportDeathToCopy();
 }
 
@@ -156,7 +153,7 @@ void Role::reportDeathToCopy() {
     case SceneType::FriendDungeon:
     case SceneType::HireCopy:
       events::publish(PartnerFell{type});
-      if (Game::mMainRole->isDead()) Game::mMainRole->scheduleDeathDialog();
+      if (World::mMainRole->isDead()) World::mMainRole->scheduleDeathDialog();
       break;
     case SceneType::PetDungeon: events::publish(PartnerFell{type}); break;
     case SceneType::WorldBoss:
@@ -167,8 +164,8 @@ void Role::reportDeathToCopy() {
     case SceneType::TortureCopy: celebrateVictory(); break;
     case SceneType::FamousDungeon:
     case SceneType::SyncArena:
-      if (mIsTeammate || !allOpponentsAreDead() || Game::getState() == GameState::Lost) break;
-      if (type == SceneType::FamousDungeon) Game::setState(GameState::Won);
+      if (mIsTeammate || !allOpponentsAreDead() || World::getState() == GameState::Lost) break;
+      if (type == SceneType::FamousDungeon) World::setState(GameState::Won);
       celebrateVictory();
       break;
     default: break;
@@ -189,7 +186,7 @@ void Role::finishDying() {
   playDeadEffect();
   if (isMainRole()) return;
   if (!mIsLeavingScene) readyToDelete();
-  if (SyncFightingMgr* sync = Game::mSyncFightingMgr; sync && getCtrlMode() != ObjCtrlMode::Local)
+  if (SyncFightingMgr* sync = World::mSyncFightingMgr; sync && getCtrlMode() != ObjCtrlMode::Local)
     sync->removeRoleFromSyncScene(getSyncID());
 }
 

@@ -1,11 +1,11 @@
 // The pet, the retinue and the cute pet of a role, and how they keep up with its mount.
 
+#include "core/CoreSide.h"
 #include "core/object/CutePetObjInScene.h"
 #include "core/object/PetMonster.h"
 #include "core/object/RetinueObjInScene.h"
 #include "core/object/SceneManager.h"
 #include "core/role/Role.h"
-#include "uilogic/UIMgr.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void Role::setPet(PetMonster* pet) {
   if (!pet) return;
   adoptFollower(*pet);
   pet->setIsBattlePet(true);
-  pet->showObjName(kFollowerNameOffset, UIMgr::getColorfromInI(pet->mQuality), kNameFontSize);
+  pet->showObjName(kFollowerNameOffset, coreSide().getColorfromInI(pet->mQuality), kNameFontSize);
   pet->resetPetState();
   SceneManager::objJoinScene(pet);
   resetPetSpeed();
@@ -46,7 +46,8 @@ void Role::setRetinueBiologyInScene(Monster* retinue) {
   if (!retinue) return;
   adoptFollower(*retinue);
   if (auto* follower = dynamic_cast<RetinueObjInScene*>(retinue)) {
-    follower->showObjName(kFollowerNameOffset, UIMgr::getColorfromInI(follower->getNameColorIndex()), kNameFontSize);
+    follower->showObjName(kFollowerNameOffset, coreSide().getColorfromInI(follower->getNameColorIndex()),
+                          kNameFontSize);
     follower->resetRetinueObjState();
   }
   SceneManager::objJoinScene(retinue);

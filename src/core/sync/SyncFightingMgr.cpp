@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game/Game.h"
-#include "app/game/SyncDescriptions.h"
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/system/SeparateValues.h"
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
+#include "core/CreateGameObjFunData.h"
+#include "core/World.h"
 #include "core/combat/SkillAction.h"
 #include "core/combat/SoulStarSkillMod.h"
 #include "core/object/CutePetObjInScene.h"
@@ -20,17 +20,16 @@
 #include "core/object/Scene.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
+#include "core/sync/SyncDescriptions.h"
 #include "engine/scene/Director.h"
 #include "graph/MapLayer.h"
 #include "hooks/Events.h"
+#include "hooks/FighterEvents.h"
 #include "hooks/TeamRoomEvents.h"
 #include "protocol/messages/Scene.h"
 #include "protocol/messages/Sync.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
-#include "uilogic/UIMgr.h"
-#include "uilogic/hud/battle/FightingUI.h"
-#include "uilogic/widgets/FightCues.h"
 
 namespace {
 
@@ -42,7 +41,7 @@ SceneType sceneType() { return coreSide().getMainRoleSceneType(); }
 
 bool isTeamCopy(SceneType type) { return type == SceneType::SyncTeamCopy || type == SceneType::ZodiacCopy; }
 
-void centreTip(const std::string& text) { uiMgr().showPromptTips(text, false, engine::winSize().center()); }
+void centreTip(const std::string& text) { coreSide().showPromptTips(text, false, engine::winSize().center()); }
 
 /// Pairs the records of a list with the positions of the list before it. The server sends them side by side; a record
 /// without its position, or a position without its record, is dropped.
@@ -95,7 +94,7 @@ void leaveWithFollowers(Role& role) {
 
 void closeResultScreens() {
   // TODO(SynArenaTipUI): close the arena's tip panel too.
-  uiMgr().closeScreen(uiMgr().find("BattleFaileUI"));
+  coreSide().closeScreen("BattleFaileUI");
 }
 
 }  // namespace
@@ -126,9 +125,9 @@ void SyncFightingMgr::ackEnterWorldSecne(const ack_enter_world_scene& answer) {
 void SyncFightingMgr::reqGetSceneObjects() { Tcp::send(req_get_scene_objects()); }
 
 void SyncFightingMgr::ackgetSceneObjects(const ack_get_scene_objects& answer) {
-  MainRole* self = Game::mMainRole;
+  MainRole* self = World::mMainRole;
   const SceneCfgDef* scene = SceneCfg::getCfg(mSceneModID);
-  if (!Game::current() || !self || !scene) {
+  if (!coreSide().isPlaying() || !scene) {
     Log::error("the synchronised scene {} has no row; its snapshot is dropped", mSceneModID);
     return;
   }
@@ -192,7 +191,7 @@ void SyncFightingMgr::notifyNewRoles(const notify_new_roles& notice) {
     const obj_worldcutepet_info& cutePet = notice.cutePets[index];
     if (!isMyself(cutePet.ownerSyncId)) addCutePet2Scene(cutePet, notice.cutePetPositions[index]);
   }
-  if (FightingUI* hud = FightingUI::current(); hud && sceneType() == SceneType::DailyPvp) hud->showDailyPvpSort();
+  if (sceneType() == SceneType::DailyPvp) events::publish(DailyPvpPlayersChanged{});
 }
 
 void SyncFightingMgr::notifyNewMonsters(const notify_worldnpc_enter_scene& notice) {
@@ -202,23 +201,21 @@ void SyncFightingMgr::notifyNewMonsters(const notify_worldnpc_enter_scene& notic
 
 void SyncFightingMgr::starShowPing() {
   // TODO(TreasureFightMgr::enterTreasureFightScene): call it first in a GuildTreasureFight.
-  FightingUI* hud = FightingUI::current();
-  if (hud) hud->showPing(Tcp::mPingSec);
+  events::publish(PingShown{Tcp::mPingSec});
   coreSide().startPerSecTimer();
   coreSide().startAnyTimer(0.2f);
-  if (hud) hud->setPlayHP();
+  events::publish(MainRoleHpChanged{});
 }
 
 void SyncFightingMgr::showRoleHPInFightingUI() {
   const SceneType type = sceneType();
-  FightingUI* hud = FightingUI::current();
   for (const auto& [syncId, role] : mRoles) {
     if (!role) continue;
     if (role->mIsTeammate) {
       if (isTeamCopy(type)) events::publish(SyncPartnerJoined{type, role});
-    } else if (type == SceneType::SyncArena && hud) {
-      hud->setBlameHP4PVP(role->getHp(), role->getMaxHp(), true, ObjType::Role);
-      hud->setBlameFixedAttribute4PVP(role);
+    } else if (type == SceneType::SyncArena) {
+      events::publish(OpponentHpShown{role->getHp(), role->getMaxHp(), true, false});
+      events::publish(OpponentShown{role});
     }
   }
 }
@@ -233,9 +230,9 @@ void SyncFightingMgr::notifyRoleLeaveScene(const notify_worldplayer_leave_scene&
   if (type == SceneType::SyncArena && isEmenyClear()) return;
 
   const std::string name = getName4SyncID(notice.syncId);
-  const bool lastAreaCleared = Game::mMapLayer && Game::mMapLayer->isLastArea() && mMonsters.empty();
+  const bool lastAreaCleared = World::mMapLayer && World::mMapLayer->isLastArea() && mMonsters.empty();
   if (type == SceneType::SyncArena || (isTeamCopy(type) && !lastAreaCleared)) {
-    uiMgr().showPromptTips(localText(kTextLeftTheFight, name));
+    coreSide().showPromptTips(localText(kTextLeftTheFight, name), false, {});
   }
   if (Role* role = getRole4SyncID(notice.syncId); role && isTeamCopy(type)) {
     events::publish(SyncPartnerLeft{type, role});
@@ -245,15 +242,15 @@ void SyncFightingMgr::notifyRoleLeaveScene(const notify_worldplayer_leave_scene&
     leaveWithFollowers(*role);
   }
   // TODO(SynArenaMgr::showPvpResult): in a SyncArena, once every remaining role is a partner.
-  if (FightingUI* hud = FightingUI::current(); hud && sceneType() == SceneType::DailyPvp) hud->showDailyPvpSort();
+  if (sceneType() == SceneType::DailyPvp) events::publish(DailyPvpPlayersChanged{});
 }
 
 void SyncFightingMgr::notifyRoleLeaveTreasureFightScene(int syncId,
                                                         const std::vector<obj_treasurecopy_getscore>& scores) {
   const SceneType type = sceneType();
-  if (type == SceneType::Town || isMyself(syncId) || !getObj4SyncID(syncId) || !Game::mMainRole) return;
+  if (type == SceneType::Town || isMyself(syncId) || !getObj4SyncID(syncId) || !World::mMainRole) return;
   for (const obj_treasurecopy_getscore& score : scores) {
-    if (score.syncId == Game::mMainRole->getSyncID() && type == SceneType::GuildTreasureFight) {
+    if (score.syncId == World::mMainRole->getSyncID() && type == SceneType::GuildTreasureFight) {
       centreTip(localText(kTextLeftWithScore, getName4SyncID(syncId), score.points));
       break;
     }
@@ -272,7 +269,7 @@ void SyncFightingMgr::notifySyncCutScene(Point point) {
 }
 
 void SyncFightingMgr::removeAreaMonstersFromSynScene() {
-  const Scene* scene = Game::mMainRole ? Game::mMainRole->getScene() : nullptr;
+  const Scene* scene = World::mMainRole ? World::mMainRole->getScene() : nullptr;
   if (!scene) return;
   for (GameObject* object : scene->getAreaObjsByType(ObjType::Monster)) {
     auto* monster = static_cast<Monster*>(object);
@@ -291,34 +288,34 @@ void SyncFightingMgr::checkCutScene() {
   for (const auto& [syncId, role] : mRoles) {
     if (role && role->mIsTeammate && !role->isDead()) role->clearState();
   }
-  if (MainRole* self = Game::mMainRole; self && !self->isDead()) {
+  if (MainRole* self = World::mMainRole; self && !self->isDead()) {
     self->walkToStrongly(mCutScenePoint, "run");
     if (PetMonster* pet = self->getPet(); pet && !pet->isDead()) {
       pet->mAiTarget = nullptr;
       pet->walkToStrongly(mCutScenePoint, "run");
     }
-    uiMgr().showGoGo();
+    coreSide().showGoGo();
   }
-  Game::setState(GameState::MovingOn);
+  World::setState(GameState::MovingOn);
   mIsAreaClear = false;
   mIsNotifyCutScene = false;
 }
 
 void SyncFightingMgr::syncAreaMonsterClear() {
   const SceneType type = sceneType();
-  if (!isTeamCopy(type) || !Game::mMapLayer) return;
-  if (Game::mMapLayer->isLastArea()) {
+  if (!isTeamCopy(type) || !World::mMapLayer) return;
+  if (World::mMapLayer->isLastArea()) {
     events::publish(SyncLastAreaCleared{type});
     return;
   }
-  Game::mMapLayer->goNextArea();
+  World::mMapLayer->goNextArea();
 }
 
 // The start and end of fights
 
 void SyncFightingMgr::notifySyncPvpStart(const notify_sync_pvp_start& notice) {
   mBattleTime = notice.battleTime;
-  if (FightingUI* hud = FightingUI::current()) hud->showSynPvpTimer();
+  events::publish(SyncPvpStarted{});
 }
 
 void SyncFightingMgr::notifySyncPvpEnd(const notify_sync_pvp_end& notice) {
@@ -327,11 +324,7 @@ void SyncFightingMgr::notifySyncPvpEnd(const notify_sync_pvp_end& notice) {
 }
 
 void SyncFightingMgr::notifyFightStart() {
-  if (!isTeamCopy(sceneType())) return;
-  FightingUI* hud = FightingUI::current();
-  if (!hud) return;
-  if (auto* countDown = hud->getChildByTag<CNumShow>(CNumShow::kTag)) countDown->stopCount();
-  if (sceneType() == SceneType::ZodiacCopy) hud->showZodiacCopyTimer();
+  if (isTeamCopy(sceneType())) events::publish(SyncTeamFightStarted{sceneType()});
 }
 
 // Leaving
@@ -345,9 +338,8 @@ void SyncFightingMgr::reqLeaveSyncScene() {
 void SyncFightingMgr::ackLeaveSyncScene(const ack_leave_world_scene& answer) {
   Utils::unLockTcpMsg(RequestLock::TeamCopyRoom);
   if (answer.errorCode != 0) return coreSide().showError(answer.errorCode);
-  Game* game = Game::current();
-  MainRole* self = Game::mMainRole;
-  if (!game || !self) return;
+  MainRole* self = World::mMainRole;
+  if (!coreSide().isPlaying()) return;
   Tcp::setIsProcessMultiPackets(false);
   self->removeAllSkillAction();
   const SceneType type = self->getSceneType();
@@ -356,7 +348,7 @@ void SyncFightingMgr::ackLeaveSyncScene(const ack_leave_world_scene& answer) {
   switch (type) {
     case SceneType::SyncArena:
       // TODO(SynArenaMgr): set IsBackToArena unless its duel mark is set.
-      game->copyBackToTown();
+      coreSide().copyBackToTown();
       closeResultScreens();
       break;
     case SceneType::GuildTreasureFight:
@@ -370,18 +362,18 @@ void SyncFightingMgr::ackLeaveSyncScene(const ack_leave_world_scene& answer) {
       break;
     case SceneType::SyncTeamCopy:
       closeResultScreens();
-      uiMgr().closeScreen(uiMgr().find("BattleSuccessUI"));
-      game->copyBackToTown();
+      coreSide().closeScreen("BattleSuccessUI");
+      coreSide().copyBackToTown();
       events::publish(SyncTeamFightLeft{type});
       break;
     case SceneType::ZodiacCopy:
       closeResultScreens();
-      uiMgr().closeScreen(uiMgr().find("BattleSuccessUI"));
-      game->copyBackToTown();
+      coreSide().closeScreen("BattleSuccessUI");
+      coreSide().copyBackToTown();
       events::publish(SyncTeamFightLeft{type});
       break;
     case SceneType::DailyPvp:
-      game->copyBackToTown();
+      coreSide().copyBackToTown();
       // TODO(DailyPvpMgr): its result mark 1 shows the tip 40007 and becomes 0, 0 shows the tip 68553, 2 and 3 become
       // 0.
       closeResultScreens();
@@ -399,7 +391,7 @@ void SyncFightingMgr::clearSyncFightingData() {
   mMonsters.clear();
   mNames.clear();
   mPings.clear();
-  if (MainRole* self = Game::mMainRole) {
+  if (MainRole* self = World::mMainRole) {
     // A blow that the server reported here must not land wherever the party goes next.
     self->dropDelayedHits();
     self->setSyncID(0);

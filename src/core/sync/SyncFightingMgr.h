@@ -48,7 +48,7 @@ struct obj_worldpet_info;
 struct obj_worldretinue_info;
 struct obj_worldrole_info;
 
-/// The client's side of the scenes whose fights the server drives: `Game::mSyncFightingMgr`. The server gives every
+/// The client's side of the scenes whose fights the server drives: `World::mSyncFightingMgr`. The server gives every
 /// fighter a sync id, moves the others and resolves every blow; this client reports what its own fighters do and plays
 /// back what it is told. A sync id that matches nothing, in a notice or in one of its records, is ignored.
 ///

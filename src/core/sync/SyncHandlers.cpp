@@ -1,14 +1,14 @@
-// The messages of the synchronised scenes, each handed to Game::mSyncFightingMgr.
+// The messages of the synchronised scenes, each handed to World::mSyncFightingMgr.
 
-#include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
+#include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "protocol/messages/Scene.h"
 #include "protocol/messages/Sync.h"
 
 namespace {
 
-SyncFightingMgr& manager() { return *Game::mSyncFightingMgr; }
+SyncFightingMgr& manager() { return *World::mSyncFightingMgr; }
 
 void hander_ack_enter_world_scene(const ack_enter_world_scene& answer) { manager().ackEnterWorldSecne(answer); }
 void hander_ack_get_scene_objects(const ack_get_scene_objects& answer) { manager().ackgetSceneObjects(answer); }

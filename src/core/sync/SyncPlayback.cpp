@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "app/game/Game.h"
 #include "common/Clock.h"
 #include "common/Saturating.h"
 #include "config/system/ConnectionCfg.h"
@@ -12,6 +11,7 @@
 #include "config/world/ResCfg.h"
 #include "config/world/SkillCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/combat/NoOverlapAction.h"
 #include "core/combat/SoulStarSkillMod.h"
 #include "core/object/Monster.h"
@@ -21,11 +21,10 @@
 #include "core/sync/SyncFightingMgr.h"
 #include "graph/ObjLayer.h"
 #include "hooks/Events.h"
+#include "hooks/FighterEvents.h"
 #include "hooks/ModeEvents.h"
 #include "protocol/messages/Sync.h"
 #include "tcp/Tcp.h"
-#include "uilogic/UIMgr.h"
-#include "uilogic/hud/battle/FightingUI.h"
 
 namespace {
 
@@ -202,7 +201,7 @@ void SyncFightingMgr::notifySyncAttack(const notify_sync_attack& notice) {
 void SyncFightingMgr::notifySyncSkill(const notify_sync_skill& notice) {
   if (isMyself(notice.syncId) || isMyPet(notice.syncId) || isMyRetinue(notice.syncId)) {
     // Its other skills were played when they were cast.
-    if (isMyself(notice.syncId) && isTriggered(notice.skillId)) Game::mMainRole->skill(notice.skillId);
+    if (isMyself(notice.syncId) && isTriggered(notice.skillId)) World::mMainRole->skill(notice.skillId);
     return;
   }
   LivingObject* object = getObj4SyncID(notice.syncId);
@@ -294,32 +293,30 @@ void SyncFightingMgr::notifySyncDamage(const notify_sync_damage& notice) {
       target->damage(saturatedInt(static_cast<double>(-delta)), attacker, true);
       target->clearCurHitStat(0);
     }
-    if (Game::getState() == GameState::MovingOn) {
+    if (World::getState() == GameState::MovingOn) {
       if (target->isMainRole()) {
-        uiMgr().stopGoGo();
-        Game::setState(GameState::Playing);
+        coreSide().stopGoGo();
+        World::setState(GameState::Playing);
       } else if (coreSide().getCameraControlObj() == target) {
-        Game::setState(GameState::Playing);
+        World::setState(GameState::Playing);
       }
     }
   }
 }
 
 void SyncFightingMgr::refreshHud(LivingObject& target) const {
-  FightingUI* hud = FightingUI::current();
-  if (!hud) return;
   const SceneType type = coreSide().getMainRoleSceneType();
   const auto showEnemy = [&](ObjType kind) {
     if (type == SceneType::SyncArena) {
-      hud->setBlameHP4PVP(target.getHp(), target.getMaxHp(), true, kind);
-      hud->setBlameFixedAttribute4PVP(&target);
+      events::publish(OpponentHpShown{target.getHp(), target.getMaxHp(), true, kind == ObjType::Pet});
+      events::publish(OpponentShown{&target});
     } else {
-      hud->setBlameFixedAttribute(&target);
-      hud->setBlameHP(target.getHp(), target.getMaxHp(), false);
+      events::publish(TargetShown{&target});
+      events::publish(TargetHpShown{target.getHp(), target.getMaxHp(), false});
     }
   };
   switch (target.getObjType()) {
-    case ObjType::MainRole: hud->setPlayHP(); break;
+    case ObjType::MainRole: events::publish(MainRoleHpChanged{}); break;
     case ObjType::Role:
       if (isMyPartner(&target)) {
         events::publish(PartnerHpChanged{type, dynamic_cast<const Role*>(&target)});
@@ -328,7 +325,7 @@ void SyncFightingMgr::refreshHud(LivingObject& target) const {
       }
       break;
     case ObjType::Pet:
-      if (isMyPet(target.getSyncID())) hud->setPetHP(target.getHp(), target.getMaxHp());
+      if (isMyPet(target.getSyncID())) events::publish(OwnPetHpShown{target.getHp(), target.getMaxHp()});
       if (!isMyPartner(&target)) showEnemy(ObjType::Pet);
       break;
     default: break;
@@ -344,11 +341,11 @@ void SyncFightingMgr::notifySynSoulSkillEffect(const notify_sync_soulskill_buff&
   if (notice.effectKind == kTransform) {
     if (seconds <= 0) return;  // hidden, it would never be seen again
     GameObject* effect = nullptr;
-    if (const ResCfg* resource = ResCfg::getCfg(notice.resourceId); resource && Game::mObjLayer) {
+    if (const ResCfg* resource = ResCfg::getCfg(notice.resourceId); resource && World::mObjLayer) {
       effect = ObjMgr::create(ObjType::SkillEffect, notice.resourceId);
       effect->setSceneID(object->getSceneID());
       effect->setPosition(object->getPosition());
-      Game::mObjLayer->addChild(effect, kTransformDepth);
+      World::mObjLayer->addChild(effect, kTransformDepth);
       effect->runAnimation(resource->getAnimationName());
     }
     if (auto* pet = dynamic_cast<Monster*>(object); pet && object->isMainRolesPet()) pet->MonsterAIStop();
@@ -409,7 +406,7 @@ void SyncFightingMgr::refreshPing(float) {
 }
 
 void SyncFightingMgr::ackPing(const ack_ping& answer) {
-  if (FightingUI* hud = FightingUI::current()) hud->refreshPing(Tcp::mPingSec);
+  events::publish(PingShown{Tcp::mPingSec, true});
   const auto echoed = std::find_if(mPings.begin(), mPings.end(), [&](const SentPing& sent) {
     return sent.seconds == answer.seconds && sent.microseconds == answer.microseconds;
   });
@@ -422,5 +419,5 @@ void SyncFightingMgr::showPing(float) {
   const auto age = static_cast<float>(Clock::nowMicros() - (oldest.seconds * kMicrosPerSecond + oldest.microseconds)) /
                    kMicrosPerMilli;
   if (age <= Tcp::mPingSec) return;
-  if (FightingUI* hud = FightingUI::current()) hud->refreshPing(age);
+  events::publish(PingShown{age, true});
 }

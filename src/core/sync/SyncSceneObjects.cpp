@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "app/game/Game.h"
 #include "common/Log.h"
 #include "config/pet/PetCfg.h"
 #include "config/role/RetinueCfg.h"
@@ -14,6 +13,7 @@
 #include "config/role/WingsCfg.h"
 #include "config/role/WingsRefinementCfg.h"
 #include "config/world/MonsterCfg.h"
+#include "core/World.h"
 #include "core/object/CutePetObjInScene.h"
 #include "core/object/Monster.h"
 #include "core/object/ObjMgr.h"
@@ -65,7 +65,7 @@ void makeInvincible(LivingObject& object, std::int64_t milliseconds) {
 // The main character's side
 
 void SyncFightingMgr::setMyselfData(const obj_worldrole_info& role, const obj_pos_info& position) {
-  MainRole* self = Game::mMainRole;
+  MainRole* self = World::mMainRole;
   if (!self) return;
   self->setSyncID(position.syncId);
   self->setPosition(pointOf(position));
@@ -79,7 +79,7 @@ void SyncFightingMgr::setMyselfData(const obj_worldrole_info& role, const obj_po
 }
 
 void SyncFightingMgr::setMyPetData(const obj_worldpet_info& pet, const obj_pos_info& position, int mode) {
-  PetMonster* own = Game::mMainRole ? Game::mMainRole->getPet() : nullptr;
+  PetMonster* own = World::mMainRole ? World::mMainRole->getPet() : nullptr;
   if (!own) return;
   own->setMaxHp(pet.maxHp);
   own->setHp(pet.hp);
@@ -94,7 +94,7 @@ void SyncFightingMgr::setMyPetData(const obj_worldpet_info& pet, const obj_pos_i
 }
 
 void SyncFightingMgr::setMyRetiuneData(const obj_worldretinue_info& retinue, const obj_pos_info& position) {
-  Monster* own = Game::mMainRole ? Game::mMainRole->getRetinue() : nullptr;
+  Monster* own = World::mMainRole ? World::mMainRole->getRetinue() : nullptr;
   if (!own) return;
   own->setSyncID(position.syncId);
   own->setCtrlMode(ObjCtrlMode::Own);
@@ -102,7 +102,7 @@ void SyncFightingMgr::setMyRetiuneData(const obj_worldretinue_info& retinue, con
 }
 
 void SyncFightingMgr::setMyCutePetData(const obj_worldcutepet_info& cutePet, const obj_pos_info& position) {
-  LivingObject* own = Game::mMainRole ? Game::mMainRole->getCutePet() : nullptr;
+  LivingObject* own = World::mMainRole ? World::mMainRole->getCutePet() : nullptr;
   if (!own) return;
   own->setSyncID(position.syncId);
   own->setCtrlMode(ObjCtrlMode::Own);
@@ -113,7 +113,7 @@ void SyncFightingMgr::setMyCutePetData(const obj_worldcutepet_info& cutePet, con
 // The others
 
 void SyncFightingMgr::addRole2Scene(const obj_worldrole_info& info, const obj_pos_info& position) {
-  MainRole* self = Game::mMainRole;
+  MainRole* self = World::mMainRole;
   const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(info.templateId);
   if (!self || !tplt)
     return Log::warn("the fighter {} is not shown: there is no role template {}", position.syncId, info.templateId);
@@ -182,13 +182,13 @@ void SyncFightingMgr::addPet2Scene(const obj_worldpet_info& info, const obj_pos_
   pet->setHp(info.hp);
   pet->setLvl(info.level);
   owner->setPet(pet);
-  const bool partner = Game::mMainRole && info.groupId == Game::mMainRole->getGroupID();
+  const bool partner = World::mMainRole && info.groupId == World::mMainRole->getGroupID();
   pet->showObjName(kNameOffset, partner ? kPartnerName : kEnemyName, Role::kNameFontSize);
   makeInvincible(*pet, info.invincibleMs);
 }
 
 void SyncFightingMgr::addMonster2Scene(const obj_worldnpc_info& info, const obj_pos_info& position) {
-  MainRole* self = Game::mMainRole;
+  MainRole* self = World::mMainRole;
   if (!self) return;
   if (getObj4SyncID(position.syncId)) {
     if (const auto known = mMonsters.find(position.syncId); known != mMonsters.end()) {
@@ -206,7 +206,7 @@ void SyncFightingMgr::addMonster2Scene(const obj_worldnpc_info& info, const obj_
   monster->MonsterInit(info.monsterId);
   monster->setPosition(pointOf(position));
   monster->setSceneID(self->getSceneID());
-  if (Game::mMapLayer) monster->mAreaRect = Game::mMapLayer->getArea(monster->getPosition());
+  if (World::mMapLayer) monster->mAreaRect = World::mMapLayer->getArea(monster->getPosition());
   monster->setGroupID(info.groupId);
   monster->setHp(info.hp);
   monster->setMaxHp(info.maxHp);
@@ -245,30 +245,30 @@ void SyncFightingMgr::addCutePet2Scene(const obj_worldcutepet_info& info, const 
 // Who is who
 
 bool SyncFightingMgr::isMyself(const obj_worldrole_info& role) const {
-  return Game::mMainRole && role.roleId == Game::mMainRole->getServerInstID();
+  return World::mMainRole && role.roleId == World::mMainRole->getServerInstID();
 }
 
 bool SyncFightingMgr::isMyself(const obj_pos_info& position) const { return isMyself(position.syncId); }
 
-bool SyncFightingMgr::isMyself(int syncId) const { return Game::mMainRole && Game::mMainRole->getSyncID() == syncId; }
+bool SyncFightingMgr::isMyself(int syncId) const { return World::mMainRole && World::mMainRole->getSyncID() == syncId; }
 
 bool SyncFightingMgr::isMyPet(int syncId) const {
-  const LivingObject* pet = Game::mMainRole ? Game::mMainRole->getPet() : nullptr;
+  const LivingObject* pet = World::mMainRole ? World::mMainRole->getPet() : nullptr;
   return pet && pet->getSyncID() == syncId;
 }
 
 bool SyncFightingMgr::isMyRetinue(int syncId) const {
-  const LivingObject* retinue = Game::mMainRole ? Game::mMainRole->getRetinue() : nullptr;
+  const LivingObject* retinue = World::mMainRole ? World::mMainRole->getRetinue() : nullptr;
   return retinue && retinue->getSyncID() == syncId;
 }
 
 bool SyncFightingMgr::isMyCutePet(int syncId) const {
-  const LivingObject* cutePet = Game::mMainRole ? Game::mMainRole->getCutePet() : nullptr;
+  const LivingObject* cutePet = World::mMainRole ? World::mMainRole->getCutePet() : nullptr;
   return cutePet && cutePet->getSyncID() == syncId;
 }
 
 bool SyncFightingMgr::isMyPartner(const LivingObject* object) const {
-  return object && Game::mMainRole && object->getGroupID() == Game::mMainRole->getGroupID();
+  return object && World::mMainRole && object->getGroupID() == World::mMainRole->getGroupID();
 }
 
 Role* SyncFightingMgr::getRole4SyncID(int syncId) const {
@@ -278,7 +278,7 @@ Role* SyncFightingMgr::getRole4SyncID(int syncId) const {
 
 LivingObject* SyncFightingMgr::getObj4SyncID(int syncId) const {
   if (syncId == 0) return nullptr;  // the id of everything outside a synchronised scene
-  if (MainRole* self = Game::mMainRole) {
+  if (MainRole* self = World::mMainRole) {
     if (isMyself(syncId)) return self;
     if (isMyPet(syncId)) return self->getPet();
     if (isMyRetinue(syncId)) return self->getRetinue();

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/AudioManager.h"
 #include "app/game/Game.h"
 #include "app/game/GamePacketHandlers.h"
 #include "config/pve/WaveCfg.h"
 #include "config/world/MonsterCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/AudioManager.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "features/dungeon/DungeonsUI.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/AudioManager.h"
 #include "app/game/Game.h"
 #include "app/game/GamePacketHandlers.h"
 #include "common/Log.h"
 #include "config/pet/PetPvpCfg.h"
 #include "config/world/SceneCfg.h"
 #include "config/world/SceneType.h"
+#include "core/AudioManager.h"
 #include "core/object/PetMonster.h"
 #include "core/object/Scene.h"
 #include "core/object/SceneManager.h"

@@ -1,11 +1,11 @@
 #include "features/settings/SystemSettingUI.h"
 
-#include "app/AudioManager.h"
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
 #include "common/Settings.h"
 #include "config/system/GameFunctionCfg.h"
 #include "config/system/SeparateValues.h"
+#include "core/AudioManager.h"
 #include "core/role/OtherRoleMgr.h"
 #include "features/social/ChatingUI.h"
 #include "platform/AndroidPlatFormManage.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/AudioManager.h"
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
+#include "core/AudioManager.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Layer.h"

@@ -112,6 +112,16 @@ void settleZodiacAward(bool take) {
   events::publish(ZodiacAwardChosen{take});
 }
 
+/// A death in a dungeon ends it: the award of the floors that were passed is collected.
+const events::Subscription kDungeonDeaths = events::subscribe<MainRoleDefeated>([](const MainRoleDefeated& defeat) {
+  switch (defeat.type) {
+    case SceneType::Dungeon: return CommonDialogPerform::getAwardOfUndergroundCity();
+    case SceneType::FriendDungeon: return CommonDialogPerform::getAwardOfUnderWothFriend();
+    case SceneType::PetDungeon: return CommonDialogPerform::getAwardWithPet();
+    default: return;
+  }
+});
+
 }  // namespace
 
 void CommonDialogPerform::cancelOption() { uiMgr().closeCommonDialog(); }

@@ -18,11 +18,14 @@
 #include "engine/sprites/FrameCache.h"
 #include "engine/sprites/ProgressBar.h"
 #include "hooks/ActivityEvents.h"
+#include "hooks/CopyEvents.h"
+#include "hooks/DayEvents.h"
 #include "hooks/Events.h"
 #include "hooks/Feature.h"
 #include "hooks/HudEvents.h"
 #include "hooks/RedDots.h"
 #include "hooks/RoleEvents.h"
+#include "hooks/RoleHudEvents.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/Joystick.h"
@@ -154,6 +157,9 @@ void MainUI::onEnter() {
   mHeard.on<ExperienceChanged>([this](const ExperienceChanged&) { setExpValue(); });
   mHeard.on<PaidCurrencyChanged>([this](const PaidCurrencyChanged&) { setRMB(); });
   mHeard.on<GoldChanged>([this](const GoldChanged&) { setGold(); });
+  mHeard.on<EnergyChanged>([this](const EnergyChanged&) { setEnergyValue(); });
+  mHeard.on<VipStandingChanged>([this](const VipStandingChanged&) { setVipLevel(); });
+  mHeard.on<CityLineChanged>([this](const CityLineChanged&) { setCityLine(); });
 
   Init();
   showAutoTestBtn();

@@ -3,7 +3,7 @@
 #include "config/role/ItemCfg.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Touch.h"
-#include "uilogic/Kit.h"
+#include "graph/Kit.h"
 #include "uilogic/UIMgr.h"
 
 using namespace engine;

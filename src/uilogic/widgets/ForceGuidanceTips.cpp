@@ -2,7 +2,7 @@
 
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
-#include "uilogic/Kit.h"
+#include "graph/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/MaskingButton.h"
 #include "uilogic/widgets/NewPromptUI.h"

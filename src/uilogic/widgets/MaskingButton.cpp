@@ -3,7 +3,7 @@
 #include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/ControlButton.h"
-#include "uilogic/Kit.h"
+#include "graph/Kit.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 #include "config/world/SeparateResIDs.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "uilogic/Kit.h"
+#include "graph/Kit.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/Effects.h"

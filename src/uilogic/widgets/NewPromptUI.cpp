@@ -2,8 +2,8 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/sprites/NineSlice.h"
+#include "graph/Kit.h"
 #include "uilogic/Huds.h"
-#include "uilogic/Kit.h"
 
 using namespace engine;
 

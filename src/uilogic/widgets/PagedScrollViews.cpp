@@ -5,7 +5,7 @@
 #include "engine/input/Touch.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
-#include "uilogic/Kit.h"
+#include "graph/Kit.h"
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/PageSnap.h"
 

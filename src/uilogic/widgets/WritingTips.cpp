@@ -6,7 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/SpriteFrame.h"
-#include "uilogic/Kit.h"
+#include "graph/Kit.h"
 
 using namespace engine;
 

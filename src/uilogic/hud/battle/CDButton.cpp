@@ -12,7 +12,7 @@
 #include "engine/scene/Director.h"
 #include "engine/sprites/ProgressBar.h"
 #include "engine/sprites/Sprite.h"
-#include "uilogic/Kit.h"
+#include "graph/Kit.h"
 
 using namespace engine;
 

@@ -31,6 +31,7 @@
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/battle/FightingUITags.h"
 #include "uilogic/hud/battle/HitsShow.h"
+#include "uilogic/widgets/FightCues.h"
 
 using namespace engine;
 using namespace fighting_ui;
@@ -114,6 +115,25 @@ void FightingUI::listenToTheFighters() {
   mHeard.on<MainRoleHpChanged>([this](const MainRoleHpChanged&) { setPlayHP(); });
   mHeard.on<MainRoleAngerChanged>([this](const MainRoleAngerChanged& changed) { setAngerValue(changed.anger); });
   mHeard.on<OwnPetHpShown>([this](const OwnPetHpShown& shown) { setPetHP(shown.hp, shown.maxHp); });
+  mHeard.on<PartnerHpShown>([this](const PartnerHpShown& shown) { setFriendHP(shown.hp, shown.maxHp); });
+  mHeard.on<TargetHpShown>([this](const TargetHpShown& shown) { setBlameHP(shown.hp, shown.maxHp, shown.keep); });
+  mHeard.on<TargetRowShown>(
+      [this](const TargetRowShown& shown) { setBlameFixedAttribute(shown.monsterId, shown.type); });
+  mHeard.on<TargetShown>([this](const TargetShown& shown) { setBlameFixedAttribute(shown.target); });
+  mHeard.on<OpponentHpShown>([this](const OpponentHpShown& shown) {
+    setBlameHP4PVP(shown.hp, shown.maxHp, shown.keep, shown.pet ? ObjType::Pet : ObjType::Role);
+  });
+  mHeard.on<OpponentShown>([this](const OpponentShown& shown) { setBlameFixedAttribute4PVP(shown.opponent); });
+  mHeard.on<PingShown>(
+      [this](const PingShown& ping) { ping.refresh ? refreshPing(ping.milliseconds) : showPing(ping.milliseconds); });
+  mHeard.on<WatchingOthersFight>([this](const WatchingOthersFight&) { showWatchOthersFightTips(); });
+  mHeard.on<VictoryBoxDue>([this](const VictoryBoxDue&) { starPopupVictoryBoxSchedule(); });
+  mHeard.on<DailyPvpPlayersChanged>([this](const DailyPvpPlayersChanged&) { showDailyPvpSort(); });
+  mHeard.on<SyncPvpStarted>([this](const SyncPvpStarted&) { showSynPvpTimer(); });
+  mHeard.on<SyncTeamFightStarted>([this](const SyncTeamFightStarted& started) {
+    if (auto* countDown = getChildByTag<CNumShow>(CNumShow::kTag)) countDown->stopCount();
+    if (started.type == SceneType::ZodiacCopy) showZodiacCopyTimer();
+  });
   mHeard.on<HitRunCounted>([this](const HitRunCounted& run) {
     if (!mHitsShow) return;
     if (run.hits > 0) {

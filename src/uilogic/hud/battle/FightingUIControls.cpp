@@ -120,12 +120,7 @@ bool FightingUI::skillIsExits(int skillId, const std::vector<int>& list) {
                      [=](int other) { return other / SKILLID_MOD_FACTOR == skillId / SKILLID_MOD_FACTOR; });
 }
 
-bool FightingUI::isWornByZodiacCopy(int skillId) {
-  const MainRole& role = *Game::mMainRole;
-  const ZodiacCopyDef* copy =
-      role.getSceneType() == SceneType::ZodiacCopy ? ZodiacCfg::getZodiacCopyById(role.getSceneID()) : nullptr;
-  return copy && skillIsExits(skillId, copy->getwearingSkillsByJob(role.getJob()));
-}
+bool FightingUI::isWornByZodiacCopy(int skillId) { return Game::mMainRole->isWornByZodiacCopy(skillId); }
 
 void FightingUI::loadEquipSkillsValue(const std::vector<RoleEquipSkill>& skills) {
   if (!mSkillBar) return;

@@ -4,6 +4,7 @@
 
 #include "common/Poster.h"
 #include "config/Property.h"
+#include "core/combat/SkillButtons.h"
 #include "engine/scene/Layer.h"
 
 class CDButton;
@@ -16,7 +17,7 @@ class ProgressBar;
 
 /// One pet's panel in the pet elite copy: its portrait, its hit points and the skills that the player may cast for it.
 /// The pet listens to it.
-class PetEliteSkillMgr : public engine::Layer, public Poster {
+class PetEliteSkillMgr : public engine::Layer, public Poster, public PetSkillPanel {
  public:
   static PetEliteSkillMgr* create() { return engine::make<PetEliteSkillMgr>(); }
   PetEliteSkillMgr();
@@ -27,17 +28,16 @@ class PetEliteSkillMgr : public engine::Layer, public Poster {
   void onTouchesBegan(const engine::Touches& touches) override;
   void onTouchesEnded(const engine::Touches& touches) override;
 
-  void freshPetHP();
-  void playSkillCoolingEffect(int skillId);
-  void releaseTouchSkill(int skillId);
-  /// The common cool-down does not count.
-  bool skillIsCoolding(int skillId) const;
+  void freshPetHP() override;
+  void playSkillCoolingEffect(int skillId) override;
+  void releaseTouchSkill(int skillId) override;
+  bool skillIsCoolding(int skillId) const override;
 
-  void createSilenceEffect(float seconds);
-  void refreshSilenceTime(float seconds);
-  void endSilenceTime();
-  void createControlEffect(float seconds);
-  void endControlTime();
+  void createSilenceEffect(float seconds) override;
+  void refreshSilenceTime(float seconds) override;
+  void endSilenceTime() override;
+  void createControlEffect(float seconds) override;
+  void endControlTime() override;
 
  private:
   PetMonster* pet() const;

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "core/combat/SkillButtons.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Node.h"
 #include "uilogic/hud/Joystick.h"
@@ -42,7 +43,7 @@ class AttackButton : public engine::Node, public JoystickButtons {
 };
 
 /// The four slots of the equipped skills. An index outside them counts as an empty slot.
-class SpecialSkill : public engine::Node, public JoystickButtons {
+class SpecialSkill : public engine::Node, public JoystickButtons, public SkillBar {
  public:
   static constexpr int kTag = 1002;
   static constexpr int kSlots = 4;
@@ -67,9 +68,8 @@ class SpecialSkill : public engine::Node, public JoystickButtons {
   bool RetinueButtonIsCoolding() const;
   /// Casts without any test.
   void AutoTouchRetinueSkill(int skillId);
-  void cancelRetinueButtonSkillCooling();
-  /// After each cast of the retinue.
-  void playRetinueSkillEffect();
+  void cancelRetinueButtonSkillCooling() override;
+  void playRetinueSkillEffect() override;
 
   void onTouchesBegan(const engine::Touches& touches) override;
   void onTouchesEnded(const engine::Touches& touches) override;
@@ -78,12 +78,10 @@ class SpecialSkill : public engine::Node, public JoystickButtons {
   void touchBeganDothing(int index, int touchId);
   void touchEndDothing(int index, int touchId);
 
-  /// True for an empty slot too.
-  bool skillIsCoolding(int index) const;
-  /// Casts without any test.
-  void AutoTouchSkill(int index);
-  void playSkillCoolingEffect(int skillId);
-  void cancelSkillCooling(int skillId);
+  bool skillIsCoolding(int index) const override;
+  void AutoTouchSkill(int index) override;
+  void playSkillCoolingEffect(int skillId) override;
+  void cancelSkillCooling(int skillId) override;
   void resetAllSkillButton();
   void stopAllSkillButton();
   void restoreSkillButton();

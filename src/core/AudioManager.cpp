@@ -1,4 +1,4 @@
-#include "app/AudioManager.h"
+#include "core/AudioManager.h"
 
 #include "config/system/GameCfg.h"
 #include "config/world/AudioCfg.h"

@@ -1,4 +1,4 @@
-#include "uilogic/Kit.h"
+#include "graph/Kit.h"
 
 #include <cmath>
 

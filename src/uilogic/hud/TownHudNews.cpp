@@ -1,0 +1,46 @@
+// What the town HUD hears of the main character, also while none is on screen: what it cannot show now, the next
+// HUD shows as it is built (MainUI::replayPendingNews and its neighbours).
+
+#include <algorithm>
+#include <vector>
+
+#include "hooks/Events.h"
+#include "hooks/HudEvents.h"
+#include "hooks/RoleHudEvents.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+
+namespace {
+
+void announceLevel(int level) {
+  MainUI* hud = MainUI::current();
+  if (!hud) {
+    uiMgr().mPendingOpenLevel = level;
+    return;
+  }
+  hud->setOpenImageShow(true);
+  events::publish(QuestIconsDue{});
+  hud->sortOpenImagePos();
+  // TODO(MainUI::setRedPacketImageState, MainUI::openGuild): refresh the first; start the forced guidances of
+  // NewguidanceCfg::getNewguidanceData(level).
+  uiMgr().resetArrowsPromptUI();
+  events::publish(QuestPathDue{});
+  // TODO(MainUI::resetLightingEffect): renew the lights.
+  events::publish(LevelAnnounced{level});
+  uiMgr().showNewguidanceOpen(level);
+}
+
+void pointOutEquipment(int itemId) {
+  UIMgr& ui = uiMgr();
+  ui.mHasNewDropEquip = true;
+  std::vector<int>& listed = ui.mNewDropEquipIds;
+  if (std::find(listed.begin(), listed.end(), itemId) == listed.end()) listed.push_back(itemId);
+  if (MainUI* hud = MainUI::current(); hud && hud->getPosition() == engine::Point()) hud->showNewEquipTips(true);
+}
+
+const events::Subscription kLevels =
+    events::subscribe<LevelDueOnHud>([](const LevelDueOnHud& due) { announceLevel(due.level); });
+const events::Subscription kEquipment = events::subscribe<BetterEquipmentDropped>(
+    [](const BetterEquipmentDropped& dropped) { pointOutEquipment(dropped.itemId); });
+
+}  // namespace
