@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/game/Game.h"
+#include "common/Format.h"
 #include "common/ItemGroup.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
@@ -96,7 +97,7 @@ void catchUntilTheEnd(Journey& journey) {
 }  // namespace
 
 TEST_F(Journey, EventCopyGiftCatcherIsPlayedAndItsCardsTurned) {
-  addCharacter(levelTwenty(), [](practice::Character& character) { character.rmb = 30; });
+  addCharacter(levelTwenty(), [](practice::Character& character) { character.rmb = 100; });
   enterTown();
   giveNets(*this, 2);
   openEntrance(*this);
@@ -108,6 +109,12 @@ TEST_F(Journey, EventCopyGiftCatcherIsPlayedAndItsCardsTurned) {
   chooseCopy(*this);
   EXPECT_TRUE(shows("Enter"));
   stage().savePng("catchergift/dialog.png");
+  // The help takes the dialog's place, and lists what falls without the copy's awards over it.
+  press(*this, "onMenuItemHelpClicked");
+  EXPECT_TRUE(shows("Hourglass"));
+  EXPECT_FALSE(shows("Moon Dust"));
+  press(*this, "onMenuItemHelpCloseClicked");
+  chooseCopy(*this);
 
   press(*this, "onEnterCopyClicked");
   waitUntil(inCopy, "the gift catcher's copy");
@@ -118,6 +125,10 @@ TEST_F(Journey, EventCopyGiftCatcherIsPlayedAndItsCardsTurned) {
 
   catchUntilTheEnd(*this);
   ASSERT_NE(settlement(), nullptr) << "the time ran out, or a bomb fell";
+  ASSERT_NE(CatcherGiftBehaviour::current(), nullptr);
+  EXPECT_NE(test::findByText(*FightingUI::current(), strFormat("Points: %d", CatcherGiftBehaviour::current()->score())),
+            nullptr)
+      << "the HUD counts the points of what was caught";
   EXPECT_GE(catcher().getMyPoint(), 30) << "the hero caught enough for a card";
   EXPECT_FALSE(test::findByTags<engine::MenuItem>(*settlement(), {1000, 400, 1})->isEnabled())
       << "a game that has ended cannot be gone back into";
@@ -143,6 +154,15 @@ TEST_F(Journey, EventCopyGiftCatcherIsPlayedAndItsCardsTurned) {
   EXPECT_EQ(catcher().BoughtFlops, 1);
   EXPECT_EQ(Game::mMainRole->getRmb(), diamonds - 10);
   stage().savePng("catchergift/turned.png");
+
+  // Two more are bought at the next prices; past the table's last price a card says so, and asks nothing.
+  tapCard(*this, 2);
+  tapCard(*this, 3);
+  EXPECT_EQ(catcher().BoughtFlops, 3);
+  server().forgetReceived();
+  tapCard(*this, 4);
+  EXPECT_TRUE(shows("No more cards can be bought."));
+  EXPECT_TRUE(server().received<req_catcherGift_topkick_award>().empty());
 
   stage().run(2.1f);  // the finish takes one press in two seconds
   press(*this, "onGotoCityAfterGetCardClicked");
@@ -203,6 +223,9 @@ TEST_F(Journey, EventCopyGiftCatcherLeftEarlyGoesBackInAndBearsOddCards) {
   // table lacks are borne.
   press(*this, "onMenuItemGotoCityClicked");
   ASSERT_NE(settlement(), nullptr) << "the settlement opens again";
+  // The time runs out behind it: a game that has ended can no longer be gone back into.
+  waitUntil([] { return CatcherGiftBehaviour::current()->isOver(); }, "the end of the game", 60);
+  EXPECT_FALSE(test::findByTags<engine::MenuItem>(*settlement(), {1000, 400, 1})->isEnabled());
   press(*this, "onGotoGetAwardClicked");
   EXPECT_TRUE(shows("Catch more to win a card."));
   ack_leave_catcherGift_copy odd;

@@ -70,8 +70,17 @@ TEST_F(Journey, EventCopyTowerIsClimbedWithAPetToItsLastFloor) {
   stage().savePng("vientianetower/floors.png");
 
   // The choice lists the owned pet first; an unowned one takes no tap, the owned one is taken.
+  // The description lies over the difficulties: a tap on it climbs nothing.
+  press(*this, "onMenuItemItemCopyDescClicked");
+  stage().tap(*test::findByHandler(*towerScreen(), "onVientianeTowerCopy2Clicked"));
+  press(*this, "onMenuItemItemCloseCopyDescClicked");
   tapHandler("onVientianeTowerCutePetChooseClicked", 1);
   stage().step();
+  // Nor does a tap on the pet choice, which lies over them too.
+  stage().tap(*test::findByHandler(*towerScreen(), "onVientianeTowerCopy3Clicked"));
+  waitForAnswers();
+  EXPECT_TRUE(server().received<req_enter_vientianeTower_copy>().empty());
+  EXPECT_EQ(Game::getMainRoleSceneType(), SceneType::Town);
   ASSERT_FALSE(towerScreen()->petChoices().empty());
   EXPECT_EQ(towerScreen()->petChoices().front().modelId, 2);
   EXPECT_EQ(towerScreen()->petChoices().front().stage, 1);
@@ -160,8 +169,16 @@ TEST_F(Journey, EventCopyTowerRankingsComeTenAtATime) {
   EXPECT_TRUE(shows("Far Isles"));
   EXPECT_TRUE(shows("This server"));
   press(*this, "onMenuItemCheckAwardsClicked", 2);
+  EXPECT_TRUE(shows("Ranks 1-3"));
   stage().savePng("vientianetower/servers.png");
   press(*this, "onMenuItemAwardCloseClicked", 2);
+  // An award list left open goes with its tab, and the next tab shows its own content.
+  press(*this, "onMenuItemCheckAwardsClicked", 2);
+  press(*this, "onMenuItemItem1Clicked");
+  EXPECT_FALSE(shows("Ranks 1-3"));
+  press(*this, "onMenuItemItem3Clicked");
+  EXPECT_FALSE(shows("Ranks 1-3"));
+  EXPECT_TRUE(shows("Climber 1"));
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(towerScreen(), nullptr);
   EXPECT_EQ(tower().getRoleRankDatasSize(), 0) << "the rankings go with the screen";

@@ -2,9 +2,15 @@
 // the boss's hall, blows until it falls, the damage ranking, and back to town; a refusal that costs nothing; and odd
 // answers that the screen must bear.
 
+#include <algorithm>
+#include <cctype>
+
 #include "app/game/Game.h"
+#include "config/pve/WakeBossCfg.h"
+#include "config/role/ItemCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/wakeboss/WakeBossMgr.h"
 #include "features/wakeboss/WakeBossRankUI.h"
@@ -22,7 +28,7 @@ using test::Journey;
 
 namespace {
 
-constexpr int kWakePrice = 50;  // diamonds, without horns
+constexpr int kWakePrice = 50;  // diamonds, without shards
 
 WakeBossMgr& wakeBoss() { return *Game::mWakeBossMgr; }
 WakeBossUI* bossScreen() { return uiMgr().find<WakeBossUI>(); }
@@ -39,6 +45,13 @@ void openBossScreen(Journey& journey) {
   press(journey, "onMenuItemWakeBossSysClicked");
   journey.waitUntil([] { return bossScreen() != nullptr && wakeBoss().IsOpen == 1; }, "the wake boss screen");
 }
+
+std::string lowerCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+std::string lastWord(const std::string& text) { return text.substr(text.rfind(' ') + 1); }
 
 bool wakeEnabled() { return test::findByTags<engine::MenuItem>(*bossScreen(), {2000, 300, 30, 31, 1})->isEnabled(); }
 
@@ -59,9 +72,23 @@ TEST_F(Journey, EventCopyWakeBossIsWokenFoughtAndRanked) {
   openBossScreen(*this);
   EXPECT_TRUE(shows("Waiting to be woken"));
   EXPECT_TRUE(wakeEnabled());
+  // The price's captions speak of the item that pays it: the held count and the price in items.
+  ASSERT_FALSE(WakeBossCfg::_common_bossWakeNeedItem.empty());
+  const ItemCfgDef* price = ItemCfg::getCfg(WakeBossCfg::_common_bossWakeNeedItem.front().id);
+  ASSERT_NE(price, nullptr);
+  const std::string noun = lowerCase(lastWord(price->ReadStr("name")));
+  for (const test::TagPath& block : {test::TagPath{2000, 500}, test::TagPath{2000, 300, 10}}) {
+    std::vector<std::string> captions;
+    for (engine::Node* node : test::allNodes(*test::findByTags(*bossScreen(), block))) {
+      if (auto* label = dynamic_cast<engine::Label*>(node); label && label->getTag() == engine::kNoTag) {
+        captions.push_back(lowerCase(label->getString()));
+      }
+    }
+    EXPECT_THAT(captions, Contains(HasSubstr(noun))) << "the captions beside the price in " << price->ReadStr("name");
+  }
   stage().savePng("wakeboss/screen.png");
 
-  // No horns: the diamonds pay, and the answer takes the hero into the hall without a second tap.
+  // No shards: the diamonds pay, and the answer takes the hero into the hall without a second tap.
   press(*this, "onWakeBossClicked");
   waitUntil(inHall, "the boss's hall");
   EXPECT_EQ(Game::mMainRole->getRmb(), 80 - kWakePrice);
@@ -102,9 +129,17 @@ TEST_F(Journey, EventCopyWakeBossIsWokenFoughtAndRanked) {
   waitUntil([] { return !wakeBoss().WakeRankList.empty(); }, "the wake ranking");
   EXPECT_EQ(wakeBoss().OwnWakeCount, 1);
   stage().savePng("wakeboss/wakers.png");
-  press(*this, "onWakeBossRankCloseClicked");
+  // The store's tab puts the ranking away, and the boss's tab the award table.
   press(*this, "onMenuItemStoreClicked");
   EXPECT_TRUE(shows("1/1"));
+  EXPECT_FALSE(shows("Your place"));
+  press(*this, "onMenuItemCopyClicked");
+  press(*this, "onWakeBossAwardPreviewClicked");
+  press(*this, "onMenuItemStoreClicked");
+  press(*this, "onMenuItemCopyClicked");
+  EXPECT_EQ(test::findByHandler(*bossScreen(), "onWakeBossAwardPreviewCloseClicked"), nullptr)
+      << "the award table waits off the screen";
+  press(*this, "onMenuItemStoreClicked");
   stage().savePng("wakeboss/store.png");
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(bossScreen(), nullptr);
@@ -126,7 +161,7 @@ TEST_F(Journey, EventCopyWakeBossRefusedWakeCostsNothing) {
   EXPECT_TRUE(server().received<req_wake_boss_enter_copy>().empty());
   EXPECT_NE(bossScreen(), nullptr);
 
-  // Without horns or diamonds the screen refuses by itself, and asks nothing.
+  // Without shards or diamonds the screen refuses by itself, and asks nothing.
   Game::mMainRole->setRmb(0);
   server().forgetReceived();
   press(*this, "onWakeBossClicked");  // within two seconds of the last: ignored

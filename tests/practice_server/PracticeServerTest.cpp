@@ -5,6 +5,7 @@
 #include "common/Clock.h"
 #include "common/Hashes.h"
 #include "config/TableFiles.h"
+#include "config/pve/CatcherGiftCfg.h"
 #include "config/pve/DungeonCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/WingsCfg.h"
@@ -467,5 +468,12 @@ TEST_F(PracticeServer, HeroesStartAtTheChosenLevelWithTheirCopiesOpenAndAStocked
       const ItemCfgDef* item = ItemCfg::getCfg(grid[0].asInt());
       return item && item->ReadInt("type") == 26 && item->ReadInt("wingid") == WingsInforCfg::mFirstWing->wingid;
     })) << "the first wings' chest";
+    // Nor could the gift catcher be entered without the net that a quest of the first hours hands over.
+    const std::vector<const CatcherCopyCfgDef*> catchers = CatcherCopyCfg::getAllCatcherCopyCfgDef();
+    ASSERT_FALSE(catchers.empty());
+    ASSERT_FALSE(catchers.front()->enterCostItems.empty());
+    const int net = catchers.front()->enterCostItems.back().id;
+    EXPECT_TRUE(std::any_of(bag.begin(), bag.end(), [net](const Json::Value& grid) { return grid[0].asInt() == net; }))
+        << "the first catcher's net";
   });
 }

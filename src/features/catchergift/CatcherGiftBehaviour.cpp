@@ -10,6 +10,7 @@
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "features/catchergift/CatcherGiftCopyMgr.h"
+#include "features/catchergift/FunPlaySettlementUI.h"
 #include "graph/ObjLayer.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -238,6 +239,10 @@ void CatcherGiftBehaviour::gameOver() {
   stopGrapAllAction();
   if (!FightingUI::current()) return;
   manager().CanReturnToCopy = 0;
+  if (FunPlaySettlementUI* open = uiMgr().find<FunPlaySettlementUI>()) {
+    open->initControl();  // opened by the HUD's leave: the ended game can no longer be gone back into
+    return;
+  }
   uiMgr().showFunPlaySettlementUI();
 }
 

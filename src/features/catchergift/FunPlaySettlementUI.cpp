@@ -37,7 +37,7 @@ enum Tag {
   kChosenMark = 1003,
   kItemIcon = 425018,
 };
-enum TextId { kTextNoFlop = 68534, kTextTooFewDiamonds = 10906, kTextFreeLeft = 68533 };
+enum TextId { kTextNoFlop = 68534, kTextTooFewDiamonds = 10906, kTextFreeLeft = 68533, kTextNoMoreCards = 68970 };
 
 constexpr int kDepth = 306;
 constexpr float kTurnSeconds = 0.3f;
@@ -142,7 +142,7 @@ void FunPlaySettlementUI::onCardSelectClicked(engine::Node* sender) {
   }
   const int cost = nextCost();
   // Past the table's prices there is nothing more to buy.
-  if (!priced(cost)) return;
+  if (!priced(cost)) return uiMgr().showPromptTips(localText(kTextNoMoreCards));
   const int diamonds = Game::mMainRole ? Game::mMainRole->getRmb() : 0;
   if (diamonds < cost) return uiMgr().showPromptTips(localText(kTextTooFewDiamonds));
   state.reqCatcherGiftTopkickAward();

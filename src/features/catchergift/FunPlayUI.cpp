@@ -228,6 +228,8 @@ void FunPlayUI::onEnterCopyClicked() {
 }
 
 void FunPlayUI::onMenuItemHelpClicked() {
+  // The copy's dialog gives way: its award list would lie over the help.
+  if (mAwardList) showCopyDesc(false);
   if (mCopyList) mCopyList->setScrollViewTouchEnableSwitch(false);
   node(kHelp).setDepth(kHelpDepth);
   node(kHelp).setPosition({Game::getWidth() * 0.5f, Game::getHeight() * 0.876f});

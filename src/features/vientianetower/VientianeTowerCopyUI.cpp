@@ -13,6 +13,7 @@
 #include "config/system/MoneyCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/Layer.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
@@ -104,6 +105,26 @@ float bonusOf(const VientianeTowerCfgDef* row, int model, int stage) {
 
 std::string percent(float bonus) { return strFormat("%0.2f%%", 100 * bonus); }
 
+/// Takes the taps on a panel that lies over the difficulties, so that none reaches the buttons beneath it. The panel's
+/// own buttons (menus) and the pet strip are asked first; the difficulties' menus come after.
+class PanelCover final : public engine::Layer {
+ public:
+  static constexpr int kPriority = 1;
+
+  explicit PanelCover(const engine::Node& panel) : mPanel(panel) {
+    setTouchPriority(kPriority);
+    setTouchEnabled(true);
+  }
+
+  bool onTouchBegan(const Touch& touch) override {
+    if (!mPanel.isVisible() || mPanel.getChildren().empty()) return false;
+    return mPanel.getChildren().front()->getWorldBoundingBox().contains(touch.location);  // the panel's backdrop
+  }
+
+ private:
+  const engine::Node& mPanel;
+};
+
 }  // namespace
 
 ZORQ_SCREEN(VientianeTowerCopyUI, .layout = "vientianeTower.layout", .depth = kDepth, .mode = ScreenMode::Full);
@@ -160,6 +181,10 @@ VientianeTowerCopyUI::~VientianeTowerCopyUI() {
   if (Game::mVientianeTowerCopyMgr) manager().clearRankData();
 }
 
+void VientianeTowerCopyUI::onLoaded() {
+  for (const int panel : {kChoicePanel, kCopyDesc}) addChild(make<PanelCover>(node(kTabFirst, panel)));
+}
+
 void VientianeTowerCopyUI::onEnter() {
   UILayer::onEnter();
   uiMgr().moveTownHud(kParkingPlace);
@@ -186,6 +211,13 @@ void VientianeTowerCopyUI::refreshDifficulties() {
 }
 
 void VientianeTowerCopyUI::showDifferTitle(int tab) {
+  // An award list goes with the tab that opened it: it lies over the panels, not in them.
+  if (mAwardScrollView) {
+    closeAwardList();
+    node(kServerTab, kAwardPanel).setPosition(kAway);
+    node(kRoleTab, kAwardPanel).setPosition(kAway);
+    hideAwardTip();
+  }
   for (int i = 1; i <= kDifficulties; ++i) {
     menuItem(kTabs, kTabMenu, i).setEnabled(i != tab);
     node(kTabFirst - 100 + 100 * i).setPosition(i == tab ? Point(W() * 0.5f, H() * kTitleLine) : kAway);

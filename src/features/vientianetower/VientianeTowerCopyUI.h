@@ -59,6 +59,7 @@ class VientianeTowerCopyUI : public UILayer, public ScrollBaseDelegate {
   VientianeTowerCopyUI();
   ~VientianeTowerCopyUI() override;
 
+  void onLoaded() override;
   void onEnter() override;
 
   void addRoleRankData(int from, int to);

@@ -162,6 +162,7 @@ WakeBossUI::WakeBossUI() {
   });
   on("onItemDescCloseClicked", [this] { node(kItemTip).setPositionX(60000); });
   on("onMenuItemCopyClicked", [this] {
+    putPanelsAway();
     menuItem(kTabs, kTabMenu, kBossTab).setEnabled(false);
     menuItem(kTabs, kTabMenu, kStoreTab).setEnabled(true);
     setWakeShopIsShow(false);
@@ -169,6 +170,7 @@ WakeBossUI::WakeBossUI() {
     resetScrollViewPos(true);
   });
   on("onMenuItemStoreClicked", [this] {
+    putPanelsAway();
     menuItem(kTabs, kTabMenu, kBossTab).setEnabled(true);
     menuItem(kTabs, kTabMenu, kStoreTab).setEnabled(false);
     setWakeShopIsShow(true);
@@ -299,6 +301,14 @@ void WakeBossUI::showWakeBossUI() {
   changeWakeBossChallengeBtnState(state.isCanWakeBoss());
   changeChallengeBtnState(state.isCanChallengeWakeBoss());
   showWakeOpentimeDescOnUI();
+}
+
+void WakeBossUI::putPanelsAway() {
+  // The ranking, the help, the award table and the tip lie over both tabs: a new tab closes them.
+  node(kRankPanel).setPosition({kFarAway * W(), H() * 0.58f});
+  node(kHelpPanel).setPosition({kFarAway * W(), H() * kTitleLine});
+  node(kAwardPanel).setPosition({kFarAway * W(), H() * 0.55f});
+  node(kItemTip).setPositionX(60000);
 }
 
 void WakeBossUI::changeWakeBossChallengeBtnState(bool on) {

@@ -66,6 +66,7 @@ class WakeBossUI : public UILayer, public ScrollBaseDelegate {
   void initScrollViewForAwards();
   void createScroll();
   void setWakeShopIsShow(bool show);
+  void putPanelsAway();
   void resetScrollViewPos(bool show);
   void changeWakeBossChallengeBtnState(bool on);
   void changeChallengeBtnState(bool on);

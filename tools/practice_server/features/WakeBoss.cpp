@@ -1,7 +1,7 @@
-// The waking boss: the activity is open all day. The player wakes the boss with three horns or fifty diamonds, and
-// then fights it alone in its hall, beside two practice heroes of other servers who also strike once a second, until
-// it falls or its time runs out. The kill gives awards and wake score, which the store turns into items. What lasts:
-// the wake count and the wake score (the mounts' crystals, which the score is counted in).
+// The waking boss: the activity is open all day. The player wakes the boss with three Ember Shards or fifty diamonds,
+// and then fights it alone in its hall, beside two practice heroes of other servers who also strike once a second,
+// until it falls or its time runs out. The kill gives awards and wake score, which the store turns into items. What
+// lasts: the wake count and the wake score (the mounts' crystals, which the score is counted in).
 
 #include <algorithm>
 #include <string>
@@ -132,7 +132,7 @@ void wake(Session& session, const req_wake_boss_wake_boss&) {
   } else if (!WakeBossCfg::_common_bossWakeNeedItem.empty() &&
              takeItems(session, {ItemGroup(WakeBossCfg::_common_bossWakeNeedItem.front().id,
                                            WakeBossCfg::_common_bossWakeNeedItem.front().count)})) {
-    // paid in horns
+    // paid in shards
   } else if (character.rmb >= WakeBossCfg::_common_bossWakeNeedRmb) {
     giveRmb(session, -WakeBossCfg::_common_bossWakeNeedRmb);
   } else {
