@@ -263,9 +263,9 @@ struct PartyJoinedScene {
 
 /// The map of a scene places a character that a mode keeps, at the map object `object` (its "name", its place);
 /// the mode makes it. Without the mode the place stays empty.
-/// - PvPMgr, CrossServiceWarMgr: kEnemy, Game::mFriendRole is the enemy from the opponent record of the first in an
-///   Arena, of the second in a CrossServerWar, with its pet (mFriendPet, with the record's soul-star skills), retinue
-///   and cute pet.
+/// - CrossServiceWarMgr: kEnemy, Game::mFriendRole is the enemy from its opponent record in a CrossServerWar, with its
+///   pet (mFriendPet, with the record's soul-star skills), retinue and cute pet. The game builds the Arena's itself,
+///   from PvPMgr's opponent.
 /// - TeamCopyMgr: kPartner, Game::mFriendRole is the partner from its record, stored back there, with mFriendPet,
 ///   mFriendRetinueObj and mFriendCutepetObj.
 /// - PetDungeonMgr, TeamDungeonMgr: kDungeonPartner, unless the partner is off or has no id, Game::mFriendRole is the

@@ -11,9 +11,7 @@ enum class ManagerRank : int {
   Wardrobe = 300,
   Guidance = 400,
   Quests = 500,
-  // TODO(PvPMgr): take this rank.
   PvP = 1000,
-  // TODO(RankMgr): take this rank.
   Rank = 1010,
   PetMatch = 1020,
   // TODO(GuildListMgr, GuildMemberMgr, GuildApplyMgr, GuildNewsMgr, GuildRoomMgr, GuildPlayerMgr, GuildShopMgr): in
@@ -102,13 +100,11 @@ enum class ManagerRank : int {
   // The small systems, which fill the slots of Game::mTinySystemMgr.
   // TODO(LoginAward): take this rank, for Game::mTinySystemMgr->mLoginAward.
   LoginAward = 3000,
-  // TODO(CheckPlayerMgr): take this rank, for Game::mTinySystemMgr->mCheckPlayerMgr.
   CheckPlayer = 3010,
   ActivityEffect = 3020,
   ChatData = 3030,
   // TODO(RoleAwardMgr): take this rank, for Game::mTinySystemMgr->mRoleAwardMgr.
   RoleAward = 3040,
-  // TODO(RoleBattleFoceMgr): take this rank, for Game::mTinySystemMgr->mRoleBattleFoceMgr.
   RoleBattleFoce = 3050,
   TitleTip = 3060,
 };

@@ -4,9 +4,21 @@
 
 using java::kVoiceHelperClass;
 
-void startRecordingWriteFile(const std::string& first, const std::string& second, const std::string& /*ignored*/,
+namespace {
+
+bool& recordsVoice() {
+  static bool records = true;
+  return records;
+}
+
+}  // namespace
+
+void setRecordsVoice(bool records) { recordsVoice() = records; }
+
+bool startRecordingWriteFile(const std::string& first, const std::string& second, const std::string& /*ignored*/,
                              int third, int fourth) {
   java::call(kVoiceHelperClass, "startRecordingWriteFile", {first, second, third, fourth});
+  return recordsVoice();
 }
 
 void stopRecording() { java::call(kVoiceHelperClass, "stopRecording"); }

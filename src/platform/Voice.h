@@ -5,8 +5,11 @@
 
 #include <string>
 
-void startRecordingWriteFile(const std::string& first, const std::string& second, const std::string& ignored, int third,
+/// False on a device that cannot record, which has told the player so; nothing is recorded then.
+bool startRecordingWriteFile(const std::string& first, const std::string& second, const std::string& ignored, int third,
                              int fourth);
+/// Whether the device records voice: a phone does, a desktop does not. Set once, as the bridge starts.
+void setRecordsVoice(bool records);
 void stopRecording();
 void playVoiceFile(const std::string& first, const std::string& second, int third, int fourth);
 void stopPlayRecording();

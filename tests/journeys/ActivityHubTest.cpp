@@ -107,6 +107,8 @@ TEST_F(Journey, ActivityHubOpensFromTheTownAndGuardsItsGoButton) {
   press(*this, "onDescAwardTouchUpInsideClicked", kUnderground);
   EXPECT_EQ(descriptionTitle(), "Underground");
   EXPECT_FALSE(goIsEnabled());
+  press(*this, "onMenuItemClosedActivityClicked");
+  EXPECT_TRUE(shows("Reach level 14 to join this activity."));
 
   // An open one that the quiz answers at once.
   press(*this, "onDescAwardTouchUpInsideClicked", kQuiz);
@@ -114,6 +116,8 @@ TEST_F(Journey, ActivityHubOpensFromTheTownAndGuardsItsGoButton) {
   press(*this, "onMenuItemGoToActivityClicked");
   EXPECT_THAT(server().received<req_answerinfo_get>(), SizeIs(1));
   EXPECT_FALSE(goIsEnabled());
+  press(*this, "onMenuItemClosedActivityClicked");
+  EXPECT_THAT(server().received<req_answerinfo_get>(), SizeIs(1)) << "a second tap joins nothing again";
 
   // Page two holds the open statue, above the hero's level; the last page stops the arrow.
   for (const int page : {2, 3, 3}) {

@@ -8,6 +8,7 @@
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/CryptUtils.h"
+#include "config/role/RoleTpltCfg.h"
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
@@ -350,8 +351,8 @@ TEST_F(BagJourney, BagTakesOddDataInItsStride) {
   const std::vector<unsigned char> fashions = CryptUtils::decryptFile(engine::FileUtils::fullPath("fashion.ini"));
   overrideTable("fashion.ini",
                 std::string(fashions.begin(), fashions.end()) +
-                    "\n[3004]\nid=3004\nname=Lantern Robe\nicon=item_3001\ntype=19\nbody_part=whole_body\n"
-                    "job=0\nsex=0\ntemplate=3004\nres_id=1\n");
+                    "\n[3010]\nid=3010\nname=Lantern Robe\nicon=item_3001\ntype=19\nbody_part=whole_body\n"
+                    "job=0\nsex=0\ntemplate=3010\nres_id=1\n");
   enterTown();
   openBag();
   EXPECT_EQ(test::findByTags(bag().grid(), {BagItemsUI::kButtonTag}), nullptr) << "an empty bag";
@@ -395,11 +396,11 @@ TEST_F(BagJourney, BagTakesOddDataInItsStride) {
 
   // Once owned, it comes first after the default.
   notify_add_fashion robe;
-  robe.fashion = {3004, 0, -1};
+  robe.fashion = {3010, 0, -1};
   server().push(robe);
   waitForAnswers();
   press("onMenuItemFashionClicked");
-  EXPECT_EQ(Game::mWardrobeMgr->getFashionDataByIndex(1, BodyPart::WholeBody).id, 3004);
+  EXPECT_EQ(Game::mWardrobeMgr->getFashionDataByIndex(1, BodyPart::WholeBody).id, 3010);
 }
 
 TEST_F(BagJourney, BagOfMoreGridsThanAScreenShowsOpensWithThoseItCanShow) {
@@ -468,3 +469,43 @@ TEST_F(BagJourney, BagCatcherNetSaysWhenTheGiftCatcherIsClosed) {
   waitUntil([] { return uiMgr().find<FunPlayUI>() != nullptr; }, "the gift catcher's entrance");
   EXPECT_EQ(countOf(kCatcherNet), 1);
 }
+
+TEST_F(BagJourney, BagKeepsTheTipOfAnItemInsideItsFrameOnEveryRow) {
+  addCharacter({}, [](practice::Character& character) {
+    practice::fillBag(character, std::vector<ItemGroup>(BagItemsUI::kGridsPerPage, ItemGroup{kPetFood, 1}));
+  });
+  enterTown();
+  openBag();
+  const engine::Rect view = bag().scrollView()->getWorldBoundingBox();
+  for (int grid = 0; grid < BagItemsUI::kGridsPerPage; ++grid) {
+    test::tapTags(stage(), bag().grid(), {BagItemsUI::kButtonTag + grid});
+    waitForAnswers();
+    engine::Node* tip = nullptr;
+    for (const test::TagPath& path : {test::TagPath{1800, 1810}, test::TagPath{1500, 1510}}) {
+      engine::Node* background = test::findByTags(bag().grid(), path);
+      if (background && background->getParent()->getPositionX() < 3000) tip = background;
+    }
+    ASSERT_NE(tip, nullptr) << "the tip of the grid " << grid;
+    const engine::Rect box = tip->getWorldBoundingBox();
+    EXPECT_TRUE(view.contains(box.origin) && view.contains({box.maxX(), box.maxY()}))
+        << "the tip of the grid " << grid << " reaches out of the bag, from " << box.minY() << " to " << box.maxY();
+  }
+}
+
+/// The bag shows the hero in the look that it wears, whichever kind of hero it is: a mage, a girl warrior, an eragon.
+struct BagOfEachHero : BagJourney, WithParamInterface<int> {};
+
+TEST_P(BagOfEachHero, BagShowsTheHeroInItsOwnFigure) {
+  addCharacter({.templateId = GetParam()});
+  enterTown();
+  openBag();
+  engine::Node* holder = test::findByTags(bag(), {1700, 1705});
+  ASSERT_NE(holder, nullptr);
+  const auto shown = holder->getChildren();
+  ASSERT_THAT(shown, SizeIs(1)) << "the hero stands beside its worn pieces";
+  const auto* model = dynamic_cast<const Graph*>(shown.front());
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->getResID(), RoleTpltCfg::getCfg(GetParam())->res_id);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, BagOfEachHero, Values(2, 4, 7));

@@ -1,11 +1,6 @@
 // Two clients in one synchronised scene: this test's, and a second one in a process of its own, which is this test
 // program run again for the hidden test below. The second client writes down what it sees, for the first to compare.
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -24,10 +19,9 @@
 #include "protocol/messages/Scene.h"
 #include "protocol/messages/Sync.h"
 #include "support/game/Journey.h"
+#include "support/game/SecondClient.h"
 #include "tcp/NetProxy.h"
 #include "tcp/Tcp.h"
-
-extern char** environ;
 
 using test::Journey;
 
@@ -138,49 +132,6 @@ bool agrees(const Seen& seen, const LivingObject& object) {
   return seen.position.distanceTo(object.getPosition()) < kNear && seen.hp == object.getHp();
 }
 
-/// The second client, which ends with this test's process. It is killed before it can clean up, so its temporary
-/// folders are made within one of this process's own, which goes with it.
-class SecondClient {
- public:
-  SecondClient(int webPort, const std::filesystem::path& view) {
-    setenv(kPortVariable, std::to_string(webPort).c_str(), 1);
-    setenv(kViewVariable, view.c_str(), 1);
-    const std::string program = std::filesystem::read_symlink("/proc/self/exe");
-    std::string alsoHidden = "--gtest_also_run_disabled_tests";
-    std::string filter = "--gtest_filter=Journey.DISABLED_DuoSecondClient";
-    char* arguments[] = {const_cast<char*>(program.c_str()), alsoHidden.data(), filter.data(), nullptr};
-    std::vector<std::string> variables{"TMPDIR=" + mTemporary.path().string()};
-    for (char** each = environ; *each; ++each) {
-      if (!std::string_view(*each).starts_with("TMPDIR=")) variables.emplace_back(*each);
-    }
-    std::vector<char*> environment;
-    for (std::string& variable : variables) environment.push_back(variable.data());
-    environment.push_back(nullptr);
-    EXPECT_EQ(posix_spawn(&mPid, program.c_str(), nullptr, nullptr, arguments, environment.data()), 0);
-  }
-  ~SecondClient() { kill(); }
-
-  /// Whether it has ended by itself, as it does when one of its own waits fails.
-  bool hasEnded() {
-    if (mPid <= 0) return true;
-    if (waitpid(mPid, nullptr, WNOHANG) != mPid) return false;
-    mPid = 0;
-    return true;
-  }
-
-  /// As a crash would end it, in the middle of whatever it does.
-  void kill() {
-    if (mPid <= 0) return;
-    ::kill(mPid, SIGKILL);
-    waitpid(mPid, nullptr, 0);
-    mPid = 0;
-  }
-
- private:
-  test::TempDir mTemporary;
-  pid_t mPid = 0;
-};
-
 /// The nearest monster that the server still holds, or null.
 Monster* nearestMonster() {
   Monster* nearest = nullptr;
@@ -217,14 +168,11 @@ TEST_F(Journey, DuoAgreeOnPositionsAndHpAndOneFightsOnWhenTheOtherIsKilled) {
   }
   test::TempDir folder;
   const std::filesystem::path viewFile = folder.path() / "view.txt";
-  SecondClient partner(server().server().webPort(), viewFile);
-  // A wait for the second client ends at once when it has given up; its own output tells why.
+  test::SecondClient partner(
+      "Journey.DISABLED_DuoSecondClient",
+      {{kPortVariable, std::to_string(server().server().webPort())}, {kViewVariable, viewFile.string()}});
   const auto waitForPartner = [&](const std::function<bool()>& condition, const std::string& what) {
-    waitUntil([&] { return partner.hasEnded() || condition(); }, what, kLongWait);
-    if (!partner.hasEnded()) return;
-    ADD_FAILURE() << "The second client ended before " << what << '.';
-    // Ends the test, as a wait in vain does.
-    throw testing::AssertionException({testing::TestPartResult::kFatalFailure, __FILE__, __LINE__, what.c_str()});
+    partner.waitUntil(*this, condition, what, kLongWait);
   };
   waitForPartner([&] { return server().received<req_enter_city>().size() >= 2; }, "the second client in town");
 

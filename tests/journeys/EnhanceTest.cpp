@@ -171,6 +171,15 @@ TEST_F(EnhanceJourney, EnhanceServesEveryTabFromTheTransformButton) {
   EXPECT_EQ(MainUI::current()->getPosition(), engine::Point(3000, 3000)) << "the HUD makes way";
   EXPECT_EQ(screen().mEquipPos, 1) << "the first worn piece";
   stage().savePng("enhance.png");
+  // The worn pieces stand below the tabs, which lie over the top edge of the frame that holds them.
+  for (int slot = 1301; slot <= 1309; ++slot) {
+    const engine::Rect piece = test::findByTags(screen(), {1300, slot})->getWorldBoundingBox();
+    for (const int tab : {1211, 1212, 1213, 1214, 1215, 1216}) {
+      const engine::Node* shown = test::findByTags(screen(), {1200, 1210, tab});
+      if (!shown || !shown->isVisible()) continue;
+      EXPECT_FALSE(shown->getWorldBoundingBox().intersects(piece)) << "the piece " << slot << " under the tab " << tab;
+    }
+  }
 
   // A tap raises the sword one level for gold, at once and without a check of its own.
   tapPiece(kSwordPos);

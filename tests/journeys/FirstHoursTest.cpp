@@ -27,6 +27,7 @@
 #include "engine/widgets/TableView.h"
 #include "features/activity/ActivityUI.h"
 #include "features/arena/ArenaResultUI.h"
+#include "features/arena/ArenaUI.h"
 #include "features/catchergift/CatcherGiftBehaviour.h"
 #include "features/catchergift/CatcherGiftCopyMgr.h"
 #include "features/catchergift/FunPlaySettlementUI.h"
@@ -42,6 +43,7 @@
 #include "features/petarena/PetArenaUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
+#include "features/rank/RankMgr.h"
 #include "features/skills/SkillLearningUI.h"
 #include "features/sweep/SweepUI.h"
 #include "features/teamcopy/SyncTeamCopyUI.h"
@@ -139,6 +141,20 @@ void takeTheAttachments(Journey& journey) {
   const int gold = hero().getGold();
   press(journey, "onMenuItemGetAllAttachClicked");
   journey.waitUntil([&] { return hero().getGold() > gold; }, "the welcome's gold");
+}
+
+/// This server's boards, where the hero stands among the practice heroes; back to the town from them.
+void lookAtTheRankings(Journey& journey) {
+  press(journey, "onMenuItemArenaPKClicked");
+  journey.waitUntil(
+      [] {
+        return uiMgr().isOpen("RankUI") && Game::mRankMgr->getDataSizeByType(SortType::BattleForce, RankType::Server);
+      },
+      "this server's boards");
+  EXPECT_TRUE(journey.shows("Brann"));
+  journey.stage().savePng("first-hours/rankings.png");
+  journey.tapHandler("onMenuItemCloseClicked");
+  journey.waitUntil([] { return !uiMgr().isOpen("RankUI"); }, "the close of the boards");
 }
 
 /// The hall of fame's first wave, fought to its result, whose button leads back to the hall.
@@ -292,6 +308,15 @@ void openAZodiacRoom(Journey& journey) {
   leadARoom(journey, lobby, "zodiacCopy");
 }
 
+/// From the PvP hub, the arena's ladder: its opponents are there to be challenged; then back to town.
+void lookAtTheLadder(Journey& journey) {
+  press(journey, "onMenuItemArenaPKClicked");
+  journey.waitUntil([] { return uiMgr().find<ArenaUI>() != nullptr; }, "the arena's ladder");
+  EXPECT_GT(uiMgr().find<ArenaUI>()->enemyCount(), 0) << "opponents to challenge";
+  journey.stage().savePng("first-hours/arenaLadder.png");
+  press(journey, "onMenuItemCloseClicked");
+}
+
 /// The level from which the trials offer the activity.
 int trialLevel(int activity) {
   const OrdinaryActivityCfgDef* row = OrdinaryActivityCfg::getEquiqActivityData(activity);
@@ -386,10 +411,12 @@ const std::vector<System>& systems() {
       {"mysticalCopy", "onMenuItemActivityClicked", "ActivityUI", hubLevel(kMysticalActivity), fightAMysticalCopy},
       {"giftCatcher", "onMenuItemActivityClicked", "ActivityUI", hubLevel(kGiftCatcher), catchGifts},
       {"wakeBossUI", "onMenuItemWakeBossSysClicked", "WakeBossUI"},
+      {"arenaAct", "onMenuItemTreasureClicked", "ArenaActivityUI", 1, lookAtTheLadder},
       {"tortureCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kTortureCopy), endureATortureCopy},
       {"dragonTrial", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kDragonTrial), strikeTheDragon},
       {"teamCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kTeamCopyEntry), openATeamRoom},
       {"zodiacCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kZodiacEntry), openAZodiacRoom},
+      {"rank", "onMenuItemSortClicked", "RankEntry", 1, lookAtTheRankings},
   };
   return all;
 }

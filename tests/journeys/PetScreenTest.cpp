@@ -57,6 +57,18 @@ void expectTextsFit(const std::string& page) {
   EXPECT_THAT(test::textFitFindings(screen(), "PetMonsterUI", {}), IsEmpty()) << page;
 }
 
+/// A hint of the swallow page lies beside the six slots for the pets to be eaten, not over their frames.
+void expectClearOfTheSwallowSlots(const std::string& hint) {
+  engine::Node* shown = test::findByText(screen(), hint);
+  ASSERT_NE(shown, nullptr) << hint;
+  const engine::Rect box = shown->getWorldBoundingBox();
+  for (int slot = 1421; slot <= 1426; ++slot) {
+    engine::Node* frame = test::findByTags(screen(), {1400, 1420, slot});
+    ASSERT_NE(frame, nullptr) << slot;
+    EXPECT_FALSE(frame->getWorldBoundingBox().intersects(box)) << hint << " lies over the slot " << slot;
+  }
+}
+
 /// The skill icons are buttons that the screen makes, one to a slot.
 void tapSkill(Journey& journey, int slot) {
   test::tapTags(journey.stage(), screen(), {1300, 10000 + slot, 10000 + slot});
@@ -392,6 +404,10 @@ TEST_F(Journey, PetScreenPagesFitBothWindows) {
     stage().savePng("pets/details-skill-" + suffix);
     expectTextsFit("a skill");
     press(*this, "onMenuItemCloseUpdateSkillsClicked");
+    press(*this, "onMenuItemPetSwallowClicked");
+    stage().savePng("pets/swallow-" + suffix);
+    expectTextsFit("swallow");
+    expectClearOfTheSwallowSlots("Choose the main pet");
     press(*this, "onMenuItemCheerPetsClicked");
     stage().savePng("pets/cheer-" + suffix);
     expectTextsFit("cheer");

@@ -1,8 +1,10 @@
 // The team copies' rooms, with a practice partner whom the server plays: joining a room from the list, talking and
-// getting ready, making a room, fighting its copy and coming back to it, an invitation from the town's icon, a refusal
-// that loses nothing, and odd rooms.
+// getting ready, making a room, fighting its copy and coming back to it, playing it again, an invitation from the
+// town's icon, a refusal that loses nothing, and odd rooms; and two players, each at a client of their own, who meet
+// in a room and fight its copy together.
 
 #include <algorithm>
+#include <set>
 
 #include "app/game/Game.h"
 #include "core/object/Monster.h"
@@ -20,6 +22,7 @@
 #include "features/zodiac/ZodiacStoreMgr.h"
 #include "features/zodiac/ZodiacStoreUI.h"
 #include "practice_server/PracticeServer.h"
+#include "practice_server/features/Characters.h"
 #include "practice_server/features/TeamCopies.h"
 #include "protocol/messages/Sync.h"
 #include "protocol/messages/TeamCopy.h"
@@ -27,6 +30,9 @@
 #include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
+#include "support/game/SecondClient.h"
+#include "tcp/NetProxy.h"
+#include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -76,6 +82,41 @@ int chatLines() { return lobby() && lobby()->chat() ? static_cast<int>(lobby()->
 void start(Journey& journey) {
   journey.addCharacter({.name = "Robin", .level = kLevel});
   journey.enterTown();
+}
+
+/// From the lobby, a room of the player's own for the keep.
+void makeARoom(Journey& journey) {
+  journey.tapHandler("onMenuItemCreateRoomClick");
+  journey.waitForAnswers();
+  journey.waitUntil([] { return lobby()->getOperateMdle() == RoomLobby::kCopyChoice; }, "the copies");
+  journey.tapHandler("onEventTouchUpInside", kKeep);
+  journey.waitForAnswers();
+  journey.waitUntil([] { return lobby()->getOperateMdle() == RoomLobby::kRoom; }, "the new room");
+}
+
+/// How many of the fight's monsters have fallen, of `count` that the server placed.
+long felledOf(long count) {
+  const auto& monsters = Game::mSyncFightingMgr->getMonsters();
+  return std::count_if(monsters.begin(), monsters.end(),
+                       [](const auto& entry) { return !entry.second || entry.second->isDead(); }) +
+         (count - static_cast<long>(monsters.size()));
+}
+
+std::string joined(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& word : words) text += (text.empty() ? "" : ",") + word;
+  return text;
+}
+
+std::string joined(const std::set<int>& numbers) {
+  std::vector<std::string> words;
+  for (const int number : numbers) words.push_back(std::to_string(number));
+  return joined(words);
+}
+
+bool fightsInTheKeep() {
+  return Game::mMainRole && !Game::mIsSwitchingScene && Game::mMainRole->getSceneID() == kKeep &&
+         Game::getState() == GameState::Playing;
 }
 
 }  // namespace
@@ -200,6 +241,202 @@ TEST_F(Journey, TeamCopyMakeARoomFightTogetherAndComeBack) {
   EXPECT_TRUE(shows("2")) << "one of the day's three awarded runs is spent";
 }
 
+TEST_F(Journey, TeamCopyPlayAgainMakesANewRoomForTheSameCopy) {
+  start(*this);
+  openLobby(*this);
+  makeARoom(*this);
+  const int firstRoom = rooms().getRoomId();
+  {
+    const auto held = server().server().lock();
+    ASSERT_TRUE(practice::partnerJoins(server().server(), firstRoom, "Marian"));
+    practice::partnerReady(server().server(), firstRoom, "Marian");
+  }
+  waitForAnswers();
+  tapHandler("onMenuItemStartClick");
+  waitUntil(fightsInTheKeep, "the fight");
+  test::fightUntil(*this, [] { return uiMgr().find<BattleSuccessUI>() != nullptr; });
+  waitUntil(
+      [] {
+        const auto* screen = uiMgr().find<BattleSuccessUI>();
+        return screen && screen->menuItem(1300, 1305, 5000).isEnabled();
+      },
+      "the victory screen's buttons");
+  EXPECT_TRUE(uiMgr().find<BattleSuccessUI>()->node(1300, 1305, 5000).isVisible())
+      << "these copies may be played again";
+  stage().savePng("teamcopy/again.png");
+
+  // Again: out of the fight and the old room, and into a new room for the same copy, which the player leads.
+  tapHandler("onMenuItemComeAgainClicked");
+  waitUntil([] { return lobby() && lobby()->getOperateMdle() == RoomLobby::kRoom && rooms().getRoomId() > 0; },
+            "a new room");
+  waitForAnswers();
+  EXPECT_TRUE(Game::mainRoleIsInTown());
+  EXPECT_EQ(uiMgr().find<BattleSuccessUI>(), nullptr);
+  EXPECT_EQ(server().received<req_fighting_team_leave>().size(), 1u);
+  ASSERT_EQ(server().received<req_sync_teamcopy_create>().size(), 2u);
+  EXPECT_EQ(server().received<req_sync_teamcopy_create>().back().sceneId, kKeep);
+  EXPECT_NE(rooms().getRoomId(), firstRoom);
+  EXPECT_FALSE(rooms().getIsGomeingAgain());
+  EXPECT_EQ(lobby()->getIsCaptain(), 1);
+  EXPECT_THAT(seatedNames(), ElementsAre("Robin"));
+  EXPECT_TRUE(shows("The Sunken Keep"));
+  EXPECT_TRUE(shows("2")) << "the runs with awards left today";
+
+  // The next run ends in this room again, not in yet another one.
+  {
+    const auto held = server().server().lock();
+    ASSERT_TRUE(practice::partnerJoins(server().server(), rooms().getRoomId(), "Marian"));
+    practice::partnerReady(server().server(), rooms().getRoomId(), "Marian");
+  }
+  waitForAnswers();
+  const int secondRoom = rooms().getRoomId();
+  tapHandler("onMenuItemStartClick");
+  waitUntil(fightsInTheKeep, "the second fight");
+  test::fightUntil(*this, [] { return uiMgr().find<BattleSuccessUI>() != nullptr; });
+  test::takeTheAwardHome(*this, nullptr);
+  waitUntil([] { return lobby() && lobby()->getOperateMdle() == RoomLobby::kRoom; }, "the room after the fight");
+  waitForAnswers();
+  EXPECT_EQ(rooms().getRoomId(), secondRoom);
+  EXPECT_EQ(server().received<req_sync_teamcopy_create>().size(), 2u);
+}
+
+// Two players, each at a client of their own: Robin makes a room here, Marian (the other client) finds it in the list,
+// joins, says hello and gets ready; they fight the keep together, each sees the same two monsters fall and wins, and
+// both come back to the room. The other client writes down what it sees, for this one to compare.
+
+namespace {
+
+constexpr const char* kSecondAccount = "marian";
+constexpr const char* kSecondPassword = "secret2";
+constexpr const char* kPortVariable = "ZORQ_TEAM_WEB_PORT";
+constexpr const char* kNotesVariable = "ZORQ_TEAM_NOTES";
+constexpr int kKeepMonsters = 2;
+constexpr const char* kHello = "Hello, 100% ready";
+
+}  // namespace
+
+TEST_F(Journey, TeamCopyTwoPlayersMeetFightTheSameMonstersAndComeBack) {
+  setWindowSize({960, 640});
+  start(*this);
+  {
+    const auto held = server().server().lock();
+    server().addAccount(kSecondAccount, kSecondPassword);
+    addNewCharacter(server().server(), kSecondAccount, "Marian", 1).level = kLevel;
+    server().server().store().save();
+  }
+  openLobby(*this);
+  makeARoom(*this);
+  const int roomId = rooms().getRoomId();
+
+  test::TempDir folder;
+  const std::filesystem::path file = folder.path() / "notes.txt";
+  test::SecondClient marian("Journey.DISABLED_TeamCopySecondPlayer",
+                            {{kPortVariable, std::to_string(server().server().webPort())}, {kNotesVariable, file}});
+  const test::Notes notes(file);
+  const auto theirs = [&](const std::string& key) { return notes.read()[key]; };
+
+  marian.waitUntil(
+      *this, [] { return seatedNames().size() == 2 && lobby()->seats()[1]->readyMark->isVisible(); },
+      "the other player seated and ready");
+  marian.waitUntil(
+      *this, [&] { return shows(kHello); }, "the other player's hello");
+  EXPECT_THAT(seatedNames(), ElementsAre("Robin", "Marian"));
+  EXPECT_TRUE(shows("Marian joined the room."));
+  marian.waitUntil(
+      *this, [&] { return !theirs("seated").empty(); }, "what the other player sees of the room");
+  EXPECT_EQ(theirs("seated"), "Robin,Marian");
+  EXPECT_EQ(theirs("room"), std::to_string(roomId));
+  stage().savePng("teamcopy/two-players-room-960.png");
+
+  tapHandler("onMenuItemStartClick");
+  marian.waitUntil(
+      *this, [] { return fightsInTheKeep() && fights().getRoles().size() == 1 && fights().getMonsters().size() == 2; },
+      "the fight with the other player");
+  std::set<int> monsters;
+  for (const auto& [syncId, monster] : fights().getMonsters()) monsters.insert(syncId);
+  EXPECT_EQ(fights().getRoles().begin()->second->getName(), "Marian");
+  test::fightUntil(*this, [] { return uiMgr().find<BattleSuccessUI>() != nullptr; });
+  EXPECT_EQ(felledOf(kKeepMonsters), kKeepMonsters);
+  marian.waitUntil(
+      *this, [&] { return theirs("victory") == "1"; }, "the other player's victory");
+  EXPECT_EQ(theirs("monsters"), joined(monsters)) << "both fought the same monsters";
+  EXPECT_EQ(theirs("fallen"), joined(monsters)) << "and saw each of them fall";
+  test::takeTheAwardHome(*this, "teamcopy/two-players-victory-960.png");
+
+  waitUntil([] { return lobby() && lobby()->getOperateMdle() == RoomLobby::kRoom; }, "the room after the fight");
+  marian.waitUntil(
+      *this, [&] { return theirs("back") == "Robin,Marian"; }, "the other player back in the room");
+  waitForAnswers();
+  EXPECT_THAT(seatedNames(), ElementsAre("Robin", "Marian"));
+  EXPECT_EQ(rooms().getRoomId(), roomId);
+  EXPECT_EQ(theirs("awarded"), "1") << "the other player's award";
+  stage().savePng("teamcopy/two-players-back-960.png");
+}
+
+// The other player: logs in, finds the room in the list and joins it, says hello and gets ready, fights beside the
+// first player and writes down each monster that it sees and sees fall, takes the award home and tells who sits in the
+// room again. It goes on until the first player's test ends it.
+TEST_F(Journey, DISABLED_TeamCopySecondPlayer) {
+  const char* port = std::getenv(kPortVariable);
+  const char* file = std::getenv(kNotesVariable);
+  ASSERT_TRUE(port && file) << "only the two players' journey starts this";
+  useServerAt(std::stoi(port));
+  launchToLogin();
+  logIn(kSecondAccount, kSecondPassword);
+  startGame();
+  test::Notes notes(file);
+
+  openLobby(*this);
+  waitUntil([] { return test::findByHandler(*lobby(), "callBackJoinRoom") != nullptr; }, "the first player's room");
+  tapHandler("callBackJoinRoom");
+  waitUntil([] { return lobby()->getOperateMdle() == RoomLobby::kRoom; }, "the room");
+  test::typeInto(stage(), chatInput(), kHello);
+  tapHandler("onMenuItemChatSendClick");
+  // The hello holds the room's request lock until the server tells it round, and a tap on ready meanwhile is lost.
+  waitUntil([&] { return shows(kHello); }, "the hello told round");
+  tapHandler("onMenuItemReadyClick");
+  waitUntil([] { return lobby()->seats()[1]->readyMark->isVisible(); }, "ready");
+  notes.set("room", std::to_string(rooms().getRoomId()));
+  notes.set("seated", joined(seatedNames()));
+  notes.write();
+
+  waitUntil(fightsInTheKeep, "the fight", 7200);
+  std::set<int> seen;
+  std::set<int> fallen;
+  bool won = false;
+  bool leaving = false;
+  for (int frame = 0; Tcp::mNetProxy.isConnected(); ++frame) {
+    for (const auto& [syncId, monster] : fights().getMonsters()) {
+      seen.insert(syncId);
+      if (!monster || monster->isDead()) fallen.insert(syncId);
+    }
+    // A monster that the scene no longer holds has fallen too.
+    if (fightsInTheKeep()) {
+      for (const int syncId : seen) {
+        if (!fights().getMonsters().contains(syncId)) fallen.insert(syncId);
+      }
+    }
+    const auto* victory = uiMgr().find<BattleSuccessUI>();
+    if (victory) {
+      won = true;
+      notes.set("awarded", std::to_string(rooms().mHeldAward.rewarded));
+    }
+    if (victory && !leaving && victory->menuItem(1300, 1305, 1306).isEnabled()) {
+      leaving = true;
+      tapHandler("onMenuItemGoCityClicked");
+    } else if (!victory && fightsInTheKeep()) {
+      test::playOneMove(*this);
+    } else {
+      stage().step();
+    }
+    if (won && lobby() && lobby()->getOperateMdle() == RoomLobby::kRoom) notes.set("back", joined(seatedNames()));
+    notes.set("monsters", joined(seen));
+    notes.set("fallen", joined(fallen));
+    notes.set("victory", won ? "1" : "0");
+    if (frame % 4 == 0) notes.write();
+  }
+}
+
 TEST_F(Journey, TeamCopyInvitationFromTheTownIcon) {
   start(*this);
   int roomId = 0;
@@ -297,6 +534,7 @@ namespace {
 constexpr int kZodiacs = 41;  // the trials' activity of the zodiac copies
 constexpr int kRam = 1;
 constexpr int kHighHouse = 506402;  // the ram's copy of degree 1
+constexpr int kEasyHouse = 506401;  // and of degree 0
 constexpr int kHard = 1;
 constexpr int kStoreTab = 1001;
 
@@ -433,6 +671,50 @@ TEST_F(Journey, TeamCopyZodiacRoomFightPointsAndStore) {
   EXPECT_EQ(server().received<req_sync_zodiaccopy_get_award>().back().claim, 1);
   EXPECT_TRUE(shows("Award taken."));
   EXPECT_FALSE(zodiacs().mUnclaimedAward);
+}
+
+TEST_F(Journey, TeamCopyZodiacPlayAgainKeepsTheDegreeLastPlayed) {
+  start(*this);
+  openZodiacLobby(*this);
+  chooseTheRam(*this, kHard);
+  tapHandler("onMenuItemSureClicked");
+  waitForAnswers();
+  waitUntil([] { return zodiacLobby()->getOperateMdle() == RoomLobby::kRoom; }, "the zodiac room");
+  const int firstRoom = zodiacs().getRoomId();
+  // The ram has no house above the high one: the room keeps its degree and says why.
+  press(*this, "onMenuItemDegreeClicked", 1000);
+  EXPECT_TRUE(shows("That zodiac has no copy of this degree."));
+  EXPECT_TRUE(shows("Hard"));
+  EXPECT_FALSE(shows("Harsh"));
+  EXPECT_TRUE(server().received<req_sync_zodiaccopy_changeScenemod>().empty());
+  stage().run(2);
+  // The captain lowers the degree after making the room; the room's copy is now the easy house.
+  press(*this, "onMenuItemDegreeClicked", 2000);
+  waitForAnswers();
+  tapHandler("onMenuItemStartClick");
+  waitUntil([] { return Game::mMainRole->getSceneID() == kEasyHouse && !Game::mIsSwitchingScene; }, "the fight");
+  test::fightUntil(*this, [] { return uiMgr().find<BattleSuccessUI>() != nullptr; });
+  waitUntil(
+      [] {
+        const auto* screen = uiMgr().find<BattleSuccessUI>();
+        return screen && screen->menuItem(1300, 1305, 5000).isEnabled();
+      },
+      "the victory screen's buttons");
+
+  tapHandler("onMenuItemComeAgainClicked");
+  waitUntil(
+      [&] {
+        return zodiacLobby() && zodiacLobby()->getOperateMdle() == RoomLobby::kRoom && zodiacs().getRoomId() > 0 &&
+               zodiacs().getRoomId() != firstRoom;
+      },
+      "a new zodiac room");
+  waitForAnswers();
+  ASSERT_EQ(server().received<req_sync_zodiaccopy_create>().size(), 2u);
+  EXPECT_EQ(server().received<req_sync_zodiaccopy_create>().back().sceneId, kEasyHouse) << "the house just played";
+  EXPECT_FALSE(zodiacs().getIsGomeingAgain());
+  EXPECT_EQ(zodiacLobby()->getIsCaptain(), 1);
+  EXPECT_TRUE(shows("House of the Ram"));
+  EXPECT_TRUE(Game::mainRoleIsInTown());
 }
 
 TEST_F(Journey, TeamCopyZodiacRefusalsAndOddRooms) {

@@ -1,5 +1,6 @@
+#include <algorithm>
+
 #include "app/game/Game.h"
-#include "app/game/OtherRoleData.h"
 #include "app/game/SceneFighters.h"
 #include "config/pve/FamousCfg.h"
 #include "config/world/MonsterCfg.h"
@@ -10,13 +11,16 @@
 #include "core/object/ObjMgr.h"
 #include "core/object/PetMonster.h"
 #include "core/object/Portal.h"
+#include "core/object/RetinueObjInScene.h"
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
+#include "core/role/OtherRoleData.h"
 #include "core/role/OtherRoleMgr.h"
 #include "core/sync/SyncDescriptions.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/sprites/Sprite.h"
+#include "features/arena/PvPMgr.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/Statue.h"
 #include "features/famoushall/FamousDungeMgr.h"
@@ -112,9 +116,75 @@ void Game::createSinglePortal(const MapObject& object) {
 // Partners and opponents. createCharacter() builds one from an OtherRoleData. Its companions come from their records
 // and join its side: the pet as a fighter that regenerates, the retinue and the cute pet as bystanders.
 
-// The modes that keep these characters make them (MapCharacterPlaced).
+// The modes that keep these characters make them (MapCharacterPlaced), but for the arena's opponent, whom the game
+// builds from the arena's snapshot.
+
+namespace {
+
+constexpr float kPetBeside = 80;  // the opponent's pet stands this far behind it
+
+void createArenaOpponent(const Game::MapObject& object) {
+  const ArenaOpponent& snapshot = Game::mPvPMgr->opponent();
+  const obj_roleBattleProp& prop = snapshot.record;
+  OtherRoleData opponent{.roleId = snapshot.roleId,
+                         .name = snapshot.name,
+                         .level = snapshot.level,
+                         .templateId = snapshot.templateId,
+                         .rank = snapshot.rank,
+                         .battleForce = snapshot.battleForce,
+                         .hp = std::max(prop.maxHp, 1),
+                         .originMaxHp = prop.baseMaxHp,
+                         .atk = prop.attack,
+                         .def = prop.defence,
+                         .hit = prop.hit,
+                         .dodge = prop.dodge,
+                         .cri = prop.crit,
+                         .beatCri = prop.critResist,
+                         .criHurt = prop.critDamage,
+                         .tenacity = prop.tenacity,
+                         .holyDef = prop.holyDefence,
+                         .holyHurt = prop.holyDamage,
+                         .weaponId = prop.weaponId,
+                         .bodyItemId = prop.bodyFashionId,
+                         .weaponFashionId = prop.weaponFashionId,
+                         .enchantId = prop.enchantId,
+                         .enchantLvl = prop.enchantLvl,
+                         .awakeLvl = prop.awakeLvl,
+                         .wingsId = prop.wingsId,
+                         .wingsDyeId = prop.wingsDyeId,
+                         .wingsRefineLvl = prop.wingsRefineLvl,
+                         .skillIds = prop.skillIds,
+                         .soulStarSkills = snapshot.soulStarSkills};
+  Role* enemy = createCharacter(opponent, eGroupType::Enemy, mapPosition(object));
+  if (!enemy) return;
+  restartWeaponEnchant(*enemy);
+  Game::mFriendRole = enemy;  // the battle HUD's target
+  if (snapshot.hasRetinue) {
+    if (RetinueObjInScene* retinue = RetinueObjInScene::create(snapshot.retinue)) {
+      enemy->setRetinueBiologyInScene(retinue);
+      retinue->setGroupInfor(bystanderOf(eGroupType::Enemy));
+      Game::mFriendRetinueObj = retinue;
+    }
+  }
+  // TODO(CutePetObjInScene::createWithStage): the snapshot's cute pet, as a bystander on its side.
+  if (!snapshot.hasPet) return;
+  PetMonster* pet = PetMonster::create(snapshot.pet);
+  if (!pet) return engine::reportFault("pet.ini has no row {} for the arena opponent's pet", snapshot.pet.templateId);
+  const engine::Point place = mapPosition(object) + engine::Point{kPetBeside, 0};
+  pet->setOwner(enemy);
+  enemy->setPet(pet);
+  pet->setGroupInfor(fighterOf(eGroupType::Enemy));
+  pet->mAreaRect = Game::mMapLayer->getArea(place);
+  placeInScene(*pet, place);
+  showPetName(*pet);
+  pet->MonsterAIStart();
+  Game::mFriendPet = pet;
+}
+
+}  // namespace
 
 void Game::createSingleEnemy(const MapObject& object) {
+  if (getMainRoleSceneType() == SceneType::Arena && mPvPMgr) return createArenaOpponent(object);
   events::publish(MapCharacterPlaced{MapCharacterPlaced::kEnemy, getMainRoleSceneType(), &object});
 }
 

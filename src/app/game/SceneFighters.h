@@ -1,16 +1,12 @@
 #pragma once
 
 #include "core/object/ScenePlacing.h"
+#include "core/role/Characters.h"
 
 class Role;
-struct OtherRoleData;
 
 // The steps that only the game's factories and its scene entry share; those that the modes share too are in
-// core/object/ScenePlacing.h. "The scene" is that of the main character.
-
-/// Builds a partner or an opponent in the scene, facing the other side and with its AI running. Null, and a fault,
-/// when its template is unknown.
-Role* createCharacter(const OtherRoleData& data, eGroupType side, engine::Point position);
+// core/object/ScenePlacing.h and core/role/Characters.h. "The scene" is that of the main character.
 
 /// The effect of its weapon's enchantment, or 0.
 int weaponEnchantOf(const Role& role);

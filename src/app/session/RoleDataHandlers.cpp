@@ -3,20 +3,26 @@
 #include "app/game/Game.h"
 #include "config/role/RoleCfg.h"
 #include "core/GamePacketHandlers.h"
+#include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
+#include "core/role/OtherRoleMgr.h"
 #include "hooks/Events.h"
 #include "hooks/HudEvents.h"
+#include "hooks/InspectionEvents.h"
 #include "hooks/RoleEvents.h"
 #include "protocol/messages/Pet.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Session.h"
+#include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 
 namespace {
 
 /// The values of Game::getMsgType: which kind of inspection was asked for last.
-enum Inspection { kOfPlayer = 23, kOfPet = 24 };
+enum Inspection { kNoInspection = -1, kOfPlayer = 23, kOfPet = 24 };
+
+constexpr int kTextCannotInspect = 11413;
 
 void takeBalances(MainRole& role, const ack_getrolesave& record) {
   role.setExp(record.exp);
@@ -88,20 +94,30 @@ void hander_notify_petAssist_changed(const notify_petAssist_changed& notice) {
 }
 
 void hander_ack_get_role_data(const ack_get_role_data& ack) {
-  if (ack.errorCode != 0 || Game::current()->getMsgType() != kOfPlayer) return;
+  if (Game::current()->getMsgType() != kOfPlayer) return;
   uiMgr().deleteWritingNetWorkDialog();
-  // TODO(CheckPlayerMgr::ackPersonAttribute): refill its viewed equipment from ack.equips (positions 0 to 9), hand it
-  // the answer, then call OtherRoleMgr::syncInforByCheckRoleInfor with the look of the weapon at position 4.
+  if (ack.errorCode != 0) {
+    Game::current()->setMsgType(kNoInspection);
+    return failTip(kTextCannotInspect);
+  }
+  events::publish(ViewedRoleArrived{&ack});
+  int weapon = 0;
+  for (const obj_equipItem& piece : ack.equips) {
+    if (piece.equipIndex == PlayerEquip::kWeaponSlot) weapon = PlayerEquip::weaponModelOf(piece.itemId);
+  }
+  // A player who stands in this town takes the look that the answer describes.
+  if (Game::mOtherRoleMgr) {
+    Game::mOtherRoleMgr->syncInforByCheckRoleInfor(ack.roleId, ack.bodyFashionId, ack.weaponFashionId,
+                                                   ack.townFashionId, ack.enchantId, ack.enchantLvl, weapon,
+                                                   ack.wingsId, ack.wingsDyeId, ack.wingsRefineLvl, ack.mountId);
+  }
 }
 
-void hander_ack_get_pet_data(const ack_get_pet_data&) {
+void hander_ack_get_pet_data(const ack_get_pet_data& ack) {
   if (Game::current()->getMsgType() != kOfPet) return;
   uiMgr().deleteWritingNetWorkDialog();
-  // TODO(CheckPlayerMgr::ackPetAttribute): hand it the answer's pet, ownerId and serverId.
+  events::publish(ViewedPetArrived{&ack});
 }
-
-// TODO(RoleBattleFoceMgr): handle notify_mySelf_battleForce_compose with changeMySelfData(parts), and
-// notify_otherRole_battleForce_compose with changeOtherData(secondKey, firstKey, parts).
 
 const GamePacketHandlers<hander_ack_getrolesave, hander_notify_petAssist_changed, hander_ack_get_role_data,
                          hander_ack_get_pet_data>

@@ -6,6 +6,7 @@
 #include "core/role/MainRole.h"
 #include "features/activity/ActivityEffectMgr.h"
 #include "features/activity/ActivityUI.h"
+#include "features/arena/ArenaActivityUI.h"
 #include "protocol/messages/Activity.h"
 #include "tcp/RequestLock.h"
 #include "uilogic/UIMgr.h"
@@ -62,7 +63,8 @@ void hander_ack_update_act_stats(const ack_update_act_stats& notice) {
     manager.changeGuildActivityState(notice.activityId, open);
   }
   if (ActivityCfg::getSynPvpData(notice.activityId)) {
-    // TODO(ArenaActivityUI::setRefreshActivityData): tell the open arena activity screen, with the raw state.
+    if (ArenaActivityUI* hub = uiMgr().find<ArenaActivityUI>())
+      hub->setRefreshActivityData(notice.activityId, notice.state);
     manager.changeSynPvpOpenState(notice.activityId, open);
   }
 }

@@ -1,4 +1,5 @@
 #include "features/activity/ActivityUI.h"
+#include "features/friendcopy/FriendCopyMgrs.h"
 
 #include <algorithm>
 
@@ -31,6 +32,7 @@ enum Tag {
   kDescAward = 1405,
   kGoMenu = 1410,
   kGoButton = 1411,
+  kClosedButton = 1412,
   kClock = 1500,
   kClockText = 1501,
 };
@@ -65,6 +67,7 @@ ActivityUI::ActivityUI() {
   on("onMenuItemLeftClicked", [this] { turnPage(mCurrentPage - 1); });
   on("onMenuItemRightClicked", [this] { turnPage(mCurrentPage + 1); });
   on("onMenuItemGoToActivityClicked", &ActivityUI::onMenuItemGoToActivityClicked);
+  on("onMenuItemClosedActivityClicked", &ActivityUI::onMenuItemClosedActivityClicked);
   takeAllTouches(1);
   initCallback();
 }
@@ -77,12 +80,12 @@ void ActivityUI::initCallback() {
       {11, &ActivityUI::playDefendStatue},
   };
   // Until their managers and screens exist, these activities have no action, and their go button does nothing.
-  // TODO(PetDungeonMgr::reqFightedFrineds): activity 1 asks for the fought friends of the pet dungeon.
+  mActions[1] = &ActivityUI::playPetDungeon;
   mActions[2] = &ActivityUI::playWorldBoss;
   // TODO(UIMgr::showLotteryUI): activity 3 opens the lottery.
   mActions[4] = &ActivityUI::playMakeprintCopy;
   mActions[5] = &ActivityUI::playPetMatch;
-  // TODO(TeamDungeonMgr::reqFightedFrineds): activity 6 asks for the fought friends of the team dungeon.
+  mActions[6] = &ActivityUI::playFriendDungeon;
   mActions[7] = &ActivityUI::playPetCopy;
   // TODO(UIMgr::showMySticMerchantUI): activity 10 opens the mystic merchant.
   mActions[12] = &ActivityUI::playMysticalCopy;
@@ -153,6 +156,7 @@ void ActivityUI::showActivityDesc(const ActivityCfgDef& row) {
   // level it says which level that is.
   const bool canGo = roleLevel() < row.lvl || mActions.contains(row.is_ticket != 0 ? kTicketAction : row.id);
   menuItem(kDesc, kGoMenu, kGoButton).setVisible(canGo);
+  menuItem(kDesc, kGoMenu, kClosedButton).setVisible(canGo);
 }
 
 void ActivityUI::refreshData() {
@@ -185,6 +189,14 @@ void ActivityUI::onMenuItemCloseClicked() {
   uiMgr().moveTownHud({});
 }
 
+void ActivityUI::onMenuItemClosedActivityClicked() {
+  const ActivityCfgDef* row = ActivityCfg::getActivityData(mSelectedActivity);
+  if (!row) return;
+  if (roleLevel() < row->lvl) return uiMgr().showPromptTips(localText(kTextLevelTooLow, row->lvl));
+  // Off for a moment after a press, the button of an open activity has nothing to say.
+  if (!checkActivityIsOpenById(mSelectedActivity)) uiMgr().showPromptTips(localText(kTextNotOpen));
+}
+
 void ActivityUI::onMenuItemGoToActivityClicked() {
   if (mSelectedActivity == kNoActivity) return;
   const ActivityCfgDef* row = ActivityCfg::getActivityData(mSelectedActivity);
@@ -202,6 +214,11 @@ void ActivityUI::onMenuItemGoToActivityClicked() {
   (this->*action->second)();
   setActivittImageIsEnable(false);
 }
+
+// The answers open the dungeons of their kind.
+void ActivityUI::playPetDungeon() { Game::mMainRole->mPetDungeonMgr->reqFightedFrineds(); }
+
+void ActivityUI::playFriendDungeon() { Game::mMainRole->mTeamDungeonMgr->reqFightedFrineds(); }
 
 void ActivityUI::playTeamCopyWithFriends() {
   if (uiMgr().find<LevelChooseDialog>()) return;

@@ -51,8 +51,12 @@ class ActivityUI : public UILayer {
 
   void onMenuItemCloseClicked();
   void onMenuItemGoToActivityClicked();
+  /// A tap on the go button while it is off: why the selected activity cannot be joined now.
+  void onMenuItemClosedActivityClicked();
 
   void playTeamCopyWithFriends();
+  void playPetDungeon();
+  void playFriendDungeon();
   void playWorldBoss();  // in features/worldboss
   void playDailyAnswer();
   void playUnderCopy();

@@ -3,10 +3,12 @@
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pvp/PvpCfg.h"
+#include "config/role/ItemCfg.h"
 #include "config/role/RewardTables.h"
-#include "config/system/MoneyCfg.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/widgets/Control.h"
+#include "features/arena/PvPMgr.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -25,6 +27,9 @@ enum Tag {
       kRankFirst = 1203, kRankSecond = 1204, kRankPoints = 1206,
     kBelowRanks = 1501, kBelowRanksToo = 1502,
     kItemPlace = 1250,
+  kDescription = 1700,
+    kBubble = 1701,
+      kBubbleName = 1702,
 };
 // clang-format on
 
@@ -32,6 +37,11 @@ constexpr int kTextWon = 10975;
 constexpr int kDepth = 200;
 constexpr float kShiftWithoutRanks = 20;
 constexpr const char* kPvpPoints = "pvppoints";
+constexpr const char* kShowDescription = "show the award's name";
+constexpr float kDescriptionDelay = 0.1f;
+constexpr int kCellsPerPage = 4;
+constexpr float kCellWidth = 112.5f;
+constexpr engine::Point kBubbleAway{6000, 6000};
 
 }  // namespace
 
@@ -70,7 +80,10 @@ void ArenaResultUI::setData(bool win, const std::string& awards, bool rankPanel)
     std::vector<ItemGroup> items;
     RewardStruct totals;
     rewardsCmds2ItemArray(commands, items, totals);
-    const std::string pointsName = moneyResCfg::getMoneyName(kPvpPoints);
+    // The points' own row, by the name that the award's parser gives it: their sum stands on the rank panel.
+    std::vector<MailItemInfoParse> points;
+    parsedAwards2GetItemArray(std::string(kPvpPoints) + " 1*1", points);
+    const std::string pointsName = points.empty() ? std::string() : points.front().name;
     std::erase_if(mAwards, [&](const MailItemInfoParse& row) { return row.itemId == 0 && row.name == pointsName; });
     if (const PvpAward* award = PvpCfg::getResultAward(win)) {
       label(kPanel, kRanks, kRankFirst).setString(std::to_string(award->gold));
@@ -89,15 +102,39 @@ void ArenaResultUI::setData(bool win, const std::string& awards, bool rankPanel)
 void ArenaResultUI::createContainerContent(ScrollViewBase*, engine::Node* cell, int index) {
   if (index < 0 || index >= std::ssize(mAwards)) return;
   const MailItemInfoParse& award = mAwards[static_cast<std::size_t>(index)];
+  // The cell's own button takes its touches before the mask under the panel does.
+  if (auto* button = dynamic_cast<engine::Control*>(cell->getChildByTag(index))) {
+    button->setTouchPriority(kModalPriority - 1);
+  }
   addSprite(*cell, "BagGrid.png");
-  cell->addChild(CItemButton::createBySprite(award.icon, award.count));
+  CItemButton* picture = CItemButton::createBySprite(award.icon, award.count);
+  picture->setTouchEnabled(false);  // the view's cell takes the touch, which shows the award's name
+  cell->addChild(picture);
 }
+
+void ArenaResultUI::onPointAndTouchDownClickCallBack(ScrollViewBase*, int index, engine::Node*) {
+  if (index < 0 || index >= std::ssize(mAwards)) return;
+  mDescItemId = mAwards[static_cast<std::size_t>(index)].itemId;
+  mDescIndex = index;
+  unschedule(kShowDescription);
+  scheduleOnce(kShowDescription, kDescriptionDelay, [this] { showItemDesc(mDescItemId, mDescIndex); });
+}
+
+void ArenaResultUI::showItemDesc(int itemId, int index) {
+  if (itemId == 0) return;
+  const ItemCfgDef* item = ItemCfg::getCfg(itemId);
+  node(kDescription).setDepth(10);
+  node(kDescription, kBubble).setPosition({-35 + static_cast<float>(index % kCellsPerPage) * kCellWidth, -20});
+  Label& name = label(kDescription, kBubble, kBubbleName);
+  name.setString(item ? item->ReadStr("name") : std::string());
+  name.setColor(UIMgr::getColorfromInI(item ? item->ReadInt("qua") : 0));
+}
+
+void ArenaResultUI::hideItemDesc() { node(kDescription, kBubble).setPosition(kBubbleAway); }
 
 void ArenaResultUI::onMenuItemGoCityClicked() {
   switch (Game::getMainRoleSceneType()) {
-    case SceneType::Arena:
-      // TODO(PvPMgr): send req_getPvpRank with mode 1.
-      break;
+    case SceneType::Arena: PvPMgr::reqGetPvpData(1); break;
     case SceneType::CrossServerWar:
       // TODO(CrossServiceWarMgr): send req_cspvp_roleinfo.
       break;

@@ -16,15 +16,24 @@ class ArenaResultUI : public UILayer, public ScrollBaseDelegate {
   /// `rankPanel` shows the rank figures, and leaves the way home to the arena's own answer.
   void setData(bool win, const std::string& awards, bool rankPanel);
   const std::vector<MailItemInfoParse>& awardRows() const { return mAwards; }
+  HorizontalScrollView* awardView() const { return mItems; }
 
   void createContainerContent(ScrollViewBase* view, engine::Node* cell, int index) override;
   void refreshContainerContent(ScrollViewBase*, engine::Node*, bool) override {}
-  void onPointAndClickCallBack(ScrollViewBase*, int, engine::Node*) override {}
+  /// A finger on an award shows its name a moment later; lifting it hides the name.
+  void onPointAndTouchDownClickCallBack(ScrollViewBase* view, int index, engine::Node* button) override;
+  void onPointAndClickCallBack(ScrollViewBase*, int, engine::Node*) override { hideItemDesc(); }
+  void onPointAndTouchUpOutsideClickCallBack(ScrollViewBase*, engine::Node*) override { hideItemDesc(); }
 
  private:
   void onMenuItemGoCityClicked();
+  /// Nothing for a currency, whose item id is 0.
+  void showItemDesc(int itemId, int index);
+  void hideItemDesc();
 
   bool mRankPanel = false;
   std::vector<MailItemInfoParse> mAwards;
   HorizontalScrollView* mItems = nullptr;
+  int mDescItemId = 0;
+  int mDescIndex = 0;
 };

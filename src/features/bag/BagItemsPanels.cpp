@@ -214,6 +214,23 @@ bool levelOfGuidance(const std::string& name, int& level) {
   return true;
 }
 
+/// The limits that keep a detail panel of up to `top - bottom` in height between those two heights of the grid's layer:
+/// a panel hangs from its top kPanelDrop below its grid's centre (rows 0 and 1) or ends there (rows 2 and 3).
+constexpr BagItemsUI::PanelLimits limitsWithin(float bottom, float top) {
+  BagItemsUI::PanelLimits limits{};
+  for (int row = 0; row < 4; ++row) {
+    const float from =
+        BagItemsUI::kHeight - static_cast<float>(2 * row + 1) * BagItemsUI::kHalfGrid - BagItemsUI::kPanelDrop;
+    limits[row] =
+        row < 2 ? BagItemsUI::PanelLimit{from - bottom, top - from} : BagItemsUI::PanelLimit{top - from, from - bottom};
+  }
+  return limits;
+}
+
+/// The panels of materials, gems and gifts stay inside the grid's layer, and so inside the bag's frame: the grid's
+/// scroll view cuts off what lies outside it.
+constexpr BagItemsUI::PanelLimits kPanelsInsideTheFrame = limitsWithin(8, 488);
+
 }  // namespace
 
 void BagItemsUI::getStoneProperty(const ItemCfgDef& gem, std::string& name, std::string& value) {
@@ -242,7 +259,7 @@ void BagItemsUI::showDetails(int index) {
 
 void BagItemsUI::showPanelAt(Node& panel, Size size, int index) {
   Point place = mGridPositions[index];
-  setPostion(place, index % kGridsPerPage / kColumns, index % kColumns, size);
+  hangPanel(place, index % kGridsPerPage / kColumns, index % kColumns, size, kPanelsInsideTheFrame);
   panel.setPosition(place);
 }
 

@@ -52,10 +52,10 @@ void BagItemsUI::hangPanel(Point& point, int row, int column, Size size, const P
   const float h = size.height;
   if (row == 0 || row == 1) {
     const PanelLimit limit = limits[row];
-    point.y = point.y - 126 + (h > limit.height ? std::min(h - limit.height, limit.cap) : 0);
+    point.y = point.y - kPanelDrop + (h > limit.height ? std::min(h - limit.height, limit.cap) : 0);
   } else if (row == 2 || row == 3) {
     const PanelLimit limit = limits[row];
-    point.y = point.y + (h - 126) - (h > limit.height ? std::min(h - limit.height, limit.cap) : 0);
+    point.y = point.y + (h - kPanelDrop) - (h > limit.height ? std::min(h - limit.height, limit.cap) : 0);
   }
   point.x += column % kColumns <= 2 ? size.width / 2 : -size.width / 2;
 }

@@ -22,6 +22,8 @@ class BagItemsUI : public UILayer {
   static constexpr float kPageWidth = 445;
   static constexpr float kHeight = 490;
   static constexpr float kHalfGrid = 44.5f;
+  /// How far below its grid's centre a detail panel begins.
+  static constexpr float kPanelDrop = 126;
   static constexpr int kButtonTag = 30000;
   static constexpr int kMaskTag = 450000;
   static constexpr int kNoGrid = -1;

@@ -15,6 +15,7 @@
 #include "engine/widgets/Control.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
+#include "features/inspect/RoleBattleFoceMgr.h"
 #include "uilogic/UIMgr.h"
 
 using namespace engine;
@@ -31,6 +32,8 @@ enum Tag {
   kStrengthening = 31000,
 };
 constexpr engine::Color kPartColor{192, 153, 98};
+constexpr float kPartNameWidth = 80;    // ends clear of the value's frame
+constexpr float kPartValueWidth = 110;  // within the frame
 enum TextId { kTextNoGuild = 11069, kTextNoGuildDesc = 11070 };
 
 float percent(double part, double whole) { return whole > 0 ? static_cast<float>(part / whole * 100) : 0; }
@@ -133,8 +136,10 @@ void BagUI::onMenuItemGuildGadClick() {
 // The parts of the battle force, eight to a page.
 
 void BagUI::createBattleForceScrollView() {
-  // TODO(RoleBattleFoceMgr): copy its list of parts; until it exists the view has none.
   mBattleForceParts.clear();
+  if (const RoleBattleFoceMgr* parts = RoleBattleFoceMgr::find()) {
+    for (const auto& part : parts->mySelf().parts) mBattleForceParts.push_back({part.index, part.value});
+  }
   mBattleForceView = HorizontalScrollView::create(&node(kBattleForcePlace, 1), {820, 100}, {160, 45},
                                                   static_cast<int>(mBattleForceParts.size()), 4, 2,
                                                   "Activity_Arrow.png", "Activity_Arrow.png", 8);
@@ -161,12 +166,14 @@ void BagUI::createContainerContent(ScrollViewBase* view, Node* cell, int index) 
   if (view == mBattleForceView && index < std::ssize(mBattleForceParts)) {
     const BattleForceInfo& part = mBattleForceParts[index];
     const RoleBattleForceCfgDef* row = RoleBattleForceCfg::getRoleBattleForceCfgDefBy_index(part.index);
-    addLabel(*cell, row ? row->battleName : std::string(), 22, {-100, 0}, kPartColor, {0, 0.5f});
+    // A long name is set smaller, clear of the value's frame.
+    addLabel(*cell, row ? row->battleName : std::string(), 22, {-100, 0}, kPartColor, {0, 0.5f})
+        .setMaxWidth(kPartNameWidth);
     auto* frame = make<NineSlice>("GuildLableBG.png", Size(120, 35));
     frame->setAnchorPoint(anchor::kCenter);
     frame->setPosition(15, 0);
     cell->addChild(frame);
-    addLabel(*cell, Utils::makeStr("%d", part.value), 22, {15, 0}, color::kGreen);
+    addLabel(*cell, Utils::makeStr("%d", part.value), 22, {15, 0}, color::kGreen).setMaxWidth(kPartValueWidth);
   } else if (view == mTitleValueView && index < std::ssize(mTitleValueNames)) {
     addLabel(*cell, mTitleValueNames[index], 22, {5, 0}, color::kWhite, {1, 0.5f});
     addLabel(*cell, mTitleValueTexts[index], 22, {25, 0}, color::kWhite, {0, 0.5f});

@@ -20,6 +20,8 @@
 #include "features/mysticalcopy/MysticalCopyTipsUI.h"
 #include "features/petadventure/PetAdventureMgr.h"
 #include "features/petelite/PetEliteMgr.h"
+#include "features/teamcopy/SyncTeamCopyMgr.h"
+#include "features/zodiac/ZodiacCopyMgr.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -357,7 +359,8 @@ void BattleSuccessUI::deleteBattleTipsUI() {
 bool BattleSuccessUI::comeAgainImageIsShow() {
   using enum SceneType;
   const SceneType type = Game::getMainRoleSceneType();
-  return type == HireCopy || type == EliteCopy || type == PetEliteCopy || type == MysticalCopy || type == PetAdventure;
+  return type == HireCopy || type == EliteCopy || type == PetEliteCopy || type == MysticalCopy ||
+         type == PetAdventure || type == SyncTeamCopy || type == ZodiacCopy;
 }
 
 void BattleSuccessUI::comeAgainStateControl() {
@@ -365,6 +368,18 @@ void BattleSuccessUI::comeAgainStateControl() {
   const SceneCfgDef* scene = SceneCfg::getCfg(role.getSceneID());
   // TODO(DailyScheduleMgr, LevelChooseDialog::showComeAgainPlayTeamCopy): a HireCopy returns to town, opens its
   // chooser and plays the copy again, then sends req_doublePotionNum.
+  if (scene && scene->getSceneType() == SceneType::SyncTeamCopy) {
+    // A new room for the copy just played, which is also the room's last copy for one who joined it.
+    SyncTeamCopyMgr& rooms = *Game::mActivityMgr->mSyncTeamCopyMgr;
+    rooms.setLastMapID(role.getSceneID());
+    rooms.setIsGomeingAgain(true);
+    return rooms.syncTeamCopyGiveUP();
+  }
+  if (scene && scene->getSceneType() == SceneType::ZodiacCopy && Game::mZodiacCopyMgr) {
+    Game::mZodiacCopyMgr->setLastMapID(role.getSceneID());
+    Game::mZodiacCopyMgr->setIsGomeingAgain(true);
+    return Game::mActivityMgr->mSyncTeamCopyMgr->syncTeamCopyGiveUP();
+  }
   if (!scene || scene->getSceneType() == SceneType::HireCopy || !Game::roleBagIsEmpty()) return;
   if (role.getFat() < scene->energyConsumption) return failTip(kTextNoEnergy);
 

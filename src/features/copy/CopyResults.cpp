@@ -1,4 +1,5 @@
 #include "features/copy/CopyResults.h"
+#include "features/friendcopy/FriendCopyMgrs.h"
 
 #include "app/game/Game.h"
 #include "app/game/GamePacketHandlers.h"
@@ -109,7 +110,9 @@ void hander_ack_finish_dungecopy(const ack_finish_dungecopy& answer) { finishFlo
 
 void hander_ack_finish_friend_dunge(const ack_finish_friend_dunge& answer) {
   finishFloor(answer);
-  // TODO(TeamDungeonMgr): on a cleared floor with the main role dead, its friend walks on (RoleAIWalkToPortal).
+  // The hero has fallen, and its partner fights on: the floor cleared, the partner walks on to its portal.
+  if (answer.errorCode != 0 || answer.result != kFloorCleared || !Game::mMainRole || !Game::mMainRole->isDead()) return;
+  if (Role* partner = Game::mFriendRole; partner && !partner->isDead()) partner->RoleAIWalkToPortal();
 }
 
 void hander_ack_finish_pet_dunge(const ack_finish_pet_dunge& answer) {
@@ -135,7 +138,7 @@ void hander_ack_dungcopy_reset(const ack_dungcopy_reset& answer) {
 void hander_ack_friendDunge_reset(const ack_friendDunge_reset& answer) {
   if (answer.errorCode != 0) return Game::showError(answer.errorCode);
   successTip(kTextReset);
-  // TODO(TeamDungeonMgr::resetTeamDungeonData): hand it the answer.
+  Game::mMainRole->mTeamDungeonMgr->resetTeamDungeonData(answer);
 }
 
 // Copies that the server drives

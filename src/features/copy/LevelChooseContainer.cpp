@@ -3,6 +3,7 @@
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/friendcopy/FriendCopyMgrs.h"
 #include "features/printcopy/MakeprintMgr.h"
 #include "features/printcopy/PetCopyMgr.h"
 #include "features/printcopy/PrintCopyReset.h"
@@ -98,8 +99,13 @@ void LevelChooseContainer::addOpenCell(const SceneCfgDef& copy, Point centre) {
   addSprite(force, "MainUI_fightpoint.png", line - Point(8, 1));
   outline(addLabel(force, localText(kTextFightPoint, copy.fightPoint), 20, line - Point(isEnglish() ? 80 : 66, 0),
                    color::kWhite, {0, 0.5f}));
-  // TODO(TeamCopyMgr::isCopyFinished): the stamp of a finished HireCopy, which LevelChooseDialog::deleteCompleteCopyTag
-  // removes again.
+  // A team copy fought today carries the stamp of a cleared copy until the day's reset.
+  if (chooser().mCopyKind == SceneType::HireCopy && Game::mMainRole->mTeamCopyMgr->isCopyFinished(copy.getSceneID())) {
+    Sprite& stamp = addSprite(*this, "MultiLevel_ClearLable.png", centre + Point(0, 5));
+    stamp.setRotation(kStampTurn);
+    stamp.setTag(copy.getSceneID() + kClearedStamp);
+    stamp.setDepth(kTextDepth);
+  }
 }
 
 void LevelChooseContainer::createMakeprintInfor(SceneType kind, int copyId, Point stampPosition, Point buttonPosition) {

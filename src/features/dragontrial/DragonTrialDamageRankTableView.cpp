@@ -13,9 +13,11 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/dragontrial/DragonTrialMgr.h"
 #include "features/dragontrial/DragonTrialUI.h"
+#include "features/rank/RankMgr.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "graph/Graph.h"
 #include "uilogic/Kit.h"
+#include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
 
 using namespace engine;
@@ -85,8 +87,7 @@ TableViewCell* DragonTrialDamageRankTableView::tableCellAtIndex(TableView* table
   TableViewCell* cell = table->dequeueCell();
   if (!cell) cell = make<TableViewCell>();
   const std::vector<CSDamageData>& records = ranking();
-  // TODO(RankMgr::reqCrossServiceRoleFashion): with three records or more and the screen's mFashionRequested clear,
-  // ask for the looks of the first three (server and role of each) for ranking 14; its answer rebuilds cell 0.
+  askTopThreeLooks();
   deleteCheckPlayerNode();
   const float w = mCellSize.width;
   const float h = mCellSize.height;
@@ -127,8 +128,12 @@ void DragonTrialDamageRankTableView::fillPodium(engine::Node& cell) {
   for (int p = 1; p <= kPodiumPlaces && p <= std::ssize(records); ++p) {
     const CSDamageData& record = records[static_cast<std::size_t>(p - 1)];
     const Place& place = kPlaces[p - 1];
-    // Without the looks of the top three, each stands in the default fashion of its job.
-    Graph* model = showModel(0, 0, 0, record.TpltId, 0, 0, 0, 0, 0);
+    // Until the looks of the top three arrive, each stands in the default fashion of its job.
+    const obj_crossServiceRoleFashion_info& look = Game::mRankMgr->dragonTopThree()[static_cast<std::size_t>(p - 1)];
+    Graph* model = look.roleId == record.RoleKey && look.roleId != 0
+                       ? showModel(look.townFashionId, look.bodyFashionId, look.weaponFashionId, record.TpltId,
+                                   look.wingsId, look.wingsDyeId, look.wingsRefineLvl, look.weaponId, look.mountId)
+                       : showModel(0, 0, 0, record.TpltId, 0, 0, 0, 0, 0);
     model->setTag(kFirstModel + p - 1);
     model->setPosition({place.x, h * place.modelRows});
     cell.addChild(model);
@@ -222,8 +227,21 @@ void DragonTrialDamageRankTableView::showCheckPlayerNode(engine::Node& cell, int
   mCheckPlayerNode = &holder;
 }
 
-void DragonTrialDamageRankTableView::checkPlayer(const CSDamageData&) {
-  // TODO(RankMgr::reqCrossServerPersonAttribute): ask with the record's RoleKey and ServerKey.
+void DragonTrialDamageRankTableView::checkPlayer(const CSDamageData& record) {
+  Game::mRankMgr->reqCrossServerPersonAttribute(record.ServerKey, record.RoleKey);
+}
+
+void DragonTrialDamageRankTableView::askTopThreeLooks() {
+  const DragonTrialUI* screen = uiMgr().find<DragonTrialUI>();
+  if (ranking().size() < kPodiumPlaces || !screen || screen->mFashionRequested) return;
+  std::vector<obj_crossServiceRoleFashion_info> looks;
+  for (std::size_t i = 0; i < kPodiumPlaces; ++i) {
+    obj_crossServiceRoleFashion_info look{};
+    look.serverId = ranking()[i].ServerKey;
+    look.roleId = ranking()[i].RoleKey;
+    looks.push_back(look);
+  }
+  Game::mRankMgr->reqCrossServiceRoleFashion(looks, RankMgr::kDragonTrialLooks);
 }
 
 void DragonTrialDamageRankTableView::onMenuCheckPlayerClicked(engine::Node* sender) {

@@ -43,6 +43,8 @@ class DragonTrialDamageRankTableView : public engine::Node,
   void onItemTouchUpInsideClicked(engine::Node* sender);
   void onMenuCheckPlayerClicked(engine::Node* sender);
   static void checkPlayer(const CSDamageData& record);
+  /// Asks once for the looks of the first three, whose answer rebuilds the podium.
+  static void askTopThreeLooks();
 
   engine::TableView* mTableView = nullptr;
   bool mIsDragged = false;

@@ -1,4 +1,5 @@
 #include "features/dungeon/DungeonsUI.h"
+#include "features/friendcopy/FriendCopyMgrs.h"
 
 #include <algorithm>
 
@@ -302,10 +303,12 @@ Node& DungeonsUI::card(int dungeonId) { return under(mScrollView->getContainer()
 
 // Normal dungeons
 
-DungeonsUI::DungeonRecord DungeonsUI::recordOf(int) const {
-  // Until the role keeps the records, every dungeon stands as never started.
-  // TODO(DungeonMgr::getDungeonLevel, DungeonMgr::DungeonCanSweepedByIndex): its reached level, resets, sweep level.
-  return {};
+DungeonsUI::DungeonRecord DungeonsUI::recordOf(int dungeonId) const {
+  const DungeonMgr& states = *role().mDungeonMgr;
+  return {.level = states.getDungeonLevelByIndex(dungeonId),
+          .resetCount = states.getDungeonResetTimesByIndex(dungeonId),
+          .sweepLevel = states.getDungeonSweepedLevel(dungeonId),
+          .sweepable = states.DungeonCanSweepedByIndex(dungeonId)};
 }
 
 void DungeonsUI::setDungeonsShowReset(int dungeonId) {
@@ -402,9 +405,10 @@ void DungeonsUI::setFriendDungeonsShowReset(int dungeonId) {
 
 bool DungeonsUI::hasTeamDungeons() { return role().mTeamDungeonMgr != nullptr; }
 
-std::optional<int> DungeonsUI::friendRecordOf(int) const {
-  // TODO(TeamDungeonMgr::getRecord): the dungeon's record, none for a dungeon never fought.
-  return std::nullopt;
+std::optional<int> DungeonsUI::friendRecordOf(int dungeonId) const {
+  const TeamDungeonMgr& friends = *role().mTeamDungeonMgr;
+  if (friends.isNewFight(dungeonId)) return std::nullopt;
+  return friends.getRecordByIndex(dungeonId);
 }
 
 void DungeonsUI::setFriendDungShow(int dungeonId) {
@@ -457,7 +461,7 @@ void DungeonsUI::showTimesPanel(int captionId) {
 void DungeonsUI::showFriendDungeonTimes() {
   node(kTimes).setVisible(true);
   node(kTimesCaption).setVisible(true);
-  // TODO(TeamDungeonMgr::getLeftTimes): label 89 shows the friend dungeons' times left.
+  label(kTimes, kTimesValue).setString(Utils::makeStr("%d", role().mTeamDungeonMgr->getLeftTimes()));
 }
 
 void DungeonsUI::showChallengeData() {
@@ -551,7 +555,7 @@ void DungeonsUI::startFriendDungeon(const DungeonCfgDef& row, bool shortOfEnergy
   if (!record || *record == kFinished) {
     if (shortOfEnergy) return uiMgr().showAddEnergyDialog();
     if (record) return failTip(kTextAllFloorsCleared);
-    // TODO(TeamDungeonMgr::getLeftTimes): with no times left, the tip kTextNoEntries instead of the friends.
+    if (role().mTeamDungeonMgr->getLeftTimes() <= 0) return failTip(kTextNoEntries);
     uiMgr().showTeamWithFriendsUI(SceneType::FriendDungeon);
     if (TeamWithFriends* team = uiMgr().find<TeamWithFriends>()) team->showFriendsListByScene(true);
     return;
@@ -560,7 +564,7 @@ void DungeonsUI::startFriendDungeon(const DungeonCfgDef& row, bool shortOfEnergy
   if (!Utils::lockTcpMsg(RequestLock::BeginFriendDunge)) return;
   req_begin_friend_dunge request;
   request.sceneId = *record != 0 ? *record : row.firstmap;
-  // TODO(TeamDungeonMgr::getRoleUponTime): its value goes in request.partnerId.
+  request.partnerId = role().mTeamDungeonMgr->getRoleUponTime();
   Tcp::send(request);
 }
 

@@ -85,7 +85,7 @@ constexpr float kFirstStepDelay = 0.5f;
 constexpr float kPressedScale = 1.2f;
 constexpr int kSimulatedExp = 2;
 constexpr Point kBubbleOffset{-60, 5};
-constexpr Point kIntroductionShown{50, -216};
+constexpr Point kIntroductionShown{-10, -216};  // its close button clear of the bonuses' heading
 constexpr Point kIntroductionHidden{50000, -216};
 constexpr const char* kHoldTimer = "hold";
 

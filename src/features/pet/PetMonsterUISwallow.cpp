@@ -89,7 +89,7 @@ enum TextId {
 constexpr int kSlots = 6;
 constexpr float kHintFontSize = 30;
 constexpr Color kHintColour{255, 146, 0};
-constexpr Point kHintPlace{0, -165};
+constexpr Point kHintPlace{130, -100};  // above the frame of the six slots, clear of their top row
 constexpr Point kAddPetOffset{65, -50};
 constexpr float kEffectSeconds = 1.35f;
 constexpr int kMaxStarLevel = 101;

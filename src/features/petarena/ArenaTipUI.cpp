@@ -6,6 +6,8 @@
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/world/SceneType.h"
+#include "core/sync/SyncFightingMgr.h"
+#include "features/arena/PvPMgr.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "uilogic/Screen.h"
 #include "uilogic/UIMgr.h"
@@ -22,7 +24,14 @@ enum Tag {
   kFirstCaption = 1213,
   kSecondCaption = 1214
 };
-enum Text { kTextWon = 10972, kTextPoints = 10973, kTextChange = 10974 };
+enum Text {
+  kTextWon = 10972,
+  kTextPoints = 10973,
+  kTextChange = 10974,
+  kTextFightWon = 10975,
+  kTextMedals = 66186,
+  kTextHonour = 66178,
+};
 
 }  // namespace
 
@@ -38,11 +47,22 @@ ArenaTipUI::ArenaTipUI() {
   MaskingButton::createMaskingButton(this, screenCenter(), 0, kModalPriority);
 }
 
+void UIMgr::showSynPvpArenaTipUI(bool won, int first, int second) {
+  show<ArenaTipUI>([&](ArenaTipUI& tip) { tip.setSynPvpData(won, first, second); });
+}
+
+void UIMgr::showCsPvpArenaTipUI(bool won, int first) {
+  show<ArenaTipUI>([&](ArenaTipUI& tip) { tip.setCsPvpData(won, first); });
+}
+
+void ArenaTipUI::showOutcome(bool won, int winText) {
+  if (!won) return;
+  sprite(kPanel, kResultImage).setImage("BattleAcounts_Win.png");
+  label(kPanel, kResultText).setString(localText(winText));
+}
+
 void ArenaTipUI::setPetArenaData(bool won, int value, int change) {
-  if (won) {
-    sprite(kPanel, kResultImage).setImage("BattleAcounts_Win.png");
-    label(kPanel, kResultText).setString(localText(kTextWon));
-  }
+  showOutcome(won, kTextWon);
   label(kPanel, kFirstCaption).setString(localText(kTextPoints));
   label(kPanel, kFirstValue).setString(Utils::makeStr("%d", value));
   label(kPanel, kSecondCaption).setString(localText(kTextChange));
@@ -50,10 +70,41 @@ void ArenaTipUI::setPetArenaData(bool won, int value, int change) {
       .setString(change < 0 ? Utils::makeStr("- %d", std::abs(change)) : Utils::makeStr("+ %d", change));
 }
 
+void ArenaTipUI::setCsPvpData(bool won, int value) {
+  showOutcome(won, kTextWon);
+  label(kPanel, kFirstCaption).setString(localText(kTextPoints));
+  label(kPanel, kFirstValue).setString(Utils::makeStr("%d", value));
+  for (const int tag : {kSecondCaption, kSecondValue}) node(kPanel, tag).setVisible(false);
+}
+
+void ArenaTipUI::setSynPvpData(bool won, int first, int second) {
+  if (Game::getMainRoleSceneType() != SceneType::SyncArena) return;
+  showOutcome(won, kTextFightWon);
+  label(kPanel, kFirstCaption).setString(localText(kTextMedals));
+  label(kPanel, kFirstValue).setString(Utils::makeStr("%d", first));
+  label(kPanel, kSecondCaption).setString(localText(kTextHonour));
+  label(kPanel, kSecondValue).setString(Utils::makeStr("%d", second));
+}
+
+void ArenaTipUI::setData(bool won, int first, int second) {
+  showOutcome(won, kTextFightWon);
+  label(kPanel, kFirstValue).setString(Utils::makeStr("%d", first));
+  label(kPanel, kSecondValue).setString(Utils::makeStr("%d", second));
+}
+
 void ArenaTipUI::onMenuItemGoCityClicked() {
-  if (Game::getMainRoleSceneType() == SceneType::PetArena) {
-    Game::mActivityMgr->mPetArenaMgr->takePetsOutOfScene();
-    PetArenaMgr::reqGetPetArenaData();
+  switch (Game::getMainRoleSceneType()) {
+    case SceneType::Arena: PvPMgr::reqGetPvpData(1); break;
+    case SceneType::CrossServerWar:
+      // TODO(CrossServiceWarMgr): send req_cspvp_roleinfo.
+      break;
+    case SceneType::PetArena:
+      Game::mActivityMgr->mPetArenaMgr->takePetsOutOfScene();
+      PetArenaMgr::reqGetPetArenaData();
+      break;
+    case SceneType::SyncPvp:
+    case SceneType::SyncArena: Game::mSyncFightingMgr->reqLeaveSyncScene(); break;
+    default: break;
   }
   close();
 }

@@ -201,7 +201,7 @@ void RetinueItemGrid::createControl() {
     cell.addChild(button, 0, item.itemId);
     addSprite(cell, "BagGrid.png");
     const Point countPlace = result ? Point(20, -20) : Point(24.6f, -20);
-    if (item.count > 1) addLabel(cell, std::to_string(item.count), 19, countPlace).setDepth(result ? 3 : 1);
+    if (item.count > 1) addLabel(cell, std::to_string(item.count), 19, countPlace).setDepth(3);  // over the icon
     addSprite(cell, CItemButton::iconOf(item.itemId)).setDepth(2);
   }
   addShade(*this, {65.6f, 65.6f});

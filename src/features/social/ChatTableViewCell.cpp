@@ -11,6 +11,7 @@
 #include "config/world/SeparateResIDs.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
+#include "features/social/ChatDataMgr.h"
 #include "features/social/ChatingUI.h"
 #include "features/social/VoiceFiles.h"
 #include "graph/Graph.h"
@@ -25,6 +26,8 @@ using namespace engine;
 namespace {
 
 constexpr int kTextTime = 68102;
+constexpr int kTextNotRecognised = 68101;
+constexpr int kTextNothingHeard = 68106;
 constexpr float kFontSize = 22;
 constexpr float kRight = 700;
 constexpr float kMinBubble = 100;
@@ -32,6 +35,10 @@ constexpr float kMinBubble = 100;
 constexpr float kNameWidth = 260;
 constexpr float kTextPadding = 37;
 constexpr float kVoiceBar = 120;
+/// The width that the text of a voice line wraps at, and what its row adds to the text's height.
+constexpr float kVoiceWrap = 380;
+constexpr float kVoiceRowMargin = 90;
+constexpr Size kChatView{720, 420};
 constexpr int kBubblePriority = -128;
 constexpr const char* kSeconds = "''";
 constexpr const char* kSystemHead = "NPC_Head_1.png";
@@ -267,15 +274,22 @@ void ChatTableViewCell::onMenuItemHeadClicked() {
   screen->tableCellHeadClickedCallback(mContent);
 }
 
+void ChatTableViewCell::markVoice(int tag, bool visible) {
+  Node* bubble = getChildByTag(kBubble);
+  Node* layer = bubble ? bubble->getChildByTag(kContent) : nullptr;
+  if (Node* mark = layer ? layer->getChildByTag(tag) : nullptr) mark->setVisible(visible);
+}
+
+void ChatTableViewCell::showLoading() { markVoice(kLoading, true); }
+
 void ChatTableViewCell::playVoice(int result, const std::string& voiceId, int roleId, int channel) {
   if (!mContent || mContent->contentType == kChatText) return;
-  Node* layer = getChildByTag(kBubble) ? getChildByTag(kBubble)->getChildByTag(kContent) : nullptr;
-  const auto mark = [layer](int tag, bool visible) {
-    if (Node* node = layer ? layer->getChildByTag(tag) : nullptr) node->setVisible(visible);
-  };
-  if (result != 0) return mark(kLoading, false);
+  if (result != 0) {
+    markVoice(kLoading, false);
+    return ChatingUI::resumeVoicePausedSounds();
+  }
   if (!VoiceFiles::exists(voiceId)) {
-    mark(kLoading, true);
+    showLoading();
     req_get_voice_chat_data request;
     const ChatingUI* screen = uiMgr().find<ChatingUI>();
     request.channel = screen ? screen->getChatChannel() : 0;
@@ -286,10 +300,53 @@ void ChatTableViewCell::playVoice(int result, const std::string& voiceId, int ro
     Tcp::send(request);
     return;
   }
-  mark(kLoading, false);
-  mark(kPlaying, true);
-  mark(kVoiceIcon, false);
+  markVoice(kLoading, false);
+  markVoice(kPlaying, true);
+  markVoice(kVoiceIcon, false);
   playVoiceFile(VoiceFiles::pathOf(voiceId), voiceId, roleId, channel);
+}
+
+void ChatTableViewCell::speechRecognizerCallback(int code, const std::string& text, const std::string& voiceId,
+                                                 int roleId, int channel) {
+  markVoice(kLoading, false);
+  chatingContent* line = Game::mTinySystemMgr->mChatDataMgr->getChatContentByUUID(channel, voiceId, roleId);
+  if (!line) return;
+  mContent = line;
+  line->serverId = code;
+  std::string said = code != 0 ? localText(kTextNotRecognised) : text.empty() ? localText(kTextNothingHeard) : text;
+  ChatingUI::checkAndChangeStr(said);
+  line->content = said;
+  sendMessage(said, line->voiceTime, roleId, channel);
+
+  float textHeight = 0;
+  float textWidth = 0;
+  UIMgr::createSomeColorWrapLabel(said, kFontSize, kVoiceWrap, color::kWhite, &textHeight, &textWidth);
+  const float height = textHeight + kVoiceRowMargin;
+  const float width = textWidth + kVoiceBar;
+  createChatContentView(line, kChatView, height, width);
+  if (ChatingUI* screen = uiMgr().find<ChatingUI>()) {
+    screen->changeTableViewCellHeight(getIndex(), static_cast<int>(width), static_cast<int>(height), channel);
+  }
+}
+
+void ChatTableViewCell::sendMessage(const std::string& text, int voiceTime, int roleId, int channel) {
+  Game::mTinySystemMgr->mChatDataMgr->setContentStrValueByUUID(mContent->uuid, text, channel, mContent->targetRoleId);
+  ChatingUI::sendVoiceMessage(mContent->uuid, text, voiceTime, roleId, channel);
+}
+
+void ChatTableViewCell::startPlayingCallback(const std::string& /*voiceId*/, int /*roleId*/, int /*channel*/) {
+  Node* bubble = getChildByTag(kBubble);
+  Node* layer = bubble ? bubble->getChildByTag(kContent) : nullptr;
+  Node* playing = layer ? layer->getChildByTag(kPlaying) : nullptr;
+  if (playing && !playing->isVisible()) {
+    playing->setVisible(true);
+    markVoice(kVoiceIcon, false);
+  }
+}
+
+void ChatTableViewCell::playStopCallback(const std::string& /*voiceId*/, int /*roleId*/, int /*channel*/) {
+  markVoice(kPlaying, false);
+  markVoice(kVoiceIcon, true);
 }
 
 std::string& replace_all_distinct(std::string& text, const std::string& from, const std::string& to) {

@@ -33,6 +33,13 @@ class ChatTableViewCell : public engine::TableViewCell {
 
   /// Plays the line's clip, or fetches it first. A result other than 0 means the fetch failed.
   void playVoice(int result, const std::string& voiceId, int roleId, int channel);
+  /// The mark of a clip that is on its way: being fetched, or being recognised.
+  void showLoading();
+  /// The phone has recognised the player's own clip: the line shows the text, which goes out with the clip.
+  void speechRecognizerCallback(int code, const std::string& text, const std::string& voiceId, int roleId, int channel);
+  void sendMessage(const std::string& text, int voiceTime, int roleId, int channel);
+  void startPlayingCallback(const std::string& voiceId, int roleId, int channel);
+  void playStopCallback(const std::string& voiceId, int roleId, int channel);
   const chatingContent* content() const { return mContent; }
 
   using engine::TableViewCell::draw;  // the node's own, beside the cell's drawing of one side below
@@ -46,6 +53,8 @@ class ChatTableViewCell : public engine::TableViewCell {
   void onTouchUpInsideClicked();
   void onTouchCustomButtonLongClicked(GxCustomControlButton* button);
   void onMenuItemHeadClicked();
+  /// Shows or hides a mark of the voice bar, if the bubble has one.
+  void markVoice(int tag, bool visible);
 
   chatingContent* mContent = nullptr;
   int mTouchDownTime = 0;  // milliseconds

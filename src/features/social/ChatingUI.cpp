@@ -4,11 +4,11 @@
 
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
-#include "core/AudioManager.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Layer.h"
 #include "engine/sprites/NineSlice.h"
+#include "features/inspect/CheckPlayerMgr.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatEvents.h"
 #include "features/social/ChatTableViewCell.h"
@@ -176,6 +176,7 @@ void ChatingUI::onEnter() {
   setCountdownLabelShowState(Game::current()->getTimerCount());
   setPrivateNameIsShow();
   buildCopyButton();
+  initMenuItemVoiceBtn();
   applyInputMode();
 }
 
@@ -291,7 +292,7 @@ void ChatingUI::reqVoiceDataCallback(int result, int channel, const std::string&
   const int partner = channel == kChannelPrivate ? mPrivateRoleId : 0;
   const int index = store().getIndexByChatingContentUUID(voiceId, channel, partner);
   ChattingTableView* table = tableOf(channel);
-  if (index == -1 || !table->getTableView()) return;
+  if (!mIsKeepVoice || index == -1 || !table->getTableView()) return;
   if (auto* cell = dynamic_cast<ChatTableViewCell*>(table->getTableView()->cellAtIndex(index))) {
     cell->playVoice(result, voiceId, roleId, channel);
   }
@@ -482,7 +483,7 @@ void ChatingUI::onViewDetailsClicked() {
     failTip(kTextDetailsOutsideTown);
     return setEditShow(true);
   }
-  // TODO(CheckPlayerMgr::reqPersonAttribute): with (mTipsRoleId, false, 0); its answer opens the inspection.
+  CheckPlayerMgr::current().reqPersonAttribute(mTipsRoleId, false, 0);
 }
 
 // Copying
@@ -546,13 +547,7 @@ void ChatingUI::onMenuItemCloseClicked() {
   // TODO(SynPvpUI): from its lobby, give back its buttons and input, and keep it.
   events::publish(ChatScreenClosed{});
   stopPlayRecording();
-  if (AudioManager::mIsPlayBackgroundMusic && !AudioManager::isBackgroundMusicPlaying()) {
-    AudioManager::resumeBackgroundMusic();
-  }
-  if (std::exchange(mIsPlayEffect, false)) {
-    AudioManager::resumeAllEffect();
-    AudioManager::mIsPlayEffectMusic = true;
-  }
+  resumeVoicePausedSounds();
   if (TownHud* hud = TownHud::current()) hud->setChatButtonToggle(true);
   if (BattleHud* hud = BattleHud::current()) hud->setChatButtonToggle(true);
   uiMgr().removeLayer(this, true);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/widgets/EditBox.h"
 #include "features/social/ChatData.h"
@@ -10,6 +12,7 @@
 class ChattingTableView;
 class PrivateChatTableView;
 class GxCustomControlButton;
+class ChatTableViewCell;
 
 /// The chat screen: a table of bubbles for each channel, the line to type in with its send button, the private
 /// partners' list, a panel of actions on another player, and a button that copies a line. ChatDataMgr holds the lines;
@@ -70,6 +73,24 @@ class ChatingUI : public UILayer, public engine::EditBoxDelegate {
   /// Stars the sensitive words.
   static void checkAndChangeStr(std::string& text);
 
+  // Voice lines (ChatingUIVoice.cpp). The phone's reports come here while the screen is open.
+
+  /// The phone has written the clip of a recording: it is recognised, or dropped when it was too short or cancelled.
+  void voiceRecoderOverCallback(const std::string& path, const std::string& voiceId, int roleId, int channel);
+  /// The phone has recognised a clip, whose line holds the text already. `code` 0 is success.
+  void speechRecognizerCallback(int code, const std::string& text, const std::string& voiceId, int roleId, int channel);
+  void startPlayingCallback(const std::string& voiceId, int roleId, int channel);
+  void playStopCallback(const std::string& voiceId, int roleId, int channel);
+  /// Sends the player's own voice line with its clip, or refuses it with a tip as a typed line would be.
+  static void sendVoiceMessage(const std::string& voiceId, const std::string& text, int voiceTime, int roleId,
+                               int channel);
+  /// The whole file; empty when it cannot be read.
+  static std::vector<std::uint8_t> readFileData(const std::string& path);
+  /// The words of a recogniser's result in JSON; empty when it does not parse.
+  static std::string parseSpeechRecognizerResult(const std::string& text);
+  /// Plays again the music and sounds that a recording or a clip paused.
+  static void resumeVoicePausedSounds();
+
   int mPrivateRoleId = 0;
   std::string mPrivateRoleName;
 
@@ -83,6 +104,7 @@ class ChatingUI : public UILayer, public engine::EditBoxDelegate {
   static inline bool mHasNewMessage = false;
   static inline bool mHasGuildMessage = false;
   static inline bool mIsLongTouch = false;
+  /// The sound effects are paused for a recording or a clip.
   static inline bool mIsPlayEffect = false;
 
  private:
@@ -119,6 +141,33 @@ class ChatingUI : public UILayer, public engine::EditBoxDelegate {
   void onViewDetailsClicked();
   void onCopyClicked();
 
+  void initMenuItemVoiceBtn();
+  void onVoiceBtnTouchDownClicked();
+  void onVoiceBtnTouchDragInsideClicked();
+  void onVoiceBtnTouchDragOutsideClicked();
+  void onVoiceBtnTouchDragEnterClicked();
+  void onVoiceBtnTouchDragExitClicked();
+  void onVoiceBtnTouchUpInsideClicked();
+  void onVoiceBtnTouchUpOutsideClicked();
+  void onVoiceBtnTouchCancelClicked();
+  void onTouchVoiceCustomButtonLongClicked(GxCustomControlButton* button);
+  /// A recording let go of too soon is dropped; one let go of outside the button is cancelled; else it is kept.
+  void letGoOfVoiceButton(bool outside);
+  /// Whether a recording may begin on this channel; tells the player why not.
+  bool isSendVoiceMessage();
+  void startRecognizer(float unused);
+  /// Ends the recording and plays again what it paused.
+  void stopRecording();
+  /// Ends a recording that runs too long.
+  void update(float seconds) override;
+  std::int64_t recordedMs() const;
+  /// Shows the player's own voice line at once, before its text is known.
+  void addVoiceChatItemToUI(ChatContentType type, const std::string& voiceId);
+  /// Drops the line of a recording that is not sent.
+  void voiceCannelSend(int index, const std::string& voiceId, int roleId, int channel);
+  /// The bubble of that line, if it is in view.
+  ChatTableViewCell* voiceCellAt(int channel, int index) const;
+
   void sendWorld();
   void sendGuild();
   void sendSystem();
@@ -149,4 +198,12 @@ class ChatingUI : public UILayer, public engine::EditBoxDelegate {
   std::string mLastSystemText;
   std::string mCopyText;
   GxCustomControlButton* mCopyButton = nullptr;
+
+  GxCustomControlButton* mVoiceButton = nullptr;
+  std::int64_t mRecordStartTime = 0;  ///< milliseconds
+  bool mIsKeepVoice = true;           ///< a recording that ends is sent, unless it was cancelled
+  std::string mRecordFileId;          ///< the clip of the recording under way
+  bool mCanSendVoice = true;
+  bool mIsTooShort = false;
+  bool mIsVoicePending = false;  ///< recording, and its line is not shown yet
 };

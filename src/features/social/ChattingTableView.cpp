@@ -138,6 +138,11 @@ void ChattingTableView::clearHightLastData() {
   if (!mCellSizes.empty()) mCellSizes.pop_back();
 }
 
+void ChattingTableView::removeRow(int index) {
+  if (index >= 0 && index < std::ssize(mCellSizes)) mCellSizes.erase(mCellSizes.begin() + index);
+  setTableShow();
+}
+
 void ChattingTableView::deleteChatData() {
   if (mTableView) std::exchange(mTableView, nullptr)->removeFromParent();
   clearHightLastData();

@@ -30,6 +30,8 @@ class ChattingTableView : public engine::Node, public engine::TableViewDataSourc
   /// The partner's conversation lost its oldest line.
   void clearHightDataByNum(int roleId);
   void clearHightLastData();
+  /// The line at `index` is gone from the list.
+  void removeRow(int index);
   void deleteChatData();
   void changeTableCellHeight(int index, int width, int height);
   /// Reloads, and keeps the rows in view where they were unless the newest was in view.

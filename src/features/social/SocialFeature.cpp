@@ -9,6 +9,7 @@
 #include "hooks/Feature.h"
 #include "hooks/GameEvents.h"
 #include "hooks/HudEvents.h"
+#include "hooks/PlatformEvents.h"
 #include "platform/GameSide.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -64,6 +65,23 @@ ZORQ_FEATURE(Social) {
   });
   feature.on<FriendCountChanged>([](const FriendCountChanged&) {
     if (SocialPanel* panel = SocialPanel::current()) panel->showMyFriendsNum();
+  });
+  // The phone's reports on voice lines reach the chat screen while it is open.
+  feature.on<VoiceRecorded>([](const VoiceRecorded& recorded) {
+    if (ChatingUI* chat = uiMgr().find<ChatingUI>()) {
+      chat->voiceRecoderOverCallback(recorded.file, recorded.text, recorded.first, recorded.second);
+    }
+  });
+  feature.on<SpeechRecognized>([](const SpeechRecognized& heard) {
+    if (ChatingUI* chat = uiMgr().find<ChatingUI>()) {
+      chat->speechRecognizerCallback(heard.first, heard.text, heard.voiceId, heard.kind, heard.channel);
+    }
+  });
+  feature.on<VoicePlayback>([](const VoicePlayback& playback) {
+    ChatingUI* chat = uiMgr().find<ChatingUI>();
+    if (!chat) return;
+    if (playback.playing) return chat->startPlayingCallback(playback.file, playback.first, playback.second);
+    chat->playStopCallback(playback.file, playback.first, playback.second);
   });
   feature.on<ConfirmDialogShown>([](const ConfirmDialogShown&) {
     if (ChatingUI* chat = uiMgr().find<ChatingUI>()) chat->hideChatingUI();

@@ -11,6 +11,7 @@
 #include "core/role/OtherRoleMgr.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Layer.h"
+#include "features/inspect/CheckPlayerMgr.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatTicker.h"
 #include "features/social/ChatingUI.h"
@@ -473,7 +474,7 @@ void SocialPanel::onMenuItemMakeDuleClicked() {
 }
 
 void SocialPanel::onMenuItemCheeckRoleInforClicked() {
-  // TODO(CheckPlayerMgr::reqPersonAttribute): with (mSelectedRoleId, false, 0).
+  CheckPlayerMgr::current().reqPersonAttribute(mSelectedRoleId, false, 0);
 }
 
 // Counts, requests and notices

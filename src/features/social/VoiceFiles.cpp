@@ -55,6 +55,13 @@ bool exists(const std::string& name) {
   return !path.empty() && std::filesystem::exists(path, error);
 }
 
+void prepareFolder() {
+  const fs::path folder = fs::path(engine::FileUtils::writablePath()) / kFolder;
+  std::error_code error;
+  fs::create_directories(folder, error);
+  fs::permissions(folder, fs::perms::owner_all, error);
+}
+
 void expect(const std::string& name) {
   constexpr std::size_t kMostAsked = 64;
   if (expected().size() >= kMostAsked) expected().erase(expected().begin());
@@ -69,8 +76,7 @@ bool save(const std::string& name, const std::vector<std::uint8_t>& bytes) {
   }
   const fs::path folder = fs::path(path).parent_path();
   std::error_code error;
-  fs::create_directories(folder, error);
-  fs::permissions(folder, fs::perms::owner_all, error);
+  prepareFolder();
   makeRoom(folder);
   {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);

@@ -24,6 +24,8 @@ bool isSafeName(const std::string& name);
 /// Empty for an unsafe name.
 std::string pathOf(const std::string& name);
 bool exists(const std::string& name);
+/// Makes the folder, which only the player may read, for a clip that the phone records into it.
+void prepareFolder();
 /// That the player has asked the server for the clip of that name.
 void expect(const std::string& name);
 /// Replaces a clip of that name. False, with nothing written, for an unsafe or unexpected name, a clip too large or a

@@ -1,4 +1,5 @@
 #include "features/sweep/SweepMgr.h"
+#include "features/friendcopy/FriendCopyMgrs.h"
 
 #include "app/game/Game.h"
 #include "app/game/GamePacketHandlers.h"
@@ -129,7 +130,7 @@ void SweepMgr::ackHangUp(const ack_hang_up& answer) {
       break;
     case SceneType::HireCopy:
       showSweepGetItemsTip(answer.count, answer.awards);
-      // TODO(TeamCopyMgr::addFriendFight): mark mFriendId as fought.
+      Game::mMainRole->mTeamCopyMgr->addFriendFight(mFriendId);
       TeamTableView::mCellClickedIndex = TeamTableView::kNone;
       if (TeamWithFriends* panel = uiMgr().find<TeamWithFriends>()) panel->showFriendsListByScene(true);
       break;

@@ -60,7 +60,7 @@ enum Tag {
 constexpr int kDepth = 120;
 constexpr Point kOffScreen{5000, 5000};
 constexpr int kDropSlots = 5;
-constexpr Size kCopyViewSize{830, 440};
+constexpr Size kCopyViewSize{830, 470};  // tall enough for a whole card of 440, set 15 below the middle
 constexpr float kCardWidth = 250;
 constexpr float kCardsWidth = 750;
 constexpr int kCardsPerPage = 3;

@@ -1,10 +1,13 @@
 #include "features/teamup/TeamWithFriends.h"
+#include "features/dungeon/DungeonsUI.h"
+#include "features/friendcopy/FriendCopyMgrs.h"
 
 #include <algorithm>
 
 #include "app/game/Game.h"
 #include "app/game/UiMessage.h"
 #include "common/MultiLanguageAdapter.h"
+#include "config/pve/DungeonCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
@@ -56,17 +59,11 @@ teamInfor cardOf(const obj_friendRoleinfo& friendRecord) {
 }
 
 /// Whether the role went into this kind of copy with the player today.
-bool hasFought(int kind, int /*roleId*/) {
+bool hasFought(int kind, int roleId) {
   switch (kind) {
-    case TeamWithFriends::kFriendTeamCopy:
-      // TODO(TeamCopyMgr::isFighted): ask it.
-      return false;
-    case TeamWithFriends::kFriendDungeon:
-      // TODO(TeamDungeonMgr::isFighted): ask it.
-      return false;
-    case TeamWithFriends::kPetDungeon:
-      // TODO(PetDungeonMgr::isFighted): ask it.
-      return false;
+    case TeamWithFriends::kFriendTeamCopy: return role().mTeamCopyMgr->isFighted(roleId);
+    case TeamWithFriends::kFriendDungeon: return role().mTeamDungeonMgr->isFighted(roleId);
+    case TeamWithFriends::kPetDungeon: return role().mPetDungeonMgr->isFighted(roleId);
     default: return false;
   }
 }
@@ -223,17 +220,20 @@ void TeamWithFriends::onMenuItemGoToItemCopyClicked() {
     case kFriendTeamCopy: {
       const LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
       if (!chooser || chooser->mChosenCopy == -1 || !Game::roleBagIsEmpty()) return;
-      // TODO(TeamCopyMgr::readyIntoTeamCopy): start the chooser's copy with TeamTableView::mFriendID.
-      return;
+      return role().mTeamCopyMgr->readyIntoTeamCopy(chooser->mChosenCopy, TeamTableView::mFriendID);
     }
-    case kFriendDungeon:
-      // TODO(TeamDungeonMgr::readyIntoTeamDungeon): with the dungeons screen's chosen dungeon (DungeonsUI::dungeonId)
-      // and a bag with room, start its firstmap with the partner.
-      return;
-    case kPetDungeon:
-      // TODO(PetDungeonMgr::readyIntoPetDungeon): with the dungeons screen's chosen dungeon (DungeonsUI::dungeonId),
-      // start its firstmap with the partner.
-      return;
+    case kFriendDungeon: {
+      const DungeonsUI* dungeons = uiMgr().find<DungeonsUI>();
+      const DungeonCfgDef* row = dungeons ? DungeonCfg::getDungeonCfg(dungeons->dungeonId()) : nullptr;
+      if (!row || !Game::roleBagIsEmpty()) return;
+      return role().mTeamDungeonMgr->readyIntoTeamDungeon(row->firstmap, TeamTableView::mFriendID);
+    }
+    case kPetDungeon: {
+      const DungeonsUI* dungeons = uiMgr().find<DungeonsUI>();
+      const DungeonCfgDef* row = dungeons ? DungeonCfg::getDungeonCfg(dungeons->dungeonId()) : nullptr;
+      if (!row) return;
+      return role().mPetDungeonMgr->readyIntoPetDungeon(row->firstmap, TeamTableView::mFriendID);
+    }
     default: return;
   }
 }

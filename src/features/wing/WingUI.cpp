@@ -60,6 +60,8 @@ constexpr Size kWingCell{112, 146};
 constexpr float kWingNameSize = 20;
 constexpr float kWingNameWidth = kWingCell.width - 16;
 constexpr Point kAway{3000, 3000};
+/// The wings' description stands left of the dyes, whose list is drawn over the collection's panel.
+constexpr float kSystemDescShownX = -145;
 constexpr Point kMaterialTipOffset{10, 60};
 constexpr Point kIconPlace{42, 42};
 
@@ -90,7 +92,7 @@ WingUI::WingUI() {
   on("onMenuItemUnloadClicked", &WingUI::onMenuItemUnloadClicked);
   on("onWingsSysDescClicked", [this](engine::Node*) {
     node(kCollectionPanel, kSystemDesc).setDepth(88888);
-    node(kCollectionPanel, kSystemDesc).setPositionX(0);
+    node(kCollectionPanel, kSystemDesc).setPositionX(kSystemDescShownX);
   });
   on("onWingsSysDescCloseClicked", [this](engine::Node*) { node(kCollectionPanel, kSystemDesc).setPositionX(5000); });
   on("onWingsDescCloseClicked", [this](engine::Node*) { node(kCollectionPanel, kWingDesc).setPosition({5000, 5000}); });

@@ -311,17 +311,18 @@ void ZodiacCopyUI::onMenuItemSureClicked() {
 
 void ZodiacCopyUI::onMenuItemDegreeClicked(Node* sender) {
   if (mIsCaptain == 0 || !sender) return;
-  if (sender->getTag() == kDegreeDown) {
-    if (mDegree < 1) return;
-    --mDegree;
-  } else {
-    if (mDegree > kHighestDegree - 1) return;
-    ++mDegree;
-  }
+  const int step = sender->getTag() == kDegreeDown ? -1 : 1;
+  const int next = mDegree + step;
+  if (next < 0 || next > kHighestDegree) return;
+  // The degree shown is the room's own: it moves on to the next degree of the zodiac that has a copy, and where none
+  // lies that way it stays, and the player is told.
+  int degree = next;
+  while (degree >= 0 && degree <= kHighestDegree && zodiacs().copyAtDegree(mSelectedZodiac, degree).copyId == 0)
+    degree += step;
+  if (degree < 0 || degree > kHighestDegree) return failTip(kTextNoCopy);
+  mDegree = degree;
   label(kRoomPanel, kMapArea, kDegreeArea, kDegreeLabel).setString(ZodiacCopyMgr::getDiffDescByCopyDegree(mDegree));
-  const ZodiacCopyInfo copy = zodiacs().copyAtDegree(mSelectedZodiac, mDegree);
-  if (copy.copyId == 0) return;
-  zodiacs().reqResetMap(copy.copyId);
+  zodiacs().reqResetMap(zodiacs().copyAtDegree(mSelectedZodiac, mDegree).copyId);
   hideRoomAllButton(true);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/JavaHelpers.h"
 #include "platform/Natives.h"
 #include "platform/PlatformConfig.h"
+#include "platform/Voice.h"
 #include "platform/channels/Raw.h"
 #include "platform/desktop/Alert.h"
 
@@ -136,6 +137,7 @@ class DesktopRaw : public Raw {
 
 void start(const std::string& channelTag) {
   java::setBridge(std::make_unique<DesktopBridge>());
+  setRecordsVoice(false);
   CrashHandler::installForApp(engine::FileUtils::writablePath() + "crashes");
   natives::init(channelTag);
   if (PlatformConfig::getPlatformTag(channelTag) == PlatformConfig::getPlatformTag("raw")) {

@@ -59,12 +59,10 @@ const char* const kAnsweredByFeatures[] = {
     "onMenuItemPetTotemClicked",
     // TODO(GuildListMgr): send req_guild_info, whose answer opens the guild. Declare it with kStandFirst.
     "onMenuItemGuildClicked",
-    // TODO(UIMgr::showRankEntry): call it. Declare it with kStandFirst.
     "onMenuItemSortClicked",
     // TODO(ElectionMgr::reqVoteRankList, UIMgr::showElectionUI): ask for the voters' first page, and open it.
     "onMenuItemElectionSysClicked",
     "onMenuItemAllianceSysClicked",
-    // TODO(CheckPlayerMgr::reqPersonAttribute): for the role that is selected in the social panel.
     "onMenuItemCheeckRoleInforClicked",
     // TODO(SynArenaMgr::showPkMakeSureDialog): call it. Declare it with kStandFirst.
     "onMenuItemMakeDuleTipsClicked",

@@ -16,6 +16,7 @@
 #include "app/login/LoginUI.h"
 #include "app/login/RegisterUI.h"
 #include "common/Clock.h"
+#include "common/MultiLanguageAdapter.h"
 #include "common/Random.h"
 #include "config/CryptUtils.h"
 #include "config/IniFile.h"
@@ -77,6 +78,8 @@ Journey::Journey() {
   mServer = std::make_unique<TestServer>();
   practice::writeClientSettings(buildDir() / "content", mServerSettings.path(), mServer->server().webPort());
   useContent();
+  // A journey may have read its own language; the next one starts with the texts that a process starts with.
+  MultiLanguageAdapter::Instance().loadDictionaryDatas();
 }
 
 Journey::~Journey() { quit(); }

@@ -22,6 +22,8 @@ bool giveReward(Session& session, const std::string& reward);
 
 /// Those of the level and the equipment: the client's only source of hit points and attack.
 void sendProperties(Session& session);
+/// The battle force that the properties of sendProperties() come to.
+int battleForceOf(const Character& character);
 /// The hit points that sendProperties() gives the character.
 std::int64_t maxHpOf(const Character& character);
 /// The battle force that sendProperties() gives the character.

@@ -322,6 +322,12 @@ void chatToWorld(Session& session, const req_worldchat& request) {
   const Character& character = session.character();
   session.send(ack_worldchat());
   notify_worldchat notice = worldLine(character.id, character.name, character.roleType, character.level, request.text);
+  if (request.kind == 1) {  // a voice line: the others see a clip, which the sender has already
+    static std::int64_t clips = kWrenClip;
+    notice.kind = 1;
+    notice.voiceId = ++clips;
+    notice.voiceMs = request.voiceMs;
+  }
   for (Session* player : session.server().players()) player->send(notice);
 
   // Wren answers in her own voice.

@@ -1,0 +1,157 @@
+#include "features/arena/ArenaActivityUI.h"
+
+#include <algorithm>
+
+#include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "common/StringTokenizer.h"
+#include "config/event/ActivityCfg.h"
+#include "config/system/NewguidanceCfg.h"
+#include "core/role/MainRole.h"
+#include "features/activity/ActivityEffectMgr.h"
+#include "features/arena/PvPMgr.h"
+#include "features/guide/NewGuildMgr.h"
+#include "uilogic/Kit.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
+
+using namespace engine;
+
+namespace {
+
+// clang-format off
+enum Tag {
+  kHub = 1000,
+    kEntries = 1002,
+      kArenaEntry = 1012, kRealTimeEntry = 1022, kWarEntry = 1032,
+    kRealTimeHours = 1001,
+    kRealTimeLock = 2000, kWarLock = 2010,
+      kLockText = 2002,
+  kPointsPanel = 1100,
+    kPoints = 1001,
+};
+// clang-format on
+
+enum Text { kTextOpensAtLevel = 66099, kTextWarClosed = 68173 };
+
+constexpr int kRealTimeActivity = 61;
+constexpr Size kArenaGuideArea{236.8f, 332};
+constexpr Color kClosedRed{255, 0, 0};
+
+int level() { return Game::mMainRole ? Game::mMainRole->getLvl() : 0; }
+
+void stopWalking() {
+  Game* game = Game::current();
+  if (!game || !game->getIsFindingPath()) return;
+  game->setIsFindingPath(false);
+  if (Game::mMainRole) Game::mMainRole->stand("stand");
+}
+
+}  // namespace
+
+ZORQ_SCREEN(ArenaActivityUI, .layout = "ArenaActivity.layout", .depth = 141, .mode = ScreenMode::Full);
+
+void UIMgr::showArenaActivityUI() { show<ArenaActivityUI>(); }
+
+ArenaActivityUI::ArenaActivityUI() {
+  on("onMenuItemArenaPKClicked", &ArenaActivityUI::onMenuItemArenaPKClicked);
+  on("onMenuItemArenaPVPClicked", &ArenaActivityUI::onMenuItemArenaPVPClicked);
+  on("onMenuItemServiceWarClicked", &ArenaActivityUI::onMenuItemServiceWarClicked);
+  on("onMenuItemCloseClicked", &ArenaActivityUI::onMenuItemCloseClicked);
+  on("onMenuItemShopClicked", &ArenaActivityUI::onMenuItemShopClicked);
+  answerKeys({}, "onMenuItemCloseClicked");
+  takeAllTouches(1);
+}
+
+void ArenaActivityUI::onEnter() {
+  InitData();
+  UILayer::onEnter();
+  InitCsPvpData();
+  showPvpPonits();
+  if (Game::mNewGuildMgr && Game::mNewGuildMgr->mTreasureGuide) showPvpGuid();
+}
+
+void ArenaActivityUI::InitData() {
+  const ActivityEffectMgr* effects = Game::mTinySystemMgr ? Game::mTinySystemMgr->mActivityEffectMgr : nullptr;
+  const std::vector<int> open = effects ? effects->getSynPvpOpenIds() : std::vector<int>();
+  const ActivityCfgDef* row = ActivityCfg::getSynPvpData(kRealTimeActivity);
+  const bool eligible =
+      std::find(open.begin(), open.end(), kRealTimeActivity) != open.end() && row && level() >= row->lvl;
+  node(kHub, kRealTimeLock).setVisible(!eligible);
+  menuItem(kHub, kEntries, kRealTimeEntry).setEnabled(eligible);
+  if (row) {
+    std::string hours;
+    for (const std::string& part : StringTokenizer(row->time_info, ";")) hours += part + "\n";
+    label(kHub, kRealTimeHours).setString(hours);
+  }
+  if (eligible) return;
+  Label& lock = label(kHub, kRealTimeLock, kLockText);
+  if (row && level() < row->lvl) {
+    lock.setString(localText(kTextOpensAtLevel, row->lvl));
+  } else {
+    lock.setVisible(false);
+    label(kHub, kRealTimeHours).setColor(kClosedRed);
+  }
+  outline(lock);
+  lock.setDepth(10);
+  menuItem(kHub, kEntries, kRealTimeEntry).setVisible(false);
+}
+
+void ArenaActivityUI::InitCsPvpData() {
+  // TODO(CrossServiceWarMgr::getServerTime): closed only when CsPvpGroupCfg::isClose(this server, its time), and
+  // below CrossServiceWarWorshipCfg::getOpenLvl() the lock shows 68170 with that level; until then it stays closed.
+  node(kHub, kWarLock).setVisible(true);
+  label(kHub, kWarLock, kLockText).setString(localText(kTextWarClosed));
+  menuItem(kHub, kEntries, kWarEntry).setEnabled(false);
+}
+
+void ArenaActivityUI::showPvpPonits() {
+  label(kPointsPanel, kPoints).setString(UIMgr::setShowNum(Game::mPvPMgr ? Game::mPvPMgr->getPvpPoints() : 0));
+}
+
+void ArenaActivityUI::showPvpGuid() {
+  const Newguidance* step = NewguidanceCfg::getCfgByName("arenaAct_2");
+  if (!step) return;
+  const Point target = menuItem(kHub, kEntries, kArenaEntry).getWorldPosition();
+  addChild(UIMgr::createGuidanceTipsByTransparentIcon(
+      kArenaGuideArea, {this, &ArenaActivityUI::onMenuItemArenaPKClicked}, target, nullptr, step->content,
+      step->direction, target, {15, 15}, 0, false));
+}
+
+void ArenaActivityUI::setRefreshActivityData(int, int state) {
+  const ActivityCfgDef* row = ActivityCfg::getSynPvpData(kRealTimeActivity);
+  MenuItem& entry = menuItem(kHub, kEntries, kRealTimeEntry);
+  if (!row || level() < row->lvl) {
+    node(kHub, kRealTimeLock).setVisible(true);
+    entry.setEnabled(false);
+    entry.setVisible(true);
+    return;
+  }
+  node(kHub, kRealTimeLock).setVisible(state == 0);
+  entry.setEnabled(state != 0);
+  if (state == 0) entry.setVisible(true);
+}
+
+void ArenaActivityUI::onMenuItemArenaPKClicked() {
+  stopWalking();
+  if (Game::mMainRole) Game::mMainRole->stand("stand");
+  if (Game::mNewGuildMgr && Game::mNewGuildMgr->mTreasureGuide) return PvPMgr::reqGetPvpData4FirstPvp();
+  PvPMgr::reqGetPvpData(1);
+  uiMgr().deleteNewguidanceArrow("arena");
+}
+
+void ArenaActivityUI::onMenuItemArenaPVPClicked() {
+  stopWalking();
+  if (Game::mMainRole) Game::mMainRole->stand("stand");
+  // TODO(SynArenaMgr::reqMainRolePanelData): call it.
+}
+
+void ArenaActivityUI::onMenuItemServiceWarClicked() {
+  stopWalking();
+  // TODO(CrossServiceWarMgr, UIMgr::showCrossServiceWarUI): send req_server_time, open it and give it
+  // ObjSave::getCrossServiceWarTimes.
+}
+
+void ArenaActivityUI::onMenuItemShopClicked() { PvPMgr::reqExchangeShopData(); }
+
+void ArenaActivityUI::onMenuItemCloseClicked() { uiMgr().removeLayer(this, true); }

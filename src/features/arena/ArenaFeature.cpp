@@ -1,0 +1,73 @@
+// The one place that joins the arena to the game: its manager, the town HUD's PvP button, and what the arena's fight
+// and the character's record tell it.
+
+#include "app/game/Game.h"
+#include "core/role/MainRole.h"
+#include "features/arena/ArenaActivityUI.h"
+#include "features/arena/ArenaResultUI.h"
+#include "features/arena/ArenaUI.h"
+#include "features/arena/PvPMgr.h"
+#include "features/guide/NewGuildMgr.h"
+#include "hooks/BattleHudEvents.h"
+#include "hooks/DayEvents.h"
+#include "hooks/Feature.h"
+#include "hooks/ModeEvents.h"
+#include "hooks/RoleEvents.h"
+#include "protocol/messages/Arena.h"
+#include "protocol/messages/Link.h"
+#include "tcp/Tcp.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
+
+namespace {
+
+PvPMgr& manager() { return *Game::mPvPMgr; }
+
+bool inArena(SceneType type) { return type == SceneType::Arena && Game::mPvPMgr; }
+
+/// The fight's outcome, to the server: through the first guided fight's own request while the guidance runs, which
+/// then ends.
+void reportOutcome(bool win) {
+  NewGuildMgr* guide = Game::mNewGuildMgr;
+  if (guide && guide->mTreasureGuide) {
+    guide->mTreasureGuide = false;
+    return manager().reqFirstPvpResult(win);
+  }
+  manager().reqPvpResult(win);
+}
+
+void openHub() {
+  Tcp::send(req_server_time{});
+  Tcp::send(req_pvp_point{});
+  uiMgr().showArenaActivityUI();
+}
+
+}  // namespace
+
+ZORQ_FEATURE(Arena) {
+  feature.manager(Game::mPvPMgr, ManagerRank::PvP);
+  feature.button(
+      {.handler = "onMenuItemTreasureClicked", .action = openHub, .steps = kStandFirst, .arrow = "arenaAct"});
+  feature.outsideTown<ArenaResultUI>(ScreenPlace::Battle);
+  feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {
+    if (!inArena(built.type) || !Game::mFriendRole) return;
+    const LivingObject& opponent = *Game::mFriendRole;
+    built.hud->setBlameFixedAttribute(&opponent);
+    built.hud->setBlameHP(opponent.getMaxHp(), opponent.getMaxHp(), true);
+  });
+  feature.on<CopyCleared>([](const CopyCleared& cleared) {
+    if (inArena(cleared.type)) reportOutcome(true);
+  });
+  feature.on<MainRoleDefeated>([](const MainRoleDefeated& defeat) {
+    if (inArena(defeat.type)) reportOutcome(false);
+  });
+  feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
+    if (inArena(static_cast<SceneType>(given.sceneType))) reportOutcome(false);
+  });
+  feature.on<RoleRefreshed>([](const RoleRefreshed&) {
+    if (ArenaUI* screen = uiMgr().find<ArenaUI>()) screen->showMyBattleforce();
+  });
+  feature.on<ArenaEntriesChanged>([](const ArenaEntriesChanged& changed) {
+    if (ArenaUI* screen = uiMgr().find<ArenaUI>()) screen->setArenaNum(changed.times);
+  });
+}

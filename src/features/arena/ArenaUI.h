@@ -1,0 +1,104 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Layer.h"
+#include "protocol/records/Pvp.h"
+#include "uilogic/UILayer.h"
+
+namespace engine {
+class ScrollView;
+}
+
+class ArenaUI;
+struct PvpStoreGoodsDef;
+
+/// The content of the arena shop's paged view: a card for each offer, six to a page, the selection frame and the
+/// press shade. Its parent is the page view, whose parent is the arena screen. A tap on a card opens the purchase for
+/// its goods; a drag opens nothing.
+class PvpShopContainer : public engine::Layer {
+ public:
+  /// The centre of the card at `index` of the offers, from 0, in the content's coordinates.
+  static engine::Point cardPosition(int index);
+
+  void createShop();
+
+ private:
+  void onDescTouchDownClicked(engine::Node* button);
+  void onDescAwardDragInsideClicked(engine::Node* button);
+  void onDescAwardTouchUpInsideClicked(engine::Node* button);
+  void onDescAwardTouchUpOutsideClicked();
+  void snapPage();
+
+  engine::ScrollView* mScrollView = nullptr;
+  ArenaUI* mArenaUI = nullptr;
+  bool mIsDragging = false;
+};
+
+/// The ranked arena: the player's rank and battle force, a page of opponents to challenge, the fight log, the rank
+/// awards, the challenges left and a cool-down that diamonds end. In its exchange mode it shows the point shop instead
+/// of the ladder. PvPMgr opens and fills it; a tap on an opponent challenges it through PvPMgr.
+class ArenaUI : public UILayer {
+ public:
+  static constexpr int kGoodsPerPage = 6;
+  static constexpr float kShopPageWidth = 766;
+  static constexpr float kShopPageHeight = 424;
+
+  ArenaUI();
+
+  void onEnter() override;
+
+  void setData(int rank, const std::vector<obj_pvp_role>& opponents, const std::vector<obj_pvp_log>& log);
+  void refreshEnemyDatas(const std::vector<obj_pvp_role>& opponents);
+  /// The award state and the last value are not shown.
+  void setAward(int awardState, int secondAmount, int firstAmount, int periodValue, int last);
+  /// `seconds` of cool-down, and the diamonds that each started minute of it costs to end now.
+  void starCollingTimer(int seconds, int pricePerMinute);
+  /// After a paid end of the cool-down.
+  void resetCollingSuccess();
+  void setArenaNum(int times);
+  void showPvpPointsLabel(int points);
+  /// Into the exchange mode, with the shop built anew.
+  void refreshScroll();
+  void setPvpExchangeIsShow(bool shown);
+  void createScroll();
+  void showExchangeWindow(const PvpStoreGoodsDef* goods);
+  void hideExchangeWindow();
+  /// The world position of the opponent's card at `position` (from 1); the origin without one.
+  engine::Point getEnemyNodePostion(int position);
+  void showMyBattleforce();
+
+  engine::ScrollView* mShopScroll = nullptr;
+  int mShopPageCount = 0;
+  int mShopPage = 1;
+
+  int enemyCount() const { return mEnemyCount; }
+  bool canChallenge() const { return mCanChallenge; }
+  int coolSeconds() const { return mCoolSeconds; }
+
+ private:
+  void onMenuItemCloseClicked();
+  void onMenuItemAwardClicked();
+  void onMenuItemAddNumClicked();
+  void onMenuItemCoolingClicked();
+  void onMenuItemRefreshClicked();
+  void onMenuItemPvpExchange();
+  void onMenuItemShopPageUpClicked();
+  void onMenuItemShopPageDnClicked();
+  void onMenuItemRoleClicked(engine::Node* sender);
+  void onMenuItemRoleGuidClicked();
+  void onMenuItemSureExchange();
+  void turnToShopPage(int page);
+
+  void showPvpGuidFirst();
+  void setCollingControlIsShow(bool shown);
+  void refreshCollingTimer();
+  void createControl(int position, const obj_pvp_role& opponent, engine::Node& parent);
+  void createSortNode(const std::vector<obj_pvp_log>& log, engine::Node& parent);
+
+  int mEnemyCount = 0;
+  bool mCanChallenge = true;
+  int mCoolSeconds = 0;
+  int mCoolCostPerMinute = 0;
+  int mExchangeGoodsId = 0;
+};

@@ -1,0 +1,117 @@
+// The one place that joins the copies fought beside a partner, and the states of the dungeons, to the game.
+
+#include "app/game/Game.h"
+#include "core/role/Characters.h"
+#include "core/role/MainRole.h"
+#include "core/role/OtherRoleData.h"
+#include "features/dungeon/DungeonsUI.h"
+#include "features/friendcopy/FriendCopyMgrs.h"
+#include "graph/MapObject.h"
+#include "hooks/DayEvents.h"
+#include "hooks/Feature.h"
+#include "hooks/ModeEvents.h"
+#include "protocol/messages/Dungeon.h"
+#include "protocol/messages/Property.h"
+#include "uilogic/UIMgr.h"
+
+namespace {
+
+DungeonMgr* dungeons() { return Game::mMainRole ? Game::mMainRole->mDungeonMgr : nullptr; }
+
+/// The partner of the run in this scene: none without one, or once it fell.
+const FriendPartner* partnerOf(const MapCharacterPlaced& placed) {
+  MainRole& role = *Game::mMainRole;
+  const auto alive = [](const FriendPartner& partner, bool dead) {
+    return partner.roleId != 0 && !dead ? &partner : nullptr;
+  };
+  if (placed.kind == MapCharacterPlaced::kPartner && placed.type == SceneType::HireCopy) {
+    return alive(role.mTeamCopyMgr->mPartner, role.mTeamCopyMgr->mPartnerDead);
+  }
+  if (placed.kind != MapCharacterPlaced::kDungeonPartner) return nullptr;
+  if (placed.type == SceneType::FriendDungeon) {
+    return alive(role.mTeamDungeonMgr->mPartner, role.mTeamDungeonMgr->mPartnerDead);
+  }
+  if (placed.type == SceneType::PetDungeon)
+    return alive(role.mPetDungeonMgr->mPartner, role.mPetDungeonMgr->mPartnerDead);
+  return nullptr;
+}
+
+/// The partner dresses in its fashion, else in its cloth, and takes its body from its appearance item.
+OtherRoleData dataOf(const FriendPartner& partner) {
+  OtherRoleData data;
+  data.roleId = partner.roleId;
+  data.name = partner.name;
+  data.level = partner.level;
+  data.templateId = partner.templateId;
+  data.hp = partner.maxHp;
+  data.originMaxHp = partner.maxHp;
+  data.atk = partner.attack;
+  data.def = partner.defence;
+  data.hit = partner.hit;
+  data.dodge = partner.dodge;
+  data.cri = partner.crit;
+  data.beatCri = partner.beatCrit;
+  data.criHurt = partner.critDamage;
+  data.tenacity = partner.tenacity;
+  data.holyDef = partner.holyDefence;
+  data.holyHurt = partner.holyDamage;
+  data.weaponId = partner.clothId;
+  data.weaponFashionId = partner.fashionId;
+  data.bodyItemId = partner.lookItemId;
+  data.enchantId = partner.enchantId;
+  data.enchantLvl = partner.enchantLvl;
+  data.awakeLvl = partner.awakeLvl;
+  data.wingsId = partner.wingsId;
+  data.wingsDyeId = partner.wingsDyeId;
+  data.wingsRefineLvl = partner.wingsRefineLvl;
+  data.skillIds = partner.skillIds;
+  return data;
+}
+
+void redrawDungeon(int dungeonId) {
+  DungeonsUI* screen = uiMgr().find<DungeonsUI>();
+  if (screen && screen->sceneType() == SceneType::Dungeon) screen->setDungeonsShow(dungeonId);
+}
+
+}  // namespace
+
+ZORQ_FEATURE(FriendCopy) {
+  feature.roleManager(&MainRole::mTeamCopyMgr);
+  feature.roleManager(&MainRole::mTeamDungeonMgr);
+  feature.roleManager(&MainRole::mPetDungeonMgr);
+  feature.roleManager(&MainRole::mDungeonMgr);
+  feature.on<DungeonStatesArrived>([](const DungeonStatesArrived& arrived) {
+    DungeonMgr* states = dungeons();
+    if (!states) return;
+    if (arrived.all) {
+      states->initDungeonStates(arrived.all->states);
+      for (const obj_dungeonstate& state : arrived.all->states) redrawDungeon(state.dungeonId);
+    }
+    if (arrived.some) {
+      for (const obj_dungeonstate& state : arrived.some->states) {
+        states->setDungeonStateByIndex(state, state.dungeonId);
+        redrawDungeon(state.dungeonId);
+      }
+    }
+  });
+  feature.on<DayRefreshed>([](const DayRefreshed& refreshed) {
+    if (DungeonMgr* states = dungeons(); states && refreshed.day)
+      states->initDungeonStates(refreshed.day->dungeonStates);
+  });
+  // The partner of the run stands where the map places it.
+  feature.on<MapCharacterPlaced>([](const MapCharacterPlaced& placed) {
+    if (!Game::mMainRole || !placed.object) return;
+    const FriendPartner* partner = partnerOf(placed);
+    if (!partner) return;
+    if (Role* role = createCharacter(dataOf(*partner), eGroupType::Player, mapPosition(*placed.object))) {
+      Game::mFriendRole = role;
+    }
+  });
+  feature.on<PartnerFell>([](const PartnerFell& fell) {
+    if (!Game::mMainRole) return;
+    MainRole& role = *Game::mMainRole;
+    if (fell.type == SceneType::FriendDungeon) role.mTeamDungeonMgr->mPartnerDead = true;
+    if (fell.type == SceneType::HireCopy) role.mTeamCopyMgr->mPartnerDead = true;
+    if (fell.type == SceneType::PetDungeon) role.mPetDungeonMgr->mPartnerDead = true;
+  });
+}

@@ -1,0 +1,26 @@
+// The one place that joins the inspection of other players to the game.
+
+#include "app/game/Game.h"
+#include "features/inspect/CheckPlayer.h"
+#include "features/inspect/CheckPlayerMgr.h"
+#include "features/inspect/RoleBattleFoceMgr.h"
+#include "features/social/SocialPanel.h"
+#include "hooks/Feature.h"
+#include "hooks/InspectionEvents.h"
+#include "protocol/messages/Pet.h"
+#include "protocol/messages/Session.h"
+
+ZORQ_FEATURE(Inspect) {
+  feature.manager(
+      +[]() -> CheckPlayerMgr*& { return Game::mTinySystemMgr->mCheckPlayerMgr; }, ManagerRank::CheckPlayer);
+  feature.manager(
+      +[]() -> RoleBattleFoceMgr*& { return Game::mTinySystemMgr->mRoleBattleFoceMgr; }, ManagerRank::RoleBattleFoce);
+  feature.button({.handler = "onMenuItemCheeckRoleInforClicked", .action = [] {
+                    if (SocialPanel* panel = SocialPanel::current()) panel->onMenuItemCheeckRoleInforClicked();
+                  }});
+  feature.on<ViewedRoleArrived>(
+      [](const ViewedRoleArrived& arrived) { CheckPlayerMgr::current().ackPersonAttribute(*arrived.answer); });
+  feature.on<ViewedPetArrived>([](const ViewedPetArrived& arrived) {
+    CheckPlayerMgr::current().ackPetAttribute(arrived.answer->pet, arrived.answer->ownerId, arrived.answer->serverId);
+  });
+}

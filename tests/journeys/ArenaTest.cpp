@@ -1,0 +1,293 @@
+// The ranked arena, from the town's PvP hub: the ladder, a challenge fought to a win and back on the ladder a rank
+// higher; refusals that the server and the cool-down give; odd ladders; and the point shop.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/game/Game.h"
+#include "config/role/ItemCfg.h"
+#include "core/role/MainRole.h"
+#include "features/arena/ArenaActivityUI.h"
+#include "features/arena/ArenaResultUI.h"
+#include "features/arena/ArenaUI.h"
+#include "features/arena/PvPMgr.h"
+#include "practice_server/Session.h"
+#include "protocol/messages/Arena.h"
+#include "support/Faults.h"
+#include "support/Finders.h"
+#include "support/game/Fights.h"
+#include "support/game/Journey.h"
+#include "tcp/RequestLock.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/dialogs/BuyDialogs.h"
+#include "uilogic/hud/battle/FightingUI.h"
+
+using namespace testing;
+using practice::Session;
+using test::Journey;
+
+namespace {
+
+constexpr int kLadder = 1400;
+
+ArenaUI* ladder() { return uiMgr().find<ArenaUI>(); }
+PvPMgr& arena() { return *Game::mPvPMgr; }
+
+Journey::Hero levelTen() { return {.name = "Robin", .level = 10}; }
+
+bool inArena() { return Game::getMainRoleSceneType() == SceneType::Arena && FightingUI::current(); }
+
+/// From the town's PvP button through the hub to the ladder.
+void openLadder(Journey& journey) {
+  press(journey, "onMenuItemTreasureClicked");
+  journey.waitUntil([] { return uiMgr().find<ArenaActivityUI>() != nullptr; }, "the PvP hub");
+  press(journey, "onMenuItemArenaPKClicked");
+  journey.waitUntil([] { return ladder() != nullptr; }, "the arena");
+}
+
+std::string ladderText(std::initializer_list<int> tags) { return test::textAt(*ladder(), tags); }
+
+obj_pvp_role opponent(int roleId, const std::string& name, int templateId, int rank) {
+  return {.roleId = roleId,
+          .name = name,
+          .level = 12,
+          .templateId = templateId,
+          .echoValue = 7,
+          .rank = rank,
+          .battleForce = 2400};
+}
+
+}  // namespace
+
+TEST_F(Journey, ArenaChallengeIsFoughtWonAndTheLadderComesBackARankHigher) {
+  addCharacter(levelTen());
+  enterTown();
+  openLadder(*this);
+  EXPECT_THAT(server().received<req_pvp_point>(), SizeIs(2)) << "at login and as the hub opens";
+  EXPECT_EQ(uiMgr().find<ArenaActivityUI>(), nullptr) << "the ladder takes the hub's place";
+  EXPECT_EQ(ladder()->enemyCount(), 6);
+  EXPECT_EQ(ladderText({kLadder, 1402}), "No. 41");
+  EXPECT_EQ(ladderText({kLadder, 1401}), "Robin Lv.10");
+  EXPECT_EQ(ladderText({1200, 1201}), "10") << "the day's challenges";
+  EXPECT_TRUE(ladder()->canChallenge());
+  EXPECT_FALSE(test::findByTags<engine::Node>(*ladder(), {1500})->isVisible()) << "no cool-down yet";
+  stage().savePng("arena/ladder.png");
+
+  const int challenged = arena().getEnemyIdByIndex(1);
+  press(*this, "onMenuItemRoleClicked", 1);
+  waitUntil(inArena, "the arena's fight");
+  EXPECT_EQ(ladder(), nullptr);
+  ASSERT_NE(Game::mFriendRole.get(), nullptr) << "the opponent stands in the arena";
+  EXPECT_EQ(Game::mFriendRole->getName(), arena().getEnemyInfo(challenged)->name);
+  stage().savePng("arena/fight.png");
+  test::fightUntil(*this, [] { return uiMgr().find<ArenaResultUI>() != nullptr; });
+  EXPECT_THAT(server().received<req_PvpResult>(),
+              ElementsAre(AllOf(Field(&req_PvpResult::won, 1), Field(&req_PvpResult::roleId, challenged))));
+  EXPECT_TRUE(shows("You won the fight!"));
+  // A finger on the ore shows its name a moment later, and lifting it hides the name again.
+  ArenaResultUI& result = *uiMgr().find<ArenaResultUI>();
+  const std::vector<MailItemInfoParse>& awards = result.awardRows();
+  EXPECT_THAT(awards, SizeIs(2)) << "the gold and the ore; the points stand on the rank panel";
+  const auto ore = std::ranges::find_if(awards, [](const MailItemInfoParse& award) { return award.itemId == 103; });
+  ASSERT_NE(ore, awards.end());
+  const engine::Node* cell = result.awardView()->getContainerRootNodeByIndex(static_cast<int>(ore - awards.begin()));
+  ASSERT_NE(cell, nullptr);
+  const engine::Point held = cell->getWorldPosition();
+  const auto bubbleX = [&result] { return test::findByTags<engine::Node>(result, {1700, 1701})->getPositionX(); };
+  stage().touchDown(held);
+  EXPECT_EQ(bubbleX(), 6000) << "not at once";
+  stage().run(0.2f);
+  EXPECT_LT(bubbleX(), 1000);
+  EXPECT_EQ(test::textAt(result, {1700, 1701, 1702}), ItemCfg::getCfg(103)->ReadStr("name"));
+  stage().savePng("arena/result.png");
+  stage().touchUp(held);
+  EXPECT_EQ(bubbleX(), 6000);
+
+  press(*this, "onMenuItemGoCityClicked");
+  waitForTown();
+  waitUntil([] { return ladder() != nullptr; }, "the arena again");
+  EXPECT_EQ(ladderText({kLadder, 1402}), "No. 36") << "the beaten opponent's rank";
+  EXPECT_EQ(ladderText({1200, 1201}), "9");
+  EXPECT_TRUE(shows("met your challenge")) << "the fight's line in the log";
+  EXPECT_FALSE(ladder()->canChallenge()) << "a cool-down follows a fight";
+  EXPECT_EQ(ladderText({1500, 1503}), "01:00");
+  stage().savePng("arena/after-fight.png");
+
+  // A challenge during the cool-down goes nowhere, and says why.
+  press(*this, "onMenuItemRoleClicked", 1);
+  EXPECT_TRUE(shows("You cannot challenge anyone while the cool-down runs."));
+  EXPECT_THAT(server().received<req_begin_pvp>(), SizeIs(1));
+  server().withSession([](Session& session) { EXPECT_EQ(session.character().saved["arena"]["rank"].asInt(), 36); });
+
+  // One more challenge, for diamonds.
+  press(*this, "onMenuItemAddNumClicked");
+  EXPECT_TRUE(shows("More challenges"));
+  tapText("OK");
+  waitForText("One more challenge bought, for 10 Diamonds");
+  EXPECT_EQ(ladderText({1200, 1201}), "10");
+  EXPECT_EQ(Game::mMainRole->getPvpBuyTimes(), 1);
+
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(ladder(), nullptr);
+}
+
+TEST_F(Journey, ArenaRefusalsTellWhyAndLoseNothing) {
+  addCharacter(levelTen(), [](practice::Character& character) { character.rmb = 1; });
+  enterTown();
+  openLadder(*this);
+  // The server has no challenge left for the hero: the ladder is asked again, and the hero stays in town.
+  server().intercept<req_begin_pvp>([](Session& session, const req_begin_pvp&) { session.answer<ack_begin_pvp>(33); });
+  press(*this, "onMenuItemRoleClicked", 2);
+  EXPECT_TRUE(shows("You have no challenges left today."));
+  EXPECT_TRUE(Game::mainRoleIsInTown());
+  EXPECT_THAT(server().received<req_getPvpRank>(), SizeIs(2)) << "the refusal brings the ladder up to date";
+  ASSERT_NE(ladder(), nullptr);
+  EXPECT_EQ(ladderText({1200, 1201}), "10");
+
+  // An unknown refusal is still told.
+  server().intercept<req_begin_pvp>([](Session& session, const req_begin_pvp&) { session.answer<ack_begin_pvp>(77); });
+  press(*this, "onMenuItemRoleClicked", 1);
+  EXPECT_TRUE(shows("That cannot be done now."));
+  EXPECT_TRUE(Game::mainRoleIsInTown());
+
+  // Ending a cool-down costs more diamonds than the hero has: no dialog, nothing sent.
+  ladder()->starCollingTimer(65, 2);
+  EXPECT_EQ(ladderText({1500, 1503}), "01:05");
+  press(*this, "onMenuItemCoolingClicked");
+  EXPECT_TRUE(shows("You do not have enough diamonds."));
+  EXPECT_THAT(server().received<req_fresh_pvp_immediately>(), IsEmpty());
+  EXPECT_FALSE(ladder()->canChallenge());
+
+  // More challenges cost diamonds that the hero lacks: the server says so, and nothing is bought.
+  press(*this, "onMenuItemAddNumClicked");
+  tapText("OK");
+  waitForText("You do not have enough diamonds for that.");
+  EXPECT_EQ(Game::mMainRole->getPvpBuyTimes(), 0);
+  EXPECT_EQ(ladderText({1200, 1201}), "10");
+}
+
+TEST_F(Journey, ArenaLadderTakesOddListsNamesAndRows) {
+  test::Faults faults;  // the opponent whose template has no row is reported
+  addCharacter(levelTen());
+  enterTown();
+  std::vector<obj_pvp_role> seven;
+  const char* names[] = {"火狐 100% %s%n", "风之追忆者六个人", "A very long name for a card of the arena",
+                         "Robin",          "╩╨╧255,0,0╟╬╡Red", "",
+                         "Seventh"};
+  for (int i = 0; i < 7; ++i) seven.push_back(opponent(800100 + i, names[i], i == 3 ? 999 : 1 + i % 7, 30 - i));
+  server().intercept<req_getPvpRank>([&seven](Session& session, const req_getPvpRank& request) {
+    ack_getPvpRank answer;
+    answer.kind = request.kind;
+    answer.rank = 41;
+    answer.opponents = request.kind == 1 ? seven : std::vector<obj_pvp_role>(seven.begin(), seven.begin() + 3);
+    answer.log = {{.opponentName = "火狐 100% %s%n", .outcome = 0, .initiator = 0, .rank = 42, .rankChange = 2}};
+    session.send(answer);
+  });
+  openLadder(*this);
+  EXPECT_EQ(ladder()->enemyCount(), 7) << "three rows: 3, 3, 1";
+  EXPECT_TRUE(shows("火狐 100% %s%n"));
+  EXPECT_TRUE(shows("Red")) << "a name's marks are shown as text";
+  EXPECT_TRUE(shows("Challenged by"));
+  EXPECT_FALSE(faults.take().empty()) << "the template without a row";
+  stage().savePng("arena/odd-ladder.png");
+
+  press(*this, "onMenuItemRefreshClicked");
+  EXPECT_EQ(ladder()->enemyCount(), 3);
+  EXPECT_EQ(test::findByTags<engine::Node>(*ladder(), {kLadder, 10004}), nullptr) << "the other cards are gone";
+
+  // An empty ladder shows no cards, and a challenge by index goes nowhere.
+  seven.clear();
+  press(*this, "onMenuItemCloseClicked");
+  openLadder(*this);
+  EXPECT_EQ(ladder()->enemyCount(), 0);
+  arena().chooseEnemy(1);
+  EXPECT_THAT(server().received<req_begin_pvp>(), IsEmpty());
+}
+
+TEST_F(Journey, ArenaShopSellsForPointsAndTellsARefusal) {
+  addCharacter(levelTen(), [](practice::Character& character) { character.saved["arena"]["points"] = 50; });
+  enterTown();
+  openLadder(*this);
+  press(*this, "onMenuItemPvpExchange");
+  ASSERT_NE(ladder(), nullptr);
+  EXPECT_NE(ladder()->mShopScroll, nullptr) << "the exchange mode";
+  EXPECT_EQ(ladderText({1600, 1601}), "50");
+  EXPECT_TRUE(shows("Arena Shop"));
+  stage().savePng("arena/shop.png");
+
+  // Goods 1 costs 10 points.
+  press(*this, "onDescAwardTouchUpInsideClicked", 9001);
+  waitUntil([] { return uiMgr().find<BulkPurchaseDialogUI>() != nullptr; }, "the purchase dialog");
+  stage().savePng("arena/purchase.png");
+  tapText("Buy");
+  waitForText("Exchanged.");
+  EXPECT_EQ(ladderText({1600, 1601}), "40");
+  EXPECT_THAT(server().received<req_pvp_point_exchange>(),
+              ElementsAre(AllOf(Field(&req_pvp_point_exchange::goodsId, 1), Field(&req_pvp_point_exchange::count, 1))));
+
+  // A refusal says so, and the balance stays the server's.
+  server().intercept<req_pvp_point_exchange>([](Session& session, const req_pvp_point_exchange&) {
+    ack_pvp_point_exchange answer;
+    answer.errorCode = 37;
+    answer.points = 40;
+    session.send(answer);
+  });
+  press(*this, "onDescAwardTouchUpInsideClicked", 9001);
+  waitUntil([] { return uiMgr().find<BulkPurchaseDialogUI>() != nullptr; }, "the purchase dialog");
+  tapText("Buy");
+  waitForText("The exchange failed.");
+  EXPECT_EQ(arena().getPvpPoints(), 40);
+  server().withSession([](Session& session) { EXPECT_EQ(session.character().saved["arena"]["points"].asInt(), 40); });
+}
+
+TEST_F(Journey, ArenaChallengesGoOnlyToListedOpponentsAndOneAtATime) {
+  addCharacter(levelTen());
+  enterTown();
+  openLadder(*this);
+  ASSERT_EQ(arena().enemies().size(), 6u);
+  EXPECT_EQ(arena().getEnemyIdByIndex(0), INT_MAX);
+  EXPECT_EQ(arena().getEnemyIdByIndex(7), INT_MAX);
+  for (const int index : {0, 7, -1}) arena().chooseEnemy(index);
+  arena().reqBeginPvp(123);  // nobody of the list
+  // While the opponents are being refreshed, a challenge takes no lock and sends nothing.
+  ASSERT_TRUE(Utils::lockTcpMsg(RequestLock::RefreshArenaList));
+  arena().chooseEnemy(1);
+  EXPECT_FALSE(Utils::TcpMsgIsLocked(RequestLock::BeginPvp));
+  Utils::unLockTcpMsg(RequestLock::RefreshArenaList);
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_begin_pvp>(), IsEmpty());
+
+  // The refusals of a challenge: each tells its reason, and all but the last bring the ladder up to date.
+  struct Case {
+    int code;
+    const char* tip;
+    bool refreshes;
+  };
+  const Case cases[] = {{32, "That player is in a fight now", true}, {35, "Your level is too low for this.", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    server().intercept<req_begin_pvp>(
+        [code = c.code](Session& session, const req_begin_pvp&) { session.answer<ack_begin_pvp>(code); });
+    const std::size_t asked = server().received<req_getPvpRank>().size();
+    press(*this, "onMenuItemRoleClicked", 1);
+    EXPECT_TRUE(shows(c.tip));
+    EXPECT_EQ(server().received<req_getPvpRank>().size(), asked + (c.refreshes ? 1 : 0));
+    EXPECT_FALSE(Utils::TcpMsgIsLocked(RequestLock::BeginPvp)) << "the answer frees the next challenge";
+    EXPECT_TRUE(Game::mainRoleIsInTown());
+  }
+
+  // The shop keeps what the hero's profession may use: the warrior's staff of a mage is left out.
+  server().intercept<req_pvp_exchange_itemlist>([](Session& session, const req_pvp_exchange_itemlist&) {
+    ack_pvp_exchange_itemlist answer;
+    answer.points = 3;
+    answer.goods = {{1, 101, 10}, {2, 1002, 20}, {3, 1001, 30}};
+    session.send(answer);
+  });
+  press(*this, "onMenuItemPvpExchange");
+  const std::vector<PvpShopData> goods = arena().getPvpShopData();
+  ASSERT_EQ(goods.size(), 2u);
+  EXPECT_EQ(goods[0].itemId, 101);
+  EXPECT_EQ(goods[1].itemId, 1001);
+  EXPECT_FALSE(arena().getPvpGoodsData(2).has_value());
+}

@@ -1,0 +1,148 @@
+// A copy fought beside a friend's hero: from the hub's hired allies through the camp's popup and the team-up panel
+// into the camp with the chosen friend; the same friend refused the next time, with the reason and nothing sent; and
+// the dungeons that a friend's hero joins, reached from the hub.
+
+#include "app/game/Game.h"
+#include "common/Clock.h"
+#include "core/role/MainRole.h"
+#include "core/role/Role.h"
+#include "features/activity/ActivityUI.h"
+#include "features/copy/LevelChooseDialog.h"
+#include "features/dungeon/DungeonsUI.h"
+#include "features/friendcopy/FriendCopyMgrs.h"
+#include "features/teamup/TeamTableView.h"
+#include "features/teamup/TeamWithFriends.h"
+#include "practice_server/Session.h"
+#include "protocol/messages/Activity.h"
+#include "protocol/messages/Copy.h"
+#include "protocol/messages/Dungeon.h"
+#include "support/game/Fights.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+constexpr int kHiredAllies = 8;
+constexpr int kFriendDungeons = 6;
+constexpr int kBanditCamp = 506941;
+constexpr int kTwinCaverns = 2;
+constexpr int kTwinCavernsFloor = 506111;
+constexpr int kAda = 900002;
+
+TeamWithFriends* panel() { return uiMgr().find<TeamWithFriends>(); }
+MainRole& hero() { return *Game::mMainRole; }
+
+void withFriends(practice::Character& character) {
+  Json::Value& list = character.saved["social"]["friends"] = Json::Value(Json::arrayValue);
+  for (const int id : {900001, kAda, 900003}) list.append(id);
+}
+
+void openCampPanel(Journey& journey) {
+  press(journey, "onMenuItemActivityClicked");
+  journey.waitUntil([] { return uiMgr().find<ActivityUI>() != nullptr; }, "the activity hub");
+  press(journey, "onDescAwardTouchUpInsideClicked", kHiredAllies);
+  press(journey, "onMenuItemGoToActivityClicked");
+  journey.waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the team copies");
+  press(journey, "onGoLevelItemTouchUpInsideClicked", kBanditCamp);
+  press(journey, "onMenuItemInviteFriends");
+  journey.waitUntil([] { return panel() != nullptr; }, "the team-up panel");
+  journey.stage().step(2);
+}
+
+}  // namespace
+
+TEST_F(Journey, RankingsFriendCopyIsFoughtWithAFriendsHero) {
+  addCharacter({.level = 16}, withFriends);
+  enterTown();
+  openCampPanel(*this);
+  ASSERT_EQ(TeamTableView::mFriendID, kAda) << "the strongest friend who has not helped today";
+  press(*this, "onMenuItemGoToItemCopyClicked");
+  waitUntil([] { return hero().getSceneID() == kBanditCamp && !Game::mainRoleIsInTown(); }, "the camp");
+  const TeamCopyMgr& copies = *hero().mTeamCopyMgr;
+  EXPECT_EQ(copies.mPartner.roleId, kAda);
+  EXPECT_EQ(copies.mPartner.name, "Ada");
+  EXPECT_GT(copies.mPartner.attack, 0);
+  EXPECT_TRUE(copies.isFighted(kAda));
+  EXPECT_EQ(panel(), nullptr) << "the entry screens close";
+  stage().run(1);
+  ASSERT_TRUE(Game::mFriendRole) << "the friend's hero stands beside the player";
+  EXPECT_EQ(Game::mFriendRole->getName(), "Ada");
+  stage().savePng("rank/friend-copy.png");
+  test::fightUntil(*this, [] { return Game::getState() == GameState::Won; });
+  server().withSession([](practice::Session& session) {
+    EXPECT_EQ(session.character().saved["friendCopies"]["teamCopies"]["fought"][0].asInt(), kAda);
+  });
+}
+
+TEST_F(Journey, RankingsFriendCopyRefusedByTheServerLosesNothing) {
+  addCharacter({.level = 16}, withFriends);
+  enterTown();
+  server().intercept<req_beginTeamCopy>([](practice::Session& session, const req_beginTeamCopy& request) {
+    ack_beginTeamCopy refusal;
+    refusal.errorCode = 1;
+    refusal.sceneId = request.sceneId;
+    session.send(refusal);
+  });
+  openCampPanel(*this);
+  press(*this, "onMenuItemGoToItemCopyClicked");
+  EXPECT_TRUE(shows("That partner cannot join you."));
+  EXPECT_TRUE(Game::mainRoleIsInTown());
+  EXPECT_FALSE(hero().mTeamCopyMgr->isFighted(kAda)) << "the friend may still help today";
+  EXPECT_NE(panel(), nullptr) << "the panel stays open";
+
+  // The lock of the request is free again: a second press asks again.
+  server().forgetReceived();
+  press(*this, "onMenuItemGoToItemCopyClicked");
+  EXPECT_THAT(server().received<req_beginTeamCopy>(), SizeIs(1));
+}
+
+TEST_F(Journey, RankingsFriendDungeonOpensFromTheHub) {
+  // The hub lists the friend dungeon, open all day, first.
+  for (const auto& [key, value] : {std::pair{"id", "6"},
+                                   {"enable", "1"},
+                                   {"name", "Friend Dungeon"},
+                                   {"topname", "Daily"},
+                                   {"time_info", "All day"},
+                                   {"lvl", "5"},
+                                   {"sort", "0"},
+                                   {"icon", "Activity_FriendDungeon.png"},
+                                   {"content_info", "With a friend."},
+                                   {"award_info", "Gold"}}) {
+    overrideValue("activity.ini", "6", key, value);
+  }
+  server().intercept<req_get_act_stats>([](practice::Session& session, const req_get_act_stats&) {
+    ack_get_act_stats answer;
+    answer.serverTime = static_cast<int>(Clock::now());
+    for (const int id : {2, kFriendDungeons}) {
+      obj_actstat state;
+      state.activityId = id;
+      state.state = 1;
+      answer.states.push_back(state);
+    }
+    session.send(answer);
+  });
+  addCharacter({.level = 16}, withFriends);
+  enterTown();
+  press(*this, "onMenuItemActivityClicked");
+  waitUntil([] { return uiMgr().find<ActivityUI>() != nullptr; }, "the activity hub");
+  press(*this, "onDescAwardTouchUpInsideClicked", kFriendDungeons);
+  press(*this, "onMenuItemGoToActivityClicked");
+  waitUntil([] { return uiMgr().find<DungeonsUI>() != nullptr; }, "the friend dungeons");
+  EXPECT_EQ(hero().mTeamDungeonMgr->getLeftTimes(), 3);
+  EXPECT_TRUE(shows("3"));
+  stage().savePng("rank/friend-dungeons.png");
+  press(*this, "onMenuItemStartClicked", kTwinCaverns);
+  waitUntil([] { return panel() != nullptr; }, "the friends to choose from");
+  stage().step(2);
+  press(*this, "onMenuItemGoToItemCopyClicked");
+  waitUntil([] { return hero().getSceneID() == kTwinCavernsFloor; }, "the Twin Caverns");
+  EXPECT_NE(hero().mTeamDungeonMgr->mPartner.roleId, 0);
+  EXPECT_TRUE(hero().mTeamDungeonMgr->isHalfWayQuit(kTwinCaverns) || hero().mTeamDungeonMgr->isNewFight(kTwinCaverns));
+  stage().run(1);
+  ASSERT_TRUE(Game::mFriendRole);
+  EXPECT_EQ(Game::mFriendRole->getName(), hero().mTeamDungeonMgr->mPartner.name);
+  stage().savePng("rank/friend-dungeon.png");
+}

@@ -1,0 +1,266 @@
+// The rankings: from the town HUD to the boards of this server, a picked row whose check button opens the inspection
+// of that player with the equipment and the pet; the boards of all servers with their first three as figures; a
+// refusal that loses nothing; and odd answers that the boards must bear.
+
+#include "app/game/Game.h"
+#include "core/role/MainRole.h"
+#include "engine/widgets/MenuItem.h"
+#include "features/inspect/CheckPlayer.h"
+#include "features/inspect/CheckPlayerMgr.h"
+#include "features/rank/RankMgr.h"
+#include "features/rank/RankTableView.h"
+#include "features/rank/RankUI.h"
+#include "practice_server/Session.h"
+#include "protocol/messages/Pet.h"
+#include "protocol/messages/Ranking.h"
+#include "protocol/messages/Session.h"
+#include "support/Finders.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+RankMgr& ranks() { return *Game::mRankMgr; }
+RankUI* boards() { return uiMgr().find<RankUI>(); }
+CheckPlayer* inspection() { return uiMgr().find<CheckPlayer>(); }
+
+Journey::Hero levelTen() { return {.name = "Robin", .level = 10}; }
+
+/// The HUD's grid of feature buttons unfolds at the first opening, and stays so.
+void openRankings(Journey& journey, bool unfold = true) {
+  if (unfold) {
+    journey.tapHandler("onMenuItemHandClicked");
+    journey.stage().run(0.5f);
+  }
+  press(journey, "onMenuItemSortClicked");
+  journey.waitUntil([] { return uiMgr().find<RankEntry>() != nullptr; }, "the menu of rankings");
+}
+
+void openServerBoards(Journey& journey) {
+  openRankings(journey);
+  press(journey, "onMenuItemArenaPKClicked");
+  journey.waitUntil([] { return boards() && ranks().getDataSizeByType(SortType::BattleForce, RankType::Server) > 0; },
+                    "this server's battle-force board");
+}
+
+/// Taps the row that shows `name`, then its check button.
+void checkRowOf(Journey& journey, const std::string& name) {
+  engine::Node* row = test::findByText(*boards(), name);
+  ASSERT_NE(row, nullptr) << name;
+  journey.stage().tap(*row);
+  journey.stage().step();
+  press(journey, "onMenuCheckPlayerClicked");
+}
+
+obj_paihangdata rowNamed(int rank, const std::string& name, int id) {
+  obj_paihangdata row;
+  row.rank = rank;
+  row.name = name;
+  row.roleId = id;
+  row.templateId = 2;
+  row.value1 = 20;
+  row.value2 = 5000 - rank;
+  row.serverId = 1;
+  row.serverName = "東方%s";
+  return row;
+}
+
+}  // namespace
+
+TEST_F(Journey, RankingsBoardsLeadToAnInspection) {
+  addCharacter(levelTen());
+  enterTown();
+  openServerBoards(*this);
+  EXPECT_TRUE(shows("Brann"));
+  EXPECT_TRUE(shows("Ulfric"));
+  EXPECT_TRUE(shows("100% Ash"));
+  EXPECT_THAT(server().received<req_getPaihangData>(), SizeIs(1)) << "one page of ten, asked when the screen opened";
+  stage().savePng("rank/server.png");
+
+  // The level board, then the pets, each asked for once when its tab is first shown.
+  press(*this, "onMenuItemTitleClicked", 1212);
+  waitUntil([] { return ranks().getDataSizeByType(SortType::Level, RankType::Server) > 0; }, "the level board");
+  stage().savePng("rank/level.png");
+  press(*this, "onMenuItemTitleClicked", 1213);
+  waitUntil([] { return ranks().getDataSizeByType(SortType::Pet, RankType::Server) > 0; }, "the pet board");
+  EXPECT_TRUE(shows("Storm Owl"));
+  press(*this, "onMenuItemTitleClicked", 1211);
+  EXPECT_THAT(server().received<req_getPaihangData>(), SizeIs(3)) << "the arena board is not asked for yet";
+
+  // Pick Brann, check him: the inspection shows his equipment and, on its pet tab, his pet.
+  checkRowOf(*this, "Brann");
+  waitUntil([] { return inspection() != nullptr; }, "the inspection");
+  EXPECT_EQ(server().received<req_get_role_data>().back().roleId, 910001);
+  EXPECT_EQ(CheckPlayerMgr::current().person().name, "Brann");
+  EXPECT_NE(test::findByTags(*inspection(), {1700, 1710, 30005}), nullptr) << "the sword in the fifth slot";
+  EXPECT_TRUE(shows("Warrior"));
+  EXPECT_TRUE(shows("Days away: 1")) << "seen a day ago";
+  stage().run(0.5f);  // the figure loads
+  stage().savePng("rank/inspection.png");
+  test::tapTags(stage(), *inspection(), {1700, 1710, 30005, 30005});
+  EXPECT_TRUE(shows("Iron Sword"));
+  stage().savePng("rank/inspection-tip.png");
+
+  press(*this, "onMenuItemPersonBattleForceClicked");
+  stage().savePng("rank/inspection-force.png");
+  press(*this, "onMenuItemPetAttributeClicked");
+  waitUntil([] { return CheckPlayerMgr::current().pet().templateId == 3; }, "Brann's pet");
+  EXPECT_EQ(server().received<req_get_pet_data>().back().petId, 910001 + 50000);
+  EXPECT_TRUE(shows("Storm Owl"));
+  EXPECT_TRUE(shows("23")) << "the pet's star number";
+  stage().run(0.5f);
+  stage().savePng("rank/inspection-pet.png");
+
+  // Back to the attributes: shown at once, without asking again.
+  server().forgetReceived();
+  press(*this, "onMenuItemPersonAttributeClicked");
+  EXPECT_TRUE(server().received<req_get_role_data>().empty());
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(inspection(), nullptr);
+  EXPECT_NE(boards(), nullptr) << "the boards stay under the inspection";
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(boards(), nullptr);
+}
+
+TEST_F(Journey, RankingsOfAllServersShowTheirFirstThree) {
+  addCharacter(levelTen());
+  enterTown();
+  openRankings(*this);
+  press(*this, "onMenuItemArenaPVPClicked");
+  waitUntil([] { return boards() && boards()->mRankType == 1; }, "the boards of all servers");
+  waitUntil([] { return ranks().getDataSizeByType(SortType::BattleForce, RankType::CrossServer) == 12; },
+            "the battle-force board of all servers");
+  EXPECT_THAT(server().received<req_getPaihangData>(), SizeIs(10)) << "ten pages at once";
+  waitUntil([] { return ranks().topThreeFashions().size() == 3; }, "the looks of the first three");
+  stage().step(2);
+  EXPECT_TRUE(shows("Ember Vale-Ysolde"));
+  EXPECT_TRUE(shows("Frost Reach-Tessaly"));
+  EXPECT_TRUE(shows("No. 1"));
+  EXPECT_NE(test::findByTags(*boards(), {}), nullptr);
+  stage().savePng("rank/cross-server.png");
+
+  // The first three's figures open the player too.
+  tapHandler("onItemTouchUpInsideClicked", 1051);
+  waitUntil([] { return inspection() != nullptr; }, "the inspection of the first");
+  EXPECT_EQ(server().received<req_get_role_data>().back().serverId, 1);
+  EXPECT_EQ(CheckPlayerMgr::current().person().name, "Ysolde");
+  press(*this, "onMenuItemCloseClicked");
+
+  press(*this, "onMenuItemTitleClicked", 1213);
+  waitUntil([] { return ranks().getDataSizeByType(SortType::Recharge, RankType::CrossServer) > 0; },
+            "the recharge board");
+  stage().step(2);
+  EXPECT_TRUE(shows("Winter festival"));
+  stage().savePng("rank/recharge.png");
+
+  // Closed and opened again, the looks are asked for anew.
+  press(*this, "onMenuItemCloseClicked");
+  server().forgetReceived();
+  openRankings(*this, false);
+  press(*this, "onMenuItemArenaPVPClicked");
+  waitUntil([&] { return !server().received<req_crossServiceRankListTopThreeFashion>().empty(); }, "the looks again");
+}
+
+TEST_F(Journey, RankingsRefusedInspectionLosesNothing) {
+  addCharacter(levelTen());
+  enterTown();
+  openServerBoards(*this);
+  server().intercept<req_get_role_data>([](practice::Session& session, const req_get_role_data&) {
+    ack_get_role_data refusal;
+    refusal.errorCode = 1;
+    session.send(refusal);
+  });
+  checkRowOf(*this, "Sigrun");
+  EXPECT_TRUE(shows("That player cannot be looked at now."));
+  EXPECT_EQ(inspection(), nullptr);
+  EXPECT_NE(boards(), nullptr);
+  EXPECT_EQ(ranks().getDataSizeByType(SortType::BattleForce, RankType::Server), 10);
+
+  // A player without a fighting pet: the pet tab says so and asks nothing.
+  server().intercept<req_get_role_data>([](practice::Session& session, const req_get_role_data& request) {
+    ack_get_role_data answer;
+    answer.roleId = request.roleId;
+    answer.name = "Petless";
+    answer.templateId = 1;
+    session.send(answer);
+  });
+  checkRowOf(*this, "Sigrun");
+  waitUntil([] { return inspection() != nullptr; }, "the inspection");
+  server().forgetReceived();
+  press(*this, "onMenuItemPetAttributeClicked");
+  EXPECT_TRUE(shows("This player has no fighting pet."));
+  EXPECT_TRUE(server().received<req_get_pet_data>().empty());
+}
+
+TEST_F(Journey, RankingsBearOddBoards) {
+  addCharacter(levelTen());
+  enterTown();
+  // An empty board, then pages out of order: only the page that continues the board is kept.
+  server().intercept<req_getPaihangData>([](practice::Session& session, const req_getPaihangData& request) {
+    ack_getPaihangData answer;
+    answer.sortType = request.sortType;
+    answer.rankType = request.rankType;
+    answer.firstRank = request.firstRank;
+    answer.arenaRank = -1;
+    answer.ownRank = request.sortType == 1 ? 100 : 101;
+    if (request.sortType == 1) {
+      for (int rank = request.firstRank; rank <= request.lastRank; ++rank) {
+        answer.rows.push_back(rowNamed(rank, rank == 1 ? "百分之百%d%s" : "Row " + std::to_string(rank), 8000 + rank));
+      }
+    }
+    session.send(answer);
+  });
+  openRankings(*this);
+  press(*this, "onMenuItemArenaPKClicked");
+  waitUntil([] { return ranks().getDataSizeByType(SortType::BattleForce, RankType::Server) == 10; }, "ten rows");
+  EXPECT_TRUE(shows("百分之百%d%s"));
+  EXPECT_TRUE(shows("100")) << "an own rank of exactly 100 is shown";
+  stage().savePng("rank/odd.png");
+
+  // A page that does not follow on is dropped.
+  ack_getPaihangData late;
+  late.sortType = 1;
+  late.firstRank = 21;
+  late.rows = {rowNamed(21, "Late", 9021)};
+  server().push(late);
+  waitForAnswers();
+  EXPECT_EQ(ranks().getDataSizeByType(SortType::BattleForce, RankType::Server), 10);
+
+  // Scrolling to the last row asks for the next page once.
+  server().forgetReceived();
+  RankTableView* table = boards()->tableOf(SortType::BattleForce);
+  ASSERT_NE(table, nullptr);
+  table->table()->setContentOffset({0, 0});
+  stage().step(2);
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_getPaihangData>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_getPaihangData>()[0].firstRank, 11);
+  waitUntil([] { return ranks().getDataSizeByType(SortType::BattleForce, RankType::Server) == 20; }, "twenty rows");
+
+  // The level board is empty: its table shows nothing, and the own rank of 101 shows as not on the board.
+  press(*this, "onMenuItemTitleClicked", 1212);
+  EXPECT_EQ(ranks().getDataSizeByType(SortType::Level, RankType::Server), 0);
+  EXPECT_TRUE(shows("Not on the board yet"));
+  stage().savePng("rank/empty.png");
+
+  // The server renews its boards while a row is picked: the board is asked for anew, and the picked row with its
+  // check button is gone.
+  press(*this, "onMenuItemTitleClicked", 1211);
+  engine::Node* row = test::findByText(*boards(), "Row 2");
+  ASSERT_NE(row, nullptr);
+  stage().tap(*row);
+  stage().step();
+  ASSERT_NE(test::findByHandler(*boards(), "onMenuCheckPlayerClicked"), nullptr);
+  server().push(notify_sync_fresh_paihang{});
+  waitForAnswers();
+  press(*this, "onMenuItemTitleClicked", 1214);
+  server().forgetReceived();
+  press(*this, "onMenuItemTitleClicked", 1211);
+  EXPECT_EQ(test::findByHandler(*boards(), "onMenuCheckPlayerClicked"), nullptr);
+  EXPECT_THAT(server().received<req_getPaihangData>(), SizeIs(1));
+  EXPECT_TRUE(server().received<req_get_role_data>().empty());
+  waitUntil([] { return ranks().getDataSizeByType(SortType::BattleForce, RankType::Server) == 10; }, "the board anew");
+}

@@ -1,0 +1,240 @@
+// The copies fought beside a friend: the friend dungeons and the pet dungeons, three runs a day each, and the team
+// copies. The friend's fighting copy is worked out from its level; each friend helps once a day. What lasts, the
+// day's runs, partners and the records of the friend dungeons, is kept in the character's save.
+
+#include <algorithm>
+#include <string>
+
+#include "config/pve/DungeonCfg.h"
+#include "config/world/SceneCfg.h"
+#include "practice_server/Feature.h"
+#include "practice_server/PracticeServer.h"
+#include "practice_server/features/Growth.h"
+#include "practice_server/features/Town.h"
+#include "protocol/messages/Copy.h"
+#include "protocol/messages/Dungeon.h"
+#include "protocol/messages/PetCopy.h"
+
+namespace practice {
+namespace {
+
+enum Error { kBegun = 0, kRefused = 1, kNoRunsLeft = 44 };
+enum FloorResult { kAreaCleared = 0, kLastFloorCleared = 2 };
+
+constexpr int kRunsADay = 3;
+constexpr int kFinished = -1;
+constexpr int kPartnerLevel = 10;  // the practice friends fight as heroes of this level
+constexpr int kPartnerWeapon = 1001;
+
+Json::Value& savedOf(Character& character) { return character.saved["friendCopies"]; }
+
+bool isFriend(Character& character, int roleId) {
+  for (const Json::Value& id : character.saved["social"]["friends"]) {
+    if (id.asInt() == roleId) return true;
+  }
+  return false;
+}
+
+bool hasFought(Json::Value& fought, int roleId) {
+  return std::ranges::any_of(fought, [roleId](const Json::Value& id) { return id.asInt() == roleId; });
+}
+
+/// A friend's fighting copy, from the level of a stored character or that of the practice friends.
+obj_roleBattleProp partnerOf(Session& session, int roleId) {
+  const Character* other = session.server().store().findCharacter(roleId);
+  const int level = other ? other->level : kPartnerLevel;
+  obj_roleBattleProp partner;
+  partner.roleId = roleId;
+  partner.maxHp = partner.baseMaxHp = 300 * level;
+  partner.attack = 30 * level;
+  partner.defence = 12 * level;
+  partner.hit = 1;
+  partner.critDamage = 50;
+  partner.weaponId = kPartnerWeapon;
+  partner.battleForce = 150 * level;
+  return partner;
+}
+
+/// The run under way, if any: its dungeon and the floor that it stands on.
+struct Run {
+  int dungeonId = 0;
+  int sceneId = 0;
+  SceneType type = SceneType::Unknown;
+};
+
+const DungeonCfgDef* dungeonOfScene(int sceneId, SceneType type) {
+  for (const DungeonCfgDef* row : DungeonCfg::getDungeonDatasByType(type)) {
+    if (sceneId >= row->firstmap && sceneId < row->firstmap + 100) return row;
+  }
+  return nullptr;
+}
+
+// Friend dungeons
+
+void sendFriendDungeons(Session& session, const req_getfrienddunge_data&) {
+  Json::Value& saved = savedOf(session.character())["friendDungeons"];
+  ack_getfrienddunge_data answer;
+  answer.timesLeft = std::max(kRunsADay - saved["runs"].asInt(), 0);
+  for (const Json::Value& id : saved["fought"]) answer.foughtPartnerIds.push_back(id.asInt());
+  for (const std::string& dungeon : saved["records"].getMemberNames()) {
+    answer.records.push_back({std::stoi(dungeon), saved["records"][dungeon].asInt()});
+  }
+  answer.lastPartnerId = saved["last"].asInt();
+  session.send(answer);
+}
+
+void beginFriendDungeon(Session& session, const req_begin_friend_dunge& request) {
+  Character& character = session.character();
+  Json::Value& saved = savedOf(character)["friendDungeons"];
+  const DungeonCfgDef* row = dungeonOfScene(request.sceneId, SceneType::FriendDungeon);
+  ack_begin_friend_dunge answer;
+  answer.sceneId = request.sceneId;
+  const bool resumed = row && saved["records"].isMember(std::to_string(row->dungeonid));
+  if (!row || !isFriend(character, request.partnerId)) {
+    answer.errorCode = kRefused;
+  } else if (!resumed && (saved["runs"].asInt() >= kRunsADay || hasFought(saved["fought"], request.partnerId))) {
+    answer.errorCode = kNoRunsLeft;
+  }
+  if (answer.errorCode != kBegun) return session.send(answer);
+  if (!resumed) {
+    saved["runs"] = saved["runs"].asInt() + 1;
+    saved["fought"].append(request.partnerId);
+  }
+  saved["records"][std::to_string(row->dungeonid)] = request.sceneId;
+  saved["last"] = request.partnerId;
+  answer.partner = partnerOf(session, request.partnerId);
+  session.state<Run>() = {row->dungeonid, request.sceneId, SceneType::FriendDungeon};
+  leaveTown(session);
+  session.send(answer);
+}
+
+/// An area cleared opens the way on; the last floor pays and finishes the dungeon for the day; anything else ends
+/// the run where it stands, to be gone on with.
+void finishFriendFloor(Session& session, const req_finish_friend_dunge& request) {
+  Run& run = session.state<Run>();
+  ack_finish_friend_dunge answer;
+  answer.result = request.result;
+  answer.sceneId = request.sceneId;
+  if (run.type != SceneType::FriendDungeon) {
+    answer.errorCode = kRefused;
+    return session.send(answer);
+  }
+  if (request.result == kAreaCleared) return session.send(answer);
+  Json::Value& records = savedOf(session.character())["friendDungeons"]["records"];
+  if (request.result == kLastFloorCleared) {
+    const SceneCfgDef* floor = SceneCfg::getCfg(request.sceneId);
+    obj_dungeawawrd award;
+    award.firstNumber = request.sceneId;
+    award.gold = floor ? floor->copyGold : 0;
+    award.exp = floor ? floor->copyExp : 0;
+    giveGold(session, award.gold);
+    giveExp(session, award.exp);
+    answer.awards.push_back(award);
+    records[std::to_string(run.dungeonId)] = kFinished;
+  }
+  run = {};
+  session.send(answer);
+  returnToTown(session);
+}
+
+// Pet dungeons
+
+void sendPetDungeons(Session& session, const req_getpetdunge_data&) {
+  ack_getpetdunge_data answer;
+  for (const Json::Value& id : savedOf(session.character())["petDungeons"]["fought"]) {
+    answer.foughtPartnerIds.push_back(id.asInt());
+  }
+  session.send(answer);
+}
+
+void beginPetDungeon(Session& session, const req_begin_pet_dunge& request) {
+  Character& character = session.character();
+  Json::Value& saved = savedOf(character)["petDungeons"];
+  const DungeonCfgDef* row = dungeonOfScene(request.sceneId, SceneType::PetDungeon);
+  ack_begin_pet_dunge answer;
+  answer.sceneId = request.sceneId;
+  answer.partnerId = request.partnerId;
+  if (!row || !isFriend(character, request.partnerId)) {
+    answer.errorCode = kRefused;
+  } else if (hasFought(saved["fought"], request.partnerId)) {
+    answer.errorCode = kNoRunsLeft;
+  }
+  if (answer.errorCode != kBegun) return session.send(answer);
+  saved["fought"].append(request.partnerId);
+  const obj_roleBattleProp partner = partnerOf(session, request.partnerId);
+  answer.maxHp = partner.maxHp;
+  answer.attack = partner.attack;
+  answer.defence = partner.defence;
+  answer.hit = partner.hit;
+  giveEnergy(session, -row->energy_consumption);
+  session.state<Run>() = {row->dungeonid, request.sceneId, SceneType::PetDungeon};
+  leaveTown(session);
+  session.send(answer);
+}
+
+void finishPetFloor(Session& session, const req_finish_pet_dunge& request) {
+  Run& run = session.state<Run>();
+  ack_finish_pet_dunge answer;
+  answer.result = request.result;
+  if (run.type != SceneType::PetDungeon) {
+    answer.errorCode = kRefused;
+    return session.send(answer);
+  }
+  if (request.result == kAreaCleared) return session.send(answer);
+  run = {};
+  session.send(answer);
+  returnToTown(session);
+}
+
+// Team copies
+
+void sendTeamCopies(Session& session, const req_getTeamCopyData&) {
+  Json::Value& saved = savedOf(session.character())["teamCopies"];
+  ack_getTeamCopyData answer;
+  for (const Json::Value& id : saved["finished"]) answer.finishedCopyIds.push_back(id.asInt());
+  for (const Json::Value& id : saved["fought"]) answer.foughtPartnerIds.push_back(id.asInt());
+  session.send(answer);
+}
+
+void beginTeamCopy(Session& session, const req_beginTeamCopy& request) {
+  Character& character = session.character();
+  Json::Value& saved = savedOf(character)["teamCopies"];
+  const SceneCfgDef* scene = SceneCfg::getCfg(request.sceneId);
+  ack_beginTeamCopy answer;
+  answer.sceneId = request.sceneId;
+  if (!scene || scene->getSceneType() != SceneType::HireCopy || !isFriend(character, request.partnerId) ||
+      hasFought(saved["fought"], request.partnerId)) {
+    answer.errorCode = kRefused;
+    return session.send(answer);
+  }
+  saved["fought"].append(request.partnerId);
+  answer.partner = partnerOf(session, request.partnerId);
+  leaveTown(session);
+  session.send(answer);
+}
+
+/// The day's runs and partners start again.
+void newDay(Session& session) {
+  Json::Value& saved = savedOf(session.character());
+  saved["friendDungeons"]["runs"] = 0;
+  saved["friendDungeons"]["fought"] = Json::arrayValue;
+  saved["friendDungeons"]["records"] = Json::objectValue;
+  saved["petDungeons"]["fought"] = Json::arrayValue;
+  saved["teamCopies"] = Json::objectValue;
+  session.send(notify_sys_reset_teamcopy{});
+}
+
+const Feature feature([](Routes& routes) {
+  routes.on(sendFriendDungeons);
+  routes.on(beginFriendDungeon);
+  routes.on(finishFriendFloor);
+  routes.on(sendPetDungeons);
+  routes.on(beginPetDungeon);
+  routes.on(finishPetFloor);
+  routes.on(sendTeamCopies);
+  routes.on(beginTeamCopy);
+  routes.onNewDay.push_back(newDay);
+});
+
+}  // namespace
+}  // namespace practice
