@@ -14,7 +14,7 @@ folders=(engine common protocol tcp config http armature hooks platform graph co
 exceptions=scripts/layer-exceptions.txt
 # The folders that are shared libraries of their own, linked with --no-undefined and with nothing excepted: a call
 # back up from them does not link, and the list may not excuse an include back up either.
-held=(engine common protocol tcp config http armature hooks platform graph core)
+held=(engine common protocol tcp config http armature hooks platform graph core uilogic)
 
 declare -A rank
 for i in "${!folders[@]}"; do rank[${folders[i]}]=$i; done

@@ -15,6 +15,8 @@ class NoGame : public CoreSide {
     return none;
   }
   bool isNewbie() override { return false; }
+  engine::Node* gameScene() override { return nullptr; }
+  void setJoystick(Joystick*) override {}
 
   SceneType getMainRoleSceneType() override { return SceneType::Unknown; }
   void enterScene(int, engine::Point) override {}
@@ -23,6 +25,7 @@ class NoGame : public CoreSide {
   bool getIsAreaReached() override { return false; }
   void copyBackToTown() override {}
   void newBieFightingEnd() override {}
+  void passLevel() override {}
   void checkOpenPortal(int, int) override {}
   LivingObject* getCameraControlObj() override { return nullptr; }
   void addMarkDeleteObj(GameObject*) override {}
@@ -31,7 +34,14 @@ class NoGame : public CoreSide {
   void setClickNPCid(int) override {}
   int getClickPortalID() override { return 0; }
   void setClickPortalID(int) override {}
+  bool getIsFindingPath() override { return false; }
   void setIsFindingPath(bool) override {}
+
+  bool getIsFirstInDungeon() override { return false; }
+  bool getIsFirstInVientianeTower() override { return false; }
+  void setIsPassiveskill(bool) override {}
+  int getDailyQuestRefreshTimes() override { return 0; }
+  void setMsgType(int) override {}
 
   void addPreCreateObjData(CreateGameObjFunData&&) override {}
   void createAllObjData() override {}

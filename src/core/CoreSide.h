@@ -13,6 +13,7 @@ class Action;
 class Node;
 }  // namespace engine
 class GameObject;
+class Joystick;
 class LivingObject;
 class PetSkillPanel;
 class SkillBar;
@@ -28,10 +29,10 @@ struct obj_pet_base_info;
 struct obj_role;
 struct obj_roleinfo;
 
-/// All that the scene objects, the fights and the handlers of core ask of the running game above them: its scenes,
-/// its clock, its creation queues and factories, its effects on the whole screen and its error tips. The game
-/// installs its own as its library loads; until then, and without a game, a stand-in does nothing, knows of no scene
-/// and builds nothing. Main thread only.
+/// All that the scene objects, the fights, the handlers of core and the shared screens ask of the running game above
+/// them: its scenes, its clock, its creation queues and factories, its effects on the whole screen and its error tips.
+/// The game installs its own as its library loads; until then, and without a game, a stand-in does nothing, knows of
+/// no scene and builds nothing. Main thread only.
 class CoreSide {
  public:
   virtual ~CoreSide() = default;
@@ -45,6 +46,10 @@ class CoreSide {
   virtual const obj_role& getRoleData() = 0;
   /// Whether that character was just created and has not been chosen yet.
   virtual bool isNewbie() = 0;
+  /// The scene that holds the game's layer; null without one.
+  virtual engine::Node* gameScene() = 0;
+  /// Makes `joystick`, that of the HUD on screen, the one that the game knows; null for none.
+  virtual void setJoystick(Joystick* joystick) = 0;
 
   // The scene of the main character
 
@@ -61,6 +66,8 @@ class CoreSide {
   /// Leaves the copy or the synchronised scene for the last town.
   virtual void copyBackToTown() = 0;
   virtual void newBieFightingEnd() = 0;
+  /// The copy is won: its award is asked for, or shown at once offline.
+  virtual void passLevel() = 0;
   /// Shows the scene's hidden portals whose opening value `value` meets.
   virtual void checkOpenPortal(int sceneId, int value) = 0;
   /// The object that the camera follows; null without one.
@@ -74,7 +81,19 @@ class CoreSide {
   virtual void setClickNPCid(int npcId) = 0;
   virtual int getClickPortalID() = 0;
   virtual void setClickPortalID(int portalId) = 0;
+  virtual bool getIsFindingPath() = 0;
   virtual void setIsFindingPath(bool finding) = 0;
+
+  // What the screens keep in the game between their visits
+
+  /// The dungeon and the tower have still to show their count-downs.
+  virtual bool getIsFirstInDungeon() = 0;
+  virtual bool getIsFirstInVientianeTower() = 0;
+  /// The skill screen opens on its passive page.
+  virtual void setIsPassiveskill(bool passive) = 0;
+  virtual int getDailyQuestRefreshTimes() = 0;
+  /// Which request for another player's details is under way.
+  virtual void setMsgType(int type) = 0;
 
   // The creation queues and the factories that they call
 

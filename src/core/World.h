@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ctime>
+
 #include "core/GameState.h"
 #include "engine/base/Ref.h"
 
@@ -7,6 +9,7 @@ class LivingObject;
 class MainRole;
 class MapLayer;
 class ObjLayer;
+class OtherRoleMgr;
 class Role;
 class SyncFightingMgr;
 
@@ -20,6 +23,8 @@ class World {
   static MapLayer* mMapLayer;
   static ObjLayer* mObjLayer;
   static SyncFightingMgr* mSyncFightingMgr;
+  /// The other players of the town and its lines.
+  static OtherRoleMgr* mOtherRoleMgr;
 
   /// The partner or opponent of this scene, and its companions.
   static engine::Weak<Role> mFriendRole;
@@ -28,6 +33,19 @@ class World {
   static engine::Weak<LivingObject> mFriendCutepetObj;
 
   static bool mIsSwitchingScene;  ///< an entry waits for its objects; so do received messages
+
+  static std::time_t mUsedTime;  ///< when the copy began
+  static std::time_t mNowTime;   ///< when it ended
+
+  // The window
+
+  static float getWidth();
+  static float getHeight();
+  /// By how much the joystick grows on a wide screen.
+  static float getAndroidScale();
+
+  /// Tells the synchronised scene that the hero fights, if it is the player's own.
+  static void startFighting();
 
   static GameState getState() { return mState; }
   static void setState(GameState state) { mState = state; }

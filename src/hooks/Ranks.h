@@ -47,7 +47,6 @@ enum class ManagerRank : int {
   Wing = 1210,
   DragonTrial = 1220,
   PetSystem = 1230,
-  // TODO(KingsWarsMgr): take this rank.
   KingsWars = 1240,
   Mount = 1250,
   Sweep = 1260,
@@ -155,7 +154,6 @@ enum class BurstRank : int {
   MountProperties = 410,
   PetSystem = 420,
   Sweep = 430,
-  // TODO(KingsWarsMgr::reqGetKingsWarData): call it here.
   KingsWars = 440,
   // TODO(ElectionMgr): reqCrossServerElectionGetRoleVoteNumAwardNotifys,
   // reqCrossServerElectionGetLastRankPosition, reqCrossServerElectionCommonData.

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "config/system/NewguidanceCfg.h"
+#include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "hooks/ActivityEvents.h"
@@ -32,8 +33,8 @@ void unlock(MenuItem& icon) {
 }
 
 void putOnEvery(int itemId) {
-  if (!Game::mMainRole) return;
-  const BackBag& bag = *Game::mMainRole->mBackBag;
+  if (!World::mMainRole) return;
+  const BackBag& bag = *World::mMainRole->mBackBag;
   req_loadEquip request;
   for (request.bagIndex = 0; request.bagIndex < bag.getCapacity(); ++request.bagIndex) {
     if (bag.getItem(request.bagIndex).itemId == itemId) Tcp::send(request);
@@ -77,7 +78,7 @@ void UIMgr::showNewguidanceByStep(int step) {
       hud->sortOpenImagePos();
       resetArrowsPromptUI();
     }
-    if (row->image == "passiveSkill" && Game::current()) Game::current()->setIsPassiveskill(true);
+    if (row->image == "passiveSkill") coreSide().setIsPassiveskill(true);
     unlock(*icon);
     if (!row->isCompel) showArrow(*row, *icon);
   }

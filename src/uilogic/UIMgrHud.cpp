@@ -1,8 +1,7 @@
 // Where the screen manager meets the game: its scene and its two HUDs.
 
-#include "app/GameMgr.h"
-#include "app/game/Game.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/object/RetinueObjInScene.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
@@ -28,8 +27,8 @@ Hud* openHud() {
 
 /// Makes `joystick`, which may be null, the one that steers the main character.
 void steerWith(Joystick* joystick) {
-  if (Game* game = Game::current()) game->setJoystick(joystick);
-  if (joystick) joystick->setOnlySingleListener(Game::mMainRole);
+  coreSide().setJoystick(joystick);
+  if (joystick) joystick->setOnlySingleListener(World::mMainRole);
 }
 
 }  // namespace
@@ -39,7 +38,7 @@ TownHud* TownHud::current() { return dynamic_cast<TownHud*>(uiMgr().find(kScreen
 BattleHud* BattleHud::current() { return dynamic_cast<BattleHud*>(uiMgr().find(kScreenName)); }
 
 engine::Node* UIMgr::gameScene() {
-  if (Node* scene = GameMgr::mGameScene) return scene;
+  if (Node* scene = coreSide().gameScene()) return scene;
   return engine::Director::get().getRunningScene();
 }
 
@@ -72,8 +71,8 @@ void UIMgr::battleMode() {
   const SceneType type = coreSide().getMainRoleSceneType();
   if (type != SceneType::PetArena && type != SceneType::PetEliteCopy) {
     steerWith(hud->GetJoyStickPointer());
-    if (FightingUI* fight = FightingUI::current()) fight->loadEquipSkillsValue(Game::mMainRole->mEquipSkills);
-    auto* retinue = Game::mMainRole ? dynamic_cast<RetinueObjInScene*>(Game::mMainRole->getRetinue()) : nullptr;
+    if (FightingUI* fight = FightingUI::current()) fight->loadEquipSkillsValue(World::mMainRole->mEquipSkills);
+    auto* retinue = World::mMainRole ? dynamic_cast<RetinueObjInScene*>(World::mMainRole->getRetinue()) : nullptr;
     SpecialSkill* bar = SpecialSkill::current();
     if (retinue && bar && type != SceneType::CatcherGiftCopy && type != SceneType::SyncArena) {
       bar->addRetinueSkill(retinue);

@@ -80,6 +80,8 @@ constexpr int kCards = 8;         // of the catcher's settlement
 constexpr int kTrialPages = 2;    // of the trials' equipment tab
 constexpr int kTortureCopy = 40;  // the trials' activities
 constexpr int kDragonTrial = 42;
+constexpr int kKingsWar = 45;
+constexpr int kFirstKingsWarList = 11;  // the first war's first level list
 constexpr int kTeamCopyEntry = 11;
 constexpr int kZodiacEntry = 41;
 constexpr int kSunkenKeep = 505001;
@@ -265,6 +267,21 @@ void strikeTheDragon(Journey& journey) {
   test::takeTheAwardHome(journey, "first-hours/dragonTrialResult.png");
 }
 
+/// From the trials, the kings' war: its war list, the first level list's awards and the chain of its levels.
+void lookAtTheKingsWar(Journey& journey) {
+  goToTheTrial(journey, kKingsWar);
+  journey.waitUntil([] { return uiMgr().isOpen("KingsWarsUI"); }, "the kings' war");
+  journey.stage().savePng("first-hours/kingsWar.png");
+  press(journey, "onTouchUpInsideClicked", kFirstKingsWarList);
+  press(journey, "onMenuItemGotoCityClicked");
+  journey.waitUntil([] { return uiMgr().isOpen("KingsWarsChooseUI"); }, "the chain of levels");
+  journey.stage().savePng("first-hours/kingsWarChain.png");
+  press(journey, "onMenuItemCloseClicked");
+  press(journey, "onMenuItemDialogCloseClicked");
+  press(journey, "onMenuItemCloseClicked");
+  journey.waitUntil([] { return !uiMgr().isOpen("KingsWarsUI"); }, "the close of the kings' war");
+}
+
 /// A room of the hero's own, led as its captain, which the hero then leaves with the lobby.
 void leadARoom(Journey& journey, const std::function<RoomLobby*()>& lobby, const std::string& name) {
   journey.waitUntil([&] { return lobby() && lobby()->getOperateMdle() == RoomLobby::kRoom; }, "the new room");
@@ -414,6 +431,7 @@ const std::vector<System>& systems() {
       {"arenaAct", "onMenuItemTreasureClicked", "ArenaActivityUI", 1, lookAtTheLadder},
       {"tortureCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kTortureCopy), endureATortureCopy},
       {"dragonTrial", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kDragonTrial), strikeTheDragon},
+      {"kingsWar", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kKingsWar), lookAtTheKingsWar},
       {"teamCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kTeamCopyEntry), openATeamRoom},
       {"zodiacCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kZodiacEntry), openAZodiacRoom},
       {"rank", "onMenuItemSortClicked", "RankEntry", 1, lookAtTheRankings},

@@ -1,5 +1,8 @@
 // The trials: opened from the town's trial button, listed by the hero's level in two tabs, and their go button.
 
+#include <initializer_list>
+#include <utility>
+
 #include "app/game/Game.h"
 #include "config/event/ActivityCfg.h"
 #include "config/system/NewguidanceCfg.h"
@@ -121,11 +124,20 @@ TEST_F(Journey, TrialsTabBelowItsFirstLevelDescribesNothing) {
 
 TEST_F(Journey, TrialsTakeAFriendAlongOrWaitForWhatIsNotBuilt) {
   overrideValue("gameFunction.ini", "activitychoose", "state", "oldSuperActivity");
+  // An activity still to come has no go button: the guild's training, on the second page.
+  for (const auto& [key, value] :
+       std::initializer_list<std::pair<const char*, const char*>>{{"id", "46"},
+                                                                  {"type", "1"},
+                                                                  {"name", "Guild Training"},
+                                                                  {"lvl", "1"},
+                                                                  {"sort", "10"},
+                                                                  {"icon", "DailyAct_kings.png"}}) {
+    overrideValue("daily_activity.ini", "46", key, value);
+  }
   openTrials(*this, 25);
-  // An activity still to come has no go button: the kings' war, on the second page.
   press(*this, "onMenuItemRightClicked");
   stage().run(0.5f);
-  press(*this, "onDescAwardTouchUpInsideClicked", 45);
+  press(*this, "onDescAwardTouchUpInsideClicked", 46);
   EXPECT_FALSE(goIsShown());
   EXPECT_NE(trials(), nullptr);
   press(*this, "onMenuItemLeftClicked");

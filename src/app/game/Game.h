@@ -71,8 +71,6 @@ class Game : public Layer, public GameManagers, public World {
 
   static inline Point mView;                          ///< the offset of this layer: world = screen - view
   static inline bool mIsStartLogingSchedule = false;  ///< and its queue is still being worked
-  static inline std::time_t mUsedTime = 0;            ///< when the copy began
-  static inline std::time_t mNowTime = 0;             ///< when it ended
   static inline int mMonsterCounter = 0;
 
   /// Tells the screens that listen to mUpdateUIPoster. Without a game nothing happens.
@@ -134,7 +132,6 @@ class Game : public Layer, public GameManagers, public World {
   void realyEnterScene();
   void leaveScene(Scene* scene);
   void enterCopyPreloadingXml();
-  static void startFighting();
   static void synPvpRoleFashionChange();
 
   // Areas, and the end of a copy (GameCopies.cpp)
@@ -151,10 +148,6 @@ class Game : public Layer, public GameManagers, public World {
 
   // The camera (GameView.cpp)
 
-  static float getWidth();
-  static float getHeight();
-  /// By how much the joystick grows on a wide screen.
-  static float getAndroidScale();
   static Point screenToWorldPos(Point point) { return point - mView; }
   LivingObject* getCameraControlObj() const;
   /// Where the camera's object last stood alive.

@@ -1,10 +1,11 @@
-// What core asks of the game: the game's CoreSide, installed as the game's library loads. Without a game layer the
-// calls that need one do nothing.
+// What core and the shared screens ask of the game: the game's CoreSide, installed as the game's library loads. Without
+// a game layer the calls that need one do nothing.
 
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
 #include "core/CoreSide.h"
 #include "core/sync/SyncDescriptions.h"
+#include "engine/scene/Scene.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/PetEliteSkillMgr.h"
@@ -17,6 +18,10 @@ class RealGame : public CoreSide {
   bool isPlaying() override { return Game::current() && Game::mMainRole; }
   const obj_role& getRoleData() override { return GameMgr::mRoleData; }
   bool isNewbie() override { return GameMgr::mIsNewbie; }
+  engine::Node* gameScene() override { return GameMgr::mGameScene.get(); }
+  void setJoystick(Joystick* joystick) override {
+    if (Game* game = Game::current()) game->setJoystick(joystick);
+  }
 
   SceneType getMainRoleSceneType() override { return Game::getMainRoleSceneType(); }
   void enterScene(int sceneId, engine::Point point) override {
@@ -33,6 +38,7 @@ class RealGame : public CoreSide {
     if (Game* game = Game::current()) game->copyBackToTown();
   }
   void newBieFightingEnd() override { Game::newBieFightingEnd(); }
+  void passLevel() override { Game::passLevel(); }
   void checkOpenPortal(int sceneId, int value) override { Game::checkOpenPortal(sceneId, value); }
   LivingObject* getCameraControlObj() override {
     return Game::current() ? Game::current()->getCameraControlObj() : nullptr;
@@ -49,8 +55,23 @@ class RealGame : public CoreSide {
   void setClickPortalID(int portalId) override {
     if (Game* game = Game::current()) game->setClickPortalID(portalId);
   }
+  bool getIsFindingPath() override { return Game::current() && Game::current()->getIsFindingPath(); }
   void setIsFindingPath(bool finding) override {
     if (Game* game = Game::current()) game->setIsFindingPath(finding);
+  }
+
+  bool getIsFirstInDungeon() override { return Game::current() && Game::current()->getIsFirstInDungeon(); }
+  bool getIsFirstInVientianeTower() override {
+    return Game::current() && Game::current()->getIsFirstInVientianeTower();
+  }
+  void setIsPassiveskill(bool passive) override {
+    if (Game* game = Game::current()) game->setIsPassiveskill(passive);
+  }
+  int getDailyQuestRefreshTimes() override {
+    return Game::current() ? Game::current()->getDailyQuestRefreshTimes() : 0;
+  }
+  void setMsgType(int type) override {
+    if (Game* game = Game::current()) game->setMsgType(type);
   }
 
   void addPreCreateObjData(CreateGameObjFunData&& entry) override {

@@ -31,6 +31,7 @@
 #include "graph/MapLayer.h"
 #include "graph/MapObject.h"
 #include "hooks/Events.h"
+#include "hooks/KingsWarEvents.h"
 #include "hooks/ModeEvents.h"
 
 namespace {
@@ -362,13 +363,12 @@ void Game::createSingleTortureMonster(const MapObject& object) {
   releaseMonster(*monster, mapPosition(object));
 }
 
-void Game::createSingleMortarArmy(const MapObject&) {
-  // TODO(MortarArmyObj): place one of the monster row "name", without area or camp, its AI aiming at mMainRole.
+void Game::createSingleMortarArmy(const MapObject& object) {
+  events::publish(KingsWarMapObjectPlaced{KingsWarMapObjectPlaced::kMortarArmy, &object});
 }
 
-void Game::createSingleObstruction(const MapObject&) {
-  // TODO(ObstructionsObj): place one of the monster row "name" in its area, without AI, in the camp (Enemy, No, Yes),
-  // and force its animation "stand1".
+void Game::createSingleObstruction(const MapObject& object) {
+  events::publish(KingsWarMapObjectPlaced{KingsWarMapObjectPlaced::kObstruction, &object});
 }
 
 // The fighters of a synchronised scene.

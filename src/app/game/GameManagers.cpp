@@ -2,6 +2,7 @@
 
 #include "app/game/MainRolePropCheck.h"
 #include "common/Poster.h"
+#include "core/World.h"
 #include "core/role/OtherRoleMgr.h"
 #include "graph/Map.h"
 #include "hooks/Feature.h"
@@ -13,7 +14,7 @@ void ManagerOwner::deleteAll() {
 // A constructor may use the managers above it. The main character does not exist yet. The features' managers come
 // last, in the order of their ManagerRank (hooks/Ranks.h).
 void GameManagers::createManagers() {
-  mOwner.make(mOtherRoleMgr);
+  mOwner.make(World::mOtherRoleMgr);
   mMainRolePropCheck = engine::make<MainRolePropCheck>();  // a node, which the scene will own
   mOwner.make(mTinySystemMgr);
   mOwner.make(mActivityMgr);

@@ -71,7 +71,6 @@ class TinySystemMgr {
 /// The part of Game that holds its managers: `Game::mMailMgr`. All are null while no game exists.
 class GameManagers {
  public:
-  static inline class OtherRoleMgr* mOtherRoleMgr = nullptr;
   static inline class PvPMgr* mPvPMgr = nullptr;
   static inline class MainRolePropCheck* mMainRolePropCheck = nullptr;
   static inline TinySystemMgr* mTinySystemMgr = nullptr;

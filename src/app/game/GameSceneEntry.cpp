@@ -332,10 +332,6 @@ void Game::realyEnterScene() {
   enterCopyPreloadingXml();
 }
 
-void Game::startFighting() {
-  if (mMainRole && mMainRole->getCtrlMode() == ObjCtrlMode::Own) mSyncFightingMgr->startFighting();
-}
-
 void Game::enterCopyPreloadingXml() {
   for (const std::string& file : mPreloadedSkeletons) GxConnectionData::removeSkeletonXmlData(file);
   mPreloadedSkeletons = mainRoleIsInTown() ? std::vector<std::string>() : skeletonsToPreload(*mMainRole);

@@ -9,7 +9,9 @@
 #include "features/retinue/RetinueMgr.h"
 #include "features/social/ChatingUI.h"
 #include "features/wardrobe/WardrobeMgr.h"
+#include "hooks/Events.h"
 #include "hooks/Feature.h"
+#include "hooks/KingsWarEvents.h"
 #include "protocol/messages/Link.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -17,6 +19,7 @@
 namespace {
 
 constexpr float kEverySecond = 1;
+constexpr float kKingsWarResultDelay = 0.8f;  // the won siege's or breakout's last blow is seen first
 
 }  // namespace
 
@@ -102,19 +105,17 @@ void Game::stopFreshKingsWarsMonster() {
   mKingsWarsScheduleExist = false;
 }
 
-void Game::freshFreshKingsWardMonsterSchedule([[maybe_unused]] float dt) {
-  // TODO(KingsWarsMgr::createDelayMonster): call it with dt cut to a whole number.
-}
+void Game::freshFreshKingsWardMonsterSchedule(float dt) { events::publish(KingsWarWavesDue{static_cast<int>(dt)}); }
 
 void Game::startReqKingsWarResultSchedule() {
-  // TODO(KingsWarsMgr::getIsWin): after a win in a KingsWarSiege or KingsWarBreakingOut, do this once in 0.8 s instead.
+  unschedule(&Game::refreshReqKingsWarResult);
+  bool later = false;
+  events::publish(KingsWarResultTimingAsked{&later});
+  if (later) return scheduleOnce(&Game::refreshReqKingsWarResult, kKingsWarResultDelay);
   refreshReqKingsWarResult();
 }
 
-void Game::refreshReqKingsWarResult() {
-  // TODO(KingsWarsMgr::getIsWin, KingsWarsMgr::reqGetKingsWarData): send req_kingswar_battle_result with the won flag,
-  // then ask for the war's data again.
-}
+void Game::refreshReqKingsWarResult() { events::publish(KingsWarResultDue{}); }
 
 // TODO(ElectionMgr): its feature's everySecond lowers its remaining seconds by 1 while they are above 0; as they reach
 // 0 it empties its pending awards and calls MainUI::setRedPacketImageState and showElectionOfficalAwardEffect(false) on

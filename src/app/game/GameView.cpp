@@ -27,7 +27,6 @@ constexpr float kGlideRate = 2;  // shares of the remaining way in a second
 constexpr float kLongestGlide = 0.5f;
 constexpr float kSiegeLookAhead = 350;
 constexpr float kKnockOutHeight = 0.7f;
-constexpr double kNarrowAspect = 1.5;
 constexpr float kRoomBesideArea = 80;
 
 /// The view that centres on `focus` as far as the map allows. The right and top bounds win over the others.
@@ -51,15 +50,6 @@ Point parallax(engine::Size backdrop) {
 }
 
 }  // namespace
-
-float Game::getWidth() { return engine::winSize().width; }
-
-float Game::getHeight() { return engine::winSize().height; }
-
-float Game::getAndroidScale() {
-  const double aspect = getWidth() / getHeight();
-  return aspect > kNarrowAspect ? static_cast<float>(aspect - 0.5) : 1;
-}
 
 LivingObject* Game::getCameraControlObj() const {
   const SceneType type = getMainRoleSceneType();

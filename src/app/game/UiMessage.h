@@ -16,7 +16,6 @@ struct UiMessage {
     FriendIntimacyChanged = 36,
     RemovedByFriend = 37,
 
-    TitleTipPending = 38,
     GuildApplication = 39,  ///< from the guild's applications
     BlessingStatus = 40,
     BlessingCollected = 41,

@@ -207,3 +207,12 @@ void ChooseCharacterUI::onMenuItemGoBackClicked() {
   GameMgr::mRoleSize = 0;
   platformManager().logout();
 }
+
+void CommonDialogPerform::deleteRoleConfirm() {
+  uiMgr().closeDeleteRoleDialog();
+  const ChooseCharacterUI* characters = ChooseCharacterUI::current();
+  if (!characters) return;
+  req_delete_role request;
+  request.roleId = characters->getSelectedRoleId();
+  Tcp::send(request);
+}

@@ -153,9 +153,9 @@ void Monster::death(LivingObject* killer) {
   LivingObject::death(killer);
   if (endsFight(killsLastMonster(killer))) {
     knockOut(killer);
+  } else if (fallsOnTheSpot()) {
+    deadAction(killer, 0, 0);
   } else {
-    // TODO(ObstructionsObj): in SceneType::KingsWarBreakingOut an obstruction falls on the spot, deadAction(killer, 0,
-    // 0).
     deadAction(killer, SeparateValues::sDeadMoveTime / kOrdinaryFallDivisor,
                SeparateValues::sDeadMoveDistance / kOrdinaryFallDivisor);
   }

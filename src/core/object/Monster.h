@@ -29,6 +29,8 @@ class Monster : public LivingObject {
   void damage(int amount, LivingObject* attacker, bool raiseEvents) override;
   /// A boss takes the area's monsters with it, and the last monster of a scene is knocked out in slow motion.
   void death(LivingObject* killer) override;
+  /// Whether a death that does not end the fight leaves it where it stands, rather than thrown back.
+  virtual bool fallsOnTheSpot() const { return false; }
   void animationHandler(BoneAniEventType type, const std::string& movement, const std::string& frameEvent,
                         bool loop) override;
   void beginFadeOut(float = 0);

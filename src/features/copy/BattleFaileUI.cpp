@@ -11,6 +11,8 @@
 #include "features/copy/BattleSuccessUI.h"
 #include "features/petadventure/PetAdventureMgr.h"
 #include "features/petelite/PetEliteMgr.h"
+#include "hooks/Events.h"
+#include "hooks/KingsWarEvents.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/Tcp.h"
 #include "uilogic/ColorText.h"
@@ -130,7 +132,9 @@ void BattleFaileUI::setcomeAgainImageIsShow(bool show) {
 void BattleFaileUI::setValue(const std::string& text, int count) {
   if (!text.empty()) label(kPanel, kDefeatText).setString(text);
   label(kPanel, kCount).setString(fmt::format("x{}", count));
-  node(kPanel, kRevive).setVisible(!isSynchronised(Game::getMainRoleSceneType()));
+  // A kings' war level is lost on the server as the panel opens: there is nothing to revive for.
+  const SceneType type = Game::getMainRoleSceneType();
+  node(kPanel, kRevive).setVisible(!isSynchronised(type) && !isKingsWar(type));
 }
 
 void BattleFaileUI::setPetEliteCopyFailTips() {
@@ -172,8 +176,8 @@ void BattleFaileUI::onMenuItemGoCityClicked() {
   if (type != SceneType::GuildTreasureFight && !isKingsWar(type)) reportLost(type);
   uiMgr().closeScreen(uiMgr().find("MysticalCopyTipsUI"));
   if (isSynchronised(type)) return Game::mSyncFightingMgr->reqLeaveSyncScene();
+  if (isKingsWar(type)) events::publish(KingsWarPanelLeft{false});
   Game::current()->copyBackToTown();
-  // TODO(UIMgr::showKingsWarsChooseUI): open it after a kings' war.
 }
 
 void BattleFaileUI::onMenuItemComeAgainClicked() {

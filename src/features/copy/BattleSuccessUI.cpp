@@ -22,6 +22,8 @@
 #include "features/petelite/PetEliteMgr.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
 #include "features/zodiac/ZodiacCopyMgr.h"
+#include "hooks/Events.h"
+#include "hooks/KingsWarEvents.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -346,9 +348,11 @@ void BattleSuccessUI::onMenuItemGoCityClicked() {
   uiMgr().closeScreen(uiMgr().find("MysticalCopyTipsUI"));
   if (mSceneType == SceneType::SyncTeamCopy || mSceneType == SceneType::ZodiacCopy)
     return Game::mSyncFightingMgr->reqLeaveSyncScene();
+  if (mSceneType >= SceneType::KingsWarSiege && mSceneType <= SceneType::KingsWarFourth) {
+    events::publish(KingsWarPanelLeft{true});
+  }
   Game::current()->copyBackToTown();
   close();
-  // TODO(UIMgr::showKingsWarsChooseUI, UIMgr::showKingsWarsUI): after a kings' war, the first with a current war level.
 }
 
 void BattleSuccessUI::deleteBattleTipsUI() {

@@ -69,6 +69,7 @@ enum Activity {
   kTortureCopy = 40,
   kZodiacCopy = 41,
   kDragonTrial = 42,
+  kKingsWar = 45,
   kPetAdventure = 35,
 };
 
@@ -152,8 +153,7 @@ void OrdinaryActivityUI::initCallback() {
   mActions[kTortureCopy] = &OrdinaryActivityUI::playTortureCopy;
   mActions[kZodiacCopy] = &OrdinaryActivityUI::playZodiacCopy;
   mActions[kDragonTrial] = &OrdinaryActivityUI::playDragonTrialCopy;
-  // TODO(KingsWarsMgr, UIMgr::showKingsWarsChooseUI, UIMgr::showKingsWarsUI): activity 45, once its data is in, opens
-  // the chooser when the third number of the first record is not 0, else the war; without it enables the go button.
+  mActions[kKingsWar] = &OrdinaryActivityUI::playKingsWar;
 }
 
 void OrdinaryActivityUI::onEnter() {

@@ -94,6 +94,7 @@ class OrdinaryActivityUI : public UILayer {
   void playDragonTrialCopy();  // in features/dragontrial
   void playSyncTeamCopy();     // in features/teamcopy
   void playZodiacCopy();       // in features/zodiac
+  void playKingsWar();         // in features/kingswar
   void playUnderCopy();
 
   int mSelectedActivity = kNoActivity;

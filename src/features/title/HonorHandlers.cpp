@@ -13,6 +13,8 @@
 #include "features/bag/BagUI.h"
 #include "features/title/TitleTipMgr.h"
 #include "features/title/TitleUI.h"
+#include "hooks/Events.h"
+#include "hooks/HudEvents.h"
 #include "protocol/messages/Honor.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
@@ -54,7 +56,7 @@ void showWorn() {
 
 void queueTip(int titleId, TitleTipType type) {
   if (Game::mTinySystemMgr->mTitleTipMgr) Game::mTinySystemMgr->mTitleTipMgr->addTitlesNewGet(titleId, type);
-  if (MainUI* hud = MainUI::current(); hud && hud->getPositionX() == 0) Game::post(UiMessage::TitleTipPending, 0);
+  if (MainUI* hud = MainUI::current(); hud && hud->getPositionX() == 0) events::publish(TitleTipsDue{});
 }
 
 int ownedTitles() {

@@ -1,13 +1,12 @@
 #include "uilogic/dialogs/CommonDialogPerform.h"
 
-#include "app/game/Game.h"
-#include "app/login/ChooseCharacterUI.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Saturating.h"
 #include "config/shop/BuyCfg.h"
 #include "config/shop/VipCfg.h"
 #include "config/system/GameCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "hooks/BattleHudEvents.h"
@@ -21,7 +20,6 @@
 #include "protocol/messages/PetCopy.h"
 #include "protocol/messages/Purchase.h"
 #include "protocol/messages/Quest.h"
-#include "protocol/messages/Session.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
@@ -54,7 +52,7 @@ void finishDungeon(const MainRole& role, DungeonResult result) {
 
 template <typename Request>
 void collectAfterDeath() {
-  if (MainRole* role = Game::mMainRole) {
+  if (MainRole* role = World::mMainRole) {
     finishDungeon<Request>(*role, kDied);
     role->RolesAIStop();
   }
@@ -77,7 +75,7 @@ void giveUpPlainCopy(const MainRole& role) {
 }
 
 /// Tells the server. Most kinds of copy are left when it answers.
-void giveUpCopy(Game& game, const MainRole& role, bool won) {
+void giveUpCopy(const MainRole& role, bool won) {
   using enum SceneType;
   const SceneType type = coreSide().getMainRoleSceneType();
   switch (type) {
@@ -89,19 +87,19 @@ void giveUpCopy(Game& game, const MainRole& role, bool won) {
     case HireCopy:
     case BlueprintCopy:
       giveUpPlainCopy(role);
-      game.copyBackToTown();
+      coreSide().copyBackToTown();
       break;
     case PetEliteCopy:
     case PetAdventure:
       events::publish(CopyGivenUp{static_cast<int>(type), won});
-      game.copyBackToTown();
+      coreSide().copyBackToTown();
       break;
     case WorldBoss: events::publish(BossSceneGivenUp{}); break;
     case SyncPvp:
     case SyncArena:
     case DailyPvp:
       events::publish(CopyGivenUp{static_cast<int>(type), won});
-      Game::mSyncFightingMgr->syncFightingGiveUp();
+      World::mSyncFightingMgr->syncFightingGiveUp();
       break;
     default: events::publish(CopyGivenUp{static_cast<int>(type), won}); break;
   }
@@ -132,14 +130,7 @@ void CommonDialogPerform::getAwardOfUnderWothFriend() { collectAfterDeath<req_fi
 
 void CommonDialogPerform::getAwardWithPet() { collectAfterDeath<req_finish_pet_dunge>(); }
 
-void CommonDialogPerform::deleteRoleConfirm() {
-  uiMgr().closeDeleteRoleDialog();
-  const ChooseCharacterUI* characters = ChooseCharacterUI::current();
-  if (!characters) return;
-  req_delete_role request;
-  request.roleId = characters->getSelectedRoleId();
-  Tcp::send(request);
-}
+// deleteRoleConfirm asks the list of characters, so it is defined with it, in app/login/.
 
 void CommonDialogPerform::deleteRoelCancel() { uiMgr().closeDeleteRoleDialog(); }
 
@@ -158,18 +149,17 @@ void CommonDialogPerform::sureBuyDragonTrialTimes() {
 
 void CommonDialogPerform::goToCity() {
   uiMgr().closeCommonDialog();
-  Game* game = Game::current();
-  MainRole* role = Game::mMainRole;
-  if (!game || !role) return;
+  MainRole* role = World::mMainRole;
+  if (!coreSide().isPlaying() || !role) return;
 
-  const bool won = Game::getState() == GameState::Won;
+  const bool won = World::getState() == GameState::Won;
   if (won) role->standStrongly("stand");
-  Game::chgState(GameState::Lost);
+  World::chgState(GameState::Lost);
   if (GameCfg::isOffline()) {
     role->RolesAIStop();
-    game->copyBackToTown();
+    coreSide().copyBackToTown();
   } else {
-    giveUpCopy(*game, *role, won);
+    giveUpCopy(*role, won);
   }
 }
 
@@ -191,11 +181,11 @@ void CommonDialogPerform::goToSwallow() {
 }
 
 void CommonDialogPerform::resetDialyTask() {
-  const MainRole* role = Game::mMainRole;
-  if (!role || !Game::current()) return uiMgr().closeCommonDialog();
+  const MainRole* role = World::mMainRole;
+  if (!role || !coreSide().isPlaying()) return uiMgr().closeCommonDialog();
 
   int moneyKind = kCostNone;
-  const int cost = BuyCfg::getCost(BuyType::DailyQuestReset, Game::current()->getDailyQuestRefreshTimes(), moneyKind);
+  const int cost = BuyCfg::getCost(BuyType::DailyQuestReset, coreSide().getDailyQuestRefreshTimes(), moneyKind);
   const bool lacksRmb = moneyKind == kCostRmb && role->getRmb() < cost;
   if (lacksRmb || (moneyKind == kCostGold && role->getGold() < cost)) {
     failTip(lacksRmb ? kTextLacksRmb : kTextLacksGold);
@@ -214,7 +204,7 @@ void CommonDialogPerform::sureResetZodiacProgress() {
 }
 
 void UIMgr::showAddEnergyDialog() {
-  const MainRole* role = Game::mMainRole;
+  const MainRole* role = World::mMainRole;
   if (!role) return;
   const VipPrivilegeCfgDef* privileges = VipPrivilegeCfg::getCfg(role->getVipLvl());
   const int bought = role->getFatBuyTimes();

@@ -1,8 +1,8 @@
 #include "uilogic/hud/ChannelSelect.h"
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Utils.h"
+#include "core/World.h"
 #include "core/role/OtherRoleMgr.h"
 #include "engine/widgets/ScrollView.h"
 #include "uilogic/UIMgr.h"
@@ -74,7 +74,7 @@ class ChannelContainer : public engine::Layer {
 
   void onReceiveTouchUpInsideClicked(Node* button) {
     if (mDragged) return onReceiveTouchUpOutsideClicked(button);
-    Game::mOtherRoleMgr->reqChangeLine(button->getTag() - kFirstButton + 1);
+    World::mOtherRoleMgr->reqChangeLine(button->getTag() - kFirstButton + 1);
     mChooser->onMenuItemClose();
   }
 
@@ -104,7 +104,7 @@ void ChannelSelect::onEnter() {
 }
 
 void ChannelSelect::initControl() {
-  auto* view = make<ChannelView>(make<ChannelContainer>(this, Game::mOtherRoleMgr->getLineList()));
+  auto* view = make<ChannelView>(make<ChannelContainer>(this, World::mOtherRoleMgr->getLineList()));
   view->setPosition(convertToLocal(node(kRoot, kPanel).getWorldPosition()) + kViewOffset);
   addChild(view);
 }

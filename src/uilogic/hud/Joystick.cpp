@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Log.h"
 #include "common/Utils.h"
 #include "config/system/SeparateValues.h"
+#include "core/World.h"
 #include "core/object/LivingObject.h"
 #include "engine/input/Keyboard.h"
 #include "engine/scene/Director.h"
@@ -27,7 +27,7 @@ constexpr float kEasing = 0.5f;
 constexpr int kKeyTouchId = 9999999;
 constexpr int kAnalogTouchId = 1234567;
 
-bool isInPlay() { return Game::getState() == GameState::Playing || Game::getState() == GameState::Won; }
+bool isInPlay() { return World::getState() == GameState::Playing || World::getState() == GameState::Won; }
 
 ObjOrientation orientationOfKey(int key) {
   switch (key) {
@@ -43,7 +43,7 @@ ObjOrientation orientationOfKey(int key) {
 
 Joystick* Joystick::createJoystick() {
   FrameCache::get().addSheet("MainUI.plist");
-  const float scale = Game::getAndroidScale();
+  const float scale = World::getAndroidScale();
   auto* thumb = make<Sprite>("js_0.png");
   auto* base = make<Sprite>("js_1.png");
   thumb->setScale(scale);

@@ -1,6 +1,5 @@
 #include "uilogic/hud/MainUI.h"
 
-#include "app/game/Game.h"
 #include "common/Json.h"
 #include "common/Log.h"
 #include "common/Utils.h"
@@ -9,6 +8,8 @@
 #include "config/system/GameFunctionCfg.h"
 #include "config/system/IconCfg.h"
 #include "config/world/MonsterCfg.h"
+#include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleMgr.h"
@@ -93,7 +94,7 @@ constexpr int kVipDepth = 10;
 constexpr Point kExpMarkerStart{-430, 2.5};
 constexpr float kExpBarLength = 850;
 
-MainRole& role() { return *Game::mMainRole; }
+MainRole& role() { return *World::mMainRole; }
 
 bool dropsSeveralEquips() { return GameFunctionCfg::functionData.equip == FunctionType::MultipleEquipDrop; }
 
@@ -148,7 +149,6 @@ void MainUI::paintRedDot(const std::string& name, bool lit) {
 void MainUI::onEnter() {
   TownHud::onEnter();
   setKeysEnabled(true);
-  Game::mUpdateUIPoster->addListener(this);
   mHeard.on<RoleRefreshed>([this](const RoleRefreshed&) {
     // A rename is refreshed so too, and the frame's name would else keep the old one until the town is entered again.
     label(kFrame, kName).setString(role().getName());
@@ -170,7 +170,6 @@ void MainUI::onEnter() {
 }
 
 void MainUI::onExit() {
-  if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->removeListener(this);
   mHeard.clear();
   TownHud::onExit();
 }
@@ -197,7 +196,7 @@ void MainUI::Init() {
     events::publish(FriendCountChanged{});
   }
   Feature::forEachRedDot([this](const std::string& name, bool lit) { paintRedDot(name, lit); });
-  Game::current()->setIsPassiveskill(false);
+  coreSide().setIsPassiveskill(false);
   events::publish(ActivityMarksDue{});
   showBattlePetInfor();
   setCityLine();
@@ -232,7 +231,7 @@ void MainUI::setAllMenuPriority() {
 void MainUI::replayPendingNews() {
   // TODO(MainUI::showExpandButtonEffect): the expand button's effect, funnyActFreePlayEffect and
   // setShowFirstChargeAward.
-  // TODO(MainUI::openGuild): the forced guidances whose flags are set in Game::mNewGuildMgr: guild, daily task, pet
+  // TODO(MainUI::openGuild): the forced guidances whose flags are set in the guild's manager: guild, daily task, pet
   // totem, pet arena, pet elite copy, pink egg, baptize.
   if (!dropsSeveralEquips()) return;
   showNewEquipTips(uiMgr().mHasNewDropEquip && !uiMgr().mNewDropEquipIds.empty());
@@ -261,13 +260,6 @@ void MainUI::showFigures() {
   setGold();
   setRMB();
   setEnergyValue();
-}
-
-void MainUI::recv(int code, int /*value*/, Point, int) {
-  switch (code) {
-    case UiMessage::TitleTipPending: events::publish(TitleTipsDue{}); break;
-    default: break;
-  }
 }
 
 void MainUI::recieveThreadMessage(ThreadMessage& message) {
@@ -321,7 +313,7 @@ void MainUI::setVipLevel() {
 }
 
 void MainUI::setCityLine() {
-  label(kLinePanel, kLine).setString(Utils::makeStr("%d%s", Game::mOtherRoleMgr->getCurLine(), localText(kTextLine)));
+  label(kLinePanel, kLine).setString(Utils::makeStr("%d%s", World::mOtherRoleMgr->getCurLine(), localText(kTextLine)));
 }
 
 void MainUI::showBattlePetInfor() {
@@ -345,7 +337,7 @@ void MainUI::showBattlePetInfor() {
 }
 
 void MainUI::setPetAILabelShow() {
-  const int type = Game::getPetAiType();
+  const int type = World::getPetAiType();
   const bool known = type == 0 || type == 1;
   label(kFrame, kPetBox, kPetAi).setString(known ? localText(type == 0 ? kTextPetAttacks : kTextPetGuards) : "");
 }

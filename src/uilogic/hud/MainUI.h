@@ -48,8 +48,6 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   void paintRedDot(const std::string& name, bool lit);
   engine::MenuHandler resolveMenuHandler(const std::string& name) override;
 
-  void recv(int code, int value, Point, int) override;
-  using Listener::recv;
   /// The answers about the player's phone number, which may come after their screen has closed.
   void recieveThreadMessage(ThreadMessage& message) override;
 

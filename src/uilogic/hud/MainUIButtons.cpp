@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
+#include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleMgr.h"
 #include "engine/widgets/Control.h"
@@ -15,20 +16,20 @@ using namespace engine;
 namespace {
 
 void switchPetAi() {
-  const int type = Game::getPetAiType();
-  if (type == 0 || type == 1) Game::setPetAiType(1 - type);
+  const int type = World::getPetAiType();
+  if (type == 0 || type == 1) World::setPetAiType(1 - type);
   MainUI::current()->setPetAILabelShow();
 }
 
 void stopAndStand() {
-  if (!Game::current()->getIsFindingPath()) return;
-  Game::current()->setIsFindingPath(false);
-  Game::mMainRole->stand("stand");
+  if (!coreSide().getIsFindingPath()) return;
+  coreSide().setIsFindingPath(false);
+  World::mMainRole->stand("stand");
 }
 
 /// The HUD's own buttons. The features' are in their declarations.
 const HudButton kButtons[] = {
-    {"onMenuItemChnnelClicked", [] { Game::mOtherRoleMgr->reqGetLineList(); }},
+    {"onMenuItemChnnelClicked", [] { World::mOtherRoleMgr->reqGetLineList(); }},
     {"onMenuItemAddEnergyClicked", [] { uiMgr().showAddEnergyDialog(); }},
     {"onMenuItemChangePetAIClicked", switchPetAi},
     {"onMenuItemShopingClicked", [] {}},

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/RowStore.h"
 #include "config/role/RoleCfg.h"
 #include "config/system/IconCfg.h"
 #include "config/system/NewguidanceCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Control.h"
@@ -128,7 +128,7 @@ void MainUI::InitOpenImage() {
 MenuItem* MainUI::getOpenImagesByString(const std::string& key) const { return valueAt(mIconsByName, key); }
 
 void MainUI::setOpenImageShow(bool announce) {
-  const int reached = Game::mMainRole->getLvl();
+  const int reached = World::mMainRole->getLvl();
   // By the table's rows rather than by every level, which is the server's word.
   std::set<int> levels;
   for (const auto& [key, row] : NewguidanceCfg::cfg) {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "app/game/Game.h"
+#include "core/World.h"
 #include "core/object/LivingObject.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
@@ -50,7 +50,7 @@ void keepClear(Node& shown, const Rect& area, const std::vector<Rect>& captions)
 }  // namespace
 
 void MainUI::keepNamesClearOfTheHud() {
-  const MainRole* hero = Game::mMainRole;
+  const MainRole* hero = World::mMainRole;
   const Scene* scene = hero ? hero->getScene() : nullptr;
   if (!scene) return;
   std::vector<Rect> captions;
@@ -61,7 +61,7 @@ void MainUI::keepNamesClearOfTheHud() {
   }
   // A player's name, title and badges stand in one node over the head.
   std::vector<GameObject*> players = scene->getObjsByType(ObjType::Role);
-  players.push_back(Game::mMainRole);
+  players.push_back(World::mMainRole);
   for (GameObject* object : players) {
     auto* player = dynamic_cast<LivingObject*>(object);
     Node* head = player ? player->mHeadStuffNode.get() : nullptr;

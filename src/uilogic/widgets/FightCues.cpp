@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "engine/actions/Actions.h"
 #include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
@@ -41,11 +41,11 @@ void CNumShow::RefreshData() {
     return;
   }
   stopCount();
-  if (Game::current()) Game::startFighting();
+  if (coreSide().isPlaying()) World::startFighting();
 }
 
 void CNumShow::stopCount() {
-  Game::chgState(GameState::Playing);
+  World::chgState(GameState::Playing);
   setJoystickActive(true);
   removeFromParent();
 }

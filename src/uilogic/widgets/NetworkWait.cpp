@@ -1,6 +1,7 @@
-#include "app/game/Game.h"
 #include "config/world/SeparateResIDs.h"
+#include "core/CoreSide.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "graph/Kit.h"
 #include "uilogic/Tips.h"
@@ -28,7 +29,7 @@ class WritingNetWorkCallBackUI : public engine::Layer {
 
  private:
   void timeOut() {
-    if (Game* game = Game::current()) game->setMsgType(kNoRequest);
+    coreSide().setMsgType(kNoRequest);
     removeFromParent();
     failTip(kTextNoAnswer);
   }

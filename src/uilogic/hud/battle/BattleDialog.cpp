@@ -1,11 +1,12 @@
 #include "uilogic/hud/battle/BattleDialog.h"
 
-#include "app/game/Game.h"
 #include "common/Clock.h"
 #include "config/role/RoleTpltCfg.h"
 #include "config/world/MonsterCfg.h"
 #include "config/world/NpcCfg.h"
 #include "config/world/NpcDialogMgr.h"
+#include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/Events.h"
@@ -59,7 +60,7 @@ void BattleDialog::setContent() {
 
 void BattleDialog::showDialog() {
   if (!mReplies.empty()) {
-    const MainRole& role = *Game::mMainRole;
+    const MainRole& role = *World::mMainRole;
     showLine(true, role.getName(), role.mRoleTplt ? role.mRoleTplt->halfimage : "", mReplies.begin()->second);
     mDialogId = mReplies.begin()->first;
     mReplies.clear();
@@ -94,16 +95,16 @@ void BattleDialog::finish() {
   switch (mEnd) {
     case DialogState::StartFight:
       uiMgr().showReady(kCountDown);
-      Game::mUsedTime = Clock::now();
+      World::mUsedTime = Clock::now();
       break;
-    case DialogState::PassLevel: Game::passLevel(); break;
+    case DialogState::PassLevel: coreSide().passLevel(); break;
     case DialogState::OperationGuide: uiMgr().show("operateUI"); break;
     case DialogState::Nothing: break;
     case DialogState::MysticalBoss: events::publish(MysticalBossDialogEnded{}); break;
     case DialogState::AngerTutorial:
       if (FightingUI* hud = FightingUI::current()) hud->showReleaseAnger();
       break;
-    case DialogState::ResumePlay: Game::chgState(GameState::Playing); break;
+    case DialogState::ResumePlay: World::chgState(GameState::Playing); break;
   }
   const DialogFinished done{mSpeakerId, mFirstLine};
   close();

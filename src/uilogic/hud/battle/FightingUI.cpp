@@ -4,9 +4,6 @@
 
 #include <algorithm>
 
-#include "app/ClientUtils.h"
-#include "app/GameMgr.h"
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/RoleTpltCfg.h"
@@ -15,6 +12,7 @@
 #include "config/world/MonsterCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
@@ -105,7 +103,7 @@ FightingUI::FightingUI() {
 // Not on entry: the HUD of the opening fight is filled before its scene runs.
 void FightingUI::onLoaded() {
   listenToTheFighters();
-  if (!Game::mMainRole) return;
+  if (!World::mMainRole) return;
   mSceneType = coreSide().getMainRoleSceneType();
   setKeysEnabled(true);
   Init();
@@ -172,7 +170,7 @@ void FightingUI::Init() {
   mSceneType == SceneType::PetEliteCopy ? setRoleInforIsShow(false) : createRoleInfor();
   setSceneName("");
 
-  const bool mayLeave = !GameMgr::mIsNewbie && mSceneType != SceneType::Newbie;
+  const bool mayLeave = !coreSide().isNewbie() && mSceneType != SceneType::Newbie;
   menuItem(kLeave, kLeaveMenu, kLeaveButton).setEnabled(mayLeave);
   node(kLeave, kLeaveMenu, kLeaveButton).setVisible(mayLeave);
   node(kPlayer, kLeaveFrame).setVisible(mayLeave);
@@ -181,7 +179,7 @@ void FightingUI::Init() {
   createFriendsProgress();
   if (hasAnger(mSceneType)) {
     createAngerFuntion();
-    setAngerValue(Game::mMainRole->getCurAnger());
+    setAngerValue(World::mMainRole->getCurAnger());
   }
   setUpMode();
   isVipToOutboarmotor();
@@ -192,7 +190,7 @@ void FightingUI::Init() {
 // The player and its companions
 
 void FightingUI::createRoleInfor() {
-  const MainRole& role = *Game::mMainRole;
+  const MainRole& role = *World::mMainRole;
   label(kPlayer, kPlayerLevel).setString(std::to_string(role.getLvl()));
   label(kPlayer, kPlayerName).setString(role.getName());
   if (role.mRoleTplt) {
@@ -209,14 +207,14 @@ void FightingUI::setRoleInforIsShow(bool show) {
 }
 
 void FightingUI::setPlayHP() {
-  const MainRole& role = *Game::mMainRole;
+  const MainRole& role = *World::mMainRole;
   label(kPlayer, kPlayerHp).setString(hpText(role.getHp(), role.getMaxHp()));
   showShare(mPlayerBar, role.getHp(), role.getMaxHp());
   node(kPlayer, kPlayerDeath).setVisible(role.getHp() == 0);
 }
 
 void FightingUI::createPetProgress() {
-  const PetMonster* pet = Game::mMainRole->getPet();
+  const PetMonster* pet = World::mMainRole->getPet();
   // In a pet adventure the pet of the run is not the battle pet: its feature shows it.
   if (!pet || isOneOf(mSceneType, {SceneType::PetArena, SceneType::PetEliteCopy, SceneType::PetAdventure})) return;
   showPetProgress(*pet);
@@ -311,7 +309,7 @@ void FightingUI::setBlameFixedAttribute4PVP(const LivingObject* target) {
 // The scene
 
 void FightingUI::setSceneName(const std::string& name) {
-  const SceneCfgDef* scene = SceneCfg::getCfg(Game::mMainRole->getSceneID());
+  const SceneCfgDef* scene = SceneCfg::getCfg(World::mMainRole->getSceneID());
   label(kScene, kSceneName).setString(name.empty() && scene ? scene->name : name);
 }
 
@@ -370,7 +368,7 @@ void FightingUI::onMenuItemChartClicked() {
 }
 
 void FightingUI::onMenuItemGotoCityClicked() {
-  if (mSceneType == SceneType::PetArena && Game::getState() == GameState::Won) return;
+  if (mSceneType == SceneType::PetArena && World::getState() == GameState::Won) return;
   bool settled = false;
   events::publish(LeaveAsked{mSceneType, &settled});
   if (settled) return;

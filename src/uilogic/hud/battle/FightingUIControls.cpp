@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Clock.h"
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
@@ -10,6 +9,8 @@
 #include "config/system/NewguidanceCfg.h"
 #include "config/world/AutoBattleCfg.h"
 #include "config/world/SkillCfg.h"
+#include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Keyboard.h"
@@ -46,8 +47,8 @@ bool startsAtOnce(SceneType type) {
     case SceneType::DailyPvp: return true;
     case SceneType::Dungeon:
     case SceneType::FriendDungeon:
-    case SceneType::PetDungeon: return !Game::current()->getIsFirstInDungeon();
-    case SceneType::VientianeTower: return !Game::current()->getIsFirstInVientianeTower();
+    case SceneType::PetDungeon: return !coreSide().getIsFirstInDungeon();
+    case SceneType::VientianeTower: return !coreSide().getIsFirstInVientianeTower();
     default: return false;
   }
 }
@@ -59,7 +60,7 @@ bool isAngerSkill(int skillId) {
 
 /// 0 when none is learned.
 int learnedAngerSkill() {
-  for (const int skillId : Game::mMainRole->mSkillList) {
+  for (const int skillId : World::mMainRole->mSkillList) {
     if (skillId % SKILLID_MOD_FACTOR > 0 && isAngerSkill(skillId)) return skillId;
   }
   return 0;
@@ -93,7 +94,7 @@ void FightingUI::InitJoyStick(bool attack) {
   const Point corner(0.9f * engine::winSize().width, 0.14f * engine::winSize().height);
   if (attack) {
     auto* picture = make<Sprite>("Attack_Normal.png");
-    picture->setScale(Game::getAndroidScale());
+    picture->setScale(World::getAndroidScale());
     picture->setPosition(corner);
     mAttackButton = AttackButton::create(picture);
     mAttackButton->setPosition(20, -20);
@@ -120,7 +121,7 @@ bool FightingUI::skillIsExits(int skillId, const std::vector<int>& list) {
                      [=](int other) { return other / SKILLID_MOD_FACTOR == skillId / SKILLID_MOD_FACTOR; });
 }
 
-bool FightingUI::isWornByZodiacCopy(int skillId) { return Game::mMainRole->isWornByZodiacCopy(skillId); }
+bool FightingUI::isWornByZodiacCopy(int skillId) { return World::mMainRole->isWornByZodiacCopy(skillId); }
 
 void FightingUI::loadEquipSkillsValue(const std::vector<RoleEquipSkill>& skills) {
   if (!mSkillBar) return;
@@ -135,7 +136,7 @@ void FightingUI::loadEquipSkillsValue(const std::vector<RoleEquipSkill>& skills)
 }
 
 void FightingUI::checkIsShowSkillGuideEffect(int index, int skillId) {
-  const std::vector<int> guided = Game::mMainRole->getSkillGuideVec();
+  const std::vector<int> guided = World::mMainRole->getSkillGuideVec();
   if (std::find(guided.begin(), guided.end(), skillId) != guided.end()) mSkillBar->addSkillGuideEffect(index, skillId);
 }
 
@@ -159,7 +160,7 @@ void FightingUI::createAngerFuntion() {
 }
 
 void FightingUI::checkIsShowAngerGuideEffect(Point place) {
-  const std::vector<int> guided = Game::mMainRole->getSkillGuideVec();
+  const std::vector<int> guided = World::mMainRole->getSkillGuideVec();
   if (std::none_of(guided.begin(), guided.end(), isAngerSkill)) return;
   mAngerGuide = &addNode(node(kAnger), place);
   SpecialSkillEffect::startEffect(*mAngerGuide, {}, true);
@@ -167,7 +168,7 @@ void FightingUI::checkIsShowAngerGuideEffect(Point place) {
 
 void FightingUI::setAngerValue(int anger) {
   if (!mAngerBar) return;
-  const int full = Game::mMainRole->getMaxAnger();
+  const int full = World::mMainRole->getMaxAnger();
   if (anger < full) return showShare(mAngerBar, anger, full);
 
   mAngerBar->setPercentage(100);
@@ -182,15 +183,15 @@ void FightingUI::blinkAnger() {
 }
 
 void FightingUI::castAnger() {
-  MainRole& role = *Game::mMainRole;
+  MainRole& role = *World::mMainRole;
   if (!role.mayCast() || role.getIsInvincibleState()) return;
   req_add_anger request;
   request.change = -role.getMaxAnger();
   Tcp::send(request);
 
   if (std::exchange(mIsAngerTutorial, false)) {
-    Game::chgState(GameState::Playing);
-    Game::mUsedTime = Clock::now();  // the tutorial stood in for the count-down, which starts the copy's clock
+    World::chgState(GameState::Playing);
+    World::mUsedTime = Clock::now();  // the tutorial stood in for the count-down, which starts the copy's clock
     if (mJoystick) mJoystick->Active();
   }
 
@@ -211,7 +212,7 @@ void FightingUI::castAnger() {
 void FightingUI::showReleaseAnger() {
   const Newguidance* guidance = NewguidanceCfg::getCfgByName("anger");
   if (!guidance) return;
-  MainRole& role = *Game::mMainRole;
+  MainRole& role = *World::mMainRole;
   role.addAnger(role.getMaxAnger() - role.getCurAnger());
   // The bubble is placed from the same point as the hot spot, or it would stand in the screen's corner.
   const Point hint = node(kAnger, kAngerHint).getWorldPosition();
@@ -253,7 +254,7 @@ void FightingUI::endControlTime() {
 // Auto battle
 
 void FightingUI::isVipToOutboarmotor() {
-  const MainRole& role = *Game::mMainRole;
+  const MainRole& role = *World::mMainRole;
   const AutoBattleDef* rule = autoBattleCfg::getOpenBattleVipLvl(mSceneType);
   const bool allowed = rule && rule->need_viplvl != AutoBattleDef::kClosed && role.getVipLvl() >= rule->need_viplvl &&
                        role.getLvl() >= rule->need_rolelvl;
@@ -264,15 +265,15 @@ void FightingUI::isVipToOutboarmotor() {
     node(kPlayer, kAutoLabel).setVisible(allowed);
     setAutoFightingImageIsFlicker(allowed && role.getLvl() == rule->need_rolelvl);
   }
-  setAutobattleLabelStata(Game::getAutoBatIsOPen());
+  setAutobattleLabelStata(World::getAutoBatIsOPen());
 }
 
 void FightingUI::onMenuIteMoutboarmotorClicked() {
-  const bool on = !Game::getAutoBatIsOPen();
-  Game::setAutoBatIsOPen(on);
-  Game::setAutoBatStateIsMark(on);
+  const bool on = !World::getAutoBatIsOPen();
+  World::setAutoBatIsOPen(on);
+  World::setAutoBatStateIsMark(on);
   setAutobattleLabelStata(on);
-  if (mSceneType != SceneType::PetEliteCopy) on ? Game::mMainRole->RolesAIStart() : Game::mMainRole->RolesAIStop();
+  if (mSceneType != SceneType::PetEliteCopy) on ? World::mMainRole->RolesAIStart() : World::mMainRole->RolesAIStop();
   uiMgr().showFightState(on);
   setAutoFightingImageIsFlicker(false);
 }
@@ -292,9 +293,9 @@ void FightingUI::setAutoFightingImageIsFlicker(bool on) {
 // Keys and the analog stick
 
 bool FightingUI::KeyboardIsEnable() const {
-  const GameState state = Game::getState();
+  const GameState state = World::getState();
   const bool isLive = state == GameState::Playing || (state == GameState::Won && mSceneType != SceneType::MysticalCopy);
-  return mJoystick && isLive && !Game::mMainRole->isDead();
+  return mJoystick && isLive && !World::mMainRole->isDead();
 }
 
 void FightingUI::keyMenuDownClicked(int key) {

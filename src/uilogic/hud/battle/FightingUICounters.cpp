@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
 #include "config/pve/TimeLimitKillCopyCfg.h"
 #include "config/pvp/DailyPvpCfg.h"
 #include "config/shop/VipCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -203,12 +203,12 @@ void FightingUI::confirmSummon() {
 }
 
 int FightingUI::nextSummonCost() const {
-  const DailyPvpCfgDef* band = DailyPvpCfgMgr::getDailyPvpCfg(Game::mMainRole->getLvl());
+  const DailyPvpCfgDef* band = DailyPvpCfgMgr::getDailyPvpCfg(World::mMainRole->getLvl());
   return band ? DailyPvpCfgMgr::getSummonCost(band->index, mDailyPvp.summons + 1) : -1;
 }
 
 int FightingUI::summonsLeft() const {
-  const VipPrivilegeCfgDef* vip = VipPrivilegeCfg::getCfg(Game::mMainRole->getVipLvl());
+  const VipPrivilegeCfgDef* vip = VipPrivilegeCfg::getCfg(World::mMainRole->getVipLvl());
   return vip ? std::max(0, vip->dailyPvpSummonTimes - mDailyPvp.summons) : -1;
 }
 

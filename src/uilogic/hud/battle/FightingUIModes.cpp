@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/DateTime.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pve/TortureCopyCfg.h"
 #include "config/pvp/PvpCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/World.h"
 #include "core/object/LivingObject.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
@@ -46,7 +46,7 @@ bool fighting_ui::isChineseLayout() { return MultiLanguageAdapter::Instance().ge
 
 void FightingUI::setUpMode() {
   using enum SceneType;
-  const int sceneId = Game::mMainRole->getSceneID();
+  const int sceneId = World::mMainRole->getSceneID();
   const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
   node(kBoard).setVisible(false);
   node(kLimit).setVisible(false);
@@ -71,7 +71,7 @@ void FightingUI::setUpMode() {
     case SyncPvp:
     case SyncArena: node(kTarget).setVisible(true); break;
     case DragonTrial:
-      if (Scene* area = Game::mMainRole->getScene()) {
+      if (Scene* area = World::mMainRole->getScene()) {
         const auto monsters = area->getAreaObjsByType(ObjType::Monster);
         if (!monsters.empty()) {
           const auto* first = static_cast<const LivingObject*>(monsters.front());
@@ -126,10 +126,10 @@ void FightingUI::startModeTimer(int seconds, float delay) {
   scheduleOnce(kMakeTimer, delay, [this] { createRemainingTimer(); });
 }
 
-void FightingUI::showSynPvpTimer() { startModeTimer(Game::mSyncFightingMgr->getBattleTime(), 0); }
+void FightingUI::showSynPvpTimer() { startModeTimer(World::mSyncFightingMgr->getBattleTime(), 0); }
 
 void FightingUI::showZodiacCopyTimer() {
-  const SceneCfgDef* scene = SceneCfg::getCfg(Game::mMainRole->getSceneID());
+  const SceneCfgDef* scene = SceneCfg::getCfg(World::mMainRole->getSceneID());
   if (scene) startModeTimer(scene->fightTime - 1, 0);
 }
 
@@ -142,7 +142,7 @@ void FightingUI::createRemainingTimer() {
   mTicks = 0;
   mElapsed = 0;
   const bool chinese = isChineseLayout();
-  mTimer = &addNode(*this, {Game::getWidth() * 0.5f, Game::getHeight() * 0.998f - 105});
+  mTimer = &addNode(*this, {World::getWidth() * 0.5f, World::getHeight() * 0.998f - 105});
   const int title = mSceneType == SceneType::GuildTreasureFight ? kTextTreasureTimer : kTextTimer;
   outline(addLabel(*mTimer, localText(title), 24, {0, chinese ? -10.0f : 20.0f}, kOrange));
   Node& holder = addNode(*mTimer, {}, kTimerHolder);
@@ -197,7 +197,7 @@ void FightingUI::endOfModeTime() {
     case ZodiacCopy:
     case DragonTrial:
       closeShowCSTimer();
-      if (mSceneType == DragonTrial) Game::setState(GameState::Won);
+      if (mSceneType == DragonTrial) World::setState(GameState::Won);
       break;
     default: break;
   }
@@ -219,5 +219,5 @@ void FightingUI::closeShowCSTimer() { closeShowPvpTimer(); }
 
 void FightingUI::closeShowLimitTimer() {
   closeShowPvpTimer();
-  Game::setState(GameState::Won);
+  World::setState(GameState::Won);
 }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pvp/DailyPvpCfg.h"
 #include "config/world/MonsterCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "core/role/Role.h"
 #include "core/sync/SyncFightingMgr.h"
@@ -202,13 +202,13 @@ void FightingUI::showDailyPvpSort() {
   addInfoLine(localText(kTextPlayers), {100, -235}, color::kWhite, kTextSize, anchor::kCenter);
   float y = -255;
   int shown = 0;
-  for (const auto& [syncId, role] : Game::mSyncFightingMgr->getRoles()) {
+  for (const auto& [syncId, role] : World::mSyncFightingMgr->getRoles()) {
     if (!role) continue;
     if (shown++ == kPitPlayersShown) break;
     addInfoLine(role->getName(), {65, y}, color::kWhite);
     y -= 20;
   }
-  const DailyPvpCfgDef* band = DailyPvpCfgMgr::getDailyPvpCfg(Game::mMainRole->getLvl());
+  const DailyPvpCfgDef* band = DailyPvpCfgMgr::getDailyPvpCfg(World::mMainRole->getLvl());
   if (!band) return;
   // Each monster that the band summons, with the day's kills of its kind against the most that count.
   const struct {
@@ -309,6 +309,6 @@ void FightingUI::showDeadDetail() {
     // The details are the defeat panel's (UIMgr::showTreasureFightDeadDetailUI).
     uiMgr().closeScreen(uiMgr().find("BattleFaileUI"));
     unschedule("go back");
-    Game::mSyncFightingMgr->reqLeaveSyncScene();
+    World::mSyncFightingMgr->reqLeaveSyncScene();
   });
 }

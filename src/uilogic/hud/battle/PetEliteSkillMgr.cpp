@@ -1,8 +1,8 @@
 #include "uilogic/hud/battle/PetEliteSkillMgr.h"
 
-#include "app/game/Game.h"
 #include "config/world/MonsterCfg.h"
 #include "config/world/SkillCfg.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
@@ -34,7 +34,7 @@ PetEliteSkillMgr::PetEliteSkillMgr() {
   setTouchEnabled(true);
 }
 
-PetMonster* PetEliteSkillMgr::pet() const { return Game::mMainRole ? Game::mMainRole->getPetByID(mPetID) : nullptr; }
+PetMonster* PetEliteSkillMgr::pet() const { return World::mMainRole ? World::mMainRole->getPetByID(mPetID) : nullptr; }
 
 void PetEliteSkillMgr::onEnter() {
   Layer::onEnter();
@@ -98,7 +98,7 @@ void PetEliteSkillMgr::freshPetHP() {
 }
 
 bool PetEliteSkillMgr::takesTouches() const {
-  if (Game::getState() != GameState::Playing && Game::getState() != GameState::Won) return false;
+  if (World::getState() != GameState::Playing && World::getState() != GameState::Won) return false;
   bool dead = !pet() || pet()->isDead();  // without the copy's feature
   events::publish(PetEliteDeathAsked{mPetID, &dead});
   return !dead;

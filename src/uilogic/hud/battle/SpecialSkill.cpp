@@ -1,8 +1,8 @@
 #include "uilogic/hud/battle/SpecialSkill.h"
 
-#include "app/game/Game.h"
 #include "config/world/SkillCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/object/RetinueObjInScene.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/Sprite.h"
@@ -119,9 +119,9 @@ void SpecialSkill::onTouchesEnded(const Touches& touches) {
     if (touch.id != mRetinueTouch || !retinueButtonIsTouchInside(touch)) continue;
     mRetinueTouch = -1;
     mRetinueFrame->setScale(1);
-    const auto* retinue = dynamic_cast<const RetinueObjInScene*>(Game::mMainRole->getRetinue());
+    const auto* retinue = dynamic_cast<const RetinueObjInScene*>(World::mMainRole->getRetinue());
     if (!mRetinueButton->isReady() || !retinue || !retinue->canChangeToState(ObjState::Skill) ||
-        Game::mMainRole->getIsInvincibleState()) {
+        World::mMainRole->getIsInvincibleState()) {
       continue;
     }
     mRetinueButton->setColding(true);
@@ -184,13 +184,13 @@ void SpecialSkill::touchEndDothing(int index, int /*touchId*/) {
 
   if (button->isReady()) {
     const LivingObject* caster = coreSide().getCameraControlObj();
-    if (!caster || !caster->mayCast() || Game::mMainRole->getIsInvincibleState()) return;
+    if (!caster || !caster->mayCast() || World::mMainRole->getIsInvincibleState()) return;
     // The cast itself starts the cool-down, so one that is refused leaves the button ready.
     button->skillClickCallBack();
   }
   if (Node* guide = mGuides[index]; guide && guide->getParent()) {
     guide->removeFromParent();
-    Game::mMainRole->removeSkillGuideVec(button->getSkillid());
+    World::mMainRole->removeSkillGuideVec(button->getSkillid());
   }
 }
 
