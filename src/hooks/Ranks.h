@@ -59,7 +59,6 @@ enum class ManagerRank : int {
   DailyPvp = 1310,
   // TODO(AllianceMgr): take this rank.
   Alliance = 1320,
-  // TODO(CutePetMgr): take this rank.
   CutePet = 1330,
   VientianeTowerCopy = 1340,
   // TODO(AutoTestMgr): take this rank.
@@ -166,7 +165,6 @@ enum class BurstRank : int {
   Alliance = 480,
   // TODO(chargeActivityMgr::reqGroupInfo): call it here.
   ChargeGroups = 490,
-  // TODO(CutePetMgr): reqCutePetList, reqCutepetBag.
   CutePet = 500,
   VientianeTowerCopy = 510,
 };

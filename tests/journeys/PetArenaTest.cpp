@@ -22,6 +22,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/BuyDialogs.h"
 #include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/FightingUITags.h"
 
 using namespace testing;
 using test::Journey;
@@ -142,6 +143,10 @@ TEST_F(Journey, PetActivityArenaFormationSearchFightAndShop) {
                                 testing::Field(&req_begin_petpvp::sceneId, kArenaScene))));
   EXPECT_EQ(screen(), nullptr);
   EXPECT_THAT(texts(), Contains(StartsWith("Pets ")).Times(2)) << "both sides' pets, from the start";
+  const FightingUI* hud = FightingUI::current();
+  ASSERT_NE(hud, nullptr);
+  EXPECT_EQ(hud->label(fighting_ui::kTarget, fighting_ui::kTargetName).getString(), "Mira the Tamer")
+      << "the target panel names the rival";
 
   // The pets fight alone, two against one, until one side has fallen; the result is told and shows.
   PetMonster* pet = Game::mMainRole->getPetByID(first);

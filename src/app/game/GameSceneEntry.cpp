@@ -120,7 +120,6 @@ void setUpTown(MainRole& role) {
   role.reSetHeadStuff();
   role.reSetFootStuff();
   role.setMp(role.getMaxMp());
-  // TODO(CutePetObjInScene): the cute pet shows its speech bubble (kind 1, offset 40, black, size 22).
 }
 
 /// The numbers that the scene table keeps in reserve have no HUD.

@@ -179,9 +179,7 @@ void joinParty(const SceneChange& change) {
     retinue->deleteSkillColdingCellList();
   }
   if (change.to == SceneType::Town || change.to == SceneType::VientianeTower) {
-    role.removeCutePetFromScene();
-    // TODO(CutePetObjInScene::createOwnCutePet): attach CutePetMgr::getActiveCutePet in a town, and in the tower the
-    // one of VientianeTowerCopyMgr::getChooseCutePetRecords for the current difficulty.
+    role.removeCutePetFromScene();  // the cute pets' feature brings the right one as the party joins the scene
   } else if (LivingObject* cutePet = role.getCutePet()) {
     if (party.cutePet) cutePet->reset();
     bring(*cutePet, bystanderOf(eGroupType::Player), party.cutePet, change.sceneId);

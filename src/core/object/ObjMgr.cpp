@@ -1,5 +1,6 @@
 #include "core/object/ObjMgr.h"
 
+#include "core/object/CutePetObjInScene.h"
 #include "core/object/Effects.h"
 #include "core/object/Monster.h"
 #include "core/object/NPC.h"
@@ -18,7 +19,7 @@ GameObject* ObjMgr::create(ObjType type, int resId, int arg) {
     case ObjType::Monster: return make<Monster>(type, resId);
     case ObjType::Pet: return make<PetMonster>(type, resId);
     case ObjType::Retinue: return make<RetinueObjInScene>(type, resId);
-    // TODO(CutePetObjInScene): make it with (type, resId) for ObjType::CutePet.
+    case ObjType::CutePet: return make<CutePetObjInScene>(type, resId);
     case ObjType::Npc: return make<NPC>(type, resId);
     case ObjType::Portal: return make<Portal>(type, resId);
     case ObjType::WordNumberEffect: return make<WordNumberEffect>(type, resId, arg);

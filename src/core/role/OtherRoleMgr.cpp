@@ -15,6 +15,7 @@
 #include "core/CreateGameObjFunData.h"
 #include "core/Tips.h"
 #include "core/World.h"
+#include "core/object/CutePetObjInScene.h"
 #include "core/object/ObjMgr.h"
 #include "core/object/PetMonster.h"
 #include "core/object/RetinueObjInScene.h"
@@ -440,7 +441,7 @@ void OtherRoleMgr::createOtherRolesCutepet(const obj_cutePet_base_info& info) {
   Role* owner = findOwnerObj(mCutePets, info, &obj_cutePet_base_info::cutePetStage);
   if (!owner) return;
   removeCutePet(*owner);
-  // TODO(CutePetObjInScene::createWithStage): owner->setCutePetBiologyInScene(createWithStage(info.cutePetStage)).
+  owner->setCutePetBiologyInScene(CutePetObjInScene::createWithStage(info.cutePetStage));
 }
 
 // The search by name

@@ -1,6 +1,7 @@
 // The pet, the retinue and the cute pet of a role, and how they keep up with its mount.
 
 #include "core/CoreSide.h"
+#include "core/object/CutePetObjInScene.h"
 #include "core/object/PetMonster.h"
 #include "core/object/RetinueObjInScene.h"
 #include "core/object/SceneManager.h"
@@ -57,7 +58,10 @@ void Role::setCutePetBiologyInScene(LivingObject* cutePet) {
   mCutePet = cutePet;
   if (!cutePet) return;
   adoptFollower(*cutePet);
-  // TODO(CutePetObjInScene::reSetCutePetObjState): reset it; for the main role also ShowBubbleContent().
+  if (auto* companion = dynamic_cast<CutePetObjInScene*>(cutePet)) {
+    if (isMainRole()) companion->ShowBubbleContent();
+    companion->reSetCutePetObjState();
+  }
   SceneManager::objJoinScene(cutePet);
 }
 

@@ -14,6 +14,7 @@
 #include "core/World.h"
 #include "core/combat/SkillAction.h"
 #include "core/combat/SoulStarSkillMod.h"
+#include "core/object/CutePetObjInScene.h"
 #include "core/object/Monster.h"
 #include "core/object/PetMonster.h"
 #include "core/object/Scene.h"
@@ -84,7 +85,7 @@ void leaveWithFollowers(Role& role) {
     SceneManager::objLeaveScene(retinue);
   }
   if (LivingObject* cutePet = role.getCutePet()) {
-    // TODO(CutePetObjInScene): have it stop its AI before it leaves.
+    if (auto* companion = dynamic_cast<CutePetObjInScene*>(cutePet)) companion->MonsterAIStop();
     SceneManager::objLeaveScene(cutePet);
   }
   role.removeAllSkillAction();

@@ -14,6 +14,7 @@
 #include "config/role/WingsRefinementCfg.h"
 #include "config/world/MonsterCfg.h"
 #include "core/World.h"
+#include "core/object/CutePetObjInScene.h"
 #include "core/object/Monster.h"
 #include "core/object/ObjMgr.h"
 #include "core/object/PetMonster.h"
@@ -106,7 +107,7 @@ void SyncFightingMgr::setMyCutePetData(const obj_worldcutepet_info& cutePet, con
   own->setSyncID(position.syncId);
   own->setCtrlMode(ObjCtrlMode::Own);
   own->setGroupID(cutePet.groupId);
-  // TODO(CutePetObjInScene::reSetCutePetObjState): reset its state.
+  if (auto* companion = dynamic_cast<CutePetObjInScene*>(own)) companion->reSetCutePetObjState();
 }
 
 // The others
@@ -229,10 +230,16 @@ void SyncFightingMgr::addRetiune2Scene(const obj_worldretinue_info& info, const 
   retinue->setRetinueObjOrient(owner->getOrient());
 }
 
-void SyncFightingMgr::addCutePet2Scene(const obj_worldcutepet_info& info, const obj_pos_info&) {
-  if (!getRole4SyncID(info.ownerSyncId)) return;
-  // TODO(CutePetObjInScene::createWithStage): make one of info.stage with the sync id, ObjCtrlMode::Remote, the group
-  // id and its owner's facing, and give it to the owner with setCutePetBiologyInScene.
+void SyncFightingMgr::addCutePet2Scene(const obj_worldcutepet_info& info, const obj_pos_info& position) {
+  Role* owner = getRole4SyncID(info.ownerSyncId);
+  if (!owner) return;
+  CutePetObjInScene* cutePet = CutePetObjInScene::createWithStage(info.stage);
+  if (!cutePet) return;
+  cutePet->setSyncID(position.syncId);
+  cutePet->setCtrlMode(ObjCtrlMode::Remote);
+  cutePet->setGroupID(info.groupId);
+  owner->setCutePetBiologyInScene(cutePet);
+  cutePet->setCutePetObjOrient(owner->getOrient());
 }
 
 // Who is who

@@ -25,6 +25,7 @@
 #include "hooks/ModeEvents.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/FightingUITags.h"
 
 namespace {
 
@@ -48,6 +49,17 @@ int64_t enemyPetsMaxHp() {
   return sum;
 }
 
+/// The target panel names the rival, with the head and level of the rival's first pet; the HUD's own target
+/// setters leave this mode's panel to the mode.
+void showRival(FightingUI& hud, const PetArenaMgr& arena) {
+  const Scene* scene = Game::mMainRole ? Game::mMainRole->getScene() : nullptr;
+  if (!scene) return;
+  const auto monsters = scene->getObjsByType(ObjType::Monster);
+  if (monsters.empty()) return;
+  hud.setBlameFixedAttribute(static_cast<const LivingObject*>(monsters.front()));
+  hud.label(fighting_ui::kTarget, fighting_ui::kTargetName).setString(arena.getEnemyName());
+}
+
 /// Both sides' totals, into the manager and onto the battle HUD.
 void refreshTotals() {
   PetArenaMgr& arena = *manager();
@@ -56,7 +68,7 @@ void refreshTotals() {
   FightingUI* hud = FightingUI::current();
   if (!hud) return;
   hud->setAllMyPetsHP(arena.getMyAllPetsHP(), myPetsMaxHp(arena));
-  hud->setBlameFixedAttribute(0, SceneType::PetArena);
+  showRival(*hud, arena);
   hud->setEnemyPetsHP(arena.getEnemyAllPetsHP(), enemyPetsMaxHp());
 }
 

@@ -63,7 +63,6 @@ const char* const kAnsweredByFeatures[] = {
     "onMenuItemSortClicked",
     // TODO(ElectionMgr::reqVoteRankList, UIMgr::showElectionUI): ask for the voters' first page, and open it.
     "onMenuItemElectionSysClicked",
-    // TODO(AllianceMgr::reqAllianceJoinActivity, UIMgr::showAllianceUI): call both.
     "onMenuItemAllianceSysClicked",
     "onMenuItemCheeckRoleInforClicked",
     // TODO(SynArenaMgr::showPkMakeSureDialog): call it. Declare it with kStandFirst.
