@@ -7,6 +7,7 @@
 #include "common/StringTokenizer.h"
 #include "config/event/ActivityCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
@@ -205,9 +206,9 @@ void ActivityUI::onMenuItemGoToActivityClicked() {
 
 void ActivityUI::playTeamCopyWithFriends() {
   if (uiMgr().find<LevelChooseDialog>()) return;
-  if (Game::current()->getIsFindingPath()) Game::current()->setIsFindingPath(false);
+  if (coreSide().getIsFindingPath()) coreSide().setIsFindingPath(false);
   Game::mMainRole->stand("stand");
-  Game::current()->setLastTownId(Game::mMainRole->getSceneID());
+  coreSide().setLastTownId(Game::mMainRole->getSceneID());
   uiMgr().showLevelChooseDialog(SceneType::HireCopy);
   LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
   if (!chooser) return;

@@ -5,6 +5,7 @@
 #include "config/pvp/PvpCfg.h"
 #include "config/role/RewardTables.h"
 #include "config/system/MoneyCfg.h"
+#include "core/CoreSide.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/sprites/Sprite.h"
 #include "features/petarena/PetArenaMgr.h"
@@ -109,6 +110,6 @@ void ArenaResultUI::onMenuItemGoCityClicked() {
     case SceneType::SyncArena: Game::mSyncFightingMgr->reqLeaveSyncScene(); return uiMgr().closeScreen(this);
     default: break;
   }
-  if (!mRankPanel) Game::current()->copyBackToTown();
+  if (!mRankPanel) coreSide().copyBackToTown();
   uiMgr().closeScreen(this);
 }

@@ -6,6 +6,7 @@
 #include "common/MultiLanguageAdapter.h"
 #include "common/PlayerText.h"
 #include "common/StringTokenizer.h"
+#include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "features/copy/BattleSuccessUI.h"
@@ -163,7 +164,7 @@ void BattleFaileUI::onMenuItemsGoLifeClicked() {
   if (FightingUI* hud = FightingUI::current()) hud->setPlayHP();
   role.rallyAfterRevival();
   close();
-  Game::current()->nextArea();  // its pet or a lasting skill may have felled the last enemy meanwhile
+  coreSide().nextArea();  // its pet or a lasting skill may have felled the last enemy meanwhile
 }
 
 void BattleFaileUI::onMenuItemGoCityClicked() {
@@ -172,7 +173,7 @@ void BattleFaileUI::onMenuItemGoCityClicked() {
   if (type != SceneType::GuildTreasureFight && !isKingsWar(type)) reportLost(type);
   uiMgr().closeScreen(uiMgr().find("MysticalCopyTipsUI"));
   if (isSynchronised(type)) return Game::mSyncFightingMgr->reqLeaveSyncScene();
-  Game::current()->copyBackToTown();
+  coreSide().copyBackToTown();
   // TODO(UIMgr::showKingsWarsChooseUI): open it after a kings' war.
 }
 

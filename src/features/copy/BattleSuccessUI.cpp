@@ -9,6 +9,7 @@
 #include "config/world/ResCfg.h"
 #include "config/world/SceneCfg.h"
 #include "config/world/SeparateResIDs.h"
+#include "core/CoreSide.h"
 #include "core/object/Effects.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
@@ -344,7 +345,7 @@ void BattleSuccessUI::onMenuItemGoCityClicked() {
   uiMgr().closeScreen(uiMgr().find("MysticalCopyTipsUI"));
   if (mSceneType == SceneType::SyncTeamCopy || mSceneType == SceneType::ZodiacCopy)
     return Game::mSyncFightingMgr->reqLeaveSyncScene();
-  Game::current()->copyBackToTown();
+  coreSide().copyBackToTown();
   close();
   // TODO(UIMgr::showKingsWarsChooseUI, UIMgr::showKingsWarsUI): after a kings' war, the first with a current war level.
 }

@@ -1,7 +1,6 @@
 #include "features/sweep/SweepMgr.h"
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Rewards.h"
 #include "common/StringTokenizer.h"
@@ -9,6 +8,7 @@
 #include "config/role/ItemCfg.h"
 #include "config/system/MoneyCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/printcopy/MakeprintMgr.h"
