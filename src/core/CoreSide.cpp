@@ -17,6 +17,8 @@ class NoGame : public CoreSide {
   bool isNewbie() override { return false; }
   engine::Node* gameScene() override { return nullptr; }
   void setJoystick(Joystick*) override {}
+  Joystick* getJoystick() override { return nullptr; }
+  void setRoleName(const std::string&) override {}
 
   SceneType getMainRoleSceneType() override { return SceneType::Unknown; }
   void enterScene(int, engine::Point) override {}
@@ -29,6 +31,7 @@ class NoGame : public CoreSide {
   void checkOpenPortal(int, int) override {}
   LivingObject* getCameraControlObj() override { return nullptr; }
   void addMarkDeleteObj(GameObject*) override {}
+  void addPreDeleteObj(Graph*) override {}
 
   int getClickNPCid() override { return 0; }
   void setClickNPCid(int) override {}
@@ -38,9 +41,13 @@ class NoGame : public CoreSide {
   void setIsFindingPath(bool) override {}
 
   bool getIsFirstInDungeon() override { return false; }
+  void setIsFirstInDungeon(bool) override {}
   bool getIsFirstInVientianeTower() override { return false; }
+  void setIsFirstInVientianeTower(bool) override {}
+  bool getIsPassiveskill() override { return false; }
   void setIsPassiveskill(bool) override {}
   int getDailyQuestRefreshTimes() override { return 0; }
+  void setDailyQuestRefreshTimes(int) override {}
   void setMsgType(int) override {}
 
   void addPreCreateObjData(CreateGameObjFunData&&) override {}
@@ -58,6 +65,7 @@ class NoGame : public CoreSide {
   void createSingleCityCutpet(const obj_cutePet_base_info&) override {}
 
   void playKOEffect() override {}
+  void slowDown(float, float) override {}
   void stopCutScene() override {}
   void clearNoOverlapActions() override {}
   void runAction(engine::Action*, int) override {}
@@ -70,8 +78,19 @@ class NoGame : public CoreSide {
   void startRecordNetworkStuck(float) override {}
   void endRecordNetworkStuck() override {}
   int getTitleTimeCount() override { return 0; }
+  bool getIsOpenTitleTimer() override { return false; }
+  void startTitleTimer() override {}
   void stopTitleTimer() override {}
+  int getFashTimerCount() override { return 0; }
+  void startFashionSchedule() override {}
+  void startRetinueSchedule(int) override {}
+  void startWaitingSchedule() override {}
+  bool roleCanSendWorldMessage() override { return false; }
+  int getTimerCount() override { return 0; }
+  void startFreshKingsWarsMonster() override {}
   void stopFreshKingsWarsMonster() override {}
+  bool getKingsWarsScheduleExist() override { return false; }
+  void startReqKingsWarResultSchedule() override {}
 
   bool isOpen(std::string_view) override { return false; }
   engine::Node* find(std::string_view) override { return nullptr; }

@@ -13,6 +13,7 @@ class Action;
 class Node;
 }  // namespace engine
 class GameObject;
+class Graph;
 class Joystick;
 class LivingObject;
 class PetSkillPanel;
@@ -50,6 +51,9 @@ class CoreSide {
   virtual engine::Node* gameScene() = 0;
   /// Makes `joystick`, that of the HUD on screen, the one that the game knows; null for none.
   virtual void setJoystick(Joystick* joystick) = 0;
+  virtual Joystick* getJoystick() = 0;
+  /// The character's name at the choice follows a rename.
+  virtual void setRoleName(const std::string& name) = 0;
 
   // The scene of the main character
 
@@ -74,6 +78,8 @@ class CoreSide {
   virtual LivingObject* getCameraControlObj() = 0;
   /// The object goes at the start of the next frame, if its deletion mark is set.
   virtual void addMarkDeleteObj(GameObject* object) = 0;
+  /// For a node that must leave the scene from inside one of its own callbacks.
+  virtual void addPreDeleteObj(Graph* node) = 0;
 
   // Where the player sent the main character: an NPC, a portal, a quest's path (0 and false for none)
 
@@ -88,10 +94,14 @@ class CoreSide {
 
   /// The dungeon and the tower have still to show their count-downs.
   virtual bool getIsFirstInDungeon() = 0;
+  virtual void setIsFirstInDungeon(bool first) = 0;
   virtual bool getIsFirstInVientianeTower() = 0;
+  virtual void setIsFirstInVientianeTower(bool first) = 0;
   /// The skill screen opens on its passive page.
+  virtual bool getIsPassiveskill() = 0;
   virtual void setIsPassiveskill(bool passive) = 0;
   virtual int getDailyQuestRefreshTimes() = 0;
+  virtual void setDailyQuestRefreshTimes(int times) = 0;
   /// Which request for another player's details is under way.
   virtual void setMsgType(int type) = 0;
 
@@ -116,6 +126,8 @@ class CoreSide {
   // The whole screen
 
   virtual void playKOEffect() = 0;
+  /// Slow motion: the scene runs at `scale` for `duration` seconds.
+  virtual void slowDown(float duration, float scale) = 0;
   /// Called when a walk has ended.
   virtual void stopCutScene() = 0;
   virtual void clearNoOverlapActions() = 0;
@@ -133,8 +145,24 @@ class CoreSide {
   virtual void endRecordNetworkStuck() = 0;
   /// The seconds that the title timer has counted.
   virtual int getTitleTimeCount() = 0;
+  virtual bool getIsOpenTitleTimer() = 0;
+  virtual void startTitleTimer() = 0;
   virtual void stopTitleTimer() = 0;
+  /// The seconds that the clock of the timed fashions has counted.
+  virtual int getFashTimerCount() = 0;
+  virtual void startFashionSchedule() = 0;
+  virtual void startRetinueSchedule(int coolDown) = 0;
+  /// Starts the cool-down of the world chat.
+  virtual void startWaitingSchedule() = 0;
+  virtual bool roleCanSendWorldMessage() = 0;
+  /// Seconds since the last message to the world.
+  virtual int getTimerCount() = 0;
+  /// The kings' war's waves of monsters come on the clock, until stopped; the clock runs once at a time.
+  virtual void startFreshKingsWarsMonster() = 0;
   virtual void stopFreshKingsWarsMonster() = 0;
+  virtual bool getKingsWarsScheduleExist() = 0;
+  /// Asks for the kings' war's result a moment later, once the level's end has been shown.
+  virtual void startReqKingsWarResultSchedule() = 0;
 
   // The screens, by the names under which they are declared, and the tips
 
@@ -157,7 +185,8 @@ class CoreSide {
   virtual void setPetAbsorbDone() = 0;
   /// The colour of the names of items and pets of a quality.
   virtual engine::Color getColorfromInI(int quality) = 0;
-  /// Shows the tip for a server's error code; an unknown code shows nothing.
+  /// Shows the tip for a server's error code, a plain one for a code that means nothing outside its answer; no
+  /// energy opens the dialog that buys it.
   virtual void showError(int code) = 0;
 
   // The battle HUD's cues and buttons

@@ -1,5 +1,7 @@
 #include "core/World.h"
 
+#include "core/CoreSide.h"
+#include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/scene/Director.h"
@@ -7,6 +9,8 @@
 namespace {
 
 constexpr double kNarrowAspect = 1.5;
+constexpr int kGridsForLoot = 5;
+constexpr int kErrorBagFull = 17;
 
 }  // namespace
 
@@ -45,3 +49,13 @@ float World::getAndroidScale() {
 void World::startFighting() {
   if (mMainRole && mMainRole->getCtrlMode() == ObjCtrlMode::Own) mSyncFightingMgr->startFighting();
 }
+
+SceneType World::getMainRoleSceneType() { return mMainRole ? mMainRole->getSceneType() : SceneType::Unknown; }
+
+bool World::roleBagIsEmpty() {
+  if (mMainRole->mBackBag->EmptyGridAmount() >= kGridsForLoot) return true;
+  showError(kErrorBagFull);
+  return false;
+}
+
+void World::showError(int code) { coreSide().showError(code); }

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "config/world/SceneType.h"
 #include "core/GameState.h"
 #include "engine/base/Ref.h"
 
@@ -46,6 +47,15 @@ class World {
 
   /// Tells the synchronised scene that the hero fights, if it is the player's own.
   static void startFighting();
+
+  static bool mainRoleIsInTown() { return getMainRoleSceneType() == SceneType::Town; }
+  /// Unknown without a main character, or when its scene has no row.
+  static SceneType getMainRoleSceneType();
+  /// Whether the bag has room for the loot of a copy. Tells the player when it has not.
+  static bool roleBagIsEmpty();
+  /// Shows the tip for a server's error code, a plain one for a code that means nothing outside its answer; no
+  /// energy opens the dialog that buys it. Without a game nothing shows.
+  static void showError(int code);
 
   static GameState getState() { return mState; }
   static void setState(GameState state) { mState = state; }

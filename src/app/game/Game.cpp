@@ -55,10 +55,6 @@ constexpr engine::Color kOwnNameColor{255, 255, 0};
 constexpr int kOfflineTown = 501101;
 constexpr engine::Point kOfflineEntry{100, 150};
 constexpr int kNewbieSpeaker = 10000;
-constexpr int kGridsForLoot = 5;
-
-constexpr int kErrorNoEnergy = 16;
-constexpr int kErrorBagFull = 17;
 
 /// What the opening battle lends to the job; null for a character that is past it.
 const NewbieCfgDef* newbieLoan(ObjJob job) {
@@ -244,10 +240,6 @@ void Game::startNewbieFight() {
   }
 }
 
-void Game::post(UiMessage::Code code, int value) {
-  if (mUpdateUIPoster) mUpdateUIPoster->send(code, value, {});
-}
-
 void Game::setLastTownId(int sceneId) {
   const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
   if (scene && scene->getSceneType() == SceneType::Town) mLastTownId = sceneId;
@@ -255,23 +247,10 @@ void Game::setLastTownId(int sceneId) {
 
 void Game::setJoystick(Joystick* joystick) { mJoystick = joystick; }
 
-SceneType Game::getMainRoleSceneType() { return mMainRole ? mMainRole->getSceneType() : SceneType::Unknown; }
-
-bool Game::roleBagIsEmpty() {
-  if (mMainRole->mBackBag->EmptyGridAmount() >= kGridsForLoot) return true;
-  showError(kErrorBagFull);
-  return false;
-}
-
 bool Game::copyCanAutoBattle(int sceneId) {
   const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
   const AutoBattleDef* rule = scene ? autoBattleCfg::getOpenBattleVipLvl(scene->getSceneType()) : nullptr;
   return rule && mMainRole->getVipLvl() >= rule->need_viplvl && mMainRole->getLvl() >= rule->need_rolelvl;
-}
-
-void Game::showError(int code) {
-  if (code == kErrorNoEnergy) return uiMgr().showAddEnergyDialog();
-  tipIfError(code);
 }
 
 void Game::onTouchEnded(const engine::Touch& touch) {

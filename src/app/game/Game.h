@@ -8,6 +8,7 @@
 
 #include "app/game/GameManagers.h"
 #include "app/game/UiMessage.h"
+#include "common/Poster.h"
 #include "config/Property.h"
 #include "config/world/SceneType.h"
 #include "core/CreateGameObjFunData.h"
@@ -74,7 +75,9 @@ class Game : public Layer, public GameManagers, public World {
   static inline int mMonsterCounter = 0;
 
   /// Tells the screens that listen to mUpdateUIPoster. Without a game nothing happens.
-  static void post(UiMessage::Code code, int value = 0);
+  static void post(UiMessage::Code code, int value = 0) {
+    if (mUpdateUIPoster) mUpdateUIPoster->send(code, value, {});
+  }
 
   ZORQ_PROPERTY(int, MsgType)  // which request for another player's details is under way
   ZORQ_PROPERTY(int, DailyQuestRefreshTimes)
@@ -101,15 +104,7 @@ class Game : public Layer, public GameManagers, public World {
   Joystick* getJoystick() const { return mJoystick; }
   void setJoystick(Joystick* joystick);
 
-  static bool mainRoleIsInTown() { return getMainRoleSceneType() == SceneType::Town; }
-  /// Unknown without a main character, or when its scene has no row.
-  static SceneType getMainRoleSceneType();
-  /// Whether the bag has room for the loot of a copy. Tells the player when it has not.
-  static bool roleBagIsEmpty();
   static bool copyCanAutoBattle(int sceneId);
-  /// Shows the tip for a server's error code, a plain one for a code that means nothing outside its answer; no
-  /// energy opens the dialog that buys it.
-  static void showError(int code);
 
   bool onTouchBegan(const engine::Touch&) override { return true; }
   void onTouchEnded(const engine::Touch& touch) override;

@@ -4,14 +4,18 @@
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
 #include "core/CoreSide.h"
+#include "core/Tips.h"
 #include "core/sync/SyncDescriptions.h"
 #include "engine/scene/Scene.h"
+#include "protocol/records/Role.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/PetEliteSkillMgr.h"
 #include "uilogic/hud/battle/SpecialSkill.h"
 
 namespace {
+
+constexpr int kErrorNoEnergy = 16;
 
 class RealGame : public CoreSide {
  public:
@@ -22,6 +26,8 @@ class RealGame : public CoreSide {
   void setJoystick(Joystick* joystick) override {
     if (Game* game = Game::current()) game->setJoystick(joystick);
   }
+  Joystick* getJoystick() override { return Game::current() ? Game::current()->getJoystick() : nullptr; }
+  void setRoleName(const std::string& name) override { GameMgr::mRoleData.name = name; }
 
   SceneType getMainRoleSceneType() override { return Game::getMainRoleSceneType(); }
   void enterScene(int sceneId, engine::Point point) override {
@@ -46,6 +52,9 @@ class RealGame : public CoreSide {
   void addMarkDeleteObj(GameObject* object) override {
     if (Game* game = Game::current()) game->addMarkDeleteObj(object);
   }
+  void addPreDeleteObj(Graph* node) override {
+    if (Game* game = Game::current()) game->addPreDeleteObj(node);
+  }
 
   int getClickNPCid() override { return Game::current() ? Game::current()->getClickNPCid() : 0; }
   void setClickNPCid(int npcId) override {
@@ -61,14 +70,24 @@ class RealGame : public CoreSide {
   }
 
   bool getIsFirstInDungeon() override { return Game::current() && Game::current()->getIsFirstInDungeon(); }
+  void setIsFirstInDungeon(bool first) override {
+    if (Game* game = Game::current()) game->setIsFirstInDungeon(first);
+  }
   bool getIsFirstInVientianeTower() override {
     return Game::current() && Game::current()->getIsFirstInVientianeTower();
   }
+  void setIsFirstInVientianeTower(bool first) override {
+    if (Game* game = Game::current()) game->setIsFirstInVientianeTower(first);
+  }
+  bool getIsPassiveskill() override { return Game::current() && Game::current()->getIsPassiveskill(); }
   void setIsPassiveskill(bool passive) override {
     if (Game* game = Game::current()) game->setIsPassiveskill(passive);
   }
   int getDailyQuestRefreshTimes() override {
     return Game::current() ? Game::current()->getDailyQuestRefreshTimes() : 0;
+  }
+  void setDailyQuestRefreshTimes(int times) override {
+    if (Game* game = Game::current()) game->setDailyQuestRefreshTimes(times);
   }
   void setMsgType(int type) override {
     if (Game* game = Game::current()) game->setMsgType(type);
@@ -101,6 +120,9 @@ class RealGame : public CoreSide {
   void playKOEffect() override {
     if (Game* game = Game::current()) game->playKOEffect();
   }
+  void slowDown(float duration, float scale) override {
+    if (Game* game = Game::current()) game->slowDown(duration, scale);
+  }
   void stopCutScene() override { Game::stopCutScene(); }
   void clearNoOverlapActions() override { Game::clearNoOverlapActions(); }
   void runAction(engine::Action* action, int tag) override {
@@ -129,11 +151,34 @@ class RealGame : public CoreSide {
     if (Game* game = Game::current()) game->endRecordNetworkStuck();
   }
   int getTitleTimeCount() override { return Game::current() ? Game::current()->getTitleTimeCount() : 0; }
+  bool getIsOpenTitleTimer() override { return Game::current() && Game::current()->getIsOpenTitleTimer(); }
+  void startTitleTimer() override {
+    if (Game* game = Game::current()) game->startTitleTimer();
+  }
   void stopTitleTimer() override {
     if (Game* game = Game::current()) game->stopTitleTimer();
   }
+  int getFashTimerCount() override { return Game::current() ? Game::current()->getFashTimerCount() : 0; }
+  void startFashionSchedule() override {
+    if (Game* game = Game::current()) game->startFashionSchedule();
+  }
+  void startRetinueSchedule(int coolDown) override {
+    if (Game* game = Game::current()) game->startRetinueSchedule(coolDown);
+  }
+  void startWaitingSchedule() override {
+    if (Game* game = Game::current()) game->startWaitingSchedule();
+  }
+  bool roleCanSendWorldMessage() override { return Game::current() && Game::current()->roleCanSendWorldMessage(); }
+  int getTimerCount() override { return Game::current() ? Game::current()->getTimerCount() : 0; }
+  void startFreshKingsWarsMonster() override {
+    if (Game* game = Game::current()) game->startFreshKingsWarsMonster();
+  }
   void stopFreshKingsWarsMonster() override {
     if (Game* game = Game::current()) game->stopFreshKingsWarsMonster();
+  }
+  bool getKingsWarsScheduleExist() override { return Game::current() && Game::current()->getKingsWarsScheduleExist(); }
+  void startReqKingsWarResultSchedule() override {
+    if (Game* game = Game::current()) game->startReqKingsWarResultSchedule();
   }
 
   bool isOpen(std::string_view screen) override { return uiMgr().isOpen(screen); }
@@ -154,7 +199,10 @@ class RealGame : public CoreSide {
   }
   void setPetAbsorbDone() override { uiMgr().mPetAbsorbDone = true; }
   engine::Color getColorfromInI(int quality) override { return UIMgr::getColorfromInI(quality); }
-  void showError(int code) override { Game::showError(code); }
+  void showError(int code) override {
+    if (code == kErrorNoEnergy) return uiMgr().showAddEnergyDialog();
+    tipIfError(code);
+  }
 
   SkillBar* getSkillBar() override { return SpecialSkill::current(); }
   PetSkillPanel* getPetSkillPanel(int petId) override {

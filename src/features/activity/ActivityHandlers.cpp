@@ -1,8 +1,9 @@
 // The server's lists of open activities.
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "config/event/ActivityCfg.h"
+#include "core/CoreSide.h"
+#include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
 #include "features/activity/ActivityEffectMgr.h"
 #include "features/activity/ActivityUI.h"
@@ -38,9 +39,9 @@ void hander_ack_get_act_stats(const ack_get_act_stats& answer) {
     return;
   } else {
     if (Game::mainRoleIsInTown()) {
-      Game::current()->setIsFindingPath(false);
+      coreSide().setIsFindingPath(false);
       Game::mMainRole->stand("stand");
-      Game::current()->setLastTownId(Game::mMainRole->getSceneID());
+      coreSide().setLastTownId(Game::mMainRole->getSceneID());
     }
     uiMgr().showActivity(open, answer.serverTime);
     MainUI::current()->setPosition(kParkingPlace);

@@ -8,6 +8,7 @@
 #include "common/StringTokenizer.h"
 #include "config/event/ActivityCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
@@ -222,9 +223,9 @@ void ActivityUI::playFriendDungeon() { Game::mMainRole->mTeamDungeonMgr->reqFigh
 
 void ActivityUI::playTeamCopyWithFriends() {
   if (uiMgr().find<LevelChooseDialog>()) return;
-  if (Game::current()->getIsFindingPath()) Game::current()->setIsFindingPath(false);
+  if (coreSide().getIsFindingPath()) coreSide().setIsFindingPath(false);
   Game::mMainRole->stand("stand");
-  Game::current()->setLastTownId(Game::mMainRole->getSceneID());
+  coreSide().setLastTownId(Game::mMainRole->getSceneID());
   uiMgr().showLevelChooseDialog(SceneType::HireCopy);
   LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
   if (!chooser) return;

@@ -5,6 +5,8 @@
 #include "config/pvp/PvpCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/RewardTables.h"
+#include "config/system/MoneyCfg.h"
+#include "core/CoreSide.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Control.h"
@@ -146,6 +148,6 @@ void ArenaResultUI::onMenuItemGoCityClicked() {
     case SceneType::SyncArena: Game::mSyncFightingMgr->reqLeaveSyncScene(); return uiMgr().closeScreen(this);
     default: break;
   }
-  if (!mRankPanel) Game::current()->copyBackToTown();
+  if (!mRankPanel) coreSide().copyBackToTown();
   uiMgr().closeScreen(this);
 }

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pvp/PvpCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/shop/BuyCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/CoreSide.h"
+#include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "features/arena/ArenaActivityUI.h"
@@ -55,7 +56,7 @@ bool inTown() { return Game::getMainRoleSceneType() == SceneType::Town; }
 
 /// Back to the town first, when an answer that opens a town screen finds the player elsewhere.
 void backToTownIfAway() {
-  if (!inTown() && Game::current()) Game::current()->copyBackToTown();
+  if (!inTown()) coreSide().copyBackToTown();
 }
 
 }  // namespace
@@ -168,7 +169,7 @@ void PvPMgr::ackGetEnemysDatas(const std::vector<obj_pvp_role>& opponents) {
 void PvPMgr::enterArena(int sceneId) {
   const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
   if (!scene) return engine::reportFault("scene.ini has no row {} for the arena", sceneId);
-  Game& game = *Game::current();
+  CoreSide& game = coreSide();
   game.setLastTownId(Game::mMainRole->getSceneID());
   game.enterScene(sceneId, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
   uiMgr().close<ArenaUI>();

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/GameMgr.h"
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Utf8.h"
 #include "common/WordMatchManager.h"
 #include "config/system/WordStockCfg.h"
+#include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Menu.h"
@@ -152,7 +152,7 @@ void BagUI::showNameHasEixsit(int) {
 void BagUI::refreshName() {
   if (mRenameType == kRole) {
     Game::mMainRole->setName(mNewName);
-    GameMgr::mRoleData.name = mNewName;
+    coreSide().setRoleName(mNewName);
   } else if (mRenameType == kGuild) {
     Game::mMainRole->mGuildName = mNewName;
   }

@@ -5,6 +5,7 @@
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/HonorCfg.h"
 #include "config/world/ResCfg.h"
+#include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/FrameCache.h"
 #include "engine/text/Label.h"
@@ -190,7 +191,7 @@ void BagUI::setTitleSeled(int titleId) {
   time.setVisible(false);
   const obj_honorInfo* owned = Game::mMainRole->getObjHonorInfoByTitleId(titleId);
   if (owned && owned->timed == 1) {
-    const int left = owned->expiryTime - Game::current()->getTitleTimeCount();
+    const int left = owned->expiryTime - coreSide().getTitleTimeCount();
     time.setVisible(true);
     if (owned->expired != 1 && left > 0) {
       node(kPage, kDetail, kTime).setVisible(true);

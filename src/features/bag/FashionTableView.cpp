@@ -4,6 +4,7 @@
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
+#include "core/CoreSide.h"
 #include "engine/sprites/NineSlice.h"
 #include "features/bag/BagTools.h"
 #include "features/bag/BagUI.h"
@@ -131,7 +132,7 @@ TableViewCell* FashionTableView::tableCellAtIndex(TableView* table, int index) {
   Label& time = under(cell).label(kTime);
   time.setVisible(entry.state == FashionData::kOwned && entry.expiry != FashionData::kNeverExpires);
   if (time.isVisible()) {
-    const int left = entry.expiry - Game::current()->getFashTimerCount();
+    const int left = entry.expiry - coreSide().getFashTimerCount();
     time.setString(left < kSecondsADay
                        ? localText(kTextHoursLeft, std::max(1, (left + kSecondsAnHour - 1) / kSecondsAnHour))
                        : localText(kTextDaysLeft, (left + kSecondsADay - 1) / kSecondsADay));

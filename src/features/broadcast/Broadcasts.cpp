@@ -4,9 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "app/GameMgr.h"
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/PlayerText.h"
 #include "common/String.h"
@@ -16,6 +14,9 @@
 #include "config/system/SeparateValues.h"
 #include "config/system/TipsCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/CoreSide.h"
+#include "core/GamePacketHandlers.h"
+#include "engine/scene/Director.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatTicker.h"
 #include "protocol/messages/Chat.h"
@@ -151,7 +152,8 @@ struct BroadcastCbMapInitTemp {
 const BroadcastCbMapInitTemp kFormatters;
 
 void hander_notify_broadcast(const notify_broadcast& notice) {
-  if (!GameMgr::isRunning(GameMgr::mGameScene.get())) return;
+  const engine::Node* scene = coreSide().gameScene();
+  if (!scene || scene != engine::Director::get().getRunningScene()) return;
   const std::string text = notice.kind == 0 ? notice.text : broadcastText(notice.kind, notice.text);
   if (notice.kind != 0 && text.empty()) return;
   uiMgr().showSystemAnnouncement(text);

@@ -7,6 +7,7 @@
 #include "common/Random.h"
 #include "config/pve/CatcherGiftCfg.h"
 #include "config/world/ResCfg.h"
+#include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "features/catchergift/CatcherGiftCopyMgr.h"
@@ -38,7 +39,7 @@ GiftEffect::GiftEffect(int resId) : Graph(resId, ObjType::UIEffect, 0) {}
 void GiftEffect::animationHandler(BoneAniEventType type, const std::string& movement, const std::string& frameEvent,
                                   bool loop) {
   Graph::animationHandler(type, movement, frameEvent, loop);
-  if (type == BoneAniEventType::Complete && Game::current()) Game::current()->addPreDeleteObj(this);
+  if (type == BoneAniEventType::Complete) coreSide().addPreDeleteObj(this);
 }
 
 // The game
@@ -81,17 +82,17 @@ CatcherGiftBehaviour::CatcherGiftBehaviour() {
 }
 
 CatcherGiftBehaviour::~CatcherGiftBehaviour() {
-  Game* game = Game::current();
+  const bool inGame = Game::current() != nullptr;
   for (const auto& object : mFallingObjects) {
-    if (GiftEffect* gift = object.get(); gift && game) {
+    if (GiftEffect* gift = object.get(); gift && inGame) {
       gift->setVisible(false);
-      game->addPreDeleteObj(gift);
+      coreSide().addPreDeleteObj(gift);
     }
   }
   for (const auto& [kind, effect] : mRoleEffects) {
-    if (GiftEffect* shown = effect.get(); shown && game) {
+    if (GiftEffect* shown = effect.get(); shown && inGame) {
       shown->setVisible(false);
-      game->addPreDeleteObj(shown);
+      coreSide().addPreDeleteObj(shown);
     }
   }
 }
@@ -205,13 +206,13 @@ void CatcherGiftBehaviour::objMoveToEndPointCallback(GiftEffect* object) {
   // A missed gift: it reached the hero's height without touching the catch box.
   mFallingObjects.erase(found);
   object->setVisible(false);
-  if (Game::current()) Game::current()->addPreDeleteObj(object);
+  coreSide().addPreDeleteObj(object);
 }
 
 void CatcherGiftBehaviour::intersectResult(GiftEffect& object) {
   const int id = object.getTag();
   object.stopAllActions();
-  if (Game::current()) Game::current()->addPreDeleteObj(&object);
+  coreSide().addPreDeleteObj(&object);
   const CatcherGiftEffectCfgDef* row = rowOf(id);
   if (!row) return;
   if (Game::mObjLayer) {

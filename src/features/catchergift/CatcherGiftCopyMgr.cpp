@@ -1,10 +1,11 @@
 #include "features/catchergift/CatcherGiftCopyMgr.h"
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "common/Log.h"
 #include "config/pve/CatcherGiftCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/CoreSide.h"
+#include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
 #include "features/catchergift/CatcherGiftBehaviour.h"
 #include "features/catchergift/FunPlaySettlementUI.h"
@@ -79,7 +80,7 @@ void CatcherGiftCopyMgr::ackEnterCatcherGiftCopy(const ack_enter_catcherGift_cop
   CatcherSceneID = answer.sceneId;
   FlopFlags.assign(kCardCount, 0);
   uiMgr().removeAllLayer();
-  Game& game = *Game::current();
+  CoreSide& game = coreSide();
   MainRole* role = Game::mMainRole;
   if (role && Game::mainRoleIsInTown()) {
     game.setIsFindingPath(false);
@@ -96,7 +97,7 @@ void CatcherGiftCopyMgr::backToTown() {
     uiMgr().close<FunPlaySettlementUI>();
   }
   if (CatcherGiftBehaviour* play = CatcherGiftBehaviour::current()) play->stopGrapAllAction();
-  if (Game* game = Game::current()) game->copyBackToTown();
+  coreSide().copyBackToTown();
 }
 
 void CatcherGiftCopyMgr::ackLeaveCatcherGiftCopy(const ack_leave_catcherGift_copy& answer) {

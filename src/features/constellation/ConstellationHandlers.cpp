@@ -1,10 +1,10 @@
 // The server's answers about the constellations.
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "app/game/UiMessage.h"
 #include "common/Log.h"
 #include "config/role/ConstellationCfg.h"
+#include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
 #include "features/constellation/ConstellationMgr.h"
 #include "features/quest/RoleQuestMgr.h"

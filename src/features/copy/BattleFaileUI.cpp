@@ -6,6 +6,7 @@
 #include "common/MultiLanguageAdapter.h"
 #include "common/PlayerText.h"
 #include "common/StringTokenizer.h"
+#include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "features/copy/BattleSuccessUI.h"
@@ -167,7 +168,7 @@ void BattleFaileUI::onMenuItemsGoLifeClicked() {
   if (FightingUI* hud = FightingUI::current()) hud->setPlayHP();
   role.rallyAfterRevival();
   close();
-  Game::current()->nextArea();  // its pet or a lasting skill may have felled the last enemy meanwhile
+  coreSide().nextArea();  // its pet or a lasting skill may have felled the last enemy meanwhile
 }
 
 void BattleFaileUI::onMenuItemGoCityClicked() {
@@ -177,7 +178,7 @@ void BattleFaileUI::onMenuItemGoCityClicked() {
   uiMgr().closeScreen(uiMgr().find("MysticalCopyTipsUI"));
   if (isSynchronised(type)) return Game::mSyncFightingMgr->reqLeaveSyncScene();
   if (isKingsWar(type)) events::publish(KingsWarPanelLeft{false});
-  Game::current()->copyBackToTown();
+  coreSide().copyBackToTown();
 }
 
 void BattleFaileUI::onMenuItemComeAgainClicked() {

@@ -9,6 +9,7 @@
 #include "config/world/ResCfg.h"
 #include "config/world/SceneCfg.h"
 #include "config/world/SeparateResIDs.h"
+#include "core/CoreSide.h"
 #include "core/object/Effects.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
@@ -351,7 +352,7 @@ void BattleSuccessUI::onMenuItemGoCityClicked() {
   if (mSceneType >= SceneType::KingsWarSiege && mSceneType <= SceneType::KingsWarFourth) {
     events::publish(KingsWarPanelLeft{true});
   }
-  Game::current()->copyBackToTown();
+  coreSide().copyBackToTown();
   close();
 }
 

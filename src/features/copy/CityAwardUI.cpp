@@ -7,6 +7,7 @@
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
+#include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/ScrollView.h"
@@ -152,5 +153,5 @@ void CityAwardUI::showGotoCityImage() {
 
 void CityAwardUI::onMenuItemConfirmClicked() {
   close();
-  if (mBackToTown) Game::current()->copyBackToTown();
+  if (mBackToTown) coreSide().copyBackToTown();
 }

@@ -2,11 +2,12 @@
 #include "features/friendcopy/FriendCopyMgrs.h"
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "common/Rewards.h"
 #include "common/Saturating.h"
 #include "common/StringTokenizer.h"
 #include "config/world/SceneCfg.h"
+#include "core/CoreSide.h"
+#include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "features/copy/BattleSuccessUI.h"
@@ -45,7 +46,7 @@ constexpr int kFloorsPerDungeon = 100;
 bool enterCopy(int sceneId) {
   const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
   if (scene) {
-    Game::current()->enterScene(sceneId, engine::Point(scene->bornX, scene->bornY));
+    coreSide().enterScene(sceneId, engine::Point(scene->bornX, scene->bornY));
   } else {
     engine::reportFault("scene.ini has no row {}", sceneId);
   }
@@ -91,9 +92,9 @@ void hander_ack_begin_normal_dunge(const ack_begin_normal_dunge& answer) {
   Utils::unLockTcpMsg(RequestLock::BeginNormalDunge);
   if (answer.errorCode != 0) return Game::showError(answer.errorCode);
   if (Game::mainRoleIsInTown()) {
-    Game::current()->setIsFindingPath(false);
+    coreSide().setIsFindingPath(false);
     Game::mMainRole->stand("stand");
-    Game::current()->setLastTownId(Game::mMainRole->getSceneID());
+    coreSide().setLastTownId(Game::mMainRole->getSceneID());
   }
   if (enterCopy(answer.sceneId)) uiMgr().closeScreen(uiMgr().find("DungeonsUI"));
   events::publish(DungeonEntered{});
@@ -102,7 +103,7 @@ void hander_ack_begin_normal_dunge(const ack_begin_normal_dunge& answer) {
 template <typename Answer>
 void finishFloor(const Answer& answer) {
   if (answer.errorCode != 0) return;
-  if (answer.result == kFloorCleared) Game::checkOpenPortal(answer.sceneId, 0);
+  if (answer.result == kFloorCleared) coreSide().checkOpenPortal(answer.sceneId, 0);
   allDungecopyWard(answer.result, answer.awards, true);
 }
 

@@ -13,6 +13,7 @@
 #include "config/shop/VipCfg.h"
 #include "config/system/GameFunctionCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/ScrollView.h"
@@ -419,7 +420,7 @@ void LevelChooseDialog::onMenuItemGotoCityClicked() {
   req_enter_general_copy request;
   request.sceneId = mChosenCopy;
   Tcp::send(request);
-  Game::current()->setLastTownId(role().getSceneID());
+  coreSide().setLastTownId(role().getSceneID());
 }
 
 void LevelChooseDialog::onMenuItemInviteFriends() {

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "app/game/UiMessage.h"
 #include "common/Log.h"
 #include "config/pet/CutePetCfg.h"
 #include "config/world/BattleFormulas.h"
 #include "config/world/BattleProp.h"
+#include "core/GamePacketHandlers.h"
 #include "core/item/BackBag.h"
 #include "core/object/CutePetObjInScene.h"
 #include "core/role/MainRole.h"

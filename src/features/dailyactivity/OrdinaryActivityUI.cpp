@@ -7,6 +7,7 @@
 #include "config/system/GameFunctionCfg.h"
 #include "config/system/NewguidanceCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
@@ -92,7 +93,7 @@ MainRole& role() { return *Game::mMainRole; }
 NewGuildMgr& guides() { return *Game::mNewGuildMgr; }
 
 void standStill() {
-  if (Game::current()->getIsFindingPath()) Game::current()->setIsFindingPath(false);
+  if (coreSide().getIsFindingPath()) coreSide().setIsFindingPath(false);
   role().stand("stand");
 }
 
@@ -100,7 +101,7 @@ void standStill() {
 LevelChooseDialog* openChooser(SceneType kind, std::vector<int>& copies) {
   if (uiMgr().find<LevelChooseDialog>()) return nullptr;
   standStill();
-  Game::current()->setLastTownId(role().getSceneID());
+  coreSide().setLastTownId(role().getSceneID());
   uiMgr().showLevelChooseDialog(kind);
   LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
   if (!chooser) return nullptr;

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "common/Clock.h"
 #include "common/Rewards.h"
 #include "config/pve/DragonTrialCfg.h"
 #include "config/role/RewardTables.h"
 #include "config/world/SceneCfg.h"
+#include "core/CoreSide.h"
+#include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "features/copy/BattleSuccessUI.h"
@@ -210,7 +211,7 @@ void DragonTrialMgr::ackEnterDragonTrialCopy(const ack_enter_dragon_train& answe
   if (!scene) return engine::reportFault("scene.ini has no row {}", answer.sceneId);  // the player stays in town
   AttackDamage = 0;
   CopyLimtTime = answer.seconds;
-  Game& game = *Game::current();
+  CoreSide& game = coreSide();
   game.setLastTownId(Game::mMainRole->getSceneID());
   game.enterScene(answer.sceneId, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
 }
@@ -219,7 +220,7 @@ void DragonTrialMgr::ackLeaveDragonTrialCopy(const ack_dragon_train_leave_scene&
   Utils::unLockTcpMsg(RequestLock::DragonTrainScene);
   if (answer.errorCode != 0) return Game::showError(answer.errorCode);
   if (LeaveType == kRunEnded) return showDragonTrialResult(answer.award, answer.resultNumber);
-  if (LeaveType == kGaveUp) Game::current()->copyBackToTown();
+  if (LeaveType == kGaveUp) coreSide().copyBackToTown();
 }
 
 void DragonTrialMgr::ackBuyDragonTrialTimes(const ack_buy_dragon_train_times& answer) {

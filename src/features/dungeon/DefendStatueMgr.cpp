@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "config/pve/WaveCfg.h"
 #include "config/world/MonsterCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/AudioManager.h"
+#include "core/CoreSide.h"
+#include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "features/dungeon/DungeonsUI.h"
@@ -82,9 +83,9 @@ void DefendStatueMgr::ackEnterDefendStatue(int errorCode) {
   if (errorCode != kEntered) return;
   const SceneCfgDef* scene = SceneCfg::getCfg(mSceneId);
   if (!scene) return engine::reportFault("scene.ini has no row {}", mSceneId);
-  Game* game = Game::current();
-  game->setLastTownId(Game::mMainRole->getSceneID());
-  game->enterScene(mSceneId, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
+  CoreSide& game = coreSide();
+  game.setLastTownId(Game::mMainRole->getSceneID());
+  game.enterScene(mSceneId, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
   uiMgr().close<DungeonsUI>();
 }
 

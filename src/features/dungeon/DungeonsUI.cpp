@@ -10,6 +10,7 @@
 #include "common/StringTokenizer.h"
 #include "config/pve/DungeonCfg.h"
 #include "config/shop/VipCfg.h"
+#include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
@@ -544,7 +545,7 @@ void DungeonsUI::startNormalDungeon(const DungeonCfgDef& row) {
   if (level == kFinished) return failTip(kTextAllFloorsCleared);
   if (level == 0) level = row.firstmap;
   if (!Utils::lockTcpMsg(RequestLock::BeginNormalDunge)) return;
-  Game::current()->setIsFirstInDungeon(true);
+  coreSide().setIsFirstInDungeon(true);
   req_begin_normal_dunge request;
   request.sceneId = level;
   Tcp::send(request);

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "app/game/UiMessage.h"
 #include "config/role/WeaponEnchantCfg.h"
+#include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
 #include "hooks/RedDots.h"
 #include "protocol/messages/Growth.h"

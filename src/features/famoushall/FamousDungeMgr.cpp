@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "common/Format.h"
 #include "config/pve/FamousCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/CoreSide.h"
+#include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "features/famoushall/FamousHallUI.h"
@@ -132,7 +133,7 @@ void FamousDungeMgr::ackFamousList(const ack_fameshall_fameslist& answer) {
 }
 
 void FamousDungeMgr::ackFamousDungeData(int curWave, int topWave, int startWave, int result, int version) {
-  if (!Game::mainRoleIsInTown()) Game::current()->copyBackToTown();
+  if (!Game::mainRoleIsInTown()) coreSide().copyBackToTown();
   if (result != 0) return Game::showError(result);
   CurWave = curWave;
   TopWave = topWave;
@@ -150,7 +151,7 @@ void FamousDungeMgr::ackEnterFamousDunge(int result, int sceneId) {
   if (!Game::mainRoleIsInTown()) return;
   const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
   if (!scene) return engine::reportFault("scene.ini has no row {}", sceneId);
-  Game& game = *Game::current();
+  CoreSide& game = coreSide();
   game.setLastTownId(Game::mMainRole->getSceneID());
   const FamousDungeCfgDef* wave = getFamousDungeCfgDef(-1);
   CurTimeLimit = wave ? wave->limit_time : 0;

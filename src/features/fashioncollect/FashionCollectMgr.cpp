@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "app/game/UiMessage.h"
 #include "common/Log.h"
 #include "config/role/FashionCollectCfg.h"
 #include "config/role/ItemCfg.h"
+#include "core/GamePacketHandlers.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "features/fashioncollect/FashionCollectUI.h"

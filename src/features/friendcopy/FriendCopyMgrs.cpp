@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "config/pve/DungeonCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/CoreSide.h"
+#include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/dungeon/DungeonsUI.h"
@@ -78,7 +79,7 @@ void takeCompanions(PartnerCompanions& companions, const PartnerAnswer& answer) 
 void enterAtItsEntry(int sceneId) {
   const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
   if (!scene) return;
-  Game::current()->enterScene(sceneId, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
+  coreSide().enterScene(sceneId, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
 }
 
 void closeEntryScreens() {

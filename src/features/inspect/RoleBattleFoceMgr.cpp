@@ -4,8 +4,8 @@
 #include <numeric>
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "config/role/RoleBattleForceCfg.h"
+#include "core/GamePacketHandlers.h"
 
 namespace {
 

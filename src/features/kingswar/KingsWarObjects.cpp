@@ -6,6 +6,7 @@
 #include "config/system/SeparateValues.h"
 #include "config/world/ResCfg.h"
 #include "config/world/SeparateResIDs.h"
+#include "core/CoreSide.h"
 #include "core/object/Scene.h"
 #include "features/kingswar/KingsWarsMgr.h"
 
@@ -58,8 +59,7 @@ void MortarArmyObj::updateState(float /*seconds*/) {
   target->setOrient(ObjOrientation::Left);
   if (!target->isDead()) target->damage(INT_MAX, this, true);
   damage(INT_MAX, target, true);
-  if (Game* game = Game::current())
-    game->slowDown(SeparateValues::sKOSlowMotionTime, SeparateValues::sKOSlowMotionScale);
+  coreSide().slowDown(SeparateValues::sKOSlowMotionTime, SeparateValues::sKOSlowMotionScale);
 }
 
 // The obstruction

@@ -3,7 +3,6 @@
 #include <numeric>
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "armature/GxConnectionData.h"
 #include "common/Log.h"
 #include "common/Rewards.h"
@@ -11,6 +10,8 @@
 #include "config/world/MonsterCfg.h"
 #include "config/world/ResCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/CoreSide.h"
+#include "core/GamePacketHandlers.h"
 #include "core/object/Monster.h"
 #include "core/object/ObjMgr.h"
 #include "core/object/Scene.h"
@@ -116,7 +117,7 @@ void KingsWarsMgr::ackEnterKingsWarsCopy(const ack_kingswar_begin_battle& answer
   preloadMonsterXml();
 
   uiMgr().removeAllLayer();
-  Game& game = *Game::current();
+  CoreSide& game = coreSide();
   if (MainRole* role = Game::mMainRole; role && Game::mainRoleIsInTown()) {
     game.setIsFindingPath(false);
     game.setLastTownId(role->getSceneID());
@@ -190,7 +191,7 @@ void KingsWarsMgr::spawnWave(obj_kingswar_delay_monster_info& wave) {
 
 void KingsWarsMgr::createDelayMonster(int /*unused*/) {
   if (Waves.empty()) {
-    if (Game* game = Game::current()) game->stopFreshKingsWarsMonster();
+    coreSide().stopFreshKingsWarsMonster();
     return;
   }
   for (std::size_t i = 0; i < Waves.size();) {
@@ -223,10 +224,10 @@ void KingsWarsMgr::createDelayMonster(int /*unused*/) {
 }
 
 void KingsWarsMgr::startFreshMonster() {
-  Game* game = Game::current();
-  if (!game || game->getKingsWarsScheduleExist()) return;
+  CoreSide& game = coreSide();
+  if (!Game::current() || game.getKingsWarsScheduleExist()) return;
   createDelayMonster(0);
-  if (!Waves.empty() && !isPauseFreshMonster()) game->startFreshKingsWarsMonster();
+  if (!Waves.empty() && !isPauseFreshMonster()) game.startFreshKingsWarsMonster();
 }
 
 void KingsWarsMgr::closeAllMortarArmyAI() {
@@ -247,8 +248,7 @@ void KingsWarsMgr::reqKingswarBattleResult(bool won) {
   ResultReported = true;
   Waves.clear();
   WaveIntervals.clear();
-  Game* game = Game::current();
-  if (game) game->stopFreshKingsWarsMonster();
+  coreSide().stopFreshKingsWarsMonster();
   closeAllMortarArmyAI();
   const GameState end = won ? GameState::Won : GameState::Lost;
   if (Game::getState() != end) Game::setState(end);
@@ -256,7 +256,7 @@ void KingsWarsMgr::reqKingswarBattleResult(bool won) {
   uiMgr().closeCommonDialog();
   clearPreloadMonsterXmls();
   IsWin = won;
-  if (game) game->startReqKingsWarResultSchedule();
+  coreSide().startReqKingsWarResultSchedule();
 }
 
 void KingsWarsMgr::sendKingswarBattleResult() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "armature/GxConnectionData.h"
 #include "common/Format.h"
 #include "common/Random.h"
@@ -14,6 +13,8 @@
 #include "config/world/MonsterCfg.h"
 #include "config/world/ResCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/CoreSide.h"
+#include "core/GamePacketHandlers.h"
 #include "core/object/SceneManager.h"
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
@@ -73,7 +74,7 @@ void hander_ack_leave_tlk_copy(const ack_leave_tlk_copy& answer) {
       break;
     case kBackToTown:
       uiMgr().close<TicketsAcounts>();
-      Game::current()->copyBackToTown();
+      coreSide().copyBackToTown();
       break;
     default: break;
   }
@@ -128,7 +129,7 @@ void LimitTimerMgr::ackEnterLimitTimerCopy(int code, int mapId, int seconds,
     GxConnectionData::addSkeletonXmlData(file);
     mPreloaded.push_back(file);
   }
-  Game& game = *Game::current();
+  CoreSide& game = coreSide();
   game.setLastTownId(Game::mMainRole->getSceneID());
   const SceneCfgDef* scene = SceneCfg::getCfg(mapId);
   game.enterScene(mapId, scene ? Point(static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)) : Point());

@@ -12,6 +12,7 @@
 #include "common/StringTokenizer.h"
 #include "config/role/ItemCfg.h"
 #include "config/system/MoneyCfg.h"
+#include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Diagnostics.h"
@@ -340,7 +341,7 @@ void TicketsAcounts::btnEnableCallBack() { menuItem(kFlop, kTownMenu, kTownButto
 void TicketsAcounts::onMenuItemGotoCityClicked() {
   menuItem(kFlop, kTownMenu, kTownButton).setEnabled(false);
   close();
-  Game::current()->copyBackToTown();
+  coreSide().copyBackToTown();
 }
 
 // The reward tip

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
+#include "core/GamePacketHandlers.h"
 #include "features/mail/MailTableView.h"
 #include "features/mail/MailUI.h"
 #include "hooks/RedDots.h"

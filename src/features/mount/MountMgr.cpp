@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "app/game/UiMessage.h"
 #include "common/Format.h"
 #include "common/Poster.h"
@@ -14,6 +13,8 @@
 #include "config/role/MountsCrySoulCfg.h"
 #include "config/system/SeparateValues.h"
 #include "config/world/SeparateResIDs.h"
+#include "core/CoreSide.h"
+#include "core/GamePacketHandlers.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "features/mount/MountUI.h"
@@ -234,7 +235,7 @@ void MountMgr::ackMountsPropInfo(const ack_mounts_prop_info& answer) {
   mMount = answer.mount;
   showRideEffect(true);
   // A timed fashion comes with the seconds that it has left, and is kept with when it ends on the game's clock.
-  const int now = Game::current() ? Game::current()->getFashTimerCount() : 0;
+  const int now = coreSide().getFashTimerCount();
   for (obj_mounts_fashion fashion : answer.fashions) {
     if (fashion.timeLeft > 0) fashion.timeLeft = saturatedInt(static_cast<double>(fashion.timeLeft) + now);
     mFashions.push_back(fashion);
@@ -548,5 +549,5 @@ MountEffect* MountEffect::create(int resId, ObjType type, int arg) {
 void MountEffect::animationHandler(BoneAniEventType type, const std::string& movement, const std::string& frameEvent,
                                    bool loop) {
   Graph::animationHandler(type, movement, frameEvent, loop);
-  if (type == BoneAniEventType::Complete && Game::current()) Game::current()->addPreDeleteObj(this);
+  if (type == BoneAniEventType::Complete) coreSide().addPreDeleteObj(this);
 }

@@ -9,6 +9,7 @@
 #include "config/role/ItemCfg.h"
 #include "config/role/MountsCfg.h"
 #include "config/world/ResCfg.h"
+#include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/FrameCache.h"
 #include "engine/text/Label.h"
@@ -397,7 +398,7 @@ void MountUI::createModelForPreviewByBtnPage(int mode, int page) {
     if (owned->timeLeft == -1) {
       text = localText(kTextForever);
     } else {
-      const int remaining = owned->timeLeft - Game::current()->getFashTimerCount();
+      const int remaining = owned->timeLeft - coreSide().getFashTimerCount();
       text = remaining < kSecondsADay
                  ? localText(kTextHoursLeft, std::max((remaining + kSecondsAnHour - 1) / kSecondsAnHour, 1))
                  : localText(kTextDaysLeft, (remaining + kSecondsADay - 1) / kSecondsADay);

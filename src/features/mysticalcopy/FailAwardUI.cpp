@@ -3,6 +3,7 @@
 #include "app/game/Game.h"
 #include "common/Format.h"
 #include "config/role/ItemCfg.h"
+#include "core/CoreSide.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/widgets/MenuItem.h"
@@ -94,5 +95,5 @@ void FailAwardUI::setreward(const std::vector<ItemGroup>& rewards, int kills) {
 void FailAwardUI::onMenuItemGoCityClicked() {
   if (Game::getMainRoleSceneType() == SceneType::MysticalCopy) uiMgr().close<MysticalCopyTipsUI>();
   close();
-  Game::current()->copyBackToTown();
+  coreSide().copyBackToTown();
 }

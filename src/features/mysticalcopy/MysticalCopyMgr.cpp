@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Rewards.h"
@@ -12,6 +11,8 @@
 #include "config/system/GameFunctionCfg.h"
 #include "config/world/MonsterCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/CoreSide.h"
+#include "core/GamePacketHandlers.h"
 #include "core/object/SceneManager.h"
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
@@ -188,7 +189,7 @@ void MysticalCopyMgr::ackEnterMysticalCopy(int result, const std::vector<obj_mys
   mKilledMonsterList.clear();
   setKillBossTypeID(0);
 
-  Game& game = *Game::current();
+  CoreSide& game = coreSide();
   game.setLastTownId(role->getSceneID());
   const SceneCfgDef* scene = SceneCfg::getCfg(mCopyId);
   const Point entry = scene ? Point(static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)) : Point();
@@ -336,7 +337,7 @@ void MysticalCopyMgr::mysticalCopyGiveUp() {
   reqLeaveMysticalCopy();
   if (!mKilledMonsterList.empty()) return;
   uiMgr().close<MysticalCopyTipsUI>();
-  Game::current()->copyBackToTown();
+  coreSide().copyBackToTown();
 }
 
 // Leaving

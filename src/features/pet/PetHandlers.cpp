@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "common/Log.h"
 #include "common/Saturating.h"
 #include "config/role/ItemCfg.h"
 #include "config/system/NewguidanceCfg.h"
 #include "config/world/SkillCfg.h"
+#include "core/GamePacketHandlers.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "features/bag/BagUI.h"

@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "common/Format.h"
 #include "common/Log.h"
 #include "config/pet/PetAdventureCfg.h"
@@ -13,6 +12,8 @@
 #include "config/world/BattleFormulas.h"
 #include "config/world/MonsterCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/CoreSide.h"
+#include "core/GamePacketHandlers.h"
 #include "core/object/PetMonster.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
@@ -139,7 +140,7 @@ void PetAdventureMgr::ackEnterPetAdventureCopy(int result, int sceneId) {
   BattleSuccessUI::deleteBattleTipsUI();
   uiMgr().removeAllLayer();
   uiMgr().hideAllLayer();
-  Game& game = *Game::current();
+  CoreSide& game = coreSide();
   game.setLastTownId(Game::mMainRole->getSceneID());
   game.enterScene(sceneId, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
 }

@@ -7,6 +7,7 @@
 #include "config/shop/BuyCfg.h"
 #include "config/shop/VipCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/FrameCache.h"
 #include "engine/widgets/ControlButton.h"
@@ -81,7 +82,7 @@ void PetAdventureUI::open() {
   MainRole* role = Game::mMainRole;
   PetAdventureMgr* manager = adventure();
   if (!role || !manager) return;
-  Game::current()->setLastTownId(role->getSceneID());
+  coreSide().setLastTownId(role->getSceneID());
   uiMgr().showPetAdventureUI();
   PetAdventureUI* screen = uiMgr().find<PetAdventureUI>();
   if (!screen) return;

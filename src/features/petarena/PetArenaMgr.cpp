@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "common/Log.h"
 #include "config/pet/PetPvpCfg.h"
 #include "config/world/SceneCfg.h"
 #include "config/world/SceneType.h"
 #include "core/AudioManager.h"
+#include "core/CoreSide.h"
+#include "core/GamePacketHandlers.h"
 #include "core/object/PetMonster.h"
 #include "core/object/Scene.h"
 #include "core/object/SceneManager.h"
@@ -86,7 +87,7 @@ void PetArenaMgr::reqBuyItem(int itemId, int count) const {
 // Answers
 
 void PetArenaMgr::ackGetPetArenaData(const ack_get_petpvp_data& answer) {
-  if (Game::getMainRoleSceneType() != SceneType::Town) Game::current()->copyBackToTown();
+  if (Game::getMainRoleSceneType() != SceneType::Town) coreSide().copyBackToTown();
   if (answer.errorCode != 0) return Game::showError(answer.errorCode);
   mPoint = answer.points;
   mRank = answer.rank;
@@ -163,7 +164,7 @@ void PetArenaMgr::enterPetArena() {
   mMyArenaPets.clear();
   const SceneCfgDef* scene = SceneCfg::getCfg(kArenaSceneId);
   if (!scene) return engine::reportFault("scene.ini has no row {}", kArenaSceneId);
-  Game& game = *Game::current();
+  CoreSide& game = coreSide();
   game.setLastTownId(Game::mMainRole->getSceneID());
   game.enterScene(kArenaSceneId, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
 }

@@ -4,13 +4,14 @@
 #include <iterator>
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "common/Format.h"
 #include "common/Log.h"
 #include "config/shop/BuyCfg.h"
 #include "config/system/SeparateValues.h"
 #include "config/world/SceneCfg.h"
 #include "config/world/SceneType.h"
+#include "core/CoreSide.h"
+#include "core/GamePacketHandlers.h"
 #include "core/object/PetMonster.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
@@ -110,7 +111,7 @@ void PetEliteMgr::reqLeavePetEliteCopy(bool success, int stars, int sceneId, int
 
 void PetEliteMgr::openPetEliteChooser() {
   if (uiMgr().find<LevelChooseDialog>()) return;
-  Game& game = *Game::current();
+  CoreSide& game = coreSide();
   if (game.getIsFindingPath()) game.setIsFindingPath(false);
   MainRole& role = *Game::mMainRole;
   role.stand("stand");
@@ -144,7 +145,7 @@ void PetEliteMgr::ackIntoPetEliteCopy(int result, int sceneId) {
   BattleSuccessUI::deleteBattleTipsUI();
   uiMgr().removeAllLayer();
   uiMgr().hideAllLayer();
-  Game& game = *Game::current();
+  CoreSide& game = coreSide();
   game.setLastTownId(Game::mMainRole->getSceneID());
   game.enterScene(sceneId, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
 }

@@ -1,6 +1,6 @@
 // The answers of the daily schedule. Its manager comes with its own feature.
 
-#include "app/game/GamePacketHandlers.h"
+#include "core/GamePacketHandlers.h"
 #include "protocol/messages/Activity.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "common/Log.h"
+#include "core/GamePacketHandlers.h"
 #include "features/bag/BagUI.h"
 #include "features/petgear/PetCollect.h"
 #include "hooks/RedDots.h"

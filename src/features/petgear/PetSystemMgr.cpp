@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "app/game/UiMessage.h"
 #include "common/Format.h"
 #include "common/Log.h"
@@ -13,6 +12,7 @@
 #include "common/Poster.h"
 #include "common/Settings.h"
 #include "common/StringTokenizer.h"
+#include "core/GamePacketHandlers.h"
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
 #include "core/object/PetMonster.h"

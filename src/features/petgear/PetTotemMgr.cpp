@@ -3,9 +3,9 @@
 #include "features/petgear/PetTotemMgr.h"
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
+#include "core/GamePacketHandlers.h"
 #include "features/petgear/PetTotemUI.h"
 #include "protocol/messages/Growth.h"
 #include "tcp/RequestLock.h"

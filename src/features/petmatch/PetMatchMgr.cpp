@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "common/StringTokenizer.h"
+#include "core/GamePacketHandlers.h"
 #include "features/petmatch/PetMatchUI.h"
 #include "protocol/messages/PetArena.h"
 #include "tcp/Tcp.h"

@@ -2,13 +2,14 @@
 
 #include "app/game/Game.h"
 #include "config/world/SceneCfg.h"
+#include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "uilogic/UIMgr.h"
 
 void ClearedCopies::openChooser(SceneType kind) {
-  Game::current()->setLastTownId(Game::mMainRole->getSceneID());
+  coreSide().setLastTownId(Game::mMainRole->getSceneID());
   uiMgr().showLevelChooseDialog(kind);
   LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
   if (!chooser) return;
@@ -20,7 +21,7 @@ void ClearedCopies::openChooser(SceneType kind) {
 }
 
 void ClearedCopies::standStill() {
-  if (Game::current()->getIsFindingPath()) Game::current()->setIsFindingPath(false);
+  if (coreSide().getIsFindingPath()) coreSide().setIsFindingPath(false);
   Game::mMainRole->stand("stand");
 }
 
@@ -30,7 +31,7 @@ bool ClearedCopies::enterCopy(int sceneId) {
     engine::reportFault("scene.ini has no row {}", sceneId);
     return false;
   }
-  Game::current()->enterScene(sceneId, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
+  coreSide().enterScene(sceneId, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
   uiMgr().close<LevelChooseDialog>();
   return true;
 }

@@ -1,9 +1,9 @@
 #include "features/printcopy/MakeprintMgr.h"
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "common/Utils.h"
 #include "config/world/SceneType.h"
+#include "core/GamePacketHandlers.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/sweep/SweepUI.h"
 #include "protocol/messages/Copy.h"

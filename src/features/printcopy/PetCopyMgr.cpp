@@ -1,9 +1,9 @@
 #include "features/printcopy/PetCopyMgr.h"
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "common/Utils.h"
 #include "config/world/SceneType.h"
+#include "core/GamePacketHandlers.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "protocol/messages/PetCopy.h"
 #include "tcp/RequestLock.h"

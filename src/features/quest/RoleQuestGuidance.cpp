@@ -9,6 +9,7 @@
 #include "config/world/NpcCfg.h"
 #include "config/world/PortalCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/CoreSide.h"
 #include "core/object/NPC.h"
 #include "core/object/Scene.h"
 #include "core/object/SceneManager.h"
@@ -73,7 +74,7 @@ int stateOf(std::string_view word) {
 }
 
 MainRole& role() { return *Game::mMainRole; }
-Game& game() { return *Game::current(); }
+CoreSide& game() { return coreSide(); }
 
 bool isMainLine(int questId) {
   const Quest* quest = QuestMgr::FindQuest(questId);

@@ -1,7 +1,8 @@
 // The server's quest answers and notices.
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
+#include "core/CoreSide.h"
+#include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
@@ -49,12 +50,12 @@ void hander_ack_refresh_daily_quest(const ack_refresh_daily_quest& answer) {
   Utils::unLockTcpMsg(RequestLock::RefreshDailyQuest);
   if (tipIfError(answer.errorCode, {}, kTextDailyNotRefreshed)) return;
   book().mDailyQuestCount = 0;
-  Game::current()->setDailyQuestRefreshTimes(answer.refreshTimes);
+  coreSide().setDailyQuestRefreshTimes(answer.refreshTimes);
 }
 
 void hander_notify_syn_dailycount(const notify_syn_dailycount& notice) {
   book().mDailyQuestCount = notice.dailyCount;
-  Game::current()->setDailyQuestRefreshTimes(notice.refreshTimes);
+  coreSide().setDailyQuestRefreshTimes(notice.refreshTimes);
   // TODO(DailyTaskUI::setShowContent): call it on the open daily task screen.
 }
 

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "common/Log.h"
 #include "config/pet/PetCfg.h"
 #include "config/role/RoleTpltCfg.h"
+#include "core/GamePacketHandlers.h"
 #include "features/dragontrial/DragonTrialDamageRankTableView.h"
 #include "features/dragontrial/DragonTrialMgr.h"
 #include "features/dragontrial/DragonTrialUI.h"

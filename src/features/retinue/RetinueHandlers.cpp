@@ -1,7 +1,7 @@
 // The retinue answers and notices, each handed to Game::mRetinueMgr.
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
+#include "core/GamePacketHandlers.h"
 #include "features/retinue/RetinueMgr.h"
 #include "protocol/messages/Retinue.h"
 #include "uilogic/Tips.h"

@@ -6,6 +6,7 @@
 #include "app/game/UiMessage.h"
 #include "common/Log.h"
 #include "config/role/RetinueCfg.h"
+#include "core/CoreSide.h"
 #include "core/item/BackBag.h"
 #include "core/object/RetinueObjInScene.h"
 #include "core/role/MainRole.h"
@@ -249,7 +250,7 @@ void RetinueMgr::notifyFreshRetinueBiologyInfor(const notify_retinue_info& notic
 }
 
 void RetinueMgr::notifySummonInfo(const notify_retinue_summon_info& notice) {
-  if (Game* game = Game::current()) game->startRetinueSchedule(notice.coolDownSeconds);
+  coreSide().startRetinueSchedule(notice.coolDownSeconds);
   mRetinueCoolDownTime = notice.coolDownSeconds;
   mRemoveTimesLeft = notice.removalsLeft;
   mPaidSummonsLeft = notice.paidSummonsLeft;

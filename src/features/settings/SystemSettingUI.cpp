@@ -9,6 +9,7 @@
 #include "core/role/OtherRoleMgr.h"
 #include "features/social/ChatingUI.h"
 #include "platform/AndroidPlatFormManage.h"
+#include "platform/JavaHelpers.h"
 #include "protocol/messages/Session.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -43,7 +44,7 @@ SystemSettingUI::SystemSettingUI() {
   on("onMenuItemHideRoleClicked", &SystemSettingUI::onMenuItemHideRoleClicked);
   on("onMenuItemSwitchRolesClicked", &SystemSettingUI::onMenuItemSwitchRolesClicked);
   on("onMenuItemLogBackInClicked", &SystemSettingUI::onMenuItemLogBackInClicked);
-  on("onMenubbsClicked", [] { GameMgr::showbrowser(SeparateValues::sOfficalBBSUrl); });
+  on("onMenubbsClicked", [] { openBrowser(SeparateValues::sOfficalBBSUrl); });
   on("onMenuCustomMenuClicked", [] { platformManager().comingBBS(); });
   on("onMenuUserCenterClicked", [] { platformManager().comingUserCenter(); });
   blockTouchesBehind();

@@ -13,6 +13,7 @@
 #include "config/system/SeparateValues.h"
 #include "config/world/SkillCfg.h"
 #include "config/world/SkillCfgDef.h"
+#include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/guide/NewGuildMgr.h"
@@ -226,7 +227,7 @@ void SkillLearningUI::initControl() {
   detectionFunctionOpen();
   if (MenuItem& active = menuItem(kTabs, kTabBar, kActiveTab); active.isEnabled()) active.setEnabled(false);
   setFrequentlyData();
-  ShowSkillList(Game::current()->getIsPassiveskill() ? SkillList::Passive : SkillList::Active);
+  ShowSkillList(coreSide().getIsPassiveskill() ? SkillList::Passive : SkillList::Active);
   setEquipSkillsShow();
   if (Game::mNewGuildMgr->mSkillUpgradeGuide) showSkillUpArrow();
   if (Game::mNewGuildMgr->mAngerSkillGuide) showAngerGuidFirstStep();
@@ -626,14 +627,14 @@ void SkillLearningUI::showSkillLevel(int skillId, bool studied) {
 }
 
 void SkillLearningUI::onMenuItemCloseClicked() {
-  Game::current()->setIsPassiveskill(false);
+  coreSide().setIsPassiveskill(false);
   uiMgr().removeLayer(this, true);
   uiMgr().moveTownHud({});
 }
 
 void SkillLearningUI::onMenuItemGoToGuildSkillLearnClicked() {
   uiMgr().removeLayer(this, false);
-  Game::current()->setIsPassiveskill(false);
+  coreSide().setIsPassiveskill(false);
   uiMgr().moveTownHud(kParkingPlace);
   // TODO(UIMgr::showGuildSkill): open the guild skill screen.
 }

@@ -6,14 +6,16 @@
 #include <cstdint>
 #include <limits>
 
-#include "app/GameMgr.h"
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "common/Log.h"
 #include "common/PlayerText.h"
 #include "config/system/SeparateValues.h"
+#include "core/CoreSide.h"
+#include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
 #include "engine/files/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatTicker.h"
 #include "features/social/ChatingUI.h"
@@ -48,7 +50,10 @@ ChatDataMgr& store() { return *Game::mTinySystemMgr->mChatDataMgr; }
 ChatingUI* chatScreen() { return uiMgr().find<ChatingUI>(); }
 
 /// Chat that comes while the game scene is not running (a login, a loading) is dropped.
-bool inGameScene() { return GameMgr::isRunning(GameMgr::mGameScene.get()); }
+bool inGameScene() {
+  const engine::Node* scene = coreSide().gameScene();
+  return scene && scene == engine::Director::get().getRunningScene();
+}
 
 bool isMainRole(int roleId) { return roleId == Game::mMainRole->getServerInstID(); }
 

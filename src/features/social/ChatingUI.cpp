@@ -4,6 +4,8 @@
 
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
+#include "core/AudioManager.h"
+#include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Layer.h"
@@ -173,7 +175,7 @@ void ChatingUI::onEnter() {
 
   setGuildIconIsShow();
   setPrivateIconIsShow(store().isNewPrivateMessage());
-  setCountdownLabelShowState(Game::current()->getTimerCount());
+  setCountdownLabelShowState(coreSide().getTimerCount());
   setPrivateNameIsShow();
   buildCopyButton();
   initMenuItemVoiceBtn();
@@ -318,7 +320,7 @@ void ChatingUI::channelChoose(int channel) {
   setGuildIconIsShow();
   hideTipsPostion();
   mPrivateListView->setPrivateChatTableViewIsShow(false);
-  setCountdownLabelShowState(Game::current()->getTimerCount());
+  setCountdownLabelShowState(coreSide().getTimerCount());
   setPrivateNameIsShow();
 }
 
@@ -472,7 +474,7 @@ void ChatingUI::onDuelClicked() {
   if (!isInTown()) return failTip(kTextDuelOutsideTown);
   // TODO(SynArenaMgr::reqInvitePk): invite mTipsRoleId to a duel.
   hideTipsPostion();
-  if (Game::current()->getIsFindingPath()) Game::current()->setIsFindingPath(false);
+  if (coreSide().getIsFindingPath()) coreSide().setIsFindingPath(false);
   Game::mMainRole->stand("stand");
 }
 

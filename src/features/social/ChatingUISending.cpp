@@ -11,6 +11,7 @@
 #include "config/system/GameCfg.h"
 #include "config/system/NewguidanceCfg.h"
 #include "config/system/SeparateValues.h"
+#include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "engine/files/UserDefaults.h"
 #include "features/social/ChatDataMgr.h"
@@ -85,14 +86,14 @@ void ChatingUI::sendWorld() {
   if (const int level = NewguidanceCfg::getLevelByName("chating"); Game::mMainRole->getLvl() < level) {
     return failTip(kTextLevelTooLow, level);
   }
-  if (!Game::current()->roleCanSendWorldMessage()) {
-    return failTip(kTextWait, SeparateValues::sWorldChatCd - Game::current()->getTimerCount());
+  if (!coreSide().roleCanSendWorldMessage()) {
+    return failTip(kTextWait, SeparateValues::sWorldChatCd - coreSide().getTimerCount());
   }
   req_worldchat request;
   request.text = handlerEmoji(mInputText);
   Tcp::send(request);
   clearInput();
-  Game::current()->startWaitingSchedule();
+  coreSide().startWaitingSchedule();
 }
 
 void ChatingUI::sendGuild() {

@@ -12,6 +12,7 @@
 #include "config/system/NewguidanceCfg.h"
 #include "config/system/SeparateValues.h"
 #include "core/AudioManager.h"
+#include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
@@ -74,7 +75,7 @@ bool hasVoice(int channel) {
 }
 
 int chatLevel() { return NewguidanceCfg::getLevelByName("chating"); }
-int worldWaitSeconds() { return SeparateValues::sWorldChatCd - Game::current()->getTimerCount(); }
+int worldWaitSeconds() { return SeparateValues::sWorldChatCd - coreSide().getTimerCount(); }
 
 void pauseSoundsForVoice() {
   if (AudioManager::mIsPlayBackgroundMusic && AudioManager::isBackgroundMusicPlaying()) {
@@ -142,7 +143,7 @@ bool ChatingUI::isSendVoiceMessage() {
   if (mCurChannel == kChannelWorld) {
     if (const int level = chatLevel(); Game::mMainRole->getLvl() < level)
       return failTip(kTextLevelTooLow, level), false;
-    if (!Game::current()->roleCanSendWorldMessage()) return failTip(kTextWait, worldWaitSeconds()), false;
+    if (!coreSide().roleCanSendWorldMessage()) return failTip(kTextWait, worldWaitSeconds()), false;
   }
   if (mCurChannel == kChannelGuild && Game::mMainRole->mGuildID == 0) return failTip(kTextNoGuild), false;
   if (mCurChannel == kChannelSystem) return failTip(kTextNoVoiceHere), false;
@@ -340,9 +341,9 @@ void ChatingUI::sendVoiceMessage(const std::string& voiceId, const std::string& 
     request.voiceMs = voiceTime;
     request.voiceName = voiceId;
     request.voiceData = readFileData(clip);
-    if (!Game::current()->roleCanSendWorldMessage()) return failTip(kTextWait, worldWaitSeconds());
+    if (!coreSide().roleCanSendWorldMessage()) return failTip(kTextWait, worldWaitSeconds());
     Tcp::send(request);
-    Game::current()->startWaitingSchedule();
+    coreSide().startWaitingSchedule();
   } else if (channel == kChannelGuild) {
     req_guild_chat request;
     request.text = text;

@@ -1,6 +1,7 @@
 // What the town HUD does for friends and chat: its social panel, its chat button, and the chat screen's show function.
 
 #include "app/game/Game.h"
+#include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "features/social/ChatDataMgr.h"
@@ -52,8 +53,8 @@ void MainUI::onMenuItemFriendClicked() {
 
 void MainUI::onMenuItemChartClicked() {
   if (mChatButtonOpens) {
-    if (Game::current()->getIsFindingPath()) {
-      Game::current()->setIsFindingPath(false);
+    if (coreSide().getIsFindingPath()) {
+      coreSide().setIsFindingPath(false);
       Game::mMainRole->stand("stand");
     }
     uiMgr().showChartingDialog();

@@ -7,6 +7,7 @@
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/RoleCfg.h"
 #include "config/shop/VipCfg.h"
+#include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleMgr.h"
 #include "engine/actions/Actions.h"
@@ -467,8 +468,8 @@ void SocialPanel::onMenuItemMakeDuleClicked() {
   // TODO(SynArenaMgr::reqInvitePk): invite mSelectedRoleId to a duel.
   setChatingImageIsShow(false);
   putMenuAway();
-  if (Game::current()->getIsFindingPath()) {
-    Game::current()->setIsFindingPath(false);
+  if (coreSide().getIsFindingPath()) {
+    coreSide().setIsFindingPath(false);
     Game::mMainRole->stand("stand");
   }
 }

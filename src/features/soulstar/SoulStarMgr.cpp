@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/SoulStarSkillDataCfg.h"
 #include "config/role/SoulStarSkillDataMgr.h"
+#include "core/GamePacketHandlers.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "features/soulstar/SoulStarUI.h"

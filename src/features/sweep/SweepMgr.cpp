@@ -2,7 +2,6 @@
 #include "features/friendcopy/FriendCopyMgrs.h"
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Rewards.h"
 #include "common/StringTokenizer.h"
@@ -10,6 +9,7 @@
 #include "config/role/ItemCfg.h"
 #include "config/system/MoneyCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/printcopy/MakeprintMgr.h"

@@ -13,6 +13,7 @@
 #include "config/role/WingsRefinementCfg.h"
 #include "config/system/SeparateValues.h"
 #include "config/world/SceneCfg.h"
+#include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/text/Label.h"
@@ -519,10 +520,10 @@ void RoomLobby::onMenuItemSwitchToUnionListClick() {
 }
 
 void RoomLobby::onMenuItemInviteWorldClick() {
-  Game* game = Game::current();
-  if (!game) return;
-  if (!game->roleCanSendWorldMessage()) {
-    return failTip(kTextWorldCoolDown, SeparateValues::sWorldChatCd - game->getTimerCount());
+  if (!Game::current()) return;
+  CoreSide& game = coreSide();
+  if (!game.roleCanSendWorldMessage()) {
+    return failTip(kTextWorldCoolDown, SeparateValues::sWorldChatCd - game.getTimerCount());
   }
   const SceneCfgDef* scene = SceneCfg::getCfg(mMapId);
   if (!scene) return;
@@ -532,7 +533,7 @@ void RoomLobby::onMenuItemInviteWorldClick() {
   request.text = localText(worldAdvertText(), Utils::sLabelSplitStr, scene->name, mark, scene->getMinLevel());
   Tcp::send(request);
   if (tipsAdvertPosted()) successTip(kTextAdvertPosted);
-  game->startWaitingSchedule();
+  game.startWaitingSchedule();
 }
 
 // The chat
@@ -603,7 +604,7 @@ void RoomLobby::onMenuItemShowFriendsInfo() {
   req_get_role_data request;
   request.roleId = mSelectedSeat->roleId;
   Tcp::send(request);
-  if (Game* game = Game::current()) game->setMsgType(kRoleDataAnswer);
+  coreSide().setMsgType(kRoleDataAnswer);
   hideOperateFriendsBtns();
 }
 

@@ -4,13 +4,14 @@
 #include <cstdlib>
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Rewards.h"
 #include "common/StringTokenizer.h"
 #include "config/role/RoleTpltCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/CoreSide.h"
+#include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/sprites/ProgressBar.h"
@@ -389,7 +390,7 @@ void SyncTeamCopyMgr::ackCreateRoom(const ack_sync_teamcopy_create& answer) {
   if (showAllTipsHere(answer.errorCode)) return;
   if (getIsGomeingAgain()) {
     BattleSuccessUI::deleteBattleTipsUI();
-    if (!Game::mainRoleIsInTown()) Game::current()->copyBackToTown();
+    if (!Game::mainRoleIsInTown()) coreSide().copyBackToTown();
     uiMgr().showSyncTeamCopy();
     if (SyncTeamCopyUI* lobby = teamLobby()) {
       lobby->setMapId(getLastMapID());
@@ -544,7 +545,7 @@ void SyncTeamCopyMgr::notifyKickPlayer(const notify_fighting_team_be_kick_out& n
 void SyncTeamCopyMgr::ackBackRoom(const ack_fighting_team_get_teamInfo& answer) {
   Utils::unLockTcpMsg(RequestLock::TeamCopyRoom);
   if (showAllTipsHere(answer.errorCode)) return;
-  if (!Game::mainRoleIsInTown()) Game::current()->copyBackToTown();
+  if (!Game::mainRoleIsInTown()) coreSide().copyBackToTown();
   const SceneType type = kindOf(answer.sceneId);
   RoomLobby* lobby = nullptr;
   if (type == SceneType::SyncTeamCopy) {

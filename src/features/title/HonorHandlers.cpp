@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "config/role/HonorCfg.h"
 #include "config/world/SceneType.h"
+#include "core/CoreSide.h"
+#include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
 #include "features/bag/BagUI.h"
 #include "features/title/TitleTipMgr.h"
@@ -75,7 +76,7 @@ void hander_ack_honor(const ack_honor& answer) {
 /// The clock of the titles that run out. It starts with the first timed title, which is the first record to read it;
 /// until then nothing could run out.
 void startTitleClockFor(bool timed) {
-  if (timed && !Game::current()->getIsOpenTitleTimer()) Game::current()->startTitleTimer();
+  if (timed && !coreSide().getIsOpenTitleTimer()) coreSide().startTitleTimer();
 }
 
 void hander_ack_honor_info(const ack_honor_info& answer) {

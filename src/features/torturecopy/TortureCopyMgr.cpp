@@ -1,8 +1,9 @@
 #include "features/torturecopy/TortureCopyMgr.h"
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "config/world/SceneCfg.h"
+#include "core/CoreSide.h"
+#include "core/GamePacketHandlers.h"
 #include "core/object/LivingObject.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
@@ -143,7 +144,7 @@ void TortureCopyMgr::ackIntoTortureCopy(const ack_enter_torturecopy& answer) {
   if (!scene) return engine::reportFault("scene.ini has no row {}", answer.sceneId);
   uiMgr().removeAllLayer();
   uiMgr().hideAllLayer();
-  Game& game = *Game::current();
+  CoreSide& game = coreSide();
   game.setLastTownId(Game::mMainRole->getSceneID());
   game.enterScene(answer.sceneId, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
 }

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pve/VientianeTowerCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/CoreSide.h"
+#include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
 #include "features/copy/CityAwardUI.h"
 #include "features/vientianetower/VientianeTowerCopyUI.h"
@@ -156,7 +157,7 @@ void VientianeTowerCopyMgr::ackEnterVientianeTowerCopy(const ack_enter_vientiane
     return;
   }
   CurrentDifficulty = answer.difficulty;
-  Game& game = *Game::current();
+  CoreSide& game = coreSide();
   game.setIsFirstInVientianeTower(true);
   if (MainRole* role = Game::mMainRole; role && Game::mainRoleIsInTown()) {
     game.setIsFindingPath(false);
@@ -171,7 +172,7 @@ void VientianeTowerCopyMgr::ackEnterVientianeTowerResult(const ack_enter_vientia
   if (VientianeTowerCopyUI* open = screen()) open->setGetAwardAndremainderTimes();
   if (answer.errorCode != 0) return;
   if (answer.cleared == 1 && answer.showsAward == 0 && answer.endsRun == 0) {
-    Game::checkOpenPortal(answer.sceneId, 0);  // a cleared floor with more to climb
+    coreSide().checkOpenPortal(answer.sceneId, 0);  // a cleared floor with more to climb
   } else {
     int floors = 0;
     if (answer.showsFloor != 0) {

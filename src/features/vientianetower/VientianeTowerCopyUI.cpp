@@ -11,6 +11,7 @@
 #include "config/pve/VientianeTowerCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/system/MoneyCfg.h"
+#include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Layer.h"
@@ -600,6 +601,6 @@ void VientianeTowerTableView::onMenuCheckPlayerClicked(engine::Node* sender) {
   request.roleId = row->roleId;
   request.serverId = row->serverId;
   Tcp::send(request);
-  Game::current()->setMsgType(kCheckPlayerKind);
+  coreSide().setMsgType(kCheckPlayerKind);
   uiMgr().showWritingNetWorkDialog();
 }

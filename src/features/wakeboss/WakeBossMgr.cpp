@@ -1,13 +1,14 @@
 #include "features/wakeboss/WakeBossMgr.h"
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "common/Format.h"
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
 #include "config/system/NewguidanceCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/CoreSide.h"
+#include "core/GamePacketHandlers.h"
 #include "core/object/Monster.h"
 #include "core/role/MainRole.h"
 #include "features/wakeboss/WakeBossRankUI.h"
@@ -202,7 +203,7 @@ void WakeBossMgr::ackWakeBossJoinActivity(const ack_wake_boss_enter_copy& answer
     Log::error("wake boss: scene {} has no row", answer.sceneId);
     return;
   }
-  Game& game = *Game::current();
+  CoreSide& game = coreSide();
   if (Game::mMainRole) game.setLastTownId(Game::mMainRole->getSceneID());
   FightSceneId = answer.sceneId;
   FightMonsterId = answer.monsterId;
@@ -270,7 +271,7 @@ void WakeBossMgr::ackWakeBossLeaveCopy() {
     uiMgr().close<WakeBossRankUI>();
   }
   uiMgr().close<WorldBossRestoreUI>();
-  if (Game* game = Game::current()) game->copyBackToTown();
+  coreSide().copyBackToTown();
 }
 
 // The wake ranking and the store

@@ -1,16 +1,13 @@
 #include "features/wardrobe/WardrobeMgr.h"
 
 #include <algorithm>
-#include "config/role/WardrobeCfg.h"
-#include "features/bag/BagUI.h"
-#include "uilogic/UIMgr.h"
 
-#include "app/GameMgr.h"
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "common/Saturating.h"
 #include "config/role/RoleTpltCfg.h"
 #include "config/role/WardrobeCfg.h"
+#include "core/CoreSide.h"
+#include "core/GamePacketHandlers.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
 #include "core/role/Outfits.h"
@@ -19,6 +16,7 @@
 #include "protocol/records/Role.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
+#include "uilogic/UIMgr.h"
 
 namespace {
 
@@ -37,7 +35,7 @@ void refreshCell(int id) {
 
 WardrobeMgr::WardrobeMgr() {
   // The game makes its managers before the main role.
-  if (const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(GameMgr::mRoleData.templateId))
+  if (const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(coreSide().getRoleData().templateId))
     initFashionList(tplt->job, tplt->sex);
 }
 
@@ -211,7 +209,7 @@ void WardrobeMgr::ackWardrobeInfo(const ack_wardrobe_info& answer) {
   setWearedFashionID(answer.weaponFashionId, BodyPart::Weapon);
   setWearedFashionID(answer.townFashionId, BodyPart::TownBody);
   setFashionListFromServer(answer.fashions);
-  Game::current()->startFashionSchedule();
+  coreSide().startFashionSchedule();
 }
 
 void WardrobeMgr::ackPutonFashion(const ack_puton_fashion& answer) {
@@ -233,7 +231,7 @@ void WardrobeMgr::ackTakeoffFashion(const ack_takeoff_fashion& answer) {
 void WardrobeMgr::notifyAddFashion(const obj_fashion_info& info) {
   obj_fashion_info onClock = info;
   if (info.timeLeft != FashionData::kNeverExpires) {
-    onClock.timeLeft = saturatedInt(int64_t{info.timeLeft} + Game::current()->getFashTimerCount());
+    onClock.timeLeft = saturatedInt(int64_t{info.timeLeft} + coreSide().getFashTimerCount());
   }
   setFashionListFromServer({onClock});
 }
@@ -296,7 +294,7 @@ void WardrobeMgr::expireInTown(int id) {
   }
 
   // The role was dressed from its entry in the role list, which may be older than what the wardrobe has heard.
-  const obj_role& atLogin = GameMgr::mRoleData;
+  const obj_role& atLogin = coreSide().getRoleData();
   if (id == mCurrentBodyFashion || id == atLogin.bodyId) {
     undress(BodyPart::WholeBody);
   } else if (id == mCurrentWeaponFashion || id == atLogin.weaponId) {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/WingsCfg.h"
+#include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
 #include "features/wing/WingUI.h"
 #include "protocol/messages/Wing.h"

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "common/DateTime.h"
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/RoleTpltCfg.h"
 #include "config/system/SeparateValues.h"
 #include "config/world/SceneCfg.h"
+#include "core/CoreSide.h"
+#include "core/GamePacketHandlers.h"
 #include "core/object/SceneManager.h"
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
@@ -156,7 +157,7 @@ void WorldBossMgr::ackEnterWorldBossScene(const ack_enter_boss_scene& answer) {
   // Only a town lets the player into the boss's scene; elsewhere the answer is too late.
   MainRole& role = *Game::mMainRole;
   if (role.getSceneType() != SceneType::Town) return;
-  Game& game = *Game::current();
+  CoreSide& game = coreSide();
   game.setLastTownId(role.getSceneID());
   mSceneId = answer.sceneId;
   mBossMonsterId = answer.monsterId;
@@ -182,7 +183,7 @@ void WorldBossMgr::clientReady() {
   mIsWaiting = true;
   waitingBossCreateStart();
   Game::setState(GameState::Won);
-  if (Joystick* stick = Game::current()->getJoystick()) stick->Active();
+  if (Joystick* stick = coreSide().getJoystick()) stick->Active();
   if (FightingUI* hud = FightingUI::current()) {
     MaskingButton::createMaskingButton(hud, {Game::getWidth(), Game::getHeight() / 2}, kWaitMask, kModalPriority);
   }
@@ -222,7 +223,7 @@ void WorldBossMgr::notifyBossCreated() {
   mSecondsToBoss = 0;
   waitingBossCreateEnd();
   uiMgr().showFightState(Game::getAutoBatIsOPen());
-  if (Joystick* stick = Game::current() ? Game::current()->getJoystick() : nullptr) stick->Inactive();
+  if (Joystick* stick = coreSide().getJoystick()) stick->Inactive();
   if (FightingUI* hud = FightingUI::current()) hud->removeChildByTag(kWaitMask);
   uiMgr().showReady(kReadyCount);
 }
@@ -372,6 +373,6 @@ void WorldBossMgr::reqLeaveWorldBossScene() {
 void WorldBossMgr::ackLeaveWorldBossScene() {
   if (Game::mMainRole) Game::mMainRole->reBornInFighting();
   closeRevivePanel();
-  if (Game* game = Game::current()) game->copyBackToTown();
+  coreSide().copyBackToTown();
   // TODO(UIMgr::showGuildBossUI): reopen it after a guild boss, while the character still belongs to a guild.
 }

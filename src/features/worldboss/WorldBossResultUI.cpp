@@ -8,6 +8,7 @@
 #include "common/StringTokenizer.h"
 #include "config/role/ItemCfg.h"
 #include "config/system/MoneyCfg.h"
+#include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
@@ -308,7 +309,7 @@ void WorldBossResultUI::onMenuItemGoCityClicked() {
     }
     default: return;
   }
-  Game::current()->copyBackToTown();
+  coreSide().copyBackToTown();
   closePanel();
 }
 

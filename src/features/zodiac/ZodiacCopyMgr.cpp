@@ -4,12 +4,13 @@
 #include <climits>
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Rewards.h"
 #include "common/StringTokenizer.h"
 #include "config/pve/ZodiacCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/CoreSide.h"
+#include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
@@ -361,7 +362,7 @@ void ZodiacCopyMgr::ackCreateRoom(const ack_sync_zodiaccopy_create& answer) {
   if (SyncTeamCopyMgr::showAllTipsHere(answer.errorCode)) return;
   if (getIsGomeingAgain()) {
     BattleSuccessUI::deleteBattleTipsUI();
-    if (!Game::mainRoleIsInTown()) Game::current()->copyBackToTown();
+    if (!Game::mainRoleIsInTown()) coreSide().copyBackToTown();
     uiMgr().showZodiacCopyUI();
     if (ZodiacCopyUI* screen = lobby()) screen->setMapId(getLastMapID());
   }

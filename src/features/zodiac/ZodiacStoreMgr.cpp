@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/game/Game.h"
-#include "app/game/GamePacketHandlers.h"
 #include "common/MultiLanguageAdapter.h"
+#include "core/GamePacketHandlers.h"
 #include "features/zodiac/ZodiacCopyMgr.h"
 #include "features/zodiac/ZodiacStoreUI.h"
 #include "protocol/messages/Zodiac.h"
