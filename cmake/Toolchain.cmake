@@ -21,9 +21,10 @@ if(ZORQ_SANITIZE)
   add_link_options(-fsanitize=${ZORQ_SANITIZE})
 endif()
 
-# __FILE__ names a file from the checkout's root, so that an object that the cache holds names the same file in every
-# checkout, not the one that first compiled it.
-add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
+# __FILE__, the debug information and with it the sanitizers' reports name a file from the checkout's root, so that an
+# object that the cache holds names the same file in every checkout, not the one that first compiled it. A debugger
+# finds the sources when it starts in the checkout's root (or is given it with "directory").
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 
 find_program(CCACHE ccache)
 if(CCACHE)
