@@ -7,6 +7,7 @@
 #include "common/StringTokenizer.h"
 #include "config/event/ActivityCfg.h"
 #include "config/system/NewguidanceCfg.h"
+#include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "features/activity/ActivityEffectMgr.h"
 #include "features/arena/PvPMgr.h"
@@ -41,9 +42,9 @@ constexpr Color kClosedRed{255, 0, 0};
 int level() { return Game::mMainRole ? Game::mMainRole->getLvl() : 0; }
 
 void stopWalking() {
-  Game* game = Game::current();
-  if (!game || !game->getIsFindingPath()) return;
-  game->setIsFindingPath(false);
+  CoreSide& game = coreSide();
+  if (!game.getIsFindingPath()) return;
+  game.setIsFindingPath(false);
   if (Game::mMainRole) Game::mMainRole->stand("stand");
 }
 

@@ -17,6 +17,7 @@
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatTicker.h"
 #include "protocol/messages/Chat.h"

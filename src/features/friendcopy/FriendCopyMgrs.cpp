@@ -227,7 +227,7 @@ void TeamDungeonMgr::ackBeginTeamDungeon(const PartnerAnswer& answer) {
   mPartner = partner;
   mPartnerDead = false;
   takeCompanions(mCompanions, answer);
-  Game::current()->setIsFirstInDungeon(true);
+  coreSide().setIsFirstInDungeon(true);
   mRunPartnerId = partner.roleId;
   enterAtItsEntry(answer.sceneId);
   closeEntryScreens();
@@ -271,7 +271,7 @@ void PetDungeonMgr::ackBeginPetDungeon(const ack_begin_pet_dunge& answer) {
   mPartnerDead = false;
   mHasPet = answer.pet.petId != 0;
   if (mHasPet) mPet = answer.pet;
-  Game::current()->setIsFirstInDungeon(true);
+  coreSide().setIsFirstInDungeon(true);
   mRunPartnerId = partner.roleId;
   enterAtItsEntry(answer.sceneId);
   closeEntryScreens();

@@ -2,6 +2,7 @@
 
 #include "app/game/Game.h"
 #include "common/ItemGroup.h"
+#include "core/CoreSide.h"
 #include "features/inspect/CheckPlayer.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -12,7 +13,7 @@ constexpr int kOfPlayer = 23;  // which answer the game waits for
 constexpr int kOfPet = 24;
 
 void waitFor(int kind) {
-  Game::current()->setMsgType(kind);
+  coreSide().setMsgType(kind);
   uiMgr().showWritingNetWorkDialog();
 }
 

@@ -7,6 +7,7 @@
 #include "common/Log.h"
 #include "config/pet/PetCfg.h"
 #include "config/role/RoleTpltCfg.h"
+#include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
 #include "features/dragontrial/DragonTrialDamageRankTableView.h"
 #include "features/dragontrial/DragonTrialMgr.h"
@@ -92,7 +93,7 @@ void RankMgr::reqCrossServerPersonAttribute(int serverId, int roleId) {
   request.flag = 0;
   request.serverId = serverId;
   Tcp::send(request);
-  Game::current()->setMsgType(kOfPlayer);
+  coreSide().setMsgType(kOfPlayer);
   uiMgr().showWritingNetWorkDialog();
 }
 
@@ -101,7 +102,7 @@ void RankMgr::reqCrossServerPetAttribute(int petId, int serverId) {
   request.petId = petId;
   request.serverId = serverId;
   Tcp::send(request);
-  Game::current()->setMsgType(kOfPet);
+  coreSide().setMsgType(kOfPet);
   uiMgr().showWritingNetWorkDialog();
 }
 
