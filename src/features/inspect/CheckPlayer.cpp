@@ -96,7 +96,9 @@ bool oneEquipMode() { return BagTools::isOneEquipMode(); }
 std::string number(int value) { return strFormat("%d", value); }
 std::string tenths(float value) { return number(static_cast<int>(value * 10)); }
 
-BattleProp battlePropsOf(const ack_get_role_data& role) {
+/// The fighting attributes of a character or a pet, whose records name them alike.
+template <class Record>
+BattleProp battlePropsOf(const Record& role) {
   BattleProp props;
   props.setMaxHp(role.maxHp);
   props.setAtk(role.attack);
@@ -594,18 +596,7 @@ void CheckPlayer::setPetDetailsUI() {
       {2314, pet.holyDefence},
       {kAttributeSum, pet.attribute1 + pet.attribute2 + pet.attribute3 + pet.attribute4}};
   for (const auto& [tag, value] : figures) at.label(tag).setString(number(value));
-  BattleProp props;
-  props.setMaxHp(pet.maxHp);
-  props.setAtk(pet.attack);
-  props.setDef(pet.defence);
-  props.setHit(pet.hit);
-  props.setDodge(pet.dodge);
-  props.setCri(pet.crit);
-  props.setBeatCri(pet.critResist);
-  props.setCriHurt(pet.critDamage);
-  props.setTenacity(pet.tenacity);
-  props.setHolyHurt(pet.holyDamage);
-  props.setHolyDef(pet.holyDefence);
+  BattleProp props = battlePropsOf(pet);
   at.label(kPetForce, kPetForceValue)
       .setString(number(static_cast<int>(static_cast<float>(calcObjBattleForce(&props)) * kPetForceShare)));
   setPetSkillIcon();
