@@ -15,6 +15,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/alliance/AllianceParts.h"
 #include "features/cutepet/CutePetMgr.h"
 #include "graph/Graph.h"
 #include "graph/ObjType.h"
@@ -45,7 +46,8 @@ enum Tag {
         kName = 1, kLevel = 2, kForce = 3, kStage = 4, kHp = 11, kAttack = 12, kDefence = 13, kHit = 14,
         kCrit = 15, kDodge = 16, kCritDamage = 17, kTenacity = 18, kAntiCrit = 19, kHolyDamage = 20, kHolyDefence = 21,
         kButtons = 100,
-          kActivateCaption = 10, kTakeOnCaption = 20, kTakeOffCaption = 30, kButtonMenu = 101, kModeButton = 1,
+          kActivateCaption = 10, kTakeOnCaption = 20, kTakeOffCaption = 30, kEvolveCaption = 40, kKeepCaption = 50,
+          kButtonMenu = 101, kModeButton = 1, kEvolveButton = 2, kKeepButton = 3,
       kEmpty = 5002,
   kPreviewHolder = 15000,
     kPreviewPlace = 100,
@@ -91,14 +93,15 @@ T atLevel(const std::vector<T>& values, int level) {
 
 int bagCount(int itemId) { return Game::mMainRole ? Game::mMainRole->mBackBag->GetItemNum(itemId) : 0; }
 
-/// The model of the stage: the row's first look below stage 1, else that of the stage when the row has it.
-int lookOf(const CutePetmodeCfgDef& row, int stage) {
+}  // namespace
+
+int alliance::lookOf(const CutePetmodeCfgDef& row, int stage) {
   if (stage >= 1 && stage <= static_cast<int>(row.evolveResid.size()))
     return row.evolveResid[static_cast<std::size_t>(stage - 1)];
   return row.resid;
 }
 
-Graph& addModel(engine::Node& parent, int resId, Point at, float scale) {
+Graph& alliance::addModel(engine::Node& parent, int resId, Point at, float scale) {
   Graph* model = Graph::create(resId, ObjType::UIEffect);
   model->loadAnimate();
   model->runAnimation("stand", true);
@@ -107,8 +110,6 @@ Graph& addModel(engine::Node& parent, int resId, Point at, float scale) {
   parent.addChild(model);
   return *model;
 }
-
-}  // namespace
 
 AllianceUI::AllianceUI() {
   on("onMenuItemCloseClicked", [this] {
@@ -126,6 +127,22 @@ AllianceUI::AllianceUI() {
   // The preview arrows turn the row by themselves.
   on("onCutePetPreviewLeftClicked", [] {});
   on("onCutePetPreviewRightClicked", [] {});
+  on("onKeepClicked", &AllianceUI::onKeepClicked);
+  on("onKeepCloseClicked", &AllianceUI::onKeepCloseClicked);
+  on("onSureKeepClicked", &AllianceUI::onSureKeepClicked);
+  on("onSureKeepAllUseClicked", &AllianceUI::onSureKeepAllUseClicked);
+  on("onCutePetMatClicked", &AllianceUI::onCutePetMatClicked);
+  on("onEvolveClicked", &AllianceUI::onEvolveClicked);
+  on("onEvolveCloseClicked", &AllianceUI::onEvolveCloseClicked);
+  on("onSureEvolveClicked", &AllianceUI::onSureEvolveClicked);
+  on("onCutePetEvnPreviewLeftClicked", &AllianceUI::onCutePetEvnPreviewLeftClicked);
+  on("onCutePetEvnPreviewRightClicked", &AllianceUI::onCutePetEvnPreviewRightClicked);
+  on("onCutePetEvnMatClicked", &AllianceUI::onCutePetEvnMatClicked);
+  on("onCutePetBagClicked", &AllianceUI::onCutePetBagClicked);
+  on("onCutePetBagCloseClicked", &AllianceUI::onCutePetBagCloseClicked);
+  on("onCutePetBagMatSettleClicked", &AllianceUI::onCutePetBagMatSettleClicked);
+  on("onCutePetBagMatSyntheticClicked", &AllianceUI::onCutePetBagMatSyntheticClicked);
+  on("onCutePetMatCloseClicked", &AllianceUI::onCutePetMatCloseClicked);
   takeAllTouches(4);
 }
 
@@ -133,6 +150,7 @@ void AllianceUI::onEnter() {
   UILayer::onEnter();
   uiMgr().moveTownHud(kParkingPlace);
   mPreviewCellCount = previewCellCount(static_cast<int>(rows().size()));
+  createExpBar();
   // Only the cute pets' tab is built so far, so the screen opens on it.
   onMenuItemCutePetClicked();
 }
@@ -181,7 +199,7 @@ void AllianceUI::createContainerContent(ScrollViewBase* view, engine::Node* cell
   }
   const CutePetmodeCfgDef& row = *all[static_cast<std::size_t>(index)];
   const cute_pet_info owned = cutePets() ? cutePets()->findWakeCutePetDatasById(row.modid) : cute_pet_info{};
-  addModel(*cell, lookOf(row, owned.stage), {0, -80}, 1.2f);
+  alliance::addModel(*cell, alliance::lookOf(row, owned.stage), {0, -80}, 1.2f);
   if (cutePets() && cutePets()->isActiveCutePet(row.modid)) return;
   NineSlice& cover = addSlice(*cell, "gray_for_dieing.png", {200, 230});
   cover.setColor(color::kBlack);
@@ -193,7 +211,7 @@ void AllianceUI::createContainerContent(ScrollViewBase* view, engine::Node* cell
 
 void AllianceUI::createChoosedCellEffect(ScrollViewBase* view, engine::Node* effect) {
   if (view != mPreviewView || !effect) return;
-  addModel(*effect, kHighlightEffect, {0, -110}, 1);
+  alliance::addModel(*effect, kHighlightEffect, {0, -110}, 1);
 }
 
 void AllianceUI::onPointAndClickCallBack(ScrollViewBase* view, int index, engine::Node* /*button*/) {
@@ -250,6 +268,15 @@ void AllianceUI::showCutePetProperty(int modelId, int level) {
   buttons(kActivateCaption).setVisible(!isOwned);
   buttons(kTakeOnCaption).setVisible(isOwned && !takenOn);
   buttons(kTakeOffCaption).setVisible(isOwned && takenOn);
+  buttons(kEvolveCaption).setVisible(isOwned);
+  buttons(kKeepCaption).setVisible(isOwned);
+  const int stages = static_cast<int>(row->addLvl.size());
+  MenuItem& evolve = menuItem(kCutePetPage, kPanels, kProperties, kButtons, kButtonMenu, kEvolveButton);
+  evolve.setVisible(isOwned);
+  evolve.setEnabled(isOwned && stages > 0 && owned.stage < stages);
+  MenuItem& keep = menuItem(kCutePetPage, kPanels, kProperties, kButtons, kButtonMenu, kKeepButton);
+  keep.setVisible(isOwned);
+  keep.setEnabled(isOwned);
 }
 
 void AllianceUI::setBatOfCutePetSystem() {

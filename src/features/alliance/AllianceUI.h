@@ -1,16 +1,23 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "uilogic/UILayer.h"
 #include "uilogic/widgets/PagedScrollViews.h"
 
 struct ItemCfgDef;
+struct ItemGroup;
+namespace engine {
+class ProgressBar;
+class ScrollView;
+}  // namespace engine
 
 /// The alliance's full screen. Of its tabs, the cute pets' is here so far: a paged row of every cute pet of the
 /// mode table, the chosen one's properties, the button that activates it or takes it on or off, the activation
-/// dialog, the help and the total battle force of those owned. The cute pets' manager refreshes it while it is open.
-/// Main thread only.
+/// dialog, the help and the total battle force of those owned; the keep panel that feeds the chosen one, the evolve
+/// panel that raises its stage, and the bag of their materials (AllianceCutePetRaising.cpp, CutePetBag.cpp). The
+/// cute pets' manager refreshes it while it is open. Main thread only.
 class AllianceUI : public UILayer, public ScrollBaseDelegate {
  public:
   AllianceUI();
@@ -34,6 +41,36 @@ class AllianceUI : public UILayer, public ScrollBaseDelegate {
   /// A row of four models a page, with at least four empty cells after the last.
   static int previewCellCount(int rows) { return rows / 4 * 4 + 4; }
 
+  // Feeding and evolving
+
+  void onKeepClicked();
+  void onKeepCloseClicked();
+  void onEvolveClicked();
+  void onEvolveCloseClicked();
+  /// The keep panel of the chosen cute pet: its level, the experience bar, the gold and material of a feeding.
+  void setKeepUIInfo();
+  /// The evolve panel: the stage's material, gold, chance and coming models. It closes at the last stage.
+  void setEvolveUIInfo();
+  /// Plays an effect of the answers: place 1 is the keep panel, place 2 the screen's centre.
+  void createOperationEffect(int resourceId, int place);
+  /// The stages that the evolve panel's preview shows, from the owned one.
+  const std::vector<int>& previewStages() const { return mPreviewStages; }
+  int previewIndex() const { return mPreviewIndex; }
+
+  // The bag of the cute pets' materials
+
+  void onCutePetBagClicked();
+  void onCutePetBagCloseClicked();
+  /// The item's name and description over `at`, for the bag's grid `index`.
+  void showCutePetMatInfo(const ItemGroup& item, int index, engine::Point at);
+  void hideCutePetMatInfor();
+  /// Marks the page, counted from 1, with the selected dot.
+  void setScrollSpritePostion(int page);
+  engine::ScrollView* bagView() const { return mBagScrollView; }
+  int bagPage() const { return mBagPage; }
+  int bagPageCount() const { return mBagPageCount; }
+  int chosenMaterial() const { return mChosenMatId; }
+
   void createContainerContent(ScrollViewBase* view, engine::Node* cell, int index) override;
   void refreshContainerContent(ScrollViewBase*, engine::Node*, bool) override {}
   void onPointAndClickCallBack(ScrollViewBase* view, int index, engine::Node* button) override;
@@ -52,8 +89,35 @@ class AllianceUI : public UILayer, public ScrollBaseDelegate {
   void showItemDescription(const ItemCfgDef* item, engine::Point at);
   void setPreviewTouches(bool enabled);
 
+  void onSureKeepClicked() { cutePetEatExpMat(false); }
+  void onSureKeepAllUseClicked() { cutePetEatExpMat(true); }
+  void cutePetEatExpMat(bool all);
+  void onCutePetMatClicked(engine::Node* sender);
+  void onSureEvolveClicked();
+  void onCutePetEvnPreviewLeftClicked() { reviewEvolveModel(false); }
+  void onCutePetEvnPreviewRightClicked() { reviewEvolveModel(true); }
+  void reviewEvolveModel(bool right);
+  void onCutePetEvnMatClicked(engine::Node* sender);
+  void showEvolveModel(int stage);
+  void createExpBar();
+
+  void createCutePetBagScrollView();
+  void onCutePetBagMatSettleClicked();
+  void onCutePetBagMatSyntheticClicked();
+  void onCutePetMatCloseClicked() { hideCutePetMatInfor(); }
+
   int mCutePetId = 0;
   HorizontalScrollView* mPreviewView = nullptr;
   int mPreviewCellCount = 0;
   std::int64_t mLastActivation = 0;  ///< milliseconds of the wall clock
+
+  engine::ProgressBar* mExpBar = nullptr;
+  std::vector<int> mPreviewStages;
+  int mPreviewIndex = 0;
+
+  engine::ScrollView* mBagScrollView = nullptr;
+  int mBagPage = 1;
+  int mBagPageCount = 0;
+  int mChosenMatId = 0;
+  int mChosenMatIndex = -1;
 };
