@@ -78,7 +78,8 @@ Point CutePetBagContainer::cellPosition(int index) {
 
 AllianceUI* CutePetBagContainer::screen() const {
   engine::Node* view = getParent();
-  return view ? dynamic_cast<AllianceUI*>(view->getParent()) : nullptr;
+  engine::Node* panel = view ? view->getParent() : nullptr;
+  return panel ? dynamic_cast<AllianceUI*>(panel->getParent()) : nullptr;
 }
 
 void CutePetBagContainer::onEnter() {
@@ -240,8 +241,10 @@ void AllianceUI::createCutePetBagScrollView() {
   setScrollSpritePostion(1);
   view->setContentOffset({0, 0}, false);
   view->setRestOffset({0, 0});
-  view->setPosition({W() * 0.5f - 140, H() * 0.883f - 550});
-  addChild(view, 1);
+  // In the bag's panel, so that the panel and its grid lie over the page as one; at (0.5 w - 140, 0.883 h - 550).
+  engine::Node& panel = node(kBag);
+  view->setPosition(Point(W() * 0.5f - 140, H() * 0.883f - 550) - panel.getPosition());
+  panel.addChild(view, 1);
 }
 
 void AllianceUI::setScrollSpritePostion(int page) {

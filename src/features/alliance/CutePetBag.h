@@ -16,8 +16,8 @@ class CutePetBagScrollView : public engine::ScrollView {
 };
 
 /// The grid of the cute pets' bag: pages of 3 x 4 cells of 92 points, a button on each cell that holds a material.
-/// Its parent is the bag's scroll view, whose parent is the alliance screen. While it is in the scene it hears the
-/// bag's loads and changes on the game's poster. Main thread only.
+/// Its parent is the bag's scroll view, which lies in the bag's panel of the alliance screen. While it is in the scene
+/// it hears the bag's loads and changes on the game's poster. Main thread only.
 class CutePetBagContainer : public UILayer, public Listener {
  public:
   static constexpr int kCellsPerPage = 12;
