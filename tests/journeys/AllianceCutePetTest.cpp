@@ -103,8 +103,10 @@ TEST_F(Journey, AllianceCutePetIsActivatedAndTakenAlongFromTheAllianceScreen) {
   stage().run(0.5f);
   press(*this, "onMenuItemAllianceSysClicked");
   waitUntil([] { return screen() != nullptr; }, "the alliance's screen");
+  EXPECT_EQ(screen()->previewView(), nullptr) << "the screen opens on the bonds";
+  press(*this, "onMenuItemCutePetClicked");
   ASSERT_NE(screen()->previewView(), nullptr);
-  EXPECT_EQ(screen()->getCutePetId(), kCinder) << "the first cute pet, on show as the screen opens";
+  EXPECT_EQ(screen()->getCutePetId(), kCinder) << "the first cute pet, on show as the tab opens";
   EXPECT_TRUE(shows("Cinder"));
   EXPECT_TRUE(shows("Activate"));
   stage().savePng("alliance/cutepets.png");
@@ -156,6 +158,7 @@ void openAlliance(Journey& journey) {
   journey.stage().run(0.5f);
   press(journey, "onMenuItemAllianceSysClicked");
   journey.waitUntil([] { return screen() != nullptr; }, "the alliance's screen");
+  press(journey, "onMenuItemCutePetClicked");
 }
 
 cute_pet_info cinder() { return Game::mCutePetMgr->findWakeCutePetDatasById(kCinder); }

@@ -7,6 +7,7 @@
 #include "common/Format.h"
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
+#include "config/guild/AllianceCfg.h"
 #include "config/pet/CutePetCfg.h"
 #include "config/role/ItemCfg.h"
 #include "core/item/BackBag.h"
@@ -15,6 +16,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/alliance/AllianceMgr.h"
 #include "features/alliance/AllianceParts.h"
 #include "features/cutepet/CutePetMgr.h"
 #include "graph/Graph.h"
@@ -37,6 +39,10 @@ namespace {
 enum Tag {
   kTabs = 1000,
     kTabMenu = 100, kCutePetTab = 4,
+  kOathPage = 4000,
+    kIntroduction = 8000,
+  kOverlay = 7000,
+    kFrame = 10000,
   kItemPopup = 13000,
     kItemName = 1, kItemDesc = 3,
   kCutePetPage = 14000,
@@ -61,6 +67,7 @@ enum Tag {
 // clang-format on
 
 enum TextId {
+  kTextNoChat = 68860,
   kTextForce = 11052,
   kTextMoreToCome = 66904,
   kTextShortOfBonds = 68603,
@@ -79,7 +86,6 @@ const Color kShort{255, 0, 0};
 const Color kEnough{0, 255, 0};
 
 float W() { return Game::getWidth(); }
-float H() { return Game::getHeight(); }
 
 CutePetMgr* cutePets() { return Game::mCutePetMgr; }
 
@@ -117,6 +123,53 @@ AllianceUI::AllianceUI() {
     uiMgr().moveTownHud({});
   });
   on("onMenuItemCutePetClicked", &AllianceUI::onMenuItemCutePetClicked);
+  on("onMenuItemAllianceClicked", &AllianceUI::onMenuItemAllianceClicked);
+  on("onMenuItemOathOfAllianceClicked", &AllianceUI::onMenuItemOathOfAllianceClicked);
+  on("onMenuItemAllianceRankClicked", &AllianceUI::onMenuItemAllianceRankClicked);
+  on("onAllianceHelpClicked", &AllianceUI::onAllianceHelpClicked);
+  on("onAllianceHelpCloseClicked", &AllianceUI::onAllianceHelpCloseClicked);
+  on("onMatClicked", &AllianceUI::onMatClicked);
+  on("onAlliancePageUpClicked", &AllianceUI::onAlliancePageUpClicked);
+  on("onAlliancePageDownClicked", &AllianceUI::onAlliancePageDownClicked);
+  on("onRankDataClicked", &AllianceUI::onRankDataClicked);
+  on("onCSCastClicked", [this] { showList(1, 1); });
+  on("onCSHoldClicked", [this] { showList(2, 2); });
+  on("onSCastClicked", [this] { showList(3, 3); });
+  on("onSHoldClicked", [this] { showList(4, 4); });
+  on("onGuildFriendshipClicked", [this] { showList(6, 5); });
+  on("onGoodFriendshipClicked", [this] { showList(5, 6); });
+  on("onDailyBlessingClicked", &AllianceUI::onDailyBlessingClicked);
+  on("onOneKeyBlessingClicked", &AllianceUI::onOneKeyBlessingClicked);
+  on("onShareRechargeClicked", &AllianceUI::onShareRechargeClicked);
+  on("onSendRedFlowerClicked", [this] { sendFlower(3); });
+  on("onSendPinkFlowerClicked", [this] { sendFlower(4); });
+  on("onSendBlueFlowerClicked", [this] { sendFlower(5); });
+  on("onChatClicked", [] { failTip(kTextNoChat); });
+  on("onOathOfAllianceClicked", &AllianceUI::onOathOfAllianceClicked);
+  on("onOathOfAllianceCloseClicked", &AllianceUI::onOathOfAllianceCloseClicked);
+  on("onApplyForAllianceCliceked", &AllianceUI::onApplyForAllianceCliceked);
+  on("onRemoveAllianceCloseClicked", &AllianceUI::onRemoveAllianceCloseClicked);
+  on("onApplyForRemoveAllianceClicked", &AllianceUI::onApplyForRemoveAllianceClicked);
+  on("onMenuItemSearchClicked", &AllianceUI::onMenuItemSearchClicked);
+  on("onMenuItemSearchCloseClicked", &AllianceUI::onMenuItemSearchCloseClicked);
+  on("onMenuItemSearchResultClicked", &AllianceUI::onMenuItemSearchResultClicked);
+  on("onMessageRecordClicked", &AllianceUI::onMessageRecordClicked);
+  on("onMessageRecordCloseClicked", &AllianceUI::onMessageRecordCloseClicked);
+  on("onCoalitionMosaicChoosedClicked", &AllianceUI::onCoalitionMosaicChoosedClicked);
+  on("onMosaicAllPropShowClicked", &AllianceUI::onMosaicAllPropShowClicked);
+  on("onMosaicAllPropCloseClicked", &AllianceUI::onMosaicAllPropCloseClicked);
+  on("onCoalitionMosaicLeftClicked", [this] {
+    if (mMosaicPage < 2) return;
+    --mMosaicPage;
+    showMosaicPage();
+  });
+  on("onCoalitionMosaicRightClicked", [this] {
+    if (mMosaicPage >= mMosaicPageCount) return;
+    ++mMosaicPage;
+    showMosaicPage();
+  });
+  on("onAllianceMosaicDescClicked", [this] { node(kOathPage, kIntroduction).setPosition(50, -216); });
+  on("onMenuItemCloseIntroduceClicked", [this] { node(kOathPage, kIntroduction).setPosition(5000, -216); });
   on("onChangeCutePetModeClicked", &AllianceUI::onChangeCutePetModeClicked);
   on("onSureActiveCutePetClicked", &AllianceUI::onSureActiveCutePetClicked);
   on("onCloseActiveDialogClicked", &AllianceUI::onCloseActiveDialogClicked);
@@ -149,17 +202,24 @@ AllianceUI::AllianceUI() {
 void AllianceUI::onEnter() {
   UILayer::onEnter();
   uiMgr().moveTownHud(kParkingPlace);
+  setMatCount();
+  auto& frame = addSlice(node(kOverlay), "StarUp_Selected.png", {492, 48}, kParkingPlace, kFrame);
+  frame.setDepth(1);
   mPreviewCellCount = previewCellCount(static_cast<int>(rows().size()));
+  onMenuItemAllianceClicked();
+  const int slots = static_cast<int>(AllianceMosaicCfg::getAllAllianceMosaicCfgDef().size());
+  mMosaicPageCount = (slots - 1) / mMosaicSlotsPerPage + 1;
+  showMosaicPage();
+  setCoalitionMosaicListIsShow(false);
+  if (Game::mAllianceMgr) setCoalitionMosaicCurrentProp(Game::mAllianceMgr->mosaicProps());
   createExpBar();
-  // Only the cute pets' tab is built so far, so the screen opens on it.
-  onMenuItemCutePetClicked();
 }
 
 // The tab
 
 void AllianceUI::onMenuItemCutePetClicked() {
-  node(kCutePetPage).setPosition(W() * 0.5f, H() * kPageLine);
-  menuItem(kTabs, kTabMenu, kCutePetTab).setEnabled(false);
+  showPage(kCutePetPage, kPageLine, kCutePetTab);
+  showSelectEffect({5000, 5000});
   refreshCutePetScrollview();
   selectCutePet(0);
   if (mPreviewView) reSetCutePetScrollviewPos(0);
@@ -189,7 +249,10 @@ void AllianceUI::setPreviewTouches(bool enabled) {
 // The preview row
 
 void AllianceUI::createContainerContent(ScrollViewBase* view, engine::Node* cell, int index) {
-  if (view != mPreviewView || !cell) return;
+  if (!cell) return;
+  if (view == mSearchView) return fillSearchCell(*cell, index);
+  if (view == mMosaicListView) return fillMosaicCell(*cell, index);
+  if (view != mPreviewView) return;
   addSprite(*cell, "AllianceUI_base2.png", {0, -80});
   const auto all = rows();
   if (index < 0 || index >= static_cast<int>(all.size())) {
@@ -210,11 +273,19 @@ void AllianceUI::createContainerContent(ScrollViewBase* view, engine::Node* cell
 }
 
 void AllianceUI::createChoosedCellEffect(ScrollViewBase* view, engine::Node* effect) {
-  if (view != mPreviewView || !effect) return;
+  if (!effect) return;
+  if (view == mMosaicListView) {
+    addSlice(*effect, "StarUp_Selected.png", {136, 170});
+    addSprite(*effect, "PetUI_PetSelected.png", {-10, -10});
+    return;
+  }
+  if (view != mPreviewView) return;
   alliance::addModel(*effect, kHighlightEffect, {0, -110}, 1);
 }
 
 void AllianceUI::onPointAndClickCallBack(ScrollViewBase* view, int index, engine::Node* /*button*/) {
+  if (view == mSearchView) return pickSearchResult(index);
+  if (view == mMosaicListView) return chooseMosaicItem(index);
   if (view != mPreviewView) return;
   selectCutePet(index);
   reSetCutePetScrollviewPos(index);
