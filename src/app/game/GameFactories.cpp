@@ -172,6 +172,7 @@ void createArenaOpponent(const Game::MapObject& object) {
     if (CutePetObjInScene* cutePet = CutePetObjInScene::createWithStage(snapshot.cutePetId)) {
       enemy->setCutePetBiologyInScene(cutePet);
       cutePet->setGroupInfor(bystanderOf(eGroupType::Enemy));
+      Game::mFriendCutepetObj = cutePet;
     }
   }
   if (!snapshot.hasPet) return;

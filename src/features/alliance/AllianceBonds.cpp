@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <ctime>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
@@ -18,6 +17,7 @@
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/TableView.h"
+#include "features/GameManagers.h"
 #include "features/alliance/AllianceMgr.h"
 #include "features/alliance/AllianceNewsView.h"
 #include "features/alliance/AllianceUI.h"
@@ -88,13 +88,13 @@ constexpr Point kModelPlace{35, 10};
 constexpr int kSearchLength = 13;
 constexpr int kSearchFontSize = 22;
 
-float W() { return Game::getWidth(); }
-float H() { return Game::getHeight(); }
+float W() { return World::getWidth(); }
+float H() { return World::getHeight(); }
 
-AllianceMgr* alliances() { return Game::mAllianceMgr; }
+AllianceMgr* alliances() { return GameManagers::mAllianceMgr; }
 
-int bagCount(int itemId) { return itemId && Game::mMainRole ? Game::mMainRole->mBackBag->GetItemNum(itemId) : 0; }
-int ownRoleId() { return Game::mMainRole ? Game::mMainRole->getServerInstID() : 0; }
+int bagCount(int itemId) { return itemId && World::mMainRole ? World::mMainRole->mBackBag->GetItemNum(itemId) : 0; }
+int ownRoleId() { return World::mMainRole ? World::mMainRole->getServerInstID() : 0; }
 
 const ItemCfgDef* firstItemOf(int type, int quality = -1) {
   for (const int id : ItemCfg::getItemsByType(type)) {
@@ -276,7 +276,7 @@ void AllianceUI::onRankDataClicked(engine::Node* sender) {
   obj_crossServiceRoleFashion_info wanted;
   wanted.serverId = row->serverId;
   wanted.roleId = row->roleId;
-  if (Game::mRankMgr) Game::mRankMgr->reqCrossServiceRoleFashion({wanted}, RankMgr::kAllianceLooks);
+  if (GameManagers::mRankMgr) GameManagers::mRankMgr->reqCrossServiceRoleFashion({wanted}, RankMgr::kAllianceLooks);
 }
 
 void AllianceUI::selectRankDatas(int /*kind*/, int row) {
@@ -423,7 +423,7 @@ void AllianceUI::onRemoveAllianceCloseClicked() {
 void AllianceUI::onApplyForRemoveAllianceClicked() {
   if (const obj_aliance_rank_role* row = selectedRowData()) {
     const bool free = row->proposerId == ownRoleId();
-    if (!free && Game::mMainRole && Game::mMainRole->getRmb() < AllianceSysCfg::_common_unCoalitionNeedRmb) {
+    if (!free && World::mMainRole && World::mMainRole->getRmb() < AllianceSysCfg::_common_unCoalitionNeedRmb) {
       return failTip(kTextShortOfDiamonds);
     }
     AllianceMgr::reqAllianceUnCoalition(row->roleId, row->serverId, row->proposerId);

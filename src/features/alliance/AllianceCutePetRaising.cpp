@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pet/CutePetCfg.h"
@@ -17,6 +16,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/alliance/AllianceParts.h"
 #include "features/alliance/AllianceUI.h"
 #include "features/cutepet/CutePetMgr.h"
@@ -70,9 +70,9 @@ constexpr int kExpTextDepth = 10000;
 const engine::Color kShort{255, 0, 0};
 const engine::Color kEnough{0, 255, 0};
 
-float W() { return Game::getWidth(); }
+float W() { return World::getWidth(); }
 
-CutePetMgr* cutePets() { return Game::mCutePetMgr; }
+CutePetMgr* cutePets() { return GameManagers::mCutePetMgr; }
 
 cute_pet_info ownedOf(int modelId) {
   return cutePets() ? cutePets()->findWakeCutePetDatasById(modelId) : cute_pet_info{};
@@ -80,7 +80,7 @@ cute_pet_info ownedOf(int modelId) {
 
 int cuteBagCount(int itemId) { return cutePets() ? cutePets()->bag().GetItemNum(itemId) : 0; }
 
-std::int64_t gold() { return Game::mMainRole ? Game::mMainRole->getGold() : 0; }
+std::int64_t gold() { return World::mMainRole ? World::mMainRole->getGold() : 0; }
 
 template <typename T>
 const T* entry(const std::vector<T>& list, int at) {
@@ -306,6 +306,6 @@ void AllianceUI::createOperationEffect(int resourceId, int place) {
     effect->setPosition(screenCenter());
     addChild(effect, kCentreEffectDepth);
   }
-  if (Game::mMainRole) effect->setSceneID(Game::mMainRole->getSceneID());
+  if (World::mMainRole) effect->setSceneID(World::mMainRole->getSceneID());
   effect->runAnimation(resource->getAnimationName());
 }

@@ -1,10 +1,10 @@
 // The one place that joins the alliances to the game: their manager, what the start-up asks, the town HUD's button
 // that opens the screen, the icons of a waiting request and of a red gift, and the rankings' looks of listed players.
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/alliance/AllianceHud.h"
 #include "features/alliance/AllianceMgr.h"
 #include "hooks/Feature.h"
@@ -37,16 +37,16 @@ void alliancehud::showAllianceTipIcon(bool shown) {
   MainUI* hud = MainUI::current();
   if (!hud) return;
   hud->removeChildByTag(kRequestIcon);
-  const AllianceMgr* alliances = Game::mAllianceMgr;
+  const AllianceMgr* alliances = GameManagers::mAllianceMgr;
   if (!shown || !alliances || alliances->requests().empty()) return;
-  engine::Node& icon = addNode(*hud, {Game::getWidth() * 0.5f, Game::getHeight() * 0.72f}, kRequestIcon);
+  engine::Node& icon = addNode(*hud, {World::getWidth() * 0.5f, World::getHeight() * 0.72f}, kRequestIcon);
   icon.setDepth(kIconDepth);
   addSlice(icon, "ui_tooltip.png", {380, 110});
   addLabel(icon, localText(kTextAsks, alliances->requests().front().name.c_str()), 20, {0, 25}).setMaxWidth(350);
   auto* menu = engine::make<engine::Menu>();
   icon.addChild(menu);
-  addButton(*menu, localText(kTextAccept), {-80, -22}, [] { Game::mAllianceMgr->answerOldestRequest(true); });
-  addButton(*menu, localText(kTextRefuse), {80, -22}, [] { Game::mAllianceMgr->answerOldestRequest(false); });
+  addButton(*menu, localText(kTextAccept), {-80, -22}, [] { GameManagers::mAllianceMgr->answerOldestRequest(true); });
+  addButton(*menu, localText(kTextRefuse), {80, -22}, [] { GameManagers::mAllianceMgr->answerOldestRequest(false); });
 }
 
 void alliancehud::showAllianceRedGiftIcon(bool shown) {
@@ -55,13 +55,13 @@ void alliancehud::showAllianceRedGiftIcon(bool shown) {
   hud->removeChildByTag(kRedGiftIcon);
   if (!shown) return;
   auto* menu = engine::make<engine::Menu>();
-  menu->setPosition({Game::getWidth() * 0.5f + 260, Game::getHeight() * 0.72f});
+  menu->setPosition({World::getWidth() * 0.5f + 260, World::getHeight() * 0.72f});
   hud->addChild(menu, kIconDepth, kRedGiftIcon);
-  addButton(*menu, localText(kTextRedGift), {}, [] { Game::mAllianceMgr->openOldestRedGift(); });
+  addButton(*menu, localText(kTextRedGift), {}, [] { GameManagers::mAllianceMgr->openOldestRedGift(); });
 }
 
 ZORQ_FEATURE(Alliance) {
-  feature.manager(Game::mAllianceMgr, ManagerRank::Alliance);
+  feature.manager(GameManagers::mAllianceMgr, ManagerRank::Alliance);
   feature.startUp(BurstRank::Alliance, [] {
     AllianceMgr::reqCoalitionItemsList();
     AllianceMgr::reqAllianceGetCoalitionRequestRecords();
@@ -71,8 +71,8 @@ ZORQ_FEATURE(Alliance) {
                     uiMgr().showAllianceUI();
                   }});
   feature.on<TownHudBuilt>([](const TownHudBuilt&) {
-    if (!Game::mAllianceMgr) return;
-    alliancehud::showAllianceTipIcon(Game::mAllianceMgr->isShowAllianceTipUI());
-    alliancehud::showAllianceRedGiftIcon(Game::mAllianceMgr->isShowAllianceRedGiftTip());
+    if (!GameManagers::mAllianceMgr) return;
+    alliancehud::showAllianceTipIcon(GameManagers::mAllianceMgr->isShowAllianceTipUI());
+    alliancehud::showAllianceRedGiftIcon(GameManagers::mAllianceMgr->isShowAllianceRedGiftTip());
   });
 }

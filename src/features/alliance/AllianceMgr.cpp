@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/Random.h"
 #include "config/guild/AllianceCfg.h"
@@ -13,6 +12,7 @@
 #include "core/GamePacketHandlers.h"
 #include "core/object/Effects.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/alliance/AllianceHud.h"
 #include "features/alliance/AllianceUI.h"
 #include "graph/ObjType.h"
@@ -39,7 +39,7 @@ constexpr float kFireworkStep = 1.5f;
 constexpr int kFireworkDepth = 100000;
 constexpr const char* kFireworkTimer = "alliance fireworks";
 
-AllianceMgr& manager() { return *Game::mAllianceMgr; }
+AllianceMgr& manager() { return *GameManagers::mAllianceMgr; }
 AllianceUI* screen() { return uiMgr().find<AllianceUI>(); }
 
 // The refusals of the answers, by code.
@@ -152,8 +152,8 @@ AllianceMgr::AllianceMgr() { initOriginalPos(); }
 void AllianceMgr::initOriginalPos() {
   // The upper three sevenths of the screen, column by column.
   mFireworkPlaces.clear();
-  const float w = Game::getWidth();
-  const float h = Game::getHeight();
+  const float w = World::getWidth();
+  const float h = World::getHeight();
   for (int i = 1; i <= 6; ++i) {
     for (int j = 4; j <= 6; ++j)
       mFireworkPlaces.emplace_back(static_cast<float>(i) * w / 7, static_cast<float>(j) * h / 7);
@@ -424,7 +424,7 @@ void AllianceMgr::answerOldestRequest(bool accept) {
 // Red gifts
 
 void AllianceMgr::notifyAllianceDistributeRedGift(const AllianceRedGiftInfo& gift) {
-  if (!Game::mMainRole || Game::mMainRole->getLvl() < AllianceSysCfg::_common_openLvl) return;
+  if (!World::mMainRole || World::mMainRole->getLvl() < AllianceSysCfg::_common_openLvl) return;
   mRedGifts.push_back(gift);
   alliancehud::showAllianceRedGiftIcon(true);
 }

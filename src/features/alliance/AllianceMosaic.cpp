@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/guild/AllianceCfg.h"
@@ -14,6 +13,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/alliance/AllianceMgr.h"
 #include "features/alliance/AllianceUI.h"
 #include "uilogic/UIMgr.h"
@@ -64,12 +64,12 @@ constexpr int kPopupDepth = 164;
 constexpr float kMosaicForceShare = 0.6f;
 const engine::Color kYellow{255, 255, 0};
 
-float W() { return Game::getWidth(); }
-float H() { return Game::getHeight(); }
+float W() { return World::getWidth(); }
+float H() { return World::getHeight(); }
 
-AllianceMgr* alliances() { return Game::mAllianceMgr; }
+AllianceMgr* alliances() { return GameManagers::mAllianceMgr; }
 
-int vipLevel() { return Game::mMainRole ? Game::mMainRole->getVipLvl() : 0; }
+int vipLevel() { return World::mMainRole ? World::mMainRole->getVipLvl() : 0; }
 
 int mosaicRows() { return static_cast<int>(AllianceMosaicCfg::getAllAllianceMosaicCfgDef().size()); }
 

@@ -2,10 +2,10 @@
 
 #include <ctime>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
+#include "features/GameManagers.h"
 #include "features/alliance/AllianceMgr.h"
 #include "features/alliance/AllianceUI.h"
 #include "uilogic/Kit.h"
@@ -24,7 +24,7 @@ constexpr Size kViewSize{770, 360};
 
 const std::vector<obj_aliance_operate_records>& records() {
   static const std::vector<obj_aliance_operate_records> none;
-  return Game::mAllianceMgr ? Game::mAllianceMgr->records() : none;
+  return GameManagers::mAllianceMgr ? GameManagers::mAllianceMgr->records() : none;
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ AllianceNewsView::AllianceNewsView(AllianceUI* screen) : mScreen(screen) {
   mTable->setDirection(engine::ScrollDirection::Vertical);
   mTable->setFillOrder(engine::FillOrder::TopDown);
   mTable->setAnchorPoint({0, 0});
-  mTable->setPosition({Game::getWidth() * 0.5f - 385, Game::getHeight() * 0.88f - 486});
+  mTable->setPosition({World::getWidth() * 0.5f - 385, World::getHeight() * 0.88f - 486});
   addChild(mTable);
   mTable->reloadData();
   mReady = true;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Clock.h"
 #include "common/Format.h"
 #include "common/Log.h"
@@ -16,6 +15,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/alliance/AllianceMgr.h"
 #include "features/alliance/AllianceParts.h"
 #include "features/cutepet/CutePetMgr.h"
@@ -85,9 +85,9 @@ constexpr std::int64_t kActivationGuardMillis = 1000;
 const Color kShort{255, 0, 0};
 const Color kEnough{0, 255, 0};
 
-float W() { return Game::getWidth(); }
+float W() { return World::getWidth(); }
 
-CutePetMgr* cutePets() { return Game::mCutePetMgr; }
+CutePetMgr* cutePets() { return GameManagers::mCutePetMgr; }
 
 std::vector<const CutePetmodeCfgDef*> rows() { return CutePetmodeCfg::getAllCutePetmodeCfgDef(); }
 
@@ -97,7 +97,7 @@ T atLevel(const std::vector<T>& values, int level) {
   return level >= 1 && level <= static_cast<int>(values.size()) ? values[static_cast<std::size_t>(level - 1)] : T{};
 }
 
-int bagCount(int itemId) { return Game::mMainRole ? Game::mMainRole->mBackBag->GetItemNum(itemId) : 0; }
+int bagCount(int itemId) { return World::mMainRole ? World::mMainRole->mBackBag->GetItemNum(itemId) : 0; }
 
 }  // namespace
 
@@ -211,7 +211,7 @@ void AllianceUI::onEnter() {
   mMosaicPageCount = (slots - 1) / mMosaicSlotsPerPage + 1;
   showMosaicPage();
   setCoalitionMosaicListIsShow(false);
-  if (Game::mAllianceMgr) setCoalitionMosaicCurrentProp(Game::mAllianceMgr->mosaicProps());
+  if (GameManagers::mAllianceMgr) setCoalitionMosaicCurrentProp(GameManagers::mAllianceMgr->mosaicProps());
   createExpBar();
 }
 
@@ -409,7 +409,7 @@ void AllianceUI::setActiveCutePetUIInfo(int modelId) {
   child<Sprite>(kActivation, kActivationBody, tag, kSlotIcon).setImage("VipUI_Award_Diamond.png");
   Label& cost = label(kActivation, kActivationBody, tag, kSlotCount);
   cost.setString(strFormat("%d", row->rmb));
-  cost.setColor(Game::mMainRole && Game::mMainRole->getRmb() < row->rmb ? kShort : kEnough);
+  cost.setColor(World::mMainRole && World::mMainRole->getRmb() < row->rmb ? kShort : kEnough);
 }
 
 void AllianceUI::onSureActiveCutePetClicked() {
@@ -422,7 +422,7 @@ void AllianceUI::onSureActiveCutePetClicked() {
     for (const DataItemDef& material : row->itmes) {
       if (bagCount(material.id) < material.count) return failTip(kTextShortOfItems);
     }
-    if (Game::mMainRole && Game::mMainRole->getRmb() < row->rmb) return failTip(kTextShortOfDiamonds);
+    if (World::mMainRole && World::mMainRole->getRmb() < row->rmb) return failTip(kTextShortOfDiamonds);
   }
   CutePetMgr::reqActivateCutpet(mCutePetId);
   onCloseActiveDialogClicked();

@@ -5,14 +5,14 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
-#include "app/game/UiMessage.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/SynthesisCfg.h"
 #include "core/item/BackBag.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
+#include "features/GameManagers.h"
+#include "features/UiMessage.h"
 #include "features/alliance/AllianceUI.h"
 #include "features/bag/BagUI.h"
 #include "features/cutepet/CutePetMgr.h"
@@ -51,10 +51,10 @@ constexpr float kOffWidths = 500;
 constexpr float kSelectionSize = 92;
 constexpr int kPopupDepth = 100;
 
-float W() { return Game::getWidth(); }
-float H() { return Game::getHeight(); }
+float W() { return World::getWidth(); }
+float H() { return World::getHeight(); }
 
-CutePetMgr* cutePets() { return Game::mCutePetMgr; }
+CutePetMgr* cutePets() { return GameManagers::mCutePetMgr; }
 
 const BackBag* theBag() { return cutePets() ? &cutePets()->bag() : nullptr; }
 
@@ -102,7 +102,7 @@ void CutePetBagContainer::onEnter() {
   }
   loadItems();
 
-  if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->addListener(this);
+  if (GameManagers::mUpdateUIPoster) GameManagers::mUpdateUIPoster->addListener(this);
   setTouchPriority(kGridPriority);
   setSwallowsTouches(false);
   setTouchEnabled(true);
@@ -110,7 +110,7 @@ void CutePetBagContainer::onEnter() {
 
 void CutePetBagContainer::onExit() {
   setTouchEnabled(false);
-  if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->removeListener(this);
+  if (GameManagers::mUpdateUIPoster) GameManagers::mUpdateUIPoster->removeListener(this);
   UILayer::onExit();
 }
 
