@@ -57,7 +57,6 @@ enum class ManagerRank : int {
   CatcherGiftCopy = 1300,
   // TODO(DailyPvpMgr): take this rank.
   DailyPvp = 1310,
-  // TODO(AllianceMgr): take this rank.
   Alliance = 1320,
   CutePet = 1330,
   VientianeTowerCopy = 1340,
@@ -161,7 +160,6 @@ enum class BurstRank : int {
   SoulStar = 460,
   // TODO(DailyPvpMgr::reqDailyPvpRoleInfor): call it here.
   DailyPvp = 470,
-  // TODO(AllianceMgr): reqCoalitionItemsList, reqAllianceGetCoalitionRequestRecords.
   Alliance = 480,
   // TODO(chargeActivityMgr::reqGroupInfo): call it here.
   ChargeGroups = 490,

@@ -10,8 +10,8 @@
 #include "features/copy/CityAwardUI.h"
 #include "features/vientianetower/VientianeTowerCopyMgr.h"
 #include "features/vientianetower/VientianeTowerCopyUI.h"
-#include "hooks/CutePetEvents.h"
 #include "practice_server/Session.h"
+#include "practice_server/features/CutePets.h"
 #include "protocol/messages/VientianeTower.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
@@ -46,24 +46,12 @@ void openTower(Journey& journey) {
   journey.waitUntil([] { return towerScreen() != nullptr; }, "the tower's screen");
 }
 
-/// The cute pets' manager is not part of the game yet; the hero owns the model and stage that it names here.
-struct OwnsPet {
-  int model;
-  int stage;
-  events::Listening heard;
-  OwnsPet(int ownModel, int ownStage) : model(ownModel), stage(ownStage) {
-    heard.on<CutePetOwnershipAsked>([this](const CutePetOwnershipAsked& asked) {
-      if (asked.modelId == model && asked.stage == stage && asked.owned) *asked.owned = true;
-    });
-  }
-};
-
 }  // namespace
 
 TEST_F(Journey, EventCopyTowerIsClimbedWithAPetToItsLastFloor) {
-  addCharacter(levelThirty());
+  // Hoot at its first stage, at home.
+  addCharacter(levelThirty(), [](practice::Character& character) { practice::addCutePet(character, 2, 1, -1); });
   enterTown();
-  const OwnsPet owned(2, 1);
   openTower(*this);
   EXPECT_TRUE(shows("Tap to take a pet"));
   EXPECT_TRUE(shows("0/5"));

@@ -26,6 +26,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/TableView.h"
 #include "features/activity/ActivityUI.h"
+#include "features/alliance/AllianceMgr.h"
 #include "features/arena/ArenaResultUI.h"
 #include "features/arena/ArenaUI.h"
 #include "features/catchergift/CatcherGiftBehaviour.h"
@@ -309,6 +310,12 @@ void openAZodiacRoom(Journey& journey) {
 }
 
 /// From the PvP hub, the arena's ladder: its opponents are there to be challenged; then back to town.
+/// The alliance's first board, of flowers given across the servers.
+void lookAtTheBondBoards(Journey& journey) {
+  journey.tapHandler("onMenuItemAllianceRankClicked");
+  journey.waitUntil([] { return Game::mAllianceMgr && !Game::mAllianceMgr->rows().empty(); }, "the first bond board");
+}
+
 void lookAtTheLadder(Journey& journey) {
   press(journey, "onMenuItemArenaPKClicked");
   journey.waitUntil([] { return uiMgr().find<ArenaUI>() != nullptr; }, "the arena's ladder");
@@ -417,6 +424,7 @@ const std::vector<System>& systems() {
       {"teamCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kTeamCopyEntry), openATeamRoom},
       {"zodiacCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kZodiacEntry), openAZodiacRoom},
       {"rank", "onMenuItemSortClicked", "RankEntry", 1, lookAtTheRankings},
+      {"allianceUI", "onMenuItemAllianceSysClicked", "AllianceUI", 1, lookAtTheBondBoards},
   };
   return all;
 }

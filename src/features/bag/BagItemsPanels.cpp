@@ -21,6 +21,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
 #include "features/activity/ActivityEffectMgr.h"
+#include "features/alliance/AllianceMgr.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagTools.h"
 #include "features/bag/BagUI.h"
@@ -557,7 +558,7 @@ void BagItemsUI::reqOpenGiftMessage() {
     case kVoteItem: return;  // TODO(ElectionMgr::reqVoteRankList, UIMgr::showElectionUI): set its three fields to 1.
     case 38:
     case 39:
-    case 40: return;  // TODO(AllianceMgr::reqAllianceJoinActivity, UIMgr::showAllianceUI): call both.
+    case 40: AllianceMgr::reqAllianceJoinActivity(); return uiMgr().showAllianceUI();
     default: break;
   }
   req_useitem request;

@@ -6,6 +6,7 @@
 #include "config/pet/CutePetCfg.h"
 #include "config/world/BattleFormulas.h"
 #include "config/world/BattleProp.h"
+#include "config/world/SeparateResIDs.h"
 #include "core/GamePacketHandlers.h"
 #include "core/item/BackBag.h"
 #include "core/object/CutePetObjInScene.h"
@@ -25,6 +26,9 @@ enum TextId { kTextActivated = 68598, kTextTakenOn = 68599, kTextTakenOff = 6860
 /// The server's refusal of a feeding when the day's feedings are used up.
 constexpr int kErrorNoFeedToday = 671;
 constexpr int kNotTakenOn = -1;
+/// Where the alliance screen plays the answers' effects: over the keep panel, or at the screen's centre.
+constexpr int kKeepPlace = 1;
+constexpr int kCentrePlace = 2;
 
 CutePetMgr& manager() { return *GameManagers::mCutePetMgr; }
 AllianceUI* screen() { return uiMgr().find<AllianceUI>(); }
@@ -177,15 +181,22 @@ void CutePetMgr::ackTakeoffCutpet(int index) {
   successTip(kTextTakenOff);
 }
 
-void CutePetMgr::ackCutepetLvlUp(int modelId, int level, int exp, bool levelled, int /*bonusKind*/) {
+void CutePetMgr::ackCutepetLvlUp(int modelId, int level, int exp, bool levelled, int bonusKind) {
   for (cute_pet_info& pet : mCutePets) {
     if (pet.modelId != modelId) continue;
     pet.level = level;
     pet.exp = exp;
   }
-  // TODO(AllianceUI::setKeepUIInfo): refresh the keep panel and play the level's or the lucky feeding's effect.
-  AllianceUI* open = showing(modelId);
-  if (!levelled || !open) return;
+  AllianceUI* open = screen();
+  if (!open) return;
+  open->setKeepUIInfo();
+  if (!levelled) {
+    if (bonusKind == 1) open->createOperationEffect(SeparateResIDs::sCutePetEatExpCommonCriEffect, kKeepPlace);
+    if (bonusKind == 2) open->createOperationEffect(SeparateResIDs::sCutePetEatExpSuperCriEffect, kKeepPlace);
+    return;
+  }
+  open->createOperationEffect(SeparateResIDs::sCutePetUpLvlSuccessEffect, kKeepPlace);
+  if (open->getCutePetId() != modelId) return;
   open->selectCutePet(placeOf(modelId));
   open->setBatOfCutePetSystem();
 }
@@ -198,10 +209,19 @@ void CutePetMgr::ackCutepetStageUp(int modelId, int stage, float chance) {
   for (cute_pet_info& pet : mCutePets) {
     if (pet.modelId != modelId || pet.stage > stage) continue;
     pet.stageUpChance = chance;
-    // TODO(AllianceUI::setEvolveUIInfo): refresh the evolve panel and play the failure's or the success's effect.
-    if (pet.stage == stage) continue;
+    if (pet.stage == stage) {
+      if (AllianceUI* open = screen()) {
+        open->createOperationEffect(SeparateResIDs::sCutePetUpStageFailEffectOne, kCentrePlace);
+        open->setEvolveUIInfo();
+      }
+      continue;
+    }
     pet.stage = stage;
     if (AllianceUI* open = showing(modelId)) showAgain(*open, modelId);
+    if (AllianceUI* open = screen()) {
+      open->setEvolveUIInfo();
+      open->createOperationEffect(SeparateResIDs::sCutePetUpStageSuccessEffect, kCentrePlace);
+    }
     if (GameManagers::mVientianeTowerCopyMgr)
       GameManagers::mVientianeTowerCopyMgr->detectionAndDelCutePetRecords(modelId);
     if (pet.takeOnIndex != kNotTakenOn) {

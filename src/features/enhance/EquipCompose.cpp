@@ -11,6 +11,8 @@
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
+#include "features/cutepet/CutePetMgr.h"
 #include "features/enhance/EquipTransformationUI.h"
 #include "protocol/messages/Bag.h"
 #include "tcp/Tcp.h"
@@ -65,8 +67,10 @@ CItemButton& addItemButton(Node& parent, int itemId, Point at) {
 
 int EquipTransformationUI::getItemCountAtBag(int item) {
   if (!World::mMainRole || !ItemCfg::getCfg(item)) return 0;
-  // TODO(CutePetMgr): with nothing of it in the bag, count what the cute pets' bag holds of it.
-  return World::mMainRole->mBackBag->GetItemNum(item);
+  const int count = World::mMainRole->mBackBag->GetItemNum(item);
+  // The cute pets' materials have a bag of their own.
+  if (count == 0 && GameManagers::mCutePetMgr) return GameManagers::mCutePetMgr->bag().GetItemNum(item);
+  return count;
 }
 
 bool EquipTransformationUI::itemIsMeetTheCondition(const std::vector<ItemCell>& materials) {

@@ -9,6 +9,8 @@
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
 #include "features/GameManagers.h"
+#include "features/alliance/AllianceMgr.h"
+#include "features/alliance/AllianceUI.h"
 #include "features/dragontrial/DragonTrialDamageRankTableView.h"
 #include "features/dragontrial/DragonTrialMgr.h"
 #include "features/dragontrial/DragonTrialUI.h"
@@ -203,7 +205,10 @@ void RankMgr::ackCrossServiceRoleFashion(const std::vector<obj_crossServiceRoleF
       // cache each record's eight look values under (server, role), and draw the first vote row's and rank one's.
       return;
     case kAllianceLooks:
-      // TODO(AllianceMgr, AllianceUI::setModelShowUI): append each record to its looks, and redraw the models.
+      if (GameManagers::mAllianceMgr) {
+        for (const obj_crossServiceRoleFashion_info& record : records) GameManagers::mAllianceMgr->addFashion(record);
+      }
+      if (AllianceUI* alliance = uiMgr().find<AllianceUI>()) alliance->setModelShowUI();
       return;
     default: takeTopThreeLooks(records, kind);
   }
