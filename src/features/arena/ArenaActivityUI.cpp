@@ -11,6 +11,7 @@
 #include "core/role/MainRole.h"
 #include "features/activity/ActivityEffectMgr.h"
 #include "features/arena/PvPMgr.h"
+#include "features/arena/SynArenaMgr.h"
 #include "features/guide/NewGuildMgr.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -144,7 +145,7 @@ void ArenaActivityUI::onMenuItemArenaPKClicked() {
 void ArenaActivityUI::onMenuItemArenaPVPClicked() {
   stopWalking();
   if (Game::mMainRole) Game::mMainRole->stand("stand");
-  // TODO(SynArenaMgr::reqMainRolePanelData): call it.
+  if (Game::mActivityMgr->mSynArenaMgr) Game::mActivityMgr->mSynArenaMgr->reqMainRolePanelData();
 }
 
 void ArenaActivityUI::onMenuItemServiceWarClicked() {
