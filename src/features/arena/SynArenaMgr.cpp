@@ -343,7 +343,7 @@ void SynArenaMgr::showPkWaitDialog() {
   uiMgr().removeAllLayer();
   uiMgr().moveTownHud({});
   uiMgr().showOneBtnCommonDialogForSynPvp(
-      "", localText(kTextWaiting), [this] { reqLastCancel(); }, localText(kTextCancel));
+      "", localText(kTextWaiting), [this] { onMenuItemCancelWait(); }, localText(kTextCancel));
   if (CommonDialogUI* dialog = uiMgr().find<CommonDialogUI>()) dialog->setContentForSynPvp();
 }
 
@@ -395,8 +395,9 @@ void SynArenaMgr::showPkMakeSureDialog() {
   const std::optional<_DuleApplyData> newest = getFirstDuleApply();
   if (!newest) return;
   uiMgr().showCommonDialogForSyncCopy(
-      "", localText(kTextInvited, newest->inviterName), [this] { reqSureToPk(); }, [this] { reqCancelToPk(); },
-      localText(kTextAccept), localText(kTextDecline), kInviteColour, kInviteFontSize);
+      "", localText(kTextInvited, newest->inviterName), [this] { onMenuItemSurePk(); },
+      [this] { onMenuItemCancelPk(); }, localText(kTextAccept), localText(kTextDecline), kInviteColour,
+      kInviteFontSize);
 }
 
 void SynArenaMgr::ackInviteResult(const ack_duel_invite_respond& answer) {

@@ -111,6 +111,10 @@ class SynArenaMgr {
   /// The confirmation of the newest invitation; nothing without one.
   void showPkMakeSureDialog();
   void showPkWaitDialog();
+  // Their buttons: accept, decline, and the inviter's cancel.
+  void onMenuItemSurePk() { reqSureToPk(); }
+  void onMenuItemCancelPk() { reqCancelToPk(); }
+  void onMenuItemCancelWait() { reqLastCancel(); }
 
   // Queries
 

@@ -263,9 +263,13 @@ void SynPvpUI::removeRankContent() {
 
 // Matching
 
-void SynPvpUI::onMenuItemStartMatchClicked() { arena().reqStartMatch(); }
+void SynPvpUI::onMenuItemStartMatchClicked() { sendMatchReq(); }
 
-void SynPvpUI::onMenuItemCancelMatchClicked() { arena().reqCancelMatch(); }
+void SynPvpUI::onMenuItemCancelMatchClicked() { cancelMatchReq(); }
+
+void SynPvpUI::sendMatchReq() { arena().reqStartMatch(); }
+
+void SynPvpUI::cancelMatchReq() { arena().reqCancelMatch(); }
 
 void SynPvpUI::endTimeShow() {
   mMatchLabel->setString(localText(kTextCancelMatch));

@@ -155,6 +155,8 @@ class SynPvpUI : public UILayer, public ScrollBaseDelegate, public GoodsShop {
   void onMenuItemCloseClicked();
   void onMenuItemStartMatchClicked();
   void onMenuItemCancelMatchClicked();
+  void sendMatchReq();
+  void cancelMatchReq();
   void onMenuItemRuleDescClicked();
   void onMenuItemCloseRuleClicked();
   void onMenuItemChattingClicked();
