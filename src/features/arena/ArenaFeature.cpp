@@ -1,8 +1,8 @@
 // The one place that joins the arena to the game: its managers, the town HUD's PvP and duel buttons, and what the
 // arena's fights and the character's record tell them.
 
-#include "app/game/Game.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/arena/ArenaActivityUI.h"
 #include "features/arena/ArenaResultUI.h"
 #include "features/arena/ArenaUI.h"
@@ -24,14 +24,14 @@
 
 namespace {
 
-PvPMgr& manager() { return *Game::mPvPMgr; }
+PvPMgr& manager() { return *GameManagers::mPvPMgr; }
 
-bool inArena(SceneType type) { return type == SceneType::Arena && Game::mPvPMgr; }
+bool inArena(SceneType type) { return type == SceneType::Arena && GameManagers::mPvPMgr; }
 
 /// The fight's outcome, to the server: through the first guided fight's own request while the guidance runs, which
 /// then ends.
 void reportOutcome(bool win) {
-  NewGuildMgr* guide = Game::mNewGuildMgr;
+  NewGuildMgr* guide = GameManagers::mNewGuildMgr;
   if (guide && guide->mTreasureGuide) {
     guide->mTreasureGuide = false;
     return manager().reqFirstPvpResult(win);
@@ -39,7 +39,7 @@ void reportOutcome(bool win) {
   manager().reqPvpResult(win);
 }
 
-SynArenaMgr*& realTime() { return Game::mActivityMgr->mSynArenaMgr; }
+SynArenaMgr*& realTime() { return GameManagers::mActivityMgr->mSynArenaMgr; }
 
 bool inRealTimeFight(SceneType type) { return type == SceneType::SyncArena || type == SceneType::SyncPvp; }
 
@@ -56,7 +56,7 @@ void openHub() {
 }  // namespace
 
 ZORQ_FEATURE(Arena) {
-  feature.manager(Game::mPvPMgr, ManagerRank::PvP);
+  feature.manager(GameManagers::mPvPMgr, ManagerRank::PvP);
   feature.button(
       {.handler = "onMenuItemTreasureClicked", .action = openHub, .steps = kStandFirst, .arrow = "arenaAct"});
   feature.manager(
@@ -66,8 +66,8 @@ ZORQ_FEATURE(Arena) {
                   .steps = kStandFirst});
   feature.outsideTown<ArenaResultUI>(ScreenPlace::Battle);
   feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {
-    if (!inArena(built.type) || !Game::mFriendRole) return;
-    const LivingObject& opponent = *Game::mFriendRole;
+    if (!inArena(built.type) || !World::mFriendRole) return;
+    const LivingObject& opponent = *World::mFriendRole;
     built.hud->setBlameFixedAttribute(&opponent);
     built.hud->setBlameHP(opponent.getMaxHp(), opponent.getMaxHp(), true);
   });
@@ -81,7 +81,7 @@ ZORQ_FEATURE(Arena) {
   feature.on<SyncFightWon>([](const SyncFightWon& won) { showRealTimeResult(won.type); });
   feature.on<SyncFighterFell>([](const SyncFighterFell& fell) { showRealTimeResult(fell.type); });
   feature.on<SyncOpponentsGone>([](const SyncOpponentsGone& gone) { showRealTimeResult(gone.type); });
-  feature.on<SyncPvpEnded>([](const SyncPvpEnded&) { showRealTimeResult(Game::getMainRoleSceneType()); });
+  feature.on<SyncPvpEnded>([](const SyncPvpEnded&) { showRealTimeResult(World::getMainRoleSceneType()); });
   feature.on<SyncArenaLeft>([](const SyncArenaLeft& left) {
     if (left.backToArena && realTime()) *left.backToArena = !realTime()->isDuelResult();
   });

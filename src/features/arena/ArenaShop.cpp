@@ -1,11 +1,11 @@
 // The arena's point shop: its goods, and the purchase dialog.
 
-#include "app/game/Game.h"
 #include "common/StringTokenizer.h"
 #include "config/pvp/PvpStoreCfg.h"
 #include "config/role/ItemCfg.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
+#include "features/GameManagers.h"
 #include "features/arena/ArenaUI.h"
 #include "features/arena/PvPMgr.h"
 #include "uilogic/Kit.h"
@@ -26,7 +26,7 @@ std::string iconOf(const ItemCfgDef* row) {
 
 std::vector<GoodsShop::Goods> ArenaUI::shopGoods() const {
   std::vector<Goods> goods;
-  for (const PvpShopData& offer : Game::mPvPMgr->getPvpShopData())
+  for (const PvpShopData& offer : GameManagers::mPvPMgr->getPvpShopData())
     goods.push_back({offer.goodsId, offer.itemId, offer.price});
   return goods;
 }
@@ -52,7 +52,7 @@ void ArenaUI::showExchangeWindow(const PvpStoreGoodsDef* goods) {
   const Color colour = quality == 0 ? color::kWhite : UIMgr::getColorfromInI(quality);
   std::string description;
   for (const std::string& line : StringTokenizer(goods->desc, "|")) description += line + "\r\n";
-  const int points = Game::mPvPMgr->getPvpPoints();
+  const int points = GameManagers::mPvPMgr->getPvpPoints();
   uiMgr().showBulkPurchaseDialog(icon, row ? row->ReadStr("name") : std::string(), colour, description,
                                  std::to_string(goods->consume), kPointsIcon, goods->consume, points,
                                  {this, &ArenaUI::onMenuItemSureExchange}, {this, &ArenaUI::hideExchangeWindow}, false,

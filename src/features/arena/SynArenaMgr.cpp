@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/PlayerText.h"
 #include "config/pvp/SyncPvpCfg.h"
@@ -12,6 +11,7 @@
 #include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
+#include "features/GameManagers.h"
 #include "features/arena/SynPvpUI.h"
 #include "protocol/messages/RealPvp.h"
 #include "tcp/RequestLock.h"
@@ -73,7 +73,7 @@ constexpr int kInvitedIconPlace = 9301;
 
 SynPvpUI* arenaScreen() { return uiMgr().find<SynPvpUI>(); }
 
-bool inSyncArena() { return Game::getMainRoleSceneType() == SceneType::SyncArena; }
+bool inSyncArena() { return World::getMainRoleSceneType() == SceneType::SyncArena; }
 
 }  // namespace
 
@@ -83,7 +83,7 @@ SynArenaMgr::SynArenaMgr() = default;
 
 void SynArenaMgr::reqMainRolePanelData() {
   Tcp::send(req_get_realpvp_data());
-  if (Game::mSyncFightingMgr) Game::mSyncFightingMgr->setIsBackToArena(false);
+  if (World::mSyncFightingMgr) World::mSyncFightingMgr->setIsBackToArena(false);
 }
 
 void SynArenaMgr::reqStartMatch() {
@@ -141,9 +141,9 @@ void SynArenaMgr::answerNewest(bool accept) {
 // The panel and matching
 
 void SynArenaMgr::ackMainRolePanelData(const ack_get_realpvp_data& answer) {
-  if (Game::getMainRoleSceneType() != SceneType::Town) coreSide().copyBackToTown();
+  if (World::getMainRoleSceneType() != SceneType::Town) coreSide().copyBackToTown();
   mPanel.panelValue = answer.panelValue;
-  if (MainRole* self = Game::mMainRole) {
+  if (MainRole* self = World::mMainRole) {
     mPanel.name = self->getName();
     mPanel.level = self->getLvl();
     mPanel.battleForce = self->getBattleForce();
@@ -229,7 +229,7 @@ namespace {
 
 void playOutcome(bool won) {
   AudioManager::playAudio(won ? AudioManager::sWinAudioID : AudioManager::sLoseAudioID);
-  Game::setState(won ? GameState::Won : GameState::Lost);
+  World::setState(won ? GameState::Won : GameState::Lost);
 }
 
 }  // namespace
@@ -250,8 +250,8 @@ void SynArenaMgr::ackMakeDealResult(bool won, int first, int second) {
 void SynArenaMgr::ackExchangeShopData(const ack_realpvp_exchange_itemlist& answer) {
   Utils::unLockTcpMsg(RequestLock::RealPvp);
   mShop.clear();
-  const int job = Game::mMainRole ? static_cast<int>(Game::mMainRole->getJob()) : kAnyJob;
-  const int sex = Game::mMainRole ? static_cast<int>(Game::mMainRole->getSex()) : kAnySex;
+  const int job = World::mMainRole ? static_cast<int>(World::mMainRole->getJob()) : kAnyJob;
+  const int sex = World::mMainRole ? static_cast<int>(World::mMainRole->getSex()) : kAnySex;
   for (const obj_realpvp_item& offer : answer.goods) {
     const ItemCfgDef* item = ItemCfg::getCfg(offer.itemId);
     const int itemJob = item ? item->ReadInt("job", kAnyJob) : kAnyJob;
@@ -439,7 +439,7 @@ void SynArenaMgr::refreshInvitedIcon() {
 void MainUI::showBeInvitedIcon() {
   Node* icon = getChildByTag(kInvitedIcon);
   Node* place = getChildByTag(kInvitedIconPlace);
-  SynArenaMgr* arena = Game::mActivityMgr ? Game::mActivityMgr->mSynArenaMgr : nullptr;
+  SynArenaMgr* arena = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mSynArenaMgr : nullptr;
   if (icon && place) icon->setPosition(arena && arena->isStillApply() ? place->getPosition() : kParkingPlace);
 }
 
@@ -447,7 +447,7 @@ void MainUI::showBeInvitedIcon() {
 
 namespace {
 
-SynArenaMgr& arena() { return *Game::mActivityMgr->mSynArenaMgr; }
+SynArenaMgr& arena() { return *GameManagers::mActivityMgr->mSynArenaMgr; }
 
 void hander_ack_get_realpvp_data(const ack_get_realpvp_data& answer) { arena().ackMainRolePanelData(answer); }
 void hander_ack_bereadyto_realpvp_matching(const ack_bereadyto_realpvp_matching&) { arena().ackMatchResult(); }

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/PlayerText.h"
 #include "common/Rewards.h"
@@ -22,6 +21,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/arena/SynArenaMgr.h"
 #include "features/arena/SynPvpUI.h"
 #include "features/inspect/CheckPlayerMgr.h"
@@ -58,7 +58,7 @@ constexpr Size kAwardCell{180, 200};
 constexpr int kAwardsPerPage = 4;
 constexpr float kTipLineStep = 24;
 
-SynArenaMgr& arena() { return *Game::mActivityMgr->mSynArenaMgr; }
+SynArenaMgr& arena() { return *GameManagers::mActivityMgr->mSynArenaMgr; }
 
 std::string iconOf(const ItemCfgDef* row) {
   return row ? row->ReadStr("icon") + ".png" : std::string("Transparent.png");
@@ -120,7 +120,7 @@ void SynPvpUI::showRoleInfo() {
   const obj_realpvp_info record = arena().ownRecord();
   label(kRankPanel, kOwnPanel, kOwnBox, kOwnRounds).setString(Utils::makeStr("%d", record.rounds));
   FrameCache::get().addSheet("MainUI.plist");
-  const RoleTpltCfg* template_ = Game::mMainRole ? RoleTpltCfg::getCfg(Game::mMainRole->getTpltID()) : nullptr;
+  const RoleTpltCfg* template_ = World::mMainRole ? RoleTpltCfg::getCfg(World::mMainRole->getTpltID()) : nullptr;
   if (template_) sprite(kRankPanel, kOwnPanel, kOwnBox, kOwnHead).setImage(template_->headimage);
   const int place = record.rank;
   const bool ranked = place != 0 && place <= SynPvpFuntionCfg::mCfgDef.maxRankingNum;
@@ -150,7 +150,9 @@ void PvpRankTabelView::addData() {
 }
 
 int PvpRankTabelView::numberOfCellsInTableView(TableView*) {
-  return Game::mActivityMgr && Game::mActivityMgr->mSynArenaMgr ? static_cast<int>(arena().ranking().size()) : 0;
+  return GameManagers::mActivityMgr && GameManagers::mActivityMgr->mSynArenaMgr
+             ? static_cast<int>(arena().ranking().size())
+             : 0;
 }
 
 TableViewCell* PvpRankTabelView::tableCellAtIndex(TableView* table, int index) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/PlayerText.h"
@@ -16,6 +15,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/arena/SynArenaMgr.h"
 #include "features/social/ChatDataMgr.h"
 #include "protocol/messages/RealPvp.h"
@@ -62,7 +62,7 @@ constexpr Point kShopParking{10000, 0};
 constexpr float kShopDrop = 432;
 constexpr float kShopLine = 0.84f;
 
-SynArenaMgr& arena() { return *Game::mActivityMgr->mSynArenaMgr; }
+SynArenaMgr& arena() { return *GameManagers::mActivityMgr->mSynArenaMgr; }
 
 Size window() { return winSize(); }
 
@@ -366,7 +366,7 @@ void SynPvpUI::onMenuItemBuyCancelClicked() { node(kBuyPanel).setPosition({50000
 
 void SynPvpUI::onMenuItemBuyCommitClicked() {
   const int total = Utils::safe_atoi(label(kBuyPanel, kBuyTotal).getString(), 0);
-  if (!Game::mMainRole || total > Game::mMainRole->getRmb()) return failTip(kTextTooFewDiamonds);
+  if (!World::mMainRole || total > World::mMainRole->getRmb()) return failTip(kTextTooFewDiamonds);
   req_realpvp_buyAwardTimes request;
   request.count = mPurchaseCount;
   Tcp::send(request);
