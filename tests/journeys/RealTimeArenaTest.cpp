@@ -4,6 +4,7 @@
 // friends' panel and offered to the hero.
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -453,4 +454,24 @@ TEST_F(Journey, ArenaDuelOfferedToTheHeroIsAnsweredFromTheHud) {
   EXPECT_FALSE(test::isOnScreen(*icon));
   waitUntil(inRing, "the duel's ring");
   test::fightUntil(*this, [] { return uiMgr().find<BattleFaileUI>() != nullptr; });
+}
+
+TEST_F(Journey, ArenaRealTimePanelTakesHugeAndNegativeFigures) {
+  addCharacter(levelTen());
+  enterTown();
+  server().intercept<req_get_realpvp_data>([](Session& session, const req_get_realpvp_data&) {
+    ack_get_realpvp_data answer;
+    answer.info.name = "火狐 100% %s%n";
+    answer.info.wins = INT_MAX;
+    answer.info.losses = INT_MAX;
+    answer.info.honour = -5;
+    answer.boughtTimes = INT_MIN;
+    session.send(answer);
+  });
+  openRealTimeArena(*this);
+  EXPECT_TRUE(shows("Fights: 2147483647")) << "the sum stops at the largest int";
+  EXPECT_TRUE(shows("火狐 100% %s%n"));
+  press(*this, "onMenuItemBuyClicked");
+  press(*this, "onMenuItemBuyRightClicked");
+  EXPECT_EQ(test::textAt(*arenaScreen(), {6000, 6001}), "30") << "no purchases yet: the first two prices";
 }

@@ -1,6 +1,7 @@
 #include "features/arena/SynArenaMgr.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "common/MultiLanguageAdapter.h"
 #include "common/PlayerText.h"
@@ -294,7 +295,7 @@ void SynArenaMgr::ackRealPvpGetRankingData(const ack_realpvp_getRanking& answer)
     mRanking.push_back({row.rank, row.roleId, row.name, row.templateId, row.score});
   }
   const int pageSize = SynPvpFuntionCfg::mCfgDef.numPerPage;
-  if (pageSize > 0 && std::ssize(answer.rows) == pageSize) {
+  if (pageSize > 0 && std::ssize(answer.rows) == pageSize && answer.page > 0 && answer.page < INT_MAX) {
     req_realpvp_getRanking next;
     next.page = answer.page + 1;
     Tcp::send(next);

@@ -1,6 +1,8 @@
 #include "features/arena/SynPvpUI.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
@@ -68,8 +70,14 @@ Size window() { return winSize(); }
 
 Point shownPanelPlace() { return {window().width * 0.5f, window().height * kPanelLine}; }
 
+/// Wins and losses together; the server's figures may be anything, and their sum stops at the largest int.
+int fightsOf(const obj_realpvp_info& record) {
+  const std::int64_t fights = std::int64_t{record.wins} + record.losses;
+  return static_cast<int>(std::clamp<std::int64_t>(fights, INT_MIN, INT_MAX));
+}
+
 std::string rateOf(const obj_realpvp_info& record) {
-  const int fights = record.wins + record.losses;
+  const int fights = fightsOf(record);
   const float rate = fights == 0 ? 0.0f : static_cast<float>(record.wins) / static_cast<float>(fights) * 100.0f;
   return localText(kTextWinRate, rate);
 }
@@ -186,7 +194,7 @@ void SynPvpUI::onMenuItemCloseClicked() {
 void SynPvpUI::createPanel() {
   const obj_realpvp_info record = arena().ownRecord();
   mP1Name->setString(playertext::asText(record.name, playertext::kMostNameCharacters));
-  mP1Fights->setString(localText(kTextFights, record.wins + record.losses));
+  mP1Fights->setString(localText(kTextFights, fightsOf(record)));
   mP1Wins->setString(localText(kTextWins, record.wins));
   mP1Rate->setString(rateOf(record));
   mP1Medal->setString(Utils::makeStr("%d", record.medals));
@@ -307,7 +315,7 @@ void SynPvpUI::endRoleSelWithNone(bool restoreMarks) {
 void SynPvpUI::showFighter(const obj_realpvp_info& record, int roleType, Label* name, Label* job, Label* fights,
                            Label* wins, Label* rate, Sprite* portrait) {
   if (name) name->setString(playertext::asText(record.name, playertext::kMostNameCharacters));
-  if (fights) fights->setString(localText(kTextFights, record.wins + record.losses));
+  if (fights) fights->setString(localText(kTextFights, fightsOf(record)));
   if (wins) wins->setString(localText(kTextWins, record.wins));
   if (rate) rate->setString(rateOf(record));
   const RoleTpltCfg* row = RoleTpltCfg::getCfg(roleType);
@@ -337,23 +345,31 @@ void SynPvpUI::setLockState(bool lock) {
 
 // The purchase of rewarded fights
 
+namespace {
+
+/// The purchases made today, as far as the day's limit.
+int boughtToday() { return std::clamp(arena().boughtTimes(), 0, std::max(SynPvpFuntionCfg::mCfgDef.maxBuyTimes, 0)); }
+
+}  // namespace
+
 void SynPvpUI::showPurchase() {
   const SynPvpFunctionCfgDef settings = SynPvpFuntionCfg::mCfgDef;
   label(kBuyPanel, kBuyCount).setString(Utils::makeStr("%d", mPurchaseCount));
-  label(kBuyPanel, kBuyTotal)
-      .setString(Utils::makeStr("%d", totalPrice(settings, arena().boughtTimes(), mPurchaseCount)));
+  label(kBuyPanel, kBuyTotal).setString(Utils::makeStr("%d", totalPrice(settings, boughtToday(), mPurchaseCount)));
 }
 
 void SynPvpUI::onMenuItemBuyClicked() {
   const SynPvpFunctionCfgDef settings = SynPvpFuntionCfg::mCfgDef;
-  if (arena().boughtTimes() >= settings.maxBuyTimes) return failTip(kTextNoMorePurchases);
+  if (arena().boughtTimes() >= settings.maxBuyTimes || boughtToday() >= settings.maxBuyTimes) {
+    return failTip(kTextNoMorePurchases);
+  }
   node(kBuyPanel).setPosition({window().width * 0.5f, window().height * 0.5f});
   mPurchaseCount = 1;
   showPurchase();
 }
 
 void SynPvpUI::onMenuItemBuyRightClicked() {
-  if (mPurchaseCount < SynPvpFuntionCfg::mCfgDef.maxBuyTimes - arena().boughtTimes()) ++mPurchaseCount;
+  if (mPurchaseCount < SynPvpFuntionCfg::mCfgDef.maxBuyTimes - boughtToday()) ++mPurchaseCount;
   showPurchase();
 }
 
