@@ -301,3 +301,20 @@ struct SyncFighterFell {
   SceneType type = SceneType::Unknown;
   const Role* role = nullptr;
 };
+
+/// The server ended the synchronised duel of the arena: its result is due.
+/// - SynArenaMgr::showPvpResult: shows the result.
+struct SyncPvpEnded {};
+
+/// Every opponent left a synchronised fight of the arena, and only partners are left.
+/// - SynArenaMgr::showPvpResult: shows the result.
+struct SyncOpponentsGone {
+  SceneType type = SceneType::Unknown;
+};
+
+/// The main character leaves a synchronised arena fight for the town. A mode that wants its arena panel back there
+/// sets `backToArena`.
+/// - SynArenaMgr: unless the fight was a duel.
+struct SyncArenaLeft {
+  bool* backToArena = nullptr;
+};

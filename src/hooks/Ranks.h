@@ -76,7 +76,6 @@ enum class ManagerRank : int {
   // TODO(ChallengeMgr): take this rank, for Game::mActivityMgr->mChallengeMgr.
   Challenge = 2090,
   PetElite = 2100,
-  // TODO(SynArenaMgr): take this rank, for Game::mActivityMgr->mSynArenaMgr.
   SynArena = 2110,
   // TODO(TreasureFightMgr): take this rank, for Game::mActivityMgr->mTreasureFightMgr.
   TreasureFight = 2120,

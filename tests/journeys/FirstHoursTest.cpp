@@ -29,6 +29,7 @@
 #include "features/alliance/AllianceMgr.h"
 #include "features/arena/ArenaResultUI.h"
 #include "features/arena/ArenaUI.h"
+#include "features/arena/SynPvpUI.h"
 #include "features/catchergift/CatcherGiftBehaviour.h"
 #include "features/catchergift/CatcherGiftCopyMgr.h"
 #include "features/catchergift/FunPlaySettlementUI.h"
@@ -90,7 +91,8 @@ constexpr int kPetAdventureCopy = 506001;  // the Fox Run, which the pet adventu
 constexpr int kAdventurePanel = 2000;      // the adventure's entry panel, its pet's place and its way in
 constexpr int kAdventurePet = 2301;
 constexpr int kAdventureWayIn = 19999;
-constexpr int kPetArena = 13;  // the pet arena's place in the activity hub
+constexpr int kRealTimeArena = 61;  // the real-time arena's activity
+constexpr int kPetArena = 13;       // the pet arena's place in the activity hub
 constexpr int kPetArenaScene = 501222;
 
 /// Holds the node's button down for a moment, as a tap.
@@ -324,6 +326,21 @@ void lookAtTheLadder(Journey& journey) {
   press(journey, "onMenuItemCloseClicked");
 }
 
+/// From the PvP hub, the real-time arena's panel, with its search for an opponent; then back to town.
+void lookAtTheRealTimeArena(Journey& journey) {
+  press(journey, "onMenuItemArenaPVPClicked");
+  journey.waitUntil([] { return uiMgr().find<SynPvpUI>() != nullptr; }, "the real-time arena");
+  EXPECT_TRUE(journey.shows("Find opponent"));
+  journey.stage().savePng("first-hours/realTimeArena.png");
+  press(journey, "onMenuItemCloseClicked");
+}
+
+/// The level from which the PvP hub opens its real-time arena.
+int realTimeArenaLevel() {
+  const ActivityCfgDef* row = ActivityCfg::getSynPvpData(kRealTimeArena);
+  return row ? row->lvl : 1;
+}
+
 /// The level from which the trials offer the activity.
 int trialLevel(int activity) {
   const OrdinaryActivityCfgDef* row = OrdinaryActivityCfg::getEquiqActivityData(activity);
@@ -419,6 +436,7 @@ const std::vector<System>& systems() {
       {"giftCatcher", "onMenuItemActivityClicked", "ActivityUI", hubLevel(kGiftCatcher), catchGifts},
       {"wakeBossUI", "onMenuItemWakeBossSysClicked", "WakeBossUI"},
       {"arenaAct", "onMenuItemTreasureClicked", "ArenaActivityUI", 1, lookAtTheLadder},
+      {"realTimeArena", "onMenuItemTreasureClicked", "ArenaActivityUI", realTimeArenaLevel(), lookAtTheRealTimeArena},
       {"tortureCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kTortureCopy), endureATortureCopy},
       {"dragonTrial", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kDragonTrial), strikeTheDragon},
       {"teamCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kTeamCopyEntry), openATeamRoom},

@@ -5,6 +5,8 @@
 #include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleMgr.h"
+#include "core/sync/SyncFightingMgr.h"
+#include "features/arena/SynArenaMgr.h"
 #include "features/social/FriendsMgr.h"
 #include "hooks/Events.h"
 #include "hooks/RoleEvents.h"
@@ -34,7 +36,8 @@ void hander_notify_backToCity(const notify_backToCity&) {
   others().clearOtherRolesRetinueList();
   others().clearOtherCutePetList();
   others().reqGetSceneRoles();
-  // TODO(SynArenaMgr::reqMainRolePanelData): call it when the arena-panel flag of Game::mSyncFightingMgr is set.
+  SynArenaMgr* arena = Game::mActivityMgr ? Game::mActivityMgr->mSynArenaMgr : nullptr;
+  if (arena && Game::mSyncFightingMgr && Game::mSyncFightingMgr->getIsBackToArena()) arena->reqMainRolePanelData();
 }
 
 void hander_ack_get_scene_threads(const ack_get_scene_threads& ack) { others().ackGetLineList(ack); }

@@ -11,6 +11,7 @@
 #include "features/GameManagers.h"
 #include "features/activity/ActivityEffectMgr.h"
 #include "features/arena/PvPMgr.h"
+#include "features/arena/SynArenaMgr.h"
 #include "features/guide/NewGuildMgr.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -146,7 +147,7 @@ void ArenaActivityUI::onMenuItemArenaPKClicked() {
 void ArenaActivityUI::onMenuItemArenaPVPClicked() {
   stopWalking();
   if (World::mMainRole) World::mMainRole->stand("stand");
-  // TODO(SynArenaMgr::reqMainRolePanelData): call it.
+  if (SynArenaMgr* arena = GameManagers::mActivityMgr->mSynArenaMgr) arena->reqMainRolePanelData();
 }
 
 void ArenaActivityUI::onMenuItemServiceWarClicked() {

@@ -1,5 +1,5 @@
-// The one place that joins the arena to the game: its manager, the town HUD's PvP button, and what the arena's fight
-// and the character's record tell it.
+// The one place that joins the arena to the game: its managers, the town HUD's PvP and duel buttons, and what the
+// arena's fights and the character's record tell them.
 
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
@@ -7,12 +7,15 @@
 #include "features/arena/ArenaResultUI.h"
 #include "features/arena/ArenaUI.h"
 #include "features/arena/PvPMgr.h"
+#include "features/arena/SynArenaMgr.h"
+#include "features/arena/SynPvpUI.h"
 #include "features/guide/NewGuildMgr.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/DayEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/ModeEvents.h"
 #include "hooks/RoleEvents.h"
+#include "hooks/TeamRoomEvents.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Link.h"
 #include "tcp/Tcp.h"
@@ -36,6 +39,14 @@ void reportOutcome(bool win) {
   manager().reqPvpResult(win);
 }
 
+SynArenaMgr*& realTime() { return GameManagers::mActivityMgr->mSynArenaMgr; }
+
+bool inRealTimeFight(SceneType type) { return type == SceneType::SyncArena || type == SceneType::SyncPvp; }
+
+void showRealTimeResult(SceneType type) {
+  if (inRealTimeFight(type) && realTime()) realTime()->showPvpResult();
+}
+
 void openHub() {
   Tcp::send(req_server_time{});
   Tcp::send(req_pvp_point{});
@@ -48,6 +59,11 @@ ZORQ_FEATURE(Arena) {
   feature.manager(GameManagers::mPvPMgr, ManagerRank::PvP);
   feature.button(
       {.handler = "onMenuItemTreasureClicked", .action = openHub, .steps = kStandFirst, .arrow = "arenaAct"});
+  feature.manager(
+      +[]() -> SynArenaMgr*& { return realTime(); }, ManagerRank::SynArena);
+  feature.button({.handler = "onMenuItemMakeDuleTipsClicked",
+                  .action = [] { realTime()->showPkMakeSureDialog(); },
+                  .steps = kStandFirst});
   feature.outsideTown<ArenaResultUI>(ScreenPlace::Battle);
   feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {
     if (!inArena(built.type) || !World::mFriendRole) return;
@@ -60,6 +76,17 @@ ZORQ_FEATURE(Arena) {
   });
   feature.on<MainRoleDefeated>([](const MainRoleDefeated& defeat) {
     if (inArena(defeat.type)) reportOutcome(false);
+    showRealTimeResult(defeat.type);
+  });
+  feature.on<SyncFightWon>([](const SyncFightWon& won) { showRealTimeResult(won.type); });
+  feature.on<SyncFighterFell>([](const SyncFighterFell& fell) { showRealTimeResult(fell.type); });
+  feature.on<SyncOpponentsGone>([](const SyncOpponentsGone& gone) { showRealTimeResult(gone.type); });
+  feature.on<SyncPvpEnded>([](const SyncPvpEnded&) { showRealTimeResult(World::getMainRoleSceneType()); });
+  feature.on<SyncArenaLeft>([](const SyncArenaLeft& left) {
+    if (left.backToArena && realTime()) *left.backToArena = !realTime()->isDuelResult();
+  });
+  feature.on<ChatScreenClosed>([](const ChatScreenClosed&) {
+    if (SynPvpUI* screen = uiMgr().find<SynPvpUI>()) screen->chatClosed();
   });
   feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
     if (inArena(static_cast<SceneType>(given.sceneType))) reportOutcome(false);

@@ -429,8 +429,7 @@ void ArenaUI::setPvpExchangeIsShow(bool shown) {
   }
   for (const int tag : {kTimes, kLadder, kCoolDown}) node(tag).setPosition(panelPlace());
   if (mShopScroll) {
-    mShopScroll->removeFromParent();
-    mShopScroll = nullptr;
+    removeShopView();
   }
   node(kPoints).setPosition(kAway);
   label(kTitlePanel, kTitle).setString(localText(kTextLadder));
@@ -438,10 +437,6 @@ void ArenaUI::setPvpExchangeIsShow(bool shown) {
 
 void ArenaUI::showPvpPointsLabel(int points) { label(kPoints, kPointsLabel).setString(std::to_string(points)); }
 
-void ArenaUI::onMenuItemShopPageUpClicked() {
-  if (mShopPage >= 2) turnToShopPage(mShopPage - 1);
-}
+void ArenaUI::onMenuItemShopPageUpClicked() { shopPageUp(); }
 
-void ArenaUI::onMenuItemShopPageDnClicked() {
-  if (mShopPage < mShopPageCount) turnToShopPage(mShopPage + 1);
-}
+void ArenaUI::onMenuItemShopPageDnClicked() { shopPageDown(); }

@@ -10,6 +10,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/sprites/NineSlice.h"
 #include "features/GameManagers.h"
+#include "features/arena/SynArenaMgr.h"
 #include "features/inspect/CheckPlayerMgr.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatEvents.h"
@@ -206,9 +207,9 @@ void ChatingUI::buildActionPanel() {
   };
   add(kAddFriend, {0, 33}, {2.7f, 0.73f}, &ChatingUI::onAddFriendClicked);
   add(kPrivateChat, {0, -32}, {2.7f, 0.73f}, &ChatingUI::onPrivateChatClicked);
-  // Duels come with the arena: until then the panel offers none (onDuelClicked waits for it at {0, -97}).
+  add(kDuel, {0, -97}, {2.7f, 0.73f}, &ChatingUI::onDuelClicked);
   add(kViewDetails, {0, 98}, {2.7f, 0.73f}, &ChatingUI::onViewDetailsClicked);
-  add(kNoTag, {0, 42}, {3.07f, 2.9f}, nullptr);  // takes the touches that fall between the actions
+  add(kNoTag, {0, 10}, {3.07f, 3.7f}, nullptr);  // takes the touches that fall between the actions
   panel.addChild(menu, 0, kActionMenu);
 }
 
@@ -472,7 +473,7 @@ void ChatingUI::onPrivateChatClicked() {
 void ChatingUI::onDuelClicked() {
   if (isInLobby()) return failTip(kTextDuelInLobby);
   if (!isInTown()) return failTip(kTextDuelOutsideTown);
-  // TODO(SynArenaMgr::reqInvitePk): invite mTipsRoleId to a duel.
+  if (SynArenaMgr* arena = GameManagers::mActivityMgr->mSynArenaMgr) arena->reqInvitePk(mTipsRoleId);
   hideTipsPostion();
   if (coreSide().getIsFindingPath()) coreSide().setIsFindingPath(false);
   World::mMainRole->stand("stand");
@@ -546,7 +547,6 @@ void ChatingUI::hideChatingUI() {
 }
 
 void ChatingUI::onMenuItemCloseClicked() {
-  // TODO(SynPvpUI): from its lobby, give back its buttons and input, and keep it.
   events::publish(ChatScreenClosed{});
   stopPlayRecording();
   resumeVoicePausedSounds();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/MultiLanguageAdapter.h"
+#include "config/pvp/SyncPvpCfg.h"
 #include "config/role/RoleCfg.h"
 #include "config/shop/VipCfg.h"
 #include "core/CoreSide.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Layer.h"
 #include "features/GameManagers.h"
 #include "features/UiMessage.h"
+#include "features/arena/SynArenaMgr.h"
 #include "features/inspect/CheckPlayerMgr.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatTicker.h"
@@ -45,6 +47,7 @@ enum Tag {
     kFriendButton = 5001,  // a menu
       kFriendCaption = 5002,
     kIntimacy = 5005,
+    kDuelMenu = 5006, kDuelButton = 5007,
   kRequestTip = 6000,
     kRequestMenu = 6001,
       kRequestIcon = 6002,
@@ -418,6 +421,8 @@ void SocialPanel::setAddFriendTipShow(bool show, bool addMode) {
   }
   node(kRoleMenu).setPosition(World::getWidth() - 365, World::getHeight() * 0.5f);
   mAddFriendMode = addMode;
+  const bool duels = World::mMainRole && World::mMainRole->getLvl() >= SynPvpFuntionCfg::mCfgDef.duel_lvl;
+  menuItem(kRoleMenu, kDuelMenu, kDuelButton).setVisible(duels);
   Label& intimacy = label(kRoleMenu, kIntimacy);
   intimacy.setVisible(!addMode);
   if (addMode) {
@@ -465,7 +470,7 @@ void SocialPanel::onMenuItemChatingClicked() {
 
 void SocialPanel::onMenuItemMakeDuleClicked() {
   if (friends().isMyRobotFriend(mSelectedRoleId)) return failTip(kTextRobotNoDuel);
-  // TODO(SynArenaMgr::reqInvitePk): invite mSelectedRoleId to a duel.
+  if (SynArenaMgr* arena = GameManagers::mActivityMgr->mSynArenaMgr) arena->reqInvitePk(mSelectedRoleId);
   setChatingImageIsShow(false);
   putMenuAway();
   if (coreSide().getIsFindingPath()) {

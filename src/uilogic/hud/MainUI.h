@@ -131,6 +131,7 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   void showChargeBigGifEffect(bool show);
   void setOpenImagesEffectState();
   void showMyFriendsNum();
+  void showBeInvitedIcon();
   void setRedPacketImageState();
   void showFunctionOpen(int level);
   void addLightingEffect(const std::string& key);

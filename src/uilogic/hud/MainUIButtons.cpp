@@ -65,7 +65,6 @@ const char* const kAnsweredByFeatures[] = {
     "onMenuItemElectionSysClicked",
     "onMenuItemAllianceSysClicked",
     "onMenuItemCheeckRoleInforClicked",
-    // TODO(SynArenaMgr::showPkMakeSureDialog): call it. Declare it with kStandFirst.
     "onMenuItemMakeDuleTipsClicked",
     "onMenuItemSyncTeamCopyTipClicked",
     "onMenuItemChartClicked",
