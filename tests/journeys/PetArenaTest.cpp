@@ -75,6 +75,21 @@ void touchCell(Journey& journey, int index) {
   journey.stage().step(2);
 }
 
+/// "99% (1234 won / 1 lost)", of five labels: the wins at the bracket, the rest a space apart, whatever the counts.
+void expectRecordReadsEvenly(engine::Node& parent, std::initializer_list<int> tags) {
+  std::vector<engine::Rect> boxes;
+  for (const int tag : tags) {
+    const engine::Node* part = parent.getChildByTag(tag);
+    ASSERT_NE(part, nullptr) << tag;
+    boxes.push_back(part->getBoundingBox());
+  }
+  EXPECT_NEAR(boxes[1].minX(), boxes[0].maxX(), 1) << "the wins at the bracket";
+  for (size_t next = 2; next < boxes.size(); ++next) {
+    EXPECT_NEAR(boxes[next].minX() - boxes[next - 1].maxX(), boxes[2].minX() - boxes[1].maxX(), 1) << next;
+    EXPECT_GT(boxes[next].minX() - boxes[next - 1].maxX(), 2) << next;
+  }
+}
+
 engine::Node* opponentPanel() { return screen() ? test::findByTags(*screen(), {kArenaPanel, kOpponent}) : nullptr; }
 
 bool inArena() {
@@ -97,7 +112,7 @@ TEST_F(Journey, PetActivityArenaFormationSearchFightAndShop) {
   enterTownWith(*this);
   openArena(*this);
   EXPECT_THAT(server().received<req_get_petpvp_data>(), SizeIs(1));
-  EXPECT_THAT(texts(), IsSupersetOf({"No.120", "60", "100%  (", "Bronze League", "None", "10", "Opens at Lv 25"}));
+  EXPECT_THAT(texts(), IsSupersetOf({"No.120", "60", "100% (", "Bronze League", "None", "10", "Opens at Lv 25"}));
   EXPECT_THAT(arena().getFormation(), ElementsAre(0, 0, 0, 0)) << "four places at level 15";
   stage().savePng("petarena/arena.png");
 
@@ -277,7 +292,7 @@ TEST_F(Journey, PetActivityArenaTakesOddData) {
     ack_get_petpvp_data answer;
     answer.formation = {kOwl, 999};
     answer.history = {0, 12, -5, 20, 7, 7, 7};
-    answer.wins = 2;
+    answer.wins = 1234;  // wider than a count's place in the layout
     answer.losses = 1;
     answer.weekAward1 = 3;
     answer.weekAward2 = 250;
@@ -285,14 +300,16 @@ TEST_F(Journey, PetActivityArenaTakesOddData) {
     session.send(answer);
   });
   openArena(*this);
-  EXPECT_THAT(texts(), IsSupersetOf({"Your rank last week: 3", "Arena points awarded: 250", "66%  ("}));
+  EXPECT_THAT(texts(), IsSupersetOf({"Your rank last week: 3", "Arena points awarded: 250", "99% (", "1234"}));
+  expectRecordReadsEvenly(*test::findByTags(*screen(), {kArenaPanel, 1370}), {1373, 1374, 1391, 1375, 1392});
   // A place that the list leaves out says when the table opens it.
   EXPECT_THAT(texts(), IsSupersetOf({"Opens at Lv 1", "Opens at Lv 15", "Opens at Lv 25"}));
   EXPECT_FALSE(shows("Opens at Lv 0"));
   press(*this, "onMenuItemCloseCheekAwardClicked");
   EXPECT_FALSE(shows("Your rank last week: 3"));
   press(*this, "onMenuItemCheckHistoryClicked");
-  EXPECT_THAT(texts(), IsSupersetOf({"None", "Points 12", "Points -5", "66% ("}));
+  EXPECT_THAT(texts(), IsSupersetOf({"None", "Points 12", "Points -5", "99% ("}));
+  expectRecordReadsEvenly(*test::findByTags(*screen(), {kArenaPanel, 1380}), {1384, 1385, 1387, 1386, 1388});
   EXPECT_FALSE(shows("Points 20")) << "three lines only";
   stage().savePng("petarena/history.png");
   press(*this, "onMenuItemCloseHistoryrecordClicked");
