@@ -23,9 +23,9 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/Joystick.h"
 #include "uilogic/hud/MainUI.h"
-#include "uilogic/widgets/NewPromptUI.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/FightingUITags.h"
+#include "uilogic/widgets/NewPromptUI.h"
 
 using namespace testing;
 using engine::Size;
@@ -111,8 +111,8 @@ TEST_F(Journey, HudTextsUnlockBubbleKeepsClearOfTheCaptions) {
                 bubble.maxY() <= window.height)
         << "the bubble inside the window";
     for (const engine::Label* caption : captions) {
-      EXPECT_FALSE(caption->getWorldBoundingBox().intersects(bubble)) << "the bubble over \"" << caption->getString()
-                                                                      << '"';
+      EXPECT_FALSE(caption->getWorldBoundingBox().intersects(bubble))
+          << "the bubble over \"" << caption->getString() << '"';
     }
   }
 }

@@ -126,7 +126,8 @@ TEST_F(Journey, TrialsNamesFitTheirCellsInFullType) {
     engine::Rect frame;
     engine::Rect icon;
     for (engine::Node* part : cell->getChildren()) {
-      if (const auto* label = dynamic_cast<engine::Label*>(part); label && label->getString() == row->name) name = label;
+      if (const auto* label = dynamic_cast<engine::Label*>(part); label && label->getString() == row->name)
+        name = label;
       if (dynamic_cast<engine::NineSlice*>(part)) frame = part->getBoundingBox();
       if (const auto* sprite = dynamic_cast<engine::Sprite*>(part); sprite && !dynamic_cast<engine::Label*>(part))
         icon = icon.size.width > 0 ? icon.united(part->getBoundingBox()) : part->getBoundingBox();

@@ -126,7 +126,8 @@ TableViewCell* TeamTableView::tableCellAtIndex(TableView* table, int index) {
     NineSlice& selection = addSlice(*cell, "StarUp_Selected.png", {140, 200}, kCentre);
     selection.setVisible(false);
     selection.setTag(kSelection);
-    Sprite& tick = addSprite(*cell, "PetUI_PetSelected.png", kCentre + Point(-40, -60));
+    // In the top corner, clear of the intimacy and the battle force beneath the name.
+    Sprite& tick = addSprite(*cell, "PetUI_PetSelected.png", kCentre + Point(48, 76));
     tick.setVisible(false);
     tick.setTag(kTick);
     NineSlice& press = addSlice(*cell, "gray_for_dieing.png", {140, 200}, kCentre);
