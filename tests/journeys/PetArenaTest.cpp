@@ -7,6 +7,7 @@
 #include "core/object/PetMonster.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
 #include "features/activity/ActivityUI.h"
@@ -19,6 +20,7 @@
 #include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "tcp/RequestLock.h"
+#include "uilogic/TagAccess.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/BuyDialogs.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -135,6 +137,21 @@ TEST_F(Journey, PetActivityArenaFormationSearchFightAndShop) {
               ElementsAre(testing::Field(&req_edit_petpvp_formation::petIds, ElementsAre(first, second, 0, 0))));
   EXPECT_TRUE(isParked(*screen()->picker()));
   EXPECT_TRUE(shows("The formation is saved."));
+  // A pet's card, its battle force's band too, lies inside the frame of its place.
+  for (const int place : {1310, 1320}) {
+    const engine::Rect frame =
+        test::findByTags(*screen(), {kArenaPanel, place, place + 1, place + 2})->getWorldBoundingBox();
+    engine::Node* card = test::findByTags(*screen(), {kArenaPanel, place, 10000});
+    ASSERT_NE(card, nullptr);
+    for (engine::Node* part : test::allNodes(*card)) {
+      if (!test::isOnScreen(*part) || !(dynamic_cast<engine::Sprite*>(part) || dynamic_cast<engine::NineSlice*>(part)))
+        continue;
+      const engine::Rect box = part->getWorldBoundingBox();
+      EXPECT_TRUE(box.minX() >= frame.minX() - 2 && box.maxX() <= frame.maxX() + 2)
+          << place << ": a " << classNameOf(typeid(*part)) << " from " << box.minX() << " to " << box.maxX()
+          << " in a frame from " << frame.minX() << " to " << frame.maxX();
+    }
+  }
 
   // The search: a second of shuffled heads, then the opponent's pets and the countdown 3, 2, 1.
   press(*this, "onMenuItemShowMatchingPetClicked");

@@ -121,7 +121,7 @@ TableViewCell* TeamTableView::tableCellAtIndex(TableView* table, int index) {
     badgeText.setTag(kBadgeText);
     const Point forceLine = kCentre - Point(0, 75);
     addSlice(*cell, "LevelChoose_Fightpoint.png", {132, 40}, forceLine);
-    addSprite(*cell, "MainUI_fightpoint.png", forceLine - Point(32, 0));
+    addSlice(*cell, "MainUI_fightpoint.png", {132, 24}, forceLine);  // the gold over the ink, inside the cell
     outline(addLabel(*cell, "", 20, forceLine + Point(18, 0))).setTag(kBattleForce);
     NineSlice& selection = addSlice(*cell, "StarUp_Selected.png", {140, 200}, kCentre);
     selection.setVisible(false);
