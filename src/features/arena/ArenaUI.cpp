@@ -94,6 +94,8 @@ constexpr float kMostPlainLogWidth = 540;
 constexpr Point kLogPlace{-90, -420};
 constexpr Point kPortraitPlace{-325, -200};
 constexpr Size kCardSize{155, 170};
+/// The band under a battle force, inside a card.
+constexpr Size kForceBand{kCardSize.width - 16, 24};
 constexpr Color kNameGreen{0, 255, 0};
 constexpr Color kWonYellow{255, 255, 0};
 constexpr Color kLostRed{255, 0, 0};
@@ -209,7 +211,7 @@ void ArenaUI::setData(int rank, const std::vector<obj_pvp_role>& opponents, cons
     portrait.setTag(kOwnPortrait);
   }
   const Point force = name.getPosition() + Point{-50, -240};
-  addSprite(ladder, "MainUI_fightpoint.png", force).setTag(kForceIcon);
+  addSlice(ladder, "MainUI_fightpoint.png", kForceBand, force + Point{50, 0}, kForceIcon);
   addLabel(ladder, std::to_string(role->getBattleForce()), 18, force + Point{50, 0}).setTag(kForceLabel);
 
   refreshEnemyDatas(opponents);
@@ -245,8 +247,8 @@ void ArenaUI::createControl(int position, const obj_pvp_role& opponent, Node& pa
   addLabel(card, name, 22, {0, -40}).setMaxWidth(kCardSize.width - 10);
   addSprite(card, "Activity_TitleBG.png", {-18, 83});
   addLabel(card, rankText(opponent.rank, "No.{}"), 20, {-18, 83}, kRankOrange);
-  addSprite(card, "MainUI_fightpoint.png", {-35, -65});
-  addLabel(card, std::to_string(opponent.battleForce), 18, {20, -65});
+  addSlice(card, "MainUI_fightpoint.png", kForceBand, {0, -65});
+  addLabel(card, std::to_string(opponent.battleForce), 18, {0, -65});
   addSprite(card, "MainUI_PlayerFrame_Level.png", {45, -4});
   addLabel(card, std::to_string(opponent.level), 22, {45, -4});
 

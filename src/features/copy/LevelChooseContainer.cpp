@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "config/world/SceneCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
+#include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/friendcopy/FriendCopyMgrs.h"
@@ -53,11 +56,15 @@ LevelChooseDialog& LevelChooseContainer::chooser() const {
 void LevelChooseContainer::createControl(const std::vector<int>& open, const std::vector<int>& locked, int cellCount) {
   removeAllChildren();
   mFirstCopy = itemAt(open, 0);
+  // A page is as wide as the view; the grid scrolls over the pages that its cells fill, and no further.
+  const float pageWidth = static_cast<ScrollView&>(*getParent()).getViewSize().width;
+  mPageCount = std::clamp((cellCount + kCellsPerPage - 1) / kCellsPerPage, 1, kPages);
+  setContentSize({pageWidth * static_cast<float>(mPageCount), getContentSize().height});
   const Size size = getContentSize();
   for (int cell = 0; cell < cellCount; ++cell) {
-    const Point centre(220.0f * static_cast<float>(cell % kColumns) + 110 +
-                           static_cast<float>(cell / kCellsPerPage) * size.width / kPages,
-                       0.8f * size.height - kRowStep * static_cast<float>(cell / kColumns % 2));
+    const Point centre(
+        220.0f * static_cast<float>(cell % kColumns) + 110 + static_cast<float>(cell / kCellsPerPage) * pageWidth,
+        0.8f * size.height - kRowStep * static_cast<float>(cell / kColumns % 2));
     addSlice(*this, "CommonToolTip_BG.png", {180, 150}, centre);
     if (cell < std::ssize(open)) {
       addOpenCell(*SceneCfg::getCfg(open[cell]), centre);
@@ -204,6 +211,7 @@ void LevelChooseContainer::onGoLevelItemTouchUpInsideClicked(Node* cell) {
 void LevelChooseContainer::chooseCopy(int copyId) {
   const MainRole& role = *World::mMainRole;
   chooser().mChosenCopy = copyId;
+  chooser().setEnergyValueShow(copyId);  // the cost is the chosen copy's
   if (role.getFat() < SceneCfg::getCfg(copyId)->energyConsumption) return uiMgr().showAddEnergyDialog();
 
   switch (chooser().mCopyKind) {

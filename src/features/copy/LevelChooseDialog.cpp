@@ -245,6 +245,7 @@ void LevelChooseDialog::AddLevelDate(const std::vector<int>& copyIds) {
   }
   if (auto* grid = dynamic_cast<LevelChooseContainer*>(copies().getContainer())) {
     grid->createControl(open, locked, static_cast<int>(copyIds.size()));
+    showDots(grid->pageCount());
   }
   if (questIndex >= 0) CreateLevelTips(questIndex);
   if (guidesToFirstCopy() && !open.empty()) goToOpenPetEliteCopyGuidance();
@@ -264,8 +265,25 @@ void LevelChooseDialog::CreateLevelTips(int index) {
 
 void LevelChooseDialog::DeleteSprite() { removeChild(mQuestMarker); }
 
+int LevelChooseDialog::pageCount() {
+  const auto* grid = dynamic_cast<const LevelChooseContainer*>(copies().getContainer());
+  return grid ? grid->pageCount() : 1;
+}
+
+void LevelChooseDialog::showDots(int pages) {
+  constexpr float kDotStep = 28;
+  for (int dot = 0; dot < LevelChooseContainer::kPages; ++dot) {
+    // A single page needs no dots; more are centred under the grid.
+    const float x = (static_cast<float>(dot) - static_cast<float>(pages - 1) / 2) * kDotStep;
+    placeOrPark(node(kDots, kFirstDot + dot), pages > 1 && dot < pages, {x, 0});
+  }
+  node(kDots, kPageMarker).setVisible(pages > 1);
+  setSpirtePostion(0);
+}
+
 void LevelChooseDialog::showPage(int page) {
-  const Point offset(-copies().getContainerSize().width / LevelChooseContainer::kPages * static_cast<float>(page), 0);
+  page = std::clamp(page, 0, pageCount() - 1);
+  const Point offset(-copies().getViewSize().width * static_cast<float>(page), 0);
   copies().setContentOffset(offset);
   copies().setRestOffset(offset);
   setSpirtePostion(page);
@@ -277,7 +295,7 @@ void LevelChooseDialog::setSpirtePostion(int page) {
 
 void LevelChooseDialog::snapToPage() {
   int page = 0;
-  PageSnap::adjustScrollView(&copies(), LevelChooseContainer::kPages, &page);
+  PageSnap::adjustScrollView(&copies(), pageCount(), &page);
   setSpirtePostion(page);
 }
 

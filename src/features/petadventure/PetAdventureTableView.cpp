@@ -139,7 +139,7 @@ TableViewCell* PetAdventureTableView::tableCellAtIndex(TableView* table, int ind
     addTagged(*cell, "MainUI_PlayerFrame_Level.png", c + Point(58, -11), kLevelFrame);
     addLabel(*cell, "", 22, c + Point(58, -11)).setTag(kLevel);
     addSlice(*cell, "LevelChoose_Fightpoint.png", {132, 38}, c + Point(0, -63), 1202);
-    addTagged(*cell, "MainUI_fightpoint.png", c + Point(-43.5f, -63), 1203, 1.2f);
+    addSlice(*cell, "MainUI_fightpoint.png", {132, 29}, c + Point(0, -63), 1203);  // the gold over the ink
     addLabel(*cell, "", 22, c + Point(15, -62)).setTag(kForce);
     Sprite& typeFrame = addSprite(*cell, "ArenaUI_TextFrame.png", c + Point(-57.5f, 33.5f));
     typeFrame.setScaleY(1.2f);

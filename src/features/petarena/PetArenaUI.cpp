@@ -44,7 +44,8 @@ constexpr int kPlaces = 5;
 constexpr Point kDivisionIconPlace{-307, -10};
 constexpr Point kCardPlace{43, -56};  // in a formation place: the card, the glow and the lock
 constexpr float kGlowSeconds = 1.5f;
-constexpr Point kHistoryPlace{30, -110};
+/// Below the standing, so that the close buttons of the history and the rules lie over none of its texts.
+constexpr Point kHistoryPlace{0, -170};
 constexpr Point kAwayPlace{6000, 6000};
 constexpr float kPanelTop = 0.884f;
 constexpr int kMostHistoryLines = 3;
@@ -63,6 +64,20 @@ int openingLevel(int place) {
 PetArenaMgr& arena() { return *GameManagers::mActivityMgr->mPetArenaMgr; }
 
 int placeTag(int slot) { return kArena + 10 * slot; }
+
+/// Sets the labels of a record, "100% (3 won / 1 lost)", one after the other from where the rate stands: the count of
+/// wins follows the bracket at once, the others a space apart.
+void lineUpRecord(Node& parent, std::initializer_list<int> tags) {
+  constexpr float kSpace = 6;
+  const Node* previous = nullptr;
+  for (const int tag : tags) {
+    Node& part = *parent.getChildByTag(tag);
+    if (previous)
+      part.setPositionX(previous->getBoundingBox().maxX() +
+                        (previous == parent.getChildByTag(*tags.begin()) ? 0 : kSpace));
+    previous = &part;
+  }
+}
 
 }  // namespace
 
@@ -150,9 +165,10 @@ void PetArenaUI::setMyPetArenaInfor() {
       .setString(Utils::makeStr(SeparateValues::isGovernmentVersion() ? "等级.%d" : "No.%d", record.getRank()));
   label(kArena, kStanding, kPoints).setString(Utils::makeStr("%d", record.getPoint()));
   const int rate = winRate(record.getWintimes(), record.getLosetimes());
-  label(kArena, kStanding, kWinRate).setString(Utils::makeStr("%d%s", rate, "%  ("));
+  label(kArena, kStanding, kWinRate).setString(Utils::makeStr("%d%s", rate, "% ("));
   label(kArena, kStanding, kWins).setString(Utils::makeStr("%d", record.getWintimes()));
   label(kArena, kStanding, kLosses).setString(Utils::makeStr("%d", record.getLosetimes()));
+  lineUpRecord(node(kArena, kStanding), {kWinRate, kWins, kWonCaption, kLosses, kLostCaption});
   label(kArena, kStanding, kAwardFightsLeft)
       .setString(Utils::makeStr("%lld", std::max<long long>(rules.awardTimes - fights, 0)));
   const PetPvpSectionCfg* division = PetPvpCfg::getPetPvpSectionCfg(static_cast<PetPvpType>(record.getArenaLvl()));
@@ -191,6 +207,8 @@ void PetArenaUI::showMyHistoryRecord() {
   label(kArena, kHistory, kHistoryWinRate).setString(Utils::makeStr("%d%s", rate, "% ("));
   label(kArena, kHistory, kHistoryWins).setString(Utils::makeStr("%d", record.getWintimes()));
   label(kArena, kHistory, kHistoryLosses).setString(Utils::makeStr("%d", record.getLosetimes()));
+  lineUpRecord(node(kArena, kHistory),
+               {kHistoryWinRate, kHistoryWins, kHistoryWonCaption, kHistoryLosses, kHistoryLostCaption});
   node(kArena, kHistory).setPosition(kHistoryPlace);
 }
 

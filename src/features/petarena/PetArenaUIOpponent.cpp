@@ -89,7 +89,7 @@ Node& petarena::createPetInfor(Node& parent, const MonsterCfgDef* monster, int b
   addSprite(card, "MainUI_PlayerFrame_Level.png", {58, -11});
   addLabel(card, Utils::makeStr("%d", level), 22, {58, -11});
   addSlice(card, "LevelChoose_Fightpoint.png", {132, 38}, {0, -63});
-  addScaled(card, "MainUI_fightpoint.png", {-43.5f, -63}, 1.2f);
+  addSlice(card, "MainUI_fightpoint.png", {132, 29}, {0, -63});  // the gold over the ink, inside the card
   addLabel(card, Utils::makeStr("%d", battleForce), 22, {15, -62});
   if (monster) {
     const std::string growth = PetCfg::getPetGrowthTypeImage(monster->getGrowthType());

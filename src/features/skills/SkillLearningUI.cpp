@@ -104,6 +104,8 @@ constexpr Point kGuildNotePlace{-182, -90};
 constexpr Point kButtonBesideEquip{183.7f, -497};
 constexpr Point kBubbleOffset{-60, 10};
 constexpr float kCostRows[] = {-306, -333, -360};
+/// Where the figures of the costs start, clear of their captions, which keep off the panel's border.
+constexpr float kCostValueX = -74;
 constexpr Color kShort{255, 0, 0};
 constexpr Color kEnough{255, 255, 0};
 constexpr const char* kUpgradeTimer = "upgrade";
@@ -440,7 +442,7 @@ void SkillLearningUI::setFrame1Value(int skillId) {
   frameLabel(12).setString(localText(kTextNeedPoints));
   const bool shortLabels = MultiLanguageAdapter::Instance().getLanguageType() == kLanguageWithShortLabels;
   for (int row = 0; row < 3; ++row)
-    frameLabel(kNeedLevel + row).setPosition({shortLabels ? -19.4f : -79.4f, kCostRows[row]});
+    frameLabel(kNeedLevel + row).setPosition({shortLabels ? -19.4f : kCostValueX, kCostRows[row]});
 }
 
 void SkillLearningUI::setFrame2Value(int skillId) {

@@ -147,7 +147,7 @@ TableViewCell* InviteList::tableCellAtIndex(TableView* table, int index) {
     outline(addLabel(*cell, "", 20, kCentre + Point(0, -40), kIntimacyGreen)).setTag(kIntimacy);
     const Point forceLine = kCentre + Point(0, -75);
     addSlice(*cell, "LevelChoose_Fightpoint.png", {132, 40}, forceLine);
-    addSprite(*cell, "MainUI_fightpoint.png", forceLine + Point(-32, 0));
+    addSlice(*cell, "MainUI_fightpoint.png", {132, 24}, forceLine);  // the gold over the ink, inside the cell
     outline(addLabel(*cell, "", 20, forceLine + Point(18, 0))).setTag(kBattleForce);
     addSlice(*cell, "StarUp_Selected.png", kCardSize, kCentre, kSelection);
     addSprite(*cell, "PetUI_PetSelected.png", kCentre + Point(-40, -60)).setTag(kTick);

@@ -121,12 +121,13 @@ TableViewCell* TeamTableView::tableCellAtIndex(TableView* table, int index) {
     badgeText.setTag(kBadgeText);
     const Point forceLine = kCentre - Point(0, 75);
     addSlice(*cell, "LevelChoose_Fightpoint.png", {132, 40}, forceLine);
-    addSprite(*cell, "MainUI_fightpoint.png", forceLine - Point(32, 0));
+    addSlice(*cell, "MainUI_fightpoint.png", {132, 24}, forceLine);  // the gold over the ink, inside the cell
     outline(addLabel(*cell, "", 20, forceLine + Point(18, 0))).setTag(kBattleForce);
     NineSlice& selection = addSlice(*cell, "StarUp_Selected.png", {140, 200}, kCentre);
     selection.setVisible(false);
     selection.setTag(kSelection);
-    Sprite& tick = addSprite(*cell, "PetUI_PetSelected.png", kCentre + Point(-40, -60));
+    // In the top corner, clear of the intimacy and the battle force beneath the name.
+    Sprite& tick = addSprite(*cell, "PetUI_PetSelected.png", kCentre + Point(48, 76));
     tick.setVisible(false);
     tick.setTag(kTick);
     NineSlice& press = addSlice(*cell, "gray_for_dieing.png", {140, 200}, kCentre);

@@ -78,7 +78,8 @@ const std::map<int, std::string> kLockedKeys = {
 
 constexpr float kFoldedRotation = -44;
 constexpr float kSlideSecondsPerPlace = 0.05f;
-constexpr Point kPromptOffset{-30, 0};
+/// The bubble that announces a function folded under the expand button stands above it, clear of the captions beside.
+constexpr Point kPromptOffset{0, 48};
 
 /// Five icons make a row, and the rows go down from the first.
 Point gridPlace(int index) {
@@ -177,7 +178,7 @@ void MainUI::createListOpenImagesTips(const std::string& text) {
   if (mIconsFolded) {
     NewPromptUI* prompt = NewPromptUI::create();
     const Point button = getRelativeMainUIPos(node(kExpandMenu, kExpandButton).getWorldPosition());
-    prompt->setContent(text, NewPromptUI::kLeft, button, kPromptOffset);
+    prompt->setContent(text, NewPromptUI::kAbove, button, kPromptOffset);
     mListOpenPrompt = prompt;
   } else {
     for (const IconList* list : iconLists()) {
