@@ -90,9 +90,7 @@ const char* const kAnsweredByFeatures[] = {
     "onMenuItemAwardClicked",
     // TODO(UIMgr::showMySticMerchantUI): call it. Declare it with kStandFirst, arrow "mySticMerchant".
     "onMenuItemMysticShopClicked",
-    // TODO(UIMgr::showVipUI): call it, for both. Declare it with kStandFirst.
     "onMenuItemVipClicked",
-    // Declare it with kStandFirst.
     "onMenuItemChargeClicked",
     // TODO(UIMgr::showFirstChargeUI): call it. Declare it with kStandFirst.
     "onMenuItemVipBagClicked",
