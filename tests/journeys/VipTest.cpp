@@ -37,19 +37,17 @@ std::string lineOf(int level, int line) {
   return test::textAt(*screen->container(), {10000 + 100 * level + line});
 }
 
-class VipJourney : public Journey {
- protected:
-  void openVip() {
-    press(*this, "onMenuItemVipClicked");
-    waitUntil([] { return vipScreen() != nullptr; }, "the VIP screen");
-  }
-  int rmb() { return Game::mMainRole->getRmb(); }
-};
+void openVip(Journey& journey) {
+  press(journey, "onMenuItemVipClicked");
+  journey.waitUntil([] { return vipScreen() != nullptr; }, "the VIP screen");
+}
 
-TEST_F(VipJourney, TheGiftOfVipOneIsClaimedOnceAndItsButtonStaysDisabled) {
+int rmb() { return Game::mMainRole->getRmb(); }
+
+TEST_F(Journey, VipGiftOfVipOneIsClaimedOnceAndItsButtonStaysDisabled) {
   enterTown();
   const int rmbBefore = rmb();
-  openVip();
+  openVip(*this);
   EXPECT_TRUE(shows("1/5")) << "one page for each level";
   EXPECT_TRUE(shows(localText(13302, 200))) << "300 VIP points for VIP 2, and the hero has 100";
   EXPECT_TRUE(shows("100/300"));
@@ -67,11 +65,11 @@ TEST_F(VipJourney, TheGiftOfVipOneIsClaimedOnceAndItsButtonStaysDisabled) {
 
   // What the server kept: the gift stays claimed in the next game.
   enterTown();
-  openVip();
+  openVip(*this);
   EXPECT_FALSE(claimButton(1)->isEnabled());
 }
 
-TEST_F(VipJourney, ARefusedClaimLosesNothingAndTellsWhy) {
+TEST_F(Journey, VipARefusedClaimLosesNothingAndTellsWhy) {
   enterTown();
   const int rmbBefore = rmb();
   server().intercept<req_getviplvlAward>([](Session& session, const req_getviplvlAward&) {
@@ -79,7 +77,7 @@ TEST_F(VipJourney, ARefusedClaimLosesNothingAndTellsWhy) {
     answer.errorCode = 1;
     session.send(answer);
   });
-  openVip();
+  openVip(*this);
   press(*this, "onClaimTouchUpInside", kClaimOfVipOne);
   waitForAnswers();
   EXPECT_TRUE(claimButton(1)->isEnabled()) << "the gift can still be claimed";
@@ -88,9 +86,9 @@ TEST_F(VipJourney, ARefusedClaimLosesNothingAndTellsWhy) {
   EXPECT_FALSE(shows(localText(40105)));
 }
 
-TEST_F(VipJourney, PagesTurnByArrowsAndTheLongPrivilegeListPagesSixLinesAtATime) {
+TEST_F(Journey, VipPagesTurnByArrowsAndTheLongPrivilegeListPagesSixLinesAtATime) {
   enterTown();
-  openVip();
+  openVip(*this);
   tapHandler("onMenuItemRightClicked");
   tapHandler("onMenuItemRightClicked");
   EXPECT_EQ(vipScreen()->currentPage(), 3);
@@ -117,7 +115,7 @@ TEST_F(VipJourney, PagesTurnByArrowsAndTheLongPrivilegeListPagesSixLinesAtATime)
   EXPECT_EQ(vipScreen(), nullptr);
 }
 
-TEST_F(VipJourney, OddRowsOfTheVipTableShowAsTheyStand) {
+TEST_F(Journey, VipOddRowsOfTheVipTableShowAsTheyStand) {
   // A level without lines, one of many-byte and "%" text, and a gift that the item table lacks.
   overrideValue("vip.ini", "vip1", "descripcount", "0");
   overrideValue("vip.ini", "vip2", "descripcount", "2");
@@ -125,7 +123,7 @@ TEST_F(VipJourney, OddRowsOfTheVipTableShowAsTheyStand) {
   overrideValue("vip.ini", "vip2", "descrip2", "尊贵 %n");
   overrideValue("vip.ini", "val", "viplvlaward", "0;999999;702;703;704;705");
   enterTown();
-  openVip();
+  openVip(*this);
   EXPECT_FALSE(shows("1. ")) << "VIP 1 has no lines";
   tapHandler("onMenuItemRightClicked");
   EXPECT_EQ(lineOf(2, 0), "1. 金币 100% 翻倍 %s %d");
@@ -137,9 +135,9 @@ TEST_F(VipJourney, OddRowsOfTheVipTableShowAsTheyStand) {
   EXPECT_TRUE(Game::mMainRole->checkVipLvlAward(1));
 }
 
-TEST_F(VipJourney, TheTopUpListSaysPlainlyThatADesktopCannotPay) {
+TEST_F(Journey, VipTheTopUpListSaysPlainlyThatADesktopCannotPay) {
   enterTown();
-  openVip();
+  openVip(*this);
   press(*this, "onMenuItemChargeClicked");
   waitUntil([] { return uiMgr().find<ChargeUI>() != nullptr; }, "the top-up screen");
   EXPECT_EQ(vipScreen(), nullptr) << "the top-up screen takes the VIP screen's place";

@@ -12,10 +12,12 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/ProgressBar.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/charge/GiftCells.h"
 #include "features/charge/TopUp.h"
 #include "hooks/DayEvents.h"
+#include "hooks/PlatformEvents.h"
 #include "protocol/messages/Award.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Kit.h"
@@ -31,7 +33,8 @@ namespace {
 enum Tag {
   kVipPanel = 1200,
     kBarPlace = 1202,
-    kExpHint = 1250, kExpHintLabel = 1251, kTopLevelLabel = 1252, kExpLabel = 1259,
+    kExpHint = 1250, kExpHintLabel = 1251, kTopLevelLabel = 1252, kChargeMenu = 1254, kChargeButton = 1255,
+    kExpLabel = 1259,
     kCurrentBadge = 5000, kNextBadge = 6000,
   kPagePanel = 1400,
     kPageLabel = 1401,
@@ -48,6 +51,7 @@ enum Text {
 };
 
 constexpr int kLinesPerPage = 6;
+constexpr float kLineWidth = 350;  // a longer line shrinks to stay in its frame
 constexpr float kCentreY = 185;
 constexpr Color kTitleColour{255, 127, 0};
 constexpr Color kFooterColour{0, 255, 0};
@@ -134,6 +138,11 @@ void VipUI::onEnter() {
     showVipExp();
     showAllVipShow();
     setAwardImagesState();
+  });
+  // While the phone pays, the top-up button waits for it.
+  mHeard.on<PaymentButtonsEnabled>([this](const PaymentButtonsEnabled& event) {
+    if (!event.vipScreen) return;
+    if (auto* charge = find<MenuItem>(kVipPanel, kChargeMenu, kChargeButton)) charge->setEnabled(event.enabled);
   });
 }
 
@@ -279,12 +288,14 @@ void VipContainer::createControl() {
       Label& line = english ? addLabel(*this, text, 18, {x0 + 30, 315 - 40.f * (k + 1)}, color::kWhite, {0, 0.5f})
                             : addLabel(*this, text, 20, {x0 + 50, 295 - 31.2f * (k + 1)}, color::kWhite, {0, 0.5f});
       if (english) line.setDimensions({350, 45});
+      line.setMaxWidth(kLineWidth);
       line.setTag(lineTag(level, k));
     }
     if (!lines.empty()) {
       Label& footer = english ? addLabel(*this, lines.back(), 20, {x0 + 30, 40}, kFooterColour, {0, 0.5f})
                               : addLabel(*this, lines.back(), 22, {x0 + 50, 40}, kFooterColour, {0, 0.5f});
       if (english) footer.setDimensions({350, 55});
+      footer.setMaxWidth(kLineWidth);
     }
 
     // The gift
