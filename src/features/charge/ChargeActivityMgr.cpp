@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/GameMgr.h"
 #include "config/event/ChargeActivityCfg.h"
 #include "config/shop/GroupBuyCfg.h"
 #include "config/system/GameCfg.h"
@@ -11,6 +10,7 @@
 #include "features/charge/ChargeActivityUI.h"
 #include "features/charge/ChargeGlow.h"
 #include "hooks/RedDots.h"
+#include "platform/GameSide.h"
 #include "protocol/messages/Charge.h"
 #include "protocol/messages/Link.h"
 #include "tcp/RequestLock.h"
@@ -155,7 +155,7 @@ void chargeActivityMgr::dropGroupRow() {
 void chargeActivityMgr::initTypeInclude() {
   mOpen.clear();
   dropGroupRow();
-  const int serverId = GameMgr::mCurServer.id;
+  const int serverId = gameSide().server().id;
   const std::string channel = GameCfg::clientChannel;
   const bool byPlatform = GameFunctionCfg::functionData.msg_award == FunctionType::KrLvReward;
   const auto openOf = [&](const ChargeActivityCfg& table) {

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "app/game/Game.h"
+#include "features/GameManagers.h"
 #include "protocol/records/Shop.h"
 
 struct ChargeActivityDef;
@@ -17,7 +17,9 @@ class chargeActivityMgr {
   enum Kind { kFirstCharge, kAddOnceCharge, kOnceCharge, kAddCharge, kAddConsume, kConsumeFat, kGroupBuy };
   static constexpr int kFirstKey = 1000;
 
-  static chargeActivityMgr* current() { return Game::mActivityMgr ? Game::mActivityMgr->mChargeActivityMgr : nullptr; }
+  static chargeActivityMgr* current() {
+    return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mChargeActivityMgr : nullptr;
+  }
 
   ~chargeActivityMgr();
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Utils.h"
 #include "config/event/ChargeActivityCfg.h"
@@ -16,6 +15,7 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/charge/ChargeActivityMgr.h"
 #include "features/charge/GiftCells.h"
 #include "features/charge/TopUp.h"
@@ -691,8 +691,8 @@ void ChargeAwardContainer::initGroupBuyingContent(const std::vector<obj_group_bu
 
 void ChargeAwardContainer::onMenuItemGroupBuyingClicked(Node* button) {
   const GroupBuyCfgDef* row = GroupBuyCfg::getGroupBuyCfgDefBy_index(button->getTag());
-  if (!row || !mOwner || !Game::mMainRole) return;
-  if (Game::mMainRole->getRmb() >= row->cost) {
+  if (!row || !mOwner || !World::mMainRole) return;
+  if (World::mMainRole->getRmb() >= row->cost) {
     mOwner->mGroupBuyIndex = button->getTag();
     mOwner->showGroupBuyConfirmUI(true);
   } else {

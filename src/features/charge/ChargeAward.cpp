@@ -1,6 +1,5 @@
 #include "features/charge/ChargeAward.h"
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/RoleCfg.h"
 #include "config/shop/ChargeCfg.h"
@@ -9,6 +8,7 @@
 #include "config/world/SeparateResIDs.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/charge/ChargeGlow.h"
 #include "features/charge/MonthCardMgr.h"
 #include "graph/Graph.h"
@@ -35,7 +35,7 @@ void lockBelowLevel(ChargeAward& hub, const char* guidance, int entry, int butto
   hub.node(kEntries, entry, entry + kLockMark).setVisible(false);
   hub.node(kEntries, entry, entry + kLockText).setVisible(false);
   const Newguidance* row = NewguidanceCfg::getCfgByName(guidance);
-  if (!row || !Game::mMainRole || Game::mMainRole->getLvl() >= row->level) return;
+  if (!row || !World::mMainRole || World::mMainRole->getLvl() >= row->level) return;
   const std::string text =
       row->level > RoleCfg::getMaxRoleLvl() ? localText(kTextNotOpen) : localText(kTextOpensAt, row->level);
   hub.node(kEntries, entry, entry + kLockMark).setVisible(true);

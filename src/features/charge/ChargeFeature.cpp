@@ -2,8 +2,8 @@
 // charge activities, their requests of the start-up burst, the HUD's buttons and dots, and what the HUD and the
 // character's figures tell them.
 
-#include "app/game/Game.h"
 #include "engine/actions/Actions.h"
+#include "features/GameManagers.h"
 #include "features/charge/ChargeActivityMgr.h"
 #include "features/charge/ChargeGlow.h"
 #include "features/charge/ChargeRebateMgr.h"
@@ -46,11 +46,12 @@ void openMonthCard(bool cardScreen) {
 }  // namespace
 
 ZORQ_FEATURE(Charge) {
-  feature.manager(Game::mFirstChargeAwardMgr, ManagerRank::FirstChargeAward);
+  feature.manager(GameManagers::mFirstChargeAwardMgr, ManagerRank::FirstChargeAward);
   feature.manager(
-      +[]() -> monthCardMgr*& { return Game::mActivityMgr->mMonthCardMgr; }, ManagerRank::MonthCard);
+      +[]() -> monthCardMgr*& { return GameManagers::mActivityMgr->mMonthCardMgr; }, ManagerRank::MonthCard);
   feature.manager(
-      +[]() -> chargeActivityMgr*& { return Game::mActivityMgr->mChargeActivityMgr; }, ManagerRank::ChargeActivity);
+      +[]() -> chargeActivityMgr*& { return GameManagers::mActivityMgr->mChargeActivityMgr; },
+      ManagerRank::ChargeActivity);
 
   feature.startUp(BurstRank::MonthCard, [] {
     if (monthCardMgr* cards = monthCardMgr::current()) {

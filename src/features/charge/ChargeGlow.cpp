@@ -2,12 +2,12 @@
 
 #include "features/charge/ChargeGlow.h"
 
-#include "app/game/Game.h"
 #include "config/shop/VipCfg.h"
 #include "config/world/ResCfg.h"
 #include "config/world/SeparateResIDs.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/charge/ChargeActivityMgr.h"
 #include "features/charge/MonthCardMgr.h"
 #include "graph/Graph.h"
@@ -25,7 +25,7 @@ constexpr int kMonthCardIcon = 2012;
 }  // namespace
 
 bool charge::hasVipGift() {
-  const MainRole* role = Game::mMainRole;
+  const MainRole* role = World::mMainRole;
   for (int level = 1; role && level <= VipPrivilegeCfg::getMaxLvl(); ++level) {
     if (role->checkVipLvlAward(level)) return true;
   }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Utils.h"
 #include "config/shop/ChargeCfg.h"
@@ -10,6 +9,7 @@
 #include "config/system/RegionalCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/charge/TopUp.h"
 #include "hooks/PlatformEvents.h"
 #include "hooks/RoleEvents.h"
@@ -136,7 +136,7 @@ void ChargeUI::onExit() {
 bool ChargeUI::isShowGooglePay() { return bridge().isGoogleApk(); }
 
 void ChargeUI::upDateMoney() {
-  const MainRole* role = Game::mMainRole;
+  const MainRole* role = World::mMainRole;
   if (!role) return;
   label(kMoney, kRmbLabel).setString(Utils::makeStr("%d", role->getRmb()));
   label(kMoney, kGoldLabel).setString(UIMgr::setShowNum(role->getGold()));
@@ -207,7 +207,7 @@ void ChargeUI::initFantiPay() {
 void ChargeUI::initGooglePay() {
   node(kStandardList).setVisible(true);
   if (Node* list = find(kMyCardList)) list->setVisible(false);
-  const MainRole* role = Game::mMainRole;
+  const MainRole* role = World::mMainRole;
   if (!role || role->getLvl() < AndroidFantiCfg::openMyCardPayNeedLevel) return;
   for (int tag : {kGoogleArea, kOtherArea}) node(kChannelPanel, tag).setVisible(true);
   node(kChannelPanel).setVisible(true);

@@ -1,6 +1,5 @@
 #include "features/charge/FirstChargeAwardUI.h"
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Rewards.h"
 #include "config/event/ChargeActivityCfg.h"
@@ -8,6 +7,7 @@
 #include "config/world/ResCfg.h"
 #include "config/world/SeparateResIDs.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/charge/FirstChargeAwardMgr.h"
 #include "features/charge/GiftCells.h"
 #include "features/charge/TopUp.h"
@@ -109,7 +109,7 @@ void FirstChargeAwardUI::showChargeState() {
 void FirstChargeAwardUI::initRoleContent() {
   if (mModel) mModel->removeFromParent();
   mModel = nullptr;
-  const WardrobeMgr* wardrobe = Game::mWardrobeMgr;
+  const WardrobeMgr* wardrobe = GameManagers::mWardrobeMgr;
   const ItemCfgDef* fashion = wardrobe ? ItemCfg::getCfg(wardrobe->getCurrentBodyFashion()) : nullptr;
   if (!fashion) return;
   mModel = Graph::create(fashion->ReadInt("res_id"), ObjType::Role);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/String.h"
 #include "common/Utils.h"
@@ -16,6 +15,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/charge/ChargeGlow.h"
 #include "features/charge/GiftCells.h"
 #include "features/charge/TopUp.h"
@@ -55,7 +55,7 @@ constexpr float kSwipe = 20;
 constexpr float kGridTop = 230;
 constexpr Color kGiftLevelColour{255, 0, 0};
 
-const MainRole& role() { return *Game::mMainRole; }
+const MainRole& role() { return *World::mMainRole; }
 
 std::vector<int> numbersOf(const std::string& text) {
   std::vector<int> numbers;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/game/Game.h"
+#include "features/GameManagers.h"
 
 struct ack_month_recharge_status;
 struct ack_month_recharge_get_award;
@@ -12,7 +12,9 @@ struct ack_month_recharge_get_award;
 /// no answer clears them. Main thread.
 class monthCardMgr {
  public:
-  static monthCardMgr* current() { return Game::mActivityMgr ? Game::mActivityMgr->mMonthCardMgr : nullptr; }
+  static monthCardMgr* current() {
+    return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mMonthCardMgr : nullptr;
+  }
 
   monthCardMgr();
 

@@ -1,6 +1,5 @@
 #include "features/charge/MonthCardUI.h"
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Utils.h"
 #include "config/role/ItemCfg.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
+#include "features/GameManagers.h"
 #include "features/charge/ChargeGlow.h"
 #include "features/charge/GiftCells.h"
 #include "features/charge/MonthCardMgr.h"
@@ -79,9 +79,9 @@ MonthCardUI::MonthCardUI() {
 }
 
 void MonthCardUI::Init(int cardState) {
-  if (const Game* game = Game::current(); game && Game::mMainRole) {
+  if (World::mMainRole) {
     if (auto* rmb = under(node(kRmbPanel)).find<Label>(kRmbLabel)) {
-      rmb->setString(Utils::makeStr("%d", Game::mMainRole->getRmb()));
+      rmb->setString(Utils::makeStr("%d", World::mMainRole->getRmb()));
     }
   }
   const monthCardMgr* manager = cards();

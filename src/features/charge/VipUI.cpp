@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Utils.h"
 #include "config/shop/VipCfg.h"
@@ -14,6 +13,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/charge/GiftCells.h"
 #include "features/charge/TopUp.h"
 #include "hooks/DayEvents.h"
@@ -70,7 +70,7 @@ const std::vector<std::string>& descripsOf(int level) {
 
 bool isEnglishEdition() { return MultiLanguageAdapter::Instance().getLanguageType() == 2; }
 
-const MainRole& role() { return *Game::mMainRole; }
+const MainRole& role() { return *World::mMainRole; }
 
 /// The four touch events of a control on a page.
 template <typename Up>
