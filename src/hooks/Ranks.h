@@ -41,7 +41,6 @@ enum class ManagerRank : int {
   ZodiacStore = 1170,
   // TODO(TreviMgr): take this rank.
   Trevi = 1180,
-  // TODO(FirstChargeAwardMgr): take this rank.
   FirstChargeAward = 1190,
   ZodiacCopy = 1200,
   Wing = 1210,
@@ -83,9 +82,7 @@ enum class ManagerRank : int {
   TreasureManors = 2130,
   // TODO(TreasureScoreMgr): take this rank, for Game::mActivityMgr->mTreasureScoreMgr.
   TreasureScore = 2140,
-  // TODO(monthCardMgr): take this rank, for Game::mActivityMgr->mMonthCardMgr.
   MonthCard = 2150,
-  // TODO(chargeActivityMgr): take this rank, for Game::mActivityMgr->mChargeActivityMgr.
   ChargeActivity = 2160,
   SyncTeamCopy = 2170,
   // TODO(FunnyActStateMgr): take this rank, for Game::mActivityMgr->mFunnyActStateMgr.
@@ -132,11 +129,8 @@ enum class BurstRank : int {
   GuildMembers = 260,
   PetTotem = 270,
   WeaponEnchant = 280,
-  // TODO(monthCardMgr): clear its two flags that open a screen on an answer; reqMonthCardDatas,
-  // reqMonthRechargeGetRmb.
   MonthCard = 290,
   DungeonState = 300,
-  // TODO(chargeActivityMgr::reqInitRedSprAwardData): call it here.
   RedSpringAward = 310,
   // TODO(TwistEggMgr::reqTwistEggStatus): call it here.
   TwistEgg = 320,
@@ -160,7 +154,6 @@ enum class BurstRank : int {
   // TODO(DailyPvpMgr::reqDailyPvpRoleInfor): call it here.
   DailyPvp = 470,
   Alliance = 480,
-  // TODO(chargeActivityMgr::reqGroupInfo): call it here.
   ChargeGroups = 490,
   CutePet = 500,
   VientianeTowerCopy = 510,

@@ -23,6 +23,7 @@
 #include "core/object/PetMonster.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
+#include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/TableView.h"
 #include "features/activity/ActivityUI.h"
@@ -33,6 +34,7 @@
 #include "features/catchergift/CatcherGiftBehaviour.h"
 #include "features/catchergift/CatcherGiftCopyMgr.h"
 #include "features/catchergift/FunPlaySettlementUI.h"
+#include "features/charge/VipUI.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/dragontrial/DragonTrialMgr.h"
@@ -347,6 +349,18 @@ int trialLevel(int activity) {
   return row ? row->lvl : 1;
 }
 
+/// The VIP screen, where the new hero's VIP 1 gift waits: claimed, and the screen closed.
+void claimTheVipGift(Journey& journey) {
+  const auto claim = [] {
+    const VipUI* screen = uiMgr().find<VipUI>();
+    return screen ? dynamic_cast<engine::Control*>(screen->container()->getChildByTag(10000)) : nullptr;
+  };
+  press(journey, "onClaimTouchUpInside", 10000);
+  journey.waitUntil([&] { return claim() && !claim()->isEnabled(); }, "the VIP gift claimed");
+  journey.tapHandler("onMenuItemCloseClicked");
+  journey.waitUntil([] { return !uiMgr().find<VipUI>(); }, "the close of the VIP screen");
+}
+
 /// From the activities, the gift catcher: the catcher's net that a quest gave spent on a game, the hero run under the
 /// lowest gift that scores until the time is up, the free cards of the catch turned, and back to town.
 void catchGifts(Journey& journey) {
@@ -443,6 +457,7 @@ const std::vector<System>& systems() {
       {"zodiacCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kZodiacEntry), openAZodiacRoom},
       {"rank", "onMenuItemSortClicked", "RankEntry", 1, lookAtTheRankings},
       {"allianceUI", "onMenuItemAllianceSysClicked", "AllianceUI", 1, lookAtTheBondBoards},
+      {"vip", "onMenuItemVipClicked", "VipUI", 1, claimTheVipGift},
   };
   return all;
 }

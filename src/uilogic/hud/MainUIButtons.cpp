@@ -89,23 +89,13 @@ const char* const kAnsweredByFeatures[] = {
     "onMenuItemAwardClicked",
     // TODO(UIMgr::showMySticMerchantUI): call it. Declare it with kStandFirst, arrow "mySticMerchant".
     "onMenuItemMysticShopClicked",
-    // TODO(UIMgr::showVipUI): call it, for both. Declare it with kStandFirst.
     "onMenuItemVipClicked",
-    // Declare it with kStandFirst.
     "onMenuItemChargeClicked",
-    // TODO(UIMgr::showFirstChargeUI): call it. Declare it with kStandFirst.
     "onMenuItemVipBagClicked",
-    // TODO(UIMgr::showFirstChargeAwardUI): call it. Declare it with kStandFirst.
     "onMenuItemFirstChargeAwardClicked",
-    // TODO(monthCardMgr::reqMonthCardDatas): after setting its screen choice to 1. Declare it with kStandFirst.
     "onMenuItemMonthCardClicked",
-    // TODO(monthCardMgr::reqMonthCardDatas): after setting its screen choice to 0, and its charge-award flag. Declare
-    // it with kStandFirst.
     "onMenuItemChargeAwardClicked",
-    // TODO(chargeActivityMgr::initTypeInclude, UIMgr::showChargeActivity): send req_server_time, call the first, and
-    // the second after 0.8 s.
     "onMenuItemChargeActClicked",
-    // TODO(ChargeRebateMgr::reqChargeRebateData): call it.
     "onMenuItemChargeRebateClicked",
     // TODO(AutoTestUI::isAutoTest, UIMgr::showAutoTestUI): switch it on and the copy cycling off, and open it. Declare
     // it with kStandFirst.
