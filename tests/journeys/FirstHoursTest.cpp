@@ -417,6 +417,8 @@ const std::vector<System>& systems() {
       {"teamCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kTeamCopyEntry), openATeamRoom},
       {"zodiacCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kZodiacEntry), openAZodiacRoom},
       {"rank", "onMenuItemSortClicked", "RankEntry", 1, lookAtTheRankings},
+      // The guild button asks for the guild first; its answer opens the directory.
+      {"guild", "onMenuItemGuildClicked", "GuildList"},
   };
   return all;
 }

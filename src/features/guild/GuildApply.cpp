@@ -101,6 +101,7 @@ void GuildApplyView::addDatas(int /*from*/, int /*to*/) {
 
 void GuildApplyView::deleteAllData() {
   if (mTable) std::exchange(mTable, nullptr)->removeFromParent();
+  mAskedStarts.clear();
 }
 
 void GuildApplyView::deleteSingleData(int index) {
@@ -115,7 +116,7 @@ Size GuildApplyView::cellSizeForTable(TableView*) { return kCellSize; }
 
 TableViewCell* GuildApplyView::tableCellAtIndex(TableView* table, int index) {
   const int count = applicants().getApplySize();
-  if (count != GuildApplyMgr::kNoPage && index >= count - 1) {
+  if (count != GuildApplyMgr::kNoPage && index >= count - 1 && mAskedStarts.insert(count).second) {
     applicants().reqGuildApplyData(count, count + GuildApplyMgr::kPageSize);
   }
   TableViewCell* cell = table->dequeueCell();

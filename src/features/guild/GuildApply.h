@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "engine/widgets/TableView.h"
@@ -24,6 +25,8 @@ class GuildApplyView : public engine::Node, public engine::TableViewDataSource, 
   void rejectGuild(engine::MenuItem* item);
 
   engine::TableView* mTable = nullptr;
+  /// The first rows of the pages asked for since the rows were last cleared: an empty last page is asked once.
+  std::set<int> mAskedStarts;
   std::string mTexts[9];  ///< positions 0 to 4, then jobs 0 to 3
 };
 

@@ -4,6 +4,7 @@
 #include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
+#include "common/Saturating.h"
 #include "config/guild/GuildCfgMgr.h"
 #include "config/pve/WaveCfg.h"
 #include "core/GamePacketHandlers.h"
@@ -223,7 +224,7 @@ void hander_ack_guild_donate(const ack_guild_donate& answer) {
 
 void hander_ack_upgrade_guild_skill(const ack_upgrade_guild_skill& answer) {
   if (answer.errorCode != 0) return;
-  if (MainRole* role = Game::mMainRole) role->changeGuildSkillList(answer.baseSkillId + answer.level);
+  if (MainRole* role = Game::mMainRole) role->changeGuildSkillList(saturatedSum(answer.baseSkillId, answer.level));
   recomputeProperties();
   // TODO(AutoTestUI::autoGuildSkill): its guild-skill step, while automatic testing is on and the tool is open.
   GuildSkill* screen = uiMgr().find<GuildSkill>();
@@ -236,7 +237,7 @@ void hander_ack_guild_bless(const ack_guild_bless& answer) {
   if (answer.errorCode != 0) return failTipOf(kBlessTexts, answer.errorCode);
   GuildPlayerData& player = Game::mGuildPlayerMgr->mData;
   if (isMe(answer.roleId)) {
-    ++player.blessCount;
+    player.blessCount = saturatedSum(player.blessCount, 1);
     if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->setGuildBlessData();
     return successTip(kTextBlessedMe);
   }
@@ -252,7 +253,7 @@ void hander_ack_guild_inspire(const ack_guild_inspire& answer) {
   switch (answer.errorCode) {
     case 0:
       if (!hall) return;
-      ++Game::mGuildRoomMgr->mData.inspirationsToday;
+      Game::mGuildRoomMgr->mData.inspirationsToday = saturatedSum(Game::mGuildRoomMgr->mData.inspirationsToday, 1);
       successTip(kTextInspired);
       hall->setGuildInspiredData();
       break;

@@ -4,6 +4,7 @@
 #include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
+#include "common/Saturating.h"
 #include "config/guild/GuildCfgMgr.h"
 #include "core/GamePacketHandlers.h"
 #include "core/Tips.h"
@@ -231,7 +232,7 @@ void hander_notify_player_guild_detail(const notify_player_guild_detail& notice)
   player.ackGuildPlayerData(data);
 
   std::vector<int> keys;
-  for (const obj_guild_skill& skill : notice.skills) keys.push_back(skill.baseSkillId + skill.level);
+  for (const obj_guild_skill& skill : notice.skills) keys.push_back(saturatedSum(skill.baseSkillId, skill.level));
   if (MainRole* role = Game::mMainRole) role->initGuildSkillList(keys);
   if (GuildMember* members = uiMgr().find<GuildMember>()) members->showGuildMemberRank();
 

@@ -3,6 +3,7 @@
 #include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
+#include "common/Saturating.h"
 #include "common/WordMatchManager.h"
 #include "config/guild/GuildCfgMgr.h"
 #include "core/Tips.h"
@@ -160,7 +161,9 @@ void GuildList::showRank() {
   for (const Tag tag : {kRankCaption, kRank, kRankFrame}) node(kRankPanel, tag).setVisible(false);
 }
 
-void GuildList::setRankNum(int rank) { label(kRankPanel, kRank).setString(Utils::makeStr("%d", rank + 1)); }
+void GuildList::setRankNum(int rank) {
+  label(kRankPanel, kRank).setString(Utils::makeStr("%d", saturatedSum(rank, 1)));
+}
 
 void GuildList::deleteData() {
   Game::mGuildListMgr->mGuilds.clear();

@@ -5,6 +5,7 @@
 #include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
+#include "common/Saturating.h"
 #include "core/role/MainRole.h"
 #include "features/guild/GuildList.h"
 #include "features/guild/GuildTableView.h"
@@ -38,7 +39,7 @@ void GuildListMgr::reqAppliedGuilds() { Tcp::send(req_role_apply_guild_list()); 
 void GuildListMgr::append(const std::vector<obj_guild_info>& guilds) {
   for (const obj_guild_info& guild : guilds) {
     mGuilds.push_back({guild.rank, guild.guildId, guild.name, guild.level, guild.memberCount,
-                       static_cast<int>(guild.wealth), guild.secondText});
+                       saturatedInt(guild.wealth), guild.secondText});
   }
 }
 

@@ -189,7 +189,11 @@ std::string GuildPlayerMgr::jointAwardString(const std::string& commands) {
     const ItemCfgDef* row = ItemCfg::getCfg(item.itemId);
     const std::string name = row ? row->ReadStr("name") : "";
     const std::string count = UIMgr::setShowNum(item.count);
-    text = text.empty() ? Utils::makeStr("%s%s*%s", text, name, count) : text + "、" + name + "*" + count;
+    if (text.empty()) {
+      text = Utils::makeStr("%s%s*%s", text, name, count);
+    } else {
+      text.append("、").append(name).append("*").append(count);
+    }
   }
   const AwardCurrency currencies[] = {
       {"exp", exp}, {"gold", gold}, {"batpoint", batpoint}, {"consval", consval}, {"petexp", petexp},

@@ -3,6 +3,7 @@
 #include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
+#include "common/Saturating.h"
 #include "config/guild/GuildCfgMgr.h"
 #include "core/Tips.h"
 #include "core/role/MainRole.h"
@@ -41,6 +42,9 @@ const GuildPlayerData& player() { return Game::mGuildPlayerMgr->mData; }
 const GuildLvlDef* levelRow() { return GuildCfgMgr::getGuildLvlDef(Game::mGuildRoomMgr->guildLevel()); }
 
 /// The host's slot for its panel, or null when that host is not open.
+/// What is left of `allowed` after `used`, below zero too.
+int left(int allowed, int used) { return saturatedInt(static_cast<double>(allowed) - used); }
+
 UILayer** hostSlot(int host) {
   switch (host) {
     case GuildPlayerMgr::kHall:
@@ -118,7 +122,7 @@ void GuildPresent::showPersonalGroup() {
   node(kPersonalGroup).setPosition({Game::getWidth() / 2, Game::getHeight() * (centred ? 0.5f : 0.457f)});
   const GuildLvlDef* level = levelRow();
   label(kPersonalGroup, kPersonalLeft)
-      .setString(Utils::makeStr("%d", (level ? level->DonateGoldBatNum : 0) - player().donations));
+      .setString(Utils::makeStr("%d", left(level ? level->DonateGoldBatNum : 0, player().donations)));
 }
 
 void GuildPresent::showPrices(int row) {
@@ -132,7 +136,7 @@ void GuildPresent::showRmbTimes() {
   const GuildLvlDef* level = levelRow();
   label(kGuildGroup, kGuildLeft)
       .setString(
-          Utils::makeStr("%d", (level ? level->DonateRmbNum : 0) - Game::mGuildRoomMgr->mData.paidDonationsToday));
+          Utils::makeStr("%d", left(level ? level->DonateRmbNum : 0, Game::mGuildRoomMgr->mData.paidDonationsToday)));
 }
 
 void GuildPresent::refreshPresentGoldAndRmb() {
@@ -158,7 +162,7 @@ void GuildPresent::ackPresent(int kind) {
     return;
   }
   if (kind != kPersonalGold && kind != kPersonalDiamonds) return;
-  if (const GuildPresentDef* made = GuildCfgMgr::getGuildPresentDef(donations - 1)) {
+  if (const GuildPresentDef* made = GuildCfgMgr::getGuildPresentDef(saturatedSum(donations, -1))) {
     if (kind == kPersonalGold) {
       successTip(kTextGoldGains, made->Goldaddcontribute, made->Goldaddfeats);
     } else {
@@ -170,7 +174,7 @@ void GuildPresent::ackPresent(int kind) {
   refreshPresentGoldAndRmb();
   const GuildLvlDef* level = levelRow();
   label(kPersonalGroup, kPersonalLeft)
-      .setString(Utils::makeStr("%d", (level ? level->DonateGoldBatNum : 0) - donations));
+      .setString(Utils::makeStr("%d", left(level ? level->DonateGoldBatNum : 0, donations)));
   refreshHostRecords();
 }
 

@@ -34,6 +34,7 @@ MenuItem& addRowButton(Node& parent, Point place, int menuTag, int itemTag, int 
   item->setTag(itemTag);
   auto* menu = make<Menu>(item);
   menu->setTag(menuTag);
+  menu->setTouchPriority(kTablePriority - 1);
   menu->setPosition(place);
   parent.addChild(menu);
   Label& label = outline(addLabel(parent, caption, kFontSize, place));

@@ -3,6 +3,7 @@
 #include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
+#include "common/Saturating.h"
 #include "config/guild/GuildCfgMgr.h"
 #include "core/Tips.h"
 #include "core/role/MainRole.h"
@@ -69,6 +70,7 @@ void GuildTableView::addDatas(int /*from*/, int /*to*/) {
 
 void GuildTableView::deleteAllData() {
   if (mTable) std::exchange(mTable, nullptr)->removeFromParent();
+  mAskedStarts.clear();
 }
 
 void GuildTableView::updateGuildListDateByIndex(int guildId) {
@@ -99,14 +101,14 @@ Size GuildTableView::cellSizeForTable(TableView*) { return kCellSize; }
 
 TableViewCell* GuildTableView::tableCellAtIndex(TableView* table, int index) {
   const int count = guilds().getDataSize();
-  if (!showsSearch() && count != GuildListMgr::kNoPage && index >= count - 1) {
+  if (!showsSearch() && count != GuildListMgr::kNoPage && index >= count - 1 && mAskedStarts.insert(count).second) {
     guilds().reqGuildListData(count, count + GuildListMgr::kPageSize);
   }
   TableViewCell* cell = table->dequeueCell();
   if (!cell) cell = makeCell();
   const GuildListData& row = guilds().mGuilds[index];
   const TagAccess parts = under(cell);
-  parts.label(kRank).setString(Utils::makeStr("%d", row.rank + 1));
+  parts.label(kRank).setString(Utils::makeStr("%d", saturatedSum(row.rank, 1)));
   parts.label(kName).setString(row.name);
   parts.label(kLevel).setString(Utils::makeStr("%d", row.level));
   parts.label(kMembers).setString(Utils::makeStr("%d", row.memberCount));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/TableView.h"
 
@@ -28,4 +30,6 @@ class GuildTableView : public engine::Node, public engine::TableViewDataSource, 
   void applyGuild(engine::MenuItem* item);
 
   engine::TableView* mTable = nullptr;
+  /// The first rows of the pages asked for since the rows were last cleared: an empty last page is asked once.
+  std::set<int> mAskedStarts;
 };

@@ -3,6 +3,7 @@
 #include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
+#include "common/Saturating.h"
 #include "common/StringTokenizer.h"
 #include "config/event/ActivityCfg.h"
 #include "config/guild/GuildCfgMgr.h"
@@ -424,7 +425,7 @@ void GuildUI::initControl() {
   mActivityScroll = make<ScrollView>(Size(ActivityGrid::kPageWidth, ActivityGrid::kHeight), container);
   mActivityScroll->setContainerSize(content);
   mActivityScroll->setDirection(ScrollDirection::Horizontal);
-  addChild(mActivityScroll, 1, kActivityGrid);
+  addChild(mActivityScroll, 0, kActivityGrid);
   setActivityScrollViewPosition(true);
   mActivityScroll->setTouchEnabled(true);
 }
@@ -477,7 +478,7 @@ void GuildUI::showActivityDesc(const ActivityCfgDef& row) {
 std::string GuildUI::inspirationText() const {
   const ChallengeGuildCfg* row = ChallengeCfg::getGuildDef();
   const float bonus = row ? row->inspiredfighting : 0;
-  return Utils::makeStr("%d", static_cast<int>(bonus * 100 * hall().mData.inspirationsToday)) + "%";
+  return Utils::makeStr("%d", saturatedInt(static_cast<double>(bonus) * 100 * hall().mData.inspirationsToday)) + "%";
 }
 
 void GuildUI::showGuildChallengeData(bool shown) {

@@ -39,8 +39,8 @@ struct TownGuild {
 /// The town's guilds, richest first: names of every kind, one of them full.
 const std::vector<TownGuild>& townGuilds() {
   static const std::vector<TownGuild> guilds = [] {
-    const char* const names[] = {"Dawnwatch",   "Iron Oath",       "龙之谷", "100% Heroes",     "Silver Quill",
-                                 "Moss Giants", "The Ember Court", "北风",   "Lantern Bearers", "%s%d%n"};
+    const char* const names[] = {"Dawnwatch",   "Iron Oath",       "Dragon Vale", "100% Heroes",     "Silver Quill",
+                                 "Moss Giants", "The Ember Court", "Northwind",   "Lantern Bearers", "%s%d%n"};
     std::vector<TownGuild> rows;
     for (int index = 0; index < kTownGuilds; ++index) {
       const int level = index < 3 ? 3 : index < 15 ? 2 : 1;
@@ -317,11 +317,11 @@ void createGuild(Session& session, const req_create_guild& request) {
     Json::Value& members = guild["members"] = Json::Value(Json::arrayValue);
     members.append(person(character.id, character.name, character.roleType - 1, character.level, kMaster, 0));
     members.append(person(900001, "Brannoc", 0, 22, kMember, 0));
-    members.append(person(900002, "Ysolde 伊索德", 1, 18, kElite, 0));
+    members.append(person(900002, "Ysolde", 1, 18, kElite, 0));
     members.append(person(900003, "Mira %s%n", 2, 15, kMember, 1767000000));
     Json::Value& applicants = guild["applicants"] = Json::Value(Json::arrayValue);
     applicants.append(person(900011, "Tamsin", 1, 12, 0, 0));
-    applicants.append(person(900012, "李白 100%", 2, 14, 0, 0));
+    applicants.append(person(900012, "Li Bai 100%", 2, 14, 0, 0));
     applicants.append(person(900013, "Orrin", 0, 11, 0, 0));
     addNews(guild, character.name + " founded the guild.");
     guildOf(character) = guild;
