@@ -18,6 +18,7 @@
 #include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
 
 using namespace testing;
 using test::Journey;
@@ -316,6 +317,50 @@ TEST_F(Journey, GuildDonationThatTheServerRefusesLosesNothing) {
   EXPECT_EQ(Game::mGuildNewsMgr->getNewsSize(), held + 1);
   EXPECT_TRUE(shows("北风 %s%d%n 100%"));
   EXPECT_FALSE(shows("a repeat"));
+}
+
+TEST_F(Journey, GuildApplicantsAreAnsweredFromTheTownsTip) {
+  addCharacter({.level = 12}, rich);
+  enterTown();
+  foundFromTown(*this);
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return hall() == nullptr; }, "the town");
+
+  bool anyone = false;
+  server().intercept<req_guild_applicant_list>(
+      [&anyone](practice::Session& session, const req_guild_applicant_list& request) {
+        ack_guild_applicant_list answer;
+        answer.start = request.start;
+        if (anyone && request.start == 0) {
+          answer.applicants = {{900011, "Tamsin", 0, 1, 12, 1356, 0}, {900012, "李白 100%", 0, 2, 14, 1582, 0}};
+        }
+        session.send(answer);
+      });
+
+  // No one waits: the tip says so, and nothing opens.
+  server().push(notify_new_applicant());
+  waitForAnswers();
+  EXPECT_TRUE(MainUI::mHasGuildApplyMessage);
+  press(*this, "onMenuItemGuildApplyTipsClicked");
+  EXPECT_TRUE(shows("No one is waiting to join."));
+  EXPECT_FALSE(uiMgr().isOpen("GuildApply"));
+  EXPECT_FALSE(uiMgr().mGuildApplyFromTip);
+
+  // Someone waits: the tip opens the applicants on their own, and a rejection drops the row.
+  anyone = true;
+  press(*this, "onMenuItemGuildApplyTipsClicked");
+  waitUntil([] { return uiMgr().isOpen("GuildApply") && Game::mGuildApplyMgr->getApplySize() == 2; }, "applicants");
+  waitForAnswers();
+  EXPECT_TRUE(shows("李白 100%"));
+  stage().savePng("guild-applicants-from-town.png");
+  press(*this, "rejectGuild", 3006);
+  ASSERT_THAT(sent<req_reject_apply_guild>(*this), SizeIs(1));
+  EXPECT_EQ(Game::mGuildApplyMgr->getApplySize(), 1);
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_FALSE(uiMgr().isOpen("GuildApply"));
+  EXPECT_FALSE(uiMgr().mGuildApplyFromTip);
+  press(*this, "onMenuItemGuildApplyTipsClose");
+  EXPECT_FALSE(MainUI::mHasGuildApplyMessage);
 }
 
 }  // namespace

@@ -169,6 +169,10 @@ void GuildApply::onEnter() {
     uiMgr().addLayer(this);
     uiMgr().moveTownHud({});
   }
+  initApply();
+}
+
+void GuildApply::initApply() {
   mView->setPosition({});
   applicants().clearData();
   mView->deleteAllData();

@@ -43,6 +43,7 @@ class GuildApply : public UILayer {
 
  private:
   void onLoaded() override;
+  void initApply();
   void onMenuItemCloseClick();
 
   GuildApplyView* mView = nullptr;

@@ -18,7 +18,7 @@ using namespace engine;
 namespace {
 
 enum TextId { kTextNewApplications = 11850 };
-constexpr Point kPlace{-150, 170};  // from the HUD's right edge and its lower edge
+constexpr Point kPlace{230, -160};  // from the HUD's left edge and its upper edge, under the hero's panel
 constexpr float kFontSize = 18;
 
 bool mayAnswer() {
@@ -56,7 +56,7 @@ void GuildApplyTip::refresh() {
   const bool shown = MainUI::mHasGuildApplyMessage && mayAnswer();
   setVisible(shown);
   if (MainUI* hud = MainUI::current()) {
-    setPosition({hud->getContentSize().width + kPlace.x, kPlace.y});
+    setPosition({kPlace.x, hud->getContentSize().height + kPlace.y});
   }
 }
 

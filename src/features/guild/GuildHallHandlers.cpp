@@ -171,13 +171,13 @@ void hander_ack_guild_impeach_info(const ack_guild_impeach_info& answer) {
     case 1:
     case 2:
       screen->showImpeachTips(true);
-      screen->showImpeachInfo(answer.state);
+      screen->showImpeachInfo(static_cast<GuildImpeachInfoError>(answer.state));
       break;
     case 3:
       screen->showImpeachTips(true);
       screen->mImpeachCount = answer.time;
       screen->mImpeachName = answer.name;
-      screen->showImpeachInfo(answer.state);
+      screen->showImpeachInfo(kImpeachUnderWay);
       break;
     default: return;  // an unknown state leaves the table touchable, as it shows nothing
   }

@@ -11,6 +11,7 @@
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "features/activity/ActivityEffectMgr.h"
+#include "features/bag/BagUI.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildList.h"
 #include "features/guild/GuildListMgr.h"
@@ -247,7 +248,7 @@ void hander_syn_player_guild_position(const syn_player_guild_position& notice) {
   if (MainRole* role = Game::mMainRole) role->mGuildPos = notice.position;
   if (MainUI::current()) recomputeRole(true);
   if (GuildMember* members = uiMgr().find<GuildMember>()) members->setGuildPermissions();
-  // TODO(BagUI::initGuildGad): refresh the bag's guild title when it is open.
+  if (BagUI* bag = uiMgr().find<BagUI>()) bag->initGuildGad();
   if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->setDissolutionStata();
 }
 

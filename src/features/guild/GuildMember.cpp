@@ -250,8 +250,8 @@ GuildMember::GuildMember() {
   on("onMenuItemImpeachClicked", [] { reqImpeachInfo(); });
   on("onMenuItemImpeachOKClicked", [] { Tcp::send(req_guild_impeach()); });
   on("onMenuItemImpeachCancelClicked", &GuildMember::onMenuItemImpeachCancelClicked);
-  on("onMenuItemImpeachAboutClicked", [this] { node(kImpeachPanel, kImpeachAbout).setPosition({}); });
-  on("onMenuItemImpeachAboutCloseClicked", [this] { node(kImpeachPanel, kImpeachAbout).setPosition(kAboutParking); });
+  on("onMenuItemImpeachAboutClicked", &GuildMember::onMenuItemImpeachAboutClicked);
+  on("onMenuItemImpeachAboutCloseClicked", &GuildMember::onMenuItemImpeachAboutClosedClicked);
   on("onMenuItemResetClicked", &GuildMember::showPositionListNode);
   on("onMenuItemIntroduceClicked", &GuildMember::onMenuItemIntroduceClicked);
   on("onMenuItemCloseIntroduceClicked", [this] { park(node(kIntroduction)); });
@@ -271,11 +271,21 @@ void GuildMember::onEnter() {
   node(kImpeachPanel).setPosition(kImpeachParking);
   node(kImpeachPanel, kImpeachAbout).setPosition(kAboutParking);
   park(node(kIntroduction));
-  mMemberView->setPosition({});
-  members().reqGuildMemberList();
+  initMember();
   setMemberNowNum();
   setGuildPermissions();
   showGuildMemberRank();
+}
+
+void GuildMember::initMember() {
+  mMemberView->setPosition({});
+  members().reqGuildMemberList();
+}
+
+void GuildMember::onMenuItemImpeachAboutClicked() { node(kImpeachPanel, kImpeachAbout).setPosition({}); }
+
+void GuildMember::onMenuItemImpeachAboutClosedClicked() {
+  node(kImpeachPanel, kImpeachAbout).setPosition(kAboutParking);
 }
 
 void GuildMember::addGuildMembers() {
@@ -358,8 +368,8 @@ void GuildMember::initPositionListNode() {
     return button;
   };
   auto* menu = make<Menu>(item({this, &GuildMember::onMenuItemTransforClick}, {-180.2f, -324.2f}, kTransferItem),
-                          item([this] { reqAppointPosition(kGuildViceMaster); }, {-180.2f, -391.4f}, kNoTag),
-                          item([this] { reqAppointPosition(kGuildMember); }, {-180.2f, -459.4f}, kNoTag));
+                          item({this, &GuildMember::onMenuItemViceMasterClicked}, {-180.2f, -391.4f}, kNoTag),
+                          item({this, &GuildMember::onMenuItemGuildMemberClicked}, {-180.2f, -459.4f}, kNoTag));
   menu->setTag(kPositionMenu);
   menu->setPosition({});
   list.addChild(menu);
@@ -386,9 +396,8 @@ void GuildMember::reqAppointPosition(int position) {
 void GuildMember::onMenuItemKickOutClick() {
   showImpeachTips(false);
   if (mMemberView->selectedRoleId() == 0) return failTip(kTextNoKickSelected);
-  uiMgr().showCommonDialog(
-      "", localText(kTextKickQuestion), {this, &GuildMember::onMenuItemKickOutOK}, [] { uiMgr().closeCommonDialog(); },
-      localText(kTextOk), localText(kTextCancel));
+  uiMgr().showCommonDialog("", localText(kTextKickQuestion), {this, &GuildMember::onMenuItemKickOutOK},
+                           {this, &GuildMember::onMenuItemKickOutCancel}, localText(kTextOk), localText(kTextCancel));
 }
 
 void GuildMember::onMenuItemKickOutOK() {
@@ -412,6 +421,14 @@ void GuildMember::onMenuItemKickOutOK() {
   request.roleId = selected;
   Tcp::send(request);
 }
+
+void GuildMember::onMenuItemKickOutCancel() { uiMgr().closeCommonDialog(); }
+
+void GuildMember::onMenuItemViceMasterClicked() { reqAppointPosition(kGuildViceMaster); }
+
+void GuildMember::onMenuItemGuildMemberClicked() { reqAppointPosition(kGuildMember); }
+
+void GuildMember::onMenuItemTransCancle() { uiMgr().closeCommonDialog(); }
 
 void GuildMember::onMenuItemHandleClick() {
   uiMgr().showGuildApply();
@@ -440,9 +457,8 @@ void GuildMember::onMenuItemTransforClick() {
     return;
   }
   if (mMemberView->selectedRoleId() == 0) return failTip(kTextNoTransferSelected);
-  uiMgr().showCommonDialog(
-      "", localText(kTextTransferQuestion), {this, &GuildMember::onMenuItemTransOK},
-      [] { uiMgr().closeCommonDialog(); }, localText(kTextOk), localText(kTextCancel));
+  uiMgr().showCommonDialog("", localText(kTextTransferQuestion), {this, &GuildMember::onMenuItemTransOK},
+                           {this, &GuildMember::onMenuItemTransCancle}, localText(kTextOk), localText(kTextCancel));
 }
 
 void GuildMember::onMenuItemTransOK() {
@@ -467,25 +483,24 @@ void GuildMember::showImpeachTips(bool shown) {
   panel.setDepth(300);
 }
 
-void GuildMember::showImpeachInfo(int state) {
+void GuildMember::showImpeachInfo(GuildImpeachInfoError state) {
   Label& info = label(kImpeachPanel, kImpeachInfo);
   MenuItem& impeach = menuItem(kImpeachPanel, kImpeachMenu, kImpeach);
   switch (state) {
-    case 1:
+    case kImpeachWaiting:
       info.setString(localText(kTextImpeachWait, GuildCfgMgr::getImpeachTime() / kMinutesPerDay));
       impeach.setEnabled(false);
       break;
-    case 2:
+    case kImpeachReady:
       info.setString(localText(kTextImpeachReady));
       info.setColor(kImpeachReadyColor);
       impeach.setEnabled(true);
       break;
-    case 3:
+    case kImpeachUnderWay:
       info.setString(localText(kTextImpeachUnder, mImpeachName, mImpeachCount));
       info.setColor(kImpeachUnderColor);
       impeach.setEnabled(true);
       break;
-    default: return;
   }
   node(kImpeachPanel, kPriceNode).setVisible(true);
   showImpeachPrice();

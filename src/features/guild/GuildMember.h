@@ -7,6 +7,9 @@
 
 class GuildMember;
 
+/// The states of the impeachment information that the server gives.
+enum GuildImpeachInfoError { kImpeachWaiting = 1, kImpeachReady = 2, kImpeachUnderWay = 3 };
+
 /// The member screen's rows, which GuildMemberMgr holds, and the one that is selected.
 class GuildMemberView : public engine::Node, public engine::TableViewDataSource, public engine::TableViewDelegate {
  public:
@@ -60,7 +63,7 @@ class GuildMember : public UILayer {
   void setGuildPermissions();
   void showGuildMemberRank();
   void showImpeachTips(bool shown);
-  void showImpeachInfo(int state);
+  void showImpeachInfo(GuildImpeachInfoError state);
   void setTableTouchable(bool touchable) { mMemberView->setTouchable(touchable); }
   /// The caption of the transfer button of the positions list.
   void setTransferCaption(const std::string& text);
@@ -71,6 +74,7 @@ class GuildMember : public UILayer {
 
  private:
   void onLoaded() override;
+  void initMember();
   void setMemberNowNum();
   void initPositionListNode();
   void showPositionListNode();
@@ -79,12 +83,18 @@ class GuildMember : public UILayer {
 
   void onMenuItemKickOutClick();
   void onMenuItemKickOutOK();
+  void onMenuItemKickOutCancel();
+  void onMenuItemViceMasterClicked();
+  void onMenuItemGuildMemberClicked();
+  void onMenuItemImpeachAboutClicked();
+  void onMenuItemImpeachAboutClosedClicked();
   void onMenuItemHandleClick();
   void onMenuItemAddFriendClick();
   void onMenuItemGobackClick();
   void onMenuItemImpeachCancelClicked();
   void onMenuItemTransforClick();
   void onMenuItemTransOK();
+  void onMenuItemTransCancle();
   void onMenuItemIntroduceClicked();
 
   GuildMemberView* mMemberView = nullptr;

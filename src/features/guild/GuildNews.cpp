@@ -131,11 +131,17 @@ void GuildNews::onLoaded() {
 
 void GuildNews::onEnter() {
   UILayer::onEnter();
-  mView->setPosition({});
+  initNews();
+  if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->setShowNotice(false);
+}
+
+void GuildNews::initNews() { setNewsShow(); }
+
+void GuildNews::setNewsShow() {
   news().clearData();
   news().reqGuildNewsData(0, GuildNewsMgr::kPageSize);
   mView->clearPageFlags();
-  if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->setShowNotice(false);
+  mView->setPosition({});
 }
 
 void GuildNews::onMenuItemCloseClick() {

@@ -42,6 +42,8 @@ class GuildNews : public UILayer {
 
  private:
   void onLoaded() override;
+  void initNews();
+  void setNewsShow();
   void onMenuItemCloseClick();
 
   GuildNewsView* mView = nullptr;

@@ -131,7 +131,9 @@ void GuildMemberMgr::ackGuildMemberData(const std::vector<obj_guild_member>& mem
     uiMgr().showTeamWithFriendsUI(SceneType::Challenge);
     if (auto* chooser = uiMgr().find<TeamWithFriends>()) chooser->showGuildMemberBlessTo();
   }
-  if (uiMgr().find<SyncTeamCopyUI>() && Game::mActivityMgr && Game::mActivityMgr->mSyncTeamCopyMgr) {
+  // The zodiac copies' lobby lists its guild members from the same manager.
+  const bool lobbyOpen = uiMgr().find<SyncTeamCopyUI>() || uiMgr().isOpen("ZodiacCopyUI");
+  if (lobbyOpen && Game::mActivityMgr && Game::mActivityMgr->mSyncTeamCopyMgr) {
     Game::mActivityMgr->mSyncTeamCopyMgr->hodeGuildMembers(mMembers);
   }
 }
