@@ -239,7 +239,8 @@ void GuildUI::showExitGuildTimes(int seconds) {
 
 void GuildUI::refreshTimer() {
   Label& countdown = label(kRoomPanel, kLeaving, kCountdown);
-  if (--mDismissSecondsLeft == 0) {
+  mDismissSecondsLeft = saturatedSum(mDismissSecondsLeft, -1);
+  if (mDismissSecondsLeft == 0) {
     unschedule(&GuildUI::refreshTimer);
     countdown.setVisible(false);
   }
@@ -255,7 +256,8 @@ void GuildUI::showTransferTimes() { schedule(&GuildUI::refreshTransferTimes, 1.0
 
 void GuildUI::refreshTransferTimes() {
   Label& countdown = label(kRoomPanel, kLeaving, kCountdown);
-  if (--hall().mTransferTime < 1) {
+  hall().mTransferTime = saturatedSum(hall().mTransferTime, -1);
+  if (hall().mTransferTime < 1) {
     unschedule(&GuildUI::refreshTransferTimes);
     countdown.setVisible(false);
   }
