@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "config/pve/DungeonCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/dungeon/DungeonsUI.h"
@@ -25,7 +25,7 @@ enum Text { kTextCopyDone = 20116, kTextPartnerFought = 20117, kTextNoPartner = 
 constexpr int kDungeonClosed = 91;
 constexpr int kProgressLevels = 100;
 
-MainRole& role() { return *Game::mMainRole; }
+MainRole& role() { return *World::mMainRole; }
 
 /// Name, level and template from the friend list. False, with a tip, for a role that is no friend.
 bool lookUpPartner(FriendPartner& partner) {
@@ -35,7 +35,7 @@ bool lookUpPartner(FriendPartner& partner) {
   if (found == list.end()) {
     // A partner who is no friend may be a guild member.
     const GuildMemberData member =
-        Game::mGuildMemberMgr ? Game::mGuildMemberMgr->getMemberByRoleID(partner.roleId) : GuildMemberData{};
+        GameManagers::mGuildMemberMgr ? GameManagers::mGuildMemberMgr->getMemberByRoleID(partner.roleId) : GuildMemberData{};
     if (member.roleId == 0) {
       failTip(kTextNoPartner);
       return false;

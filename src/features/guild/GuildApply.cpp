@@ -1,6 +1,6 @@
 #include "features/guild/GuildApply.h"
 
-#include "app/game/Game.h"
+#include "features/GameManagers.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "core/role/MainRole.h"
@@ -41,7 +41,7 @@ constexpr Size kCellSize{770, 40};
 constexpr Size kBackdropSize{720, 44};
 constexpr int kInMemberScreenDepth = 600;
 
-GuildApplyMgr& applicants() { return *Game::mGuildApplyMgr; }
+GuildApplyMgr& applicants() { return *GameManagers::mGuildApplyMgr; }
 
 void send(bool accept, int row) {
   const GuildApplyData applicant = applicants().getApplyByIndex(row);
@@ -89,7 +89,7 @@ void GuildApplyView::Init() {
   mTable = make<TableView>(this, kTableSize);
   mTable->setDelegate(this);
   mTable->setTouchPriority(guildrows::kTablePriority);
-  mTable->setPosition({Game::getWidth() / 2 - 385, Game::getHeight() / 2 - 216});
+  mTable->setPosition({World::getWidth() / 2 - 385, World::getHeight() / 2 - 216});
   addChild(mTable);
   mTable->reloadData();
 }
@@ -192,5 +192,5 @@ void GuildApply::onMenuItemCloseClick() {
     members->mApplyLayer = nullptr;
     if (std::exchange(MainUI::mHasGuildApplyMessage, false)) applicants().notifyGuildApply();
   }
-  if (Game::mMainRole && Game::mMainRole->mFriendsMgr) Game::mMainRole->mFriendsMgr->uiGetAckFriendList();
+  if (World::mMainRole && World::mMainRole->mFriendsMgr) World::mMainRole->mFriendsMgr->uiGetAckFriendList();
 }

@@ -1,7 +1,7 @@
 #include "features/guild/GuildApplyTip.h"
 
-#include "app/game/Game.h"
-#include "app/game/UiMessage.h"
+#include "features/GameManagers.h"
+#include "features/UiMessage.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/guild/GuildBasicCfg.h"
@@ -22,8 +22,8 @@ constexpr Point kPlace{230, -160};  // from the HUD's left edge and its upper ed
 constexpr float kFontSize = 18;
 
 bool mayAnswer() {
-  const int position = Game::mMainRole ? Game::mMainRole->mGuildPos : kGuildPositionNotset;
-  return Game::mMainRole && Game::mMainRole->mGuildID != 0 &&
+  const int position = World::mMainRole ? World::mMainRole->mGuildPos : kGuildPositionNotset;
+  return World::mMainRole && World::mMainRole->mGuildID != 0 &&
          (position == kGuildMaster || position == kGuildViceMaster);
 }
 
@@ -61,9 +61,9 @@ void GuildApplyTip::refresh() {
 }
 
 void GuildApplyTip::onOpenClicked() {
-  if (!isVisible() || !Game::mGuildApplyMgr) return;
+  if (!isVisible() || !GameManagers::mGuildApplyMgr) return;
   uiMgr().mGuildApplyFromTip = true;
-  GuildApplyMgr& applicants = *Game::mGuildApplyMgr;
+  GuildApplyMgr& applicants = *GameManagers::mGuildApplyMgr;
   applicants.reqGuildApplyData(applicants.getApplySize(), GuildApplyMgr::kPageSize);
 }
 

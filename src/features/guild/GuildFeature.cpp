@@ -1,6 +1,6 @@
 // The one place that joins the guilds to the game.
 
-#include "app/game/Game.h"
+#include "features/GameManagers.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "core/role/MainRole.h"
@@ -21,28 +21,28 @@ constexpr ManagerRank guildRank(int offset) { return ManagerRank{static_cast<int
 }  // namespace
 
 ZORQ_FEATURE(Guild) {
-  feature.manager(Game::mGuildListMgr, guildRank(0));
-  feature.manager(Game::mGuildMemberMgr, guildRank(1));
-  feature.manager(Game::mGuildApplyMgr, guildRank(2));
-  feature.manager(Game::mGuildNewsMgr, guildRank(3));
-  feature.manager(Game::mGuildRoomMgr, guildRank(4));
-  feature.manager(Game::mGuildPlayerMgr, guildRank(5));
-  feature.manager(Game::mGuildShopMgr, guildRank(6));
-  feature.startUp(BurstRank::GuildMembers, [] { Game::mGuildMemberMgr->reqGuildMemberList(); });
+  feature.manager(GameManagers::mGuildListMgr, guildRank(0));
+  feature.manager(GameManagers::mGuildMemberMgr, guildRank(1));
+  feature.manager(GameManagers::mGuildApplyMgr, guildRank(2));
+  feature.manager(GameManagers::mGuildNewsMgr, guildRank(3));
+  feature.manager(GameManagers::mGuildRoomMgr, guildRank(4));
+  feature.manager(GameManagers::mGuildPlayerMgr, guildRank(5));
+  feature.manager(GameManagers::mGuildShopMgr, guildRank(6));
+  feature.startUp(BurstRank::GuildMembers, [] { GameManagers::mGuildMemberMgr->reqGuildMemberList(); });
   // The hall or the directory opens when the guild's record comes back.
   feature.button({.handler = "onMenuItemGuildClicked",
                   .action =
                       [] {
-                        Game::mGuildRoomMgr->mOpenOnNextRecord = true;
+                        GameManagers::mGuildRoomMgr->mOpenOnNextRecord = true;
                         GuildRoomMgr::reqGuildInfo();
                       },
                   .steps = kStandFirst});
   feature.on<TownHudBuilt>([](const TownHudBuilt&) {
     MainUI* hud = MainUI::current();
-    if (!hud || !Game::mGuildApplyMgr) return;
+    if (!hud || !GameManagers::mGuildApplyMgr) return;
     auto* tip = engine::make<GuildApplyTip>();
     hud->addChild(tip);
-    Game::mGuildApplyMgr->addListener(tip);
+    GameManagers::mGuildApplyMgr->addListener(tip);
     hud->guildApplyTips();
   });
 }

@@ -1,7 +1,7 @@
 // The guild's answers and notices of its members and applicants, its offices, its boss, donations, skills,
 // blessings and inspirations, and its shop.
 
-#include "app/game/Game.h"
+#include "features/GameManagers.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Saturating.h"
@@ -67,43 +67,43 @@ void failTipOf(const int (&texts)[N], int code) {
   if (code > 0 && code < static_cast<int>(N)) failTip(texts[code]);
 }
 
-bool isMe(int roleId) { return Game::mMainRole && Game::mMainRole->getServerInstID() == roleId; }
+bool isMe(int roleId) { return World::mMainRole && World::mMainRole->getServerInstID() == roleId; }
 
 void recomputeProperties() {
-  MainRole* role = Game::mMainRole;
+  MainRole* role = World::mMainRole;
   if (!role) return;
-  role->calcPlayerProp(Game::getMainRoleSceneType());
+  role->calcPlayerProp(World::getMainRoleSceneType());
   if (PetMonster* pet = role->getPet()) pet->calculatePetIncrHPAndSpeed();
 }
 
 // Members and applicants
 
 void hander_ack_guild_member_list(const ack_guild_member_list& answer) {
-  Game::mGuildMemberMgr->ackGuildMemberData(answer.members);
+  GameManagers::mGuildMemberMgr->ackGuildMemberData(answer.members);
 }
 
 void hander_ack_guild_kick(const ack_guild_kick& answer) {
   if (answer.errorCode != 0) return failTip(kTextKickRefused);
-  Game::mGuildMemberMgr->deleteMemberByRoleID(answer.roleId);
+  GameManagers::mGuildMemberMgr->deleteMemberByRoleID(answer.roleId);
 }
 
 void hander_ack_guild_applicant_list(const ack_guild_applicant_list& answer) {
-  Game::mGuildApplyMgr->ackGuildApplyData(answer.applicants, answer.start);
+  GameManagers::mGuildApplyMgr->ackGuildApplyData(answer.applicants, answer.start);
 }
 
 void hander_notify_delete_apply(const notify_delete_apply& notice) {
-  Game::mGuildApplyMgr->deleteApplyByRoleID(notice.roleId);
+  GameManagers::mGuildApplyMgr->deleteApplyByRoleID(notice.roleId);
 }
 
 void hander_notify_new_applicant(const notify_new_applicant&) {
   MainUI::mHasGuildApplyMessage = true;
-  Game::mGuildApplyMgr->notifyGuildApply();
+  GameManagers::mGuildApplyMgr->notifyGuildApply();
 }
 
 void hander_ack_accept_apply_guild(const ack_accept_apply_guild& answer) {
   if (answer.errorCode == 0) {
-    Game::mGuildApplyMgr->deleteApplyByRoleID(answer.roleId);
-    Game::mGuildMemberMgr->reqGuildMemberList();
+    GameManagers::mGuildApplyMgr->deleteApplyByRoleID(answer.roleId);
+    GameManagers::mGuildMemberMgr->reqGuildMemberList();
     return;
   }
   if (answer.errorCode >= 1 && answer.errorCode <= 3) {
@@ -113,7 +113,7 @@ void hander_ack_accept_apply_guild(const ack_accept_apply_guild& answer) {
   } else {
     return;
   }
-  Game::mGuildApplyMgr->deleteApplyByRoleID(answer.roleId);
+  GameManagers::mGuildApplyMgr->deleteApplyByRoleID(answer.roleId);
 }
 
 void hander_ack_reject_apply_guild(const ack_reject_apply_guild& answer) {
@@ -121,13 +121,13 @@ void hander_ack_reject_apply_guild(const ack_reject_apply_guild& answer) {
     if (answer.name.empty()) return;
     failTip(answer.name + localText(kTextAccept));
   }
-  Game::mGuildApplyMgr->deleteApplyByRoleID(answer.roleId);
+  GameManagers::mGuildApplyMgr->deleteApplyByRoleID(answer.roleId);
 }
 
 void hander_ack_guild_appoint_position(const ack_guild_appoint_position& answer) {
   if (answer.errorCode == 0) {
     successTip(kTextAppointed);
-    Game::mGuildMemberMgr->reqGuildMemberList();
+    GameManagers::mGuildMemberMgr->reqGuildMemberList();
   } else {
     failTip(answer.errorCode == kAppointFull ? kTextAppointFull : kTextAppointRefused);
   }
@@ -224,7 +224,7 @@ void hander_ack_guild_donate(const ack_guild_donate& answer) {
 
 void hander_ack_upgrade_guild_skill(const ack_upgrade_guild_skill& answer) {
   if (answer.errorCode != 0) return;
-  if (MainRole* role = Game::mMainRole) role->changeGuildSkillList(saturatedSum(answer.baseSkillId, answer.level));
+  if (MainRole* role = World::mMainRole) role->changeGuildSkillList(saturatedSum(answer.baseSkillId, answer.level));
   recomputeProperties();
   // TODO(AutoTestUI::autoGuildSkill): its guild-skill step, while automatic testing is on and the tool is open.
   GuildSkill* screen = uiMgr().find<GuildSkill>();
@@ -235,7 +235,7 @@ void hander_ack_upgrade_guild_skill(const ack_upgrade_guild_skill& answer) {
 
 void hander_ack_guild_bless(const ack_guild_bless& answer) {
   if (answer.errorCode != 0) return failTipOf(kBlessTexts, answer.errorCode);
-  GuildPlayerData& player = Game::mGuildPlayerMgr->mData;
+  GuildPlayerData& player = GameManagers::mGuildPlayerMgr->mData;
   if (isMe(answer.roleId)) {
     player.blessCount = saturatedSum(player.blessCount, 1);
     if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->setGuildBlessData();
@@ -253,7 +253,7 @@ void hander_ack_guild_inspire(const ack_guild_inspire& answer) {
   switch (answer.errorCode) {
     case 0:
       if (!hall) return;
-      Game::mGuildRoomMgr->mData.inspirationsToday = saturatedSum(Game::mGuildRoomMgr->mData.inspirationsToday, 1);
+      GameManagers::mGuildRoomMgr->mData.inspirationsToday = saturatedSum(GameManagers::mGuildRoomMgr->mData.inspirationsToday, 1);
       successTip(kTextInspired);
       hall->setGuildInspiredData();
       break;
@@ -262,7 +262,7 @@ void hander_ack_guild_inspire(const ack_guild_inspire& answer) {
       if (!hall) return;
       failTip(kTextInspireFull);
       if (const ChallengeGuildCfg* row = ChallengeCfg::getGuildDef()) {
-        Game::mGuildRoomMgr->mData.inspirationsToday = row->inspiredNum;
+        GameManagers::mGuildRoomMgr->mData.inspirationsToday = row->inspiredNum;
       }
       hall->setGuildInspiredData();
       break;
@@ -274,29 +274,29 @@ void hander_ack_guild_inspire(const ack_guild_inspire& answer) {
 // The shop
 
 void hander_ack_guild_store(const ack_guild_store& answer) {
-  Game::mGuildShopMgr->ackGuildShopDataList(answer.errorCode, answer.secondsToRefresh, answer.refreshesUsed,
+  GameManagers::mGuildShopMgr->ackGuildShopDataList(answer.errorCode, answer.secondsToRefresh, answer.refreshesUsed,
                                             answer.goods);
 }
 
 void hander_ack_guild_storeUpdate(const ack_guild_storeUpdate& answer) {
-  Game::mGuildShopMgr->ackUpGuildShopDataList(answer.errorCode, answer.unused2, answer.refreshesUsed);
+  GameManagers::mGuildShopMgr->ackUpGuildShopDataList(answer.errorCode, answer.unused2, answer.refreshesUsed);
 }
 
 void hander_ack_guild_storeBuy(const ack_guild_storeBuy& answer) {
-  Game::mGuildShopMgr->ackBuyGuildShopGoods(answer.errorCode, answer.unused2, answer.unused3, answer.goodsId);
+  GameManagers::mGuildShopMgr->ackBuyGuildShopGoods(answer.errorCode, answer.unused2, answer.unused3, answer.goodsId);
 }
 
 void hander_ack_guild_occupy_store_list(const ack_guild_occupy_store_list& answer) {
   ack_guild_occupy_store_list copy = answer;
-  Game::mGuildShopMgr->ackGuildOccupyStoreList(copy);
+  GameManagers::mGuildShopMgr->ackGuildOccupyStoreList(copy);
 }
 
 void hander_ack_guild_occupy_store_buy(const ack_guild_occupy_store_buy& answer) {
-  Game::mGuildShopMgr->ackGuildOccupyStoreBuy(answer);
+  GameManagers::mGuildShopMgr->ackGuildOccupyStoreBuy(answer);
 }
 
 void hander_ack_guild_log(const ack_guild_log& answer) {
-  if (uiMgr().find<GuildUI>()) Game::mGuildNewsMgr->ackGuildNewsData(answer.entries, answer.start);
+  if (uiMgr().find<GuildUI>()) GameManagers::mGuildNewsMgr->ackGuildNewsData(answer.entries, answer.start);
 }
 
 const GamePacketHandlers<

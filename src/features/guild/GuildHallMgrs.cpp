@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
+#include "features/GameManagers.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/guild/GuildCfgMgr.h"
@@ -110,7 +110,7 @@ void GuildShopMgr::reqGuildOccupyStoreBuy(int goodsId, int count) {
 
 void GuildShopMgr::countRefreshes(int refreshesUsed) {
   mUpdateNum = refreshesUsed;
-  const int vip = Game::mMainRole ? Game::mMainRole->getVipLvl() : 0;
+  const int vip = World::mMainRole ? World::mMainRole->getVipLvl() : 0;
   const int free = GuildCfgMgr::sGoodsCfg.mFree;
   const int granted = GuildCfgMgr::sGoodsCfg.getGuildVipRefreshTimes(vip);
   mHasFreeRefresh = refreshesUsed < free;

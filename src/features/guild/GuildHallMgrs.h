@@ -7,7 +7,7 @@
 #include "features/guild/GuildData.h"
 #include "protocol/messages/Guild.h"
 
-/// The guild's hall record and its two countdowns: `Game::mGuildRoomMgr`. Main thread only.
+/// The guild's hall record and its two countdowns: `GameManagers::mGuildRoomMgr`. Main thread only.
 class GuildRoomMgr {
  public:
   static void reqGuildInfo();
@@ -26,7 +26,7 @@ class GuildRoomMgr {
   bool mOpenOnNextRecord = false;
 };
 
-/// The guild's news, in arrival order: `Game::mGuildNewsMgr`. Main thread only.
+/// The guild's news, in arrival order: `GameManagers::mGuildNewsMgr`. Main thread only.
 class GuildNewsMgr {
  public:
   static constexpr int kPageSize = 50;
@@ -45,7 +45,7 @@ class GuildNewsMgr {
   std::vector<GuildNewsData> mNews;
 };
 
-/// The guild shop's two stocks: `Game::mGuildShopMgr`. Its screen is the shop's. Main thread only.
+/// The guild shop's two stocks: `GameManagers::mGuildShopMgr`. Its screen is the shop's. Main thread only.
 class GuildShopMgr {
  public:
   void reqGuildShopDataList();

@@ -1,7 +1,7 @@
 // The guild's answers and notices of the directory, of joining and leaving, and of the records of the guild and the
 // character.
 
-#include "app/game/Game.h"
+#include "features/GameManagers.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Saturating.h"
@@ -66,17 +66,17 @@ void askForRecords() {
 }
 
 void leaveWorldBossScene() {
-  WorldBossMgr* bosses = Game::mActivityMgr ? Game::mActivityMgr->mWorldBossMgr : nullptr;
-  if (bosses && Game::getMainRoleSceneType() == SceneType::WorldBoss && bosses->isInBossScene()) {
+  WorldBossMgr* bosses = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mWorldBossMgr : nullptr;
+  if (bosses && World::getMainRoleSceneType() == SceneType::WorldBoss && bosses->isInBossScene()) {
     bosses->reqLeaveWorldBossScene();
   }
 }
 
 /// The character's figures that its guild changes.
 void recomputeRole(bool propertiesToo) {
-  MainRole* role = Game::mMainRole;
+  MainRole* role = World::mMainRole;
   if (!role) return;
-  if (propertiesToo && Game::getMainRoleSceneType() == SceneType::Town) {
+  if (propertiesToo && World::getMainRoleSceneType() == SceneType::Town) {
     role->calcPlayerProp(SceneType::Town);
     if (PetMonster* pet = role->getPet()) pet->calculatePetIncrHPAndSpeed();
   }
@@ -85,11 +85,11 @@ void recomputeRole(bool propertiesToo) {
 // The directory
 
 void hander_ack_guild_list(const ack_guild_list& answer) {
-  if (directory()) Game::mGuildListMgr->ackGuildListData(answer.guilds, answer.start);
+  if (directory()) GameManagers::mGuildListMgr->ackGuildListData(answer.guilds, answer.start);
 }
 
 void hander_ack_role_apply_guild_list(const ack_role_apply_guild_list& answer) {
-  if (directory()) Game::mGuildListMgr->mAppliedIds = answer.guildIds;
+  if (directory()) GameManagers::mGuildListMgr->mAppliedIds = answer.guildIds;
 }
 
 void hander_ack_search_guild(const ack_search_guild& answer) {
@@ -98,16 +98,16 @@ void hander_ack_search_guild(const ack_search_guild& answer) {
   GuildList* screen = directory();
   if (!screen) return;
   screen->mIsSearchResult = true;
-  Game::mGuildListMgr->ackSearchData(answer.guilds);
+  GameManagers::mGuildListMgr->ackSearchData(answer.guilds);
 }
 
-void hander_ack_my_guild_rank(const ack_my_guild_rank& answer) { Game::mGuildListMgr->ackMyGuildRank(answer.rank); }
+void hander_ack_my_guild_rank(const ack_my_guild_rank& answer) { GameManagers::mGuildListMgr->ackMyGuildRank(answer.rank); }
 
 // Joining
 
 void hander_ack_create_guild(const ack_create_guild& answer) {
   if (answer.errorCode == 0) {
-    if (MainRole* role = Game::mMainRole) {
+    if (MainRole* role = World::mMainRole) {
       role->mGuildPos = kGuildMaster;
       role->setGuildMemberRank(1);
     }
@@ -128,7 +128,7 @@ void hander_ack_apply_guild(const ack_apply_guild& answer) {
   switch (answer.errorCode) {
     case 0:
       successTip(kTextApplied);
-      Game::mGuildListMgr->addApplied(answer.guildId);
+      GameManagers::mGuildListMgr->addApplied(answer.guildId);
       if (GuildList* screen = directory()) screen->setApplyListImageState(answer.guildId, true);
       break;
     case 1:
@@ -143,7 +143,7 @@ void hander_ack_apply_guild(const ack_apply_guild& answer) {
 
 void hander_ack_cancel_apply_guild(const ack_cancel_apply_guild& answer) {
   if (answer.errorCode != 0) return failTip(kTextCancelRefused);
-  Game::mGuildListMgr->removeApplied(answer.guildId);
+  GameManagers::mGuildListMgr->removeApplied(answer.guildId);
   if (GuildList* screen = directory()) {
     screen->setApplyListImageState(answer.guildId, false);
     successTip(kTextCancelled);
@@ -155,7 +155,7 @@ void hander_notify_reject_apply_for_applicant(const notify_reject_apply_for_appl
 }
 
 void hander_notify_guild_new_member(const notify_guild_new_member& notice) {
-  MainRole* role = Game::mMainRole;
+  MainRole* role = World::mMainRole;
   if (role && notice.roleId == role->getServerInstID()) {
     successTip(withGuildName(notice.guildName, kTextJoined));
     role->mGuildID = notice.guildId;
@@ -169,7 +169,7 @@ void hander_notify_guild_new_member(const notify_guild_new_member& notice) {
 // The records
 
 void openFromRecord(const GuildRoomData& data) {
-  GuildRoomMgr& hall = *Game::mGuildRoomMgr;
+  GuildRoomMgr& hall = *GameManagers::mGuildRoomMgr;
   if (std::exchange(hall.mOpenOnNextRecord, false)) {
     if (data.guildId != 0) return uiMgr().showGuildUI();
     return uiMgr().showGuildList(false);
@@ -185,7 +185,7 @@ void openFromRecord(const GuildRoomData& data) {
 }
 
 void hander_notify_guild_info(const notify_guild_info& notice) {
-  if (MainRole* role = Game::mMainRole) role->mGuildName = notice.name;
+  if (MainRole* role = World::mMainRole) role->mGuildName = notice.name;
   const GuildRoomData data{notice.guildId,
                            notice.name,
                            notice.unused3,
@@ -199,7 +199,7 @@ void hander_notify_guild_info(const notify_guild_info& notice) {
                            notice.paidDonationsToday,
                            notice.inspirationsToday,
                            notice.transferSecondsLeft};
-  GuildRoomMgr& hall = *Game::mGuildRoomMgr;
+  GuildRoomMgr& hall = *GameManagers::mGuildRoomMgr;
   hall.mData = data;
   hall.ackGuildRoomData(data);
   hall.mDismissTime = notice.dismissTime;
@@ -207,14 +207,14 @@ void hander_notify_guild_info(const notify_guild_info& notice) {
   hall.showRemainRmbTimes();
   if (MainUI::current()) openFromRecord(data);
   if (GuildSkill* skills = uiMgr().find<GuildSkill>()) skills->refreshAll();
-  if (MainRole* role = Game::mMainRole) {
+  if (MainRole* role = World::mMainRole) {
     role->calcPlayerFat();
     recomputeRole(true);
   }
 }
 
 void hander_notify_player_guild_detail(const notify_player_guild_detail& notice) {
-  if (MainRole* role = Game::mMainRole) {
+  if (MainRole* role = World::mMainRole) {
     role->mGuildID = notice.guildId;
     role->mGuildPos = notice.position;
     role->setGuildMemberRank(notice.memberRank);
@@ -222,7 +222,7 @@ void hander_notify_player_guild_detail(const notify_player_guild_detail& notice)
     role->mGuildName = notice.guildName;
     role->showObjGuild(kGuildTitleColor, kGuildTitleFontSize);
   }
-  GuildPlayerMgr& player = *Game::mGuildPlayerMgr;
+  GuildPlayerMgr& player = *GameManagers::mGuildPlayerMgr;
   GuildPlayerData data{notice.guildId,      {},
                        notice.contribution, notice.secondContribution,
                        notice.donations,    notice.position,
@@ -234,7 +234,7 @@ void hander_notify_player_guild_detail(const notify_player_guild_detail& notice)
 
   std::vector<int> keys;
   for (const obj_guild_skill& skill : notice.skills) keys.push_back(saturatedSum(skill.baseSkillId, skill.level));
-  if (MainRole* role = Game::mMainRole) role->initGuildSkillList(keys);
+  if (MainRole* role = World::mMainRole) role->initGuildSkillList(keys);
   if (GuildMember* members = uiMgr().find<GuildMember>()) members->showGuildMemberRank();
 
   if (std::exchange(player.mPresentForShop, false)) uiMgr().showPresentByStata(GuildPlayerMgr::kShop);
@@ -244,8 +244,8 @@ void hander_notify_player_guild_detail(const notify_player_guild_detail& notice)
 }
 
 void hander_syn_player_guild_position(const syn_player_guild_position& notice) {
-  Game::mGuildPlayerMgr->mData.position = notice.position;
-  if (MainRole* role = Game::mMainRole) role->mGuildPos = notice.position;
+  GameManagers::mGuildPlayerMgr->mData.position = notice.position;
+  if (MainRole* role = World::mMainRole) role->mGuildPos = notice.position;
   if (MainUI::current()) recomputeRole(true);
   if (GuildMember* members = uiMgr().find<GuildMember>()) members->setGuildPermissions();
   if (BagUI* bag = uiMgr().find<BagUI>()) bag->initGuildGad();
@@ -253,13 +253,13 @@ void hander_syn_player_guild_position(const syn_player_guild_position& notice) {
 }
 
 void hander_syn_player_guild_constrib(const syn_player_guild_constrib& notice) {
-  Game::mGuildPlayerMgr->mData.contribution = notice.contribution;
-  if (MainRole* role = Game::mMainRole) role->mGuildContribution = notice.contribution;
+  GameManagers::mGuildPlayerMgr->mData.contribution = notice.contribution;
+  if (MainRole* role = World::mMainRole) role->mGuildContribution = notice.contribution;
   if (GuildSkill* skills = uiMgr().find<GuildSkill>()) skills->showDonation();
 }
 
 void hander_syn_player_guild_rank(const syn_player_guild_rank& notice) {
-  if (MainRole* role = Game::mMainRole) role->setGuildMemberRank(notice.memberRank);
+  if (MainRole* role = World::mMainRole) role->setGuildMemberRank(notice.memberRank);
   if (GuildMember* members = uiMgr().find<GuildMember>()) members->showGuildMemberRank();
 }
 
@@ -268,7 +268,7 @@ void hander_syn_player_guild_rank(const syn_player_guild_rank& notice) {
 void hander_ack_dismiss_guild(const ack_dismiss_guild& answer) {
   if (answer.errorCode == 0) {
     successTip(kTextDismissing);
-    Game::mGuildRoomMgr->mDismissTime = answer.dismissTime;
+    GameManagers::mGuildRoomMgr->mDismissTime = answer.dismissTime;
     if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->setDissolutionStata();
     leaveWorldBossScene();
     return;
@@ -281,7 +281,7 @@ void hander_ack_dismiss_guild(const ack_dismiss_guild& answer) {
 void hander_ack_cancle_dismiss_guild(const ack_cancle_dismiss_guild& answer) {
   if (answer.errorCode != 0) return failTip(kTextDismissNotCancelled);
   successTip(kTextDismissCancelled);
-  Game::mGuildRoomMgr->mDismissTime = 0;
+  GameManagers::mGuildRoomMgr->mDismissTime = 0;
   if (GuildUI* hall = uiMgr().find<GuildUI>()) {
     hall->setDissolutionStata();
     hall->deleteExitGuildTimes();
@@ -294,18 +294,18 @@ void hander_ack_modify_guild_notice(const ack_modify_guild_notice& answer) {
 
 void hander_ack_guild_leave(const ack_guild_leave& answer) {
   if (answer.errorCode != 0) return failTip(kTextLeaveRefused);
-  Game::mGuildRoomMgr->mDismissTime = 0;
+  GameManagers::mGuildRoomMgr->mDismissTime = 0;
   askForRecords();
 }
 
 void hander_notify_guild_leave(const notify_guild_leave& notice) {
-  MainRole* role = Game::mMainRole;
+  MainRole* role = World::mMainRole;
   if (!role || notice.roleId != role->getServerInstID()) {
-    Game::mGuildMemberMgr->deleteMemberByRoleID(notice.roleId);
+    GameManagers::mGuildMemberMgr->deleteMemberByRoleID(notice.roleId);
     if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->setQuitGuildMenuState();
     return;
   }
-  Game::mGuildMemberMgr->clearData();
+  GameManagers::mGuildMemberMgr->clearData();
   successTip(withGuildName(notice.guildName, kTextLeft));
   role->mGuildID = 0;
   role->mGuildName.clear();

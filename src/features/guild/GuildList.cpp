@@ -1,6 +1,6 @@
 #include "features/guild/GuildList.h"
 
-#include "app/game/Game.h"
+#include "features/GameManagers.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Saturating.h"
@@ -53,7 +53,7 @@ constexpr int kCreateDepth = 100;
 constexpr std::size_t kShortestName = 4;
 constexpr std::size_t kLongestName = 18;
 
-bool inGuild() { return Game::mMainRole && Game::mMainRole->mGuildID != 0; }
+bool inGuild() { return World::mMainRole && World::mMainRole->mGuildID != 0; }
 
 void showItem(MenuItem& item, bool shown) {
   item.setVisible(shown);
@@ -104,11 +104,11 @@ void GuildList::onEnter() {
   isShowCreate();
   setSearchState(false);
   showRank();
-  Game::mGuildListMgr->reqMyGuildRank();
+  GameManagers::mGuildListMgr->reqMyGuildRank();
 }
 
 void GuildList::onExit() {
-  if (Game::mNewGuildMgr) Game::mNewGuildMgr->mGuildGuide = false;
+  if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mGuildGuide = false;
   UILayer::onExit();
 }
 
@@ -118,22 +118,22 @@ void GuildList::initList() {
 }
 
 void GuildList::setListViewShow() {
-  Game::mGuildListMgr->clearData();
-  Game::mGuildListMgr->reqAppliedGuilds();
-  Game::mGuildListMgr->reqGuildListData(0, GuildListMgr::kPageSize);
+  GameManagers::mGuildListMgr->clearData();
+  GameManagers::mGuildListMgr->reqAppliedGuilds();
+  GameManagers::mGuildListMgr->reqGuildListData(0, GuildListMgr::kPageSize);
 }
 
 void GuildList::initEditBox() {
   if (mSearchEditBox) return;
   mSearchEditBox =
-      UIMgr::createCEditBox("GuildSearch", this, Game::getWidth() / 2 - 30, Game::getHeight() * 0.884f - 506, 230, 48);
+      UIMgr::createCEditBox("GuildSearch", this, World::getWidth() / 2 - 30, World::getHeight() * 0.884f - 506, 230, 48);
   if (!mSearchEditBox) return;
   mSearchEditBox->setInputMode(InputMode::SingleLine);
   addChild(mSearchEditBox);
 }
 
 void GuildList::showEditBox() {
-  if (mSearchEditBox) mSearchEditBox->setPosition({Game::getWidth() / 2 - 33, Game::getHeight() * 0.884f - 506});
+  if (mSearchEditBox) mSearchEditBox->setPosition({World::getWidth() / 2 - 33, World::getHeight() * 0.884f - 506});
 }
 
 void GuildList::hideEditBox() {
@@ -166,7 +166,7 @@ void GuildList::setRankNum(int rank) {
 }
 
 void GuildList::deleteData() {
-  Game::mGuildListMgr->mGuilds.clear();
+  GameManagers::mGuildListMgr->mGuilds.clear();
   mTable->deleteAllData();
 }
 
@@ -180,7 +180,7 @@ void GuildList::editBoxReturn(EditBox* box) {
     return;
   }
   deleteData();
-  Game::mGuildListMgr->reqSearchData(mSearchText);
+  GameManagers::mGuildListMgr->reqSearchData(mSearchText);
   setSearchState(true);
 }
 
@@ -207,7 +207,7 @@ void GuildList::onMenuItemSearchClick() {
   mSearchText.clear();
   mIsSearchResult = false;
   deleteData();
-  Game::mGuildListMgr->reqGuildListData(0, GuildListMgr::kPageSize);
+  GameManagers::mGuildListMgr->reqGuildListData(0, GuildListMgr::kPageSize);
   setSearchState(false);
 }
 
@@ -251,7 +251,7 @@ void GuildCreate::onEnter() {
 
 void GuildCreate::initEditBox() {
   if (mNameEditBox) return;
-  mNameEditBox = UIMgr::createCEditBox("GuildCreate", this, Game::getWidth() / 2, Game::getHeight() / 2 + 20, 235, 40);
+  mNameEditBox = UIMgr::createCEditBox("GuildCreate", this, World::getWidth() / 2, World::getHeight() / 2 + 20, 235, 40);
   if (!mNameEditBox) return;
   mNameEditBox->setInputMode(InputMode::SingleLine);
   addChild(mNameEditBox);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
+#include "features/GameManagers.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Saturating.h"
@@ -60,7 +60,7 @@ void GuildListMgr::ackSearchData(const std::vector<obj_guild_info>& guilds) {
 
 void GuildListMgr::ackMyGuildRank(int rank) {
   GuildList* screen = directory();
-  if (screen && Game::mMainRole && Game::mMainRole->mGuildID != 0) screen->setRankNum(rank);
+  if (screen && World::mMainRole && World::mMainRole->mGuildID != 0) screen->setRankNum(rank);
 }
 
 const GuildListData* GuildListMgr::getGuildListDataByIndex(int index) const {

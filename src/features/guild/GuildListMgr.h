@@ -8,7 +8,7 @@
 struct obj_guild_info;
 
 /// The directory of guilds, while the directory screen works with it, and the guilds the character applied to:
-/// `Game::mGuildListMgr`. It keeps the server's order. Main thread only.
+/// `GameManagers::mGuildListMgr`. It keeps the server's order. Main thread only.
 class GuildListMgr {
  public:
   static constexpr int kPageSize = 50;

@@ -1,6 +1,6 @@
 #include "features/guild/GuildMember.h"
 
-#include "app/game/Game.h"
+#include "features/GameManagers.h"
 #include "common/Format.h"
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
@@ -102,9 +102,9 @@ constexpr Color kImpeachUnderColor{255, 127, 0};
 constexpr int kMinutesPerDay = 1440;
 constexpr int kSelectionDepth = 164;
 
-GuildMemberMgr& members() { return *Game::mGuildMemberMgr; }
-int ownId() { return Game::mMainRole ? Game::mMainRole->getServerInstID() : 0; }
-int ownPosition() { return Game::mMainRole ? Game::mMainRole->mGuildPos : kGuildPositionNotset; }
+GuildMemberMgr& members() { return *GameManagers::mGuildMemberMgr; }
+int ownId() { return World::mMainRole ? World::mMainRole->getServerInstID() : 0; }
+int ownPosition() { return World::mMainRole ? World::mMainRole->mGuildPos : kGuildPositionNotset; }
 GuildMember* memberScreen() { return uiMgr().find<GuildMember>(); }
 
 void showItem(MenuItem& item, bool shown) {
@@ -130,7 +130,7 @@ void GuildMemberView::initString() {
 void GuildMemberView::Init() {
   mTable = make<TableView>(this, kTableSize);
   mTable->setDelegate(this);
-  mTable->setPosition({Game::getWidth() / 2 - 445, Game::getHeight() * 0.884f - 475});
+  mTable->setPosition({World::getWidth() / 2 - 445, World::getHeight() * 0.884f - 475});
   addChild(mTable);
   mTable->reloadData();
 }
@@ -233,8 +233,8 @@ void GuildMemberView::deleteCheckNode() {
 }
 
 void GuildMemberView::onCheckPlayerClick() {
-  if (mSelectedRoleId == 0 || !Game::mTinySystemMgr || !Game::mTinySystemMgr->mCheckPlayerMgr) return;
-  Game::mTinySystemMgr->mCheckPlayerMgr->reqPersonAttribute(mSelectedRoleId, false, 0);
+  if (mSelectedRoleId == 0 || !GameManagers::mTinySystemMgr || !GameManagers::mTinySystemMgr->mCheckPlayerMgr) return;
+  GameManagers::mTinySystemMgr->mCheckPlayerMgr->reqPersonAttribute(mSelectedRoleId, false, 0);
 }
 
 // The screen
@@ -306,7 +306,7 @@ void GuildMember::deleteSingleData(int index) {
 
 void GuildMember::setMemberNowNum() {
   label(kCounts, kMemberCount)
-      .setString(Utils::makeStr("%d/%d", members().getMemberSize(), Game::mGuildRoomMgr->mMaxMember));
+      .setString(Utils::makeStr("%d/%d", members().getMemberSize(), GameManagers::mGuildRoomMgr->mMaxMember));
 }
 
 void GuildMember::setGuildPermissions() {
@@ -327,7 +327,7 @@ void GuildMember::setGuildPermissions() {
 }
 
 void GuildMember::showGuildMemberRank() {
-  const int rank = Game::mMainRole ? Game::mMainRole->getGuildMemberRank() : 0;
+  const int rank = World::mMainRole ? World::mMainRole->getGuildMemberRank() : 0;
   label(kCounts, kRank).setString(localText(kTextRank, rank));
 }
 
@@ -343,7 +343,7 @@ void GuildMember::initPositionListNode() {
     visible = old->isVisible();
     old->removeFromParent();
   }
-  Node& list = addNode(*this, {Game::getWidth() / 2, Game::getHeight() * 0.884f}, kPositionList);
+  Node& list = addNode(*this, {World::getWidth() / 2, World::getHeight() * 0.884f}, kPositionList);
   list.setVisible(visible);
   list.setDepth(kSelectionDepth);
   addSlice(list, "DialogTalkBG.png", {160, 265}, {-180, -419.5f});
@@ -353,7 +353,7 @@ void GuildMember::initPositionListNode() {
   catcherMenu->setPosition({-181, -388});
   list.addChild(catcherMenu);
   for (const float y : {-325.5f, -393.5f, -460.5f}) addSlice(list, "CommonToolTip_BG.png", {140, 50}, {-181, y});
-  const bool pending = Game::mGuildRoomMgr->mTransferTime > 0;
+  const bool pending = GameManagers::mGuildRoomMgr->mTransferTime > 0;
   outline(addLabel(list, localText(pending ? kTextTransferPending : kTextTransfer), 24, {-183, -324}))
       .setTag(kTransferCaption);
   outline(addLabel(list, localText(kTextViceMaster), 24, {-183, -391}));
@@ -439,8 +439,8 @@ void GuildMember::onMenuItemAddFriendClick() {
   showImpeachTips(false);
   if (mMemberView->selectedRoleId() == 0) return failTip(kTextNoFriendSelected);
   if (!mMemberView->selectedIsOnline()) return failTip(kTextOfflineFriend);
-  if (Game::mMainRole && Game::mMainRole->mFriendsMgr) {
-    Game::mMainRole->mFriendsMgr->reqAddFriend(mMemberView->selectedRoleId());
+  if (World::mMainRole && World::mMainRole->mFriendsMgr) {
+    World::mMainRole->mFriendsMgr->reqAddFriend(mMemberView->selectedRoleId());
   }
 }
 
@@ -451,7 +451,7 @@ void GuildMember::onMenuItemGobackClick() {
 
 void GuildMember::onMenuItemTransforClick() {
   showImpeachTips(false);
-  GuildRoomMgr& hall = *Game::mGuildRoomMgr;
+  GuildRoomMgr& hall = *GameManagers::mGuildRoomMgr;
   if (hall.mData.transferSecondsLeft > 0) {
     if (hall.mTransferTime > 0) Tcp::send(req_cancle_transfer_master());
     return;
@@ -471,7 +471,7 @@ void GuildMember::onMenuItemTransOK() {
 
 void GuildMember::onMenuItemIntroduceClicked() {
   Node& panel = node(kIntroduction);
-  panel.setPosition({Game::getWidth() / 2, Game::getHeight() / 2});
+  panel.setPosition({World::getWidth() / 2, World::getHeight() / 2});
   panel.setDepth(300);
 }
 
@@ -479,7 +479,7 @@ void GuildMember::onMenuItemIntroduceClicked() {
 
 void GuildMember::showImpeachTips(bool shown) {
   Node& panel = node(kImpeachPanel);
-  panel.setPosition(shown ? Point{Game::getWidth() / 2, Game::getHeight() / 2} : kImpeachParking);
+  panel.setPosition(shown ? Point{World::getWidth() / 2, World::getHeight() / 2} : kImpeachParking);
   panel.setDepth(300);
 }
 

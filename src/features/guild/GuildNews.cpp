@@ -1,6 +1,6 @@
 #include "features/guild/GuildNews.h"
 
-#include "app/game/Game.h"
+#include "features/GameManagers.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "core/role/MainRole.h"
@@ -24,7 +24,7 @@ constexpr float kTextWidth = 530;
 constexpr float kBackdropWidth = 740;
 constexpr int kInHallDepth = 252;
 
-GuildNewsMgr& news() { return *Game::mGuildNewsMgr; }
+GuildNewsMgr& news() { return *GameManagers::mGuildNewsMgr; }
 
 Node* wrappedText(const std::string& text, float* height = nullptr) {
   return UIMgr::createSomeColorWrapLabel(text, guildrows::kFontSize, kTextWidth, color::kWhite, height);
@@ -50,7 +50,7 @@ void GuildNewsView::Init() {
   mTable = make<TableView>(this, kTableSize);
   mTable->setDelegate(this);
   mTable->setTouchPriority(guildrows::kTablePriority);
-  mTable->setPosition({Game::getWidth() / 2 - 385, Game::getHeight() / 2 - 217.7f});
+  mTable->setPosition({World::getWidth() / 2 - 385, World::getHeight() / 2 - 217.7f});
   addChild(mTable);
   mTable->reloadData();
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
-#include "app/game/UiMessage.h"
+#include "features/GameManagers.h"
+#include "features/UiMessage.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Rewards.h"
@@ -133,8 +133,8 @@ void GuildMemberMgr::ackGuildMemberData(const std::vector<obj_guild_member>& mem
   }
   // The zodiac copies' lobby lists its guild members from the same manager.
   const bool lobbyOpen = uiMgr().find<SyncTeamCopyUI>() || uiMgr().isOpen("ZodiacCopyUI");
-  if (lobbyOpen && Game::mActivityMgr && Game::mActivityMgr->mSyncTeamCopyMgr) {
-    Game::mActivityMgr->mSyncTeamCopyMgr->hodeGuildMembers(mMembers);
+  if (lobbyOpen && GameManagers::mActivityMgr && GameManagers::mActivityMgr->mSyncTeamCopyMgr) {
+    GameManagers::mActivityMgr->mSyncTeamCopyMgr->hodeGuildMembers(mMembers);
   }
 }
 
@@ -168,8 +168,8 @@ void GuildMemberMgr::clearData() {
 // The character's standing
 
 int GuildPlayerData::getBlessed(int roleId) {
-  if (!Game::mGuildPlayerMgr) return 0;
-  const std::vector<int>& blessed = Game::mGuildPlayerMgr->mData.blessedRoleIds;
+  if (!GameManagers::mGuildPlayerMgr) return 0;
+  const std::vector<int>& blessed = GameManagers::mGuildPlayerMgr->mData.blessedRoleIds;
   return std::find(blessed.begin(), blessed.end(), roleId) != blessed.end() ? 1 : 0;
 }
 

@@ -11,7 +11,7 @@
 struct obj_guild_applicant;
 struct obj_guild_member;
 
-/// The players who apply to the character's guild: `Game::mGuildApplyMgr`. It posts UiMessage::GuildApplication to its
+/// The players who apply to the character's guild: `GameManagers::mGuildApplyMgr`. It posts UiMessage::GuildApplication to its
 /// listeners (the town HUD) when that changes. Main thread only.
 class GuildApplyMgr : public Poster {
  public:
@@ -38,7 +38,7 @@ class GuildApplyMgr : public Poster {
   std::vector<GuildApplyData> mApplicants;
 };
 
-/// The members of the character's guild, replaced by every answer: `Game::mGuildMemberMgr`. Main thread only.
+/// The members of the character's guild, replaced by every answer: `GameManagers::mGuildMemberMgr`. Main thread only.
 class GuildMemberMgr {
  public:
   static constexpr int kMostMembers = 100;
@@ -62,7 +62,7 @@ class GuildMemberMgr {
   std::vector<GuildMemberData> mMembers;
 };
 
-/// The character's standing in its guild, replaced by every detail: `Game::mGuildPlayerMgr`. Main thread only.
+/// The character's standing in its guild, replaced by every detail: `GameManagers::mGuildPlayerMgr`. Main thread only.
 class GuildPlayerMgr {
  public:
   /// The hosts of the donation panel, as UIMgr::showPresentByStata takes them.

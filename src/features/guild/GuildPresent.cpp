@@ -1,6 +1,6 @@
 #include "features/guild/GuildPresent.h"
 
-#include "app/game/Game.h"
+#include "features/GameManagers.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Saturating.h"
@@ -38,8 +38,8 @@ enum Kind { kGuildDiamonds = 1, kPersonalGold = 2, kPersonalDiamonds = 4 };
 constexpr int kCentredLanguage = 2;
 constexpr int kOnHostDepth = 300;
 
-const GuildPlayerData& player() { return Game::mGuildPlayerMgr->mData; }
-const GuildLvlDef* levelRow() { return GuildCfgMgr::getGuildLvlDef(Game::mGuildRoomMgr->guildLevel()); }
+const GuildPlayerData& player() { return GameManagers::mGuildPlayerMgr->mData; }
+const GuildLvlDef* levelRow() { return GuildCfgMgr::getGuildLvlDef(GameManagers::mGuildRoomMgr->guildLevel()); }
 
 /// The host's slot for its panel, or null when that host is not open.
 /// What is left of `allowed` after `used`, below zero too.
@@ -107,7 +107,7 @@ void GuildPresent::onEnter() {
     showPersonalGroup();
     showPrices(donations);
   } else {
-    node(kFirstGroup).setPosition({Game::getWidth() / 2, Game::getHeight() / 2});
+    node(kFirstGroup).setPosition({World::getWidth() / 2, World::getHeight() / 2});
     park(node(kPersonalGroup));
     showPrices(0);
   }
@@ -119,7 +119,7 @@ void GuildPresent::onEnter() {
 void GuildPresent::showPersonalGroup() {
   park(node(kFirstGroup));
   const bool centred = MultiLanguageAdapter::Instance().getLanguageType() == kCentredLanguage;
-  node(kPersonalGroup).setPosition({Game::getWidth() / 2, Game::getHeight() * (centred ? 0.5f : 0.457f)});
+  node(kPersonalGroup).setPosition({World::getWidth() / 2, World::getHeight() * (centred ? 0.5f : 0.457f)});
   const GuildLvlDef* level = levelRow();
   label(kPersonalGroup, kPersonalLeft)
       .setString(Utils::makeStr("%d", left(level ? level->DonateGoldBatNum : 0, player().donations)));
@@ -136,18 +136,18 @@ void GuildPresent::showRmbTimes() {
   const GuildLvlDef* level = levelRow();
   label(kGuildGroup, kGuildLeft)
       .setString(
-          Utils::makeStr("%d", left(level ? level->DonateRmbNum : 0, Game::mGuildRoomMgr->mData.paidDonationsToday)));
+          Utils::makeStr("%d", left(level ? level->DonateRmbNum : 0, GameManagers::mGuildRoomMgr->mData.paidDonationsToday)));
 }
 
 void GuildPresent::refreshPresentGoldAndRmb() {
-  const MainRole* role = Game::mMainRole;
+  const MainRole* role = World::mMainRole;
   label(kPersonalGroup, kGold).setString(UIMgr::setShowNum(role ? role->getGold() : 0));
   label(kPersonalGroup, kDiamonds).setString(Utils::makeStr("%d", role ? role->getRmb() : 0));
 }
 
 void GuildPresent::refreshHostRecords() {
-  Game::mGuildRoomMgr->ackGuildRoomData(Game::mGuildRoomMgr->mData);
-  Game::mGuildPlayerMgr->ackGuildPlayerData(player());
+  GameManagers::mGuildRoomMgr->ackGuildRoomData(GameManagers::mGuildRoomMgr->mData);
+  GameManagers::mGuildPlayerMgr->ackGuildPlayerData(player());
 }
 
 void GuildPresent::ackPresent(int kind) {
@@ -180,7 +180,7 @@ void GuildPresent::ackPresent(int kind) {
 
 bool GuildPresent::vipAllowsDiamonds() {
   const int needed = GuildCfgMgr::getDonateRmbVipLvl();
-  if (Game::mMainRole && Game::mMainRole->getVipLvl() >= needed) return true;
+  if (World::mMainRole && World::mMainRole->getVipLvl() >= needed) return true;
   failTip(kTextVipNeeded, needed);
   return false;
 }

@@ -1,6 +1,6 @@
 #include "features/guild/GuildSkill.h"
 
-#include "app/game/Game.h"
+#include "features/GameManagers.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Numbers.h"
@@ -49,8 +49,8 @@ constexpr float kArrowRise = 15;
 const std::vector<int>& skillIds() { return GuildCfgMgr::getSkillIdVec(); }
 int skillCount() { return static_cast<int>(skillIds().size()); }
 int idOf(int icon) { return icon >= 1 && icon <= skillCount() ? skillIds()[icon - 1] : 0; }
-int contribution() { return Game::mMainRole ? Game::mMainRole->mGuildContribution : 0; }
-int battlePoints() { return Game::mMainRole ? Game::mMainRole->getBattlePoint() : 0; }
+int contribution() { return World::mMainRole ? World::mMainRole->mGuildContribution : 0; }
+int battlePoints() { return World::mMainRole ? World::mMainRole->getBattlePoint() : 0; }
 
 std::string levelText(int level) {
   return SeparateValues::isGovernmentVersion() ? Utils::makeStr("等级%d", level) : Utils::makeStr("LV%d", level);
@@ -67,8 +67,8 @@ void UIMgr::showGuildSkill() { show<GuildSkill>(); }
 // The grid
 
 int GuildSkillContainer::getLvlByTemplate(int skillTemplate) {
-  if (!Game::mMainRole) return 0;
-  for (const int id : Game::mMainRole->mGuildSkillList) {
+  if (!World::mMainRole) return 0;
+  for (const int id : World::mMainRole->mGuildSkillList) {
     if (id / SKILLID_MOD_FACTOR == skillTemplate) return id % SKILLID_MOD_FACTOR;
   }
   return 0;
@@ -135,7 +135,7 @@ void GuildSkillContainer::setSkillIconStata(int icon) {
   const int level = getLvlByTemplate(id / SKILLID_MOD_FACTOR);
   const int top = first->getMaxLvl();
   const GuildSkillDef* next = GuildCfgMgr::getSkillDef(id, level + 1);
-  const bool raisable = next && Game::mGuildRoomMgr->guildLevel() >= next->guild_lvl &&
+  const bool raisable = next && GameManagers::mGuildRoomMgr->guildLevel() >= next->guild_lvl &&
                         battlePoints() >= next->need_battle_point && contribution() >= next->need_gongxian;
   parts.name->setString(first->Name);
   parts.level->setVisible(level > 0);
@@ -226,7 +226,7 @@ void GuildSkill::initScrollView() {
   mScroll->setContainerSize(content);
   mScroll->setDirection(ScrollDirection::Horizontal);
   mScroll->setRestOffset(mContainer->getPosition());
-  mScroll->setPosition({Game::getWidth() * 0.5f - 432, Game::getHeight() * 0.884f - 470});
+  mScroll->setPosition({World::getWidth() * 0.5f - 432, World::getHeight() * 0.884f - 470});
   addChild(mScroll);
   mScroll->setTouchEnabled(true);
 }
@@ -344,5 +344,5 @@ void GuildSkill::onSkillupgradeImageClicked() {
 void GuildSkill::onMenuItemDevoteClick() {
   GuildPlayerMgr::reqGuildDetail();
   GuildRoomMgr::reqGuildInfo();
-  Game::mGuildPlayerMgr->mPresentForSkills = true;
+  GameManagers::mGuildPlayerMgr->mPresentForSkills = true;
 }

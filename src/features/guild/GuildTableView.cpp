@@ -1,6 +1,6 @@
 #include "features/guild/GuildTableView.h"
 
-#include "app/game/Game.h"
+#include "features/GameManagers.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Saturating.h"
@@ -46,8 +46,8 @@ constexpr struct {
 } kColumns[] = {{kRank, 45}, {kName, 200}, {kLevel, 345}, {kMembers, 423}, {kWealth, 520}, {kSecondText, 655}};
 constexpr float kApplyX = 810;
 
-GuildListMgr& guilds() { return *Game::mGuildListMgr; }
-bool inGuild() { return Game::mMainRole && Game::mMainRole->mGuildID != 0; }
+GuildListMgr& guilds() { return *GameManagers::mGuildListMgr; }
+bool inGuild() { return World::mMainRole && World::mMainRole->mGuildID != 0; }
 bool showsSearch() {
   const GuildList* screen = uiMgr().find<GuildList>();
   return screen && screen->mIsSearchResult;
@@ -58,7 +58,7 @@ bool showsSearch() {
 void GuildTableView::Init() {
   mTable = make<TableView>(this, kTableSize);
   mTable->setDelegate(this);
-  mTable->setPosition({Game::getWidth() / 2 - 440, Game::getHeight() * 0.884f - 457});
+  mTable->setPosition({World::getWidth() / 2 - 440, World::getHeight() * 0.884f - 457});
   addChild(mTable);
   mTable->reloadData();
 }
@@ -114,7 +114,7 @@ TableViewCell* GuildTableView::tableCellAtIndex(TableView* table, int index) {
   parts.label(kMembers).setString(Utils::makeStr("%d", row.memberCount));
   parts.label(kWealth).setString(UIMgr::setShowNum(row.wealth));
   parts.label(kSecondText).setString(row.secondText);
-  const bool own = Game::mMainRole && row.guildId == Game::mMainRole->mGuildID;
+  const bool own = World::mMainRole && row.guildId == World::mMainRole->mGuildID;
   for (const auto& column : kColumns) parts.label(column.tag).setColor(own ? guildrows::kOwnColor : color::kWhite);
   guildrows::showBackdrop(parts.node(kBackdrop), index);
 

@@ -1,6 +1,6 @@
 #include "features/guild/GuildUI.h"
 
-#include "app/game/Game.h"
+#include "features/GameManagers.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Saturating.h"
@@ -111,13 +111,13 @@ constexpr Point kConfirmParking{5000, 5000};
 constexpr float kActivityTop = 0.883f;
 constexpr int kColumnsPerPage = 6;
 
-GuildRoomMgr& hall() { return *Game::mGuildRoomMgr; }
-const GuildPlayerData& player() { return Game::mGuildPlayerMgr->mData; }
-int position() { return Game::mMainRole ? Game::mMainRole->mGuildPos : kGuildPositionNotset; }
-Point topCentre(float top) { return {Game::getWidth() / 2, Game::getHeight() * top}; }
+GuildRoomMgr& hall() { return *GameManagers::mGuildRoomMgr; }
+const GuildPlayerData& player() { return GameManagers::mGuildPlayerMgr->mData; }
+int position() { return World::mMainRole ? World::mMainRole->mGuildPos : kGuildPositionNotset; }
+Point topCentre(float top) { return {World::getWidth() / 2, World::getHeight() * top}; }
 
 std::vector<int> openGuildActivities() {
-  const ActivityEffectMgr* effects = Game::mTinySystemMgr ? Game::mTinySystemMgr->mActivityEffectMgr : nullptr;
+  const ActivityEffectMgr* effects = GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mActivityEffectMgr : nullptr;
   return effects ? effects->getGuildActivityIds() : std::vector<int>{};
 }
 
@@ -287,7 +287,7 @@ void GuildUI::onMenuItemQuitCancel() { uiMgr().closeCommonDialog(); }
 
 void GuildUI::onMenuItemQuitOK() {
   uiMgr().closeCommonDialog();
-  const bool isMaster = Game::mMainRole && hall().mData.masterId == Game::mMainRole->getServerInstID();
+  const bool isMaster = World::mMainRole && hall().mData.masterId == World::mMainRole->getServerInstID();
   if (isMaster && hall().mData.memberCount > 1) {
     failTip(kTextMasterCannotQuit);
   } else {
@@ -299,14 +299,14 @@ void GuildUI::onMenuItemQuitOK() {
 void GuildUI::onMenuItemDevoteClick() {
   GuildRoomMgr::reqGuildInfo();
   GuildPlayerMgr::reqGuildDetail();
-  Game::mGuildPlayerMgr->mPresentForHall = true;
+  GameManagers::mGuildPlayerMgr->mPresentForHall = true;
 }
 
 // The notice
 
 void GuildUI::initEditNotice() {
   if (mNoticeEditBox) return;
-  mNoticeEditPos = {Game::getWidth() / 2 - 315.5f, Game::getHeight() * 0.884f - 425.9f};
+  mNoticeEditPos = {World::getWidth() / 2 - 315.5f, World::getHeight() * 0.884f - 425.9f};
   mNoticeEditBox = UIMgr::createCEditBox("GuildNotice", this, mNoticeEditPos.x, mNoticeEditPos.y, 230, 40);
   if (!mNoticeEditBox) return;
   mNoticeEditBox->setInputMode(InputMode::SingleLine);
@@ -406,12 +406,12 @@ void GuildUI::onGuildRoomUI() {
   menuItem(kTabs, kTabMenu, kActivityTab).setEnabled(true);
   isShowNotice();
   setActivityScrollViewPosition(false);
-  node(kTipArea).setPosition({Game::getWidth() * 0.39f, Game::getHeight() * 0.769f});
+  node(kTipArea).setPosition({World::getWidth() * 0.39f, World::getHeight() * 0.769f});
 }
 
 void GuildUI::setActivityScrollViewPosition(bool shown) {
   if (mActivityScroll) {
-    placeOrPark(*mActivityScroll, shown, {Game::getWidth() / 2 - 415, Game::getHeight() * 0.884f - 270});
+    placeOrPark(*mActivityScroll, shown, {World::getWidth() / 2 - 415, World::getHeight() * 0.884f - 270});
   }
 }
 
@@ -560,7 +560,7 @@ void GuildUI::onMenuItemShowManorClicked() {}
 void GuildUI::onMenuItemEncourageClicked() {
   Node& panel = node(kConfirmPanel);
   panel.setDepth(1);
-  panel.setPosition({Game::getWidth() / 2, Game::getHeight() / 2});
+  panel.setPosition({World::getWidth() / 2, World::getHeight() / 2});
 }
 
 void GuildUI::onMenuItemSureCourageClicked() {
@@ -571,7 +571,7 @@ void GuildUI::onMenuItemSureCourageClicked() {
 void GuildUI::onMenuItemCancelCourageClicked() { node(kConfirmPanel).setPosition(kConfirmParking); }
 
 void GuildUI::onMenuItemSendBlessClicked() {
-  Game::mGuildMemberMgr->reqGuildMemberList();
+  GameManagers::mGuildMemberMgr->reqGuildMemberList();
   mBlessRequested = true;
 }
 

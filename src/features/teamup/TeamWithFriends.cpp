@@ -4,14 +4,14 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
-#include "app/game/UiMessage.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pve/DungeonCfg.h"
 #include "config/pve/WaveCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
+#include "features/UiMessage.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/social/FriendsMgr.h"
@@ -51,7 +51,7 @@ enum TextId {
 constexpr int kDepth = 251;
 constexpr int kMaskPriority = -128;
 
-MainRole& role() { return *Game::mMainRole; }
+MainRole& role() { return *World::mMainRole; }
 
 teamInfor cardOf(const GuildMemberData& member) {
   return {.roleId = member.roleId,
@@ -114,8 +114,8 @@ void TeamWithFriends::onEnter() {
 }
 
 void TeamWithFriends::onExit() {
-  if (Game::current() && Game::mMainRole && Game::mMainRole->mFriendsMgr) {
-    Game::mMainRole->mFriendsMgr->removeListener(this);
+  if (World::mMainRole && World::mMainRole->mFriendsMgr) {
+    World::mMainRole->mFriendsMgr->removeListener(this);
   }
   UILayer::onExit();
 }
@@ -136,7 +136,8 @@ void TeamWithFriends::createControl() {
       node(kMain, kSweepDecoration).setVisible(true);
       const LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
       menuItem(kMain, kButtons, kSweep)
-          .setEnabled(chooser && Game::mSweepMgr && Game::mSweepMgr->IsCopyFinish(chooser->mChosenCopy));
+          .setEnabled(chooser && GameManagers::mSweepMgr &&
+                      GameManagers::mSweepMgr->IsCopyFinish(chooser->mChosenCopy));
       break;
     }
     case kFriendDungeon:
@@ -168,9 +169,9 @@ void TeamWithFriends::showFriendsListByScene(bool friends) {
       return a.battleForce > b.battleForce;
     });
     for (const obj_friendRoleinfo& each : list) cards.push_back(cardOf(each));
-  } else if (Game::mGuildMemberMgr) {
+  } else if (GameManagers::mGuildMemberMgr) {
     // The guild's members by battle force, without the player and the player's friends.
-    std::vector<GuildMemberData> members = Game::mGuildMemberMgr->getGuildMemberList();
+    std::vector<GuildMemberData> members = GameManagers::mGuildMemberMgr->getGuildMemberList();
     std::stable_sort(members.begin(), members.end(),
                      [](const GuildMemberData& a, const GuildMemberData& b) { return a.battleForce > b.battleForce; });
     const FriendsMgr* friendsOfRole = role().mFriendsMgr;
@@ -200,8 +201,8 @@ void TeamWithFriends::showGuildMemberBlessTo() {
   initBlessUI();
   mTable->clearData();
   mTable->mShowIntimacy = false;
-  if (!Game::mGuildMemberMgr) return;
-  std::vector<GuildMemberData> members = Game::mGuildMemberMgr->getGuildMemberList();
+  if (!GameManagers::mGuildMemberMgr) return;
+  std::vector<GuildMemberData> members = GameManagers::mGuildMemberMgr->getGuildMemberList();
   std::erase_if(members, [](const GuildMemberData& member) { return member.roleId == role().getServerInstID(); });
   // Online ones first, then by the last time offline, latest first.
   std::stable_sort(members.begin(), members.end(), [](const GuildMemberData& a, const GuildMemberData& b) {
@@ -215,7 +216,7 @@ void TeamWithFriends::initBlessUI() {
   mKind = kGuildBless;
   for (const Tag tag : {kTabs, kTabDecoration, kTabDecoration2}) node(kMain, tag).setVisible(false);
   const ChallengeGuildCfg* training = ChallengeCfg::getGuildDef();
-  const int blessed = Game::mGuildPlayerMgr ? Game::mGuildPlayerMgr->mData.blessCount : 0;
+  const int blessed = GameManagers::mGuildPlayerMgr ? GameManagers::mGuildPlayerMgr->mData.blessCount : 0;
   label(kMain, kText)
       .setString(!training || blessed < training->blessedNum ? localText(kTextFreeBlessing)
                                                              : localText(kTextPaidBlessing, training->blessingRmb));
@@ -251,13 +252,13 @@ void TeamWithFriends::onMenuItemGoToItemCopyClicked() {
   switch (mKind) {
     case kFriendTeamCopy: {
       const LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
-      if (!chooser || chooser->mChosenCopy == -1 || !Game::roleBagIsEmpty()) return;
+      if (!chooser || chooser->mChosenCopy == -1 || !World::roleBagIsEmpty()) return;
       return role().mTeamCopyMgr->readyIntoTeamCopy(chooser->mChosenCopy, TeamTableView::mFriendID);
     }
     case kFriendDungeon: {
       const DungeonsUI* dungeons = uiMgr().find<DungeonsUI>();
       const DungeonCfgDef* row = dungeons ? DungeonCfg::getDungeonCfg(dungeons->dungeonId()) : nullptr;
-      if (!row || !Game::roleBagIsEmpty()) return;
+      if (!row || !World::roleBagIsEmpty()) return;
       return role().mTeamDungeonMgr->readyIntoTeamDungeon(row->firstmap, TeamTableView::mFriendID);
     }
     case kPetDungeon: {
@@ -277,8 +278,8 @@ void TeamWithFriends::onMenuItemSweepCopyClicked() {
   const SceneCfgDef* copy = SceneCfg::getCfg(chooser->mChosenCopy);
   if (!copy) return;
   if (role().getFat() < copy->energyConsumption) return uiMgr().showAddEnergyDialog();
-  Game::mSweepMgr->mFriendId = TeamTableView::mFriendID;
-  Game::mSweepMgr->reqHangUp(chooser->mChosenCopy, TeamTableView::mFriendID, 1);
+  GameManagers::mSweepMgr->mFriendId = TeamTableView::mFriendID;
+  GameManagers::mSweepMgr->reqHangUp(chooser->mChosenCopy, TeamTableView::mFriendID, 1);
   successTip(kTextSweeping);
 }
 
