@@ -118,9 +118,10 @@ void BagUI::initGuildGad() {
     label(kGuildGod, 7001).setString(localText(kTextNoGuild));
     label(kGuildGod, 7002).setString(localText(kTextNoGuildDesc));
   }
-  const GuildGadDef* god = GameManagers::mGuildRoomMgr ? GuildCfgMgr::getGadDef(GameManagers::mGuildRoomMgr->guildLevel(),
-                                                                        World::mMainRole->getGuildMemberRank())
-                                               : nullptr;
+  const GuildGadDef* god =
+      GameManagers::mGuildRoomMgr
+          ? GuildCfgMgr::getGadDef(GameManagers::mGuildRoomMgr->guildLevel(), World::mMainRole->getGuildMemberRank())
+          : nullptr;
   if (World::mMainRole->mGuildID == 0 || !god) return;
   label(kGuildGod, 7001).setString(god->name);
   std::string desc;

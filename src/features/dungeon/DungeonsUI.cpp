@@ -289,7 +289,8 @@ void DungeonsUI::buildCard(const DungeonCfgDef& row, int index) {
   addCardLabel(start, localText(kTextStart), kStartFont, {0, 3}).setTag(kStartLabel);
   // A guild training opens at the guild's level, not the role's.
   const bool guildTraining = mSceneType == SceneType::Challenge;
-  const int level = guildTraining ? (GameManagers::mGuildRoomMgr ? GameManagers::mGuildRoomMgr->guildLevel() : 0) : role().getLvl();
+  const int level =
+      guildTraining ? (GameManagers::mGuildRoomMgr ? GameManagers::mGuildRoomMgr->guildLevel() : 0) : role().getLvl();
   item.setEnabled(level >= row.minlvl);
 }
 

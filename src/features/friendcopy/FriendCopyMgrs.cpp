@@ -34,8 +34,9 @@ bool lookUpPartner(FriendPartner& partner) {
   const auto found = std::ranges::find(list, partner.roleId, &obj_friendRoleinfo::roleId);
   if (found == list.end()) {
     // A partner who is no friend may be a guild member.
-    const GuildMemberData member =
-        GameManagers::mGuildMemberMgr ? GameManagers::mGuildMemberMgr->getMemberByRoleID(partner.roleId) : GuildMemberData{};
+    const GuildMemberData member = GameManagers::mGuildMemberMgr
+                                       ? GameManagers::mGuildMemberMgr->getMemberByRoleID(partner.roleId)
+                                       : GuildMemberData{};
     if (member.roleId == 0) {
       failTip(kTextNoPartner);
       return false;

@@ -1,9 +1,9 @@
 #include "features/guild/GuildApply.h"
 
-#include "features/GameManagers.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/guild/GuildMember.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/guild/GuildRows.h"

@@ -1,9 +1,9 @@
 // The one place that joins the guilds to the game.
 
-#include "features/GameManagers.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/guild/GuildApplyTip.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildListMgr.h"

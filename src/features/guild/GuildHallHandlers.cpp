@@ -1,7 +1,6 @@
 // The guild's answers and notices of its members and applicants, its offices, its boss, donations, skills,
 // blessings and inspirations, and its shop.
 
-#include "features/GameManagers.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Saturating.h"
@@ -11,6 +10,7 @@
 #include "core/Tips.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/guild/GuildApply.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildListMgr.h"
@@ -253,7 +253,8 @@ void hander_ack_guild_inspire(const ack_guild_inspire& answer) {
   switch (answer.errorCode) {
     case 0:
       if (!hall) return;
-      GameManagers::mGuildRoomMgr->mData.inspirationsToday = saturatedSum(GameManagers::mGuildRoomMgr->mData.inspirationsToday, 1);
+      GameManagers::mGuildRoomMgr->mData.inspirationsToday =
+          saturatedSum(GameManagers::mGuildRoomMgr->mData.inspirationsToday, 1);
       successTip(kTextInspired);
       hall->setGuildInspiredData();
       break;
@@ -275,7 +276,7 @@ void hander_ack_guild_inspire(const ack_guild_inspire& answer) {
 
 void hander_ack_guild_store(const ack_guild_store& answer) {
   GameManagers::mGuildShopMgr->ackGuildShopDataList(answer.errorCode, answer.secondsToRefresh, answer.refreshesUsed,
-                                            answer.goods);
+                                                    answer.goods);
 }
 
 void hander_ack_guild_storeUpdate(const ack_guild_storeUpdate& answer) {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "features/GameManagers.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/guild/GuildCfgMgr.h"
 #include "core/Tips.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/guild/GuildNews.h"
 #include "features/guild/GuildPresent.h"
 #include "features/guild/GuildSkill.h"

@@ -1,7 +1,6 @@
 // The guild's answers and notices of the directory, of joining and leaving, and of the records of the guild and the
 // character.
 
-#include "features/GameManagers.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Saturating.h"
@@ -10,6 +9,7 @@
 #include "core/Tips.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/activity/ActivityEffectMgr.h"
 #include "features/bag/BagUI.h"
 #include "features/guild/GuildHallMgrs.h"
@@ -101,7 +101,9 @@ void hander_ack_search_guild(const ack_search_guild& answer) {
   GameManagers::mGuildListMgr->ackSearchData(answer.guilds);
 }
 
-void hander_ack_my_guild_rank(const ack_my_guild_rank& answer) { GameManagers::mGuildListMgr->ackMyGuildRank(answer.rank); }
+void hander_ack_my_guild_rank(const ack_my_guild_rank& answer) {
+  GameManagers::mGuildListMgr->ackMyGuildRank(answer.rank);
+}
 
 // Joining
 

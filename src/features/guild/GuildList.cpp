@@ -1,6 +1,5 @@
 #include "features/guild/GuildList.h"
 
-#include "features/GameManagers.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Saturating.h"
@@ -8,6 +7,7 @@
 #include "config/guild/GuildCfgMgr.h"
 #include "core/Tips.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/guild/GuildListMgr.h"
 #include "features/guild/GuildTableView.h"
@@ -125,8 +125,8 @@ void GuildList::setListViewShow() {
 
 void GuildList::initEditBox() {
   if (mSearchEditBox) return;
-  mSearchEditBox =
-      UIMgr::createCEditBox("GuildSearch", this, World::getWidth() / 2 - 30, World::getHeight() * 0.884f - 506, 230, 48);
+  mSearchEditBox = UIMgr::createCEditBox("GuildSearch", this, World::getWidth() / 2 - 30,
+                                         World::getHeight() * 0.884f - 506, 230, 48);
   if (!mSearchEditBox) return;
   mSearchEditBox->setInputMode(InputMode::SingleLine);
   addChild(mSearchEditBox);
@@ -251,7 +251,8 @@ void GuildCreate::onEnter() {
 
 void GuildCreate::initEditBox() {
   if (mNameEditBox) return;
-  mNameEditBox = UIMgr::createCEditBox("GuildCreate", this, World::getWidth() / 2, World::getHeight() / 2 + 20, 235, 40);
+  mNameEditBox =
+      UIMgr::createCEditBox("GuildCreate", this, World::getWidth() / 2, World::getHeight() / 2 + 20, 235, 40);
   if (!mNameEditBox) return;
   mNameEditBox->setInputMode(InputMode::SingleLine);
   addChild(mNameEditBox);

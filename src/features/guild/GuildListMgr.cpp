@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "features/GameManagers.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Saturating.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/guild/GuildList.h"
 #include "features/guild/GuildTableView.h"
 #include "protocol/messages/Guild.h"

@@ -1,6 +1,5 @@
 #include "features/guild/GuildMember.h"
 
-#include "features/GameManagers.h"
 #include "common/Format.h"
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
@@ -10,6 +9,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/guild/GuildRows.h"

@@ -1,10 +1,10 @@
 #include "features/guild/GuildNews.h"
 
-#include "features/GameManagers.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
+#include "features/GameManagers.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildRows.h"
 #include "features/guild/GuildUI.h"

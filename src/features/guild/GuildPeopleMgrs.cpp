@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "features/GameManagers.h"
-#include "features/UiMessage.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Rewards.h"
@@ -12,6 +10,8 @@
 #include "config/system/MoneyCfg.h"
 #include "core/Tips.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
+#include "features/UiMessage.h"
 #include "features/guild/GuildApply.h"
 #include "features/guild/GuildMember.h"
 #include "features/guild/GuildUI.h"

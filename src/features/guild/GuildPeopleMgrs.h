@@ -11,8 +11,8 @@
 struct obj_guild_applicant;
 struct obj_guild_member;
 
-/// The players who apply to the character's guild: `GameManagers::mGuildApplyMgr`. It posts UiMessage::GuildApplication to its
-/// listeners (the town HUD) when that changes. Main thread only.
+/// The players who apply to the character's guild: `GameManagers::mGuildApplyMgr`. It posts UiMessage::GuildApplication
+/// to its listeners (the town HUD) when that changes. Main thread only.
 class GuildApplyMgr : public Poster {
  public:
   static constexpr int kPageSize = 9;

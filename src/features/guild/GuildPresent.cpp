@@ -1,12 +1,12 @@
 #include "features/guild/GuildPresent.h"
 
-#include "features/GameManagers.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Saturating.h"
 #include "config/guild/GuildCfgMgr.h"
 #include "core/Tips.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/guild/GuildSkill.h"
@@ -135,8 +135,8 @@ void GuildPresent::showPrices(int row) {
 void GuildPresent::showRmbTimes() {
   const GuildLvlDef* level = levelRow();
   label(kGuildGroup, kGuildLeft)
-      .setString(
-          Utils::makeStr("%d", left(level ? level->DonateRmbNum : 0, GameManagers::mGuildRoomMgr->mData.paidDonationsToday)));
+      .setString(Utils::makeStr(
+          "%d", left(level ? level->DonateRmbNum : 0, GameManagers::mGuildRoomMgr->mData.paidDonationsToday)));
 }
 
 void GuildPresent::refreshPresentGoldAndRmb() {

@@ -1,6 +1,5 @@
 #include "features/guild/GuildSkill.h"
 
-#include "features/GameManagers.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Numbers.h"
@@ -11,6 +10,7 @@
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "graph/Kit.h"

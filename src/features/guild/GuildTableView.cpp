@@ -1,6 +1,5 @@
 #include "features/guild/GuildTableView.h"
 
-#include "features/GameManagers.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Saturating.h"
@@ -9,6 +8,7 @@
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/guild/GuildList.h"
 #include "features/guild/GuildListMgr.h"
 #include "features/guild/GuildRows.h"

@@ -1,6 +1,5 @@
 #include "features/guild/GuildUI.h"
 
-#include "features/GameManagers.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Saturating.h"
@@ -15,6 +14,7 @@
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/activity/ActivityEffectMgr.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildPeopleMgrs.h"
@@ -117,7 +117,8 @@ int position() { return World::mMainRole ? World::mMainRole->mGuildPos : kGuildP
 Point topCentre(float top) { return {World::getWidth() / 2, World::getHeight() * top}; }
 
 std::vector<int> openGuildActivities() {
-  const ActivityEffectMgr* effects = GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mActivityEffectMgr : nullptr;
+  const ActivityEffectMgr* effects =
+      GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mActivityEffectMgr : nullptr;
   return effects ? effects->getGuildActivityIds() : std::vector<int>{};
 }
 
