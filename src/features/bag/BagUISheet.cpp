@@ -16,6 +16,7 @@
 #include "engine/sprites/ProgressBar.h"
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/widgets/Control.h"
+#include "features/GameManagers.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
 #include "features/guild/GuildHallMgrs.h"

@@ -8,6 +8,7 @@
 #include "core/GamePacketHandlers.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/dungeon/DungeonsUI.h"
 #include "features/guild/GuildPeopleMgrs.h"

@@ -5,6 +5,7 @@
 #include "config/role/RoleTpltCfg.h"
 #include "core/World.h"
 #include "engine/sprites/NineSlice.h"
+#include "features/GameManagers.h"
 #include "features/guild/GuildData.h"
 #include "features/teamup/TeamWithFriends.h"
 #include "uilogic/Kit.h"
