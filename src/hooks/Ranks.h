@@ -14,8 +14,6 @@ enum class ManagerRank : int {
   PvP = 1000,
   Rank = 1010,
   PetMatch = 1020,
-  // TODO(GuildListMgr, GuildMemberMgr, GuildApplyMgr, GuildNewsMgr, GuildRoomMgr, GuildPlayerMgr, GuildShopMgr): in
-  // this order, from this rank on.
   Guild = 1030,
   // TODO(LotteryMgr): take this rank.
   Lottery = 1040,
@@ -125,7 +123,6 @@ enum class BurstRank : int {
   Titles = 230,
   PetArena = 240,
   ChatHistory = 250,
-  // TODO(GuildMemberMgr::reqGuildMemberList): ask for members 0 to 100.
   GuildMembers = 260,
   PetTotem = 270,
   WeaponEnchant = 280,

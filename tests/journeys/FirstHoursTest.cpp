@@ -458,6 +458,8 @@ const std::vector<System>& systems() {
       {"rank", "onMenuItemSortClicked", "RankEntry", 1, lookAtTheRankings},
       {"allianceUI", "onMenuItemAllianceSysClicked", "AllianceUI", 1, lookAtTheBondBoards},
       {"vip", "onMenuItemVipClicked", "VipUI", 1, claimTheVipGift},
+      // The guild button asks for the guild first; its answer opens the directory.
+      {"guild", "onMenuItemGuildClicked", "GuildList"},
   };
   return all;
 }

@@ -8,6 +8,7 @@
 #include "features/activity/ActivityEffectMgr.h"
 #include "features/activity/ActivityUI.h"
 #include "features/arena/ArenaActivityUI.h"
+#include "features/guild/GuildUI.h"
 #include "protocol/messages/Activity.h"
 #include "tcp/RequestLock.h"
 #include "uilogic/UIMgr.h"
@@ -60,7 +61,7 @@ void hander_ack_update_act_stats(const ack_update_act_stats& notice) {
     manager.changeActivityState(notice.activityId, open);
   }
   if (ActivityCfg::getGuildActivityData(notice.activityId)) {
-    // TODO(GuildUI::setRefreshActivityData): tell the open guild screen.
+    if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->setRefreshActivityData(notice.activityId, open);
     manager.changeGuildActivityState(notice.activityId, open);
   }
   if (ActivityCfg::getSynPvpData(notice.activityId)) {

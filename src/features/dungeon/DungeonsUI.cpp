@@ -19,6 +19,7 @@
 #include "features/GameManagers.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/guide/NewGuildMgr.h"
+#include "features/guild/GuildHallMgrs.h"
 #include "features/teamup/TeamWithFriends.h"
 #include "hooks/RoleEvents.h"
 #include "protocol/messages/Dungeon.h"
@@ -286,8 +287,11 @@ void DungeonsUI::buildCard(const DungeonCfgDef& row, int index) {
       addButton(start, {}, kStartMenu, row.dungeonid, "CommonGreenBtn_Normal.png", "CommonGreenBtn_Clicked.png",
                 {this, &DungeonsUI::onMenuItemStartClicked}, "onMenuItemStartClicked");
   addCardLabel(start, localText(kTextStart), kStartFont, {0, 3}).setTag(kStartLabel);
-  // TODO(GuildRoomMgr::calGuildLevel): a guild training opens at the guild's level, not the role's.
-  item.setEnabled(role().getLvl() >= row.minlvl);
+  // A guild training opens at the guild's level, not the role's.
+  const bool guildTraining = mSceneType == SceneType::Challenge;
+  const int level =
+      guildTraining ? (GameManagers::mGuildRoomMgr ? GameManagers::mGuildRoomMgr->guildLevel() : 0) : role().getLvl();
+  item.setEnabled(level >= row.minlvl);
 }
 
 std::string DungeonsUI::listName() const {

@@ -8,8 +8,10 @@
 #include "core/GamePacketHandlers.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/dungeon/DungeonsUI.h"
+#include "features/guild/GuildPeopleMgrs.h"
 #include "features/social/FriendsMgr.h"
 #include "features/teamup/TeamWithFriends.h"
 #include "tcp/RequestLock.h"
@@ -32,9 +34,18 @@ bool lookUpPartner(FriendPartner& partner) {
   const auto& list = friends ? friends->getFriendsList() : std::vector<obj_friendRoleinfo>{};
   const auto found = std::ranges::find(list, partner.roleId, &obj_friendRoleinfo::roleId);
   if (found == list.end()) {
-    // TODO(GuildMemberMgr::getGuildMemberInfoByRoleId): a partner who is no friend may be a guild member.
-    failTip(kTextNoPartner);
-    return false;
+    // A partner who is no friend may be a guild member.
+    const GuildMemberData member = GameManagers::mGuildMemberMgr
+                                       ? GameManagers::mGuildMemberMgr->getMemberByRoleID(partner.roleId)
+                                       : GuildMemberData{};
+    if (member.roleId == 0) {
+      failTip(kTextNoPartner);
+      return false;
+    }
+    partner.name = member.name;
+    partner.level = member.level;
+    partner.templateId = member.templateId;
+    return true;
   }
   partner.name = found->name;
   partner.level = found->level;

@@ -639,7 +639,7 @@ void SkillLearningUI::onMenuItemGoToGuildSkillLearnClicked() {
   uiMgr().removeLayer(this, false);
   coreSide().setIsPassiveskill(false);
   uiMgr().moveTownHud(kParkingPlace);
-  // TODO(UIMgr::showGuildSkill): open the guild skill screen.
+  uiMgr().showGuildSkill();
 }
 
 // Guidance

@@ -168,7 +168,7 @@ void InviteList::fillCell(TableViewCell& cell, int index) {
               row->intimacy, row->battleForce};
     }
   } else if (const GuildMemberData* row = rooms().getGuildMemberDataByIndex(index)) {
-    card = {row->roleId, row->name, row->level, row->templateId, row->offline == 0, 0, row->battleForce};
+    card = {row->roleId, row->name, row->level, row->templateId, row->offlineTime == 0, 0, row->battleForce};
   }
   if (auto* head = cell.getChildByTag<Sprite>(kHead)) head->setImage(headOf(card.templateId));
   if (auto* level = cell.getChildByTag<Label>(kLevel)) level->setString(Utils::makeStr("%d", card.level));
@@ -198,7 +198,7 @@ void InviteList::tableCellTouched(TableView*, TableViewCell* cell) {
   } else if (mInviteType == kGuildMembers) {
     const GuildMemberData* row = rooms().getGuildMemberDataByIndex(index);
     if (!row) return;
-    if (row->offline != 0) return failTip(kTextMemberOffline);
+    if (row->offlineTime != 0) return failTip(kTextMemberOffline);
   } else {
     return;
   }
@@ -222,7 +222,7 @@ void InviteList::selAll(SceneType type) {
     }
   } else if (mInviteType == kGuildMembers) {
     for (const GuildMemberData& member : rooms().guildMembers()) {
-      if (member.offline == 0 && !contains(mSelection, member.roleId)) mSelection.push_back(member.roleId);
+      if (member.offlineTime == 0 && !contains(mSelection, member.roleId)) mSelection.push_back(member.roleId);
     }
   }
   refreshList(false);

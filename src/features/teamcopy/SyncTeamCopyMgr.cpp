@@ -664,7 +664,7 @@ void SyncTeamCopyMgr::hodeGuildMembers(const std::vector<GuildMemberData>& membe
     if (member.roleId == ownId() || (friends && friends->getFrinedInfo(member.roleId))) continue;
     mGuildMembers.push_back(member);
   }
-  sortForInvitation<GuildMemberData>(mGuildMembers, [](const GuildMemberData& m) { return m.offline == 0; });
+  sortForInvitation<GuildMemberData>(mGuildMembers, [](const GuildMemberData& m) { return m.offlineTime == 0; });
 }
 
 void SyncTeamCopyMgr::hodeFriendMembers(const std::vector<obj_friendRoleinfo>& friends) {

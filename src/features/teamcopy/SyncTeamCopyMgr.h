@@ -5,6 +5,7 @@
 
 #include "config/Property.h"
 #include "config/world/SceneType.h"
+#include "features/guild/GuildData.h"
 #include "protocol/messages/TeamCopy.h"
 #include "protocol/records/Social.h"
 
@@ -22,16 +23,6 @@ struct LobbyCell {
   int memberCount = 0;
   int roomId = 0;
   int sceneId = 0;
-};
-
-/// A guild member that may be invited into a room.
-struct GuildMemberData {
-  int roleId = 0;
-  std::string name;
-  int level = 0;
-  int offline = 0;  ///< not 0 while the member is offline
-  int battleForce = 0;
-  int templateId = 0;
 };
 
 /// The lobby of the team rooms in which up to three players meet for a team copy or a zodiac copy, and the room's

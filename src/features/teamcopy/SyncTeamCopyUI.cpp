@@ -18,6 +18,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
+#include "features/guild/GuildPeopleMgrs.h"
 #include "features/social/FriendsMgr.h"
 #include "features/teamcopy/LobbyWidgets.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
@@ -160,7 +161,7 @@ void SyncTeamCopyUI::showModule(int module) {
       mInviteList->clearSelList();
       refreshInviteList(true);
       showInputControl(false);
-      // TODO(GuildMemberMgr::reqGuildMemberList): ask for the guild's members; hodeGuildMembers takes the answer.
+      if (GameManagers::mGuildMemberMgr) GameManagers::mGuildMemberMgr->reqGuildMemberList();
       shutRefreshRoomListSchedule();
       break;
     default: break;
@@ -258,7 +259,9 @@ void SyncTeamCopyUI::updateSubLimit(float) {
 int SyncTeamCopyUI::worldAdvertText() const { return kTeamAdvert; }
 
 void SyncTeamCopyUI::refreshRubishInfo(int roleId, bool leaving) {
-  // TODO(GuildMemberMgr::getMemberByRoleID): a member of the player's guild counts into the guild count.
+  if (GameManagers::mGuildMemberMgr && GameManagers::mGuildMemberMgr->getMemberByRoleID(roleId).roleId != 0) {
+    mGuildAdd += leaving ? -1 : 1;
+  }
   const FriendsMgr* friends = World::mMainRole ? World::mMainRole->mFriendsMgr : nullptr;
   if (const obj_friendRoleinfo* one = friends ? friends->getFrinedInfo(roleId) : nullptr) {
     mCloseAdd += leaving ? -one->intimacy : one->intimacy;

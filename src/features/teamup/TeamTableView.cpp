@@ -5,6 +5,8 @@
 #include "config/role/RoleTpltCfg.h"
 #include "core/World.h"
 #include "engine/sprites/NineSlice.h"
+#include "features/GameManagers.h"
+#include "features/guild/GuildData.h"
 #include "features/teamup/TeamWithFriends.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Tips.h"
@@ -27,7 +29,7 @@ enum CellTag {
   kPressMask = 20000,
 };
 
-enum TextId { kTextIntimacy = 12154, kTextFought = 12155, kTextOffline = 60010 };
+enum TextId { kTextIntimacy = 12154, kTextFought = 12155, kTextOffline = 60010, kTextBlessedToday = 60023 };
 
 constexpr Point kCentre{75, 110};
 constexpr float kParkedX = 3000;
@@ -158,8 +160,7 @@ void TeamTableView::fillCell(TableViewCell& cell, int index) {
   const bool worship = panelKind == TeamWithFriends::kWorship;
   bool greyed = !worship && card.fought;
   if (panelKind == TeamWithFriends::kGuildBless) {
-    // TODO(GuildPlayerData::getBlessed): also grey a member who was blessed today.
-    greyed = !card.blessable;
+    greyed = !card.blessable || GuildPlayerData::getBlessed(card.roleId) != 0;
   }
   setShown(cell.getChildByTag(kFoughtMask), greyed);
   setShown(cell.getChildByTag(kBadge), !worship && card.fought);
@@ -186,7 +187,7 @@ void TeamTableView::tableCellTouched(TableView*, TableViewCell* cell) {
   }
   if (getPositionX() == kParkedX) return;
   if (panelKind == TeamWithFriends::kGuildBless) {
-    // TODO(GuildPlayerData::getBlessed): a member blessed today shows tip 60023 and ends the touch.
+    if (GuildPlayerData::getBlessed(card.roleId) != 0) return failTip(kTextBlessedToday);
     if (!card.blessable) return failTip(kTextOffline);
   }
   if (card.fought) return;

@@ -15,6 +15,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
+#include "features/guild/GuildPeopleMgrs.h"
 #include "features/teamcopy/LobbyWidgets.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
 #include "features/teamcopy/TeamRoomTexts.h"
@@ -222,7 +223,7 @@ void ZodiacCopyUI::showModule(int module) {
       mInviteList->clearSelList();
       refreshInviteList(true);
       showInputControl(false);
-      // TODO(GuildMemberMgr::reqGuildMemberList): ask for the guild's members; hodeGuildMembers takes the answer.
+      if (GameManagers::mGuildMemberMgr) GameManagers::mGuildMemberMgr->reqGuildMemberList();
       shutRefreshRoomListSchedule();
       break;
     default: break;

@@ -143,6 +143,7 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   void onMenuItemFriendClicked();
   void onMenuItemChartClicked();
   void guildApplyTips();
+  void onMenuItemGuildApplyTipsClose();
   void showNewGuidByTask(int questId, bool accepted);
   void openGuild();
   void startOpenGiftGuidance();

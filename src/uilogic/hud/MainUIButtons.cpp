@@ -58,7 +58,6 @@ const char* const kAnsweredByFeatures[] = {
     "onMenuItemPetHeadClicked",
     "onMenuItemPetCollectClicked",
     "onMenuItemPetTotemClicked",
-    // TODO(GuildListMgr): send req_guild_info, whose answer opens the guild. Declare it with kStandFirst.
     "onMenuItemGuildClicked",
     "onMenuItemSortClicked",
     // TODO(ElectionMgr::reqVoteRankList, UIMgr::showElectionUI): ask for the voters' first page, and open it.
