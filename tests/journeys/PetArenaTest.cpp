@@ -114,7 +114,7 @@ TEST_F(Journey, PetActivityArenaFormationSearchFightAndShop) {
   enterTownWith(*this);
   openArena(*this);
   EXPECT_THAT(server().received<req_get_petpvp_data>(), SizeIs(1));
-  EXPECT_THAT(texts(), IsSupersetOf({"No.120", "60", "100% (", "Bronze League", "None", "10", "Opens at Lv 25"}));
+  EXPECT_THAT(texts(), IsSupersetOf({"No.120", "60", "100%  (", "Bronze League", "None", "10", "Opens at Lv 25"}));
   EXPECT_THAT(arena().getFormation(), ElementsAre(0, 0, 0, 0)) << "four places at level 15";
   stage().savePng("petarena/arena.png");
 
@@ -317,7 +317,7 @@ TEST_F(Journey, PetActivityArenaTakesOddData) {
     session.send(answer);
   });
   openArena(*this);
-  EXPECT_THAT(texts(), IsSupersetOf({"Your rank last week: 3", "Arena points awarded: 250", "99% (", "1234"}));
+  EXPECT_THAT(texts(), IsSupersetOf({"Your rank last week: 3", "Arena points awarded: 250", "99%  (", "1234"}));
   expectRecordReadsEvenly(*test::findByTags(*screen(), {kArenaPanel, 1370}), {1373, 1374, 1391, 1375, 1392});
   // A place that the list leaves out says when the table opens it.
   EXPECT_THAT(texts(), IsSupersetOf({"Opens at Lv 1", "Opens at Lv 15", "Opens at Lv 25"}));

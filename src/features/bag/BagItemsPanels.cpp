@@ -319,7 +319,13 @@ std::pair<std::string, std::string> BagItemsUI::materialTexts(const ItemCfgDef& 
     return {item.shownDesc(), " "};
   }
   const std::vector<std::string> parts = StrSpilt(desc, "*");
-  if (parts.size() < 2) return {};
+  if (parts.size() < 2) {
+    // A table that keeps where the material is found in a field of its own, as the fashion collection's does.
+    const std::string found = item.ReadStr("drop_desc");
+    if (!found.empty()) return {found, desc};
+    *single = true;
+    return {desc.empty() ? std::string(" ") : desc, " "};
+  }
   if (type == kTicket) return {parts[0], parts[1]};
   return {parts[1], parts[0]};
 }

@@ -165,7 +165,7 @@ void PetArenaUI::setMyPetArenaInfor() {
       .setString(Utils::makeStr(SeparateValues::isGovernmentVersion() ? "等级.%d" : "No.%d", record.getRank()));
   label(kArena, kStanding, kPoints).setString(Utils::makeStr("%d", record.getPoint()));
   const int rate = winRate(record.getWintimes(), record.getLosetimes());
-  label(kArena, kStanding, kWinRate).setString(Utils::makeStr("%d%s", rate, "% ("));
+  label(kArena, kStanding, kWinRate).setString(Utils::makeStr("%d%s", rate, "%  ("));
   label(kArena, kStanding, kWins).setString(Utils::makeStr("%d", record.getWintimes()));
   label(kArena, kStanding, kLosses).setString(Utils::makeStr("%d", record.getLosetimes()));
   lineUpRecord(node(kArena, kStanding), {kWinRate, kWins, kWonCaption, kLosses, kLostCaption});
