@@ -298,7 +298,7 @@ TEST_F(Journey, GuildDonationThatTheServerRefusesLosesNothing) {
   waitUntil([] { return GuildPresent::openPanel() != nullptr; }, "the donation panel");
   press(*this, "onMenuItemFirstPresentClick");
   press(*this, "onMenuItemPresentGoldClick");
-  EXPECT_TRUE(shows("Not enough gold."));
+  EXPECT_TRUE(shows("You cannot pay for that."));
   press(*this, "onMenuItemPresentGoldClick");  // the refusal released the lock
   EXPECT_THAT(sent<req_guild_donate>(*this), SizeIs(3));
   EXPECT_EQ(Game::mGuildPlayerMgr->mData.contribution, 0);

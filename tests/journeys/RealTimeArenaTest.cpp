@@ -193,7 +193,7 @@ TEST_F(Journey, ArenaRealTimeShopSellsForMedalsOnceTheRankAllows) {
     int code;
     const char* tip;
   };
-  for (const Case& c : {Case{172, "You do not have enough medals."}, Case{99, "That cannot be done now."}}) {
+  for (const Case& c : {Case{172, "That is out of reach for now."}, Case{99, "That cannot be done now."}}) {
     SCOPED_TRACE(c.code);
     server().intercept<req_realpvp_medal_exchange>(
         [code = c.code](Session& session, const req_realpvp_medal_exchange&) {
@@ -312,7 +312,7 @@ TEST_F(Journey, ArenaRealTimeRewardedFightsAreBoughtWithinTheLimit) {
   stage().savePng("arena/realtime-buy.png");
   // 70 diamonds are more than the hero has: the dialog stays, and nothing is sent.
   press(*this, "onMenuItemBuyCommitClicked");
-  EXPECT_TRUE(shows("You do not have enough diamonds."));
+  EXPECT_TRUE(shows("You cannot pay for that."));
   EXPECT_THAT(server().received<req_realpvp_buyAwardTimes>(), IsEmpty());
   press(*this, "onMenuItemBuyLeftClicked");
   press(*this, "onMenuItemBuyLeftClicked");

@@ -38,7 +38,7 @@ enum Text {
   kTextInviteeOffline = 66172,
   kTextInvitationGone = 66170,
   kTextInviteeLevelTooLow = 66171,
-  kTextInviteeInFight = 66134,
+  kTextInviteeInFight = 69402,
   kTextWaiting = 66165,
   kTextCancel = 10003,
   kTextAccepted = 66166,
