@@ -21,7 +21,6 @@ enum class ManagerRank : int {
   Lottery = 1040,
   // TODO(DailyAnswerMgr): take this rank.
   DailyAnswer = 1050,
-  // TODO(QueenBlessingMgr): take this rank.
   QueenBlessing = 1060,
   // TODO(MySticMerchantMgr): take this rank.
   MySticMerchant = 1070,
@@ -122,7 +121,6 @@ enum class BurstRank : int {
   Wardrobe = 160,
   Character = 170,
   Mail = 180,
-  // TODO(QueenBlessingMgr::reqQueenBlessingDatas): call it here.
   QueenBlessing = 190,
   DailyStates = 200,
   Illustrations = 210,

@@ -80,7 +80,6 @@ const char* const kAnsweredByFeatures[] = {
     "OnMenuItemEquipPetclicked",
     "onMenuItemFamousHallClicked",
     "onMenuItemWakeBossSysClicked",
-    // TODO(UIMgr::showQueenBlessingUI): call it. Declare it with kStandFirst, arrow "queenblessing".
     "onMenuItemQueenBlessingClicked",
     // TODO(UIMgr::showHelperUI, MainUI::deleteLightingEffect): open it, and put out the light of "helper". Declare it
     // with kStandFirst, arrow "helper".
