@@ -1,9 +1,9 @@
 // The one place that joins the daily schedule and the daily quests to the game.
 
-#include "app/game/Game.h"
 #include "core/CoreSide.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/dailyschedule/DailyScheduleMgr.h"
 #include "features/social/ChatingUI.h"
 #include "hooks/Feature.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-DailyScheduleMgr*& manager() { return Game::mActivityMgr->mDailyScheduleMgr; }
+DailyScheduleMgr*& manager() { return GameManagers::mActivityMgr->mDailyScheduleMgr; }
 
 void openSchedule() {
   manager()->reqDailyScheduleList();
@@ -46,7 +46,7 @@ ZORQ_FEATURE(DailySchedule) {
     DailyScheduleMgr* schedule = manager();
     if (!schedule || !schedule->mReopen) return;
     const bool chatOutsideTown =
-        !Game::mainRoleIsInTown() && due.closed && dynamic_cast<const ChatingUI*>(due.closed) != nullptr;
+        !World::mainRoleIsInTown() && due.closed && dynamic_cast<const ChatingUI*>(due.closed) != nullptr;
     if (!chatOutsideTown) schedule->reqDailyScheduleList();
   });
   feature.on<LevelAnnounced>([](const LevelAnnounced& announced) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Rewards.h"
 #include "common/StringTokenizer.h"
@@ -13,7 +12,9 @@
 #include "config/system/NewguidanceCfg.h"
 #include "core/GamePacketHandlers.h"
 #include "core/Tips.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/activity/ActivityEffectMgr.h"
 #include "features/dailyschedule/DailyScheduleUI.h"
 #include "features/quest/RoleQuestMgr.h"
@@ -28,9 +29,11 @@ namespace {
 enum TextId { kTextPointsFor = 66927, kTextBoxOpened = 60016 };
 constexpr int kCrossServerPvp = 36;
 
-DailyScheduleMgr* schedule() { return Game::mActivityMgr ? Game::mActivityMgr->mDailyScheduleMgr : nullptr; }
+DailyScheduleMgr* schedule() {
+  return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mDailyScheduleMgr : nullptr;
+}
 
-int roleLevel() { return Game::mMainRole ? Game::mMainRole->getLvl() : 0; }
+int roleLevel() { return World::mMainRole ? World::mMainRole->getLvl() : 0; }
 
 void hander_ack_daily_schedule_list(const ack_daily_schedule_list& answer) {
   if (DailyScheduleMgr* manager = schedule()) manager->ackDailyScheduleList(answer);
@@ -116,7 +119,8 @@ bool DailyScheduleMgr::isTimeActivityOpen(int activityId) {
     // TODO(CrossServiceWarMgr::getServerTime): whether the cross-server group of this server is open at that time.
     return false;
   }
-  const ActivityEffectMgr* effects = Game::mTinySystemMgr ? Game::mTinySystemMgr->mActivityEffectMgr : nullptr;
+  const ActivityEffectMgr* effects =
+      GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mActivityEffectMgr : nullptr;
   if (!effects) return false;
   const auto holds = [&](const std::vector<int>& ids) { return std::ranges::find(ids, activityId) != ids.end(); };
   return holds(effects->getOpenActivityVec()) || holds(effects->getGuildActivityIds()) ||
@@ -127,7 +131,7 @@ void DailyScheduleMgr::sortScheduleEvent() {
   std::vector<ScheduleEvent*> open;
   std::vector<ScheduleEvent*> closed;
   std::vector<ScheduleEvent*> finished;
-  const RoleQuestMgr* quests = Game::mMainRole ? Game::mMainRole->mRoleQuestMgr : nullptr;
+  const RoleQuestMgr* quests = World::mMainRole ? World::mMainRole->mRoleQuestMgr : nullptr;
   for (ScheduleEvent& event : mEvents) {
     if (event.finished) {
       finished.push_back(&event);

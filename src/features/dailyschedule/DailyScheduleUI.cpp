@@ -2,7 +2,6 @@
 
 #include <ctime>
 
-#include "app/game/Game.h"
 #include "common/Clock.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
@@ -15,11 +14,13 @@
 #include "config/world/SceneCfg.h"
 #include "config/world/SeparateResIDs.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/ProgressBar.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/dailyschedule/DailyScheduleMgr.h"
 #include "features/dungeon/DefendStatueMgr.h"
@@ -125,8 +126,8 @@ constexpr int kArenaIcon = 1904;
 const Color kRed{255, 0, 0};
 const Color kGreen{0, 255, 0};
 
-DailyScheduleMgr& scheduleMgr() { return *Game::mActivityMgr->mDailyScheduleMgr; }
-MainRole& role() { return *Game::mMainRole; }
+DailyScheduleMgr& scheduleMgr() { return *GameManagers::mActivityMgr->mDailyScheduleMgr; }
+MainRole& role() { return *World::mMainRole; }
 
 /// Monday 1 to Sunday 7, by the device's clock.
 int weekday() {
@@ -143,7 +144,7 @@ std::string boxPicture(const ScheduleAward& box) {
 
 void standStill() {
   if (coreSide().getIsFindingPath()) coreSide().setIsFindingPath(false);
-  if (Game::mMainRole) role().stand("stand");
+  if (World::mMainRole) role().stand("stand");
 }
 
 const ScheduleEvent* eventOfType(int type) {
@@ -208,14 +209,14 @@ void DailyScheduleUI::initControl() {
   const Size pageSize = DailyScheduleContainer::kPageSize;
   // The frame's place in the window, from wherever the layout hangs it.
   const Point frame =
-      node(kStripFrame, kStripPlace).getWorldPosition() - Point{Game::getWidth() / 2, Game::getHeight() / 2};
+      node(kStripFrame, kStripPlace).getWorldPosition() - Point{World::getWidth() / 2, World::getHeight() / 2};
   mStrip = make<ScrollView>(pageSize);
   mStrip->setDirection(ScrollDirection::Horizontal);
   auto* container = make<DailyScheduleContainer>(*this);
   mStrip->setContainer(container);
   mStrip->setContainerSize({pageSize.width * static_cast<float>(std::max(mPageCount, 1)), pageSize.height});
   mStrip->setPosition(
-      {frame.x + (Game::getWidth() - pageSize.width) / 2, frame.y + (Game::getHeight() - pageSize.height) / 2 + 10});
+      {frame.x + (World::getWidth() - pageSize.width) / 2, frame.y + (World::getHeight() - pageSize.height) / 2 + 10});
   addChild(mStrip);
   mStrip->setContentOffset({});
   mStrip->setTouchEnabled(true);
@@ -342,7 +343,7 @@ void DailyScheduleUI::showEventDesc(int type, const Node& icon) {
   const float top = centre.y + size.height * icon.getScaleY() / 2;
   const Size background = node(kEventDesc, kEventBackground).getContentSize();
   float x = right + background.width / 2;
-  if (x + background.width > Game::getWidth()) x = right - background.width / 2 - size.width * icon.getScaleX();
+  if (x + background.width > World::getWidth()) x = right - background.width / 2 - size.width * icon.getScaleX();
   Node& panel = node(kEventDesc);
   panel.setPosition({x, top - background.height / 2});
   panel.setDepth(kDescDepth);
@@ -352,7 +353,7 @@ void DailyScheduleUI::showEventDesc(int type, const Node& icon) {
   label(kEventDesc, kEventTitle).setString(event->cfg->title);
   Label& time = label(kEventDesc, kEventTime);
   time.setColor(text.getColor());
-  if (Game::mMainRole && role().getLvl() < event->openLevel) {
+  if (World::mMainRole && role().getLvl() < event->openLevel) {
     time.setColor(kRed);
     time.setString(localText(kTextOpensAtLevel, event->openLevel));
   } else if (event->isTimed && event->cfg->activityID != kCrossServerPvp) {
@@ -590,11 +591,11 @@ void DailyScheduleUI::goTeamCopy(int) {
   Tcp::send(req_doublePotionNum());
 }
 
-void DailyScheduleUI::goMysteriousCopy(int) { Game::mActivityMgr->mMysticalCopyMgr->reqGetCopyIndex(); }
+void DailyScheduleUI::goMysteriousCopy(int) { GameManagers::mActivityMgr->mMysticalCopyMgr->reqGetCopyIndex(); }
 
 void DailyScheduleUI::goEliteCopy(int) { openCopyChooser(static_cast<int>(SceneType::EliteCopy)); }
 
-void DailyScheduleUI::goWorldBoss(int) { Game::mActivityMgr->mWorldBossMgr->reqEnterBossScene(0); }
+void DailyScheduleUI::goWorldBoss(int) { GameManagers::mActivityMgr->mWorldBossMgr->reqEnterBossScene(0); }
 
 void DailyScheduleUI::goCapsuleToy(int) {
   // TODO(UIMgr::showTwistEggUI): call it.
@@ -608,12 +609,12 @@ void DailyScheduleUI::goPetAdventure(int) {
   PetAdventureUI::open();
 }
 
-void DailyScheduleUI::goDefendStatue(int) { Game::mActivityMgr->mDefendStatueMgr->reqDefendStatueTimes(); }
+void DailyScheduleUI::goDefendStatue(int) { GameManagers::mActivityMgr->mDefendStatueMgr->reqDefendStatueTimes(); }
 
-void DailyScheduleUI::goPrintCopy(int) { Game::mActivityMgr->mMakeprintMgr->reqCompleteCopy(true); }
+void DailyScheduleUI::goPrintCopy(int) { GameManagers::mActivityMgr->mMakeprintMgr->reqCompleteCopy(true); }
 
 void DailyScheduleUI::goFriendDungeon(int) {
-  if (Game::mMainRole && role().mTeamDungeonMgr) role().mTeamDungeonMgr->reqFightedFrineds();
+  if (World::mMainRole && role().mTeamDungeonMgr) role().mTeamDungeonMgr->reqFightedFrineds();
 }
 
 void DailyScheduleUI::goGuildChallenge(int) {
@@ -636,9 +637,9 @@ void DailyScheduleUI::goArena(int) {
 
 void DailyScheduleUI::goSyncTeamCopy(int) { uiMgr().showSyncTeamCopy(); }
 
-void DailyScheduleUI::goPetElite(int) { Game::mActivityMgr->mPetEliteMgr->reqShowPetEliteUI(); }
+void DailyScheduleUI::goPetElite(int) { GameManagers::mActivityMgr->mPetEliteMgr->reqShowPetEliteUI(); }
 
-void DailyScheduleUI::goFamousHall(int) { Game::mActivityMgr->mFamousDungeMgr->reqFamousDungeData(); }
+void DailyScheduleUI::goFamousHall(int) { GameManagers::mActivityMgr->mFamousDungeMgr->reqFamousDungeData(); }
 
 void DailyScheduleUI::goGuildBoss(int type) {
   if (const ScheduleEvent* event = eventOfType(type)) scheduleMgr().mGuildBossActivityId = event->cfg->activityID;

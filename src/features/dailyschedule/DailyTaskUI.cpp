@@ -1,6 +1,5 @@
 #include "features/dailyschedule/DailyTaskUI.h"
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
@@ -8,9 +7,11 @@
 #include "config/role/ItemCfg.h"
 #include "config/shop/BuyCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/quest/QuestMgr.h"
 #include "features/quest/RoleQuestMgr.h"
@@ -78,10 +79,10 @@ constexpr float kSlotWidth = 56.25f;
 constexpr Size kStripSize{450, 100};
 constexpr float kDescDelay = 0.1f;
 
-RoleQuestMgr* questBook() { return Game::mMainRole ? Game::mMainRole->mRoleQuestMgr : nullptr; }
+RoleQuestMgr* questBook() { return World::mMainRole ? World::mMainRole->mRoleQuestMgr : nullptr; }
 
-Point front() { return {Game::getWidth() * 0.5f, Game::getHeight() * 0.5f}; }
-Point behind() { return {Game::getWidth() * 100.f, Game::getHeight() * 100.f}; }
+Point front() { return {World::getWidth() * 0.5f, World::getHeight() * 0.5f}; }
+Point behind() { return {World::getWidth() * 100.f, World::getHeight() * 100.f}; }
 
 }  // namespace
 
@@ -112,10 +113,10 @@ void DailyTaskUI::onEnter() {
   UILayer::onEnter();
   Init();
   uiMgr().moveTownHud({});
-  if (Game::mNewGuildMgr && Game::mNewGuildMgr->mDailyTaskGuideShown) guildFindPath();
+  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mDailyTaskGuideShown) guildFindPath();
 
   const DailyPvpCfgDef* pvp = DailyPvpCfg::getDailyPvpCfgDefBy_index(1);
-  const int level = Game::mMainRole ? Game::mMainRole->getLvl() : 0;
+  const int level = World::mMainRole ? World::mMainRole->getLvl() : 0;
   if (!pvp || level < pvp->openLvl) {
     MenuItem& tab = menuItem(kTabs, kTabMenu, kPvpTab);
     tab.setVisible(false);
@@ -126,9 +127,9 @@ void DailyTaskUI::onEnter() {
 }
 
 void DailyTaskUI::onExit() {
-  if (Game::mNewGuildMgr) {
-    Game::mNewGuildMgr->mDailyTaskGuide = false;
-    Game::mNewGuildMgr->mDailyTaskGuideShown = false;
+  if (GameManagers::mNewGuildMgr) {
+    GameManagers::mNewGuildMgr->mDailyTaskGuide = false;
+    GameManagers::mNewGuildMgr->mDailyTaskGuideShown = false;
   }
   UILayer::onExit();
 }
@@ -242,7 +243,7 @@ void DailyTaskUI::createShowItemsScrollView(const std::map<int, int>& items) {
   mItemStrip->setDirection(ScrollDirection::Horizontal);
   mItemStrip->setContainer(container);
   mItemStrip->setContainerSize({kStripSize.width * static_cast<float>(mPageCount), kStripSize.height});
-  mItemStrip->setPosition({Game::getWidth() * 0.5f - 225, Game::getHeight() * 0.5f - 94});
+  mItemStrip->setPosition({World::getWidth() * 0.5f - 225, World::getHeight() * 0.5f - 94});
   mItemStrip->setDelegate(this);
   addChild(mItemStrip);
 }
@@ -302,7 +303,7 @@ void DailyTaskUI::showItemDesc() {
 }
 
 void DailyTaskUI::onMenuItemReSetDailyTaskClicked() {
-  const int level = Game::mMainRole ? Game::mMainRole->getLvl() : 0;
+  const int level = World::mMainRole ? World::mMainRole->getLvl() : 0;
   const int limit = BuyCfg::getLvlTimes(BuyType::DailyQuestReset, level);
   const int used = coreSide().getDailyQuestRefreshTimes();
   if (used >= limit) return uiMgr().showPromptTips(localText(kTextNoResetsLeft));

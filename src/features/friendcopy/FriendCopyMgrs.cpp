@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "config/pve/DungeonCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/dungeon/DungeonsUI.h"
@@ -24,7 +24,7 @@ enum Text { kTextCopyDone = 20116, kTextPartnerFought = 20117, kTextNoPartner = 
 constexpr int kDungeonClosed = 91;
 constexpr int kProgressLevels = 100;
 
-MainRole& role() { return *Game::mMainRole; }
+MainRole& role() { return *World::mMainRole; }
 
 /// Name, level and template from the friend list. False, with a tip, for a role that is no friend.
 bool lookUpPartner(FriendPartner& partner) {

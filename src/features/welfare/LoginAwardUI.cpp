@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Rewards.h"
@@ -17,11 +16,13 @@
 #include "config/system/MoneyCfg.h"
 #include "config/world/SeparateResIDs.h"
 #include "core/Tips.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/welfare/FriendInviteCodeMgr.h"
 #include "features/welfare/LoginAward.h"
 #include "features/welfare/RoleAwardMgr.h"
@@ -121,12 +122,12 @@ const Color kGrey{166, 166, 166};
 const Color kYellow{255, 255, 0};
 const Color kWhite{255, 255, 255};
 
-RoleAwardMgr& roleAwards() { return *Game::mTinySystemMgr->mRoleAwardMgr; }
-const LoginAward& loginAward() { return *Game::mTinySystemMgr->mLoginAward; }
-FriendInviteCodeMgr& invites() { return *Game::mFriendInviteCodeMgr; }
-int vipLevel() { return Game::mMainRole ? Game::mMainRole->getVipLvl() : 0; }
+RoleAwardMgr& roleAwards() { return *GameManagers::mTinySystemMgr->mRoleAwardMgr; }
+const LoginAward& loginAward() { return *GameManagers::mTinySystemMgr->mLoginAward; }
+FriendInviteCodeMgr& invites() { return *GameManagers::mFriendInviteCodeMgr; }
+int vipLevel() { return World::mMainRole ? World::mMainRole->getVipLvl() : 0; }
 
-Point centre() { return {Game::getWidth() * 0.5f, Game::getHeight() * 0.5f}; }
+Point centre() { return {World::getWidth() * 0.5f, World::getHeight() * 0.5f}; }
 
 int daySlot(int day) { return kLoginPage + 10 + 10 * (day - 1); }
 
@@ -229,7 +230,7 @@ void LoginAwardUI::onEnter() {
 }
 
 void LoginAwardUI::onExit() {
-  if (MainUI* hud = MainUI::current(); hud && Game::mTinySystemMgr) {
+  if (MainUI* hud = MainUI::current(); hud && GameManagers::mTinySystemMgr) {
     const LoginAward& award = loginAward();
     if (!award.mLoginAwardTaken || award.mVipAwardFlag || roleAwards().checkRoleAwardState()) {
       hud->addLightingEffect("award");
@@ -270,12 +271,12 @@ void LoginAwardUI::changeAwardTap(int tab) {
   const Point middle = centre();
   node(kLoginPage).setPosition(tab == kLoginTab ? middle : kAway);
   node(kRolePage).setPosition(tab == kRoleTab ? middle : kAway);
-  node(kCodePage).setPosition(tab == kCodeTab ? Point{middle.x, Game::getHeight() * 0.884f} : kAway);
+  node(kCodePage).setPosition(tab == kCodeTab ? Point{middle.x, World::getHeight() * 0.884f} : kAway);
   node(kPhonePage).setPosition(tab == kPhoneTab ? middle : kFarAway);
   node(kLevelPage).setPosition(tab == kLevelTab ? middle : kAway);
   if (mRoleAwardView) {
     if (tab == kRoleTab) {
-      mRoleAwardView->setPosition({middle.x - 350, Game::getHeight() * 0.84f - 380});
+      mRoleAwardView->setPosition({middle.x - 350, World::getHeight() * 0.84f - 380});
       refreshRoleAwardDataState();
     } else {
       mRoleAwardView->setPosition(kAway);
@@ -335,7 +336,7 @@ void LoginAwardUI::setImageStata(bool vip) {
   label(kLoginPage, slot.slot, slot.label).setString(localText(kTextTaken));
 
   const Point start = node(kLoginPage, slot.slot, slot.anchor).getWorldPosition();
-  const Point target{Game::getWidth() * 0.054f, Game::getHeight() * 0.909f};
+  const Point target{World::getWidth() * 0.054f, World::getHeight() * 0.909f};
   Sprite& flyer = addSprite(*this, "340001.png", start);
   const float seconds = std::hypot(target.x - start.x, target.y - start.y) / kFlySpeed;
   flyer.runAction(
@@ -423,8 +424,8 @@ void LoginAwardUI::initEditBox() {
 void LoginAwardUI::setEditBoxPostion(bool show) {
   if (!mCodeEditBox) return;
   if (show)
-    mEditBoxAnchor = {Game::getWidth() * 0.5f + node(kCodePage, kCodeAnchor).getPosition().x,
-                      Game::getHeight() * 0.884f + node(kCodePage, kCodeAnchor).getPosition().y};
+    mEditBoxAnchor = {World::getWidth() * 0.5f + node(kCodePage, kCodeAnchor).getPosition().x,
+                      World::getHeight() * 0.884f + node(kCodePage, kCodeAnchor).getPosition().y};
   mCodeEditBox->setPosition(show ? mEditBoxAnchor : kAway);
 }
 
@@ -639,7 +640,7 @@ void RoleAwardContainer::stopShowItemDescSchedule() { unschedule("roleAwardTip")
 void RoleAwardContainer::showRoleAwardItemDesc(bool show, int awardItemId, Point point) {
   Node& tip = mScreen.node(kRoleTip);
   if (!show) return tip.setPosition(kAway);
-  tip.setPosition({point.x < Game::getWidth() * 0.5f ? point.x + 150 : point.x - 150, point.y + 75});
+  tip.setPosition({point.x < World::getWidth() * 0.5f ? point.x + 150 : point.x - 150, point.y + 75});
   tip.setDepth(100);
   const RoleAwardItemDef* item = RoleAwardCfgMgr::getRoleAwardItemDefByRoleAwardItemId(awardItemId);
   if (!item) return;

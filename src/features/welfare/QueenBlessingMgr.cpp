@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
-#include "app/game/UiMessage.h"
 #include "common/StringTokenizer.h"
 #include "core/GamePacketHandlers.h"
 #include "core/Tips.h"
+#include "core/World.h"
+#include "features/GameManagers.h"
+#include "features/UiMessage.h"
 #include "protocol/messages/Award.h"
 #include "tcp/Tcp.h"
 #include "uilogic/hud/MainUI.h"
@@ -18,7 +19,7 @@ enum Collected { kCollectedState = 2 };
 
 constexpr const char* kLight = "queenblessing";
 
-QueenBlessingMgr* blessing() { return Game::mQueenBlessingMgr; }
+QueenBlessingMgr* blessing() { return GameManagers::mQueenBlessingMgr; }
 
 void hander_ack_daily_get_fat_status(const ack_daily_get_fat_status& answer) {
   if (answer.errorCode != 0 || !blessing()) return;
@@ -65,11 +66,11 @@ void QueenBlessingMgr::ackQueenBlessingDatas(int status, const std::string& coll
     mBlessTimes.push_back(std::move(period));
   }
   mBlessEnergy = energy;
-  Game::post(UiMessage::BlessingStatus, status);
+  GameManagers::post(UiMessage::BlessingStatus, status);
 }
 
 void QueenBlessingMgr::ackGetQueenBlessingFat() {
-  Game::post(UiMessage::BlessingCollected, mStatus);
+  GameManagers::post(UiMessage::BlessingCollected, mStatus);
   reqQueenBlessingDatas();
 }
 

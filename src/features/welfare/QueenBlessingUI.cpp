@@ -1,13 +1,14 @@
 #include "features/welfare/QueenBlessingUI.h"
 
-#include "app/game/Game.h"
-#include "app/game/UiMessage.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/world/ResCfg.h"
 #include "config/world/SeparateResIDs.h"
+#include "core/World.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
+#include "features/UiMessage.h"
 #include "features/welfare/QueenBlessingMgr.h"
 #include "graph/Graph.h"
 #include "uilogic/UIMgr.h"
@@ -22,7 +23,7 @@ enum TextId { kTextCollected = 66116, kTextEnergyWaits = 66625, kTextNothingWait
 constexpr int kCollectedState = 2;
 constexpr float kEffectRise = 50;
 
-QueenBlessingMgr& blessing() { return *Game::mQueenBlessingMgr; }
+QueenBlessingMgr& blessing() { return *GameManagers::mQueenBlessingMgr; }
 
 }  // namespace
 
@@ -37,13 +38,13 @@ QueenBlessingUI::QueenBlessingUI() {
 
 void QueenBlessingUI::onEnter() {
   UILayer::onEnter();
-  Game::mUpdateUIPoster->addListener(this);
+  GameManagers::mUpdateUIPoster->addListener(this);
   showQueenBlessingList(blessing().status());
   blessing().reqQueenBlessingDatas();
 }
 
 void QueenBlessingUI::onExit() {
-  if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->removeListener(this);
+  if (GameManagers::mUpdateUIPoster) GameManagers::mUpdateUIPoster->removeListener(this);
   UILayer::onExit();
 }
 
@@ -85,7 +86,7 @@ void QueenBlessingUI::showQueenBlessingList(int status) {
 }
 
 void QueenBlessingUI::showRecvQueenBlessingEffect() {
-  const Point centre{Game::getWidth() * 0.5f, Game::getHeight() * 0.5f + kEffectRise};
+  const Point centre{World::getWidth() * 0.5f, World::getHeight() * 0.5f + kEffectRise};
   for (const int resource : {SeparateResIDs::sQueenBlessingBefore, SeparateResIDs::sQueenBlessingBack}) {
     if (resource == 0) continue;
     Graph* effect = Graph::create(resource, ObjType::UIEffect);

@@ -1,10 +1,11 @@
 // The one place that joins the award centre and the queen's blessing to the game.
 
-#include "app/game/Game.h"
 #include "config/system/GameCfg.h"
 #include "config/system/GameFunctionCfg.h"
 #include "config/system/RegionalCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/welfare/FriendInviteCodeMgr.h"
 #include "features/welfare/LoginAward.h"
 #include "features/welfare/QueenBlessingMgr.h"
@@ -19,8 +20,8 @@
 
 namespace {
 
-LoginAward*& loginAwardSlot() { return Game::mTinySystemMgr->mLoginAward; }
-RoleAwardMgr*& roleAwardSlot() { return Game::mTinySystemMgr->mRoleAwardMgr; }
+LoginAward*& loginAwardSlot() { return GameManagers::mTinySystemMgr->mLoginAward; }
+RoleAwardMgr*& roleAwardSlot() { return GameManagers::mTinySystemMgr->mRoleAwardMgr; }
 
 bool levelAwardOffered() {
   return GameFunctionCfg::functionData.msg_award == FunctionType::KrLvReward &&
@@ -36,9 +37,9 @@ void openAwards() {
 /// "award" is lit while today's login award, the VIP's daily award or a role award waits.
 void lightAwards() {
   MainUI* hud = MainUI::current();
-  if (!hud || !Game::mTinySystemMgr || !loginAwardSlot() || !roleAwardSlot()) return;
+  if (!hud || !GameManagers::mTinySystemMgr || !loginAwardSlot() || !roleAwardSlot()) return;
   const LoginAward& award = *loginAwardSlot();
-  const int vip = Game::mMainRole ? Game::mMainRole->getVipLvl() : 0;
+  const int vip = World::mMainRole ? World::mMainRole->getVipLvl() : 0;
   if (!award.mLoginAwardTaken || (vip > 0 && award.mVipAwardFlag) || roleAwardSlot()->checkRoleAwardState()) {
     hud->addLightingEffect("award");
   }
@@ -51,9 +52,9 @@ ZORQ_FEATURE(Welfare) {
       +[]() -> LoginAward*& { return loginAwardSlot(); }, ManagerRank::LoginAward);
   feature.manager(
       +[]() -> RoleAwardMgr*& { return roleAwardSlot(); }, ManagerRank::RoleAward);
-  feature.manager(Game::mFriendInviteCodeMgr, ManagerRank::FriendInviteCode);
-  feature.manager(Game::mQueenBlessingMgr, ManagerRank::QueenBlessing);
-  feature.startUp(BurstRank::QueenBlessing, [] { Game::mQueenBlessingMgr->reqQueenBlessingDatas(); });
+  feature.manager(GameManagers::mFriendInviteCodeMgr, ManagerRank::FriendInviteCode);
+  feature.manager(GameManagers::mQueenBlessingMgr, ManagerRank::QueenBlessing);
+  feature.startUp(BurstRank::QueenBlessing, [] { GameManagers::mQueenBlessingMgr->reqQueenBlessingDatas(); });
   feature.startUp(BurstRank::RoleAward, [] { roleAwardSlot()->reqRoleAwardState(); });
   feature.button({.handler = "onMenuItemAwardClicked", .action = openAwards, .steps = kStandFirst});
   feature.button({.handler = "onMenuItemQueenBlessingClicked",
@@ -62,10 +63,10 @@ ZORQ_FEATURE(Welfare) {
                   .arrow = "queenblessing"});
   feature.on<TownHudBuilt>([](const TownHudBuilt&) {
     lightAwards();
-    if (Game::mQueenBlessingMgr) Game::mQueenBlessingMgr->relightHud();
+    if (GameManagers::mQueenBlessingMgr) GameManagers::mQueenBlessingMgr->relightHud();
   });
   feature.on<LevelReached>([](const LevelReached&) {
-    if (Game::mQueenBlessingMgr) Game::mQueenBlessingMgr->relightHud();
+    if (GameManagers::mQueenBlessingMgr) GameManagers::mQueenBlessingMgr->relightHud();
     if (levelAwardOffered()) Tcp::send(req_KrLvAwardState());
   });
 }

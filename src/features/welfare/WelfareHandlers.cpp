@@ -1,14 +1,15 @@
 // The answers of the award centre: login and VIP awards, role award pages, gift codes, the level award and the
 // friends invited. The charge feature answers the VIP level award and the midas touch in its own folder.
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/system/GameFunctionCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
 #include "core/Tips.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/welfare/FriendInviteCodeMgr.h"
 #include "features/welfare/LoginAward.h"
 #include "features/welfare/LoginAwardUI.h"
@@ -33,11 +34,13 @@ enum TextId {
   kTextNoLevelAward = 40320,
 };
 
-LoginAward* loginAward() { return Game::mTinySystemMgr ? Game::mTinySystemMgr->mLoginAward : nullptr; }
-RoleAwardMgr* roleAwards() { return Game::mTinySystemMgr ? Game::mTinySystemMgr->mRoleAwardMgr : nullptr; }
+LoginAward* loginAward() { return GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mLoginAward : nullptr; }
+RoleAwardMgr* roleAwards() {
+  return GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mRoleAwardMgr : nullptr;
+}
 LoginAwardUI* welfareScreen() { return uiMgr().find<LoginAwardUI>(); }
 
-int vipLevel() { return Game::mMainRole ? Game::mMainRole->getVipLvl() : 0; }
+int vipLevel() { return World::mMainRole ? World::mMainRole->getVipLvl() : 0; }
 
 /// A login or VIP award was taken, or refused: its lock goes, the HUD's light goes out until the state says again.
 void afterDailyAward(int errorCode, bool vip) {
@@ -122,15 +125,15 @@ void hander_ack_role_award(const ack_role_award& answer) {
 }
 
 void hander_ack_invite_status(const ack_invite_status& answer) {
-  if (Game::mFriendInviteCodeMgr) Game::mFriendInviteCodeMgr->ackInviteCodeState(answer);
+  if (GameManagers::mFriendInviteCodeMgr) GameManagers::mFriendInviteCodeMgr->ackInviteCodeState(answer);
 }
 
 void hander_ack_invite_get_award(const ack_invite_get_award& answer) {
-  if (Game::mFriendInviteCodeMgr) Game::mFriendInviteCodeMgr->ackGetInviteCodeAward(answer.errorCode);
+  if (GameManagers::mFriendInviteCodeMgr) GameManagers::mFriendInviteCodeMgr->ackGetInviteCodeAward(answer.errorCode);
 }
 
 void hander_ack_invite_input_code(const ack_invite_input_code& answer) {
-  if (Game::mFriendInviteCodeMgr) Game::mFriendInviteCodeMgr->ackSendInviteCode(answer.errorCode);
+  if (GameManagers::mFriendInviteCodeMgr) GameManagers::mFriendInviteCodeMgr->ackSendInviteCode(answer.errorCode);
 }
 
 const GamePacketHandlers<hander_ack_loginawardstate, hander_ack_loginaward, hander_ack_vipaward, hander_ack_activation,

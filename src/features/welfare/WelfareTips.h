@@ -1,13 +1,14 @@
 #pragma once
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
+#include "core/World.h"
+#include "features/GameManagers.h"
 #include "uilogic/UIMgr.h"
 
 /// The award centre's refusals rise from under its code field rather than from the centre of the screen.
 inline void welfareRefusal(const std::string& text) {
-  const double x = Game::getWidth() * 0.5;
-  const double y = Game::getHeight() * 0.884 - 477;
+  const double x = World::getWidth() * 0.5;
+  const double y = World::getHeight() * 0.884 - 477;
   uiMgr().showPromptTips(text, false, {static_cast<float>(x), static_cast<float>(y)});
 }
 
