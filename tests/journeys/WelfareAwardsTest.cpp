@@ -68,7 +68,7 @@ TEST_F(Journey, WelfareAwardsGiveADayARolePageAndAGiftCode) {
   EXPECT_TRUE(Game::mTinySystemMgr->mLoginAward->mLoginAwardTaken);
 
   press(*this, "onMenuItemRoleAwardClicked");
-  EXPECT_THAT(texts(), IsSupersetOf({"Awards of day 1", "1/3", "VIP 1", "Take all"}));
+  EXPECT_THAT(texts(), IsSupersetOf({"Awards of day 1", "1/3", "VIP 1", "Take"}));
   EXPECT_TRUE(item({1300, 1330, 1332}).isEnabled());
   stage().savePng("awards-role.png");
   const std::int64_t gold = goldOnServer(*this);
