@@ -6,6 +6,7 @@
 #include "config/world/MonsterCfg.h"
 #include "config/world/NpcCfg.h"
 #include "config/world/PortalCfg.h"
+#include "core/object/CutePetObjInScene.h"
 #include "core/object/Monster.h"
 #include "core/object/NPC.h"
 #include "core/object/ObjMgr.h"
@@ -167,7 +168,13 @@ void createArenaOpponent(const Game::MapObject& object) {
       Game::mFriendRetinueObj = retinue;
     }
   }
-  // TODO(CutePetObjInScene::createWithStage): the snapshot's cute pet, as a bystander on its side.
+  if (snapshot.hasCutePet) {
+    if (CutePetObjInScene* cutePet = CutePetObjInScene::createWithStage(snapshot.cutePetId)) {
+      enemy->setCutePetBiologyInScene(cutePet);
+      cutePet->setGroupInfor(bystanderOf(eGroupType::Enemy));
+      Game::mFriendCutepetObj = cutePet;
+    }
+  }
   if (!snapshot.hasPet) return;
   PetMonster* pet = PetMonster::create(snapshot.pet);
   if (!pet) return engine::reportFault("pet.ini has no row {} for the arena opponent's pet", snapshot.pet.templateId);

@@ -1,10 +1,10 @@
 // The server's lists of open activities.
 
-#include "app/game/Game.h"
 #include "config/event/ActivityCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/activity/ActivityEffectMgr.h"
 #include "features/activity/ActivityUI.h"
 #include "features/arena/ArenaActivityUI.h"
@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kOpen = 1;
 
-ActivityEffectMgr& effects() { return *Game::mTinySystemMgr->mActivityEffectMgr; }
+ActivityEffectMgr& effects() { return *GameManagers::mTinySystemMgr->mActivityEffectMgr; }
 
 /// The first list is the one asked for as the game begins; every later one answers the HUD's activity button.
 void hander_ack_get_act_stats(const ack_get_act_stats& answer) {
@@ -38,10 +38,10 @@ void hander_ack_get_act_stats(const ack_get_act_stats& answer) {
     Utils::unLockTcpMsg(RequestLock::ActStats);
     return;
   } else {
-    if (Game::mainRoleIsInTown()) {
+    if (World::mainRoleIsInTown()) {
       coreSide().setIsFindingPath(false);
-      Game::mMainRole->stand("stand");
-      coreSide().setLastTownId(Game::mMainRole->getSceneID());
+      World::mMainRole->stand("stand");
+      coreSide().setLastTownId(World::mMainRole->getSceneID());
     }
     uiMgr().showActivity(open, answer.serverTime);
     MainUI::current()->setPosition(kParkingPlace);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Clock.h"
 #include "common/Format.h"
 #include "common/Log.h"
@@ -15,6 +14,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/cutepet/CutePetMgr.h"
 #include "graph/Graph.h"
 #include "graph/ObjType.h"
@@ -76,10 +76,10 @@ constexpr std::int64_t kActivationGuardMillis = 1000;
 const Color kShort{255, 0, 0};
 const Color kEnough{0, 255, 0};
 
-float W() { return Game::getWidth(); }
-float H() { return Game::getHeight(); }
+float W() { return World::getWidth(); }
+float H() { return World::getHeight(); }
 
-CutePetMgr* cutePets() { return Game::mCutePetMgr; }
+CutePetMgr* cutePets() { return GameManagers::mCutePetMgr; }
 
 std::vector<const CutePetmodeCfgDef*> rows() { return CutePetmodeCfg::getAllCutePetmodeCfgDef(); }
 
@@ -89,7 +89,7 @@ T atLevel(const std::vector<T>& values, int level) {
   return level >= 1 && level <= static_cast<int>(values.size()) ? values[static_cast<std::size_t>(level - 1)] : T{};
 }
 
-int bagCount(int itemId) { return Game::mMainRole ? Game::mMainRole->mBackBag->GetItemNum(itemId) : 0; }
+int bagCount(int itemId) { return World::mMainRole ? World::mMainRole->mBackBag->GetItemNum(itemId) : 0; }
 
 /// The model of the stage: the row's first look below stage 1, else that of the stage when the row has it.
 int lookOf(const CutePetmodeCfgDef& row, int stage) {
@@ -311,7 +311,7 @@ void AllianceUI::setActiveCutePetUIInfo(int modelId) {
   child<Sprite>(kActivation, kActivationBody, tag, kSlotIcon).setImage("VipUI_Award_Diamond.png");
   Label& cost = label(kActivation, kActivationBody, tag, kSlotCount);
   cost.setString(strFormat("%d", row->rmb));
-  cost.setColor(Game::mMainRole && Game::mMainRole->getRmb() < row->rmb ? kShort : kEnough);
+  cost.setColor(World::mMainRole && World::mMainRole->getRmb() < row->rmb ? kShort : kEnough);
 }
 
 void AllianceUI::onSureActiveCutePetClicked() {
@@ -324,7 +324,7 @@ void AllianceUI::onSureActiveCutePetClicked() {
     for (const DataItemDef& material : row->itmes) {
       if (bagCount(material.id) < material.count) return failTip(kTextShortOfItems);
     }
-    if (Game::mMainRole && Game::mMainRole->getRmb() < row->rmb) return failTip(kTextShortOfDiamonds);
+    if (World::mMainRole && World::mMainRole->getRmb() < row->rmb) return failTip(kTextShortOfDiamonds);
   }
   CutePetMgr::reqActivateCutpet(mCutePetId);
   onCloseActiveDialogClicked();

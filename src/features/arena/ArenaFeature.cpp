@@ -1,8 +1,8 @@
 // The one place that joins the arena to the game: its manager, the town HUD's PvP button, and what the arena's fight
 // and the character's record tell it.
 
-#include "app/game/Game.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/arena/ArenaActivityUI.h"
 #include "features/arena/ArenaResultUI.h"
 #include "features/arena/ArenaUI.h"
@@ -21,14 +21,14 @@
 
 namespace {
 
-PvPMgr& manager() { return *Game::mPvPMgr; }
+PvPMgr& manager() { return *GameManagers::mPvPMgr; }
 
-bool inArena(SceneType type) { return type == SceneType::Arena && Game::mPvPMgr; }
+bool inArena(SceneType type) { return type == SceneType::Arena && GameManagers::mPvPMgr; }
 
 /// The fight's outcome, to the server: through the first guided fight's own request while the guidance runs, which
 /// then ends.
 void reportOutcome(bool win) {
-  NewGuildMgr* guide = Game::mNewGuildMgr;
+  NewGuildMgr* guide = GameManagers::mNewGuildMgr;
   if (guide && guide->mTreasureGuide) {
     guide->mTreasureGuide = false;
     return manager().reqFirstPvpResult(win);
@@ -45,13 +45,13 @@ void openHub() {
 }  // namespace
 
 ZORQ_FEATURE(Arena) {
-  feature.manager(Game::mPvPMgr, ManagerRank::PvP);
+  feature.manager(GameManagers::mPvPMgr, ManagerRank::PvP);
   feature.button(
       {.handler = "onMenuItemTreasureClicked", .action = openHub, .steps = kStandFirst, .arrow = "arenaAct"});
   feature.outsideTown<ArenaResultUI>(ScreenPlace::Battle);
   feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {
-    if (!inArena(built.type) || !Game::mFriendRole) return;
-    const LivingObject& opponent = *Game::mFriendRole;
+    if (!inArena(built.type) || !World::mFriendRole) return;
+    const LivingObject& opponent = *World::mFriendRole;
     built.hud->setBlameFixedAttribute(&opponent);
     built.hud->setBlameHP(opponent.getMaxHp(), opponent.getMaxHp(), true);
   });

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
 #include "config/pvp/PvpStoreCfg.h"
@@ -11,6 +10,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/arena/ArenaUI.h"
 #include "features/arena/PvPMgr.h"
 #include "uilogic/Kit.h"
@@ -51,7 +51,7 @@ void PvpShopContainer::createShop() {
   mScrollView = dynamic_cast<ScrollView*>(getParent());
   mArenaUI = mScrollView ? dynamic_cast<ArenaUI*>(mScrollView->getParent()) : nullptr;
   if (!mArenaUI) return;
-  std::vector<PvpShopData> goods = Game::mPvPMgr->getPvpShopData();
+  std::vector<PvpShopData> goods = GameManagers::mPvPMgr->getPvpShopData();
   if (goods.empty()) return;
   if (goods.size() > kMostGoods) goods.resize(kMostGoods);
 
@@ -141,7 +141,7 @@ void ArenaUI::createScroll() {
     mShopScroll->removeFromParent();
     mShopScroll = nullptr;
   }
-  const int goods = static_cast<int>(std::min<std::size_t>(Game::mPvPMgr->getPvpShopData().size(), kMostGoods));
+  const int goods = static_cast<int>(std::min<std::size_t>(GameManagers::mPvPMgr->getPvpShopData().size(), kMostGoods));
   mShopPageCount = (goods + kGoodsPerPage - 1) / kGoodsPerPage;
   auto* container = make<PvpShopContainer>();
   const Size content{static_cast<float>(std::max(mShopPageCount, 1)) * kShopPageWidth, kShopPageHeight};
@@ -174,7 +174,7 @@ void ArenaUI::showExchangeWindow(const PvpStoreGoodsDef* goods) {
   const Color colour = quality == 0 ? color::kWhite : UIMgr::getColorfromInI(quality);
   std::string description;
   for (const std::string& line : StringTokenizer(goods->desc, "|")) description += line + "\r\n";
-  const int points = Game::mPvPMgr->getPvpPoints();
+  const int points = GameManagers::mPvPMgr->getPvpPoints();
   uiMgr().showBulkPurchaseDialog(icon, row ? row->ReadStr("name") : std::string(), colour, description,
                                  std::to_string(goods->consume), kPointsIcon, goods->consume, points,
                                  {this, &ArenaUI::onMenuItemSureExchange}, {this, &ArenaUI::hideExchangeWindow}, false,

@@ -6,7 +6,6 @@
 
 #include <fmt/format.h>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/PlayerText.h"
 #include "common/StringTokenizer.h"
@@ -22,6 +21,7 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/arena/PvPMgr.h"
 #include "features/guide/NewGuildMgr.h"
 #include "protocol/messages/Arena.h"
@@ -100,7 +100,7 @@ constexpr Color kLostRed{255, 0, 0};
 constexpr Color kRankOrange{248, 146, 10};
 constexpr Point kAway{6000, 6000};
 
-PvPMgr& arena() { return *Game::mPvPMgr; }
+PvPMgr& arena() { return *GameManagers::mPvPMgr; }
 
 Point panelPlace() { return {winSize().width * 0.5f, winSize().height * 0.884f}; }
 
@@ -192,7 +192,7 @@ void ArenaUI::onMenuItemCloseClicked() {
 // The ladder
 
 void ArenaUI::setData(int rank, const std::vector<obj_pvp_role>& opponents, const std::vector<obj_pvp_log>& log) {
-  const MainRole* role = Game::mMainRole;
+  const MainRole* role = World::mMainRole;
   if (!role) return;
   const bool government = SeparateValues::isGovernmentVersion();
   Label& name = label(kLadder, kOwnName);
@@ -215,7 +215,7 @@ void ArenaUI::setData(int rank, const std::vector<obj_pvp_role>& opponents, cons
   refreshEnemyDatas(opponents);
   if (!log.empty()) createSortNode(log, ladder);
   setArenaNum(role->getPvpTimes());
-  if (Game::mNewGuildMgr && Game::mNewGuildMgr->mTreasureGuide) showPvpGuidFirst();
+  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mTreasureGuide) showPvpGuidFirst();
 }
 
 void ArenaUI::refreshEnemyDatas(const std::vector<obj_pvp_role>& opponents) {
@@ -315,8 +315,8 @@ void ArenaUI::createSortNode(const std::vector<obj_pvp_log>& log, Node& parent) 
 
 void ArenaUI::showMyBattleforce() {
   Node* force = node(kLadder).getChildByTag(kForceLabel);
-  if (auto* label = dynamic_cast<Label*>(force); label && Game::mMainRole) {
-    label->setString(std::to_string(Game::mMainRole->getBattleForce()));
+  if (auto* label = dynamic_cast<Label*>(force); label && World::mMainRole) {
+    label->setString(std::to_string(World::mMainRole->getBattleForce()));
   }
 }
 
@@ -376,7 +376,7 @@ void ArenaUI::resetCollingSuccess() {
 
 void ArenaUI::onMenuItemCoolingClicked() {
   const std::int64_t price = std::int64_t{mCoolCostPerMinute} * ((std::int64_t{mCoolSeconds} + 59) / 60);
-  if (!Game::mMainRole || Game::mMainRole->getRmb() < price) return failTip(kTextTooFewDiamonds);
+  if (!World::mMainRole || World::mMainRole->getRmb() < price) return failTip(kTextTooFewDiamonds);
   uiMgr().showCommonDialog(
       localText(kTextCoolDownTitle),
       localText(kTextCoolDownPrice, static_cast<int>(std::min<std::int64_t>(price, INT_MAX))),
@@ -388,7 +388,7 @@ void ArenaUI::onMenuItemCoolingClicked() {
 }
 
 void ArenaUI::onMenuItemAddNumClicked() {
-  const MainRole* role = Game::mMainRole;
+  const MainRole* role = World::mMainRole;
   if (!role) return;
   const int bought = role->getPvpBuyTimes();
   const VipPrivilegeCfgDef* vip = VipPrivilegeCfg::getCfg(role->getVipLvl());

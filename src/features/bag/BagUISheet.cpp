@@ -2,12 +2,12 @@
 
 #include <tuple>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/RoleBattleForceCfg.h"
 #include "config/role/RoleTpltCfg.h"
 #include "config/system/SeparateValues.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/sprites/NineSlice.h"
@@ -48,8 +48,8 @@ std::string jobName(const MainRole& role) {
 }  // namespace
 
 void BagUI::setAllpropertyValue() {
-  if (!Game::mMainRole) return;
-  const MainRole& role = *Game::mMainRole;
+  if (!World::mMainRole) return;
+  const MainRole& role = *World::mMainRole;
   const auto write = [this](auto path, const std::string& text) {
     std::apply([&](auto... tags) { label(tags...).setString(text); }, path);
   };
@@ -95,8 +95,8 @@ void BagUI::setAllpropertyValue() {
 }
 
 void BagUI::setLifeValue() {
-  if (!Game::mMainRole) return;
-  const MainRole& role = *Game::mMainRole;
+  if (!World::mMainRole) return;
+  const MainRole& role = *World::mMainRole;
   label(kSheet, 1818)
       .setString(
           Utils::makeStr("%lld/%lld", static_cast<long long>(role.getHp()), static_cast<long long>(role.getMaxHp())));
@@ -104,12 +104,12 @@ void BagUI::setLifeValue() {
 }
 
 void BagUI::setmagicValue() {
-  if (!Game::mMainRole) return;
-  label(kSheet, 1819).setString(Utils::makeStr("%d/%d", Game::mMainRole->getMp(), Game::mMainRole->getMaxMp()));
+  if (!World::mMainRole) return;
+  label(kSheet, 1819).setString(Utils::makeStr("%d/%d", World::mMainRole->getMp(), World::mMainRole->getMaxMp()));
 }
 
 void BagUI::initGuildGad() {
-  if (Game::mMainRole->mGuildID == 0) {
+  if (World::mMainRole->mGuildID == 0) {
     label(kGuildGod, 7001).setString(localText(kTextNoGuild));
     label(kGuildGod, 7002).setString(localText(kTextNoGuildDesc));
   }
@@ -117,7 +117,9 @@ void BagUI::initGuildGad() {
   // pieces of its "desc" each followed by "\r\n", and its icon on 1700/1710/17101.
 }
 
-void BagUI::showGuildGadDesc() { node(kGuildGod).setPosition(Game::getWidth() * 0.5f, Game::getHeight() * 0.5f + 35); }
+void BagUI::showGuildGadDesc() {
+  node(kGuildGod).setPosition(World::getWidth() * 0.5f, World::getHeight() * 0.5f + 35);
+}
 
 void BagUI::hideDesc() { park(node(kGuildGod)); }
 

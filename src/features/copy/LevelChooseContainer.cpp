@@ -1,7 +1,7 @@
-#include "app/game/Game.h"
 #include "config/world/SceneCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
+#include "features/GameManagers.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/friendcopy/FriendCopyMgrs.h"
 #include "features/printcopy/MakeprintMgr.h"
@@ -37,8 +37,8 @@ constexpr float kStampRowStep = 229.6f;
 
 /// Whether a print copy or pet camp is cleared and waits for its reset; no other kind ever is.
 bool isCleared(SceneType kind, int copyId) {
-  if (kind == SceneType::BlueprintCopy) return Game::mActivityMgr->mMakeprintMgr->isHasCompleteCopy(copyId);
-  if (kind == SceneType::PetCopy) return Game::mActivityMgr->mPetCopyMgr->isHasCompleteCopy(copyId);
+  if (kind == SceneType::BlueprintCopy) return GameManagers::mActivityMgr->mMakeprintMgr->isHasCompleteCopy(copyId);
+  if (kind == SceneType::PetCopy) return GameManagers::mActivityMgr->mPetCopyMgr->isHasCompleteCopy(copyId);
   return false;
 }
 
@@ -100,7 +100,7 @@ void LevelChooseContainer::addOpenCell(const SceneCfgDef& copy, Point centre) {
   outline(addLabel(force, localText(kTextFightPoint, copy.fightPoint), 20, line - Point(isEnglish() ? 80 : 66, 0),
                    color::kWhite, {0, 0.5f}));
   // A team copy fought today carries the stamp of a cleared copy until the day's reset.
-  if (chooser().mCopyKind == SceneType::HireCopy && Game::mMainRole->mTeamCopyMgr->isCopyFinished(copy.getSceneID())) {
+  if (chooser().mCopyKind == SceneType::HireCopy && World::mMainRole->mTeamCopyMgr->isCopyFinished(copy.getSceneID())) {
     Sprite& stamp = addSprite(*this, "MultiLevel_ClearLable.png", centre + Point(0, 5));
     stamp.setRotation(kStampTurn);
     stamp.setTag(copy.getSceneID() + kClearedStamp);
@@ -175,7 +175,7 @@ void LevelChooseContainer::onLockedLevelItemClicked(Node* cell) {
   if (std::exchange(mIsDragged, false)) return chooser().snapToPage();
   const SceneCfgDef* copy = SceneCfg::getCfg(cell->getTag());
   if (!copy) return;
-  if (copy->getMinLevel() > Game::mMainRole->getLvl()) return failTip(kTextLockedByLevel, copy->getMinLevel());
+  if (copy->getMinLevel() > World::mMainRole->getLvl()) return failTip(kTextLockedByLevel, copy->getMinLevel());
   failTip(kTextLockedByCopy);
 }
 
@@ -202,7 +202,7 @@ void LevelChooseContainer::onGoLevelItemTouchUpInsideClicked(Node* cell) {
 }
 
 void LevelChooseContainer::chooseCopy(int copyId) {
-  const MainRole& role = *Game::mMainRole;
+  const MainRole& role = *World::mMainRole;
   chooser().mChosenCopy = copyId;
   if (role.getFat() < SceneCfg::getCfg(copyId)->energyConsumption) return uiMgr().showAddEnergyDialog();
 

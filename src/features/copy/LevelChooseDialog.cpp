@@ -5,7 +5,6 @@
 
 #include <fmt/core.h>
 
-#include "app/game/Game.h"
 #include "common/Saturating.h"
 #include "config/Field.h"
 #include "config/role/ItemCfg.h"
@@ -17,6 +16,7 @@
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/copy/CityAwardUI.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/petelite/OperatePetTableView.h"
@@ -86,7 +86,7 @@ enum GuidanceArrow { kArrowUp = 1, kArrowLeft = 3 };
 
 constexpr int kAwardRows = 4;
 
-MainRole& role() { return *Game::mMainRole; }
+MainRole& role() { return *World::mMainRole; }
 
 std::vector<const ItemCfgDef*> dropsByQuality(const SceneCfgDef& copy) {
   std::vector<const ItemCfgDef*> items;
@@ -145,7 +145,7 @@ ScrollView& LevelChooseDialog::copies() const { return child<ScrollView>(kCopies
 
 void LevelChooseDialog::onEnter() {
   UILayer::onEnter();
-  copies().setPosition(screenCenter().x - 440, 0.884f * Game::getHeight() - 530);
+  copies().setPosition(screenCenter().x - 440, 0.884f * World::getHeight() - 530);
   uiMgr().moveTownHud(kParkingPlace);
   HideGotoCopyDialog();
   InitControl();
@@ -154,7 +154,7 @@ void LevelChooseDialog::onEnter() {
 
 void LevelChooseDialog::onExit() {
   UILayer::onExit();
-  if (NewGuildMgr* guides = Game::mNewGuildMgr) guides->mSweepGuide = false;
+  if (NewGuildMgr* guides = GameManagers::mNewGuildMgr) guides->mSweepGuide = false;
 }
 
 void LevelChooseDialog::InitControl() {
@@ -254,7 +254,7 @@ void LevelChooseDialog::AddLevelDate(const std::vector<int>& copyIds) {
 void LevelChooseDialog::CreateLevelTips(int index) {
   const int cell = index % LevelChooseContainer::kCellsPerPage;
   const Point place(screenCenter().x - 272 + 222 * static_cast<float>(cell % 4),
-                    0.884f * Game::getHeight() - 70 - 230 * static_cast<float>(cell / 4));
+                    0.884f * World::getHeight() - 70 - 230 * static_cast<float>(cell / 4));
   DeleteSprite();
   mQuestMarker = &addSprite(*this, "LevelChoose_Tasking.png", place);
   mQuestMarker->runAction(
@@ -291,12 +291,13 @@ void LevelChooseDialog::settle() {
 
 bool LevelChooseDialog::canSweep(int copyId) const {
   if (mCopyKind == SceneType::BlueprintCopy || mCopyKind == SceneType::PetCopy) {
-    return Game::mSweepMgr && Game::mSweepMgr->IsCopyFinish(copyId);
+    return GameManagers::mSweepMgr && GameManagers::mSweepMgr->IsCopyFinish(copyId);
   }
   if (mCopyKind == SceneType::NormalCopy) return role().getLastFinishCopy() >= copyId;
   // A guided player goes in.
   if (mCopyKind == SceneType::EliteCopy)
-    return role().IsEliteCopyFinish(copyId) && !(Game::mNewGuildMgr && Game::mNewGuildMgr->mEliteCopyGuide);
+    return role().IsEliteCopyFinish(copyId) &&
+           !(GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mEliteCopyGuide);
   return true;
 }
 
@@ -305,7 +306,8 @@ void LevelChooseDialog::setDialogContent(int copyId) {
   if (!copy) return;
   // A copy not yet passed keeps its sweep button, which then says why it cannot sweep; only the elite guidance, which
   // leads the player in, turns it off.
-  const bool guidedIn = mCopyKind == SceneType::EliteCopy && Game::mNewGuildMgr && Game::mNewGuildMgr->mEliteCopyGuide;
+  const bool guidedIn =
+      mCopyKind == SceneType::EliteCopy && GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mEliteCopyGuide;
   menuItem(kPopup, kButtonRow, kButtons, kSweep).setEnabled(!guidedIn);
   const bool invites = mCopyKind == SceneType::HireCopy || mCopyKind == SceneType::PetEliteCopy;
   node(kPopup, kButtonRow).setVisible(!invites);
@@ -375,7 +377,7 @@ void LevelChooseDialog::updateFliping() {
 // Guidance
 
 bool LevelChooseDialog::guidesToFirstCopy() const {
-  const NewGuildMgr* guides = Game::mNewGuildMgr;
+  const NewGuildMgr* guides = GameManagers::mNewGuildMgr;
   if (!guides) return false;
   return (mCopyKind == SceneType::PetEliteCopy && guides->mPetEliteGuide) ||
          (mCopyKind == SceneType::EliteCopy && guides->mEliteCopyGuide);
@@ -393,7 +395,7 @@ void LevelChooseDialog::goToOpenPetEliteCopyGuidance() {
 void LevelChooseDialog::goToCopyGuidance() {
   addGuidance({96, 96}, {this, &LevelChooseDialog::onMenuItemGotoCityClicked},
               node(kPopup, kButtonRow, kButtons, kEnter).getWorldPosition(), kTextGoIn, kArrowLeft, {-30, 5});
-  Game::mNewGuildMgr->mEliteCopyGuide = false;
+  GameManagers::mNewGuildMgr->mEliteCopyGuide = false;
 }
 
 void LevelChooseDialog::addGuidance(Size area, DialogCallback onTap, Point target, int text, int arrow, Point offset) {
@@ -409,10 +411,11 @@ void LevelChooseDialog::HideGotoCopyDialog() {
 }
 
 void LevelChooseDialog::onMenuItemGotoCityClicked() {
-  if (!Game::roleBagIsEmpty()) return;
+  if (!World::roleBagIsEmpty()) return;
   if (mCopyKind == SceneType::BlueprintCopy || mCopyKind == SceneType::PetCopy) {
-    mCopyKind == SceneType::BlueprintCopy ? Game::mActivityMgr->mMakeprintMgr->readyIntoMakePrintCopy(mChosenCopy)
-                                          : Game::mActivityMgr->mPetCopyMgr->readyIntoPetCopy(mChosenCopy);
+    mCopyKind == SceneType::BlueprintCopy
+        ? GameManagers::mActivityMgr->mMakeprintMgr->readyIntoMakePrintCopy(mChosenCopy)
+        : GameManagers::mActivityMgr->mPetCopyMgr->readyIntoPetCopy(mChosenCopy);
     return HideGotoCopyDialog();
   }
   if (mCopyKind == SceneType::EliteCopy) return askToEnterEliteCopy(mChosenCopy, false);

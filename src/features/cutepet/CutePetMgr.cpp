@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
-#include "app/game/UiMessage.h"
 #include "common/Log.h"
 #include "config/pet/CutePetCfg.h"
 #include "config/world/BattleFormulas.h"
@@ -12,6 +10,8 @@
 #include "core/item/BackBag.h"
 #include "core/object/CutePetObjInScene.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
+#include "features/UiMessage.h"
 #include "features/alliance/AllianceUI.h"
 #include "features/vientianetower/VientianeTowerCopyMgr.h"
 #include "protocol/messages/CutePet.h"
@@ -26,7 +26,7 @@ enum TextId { kTextActivated = 68598, kTextTakenOn = 68599, kTextTakenOff = 6860
 constexpr int kErrorNoFeedToday = 671;
 constexpr int kNotTakenOn = -1;
 
-CutePetMgr& manager() { return *Game::mCutePetMgr; }
+CutePetMgr& manager() { return *GameManagers::mCutePetMgr; }
 AllianceUI* screen() { return uiMgr().find<AllianceUI>(); }
 
 /// The place of the mode in the mode table; -1 without a row.
@@ -129,9 +129,9 @@ void CutePetMgr::reqCutepetBagSort() { Tcp::send(req_cutepetBag_sort()); }
 // Answers
 
 void CutePetMgr::followHero(const cute_pet_info& pet) {
-  if (!Game::mMainRole) return;
+  if (!World::mMainRole) return;
   if (CutePetObjInScene* creature = CutePetObjInScene::createOwnCutePet(pet.modelId, pet.stage)) {
-    Game::mMainRole->setCutePetBiologyInScene(creature);
+    World::mMainRole->setCutePetBiologyInScene(creature);
   }
 }
 
@@ -172,7 +172,7 @@ void CutePetMgr::ackTakeoffCutpet(int index) {
     if (pet.modelId == (*row)->modid) pet.takeOnIndex = kNotTakenOn;
   }
   mTakenOnModelId = 0;
-  if (Game::mMainRole) Game::mMainRole->removeCutePetFromScene();
+  if (World::mMainRole) World::mMainRole->removeCutePetFromScene();
   if (AllianceUI* open = showing((*row)->modid)) open->selectCutePet(index - 1);
   successTip(kTextTakenOff);
 }
@@ -202,7 +202,8 @@ void CutePetMgr::ackCutepetStageUp(int modelId, int stage, float chance) {
     if (pet.stage == stage) continue;
     pet.stage = stage;
     if (AllianceUI* open = showing(modelId)) showAgain(*open, modelId);
-    if (Game::mVientianeTowerCopyMgr) Game::mVientianeTowerCopyMgr->detectionAndDelCutePetRecords(modelId);
+    if (GameManagers::mVientianeTowerCopyMgr)
+      GameManagers::mVientianeTowerCopyMgr->detectionAndDelCutePetRecords(modelId);
     if (pet.takeOnIndex != kNotTakenOn) {
       mTakenOnModelId = modelId;
       followHero(pet);
@@ -220,8 +221,8 @@ void CutePetMgr::ackCutepetBag(const ack_cutepetBag& answer) {
       Log::warn("The cute pets' bag has no grid {}", item.gridIndex);
     }
   }
-  if (Game::mUpdateUIPoster) {
-    Game::mUpdateUIPoster->send(UiMessage::CutePetBagLoaded, const_cast<ack_cutepetBag*>(&answer));
+  if (GameManagers::mUpdateUIPoster) {
+    GameManagers::mUpdateUIPoster->send(UiMessage::CutePetBagLoaded, const_cast<ack_cutepetBag*>(&answer));
   }
 }
 
@@ -231,8 +232,8 @@ void CutePetMgr::notifyCutepetBag(const notify_cutepetBag& notice) {
         change.itemId > 0 ? ItemGroup(change.itemId, change.count, change.flag, change.instanceData) : ItemGroup(0, 0);
     if (!mBag->setItem(change.gridIndex, item)) Log::warn("The cute pets' bag has no grid {}", change.gridIndex);
   }
-  if (Game::mUpdateUIPoster) {
-    Game::mUpdateUIPoster->send(UiMessage::CutePetBagChanged, const_cast<notify_cutepetBag*>(&notice));
+  if (GameManagers::mUpdateUIPoster) {
+    GameManagers::mUpdateUIPoster->send(UiMessage::CutePetBagChanged, const_cast<notify_cutepetBag*>(&notice));
   }
 }
 

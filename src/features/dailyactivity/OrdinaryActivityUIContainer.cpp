@@ -1,11 +1,11 @@
 #include "features/dailyactivity/OrdinaryActivityUIContainer.h"
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/event/ActivityCfg.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/guide/NewGuildMgr.h"
 #include "uilogic/Kit.h"
@@ -39,7 +39,7 @@ void OrdinaryActivityUIContainer::onEnter() {
 void OrdinaryActivityUIContainer::onExit() {
   Layer::onExit();
   // Closing the screen, or a tab that drops the grid, ends the dungeon's guidance here.
-  if (NewGuildMgr* guides = Game::mNewGuildMgr) {
+  if (NewGuildMgr* guides = GameManagers::mNewGuildMgr) {
     guides->mDungeonEntryGuide = false;
     guides->mDungeonCellArrowShown = false;
   }

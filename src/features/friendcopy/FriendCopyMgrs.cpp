@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pve/DungeonCfg.h"
 #include "config/shop/BuyCfg.h"
@@ -10,6 +9,7 @@
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/dungeon/DungeonsUI.h"
@@ -44,7 +44,7 @@ enum Text {
 constexpr int kDungeonClosed = 91;
 constexpr int kProgressLevels = 100;
 
-MainRole& role() { return *Game::mMainRole; }
+MainRole& role() { return *World::mMainRole; }
 
 /// Name, level and template from the friend list. False, with a tip, for a role that is no friend.
 bool lookUpPartner(FriendPartner& partner) {

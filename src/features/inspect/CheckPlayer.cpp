@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/String.h"
@@ -21,6 +20,7 @@
 #include "config/world/MonsterCfg.h"
 #include "config/world/ResCfg.h"
 #include "config/world/SkillCfg.h"
+#include "core/World.h"
 #include "engine/actions/Actions.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/ProgressBar.h"
@@ -185,8 +185,8 @@ void CheckPlayer::setPersonImageIsEnable(CheckTitleType page) {
   menuItem(kTabs, kTabMenu, kAttributesTab).setEnabled(page != kAttributes);
   menuItem(kTabs, kTabMenu, kPetTab).setEnabled(page != kPet);
   menuItem(kTabs, kTabMenu, kBattleForceTab).setEnabled(page != kBattleForce);
-  const float w = Game::getWidth();
-  const float h = Game::getHeight();
+  const float w = World::getWidth();
+  const float h = World::getHeight();
   placeOrPark(node(kPerson), page == kAttributes, {w / 2, 0.92f * h});
   placeOrPark(node(kAttributesPanel), page == kAttributes, {w / 2, 0.92f * h});
   placeOrPark(node(kBattleForcePage), page == kBattleForce, {w / 2, 0.883f * h});
@@ -415,7 +415,7 @@ void CheckPlayer::initGuildGad() {
 
 void CheckPlayer::onMenuItemGuildGadClick() {
   hideTipsAndGod();
-  node(kGod).setPosition({Game::getWidth() / 2 + 10, Game::getHeight() / 2 + 35});
+  node(kGod).setPosition({World::getWidth() / 2 + 10, World::getHeight() / 2 + 35});
 }
 
 // Tips

@@ -1,6 +1,5 @@
 #include "features/pet/PetCard.h"
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
@@ -8,6 +7,7 @@
 #include "config/system/SeparateValues.h"
 #include "config/world/MonsterCfg.h"
 #include "config/world/ResCfg.h"
+#include "core/World.h"
 #include "core/object/GameObject.h"
 #include "core/object/ObjMgr.h"
 #include "core/object/PetMonster.h"
@@ -100,7 +100,7 @@ void playOnce(engine::Node& parent, int resourceId, engine::Point position) {
   if (!effect) return;
   parent.addChild(effect);
   effect->setPosition(position);
-  if (Game::mMainRole) effect->setSceneID(Game::mMainRole->getSceneID());
+  if (World::mMainRole) effect->setSceneID(World::mMainRole->getSceneID());
   effect->runAnimation(effect->getResCfg()->getAnimationName(), false, false);
 }
 

@@ -3,7 +3,6 @@
 
 #include "features/petarena/PetArenaUI.h"
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
@@ -16,6 +15,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/pet/PetCard.h"
 #include "features/petarena/PetArenaMgr.h"
@@ -60,7 +60,7 @@ int openingLevel(int place) {
   return level;
 }
 
-PetArenaMgr& arena() { return *Game::mActivityMgr->mPetArenaMgr; }
+PetArenaMgr& arena() { return *GameManagers::mActivityMgr->mPetArenaMgr; }
 
 int placeTag(int slot) { return kArena + 10 * slot; }
 
@@ -113,7 +113,7 @@ void PetArenaUI::onEnter() {
   setExchangeTitleShow(PetPvpType::Bronze);
   setMyIntegral();
   uiMgr().moveTownHud(kParkingPlace);
-  if (Game::mNewGuildMgr && Game::mNewGuildMgr->mPetArenaGuide) goToPoppingChoosePetGuidance();
+  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetArenaGuide) goToPoppingChoosePetGuidance();
 }
 
 bool PetArenaUI::onTouchBegan(const Touch& touch) { return UILayer::onTouchBegan(touch); }
@@ -207,7 +207,7 @@ void PetArenaUI::initMyPetList() {
   }
   for (int s = 1; s <= std::ssize(formation); ++s) {
     Node& holder = node(kArena, placeTag(s));
-    const PetMonster* pet = formation[s - 1] != 0 ? Game::mMainRole->getPetByID(formation[s - 1]) : nullptr;
+    const PetMonster* pet = formation[s - 1] != 0 ? World::mMainRole->getPetByID(formation[s - 1]) : nullptr;
     if (formation[s - 1] != 0 && pet) {
       createPetIcon(holder, *pet);
     } else if (formation[s - 1] != 0) {
@@ -265,7 +265,7 @@ void PetArenaUI::onMenuItemCloseClicked() {
 void PetArenaUI::onMenuItemAddPetClicked(MenuItem* sender) {
   constexpr int kTagsPerPlace = 10;
   constexpr int kPlaceDigits = 100;
-  const bool guided = Game::mNewGuildMgr && Game::mNewGuildMgr->mPetArenaGuide;
+  const bool guided = GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetArenaGuide;
   const int slot = guided || !sender ? 1 : sender->getTag() % kPlaceDigits / kTagsPerPlace;
   initMyPetArenaTableViewData(slot);
 }

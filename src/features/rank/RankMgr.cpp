@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/game/Game.h"
 #include "common/Log.h"
 #include "config/pet/PetCfg.h"
 #include "config/role/RoleTpltCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "features/GameManagers.h"
 #include "features/dragontrial/DragonTrialDamageRankTableView.h"
 #include "features/dragontrial/DragonTrialMgr.h"
 #include "features/dragontrial/DragonTrialUI.h"
@@ -37,22 +37,24 @@ std::string jobNameOf(int templateId) {
 }
 
 void hander_ack_getPaihangData(const ack_getPaihangData& answer) {
-  Game::mRankMgr->ackPersonRankDatas(answer.sortType, answer.rows, answer.firstRank, answer.unused2, answer.arenaRank,
-                                     answer.rankType == 1 ? RankType::CrossServer : RankType::Server, answer.ownRank);
+  GameManagers::mRankMgr->ackPersonRankDatas(
+      answer.sortType, answer.rows, answer.firstRank, answer.unused2, answer.arenaRank,
+      answer.rankType == 1 ? RankType::CrossServer : RankType::Server, answer.ownRank);
 }
 
 void hander_ack_getPetPaihangData(const ack_getPetPaihangData& answer) {
-  Game::mRankMgr->ackPetRankDatas(answer.rows, answer.firstRank, answer.unused2,
-                                  answer.rankType == 1 ? RankType::CrossServer : RankType::Server, answer.ownRank);
+  GameManagers::mRankMgr->ackPetRankDatas(answer.rows, answer.firstRank, answer.unused2,
+                                          answer.rankType == 1 ? RankType::CrossServer : RankType::Server,
+                                          answer.ownRank);
 }
 
 void hander_ack_checkCrossServiceRankListOpen(const ack_checkCrossServiceRankListOpen& answer) {
-  Game::mRankMgr->ackCheckCrossServerRankListOpen(answer.sortTypes, answer.openFlags, answer.topThreeFlags,
-                                                  answer.captions);
+  GameManagers::mRankMgr->ackCheckCrossServerRankListOpen(answer.sortTypes, answer.openFlags, answer.topThreeFlags,
+                                                          answer.captions);
 }
 
 void hander_ack_crossServiceRankListTopThreeFashion(const ack_crossServiceRankListTopThreeFashion& answer) {
-  Game::mRankMgr->ackCrossServiceRoleFashion(answer.looks, answer.sortType);
+  GameManagers::mRankMgr->ackCrossServiceRoleFashion(answer.looks, answer.sortType);
 }
 
 const GamePacketHandlers<hander_ack_getPaihangData, hander_ack_getPetPaihangData,
@@ -341,8 +343,8 @@ const obj_crossServiceRoleFashion_info* RankMgr::topThreeFashion(int serverId, i
 }
 
 int getIndexByRoleID(int roleId) {
-  if (!Game::mDragonTrialMgr) return 0;
-  for (const CSDamageData& row : Game::mDragonTrialMgr->DamageRankList) {
+  if (!GameManagers::mDragonTrialMgr) return 0;
+  for (const CSDamageData& row : GameManagers::mDragonTrialMgr->DamageRankList) {
     if (row.RoleKey == roleId) return row.RankNo;
   }
   return 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "core/AudioManager.h"
 #include "core/CoreSide.h"
@@ -10,6 +9,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Layer.h"
 #include "engine/sprites/NineSlice.h"
+#include "features/GameManagers.h"
 #include "features/inspect/CheckPlayerMgr.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatEvents.h"
@@ -105,10 +105,10 @@ class PanelBlocker final : public engine::Layer {
   const Node& mBackdrop;
 };
 
-ChatDataMgr& store() { return *Game::mTinySystemMgr->mChatDataMgr; }
-FriendsMgr& friends() { return *Game::mMainRole->mFriendsMgr; }
+ChatDataMgr& store() { return *GameManagers::mTinySystemMgr->mChatDataMgr; }
+FriendsMgr& friends() { return *World::mMainRole->mFriendsMgr; }
 
-bool isInTown() { return Game::mainRoleIsInTown(); }
+bool isInTown() { return World::mainRoleIsInTown(); }
 
 /// The lobbies of the synchronised copies, from which a duel may not be asked.
 bool isInLobby() { return uiMgr().isOpen("SyncTeamCopyUI") || uiMgr().isOpen("ZodiacCopyUI"); }
@@ -213,7 +213,7 @@ void ChatingUI::buildActionPanel() {
 }
 
 void ChatingUI::buildEditBox() {
-  mEditBoxPos = Point(Game::getWidth() / 2 + 50, Game::getHeight() / 2 - 220);
+  mEditBoxPos = Point(World::getWidth() / 2 + 50, World::getHeight() / 2 - 220);
   mEditBox =
       UIMgr::createCEditBox("ChatContent", this, static_cast<float>(static_cast<int>(mEditBoxPos.x)),
                             static_cast<float>(static_cast<int>(mEditBoxPos.y)), kEditSize.width, kEditSize.height);
@@ -475,7 +475,7 @@ void ChatingUI::onDuelClicked() {
   // TODO(SynArenaMgr::reqInvitePk): invite mTipsRoleId to a duel.
   hideTipsPostion();
   if (coreSide().getIsFindingPath()) coreSide().setIsFindingPath(false);
-  Game::mMainRole->stand("stand");
+  World::mMainRole->stand("stand");
 }
 
 void ChatingUI::onViewDetailsClicked() {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/RoleTpltCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
+#include "features/GameManagers.h"
 #include "features/social/FriendsMgr.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
 #include "features/teamcopy/TeamRoomTexts.h"
@@ -38,7 +38,7 @@ constexpr Size kCardSize{140, 200};
 constexpr int kOnline = 1;
 constexpr int kRobot = 1;
 
-SyncTeamCopyMgr& rooms() { return *Game::mActivityMgr->mSyncTeamCopyMgr; }
+SyncTeamCopyMgr& rooms() { return *GameManagers::mActivityMgr->mSyncTeamCopyMgr; }
 
 bool contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
@@ -123,14 +123,14 @@ bool InviteList::init() {
   mTable->setFillOrder(FillOrder::TopDown);
   mTable->setDelegate(this);
   mTable->setAnchorPoint({0, 0});
-  mTable->setPosition({Game::getWidth() / 2 - 300, Game::getHeight() / 2 - 125});
+  mTable->setPosition({World::getWidth() / 2 - 300, World::getHeight() / 2 - 125});
   mTable->setTouchPriority(kModalPriority - 2);  // above the invitation panel's menus
   addChild(mTable);
   return true;
 }
 
 int InviteList::numberOfCellsInTableView(TableView*) {
-  if (!Game::mActivityMgr || !Game::mActivityMgr->mSyncTeamCopyMgr) return 0;
+  if (!GameManagers::mActivityMgr || !GameManagers::mActivityMgr->mSyncTeamCopyMgr) return 0;
   if (mInviteType == kFriends) return rooms().getFriendMemberCount();
   return mInviteType == kGuildMembers ? rooms().getGuildMemberCount() : 0;
 }
@@ -215,8 +215,8 @@ void InviteList::addNewSel(int roleId, int cellIndex) {
 }
 
 void InviteList::selAll(SceneType type) {
-  if (mInviteType == kFriends && Game::mMainRole && Game::mMainRole->mFriendsMgr) {
-    for (const obj_friendRoleinfo& one : Game::mMainRole->mFriendsMgr->getFriendsList()) {
+  if (mInviteType == kFriends && World::mMainRole && World::mMainRole->mFriendsMgr) {
+    for (const obj_friendRoleinfo& one : World::mMainRole->mFriendsMgr->getFriendsList()) {
       if (one.online == kOnline && one.robot != kRobot && !contains(mSelection, one.roleId))
         mSelection.push_back(one.roleId);
     }

@@ -38,8 +38,8 @@ struct GuildMemberData {
 /// side of their fight: the partners' health panels, watching a partner after one's own death, and the victory or
 /// defeat at the end of a team copy. The room messages serve both kinds of copy; each carries the room's copy, whose
 /// scene type tells which lobby screen to refresh, and the zodiac copies keep their room id with their own manager.
-/// An answer whose screen is closed changes only this manager's data. `Game::mActivityMgr->mSyncTeamCopyMgr`. Main
-/// thread only.
+/// An answer whose screen is closed changes only this manager's data. `GameManagers::mActivityMgr->mSyncTeamCopyMgr`.
+/// Main thread only.
 class SyncTeamCopyMgr {
  public:
   static constexpr int kSeats = 3;

@@ -1,9 +1,9 @@
 #include "features/teamup/TeamTableView.h"
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Utils.h"
 #include "config/role/RoleTpltCfg.h"
+#include "core/World.h"
 #include "engine/sprites/NineSlice.h"
 #include "features/teamup/TeamWithFriends.h"
 #include "uilogic/Kit.h"
@@ -59,7 +59,7 @@ void TeamTableView::createControl() {
   mTable = make<TableView>(this, kTableSize);
   mTable->setDirection(ScrollDirection::Horizontal);
   mTable->setFillOrder(FillOrder::TopDown);
-  mTable->setPosition({Game::getWidth() / 2 - kTableSize.width / 2, Game::getHeight() / 2 - 85});
+  mTable->setPosition({World::getWidth() / 2 - kTableSize.width / 2, World::getHeight() / 2 - 85});
   mTable->setDelegate(this);
   mTable->setTouchPriority(kTouchPriority);
   addChild(mTable);

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
-#include "app/game/UiMessage.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pve/DungeonCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
+#include "features/UiMessage.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/social/FriendsMgr.h"
 #include "features/sweep/SweepMgr.h"
@@ -47,7 +47,7 @@ enum TextId {
 constexpr int kDepth = 251;
 constexpr int kMaskPriority = -128;
 
-MainRole& role() { return *Game::mMainRole; }
+MainRole& role() { return *World::mMainRole; }
 
 teamInfor cardOf(const obj_friendRoleinfo& friendRecord) {
   return {.roleId = friendRecord.roleId,
@@ -101,8 +101,8 @@ void TeamWithFriends::onEnter() {
 }
 
 void TeamWithFriends::onExit() {
-  if (Game::current() && Game::mMainRole && Game::mMainRole->mFriendsMgr) {
-    Game::mMainRole->mFriendsMgr->removeListener(this);
+  if (World::mMainRole && World::mMainRole->mFriendsMgr) {
+    World::mMainRole->mFriendsMgr->removeListener(this);
   }
   UILayer::onExit();
 }
@@ -123,7 +123,8 @@ void TeamWithFriends::createControl() {
       node(kMain, kSweepDecoration).setVisible(true);
       const LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
       menuItem(kMain, kButtons, kSweep)
-          .setEnabled(chooser && Game::mSweepMgr && Game::mSweepMgr->IsCopyFinish(chooser->mChosenCopy));
+          .setEnabled(chooser && GameManagers::mSweepMgr &&
+                      GameManagers::mSweepMgr->IsCopyFinish(chooser->mChosenCopy));
       break;
     }
     case kFriendDungeon:
@@ -219,13 +220,13 @@ void TeamWithFriends::onMenuItemGoToItemCopyClicked() {
   switch (mKind) {
     case kFriendTeamCopy: {
       const LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
-      if (!chooser || chooser->mChosenCopy == -1 || !Game::roleBagIsEmpty()) return;
+      if (!chooser || chooser->mChosenCopy == -1 || !World::roleBagIsEmpty()) return;
       return role().mTeamCopyMgr->readyIntoTeamCopy(chooser->mChosenCopy, TeamTableView::mFriendID);
     }
     case kFriendDungeon: {
       const DungeonsUI* dungeons = uiMgr().find<DungeonsUI>();
       const DungeonCfgDef* row = dungeons ? DungeonCfg::getDungeonCfg(dungeons->dungeonId()) : nullptr;
-      if (!row || !Game::roleBagIsEmpty()) return;
+      if (!row || !World::roleBagIsEmpty()) return;
       return role().mTeamDungeonMgr->readyIntoTeamDungeon(row->firstmap, TeamTableView::mFriendID);
     }
     case kPetDungeon: {
@@ -245,8 +246,8 @@ void TeamWithFriends::onMenuItemSweepCopyClicked() {
   const SceneCfgDef* copy = SceneCfg::getCfg(chooser->mChosenCopy);
   if (!copy) return;
   if (role().getFat() < copy->energyConsumption) return uiMgr().showAddEnergyDialog();
-  Game::mSweepMgr->mFriendId = TeamTableView::mFriendID;
-  Game::mSweepMgr->reqHangUp(chooser->mChosenCopy, TeamTableView::mFriendID, 1);
+  GameManagers::mSweepMgr->mFriendId = TeamTableView::mFriendID;
+  GameManagers::mSweepMgr->reqHangUp(chooser->mChosenCopy, TeamTableView::mFriendID, 1);
   successTip(kTextSweeping);
 }
 
