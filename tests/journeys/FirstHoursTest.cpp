@@ -48,6 +48,7 @@
 #include "features/sweep/SweepUI.h"
 #include "features/teamcopy/SyncTeamCopyUI.h"
 #include "features/torturecopy/TortureCopyMgr.h"
+#include "features/welfare/LoginAward.h"
 #include "features/zodiac/ZodiacCopyUI.h"
 #include "support/Finders.h"
 #include "support/game/Fights.h"
@@ -59,6 +60,8 @@
 using test::Journey;
 
 namespace {
+
+constexpr int kFirstLoginDay = 1212;  // the take button of the award centre's first day
 
 MainRole& hero() { return *Game::mMainRole; }
 TaskDialog& npcDialog() { return *Game::mDialog; }
@@ -141,6 +144,12 @@ void takeTheAttachments(Journey& journey) {
   const int gold = hero().getGold();
   press(journey, "onMenuItemGetAllAttachClicked");
   journey.waitUntil([&] { return hero().getGold() > gold; }, "the welcome's gold");
+}
+
+/// The first login day's award, from the award centre.
+void takeTheFirstLoginDay(Journey& journey) {
+  press(journey, "onMenuItemRewardClicked", kFirstLoginDay);
+  journey.waitUntil([] { return Game::mTinySystemMgr->mLoginAward->mLoginDays == 1; }, "the first login day's award");
 }
 
 /// This server's boards, where the hero stands among the practice heroes; back to the town from them.
@@ -394,6 +403,10 @@ const std::vector<System>& systems() {
       {"skillLearn", "onMenuItemSkillClicked", "SkillLearningUI", 1, raiseTheFirstSkill, 4},
       {"equipment", "onMenuItemPeopleClicked", "BagUI"},
       {"mail", "onMenuItemMailClicked", "MailUI", 1, takeTheAttachments},
+      {"award", "onMenuItemAwardClicked", "LoginAwardUI", 1, takeTheFirstLoginDay},
+      {"daily", "onMenuItemDailytaskClicked", "DailyTaskUI"},
+      {"dailySchedule", "onMenuItemDailyScheduleClicked", "DailyScheduleUI"},
+      {"queenblessing", "onMenuItemQueenBlessingClicked", "QueenBlessingUI"},
       {"gear", "onMenuItemTransformClicked", "EquipTransformationUI", 1, strengthenTheWeapon},
       {"pet", "onMenuItemPetClicked", "PetMonsterUI", 1, takeAPetAlong},
       {"activity", "onMenuItemActivityClicked", "ActivityUI"},
