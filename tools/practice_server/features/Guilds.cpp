@@ -23,9 +23,8 @@ enum DonateKind { kGuildDiamonds = 1, kPersonalGold = 2, kPersonalDiamonds = 4 }
 enum Position { kMaster = 1, kViceMaster = 2, kElite = 3, kMember = 4 };
 constexpr int kOwnGuildId = 5000;  // plus the character's id
 constexpr int kTownGuilds = 60;
-constexpr std::time_t kDismissSeconds = 24 * 60 * 60;
-constexpr std::time_t kTransferSeconds = 24 * 60 * 60;
-constexpr int kNoPage = 10000;
+constexpr std::time_t kDismissSeconds = std::time_t{24} * 60 * 60;
+constexpr std::time_t kTransferSeconds = std::time_t{24} * 60 * 60;
 
 struct TownGuild {
   int id;
