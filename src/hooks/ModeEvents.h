@@ -263,12 +263,12 @@ struct PartyJoinedScene {
 
 /// The map of a scene places a character that a mode keeps, at the map object `object` (its "name", its place);
 /// the mode makes it. Without the mode the place stays empty.
-/// - CrossServiceWarMgr: kEnemy, Game::mFriendRole is the enemy from its opponent record in a CrossServerWar, with its
+/// - CrossServiceWarMgr: kEnemy, World::mFriendRole is the enemy from its opponent record in a CrossServerWar, with its
 ///   pet (mFriendPet, with the record's soul-star skills), retinue and cute pet. The game builds the Arena's itself,
 ///   from PvPMgr's opponent.
-/// - TeamCopyMgr: kPartner, Game::mFriendRole is the partner from its record, stored back there, with mFriendPet,
+/// - TeamCopyMgr: kPartner, World::mFriendRole is the partner from its record, stored back there, with mFriendPet,
 ///   mFriendRetinueObj and mFriendCutepetObj.
-/// - PetDungeonMgr, TeamDungeonMgr: kDungeonPartner, unless the partner is off or has no id, Game::mFriendRole is the
+/// - PetDungeonMgr, TeamDungeonMgr: kDungeonPartner, unless the partner is off or has no id, World::mFriendRole is the
 ///   partner from the record of the first in a PetDungeon (with its pet), of the second in a FriendDungeon (with all
 ///   three companions, and stored back there).
 /// - PetArenaMgr: kPetArenaPet, "name" 1 to 9 fields one of the chosen pets, 11 and up one of the opponent's as a

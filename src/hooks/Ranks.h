@@ -21,7 +21,6 @@ enum class ManagerRank : int {
   Lottery = 1040,
   // TODO(DailyAnswerMgr): take this rank.
   DailyAnswer = 1050,
-  // TODO(QueenBlessingMgr): take this rank.
   QueenBlessing = 1060,
   // TODO(MySticMerchantMgr): take this rank.
   MySticMerchant = 1070,
@@ -29,7 +28,6 @@ enum class ManagerRank : int {
   CapsuleToy = 1080,
   PetTotem = 1090,
   PetCollect = 1100,
-  // TODO(FriendInviteCodeMgr): take this rank.
   FriendInviteCode = 1110,
   WeaponEnchant = 1120,
   FashionCollect = 1130,
@@ -92,16 +90,13 @@ enum class ManagerRank : int {
   // TODO(FunnyActStateMgr): take this rank, for Game::mActivityMgr->mFunnyActStateMgr.
   FunnyActState = 2180,
   PetAdventure = 2190,
-  // TODO(DailyScheduleMgr): take this rank, for Game::mActivityMgr->mDailyScheduleMgr.
   DailySchedule = 2200,
   TortureCopy = 2210,
   // The small systems, which fill the slots of Game::mTinySystemMgr.
-  // TODO(LoginAward): take this rank, for Game::mTinySystemMgr->mLoginAward.
   LoginAward = 3000,
   CheckPlayer = 3010,
   ActivityEffect = 3020,
   ChatData = 3030,
-  // TODO(RoleAwardMgr): take this rank, for Game::mTinySystemMgr->mRoleAwardMgr.
   RoleAward = 3040,
   RoleBattleFoce = 3050,
   TitleTip = 3060,
@@ -121,7 +116,6 @@ enum class BurstRank : int {
   Wardrobe = 160,
   Character = 170,
   Mail = 180,
-  // TODO(QueenBlessingMgr::reqQueenBlessingDatas): call it here.
   QueenBlessing = 190,
   DailyStates = 200,
   Illustrations = 210,
@@ -141,7 +135,6 @@ enum class BurstRank : int {
   RedSpringAward = 310,
   // TODO(TwistEggMgr::reqTwistEggStatus): call it here.
   TwistEgg = 320,
-  // TODO(RoleAwardMgr::reqRoleAwardState): call it here.
   RoleAward = 330,
   RetinueSummon = 340,
   Retinue = 350,

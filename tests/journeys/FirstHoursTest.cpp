@@ -49,6 +49,7 @@
 #include "features/sweep/SweepUI.h"
 #include "features/teamcopy/SyncTeamCopyUI.h"
 #include "features/torturecopy/TortureCopyMgr.h"
+#include "features/welfare/LoginAward.h"
 #include "features/zodiac/ZodiacCopyUI.h"
 #include "support/Finders.h"
 #include "support/game/Fights.h"
@@ -60,6 +61,8 @@
 using test::Journey;
 
 namespace {
+
+constexpr int kFirstLoginDay = 1212;  // the take button of the award centre's first day
 
 MainRole& hero() { return *Game::mMainRole; }
 TaskDialog& npcDialog() { return *Game::mDialog; }
@@ -78,9 +81,12 @@ constexpr int kMysticalActivity = 12;
 constexpr int kGiftCatcher = 44;
 constexpr int kScoringGifts = 2;  // the catcher's effect rows up to this one are the gifts that score
 constexpr int kCards = 8;         // of the catcher's settlement
+constexpr int kStarTries = 10;    // a star's chance rises with each failed try, to a sure one
 constexpr int kTrialPages = 2;    // of the trials' equipment tab
 constexpr int kTortureCopy = 40;  // the trials' activities
 constexpr int kDragonTrial = 42;
+constexpr int kKingsWar = 45;
+constexpr int kFirstKingsWarList = 11;  // the first war's first level list
 constexpr int kTeamCopyEntry = 11;
 constexpr int kZodiacEntry = 41;
 constexpr int kSunkenKeep = 505001;
@@ -123,11 +129,14 @@ void raiseTheFirstSkill(Journey& journey) {
                     "the first skill a level higher");
 }
 
-/// The first star of the first constellation, for constellation points.
+/// The first constellation's next star, for constellation points. A try may fail, which costs nothing and makes the
+/// next likelier, so the player tries again until the star lights.
 void lightTheFirstStar(Journey& journey) {
   const int points = hero().getConstellVal();
   press(journey, "onDescTouchUpInsideClicked");
-  press(journey, "onMenuItemStarClicked");
+  for (int tries = 0; tries < kStarTries && hero().getConstellVal() >= points; ++tries) {
+    press(journey, "onMenuItemStarClicked");
+  }
   journey.waitUntil([&] { return hero().getConstellVal() < points; }, "the points spent on a star");
 }
 
@@ -142,6 +151,12 @@ void takeTheAttachments(Journey& journey) {
   const int gold = hero().getGold();
   press(journey, "onMenuItemGetAllAttachClicked");
   journey.waitUntil([&] { return hero().getGold() > gold; }, "the welcome's gold");
+}
+
+/// The first login day's award, from the award centre.
+void takeTheFirstLoginDay(Journey& journey) {
+  press(journey, "onMenuItemRewardClicked", kFirstLoginDay);
+  journey.waitUntil([] { return Game::mTinySystemMgr->mLoginAward->mLoginDays == 1; }, "the first login day's award");
 }
 
 /// This server's boards, where the hero stands among the practice heroes; back to the town from them.
@@ -264,6 +279,21 @@ void strikeTheDragon(Journey& journey) {
   EXPECT_GT(damage, 0);
   EXPECT_TRUE(journey.shows(std::to_string(damage))) << "the run's damage on its result";
   test::takeTheAwardHome(journey, "first-hours/dragonTrialResult.png");
+}
+
+/// From the trials, the kings' war: its war list, the first level list's awards and the chain of its levels.
+void lookAtTheKingsWar(Journey& journey) {
+  goToTheTrial(journey, kKingsWar);
+  journey.waitUntil([] { return uiMgr().isOpen("KingsWarsUI"); }, "the kings' war");
+  journey.stage().savePng("first-hours/kingsWar.png");
+  press(journey, "onTouchUpInsideClicked", kFirstKingsWarList);
+  press(journey, "onMenuItemGotoCityClicked");
+  journey.waitUntil([] { return uiMgr().isOpen("KingsWarsChooseUI"); }, "the chain of levels");
+  journey.stage().savePng("first-hours/kingsWarChain.png");
+  press(journey, "onMenuItemCloseClicked");
+  press(journey, "onMenuItemDialogCloseClicked");
+  press(journey, "onMenuItemCloseClicked");
+  journey.waitUntil([] { return !uiMgr().isOpen("KingsWarsUI"); }, "the close of the kings' war");
 }
 
 /// A room of the hero's own, led as its captain, which the hero then leaves with the lobby.
@@ -401,6 +431,10 @@ const std::vector<System>& systems() {
       {"skillLearn", "onMenuItemSkillClicked", "SkillLearningUI", 1, raiseTheFirstSkill, 4},
       {"equipment", "onMenuItemPeopleClicked", "BagUI"},
       {"mail", "onMenuItemMailClicked", "MailUI", 1, takeTheAttachments},
+      {"award", "onMenuItemAwardClicked", "LoginAwardUI", 1, takeTheFirstLoginDay},
+      {"daily", "onMenuItemDailytaskClicked", "DailyTaskUI"},
+      {"dailySchedule", "onMenuItemDailyScheduleClicked", "DailyScheduleUI"},
+      {"queenblessing", "onMenuItemQueenBlessingClicked", "QueenBlessingUI"},
       {"gear", "onMenuItemTransformClicked", "EquipTransformationUI", 1, strengthenTheWeapon},
       {"pet", "onMenuItemPetClicked", "PetMonsterUI", 1, takeAPetAlong},
       {"activity", "onMenuItemActivityClicked", "ActivityUI"},
@@ -421,6 +455,7 @@ const std::vector<System>& systems() {
       {"arenaAct", "onMenuItemTreasureClicked", "ArenaActivityUI", 1, lookAtTheLadder},
       {"tortureCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kTortureCopy), endureATortureCopy},
       {"dragonTrial", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kDragonTrial), strikeTheDragon},
+      {"kingsWar", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kKingsWar), lookAtTheKingsWar},
       {"teamCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kTeamCopyEntry), openATeamRoom},
       {"zodiacCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kZodiacEntry), openAZodiacRoom},
       {"rank", "onMenuItemSortClicked", "RankEntry", 1, lookAtTheRankings},

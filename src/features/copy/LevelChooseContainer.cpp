@@ -210,10 +210,13 @@ void LevelChooseContainer::chooseCopy(int copyId) {
     case SceneType::EliteCopy:
       if (role.getEliteTimes() <= 0) return failTip(kTextNoEliteEntries);
       [[fallthrough]];
-    // TODO(TeamCopyMgr): a finished HireCopy offers its reset (texts 12106 to 12108).
     case SceneType::HireCopy:
     case SceneType::BlueprintCopy:
     case SceneType::PetCopy:
+      // A team copy fought today offers another run for a price.
+      if (chooser().mCopyKind == SceneType::HireCopy && role.mTeamCopyMgr->isCopyFinished(copyId)) {
+        return friendcopy::offerTeamCopyReset();
+      }
       if (isCleared(chooser().mCopyKind, copyId)) return;  // its refresh button serves it
       [[fallthrough]];
     case SceneType::NormalCopy:

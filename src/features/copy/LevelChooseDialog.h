@@ -75,6 +75,8 @@ class LevelChooseDialog : public UILayer {
   /// After a reset: the cleared stamp, and the refresh button with its label, of a print copy or pet camp.
   void deleteCompletePrintCopy(int copyId);
   void deleteRefreshPrintCopy(int copyId);
+  /// After a reset: the cleared stamp of a team copy.
+  void deleteCompleteCopyTag(int copyId) { deleteCompletePrintCopy(copyId); }
 
   // The pet elite copy's panel: the chosen copy, its awards and the chosen pets.
 

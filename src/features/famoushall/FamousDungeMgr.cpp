@@ -10,6 +10,7 @@
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "features/GameManagers.h"
+#include "features/dailyschedule/DailyScheduleMgr.h"
 #include "features/famoushall/FamousHallUI.h"
 #include "protocol/messages/FamesHall.h"
 #include "tcp/Tcp.h"
@@ -141,7 +142,7 @@ void FamousDungeMgr::ackFamousDungeData(int curWave, int topWave, int startWave,
   FamesVersion = version;
   uiMgr().showFamousHallUI(CurWave);
   if (ScheduleMark) {
-    // TODO(DailyScheduleMgr): set its reopen mark again.
+    if (DailyScheduleMgr* schedule = GameManagers::mActivityMgr->mDailyScheduleMgr) schedule->mReopen = true;
     ScheduleMark = false;
   }
 }
@@ -158,7 +159,10 @@ void FamousDungeMgr::ackEnterFamousDunge(int result, int sceneId) {
   if (!wave) engine::reportFault("famousdunge.ini has no wave {}", CurWave);
   if (FamousHallUI* open = uiMgr().find<FamousHallUI>()) uiMgr().removeLayer(open, false);
   game.enterScene(sceneId, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
-  // TODO(DailyScheduleMgr): when its reopen mark is set, set ScheduleMark and clear that mark.
+  if (DailyScheduleMgr* schedule = GameManagers::mActivityMgr->mDailyScheduleMgr; schedule && schedule->mReopen) {
+    ScheduleMark = true;
+    schedule->mReopen = false;
+  }
 }
 
 void FamousDungeMgr::ackResult(const ack_finish_famesHall& answer) {

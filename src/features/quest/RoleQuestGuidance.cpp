@@ -174,9 +174,7 @@ void RoleQuestMgr::findPathStart(int questId) {
   if (MainUI* hud = MainUI::current()) hud->removePathArrow();
 
   switch (state) {
-    case kQuestDailyDone:
-      // TODO(UIMgr::showDailyTask): open the daily task screen.
-      break;
+    case kQuestDailyDone: uiMgr().showDailyTask(); break;
     case kQuestUpEquip:
       uiMgr().showEquipTransformationUI();
       uiMgr().deleteNewguidanceArrow("equipment");

@@ -4,11 +4,13 @@
 #include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
+#include "features/dailyschedule/DailyTaskUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
 #include "protocol/messages/Quest.h"
 #include "tcp/RequestLock.h"
 #include "uilogic/Tips.h"
+#include "uilogic/UIMgr.h"
 
 namespace {
 
@@ -57,7 +59,7 @@ void hander_ack_refresh_daily_quest(const ack_refresh_daily_quest& answer) {
 void hander_notify_syn_dailycount(const notify_syn_dailycount& notice) {
   book().mDailyQuestCount = notice.dailyCount;
   coreSide().setDailyQuestRefreshTimes(notice.refreshTimes);
-  // TODO(DailyTaskUI::setShowContent): call it on the open daily task screen.
+  if (DailyTaskUI* screen = uiMgr().find<DailyTaskUI>()) screen->setShowContent();
 }
 
 const GamePacketHandlers<hander_ack_getQuests, hander_ack_recvQuest, hander_notify_addQuest,

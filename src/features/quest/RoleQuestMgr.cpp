@@ -14,6 +14,7 @@
 #include "core/object/ObjMgr.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
+#include "features/dailyschedule/DailyTaskUI.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/quest/TaskUI.h"
 #include "hooks/RedDots.h"
@@ -198,7 +199,7 @@ void RoleQuestMgr::ackGiveUpQuest(int questId) {
   rebuildDoingTab();
   rebuildAcceptableTab();
   if (isDaily(questId)) {
-    // TODO(DailyTaskUI::setShowContent): call it on the open daily task screen.
+    if (DailyTaskUI* screen = uiMgr().find<DailyTaskUI>()) screen->setShowContent();
   }
   refreshHints();
 }
@@ -210,7 +211,7 @@ void RoleQuestMgr::ackSubmitQuest(int questId) {
   rebuildAcceptableTab();
   checkAllNpcSign();
   if (isDaily(questId)) {
-    // TODO(DailyTaskUI::setShowContent): call it on the open daily task screen.
+    if (DailyTaskUI* screen = uiMgr().find<DailyTaskUI>()) screen->setShowContent();
   }
   if (MainUI* hud = MainUI::current()) {
     hud->checkFindPathIcon();
@@ -292,7 +293,7 @@ void RoleQuestMgr::notifyADoingQuest(int questId) {
   addADoingQuest(questId);
   if (isDaily(questId)) {
     ++mDailyQuestCount;
-    // TODO(DailyTaskUI::setShowContent): call it on the open daily task screen.
+    if (DailyTaskUI* screen = uiMgr().find<DailyTaskUI>()) screen->setShowContent();
   }
 }
 

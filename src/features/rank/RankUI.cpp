@@ -177,7 +177,7 @@ void RankUI::initControl() {
 }
 
 void RankUI::setPersonData() {
-  if (const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(role().getRoleType())) {
+  if (const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(role().getTpltID())) {
     sprite(kPerson, kHead).setImage(tplt->headimage);
   }
   label(kPerson, kPersonFirst).setString(strFormat("%d", role().getLvl()));

@@ -170,7 +170,7 @@ void VientianeTowerCopyMgr::ackEnterVientianeTowerCopy(const ack_enter_vientiane
 void VientianeTowerCopyMgr::ackEnterVientianeTowerResult(const ack_enter_vientianeTower_result& answer) {
   RemainderTimes = answer.timesLeft;
   if (VientianeTowerCopyUI* open = screen()) open->setGetAwardAndremainderTimes();
-  if (answer.errorCode != 0) return;
+  if (tipIfError(answer.errorCode)) return;
   if (answer.cleared == 1 && answer.showsAward == 0 && answer.endsRun == 0) {
     coreSide().checkOpenPortal(answer.sceneId, 0);  // a cleared floor with more to climb
   } else {

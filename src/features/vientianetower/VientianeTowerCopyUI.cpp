@@ -540,9 +540,13 @@ TableViewCell* VientianeTowerTableView::tableCellAtIndex(TableView* table, int i
   if (!cell) {
     cell = make<TableViewCell>();
     addSlice(*cell, "GuilUItextframe.png", {880, 44}, {450, 20}, kCellBackdrop);
-    const std::vector<float> xs = roles ? std::vector<float>{50, 200, 453, 690} : std::vector<float>{50, 200, 445};
-    for (std::size_t i = 0; i < xs.size(); ++i) {
-      addLabel(*cell, "", 20, {xs[i], 20}).setTag((roles ? kRoleRankLabel : kServerRankLabel) + static_cast<int>(i));
+    // Each column's centre, and the width that keeps a long name clear of its neighbours.
+    const std::vector<Point> columns = roles ? std::vector<Point>{{50, 60}, {200, 220}, {453, 200}, {690, 120}}
+                                             : std::vector<Point>{{50, 60}, {200, 220}, {445, 120}};
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      Label& label = addLabel(*cell, "", 20, {columns[i].x, 20});
+      label.setMaxWidth(columns[i].y);
+      label.setTag((roles ? kRoleRankLabel : kServerRankLabel) + static_cast<int>(i));
     }
   }
   const int ownServer = Settings::getLastServerInfo().id;

@@ -219,6 +219,8 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   std::set<std::string> mWithheldIcons;
   Icons mGridIconsByName;
   std::vector<engine::MenuItem*> mGridIcons;
+  /// The highlights that addLightingEffect put on icons, by the icons' keys.
+  std::map<std::string, engine::Weak<Node>, std::less<>> mLightingEffects;
   IconList mHorizontalIcons;
   IconList mVerticalIcons;
   IconList mMitreIcons;

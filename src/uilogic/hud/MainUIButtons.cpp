@@ -42,7 +42,6 @@ const HudButton kButtons[] = {
 /// The other buttons of the layout, which their features answer (Feature::button); each stays hidden until then. A
 /// name stays here when its feature comes, and the marker above it goes.
 const char* const kAnsweredByFeatures[] = {
-    // TODO(UIMgr::showDailyTask): call it. Declare it with arrow "daily".
     "onMenuItemDailytaskClicked",
     "onMenuItemPeopleClicked",
     "onMenuItemSkillClicked",
@@ -71,8 +70,6 @@ const char* const kAnsweredByFeatures[] = {
     "onMenuItemChartClicked",
     "onMenuItemFriendClicked",
     "onMenuItemActivityClicked",
-    // TODO(DailyScheduleMgr::reqDailyScheduleList): call it, clear its news flag, and remove the news mark. Declare it
-    // with kStandFirst, arrow "dailySchedule".
     "onMenuItemDailyScheduleClicked",
     "onMenuItemTreasureClicked",
     // TODO(UIMgr::showFunnyActUI): call it. Declare it with kStandFirst, arrow "happyAct".
@@ -80,13 +77,10 @@ const char* const kAnsweredByFeatures[] = {
     "OnMenuItemEquipPetclicked",
     "onMenuItemFamousHallClicked",
     "onMenuItemWakeBossSysClicked",
-    // TODO(UIMgr::showQueenBlessingUI): call it. Declare it with kStandFirst, arrow "queenblessing".
     "onMenuItemQueenBlessingClicked",
     // TODO(UIMgr::showHelperUI, MainUI::deleteLightingEffect): open it, and put out the light of "helper". Declare it
     // with kStandFirst, arrow "helper".
     "onMenuItemHelperClicked",
-    // TODO(UIMgr::showLoginAwardUI): on its first tab; then send req_KrLvAwardState if functionData.msg_award is
-    // KrLvReward and KoreaPlatformJump::getUrl(GameCfg::clientChannel) is not empty. Declare it with kStandFirst.
     "onMenuItemAwardClicked",
     // TODO(UIMgr::showMySticMerchantUI): call it. Declare it with kStandFirst, arrow "mySticMerchant".
     "onMenuItemMysticShopClicked",
