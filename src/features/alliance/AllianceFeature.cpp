@@ -20,12 +20,15 @@ enum TextId { kTextAsks = 68861, kTextAccept = 68862, kTextRefuse = 68863, kText
 
 constexpr int kIconDepth = 20;
 
+/// Left of the middle, clear of the HUD's buttons: the request, and the red gift under it.
+engine::Point requestPlace() { return {World::getWidth() * 0.30f, World::getHeight() * 0.42f}; }
+
 engine::MenuItem& addButton(engine::Menu& menu, const std::string& text, engine::Point at,
                             std::function<void()> action) {
   auto* item = engine::make<engine::MenuItem>("ui_button_secondary.png", "", "",
                                               [action = std::move(action)](engine::Node*) { action(); });
   item->setPosition(at);
-  item->setScale(0.7f);
+  item->setScale(0.6f);
   addLabel(*item, text, 22, item->getContentSize().center());
   menu.addChild(item);
   return *item;
@@ -39,14 +42,14 @@ void alliancehud::showAllianceTipIcon(bool shown) {
   hud->removeChildByTag(kRequestIcon);
   const AllianceMgr* alliances = GameManagers::mAllianceMgr;
   if (!shown || !alliances || alliances->requests().empty()) return;
-  engine::Node& icon = addNode(*hud, {World::getWidth() * 0.5f, World::getHeight() * 0.72f}, kRequestIcon);
+  engine::Node& icon = addNode(*hud, requestPlace(), kRequestIcon);
   icon.setDepth(kIconDepth);
-  addSlice(icon, "ui_tooltip.png", {380, 110});
-  addLabel(icon, localText(kTextAsks, alliances->requests().front().name.c_str()), 20, {0, 25}).setMaxWidth(350);
+  addSlice(icon, "ui_tooltip.png", {300, 100});
+  addLabel(icon, localText(kTextAsks, alliances->requests().front().name.c_str()), 18, {0, 22}).setMaxWidth(280);
   auto* menu = engine::make<engine::Menu>();
   icon.addChild(menu);
-  addButton(*menu, localText(kTextAccept), {-80, -22}, [] { GameManagers::mAllianceMgr->answerOldestRequest(true); });
-  addButton(*menu, localText(kTextRefuse), {80, -22}, [] { GameManagers::mAllianceMgr->answerOldestRequest(false); });
+  addButton(*menu, localText(kTextAccept), {-70, -20}, [] { GameManagers::mAllianceMgr->answerOldestRequest(true); });
+  addButton(*menu, localText(kTextRefuse), {70, -20}, [] { GameManagers::mAllianceMgr->answerOldestRequest(false); });
 }
 
 void alliancehud::showAllianceRedGiftIcon(bool shown) {
@@ -55,7 +58,7 @@ void alliancehud::showAllianceRedGiftIcon(bool shown) {
   hud->removeChildByTag(kRedGiftIcon);
   if (!shown) return;
   auto* menu = engine::make<engine::Menu>();
-  menu->setPosition({World::getWidth() * 0.5f + 260, World::getHeight() * 0.72f});
+  menu->setPosition(requestPlace() + engine::Point(0, -75));
   hud->addChild(menu, kIconDepth, kRedGiftIcon);
   addButton(*menu, localText(kTextRedGift), {}, [] { GameManagers::mAllianceMgr->openOldestRedGift(); });
 }
