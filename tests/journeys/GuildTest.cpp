@@ -174,7 +174,10 @@ std::vector<Request> sent(Journey& journey) {
 }
 
 TEST_F(Journey, GuildHallRunsItsMembersNewsDonationsAndSkills) {
-  addCharacter({.level = 12}, rich);
+  addCharacter({.level = 12}, [](practice::Character& character) {
+    rich(character);
+    character.saved["vip"]["level"] = 0;  // too low for diamond donations
+  });
   enterTown();
   foundFromTown(*this);
   stage().savePng("guild-hall.png");
