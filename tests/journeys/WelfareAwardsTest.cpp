@@ -53,7 +53,7 @@ void typeCode(Journey& journey, const std::string& code) {
 TEST_F(Journey, WelfareAwardsGiveADayARolePageAndAGiftCode) {
   enterTown();
   openAwards(*this);
-  EXPECT_EQ(dayState(1), "Ready to take");
+  EXPECT_EQ(dayState(1), "Take");
   EXPECT_TRUE(dayIsTakeable(1));
   EXPECT_FALSE(dayIsTakeable(2));
   EXPECT_EQ(labelText({1200, 1280, 1283}), "For VIPs only");
@@ -111,7 +111,7 @@ TEST_F(Journey, WelfareAwardsLoseNothingWhenTheServerRefuses) {
   tapHandler("onMenuItemRewardClicked", kDayOneButton);
   waitForAnswers();
   EXPECT_TRUE(shows("Your bag is too full"));
-  EXPECT_EQ(dayState(1), "Ready to take");
+  EXPECT_EQ(dayState(1), "Take");
   EXPECT_TRUE(dayIsTakeable(1));
   EXPECT_THAT(server().received<req_loginaward>(), SizeIs(1));
   server().withSession(
@@ -132,7 +132,7 @@ TEST_F(Journey, WelfareAwardsBearOddAnswers) {
   states.takeable_ids = "";
   server().push(states);
   waitForAnswers();
-  EXPECT_EQ(dayState(1), "Ready to take");
+  EXPECT_EQ(dayState(1), "Take");
   // A day's description whose award the item table lacks names nothing, and still opens.
   ack_loginawardstate unknown;
   unknown.award_ids = {999999};
