@@ -169,7 +169,8 @@ void foughtTheCampToday(practice::Character& character, int vipLevel) {
 }
 
 TEST_F(Journey, RankingsFriendCopyFoughtTodayIsOpenedAgainForDiamonds) {
-  addCharacter({.level = 16}, [](practice::Character& character) { foughtTheCampToday(character, 1); });
+  // VIP 2 is the first level that allows a reset.
+  addCharacter({.level = 16}, [](practice::Character& character) { foughtTheCampToday(character, 2); });
   enterTown();
   openTeamCopies(*this);
   ASSERT_TRUE(hero().mTeamCopyMgr->isCopyFinished(kBanditCamp));

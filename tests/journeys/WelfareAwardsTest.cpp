@@ -51,6 +51,8 @@ void typeCode(Journey& journey, const std::string& code) {
 }
 
 TEST_F(Journey, WelfareAwardsGiveADayARolePageAndAGiftCode) {
+  // Below the VIP level that the VIPs' own day asks for.
+  addCharacter({}, [](practice::Character& character) { character.saved["vip"]["level"] = 0; });
   enterTown();
   openAwards(*this);
   EXPECT_EQ(dayState(1), "Take");
