@@ -21,6 +21,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
+#include "features/arena/SynArenaMgr.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/dailyschedule/DailyScheduleMgr.h"
 #include "features/dungeon/DefendStatueMgr.h"
@@ -657,7 +658,10 @@ void DailyScheduleUI::goSyncTreasureFight(int) {
 }
 
 void DailyScheduleUI::goSyncPvp(int) {
-  // TODO(SynArenaMgr::reqPanelData): for the main character.
+  // The real-time arena opens on its panel's answer.
+  if (SynArenaMgr* arena = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mSynArenaMgr : nullptr) {
+    arena->reqMainRolePanelData();
+  }
 }
 
 void DailyScheduleUI::goCsPvp(int) {

@@ -120,7 +120,7 @@ TEST_F(AllianceRules, RequestsLeaveByRoleAndRedGiftsBelowTheOpeningLevelAreDropp
 TEST_F(AllianceRules, ASecondShowCountsTheWaitingFireworksFromItsOwnStart) {
   alliances.createFireworksEffect();
   EXPECT_THAT(alliances.fireworks(), SizeIs(9)) << "the first went off at once";
-  alliances.startShowFireworksSchedule(2.1f);  // three more: at 0.667, 1.333 and 2.0
+  alliances.startShowFireworksSchedule(2.1f);  // one goes off every two thirds of a second: three by 2.1 s
   EXPECT_THAT(alliances.fireworks(), SizeIs(6));
   alliances.createFireworksEffect();
   // The six left of the first show and the nine of the second: those of the first at 2.667 and on now wait that long
