@@ -232,6 +232,26 @@ bool isInReach(const Seat& seat, const SceneMonster& monster, float reach) {
   return isInReach(seat, monster.x, monster.y, reach);
 }
 
+/// One blow of `seat` on the one with `syncId` at (x, y), which has `hp` left: what the clients show of it.
+void recordBlow(notify_sync_beatk& blows, notify_sync_damage& damage, const Seat& seat, int syncId, float x, float y,
+                int hp, int comboStep) {
+  obj_beAttacked blow;
+  blow.attackerSyncId = seat.syncId;
+  blow.targetSyncId = syncId;
+  blow.targetX = static_cast<int>(x);
+  blow.targetY = static_cast<int>(y);
+  blow.targetFacing = facesLeft(seat.facing) ? kFacingRight : kFacingLeft;
+  blow.comboStep = comboStep;
+  blows.hits.push_back(blow);
+  obj_attackedTarget hit;
+  hit.attackerSyncId = seat.syncId;
+  hit.targetSyncId = syncId;
+  hit.hp = hp;
+  hit.hitType = kNormalHit;
+  hit.comboStep = comboStep;
+  damage.hits.push_back(hit);
+}
+
 /// The opponents in reach lose their share, as monsters do; one that falls leaves the fight.
 void strikeOpponents(PracticeServer& server, Instance& instance, const Seat& seat, float reach, int shares,
                      int comboStep) {
@@ -242,21 +262,7 @@ void strikeOpponents(PracticeServer& server, Instance& instance, const Seat& sea
     Seat& target = fighter.seat;
     if (!fighter.opponent || target.hp <= 0 || !isInReach(seat, target.x, target.y, reach)) continue;
     target.hp = std::max(0, target.hp - std::max(1, target.maxHp / kBlowsToKill) * shares);
-    obj_beAttacked blow;
-    blow.attackerSyncId = seat.syncId;
-    blow.targetSyncId = syncId;
-    blow.targetX = static_cast<int>(target.x);
-    blow.targetY = static_cast<int>(target.y);
-    blow.targetFacing = facesLeft(seat.facing) ? kFacingRight : kFacingLeft;
-    blow.comboStep = comboStep;
-    blows.hits.push_back(blow);
-    obj_attackedTarget hit;
-    hit.attackerSyncId = seat.syncId;
-    hit.targetSyncId = syncId;
-    hit.hp = target.hp;
-    hit.hitType = kNormalHit;
-    hit.comboStep = comboStep;
-    damage.hits.push_back(hit);
+    recordBlow(blows, damage, seat, syncId, target.x, target.y, target.hp, comboStep);
     if (target.hp == 0) felled.push_back(syncId);
   }
   if (damage.hits.empty()) return;
@@ -292,22 +298,7 @@ void strike(PracticeServer& server, Instance* instance, const Seat& seat, float 
     const int share = std::max(1, monster.maxHp / kBlowsToKill);
     monster.hp = std::max(0, monster.hp - share * shares);
 
-    obj_beAttacked blow;
-    blow.attackerSyncId = seat.syncId;
-    blow.targetSyncId = syncId;
-    blow.targetX = static_cast<int>(monster.x);
-    blow.targetY = static_cast<int>(monster.y);
-    blow.targetFacing = facesLeft(seat.facing) ? kFacingRight : kFacingLeft;
-    blow.comboStep = comboStep;
-    blows.hits.push_back(blow);
-
-    obj_attackedTarget hit;
-    hit.attackerSyncId = seat.syncId;
-    hit.targetSyncId = syncId;
-    hit.hp = monster.hp;
-    hit.hitType = kNormalHit;
-    hit.comboStep = comboStep;
-    damage.hits.push_back(hit);
+    recordBlow(blows, damage, seat, syncId, monster.x, monster.y, monster.hp, comboStep);
     felledBoss = felledBoss || (monster.hp == 0 && isBoss(monster.monsterId));
     entry = monster.hp == 0 ? instance->monsters.erase(entry) : std::next(entry);
   }
