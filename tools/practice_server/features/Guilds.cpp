@@ -315,8 +315,8 @@ void createGuild(Session& session, const req_create_guild& request) {
     guild["feats"] = 0;
     guild["skills"] = Json::Value(Json::objectValue);
     Json::Value& members = guild["members"] = Json::Value(Json::arrayValue);
-    Json::Value& founder =
-        members.append(person(character.id, character.name, RoleType2Job(character.roleType), character.level, kMaster, 0));
+    Json::Value& founder = members.append(
+        person(character.id, character.name, RoleType2Job(character.roleType), character.level, kMaster, 0));
     founder["template"] = character.roleType;
     members.append(person(900001, "Brannoc", 0, 22, kMember, 0));
     members.append(person(900002, "Ysolde", 1, 18, kElite, 0));
