@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/game/Game.h"
+#include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Control.h"
@@ -63,6 +64,12 @@ int rollsOnScreen() {
   return rolls;
 }
 
+std::vector<int> equippedSkills() {
+  std::vector<int> skills;
+  for (const RoleEquipSkill& skill : Game::mMainRole->mEquipSkills) skills.push_back(skill.getSkillid());
+  return skills;
+}
+
 const engine::MenuItem* itemOn(const char* handler) {
   return dynamic_cast<const engine::MenuItem*>(test::findByHandler(*arenaScreen(), handler));
 }
@@ -106,8 +113,14 @@ TEST_F(Journey, ArenaRealTimeMatchRollsFindsARivalFightsAndComesBackToThePanel) 
   EXPECT_EQ(arena().getRoleType(), arena().ownModel().templateId);
   stage().savePng("arena/realtime-found.png");
 
+  const int ownTemplate = Game::mMainRole->getTpltID();
+  const std::vector<int> ownSkills = equippedSkills();
   waitUntil(inRing, "the ring");
   EXPECT_EQ(arenaScreen(), nullptr) << "the arena's screen closes as the ring is entered";
+  // The hero fights as the role that its roll stopped on, with the role's skills and without its pet.
+  EXPECT_EQ(Game::mMainRole->getTpltID(), arena().ownModel().templateId);
+  EXPECT_EQ(equippedSkills(), arena().ownModel().skillIds);
+  EXPECT_FALSE(Game::mMainRole->getPet() && Game::mMainRole->getPet()->isVisible());
   stage().savePng("arena/realtime-fight.png");
   test::fightUntil(*this, [] { return uiMgr().find<ArenaTipUI>() != nullptr; });
   EXPECT_TRUE(shows("20")) << "the medals of a win";
@@ -115,6 +128,8 @@ TEST_F(Journey, ArenaRealTimeMatchRollsFindsARivalFightsAndComesBackToThePanel) 
 
   press(*this, "onMenuItemGoCityClicked");
   waitForTown();
+  EXPECT_EQ(Game::mMainRole->getTpltID(), ownTemplate) << "the hero is itself again in town";
+  EXPECT_EQ(equippedSkills(), ownSkills);
   waitUntil([] { return arenaScreen() != nullptr; }, "the arena's panel again");
   EXPECT_TRUE(shows("Fights: 1"));
   EXPECT_TRUE(shows("Win rate: 100.0%"));
@@ -368,8 +383,10 @@ TEST_F(Journey, ArenaDuelIsOfferedFromTheFriendsPanelAcceptedAndFought) {
   EXPECT_TRUE(shows("Waiting for an answer") || shows("Looking for an opponent"));
   stage().savePng("arena/duel-waiting.png");
   waitForText("Your duel was accepted.");
+  const int ownTemplate = Game::mMainRole->getTpltID();
   waitUntil(inRing, "the duel's ring");
   EXPECT_TRUE(arena().isDuelDisplay());
+  EXPECT_EQ(Game::mMainRole->getTpltID(), ownTemplate) << "a duel is fought as oneself";
   test::fightUntil(*this, [] { return uiMgr().find<BattleFaileUI>() != nullptr; });
   stage().savePng("arena/duel-result.png");
   press(*this, "onMenuItemGoCityClicked");

@@ -1,6 +1,7 @@
 // The one place that joins the arena to the game: its managers, the town HUD's PvP and duel buttons, and what the
 // arena's fights and the character's record tell them.
 
+#include "config/pvp/SyncPvpModelCfg.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
 #include "features/arena/ArenaActivityUI.h"
@@ -47,6 +48,14 @@ void showRealTimeResult(SceneType type) {
   if (inRealTimeFight(type) && realTime()) realTime()->showPvpResult();
 }
 
+/// The role that the real-time arena lends the player fights at its model's level.
+void showLentLevel(const BattleHudBuilt& built) {
+  if (built.type != SceneType::SyncArena || !realTime() || realTime()->keepsOwnLook() || !World::mMainRole) return;
+  if (const SyncPVPMatchingModelCfgDef* model = SyncPVPMatchingModelCfg::getCfgDef(World::mMainRole->getTpltID())) {
+    built.hud->setPlayerLevel(model->lvl);
+  }
+}
+
 void openHub() {
   Tcp::send(req_server_time{});
   Tcp::send(req_pvp_point{});
@@ -66,6 +75,7 @@ ZORQ_FEATURE(Arena) {
                   .steps = kStandFirst});
   feature.outsideTown<ArenaResultUI>(ScreenPlace::Battle);
   feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {
+    showLentLevel(built);
     if (!inArena(built.type) || !World::mFriendRole) return;
     const LivingObject& opponent = *World::mFriendRole;
     built.hud->setBlameFixedAttribute(&opponent);
