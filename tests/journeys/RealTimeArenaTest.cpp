@@ -470,7 +470,19 @@ TEST_F(Journey, ArenaDuelOfferedToTheHeroIsAnsweredFromTheHud) {
   EXPECT_FALSE(arena().isStillApply());
   EXPECT_FALSE(test::isOnScreen(*icon));
   waitUntil(inRing, "the duel's ring");
+
+  // An offer that comes during the fight waits on the town's new HUD.
+  notify_duel_invite_notice during;
+  during.inviterId = 125;
+  during.inviterName = "Kell";
+  server().push(during);
   test::fightUntil(*this, [] { return uiMgr().find<BattleFaileUI>() != nullptr; });
+  press(*this, "onMenuItemGoCityClicked");
+  waitForTown();
+  waitUntil([] { return MainUI::current() != nullptr; }, "the town's HUD");
+  waitForAnswers();
+  EXPECT_TRUE(arena().isStillApply());
+  EXPECT_NE(test::findByHandler(*MainUI::current(), "onMenuItemMakeDuleTipsClicked"), nullptr) << "Kell's offer";
 }
 
 TEST_F(Journey, ArenaRealTimePanelTakesHugeAndNegativeFigures) {

@@ -13,6 +13,7 @@
 #include "features/guide/NewGuildMgr.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/DayEvents.h"
+#include "hooks/HudEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/ModeEvents.h"
 #include "hooks/RoleEvents.h"
@@ -21,6 +22,7 @@
 #include "protocol/messages/Link.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
 namespace {
@@ -94,6 +96,10 @@ ZORQ_FEATURE(Arena) {
   feature.on<SyncPvpEnded>([](const SyncPvpEnded&) { showRealTimeResult(World::getMainRoleSceneType()); });
   feature.on<SyncArenaLeft>([](const SyncArenaLeft& left) {
     if (left.backToArena && realTime()) *left.backToArena = !realTime()->isDuelResult();
+  });
+  // A new town HUD shows the duel icon of an offer that came while the hero was away.
+  feature.on<TownHudBuilt>([](const TownHudBuilt&) {
+    if (MainUI* hud = MainUI::current()) hud->showBeInvitedIcon();
   });
   feature.on<ChatScreenClosed>([](const ChatScreenClosed&) {
     if (SynPvpUI* screen = uiMgr().find<SynPvpUI>()) screen->chatClosed();
