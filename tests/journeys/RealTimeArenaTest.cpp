@@ -144,6 +144,28 @@ TEST_F(Journey, ArenaRealTimeMatchRollsFindsARivalFightsAndComesBackToThePanel) 
   EXPECT_EQ(MainUI::current()->getPosition(), engine::Point()) << "the town HUD is back";
 }
 
+TEST_F(Journey, ArenaRealTimeRivalStrikesBackAndBeatsAHeroWhoDoesNotFight) {
+  addCharacter(levelTen());
+  enterTown();
+  openRealTimeArena(*this);
+  press(*this, "onMenuItemStartMatchClicked");
+  waitUntil(inRing, "the ring");
+  const std::int64_t full = Game::mMainRole->getMaxHp();
+  waitUntil([full] { return Game::mMainRole->getHp() < full; }, "the rival's first blow");
+  stage().savePng("arena/realtime-struck.png");
+  waitUntil([] { return uiMgr().find<ArenaTipUI>() != nullptr; }, "the result of the lost fight", 30);
+  EXPECT_EQ(Game::getState(), GameState::Lost);
+  EXPECT_TRUE(shows("5")) << "the medals of a loss";
+  press(*this, "onMenuItemGoCityClicked");
+  waitForTown();
+  waitUntil([] { return arenaScreen() != nullptr; }, "the arena's panel again");
+  EXPECT_TRUE(shows("Win rate: 0.0%"));
+  server().withSession([](Session& session) {
+    EXPECT_EQ(session.character().saved["realpvp"]["losses"].asInt(), 1);
+    EXPECT_EQ(session.character().saved["realpvp"]["medals"].asInt(), 5);
+  });
+}
+
 TEST_F(Journey, ArenaRealTimeSearchIsSentOnceAndCancelled) {
   addCharacter(levelTen());
   enterTown();
