@@ -9,6 +9,7 @@
 #include "config/pve/CatcherGiftCfg.h"
 #include "config/pve/TortureCopyCfg.h"
 #include "config/role/RoleAwakeCfg.h"
+#include "config/role/RoleTpltCfg.h"
 #include "config/role/SoulStarSkillDataCfg.h"
 #include "config/role/WingsRefinementCfg.h"
 #include "core/combat/SoulStarSkillMod.h"
@@ -16,7 +17,6 @@
 #include "core/object/RetinueObjInScene.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
-#include "config/role/RoleTpltCfg.h"
 #include "features/arena/SynArenaMgr.h"
 #include "features/mount/MountMgr.h"
 #include "features/retinue/RetinueMgr.h"
@@ -101,7 +101,8 @@ void giveBackOwnLook(MainRole& role, const SynArenaOwnLook& look) {
   wardrobe.rolechangeCloth(look.weaponFashion, BodyPart::Weapon);
   role.rebuildArmature();
   if (role.getAttackLights()) {
-    role.loadAttackLight(role.getObjType(), RoleAwakeCfg::getRoleAwakeLightResId(role.getJob(), role.getRoleAwakeLvl()));
+    role.loadAttackLight(role.getObjType(),
+                         RoleAwakeCfg::getRoleAwakeLightResId(role.getJob(), role.getRoleAwakeLvl()));
   }
   role.mEquipSkills = look.skills;
   showWornWings(role);
@@ -214,7 +215,8 @@ void Game::synPvpRoleFashionChange() {
   role.rebuildArmature();
   faceRight(role);
   if (role.getAttackLights()) {
-    role.loadAttackLight(role.getObjType(), RoleAwakeCfg::getRoleAwakeLightResId(role.getJob(), role.getRoleAwakeLvl()));
+    role.loadAttackLight(role.getObjType(),
+                         RoleAwakeCfg::getRoleAwakeLightResId(role.getJob(), role.getRoleAwakeLvl()));
     faceRight(role);
   }
   role.stopShowWingsEffect();

@@ -1,9 +1,9 @@
 // The real-time arena and duels. A match pairs the character with a practice rival a moment after it asks, draws the
 // role each fights as, and takes it into a synchronised duel scene where the rival comes at it and strikes back;
-// felling it wins medals and honour, and falling the loser's share, while rewarded fights are left. Medals buy the medal shop's goods once the honour reaches
-// their rank; diamonds buy more rewarded fights. A duel is offered to a bot of the friends' list, which takes it up at
-// once when it is online, and Fen offers one to each character that opens the arena. What lasts is kept in
-// character.saved["realpvp"].
+// felling it wins medals and honour, and falling the loser's share, while rewarded fights are left. Medals buy the
+// medal shop's goods once the honour reaches their rank; diamonds buy more rewarded fights. A duel is offered to a bot
+// of the friends' list, which takes it up at once when it is online, and Fen offers one to each character that opens
+// the arena. What lasts is kept in character.saved["realpvp"].
 
 #include <algorithm>
 #include <array>

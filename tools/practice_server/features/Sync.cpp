@@ -439,8 +439,7 @@ Session* nearestPlayer(PracticeServer& server, const Instance& instance, const S
 }
 
 /// The opponent's blow on the player before it; returns whether the player fell.
-bool strikePlayer(PracticeServer& server, Instance& instance, PlayedFighter& fighter, Seat& target,
-                  std::int64_t now) {
+bool strikePlayer(PracticeServer& server, Instance& instance, PlayedFighter& fighter, Seat& target, std::int64_t now) {
   Seat& seat = fighter.seat;
   if (fighter.walking) {
     notify_sync_stop stop;
