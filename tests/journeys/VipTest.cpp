@@ -69,6 +69,24 @@ TEST_F(Journey, VipGiftOfVipOneIsClaimedOnceAndItsButtonStaysDisabled) {
   EXPECT_FALSE(claimButton(1)->isEnabled());
 }
 
+// The hint reads in one line: its words, the points still needed, then the badge of the level they lead to.
+TEST_F(Journey, VipExperienceHintSaysWhatItsNumberIs) {
+  enterTown();
+  openVip(*this);
+  engine::Node* words = test::findByText(*vipScreen(), localText(13320));
+  engine::Node* number = test::findByText(*vipScreen(), localText(13302, 200));
+  engine::Node* nextBadge = test::findByTags(*vipScreen(), {1200, 6000});
+  ASSERT_NE(words, nullptr) << "the hint says what its number is";
+  ASSERT_NE(number, nullptr);
+  ASSERT_NE(nextBadge, nullptr);
+  EXPECT_TRUE(test::isOnScreen(*words));
+  const engine::Rect wordsBox = words->getWorldBoundingBox();
+  const engine::Rect numberBox = number->getWorldBoundingBox();
+  EXPECT_LT(wordsBox.maxX(), numberBox.minX()) << "the words stand before the number";
+  EXPECT_LT(numberBox.maxX(), nextBadge->getWorldPosition().x - 15) << "the number stands before the badge";
+  EXPECT_NEAR(wordsBox.center().y, numberBox.center().y, 2) << "on one line";
+}
+
 TEST_F(Journey, VipARefusedClaimLosesNothingAndTellsWhy) {
   enterTown();
   const int rmbBefore = rmb();
