@@ -274,6 +274,15 @@ TEST_F(Journey, VipOffersTiersClaimAndRefusalsLoseNothing) {
   waitForAnswers();
   EXPECT_TRUE(shows(localText(66133)));
   EXPECT_TRUE(shows("100"));
+  {
+    // The caption, the currency's picture and the figure stand apart, in that order.
+    ChargeActivityUI& screen = *open<ChargeActivityUI>();
+    const engine::Rect caption = test::findByTags(screen, {10006, 1003})->getWorldBoundingBox();
+    const engine::Rect picture = test::findByTags(screen, {10006, 1220})->getWorldBoundingBox();
+    const engine::Rect figure = test::findByTags(screen, {10006, 1004})->getWorldBoundingBox();
+    EXPECT_LT(caption.maxX(), picture.minX());
+    EXPECT_LT(picture.maxX(), figure.minX());
+  }
   const int gold = static_cast<int>(Game::mMainRole->getGold());
   tapHandler("onMenuItemGetClicked", 706 * 10);
   waitForAnswers();
