@@ -16,6 +16,7 @@
 #include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
 
 using namespace testing;
 using practice::Session;
@@ -67,6 +68,19 @@ TEST_F(Journey, VipGiftOfVipOneIsClaimedOnceAndItsButtonStaysDisabled) {
   enterTown();
   openVip(*this);
   EXPECT_FALSE(claimButton(1)->isEnabled());
+}
+
+// The HUD's VIP level stands after the button's "VIP", not over it.
+TEST_F(Journey, VipLevelOnTheHudStandsClearOfItsButton) {
+  enterTown();
+  engine::Node* button = test::findByHandler(*MainUI::current(), "onMenuItemVipClicked");
+  engine::Node* figure = test::findByTags(*MainUI::current(), {1100, 9000, 100000});
+  ASSERT_NE(button, nullptr);
+  ASSERT_NE(figure, nullptr);
+  const engine::Rect buttonBox = button->getWorldBoundingBox();
+  for (engine::Node* part : figure->getChildren()) {
+    EXPECT_GT(part->getWorldBoundingBox().minX(), buttonBox.maxX()) << "a part of the figure covers the button";
+  }
 }
 
 // The hint reads in one line: its words, the points still needed, then the badge of the level they lead to.
