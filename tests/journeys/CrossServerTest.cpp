@@ -166,6 +166,13 @@ TEST_F(Journey, CrossServerWarRefusalsTellWhyAndLoseNothing) {
   });
   enterTown();
   openWar(*this);
+  // The ladder's answers that come after the player closed it leave it closed.
+  press(*this, "onMenuItemGobackClicked");
+  server().push(ack_cspvp_log{});
+  waitForAnswers();
+  EXPECT_EQ(warScreen(), nullptr);
+  openWar(*this);
+
   // The server has no challenge left for the hero: the ladder is asked again, and the hero stays in town.
   server().intercept<req_begin_cspvp>(
       [](Session& session, const req_begin_cspvp&) { session.answer<ack_begin_cspvp>(33); });

@@ -1,6 +1,7 @@
 #include "features/crosswar/CrossServiceWarMgr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/Rewards.h"
 #include "common/StringTokenizer.h"
@@ -160,8 +161,9 @@ void CrossServiceWarMgr::ackGetCrossServiceWarLogData(const std::vector<obj_cros
   if (CrossServiceWarUI* screen = warScreen()) {
     screen->setData(mRank, mEnemies, mLog);
     screen->starCollingTimer(mCoolDownSeconds, mPricePerMinute);
-  } else if (MainUI::current() || !inTown()) {
-    // Back from a fight: the town first, then the ladder.
+  } else if (std::exchange(mBackFromFight, false)) {
+    // Back from a fight: the town first, then the ladder. A ladder that the player closed before its answers came
+    // stays closed.
     if (!inTown()) coreSide().copyBackToTown();
     uiMgr().showCrossServiceWarUI();
     if (CrossServiceWarUI* opened = warScreen(); opened && World::mMainRole) {
@@ -218,6 +220,7 @@ void CrossServiceWarMgr::ackCSResult(const ack_cspvp_result& answer) {
   const GameState state = answer.won != 0 ? GameState::Won : GameState::Lost;
   if (World::getState() != state) World::setState(state);
   mCoolDownSeconds = answer.coolDownSeconds;
+  mBackFromFight = true;
   uiMgr().showCsPvpArenaTipUI(answer.won != 0, answer.resultValue);
 }
 

@@ -115,4 +115,6 @@ class CrossServiceWarMgr {
   std::vector<obj_crossservicewar_log> mLog;
   ArenaOpponent mOpponent;
   int mCsPvpPoints = 0;
+  /// A fight's result came: the ladder that the next log brings opens the war screen again.
+  bool mBackFromFight = false;
 };

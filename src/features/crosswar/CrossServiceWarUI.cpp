@@ -30,7 +30,6 @@
 #include "features/arena/PvPMgr.h"
 #include "features/crosswar/CrossServiceWarMgr.h"
 #include "features/crosswar/CrossServiceWarTableView.h"
-#include "features/mail/MailUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "protocol/messages/CrossServerWar.h"
 #include "protocol/messages/Purchase.h"
@@ -561,7 +560,10 @@ void CrossServiceWarUI::showAwardDialog(bool servers) {
             [this](Control*, ControlEvent) { hideAwardDesc(); }, "onDescAwardTouchUpInsideClicked");
         icon = button;
       } else {
-        icon = MailUI::MailItemNode(icons[static_cast<std::size_t>(i)].image, icons[static_cast<std::size_t>(i)].count);
+        // A currency: its icon, and its amount across the cell's foot; a touch describes nothing.
+        icon = &addSprite(*content, icons[static_cast<std::size_t>(i)].image, {});
+        addLabel(*content, UIMgr::setShowNum(icons[static_cast<std::size_t>(i)].count), 18, at + Point{0, -28})
+            .setDepth(3);
       }
       if (!icon) continue;
       icon->setPosition(at);
