@@ -90,8 +90,9 @@ TEST_F(Journey, CrossServerWarIsChallengedFoughtWonAndItsBestWorshipped) {
   EXPECT_EQ(Game::mFriendRole->getName(), challenged.name);
   stage().savePng("crosswar/fight.png");
   test::fightUntil(*this, [] { return uiMgr().find<ArenaTipUI>() != nullptr; });
-  EXPECT_THAT(server().received<req_cspvp_result>(),
-              ElementsAre(AllOf(Field(&req_cspvp_result::won, 1), Field(&req_cspvp_result::roleId, challenged.roleId))));
+  EXPECT_THAT(
+      server().received<req_cspvp_result>(),
+      ElementsAre(AllOf(Field(&req_cspvp_result::won, 1), Field(&req_cspvp_result::roleId, challenged.roleId))));
   stage().savePng("crosswar/result.png");
 
   press(*this, "onMenuItemGoCityClicked");
@@ -108,8 +109,7 @@ TEST_F(Journey, CrossServerWarIsChallengedFoughtWonAndItsBestWorshipped) {
   press(*this, "onMenuItemRoleClicked", 1);
   EXPECT_TRUE(shows("You cannot challenge anyone while the cool-down runs."));
   EXPECT_THAT(server().received<req_begin_cspvp>(), SizeIs(1));
-  server().withSession(
-      [](Session& session) { EXPECT_EQ(session.character().saved["crosswar"]["rank"].asInt(), 36); });
+  server().withSession([](Session& session) { EXPECT_EQ(session.character().saved["crosswar"]["rank"].asInt(), 36); });
 
   // One more challenge, for diamonds: the hero's VIP level allows one a day.
   press(*this, "onMenuItemCrossServiceAddNumClicked");
@@ -236,8 +236,13 @@ TEST_F(Journey, CrossServerWarTakesOddListsAndPagesItsRankings) {
   std::vector<obj_crossservicewar_role> odd;
   const char* names[] = {"火狐 100% %s%n", "A very long name for a card of the war", "", "风之追忆者六个人"};
   for (int i = 0; i < 4; ++i) {
-    odd.push_back({.roleId = 900 + i, .serverId = 2, .name = names[i], .level = 30, .templateId = i == 2 ? 999 : 1,
-                   .rank = 10 - i, .battleForce = 5000});
+    odd.push_back({.roleId = 900 + i,
+                   .serverId = 2,
+                   .name = names[i],
+                   .level = 30,
+                   .templateId = i == 2 ? 999 : 1,
+                   .rank = 10 - i,
+                   .battleForce = 5000});
   }
   server().intercept<req_cspvp_challengedata>([&odd](Session& session, const req_cspvp_challengedata&) {
     ack_cspvp_challengedata answer;

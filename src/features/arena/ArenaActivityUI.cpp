@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "common/MultiLanguageAdapter.h"
-#include "common/StringTokenizer.h"
 #include "common/Settings.h"
+#include "common/StringTokenizer.h"
 #include "config/event/ActivityCfg.h"
 #include "config/pvp/CrossServerCfg.h"
 #include "config/pvp/ServerGroupCfg.h"
@@ -14,9 +14,9 @@
 #include "features/GameManagers.h"
 #include "features/activity/ActivityEffectMgr.h"
 #include "features/arena/PvPMgr.h"
+#include "features/arena/SynArenaMgr.h"
 #include "features/crosswar/CrossServiceWarMgr.h"
 #include "features/crosswar/CrossServiceWarUI.h"
-#include "features/arena/SynArenaMgr.h"
 #include "features/guide/NewGuildMgr.h"
 #include "protocol/messages/Link.h"
 #include "tcp/Tcp.h"

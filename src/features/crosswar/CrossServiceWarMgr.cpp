@@ -15,8 +15,8 @@
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "features/GameManagers.h"
-#include "features/crosswar/CrossServiceWarUI.h"
 #include "features/crosswar/CrossServiceWarTableView.h"
+#include "features/crosswar/CrossServiceWarUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "protocol/messages/CrossServerWar.h"
 #include "protocol/messages/Property.h"
@@ -250,8 +250,8 @@ void CrossServiceWarMgr::ackRankingServiceDatas(const std::vector<obj_cspvp_serv
   if (CrossServiceWarTableView* table = tableOn(CrossServiceWarUI::kServerRankingTab)) table->addDatas(first, last);
 }
 
-void CrossServiceWarMgr::ackRankingSimpleDatas(const std::vector<obj_cspvp_rolerank_member>& rows, int first,
-                                               int last, int errorCode) {
+void CrossServiceWarMgr::ackRankingSimpleDatas(const std::vector<obj_cspvp_rolerank_member>& rows, int first, int last,
+                                               int errorCode) {
   if (errorCode != 0) return failTip(kTextNotOpen);
   for (const obj_cspvp_rolerank_member& row : rows) {
     mRankingSimpleDatas.push_back({.rank = row.rank,
@@ -275,8 +275,7 @@ void CrossServiceWarMgr::showWorshipAward() const {
   std::vector<std::string> commands;
   for (const std::string& command : StringTokenizer(awards, ";")) commands.push_back(command);
   emailRewardsCmds2ItemArray(commands, items, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                             nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                             nullptr);
+                             nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
   std::vector<std::string> lines{localText(kTextWorshipped)};
   for (const ItemGroup& item : items) {
     const ItemCfgDef* row = ItemCfg::getCfg(item.itemId);

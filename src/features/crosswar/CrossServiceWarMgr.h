@@ -70,8 +70,7 @@ class CrossServiceWarMgr {
   void ackBeginCS(const ack_begin_cspvp& answer, int sceneId);
   void ackCSResult(const ack_cspvp_result& answer);
   void ackWorshipDatas(const std::vector<obj_beworship_member>& rows, int first, int last);
-  void ackRankingServiceDatas(const std::vector<obj_cspvp_serverrank_member>& rows, int first, int last,
-                              int errorCode);
+  void ackRankingServiceDatas(const std::vector<obj_cspvp_serverrank_member>& rows, int first, int last, int errorCode);
   void ackRankingSimpleDatas(const std::vector<obj_cspvp_rolerank_member>& rows, int first, int last, int errorCode);
   void ackIsWorshipDatas(int worshippedRoleId, int errorCode);
 

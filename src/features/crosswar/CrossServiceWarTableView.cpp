@@ -149,8 +149,8 @@ TableViewCell* CrossServiceWarTableView::tableCellAtIndex(TableView* table, int 
 
 void CrossServiceWarTableView::worshipCallBack(Node* sender) {
   // The button, its menu, the cell.
-  const auto* cell = sender && sender->getParent() ? dynamic_cast<TableViewCell*>(sender->getParent()->getParent())
-                                                   : nullptr;
+  const auto* cell =
+      sender && sender->getParent() ? dynamic_cast<TableViewCell*>(sender->getParent()->getParent()) : nullptr;
   if (!cell || !mScreen) return;
   const auto row = static_cast<std::size_t>(cell->getIndex());
   if (tab() == CrossServiceWarUI::kWorshipTab && row < war().mWorshipDatas.size()) {

@@ -106,8 +106,8 @@ constexpr float kAwardLine = 84;
 constexpr Color kAwardTitle{255, 127, 0};
 constexpr int kSpecialWorshipDiamonds = 5;
 constexpr int kDescPriority = -128;
-const char* const kCurrencyOrder[] = {"exp",    "gold",        "batpoint",    "consval",   "petexp",
-                                      "rmb",    "fat",         "constrib",    "exploit",   "enchantdust",
+const char* const kCurrencyOrder[] = {"exp",         "gold",      "batpoint",   "consval", "petexp",
+                                      "rmb",         "fat",       "constrib",   "exploit", "enchantdust",
                                       "enchantgold", "pvppoints", "cspvppoints"};
 
 CrossServiceWarMgr& war() { return *GameManagers::mCrossServiceWarMgr; }
@@ -163,8 +163,8 @@ CrossServiceWarUI::CrossServiceWarUI() {
   on("onMenuItemSpecialWorshipClick", &CrossServiceWarUI::onMenuItemSpecialWorshipClick);
   on("onMenuItemSendWorshipClick", &CrossServiceWarUI::onMenuItemSendWorshipClick);
   answerKeys({}, "onMenuItemGobackClicked");
-  closesPopUps({"onMenuItemAwardCloseClicked", "onMenuItemCrossServiceCancelClicked",
-                "onMenuItemCloseIntroduceClicked"});
+  closesPopUps(
+      {"onMenuItemAwardCloseClicked", "onMenuItemCrossServiceCancelClicked", "onMenuItemCloseIntroduceClicked"});
   takeAllTouches(-120);
 }
 
@@ -328,7 +328,9 @@ void CrossServiceWarUI::onMenuItemGobackClicked() {
 
 // The war tab
 
-void CrossServiceWarUI::setCrossServiceWarNum(int n) { label(kWarPanel, kWar, kTimes, kTimesLeft).setString(Utils::makeStr("%d", n)); }
+void CrossServiceWarUI::setCrossServiceWarNum(int n) {
+  label(kWarPanel, kWar, kTimes, kTimesLeft).setString(Utils::makeStr("%d", n));
+}
 
 void CrossServiceWarUI::setArenaNum(int n) { setCrossServiceWarNum(n); }
 
@@ -511,8 +513,8 @@ void CrossServiceWarUI::onMenuItemLookServerAwardClicked() { showAwardDialog(tru
 void CrossServiceWarUI::onMenuItemLookSimpleAwardClicked() { showAwardDialog(false); }
 
 void CrossServiceWarUI::showAwardDialog(bool servers) {
-  const RankBrackets& table = servers ? CrossServiceWarRankingserviceCfg::rankingservicecfg
-                                      : CrossServiceWarRankingsimpleCfg::rankingsimplecfg;
+  const RankBrackets& table =
+      servers ? CrossServiceWarRankingserviceCfg::rankingservicecfg : CrossServiceWarRankingsimpleCfg::rankingsimplecfg;
   onMenuItemAwardCloseClicked();
   mTableView->setVisible(false);
   node(kAwardFrame).setPosition({winSize().width * 0.5f, winSize().height * 0.884f});

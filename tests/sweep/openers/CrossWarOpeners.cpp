@@ -9,7 +9,8 @@
 
 ZORQ_SWEEP_OPENER(CrossServiceWarUI) {
   uiMgr().showCrossServiceWarUI();
-  const char* names[] = {"Iron Wolf", "龍騎士龍騎士", "Silent Bow", "100% %s%n", "A very long name of a knight", "東方"};
+  const char* names[] = {"Iron Wolf", "龍騎士龍騎士", "Silent Bow", "100% %s%n", "A very long name of a knight",
+                         "東方"};
   std::vector<obj_crossservicewar_role> opponents;
   for (int i = 0; i < 6; ++i) {
     opponents.push_back({.roleId = 810000 + i,

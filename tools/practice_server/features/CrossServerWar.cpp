@@ -2,7 +2,8 @@
 // practice world, climbed by beating the one challenged; a win takes its rank and adds war points. The windows of the
 // week are the worship table's: fights in the war's window, worship in the worship window. The server keeps the
 // rank, the day's challenges and purchases, the cool-down after each fight, the log, the points, and the day's
-// worships with the bonus they give; the cool-downs and their prices are the arena's. What lasts is kept in character.saved["crosswar"].
+// worships with the bonus they give; the cool-downs and their prices are the arena's. What lasts is kept in
+// character.saved["crosswar"].
 
 #include <algorithm>
 #include <ctime>
@@ -60,10 +61,10 @@ struct Server {
   const char* name;
   int score;
 };
-constexpr Server kServers[] = {{2, "Frostpeak", 4200}, {1, "Emberfall", 3900}, {4, "Stormhold", 3100},
-                               {5, "Ashvale", 2600}};
+constexpr Server kServers[] = {
+    {2, "Frostpeak", 4200}, {1, "Emberfall", 3900}, {4, "Stormhold", 3100}, {5, "Ashvale", 2600}};
 constexpr const char* kRobotNames[] = {"Iron Wolf", "Silent Bow", "Storm Maiden", "Grey Lantern",
-                                       "Red Comet", "Moss Giant", "Pale Rider",  "Sun Hammer"};
+                                       "Red Comet", "Moss Giant", "Pale Rider",   "Sun Hammer"};
 
 /// Fights a day: the table's free ones.
 int freeFights() { return CrossServiceWarCfg::getfreeTimes(); }
@@ -103,7 +104,8 @@ bool inWindow(const std::string& text) {
     int day = 0;
     int hour = 0;
     int minute = 0;
-    if (std::sscanf(entry.c_str(), "%d-%d:%d", &day, &hour, &minute) == 3) moments.push_back(day * 10000 + hour * 100 + minute);
+    if (std::sscanf(entry.c_str(), "%d-%d:%d", &day, &hour, &minute) == 3)
+      moments.push_back(day * 10000 + hour * 100 + minute);
   }
   if (moments.size() < 2) return false;
   const std::time_t now = Clock::now();
