@@ -32,7 +32,6 @@ enum class ManagerRank : int {
   // TODO(TwistEggMgr): take this rank.
   TwistEgg = 1140,
   Retinue = 1150,
-  // TODO(CrossServiceWarMgr): take this rank.
   CrossServiceWar = 1160,
   ZodiacStore = 1170,
   // TODO(TreviMgr): take this rank.

@@ -17,6 +17,7 @@
 #include "config/event/ActivityCfg.h"
 #include "config/pve/CatcherGiftCfg.h"
 #include "config/pve/MysticalCopyCfg.h"
+#include "config/pvp/CrossServerCfg.h"
 #include "config/system/NewguidanceCfg.h"
 #include "config/world/PortalCfg.h"
 #include "config/world/SceneCfg.h"
@@ -36,6 +37,7 @@
 #include "features/catchergift/FunPlaySettlementUI.h"
 #include "features/charge/VipUI.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/crosswar/CrossServiceWarUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/dragontrial/DragonTrialMgr.h"
 #include "features/enhance/EquipTransformationUI.h"
@@ -367,6 +369,15 @@ void lookAtTheRealTimeArena(Journey& journey) {
   press(journey, "onMenuItemCloseClicked");
 }
 
+/// From the PvP hub, the cross-server war's ladder, with opponents of other servers; then back to town.
+void lookAtTheCrossServerWar(Journey& journey) {
+  press(journey, "onMenuItemServiceWarClicked");
+  journey.waitUntil([] { return uiMgr().find<CrossServiceWarUI>() != nullptr; }, "the cross-server war");
+  journey.waitUntil([] { return uiMgr().find<CrossServiceWarUI>()->mEnemyCount > 0; }, "its opponents");
+  journey.stage().savePng("first-hours/crossServerWar.png");
+  press(journey, "onMenuItemGobackClicked");
+}
+
 /// The level from which the PvP hub opens its real-time arena.
 int realTimeArenaLevel() {
   const ActivityCfgDef* row = ActivityCfg::getSynPvpData(kRealTimeArena);
@@ -485,6 +496,8 @@ const std::vector<System>& systems() {
       {"wakeBossUI", "onMenuItemWakeBossSysClicked", "WakeBossUI"},
       {"arenaAct", "onMenuItemTreasureClicked", "ArenaActivityUI", 1, lookAtTheLadder},
       {"realTimeArena", "onMenuItemTreasureClicked", "ArenaActivityUI", realTimeArenaLevel(), lookAtTheRealTimeArena},
+      {"crossServerWar", "onMenuItemTreasureClicked", "ArenaActivityUI", CrossServiceWarWorshipCfg::getOpenLvl(),
+       lookAtTheCrossServerWar},
       {"tortureCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kTortureCopy), endureATortureCopy},
       {"dragonTrial", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kDragonTrial), strikeTheDragon},
       {"kingsWar", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kKingsWar), lookAtTheKingsWar},

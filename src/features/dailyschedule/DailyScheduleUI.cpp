@@ -23,6 +23,7 @@
 #include "features/GameManagers.h"
 #include "features/arena/SynArenaMgr.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/crosswar/CrossServiceWarUI.h"
 #include "features/dailyschedule/DailyScheduleMgr.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/famoushall/FamousDungeMgr.h"
@@ -667,8 +668,10 @@ void DailyScheduleUI::goSyncPvp(int) {
 void DailyScheduleUI::goCsPvp(int) {
   if (coreSide().getIsFindingPath()) coreSide().setIsFindingPath(false);
   Tcp::send(req_server_time());
-  // TODO(UIMgr::showCrossServiceWarUI, CrossServiceWarUI::setCrossServiceWarNum): open it with the saved record's war
-  // times.
+  uiMgr().showCrossServiceWarUI();
+  if (CrossServiceWarUI* war = uiMgr().find<CrossServiceWarUI>(); war && World::mMainRole) {
+    war->setCrossServiceWarNum(World::mMainRole->getCrossServiceWarTimes());
+  }
 }
 
 void DailyScheduleUI::goRetinue(int) {
