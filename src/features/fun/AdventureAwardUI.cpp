@@ -1,6 +1,10 @@
 #include "features/fun/AdventureAwardUI.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "common/MultiLanguageAdapter.h"
+#include "common/Saturating.h"
 #include "config/shop/BuyCfg.h"
 #include "config/shop/VipCfg.h"
 #include "config/system/NewguidanceCfg.h"
@@ -75,15 +79,15 @@ void AdventureAwardUI::onEnter() {
 void AdventureAwardUI::setData(int used) {
   const int level = fun::roleLevel();
   const int free = MoneyTreeCfg::getFreeTimes(level);
-  const int nextGold = MoneyTreeCfg::getGold(level, used + 1);
-  mFreeLeft = free - used;
+  const int nextGold = MoneyTreeCfg::getGold(level, saturatedSum(used, 1));
+  mFreeLeft = saturatedSum(free, -std::max(used, -INT_MAX));
   mUsedTimes = used;
   Label& caption = label(kPanel, kCaption);
   const bool paid = !SeparateValues::isGovernmentVersion() && mFreeLeft < 1;
   if (paid) {
     mFreeLeft = 0;
-    mPaidUsed = used - free;
-    mShakePrice = MoneyTreeCfg::getConsRmb(used - free + 1);
+    mPaidUsed = saturatedSum(used, -free);
+    mShakePrice = MoneyTreeCfg::getConsRmb(saturatedSum(mPaidUsed, 1));
     caption.setString(localText(kTextPaidShake));
     caption.setPosition(kPaidCaptionAt);
     label(kPanel, kPrice).setString(Utils::makeStr("%d", mShakePrice));
@@ -103,7 +107,7 @@ void AdventureAwardUI::onGetMoneyClicked() {
   if (mFreeLeft == 0) {
     if (SeparateValues::isGovernmentVersion()) return failTip(kTextNoFreeShakes);
     const VipPrivilegeCfgDef* vip = VipPrivilegeCfg::getCfg(World::mMainRole ? World::mMainRole->getVipLvl() : 0);
-    if (mUsedTimes - MoneyTreeCfg::getFreeTimes(fun::roleLevel()) >= (vip ? vip->moneytreetimes : 0)) {
+    if (saturatedSum(mUsedTimes, -MoneyTreeCfg::getFreeTimes(fun::roleLevel())) >= (vip ? vip->moneytreetimes : 0)) {
       return failTip(kTextNoShakesLeft);
     }
     if ((World::mMainRole ? World::mMainRole->getRmb() : 0) < mShakePrice) return failTip(kTextTooFewDiamonds);

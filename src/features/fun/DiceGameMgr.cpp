@@ -47,7 +47,10 @@ void DiceGameMgr::ackRollDice(int gridIndex) {
   screen->rollDelay();
 }
 
-int DiceGameMgr::getFreeTimes() const { return std::max(DiceLotteryCfgMgr::mFreeTime - mUsedTimes, 0); }
+int DiceGameMgr::getFreeTimes() const {
+  return static_cast<int>(
+      std::max<std::int64_t>(static_cast<std::int64_t>(DiceLotteryCfgMgr::mFreeTime) - mUsedTimes, 0));
+}
 
 void DiceGameMgr::addDiceHistoryGroup(const std::vector<obj_lotteryhistory>& records) {
   mHistory.insert(mHistory.end(), records.rbegin(), records.rend());

@@ -1,6 +1,7 @@
 // The answers and notices of the pastimes: the money tree, the lottery wheel, the dice, the twist eggs and the
 // wishing well.
 
+#include "common/Saturating.h"
 #include "config/event/LotteryCfg.h"
 #include "config/event/LotteryNewCfg.h"
 #include "config/shop/BuyCfg.h"
@@ -84,8 +85,8 @@ void hander_ack_lotterystate(const ack_lotterystate& answer) {
     screen->setLotteryhistory(answer.history);
     screen->showRemainNumAndMoney(answer.freeDrawsUsed, answer.paidDraws, answer.extraDraws);
     if (screen->mRefreshWheelOnState) screen->showNextLotteryItem(answer.nextPrize);
-    screen->mLotteryTimes = answer.cycleDraws + 1;
-    screen->mLotteryRemainTimes = lotteryNewCfg::getMaxlotteryTimes() - screen->mLotteryTimes;
+    screen->mLotteryTimes = saturatedSum(answer.cycleDraws, 1);
+    screen->mLotteryRemainTimes = saturatedSum(lotteryNewCfg::getMaxlotteryTimes(), -screen->mLotteryTimes);
     if (screen->mFirstState) screen->showLotteryTimes(screen->mLotteryTimes, screen->mLotteryRemainTimes);
     screen->mFirstState = false;
     Tcp::send(req_lottery_lucky_player());

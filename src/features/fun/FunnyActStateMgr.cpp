@@ -1,5 +1,6 @@
 #include "features/fun/FunnyActStateMgr.h"
 
+#include "common/Saturating.h"
 #include "config/event/ActivityCfg.h"
 #include "config/shop/BuyCfg.h"
 #include "config/shop/VipCfg.h"
@@ -53,12 +54,13 @@ std::string FunnyActStateMgr::findTypeStr(int kind) {
 }
 
 void FunnyActStateMgr::moneyTreeFree(int shakesUsed) {
-  setFunnyActMapState(kMoneyTree, MoneyTreeCfg::getFreeTimes(level()) - shakesUsed > 0);
+  setFunnyActMapState(kMoneyTree, static_cast<std::int64_t>(MoneyTreeCfg::getFreeTimes(level())) - shakesUsed > 0);
 }
 
 void FunnyActStateMgr::lotteryFree(int drawsUsed, int extraFreeDraws) {
   const VipPrivilegeCfgDef* vip = VipPrivilegeCfg::getCfg(World::mMainRole ? World::mMainRole->getVipLvl() : 0);
-  const int allowed = extraFreeDraws + (vip ? vip->freelotterytime : 0);
+  // The server's counts are added as wide numbers, which no count can overflow.
+  const std::int64_t allowed = static_cast<std::int64_t>(extraFreeDraws) + (vip ? vip->freelotterytime : 0);
   setFunnyActMapState(kLottery, allowed - drawsUsed > 0);
 }
 

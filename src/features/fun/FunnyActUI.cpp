@@ -41,6 +41,7 @@ constexpr Size kCardSize{192, 290};
 constexpr Color kOrange{255, 127, 0};
 constexpr float kTouchLockSeconds = 1;
 constexpr float kTextDepth = 10;
+constexpr float kTitleScale = 0.7f;
 
 }  // namespace
 
@@ -206,21 +207,20 @@ TableViewCell* FunnyTableView::tableCellAtIndex(TableView* table, int index) {
   if (!content) {
     cell = make<TableViewCell>();
     content = &addNode(*cell, {kCellSize.width / 2, kCellSize.height / 2}, kContent);
-    addSlice(*content, "TaskOptionBG.png", kCardSize, {}, kFrame).setDepth(kTextDepth);
-    addSprite(*content, "LevelChooseTitleBG.png", {-50, 120}).setTag(kTitleLeft);
+    addSlice(*content, "TaskOptionBG.png", kCardSize, {}, kFrame);
+    Sprite& left = addSprite(*content, "LevelChooseTitleBG.png", {-50, 120});
+    left.setTag(kTitleLeft);
     Sprite& right = addSprite(*content, "LevelChooseTitleBG.png", {50, 120});
     right.setFlipX(true);
     right.setTag(kTitleRight);
-    Label& name = addLabel(*content, row.name, 24, {0, 125});
-    name.setTag(kName);
-    name.setDepth(kTextDepth);
+    for (Sprite* half : {&left, &right}) half->setScaleX(kTitleScale);  // the two halves within the card
+    addLabel(*content, row.name, 24, {0, 125}).setTag(kName);
     addSprite(*content, row.image, {}).setTag(kImage);
     Sprite& rule = addSprite(*content, "Attri_CutoffLine.png", {0, -108});
     rule.setScaleX(0.5f);
     rule.setTag(kRule);
-    Label& play = addLabel(*content, localText(kTextPlay), 20, {0, -125}, kOrange);
-    play.setTag(kPlay);
-    play.setDepth(kTextDepth);
+    addLabel(*content, localText(kTextPlay), 20, {0, -125}, kOrange).setTag(kPlay);
+    for (Node* child : content->getChildren()) child->setDepth(kTextDepth);
     NineSlice& cover = addSlice(*content, "gray_for_dieing.png", kCardSize, {}, kCover);
     cover.setColor(color::kBlack);
     cover.setOpacity(150);

@@ -171,38 +171,41 @@ void LotteryUI::setLotteryhistory(const std::vector<obj_lotteryhistory>& history
 }
 
 void LotteryUI::showRemainNumAndMoney(int freeUsed, int buyUsed, int freeExtra) {
+  // Wide numbers, so that no count of the server's overflows in the sums.
+  using Count = std::int64_t;
   const VipPrivilegeCfgDef* vip = VipPrivilegeCfg::getCfg(World::mMainRole ? World::mMainRole->getVipLvl() : 0);
-  const int freeAllow = std::max(freeExtra + (vip ? vip->freelotterytime : 0), freeUsed);
-  const int freeLeft = freeAllow - freeUsed;
+  const Count freeAllow = std::max<Count>(Count{freeExtra} + (vip ? vip->freelotterytime : 0), freeUsed);
+  const Count freeLeft = freeAllow - freeUsed;
+  const auto count = [](Count value) { return Utils::makeStr("%lld", static_cast<long long>(value)); };
   Label& drawsLeft = label(kMain, kDrawsLeft);
   if (SeparateValues::isGovernmentVersion()) {
-    drawsLeft.setString(Utils::makeStr("%d", freeLeft));
+    drawsLeft.setString(count(freeLeft));
     mHasRemainTimes = freeLeft != 0;
     if (freeLeft == 0) menuItem(kMain, kDrawMenu, kDrawOne).setEnabled(false);
     return;
   }
-  const int buyAllow = std::max(buyUsed, vip ? vip->buylotterytime : 0);
+  const Count buyAllow = std::max<Count>(buyUsed, vip ? vip->buylotterytime : 0);
   mHasRemainTimes = buyUsed != freeLeft + buyAllow;
-  std::int64_t money = 0;
+  Count money = 0;
   if (World::mMainRole) money = mCostType == kCostRmb ? World::mMainRole->getRmb() : World::mMainRole->getGold();
   // The paid draws from `first` that the money covers, up to `last`; `sum` is their price.
-  std::int64_t sum = 0;
-  const auto affordable = [&](int first, int last) {
-    int j = first;
+  Count sum = 0;
+  const auto affordable = [&](Count first, Count last) {
+    Count j = first;
     for (; j < last; ++j) {
-      if (sum + cost(j) > money) break;
-      sum += cost(j);
+      const Count price = cost(static_cast<int>(j));
+      if (sum + price > money) break;
+      sum += price;
     }
     return j;
   };
   MenuItem& confirm = menuItem(kManyPanel, kConfirmMenu, kConfirm);
   if (freeLeft > 0) {
-    drawsLeft.setString(Utils::makeStr("%d", freeLeft));
-    label(kManyPanel, kManyAllLeft).setString(Utils::makeStr("%d", buyAllow + freeLeft - buyUsed));
-    int j = buyUsed;
+    drawsLeft.setString(count(freeLeft));
+    label(kManyPanel, kManyAllLeft).setString(count(buyAllow + freeLeft - buyUsed));
     if (freeAllow <= kMaxManyDraws) {
-      j = affordable(buyUsed, std::min(buyAllow, buyUsed + kMaxManyDraws - freeLeft));
-      label(kManyPanel, kManyDraws).setString(Utils::makeStr("%d", freeLeft + (j - buyUsed)));
+      const Count j = affordable(buyUsed, std::min<Count>(buyAllow, Count{buyUsed} + kMaxManyDraws - freeLeft));
+      label(kManyPanel, kManyDraws).setString(count(freeLeft + (j - buyUsed)));
     } else {
       label(kManyPanel, kManyDraws).setString("10");
     }
@@ -217,16 +220,16 @@ void LotteryUI::showRemainNumAndMoney(int freeUsed, int buyUsed, int freeExtra) 
   caption.setString(mCostType == kCostRmb    ? localText(kTextDiamondDraw)
                     : mCostType == kCostGold ? localText(kTextGoldDraw)
                                              : std::string());
-  drawsLeft.setString(Utils::makeStr("%d", buyAllow - buyUsed));
+  drawsLeft.setString(count(buyAllow - buyUsed));
   drawsLeft.setVisible(true);
   node(kMain, kFreeBox).setVisible(false);
   node(kMain, mCostType == kCostGold ? kGoldIcon : kDiamondIcon).setVisible(true);
   node(kMain, kSale).setVisible(true);
   setCostMoney(cost(buyUsed));
   setSale(cost(buyUsed), cost(kFullPriceDraw));
-  label(kManyPanel, kManyAllLeft).setString(Utils::makeStr("%d", buyAllow - buyUsed));
-  const int i = affordable(buyUsed, std::min(buyUsed + kMaxManyDraws, buyAllow));
-  label(kManyPanel, kManyDraws).setString(Utils::makeStr("%d", i - buyUsed));
+  label(kManyPanel, kManyAllLeft).setString(count(buyAllow - buyUsed));
+  const Count i = affordable(buyUsed, std::min<Count>(Count{buyUsed} + kMaxManyDraws, buyAllow));
+  label(kManyPanel, kManyDraws).setString(count(i - buyUsed));
   mCanAffordN = i != buyUsed;
   confirm.setEnabled(mCanAffordN);
   setPanelPrice(sum);
@@ -237,7 +240,7 @@ void LotteryUI::setPanelPrice(std::int64_t price) {
   if (mCostType == kCostGold) {
     label1803.setString(Utils::makeStr("%s", UIMgr::setShowNum(price)));
   } else if (mCostType == kCostRmb) {
-    label1803.setString(Utils::makeStr("%d", price));
+    label1803.setString(Utils::makeStr("%lld", static_cast<long long>(price)));
   } else {
     label1803.setString("");
   }

@@ -268,7 +268,7 @@ TableViewCell* TreviAwardList::tableCellAtIndex(TableView* table, int index) {
   name.setString(item ? item->ReadStr("name") : std::string(" "));
   name.setColor(colourOf(item));
   Label& amount = under(cell).label(kCellCount);
-  amount.setString(localText(kTextCount) + Utils::makeStr("%d", count));
+  amount.setString(localText(kTextCount) + Utils::makeStr(" %d", count));
   amount.setColor(colourOf(item));
   return cell;
 }

@@ -88,6 +88,7 @@ constexpr Point kParked{30000, 30000};
 constexpr Point kMaskParked{50000, 50000};
 constexpr Color kRed{255, 0, 0};
 constexpr float kItemScale = 0.45f;
+constexpr float kMoneyScale = 0.5f;  ///< the currencies' pictures are drawn twice the size of the items'
 
 TwistEggMgr& eggs() { return *GameManagers::mTwistEggMgr; }
 const TwistEggCommonDef* rowOf(int egg) {
@@ -218,7 +219,10 @@ void TwistEggUI::onExit() {
 void TwistEggUI::initControl() {
   Node& first = node(kEggs, kRow, 1);
   if (!first.getChildByTag(kActivityAnim)) {
-    if (Node* anim = addLoopingEffect(first, SeparateResIDs::sFunnytoy_activityBtn)) anim->setTag(kActivityAnim);
+    // On the egg's picture, which the cell's texts stand beside.
+    const Point picture = node(kEggs, kRow, 1, kPicture).getPosition();
+    if (Node* anim = addLoopingEffect(first, SeparateResIDs::sFunnytoy_activityBtn, picture))
+      anim->setTag(kActivityAnim);
   }
   node(kEggs, kRow).setVisible(true);
   if (const TwistEggInfo* activity = TwistEggMgr::getTwistEggInfo(1); activity && activity->getCommonDef()) {
@@ -292,6 +296,11 @@ void TwistEggUI::showStateLabels(int egg, bool everySecond) {
     }
     return;
   }
+  if (!eggs().detectionOfOpenLvl(egg)) {  // the lock's text stands there instead
+    countdown.setVisible(false);
+    freeState.setVisible(false);
+    return;
+  }
   const int wait = info->getRemainTime();
   const int free = info->getRemainFreeTwistEggNum();
   const auto waiting = [&] {
@@ -338,6 +347,7 @@ void TwistEggUI::showCostIcons(int egg) {
   constexpr int kNumbers[] = {kCostNum1, kCostNum2, kCostNum3};
   const auto slot = [&](std::size_t i, const std::string& image, float scale, const std::string& number) {
     setSprite(node(kEggs, kRow, egg, kIcons[i]), image, scale);
+    node(kEggs, kRow, egg, kIcons[i]).setVisible(true);
     label(kEggs, kRow, egg, kNumbers[i]).setString(number);
   };
   for (std::size_t i = 0; i < std::min<std::size_t>(costs.size(), 3); ++i) {
@@ -349,7 +359,7 @@ void TwistEggUI::showCostIcons(int egg) {
       case eConsumeItem: slot(few ? 1 : i, itemIcon(cost.evenItemId), kItemScale, number); break;
       case eRmb: slot(i, "Diamond.png", 1, number); break;
       case eGold:
-        slot(few ? 0 : i, "Gold.png", 1, few ? Utils::makeStr("%s", UIMgr::setShowNum(cost.amount)) : number);
+        slot(few ? 0 : i, "Gold.png", kMoneyScale, few ? Utils::makeStr("%s", UIMgr::setShowNum(cost.amount)) : number);
         break;
     }
     if (few) {
@@ -438,10 +448,10 @@ void TwistEggUI::showCostNumInfo(int egg) {
       setSprite(icon, itemIcon(row->needEvenItem), kItemScale);
       colour(number, held(row->needEvenItem), amount);
     } else if (kind == eRmb) {
-      setSprite(icon, "Diamond.png", 1);
+      setSprite(icon, "Diamond.png", kMoneyScale);
       colour(number, diamonds(), amount);
     } else if (kind == eGold) {
-      setSprite(icon, "Gold.png", 1);
+      setSprite(icon, "Gold.png", kMoneyScale);
       colour(number, gold(), amount);
     }
     number.setString(Utils::makeStr("%d", amount));
@@ -456,10 +466,10 @@ void TwistEggUI::showCostNumInfo(int egg) {
     setSprite(icon, itemIcon(row->needItem), kItemScale);
     colour(number, held(row->needItem), amount);
   } else if (kind == eRmb) {
-    setSprite(icon, "Diamond.png", 1);
+    setSprite(icon, "Diamond.png", kMoneyScale);
     colour(number, diamonds(), amount);
   } else if (kind == eGold) {
-    setSprite(icon, "Gold.png", 1);
+    setSprite(icon, "Gold.png", kMoneyScale);
     colour(number, gold(), amount);
   }
   label(kEggs, kDetail, kOnceCaption).setString(localText(isFreeNow(egg) ? kTextFree : kTextDrawCost));
@@ -477,10 +487,10 @@ void TwistEggUI::showCostNumInfoForGovernment(int egg) {
     setSprite(icon, itemIcon(row->needItem), kItemScale);
     colour(number, held(row->needItem), amount);
   } else if (kind == eRmb) {
-    setSprite(icon, "Diamond.png", 1);
+    setSprite(icon, "Diamond.png", kMoneyScale);
     colour(number, diamonds(), amount);
   } else if (kind == eGold) {
-    setSprite(icon, "Gold.png", 1);
+    setSprite(icon, "Gold.png", kMoneyScale);
     colour(number, gold(), amount);
   }
   label(kEggs, kDetail, kOnceCaption).setString(localText(isFreeNow(egg) ? kTextFree : kTextDrawCost));
