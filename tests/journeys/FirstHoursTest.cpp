@@ -41,6 +41,7 @@
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/dragontrial/DragonTrialMgr.h"
 #include "features/enhance/EquipTransformationUI.h"
+#include "features/fun/AdventureAwardUI.h"
 #include "features/mysticalcopy/MysticalCopyUI.h"
 #include "features/petadventure/PetAdventureTableView.h"
 #include "features/petadventure/PetAdventureUI.h"
@@ -402,6 +403,17 @@ void claimTheVipGift(Journey& journey) {
   journey.waitUntil([] { return !uiMgr().find<VipUI>(); }, "the close of the VIP screen");
 }
 
+/// The entertainment hub, whose money tree is the first pastime to open: one free shake, and the tree closed.
+void shakeTheMoneyTree(Journey& journey) {
+  journey.tapText("Money Tree");
+  journey.waitUntil([] { return uiMgr().find<AdventureAwardUI>() != nullptr; }, "the money tree");
+  const std::int64_t gold = hero().getGold();
+  press(journey, "onGetMoneyClicked");
+  EXPECT_GT(hero().getGold(), gold);
+  journey.tapHandler("onMenuItemCloseClicked");
+  journey.waitUntil([] { return !uiMgr().find<AdventureAwardUI>(); }, "the close of the money tree");
+}
+
 /// From the activities, the gift catcher: the catcher's net that a quest gave spent on a game, the hero run under the
 /// lowest gift that scores until the time is up, the free cards of the catch turned, and back to town.
 void catchGifts(Journey& journey) {
@@ -506,6 +518,7 @@ const std::vector<System>& systems() {
       {"rank", "onMenuItemSortClicked", "RankEntry", 1, lookAtTheRankings},
       {"allianceUI", "onMenuItemAllianceSysClicked", "AllianceUI", 1, lookAtTheBondBoards},
       {"vip", "onMenuItemVipClicked", "VipUI", 1, claimTheVipGift},
+      {"happyAct", "onMenuItementertainmentClicked", "FunnyActUI", 1, shakeTheMoneyTree},
       // The guild button asks for the guild first; its answer opens the directory.
       {"guild", "onMenuItemGuildClicked", "GuildList"},
   };

@@ -71,6 +71,8 @@ class ActivityUI : public UILayer {
   void playMysticalCopy();    // in features/mysticalcopy
   void playCatcherGift();     // in features/catchergift
   void playVientianeTower();  // in features/vientianetower
+  void playLottery();         // in features/fun
+  void playDiceGame();        // in features/fun
 
   int mSelectedActivity = kNoActivity;
   int mPageCount = 0;

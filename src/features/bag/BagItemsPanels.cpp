@@ -652,7 +652,8 @@ void BagItemsUI::onMenuItemsyntheticClicked() {
     case kTicket: {
       int level = 0;
       if (item->ReadInt("is_twistEgg") == 1) {
-        // TODO(UIMgr::showTwistEggUI): open it, then handOver().
+        uiMgr().showTwistEggUI();
+        handOver();
       } else if (item->ReadInt("is_wakeboss") == 1) {
         if (levelOfGuidance("wakeBossUI", level) && playerLevel() < level) {
           return uiMgr().showPromptTips(localText(kTextLevelNeeded, level));

@@ -599,9 +599,7 @@ void DailyScheduleUI::goEliteCopy(int) { openCopyChooser(static_cast<int>(SceneT
 
 void DailyScheduleUI::goWorldBoss(int) { GameManagers::mActivityMgr->mWorldBossMgr->reqEnterBossScene(0); }
 
-void DailyScheduleUI::goCapsuleToy(int) {
-  // TODO(UIMgr::showTwistEggUI): call it.
-}
+void DailyScheduleUI::goCapsuleToy(int) { uiMgr().showTwistEggUI(); }
 
 void DailyScheduleUI::goPetMatch(int) { uiMgr().showPetMatchUI(); }
 

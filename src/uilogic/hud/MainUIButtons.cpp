@@ -70,7 +70,6 @@ const char* const kAnsweredByFeatures[] = {
     "onMenuItemActivityClicked",
     "onMenuItemDailyScheduleClicked",
     "onMenuItemTreasureClicked",
-    // TODO(UIMgr::showFunnyActUI): call it. Declare it with kStandFirst, arrow "happyAct".
     "onMenuItementertainmentClicked",
     "OnMenuItemEquipPetclicked",
     "onMenuItemFamousHallClicked",
