@@ -17,12 +17,9 @@ enum class ManagerRank : int {
   Guild = 1030,
   // TODO(LotteryMgr): take this rank.
   Lottery = 1040,
-  // TODO(DailyAnswerMgr): take this rank.
   DailyAnswer = 1050,
   QueenBlessing = 1060,
-  // TODO(MySticMerchantMgr): take this rank.
   MySticMerchant = 1070,
-  // TODO(CapsuleToyMgr): take this rank.
   CapsuleToy = 1080,
   PetTotem = 1090,
   PetCollect = 1100,

@@ -39,6 +39,8 @@
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/dragontrial/DragonTrialMgr.h"
 #include "features/enhance/EquipTransformationUI.h"
+#include "features/merchant/MySticMerchantMgr.h"
+#include "features/merchant/MySticMerchantUI.h"
 #include "features/mysticalcopy/MysticalCopyUI.h"
 #include "features/petadventure/PetAdventureTableView.h"
 #include "features/petadventure/PetAdventureUI.h"
@@ -391,6 +393,13 @@ void claimTheVipGift(Journey& journey) {
   journey.waitUntil([] { return !uiMgr().find<VipUI>(); }, "the close of the VIP screen");
 }
 
+/// The mystic merchant's page of goods, drawn for the hero's level.
+void lookAtTheMerchant(Journey& journey) {
+  journey.waitUntil([] { return uiMgr().find<MySticMerchantUI>() && uiMgr().find<MySticMerchantUI>()->goodsView(); },
+                    "the merchant's goods");
+  EXPECT_GT(Game::mMySticMerchantMgr->getDataSize(MySticMerchantMgr::kNormal), 0);
+}
+
 /// From the activities, the gift catcher: the catcher's net that a quest gave spent on a game, the hero run under the
 /// lowest gift that scores until the time is up, the free cards of the catch turned, and back to town.
 void catchGifts(Journey& journey) {
@@ -493,6 +502,7 @@ const std::vector<System>& systems() {
       {"rank", "onMenuItemSortClicked", "RankEntry", 1, lookAtTheRankings},
       {"allianceUI", "onMenuItemAllianceSysClicked", "AllianceUI", 1, lookAtTheBondBoards},
       {"vip", "onMenuItemVipClicked", "VipUI", 1, claimTheVipGift},
+      {"mySticMerchant", "onMenuItemMysticShopClicked", "MySticMerchantUI", 1, lookAtTheMerchant},
       // The guild button asks for the guild first; its answer opens the directory.
       {"guild", "onMenuItemGuildClicked", "GuildList"},
   };

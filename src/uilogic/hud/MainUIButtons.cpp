@@ -80,7 +80,6 @@ const char* const kAnsweredByFeatures[] = {
     // with kStandFirst, arrow "helper".
     "onMenuItemHelperClicked",
     "onMenuItemAwardClicked",
-    // TODO(UIMgr::showMySticMerchantUI): call it. Declare it with kStandFirst, arrow "mySticMerchant".
     "onMenuItemMysticShopClicked",
     "onMenuItemVipClicked",
     "onMenuItemChargeClicked",
