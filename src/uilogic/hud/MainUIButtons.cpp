@@ -76,8 +76,6 @@ const char* const kAnsweredByFeatures[] = {
     "onMenuItemFamousHallClicked",
     "onMenuItemWakeBossSysClicked",
     "onMenuItemQueenBlessingClicked",
-    // TODO(UIMgr::showHelperUI, MainUI::deleteLightingEffect): open it, and put out the light of "helper". Declare it
-    // with kStandFirst, arrow "helper".
     "onMenuItemHelperClicked",
     "onMenuItemAwardClicked",
     "onMenuItemMysticShopClicked",
