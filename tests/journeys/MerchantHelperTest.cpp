@@ -115,9 +115,7 @@ TEST_F(Journey, MerchantHelperLeadsToTheQuizAndItsAwards) {
   waitForAnswers();
   EXPECT_FALSE(claim(1)->isEnabled());
   EXPECT_EQ(test::textAt(*awards(), {1000, 1301}), "Taken");
-  server().withSession([](Session& session) {
-    EXPECT_EQ(session.character().saved["quiz"]["taken"][0].asInt(), 1);
-  });
+  server().withSession([](Session& session) { EXPECT_EQ(session.character().saved["quiz"]["taken"][0].asInt(), 1); });
 
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(awards(), nullptr);

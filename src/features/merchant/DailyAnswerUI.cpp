@@ -330,7 +330,8 @@ void AccumulateAward::createControlButton() {
     area->setTag(award);
     area->setPosition(node(kAwardsPanel, kFirstBox + award - 1).getPosition());
     using enum ControlEvent;
-    area->addHandler(TouchDown, [this, award] { setAwardDes(award); }, "onAwardTouchDown");
+    area->addHandler(
+        TouchDown, [this, award] { setAwardDes(award); }, "onAwardTouchDown");
     area->addHandler(TouchUpInside | TouchUpOutside | TouchCancel, [this] {
       Node& popUp = node(kPopUp);
       popUp.stopAllActions();

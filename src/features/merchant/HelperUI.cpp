@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "common/Format.h"
-#include "common/StringTokenizer.h"
 #include "common/MultiLanguageAdapter.h"
+#include "common/StringTokenizer.h"
 #include "config/event/ActivityCfg.h"
 #include "config/system/HelperCfg.h"
 #include "config/world/PortalCfg.h"
@@ -14,9 +14,9 @@
 #include "core/CoreSide.h"
 #include "core/Tips.h"
 #include "core/World.h"
-#include "core/role/MainRole.h"
 #include "core/object/Scene.h"
 #include "core/object/SceneManager.h"
+#include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
@@ -127,7 +127,8 @@ void standStill() {
 }
 
 std::vector<int> openActivities() {
-  const ActivityEffectMgr* open = GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mActivityEffectMgr : nullptr;
+  const ActivityEffectMgr* open =
+      GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mActivityEffectMgr : nullptr;
   return open ? open->getOpenActivityVec() : std::vector<int>();
 }
 
@@ -306,22 +307,38 @@ void HelperUI::recvContentClicked(int index) {
 
 void HelperUI::initGotoFunc() {
   mGotoFuncs = {
-      {kPetPractise, &HelperUI::goPetPractise}, {kWorldBoss, &HelperUI::goWorldBoss},
-      {kAberance, &HelperUI::goAberance},       {kPetMatch, &HelperUI::goPetMatch},
-      {kBuddyDungeon, &HelperUI::goBuddyDt},    {kPetBase, &HelperUI::goPetBase},
-      {kBuddyCopy, &HelperUI::goBuddyCpy},      {kDungeons, &HelperUI::goDt},
-      {kProtectIdol, &HelperUI::goProtectIdol}, {kDoubleWeek, &HelperUI::goDoubleWeek},
-      {kAnswer, &HelperUI::goAnswer},           {kFamousHall, &HelperUI::goFamousHall},
-      {kDiceGame, &HelperUI::goDiceGame},       {kTicketActivity, &HelperUI::goTicketActivity},
-      {kNaturalTask, &HelperUI::goNatrualTask}, {kDailyTask, &HelperUI::goDailyTask},
-      {kNaturalCopy, &HelperUI::goNatrualCpy},  {kEliteCopy, &HelperUI::goEliteCpy},
-      {kAdAward, &HelperUI::goAdAward},         {kArena, &HelperUI::goArena},
-      {kArenaAward, &HelperUI::goArenaAward},   {kStrongEquip, &HelperUI::goStrongEq},
-      {kUpEquip, &HelperUI::goUpEq},            {kSynEquip, &HelperUI::goSynEq},
-      {kSynStuff, &HelperUI::goSynStuff},       {kLightStar, &HelperUI::goLightStar},
-      {kSkillUp, &HelperUI::goSkillUp},         {kSwallowPet, &HelperUI::goSwalowPet},
-      {kPetArena, &HelperUI::goPetArena},       {kMerchant, &HelperUI::goMythBman},
-      {kBingo, &HelperUI::goBingo},             {kFriendCopy, &HelperUI::goFriendCopy},
+      {kPetPractise, &HelperUI::goPetPractise},
+      {kWorldBoss, &HelperUI::goWorldBoss},
+      {kAberance, &HelperUI::goAberance},
+      {kPetMatch, &HelperUI::goPetMatch},
+      {kBuddyDungeon, &HelperUI::goBuddyDt},
+      {kPetBase, &HelperUI::goPetBase},
+      {kBuddyCopy, &HelperUI::goBuddyCpy},
+      {kDungeons, &HelperUI::goDt},
+      {kProtectIdol, &HelperUI::goProtectIdol},
+      {kDoubleWeek, &HelperUI::goDoubleWeek},
+      {kAnswer, &HelperUI::goAnswer},
+      {kFamousHall, &HelperUI::goFamousHall},
+      {kDiceGame, &HelperUI::goDiceGame},
+      {kTicketActivity, &HelperUI::goTicketActivity},
+      {kNaturalTask, &HelperUI::goNatrualTask},
+      {kDailyTask, &HelperUI::goDailyTask},
+      {kNaturalCopy, &HelperUI::goNatrualCpy},
+      {kEliteCopy, &HelperUI::goEliteCpy},
+      {kAdAward, &HelperUI::goAdAward},
+      {kArena, &HelperUI::goArena},
+      {kArenaAward, &HelperUI::goArenaAward},
+      {kStrongEquip, &HelperUI::goStrongEq},
+      {kUpEquip, &HelperUI::goUpEq},
+      {kSynEquip, &HelperUI::goSynEq},
+      {kSynStuff, &HelperUI::goSynStuff},
+      {kLightStar, &HelperUI::goLightStar},
+      {kSkillUp, &HelperUI::goSkillUp},
+      {kSwallowPet, &HelperUI::goSwalowPet},
+      {kPetArena, &HelperUI::goPetArena},
+      {kMerchant, &HelperUI::goMythBman},
+      {kBingo, &HelperUI::goBingo},
+      {kFriendCopy, &HelperUI::goFriendCopy},
       {kPetMonster, &HelperUI::goPetMonster},
   };
 }
@@ -648,13 +665,16 @@ void MenuContainer::createControl() {
     if (!entry) continue;
     CItemButton* button =
         CItemButton::create(b == 0 ? "Common_RedBtn_Clicked.png" : "CommonBtn-Normal.png", "0", kUiFont, 20);
-    button->addHandler(ControlEvent::TouchDown, [this] { onItemTochDownClicked(); }, "onItemTochDownClicked");
-    button->addHandler(ControlEvent::DragInside, [this] { onReceiveDragInsideClicked(); },
-                       "onReceiveDragInsideClicked");
-    button->addHandler(ControlEvent::TouchUpInside, [this](Node* sender) { onReceiveTouchUpInsideClicked(sender); },
-                       "onReceiveTouchUpInsideClicked");
-    button->addHandler(ControlEvent::TouchUpOutside | ControlEvent::TouchCancel,
-                       [this] { onReceiveTouchUpOutsideClicked(); }, "onReceiveTouchUpOutsideClicked");
+    button->addHandler(
+        ControlEvent::TouchDown, [this] { onItemTochDownClicked(); }, "onItemTochDownClicked");
+    button->addHandler(
+        ControlEvent::DragInside, [this] { onReceiveDragInsideClicked(); }, "onReceiveDragInsideClicked");
+    button->addHandler(
+        ControlEvent::TouchUpInside, [this](Node* sender) { onReceiveTouchUpInsideClicked(sender); },
+        "onReceiveTouchUpInsideClicked");
+    button->addHandler(
+        ControlEvent::TouchUpOutside | ControlEvent::TouchCancel, [this] { onReceiveTouchUpOutsideClicked(); },
+        "onReceiveTouchUpOutsideClicked");
     // The top slot's centre lies half a slot below the top; each further entry one slot lower.
     const Point at{75, height - slot / 2 - static_cast<float>(b) * slot};
     button->setPosition(at);

@@ -28,8 +28,14 @@ using namespace engine;
 namespace {
 
 enum Tag { kCells = 666, kSelection = 10000, kPressShade = 20000 };
-enum TextId { kTextPrice = 12256, kTextOff = 12257, kTextLeft = 66190, kTextLimited = 66191, kTextSoldOut = 66192,
-              kTextNeedLevel = 66188 };
+enum TextId {
+  kTextPrice = 12256,
+  kTextOff = 12257,
+  kTextLeft = 66190,
+  kTextLimited = 66191,
+  kTextSoldOut = 66192,
+  kTextNeedLevel = 66188
+};
 enum RowTag { kRowBack = 3211, kRowIcon = 2001, kRowName = 2002, kRowDesc = 2003, kRowCount = 2004 };
 
 constexpr Size kCellSize{308, 108};
@@ -54,7 +60,9 @@ MySticMerchantMgr& merchant() { return *GameManagers::mMySticMerchantMgr; }
 
 const ItemCfgDef* itemOf(int id) { return ItemCfg::getCfg(id); }
 
-std::string iconOf(const ItemCfgDef* row) { return row ? row->ReadStr("icon") + ".png" : std::string("Transparent.png"); }
+std::string iconOf(const ItemCfgDef* row) {
+  return row ? row->ReadStr("icon") + ".png" : std::string("Transparent.png");
+}
 
 void cover(Node& cell, int depth) {
   NineSlice& grey = addSlice(cell, "gray_for_dieing.png", kCoverSize);
@@ -124,8 +132,7 @@ void MySticMerchantContainer::fillCommon(Node& cell, const MysteriousInfo& info)
   button->setTag(info.goodsId);
   button->addHandler(ControlEvent::TouchDown, {this, &MySticMerchantContainer::onTouchDown}, "onTouchDown");
   button->addHandler(ControlEvent::DragInside, {this, &MySticMerchantContainer::onDragInside}, "onDragInside");
-  button->addHandler(ControlEvent::TouchUpInside, {this, &MySticMerchantContainer::onTouchUpInside},
-                     "onTouchUpInside");
+  button->addHandler(ControlEvent::TouchUpInside, {this, &MySticMerchantContainer::onTouchUpInside}, "onTouchUpInside");
   button->addHandler(ControlEvent::TouchUpOutside | ControlEvent::TouchCancel,
                      {this, &MySticMerchantContainer::onTouchUpOutside}, "onTouchUpOutside");
   cell.addChild(button);
@@ -167,7 +174,7 @@ void MySticMerchantContainer::createMySticMerchantNode(Node& cell, const Mysteri
   Label& caption = addLabel(cell, localText(kTextPrice), kFontSize, {-43, -30}, color::kWhite, {0, 0});
   const float after = caption.getContentSize().width - 43 + kPriceGap;
   Label& price = addLabel(cell, Utils::makeStr("%d", info.goodsPrice), kFontSize, {after, -30}, color::kWhite, {0, 0});
-  const std::int64_t have = !World::mMainRole                 ? 0
+  const std::int64_t have = !World::mMainRole             ? 0
                             : info.moneyType == kDiamonds ? World::mMainRole->getRmb()
                                                           : World::mMainRole->getGold();
   if ((info.moneyType == kDiamonds || info.moneyType == kGold) && have < info.goodsPrice) price.setColor(kRed);

@@ -36,8 +36,8 @@ enum TextId {
 };
 
 /// What a refused purchase says, by the server's code; 10 and unknown codes say nothing.
-constexpr ErrorText kBuyRefusals[] = {{1, 20308}, {2, 20309}, {3, 20310}, {4, 20311},  {5, 20312},  {6, 20314},
-                                      {7, 20313}, {8, 66192}, {9, 66193}, {11, 20315}};
+constexpr ErrorText kBuyRefusals[] = {{1, 20308}, {2, 20309}, {3, 20310}, {4, 20311}, {5, 20312},
+                                      {6, 20314}, {7, 20313}, {8, 66192}, {9, 66193}, {11, 20315}};
 constexpr ErrorText kExchangeRefusals[] = {{1, 66109}, {2, 66110}, {3, 66111}, {4, 66112},
                                            {5, 66192}, {6, 66193}, {7, 66113}};
 constexpr ErrorText kPrintRefusals[] = {{17, 66109}, {539, 68393}, {540, 68391}, {541, 68392}};
@@ -345,8 +345,8 @@ void MySticMerchantMgr::deleteItemByIndex(int goodsId, int type, int count) {
     if (found != list->end()) list->erase(found);
     return;
   }
-  const auto found =
-      std::ranges::find_if(*list, [&](const MysteriousInfo& offer) { return offer.goodsId == goodsId && offer.isLimited; });
+  const auto found = std::ranges::find_if(
+      *list, [&](const MysteriousInfo& offer) { return offer.goodsId == goodsId && offer.isLimited; });
   if (found != list->end()) found->remainNum -= count;
 }
 
@@ -427,8 +427,8 @@ int MySticMerchantMgr::getMySticMerchantPropsDataIndex(int goodsId, int type) co
 void MySticMerchantMgr::clearData(int type) {
   if (!screen()) return;
   if (std::vector<MysteriousInfo>* list = listOf(type)) return list->clear();
-  for (std::vector<MysteriousInfo>* list : {&mNormalGoods, &mGoldGoods, &mSpecialGoods, &mExchangeGoods,
-                                            &mAllSpecialGoods, &mAllExchangeGoods}) {
+  for (std::vector<MysteriousInfo>* list :
+       {&mNormalGoods, &mGoldGoods, &mSpecialGoods, &mExchangeGoods, &mAllSpecialGoods, &mAllExchangeGoods}) {
     list->clear();
   }
 }

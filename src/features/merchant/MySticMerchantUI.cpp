@@ -88,7 +88,9 @@ Color qualityColour(const ItemCfgDef* row) {
   return quality == 0 ? color::kWhite : UIMgr::getColorfromInI(quality);
 }
 
-std::string iconOf(const ItemCfgDef* row) { return row ? row->ReadStr("icon") + ".png" : std::string("Transparent.png"); }
+std::string iconOf(const ItemCfgDef* row) {
+  return row ? row->ReadStr("icon") + ".png" : std::string("Transparent.png");
+}
 
 void setShown(engine::Node* node, bool shown) {
   if (node) node->setVisible(shown);
@@ -489,18 +491,17 @@ void MySticMerchantUI::showActivityDesc(const MysteriousInfo& info) {
   const std::string price = currency.empty() ? std::string() : Utils::makeStr("%d", info.goodsPrice);
   auto* icon = make<Sprite>(iconOf(row));
   if (mCurrentProductType == MySticMerchantMgr::kNormal) {
-    uiMgr().showShoppingCommonDialog(icon, name, qualityColour(row), descriptionOf(info),
-                                     {this, &MySticMerchantUI::onMenuItemBuyOK},
-                                     {this, &MySticMerchantUI::onMenuItemBuyCancel}, price,
-                                     currency.empty() ? nullptr : make<Sprite>(currency));
+    uiMgr().showShoppingCommonDialog(
+        icon, name, qualityColour(row), descriptionOf(info), {this, &MySticMerchantUI::onMenuItemBuyOK},
+        {this, &MySticMerchantUI::onMenuItemBuyCancel}, price, currency.empty() ? nullptr : make<Sprite>(currency));
     return;
   }
   // The player's money in the goods' own currency, which is what the cells judge by too.
-  const std::int64_t held = !World::mMainRole              ? 0
+  const std::int64_t held = !World::mMainRole         ? 0
                             : info.moneyType == kGold ? World::mMainRole->getGold()
                                                       : World::mMainRole->getRmb();
-  uiMgr().showBulkPurchaseDialog(icon, name, qualityColour(row), descriptionOf(info), price, currency,
-                                 info.goodsPrice, static_cast<int>(std::min<std::int64_t>(held, INT32_MAX)),
+  uiMgr().showBulkPurchaseDialog(icon, name, qualityColour(row), descriptionOf(info), price, currency, info.goodsPrice,
+                                 static_cast<int>(std::min<std::int64_t>(held, INT32_MAX)),
                                  {this, &MySticMerchantUI::onMenuItemBuyOK},
                                  {this, &MySticMerchantUI::onMenuItemBuyCancel}, false,
                                  info.isLimited ? info.remainNum : BulkPurchaseDialogUI::kNoLimit, true);
@@ -510,12 +511,11 @@ void MySticMerchantUI::showPropsExchangeDesc(const MysteriousInfo& info) {
   mSelectedGoodsId = info.goodsId;
   const ItemCfgDef* row = ItemCfg::getCfg(info.itemId);
   const int held = World::mMainRole ? World::mMainRole->mBackBag->GetItemNum(info.costItemId) : 0;
-  uiMgr().showBulkPurchaseDialog(make<Sprite>(iconOf(row)), row ? row->ReadStr("name") : std::string(),
-                                 qualityColour(row), descriptionOf(info), Utils::makeStr("%d", info.costItemNum),
-                                 iconOf(ItemCfg::getCfg(info.costItemId)), info.costItemNum, held,
-                                 {this, &MySticMerchantUI::onMenuItemPropsExchangeOK},
-                                 {this, &MySticMerchantUI::onMenuItemPropsExchangeCancel}, true,
-                                 info.isLimited ? info.remainNum : BulkPurchaseDialogUI::kNoLimit, true);
+  uiMgr().showBulkPurchaseDialog(
+      make<Sprite>(iconOf(row)), row ? row->ReadStr("name") : std::string(), qualityColour(row), descriptionOf(info),
+      Utils::makeStr("%d", info.costItemNum), iconOf(ItemCfg::getCfg(info.costItemId)), info.costItemNum, held,
+      {this, &MySticMerchantUI::onMenuItemPropsExchangeOK}, {this, &MySticMerchantUI::onMenuItemPropsExchangeCancel},
+      true, info.isLimited ? info.remainNum : BulkPurchaseDialogUI::kNoLimit, true);
 }
 
 int MySticMerchantUI::closeDialogs() {
@@ -679,8 +679,8 @@ void MySticMerchantUI::onPointAndClickCallBack(ScrollViewBase*, int index, engin
   }
   uiMgr().showShoppingCommonDialog(make<Sprite>(iconOf(row)), row->ReadStr("name"), UIMgr::getColorfromInI(row->qua),
                                    description, {this, &MySticMerchantUI::onMenuItemShoppingClicked},
-                                   {this, &MySticMerchantUI::onMenuItemShoppingEscClicked},
-                                   Utils::makeStr("%d", need), nullptr);
+                                   {this, &MySticMerchantUI::onMenuItemShoppingEscClicked}, Utils::makeStr("%d", need),
+                                   nullptr);
   mChosenDrawing = drawing;
 }
 

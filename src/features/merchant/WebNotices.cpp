@@ -16,7 +16,9 @@ bool parse(const ThreadMessage& message, Json::Value& root) {
   return false;
 }
 
-int numberIn(const Json::Value& value) { return value.isString() ? std::atoi(value.asCString()) : value.isNumeric() ? value.asInt() : 0; }
+int numberIn(const Json::Value& value) {
+  return value.isString() ? std::atoi(value.asCString()) : value.isNumeric() ? value.asInt() : 0;
+}
 
 }  // namespace
 

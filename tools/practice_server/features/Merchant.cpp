@@ -128,7 +128,8 @@ void buy(Session& session, const req_buyMysterious_goods& request) {
   ack_buyMysterious_goods answer;
   answer.goodsId = request.goodsId;
   const auto& goods = saved["goods"];
-  const auto offered = std::ranges::find_if(goods, [&](const Json::Value& index) { return index.asInt() == request.goodsId; });
+  const auto offered =
+      std::ranges::find_if(goods, [&](const Json::Value& index) { return index.asInt() == request.goodsId; });
   const MysteriousGoodsDef* row = table().getMysteriousGoodsDef(request.goodsId);
   if (offered == goods.end() || !row || request.timeStamp != saved["drawnAt"].asInt()) {
     answer.errorCode = kGoodsGone;
