@@ -400,6 +400,9 @@ void lookAtTheMerchant(Journey& journey) {
   EXPECT_GT(Game::mMySticMerchantMgr->getDataSize(MySticMerchantMgr::kNormal), 0);
 }
 
+/// The helper's news, which the notice service gave as the login screen connected.
+void readTheHelpersNews(Journey& journey) { journey.waitForText("Welcome to the practice server."); }
+
 /// From the activities, the gift catcher: the catcher's net that a quest gave spent on a game, the hero run under the
 /// lowest gift that scores until the time is up, the free cards of the catch turned, and back to town.
 void catchGifts(Journey& journey) {
@@ -503,6 +506,7 @@ const std::vector<System>& systems() {
       {"allianceUI", "onMenuItemAllianceSysClicked", "AllianceUI", 1, lookAtTheBondBoards},
       {"vip", "onMenuItemVipClicked", "VipUI", 1, claimTheVipGift},
       {"mySticMerchant", "onMenuItemMysticShopClicked", "MySticMerchantUI", 1, lookAtTheMerchant},
+      {"helper", "onMenuItemHelperClicked", "HelperUI", 1, readTheHelpersNews},
       // The guild button asks for the guild first; its answer opens the directory.
       {"guild", "onMenuItemGuildClicked", "GuildList"},
   };

@@ -167,7 +167,7 @@ TEST_F(Journey, MerchantHelperOpensTheLimitedCopiesOfATicket) {
   waitUntil([] { return uiMgr().find<TicketActivityUI>() != nullptr; }, "the limited copies");
   waitForAnswers();
   EXPECT_TRUE(shows("Only a pass opens the way."));
-  EXPECT_TRUE(shows("x1"));
+  EXPECT_TRUE(shows("Held"));
   stage().savePng("merchant/tickets-activity.png");
 
   // The copy of level 40 is refused at once; the one for a pass shows its awards and is entered.

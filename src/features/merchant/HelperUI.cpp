@@ -23,7 +23,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
 #include "features/activity/ActivityEffectMgr.h"
-#include "features/copy/LevelChooseDialog.h"
+#include "features/dailyschedule/DailyScheduleUI.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/enhance/EquipTransformationUI.h"
 #include "features/famoushall/FamousDungeMgr.h"
@@ -468,21 +468,7 @@ void HelperUI::goFriendCopy(int) { openCopyChooser(kFriendCopyScene); }
 
 void HelperUI::goPetMonster(int) { GameManagers::mActivityMgr->mPetEliteMgr->reqShowPetEliteUI(); }
 
-void HelperUI::openCopyChooser(int sceneType) {
-  if (uiMgr().find<LevelChooseDialog>() || !World::mMainRole) return;
-  const auto kind = static_cast<SceneType>(sceneType);
-  standStill();
-  coreSide().setLastTownId(role().getSceneID());
-  uiMgr().showLevelChooseDialog(kind);
-  LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
-  if (!chooser) return;
-  chooser->setCityName(0);
-  std::vector<int> copies;
-  SceneCfg::findSceneForType(kind, copies);
-  chooser->AddLevelDate(copies);
-  chooser->setRemainingNum(role().getEliteTimes());
-  if (!copies.empty()) chooser->setEnergyValueShow(copies.front());
-}
+void HelperUI::openCopyChooser(int sceneType) { DailyScheduleUI::openCopyChooser(sceneType); }
 
 // The topic's table
 

@@ -310,8 +310,8 @@ Node* TicketContainer::createChooseCopy(const LimitActivityDef& def) {
   addSprite(card, pictureOf(scene), {3.2f, 58.8f}).setScale(0.8f);
   brown(card, localText(kTextLevel), {-78.9f, -89.8f});
   brown(card, Utils::makeStr("%d", def.minlvl), {41.4f, -89.8f});
-  brown(card, localText(kTextCost), {-78.9f, -134.4f});
-  addLabel(card, localText(kTextHeld), 24, {-78.9f, -184.1f}, color::kWhite, {0, 0.5f}).setMaxWidth(90);
+  brown(card, localText(kTextCost), {-78.9f, -134.4f}, 20).setMaxWidth(60);
+  addLabel(card, localText(kTextHeld), 20, {-78.9f, -184.1f}, color::kWhite, {0, 0.5f}).setMaxWidth(60);
 
   std::vector<ItemGroup> items;
   int fat = 0;
@@ -324,8 +324,8 @@ Node* TicketContainer::createChooseCopy(const LimitActivityDef& def) {
     need = items.front().count;
     held = TicketActivityUI::getTicketCount(items.front().itemId);
   } else {
-    brown(card, localText(kTextEnergy), {-14.1f, -134.4f}).setMaxWidth(58);
-    brown(card, localText(kTextEnergy), {-14.1f, -184.4f}).setMaxWidth(58);
+    brown(card, localText(kTextEnergy), {-14.1f, -134.4f}, 20).setMaxWidth(56);
+    brown(card, localText(kTextEnergy), {-14.1f, -184.4f}, 20).setMaxWidth(56);
   }
   brown(card, Utils::makeStr("x%d", need), {44.9f, -134.4f}).setMaxWidth(70);
   addLabel(card, Utils::makeStr("x%d", held), 24, {44.9f, -184.4f}, held < need ? kRed : kGreen, {0, 0.5f})
