@@ -16,12 +16,9 @@ enum class ManagerRank : int {
   PetMatch = 1020,
   Guild = 1030,
   Lottery = 1040,
-  // TODO(DailyAnswerMgr): take this rank.
   DailyAnswer = 1050,
   QueenBlessing = 1060,
-  // TODO(MySticMerchantMgr): take this rank.
   MySticMerchant = 1070,
-  // TODO(CapsuleToyMgr): take this rank.
   CapsuleToy = 1080,
   PetTotem = 1090,
   PetCollect = 1100,

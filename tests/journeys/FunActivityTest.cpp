@@ -106,7 +106,7 @@ TEST_F(Journey, FunActivityHubLeadsToTheTreeTheWheelAndTheDice) {
   waitUntil([&] { return dice->canRoll(); }, "the piece to walk");
   EXPECT_EQ(fun::dice()->history().size(), 1u);
   EXPECT_GT(fun::dice()->mCurCell, 0);
-  EXPECT_TRUE(shows("You received:"));
+  EXPECT_TRUE(shows("You got:"));
   stage().savePng("fun-dice.png");
   press(*this, "onMenuItemHistoryClicked");
   EXPECT_THAT(texts(), Contains(HasSubstr(" x")));

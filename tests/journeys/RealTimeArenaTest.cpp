@@ -356,7 +356,7 @@ TEST_F(Journey, ArenaRealTimeRewardedFightsAreBoughtWithinTheLimit) {
   press(*this, "onMenuItemBuyLeftClicked");
   EXPECT_EQ(arenaScreen()->purchaseCount(), 1) << "never below one";
   press(*this, "onMenuItemBuyCommitClicked");
-  waitForText("More rewarded fights bought.");
+  waitForText("Purchase complete.");
   EXPECT_EQ(arena().rewardTimesLeft(), 6);
 
   // The server refuses the next: it says so, and the counts stay.

@@ -88,7 +88,7 @@ void ActivityUI::initCallback() {
   mActions[5] = &ActivityUI::playPetMatch;
   mActions[6] = &ActivityUI::playFriendDungeon;
   mActions[7] = &ActivityUI::playPetCopy;
-  // TODO(UIMgr::showMySticMerchantUI): activity 10 opens the mystic merchant.
+  mActions[10] = &ActivityUI::playMysticMerchant;
   mActions[12] = &ActivityUI::playMysticalCopy;
   mActions[13] = &ActivityUI::playPetArena;
   mActions[15] = &ActivityUI::playFamousHall;
@@ -96,7 +96,7 @@ void ActivityUI::initCallback() {
   mActions[19] = &ActivityUI::playPetElite;
   // TODO(TreasureFightMgr::reqEnterTreasureFightActUI): activity 43 asks for the treasure fight.
   mActions[44] = &ActivityUI::playCatcherGift;
-  // TODO(UIMgr::showTicketActivityUI): a ticket row parks the hub and opens it for the selected activity.
+  mActions[kTicketAction] = &ActivityUI::playTicketActivity;
   mActions[65] = &ActivityUI::playVientianeTower;
 }
 

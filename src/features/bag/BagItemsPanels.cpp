@@ -680,7 +680,8 @@ void BagItemsUI::onMenuItemsyntheticClicked() {
         uiMgr().showFunPlayUI();
         handOver();
       } else if (LimitActivityCfg::getActivityIdByTicketId(item->id) != 0) {
-        // TODO(UIMgr::showTicketActivityUI): open it with the activity, and handOver(); until then the bag stays.
+        uiMgr().showTicketActivityUI(LimitActivityCfg::getActivityIdByTicketId(item->id));
+        handOver();
       } else {
         uiMgr().showPromptTips(localText(kTextNoTicketUse));
       }

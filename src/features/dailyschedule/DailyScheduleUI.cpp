@@ -578,9 +578,7 @@ void DailyScheduleUI::goGuildDonate(int) {
 
 void DailyScheduleUI::goAnswer(int) { Tcp::send(req_answerinfo_get()); }
 
-void DailyScheduleUI::goMysteriousShop(int) {
-  // TODO(UIMgr::showMySticMerchantUI): call it.
-}
+void DailyScheduleUI::goMysteriousShop(int) { uiMgr().showMySticMerchantUI(); }
 
 void DailyScheduleUI::goDailyQuest(int) {
   uiMgr().showDailyTask();

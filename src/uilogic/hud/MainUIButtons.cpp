@@ -75,11 +75,8 @@ const char* const kAnsweredByFeatures[] = {
     "onMenuItemFamousHallClicked",
     "onMenuItemWakeBossSysClicked",
     "onMenuItemQueenBlessingClicked",
-    // TODO(UIMgr::showHelperUI, MainUI::deleteLightingEffect): open it, and put out the light of "helper". Declare it
-    // with kStandFirst, arrow "helper".
     "onMenuItemHelperClicked",
     "onMenuItemAwardClicked",
-    // TODO(UIMgr::showMySticMerchantUI): call it. Declare it with kStandFirst, arrow "mySticMerchant".
     "onMenuItemMysticShopClicked",
     "onMenuItemVipClicked",
     "onMenuItemChargeClicked",
