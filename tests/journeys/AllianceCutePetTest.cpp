@@ -5,6 +5,7 @@
 #include "common/Format.h"
 #include "core/item/BackBag.h"
 #include "core/object/CutePetObjInScene.h"
+#include "core/object/Effects.h"
 #include "core/role/MainRole.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
@@ -39,6 +40,16 @@ void tapCell(Journey& journey, int index) {
   ASSERT_NE(cell, nullptr) << index;
   journey.stage().tap(*cell);
   journey.stage().step();
+}
+
+/// The answers' effects still playing under `node`.
+int effectsUnder(const engine::Node& node) {
+  int count = 0;
+  for (const engine::Node* child : node.getChildren()) {
+    if (dynamic_cast<const UIEffect*>(child)) ++count;
+    count += effectsUnder(*child);
+  }
+  return count;
 }
 
 float distanceToHero() {
@@ -240,6 +251,11 @@ TEST_F(Journey, AllianceCutePetIsFedToItsCapEvolvedAndRefusedWithoutLoss) {
   EXPECT_TRUE(shows("Lv10"));
   EXPECT_FALSE(buttonEnabled("onSureEvolveClicked")) << "level 5 is below the new cap";
   EXPECT_THAT(screen()->previewStages(), ElementsAre(1, 2));
+
+  // The effects of the feedings and the stage-ups play once and leave the screen.
+  EXPECT_GT(effectsUnder(*screen()), 0);
+  stage().run(6);
+  EXPECT_EQ(effectsUnder(*screen()), 0);
 }
 
 TEST_F(Journey, AllianceCutePetBagShowsItsMaterialsSortsAndLeadsToTheSynthesis) {
