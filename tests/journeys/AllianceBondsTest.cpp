@@ -87,6 +87,15 @@ TEST_F(Journey, AllianceBondsAreAskedBlessedGivenFlowersAndEnded) {
   stage().savePng("alliance/log.png");
   press(*this, "onMessageRecordCloseClicked");
   EXPECT_EQ(screen()->newsView(), nullptr);
+  // Left open, the log goes with the bonds' page when another tab is chosen.
+  press(*this, "onMessageRecordClicked");
+  waitUntil([] { return screen()->newsView() != nullptr; }, "the log again");
+  press(*this, "onMenuItemOathOfAllianceClicked");
+  EXPECT_EQ(screen()->newsView(), nullptr);
+  EXPECT_THAT(screen()->recordHeights(), IsEmpty());
+  press(*this, "onMenuItemAllianceClicked");
+  waitForAnswers();
+  EXPECT_EQ(screen()->newsView(), nullptr) << "the log stays closed on the way back";
 
   // The ranks, and a search: too short a name is refused here, a CJK name is found.
   press(*this, "onMenuItemAllianceRankClicked");
