@@ -6,6 +6,7 @@
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
+#include "graph/Graph.h"
 #include "features/alliance/AllianceMgr.h"
 #include "features/alliance/AllianceUI.h"
 #include "practice_server/features/Bag.h"
@@ -34,6 +35,17 @@ bool iconShown(const std::string& handler) {
   MainUI* hud = MainUI::current();
   const auto* icon = hud ? dynamic_cast<engine::MenuItem*>(test::findByHandler(*hud, handler)) : nullptr;
   return icon && test::isOnScreen(*icon) && icon->isEnabled();
+}
+
+enum Panel { kBondDetail = 3001, kRankDetail = 5001 };
+
+/// A role's model stands in the detail panel of the bonds' page or of the boards' one, its skeleton loaded.
+bool modelIn(Panel panel) {
+  engine::Node* holder = test::findByTags(*screen(), {panel == kBondDetail ? 3000 : 5000, panel, 100});
+  return holder && std::ranges::any_of(holder->getChildren(), [](engine::Node* child) {
+           const auto* model = dynamic_cast<Graph*>(child);
+           return model && model->getArmature() != nullptr;
+         });
 }
 
 void openAlliance(Journey& journey) {
@@ -88,6 +100,9 @@ TEST_F(Journey, AllianceBondsAreAskedBlessedGivenFlowersAndEnded) {
   EXPECT_TRUE(shows("Brann"));
   EXPECT_EQ(screen()->selectedRow(), 1);
   EXPECT_THAT(server().received<req_crossServiceRankListTopThreeFashion>(), SizeIs(1)) << "Brann's looks";
+  // The model waits for the looks: Brann, a warrior, stands in the detail panel once they come, posed a frame later.
+  waitUntil([] { return modelIn(kBondDetail); }, "Brann's model");
+  stage().step();
   EXPECT_TRUE(shows("3")) << "three red roses";
   stage().savePng("alliance/bonds.png");
 
@@ -129,6 +144,8 @@ TEST_F(Journey, AllianceBondsAreAskedBlessedGivenFlowersAndEnded) {
   waitUntil([] { return screen()->listKind() == 1 && alliances().rows().size() >= 7; }, "the first board");
   EXPECT_TRUE(shows("Flowers given"));
   EXPECT_TRUE(shows("Mira%s"));
+  waitUntil([] { return modelIn(kRankDetail); }, "the first row's model");
+  stage().step();
   stage().savePng("alliance/ranks.png");
   press(*this, "onMenuItemAllianceRankClicked");
   press(*this, "onMenuItemSearchClicked");
