@@ -143,6 +143,10 @@ TEST_F(Journey, RankingsBoardsLeadToAnInspection) {
   EXPECT_TRUE(shows("Storm Owl"));
   EXPECT_TRUE(shows("23")) << "the pet's star number";
   EXPECT_EQ(test::textAt(*inspection(), {1300, 3000, 3001}), "4100") << "the pet's force, as on the pets' board";
+  // The stage, the lowest line of the pet's side, stands clear of the frame's bottom edge.
+  const engine::Node* stageLine = test::findByText(*inspection(), "Stage 2");
+  ASSERT_NE(stageLine, nullptr);
+  EXPECT_GE(stageLine->getWorldBoundingBox().origin.y, 40) << "the frame's edge lies some 30 points up";
   stage().run(0.5f);
   stage().savePng("rank/inspection-pet.png");
 
