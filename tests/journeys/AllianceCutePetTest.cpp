@@ -309,3 +309,23 @@ TEST_F(Journey, AllianceCutePetBagShowsItsMaterialsSortsAndLeadsToTheSynthesis) 
   waitUntil([] { return uiMgr().find<EquipTransformationUI>() != nullptr; }, "the synthesis");
   EXPECT_EQ(screen(), nullptr);
 }
+
+TEST_F(Journey, AllianceCutePetThatAsksForAnAllyIsActivatedByAPlayerWhoHasOne) {
+  addCharacter({.level = 16}, [](practice::Character& character) {
+    practice::fillBag(character, {ItemGroup(105, 10)});
+    character.rmb = 100;
+    // Brann, whose friendship with the player is 12, is already an ally.
+    Json::Value& ally = character.saved["alliance"]["allies"]["910001"];
+    ally["proposer"] = 910001;
+    ally["days"] = 3;
+  });
+  enterTown();
+  openAlliance(*this);
+  tapCell(*this, 1);
+  ASSERT_EQ(screen()->getCutePetId(), kHoot);
+  press(*this, "onChangeCutePetModeClicked");
+  EXPECT_THAT(texts(), IsSupersetOf({"(12/10)", "(1/1)"})) << "the friendship and the alliances that the server told";
+  press(*this, "onSureActiveCutePetClicked");
+  waitUntil([] { return Game::mCutePetMgr->isActiveCutePet(kHoot); }, "Hoot activated");
+  EXPECT_EQ(Game::mMainRole->getRmb(), 50);
+}
