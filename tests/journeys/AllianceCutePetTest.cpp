@@ -268,12 +268,17 @@ TEST_F(Journey, AllianceCutePetBagShowsItsMaterialsSortsAndLeadsToTheSynthesis) 
     bag[13] = Json::Value(Json::arrayValue);
     bag[13].append(101);  // iron ore, which is pressed into moon dust
     bag[13].append(5);
+    practice::addCutePet(character, kCinder, 0, -1);
   });
   enterTown();
   openAlliance(*this);
   press(*this, "onCutePetBagClicked");
   ASSERT_NE(screen()->bagView(), nullptr);
   EXPECT_TRUE(onScreen(kBagPanel));
+  // The bag's masks keep the page's own buttons from a touch while it is open.
+  ASSERT_TRUE(buttonEnabled("onKeepClicked"));
+  tapHandler("onKeepClicked");
+  EXPECT_FALSE(onScreen(kKeepPanel));
   EXPECT_EQ(screen()->bagPageCount(), 7);
   stage().savePng("alliance/bag.png");
   engine::Node& grid = *screen()->bagView()->getContainer();
