@@ -381,8 +381,17 @@ TEST_F(Journey, TownShowsAVisitorsNameAsTextAndNoLongerThanANameIs) {
   const std::string name = "╟╬╡Vera╩╨╧0,255,0╟╬╡" + std::string(2000, 'x');
   const Visitor visitor(server().server(), name, 1);
   const std::string shown = "Vera" + std::string(28, 'x');  // a name's 32 characters, without the marks
-  waitUntil([&] { return hasFigure(name) && test::findByText(*Game::mObjLayer, shown); }, "the name over its head");
-  const auto* label = dynamic_cast<const engine::Label*>(test::findByText(*Game::mObjLayer, shown));
+  // Wherever in the town the visitor stands, in view or not.
+  const auto nameOver = [&]() -> const engine::Label* {
+    const Role* visitorFigure = figure(name);
+    if (!visitorFigure || !visitorFigure->mHeadStuffNode) return nullptr;
+    for (engine::Node* part : visitorFigure->mHeadStuffNode->getChildren()) {
+      if (const auto* text = dynamic_cast<const engine::Label*>(part); text && text->getString() == shown) return text;
+    }
+    return nullptr;
+  };
+  waitUntil([&] { return nameOver() != nullptr; }, "the name over its head");
+  const engine::Label* label = nameOver();
   ASSERT_NE(label, nullptr);
   EXPECT_LT(label->getContentSize().width, 600) << "not the 2,000 characters' width";
   EXPECT_NE(label->getColor(), engine::Color(0, 255, 0)) << "the name's marks colour nothing";
