@@ -55,8 +55,8 @@ void encodeFriendList(benchmark::State& state) {
 }
 BENCHMARK(encodeFriendList);
 
-// The floors: the same bytes by a loop written for this one message, writing with no bounds to check, and reading
-// with them into a new message.
+// The floors: the same bytes by a straight loop written for this one message, each field put or read by itself,
+// writing with no bounds to check and reading with them into a new message.
 
 char* put(char* at, std::int32_t value) {
   std::memcpy(at, &value, sizeof value);
@@ -69,11 +69,15 @@ char* writeByHand(const ack_getfriendlist& answer, char* at) {
   for (const obj_friendRoleinfo& role : answer.friends) {
     at = put(at, role.roleId);
     at = put(at, static_cast<std::int32_t>(role.name.size()));
-    at = std::copy(role.name.begin(), role.name.end(), at);
-    for (const int value :
-         {role.level, role.templateId, role.online, role.intimacy, role.battleForce, role.cityState, role.robot}) {
-      at = put(at, value);
-    }
+    std::memcpy(at, role.name.data(), role.name.size());
+    at += role.name.size();
+    at = put(at, role.level);
+    at = put(at, role.templateId);
+    at = put(at, role.online);
+    at = put(at, role.intimacy);
+    at = put(at, role.battleForce);
+    at = put(at, role.cityState);
+    at = put(at, role.robot);
   }
   return at;
 }
@@ -108,10 +112,10 @@ bool readByHand(HandReader& in, ack_getfriendlist& answer) {
   if (!in.number(answer.errorCode) || !in.number(count) || count < 0) return false;
   answer.friends.resize(count);
   for (obj_friendRoleinfo& role : answer.friends) {
-    if (!in.number(role.roleId) || !in.text(role.name)) return false;
-    for (int* value : {&role.level, &role.templateId, &role.online, &role.intimacy, &role.battleForce, &role.cityState,
-                       &role.robot}) {
-      if (!in.number(*value)) return false;
+    if (!in.number(role.roleId) || !in.text(role.name) || !in.number(role.level) || !in.number(role.templateId) ||
+        !in.number(role.online) || !in.number(role.intimacy) || !in.number(role.battleForce) ||
+        !in.number(role.cityState) || !in.number(role.robot)) {
+      return false;
     }
   }
   return true;
