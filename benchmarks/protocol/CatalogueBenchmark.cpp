@@ -136,15 +136,15 @@ char* writeByHand(const Flat& flat, char* at) {
   const char* bytes = flat.bytes.data();
   for (const Run& run : flat.runs) {
     switch (run.kind) {
-      case Kind::Word:  // a copy a value, of a size known here, is a store, where a call would cost more
-        for (const std::int32_t* last = word + run.count; word != last; ++word, at += sizeof *word) {
-          std::memcpy(at, word, sizeof *word);
-        }
+      case Kind::Word:
+        std::memcpy(at, word, run.count * sizeof *word);
+        at += run.count * sizeof *word;
+        word += run.count;
         break;
       case Kind::Long:
-        for (const std::int64_t* last = number + run.count; number != last; ++number, at += sizeof *number) {
-          std::memcpy(at, number, sizeof *number);
-        }
+        std::memcpy(at, number, run.count * sizeof *number);
+        at += run.count * sizeof *number;
+        number += run.count;
         break;
       case Kind::Bytes:
         for (std::uint32_t i = 0; i < run.count; ++i, ++length) {
@@ -200,17 +200,17 @@ const char* readByHand(const Flat& shape, const char* at, const char* end, Value
       case Kind::Word: {
         const std::size_t size = run.count * sizeof(std::int32_t);
         if (static_cast<std::size_t>(end - at) < size) return nullptr;
-        for (std::uint32_t i = 0; i < run.count; ++i, at += sizeof(std::int32_t)) {
-          std::memcpy(values.mWord++, at, sizeof(std::int32_t));
-        }
+        std::memcpy(values.mWord, at, size);
+        values.mWord += run.count;
+        at += size;
         break;
       }
       case Kind::Long: {
         const std::size_t size = run.count * sizeof(std::int64_t);
         if (static_cast<std::size_t>(end - at) < size) return nullptr;
-        for (std::uint32_t i = 0; i < run.count; ++i, at += sizeof(std::int64_t)) {
-          std::memcpy(values.mLong++, at, sizeof(std::int64_t));
-        }
+        std::memcpy(values.mLong, at, size);
+        values.mLong += run.count;
+        at += size;
         break;
       }
       case Kind::Bytes:
