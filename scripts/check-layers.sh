@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Fails when a folder of src/ includes a header of a folder later in the order below (docs/architecture.md), unless
-# scripts/layer-exceptions.txt lists that folder and header, which it may not for a folder that is a library held
-# whole by the linker; and fails when a listed exception no longer occurs, so that the list only shrinks. A path with ".." in it is judged by where it leads, as the compiler finds it: from the
-# including file's folder first, then from src/.
+# Fails when a folder of src/ includes a header of a folder later in the order below (docs/architecture.md). Nothing
+# is excepted: every folder of the game is a shared library linked with --no-undefined against those below it, and
+# the check keeps the headers as one-way as the linker keeps the calls. A path with ".." in it is judged by where it
+# leads, as the compiler finds it: from the including file's folder first, then from src/.
 #
 # usage: check-layers.sh [ROOT]   (the checkout by default; the tests point it at a small tree of their own)
 set -euo pipefail
@@ -11,10 +11,6 @@ cd "$root"
 
 # The libraries, then the game from its bottom up.
 folders=(engine common protocol tcp config http armature hooks platform graph core uilogic features app)
-exceptions=scripts/layer-exceptions.txt
-# The folders that are shared libraries of their own, linked with --no-undefined and with nothing excepted: a call
-# back up from them does not link, and the list may not excuse an include back up either.
-held=(engine common protocol tcp config http armature hooks platform graph core uilogic)
 
 declare -A rank
 for i in "${!folders[@]}"; do rank[${folders[i]}]=$i; done
@@ -49,26 +45,13 @@ upward() {
 
 found=$(upward)
 pairs=$(cut -d' ' -f1,2 <<<"$found" | sed '/^$/d' | sort -u)
-allowed=$([[ -f $exceptions ]] && sed -e '/^#/d' -e '/^$/d' "$exceptions" | sort -u || true)
-added=$(comm -23 <(printf '%s\n' "$pairs" | sed '/^$/d') <(printf '%s\n' "$allowed" | sed '/^$/d'))
-gone=$(comm -13 <(printf '%s\n' "$pairs" | sed '/^$/d') <(printf '%s\n' "$allowed" | sed '/^$/d'))
 
 status=0
-while read -r folder header; do
-  [[ -n $folder && " ${held[*]} " == *" $folder "* ]] || continue
-  echo "src/$folder is a library of its own that includes nothing above it: $exceptions may not list $header for it." >&2
-  status=1
-done <<<"$allowed"
 while read -r folder header; do
   [[ -n $folder ]] || continue
   grep -F " $header " <<<"$found" | grep "^$folder " | cut -d' ' -f3 >&2
   echo "src/$folder may not include $header, which is above it: take a parameter, a callback or a game event" \
     "(hooks/) instead (see docs/architecture.md)." >&2
   status=1
-done <<<"$added"
-while read -r folder header; do
-  [[ -n $folder ]] || continue
-  echo "src/$folder no longer includes $header: remove that line from $exceptions." >&2
-  status=1
-done <<<"$gone"
+done <<<"$pairs"
 exit $status

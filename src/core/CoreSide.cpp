@@ -19,6 +19,7 @@ class NoGame : public CoreSide {
   void setJoystick(Joystick*) override {}
   Joystick* getJoystick() override { return nullptr; }
   void setRoleName(const std::string&) override {}
+  void setRoleSize(int) override {}
 
   SceneType getMainRoleSceneType() override { return SceneType::Unknown; }
   void enterScene(int, engine::Point) override {}

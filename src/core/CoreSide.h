@@ -54,6 +54,8 @@ class CoreSide {
   virtual Joystick* getJoystick() = 0;
   /// The character's name at the choice follows a rename.
   virtual void setRoleName(const std::string& name) = 0;
+  /// How many characters the account has, as the list of characters will show them; 0 until the server says.
+  virtual void setRoleSize(int count) = 0;
 
   // The scene of the main character
 

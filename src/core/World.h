@@ -16,8 +16,8 @@ class SyncFightingMgr;
 
 /// What the scene objects, the fights and the handlers share with the game above them of one stay in the world: the
 /// hero, the map and object layers, the partner of the scene, the synchronised scene's manager and where the fight
-/// stands. The game sets these as it goes; `Game` derives from this, so that the screens and the features name them
-/// as `Game::mMainRole`. The pointers are null while no game exists. Main thread only.
+/// stands. The game sets these as it goes; `Game` derives from this, so that app names them as `Game::mMainRole` and
+/// the layers between as `World::mMainRole`. The pointers are null while no game exists. Main thread only.
 class World {
  public:
   static MainRole* mMainRole;

@@ -12,7 +12,7 @@ class TileMap;
 class Graph;
 
 /// The map of the current scene: its tiles, its pictures, and its areas, which bound where objects may stand and are
-/// fought through from left to right. One layer serves all scenes: Game::mMapLayer.
+/// fought through from left to right. One layer serves all scenes: World::mMapLayer.
 class MapLayer : public Layer {
  public:
   /// The bits of IsPointOutOfArea().

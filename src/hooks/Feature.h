@@ -39,8 +39,8 @@ struct HudButton {
 class Feature {
  public:
   /// Makes `slot`'s manager when a game begins, after those of lower rank, and deletes it in reverse as the game ends;
-  /// the slot is null meanwhile. A slot that lives in another object (`Game::mActivityMgr->mPetEliteMgr`) is named by
-  /// a function that gives it, as that object does not exist before the game.
+  /// the slot is null meanwhile. A slot that lives in another object (`GameManagers::mActivityMgr->mPetEliteMgr`) is
+  /// named by a function that gives it, as that object does not exist before the game.
   template <typename Manager>
   void manager(Manager*& slot, ManagerRank rank) {
     addManager(rank, [&slot] {
@@ -171,7 +171,7 @@ class Feature {
 /// Declares a feature; the block fills `feature`, once, before main:
 ///
 ///     ZORQ_FEATURE(Mail) {
-///       feature.manager(Game::mMailMgr, ManagerRank::Mail);
+///       feature.manager(GameManagers::mMailMgr, ManagerRank::Mail);
 ///       feature.button({.handler = "onMenuItemMailClicked", .action = [] { uiMgr().showMailUI(); }});
 ///     }
 #define ZORQ_FEATURE(Name)                                                                         \

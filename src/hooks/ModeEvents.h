@@ -263,12 +263,12 @@ struct PartyJoinedScene {
 
 /// The map of a scene places a character that a mode keeps, at the map object `object` (its "name", its place);
 /// the mode makes it. Without the mode the place stays empty.
-/// - CrossServiceWarMgr: kEnemy, Game::mFriendRole is the enemy from its opponent record in a CrossServerWar, with its
+/// - CrossServiceWarMgr: kEnemy, World::mFriendRole is the enemy from its opponent record in a CrossServerWar, with its
 ///   pet (mFriendPet, with the record's soul-star skills), retinue and cute pet. The game builds the Arena's itself,
 ///   from PvPMgr's opponent.
-/// - TeamCopyMgr: kPartner, Game::mFriendRole is the partner from its record, stored back there, with mFriendPet,
+/// - TeamCopyMgr: kPartner, World::mFriendRole is the partner from its record, stored back there, with mFriendPet,
 ///   mFriendRetinueObj and mFriendCutepetObj.
-/// - PetDungeonMgr, TeamDungeonMgr: kDungeonPartner, unless the partner is off or has no id, Game::mFriendRole is the
+/// - PetDungeonMgr, TeamDungeonMgr: kDungeonPartner, unless the partner is off or has no id, World::mFriendRole is the
 ///   partner from the record of the first in a PetDungeon (with its pet), of the second in a FriendDungeon (with all
 ///   three companions, and stored back there).
 /// - PetArenaMgr: kPetArenaPet, "name" 1 to 9 fields one of the chosen pets, 11 and up one of the opponent's as a
@@ -300,4 +300,21 @@ struct PartnerHpChanged {
 struct SyncFighterFell {
   SceneType type = SceneType::Unknown;
   const Role* role = nullptr;
+};
+
+/// The server ended the synchronised duel of the arena: its result is due.
+/// - SynArenaMgr::showPvpResult: shows the result.
+struct SyncPvpEnded {};
+
+/// Every opponent left a synchronised fight of the arena, and only partners are left.
+/// - SynArenaMgr::showPvpResult: shows the result.
+struct SyncOpponentsGone {
+  SceneType type = SceneType::Unknown;
+};
+
+/// The main character leaves a synchronised arena fight for the town. A mode that wants its arena panel back there
+/// sets `backToArena`.
+/// - SynArenaMgr: unless the fight was a duel.
+struct SyncArenaLeft {
+  bool* backToArena = nullptr;
 };

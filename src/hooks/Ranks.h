@@ -14,14 +14,11 @@ enum class ManagerRank : int {
   PvP = 1000,
   Rank = 1010,
   PetMatch = 1020,
-  // TODO(GuildListMgr, GuildMemberMgr, GuildApplyMgr, GuildNewsMgr, GuildRoomMgr, GuildPlayerMgr, GuildShopMgr): in
-  // this order, from this rank on.
   Guild = 1030,
   // TODO(LotteryMgr): take this rank.
   Lottery = 1040,
   // TODO(DailyAnswerMgr): take this rank.
   DailyAnswer = 1050,
-  // TODO(QueenBlessingMgr): take this rank.
   QueenBlessing = 1060,
   // TODO(MySticMerchantMgr): take this rank.
   MySticMerchant = 1070,
@@ -29,7 +26,6 @@ enum class ManagerRank : int {
   CapsuleToy = 1080,
   PetTotem = 1090,
   PetCollect = 1100,
-  // TODO(FriendInviteCodeMgr): take this rank.
   FriendInviteCode = 1110,
   WeaponEnchant = 1120,
   FashionCollect = 1130,
@@ -41,7 +37,6 @@ enum class ManagerRank : int {
   ZodiacStore = 1170,
   // TODO(TreviMgr): take this rank.
   Trevi = 1180,
-  // TODO(FirstChargeAwardMgr): take this rank.
   FirstChargeAward = 1190,
   ZodiacCopy = 1200,
   Wing = 1210,
@@ -57,7 +52,6 @@ enum class ManagerRank : int {
   CatcherGiftCopy = 1300,
   // TODO(DailyPvpMgr): take this rank.
   DailyPvp = 1310,
-  // TODO(AllianceMgr): take this rank.
   Alliance = 1320,
   CutePet = 1330,
   VientianeTowerCopy = 1340,
@@ -77,7 +71,6 @@ enum class ManagerRank : int {
   // TODO(ChallengeMgr): take this rank, for Game::mActivityMgr->mChallengeMgr.
   Challenge = 2090,
   PetElite = 2100,
-  // TODO(SynArenaMgr): take this rank, for Game::mActivityMgr->mSynArenaMgr.
   SynArena = 2110,
   // TODO(TreasureFightMgr): take this rank, for Game::mActivityMgr->mTreasureFightMgr.
   TreasureFight = 2120,
@@ -85,24 +78,19 @@ enum class ManagerRank : int {
   TreasureManors = 2130,
   // TODO(TreasureScoreMgr): take this rank, for Game::mActivityMgr->mTreasureScoreMgr.
   TreasureScore = 2140,
-  // TODO(monthCardMgr): take this rank, for Game::mActivityMgr->mMonthCardMgr.
   MonthCard = 2150,
-  // TODO(chargeActivityMgr): take this rank, for Game::mActivityMgr->mChargeActivityMgr.
   ChargeActivity = 2160,
   SyncTeamCopy = 2170,
   // TODO(FunnyActStateMgr): take this rank, for Game::mActivityMgr->mFunnyActStateMgr.
   FunnyActState = 2180,
   PetAdventure = 2190,
-  // TODO(DailyScheduleMgr): take this rank, for Game::mActivityMgr->mDailyScheduleMgr.
   DailySchedule = 2200,
   TortureCopy = 2210,
   // The small systems, which fill the slots of Game::mTinySystemMgr.
-  // TODO(LoginAward): take this rank, for Game::mTinySystemMgr->mLoginAward.
   LoginAward = 3000,
   CheckPlayer = 3010,
   ActivityEffect = 3020,
   ChatData = 3030,
-  // TODO(RoleAwardMgr): take this rank, for Game::mTinySystemMgr->mRoleAwardMgr.
   RoleAward = 3040,
   RoleBattleFoce = 3050,
   TitleTip = 3060,
@@ -122,7 +110,6 @@ enum class BurstRank : int {
   Wardrobe = 160,
   Character = 170,
   Mail = 180,
-  // TODO(QueenBlessingMgr::reqQueenBlessingDatas): call it here.
   QueenBlessing = 190,
   DailyStates = 200,
   Illustrations = 210,
@@ -130,19 +117,14 @@ enum class BurstRank : int {
   Titles = 230,
   PetArena = 240,
   ChatHistory = 250,
-  // TODO(GuildMemberMgr::reqGuildMemberList): ask for members 0 to 100.
   GuildMembers = 260,
   PetTotem = 270,
   WeaponEnchant = 280,
-  // TODO(monthCardMgr): clear its two flags that open a screen on an answer; reqMonthCardDatas,
-  // reqMonthRechargeGetRmb.
   MonthCard = 290,
   DungeonState = 300,
-  // TODO(chargeActivityMgr::reqInitRedSprAwardData): call it here.
   RedSpringAward = 310,
   // TODO(TwistEggMgr::reqTwistEggStatus): call it here.
   TwistEgg = 320,
-  // TODO(RoleAwardMgr::reqRoleAwardState): call it here.
   RoleAward = 330,
   RetinueSummon = 340,
   Retinue = 350,
@@ -161,9 +143,7 @@ enum class BurstRank : int {
   SoulStar = 460,
   // TODO(DailyPvpMgr::reqDailyPvpRoleInfor): call it here.
   DailyPvp = 470,
-  // TODO(AllianceMgr): reqCoalitionItemsList, reqAllianceGetCoalitionRequestRecords.
   Alliance = 480,
-  // TODO(chargeActivityMgr::reqGroupInfo): call it here.
   ChargeGroups = 490,
   CutePet = 500,
   VientianeTowerCopy = 510,

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "hooks/Events.h"
 #include "hooks/HudEvents.h"
+#include "hooks/ScheduleEvents.h"
 #include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/NewConfirmDialog.h"
@@ -88,7 +89,4 @@ void UIMgr::hideFriendsPanel() {
   if (TownHud* hud = TownHud::current()) hud->setFriendsNodeShow(false, false);
 }
 
-void UIMgr::refreshDailySchedule(const Node& /*closed*/) {
-  // TODO(DailyScheduleMgr::reqDailyScheduleList): ask while its refresh is pending, unless `closed` is ChatingUI
-  // outside a town.
-}
+void UIMgr::refreshDailySchedule(const Node& closed) { events::publish(ScheduleRefreshDue{&closed}); }

@@ -220,9 +220,10 @@ TEST_F(World, TheViewGlidesAfterThePlayerWithinTheArea) {
   game().updateView(0.3f);
   EXPECT_FLOAT_EQ(Game::mView.x, -210) << "never more than half of the rest";
 
-  EXPECT_NEAR(settledView(1990), 1136 - 2080, 0.01) << "80 of the map beside the area's end, so the player stays whole";
-  map().setCurArea({1000, 0, 800, 400});
-  EXPECT_NEAR(settledView(1200), -1000 + 168, 0.01) << "a narrow area stands in the middle";
+  EXPECT_NEAR(settledView(1990), 1136 - 2300, 0.01)
+      << "300 of the map beside the area's end, so the player stays whole and clear of the fight's buttons";
+  map().setCurArea({1000, 0, 600, 400});
+  EXPECT_NEAR(settledView(1200), -1000 + 158, 0.01) << "a narrow area and the room beside it stand in the middle";
 
   map().setCurArea(kArea);
   settledView(1000);

@@ -2,16 +2,21 @@
 // and odd saves.
 
 #include "app/game/Game.h"
+#include "common/Format.h"
 #include "core/item/BackBag.h"
 #include "core/object/CutePetObjInScene.h"
 #include "core/role/MainRole.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/MenuItem.h"
 #include "features/alliance/AllianceUI.h"
+#include "features/alliance/CutePetBag.h"
 #include "features/cutepet/CutePetMgr.h"
+#include "features/enhance/EquipTransformationUI.h"
 #include "hooks/CutePetEvents.h"
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/CutePets.h"
 #include "protocol/messages/CutePet.h"
+#include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 
@@ -98,8 +103,10 @@ TEST_F(Journey, AllianceCutePetIsActivatedAndTakenAlongFromTheAllianceScreen) {
   stage().run(0.5f);
   press(*this, "onMenuItemAllianceSysClicked");
   waitUntil([] { return screen() != nullptr; }, "the alliance's screen");
+  EXPECT_EQ(screen()->previewView(), nullptr) << "the screen opens on the bonds";
+  press(*this, "onMenuItemCutePetClicked");
   ASSERT_NE(screen()->previewView(), nullptr);
-  EXPECT_EQ(screen()->getCutePetId(), kCinder) << "the first cute pet, on show as the screen opens";
+  EXPECT_EQ(screen()->getCutePetId(), kCinder) << "the first cute pet, on show as the tab opens";
   EXPECT_TRUE(shows("Cinder"));
   EXPECT_TRUE(shows("Activate"));
   stage().savePng("alliance/cutepets.png");
@@ -141,5 +148,148 @@ TEST_F(Journey, AllianceCutePetIsActivatedAndTakenAlongFromTheAllianceScreen) {
   waitUntil([] { return companion() == nullptr; }, "Cinder home again");
   EXPECT_TRUE(shows("Your cute pet stays at home."));
   press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(screen(), nullptr);
+}
+
+namespace {
+
+void openAlliance(Journey& journey) {
+  journey.tapHandler("onMenuItemHandClicked");  // the HUD's grid of feature buttons unfolds
+  journey.stage().run(0.5f);
+  press(journey, "onMenuItemAllianceSysClicked");
+  journey.waitUntil([] { return screen() != nullptr; }, "the alliance's screen");
+  press(journey, "onMenuItemCutePetClicked");
+}
+
+cute_pet_info cinder() { return Game::mCutePetMgr->findWakeCutePetDatasById(kCinder); }
+
+bool onScreen(int tag) { return screen()->getChildByTag(tag)->getPositionX() < 2000; }
+
+bool buttonEnabled(const char* handler) {
+  const auto* item = dynamic_cast<const engine::MenuItem*>(test::findByHandler(*screen(), handler));
+  return item && item->isEnabled();
+}
+
+enum Panel { kKeepPanel = 21000, kEvolvePanel = 22000, kBagPanel = 23000, kMaterialPopup = 18000 };
+
+}  // namespace
+
+TEST_F(Journey, AllianceCutePetIsFedToItsCapEvolvedAndRefusedWithoutLoss) {
+  // Three stages for Cinder: the first try always fails and the chance it adds makes the second certain.
+  overrideValue("cutePetmode.ini", "1", "addLvl", "5;5;5");
+  overrideValue("cutePetmode.ini", "1", "evolveSuccessRate", "0");
+  overrideValue("cutePetmode.ini", "1", "evolveAddRate", "1");
+  addCharacter({.level = 16}, [](practice::Character& character) {
+    character.gold = 100000;
+    practice::addCutePet(character, kCinder, 0, -1);
+  });
+  enterTown();
+  openAlliance(*this);
+  EXPECT_TRUE(buttonEnabled("onKeepClicked"));
+  EXPECT_TRUE(buttonEnabled("onEvolveClicked"));
+
+  press(*this, "onKeepClicked");
+  EXPECT_TRUE(onScreen(kKeepPanel));
+  EXPECT_THAT(texts(), IsSupersetOf({"Cinder", "Lv1", "Lv2", "0/50", "100", "20"}));
+  stage().savePng("alliance/keep.png");
+  press(*this, "onSureKeepClicked");
+  waitUntil([] { return cinder().exp > 0 || cinder().level > 1; }, "one feeding");
+  EXPECT_THAT(server().received<req_cutepet_lvl_up>(), ElementsAre(Field(&req_cutepet_lvl_up::modelId, kCinder)));
+  EXPECT_TRUE(shows(strFormat("%d/%d", cinder().exp, cinder().level == 1 ? 50 : 100)));
+
+  // All at once, up to the stage's cap: the buttons stay, for the top cap lies three stages on.
+  press(*this, "onSureKeepAllUseClicked");
+  waitUntil([] { return cinder().level == 5; }, "Cinder at its stage's cap");
+  EXPECT_TRUE(shows("Lv5"));
+  EXPECT_TRUE(buttonEnabled("onSureKeepClicked"));
+  stage().savePng("alliance/keep-cap.png");
+
+  // The server refuses a feeding past the stage's cap: its tip, and nothing is lost.
+  const int biscuits = Game::mCutePetMgr->bag().GetItemNum(105);
+  const std::int64_t gold = Game::mMainRole->getGold();
+  press(*this, "onSureKeepClicked");
+  waitUntil([this] { return server().received<req_cutepet_lvl_up>().size() == 2; }, "the refused feeding");
+  waitForAnswers();
+  EXPECT_EQ(Game::mCutePetMgr->bag().GetItemNum(105), biscuits);
+  EXPECT_EQ(Game::mMainRole->getGold(), gold);
+  EXPECT_EQ(cinder().level, 5);
+  press(*this, "onKeepCloseClicked");
+  EXPECT_FALSE(onScreen(kKeepPanel));
+
+  // Evolving: the confirm waits for the exact cap; the preview walks through the three stages to come.
+  press(*this, "onEvolveClicked");
+  EXPECT_TRUE(onScreen(kEvolvePanel));
+  EXPECT_THAT(texts(), IsSupersetOf<std::vector<std::string>>({"0/3", "Lv5", "0%", "8/2", UIMgr::setShowNum(2000)}));
+  EXPECT_THAT(screen()->previewStages(), ElementsAre(0, 1, 2));
+  EXPECT_FALSE(buttonEnabled("onCutePetEvnPreviewLeftClicked"));
+  press(*this, "onCutePetEvnPreviewRightClicked");
+  press(*this, "onCutePetEvnPreviewRightClicked");
+  EXPECT_EQ(screen()->previewIndex(), 2);
+  EXPECT_FALSE(buttonEnabled("onCutePetEvnPreviewRightClicked"));
+  EXPECT_TRUE(buttonEnabled("onCutePetEvnPreviewLeftClicked"));
+  stage().savePng("alliance/evolve.png");
+
+  press(*this, "onSureEvolveClicked");
+  waitUntil([] { return cinder().stageUpChance > 0.5f; }, "the failed try");
+  EXPECT_EQ(cinder().stage, 0);
+  EXPECT_TRUE(shows("100%"));
+  EXPECT_TRUE(shows("6/2"));
+  press(*this, "onSureEvolveClicked");
+  waitUntil([] { return cinder().stage == 1; }, "Cinder at stage 1");
+  EXPECT_TRUE(shows("1/3"));
+  EXPECT_TRUE(shows("Lv10"));
+  EXPECT_FALSE(buttonEnabled("onSureEvolveClicked")) << "level 5 is below the new cap";
+  EXPECT_THAT(screen()->previewStages(), ElementsAre(1, 2));
+}
+
+TEST_F(Journey, AllianceCutePetBagShowsItsMaterialsSortsAndLeadsToTheSynthesis) {
+  setWindowSize({960, 640});
+  addCharacter({.level = 16}, [](practice::Character& character) {
+    Json::Value& bag = character.saved["cutepets"]["bag"];
+    bag[20] = Json::Value(Json::arrayValue);
+    bag[20].append(9999);  // an item that the table lacks
+    bag[20].append(1);
+    bag[13] = Json::Value(Json::arrayValue);
+    bag[13].append(101);  // iron ore, which is pressed into moon dust
+    bag[13].append(5);
+  });
+  enterTown();
+  openAlliance(*this);
+  press(*this, "onCutePetBagClicked");
+  ASSERT_NE(screen()->bagView(), nullptr);
+  EXPECT_TRUE(onScreen(kBagPanel));
+  EXPECT_EQ(screen()->bagPageCount(), 7);
+  stage().savePng("alliance/bag.png");
+  engine::Node& grid = *screen()->bagView()->getContainer();
+  const auto cell = [&grid](int index) { return grid.getChildByTag(CutePetBagContainer::kButtonTag + index); };
+  ASSERT_NE(cell(0), nullptr);
+  EXPECT_EQ(cell(2), nullptr);
+
+  stage().tap(*cell(0));
+  stage().step();
+  EXPECT_TRUE(shows("Pet Biscuit"));
+  EXPECT_EQ(screen()->chosenMaterial(), 105);
+  stage().savePng("alliance/bag-item.png");
+  press(*this, "onCutePetBagMatSyntheticClicked");
+  EXPECT_TRUE(shows("Nothing is made from this."));
+
+  // The second page: an unknown item refuses, iron ore opens its synthesis.
+  screen()->bagView()->setContentOffset({-CutePetBagContainer::kPageWidth, 0});
+  stage().tap(*cell(20));
+  stage().step();
+  EXPECT_EQ(screen()->bagPage(), 2);
+  EXPECT_TRUE(shows("This item is unknown."));
+
+  // Sorting asks the server, whose new order arrives as the bag's answer.
+  press(*this, "onCutePetBagMatSettleClicked");
+  waitUntil([this] { return !server().received<req_cutepetBag_sort>().empty(); }, "the sort asked");
+  waitUntil([&] { return cell(2) != nullptr && cell(13) == nullptr; }, "the bag in its new order");
+
+  screen()->bagView()->setContentOffset({0, 0});
+  stage().tap(*cell(0));
+  stage().step();
+  EXPECT_TRUE(shows("Iron Ore"));
+  press(*this, "onCutePetBagMatSyntheticClicked");
+  waitUntil([] { return uiMgr().find<EquipTransformationUI>() != nullptr; }, "the synthesis");
   EXPECT_EQ(screen(), nullptr);
 }

@@ -492,6 +492,21 @@ TEST_F(BagJourney, BagKeepsTheTipOfAnItemInsideItsFrameOnEveryRow) {
   }
 }
 
+// A fashion collection's material keeps where it is found in a field of its own; its tip says that, and what it is
+// for, as any material's does.
+TEST_F(BagJourney, BagTipOfAFashionMaterialSaysWhereItIsFoundAndWhatItIsFor) {
+  constexpr int kGoldLeaf = 132;
+  addCharacter({}, [](practice::Character& character) { practice::fillBag(character, {ItemGroup{kGoldLeaf, 3}}); });
+  enterTown();
+  openBag();
+  test::tapTags(stage(), bag().grid(), {BagItemsUI::kButtonTag});
+  waitForAnswers();
+  stage().savePng("bag_material_tip.png");
+  EXPECT_TRUE(shows("Gold Leaf"));
+  EXPECT_TRUE(shows("Found in elite copies."));
+  EXPECT_TRUE(shows("For a fashion collection."));
+}
+
 /// The bag shows the hero in the look that it wears, whichever kind of hero it is: a mage, a girl warrior, an eragon.
 struct BagOfEachHero : BagJourney, WithParamInterface<int> {};
 

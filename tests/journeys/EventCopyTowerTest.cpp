@@ -10,11 +10,12 @@
 #include "features/copy/CityAwardUI.h"
 #include "features/vientianetower/VientianeTowerCopyMgr.h"
 #include "features/vientianetower/VientianeTowerCopyUI.h"
-#include "hooks/CutePetEvents.h"
 #include "practice_server/Session.h"
+#include "practice_server/features/CutePets.h"
 #include "protocol/messages/VientianeTower.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/widgets/PagedScrollViews.h"
@@ -46,24 +47,12 @@ void openTower(Journey& journey) {
   journey.waitUntil([] { return towerScreen() != nullptr; }, "the tower's screen");
 }
 
-/// The cute pets' manager is not part of the game yet; the hero owns the model and stage that it names here.
-struct OwnsPet {
-  int model;
-  int stage;
-  events::Listening heard;
-  OwnsPet(int ownModel, int ownStage) : model(ownModel), stage(ownStage) {
-    heard.on<CutePetOwnershipAsked>([this](const CutePetOwnershipAsked& asked) {
-      if (asked.modelId == model && asked.stage == stage && asked.owned) *asked.owned = true;
-    });
-  }
-};
-
 }  // namespace
 
 TEST_F(Journey, EventCopyTowerIsClimbedWithAPetToItsLastFloor) {
-  addCharacter(levelThirty());
+  // Hoot at its first stage, at home.
+  addCharacter(levelThirty(), [](practice::Character& character) { practice::addCutePet(character, 2, 1, -1); });
   enterTown();
-  const OwnsPet owned(2, 1);
   openTower(*this);
   EXPECT_TRUE(shows("Tap to take a pet"));
   EXPECT_TRUE(shows("0/5"));
@@ -224,4 +213,53 @@ TEST_F(Journey, EventCopyTowerRefusalAndOddAnswers) {
   waitForAnswers();
   EXPECT_TRUE(tower().TowerCells.empty());
   EXPECT_EQ(tower().RemainderTimes, -2) << "a refresh leaves the climbs alone";
+}
+
+TEST_F(Journey, EventCopyTowerRefusedFloorResultSaysWhyAndChangesOnlyTheClimbsLeft) {
+  addCharacter(levelThirty());
+  enterTown();
+  openTower(*this);
+  press(*this, "onVientianeTowerCopy1Clicked");
+  waitUntil(inTower, "the tower's first floor");
+  server().intercept<req_enter_vientianeTower_result>(
+      [](practice::Session& session, const req_enter_vientianeTower_result&) {
+        ack_enter_vientianeTower_result answer;
+        answer.errorCode = 4;
+        answer.sceneId = 506701;
+        answer.cleared = 1;
+        answer.cell = {1, 1};
+        answer.timesLeft = 7;
+        session.send(answer);
+      });
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the floor's fight");
+  test::fightUntil(*this, [] { return Game::getState() == GameState::Won; });
+  waitUntil([this] { return !server().received<req_enter_vientianeTower_result>().empty(); }, "the floor's report");
+  waitForAnswers();
+  EXPECT_TRUE(shows("That cannot be done now."));
+  EXPECT_EQ(tower().RemainderTimes, 7);
+  EXPECT_EQ(tower().getVientianeDataByDifficulty(1).floorsPassed, 0) << "the refused answer's cell is not taken";
+  EXPECT_EQ(uiMgr().find<CityAwardUI>(), nullptr);
+}
+
+TEST_F(Journey, EventCopyTowerRankingKeepsLongNamesInTheirColumns) {
+  addCharacter(levelThirty());
+  enterTown();
+  server().intercept<req_vientianeTowerCopy_role_rank>(
+      [](practice::Session& session, const req_vientianeTowerCopy_role_rank& request) {
+        ack_vientianeTowerCopy_role_rank answer;
+        if (request.firstRank == 1) {
+          answer.rows = {
+              {"Wilhelmina Thornbury-Ashcombe the Unwearying", 9400, 5, 3, "The Far Isles of the Western Sea", 0},
+              {"百分之百的登塔者%d%s永不停步", 9401, 6, 2, "遠東百分之百伺服器第一區", 0}};
+        }
+        session.send(answer);
+      });
+  openTower(*this);
+  press(*this, "onMenuItemItem3Clicked");
+  waitUntil([] { return tower().getRoleRankDatasSize() == 2; }, "the players' ranking");
+  stage().step(2);
+  EXPECT_TRUE(shows("百分之百的登塔者%d%s永不停步"));
+  const std::vector<std::string> names = {"百分之百的登塔者%d%s永不停步", "遠東百分之百伺服器第一區"};
+  EXPECT_THAT(test::textFitFindings(*towerScreen(), "VientianeTowerCopyUI", names), IsEmpty());
+  stage().savePng("vientianetower/longNames.png");
 }

@@ -8,8 +8,10 @@
 #include "app/game/Game.h"
 #include "config/pve/WakeBossCfg.h"
 #include "config/role/ItemCfg.h"
+#include "config/world/MonsterCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/wakeboss/WakeBossMgr.h"
@@ -95,6 +97,17 @@ TEST_F(Journey, EventCopyWakeBossIsWokenFoughtAndRanked) {
   EXPECT_THAT(server().received<req_wake_boss_enter_copy>(), SizeIs(1));
   EXPECT_EQ(wakeBoss().FightSceneId, 506952);
   ASSERT_NE(wakeBoss().BossObject.get(), nullptr) << "the map's boss is the manager's";
+  // The boss bar names the boss of the fight's monster row, beside its head.
+  const MonsterCfgDef* boss = MonsterCfg::getCfg(wakeBoss().FightMonsterId);
+  ASSERT_NE(boss, nullptr);
+  EXPECT_EQ(test::textAt(*FightingUI::current(), {1200, 1204}), boss->name);
+  const auto nodes = test::allNodes(*test::findByTags(*FightingUI::current(), {1200}));
+  EXPECT_TRUE(std::ranges::any_of(nodes,
+                                  [boss](engine::Node* node) {
+                                    const auto* sprite = dynamic_cast<engine::Sprite*>(node);
+                                    return sprite && sprite->getImageName() == boss->monsterHead;
+                                  }))
+      << "the head " << boss->monsterHead;
 
   // Every blow is reported; the server's hit points and ranking come back, until the boss falls.
   test::fightUntil(*this, [] { return rankPanel() != nullptr; });

@@ -23,6 +23,7 @@
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/CDButton.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/SpecialSkill.h"
 #include "uilogic/widgets/NewPromptUI.h"
@@ -456,12 +457,27 @@ TEST_F(Journey, CopyIsLeftInMidFight) {
 // Pressed against the right end of the first area, the hero stays whole in the window.
 TEST_F(Journey, CopyKeepsTheHeroWholeInTheWindowAtTheEndsOfItsAreas) {
   constexpr float kHalfBody = 40;
-  enterWoods(*this, 1);
+  enterWoods(*this, 20);  // with all four skills
+  // At the bottom of the band, level with the skill buttons in the window's corner.
+  stage().keyDown(engine::kKeyDown);
+  stage().run(1);
+  stage().keyUp(engine::kKeyDown);
   stage().keyDown(engine::kKeyRight);
   const engine::Rect area = Game::mMapLayer->getCurArea();
   waitUntil([&] { return hero().getPositionX() >= area.maxX() - 2; }, "the hero at the area's end", 30);
   stage().run(2);  // the view glides after it
   stage().keyUp(engine::kKeyRight);
-  EXPECT_LE(hero().convertToWorld({}).x + kHalfBody, engine::winSize().width);
+  const float middle = hero().convertToWorld({}).x;
+  EXPECT_LE(middle + kHalfBody, engine::winSize().width);
   stage().savePng("copies/area-end.png");
+  // Nor does it stand under the fight's buttons.
+  const engine::Point feet = hero().convertToWorld({});
+  const engine::Rect body(feet.x - kHalfBody, feet.y, 2 * kHalfBody, hero().getBoundingBox().size.height);
+  for (engine::Node* node : test::allNodes(*FightingUI::current())) {
+    // The attack button has no size of its own; its picture has.
+    const bool button = dynamic_cast<CDButton*>(node) || dynamic_cast<AttackButton*>(node->getParent());
+    if (button && test::isOnScreen(*node)) {
+      EXPECT_FALSE(node->getWorldBoundingBox().intersects(body)) << "the hero under a button at " << middle;
+    }
+  }
 }

@@ -23,14 +23,18 @@
 #include "core/object/PetMonster.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
+#include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/TableView.h"
 #include "features/activity/ActivityUI.h"
+#include "features/alliance/AllianceMgr.h"
 #include "features/arena/ArenaResultUI.h"
 #include "features/arena/ArenaUI.h"
+#include "features/arena/SynPvpUI.h"
 #include "features/catchergift/CatcherGiftBehaviour.h"
 #include "features/catchergift/CatcherGiftCopyMgr.h"
 #include "features/catchergift/FunPlaySettlementUI.h"
+#include "features/charge/VipUI.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/dragontrial/DragonTrialMgr.h"
@@ -48,6 +52,7 @@
 #include "features/sweep/SweepUI.h"
 #include "features/teamcopy/SyncTeamCopyUI.h"
 #include "features/torturecopy/TortureCopyMgr.h"
+#include "features/welfare/LoginAward.h"
 #include "features/zodiac/ZodiacCopyUI.h"
 #include "support/Finders.h"
 #include "support/game/Fights.h"
@@ -59,6 +64,8 @@
 using test::Journey;
 
 namespace {
+
+constexpr int kFirstLoginDay = 1212;  // the take button of the award centre's first day
 
 MainRole& hero() { return *Game::mMainRole; }
 TaskDialog& npcDialog() { return *Game::mDialog; }
@@ -77,9 +84,12 @@ constexpr int kMysticalActivity = 12;
 constexpr int kGiftCatcher = 44;
 constexpr int kScoringGifts = 2;  // the catcher's effect rows up to this one are the gifts that score
 constexpr int kCards = 8;         // of the catcher's settlement
+constexpr int kStarTries = 10;    // a star's chance rises with each failed try, to a sure one
 constexpr int kTrialPages = 2;    // of the trials' equipment tab
 constexpr int kTortureCopy = 40;  // the trials' activities
 constexpr int kDragonTrial = 42;
+constexpr int kKingsWar = 45;
+constexpr int kFirstKingsWarList = 11;  // the first war's first level list
 constexpr int kTeamCopyEntry = 11;
 constexpr int kZodiacEntry = 41;
 constexpr int kSunkenKeep = 505001;
@@ -89,7 +99,8 @@ constexpr int kPetAdventureCopy = 506001;  // the Fox Run, which the pet adventu
 constexpr int kAdventurePanel = 2000;      // the adventure's entry panel, its pet's place and its way in
 constexpr int kAdventurePet = 2301;
 constexpr int kAdventureWayIn = 19999;
-constexpr int kPetArena = 13;  // the pet arena's place in the activity hub
+constexpr int kRealTimeArena = 61;  // the real-time arena's activity
+constexpr int kPetArena = 13;       // the pet arena's place in the activity hub
 constexpr int kPetArenaScene = 501222;
 
 /// Holds the node's button down for a moment, as a tap.
@@ -122,11 +133,14 @@ void raiseTheFirstSkill(Journey& journey) {
                     "the first skill a level higher");
 }
 
-/// The first star of the first constellation, for constellation points.
+/// The first constellation's next star, for constellation points. A try may fail, which costs nothing and makes the
+/// next likelier, so the player tries again until the star lights.
 void lightTheFirstStar(Journey& journey) {
   const int points = hero().getConstellVal();
   press(journey, "onDescTouchUpInsideClicked");
-  press(journey, "onMenuItemStarClicked");
+  for (int tries = 0; tries < kStarTries && hero().getConstellVal() >= points; ++tries) {
+    press(journey, "onMenuItemStarClicked");
+  }
   journey.waitUntil([&] { return hero().getConstellVal() < points; }, "the points spent on a star");
 }
 
@@ -141,6 +155,12 @@ void takeTheAttachments(Journey& journey) {
   const int gold = hero().getGold();
   press(journey, "onMenuItemGetAllAttachClicked");
   journey.waitUntil([&] { return hero().getGold() > gold; }, "the welcome's gold");
+}
+
+/// The first login day's award, from the award centre.
+void takeTheFirstLoginDay(Journey& journey) {
+  press(journey, "onMenuItemRewardClicked", kFirstLoginDay);
+  journey.waitUntil([] { return Game::mTinySystemMgr->mLoginAward->mLoginDays == 1; }, "the first login day's award");
 }
 
 /// This server's boards, where the hero stands among the practice heroes; back to the town from them.
@@ -265,6 +285,21 @@ void strikeTheDragon(Journey& journey) {
   test::takeTheAwardHome(journey, "first-hours/dragonTrialResult.png");
 }
 
+/// From the trials, the kings' war: its war list, the first level list's awards and the chain of its levels.
+void lookAtTheKingsWar(Journey& journey) {
+  goToTheTrial(journey, kKingsWar);
+  journey.waitUntil([] { return uiMgr().isOpen("KingsWarsUI"); }, "the kings' war");
+  journey.stage().savePng("first-hours/kingsWar.png");
+  press(journey, "onTouchUpInsideClicked", kFirstKingsWarList);
+  press(journey, "onMenuItemGotoCityClicked");
+  journey.waitUntil([] { return uiMgr().isOpen("KingsWarsChooseUI"); }, "the chain of levels");
+  journey.stage().savePng("first-hours/kingsWarChain.png");
+  press(journey, "onMenuItemCloseClicked");
+  press(journey, "onMenuItemDialogCloseClicked");
+  press(journey, "onMenuItemCloseClicked");
+  journey.waitUntil([] { return !uiMgr().isOpen("KingsWarsUI"); }, "the close of the kings' war");
+}
+
 /// A room of the hero's own, led as its captain, which the hero then leaves with the lobby.
 void leadARoom(Journey& journey, const std::function<RoomLobby*()>& lobby, const std::string& name) {
   journey.waitUntil([&] { return lobby() && lobby()->getOperateMdle() == RoomLobby::kRoom; }, "the new room");
@@ -309,6 +344,12 @@ void openAZodiacRoom(Journey& journey) {
 }
 
 /// From the PvP hub, the arena's ladder: its opponents are there to be challenged; then back to town.
+/// The alliance's first board, of flowers given across the servers.
+void lookAtTheBondBoards(Journey& journey) {
+  journey.tapHandler("onMenuItemAllianceRankClicked");
+  journey.waitUntil([] { return Game::mAllianceMgr && !Game::mAllianceMgr->rows().empty(); }, "the first bond board");
+}
+
 void lookAtTheLadder(Journey& journey) {
   press(journey, "onMenuItemArenaPKClicked");
   journey.waitUntil([] { return uiMgr().find<ArenaUI>() != nullptr; }, "the arena's ladder");
@@ -317,10 +358,37 @@ void lookAtTheLadder(Journey& journey) {
   press(journey, "onMenuItemCloseClicked");
 }
 
+/// From the PvP hub, the real-time arena's panel, with its search for an opponent; then back to town.
+void lookAtTheRealTimeArena(Journey& journey) {
+  press(journey, "onMenuItemArenaPVPClicked");
+  journey.waitUntil([] { return uiMgr().find<SynPvpUI>() != nullptr; }, "the real-time arena");
+  EXPECT_TRUE(journey.shows("Find opponent"));
+  journey.stage().savePng("first-hours/realTimeArena.png");
+  press(journey, "onMenuItemCloseClicked");
+}
+
+/// The level from which the PvP hub opens its real-time arena.
+int realTimeArenaLevel() {
+  const ActivityCfgDef* row = ActivityCfg::getSynPvpData(kRealTimeArena);
+  return row ? row->lvl : 1;
+}
+
 /// The level from which the trials offer the activity.
 int trialLevel(int activity) {
   const OrdinaryActivityCfgDef* row = OrdinaryActivityCfg::getEquiqActivityData(activity);
   return row ? row->lvl : 1;
+}
+
+/// The VIP screen, where the new hero's VIP 1 gift waits: claimed, and the screen closed.
+void claimTheVipGift(Journey& journey) {
+  const auto claim = [] {
+    const VipUI* screen = uiMgr().find<VipUI>();
+    return screen ? dynamic_cast<engine::Control*>(screen->container()->getChildByTag(10000)) : nullptr;
+  };
+  press(journey, "onClaimTouchUpInside", 10000);
+  journey.waitUntil([&] { return claim() && !claim()->isEnabled(); }, "the VIP gift claimed");
+  journey.tapHandler("onMenuItemCloseClicked");
+  journey.waitUntil([] { return !uiMgr().find<VipUI>(); }, "the close of the VIP screen");
 }
 
 /// From the activities, the gift catcher: the catcher's net that a quest gave spent on a game, the hero run under the
@@ -394,6 +462,10 @@ const std::vector<System>& systems() {
       {"skillLearn", "onMenuItemSkillClicked", "SkillLearningUI", 1, raiseTheFirstSkill, 4},
       {"equipment", "onMenuItemPeopleClicked", "BagUI"},
       {"mail", "onMenuItemMailClicked", "MailUI", 1, takeTheAttachments},
+      {"award", "onMenuItemAwardClicked", "LoginAwardUI", 1, takeTheFirstLoginDay},
+      {"daily", "onMenuItemDailytaskClicked", "DailyTaskUI"},
+      {"dailySchedule", "onMenuItemDailyScheduleClicked", "DailyScheduleUI"},
+      {"queenblessing", "onMenuItemQueenBlessingClicked", "QueenBlessingUI"},
       {"gear", "onMenuItemTransformClicked", "EquipTransformationUI", 1, strengthenTheWeapon},
       {"pet", "onMenuItemPetClicked", "PetMonsterUI", 1, takeAPetAlong},
       {"activity", "onMenuItemActivityClicked", "ActivityUI"},
@@ -412,11 +484,17 @@ const std::vector<System>& systems() {
       {"giftCatcher", "onMenuItemActivityClicked", "ActivityUI", hubLevel(kGiftCatcher), catchGifts},
       {"wakeBossUI", "onMenuItemWakeBossSysClicked", "WakeBossUI"},
       {"arenaAct", "onMenuItemTreasureClicked", "ArenaActivityUI", 1, lookAtTheLadder},
+      {"realTimeArena", "onMenuItemTreasureClicked", "ArenaActivityUI", realTimeArenaLevel(), lookAtTheRealTimeArena},
       {"tortureCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kTortureCopy), endureATortureCopy},
       {"dragonTrial", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kDragonTrial), strikeTheDragon},
+      {"kingsWar", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kKingsWar), lookAtTheKingsWar},
       {"teamCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kTeamCopyEntry), openATeamRoom},
       {"zodiacCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kZodiacEntry), openAZodiacRoom},
       {"rank", "onMenuItemSortClicked", "RankEntry", 1, lookAtTheRankings},
+      {"allianceUI", "onMenuItemAllianceSysClicked", "AllianceUI", 1, lookAtTheBondBoards},
+      {"vip", "onMenuItemVipClicked", "VipUI", 1, claimTheVipGift},
+      // The guild button asks for the guild first; its answer opens the directory.
+      {"guild", "onMenuItemGuildClicked", "GuildList"},
   };
   return all;
 }

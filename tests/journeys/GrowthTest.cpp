@@ -100,7 +100,7 @@ TEST_F(GrowthJourney, GrowthSkillIsLearnedHeldUpTwoLevelsAndEquipped) {
   press(*this, "onMenuItemSkillClicked");
   ASSERT_NE(uiMgr().find<SkillLearningUI>(), nullptr);
   const engine::Node* guildTab = test::findByHandler(*uiMgr().find<SkillLearningUI>(), "onMenuItemGuildSkillClicked");
-  EXPECT_FALSE(guildTab && test::isOnScreen(*guildTab)) << "guild skills come with the guilds";
+  EXPECT_TRUE(guildTab && test::isOnScreen(*guildTab)) << "the guild tab leads to the guild skills";
   press(*this, "onReceiveTouchUpInsideClicked", kWhirlwindCell);
   EXPECT_TRUE(shows("Whirlwind"));
 

@@ -14,6 +14,7 @@
 #include "features/social/ChatTicker.h"
 #include "practice_server/features/Titles.h"
 #include "protocol/messages/Chat.h"
+#include "protocol/messages/Property.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
@@ -24,6 +25,7 @@
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/FightingUITags.h"
+#include "uilogic/widgets/NewPromptUI.h"
 
 using namespace testing;
 using engine::Size;
@@ -68,6 +70,49 @@ TEST_F(Journey, HudTextsChatTickerKeepsClearOfTheButtonsAndInsideTheWindow) {
       if (label && !label->getString().empty() && test::isOnScreen(*label)) {
         EXPECT_FALSE(label->getWorldBoundingBox().intersects(stick)) << label->getString() << " on the stick";
       }
+    }
+  }
+}
+
+// A function that opens while the HUD's icons are folded is announced by a bubble at the expand button, which lies
+// over none of the captions beside it and stays inside the window.
+TEST_F(Journey, HudTextsUnlockBubbleKeepsClearOfTheCaptions) {
+  for (const Size window : kWindows) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    notify_lvl_up notice;
+    notice.level = 7;  // the guilds open, folded under the expand button
+    server().push(notice);
+    waitForAnswers();
+    uiMgr().closeScreen(uiMgr().find("NewConfirmDialog"));
+    stage().run(0.5f);
+    stage().savePng(fmt::format("hud_texts/unlock_bubble_{}x{}.png", window.width, window.height));
+
+    engine::Rect bubble;
+    std::vector<const engine::Label*> captions;
+    for (engine::Node* node : test::allNodes(*MainUI::current())) {
+      const bool inBubble = [node] {
+        for (const engine::Node* up = node; up; up = up->getParent()) {
+          if (dynamic_cast<const NewPromptUI*>(up)) return true;
+        }
+        return false;
+      }();
+      if (!test::isOnScreen(*node)) continue;
+      if (inBubble) {
+        const engine::Rect box = node->getWorldBoundingBox();
+        bubble = bubble.size.width > 0 ? bubble.united(box) : box;
+      } else if (const auto* label = dynamic_cast<const engine::Label*>(node); label && !label->getString().empty()) {
+        captions.push_back(label);
+      }
+    }
+    ASSERT_GT(bubble.size.width, 0) << "the guilds are announced";
+    EXPECT_TRUE(bubble.minX() >= 0 && bubble.maxX() <= window.width && bubble.minY() >= 0 &&
+                bubble.maxY() <= window.height)
+        << "the bubble inside the window";
+    for (const engine::Label* caption : captions) {
+      EXPECT_FALSE(caption->getWorldBoundingBox().intersects(bubble))
+          << "the bubble over \"" << caption->getString() << '"';
     }
   }
 }

@@ -7,6 +7,7 @@
 #include "core/object/PetMonster.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
 #include "features/activity/ActivityUI.h"
@@ -19,6 +20,7 @@
 #include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "tcp/RequestLock.h"
+#include "uilogic/TagAccess.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/BuyDialogs.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -75,6 +77,21 @@ void touchCell(Journey& journey, int index) {
   journey.stage().step(2);
 }
 
+/// "99% (1234 won / 1 lost)", of five labels: the wins at the bracket, the rest a space apart, whatever the counts.
+void expectRecordReadsEvenly(engine::Node& parent, std::initializer_list<int> tags) {
+  std::vector<engine::Rect> boxes;
+  for (const int tag : tags) {
+    const engine::Node* part = parent.getChildByTag(tag);
+    ASSERT_NE(part, nullptr) << tag;
+    boxes.push_back(part->getBoundingBox());
+  }
+  EXPECT_NEAR(boxes[1].minX(), boxes[0].maxX(), 1) << "the wins at the bracket";
+  for (size_t next = 2; next < boxes.size(); ++next) {
+    EXPECT_NEAR(boxes[next].minX() - boxes[next - 1].maxX(), boxes[2].minX() - boxes[1].maxX(), 1) << next;
+    EXPECT_GT(boxes[next].minX() - boxes[next - 1].maxX(), 2) << next;
+  }
+}
+
 engine::Node* opponentPanel() { return screen() ? test::findByTags(*screen(), {kArenaPanel, kOpponent}) : nullptr; }
 
 bool inArena() {
@@ -120,6 +137,21 @@ TEST_F(Journey, PetActivityArenaFormationSearchFightAndShop) {
               ElementsAre(testing::Field(&req_edit_petpvp_formation::petIds, ElementsAre(first, second, 0, 0))));
   EXPECT_TRUE(isParked(*screen()->picker()));
   EXPECT_TRUE(shows("The formation is saved."));
+  // A pet's card, its battle force's band too, lies inside the frame of its place.
+  for (const int place : {1310, 1320}) {
+    const engine::Rect frame =
+        test::findByTags(*screen(), {kArenaPanel, place, place + 1, place + 2})->getWorldBoundingBox();
+    engine::Node* card = test::findByTags(*screen(), {kArenaPanel, place, 10000});
+    ASSERT_NE(card, nullptr);
+    for (engine::Node* part : test::allNodes(*card)) {
+      if (!test::isOnScreen(*part) || !(dynamic_cast<engine::Sprite*>(part) || dynamic_cast<engine::NineSlice*>(part)))
+        continue;
+      const engine::Rect box = part->getWorldBoundingBox();
+      EXPECT_TRUE(box.minX() >= frame.minX() - 2 && box.maxX() <= frame.maxX() + 2)
+          << place << ": a " << classNameOf(typeid(*part)) << " from " << box.minX() << " to " << box.maxX()
+          << " in a frame from " << frame.minX() << " to " << frame.maxX();
+    }
+  }
 
   // The search: a second of shuffled heads, then the opponent's pets and the countdown 3, 2, 1.
   press(*this, "onMenuItemShowMatchingPetClicked");
@@ -277,7 +309,7 @@ TEST_F(Journey, PetActivityArenaTakesOddData) {
     ack_get_petpvp_data answer;
     answer.formation = {kOwl, 999};
     answer.history = {0, 12, -5, 20, 7, 7, 7};
-    answer.wins = 2;
+    answer.wins = 1234;  // wider than a count's place in the layout
     answer.losses = 1;
     answer.weekAward1 = 3;
     answer.weekAward2 = 250;
@@ -285,14 +317,16 @@ TEST_F(Journey, PetActivityArenaTakesOddData) {
     session.send(answer);
   });
   openArena(*this);
-  EXPECT_THAT(texts(), IsSupersetOf({"Your rank last week: 3", "Arena points awarded: 250", "66%  ("}));
+  EXPECT_THAT(texts(), IsSupersetOf({"Your rank last week: 3", "Arena points awarded: 250", "99%  (", "1234"}));
+  expectRecordReadsEvenly(*test::findByTags(*screen(), {kArenaPanel, 1370}), {1373, 1374, 1391, 1375, 1392});
   // A place that the list leaves out says when the table opens it.
   EXPECT_THAT(texts(), IsSupersetOf({"Opens at Lv 1", "Opens at Lv 15", "Opens at Lv 25"}));
   EXPECT_FALSE(shows("Opens at Lv 0"));
   press(*this, "onMenuItemCloseCheekAwardClicked");
   EXPECT_FALSE(shows("Your rank last week: 3"));
   press(*this, "onMenuItemCheckHistoryClicked");
-  EXPECT_THAT(texts(), IsSupersetOf({"None", "Points 12", "Points -5", "66% ("}));
+  EXPECT_THAT(texts(), IsSupersetOf({"None", "Points 12", "Points -5", "99% ("}));
+  expectRecordReadsEvenly(*test::findByTags(*screen(), {kArenaPanel, 1380}), {1384, 1385, 1387, 1386, 1388});
   EXPECT_FALSE(shows("Points 20")) << "three lines only";
   stage().savePng("petarena/history.png");
   press(*this, "onMenuItemCloseHistoryrecordClicked");

@@ -99,8 +99,12 @@ TEST_F(Journey, PetActivityEliteIsFoughtByTheChosenPetsAndWon) {
   EXPECT_THAT(trials().getCurPetList(),
               ElementsAre(Field(&PetEliteInfor::PetId, kOwl), Field(&PetEliteInfor::PetId, kFox)));
   EXPECT_EQ(trials().getPetNeedNum(), 2) << "from level 10";
+  // Three copies fill one page, which needs no dots; the cost is that of the copy tapped.
+  for (int dot = 1601; dot <= 1606; ++dot) EXPECT_FALSE(test::isOnScreen(*test::findByTags(*chooser(), {1600, dot})));
+  EXPECT_EQ(test::textAt(*chooser(), {1900, 1901}), "4");
 
   openPanel(*this, kCinderRing);
+  EXPECT_EQ(test::textAt(*chooser(), {1900, 1901}), "6");
   EXPECT_TRUE(iconShows(0));
   EXPECT_TRUE(iconShows(1));
   EXPECT_FALSE(iconShows(2));

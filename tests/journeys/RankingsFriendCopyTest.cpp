@@ -16,6 +16,8 @@
 #include "protocol/messages/Activity.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Dungeon.h"
+#include "protocol/messages/Property.h"
+#include "protocol/messages/Purchase.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
@@ -40,12 +42,16 @@ void withFriends(practice::Character& character) {
   for (const int id : {900001, kAda, 900003}) list.append(id);
 }
 
-void openCampPanel(Journey& journey) {
+void openTeamCopies(Journey& journey) {
   press(journey, "onMenuItemActivityClicked");
   journey.waitUntil([] { return uiMgr().find<ActivityUI>() != nullptr; }, "the activity hub");
   press(journey, "onDescAwardTouchUpInsideClicked", kHiredAllies);
   press(journey, "onMenuItemGoToActivityClicked");
   journey.waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the team copies");
+}
+
+void openCampPanel(Journey& journey) {
+  openTeamCopies(journey);
   press(journey, "onGoLevelItemTouchUpInsideClicked", kBanditCamp);
   press(journey, "onMenuItemInviteFriends");
   journey.waitUntil([] { return panel() != nullptr; }, "the team-up panel");
@@ -145,4 +151,68 @@ TEST_F(Journey, RankingsFriendDungeonOpensFromTheHub) {
   ASSERT_TRUE(Game::mFriendRole);
   EXPECT_EQ(Game::mFriendRole->getName(), hero().mTeamDungeonMgr->mPartner.name);
   stage().savePng("rank/friend-dungeon.png");
+
+  // The first area cleared, the friend walks on with the hero into the second.
+  constexpr float kSecondArea = 1200;
+  test::fightUntil(*this, [] { return hero().getPositionX() > kSecondArea; });
+  waitUntil([] { return Game::mFriendRole && Game::mFriendRole->getPositionX() > kSecondArea; },
+            "the friend in the second area");
+  stage().savePng("rank/friend-dungeon-second-area.png");
+}
+
+/// The camp fought today, with diamonds to pay for another run and, at `vipLevel`, the resets that it allows.
+void foughtTheCampToday(practice::Character& character, int vipLevel) {
+  withFriends(character);
+  character.rmb = 100;
+  character.saved["vip"]["level"] = vipLevel;
+  character.saved["friendCopies"]["teamCopies"]["finished"].append(kBanditCamp);
+}
+
+TEST_F(Journey, RankingsFriendCopyFoughtTodayIsOpenedAgainForDiamonds) {
+  // VIP 2 is the first level that allows a reset.
+  addCharacter({.level = 16}, [](practice::Character& character) { foughtTheCampToday(character, 2); });
+  enterTown();
+  openTeamCopies(*this);
+  ASSERT_TRUE(hero().mTeamCopyMgr->isCopyFinished(kBanditCamp));
+  press(*this, "onGoLevelItemTouchUpInsideClicked", kBanditCamp);
+  EXPECT_TRUE(shows("Fight this team copy again today, for 20 Diamonds?"));
+  stage().savePng("rank/team-copy-reset.png");
+  tapText("OK");
+  waitForAnswers();
+  EXPECT_TRUE(shows("The copy is open again: fight it once more today."));
+  EXPECT_FALSE(hero().mTeamCopyMgr->isCopyFinished(kBanditCamp));
+  EXPECT_EQ(hero().getTeamCopyResetTimes(), 1);
+  EXPECT_THAT(server().received<req_teamcopy_reset>(), ElementsAre(Field(&req_teamcopy_reset::copyId, kBanditCamp)));
+  server().withSession([](practice::Session& session) {
+    EXPECT_EQ(session.character().rmb, 80);
+    EXPECT_TRUE(session.character().saved["friendCopies"]["teamCopies"]["finished"].empty());
+  });
+
+  // Open again, the camp leads to its popup and the friends.
+  press(*this, "onGoLevelItemTouchUpInsideClicked", kBanditCamp);
+  press(*this, "onMenuItemInviteFriends");
+  waitUntil([] { return panel() != nullptr; }, "the team-up panel");
+}
+
+TEST_F(Journey, RankingsFriendCopyResetRefusedLosesNothing) {
+  addCharacter({.level = 16}, [](practice::Character& character) { foughtTheCampToday(character, 0); });
+  enterTown();
+  openTeamCopies(*this);
+  // The server allows no reset without a VIP level: the player reads why, and keeps the diamonds.
+  press(*this, "onGoLevelItemTouchUpInsideClicked", kBanditCamp);
+  tapText("OK");
+  waitForAnswers();
+  EXPECT_TRUE(shows("Your VIP level allows no more resets today."));
+  EXPECT_TRUE(hero().mTeamCopyMgr->isCopyFinished(kBanditCamp));
+  server().withSession([](practice::Session& session) { EXPECT_EQ(session.character().rmb, 100); });
+
+  // Resets used beyond what the VIP level allows: the tip at once, and nothing asked.
+  server().forgetReceived();
+  notify_syn_teamresettimes used;
+  used.times = 2;
+  server().push(used);
+  waitForAnswers();
+  press(*this, "onGoLevelItemTouchUpInsideClicked", kBanditCamp);
+  EXPECT_TRUE(shows("Your VIP level allows no more resets of team copies today."));
+  EXPECT_TRUE(server().received<req_teamcopy_reset>().empty());
 }

@@ -4,6 +4,7 @@
 
 #include "app/game/Game.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/inspect/CheckPlayer.h"
 #include "features/inspect/CheckPlayerMgr.h"
@@ -105,6 +106,8 @@ TEST_F(Journey, RankingsBoardsLeadToAnInspection) {
   stage().savePng("rank/inspection-tip.png");
 
   press(*this, "onMenuItemPersonBattleForceClicked");
+  // Brann's 9800 by their sources: his level, his equipment and his pet.
+  EXPECT_THAT(texts(), IsSupersetOf({"3000", "5775", "1025"}));
   stage().savePng("rank/inspection-force.png");
   press(*this, "onMenuItemPetAttributeClicked");
   waitUntil([] { return CheckPlayerMgr::current().pet().templateId == 3; }, "Brann's pet");
@@ -126,11 +129,13 @@ TEST_F(Journey, RankingsBoardsLeadToAnInspection) {
 }
 
 TEST_F(Journey, RankingsOfAllServersShowTheirFirstThree) {
-  addCharacter(levelTen());
+  addCharacter({.name = "Robin", .templateId = 5, .level = 10});
   enterTown();
   openRankings(*this);
   press(*this, "onMenuItemArenaPVPClicked");
   waitUntil([] { return boards() && boards()->mRankType == 1; }, "the boards of all servers");
+  EXPECT_EQ(test::findByTags<engine::Sprite>(*boards(), {1300, 1301})->getImageName(), "hero_head_5.png")
+      << "the player's own head beside the player's figures";
   waitUntil([] { return ranks().getDataSizeByType(SortType::BattleForce, RankType::CrossServer) == 12; },
             "the battle-force board of all servers");
   EXPECT_THAT(server().received<req_getPaihangData>(), SizeIs(10)) << "ten pages at once";

@@ -6,6 +6,8 @@
 #include "app/game/Game.h"
 #include "config/event/ActivityCfg.h"
 #include "config/system/NewguidanceCfg.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
@@ -105,6 +107,40 @@ TEST_F(Journey, TrialsListWhatTheLevelReachesInBothTabs) {
   press(*this, "onMenuItemPetActClicked");
   waitForGrid(*this);
   EXPECT_TRUE(goIsShown() && goIsEnabled());
+}
+
+// Each trial's name keeps its type, takes a second line when it is long, and keeps clear of its cell's frame and icon.
+TEST_F(Journey, TrialsNamesFitTheirCellsInFullType) {
+  openTrials(*this, 16);
+  stage().savePng("trials/names.png");
+  ASSERT_GE(shownIds().size(), 6u);
+  constexpr float kMargin = 16;  ///< the frame's gilt border, and a little room inside it
+  for (const OrdinaryActivityCfgDef* row : trials()->shownRows()) {
+    SCOPED_TRACE(row->name);
+    engine::Node* cell = nullptr;  // the first of that tag: its button inside has the same
+    for (engine::Node* node : test::allNodes(*trials()->container())) {
+      if (!cell && node->getTag() == row->id) cell = node;
+    }
+    ASSERT_NE(cell, nullptr);
+    const engine::Label* name = nullptr;
+    engine::Rect frame;
+    engine::Rect icon;
+    for (engine::Node* part : cell->getChildren()) {
+      if (const auto* label = dynamic_cast<engine::Label*>(part); label && label->getString() == row->name)
+        name = label;
+      if (dynamic_cast<engine::NineSlice*>(part)) frame = part->getBoundingBox();
+      if (const auto* sprite = dynamic_cast<engine::Sprite*>(part); sprite && !dynamic_cast<engine::Label*>(part))
+        icon = icon.size.width > 0 ? icon.united(part->getBoundingBox()) : part->getBoundingBox();
+    }
+    ASSERT_NE(name, nullptr);
+    EXPECT_FALSE(name->isCut());
+    const engine::Label oneLine(row->name, name->getFontName(), name->getFontSize());
+    EXPECT_GE(name->getContentSize().height, oneLine.getContentSize().height * name->getLineCount() - 1)
+        << "set in smaller type";
+    const engine::Rect box = name->getBoundingBox();
+    EXPECT_GE(frame.maxX() - box.maxX(), kMargin) << "flush with the frame";
+    EXPECT_GE(box.minX() - icon.maxX(), 0) << "over the icon";
+  }
 }
 
 TEST_F(Journey, TrialsTabBelowItsFirstLevelDescribesNothing) {

@@ -26,6 +26,7 @@
 #include "protocol/messages/Scene.h"
 #include "protocol/messages/Session.h"
 #include "protocol/messages/Sync.h"
+#include "protocol/messages/WakeBoss.h"
 #include "support/game/TestServer.h"
 #include "tcp/Registry.h"
 #include "tcp/SafeQueue.h"
@@ -476,4 +477,30 @@ TEST_F(PracticeServer, HeroesStartAtTheChosenLevelWithTheirCopiesOpenAndAStocked
     EXPECT_TRUE(std::any_of(bag.begin(), bag.end(), [net](const Json::Value& grid) { return grid[0].asInt() == net; }))
         << "the first catcher's net";
   });
+}
+
+TEST_F(PracticeWorld, AWokenBossNamesWhoeverFelledItAsTheLastBlowNotWhoDealtTheMost) {
+  int hero = 0;
+  mServer.withSession([&](practice::Session& session) {
+    session.character().level = 30;
+    session.character().rmb = 1000;
+    hero = session.character().id;
+  });
+  ASSERT_EQ(ask<ack_wake_boss_wake_boss>(req_wake_boss_wake_boss()).value().errorCode, 0);
+  ASSERT_EQ(ask<ack_wake_boss_enter_copy>(req_wake_boss_enter_copy()).value().errorCode, 0);
+  // The practice heroes strike while the hero waits, and leave the boss a sliver of its life.
+  wait(20);
+  req_wake_boss_attack graze;
+  graze.damage = 1;
+  const std::optional<syn_wake_boss_hp_and_rank> left = ask<syn_wake_boss_hp_and_rank>(std::move(graze));
+  ASSERT_TRUE(left);
+  ASSERT_GT(left->bossHp, 1);
+  req_wake_boss_attack blow;
+  blow.damage = static_cast<int>(left->bossHp);
+  const std::optional<notify_wake_boss_boss_killed> killed = ask<notify_wake_boss_boss_killed>(std::move(blow));
+  ASSERT_TRUE(killed);
+  ASSERT_FALSE(killed->ranking.empty());
+  EXPECT_NE(killed->ranking.front().roleId, hero) << "a practice hero dealt the most";
+  EXPECT_EQ(killed->killer.roleId, hero);
+  EXPECT_EQ(killed->self.roleId, hero);
 }

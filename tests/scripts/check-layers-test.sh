@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Usage: check-layers-test.sh CHECKOUT. Runs the layer check over small trees of its own: an include that reaches a
-# higher folder through ".." fails like a plain one, one that stays below passes, and the list of exceptions cannot
-# excuse a folder that the linker holds.
+# higher folder through ".." fails like a plain one, one that stays below passes, and the features may not reach app.
 set -uo pipefail
 check=$1/scripts/check-layers.sh
 tree=$(mktemp -d)
@@ -12,12 +11,16 @@ status=0
 expect() {
   local wanted=$1 include=$2 file=$3 said
   rm -rf "${tree:?}"/*
-  mkdir -p "$tree/src/features/bag" "$tree/src/core/role" "$tree/src/common" "$tree/src/$(dirname "$file")"
-  touch "$tree/src/features/bag/BagUI.h" "$tree/src/core/role/MainRole.h" "$tree/src/common/Log.h"
+  mkdir -p "$tree/src/features/bag" "$tree/src/core/role" "$tree/src/common" "$tree/src/app/game" \
+    "$tree/src/$(dirname "$file")"
+  touch "$tree/src/features/bag/BagUI.h" "$tree/src/core/role/MainRole.h" "$tree/src/common/Log.h" \
+    "$tree/src/app/game/Game.h"
   echo "#include \"$include\"" >"$tree/src/$file"
   said=$("$check" "$tree" 2>&1)
   local got=$?
-  if [[ $wanted == fails && ($got -eq 0 || $said != *"src/${file%%/*} may not include features/bag/BagUI.h"*) ]] ||
+  local reached=features/bag/BagUI.h
+  [[ $include == *app/* ]] && reached=app/game/Game.h
+  if [[ $wanted == fails && ($got -eq 0 || $said != *"src/${file%%/*} may not include $reached"*) ]] ||
     [[ $wanted == passes && $got -ne 0 ]]; then
     echo "#include \"$include\" in src/$file: expected the check to say it $wanted, but it said ($got): $said"
     status=1
@@ -33,15 +36,8 @@ expect passes core/role/MainRole.h features/bag/BagUI.cpp
 expect passes features/../common/Log.h core/role/MainRole.cpp
 expect passes ../../common/Log.h core/role/MainRole.cpp
 
-# A folder that is a library held whole by the linker may not be excused, even for an include that the list names.
-rm -rf "${tree:?}"/*
-mkdir -p "$tree/src/features/bag" "$tree/src/graph" "$tree/scripts"
-touch "$tree/src/features/bag/BagUI.h"
-echo '#include "features/bag/BagUI.h"' >"$tree/src/graph/Map.cpp"
-echo 'graph features/bag/BagUI.h' >"$tree/scripts/layer-exceptions.txt"
-said=$("$check" "$tree" 2>&1) && status=1
-[[ $said == *"src/graph is a library of its own"* ]] || {
-  echo "an excepted include in src/graph: expected the check to refuse the exception, but it said: $said"
-  status=1
-}
+# The features are a library of their own too: what they need of the game is below them.
+expect fails app/game/Game.h features/bag/BagUI.cpp
+expect fails ../../app/game/Game.h features/bag/BagUI.cpp
+expect passes features/bag/BagUI.h app/game/Game.cpp
 exit $status

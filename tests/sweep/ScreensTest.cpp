@@ -77,7 +77,7 @@ const std::vector<std::string> kPlayersNames = {"龍騎士", "東方"};
 
 /// The screens on which a small picture still lies over a part of a text (a slot, a mark or a frame over a caption or a
 /// count): each is for its own feature to mend, and then to leave this list.
-const std::set<std::string, std::less<>> kCutTextsToMend = {"PetArenaUI", "TeamWithFriends"};
+const std::set<std::string, std::less<>> kCutTextsToMend = {};
 
 /// The longest name that a hero may have: six characters of three bytes, as many as the name box takes.
 constexpr const char* kLongestName = "龍騎士龍騎士";

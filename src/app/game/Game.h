@@ -6,13 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/game/GameManagers.h"
-#include "app/game/UiMessage.h"
 #include "common/Poster.h"
 #include "config/Property.h"
 #include "config/world/SceneType.h"
 #include "core/CreateGameObjFunData.h"
 #include "core/World.h"
+#include "features/GameManagers.h"
 #include "graph/Layer.h"
 
 class GameObject;
@@ -44,8 +43,6 @@ class Game : public Layer, public GameManagers, public World {
  public:
   using Point = engine::Point;
   using CreateGameObjFunData = ::CreateGameObjFunData;
-  /// An object of a map's object group: "x", "y", "name" and so on.
-  using MapObject = std::map<std::string, std::string, std::less<>>;
 
   /// Null while no game exists.
   static Game* current() { return sCurrent; }
@@ -64,20 +61,12 @@ class Game : public Layer, public GameManagers, public World {
   static inline engine::Layer* mForegroundLayer = nullptr;
   static inline engine::Layer* mBackgroundLayer = nullptr;
   static inline engine::Layer* mMiddlegroundLayer = nullptr;
-  static inline TaskDialog* mDialog = nullptr;
-  static inline TaskUI* mTaskui = nullptr;
   static inline const SceneCfgDef* mCurSceneData = nullptr;
 
   static inline engine::Weak<engine::Node> mDeathBackgroud;  ///< removed when slow motion ends
 
   static inline Point mView;                          ///< the offset of this layer: world = screen - view
   static inline bool mIsStartLogingSchedule = false;  ///< and its queue is still being worked
-  static inline int mMonsterCounter = 0;
-
-  /// Tells the screens that listen to mUpdateUIPoster. Without a game nothing happens.
-  static void post(UiMessage::Code code, int value = 0) {
-    if (mUpdateUIPoster) mUpdateUIPoster->send(code, value, {});
-  }
 
   ZORQ_PROPERTY(int, MsgType)  // which request for another player's details is under way
   ZORQ_PROPERTY(int, DailyQuestRefreshTimes)

@@ -74,7 +74,10 @@ void moveOn(SceneType type) {
       walkOn(pet);
     }
   }
-  if (Role* partner = Game::mFriendRole; partner && type == SceneType::HireCopy) {
+  // The friend's hero of a team copy or a dungeon walks on with the party, unless it fell.
+  const bool withPartner =
+      type == SceneType::HireCopy || type == SceneType::FriendDungeon || type == SceneType::PetDungeon;
+  if (Role* partner = Game::mFriendRole; partner && withPartner) {
     walkOn(partner);
     walkOn(partner->getPet());
   }

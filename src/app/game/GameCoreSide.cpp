@@ -28,6 +28,7 @@ class RealGame : public CoreSide {
   }
   Joystick* getJoystick() override { return Game::current() ? Game::current()->getJoystick() : nullptr; }
   void setRoleName(const std::string& name) override { GameMgr::mRoleData.name = name; }
+  void setRoleSize(int count) override { GameMgr::mRoleSize = count; }
 
   SceneType getMainRoleSceneType() override { return Game::getMainRoleSceneType(); }
   void enterScene(int sceneId, engine::Point point) override {

@@ -6,6 +6,7 @@
 #include "config/world/MonsterCfg.h"
 #include "config/world/NpcCfg.h"
 #include "config/world/PortalCfg.h"
+#include "core/object/CutePetObjInScene.h"
 #include "core/object/Monster.h"
 #include "core/object/NPC.h"
 #include "core/object/ObjMgr.h"
@@ -124,38 +125,46 @@ namespace {
 
 constexpr float kPetBeside = 80;  // the opponent's pet stands this far behind it
 
+/// Another player's character as its fighting record has it; the caller names it and may scale it.
+OtherRoleData fightingAs(const obj_roleBattleProp& prop) {
+  return {.roleId = prop.roleId,
+          .battleForce = prop.battleForce,
+          .hp = prop.maxHp,
+          .originMaxHp = prop.baseMaxHp,
+          .atk = prop.attack,
+          .def = prop.defence,
+          .hit = prop.hit,
+          .dodge = prop.dodge,
+          .cri = prop.crit,
+          .beatCri = prop.critResist,
+          .criHurt = prop.critDamage,
+          .tenacity = prop.tenacity,
+          .holyDef = prop.holyDefence,
+          .holyHurt = prop.holyDamage,
+          .weaponId = prop.weaponId,
+          .bodyItemId = prop.bodyFashionId,
+          .weaponFashionId = prop.weaponFashionId,
+          .enchantId = prop.enchantId,
+          .enchantLvl = prop.enchantLvl,
+          .awakeLvl = prop.awakeLvl,
+          .wingsId = prop.wingsId,
+          .wingsDyeId = prop.wingsDyeId,
+          .wingsRefineLvl = prop.wingsRefineLvl,
+          .skillIds = prop.skillIds};
+}
+
 void createArenaOpponent(const Game::MapObject& object) {
   const ArenaOpponent& snapshot = Game::mPvPMgr->opponent();
   const obj_roleBattleProp& prop = snapshot.record;
-  OtherRoleData opponent{.roleId = snapshot.roleId,
-                         .name = snapshot.name,
-                         .level = snapshot.level,
-                         .templateId = snapshot.templateId,
-                         .rank = snapshot.rank,
-                         .battleForce = snapshot.battleForce,
-                         .hp = std::max(prop.maxHp, 1),
-                         .originMaxHp = prop.baseMaxHp,
-                         .atk = prop.attack,
-                         .def = prop.defence,
-                         .hit = prop.hit,
-                         .dodge = prop.dodge,
-                         .cri = prop.crit,
-                         .beatCri = prop.critResist,
-                         .criHurt = prop.critDamage,
-                         .tenacity = prop.tenacity,
-                         .holyDef = prop.holyDefence,
-                         .holyHurt = prop.holyDamage,
-                         .weaponId = prop.weaponId,
-                         .bodyItemId = prop.bodyFashionId,
-                         .weaponFashionId = prop.weaponFashionId,
-                         .enchantId = prop.enchantId,
-                         .enchantLvl = prop.enchantLvl,
-                         .awakeLvl = prop.awakeLvl,
-                         .wingsId = prop.wingsId,
-                         .wingsDyeId = prop.wingsDyeId,
-                         .wingsRefineLvl = prop.wingsRefineLvl,
-                         .skillIds = prop.skillIds,
-                         .soulStarSkills = snapshot.soulStarSkills};
+  OtherRoleData opponent = fightingAs(prop);
+  opponent.roleId = snapshot.roleId;
+  opponent.name = snapshot.name;
+  opponent.level = snapshot.level;
+  opponent.templateId = snapshot.templateId;
+  opponent.rank = snapshot.rank;
+  opponent.battleForce = snapshot.battleForce;
+  opponent.hp = std::max(prop.maxHp, 1);
+  opponent.soulStarSkills = snapshot.soulStarSkills;
   Role* enemy = createCharacter(opponent, eGroupType::Enemy, mapPosition(object));
   if (!enemy) return;
   restartWeaponEnchant(*enemy);
@@ -167,7 +176,13 @@ void createArenaOpponent(const Game::MapObject& object) {
       Game::mFriendRetinueObj = retinue;
     }
   }
-  // TODO(CutePetObjInScene::createWithStage): the snapshot's cute pet, as a bystander on its side.
+  if (snapshot.hasCutePet) {
+    if (CutePetObjInScene* cutePet = CutePetObjInScene::createWithStage(snapshot.cutePetId)) {
+      enemy->setCutePetBiologyInScene(cutePet);
+      cutePet->setGroupInfor(bystanderOf(eGroupType::Enemy));
+      Game::mFriendCutepetObj = cutePet;
+    }
+  }
   if (!snapshot.hasPet) return;
   PetMonster* pet = PetMonster::create(snapshot.pet);
   if (!pet) return engine::reportFault("pet.ini has no row {} for the arena opponent's pet", snapshot.pet.templateId);
@@ -237,33 +252,14 @@ void Game::createSingleTortureRole(const MapObject& object) {
   const obj_roleBattleProp& prop = torture.getOpponentProp();
   const auto scaled = [](int value, float factor) { return static_cast<int>(static_cast<float>(value) * factor); };
   const float other = torture.getRoleOtherFactor();
-  OtherRoleData opponent{.roleId = prop.roleId,
-                         .name = torture.getOpponentName(),
-                         .level = torture.getOpponentLevel(),
-                         .templateId = mMainRole->getTpltID(),
-                         .battleForce = prop.battleForce,
-                         .hp = scaled(prop.maxHp, torture.getRoleHpFactor()),
-                         .originMaxHp = prop.baseMaxHp,
-                         .atk = scaled(prop.attack, other),
-                         .def = scaled(prop.defence, other),
-                         .hit = scaled(prop.hit, other),
-                         .dodge = scaled(prop.dodge, other),
-                         .cri = scaled(prop.crit, other),
-                         .beatCri = prop.critResist,
-                         .criHurt = prop.critDamage,
-                         .tenacity = prop.tenacity,
-                         .holyDef = prop.holyDefence,
-                         .holyHurt = prop.holyDamage,
-                         .weaponId = prop.weaponId,
-                         .bodyItemId = prop.bodyFashionId,
-                         .weaponFashionId = prop.weaponFashionId,
-                         .enchantId = prop.enchantId,
-                         .enchantLvl = prop.enchantLvl,
-                         .awakeLvl = prop.awakeLvl,
-                         .wingsId = prop.wingsId,
-                         .wingsDyeId = prop.wingsDyeId,
-                         .wingsRefineLvl = prop.wingsRefineLvl,
-                         .skillIds = prop.skillIds};
+  OtherRoleData opponent = fightingAs(prop);
+  opponent.name = torture.getOpponentName();
+  opponent.level = torture.getOpponentLevel();
+  opponent.templateId = mMainRole->getTpltID();
+  opponent.hp = scaled(prop.maxHp, torture.getRoleHpFactor());
+  for (int* value : {&opponent.atk, &opponent.def, &opponent.hit, &opponent.dodge, &opponent.cri}) {
+    *value = scaled(*value, other);
+  }
   Role* enemy = createCharacter(opponent, eGroupType::Enemy, mapPosition(object));
   if (!enemy) return;
   restartWeaponEnchant(*enemy);

@@ -1,4 +1,4 @@
-#include "app/game/GameManagers.h"
+#include "features/GameManagers.h"
 
 #include "app/game/MainRolePropCheck.h"
 #include "common/Poster.h"

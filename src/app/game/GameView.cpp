@@ -28,6 +28,8 @@ constexpr float kLongestGlide = 0.5f;
 constexpr float kSiegeLookAhead = 350;
 constexpr float kKnockOutHeight = 0.7f;
 constexpr float kRoomBesideArea = 80;
+/// On the right, the fight's skill buttons take the window's corner: a hero at the area's end stays clear of them.
+constexpr float kRoomBesideAreaOnTheRight = 300;
 
 /// The view that centres on `focus` as far as the map allows. The right and top bounds win over the others.
 Point viewOn(Point focus, float left, float right) {
@@ -78,9 +80,9 @@ void Game::bornView() {
 
 void Game::updateView(float dt) {
   const engine::Rect& area = mMapLayer->getCurArea();
-  // Where the map goes on beside the area, the view shows a little of it, so that a hero at the area's edge is whole.
+  // Where the map goes on beside the area, the view shows some of it, so that a hero at the area's edge is whole.
   const float left = mState == GameState::MovingOn ? 0 : std::max(area.minX() - kRoomBesideArea, 0.0f);
-  const float right = std::min(area.maxX() + kRoomBesideArea, mMapLayer->getMapExtent().width);
+  const float right = std::min(area.maxX() + kRoomBesideAreaOnTheRight, mMapLayer->getMapExtent().width);
   followCamera(dt, left, right + centringMargin(right - left));
 }
 

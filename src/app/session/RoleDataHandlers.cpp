@@ -6,6 +6,7 @@
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleMgr.h"
+#include "features/charge/ChargeGlow.h"
 #include "hooks/Events.h"
 #include "hooks/HudEvents.h"
 #include "hooks/InspectionEvents.h"
@@ -85,7 +86,7 @@ void hander_ack_getrolesave(const ack_getrolesave& record) {
   events::publish(RoleRefreshed{});
   if (MainUI* hud = MainUI::current()) hud->setVipLevel();
   events::publish(FriendCountChanged{});
-  // TODO(MainUI::showChargeBigGifEffect): with true if role.checkHasChargeAward().
+  charge::refreshChargeGlow();
 }
 
 void hander_notify_petAssist_changed(const notify_petAssist_changed& notice) {

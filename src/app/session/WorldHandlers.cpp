@@ -5,6 +5,10 @@
 #include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleMgr.h"
+#include "core/sync/SyncFightingMgr.h"
+#include "features/arena/SynArenaMgr.h"
+#include "features/charge/ChargeActivityMgr.h"
+#include "features/charge/ChargeUI.h"
 #include "features/social/FriendsMgr.h"
 #include "hooks/Events.h"
 #include "hooks/RoleEvents.h"
@@ -12,6 +16,7 @@
 #include "protocol/messages/Payment.h"
 #include "protocol/messages/Scene.h"
 #include "uilogic/Tips.h"
+#include "uilogic/UIMgr.h"
 
 namespace {
 
@@ -34,7 +39,8 @@ void hander_notify_backToCity(const notify_backToCity&) {
   others().clearOtherRolesRetinueList();
   others().clearOtherCutePetList();
   others().reqGetSceneRoles();
-  // TODO(SynArenaMgr::reqMainRolePanelData): call it when the arena-panel flag of Game::mSyncFightingMgr is set.
+  SynArenaMgr* arena = Game::mActivityMgr ? Game::mActivityMgr->mSynArenaMgr : nullptr;
+  if (arena && Game::mSyncFightingMgr && Game::mSyncFightingMgr->getIsBackToArena()) arena->reqMainRolePanelData();
 }
 
 void hander_ack_get_scene_threads(const ack_get_scene_threads& ack) { others().ackGetLineList(ack); }
@@ -68,8 +74,8 @@ void hander_notify_friend_state_refresh(const notify_friend_state_refresh& notic
 }
 
 void hander_notify_recharge_success(const notify_recharge_success&) {
-  // TODO(ChargeUI::upDateMoney, chargeActivityMgr::reqInitRedSprAwardData): the first if its screen is open, then the
-  // second.
+  if (ChargeUI* screen = uiMgr().find<ChargeUI>()) screen->upDateMoney();
+  chargeActivityMgr::reqInitRedSprAwardData();
 }
 
 void hander_syn_server_time(const syn_server_time& notice) {

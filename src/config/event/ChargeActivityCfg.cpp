@@ -164,6 +164,7 @@ void ConsumeFatAwardActCfg::addData(const std::vector<obj_fat_award_activity>& r
 }
 
 void FirstChargeAwardCfg::load(const std::string& path) {
+  vec.clear();  // a second load, as at the next game, replaces the rows
   for (const Section& row : Table(path)) {
     FirstChargeAwardCfgDef def{
         .activityId = row.integer("index"), .target = row.integer("target"), .awardNumber = row.count("awardnumber")};

@@ -56,6 +56,8 @@ class ChargeActivityCfg {
   /// The rows that are open on that server now, both ends of their windows excluded.
   Rows getCfg(int serverId) const;
   Rows getCfgPlatform(int serverId, const std::string& platform) const;
+  /// Every row, open or not.
+  const Rows& allRows() const { return rows; }
 
  protected:
   /// How the files of the tables differ.

@@ -33,6 +33,8 @@ constexpr int kBubbleDepth = 10;
 constexpr float kBubbleSeconds = 3;
 constexpr int kPercent = 100;
 constexpr float kLabelLift = 8;
+constexpr float kBubblePadding = 24;
+constexpr engine::Color kBubbleInk{21, 15, 31};
 
 const char* const kBubbleTimer = "cutepet.bubble";
 const char* const kBubbleRemoval = "cutepet.bubble.removal";
@@ -157,10 +159,12 @@ void CutePetObjInScene::showBubbleContent(bool welcome, int height, int fontSize
     Node::addChild(mBubbleFrame, kBubbleDepth);
   }
 
-  const engine::Size box{frame ? frame->bbWidth : 0, frame ? frame->bbHeight : 0};
+  // Inside the bubble, clear of its edge and of the tail below it, in ink on its white; bare, above the head.
+  const engine::Size box{frame ? frame->bbWidth - kBubblePadding : 0, frame ? frame->bbHeight - kBubblePadding : 0};
   mBubbleLabel = engine::make<engine::Label>(text, engine::Label::kDefaultFont, static_cast<float>(fontSize), box,
                                              engine::Align::Center, engine::VerticalAlign::Center);
-  mBubbleLabel->setPosition({0, top + box.height / 2 + kLabelLift});
+  mBubbleLabel->setPosition({0, top + kLabelLift});
+  if (frame) mBubbleLabel->setColor(kBubbleInk);
   Node::addChild(mBubbleLabel, kBubbleDepth);
   scheduleOnce(kBubbleRemoval, kBubbleSeconds, [this](float) { removeBubble(); });
 }

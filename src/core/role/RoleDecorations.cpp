@@ -14,6 +14,8 @@
 #include "engine/sprites/FrameCache.h"
 #include "graph/Kit.h"
 #include "graph/ObjLayer.h"
+#include "hooks/Events.h"
+#include "hooks/VipEvents.h"
 
 using engine::Node;
 using engine::Point;
@@ -151,10 +153,17 @@ void Role::cleanHeadStuff() { showObjNameNew(engine::color::kWhite, kNameFontSiz
 
 void Role::setObjNameIsShow(bool shown) { mHeadStuffNode->setVisible(shown); }
 
-void Role::ShowObjVipLevel(int /*yOffset*/) {
+void Role::ShowObjVipLevel(int yOffset) {
   if (getVipLvl() == 0) return;
   if (mVipLevelBadge) mVipLevelBadge->removeFromParent();
-  // TODO(VipUI::showVipLevel): mVipLevelBadge = showVipLevel(level, 5000, null), at depth 10 and (0, yOffset + height).
+  constexpr int kBadgeTag = 5000;
+  engine::Node* badge = nullptr;
+  events::publish(VipBadgeWanted{getVipLvl(), kBadgeTag, &badge});
+  mVipLevelBadge = badge;
+  if (!badge) return;
+  badge->setDepth(10);
+  badge->setPosition({0, static_cast<float>(yOffset) + getContentSize().height});
+  addChild(badge);
 }
 
 // The feet

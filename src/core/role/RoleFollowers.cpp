@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr int kFollowerNameOffset = 77;
+/// Over the follower's own head: at its owner's side, it stays below the owner's name.
+constexpr int kFollowerNameOffset = 8;
 
 void dismiss(LivingObject* follower) {
   if (!follower) return;

@@ -25,6 +25,7 @@
 #include "graph/MapLayer.h"
 #include "hooks/Events.h"
 #include "hooks/FighterEvents.h"
+#include "hooks/ModeEvents.h"
 #include "hooks/TeamRoomEvents.h"
 #include "protocol/messages/Scene.h"
 #include "protocol/messages/Sync.h"
@@ -93,7 +94,7 @@ void leaveWithFollowers(Role& role) {
 }
 
 void closeResultScreens() {
-  // TODO(SynArenaTipUI): close the arena's tip panel too.
+  coreSide().closeScreen("ArenaTipUI");
   coreSide().closeScreen("BattleFaileUI");
 }
 
@@ -131,7 +132,7 @@ void SyncFightingMgr::ackgetSceneObjects(const ack_get_scene_objects& answer) {
     Log::error("the synchronised scene {} has no row; its snapshot is dropped", mSceneModID);
     return;
   }
-  // TODO(SynArenaUI): close the synchronised arena's screen, if it is open.
+  coreSide().closeScreen("SynPvpUI");
   coreSide().setLastTownId(self->getSceneID());
   coreSide().enterScene(mSceneModID, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
   Tcp::setIsProcessMultiPackets(true);
@@ -241,7 +242,10 @@ void SyncFightingMgr::notifyRoleLeaveScene(const notify_worldplayer_leave_scene&
     mRoles.erase(notice.syncId);
     leaveWithFollowers(*role);
   }
-  // TODO(SynArenaMgr::showPvpResult): in a SyncArena, once every remaining role is a partner.
+  if (sceneType() == SceneType::SyncArena &&
+      std::ranges::all_of(mRoles, [](const auto& entry) { return !entry.second || entry.second->mIsTeammate; })) {
+    events::publish(SyncOpponentsGone{SceneType::SyncArena});
+  }
   if (sceneType() == SceneType::DailyPvp) events::publish(DailyPvpPlayersChanged{});
 }
 
@@ -320,7 +324,7 @@ void SyncFightingMgr::notifySyncPvpStart(const notify_sync_pvp_start& notice) {
 
 void SyncFightingMgr::notifySyncPvpEnd(const notify_sync_pvp_end& notice) {
   if (notice.errorCode != 0) return;
-  // TODO(SynArenaMgr::showPvpResult): call it.
+  events::publish(SyncPvpEnded{});
 }
 
 void SyncFightingMgr::notifyFightStart() {
@@ -347,7 +351,8 @@ void SyncFightingMgr::ackLeaveSyncScene(const ack_leave_world_scene& answer) {
 
   switch (type) {
     case SceneType::SyncArena:
-      // TODO(SynArenaMgr): set IsBackToArena unless its duel mark is set.
+      mIsBackToArena = false;
+      events::publish(SyncArenaLeft{&mIsBackToArena});
       coreSide().copyBackToTown();
       closeResultScreens();
       break;

@@ -1,8 +1,8 @@
 #include "features/activity/ActivityContainer.h"
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/event/ActivityCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/sprites/NineSlice.h"
@@ -25,7 +25,7 @@ constexpr float kBlinkSeconds = 0.3f;
 constexpr int kLockedMaskOpacity = 120;
 constexpr Color kLevelRed{255, 0, 0};
 
-int roleLevel() { return Game::mMainRole ? Game::mMainRole->getLvl() : 0; }
+int roleLevel() { return World::mMainRole ? World::mMainRole->getLvl() : 0; }
 
 }  // namespace
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 /// Which timed activities the server reports open: the general ones, the guild's and the synchronised arena's, as
-/// `Game::mTinySystemMgr->mActivityEffectMgr`. The handlers of the state list and of its single changes fill it.
-/// Main thread only.
+/// `GameManagers::mTinySystemMgr->mActivityEffectMgr`. The handlers of the state list and of its single changes fill
+/// it. Main thread only.
 class ActivityEffectMgr {
  public:
   /// Replaces the open general activities, in the server's order.

@@ -1,6 +1,6 @@
 // The one place that joins the activity hub to the game.
 
-#include "app/game/Game.h"
+#include "features/GameManagers.h"
 #include "features/activity/ActivityEffectMgr.h"
 #include "hooks/ActivityEvents.h"
 #include "hooks/Feature.h"
@@ -10,7 +10,8 @@
 
 ZORQ_FEATURE(Activity) {
   feature.manager(
-      +[]() -> ActivityEffectMgr*& { return Game::mTinySystemMgr->mActivityEffectMgr; }, ManagerRank::ActivityEffect);
+      +[]() -> ActivityEffectMgr*& { return GameManagers::mTinySystemMgr->mActivityEffectMgr; },
+      ManagerRank::ActivityEffect);
   // The answer opens the hub and releases the lock.
   feature.button({.handler = "onMenuItemActivityClicked",
                   .action =
@@ -19,6 +20,7 @@ ZORQ_FEATURE(Activity) {
                       },
                   .steps = kStandFirst});
   feature.on<ActivityMarksDue>([](const ActivityMarksDue&) {
-    if (const ActivityEffectMgr* activities = Game::mTinySystemMgr->mActivityEffectMgr) activities->addActivityEffect();
+    if (const ActivityEffectMgr* activities = GameManagers::mTinySystemMgr->mActivityEffectMgr)
+      activities->addActivityEffect();
   });
 }

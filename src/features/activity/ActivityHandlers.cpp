@@ -1,13 +1,14 @@
 // The server's lists of open activities.
 
-#include "app/game/Game.h"
 #include "config/event/ActivityCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/activity/ActivityEffectMgr.h"
 #include "features/activity/ActivityUI.h"
 #include "features/arena/ArenaActivityUI.h"
+#include "features/guild/GuildUI.h"
 #include "protocol/messages/Activity.h"
 #include "tcp/RequestLock.h"
 #include "uilogic/UIMgr.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr int kOpen = 1;
 
-ActivityEffectMgr& effects() { return *Game::mTinySystemMgr->mActivityEffectMgr; }
+ActivityEffectMgr& effects() { return *GameManagers::mTinySystemMgr->mActivityEffectMgr; }
 
 /// The first list is the one asked for as the game begins; every later one answers the HUD's activity button.
 void hander_ack_get_act_stats(const ack_get_act_stats& answer) {
@@ -38,10 +39,10 @@ void hander_ack_get_act_stats(const ack_get_act_stats& answer) {
     Utils::unLockTcpMsg(RequestLock::ActStats);
     return;
   } else {
-    if (Game::mainRoleIsInTown()) {
+    if (World::mainRoleIsInTown()) {
       coreSide().setIsFindingPath(false);
-      Game::mMainRole->stand("stand");
-      coreSide().setLastTownId(Game::mMainRole->getSceneID());
+      World::mMainRole->stand("stand");
+      coreSide().setLastTownId(World::mMainRole->getSceneID());
     }
     uiMgr().showActivity(open, answer.serverTime);
     MainUI::current()->setPosition(kParkingPlace);
@@ -60,7 +61,7 @@ void hander_ack_update_act_stats(const ack_update_act_stats& notice) {
     manager.changeActivityState(notice.activityId, open);
   }
   if (ActivityCfg::getGuildActivityData(notice.activityId)) {
-    // TODO(GuildUI::setRefreshActivityData): tell the open guild screen.
+    if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->setRefreshActivityData(notice.activityId, open);
     manager.changeGuildActivityState(notice.activityId, open);
   }
   if (ActivityCfg::getSynPvpData(notice.activityId)) {

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
 #include "config/event/ActivityCfg.h"
@@ -12,6 +11,7 @@
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/activity/ActivityContainer.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/dungeon/DefendStatueMgr.h"
@@ -49,7 +49,7 @@ constexpr Color kLevelMet{222, 182, 0};
 constexpr Color kOpenTime{255, 127, 0};
 constexpr Color kClosedTime{255, 0, 0};
 
-int roleLevel() { return Game::mMainRole ? Game::mMainRole->getLvl() : 0; }
+int roleLevel() { return World::mMainRole ? World::mMainRole->getLvl() : 0; }
 
 }  // namespace
 
@@ -112,7 +112,7 @@ void ActivityUI::onEnter() {
     mScrollView = make<ScrollView>(Size(ActivityContainer::kPageWidth, ActivityContainer::kHeight), mContainer);
     mScrollView->setContainerSize(content);
     mScrollView->setDirection(ScrollDirection::Horizontal);
-    mScrollView->setPosition({Game::getWidth() / 2 - kGridLeft, Game::getHeight() * 0.884f - kGridDrop});
+    mScrollView->setPosition({World::getWidth() / 2 - kGridLeft, World::getHeight() * 0.884f - kGridDrop});
     addChild(mScrollView, 1);
     mScrollView->setTouchEnabled(true);
   }
@@ -217,15 +217,15 @@ void ActivityUI::onMenuItemGoToActivityClicked() {
 }
 
 // The answers open the dungeons of their kind.
-void ActivityUI::playPetDungeon() { Game::mMainRole->mPetDungeonMgr->reqFightedFrineds(); }
+void ActivityUI::playPetDungeon() { World::mMainRole->mPetDungeonMgr->reqFightedFrineds(); }
 
-void ActivityUI::playFriendDungeon() { Game::mMainRole->mTeamDungeonMgr->reqFightedFrineds(); }
+void ActivityUI::playFriendDungeon() { World::mMainRole->mTeamDungeonMgr->reqFightedFrineds(); }
 
 void ActivityUI::playTeamCopyWithFriends() {
   if (uiMgr().find<LevelChooseDialog>()) return;
   if (coreSide().getIsFindingPath()) coreSide().setIsFindingPath(false);
-  Game::mMainRole->stand("stand");
-  coreSide().setLastTownId(Game::mMainRole->getSceneID());
+  World::mMainRole->stand("stand");
+  coreSide().setLastTownId(World::mMainRole->getSceneID());
   uiMgr().showLevelChooseDialog(SceneType::HireCopy);
   LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
   if (!chooser) return;
@@ -233,7 +233,7 @@ void ActivityUI::playTeamCopyWithFriends() {
   std::vector<int> copies;
   SceneCfg::findSceneForType(SceneType::HireCopy, copies);
   chooser->AddLevelDate(copies);
-  chooser->setRemainingNum(Game::mMainRole->getEliteTimes());
+  chooser->setRemainingNum(World::mMainRole->getEliteTimes());
   if (!copies.empty()) chooser->setEnergyValueShow(copies.front());
 }
 
@@ -241,4 +241,4 @@ void ActivityUI::playDailyAnswer() { Tcp::send(req_answerinfo_get{}); }
 
 void ActivityUI::playUnderCopy() { uiMgr().showDungeonsUI(SceneType::Dungeon); }
 
-void ActivityUI::playDefendStatue() { Game::mActivityMgr->mDefendStatueMgr->reqDefendStatueTimes(); }
+void ActivityUI::playDefendStatue() { GameManagers::mActivityMgr->mDefendStatueMgr->reqDefendStatueTimes(); }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Clock.h"
 #include "common/Format.h"
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
+#include "config/guild/AllianceCfg.h"
 #include "config/pet/CutePetCfg.h"
 #include "config/role/ItemCfg.h"
 #include "core/item/BackBag.h"
@@ -15,6 +15,9 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
+#include "features/alliance/AllianceMgr.h"
+#include "features/alliance/AllianceParts.h"
 #include "features/cutepet/CutePetMgr.h"
 #include "graph/Graph.h"
 #include "graph/ObjType.h"
@@ -36,6 +39,10 @@ namespace {
 enum Tag {
   kTabs = 1000,
     kTabMenu = 100, kCutePetTab = 4,
+  kOathPage = 4000,
+    kIntroduction = 8000,
+  kOverlay = 7000,
+    kFrame = 10000,
   kItemPopup = 13000,
     kItemName = 1, kItemDesc = 3,
   kCutePetPage = 14000,
@@ -45,7 +52,8 @@ enum Tag {
         kName = 1, kLevel = 2, kForce = 3, kStage = 4, kHp = 11, kAttack = 12, kDefence = 13, kHit = 14,
         kCrit = 15, kDodge = 16, kCritDamage = 17, kTenacity = 18, kAntiCrit = 19, kHolyDamage = 20, kHolyDefence = 21,
         kButtons = 100,
-          kActivateCaption = 10, kTakeOnCaption = 20, kTakeOffCaption = 30, kButtonMenu = 101, kModeButton = 1,
+          kActivateCaption = 10, kTakeOnCaption = 20, kTakeOffCaption = 30, kEvolveCaption = 40, kKeepCaption = 50,
+          kButtonMenu = 101, kModeButton = 1, kEvolveButton = 2, kKeepButton = 3,
       kEmpty = 5002,
   kPreviewHolder = 15000,
     kPreviewPlace = 100,
@@ -59,6 +67,7 @@ enum Tag {
 // clang-format on
 
 enum TextId {
+  kTextNoChat = 68860,
   kTextForce = 11052,
   kTextMoreToCome = 66904,
   kTextShortOfBonds = 68603,
@@ -76,10 +85,9 @@ constexpr std::int64_t kActivationGuardMillis = 1000;
 const Color kShort{255, 0, 0};
 const Color kEnough{0, 255, 0};
 
-float W() { return Game::getWidth(); }
-float H() { return Game::getHeight(); }
+float W() { return World::getWidth(); }
 
-CutePetMgr* cutePets() { return Game::mCutePetMgr; }
+CutePetMgr* cutePets() { return GameManagers::mCutePetMgr; }
 
 std::vector<const CutePetmodeCfgDef*> rows() { return CutePetmodeCfg::getAllCutePetmodeCfgDef(); }
 
@@ -89,16 +97,17 @@ T atLevel(const std::vector<T>& values, int level) {
   return level >= 1 && level <= static_cast<int>(values.size()) ? values[static_cast<std::size_t>(level - 1)] : T{};
 }
 
-int bagCount(int itemId) { return Game::mMainRole ? Game::mMainRole->mBackBag->GetItemNum(itemId) : 0; }
+int bagCount(int itemId) { return World::mMainRole ? World::mMainRole->mBackBag->GetItemNum(itemId) : 0; }
 
-/// The model of the stage: the row's first look below stage 1, else that of the stage when the row has it.
-int lookOf(const CutePetmodeCfgDef& row, int stage) {
+}  // namespace
+
+int alliance::lookOf(const CutePetmodeCfgDef& row, int stage) {
   if (stage >= 1 && stage <= static_cast<int>(row.evolveResid.size()))
     return row.evolveResid[static_cast<std::size_t>(stage - 1)];
   return row.resid;
 }
 
-Graph& addModel(engine::Node& parent, int resId, Point at, float scale) {
+Graph& alliance::addModel(engine::Node& parent, int resId, Point at, float scale) {
   Graph* model = Graph::create(resId, ObjType::UIEffect);
   model->loadAnimate();
   model->runAnimation("stand", true);
@@ -108,14 +117,59 @@ Graph& addModel(engine::Node& parent, int resId, Point at, float scale) {
   return *model;
 }
 
-}  // namespace
-
 AllianceUI::AllianceUI() {
   on("onMenuItemCloseClicked", [this] {
     close(true);
     uiMgr().moveTownHud({});
   });
   on("onMenuItemCutePetClicked", &AllianceUI::onMenuItemCutePetClicked);
+  on("onMenuItemAllianceClicked", &AllianceUI::onMenuItemAllianceClicked);
+  on("onMenuItemOathOfAllianceClicked", &AllianceUI::onMenuItemOathOfAllianceClicked);
+  on("onMenuItemAllianceRankClicked", &AllianceUI::onMenuItemAllianceRankClicked);
+  on("onAllianceHelpClicked", &AllianceUI::onAllianceHelpClicked);
+  on("onAllianceHelpCloseClicked", &AllianceUI::onAllianceHelpCloseClicked);
+  on("onMatClicked", &AllianceUI::onMatClicked);
+  on("onAlliancePageUpClicked", &AllianceUI::onAlliancePageUpClicked);
+  on("onAlliancePageDownClicked", &AllianceUI::onAlliancePageDownClicked);
+  on("onRankDataClicked", &AllianceUI::onRankDataClicked);
+  on("onCSCastClicked", [this] { showList(1, 1); });
+  on("onCSHoldClicked", [this] { showList(2, 2); });
+  on("onSCastClicked", [this] { showList(3, 3); });
+  on("onSHoldClicked", [this] { showList(4, 4); });
+  on("onGuildFriendshipClicked", [this] { showList(6, 5); });
+  on("onGoodFriendshipClicked", [this] { showList(5, 6); });
+  on("onDailyBlessingClicked", &AllianceUI::onDailyBlessingClicked);
+  on("onOneKeyBlessingClicked", &AllianceUI::onOneKeyBlessingClicked);
+  on("onShareRechargeClicked", &AllianceUI::onShareRechargeClicked);
+  on("onSendRedFlowerClicked", [this] { sendFlower(3); });
+  on("onSendPinkFlowerClicked", [this] { sendFlower(4); });
+  on("onSendBlueFlowerClicked", [this] { sendFlower(5); });
+  on("onChatClicked", [] { failTip(kTextNoChat); });
+  on("onOathOfAllianceClicked", &AllianceUI::onOathOfAllianceClicked);
+  on("onOathOfAllianceCloseClicked", &AllianceUI::onOathOfAllianceCloseClicked);
+  on("onApplyForAllianceCliceked", &AllianceUI::onApplyForAllianceCliceked);
+  on("onRemoveAllianceCloseClicked", &AllianceUI::onRemoveAllianceCloseClicked);
+  on("onApplyForRemoveAllianceClicked", &AllianceUI::onApplyForRemoveAllianceClicked);
+  on("onMenuItemSearchClicked", &AllianceUI::onMenuItemSearchClicked);
+  on("onMenuItemSearchCloseClicked", &AllianceUI::onMenuItemSearchCloseClicked);
+  on("onMenuItemSearchResultClicked", &AllianceUI::onMenuItemSearchResultClicked);
+  on("onMessageRecordClicked", &AllianceUI::onMessageRecordClicked);
+  on("onMessageRecordCloseClicked", &AllianceUI::onMessageRecordCloseClicked);
+  on("onCoalitionMosaicChoosedClicked", &AllianceUI::onCoalitionMosaicChoosedClicked);
+  on("onMosaicAllPropShowClicked", &AllianceUI::onMosaicAllPropShowClicked);
+  on("onMosaicAllPropCloseClicked", &AllianceUI::onMosaicAllPropCloseClicked);
+  on("onCoalitionMosaicLeftClicked", [this] {
+    if (mMosaicPage < 2) return;
+    --mMosaicPage;
+    showMosaicPage();
+  });
+  on("onCoalitionMosaicRightClicked", [this] {
+    if (mMosaicPage >= mMosaicPageCount) return;
+    ++mMosaicPage;
+    showMosaicPage();
+  });
+  on("onAllianceMosaicDescClicked", [this] { node(kOathPage, kIntroduction).setPosition(50, -216); });
+  on("onMenuItemCloseIntroduceClicked", [this] { node(kOathPage, kIntroduction).setPosition(5000, -216); });
   on("onChangeCutePetModeClicked", &AllianceUI::onChangeCutePetModeClicked);
   on("onSureActiveCutePetClicked", &AllianceUI::onSureActiveCutePetClicked);
   on("onCloseActiveDialogClicked", &AllianceUI::onCloseActiveDialogClicked);
@@ -126,22 +180,46 @@ AllianceUI::AllianceUI() {
   // The preview arrows turn the row by themselves.
   on("onCutePetPreviewLeftClicked", [] {});
   on("onCutePetPreviewRightClicked", [] {});
+  on("onKeepClicked", &AllianceUI::onKeepClicked);
+  on("onKeepCloseClicked", &AllianceUI::onKeepCloseClicked);
+  on("onSureKeepClicked", &AllianceUI::onSureKeepClicked);
+  on("onSureKeepAllUseClicked", &AllianceUI::onSureKeepAllUseClicked);
+  on("onCutePetMatClicked", &AllianceUI::onCutePetMatClicked);
+  on("onEvolveClicked", &AllianceUI::onEvolveClicked);
+  on("onEvolveCloseClicked", &AllianceUI::onEvolveCloseClicked);
+  on("onSureEvolveClicked", &AllianceUI::onSureEvolveClicked);
+  on("onCutePetEvnPreviewLeftClicked", &AllianceUI::onCutePetEvnPreviewLeftClicked);
+  on("onCutePetEvnPreviewRightClicked", &AllianceUI::onCutePetEvnPreviewRightClicked);
+  on("onCutePetEvnMatClicked", &AllianceUI::onCutePetEvnMatClicked);
+  on("onCutePetBagClicked", &AllianceUI::onCutePetBagClicked);
+  on("onCutePetBagCloseClicked", &AllianceUI::onCutePetBagCloseClicked);
+  on("onCutePetBagMatSettleClicked", &AllianceUI::onCutePetBagMatSettleClicked);
+  on("onCutePetBagMatSyntheticClicked", &AllianceUI::onCutePetBagMatSyntheticClicked);
+  on("onCutePetMatCloseClicked", &AllianceUI::onCutePetMatCloseClicked);
   takeAllTouches(4);
 }
 
 void AllianceUI::onEnter() {
   UILayer::onEnter();
   uiMgr().moveTownHud(kParkingPlace);
+  setMatCount();
+  auto& frame = addSlice(node(kOverlay), "StarUp_Selected.png", {492, 48}, kParkingPlace, kFrame);
+  frame.setDepth(1);
   mPreviewCellCount = previewCellCount(static_cast<int>(rows().size()));
-  // Only the cute pets' tab is built so far, so the screen opens on it.
-  onMenuItemCutePetClicked();
+  onMenuItemAllianceClicked();
+  const int slots = static_cast<int>(AllianceMosaicCfg::getAllAllianceMosaicCfgDef().size());
+  mMosaicPageCount = (slots - 1) / mMosaicSlotsPerPage + 1;
+  showMosaicPage();
+  setCoalitionMosaicListIsShow(false);
+  if (GameManagers::mAllianceMgr) setCoalitionMosaicCurrentProp(GameManagers::mAllianceMgr->mosaicProps());
+  createExpBar();
 }
 
 // The tab
 
 void AllianceUI::onMenuItemCutePetClicked() {
-  node(kCutePetPage).setPosition(W() * 0.5f, H() * kPageLine);
-  menuItem(kTabs, kTabMenu, kCutePetTab).setEnabled(false);
+  showPage(kCutePetPage, kPageLine, kCutePetTab);
+  showSelectEffect({5000, 5000});
   refreshCutePetScrollview();
   selectCutePet(0);
   if (mPreviewView) reSetCutePetScrollviewPos(0);
@@ -171,7 +249,10 @@ void AllianceUI::setPreviewTouches(bool enabled) {
 // The preview row
 
 void AllianceUI::createContainerContent(ScrollViewBase* view, engine::Node* cell, int index) {
-  if (view != mPreviewView || !cell) return;
+  if (!cell) return;
+  if (view == mSearchView) return fillSearchCell(*cell, index);
+  if (view == mMosaicListView) return fillMosaicCell(*cell, index);
+  if (view != mPreviewView) return;
   addSprite(*cell, "AllianceUI_base2.png", {0, -80});
   const auto all = rows();
   if (index < 0 || index >= static_cast<int>(all.size())) {
@@ -181,7 +262,7 @@ void AllianceUI::createContainerContent(ScrollViewBase* view, engine::Node* cell
   }
   const CutePetmodeCfgDef& row = *all[static_cast<std::size_t>(index)];
   const cute_pet_info owned = cutePets() ? cutePets()->findWakeCutePetDatasById(row.modid) : cute_pet_info{};
-  addModel(*cell, lookOf(row, owned.stage), {0, -80}, 1.2f);
+  alliance::addModel(*cell, alliance::lookOf(row, owned.stage), {0, -80}, 1.2f);
   if (cutePets() && cutePets()->isActiveCutePet(row.modid)) return;
   NineSlice& cover = addSlice(*cell, "gray_for_dieing.png", {200, 230});
   cover.setColor(color::kBlack);
@@ -192,11 +273,19 @@ void AllianceUI::createContainerContent(ScrollViewBase* view, engine::Node* cell
 }
 
 void AllianceUI::createChoosedCellEffect(ScrollViewBase* view, engine::Node* effect) {
-  if (view != mPreviewView || !effect) return;
-  addModel(*effect, kHighlightEffect, {0, -110}, 1);
+  if (!effect) return;
+  if (view == mMosaicListView) {
+    addSlice(*effect, "StarUp_Selected.png", {136, 170});
+    addSprite(*effect, "PetUI_PetSelected.png", {-10, -10});
+    return;
+  }
+  if (view != mPreviewView) return;
+  alliance::addModel(*effect, kHighlightEffect, {0, -110}, 1);
 }
 
 void AllianceUI::onPointAndClickCallBack(ScrollViewBase* view, int index, engine::Node* /*button*/) {
+  if (view == mSearchView) return pickSearchResult(index);
+  if (view == mMosaicListView) return chooseMosaicItem(index);
   if (view != mPreviewView) return;
   selectCutePet(index);
   reSetCutePetScrollviewPos(index);
@@ -250,6 +339,15 @@ void AllianceUI::showCutePetProperty(int modelId, int level) {
   buttons(kActivateCaption).setVisible(!isOwned);
   buttons(kTakeOnCaption).setVisible(isOwned && !takenOn);
   buttons(kTakeOffCaption).setVisible(isOwned && takenOn);
+  buttons(kEvolveCaption).setVisible(isOwned);
+  buttons(kKeepCaption).setVisible(isOwned);
+  const int stages = static_cast<int>(row->addLvl.size());
+  MenuItem& evolve = menuItem(kCutePetPage, kPanels, kProperties, kButtons, kButtonMenu, kEvolveButton);
+  evolve.setVisible(isOwned);
+  evolve.setEnabled(isOwned && stages > 0 && owned.stage < stages);
+  MenuItem& keep = menuItem(kCutePetPage, kPanels, kProperties, kButtons, kButtonMenu, kKeepButton);
+  keep.setVisible(isOwned);
+  keep.setEnabled(isOwned);
 }
 
 void AllianceUI::setBatOfCutePetSystem() {
@@ -311,7 +409,7 @@ void AllianceUI::setActiveCutePetUIInfo(int modelId) {
   child<Sprite>(kActivation, kActivationBody, tag, kSlotIcon).setImage("VipUI_Award_Diamond.png");
   Label& cost = label(kActivation, kActivationBody, tag, kSlotCount);
   cost.setString(strFormat("%d", row->rmb));
-  cost.setColor(Game::mMainRole && Game::mMainRole->getRmb() < row->rmb ? kShort : kEnough);
+  cost.setColor(World::mMainRole && World::mMainRole->getRmb() < row->rmb ? kShort : kEnough);
 }
 
 void AllianceUI::onSureActiveCutePetClicked() {
@@ -324,7 +422,7 @@ void AllianceUI::onSureActiveCutePetClicked() {
     for (const DataItemDef& material : row->itmes) {
       if (bagCount(material.id) < material.count) return failTip(kTextShortOfItems);
     }
-    if (Game::mMainRole && Game::mMainRole->getRmb() < row->rmb) return failTip(kTextShortOfDiamonds);
+    if (World::mMainRole && World::mMainRole->getRmb() < row->rmb) return failTip(kTextShortOfDiamonds);
   }
   CutePetMgr::reqActivateCutpet(mCutePetId);
   onCloseActiveDialogClicked();

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
 #include "config/event/ActivityCfg.h"
 #include "config/system/NewguidanceCfg.h"
 #include "core/CoreSide.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/activity/ActivityEffectMgr.h"
 #include "features/arena/PvPMgr.h"
+#include "features/arena/SynArenaMgr.h"
 #include "features/guide/NewGuildMgr.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -39,13 +40,13 @@ constexpr int kRealTimeActivity = 61;
 constexpr Size kArenaGuideArea{236.8f, 332};
 constexpr Color kClosedRed{255, 0, 0};
 
-int level() { return Game::mMainRole ? Game::mMainRole->getLvl() : 0; }
+int level() { return World::mMainRole ? World::mMainRole->getLvl() : 0; }
 
 void stopWalking() {
   CoreSide& game = coreSide();
   if (!game.getIsFindingPath()) return;
   game.setIsFindingPath(false);
-  if (Game::mMainRole) Game::mMainRole->stand("stand");
+  if (World::mMainRole) World::mMainRole->stand("stand");
 }
 
 }  // namespace
@@ -69,11 +70,12 @@ void ArenaActivityUI::onEnter() {
   UILayer::onEnter();
   InitCsPvpData();
   showPvpPonits();
-  if (Game::mNewGuildMgr && Game::mNewGuildMgr->mTreasureGuide) showPvpGuid();
+  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mTreasureGuide) showPvpGuid();
 }
 
 void ArenaActivityUI::InitData() {
-  const ActivityEffectMgr* effects = Game::mTinySystemMgr ? Game::mTinySystemMgr->mActivityEffectMgr : nullptr;
+  const ActivityEffectMgr* effects =
+      GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mActivityEffectMgr : nullptr;
   const std::vector<int> open = effects ? effects->getSynPvpOpenIds() : std::vector<int>();
   const ActivityCfgDef* row = ActivityCfg::getSynPvpData(kRealTimeActivity);
   const bool eligible =
@@ -107,7 +109,8 @@ void ArenaActivityUI::InitCsPvpData() {
 }
 
 void ArenaActivityUI::showPvpPonits() {
-  label(kPointsPanel, kPoints).setString(UIMgr::setShowNum(Game::mPvPMgr ? Game::mPvPMgr->getPvpPoints() : 0));
+  label(kPointsPanel, kPoints)
+      .setString(UIMgr::setShowNum(GameManagers::mPvPMgr ? GameManagers::mPvPMgr->getPvpPoints() : 0));
 }
 
 void ArenaActivityUI::showPvpGuid() {
@@ -135,16 +138,16 @@ void ArenaActivityUI::setRefreshActivityData(int, int state) {
 
 void ArenaActivityUI::onMenuItemArenaPKClicked() {
   stopWalking();
-  if (Game::mMainRole) Game::mMainRole->stand("stand");
-  if (Game::mNewGuildMgr && Game::mNewGuildMgr->mTreasureGuide) return PvPMgr::reqGetPvpData4FirstPvp();
+  if (World::mMainRole) World::mMainRole->stand("stand");
+  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mTreasureGuide) return PvPMgr::reqGetPvpData4FirstPvp();
   PvPMgr::reqGetPvpData(1);
   uiMgr().deleteNewguidanceArrow("arena");
 }
 
 void ArenaActivityUI::onMenuItemArenaPVPClicked() {
   stopWalking();
-  if (Game::mMainRole) Game::mMainRole->stand("stand");
-  // TODO(SynArenaMgr::reqMainRolePanelData): call it.
+  if (World::mMainRole) World::mMainRole->stand("stand");
+  if (SynArenaMgr* arena = GameManagers::mActivityMgr->mSynArenaMgr) arena->reqMainRolePanelData();
 }
 
 void ArenaActivityUI::onMenuItemServiceWarClicked() {

@@ -1,18 +1,21 @@
-// The one place that joins the arena to the game: its manager, the town HUD's PvP button, and what the arena's fight
-// and the character's record tell it.
+// The one place that joins the arena to the game: its managers, the town HUD's PvP and duel buttons, and what the
+// arena's fights and the character's record tell them.
 
-#include "app/game/Game.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/arena/ArenaActivityUI.h"
 #include "features/arena/ArenaResultUI.h"
 #include "features/arena/ArenaUI.h"
 #include "features/arena/PvPMgr.h"
+#include "features/arena/SynArenaMgr.h"
+#include "features/arena/SynPvpUI.h"
 #include "features/guide/NewGuildMgr.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/DayEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/ModeEvents.h"
 #include "hooks/RoleEvents.h"
+#include "hooks/TeamRoomEvents.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Link.h"
 #include "tcp/Tcp.h"
@@ -21,19 +24,27 @@
 
 namespace {
 
-PvPMgr& manager() { return *Game::mPvPMgr; }
+PvPMgr& manager() { return *GameManagers::mPvPMgr; }
 
-bool inArena(SceneType type) { return type == SceneType::Arena && Game::mPvPMgr; }
+bool inArena(SceneType type) { return type == SceneType::Arena && GameManagers::mPvPMgr; }
 
 /// The fight's outcome, to the server: through the first guided fight's own request while the guidance runs, which
 /// then ends.
 void reportOutcome(bool win) {
-  NewGuildMgr* guide = Game::mNewGuildMgr;
+  NewGuildMgr* guide = GameManagers::mNewGuildMgr;
   if (guide && guide->mTreasureGuide) {
     guide->mTreasureGuide = false;
     return manager().reqFirstPvpResult(win);
   }
   manager().reqPvpResult(win);
+}
+
+SynArenaMgr*& realTime() { return GameManagers::mActivityMgr->mSynArenaMgr; }
+
+bool inRealTimeFight(SceneType type) { return type == SceneType::SyncArena || type == SceneType::SyncPvp; }
+
+void showRealTimeResult(SceneType type) {
+  if (inRealTimeFight(type) && realTime()) realTime()->showPvpResult();
 }
 
 void openHub() {
@@ -45,13 +56,18 @@ void openHub() {
 }  // namespace
 
 ZORQ_FEATURE(Arena) {
-  feature.manager(Game::mPvPMgr, ManagerRank::PvP);
+  feature.manager(GameManagers::mPvPMgr, ManagerRank::PvP);
   feature.button(
       {.handler = "onMenuItemTreasureClicked", .action = openHub, .steps = kStandFirst, .arrow = "arenaAct"});
+  feature.manager(
+      +[]() -> SynArenaMgr*& { return realTime(); }, ManagerRank::SynArena);
+  feature.button({.handler = "onMenuItemMakeDuleTipsClicked",
+                  .action = [] { realTime()->showPkMakeSureDialog(); },
+                  .steps = kStandFirst});
   feature.outsideTown<ArenaResultUI>(ScreenPlace::Battle);
   feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {
-    if (!inArena(built.type) || !Game::mFriendRole) return;
-    const LivingObject& opponent = *Game::mFriendRole;
+    if (!inArena(built.type) || !World::mFriendRole) return;
+    const LivingObject& opponent = *World::mFriendRole;
     built.hud->setBlameFixedAttribute(&opponent);
     built.hud->setBlameHP(opponent.getMaxHp(), opponent.getMaxHp(), true);
   });
@@ -60,6 +76,17 @@ ZORQ_FEATURE(Arena) {
   });
   feature.on<MainRoleDefeated>([](const MainRoleDefeated& defeat) {
     if (inArena(defeat.type)) reportOutcome(false);
+    showRealTimeResult(defeat.type);
+  });
+  feature.on<SyncFightWon>([](const SyncFightWon& won) { showRealTimeResult(won.type); });
+  feature.on<SyncFighterFell>([](const SyncFighterFell& fell) { showRealTimeResult(fell.type); });
+  feature.on<SyncOpponentsGone>([](const SyncOpponentsGone& gone) { showRealTimeResult(gone.type); });
+  feature.on<SyncPvpEnded>([](const SyncPvpEnded&) { showRealTimeResult(World::getMainRoleSceneType()); });
+  feature.on<SyncArenaLeft>([](const SyncArenaLeft& left) {
+    if (left.backToArena && realTime()) *left.backToArena = !realTime()->isDuelResult();
+  });
+  feature.on<ChatScreenClosed>([](const ChatScreenClosed&) {
+    if (SynPvpUI* screen = uiMgr().find<SynPvpUI>()) screen->chatClosed();
   });
   feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
     if (inArena(static_cast<SceneType>(given.sceneType))) reportOutcome(false);

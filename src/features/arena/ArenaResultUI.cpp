@@ -1,6 +1,5 @@
 #include "features/arena/ArenaResultUI.h"
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pvp/PvpCfg.h"
 #include "config/role/ItemCfg.h"
@@ -10,6 +9,7 @@
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Control.h"
+#include "features/GameManagers.h"
 #include "features/arena/PvPMgr.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "uilogic/Kit.h"
@@ -135,17 +135,17 @@ void ArenaResultUI::showItemDesc(int itemId, int index) {
 void ArenaResultUI::hideItemDesc() { node(kDescription, kBubble).setPosition(kBubbleAway); }
 
 void ArenaResultUI::onMenuItemGoCityClicked() {
-  switch (Game::getMainRoleSceneType()) {
+  switch (World::getMainRoleSceneType()) {
     case SceneType::Arena: PvPMgr::reqGetPvpData(1); break;
     case SceneType::CrossServerWar:
       // TODO(CrossServiceWarMgr): send req_cspvp_roleinfo.
       break;
     case SceneType::PetArena:
-      Game::mActivityMgr->mPetArenaMgr->takePetsOutOfScene();
+      GameManagers::mActivityMgr->mPetArenaMgr->takePetsOutOfScene();
       PetArenaMgr::reqGetPetArenaData();
       break;
     case SceneType::SyncPvp:
-    case SceneType::SyncArena: Game::mSyncFightingMgr->reqLeaveSyncScene(); return uiMgr().closeScreen(this);
+    case SceneType::SyncArena: World::mSyncFightingMgr->reqLeaveSyncScene(); return uiMgr().closeScreen(this);
     default: break;
   }
   if (!mRankPanel) coreSide().copyBackToTown();

@@ -6,7 +6,6 @@
 
 #include <fmt/format.h>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/PlayerText.h"
 #include "common/StringTokenizer.h"
@@ -22,6 +21,7 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/arena/PvPMgr.h"
 #include "features/guide/NewGuildMgr.h"
 #include "protocol/messages/Arena.h"
@@ -94,13 +94,15 @@ constexpr float kMostPlainLogWidth = 540;
 constexpr Point kLogPlace{-90, -420};
 constexpr Point kPortraitPlace{-325, -200};
 constexpr Size kCardSize{155, 170};
+/// The band under a battle force, inside a card.
+constexpr Size kForceBand{kCardSize.width - 16, 24};
 constexpr Color kNameGreen{0, 255, 0};
 constexpr Color kWonYellow{255, 255, 0};
 constexpr Color kLostRed{255, 0, 0};
 constexpr Color kRankOrange{248, 146, 10};
 constexpr Point kAway{6000, 6000};
 
-PvPMgr& arena() { return *Game::mPvPMgr; }
+PvPMgr& arena() { return *GameManagers::mPvPMgr; }
 
 Point panelPlace() { return {winSize().width * 0.5f, winSize().height * 0.884f}; }
 
@@ -192,7 +194,7 @@ void ArenaUI::onMenuItemCloseClicked() {
 // The ladder
 
 void ArenaUI::setData(int rank, const std::vector<obj_pvp_role>& opponents, const std::vector<obj_pvp_log>& log) {
-  const MainRole* role = Game::mMainRole;
+  const MainRole* role = World::mMainRole;
   if (!role) return;
   const bool government = SeparateValues::isGovernmentVersion();
   Label& name = label(kLadder, kOwnName);
@@ -209,13 +211,13 @@ void ArenaUI::setData(int rank, const std::vector<obj_pvp_role>& opponents, cons
     portrait.setTag(kOwnPortrait);
   }
   const Point force = name.getPosition() + Point{-50, -240};
-  addSprite(ladder, "MainUI_fightpoint.png", force).setTag(kForceIcon);
+  addSlice(ladder, "MainUI_fightpoint.png", kForceBand, force + Point{50, 0}, kForceIcon);
   addLabel(ladder, std::to_string(role->getBattleForce()), 18, force + Point{50, 0}).setTag(kForceLabel);
 
   refreshEnemyDatas(opponents);
   if (!log.empty()) createSortNode(log, ladder);
   setArenaNum(role->getPvpTimes());
-  if (Game::mNewGuildMgr && Game::mNewGuildMgr->mTreasureGuide) showPvpGuidFirst();
+  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mTreasureGuide) showPvpGuidFirst();
 }
 
 void ArenaUI::refreshEnemyDatas(const std::vector<obj_pvp_role>& opponents) {
@@ -245,8 +247,8 @@ void ArenaUI::createControl(int position, const obj_pvp_role& opponent, Node& pa
   addLabel(card, name, 22, {0, -40}).setMaxWidth(kCardSize.width - 10);
   addSprite(card, "Activity_TitleBG.png", {-18, 83});
   addLabel(card, rankText(opponent.rank, "No.{}"), 20, {-18, 83}, kRankOrange);
-  addSprite(card, "MainUI_fightpoint.png", {-35, -65});
-  addLabel(card, std::to_string(opponent.battleForce), 18, {20, -65});
+  addSlice(card, "MainUI_fightpoint.png", kForceBand, {0, -65});
+  addLabel(card, std::to_string(opponent.battleForce), 18, {0, -65});
   addSprite(card, "MainUI_PlayerFrame_Level.png", {45, -4});
   addLabel(card, std::to_string(opponent.level), 22, {45, -4});
 
@@ -315,8 +317,8 @@ void ArenaUI::createSortNode(const std::vector<obj_pvp_log>& log, Node& parent) 
 
 void ArenaUI::showMyBattleforce() {
   Node* force = node(kLadder).getChildByTag(kForceLabel);
-  if (auto* label = dynamic_cast<Label*>(force); label && Game::mMainRole) {
-    label->setString(std::to_string(Game::mMainRole->getBattleForce()));
+  if (auto* label = dynamic_cast<Label*>(force); label && World::mMainRole) {
+    label->setString(std::to_string(World::mMainRole->getBattleForce()));
   }
 }
 
@@ -376,7 +378,7 @@ void ArenaUI::resetCollingSuccess() {
 
 void ArenaUI::onMenuItemCoolingClicked() {
   const std::int64_t price = std::int64_t{mCoolCostPerMinute} * ((std::int64_t{mCoolSeconds} + 59) / 60);
-  if (!Game::mMainRole || Game::mMainRole->getRmb() < price) return failTip(kTextTooFewDiamonds);
+  if (!World::mMainRole || World::mMainRole->getRmb() < price) return failTip(kTextTooFewDiamonds);
   uiMgr().showCommonDialog(
       localText(kTextCoolDownTitle),
       localText(kTextCoolDownPrice, static_cast<int>(std::min<std::int64_t>(price, INT_MAX))),
@@ -388,7 +390,7 @@ void ArenaUI::onMenuItemCoolingClicked() {
 }
 
 void ArenaUI::onMenuItemAddNumClicked() {
-  const MainRole* role = Game::mMainRole;
+  const MainRole* role = World::mMainRole;
   if (!role) return;
   const int bought = role->getPvpBuyTimes();
   const VipPrivilegeCfgDef* vip = VipPrivilegeCfg::getCfg(role->getVipLvl());
@@ -429,8 +431,7 @@ void ArenaUI::setPvpExchangeIsShow(bool shown) {
   }
   for (const int tag : {kTimes, kLadder, kCoolDown}) node(tag).setPosition(panelPlace());
   if (mShopScroll) {
-    mShopScroll->removeFromParent();
-    mShopScroll = nullptr;
+    removeShopView();
   }
   node(kPoints).setPosition(kAway);
   label(kTitlePanel, kTitle).setString(localText(kTextLadder));
@@ -438,10 +439,6 @@ void ArenaUI::setPvpExchangeIsShow(bool shown) {
 
 void ArenaUI::showPvpPointsLabel(int points) { label(kPoints, kPointsLabel).setString(std::to_string(points)); }
 
-void ArenaUI::onMenuItemShopPageUpClicked() {
-  if (mShopPage >= 2) turnToShopPage(mShopPage - 1);
-}
+void ArenaUI::onMenuItemShopPageUpClicked() { shopPageUp(); }
 
-void ArenaUI::onMenuItemShopPageDnClicked() {
-  if (mShopPage < mShopPageCount) turnToShopPage(mShopPage + 1);
-}
+void ArenaUI::onMenuItemShopPageDnClicked() { shopPageDown(); }

@@ -3,47 +3,23 @@
 #include <vector>
 
 #include "engine/scene/Layer.h"
+#include "features/arena/GoodsShop.h"
 #include "protocol/records/Pvp.h"
 #include "uilogic/UILayer.h"
 
-namespace engine {
-class ScrollView;
-}
-
-class ArenaUI;
 struct PvpStoreGoodsDef;
 
-/// The content of the arena shop's paged view: a card for each offer, six to a page, the selection frame and the
-/// press shade. Its parent is the page view, whose parent is the arena screen. A tap on a card opens the purchase for
-/// its goods; a drag opens nothing.
-class PvpShopContainer : public engine::Layer {
+/// The content of the arena shop's paged view.
+class PvpShopContainer : public GoodsShopContainer {
  public:
-  /// The centre of the card at `index` of the offers, from 0, in the content's coordinates.
-  static engine::Point cardPosition(int index);
-
-  void createShop();
-
- private:
-  void onDescTouchDownClicked(engine::Node* button);
-  void onDescAwardDragInsideClicked(engine::Node* button);
-  void onDescAwardTouchUpInsideClicked(engine::Node* button);
-  void onDescAwardTouchUpOutsideClicked();
-  void snapPage();
-
-  engine::ScrollView* mScrollView = nullptr;
-  ArenaUI* mArenaUI = nullptr;
-  bool mIsDragging = false;
+  using GoodsShopContainer::GoodsShopContainer;
 };
 
 /// The ranked arena: the player's rank and battle force, a page of opponents to challenge, the fight log, the rank
 /// awards, the challenges left and a cool-down that diamonds end. In its exchange mode it shows the point shop instead
 /// of the ladder. PvPMgr opens and fills it; a tap on an opponent challenges it through PvPMgr.
-class ArenaUI : public UILayer {
+class ArenaUI : public UILayer, public GoodsShop {
  public:
-  static constexpr int kGoodsPerPage = 6;
-  static constexpr float kShopPageWidth = 766;
-  static constexpr float kShopPageHeight = 424;
-
   ArenaUI();
 
   void onEnter() override;
@@ -68,10 +44,6 @@ class ArenaUI : public UILayer {
   engine::Point getEnemyNodePostion(int position);
   void showMyBattleforce();
 
-  engine::ScrollView* mShopScroll = nullptr;
-  int mShopPageCount = 0;
-  int mShopPage = 1;
-
   int enemyCount() const { return mEnemyCount; }
   bool canChallenge() const { return mCanChallenge; }
   int coolSeconds() const { return mCoolSeconds; }
@@ -88,7 +60,12 @@ class ArenaUI : public UILayer {
   void onMenuItemRoleClicked(engine::Node* sender);
   void onMenuItemRoleGuidClicked();
   void onMenuItemSureExchange();
-  void turnToShopPage(int page);
+
+  std::vector<Goods> shopGoods() const override;
+  std::string currencyIcon() const override;
+  engine::Point buttonScale() const override { return {4.6f, 1.35f}; }
+  void openGoods(int goodsId) override;
+  GoodsShopContainer* makeShopContainer() override;
 
   void showPvpGuidFirst();
   void setCollingControlIsShow(bool shown);

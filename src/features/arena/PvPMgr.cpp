@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pvp/PvpCfg.h"
@@ -13,6 +12,7 @@
 #include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
+#include "features/GameManagers.h"
 #include "features/arena/ArenaActivityUI.h"
 #include "features/arena/ArenaUI.h"
 #include "features/guide/NewGuildMgr.h"
@@ -52,7 +52,7 @@ constexpr int kCoolDownStays = 35;
 constexpr int kAnyJob = 6;
 constexpr int kAnySex = 2;
 
-bool inTown() { return Game::getMainRoleSceneType() == SceneType::Town; }
+bool inTown() { return World::getMainRoleSceneType() == SceneType::Town; }
 
 /// Back to the town first, when an answer that opens a town screen finds the player elsewhere.
 void backToTownIfAway() {
@@ -170,7 +170,7 @@ void PvPMgr::enterArena(int sceneId) {
   const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
   if (!scene) return engine::reportFault("scene.ini has no row {} for the arena", sceneId);
   CoreSide& game = coreSide();
-  game.setLastTownId(Game::mMainRole->getSceneID());
+  game.setLastTownId(World::mMainRole->getSceneID());
   game.enterScene(sceneId, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
   uiMgr().close<ArenaUI>();
 }
@@ -185,7 +185,7 @@ void PvPMgr::ackBeginPvp(const ack_begin_pvp& answer, int sceneId) {
     if (answer.errorCode != kLastBeginRefusal) reqGetPvpData(kEverything);
     return;
   }
-  if (!inTown() || !Game::current() || !Game::mMainRole) return;
+  if (!inTown() || !coreSide().isPlaying()) return;
   const ArenaOpponentProps props{.maxHp = answer.maxHp,
                                  .attack = answer.attack,
                                  .defence = answer.defence,
@@ -212,7 +212,7 @@ void PvPMgr::ackBeginPvp(const ack_begin_pvp& answer, int sceneId) {
 
 void PvPMgr::ackBeginFirstPvp(const ack_freshman_begin_pvp& answer) {
   if (answer.errorCode != 0) return void(tipIfError(answer.errorCode));
-  if (!inTown() || !Game::current() || !Game::mMainRole) return;
+  if (!inTown() || !coreSide().isPlaying()) return;
   mOpponent.record = answer.opponent;
   mOpponent.hasPet = false;
   mOpponent.hasRetinue = false;
@@ -226,7 +226,7 @@ void PvPMgr::showResult(bool win, const std::string& awards) {
     uiMgr().closeCommonDialog();
   }
   const GameState state = win ? GameState::Won : GameState::Lost;
-  if (Game::getState() != state) Game::setState(state);
+  if (World::getState() != state) World::setState(state);
   uiMgr().showArenaTipUI(win, awards, true);
 }
 
@@ -241,7 +241,7 @@ void PvPMgr::ackGetPvpData4FirstPvp(int rank, int times, const std::vector<obj_p
   showLadder({});
   ArenaUI* screen = uiMgr().find<ArenaUI>();
   if (screen) screen->starCollingTimer(0, 0);
-  if (Game::mMainRole) Game::mMainRole->setPvpTimes(times);
+  if (World::mMainRole) World::mMainRole->setPvpTimes(times);
   if (screen) screen->setArenaNum(times);
 }
 
@@ -249,8 +249,8 @@ void PvPMgr::ackExchangeShopData(const ack_pvp_exchange_itemlist& answer) {
   Utils::unLockTcpMsg(RequestLock::ArenaShop);
   mPoints = answer.points;
   mExchangeGoods.clear();
-  const int job = Game::mMainRole ? static_cast<int>(Game::mMainRole->getJob()) : kAnyJob;
-  const int sex = Game::mMainRole ? static_cast<int>(Game::mMainRole->getSex()) : kAnySex;
+  const int job = World::mMainRole ? static_cast<int>(World::mMainRole->getJob()) : kAnyJob;
+  const int sex = World::mMainRole ? static_cast<int>(World::mMainRole->getSex()) : kAnySex;
   for (const obj_pvp_exchange_item& offer : answer.goods) {
     const ItemCfgDef* item = ItemCfg::getCfg(offer.itemId);
     const int itemJob = item ? item->ReadInt("job", kAnyJob) : kAnyJob;
@@ -298,7 +298,7 @@ std::optional<PvpShopData> PvPMgr::getPvpGoodsData(int goodsId) const {
 
 namespace {
 
-PvPMgr& arena() { return *Game::mPvPMgr; }
+PvPMgr& arena() { return *GameManagers::mPvPMgr; }
 
 void hander_ack_getPvpRank(const ack_getPvpRank& answer) {
   backToTownIfAway();
@@ -345,7 +345,7 @@ void hander_ack_pvp_freshman_getdata(const ack_pvp_freshman_getdata& answer) {
 
 void hander_ack_freshman_begin_pvp(const ack_freshman_begin_pvp& answer) {
   arena().ackBeginFirstPvp(answer);
-  RoleQuestMgr* quests = Game::mMainRole ? Game::mMainRole->mRoleQuestMgr : nullptr;
+  RoleQuestMgr* quests = World::mMainRole ? World::mMainRole->mRoleQuestMgr : nullptr;
   if (answer.errorCode == 0 && quests && quests->checkArenaBattleQuest(1)) quests->finishArenaQuest(1);
   Utils::unLockTcpMsg(RequestLock::BeginPvp);
 }
@@ -368,7 +368,7 @@ void hander_ack_buy_pvptimes(const ack_buy_pvptimes& answer) {
   }
   successTip(localText(kTextChallengeBought) +
              Utils::makeStr(" %d %s", answer.cost, BuyCfg::costTypeToMoneyName(answer.costType)));
-  if (Game::mMainRole) Game::mMainRole->setPvpBuyTimes(answer.boughtTimes);
+  if (World::mMainRole) World::mMainRole->setPvpBuyTimes(answer.boughtTimes);
 }
 
 void hander_ack_pvp_point(const ack_pvp_point& answer) {

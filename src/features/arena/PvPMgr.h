@@ -57,7 +57,8 @@ struct ArenaOpponent {
 
 /// The ranked arena, in which the player challenges another player's stored character: the player's rank, the
 /// opponents and the fight log, the opponent of the fight under way, the first guided fight, and the point balance
-/// with its exchange shop. The arena screens call it and are refreshed by it. `Game::mPvPMgr`. Main thread only.
+/// with its exchange shop. The arena screens call it and are refreshed by it. `GameManagers::mPvPMgr`. Main thread
+/// only.
 class PvPMgr {
  public:
   virtual ~PvPMgr() = default;

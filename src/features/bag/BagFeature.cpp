@@ -1,6 +1,6 @@
 // The one place that joins the bag to the game.
 
-#include "app/game/Game.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "features/bag/BagItemsUI.h"
@@ -16,7 +16,7 @@ enum Rename { kDone = 0, kFirstClosing = 130, kSecondClosing = 131, kThirdClosin
 
 /// Those of the first 120 grids that hold the item, the last first; -1 for none.
 int lastGridHolding(int itemId, int limit) {
-  const BackBag& bag = *Game::mMainRole->mBackBag;
+  const BackBag& bag = *World::mMainRole->mBackBag;
   int found = -1;
   for (int index = 0; index < std::min(bag.getCapacity(), limit); ++index) {
     if (bag.getItem(index).itemId == itemId) found = index;
@@ -62,7 +62,7 @@ void UIMgr::showBagUI() { show<BagUI>(); }
 
 void UIMgr::openPetEggByNewguidance(int itemId) {
   showBagUI();
-  const int grid = lastGridHolding(itemId, Game::mMainRole->mBackBag->getCapacity());
+  const int grid = lastGridHolding(itemId, World::mMainRole->mBackBag->getCapacity());
   if (BagUI* bag = find<BagUI>(); bag && grid >= 0) bag->openPetEgeByNewguidance(grid);
 }
 
@@ -75,7 +75,7 @@ ZORQ_FEATURE(Bag) {
   feature.button({.handler = "onMenuItemPeopleClicked",
                   .action = [] { uiMgr().showBagUI(); },
                   .steps = kStandFirst | kHideHud,
-                  .isReady = [] { return Game::mMainRole->mBackBag->getCapacity() > 0; }});
+                  .isReady = [] { return World::mMainRole->mBackBag->getCapacity() > 0; }});
   feature.on<BagReloading>([](const BagReloading&) {
     if (BagUI* bag = uiMgr().find<BagUI>()) bag->clearBagItems();
   });

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Json.h"
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
@@ -20,7 +19,9 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/activity/ActivityEffectMgr.h"
+#include "features/alliance/AllianceMgr.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagTools.h"
 #include "features/bag/BagUI.h"
@@ -135,8 +136,8 @@ constexpr float kTextFontSize = 18;
 constexpr float kPanelWidth = 210;
 constexpr float kStretchHeight = 72;
 
-BackBag& theBag() { return *Game::mMainRole->mBackBag; }
-int playerLevel() { return Game::mMainRole->getLvl(); }
+BackBag& theBag() { return *World::mMainRole->mBackBag; }
+int playerLevel() { return World::mMainRole->getLvl(); }
 
 float measuredHeight(const std::string& text, float* width = nullptr) {
   Label measure(text, kUiFont, kTextFontSize, {kTextWidth, 0});
@@ -179,7 +180,7 @@ int kindText(int type) {
 
 /// The rewards that a gift lists: its own, then those of the hero's job and sex.
 std::string rewardList(const ItemCfgDef& item) {
-  const MainRole& role = *Game::mMainRole;
+  const MainRole& role = *World::mMainRole;
   const std::string own = item.ReadStr("oitems");
   const std::string job =
       item.ReadStr(Utils::makeStr("jobpackage%d%d", static_cast<int>(role.getJob()), static_cast<int>(role.getSex())));
@@ -318,7 +319,13 @@ std::pair<std::string, std::string> BagItemsUI::materialTexts(const ItemCfgDef& 
     return {item.shownDesc(), " "};
   }
   const std::vector<std::string> parts = StrSpilt(desc, "*");
-  if (parts.size() < 2) return {};
+  if (parts.size() < 2) {
+    // A table that keeps where the material is found in a field of its own, as the fashion collection's does.
+    const std::string found = item.ReadStr("drop_desc");
+    if (!found.empty()) return {found, desc};
+    *single = true;
+    return {desc.empty() ? std::string(" ") : desc, " "};
+  }
   if (type == kTicket) return {parts[0], parts[1]};
   return {parts[1], parts[0]};
 }
@@ -393,7 +400,7 @@ void BagItemsUI::setMaterialShow(const ItemCfgDef& item, bool isMaterial) {
   switch (type) {
     case kPrint: actionIs(BagTools::CombineFunctionOpen(), kTextCompose); break;
     case kRenameCard: {
-      const bool mayRename = item.ReadInt("change_type") != 2 || Game::mMainRole->mGuildPos == kGuildLeader;
+      const bool mayRename = item.ReadInt("change_type") != 2 || World::mMainRole->mGuildPos == kGuildLeader;
       actionIs(playerLevel() >= item.ReadInt("lvl") && mayRename, kTextRename);
       break;
     }
@@ -501,7 +508,7 @@ void BagItemsUI::setgiftShow(const ItemCfgDef& item, int count, const std::strin
     openCaption.setString(localText(kTextUse));
     if (type == kFashion) openCaption.setString(localText(kTextWear));
     if (type == kWingItem) {
-      const bool owned = Game::mWingMgr && Game::mWingMgr->getOwnWingByModID(item.ReadInt("wingid"));
+      const bool owned = GameManagers::mWingMgr && GameManagers::mWingMgr->getOwnWingByModID(item.ReadInt("wingid"));
       openCaption.setString(localText(owned ? kTextWingOwned : kTextUse));
     }
     static constexpr int kSingleUse[] = {26, 28, 29, 31, 34, 35, 37, 38, 39, 40};
@@ -544,7 +551,7 @@ void BagItemsUI::reqOpenGiftMessage() {
   mSelectedItemId = grid.itemId;
   switch (item->ReadInt("type")) {
     case kPetEgg:
-      if (std::ssize(Game::mMainRole->getPetList()) > kMaxPets) {
+      if (std::ssize(World::mMainRole->getPetList()) > kMaxPets) {
         uiMgr().showPromptTips(localText(kTextTooManyPets));
         return onTipsHide();
       }
@@ -557,7 +564,7 @@ void BagItemsUI::reqOpenGiftMessage() {
     case kVoteItem: return;  // TODO(ElectionMgr::reqVoteRankList, UIMgr::showElectionUI): set its three fields to 1.
     case 38:
     case 39:
-    case 40: return;  // TODO(AllianceMgr::reqAllianceJoinActivity, UIMgr::showAllianceUI): call both.
+    case 40: AllianceMgr::reqAllianceJoinActivity(); return uiMgr().showAllianceUI();
     default: break;
   }
   req_useitem request;
@@ -576,7 +583,7 @@ void BagItemsUI::onMenuItemOpenAllGiftClicked() {
   // These two stop after their own action: the stack is not used up behind the player's back.
   if (type == kPetFood) return sellItem();
   if (type == kPetBook) return reqSyntheticItem(mSelectedItemId);
-  if (type == kPetEgg && std::ssize(Game::mMainRole->getPetList()) > kMaxPets) {
+  if (type == kPetEgg && std::ssize(World::mMainRole->getPetList()) > kMaxPets) {
     uiMgr().showPromptTips(localText(kTextTooManyPets));
     return onTipsHide();
   }
@@ -650,7 +657,7 @@ void BagItemsUI::onMenuItemsyntheticClicked() {
         if (levelOfGuidance("wakeBossUI", level) && playerLevel() < level) {
           return uiMgr().showPromptTips(localText(kTextLevelNeeded, level));
         }
-        Game::mWakeBossMgr->reqWakeBossGetData();
+        GameManagers::mWakeBossMgr->reqWakeBossGetData();
         uiMgr().showWakeBossUI();
         handOver();
       } else if (item->ReadInt("is_mountFoot") == 1) {
@@ -658,17 +665,17 @@ void BagItemsUI::onMenuItemsyntheticClicked() {
           return uiMgr().showPromptTips(localText(kTextLevelNeeded, opens));
         }
         // Without the mount's data the bag stays.
-        if (!Game::mMountMgr || !Game::mMountMgr->isReceived()) break;
+        if (!GameManagers::mMountMgr || !GameManagers::mMountMgr->isReceived()) break;
         uiMgr().showMountUI();
         if (MountUI* mounts = uiMgr().find<MountUI>()) mounts->onMenuItemMountFootPrintClicked();
         handOver();
       } else if (item->ReadInt("is_catcher") != 0) {
-        const ActivityEffectMgr* activities = Game::mTinySystemMgr->mActivityEffectMgr;
+        const ActivityEffectMgr* activities = GameManagers::mTinySystemMgr->mActivityEffectMgr;
         if (!activities || !activities->isOpenActivity(kCatcherActivity)) {
           uiMgr().showPromptTips(localText(kTextCatcherClosed));
           break;
         }
-        Game::mCatcherGiftCopyMgr->EnterActivityId = CatcherGiftCopyMgr::kFromBag;
+        GameManagers::mCatcherGiftCopyMgr->EnterActivityId = CatcherGiftCopyMgr::kFromBag;
         uiMgr().showFunPlayUI();
         handOver();
       } else if (LimitActivityCfg::getActivityIdByTicketId(item->id) != 0) {
@@ -684,7 +691,7 @@ void BagItemsUI::onMenuItemsyntheticClicked() {
       if (levelOfGuidance("soulStarUI", level) && playerLevel() < level) {
         return uiMgr().showPromptTips(localText(kTextLevelNeeded, level));
       }
-      Game::mSoulStarMgr->reqSoulstarSkillList();
+      GameManagers::mSoulStarMgr->reqSoulstarSkillList();
       return uiMgr().showSoulStarUI();
     }
     case kStone: {
@@ -717,7 +724,7 @@ void BagItemsUI::openGiftGuidance() {
   screen->addChild(UIMgr::createGuidanceTipsByTransparentIcon({89, 45}, {this, &BagItemsUI::onMenuItemOpenGiftClicked},
                                                               place, nullptr, localText(kTextGiftGuide), 3, place,
                                                               {-15, 0}, 0, false));
-  if (Game::mNewGuildMgr) Game::mNewGuildMgr->mOpenGiftGuide = false;
+  if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mOpenGiftGuide = false;
 }
 
 void BagItemsUI::guildPetEgg() {

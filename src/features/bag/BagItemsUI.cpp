@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ActivateBagGridsCfg.h"
 #include "config/role/ItemCfg.h"
@@ -10,6 +9,7 @@
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/bag/BagUI.h"
 #include "features/guide/NewGuildMgr.h"
 #include "hooks/RoleEvents.h"
@@ -29,7 +29,7 @@ constexpr float kButtonFontSize = 20;
 constexpr Size kMaskSize{440, 370};
 constexpr int kMaskOpacity = 150;
 
-BackBag& theBag() { return *Game::mMainRole->mBackBag; }
+BackBag& theBag() { return *World::mMainRole->mBackBag; }
 
 }  // namespace
 
@@ -212,7 +212,8 @@ void BagItemsUI::onItemTouchUpInsideClicked(Node* button) {
   BagUI* screen = bag();
   if (!mIsDragging && button) {
     int index = button->getTag() - kButtonTag;
-    if (Game::mNewGuildMgr && Game::mNewGuildMgr->mOpenGiftGuide && screen) index = screen->mGiftGuideGrid;
+    if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mOpenGiftGuide && screen)
+      index = screen->mGiftGuideGrid;
     if (index < 0 || index / kGridsPerPage != page || index >= std::min(mGridCount, theBag().getCapacity())) return;
     mSelectedWorldPos = convertToWorld(mGridPositions[index]);
     node(kSelectionFrame).setPosition(mGridPositions[index]);
@@ -223,8 +224,8 @@ void BagItemsUI::onItemTouchUpInsideClicked(Node* button) {
     showDetails(index);
   }
   mIsDragging = false;
-  if (Game::mNewGuildMgr && Game::mNewGuildMgr->mOpenGiftGuide) openGiftGuidance();
-  if (Game::mNewGuildMgr && Game::mNewGuildMgr->mOpenPetGuide) guildPetEgg();
+  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mOpenGiftGuide) openGiftGuidance();
+  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mOpenPetGuide) guildPetEgg();
 }
 
 Point BagItemsUI::getWorldPointByItem(int index) {

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/EquipBaptizeCfg.h"
@@ -14,6 +13,7 @@
 #include "config/role/StarCfgNew.h"
 #include "config/system/GameFunctionCfg.h"
 #include "config/system/NewguidanceCfg.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
@@ -42,7 +42,7 @@ bool openedAtLevel(const std::string& name, int* level) {
     for (const Newguidance* row : NewguidanceCfg::getNewguidanceData(lvl)) {
       if (row->type != name) continue;
       if (level) *level = row->level;
-      return Game::mMainRole && Game::mMainRole->getLvl() >= lvl;
+      return World::mMainRole && World::mMainRole->getLvl() >= lvl;
     }
   }
   return false;
@@ -172,12 +172,12 @@ std::vector<addValueDesc> getAddValueDesc(const ItemCfgDef& item) {
   return lines;
 }
 
-int getPersonType() { return Game::mMainRole ? static_cast<int>(Game::mMainRole->getJob()) : -1; }
+int getPersonType() { return World::mMainRole ? static_cast<int>(World::mMainRole->getJob()) : -1; }
 
 bool StrengthenIsOpen() {
   const Newguidance* row = firstTaskRow("equipment");
-  if (!row || !Game::mMainRole || !Game::mMainRole->mRoleQuestMgr) return false;
-  const RoleQuestMgr& quests = *Game::mMainRole->mRoleQuestMgr;
+  if (!row || !World::mMainRole || !World::mMainRole->mRoleQuestMgr) return false;
+  const RoleQuestMgr& quests = *World::mMainRole->mRoleQuestMgr;
   return quests.checkQuestInFinishedList(row->taskID) || quests.checkQuestInDoingList(row->taskID);
 }
 
@@ -185,8 +185,8 @@ bool CombineFunctionOpen(int* level) {
   const Newguidance* row = firstTaskRow("synthetic");
   if (!row) return false;
   if (level) *level = row->level;
-  return Game::mMainRole && Game::mMainRole->mRoleQuestMgr &&
-         Game::mMainRole->mRoleQuestMgr->checkQuestInFinishedList(row->taskID);
+  return World::mMainRole && World::mMainRole->mRoleQuestMgr &&
+         World::mMainRole->mRoleQuestMgr->checkQuestInFinishedList(row->taskID);
 }
 
 bool MosaicFunctionOpen(int* level) { return openedAtLevel("Mosaic", level); }
@@ -216,8 +216,8 @@ MaterialData getMaterialFromInI(int recipeId, int excludedId) {
 }
 
 int getEquipIndexForMakePrint(int printId) {
-  if (!Game::mMainRole) return -1;
-  const MainRole& role = *Game::mMainRole;
+  if (!World::mMainRole) return -1;
+  const MainRole& role = *World::mMainRole;
   int last = -1;
   int matched = -1;
   int enough = -1;

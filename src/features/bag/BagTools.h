@@ -1,7 +1,7 @@
 #pragma once
 
 // What the bag screen works out from the tables alone, also for the other screens that show equipment. These read no
-// node; those that ask about the player read Game::mMainRole, and answer as for no player without one.
+// node; those that ask about the player read World::mMainRole, and answer as for no player without one.
 
 #include <string>
 #include <vector>

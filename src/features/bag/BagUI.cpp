@@ -1,6 +1,5 @@
 #include "features/bag/BagUI.h"
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/WardrobeCfg.h"
 #include "core/item/BackBag.h"
@@ -11,6 +10,7 @@
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/FashionTableView.h"
 #include "features/bag/WardrobeAwardTableView.h"
@@ -52,8 +52,8 @@ constexpr float kDotSpacing = 28;
 constexpr const char* kForbiddenWords[] = {" ",    "\n",   "\t",   "\r",       "岚锋之冕", "乐瓦", "dovanu",
                                            "剑士", "刺客", "法师", "嵐鋒之冕", "樂瓦",     "系統", "系统"};
 
-BackBag& theBag() { return *Game::mMainRole->mBackBag; }
-Point hanging(float height = 0.92f) { return {Game::getWidth() * 0.5f, Game::getHeight() * height}; }
+BackBag& theBag() { return *World::mMainRole->mBackBag; }
+Point hanging(float height = 0.92f) { return {World::getWidth() * 0.5f, World::getHeight() * height}; }
 
 }  // namespace
 
@@ -118,7 +118,8 @@ BagUI::BagUI() {
 }
 
 void BagUI::onLoaded() {
-  if (Game::mWardrobeMgr) mCurrentWeaponFashionid = Game::mWardrobeMgr->getFashionDataByIndex(0, BodyPart::Weapon).id;
+  if (GameManagers::mWardrobeMgr)
+    mCurrentWeaponFashionid = GameManagers::mWardrobeMgr->getFashionDataByIndex(0, BodyPart::Weapon).id;
   mFashionTableView = make<FashionTableView>(this);
   mFashionAwardTableView = make<FashionAwardTableView>();
   mWardrobeAwardTableView = make<WardrobeAwardTableView>(this, true);
@@ -141,7 +142,7 @@ void BagUI::onEnter() {
     setmagicValue();
   });
   mHeard.on<PaidCurrencyChanged>([this](const PaidCurrencyChanged&) {
-    label(kCurrencies, kPremium).setString(std::to_string(Game::mMainRole->getRmb()));
+    label(kCurrencies, kPremium).setString(std::to_string(World::mMainRole->getRmb()));
   });
   mHeard.on<EquipSlotChanged>([this](const EquipSlotChanged& changed) { showSlotChange(changed.position); });
   mHeard.on<RoleAwakened>([this](const RoleAwakened&) {
@@ -158,8 +159,8 @@ void BagUI::onEnter() {
     mNameEditBox->setInputMode(InputMode::SingleLine);
     addChild(mNameEditBox);
   }
-  if (Game::mNewGuildMgr && Game::mNewGuildMgr->mOpenPetGuide) openPetEgg();
-  if (Game::mNewGuildMgr && Game::mNewGuildMgr->mOpenGiftGuide) startOpenGiftGuidance();
+  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mOpenPetGuide) openPetEgg();
+  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mOpenGiftGuide) startOpenGiftGuidance();
 }
 
 void BagUI::Init() {
@@ -184,12 +185,12 @@ void BagUI::Init() {
   }
   setAllpropertyValue();
   firstLoadEquip();
-  const bool wearsTownBody = Game::mWardrobeMgr && Game::mWardrobeMgr->getCurrentCityBodyFashion() > 0;
+  const bool wearsTownBody = GameManagers::mWardrobeMgr && GameManagers::mWardrobeMgr->getCurrentCityBodyFashion() > 0;
   showMainRoleModel(wearsTownBody ? BodyPart::TownBody : BodyPart::WholeBody);
   showQualityEffect();
   showStrengthEffect();
 
-  mBagViewPos = {Game::getWidth() * 0.5f - 18, Game::getHeight() * 0.92f - 563};
+  mBagViewPos = {World::getWidth() * 0.5f - 18, World::getHeight() * 0.92f - 563};
   mScrollView->setPosition(mBagViewPos);
   initTitleUI();
   setFashionNodeIsShow(false);
@@ -200,7 +201,7 @@ void BagUI::Init() {
     addChild(view);
   }
 
-  const int level = Game::mWardrobeMgr ? Game::mWardrobeMgr->getWardrobeLvl() : 0;
+  const int level = GameManagers::mWardrobeMgr ? GameManagers::mWardrobeMgr->getWardrobeLvl() : 0;
   mWardrobeProgress =
       UIMgr::createCProgressTimer("WardrobeProgress", node(10000, 1200, 1201).getPosition(), &node(10000, 1200));
   node(10000, 1200, 1202).setDepth(3);
@@ -215,7 +216,7 @@ void BagUI::Init() {
   node(11000, 1104).setDepth(1);
   const WardrobeCfgDef* row = WardrobeCfg::getWardrobeCfg(level);
   if (row && level != WardrobeCfg::getMaxLvl()) {
-    freshWardrobeExp(Game::mWardrobeMgr->getWardrobeExp(), row->getNeedexp());
+    freshWardrobeExp(GameManagers::mWardrobeMgr->getWardrobeExp(), row->getNeedexp());
   } else {
     freshWardrobeExp(0, 0);
   }
@@ -233,7 +234,7 @@ void BagUI::onExit() {
     for (const int tag : mEffectTags) scene->removeChildByTag(tag);
   }
   uiMgr().moveTownHud({});
-  if (Game::mNewGuildMgr) Game::mNewGuildMgr->mOpenPetGuide = false;
+  if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mOpenPetGuide = false;
   UILayer::onExit();
 }
 
@@ -308,8 +309,8 @@ void BagUI::chooseTab(int tab) {
 }
 
 void BagUI::showSlotChange(int position) {
-  if (Game::mMainRole->mPlayerEquip->GetEquipInfo(position - 1).itemId > 0) {
-    addEquipmentMeu(position, static_cast<int>(Game::mMainRole->getJob()));
+  if (World::mMainRole->mPlayerEquip->GetEquipInfo(position - 1).itemId > 0) {
+    addEquipmentMeu(position, static_cast<int>(World::mMainRole->getJob()));
   } else {
     setEquipDescTipsHide();
     hideDesc();

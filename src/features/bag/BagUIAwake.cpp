@@ -1,12 +1,12 @@
 // The awakening page: what the next level takes and gives, and the effect on the bag's model of the hero.
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/RoleAwakeCfg.h"
 #include "config/world/ResCfg.h"
 #include "config/world/SkillCfg.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
@@ -42,7 +42,7 @@ constexpr int kPropertyLines = 6;
 constexpr int kSkillSlots = 6;
 constexpr int kSkillFactor = 1000;
 
-MainRole& role() { return *Game::mMainRole; }
+MainRole& role() { return *World::mMainRole; }
 
 int coverNewSkillIdByOldSkillId(int oldId, int newId) {
   const int level = oldId % kSkillFactor;
@@ -82,7 +82,7 @@ const SkillCfgDef* skillOf(int id) {
 
 bool BagUI::roleAwakeCanUp() const {
   RoleAwakeAddtionInfo next;
-  if (!Game::mMainRole || !RoleAwakeCfg::getRoleAwakeInfo(role().getJob(), role().getRoleAwakeLvl() + 1, next)) {
+  if (!World::mMainRole || !RoleAwakeCfg::getRoleAwakeInfo(role().getJob(), role().getRoleAwakeLvl() + 1, next)) {
     return false;
   }
   for (const ItemCell& item : next.needItems) {
@@ -97,7 +97,7 @@ void BagUI::onMenuItemRoleAwakeUpClicked() {
 }
 
 void BagUI::setRoleAwakeShow(bool show) {
-  placeOrPark(node(kPage), show, {Game::getWidth() / 2, Game::getHeight() * 0.88f});
+  placeOrPark(node(kPage), show, {World::getWidth() / 2, World::getHeight() * 0.88f});
 }
 
 void BagUI::showRoleAwakeCanUpTips(bool show) { node(kTabBar, kCanAwakeTip).setVisible(show); }

@@ -1,6 +1,5 @@
 // The worn pieces around the hero, their tips, and the notices of the whole set.
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
@@ -9,6 +8,7 @@
 #include "config/role/EquipResonanceCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/world/SeparateResIDs.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
@@ -78,7 +78,7 @@ constexpr Color kTitleColor{248, 146, 0};
 constexpr Color kDimmed{50, 50, 50};
 constexpr Color kYellow{255, 255, 0};
 
-MainRole& role() { return *Game::mMainRole; }
+MainRole& role() { return *World::mMainRole; }
 
 void setShown(Node* button, Node* caption, bool shown) {
   if (!button) return;
@@ -362,8 +362,8 @@ void BagUI::setMultipleTipsShowImage(bool isWorn) {
 EquipInfo BagUI::selectedBagPiece() const {
   EquipInfo info;
   const int index = grid().mSelectedIndex;
-  if (index >= 0 && index < Game::mMainRole->mBackBag->getCapacity()) {
-    GetEquipInfo(Game::mMainRole->mBackBag->getItem(index), info);
+  if (index >= 0 && index < World::mMainRole->mBackBag->getCapacity()) {
+    GetEquipInfo(World::mMainRole->mBackBag->getItem(index), info);
   }
   return info;
 }
@@ -490,7 +490,7 @@ void BagUI::showVolley(bool strengthening) {
   const int rows = strengthening ? EquipResonanceCfg::getDeepenMapSize() : EquipResonanceCfg::getQualityMapSize();
   const float w = 592;
   const float h = 32.f * rows + 75;
-  Node& panel = addNode(holder, {Game::getWidth() / 2, Game::getHeight() / 2}, panelTag);
+  Node& panel = addNode(holder, {World::getWidth() / 2, World::getHeight() / 2}, panelTag);
   MaskingButton::createMaskingButton(&panel, {}, 0, kModalPriority);
   auto* background = make<NineSlice>("DialogMainBG.png", Size(w, h));
   background->setAnchorPoint(anchor::kCenter);
@@ -503,7 +503,7 @@ void BagUI::showVolley(bool strengthening) {
   auto* close = make<MenuItem>("Transparent.png", "Transparent.png", "Transparent.png",
                                strengthening ? MenuHandler(this, &BagUI::onMenuItemCloseStrengthVolleyClicked)
                                              : MenuHandler(this, &BagUI::onMenuItemCloseQualityVolleyClicked));
-  close->setScale(Game::getWidth() / 64, Game::getHeight() / 72);
+  close->setScale(World::getWidth() / 64, World::getHeight() / 72);
   auto* menu = make<Menu>(close);
   menu->setPosition({});
   panel.addChild(menu);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
@@ -12,6 +11,7 @@
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
 #include "features/bag/FashionTableView.h"
@@ -51,7 +51,7 @@ enum TextId {
 };
 constexpr Point kFarAway{6000, 6000};
 
-WardrobeMgr& wardrobe() { return *Game::mWardrobeMgr; }
+WardrobeMgr& wardrobe() { return *GameManagers::mWardrobeMgr; }
 
 /// The hero in a fashion, standing and facing the middle of the page.
 Graph* modelOf(const ItemCfgDef& item) {
@@ -66,7 +66,7 @@ Graph* modelOf(const ItemCfgDef& item) {
 
 /// The glow of the weapon's enchantment, when it has one.
 void restartGlow(Graph& model) {
-  const MainRole& role = *Game::mMainRole;
+  const MainRole& role = *World::mMainRole;
   if (const int glow = WeaponEnchantCfg::getResourcesId(role.getEnchantId(), role.getEnchantLvl(), role.getJob())) {
     model.stopWeaponEnchant();
     model.startWeaponEnchant(glow);
@@ -95,11 +95,11 @@ void BagUI::setFashionNodeIsShow(bool show) {
     mNextWardrobeAwardTableView->setPosition(kFarAway);
     return;
   }
-  node(kPage).setPosition(Game::getWidth() / 2, Game::getHeight() * 0.826f);
+  node(kPage).setPosition(World::getWidth() / 2, World::getHeight() * 0.826f);
   mFashionTableView->setPosition({});
   mFashionAwardTableView->setPosition({});
   // What was bought or has expired since the last opening moves to its place.
-  if (Game::mWardrobeMgr) {
+  if (GameManagers::mWardrobeMgr) {
     wardrobe().sortFashionData(BodyPart::WholeBody);
     wardrobe().sortFashionData(BodyPart::Weapon);
   }
@@ -117,7 +117,7 @@ void BagUI::setBadyFashionImageEnable(BodyPart part) {
 }
 
 void BagUI::chooseFashionPage(BodyPart part) {
-  if (!Game::mWardrobeMgr) return;
+  if (!GameManagers::mWardrobeMgr) return;
   setBadyFashionImageEnable(part);
   mFashionTableView->setPart(part);
   mFashionTableView->addDatas();
@@ -135,7 +135,7 @@ void BagUI::showFashionModel(int bodyId, int weaponId, BodyPart part) {
     mFashionModel = model;
     return true;
   };
-  const ObjJob job = Game::mMainRole->getJob();
+  const ObjJob job = World::mMainRole->getJob();
   if (part == BodyPart::WholeBody || part == BodyPart::Weapon) {
     if (mCurrentCityBodyFashionid != 0) {
       if (bodyId != 0) mCurrentBadyFashionid = bodyId;
@@ -149,8 +149,8 @@ void BagUI::showFashionModel(int bodyId, int weaponId, BodyPart part) {
     if (!model) return;
     restartGlow(*model);
     model->setCityFashion(false);
-    if (Game::mWingMgr && Game::mWingMgr->wornWing() != 0) {
-      model->startShowWingsEffect(Game::mWingMgr->getCurrentWingsResID(), job, Game::mMainRole->getSex());
+    if (GameManagers::mWingMgr && GameManagers::mWingMgr->wornWing() != 0) {
+      model->startShowWingsEffect(GameManagers::mWingMgr->getCurrentWingsResID(), job, World::mMainRole->getSex());
     }
     if (weaponId != 0) mCurrentWeaponFashionid = weaponId;
     const bool defaultWeapon = mCurrentWeaponFashionid == wardrobe().getFashionDataByIndex(0, BodyPart::Weapon).id;
@@ -201,7 +201,7 @@ void BagUI::freshFashionTableView(int fashionId) { mFashionTableView->refreshDat
 
 void BagUI::onMenuItemBuyFashinClicked() {
   const ItemCfgDef* item = ItemCfg::getCfg(mClickedFashion);
-  if (!item || !Game::mWardrobeMgr) return;
+  if (!item || !GameManagers::mWardrobeMgr) return;
   const std::string where = item->ReadStr("body_part");
   const BodyPart part = where == "whole_body"  ? BodyPart::WholeBody
                         : where == "city_body" ? BodyPart::TownBody
@@ -235,7 +235,7 @@ void BagUI::setFashionShowImage(const EquipInfo& info, bool inBag) {
 
 void BagUI::onMenuItemSellFashionClicked() {
   const int index = grid().mSelectedIndex;
-  const BackBag& bag = *Game::mMainRole->mBackBag;
+  const BackBag& bag = *World::mMainRole->mBackBag;
   if (index < 0 || index >= bag.getCapacity()) return;
   const ItemGroup& stack = bag.getItem(index);
   const ItemCfgDef* item = ItemCfg::getCfg(stack.itemId);
@@ -251,7 +251,7 @@ void BagUI::changeMainRoleCloth(BodyPart part, int id) {
 }
 
 void BagUI::changeBodyFashion(BodyPart part) {
-  if (!Game::mWardrobeMgr) return;
+  if (!GameManagers::mWardrobeMgr) return;
   const int fashion = part == BodyPart::WholeBody  ? wardrobe().getCurrentBodyFashion()
                       : part == BodyPart::TownBody ? wardrobe().getCurrentCityBodyFashion()
                                                    : 0;
@@ -263,18 +263,18 @@ void BagUI::changeBodyFashion(BodyPart part) {
   mRoleModel = model;
   model->setCityFashion(part == BodyPart::TownBody);
   if (part == BodyPart::WholeBody) changeWeapFashion(WardrobeMgr::getWeapModelByMainRole());
-  if (Game::mWingMgr && Game::mWingMgr->wornWing() != 0) {
-    const MainRole& role = *Game::mMainRole;
-    model->startShowWingsEffect(Game::mWingMgr->getCurrentWingsResID(), role.getJob(), role.getSex());
-    model->showWingsRefinementEffect(WingsStageCfg::getWingsRefinementResID(Game::mWingMgr->refinementStage()));
+  if (GameManagers::mWingMgr && GameManagers::mWingMgr->wornWing() != 0) {
+    const MainRole& role = *World::mMainRole;
+    model->startShowWingsEffect(GameManagers::mWingMgr->getCurrentWingsResID(), role.getJob(), role.getSex());
+    model->showWingsRefinementEffect(WingsStageCfg::getWingsRefinementResID(GameManagers::mWingMgr->refinementStage()));
   }
 }
 
 void BagUI::changeWeapFashion(int weaponModel) {
   Graph* model = mRoleModel;
-  if (!model || !Game::mWardrobeMgr) return;
+  if (!model || !GameManagers::mWardrobeMgr) return;
   const int fashion = wardrobe().getCurrentWeaponFashion();
   const bool isDefault = fashion == wardrobe().getFashionDataByIndex(0, BodyPart::Weapon).id;
-  model->changeCloth(BodyPart::Weapon, isDefault ? weaponModel : fashion, Game::mMainRole->getJob());
+  model->changeCloth(BodyPart::Weapon, isDefault ? weaponModel : fashion, World::mMainRole->getJob());
   restartGlow(*model);
 }

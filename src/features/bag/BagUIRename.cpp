@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Utf8.h"
 #include "common/WordMatchManager.h"
 #include "config/system/WordStockCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Menu.h"
@@ -44,7 +44,7 @@ constexpr int kMinBytes = 3;
 constexpr int kMaxBytes = 18;
 constexpr int kTextEmoji = 10434;
 
-Point centre() { return {Game::getWidth() / 2, Game::getHeight() / 2}; }
+Point centre() { return {World::getWidth() / 2, World::getHeight() / 2}; }
 
 int textOf(int type, int forRole, int forGuild) { return type == kRole ? forRole : type == kGuild ? forGuild : 0; }
 
@@ -151,10 +151,10 @@ void BagUI::showNameHasEixsit(int) {
 
 void BagUI::refreshName() {
   if (mRenameType == kRole) {
-    Game::mMainRole->setName(mNewName);
+    World::mMainRole->setName(mNewName);
     coreSide().setRoleName(mNewName);
   } else if (mRenameType == kGuild) {
-    Game::mMainRole->mGuildName = mNewName;
+    World::mMainRole->mGuildName = mNewName;
   }
 }
 

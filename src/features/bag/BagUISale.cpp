@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ActivateBagGridsCfg.h"
@@ -19,6 +18,7 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
 #include "features/guide/NewGuildMgr.h"
@@ -76,9 +76,9 @@ constexpr int kPetEggItem = 383098;
 constexpr int kGuidedGrids = 120;
 constexpr Point kMaskAway{500000, 500000};
 
-MainRole& role() { return *Game::mMainRole; }
-BackBag& theBag() { return *Game::mMainRole->mBackBag; }
-Point centre() { return {Game::getWidth() / 2, Game::getHeight() / 2}; }
+MainRole& role() { return *World::mMainRole; }
+BackBag& theBag() { return *World::mMainRole->mBackBag; }
+Point centre() { return {World::getWidth() / 2, World::getHeight() / 2}; }
 
 }  // namespace
 
@@ -233,7 +233,7 @@ void BagUI::startOpenGiftGuidance() {
   }
   if (found < 0) {
     // Left set, the guidance would take every tap of the grid to a gift that is not there.
-    Game::mNewGuildMgr->mOpenGiftGuide = false;
+    GameManagers::mNewGuildMgr->mOpenGiftGuide = false;
     return;
   }
   mGiftGuideGrid = found;
@@ -278,7 +278,8 @@ void BagUI::openPetEgeByNewguidance(int gridIndex) {
 void BagUI::onMenuItemWillOpenPetClicked() {
   node(kGuideLayer, kEggStep).removeAllChildren();
   grid().openPetEgg(mPetEggGrid);
-  if (!Game::mNewGuildMgr || !Game::mNewGuildMgr->mOpenPetGuide) checkPetByNewguidance(grid().getOpenImageWorldPoint());
+  if (!GameManagers::mNewGuildMgr || !GameManagers::mNewGuildMgr->mOpenPetGuide)
+    checkPetByNewguidance(grid().getOpenImageWorldPoint());
 }
 
 void BagUI::checkPetByNewguidance(Point at) {
@@ -339,7 +340,7 @@ void BagUI::showPetNode(PetMonster* pet, int count, int growthMin, int growthMax
     growth.setString(Utils::makeStr("%d~%d", growthMin, growthMax));
   }
   if (mPetEggGrid == -1) return;
-  if (Game::mNewGuildMgr && Game::mNewGuildMgr->mOpenPetGuide) return guildOpenPetShow();
+  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mOpenPetGuide) return guildOpenPetShow();
   openPetAbsortedUI();
 }
 
@@ -370,5 +371,5 @@ void BagUI::guildOpenPetShow() {
   node(kGuideTip).addChild(UIMgr::createGuidanceTipsByTransparentIcon(
       {140, 56}, [] { uiMgr().showPetMonsterUI(false, 0); }, target, nullptr, localText(kTextGoToPets), 3, target,
       {15, 15}, 0, false));
-  if (Game::mNewGuildMgr) Game::mNewGuildMgr->mOpenedPetGuide = true;
+  if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mOpenedPetGuide = true;
 }

@@ -2,19 +2,24 @@
 
 #include <tuple>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
+#include "common/StringTokenizer.h"
+#include "config/guild/GuildCfgMgr.h"
 #include "config/role/RoleBattleForceCfg.h"
 #include "config/role/RoleTpltCfg.h"
 #include "config/system/SeparateValues.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/ProgressBar.h"
+#include "engine/sprites/SpriteFrame.h"
 #include "engine/widgets/Control.h"
+#include "features/GameManagers.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
+#include "features/guild/GuildHallMgrs.h"
 #include "features/inspect/RoleBattleFoceMgr.h"
 #include "uilogic/UIMgr.h"
 
@@ -48,8 +53,8 @@ std::string jobName(const MainRole& role) {
 }  // namespace
 
 void BagUI::setAllpropertyValue() {
-  if (!Game::mMainRole) return;
-  const MainRole& role = *Game::mMainRole;
+  if (!World::mMainRole) return;
+  const MainRole& role = *World::mMainRole;
   const auto write = [this](auto path, const std::string& text) {
     std::apply([&](auto... tags) { label(tags...).setString(text); }, path);
   };
@@ -61,8 +66,9 @@ void BagUI::setAllpropertyValue() {
   write(std::tuple{kSheet, 1802}, decimal(role.getLvl()));
   write(std::tuple{kEquipPage, 1702},
         Utils::makeStr("%s %d", SeparateValues::isGovernmentVersion() ? "等级" : "Lv", role.getLvl()));
-  // TODO(GuildRoomMgr): the name of the guild's record while the role is in one.
-  write(std::tuple{kSheet, 1704}, role.mGuildID != 0 ? role.mGuildName : std::string());
+  const bool hasRecord = GameManagers::mGuildRoomMgr && GameManagers::mGuildRoomMgr->mData.guildId == role.mGuildID;
+  const std::string& guildName = hasRecord ? GameManagers::mGuildRoomMgr->mData.name : role.mGuildName;
+  write(std::tuple{kSheet, 1704}, role.mGuildID != 0 ? guildName : std::string());
   write(std::tuple{kSheet, 1703}, decimal(role.mBagValue));
   if (mLifeBar) mLifeBar->setPercentage(percent(role.getHp(), role.getMaxHp()));
   write(std::tuple{kSheet, 1820}, Utils::makeStr("%d/%d", role.getFat(), role.getMaxFat()));
@@ -95,8 +101,8 @@ void BagUI::setAllpropertyValue() {
 }
 
 void BagUI::setLifeValue() {
-  if (!Game::mMainRole) return;
-  const MainRole& role = *Game::mMainRole;
+  if (!World::mMainRole) return;
+  const MainRole& role = *World::mMainRole;
   label(kSheet, 1818)
       .setString(
           Utils::makeStr("%lld/%lld", static_cast<long long>(role.getHp()), static_cast<long long>(role.getMaxHp())));
@@ -104,20 +110,30 @@ void BagUI::setLifeValue() {
 }
 
 void BagUI::setmagicValue() {
-  if (!Game::mMainRole) return;
-  label(kSheet, 1819).setString(Utils::makeStr("%d/%d", Game::mMainRole->getMp(), Game::mMainRole->getMaxMp()));
+  if (!World::mMainRole) return;
+  label(kSheet, 1819).setString(Utils::makeStr("%d/%d", World::mMainRole->getMp(), World::mMainRole->getMaxMp()));
 }
 
 void BagUI::initGuildGad() {
-  if (Game::mMainRole->mGuildID == 0) {
+  if (World::mMainRole->mGuildID == 0) {
     label(kGuildGod, 7001).setString(localText(kTextNoGuild));
     label(kGuildGod, 7002).setString(localText(kTextNoGuildDesc));
   }
-  // TODO(GuildRoomMgr, GuildCfgMgr::getGadDef): in a guild, the god of its level and the member's rank: name, the
-  // pieces of its "desc" each followed by "\r\n", and its icon on 1700/1710/17101.
+  const GuildGadDef* god =
+      GameManagers::mGuildRoomMgr
+          ? GuildCfgMgr::getGadDef(GameManagers::mGuildRoomMgr->guildLevel(), World::mMainRole->getGuildMemberRank())
+          : nullptr;
+  if (World::mMainRole->mGuildID == 0 || !god) return;
+  label(kGuildGod, 7001).setString(god->name);
+  std::string desc;
+  for (const std::string& piece : StrSpilt(god->desc, "|")) desc += piece + "\r\n";
+  label(kGuildGod, 7002).setString(desc);
+  if (SpriteFrame::exists(god->icon + ".png")) sprite(1700, 1710, 17101).setImage(god->icon + ".png");
 }
 
-void BagUI::showGuildGadDesc() { node(kGuildGod).setPosition(Game::getWidth() * 0.5f, Game::getHeight() * 0.5f + 35); }
+void BagUI::showGuildGadDesc() {
+  node(kGuildGod).setPosition(World::getWidth() * 0.5f, World::getHeight() * 0.5f + 35);
+}
 
 void BagUI::hideDesc() { park(node(kGuildGod)); }
 

@@ -1,11 +1,11 @@
 // The title page: the worn title, and the detail of the title that the list selects.
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/HonorCfg.h"
 #include "config/world/ResCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/FrameCache.h"
 #include "engine/text/Label.h"
@@ -56,7 +56,7 @@ constexpr int kSecondsAnHour = 3600;
 constexpr float kConditionFontSize = 24;
 constexpr engine::Size kTitleListSize{450, 400};
 
-engine::Point titleListPlace() { return {Game::getWidth() / 2 - 445, Game::getHeight() * 0.92f - 550}; }
+engine::Point titleListPlace() { return {World::getWidth() / 2 - 445, World::getHeight() * 0.92f - 550}; }
 
 /// A bonus of a title: its text, and its value as shown. A rate counts when it is not 0 before it is scaled, so that a
 /// hit of 0.05 shows as "+0".
@@ -117,7 +117,7 @@ void BagUI::showNewTitleBadge(bool shown, const std::string& count) {
 }
 
 void BagUI::setCurTitleShow() {
-  const int worn = Game::mMainRole ? Game::mMainRole->getUseTitle() : 0;
+  const int worn = World::mMainRole ? World::mMainRole->getUseTitle() : 0;
   label(kPage, kWorn, kWornName).setString(worn != 0 ? HonorCfgMgr::sTitleCfg.getCfg(worn)->name : " ");
 }
 
@@ -150,7 +150,7 @@ void BagUI::showTitleList(bool shown) {
   if (!mTitleListView) return;
   placeOrPark(*mTitleListView, shown, titleListPlace());
   if (!shown || !mTitleUI) return;
-  int titleId = Game::mMainRole->getUseTitle();
+  int titleId = World::mMainRole->getUseTitle();
   if (titleId == 0) {
     std::vector<std::string> types;
     HonorCfgMgr::sTitleCfg.getTypeCfg(types);
@@ -189,7 +189,7 @@ void BagUI::setTitleSeled(int titleId) {
   node(kPage, kDetail, kTime).setVisible(false);
   Label& time = label(kPage, kDetail, kTimeText);
   time.setVisible(false);
-  const obj_honorInfo* owned = Game::mMainRole->getObjHonorInfoByTitleId(titleId);
+  const obj_honorInfo* owned = World::mMainRole->getObjHonorInfoByTitleId(titleId);
   if (owned && owned->timed == 1) {
     const int left = owned->expiryTime - coreSide().getTitleTimeCount();
     time.setVisible(true);
@@ -212,7 +212,7 @@ void BagUI::setTitleSeled(int titleId) {
   Label& description = label(kPage, kDetail, kDescription);
   description.setString(title.desc);
   detail.removeChildByTag(kCondition);
-  if (Game::mMainRole->getUseTitle() == titleId) return setTitleCancel(true);
+  if (World::mMainRole->getUseTitle() == titleId) return setTitleCancel(true);
   setTitleCancel(false);
   // Until the conditions of its type are in, a title counts as not got.
   const bool usable = mTitleUI && mTitleUI->canUsethisTitle(titleId) && !(owned && owned->expired == 1);

@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/WardrobeCfg.h"
 #include "engine/actions/Actions.h"
 #include "engine/sprites/ProgressBar.h"
+#include "features/GameManagers.h"
 #include "features/bag/BagUI.h"
 #include "features/bag/WardrobeAwardTableView.h"
 #include "features/wardrobe/WardrobeMgr.h"
@@ -37,7 +37,7 @@ constexpr Point kSummaryPlace{133, -119};
 constexpr int kSteps = 10;
 const TimerKey kStepTimer{"wardrobeStep"};
 
-int wardrobeLevel() { return Game::mWardrobeMgr ? Game::mWardrobeMgr->getWardrobeLvl() : 0; }
+int wardrobeLevel() { return GameManagers::mWardrobeMgr ? GameManagers::mWardrobeMgr->getWardrobeLvl() : 0; }
 
 /// The experience that completes a level; 0 for none, which no share is taken of.
 int needOf(int level) {
@@ -85,12 +85,12 @@ void BagUI::showFashionDesc() {
   const bool wasClosed = std::abs(summary.getPositionX() - kParkingPlace.x) < 1e-6f;
   setEquipDescTipsHide();
   hideDesc();
-  if (!wasClosed || !Game::mWardrobeMgr) return;
+  if (!wasClosed || !GameManagers::mWardrobeMgr) return;
   summary.setDepth(10);
   summary.setPosition(kSummaryPlace);
   node(kEquipPage, kSlotLayer, kSelectionFrame).setPosition(mEquipPositions[kSlots - 1]);
   std::vector<addValueDesc> values;
-  for (const int fashion : Game::mWardrobeMgr->getAlleCollectingFashion()) {
+  for (const int fashion : GameManagers::mWardrobeMgr->getAlleCollectingFashion()) {
     if (const ItemCfgDef* item = ItemCfg::getCfg(fashion)) {
       for (const addValueDesc& value : BagTools::getAddValueDesc(*item)) values.push_back(value);
     }
@@ -113,9 +113,9 @@ void BagUI::placeExpTip(float percent) {
 // of its own (none, or 0) is shown as an empty bar.
 void BagUI::showWardrobeAddExpEffect(int level, int exp) {
   namespace act = engine::act;
-  if (!Game::mWardrobeMgr) return;
-  const int oldLevel = Game::mWardrobeMgr->getWardrobeLvl();
-  const int oldExp = Game::mWardrobeMgr->getWardrobeExp();
+  if (!GameManagers::mWardrobeMgr) return;
+  const int oldLevel = GameManagers::mWardrobeMgr->getWardrobeLvl();
+  const int oldExp = GameManagers::mWardrobeMgr->getWardrobeExp();
   WardrobeEffect& effect = mWardrobeEffect;
   effect = {};
   effect.level = oldLevel;
@@ -138,7 +138,7 @@ void BagUI::showWardrobeAddExpEffect(int level, int exp) {
   effect.current = effect.start;
 
   Node& popUp = node(kEffect);
-  popUp.setPosition(Game::getWidth() / 2, Game::getHeight() / 2);
+  popUp.setPosition(World::getWidth() / 2, World::getHeight() / 2);
   label(kEffect, kEffectLevel).setString(Utils::makeStr("%d", effect.level));
   Label& gainLabel = label(kEffect, kEffectGain);
   gainLabel.setVisible(true);

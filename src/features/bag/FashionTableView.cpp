@@ -1,11 +1,11 @@
 #include "features/bag/FashionTableView.h"
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
 #include "core/CoreSide.h"
 #include "engine/sprites/NineSlice.h"
+#include "features/GameManagers.h"
 #include "features/bag/BagTools.h"
 #include "features/bag/BagUI.h"
 #include "features/wardrobe/WardrobeMgr.h"
@@ -25,8 +25,8 @@ constexpr int kSecondsAnHour = 3600;
 constexpr int kVisibleValueRows = 6;
 constexpr float kValueRowHeight = 32;
 
-WardrobeMgr& wardrobe() { return *Game::mWardrobeMgr; }
-Point pageCorner() { return {Game::getWidth() / 2 - 433, Game::getHeight() * 0.826f - 450}; }
+WardrobeMgr& wardrobe() { return *GameManagers::mWardrobeMgr; }
+Point pageCorner() { return {World::getWidth() / 2 - 433, World::getHeight() * 0.826f - 450}; }
 
 }  // namespace
 
@@ -144,7 +144,7 @@ TableViewCell* FashionTableView::tableCellAtIndex(TableView* table, int index) {
 }
 
 FashionAwardTableView::FashionAwardTableView() {
-  mArrow = &addSprite(*this, "DroplistUI_Arrow.png", {Game::getWidth() / 2 + 318, Game::getHeight() * 0.826f - 242});
+  mArrow = &addSprite(*this, "DroplistUI_Arrow.png", {World::getWidth() / 2 + 318, World::getHeight() * 0.826f - 242});
   mArrow->setDepth(10);
   mArrow->setVisible(false);
 }
@@ -160,7 +160,7 @@ void FashionAwardTableView::addDatas() {
   if (!mTable) {
     mTable = make<TableView>(this, Size(220, kVisibleValueRows * kValueRowHeight));
     mTable->setDelegate(this);
-    mTable->setPosition({Game::getWidth() / 2 + 207, Game::getHeight() * 0.826f - 236});
+    mTable->setPosition({World::getWidth() / 2 + 207, World::getHeight() * 0.826f - 236});
     addChild(mTable);
   }
   mTable->reloadData();

@@ -2,13 +2,13 @@
 
 #include <map>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/WardrobeCfg.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/bag/BagUI.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "uilogic/Kit.h"
@@ -26,7 +26,7 @@ constexpr float kFontSize = 22;
 constexpr Color kTitleColor{254, 236, 159};
 constexpr Point kFarAway{6000, 6000};
 
-Point popUpCentre() { return {Game::getWidth() / 2, Game::getHeight() * 0.826f - 350}; }
+Point popUpCentre() { return {World::getWidth() / 2, World::getHeight() * 0.826f - 350}; }
 
 }  // namespace
 
@@ -56,7 +56,7 @@ std::vector<addValueDesc> WardrobeAwardTableView::getWardrobeDesc(int level) {
 
 WardrobeAwardTableView::WardrobeAwardTableView(BagUI* screen, bool isCurrent)
     : mScreen(*screen), mIsCurrent(isCurrent) {
-  mArrow = &addSprite(*this, "DroplistUI_Arrow.png", {Game::getWidth() / 2, Game::getHeight() * 0.826f - 422});
+  mArrow = &addSprite(*this, "DroplistUI_Arrow.png", {World::getWidth() / 2, World::getHeight() * 0.826f - 422});
   mArrow->setDepth(10);
   mArrow->setVisible(false);
   if (mIsCurrent) return;
@@ -101,7 +101,7 @@ void WardrobeAwardTableView::addDatas(int level) {
   if (!mTable) {
     mTable = make<TableView>(this, Size(320, kVisibleRows * kRowHeight));
     mTable->setDelegate(this);
-    mTable->setPosition({Game::getWidth() / 2 - 142, Game::getHeight() * 0.826f - 411});
+    mTable->setPosition({World::getWidth() / 2 - 142, World::getHeight() * 0.826f - 411});
     addChild(mTable);
   }
   mTable->reloadData();
@@ -122,7 +122,7 @@ void WardrobeAwardTableView::onMenuItemCloseClicked() {
   setPosition(kFarAway);
   WardrobeAwardTableView& current = *mScreen.getCurrentWardrobeAwardTableView();
   current.deletAllDatas();
-  current.addDatas(Game::mWardrobeMgr ? Game::mWardrobeMgr->getWardrobeLvl() : 0);
+  current.addDatas(GameManagers::mWardrobeMgr ? GameManagers::mWardrobeMgr->getWardrobeLvl() : 0);
   current.setPosition({});
 }
 

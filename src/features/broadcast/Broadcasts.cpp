@@ -4,7 +4,6 @@
 #include <map>
 #include <vector>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/PlayerText.h"
 #include "common/String.h"
@@ -18,6 +17,7 @@
 #include "core/GamePacketHandlers.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "features/GameManagers.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatTicker.h"
 #include "protocol/messages/Chat.h"
@@ -167,8 +167,8 @@ void hander_notify_broadcast(const notify_broadcast& notice) {
   line.isOther = 1;
   line.time = notice.sendTime;
   line.channel = kChannelSystem;
-  if (Game::mTinySystemMgr && Game::mTinySystemMgr->mChatDataMgr) {
-    Game::mTinySystemMgr->mChatDataMgr->addChatByType(kChannelSystem, line, false, 0);
+  if (GameManagers::mTinySystemMgr && GameManagers::mTinySystemMgr->mChatDataMgr) {
+    GameManagers::mTinySystemMgr->mChatDataMgr->addChatByType(kChannelSystem, line, false, 0);
   }
   addChartContent({.channel = kChannelSystem, .content = text});
 }

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game/Game.h"
 #include "common/Random.h"
 #include "config/pve/CatcherGiftCfg.h"
 #include "config/world/ResCfg.h"
 #include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
+#include "features/GameManagers.h"
 #include "features/catchergift/CatcherGiftCopyMgr.h"
 #include "features/catchergift/FunPlaySettlementUI.h"
 #include "graph/ObjLayer.h"
@@ -25,7 +25,7 @@ constexpr float kHundredths = 100;
 constexpr int kStartHeightSpread = 300;  // objects start up to this much above the screen
 constexpr int kBurstDepth = 100;
 
-CatcherGiftCopyMgr& manager() { return *Game::mCatcherGiftCopyMgr; }
+CatcherGiftCopyMgr& manager() { return *GameManagers::mCatcherGiftCopyMgr; }
 const CatcherGiftEffectCfgDef* rowOf(int id) { return CatcherGiftCfgMgr::getCatcherGiftEffectCfg(id); }
 
 }  // namespace
@@ -61,7 +61,7 @@ CatcherGiftBehaviour::CatcherGiftBehaviour() {
   mAllRunTime = 0;
   mRemainingTime = mCopyRow ? static_cast<float>(mCopyRow->copyinitialtime) : 0;
   mRoleSpeed = mCopyRow ? mCopyRow->roleOriginalSpeed : 0;
-  if (Game::mMainRole && mCopyRow) Game::mMainRole->setSpeed(mRoleSpeed);
+  if (World::mMainRole && mCopyRow) World::mMainRole->setSpeed(mRoleSpeed);
   mInvincibleTime = 0;
   mEffectTimers.assign(mCopyEffects.size(), 0);
   mEffectStarted.assign(mCopyEffects.size(), 0);
@@ -75,14 +75,14 @@ CatcherGiftBehaviour::CatcherGiftBehaviour() {
       {CatcherObjType::AddSpeed, &CatcherGiftBehaviour::addSpeedCallBack},
       {CatcherObjType::Point, &CatcherGiftBehaviour::pointCatcherObjCallback},
   };
-  const float width = Game::getWidth();
+  const float width = World::getWidth();
   for (int i = 0; i < kColumns; ++i) {
     mColumnX[static_cast<std::size_t>(i)] = (static_cast<float>(i) + 0.5f) * width / kColumns;
   }
 }
 
 CatcherGiftBehaviour::~CatcherGiftBehaviour() {
-  const bool inGame = Game::current() != nullptr;
+  const bool inGame = coreSide().isPlaying();
   for (const auto& object : mFallingObjects) {
     if (GiftEffect* gift = object.get(); gift && inGame) {
       gift->setVisible(false);
@@ -108,7 +108,7 @@ void CatcherGiftBehaviour::startSchedule() {
 }
 
 void CatcherGiftBehaviour::update(float dt) {
-  MainRole* role = Game::mMainRole;
+  MainRole* role = World::mMainRole;
   mAllRunTime += dt;
 
   // Catching. A game that ends here still runs the rest of the frame.
@@ -168,7 +168,7 @@ void CatcherGiftBehaviour::update(float dt) {
 
 void CatcherGiftBehaviour::spawn(const CatcherGiftEffectCfgDef& row) {
   const int total = static_cast<int>(static_cast<float>(row.baseCount) + mAllRunTime * row.factor);
-  const float top = Game::getHeight();
+  const float top = World::getHeight();
   const auto fall = [&](int draws) {
     std::array<int, kColumns> weights = mColumnWeight;
     std::array<int, kColumns> columns{};
@@ -183,15 +183,15 @@ void CatcherGiftBehaviour::spawn(const CatcherGiftEffectCfgDef& row) {
 }
 
 void CatcherGiftBehaviour::createGrapByCfg(const CatcherGiftEffectCfgDef& row, Point start) {
-  if (!Game::mObjLayer || !Game::mMainRole) return;
+  if (!World::mObjLayer || !World::mMainRole) return;
   GiftEffect* object = GiftEffect::create(row.dropResid);
   object->loadAnimate();
   object->runAnimation(row.dropAction, true, false);
   object->setTag(row.index);
   mFallingObjects.emplace_back(object);
-  Game::mObjLayer->addChild(object);
+  World::mObjLayer->addChild(object);
   object->setPosition(start);
-  const float bottom = Game::mMainRole->getPositionY();
+  const float bottom = World::mMainRole->getPositionY();
   const float seconds = row.dropObjSpeed > 0 ? std::max(start.y - bottom, 0.0f) / row.dropObjSpeed : 0;
   object->runAction(
       act::sequence({act::moveTo(seconds, {start.x, bottom}),
@@ -215,13 +215,13 @@ void CatcherGiftBehaviour::intersectResult(GiftEffect& object) {
   coreSide().addPreDeleteObj(&object);
   const CatcherGiftEffectCfgDef* row = rowOf(id);
   if (!row) return;
-  if (Game::mObjLayer) {
+  if (World::mObjLayer) {
     GiftEffect* burst = GiftEffect::create(row->touchResid);
     burst->loadAnimate();
     burst->runAnimation(row->touchAction, true, false);
     burst->setTag(id);
     burst->setPosition(object.getPosition());
-    Game::mObjLayer->addChild(burst, kBurstDepth);
+    World::mObjLayer->addChild(burst, kBurstDepth);
   }
   applyCatch(id);
 }
@@ -256,9 +256,9 @@ void CatcherGiftBehaviour::stopGrapAllAction() {
 // What a catch does
 
 void CatcherGiftBehaviour::applySpeed() {
-  if (!Game::mMainRole) return;
-  Game::mMainRole->setSpeed(mRoleSpeed);
-  Game::mMainRole->setActionMoveSpeed(mRoleSpeed);
+  if (!World::mMainRole) return;
+  World::mMainRole->setSpeed(mRoleSpeed);
+  World::mMainRole->setActionMoveSpeed(mRoleSpeed);
 }
 
 void CatcherGiftBehaviour::bombCallBack(int) {
@@ -354,7 +354,7 @@ void CatcherGiftBehaviour::addRoleEffect(int kind, int effectId, bool stack) {
     return;
   }
   const CatcherGiftEffectCfgDef* row = rowOf(effectId);
-  MainRole* role = Game::mMainRole;
+  MainRole* role = World::mMainRole;
   if (!row || !role || row->roleResid <= 0) return;
   GiftEffect* effect = GiftEffect::create(row->roleResid);
   effect->loadAnimate();

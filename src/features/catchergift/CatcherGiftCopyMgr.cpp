@@ -1,12 +1,12 @@
 #include "features/catchergift/CatcherGiftCopyMgr.h"
 
-#include "app/game/Game.h"
 #include "common/Log.h"
 #include "config/pve/CatcherGiftCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/catchergift/CatcherGiftBehaviour.h"
 #include "features/catchergift/FunPlaySettlementUI.h"
 #include "features/catchergift/FunPlayUI.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-CatcherGiftCopyMgr& manager() { return *Game::mCatcherGiftCopyMgr; }
+CatcherGiftCopyMgr& manager() { return *GameManagers::mCatcherGiftCopyMgr; }
 
 // A refusal shows the player its tip, and changes nothing.
 
@@ -81,8 +81,8 @@ void CatcherGiftCopyMgr::ackEnterCatcherGiftCopy(const ack_enter_catcherGift_cop
   FlopFlags.assign(kCardCount, 0);
   uiMgr().removeAllLayer();
   CoreSide& game = coreSide();
-  MainRole* role = Game::mMainRole;
-  if (role && Game::mainRoleIsInTown()) {
+  MainRole* role = World::mMainRole;
+  if (role && World::mainRoleIsInTown()) {
     game.setIsFindingPath(false);
     role->stand("stand");
     game.setLastTownId(role->getSceneID());
@@ -91,7 +91,7 @@ void CatcherGiftCopyMgr::ackEnterCatcherGiftCopy(const ack_enter_catcherGift_cop
 }
 
 void CatcherGiftCopyMgr::backToTown() {
-  if (Game::mMainRole) Game::mMainRole->reBornInFighting(0);
+  if (World::mMainRole) World::mMainRole->reBornInFighting(0);
   if (uiMgr().find<FunPlaySettlementUI>()) {
     uiMgr().close<FunPlayUI>();
     uiMgr().close<FunPlaySettlementUI>();

@@ -12,7 +12,7 @@ struct GiftItemStruct {
 
 /// The gift-catcher copy: a timed game in which gifts and hazards fall and the hero catches them, then a settlement
 /// that turns the points into card flips. It sends the enter and leave requests, keeps what was caught and the state
-/// of the eight cards. `Game::mCatcherGiftCopyMgr` while a game lasts. Main thread only.
+/// of the eight cards. `GameManagers::mCatcherGiftCopyMgr` while a game lasts. Main thread only.
 class CatcherGiftCopyMgr {
  public:
   static constexpr int kCardCount = 8;

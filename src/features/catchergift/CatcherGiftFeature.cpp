@@ -1,6 +1,6 @@
 // The one place that joins the gift catcher to the game.
 
-#include "app/game/Game.h"
+#include "features/GameManagers.h"
 #include "features/activity/ActivityUI.h"
 #include "features/catchergift/CatcherGiftBehaviour.h"
 #include "features/catchergift/CatcherGiftCopyMgr.h"
@@ -16,7 +16,7 @@ namespace {
 
 constexpr ManagerRank kCatcherRank = ManagerRank::CatcherGiftCopy;
 
-CatcherGiftCopyMgr& manager() { return *Game::mCatcherGiftCopyMgr; }
+CatcherGiftCopyMgr& manager() { return *GameManagers::mCatcherGiftCopyMgr; }
 
 }  // namespace
 
@@ -27,7 +27,7 @@ void ActivityUI::playCatcherGift() {
 }
 
 ZORQ_FEATURE(CatcherGift) {
-  feature.manager(Game::mCatcherGiftCopyMgr, kCatcherRank);
+  feature.manager(GameManagers::mCatcherGiftCopyMgr, kCatcherRank);
   feature.outsideTown<FunPlaySettlementUI>(ScreenPlace::Battle);
   // The game is the HUD's child, built and destroyed with it.
   feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {

@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "app/game/Game.h"
 #include "common/Clock.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
@@ -12,6 +11,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/catchergift/CatcherGiftCopyMgr.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
@@ -44,7 +44,7 @@ constexpr float kTurnSeconds = 0.3f;
 constexpr std::int64_t kFinishInterval = 2000;  // milliseconds
 constexpr float kToTownDelay = 2.0f;
 
-CatcherGiftCopyMgr& manager() { return *Game::mCatcherGiftCopyMgr; }
+CatcherGiftCopyMgr& manager() { return *GameManagers::mCatcherGiftCopyMgr; }
 
 /// The price of the next bought flop; none past the table's list of prices, where the flops end.
 int nextCost() {
@@ -83,7 +83,7 @@ void FunPlaySettlementUI::onEnter() {
 }
 
 void FunPlaySettlementUI::onExit() {
-  if (Game::mCatcherGiftCopyMgr) {
+  if (GameManagers::mCatcherGiftCopyMgr) {
     manager().BoughtFlops = 0;
     manager().FreeFlopsLeft = 0;
   }
@@ -109,7 +109,7 @@ void FunPlaySettlementUI::onGotoCityClicked() { manager().reqLeaveCatcherGiftCop
 
 void FunPlaySettlementUI::showSelectCardUI() {
   node(kResult).setPositionX(5000);
-  node(kCards).setPosition({Game::getWidth() / 2, Game::getHeight() / 2});
+  node(kCards).setPosition({World::getWidth() / 2, World::getHeight() / 2});
   label(kCards, kScore).setString(strFormat("%d", manager().getMyPoint()));
   refreshAfterFlop();
 }
@@ -143,7 +143,7 @@ void FunPlaySettlementUI::onCardSelectClicked(engine::Node* sender) {
   const int cost = nextCost();
   // Past the table's prices there is nothing more to buy.
   if (!priced(cost)) return uiMgr().showPromptTips(localText(kTextNoMoreCards));
-  const int diamonds = Game::mMainRole ? Game::mMainRole->getRmb() : 0;
+  const int diamonds = World::mMainRole ? World::mMainRole->getRmb() : 0;
   if (diamonds < cost) return uiMgr().showPromptTips(localText(kTextTooFewDiamonds));
   state.reqCatcherGiftTopkickAward();
   setAllCardUnable();
@@ -212,5 +212,5 @@ void FunPlaySettlementUI::onGotoCityAfterGetCardClicked() {
     for (std::size_t i = 0; i < unturned.size(); ++i) showFlopAnimation(others[i].id, others[i].count, unturned[i]);
   }
   mLeaving = true;
-  scheduleOnce("toTown", kToTownDelay, [] { Game::mCatcherGiftCopyMgr->reqGotoCityFromCatcherGiftCopy(); });
+  scheduleOnce("toTown", kToTownDelay, [] { GameManagers::mCatcherGiftCopyMgr->reqGotoCityFromCatcherGiftCopy(); });
 }

@@ -1,6 +1,5 @@
 #include "features/catchergift/FunPlayUI.h"
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pve/CatcherGiftCfg.h"
@@ -9,6 +8,7 @@
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
+#include "features/GameManagers.h"
 #include "features/activity/ActivityUI.h"
 #include "features/catchergift/CatcherGiftCopyMgr.h"
 #include "uilogic/UIMgr.h"
@@ -50,10 +50,10 @@ const Color kTitleColour{255, 127, 0};
 const Color kLineColour{128, 42, 42};
 const Color kHelpColour{255, 255, 0};
 
-CatcherGiftCopyMgr& manager() { return *Game::mCatcherGiftCopyMgr; }
+CatcherGiftCopyMgr& manager() { return *GameManagers::mCatcherGiftCopyMgr; }
 std::vector<const CatcherCopyCfgDef*> copies() { return CatcherCopyCfg::getAllCatcherCopyCfgDef(); }
 
-int bagCount(int itemId) { return Game::mMainRole ? Game::mMainRole->mBackBag->GetItemNum(itemId) : 0; }
+int bagCount(int itemId) { return World::mMainRole ? World::mMainRole->mBackBag->GetItemNum(itemId) : 0; }
 
 /// A copy's ticket is the last of its entry costs.
 DataItemDef ticketOf(const CatcherCopyCfgDef& copy) {
@@ -194,8 +194,8 @@ void FunPlayUI::onPointAndClickCallBack(ScrollViewBase* view, int index, engine:
 }
 
 void FunPlayUI::showCopyDesc(bool show) {
-  const float width = Game::getWidth();
-  const float height = Game::getHeight();
+  const float width = World::getWidth();
+  const float height = World::getHeight();
   if (show) {
     node(kDialog).setPosition({width * 0.5f, height * 0.535f});
     node(kDialog).setDepth(kDialogDepth);
@@ -232,13 +232,13 @@ void FunPlayUI::onMenuItemHelpClicked() {
   if (mAwardList) showCopyDesc(false);
   if (mCopyList) mCopyList->setScrollViewTouchEnableSwitch(false);
   node(kHelp).setDepth(kHelpDepth);
-  node(kHelp).setPosition({Game::getWidth() * 0.5f, Game::getHeight() * 0.876f});
+  node(kHelp).setPosition({World::getWidth() * 0.5f, World::getHeight() * 0.876f});
   initDescScrollView();
   resetScrollViewPos(mDescList, true, mDescListPos);
 }
 
 void FunPlayUI::onMenuItemHelpCloseClicked() {
-  node(kHelp).setPosition({Game::getWidth() * 500, Game::getHeight() * 500});
+  node(kHelp).setPosition({World::getWidth() * 500, World::getHeight() * 500});
   resetScrollViewPos(mDescList, false, mDescListPos);
   if (mCopyList) mCopyList->setScrollViewTouchEnableSwitch(true);
 }

@@ -1,6 +1,6 @@
 // The one place that joins the constellations to the game.
 
-#include "app/game/Game.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/constellation/ConstellationMgr.h"
 #include "features/constellation/StarUI.h"
@@ -12,8 +12,8 @@ ZORQ_FEATURE(Constellation) {
   feature.roleManager(&MainRole::mConstellationMgr);
   feature.button({.handler = "onMenuItemStarUPClicked", .action = [] { uiMgr().showStarUI(); }});
   feature.redDot("star", [] {
-    return Game::mMainRole && Game::mMainRole->mConstellationMgr &&
-           Game::mMainRole->mConstellationMgr->checkHasStarCanUp();
+    return World::mMainRole && World::mMainRole->mConstellationMgr &&
+           World::mMainRole->mConstellationMgr->checkHasStarCanUp();
   });
 }
 

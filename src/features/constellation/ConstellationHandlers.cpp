@@ -1,11 +1,11 @@
 // The server's answers about the constellations.
 
-#include "app/game/Game.h"
-#include "app/game/UiMessage.h"
 #include "common/Log.h"
 #include "config/role/ConstellationCfg.h"
 #include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
+#include "features/UiMessage.h"
 #include "features/constellation/ConstellationMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "hooks/RedDots.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-MainRole& role() { return *Game::mMainRole; }
+MainRole& role() { return *World::mMainRole; }
 ConstellationMgr& constellations() { return *role().mConstellationMgr; }
 
 /// A record of a page that the table lacks is left out, and said so.
@@ -42,19 +42,20 @@ void hander_ack_constellstate(const ack_constellstate& answer) {
 }
 
 void hander_ack_constellupg(const ack_constellupg& answer) {
-  if (answer.errorCode != 0) return Game::post(UiMessage::ConstellationResult, ConstellationMgr::kRefused);
+  if (answer.errorCode != 0) return GameManagers::post(UiMessage::ConstellationResult, ConstellationMgr::kRefused);
   std::vector<obj_constellTimes> tries = answer.tries;
   constellations().setconstellTimes(tries);
   const Constellation stored = constellations().GetConstellStep(answer.constellId);
   RoleQuestMgr& book = *role().mRoleQuestMgr;
   if (book.checkConstellUpQuest(answer.constellId)) book.finishConstelupgQuest(answer.constellId);
-  if (answer.starLvl == stored.starLvl) return Game::post(UiMessage::ConstellationResult, ConstellationMgr::kFailed);
+  if (answer.starLvl == stored.starLvl)
+    return GameManagers::post(UiMessage::ConstellationResult, ConstellationMgr::kFailed);
 
   Constellation record;
   if (!recordOf(answer.constellId, answer.starLvl, record)) return;
   role().setConstellVal(answer.constellVal);
   constellations().SetConstellation(record);
-  Game::post(UiMessage::ConstellationResult, ConstellationMgr::kLit);
+  GameManagers::post(UiMessage::ConstellationResult, ConstellationMgr::kLit);
   role().calcPlayerProp(SceneType::Town);
   // TODO(AutoTestUI::onHandleCsonstellation): while the automation tool runs, tell it.
 }

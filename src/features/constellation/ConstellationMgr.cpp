@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Log.h"
 #include "config/role/ConstellationCfg.h"
 #include "config/world/BattleProp.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 
 namespace {
@@ -74,7 +74,7 @@ bool ConstellationMgr::checkHasStarCanUp(int index, int starLvl, int starStep) c
   const ConstellCfgDef* row = ConstellationCfg::getCfgByIndex(index, page);
   // A page of fewer stars than the state names has no next star.
   if (!row || star < 0 || star >= std::ssize(row->steps)) return false;
-  return Game::mMainRole->getConstellVal() >= row->steps[star].getCons();
+  return World::mMainRole->getConstellVal() >= row->steps[star].getCons();
 }
 
 bool ConstellationMgr::checkHasStarCanUp() {

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game/Game.h"
-#include "app/game/UiMessage.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ConstellationCfg.h"
@@ -15,6 +13,8 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/ProgressBar.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
+#include "features/UiMessage.h"
 #include "features/constellation/ConstellationMgr.h"
 #include "features/guide/NewGuildMgr.h"
 #include "protocol/messages/Skill.h"
@@ -73,7 +73,7 @@ constexpr float kBuildDelay = 0.02f;
 constexpr const char* kBuildTimer = "build";
 constexpr Color kUnlitSign{110, 110, 110};
 
-MainRole& role() { return *Game::mMainRole; }
+MainRole& role() { return *World::mMainRole; }
 ConstellationMgr& constellations() { return *role().mConstellationMgr; }
 
 const ConstellStepDef* starOf(int index, int step, int number) {
@@ -224,11 +224,11 @@ void StarUI::onEnter() {
   node(kFrames, kListFrame).setPosition({});
   park(node(kFrames, kSingleFrame));
   initScrollView();
-  Game::mUpdateUIPoster->addListener(this);
+  GameManagers::mUpdateUIPoster->addListener(this);
 }
 
 void StarUI::onExit() {
-  if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->removeListener(this);
+  if (GameManagers::mUpdateUIPoster) GameManagers::mUpdateUIPoster->removeListener(this);
   UILayer::onExit();
 }
 
@@ -252,14 +252,14 @@ void StarUI::refreshData() {
   container->setContentSize({static_cast<float>(mPageCount) * kListSize.width, kListSize.height});
   mListView = make<ScrollView>(kListSize, container);
   mListView->setDirection(ScrollDirection::Horizontal);
-  mListView->setPosition({Game::getWidth() / 2 - kListSize.width / 2, Game::getHeight() / 2 - kListSize.height / 2});
+  mListView->setPosition({World::getWidth() / 2 - kListSize.width / 2, World::getHeight() / 2 - kListSize.height / 2});
   addChild(mListView, 1);
   const Point offset(static_cast<float>(1 - mCurrentPage) * kListSize.width, 0);
   mListView->setContentOffset(offset);
   mListView->setRestOffset(offset);
 
   const Newguidance* step = NewguidanceCfg::getCfgByName("constellation_2");
-  if (!Game::mNewGuildMgr->mStarUpGuide || !step) return;
+  if (!GameManagers::mNewGuildMgr->mStarUpGuide || !step) return;
   const Node* first = container->getChildByTag(kContent)->getChildByTag(kCellBase + 1);
   if (!first) return;
   const Point target = first->getWorldPosition();
@@ -304,9 +304,9 @@ void StarUI::showSigleStarInfo(int index, int lit, int step) {
   if (mListView) park(*mListView);
   park(node(kListDecoration));
   park(node(kFrames, kListFrame));
-  node(kControls).setPosition({Game::getWidth() / 2, 0});
-  node(kProperties).setPosition({Game::getWidth() / 2, Game::getHeight()});
-  node(kPages).setPosition({Game::getWidth() / 2, Game::getHeight()});
+  node(kControls).setPosition({World::getWidth() / 2, 0});
+  node(kProperties).setPosition({World::getWidth() / 2, World::getHeight()});
+  node(kPages).setPosition({World::getWidth() / 2, World::getHeight()});
   node(kFrames, kSingleFrame).setPosition({});
   mIndex = index;
   mLit = lit;
@@ -558,7 +558,7 @@ void StarUI::browse(int browsed) {
 void StarUI::onMenuItemGoBackClick() {
   for (const int tag : {kControls, kProperties, kPages}) park(node(tag));
   park(node(kFrames, kSingleFrame));
-  node(kListDecoration).setPosition({Game::getWidth() / 2, Game::getHeight() / 2});
+  node(kListDecoration).setPosition({World::getWidth() / 2, World::getHeight() / 2});
   node(kFrames, kListFrame).setPosition({});
   initScrollView();
 }
@@ -580,5 +580,5 @@ void StarUI::showConstelltionGuidSecondClicked() {
 
 void StarUI::showConstelltionGuidThirdClicked() {
   onMenuItemStarClicked();
-  Game::mNewGuildMgr->mStarUpGuide = false;
+  GameManagers::mNewGuildMgr->mStarUpGuide = false;
 }

@@ -2,13 +2,13 @@
 
 #include <fmt/core.h>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/PlayerText.h"
 #include "common/StringTokenizer.h"
 #include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
+#include "features/GameManagers.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/petadventure/PetAdventureMgr.h"
 #include "features/petelite/PetEliteMgr.h"
@@ -54,25 +54,25 @@ constexpr int kCopyLost = 1;
 /// Null while one is open already.
 BattleFaileUI* openPanel() {
   if (uiMgr().find<BattleFaileUI>()) return nullptr;
-  if (Game::getAutoBatIsOPen()) uiMgr().showFightState(false);
+  if (World::getAutoBatIsOPen()) uiMgr().showFightState(false);
   return uiMgr().show<BattleFaileUI>();
 }
 
 void reportLostCopy() {
   req_finishcopy request;
-  request.sceneId = Game::mMainRole->getSceneID();
-  request.monstersKilled = Game::mMainRole->getMonsterDeadNum();
+  request.sceneId = World::mMainRole->getSceneID();
+  request.monstersKilled = World::mMainRole->getMonsterDeadNum();
   request.outcome = kCopyLost;
   Tcp::send(request);
 }
 
 void reportLostPetElite() {
-  Game::mActivityMgr->mPetEliteMgr->reqLeavePetEliteCopy(false, 0, Game::mMainRole->getSceneID(), 0);
+  GameManagers::mActivityMgr->mPetEliteMgr->reqLeavePetEliteCopy(false, 0, World::mMainRole->getSceneID(), 0);
 }
 
 void reportLostPetAdventure() {
-  PetAdventureMgr& adventure = *Game::mActivityMgr->mPetAdventureMgr;
-  adventure.reqFinishPetAdventureCopy(Game::mMainRole->getSceneID(), 0, 0, 0, adventure.mIsRobotPet);
+  PetAdventureMgr& adventure = *GameManagers::mActivityMgr->mPetAdventureMgr;
+  adventure.reqFinishPetAdventureCopy(World::mMainRole->getSceneID(), 0, 0, 0, adventure.mIsRobotPet);
 }
 
 /// The copies fought by pets are told their loss by their own managers.
@@ -91,8 +91,8 @@ ZORQ_SCREEN(BattleFaileUI, .layout = "BattleFaile.layout", .depth = 132);
 void UIMgr::showFail(const std::string& text, int count) {
   BattleFaileUI* panel = openPanel();
   if (!panel) return;
-  Game::getMainRoleSceneType() == SceneType::PetEliteCopy ? panel->setPetEliteCopyFailTips()
-                                                          : panel->setValue(text, count);
+  World::getMainRoleSceneType() == SceneType::PetEliteCopy ? panel->setPetEliteCopyFailTips()
+                                                           : panel->setValue(text, count);
 }
 
 void UIMgr::showTreasureFightDeadDetailUI(const std::string& killer) {
@@ -134,7 +134,7 @@ void BattleFaileUI::setValue(const std::string& text, int count) {
   if (!text.empty()) label(kPanel, kDefeatText).setString(text);
   label(kPanel, kCount).setString(fmt::format("x{}", count));
   // A kings' war level is lost on the server as the panel opens: there is nothing to revive for.
-  const SceneType type = Game::getMainRoleSceneType();
+  const SceneType type = World::getMainRoleSceneType();
   node(kPanel, kRevive).setVisible(!isSynchronised(type) && !isKingsWar(type));
 }
 
@@ -162,9 +162,9 @@ void BattleFaileUI::setTreasureFightDetail(const std::string& killer) {
 }
 
 void BattleFaileUI::onMenuItemsGoLifeClicked() {
-  MainRole& role = *Game::mMainRole;
+  MainRole& role = *World::mMainRole;
   role.reborn();
-  Game::setState(GameState::Playing);
+  World::setState(GameState::Playing);
   if (FightingUI* hud = FightingUI::current()) hud->setPlayHP();
   role.rallyAfterRevival();
   close();
@@ -173,16 +173,16 @@ void BattleFaileUI::onMenuItemsGoLifeClicked() {
 
 void BattleFaileUI::onMenuItemGoCityClicked() {
   close();
-  const SceneType type = Game::getMainRoleSceneType();
+  const SceneType type = World::getMainRoleSceneType();
   if (type != SceneType::GuildTreasureFight && !isKingsWar(type)) reportLost(type);
   uiMgr().closeScreen(uiMgr().find("MysticalCopyTipsUI"));
-  if (isSynchronised(type)) return Game::mSyncFightingMgr->reqLeaveSyncScene();
+  if (isSynchronised(type)) return World::mSyncFightingMgr->reqLeaveSyncScene();
   if (isKingsWar(type)) events::publish(KingsWarPanelLeft{false});
   coreSide().copyBackToTown();
 }
 
 void BattleFaileUI::onMenuItemComeAgainClicked() {
-  reportLost(Game::getMainRoleSceneType());
+  reportLost(World::getMainRoleSceneType());
   node(kPanel, kRevive).setVisible(false);  // the run is over, even if the next one is refused
   BattleSuccessUI::comeAgainStateControl();
 }

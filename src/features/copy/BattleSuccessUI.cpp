@@ -4,7 +4,6 @@
 
 #include <fmt/core.h>
 
-#include "app/game/Game.h"
 #include "config/role/ItemCfg.h"
 #include "config/world/ResCfg.h"
 #include "config/world/SceneCfg.h"
@@ -14,6 +13,7 @@
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/actions/Actions.h"
+#include "features/GameManagers.h"
 #include "features/copy/BattleFaileUI.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/limittimer/LimitTimerMgr.h"
@@ -121,7 +121,7 @@ void BattleSuccessUI::setBattleValue(int passTime, int maxCombo, int hitsTaken) 
   mPassTime = std::clamp(passTime, 0, 3600);
   mMaxCombo = std::clamp(maxCombo, 0, 9999);
   mHitsTaken = std::clamp(hitsTaken, 0, 999);
-  mStars = std::min(Game::mMainRole->getStar(), kMaxStars);
+  mStars = std::min(World::mMainRole->getStar(), kMaxStars);
 }
 
 void BattleSuccessUI::setreward(std::vector<ItemGroup> items, const RewardStruct& currencies, int zodiacPoints,
@@ -138,7 +138,7 @@ void BattleSuccessUI::setreward(std::vector<ItemGroup> items, const RewardStruct
 void BattleSuccessUI::onEnter() {
   UILayer::onEnter();
   uiMgr().closeScreen(uiMgr().find("ChatingUI"));
-  mSceneType = Game::getMainRoleSceneType();
+  mSceneType = World::getMainRoleSceneType();
   node(kResult, kWonTitle).setVisible(mIsCommonCopy);
   node(kResult, kTimeLimitTitle).setVisible(!mIsCommonCopy);
   const float widths =
@@ -206,7 +206,7 @@ void BattleSuccessUI::showAwardPanel() {
 void BattleSuccessUI::countAwards() {
   std::vector<Counter> counters;
   if (!mIsCommonCopy) {
-    const LimitTimerMgr& hunt = *Game::mActivityMgr->mLimitTimerMgr;
+    const LimitTimerMgr& hunt = *GameManagers::mActivityMgr->mLimitTimerMgr;
     counters = {{&label(kAwards, kTimeLimit, kLimitKills), hunt.getKillsCount()},
                 {&label(kAwards, kTimeLimit, kLimitScore), hunt.getScore()}};
   } else if (mSceneType == SceneType::DragonTrial) {
@@ -231,7 +231,7 @@ std::vector<BattleSuccessUI::Counter> BattleSuccessUI::commonCounters() {
   if (isElite || isPetElite)
     group.label(kFourthCaption).setString(localText(isElite ? kTextEliteAmount : kTextPetEliteAmount));
   for (const Tag tag : {kFourthCaption, kFourth})
-    group.node(tag).setVisible(isElite || isPetElite || Game::mMainRole->getPet());
+    group.node(tag).setVisible(isElite || isPetElite || World::mMainRole->getPet());
   group.label(kGoldCaption).setString(localText(kTextGold));
   return {
       {&group.label(kExp), mCurrencies.exp},
@@ -348,7 +348,7 @@ void BattleSuccessUI::hideDescription() {
 void BattleSuccessUI::onMenuItemGoCityClicked() {
   uiMgr().closeScreen(uiMgr().find("MysticalCopyTipsUI"));
   if (mSceneType == SceneType::SyncTeamCopy || mSceneType == SceneType::ZodiacCopy)
-    return Game::mSyncFightingMgr->reqLeaveSyncScene();
+    return World::mSyncFightingMgr->reqLeaveSyncScene();
   if (mSceneType >= SceneType::KingsWarSiege && mSceneType <= SceneType::KingsWarFourth) {
     events::publish(KingsWarPanelLeft{true});
   }
@@ -363,29 +363,29 @@ void BattleSuccessUI::deleteBattleTipsUI() {
 
 bool BattleSuccessUI::comeAgainImageIsShow() {
   using enum SceneType;
-  const SceneType type = Game::getMainRoleSceneType();
+  const SceneType type = World::getMainRoleSceneType();
   return type == HireCopy || type == EliteCopy || type == PetEliteCopy || type == MysticalCopy ||
          type == PetAdventure || type == SyncTeamCopy || type == ZodiacCopy;
 }
 
 void BattleSuccessUI::comeAgainStateControl() {
-  const MainRole& role = *Game::mMainRole;
+  const MainRole& role = *World::mMainRole;
   const SceneCfgDef* scene = SceneCfg::getCfg(role.getSceneID());
   // TODO(DailyScheduleMgr, LevelChooseDialog::showComeAgainPlayTeamCopy): a HireCopy returns to town, opens its
   // chooser and plays the copy again, then sends req_doublePotionNum.
   if (scene && scene->getSceneType() == SceneType::SyncTeamCopy) {
     // A new room for the copy just played, which is also the room's last copy for one who joined it.
-    SyncTeamCopyMgr& rooms = *Game::mActivityMgr->mSyncTeamCopyMgr;
+    SyncTeamCopyMgr& rooms = *GameManagers::mActivityMgr->mSyncTeamCopyMgr;
     rooms.setLastMapID(role.getSceneID());
     rooms.setIsGomeingAgain(true);
     return rooms.syncTeamCopyGiveUP();
   }
-  if (scene && scene->getSceneType() == SceneType::ZodiacCopy && Game::mZodiacCopyMgr) {
-    Game::mZodiacCopyMgr->setLastMapID(role.getSceneID());
-    Game::mZodiacCopyMgr->setIsGomeingAgain(true);
-    return Game::mActivityMgr->mSyncTeamCopyMgr->syncTeamCopyGiveUP();
+  if (scene && scene->getSceneType() == SceneType::ZodiacCopy && GameManagers::mZodiacCopyMgr) {
+    GameManagers::mZodiacCopyMgr->setLastMapID(role.getSceneID());
+    GameManagers::mZodiacCopyMgr->setIsGomeingAgain(true);
+    return GameManagers::mActivityMgr->mSyncTeamCopyMgr->syncTeamCopyGiveUP();
   }
-  if (!scene || scene->getSceneType() == SceneType::HireCopy || !Game::roleBagIsEmpty()) return;
+  if (!scene || scene->getSceneType() == SceneType::HireCopy || !World::roleBagIsEmpty()) return;
   if (role.getFat() < scene->energyConsumption) return failTip(kTextNoEnergy);
 
   switch (scene->getSceneType()) {
@@ -394,15 +394,15 @@ void BattleSuccessUI::comeAgainStateControl() {
       return LevelChooseDialog::askToEnterEliteCopy(role.getSceneID(), true);
     case SceneType::PetEliteCopy:
       if (role.getPetEliteTimes() <= 0) return failTip(kTextNoPetEliteEntries);
-      Game::mActivityMgr->mPetEliteMgr->takePetsOutOfScene();
-      Game::mActivityMgr->mPetEliteMgr->clearPetDeadState();
-      return Game::mActivityMgr->mPetEliteMgr->reqIntoPetEliteCopy(role.getSceneID(), true);
+      GameManagers::mActivityMgr->mPetEliteMgr->takePetsOutOfScene();
+      GameManagers::mActivityMgr->mPetEliteMgr->clearPetDeadState();
+      return GameManagers::mActivityMgr->mPetEliteMgr->reqIntoPetEliteCopy(role.getSceneID(), true);
     case SceneType::PetAdventure:
       if (role.getPetAdventureTimes() <= 0) return failTip(kTextNoAdventureEntries);
-      return Game::mActivityMgr->mPetAdventureMgr->comeAgain(role.getSceneID());
+      return GameManagers::mActivityMgr->mPetAdventureMgr->comeAgain(role.getSceneID());
     case SceneType::MysticalCopy: {
       uiMgr().close<MysticalCopyTipsUI>();
-      MysticalCopyMgr& copies = *Game::mActivityMgr->mMysticalCopyMgr;
+      MysticalCopyMgr& copies = *GameManagers::mActivityMgr->mMysticalCopyMgr;
       return copies.reqEnterMysticalCopy(copies.getIndex(), role.getSceneID(), true);
     }
     default: return;

@@ -4,10 +4,10 @@
 
 #include <fmt/core.h>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/ScrollView.h"
@@ -65,7 +65,7 @@ CityAwardUI::CityAwardUI() {
 void CityAwardUI::onEnter() {
   UILayer::onEnter();
   uiMgr().closeScreen(uiMgr().find("ChatingUI"));
-  const MainRole& role = *Game::mMainRole;
+  const MainRole& role = *World::mMainRole;
   addSprite(node(kPanel), fmt::format("Player_Head_{}.png", role.getTpltID()), {-167, 96}).setScale(0.9f);
   label(kPanel, kName).setString(role.getName());
   showFourthAmount(role.getPet() != nullptr);

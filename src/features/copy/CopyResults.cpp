@@ -1,13 +1,13 @@
 #include "features/copy/CopyResults.h"
 #include "features/friendcopy/FriendCopyMgrs.h"
 
-#include "app/game/Game.h"
 #include "common/Rewards.h"
 #include "common/Saturating.h"
 #include "common/StringTokenizer.h"
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "features/copy/BattleSuccessUI.h"
@@ -54,7 +54,7 @@ bool enterCopy(int sceneId) {
 }
 
 void enterChosenCopy(int errorCode, int sceneId) {
-  if (errorCode != 0) return Game::showError(errorCode);
+  if (errorCode != 0) return World::showError(errorCode);
   if (enterCopy(sceneId)) uiMgr().close<LevelChooseDialog>();
 }
 
@@ -74,7 +74,7 @@ void hander_ack_finishcopy(const ack_finishcopy& answer) {
 }
 
 void hander_notify_flopcard(const notify_flopcard& notice) {
-  if (notice.errorCode == 0) showFlopcardAward(Game::mMainRole->getSceneID(), notice.award);
+  if (notice.errorCode == 0) showFlopcardAward(World::mMainRole->getSceneID(), notice.award);
   // TODO(AutoTestUI::mIsOneKeyPass): clear it, here and after ack_finish_petelite_copy.
 }
 
@@ -90,11 +90,11 @@ void hander_notify_bagfull_and_send_mail(const notify_bagfull_and_send_mail&) { 
 
 void hander_ack_begin_normal_dunge(const ack_begin_normal_dunge& answer) {
   Utils::unLockTcpMsg(RequestLock::BeginNormalDunge);
-  if (answer.errorCode != 0) return Game::showError(answer.errorCode);
-  if (Game::mainRoleIsInTown()) {
+  if (answer.errorCode != 0) return World::showError(answer.errorCode);
+  if (World::mainRoleIsInTown()) {
     coreSide().setIsFindingPath(false);
-    Game::mMainRole->stand("stand");
-    coreSide().setLastTownId(Game::mMainRole->getSceneID());
+    World::mMainRole->stand("stand");
+    coreSide().setLastTownId(World::mMainRole->getSceneID());
   }
   if (enterCopy(answer.sceneId)) uiMgr().closeScreen(uiMgr().find("DungeonsUI"));
   events::publish(DungeonEntered{});
@@ -112,8 +112,9 @@ void hander_ack_finish_dungecopy(const ack_finish_dungecopy& answer) { finishFlo
 void hander_ack_finish_friend_dunge(const ack_finish_friend_dunge& answer) {
   finishFloor(answer);
   // The hero has fallen, and its partner fights on: the floor cleared, the partner walks on to its portal.
-  if (answer.errorCode != 0 || answer.result != kFloorCleared || !Game::mMainRole || !Game::mMainRole->isDead()) return;
-  if (Role* partner = Game::mFriendRole; partner && !partner->isDead()) partner->RoleAIWalkToPortal();
+  if (answer.errorCode != 0 || answer.result != kFloorCleared || !World::mMainRole || !World::mMainRole->isDead())
+    return;
+  if (Role* partner = World::mFriendRole; partner && !partner->isDead()) partner->RoleAIWalkToPortal();
 }
 
 void hander_ack_finish_pet_dunge(const ack_finish_pet_dunge& answer) {
@@ -131,15 +132,15 @@ void hander_ack_dungcopy_sweeping(const ack_dungcopy_sweeping& answer) {
 }
 
 void hander_ack_dungcopy_reset(const ack_dungcopy_reset& answer) {
-  if (answer.errorCode != 0) return Game::showError(answer.errorCode);
+  if (answer.errorCode != 0) return World::showError(answer.errorCode);
   successTip(kTextReset);
   allDungecopyWard(kCopyFinished, answer.awards, false);
 }
 
 void hander_ack_friendDunge_reset(const ack_friendDunge_reset& answer) {
-  if (answer.errorCode != 0) return Game::showError(answer.errorCode);
+  if (answer.errorCode != 0) return World::showError(answer.errorCode);
   successTip(kTextReset);
-  Game::mMainRole->mTeamDungeonMgr->resetTeamDungeonData(answer);
+  World::mMainRole->mTeamDungeonMgr->resetTeamDungeonData(answer);
 }
 
 // Copies that the server drives
@@ -189,7 +190,7 @@ void showFlopcardAward(int sceneId, const obj_copyaward& award) {
   RewardStruct totals{.petequipiron = award.petEquipIron};
   addAward(award, items, totals);
 
-  MainRole& role = *Game::mMainRole;
+  MainRole& role = *World::mMainRole;
   const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
   const bool showsBattleValues = !scene || scene->getSceneType() != SceneType::SyncTeamCopy;
   uiMgr().showPass(role.getSceneID(), role.getPassTime(), role.getMaxHitStatistics(), role.getBeHitStatistics(), true,

@@ -1,7 +1,10 @@
-#include "app/game/Game.h"
+#include <algorithm>
+
 #include "config/world/SceneCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
+#include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/friendcopy/FriendCopyMgrs.h"
 #include "features/printcopy/MakeprintMgr.h"
@@ -37,8 +40,8 @@ constexpr float kStampRowStep = 229.6f;
 
 /// Whether a print copy or pet camp is cleared and waits for its reset; no other kind ever is.
 bool isCleared(SceneType kind, int copyId) {
-  if (kind == SceneType::BlueprintCopy) return Game::mActivityMgr->mMakeprintMgr->isHasCompleteCopy(copyId);
-  if (kind == SceneType::PetCopy) return Game::mActivityMgr->mPetCopyMgr->isHasCompleteCopy(copyId);
+  if (kind == SceneType::BlueprintCopy) return GameManagers::mActivityMgr->mMakeprintMgr->isHasCompleteCopy(copyId);
+  if (kind == SceneType::PetCopy) return GameManagers::mActivityMgr->mPetCopyMgr->isHasCompleteCopy(copyId);
   return false;
 }
 
@@ -53,11 +56,15 @@ LevelChooseDialog& LevelChooseContainer::chooser() const {
 void LevelChooseContainer::createControl(const std::vector<int>& open, const std::vector<int>& locked, int cellCount) {
   removeAllChildren();
   mFirstCopy = itemAt(open, 0);
+  // A page is as wide as the view; the grid scrolls over the pages that its cells fill, and no further.
+  const float pageWidth = static_cast<ScrollView&>(*getParent()).getViewSize().width;
+  mPageCount = std::clamp((cellCount + kCellsPerPage - 1) / kCellsPerPage, 1, kPages);
+  setContentSize({pageWidth * static_cast<float>(mPageCount), getContentSize().height});
   const Size size = getContentSize();
   for (int cell = 0; cell < cellCount; ++cell) {
-    const Point centre(220.0f * static_cast<float>(cell % kColumns) + 110 +
-                           static_cast<float>(cell / kCellsPerPage) * size.width / kPages,
-                       0.8f * size.height - kRowStep * static_cast<float>(cell / kColumns % 2));
+    const Point centre(
+        220.0f * static_cast<float>(cell % kColumns) + 110 + static_cast<float>(cell / kCellsPerPage) * pageWidth,
+        0.8f * size.height - kRowStep * static_cast<float>(cell / kColumns % 2));
     addSlice(*this, "CommonToolTip_BG.png", {180, 150}, centre);
     if (cell < std::ssize(open)) {
       addOpenCell(*SceneCfg::getCfg(open[cell]), centre);
@@ -100,7 +107,7 @@ void LevelChooseContainer::addOpenCell(const SceneCfgDef& copy, Point centre) {
   outline(addLabel(force, localText(kTextFightPoint, copy.fightPoint), 20, line - Point(isEnglish() ? 80 : 66, 0),
                    color::kWhite, {0, 0.5f}));
   // A team copy fought today carries the stamp of a cleared copy until the day's reset.
-  if (chooser().mCopyKind == SceneType::HireCopy && Game::mMainRole->mTeamCopyMgr->isCopyFinished(copy.getSceneID())) {
+  if (chooser().mCopyKind == SceneType::HireCopy && World::mMainRole->mTeamCopyMgr->isCopyFinished(copy.getSceneID())) {
     Sprite& stamp = addSprite(*this, "MultiLevel_ClearLable.png", centre + Point(0, 5));
     stamp.setRotation(kStampTurn);
     stamp.setTag(copy.getSceneID() + kClearedStamp);
@@ -175,7 +182,7 @@ void LevelChooseContainer::onLockedLevelItemClicked(Node* cell) {
   if (std::exchange(mIsDragged, false)) return chooser().snapToPage();
   const SceneCfgDef* copy = SceneCfg::getCfg(cell->getTag());
   if (!copy) return;
-  if (copy->getMinLevel() > Game::mMainRole->getLvl()) return failTip(kTextLockedByLevel, copy->getMinLevel());
+  if (copy->getMinLevel() > World::mMainRole->getLvl()) return failTip(kTextLockedByLevel, copy->getMinLevel());
   failTip(kTextLockedByCopy);
 }
 
@@ -202,18 +209,22 @@ void LevelChooseContainer::onGoLevelItemTouchUpInsideClicked(Node* cell) {
 }
 
 void LevelChooseContainer::chooseCopy(int copyId) {
-  const MainRole& role = *Game::mMainRole;
+  const MainRole& role = *World::mMainRole;
   chooser().mChosenCopy = copyId;
+  chooser().setEnergyValueShow(copyId);  // the cost is the chosen copy's
   if (role.getFat() < SceneCfg::getCfg(copyId)->energyConsumption) return uiMgr().showAddEnergyDialog();
 
   switch (chooser().mCopyKind) {
     case SceneType::EliteCopy:
       if (role.getEliteTimes() <= 0) return failTip(kTextNoEliteEntries);
       [[fallthrough]];
-    // TODO(TeamCopyMgr): a finished HireCopy offers its reset (texts 12106 to 12108).
     case SceneType::HireCopy:
     case SceneType::BlueprintCopy:
     case SceneType::PetCopy:
+      // A team copy fought today offers another run for a price.
+      if (chooser().mCopyKind == SceneType::HireCopy && role.mTeamCopyMgr->isCopyFinished(copyId)) {
+        return friendcopy::offerTeamCopyReset();
+      }
       if (isCleared(chooser().mCopyKind, copyId)) return;  // its refresh button serves it
       [[fallthrough]];
     case SceneType::NormalCopy:

@@ -5,7 +5,6 @@
 
 #include <fmt/core.h>
 
-#include "app/game/Game.h"
 #include "common/Saturating.h"
 #include "config/Field.h"
 #include "config/role/ItemCfg.h"
@@ -17,6 +16,7 @@
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/copy/CityAwardUI.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/petelite/OperatePetTableView.h"
@@ -86,7 +86,7 @@ enum GuidanceArrow { kArrowUp = 1, kArrowLeft = 3 };
 
 constexpr int kAwardRows = 4;
 
-MainRole& role() { return *Game::mMainRole; }
+MainRole& role() { return *World::mMainRole; }
 
 std::vector<const ItemCfgDef*> dropsByQuality(const SceneCfgDef& copy) {
   std::vector<const ItemCfgDef*> items;
@@ -145,7 +145,7 @@ ScrollView& LevelChooseDialog::copies() const { return child<ScrollView>(kCopies
 
 void LevelChooseDialog::onEnter() {
   UILayer::onEnter();
-  copies().setPosition(screenCenter().x - 440, 0.884f * Game::getHeight() - 530);
+  copies().setPosition(screenCenter().x - 440, 0.884f * World::getHeight() - 530);
   uiMgr().moveTownHud(kParkingPlace);
   HideGotoCopyDialog();
   InitControl();
@@ -154,7 +154,7 @@ void LevelChooseDialog::onEnter() {
 
 void LevelChooseDialog::onExit() {
   UILayer::onExit();
-  if (NewGuildMgr* guides = Game::mNewGuildMgr) guides->mSweepGuide = false;
+  if (NewGuildMgr* guides = GameManagers::mNewGuildMgr) guides->mSweepGuide = false;
 }
 
 void LevelChooseDialog::InitControl() {
@@ -245,6 +245,7 @@ void LevelChooseDialog::AddLevelDate(const std::vector<int>& copyIds) {
   }
   if (auto* grid = dynamic_cast<LevelChooseContainer*>(copies().getContainer())) {
     grid->createControl(open, locked, static_cast<int>(copyIds.size()));
+    showDots(grid->pageCount());
   }
   if (questIndex >= 0) CreateLevelTips(questIndex);
   if (guidesToFirstCopy() && !open.empty()) goToOpenPetEliteCopyGuidance();
@@ -254,7 +255,7 @@ void LevelChooseDialog::AddLevelDate(const std::vector<int>& copyIds) {
 void LevelChooseDialog::CreateLevelTips(int index) {
   const int cell = index % LevelChooseContainer::kCellsPerPage;
   const Point place(screenCenter().x - 272 + 222 * static_cast<float>(cell % 4),
-                    0.884f * Game::getHeight() - 70 - 230 * static_cast<float>(cell / 4));
+                    0.884f * World::getHeight() - 70 - 230 * static_cast<float>(cell / 4));
   DeleteSprite();
   mQuestMarker = &addSprite(*this, "LevelChoose_Tasking.png", place);
   mQuestMarker->runAction(
@@ -264,8 +265,25 @@ void LevelChooseDialog::CreateLevelTips(int index) {
 
 void LevelChooseDialog::DeleteSprite() { removeChild(mQuestMarker); }
 
+int LevelChooseDialog::pageCount() {
+  const auto* grid = dynamic_cast<const LevelChooseContainer*>(copies().getContainer());
+  return grid ? grid->pageCount() : 1;
+}
+
+void LevelChooseDialog::showDots(int pages) {
+  constexpr float kDotStep = 28;
+  for (int dot = 0; dot < LevelChooseContainer::kPages; ++dot) {
+    // A single page needs no dots; more are centred under the grid.
+    const float x = (static_cast<float>(dot) - static_cast<float>(pages - 1) / 2) * kDotStep;
+    placeOrPark(node(kDots, kFirstDot + dot), pages > 1 && dot < pages, {x, 0});
+  }
+  node(kDots, kPageMarker).setVisible(pages > 1);
+  setSpirtePostion(0);
+}
+
 void LevelChooseDialog::showPage(int page) {
-  const Point offset(-copies().getContainerSize().width / LevelChooseContainer::kPages * static_cast<float>(page), 0);
+  page = std::clamp(page, 0, pageCount() - 1);
+  const Point offset(-copies().getViewSize().width * static_cast<float>(page), 0);
   copies().setContentOffset(offset);
   copies().setRestOffset(offset);
   setSpirtePostion(page);
@@ -277,7 +295,7 @@ void LevelChooseDialog::setSpirtePostion(int page) {
 
 void LevelChooseDialog::snapToPage() {
   int page = 0;
-  PageSnap::adjustScrollView(&copies(), LevelChooseContainer::kPages, &page);
+  PageSnap::adjustScrollView(&copies(), pageCount(), &page);
   setSpirtePostion(page);
 }
 
@@ -291,12 +309,13 @@ void LevelChooseDialog::settle() {
 
 bool LevelChooseDialog::canSweep(int copyId) const {
   if (mCopyKind == SceneType::BlueprintCopy || mCopyKind == SceneType::PetCopy) {
-    return Game::mSweepMgr && Game::mSweepMgr->IsCopyFinish(copyId);
+    return GameManagers::mSweepMgr && GameManagers::mSweepMgr->IsCopyFinish(copyId);
   }
   if (mCopyKind == SceneType::NormalCopy) return role().getLastFinishCopy() >= copyId;
   // A guided player goes in.
   if (mCopyKind == SceneType::EliteCopy)
-    return role().IsEliteCopyFinish(copyId) && !(Game::mNewGuildMgr && Game::mNewGuildMgr->mEliteCopyGuide);
+    return role().IsEliteCopyFinish(copyId) &&
+           !(GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mEliteCopyGuide);
   return true;
 }
 
@@ -305,7 +324,8 @@ void LevelChooseDialog::setDialogContent(int copyId) {
   if (!copy) return;
   // A copy not yet passed keeps its sweep button, which then says why it cannot sweep; only the elite guidance, which
   // leads the player in, turns it off.
-  const bool guidedIn = mCopyKind == SceneType::EliteCopy && Game::mNewGuildMgr && Game::mNewGuildMgr->mEliteCopyGuide;
+  const bool guidedIn =
+      mCopyKind == SceneType::EliteCopy && GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mEliteCopyGuide;
   menuItem(kPopup, kButtonRow, kButtons, kSweep).setEnabled(!guidedIn);
   const bool invites = mCopyKind == SceneType::HireCopy || mCopyKind == SceneType::PetEliteCopy;
   node(kPopup, kButtonRow).setVisible(!invites);
@@ -375,7 +395,7 @@ void LevelChooseDialog::updateFliping() {
 // Guidance
 
 bool LevelChooseDialog::guidesToFirstCopy() const {
-  const NewGuildMgr* guides = Game::mNewGuildMgr;
+  const NewGuildMgr* guides = GameManagers::mNewGuildMgr;
   if (!guides) return false;
   return (mCopyKind == SceneType::PetEliteCopy && guides->mPetEliteGuide) ||
          (mCopyKind == SceneType::EliteCopy && guides->mEliteCopyGuide);
@@ -393,7 +413,7 @@ void LevelChooseDialog::goToOpenPetEliteCopyGuidance() {
 void LevelChooseDialog::goToCopyGuidance() {
   addGuidance({96, 96}, {this, &LevelChooseDialog::onMenuItemGotoCityClicked},
               node(kPopup, kButtonRow, kButtons, kEnter).getWorldPosition(), kTextGoIn, kArrowLeft, {-30, 5});
-  Game::mNewGuildMgr->mEliteCopyGuide = false;
+  GameManagers::mNewGuildMgr->mEliteCopyGuide = false;
 }
 
 void LevelChooseDialog::addGuidance(Size area, DialogCallback onTap, Point target, int text, int arrow, Point offset) {
@@ -409,10 +429,11 @@ void LevelChooseDialog::HideGotoCopyDialog() {
 }
 
 void LevelChooseDialog::onMenuItemGotoCityClicked() {
-  if (!Game::roleBagIsEmpty()) return;
+  if (!World::roleBagIsEmpty()) return;
   if (mCopyKind == SceneType::BlueprintCopy || mCopyKind == SceneType::PetCopy) {
-    mCopyKind == SceneType::BlueprintCopy ? Game::mActivityMgr->mMakeprintMgr->readyIntoMakePrintCopy(mChosenCopy)
-                                          : Game::mActivityMgr->mPetCopyMgr->readyIntoPetCopy(mChosenCopy);
+    mCopyKind == SceneType::BlueprintCopy
+        ? GameManagers::mActivityMgr->mMakeprintMgr->readyIntoMakePrintCopy(mChosenCopy)
+        : GameManagers::mActivityMgr->mPetCopyMgr->readyIntoPetCopy(mChosenCopy);
     return HideGotoCopyDialog();
   }
   if (mCopyKind == SceneType::EliteCopy) return askToEnterEliteCopy(mChosenCopy, false);

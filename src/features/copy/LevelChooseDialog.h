@@ -24,8 +24,10 @@ class LevelChooseContainer : public UILayer {
   static constexpr int kRefreshLabel = 3000;
   static constexpr int kFightPoint = 5000;
 
-  /// The cells beyond the open and the locked copies show a lock.
+  /// The cells beyond the open and the locked copies show a lock. The grid has as many pages as its cells fill, at
+  /// most kPages.
   void createControl(const std::vector<int>& open, const std::vector<int>& locked, int cellCount);
+  int pageCount() const { return mPageCount; }
   engine::Point getContainerFristWorldPos() const { return node(mFirstCopy).getWorldPosition(); }
   /// What a tap on that open copy does.
   void chooseCopy(int copyId);
@@ -50,6 +52,7 @@ class LevelChooseContainer : public UILayer {
   void onGoLevelItemTouchUpOutsideClicked();
 
   int mFirstCopy = 0;
+  int mPageCount = 1;
   bool mIsDragged = false;
   bool mIsRefreshDragged = false;
 };
@@ -75,6 +78,8 @@ class LevelChooseDialog : public UILayer {
   /// After a reset: the cleared stamp, and the refresh button with its label, of a print copy or pet camp.
   void deleteCompletePrintCopy(int copyId);
   void deleteRefreshPrintCopy(int copyId);
+  /// After a reset: the cleared stamp of a team copy.
+  void deleteCompleteCopyTag(int copyId) { deleteCompletePrintCopy(copyId); }
 
   // The pet elite copy's panel: the chosen copy, its awards and the chosen pets.
 
@@ -125,6 +130,9 @@ class LevelChooseDialog : public UILayer {
   void InitControl();
   void showPage(int page);
   void setSpirtePostion(int page);
+  /// The pages of the grid, and a dot for each when there are several.
+  int pageCount();
+  void showDots(int pages);
   void CreateLevelTips(int index);
   bool canSweep(int copyId) const;
   /// A tip in the window's coordinates; a tap on `area` around `target` calls `onTap`.

@@ -1,10 +1,10 @@
 // The one place that joins the cute pets to the game: their manager, their requests of the burst, the companion at
 // the hero's side in towns and in the tower, and who owns which cute pet for the screens that ask.
 
-#include "app/game/Game.h"
 #include "config/world/SceneType.h"
 #include "core/object/CutePetObjInScene.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/cutepet/CutePetMgr.h"
 #include "features/vientianetower/VientianeTowerCopyMgr.h"
 #include "hooks/CutePetEvents.h"
@@ -20,8 +20,8 @@ constexpr int kBubbleFontSize = 22;
 /// The cute pet that goes with the hero into the scene: the one taken on in a town, the one chosen for the
 /// difficulty in the tower.
 cute_pet_info companionFor(SceneType type) {
-  if (type != SceneType::VientianeTower) return Game::mCutePetMgr->getActiveCutePet();
-  const VientianeTowerCopyMgr* tower = Game::mVientianeTowerCopyMgr;
+  if (type != SceneType::VientianeTower) return GameManagers::mCutePetMgr->getActiveCutePet();
+  const VientianeTowerCopyMgr* tower = GameManagers::mVientianeTowerCopyMgr;
   const auto choice = tower ? tower->getChooseCutePetRecords(tower->getCurrentDifficulty()) : std::nullopt;
   cute_pet_info pet;
   if (choice) {
@@ -32,8 +32,8 @@ cute_pet_info companionFor(SceneType type) {
 }
 
 void bringCompanion(SceneType type) {
-  MainRole* hero = Game::mMainRole;
-  if (!hero || !Game::mCutePetMgr) return;
+  MainRole* hero = World::mMainRole;
+  if (!hero || !GameManagers::mCutePetMgr) return;
   const cute_pet_info pet = companionFor(type);
   if (pet.modelId == 0) return;
   if (CutePetObjInScene* creature = CutePetObjInScene::createOwnCutePet(pet.modelId, pet.stage)) {
@@ -44,13 +44,14 @@ void bringCompanion(SceneType type) {
 }  // namespace
 
 ZORQ_FEATURE(CutePet) {
-  feature.manager(Game::mCutePetMgr, ManagerRank::CutePet);
+  feature.manager(GameManagers::mCutePetMgr, ManagerRank::CutePet);
   feature.startUp(BurstRank::CutePet, [] {
     CutePetMgr::reqCutePetList();
     CutePetMgr::reqCutepetBag();
   });
   feature.on<CutePetOwnershipAsked>([](const CutePetOwnershipAsked& asked) {
-    if (asked.owned && Game::mCutePetMgr && Game::mCutePetMgr->isOwnerCutePet(asked.modelId, asked.stage)) {
+    if (asked.owned && GameManagers::mCutePetMgr &&
+        GameManagers::mCutePetMgr->isOwnerCutePet(asked.modelId, asked.stage)) {
       *asked.owned = true;
     }
   });
@@ -59,8 +60,8 @@ ZORQ_FEATURE(CutePet) {
     if (joined.type == SceneType::Town || joined.type == SceneType::VientianeTower) bringCompanion(joined.type);
   });
   feature.on<SceneEntered>([](const SceneEntered& entered) {
-    if (entered.sceneType != static_cast<int>(SceneType::Town) || !Game::mMainRole) return;
-    if (auto* companion = dynamic_cast<CutePetObjInScene*>(Game::mMainRole->getCutePet())) {
+    if (entered.sceneType != static_cast<int>(SceneType::Town) || !World::mMainRole) return;
+    if (auto* companion = dynamic_cast<CutePetObjInScene*>(World::mMainRole->getCutePet())) {
       companion->showBubbleContent(true, kBubbleHeight, kBubbleFontSize);
     }
   });

@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
-#include "app/game/UiMessage.h"
 #include "common/Log.h"
 #include "config/pet/CutePetCfg.h"
 #include "config/world/BattleFormulas.h"
 #include "config/world/BattleProp.h"
+#include "config/world/SeparateResIDs.h"
 #include "core/GamePacketHandlers.h"
 #include "core/item/BackBag.h"
 #include "core/object/CutePetObjInScene.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
+#include "features/UiMessage.h"
 #include "features/alliance/AllianceUI.h"
 #include "features/vientianetower/VientianeTowerCopyMgr.h"
 #include "protocol/messages/CutePet.h"
@@ -25,8 +26,11 @@ enum TextId { kTextActivated = 68598, kTextTakenOn = 68599, kTextTakenOff = 6860
 /// The server's refusal of a feeding when the day's feedings are used up.
 constexpr int kErrorNoFeedToday = 671;
 constexpr int kNotTakenOn = -1;
+/// Where the alliance screen plays the answers' effects: over the keep panel, or at the screen's centre.
+constexpr int kKeepPlace = 1;
+constexpr int kCentrePlace = 2;
 
-CutePetMgr& manager() { return *Game::mCutePetMgr; }
+CutePetMgr& manager() { return *GameManagers::mCutePetMgr; }
 AllianceUI* screen() { return uiMgr().find<AllianceUI>(); }
 
 /// The place of the mode in the mode table; -1 without a row.
@@ -129,9 +133,9 @@ void CutePetMgr::reqCutepetBagSort() { Tcp::send(req_cutepetBag_sort()); }
 // Answers
 
 void CutePetMgr::followHero(const cute_pet_info& pet) {
-  if (!Game::mMainRole) return;
+  if (!World::mMainRole) return;
   if (CutePetObjInScene* creature = CutePetObjInScene::createOwnCutePet(pet.modelId, pet.stage)) {
-    Game::mMainRole->setCutePetBiologyInScene(creature);
+    World::mMainRole->setCutePetBiologyInScene(creature);
   }
 }
 
@@ -172,20 +176,27 @@ void CutePetMgr::ackTakeoffCutpet(int index) {
     if (pet.modelId == (*row)->modid) pet.takeOnIndex = kNotTakenOn;
   }
   mTakenOnModelId = 0;
-  if (Game::mMainRole) Game::mMainRole->removeCutePetFromScene();
+  if (World::mMainRole) World::mMainRole->removeCutePetFromScene();
   if (AllianceUI* open = showing((*row)->modid)) open->selectCutePet(index - 1);
   successTip(kTextTakenOff);
 }
 
-void CutePetMgr::ackCutepetLvlUp(int modelId, int level, int exp, bool levelled, int /*bonusKind*/) {
+void CutePetMgr::ackCutepetLvlUp(int modelId, int level, int exp, bool levelled, int bonusKind) {
   for (cute_pet_info& pet : mCutePets) {
     if (pet.modelId != modelId) continue;
     pet.level = level;
     pet.exp = exp;
   }
-  // TODO(AllianceUI::setKeepUIInfo): refresh the keep panel and play the level's or the lucky feeding's effect.
-  AllianceUI* open = showing(modelId);
-  if (!levelled || !open) return;
+  AllianceUI* open = screen();
+  if (!open) return;
+  open->setKeepUIInfo();
+  if (!levelled) {
+    if (bonusKind == 1) open->createOperationEffect(SeparateResIDs::sCutePetEatExpCommonCriEffect, kKeepPlace);
+    if (bonusKind == 2) open->createOperationEffect(SeparateResIDs::sCutePetEatExpSuperCriEffect, kKeepPlace);
+    return;
+  }
+  open->createOperationEffect(SeparateResIDs::sCutePetUpLvlSuccessEffect, kKeepPlace);
+  if (open->getCutePetId() != modelId) return;
   open->selectCutePet(placeOf(modelId));
   open->setBatOfCutePetSystem();
 }
@@ -198,11 +209,21 @@ void CutePetMgr::ackCutepetStageUp(int modelId, int stage, float chance) {
   for (cute_pet_info& pet : mCutePets) {
     if (pet.modelId != modelId || pet.stage > stage) continue;
     pet.stageUpChance = chance;
-    // TODO(AllianceUI::setEvolveUIInfo): refresh the evolve panel and play the failure's or the success's effect.
-    if (pet.stage == stage) continue;
+    if (pet.stage == stage) {
+      if (AllianceUI* open = screen()) {
+        open->createOperationEffect(SeparateResIDs::sCutePetUpStageFailEffectOne, kCentrePlace);
+        open->setEvolveUIInfo();
+      }
+      continue;
+    }
     pet.stage = stage;
     if (AllianceUI* open = showing(modelId)) showAgain(*open, modelId);
-    if (Game::mVientianeTowerCopyMgr) Game::mVientianeTowerCopyMgr->detectionAndDelCutePetRecords(modelId);
+    if (AllianceUI* open = screen()) {
+      open->setEvolveUIInfo();
+      open->createOperationEffect(SeparateResIDs::sCutePetUpStageSuccessEffect, kCentrePlace);
+    }
+    if (GameManagers::mVientianeTowerCopyMgr)
+      GameManagers::mVientianeTowerCopyMgr->detectionAndDelCutePetRecords(modelId);
     if (pet.takeOnIndex != kNotTakenOn) {
       mTakenOnModelId = modelId;
       followHero(pet);
@@ -220,8 +241,8 @@ void CutePetMgr::ackCutepetBag(const ack_cutepetBag& answer) {
       Log::warn("The cute pets' bag has no grid {}", item.gridIndex);
     }
   }
-  if (Game::mUpdateUIPoster) {
-    Game::mUpdateUIPoster->send(UiMessage::CutePetBagLoaded, const_cast<ack_cutepetBag*>(&answer));
+  if (GameManagers::mUpdateUIPoster) {
+    GameManagers::mUpdateUIPoster->send(UiMessage::CutePetBagLoaded, const_cast<ack_cutepetBag*>(&answer));
   }
 }
 
@@ -231,8 +252,8 @@ void CutePetMgr::notifyCutepetBag(const notify_cutepetBag& notice) {
         change.itemId > 0 ? ItemGroup(change.itemId, change.count, change.flag, change.instanceData) : ItemGroup(0, 0);
     if (!mBag->setItem(change.gridIndex, item)) Log::warn("The cute pets' bag has no grid {}", change.gridIndex);
   }
-  if (Game::mUpdateUIPoster) {
-    Game::mUpdateUIPoster->send(UiMessage::CutePetBagChanged, const_cast<notify_cutepetBag*>(&notice));
+  if (GameManagers::mUpdateUIPoster) {
+    GameManagers::mUpdateUIPoster->send(UiMessage::CutePetBagChanged, const_cast<notify_cutepetBag*>(&notice));
   }
 }
 

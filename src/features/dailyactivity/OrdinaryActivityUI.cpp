@@ -1,6 +1,5 @@
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
 #include "config/event/ActivityCfg.h"
@@ -11,6 +10,7 @@
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/activity/ActivityGrid.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/dailyactivity/OrdinaryActivityUIContainer.h"
@@ -88,9 +88,9 @@ constexpr float kGoPause = 1;  // seconds
 constexpr Color kLevelTooLow{255, 0, 0};
 constexpr Color kLevelMet{222, 182, 0};
 
-MainRole& role() { return *Game::mMainRole; }
+MainRole& role() { return *World::mMainRole; }
 
-NewGuildMgr& guides() { return *Game::mNewGuildMgr; }
+NewGuildMgr& guides() { return *GameManagers::mNewGuildMgr; }
 
 void standStill() {
   if (coreSide().getIsFindingPath()) coreSide().setIsFindingPath(false);
@@ -188,7 +188,7 @@ void OrdinaryActivityUI::onEnter() {
 
 void OrdinaryActivityUI::onExit() {
   UILayer::onExit();
-  if (NewGuildMgr* flags = Game::mNewGuildMgr) {
+  if (NewGuildMgr* flags = GameManagers::mNewGuildMgr) {
     flags->mFriendCopyGuide = flags->mFriendCopyGuideShown = false;
     flags->mPetCenterGuide = flags->mPetCenterGuideShown = false;
   }
@@ -229,7 +229,7 @@ void OrdinaryActivityUI::initControl() {
   mScrollView = make<ScrollView>(Size(ActivityGrid::kPageWidth, ActivityGrid::kHeight), mContainer);
   mScrollView->setContainerSize(content);
   mScrollView->setDirection(ScrollDirection::Horizontal);
-  mScrollView->setPosition({Game::getWidth() / 2 - kGridLeft, Game::getHeight() * 0.884f - kGridDrop});
+  mScrollView->setPosition({World::getWidth() / 2 - kGridLeft, World::getHeight() * 0.884f - kGridDrop});
   addChild(mScrollView, 1, kGrid);
   mScrollView->setTouchEnabled(true);
   if (guides().mOrdinaryActivityGuide) guidanceEliteCopy();
@@ -312,7 +312,7 @@ void OrdinaryActivityUI::setActivittImageIsEnable(bool enabled) {
 // The go button
 
 int OrdinaryActivityUI::guidedActivity(bool withPetAdventure) {
-  const NewGuildMgr* flags = Game::mNewGuildMgr;
+  const NewGuildMgr* flags = GameManagers::mNewGuildMgr;
   if (!flags) return kNoActivity;
   if (flags->mDungeonCellArrowShown) return kUnder;
   if (flags->mPetArenaGuide) return kPetArena;
@@ -348,7 +348,7 @@ void OrdinaryActivityUI::openEliteChooser() {
 void OrdinaryActivityUI::playEliteCopy() {
   const FunctionType choice = GameFunctionCfg::functionData.activitychoose;
   if (choice == FunctionType::OldSuperActivity) openEliteChooser();
-  if (choice == FunctionType::NewSuperActivity) Game::mActivityMgr->mMysticalCopyMgr->reqGetCopyIndex();
+  if (choice == FunctionType::NewSuperActivity) GameManagers::mActivityMgr->mMysticalCopyMgr->reqGetCopyIndex();
 }
 
 void OrdinaryActivityUI::playUnderCopy() { uiMgr().showDungeonsUI(SceneType::Dungeon); }
@@ -356,7 +356,7 @@ void OrdinaryActivityUI::playUnderCopy() { uiMgr().showDungeonsUI(SceneType::Dun
 void OrdinaryActivityUI::playPetCopy() {
   const FunctionType choice = GameFunctionCfg::functionData.activitychoose;
   if (choice == FunctionType::NewSuperActivity) openEliteChooser();
-  if (choice == FunctionType::OldSuperActivity) Game::mActivityMgr->mMysticalCopyMgr->reqGetCopyIndex();
+  if (choice == FunctionType::OldSuperActivity) GameManagers::mActivityMgr->mMysticalCopyMgr->reqGetCopyIndex();
 }
 
 void OrdinaryActivityUI::playFriendCopy() {

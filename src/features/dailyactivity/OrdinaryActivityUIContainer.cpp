@@ -1,11 +1,11 @@
 #include "features/dailyactivity/OrdinaryActivityUIContainer.h"
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/event/ActivityCfg.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/guide/NewGuildMgr.h"
 #include "uilogic/Kit.h"
@@ -18,7 +18,10 @@ enum Tag { kDesc = 1400, kBubbleAnchor = 1420 };
 enum TextId { kTextNeedsLevel = 66099 };
 
 constexpr Point kFirstCell{143.5f, 183.6f};
-constexpr float kNameFontSize = 22;
+constexpr float kNameFontSize = 20;
+/// The room right of the icon, inside the cell's frame: a longer name takes a second line rather than smaller type.
+constexpr Point kNamePlace{43, 0};
+constexpr float kNameWidth = 136;
 constexpr Color kNameColour{255, 127, 0};
 
 }  // namespace
@@ -39,7 +42,7 @@ void OrdinaryActivityUIContainer::onEnter() {
 void OrdinaryActivityUIContainer::onExit() {
   Layer::onExit();
   // Closing the screen, or a tab that drops the grid, ends the dungeon's guidance here.
-  if (NewGuildMgr* guides = Game::mNewGuildMgr) {
+  if (NewGuildMgr* guides = GameManagers::mNewGuildMgr) {
     guides->mDungeonEntryGuide = false;
     guides->mDungeonCellArrowShown = false;
   }
@@ -74,7 +77,9 @@ void OrdinaryActivityUIContainer::createActivityNode(Node& cell, const OrdinaryA
   addSprite(cell, "Activity_Option_pngframe.png", {-74, 0});
   if (!row.icon.empty() && SpriteFrame::exists(row.icon)) addSprite(cell, row.icon, {-74, 0});
   outline(addLabel(cell, localText(kTextNeedsLevel, row.lvl), kNameFontSize, {43, 20})).setVisible(false);
-  outline(addLabel(cell, row.name, kNameFontSize, {43, 0}, kNameColour)).setMaxWidth(150);
+  Label& name = outline(addLabel(cell, row.name, kNameFontSize, kNamePlace, kNameColour));
+  name.setDimensions({kNameWidth, 0});
+  name.setAlign(Align::Center);
 }
 
 std::optional<Point> OrdinaryActivityUIContainer::getNodePostionByTag(int tag) const {

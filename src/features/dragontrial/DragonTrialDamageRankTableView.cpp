@@ -1,6 +1,5 @@
 #include "features/dragontrial/DragonTrialDamageRankTableView.h"
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
@@ -11,6 +10,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/dragontrial/DragonTrialMgr.h"
 #include "features/dragontrial/DragonTrialUI.h"
 #include "features/rank/RankMgr.h"
@@ -43,7 +43,7 @@ constexpr float kRowLabelX[] = {60, 180, 370, 570};
 constexpr float kWholeBodyScale = 0.8f;
 constexpr float kMountedScale = 0.63f;
 
-const std::vector<CSDamageData>& ranking() { return Game::mDragonTrialMgr->DamageRankList; }
+const std::vector<CSDamageData>& ranking() { return GameManagers::mDragonTrialMgr->DamageRankList; }
 
 /// Where the figures of the podium stand, by place.
 struct Place {
@@ -69,7 +69,7 @@ void DragonTrialDamageRankTableView::Init() {
   mTableView->setDirection(ScrollDirection::Vertical);
   addChild(mTableView);
   mTableView->setAnchorPoint({0, 0});
-  mTableView->setPosition({Game::getWidth() * 0.5f - 230, Game::getHeight() * 0.996f - 579});
+  mTableView->setPosition({World::getWidth() * 0.5f - 230, World::getHeight() * 0.996f - 579});
   mTableView->setDelegate(this);
   mTableView->setFillOrder(FillOrder::TopDown);
   mTableView->reloadData();
@@ -129,7 +129,8 @@ void DragonTrialDamageRankTableView::fillPodium(engine::Node& cell) {
     const CSDamageData& record = records[static_cast<std::size_t>(p - 1)];
     const Place& place = kPlaces[p - 1];
     // Until the looks of the top three arrive, each stands in the default fashion of its job.
-    const obj_crossServiceRoleFashion_info& look = Game::mRankMgr->dragonTopThree()[static_cast<std::size_t>(p - 1)];
+    const obj_crossServiceRoleFashion_info& look =
+        GameManagers::mRankMgr->dragonTopThree()[static_cast<std::size_t>(p - 1)];
     Graph* model = look.roleId == record.RoleKey && look.roleId != 0
                        ? showModel(look.townFashionId, look.bodyFashionId, look.weaponFashionId, record.TpltId,
                                    look.wingsId, look.wingsDyeId, look.wingsRefineLvl, look.weaponId, look.mountId)
@@ -228,7 +229,7 @@ void DragonTrialDamageRankTableView::showCheckPlayerNode(engine::Node& cell, int
 }
 
 void DragonTrialDamageRankTableView::checkPlayer(const CSDamageData& record) {
-  Game::mRankMgr->reqCrossServerPersonAttribute(record.ServerKey, record.RoleKey);
+  GameManagers::mRankMgr->reqCrossServerPersonAttribute(record.ServerKey, record.RoleKey);
 }
 
 void DragonTrialDamageRankTableView::askTopThreeLooks() {
@@ -241,7 +242,7 @@ void DragonTrialDamageRankTableView::askTopThreeLooks() {
     look.roleId = ranking()[i].RoleKey;
     looks.push_back(look);
   }
-  Game::mRankMgr->reqCrossServiceRoleFashion(looks, RankMgr::kDragonTrialLooks);
+  GameManagers::mRankMgr->reqCrossServiceRoleFashion(looks, RankMgr::kDragonTrialLooks);
 }
 
 void DragonTrialDamageRankTableView::onMenuCheckPlayerClicked(engine::Node* sender) {

@@ -1,6 +1,6 @@
 // The one place that joins the dragon trial to the game, and its way in from the trials screen.
 
-#include "app/game/Game.h"
+#include "features/GameManagers.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/dragontrial/DragonTrialMgr.h"
 #include "hooks/BattleHudEvents.h"
@@ -15,9 +15,9 @@ namespace {
 
 constexpr float kTimerDelay = 3;  // the copy's count-down
 
-DragonTrialMgr*& manager() { return Game::mDragonTrialMgr; }
+DragonTrialMgr*& manager() { return GameManagers::mDragonTrialMgr; }
 
-bool inTrial() { return Game::getMainRoleSceneType() == SceneType::DragonTrial && manager(); }
+bool inTrial() { return World::getMainRoleSceneType() == SceneType::DragonTrial && manager(); }
 
 /// Each road out of a run but the leave dialog reports the damage dealt.
 void endRun() { manager()->reqLeaveDragonTrialCopy(DragonTrialMgr::kRunEnded, manager()->getAttackDamage()); }
@@ -27,7 +27,7 @@ void endRun() { manager()->reqLeaveDragonTrialCopy(DragonTrialMgr::kRunEnded, ma
 void OrdinaryActivityUI::playDragonTrialCopy() { uiMgr().showDragonTrialUI(); }
 
 ZORQ_FEATURE(DragonTrial) {
-  feature.manager(Game::mDragonTrialMgr, ManagerRank::DragonTrial);
+  feature.manager(GameManagers::mDragonTrialMgr, ManagerRank::DragonTrial);
   feature.startUp(BurstRank::DragonTrial, [] { manager()->reqDragonTrialData(); });
   feature.on<DayRefreshed>([](const DayRefreshed&) {
     if (!manager()) return;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Clock.h"
 #include "common/Rewards.h"
 #include "config/pve/DragonTrialCfg.h"
@@ -12,6 +11,7 @@
 #include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
+#include "features/GameManagers.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/dragontrial/DragonTrialDamageRankTableView.h"
 #include "features/dragontrial/DragonTrialUI.h"
@@ -54,7 +54,7 @@ constexpr int kRankPage = 10;
 constexpr int kFullTable = 3;           // the podium needs three rows
 constexpr int kSecondsBeforeStart = 3;  // the count-down before a copy's fight, which the copy's start time leaves out
 
-DragonTrialMgr& trial() { return *Game::mDragonTrialMgr; }
+DragonTrialMgr& trial() { return *GameManagers::mDragonTrialMgr; }
 
 void hander_ack_dragon_train_role_info(const ack_dragon_train_role_info& answer) {
   trial().ackDragonTrialRoleData(answer);
@@ -133,7 +133,7 @@ void DragonTrialMgr::reqEnterDragonTrialCopy(int sceneId) {
 void DragonTrialMgr::reqLeaveDragonTrialCopy(int leaveType, int damage) {
   if (!Utils::lockTcpMsg(RequestLock::DragonTrainScene)) return;
   LeaveType = leaveType;
-  const auto used = static_cast<int>(Clock::now() - Game::mUsedTime) - kSecondsBeforeStart;
+  const auto used = static_cast<int>(Clock::now() - World::mUsedTime) - kSecondsBeforeStart;
   if (FightingUI* hud = FightingUI::current()) hud->closeShowLimitTimer();
   IsGameEnd = 1;
   req_dragon_train_leave_scene request;
@@ -212,13 +212,13 @@ void DragonTrialMgr::ackEnterDragonTrialCopy(const ack_enter_dragon_train& answe
   AttackDamage = 0;
   CopyLimtTime = answer.seconds;
   CoreSide& game = coreSide();
-  game.setLastTownId(Game::mMainRole->getSceneID());
+  game.setLastTownId(World::mMainRole->getSceneID());
   game.enterScene(answer.sceneId, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
 }
 
 void DragonTrialMgr::ackLeaveDragonTrialCopy(const ack_dragon_train_leave_scene& answer) {
   Utils::unLockTcpMsg(RequestLock::DragonTrainScene);
-  if (answer.errorCode != 0) return Game::showError(answer.errorCode);
+  if (answer.errorCode != 0) return World::showError(answer.errorCode);
   if (LeaveType == kRunEnded) return showDragonTrialResult(answer.award, answer.resultNumber);
   if (LeaveType == kGaveUp) coreSide().copyBackToTown();
 }
@@ -314,7 +314,7 @@ void DragonTrialMgr::showDragonTrialResult(const obj_copyaward& award, int resul
   emailRewardsCmds2ItemArray(commands, items, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                              nullptr, nullptr, nullptr, nullptr, nullptr, &wingMaterial, nullptr, nullptr, nullptr,
                              nullptr);
-  MainRole& role = *Game::mMainRole;
+  MainRole& role = *World::mMainRole;
   uiMgr().showPass(role.getSceneID(), role.getPassTime(), role.getMaxHitStatistics(), role.getBeHitStatistics(), true,
                    false);
   role.ResetBeHitStatistic();

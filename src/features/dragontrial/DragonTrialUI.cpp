@@ -1,6 +1,5 @@
 #include "features/dragontrial/DragonTrialUI.h"
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pve/DragonTrialCfg.h"
@@ -16,6 +15,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/dragontrial/DragonTrialDamageRankTableView.h"
 #include "features/dragontrial/DragonTrialMgr.h"
 #include "uilogic/Kit.h"
@@ -80,12 +80,12 @@ constexpr Point kAwardDescParked{50000, 5000};
 constexpr int kTopRank = 100;
 constexpr int kDisabledOpacity = 110;
 
-DragonTrialMgr& trial() { return *Game::mDragonTrialMgr; }
-MainRole& role() { return *Game::mMainRole; }
+DragonTrialMgr& trial() { return *GameManagers::mDragonTrialMgr; }
+MainRole& role() { return *World::mMainRole; }
 
 std::string percent(float fraction) { return Utils::makeStr("%.0f%%", fraction * 100); }
 
-Point panelPlace() { return {Game::getWidth() * 0.5f, Game::getHeight() * kPanelHeight}; }
+Point panelPlace() { return {World::getWidth() * 0.5f, World::getHeight() * kPanelHeight}; }
 
 std::string rankText(int rank) {
   return rank >= 1 && rank <= kTopRank ? std::to_string(rank) : localText(kTextUnranked);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "config/pve/WaveCfg.h"
 #include "config/world/MonsterCfg.h"
 #include "config/world/SceneCfg.h"
@@ -11,6 +10,7 @@
 #include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
+#include "features/GameManagers.h"
 #include "features/dungeon/DungeonsUI.h"
 #include "features/dungeon/Statue.h"
 #include "protocol/messages/Dungeon.h"
@@ -84,7 +84,7 @@ void DefendStatueMgr::ackEnterDefendStatue(int errorCode) {
   const SceneCfgDef* scene = SceneCfg::getCfg(mSceneId);
   if (!scene) return engine::reportFault("scene.ini has no row {}", mSceneId);
   CoreSide& game = coreSide();
-  game.setLastTownId(Game::mMainRole->getSceneID());
+  game.setLastTownId(World::mMainRole->getSceneID());
   game.enterScene(mSceneId, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
   uiMgr().close<DungeonsUI>();
 }
@@ -127,7 +127,7 @@ void DefendStatueMgr::monsterLaunch(int wave) {
 }
 
 void DefendStatueMgr::monsterWaveCleared() {
-  const int kills = Game::mMainRole->getMonsterDeadNum();
+  const int kills = World::mMainRole->getMonsterDeadNum();
   const int waveSeconds = getUsedTime() - mTimeAtLastClear;
   const int waveKills = kills - mKillsAtLastClear;
   mTimeAtLastClear = getUsedTime();
@@ -136,7 +136,7 @@ void DefendStatueMgr::monsterWaveCleared() {
   if (mLastWaveLaunched) return defendSuccess();
   setCurWave(getCurWave() + 1);
   monsterLaunch(getCurWave());
-  Game::setState(GameState::Playing);
+  World::setState(GameState::Playing);
   showWave(getCurWave());
 }
 
@@ -157,7 +157,7 @@ void DefendStatueMgr::defendSuccess() {
 }
 
 void DefendStatueMgr::defendFail() {
-  if (Game::getState() == GameState::Won || Game::getState() == GameState::Lost) return;
+  if (World::getState() == GameState::Won || World::getState() == GameState::Lost) return;
   uiMgr().closeCommonDialog();
   AudioManager::playAudio(AudioManager::sLoseAudioID);
   endLost();
@@ -169,7 +169,7 @@ void DefendStatueMgr::endLost() {
   stopStatueTimer();
   reqLeaveDefendStatue();
   uiMgr().showDefendStatue(false, getCurWave() - 1, timeUsed());
-  Game::setState(GameState::Lost);
+  World::setState(GameState::Lost);
 }
 
 int DefendStatueMgr::timeUsed() const { return std::max(getUsedTime(), 0); }
@@ -188,16 +188,16 @@ namespace {
 
 void hander_ack_get_towerdefense_data(const ack_get_towerdefense_data& answer) {
   // TODO(AutoTestUI::ackDefendStatue): under the automation tool the count goes there instead.
-  Game::mActivityMgr->mDefendStatueMgr->ackDefendStatueTimes(answer.timesLeft);
+  GameManagers::mActivityMgr->mDefendStatueMgr->ackDefendStatueTimes(answer.timesLeft);
 }
 
 void hander_ack_enter_tower_room(const ack_enter_tower_room& answer) {
-  Game::mActivityMgr->mDefendStatueMgr->ackEnterDefendStatue(answer.errorCode);
+  GameManagers::mActivityMgr->mDefendStatueMgr->ackEnterDefendStatue(answer.errorCode);
   Utils::unLockTcpMsg(RequestLock::EnterTowerRoom);
 }
 
 void hander_ack_leave_tower_room(const ack_leave_tower_room& answer) {
-  Game::mActivityMgr->mDefendStatueMgr->ackLeaveDefendStatue(answer.errorCode);
+  GameManagers::mActivityMgr->mDefendStatueMgr->ackLeaveDefendStatue(answer.errorCode);
 }
 
 const GamePacketHandlers<hander_ack_get_towerdefense_data, hander_ack_enter_tower_room, hander_ack_leave_tower_room>

@@ -9,7 +9,7 @@ class Statue;
 
 /// The statue defence: a copy of one player against waves of monsters that go for a statue. The copy is won when its
 /// last wave is cleared and lost when the statue falls. The client counts the time used, and reports each cleared
-/// wave with its seconds and kills. `Game::mActivityMgr->mDefendStatueMgr`; main thread only.
+/// wave with its seconds and kills. `GameManagers::mActivityMgr->mDefendStatueMgr`; main thread only.
 ///
 /// An entry takes the request lock EnterTowerRoom, which the answer releases whatever it says.
 class DefendStatueMgr {

@@ -1,7 +1,7 @@
 // The one place that joins the dungeons and the statue defence to the game.
 
-#include "app/game/Game.h"
 #include "config/world/SceneType.h"
+#include "features/GameManagers.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/DungeonsUI.h"
 #include "hooks/CopyEvents.h"
@@ -18,17 +18,18 @@ constexpr int kDefendStatue = static_cast<int>(SceneType::DefendStatue);
 
 ZORQ_FEATURE(Dungeons) {
   feature.manager(
-      +[]() -> DefendStatueMgr*& { return Game::mActivityMgr->mDefendStatueMgr; }, ManagerRank::DefendStatue);
+      +[]() -> DefendStatueMgr*& { return GameManagers::mActivityMgr->mDefendStatueMgr; }, ManagerRank::DefendStatue);
   feature.on<WaveCopyWavesAsked>([](const WaveCopyWavesAsked& asked) {
-    if (asked.sceneType == kDefendStatue) *asked.lastWave = Game::mActivityMgr->mDefendStatueMgr->lastWaveLaunched();
+    if (asked.sceneType == kDefendStatue)
+      *asked.lastWave = GameManagers::mActivityMgr->mDefendStatueMgr->lastWaveLaunched();
   });
   feature.on<EnergyBought>([](const EnergyBought&) {
     if (DungeonsUI* open = uiMgr().find<DungeonsUI>()) open->showFatValue();
   });
   feature.on<CopyCleared>([](const CopyCleared& cleared) {
-    if (cleared.type == SceneType::DefendStatue) Game::mActivityMgr->mDefendStatueMgr->monsterWaveCleared();
+    if (cleared.type == SceneType::DefendStatue) GameManagers::mActivityMgr->mDefendStatueMgr->monsterWaveCleared();
   });
   feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
-    if (given.sceneType == kDefendStatue) Game::mActivityMgr->mDefendStatueMgr->defendGiveUp();
+    if (given.sceneType == kDefendStatue) GameManagers::mActivityMgr->mDefendStatueMgr->defendGiveUp();
   });
 }

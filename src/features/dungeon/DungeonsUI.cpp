@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/LogFile.h"
 #include "common/MultiLanguageAdapter.h"
@@ -17,8 +16,10 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/guide/NewGuildMgr.h"
+#include "features/guild/GuildHallMgrs.h"
 #include "features/teamup/TeamWithFriends.h"
 #include "hooks/RoleEvents.h"
 #include "protocol/messages/Dungeon.h"
@@ -121,7 +122,7 @@ constexpr Size kGuidanceArea{148, 56};
 constexpr Point kGuidanceOffset{25, 45};
 constexpr int kGuidedDungeon = 1;
 
-MainRole& role() { return *Game::mMainRole; }
+MainRole& role() { return *World::mMainRole; }
 
 Label& addCardLabel(Node& parent, const std::string& text, float size, Point at, Color color = color::kWhite) {
   return outline(addLabel(parent, text, size, at, color));
@@ -154,7 +155,9 @@ int resetsOfVip(int vipLevel) {
 
 bool atHighestVip() { return role().getVipLvl() >= VipPrivilegeCfg::getMaxLvl(); }
 
-DefendStatueMgr* statues() { return Game::mActivityMgr ? Game::mActivityMgr->mDefendStatueMgr : nullptr; }
+DefendStatueMgr* statues() {
+  return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mDefendStatueMgr : nullptr;
+}
 
 }  // namespace
 
@@ -177,13 +180,13 @@ void DungeonsUI::onEnter() {
   mHeard.onAny<PaidCurrencyChanged, GoldChanged>([this] { setRmbAndGold(); });
   if (!mScrollView) initControl();
   setCurPage();
-  if (Game::mNewGuildMgr && Game::mNewGuildMgr->mDungeonEntryGuide) guidanceFristStepUnder();
+  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mDungeonEntryGuide) guidanceFristStepUnder();
 }
 
 void DungeonsUI::onExit() {
   UILayer::onExit();
   mHeard.clear();
-  if (Game::mNewGuildMgr) Game::mNewGuildMgr->mDungeonEntryGuide = false;
+  if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mDungeonEntryGuide = false;
 }
 
 void DungeonsUI::onTouchEnded(const Touch&) {
@@ -216,7 +219,7 @@ void DungeonsUI::initControl() {
   mScrollView = make<ScrollView>(Size(kPageWidth, kPageHeight), layer);
   mScrollView->setContainerSize(content);
   mScrollView->setDirection(ScrollDirection::Horizontal);
-  mScrollView->setPosition({Game::getWidth() * 0.5f - kListLeft, Game::getHeight() * kFrameHeight - kListDrop});
+  mScrollView->setPosition({World::getWidth() * 0.5f - kListLeft, World::getHeight() * kFrameHeight - kListDrop});
   mScrollView->setRestOffset(mScrollView->getContentOffset());
   mScrollView->setTouchEnabled(true);
   for (int i = 0; i < count; ++i) buildCard(*rows[i], i);
@@ -284,8 +287,11 @@ void DungeonsUI::buildCard(const DungeonCfgDef& row, int index) {
       addButton(start, {}, kStartMenu, row.dungeonid, "CommonGreenBtn_Normal.png", "CommonGreenBtn_Clicked.png",
                 {this, &DungeonsUI::onMenuItemStartClicked}, "onMenuItemStartClicked");
   addCardLabel(start, localText(kTextStart), kStartFont, {0, 3}).setTag(kStartLabel);
-  // TODO(GuildRoomMgr::calGuildLevel): a guild training opens at the guild's level, not the role's.
-  item.setEnabled(role().getLvl() >= row.minlvl);
+  // A guild training opens at the guild's level, not the role's.
+  const bool guildTraining = mSceneType == SceneType::Challenge;
+  const int level =
+      guildTraining ? (GameManagers::mGuildRoomMgr ? GameManagers::mGuildRoomMgr->guildLevel() : 0) : role().getLvl();
+  item.setEnabled(level >= row.minlvl);
 }
 
 std::string DungeonsUI::listName() const {
@@ -508,8 +514,8 @@ void DungeonsUI::onMenuItemStartClicked(MenuItem* item) { start(item ? item->get
 
 void DungeonsUI::start(int dungeonId) {
   mDungeonId = dungeonId;
-  if (Game::mNewGuildMgr && Game::mNewGuildMgr->mDungeonEntryGuide) mDungeonId = kGuidedDungeon;
-  if (!Game::roleBagIsEmpty()) return;
+  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mDungeonEntryGuide) mDungeonId = kGuidedDungeon;
+  if (!World::roleBagIsEmpty()) return;
   const DungeonCfgDef* row = rowOf(mDungeonId);
   if (!row) return;
   const bool shortOfEnergy = role().getFat() < getCostAllFat();
@@ -580,7 +586,7 @@ void DungeonsUI::onMenuItemTheResetClicked(MenuItem* item) {
 void DungeonsUI::sweepOrReset(const DungeonCfgDef& row) {
   const DungeonRecord record = recordOf(row.dungeonid);
   if (record.sweepable) {
-    if (!Game::roleBagIsEmpty()) return;
+    if (!World::roleBagIsEmpty()) return;
     if (role().getFat() < getCostAllFat()) return uiMgr().showAddEnergyDialog();
     if (!Utils::lockTcpMsg(RequestLock::DungeSweeping)) return;
     req_dungcopy_sweeping request;
@@ -607,7 +613,7 @@ void DungeonsUI::sweepOrReset(const DungeonCfgDef& row) {
 void DungeonsUI::onSweepingTipsTochDownClicked() {
   Node& tips = node(kSweepTips);
   tips.setDepth(2);
-  tips.setPosition(Game::getWidth() / 2, Game::getHeight() / 2);
+  tips.setPosition(World::getWidth() / 2, World::getHeight() / 2);
 }
 
 void DungeonsUI::onSweepingTipsTouchUpInsideClicked() { node(kSweepTips).setPosition(kTipsParking); }
@@ -624,5 +630,5 @@ void DungeonsUI::guidanceFristStepUnder() {
       kGuidanceArea, [this] { start(kGuidedDungeon); }, target, nullptr, localText(kTextGuidance), kGuidanceDirection,
       target, kGuidanceOffset, 0, false));
   // The capsule toy's guidance follows this one.
-  Game::mNewGuildMgr->mTwistEggGuide = true;
+  GameManagers::mNewGuildMgr->mTwistEggGuide = true;
 }

@@ -1,7 +1,7 @@
 #include "features/dungeon/Statue.h"
 
-#include "app/game/Game.h"
 #include "config/world/SeparateResIDs.h"
+#include "features/GameManagers.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
@@ -11,7 +11,9 @@ constexpr float kTimerSeconds = 1.0f;
 constexpr double kOneThird = 0.333333;
 constexpr double kTwoThirds = 0.666666666;
 
-DefendStatueMgr* manager() { return Game::mActivityMgr ? Game::mActivityMgr->mDefendStatueMgr : nullptr; }
+DefendStatueMgr* manager() {
+  return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mDefendStatueMgr : nullptr;
+}
 
 }  // namespace
 

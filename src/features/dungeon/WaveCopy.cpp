@@ -1,6 +1,5 @@
 #include "features/dungeon/WaveCopy.h"
 
-#include "app/game/Game.h"
 #include "armature/GxConnectionData.h"
 #include "common/DateTime.h"
 #include "common/Format.h"
@@ -14,6 +13,7 @@
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
+#include "features/GameManagers.h"
 #include "graph/MapLayer.h"
 #include "uilogic/Kit.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -49,7 +49,7 @@ Point randomPosInArea(const Rect& area, int x, int y) {
 }
 
 void launch(const std::vector<monsterWave>& monsters, float facingX) {
-  const Rect area = Game::mMapLayer->getCurArea();
+  const Rect area = World::mMapLayer->getCurArea();
   for (const monsterWave& entry : monsters) {
     if (entry.count <= 0) continue;
     const MonsterCfgDef* row = MonsterCfg::getCfg(entry.monsterId);
@@ -58,12 +58,12 @@ void launch(const std::vector<monsterWave>& monsters, float facingX) {
       continue;
     }
     for (int i = 0; i < entry.count; ++i) {
-      ++Game::mMonsterCounter;
+      ++GameManagers::mMonsterCounter;
       auto* monster = ObjMgr::createAs<Monster>(ObjType::Monster, row->resID);
       monster->MonsterInit(entry.monsterId);
       const Point place = randomPosInArea(area, entry.x, entry.y);
       monster->setPosition(place);
-      monster->setSceneID(Game::mMainRole->getSceneID());
+      monster->setSceneID(World::mMainRole->getSceneID());
       monster->mAreaRect = area;
       if (place.x < facingX) monster->setOrient(ObjOrientation::Right);
       SceneManager::objJoinScene(monster);
@@ -83,7 +83,7 @@ void showWave(int wave) {
   if (!resource) return;
   GameObject* effect = ObjMgr::create(ObjType::UIEffect, resource->resID);
   effect->setPosition(screenCenter());
-  effect->setSceneID(Game::mMainRole->getSceneID());
+  effect->setSceneID(World::mMainRole->getSceneID());
   hud->addChild(effect);
   effect->runAnimation(resource->getAnimationName());
 }
@@ -96,7 +96,7 @@ std::string clockText(int seconds) {
 void Labels::create() {
   FightingUI* hud = FightingUI::current();
   if (!hud) return;
-  const Point at{Game::getWidth() * 0.5f, Game::getHeight() * kLabelHeight};
+  const Point at{World::getWidth() * 0.5f, World::getHeight() * kLabelHeight};
   mWave = &addLabel(*hud, "", kFontSize, at, kLabelColor);
   mTime = &addLabel(*hud, "", kFontSize, {at.x, at.y - kTimeBelowWave}, kLabelColor);
 }

@@ -1,6 +1,6 @@
 // The one place that joins weapon enchanting to the game.
 
-#include "app/game/Game.h"
+#include "features/GameManagers.h"
 #include "features/enchant/WeaponEnchantMgr.h"
 #include "features/enchant/WeaponEnchantUI.h"
 #include "hooks/Feature.h"
@@ -8,13 +8,14 @@
 #include "uilogic/hud/MainUI.h"
 
 ZORQ_FEATURE(WeaponEnchant) {
-  feature.manager(Game::mWeaponEnchantMgr, ManagerRank::WeaponEnchant);
-  feature.startUp(BurstRank::WeaponEnchant, [] { Game::mWeaponEnchantMgr->reqWeaponEnchantList(); });
+  feature.manager(GameManagers::mWeaponEnchantMgr, ManagerRank::WeaponEnchant);
+  feature.startUp(BurstRank::WeaponEnchant, [] { GameManagers::mWeaponEnchantMgr->reqWeaponEnchantList(); });
   feature.button({.handler = "onMenuItemWeaponEnchantClicked",
                   .action = [] { uiMgr().showWeaponEnchantUI(); },
                   .steps = kStandFirst});
-  feature.redDot("weaponEnchant",
-                 [] { return Game::mWeaponEnchantMgr && Game::mWeaponEnchantMgr->checkIsCanEnchant(); });
+  feature.redDot("weaponEnchant", [] {
+    return GameManagers::mWeaponEnchantMgr && GameManagers::mWeaponEnchantMgr->checkIsCanEnchant();
+  });
 }
 
 void UIMgr::showWeaponEnchantUI() { show<WeaponEnchantUI>(); }

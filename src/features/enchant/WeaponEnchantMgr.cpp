@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
-#include "app/game/UiMessage.h"
 #include "config/role/WeaponEnchantCfg.h"
 #include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
+#include "features/UiMessage.h"
 #include "hooks/RedDots.h"
 #include "protocol/messages/Growth.h"
 #include "tcp/RequestLock.h"
@@ -24,7 +24,7 @@ enum TextId {
   kTextAtTop = 66902,
 };
 
-WeaponEnchantMgr& manager() { return *Game::mWeaponEnchantMgr; }
+WeaponEnchantMgr& manager() { return *GameManagers::mWeaponEnchantMgr; }
 
 void hander_ack_enchant_list(const ack_enchant_list& answer) {
   manager().ackWeaponEnchantList(answer.errorCode, answer.enchants);
@@ -85,7 +85,7 @@ void WeaponEnchantMgr::reqSelectWeaponEnchant(int enchantId) {
 void WeaponEnchantMgr::ackWeaponEnchantList(int result, const std::vector<obj_enchant_info>& enchants) {
   if (result != 0) return failTip(kTextListFailed);
   mEnchants = enchants;
-  Game::post(UiMessage::EnchantList);
+  GameManagers::post(UiMessage::EnchantList);
   refreshHints();
 }
 
@@ -102,7 +102,7 @@ void WeaponEnchantMgr::ackEnchanted(int result, const std::vector<obj_enchant_in
   } else {
     tipIfError(result, {{1, kTextNoDust}, {2, kTextNoGold}, {3, kTextAtTop}}, kTextFailed);
   }
-  Game::post(UiMessage::EnchantList);
+  GameManagers::post(UiMessage::EnchantList);
   refreshHints();
 }
 
@@ -112,13 +112,13 @@ void WeaponEnchantMgr::ackSelectWeaponEnchant(int result) {
 }
 
 void WeaponEnchantMgr::notifyHighestWeaponEnchant(int enchantId, int level) {
-  MainRole* role = Game::mMainRole;
+  MainRole* role = World::mMainRole;
   if (role) {
     role->setEnchantId(enchantId);
     role->setEnchantLvl(level);
   }
-  Game::post(UiMessage::EnchantWorn);
-  if (!role || !Game::mainRoleIsInTown()) return;
+  GameManagers::post(UiMessage::EnchantWorn);
+  if (!role || !World::mainRoleIsInTown()) return;
   if (const int effect = WeaponEnchantCfg::getResourcesId(enchantId, level, role->getJob())) {
     role->stopWeaponEnchant();
     role->startWeaponEnchant(effect);
@@ -142,11 +142,11 @@ obj_enchant_info* WeaponEnchantMgr::getEnchantInfoByIndex(int index) {
 }
 
 bool WeaponEnchantMgr::checkIsCanEnchant() const {
-  return Game::mMainRole->getEnchantDust() > 0 && std::any_of(mEnchants.begin(), mEnchants.end(), isBelowTop);
+  return World::mMainRole->getEnchantDust() > 0 && std::any_of(mEnchants.begin(), mEnchants.end(), isBelowTop);
 }
 
 bool WeaponEnchantMgr::checkUseEnchantIdChange(int enchantId) const {
-  const MainRole& role = *Game::mMainRole;
+  const MainRole& role = *World::mMainRole;
   const WeaponEnchantCfgDef* worn = WeaponEnchantCfg::getWeaponEnchantCfgDef(role.getEnchantId());
   if (!worn || role.getEnchantLvl() >= worn->lvl) return false;
   const bool otherAtTop = std::any_of(mEnchants.begin(), mEnchants.end(), [&](const obj_enchant_info& enchant) {

@@ -5,9 +5,9 @@
 
 #include "protocol/records/Item.h"
 
-/// The enchantments of the role's weapon, as the server last told them: Game::mWeaponEnchantMgr. It marks those that
-/// gained a level, for the enchant screen to play its effect, and swaps the weapon's effect when the worn one changes.
-/// The saved role record holds the dust, the gold and the worn enchantment. Main thread only.
+/// The enchantments of the role's weapon, as the server last told them: GameManagers::mWeaponEnchantMgr. It marks those
+/// that gained a level, for the enchant screen to play its effect, and swaps the weapon's effect when the worn one
+/// changes. The saved role record holds the dust, the gold and the worn enchantment. Main thread only.
 class WeaponEnchantMgr {
  public:
   static constexpr int kAbsent = 2147483647;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
-#include "app/game/UiMessage.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Saturating.h"
@@ -15,6 +13,8 @@
 #include "config/world/SkillCfgDef.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/ProgressBar.h"
+#include "features/GameManagers.h"
+#include "features/UiMessage.h"
 #include "features/enchant/WeaponEnchantMgr.h"
 #include "features/wardrobe/RolePreview.h"
 #include "features/wardrobe/WardrobeMgr.h"
@@ -89,8 +89,8 @@ constexpr Point kIntroductionShown{-10, -216};  // its close button clear of the
 constexpr Point kIntroductionHidden{50000, -216};
 constexpr const char* kHoldTimer = "hold";
 
-MainRole& role() { return *Game::mMainRole; }
-WeaponEnchantMgr& enchants() { return *Game::mWeaponEnchantMgr; }
+MainRole& role() { return *World::mMainRole; }
+WeaponEnchantMgr& enchants() { return *GameManagers::mWeaponEnchantMgr; }
 
 bool hasMoney() { return role().getEnchantDust() > 0 && role().getEnchantGold() > 0; }
 
@@ -118,14 +118,14 @@ void WeaponEnchantUI::onEnter() {
 }
 
 void WeaponEnchantUI::onExit() {
-  if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->removeListener(this);
+  if (GameManagers::mUpdateUIPoster) GameManagers::mUpdateUIPoster->removeListener(this);
   mHeard.clear();
   unschedule(kHoldTimer);
   UILayer::onExit();
 }
 
 void WeaponEnchantUI::Init() {
-  Game::mUpdateUIPoster->addListener(this);
+  GameManagers::mUpdateUIPoster->addListener(this);
   mHeard.clear();
   mHeard.on<EnchantCurrenciesChanged>([this](const EnchantCurrenciesChanged&) { showCurrencies(); });
   createIntroductionCurrencyBtn();
@@ -299,7 +299,7 @@ void WeaponEnchantUI::showWeaponEnchantDetail(int enchantId, int level) {
 
 void WeaponEnchantUI::showEnchantRoleModel(int enchantId, int level) {
   if (!mRoleModel) {
-    const ItemCfgDef* body = ItemCfg::getCfg(Game::mWardrobeMgr->getCurrentBodyFashion());
+    const ItemCfgDef* body = ItemCfg::getCfg(GameManagers::mWardrobeMgr->getCurrentBodyFashion());
     mRoleModel = makeRolePreview(body ? body->ReadInt("res_id") : 0);
     if (!mRoleModel) return;
     mRoleModel->changeCloth(BodyPart::Weapon, previewWeaponOfMainRole(), role().getJob());
@@ -405,7 +405,7 @@ void WeaponEnchantUI::showUpgradeEnchantSchedule() {
     if (const obj_enchant_info* state = enchants().getEnchantInfo(mCurrentId)) {
       role().setEnchantId(mCurrentId);
       role().setEnchantLvl(state->level);
-      Game::post(UiMessage::EnchantWorn);
+      GameManagers::post(UiMessage::EnchantWorn);
     }
   }
   scheduleOnce(kHoldTimer, HoldRepeat::delayAfter(mUpgradeCount), [this] { showUpgradeEnchantSchedule(); });

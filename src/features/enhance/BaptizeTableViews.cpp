@@ -1,10 +1,10 @@
 #include "features/enhance/BaptizeTableViews.h"
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/EquipBaptizeCfg.h"
 #include "config/role/ItemCfg.h"
+#include "core/World.h"
 #include "engine/sprites/NineSlice.h"
 #include "features/enhance/EquipTransformationUI.h"
 #include "uilogic/Kit.h"
@@ -29,8 +29,8 @@ constexpr Color kLockColor{254, 251, 0};
 constexpr Color kMaxColor{255, 254, 0};
 constexpr float kRangeColumns[] = {112, 240, 361, 470, 605};
 
-float width() { return Game::getWidth(); }
-float height() { return Game::getHeight(); }
+float width() { return World::getWidth(); }
+float height() { return World::getHeight(); }
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // The one place that joins the equipment screen to the game.
 
-#include "app/game/Game.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "features/bag/BagUI.h"
@@ -26,7 +26,7 @@ ZORQ_FEATURE(Enhance) {
                   .action = [] { uiMgr().showEquipmentUI(); },
                   .steps = kHideHud,
                   .arrow = "equipment",
-                  .isReady = [] { return Game::mMainRole->mBackBag->getCapacity() > 0; }});
+                  .isReady = [] { return World::mMainRole->mBackBag->getCapacity() > 0; }});
   feature.on<StrengthExpGained>([](const StrengthExpGained& gained) {
     EquipTransformationUI* screen = uiMgr().find<EquipTransformationUI>();
     if (!screen) return;

@@ -5,7 +5,6 @@
 #include <climits>
 #include <cstdio>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Utils.h"
@@ -17,6 +16,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/enhance/BaptizeTableViews.h"
 #include "features/enhance/EquipTransformationUI.h"
 #include "features/guide/NewGuildMgr.h"
@@ -125,7 +125,9 @@ MenuItem& addCommonButton(Node& parent, const Node& placeholder, MenuHandler han
 
 }  // namespace
 
-bool EquipTransformationUI::isBaptizeGuiding() { return Game::mNewGuildMgr && Game::mNewGuildMgr->mBaptizeGuide; }
+bool EquipTransformationUI::isBaptizeGuiding() {
+  return GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mBaptizeGuide;
+}
 
 void EquipTransformationUI::onMenuItemBaptizeClicked() {
   showBaptizeEquipUI();
@@ -269,7 +271,7 @@ void EquipTransformationUI::initBaptizeDialog() {
 }
 
 void EquipTransformationUI::onMenuItemBaptizeEquipClicked(Node*) {
-  const int have = Game::mMainRole ? Game::mMainRole->mBackBag->GetItemNum(mBaptizeStoneId) : 0;
+  const int have = World::mMainRole ? World::mMainRole->mBackBag->GetItemNum(mBaptizeStoneId) : 0;
   const int cost = EquipBaptizeCfg::getBatizeCostByStoneId(mBaptizeStoneId);
   const bool slotChosen = mSelectedBaptizeSlot.quality != -1;
   if (slotChosen) {
@@ -291,7 +293,7 @@ void EquipTransformationUI::onMenuItemBaptizeEquipClicked(Node*) {
 
 void EquipTransformationUI::baptizeDialog(int equipIndex, int quality, int index) {
   Node& result = node(kResult);
-  result.setPosition({Game::getWidth() / 2, Game::getHeight() * 0.913f - 240});
+  result.setPosition({World::getWidth() / 2, World::getHeight() * 0.913f - 240});
   result.setDepth(10);
   for (const int tag : {4001, 4002, 4003, 4004, 4006, 4007}) {
     label(kResult, tag).setString("");
@@ -345,7 +347,7 @@ void EquipTransformationUI::onMenuItemBaptizeSureClicked() {
 
 void EquipTransformationUI::onMenuItemBaptizeRecoveryClicked() {
   node(kResult).setPosition(kParkingPlace);
-  if (!Game::mMainRole || Game::mMainRole->getRmb() < EquipBaptizeCfg::mRecoveryCost) {
+  if (!World::mMainRole || World::mMainRole->getRmb() < EquipBaptizeCfg::mRecoveryCost) {
     uiMgr().showPromptTips(localText(kTextTooFewDiamonds), false, {}, true, false);
   } else {
     req_equip_baptize_recover request;
@@ -365,8 +367,8 @@ void EquipTransformationUI::maskingButton4Baptize(Point at) {
 bool EquipTransformationUI::checkIsDoingBaptizeQuest() {
   for (const Newguidance* row : NewguidanceCfg::getNewDateFromTask()) {
     if (row->image != "baptizeequip") continue;
-    return Game::mMainRole && Game::mMainRole->mRoleQuestMgr &&
-           Game::mMainRole->mRoleQuestMgr->checkFinishBaptizeQuest(row->taskID);
+    return World::mMainRole && World::mMainRole->mRoleQuestMgr &&
+           World::mMainRole->mRoleQuestMgr->checkFinishBaptizeQuest(row->taskID);
   }
   return false;
 }
@@ -417,7 +419,7 @@ void EquipTransformationUI::guidanceBaptizeConfirmStone() {
 void EquipTransformationUI::guidanceForBaptizeClick() {
   guide(*this, node(kPanel, kStones, kBaptizeMenu, kBaptizeButton), [this] { onMenuItemBaptizeEquipClicked(nullptr); },
         kTextGuideTab, 4, {0, 40});
-  if (Game::mNewGuildMgr) Game::mNewGuildMgr->mBaptizeGuide = false;
+  if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mBaptizeGuide = false;
 }
 
 // The stones
@@ -508,7 +510,7 @@ void EquipTransformationUI::BatizeRangeDialog() {
   if (!mBaptizeRangeView) return;
   mBaptizeRangeView->setPosition({});
   mBaptizeRangeView->addDatas();
-  mBaptizeRangeView->setBaptizeRangeTableViewPos({Game::getWidth() / 2 - 346, Game::getHeight() / 2 - 167});
+  mBaptizeRangeView->setBaptizeRangeTableViewPos({World::getWidth() / 2 - 346, World::getHeight() / 2 - 167});
 }
 
 void EquipTransformationUI::baptizeRangeTouched(int row) {
@@ -545,7 +547,7 @@ void EquipTransformationUI::showBaptizeStoneInfo() {
   showSelectBaptizeRangeTips(false);
   icon.setVisible(true);
   if (const ItemCfgDef* row = ItemCfg::getCfg(mBaptizeStoneId)) icon.setImage(row->ReadStr("icon") + ".png");
-  const int have = Game::mMainRole ? Game::mMainRole->mBackBag->GetItemNum(mBaptizeStoneId) : 0;
+  const int have = World::mMainRole ? World::mMainRole->mBackBag->GetItemNum(mBaptizeStoneId) : 0;
   const int cost = EquipBaptizeCfg::getBatizeCostByStoneId(mBaptizeStoneId);
   stock.setString(Utils::makeStr("%d/%d", have, cost));
   stock.setColor(have < cost ? color::kRed : color::kGreen);

@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/SynthesisCfg.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
+#include "features/cutepet/CutePetMgr.h"
 #include "features/enhance/EquipTransformationUI.h"
 #include "protocol/messages/Bag.h"
 #include "tcp/Tcp.h"
@@ -64,9 +66,11 @@ CItemButton& addItemButton(Node& parent, int itemId, Point at) {
 }  // namespace
 
 int EquipTransformationUI::getItemCountAtBag(int item) {
-  if (!Game::mMainRole || !ItemCfg::getCfg(item)) return 0;
-  // TODO(CutePetMgr): with nothing of it in the bag, count what the cute pets' bag holds of it.
-  return Game::mMainRole->mBackBag->GetItemNum(item);
+  if (!World::mMainRole || !ItemCfg::getCfg(item)) return 0;
+  const int count = World::mMainRole->mBackBag->GetItemNum(item);
+  // The cute pets' materials have a bag of their own.
+  if (count == 0 && GameManagers::mCutePetMgr) return GameManagers::mCutePetMgr->bag().GetItemNum(item);
+  return count;
 }
 
 bool EquipTransformationUI::itemIsMeetTheCondition(const std::vector<ItemCell>& materials) {
@@ -95,7 +99,7 @@ void EquipTransformationUI::createSynthesisRelation(int material) {
   view->setContainerSize({450, height});
   view->setContentOffset({0, kPageHeight - height});  // the first page
   view->setRestOffset(view->getContentOffset());
-  view->setPosition({Game::getWidth() * 0.5f - 435, Game::getHeight() * 0.913f - 496});
+  view->setPosition({World::getWidth() * 0.5f - 435, World::getHeight() * 0.913f - 496});
   addChild(view, 5);
   mSynthesisScrollView = view;
   node(kPageNode).setDepth(1);
@@ -175,12 +179,12 @@ void EquipTransformationUI::createSynthesisItemsUI(int material, int recipe) {
     addLabel(shown, Utils::makeStr("%d", cell.count), 22, {at.x, -280}, color::kGreen);
   }
 
-  const bool levelReached = Game::mMainRole && Game::mMainRole->getLvl() >= found->synthesis_lvl;
+  const bool levelReached = World::mMainRole && World::mMainRole->getLvl() >= found->synthesis_lvl;
   Label& level = label(kPanel, kRecipeBlock, kLevel);
   level.setString(Utils::makeStr("%d", found->synthesis_lvl));
   level.setColor(levelReached ? kMet : color::kRed);
   canCompose = canCompose && levelReached;
-  const std::int64_t gold = Game::mMainRole ? Game::mMainRole->getGold() : 0;
+  const std::int64_t gold = World::mMainRole ? World::mMainRole->getGold() : 0;
   if (found->synthesis_gold > 0) {
     mSynthesisMaxCount = static_cast<int>(std::min<std::int64_t>(mSynthesisMaxCount, gold / found->synthesis_gold));
   }

@@ -1,10 +1,10 @@
 // The fusion tab, where equipment drops: copies of a worn piece from the bag raise its fusion level.
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/EquipFusionCfg.h"
 #include "config/role/ItemCfg.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
@@ -90,13 +90,13 @@ void EquipTransformationUI::setBlendEquipInfor(int pos, const EquipInfo& info) {
             "%d%%", percentOf(EquipFusionCfg::getFusionEffect(level + 1, group.lvl, group.qua, group.part))));
     if (row) sprite(kPanel, kNext, 2133).setImage(icon);
     const int need = EquipFusionCfg::getNeedEquipCount(level + 1, group.lvl, group.qua, group.part);
-    const int have = Game::mMainRole ? Game::mMainRole->mBackBag->GetItemNum(info.itemId) : 0;
+    const int have = World::mMainRole ? World::mMainRole->mBackBag->GetItemNum(info.itemId) : 0;
     Label& needLabel = label(kPanel, kNext, 2134);
     needLabel.setString(Utils::makeStr("X %d", need));
     needLabel.setColor(need > have ? color::kRed : color::kGreen);
     label(kPanel, kNext, 2135).setString(Utils::makeStr("%d", have));
     const int cost = EquipFusionCfg::getCostGold(level + 1, group.lvl, group.qua, group.part);
-    const std::int64_t gold = Game::mMainRole ? Game::mMainRole->getGold() : 0;
+    const std::int64_t gold = World::mMainRole ? World::mMainRole->getGold() : 0;
     Label& costLabel = label(kPanel, kNext, 2136);
     costLabel.setString(Utils::makeStr("%d", cost));
     costLabel.setColor(gold < cost ? color::kRed : color::kWhite);
@@ -117,7 +117,7 @@ void EquipTransformationUI::onMenuItemBlendEquipClicked(Node*) {
   const Group group = groupOf(main);
   const float worth = fusionWorth(main, group.lvl, group.qua, group.part);
   const int need = EquipFusionCfg::getNeedEquipCount(main.fusionLvl + 1, group.lvl, group.qua, group.part);
-  const BackBag* bag = Game::mMainRole ? Game::mMainRole->mBackBag.get() : nullptr;
+  const BackBag* bag = World::mMainRole ? World::mMainRole->mBackBag.get() : nullptr;
   if (bag && bag->getCapacity() > 0 && need > 0) {
     int looked = 0;
     for (int grid = 0; grid < bag->getCapacity() && looked < need; ++grid) {

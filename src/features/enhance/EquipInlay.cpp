@@ -1,6 +1,5 @@
 // The gem tab: the five holes of a worn piece, and the bag's gems below them.
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
@@ -8,6 +7,7 @@
 #include "core/role/MainRole.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/enhance/EquipTransformationUI.h"
 #include "features/enhance/StoneContainer.h"
@@ -62,7 +62,7 @@ void EquipTransformationUI::onMenuItemMosaicItemClicked() {
   hideStoneTips();
   setMentiongoodsArrowShow(false);
   setStrengEquipArrowShow(false);
-  if (Game::mNewGuildMgr && Game::mNewGuildMgr->mMosaicGuide) grid().guidanceFristGemMosaicClick();
+  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mMosaicGuide) grid().guidanceFristGemMosaicClick();
 }
 
 void EquipTransformationUI::setAttachShow(int position, const EquipInfo& info) {
@@ -152,5 +152,5 @@ void EquipTransformationUI::guidanceforMosaicClick() {
   addChild(UIMgr::createGuidanceTipsByTransparentIcon({148, 56},
                                                       {container, &StoneContainer::onMenuItemsyntheticClicked}, at,
                                                       nullptr, localText(kTextInlayGuide), 2, at, {0, -35}, 0, false));
-  if (Game::mNewGuildMgr) Game::mNewGuildMgr->mMosaicGuide = false;
+  if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mMosaicGuide = false;
 }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/StarCfgNew.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
@@ -45,7 +45,7 @@ float EquipTransformationUI::bonusChanceBase() {
 void EquipTransformationUI::getLuckyStoneList() {
   mLuckyStoneList.clear();
   std::vector<ItemGroup> owned;
-  if (Game::mMainRole) Game::mMainRole->mBackBag->GetTypeItems(kLuckyStoneType, owned);
+  if (World::mMainRole) World::mMainRole->mBackBag->GetTypeItems(kLuckyStoneType, owned);
   std::vector<ItemGroup> others;
   for (const int id : ItemCfg::getItemsByType(kLuckyStoneType)) {
     if (std::ranges::none_of(owned, [id](const ItemGroup& stone) { return stone.itemId == id; })) {
@@ -82,7 +82,7 @@ void EquipTransformationUI::showLuckyStoneInfo() {
   Node& holder = node(kStrengthenPanel, kArea, kHolder);
   holder.removeAllChildren(Cleanup::No);
   if (mLuckyStone.itemId == 0) return;
-  const int held = Game::mMainRole ? Game::mMainRole->mBackBag->GetItemNum(mLuckyStone.itemId) : 0;
+  const int held = World::mMainRole ? World::mMainRole->mBackBag->GetItemNum(mLuckyStone.itemId) : 0;
   holder.addChild(CItemButton::create(mLuckyStone.itemId, held, kUiFont, 20, color::kWhite));
   const Size place = node(kStrengthenPanel, kArea, kCountPlace).getContentSize();
   addLabel(holder, Utils::makeStr("%d", held), 20, {0.4f * place.width, -0.4f * place.height}, color::kWhite, {1, 0});

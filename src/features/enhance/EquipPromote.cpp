@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
@@ -14,6 +13,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/widgets/Control.h"
+#include "features/GameManagers.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/enhance/EquipTransformationUI.h"
 #include "features/guide/NewGuildMgr.h"
@@ -50,7 +50,7 @@ constexpr int kGemType = 5;
 constexpr int kSplitTypes[] = {3, 18, 9, 6, 25, 27, 32};
 constexpr Point kFarAway{6000, 6000};
 
-int held(int itemId) { return Game::mMainRole ? Game::mMainRole->mBackBag->GetItemNum(itemId) : 0; }
+int held(int itemId) { return World::mMainRole ? World::mMainRole->mBackBag->GetItemNum(itemId) : 0; }
 
 bool allHeld(const MaterialData& recipe) {
   return std::ranges::all_of(recipe.materials,
@@ -158,7 +158,7 @@ void EquipTransformationUI::setMentiongoodsDescNode(int index) {
 }
 
 void EquipTransformationUI::setMentiongoodsArrowShow(bool show) {
-  if (!Game::mMainRole) return;
+  if (!World::mMainRole) return;
   Node& list = node(kEquipList);
   for (int pos = 1; pos <= kPositions; ++pos) list.removeChildByTag(pos * kArrowFactor);
   if (!show) return;
@@ -191,7 +191,7 @@ void EquipTransformationUI::guidanceMentionTab() {
 
 void EquipTransformationUI::guidanceMentionGoods() {
   // The flag goes whether the step can be shown or not: left set, it would pull every later press to position 5.
-  if (Game::mNewGuildMgr) Game::mNewGuildMgr->mMentionGoodsGuide = false;
+  if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mMentionGoodsGuide = false;
   const Newguidance* row = NewguidanceCfg::getCfgByName("synthetic_3");
   if (!row) return;
   const Point at = node(kPanel, kButtons, kPromote).getWorldPosition();

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
@@ -19,6 +18,7 @@
 #include "engine/base/Diagnostics.h"
 #include "engine/sprites/ProgressBar.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/enhance/EquipTransformationUI.h"
 #include "features/guide/NewGuildMgr.h"
 #include "hooks/Events.h"
@@ -70,7 +70,7 @@ constexpr int kCaptions[] = {1514, 1532};
 constexpr float kFirstStep = 0.5f;
 constexpr float kBarSeconds = 0.6f;
 
-MainRole* hero() { return Game::mMainRole; }
+MainRole* hero() { return World::mMainRole; }
 std::string caption(const char* key) { return UIMgr::getstringFromExpressionini(kSection, key); }
 Color metColor(bool met) { return met ? kMet : kUnmet; }
 
@@ -280,10 +280,10 @@ void EquipTransformationUI::onUpgradeTouchDownClicked(Control* sender) {
     if (other->isEnabled()) setUpgradeButtonIsEanble(other, false, true);
   }
   scheduleOnce("upgrade step", kFirstStep, [this] { showUpgradeEquipSchedule(kFirstStep); });
-  if (Game::mNewGuildMgr && Game::mNewGuildMgr->mEquipUpgradeGuide) {
+  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mEquipUpgradeGuide) {
     removeSecondaryArrow();
     setMenuItemState(true);
-    Game::mNewGuildMgr->mEquipUpgradeGuide = false;
+    GameManagers::mNewGuildMgr->mEquipUpgradeGuide = false;
   }
 }
 
@@ -380,7 +380,7 @@ void EquipTransformationUI::simulationUpgradeEquipSuccess() {
   if (mTabType != -1 && mTabType != kStrengthenTab) return;
   setRisingStarShow(mEquipPos, piece);
   showEquipEffect(SeparateResIDs::sOpenStrengthen, *this,
-                  {Game::getWidth() * 0.5f + 230, Game::getHeight() * 0.913f - 125});
+                  {World::getWidth() * 0.5f + 230, World::getHeight() * 0.913f - 125});
   uiMgr().showSuccessPromptTips(localText(kTextLevelsRaised, mUpgradeCount), kMet);
 }
 
@@ -451,9 +451,9 @@ void EquipTransformationUI::hideContinuousUpgradeTip() {
 void EquipTransformationUI::onMenuItemStrengthenClicked(Node* sender) {
   removeSecondaryArrow();
   // The guidance ends here as it does at a press of the other mode's buttons, so the screen can be closed again.
-  if (Game::mNewGuildMgr && Game::mNewGuildMgr->mEquipUpgradeGuide) {
+  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mEquipUpgradeGuide) {
     setMenuItemState(true);
-    Game::mNewGuildMgr->mEquipUpgradeGuide = false;
+    GameManagers::mNewGuildMgr->mEquipUpgradeGuide = false;
   }
   if (hero()) {
     const EquipInfo piece = equipmentAt(mEquipPos);

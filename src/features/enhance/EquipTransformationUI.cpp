@@ -1,6 +1,5 @@
 #include "features/enhance/EquipTransformationUI.h"
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
@@ -12,6 +11,7 @@
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/bag/BagUI.h"
 #include "features/enhance/BaptizeTableViews.h"
 #include "features/enhance/LuckyStoneChooseTableView.h"
@@ -54,7 +54,7 @@ constexpr Point kFarAway{6000, 6000};
 constexpr float kDotSpacing = 28;
 constexpr const char* kSection = "EquipTransformationUI";
 
-BackBag& theBag() { return *Game::mMainRole->mBackBag; }
+BackBag& theBag() { return *World::mMainRole->mBackBag; }
 
 }  // namespace
 
@@ -90,8 +90,8 @@ StoneContainer& EquipTransformationUI::grid() const {
 }
 
 EquipInfo EquipTransformationUI::equipmentAt(int pos) {
-  if (!Game::mMainRole || pos < 1 || pos > kPositions) return {};
-  return Game::mMainRole->mPlayerEquip->GetEquipInfo(pos - 1);
+  if (!World::mMainRole || pos < 1 || pos > kPositions) return {};
+  return World::mMainRole->mPlayerEquip->GetEquipInfo(pos - 1);
 }
 
 std::string EquipTransformationUI::levelText(int star, bool modeOneStyle) {
@@ -104,7 +104,7 @@ void EquipTransformationUI::onEnter() {
   listen();
   Init();
   if (checkIsDoingBaptizeQuest()) showBaptizeEquipUI();
-  if (NewGuildMgr* guide = Game::mNewGuildMgr) {
+  if (NewGuildMgr* guide = GameManagers::mNewGuildMgr) {
     if (guide->mMosaicGuide) guidanceMosaicClick();
     if (guide->mBaptizeGuide) guidanceBaptizeClick();
     if (guide->mMentionGoodsGuide) guidanceMentionTab();
@@ -114,7 +114,7 @@ void EquipTransformationUI::onEnter() {
 void EquipTransformationUI::onExit() {
   unscheduleAll();
   mHeard.clear();
-  if (NewGuildMgr* guide = Game::mNewGuildMgr) guide->mMosaicGuide = guide->mBaptizeGuide = false;
+  if (NewGuildMgr* guide = GameManagers::mNewGuildMgr) guide->mMosaicGuide = guide->mBaptizeGuide = false;
   UILayer::onExit();
 }
 
@@ -135,7 +135,7 @@ void EquipTransformationUI::Init() {
     engine::reportFault("EquipTransformation.layout has no scroll view 10000");
     mItemScrollView = makeStandIn<ScrollView>();
   }
-  mPanelPoint = {Game::getWidth() * 0.5f, Game::getHeight() * 0.913f};
+  mPanelPoint = {World::getWidth() * 0.5f, World::getHeight() * 0.913f};
 
   mBaptizeSlotView = make<BaptizeSlotTableView>(this);
   mBaptizeSlotView->setPosition(kParkingPlace);
@@ -163,7 +163,7 @@ void EquipTransformationUI::Init() {
         selectLuckyStoneEffect();
       }
       setStrengEquipArrowShow(true);
-      if (Game::mNewGuildMgr && Game::mNewGuildMgr->mEquipUpgradeGuide) showNewSecondaryArrow();
+      if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mEquipUpgradeGuide) showNewSecondaryArrow();
       break;
     case kPromoteTab:
       setItemsEnable(kPromoteTab);
@@ -238,7 +238,7 @@ void EquipTransformationUI::onMenuItemPropertyClicked() {
   setItemsEnable(kPromoteTab);
   mTabType = kPromoteTab;
   setMentiongoodsShow();
-  if (Game::mNewGuildMgr && Game::mNewGuildMgr->mMentionGoodsGuide) {
+  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mMentionGoodsGuide) {
     mEquipPos = 5;
     guidanceMentionGoods();
   }
@@ -361,12 +361,12 @@ void EquipTransformationUI::setBaptizeShow() {
   placePanels({kEquipList, kBaptizePanel}, false);
   if (mBaptizeSlotView) {
     mBaptizeSlotView->setPosition({});
-    mBaptizeSlotView->setBaptizeSlotTableViewPos({Game::getWidth() * 0.5f + 52, Game::getHeight() * 0.913f - 417});
+    mBaptizeSlotView->setBaptizeSlotTableViewPos({World::getWidth() * 0.5f + 52, World::getHeight() * 0.913f - 417});
   }
 }
 
 void EquipTransformationUI::setItemScrollViewIsShow(bool show) {
-  const Point at{Game::getWidth() * 0.5f, Game::getHeight() * 0.92f};
+  const Point at{World::getWidth() * 0.5f, World::getHeight() * 0.92f};
   node(kGridFrame).setPosition(show ? at : kFarAway);
   if (mItemScrollView) mItemScrollView->setPosition(show ? at + Point(-2, -550) : kFarAway);
 }
@@ -374,7 +374,7 @@ void EquipTransformationUI::setItemScrollViewIsShow(bool show) {
 void EquipTransformationUI::addBagData(operationtype type) { grid().loadBagItems(type); }
 
 void EquipTransformationUI::firstLoadEquip() {
-  if (!Game::mMainRole) return;
+  if (!World::mMainRole) return;
   const bool modeOne = BagTools::isOneEquipMode();
   bool anyWorn = false;
   for (int pos = 1; pos <= kPositions; ++pos) {
@@ -427,7 +427,7 @@ void EquipTransformationUI::changeEquipmentMeuIcon(int pos) {
 
 void EquipTransformationUI::onMenuItemEquipClicked(Node* sender) {
   mEquipPos = sender->getTag();
-  if (Game::mMainRole) {
+  if (World::mMainRole) {
     const EquipInfo equipment = equipmentAt(mEquipPos);
     switch (mTabType) {
       case -1:
@@ -468,8 +468,8 @@ void EquipTransformationUI::setPageSpritePostion(int page) {
 }
 
 void EquipTransformationUI::RefreshData() {
-  if (!Game::mMainRole) return;
-  const MainRole& role = *Game::mMainRole;
+  if (!World::mMainRole) return;
+  const MainRole& role = *World::mMainRole;
   label(kCurrencies, 1801).setString(Utils::makeStr("%d", role.getRmb()));
   label(kCurrencies, 1802).setString(UIMgr::setShowNum(role.getGold()));
   label(kProperties, 1401).setString(std::to_string(role.getMaxHp()));
@@ -515,8 +515,8 @@ void EquipTransformationUI::onTouchCancelled(const Touch&) { snapGrid(false); }
 void EquipTransformationUI::refreshTab(int pos) {
   const EquipInfo equipment = equipmentAt(pos);
   const bool modeOne = BagTools::isOneEquipMode();
-  const float width = Game::getWidth();
-  const float height = Game::getHeight();
+  const float width = World::getWidth();
+  const float height = World::getHeight();
   switch (mTabType) {
     case -1:
     case kStrengthenTab:

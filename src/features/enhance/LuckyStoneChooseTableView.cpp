@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
+#include "core/World.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
@@ -39,7 +39,7 @@ constexpr Color kTitleColor{254, 238, 174};
 constexpr Color kChanceColor{0, 249, 0};
 constexpr float kDetailDelay = 0.12f;
 
-Point centre() { return {Game::getWidth() / 2, Game::getHeight() / 2}; }
+Point centre() { return {World::getWidth() / 2, World::getHeight() / 2}; }
 Point detailPlace() { return centre() + Point(150, 85); }
 
 MenuItem& addButton(Node& parent, int menuTag, int itemTag, Point at, int textId, MenuHandler handler) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
@@ -12,6 +11,7 @@
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
 #include "features/guide/NewGuildMgr.h"
@@ -62,7 +62,7 @@ float measuredHeight(const std::string& text, float* width) {
   return measure.getContentSize().height;
 }
 
-bool isInlayGuiding() { return Game::mNewGuildMgr && Game::mNewGuildMgr->mMosaicGuide; }
+bool isInlayGuiding() { return GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mMosaicGuide; }
 
 /// The two texts of the panel: the bonus or the first piece of the description, and the rest.
 std::pair<std::string, std::string> panelTexts(const ItemCfgDef& item, bool split, bool& hasFirst) {
@@ -115,7 +115,7 @@ void StoneContainer::onExit() {
 
 void StoneContainer::Init() {
   node(kPanel, kBackground).setAnchorPoint(anchor::kTop);
-  mGridCount = Game::mMainRole ? Game::mMainRole->mBackBag->getCapacity() : 0;
+  mGridCount = World::mMainRole ? World::mMainRole->mBackBag->getCapacity() : 0;
   const Size size{static_cast<float>(pages()) * kPageWidth, kHeight};
   setContentSize(size);
   if (auto* view = dynamic_cast<ScrollView*>(getParent())) view->setContainerSize(size);
@@ -137,9 +137,9 @@ void StoneContainer::loadBagItems(operationtype type) {
   mOperation = type;
   clearBagItems();
   mItems.clear();
-  if (!Game::mMainRole) return;
+  if (!World::mMainRole) return;
   if (type == kInlayItems) {
-    Game::mMainRole->mBackBag->GetTypeItems(kGemType, mItems);
+    World::mMainRole->mBackBag->GetTypeItems(kGemType, mItems);
   } else {
     for (const int material : SynthesisCfg::getAllMaterialIDs()) {
       const int count = EquipTransformationUI::getItemCountAtBag(material);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "config/pve/FamousCfg.h"
 #include "config/world/SceneCfg.h"
@@ -10,6 +9,8 @@
 #include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
+#include "features/GameManagers.h"
+#include "features/dailyschedule/DailyScheduleMgr.h"
 #include "features/famoushall/FamousHallUI.h"
 #include "protocol/messages/FamesHall.h"
 #include "tcp/Tcp.h"
@@ -27,7 +28,7 @@ constexpr float kTimerFontSize = 30;
 constexpr engine::Color kTimerColour{255, 0, 0};
 constexpr float kTimerHeight = 0.87f;  // of the window
 
-FamousDungeMgr& hall() { return *Game::mActivityMgr->mFamousDungeMgr; }
+FamousDungeMgr& hall() { return *GameManagers::mActivityMgr->mFamousDungeMgr; }
 
 void hander_ack_fameshall_fameslist(const ack_fameshall_fameslist& answer) { hall().ackFamousList(answer); }
 
@@ -106,7 +107,7 @@ void FamousDungeMgr::famousDungeWin() { finish(kWon); }
 void FamousDungeMgr::famousDungeFail() { finish(kLost); }
 
 void FamousDungeMgr::famousDungeGiveUp() {
-  Game::chgState(GameState::Lost);
+  World::chgState(GameState::Lost);
   finish(kLost);
 }
 
@@ -115,7 +116,7 @@ void FamousDungeMgr::famousDungeTimeUp() { famousDungeGiveUp(); }
 // Answers
 
 void FamousDungeMgr::ackFamousList(const ack_fameshall_fameslist& answer) {
-  if (answer.errorCode != 0) return Game::showError(answer.errorCode);
+  if (answer.errorCode != 0) return World::showError(answer.errorCode);
   const std::vector<obj_fames_info>* lists[kPositions] = {&answer.position0, &answer.position1, &answer.position2,
                                                           &answer.position3};
   for (int position = 0; position < kPositions; ++position) {
@@ -133,36 +134,39 @@ void FamousDungeMgr::ackFamousList(const ack_fameshall_fameslist& answer) {
 }
 
 void FamousDungeMgr::ackFamousDungeData(int curWave, int topWave, int startWave, int result, int version) {
-  if (!Game::mainRoleIsInTown()) coreSide().copyBackToTown();
-  if (result != 0) return Game::showError(result);
+  if (!World::mainRoleIsInTown()) coreSide().copyBackToTown();
+  if (result != 0) return World::showError(result);
   CurWave = curWave;
   TopWave = topWave;
   StartWave = startWave;
   FamesVersion = version;
   uiMgr().showFamousHallUI(CurWave);
   if (ScheduleMark) {
-    // TODO(DailyScheduleMgr): set its reopen mark again.
+    if (DailyScheduleMgr* schedule = GameManagers::mActivityMgr->mDailyScheduleMgr) schedule->mReopen = true;
     ScheduleMark = false;
   }
 }
 
 void FamousDungeMgr::ackEnterFamousDunge(int result, int sceneId) {
-  if (result != 0) return Game::showError(result);
-  if (!Game::mainRoleIsInTown()) return;
+  if (result != 0) return World::showError(result);
+  if (!World::mainRoleIsInTown()) return;
   const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
   if (!scene) return engine::reportFault("scene.ini has no row {}", sceneId);
   CoreSide& game = coreSide();
-  game.setLastTownId(Game::mMainRole->getSceneID());
+  game.setLastTownId(World::mMainRole->getSceneID());
   const FamousDungeCfgDef* wave = getFamousDungeCfgDef(-1);
   CurTimeLimit = wave ? wave->limit_time : 0;
   if (!wave) engine::reportFault("famousdunge.ini has no wave {}", CurWave);
   if (FamousHallUI* open = uiMgr().find<FamousHallUI>()) uiMgr().removeLayer(open, false);
   game.enterScene(sceneId, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
-  // TODO(DailyScheduleMgr): when its reopen mark is set, set ScheduleMark and clear that mark.
+  if (DailyScheduleMgr* schedule = GameManagers::mActivityMgr->mDailyScheduleMgr; schedule && schedule->mReopen) {
+    ScheduleMark = true;
+    schedule->mReopen = false;
+  }
 }
 
 void FamousDungeMgr::ackResult(const ack_finish_famesHall& answer) {
-  if (answer.errorCode != 0) Game::showError(answer.errorCode);
+  if (answer.errorCode != 0) World::showError(answer.errorCode);
   if (answer.waveIds.empty()) return uiMgr().showFamousTips(false, 0, 0);
   std::string award;
   for (const int wave : answer.waveIds) {
@@ -202,7 +206,7 @@ void FamousDungeMgr::createTimer() {
   if (!hud) return;
   deleteTimer();
   engine::Label& label =
-      addLabel(*hud, "", kTimerFontSize, {Game::getWidth() / 2, Game::getHeight() * kTimerHeight}, kTimerColour);
+      addLabel(*hud, "", kTimerFontSize, {World::getWidth() / 2, World::getHeight() * kTimerHeight}, kTimerColour);
   TimerLabel = &label;
   showTimerLabel();
 }
@@ -212,7 +216,7 @@ void FamousDungeMgr::showTimerLabel() {
 }
 
 void FamousDungeMgr::perSecTimer(float) {
-  if (Game::getState() != GameState::Playing) return;
+  if (World::getState() != GameState::Playing) return;
   --CurTimeLimit;
   if (CurTimeLimit < 0) return famousDungeGiveUp();
   showTimerLabel();

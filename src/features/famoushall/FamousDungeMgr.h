@@ -32,7 +32,7 @@ struct FamousData {
 
 /// The hall of fame: a tower of waves fought one at a time, each against the famous players who reached it. The
 /// server keeps the player's current, highest and first listed wave, and the version of its list of famous players,
-/// which this manager holds once fetched. `Game::mActivityMgr->mFamousDungeMgr`. Main thread only.
+/// which this manager holds once fetched. `GameManagers::mActivityMgr->mFamousDungeMgr`. Main thread only.
 ///
 /// No request is locked: a second press sends a second request. A refusal is shown as the server's error.
 class FamousDungeMgr {

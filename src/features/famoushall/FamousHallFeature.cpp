@@ -1,9 +1,9 @@
 // The one place that joins the hall of fame to the game, and its ways in from the activity screens.
 
-#include "app/game/Game.h"
 #include "config/pve/FamousCfg.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/activity/ActivityUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/famoushall/FamousDungeMgr.h"
@@ -17,16 +17,16 @@ namespace {
 
 constexpr float kEverySecond = 1;
 
-FamousDungeMgr*& manager() { return Game::mActivityMgr->mFamousDungeMgr; }
+FamousDungeMgr*& manager() { return GameManagers::mActivityMgr->mFamousDungeMgr; }
 
-bool inHall() { return Game::getMainRoleSceneType() == SceneType::FamousDungeon && manager(); }
+bool inHall() { return World::getMainRoleSceneType() == SceneType::FamousDungeon && manager(); }
 
 /// The battle HUD as the hall's fight begins: the bars, the wave's name and its countdown.
 void setUpHud() {
   FightingUI* hud = FightingUI::current();
   if (!hud) return;
   hud->setPlayHP();
-  if (const PetMonster* pet = Game::mMainRole->getPet()) hud->setPetHP(pet->getHp(), pet->getMaxHp());
+  if (const PetMonster* pet = World::mMainRole->getPet()) hud->setPetHP(pet->getHp(), pet->getMaxHp());
   const FamousDungeCfgDef* wave = manager()->getFamousDungeCfgDef(-1);
   hud->setSceneName(wave ? wave->dunge_name : std::string());
   manager()->createTimer();
@@ -54,7 +54,7 @@ ZORQ_FEATURE(FamousHall) {
   feature.on<CopyCleared>([](const CopyCleared& cleared) {
     if (cleared.type != SceneType::FamousDungeon || !inHall()) return;
     manager()->famousDungeWin();
-    RoleQuestMgr& quests = *Game::mMainRole->mRoleQuestMgr;
+    RoleQuestMgr& quests = *World::mMainRole->mRoleQuestMgr;
     if (const int wave = manager()->getCurWave(); quests.checkFinishFamousHall(wave))
       quests.finishFamousHallQuest(wave);
   });

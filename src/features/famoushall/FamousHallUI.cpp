@@ -1,6 +1,5 @@
 #include "features/famoushall/FamousHallUI.h"
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pve/FamousCfg.h"
 #include "config/role/RoleTpltCfg.h"
@@ -9,6 +8,7 @@
 #include "config/role/WingsRefinementCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/famoushall/FamousDungeMgr.h"
 #include "graph/Graph.h"
 #include "uilogic/Kit.h"
@@ -46,7 +46,7 @@ constexpr Point kSidePlaceC{166.5f, -420};
 constexpr int kPositions = 4;
 constexpr Point kRulesParked{5000, 5000};
 
-FamousDungeMgr& hall() { return *Game::mActivityMgr->mFamousDungeMgr; }
+FamousDungeMgr& hall() { return *GameManagers::mActivityMgr->mFamousDungeMgr; }
 const FamousDataCfgDef& settings() { return FamousDataCfg::mData; }
 
 std::string dungeonName(int wave) {
@@ -87,7 +87,7 @@ void FamousWave::initData() {
   mTableView->setTouchPriority(kModalPriority - 1);  // above the screen's mask
   if (static_cast<float>(listed) * kCellSize.height < kListSize.height) mTableView->setBounceable(false);
   mTableView->setAnchorPoint({0, 0});
-  mTableView->setPosition({Game::getWidth() * 0.5f - 435, Game::getHeight() * 0.885f - 516.5f});
+  mTableView->setPosition({World::getWidth() * 0.5f - 435, World::getHeight() * 0.885f - 516.5f});
   addChild(mTableView);
   mTableView->reloadData();
   const int start = waves.getStartWave();
@@ -191,7 +191,7 @@ void FamousHallUI::recvWaveSel() {
   const int wave = mWaveList ? mWaveList->selectedWave() : 0;
   if (wave < 1) return;
   clearRole();
-  const ObjJob ownJob = Game::mMainRole->getJob();
+  const ObjJob ownJob = World::mMainRole->getJob();
   Node& panel = node(kPanel);
   Node** sides[] = {&mSideHolderA, &mSideHolderB, &mSideHolderC};
   const Point sidePlaces[] = {kSidePlaceA, kSidePlaceB, kSidePlaceC};
@@ -254,7 +254,7 @@ void FamousHallUI::onMenuItemCloseClicked() {
 }
 
 void FamousHallUI::onMenuItemPVPGotoClicked() {
-  if (Game::roleBagIsEmpty()) hall().reqEnterFamousDunge(0);
+  if (World::roleBagIsEmpty()) hall().reqEnterFamousDunge(0);
 }
 
 void FamousHallUI::onMenuItemGameRuleClicked() { node(kRules).setPosition(screenCenter()); }

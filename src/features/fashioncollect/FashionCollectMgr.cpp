@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
-#include "app/game/UiMessage.h"
 #include "common/Log.h"
 #include "config/role/FashionCollectCfg.h"
 #include "config/role/ItemCfg.h"
 #include "core/GamePacketHandlers.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
+#include "features/UiMessage.h"
 #include "features/fashioncollect/FashionCollectUI.h"
 #include "features/fashioncollect/FashionListView.h"
 #include "features/quest/RoleQuestMgr.h"
@@ -38,9 +38,9 @@ constexpr int kNothingToRecycle = 306;
 constexpr int kAnyJob = static_cast<int>(ObjJob::Any);
 constexpr int kAnySex = static_cast<int>(ObjSex::Any);
 
-FashionCollectMgr& manager() { return *Game::mFashionCollectMgr; }
+FashionCollectMgr& manager() { return *GameManagers::mFashionCollectMgr; }
 FashionCollectUI* openScreen() { return uiMgr().find<FashionCollectUI>(); }
-MaterialBoxForFashion* materialBox() { return Game::mMainRole ? Game::mMainRole->mMaterialBox.get() : nullptr; }
+MaterialBoxForFashion* materialBox() { return World::mMainRole ? World::mMainRole->mMaterialBox.get() : nullptr; }
 
 void refreshHud() { RedDots::refresh("fashionCollect"); }
 
@@ -277,8 +277,8 @@ void FashionCollectMgr::ackCollectFashion(int errorCode, int lastStage, int id, 
     screen->list().setClickedFashionId(shown);
     screen->calBackFun(items, shown);
   }
-  if (!Game::mMainRole || !Game::mMainRole->mRoleQuestMgr) return;
-  RoleQuestMgr& book = *Game::mMainRole->mRoleQuestMgr;
+  if (!World::mMainRole || !World::mMainRole->mRoleQuestMgr) return;
+  RoleQuestMgr& book = *World::mMainRole->mRoleQuestMgr;
   if (book.checkFinishFashionCollectQuest(-1)) book.finishFashionCollectQuest(-1);
 }
 
@@ -297,13 +297,13 @@ void FashionCollectMgr::ackMaterialBoxData(int errorCode, const std::vector<obj_
   for (const obj_bagItem& item : items) {
     box->setItem(item.gridIndex, ItemGroup(item.itemId, item.count, item.flag, item.instanceData));
   }
-  Game::mUpdateUIPoster->send(UiMessage::FashionMaterialsLoaded, const_cast<std::vector<obj_bagItem>*>(&items));
+  GameManagers::mUpdateUIPoster->send(UiMessage::FashionMaterialsLoaded, const_cast<std::vector<obj_bagItem>*>(&items));
 }
 
 void FashionCollectMgr::ntyMaterialBoxData(const std::vector<obj_addordelItem>& changes) {
   MaterialBoxForFashion* box = materialBox();
   if (!box) return Log::error("materialBag is null");
-  RoleQuestMgr& book = *Game::mMainRole->mRoleQuestMgr;
+  RoleQuestMgr& book = *World::mMainRole->mRoleQuestMgr;
   for (const obj_addordelItem& change : changes) {
     const int before = box->getItem(change.gridIndex).count;
     if (change.count > before && book.checkFashionCollectMaterialQuest()) {
@@ -313,7 +313,8 @@ void FashionCollectMgr::ntyMaterialBoxData(const std::vector<obj_addordelItem>& 
                                        ? ItemGroup(change.itemId, change.count, change.flag, change.instanceData)
                                        : ItemGroup());
   }
-  Game::mUpdateUIPoster->send(UiMessage::FashionMaterialsChanged, const_cast<std::vector<obj_addordelItem>*>(&changes));
+  GameManagers::mUpdateUIPoster->send(UiMessage::FashionMaterialsChanged,
+                                      const_cast<std::vector<obj_addordelItem>*>(&changes));
   refreshHud();
 }
 
@@ -396,7 +397,7 @@ std::vector<ItemCell> FashionCollectMgr::getFashionProductGift(int id) const {
 }
 
 std::vector<ItemCell> FashionCollectMgr::selectFashionProductByJobAndSex(const std::vector<ItemCell>& items) const {
-  const MainRole& role = *Game::mMainRole;
+  const MainRole& role = *World::mMainRole;
   std::vector<ItemCell> kept;
   for (const ItemCell& item : items) {
     const ItemCfgDef* row = ItemCfg::getCfg(item.itemId);

@@ -58,9 +58,9 @@ struct PutonMaterialInfo {
   int position = 0;
 };
 
-/// The fashion collection: the collections of each kind and the recycling record, Game::mFashionCollectMgr. It fills
-/// the main role's material box from its messages, and collects a collection by itself once its materials are complete.
-/// Main thread only.
+/// The fashion collection: the collections of each kind and the recycling record, GameManagers::mFashionCollectMgr. It
+/// fills the main role's material box from its messages, and collects a collection by itself once its materials are
+/// complete. Main thread only.
 class FashionCollectMgr {
  public:
   using Entries = std::vector<std::unique_ptr<FashionCollectInfo>>;

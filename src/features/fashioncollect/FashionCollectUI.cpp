@@ -1,6 +1,5 @@
 #include "features/fashioncollect/FashionCollectUI.h"
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
@@ -11,6 +10,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
+#include "features/GameManagers.h"
 #include "features/fashioncollect/FashionCollectMgr.h"
 #include "features/fashioncollect/FashionListView.h"
 #include "features/fashioncollect/MaterialBagContainer.h"
@@ -89,10 +89,10 @@ constexpr int kWeapon = 5;
 constexpr int kBody = 8;
 constexpr int kOtherBody = 9;
 
-FashionCollectMgr& collections() { return *Game::mFashionCollectMgr; }
-MaterialBoxForFashion& materialBox() { return *Game::mMainRole->mMaterialBox; }
+FashionCollectMgr& collections() { return *GameManagers::mFashionCollectMgr; }
+MaterialBoxForFashion& materialBox() { return *World::mMainRole->mMaterialBox; }
 
-Point frameCentre() { return {Game::getWidth() / 2, Game::getHeight() / 2}; }
+Point frameCentre() { return {World::getWidth() / 2, World::getHeight() / 2}; }
 
 }  // namespace
 
@@ -138,7 +138,7 @@ void FashionCollectUI::onLoaded() {
 
 void FashionCollectUI::onEnter() {
   UILayer::onEnter();
-  Game::mUpdateUIPoster->addListener(this);
+  GameManagers::mUpdateUIPoster->addListener(this);
   uiMgr().moveTownHud(kParkingPlace);
   createProgress();
   collections().reqRecycleProp();
@@ -155,11 +155,11 @@ void FashionCollectUI::onEnter() {
   initBagScrollview();
   initShowRuleButton();
   for (const int kind : FashionCollectMgr::kKinds) showPutonRedSprTips(kind);
-  if (Game::mNewGuildMgr->mFashionCollectGuide) justFashionCollect();
+  if (GameManagers::mNewGuildMgr->mFashionCollectGuide) justFashionCollect();
 }
 
 void FashionCollectUI::onExit() {
-  if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->removeListener(this);
+  if (GameManagers::mUpdateUIPoster) GameManagers::mUpdateUIPoster->removeListener(this);
   unscheduleAll();
   uiMgr().moveTownHud({});
   UILayer::onExit();
@@ -194,7 +194,7 @@ void FashionCollectUI::setMenuItemEnableByType(int type) {
 }
 
 void FashionCollectUI::setListViewPos() {
-  node(kPanel).setPosition({Game::getWidth() / 2, Game::getHeight() * 0.884f});
+  node(kPanel).setPosition({World::getWidth() / 2, World::getHeight() * 0.884f});
   park(node(kRecyclePanel));
 }
 
@@ -224,7 +224,7 @@ void FashionCollectUI::switchToType(int type) {
 void FashionCollectUI::calBackFun(const std::vector<ItemGroup>& rewards, int nextId) {
   showCollectEffect();
   runAction(act::sequence({act::delay(2), act::call([this, rewards] { fashionCollectSucTips(rewards); }), act::delay(1),
-                           act::call([nextId] { Game::mFashionCollectMgr->refreshUiData(nextId); })}));
+                           act::call([nextId] { GameManagers::mFashionCollectMgr->refreshUiData(nextId); })}));
 }
 
 void FashionCollectUI::showCollectEffect() {
@@ -244,7 +244,7 @@ void FashionCollectUI::fashionCollectSucTips(const std::vector<ItemGroup>& rewar
 }
 
 void FashionCollectUI::justFashionCollect() {
-  if (Game::mMainRole->getJob() == ObjJob::Eragon) switchToType(3);
+  if (World::mMainRole->getJob() == ObjJob::Eragon) switchToType(3);
   Node& slot = node(kPanel, kPanelGroup, kSlots, 1);
   const Point target = slot.getWorldPosition();
   addChild(
@@ -411,7 +411,7 @@ void FashionCollectUI::showFashionData(int id) {
     showRoleFashion(item->ReadInt("res_id"), id);
     kind = kBody;
   } else if (part == "weapon") {
-    const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(Game::mMainRole->getTpltID());
+    const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(World::mMainRole->getTpltID());
     showRoleFashion(tplt ? tplt->res_id : 0, id);
     changeRoleWeapon(item->id);
     kind = kWeapon;
@@ -455,13 +455,14 @@ void FashionCollectUI::showRoleFashion(int resId, int id) {
 }
 
 void FashionCollectUI::changeRoleWeapon(int itemId) {
-  if (mRoleGraph) mRoleGraph->changeCloth(BodyPart::Weapon, itemId, Game::mMainRole->getJob());
+  if (mRoleGraph) mRoleGraph->changeCloth(BodyPart::Weapon, itemId, World::mMainRole->getJob());
 }
 
 // The put-on dialog
 
 void FashionCollectUI::touchDownMaterialBtn(Node* sender) {
-  const int slot = Game::mNewGuildMgr->mFashionCollectGuide || !sender ? 0 : sender->getTag() - (kButtonBase + 1);
+  const int slot =
+      GameManagers::mNewGuildMgr->mFashionCollectGuide || !sender ? 0 : sender->getTag() - (kButtonBase + 1);
   const std::vector<MaterialInfo> materials = collections().getMaterialsData(mFashionListView->getClickedFashionId());
   if (slot < 0 || slot >= std::ssize(materials)) return;
   const MaterialInfo& material = materials[slot];
@@ -603,12 +604,12 @@ void FashionCollectUI::onMenuItemPutOnClicked() {
   collections().reqPutonMaterial(
       {mFashionListView->getClickedFashionId(), mPutonMaterialId, mPutOnNum, mPutonMaterialPosition});
   hideMaterailDesc();
-  Game::mNewGuildMgr->mFashionCollectGuide = false;
+  GameManagers::mNewGuildMgr->mFashionCollectGuide = false;
 }
 
 void FashionCollectUI::onMenuItemPutOnCancelClicked() {
   hideMaterailDesc();
-  Game::mNewGuildMgr->mFashionCollectGuide = false;
+  GameManagers::mNewGuildMgr->mFashionCollectGuide = false;
 }
 
 void FashionCollectUI::setAllMenuEnable(bool on) {

@@ -1,8 +1,8 @@
 #include "features/fashioncollect/FashionListView.h"
 
-#include "app/game/Game.h"
 #include "config/role/ItemCfg.h"
 #include "engine/sprites/NineSlice.h"
+#include "features/GameManagers.h"
 #include "features/fashioncollect/FashionCollectMgr.h"
 #include "features/fashioncollect/FashionCollectUI.h"
 #include "uilogic/Kit.h"
@@ -19,12 +19,12 @@ constexpr Size kCardSize{226, 82};
 constexpr Point kCardCentre{FashionListView::kCellSize.width / 2, FashionListView::kCellSize.height / 2};
 constexpr Point kIconPlace{54, 47.5f};
 
-FashionCollectMgr& collections() { return *Game::mFashionCollectMgr; }
+FashionCollectMgr& collections() { return *GameManagers::mFashionCollectMgr; }
 
 }  // namespace
 
 FashionListView::FashionListView() {
-  mArrowHolder = &addNode(*this, {Game::getWidth() / 2 - 442 + 124, Game::getHeight() * 0.826f - 480});
+  mArrowHolder = &addNode(*this, {World::getWidth() / 2 - 442 + 124, World::getHeight() * 0.826f - 480});
   mArrow = &addSprite(*mArrowHolder, "Activity_Arrow.png");
   mArrow->setScale(0.75f);
   mArrow->setVisible(false);
@@ -38,7 +38,7 @@ void FashionListView::createControl() {
   mTableView->setDirection(ScrollDirection::Vertical);
   mTableView->setDelegate(this);
   mTableView->setAnchorPoint({});
-  mTableView->setPosition({Game::getWidth() / 2 - 442, Game::getHeight() * 0.884f - 510});
+  mTableView->setPosition({World::getWidth() / 2 - 442, World::getHeight() * 0.884f - 510});
   mTableView->setFillOrder(FillOrder::TopDown);
   addChild(mTableView);
 }

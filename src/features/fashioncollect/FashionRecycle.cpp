@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/Saturating.h"
 #include "config/role/FashionCollectCfg.h"
@@ -14,6 +13,7 @@
 #include "engine/sprites/ProgressBar.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
+#include "features/GameManagers.h"
 #include "features/fashioncollect/FashionCollectMgr.h"
 #include "features/fashioncollect/FashionCollectUI.h"
 #include "features/fashioncollect/FashionListView.h"
@@ -54,9 +54,9 @@ enum Tag {
   kMask = 100000,
 };
 
-FashionCollectMgr& collections() { return *Game::mFashionCollectMgr; }
-MaterialBoxForFashion& materialBox() { return *Game::mMainRole->mMaterialBox; }
-Point frameCentre() { return {Game::getWidth() / 2, Game::getHeight() / 2}; }
+FashionCollectMgr& collections() { return *GameManagers::mFashionCollectMgr; }
+MaterialBoxForFashion& materialBox() { return *World::mMainRole->mMaterialBox; }
+Point frameCentre() { return {World::getWidth() / 2, World::getHeight() / 2}; }
 
 }  // namespace
 
@@ -67,7 +67,7 @@ MaterialBagContainer* FashionCollectUI::bag() const {
 void FashionCollectUI::initBagScrollview() {
   mPage1Pos = mPage1Sprite->getPosition();
   mPageSpacing = mPage2Sprite->getPositionX() - mPage1Sprite->getPositionX();
-  mBagShowPos = {Game::getWidth() / 2 - 16, Game::getHeight() * 0.884f - 455};
+  mBagShowPos = {World::getWidth() / 2 - 16, World::getHeight() * 0.884f - 455};
   mBagScrollView->setPosition({6000, 6000});
 }
 
@@ -92,7 +92,7 @@ void FashionCollectUI::onMenuItemMaterialClicked() {
   mFashionListView->mType = 0;
   setMenuItemEnableByType(0);
   park(node(kPanel));
-  node(kRecyclePanel).setPosition({Game::getWidth() / 2, Game::getHeight() * 0.884f});
+  node(kRecyclePanel).setPosition({World::getWidth() / 2, World::getHeight() * 0.884f});
   if (TableView* table = mFashionListView->table()) park(*table);
   mFashionListView->arrowHolder().setVisible(false);
   mBagScrollView->setPosition(mBagShowPos);
@@ -169,7 +169,7 @@ void FashionCollectUI::changeAllSelectBtnSpr(bool on) {
 }
 
 void FashionCollectUI::setAllSelectBtnEnable() {
-  if (!Game::mMainRole || !Game::mMainRole->mMaterialBox) return;
+  if (!World::mMainRole || !World::mMainRole->mMaterialBox) return;
   menuItem(kRecyclePanel, kModes, kSelectMode, kSelectMenu, kSelectAll)
       .setEnabled(materialBox().EmptyGridAmount() < MaterialBagContainer::kGrids);
 }
@@ -288,7 +288,7 @@ void FashionCollectUI::initShowRuleButton() {
 void FashionCollectUI::showRuleTips() {
   Node& tips = node(kRuleTips);
   tips.setVisible(true);
-  tips.setPosition({Game::getWidth() * 0.4f, Game::getHeight() / 2});
+  tips.setPosition({World::getWidth() * 0.4f, World::getHeight() / 2});
   tips.setDepth(300);
 }
 

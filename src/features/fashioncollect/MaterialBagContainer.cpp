@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
-#include "app/game/UiMessage.h"
 #include "config/role/ItemCfg.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
+#include "features/UiMessage.h"
 #include "features/fashioncollect/FashionCollectUI.h"
 #include "protocol/records/Item.h"
 #include "uilogic/Tips.h"
@@ -40,7 +40,7 @@ enum TextId { kTextNoSuchItem = 11001 };
 constexpr Point kCheckOffset{18, -18};
 constexpr int kPopupDepth = 200;
 
-MaterialBoxForFashion* box() { return Game::mMainRole ? Game::mMainRole->mMaterialBox.get() : nullptr; }
+MaterialBoxForFashion* box() { return World::mMainRole ? World::mMainRole->mMaterialBox.get() : nullptr; }
 
 }  // namespace
 
@@ -55,7 +55,7 @@ FashionCollectUI* MaterialBagContainer::screen() const {
 
 void MaterialBagContainer::onEnter() {
   UILayer::onEnter();
-  if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->addListener(this);
+  if (GameManagers::mUpdateUIPoster) GameManagers::mUpdateUIPoster->addListener(this);
   setTouchEnabled(true);
   setSwallowsTouches(false);
   setTouchPriority(0);
@@ -63,7 +63,7 @@ void MaterialBagContainer::onEnter() {
 }
 
 void MaterialBagContainer::onExit() {
-  if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->removeListener(this);
+  if (GameManagers::mUpdateUIPoster) GameManagers::mUpdateUIPoster->removeListener(this);
   UILayer::onExit();
 }
 

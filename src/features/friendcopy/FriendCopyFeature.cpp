@@ -1,6 +1,6 @@
 // The one place that joins the copies fought beside a partner, and the states of the dungeons, to the game.
 
-#include "app/game/Game.h"
+#include "core/World.h"
 #include "core/role/Characters.h"
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleData.h"
@@ -16,11 +16,11 @@
 
 namespace {
 
-DungeonMgr* dungeons() { return Game::mMainRole ? Game::mMainRole->mDungeonMgr : nullptr; }
+DungeonMgr* dungeons() { return World::mMainRole ? World::mMainRole->mDungeonMgr : nullptr; }
 
 /// The partner of the run in this scene: none without one, or once it fell.
 const FriendPartner* partnerOf(const MapCharacterPlaced& placed) {
-  MainRole& role = *Game::mMainRole;
+  MainRole& role = *World::mMainRole;
   const auto alive = [](const FriendPartner& partner, bool dead) {
     return partner.roleId != 0 && !dead ? &partner : nullptr;
   };
@@ -100,16 +100,16 @@ ZORQ_FEATURE(FriendCopy) {
   });
   // The partner of the run stands where the map places it.
   feature.on<MapCharacterPlaced>([](const MapCharacterPlaced& placed) {
-    if (!Game::mMainRole || !placed.object) return;
+    if (!World::mMainRole || !placed.object) return;
     const FriendPartner* partner = partnerOf(placed);
     if (!partner) return;
     if (Role* role = createCharacter(dataOf(*partner), eGroupType::Player, mapPosition(*placed.object))) {
-      Game::mFriendRole = role;
+      World::mFriendRole = role;
     }
   });
   feature.on<PartnerFell>([](const PartnerFell& fell) {
-    if (!Game::mMainRole) return;
-    MainRole& role = *Game::mMainRole;
+    if (!World::mMainRole) return;
+    MainRole& role = *World::mMainRole;
     if (fell.type == SceneType::FriendDungeon) role.mTeamDungeonMgr->mPartnerDead = true;
     if (fell.type == SceneType::HireCopy) role.mTeamCopyMgr->mPartnerDead = true;
     if (fell.type == SceneType::PetDungeon) role.mPetDungeonMgr->mPartnerDead = true;

@@ -2,29 +2,51 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
 #include "config/pve/DungeonCfg.h"
+#include "config/shop/BuyCfg.h"
+#include "config/shop/VipCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/dungeon/DungeonsUI.h"
+#include "features/guild/GuildPeopleMgrs.h"
 #include "features/social/FriendsMgr.h"
 #include "features/teamup/TeamWithFriends.h"
+#include "protocol/messages/Purchase.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/dialogs/CommonDialogPerform.h"
 
 namespace {
 
-enum Text { kTextCopyDone = 20116, kTextPartnerFought = 20117, kTextNoPartner = 20118, kTextDungeonClosed = 20119 };
+enum Text {
+  kTextCopyDone = 20116,
+  kTextPartnerFought = 20117,
+  kTextNoPartner = 20118,
+  kTextDungeonClosed = 20119,
+  kTextNoResetsLeft = 12106,
+  kTextResetPrice = 12107,
+  kTextResetTitle = 12108,
+  kTextOk = 10002,
+  kTextCancel = 10003,
+  kTextNotFought = 40815,
+  kTextVipTooLow = 40816,
+  kTextNoGold = 40817,
+  kTextNoDiamonds = 40818,
+  kTextReset = 40819,
+};
 
 constexpr int kDungeonClosed = 91;
 constexpr int kProgressLevels = 100;
 
-MainRole& role() { return *Game::mMainRole; }
+MainRole& role() { return *World::mMainRole; }
 
 /// Name, level and template from the friend list. False, with a tip, for a role that is no friend.
 bool lookUpPartner(FriendPartner& partner) {
@@ -32,9 +54,18 @@ bool lookUpPartner(FriendPartner& partner) {
   const auto& list = friends ? friends->getFriendsList() : std::vector<obj_friendRoleinfo>{};
   const auto found = std::ranges::find(list, partner.roleId, &obj_friendRoleinfo::roleId);
   if (found == list.end()) {
-    // TODO(GuildMemberMgr::getGuildMemberInfoByRoleId): a partner who is no friend may be a guild member.
-    failTip(kTextNoPartner);
-    return false;
+    // A partner who is no friend may be a guild member.
+    const GuildMemberData member = GameManagers::mGuildMemberMgr
+                                       ? GameManagers::mGuildMemberMgr->getMemberByRoleID(partner.roleId)
+                                       : GuildMemberData{};
+    if (member.roleId == 0) {
+      failTip(kTextNoPartner);
+      return false;
+    }
+    partner.name = member.name;
+    partner.level = member.level;
+    partner.templateId = member.templateId;
+    return true;
   }
   partner.name = found->name;
   partner.level = found->level;
@@ -124,9 +155,20 @@ void hander_ack_begin_pet_dunge(const ack_begin_pet_dunge& answer) {
   Utils::unLockTcpMsg(RequestLock::BeginPetDunge);
 }
 
+/// Only a code of 0 is a reset bought; the chooser then shows the copy without its cleared stamp.
+void hander_ack_teamcopy_reset(const ack_teamcopy_reset& answer) {
+  if (tipIfError(answer.errorCode,
+                 {{51, kTextNotFought}, {82, kTextVipTooLow}, {14, kTextNoGold}, {15, kTextNoDiamonds}})) {
+    return;
+  }
+  successTip(kTextReset);
+  role().mTeamCopyMgr->DelCopyIdFromFinish(answer.copyId);
+  if (LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>()) chooser->deleteCompleteCopyTag(answer.copyId);
+}
+
 const GamePacketHandlers<hander_ack_getTeamCopyData, hander_ack_beginTeamCopy, hander_notify_sys_reset_teamcopy,
                          hander_ack_getfrienddunge_data, hander_ack_begin_friend_dunge, hander_ack_getpetdunge_data,
-                         hander_ack_begin_pet_dunge>
+                         hander_ack_begin_pet_dunge, hander_ack_teamcopy_reset>
     handlers;
 
 }  // namespace
@@ -164,9 +206,26 @@ void TeamCopyMgr::ackBeginTeamCopy(const PartnerAnswer& answer) {
   mRunPartnerId = partner.roleId;
   enterAtItsEntry(answer.sceneId);
   addFriendFight(partner.roleId);
+  addFinishedCopy(answer.sceneId);  // a run begun is the copy's run of the day
   closeEntryScreens();
   mPartnerDead = false;
 }
+
+namespace friendcopy {
+
+void offerTeamCopyReset() {
+  const MainRole& hero = role();
+  const VipPrivilegeCfgDef* vip = VipPrivilegeCfg::getCfg(hero.getVipLvl());
+  const int used = hero.getTeamCopyResetTimes();
+  if (used > (vip ? vip->teamcopybuytimes : 0)) return failTip(kTextNoResetsLeft);
+  std::string currency;
+  const int price = BuyCfg::getCost(BuyType::TeamCopyReset, used, currency);
+  uiMgr().showCommonDialog(localText(kTextResetTitle), localText(kTextResetPrice, price, currency.c_str()),
+                           &CommonDialogPerform::addFriendCopyTimes, &CommonDialogPerform::cancelAddFriendCopyTimes,
+                           localText(kTextOk), localText(kTextCancel));
+}
+
+}  // namespace friendcopy
 
 // Friend dungeons
 

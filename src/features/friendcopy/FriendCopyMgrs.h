@@ -90,6 +90,14 @@ class TeamCopyMgr {
   std::set<int> mFoughtPartners;
 };
 
+namespace friendcopy {
+
+/// A team copy fought today, offered once more for its price while the VIP level allows more resets today; the
+/// chooser's copy is the one that the confirmation resets.
+void offerTeamCopyReset();
+
+}  // namespace friendcopy
+
 /// The friend dungeons: their records of today, the entries left and the partners fought with.
 class TeamDungeonMgr {
  public:

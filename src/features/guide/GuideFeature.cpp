@@ -1,7 +1,7 @@
 // The one place that joins the guidances to the game.
 
-#include "app/game/Game.h"
+#include "features/GameManagers.h"
 #include "features/guide/NewGuildMgr.h"
 #include "hooks/Feature.h"
 
-ZORQ_FEATURE(Guidance) { feature.manager(Game::mNewGuildMgr, ManagerRank::Guidance); }
+ZORQ_FEATURE(Guidance) { feature.manager(GameManagers::mNewGuildMgr, ManagerRank::Guidance); }

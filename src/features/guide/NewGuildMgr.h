@@ -1,7 +1,7 @@
 #pragma once
 
-/// The guidances under way, which outlast screens and HUDs but are not saved: Game::mNewGuildMgr. Whoever starts one
-/// sets its flag; the screens on its road test it, and clear it when their step is done or they close.
+/// The guidances under way, which outlast screens and HUDs but are not saved: GameManagers::mNewGuildMgr. Whoever
+/// starts one sets its flag; the screens on its road test it, and clear it when their step is done or they close.
 class NewGuildMgr {
  public:
   // The capsule toy, step by step, and then its pet.

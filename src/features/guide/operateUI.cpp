@@ -1,6 +1,6 @@
 #include "features/guide/operateUI.h"
 
-#include "app/game/Game.h"
+#include "core/World.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
@@ -14,7 +14,7 @@ operateUI::operateUI() {
 
 void operateUI::onMenuItemCloseClicked() {
   if (FightingUI* hud = FightingUI::current()) hud->showHandMove();
-  Game::chgState(GameState::Playing);
+  World::chgState(GameState::Playing);
   close();
 }
 

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/String.h"
@@ -21,6 +20,7 @@
 #include "config/world/MonsterCfg.h"
 #include "config/world/ResCfg.h"
 #include "config/world/SkillCfg.h"
+#include "core/World.h"
 #include "engine/actions/Actions.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/ProgressBar.h"
@@ -96,7 +96,9 @@ bool oneEquipMode() { return BagTools::isOneEquipMode(); }
 std::string number(int value) { return strFormat("%d", value); }
 std::string tenths(float value) { return number(static_cast<int>(value * 10)); }
 
-BattleProp battlePropsOf(const ack_get_role_data& role) {
+/// The fighting attributes of a character or a pet, whose records name them alike.
+template <class Record>
+BattleProp battlePropsOf(const Record& role) {
   BattleProp props;
   props.setMaxHp(role.maxHp);
   props.setAtk(role.attack);
@@ -185,8 +187,8 @@ void CheckPlayer::setPersonImageIsEnable(CheckTitleType page) {
   menuItem(kTabs, kTabMenu, kAttributesTab).setEnabled(page != kAttributes);
   menuItem(kTabs, kTabMenu, kPetTab).setEnabled(page != kPet);
   menuItem(kTabs, kTabMenu, kBattleForceTab).setEnabled(page != kBattleForce);
-  const float w = Game::getWidth();
-  const float h = Game::getHeight();
+  const float w = World::getWidth();
+  const float h = World::getHeight();
   placeOrPark(node(kPerson), page == kAttributes, {w / 2, 0.92f * h});
   placeOrPark(node(kAttributesPanel), page == kAttributes, {w / 2, 0.92f * h});
   placeOrPark(node(kBattleForcePage), page == kBattleForce, {w / 2, 0.883f * h});
@@ -415,7 +417,7 @@ void CheckPlayer::initGuildGad() {
 
 void CheckPlayer::onMenuItemGuildGadClick() {
   hideTipsAndGod();
-  node(kGod).setPosition({Game::getWidth() / 2 + 10, Game::getHeight() / 2 + 35});
+  node(kGod).setPosition({World::getWidth() / 2 + 10, World::getHeight() / 2 + 35});
 }
 
 // Tips
@@ -508,11 +510,12 @@ void CheckPlayer::createContainerContent(ScrollViewBase* view, Node* cell, int i
   if (view != mBattleForceView || index < 0 || index >= std::ssize(parts)) return;
   const BattleForceInfo& part = parts[static_cast<std::size_t>(index)];
   const RoleBattleForceCfgDef* row = RoleBattleForceCfg::getRoleBattleForceCfgDefBy_index(part.index);
+  // The name ends where the value's frame begins.
   addLabel(*cell, row ? row->battleName : std::string(), 22, {-100, 0}, kPartNameColor, {0, 0.5f}).setMaxWidth(80);
-  auto* frame = make<NineSlice>("GuildLableBG.png", Size(120, 35));
-  frame->setPosition(15, 0);
+  auto* frame = make<NineSlice>("GuildLableBG.png", Size(90, 35));
+  frame->setPosition(30, 0);
   cell->addChild(frame);
-  addLabel(*cell, number(part.value), 22, {15, 0}, kPartValueColor).setMaxWidth(110);
+  addLabel(*cell, number(part.value), 22, {30, 0}, kPartValueColor).setMaxWidth(80);
 }
 
 void CheckPlayer::onPointAndTouchDownClickCallBack(ScrollViewBase* view, int index, Node* button) {
@@ -594,18 +597,7 @@ void CheckPlayer::setPetDetailsUI() {
       {2314, pet.holyDefence},
       {kAttributeSum, pet.attribute1 + pet.attribute2 + pet.attribute3 + pet.attribute4}};
   for (const auto& [tag, value] : figures) at.label(tag).setString(number(value));
-  BattleProp props;
-  props.setMaxHp(pet.maxHp);
-  props.setAtk(pet.attack);
-  props.setDef(pet.defence);
-  props.setHit(pet.hit);
-  props.setDodge(pet.dodge);
-  props.setCri(pet.crit);
-  props.setBeatCri(pet.critResist);
-  props.setCriHurt(pet.critDamage);
-  props.setTenacity(pet.tenacity);
-  props.setHolyHurt(pet.holyDamage);
-  props.setHolyDef(pet.holyDefence);
+  BattleProp props = battlePropsOf(pet);
   at.label(kPetForce, kPetForceValue)
       .setString(number(static_cast<int>(static_cast<float>(calcObjBattleForce(&props)) * kPetForceShare)));
   setPetSkillIcon();

@@ -1,8 +1,8 @@
 #include "features/inspect/CheckPlayerMgr.h"
 
-#include "app/game/Game.h"
 #include "common/ItemGroup.h"
 #include "core/CoreSide.h"
+#include "features/GameManagers.h"
 #include "features/inspect/CheckPlayer.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -21,7 +21,7 @@ void waitFor(int kind) {
 
 CheckPlayerMgr::CheckPlayerMgr() : mEquip(PlayerEquip::Create(PlayerEquip::kSlotCount)) {}
 
-CheckPlayerMgr& CheckPlayerMgr::current() { return *Game::mTinySystemMgr->mCheckPlayerMgr; }
+CheckPlayerMgr& CheckPlayerMgr::current() { return *GameManagers::mTinySystemMgr->mCheckPlayerMgr; }
 
 void CheckPlayerMgr::reqPersonAttribute(int roleId, bool flag, int value) {
   req_get_role_data request;

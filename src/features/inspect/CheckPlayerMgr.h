@@ -9,7 +9,7 @@
 
 /// Looking at another player or at another player's pet: it asks, keeps what the answer brings, and opens the
 /// inspection screen or refreshes it. The chat, the social panel, the rankings and the HUD start it.
-/// `Game::mTinySystemMgr->mCheckPlayerMgr` while a game lasts. Main thread only.
+/// `GameManagers::mTinySystemMgr->mCheckPlayerMgr` while a game lasts. Main thread only.
 class CheckPlayerMgr {
  public:
   CheckPlayerMgr();

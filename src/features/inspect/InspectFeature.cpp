@@ -1,6 +1,6 @@
 // The one place that joins the inspection of other players to the game.
 
-#include "app/game/Game.h"
+#include "features/GameManagers.h"
 #include "features/inspect/CheckPlayer.h"
 #include "features/inspect/CheckPlayerMgr.h"
 #include "features/inspect/RoleBattleFoceMgr.h"
@@ -12,9 +12,10 @@
 
 ZORQ_FEATURE(Inspect) {
   feature.manager(
-      +[]() -> CheckPlayerMgr*& { return Game::mTinySystemMgr->mCheckPlayerMgr; }, ManagerRank::CheckPlayer);
+      +[]() -> CheckPlayerMgr*& { return GameManagers::mTinySystemMgr->mCheckPlayerMgr; }, ManagerRank::CheckPlayer);
   feature.manager(
-      +[]() -> RoleBattleFoceMgr*& { return Game::mTinySystemMgr->mRoleBattleFoceMgr; }, ManagerRank::RoleBattleFoce);
+      +[]() -> RoleBattleFoceMgr*& { return GameManagers::mTinySystemMgr->mRoleBattleFoceMgr; },
+      ManagerRank::RoleBattleFoce);
   feature.button({.handler = "onMenuItemCheeckRoleInforClicked", .action = [] {
                     if (SocialPanel* panel = SocialPanel::current()) panel->onMenuItemCheeckRoleInforClicked();
                   }});

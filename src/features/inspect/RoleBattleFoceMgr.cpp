@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <numeric>
 
-#include "app/game/Game.h"
 #include "config/role/RoleBattleForceCfg.h"
 #include "core/GamePacketHandlers.h"
+#include "features/GameManagers.h"
 
 namespace {
 
@@ -39,10 +39,10 @@ RoleBattleFoceMgr::RoleBattleFoceMgr() {
   }
 }
 
-RoleBattleFoceMgr& RoleBattleFoceMgr::current() { return *Game::mTinySystemMgr->mRoleBattleFoceMgr; }
+RoleBattleFoceMgr& RoleBattleFoceMgr::current() { return *GameManagers::mTinySystemMgr->mRoleBattleFoceMgr; }
 
 RoleBattleFoceMgr* RoleBattleFoceMgr::find() {
-  return Game::mTinySystemMgr ? Game::mTinySystemMgr->mRoleBattleFoceMgr : nullptr;
+  return GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mRoleBattleFoceMgr : nullptr;
 }
 
 void RoleBattleFoceMgr::changeMySelfData(const std::vector<obj_battleforce_infor>& items) {

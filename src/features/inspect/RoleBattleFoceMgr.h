@@ -18,7 +18,7 @@ struct RoleBattleForceData {
 };
 
 /// The parts of the battle force of the main character and of the character last looked at, which the server pushes
-/// whole. `Game::mTinySystemMgr->mRoleBattleFoceMgr` while a game lasts. Main thread only.
+/// whole. `GameManagers::mTinySystemMgr->mRoleBattleFoceMgr` while a game lasts. Main thread only.
 class RoleBattleFoceMgr {
  public:
   /// One part per row of the descriptions, each at 0.

@@ -1,8 +1,8 @@
 // The one place that joins the kings' war to the game, and its way in from the trials screen.
 
-#include "app/game/Game.h"
 #include "core/object/ScenePlacing.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/kingswar/KingsWarObjects.h"
 #include "features/kingswar/KingsWarsChooseUI.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-KingsWarsMgr* manager() { return Game::mKingsWarsMgr; }
+KingsWarsMgr* manager() { return GameManagers::mKingsWarsMgr; }
 
 bool isKingsWar(SceneType type) { return type >= SceneType::KingsWarSiege && type <= SceneType::KingsWarFourth; }
 bool isKingsWar(int type) { return isKingsWar(static_cast<SceneType>(type)); }
@@ -39,10 +39,10 @@ void openByProgress() {
   }
 }
 
-void placeMortarArmy(const Game::MapObject& object) {
+void placeMortarArmy(const GameManagers::MapObject& object) {
   const int monsterId = mapNumber(object, "name");
   const MonsterCfgDef* row = requireMonsterRow(monsterId);
-  MainRole* role = Game::mMainRole;
+  MainRole* role = World::mMainRole;
   if (!row || !role) return;
   auto* mortar = engine::make<MortarArmyObj>(ObjType::MortarArmy, row->resID);
   mortar->MonsterInit(monsterId);
@@ -51,15 +51,15 @@ void placeMortarArmy(const Game::MapObject& object) {
   mortar->MonsterAIStart();
 }
 
-void placeObstruction(const Game::MapObject& object) {
+void placeObstruction(const GameManagers::MapObject& object) {
   constexpr GroupInfor kStandsInTheWay{eGroupType::Enemy, eTeamMateAffect::No, eEnemyBeAtk::Yes};
   const int monsterId = mapNumber(object, "name");
   const MonsterCfgDef* row = requireMonsterRow(monsterId);
-  if (!row || !Game::mMainRole) return;
+  if (!row || !World::mMainRole) return;
   auto* obstruction = engine::make<ObstructionsObj>(ObjType::Monster, row->resID);
   obstruction->MonsterInit(monsterId);
   const engine::Point place = mapPosition(object);
-  obstruction->mAreaRect = Game::mMapLayer->getArea(place);
+  obstruction->mAreaRect = World::mMapLayer->getArea(place);
   obstruction->setGroupInfor(kStandsInTheWay);
   placeInScene(*obstruction, place);
   obstruction->stronglyRunAnimation(ObstructionsObj::kWhole);
@@ -79,7 +79,7 @@ void OrdinaryActivityUI::playKingsWar() {
 }
 
 ZORQ_FEATURE(KingsWars) {
-  feature.manager(Game::mKingsWarsMgr, ManagerRank::KingsWars);
+  feature.manager(GameManagers::mKingsWarsMgr, ManagerRank::KingsWars);
   feature.startUp(BurstRank::KingsWars, [] { manager()->reqGetKingsWarData(); });
   feature.on<DayRefreshed>([](const DayRefreshed&) {
     if (manager()) manager()->resetKingsWarsData();
@@ -139,7 +139,7 @@ ZORQ_FEATURE(KingsWars) {
     if (isKingsWar(given.sceneType) && manager()) manager()->reqKingswarBattleResult(false);
   });
   feature.on<KingsWarResultTimingAsked>([](const KingsWarResultTimingAsked& asked) {
-    const SceneType type = Game::getMainRoleSceneType();
+    const SceneType type = World::getMainRoleSceneType();
     const bool slowEnd = type == SceneType::KingsWarSiege || type == SceneType::KingsWarBreakingOut;
     if (asked.later && manager()) *asked.later = slowEnd && manager()->getIsWin();
   });

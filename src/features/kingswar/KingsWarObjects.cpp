@@ -2,12 +2,12 @@
 
 #include <climits>
 
-#include "app/game/Game.h"
 #include "config/system/SeparateValues.h"
 #include "config/world/ResCfg.h"
 #include "config/world/SeparateResIDs.h"
 #include "core/CoreSide.h"
 #include "core/object/Scene.h"
+#include "features/GameManagers.h"
 #include "features/kingswar/KingsWarsMgr.h"
 
 namespace {
@@ -42,8 +42,8 @@ void MortarArmyObj::MonsterAIStop() {
 }
 
 void MortarArmyObj::updateState(float /*seconds*/) {
-  const GameState state = Game::getState();
-  if (Game::mIsSwitchingScene || state == GameState::Entering || state == GameState::Starting) return;
+  const GameState state = World::getState();
+  if (World::mIsSwitchingScene || state == GameState::Entering || state == GameState::Starting) return;
   if (!mWalkingStarted) {
     walkTo({getPositionX() + kRunDistance, getPositionY()}, 0, "run");
     mWalkingStarted = true;
@@ -101,7 +101,7 @@ void ObstructionsObj::death(LivingObject* killer) {
   if (sceneTypeOf(*this) != SceneType::KingsWarSiege) return Monster::death(killer);
   LivingObject::death(killer);
   deadAction(killer);
-  if (KingsWarsMgr* kingsWar = Game::mKingsWarsMgr) kingsWar->reqKingswarBattleResult(true);
+  if (KingsWarsMgr* kingsWar = GameManagers::mKingsWarsMgr) kingsWar->reqKingswarBattleResult(true);
 }
 
 // The obstruction's spark

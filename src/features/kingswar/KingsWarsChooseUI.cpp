@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pvp/KingsWarCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
+#include "features/GameManagers.h"
 #include "features/kingswar/KingsWarsMgr.h"
 #include "features/kingswar/KingsWarsUI.h"
 #include "uilogic/Kit.h"
@@ -40,7 +40,7 @@ constexpr Point kCapturedPlace{0, 20};
 constexpr Color kAffordable{0, 255, 0};
 constexpr Color kTooDear{255, 0, 0};
 
-KingsWarsMgr& manager() { return *Game::mKingsWarsMgr; }
+KingsWarsMgr& manager() { return *GameManagers::mKingsWarsMgr; }
 
 void tip(int textId) { uiMgr().showPromptTips(localText(textId), false, {0, 0}, true, false); }
 
@@ -168,7 +168,7 @@ void KingsWarsChooseUI::setDialogContent(int levelId) {
   const Cost cost = costOf(*level);
   Label& gold = label(kDialog, kGoldCost);
   gold.setString(Utils::makeStr("%d", cost.gold));
-  gold.setColor(Game::mMainRole->getGold() >= cost.gold ? kAffordable : kTooDear);
+  gold.setColor(World::mMainRole->getGold() >= cost.gold ? kAffordable : kTooDear);
   Label& cards = label(kDialog, kCardCost);
   cards.setString(Utils::makeStr("%d", cost.cards));
   cards.setColor(manager().KingCards >= cost.cards ? kAffordable : kTooDear);
@@ -178,7 +178,7 @@ void KingsWarsChooseUI::onMenuItemGotoCityClicked() {
   const KingsWarLevel* level = nextLevel();
   if (!level) return;
   const Cost cost = costOf(*level);
-  if (Game::mMainRole->getGold() < cost.gold) return tip(kTextNoGold);
+  if (World::mMainRole->getGold() < cost.gold) return tip(kTextNoGold);
   if (manager().KingCards < cost.cards) return tip(kTextNoCards);
   manager().reqEnterKingsWarsCopy(manager().WarId, manager().LevelListId);
 }

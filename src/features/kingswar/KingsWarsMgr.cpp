@@ -2,7 +2,6 @@
 
 #include <numeric>
 
-#include "app/game/Game.h"
 #include "armature/GxConnectionData.h"
 #include "common/Log.h"
 #include "common/Rewards.h"
@@ -17,6 +16,7 @@
 #include "core/object/Scene.h"
 #include "core/object/ScenePlacing.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/kingswar/KingsWarObjects.h"
 #include "features/kingswar/KingsWarsChooseUI.h"
@@ -32,7 +32,7 @@ namespace {
 constexpr int kDefeatCount = 10;  // what the defeat panel shows of a kings' war
 constexpr int kTextNotDone = 68618;
 
-KingsWarsMgr& manager() { return *Game::mKingsWarsMgr; }
+KingsWarsMgr& manager() { return *GameManagers::mKingsWarsMgr; }
 
 void hander_ack_kingswar_get_data(const ack_kingswar_get_data& answer) { manager().ackGetKingsWarData(answer); }
 
@@ -118,7 +118,7 @@ void KingsWarsMgr::ackEnterKingsWarsCopy(const ack_kingswar_begin_battle& answer
 
   uiMgr().removeAllLayer();
   CoreSide& game = coreSide();
-  if (MainRole* role = Game::mMainRole; role && Game::mainRoleIsInTown()) {
+  if (MainRole* role = World::mMainRole; role && World::mainRoleIsInTown()) {
     game.setIsFindingPath(false);
     game.setLastTownId(role->getSceneID());
   }
@@ -158,11 +158,11 @@ void KingsWarsMgr::clearPreloadMonsterXmls() {
 // The waves
 
 void KingsWarsMgr::createMonster(int monsterId, int x, int y) {
-  MainRole* role = Game::mMainRole;
-  if (!role || Game::getMainRoleSceneType() == SceneType::Town) return;
+  MainRole* role = World::mMainRole;
+  if (!role || World::getMainRoleSceneType() == SceneType::Town) return;
   const MonsterCfgDef* row = requireMonsterRow(monsterId);
   if (!row) return;
-  ++Game::mMonsterCounter;
+  ++GameManagers::mMonsterCounter;
   auto* monster = ObjMgr::createAs<Monster>(ObjType::Monster, row->resID);
   monster->MonsterInit(monsterId);
   const engine::Point place{static_cast<float>(x), static_cast<float>(y)};
@@ -179,7 +179,7 @@ void KingsWarsMgr::createMonsterBoss() {
 }
 
 bool KingsWarsMgr::isPauseFreshMonster() const {
-  const MainRole* role = Game::mMainRole;
+  const MainRole* role = World::mMainRole;
   const Scene* scene = role ? role->getScene() : nullptr;
   return scene && static_cast<int>(scene->getAreaObjsByType(ObjType::Monster).size()) >= kMostMonstersInArea;
 }
@@ -225,13 +225,13 @@ void KingsWarsMgr::createDelayMonster(int /*unused*/) {
 
 void KingsWarsMgr::startFreshMonster() {
   CoreSide& game = coreSide();
-  if (!Game::current() || game.getKingsWarsScheduleExist()) return;
+  if (!game.isPlaying() || game.getKingsWarsScheduleExist()) return;
   createDelayMonster(0);
   if (!Waves.empty() && !isPauseFreshMonster()) game.startFreshKingsWarsMonster();
 }
 
 void KingsWarsMgr::closeAllMortarArmyAI() {
-  const MainRole* role = Game::mMainRole;
+  const MainRole* role = World::mMainRole;
   const Scene* scene = role ? role->getScene() : nullptr;
   if (!scene) return;
   for (GameObject* object : scene->getObjsByType(ObjType::MortarArmy)) {
@@ -251,7 +251,7 @@ void KingsWarsMgr::reqKingswarBattleResult(bool won) {
   coreSide().stopFreshKingsWarsMonster();
   closeAllMortarArmyAI();
   const GameState end = won ? GameState::Won : GameState::Lost;
-  if (Game::getState() != end) Game::setState(end);
+  if (World::getState() != end) World::setState(end);
   if (FightingUI* hud = FightingUI::current()) hud->closeShowCSTimer();
   uiMgr().closeCommonDialog();
   clearPreloadMonsterXmls();
@@ -273,7 +273,7 @@ void KingsWarsMgr::ackKingswarBattleResult(const ack_kingswar_battle_result& ans
   std::vector<ItemGroup> items;
   emailRewardsCmds2ItemArray(commands, items, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-  MainRole* role = Game::mMainRole;
+  MainRole* role = World::mMainRole;
   if (!role) return;
   uiMgr().showPass(role->getSceneID(), role->getPassTime(), role->getMaxHitStatistics(), role->getBeHitStatistics(),
                    true, false);

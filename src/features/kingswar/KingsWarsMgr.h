@@ -9,7 +9,7 @@
 /// levels one after another; the server keeps how many are taken and how many king cards the player holds. A level is
 /// a siege (an obstruction to destroy while mortar armies run at the hero), a breakout, a run of waves or a boss. The
 /// manager holds the progress, runs the level's waves on a one-second schedule and reports the result.
-/// `Game::mKingsWarsMgr` while a game lasts. Main thread only.
+/// `GameManagers::mKingsWarsMgr` while a game lasts. Main thread only.
 class KingsWarsMgr {
  public:
   /// Spawning waits while this many monsters stand in the hero's area.

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pvp/KingsWarCfg.h"
@@ -11,6 +10,7 @@
 #include "engine/base/Diagnostics.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/kingswar/KingsWarsMgr.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -62,7 +62,7 @@ constexpr float kOrnamentGap = 14;
 constexpr float kOrnamentScale = 0.6f;
 constexpr Color kListNameColour{238, 216, 142};
 
-KingsWarsMgr& manager() { return *Game::mKingsWarsMgr; }
+KingsWarsMgr& manager() { return *GameManagers::mKingsWarsMgr; }
 
 void tip(int textId) { uiMgr().showPromptTips(localText(textId), false, {0, 0}, true, false); }
 
@@ -125,7 +125,7 @@ void KingsWarsUI::initControl() {
   mScrollView->setContainerSize({kViewWidth, height});
   mScrollView->setDirection(ScrollDirection::Vertical);
   mScrollView->setPosition(
-      {Game::getWidth() / 2 - KingsWarsCopyContainer::kRowX, Game::getHeight() * 0.884f - kListDrop});
+      {World::getWidth() / 2 - KingsWarsCopyContainer::kRowX, World::getHeight() * 0.884f - kListDrop});
   const Point top{0, kPageHeight - height};
   mScrollView->setContentOffset(top);
   mScrollView->setRestOffset(top);
@@ -172,7 +172,7 @@ void KingsWarsUI::chooseLevelList(int tag) {
   if (!list) return;
   KingsWarsMgr& kingsWar = manager();
   if (kingsWar.LastLevelIndex != 0) return tip(kTextWarUnderWay);
-  if (Game::mMainRole->getLvl() < list->enter_level) return tip(kTextLevelTooLow);
+  if (World::mMainRole->getLvl() < list->enter_level) return tip(kTextLevelTooLow);
   if (kingsWar.WarId == 0) kingsWar.WarId = warId;
   setDialogContent(list->list_id);
   if (mScrollView) mScrollView->setTouchEnabled(false);
@@ -230,7 +230,7 @@ void KingsWarsCopyContainer::createContent() {
 }
 
 void KingsWarsCopyContainer::initBossNode(Node& row, const KingsWarDef& war) {
-  const int roleLevel = Game::mMainRole->getLvl();
+  const int roleLevel = World::mMainRole->getLvl();
   addSlice(row, "TaskOptionBG.png", kRowSize, kRowBackground);
 
   Node& header = addNode(row, kHeaderPlace, kHeaderNode);

@@ -1,8 +1,8 @@
 // The one place that joins the time-limited monster copy to the game.
 
-#include "app/game/Game.h"
 #include "config/pve/TimeLimitKillCopyCfg.h"
 #include "core/object/LivingObject.h"
+#include "features/GameManagers.h"
 #include "features/limittimer/LimitTimerMgr.h"
 #include "features/limittimer/TicketsAcounts.h"
 #include "hooks/BattleHudEvents.h"
@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kTimerDelay = 3;  // the ready count
 
-LimitTimerMgr*& manager() { return Game::mActivityMgr->mLimitTimerMgr; }
+LimitTimerMgr*& manager() { return GameManagers::mActivityMgr->mLimitTimerMgr; }
 
 /// Opens the accounts, or keeps them, and says whether the player may go back to the fight from them.
 void openAccounts(bool mayFightOn) {
@@ -51,7 +51,7 @@ ZORQ_FEATURE(LimitTimer) {
     if (ran.type != SceneType::TimeLimitCopy) return;
     uiMgr().close<TicketsAcounts>();
     openAccounts(false);
-    Game::setState(GameState::Won);
+    World::setState(GameState::Won);
   });
   feature.on<LeaveAsked>([](const LeaveAsked& asked) {
     if (asked.type != SceneType::TimeLimitCopy) return;

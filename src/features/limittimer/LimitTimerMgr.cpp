@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "armature/GxConnectionData.h"
 #include "common/Format.h"
 #include "common/Random.h"
@@ -19,6 +18,7 @@
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
+#include "features/GameManagers.h"
 #include "features/limittimer/TicketsAcounts.h"
 #include "graph/MapLayer.h"
 #include "tcp/RequestLock.h"
@@ -32,14 +32,14 @@ namespace {
 
 enum LeaveResult { kBackToTown = 0, kFlop = 1 };
 
-LimitTimerMgr& manager() { return *Game::mActivityMgr->mLimitTimerMgr; }
+LimitTimerMgr& manager() { return *GameManagers::mActivityMgr->mLimitTimerMgr; }
 
 /// The area that the player is in; on entry, before the map has set it, the one of the player's place.
 Rect mapArea() {
-  if (!Game::mMapLayer) return {};
-  const Rect& current = Game::mMapLayer->getCurArea();
-  if (current.size.width > 0 || !Game::mMainRole) return current;
-  return Game::mMapLayer->getArea(Game::mMainRole->getPosition());
+  if (!World::mMapLayer) return {};
+  const Rect& current = World::mMapLayer->getCurArea();
+  if (current.size.width > 0 || !World::mMainRole) return current;
+  return World::mMapLayer->getArea(World::mMainRole->getPosition());
 }
 
 void hander_ack_enter_tlk_copy(const ack_enter_tlk_copy& answer) {
@@ -58,7 +58,7 @@ void hander_ack_kill_tlk_monster(const ack_kill_tlk_monster& answer) {
 /// not 0) is told, and the account screen offers its buttons again, so that nothing is lost.
 void hander_ack_leave_tlk_copy(const ack_leave_tlk_copy& answer) {
   if (answer.errorCode != 0) {
-    Game::showError(answer.errorCode);
+    World::showError(answer.errorCode);
     if (TicketsAcounts* accounts = uiMgr().find<TicketsAcounts>()) accounts->enableLeaveButtons();
     return;
   }
@@ -115,8 +115,8 @@ void LimitTimerMgr::ackEnterLimitTimerCopy(int code, int mapId, int seconds,
   setKillsCount(0);
   setScore(0);
   setGameTimer(seconds);
-  if (code != 0) return Game::showError(code);
-  if (!Game::mainRoleIsInTown()) return;
+  if (code != 0) return World::showError(code);
+  if (!World::mainRoleIsInTown()) return;
 
   uiMgr().removeAllLayer();
   mMapId = mapId;
@@ -130,7 +130,7 @@ void LimitTimerMgr::ackEnterLimitTimerCopy(int code, int mapId, int seconds,
     mPreloaded.push_back(file);
   }
   CoreSide& game = coreSide();
-  game.setLastTownId(Game::mMainRole->getSceneID());
+  game.setLastTownId(World::mMainRole->getSceneID());
   const SceneCfgDef* scene = SceneCfg::getCfg(mapId);
   game.enterScene(mapId, scene ? Point(static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)) : Point());
   for (const obj_tlk_monster& monster : monsters) createLimitTimerMonster(monster, mapArea());
@@ -144,7 +144,7 @@ void LimitTimerMgr::clearPreloadMonsterXmls() {
 // The monsters
 
 void LimitTimerMgr::notifyRefreshMonsters(const std::vector<obj_tlk_monster>& monsters) {
-  if (Game::mainRoleIsInTown() || Game::getState() == GameState::Lost) return;
+  if (World::mainRoleIsInTown() || World::getState() == GameState::Lost) return;
   for (const obj_tlk_monster& monster : monsters) createLimitTimerMonster(monster, mapArea());
 }
 
@@ -154,14 +154,14 @@ void LimitTimerMgr::createLimitTimerMonster(const obj_tlk_monster& record, const
     engine::reportFault("monster_property.ini has no row {} for the time-limited copy", record.monsterId);
     return;
   }
-  ++Game::mMonsterCounter;
+  ++GameManagers::mMonsterCounter;
   auto* monster = engine::make<LimitTimerMonster>(ObjType::Monster, row->resID);
   monster->setServerInstID(record.instanceId);
   monster->MonsterInit(record.monsterId);
   const Point place = getMonsterRandomPosInArea(area);
   monster->setPosition(place);
-  monster->setSceneID(Game::mMainRole->getSceneID());
-  if (Game::mMapLayer) monster->mAreaRect = Game::mMapLayer->getArea(place);
+  monster->setSceneID(World::mMainRole->getSceneID());
+  if (World::mMapLayer) monster->mAreaRect = World::mMapLayer->getArea(place);
   monster->MonsterAIStart();
   setMonsterOrientation(*monster);
   const bool shown = monster->getInvisible() == 0;
@@ -177,7 +177,7 @@ Point LimitTimerMgr::getMonsterRandomPosInArea(const Rect& area) {
 }
 
 void LimitTimerMgr::setMonsterOrientation(Monster& monster) {
-  const bool rightOfHero = Game::mMainRole && monster.getPositionX() > Game::mMainRole->getPositionX();
+  const bool rightOfHero = World::mMainRole && monster.getPositionX() > World::mMainRole->getPositionX();
   monster.setOrient(rightOfHero ? ObjOrientation::Left : ObjOrientation::Right);
 }
 

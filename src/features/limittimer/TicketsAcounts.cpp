@@ -4,7 +4,6 @@
 #include <array>
 #include <limits>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/LogFile.h"
 #include "common/MultiLanguageAdapter.h"
@@ -17,6 +16,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/limittimer/LimitTimerMgr.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -90,7 +90,7 @@ constexpr std::array<CurrencyName, 11> kCurrencies{{{"exp", 66268},
                                                     {"enchantdust", 66698},
                                                     {"enchantgold", 66699}}};
 
-LimitTimerMgr& manager() { return *Game::mActivityMgr->mLimitTimerMgr; }
+LimitTimerMgr& manager() { return *GameManagers::mActivityMgr->mLimitTimerMgr; }
 
 /// Ascending score.
 bool cmpSort2(const TimeLimitKillCopyAward& a, const TimeLimitKillCopyAward& b) { return a.awardScore < b.awardScore; }
@@ -148,7 +148,7 @@ void TicketsAcounts::onEnter() {
 
 void TicketsAcounts::readScoreAward() {
   mAwards.clear();
-  const int sceneId = Game::mMainRole ? Game::mMainRole->getSceneID() : 0;
+  const int sceneId = World::mMainRole ? World::mMainRole->getSceneID() : 0;
   const TimeLimitKillCopyCfgDef* row = TimeLimitKillCopyCfg::sCfg.find(sceneId);
   if (!row || row->awardList.empty()) {
     // Without brackets no score earns a chest: the draw stays shut, the plain way out stays open.
@@ -359,7 +359,7 @@ void TicketsAcounts::onMenuItemCheckAward(Node* button) {
   // Above the card, and kept inside the window.
   const Point world = button->getWorldPosition();
   const float halfWidth = tip.getContentSize().width / 2;
-  const float x = std::clamp(world.x, halfWidth, Game::getWidth() - halfWidth);
+  const float x = std::clamp(world.x, halfWidth, World::getWidth() - halfWidth);
   tip.setPosition(convertToLocal({x, world.y + kTipRaise}));
 }
 

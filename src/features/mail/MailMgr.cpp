@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "core/GamePacketHandlers.h"
+#include "features/GameManagers.h"
 #include "features/mail/MailTableView.h"
 #include "features/mail/MailUI.h"
 #include "hooks/RedDots.h"
@@ -19,22 +19,22 @@ enum TextId { kTextNotOpened = 68924, kTextNotDeleted = 68925 };
 MailUI* openScreen() { return uiMgr().find<MailUI>(); }
 
 void hander_ack_get_mail_list(const ack_get_mail_list& answer) {
-  Game::mMailMgr->ackMailDatas(answer.firstRow, answer.mails);
+  GameManagers::mMailMgr->ackMailDatas(answer.firstRow, answer.mails);
 }
 
 void hander_ack_get_mail(const ack_get_mail& answer) {
-  Game::mMailMgr->ackMailInfo(answer.errorCode, answer.mailId, answer.body, answer.attachment);
+  GameManagers::mMailMgr->ackMailInfo(answer.errorCode, answer.mailId, answer.body, answer.attachment);
 }
 
 void hander_ack_delete_mail(const ack_delete_mail& answer) {
-  Game::mMailMgr->ackDeleteMail(answer.errorCode, answer.mailId);
+  GameManagers::mMailMgr->ackDeleteMail(answer.errorCode, answer.mailId);
 }
 
 void hander_ack_get_attach(const ack_get_attach& answer) {
-  Game::mMailMgr->ackGetMailAttach(answer.errorCode, answer.mailId);
+  GameManagers::mMailMgr->ackGetMailAttach(answer.errorCode, answer.mailId);
 }
 
-void hander_notify_new_mail(const notify_new_mail& notice) { Game::mMailMgr->notifyNewMail(notice.mail); }
+void hander_notify_new_mail(const notify_new_mail& notice) { GameManagers::mMailMgr->notifyNewMail(notice.mail); }
 
 const GamePacketHandlers<hander_ack_get_mail_list, hander_ack_get_mail, hander_ack_delete_mail, hander_ack_get_attach,
                          hander_notify_new_mail>
@@ -94,7 +94,7 @@ void MailMgr::reqGetMailAttach(const std::string& mailId, const std::string& att
 }
 
 void MailMgr::ackGetMailAttach(int result, const std::string& mailId) {
-  if (result != 0) return Game::showError(result);
+  if (result != 0) return World::showError(result);
   MailUI* screen = openScreen();
   if (!screen) return;
   if (MailData* mail = findMail(mailId)) {

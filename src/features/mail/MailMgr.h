@@ -23,8 +23,8 @@ struct MailContent {
   std::string attachText;  ///< a reward text
 };
 
-/// The character's mailbox, fetched page by page: `Game::mMailMgr`. It tells the mail screen and the town HUD of
-/// changes when they exist. Main thread only.
+/// The character's mailbox, fetched page by page: `GameManagers::mMailMgr`. It tells the mail screen and the town HUD
+/// of changes when they exist. Main thread only.
 class MailMgr {
  public:
   static constexpr int kInbox = 1;

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
 #include "config/role/RewardTables.h"
 #include "config/system/MoneyCfg.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/mail/MailMgr.h"
 #include "features/mail/MailTableView.h"
 #include "hooks/RedDots.h"
@@ -31,7 +31,7 @@ constexpr float kCellGap = 9.5f;
 constexpr Size kPageSize{284, 94};
 constexpr float kCountFontSize = 20;
 
-MailMgr& mailbox() { return *Game::mMailMgr; }
+MailMgr& mailbox() { return *GameManagers::mMailMgr; }
 
 /// The items first, then the currencies.
 std::vector<MailItemInfor> attachmentsOf(const std::string& attachText) {
@@ -94,7 +94,7 @@ void MailUI::onEnter() {
 
 // Here and not in the close button, because another full screen closes this one too.
 void MailUI::onExit() {
-  if (Game::mMailMgr) {
+  if (GameManagers::mMailMgr) {
     mailbox().mHasNewMail = false;
     RedDots::refresh("mail");
     mailbox().clearMailData();

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
-#include "app/game/UiMessage.h"
 #include "common/Format.h"
 #include "common/Poster.h"
 #include "common/Saturating.h"
@@ -17,6 +15,8 @@
 #include "core/GamePacketHandlers.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
+#include "features/UiMessage.h"
 #include "features/mount/MountUI.h"
 #include "features/wakeboss/WakeBossUI.h"
 #include "protocol/messages/Mount.h"
@@ -56,7 +56,7 @@ constexpr int kBonusRate = 100;
 constexpr int kGrowthPage = 1;
 constexpr int kStagePage = 2;
 
-MountMgr& mounts() { return *Game::mMountMgr; }
+MountMgr& mounts() { return *GameManagers::mMountMgr; }
 MountUI* openScreen() { return uiMgr().find<MountUI>(); }
 
 template <typename Request>
@@ -223,10 +223,10 @@ void MountMgr::reqFieldCrySoulInfo(int systemId, int fieldId) {
 
 // The ridden mount on the main role: a mount that can be ridden, or, where `itemsToo`, an appearance item.
 void MountMgr::showRideEffect(bool itemsToo) const {
-  if (mMount.rideState != 1 || !Game::mMainRole) return;
+  if (mMount.rideState != 1 || !World::mMainRole) return;
   const MountsDef* row = MountsCfg::getMountsInfo(mMount.rideMountId);
   if ((row && row->canRide == 1) || (!row && itemsToo && ItemCfg::getCfg(mMount.rideMountId))) {
-    Game::mMainRole->showRoleMountEffect(mMount.rideMountId);
+    World::mMainRole->showRoleMountEffect(mMount.rideMountId);
   }
 }
 
@@ -251,8 +251,8 @@ void MountMgr::ackMountsEquip(int errorCode, int ride, int mountId) {
   if (MountUI* screen = openScreen()) screen->showMountsUI();
   if (ride == 1) {
     showRideEffect(true);
-  } else if (Game::mMainRole) {
-    Game::mMainRole->stopRoleMountEffect();
+  } else if (World::mMainRole) {
+    World::mMainRole->stopRoleMountEffect();
   }
 }
 
@@ -316,7 +316,7 @@ void MountMgr::ackMountsChangeMountsid(int mountId) {
 }
 
 void MountMgr::notifyMountsFashionExpire(int riding) {
-  if (riding == 1 && Game::mMainRole) Game::mMainRole->stopRoleMountEffect();
+  if (riding == 1 && World::mMainRole) World::mMainRole->stopRoleMountEffect();
   reqMountsPropInfo();
 }
 
@@ -331,8 +331,8 @@ void MountMgr::ackMountsBag(const ack_mountsBag& answer) {
       mBag->setItem(item.gridIndex, ItemGroup(item.itemId, item.count, item.flag, item.instanceData));
     }
   }
-  if (Game::mUpdateUIPoster)
-    Game::mUpdateUIPoster->send(UiMessage::MountBagLoaded, const_cast<ack_mountsBag*>(&answer));
+  if (GameManagers::mUpdateUIPoster)
+    GameManagers::mUpdateUIPoster->send(UiMessage::MountBagLoaded, const_cast<ack_mountsBag*>(&answer));
 }
 
 void MountMgr::notifyMountsBag(const notify_mountsBag& notice) {
@@ -340,8 +340,8 @@ void MountMgr::notifyMountsBag(const notify_mountsBag& notice) {
     if (!inBag(*mBag, change.gridIndex)) continue;
     mBag->setItem(change.gridIndex, ItemGroup(change.itemId, change.count, change.flag, change.instanceData));
   }
-  if (Game::mUpdateUIPoster) {
-    Game::mUpdateUIPoster->send(UiMessage::MountBagChanged, const_cast<notify_mountsBag*>(&notice));
+  if (GameManagers::mUpdateUIPoster) {
+    GameManagers::mUpdateUIPoster->send(UiMessage::MountBagChanged, const_cast<notify_mountsBag*>(&notice));
   }
 }
 
@@ -429,11 +429,11 @@ int MountMgr::battleForceOf(int systemId) const {
 // Footprints
 
 void MountMgr::restartTrail() const {
-  if (!Game::mMainRole) return;
-  Game::mMainRole->stopMountFootMarRun();
+  if (!World::mMainRole) return;
+  World::mMainRole->stopMountFootMarRun();
   if (mFootprintInUse != 0) {
-    Game::mMainRole->setMountFootMarkValue(mFootprintInUse, SeparateValues::sFootPrintStartTime,
-                                           SeparateValues::sFootPrintCircleTime);
+    World::mMainRole->setMountFootMarkValue(mFootprintInUse, SeparateValues::sFootPrintStartTime,
+                                            SeparateValues::sFootPrintCircleTime);
   }
 }
 
@@ -449,9 +449,9 @@ void MountMgr::applyFootprintRecord(const obj_mountsCrySoulSystem_footprint& rec
 
 void MountMgr::ackFootprints(const ack_mountsCrystalSoulSystem_footprints& answer) {
   mFootprintInUse = answer.footprintId;
-  if (mFootprintInUse != 0 && Game::mMainRole) {
-    Game::mMainRole->setMountFootMarkValue(mFootprintInUse, SeparateValues::sFootPrintStartTime,
-                                           SeparateValues::sFootPrintCircleTime);
+  if (mFootprintInUse != 0 && World::mMainRole) {
+    World::mMainRole->setMountFootMarkValue(mFootprintInUse, SeparateValues::sFootPrintStartTime,
+                                            SeparateValues::sFootPrintCircleTime);
   }
   mFootprints.clear();
   for (const auto& [id, row] : MountsCrySoulSystemCfg::getMountsCrySoulSystemCfgDefs()) {

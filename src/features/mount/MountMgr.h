@@ -35,9 +35,9 @@ struct MountFootPrintInfo {
 };
 
 /// The mount, its fashions, the mount bag of crystal souls, the holes of the field shown, the battle force of each
-/// crystal-soul mount and the footprints: Game::mMountMgr. It sends the mount requests, takes the answers, redraws the
-/// mount screen while it is open and shows the ridden mount and its footprints on the main role. It changes its state
-/// only when the server agrees. No request is locked. Main thread only.
+/// crystal-soul mount and the footprints: GameManagers::mMountMgr. It sends the mount requests, takes the answers,
+/// redraws the mount screen while it is open and shows the ridden mount and its footprints on the main role. It changes
+/// its state only when the server agrees. No request is locked. Main thread only.
 class MountMgr {
  public:
   static constexpr int sMaterialStateCount = 5;
@@ -122,7 +122,7 @@ class MountMgr {
 
   obj_mounts_info mMount{};
   bool mReceived = false;
-  std::vector<obj_mounts_fashion> mFashions;  // a timed one holds when it ends, on Game::getFashTimerCount()
+  std::vector<obj_mounts_fashion> mFashions;  // a timed one holds when it ends, on coreSide().getFashTimerCount()
   std::unique_ptr<BackBag> mBag;
   std::vector<bool> mQualities;
   std::vector<MountList> mMountList;

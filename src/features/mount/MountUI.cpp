@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
@@ -15,6 +14,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/mount/MountMgr.h"
 #include "features/mount/MountUIParts.h"
 #include "features/wardrobe/WardrobeMgr.h"
@@ -46,7 +46,7 @@ constexpr float kModelScale = 0.8f;
 constexpr float kPreviewScale = 0.7f;
 constexpr int kAboveModel = 20000;
 
-MountMgr& mounts() { return *Game::mMountMgr; }
+MountMgr& mounts() { return *GameManagers::mMountMgr; }
 
 /// The name of a mount id or an appearance item; nothing when neither row exists.
 std::optional<std::string> nameOf(int id) {
@@ -60,7 +60,7 @@ std::optional<std::string> nameOf(int id) {
 ZORQ_SCREEN(MountUI, .layout = "MountUI.layout", .depth = kScreenDepth, .mode = ScreenMode::Full);
 
 void UIMgr::showMountUI() {
-  if (!Game::mMountMgr || !Game::mMountMgr->isReceived() || find<MountUI>()) return;
+  if (!GameManagers::mMountMgr || !GameManagers::mMountMgr->isReceived() || find<MountUI>()) return;
   show<MountUI>();
 }
 
@@ -152,8 +152,8 @@ void MountUI::onTouchCancelled(const Touch&) { snapBag(); }
 // Tabs
 
 void MountUI::showTab(int tab) {
-  const float width = Game::getWidth();
-  const float height = Game::getHeight();
+  const float width = World::getWidth();
+  const float height = World::getHeight();
   const Point centre{width * 0.5f, height * 0.883f};
   const Point near{5000, 5000};
   const Point far{6000, 6000};
@@ -258,22 +258,22 @@ void MountUI::showMountsUI() {
 
 // The player's character in its worn body and weapon fashions and wings.
 void MountUI::showModel() {
-  MainRole* role = Game::mMainRole;
-  const int body = Game::mWardrobeMgr ? Game::mWardrobeMgr->getCurrentBodyFashion() : 0;
+  MainRole* role = World::mMainRole;
+  const int body = GameManagers::mWardrobeMgr ? GameManagers::mWardrobeMgr->getCurrentBodyFashion() : 0;
   const ItemCfgDef* item = ItemCfg::getCfg(body);
   Graph* model = Graph::create(item ? item->ReadInt("res_id") : 0, ObjType::Role);
   model->loadAnimate();
   model->createRoleSkeletonDataCopy(0);
   model->runAnimation("stand", true, false);
   if (!model->isFaceLeft()) model->setScaleX(-model->getScaleX());
-  if (Game::mWardrobeMgr && role) {
-    const int weapon = Game::mWardrobeMgr->getCurrentWeaponFashion();
-    if (weapon != 0 && weapon != Game::mWardrobeMgr->getFashionDataByIndex(0, BodyPart::Weapon).id) {
+  if (GameManagers::mWardrobeMgr && role) {
+    const int weapon = GameManagers::mWardrobeMgr->getCurrentWeaponFashion();
+    if (weapon != 0 && weapon != GameManagers::mWardrobeMgr->getFashionDataByIndex(0, BodyPart::Weapon).id) {
       model->changeCloth(static_cast<BodyPart>(kWeaponSlot), weapon, role->getJob());
     }
   }
-  if (Game::mWingMgr && role && Game::mWingMgr->getCurrentWingsResID() != 0) {
-    model->startShowWingsEffect(Game::mWingMgr->getCurrentWingsResID(), role->getJob(), role->getSex());
+  if (GameManagers::mWingMgr && role && GameManagers::mWingMgr->getCurrentWingsResID() != 0) {
+    model->startShowWingsEffect(GameManagers::mWingMgr->getCurrentWingsResID(), role->getJob(), role->getSex());
   }
   mRiderModel = model;
 }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
-#include "app/game/UiMessage.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
@@ -14,6 +12,8 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
+#include "features/UiMessage.h"
 #include "features/bag/BagUI.h"
 #include "features/mount/MountEquipContainer.h"
 #include "features/mount/MountMgr.h"
@@ -55,7 +55,7 @@ constexpr Size kInfoHalf{130, 115};  // half the item panel of the layout
 constexpr int kSelectionSize = 92;
 constexpr int kGridsPerPage = MountEquipContainer::kGridsPerPage;
 
-MountMgr& mounts() { return *Game::mMountMgr; }
+MountMgr& mounts() { return *GameManagers::mMountMgr; }
 
 /// The mount bag's scroll view: it takes touches before the screen, and lets them on.
 class MountEquipScrollView : public ScrollView {
@@ -87,7 +87,7 @@ MountUI* MountEquipContainer::screen() const {
 void MountEquipContainer::onEnter() {
   Layer::onEnter();
   Init();
-  if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->addListener(this);
+  if (GameManagers::mUpdateUIPoster) GameManagers::mUpdateUIPoster->addListener(this);
   setTouchPriority(0);
   setSwallowsTouches(false);
   setTouchEnabled(true);
@@ -95,7 +95,7 @@ void MountEquipContainer::onEnter() {
 
 void MountEquipContainer::onExit() {
   setTouchEnabled(false);
-  if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->removeListener(this);
+  if (GameManagers::mUpdateUIPoster) GameManagers::mUpdateUIPoster->removeListener(this);
   Layer::onExit();
 }
 
@@ -109,7 +109,7 @@ void MountEquipContainer::Init() {
 }
 
 void MountEquipContainer::initMountBagItemPointVec() {
-  mCapacity = Game::mMountMgr ? mounts().bag().getCapacity() : 0;
+  mCapacity = GameManagers::mMountMgr ? mounts().bag().getCapacity() : 0;
   const Size size{static_cast<float>(mCapacity / kGridsPerPage) * kPageWidth, kHeight};
   setContentSize(size);
   if (auto* view = dynamic_cast<ScrollView*>(getParent())) view->setContainerSize(size);
@@ -145,7 +145,7 @@ void MountEquipContainer::placeButton(int slot, int itemId, int count) {
 }
 
 void MountEquipContainer::loadBagItems() {
-  if (mCapacity < 1 || !Game::mMountMgr) return;
+  if (mCapacity < 1 || !GameManagers::mMountMgr) return;
   for (int index = 0; index < mCapacity; ++index) removeChildByTag(kButtonTag + index);
   const BackBag& bag = mounts().bag();
   for (int index = 0; index < std::min(mCapacity, bag.getCapacity()); ++index) {
@@ -231,7 +231,7 @@ void MountUI::createMountEquipBagScrollView() {
   setscrollSpritePostion(1);
   mBagView->setContentOffset({0, 0}, false);
   // Below the tab buttons, as the mount list is.
-  mBagView->setPosition({Game::getWidth() * 0.5f + 155, Game::getHeight() * 0.883f - 525 - 50});
+  mBagView->setPosition({World::getWidth() * 0.5f + 155, World::getHeight() * 0.883f - 525 - 50});
   addChild(mBagView, 1);
 }
 
@@ -282,8 +282,8 @@ void MountUI::showMountEquipInfo(const ItemGroup& item, int slot, Point point) {
   Node& panel = node(kEquipInfo);
   panel.setDepth(100);
   // At the grid, but never past the window's edges: the right-hand column lies near them in a narrow window.
-  panel.setPosition({std::clamp(point.x, kInfoHalf.width, Game::getWidth() - kInfoHalf.width),
-                     std::clamp(point.y, kInfoHalf.height, Game::getHeight() - kInfoHalf.height)});
+  panel.setPosition({std::clamp(point.x, kInfoHalf.width, World::getWidth() - kInfoHalf.width),
+                     std::clamp(point.y, kInfoHalf.height, World::getHeight() - kInfoHalf.height)});
   const ItemCfgDef* row = ItemCfg::getCfg(item.itemId);
   Label& name = label(kEquipInfo, 1100);
   name.setString(row ? row->ReadStr("name") : " ");

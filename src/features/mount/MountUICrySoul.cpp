@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Rewards.h"
@@ -16,6 +15,7 @@
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/mount/MountMgr.h"
 #include "features/mount/MountUI.h"
 #include "features/mount/MountUIParts.h"
@@ -73,7 +73,7 @@ constexpr int kAboveModel = 20000;
 constexpr int kFootprintSteps = 5;
 constexpr float kStepSeconds = 0.3f;
 
-MountMgr& mounts() { return *Game::mMountMgr; }
+MountMgr& mounts() { return *GameManagers::mMountMgr; }
 
 const MountsCrySoulSystemCfgDef* systemRow(int id) {
   return MountsCrySoulSystemCfg::getMountsCrySoulSystemCfgDefById(id);
@@ -112,7 +112,7 @@ MountChooseTableView::MountChooseTableView(MountUI& screen) : mScreen(screen) {
   mTable->setDirection(ScrollDirection::Vertical);
   mTable->setFillOrder(FillOrder::TopDown);
   mTable->setAnchorPoint({0, 0});
-  mTable->setPosition({Game::getWidth() * 0.5f - 435, Game::getHeight() * 0.883f - 512 - kBelowTabs});
+  mTable->setPosition({World::getWidth() * 0.5f - 435, World::getHeight() * 0.883f - 512 - kBelowTabs});
   mTable->setDelegate(this);
   mTable->setTouchPriority(kListPriority);
   addChild(mTable);
@@ -335,7 +335,7 @@ void MountUI::onMenuItemMountHoleClicked(Node* sender) {
   // A hole that the field's list lacks is read as a closed one.
   const obj_mounts_hole hole = i >= 0 && i < std::ssize(holes) ? holes[i] : obj_mounts_hole{0, i, 0, 0};
   if (hole.opened == 0) {
-    node(kOpenHole).setPosition({Game::getWidth() * 0.5f, Game::getHeight() * 0.884f});
+    node(kOpenHole).setPosition({World::getWidth() * 0.5f, World::getHeight() * 0.884f});
     const MountsCrySoulSystemCfgDef* row = systemRow(mounts().currentSystem());
     const std::vector<std::string> cost =
         row && i >= 0 && i < std::ssize(row->consumes) ? row->consumes[i] : std::vector<std::string>{};
@@ -345,7 +345,7 @@ void MountUI::onMenuItemMountHoleClicked(Node* sender) {
   if (const ItemCfgDef* soul = ItemCfg::getCfg(hole.crySoulId)) {
     label(kInlaidInfo, 5521).setString(soul->ReadStr("name"));
     label(kInlaidInfo, 5522).setString(soul->shownDesc());
-    node(kInlaidInfo).setPosition({Game::getWidth() * 0.5f - 222, Game::getHeight() * 0.5f - 160});
+    node(kInlaidInfo).setPosition({World::getWidth() * 0.5f - 222, World::getHeight() * 0.5f - 160});
     return;
   }
   failTip(kTextNoSoulRow);
@@ -388,7 +388,7 @@ void MountUI::onMenuItemMountFootPrintRuleClicked() {
   // Above the bag and the mount list, which it covers.
   Node& rules = node(kRules);
   rules.setDepth(kListDepth + 2);
-  rules.setPosition({Game::getWidth() * 0.5f, Game::getHeight() * 0.5f});
+  rules.setPosition({World::getWidth() * 0.5f, World::getHeight() * 0.5f});
   setListTouches(false);
   hideMountEquipInfor();
 }
@@ -404,7 +404,7 @@ void MountUI::onMenuItemCloseMountEquipIntroducesClicked() {
 void MountUI::onMenuItemMountFootPrintDscClicked() {
   setListTouches(false);
   Node& popup = node(kFootprint);
-  popup.setPosition({Game::getWidth() * 0.5f - 110, Game::getHeight() * 0.884f - 250});
+  popup.setPosition({World::getWidth() * 0.5f - 110, World::getHeight() * 0.884f - 250});
   popup.setDepth(2);
   int footprint = 0;
   int requirement = 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
@@ -15,6 +14,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/mount/MountMgr.h"
 #include "features/mount/MountUI.h"
 #include "features/mount/MountUIParts.h"
@@ -58,8 +58,8 @@ constexpr int kNextStageModelTag = 99;
 constexpr float kStageModelScale = 0.6f;
 constexpr Point kIconPlace{5, -351};
 
-MountMgr& mounts() { return *Game::mMountMgr; }
-int bagCount(int itemId) { return Game::mMainRole ? Game::mMainRole->mBackBag->GetItemNum(itemId) : 0; }
+MountMgr& mounts() { return *GameManagers::mMountMgr; }
+int bagCount(int itemId) { return World::mMainRole ? World::mMainRole->mBackBag->GetItemNum(itemId) : 0; }
 
 struct Line {
   template <typename Value>

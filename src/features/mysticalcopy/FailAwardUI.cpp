@@ -1,9 +1,9 @@
 #include "features/mysticalcopy/FailAwardUI.h"
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "config/role/ItemCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/widgets/MenuItem.h"
@@ -93,7 +93,7 @@ void FailAwardUI::setreward(const std::vector<ItemGroup>& rewards, int kills) {
 }
 
 void FailAwardUI::onMenuItemGoCityClicked() {
-  if (Game::getMainRoleSceneType() == SceneType::MysticalCopy) uiMgr().close<MysticalCopyTipsUI>();
+  if (World::getMainRoleSceneType() == SceneType::MysticalCopy) uiMgr().close<MysticalCopyTipsUI>();
   close();
   coreSide().copyBackToTown();
 }

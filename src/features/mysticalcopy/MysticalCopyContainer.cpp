@@ -1,6 +1,5 @@
 #include <array>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pve/MysticalCopyCfg.h"
@@ -12,6 +11,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/mysticalcopy/MysticalCopyUI.h"
 #include "uilogic/UIMgr.h"
@@ -63,7 +63,7 @@ constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerMinute = 60;
 
 FunctionType listMode() { return GameFunctionCfg::functionData.MysticalCopy; }
-MysticalCopyMgr& manager() { return *Game::mActivityMgr->mMysticalCopyMgr; }
+MysticalCopyMgr& manager() { return *GameManagers::mActivityMgr->mMysticalCopyMgr; }
 
 Label& place(Label& label, float width) {
   label.setMaxWidth(width);
@@ -133,7 +133,7 @@ void MysticalCopyContainer::initBossNode(Node& row, const MysticalCopyListCfgDef
   const bool cycle = owner.tab() == MysticalCopyUI::kCycleTab;
   const FunctionType mode = listMode();
   const bool changing = mode == FunctionType::ChangeMysticalCopy;
-  MainRole& role = *Game::mMainRole;
+  MainRole& role = *World::mMainRole;
 
   addSlice(row, "TaskOptionBG.png", kRowSize, kRowBackground);
 
@@ -296,7 +296,7 @@ void MysticalCopyContainer::onTouchUpInside(Node* button) {
     const auto k = static_cast<std::size_t>(column->getTag() - kFirstColumn);
     const SceneCfgDef* scene = k < scenes.size() ? SceneCfg::getCfg(scenes[k]) : nullptr;
     if (!scene) return;
-    MainRole& role = *Game::mMainRole;
+    MainRole& role = *World::mMainRole;
     if (role.getFat() < scene->energyConsumption) return uiMgr().showAddEnergyDialog();
     if (listMode() == FunctionType::NoChangeMysticalCopy && role.getBattleForce() < scene->fightPoint) {
       return uiMgr().showPromptTips(localText(kTextTooWeak), false, {0, 0}, true, false);

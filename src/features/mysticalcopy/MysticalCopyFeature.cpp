@@ -1,6 +1,6 @@
 // The one place that joins the mystical copies to the game.
 
-#include "app/game/Game.h"
+#include "features/GameManagers.h"
 #include "features/activity/ActivityUI.h"
 #include "features/mysticalcopy/FailAwardUI.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-MysticalCopyMgr*& manager() { return Game::mActivityMgr->mMysticalCopyMgr; }
+MysticalCopyMgr*& manager() { return GameManagers::mActivityMgr->mMysticalCopyMgr; }
 
 }  // namespace
 

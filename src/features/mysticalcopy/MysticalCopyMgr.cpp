@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Rewards.h"
@@ -17,6 +16,7 @@
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
+#include "features/GameManagers.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/mysticalcopy/FailAwardUI.h"
 #include "features/mysticalcopy/MysticalCopyTipsUI.h"
@@ -43,7 +43,7 @@ constexpr char kOfferColour[] = "255,127,0";
 constexpr int kNameRaise = 77;
 constexpr int kNameFontSize = 22;
 
-MysticalCopyMgr& manager() { return *Game::mActivityMgr->mMysticalCopyMgr; }
+MysticalCopyMgr& manager() { return *GameManagers::mActivityMgr->mMysticalCopyMgr; }
 
 FunctionType listMode() { return GameFunctionCfg::functionData.MysticalCopy; }
 
@@ -118,7 +118,7 @@ void MysticalCopyMgr::reqLeaveMysticalCopy() {
 void MysticalCopyMgr::ackGetCopyIndex(int result, const std::vector<obj_mysticalcopy>& normalList,
                                       const std::vector<obj_mysticalcopy>& cycleList, int enterTimes,
                                       int refreshSeconds) {
-  if (result != 0) return Game::showError(result);
+  if (result != 0) return World::showError(result);
   switch (listMode()) {
     case FunctionType::NoChangeMysticalCopy: {
       mNormalCopyList = normalList;
@@ -175,9 +175,9 @@ void MysticalCopyMgr::refreshScreen() {
 void MysticalCopyMgr::ackEnterMysticalCopy(int result, const std::vector<obj_mysticalmonster>& monsters, int copyId,
                                            bool again) {
   mCopyId = copyId;
-  if (result != 0) return Game::showError(result);
+  if (result != 0) return World::showError(result);
   uiMgr().close<MysticalCopyUI>();
-  MainRole* role = Game::mMainRole;
+  MainRole* role = World::mMainRole;
   if (!role || (!again && role->getSceneType() != SceneType::Town)) return;
   BattleSuccessUI::deleteBattleTipsUI();
 
@@ -205,13 +205,13 @@ void MysticalCopyMgr::createMonster(const obj_mysticalmonster& record) {
     engine::reportFault("monster_property.ini has no row {} for a mystical copy", record.monsterId);
     return;
   }
-  ++Game::mMonsterCounter;
+  ++GameManagers::mMonsterCounter;
   auto* monster = engine::make<TimeMonster>(ObjType::Monster, row->resID);
   monster->MonsterInit(record.monsterId);
   const Point place{static_cast<float>(record.x), static_cast<float>(record.y)};
   monster->setPosition(place);
-  monster->setSceneID(Game::mMainRole->getSceneID());
-  if (Game::mMapLayer) monster->mAreaRect = Game::mMapLayer->getArea(place);
+  monster->setSceneID(World::mMainRole->getSceneID());
+  if (World::mMapLayer) monster->mAreaRect = World::mMapLayer->getArea(place);
   monster->setAliveTimer(record.aliveSeconds);
   monster->MonsterAIStart();
   SceneManager::objJoinScene(monster);
@@ -225,11 +225,11 @@ void MysticalCopyMgr::createMonster(const obj_mysticalmonster& record) {
 // The countdown in an area
 
 bool MysticalCopyMgr::isRandomMonsterInArea() {
-  if (!Game::mMapLayer) return false;
-  const Rect current = Game::mMapLayer->getCurArea();
+  if (!World::mMapLayer) return false;
+  const Rect current = World::mMapLayer->getCurArea();
   for (const Weak<TimeMonster>& entry : mTimeMonsterList) {
     TimeMonster* monster = entry.get();
-    if (!monster || !(Game::mMapLayer->getArea(monster->getPosition()) == current)) continue;
+    if (!monster || !(World::mMapLayer->getArea(monster->getPosition()) == current)) continue;
     mCurTimeMonster = monster;
     setCurTimer(monster->getAliveTimer());
     return true;
@@ -242,7 +242,7 @@ void MysticalCopyMgr::beginReciprocal() {
 }
 
 void MysticalCopyMgr::dialogEnd() {
-  Game::chgState(GameState::Playing);
+  World::chgState(GameState::Playing);
   if (isRandomMonsterInArea()) beginReciprocal();
 }
 
@@ -282,7 +282,7 @@ void MysticalCopyMgr::showKillNum() {
 void MysticalCopyMgr::allMonsterClear() {
   if (mPassed) return reqLeaveMysticalCopy();
   reqPassMysticalcopy(true);
-  if (Game::mSweepMgr) Game::mSweepMgr->addFinishCopy(mCopyId);
+  if (GameManagers::mSweepMgr) GameManagers::mSweepMgr->addFinishCopy(mCopyId);
 }
 
 void MysticalCopyMgr::ackPassMysticalcopy(const ack_pass_mysticalcopy& answer) {
@@ -343,7 +343,7 @@ void MysticalCopyMgr::mysticalCopyGiveUp() {
 // Leaving
 
 void MysticalCopyMgr::ackLeaveMysticalCopy(const ack_leave_mysticalcopy& answer) {
-  if (answer.errorCode != 0) Game::showError(answer.errorCode);
+  if (answer.errorCode != 0) World::showError(answer.errorCode);
   if (MysticalCopyTipsUI* tips = uiMgr().find<MysticalCopyTipsUI>()) tips->timerStop();
   if (mPassed) return showWinUI(answer);
   if (!mKilledMonsterList.empty()) showLoseAwareUI(answer);
@@ -357,7 +357,7 @@ void MysticalCopyMgr::showWinUI(const ack_leave_mysticalcopy& answer) {
   std::vector<ItemGroup> items;
   rewardsCmds2ItemArray(commands, items);
 
-  MainRole& role = *Game::mMainRole;
+  MainRole& role = *World::mMainRole;
   uiMgr().showPass(role.getSceneID(), role.getPassTime(), role.getMaxHitStatistics(), role.getBeHitStatistics(), true,
                    true);
   role.ResetBeHitStatistic();
@@ -377,7 +377,7 @@ void MysticalCopyMgr::showLoseAwareUI(const ack_leave_mysticalcopy& answer) {
   std::vector<ItemGroup> items;
   rewardsCmds2ItemArray(commands, items);
   uiMgr().showFailAward();
-  Game::mMainRole->ResetBeHitStatistic();
+  World::mMainRole->ResetBeHitStatistic();
   if (FailAwardUI* panel = uiMgr().find<FailAwardUI>()) {
     panel->setreward(items, static_cast<int>(mKilledMonsterList.size()));
   }

@@ -12,7 +12,7 @@ class TimeMonster;
 /// picks a copy and enters it; a few timed monsters stand in its areas, each for its own seconds, and run off when
 /// their time is up. Clearing the last area reports the timed monsters killed, and the server may then offer a boss.
 /// Leaving brings the full award after a cleared copy, a smaller one after at least one timed kill, else nothing.
-/// `Game::mActivityMgr->mMysticalCopyMgr`. Main thread only.
+/// `GameManagers::mActivityMgr->mMysticalCopyMgr`. Main thread only.
 class MysticalCopyMgr {
  public:
   static constexpr int kBossMonsterType = 3;  // a monster row's `monster_type`

@@ -1,9 +1,9 @@
 #include "features/mysticalcopy/MysticalCopyTipsUI.h"
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Diagnostics.h"
+#include "features/GameManagers.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "uilogic/UIMgr.h"
 
@@ -75,7 +75,8 @@ void MysticalCopyTipsUI::refreshTimer() {
 }
 
 void MysticalCopyTipsUI::timerEnd() {
-  if (Game::mActivityMgr && Game::mActivityMgr->mMysticalCopyMgr) Game::mActivityMgr->mMysticalCopyMgr->endReciprocal();
+  if (GameManagers::mActivityMgr && GameManagers::mActivityMgr->mMysticalCopyMgr)
+    GameManagers::mActivityMgr->mMysticalCopyMgr->endReciprocal();
   for (const int tag : {kNumber, kCaption, kUnit}) node(kCountdown, kFrame, tag).setVisible(false);
   node(kCountdown, kFrame, kTimeUp).setVisible(true);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
@@ -16,6 +15,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/sweep/SweepMgr.h"
 #include "hooks/CopyEvents.h"
@@ -75,7 +75,7 @@ constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerMinute = 60;
 
 FunctionType listMode() { return GameFunctionCfg::functionData.MysticalCopy; }
-MysticalCopyMgr& manager() { return *Game::mActivityMgr->mMysticalCopyMgr; }
+MysticalCopyMgr& manager() { return *GameManagers::mActivityMgr->mMysticalCopyMgr; }
 
 }  // namespace
 
@@ -99,7 +99,7 @@ MysticalCopyUI::MysticalCopyUI() {
     mDropList = nullptr;
   });
   on("onMenuItemGotoCityClicked", [this] {
-    if (Game::roleBagIsEmpty()) manager().reqEnterMysticalCopy(mChosenList, mChosenScene, false);
+    if (World::roleBagIsEmpty()) manager().reqEnterMysticalCopy(mChosenList, mChosenScene, false);
   });
   on("onMenuItemSweepCopyClicked", [this] {
     if (uiMgr().isOpen("SweepUI")) return;
@@ -135,7 +135,7 @@ void MysticalCopyUI::onExit() {
 }
 
 void MysticalCopyUI::Init() {
-  if (MainRole* role = Game::mMainRole) {
+  if (MainRole* role = World::mMainRole) {
     label(kHeader, kEnergy).setString(Utils::makeStr("%d/%d", role->getFat(), role->getMaxFat()));
   }
   const FunctionType choice = GameFunctionCfg::functionData.activitychoose;
@@ -185,7 +185,7 @@ void MysticalCopyUI::initControl() {
   mBossScrollView->setContainerSize({kViewWidth, height});
   mBossScrollView->setDirection(ScrollDirection::Vertical);
   mBossScrollView->setPosition(
-      {Game::getWidth() / 2 - MysticalCopyContainer::kRowX, Game::getHeight() * 0.884f - kListDrop});
+      {World::getWidth() / 2 - MysticalCopyContainer::kRowX, World::getHeight() * 0.884f - kListDrop});
   const Point top{0, kPageHeight - height};
   mBossScrollView->setContentOffset(top);
   mBossScrollView->setRestOffset(top);
@@ -254,7 +254,7 @@ void MysticalCopyUI::setDialogContent(int sceneId) {
   if (mDropList) mDropList->removeFromParent();
   mDropList = nullptr;
   unschedule("arrows");
-  const bool swept = Game::mSweepMgr && Game::mSweepMgr->IsCopyFinish(sceneId);
+  const bool swept = GameManagers::mSweepMgr && GameManagers::mSweepMgr->IsCopyFinish(sceneId);
   menuItem(kDialog, kSweepMenu, kSweepButton).setEnabled(swept);
 
   Node& dialog = node(kDialog);

@@ -1,8 +1,8 @@
 #include "features/pet/PetAssistTableView.h"
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pet/PetAssistCfg.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
@@ -155,7 +155,7 @@ TableViewCell* PetAssistTableView::tableCellAtIndex(TableView* table, int index)
 void PetAssistTableView::fillCell(TableViewCell& cell, int index) const {
   const int slot = index + 1;
   const PetAssistDef* row = PetAssistCfg::getPetAssistDefByPos(slot);
-  const int petId = Game::mMainRole->getCheerPetByIndex(index);
+  const int petId = World::mMainRole->getCheerPetByIndex(index);
   TagAccess in = under(cell);
   in.sprite(kFrame).setImage(UIMgr::getPetMonsterDegreeStr(1));
   for (int tag : {kIcon, kEmpty, kLocked, kCover, kOpensCaption, kKindCaption, kShade}) in.node(tag).setVisible(false);
@@ -182,7 +182,7 @@ void PetAssistTableView::fillCell(TableViewCell& cell, int index) const {
   kind.setVisible(true);
   kind.setPositionY(kH / 2 - 12);
   kind.setString(row->openType);
-  const PetMonster* pet = petId ? Game::mMainRole->getPetByID(petId) : nullptr;
+  const PetMonster* pet = petId ? World::mMainRole->getPetByID(petId) : nullptr;
   if (!pet) {
     Node& empty = in.node(kEmpty);
     empty.setVisible(true);

@@ -2,8 +2,6 @@
 
 #include "features/pet/PetBagItemsContainer.h"
 
-#include "app/game/Game.h"
-#include "app/game/UiMessage.h"
 #include "common/Format.h"
 #include "config/role/ItemCfg.h"
 #include "core/item/BackBag.h"
@@ -14,6 +12,8 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
+#include "features/GameManagers.h"
+#include "features/UiMessage.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/petgear/PetEquipRules.h"
 #include "features/petgear/PetSystemMgr.h"
@@ -45,7 +45,7 @@ constexpr float kPageHeight = 485;
 constexpr int kPetEquipType = 30;
 constexpr int kAttributeRows = 3;
 
-PetSystemMgr& gear() { return *Game::mPetSystemMgr; }
+PetSystemMgr& gear() { return *GameManagers::mPetSystemMgr; }
 BackBag& bag() { return gear().bag(); }
 
 }  // namespace
@@ -71,11 +71,11 @@ void PetBagItemsContainer::onEnter() {
   addChild(selection, 1);
   initPetBagItemPointVec();
   loadBagItems();
-  if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->addListener(this);
+  if (GameManagers::mUpdateUIPoster) GameManagers::mUpdateUIPoster->addListener(this);
 }
 
 void PetBagItemsContainer::onExit() {
-  if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->removeListener(this);
+  if (GameManagers::mUpdateUIPoster) GameManagers::mUpdateUIPoster->removeListener(this);
   Layer::onExit();
 }
 

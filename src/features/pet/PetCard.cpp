@@ -1,6 +1,5 @@
 #include "features/pet/PetCard.h"
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
@@ -8,6 +7,7 @@
 #include "config/system/SeparateValues.h"
 #include "config/world/MonsterCfg.h"
 #include "config/world/ResCfg.h"
+#include "core/World.h"
 #include "core/object/GameObject.h"
 #include "core/object/ObjMgr.h"
 #include "core/object/PetMonster.h"
@@ -100,7 +100,7 @@ void playOnce(engine::Node& parent, int resourceId, engine::Point position) {
   if (!effect) return;
   parent.addChild(effect);
   effect->setPosition(position);
-  if (Game::mMainRole) effect->setSceneID(Game::mMainRole->getSceneID());
+  if (World::mMainRole) effect->setSceneID(World::mMainRole->getSceneID());
   effect->runAnimation(effect->getResCfg()->getAnimationName(), false, false);
 }
 
@@ -123,7 +123,7 @@ void addChoiceCard(engine::Node& cell, engine::Point centre, engine::Size backSi
   addTagged(cell, "MainUI_Player_Frame.png", c + Point(14, 23), kChoiceGradeFrame, 0.8f);
   addSprite(cell, "MainUI_PlayerFrame_Level.png", c + Point(58, -11));
   addSlice(cell, "LevelChoose_Fightpoint.png", {132, 38}, c + Point(0, -63));
-  addSprite(cell, "MainUI_fightpoint.png", c + Point(-43.5f, -63)).setScale(1.2f);
+  addSlice(cell, "MainUI_fightpoint.png", {132, 29}, c + Point(0, -63));  // the gold over the ink, inside the card
   engine::Sprite& typeFrame = addSprite(cell, "ArenaUI_TextFrame.png", c + Point(-57.5f, 33.5f));
   typeFrame.setScaleY(1.2f);
   typeFrame.setRotation(270);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pet/PetCfg.h"
 #include "config/pet/PetMergeCfg.h"
 #include "config/world/BattleProp.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
@@ -93,7 +93,7 @@ constexpr Point kCentre{100, 100};
 constexpr float kNameWidth = 170;  // within the cell's backdrop
 
 bool isCheering(const PetMonster& pet) {
-  const std::vector<int> cheering = Game::mMainRole->getCheersPetList();
+  const std::vector<int> cheering = World::mMainRole->getCheersPetList();
   return std::find(cheering.begin(), cheering.end(), pet.getServerInstID()) != cheering.end();
 }
 
@@ -476,7 +476,7 @@ void PetChooseTableView::cheersPetChoosed() {
   const PetMonster* chosen = firstChosen();
   const int petId = chosen ? chosen->getServerInstID() : 0;
   close();
-  if (petId == Game::mMainRole->getCheerPetByIndex(mCheerPosition - 1)) return;
+  if (petId == World::mMainRole->getCheerPetByIndex(mCheerPosition - 1)) return;
   PetMonsterUI::sendSetAssist(petId, mCheerPosition);
 }
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pet/PetCfg.h"
@@ -12,6 +11,7 @@
 #include "config/world/ResCfg.h"
 #include "config/world/SeparateResIDs.h"
 #include "config/world/SkillCfg.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
@@ -80,7 +80,7 @@ constexpr Color kMet{0, 255, 0};
 constexpr Color kCaption{105, 57, 7};
 
 Size window() { return winSize(); }
-MainRole& role() { return *Game::mMainRole; }
+MainRole& role() { return *World::mMainRole; }
 
 const MonsterCfgDef* monsterOfKind(int kind) { return MonsterCfg::getCfg(kind / 10); }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pet/PetCfg.h"
@@ -17,6 +16,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/pet/PetTableView.h"
@@ -261,7 +261,7 @@ void PetMonsterUI::deleteEvolutionModelUI() {
 // Where evolution opens
 
 bool PetMonsterUI::petEvolutionFuntionIsOpen(int* level) {
-  const MainRole* role = Game::mMainRole;
+  const MainRole* role = World::mMainRole;
   for (int step = 1; step <= RoleCfg::getMaxRoleLvl(); ++step) {
     for (const Newguidance* row : NewguidanceCfg::getNewguidanceData(step)) {
       if (row->type != "petevolution") continue;
@@ -305,11 +305,11 @@ void PetMonsterUI::startChooseEvolutionPetGuidance() {
 }
 
 void PetMonsterUI::chooseEvolutionPetGuidanceClicked() {
-  mSelectedPet = Game::mMainRole->getPetByIndex(0);
+  mSelectedPet = World::mMainRole->getPetByIndex(0);
   mPetList->setCellSeleted(0, true);
   hideCheckEvolutionPetUI();
   showSelectedPetEvolutionRoute(mSelectedPet);
-  if (Game::mNewGuildMgr) Game::mNewGuildMgr->mPetEvolutionGuide = false;
+  if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mPetEvolutionGuide = false;
 }
 
 void PetMonsterUI::showPetEvolutionGuideTips() {

@@ -1,6 +1,6 @@
 // The one place that joins the pet screen to the game.
 
-#include "app/game/Game.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/pet/PetAssistTableView.h"
 #include "features/pet/PetMarks.h"
@@ -32,7 +32,7 @@ ZORQ_FEATURE(Pets) {
   });
   feature.on<PetPropertiesChanged>([](const PetPropertiesChanged& changed) {
     if (PetMonsterUI* screen = uiMgr().find<PetMonsterUI>()) {
-      screen->refreshPet(Game::mMainRole->getPetByID(changed.petId));
+      screen->refreshPet(World::mMainRole->getPetByID(changed.petId));
       screen->refreshCanEvolutionIcon();
     }
     petmarks::refreshTownMarks();

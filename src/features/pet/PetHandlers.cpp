@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Log.h"
 #include "common/Saturating.h"
 #include "config/role/ItemCfg.h"
 #include "config/system/NewguidanceCfg.h"
 #include "config/world/SkillCfg.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "features/bag/BagUI.h"
@@ -59,8 +59,8 @@ enum RefineResult { kRefined = 0, kRefinedAgain = 1, kRefineNoPills = 2, kRefine
 constexpr int kEvolveRefused = 230;
 
 PetMonsterUI* screen() { return uiMgr().find<PetMonsterUI>(); }
-MainRole& role() { return *Game::mMainRole; }
-RoleQuestMgr* quests() { return Game::mMainRole->mRoleQuestMgr; }
+MainRole& role() { return *World::mMainRole; }
+RoleQuestMgr* quests() { return World::mMainRole->mRoleQuestMgr; }
 
 int levelOf(int skillId) { return skillId % SKILLID_MOD_FACTOR; }
 int familyOf(int skillId) { return skillId / SKILLID_MOD_FACTOR * SKILLID_MOD_FACTOR; }

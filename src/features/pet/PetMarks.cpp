@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <tuple>
 
-#include "app/game/Game.h"
 #include "config/pet/PetAssistCfg.h"
 #include "config/role/RoleCfg.h"
 #include "config/system/NewguidanceCfg.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/mount/MountMgr.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "features/quest/RoleQuestMgr.h"
@@ -20,7 +20,7 @@
 namespace petmarks {
 
 bool functionIsOpen(const std::string& name) {
-  const MainRole* role = Game::mMainRole;
+  const MainRole* role = World::mMainRole;
   if (!role) return false;
   const int level = role->getLvl();
   for (int step = 1; step <= RoleCfg::getMaxRoleLvl(); ++step) {
@@ -36,7 +36,7 @@ bool functionIsOpen(const std::string& name) {
 }
 
 bool checkHasCheers() {
-  const MainRole* role = Game::mMainRole;
+  const MainRole* role = World::mMainRole;
   if (!role || !functionIsOpen("petAssist")) return false;
   const std::vector<int> cheering = role->getCheersPetList();
   const bool hasFreePet = std::any_of(role->getPetList().begin(), role->getPetList().end(), [&](const auto& pet) {
@@ -51,20 +51,20 @@ bool checkHasCheers() {
 }
 
 bool positionIsOpen(int position) {
-  const MainRole* role = Game::mMainRole;
-  const int mountLevel = Game::mMountMgr ? Game::mMountMgr->mount().mountLvl : 0;
+  const MainRole* role = World::mMainRole;
+  const int mountLevel = GameManagers::mMountMgr ? GameManagers::mMountMgr->mount().mountLvl : 0;
   return role && PetAssistCfg::isPositionOpen(role->getLvl(), role->getRoleAwakeLvl(), mountLevel,
                                               role->mPetAssistCastNum, role->mPetAssistAllianceNum, position);
 }
 
 bool checkHasObtainNewPet() {
-  const MainRole* role = Game::mMainRole;
+  const MainRole* role = World::mMainRole;
   return role && std::any_of(role->getPetList().begin(), role->getPetList().end(),
                              [](const auto& pet) { return pet->getIsNewPet(); });
 }
 
 bool checkHasPetsCanEvolution() {
-  const MainRole* role = Game::mMainRole;
+  const MainRole* role = World::mMainRole;
   return role && std::any_of(role->getPetList().begin(), role->getPetList().end(),
                              [](const auto& pet) { return PetMonsterUI::getPetCanEvolutionState(pet) == 2; });
 }
@@ -75,7 +75,7 @@ void refreshTownMarks() {
 }
 
 bool isBusy(const PetMonster& pet) {
-  const PetArenaMgr* arena = Game::mActivityMgr ? Game::mActivityMgr->mPetArenaMgr : nullptr;
+  const PetArenaMgr* arena = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mPetArenaMgr : nullptr;
   return pet.getIsBattlePet() || pet.isCheerPet() || (arena && arena->isInFormation(pet.getServerInstID()));
 }
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/game/Game.h"
 #include "common/Poster.h"
 #include "config/role/RoleCfg.h"
 #include "config/system/NewguidanceCfg.h"
@@ -14,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "engine/sprites/ProgressBar.h"
 #include "engine/widgets/Menu.h"
+#include "features/GameManagers.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/pet/PetAssistTableView.h"
 #include "features/pet/PetBagItemsContainer.h"
@@ -180,11 +180,11 @@ void PetMonsterUI::onEnter() {
   uiMgr().mPetMergeLevelUp = uiMgr().mPetLevelUp = uiMgr().mPetStageUp = false;
   UILayer::onEnter();
   uiMgr().moveTownHud(kParkingPlace);
-  if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->addListener(this);
+  if (GameManagers::mUpdateUIPoster) GameManagers::mUpdateUIPoster->addListener(this);
   InitControl();
   if (checkIsDoingUpPetStar()) showUpPetStarUI();
   if (checkIsDoingUpPetStage()) showUpPetStageUI();
-  NewGuildMgr* guide = Game::mNewGuildMgr;
+  NewGuildMgr* guide = GameManagers::mNewGuildMgr;
   if (!guide) return;
   if (guide->mPetEvolutionGuide) startPetEvolutionGuidance();
   if (guide->mPetAssistGuide) guildPetAssistClick();
@@ -193,10 +193,10 @@ void PetMonsterUI::onEnter() {
 
 // Here and not in the close button, because another full screen closes this one too.
 void PetMonsterUI::onExit() {
-  if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->removeListener(this);
-  if (NewGuildMgr* guide = Game::mNewGuildMgr) guide->mPetAssistGuide = guide->mPetFightGuide = false;
+  if (GameManagers::mUpdateUIPoster) GameManagers::mUpdateUIPoster->removeListener(this);
+  if (NewGuildMgr* guide = GameManagers::mNewGuildMgr) guide->mPetAssistGuide = guide->mPetFightGuide = false;
   uiMgr().moveTownHud({});
-  if (Game::mMainRole) petmarks::refreshTownMarks();
+  if (World::mMainRole) petmarks::refreshTownMarks();
   UILayer::onExit();
 }
 
@@ -273,7 +273,7 @@ void PetMonsterUI::showDetailOrAbsort(TitleType page) {
   mCurrentPage = page;
   refreshCanEvolutionIcon();
 
-  if (Game::mMainRole->getPetList().empty()) {
+  if (World::mMainRole->getPetList().empty()) {
     park(node(kDetailsPanel));
     return;
   }
@@ -300,7 +300,7 @@ void PetMonsterUI::layOutPage(TitleType page) {
       mDetailsMode = true;
       if (!mSelectedPet) {
         mPetList->setCellSeleted(0, true);
-        setSeletedPet(Game::mMainRole->getPetByIndex(0));
+        setSeletedPet(World::mMainRole->getPetByIndex(0));
       } else {
         setPetDetailsUI(mSelectedPet);
       }
@@ -345,7 +345,7 @@ void PetMonsterUI::layOutPage(TitleType page) {
 
 // The rebuilt list marks no cell; the selected pet keeps its mark all the same.
 void PetMonsterUI::markSelectedCell() {
-  if (mSelectedPet) mPetList->setCellSeleted(Game::mMainRole->getPetIndexByID(mSelectedPet->getServerInstID()), true);
+  if (mSelectedPet) mPetList->setCellSeleted(World::mMainRole->getPetIndexByID(mSelectedPet->getServerInstID()), true);
 }
 
 void PetMonsterUI::changePetMonsterTitle(TitleType page) {
@@ -354,11 +354,11 @@ void PetMonsterUI::changePetMonsterTitle(TitleType page) {
 }
 
 void PetMonsterUI::clearPetAssistGuide() {
-  if (Game::mNewGuildMgr) Game::mNewGuildMgr->mPetAssistGuide = false;
+  if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mPetAssistGuide = false;
 }
 
 void PetMonsterUI::onMenuItemPetPropertyClicked() {
-  MainRole& role = *Game::mMainRole;
+  MainRole& role = *World::mMainRole;
   if (role.getPetList().empty()) return;
   mCurrentPage = kTitleDetails;
   sortPetListInProTitle();
@@ -448,14 +448,14 @@ void PetMonsterUI::setSeletedPet(PetMonster* pet) {
     setPetDetailsUI(pet);
     if (pet->getIsNewPet()) {
       sendUnnew(*pet);
-      mPetList->refreshPet(Game::mMainRole->getPetIndexByID(pet->getServerInstID()));
+      mPetList->refreshPet(World::mMainRole->getPetIndexByID(pet->getServerInstID()));
     }
   }
   mSelectedPet = pet;
 }
 
 void PetMonsterUI::petCellTouched(int index) {
-  PetMonster* pet = Game::mMainRole->getPetByIndex(index);
+  PetMonster* pet = World::mMainRole->getPetByIndex(index);
   if (!pet) return;
   mPetList->setNoCellSelectd();
   mPetList->setCellSeleted(index, true);
@@ -464,7 +464,7 @@ void PetMonsterUI::petCellTouched(int index) {
   if (mCurrentPage == kTitleEvolution) showSelectedPetEvolutionRoute(pet);
   if (mCurrentPage == kTitleEquipment) {
     showPetInfo(pet);
-    if (!pet->getIsHasReqPetEquipInfo()) Game::mPetSystemMgr->reqPetEquip(pet->getServerInstID());
+    if (!pet->getIsHasReqPetEquipInfo()) GameManagers::mPetSystemMgr->reqPetEquip(pet->getServerInstID());
     firstLoadPetEquip();
     showStrengthEffect();
     showQualityEffect();
@@ -473,7 +473,7 @@ void PetMonsterUI::petCellTouched(int index) {
 }
 
 void PetMonsterUI::sortPetListInProTitle() {
-  MainRole& role = *Game::mMainRole;
+  MainRole& role = *World::mMainRole;
   MainRole::PetList sorted = role.getPetList();  // holds the pets while the role's list is empty
   std::stable_sort(sorted.begin(), sorted.end(),
                    [](const auto& one, const auto& other) { return petmarks::comesFirstInList(one, other); });

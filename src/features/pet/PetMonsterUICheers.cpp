@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
@@ -12,6 +11,7 @@
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
+#include "features/GameManagers.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/pet/PetAssistTableView.h"
 #include "features/pet/PetChooseTableView.h"
@@ -111,7 +111,7 @@ int PetMonsterUI::calcBatpropAddByCheerPet(BattleProp& bonus, const PetMonster* 
     }
   }
   text = summary;
-  const MainRole& role = *Game::mMainRole;
+  const MainRole& role = *World::mMainRole;
   BattleProp base;
   base.setAtk(role.getAtk());
   base.setDef(role.getDef());
@@ -146,7 +146,7 @@ void PetMonsterUI::onMenuItemCheerPetsClicked() {
   setSwallowAttributeHide();
   clearAllSwallowData4UpStep();
   clearAllPetEquipData();
-  if (Game::mNewGuildMgr && Game::mNewGuildMgr->mPetAssistGuide) guildPetAssist();
+  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetAssistGuide) guildPetAssist();
 }
 
 void PetMonsterUI::onMenuItemPetCheersClicked(Node* sender) {
@@ -160,7 +160,7 @@ void PetMonsterUI::initCheersPetDatas(int slot) {
   mPickList->setCheersPetLabelShow();
   mCheerPosition = slot;
 
-  MainRole& role = *Game::mMainRole;
+  MainRole& role = *World::mMainRole;
   const PetMonster* battlePet = role.getPet();
   const std::vector<int> cheering = role.getCheersPetList();
   mCandidates.clear();
@@ -197,8 +197,8 @@ void PetMonsterUI::showCheersPetDesc() {
 }
 
 void PetMonsterUI::showCheersInfor() {
-  label(kPanel, kInfo, kCastCount).setString(Utils::makeStr("%d", Game::mMainRole->mPetAssistCastNum));
-  label(kPanel, kInfo, kAllianceCount).setString(Utils::makeStr("%d", Game::mMainRole->mPetAssistAllianceNum));
+  label(kPanel, kInfo, kCastCount).setString(Utils::makeStr("%d", World::mMainRole->mPetAssistCastNum));
+  label(kPanel, kInfo, kAllianceCount).setString(Utils::makeStr("%d", World::mMainRole->mPetAssistAllianceNum));
 }
 
 void PetMonsterUI::showCanCheerTips(bool canCheer) {
@@ -213,7 +213,7 @@ void PetMonsterUI::guildPetAssistClick() {
 }
 
 void PetMonsterUI::guildPetAssist() {
-  if (Game::mMainRole->getCheerPetByIndex(0) != 0) return;
+  if (World::mMainRole->getCheerPetByIndex(0) != 0) return;
   Node* frame = mAssistList->firstFrame();
   if (!frame) return;
   addChild(UIMgr::createGuidanceTipsByTransparentIcon(
@@ -223,7 +223,7 @@ void PetMonsterUI::guildPetAssist() {
 
 void PetMonsterUI::PetAssistTableCell() {
   const PetAssistDef* row = PetAssistCfg::getPetAssistDefByPos(1);
-  const MainRole& role = *Game::mMainRole;
+  const MainRole& role = *World::mMainRole;
   if (!isParked(*mPickList) || !row || role.getLvl() < row->lvl || role.getRoleAwakeLvl() < row->awakelvl) return;
   mCheerPosition = 1;
   initCheersPetDatas(1);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
@@ -12,6 +11,7 @@
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/ProgressBar.h"
+#include "features/GameManagers.h"
 #include "features/pet/PetCard.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/petgear/PetSystemMgr.h"
@@ -91,7 +91,7 @@ void setNumber(Label& label, std::int64_t value) { label.setString(Utils::makeSt
 int shownRate(float value) { return static_cast<int>(value * 10); }
 
 bool isCheering(const PetMonster& pet) {
-  const std::vector<int> cheering = Game::mMainRole->getCheersPetList();
+  const std::vector<int> cheering = World::mMainRole->getCheersPetList();
   return std::find(cheering.begin(), cheering.end(), pet.getServerInstID()) != cheering.end();
 }
 
@@ -195,7 +195,8 @@ void PetMonsterUI::showPetInfo(PetMonster* pet) {
   name.setColor(petcard::colourOf(*pet));
   label(kEquipPanel, kEquipHeader, kLevel).setString(petcard::levelText(pet->getLvl()));
   setNumber(label(kEquipPanel, kEquipForceBox, kForce), pet->getBattleForce());
-  label(kEquipPanel, kEquipIronBox, kStageText).setString(UIMgr::setShowNum(Game::mPetSystemMgr->getRefinedIronNum()));
+  label(kEquipPanel, kEquipIronBox, kStageText)
+      .setString(UIMgr::setShowNum(GameManagers::mPetSystemMgr->getRefinedIronNum()));
 }
 
 void PetMonsterUI::showPetBattleForce() {
@@ -222,7 +223,7 @@ void PetMonsterUI::onMenuItemGoToFightingClicked() {
 }
 
 void PetMonsterUI::activePet(int serverId) {
-  MainRole& role = *Game::mMainRole;
+  MainRole& role = *World::mMainRole;
   const int before = role.getActivedPetIndex();
   const int chosen = role.getPetIndexByID(serverId);
   role.activePet(serverId);
@@ -231,8 +232,8 @@ void PetMonsterUI::activePet(int serverId) {
 }
 
 void PetMonsterUI::unActivePet(int serverId) {
-  Game::mMainRole->unActivePet(serverId);
-  refreshPet(Game::mMainRole->getPetByID(serverId));
+  World::mMainRole->unActivePet(serverId);
+  refreshPet(World::mMainRole->getPetByID(serverId));
 }
 
 void PetMonsterUI::guildPetFight() {

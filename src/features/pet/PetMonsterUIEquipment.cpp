@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
-#include "app/game/UiMessage.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pet/PetEquipCfg.h"
@@ -18,6 +16,8 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
+#include "features/UiMessage.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/pet/PetBagItemsContainer.h"
 #include "features/pet/PetMonsterUI.h"
@@ -53,7 +53,7 @@ constexpr float kDotStep = 28;
 constexpr float kDotY = -438;
 constexpr float kLockScale = 0.3f;
 
-PetSystemMgr& gear() { return *Game::mPetSystemMgr; }
+PetSystemMgr& gear() { return *GameManagers::mPetSystemMgr; }
 Size window() { return winSize(); }
 
 void showMenu(Node& menu, bool shown) {
@@ -64,7 +64,7 @@ void showMenu(Node& menu, bool shown) {
 }  // namespace
 
 void PetMonsterUI::onMenuItemPetEquipClicked() {
-  MainRole& role = *Game::mMainRole;
+  MainRole& role = *World::mMainRole;
   if (role.getPetList().empty()) return;
   clearAllPetEquipData();
   mSelectedPet = nullptr;
@@ -74,7 +74,7 @@ void PetMonsterUI::onMenuItemPetEquipClicked() {
   clearAllSwallowData();
   setSwallowAttributeHide();
   clearAllSwallowData4UpStep();
-  if (Game::mNewGuildMgr) Game::mNewGuildMgr->mPetAssistGuide = false;
+  if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mPetAssistGuide = false;
   PetMonster* first = role.getPetByIndex(0);
   mSelectedPet = first;
   mPetList->setCellSeleted(0, true);
@@ -160,7 +160,7 @@ void PetMonsterUI::firstLoadPetEquip() {
 
 void PetMonsterUI::addEquipmentMeu(int petId, int slot) {
   if (slot < 1 || slot > kSlots) return;
-  const PetMonster* pet = Game::mMainRole->getPetByID(petId);
+  const PetMonster* pet = World::mMainRole->getPetByID(petId);
   const PetEquipPartDef* part = PetEquipPartCfg::getPetEquipPartDefByPartIndex(slot);
   if (!pet || !part) return;
   Node& area = node(kEquipPage, kSlotArea);

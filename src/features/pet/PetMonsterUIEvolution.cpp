@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
@@ -17,6 +16,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/pet/PetTableView.h"
@@ -64,7 +64,7 @@ constexpr int kPopupZ = 110;
 constexpr float kMarkScale = 0.55f;
 constexpr Point kMarkPlace{120, 55};
 
-MainRole& role() { return *Game::mMainRole; }
+MainRole& role() { return *World::mMainRole; }
 
 int kindOf(const PetMonster& pet) { return pet.getMonterTpltID() * 10 + pet.mQuality; }
 
@@ -196,8 +196,8 @@ void PetMonsterUI::onMenuItemPetEvolveClicked() {
   mSelectedPet = role().getPetByIndex(0);
   mPetList->setCellSeleted(0, true);
   showSelectedPetEvolutionRoute(mSelectedPet);
-  if (Game::mNewGuildMgr && Game::mNewGuildMgr->mPetEvolutionGuide) startChooseEvolutionPetGuidance();
-  if (Game::mNewGuildMgr) Game::mNewGuildMgr->mPetAssistGuide = false;
+  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetEvolutionGuide) startChooseEvolutionPetGuidance();
+  if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mPetAssistGuide = false;
 }
 
 // The evolve button
@@ -211,12 +211,12 @@ std::string PetMonsterUI::detectionEvolutionPetIsAvailable() const {
   const auto fights = [](const PetMonster* pet) { return pet && pet->getIsBattlePet(); };
   if (fights(mSelectedPet) || fights(mMaterialPet)) lines.push_back(localText(kTextBattlePet));
   if (cheers(mSelectedPet) || cheers(mMaterialPet)) lines.push_back(localText(kTextCheering));
-  const PetArenaMgr* arena = Game::mActivityMgr ? Game::mActivityMgr->mPetArenaMgr : nullptr;
+  const PetArenaMgr* arena = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mPetArenaMgr : nullptr;
   const auto inArena = [arena](const PetMonster* pet) {
     return arena && pet && arena->isInFormation(pet->getServerInstID());
   };
   if (inArena(mSelectedPet) || inArena(mMaterialPet)) lines.push_back(localText(kTextInArena));
-  const PetEliteMgr* trials = Game::mActivityMgr ? Game::mActivityMgr->mPetEliteMgr : nullptr;
+  const PetEliteMgr* trials = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mPetEliteMgr : nullptr;
   const auto inTrials = [trials](const PetMonster* pet) {
     return trials && pet && trials->bHaveThisPet(pet->getServerInstID());
   };

@@ -1,11 +1,11 @@
 // The growth refine panel: growth pills buy a new roll of the selected pet's growth.
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pet/PetCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/world/SeparateResIDs.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
@@ -53,9 +53,9 @@ std::string pillName() {
 }  // namespace
 
 int PetMonsterUI::getUpdateGrowthItems() {
-  if (!Game::mMainRole) return 0;
+  if (!World::mMainRole) return 0;
   int count = 0;
-  for (const ItemGroup& item : Game::mMainRole->mBackBag->getGrids()) {
+  for (const ItemGroup& item : World::mMainRole->mBackBag->getGrids()) {
     if (ItemCfg::readInt(item.itemId, "type", 0) == kItemTypePotion) count += item.count;
   }
   return count;

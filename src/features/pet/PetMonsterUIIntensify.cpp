@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <tuple>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
@@ -22,6 +21,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/pet/PetBagItemsContainer.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/petgear/PetEquipRules.h"
@@ -83,7 +83,7 @@ constexpr Color kBelow{50, 50, 50};
 constexpr Color kTitle{248, 146, 0};
 constexpr int kTenSteps = 10;
 
-PetSystemMgr& gear() { return *Game::mPetSystemMgr; }
+PetSystemMgr& gear() { return *GameManagers::mPetSystemMgr; }
 Size window() { return winSize(); }
 
 /// The piece that the panels act on, and where the server finds it: (pet, slot) or (0, grid).

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pet/PetCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/world/SkillCfg.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/item/ItemContainer.h"
 #include "core/object/PetMonster.h"
@@ -91,7 +91,9 @@ Color bookCountColour(int count) { return count > 0 ? color::kGreen : Color{255,
 
 }  // namespace
 
-bool PetMonsterUI::needMoneyIsMeet(std::int64_t cost) { return Game::mMainRole && Game::mMainRole->getGold() >= cost; }
+bool PetMonsterUI::needMoneyIsMeet(std::int64_t cost) {
+  return World::mMainRole && World::mMainRole->getGold() >= cost;
+}
 
 void PetMonsterUI::initSkillTips() {
   mSkillTip = {&label(kPanel, kTip, kTipName),      &label(kPanel, kTip, kTipFirst),
@@ -353,9 +355,9 @@ int PetMonsterUI::getSkillPosByTemplate(int id) const {
 }
 
 int PetMonsterUI::getSkillBooksNumByQua(int quality, bool common, int bookType) {
-  if (!Game::mMainRole) return 0;
+  if (!World::mMainRole) return 0;
   int count = 0;
-  for (const ItemGroup& item : Game::mMainRole->mBackBag->getGrids()) {
+  for (const ItemGroup& item : World::mMainRole->mBackBag->getGrids()) {
     const ItemCfgDef* row = ItemCfg::getCfg(item.itemId);
     if (!row || row->ReadInt("type") != kItemTypeSkillBook) continue;
     if ((row->ReadInt("is_commonskill") != 0) != common || row->ReadInt("skill_book_type") != bookType) continue;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pet/PetCfg.h"
@@ -12,6 +11,7 @@
 #include "config/system/GameFunctionCfg.h"
 #include "config/system/NewguidanceCfg.h"
 #include "config/world/SeparateResIDs.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
@@ -100,7 +100,7 @@ std::array<double, 4> ratiosOf(int quality, int level) {
 }
 
 bool questOfGuidanceIsDoing(const std::string& name) {
-  const RoleQuestMgr* quests = Game::mMainRole ? Game::mMainRole->mRoleQuestMgr : nullptr;
+  const RoleQuestMgr* quests = World::mMainRole ? World::mMainRole->mRoleQuestMgr : nullptr;
   for (const Newguidance* row : NewguidanceCfg::getNewDateFromTask()) {
     if (row->type == name) return quests && quests->checkQuestInDoingList(row->taskID);
   }
@@ -168,7 +168,7 @@ void PetMonsterUI::sortAbsortedsPets4UpStep() { sortAbsortedsPets(); }
 
 void PetMonsterUI::sortBeAbsortedPets4UpStep() {
   if (!mStageUpMainPet) return;
-  for (PetMonster* pet : Game::mMainRole->getPetList()) {
+  for (PetMonster* pet : World::mMainRole->getPetList()) {
     if (pet == mStageUpMainPet || petmarks::isBusy(*pet)) continue;
     if (canMergePet(mStageUpMainPet->mPetTpltID, pet->mPetTpltID)) mCandidates.push_back({pet, false});
   }
@@ -391,7 +391,7 @@ void PetMonsterUI::clearAllSwallowData4UpStep() {
 }
 
 void PetMonsterUI::showGoldNode() {
-  const MainRole* role = Game::mMainRole;
+  const MainRole* role = World::mMainRole;
   if (!role) return;
   label(kPanel, kMoney, kIngots).setString(Utils::makeStr("%d", role->getRmb()));
   label(kPanel, kMoney, kGold).setString(UIMgr::setShowNum(role->getGold()));

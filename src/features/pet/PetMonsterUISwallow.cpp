@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <tuple>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pet/PetCfg.h"
@@ -11,6 +10,7 @@
 #include "config/system/GameFunctionCfg.h"
 #include "config/system/SeparateValues.h"
 #include "config/world/SeparateResIDs.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
@@ -134,7 +134,7 @@ void PetMonsterUI::initChoosePetViewDatas(bool main) {
 /// The busy pets first, then the others, each group in the order of the list.
 void PetMonsterUI::sortAbsortedsPets() {
   std::vector<petListData> others;
-  for (PetMonster* pet : Game::mMainRole->getPetList()) {
+  for (PetMonster* pet : World::mMainRole->getPetList()) {
     (petmarks::isBusy(*pet) ? mCandidates : others).push_back({pet, false});
   }
   mCandidates.insert(mCandidates.end(), others.begin(), others.end());
@@ -149,7 +149,7 @@ bool PetMonsterUI::cmpBeAbsortPetList(const petListData& one, const petListData&
 
 void PetMonsterUI::sortBeAbsortedPets() {
   const std::vector<int>& blacklist = SeparateValues::mPetSwallowBlacklist;
-  for (PetMonster* pet : Game::mMainRole->getPetList()) {
+  for (PetMonster* pet : World::mMainRole->getPetList()) {
     if (pet == mSwallowMainPet || petmarks::isBusy(*pet)) continue;
     if (std::find(blacklist.begin(), blacklist.end(), pet->mPetTpltID) != blacklist.end()) continue;
     mCandidates.push_back({pet, false});
@@ -357,7 +357,7 @@ void PetMonsterUI::onMenuItemGoToSwallowClicked() {
     return;
   }
   if (mGuideMode) return reqAbsorbPet();
-  const bool headroom = petrules::calculateAbsortLvl(*mSwallowMainPet, eaten, Game::mMainRole->getLvl());
+  const bool headroom = petrules::calculateAbsortLvl(*mSwallowMainPet, eaten, World::mMainRole->getLvl());
   const bool full = petrules::checkAbsortedPetAttriIsGetMax(*mSwallowMainPet, eaten);
   if (headroom && !full) return reqAbsorbPet();
   const int warning = !headroom ? (full ? kTextBothWasted : kTextNoHeadroom) : kTextAttributesFull;
@@ -399,7 +399,7 @@ void PetMonsterUI::showPetUpStar(int /*stars*/) {
 void PetMonsterUI::showPetUpLevel() { petcard::playOnce(node(kInfo), SeparateResIDs::sUseItem, {-113.4f, -337}); }
 
 void PetMonsterUI::refreshSwallowLockState(int petId, bool /*locked*/) {
-  refreshPet(Game::mMainRole->getPetByID(petId));
+  refreshPet(World::mMainRole->getPetByID(petId));
 }
 
 void PetMonsterUI::onMenuItemSwallowlockClicked() {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
@@ -35,7 +35,7 @@ constexpr float kShadeScale = 1.5f;
 constexpr float kSmallMarkScale = 0.55f;
 constexpr float kNameMargin = 10;
 
-const MainRole::PetList& pets() { return Game::mMainRole->getPetList(); }
+const MainRole::PetList& pets() { return World::mMainRole->getPetList(); }
 
 /// The mark in the upper right corner of a cell, or none.
 std::string markOf(const PetMonster& pet, TitleType page) {
@@ -93,7 +93,7 @@ void PetTableView::setCellSeleted(int index, bool on) {
 void PetTableView::setNoCellSelectd() { setCellSeleted(mSelectedIndex, false); }
 
 void PetTableView::addPet(PetMonster* pet) {
-  Game::mMainRole->addPet(pet);
+  World::mMainRole->addPet(pet);
   if (!mTable) {
     const Size window = winSize();
     Init({window.width / 2 - 438, window.height * 0.883f - 515});
@@ -104,7 +104,7 @@ void PetTableView::addPet(PetMonster* pet) {
 
 // A pet that the role does not hold changes nothing: the last pet's list stays.
 void PetTableView::deletePet(int serverId) {
-  MainRole& role = *Game::mMainRole;
+  MainRole& role = *World::mMainRole;
   const int index = role.getPetIndexByID(serverId);
   if (index < 0) return;
   if (std::ssize(role.getPetList()) == 1) {
@@ -118,10 +118,10 @@ void PetTableView::deletePet(int serverId) {
 
 void PetTableView::deleteAllPets() {
   removeTable();
-  Game::mMainRole->deleteAllPets();
+  World::mMainRole->deleteAllPets();
 }
 
-void PetTableView::refreshPet(PetMonster* pet) { refreshPet(Game::mMainRole->refreshPet(pet)); }
+void PetTableView::refreshPet(PetMonster* pet) { refreshPet(World::mMainRole->refreshPet(pet)); }
 
 void PetTableView::refreshPet(int index) {
   if (index >= 0 && mTable) mTable->updateCellAtIndex(index);
@@ -137,7 +137,7 @@ void PetTableView::reloadAllData() {
 }
 
 void PetTableView::absortPet(int keptId, int eatenId) {
-  if (PetMonster* kept = Game::mMainRole->getPetByID(keptId); kept && mOwner) mOwner->refreshPet(kept);
+  if (PetMonster* kept = World::mMainRole->getPetByID(keptId); kept && mOwner) mOwner->refreshPet(kept);
   deletePet(eatenId);
   if (mTable) mTable->reloadData();
 }
@@ -154,7 +154,7 @@ Point PetTableView::getWorldPosByCellIndex(int index) const {
   return frame ? frame->getWorldPosition() : Point{};
 }
 
-int PetTableView::numberOfCellsInTableView(TableView*) { return Game::mMainRole ? std::ssize(pets()) : 0; }
+int PetTableView::numberOfCellsInTableView(TableView*) { return World::mMainRole ? std::ssize(pets()) : 0; }
 
 Size PetTableView::cellSizeForTable(TableView*) { return {mViewSize.width, mViewSize.height / 4}; }
 
@@ -189,7 +189,7 @@ TableViewCell* PetTableView::tableCellAtIndex(TableView* table, int index) {
 }
 
 void PetTableView::fillCell(TableViewCell& cell, int index) const {
-  const PetMonster* pet = Game::mMainRole->getPetByIndex(index);
+  const PetMonster* pet = World::mMainRole->getPetByIndex(index);
   if (!pet) return;
   const TitleType page = mOwner ? mOwner->currentPage() : kTitleDetails;
   const Point c{mViewSize.width / 2, mViewSize.height / 8};

@@ -1,12 +1,12 @@
 #include "features/petadventure/PetAdventureContainer.h"
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pet/PetAdventureCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/petadventure/PetAdventureMgr.h"
 #include "features/petadventure/PetAdventureUI.h"
@@ -47,9 +47,11 @@ constexpr Point kShadeParking{30000, 30000};
 constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerMinute = 60;
 
-PetAdventureMgr* adventure() { return Game::mActivityMgr ? Game::mActivityMgr->mPetAdventureMgr : nullptr; }
+PetAdventureMgr* adventure() {
+  return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mPetAdventureMgr : nullptr;
+}
 
-bool isGuided() { return Game::mNewGuildMgr && Game::mNewGuildMgr->mPetAdventureGuide; }
+bool isGuided() { return GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetAdventureGuide; }
 
 /// The y of a row's labels, `share` of the page's height up, on row `r`.
 float rowY(float share, int r) { return share * PetAdventureUI::kPageHeight - kRowStep * static_cast<float>(r); }
@@ -77,7 +79,7 @@ PetAdventureUI* PetAdventureGrid::screen() const {
 
 bool PetAdventureGrid::admits(int sceneId) {
   const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
-  const int level = Game::mMainRole ? Game::mMainRole->getLvl() : 0;
+  const int level = World::mMainRole ? World::mMainRole->getLvl() : 0;
   return scene && scene->getMinLevel() <= level && level <= scene->getMaxLevel();
 }
 
@@ -141,7 +143,7 @@ void PetAdventureGrid::addAdmittedCell(int sceneId, int n) {
   addSprite(force, "MainUI_fightpoint.png", {place.x - 8, forceY - 1});
   Label& caption = addOutlined(force, localText(kTextRecommended), kSmallSize, {place.x - 66, forceY});
   caption.setAnchorPoint(anchor::kLeft);
-  const bool tooStrong = Game::mMainRole && Game::mMainRole->getBattleForce() < scene->fightPoint;
+  const bool tooStrong = World::mMainRole && World::mMainRole->getBattleForce() < scene->fightPoint;
   Label& figure = addOutlined(force, Utils::makeStr("%d", scene->fightPoint), kSmallSize, {place.x + 10, forceY},
                               tooStrong ? kTooStrong : color::kWhite);
   figure.setAnchorPoint(anchor::kLeft);
@@ -213,13 +215,13 @@ void PetAdventureGrid::onDescAwardTouchUpInsideClicked(Node* button) {
   }
   PetAdventureUI* owner = screen();
   PetAdventureMgr* manager = adventure();
-  if (!owner || !manager || !Game::mMainRole) return;
+  if (!owner || !manager || !World::mMainRole) return;
   const int sceneId = tappedScene(button->getTag());
   owner->setCurrentScene(sceneId);
   manager->mAdventureSceneId = sceneId;
   if (!mayOpen(sceneId)) return;
   const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
-  if (scene && Game::mMainRole->getFat() < scene->energyConsumption) return uiMgr().showAddEnergyDialog();
+  if (scene && World::mMainRole->getFat() < scene->energyConsumption) return uiMgr().showAddEnergyDialog();
   owner->showPetAdventureAccess(sceneId);
   mIsDragging = false;
 }
@@ -261,7 +263,7 @@ int PetAdventureContainer::tappedScene(int sceneId) const {
 
 bool PetAdventureContainer::mayOpen(int sceneId) {
   const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
-  if (scene && Game::mMainRole->getBattleForce() < scene->fightPoint) {
+  if (scene && World::mMainRole->getBattleForce() < scene->fightPoint) {
     failTip(kTextTooWeak);
     return false;
   }

@@ -1,7 +1,7 @@
 // The way into the pet adventure from the trials: the hero stands still first.
 
-#include "app/game/Game.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/petadventure/PetAdventureUI.h"
@@ -9,6 +9,6 @@
 void OrdinaryActivityUI::playPetAdventure() {
   CoreSide& game = coreSide();
   if (game.getIsFindingPath()) game.setIsFindingPath(false);
-  if (Game::mMainRole) Game::mMainRole->stand("stand");
+  if (World::mMainRole) World::mMainRole->stand("stand");
   PetAdventureUI::open();
 }

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Rewards.h"
@@ -18,6 +17,7 @@
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/petadventure/PetAdventureMgr.h"
 #include "features/petadventure/PetAdventureUI.h"
@@ -62,9 +62,11 @@ constexpr int kPanelDepth = 1;
 constexpr int kSlotsInView = 4;
 constexpr int kHitDodgeFactor = 10;  // hit and dodge are shown ten times their value
 
-PetAdventureMgr* adventure() { return Game::mActivityMgr ? Game::mActivityMgr->mPetAdventureMgr : nullptr; }
+PetAdventureMgr* adventure() {
+  return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mPetAdventureMgr : nullptr;
+}
 
-bool isGuided() { return Game::mNewGuildMgr && Game::mNewGuildMgr->mPetAdventureGuide; }
+bool isGuided() { return GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetAdventureGuide; }
 
 const MonsterCfgDef* monsterOfTemplate(int petTpltId) {
   const PetCfgDef* row = PetCfg::getCfg(petTpltId);
@@ -113,8 +115,8 @@ void PetAdventureUI::onMenuClosePetAdventureEntryClicked() {
 
 void PetAdventureUI::onMenuPetAdventureEntryClicked() {
   PetAdventureMgr* manager = adventure();
-  if (!manager || !Game::mMainRole) return;
-  if (Game::mMainRole->getPetAdventureTimes() <= 0) return failTip(kTextNoRunsLeft);
+  if (!manager || !World::mMainRole) return;
+  if (World::mMainRole->getPetAdventureTimes() <= 0) return failTip(kTextNoRunsLeft);
   manager->reqEnterPetAdventureCopy(manager->mAdventureSceneId, manager->mFightPetId, 0, manager->mIsRobotPet);
 }
 
@@ -131,7 +133,7 @@ void PetAdventureUI::setPetAdventureCotent(int sceneId) {
 
   const PetAdventureMgr* manager = adventure();
   const PetMonster* chosen =
-      manager && manager->mFightPetId != 0 ? Game::mMainRole->getPetByID(manager->mFightPetId) : nullptr;
+      manager && manager->mFightPetId != 0 ? World::mMainRole->getPetByID(manager->mFightPetId) : nullptr;
   const MonsterCfgDef* chosenLook = chosen ? MonsterCfg::getCfg(chosen->getMonterTpltID()) : nullptr;
   sprite(kEntryPanel, kPicture).setImage(chosenLook ? chosenLook->monsterImg : scene->copyIcon);
 
@@ -201,17 +203,17 @@ void PetAdventureUI::setPetAdventureFightIcon(int sceneId) {
   Sprite& icon = sprite(kEntryPanel, kPetIcon);
   icon.setVisible(false);
   PetAdventureMgr* manager = adventure();
-  if (!manager || !Game::mMainRole) return;
+  if (!manager || !World::mMainRole) return;
   manager->mAdventureSceneId = sceneId;
   const std::vector<int> recommended = PetAdventureCfg::getCurPetAdventureData(sceneId);
   std::vector<int> candidates;
-  for (const auto& pet : Game::mMainRole->getPetList()) {
+  for (const auto& pet : World::mMainRole->getPetList()) {
     if (pet && std::find(recommended.begin(), recommended.end(), pet->mPetTpltID) != recommended.end())
       candidates.push_back(pet->getServerInstID());
   }
   if (candidates.empty() || isGuided() || mPetList.empty()) return addPetHint();
   std::sort(candidates.begin(), candidates.end(), petCmp);
-  const PetMonster* strongest = Game::mMainRole->getPetByID(candidates.front());
+  const PetMonster* strongest = World::mMainRole->getPetByID(candidates.front());
   const MonsterCfgDef* look = strongest ? MonsterCfg::getCfg(strongest->getMonterTpltID()) : nullptr;
   icon.setVisible(true);
   if (look) icon.setImage(look->monsterHead);
@@ -233,7 +235,7 @@ void PetAdventureUI::ChangePetIcon(int petOrTemplateId) {
   const PetAdventureMgr* manager = adventure();
   int tplt = petOrTemplateId;
   if (manager && !manager->mIsRobotPet) {
-    const PetMonster* pet = Game::mMainRole ? Game::mMainRole->getPetByID(petOrTemplateId) : nullptr;
+    const PetMonster* pet = World::mMainRole ? World::mMainRole->getPetByID(petOrTemplateId) : nullptr;
     tplt = pet ? pet->mPetTpltID : 0;
   }
   const MonsterCfgDef* look = monsterOfTemplate(tplt);

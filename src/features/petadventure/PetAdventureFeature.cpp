@@ -1,9 +1,9 @@
 // The one place that joins the pet adventure to the game.
 
-#include "app/game/Game.h"
 #include "config/world/SceneType.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/petadventure/PetAdventureMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "graph/MapLayer.h"
@@ -16,14 +16,14 @@ namespace {
 
 constexpr auto kAdventure = SceneType::PetAdventure;
 
-PetAdventureMgr*& manager() { return Game::mActivityMgr->mPetAdventureMgr; }
+PetAdventureMgr*& manager() { return GameManagers::mActivityMgr->mPetAdventureMgr; }
 
 /// The run was won: the server hears of it with the pet that fought, and the adventure's quest counts it.
 void reportPass(const CopyPassed& passed) {
   PetAdventureMgr& adventure = *manager();
   adventure.reqFinishPetAdventureCopy(passed.sceneId, passed.stars, passed.monstersKilled, 1, adventure.mIsRobotPet);
   if (passed.reported) *passed.reported = true;
-  RoleQuestMgr* book = Game::mMainRole ? Game::mMainRole->mRoleQuestMgr : nullptr;
+  RoleQuestMgr* book = World::mMainRole ? World::mMainRole->mRoleQuestMgr : nullptr;
   if (book && book->checkFinishPetAdventure(passed.sceneId)) book->finishPetAdventureQuest(passed.sceneId);
 }
 
@@ -31,9 +31,9 @@ void reportPass(const CopyPassed& passed) {
 void walkOn(const PartyMovingOn& moving) {
   if (moving.petWalks) *moving.petWalks = false;
   PetMonster* pet = manager()->getFightingPet();
-  if (!pet || pet->isDead() || !Game::mMapLayer) return;
+  if (!pet || pet->isDead() || !World::mMapLayer) return;
   pet->mAiTarget = nullptr;
-  pet->walkToStrongly(Game::mMapLayer->getNextAreaPoint(), "run");
+  pet->walkToStrongly(World::mMapLayer->getNextAreaPoint(), "run");
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ ZORQ_FEATURE(PetAdventure) {
     if (pet && built.hud) built.hud->showPetProgress(*pet);
   });
   feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
-    if (given.sceneType != static_cast<int>(kAdventure) || !manager() || !Game::mMainRole) return;
-    manager()->reqFinishPetAdventureCopy(Game::mMainRole->getSceneID(), 0, 0, 0, manager()->mIsRobotPet);
+    if (given.sceneType != static_cast<int>(kAdventure) || !manager() || !World::mMainRole) return;
+    manager()->reqFinishPetAdventureCopy(World::mMainRole->getSceneID(), 0, 0, 0, manager()->mIsRobotPet);
   });
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/Log.h"
 #include "config/pet/PetAdventureCfg.h"
@@ -18,6 +17,7 @@
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
+#include "features/GameManagers.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/petadventure/PetAdventureUI.h"
 #include "features/petelite/EntryPurchase.h"
@@ -44,7 +44,9 @@ enum EnterError { kRefused = 1, kNoRunsLeft = 44, kNoRentsLeft = 45 };
 constexpr int kNameOffset = 77;  // above the pet's box
 constexpr int kNameFontSize = 22;
 
-PetAdventureMgr* adventure() { return Game::mActivityMgr ? Game::mActivityMgr->mPetAdventureMgr : nullptr; }
+PetAdventureMgr* adventure() {
+  return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mPetAdventureMgr : nullptr;
+}
 
 void hander_ack_begin_petAdventure(const ack_begin_petAdventure& answer) {
   if (PetAdventureMgr* manager = adventure()) manager->ackEnterPetAdventureCopy(answer.errorCode, answer.sceneId);
@@ -59,21 +61,21 @@ void hander_notify_petAdventurerRobotPet_prop_info(const notify_petAdventurerRob
 }
 
 void hander_notify_syn_petadventuretimes(const notify_syn_petadventuretimes& notice) {
-  if (!Game::mMainRole) return;
-  Game::mMainRole->setPetAdventureTimes(notice.times);
+  if (!World::mMainRole) return;
+  World::mMainRole->setPetAdventureTimes(notice.times);
   if (PetAdventureUI* screen = uiMgr().find<PetAdventureUI>()) screen->setPetRemainingNum(notice.times);
 }
 
 void hander_notify_syn_petadventurerobotpetrenttimesremain(
     const notify_syn_petadventurerobotpetrenttimesremain& notice) {
-  if (Game::mMainRole) Game::mMainRole->setPetAdventureRobotPetTimes(notice.times);
+  if (World::mMainRole) World::mMainRole->setPetAdventureRobotPetTimes(notice.times);
 }
 
 /// The entries left follow in the server's notice; this tells the purchases made today. A refusal that the table lacks
 /// is shown as the server's error, and stores nothing.
 void hander_ack_buy_petadventuretimes(const ack_buy_petadventuretimes& answer) {
   if (!tellEntryPurchase(answer.errorCode, answer.costType, answer.cost, kTextBought)) return;
-  if (Game::mMainRole) Game::mMainRole->setPetAdventureBuyTimes(answer.boughtTimes);
+  if (World::mMainRole) World::mMainRole->setPetAdventureBuyTimes(answer.boughtTimes);
 }
 
 const GamePacketHandlers<hander_ack_begin_petAdventure, hander_ack_petadventure_temporaryactcopy_time,
@@ -82,8 +84,8 @@ const GamePacketHandlers<hander_ack_begin_petAdventure, hander_ack_petadventure_
     handlers;
 
 int forceOf(const CurPetData& entry) {
-  if (!entry.selectable || !Game::mMainRole) return 0;
-  const PetMonster* pet = Game::mMainRole->getPetByID(entry.petInstId);
+  if (!entry.selectable || !World::mMainRole) return 0;
+  const PetMonster* pet = World::mMainRole->getPetByID(entry.petInstId);
   return pet ? pet->getBattleForce() : 0;
 }
 
@@ -133,7 +135,7 @@ void PetAdventureMgr::ackEnterPetAdventureCopy(int result, int sceneId) {
   if (result != 0) {
     const auto* listed = std::find_if(std::begin(kRefusals), std::end(kRefusals),
                                       [result](const ErrorText& refusal) { return refusal.code == result; });
-    return listed != std::end(kRefusals) ? failTip(listed->textId) : Game::showError(result);
+    return listed != std::end(kRefusals) ? failTip(listed->textId) : World::showError(result);
   }
   const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
   if (!scene) return engine::reportFault("scene.ini has no row {}", sceneId);
@@ -141,7 +143,7 @@ void PetAdventureMgr::ackEnterPetAdventureCopy(int result, int sceneId) {
   uiMgr().removeAllLayer();
   uiMgr().hideAllLayer();
   CoreSide& game = coreSide();
-  game.setLastTownId(Game::mMainRole->getSceneID());
+  game.setLastTownId(World::mMainRole->getSceneID());
   game.enterScene(sceneId, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
 }
 
@@ -149,12 +151,12 @@ void PetAdventureMgr::ackEnterPetAdventureCopy(int result, int sceneId) {
 
 PetMonster* PetAdventureMgr::getFightingPet() const {
   if (mIsRobotPet) return mRentedPet.get();
-  if (mFightPetId == 0 || !Game::mMainRole) return nullptr;
-  return Game::mMainRole->getPetByID(mFightPetId);
+  if (mFightPetId == 0 || !World::mMainRole) return nullptr;
+  return World::mMainRole->getPetByID(mFightPetId);
 }
 
 void PetAdventureMgr::addFigtingPetToScene() {
-  MainRole* role = Game::mMainRole;
+  MainRole* role = World::mMainRole;
   if (!role) return;
   PetMonster* pet = nullptr;
   if (mIsRobotPet) {
@@ -231,7 +233,7 @@ int PetAdventureMgr::getPetAdventureRobotPetBattale(int sceneId, int petTpltId) 
 
 void PetAdventureMgr::getBattleDescPetList(int sceneId) {
   mBattlePetList.clear();
-  const MainRole* role = Game::mMainRole;
+  const MainRole* role = World::mMainRole;
   if (!role) return;
   const std::vector<int> recommended = PetAdventureCfg::getCurPetAdventureData(sceneId);
   for (const int tpltId : recommended) {

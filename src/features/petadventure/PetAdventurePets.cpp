@@ -3,17 +3,17 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Log.h"
 #include "config/pet/PetAdventureCfg.h"
 #include "config/pet/PetCfg.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "features/petadventure/PetAdventureUI.h"
 
 namespace {
 
-const PetMonster* petOf(int petId) { return Game::mMainRole ? Game::mMainRole->getPetByID(petId) : nullptr; }
+const PetMonster* petOf(int petId) { return World::mMainRole ? World::mMainRole->getPetByID(petId) : nullptr; }
 
 int forceOf(int petId) {
   const PetMonster* pet = petOf(petId);
@@ -63,7 +63,7 @@ void PetAdventureUI::getProPetList(std::vector<OperatePetData>& list, const Oper
 
 void PetAdventureUI::addPetDatas(int sceneId) {
   mPetList.clear();
-  const MainRole* role = Game::mMainRole;
+  const MainRole* role = World::mMainRole;
   if (!role) return;
   const std::vector<int> recommended = PetAdventureCfg::getCurPetAdventureData(sceneId);
   for (const int tplt : recommended) {

@@ -1,6 +1,5 @@
 #include "features/petadventure/PetAdventureTableView.h"
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
@@ -15,6 +14,7 @@
 #include "engine/sprites/FrameCache.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
+#include "features/GameManagers.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/pet/PetCard.h"
 #include "features/petadventure/PetAdventureMgr.h"
@@ -63,14 +63,16 @@ constexpr Color kRentColour{241, 222, 162};
 constexpr int kGreyOpacity = 160;
 constexpr int kVipForMoreRents = 10;
 
-PetAdventureMgr* adventure() { return Game::mActivityMgr ? Game::mActivityMgr->mPetAdventureMgr : nullptr; }
+PetAdventureMgr* adventure() {
+  return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mPetAdventureMgr : nullptr;
+}
 
-bool isGuided() { return Game::mNewGuildMgr && Game::mNewGuildMgr->mPetAdventureGuide; }
+bool isGuided() { return GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetAdventureGuide; }
 
 using petcard::addTagged;
 
 const PetMonster* ownPet(const OperatePetData& entry) {
-  return entry.isOwn && Game::mMainRole ? Game::mMainRole->getPetByID(entry.petId) : nullptr;
+  return entry.isOwn && World::mMainRole ? World::mMainRole->getPetByID(entry.petId) : nullptr;
 }
 
 int templateOf(const OperatePetData& entry) {
@@ -137,7 +139,7 @@ TableViewCell* PetAdventureTableView::tableCellAtIndex(TableView* table, int ind
     addTagged(*cell, "MainUI_PlayerFrame_Level.png", c + Point(58, -11), kLevelFrame);
     addLabel(*cell, "", 22, c + Point(58, -11)).setTag(kLevel);
     addSlice(*cell, "LevelChoose_Fightpoint.png", {132, 38}, c + Point(0, -63), 1202);
-    addTagged(*cell, "MainUI_fightpoint.png", c + Point(-43.5f, -63), 1203, 1.2f);
+    addSlice(*cell, "MainUI_fightpoint.png", {132, 29}, c + Point(0, -63), 1203);  // the gold over the ink
     addLabel(*cell, "", 22, c + Point(15, -62)).setTag(kForce);
     Sprite& typeFrame = addSprite(*cell, "ArenaUI_TextFrame.png", c + Point(-57.5f, 33.5f));
     typeFrame.setScaleY(1.2f);
@@ -185,7 +187,7 @@ void PetAdventureTableView::fillCell(TableViewCell& cell, int index) {
   }
   in.node(kGrey).setVisible(!e->isOwn && !e->isSelected);
   if (e->isRecommended && !e->isOwn) {
-    if (Game::mMainRole && Game::mMainRole->getPetAdventureRobotPetTimes() > 0) showRentPetTimes();
+    if (World::mMainRole && World::mMainRole->getPetAdventureRobotPetTimes() > 0) showRentPetTimes();
     if (e->isSelected) setConfirmCaption(kTextRent);
   }
 }
@@ -216,7 +218,7 @@ std::string PetAdventureTableView::getPetTxtOfColor(int quality) {
 void PetAdventureTableView::showRentPetTimes() {
   const Point p = petcard::choiceCentre();
   for (const int tag : {kRentsLeft, kRentCost}) removeChildByTag(tag);
-  const MainRole* role = Game::mMainRole;
+  const MainRole* role = World::mMainRole;
   if (!role) return;
   const RoleCfgDef* level = RoleCfg::getCfg(role->getJob(), role->getLvl());
   const VipPrivilegeCfgDef* vip = VipPrivilegeCfg::getCfg(role->getVipLvl());
@@ -241,10 +243,10 @@ void PetAdventureTableView::tableCellTouched(TableView*, TableViewCell* cell) {
 void PetAdventureTableView::touchCell(int index) {
   OperatePetData* e = entry(index);
   PetAdventureUI* owner = screen();
-  if (!e || !owner || !Game::mMainRole) return;
-  if (!e->isOwn && Game::mMainRole->getPetAdventureRobotPetTimes() < 1) {
+  if (!e || !owner || !World::mMainRole) return;
+  if (!e->isOwn && World::mMainRole->getPetAdventureRobotPetTimes() < 1) {
     const PetCfgDef* row = PetCfg::getCfg(e->petTemplateId);
-    if (Game::mMainRole->getVipLvl() < kVipForMoreRents) return failTip(kTextNoRentsBelowVip);
+    if (World::mMainRole->getVipLvl() < kVipForMoreRents) return failTip(kTextNoRentsBelowVip);
     return failTip(kTextNoRentsLeft, getPetTxtOfColor(row ? row->getQua() : 0) + (row ? row->name : ""));
   }
   e->isSelected = !e->isSelected;
@@ -261,7 +263,7 @@ void PetAdventureTableView::touchCell(int index) {
 void PetAdventureTableView::onMenuConfirmClicked() {
   PetAdventureUI* owner = screen();
   PetAdventureMgr* manager = adventure();
-  if (!owner || !manager || !Game::mMainRole) return;
+  if (!owner || !manager || !World::mMainRole) return;
   const OperatePetData* chosen = nullptr;
   for (const OperatePetData& e : owner->petList()) {
     if (e.isSelected) {
@@ -269,7 +271,7 @@ void PetAdventureTableView::onMenuConfirmClicked() {
       break;
     }
   }
-  if (chosen && chosen->isRecommended && !chosen->isOwn && Game::mMainRole->getRmb() < mRentCost)
+  if (chosen && chosen->isRecommended && !chosen->isOwn && World::mMainRole->getRmb() < mRentCost)
     return failTip(kTextTooFewDiamonds);
   if (!chosen) {
     // Nothing goes in: no own pet, and no robot either, so that an earlier rental does not linger.

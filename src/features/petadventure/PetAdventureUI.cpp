@@ -1,6 +1,5 @@
 #include "features/petadventure/PetAdventureUI.h"
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pet/PetAdventureCfg.h"
@@ -12,6 +11,7 @@
 #include "engine/sprites/FrameCache.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/petadventure/PetAdventureContainer.h"
 #include "features/petadventure/PetAdventureMgr.h"
@@ -67,9 +67,11 @@ constexpr int kPurchaseDepth = 2;
 constexpr int kChooserDepth = 4;
 constexpr float kMoneyGap = 15;
 
-PetAdventureMgr* adventure() { return Game::mActivityMgr ? Game::mActivityMgr->mPetAdventureMgr : nullptr; }
+PetAdventureMgr* adventure() {
+  return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mPetAdventureMgr : nullptr;
+}
 
-bool isGuided() { return Game::mNewGuildMgr && Game::mNewGuildMgr->mPetAdventureGuide; }
+bool isGuided() { return GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetAdventureGuide; }
 
 }  // namespace
 
@@ -79,7 +81,7 @@ ZORQ_LAYOUT_CLASS(awardContainer);
 void UIMgr::showPetAdventureUI() { show<PetAdventureUI>(); }
 
 void PetAdventureUI::open() {
-  MainRole* role = Game::mMainRole;
+  MainRole* role = World::mMainRole;
   PetAdventureMgr* manager = adventure();
   if (!role || !manager) return;
   coreSide().setLastTownId(role->getSceneID());
@@ -131,7 +133,7 @@ void PetAdventureUI::setPetEnergyValueShow() {
   const std::vector<const PetAdventureCfgDef*> normal = PetAdventureCfg::getNormalCopy();
   const SceneCfgDef* first = normal.empty() ? nullptr : SceneCfg::getCfg(normal.front()->getSceneid());
   label(kEnergy, kEnergyCost).setString(Utils::makeStr("%d", first ? first->energyConsumption : 0));
-  if (const MainRole* role = Game::mMainRole)
+  if (const MainRole* role = World::mMainRole)
     label(kEnergy, kEnergyNow).setString(Utils::makeStr("%d/%d", role->getFat(), role->getMaxFat()));
 }
 
@@ -168,7 +170,7 @@ ScrollView* PetAdventureUI::makeGridView(Node* container) {
   auto* view = make<ScrollView>(Size(kPageWidth, kPageHeight), container);
   view->setDirection(ScrollDirection::Horizontal);
   view->setContainerSize(content);
-  view->setPosition(Game::getWidth() / 2 - kPageWidth / 2, 0.884f * Game::getHeight() - 531);
+  view->setPosition(World::getWidth() / 2 - kPageWidth / 2, 0.884f * World::getHeight() - 531);
   view->setRestOffset(view->getContentOffset());
   view->setTouchEnabled(true);
   addChild(view);
@@ -215,7 +217,7 @@ void PetAdventureUI::showItemButtonData() {
       [this] {
         Node& panel = node(kHelp);
         panel.setDepth(kHelpDepth);
-        panel.setPosition(Game::getWidth() / 2, 0.884f * Game::getHeight());
+        panel.setPosition(World::getWidth() / 2, 0.884f * World::getHeight());
       },
       "onUpgradeTouchDownClicked");
   const auto hide = [this] { park(node(kHelp)); };
@@ -227,7 +229,7 @@ void PetAdventureUI::showItemButtonData() {
 // Buying runs
 
 int PetAdventureUI::purchasesAllowed() const {
-  const MainRole* role = Game::mMainRole;
+  const MainRole* role = World::mMainRole;
   if (!role) return 0;
   const VipPrivilegeCfgDef* vip = VipPrivilegeCfg::getCfg(role->getVipLvl());
   return (vip ? vip->petadventurebuytimes : 0) - role->getPetAdventureBuyTimes();
@@ -243,7 +245,7 @@ void PetAdventureUI::showCostMoney(int count) {
   setGridsTouchEnabled(false);
   node(kPurchase).setDepth(kPurchaseDepth);
   label(kPurchase, kPurchaseTitle).setString(localText(kTextBuyTitle));
-  const int bought = Game::mMainRole ? Game::mMainRole->getPetAdventureBuyTimes() : 0;
+  const int bought = World::mMainRole ? World::mMainRole->getPetAdventureBuyTimes() : 0;
   int total = 0;
   int moneyKind = 0;
   for (int k = 0; k < count; ++k) total += BuyCfg::getCost(BuyType::PetAdventure, bought + k, moneyKind);
@@ -335,7 +337,7 @@ void PetAdventureUI::goToEnterCopyGuidance() {
   addGuidance({96, 96}, {this, &PetAdventureUI::onMenuPetAdventureEntryClicked},
               node(kEntryPanel, kEnterNode, kEnterMenu, kEnterButton).getWorldPosition(), kTextTapEnter, kArrowLeft,
               {-30, 5});
-  if (Game::mNewGuildMgr) Game::mNewGuildMgr->mPetAdventureGuide = false;
+  if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mPetAdventureGuide = false;
 }
 
 // The pet chooser

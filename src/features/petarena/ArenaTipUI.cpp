@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/world/SceneType.h"
 #include "core/sync/SyncFightingMgr.h"
+#include "features/GameManagers.h"
 #include "features/arena/PvPMgr.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "uilogic/Screen.h"
@@ -78,7 +78,7 @@ void ArenaTipUI::setCsPvpData(bool won, int value) {
 }
 
 void ArenaTipUI::setSynPvpData(bool won, int first, int second) {
-  if (Game::getMainRoleSceneType() != SceneType::SyncArena) return;
+  if (World::getMainRoleSceneType() != SceneType::SyncArena) return;
   showOutcome(won, kTextFightWon);
   label(kPanel, kFirstCaption).setString(localText(kTextMedals));
   label(kPanel, kFirstValue).setString(Utils::makeStr("%d", first));
@@ -93,17 +93,17 @@ void ArenaTipUI::setData(bool won, int first, int second) {
 }
 
 void ArenaTipUI::onMenuItemGoCityClicked() {
-  switch (Game::getMainRoleSceneType()) {
+  switch (World::getMainRoleSceneType()) {
     case SceneType::Arena: PvPMgr::reqGetPvpData(1); break;
     case SceneType::CrossServerWar:
       // TODO(CrossServiceWarMgr): send req_cspvp_roleinfo.
       break;
     case SceneType::PetArena:
-      Game::mActivityMgr->mPetArenaMgr->takePetsOutOfScene();
+      GameManagers::mActivityMgr->mPetArenaMgr->takePetsOutOfScene();
       PetArenaMgr::reqGetPetArenaData();
       break;
     case SceneType::SyncPvp:
-    case SceneType::SyncArena: Game::mSyncFightingMgr->reqLeaveSyncScene(); break;
+    case SceneType::SyncArena: World::mSyncFightingMgr->reqLeaveSyncScene(); break;
     default: break;
   }
   close();

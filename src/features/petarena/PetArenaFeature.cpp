@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "config/pet/PetCfg.h"
 #include "config/world/MonsterCfg.h"
 #include "config/world/SceneType.h"
@@ -14,6 +13,7 @@
 #include "core/object/ScenePlacing.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
+#include "features/GameManagers.h"
 #include "features/activity/ActivityUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/petarena/PetArenaMgr.h"
@@ -29,7 +29,7 @@
 
 namespace {
 
-PetArenaMgr*& manager() { return Game::mActivityMgr->mPetArenaMgr; }
+PetArenaMgr*& manager() { return GameManagers::mActivityMgr->mPetArenaMgr; }
 
 int64_t myPetsMaxHp(const PetArenaMgr& arena) {
   int64_t sum = 0;
@@ -40,7 +40,7 @@ int64_t myPetsMaxHp(const PetArenaMgr& arena) {
 }
 
 int64_t enemyPetsMaxHp() {
-  const Scene* scene = Game::mMainRole ? Game::mMainRole->getScene() : nullptr;
+  const Scene* scene = World::mMainRole ? World::mMainRole->getScene() : nullptr;
   int64_t sum = 0;
   if (!scene) return sum;
   for (GameObject* object : scene->getObjsByType(ObjType::Monster)) {
@@ -52,7 +52,7 @@ int64_t enemyPetsMaxHp() {
 /// The target panel names the rival, with the head and level of the rival's first pet; the HUD's own target
 /// setters leave this mode's panel to the mode.
 void showRival(FightingUI& hud, const PetArenaMgr& arena) {
-  const Scene* scene = Game::mMainRole ? Game::mMainRole->getScene() : nullptr;
+  const Scene* scene = World::mMainRole ? World::mMainRole->getScene() : nullptr;
   if (!scene) return;
   const auto monsters = scene->getObjsByType(ObjType::Monster);
   if (monsters.empty()) return;
@@ -73,7 +73,7 @@ void refreshTotals() {
 }
 
 /// A place of the arena's map: "name" 1 to 9 are the formation's places, 11 and up the opponent's pets.
-void placeFighter(const Game::MapObject& object) {
+void placeFighter(const GameManagers::MapObject& object) {
   constexpr int kFirstOpponent = 11;
   PetArenaMgr& arena = *manager();
   const int place = mapNumber(object, "name");
@@ -81,9 +81,9 @@ void placeFighter(const Game::MapObject& object) {
   if (place < kFirstOpponent) {
     PetMonster* pet = arena.formationPet(place - 1);
     if (!pet) return;  // an empty place
-    pet->setOwner(Game::mMainRole);
+    pet->setOwner(World::mMainRole);
     pet->setGroupInfor(fighterOf(eGroupType::Player));
-    pet->mAreaRect = Game::mMapLayer->getArea(position);
+    pet->mAreaRect = World::mMapLayer->getArea(position);
     pet->setElitePetStand();  // every fight starts whole
     placeInScene(*pet, position);
     showPetName(*pet);
@@ -118,10 +118,10 @@ void placeFighter(const Game::MapObject& object) {
 void petFell() {
   PetArenaMgr& arena = *manager();
   if (arena.getMyPetsHP() > 0) return;
-  const GameState state = Game::getState();
+  const GameState state = World::getState();
   if (state == GameState::Won || state == GameState::Lost) return;
   uiMgr().closeCommonDialog();
-  Game::setState(GameState::Lost);
+  World::setState(GameState::Lost);
   arena.petArenaLose();
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Log.h"
 #include "config/pet/PetPvpCfg.h"
 #include "config/world/SceneCfg.h"
@@ -15,6 +14,7 @@
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
+#include "features/GameManagers.h"
 #include "features/petarena/PetArenaUI.h"
 #include "protocol/messages/PetArena.h"
 #include "tcp/RequestLock.h"
@@ -64,7 +64,7 @@ void PetArenaMgr::notifyClosePetArenaUI() { Tcp::send(req_end_search_petpvp_enem
 void PetArenaMgr::reqBeginPetArena() const {
   if (!Utils::lockTcpMsg(RequestLock::BeginPetPvp)) return;
   req_begin_petpvp request;
-  request.roleId = Game::mMainRole->getServerInstID();
+  request.roleId = World::mMainRole->getServerInstID();
   request.enemyId = mEnemyId;
   request.sceneId = kArenaSceneId;
   Tcp::send(request);
@@ -87,8 +87,8 @@ void PetArenaMgr::reqBuyItem(int itemId, int count) const {
 // Answers
 
 void PetArenaMgr::ackGetPetArenaData(const ack_get_petpvp_data& answer) {
-  if (Game::getMainRoleSceneType() != SceneType::Town) coreSide().copyBackToTown();
-  if (answer.errorCode != 0) return Game::showError(answer.errorCode);
+  if (World::getMainRoleSceneType() != SceneType::Town) coreSide().copyBackToTown();
+  if (answer.errorCode != 0) return World::showError(answer.errorCode);
   mPoint = answer.points;
   mRank = answer.rank;
   mArenaLvl = answer.arenaLevel;
@@ -104,7 +104,7 @@ void PetArenaMgr::ackGetPetArenaData(const ack_get_petpvp_data& answer) {
 }
 
 void PetArenaMgr::ackEditPetFormation(int result, const std::vector<int>& petIds) {
-  if (result != 0) return Game::showError(result);
+  if (result != 0) return World::showError(result);
   mFormation = petIds;
   if (PetArenaUI* screen = uiMgr().find<PetArenaUI>()) screen->initMyPetList();
   successTip(kTextFormationSaved);
@@ -112,7 +112,7 @@ void PetArenaMgr::ackEditPetFormation(int result, const std::vector<int>& petIds
 
 void PetArenaMgr::ackSearchPetArenaEnemy(const ack_search_petpvp_enemy& answer) {
   if (answer.errorCode != 0) {
-    Game::showError(answer.errorCode);
+    World::showError(answer.errorCode);
     Utils::unLockTcpMsg(RequestLock::SearchPetPvpEnemy);
     return;
   }
@@ -129,11 +129,11 @@ void PetArenaMgr::ackSearchPetArenaEnemy(const ack_search_petpvp_enemy& answer) 
 }
 
 void PetArenaMgr::ackBeginPetArena(int result) {
-  PetArenaMgr* arena = Game::mActivityMgr ? Game::mActivityMgr->mPetArenaMgr : nullptr;
+  PetArenaMgr* arena = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mPetArenaMgr : nullptr;
   if (!arena) return;
   PetArenaUI* screen = uiMgr().find<PetArenaUI>();
   if (result != 0) {
-    Game::showError(result);
+    World::showError(result);
     // The countdown is over and the opponent's panel has no control of its own: without it the player gets back to
     // the arena and may search again.
     if (screen) screen->deleteArenaPets();
@@ -144,13 +144,13 @@ void PetArenaMgr::ackBeginPetArena(int result) {
 }
 
 void PetArenaMgr::ackPetArenaResult(const ack_commit_petpvp_battle_report& answer) const {
-  if (answer.errorCode != 0) Game::showError(answer.errorCode);
+  if (answer.errorCode != 0) World::showError(answer.errorCode);
   uiMgr().showPetArenaTipUI(mWon == 1, answer.value, answer.change);
 }
 
 void PetArenaMgr::ackBuyItem(int result, int spent) {
   if (result == kShopTierTooLow) return failTip(kTextNotYourTier);
-  if (result != 0) return Game::showError(result);
+  if (result != 0) return World::showError(result);
   mPoint = static_cast<int>(std::clamp<int64_t>(int64_t{mPoint} - spent, INT32_MIN, INT32_MAX));
   successTip(kTextBought);
   if (PetArenaUI* screen = uiMgr().find<PetArenaUI>()) screen->setMyIntegral();
@@ -165,7 +165,7 @@ void PetArenaMgr::enterPetArena() {
   const SceneCfgDef* scene = SceneCfg::getCfg(kArenaSceneId);
   if (!scene) return engine::reportFault("scene.ini has no row {}", kArenaSceneId);
   CoreSide& game = coreSide();
-  game.setLastTownId(Game::mMainRole->getSceneID());
+  game.setLastTownId(World::mMainRole->getSceneID());
   game.enterScene(kArenaSceneId, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
 }
 
@@ -184,8 +184,8 @@ void PetArenaMgr::petArenaLose() {
 void PetArenaMgr::petArenaGiveUp() { reportOutcome(0); }
 
 PetMonster* PetArenaMgr::formationPet(int place) const {
-  if (place < 0 || place >= std::ssize(mFormation) || mFormation[place] == 0 || !Game::mMainRole) return nullptr;
-  PetMonster* pet = Game::mMainRole->getPetByID(mFormation[place]);
+  if (place < 0 || place >= std::ssize(mFormation) || mFormation[place] == 0 || !World::mMainRole) return nullptr;
+  PetMonster* pet = World::mMainRole->getPetByID(mFormation[place]);
   if (!pet) Log::error("the arena formation names pet {}, which the character does not have", mFormation[place]);
   return pet;
 }
@@ -208,7 +208,7 @@ int PetArenaMgr::getMyPetsHP() const {
 }
 
 int PetArenaMgr::getEnemyPetsHP() {
-  const Scene* scene = Game::mMainRole ? Game::mMainRole->getScene() : nullptr;
+  const Scene* scene = World::mMainRole ? World::mMainRole->getScene() : nullptr;
   if (!scene) return 0;
   int64_t sum = 0;
   for (GameObject* object : scene->getObjsByType(ObjType::Monster)) {
@@ -219,7 +219,7 @@ int PetArenaMgr::getEnemyPetsHP() {
 }
 
 void PetArenaMgr::takePetsOutOfScene() {
-  const PetMonster* battlePet = Game::mMainRole ? Game::mMainRole->getPet() : nullptr;
+  const PetMonster* battlePet = World::mMainRole ? World::mMainRole->getPet() : nullptr;
   for (const engine::Weak<PetMonster>& weak : mMyArenaPets) {
     PetMonster* pet = weak.get();
     if (!pet || pet == battlePet) continue;
@@ -244,7 +244,7 @@ bool PetArenaMgr::isInFormation(int petId) const {
 
 namespace {
 
-PetArenaMgr& arena() { return *Game::mActivityMgr->mPetArenaMgr; }
+PetArenaMgr& arena() { return *GameManagers::mActivityMgr->mPetArenaMgr; }
 
 void hander_ack_get_petpvp_data(const ack_get_petpvp_data& answer) {
   arena().ackGetPetArenaData(answer);

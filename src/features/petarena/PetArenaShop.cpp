@@ -2,7 +2,6 @@
 
 #include "features/petarena/PetArenaShop.h"
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
@@ -11,6 +10,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "features/petarena/PetArenaTags.h"
 #include "features/petarena/PetArenaUI.h"
@@ -35,7 +35,7 @@ constexpr int kShadeOpacity = 150;
 constexpr float kRowHeights[] = {345, 212, 79};
 constexpr Color kPriceColour{243, 150, 0};
 
-PetArenaMgr& arena() { return *Game::mActivityMgr->mPetArenaMgr; }
+PetArenaMgr& arena() { return *GameManagers::mActivityMgr->mPetArenaMgr; }
 
 std::vector<const PetPvpItem*> itemsOf(PetPvpType tab) { return PetPvpRedemptionCfg::getItems(tab); }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pet/PetCfg.h"
@@ -14,6 +13,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/pet/PetCard.h"
 #include "features/petarena/PetArenaMgr.h"
@@ -48,9 +48,9 @@ constexpr Size kCellBack{160, 180};
 constexpr Color kTitleColour{241, 222, 162};
 constexpr int kShadeOpacity = 150;
 
-PetArenaMgr& arena() { return *Game::mActivityMgr->mPetArenaMgr; }
+PetArenaMgr& arena() { return *GameManagers::mActivityMgr->mPetArenaMgr; }
 
-bool isGuided() { return Game::mNewGuildMgr && Game::mNewGuildMgr->mPetArenaGuide; }
+bool isGuided() { return GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetArenaGuide; }
 
 using petcard::addTagged;
 
@@ -244,7 +244,7 @@ void PetArenaTableView::onMenuItemCloseClicked() { park(*this); }
 void PetArenaUI::initMyPetArenaTableViewData(int slot) {
   mPicker->setMode(slot);
   mChooseList.clear();
-  const MainRole& role = *Game::mMainRole;
+  const MainRole& role = *World::mMainRole;
   const std::vector<int>& formation = arena().getFormation();
   for (const Handle<PetMonster>& pet : role.getPetList()) {
     if (!pet) break;

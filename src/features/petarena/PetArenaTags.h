@@ -17,9 +17,11 @@ enum Tag {
   kArena = 1300,  // the formation places are 1300 + 10 s, their add buttons 1301 + 10 s > 1302 + 10 s
     kStanding = 1370,
       kRank = 1371, kPoints = 1372, kWinRate = 1373, kWins = 1374, kLosses = 1375, kAwardFightsLeft = 1376,
-      kDivision = 1377, kPvpLevel = 1378, kSearchesLeft = 1380, kDivisionIcon = 1379,
+      kDivision = 1377, kPvpLevel = 1378, kSearchesLeft = 1380, kDivisionIcon = 1379, kWonCaption = 1391,
+      kLostCaption = 1392,
     kHistory = 1380,
       kHistoryFirst = 1381, kHistoryWinRate = 1384, kHistoryWins = 1385, kHistoryLosses = 1386,
+      kHistoryWonCaption = 1387, kHistoryLostCaption = 1388,
     kIntroduce = 1390,
     kSearch = 111123,
     kOpponent = 40000,

@@ -3,7 +3,6 @@
 
 #include "features/petarena/PetArenaUI.h"
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
@@ -16,6 +15,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/pet/PetCard.h"
 #include "features/petarena/PetArenaMgr.h"
@@ -44,7 +44,8 @@ constexpr int kPlaces = 5;
 constexpr Point kDivisionIconPlace{-307, -10};
 constexpr Point kCardPlace{43, -56};  // in a formation place: the card, the glow and the lock
 constexpr float kGlowSeconds = 1.5f;
-constexpr Point kHistoryPlace{30, -110};
+/// Below the standing, so that the close buttons of the history and the rules lie over none of its texts.
+constexpr Point kHistoryPlace{0, -170};
 constexpr Point kAwayPlace{6000, 6000};
 constexpr float kPanelTop = 0.884f;
 constexpr int kMostHistoryLines = 3;
@@ -60,9 +61,23 @@ int openingLevel(int place) {
   return level;
 }
 
-PetArenaMgr& arena() { return *Game::mActivityMgr->mPetArenaMgr; }
+PetArenaMgr& arena() { return *GameManagers::mActivityMgr->mPetArenaMgr; }
 
 int placeTag(int slot) { return kArena + 10 * slot; }
+
+/// Sets the labels of a record, "100% (3 won / 1 lost)", one after the other from where the rate stands: the count of
+/// wins follows the bracket at once, the others a space apart.
+void lineUpRecord(Node& parent, std::initializer_list<int> tags) {
+  constexpr float kSpace = 6;
+  const Node* previous = nullptr;
+  for (const int tag : tags) {
+    Node& part = *parent.getChildByTag(tag);
+    if (previous)
+      part.setPositionX(previous->getBoundingBox().maxX() +
+                        (previous == parent.getChildByTag(*tags.begin()) ? 0 : kSpace));
+    previous = &part;
+  }
+}
 
 }  // namespace
 
@@ -113,7 +128,7 @@ void PetArenaUI::onEnter() {
   setExchangeTitleShow(PetPvpType::Bronze);
   setMyIntegral();
   uiMgr().moveTownHud(kParkingPlace);
-  if (Game::mNewGuildMgr && Game::mNewGuildMgr->mPetArenaGuide) goToPoppingChoosePetGuidance();
+  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetArenaGuide) goToPoppingChoosePetGuidance();
 }
 
 bool PetArenaUI::onTouchBegan(const Touch& touch) { return UILayer::onTouchBegan(touch); }
@@ -153,6 +168,7 @@ void PetArenaUI::setMyPetArenaInfor() {
   label(kArena, kStanding, kWinRate).setString(Utils::makeStr("%d%s", rate, "%  ("));
   label(kArena, kStanding, kWins).setString(Utils::makeStr("%d", record.getWintimes()));
   label(kArena, kStanding, kLosses).setString(Utils::makeStr("%d", record.getLosetimes()));
+  lineUpRecord(node(kArena, kStanding), {kWinRate, kWins, kWonCaption, kLosses, kLostCaption});
   label(kArena, kStanding, kAwardFightsLeft)
       .setString(Utils::makeStr("%lld", std::max<long long>(rules.awardTimes - fights, 0)));
   const PetPvpSectionCfg* division = PetPvpCfg::getPetPvpSectionCfg(static_cast<PetPvpType>(record.getArenaLvl()));
@@ -191,6 +207,8 @@ void PetArenaUI::showMyHistoryRecord() {
   label(kArena, kHistory, kHistoryWinRate).setString(Utils::makeStr("%d%s", rate, "% ("));
   label(kArena, kHistory, kHistoryWins).setString(Utils::makeStr("%d", record.getWintimes()));
   label(kArena, kHistory, kHistoryLosses).setString(Utils::makeStr("%d", record.getLosetimes()));
+  lineUpRecord(node(kArena, kHistory),
+               {kHistoryWinRate, kHistoryWins, kHistoryWonCaption, kHistoryLosses, kHistoryLostCaption});
   node(kArena, kHistory).setPosition(kHistoryPlace);
 }
 
@@ -207,7 +225,7 @@ void PetArenaUI::initMyPetList() {
   }
   for (int s = 1; s <= std::ssize(formation); ++s) {
     Node& holder = node(kArena, placeTag(s));
-    const PetMonster* pet = formation[s - 1] != 0 ? Game::mMainRole->getPetByID(formation[s - 1]) : nullptr;
+    const PetMonster* pet = formation[s - 1] != 0 ? World::mMainRole->getPetByID(formation[s - 1]) : nullptr;
     if (formation[s - 1] != 0 && pet) {
       createPetIcon(holder, *pet);
     } else if (formation[s - 1] != 0) {
@@ -265,7 +283,7 @@ void PetArenaUI::onMenuItemCloseClicked() {
 void PetArenaUI::onMenuItemAddPetClicked(MenuItem* sender) {
   constexpr int kTagsPerPlace = 10;
   constexpr int kPlaceDigits = 100;
-  const bool guided = Game::mNewGuildMgr && Game::mNewGuildMgr->mPetArenaGuide;
+  const bool guided = GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetArenaGuide;
   const int slot = guided || !sender ? 1 : sender->getTag() % kPlaceDigits / kTagsPerPlace;
   initMyPetArenaTableViewData(slot);
 }

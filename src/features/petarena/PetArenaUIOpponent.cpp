@@ -1,7 +1,6 @@
 // The pet arena screen's search: the opponent's panel, the shuffle of heads before its pets show, the countdown that
 // begins the fight; the pet card that the panel and the formation draw; and the arena's guidance.
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
@@ -16,6 +15,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteFrame.h"
+#include "features/GameManagers.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "features/petarena/PetArenaTableView.h"
@@ -66,7 +66,7 @@ constexpr float kNameStart = -270;  // after the second name frame
 constexpr float kNameRoom = 360;    // up to the rank
 constexpr float kSpace = 8;
 
-PetArenaMgr& arena() { return *Game::mActivityMgr->mPetArenaMgr; }
+PetArenaMgr& arena() { return *GameManagers::mActivityMgr->mPetArenaMgr; }
 
 Point cardPlace(int i) { return {-330.0f + 165.0f * static_cast<float>(i), -21}; }
 
@@ -89,7 +89,7 @@ Node& petarena::createPetInfor(Node& parent, const MonsterCfgDef* monster, int b
   addSprite(card, "MainUI_PlayerFrame_Level.png", {58, -11});
   addLabel(card, Utils::makeStr("%d", level), 22, {58, -11});
   addSlice(card, "LevelChoose_Fightpoint.png", {132, 38}, {0, -63});
-  addScaled(card, "MainUI_fightpoint.png", {-43.5f, -63}, 1.2f);
+  addSlice(card, "MainUI_fightpoint.png", {132, 29}, {0, -63});  // the gold over the ink, inside the card
   addLabel(card, Utils::makeStr("%d", battleForce), 22, {15, -62});
   if (monster) {
     const std::string growth = PetCfg::getPetGrowthTypeImage(monster->getGrowthType());
@@ -303,5 +303,5 @@ void PetArenaUI::goToConfirmChoosePetGuidance() {
 void PetArenaUI::goToMatchingEnemyGuidance() {
   const Point target = menuItem(kArena, kSearch, kSearch).getWorldPosition();
   addGuidance({148, 56}, target, {this, &PetArenaUI::onMenuItemShowMatchingPetClicked}, kTextGuideSearch, 3, {-20, 5});
-  Game::mNewGuildMgr->mPetArenaGuide = false;
+  GameManagers::mNewGuildMgr->mPetArenaGuide = false;
 }

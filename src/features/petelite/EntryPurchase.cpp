@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/shop/BuyCfg.h"
+#include "core/World.h"
 #include "uilogic/Tips.h"
 
 namespace {
@@ -32,7 +32,7 @@ bool tellEntryPurchase(int errorCode, int costType, int cost, int boughtText) {
     if (listed != std::end(kRefusals)) {
       failTip(listed->textId);
     } else {
-      Game::showError(errorCode);
+      World::showError(errorCode);
     }
     return false;
   }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pet/PetCfg.h"
@@ -14,6 +13,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/pet/PetCard.h"
@@ -50,9 +50,9 @@ constexpr Size kCellBack{160, 180};
 constexpr Color kTitleColour{241, 222, 162};
 constexpr int kGreyOpacity = 150;
 
-PetEliteMgr* trials() { return Game::mActivityMgr ? Game::mActivityMgr->mPetEliteMgr : nullptr; }
+PetEliteMgr* trials() { return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mPetEliteMgr : nullptr; }
 
-bool isGuided() { return Game::mNewGuildMgr && Game::mNewGuildMgr->mPetEliteGuide; }
+bool isGuided() { return GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetEliteGuide; }
 
 using petcard::addTagged;
 
@@ -135,7 +135,7 @@ void OperatePetTableView::addChooserFrame(Node& parent, MenuHandler confirm, con
 void OperatePetTableView::addDatas() {
   mRows.clear();
   PetEliteMgr* manager = trials();
-  if (const MainRole* role = Game::mMainRole) {
+  if (const MainRole* role = World::mMainRole) {
     for (const Handle<PetMonster>& pet : role->getPetList()) {
       if (!pet) break;
       mRows.push_back({manager && manager->bHaveThisPet(pet->getServerInstID()), pet.get()});

@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/system/SeparateValues.h"
 #include "config/world/SceneCfg.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
+#include "features/GameManagers.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/pet/PetCard.h"
@@ -46,9 +46,9 @@ enum GuidanceArrow { kArrowUp = 1, kArrowLeft = 3 };
 constexpr int kPlaces = 3;
 constexpr Point kAside{5000, 0};
 
-PetEliteMgr* petElite() { return Game::mActivityMgr ? Game::mActivityMgr->mPetEliteMgr : nullptr; }
+PetEliteMgr* petElite() { return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mPetEliteMgr : nullptr; }
 
-bool guided() { return Game::mNewGuildMgr && Game::mNewGuildMgr->mPetEliteGuide; }
+bool guided() { return GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetEliteGuide; }
 
 }  // namespace
 
@@ -89,7 +89,7 @@ void LevelChooseDialog::setPetIconLabelTip(int index, Point position, bool empty
   for (const int tag : {kTipText, kWarningOutline, kWarningText}) panel->removeChildByTag(tag + index);
   if (!empty) return;
   const auto& limits = SeparateValues::sPetEliteLimitLv;
-  const int level = Game::mMainRole->getLvl();
+  const int level = World::mMainRole->getLvl();
   if (index > 0 && level < limits[static_cast<size_t>(index - 1)]) {
     Label& warning =
         addLabel(*panel, localText(kTextFromLevel, limits[static_cast<size_t>(index - 1)]), 22, position, {255, 0, 0});
@@ -114,7 +114,7 @@ void LevelChooseDialog::onMenuPetEliteSelClicked() {
 }
 
 void LevelChooseDialog::onMenuPetEliteEntryClicked() {
-  if (Game::mPetSystemMgr && Game::mPetSystemMgr->petBagIsFull()) return;
+  if (GameManagers::mPetSystemMgr && GameManagers::mPetSystemMgr->petBagIsFull()) return;
   if (PetEliteMgr* chosen = petElite()) chosen->reqIntoPetEliteCopy(mChosenCopy, false);
 }
 
@@ -140,5 +140,5 @@ void LevelChooseDialog::goToEnterCopyGuidance() {
   if (!enter) return;
   addGuidance({96, 96}, {this, &LevelChooseDialog::onMenuPetEliteEntryClicked}, enter->getWorldPosition(), kTextGoIn,
               kArrowLeft, {-30, 5});
-  if (Game::mNewGuildMgr) Game::mNewGuildMgr->mPetEliteGuide = false;
+  if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mPetEliteGuide = false;
 }

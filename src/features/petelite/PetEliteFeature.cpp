@@ -1,8 +1,8 @@
 // The one place that joins the pet elite copy to the game.
 
-#include "app/game/Game.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/petelite/PetEliteMgr.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/Feature.h"
@@ -17,7 +17,7 @@ namespace {
 constexpr float kPanelStep = 300;  // between the panels of the pets, centred on the HUD's middle
 constexpr float kPanelHeight = 55;
 
-PetEliteMgr*& manager() { return Game::mActivityMgr->mPetEliteMgr; }
+PetEliteMgr*& manager() { return GameManagers::mActivityMgr->mPetEliteMgr; }
 
 /// A skill panel on the battle HUD for each chosen pet, in their order.
 void addSkillPanels(FightingUI& hud) {
@@ -28,7 +28,7 @@ void addSkillPanels(FightingUI& hud) {
     PetEliteSkillMgr* panel = PetEliteSkillMgr::create();
     panel->setPetID(pet->getServerInstID());
     panel->addListener(pet);
-    panel->setPosition(Game::getWidth() / 2 + kPanelStep * static_cast<float>(i) - kPanelStep, kPanelHeight);
+    panel->setPosition(World::getWidth() / 2 + kPanelStep * static_cast<float>(i) - kPanelStep, kPanelHeight);
     hud.addChild(panel);
   }
 }
@@ -49,6 +49,6 @@ ZORQ_FEATURE(PetElite) {
   });
   feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
     if (given.sceneType != static_cast<int>(SceneType::PetEliteCopy) || !manager()) return;
-    manager()->reqLeavePetEliteCopy(false, 0, Game::mMainRole->getSceneID(), 0);
+    manager()->reqLeavePetEliteCopy(false, 0, World::mMainRole->getSceneID(), 0);
   });
 }

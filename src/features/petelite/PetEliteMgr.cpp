@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/Log.h"
 #include "config/shop/BuyCfg.h"
@@ -16,6 +15,7 @@
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
+#include "features/GameManagers.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/petelite/EntryPurchase.h"
@@ -40,7 +40,7 @@ enum EnterError { kRefused = 1, kNoEntriesLeft = 44 };
 
 constexpr int kPlainDefeat = 10;  // the count that the failure panel shows
 
-PetEliteMgr& petElite() { return *Game::mActivityMgr->mPetEliteMgr; }
+PetEliteMgr& petElite() { return *GameManagers::mActivityMgr->mPetEliteMgr; }
 
 void hander_ack_get_petidlist_copy(const ack_get_petidlist_copy& answer) {
   Utils::unLockTcpMsg(RequestLock::PetEliteCopyList);
@@ -61,7 +61,7 @@ void hander_ack_enter_petelite_copy(const ack_enter_petelite_copy& answer) {
 /// today. A refusal that the table lacks is shown as the server's error, and stores nothing.
 void hander_ack_buy_petelitetimes(const ack_buy_petelitetimes& answer) {
   if (!tellEntryPurchase(answer.errorCode, answer.costType, answer.cost, kTextBought)) return;
-  Game::mMainRole->setPetEliteBuyTimes(answer.boughtTimes);
+  World::mMainRole->setPetEliteBuyTimes(answer.boughtTimes);
 }
 
 const GamePacketHandlers<hander_ack_get_petidlist_copy, hander_ack_petelite_fightpetlist,
@@ -113,7 +113,7 @@ void PetEliteMgr::openPetEliteChooser() {
   if (uiMgr().find<LevelChooseDialog>()) return;
   CoreSide& game = coreSide();
   if (game.getIsFindingPath()) game.setIsFindingPath(false);
-  MainRole& role = *Game::mMainRole;
+  MainRole& role = *World::mMainRole;
   role.stand("stand");
   game.setLastTownId(role.getSceneID());
   uiMgr().showLevelChooseDialog(SceneType::PetEliteCopy);
@@ -130,7 +130,7 @@ void PetEliteMgr::openPetEliteChooser() {
 void PetEliteMgr::ackShowPetEliteUI(const ack_get_petidlist_copy& answer) {
   mCurPetList.clear();
   for (const int id : answer.petIds) mCurPetList.push_back({.PetId = id, .PetIsDead = false});
-  mPetNeedNum = petsNeededAt(Game::mMainRole->getLvl());
+  mPetNeedNum = petsNeededAt(World::mMainRole->getLvl());
   refreshChooserIcons();
 }
 
@@ -139,14 +139,14 @@ void PetEliteMgr::ackIntoPetEliteCopy(int result, int sceneId) {
   // Every refusal tells the player why; the common table knows neither of these two.
   if (result == kRefused) return failTip(kTextCannotEnter);
   if (result == kNoEntriesLeft) return failTip(kTextNoEntriesLeft);
-  if (result != 0) return Game::showError(result);
+  if (result != 0) return World::showError(result);
   const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
   if (!scene) return engine::reportFault("scene.ini has no row {}", sceneId);
   BattleSuccessUI::deleteBattleTipsUI();
   uiMgr().removeAllLayer();
   uiMgr().hideAllLayer();
   CoreSide& game = coreSide();
-  game.setLastTownId(Game::mMainRole->getSceneID());
+  game.setLastTownId(World::mMainRole->getSceneID());
   game.enterScene(sceneId, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
 }
 
@@ -170,7 +170,7 @@ void PetEliteMgr::holdPetBeFight(int petId) {
 }
 
 bool PetEliteMgr::choosePetIsMore() {
-  mPetNeedNum = petsNeededAt(Game::mMainRole->getLvl());
+  mPetNeedNum = petsNeededAt(World::mMainRole->getLvl());
   return getCurPetListSize() >= mPetNeedNum;
 }
 
@@ -183,9 +183,9 @@ bool PetEliteMgr::petHasFighted(int petId) const {
 // The run
 
 PetMonster* PetEliteMgr::getPetBeFight(int index) const {
-  if (index < 0 || index >= getCurPetListSize() || !Game::mMainRole) return nullptr;
+  if (index < 0 || index >= getCurPetListSize() || !World::mMainRole) return nullptr;
   const int id = mCurPetList[static_cast<size_t>(index)].PetId;
-  PetMonster* pet = Game::mMainRole->getPetByID(id);
+  PetMonster* pet = World::mMainRole->getPetByID(id);
   if (!pet) Log::error("the chosen pet {} is no longer the character's", id);
   return pet;
 }
@@ -216,7 +216,7 @@ PetMonster* PetEliteMgr::getCameraControlObj() const {
 }
 
 void PetEliteMgr::takePetsOutOfScene() const {
-  const PetMonster* battlePet = Game::mMainRole ? Game::mMainRole->getPet() : nullptr;
+  const PetMonster* battlePet = World::mMainRole ? World::mMainRole->getPet() : nullptr;
   for (int i = 0; i < getCurPetListSize(); ++i) {
     PetMonster* pet = getPetBeFight(i);
     if (!pet) continue;
@@ -233,10 +233,10 @@ void PetEliteMgr::takePetsOutOfScene() const {
 void PetEliteMgr::petFell(int petId) {
   setPetDeadedState(petId);
   if (!petEliteActivityIsFail()) return;
-  const GameState state = Game::getState();
+  const GameState state = World::getState();
   if (state == GameState::Won || state == GameState::Lost) return;
   uiMgr().closeCommonDialog();
-  Game::setState(GameState::Lost);
+  World::setState(GameState::Lost);
   uiMgr().showFail("", kPlainDefeat);
 }
 

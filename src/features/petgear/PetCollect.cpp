@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
@@ -20,6 +19,7 @@
 #include "engine/sprites/ProgressBar.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/petgear/PetCollectMgr.h"
 #include "graph/Graph.h"
 #include "hooks/RedDots.h"
@@ -93,7 +93,7 @@ constexpr Point kCellCentre{105, 60};
 constexpr Size kTableSize{210, 480};
 constexpr float kEffectRise = 13;
 
-PetCollectMgr& album() { return *Game::mPetCollectMgr; }
+PetCollectMgr& album() { return *GameManagers::mPetCollectMgr; }
 IllustraData* recordOf(int id) { return album().getPetCollectInforByID(id); }
 
 std::vector<std::string> piecesOf(const std::string& text) { return StrSpilt(text, "&"); }

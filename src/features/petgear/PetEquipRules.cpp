@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/Saturating.h"
 #include "config/pet/PetEquipCfg.h"
 #include "config/role/ItemCfg.h"
+#include "features/GameManagers.h"
 #include "features/petgear/PetSystemMgr.h"
 
 namespace petequip {
@@ -16,7 +16,7 @@ template <typename Row>
 std::vector<std::string> rowsOf(const ItemCfgDef& item, Row row) {
   std::vector<std::string> keys;
   std::vector<std::string> names;
-  Game::mPetSystemMgr->getAttributeNameVec(keys, names);
+  GameManagers::mPetSystemMgr->getAttributeNameVec(keys, names);
   std::vector<std::string> rows;
   for (std::size_t index = 0; index < keys.size(); ++index) {
     // Hit, dodge and the critical chance are decimals, as the equipment reads them, and are shown in tenths.

@@ -1,6 +1,6 @@
 // The one place that joins pet equipment, the album and the totems to the game.
 
-#include "app/game/Game.h"
+#include "features/GameManagers.h"
 #include "features/petgear/PetCollect.h"
 #include "features/petgear/PetCollectMgr.h"
 #include "features/petgear/PetSystemMgr.h"
@@ -11,25 +11,27 @@
 #include "uilogic/UIMgr.h"
 
 ZORQ_FEATURE(PetGear) {
-  feature.manager(Game::mPetTotemMgr, ManagerRank::PetTotem);
-  feature.manager(Game::mPetCollectMgr, ManagerRank::PetCollect);
-  feature.manager(Game::mPetSystemMgr, ManagerRank::PetSystem);
-  feature.startUp(BurstRank::PetTotem, [] { Game::mPetTotemMgr->reqTotemArrayData(); });
+  feature.manager(GameManagers::mPetTotemMgr, ManagerRank::PetTotem);
+  feature.manager(GameManagers::mPetCollectMgr, ManagerRank::PetCollect);
+  feature.manager(GameManagers::mPetSystemMgr, ManagerRank::PetSystem);
+  feature.startUp(BurstRank::PetTotem, [] { GameManagers::mPetTotemMgr->reqTotemArrayData(); });
   feature.startUp(BurstRank::PetSystem, [] {
-    Game::mPetSystemMgr->reqPetEquipRefinedIron();
-    Game::mPetSystemMgr->reqPetBag();
+    GameManagers::mPetSystemMgr->reqPetEquipRefinedIron();
+    GameManagers::mPetSystemMgr->reqPetBag();
   });
   feature.button({.handler = "onMenuItemPetCollectClicked", .action = [] { uiMgr().showPetCollectUI(0, 0); }});
   feature.button({.handler = "onMenuItemPetTotemClicked",
                   .action =
                       [] {
-                        Game::mPetTotemMgr->reqTotemArrayData();
+                        GameManagers::mPetTotemMgr->reqTotemArrayData();
                         uiMgr().showPetTotemUI();
                       },
                   .steps = kStandFirst});
   // Lit while some reward of the album can be claimed.
-  feature.redDot("petCollect", [] { return Game::mPetCollectMgr && Game::mPetCollectMgr->checkHasPetCollectAward(); });
+  feature.redDot("petCollect", [] {
+    return GameManagers::mPetCollectMgr && GameManagers::mPetCollectMgr->checkHasPetCollectAward();
+  });
   feature.on<PetTotemLevelsWanted>([](const PetTotemLevelsWanted& wanted) {
-    if (Game::mPetTotemMgr && wanted.levels) Game::mPetTotemMgr->getTotemLvlDatas(*wanted.levels);
+    if (GameManagers::mPetTotemMgr && wanted.levels) GameManagers::mPetTotemMgr->getTotemLvlDatas(*wanted.levels);
   });
 }

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
-#include "app/game/UiMessage.h"
 #include "common/Format.h"
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
@@ -17,6 +15,8 @@
 #include "core/item/Equipment.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
+#include "features/UiMessage.h"
 #include "features/pet/PetMonsterUI.h"
 #include "protocol/messages/Pet.h"
 #include "tcp/RequestLock.h"
@@ -48,10 +48,10 @@ constexpr int kMostEmptyGridsWhenFull = 4;
 /// Far more than any bag has; a larger count is taken for a fault of the server, not allocated.
 constexpr int kMostGrids = 1600;
 
-PetSystemMgr& manager() { return *Game::mPetSystemMgr; }
+PetSystemMgr& manager() { return *GameManagers::mPetSystemMgr; }
 
 void post(int message, int value) {
-  if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->send(message, value, {});
+  if (GameManagers::mUpdateUIPoster) GameManagers::mUpdateUIPoster->send(message, value, {});
 }
 
 void hander_ack_petEquip_refinedIron(const ack_petEquip_refinedIron& answer) {
@@ -173,8 +173,8 @@ void PetSystemMgr::ackPetBag(const ack_petBag& answer) {
       mBag->setItem(item.gridIndex, ItemGroup(item.itemId, item.count, item.flag, item.instanceData));
     }
   }
-  if (Game::mUpdateUIPoster)
-    Game::mUpdateUIPoster->send(UiMessage::PetEquipBagLoaded, const_cast<ack_petBag*>(&answer));
+  if (GameManagers::mUpdateUIPoster)
+    GameManagers::mUpdateUIPoster->send(UiMessage::PetEquipBagLoaded, const_cast<ack_petBag*>(&answer));
 }
 
 void PetSystemMgr::notifyPetBag(const notify_petBag& notice) {
@@ -182,12 +182,12 @@ void PetSystemMgr::notifyPetBag(const notify_petBag& notice) {
     if (!inBag(*mBag, change.gridIndex)) continue;
     mBag->setItem(change.gridIndex, ItemGroup(change.itemId, change.count, change.flag, change.instanceData));
   }
-  if (Game::mUpdateUIPoster)
-    Game::mUpdateUIPoster->send(UiMessage::PetEquipBagChanged, const_cast<notify_petBag*>(&notice));
+  if (GameManagers::mUpdateUIPoster)
+    GameManagers::mUpdateUIPoster->send(UiMessage::PetEquipBagChanged, const_cast<notify_petBag*>(&notice));
 }
 
 void PetSystemMgr::ackPetEquip(const ack_petEquip& answer) {
-  PetMonster* pet = Game::mMainRole->getPetByID(answer.petId);
+  PetMonster* pet = World::mMainRole->getPetByID(answer.petId);
   if (!pet) return;
   pet->setIsHasReqPetEquipInfo(true);
   for (const obj_equipItem& piece : answer.equips) {
@@ -198,7 +198,7 @@ void PetSystemMgr::ackPetEquip(const ack_petEquip& answer) {
 }
 
 void PetSystemMgr::notifyEquip(const notify_petEquip& notice) {
-  PetMonster* pet = Game::mMainRole->getPetByID(notice.petId);
+  PetMonster* pet = World::mMainRole->getPetByID(notice.petId);
   if (!pet) return;
   for (const obj_updateEquip& piece : notice.changes) {
     wear(*pet, piece.equipIndex, piece.itemId, piece.flag, piece.instanceData);

@@ -12,7 +12,7 @@ struct notify_petEquip;
 
 /// Pet equipment: its bag (apart from the role's), the refined iron that strengthens it, the qualities marked for
 /// breaking down in one go, and the requests that put pieces on, take them off, sort, strengthen and break them down.
-/// The answers post UiMessage::PetEquip… on Game::mUpdateUIPoster for the pet screen. Main thread.
+/// The answers post UiMessage::PetEquip… on GameManagers::mUpdateUIPoster for the pet screen. Main thread.
 class PetSystemMgr {
  public:
   static constexpr int kQualities = 5;

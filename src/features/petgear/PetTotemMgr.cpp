@@ -2,10 +2,10 @@
 
 #include "features/petgear/PetTotemMgr.h"
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
 #include "core/GamePacketHandlers.h"
+#include "features/GameManagers.h"
 #include "features/petgear/PetTotemUI.h"
 #include "protocol/messages/Growth.h"
 #include "tcp/RequestLock.h"
@@ -29,8 +29,10 @@ enum TextId {
 constexpr int kStepsPerTier = 10;
 constexpr float kShownFactor = 10;
 
-void hander_ack_totem_group(const ack_totem_group& answer) { Game::mPetTotemMgr->ackTotemArrayData(answer); }
-void hander_ack_totem_immolation(const ack_totem_immolation& answer) { Game::mPetTotemMgr->ackTotemOfferUp(answer); }
+void hander_ack_totem_group(const ack_totem_group& answer) { GameManagers::mPetTotemMgr->ackTotemArrayData(answer); }
+void hander_ack_totem_immolation(const ack_totem_immolation& answer) {
+  GameManagers::mPetTotemMgr->ackTotemOfferUp(answer);
+}
 
 const GamePacketHandlers<hander_ack_totem_group, hander_ack_totem_immolation> handlers;
 

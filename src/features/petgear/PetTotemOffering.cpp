@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
@@ -15,6 +14,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/petgear/PetTotemUI.h"
 #include "uilogic/Kit.h"
@@ -52,7 +52,7 @@ const SysTotemCfg& tables() { return SysTotemCfgMgr::sCfg; }
 }  // namespace
 
 void PetTotemUI::onMenuItemTotemClicked(engine::Node* node) {
-  const bool guiding = Game::mNewGuildMgr && Game::mNewGuildMgr->mPetTotemGuide;
+  const bool guiding = GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetTotemGuide;
   const int value = guiding || !node ? 0 : node->getTag();
   if (mTotemsShown.empty()) return;
   mSelectedTotemIndex = value % 10;
@@ -143,7 +143,7 @@ void PetTotemUI::createContainerContent(ScrollViewBase*, engine::Node* cell, int
   engine::Node& holder = addNode(frame, {frame.getContentSize().width / 2, frame.getContentSize().height / 2});
   Sprite& icon = addSprite(holder, row ? row->ReadStr("icon") + ".png" : CItemButton::iconOf(itemId));
   const Size iconSize = icon.getContentSize();
-  const int held = Game::mMainRole->mBackBag->GetItemNum(itemId);
+  const int held = World::mMainRole->mBackBag->GetItemNum(itemId);
   addLabel(holder, UIMgr::setShowNum(held) + "/" + Utils::makeStr("%d", mMaterialCounts[index]), 20,
            {0.2f * iconSize.width, -0.3f * iconSize.height});
 }
@@ -169,7 +169,7 @@ void PetTotemUI::onMenuItemOfferClicked() {
   const int slot = mSelectedTotemItem % 10;
   if (slot >= std::ssize(mTotemsShown)) return;
   mOfferingPending = true;
-  Game::mPetTotemMgr->reqTotemOfferUp(mTotemsShown[slot].first);
+  GameManagers::mPetTotemMgr->reqTotemOfferUp(mTotemsShown[slot].first);
 }
 
 void PetTotemUI::setTotemData(int totemId, const TotemData& data) {

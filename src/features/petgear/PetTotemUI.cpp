@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
@@ -20,6 +19,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/guide/NewGuildMgr.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Screen.h"
@@ -72,7 +72,7 @@ Size window() { return winSize(); }
 Point groupListPlace() { return {window().width * 0.5f - 440, window().height * 0.884f - 487}; }
 
 const SysTotemCfg& tables() { return SysTotemCfgMgr::sCfg; }
-PetTotemMgr& totems() { return *Game::mPetTotemMgr; }
+PetTotemMgr& totems() { return *GameManagers::mPetTotemMgr; }
 
 std::string levelImage(int level) {
   return level >= 1 && level <= 5 ? Utils::makeStr("totem_%d_1.png", level) : std::string("totem_0.png");
@@ -251,11 +251,11 @@ void PetTotemUI::onEnter() {
   addTotemButtons();
 
   if (mGroupContainer) mGroupContainer->selFirst();
-  if (Game::mNewGuildMgr && Game::mNewGuildMgr->mPetTotemGuide) startPetTotemChooseGuidance();
+  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetTotemGuide) startPetTotemChooseGuidance();
 }
 
 void PetTotemUI::onExit() {
-  if (Game::mNewGuildMgr) Game::mNewGuildMgr->mPetTotemGuide = false;
+  if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mPetTotemGuide = false;
   uiMgr().moveTownHud({});
   UILayer::onExit();
 }

@@ -1,6 +1,6 @@
 // The one place that joins the pet match to the game: its manager and its way in from the activity hub.
 
-#include "app/game/Game.h"
+#include "features/GameManagers.h"
 #include "features/activity/ActivityUI.h"
 #include "features/petmatch/PetMatchMgr.h"
 #include "hooks/Feature.h"
@@ -8,4 +8,4 @@
 
 void ActivityUI::playPetMatch() { uiMgr().showPetMatchUI(); }
 
-ZORQ_FEATURE(PetMatch) { feature.manager(Game::mPetMatchMgr, ManagerRank::PetMatch); }
+ZORQ_FEATURE(PetMatch) { feature.manager(GameManagers::mPetMatchMgr, ManagerRank::PetMatch); }

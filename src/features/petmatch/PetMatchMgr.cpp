@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "app/game/Game.h"
 #include "common/StringTokenizer.h"
 #include "core/GamePacketHandlers.h"
+#include "features/GameManagers.h"
 #include "features/petmatch/PetMatchUI.h"
 #include "protocol/messages/PetArena.h"
 #include "tcp/Tcp.h"
@@ -94,7 +94,7 @@ int PetMatchMgr::getPetMatchDataIndex(int petId) const {
 
 namespace {
 
-PetMatchMgr& match() { return *Game::mPetMatchMgr; }
+PetMatchMgr& match() { return *GameManagers::mPetMatchMgr; }
 
 // The flag comes first on the wire among the three single numbers, and is passed last.
 void hander_ack_activity_pet_casino_status(const ack_activity_pet_casino_status& answer) {

@@ -20,7 +20,7 @@ struct CasinoPet {
 };
 
 /// The pet match: the pets of the current bracket, the requests of the match screen, and their answers, which go to
-/// that screen while it is open. `Game::mPetMatchMgr`. Main thread only.
+/// that screen while it is open. `GameManagers::mPetMatchMgr`. Main thread only.
 class PetMatchMgr {
  public:
   enum Currency { kDiamonds = 1, kGold = 2 };

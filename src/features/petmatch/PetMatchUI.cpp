@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
@@ -22,6 +21,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/petmatch/PetMatchMgr.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Screen.h"
@@ -93,7 +93,7 @@ constexpr const char* kOptions[] = {"One", "Two", "Thr"};
 // The red lines: left One to Six are 0 to 5, right One to Six 6 to 11.
 enum Line { kLeftOne = 0, kLeftFive = 4, kLeftSix = 5, kRightOne = 6, kRightFive = 10, kRightSix = 11 };
 
-PetMatchMgr& match() { return *Game::mPetMatchMgr; }
+PetMatchMgr& match() { return *GameManagers::mPetMatchMgr; }
 
 /// A piece in green between two spaces, which the texts around it do not keep.
 std::string green(const std::string& text) {
@@ -105,7 +105,7 @@ const ActivityPetCosinoWagerLevel* wagerRow(int level) {
   return table ? table->getWager(level) : nullptr;
 }
 
-int roleLevel() { return Game::mMainRole ? Game::mMainRole->getLvl() : 0; }
+int roleLevel() { return World::mMainRole ? World::mMainRole->getLvl() : 0; }
 
 /// The match's status tells the amount of the player's wager, not its currency: an amount that only the diamond
 /// options of the player's row offer was wagered in diamonds, any other in gold.

@@ -1,15 +1,15 @@
 #include "features/printcopy/ClearedCopies.h"
 
-#include "app/game/Game.h"
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "uilogic/UIMgr.h"
 
 void ClearedCopies::openChooser(SceneType kind) {
-  coreSide().setLastTownId(Game::mMainRole->getSceneID());
+  coreSide().setLastTownId(World::mMainRole->getSceneID());
   uiMgr().showLevelChooseDialog(kind);
   LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
   if (!chooser) return;
@@ -22,7 +22,7 @@ void ClearedCopies::openChooser(SceneType kind) {
 
 void ClearedCopies::standStill() {
   if (coreSide().getIsFindingPath()) coreSide().setIsFindingPath(false);
-  Game::mMainRole->stand("stand");
+  World::mMainRole->stand("stand");
 }
 
 bool ClearedCopies::enterCopy(int sceneId) {

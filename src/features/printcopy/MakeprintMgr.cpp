@@ -1,9 +1,9 @@
 #include "features/printcopy/MakeprintMgr.h"
 
-#include "app/game/Game.h"
 #include "common/Utils.h"
 #include "config/world/SceneType.h"
 #include "core/GamePacketHandlers.h"
+#include "features/GameManagers.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/sweep/SweepUI.h"
 #include "protocol/messages/Copy.h"
@@ -18,7 +18,7 @@ enum TextId { kTextReset = 20006, kTextLevelTooLow = 20007, kTextNotReset = 6892
 
 constexpr int kLevelTooLow = 91;
 
-MakeprintMgr& printCopies() { return *Game::mActivityMgr->mMakeprintMgr; }
+MakeprintMgr& printCopies() { return *GameManagers::mActivityMgr->mMakeprintMgr; }
 
 void hander_ack_get_printcopy_data(const ack_get_printcopy_data& answer) { printCopies().ackCompleteCopy(answer); }
 
@@ -47,7 +47,7 @@ void MakeprintMgr::ackCompleteCopy(const ack_get_printcopy_data& answer) {
   if (answer.errorCode != 0 || answer.openChooser == 0 || uiMgr().find<LevelChooseDialog>()) return;
   standStill();
   // The chooser of the print copies opens only in a town, which the hero comes back to.
-  if (Game::mainRoleIsInTown()) openChooser(SceneType::BlueprintCopy);
+  if (World::mainRoleIsInTown()) openChooser(SceneType::BlueprintCopy);
 }
 
 void MakeprintMgr::readyIntoMakePrintCopy(int sceneId) {

@@ -5,8 +5,9 @@
 struct ack_get_printcopy_data;
 
 /// The print copies: each may be cleared once, by a pass or a sweep, and is then reset for diamonds before it is
-/// played again. `Game::mActivityMgr->mMakeprintMgr` asks the server which are cleared, opens their chooser, enters
-/// and resets them. It changes its lists when the server agrees, so that a refusal loses nothing. Main thread only.
+/// played again. `GameManagers::mActivityMgr->mMakeprintMgr` asks the server which are cleared, opens their chooser,
+/// enters and resets them. It changes its lists when the server agrees, so that a refusal loses nothing. Main thread
+/// only.
 class MakeprintMgr : public ClearedCopies {
  public:
   /// `openChooser` false only refreshes the lists, as after a reset.

@@ -5,7 +5,7 @@
 struct ack_get_petcamp_data;
 
 /// The pet camp: the print copies' twin, whose cleared camps come only from the server's list (a pass does not add
-/// to it). `Game::mActivityMgr->mPetCopyMgr`. Main thread only.
+/// to it). `GameManagers::mActivityMgr->mPetCopyMgr`. Main thread only.
 class PetCopyMgr : public ClearedCopies {
  public:
   void reqCompleteCopy();

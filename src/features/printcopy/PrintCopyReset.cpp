@@ -3,11 +3,11 @@
 #include <climits>
 #include <optional>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/world/SceneCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
+#include "features/GameManagers.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/printcopy/MakeprintMgr.h"
 #include "features/printcopy/PetCopyMgr.h"
@@ -26,8 +26,8 @@ enum TextId {
 };
 
 int resetTimes(SceneType kind, int sceneId) {
-  return kind == SceneType::PetCopy ? Game::mActivityMgr->mPetCopyMgr->getPrintCopyResetTimes(sceneId)
-                                    : Game::mActivityMgr->mMakeprintMgr->getPrintCopyResetTimes(sceneId);
+  return kind == SceneType::PetCopy ? GameManagers::mActivityMgr->mPetCopyMgr->getPrintCopyResetTimes(sceneId)
+                                    : GameManagers::mActivityMgr->mMakeprintMgr->getPrintCopyResetTimes(sceneId);
 }
 
 /// The price of the copy's next reset, or none without its scene row or its prices.
@@ -49,12 +49,12 @@ void confirmReset(SceneType kind) {
   const int sceneId = chooser->mCopyToReset;
   const std::optional<int> cost = resetCost(kind, sceneId);
   if (!cost) return;
-  if (Game::mMainRole->getRmb() < *cost) {
+  if (World::mMainRole->getRmb() < *cost) {
     failTip(kTextNoRmb);
   } else if (kind == SceneType::PetCopy) {
-    Game::mActivityMgr->mPetCopyMgr->reqResetCompleteCopy(sceneId);
+    GameManagers::mActivityMgr->mPetCopyMgr->reqResetCompleteCopy(sceneId);
   } else {
-    Game::mActivityMgr->mMakeprintMgr->reqResetCompleteCopy(sceneId);
+    GameManagers::mActivityMgr->mMakeprintMgr->reqResetCompleteCopy(sceneId);
   }
   uiMgr().closeCommonDialog();
 }

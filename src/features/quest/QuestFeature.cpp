@@ -1,9 +1,9 @@
 // The one place that joins the quests to the game, and where the quest book hears what it counts.
 
-#include "app/game/Game.h"
 #include "config/system/NewguidanceCfg.h"
 #include "config/world/SceneType.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
 #include "features/quest/TaskManager.h"
@@ -29,7 +29,7 @@ engine::Node* parkedInSlot(UILayer& panel) {
 }
 
 /// Null while there is no main character, whose book it is.
-RoleQuestMgr* questBook() { return Game::mMainRole ? Game::mMainRole->mRoleQuestMgr : nullptr; }
+RoleQuestMgr* questBook() { return World::mMainRole ? World::mMainRole->mRoleQuestMgr : nullptr; }
 
 /// A town shows the NPCs' signs anew; a friend's copy and the pet camp are quests' goals.
 void countScene(const SceneEntered& entered) {
@@ -90,25 +90,25 @@ void countBaptism(const EquipBaptized&) {
 
 ZORQ_FEATURE(Quests) {
   feature.roleManager(&MainRole::mRoleQuestMgr);
-  feature.manager(Game::mTaskMgr, ManagerRank::Quests);
+  feature.manager(GameManagers::mTaskMgr, ManagerRank::Quests);
   // The NPC's dialog and the quest log stay in the scene with the game, parked while they are not in use.
   feature.panel(
       []() -> engine::Node* {
-        if (!(Game::mDialog = UILayer::load<TaskDialog>())) return nullptr;
-        Game::mDialog->setTaskManager(Game::mTaskMgr);
-        return parkedInSlot(*Game::mDialog);
+        if (!(GameManagers::mDialog = UILayer::load<TaskDialog>())) return nullptr;
+        GameManagers::mDialog->setTaskManager(GameManagers::mTaskMgr);
+        return parkedInSlot(*GameManagers::mDialog);
       },
       kDialogDepth);
   feature.panel(
       []() -> engine::Node* {
-        if (!(Game::mTaskui = UILayer::load<TaskUI>())) return nullptr;
+        if (!(GameManagers::mTaskui = UILayer::load<TaskUI>())) return nullptr;
         if (RoleQuestMgr* book = questBook()) {
-          book->addListener(Game::mTaskui);
+          book->addListener(GameManagers::mTaskui);
           // A log made again, as the window changed its shape, shows the book as it stands.
           book->uiAddDoingList();
           book->uiAddAcceptableList();
         }
-        return parkedInSlot(*Game::mTaskui);
+        return parkedInSlot(*GameManagers::mTaskui);
       },
       kLogDepth);
   feature.startUp(BurstRank::Quests, [] { Tcp::send(req_getQuests()); });
@@ -131,7 +131,7 @@ ZORQ_FEATURE(Quests) {
     if (hud && !due.arrowOnly) hud->checkFindPathIcon();
   });
   feature.on<NpcReached>([](const NpcReached& reached) {
-    TaskDialog* dialog = Game::mDialog;
+    TaskDialog* dialog = GameManagers::mDialog;
     if (!dialog || dialog->isShowing()) return;
     dialog->setNpc(reached.npcId, reached.conversation);
     dialog->showDialog();

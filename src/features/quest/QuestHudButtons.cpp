@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Utils.h"
 #include "config/system/NewguidanceCfg.h"
 #include "config/world/NpcCfg.h"
 #include "config/world/SceneCfg.h"
 #include "config/world/SeparateResIDs.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -85,7 +85,7 @@ struct QuestSummary {
 };
 
 QuestSummary summaryOf(int questId) {
-  const RoleQuestMgr& book = *Game::mMainRole->mRoleQuestMgr;
+  const RoleQuestMgr& book = *World::mMainRole->mRoleQuestMgr;
   QuestSummary summary;
   if (const Quest* quest = QuestMgr::FindQuest(questId)) summary.name = quest->name;
   summary.minLevel = book.getAQuestMinLv(questId);
@@ -127,7 +127,7 @@ void dress(MenuItem& button, const std::string& image, float scale) {
 }  // namespace
 
 void MainUI::checkFindPathIcon() {
-  RoleQuestMgr& book = *Game::mMainRole->mRoleQuestMgr;
+  RoleQuestMgr& book = *World::mMainRole->mRoleQuestMgr;
   if (book.mPathQuestId == 0 || book.isQuestWorking(book.mPathQuestId) == kQuestNothing) book.findPathQuest();
   const int questId = book.mPathQuestId;
   const int state = questId != 0 ? book.isQuestWorking(questId) : kQuestNothing;
@@ -195,7 +195,7 @@ void MainUI::setPathingArrowShow() {
   if (std::exchange(mSkipPathArrowOnce, false) || mPathArrowRemoved) return;
   const Newguidance* row = NewguidanceCfg::getCfg(kArrowGuidance);
   const MenuItem& button = menuItem(kPathPanel, kPathMenu, kPathButton);
-  if (!row || mPathArrowPrompt || Game::mMainRole->getLvl() > kLastLevelWithArrow || leadsNowhere(button)) return;
+  if (!row || mPathArrowPrompt || World::mMainRole->getLvl() > kLastLevelWithArrow || leadsNowhere(button)) return;
 
   NewPromptUI* arrow = NewPromptUI::create();
   arrow->setContent(row->content, row->direction, node(kPathPanel).getPosition(), button.getPosition() - Point(30, 0));
@@ -204,7 +204,7 @@ void MainUI::setPathingArrowShow() {
 
 void MainUI::setOpenImageShowByTask(bool announce) {
   for (const Newguidance* row : NewguidanceCfg::getNewDateFromTask()) {
-    const RoleQuestMgr& book = *Game::mMainRole->mRoleQuestMgr;
+    const RoleQuestMgr& book = *World::mMainRole->mRoleQuestMgr;
     const bool reached = book.checkQuestInFinishedList(row->taskID) || book.checkQuestInDoingList(row->taskID);
     if (reached) openIcon(*row, announce, true);
   }

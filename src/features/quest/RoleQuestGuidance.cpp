@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game/Game.h"
 #include "common/StringTokenizer.h"
 #include "config/Field.h"
 #include "config/world/NpcCfg.h"
@@ -14,6 +13,7 @@
 #include "core/object/Scene.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/famoushall/FamousDungeMgr.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
@@ -73,7 +73,7 @@ int stateOf(std::string_view word) {
   return found == std::end(kStatesByWord) ? kQuestNothing : found->state;
 }
 
-MainRole& role() { return *Game::mMainRole; }
+MainRole& role() { return *World::mMainRole; }
 CoreSide& game() { return coreSide(); }
 
 bool isMainLine(int questId) {
@@ -174,9 +174,7 @@ void RoleQuestMgr::findPathStart(int questId) {
   if (MainUI* hud = MainUI::current()) hud->removePathArrow();
 
   switch (state) {
-    case kQuestDailyDone:
-      // TODO(UIMgr::showDailyTask): open the daily task screen.
-      break;
+    case kQuestDailyDone: uiMgr().showDailyTask(); break;
     case kQuestUpEquip:
       uiMgr().showEquipTransformationUI();
       uiMgr().deleteNewguidanceArrow("equipment");
@@ -204,7 +202,7 @@ void RoleQuestMgr::findPathStart(int questId) {
       Tcp::send(req_doublePotionNum());
       break;
     case kQuestPetCamp: {
-      MysticalCopyMgr& copies = *Game::mActivityMgr->mMysticalCopyMgr;
+      MysticalCopyMgr& copies = *GameManagers::mActivityMgr->mMysticalCopyMgr;
       copies.mAskedByQuest = true;
       copies.reqGetCopyIndex();
       break;
@@ -212,7 +210,7 @@ void RoleQuestMgr::findPathStart(int questId) {
     case kQuestPetAdventure:
     case kQuestFashionMaterial: PetAdventureUI::open(); break;
     case kQuestFamousHall:
-      Game::mActivityMgr->mFamousDungeMgr->reqFamousDungeData();
+      GameManagers::mActivityMgr->mFamousDungeMgr->reqFamousDungeData();
       questFindPath(questId);
       break;
     case kQuestPetEvolution:
@@ -290,13 +288,13 @@ int RoleQuestMgr::findNearestCopyID() const {
 
 void RoleQuestMgr::findNpc(int sceneId, int npcId) {
   const NpcCfgDef* row = NpcCfg::getCfg(npcId);
-  if (Game::mIsSwitchingScene || !row) return;
+  if (World::mIsSwitchingScene || !row) return;
   if (row->scene != sceneId) return findTown(sceneId, row->scene);
   GameObject* npc = objectHere(ObjType::Npc, npcId);
   if (!npc) return;
   game().setClickNPCid(npcId);
   game().setIsFindingPath(true);
-  const engine::Rect& area = Game::mMapLayer->getCurArea();
+  const engine::Rect& area = World::mMapLayer->getCurArea();
   const engine::Point target(std::min(npc->getPositionX(), std::trunc(area.maxX())),
                              std::min(npc->getPositionY(), std::trunc(area.maxY())));
   role().walkTo(target, 0, "run");
@@ -344,7 +342,7 @@ int RoleQuestMgr::checkNpcQuestSign(int npcId) const {
 }
 
 void RoleQuestMgr::checkAllNpcSign() const {
-  if (!Game::mMainRole) return;
+  if (!World::mMainRole) return;
   const int sceneId = role().getSceneID();
   for (GameObject* object : objectsHere(ObjType::Npc)) {
     auto* npc = dynamic_cast<NPC*>(object);

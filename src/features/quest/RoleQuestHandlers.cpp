@@ -1,20 +1,22 @@
 // The server's quest answers and notices.
 
-#include "app/game/Game.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
+#include "features/dailyschedule/DailyTaskUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
 #include "protocol/messages/Quest.h"
 #include "tcp/RequestLock.h"
 #include "uilogic/Tips.h"
+#include "uilogic/UIMgr.h"
 
 namespace {
 
 enum Text { kTextNotAccepted = 40901, kTextNotGivenUp = 40902, kTextDailyNotRefreshed = 68923 };
 
-RoleQuestMgr& book() { return *Game::mMainRole->mRoleQuestMgr; }
+RoleQuestMgr& book() { return *World::mMainRole->mRoleQuestMgr; }
 
 void hander_ack_getQuests(const ack_getQuests& answer) {
   if (answer.errorCode != 0) return;
@@ -27,7 +29,8 @@ void hander_ack_recvQuest(const ack_recvQuest& answer) {
   Utils::unLockTcpMsg(RequestLock::RecvQuest);
   if (answer.errorCode != 0) return failTip(kTextNotAccepted);
   book().ackAccpetQuest(answer.questId);
-  if (TaskDialog* dialog = Game::mDialog; dialog && dialog->isShowing()) dialog->CheckAcceptQuest(answer.questId);
+  if (TaskDialog* dialog = GameManagers::mDialog; dialog && dialog->isShowing())
+    dialog->CheckAcceptQuest(answer.questId);
 }
 
 void hander_notify_addQuest(const notify_addQuest& notice) { book().notifyQuests(notice.questIds); }
@@ -42,7 +45,7 @@ void hander_ack_giveupQuest(const ack_giveupQuest& answer) {
 
 void hander_ack_finishQuest(const ack_finishQuest& answer) {
   Utils::unLockTcpMsg(RequestLock::FinishQuest);
-  if (answer.errorCode != 0) return Game::showError(answer.errorCode);
+  if (answer.errorCode != 0) return World::showError(answer.errorCode);
   book().ackSubmitQuest(answer.questId);
 }
 
@@ -56,7 +59,7 @@ void hander_ack_refresh_daily_quest(const ack_refresh_daily_quest& answer) {
 void hander_notify_syn_dailycount(const notify_syn_dailycount& notice) {
   book().mDailyQuestCount = notice.dailyCount;
   coreSide().setDailyQuestRefreshTimes(notice.refreshTimes);
-  // TODO(DailyTaskUI::setShowContent): call it on the open daily task screen.
+  if (DailyTaskUI* screen = uiMgr().find<DailyTaskUI>()) screen->setShowContent();
 }
 
 const GamePacketHandlers<hander_ack_getQuests, hander_ack_recvQuest, hander_notify_addQuest,

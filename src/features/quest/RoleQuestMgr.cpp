@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Utils.h"
 #include "config/Field.h"
@@ -14,6 +13,8 @@
 #include "core/item/BackBag.h"
 #include "core/object/ObjMgr.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
+#include "features/dailyschedule/DailyTaskUI.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/quest/TaskUI.h"
 #include "hooks/RedDots.h"
@@ -50,7 +51,7 @@ constexpr int kPetEggDialog = 2000;
 
 bool holds(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
-MainRole& role() { return *Game::mMainRole; }
+MainRole& role() { return *World::mMainRole; }
 
 /// The quest's job rewards of jobs 0 to 3, or null.
 const std::vector<std::string>* jobRewards(const Quest& quest, int job) {
@@ -169,7 +170,7 @@ void RoleQuestMgr::guideAfterAccept(int questId) {
     uiMgr().showNewguidanceByStep(step);
     // TODO(MainUI::showNewGuidByTask): call it with (questId, true).
   }
-  NewGuildMgr& flags = *Game::mNewGuildMgr;
+  NewGuildMgr& flags = *GameManagers::mNewGuildMgr;
   switch (step) {
     case kFriendCopyStep:
       // TODO(MainUI::guildanceFriendCopy): call it.
@@ -198,7 +199,7 @@ void RoleQuestMgr::ackGiveUpQuest(int questId) {
   rebuildDoingTab();
   rebuildAcceptableTab();
   if (isDaily(questId)) {
-    // TODO(DailyTaskUI::setShowContent): call it on the open daily task screen.
+    if (DailyTaskUI* screen = uiMgr().find<DailyTaskUI>()) screen->setShowContent();
   }
   refreshHints();
 }
@@ -210,7 +211,7 @@ void RoleQuestMgr::ackSubmitQuest(int questId) {
   rebuildAcceptableTab();
   checkAllNpcSign();
   if (isDaily(questId)) {
-    // TODO(DailyTaskUI::setShowContent): call it on the open daily task screen.
+    if (DailyTaskUI* screen = uiMgr().find<DailyTaskUI>()) screen->setShowContent();
   }
   if (MainUI* hud = MainUI::current()) {
     hud->checkFindPathIcon();
@@ -226,7 +227,7 @@ void RoleQuestMgr::guideAfterSubmit(int questId) {
   if (step == 0) return;
   MainUI* hud = MainUI::current();
   if (hud) {
-    NewGuildMgr& flags = *Game::mNewGuildMgr;
+    NewGuildMgr& flags = *GameManagers::mNewGuildMgr;
     switch (step) {
       case kOpenGiftStep:
         flags.mOpenGiftGuide = true;
@@ -274,7 +275,7 @@ void RoleQuestMgr::showQuestEffect(int resourceId) const {
   if (!hud || !ResCfg::getCfg(resourceId)) return;
   GameObject* effect = ObjMgr::create(ObjType::UIEffect, resourceId);
   hud->addChild(effect);
-  effect->setPosition(Game::getWidth() / 2, Game::getHeight() / 2);
+  effect->setPosition(World::getWidth() / 2, World::getHeight() / 2);
   effect->setSceneID(role().getSceneID());
   effect->runAnimation(effect->getResCfg()->getAnimationName(), false, false);
 }
@@ -292,7 +293,7 @@ void RoleQuestMgr::notifyADoingQuest(int questId) {
   addADoingQuest(questId);
   if (isDaily(questId)) {
     ++mDailyQuestCount;
-    // TODO(DailyTaskUI::setShowContent): call it on the open daily task screen.
+    if (DailyTaskUI* screen = uiMgr().find<DailyTaskUI>()) screen->setShowContent();
   }
 }
 
@@ -431,7 +432,7 @@ std::vector<std::string> RoleQuestMgr::rewardsOfMainRole(int questId) const {
   const Quest* quest = QuestMgr::FindQuest(questId);
   if (!quest) return {};
   std::vector<std::string> commands = quest->rewards;
-  for (std::string& command : getItemForJob(questId, static_cast<int>(Game::mMainRole->getJob()))) {
+  for (std::string& command : getItemForJob(questId, static_cast<int>(World::mMainRole->getJob()))) {
     commands.push_back(std::move(command));
   }
   return commands;

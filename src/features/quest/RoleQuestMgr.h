@@ -40,7 +40,7 @@ enum eClientQuestState : int {
   kQuestAddFriends = 29,
 };
 
-/// The main character's quest book: `Game::mMainRole->mRoleQuestMgr`. It is filled from the server's quest list,
+/// The main character's quest book: `World::mMainRole->mRoleQuestMgr`. It is filled from the server's quest list,
 /// changes when the server agrees to an accept, a give-up or a hand-in, and counts the progress that the rest of the
 /// game reports. It tells its listeners (the quest log) of every change with the numbers of QuestNotice, the quest id
 /// and the point (0, 0), and redraws the HUD's quest hints and the NPCs' signs. Main thread only.

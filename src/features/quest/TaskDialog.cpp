@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <map>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/RewardTables.h"
 #include "config/world/NpcCfg.h"
 #include "config/world/NpcDialogMgr.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/Menu.h"
@@ -68,7 +68,7 @@ constexpr const char* kRowNormal = "DialogOption-Normal.png";
 constexpr Size kTipSize{300, 120};
 constexpr float kTipFontSize = 22;
 
-RoleQuestMgr& questBook() { return *Game::mMainRole->mRoleQuestMgr; }
+RoleQuestMgr& questBook() { return *World::mMainRole->mRoleQuestMgr; }
 
 Size imageSize(const std::string& image) { return make<Sprite>(image)->getContentSize(); }
 

@@ -104,8 +104,8 @@ class TaskData {
   static const ChatData* chatOrNull(const ChatData& chat) { return chat.npcId == 0 ? nullptr : &chat; }
 };
 
-/// The scripted tasks: `Game::mTaskMgr`. It tells its listeners of changes with the numbers of TaskNotice, the task
-/// id and the point (0, 0). Nothing in this client sends it tasks yet. Main thread only.
+/// The scripted tasks: `GameManagers::mTaskMgr`. It tells its listeners of changes with the numbers of TaskNotice, the
+/// task id and the point (0, 0). Nothing in this client sends it tasks yet. Main thread only.
 class TaskManager : public Poster {
  public:
   enum TaskNotice : int {

@@ -1,11 +1,11 @@
 #include "features/quest/TaskTableViews.h"
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/quest/QuestMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "uilogic/UIMgr.h"
@@ -48,14 +48,14 @@ constexpr const char* kButtonNormal = "CommonBtn-Normal.png";
 constexpr const char* kButtonPressed = "CommonBtn-Clicked.png";
 constexpr const char* kRedButton = "Common_RedBtn.png";
 
-RoleQuestMgr& questBook() { return *Game::mMainRole->mRoleQuestMgr; }
+RoleQuestMgr& questBook() { return *World::mMainRole->mRoleQuestMgr; }
 
 void refreshPathIcon() {
   if (MainUI* hud = MainUI::current()) hud->checkFindPathIcon();
 }
 
 void hideQuestLog() {
-  if (Game::mTaskui) Game::mTaskui->hideTaskUI();
+  if (GameManagers::mTaskui) GameManagers::mTaskui->hideTaskUI();
 }
 
 /// A button in a menu of its own, with its caption in the row above it.
@@ -136,7 +136,7 @@ void TaskTableView::createTable() {
   mTableView->setTag(kTable);
   mTableView->setDirection(ScrollDirection::Vertical);
   mTableView->setAnchorPoint({});
-  mTableView->setPosition({Game::getWidth() * 0.5f - 430, Game::getHeight() * 0.884f - 520});
+  mTableView->setPosition({World::getWidth() * 0.5f - 430, World::getHeight() * 0.884f - 520});
   mTableView->setDelegate(this);
   mTableView->setFillOrder(FillOrder::TopDown);
   addChild(mTableView);
@@ -270,7 +270,7 @@ void UnAcceptTableView::fillControls(TableViewCell& cell, const TaskInfor& task)
   Label& status = under(cell).label(kStatus);
   const Quest* quest = QuestMgr::FindQuest(task.questId);
   // The preview of the next levels may hold a quest that the hero's level already opens.
-  const bool isLocked = quest && quest->minLvl > Game::mMainRole->getLvl() && questBook().isNextLvQuest(task.questId);
+  const bool isLocked = quest && quest->minLvl > World::mMainRole->getLvl() && questBook().isNextLvQuest(task.questId);
   status.setString(isLocked ? localText(kTextNeedsLevel, quest->minLvl) : " ");
   const Label& title = under(cell).label(kTitle);
   status.setPosition({title.getPositionX() + title.getContentSize().width, 0.8f * kContent.height});

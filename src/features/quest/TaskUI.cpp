@@ -1,11 +1,11 @@
 #include "features/quest/TaskUI.h"
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Utils.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/RewardTables.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/quest/QuestMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskTableViews.h"
@@ -34,7 +34,7 @@ std::string expression(std::string_view key) { return UIMgr::getstringFromExpres
 void appendItems(std::string& line, int questId) {
   std::vector<ItemGroup> items;
   RewardStruct totals;
-  rewardsCmds2ItemArray(Game::mMainRole->mRoleQuestMgr->rewardsOfMainRole(questId), items, totals);
+  rewardsCmds2ItemArray(World::mMainRole->mRoleQuestMgr->rewardsOfMainRole(questId), items, totals);
   if (items.empty()) return;
   constexpr std::string_view kBlankPair = "* * ";
   while (line.ends_with(kBlankPair)) line.resize(line.size() - kBlankPair.size());
@@ -49,7 +49,7 @@ void appendItems(std::string& line, int questId) {
 ZORQ_SCREEN(TaskUI, .layout = "Task.layout", .mode = ScreenMode::Panel);
 
 void UIMgr::showTaskUI() {
-  if (Game::mTaskui) Game::mTaskui->showTaskUI();
+  if (GameManagers::mTaskui) GameManagers::mTaskui->showTaskUI();
 }
 
 std::string TaskUI::showtaskType(int type) {

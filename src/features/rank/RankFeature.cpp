@@ -1,11 +1,11 @@
 // The one place that joins the rankings to the game.
 
-#include "app/game/Game.h"
+#include "features/GameManagers.h"
 #include "features/rank/RankMgr.h"
 #include "hooks/Feature.h"
 #include "uilogic/UIMgr.h"
 
 ZORQ_FEATURE(Rank) {
-  feature.manager(Game::mRankMgr, ManagerRank::Rank);
+  feature.manager(GameManagers::mRankMgr, ManagerRank::Rank);
   feature.button({.handler = "onMenuItemSortClicked", .action = [] { uiMgr().showRankEntry(); }, .steps = kStandFirst});
 }

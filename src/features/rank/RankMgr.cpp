@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/game/Game.h"
 #include "common/Log.h"
 #include "config/pet/PetCfg.h"
 #include "config/role/RoleTpltCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "features/GameManagers.h"
+#include "features/alliance/AllianceMgr.h"
+#include "features/alliance/AllianceUI.h"
 #include "features/dragontrial/DragonTrialDamageRankTableView.h"
 #include "features/dragontrial/DragonTrialMgr.h"
 #include "features/dragontrial/DragonTrialUI.h"
@@ -37,22 +39,24 @@ std::string jobNameOf(int templateId) {
 }
 
 void hander_ack_getPaihangData(const ack_getPaihangData& answer) {
-  Game::mRankMgr->ackPersonRankDatas(answer.sortType, answer.rows, answer.firstRank, answer.unused2, answer.arenaRank,
-                                     answer.rankType == 1 ? RankType::CrossServer : RankType::Server, answer.ownRank);
+  GameManagers::mRankMgr->ackPersonRankDatas(
+      answer.sortType, answer.rows, answer.firstRank, answer.unused2, answer.arenaRank,
+      answer.rankType == 1 ? RankType::CrossServer : RankType::Server, answer.ownRank);
 }
 
 void hander_ack_getPetPaihangData(const ack_getPetPaihangData& answer) {
-  Game::mRankMgr->ackPetRankDatas(answer.rows, answer.firstRank, answer.unused2,
-                                  answer.rankType == 1 ? RankType::CrossServer : RankType::Server, answer.ownRank);
+  GameManagers::mRankMgr->ackPetRankDatas(answer.rows, answer.firstRank, answer.unused2,
+                                          answer.rankType == 1 ? RankType::CrossServer : RankType::Server,
+                                          answer.ownRank);
 }
 
 void hander_ack_checkCrossServiceRankListOpen(const ack_checkCrossServiceRankListOpen& answer) {
-  Game::mRankMgr->ackCheckCrossServerRankListOpen(answer.sortTypes, answer.openFlags, answer.topThreeFlags,
-                                                  answer.captions);
+  GameManagers::mRankMgr->ackCheckCrossServerRankListOpen(answer.sortTypes, answer.openFlags, answer.topThreeFlags,
+                                                          answer.captions);
 }
 
 void hander_ack_crossServiceRankListTopThreeFashion(const ack_crossServiceRankListTopThreeFashion& answer) {
-  Game::mRankMgr->ackCrossServiceRoleFashion(answer.looks, answer.sortType);
+  GameManagers::mRankMgr->ackCrossServiceRoleFashion(answer.looks, answer.sortType);
 }
 
 const GamePacketHandlers<hander_ack_getPaihangData, hander_ack_getPetPaihangData,
@@ -201,7 +205,10 @@ void RankMgr::ackCrossServiceRoleFashion(const std::vector<obj_crossServiceRoleF
       // cache each record's eight look values under (server, role), and draw the first vote row's and rank one's.
       return;
     case kAllianceLooks:
-      // TODO(AllianceMgr, AllianceUI::setModelShowUI): append each record to its looks, and redraw the models.
+      if (GameManagers::mAllianceMgr) {
+        for (const obj_crossServiceRoleFashion_info& record : records) GameManagers::mAllianceMgr->addFashion(record);
+      }
+      if (AllianceUI* alliance = uiMgr().find<AllianceUI>()) alliance->setModelShowUI();
       return;
     default: takeTopThreeLooks(records, kind);
   }
@@ -341,8 +348,8 @@ const obj_crossServiceRoleFashion_info* RankMgr::topThreeFashion(int serverId, i
 }
 
 int getIndexByRoleID(int roleId) {
-  if (!Game::mDragonTrialMgr) return 0;
-  for (const CSDamageData& row : Game::mDragonTrialMgr->DamageRankList) {
+  if (!GameManagers::mDragonTrialMgr) return 0;
+  for (const CSDamageData& row : GameManagers::mDragonTrialMgr->DamageRankList) {
     if (row.RoleKey == roleId) return row.RankNo;
   }
   return 0;

@@ -1,12 +1,12 @@
 #include "features/rank/RankTableView.h"
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/dragontrial/DragonTrialDamageRankTableView.h"
 #include "features/inspect/CheckPlayerMgr.h"
 #include "features/rank/RankMgr.h"
@@ -54,7 +54,7 @@ struct Place {
 };
 constexpr Place kPlaceLayout[kPlaces] = {{340, 2, 5, 3}, {170, 1, 4, 2}, {510, 1, 4, 2}};
 
-RankMgr& ranks() { return *Game::mRankMgr; }
+RankMgr& ranks() { return *GameManagers::mRankMgr; }
 
 bool spends(SortType sort) { return sort == SortType::Recharge || sort == SortType::Consumption; }
 
@@ -83,8 +83,8 @@ void RankTableView::Init() {
   mTableView->setDirection(ScrollDirection::Vertical);
   addChild(mTableView);
   mTableView->setAnchorPoint({0, 0});
-  const float w = Game::getWidth();
-  const float h = Game::getHeight();
+  const float w = World::getWidth();
+  const float h = World::getHeight();
   mTableView->setPosition(crossServer ? Point{w / 2 - 230, h * 0.996f - 579} : Point{w / 2 - 230, h * 0.884f - 525});
   mTableView->setDelegate(this);
   mTableView->setFillOrder(FillOrder::TopDown);

@@ -1,6 +1,5 @@
 #include "features/rank/RankUI.h"
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/RoleTpltCfg.h"
@@ -8,6 +7,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/rank/RankMgr.h"
 #include "features/rank/RankTableView.h"
 #include "uilogic/Kit.h"
@@ -44,8 +44,8 @@ constexpr int kTabs = 4;
 constexpr float kServerHeight = 0.884f;
 constexpr float kCrossServerHeight = 0.996f;
 
-RankMgr& ranks() { return *Game::mRankMgr; }
-MainRole& role() { return *Game::mMainRole; }
+RankMgr& ranks() { return *GameManagers::mRankMgr; }
+MainRole& role() { return *World::mMainRole; }
 
 bool ranked(int rank) { return rank != -1 && rank <= RankMgr::kMostRows; }
 
@@ -112,7 +112,7 @@ void RankUI::onEnter() {
 }
 
 void RankUI::onExit() {
-  if (Game::mRankMgr) ranks().clearFashionMarks();
+  if (GameManagers::mRankMgr) ranks().clearFashionMarks();
   UILayer::onExit();
 }
 
@@ -177,7 +177,7 @@ void RankUI::initControl() {
 }
 
 void RankUI::setPersonData() {
-  if (const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(role().getRoleType())) {
+  if (const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(role().getTpltID())) {
     sprite(kPerson, kHead).setImage(tplt->headimage);
   }
   label(kPerson, kPersonFirst).setString(strFormat("%d", role().getLvl()));
@@ -195,8 +195,8 @@ void RankUI::showRankbyIndex(int tab) {
   for (int i = 1; i <= kTabs; ++i) menuItem(kTabBar, kTabMenu, kFirstTab + i - 1).setEnabled(i != tab);
   Node& five = node(kFiveColumns);
   Node& four = node(kFourColumns);
-  const Point headerPlace{Game::getWidth() / 2,
-                          Game::getHeight() * (crossServer() ? kCrossServerHeight : kServerHeight)};
+  const Point headerPlace{World::getWidth() / 2,
+                          World::getHeight() * (crossServer() ? kCrossServerHeight : kServerHeight)};
   if (!crossServer()) {
     placeOrPark(five, tab != 2, headerPlace);
     placeOrPark(four, tab == 2, headerPlace);

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pet/PetCfg.h"
 #include "config/role/RetinueCfg.h"
 #include "core/object/PetMonster.h"
 #include "engine/sprites/NineSlice.h"
+#include "features/GameManagers.h"
 #include "features/pet/PetCard.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/retinue/RetinueMgr.h"
@@ -54,7 +54,7 @@ constexpr int kShadeOpacity = 150;
 constexpr int kCoverOpacity = 170;
 constexpr int kListPriority = -129;
 
-RetinueMgr& retinues() { return *Game::mRetinueMgr; }
+RetinueMgr& retinues() { return *GameManagers::mRetinueMgr; }
 
 const SpiritSpeakDef* rowOfPage(int page) {
   std::vector<const SpiritSpeakDef*> rows;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
-#include "app/game/UiMessage.h"
 #include "common/Log.h"
 #include "config/role/ItemCfg.h"
 #include "core/item/BackBag.h"
+#include "features/GameManagers.h"
+#include "features/UiMessage.h"
 #include "features/retinue/RetinueMgr.h"
 #include "features/retinue/RetinueUI.h"
 #include "uilogic/Tips.h"
@@ -38,7 +38,7 @@ constexpr float kLongPressStep = 0.2f;
 /// A double: the sixth step of the float count, 1.2000000477, passes it and shows the description on the sixth frame.
 constexpr double kLongPressShown = 1.2;
 
-const BackBag& bag() { return Game::mRetinueMgr->bag(); }
+const BackBag& bag() { return GameManagers::mRetinueMgr->bag(); }
 
 bool isChosen(int grid) {
   const std::vector<int>& chosen = RetinueUI::mTransformMaterialIdVec;
@@ -56,7 +56,7 @@ RetinueUI* RetinueBagContainer::screen() const {
 
 void RetinueBagContainer::onEnter() {
   UILayer::onEnter();
-  if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->addListener(this);
+  if (GameManagers::mUpdateUIPoster) GameManagers::mUpdateUIPoster->addListener(this);
   setTouchEnabled(true);
   setSwallowsTouches(false);
   setTouchPriority(0);
@@ -64,7 +64,7 @@ void RetinueBagContainer::onEnter() {
 }
 
 void RetinueBagContainer::onExit() {
-  if (Game::mUpdateUIPoster) Game::mUpdateUIPoster->removeListener(this);
+  if (GameManagers::mUpdateUIPoster) GameManagers::mUpdateUIPoster->removeListener(this);
   unschedule(&RetinueBagContainer::showLongTouchSchedule);
   UILayer::onExit();
 }

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/RetinueCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/ScrollView.h"
@@ -80,7 +80,7 @@ void CollectRetinueContainer::onEnter() {
 void CollectRetinueContainer::createControl() {
   if (std::exchange(mBuilt, true)) return;
   const std::vector<const RetinueSummonDef*> rows = summonRows();
-  const int level = Game::mMainRole ? Game::mMainRole->getLvl() : 0;
+  const int level = World::mMainRole ? World::mMainRole->getLvl() : 0;
   Node& content = addNode(*this);
   for (int i = 0; i < mPages && i < static_cast<int>(rows.size()); ++i) {
     const RetinueSummonDef& row = *rows[static_cast<std::size_t>(i)];

@@ -1,7 +1,7 @@
-// The retinue answers and notices, each handed to Game::mRetinueMgr.
+// The retinue answers and notices, each handed to GameManagers::mRetinueMgr.
 
-#include "app/game/Game.h"
 #include "core/GamePacketHandlers.h"
+#include "features/GameManagers.h"
 #include "features/retinue/RetinueMgr.h"
 #include "protocol/messages/Retinue.h"
 #include "uilogic/Tips.h"
@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kTextNotSorted = 68929;
 
-RetinueMgr& manager() { return *Game::mRetinueMgr; }
+RetinueMgr& manager() { return *GameManagers::mRetinueMgr; }
 
 void hander_ack_get_retinues_info(const ack_get_retinues_info& answer) {
   manager().ackRetinueBiologyList(answer);

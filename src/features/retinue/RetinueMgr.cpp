@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
-#include "app/game/UiMessage.h"
 #include "common/Log.h"
 #include "config/role/RetinueCfg.h"
 #include "core/CoreSide.h"
 #include "core/item/BackBag.h"
 #include "core/object/RetinueObjInScene.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
+#include "features/UiMessage.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/retinue/RetinueEvents.h"
 #include "features/retinue/RetinueUI.h"
@@ -38,7 +38,7 @@ enum TextId {
 
 RetinueUI* screen() { return uiMgr().find<RetinueUI>(); }
 
-int roleLevel() { return Game::mMainRole ? Game::mMainRole->getLvl() : 0; }
+int roleLevel() { return World::mMainRole ? World::mMainRole->getLvl() : 0; }
 
 std::vector<const RetinueModDef*> modelsOfStep(int step) {
   std::vector<const RetinueModDef*> models;
@@ -66,7 +66,7 @@ void RetinueMgr::reqRetinueSummon(int summonId, bool paid) {
   if (!row) return Log::error("No summon row {}", summonId);
   if (roleLevel() < row->openLvl) return failTip(kTextLevelTooLow);
   if (paid) {
-    if (!Game::mMainRole || Game::mMainRole->getRmb() < mPaidSummonCost) return failTip(kTextNoPaidCurrency);
+    if (!World::mMainRole || World::mMainRole->getRmb() < mPaidSummonCost) return failTip(kTextNoPaidCurrency);
     if (mPaidSummonsLeft == 0) return failTip(kTextNoPaidSummons);
   }
   if (RetinueUI* open = screen()) {
@@ -154,7 +154,7 @@ void RetinueMgr::ackRetinueSummon(const ack_retinue_summon& answer) {
     open->setSummonResult(answer.awardText);
     open->delayShowSuccessDropScrollView();
   }
-  RoleQuestMgr* quests = Game::mMainRole ? Game::mMainRole->mRoleQuestMgr : nullptr;
+  RoleQuestMgr* quests = World::mMainRole ? World::mMainRole->mRoleQuestMgr : nullptr;
   if (quests && quests->checkFinishCollectRetinueQuest(-1)) {
     quests->finishCollectRetinueQuest(-1);
     if (open) open->removeCollectRetinueQuestTips();
@@ -211,8 +211,8 @@ void RetinueMgr::ackGetRetinueBag(const ack_get_retinue_bag& answer) {
       Log::warn("The retinue bag has no grid {}", item.gridIndex);
     }
   }
-  if (Game::mUpdateUIPoster)
-    Game::mUpdateUIPoster->send(UiMessage::BagLoaded, const_cast<ack_get_retinue_bag*>(&answer));
+  if (GameManagers::mUpdateUIPoster)
+    GameManagers::mUpdateUIPoster->send(UiMessage::BagLoaded, const_cast<ack_get_retinue_bag*>(&answer));
 }
 
 void RetinueMgr::notifyRetinueBag(const notify_retinue_bag& notice) {
@@ -222,8 +222,8 @@ void RetinueMgr::notifyRetinueBag(const notify_retinue_bag& notice) {
         change.itemId > 0 ? ItemGroup(change.itemId, change.count, change.flag, change.instanceData) : ItemGroup(0, 0);
     if (!mBag->setItem(change.gridIndex, item)) Log::warn("The retinue bag has no grid {}", change.gridIndex);
   }
-  if (Game::mUpdateUIPoster) {
-    Game::mUpdateUIPoster->send(UiMessage::RetinueBagChanged, const_cast<notify_retinue_bag*>(&notice));
+  if (GameManagers::mUpdateUIPoster) {
+    GameManagers::mUpdateUIPoster->send(UiMessage::RetinueBagChanged, const_cast<notify_retinue_bag*>(&notice));
   }
 }
 
@@ -284,7 +284,7 @@ void RetinueMgr::deleteRetinueBiologyByID(int id) {
 }
 
 void RetinueMgr::setRetinueBiologyIsFighting(int id, bool fight) {
-  MainRole* role = Game::mMainRole;
+  MainRole* role = World::mMainRole;
   for (const std::unique_ptr<RetinueBiology>& retinue : mRetinues) {
     if (retinue->getIsFighting() == 1) {
       retinue->setIsFighting(0);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Log.h"
 #include "config/pet/PetCfg.h"
 #include "config/role/RetinueCfg.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "features/retinue/RetinueMgr.h"
@@ -104,8 +104,8 @@ std::vector<int> RetinueMgr::getAllPetByRetinueMoster() const {
 }
 
 void RetinueMgr::getAllPetMonsterSortByRetinueProp(std::vector<RetinuePetInfor>& list) const {
-  if (!Game::mMainRole) return;
-  for (const auto& pet : Game::mMainRole->getPetList()) {
+  if (!World::mMainRole) return;
+  for (const auto& pet : World::mMainRole->getPetList()) {
     const auto holder = std::ranges::find(mSpiritSpeak, pet->getServerInstID(), &RetinueMosterInfo::petId);
     list.push_back({holder == mSpiritSpeak.end() ? 0 : holder->step, pet.get()});
   }

@@ -1,11 +1,11 @@
 #include "features/retinue/RetinueUI.h"
 
-#include "app/game/Game.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/RetinueCfg.h"
 #include "engine/actions/Actions.h"
 #include "engine/sprites/ProgressBar.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/retinue/RetinueEvents.h"
 #include "features/retinue/RetinueMgr.h"
 #include "features/retinue/RetinueMosterListView.h"
@@ -78,7 +78,7 @@ void RetinueUI::onEnter() {
   showTabPanel(MenusType::Collect);
   setMenuState(MenusType::Collect);
   scheduleUpdateTimeInfo();
-  RetinueMgr& retinues = *Game::mRetinueMgr;
+  RetinueMgr& retinues = *GameManagers::mRetinueMgr;
   mTrainList.clear();
   retinues.getShowRetinueTrainList(mTrainList);
   retinues.checkHasNewPsychic();
@@ -106,7 +106,7 @@ void RetinueUI::onMenuItemCloseClicked() {
 // Tabs
 
 void RetinueUI::showTabPanel(MenusType tab) {
-  const Point home(Game::getWidth() / 2, Game::getHeight() * kPanelHeight);
+  const Point home(World::getWidth() / 2, World::getHeight() * kPanelHeight);
   for (const auto& [type, tag] : kTabPanels) {
     Node& panel = node(tag);
     panel.setVisible(type == tab);
@@ -135,7 +135,7 @@ void RetinueUI::onMenuItemCollectRetinueClicked() {
   mCollectView = nullptr;
   initCollectRetinue();
   if (mDropView) {
-    mDropView->setPosition(Game::getWidth() / 2 + kDropPlace.x, Game::getHeight() * kPanelHeight + kDropPlace.y);
+    mDropView->setPosition(World::getWidth() / 2 + kDropPlace.x, World::getHeight() * kPanelHeight + kDropPlace.y);
   }
 }
 
@@ -154,7 +154,7 @@ void RetinueUI::setAllMenuIsEnable(bool enabled) {
 }
 
 void RetinueUI::isShowRedNodeSpr() {
-  const RetinueMgr& retinues = *Game::mRetinueMgr;
+  const RetinueMgr& retinues = *GameManagers::mRetinueMgr;
   node(kTabRoot, kTabDots, kPsychicDot).setVisible(retinues.getShowPsychicRedNode());
   node(kTabRoot, kTabDots, kFeedDot).setVisible(retinues.getShowFeedRedNode());
   node(kTabRoot, kTabDots, kSkillDot).setVisible(retinues.getShowSkillRedNode());
@@ -262,7 +262,7 @@ void RetinueUI::turnSkillPage(int step) {
 // The bag's sorting
 
 void RetinueUI::onMenuItemClearUpClicked() {
-  if (mTransformMaterialIdVec.empty()) Game::mRetinueMgr->reqSortRetinueBag();
+  if (mTransformMaterialIdVec.empty()) GameManagers::mRetinueMgr->reqSortRetinueBag();
 }
 
 // Shared by the panels
@@ -308,7 +308,7 @@ void RetinueUI::showRetinueInfo() {
   const RetinueTrainInfo* entry = chosenEntry();
   if (!entry) return;
   const RetinueModDef* model = RetinueCfg::getRetinueModCfg(entry->modelId);
-  const RetinueBiology* retinue = Game::mRetinueMgr->getRetinueBiologyByID(entry->retinueId);
+  const RetinueBiology* retinue = GameManagers::mRetinueMgr->getRetinueBiologyByID(entry->retinueId);
   const RetinueOutline* look = model ? model->getOutlineData(retinue ? retinue->getLvl() : 0) : nullptr;
   Node& holder = node(kFeedPanel, kModelHolder);
   holder.removeAllChildren();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/Saturating.h"
 #include "config/role/ItemCfg.h"
@@ -10,6 +9,7 @@
 #include "core/item/BackBag.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/retinue/RetinueBagContainer.h"
 #include "features/retinue/RetinueMgr.h"
 #include "features/retinue/RetinueTags.h"
@@ -26,7 +26,7 @@ constexpr Point kBagParked{6000, 6000};
 constexpr float kTipGrowSeconds = 0.25f;
 constexpr float kTipStartScale = 0.3f;
 
-RetinueMgr& retinues() { return *Game::mRetinueMgr; }
+RetinueMgr& retinues() { return *GameManagers::mRetinueMgr; }
 
 RetinueBagContainer* gridOf(ScrollView* view) {
   return view ? dynamic_cast<RetinueBagContainer*>(view->getContainer()) : nullptr;
@@ -40,7 +40,7 @@ void RetinueUI::initBagScrollview() {
   mDotOrigin = mPage1Sprite->getPosition();
   mDotSpacing = mPage2Sprite->getPositionX() - mPage1Sprite->getPositionX();
   const Point marker = node(kBagPanel, kBagMarker).getPosition();
-  mBagHome = {Game::getWidth() / 2 + marker.x, Game::getHeight() * kPanelHeight + marker.y - kBagDrop};
+  mBagHome = {World::getWidth() / 2 + marker.x, World::getHeight() * kPanelHeight + marker.y - kBagDrop};
   mBagScrollView->setPosition(kBagParked);
 }
 

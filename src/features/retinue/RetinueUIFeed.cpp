@@ -1,7 +1,6 @@
 // The training tab: the chosen retinue's level and star with their materials, its properties, and the compose block
 // of a model that the player does not own yet.
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Saturating.h"
@@ -11,6 +10,7 @@
 #include "core/item/BackBag.h"
 #include "engine/sprites/ProgressBar.h"
 #include "engine/widgets/TableView.h"
+#include "features/GameManagers.h"
 #include "features/retinue/RetinueMgr.h"
 #include "features/retinue/RetinueMosterListView.h"
 #include "features/retinue/RetinueTags.h"
@@ -31,7 +31,7 @@ constexpr int kTextDepth = 100;
 constexpr int kListDepth = 4;
 constexpr const char* kBarImage = "PetUI_StageBar.png";
 
-RetinueMgr& retinues() { return *Game::mRetinueMgr; }
+RetinueMgr& retinues() { return *GameManagers::mRetinueMgr; }
 
 std::string iconOf(int itemId) {
   const ItemCfgDef* row = ItemCfg::getCfg(itemId);
@@ -82,7 +82,7 @@ void RetinueUI::initRetinueMosterListView() {
   mTrainListView->setPosition(0, 0);
   mTrainListView->addDatas();
   if (TableView* table = mTrainListView->table()) {
-    table->setPosition(Game::getWidth() / 2 + kTrainPlace.x, Game::getHeight() * kTrainHeight + kTrainPlace.y);
+    table->setPosition(World::getWidth() / 2 + kTrainPlace.x, World::getHeight() * kTrainHeight + kTrainPlace.y);
   }
   mTrainListView->setTouchEnabled(true);
 }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Saturating.h"
@@ -12,6 +11,7 @@
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/retinue/PetListView.h"
 #include "features/retinue/PsychicContainer.h"
 #include "features/retinue/RetinueMgr.h"
@@ -31,7 +31,7 @@ constexpr Size kPage{840, 330};
 constexpr float kHeadScale = 1.2f;
 constexpr int kListDepth = 3;
 
-RetinueMgr& retinues() { return *Game::mRetinueMgr; }
+RetinueMgr& retinues() { return *GameManagers::mRetinueMgr; }
 
 PsychicContainer* slotsOf(ScrollView* view) {
   return view ? dynamic_cast<PsychicContainer*>(view->getContainer()) : nullptr;
@@ -106,7 +106,7 @@ void RetinueUI::showChoosePetInfo(int step) {
   Label& coefficient = label(kPsychicPanel, kPetGroup, kPetCoef);
   const RetinueMosterInfo* entry = retinues().getRetinueMosterInfoByStep(step);
   const PetMonster* pet =
-      entry && entry->petId != 0 && Game::mMainRole ? Game::mMainRole->getPetByID(entry->petId) : nullptr;
+      entry && entry->petId != 0 && World::mMainRole ? World::mMainRole->getPetByID(entry->petId) : nullptr;
   if (!pet) {
     holder.removeAllChildren();
     coefficient.setString("0");

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/RetinueCfg.h"
@@ -10,6 +9,7 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/retinue/RetinueMgr.h"
 #include "features/retinue/RetinueSkillContainer.h"
 #include "features/retinue/RetinueTags.h"
@@ -37,7 +37,7 @@ enum DescTag {
 constexpr Size kPage{450, 390};
 constexpr Point kDescPlace{260, -84};
 
-RetinueMgr& retinues() { return *Game::mRetinueMgr; }
+RetinueMgr& retinues() { return *GameManagers::mRetinueMgr; }
 
 int familyOf(int skillId) { return skillId / SKILLID_MOD_FACTOR * SKILLID_MOD_FACTOR; }
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/Rewards.h"
 #include "common/StringTokenizer.h"
@@ -10,6 +9,7 @@
 #include "config/system/NewguidanceCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/retinue/RetinueGrids.h"
 #include "features/retinue/RetinueMgr.h"
@@ -35,9 +35,9 @@ constexpr int kResultViewDepth = 20;
 constexpr int kDropViewDepth = 2;
 constexpr Point kQuestTipOffset{-60, 60};
 
-RetinueMgr& retinues() { return *Game::mRetinueMgr; }
+RetinueMgr& retinues() { return *GameManagers::mRetinueMgr; }
 
-int roleLevel() { return Game::mMainRole ? Game::mMainRole->getLvl() : 0; }
+int roleLevel() { return World::mMainRole ? World::mMainRole->getLvl() : 0; }
 
 std::vector<const RetinueSummonDef*> summonRows() {
   std::vector<const RetinueSummonDef*> rows;
@@ -68,7 +68,7 @@ const Newguidance* collectGuidance() {
 
 }  // namespace
 
-Point retinueui::panelHome() { return {Game::getWidth() / 2, Game::getHeight() * kPanelHeight}; }
+Point retinueui::panelHome() { return {World::getWidth() / 2, World::getHeight() * kPanelHeight}; }
 
 int RetinueUI::currentSummonId() const {
   const RetinueSummonDef* row = rowAt(mCurrentCollectPage - 1);
@@ -250,7 +250,7 @@ void RetinueUI::onMenuItemBasicRetinueClicked() { retinues().reqRetinueSummon(cu
 void RetinueUI::onMenuItemHighRetinueClicked() { retinues().reqRetinueSummon(currentSummonId(), true); }
 
 void RetinueUI::onMenuItemCoolTimeClicked() {
-  if (!Game::mMainRole || Game::mMainRole->getRmb() < retinues().mRemoveCost) return failTip(kTextNoPaidCurrency);
+  if (!World::mMainRole || World::mMainRole->getRmb() < retinues().mRemoveCost) return failTip(kTextNoPaidCurrency);
   retinues().reqRetinueCoolCoolDown(currentSummonId());
 }
 
@@ -262,12 +262,12 @@ void RetinueUI::delayShowSuccessDropScrollView() {
 void RetinueUI::initSuccessDropItemScrollView(float) {
   std::vector<ItemGroup> items;
   rewardsCmds2ItemArray(StrSpilt(mSummonResult, ";"), items);  // the currencies are not shown
-  const Point home(Game::getWidth() / 2, Game::getHeight() * kResultHeight);
+  const Point home(World::getWidth() / 2, World::getHeight() * kResultHeight);
   Node& panel = node(kResultPanel);
   panel.setPosition(home);
   panel.setDepth(kResultDepth);
   if (mMask) {
-    mMask->setPosition(Game::getWidth() / 2, Game::getHeight() / 2);
+    mMask->setPosition(World::getWidth() / 2, World::getHeight() / 2);
     mMask->setDepth(kResultDepth);
   }
   if (mResultView) mResultView->removeFromParent();
@@ -317,7 +317,7 @@ void RetinueUI::onMenuItemCloseScrollViewClicked() {
 
 bool RetinueUI::checkIsDoingTask() const {
   const Newguidance* row = collectGuidance();
-  const RoleQuestMgr* quests = Game::mMainRole ? Game::mMainRole->mRoleQuestMgr : nullptr;
+  const RoleQuestMgr* quests = World::mMainRole ? World::mMainRole->mRoleQuestMgr : nullptr;
   return row && quests && quests->checkQuestInDoingList(row->taskID);
 }
 

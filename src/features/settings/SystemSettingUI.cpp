@@ -1,11 +1,11 @@
 #include "features/settings/SystemSettingUI.h"
 
-#include "app/GameMgr.h"
-#include "app/game/Game.h"
 #include "common/Settings.h"
 #include "config/system/GameFunctionCfg.h"
 #include "config/system/SeparateValues.h"
 #include "core/AudioManager.h"
+#include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/OtherRoleMgr.h"
 #include "features/social/ChatingUI.h"
 #include "platform/AndroidPlatFormManage.h"
@@ -107,7 +107,7 @@ void SystemSettingUI::onMenuItemHideRoleClicked() {
   const bool shown = !Settings::getIsShowOtherRole();
   Settings::saveIsShowOtherRole(shown);
   showMarks();
-  Game::mOtherRoleMgr->changeShowOtherRoleObj(shown);
+  World::mOtherRoleMgr->changeShowOtherRoleObj(shown);
   platformManager().changeOtherRoleObj();
 }
 
@@ -118,8 +118,8 @@ void SystemSettingUI::onMenuItemSwitchRolesClicked() {
 }
 
 void SystemSettingUI::onMenuItemLogBackInClicked() {
-  GameMgr::mRoleSize = 0;
-  Game::setAutoBatStateIsMark(false);
+  coreSide().setRoleSize(0);
+  World::setAutoBatStateIsMark(false);
   platformManager().logout();
 }
 

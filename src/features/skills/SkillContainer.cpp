@@ -1,9 +1,9 @@
 #include "features/skills/SkillContainer.h"
 
-#include "app/game/Game.h"
 #include "common/Numbers.h"
 #include "config/world/SkillCfg.h"
 #include "config/world/SkillCfgDef.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/ScrollView.h"
@@ -79,7 +79,7 @@ void SkillContainer::fillCell(Node& cell, int index, int skillId) {
   icon->addHandler(ControlEvent::DragInside, {this, &SkillContainer::onReceiveDragInsideClicked});
   cell.addChild(icon, 0, index);
 
-  const SkillLearnState state = Game::mMainRole->getSkillLearnState(skillId);
+  const SkillLearnState state = World::mMainRole->getSkillLearnState(skillId);
   if (screen().shownList() != SkillList::Guild) {
     Sprite& mask = addSprite(cell, "SkillCoolDown.png");
     mask.setTag(kMask);

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Numbers.h"
 #include "config/world/SkillCfg.h"
 #include "config/world/SkillCfgDef.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
@@ -46,7 +46,7 @@ constexpr int kSlots = 4;
 constexpr Point kButtonBesideEquip{183.7f, -497};
 constexpr Point kButtonAlone{268.3f, -497};
 
-MainRole& role() { return *Game::mMainRole; }
+MainRole& role() { return *World::mMainRole; }
 
 bool isSlot(int slot) { return slot >= 0 && slot < kSlots; }
 
@@ -108,7 +108,7 @@ void SkillLearningUI::setEquipSkillsShow() {
     bar.addChild(menu, 1, slot);
   }
   const bool active = shownList() == SkillList::Active;
-  bar.setPosition(active ? Point(Game::getWidth() * 0.5f, Game::getHeight() * 0.884f) : Point(6000, 6000));
+  bar.setPosition(active ? Point(World::getWidth() * 0.5f, World::getHeight() * 0.884f) : Point(6000, 6000));
 }
 
 void SkillLearningUI::showEquipSkillByServer(int skillId) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Numbers.h"
@@ -16,6 +15,7 @@
 #include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/skills/SkillContainer.h"
 #include "hooks/Feature.h"
@@ -104,11 +104,13 @@ constexpr Point kGuildNotePlace{-182, -90};
 constexpr Point kButtonBesideEquip{183.7f, -497};
 constexpr Point kBubbleOffset{-60, 10};
 constexpr float kCostRows[] = {-306, -333, -360};
+/// Where the figures of the costs start, clear of their captions, which keep off the panel's border.
+constexpr float kCostValueX = -74;
 constexpr Color kShort{255, 0, 0};
 constexpr Color kEnough{255, 255, 0};
 constexpr const char* kUpgradeTimer = "upgrade";
 
-MainRole& role() { return *Game::mMainRole; }
+MainRole& role() { return *World::mMainRole; }
 
 int levelOf(int skillId) { return skillId % SKILLID_MOD_FACTOR; }
 int familyOf(int skillId) { return skillId / SKILLID_MOD_FACTOR; }
@@ -229,8 +231,8 @@ void SkillLearningUI::initControl() {
   setFrequentlyData();
   ShowSkillList(coreSide().getIsPassiveskill() ? SkillList::Passive : SkillList::Active);
   setEquipSkillsShow();
-  if (Game::mNewGuildMgr->mSkillUpgradeGuide) showSkillUpArrow();
-  if (Game::mNewGuildMgr->mAngerSkillGuide) showAngerGuidFirstStep();
+  if (GameManagers::mNewGuildMgr->mSkillUpgradeGuide) showSkillUpArrow();
+  if (GameManagers::mNewGuildMgr->mAngerSkillGuide) showAngerGuidFirstStep();
 }
 
 void SkillLearningUI::detectionFunctionOpen() {
@@ -269,7 +271,8 @@ void SkillLearningUI::ShowSkillList(SkillList list) {
   initSkillsScrollView();
   updatePagePoint();  // also when the screen opens on the passive list, before any touch
   const bool active = list == SkillList::Active;
-  node(kEquipBar).setPosition(active ? Point(Game::getWidth() * 0.5f, Game::getHeight() * 0.884f) : Point(6000, 6000));
+  node(kEquipBar).setPosition(active ? Point(World::getWidth() * 0.5f, World::getHeight() * 0.884f)
+                                     : Point(6000, 6000));
 }
 
 void SkillLearningUI::initSkillsScrollView() {
@@ -284,7 +287,7 @@ void SkillLearningUI::initSkillsScrollView() {
   mGrid->setContentSize({SkillContainer::kPageWidth * static_cast<float>(mPageCount), SkillContainer::kHeight});
   mGridView = make<ScrollView>(Size(SkillContainer::kPageWidth, SkillContainer::kHeight), mGrid);
   mGridView->setDirection(ScrollDirection::Horizontal);
-  mGridView->setPosition({Game::getWidth() * 0.5f - 432, Game::getHeight() * 0.884f - 425});
+  mGridView->setPosition({World::getWidth() * 0.5f - 432, World::getHeight() * 0.884f - 425});
   addChild(mGridView, 1);
   mGrid->createCells(skills);
   mGridView->setContentOffset({-SkillContainer::kPageWidth * static_cast<float>(mCurrentPage), 0});
@@ -439,7 +442,7 @@ void SkillLearningUI::setFrame1Value(int skillId) {
   frameLabel(12).setString(localText(kTextNeedPoints));
   const bool shortLabels = MultiLanguageAdapter::Instance().getLanguageType() == kLanguageWithShortLabels;
   for (int row = 0; row < 3; ++row)
-    frameLabel(kNeedLevel + row).setPosition({shortLabels ? -19.4f : -79.4f, kCostRows[row]});
+    frameLabel(kNeedLevel + row).setPosition({shortLabels ? -19.4f : kCostValueX, kCostRows[row]});
 }
 
 void SkillLearningUI::setFrame2Value(int skillId) {
@@ -566,11 +569,11 @@ void SkillLearningUI::onUpgradeTouchDownClicked() {
   mUpgradeButton->setScale(kPressedScale);
   mIsRepeating = true;
   scheduleOnce(kUpgradeTimer, kFirstStepDelay, [this] { showUpgradeSkillSchedule(); });
-  if (Game::mNewGuildMgr->mSkillUpgradeGuide) {
+  if (GameManagers::mNewGuildMgr->mSkillUpgradeGuide) {
     if (mGuidanceBubble) mGuidanceBubble->removeFromParent();
     mGuidanceBubble = nullptr;
     setMenuItemState(true);
-    Game::mNewGuildMgr->mSkillUpgradeGuide = false;
+    GameManagers::mNewGuildMgr->mSkillUpgradeGuide = false;
   }
 }
 
@@ -636,7 +639,7 @@ void SkillLearningUI::onMenuItemGoToGuildSkillLearnClicked() {
   uiMgr().removeLayer(this, false);
   coreSide().setIsPassiveskill(false);
   uiMgr().moveTownHud(kParkingPlace);
-  // TODO(UIMgr::showGuildSkill): open the guild skill screen.
+  uiMgr().showGuildSkill();
 }
 
 // Guidance
@@ -702,5 +705,5 @@ void SkillLearningUI::onMenuItemUpSkillClicked() {
     const int target = levelOf(skillId) == 0 ? skillId + 1 : skillId;
     if (SkillCfg::getCfg(target)) sendStudy(target);
   }
-  Game::mNewGuildMgr->mAngerSkillGuide = false;
+  GameManagers::mNewGuildMgr->mAngerSkillGuide = false;
 }

@@ -1,6 +1,6 @@
 // The one place that joins the skill screen to the game.
 
-#include "app/game/Game.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/skills/SkillLearningUI.h"
 #include "hooks/Feature.h"
@@ -32,8 +32,8 @@ ZORQ_FEATURE(Skills) {
   feature.button({.handler = "onMenuItemSkillClicked",
                   .action = [] { uiMgr().showSkillLearningUI(); },
                   .arrow = "skillLearn",
-                  .isReady = [] { return !Game::mMainRole->mSkillList.empty(); }});
-  feature.redDot("skill", [] { return Game::mMainRole && Game::mMainRole->checkHasActiveSKillsCanLearn(); });
+                  .isReady = [] { return !World::mMainRole->mSkillList.empty(); }});
+  feature.redDot("skill", [] { return World::mMainRole && World::mMainRole->checkHasActiveSKillsCanLearn(); });
   feature.on<EquippedSkillsChanged>(refreshScreen);
 }
 

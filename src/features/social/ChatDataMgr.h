@@ -8,8 +8,8 @@
 #include "features/social/ChatData.h"
 
 /// The lines of the chat, one list per channel and one per private partner, and the private partners:
-/// `Game::mTinySystemMgr->mChatDataMgr`. The chat handlers and the chat screen fill it; the chat screen hears of each
-/// change while it is open. It decides which lines show their time, and trims the lists. Main thread only.
+/// `GameManagers::mTinySystemMgr->mChatDataMgr`. The chat handlers and the chat screen fill it; the chat screen hears
+/// of each change while it is open. It decides which lines show their time, and trims the lists. Main thread only.
 ///
 /// A pointer to a line holds until that list changes.
 class ChatDataMgr {

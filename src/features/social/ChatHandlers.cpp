@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "app/game/Game.h"
 #include "common/Log.h"
 #include "common/PlayerText.h"
 #include "config/system/SeparateValues.h"
@@ -16,6 +15,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "features/GameManagers.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatTicker.h"
 #include "features/social/ChatingUI.h"
@@ -46,7 +46,7 @@ constexpr int kTooSoon = 20;
 constexpr int kHistoryPage = 20;
 constexpr const char* kVoiceFetchFailed = "请求语音失败";
 
-ChatDataMgr& store() { return *Game::mTinySystemMgr->mChatDataMgr; }
+ChatDataMgr& store() { return *GameManagers::mTinySystemMgr->mChatDataMgr; }
 ChatingUI* chatScreen() { return uiMgr().find<ChatingUI>(); }
 
 /// Chat that comes while the game scene is not running (a login, a loading) is dropped.
@@ -55,7 +55,7 @@ bool inGameScene() {
   return scene && scene == engine::Director::get().getRunningScene();
 }
 
-bool isMainRole(int roleId) { return roleId == Game::mMainRole->getServerInstID(); }
+bool isMainRole(int roleId) { return roleId == World::mMainRole->getServerInstID(); }
 
 /// What players wrote comes in only through these, so that it is shown as text, whatever it holds.
 std::string heard(const std::string& text) { return playertext::asText(text, playertext::kMostLineCharacters); }

@@ -2,7 +2,6 @@
 
 #include <ctime>
 
-#include "app/game/Game.h"
 #include "common/Clock.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
@@ -11,6 +10,7 @@
 #include "config/world/SeparateResIDs.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
+#include "features/GameManagers.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatingUI.h"
 #include "features/social/VoiceFiles.h"
@@ -96,7 +96,7 @@ void ChatTableViewCell::createChatContentView(chatingContent* line, Size viewSiz
 
 void ChatTableViewCell::createSendMsgCell(chatingContent* line, Size, float height, float width) {
   mContent = line;
-  const MainRole& role = *Game::mMainRole;
+  const MainRole& role = *World::mMainRole;
   draw({.isMine = true,
         .head = headImageOf(role.getTpltID()),
         .name = role.getName(),
@@ -309,7 +309,7 @@ void ChatTableViewCell::playVoice(int result, const std::string& voiceId, int ro
 void ChatTableViewCell::speechRecognizerCallback(int code, const std::string& text, const std::string& voiceId,
                                                  int roleId, int channel) {
   markVoice(kLoading, false);
-  chatingContent* line = Game::mTinySystemMgr->mChatDataMgr->getChatContentByUUID(channel, voiceId, roleId);
+  chatingContent* line = GameManagers::mTinySystemMgr->mChatDataMgr->getChatContentByUUID(channel, voiceId, roleId);
   if (!line) return;
   mContent = line;
   line->serverId = code;
@@ -330,7 +330,8 @@ void ChatTableViewCell::speechRecognizerCallback(int code, const std::string& te
 }
 
 void ChatTableViewCell::sendMessage(const std::string& text, int voiceTime, int roleId, int channel) {
-  Game::mTinySystemMgr->mChatDataMgr->setContentStrValueByUUID(mContent->uuid, text, channel, mContent->targetRoleId);
+  GameManagers::mTinySystemMgr->mChatDataMgr->setContentStrValueByUUID(mContent->uuid, text, channel,
+                                                                       mContent->targetRoleId);
   ChatingUI::sendVoiceMessage(mContent->uuid, text, voiceTime, roleId, channel);
 }
 

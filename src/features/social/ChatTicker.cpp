@@ -1,9 +1,9 @@
 #include "features/social/ChatTicker.h"
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
 #include "config/role/HonorCfg.h"
+#include "core/World.h"
 #include "uilogic/Huds.h"
 #include "uilogic/Screen.h"
 #include "uilogic/UIMgr.h"
@@ -70,7 +70,7 @@ Rect chatTableView::area() const {
   if (const Node* marker = getChildByTag(kArea); marker && !marker->getContentSize().isEmpty()) {
     return marker->getBoundingBox();
   }
-  return {{Game::getWidth() * 0.5f - 310, 20}, kViewSize};
+  return {{World::getWidth() * 0.5f - 310, 20}, kViewSize};
 }
 
 float chatTableView::wrap() const { return std::max(area().size.width - kRowMargin, kFontSize); }

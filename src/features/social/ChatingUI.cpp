@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "core/AudioManager.h"
 #include "core/CoreSide.h"
@@ -10,6 +9,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Layer.h"
 #include "engine/sprites/NineSlice.h"
+#include "features/GameManagers.h"
+#include "features/arena/SynArenaMgr.h"
 #include "features/inspect/CheckPlayerMgr.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatEvents.h"
@@ -105,10 +106,10 @@ class PanelBlocker final : public engine::Layer {
   const Node& mBackdrop;
 };
 
-ChatDataMgr& store() { return *Game::mTinySystemMgr->mChatDataMgr; }
-FriendsMgr& friends() { return *Game::mMainRole->mFriendsMgr; }
+ChatDataMgr& store() { return *GameManagers::mTinySystemMgr->mChatDataMgr; }
+FriendsMgr& friends() { return *World::mMainRole->mFriendsMgr; }
 
-bool isInTown() { return Game::mainRoleIsInTown(); }
+bool isInTown() { return World::mainRoleIsInTown(); }
 
 /// The lobbies of the synchronised copies, from which a duel may not be asked.
 bool isInLobby() { return uiMgr().isOpen("SyncTeamCopyUI") || uiMgr().isOpen("ZodiacCopyUI"); }
@@ -206,14 +207,14 @@ void ChatingUI::buildActionPanel() {
   };
   add(kAddFriend, {0, 33}, {2.7f, 0.73f}, &ChatingUI::onAddFriendClicked);
   add(kPrivateChat, {0, -32}, {2.7f, 0.73f}, &ChatingUI::onPrivateChatClicked);
-  // Duels come with the arena: until then the panel offers none (onDuelClicked waits for it at {0, -97}).
+  add(kDuel, {0, -97}, {2.7f, 0.73f}, &ChatingUI::onDuelClicked);
   add(kViewDetails, {0, 98}, {2.7f, 0.73f}, &ChatingUI::onViewDetailsClicked);
-  add(kNoTag, {0, 42}, {3.07f, 2.9f}, nullptr);  // takes the touches that fall between the actions
+  add(kNoTag, {0, 10}, {3.07f, 3.7f}, nullptr);  // takes the touches that fall between the actions
   panel.addChild(menu, 0, kActionMenu);
 }
 
 void ChatingUI::buildEditBox() {
-  mEditBoxPos = Point(Game::getWidth() / 2 + 50, Game::getHeight() / 2 - 220);
+  mEditBoxPos = Point(World::getWidth() / 2 + 50, World::getHeight() / 2 - 220);
   mEditBox =
       UIMgr::createCEditBox("ChatContent", this, static_cast<float>(static_cast<int>(mEditBoxPos.x)),
                             static_cast<float>(static_cast<int>(mEditBoxPos.y)), kEditSize.width, kEditSize.height);
@@ -472,10 +473,10 @@ void ChatingUI::onPrivateChatClicked() {
 void ChatingUI::onDuelClicked() {
   if (isInLobby()) return failTip(kTextDuelInLobby);
   if (!isInTown()) return failTip(kTextDuelOutsideTown);
-  // TODO(SynArenaMgr::reqInvitePk): invite mTipsRoleId to a duel.
+  if (SynArenaMgr* arena = GameManagers::mActivityMgr->mSynArenaMgr) arena->reqInvitePk(mTipsRoleId);
   hideTipsPostion();
   if (coreSide().getIsFindingPath()) coreSide().setIsFindingPath(false);
-  Game::mMainRole->stand("stand");
+  World::mMainRole->stand("stand");
 }
 
 void ChatingUI::onViewDetailsClicked() {
@@ -546,7 +547,6 @@ void ChatingUI::hideChatingUI() {
 }
 
 void ChatingUI::onMenuItemCloseClicked() {
-  // TODO(SynPvpUI): from its lobby, give back its buttons and input, and keep it.
   events::publish(ChatScreenClosed{});
   stopPlayRecording();
   resumeVoicePausedSounds();

@@ -1,7 +1,6 @@
 // The chat screen's typed lines: the send button, the checks that refuse a line, the commands that the client answers
 // itself, the marking of emoji, the word filter and the world channel's cool-down.
 
-#include "app/game/Game.h"
 #include "common/Clock.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/PlayerText.h"
@@ -14,6 +13,7 @@
 #include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "engine/files/UserDefaults.h"
+#include "features/GameManagers.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatTicker.h"
 #include "features/social/ChatingUI.h"
@@ -47,7 +47,7 @@ constexpr int kStatusDepth = 100;
 constexpr const char* kEmojiColor = "255,255,254";
 constexpr const char* kVersionKey = "current-version-code";
 
-FriendsMgr& friends() { return *Game::mMainRole->mFriendsMgr; }
+FriendsMgr& friends() { return *World::mMainRole->mFriendsMgr; }
 
 int secondsNow() { return static_cast<int>(Clock::now()); }
 
@@ -83,7 +83,7 @@ void ChatingUI::onChatingSendtClicked() {
 }
 
 void ChatingUI::sendWorld() {
-  if (const int level = NewguidanceCfg::getLevelByName("chating"); Game::mMainRole->getLvl() < level) {
+  if (const int level = NewguidanceCfg::getLevelByName("chating"); World::mMainRole->getLvl() < level) {
     return failTip(kTextLevelTooLow, level);
   }
   if (!coreSide().roleCanSendWorldMessage()) {
@@ -97,7 +97,7 @@ void ChatingUI::sendWorld() {
 }
 
 void ChatingUI::sendGuild() {
-  if (Game::mMainRole->mGuildID == 0) return failTip(kTextNoGuild);
+  if (World::mMainRole->mGuildID == 0) return failTip(kTextNoGuild);
   req_guild_chat request;
   request.text = handlerEmoji(mInputText);
   Tcp::send(request);
@@ -152,12 +152,12 @@ void ChatingUI::answerAsRobot(const std::string& text) {
 void ChatingUI::addSentSystemLine() {
   if (mLastSystemText.empty()) return;
   chatingContent line;
-  line.showName = line.roleName = Game::mMainRole->getName();
+  line.showName = line.roleName = World::mMainRole->getName();
   line.content = std::exchange(mLastSystemText, {});
-  line.headId = Game::mMainRole->getTpltID();
+  line.headId = World::mMainRole->getTpltID();
   line.time = secondsNow();
   line.channel = kChannelSystem;
-  Game::mTinySystemMgr->mChatDataMgr->addChatByType(kChannelSystem, line, false, 0);
+  GameManagers::mTinySystemMgr->mChatDataMgr->addChatByType(kChannelSystem, line, false, 0);
 }
 
 void ChatingUI::addPrivateChat(int roleId, ChatContentType type, const std::string& voiceId, int time) {
@@ -172,7 +172,7 @@ void ChatingUI::addPrivateChat(int roleId, ChatContentType type, const std::stri
   line.uuid = voiceId;
   line.time = time;
   line.channel = kChannelPrivate;
-  Game::mTinySystemMgr->mChatDataMgr->addChatByType(kChannelPrivate, line, false, mPrivateRoleId);
+  GameManagers::mTinySystemMgr->mChatDataMgr->addChatByType(kChannelPrivate, line, false, mPrivateRoleId);
   addTownChartContent({.channel = kChannelPrivate, .content = line.content, .name = line.showName});
 }
 

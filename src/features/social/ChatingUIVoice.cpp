@@ -5,7 +5,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/game/Game.h"
 #include "common/Clock.h"
 #include "common/Json.h"
 #include "common/MultiLanguageAdapter.h"
@@ -17,6 +16,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/TableView.h"
+#include "features/GameManagers.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatTableViewCell.h"
 #include "features/social/ChatingUI.h"
@@ -66,8 +66,8 @@ constexpr Size kButtonSize{490, 56};
 constexpr int kRobotHead = 1;
 constexpr int kRobotLevel = 27;
 
-ChatDataMgr& store() { return *Game::mTinySystemMgr->mChatDataMgr; }
-FriendsMgr& friends() { return *Game::mMainRole->mFriendsMgr; }
+ChatDataMgr& store() { return *GameManagers::mTinySystemMgr->mChatDataMgr; }
+FriendsMgr& friends() { return *World::mMainRole->mFriendsMgr; }
 
 /// The channels whose bubbles carry voice.
 bool hasVoice(int channel) {
@@ -141,11 +141,11 @@ bool ChatingUI::isSendVoiceMessage() {
   if (mCurChannel == kChannelPrivate && mPrivateRoleId == 0) return failTip(kTextNoPartner), false;
   if (showClientLocalCmd(mInputText)) return false;
   if (mCurChannel == kChannelWorld) {
-    if (const int level = chatLevel(); Game::mMainRole->getLvl() < level)
+    if (const int level = chatLevel(); World::mMainRole->getLvl() < level)
       return failTip(kTextLevelTooLow, level), false;
     if (!coreSide().roleCanSendWorldMessage()) return failTip(kTextWait, worldWaitSeconds()), false;
   }
-  if (mCurChannel == kChannelGuild && Game::mMainRole->mGuildID == 0) return failTip(kTextNoGuild), false;
+  if (mCurChannel == kChannelGuild && World::mMainRole->mGuildID == 0) return failTip(kTextNoGuild), false;
   if (mCurChannel == kChannelSystem) return failTip(kTextNoVoiceHere), false;
   mCanSendVoice = true;
   return true;
@@ -334,7 +334,7 @@ void ChatingUI::sendVoiceMessage(const std::string& voiceId, const std::string& 
     request.voiceData = readFileData(clip);
     Tcp::send(request);
   } else if (channel == kChannelWorld) {
-    if (const int level = chatLevel(); Game::mMainRole->getLvl() < level) return failTip(kTextLevelTooLow, level);
+    if (const int level = chatLevel(); World::mMainRole->getLvl() < level) return failTip(kTextLevelTooLow, level);
     req_worldchat request;
     request.text = text;
     request.kind = kChatVoice;
@@ -351,7 +351,7 @@ void ChatingUI::sendVoiceMessage(const std::string& voiceId, const std::string& 
     request.voiceName = voiceId;
     request.voiceData = readFileData(clip);
     request.voiceMs = voiceTime;
-    if (Game::mMainRole->mGuildID == 0) return failTip(kTextNoGuild);
+    if (World::mMainRole->mGuildID == 0) return failTip(kTextNoGuild);
     Tcp::send(request);
   } else if (channel == kChannelSystem) {
     req_system_chat request;

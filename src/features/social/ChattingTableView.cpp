@@ -1,8 +1,8 @@
 #include "features/social/ChattingTableView.h"
 
-#include "app/game/Game.h"
 #include "config/role/RoleTpltCfg.h"
 #include "engine/sprites/NineSlice.h"
+#include "features/GameManagers.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatTableViewCell.h"
 #include "features/social/ChatingUI.h"
@@ -24,7 +24,7 @@ constexpr float kVoiceBar = 120;
 constexpr Size kPartnerViewSize{150, 460};
 constexpr Size kPartnerFrameSize{140, 475};
 
-ChatDataMgr& store() { return *Game::mTinySystemMgr->mChatDataMgr; }
+ChatDataMgr& store() { return *GameManagers::mTinySystemMgr->mChatDataMgr; }
 
 Size measure(const std::string& text, float wrap) {
   float height = 0;
@@ -55,7 +55,7 @@ void ChattingTableView::Init() {
   // Before the HUD's buttons, which a narrow window puts beneath it; the bubbles on it are still asked first.
   mTableView->setTouchPriority(kModalPriority);
   mTableView->setAnchorPoint({0, 0});
-  mTableView->setPosition(Game::getWidth() / 2 - 320, Game::getHeight() / 2 - 168);
+  mTableView->setPosition(World::getWidth() / 2 - 320, World::getHeight() / 2 - 168);
   addChild(mTableView);
   mTableView->reloadData();
 }
@@ -199,9 +199,9 @@ void ChattingTableView::tableCellTouched(TableView*, TableViewCell*) {
 // The partners
 
 PrivateChatTableView::PrivateChatTableView(ChatingUI& screen)
-    : mScreen(screen), mTablePos(Game::getWidth() / 2 - 344, Game::getHeight() / 2 - 178) {
+    : mScreen(screen), mTablePos(World::getWidth() / 2 - 344, World::getHeight() / 2 - 178) {
   auto* frame = make<NineSlice>("GuildLableBG.png", kPartnerFrameSize);
-  frame->setPosition(Game::getWidth() / 2 - 280, Game::getHeight() / 2 + 50);
+  frame->setPosition(World::getWidth() / 2 - 280, World::getHeight() / 2 + 50);
   addChild(frame);
 }
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "app/game/Game.h"
-#include "app/game/UiMessage.h"
 #include "config/shop/VipCfg.h"
 #include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleMgr.h"
+#include "features/GameManagers.h"
+#include "features/UiMessage.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "protocol/messages/Friend.h"
 #include "protocol/messages/Scene.h"
@@ -35,14 +35,14 @@ enum TextId {
   kTextRemovedYou = 20115,
 };
 
-FriendsMgr& friends() { return *Game::mMainRole->mFriendsMgr; }
+FriendsMgr& friends() { return *World::mMainRole->mFriendsMgr; }
 
 /// The notices may come before the main role, or after it has gone.
-bool hasFriends() { return Game::mMainRole && Game::mMainRole->mFriendsMgr; }
+bool hasFriends() { return World::mMainRole && World::mMainRole->mFriendsMgr; }
 
 /// A VIP level without a row sets no limit.
 bool isAtFriendLimit(int friendCount) {
-  const VipPrivilegeCfgDef* row = VipPrivilegeCfg::getCfg(Game::mMainRole->getVipLvl());
+  const VipPrivilegeCfgDef* row = VipPrivilegeCfg::getCfg(World::mMainRole->getVipLvl());
   return row && friendCount >= row->friendmaxcount;
 }
 
@@ -90,7 +90,7 @@ void hander_notify_edit_intimacy(const notify_edit_intimacy& notice) {
 }
 
 void hander_ack_queryrole(const ack_queryrole& answer) {
-  if (answer.errorCode == 0) Game::mOtherRoleMgr->ackSearchSomeOne(answer.name, answer.roles);
+  if (answer.errorCode == 0) World::mOtherRoleMgr->ackSearchSomeOne(answer.name, answer.roles);
 }
 
 const GamePacketHandlers<hander_ack_getfriendlist, hander_ack_addfriend, hander_notify_addfriend,
@@ -105,7 +105,7 @@ const GamePacketHandlers<hander_ack_getfriendlist, hander_ack_addfriend, hander_
 
 void FriendsMgr::reqAddFriend(int roleId) {
   if (isAtFriendLimit(getMyNotRobotFriendSum())) return failTip(kTextLimitReached);
-  if (roleId == Game::mMainRole->getServerInstID()) return failTip(kTextNotYourself);
+  if (roleId == World::mMainRole->getServerInstID()) return failTip(kTextNotYourself);
   if (isMyFriend(roleId)) return failTip(kTextAlreadyFriends);
   if (!lockAddSomeOne(roleId)) return failTip(kTextAskedAlready);
   req_addfriend request;
@@ -158,7 +158,7 @@ void FriendsMgr::ackAddFriend(int code, int roleId) {
     tipRefusal(code);
     unLockAddSomeOne(roleId);
   }
-  RoleQuestMgr& quests = *Game::mMainRole->mRoleQuestMgr;
+  RoleQuestMgr& quests = *World::mMainRole->mRoleQuestMgr;
   if (quests.checkAddFriendsQuest(-1)) quests.finshAddFriendsQuest(-1);
 }
 

@@ -5,7 +5,7 @@
 #include "common/Poster.h"
 #include "protocol/records/Social.h"
 
-/// The player's friends and the friend requests that wait for the player's answer: `Game::mMainRole->mFriendsMgr`,
+/// The player's friends and the friend requests that wait for the player's answer: `World::mMainRole->mFriendsMgr`,
 /// made with the main role. It posts UiMessage::FriendAdded, FriendOnlineChanged, FriendRequest, FriendRemoved and
 /// FriendIntimacyChanged on itself, with the role id; the town HUD's social panel listens. Main thread only.
 ///

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "config/role/RoleTpltCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/World.h"
 #include "uilogic/Kit.h"
 #include "uilogic/TagAccess.h"
 
@@ -48,7 +48,7 @@ RoleInforTableView::RoleInforTableView(Kind kind, std::function<bool()> isPanelH
       mTouched(std::move(touched)),
       mScrolled(std::move(scrolled)) {}
 
-Point RoleInforTableView::basePoint() const { return {Game::getWidth() + 60, Game::getHeight() * 0.5f - 300}; }
+Point RoleInforTableView::basePoint() const { return {World::getWidth() + 60, World::getHeight() * 0.5f - 300}; }
 
 void RoleInforTableView::Init() {
   mTableView = make<TableView>(this, kViewSize);

@@ -1,7 +1,7 @@
 // The one place that joins friends and chat to the game.
 
-#include "app/game/Game.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatingUI.h"
 #include "features/social/FriendsMgr.h"
@@ -25,9 +25,9 @@ HudButton panelButton(const char* handler, void (SocialPanel::*press)()) {
 
 /// What the distribution channel is told of the friends: their ids and intimacy.
 std::optional<std::vector<RoleFacts::Friend>> friendsOfRole() {
-  if (!Game::mMainRole || !Game::mMainRole->mFriendsMgr) return std::nullopt;
+  if (!World::mMainRole || !World::mMainRole->mFriendsMgr) return std::nullopt;
   std::vector<RoleFacts::Friend> friends;
-  for (const obj_friendRoleinfo& each : Game::mMainRole->mFriendsMgr->getFriendsList()) {
+  for (const obj_friendRoleinfo& each : World::mMainRole->mFriendsMgr->getFriendsList()) {
     friends.push_back({each.roleId, each.intimacy});
   }
   return friends;
@@ -38,13 +38,13 @@ std::optional<std::vector<RoleFacts::Friend>> friendsOfRole() {
 ZORQ_FEATURE(Social) {
   setFriendsOfRole(friendsOfRole);
   setRecognizedSpeech([](const std::string& voiceId, const std::string& text, int channel, int kind) {
-    if (Game::mTinySystemMgr && Game::mTinySystemMgr->mChatDataMgr) {
-      Game::mTinySystemMgr->mChatDataMgr->setContentStrValueByUUID(voiceId, text, channel, kind);
+    if (GameManagers::mTinySystemMgr && GameManagers::mTinySystemMgr->mChatDataMgr) {
+      GameManagers::mTinySystemMgr->mChatDataMgr->setContentStrValueByUUID(voiceId, text, channel, kind);
     }
   });
   feature.roleManager(&MainRole::mFriendsMgr);
   feature.manager(
-      +[]() -> ChatDataMgr*& { return Game::mTinySystemMgr->mChatDataMgr; }, ManagerRank::ChatData);
+      +[]() -> ChatDataMgr*& { return GameManagers::mTinySystemMgr->mChatDataMgr; }, ManagerRank::ChatData);
 
   feature.button(
       {.handler = "onMenuItemFriendClicked", .action = [] { MainUI::current()->onMenuItemFriendClicked(); }});

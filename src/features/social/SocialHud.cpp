@@ -1,7 +1,7 @@
 // What the town HUD does for friends and chat: its social panel, its chat button, and the chat screen's show function.
 
-#include "app/game/Game.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "features/social/ChatDataMgr.h"
@@ -55,7 +55,7 @@ void MainUI::onMenuItemChartClicked() {
   if (mChatButtonOpens) {
     if (coreSide().getIsFindingPath()) {
       coreSide().setIsFindingPath(false);
-      Game::mMainRole->stand("stand");
+      World::mMainRole->stand("stand");
     }
     uiMgr().showChartingDialog();
     ChatDataMgr::setHasNewMessage(false);

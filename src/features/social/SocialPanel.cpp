@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
-#include "app/game/UiMessage.h"
 #include "common/MultiLanguageAdapter.h"
+#include "config/pvp/SyncPvpCfg.h"
 #include "config/role/RoleCfg.h"
 #include "config/shop/VipCfg.h"
 #include "core/CoreSide.h"
@@ -12,6 +11,9 @@
 #include "core/role/OtherRoleMgr.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Layer.h"
+#include "features/GameManagers.h"
+#include "features/UiMessage.h"
+#include "features/arena/SynArenaMgr.h"
 #include "features/inspect/CheckPlayerMgr.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatTicker.h"
@@ -45,6 +47,7 @@ enum Tag {
     kFriendButton = 5001,  // a menu
       kFriendCaption = 5002,
     kIntimacy = 5005,
+    kDuelMenu = 5006, kDuelButton = 5007,
   kRequestTip = 6000,
     kRequestMenu = 6001,
       kRequestIcon = 6002,
@@ -102,8 +105,8 @@ class PanelCloser final : public engine::Layer {
   SocialPanel& mPanel;
 };
 
-FriendsMgr& friends() { return *Game::mMainRole->mFriendsMgr; }
-OtherRoleMgr& others() { return *Game::mOtherRoleMgr; }
+FriendsMgr& friends() { return *World::mMainRole->mFriendsMgr; }
+OtherRoleMgr& others() { return *World::mOtherRoleMgr; }
 
 /// Without the spaces at its end, so that a name of spaces alone is no name.
 std::string trimmedName(std::string text) {
@@ -131,7 +134,7 @@ tableViewData rowOf(const obj_roleinfo& role) {
 }
 
 int maxIntimacy() {
-  const RoleCfgDef* row = RoleCfg::getCfg(Game::mMainRole->getJob(), Game::mMainRole->getLvl());
+  const RoleCfgDef* row = RoleCfg::getCfg(World::mMainRole->getJob(), World::mMainRole->getLvl());
   return row ? row->getMaxfriendly() : 0;
 }
 
@@ -201,7 +204,7 @@ void SocialPanel::onEnter() {
 }
 
 void SocialPanel::onExit() {
-  if (Game::mMainRole && Game::mMainRole->mFriendsMgr) friends().removeListener(this);
+  if (World::mMainRole && World::mMainRole->mFriendsMgr) friends().removeListener(this);
   mHeard.clear();
   Node::onExit();
 }
@@ -367,7 +370,7 @@ void SocialPanel::onMenuItemSearchFriendClicked() {
 }
 
 void SocialPanel::setSearchEditShow(bool show) {
-  const Point centre(Game::getWidth() * 0.5f, Game::getHeight() * 0.5f);
+  const Point centre(World::getWidth() * 0.5f, World::getHeight() * 0.5f);
   placeOrPark(node(kSearchBox), show, centre);
   if (mSearchEdit) placeOrPark(*mSearchEdit, show, centre + Point(0, 20));
 }
@@ -416,8 +419,10 @@ void SocialPanel::setAddFriendTipShow(bool show, bool addMode) {
     list(mSelectedListKind).clearSelection();
     return;
   }
-  node(kRoleMenu).setPosition(Game::getWidth() - 365, Game::getHeight() * 0.5f);
+  node(kRoleMenu).setPosition(World::getWidth() - 365, World::getHeight() * 0.5f);
   mAddFriendMode = addMode;
+  const bool duels = World::mMainRole && World::mMainRole->getLvl() >= SynPvpFuntionCfg::mCfgDef.duel_lvl;
+  menuItem(kRoleMenu, kDuelMenu, kDuelButton).setVisible(duels);
   Label& intimacy = label(kRoleMenu, kIntimacy);
   intimacy.setVisible(!addMode);
   if (addMode) {
@@ -451,7 +456,7 @@ void SocialPanel::deleteMyFriend() {
 void SocialPanel::cancelDeleteMyFriend() { uiMgr().closeCommonDialog(); }
 
 void SocialPanel::onMenuItemChatingClicked() {
-  if (mSelectedRoleId == Game::mMainRole->getServerInstID()) return failTip(kTextNotWithYourself);
+  if (mSelectedRoleId == World::mMainRole->getServerInstID()) return failTip(kTextNotWithYourself);
   if (ChatingUI* chat = uiMgr().show<ChatingUI>()) {
     chat->chatWithNearFriend(mSelectedRoleId, mSelectedRoleName, mSelectedRoleLvl, mSelectedRoleTplt);
   } else if (ChatingUI* open = uiMgr().find<ChatingUI>()) {
@@ -465,12 +470,12 @@ void SocialPanel::onMenuItemChatingClicked() {
 
 void SocialPanel::onMenuItemMakeDuleClicked() {
   if (friends().isMyRobotFriend(mSelectedRoleId)) return failTip(kTextRobotNoDuel);
-  // TODO(SynArenaMgr::reqInvitePk): invite mSelectedRoleId to a duel.
+  if (SynArenaMgr* arena = GameManagers::mActivityMgr->mSynArenaMgr) arena->reqInvitePk(mSelectedRoleId);
   setChatingImageIsShow(false);
   putMenuAway();
   if (coreSide().getIsFindingPath()) {
     coreSide().setIsFindingPath(false);
-    Game::mMainRole->stand("stand");
+    World::mMainRole->stand("stand");
   }
 }
 
@@ -481,7 +486,7 @@ void SocialPanel::onMenuItemCheeckRoleInforClicked() {
 // Counts, requests and notices
 
 void SocialPanel::showMyFriendsNum() {
-  const VipPrivilegeCfgDef* vip = VipPrivilegeCfg::getCfg(Game::mMainRole->getVipLvl());
+  const VipPrivilegeCfgDef* vip = VipPrivilegeCfg::getCfg(World::mMainRole->getVipLvl());
   label(kPanel, kFriendCount)
       .setString(localText(kTextFriendCount, friends().getMyNotRobotFriendSum(), vip ? vip->friendmaxcount : 0));
 }

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/SoulStarSkillDataCfg.h"
 #include "config/role/SoulStarSkillDataMgr.h"
 #include "core/GamePacketHandlers.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/soulstar/SoulStarUI.h"
 #include "protocol/messages/SoulStar.h"
 #include "tcp/Tcp.h"
@@ -19,7 +19,7 @@ namespace {
 
 enum TextId { kTextLevelUp = 68535, kTextStageUp = 68536, kTextEquipped = 68537, kTextActivated = 68538 };
 
-SoulStarMgr& manager() { return *Game::mSoulStarMgr; }
+SoulStarMgr& manager() { return *GameManagers::mSoulStarMgr; }
 SoulStarUI* openScreen() { return uiMgr().find<SoulStarUI>(); }
 
 void hander_ack_soulstar_skill_list(const ack_soulstar_skill_list& answer) {
@@ -54,16 +54,16 @@ void sendWithSkill(int skillId) {
 }
 
 /// 0 for an item that the item table lacks.
-int bagCountOf(int itemId) { return ItemCfg::getCfg(itemId) ? Game::mMainRole->mBackBag->GetItemNum(itemId) : 0; }
+int bagCountOf(int itemId) { return ItemCfg::getCfg(itemId) ? World::mMainRole->mBackBag->GetItemNum(itemId) : 0; }
 
-std::vector<const obj_soulstar_skill*>& equippedList() { return Game::mMainRole->mEquipSoulStarSkills; }
+std::vector<const obj_soulstar_skill*>& equippedList() { return World::mMainRole->mEquipSoulStarSkills; }
 
 }  // namespace
 
 SoulStarMgr::SoulStarMgr() : mSlots(std::max(SoulStarSkillDataCfg::_common_maxEquipSkillCount, 0), kEmpty) {}
 
 SoulStarMgr::~SoulStarMgr() {
-  if (Game::mMainRole) equippedList().clear();
+  if (World::mMainRole) equippedList().clear();
 }
 
 void SoulStarMgr::reqSoulstarSkillList() {
@@ -92,7 +92,7 @@ void SoulStarMgr::ackSoulstarSkillList(const std::vector<obj_soulstar_skill>& sk
   equippedList().clear();
   mSkills.clear();
   std::fill(mSlots.begin(), mSlots.end(), kEmpty);
-  mOpenSlots = SoulStarSkillDataMgr::getOpenEquipSkillCountByLvl(Game::mMainRole->getLvl());
+  mOpenSlots = SoulStarSkillDataMgr::getOpenEquipSkillCountByLvl(World::mMainRole->getLvl());
   for (const obj_soulstar_skill& skill : skills) {
     const obj_soulstar_skill& copy = *mSkills.emplace_back(std::make_unique<obj_soulstar_skill>(skill));
     if (!isSlot(copy.slot)) continue;

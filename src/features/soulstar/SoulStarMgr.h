@@ -5,9 +5,9 @@
 
 #include "protocol/records/Item.h"
 
-/// The soul-star skills that the role has activated, and its equip slots: Game::mSoulStarMgr. It keeps the main role's
-/// list of equipped skills in step, which the fights read, and redraws the soul-star screen when one is open. The
-/// answers reach it only when they succeeded. Main thread only.
+/// The soul-star skills that the role has activated, and its equip slots: GameManagers::mSoulStarMgr. It keeps the main
+/// role's list of equipped skills in step, which the fights read, and redraws the soul-star screen when one is open.
+/// The answers reach it only when they succeeded. Main thread only.
 class SoulStarMgr {
  public:
   static constexpr int kEmpty = -1;

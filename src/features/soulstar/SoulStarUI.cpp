@@ -1,6 +1,5 @@
 #include "features/soulstar/SoulStarUI.h"
 
-#include "app/game/Game.h"
 #include "common/Clock.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
@@ -10,6 +9,7 @@
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/FrameCache.h"
+#include "features/GameManagers.h"
 #include "features/soulstar/SoulStarMgr.h"
 #include "hooks/RedDots.h"
 #include "uilogic/Tips.h"
@@ -74,9 +74,9 @@ constexpr std::int64_t kPressInterval = 1000;
 constexpr Color kShort{255, 0, 0};
 constexpr Color kEnough{0, 255, 0};
 
-SoulStarMgr& stars() { return *Game::mSoulStarMgr; }
+SoulStarMgr& stars() { return *GameManagers::mSoulStarMgr; }
 
-int bagCountOf(int itemId) { return Game::mMainRole->mBackBag->GetItemNum(itemId); }
+int bagCountOf(int itemId) { return World::mMainRole->mBackBag->GetItemNum(itemId); }
 
 std::string iconFile(const std::string& icon) { return icon + ".png"; }
 

@@ -1,6 +1,6 @@
 // The one place that joins sweeping to the game.
 
-#include "app/game/Game.h"
+#include "features/GameManagers.h"
 #include "features/sweep/SweepMgr.h"
 #include "features/sweep/SweepUI.h"
 #include "hooks/CopyEvents.h"
@@ -8,8 +8,8 @@
 #include "uilogic/UIMgr.h"
 
 ZORQ_FEATURE(Sweep) {
-  feature.manager(Game::mSweepMgr, ManagerRank::Sweep);
-  feature.startUp(BurstRank::Sweep, [] { Game::mSweepMgr->reqHasFinishCopys(); });
+  feature.manager(GameManagers::mSweepMgr, ManagerRank::Sweep);
+  feature.startUp(BurstRank::Sweep, [] { GameManagers::mSweepMgr->reqHasFinishCopys(); });
   feature.on<EnergyBought>([](const EnergyBought&) {
     if (SweepUI* open = uiMgr().find<SweepUI>()) open->setRoleData();
   });

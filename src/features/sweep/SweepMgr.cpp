@@ -1,7 +1,6 @@
 #include "features/sweep/SweepMgr.h"
 #include "features/friendcopy/FriendCopyMgrs.h"
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Rewards.h"
 #include "common/StringTokenizer.h"
@@ -11,6 +10,7 @@
 #include "config/world/SceneCfg.h"
 #include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/printcopy/MakeprintMgr.h"
 #include "features/quest/RoleQuestMgr.h"
@@ -83,10 +83,10 @@ SweepUI* sweepScreenOf(int sceneId) {
 }
 
 void hander_ack_get_can_hangup_copys(const ack_get_can_hangup_copys& answer) {
-  Game::mSweepMgr->ackHasFinishCopys(answer);
+  GameManagers::mSweepMgr->ackHasFinishCopys(answer);
 }
 
-void hander_ack_hang_up(const ack_hang_up& answer) { Game::mSweepMgr->ackHangUp(answer); }
+void hander_ack_hang_up(const ack_hang_up& answer) { GameManagers::mSweepMgr->ackHangUp(answer); }
 
 const GamePacketHandlers<hander_ack_get_can_hangup_copys, hander_ack_hang_up> handlers;
 
@@ -122,7 +122,7 @@ void SweepMgr::ackHangUp(const ack_hang_up& answer) {
       if (SweepUI* screen = sweepScreenOf(answer.sceneId)) screen->ackMsg(answer.count, answer.awards);
       break;
     case SceneType::BlueprintCopy:
-      Game::mActivityMgr->mMakeprintMgr->insterHasCompleteCopy(answer.sceneId);
+      GameManagers::mActivityMgr->mMakeprintMgr->insterHasCompleteCopy(answer.sceneId);
       if (SweepUI* screen = sweepScreenOf(answer.sceneId)) {
         screen->ackMsg(answer.count, answer.awards);
         screen->initSweepView();
@@ -130,14 +130,14 @@ void SweepMgr::ackHangUp(const ack_hang_up& answer) {
       break;
     case SceneType::HireCopy:
       showSweepGetItemsTip(answer.count, answer.awards);
-      Game::mMainRole->mTeamCopyMgr->addFriendFight(mFriendId);
+      World::mMainRole->mTeamCopyMgr->addFriendFight(mFriendId);
       TeamTableView::mCellClickedIndex = TeamTableView::kNone;
       if (TeamWithFriends* panel = uiMgr().find<TeamWithFriends>()) panel->showFriendsListByScene(true);
       break;
     default: break;
   }
 
-  RoleQuestMgr& book = *Game::mMainRole->mRoleQuestMgr;
+  RoleQuestMgr& book = *World::mMainRole->mRoleQuestMgr;
   const auto stopChooserHints = [&book] {
     LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
     if (chooser && book.isCanSubmit(book.mPathQuestId)) chooser->DeleteSprite();

@@ -8,7 +8,7 @@ struct ack_hang_up;
 struct obj_copyaward;
 
 /// Sweeping: the server runs a copy that the player has cleared, as often as asked, and answers with one award per
-/// run. `Game::mSweepMgr` keeps the copies that may be swept and sends the requests. Main thread only.
+/// run. `GameManagers::mSweepMgr` keeps the copies that may be swept and sends the requests. Main thread only.
 class SweepMgr {
  public:
   void reqHasFinishCopys();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Rewards.h"
 #include "common/StringTokenizer.h"
@@ -10,6 +9,7 @@
 #include "config/role/ItemCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/printcopy/MakeprintMgr.h"
 #include "features/printcopy/PrintCopyReset.h"
@@ -68,7 +68,7 @@ constexpr Size kRunArea{400, 100};
 constexpr Size kRunAreaWithExtra{400, 200};
 constexpr float kRunFontSize = 20;
 
-MainRole& role() { return *Game::mMainRole; }
+MainRole& role() { return *World::mMainRole; }
 
 }  // namespace
 
@@ -149,7 +149,7 @@ void SweepUI::initSweepView() {
   if (!copy || copy->getSceneType() != SceneType::BlueprintCopy) return;
   menuItem(kPanel, kTwoRuns, kOption).setEnabled(false);
   menuItem(kPanel, kThreeRuns, kOption).setEnabled(false);
-  const bool cleared = Game::mActivityMgr->mMakeprintMgr->isHasCompleteCopy(mCopyId);
+  const bool cleared = GameManagers::mActivityMgr->mMakeprintMgr->isHasCompleteCopy(mCopyId);
   label(kPanel, kPrintState).setString(localText(cleared ? kTextPrintSwept : kTextPrintOpen));
   node(kPanel, kPrintOpen).setVisible(!cleared);
 }
@@ -167,7 +167,7 @@ void SweepUI::onMenuFirstClicked() {
   const SceneCfgDef* copy = SceneCfg::getCfg(mCopyId);
   if (!copy) return;
   if (copy->getSceneType() == SceneType::BlueprintCopy &&
-      Game::mActivityMgr->mMakeprintMgr->isHasCompleteCopy(mCopyId)) {
+      GameManagers::mActivityMgr->mMakeprintMgr->isHasCompleteCopy(mCopyId)) {
     // A cleared print copy is reset before it is swept again.
     node(kPanel, kMarker).setPositionY(kOptionsTop + kMarkerY[0]);
     mTimes = 1;
@@ -188,7 +188,7 @@ void SweepUI::onSweepClicked() {
     uiMgr().showAddEnergyDialog();
     return;
   }
-  Game::mSweepMgr->reqHangUp(mCopyId, 0, mTimes);
+  GameManagers::mSweepMgr->reqHangUp(mCopyId, 0, mTimes);
   successTip(kTextSweeping);
 }
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/RoleTpltCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
+#include "features/GameManagers.h"
 #include "features/social/FriendsMgr.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
 #include "features/teamcopy/TeamRoomTexts.h"
@@ -38,7 +38,7 @@ constexpr Size kCardSize{140, 200};
 constexpr int kOnline = 1;
 constexpr int kRobot = 1;
 
-SyncTeamCopyMgr& rooms() { return *Game::mActivityMgr->mSyncTeamCopyMgr; }
+SyncTeamCopyMgr& rooms() { return *GameManagers::mActivityMgr->mSyncTeamCopyMgr; }
 
 bool contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
@@ -123,14 +123,14 @@ bool InviteList::init() {
   mTable->setFillOrder(FillOrder::TopDown);
   mTable->setDelegate(this);
   mTable->setAnchorPoint({0, 0});
-  mTable->setPosition({Game::getWidth() / 2 - 300, Game::getHeight() / 2 - 125});
+  mTable->setPosition({World::getWidth() / 2 - 300, World::getHeight() / 2 - 125});
   mTable->setTouchPriority(kModalPriority - 2);  // above the invitation panel's menus
   addChild(mTable);
   return true;
 }
 
 int InviteList::numberOfCellsInTableView(TableView*) {
-  if (!Game::mActivityMgr || !Game::mActivityMgr->mSyncTeamCopyMgr) return 0;
+  if (!GameManagers::mActivityMgr || !GameManagers::mActivityMgr->mSyncTeamCopyMgr) return 0;
   if (mInviteType == kFriends) return rooms().getFriendMemberCount();
   return mInviteType == kGuildMembers ? rooms().getGuildMemberCount() : 0;
 }
@@ -147,7 +147,7 @@ TableViewCell* InviteList::tableCellAtIndex(TableView* table, int index) {
     outline(addLabel(*cell, "", 20, kCentre + Point(0, -40), kIntimacyGreen)).setTag(kIntimacy);
     const Point forceLine = kCentre + Point(0, -75);
     addSlice(*cell, "LevelChoose_Fightpoint.png", {132, 40}, forceLine);
-    addSprite(*cell, "MainUI_fightpoint.png", forceLine + Point(-32, 0));
+    addSlice(*cell, "MainUI_fightpoint.png", {132, 24}, forceLine);  // the gold over the ink, inside the cell
     outline(addLabel(*cell, "", 20, forceLine + Point(18, 0))).setTag(kBattleForce);
     addSlice(*cell, "StarUp_Selected.png", kCardSize, kCentre, kSelection);
     addSprite(*cell, "PetUI_PetSelected.png", kCentre + Point(-40, -60)).setTag(kTick);
@@ -168,7 +168,7 @@ void InviteList::fillCell(TableViewCell& cell, int index) {
               row->intimacy, row->battleForce};
     }
   } else if (const GuildMemberData* row = rooms().getGuildMemberDataByIndex(index)) {
-    card = {row->roleId, row->name, row->level, row->templateId, row->offline == 0, 0, row->battleForce};
+    card = {row->roleId, row->name, row->level, row->templateId, row->offlineTime == 0, 0, row->battleForce};
   }
   if (auto* head = cell.getChildByTag<Sprite>(kHead)) head->setImage(headOf(card.templateId));
   if (auto* level = cell.getChildByTag<Label>(kLevel)) level->setString(Utils::makeStr("%d", card.level));
@@ -198,7 +198,7 @@ void InviteList::tableCellTouched(TableView*, TableViewCell* cell) {
   } else if (mInviteType == kGuildMembers) {
     const GuildMemberData* row = rooms().getGuildMemberDataByIndex(index);
     if (!row) return;
-    if (row->offline != 0) return failTip(kTextMemberOffline);
+    if (row->offlineTime != 0) return failTip(kTextMemberOffline);
   } else {
     return;
   }
@@ -215,14 +215,14 @@ void InviteList::addNewSel(int roleId, int cellIndex) {
 }
 
 void InviteList::selAll(SceneType type) {
-  if (mInviteType == kFriends && Game::mMainRole && Game::mMainRole->mFriendsMgr) {
-    for (const obj_friendRoleinfo& one : Game::mMainRole->mFriendsMgr->getFriendsList()) {
+  if (mInviteType == kFriends && World::mMainRole && World::mMainRole->mFriendsMgr) {
+    for (const obj_friendRoleinfo& one : World::mMainRole->mFriendsMgr->getFriendsList()) {
       if (one.online == kOnline && one.robot != kRobot && !contains(mSelection, one.roleId))
         mSelection.push_back(one.roleId);
     }
   } else if (mInviteType == kGuildMembers) {
     for (const GuildMemberData& member : rooms().guildMembers()) {
-      if (member.offline == 0 && !contains(mSelection, member.roleId)) mSelection.push_back(member.roleId);
+      if (member.offlineTime == 0 && !contains(mSelection, member.roleId)) mSelection.push_back(member.roleId);
     }
   }
   refreshList(false);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
@@ -18,6 +17,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatingUI.h"
 #include "features/social/FriendsMgr.h"
@@ -91,9 +91,9 @@ constexpr Color kAdvertColour{255, 127, 0};
 constexpr int kDefaultJob = 6;
 constexpr const char* kEditBoxDialogClass = "org/gxeng2dx/lib/Gxeng2dxEditBoxDialog";
 
-SyncTeamCopyMgr& rooms() { return *Game::mActivityMgr->mSyncTeamCopyMgr; }
-int ownId() { return Game::mMainRole ? Game::mMainRole->getServerInstID() : 0; }
-FriendsMgr* friends() { return Game::mMainRole ? Game::mMainRole->mFriendsMgr : nullptr; }
+SyncTeamCopyMgr& rooms() { return *GameManagers::mActivityMgr->mSyncTeamCopyMgr; }
+int ownId() { return World::mMainRole ? World::mMainRole->getServerInstID() : 0; }
+FriendsMgr* friends() { return World::mMainRole ? World::mMainRole->mFriendsMgr : nullptr; }
 
 void setItem(MenuItem* item, bool shown) {
   if (!item) return;
@@ -144,7 +144,7 @@ void RoomLobby::onEnter() {
 
 void RoomLobby::onExit() {
   clearAllSeat();
-  if (Game::mActivityMgr && Game::mActivityMgr->mSyncTeamCopyMgr) {
+  if (GameManagers::mActivityMgr && GameManagers::mActivityMgr->mSyncTeamCopyMgr) {
     rooms().clearGuildMembers();
     rooms().clearFriendMemebers();
   }
@@ -351,7 +351,7 @@ void RoomLobby::takeAseat(const obj_fighting_team_member& member) {
 }
 
 void RoomLobby::seatSelfAsCaptain() {
-  MainRole* self = Game::mMainRole;
+  MainRole* self = World::mMainRole;
   if (!self) return;
   obj_fighting_team_member me;
   me.memberNumber = 0;
@@ -360,7 +360,7 @@ void RoomLobby::seatSelfAsCaptain() {
   me.isCaptain = 1;
   me.isReady = 1;
   me.templateId = self->getTpltID();
-  if (const WardrobeMgr* wardrobe = Game::mWardrobeMgr) {
+  if (const WardrobeMgr* wardrobe = GameManagers::mWardrobeMgr) {
     me.townFashionId = wardrobe->getCurrentCityBodyFashion();
     me.bodyFashionId = wardrobe->getCurrentBodyFashion();
     const int weaponFashion = wardrobe->getCurrentWeaponFashion();
@@ -372,7 +372,7 @@ void RoomLobby::seatSelfAsCaptain() {
   me.enchantId = self->getEnchantId();
   me.enchantLvl = self->getEnchantLvl();
   me.battleForce = self->getBattleForce();
-  if (const WingMgr* wings = Game::mWingMgr) {
+  if (const WingMgr* wings = GameManagers::mWingMgr) {
     me.wingsId = wings->wornWing();
     me.wingsDyeId = wings->wornWingDye();
     me.wingsRefineLvl = wings->refinementStage();
@@ -520,8 +520,8 @@ void RoomLobby::onMenuItemSwitchToUnionListClick() {
 }
 
 void RoomLobby::onMenuItemInviteWorldClick() {
-  if (!Game::current()) return;
   CoreSide& game = coreSide();
+  if (!game.isPlaying()) return;
   if (!game.roleCanSendWorldMessage()) {
     return failTip(kTextWorldCoolDown, SeparateValues::sWorldChatCd - game.getTimerCount());
   }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Rewards.h"
@@ -15,6 +14,7 @@
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/sprites/ProgressBar.h"
+#include "features/GameManagers.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/social/FriendsMgr.h"
 #include "features/teamcopy/LobbyWidgets.h"
@@ -54,7 +54,7 @@ constexpr Color kInviteColour{255, 127, 0};
 constexpr int kAgree = 1;
 constexpr int kRefuse = 0;
 
-SyncTeamCopyMgr& manager() { return *Game::mActivityMgr->mSyncTeamCopyMgr; }
+SyncTeamCopyMgr& manager() { return *GameManagers::mActivityMgr->mSyncTeamCopyMgr; }
 
 const ErrorText kLobbyTips[] = {
     {18, 66393},  {190, 66195}, {201, 66360}, {202, 66361}, {203, 66362}, {204, 66363}, {205, 66364},
@@ -68,8 +68,8 @@ std::string colourTag(Color colour) {
                         Utils::sLabelSplitStr);
 }
 
-int ownId() { return Game::mMainRole ? Game::mMainRole->getServerInstID() : 0; }
-int ownLevel() { return Game::mMainRole ? Game::mMainRole->getLvl() : 0; }
+int ownId() { return World::mMainRole ? World::mMainRole->getServerInstID() : 0; }
+int ownLevel() { return World::mMainRole ? World::mMainRole->getLvl() : 0; }
 
 bool byMinLevelDown(const LobbyCell& a, const LobbyCell& b) { return a.minLevel > b.minLevel; }
 bool byMinLevelUp(const LobbyCell& a, const LobbyCell& b) { return a.minLevel < b.minLevel; }
@@ -142,10 +142,10 @@ void hander_ack_teamcopy_info(const ack_teamcopy_info& m) { manager().ackTeamcop
 
 /// The copy's award, outside a town: a defeat opens its screen at once, and the roles stop.
 void hander_notify_sync_teamcopy_award(const notify_sync_teamcopy_award& notice) {
-  if (Game::mainRoleIsInTown()) return;
+  if (World::mainRoleIsInTown()) return;
   if (notice.success == 0) uiMgr().showFail("", kPlainDefeat);
   manager().holdAward(notice);
-  Game::mMainRole->RolesAIStop();
+  World::mMainRole->RolesAIStop();
 }
 
 const GamePacketHandlers<
@@ -188,7 +188,7 @@ bool SyncTeamCopyMgr::showAllTipsHere(int code) {
       return true;
     }
   }
-  Game::showError(code);
+  World::showError(code);
   return true;
 }
 
@@ -207,7 +207,7 @@ RoomLobby* SyncTeamCopyMgr::lobbyOf(int sceneId) {
 
 void SyncTeamCopyMgr::setRoomIdOf(SceneType type, int roomId) {
   if (type == SceneType::SyncTeamCopy) setRoomId(roomId);
-  if (type == SceneType::ZodiacCopy && Game::mZodiacCopyMgr) Game::mZodiacCopyMgr->setRoomId(roomId);
+  if (type == SceneType::ZodiacCopy && GameManagers::mZodiacCopyMgr) GameManagers::mZodiacCopyMgr->setRoomId(roomId);
 }
 
 // Requests
@@ -264,7 +264,8 @@ void SyncTeamCopyMgr::reqLeaveRoom(int /*roleId*/) { Tcp::send(req_fighting_team
 void SyncTeamCopyMgr::reqBackRoom(SceneType type) {
   req_fighting_team_get_teamInfo request;
   if (type == SceneType::SyncTeamCopy) request.roomId = getRoomId();
-  if (type == SceneType::ZodiacCopy && Game::mZodiacCopyMgr) request.roomId = Game::mZodiacCopyMgr->getRoomId();
+  if (type == SceneType::ZodiacCopy && GameManagers::mZodiacCopyMgr)
+    request.roomId = GameManagers::mZodiacCopyMgr->getRoomId();
   Tcp::send(request);
 }
 
@@ -272,7 +273,7 @@ void SyncTeamCopyMgr::reqSendMessage(const std::string& text) {
   if (text.empty() || !Utils::lockTcpMsg(RequestLock::TeamCopyRoom)) return;
   req_fighting_team_teamtalking request;
   request.roomId = getRoomId();
-  if (Game::mZodiacCopyMgr && zodiacLobby()) request.roomId = Game::mZodiacCopyMgr->getRoomId();
+  if (GameManagers::mZodiacCopyMgr && zodiacLobby()) request.roomId = GameManagers::mZodiacCopyMgr->getRoomId();
   request.text = text;
   Tcp::send(request);
 }
@@ -390,7 +391,7 @@ void SyncTeamCopyMgr::ackCreateRoom(const ack_sync_teamcopy_create& answer) {
   if (showAllTipsHere(answer.errorCode)) return;
   if (getIsGomeingAgain()) {
     BattleSuccessUI::deleteBattleTipsUI();
-    if (!Game::mainRoleIsInTown()) coreSide().copyBackToTown();
+    if (!World::mainRoleIsInTown()) coreSide().copyBackToTown();
     uiMgr().showSyncTeamCopy();
     if (SyncTeamCopyUI* lobby = teamLobby()) {
       lobby->setMapId(getLastMapID());
@@ -420,7 +421,7 @@ void SyncTeamCopyMgr::ackJoinRoom(const ack_sync_teamcopy_aplly_join& answer) {
   if (!lobby) return;
   enterRoom(*lobby, answer.sceneId, answer.members);
   setRoomId(answer.roomId);
-  insertSystemNews(localText(kTextJoined, Game::mMainRole->getName()), SceneType::SyncTeamCopy);
+  insertSystemNews(localText(kTextJoined, World::mMainRole->getName()), SceneType::SyncTeamCopy);
 }
 
 void SyncTeamCopyMgr::notifyReselMap(const ack_sync_teamcopy_change_scenemod& answer) {
@@ -489,7 +490,7 @@ void SyncTeamCopyMgr::ackLeaveRoom(const ack_fighting_team_leave& answer) {
   if (showAllTipsHere(answer.errorCode)) return;
   const SceneType type = kindOf(answer.sceneId);
   if (type == SceneType::ZodiacCopy) {
-    if (ZodiacCopyMgr* zodiac = Game::mZodiacCopyMgr) {
+    if (ZodiacCopyMgr* zodiac = GameManagers::mZodiacCopyMgr) {
       if (zodiac->getIsGomeingAgain()) {
         if (zodiac->getLastMapID() != -1) zodiac->reqCreateRoom(zodiac->getLastMapID());
         zodiac->setRoomId(-1);
@@ -545,7 +546,7 @@ void SyncTeamCopyMgr::notifyKickPlayer(const notify_fighting_team_be_kick_out& n
 void SyncTeamCopyMgr::ackBackRoom(const ack_fighting_team_get_teamInfo& answer) {
   Utils::unLockTcpMsg(RequestLock::TeamCopyRoom);
   if (showAllTipsHere(answer.errorCode)) return;
-  if (!Game::mainRoleIsInTown()) coreSide().copyBackToTown();
+  if (!World::mainRoleIsInTown()) coreSide().copyBackToTown();
   const SceneType type = kindOf(answer.sceneId);
   RoomLobby* lobby = nullptr;
   if (type == SceneType::SyncTeamCopy) {
@@ -557,7 +558,8 @@ void SyncTeamCopyMgr::ackBackRoom(const ack_fighting_team_get_teamInfo& answer) 
   }
   if (!lobby) return;
   enterRoom(*lobby, answer.sceneId, answer.members);
-  if (type == SceneType::ZodiacCopy && Game::mZodiacCopyMgr) Game::mZodiacCopyMgr->offerUnclaimedAward();
+  if (type == SceneType::ZodiacCopy && GameManagers::mZodiacCopyMgr)
+    GameManagers::mZodiacCopyMgr->offerUnclaimedAward();
 }
 
 void SyncTeamCopyMgr::ackTeamcopyInfo(const ack_teamcopy_info& answer) {
@@ -575,7 +577,7 @@ void SyncTeamCopyMgr::sceneLeft(SceneType type) {
     }
     return uiMgr().showSyncTeamCopy();
   }
-  ZodiacCopyMgr* zodiac = Game::mZodiacCopyMgr;
+  ZodiacCopyMgr* zodiac = GameManagers::mZodiacCopyMgr;
   if (type != SceneType::ZodiacCopy || !zodiac) return;
   if (zodiac->getIsGomeingAgain()) return reqLeaveRoom(ownId());
   if (zodiac->getRoomId() > 0) return reqBackRoom(type);
@@ -644,7 +646,7 @@ void SyncTeamCopyMgr::ackAnswerInviter(const ack_fighting_team_invitation_respon
   if (!lobby) return;
   enterRoom(*lobby, answer.sceneId, answer.members);
   setRoomIdOf(type, answer.roomId);
-  insertSystemNews(localText(kTextJoined, Game::mMainRole->getName()), type);
+  insertSystemNews(localText(kTextJoined, World::mMainRole->getName()), type);
 }
 
 const GuildMemberData* SyncTeamCopyMgr::getGuildMemberDataByIndex(int index) const {
@@ -657,12 +659,12 @@ const obj_friendRoleinfo* SyncTeamCopyMgr::getFriendMemberDataByIndex(int index)
 
 void SyncTeamCopyMgr::hodeGuildMembers(const std::vector<GuildMemberData>& members) {
   mGuildMembers.clear();
-  const FriendsMgr* friends = Game::mMainRole ? Game::mMainRole->mFriendsMgr : nullptr;
+  const FriendsMgr* friends = World::mMainRole ? World::mMainRole->mFriendsMgr : nullptr;
   for (const GuildMemberData& member : members) {
     if (member.roleId == ownId() || (friends && friends->getFrinedInfo(member.roleId))) continue;
     mGuildMembers.push_back(member);
   }
-  sortForInvitation<GuildMemberData>(mGuildMembers, [](const GuildMemberData& m) { return m.offline == 0; });
+  sortForInvitation<GuildMemberData>(mGuildMembers, [](const GuildMemberData& m) { return m.offlineTime == 0; });
 }
 
 void SyncTeamCopyMgr::hodeFriendMembers(const std::vector<obj_friendRoleinfo>& friends) {
@@ -757,20 +759,20 @@ void SyncTeamCopyMgr::deletePartnerHpUI(const LivingObject* partner) {
 }
 
 void SyncTeamCopyMgr::mainRoleDead() {
-  Game::setState(GameState::Playing);  // the fight goes on, seen through a partner
+  World::setState(GameState::Playing);  // the fight goes on, seen through a partner
   mMainRoleDead = true;
   FightingUI* hud = FightingUI::current();
-  if (hud && Game::mSyncFightingMgr && Game::mSyncFightingMgr->getMyParter()) hud->showWatchOthersFightTips();
+  if (hud && World::mSyncFightingMgr && World::mSyncFightingMgr->getMyParter()) hud->showWatchOthersFightTips();
 }
 
 LivingObject* SyncTeamCopyMgr::changeCameraObj() const {
-  return Game::mSyncFightingMgr ? Game::mSyncFightingMgr->getMyParter() : nullptr;
+  return World::mSyncFightingMgr ? World::mSyncFightingMgr->getMyParter() : nullptr;
 }
 
-bool SyncTeamCopyMgr::isLastArea() { return Game::mMapLayer && Game::mMapLayer->isLastArea(); }
+bool SyncTeamCopyMgr::isLastArea() { return World::mMapLayer && World::mMapLayer->isLastArea(); }
 
 void SyncTeamCopyMgr::showVictory(SceneType type, const obj_copyaward& award, int zodiacPoints) {
-  MainRole& role = *Game::mMainRole;
+  MainRole& role = *World::mMainRole;
   std::vector<ItemGroup> items;
   RewardStruct totals{.exp = award.exp,
                       .gold = award.gold,
@@ -792,7 +794,7 @@ void SyncTeamCopyMgr::showVictory(SceneType type, const obj_copyaward& award, in
 void SyncTeamCopyMgr::lastAreaMonsterClear() {
   uiMgr().closeCommonDialog();
   if (mHeldAward.success == 0) return uiMgr().showFail("", kPlainDefeat);
-  MainRole& role = *Game::mMainRole;
+  MainRole& role = *World::mMainRole;
   if (mHeldAward.rewarded == 0) {
     uiMgr().showPass(role.getSceneID(), role.getPassTime(), role.getMaxHitStatistics(), role.getBeHitStatistics(), true,
                      false);
@@ -806,5 +808,5 @@ void SyncTeamCopyMgr::lastAreaMonsterClear() {
 }
 
 void SyncTeamCopyMgr::syncTeamCopyGiveUP() {
-  if (Game::mSyncFightingMgr) Game::mSyncFightingMgr->reqLeaveSyncScene();
+  if (World::mSyncFightingMgr) World::mSyncFightingMgr->reqLeaveSyncScene();
 }

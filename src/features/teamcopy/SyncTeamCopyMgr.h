@@ -5,6 +5,7 @@
 
 #include "config/Property.h"
 #include "config/world/SceneType.h"
+#include "features/guild/GuildData.h"
 #include "protocol/messages/TeamCopy.h"
 #include "protocol/records/Social.h"
 
@@ -24,22 +25,12 @@ struct LobbyCell {
   int sceneId = 0;
 };
 
-/// A guild member that may be invited into a room.
-struct GuildMemberData {
-  int roleId = 0;
-  std::string name;
-  int level = 0;
-  int offline = 0;  ///< not 0 while the member is offline
-  int battleForce = 0;
-  int templateId = 0;
-};
-
 /// The lobby of the team rooms in which up to three players meet for a team copy or a zodiac copy, and the room's
 /// side of their fight: the partners' health panels, watching a partner after one's own death, and the victory or
 /// defeat at the end of a team copy. The room messages serve both kinds of copy; each carries the room's copy, whose
 /// scene type tells which lobby screen to refresh, and the zodiac copies keep their room id with their own manager.
-/// An answer whose screen is closed changes only this manager's data. `Game::mActivityMgr->mSyncTeamCopyMgr`. Main
-/// thread only.
+/// An answer whose screen is closed changes only this manager's data. `GameManagers::mActivityMgr->mSyncTeamCopyMgr`.
+/// Main thread only.
 class SyncTeamCopyMgr {
  public:
   static constexpr int kSeats = 3;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
@@ -18,6 +17,8 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
+#include "features/guild/GuildPeopleMgrs.h"
 #include "features/social/FriendsMgr.h"
 #include "features/teamcopy/LobbyWidgets.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
@@ -68,10 +69,10 @@ constexpr Color kCardBrown{94, 43, 0};
 constexpr float kInputWidth = 330;
 constexpr int kTeamAdvert = 66385;
 
-SyncTeamCopyMgr& rooms() { return *Game::mActivityMgr->mSyncTeamCopyMgr; }
-int ownLevel() { return Game::mMainRole ? Game::mMainRole->getLvl() : 0; }
-float panelY() { return Game::getHeight() * 0.884f; }
-Point panelPlace() { return {Game::getWidth() / 2, panelY()}; }
+SyncTeamCopyMgr& rooms() { return *GameManagers::mActivityMgr->mSyncTeamCopyMgr; }
+int ownLevel() { return World::mMainRole ? World::mMainRole->getLvl() : 0; }
+float panelY() { return World::getHeight() * 0.884f; }
+Point panelPlace() { return {World::getWidth() / 2, panelY()}; }
 
 void placeOrHide(Node& node, bool shown, Point place) { node.setPosition(shown ? place : kOffScreen); }
 
@@ -99,12 +100,12 @@ void SyncTeamCopyUI::onEnter() {
   mCopyScroll = make<ScrollView>(kCopyViewSize);
   mCopyScroll->setDirection(ScrollDirection::Horizontal);
   mCopyScroll->setContainerSize(kCopyViewSize);
-  mCopyScroll->setPosition({Game::getWidth() / 2 - 419, panelY() - 268});
+  mCopyScroll->setPosition({World::getWidth() / 2 - 419, panelY() - 268});
   addChild(mCopyScroll);
   createInviteList();
   Node& place = node(kRoomListPanel, kInputPlace);
   const Point input = convertToLocal(place.getWorldPosition());
-  createChat(input, kInputWidth, {Game::getWidth() / 2 - 176, panelY() - 476});
+  createChat(input, kInputWidth, {World::getWidth() / 2 - 176, panelY() - 476});
   switchUI(kRoomList);
 }
 
@@ -146,21 +147,21 @@ void SyncTeamCopyUI::showModule(int module) {
       mRoomList->setPosition(off);
       mCopyScroll->setPosition(off);
       mInviteList->setPosition(off);
-      placeChat({Game::getWidth() / 2 - 176, panelY() - 476});
+      placeChat({World::getWidth() / 2 - 176, panelY() - 476});
       showInputControl(true);
       setBackTarget("onMenuItemQuitRoomClick");
       shutRefreshRoomListSchedule();
       break;
     case kInvitation:
       for (const int panel : {kRoomListPanel, kCopyPanel}) node(panel).setPosition(off);
-      node(kInvitePanel).setPosition({Game::getWidth() / 2, Game::getHeight() / 2});
+      node(kInvitePanel).setPosition({World::getWidth() / 2, World::getHeight() / 2});
       mRoomList->setPosition(off);
       mCopyScroll->setPosition(off);
       mInviteList->setPosition({0, 0});
       mInviteList->clearSelList();
       refreshInviteList(true);
       showInputControl(false);
-      // TODO(GuildMemberMgr::reqGuildMemberList): ask for the guild's members; hodeGuildMembers takes the answer.
+      if (GameManagers::mGuildMemberMgr) GameManagers::mGuildMemberMgr->reqGuildMemberList();
       shutRefreshRoomListSchedule();
       break;
     default: break;
@@ -198,7 +199,7 @@ void SyncTeamCopyUI::refreshCopyList(const std::vector<int>& sceneIds) {
   cards->setOwner(this);
   mCopyScroll->setContainer(cards);
   cards->setScrollView(mCopyScroll);
-  mCopyScroll->setPosition({Game::getWidth() / 2 - 414, panelY() - 485});
+  mCopyScroll->setPosition({World::getWidth() / 2 - 414, panelY() - 485});
   mCopyScroll->setRestOffset(mCopyScroll->getContentOffset());
   cards->Init(sceneIds);
   mPageCount = static_cast<int>((sceneIds.size() + kCardsPerPage - 1) / kCardsPerPage);
@@ -258,8 +259,10 @@ void SyncTeamCopyUI::updateSubLimit(float) {
 int SyncTeamCopyUI::worldAdvertText() const { return kTeamAdvert; }
 
 void SyncTeamCopyUI::refreshRubishInfo(int roleId, bool leaving) {
-  // TODO(GuildMemberMgr::getMemberByRoleID): a member of the player's guild counts into the guild count.
-  const FriendsMgr* friends = Game::mMainRole ? Game::mMainRole->mFriendsMgr : nullptr;
+  if (GameManagers::mGuildMemberMgr && GameManagers::mGuildMemberMgr->getMemberByRoleID(roleId).roleId != 0) {
+    mGuildAdd += leaving ? -1 : 1;
+  }
+  const FriendsMgr* friends = World::mMainRole ? World::mMainRole->mFriendsMgr : nullptr;
   if (const obj_friendRoleinfo* one = friends ? friends->getFrinedInfo(roleId) : nullptr) {
     mCloseAdd += leaving ? -one->intimacy : one->intimacy;
   }
@@ -277,7 +280,7 @@ void SyncTeamCopyUI::createDescControlButton() {
       ControlEvent::TouchDown,
       [this](Node*, ControlEvent) {
         Node& panel = node(kDescPanel);
-        panel.setPosition({Game::getWidth() * 0.5f, Game::getHeight() * 0.527f});
+        panel.setPosition({World::getWidth() * 0.5f, World::getHeight() * 0.527f});
         panel.setScale(0.3f);
         panel.runAction(act::scaleTo(0.25f, 1));
       },
@@ -356,7 +359,7 @@ bool RoomList::init() {
   mTable->setDirection(ScrollDirection::Vertical);
   mTable->setFillOrder(FillOrder::TopDown);
   mTable->setDelegate(this);
-  mTable->setPosition({Game::getWidth() / 2 - 419, panelY() - 445});
+  mTable->setPosition({World::getWidth() / 2 - 419, panelY() - 445});
   addChild(mTable);
   mTable->reloadData();
   mSavedOffset = mTable->getContentOffset();
@@ -364,7 +367,7 @@ bool RoomList::init() {
 }
 
 int RoomList::numberOfCellsInTableView(TableView*) {
-  return Game::mActivityMgr && Game::mActivityMgr->mSyncTeamCopyMgr ? rooms().roomCount() : 0;
+  return GameManagers::mActivityMgr && GameManagers::mActivityMgr->mSyncTeamCopyMgr ? rooms().roomCount() : 0;
 }
 
 TableViewCell* RoomList::tableCellAtIndex(TableView* table, int index) {

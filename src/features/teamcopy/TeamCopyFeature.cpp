@@ -1,7 +1,7 @@
 // The one place that joins the team copies and their rooms to the game.
 
-#include "app/game/Game.h"
 #include "core/role/Role.h"
+#include "features/GameManagers.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/teamcopy/RoomLobby.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-SyncTeamCopyMgr*& manager() { return Game::mActivityMgr->mSyncTeamCopyMgr; }
+SyncTeamCopyMgr*& manager() { return GameManagers::mActivityMgr->mSyncTeamCopyMgr; }
 
 bool isTeamFight(SceneType type) { return type == SceneType::SyncTeamCopy || type == SceneType::ZodiacCopy; }
 

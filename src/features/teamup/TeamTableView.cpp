@@ -1,10 +1,12 @@
 #include "features/teamup/TeamTableView.h"
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Utils.h"
 #include "config/role/RoleTpltCfg.h"
+#include "core/World.h"
 #include "engine/sprites/NineSlice.h"
+#include "features/GameManagers.h"
+#include "features/guild/GuildData.h"
 #include "features/teamup/TeamWithFriends.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Tips.h"
@@ -27,7 +29,7 @@ enum CellTag {
   kPressMask = 20000,
 };
 
-enum TextId { kTextIntimacy = 12154, kTextFought = 12155, kTextOffline = 60010 };
+enum TextId { kTextIntimacy = 12154, kTextFought = 12155, kTextOffline = 60010, kTextBlessedToday = 60023 };
 
 constexpr Point kCentre{75, 110};
 constexpr float kParkedX = 3000;
@@ -59,7 +61,7 @@ void TeamTableView::createControl() {
   mTable = make<TableView>(this, kTableSize);
   mTable->setDirection(ScrollDirection::Horizontal);
   mTable->setFillOrder(FillOrder::TopDown);
-  mTable->setPosition({Game::getWidth() / 2 - kTableSize.width / 2, Game::getHeight() / 2 - 85});
+  mTable->setPosition({World::getWidth() / 2 - kTableSize.width / 2, World::getHeight() / 2 - 85});
   mTable->setDelegate(this);
   mTable->setTouchPriority(kTouchPriority);
   addChild(mTable);
@@ -121,12 +123,13 @@ TableViewCell* TeamTableView::tableCellAtIndex(TableView* table, int index) {
     badgeText.setTag(kBadgeText);
     const Point forceLine = kCentre - Point(0, 75);
     addSlice(*cell, "LevelChoose_Fightpoint.png", {132, 40}, forceLine);
-    addSprite(*cell, "MainUI_fightpoint.png", forceLine - Point(32, 0));
+    addSlice(*cell, "MainUI_fightpoint.png", {132, 24}, forceLine);  // the gold over the ink, inside the cell
     outline(addLabel(*cell, "", 20, forceLine + Point(18, 0))).setTag(kBattleForce);
     NineSlice& selection = addSlice(*cell, "StarUp_Selected.png", {140, 200}, kCentre);
     selection.setVisible(false);
     selection.setTag(kSelection);
-    Sprite& tick = addSprite(*cell, "PetUI_PetSelected.png", kCentre + Point(-40, -60));
+    // In the top corner, clear of the intimacy and the battle force beneath the name.
+    Sprite& tick = addSprite(*cell, "PetUI_PetSelected.png", kCentre + Point(48, 76));
     tick.setVisible(false);
     tick.setTag(kTick);
     NineSlice& press = addSlice(*cell, "gray_for_dieing.png", {140, 200}, kCentre);
@@ -157,8 +160,7 @@ void TeamTableView::fillCell(TableViewCell& cell, int index) {
   const bool worship = panelKind == TeamWithFriends::kWorship;
   bool greyed = !worship && card.fought;
   if (panelKind == TeamWithFriends::kGuildBless) {
-    // TODO(GuildPlayerData::getBlessed): also grey a member who was blessed today.
-    greyed = !card.blessable;
+    greyed = !card.blessable || GuildPlayerData::getBlessed(card.roleId) != 0;
   }
   setShown(cell.getChildByTag(kFoughtMask), greyed);
   setShown(cell.getChildByTag(kBadge), !worship && card.fought);
@@ -185,7 +187,7 @@ void TeamTableView::tableCellTouched(TableView*, TableViewCell* cell) {
   }
   if (getPositionX() == kParkedX) return;
   if (panelKind == TeamWithFriends::kGuildBless) {
-    // TODO(GuildPlayerData::getBlessed): a member blessed today shows tip 60023 and ends the touch.
+    if (GuildPlayerData::getBlessed(card.roleId) != 0) return failTip(kTextBlessedToday);
     if (!card.blessable) return failTip(kTextOffline);
   }
   if (card.fought) return;

@@ -4,14 +4,16 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
-#include "app/game/UiMessage.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pve/DungeonCfg.h"
+#include "config/pve/WaveCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
+#include "features/UiMessage.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/guild/GuildPeopleMgrs.h"
 #include "features/social/FriendsMgr.h"
 #include "features/sweep/SweepMgr.h"
 #include "features/teamup/TeamTableView.h"
@@ -40,6 +42,8 @@ enum TextId {
   kTextOk = 10002,
   kTextWorship = 68137,
   kTextBlessWho = 60008,
+  kTextFreeBlessing = 60021,
+  kTextPaidBlessing = 60022,
   kTextNoneChosen = 68436,
   kTextSweeping = 12853,
 };
@@ -47,7 +51,16 @@ enum TextId {
 constexpr int kDepth = 251;
 constexpr int kMaskPriority = -128;
 
-MainRole& role() { return *Game::mMainRole; }
+MainRole& role() { return *World::mMainRole; }
+
+teamInfor cardOf(const GuildMemberData& member) {
+  return {.roleId = member.roleId,
+          .name = member.name,
+          .templateId = member.templateId,
+          .level = member.level,
+          .blessable = member.offlineTime == 0,
+          .battleForce = member.battleForce};
+}
 
 teamInfor cardOf(const obj_friendRoleinfo& friendRecord) {
   return {.roleId = friendRecord.roleId,
@@ -101,8 +114,8 @@ void TeamWithFriends::onEnter() {
 }
 
 void TeamWithFriends::onExit() {
-  if (Game::current() && Game::mMainRole && Game::mMainRole->mFriendsMgr) {
-    Game::mMainRole->mFriendsMgr->removeListener(this);
+  if (World::mMainRole && World::mMainRole->mFriendsMgr) {
+    World::mMainRole->mFriendsMgr->removeListener(this);
   }
   UILayer::onExit();
 }
@@ -123,7 +136,8 @@ void TeamWithFriends::createControl() {
       node(kMain, kSweepDecoration).setVisible(true);
       const LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
       menuItem(kMain, kButtons, kSweep)
-          .setEnabled(chooser && Game::mSweepMgr && Game::mSweepMgr->IsCopyFinish(chooser->mChosenCopy));
+          .setEnabled(chooser && GameManagers::mSweepMgr &&
+                      GameManagers::mSweepMgr->IsCopyFinish(chooser->mChosenCopy));
       break;
     }
     case kFriendDungeon:
@@ -155,9 +169,18 @@ void TeamWithFriends::showFriendsListByScene(bool friends) {
       return a.battleForce > b.battleForce;
     });
     for (const obj_friendRoleinfo& each : list) cards.push_back(cardOf(each));
+  } else if (GameManagers::mGuildMemberMgr) {
+    // The guild's members by battle force, without the player and the player's friends.
+    std::vector<GuildMemberData> members = GameManagers::mGuildMemberMgr->getGuildMemberList();
+    std::stable_sort(members.begin(), members.end(),
+                     [](const GuildMemberData& a, const GuildMemberData& b) { return a.battleForce > b.battleForce; });
+    const FriendsMgr* friendsOfRole = role().mFriendsMgr;
+    for (const GuildMemberData& member : members) {
+      if (member.roleId == role().getServerInstID()) continue;
+      if (friendsOfRole && friendsOfRole->getFrinedInfo(member.roleId)) continue;
+      cards.push_back(cardOf(member));
+    }
   }
-  // TODO(GuildMemberMgr::getGuildMemberList): for the guild, its members by battle force, without the player and the
-  // player's friends, without intimacy.
   for (teamInfor& card : cards) card.fought = hasFought(mKind, card.roleId);
 
   if (mKind == kFriendTeamCopy || mKind == kFriendDungeon) {
@@ -178,15 +201,25 @@ void TeamWithFriends::showGuildMemberBlessTo() {
   initBlessUI();
   mTable->clearData();
   mTable->mShowIntimacy = false;
-  // TODO(GuildMemberMgr::getGuildMemberList): every member but the player, online ones first (by the last time
-  // offline), blessable while online.
+  if (!GameManagers::mGuildMemberMgr) return;
+  std::vector<GuildMemberData> members = GameManagers::mGuildMemberMgr->getGuildMemberList();
+  std::erase_if(members, [](const GuildMemberData& member) { return member.roleId == role().getServerInstID(); });
+  // Online ones first, then by the last time offline, latest first.
+  std::stable_sort(members.begin(), members.end(), [](const GuildMemberData& a, const GuildMemberData& b) {
+    if ((a.offlineTime == 0) != (b.offlineTime == 0)) return a.offlineTime == 0;
+    return a.offlineTime > b.offlineTime;
+  });
+  for (const GuildMemberData& member : members) addTeamInfor(cardOf(member));
 }
 
 void TeamWithFriends::initBlessUI() {
   mKind = kGuildBless;
   for (const Tag tag : {kTabs, kTabDecoration, kTabDecoration2}) node(kMain, tag).setVisible(false);
-  // TODO(GuildPlayerData): 1701 shows 60021 while fewer members were blessed today than the blessedNum of the guild's
-  // training row, else 60022 with its blessingRmb.
+  const ChallengeGuildCfg* training = ChallengeCfg::getGuildDef();
+  const int blessed = GameManagers::mGuildPlayerMgr ? GameManagers::mGuildPlayerMgr->mData.blessCount : 0;
+  label(kMain, kText)
+      .setString(!training || blessed < training->blessedNum ? localText(kTextFreeBlessing)
+                                                             : localText(kTextPaidBlessing, training->blessingRmb));
   label(kMain, kSecondCaption).setString(localText(kTextBlessWho));
   node(kMain, kCaption).setVisible(false);
   node(kMain, kBlessDecoration).setVisible(true);
@@ -219,13 +252,13 @@ void TeamWithFriends::onMenuItemGoToItemCopyClicked() {
   switch (mKind) {
     case kFriendTeamCopy: {
       const LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
-      if (!chooser || chooser->mChosenCopy == -1 || !Game::roleBagIsEmpty()) return;
+      if (!chooser || chooser->mChosenCopy == -1 || !World::roleBagIsEmpty()) return;
       return role().mTeamCopyMgr->readyIntoTeamCopy(chooser->mChosenCopy, TeamTableView::mFriendID);
     }
     case kFriendDungeon: {
       const DungeonsUI* dungeons = uiMgr().find<DungeonsUI>();
       const DungeonCfgDef* row = dungeons ? DungeonCfg::getDungeonCfg(dungeons->dungeonId()) : nullptr;
-      if (!row || !Game::roleBagIsEmpty()) return;
+      if (!row || !World::roleBagIsEmpty()) return;
       return role().mTeamDungeonMgr->readyIntoTeamDungeon(row->firstmap, TeamTableView::mFriendID);
     }
     case kPetDungeon: {
@@ -245,8 +278,8 @@ void TeamWithFriends::onMenuItemSweepCopyClicked() {
   const SceneCfgDef* copy = SceneCfg::getCfg(chooser->mChosenCopy);
   if (!copy) return;
   if (role().getFat() < copy->energyConsumption) return uiMgr().showAddEnergyDialog();
-  Game::mSweepMgr->mFriendId = TeamTableView::mFriendID;
-  Game::mSweepMgr->reqHangUp(chooser->mChosenCopy, TeamTableView::mFriendID, 1);
+  GameManagers::mSweepMgr->mFriendId = TeamTableView::mFriendID;
+  GameManagers::mSweepMgr->reqHangUp(chooser->mChosenCopy, TeamTableView::mFriendID, 1);
   successTip(kTextSweeping);
 }
 

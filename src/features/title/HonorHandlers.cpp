@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/game/Game.h"
 #include "config/role/HonorCfg.h"
 #include "config/world/SceneType.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/bag/BagUI.h"
 #include "features/title/TitleTipMgr.h"
 #include "features/title/TitleUI.h"
@@ -36,7 +36,7 @@ enum TextId {
   kTextNotTakenOff = 68917
 };
 
-MainRole& role() { return *Game::mMainRole; }
+MainRole& role() { return *World::mMainRole; }
 BagUI* bag() { return uiMgr().find<BagUI>(); }
 
 void wear(int titleId, bool takeOffFirst) {
@@ -56,7 +56,8 @@ void showWorn() {
 }
 
 void queueTip(int titleId, TitleTipType type) {
-  if (Game::mTinySystemMgr->mTitleTipMgr) Game::mTinySystemMgr->mTitleTipMgr->addTitlesNewGet(titleId, type);
+  if (GameManagers::mTinySystemMgr->mTitleTipMgr)
+    GameManagers::mTinySystemMgr->mTitleTipMgr->addTitlesNewGet(titleId, type);
   if (MainUI* hud = MainUI::current(); hud && hud->getPositionX() == 0) events::publish(TitleTipsDue{});
 }
 

@@ -1,6 +1,6 @@
 // The one place that joins the titles to the game.
 
-#include "app/game/Game.h"
+#include "features/GameManagers.h"
 #include "features/title/TitleTipMgr.h"
 #include "hooks/Feature.h"
 #include "hooks/HudEvents.h"
@@ -8,6 +8,6 @@
 
 ZORQ_FEATURE(Title) {
   feature.manager(
-      +[]() -> TitleTipMgr*& { return Game::mTinySystemMgr->mTitleTipMgr; }, ManagerRank::TitleTip);
+      +[]() -> TitleTipMgr*& { return GameManagers::mTinySystemMgr->mTitleTipMgr; }, ManagerRank::TitleTip);
   feature.on<TitleTipsDue>([](const TitleTipsDue&) { uiMgr().showTitleTip(); });
 }

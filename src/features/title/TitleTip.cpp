@@ -1,6 +1,5 @@
 #include "features/title/TitleTip.h"
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/HonorCfg.h"
 #include "config/world/ResCfg.h"
@@ -9,6 +8,7 @@
 #include "engine/sprites/FrameCache.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/Menu.h"
+#include "features/GameManagers.h"
 #include "features/bag/BagUI.h"
 #include "features/title/TitleTipMgr.h"
 #include "graph/Graph.h"
@@ -33,7 +33,7 @@ bool equipTipShows() {
   MainUI* hud = MainUI::current();
   if (!uiMgr().mHasNewDropEquip || uiMgr().mNewDropEquipIds.empty() || !hud) return false;
   const Node* tip = hud->getChildByTag(kEquipTip);
-  return tip && tip->getPositionX() > 0 && tip->getPositionX() < Game::getWidth();
+  return tip && tip->getPositionX() > 0 && tip->getPositionX() < World::getWidth();
 }
 
 }  // namespace
@@ -54,11 +54,11 @@ void TitleTip::onEnter() {
 }
 
 void TitleTip::createTips() {
-  TitleTipMgr* manager = Game::mTinySystemMgr ? Game::mTinySystemMgr->mTitleTipMgr : nullptr;
+  TitleTipMgr* manager = GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mTitleTipMgr : nullptr;
   if (!manager || manager->pending().empty()) return;
   const std::vector<TitleTipData> pending = manager->pending();
   manager->clear();
-  Point base(Game::getWidth() * 0.5f, Game::getHeight() * 0.2f);
+  Point base(World::getWidth() * 0.5f, World::getHeight() * 0.2f);
   if (equipTipShows()) base.y += kEquipTipRise;
   FrameCache::get().addSheet("TitleIconUI.plist");
   for (auto entry = pending.rbegin(); entry != pending.rend() && mShown < kMostShown; ++entry) {

@@ -10,8 +10,8 @@ struct TitleTipData {
   TitleTipType type = TitleTipType::Got;
 };
 
-/// The title tips that wait for the town HUD: Game::mTinySystemMgr->mTitleTipMgr. The honour notices queue them, the
-/// tip layer takes them. Main thread only.
+/// The title tips that wait for the town HUD: GameManagers::mTinySystemMgr->mTitleTipMgr. The honour notices queue
+/// them, the tip layer takes them. Main thread only.
 class TitleTipMgr {
  public:
   void addTitlesNewGet(int titleId, TitleTipType type) { mPending.push_back({titleId, type}); }

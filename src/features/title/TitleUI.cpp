@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/HonorCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/sprites/FrameCache.h"
@@ -57,7 +57,7 @@ int typeOf(int titleId) { return HonorCfgMgr::sTitleCfg.getCfg(titleId)->type; }
 
 std::vector<obj_honorInfo> ownedOf(int type) {
   std::vector<obj_honorInfo> owned;
-  Game::mMainRole->getTitlesByType(type, owned);
+  World::mMainRole->getTitlesByType(type, owned);
   return owned;
 }
 
@@ -90,7 +90,7 @@ void TitleUI::onEnter() {
     int news = 0;
     for (const HonorDef* row : rowsOf(type)) {
       createTitleRow(row->id, position);
-      if (Game::mMainRole->isNewTitle(row->id)) ++news;
+      if (World::mMainRole->isNewTitle(row->id)) ++news;
     }
     mNewCounts[type] = news;
     if (news == 0) headerOf(type)->getChildByTag(kHeaderNew)->setVisible(false);
@@ -127,7 +127,7 @@ void TitleUI::createHeader(const std::string& name, int type, int position, int 
   button.addHandler(ControlEvent::TouchUpOutside, {this, &TitleUI::onTouchUpOutside}, "onTouchUpOutside");
   addSprite(group, "SignAdd.png", {-181, 0}).setTag(kSign);
   addLabel(group, name, 22, {-128, 0});
-  const int owned = Game::mMainRole->getTitleCountGet(type);
+  const int owned = World::mMainRole->getTitleCountGet(type);
   addLabel(group, Utils::makeStr("%d/%d", owned, static_cast<int>(rowsOf(type).size())), 22, {-60, 0}).setTag(kCount);
   addLabel(group, localText(kTextNew), 22, {100, 0}, kNewColor).setTag(kHeaderNew);
   mHeaders[type] = {name, false};
@@ -185,7 +185,7 @@ void TitleUI::onReceiveTouchUpInsideClicked(Control* button) {
   mSelected = tag;
   setSelSpr();
   if (BagUI* screen = bag()) screen->setTitleSeled(tag);
-  if (Game::mMainRole->isNewTitle(tag)) ackDelNewSpr(tag);
+  if (World::mMainRole->isNewTitle(tag)) ackDelNewSpr(tag);
 }
 
 void TitleUI::startDebounce() {
@@ -214,7 +214,7 @@ void TitleUI::ackDelNewSpr(int titleId) {
   if (Node* row = getChildByTag(titleId)) {
     if (auto* mark = dynamic_cast<Label*>(row->getChildByTag(kRowNew))) mark->setString(" ");
   }
-  Game::mMainRole->setTitleNew(titleId);
+  World::mMainRole->setTitleNew(titleId);
   seenOne(typeOf(titleId));
 }
 
@@ -438,11 +438,11 @@ void TitleUI::ackUseTitle() {
   req_honor_use request;
   request.titleId = mSelected;
   Tcp::send(request);
-  const bool wasNew = Game::mMainRole->isNewTitle(mSelected);
+  const bool wasNew = World::mMainRole->isNewTitle(mSelected);
   if (Node* row = getChildByTag(mSelected)) {
     if (auto* mark = dynamic_cast<Label*>(row->getChildByTag(kRowNew))) mark->setString(" ");
   }
-  Game::mMainRole->setTitleNew(mSelected);
+  World::mMainRole->setTitleNew(mSelected);
   if (wasNew) seenOne(typeOf(mSelected));
 }
 
@@ -454,7 +454,7 @@ void TitleUI::ackCancleUseTitle() {
 void TitleUI::setUseSpr() {
   Node* mark = getChildByTag(kInUse);
   if (!mark) return;
-  const int worn = Game::mMainRole->getUseTitle();
+  const int worn = World::mMainRole->getUseTitle();
   if (worn == 0) return mark->setPosition(kAway);
   if (Node* row = getChildByTag(worn)) mark->setPosition(row->getPosition() + kInUseOffset);
 }

@@ -1,10 +1,10 @@
 // The one place that joins the torture copy to the game, and its way in from the trials screen.
 
-#include "app/game/Game.h"
 #include "config/pve/TortureCopyCfg.h"
 #include "core/object/LivingObject.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/torturecopy/TortureCopyMgr.h"
 #include "hooks/BattleHudEvents.h"
@@ -16,16 +16,16 @@
 
 namespace {
 
-TortureCopyMgr*& manager() { return Game::mActivityMgr->mTortureCopyMgr; }
+TortureCopyMgr*& manager() { return GameManagers::mActivityMgr->mTortureCopyMgr; }
 
-bool inCopy() { return Game::getMainRoleSceneType() == SceneType::TortureCopy && manager(); }
+bool inCopy() { return World::getMainRoleSceneType() == SceneType::TortureCopy && manager(); }
 
 /// The copy's opposing character when its row has one, or else the area's first monster, on a bar that stays.
 void showOpponent(FightingUI& hud) {
-  const TortureCopyCfgDef* row = TortureCopyCfg::getTortureCopyCfgDefByCopyId(Game::mMainRole->getSceneID());
-  const LivingObject* opponent = row && row->withrole ? Game::mFriendRole.get() : nullptr;
+  const TortureCopyCfgDef* row = TortureCopyCfg::getTortureCopyCfgDefByCopyId(World::mMainRole->getSceneID());
+  const LivingObject* opponent = row && row->withrole ? World::mFriendRole.get() : nullptr;
   if (!opponent) {
-    const Scene* area = Game::mMainRole->getScene();
+    const Scene* area = World::mMainRole->getScene();
     const auto monsters = area ? area->getAreaObjsByType(ObjType::Monster) : std::vector<GameObject*>();
     if (!monsters.empty()) opponent = static_cast<const LivingObject*>(monsters.front());
   }

@@ -1,6 +1,5 @@
 #include "features/torturecopy/TortureCopyMgr.h"
 
-#include "app/game/Game.h"
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
@@ -8,6 +7,7 @@
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
+#include "features/GameManagers.h"
 #include "features/torturecopy/TortureCopyUI.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/RequestLock.h"
@@ -27,7 +27,7 @@ enum Text {
   kTextCannotEnter = 68293
 };
 
-TortureCopyMgr& torture() { return *Game::mActivityMgr->mTortureCopyMgr; }
+TortureCopyMgr& torture() { return *GameManagers::mActivityMgr->mTortureCopyMgr; }
 
 void hander_ack_torturecopy_info(const ack_torturecopy_info& answer) {
   torture().ackTortureCopyInfo(answer.days, answer.valueFactor, answer.awardText, answer.sceneId, answer.shownNumber,
@@ -83,10 +83,10 @@ void TortureCopyMgr::reqTortureCopyResult(bool win) {
   uiMgr().closeCommonDialog();
   req_finish_torturecopy request;
   request.won = win ? 1 : 0;
-  request.sceneId = Game::mMainRole->getSceneID();
+  request.sceneId = World::mMainRole->getSceneID();
   Tcp::send(request);
   if (win) return;
-  const Scene* area = Game::mMainRole->getScene();
+  const Scene* area = World::mMainRole->getScene();
   if (!area) return;
   for (GameObject* object : area->getAreaObjsByType(ObjType::Monster)) {
     auto* monster = static_cast<LivingObject*>(object);
@@ -145,16 +145,16 @@ void TortureCopyMgr::ackIntoTortureCopy(const ack_enter_torturecopy& answer) {
   uiMgr().removeAllLayer();
   uiMgr().hideAllLayer();
   CoreSide& game = coreSide();
-  game.setLastTownId(Game::mMainRole->getSceneID());
+  game.setLastTownId(World::mMainRole->getSceneID());
   game.enterScene(answer.sceneId, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
 }
 
 void TortureCopyMgr::ackTortureCopyResult(int, bool win, const std::string& text) {
   if (win) {
-    if (Game::getState() != GameState::Won) Game::chgState(GameState::Won);
+    if (World::getState() != GameState::Won) World::chgState(GameState::Won);
     reqTortureCopyInfo();
-  } else if (Game::getState() != GameState::Lost) {
-    Game::chgState(GameState::Lost);
+  } else if (World::getState() != GameState::Lost) {
+    World::chgState(GameState::Lost);
   }
   uiMgr().showArenaTipUI(win, text, false);
 }

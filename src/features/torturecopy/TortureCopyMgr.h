@@ -9,7 +9,7 @@ struct ack_enter_torturecopy;
 /// The torture copy: the server draws one of the table's copies for the player, who enters it and fights an opponent
 /// built from a battle record and monsters, all scaled by the server's factors; the result's text comes from the
 /// server. It also keeps the days accumulated, the bonus on the player's values, the drawn copy's awards and the best
-/// battle force in the player's history. `Game::mActivityMgr->mTortureCopyMgr`. Main thread only.
+/// battle force in the player's history. `GameManagers::mActivityMgr->mTortureCopyMgr`. Main thread only.
 ///
 /// Only entering is locked. A refusal of a draw or a give-up shows its tip and changes nothing.
 class TortureCopyMgr {

@@ -1,6 +1,5 @@
 #include "features/torturecopy/TortureCopyUI.h"
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "config/pve/TortureCopyCfg.h"
 #include "config/role/ItemCfg.h"
@@ -8,6 +7,7 @@
 #include "config/world/SceneCfg.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
+#include "features/GameManagers.h"
 #include "features/torturecopy/TortureCopyMgr.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -56,7 +56,7 @@ constexpr int kDimOpacity = 160;
 constexpr int kDialogDepth = 15000;
 constexpr int kTipDepth = 13000;
 
-TortureCopyMgr& torture() { return *Game::mActivityMgr->mTortureCopyMgr; }
+TortureCopyMgr& torture() { return *GameManagers::mActivityMgr->mTortureCopyMgr; }
 
 std::string pictureOf(int copyId) {
   const SceneCfgDef* scene = SceneCfg::getCfg(copyId);

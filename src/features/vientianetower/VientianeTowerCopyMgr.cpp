@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pve/VientianeTowerCfg.h"
@@ -10,6 +9,7 @@
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/copy/CityAwardUI.h"
 #include "features/vientianetower/VientianeTowerCopyUI.h"
 #include "tcp/RequestLock.h"
@@ -23,7 +23,7 @@ enum TextId { kTextAllPassed = 68604 };
 /// The server's refusal of a climb when every floor of the difficulty is passed.
 constexpr int kErrorAllPassed = 2;
 
-VientianeTowerCopyMgr& manager() { return *Game::mVientianeTowerCopyMgr; }
+VientianeTowerCopyMgr& manager() { return *GameManagers::mVientianeTowerCopyMgr; }
 VientianeTowerCopyUI* screen() { return uiMgr().find<VientianeTowerCopyUI>(); }
 
 void hander_ack_vientianeTower_copy_info(const ack_vientianeTower_copy_info& answer) {
@@ -112,7 +112,7 @@ void VientianeTowerCopyMgr::notifyVientianeTowerCopyFresh() {
   if (VientianeTowerCopyUI* open = screen()) open->refreshDifficulties();
 }
 
-void VientianeTowerCopyMgr::notifyVientianeTowerCopyActiveEnd() { Game::setState(GameState::Lost); }
+void VientianeTowerCopyMgr::notifyVientianeTowerCopyActiveEnd() { World::setState(GameState::Lost); }
 
 vientiane_tower_cell VientianeTowerCopyMgr::getVientianeDataByDifficulty(int difficulty) const {
   const auto found = std::find_if(TowerCells.begin(), TowerCells.end(), [difficulty](const vientiane_tower_cell& cell) {
@@ -159,7 +159,7 @@ void VientianeTowerCopyMgr::ackEnterVientianeTowerCopy(const ack_enter_vientiane
   CurrentDifficulty = answer.difficulty;
   CoreSide& game = coreSide();
   game.setIsFirstInVientianeTower(true);
-  if (MainRole* role = Game::mMainRole; role && Game::mainRoleIsInTown()) {
+  if (MainRole* role = World::mMainRole; role && World::mainRoleIsInTown()) {
     game.setIsFindingPath(false);
     role->stand("stand");
     game.setLastTownId(role->getSceneID());
@@ -170,7 +170,7 @@ void VientianeTowerCopyMgr::ackEnterVientianeTowerCopy(const ack_enter_vientiane
 void VientianeTowerCopyMgr::ackEnterVientianeTowerResult(const ack_enter_vientianeTower_result& answer) {
   RemainderTimes = answer.timesLeft;
   if (VientianeTowerCopyUI* open = screen()) open->setGetAwardAndremainderTimes();
-  if (answer.errorCode != 0) return;
+  if (tipIfError(answer.errorCode)) return;
   if (answer.cleared == 1 && answer.showsAward == 0 && answer.endsRun == 0) {
     coreSide().checkOpenPortal(answer.sceneId, 0);  // a cleared floor with more to climb
   } else {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Settings.h"
@@ -20,6 +19,7 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "hooks/CutePetEvents.h"
 #include "protocol/messages/Session.h"
 #include "tcp/Tcp.h"
@@ -84,9 +84,9 @@ constexpr int kCheckPlayerKind = 23;  // the game's request kind for another pla
 const Color kHintColour{255, 146, 0};
 const Color kRangeColour{255, 127, 0};
 
-VientianeTowerCopyMgr& manager() { return *Game::mVientianeTowerCopyMgr; }
-float W() { return Game::getWidth(); }
-float H() { return Game::getHeight(); }
+VientianeTowerCopyMgr& manager() { return *GameManagers::mVientianeTowerCopyMgr; }
+float W() { return World::getWidth(); }
+float H() { return World::getHeight(); }
 const VientianeTowerCfgDef* rowOf(int difficulty) {
   return VientianeTowerCfg::getVientianeTowerCfgDefBy_difficulty(difficulty);
 }
@@ -172,14 +172,14 @@ VientianeTowerCopyUI::VientianeTowerCopyUI() {
     uiMgr().moveTownHud({});
   });
   takeAllTouches(4);
-  if (Game::mVientianeTowerCopyMgr) {
+  if (GameManagers::mVientianeTowerCopyMgr) {
     manager().reqRoleRankData(1, VientianeTowerCopyMgr::kRankPage);
     manager().reqServerRankData(1, VientianeTowerCopyMgr::kRankPage);
   }
 }
 
 VientianeTowerCopyUI::~VientianeTowerCopyUI() {
-  if (Game::mVientianeTowerCopyMgr) manager().clearRankData();
+  if (GameManagers::mVientianeTowerCopyMgr) manager().clearRankData();
 }
 
 void VientianeTowerCopyUI::onLoaded() {
@@ -540,9 +540,13 @@ TableViewCell* VientianeTowerTableView::tableCellAtIndex(TableView* table, int i
   if (!cell) {
     cell = make<TableViewCell>();
     addSlice(*cell, "GuilUItextframe.png", {880, 44}, {450, 20}, kCellBackdrop);
-    const std::vector<float> xs = roles ? std::vector<float>{50, 200, 453, 690} : std::vector<float>{50, 200, 445};
-    for (std::size_t i = 0; i < xs.size(); ++i) {
-      addLabel(*cell, "", 20, {xs[i], 20}).setTag((roles ? kRoleRankLabel : kServerRankLabel) + static_cast<int>(i));
+    // Each column's centre, and the width that keeps a long name clear of its neighbours.
+    const std::vector<Point> columns = roles ? std::vector<Point>{{50, 60}, {200, 220}, {453, 200}, {690, 120}}
+                                             : std::vector<Point>{{50, 60}, {200, 220}, {445, 120}};
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      Label& label = addLabel(*cell, "", 20, {columns[i].x, 20});
+      label.setMaxWidth(columns[i].y);
+      label.setTag((roles ? kRoleRankLabel : kServerRankLabel) + static_cast<int>(i));
     }
   }
   const int ownServer = Settings::getLastServerInfo().id;

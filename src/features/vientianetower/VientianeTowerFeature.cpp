@@ -1,6 +1,6 @@
 // The one place that joins the tower to the game.
 
-#include "app/game/Game.h"
+#include "features/GameManagers.h"
 #include "features/activity/ActivityUI.h"
 #include "features/vientianetower/VientianeTowerCopyMgr.h"
 #include "hooks/Feature.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-VientianeTowerCopyMgr& manager() { return *Game::mVientianeTowerCopyMgr; }
+VientianeTowerCopyMgr& manager() { return *GameManagers::mVientianeTowerCopyMgr; }
 
 bool inTower(SceneType type) { return type == SceneType::VientianeTower; }
 
@@ -22,7 +22,7 @@ void ActivityUI::playVientianeTower() {
 }
 
 ZORQ_FEATURE(VientianeTower) {
-  feature.manager(Game::mVientianeTowerCopyMgr, ManagerRank::VientianeTowerCopy);
+  feature.manager(GameManagers::mVientianeTowerCopyMgr, ManagerRank::VientianeTowerCopy);
   feature.startUp(BurstRank::VientianeTowerCopy, [] { manager().reqVientianeTowerCopyInfo(); });
   // Each end of a floor is reported; the answer opens the portal or shows the award panel.
   feature.on<CopyCleared>([](const CopyCleared& cleared) {

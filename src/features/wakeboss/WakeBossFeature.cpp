@@ -1,9 +1,9 @@
 // The one place that joins the wake boss to the game.
 
-#include "app/game/Game.h"
 #include "config/system/SeparateValues.h"
 #include "core/object/Monster.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/wakeboss/WakeBossMgr.h"
 #include "features/wakeboss/WakeBossRankUI.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kHudLead = 3;  // seconds: the HUD's countdown starts this much below the server's
 
-WakeBossMgr& manager() { return *Game::mWakeBossMgr; }
+WakeBossMgr& manager() { return *GameManagers::mWakeBossMgr; }
 
 bool inFight(SceneType type) { return type == SceneType::WakeBoss; }
 
@@ -30,9 +30,9 @@ void openWakeBoss() {
 }
 
 ZORQ_FEATURE(WakeBoss) {
-  feature.manager(Game::mWakeBossMgr, ManagerRank::WakeBoss);
+  feature.manager(GameManagers::mWakeBossMgr, ManagerRank::WakeBoss);
   feature.button({.handler = "onMenuItemWakeBossSysClicked", .action = openWakeBoss});
-  feature.redDot("wakeBoss", [] { return Game::mWakeBossMgr && manager().NoticePending; });
+  feature.redDot("wakeBoss", [] { return GameManagers::mWakeBossMgr && manager().NoticePending; });
   feature.outsideTown<WakeBossRankUI>(ScreenPlace::Battle);
   feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {
     if (!inFight(built.type)) return;
@@ -54,10 +54,10 @@ ZORQ_FEATURE(WakeBoss) {
   });
   // The character revives in place, as in the world boss's hall.
   feature.on<MainRoleDefeated>([](const MainRoleDefeated& defeat) {
-    if (!inFight(defeat.type) || !Game::mMainRole) return;
+    if (!inFight(defeat.type) || !World::mMainRole) return;
     const int wait = SeparateValues::sWorldbossWaitTime;
     uiMgr().showWorldBossRestore(wait, 0);
-    Game::mMainRole->reviveInPlaceAfter(wait);
+    World::mMainRole->reviveInPlaceAfter(wait);
   });
   feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
     if (given.sceneType == static_cast<int>(SceneType::WakeBoss)) manager().reqWakeBossLeaveCopy();

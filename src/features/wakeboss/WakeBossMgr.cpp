@@ -1,6 +1,5 @@
 #include "features/wakeboss/WakeBossMgr.h"
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
@@ -11,6 +10,7 @@
 #include "core/GamePacketHandlers.h"
 #include "core/object/Monster.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/wakeboss/WakeBossRankUI.h"
 #include "features/wakeboss/WakeBossUI.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
@@ -36,7 +36,7 @@ enum TextId {
 
 const char kNoticeName[] = "wakeBossUI";  // the guidance row whose level the notice needs
 
-WakeBossMgr& manager() { return *Game::mWakeBossMgr; }
+WakeBossMgr& manager() { return *GameManagers::mWakeBossMgr; }
 WakeBossUI* screen() { return uiMgr().find<WakeBossUI>(); }
 
 void hander_syn_wake_boss_hp_and_rank(const syn_wake_boss_hp_and_rank& message) {
@@ -183,7 +183,7 @@ void WakeBossMgr::notifyWakeBossBossWaked(const notify_wake_boss_boss_waked& not
   BossGroupId = notice.bossGroupId;
   if (WakeBossUI* open = screen()) open->startRoleWakeBossCd();
   const Newguidance* row = NewguidanceCfg::getCfgByName(kNoticeName);
-  MainRole* role = Game::mMainRole;
+  MainRole* role = World::mMainRole;
   if (row && role && role->getLvl() >= row->level && Waker.roleId != role->getServerInstID()) {
     NoticePending = true;
     RedDots::refresh("wakeBoss");
@@ -204,7 +204,7 @@ void WakeBossMgr::ackWakeBossJoinActivity(const ack_wake_boss_enter_copy& answer
     return;
   }
   CoreSide& game = coreSide();
-  if (Game::mMainRole) game.setLastTownId(Game::mMainRole->getSceneID());
+  if (World::mMainRole) game.setLastTownId(World::mMainRole->getSceneID());
   FightSceneId = answer.sceneId;
   FightMonsterId = answer.monsterId;
   BossGroupId = answer.bossGroupId;
@@ -229,7 +229,7 @@ void WakeBossMgr::synWakeBossHpAndRank(const syn_wake_boss_hp_and_rank& message)
 }
 
 void WakeBossMgr::notifyWakeBossHP(std::int64_t hp) {
-  if (!Game::mMainRole || Game::mMainRole->getSceneID() != FightSceneId) return;
+  if (!World::mMainRole || World::mMainRole->getSceneID() != FightSceneId) return;
   BossHp = hp < 0 ? 1 : hp;
   Monster* boss = BossObject.get();
   if (boss) boss->setHp(BossHp);
@@ -242,7 +242,7 @@ void WakeBossMgr::notifyWakeBossBossKilled(const notify_wake_boss_boss_killed& n
     KillFirst = notice.self;
     KillSecond = notice.killer;
     KillRankList.insert(KillRankList.end(), notice.ranking.begin(), notice.ranking.end());
-    Game::setState(GameState::Won);
+    World::setState(GameState::Won);
     uiMgr().showWakeBossRankUI();
   }
   if (screen()) reqWakeBossGetData();
@@ -250,7 +250,7 @@ void WakeBossMgr::notifyWakeBossBossKilled(const notify_wake_boss_boss_killed& n
 
 void WakeBossMgr::notifyWakeBossBossFailed() {
   if (inFight()) {
-    Game::setState(GameState::Lost);
+    World::setState(GameState::Lost);
     uiMgr().showWakeBossRankUI();
     if (WakeBossRankUI* panel = uiMgr().find<WakeBossRankUI>()) panel->showWakeBossFailedUI();
   }
@@ -265,7 +265,7 @@ void WakeBossMgr::wakeBossCenterServerDisconnect() {
 }
 
 void WakeBossMgr::ackWakeBossLeaveCopy() {
-  if (Game::mMainRole) Game::mMainRole->reBornInFighting(0);
+  if (World::mMainRole) World::mMainRole->reBornInFighting(0);
   if (uiMgr().find<WakeBossRankUI>()) {
     uiMgr().close<WakeBossUI>();
     uiMgr().close<WakeBossRankUI>();

@@ -1,7 +1,7 @@
 #include "features/wakeboss/WakeBossRankUI.h"
 
-#include "app/game/Game.h"
 #include "common/Format.h"
+#include "features/GameManagers.h"
 #include "features/wakeboss/WakeBossMgr.h"
 #include "uilogic/UIMgr.h"
 
@@ -41,7 +41,7 @@ void UIMgr::showWakeBossRankUI() {
 }
 
 WakeBossRankUI::WakeBossRankUI() {
-  on("onMenuItemBackToCityClicked", [] { Game::mWakeBossMgr->reqWakeBossLeaveCopy(); });
+  on("onMenuItemBackToCityClicked", [] { GameManagers::mWakeBossMgr->reqWakeBossLeaveCopy(); });
   takeAllTouches(4);
 }
 
@@ -52,12 +52,12 @@ void WakeBossRankUI::onEnter() {
 }
 
 void WakeBossRankUI::onExit() {
-  if (Game::mWakeBossMgr) Game::mWakeBossMgr->KillRankList.clear();
+  if (GameManagers::mWakeBossMgr) GameManagers::mWakeBossMgr->KillRankList.clear();
   UILayer::onExit();
 }
 
 void WakeBossRankUI::initPlayDatas() {
-  const WakeBossMgr& state = *Game::mWakeBossMgr;
+  const WakeBossMgr& state = *GameManagers::mWakeBossMgr;
   for (std::size_t i = 0; i < state.KillRankList.size(); ++i) {
     engine::Node* row = find<engine::Node>(kRanking, kRows, 10 * (static_cast<int>(i) + 1));
     if (!row) break;  // the panel shows as many as it has rows
@@ -68,6 +68,6 @@ void WakeBossRankUI::initPlayDatas() {
 }
 
 void WakeBossRankUI::showWakeBossFailedUI() {
-  node(kFailure).setPosition({Game::getWidth() * 0.5f, Game::getHeight() * 0.5f});
-  node(kRanking).setPositionX(50 * Game::getWidth());
+  node(kFailure).setPosition({World::getWidth() * 0.5f, World::getHeight() * 0.5f});
+  node(kRanking).setPositionX(50 * World::getWidth());
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Clock.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
@@ -15,6 +14,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
 #include "features/mount/MountMgr.h"
 #include "features/wakeboss/WakeBossMgr.h"
 #include "uilogic/Tips.h"
@@ -105,11 +105,11 @@ constexpr Point kFar{30000, 30000};
 constexpr Point kStoreHidden{6000, 6000};
 constexpr Point kPanelHidden{5000, 5000};
 
-WakeBossMgr& manager() { return *Game::mWakeBossMgr; }
-float W() { return Game::getWidth(); }
-float H() { return Game::getHeight(); }
+WakeBossMgr& manager() { return *GameManagers::mWakeBossMgr; }
+float W() { return World::getWidth(); }
+float H() { return World::getHeight(); }
 
-int bagCount(int itemId) { return Game::mMainRole && itemId > 0 ? Game::mMainRole->mBackBag->GetItemNum(itemId) : 0; }
+int bagCount(int itemId) { return World::mMainRole && itemId > 0 ? World::mMainRole->mBackBag->GetItemNum(itemId) : 0; }
 
 /// The first item of the wake price, or none.
 DataItemDef wakeItem() {
@@ -117,7 +117,7 @@ DataItemDef wakeItem() {
   return items.empty() ? DataItemDef{} : items.front();
 }
 
-int crystals() { return Game::mMountMgr ? Game::mMountMgr->deficientCrystals() : 0; }
+int crystals() { return GameManagers::mMountMgr ? GameManagers::mMountMgr->deficientCrystals() : 0; }
 
 /// Whether a press of the handler that keeps `last` counts: once in two seconds.
 bool acceptPress(long long& last) {
@@ -182,7 +182,7 @@ WakeBossUI::WakeBossUI() {
 }
 
 WakeBossUI::~WakeBossUI() {
-  if (Game::mWakeBossMgr) {
+  if (GameManagers::mWakeBossMgr) {
     manager().WakeRankList.clear();
     manager().KillRankList.clear();
   }
@@ -191,9 +191,9 @@ WakeBossUI::~WakeBossUI() {
 void WakeBossUI::onEnter() {
   UILayer::onEnter();
   uiMgr().moveTownHud(kParkingPlace);
-  if (mWakeAwards.empty() && Game::mMainRole) {
+  if (mWakeAwards.empty() && World::mMainRole) {
     if (const WakeBossWakeAwardCfgDef* row =
-            WakeBossWakeAwardCfg::getWakeBossWakeAwardCfgDefBy_lvl(Game::mMainRole->getLvl())) {
+            WakeBossWakeAwardCfg::getWakeBossWakeAwardCfgDefBy_lvl(World::mMainRole->getLvl())) {
       parsedAwards2GetItemArray(row->awardsText, mWakeAwards);
     }
   }
@@ -267,7 +267,9 @@ void WakeBossUI::onPointAndTouchUpOutsideClickCallBack(ScrollViewBase* view, eng
 void WakeBossUI::showWakeBossUI() {
   const WakeBossMgr& state = manager();
   engine::Node& panel = node(kBossPanel);
-  under(panel).label(kBalance, kBalanceRmb).setString(strFormat("%d", Game::mMainRole ? Game::mMainRole->getRmb() : 0));
+  under(panel)
+      .label(kBalance, kBalanceRmb)
+      .setString(strFormat("%d", World::mMainRole ? World::mMainRole->getRmb() : 0));
   under(panel).label(kWakeBlock, kPrices, kPriceRmb).setString(strFormat("%d", WakeBossCfg::_common_bossWakeNeedRmb));
   const DataItemDef item = wakeItem();
   if (!WakeBossCfg::_common_bossWakeNeedItem.empty()) {
@@ -343,7 +345,7 @@ void WakeBossUI::showWakeOpentimeDescOnUI() {
 void WakeBossUI::onWakeBossClicked() {
   if (!acceptPress(mLastWake)) return;
   const DataItemDef item = wakeItem();
-  const int rmb = Game::mMainRole ? Game::mMainRole->getRmb() : 0;
+  const int rmb = World::mMainRole ? World::mMainRole->getRmb() : 0;
   if (bagCount(item.id) < item.count && rmb < WakeBossCfg::_common_bossWakeNeedRmb) {
     return uiMgr().showPromptTips(localText(kTextTooLittle));
   }

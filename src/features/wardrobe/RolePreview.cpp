@@ -1,6 +1,6 @@
 #include "features/wardrobe/RolePreview.h"
 
-#include "app/game/Game.h"
+#include "features/GameManagers.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "graph/Graph.h"
 
@@ -15,7 +15,7 @@ Graph* makeRolePreview(int bodyResId) {
 }
 
 int previewWeaponOfMainRole() {
-  const WardrobeMgr& wardrobe = *Game::mWardrobeMgr;
+  const WardrobeMgr& wardrobe = *GameManagers::mWardrobeMgr;
   const int worn = wardrobe.getCurrentWeaponFashion();
   return worn == wardrobe.getFashionDataByIndex(0, BodyPart::Weapon).id ? WardrobeMgr::getWeapModelByMainRole() : worn;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Saturating.h"
 #include "config/role/RoleTpltCfg.h"
 #include "config/role/WardrobeCfg.h"
@@ -11,6 +10,7 @@
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
 #include "core/role/Outfits.h"
+#include "features/GameManagers.h"
 #include "features/bag/BagUI.h"
 #include "protocol/messages/Fashion.h"
 #include "protocol/records/Role.h"
@@ -141,7 +141,7 @@ void WardrobeMgr::setWearedFashionID(int id, BodyPart part) {
   if (part == BodyPart::TownBody) mCurrentCityBodyFashion = id;
 }
 
-int WardrobeMgr::getWeapModelByMainRole() { return Game::mMainRole->mPlayerEquip->getWeaponModel(); }
+int WardrobeMgr::getWeapModelByMainRole() { return World::mMainRole->mPlayerEquip->getWeaponModel(); }
 
 bool WardrobeMgr::roleIsclothedWeaponFashion() const {
   return mCurrentWeaponFashion != defaultOf(BodyPart::Weapon) && !wearsTownBody();
@@ -154,7 +154,7 @@ void WardrobeMgr::rolechangeCloth(int id, BodyPart part) {
 void WardrobeMgr::synPvpRoleChangeCloth(int id, BodyPart part) { wear(id, part, part == BodyPart::Weapon); }
 
 void WardrobeMgr::wear(int id, BodyPart part, bool redrawWeapon) {
-  MainRole& role = *Game::mMainRole;
+  MainRole& role = *World::mMainRole;
   choose(id, part);
   if (part == BodyPart::WholeBody || part == BodyPart::TownBody) {
     role.setCityFashion(part == BodyPart::TownBody);
@@ -214,18 +214,18 @@ void WardrobeMgr::ackWardrobeInfo(const ack_wardrobe_info& answer) {
 
 void WardrobeMgr::ackPutonFashion(const ack_puton_fashion& answer) {
   Utils::unLockTcpMsg(RequestLock::PutOnFashion);
-  if (answer.errorCode != 0) return Game::showError(answer.errorCode);
+  if (answer.errorCode != 0) return World::showError(answer.errorCode);
   putOn(answer.fashionId, static_cast<BodyPart>(answer.bodyPart));
 }
 
 void WardrobeMgr::ackTakeoffFashion(const ack_takeoff_fashion& answer) {
   Utils::unLockTcpMsg(RequestLock::TakeOffFashion);
-  if (answer.errorCode != 0) return Game::showError(answer.errorCode);
+  if (answer.errorCode != 0) return World::showError(answer.errorCode);
   const auto part = static_cast<BodyPart>(answer.bodyPart);
   if (part != BodyPart::TownBody) return putOn(defaultOf(part), part);
   choose(0, BodyPart::TownBody);
   rolechangeCloth(mCurrentBodyFashion, BodyPart::WholeBody);
-  Game::mMainRole->rebuildArmature();
+  World::mMainRole->rebuildArmature();
 }
 
 void WardrobeMgr::notifyAddFashion(const obj_fashion_info& info) {
@@ -254,13 +254,13 @@ void WardrobeMgr::notifyWardrobeLvl(int level, int exp) {
 // Running out
 
 void WardrobeMgr::notifyExpireFashion(const std::vector<int>& ids) {
-  if (Game::getMainRoleSceneType() == SceneType::Unknown) return;
+  if (World::getMainRoleSceneType() == SceneType::Unknown) return;
   std::vector<obj_fashion_info> expired;
   for (const int id : ids) {
     obj_fashion_info& info = expired.emplace_back();
     info.fashionId = id;
     info.expired = 1;
-    if (Game::mainRoleIsInTown()) {
+    if (World::mainRoleIsInTown()) {
       expireInTown(id);
     } else {
       expireAway(id);
@@ -305,7 +305,7 @@ void WardrobeMgr::expireInTown(int id) {
 }
 
 void WardrobeMgr::undress(BodyPart part) {
-  MainRole& role = *Game::mMainRole;
+  MainRole& role = *World::mMainRole;
   role.stand(Graph::animateNames[kAnimStand]);
   rolechangeCloth(defaultOf(part), part);
   role.rebuildArmature();
@@ -327,7 +327,7 @@ void WardrobeMgr::checkFashionRemainderTimer(int now) const {
 
 namespace {
 
-WardrobeMgr& wardrobe() { return *Game::mWardrobeMgr; }
+WardrobeMgr& wardrobe() { return *GameManagers::mWardrobeMgr; }
 
 void hander_ack_wardrobe_info(const ack_wardrobe_info& answer) { wardrobe().ackWardrobeInfo(answer); }
 void hander_notify_add_fashion(const notify_add_fashion& notice) { wardrobe().notifyAddFashion(notice.fashion); }

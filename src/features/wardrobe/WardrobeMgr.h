@@ -21,7 +21,7 @@ struct FashionData {
 
   int id = 0;  ///< of its item
   State state = kNotOwned;
-  int expiry = kNeverExpires;  ///< in seconds, on the clock of Game::getFashTimerCount()
+  int expiry = kNeverExpires;  ///< in seconds, on the clock of coreSide().getFashTimerCount()
   SortKey sortKey = kSortNotOwned;
 };
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/WingsCfg.h"
 #include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/wing/WingUI.h"
 #include "protocol/messages/Wing.h"
 #include "tcp/Tcp.h"
@@ -35,11 +35,11 @@ enum TextId {
   kTextCritical = 12808,
 };
 
-WingMgr& wings() { return *Game::mWingMgr; }
+WingMgr& wings() { return *GameManagers::mWingMgr; }
 WingUI* openScreen() { return uiMgr().find<WingUI>(); }
 
 void showOnRole(int resId) {
-  MainRole& role = *Game::mMainRole;
+  MainRole& role = *World::mMainRole;
   role.startShowWingsEffect(resId, role.getJob(), role.getSex());
 }
 
@@ -259,7 +259,7 @@ void WingMgr::ackWingsUnequip(int wingId) {
   for (const auto& owned : mWings) {
     if (owned->wingId == wingId) owned->equipped = 0;
   }
-  Game::mMainRole->stopShowWingsEffect();
+  World::mMainRole->stopShowWingsEffect();
   if (WingUI* screen = openScreen()) screen->refreshWingUI(false);
 }
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/WingsRefinementCfg.h"
 #include "config/world/SeparateResIDs.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/wing/WingMgr.h"
 #include "features/wing/WingUI.h"
@@ -85,7 +85,7 @@ void WingMgr::ackWingsRefinementInfo(const ack_wingsRefinement_info& answer) {
     screen->refreshRefinementMessage();
     screen->refreshPartUpMessage();
   }
-  Game::mMainRole->showWingsRefinementEffect(WingsStageCfg::getWingsRefinementResID(mRefinementStage));
+  World::mMainRole->showWingsRefinementEffect(WingsStageCfg::getWingsRefinementResID(mRefinementStage));
 }
 
 std::vector<std::string> WingMgr::getAddPro(const obj_battle_prop& props) {
@@ -121,7 +121,7 @@ void WingMgr::ackWingsRefinementPartLvlUp(int success, int secondFlag) {
 }
 
 void WingMgr::ackWingsRefinementMaterials(int count) {
-  Game::mMainRole->setWingsRefinementMaterials(count);
+  World::mMainRole->setWingsRefinementMaterials(count);
   if (WingUI* screen = openScreen()) screen->refreshWingsrefmatCount();
 }
 

@@ -1,6 +1,5 @@
 #include "features/wing/WingUI.h"
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/WingsCfg.h"
@@ -9,6 +8,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/ProgressBar.h"
 #include "engine/text/Label.h"
+#include "features/GameManagers.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "features/wing/WingMgr.h"
 #include "graph/Graph.h"
@@ -65,17 +65,17 @@ constexpr float kSystemDescShownX = -145;
 constexpr Point kMaterialTipOffset{10, 60};
 constexpr Point kIconPlace{42, 42};
 
-WingMgr& wings() { return *Game::mWingMgr; }
-MainRole& role() { return *Game::mMainRole; }
+WingMgr& wings() { return *GameManagers::mWingMgr; }
+MainRole& role() { return *World::mMainRole; }
 
-Point tabPlace() { return {Game::getWidth() / 2, Game::getHeight() * 0.883f}; }
+Point tabPlace() { return {World::getWidth() / 2, World::getHeight() * 0.883f}; }
 
 }  // namespace
 
 ZORQ_SCREEN(WingUI, .layout = "WingUI.layout", .depth = kScreenDepth, .mode = ScreenMode::Full);
 
 void UIMgr::showWingUI(bool openRefinement) {
-  if (!Game::mWingMgr || !Game::mWingMgr->isLoaded() || find<WingUI>()) return;
+  if (!GameManagers::mWingMgr || !GameManagers::mWingMgr->isLoaded() || find<WingUI>()) return;
   show<WingUI>([&](WingUI& screen) { screen.setOpenRefinement(openRefinement); });
 }
 
@@ -173,7 +173,7 @@ void WingUI::onExit() {
 void WingUI::onMenuItemCloseClicked() { uiMgr().removeLayer(this, true); }
 
 void WingUI::onMenuItemGrowHelpClicked() {
-  node(kHelp).setPosition({Game::getWidth() / 2, Game::getHeight() * 0.58f});
+  node(kHelp).setPosition({World::getWidth() / 2, World::getHeight() * 0.58f});
   node(kHelp).setDepth(13000);
 }
 
@@ -277,16 +277,16 @@ void WingUI::showLists(bool all, bool growUp, bool select, bool colours) {
 
 // The role model: the worn body and weapon fashions, and the worn wings.
 Graph* WingUI::showModel(engine::Node& holder, Point place) {
-  const int body = Game::mWardrobeMgr ? Game::mWardrobeMgr->getCurrentBodyFashion() : 0;
+  const int body = GameManagers::mWardrobeMgr ? GameManagers::mWardrobeMgr->getCurrentBodyFashion() : 0;
   const ItemCfgDef* item = ItemCfg::getCfg(body);
   Graph* model = Graph::create(item ? item->ReadInt("res_id") : 0, static_cast<ObjType>(kRoleModelType));
   model->loadAnimate();
   model->createRoleSkeletonDataCopy(0);
   model->runAnimation("stand", true, false);
   if (!model->isFaceLeft()) model->setScaleX(-model->getScaleX());
-  if (Game::mWardrobeMgr) {
-    const int weapon = Game::mWardrobeMgr->getCurrentWeaponFashion();
-    if (weapon != 0 && weapon != Game::mWardrobeMgr->getFashionDataByIndex(0, BodyPart::Weapon).id) {
+  if (GameManagers::mWardrobeMgr) {
+    const int weapon = GameManagers::mWardrobeMgr->getCurrentWeaponFashion();
+    if (weapon != 0 && weapon != GameManagers::mWardrobeMgr->getFashionDataByIndex(0, BodyPart::Weapon).id) {
       model->changeCloth(static_cast<BodyPart>(kWeaponSlot), weapon, role().getJob());
     }
   }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/WingBaptizeCfg.h"
@@ -10,6 +9,7 @@
 #include "core/role/MainRole.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/wing/WingMgr.h"
 #include "features/wing/WingUI.h"
 #include "uilogic/Tips.h"
@@ -72,8 +72,8 @@ constexpr Property kProperties[] = {{"hp", 11009, false},       {"atk", 11007, f
                                     {"beatCri", 68376, false},  {"criHurt", 68377, false}, {"tenacity", 68378, false},
                                     {"holyHurt", 68379, false}, {"holyDef", 68380, false}};
 
-WingMgr& wings() { return *Game::mWingMgr; }
-int lockItems() { return Game::mMainRole->mBackBag->GetItemNum(WingBaptizeCommonCfg::lockId); }
+WingMgr& wings() { return *GameManagers::mWingMgr; }
+int lockItems() { return World::mMainRole->mBackBag->GetItemNum(WingBaptizeCommonCfg::lockId); }
 
 }  // namespace
 
@@ -307,7 +307,7 @@ void WingUI::executeBaptize(int kind) {
   const WingBaptizeCfgDef* row = WingBaptizeCfg::getWingBaptizeCfgDef(kind);
   if (!row) return;
   const float factor = priceFactorOf(kind);
-  MainRole& role = *Game::mMainRole;
+  MainRole& role = *World::mMainRole;
   if (kind == kGoldKind) {
     if (static_cast<double>(role.getGold()) < row->needGold * static_cast<double>(factor)) return failTip(kTextNoGold);
   } else if (static_cast<double>(role.getRmb()) < row->needRmb * static_cast<double>(factor)) {

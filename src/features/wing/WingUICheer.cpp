@@ -1,6 +1,5 @@
 // The cheer tab: smelting raises the cheer level, which opens slots; owned wings cheer in them, twelve slots a page.
 
-#include "app/game/Game.h"
 #include "common/Clock.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
@@ -15,6 +14,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/wing/WingMgr.h"
 #include "features/wing/WingUI.h"
 #include "uilogic/widgets/MaskingButton.h"
@@ -56,9 +56,9 @@ constexpr int kSlotPriority = 3;
 constexpr std::int64_t kArrowPause = 1500;  // ms
 constexpr Color kOpenColor{255, 255, 0};
 
-WingMgr& wings() { return *Game::mWingMgr; }
+WingMgr& wings() { return *GameManagers::mWingMgr; }
 
-int bagCountOf(int itemId) { return Game::mMainRole->mBackBag->GetItemNum(itemId); }
+int bagCountOf(int itemId) { return World::mMainRole->mBackBag->GetItemNum(itemId); }
 
 int pageCount() { return WingsCheerCfg::getMaxWingsCheerCount() / WingUI::getHowManyOnePageCount(); }
 
@@ -229,14 +229,14 @@ void WingUI::onMenuItemAddMaterialClicked() { wings().reqWingsGuardSmelting(1); 
 void WingUI::onCheerWingSelectClicked(engine::Node* button) {
   mClickedCheerSlot = button->getParent()->getParent()->getTag();
   showSelectWingsList();
-  MaskingButton::createMaskingButton(this, {Game::getWidth() / 2, Game::getHeight() + 180}, kTopMask, kModalPriority);
-  MaskingButton::createMaskingButton(this, {Game::getWidth() / 2, -80}, kBottomMask, kModalPriority);
+  MaskingButton::createMaskingButton(this, {World::getWidth() / 2, World::getHeight() + 180}, kTopMask, kModalPriority);
+  MaskingButton::createMaskingButton(this, {World::getWidth() / 2, -80}, kBottomMask, kModalPriority);
 }
 
 void WingUI::showSelectWingsList() {
   engine::Node& popUp = addNode(*this);
-  MaskingButton::createMaskingButton(this, {Game::getWidth() / 2, Game::getHeight() / 2}, kPopUpMask, 2);
-  const Point centre(Game::getWidth() / 2, Game::getHeight() * 0.55f);
+  MaskingButton::createMaskingButton(this, {World::getWidth() / 2, World::getHeight() / 2}, kPopUpMask, 2);
+  const Point centre(World::getWidth() / 2, World::getHeight() * 0.55f);
   auto* background = make<NineSlice>("DialogMainBG.png", Size(660, 250));
   background->setPosition(centre);
   popUp.addChild(background);

@@ -1,11 +1,11 @@
 // The dyes of the collection tab: a wing's colours, a preview on the model, and the dye and restore confirmations.
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/WingsCfg.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/wing/WingMgr.h"
 #include "features/wing/WingUI.h"
 
@@ -34,9 +34,9 @@ enum Tag {
 constexpr Point kAway{3000, 3000};
 constexpr Point kDyePanelPlace{255, -185.1f};
 
-WingMgr& wings() { return *Game::mWingMgr; }
+WingMgr& wings() { return *GameManagers::mWingMgr; }
 
-Point popUpPlace() { return {Game::getWidth() / 2, Game::getHeight() * 0.626f}; }
+Point popUpPlace() { return {World::getWidth() / 2, World::getHeight() * 0.626f}; }
 
 }  // namespace
 
@@ -84,7 +84,7 @@ void WingUI::onMenuItemDyeingClicked() {
   const WingsInforDef* row = WingsInforCfg::getWingsInfor(mCurWingId);
   const DyeinInfor* entry = row ? row->getDyeinResID(mSelectedDyeId) : nullptr;
   const int need = entry ? entry->materialCount : 0;
-  const int have = Game::mMainRole->mBackBag->GetItemNum(mSelectedDyeId);
+  const int have = World::mMainRole->mBackBag->GetItemNum(mSelectedDyeId);
   const bool isReduction = row && mSelectedDyeId == row->reduction;
   menuItem(kDyeConfirm, kConfirmMenu, kConfirmItem).setEnabled(have >= need || isReduction);
   engine::Node& info = node(kDyeConfirm, kDyeInfo);

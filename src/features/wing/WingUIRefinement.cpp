@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/WingsCfg.h"
@@ -14,6 +13,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/wing/WingMgr.h"
 #include "features/wing/WingUI.h"
 #include "graph/Graph.h"
@@ -62,8 +62,8 @@ constexpr int kPartPriority = 3;
 constexpr float kShown = 0;
 constexpr float kAwayX = 5000;
 
-WingMgr& wings() { return *Game::mWingMgr; }
-MainRole& role() { return *Game::mMainRole; }
+WingMgr& wings() { return *GameManagers::mWingMgr; }
+MainRole& role() { return *World::mMainRole; }
 int materials() { return role().getWingsRefinementMaterials(); }
 int amulets() { return role().mBackBag->GetItemNum(wingsPartCfg::getAmuletId()); }
 

@@ -1,7 +1,6 @@
 // The star-up tab: the owned wings, the bonus of the chosen one at its star level with what baptism adds, and the
 // material and chance of the next star.
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
@@ -11,6 +10,7 @@
 #include "engine/sprites/ProgressBar.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/wing/WingMgr.h"
 #include "features/wing/WingUI.h"
 #include "uilogic/Tips.h"
@@ -39,7 +39,7 @@ enum TextId { kTextNoWing = 68355, kTextTopStar = 68196 };
 enum TabButton { kStarTab = 1002 };
 constexpr int kBonusCount = kLastBonus - kFirstBonus + 1;
 
-WingMgr& wings() { return *Game::mWingMgr; }
+WingMgr& wings() { return *GameManagers::mWingMgr; }
 
 }  // namespace
 
@@ -96,7 +96,7 @@ void WingUI::showPropertyAdd(int wingId) {
   addMaterialIcon(holder, row->star_up_material);
 
   const int need = WingsUpStarCfg::getNeedMateriaCountlByLvl(star + 1);
-  const int have = Game::mMainRole->mBackBag->GetItemNum(row->star_up_material);
+  const int have = World::mMainRole->mBackBag->GetItemNum(row->star_up_material);
   Label& count = label(kStarPanel, kModelHolder, kStarGroup, kCount);
   Label& chance = label(kStarPanel, kModelHolder, kStarGroup, kChance);
   MenuItem& button = menuItem(kStarPanel, kModelHolder, kStarGroup, kStarButtonMenu, kStarButton);

@@ -1,9 +1,9 @@
 // The one place that joins the world boss to the game.
 
-#include "app/game/Game.h"
 #include "config/system/SeparateValues.h"
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/activity/ActivityUI.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
@@ -18,7 +18,7 @@ namespace {
 
 constexpr float kEverySecond = 1;
 
-WorldBossMgr*& manager() { return Game::mActivityMgr->mWorldBossMgr; }
+WorldBossMgr*& manager() { return GameManagers::mActivityMgr->mWorldBossMgr; }
 
 }  // namespace
 
@@ -28,14 +28,14 @@ ZORQ_FEATURE(WorldBoss) {
   feature.manager(
       +[]() -> WorldBossMgr*& { return manager(); }, ManagerRank::WorldBoss);
   feature.everySecond([] {
-    if (Game::getMainRoleSceneType() == SceneType::WorldBoss) manager()->perSecTimer(kEverySecond);
+    if (World::getMainRoleSceneType() == SceneType::WorldBoss) manager()->perSecTimer(kEverySecond);
   });
   // The character revives in place; the panel counts the same wait down.
   feature.on<MainRoleDefeated>([](const MainRoleDefeated& defeat) {
-    if (defeat.type != SceneType::WorldBoss || !Game::mMainRole) return;
+    if (defeat.type != SceneType::WorldBoss || !World::mMainRole) return;
     const int wait = bossReviveSeconds(SeparateValues::sWorldbossWaitTime);
     uiMgr().showWorldBossRestore(wait, 0);
-    Game::mMainRole->reviveInPlaceAfter(wait);
+    World::mMainRole->reviveInPlaceAfter(wait);
   });
   feature.outsideTown<WorldBossResultUI>(ScreenPlace::Battle);
   feature.outsideTown<WorldBossRestoreUI>(ScreenPlace::Battle);
@@ -48,7 +48,7 @@ ZORQ_FEATURE(WorldBoss) {
     hud->setBlameHP(boss->getHp(), boss->getMaxHp(), true);
   });
   feature.on<BossSceneValuesWanted>([](const BossSceneValuesWanted& wanted) {
-    if (Game::getMainRoleSceneType() != SceneType::WorldBoss) return;
+    if (World::getMainRoleSceneType() != SceneType::WorldBoss) return;
     if (wanted.elapsedSeconds) *wanted.elapsedSeconds = manager()->getElansTime();
     if (wanted.reviveSeconds) *wanted.reviveSeconds = manager()->getWaitTime();
   });

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/DateTime.h"
 #include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
@@ -15,6 +14,7 @@
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
 #include "core/role/Role.h"
+#include "features/GameManagers.h"
 #include "features/activity/ActivityUI.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
 #include "tcp/RequestLock.h"
@@ -88,40 +88,44 @@ std::string waitingText(int seconds) {
 }
 
 void hander_ack_enter_boss_scene(const ack_enter_boss_scene& answer) {
-  Game::mActivityMgr->mWorldBossMgr->ackEnterWorldBossScene(answer);
+  GameManagers::mActivityMgr->mWorldBossMgr->ackEnterWorldBossScene(answer);
   Utils::unLockTcpMsg(RequestLock::EnterBossScene);
 }
 
 void hander_ack_leave_boss_scene(const ack_leave_boss_scene&) {
-  Game::mActivityMgr->mWorldBossMgr->ackLeaveWorldBossScene();
+  GameManagers::mActivityMgr->mWorldBossMgr->ackLeaveWorldBossScene();
 }
 
 void hander_notify_hp_boss(const notify_hp_boss& notice) {
-  Game::mActivityMgr->mWorldBossMgr->notifyWorldBossHP(notice.damageTaken);
+  GameManagers::mActivityMgr->mWorldBossMgr->notifyWorldBossHP(notice.damageTaken);
 }
 
 void hander_notify_role_battle_info(const notify_role_battle_info& notice) {
-  Game::mActivityMgr->mWorldBossMgr->notifyRoleBattleInfo(notice);
+  GameManagers::mActivityMgr->mWorldBossMgr->notifyRoleBattleInfo(notice);
 }
 
 void hander_syn_hurtboss_rank(const syn_hurtboss_rank& notice) {
-  Game::mActivityMgr->mWorldBossMgr->synHurtBossRank(notice);
+  GameManagers::mActivityMgr->mWorldBossMgr->synHurtBossRank(notice);
 }
 
 void hander_notify_dead_boss(const notify_dead_boss& notice) {
-  Game::mActivityMgr->mWorldBossMgr->notifyWorldBossDead(notice);
+  GameManagers::mActivityMgr->mWorldBossMgr->notifyWorldBossDead(notice);
 }
 
-void hander_notify_boss_fail(const notify_boss_fail&) { Game::mActivityMgr->mWorldBossMgr->notifyWorldBossFail(); }
+void hander_notify_boss_fail(const notify_boss_fail&) {
+  GameManagers::mActivityMgr->mWorldBossMgr->notifyWorldBossFail();
+}
 
-void hander_notify_boss_created(const notify_boss_created&) { Game::mActivityMgr->mWorldBossMgr->notifyBossCreated(); }
+void hander_notify_boss_created(const notify_boss_created&) {
+  GameManagers::mActivityMgr->mWorldBossMgr->notifyBossCreated();
+}
 
 void hander_notify_enter_act(const notify_enter_act& notice) {
-  Game::mActivityMgr->mWorldBossMgr->notifyOtherPlayerList(notice.roles);
+  GameManagers::mActivityMgr->mWorldBossMgr->notifyOtherPlayerList(notice.roles);
 }
 
 void hander_notify_act_add_player(const notify_act_add_player& notice) {
-  Game::mActivityMgr->mWorldBossMgr->notifyAddOtherPlayer(notice.role);
+  GameManagers::mActivityMgr->mWorldBossMgr->notifyAddOtherPlayer(notice.role);
 }
 
 const GamePacketHandlers<hander_ack_enter_boss_scene, hander_ack_leave_boss_scene, hander_notify_hp_boss,
@@ -135,7 +139,7 @@ const GamePacketHandlers<hander_ack_enter_boss_scene, hander_ack_leave_boss_scen
 WorldBossMgr::WorldBossMgr() : mWaitTime(SeparateValues::sWorldbossWaitTime), mElansTime(0) {}
 
 bool WorldBossMgr::isInBossScene() const {
-  return Game::mMainRole && mSceneId != 0 && Game::mMainRole->getSceneID() == mSceneId;
+  return World::mMainRole && mSceneId != 0 && World::mMainRole->getSceneID() == mSceneId;
 }
 
 // Entering
@@ -155,7 +159,7 @@ void WorldBossMgr::ackEnterWorldBossScene(const ack_enter_boss_scene& answer) {
     return;
   }
   // Only a town lets the player into the boss's scene; elsewhere the answer is too late.
-  MainRole& role = *Game::mMainRole;
+  MainRole& role = *World::mMainRole;
   if (role.getSceneType() != SceneType::Town) return;
   CoreSide& game = coreSide();
   game.setLastTownId(role.getSceneID());
@@ -182,10 +186,10 @@ void WorldBossMgr::clientReady() {
   }
   mIsWaiting = true;
   waitingBossCreateStart();
-  Game::setState(GameState::Won);
+  World::setState(GameState::Won);
   if (Joystick* stick = coreSide().getJoystick()) stick->Active();
   if (FightingUI* hud = FightingUI::current()) {
-    MaskingButton::createMaskingButton(hud, {Game::getWidth(), Game::getHeight() / 2}, kWaitMask, kModalPriority);
+    MaskingButton::createMaskingButton(hud, {World::getWidth(), World::getHeight() / 2}, kWaitMask, kModalPriority);
   }
 }
 
@@ -222,7 +226,7 @@ void WorldBossMgr::notifyBossCreated() {
   mIsWaiting = false;
   mSecondsToBoss = 0;
   waitingBossCreateEnd();
-  uiMgr().showFightState(Game::getAutoBatIsOPen());
+  uiMgr().showFightState(World::getAutoBatIsOPen());
   if (Joystick* stick = coreSide().getJoystick()) stick->Inactive();
   if (FightingUI* hud = FightingUI::current()) hud->removeChildByTag(kWaitMask);
   uiMgr().showReady(kReadyCount);
@@ -263,14 +267,14 @@ bool WorldBossMgr::isPlayerInActiveList(int roleId) const {
 
 void WorldBossMgr::notifyOtherPlayerList(const std::vector<obj_roleinfo>& players) {
   mPlayers.clear();
-  const int self = Game::mMainRole ? Game::mMainRole->getServerInstID() : 0;
+  const int self = World::mMainRole ? World::mMainRole->getServerInstID() : 0;
   for (const obj_roleinfo& player : players) {
     if (player.roleId != self && !isPlayerInActiveList(player.roleId)) mPlayers.push_back(player);
   }
 }
 
 void WorldBossMgr::notifyAddOtherPlayer(const obj_roleinfo& player) {
-  const int self = Game::mMainRole ? Game::mMainRole->getServerInstID() : 0;
+  const int self = World::mMainRole ? World::mMainRole->getServerInstID() : 0;
   if (player.roleId != self && !isPlayerInActiveList(player.roleId)) mPlayers.push_back(player);
   if (isInBossScene()) reqRoleBattleInfo();
 }
@@ -288,7 +292,7 @@ void WorldBossMgr::reqRoleBattleInfo() {
 }
 
 void WorldBossMgr::notifyRoleBattleInfo(const notify_role_battle_info& info) {
-  if (!isInBossScene() || Game::getMainRoleSceneType() != SceneType::WorldBoss) return;
+  if (!isInBossScene() || World::getMainRoleSceneType() != SceneType::WorldBoss) return;
   if (mBattleInfos.size() >= kMaxShownPlayers) return;
   const bool known = std::any_of(mBattleInfos.begin(), mBattleInfos.end(),
                                  [&](const notify_role_battle_info& shown) { return shown.roleId == info.roleId; });
@@ -303,7 +307,7 @@ void WorldBossMgr::notifyRoleBattleInfo(const notify_role_battle_info& info) {
   const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(info.templateId);
   Role* role = Role::create(info.roleId, tplt, 0, 0, false);
   if (!role) return;
-  role->setSceneID(Game::mMainRole->getSceneID());
+  role->setSceneID(World::mMainRole->getSceneID());
   role->setObjTpltID(info.templateId);
   role->setJob(tplt->job);
   role->setSex(tplt->sex);
@@ -339,11 +343,11 @@ void WorldBossMgr::closeRevivePanel() { uiMgr().close<WorldBossRestoreUI>(); }
 
 void WorldBossMgr::notifyWorldBossDead(const notify_dead_boss& notice) {
   if (!isInBossScene()) return;
-  Game::mMainRole->reBornInFighting();
+  World::mMainRole->reBornInFighting();
   closeRevivePanel();
   uiMgr().closeCommonDialog();
   if (WorldBoss* boss = mBoss) notifyWorldBossHP(static_cast<int>(boss->getMaxHp() - 1));
-  Game::setState(GameState::Won);
+  World::setState(GameState::Won);
   if (mBossKind == kGuildBoss) {
     uiMgr().showGuildBossTips(true, notice.firstFigure, notice.secondFigure);
   } else {
@@ -353,10 +357,10 @@ void WorldBossMgr::notifyWorldBossDead(const notify_dead_boss& notice) {
 
 void WorldBossMgr::notifyWorldBossFail() {
   if (!isInBossScene()) return;
-  Game::mMainRole->reBornInFighting();
+  World::mMainRole->reBornInFighting();
   uiMgr().closeCommonDialog();
   closeRevivePanel();
-  Game::setState(GameState::Lost);
+  World::setState(GameState::Lost);
   if (mBossKind == kGuildBoss) {
     uiMgr().showGuildBossTips(false, 0, 0);
   } else {
@@ -371,7 +375,7 @@ void WorldBossMgr::reqLeaveWorldBossScene() {
 }
 
 void WorldBossMgr::ackLeaveWorldBossScene() {
-  if (Game::mMainRole) Game::mMainRole->reBornInFighting();
+  if (World::mMainRole) World::mMainRole->reBornInFighting();
   closeRevivePanel();
   coreSide().copyBackToTown();
   // TODO(UIMgr::showGuildBossUI): reopen it after a guild boss, while the character still belongs to a guild.

@@ -11,7 +11,7 @@ class WorldBoss;
 /// The world boss and the guild boss: a shared scene in which every player who takes part fights one boss that the
 /// server owns. The server says when the boss comes out, how much damage it has taken, who ranks where and how the
 /// fight ends; the client only shows it, with up to five other players as computer-driven copies of them.
-/// `Game::mActivityMgr->mWorldBossMgr`. Main thread only.
+/// `GameManagers::mActivityMgr->mWorldBossMgr`. Main thread only.
 class WorldBossMgr {
  public:
   enum BossKind { kWorldBoss = 0, kGuildBoss = 1 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Rewards.h"
 #include "common/StringTokenizer.h"
@@ -12,6 +11,7 @@
 #include "core/role/MainRole.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/famoushall/FamousDungeMgr.h"
 #include "features/worldboss/WorldBossMgr.h"
@@ -112,7 +112,7 @@ void UIMgr::showDefendStatue(bool won, int first, int second) {
     panel.setShowDefendStatueResult(won, first, second, true);
   });
   // The entries left are for this panel's "once more"; a panel already open keeps its own.
-  if (shown) Game::mActivityMgr->mDefendStatueMgr->reqDefendStatueTimes();
+  if (shown) GameManagers::mActivityMgr->mDefendStatueMgr->reqDefendStatueTimes();
 }
 
 WorldBossResultUI::WorldBossResultUI() {
@@ -146,7 +146,7 @@ void WorldBossResultUI::setGuildBossShowContent(bool win, int first, int second)
     label(kPanel, kText).setString(localText(kTextGuildBossWon, second, first));
     return;
   }
-  const WorldBossMgr* boss = Game::mActivityMgr ? Game::mActivityMgr->mWorldBossMgr : nullptr;
+  const WorldBossMgr* boss = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mWorldBossMgr : nullptr;
   if (boss && boss->mBossKind == WorldBossMgr::kGuildBoss)
     label(kPanel, kText).setString(localText(kTextGuildBossLost));
 }
@@ -290,19 +290,19 @@ void WorldBossResultUI::closePanel() { uiMgr().closeScreen(this); }
 void WorldBossResultUI::onMenuItemGoCityClicked() {
   switch (mMode) {
     case kBoss:
-      Game::mMainRole->reBornInFighting();
+      World::mMainRole->reBornInFighting();
       uiMgr().close<WorldBossRestoreUI>();
       break;
     case kDefendStatue:
-      Game::mActivityMgr->mDefendStatueMgr->deleteLabel();
-      Game::mActivityMgr->mDefendStatueMgr->clearPreloadMonsterXmls();
+      GameManagers::mActivityMgr->mDefendStatueMgr->deleteLabel();
+      GameManagers::mActivityMgr->mDefendStatueMgr->clearPreloadMonsterXmls();
       break;
     case kChallenge:
       // TODO(ChallengeMgr::deleteLabel, ChallengeMgr::clearPreloadMonsterXmls): call both.
       break;
     case kFamousHall: {
       // The player stays in the copy until the hall's answer brings them back to town.
-      FamousDungeMgr& hall = *Game::mActivityMgr->mFamousDungeMgr;
+      FamousDungeMgr& hall = *GameManagers::mActivityMgr->mFamousDungeMgr;
       hall.deleteTimer();
       closePanel();
       return hall.reqFamousDungeData();
@@ -314,7 +314,7 @@ void WorldBossResultUI::onMenuItemGoCityClicked() {
 }
 
 void WorldBossResultUI::onMenuItemOnceMore() {
-  DefendStatueMgr& statues = *Game::mActivityMgr->mDefendStatueMgr;
+  DefendStatueMgr& statues = *GameManagers::mActivityMgr->mDefendStatueMgr;
   if (statues.getEnterTimes() < 1) return failTip(kTextNoStatueEntries);
   if (statues.reqEnterAgain()) closePanel();
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Rewards.h"
 #include "common/StringTokenizer.h"
@@ -12,6 +11,7 @@
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
 #include "features/teamcopy/TeamRoomTexts.h"
@@ -40,10 +40,10 @@ constexpr int kClaimed = 1;
 constexpr int kGivenUp = 0;
 constexpr int kDegreeTexts[] = {68459, 68331, 68332, 68333, 68334};
 
-ZodiacCopyMgr& manager() { return *Game::mZodiacCopyMgr; }
-SyncTeamCopyMgr& rooms() { return *Game::mActivityMgr->mSyncTeamCopyMgr; }
+ZodiacCopyMgr& manager() { return *GameManagers::mZodiacCopyMgr; }
+SyncTeamCopyMgr& rooms() { return *GameManagers::mActivityMgr->mSyncTeamCopyMgr; }
 ZodiacCopyUI* lobby() { return uiMgr().find<ZodiacCopyUI>(); }
-int ownLevel() { return Game::mMainRole ? Game::mMainRole->getLvl() : 0; }
+int ownLevel() { return World::mMainRole ? World::mMainRole->getLvl() : 0; }
 
 bool byMinLevelDown(const RoomCell& a, const RoomCell& b) { return a.minLevel > b.minLevel; }
 bool byMinLevelUp(const RoomCell& a, const RoomCell& b) { return a.minLevel < b.minLevel; }
@@ -78,7 +78,7 @@ void hander_notify_sync_zodiaccopy_process(const notify_sync_zodiaccopy_process&
 /// The copy's award, outside a town: a defeat offers the award that waits or opens its screen, a success settles
 /// through the battle HUD a moment later.
 void hander_notify_sync_zodiaccopy_award(const notify_sync_zodiaccopy_award& notice) {
-  if (Game::mainRoleIsInTown()) return;
+  if (World::mainRoleIsInTown()) return;
   FightingUI* hud = FightingUI::current();
   if (hud) hud->closeShowPvpTimer();
   manager().holdAward(notice);
@@ -91,7 +91,7 @@ void hander_notify_sync_zodiaccopy_award(const notify_sync_zodiaccopy_award& not
   } else if (hud) {
     hud->showZodiacCopyResult([] { manager().showSettlementResult(); });
   }
-  Game::mMainRole->RolesAIStop();
+  World::mMainRole->RolesAIStop();
 }
 
 const GamePacketHandlers<
@@ -261,7 +261,7 @@ void ZodiacCopyMgr::refreshZodiacInfoList(const ack_sync_zodiaccopy_resetProcess
 }
 
 void ZodiacCopyMgr::ackResetzodiaccopyProcess(const ack_sync_zodiaccopy_resetProcess& answer) {
-  if (answer.errorCode != 0) return Game::showError(answer.errorCode);
+  if (answer.errorCode != 0) return World::showError(answer.errorCode);
   refreshZodiacInfoList(answer);
   ZodiacInfo zodiac;
   ZodiacCopyInfo copy;
@@ -362,7 +362,7 @@ void ZodiacCopyMgr::ackCreateRoom(const ack_sync_zodiaccopy_create& answer) {
   if (SyncTeamCopyMgr::showAllTipsHere(answer.errorCode)) return;
   if (getIsGomeingAgain()) {
     BattleSuccessUI::deleteBattleTipsUI();
-    if (!Game::mainRoleIsInTown()) coreSide().copyBackToTown();
+    if (!World::mainRoleIsInTown()) coreSide().copyBackToTown();
     uiMgr().showZodiacCopyUI();
     if (ZodiacCopyUI* screen = lobby()) screen->setMapId(getLastMapID());
   }
@@ -381,7 +381,7 @@ void ZodiacCopyMgr::ackJoinRoom(const ack_sync_zodiaccopy_apply_join& answer) {
   if (!screen || !SceneCfg::getCfg(answer.sceneId)) return;
   rooms().enterRoom(*screen, answer.sceneId, answer.members);
   setRoomId(answer.roomId);
-  rooms().insertSystemNews(localText(kTextJoined, Game::mMainRole->getName()), SceneType::ZodiacCopy);
+  rooms().insertSystemNews(localText(kTextJoined, World::mMainRole->getName()), SceneType::ZodiacCopy);
 }
 
 void ZodiacCopyMgr::ackResetMap(const ack_sync_zodiaccopy_changeScenemod& answer) {
@@ -428,7 +428,7 @@ void ZodiacCopyMgr::settleAward(bool take) {
   mAwardProgress = 0;
   mUnclaimedAward = false;
   reqZoidacCopyGetAward(take ? 1 : 0);
-  if (Game::mMainRole && Game::mMainRole->getSceneType() == SceneType::ZodiacCopy) rooms().syncTeamCopyGiveUP();
+  if (World::mMainRole && World::mMainRole->getSceneType() == SceneType::ZodiacCopy) rooms().syncTeamCopyGiveUP();
 }
 
 void ZodiacCopyMgr::ackZoidacCopyGetAward(const ack_sync_zodiaccopy_get_award& answer) {
@@ -437,7 +437,7 @@ void ZodiacCopyMgr::ackZoidacCopyGetAward(const ack_sync_zodiaccopy_get_award& a
 }
 
 void ZodiacCopyMgr::showSettlementResult() {
-  MainRole& role = *Game::mMainRole;
+  MainRole& role = *World::mMainRole;
   if (mHeldAward.success == 0) {
     uiMgr().showFail("", kPlainDefeat);
   } else if (mHeldAward.rewarded == 0) {

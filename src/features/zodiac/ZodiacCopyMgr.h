@@ -47,8 +47,8 @@ struct RoomCell {
 
 /// The zodiac copies: the zodiacs, each with copies of five degrees and the player's progress in each, which the
 /// player may reset for diamonds; the zodiac rooms, their making and joining and the change of their copy (the rest of
-/// a room's life is the team-room manager's); the points of a run and its settlement. `Game::mZodiacCopyMgr`. Main
-/// thread only.
+/// a room's life is the team-room manager's); the points of a run and its settlement. `GameManagers::mZodiacCopyMgr`.
+/// Main thread only.
 class ZodiacCopyMgr {
  public:
   static constexpr int kSeats = 3;

@@ -2,7 +2,6 @@
 
 #include <climits>
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pve/ZodiacCfg.h"
@@ -15,6 +14,8 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
+#include "features/guild/GuildPeopleMgrs.h"
 #include "features/teamcopy/LobbyWidgets.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
 #include "features/teamcopy/TeamRoomTexts.h"
@@ -111,13 +112,13 @@ constexpr float kCostGap = 6;
 constexpr float kRowNameWidth = 220;
 constexpr int kHighestDegree = 4;
 
-ZodiacCopyMgr& zodiacs() { return *Game::mZodiacCopyMgr; }
-SyncTeamCopyMgr& rooms() { return *Game::mActivityMgr->mSyncTeamCopyMgr; }
-int ownLevel() { return Game::mMainRole ? Game::mMainRole->getLvl() : 0; }
-float panelY() { return Game::getHeight() * 0.884f; }
-Point panelPlace() { return {Game::getWidth() / 2, panelY()}; }
-Point chatPlace() { return {Game::getWidth() / 2 - 435, panelY() - 476}; }
-Point zodiacViewPlace() { return {Game::getWidth() / 2 - 406, panelY() - 483}; }
+ZodiacCopyMgr& zodiacs() { return *GameManagers::mZodiacCopyMgr; }
+SyncTeamCopyMgr& rooms() { return *GameManagers::mActivityMgr->mSyncTeamCopyMgr; }
+int ownLevel() { return World::mMainRole ? World::mMainRole->getLvl() : 0; }
+float panelY() { return World::getHeight() * 0.884f; }
+Point panelPlace() { return {World::getWidth() / 2, panelY()}; }
+Point chatPlace() { return {World::getWidth() / 2 - 435, panelY() - 476}; }
+Point zodiacViewPlace() { return {World::getWidth() / 2 - 406, panelY() - 483}; }
 
 void enable(MenuItem& item, bool enabled) {
   item.setVisible(enabled);
@@ -165,11 +166,11 @@ void ZodiacCopyUI::onEnter() {
   createDescControlButton();
   switchUI(kRoomList);
   zodiacs().reqZodiacList();
-  if (Poster* poster = Game::mUpdateUIPoster) poster->addListener(this);
+  if (Poster* poster = GameManagers::mUpdateUIPoster) poster->addListener(this);
 }
 
 void ZodiacCopyUI::onExit() {
-  if (Poster* poster = Game::mUpdateUIPoster) poster->removeListener(this);
+  if (Poster* poster = GameManagers::mUpdateUIPoster) poster->removeListener(this);
   RoomLobby::onExit();
 }
 
@@ -217,12 +218,12 @@ void ZodiacCopyUI::showModule(int module) {
       for (const int panel : {kRoomListPanel, kZodiacPanel}) node(panel).setPosition(off);
       mRoomList->setPosition(off);
       mZodiacScroll->setPosition(off);
-      node(kInvitePanel).setPosition({Game::getWidth() / 2, Game::getHeight() / 2});
+      node(kInvitePanel).setPosition({World::getWidth() / 2, World::getHeight() / 2});
       mInviteList->setPosition({0, 0});
       mInviteList->clearSelList();
       refreshInviteList(true);
       showInputControl(false);
-      // TODO(GuildMemberMgr::reqGuildMemberList): ask for the guild's members; hodeGuildMembers takes the answer.
+      if (GameManagers::mGuildMemberMgr) GameManagers::mGuildMemberMgr->reqGuildMemberList();
       shutRefreshRoomListSchedule();
       break;
     default: break;
@@ -345,7 +346,7 @@ void ZodiacCopyUI::onMenuItemPropertyClicked(Node* sender) {
   }
   lobby.setEnabled(true);
   store.setEnabled(false);
-  if (Game::mZodiacStoreMgr) Game::mZodiacStoreMgr->reqShopingGoodsList();
+  if (GameManagers::mZodiacStoreMgr) GameManagers::mZodiacStoreMgr->reqShopingGoodsList();
 }
 
 void ZodiacCopyUI::initMapInfo(const SceneCfgDef* scene) {
@@ -406,7 +407,7 @@ void ZodiacCopyUI::createDescControlButton() {
   button->addHandler(
       ControlEvent::TouchDown,
       [this](Node*, ControlEvent) {
-        node(kDescTip).setPosition({Game::getWidth() / 2, Game::getHeight() * 0.527f});
+        node(kDescTip).setPosition({World::getWidth() / 2, World::getHeight() * 0.527f});
       },
       "onGuildDescTochDownClicked");
   button->addHandler(
@@ -537,7 +538,7 @@ void ZodiacList::onMenuItemResetProgressClick(Node* sender) {
   const ZodiacCopyInfo copy = zodiacs().copyAtDegree(zodiacId, mOwner->degree());
   if (copy.copyId == 0) return;
   if (copy.progress == 0) return failTip(kTextNoProgress);
-  if (!Game::mMainRole || Game::mMainRole->getRmb() < copy.resetCost) return failTip(kTextNoDiamonds);
+  if (!World::mMainRole || World::mMainRole->getRmb() < copy.resetCost) return failTip(kTextNoDiamonds);
   if (copy.resetsLeft <= 0) return failTip(kTextNoResets);
   zodiacs().mResetCopyId = copy.copyId;
   uiMgr().showCommonDialog(
@@ -554,14 +555,16 @@ bool ZodiacRoomList::init() {
   mTable->setDirection(ScrollDirection::Vertical);
   mTable->setFillOrder(FillOrder::TopDown);
   mTable->setDelegate(this);
-  mTable->setPosition({Game::getWidth() / 2 - 408, panelY() - 450});
+  mTable->setPosition({World::getWidth() / 2 - 408, panelY() - 450});
   addChild(mTable);
   mTable->reloadData();
   mSavedOffset = mTable->getContentOffset();
   return true;
 }
 
-int ZodiacRoomList::numberOfCellsInTableView(TableView*) { return Game::mZodiacCopyMgr ? zodiacs().roomCount() : 0; }
+int ZodiacRoomList::numberOfCellsInTableView(TableView*) {
+  return GameManagers::mZodiacCopyMgr ? zodiacs().roomCount() : 0;
+}
 
 TableViewCell* ZodiacRoomList::tableCellAtIndex(TableView* table, int index) {
   TableViewCell* cell = table->dequeueCell();

@@ -1,6 +1,6 @@
 // The one place that joins the zodiac copies and their store to the game.
 
-#include "app/game/Game.h"
+#include "features/GameManagers.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/zodiac/ZodiacCopyMgr.h"
 #include "features/zodiac/ZodiacCopyUI.h"
@@ -14,15 +14,15 @@
 void OrdinaryActivityUI::playZodiacCopy() { uiMgr().showZodiacCopyUI(); }
 
 ZORQ_FEATURE(ZodiacCopy) {
-  feature.manager(Game::mZodiacCopyMgr, ManagerRank::ZodiacCopy);
-  feature.manager(Game::mZodiacStoreMgr, ManagerRank::ZodiacStore);
-  feature.startUp(BurstRank::ZodiacCopy, [] { Game::mZodiacCopyMgr->reqZodiacList(); });
+  feature.manager(GameManagers::mZodiacCopyMgr, ManagerRank::ZodiacCopy);
+  feature.manager(GameManagers::mZodiacStoreMgr, ManagerRank::ZodiacStore);
+  feature.startUp(BurstRank::ZodiacCopy, [] { GameManagers::mZodiacCopyMgr->reqZodiacList(); });
   feature.on<SyncLastAreaCleared>([](const SyncLastAreaCleared& cleared) {
-    if (cleared.type == SceneType::ZodiacCopy) Game::mZodiacCopyMgr->lastAreaMonsterClear();
+    if (cleared.type == SceneType::ZodiacCopy) GameManagers::mZodiacCopyMgr->lastAreaMonsterClear();
   });
   feature.on<ZodiacAwardChosen>(
-      [](const ZodiacAwardChosen& chosen) { Game::mZodiacCopyMgr->settleAward(chosen.take); });
+      [](const ZodiacAwardChosen& chosen) { GameManagers::mZodiacCopyMgr->settleAward(chosen.take); });
   feature.on<ZodiacResetConfirmed>([](const ZodiacResetConfirmed&) {
-    Game::mZodiacCopyMgr->reqResetzodiaccopyProcess(Game::mZodiacCopyMgr->mResetCopyId);
+    GameManagers::mZodiacCopyMgr->reqResetzodiaccopyProcess(GameManagers::mZodiacCopyMgr->mResetCopyId);
   });
 }

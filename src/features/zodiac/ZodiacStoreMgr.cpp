@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "core/GamePacketHandlers.h"
+#include "features/GameManagers.h"
 #include "features/zodiac/ZodiacCopyMgr.h"
 #include "features/zodiac/ZodiacStoreUI.h"
 #include "protocol/messages/Zodiac.h"
@@ -25,7 +25,7 @@ enum TextId {
   kTextManualFailed = 68300,
 };
 
-ZodiacStoreMgr& manager() { return *Game::mZodiacStoreMgr; }
+ZodiacStoreMgr& manager() { return *GameManagers::mZodiacStoreMgr; }
 
 void hander_ack_zodiac_store_getItemList(const ack_zodiac_store_getItemList& m) {
   manager().getShopingGoodsList(m.goodsIds, m.boughtGoodsIds, m.secondsToRefresh, m.errorCode);
@@ -99,6 +99,6 @@ void ZodiacStoreMgr::ackShoppingGoods(int error, int goodsId) {
 }
 
 void ZodiacStoreMgr::ackShoppingGoodsAccPoints(int points) {
-  if (Game::mZodiacCopyMgr) Game::mZodiacCopyMgr->mStorePoints = points;
+  if (GameManagers::mZodiacCopyMgr) GameManagers::mZodiacCopyMgr->mStorePoints = points;
   if (ZodiacStoreUI* store = uiMgr().find<ZodiacStoreUI>()) store->showZodiacShoppingAccPoints();
 }

@@ -4,7 +4,7 @@
 
 /// The zodiac store: the goods that zodiac points buy, chosen by the server, each once a stock, and the count-down to
 /// the next stock. The store screen counts it down, and asks for the next stock when it runs out.
-/// `Game::mZodiacStoreMgr`. Main thread only.
+/// `GameManagers::mZodiacStoreMgr`. Main thread only.
 class ZodiacStoreMgr {
  public:
   struct Good {

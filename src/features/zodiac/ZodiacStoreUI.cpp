@@ -1,6 +1,5 @@
 #include "features/zodiac/ZodiacStoreUI.h"
 
-#include "app/game/Game.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
@@ -10,6 +9,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
+#include "features/GameManagers.h"
 #include "features/zodiac/ZodiacCopyMgr.h"
 #include "features/zodiac/ZodiacCopyUI.h"
 #include "protocol/messages/Zodiac.h"
@@ -55,7 +55,7 @@ constexpr Size kCellSize{308, 108};
 constexpr float kFontSize = 20;
 constexpr Point kParked{3000, 3000};
 
-ZodiacStoreMgr& store() { return *Game::mZodiacStoreMgr; }
+ZodiacStoreMgr& store() { return *GameManagers::mZodiacStoreMgr; }
 
 std::string twoDigits(int value) { return value > 9 ? Utils::makeStr("%d", value) : Utils::makeStr("0%d", value); }
 
@@ -99,7 +99,7 @@ void ZodiacStoreUI::initContent() {
 }
 
 void ZodiacStoreUI::showZodiacShoppingAccPoints() {
-  const int points = Game::mZodiacCopyMgr ? Game::mZodiacCopyMgr->mStorePoints : 0;
+  const int points = GameManagers::mZodiacCopyMgr ? GameManagers::mZodiacCopyMgr->mStorePoints : 0;
   label(kPointsPanel, kPoints).setString(Utils::makeStr("%d", points));
 }
 
@@ -198,7 +198,7 @@ void ZodiacStoreUI::onMenuItemShoppingEscClicked() {
 }
 
 void ZodiacStoreUI::onMenuItemDiamondRefresh() {
-  if (!Game::mMainRole || Game::mMainRole->getRmb() < ZodiacCommonCfg::manuallyRefreshRmb)
+  if (!World::mMainRole || World::mMainRole->getRmb() < ZodiacCommonCfg::manuallyRefreshRmb)
     return failTip(kTextNoDiamonds);
   Tcp::send(req_zodiac_store_manuallyRefresh());
 }

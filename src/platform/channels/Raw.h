@@ -11,4 +11,6 @@ class Raw : public AndroidPlatFormInterface {
   void reqRegisterDovAnu(ThreadDelegateProtocol* screen, const std::string& account,
                          const std::string& password) override;
   void platformLogout() override;
+  /// Its products are its rows of the charge table, so the game shows its own top-up list.
+  bool platformIsFixed() override { return true; }
 };

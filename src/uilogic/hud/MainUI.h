@@ -131,6 +131,7 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   void showChargeBigGifEffect(bool show);
   void setOpenImagesEffectState();
   void showMyFriendsNum();
+  void showBeInvitedIcon();
   void setRedPacketImageState();
   void showFunctionOpen(int level);
   void addLightingEffect(const std::string& key);
@@ -142,6 +143,7 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   void onMenuItemFriendClicked();
   void onMenuItemChartClicked();
   void guildApplyTips();
+  void onMenuItemGuildApplyTipsClose();
   void showNewGuidByTask(int questId, bool accepted);
   void openGuild();
   void startOpenGiftGuidance();
@@ -219,6 +221,8 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   std::set<std::string> mWithheldIcons;
   Icons mGridIconsByName;
   std::vector<engine::MenuItem*> mGridIcons;
+  /// The highlights that addLightingEffect put on icons, by the icons' keys.
+  std::map<std::string, engine::Weak<Node>, std::less<>> mLightingEffects;
   IconList mHorizontalIcons;
   IconList mVerticalIcons;
   IconList mMitreIcons;

@@ -42,7 +42,6 @@ const HudButton kButtons[] = {
 /// The other buttons of the layout, which their features answer (Feature::button); each stays hidden until then. A
 /// name stays here when its feature comes, and the marker above it goes.
 const char* const kAnsweredByFeatures[] = {
-    // TODO(UIMgr::showDailyTask): call it. Declare it with arrow "daily".
     "onMenuItemDailytaskClicked",
     "onMenuItemPeopleClicked",
     "onMenuItemSkillClicked",
@@ -58,21 +57,17 @@ const char* const kAnsweredByFeatures[] = {
     "onMenuItemPetHeadClicked",
     "onMenuItemPetCollectClicked",
     "onMenuItemPetTotemClicked",
-    // TODO(GuildListMgr): send req_guild_info, whose answer opens the guild. Declare it with kStandFirst.
     "onMenuItemGuildClicked",
     "onMenuItemSortClicked",
     // TODO(ElectionMgr::reqVoteRankList, UIMgr::showElectionUI): ask for the voters' first page, and open it.
     "onMenuItemElectionSysClicked",
     "onMenuItemAllianceSysClicked",
     "onMenuItemCheeckRoleInforClicked",
-    // TODO(SynArenaMgr::showPkMakeSureDialog): call it. Declare it with kStandFirst.
     "onMenuItemMakeDuleTipsClicked",
     "onMenuItemSyncTeamCopyTipClicked",
     "onMenuItemChartClicked",
     "onMenuItemFriendClicked",
     "onMenuItemActivityClicked",
-    // TODO(DailyScheduleMgr::reqDailyScheduleList): call it, clear its news flag, and remove the news mark. Declare it
-    // with kStandFirst, arrow "dailySchedule".
     "onMenuItemDailyScheduleClicked",
     "onMenuItemTreasureClicked",
     // TODO(UIMgr::showFunnyActUI): call it. Declare it with kStandFirst, arrow "happyAct".
@@ -80,33 +75,20 @@ const char* const kAnsweredByFeatures[] = {
     "OnMenuItemEquipPetclicked",
     "onMenuItemFamousHallClicked",
     "onMenuItemWakeBossSysClicked",
-    // TODO(UIMgr::showQueenBlessingUI): call it. Declare it with kStandFirst, arrow "queenblessing".
     "onMenuItemQueenBlessingClicked",
     // TODO(UIMgr::showHelperUI, MainUI::deleteLightingEffect): open it, and put out the light of "helper". Declare it
     // with kStandFirst, arrow "helper".
     "onMenuItemHelperClicked",
-    // TODO(UIMgr::showLoginAwardUI): on its first tab; then send req_KrLvAwardState if functionData.msg_award is
-    // KrLvReward and KoreaPlatformJump::getUrl(GameCfg::clientChannel) is not empty. Declare it with kStandFirst.
     "onMenuItemAwardClicked",
     // TODO(UIMgr::showMySticMerchantUI): call it. Declare it with kStandFirst, arrow "mySticMerchant".
     "onMenuItemMysticShopClicked",
-    // TODO(UIMgr::showVipUI): call it, for both. Declare it with kStandFirst.
     "onMenuItemVipClicked",
-    // Declare it with kStandFirst.
     "onMenuItemChargeClicked",
-    // TODO(UIMgr::showFirstChargeUI): call it. Declare it with kStandFirst.
     "onMenuItemVipBagClicked",
-    // TODO(UIMgr::showFirstChargeAwardUI): call it. Declare it with kStandFirst.
     "onMenuItemFirstChargeAwardClicked",
-    // TODO(monthCardMgr::reqMonthCardDatas): after setting its screen choice to 1. Declare it with kStandFirst.
     "onMenuItemMonthCardClicked",
-    // TODO(monthCardMgr::reqMonthCardDatas): after setting its screen choice to 0, and its charge-award flag. Declare
-    // it with kStandFirst.
     "onMenuItemChargeAwardClicked",
-    // TODO(chargeActivityMgr::initTypeInclude, UIMgr::showChargeActivity): send req_server_time, call the first, and
-    // the second after 0.8 s.
     "onMenuItemChargeActClicked",
-    // TODO(ChargeRebateMgr::reqChargeRebateData): call it.
     "onMenuItemChargeRebateClicked",
     // TODO(AutoTestUI::isAutoTest, UIMgr::showAutoTestUI): switch it on and the copy cycling off, and open it. Declare
     // it with kStandFirst.

@@ -7,12 +7,14 @@
 #include "config/role/RoleCfg.h"
 #include "config/system/IconCfg.h"
 #include "config/system/NewguidanceCfg.h"
+#include "config/world/SeparateResIDs.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Control.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/MainUITags.h"
+#include "uilogic/widgets/Effects.h"
 #include "uilogic/widgets/NewPromptUI.h"
 
 using namespace engine;
@@ -77,8 +79,11 @@ const std::map<int, std::string> kLockedKeys = {
 };
 
 constexpr float kFoldedRotation = -44;
+constexpr int kLightingDepth = 164;
+constexpr engine::Point kLightingShift{25, 25};
 constexpr float kSlideSecondsPerPlace = 0.05f;
-constexpr Point kPromptOffset{-30, 0};
+/// The bubble that announces a function folded under the expand button stands above it, clear of the captions beside.
+constexpr Point kPromptOffset{0, 48};
 
 /// Five icons make a row, and the rows go down from the first.
 Point gridPlace(int index) {
@@ -122,6 +127,38 @@ void MainUI::InitOpenImage() {
     } else {
       mIconsByName[path.key] = &icon;
     }
+  }
+}
+
+// Highlights
+
+void MainUI::addLightingEffect(const std::string& key) {
+  if (mLightingEffects.contains(key)) return;
+  MenuItem* icon = valueAt(mIconsByName, key);
+  if (!icon || !icon->isVisible() || !icon->getParent()) return;
+  Node& holder = addNode(*this, icon->getParent()->getPosition());
+  holder.setDepth(kLightingDepth);
+  if (Node* effect = addLoopingEffect(holder, SeparateResIDs::sMainUIcircle, icon->getPosition() + kLightingShift)) {
+    effect->setDepth(kLightingDepth);
+  }
+  mLightingEffects[key] = &holder;
+}
+
+void MainUI::deleteLightingEffect(const std::string& key) {
+  const auto found = mLightingEffects.find(key);
+  if (found == mLightingEffects.end()) return;
+  if (Node* holder = found->second.get()) holder->removeFromParent();
+  mLightingEffects.erase(found);
+}
+
+void MainUI::resetLightingEffect() {
+  for (MenuItem* icon : mGridIcons) {
+    const auto named = std::ranges::find_if(mGridIconsByName, [&](const auto& entry) { return entry.second == icon; });
+    if (named == mGridIconsByName.end() || named->first == "helper" || !mLightingEffects.contains(named->first))
+      continue;
+    const std::string key = named->first;
+    deleteLightingEffect(key);
+    addLightingEffect(key);
   }
 }
 
@@ -177,7 +214,7 @@ void MainUI::createListOpenImagesTips(const std::string& text) {
   if (mIconsFolded) {
     NewPromptUI* prompt = NewPromptUI::create();
     const Point button = getRelativeMainUIPos(node(kExpandMenu, kExpandButton).getWorldPosition());
-    prompt->setContent(text, NewPromptUI::kLeft, button, kPromptOffset);
+    prompt->setContent(text, NewPromptUI::kAbove, button, kPromptOffset);
     mListOpenPrompt = prompt;
   } else {
     for (const IconList* list : iconLists()) {

@@ -25,7 +25,7 @@ void announceLevel(int level) {
   // NewguidanceCfg::getNewguidanceData(level).
   uiMgr().resetArrowsPromptUI();
   events::publish(QuestPathDue{});
-  // TODO(MainUI::resetLightingEffect): renew the lights.
+  hud->resetLightingEffect();
   events::publish(LevelAnnounced{level});
   uiMgr().showNewguidanceOpen(level);
 }

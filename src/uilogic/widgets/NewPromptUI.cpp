@@ -1,6 +1,9 @@
 #include "uilogic/widgets/NewPromptUI.h"
 
+#include <algorithm>
+
 #include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
 #include "graph/Kit.h"
 #include "uilogic/Huds.h"
@@ -13,6 +16,8 @@ constexpr float kFontSize = 22;
 constexpr float kPadding = 30;
 constexpr float kSwing = 30;
 constexpr float kSwingSeconds = 0.3f;
+/// How close the bubble may come to the window's sides.
+constexpr float kWindowMargin = 8;
 
 struct Pose {
   Point restOffset;
@@ -56,6 +61,12 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
     arrow.setAnchorPoint(pose->arrowAnchor);
     arrow.setPosition(pose->arrowPosition);
     restPoint += pose->restOffset;
+    // Beside the window's edge, the bubble moves inwards and its arrow stays on what it points at.
+    const float middle = parent ? parent->convertToWorld(position + restPoint).x : position.x + restPoint.x;
+    const float shift = std::max(kWindowMargin - (middle - bubble.width / 2), 0.0f) +
+                        std::min(winSize().width - kWindowMargin - (middle + bubble.width / 2), 0.0f);
+    restPoint.x += shift;
+    arrow.setPositionX(arrow.getPositionX() - shift);
     swingPoint = restPoint + pose->swing;
   }
   container.setPosition(restPoint);

@@ -11,6 +11,7 @@
 #include "config/pet/CutePetCfg.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Bag.h"
+#include "practice_server/features/GridBag.h"
 #include "practice_server/features/Growth.h"
 #include "protocol/messages/CutePet.h"
 
@@ -57,85 +58,29 @@ std::vector<cute_pet_info> listOf(Character& character) {
   return list;
 }
 
-// The bag: one [item, count] pair a grid, or an empty array.
+// The bag of the cute pets' materials.
 
-Json::Value& bagOf(Character& character) {
-  Json::Value& bag = stateOf(character)["bag"];
-  if (!bag.isArray() || bag.size() != kBagGrids) {
-    bag = Json::arrayValue;
-    for (int grid = 0; grid < kBagGrids; ++grid) bag.append(Json::Value(Json::arrayValue));
-  }
-  return bag;
-}
+GridBag bagOf(Character& character) { return GridBag(stateOf(character)["bag"], kBagGrids); }
 
-int countOf(Character& character, int itemId) {
-  int count = 0;
-  for (const Json::Value& grid : bagOf(character)) {
-    if (grid.size() == 2 && grid[0].asInt() == itemId) count += grid[1].asInt();
-  }
-  return count;
-}
-
-void addChange(notify_cutepetBag& notice, int grid, const Json::Value& slot) {
-  obj_addordelItem change;
-  change.gridIndex = grid;
-  change.itemId = slot.size() == 2 ? slot[0].asInt() : 0;
-  change.count = slot.size() == 2 ? slot[1].asInt() : 0;
-  notice.changes.push_back(change);
-}
-
-bool putItem(Character& character, int itemId, int count, notify_cutepetBag& notice) {
-  Json::Value& bag = bagOf(character);
-  for (int grid = 0; grid < kBagGrids; ++grid) {
-    if (bag[grid].size() == 2 && bag[grid][0].asInt() == itemId) {
-      bag[grid][1] = bag[grid][1].asInt() + count;
-      addChange(notice, grid, bag[grid]);
-      return true;
-    }
-  }
-  for (int grid = 0; grid < kBagGrids; ++grid) {
-    if (bag[grid].size() == 2) continue;
-    bag[grid].append(itemId);
-    bag[grid].append(count);
-    addChange(notice, grid, bag[grid]);
-    return true;
-  }
-  return false;
-}
+int countOf(Character& character, int itemId) { return bagOf(character).count(itemId); }
 
 void takeItem(Character& character, int itemId, int count, notify_cutepetBag& notice) {
-  Json::Value& bag = bagOf(character);
-  for (int grid = 0; grid < kBagGrids && count > 0; ++grid) {
-    Json::Value& slot = bag[grid];
-    if (slot.size() != 2 || slot[0].asInt() != itemId) continue;
-    const int taken = std::min(count, slot[1].asInt());
-    count -= taken;
-    slot[1] = slot[1].asInt() - taken;
-    if (slot[1].asInt() <= 0) slot = Json::Value(Json::arrayValue);
-    addChange(notice, grid, slot);
-  }
+  bagOf(character).take(itemId, count, notice.changes);
 }
 
 void sendBag(Session& session) {
   ack_cutepetBag answer;
   answer.gridCount = kBagGrids;
-  const Json::Value& bag = bagOf(session.character());
-  for (int grid = 0; grid < kBagGrids; ++grid) {
-    if (bag[grid].size() != 2) continue;
-    obj_bagItem item;
-    item.gridIndex = grid;
-    item.itemId = bag[grid][0].asInt();
-    item.count = bag[grid][1].asInt();
-    answer.items.push_back(item);
-  }
+  answer.items = bagOf(session.character()).items();
   session.send(answer);
 }
 
 void giveStarterMaterials(Character& character) {
-  notify_cutepetBag ignored;
+  std::vector<obj_addordelItem> ignored;
+  GridBag bag = bagOf(character);
   for (const CutePetmodeCfgDef* row : CutePetmodeCfg::getAllCutePetmodeCfgDef()) {
-    for (const DataItemDef& material : row->expMat) putItem(character, material.id, material.count * 10, ignored);
-    for (const DataItemDef& material : row->evolveMat) putItem(character, material.id, material.count * 2, ignored);
+    for (const DataItemDef& material : row->expMat) bag.put(material.id, material.count * 10, ignored);
+    for (const DataItemDef& material : row->evolveMat) bag.put(material.id, material.count * 2, ignored);
   }
 }
 
@@ -319,15 +264,7 @@ void stageUp(Session& session, const req_cutepet_stage_up& request) {
 void askBag(Session& session, const req_cutepetBag&) { sendBag(session); }
 
 void sortBag(Session& session, const req_cutepetBag_sort&) {
-  Json::Value& bag = bagOf(session.character());
-  std::vector<Json::Value> stacks;
-  for (const Json::Value& slot : bag) {
-    if (slot.size() == 2) stacks.push_back(slot);
-  }
-  std::ranges::sort(stacks, {}, [](const Json::Value& slot) { return slot[0].asInt(); });
-  for (int grid = 0; grid < kBagGrids; ++grid) {
-    bag[grid] = grid < static_cast<int>(stacks.size()) ? stacks[grid] : Json::Value(Json::arrayValue);
-  }
+  bagOf(session.character()).sort();
   session.send(ack_cutepetBag_sort{});
   sendBag(session);
 }

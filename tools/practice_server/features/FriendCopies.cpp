@@ -6,6 +6,8 @@
 #include <string>
 
 #include "config/pve/DungeonCfg.h"
+#include "config/shop/BuyCfg.h"
+#include "config/shop/VipCfg.h"
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
 #include "practice_server/PracticeServer.h"
@@ -14,6 +16,9 @@
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/PetCopy.h"
+#include "protocol/messages/Property.h"
+#include "protocol/messages/Purchase.h"
+#include "protocol/messages/Session.h"
 
 namespace practice {
 namespace {
@@ -208,8 +213,41 @@ void beginTeamCopy(Session& session, const req_beginTeamCopy& request) {
     return session.send(answer);
   }
   saved["fought"].append(request.partnerId);
+  if (!hasFought(saved["finished"], request.sceneId)) saved["finished"].append(request.sceneId);
   answer.partner = partnerOf(session, request.partnerId);
   leaveTown(session);
+  session.send(answer);
+}
+
+/// A team copy fought today opens again, for the price of the day's next reset, as often as the VIP level allows.
+void resetTeamCopy(Session& session, const req_teamcopy_reset& request) {
+  enum Refusal { kNotFought = 51, kVipTooLow = 82, kNoDiamonds = 15 };
+  Character& character = session.character();
+  Json::Value& saved = savedOf(character)["teamCopies"];
+  const int used = saved["resets"].asInt();
+  const VipPrivilegeCfgDef* vip = VipPrivilegeCfg::getCfg(character.saved["vip"]["level"].asInt());
+  int moneyKind = 0;
+  const int price = BuyCfg::getCost(BuyType::TeamCopyReset, used, moneyKind);
+  ack_teamcopy_reset answer;
+  answer.copyId = request.copyId;
+  if (!hasFought(saved["finished"], request.copyId)) {
+    answer.errorCode = kNotFought;
+  } else if (used >= (vip ? vip->teamcopybuytimes : 0)) {
+    answer.errorCode = kVipTooLow;
+  } else if (price == BuyCfg::kNotForSale || character.rmb < price) {
+    answer.errorCode = kNoDiamonds;
+  }
+  if (answer.errorCode != 0) return session.send(answer);
+  giveRmb(session, -price);
+  Json::Value left(Json::arrayValue);
+  for (const Json::Value& copy : saved["finished"]) {
+    if (copy.asInt() != request.copyId) left.append(copy);
+  }
+  saved["finished"] = left;
+  saved["resets"] = used + 1;
+  notify_syn_teamresettimes resets;
+  resets.times = used + 1;
+  session.send(resets);
   session.send(answer);
 }
 
@@ -233,6 +271,10 @@ const Feature feature([](Routes& routes) {
   routes.on(finishPetFloor);
   routes.on(sendTeamCopies);
   routes.on(beginTeamCopy);
+  routes.on(resetTeamCopy);
+  routes.onSavedRecord.push_back([](const Character& character, ack_getrolesave& record) {
+    record.teamCopyResetTimes = character.saved["friendCopies"]["teamCopies"]["resets"].asInt();
+  });
   routes.onNewDay.push_back(newDay);
 });
 

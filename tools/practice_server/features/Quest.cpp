@@ -15,6 +15,7 @@
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/Welfare.h"
 #include "protocol/messages/Quest.h"
 
 namespace practice {
@@ -22,6 +23,8 @@ namespace {
 
 enum Error { kRefused = 1, kBagFull = 17, kLevelTooLow = 91 };
 constexpr int kDaily = 3;
+/// The daily quests' type in the daily schedule.
+constexpr int kDailyQuestSchedule = 4;
 
 /// What the server needs of a row of "quests.ini".
 struct QuestRow {
@@ -174,7 +177,11 @@ void accept(Session& session, const req_recvQuest& request) {
   ack_recvQuest answer;
   answer.questId = request.quest_id;
   answer.errorCode = refusal(character, request.quest_id);
-  if (answer.errorCode == 0) startQuest(character, request.quest_id);
+  if (answer.errorCode == 0) {
+    startQuest(character, request.quest_id);
+    Json::Value& daily = bookOf(character)["daily"];
+    if (questOf(request.quest_id)->type == kDaily) daily = daily.asInt() + 1;
+  }
   session.send(answer);
 }
 
@@ -213,6 +220,7 @@ void handIn(Session& session, const req_finishQuest& request) {
     book["finished"].append(request.quest_id);
   }
   session.send(answer);
+  if (answer.errorCode == 0 && quest->type == kDaily) countScheduleActivity(session, kDailyQuestSchedule);
 }
 
 void talk(Session& session, const req_dialog& request) {

@@ -1,7 +1,8 @@
 // The ranking boards and the inspection of other players. This server's boards list a roster of practice heroes with
 // the character among them; the boards of all servers list practice heroes of four servers, and show the first three
 // of the battle force, recharge and consumption boards as figures. Any listed hero, and any stored character, may be
-// looked at, and so may their fighting pets. Nothing of it lasts: the boards are worked out anew for each page.
+// looked at, with where their battle force comes from, and so may their fighting pets. Nothing of it lasts: the boards
+// are worked out anew for each page.
 
 #include <algorithm>
 #include <optional>
@@ -252,13 +253,28 @@ ack_get_role_data describe(const Entry& entry, const std::vector<int>& worn) {
   return answer;
 }
 
+/// Where the looked-at player's battle force comes from, by the sources of the battle-force table: the level, the
+/// equipment and the pets. It comes before the player's data, which opens the screen that shows it.
+void sendBattleForceParts(Session& session, const Entry& entry) {
+  enum Source { kLevel = 1, kEquipment = 2, kPets = 3 };
+  const int level = std::min(entry.level * 100, entry.battleForce);
+  const int pets = std::min(entry.petForce / 4, entry.battleForce - level);
+  notify_otherRole_battleForce_compose parts;
+  parts.firstKey = entry.id;
+  parts.secondKey = entry.server;
+  parts.parts = {{kLevel, level}, {kEquipment, entry.battleForce - level - pets}, {kPets, pets}};
+  session.send(parts);
+}
+
 void sendRole(Session& session, const req_get_role_data& request) {
   if (const Hero* hero = findHero(request.roleId)) {
     std::vector<int> worn(std::begin(kWorn), std::end(kWorn));
     worn[4] = hero->weaponId;
+    sendBattleForceParts(session, entryOf(*hero));
     return session.send(describe(entryOf(*hero), worn));
   }
   if (const Character* other = session.server().store().findCharacter(request.roleId)) {
+    sendBattleForceParts(session, entryOf(*other));
     return session.send(describe(entryOf(*other), wornItems(*other)));
   }
   ack_get_role_data refusal;

@@ -14,6 +14,7 @@
 #include "config/role/RetinueCfg.h"
 #include "config/world/SkillCfg.h"
 #include "practice_server/Feature.h"
+#include "practice_server/features/GridBag.h"
 #include "practice_server/features/Growth.h"
 #include "protocol/messages/Retinue.h"
 
@@ -30,14 +31,7 @@ constexpr std::pair<int, int> kStarterMaterials[] = {{117, 3}, {163, 6}, {164, 4
 
 Json::Value& stateOf(Character& character) { return character.saved["retinues"]; }
 Json::Value& rosterOf(Character& character) { return stateOf(character)["list"]; }
-Json::Value& bagOf(Character& character) {
-  Json::Value& bag = stateOf(character)["bag"];
-  if (!bag.isArray() || bag.size() != kBagGrids) {
-    bag = Json::arrayValue;
-    for (int grid = 0; grid < kBagGrids; ++grid) bag.append(Json::Value(Json::arrayValue));
-  }
-  return bag;
-}
+GridBag bagOf(Character& character) { return GridBag(stateOf(character)["bag"], kBagGrids, true); }
 
 int familyOf(int skillId) { return skillId / SKILLID_MOD_FACTOR * SKILLID_MOD_FACTOR; }
 
@@ -50,76 +44,22 @@ Json::Value* findRetinue(Character& character, int id) {
 
 // The bag
 
-int countOf(Character& character, int itemId) {
-  int count = 0;
-  for (const Json::Value& grid : bagOf(character)) {
-    if (grid.size() == 2 && grid[0].asInt() == itemId) count += grid[1].asInt();
-  }
-  return count;
-}
-
-void addChange(notify_retinue_bag& notice, int grid, const Json::Value& slot) {
-  obj_addordelItem change;
-  change.gridIndex = grid;
-  change.itemId = slot.size() == 2 ? slot[0].asInt() : 0;
-  change.count = slot.size() == 2 ? slot[1].asInt() : 0;
-  change.changeKind = change.itemId > 0 ? 1 : 0;
-  change.flag = 1;
-  notice.changes.push_back(change);
-}
+int countOf(Character& character, int itemId) { return bagOf(character).count(itemId); }
 
 /// Adds to a stack of the item, or to the first empty grid. False when there is none.
 bool putItem(Character& character, int itemId, int count, notify_retinue_bag& notice) {
-  Json::Value& bag = bagOf(character);
-  int empty = -1;
-  for (int grid = 0; grid < kBagGrids; ++grid) {
-    Json::Value& slot = bag[grid];
-    if (slot.size() == 2 && slot[0].asInt() == itemId) {
-      slot[1] = slot[1].asInt() + count;
-      addChange(notice, grid, slot);
-      return true;
-    }
-    if (slot.size() != 2 && empty < 0) empty = grid;
-  }
-  if (empty < 0) return false;
-  Json::Value slot(Json::arrayValue);
-  slot.append(itemId);
-  slot.append(count);
-  bag[empty] = slot;
-  addChange(notice, empty, slot);
-  return true;
+  return bagOf(character).put(itemId, count, notice.changes);
 }
 
 /// Takes up to `count`; returns how many it took.
 int takeItem(Character& character, int itemId, int count, notify_retinue_bag& notice) {
-  Json::Value& bag = bagOf(character);
-  int taken = 0;
-  for (int grid = 0; grid < kBagGrids && taken < count; ++grid) {
-    Json::Value& slot = bag[grid];
-    if (slot.size() != 2 || slot[0].asInt() != itemId) continue;
-    const int here = std::min(slot[1].asInt(), count - taken);
-    taken += here;
-    slot[1] = slot[1].asInt() - here;
-    if (slot[1].asInt() <= 0) slot = Json::Value(Json::arrayValue);
-    addChange(notice, grid, slot);
-  }
-  return taken;
+  return bagOf(character).take(itemId, count, notice.changes);
 }
 
 void sendBag(Session& session) {
   ack_get_retinue_bag answer;
   answer.gridCount = kBagGrids;
-  const Json::Value& bag = bagOf(session.character());
-  for (int grid = 0; grid < kBagGrids; ++grid) {
-    const Json::Value& slot = bag[grid];
-    if (slot.size() != 2) continue;
-    obj_bagItem item;
-    item.gridIndex = grid;
-    item.itemId = slot[0].asInt();
-    item.count = slot[1].asInt();
-    item.flag = 1;
-    answer.items.push_back(item);
-  }
+  answer.items = bagOf(session.character()).items();
   session.send(answer);
 }
 
@@ -356,37 +296,23 @@ void endCoolDown(Session& session, const req_remove_retinue_summon_cooldown&) {
 void askBag(Session& session, const req_get_retinue_bag&) { sendBag(session); }
 
 void sortBag(Session& session, const req_sort_retinuebag&) {
-  Json::Value& bag = bagOf(session.character());
-  std::vector<std::pair<int, int>> stacks;
-  for (const Json::Value& slot : bag) {
-    if (slot.size() == 2) stacks.emplace_back(slot[0].asInt(), slot[1].asInt());
-  }
-  std::ranges::sort(stacks);
-  for (int grid = 0; grid < kBagGrids; ++grid) {
-    Json::Value slot(Json::arrayValue);
-    if (grid < static_cast<int>(stacks.size())) {
-      slot.append(stacks[static_cast<std::size_t>(grid)].first);
-      slot.append(stacks[static_cast<std::size_t>(grid)].second);
-    }
-    bag[grid] = slot;
-  }
+  bagOf(session.character()).sort();
   session.send(ack_sort_retinuebag{});
   sendBag(session);
 }
 
 void convert(Session& session, const req_convert_materials& request) {
   Character& character = session.character();
-  Json::Value& bag = bagOf(character);
+  GridBag bag = bagOf(character);
   notify_retinue_bag changes;
   int yield = 0;
   for (const int grid : request.gridIndexes) {
-    if (grid < 0 || grid >= kBagGrids || bag[grid].size() != 2) continue;
-    const ItemCfgDef* row = ItemCfg::getCfg(bag[grid][0].asInt());
+    if (grid < 0 || grid >= kBagGrids || bag.grid(grid).size() != 2) continue;
+    const ItemCfgDef* row = ItemCfg::getCfg(bag.grid(grid)[0].asInt());
     const int factor = row ? row->ReadInt("factor") : 0;
     if (factor <= 0) continue;
-    yield += factor * bag[grid][1].asInt();
-    bag[grid] = Json::Value(Json::arrayValue);
-    addChange(changes, grid, bag[grid]);
+    yield += factor * bag.grid(grid)[1].asInt();
+    bag.clear(grid, changes.changes);
   }
   ack_convert_materials answer;
   const int product = RetinueCfg::getRetinueCommonData().transformId;

@@ -8,6 +8,7 @@
 #include "common/Clock.h"
 #include "practice_server/Feature.h"
 #include "practice_server/PracticeServer.h"
+#include "practice_server/features/Social.h"
 #include "practice_server/features/Town.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Friend.h"
@@ -394,4 +395,21 @@ const Feature feature([](Routes& routes) {
 });
 
 }  // namespace
+
+namespace {
+
+BotPlayer playerOf(const Bot& bot) {
+  return {bot.id, bot.name, bot.templateId, bot.level, bot.online != 0, bot.robot != 0};
+}
+
+}  // namespace
+
+std::optional<BotPlayer> botPlayer(int id) {
+  const Bot* bot = findBot(id);
+  if (!bot) return std::nullopt;
+  return playerOf(*bot);
+}
+
+BotPlayer rivalBot() { return playerOf(kFen); }
+
 }  // namespace practice

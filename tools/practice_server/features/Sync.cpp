@@ -61,6 +61,7 @@ struct Seat {
 /// A fighter that the server plays: between two moves it waits for the time its last one takes.
 struct PlayedFighter {
   PracticeFighter who;
+  bool opponent = false;  // stands on the monsters' side, and is struck like them
   Seat seat;
   std::int64_t nextMoveAt = 0;  // by the monotonic clock, in milliseconds
   int comboStep = kNoCombo;
@@ -87,6 +88,11 @@ Scenes& scenesOf(PracticeServer& server) { return server.state<Scenes>(); }
 
 std::vector<SyncSceneCleared>& clearedListeners() {
   static std::vector<SyncSceneCleared> listeners;
+  return listeners;
+}
+
+std::vector<SyncOpponentFelled>& opponentListeners() {
+  static std::vector<SyncOpponentFelled> listeners;
   return listeners;
 }
 
@@ -140,7 +146,8 @@ obj_pos_info positionOf(int syncId, int facing, float x, float y) {
   return position;
 }
 
-obj_worldrole_info describe(int roleId, const std::string& name, int level, int templateId, const Seat& seat) {
+obj_worldrole_info describe(int roleId, const std::string& name, int level, int templateId, const Seat& seat,
+                            int side = kPlayers) {
   obj_worldrole_info role;
   role.roleId = roleId;
   role.name = name;
@@ -148,7 +155,7 @@ obj_worldrole_info describe(int roleId, const std::string& name, int level, int 
   role.templateId = templateId;
   role.maxHp = seat.maxHp;
   role.hp = seat.hp;
-  role.groupId = kPlayers;
+  role.groupId = side;
   return role;
 }
 
@@ -165,8 +172,8 @@ void sendSnapshot(Session& session, const req_get_scene_objects&) {
   for (const auto& [syncId, fighter] : instance->played) {
     const Seat& seat = fighter.seat;
     answer.rolePositions.push_back(positionOf(syncId, seat.facing, seat.x, seat.y));
-    answer.roles.push_back(
-        describe(fighter.who.roleId, fighter.who.name, fighter.who.level, fighter.who.templateId, seat));
+    answer.roles.push_back(describe(fighter.who.roleId, fighter.who.name, fighter.who.level, fighter.who.templateId,
+                                    seat, fighter.opponent ? kMonsters : kPlayers));
   }
   for (const auto& [syncId, monster] : instance->monsters) {
     answer.npcPositions.push_back(positionOf(syncId, kFacingLeft, monster.x, monster.y));
@@ -216,9 +223,57 @@ void relayStop(Session& session, const req_sync_stop& request) {
 /// Left, up and left, down and left; the client's other facings count as right.
 bool facesLeft(int facing) { return facing >= kFacingLeft && facing < kFacingRight; }
 
+bool isInReach(const Seat& seat, float x, float y, float reach) {
+  const float ahead = facesLeft(seat.facing) ? seat.x - x : x - seat.x;
+  return ahead >= 0 && ahead <= reach && std::abs(y - seat.y) <= kReachAcross;
+}
+
 bool isInReach(const Seat& seat, const SceneMonster& monster, float reach) {
-  const float ahead = facesLeft(seat.facing) ? seat.x - monster.x : monster.x - seat.x;
-  return ahead >= 0 && ahead <= reach && std::abs(monster.y - seat.y) <= kReachAcross;
+  return isInReach(seat, monster.x, monster.y, reach);
+}
+
+/// One blow of `seat` on the one with `syncId` at (x, y), which has `hp` left: what the clients show of it.
+void recordBlow(notify_sync_beatk& blows, notify_sync_damage& damage, const Seat& seat, int syncId, float x, float y,
+                int hp, int comboStep) {
+  obj_beAttacked blow;
+  blow.attackerSyncId = seat.syncId;
+  blow.targetSyncId = syncId;
+  blow.targetX = static_cast<int>(x);
+  blow.targetY = static_cast<int>(y);
+  blow.targetFacing = facesLeft(seat.facing) ? kFacingRight : kFacingLeft;
+  blow.comboStep = comboStep;
+  blows.hits.push_back(blow);
+  obj_attackedTarget hit;
+  hit.attackerSyncId = seat.syncId;
+  hit.targetSyncId = syncId;
+  hit.hp = hp;
+  hit.hitType = kNormalHit;
+  hit.comboStep = comboStep;
+  damage.hits.push_back(hit);
+}
+
+/// The opponents in reach lose their share, as monsters do; one that falls leaves the fight.
+void strikeOpponents(PracticeServer& server, Instance& instance, const Seat& seat, float reach, int shares,
+                     int comboStep) {
+  notify_sync_beatk blows;
+  notify_sync_damage damage;
+  std::vector<int> felled;
+  for (auto& [syncId, fighter] : instance.played) {
+    Seat& target = fighter.seat;
+    if (!fighter.opponent || target.hp <= 0 || !isInReach(seat, target.x, target.y, reach)) continue;
+    target.hp = std::max(0, target.hp - std::max(1, target.maxHp / kBlowsToKill) * shares);
+    recordBlow(blows, damage, seat, syncId, target.x, target.y, target.hp, comboStep);
+    if (target.hp == 0) felled.push_back(syncId);
+  }
+  if (damage.hits.empty()) return;
+  tellScene(server, instance, blows);
+  tellScene(server, instance, damage);
+  const std::vector<Session*> players = membersOf(server, instance);
+  for (const int syncId : felled) {
+    const PracticeFighter who = instance.played[syncId].who;
+    instance.played.erase(syncId);
+    for (const SyncOpponentFelled listener : opponentListeners()) listener(server, players, instance.sceneId, who);
+  }
 }
 
 bool isBoss(int monsterId) {
@@ -229,6 +284,7 @@ bool isBoss(int monsterId) {
 /// Every monster in reach loses its share, and every client is told.
 void strike(PracticeServer& server, Instance* instance, const Seat& seat, float reach, int shares, int comboStep) {
   if (!instance) return;
+  strikeOpponents(server, *instance, seat, reach, shares, comboStep);
   notify_sync_beatk blows;
   notify_sync_damage damage;
   bool felledBoss = false;
@@ -242,22 +298,7 @@ void strike(PracticeServer& server, Instance* instance, const Seat& seat, float 
     const int share = std::max(1, monster.maxHp / kBlowsToKill);
     monster.hp = std::max(0, monster.hp - share * shares);
 
-    obj_beAttacked blow;
-    blow.attackerSyncId = seat.syncId;
-    blow.targetSyncId = syncId;
-    blow.targetX = static_cast<int>(monster.x);
-    blow.targetY = static_cast<int>(monster.y);
-    blow.targetFacing = facesLeft(seat.facing) ? kFacingRight : kFacingLeft;
-    blow.comboStep = comboStep;
-    blows.hits.push_back(blow);
-
-    obj_attackedTarget hit;
-    hit.attackerSyncId = seat.syncId;
-    hit.targetSyncId = syncId;
-    hit.hp = monster.hp;
-    hit.hitType = kNormalHit;
-    hit.comboStep = comboStep;
-    damage.hits.push_back(hit);
+    recordBlow(blows, damage, seat, syncId, monster.x, monster.y, monster.hp, comboStep);
     felledBoss = felledBoss || (monster.hp == 0 && isBoss(monster.monsterId));
     entry = monster.hp == 0 ? instance->monsters.erase(entry) : std::next(entry);
   }
@@ -382,7 +423,7 @@ void playFighters(Session& session) {
   if (!instance || !instance->begun) return;
   const std::int64_t now = Clock::monotonicMillis();
   for (auto& [syncId, fighter] : instance->played) {
-    if (now < fighter.nextMoveAt) continue;
+    if (fighter.opponent || now < fighter.nextMoveAt) continue;
     const SceneMonster* monster = nearestMonster(*instance, fighter.seat);
     if (!monster) return;
     const Seat& seat = fighter.seat;
@@ -453,7 +494,7 @@ const Feature kSync([](Routes& routes) {
 
 }  // namespace
 
-int startSyncScene(PracticeServer& server, const std::vector<Session*>& players, int sceneId) {
+int startSyncScene(PracticeServer& server, const std::vector<Session*>& players, int sceneId, bool withMonsters) {
   const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
   if (!scene) return 0;
   Scenes& scenes = scenesOf(server);
@@ -461,6 +502,7 @@ int startSyncScene(PracticeServer& server, const std::vector<Session*>& players,
   Instance& instance = scenes.instances[instanceId];
   instance.sceneId = sceneId;
   for (const Spawn& spawn : kSpawns) {
+    if (!withMonsters) break;
     const MonsterCfgDef* row = MonsterCfg::getCfg(spawn.monsterId);
     if (!row) continue;
     const int hp = std::max(1, row->getHp());
@@ -495,6 +537,27 @@ void whenSyncSceneCleared(SyncSceneCleared listener) { listen(clearedListeners()
 
 void whenSyncMonstersFelled(SyncMonstersFelled listener) { listen(felledListeners(), listener); }
 
+void whenSyncOpponentFelled(SyncOpponentFelled listener) { listen(opponentListeners(), listener); }
+
+int addPracticeOpponent(PracticeServer& server, int instanceId, const PracticeFighter& fighter, float distance) {
+  Scenes& scenes = scenesOf(server);
+  const auto found = scenes.instances.find(instanceId);
+  const SceneCfgDef* scene = found != scenes.instances.end() ? SceneCfg::getCfg(found->second.sceneId) : nullptr;
+  if (!scene) return 0;
+  const int syncId = scenes.nextSyncId++;
+  const int hp = std::max(fighter.hp, 1);
+  found->second.played[syncId] = {.who = fighter,
+                                  .opponent = true,
+                                  .seat = {.instance = instanceId,
+                                           .syncId = syncId,
+                                           .x = static_cast<float>(scene->bornX) + distance,
+                                           .y = static_cast<float>(scene->bornY),
+                                           .facing = kFacingLeft,
+                                           .hp = hp,
+                                           .maxHp = hp}};
+  return syncId;
+}
+
 int addPracticeFighter(PracticeServer& server, int instanceId, const PracticeFighter& fighter) {
   Scenes& scenes = scenesOf(server);
   const auto found = scenes.instances.find(instanceId);
@@ -514,6 +577,8 @@ int addPracticeFighter(PracticeServer& server, int instanceId, const PracticeFig
                                       .maxHp = hp}};
   return syncId;
 }
+
+bool isInSyncScene(Session& session) { return session.state<Seat>().instance != 0; }
 
 int syncFighterHp(PracticeServer& server, int syncId) {
   for (const auto& [id, instance] : scenesOf(server).instances) {

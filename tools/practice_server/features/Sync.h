@@ -9,9 +9,9 @@ class PracticeServer;
 class Session;
 
 /// Takes these players out of their towns into a new synchronised scene of `sceneId`, on one side, with the monsters
-/// that the server places there, and tells each client. Returns the scene's instance id, or 0 for a scene without a
-/// row. Under the server's lock.
-int startSyncScene(PracticeServer& server, const std::vector<Session*>& players, int sceneId);
+/// that the server places there unless `withMonsters` is false, and tells each client. Returns the scene's instance
+/// id, or 0 for a scene without a row. Under the server's lock.
+int startSyncScene(PracticeServer& server, const std::vector<Session*>& players, int sceneId, bool withMonsters = true);
 
 /// Called under the server's lock when the last monster of a synchronised scene falls, before its players are told,
 /// with the players there and the scene's id. A function given twice is called once.
@@ -37,6 +37,20 @@ int addPracticeFighter(PracticeServer& server, int instanceId, const PracticeFig
 using SyncMonstersFelled = void (*)(PracticeServer& server, const std::vector<Session*>& players, int sceneId,
                                     int felled, int left);
 void whenSyncMonstersFelled(SyncMonstersFelled listener);
+
+/// Puts the fighter into the scene `instanceId` as the players' opponent, `distance` ahead of their seats, facing
+/// them: it stands its ground and is struck as a monster is. Returns its sync id, or 0 when the scene is gone. Under
+/// the server's lock.
+int addPracticeOpponent(PracticeServer& server, int instanceId, const PracticeFighter& fighter, float distance);
+
+/// Called under the server's lock when an opponent of a synchronised scene falls, after its players were told of the
+/// blow, with the players there, the scene's id and who fell.
+using SyncOpponentFelled = void (*)(PracticeServer& server, const std::vector<Session*>& players, int sceneId,
+                                    const PracticeFighter& opponent);
+void whenSyncOpponentFelled(SyncOpponentFelled listener);
+
+/// Whether the player stands in a synchronised scene. Under the server's lock.
+bool isInSyncScene(Session& session);
 
 /// What the server holds of one fighter: -1 for a sync id that is not in a scene. Under the server's lock.
 int syncFighterHp(PracticeServer& server, int syncId);

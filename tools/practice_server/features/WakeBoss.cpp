@@ -183,11 +183,12 @@ void sendHp(Session& session, const Boss& boss) {
   session.send(message);
 }
 
-void kill(Session& session, Boss& boss) {
+/// The boss falls to the blow of `killerId`, who is not always the one who dealt the most.
+void kill(Session& session, Boss& boss, int killerId) {
   notify_wake_boss_boss_killed notice;
   notice.ranking = rankingOf(session, boss);
   notice.self = ownRow(notice.ranking, session.character().id);
-  notice.killer = notice.ranking.front();
+  notice.killer = ownRow(notice.ranking, killerId);
   Json::Value& mounts = session.character().saved["mounts"];
   mounts["deficient"] = mounts["deficient"].asInt() + kKillScore;
   giveReward(session, kKillAward);
@@ -203,7 +204,7 @@ void hit(Session& session, int damage) {
   boss.own += damage;
   if (dealt(boss) >= bossHp()) {
     sendHp(session, boss);
-    return kill(session, boss);
+    return kill(session, boss, session.character().id);
   }
   sendHp(session, boss);
 }
@@ -271,11 +272,13 @@ void tick(Session& session) {
   }
   if (boss.lastTick >= now) return;
   for (; boss.lastTick < now; ++boss.lastTick) {
-    for (std::size_t i = 0; i < std::size(kHelpers); ++i) boss.helpers[i] += kHelpers[i].damagePerSecond;
-  }
-  if (dealt(boss) >= bossHp()) {
-    sendHp(session, boss);
-    return kill(session, boss);
+    for (std::size_t i = 0; i < std::size(kHelpers); ++i) {
+      boss.helpers[i] += kHelpers[i].damagePerSecond;
+      if (dealt(boss) >= bossHp()) {
+        sendHp(session, boss);
+        return kill(session, boss, kHelpers[i].roleId);
+      }
+    }
   }
   sendHp(session, boss);
 }

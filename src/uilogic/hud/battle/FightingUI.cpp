@@ -290,7 +290,7 @@ void FightingUI::showMonsterAsTarget(const MonsterCfgDef* row, int level, const 
 void FightingUI::setBlameFixedAttribute(int id, SceneType type) {
   using enum SceneType;
   // These modes show the opponent that they hold when the HUD is built (BattleHudBuilt).
-  if (isOneOf(type, {Arena, PetArena, CrossServerWar, TortureCopy, WakeBoss})) return;
+  if (isOneOf(type, {Arena, PetArena, CrossServerWar, TortureCopy})) return;
   if (const MonsterCfgDef* row = MonsterCfg::getCfg(id)) showMonsterAsTarget(row, row->getLvl(), row->name);
 }
 

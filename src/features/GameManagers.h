@@ -1,10 +1,24 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
-// Where the managers of the features are found. Naming a class here declares it, so this header includes none of
-// them. GameManagers.cpp makes the game's own; each feature's declaration (hooks/Feature.h) makes its own.
+#include "common/Poster.h"
+#include "core/World.h"
+#include "features/UiMessage.h"
+
+class TaskDialog;
+class TaskUI;
+
+// Where the managers of the features are found, and what the features keep beside them for the game of one stay.
+// Naming a class here declares it, so this header includes none of them. `Game` (app/game/Game.h) derives from
+// GameManagers and World, so that app names them `GameManagers::mMailMgr`; a feature names them
+// `GameManagers::mMailMgr` and `World::mMainRole`, as it cannot include app. app/game/GameManagers.cpp makes the game's
+// own managers; each feature's declaration (hooks/Feature.h) makes its own. A feature whose manager has no slot here
+// keeps the slot in its own folder (CONTRIBUTING.md, "Adding a feature"), so that adding one rebuilds only what
+// includes that feature.
 
 /// Owns managers that are reached through plain pointers. They are deleted in the order in which they were made, and
 /// each pointer turns null as its manager goes.
@@ -68,7 +82,7 @@ class TinySystemMgr {
   class TitleTipMgr* mTitleTipMgr = nullptr;
 };
 
-/// The part of Game that holds its managers: `Game::mMailMgr`. All are null while no game exists.
+/// The part of Game that holds its managers: `GameManagers::mMailMgr`. All are null while no game exists.
 class GameManagers {
  public:
   static inline class PvPMgr* mPvPMgr = nullptr;
@@ -124,6 +138,20 @@ class GameManagers {
   static inline class TaskManager* mTaskMgr = nullptr;
 
   static AllianceMgr* getAllianceMgr() { return mAllianceMgr; }
+
+  // The quest panels that the game keeps for its whole life (the quest feature makes them), and what features post.
+
+  static inline TaskDialog* mDialog = nullptr;
+  static inline TaskUI* mTaskui = nullptr;
+  static inline int mMonsterCounter = 0;
+
+  /// An object of a map's object group: "x", "y", "name" and so on.
+  using MapObject = std::map<std::string, std::string, std::less<>>;
+
+  /// Tells the screens that listen to mUpdateUIPoster. Without a game nothing happens.
+  static void post(UiMessage::Code code, int value = 0) {
+    if (mUpdateUIPoster) mUpdateUIPoster->send(code, value, {});
+  }
 
  protected:
   void createManagers();

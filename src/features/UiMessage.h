@@ -1,8 +1,8 @@
 #pragma once
 
-/// The codes that features post for their own screens: on Game::mUpdateUIPoster, or on their own poster where that is
-/// said. They convert to the plain numbers that a Listener receives. What core tells the screens is a typed event of
-/// hooks/RoleEvents.h instead.
+/// The codes that features post for their own screens: on GameManagers::mUpdateUIPoster, or on their own poster where
+/// that is said. They convert to the plain numbers that a Listener receives. What core tells the screens is a typed
+/// event of hooks/RoleEvents.h instead.
 struct UiMessage {
   enum Code : int {
     ConstellationResult = 6,  ///< value: 1 the star was lit, 0 the try failed

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "uilogic/UILayer.h"
+
+/// The charge award hub: the VIP level gifts, which open the VIP gift screen, and the month card; each glows while
+/// something waits there and is locked below its level. Main thread.
+class ChargeAward : public UILayer {
+ public:
+  ChargeAward();
+
+  void onEnter() override;
+
+  void showOpenState();
+  void showChargeEffct();
+
+ private:
+  static void createEffect(engine::Node& node);
+};

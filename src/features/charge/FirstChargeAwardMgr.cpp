@@ -1,0 +1,85 @@
+#include "features/charge/FirstChargeAwardMgr.h"
+
+#include "core/GamePacketHandlers.h"
+#include "features/charge/FirstChargeAwardUI.h"
+#include "hooks/RedDots.h"
+#include "protocol/messages/Charge.h"
+#include "uilogic/Tips.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+
+namespace {
+
+enum Text { kTextNotTaken = 68319, kTextTaken = 68320 };
+constexpr int kSideMenu = 2000;
+constexpr int kWelcomeIcon = 2010;
+
+void showIcon(MainUI& hud, bool shown) {
+  if (engine::Node* menu = hud.getChildByTag(kSideMenu)) {
+    if (engine::Node* icon = menu->getChildByTag(kWelcomeIcon)) icon->setVisible(shown);
+  }
+}
+
+void hander_ack_first_charge_award_state(const ack_first_charge_award_state& answer) {
+  if (FirstChargeAwardMgr* manager = FirstChargeAwardMgr::current()) {
+    manager->ackFirstChargeAward(answer.recharged, answer.taken, answer.activityId);
+  }
+}
+
+void hander_ack_first_charge_award_get_act(const ack_first_charge_award_get_act& answer) {
+  if (FirstChargeAwardMgr* manager = FirstChargeAwardMgr::current()) {
+    manager->ackFirstChargeGetAward(answer.errorCode, answer.taken);
+  }
+}
+
+void hander_notity_first_charge_award_get_act(const notity_first_charge_award_get_act& notice) {
+  if (FirstChargeAwardMgr* manager = FirstChargeAwardMgr::current()) {
+    manager->notifyFirstChargeAward(notice.recharged, notice.taken);
+  }
+}
+
+const GamePacketHandlers<hander_ack_first_charge_award_state, hander_ack_first_charge_award_get_act,
+                         hander_notity_first_charge_award_get_act>
+    handlers;
+
+}  // namespace
+
+void FirstChargeAwardMgr::showOnHud() const {
+  MainUI* hud = MainUI::current();
+  if (!hud) return;
+  if (mRecharged == 1 && mTaken == 1) return showIcon(*hud, false);
+  if (mRecharged != 0 && mRecharged != 1) return;
+  showIcon(*hud, true);
+  RedDots::refresh("firstChargeAward");
+}
+
+void FirstChargeAwardMgr::ackFirstChargeAward(int recharged, int taken, int activityId) {
+  mRecharged = recharged;
+  mTaken = taken;
+  mActivityId = activityId;
+  showOnHud();
+}
+
+void FirstChargeAwardMgr::ackFirstChargeGetAward(int errorCode, int taken) {
+  mTaken = taken;
+  if (errorCode != 0) return failTip(kTextNotTaken);
+  if (taken == 1) {
+    if (FirstChargeAwardUI* screen = uiMgr().find<FirstChargeAwardUI>()) uiMgr().removeLayer(screen, true);
+    if (MainUI* hud = MainUI::current()) {
+      showIcon(*hud, false);
+      RedDots::refresh("firstChargeAward");
+    }
+  }
+  successTip(kTextTaken);
+}
+
+void FirstChargeAwardMgr::notifyFirstChargeAward(int recharged, int taken) {
+  mRecharged = recharged;
+  mTaken = taken;
+  MainUI* hud = MainUI::current();
+  if (recharged != 1 || !hud) return;
+  if (taken == 1) return showIcon(*hud, false);
+  if (taken != 0) return;
+  showIcon(*hud, true);
+  RedDots::refresh("firstChargeAward");
+}

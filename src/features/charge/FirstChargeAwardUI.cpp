@@ -1,0 +1,173 @@
+#include "features/charge/FirstChargeAwardUI.h"
+
+#include "common/MultiLanguageAdapter.h"
+#include "common/Rewards.h"
+#include "config/event/ChargeActivityCfg.h"
+#include "config/role/ItemCfg.h"
+#include "config/world/ResCfg.h"
+#include "config/world/SeparateResIDs.h"
+#include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
+#include "features/charge/FirstChargeAwardMgr.h"
+#include "features/charge/GiftCells.h"
+#include "features/charge/TopUp.h"
+#include "features/mail/MailUI.h"
+#include "features/wardrobe/WardrobeMgr.h"
+#include "graph/Graph.h"
+#include "protocol/messages/Charge.h"
+#include "tcp/Tcp.h"
+#include "uilogic/Kit.h"
+#include "uilogic/UIMgr.h"
+
+using namespace engine;
+
+namespace {
+
+// clang-format off
+enum Tag {
+  kMain = 1000,
+    kStateLabel = 1001, kGridPlace = 1009, kStateMenu = 1010, kStateButton = 1011,
+  kTip = 2000,
+    kTipName = 2001, kTipFirst = 2002, kTipSecond = 2003,
+};
+// clang-format on
+enum Text { kTextTake = 68317, kTextGoCharging = 68318 };
+
+constexpr Point kTipParking{50000, 50000};
+
+/// The gifts of the award texts: the items, then every currency above 0.
+std::vector<charge::GiftCell> shownOf(const std::vector<std::string>& awards) {
+  std::vector<std::string> commands;
+  for (const std::string& award : awards) {
+    for (std::string& command : charge::commandsOf(award)) commands.push_back(std::move(command));
+  }
+  return charge::giftCells(commands);
+}
+
+}  // namespace
+
+ZORQ_SCREEN(FirstChargeAwardUI, .layout = "FirstChargeAwardUI.layout", .depth = 281, .mode = ScreenMode::Full);
+
+void UIMgr::showFirstChargeAwardUI() { show<FirstChargeAwardUI>(); }
+
+FirstChargeAwardUI::FirstChargeAwardUI() {
+  on("onMenuItemCloseClicked", [this] {
+    uiMgr().removeLayer(this, true);
+    uiMgr().moveTownHud({});
+  });
+  on("onMenuItemChargeClicked", [] { charge::openTopUp(); });
+  on("onMenuItemGetAwardsClicked", &FirstChargeAwardUI::onMenuItemGetAwardsClicked);
+  on("onMenuItemItemDescClicked", [this] { node(kTip).setPosition(kTipParking); });
+  takeAllTouches(2);
+}
+
+void FirstChargeAwardUI::onEnter() {
+  UILayer::onEnter();
+  initContent();
+}
+
+void FirstChargeAwardUI::initContent() {
+  mEffects = {SeparateResIDs::sFirstChargeAwardOne, SeparateResIDs::sFirstChargeAwardTwo,
+              SeparateResIDs::sFirstChargeAwardThree};
+  initItemContent();
+  showChargeState();
+  initRoleContent();
+}
+
+void FirstChargeAwardUI::initItemContent() {
+  mLights.clear();
+  mAwards.clear();
+  for (const FirstChargeAwardCfgDef& row : FirstChargeAwardCfg::vec) {
+    for (const itemStr& entry : row.items) {
+      mLights.push_back(entry.isLight);
+      mAwards.push_back(entry.awardItem);
+    }
+  }
+  if (mGrid) mGrid->removeFromParent();
+  const engine::Node& place = node(kMain, kGridPlace);
+  mGrid = HorizontalScrollView::create(&place, {400, 170}, {80, 70}, static_cast<int>(mAwards.size()), 4, 2,
+                                       ScrollViewBase::kNoImage, ScrollViewBase::kNoImage, 10, "Page-Unselected.png",
+                                       "Page-Selected.png", 20, 5);
+  mGrid->setDelegate(this);
+  addChild(mGrid);
+  mGrid->refreshContainerContent(true, static_cast<int>(mAwards.size()));
+}
+
+void FirstChargeAwardUI::showChargeState() {
+  const FirstChargeAwardMgr* manager = FirstChargeAwardMgr::current();
+  if (!manager) return;
+  MenuItem& button = menuItem(kMain, kStateMenu, kStateButton);
+  if (manager->mRecharged == 1 && manager->mTaken == 0) {
+    label(kMain, kStateLabel).setString(localText(kTextTake));
+    button.setHandler({this, &FirstChargeAwardUI::onMenuItemGetAwardsClicked}, "onMenuItemGetAwardsClicked");
+  } else if (manager->mRecharged == 0) {
+    label(kMain, kStateLabel).setString(localText(kTextGoCharging));
+    button.setHandler([] { charge::openTopUp(); }, "onMenuItemChargeClicked");
+  }
+}
+
+void FirstChargeAwardUI::initRoleContent() {
+  if (mModel) mModel->removeFromParent();
+  mModel = nullptr;
+  const WardrobeMgr* wardrobe = GameManagers::mWardrobeMgr;
+  const ItemCfgDef* fashion = wardrobe ? ItemCfg::getCfg(wardrobe->getCurrentBodyFashion()) : nullptr;
+  if (!fashion) return;
+  mModel = Graph::create(fashion->ReadInt("res_id"), ObjType::Role);
+  mModel->loadAnimate();
+  mModel->createRoleSkeletonDataCopy(0);
+  mModel->runAnimation("stand", true, false);
+  if (!mModel->isFaceLeft()) mModel->setScaleX(-mModel->getScaleX());
+  mModel->setPosition({-200, -70});
+  node(kMain).addChild(mModel);
+}
+
+void FirstChargeAwardUI::createContainerContent(ScrollViewBase* view, engine::Node* cell, int index) {
+  if (view != mGrid || !cell) return;
+  const std::vector<charge::GiftCell> shown = shownOf(mAwards);
+  Sprite& grid = addSprite(*cell, "BagGrid.png");
+  if (index < static_cast<int>(shown.size())) {
+    engine::Node* gift = MailUI::MailItemNode(shown[index].image, shown[index].count);
+    gift->setAnchorPoint({0.5f, 0.5f});
+    gift->setPosition({40, 40});
+    grid.addChild(gift);
+  }
+  if (index < static_cast<int>(mLights.size()) && mLights[index] > 0 &&
+      mLights[index] <= static_cast<int>(mEffects.size())) {
+    const int effect = mEffects[mLights[index] - 1];
+    if (const ResCfg* resource = ResCfg::getCfg(effect)) {
+      engine::Node& holder = addNode(*cell, grid.getPosition(), 1000);
+      Graph* glow = Graph::create(effect, ObjType::UIEffect);
+      glow->loadAnimate();
+      glow->runAnimation(resource->getAnimationName(), true, false);
+      holder.addChild(glow);
+    }
+  }
+}
+
+void FirstChargeAwardUI::onPointAndClickCallBack(ScrollViewBase*, int index, engine::Node* cell) {
+  std::vector<ItemGroup> items;
+  std::vector<std::string> commands;
+  for (const std::string& award : mAwards) {
+    for (std::string& command : charge::commandsOf(award)) commands.push_back(std::move(command));
+  }
+  rewardsCmds2ItemArray(commands, items);
+  if (index < 0 || index >= static_cast<int>(items.size()) || !cell) return;
+  const ItemCfgDef* item = ItemCfg::getCfg(items[index].itemId);
+  if (!item) return;
+  engine::Node& tip = node(kTip);
+  const Point at = cell->getWorldPosition();
+  tip.setPosition({at.x + 20, at.y + 20});
+  tip.setDepth(2);
+  label(kTip, kTipName).setString(item->ReadStr("name"));
+  const std::string desc = item->ReadStr("desc");
+  const std::size_t star = desc.find('*');
+  label(kTip, kTipFirst).setString(desc.substr(0, star));
+  label(kTip, kTipSecond).setString(star == std::string::npos ? "" : desc.substr(star + 1));
+}
+
+void FirstChargeAwardUI::onMenuItemGetAwardsClicked() {
+  const FirstChargeAwardMgr* manager = FirstChargeAwardMgr::current();
+  req_first_charge_award_get_act request;
+  request.activityId = manager ? manager->mActivityId : 0;
+  Tcp::send(request);
+}

@@ -1,0 +1,678 @@
+#include "features/dailyschedule/DailyScheduleUI.h"
+
+#include <ctime>
+
+#include "common/Clock.h"
+#include "common/Format.h"
+#include "common/MultiLanguageAdapter.h"
+#include "common/Rewards.h"
+#include "common/StringTokenizer.h"
+#include "config/event/ActivityCfg.h"
+#include "config/role/ItemCfg.h"
+#include "config/role/RewardTables.h"
+#include "config/system/MoneyCfg.h"
+#include "config/world/SceneCfg.h"
+#include "config/world/SeparateResIDs.h"
+#include "core/CoreSide.h"
+#include "core/World.h"
+#include "core/role/MainRole.h"
+#include "engine/sprites/ProgressBar.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/MenuItem.h"
+#include "engine/widgets/ScrollView.h"
+#include "features/GameManagers.h"
+#include "features/arena/SynArenaMgr.h"
+#include "features/copy/LevelChooseDialog.h"
+#include "features/dailyschedule/DailyScheduleMgr.h"
+#include "features/dungeon/DefendStatueMgr.h"
+#include "features/famoushall/FamousDungeMgr.h"
+#include "features/friendcopy/FriendCopyMgrs.h"
+#include "features/mysticalcopy/MysticalCopyMgr.h"
+#include "features/petadventure/PetAdventureUI.h"
+#include "features/petarena/PetArenaMgr.h"
+#include "features/petelite/PetEliteMgr.h"
+#include "features/printcopy/MakeprintMgr.h"
+#include "features/worldboss/WorldBossMgr.h"
+#include "protocol/messages/Arena.h"
+#include "protocol/messages/Copy.h"
+#include "protocol/messages/Guild.h"
+#include "protocol/messages/Link.h"
+#include "protocol/messages/Quiz.h"
+#include "tcp/Tcp.h"
+#include "uilogic/Kit.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+#include "uilogic/widgets/CItemButton.h"
+#include "uilogic/widgets/Effects.h"
+#include "uilogic/widgets/PageSnap.h"
+
+using namespace engine;
+
+namespace {
+
+enum Tag {
+  kBoxArea = 1000,
+  kPoints = 1001,
+  kBarPlace = 1002,
+  kStripFrame = 3000,
+  kStripPlace = 3001,
+  kDots = 100,
+  kFirstDot = 1000,
+  kSelectedDot = 100,
+  kEventDesc = 4000,
+  kEventTime = 4001,
+  kEventTitle = 4003,
+  kEventText = 4004,
+  kEventBackground = 4005,
+  kAwardDesc = 5000,
+  kAwardBackground = 5002,
+  kAwardList = 5003,
+  // A cell
+  kCellBody = 2001,
+  kCellTitle = 20011,
+  kCellPoints = 20012,
+  kCellProgress = 20013,
+  kCellMenu = 20014,
+  kCellGo = 200141,
+  kCellIcon = 20015,
+  kCellFrame = 20016,
+  kCellClosed = 20017,
+};
+
+enum TextId {
+  kTextNotOpenNow = 12003,
+  kTextArenaLocked = 12004,
+  kTextOpensAtLevel = 66719,
+  kTextOpenTimes = 66720,
+  kTextAllDay = 66721,
+  kTextCrossServerClosed = 68199,
+};
+
+enum ScheduleType {
+  kDungeon = 0,
+  kGuildDonate,
+  kAnswer,
+  kMysteriousShop,
+  kDailyQuest,
+  kTeamCopy,
+  kMysteriousCopy,
+  kEliteCopy,
+  kWorldBoss,
+  kCapsuleToy,
+  kPetMatch,
+  kPetAdventure,
+  kDefendStatue,
+  kPrintCopy,
+  kFriendDungeon,
+  kGuildChallenge,
+  kArena,
+  kSyncTeamCopy,
+  kPetElite,
+  kFamousHall,
+  kGuildBoss,
+  kPetArena,
+  kSyncTreasureFight,
+  kSyncPvp,
+  kCsPvp,
+  kRetinue,
+};
+
+constexpr int kCrossServerPvp = 36;
+constexpr int kDescDepth = 1000;
+constexpr float kBoxScale = 0.9f;
+constexpr float kDotsDrop = 45;
+constexpr int kArenaMenu = 1900;
+constexpr int kArenaIcon = 1904;
+
+const Color kRed{255, 0, 0};
+const Color kGreen{0, 255, 0};
+
+DailyScheduleMgr& scheduleMgr() { return *GameManagers::mActivityMgr->mDailyScheduleMgr; }
+MainRole& role() { return *World::mMainRole; }
+
+/// Monday 1 to Sunday 7, by the device's clock.
+int weekday() {
+  const std::time_t now = Clock::now();
+  std::tm date{};
+  localtime_r(&now, &date);
+  return date.tm_wday == 0 ? 7 : date.tm_wday;
+}
+
+std::string boxPicture(const ScheduleAward& box) {
+  const char* state = box.taken ? "d" : box.canTake ? "cl" : "n";
+  return Utils::makeStr("DailySchedule_%s_%d.png", state, box.cfg->index);
+}
+
+void standStill() {
+  if (coreSide().getIsFindingPath()) coreSide().setIsFindingPath(false);
+  if (World::mMainRole) role().stand("stand");
+}
+
+const ScheduleEvent* eventOfType(int type) {
+  for (const ScheduleEvent* event : scheduleMgr().sortedEvents()) {
+    if (event->type == type) return event;
+  }
+  return scheduleMgr().getScheduleEventByType(type);
+}
+
+}  // namespace
+
+ZORQ_SCREEN(DailyScheduleUI, .layout = "DailyScheduleUI.layout", .depth = 140, .mode = ScreenMode::Full);
+ZORQ_LAYOUT_CLASS(DailyScheduleEvent);
+
+void UIMgr::showDailyScheduleUI() { show<DailyScheduleUI>(); }
+
+DailyScheduleEvent::DailyScheduleEvent() {
+  on("onMenuItemClicked", [this](MenuItem* button) {
+    if (onGo) onGo(button);
+  });
+}
+
+DailyScheduleUI::DailyScheduleUI() {
+  on("onMenuItemLeftClicked", &DailyScheduleUI::onMenuItemLeftClicked);
+  on("onMenuItemRightClicked", &DailyScheduleUI::onMenuItemRightClicked);
+  on("onMenuItemCloseClicked", &DailyScheduleUI::onMenuItemCloseClicked);
+  on("onMenuItemHideClicked", &DailyScheduleUI::onMenuItemHideClicked);
+  closesPopUps({"onMenuItemHideClicked"});
+  takeAllTouches(1);
+}
+
+void DailyScheduleUI::onEnter() {
+  UILayer::onEnter();
+  initControl();
+  initGotoFunc();
+  scheduleMgr().mReopen = true;
+  uiMgr().moveTownHud({});
+}
+
+bool DailyScheduleUI::onTouchBegan(const Touch& touch) {
+  mTouchInStrip = mStrip && mStrip->getWorldBoundingBox().contains(touch.location);
+  return UILayer::onTouchBegan(touch);
+}
+
+void DailyScheduleUI::onTouchEnded(const Touch&) {
+  if (!mTouchInStrip || !mStrip) return;
+  int page = 0;
+  PageSnap::adjustScrollView(mStrip, mPageCount, &page);
+  mCurPage = page;
+  showPagePoint(page);
+  mTouchInStrip = false;
+}
+
+void DailyScheduleUI::onTouchCancelled(const Touch& touch) { onTouchEnded(touch); }
+
+void DailyScheduleUI::initControl() {
+  coreSide().setLastTownId(role().getSceneID());
+  const int shown = scheduleMgr().getScheduleEventListSize();
+  mPageCount = (shown + kEventsPerPage - 1) / kEventsPerPage;
+  mCurPage = 0;
+
+  const Size pageSize = DailyScheduleContainer::kPageSize;
+  // The frame's place in the window, from wherever the layout hangs it.
+  const Point frame =
+      node(kStripFrame, kStripPlace).getWorldPosition() - Point{World::getWidth() / 2, World::getHeight() / 2};
+  mStrip = make<ScrollView>(pageSize);
+  mStrip->setDirection(ScrollDirection::Horizontal);
+  auto* container = make<DailyScheduleContainer>(*this);
+  mStrip->setContainer(container);
+  mStrip->setContainerSize({pageSize.width * static_cast<float>(std::max(mPageCount, 1)), pageSize.height});
+  mStrip->setPosition(
+      {frame.x + (World::getWidth() - pageSize.width) / 2, frame.y + (World::getHeight() - pageSize.height) / 2 + 10});
+  addChild(mStrip);
+  mStrip->setContentOffset({});
+  mStrip->setTouchEnabled(true);
+  showPagePoint(0);
+
+  Node& area = node(kBoxArea);
+  label(kBoxArea, kPoints).setString(Utils::makeStr("%d", scheduleMgr().getMyPoint()));
+  const Point place = node(kBoxArea, kBarPlace).getPosition();
+  auto* bar = make<ProgressBar>("DailyWork_jindutiao.png");
+  bar->setAnchorPoint({0, 0.5f});
+  bar->setMidpoint({0, 1});
+  bar->setBarChangeRate({1, 0});
+  const int barWidth = static_cast<int>(bar->getContentSize().width);
+  bar->setPosition({place.x - static_cast<float>(barWidth / 2), place.y});
+  const int maxPoint = scheduleMgr().getMaxPoint();
+  // A level without boxes has a bar that nothing fills.
+  bar->setPercentage(maxPoint > 0 ? static_cast<float>(std::min(scheduleMgr().getMyPoint(), maxPoint) * 100 / maxPoint)
+                                  : 0);
+  area.addChild(bar);
+
+  if (maxPoint <= 0) return;
+  for (const auto& box : scheduleMgr().awards()) {
+    const int threshold = box->cfg->point;
+    const Point mark{bar->getPosition().x + static_cast<float>(threshold * barWidth / maxPoint) - 10, place.y};
+    addSprite(area, scheduleMgr().getMyPoint() >= threshold ? "DailyWork_kudu.png" : "DailySchedule_kedu_2.png", mark);
+    addBox(*box, mark);
+    Label& value = outline(addLabel(area, Utils::makeStr("%d", threshold), 22));
+    value.setPosition({mark.x, mark.y - value.getContentSize().height});
+    if (box->canTake) {
+      Node& glow = addNode(area, {mark.x, mark.y + 40}, box->awardId + kGlowTagShift);
+      glow.setDepth(0);
+      addLoopingEffect(glow, SeparateResIDs::sDailySchedule);
+    }
+  }
+}
+
+void DailyScheduleUI::addBox(const ScheduleAward& box, Point mark) {
+  CItemButton* button = CItemButton::create(boxPicture(box), "0");
+  button->setTag(box.awardId);
+  button->setScale(kBoxScale);
+  button->setPosition({mark.x, mark.y + button->getContentSize().height / 2 + 9});
+  button->addHandler(ControlEvent::TouchUpInside, {this, &DailyScheduleUI::treasureBoxClicked}, "treasureBoxClicked");
+  node(kBoxArea).addChild(button);
+}
+
+void DailyScheduleUI::treasureBoxClicked(Node* sender) {
+  onMenuItemHideClicked();
+  if (!sender) return;
+  ScheduleAward* box = scheduleMgr().getScheduleAwardByID(sender->getTag());
+  if (!box) return;
+  if (box->canTake) return scheduleMgr().reqGetDailyScheduleAward(box->awardId);
+  showAwardDesc(box->awardId, *sender);
+}
+
+void DailyScheduleUI::treasureBoxOpen(int awardId) {
+  Node& area = node(kBoxArea);
+  Node* old = area.getChildByTag(awardId);
+  const ScheduleAward* box = scheduleMgr().getScheduleAwardByID(awardId);
+  if (!old || !box) return;
+  const Point position = old->getPosition();
+  old->removeFromParent();
+  CItemButton* button = CItemButton::create(boxPicture(*box), "0");
+  button->setTag(awardId);
+  button->setScale(kBoxScale);
+  button->setPosition(position);
+  button->addHandler(ControlEvent::TouchUpInside, {this, &DailyScheduleUI::treasureBoxClicked}, "treasureBoxClicked");
+  area.addChild(button);
+  if (Node* glow = area.getChildByTag(awardId + kGlowTagShift)) glow->removeFromParent();
+}
+
+void DailyScheduleUI::showPagePoint(int page) {
+  Node& frame = node(kStripFrame, kStripPlace);
+  Node* dots = frame.getChildByTag(kDots);
+  if (!dots) {
+    // The dots hang just under the strip, wherever the frame stands.
+    const Point strip = mStrip ? mStrip->getPosition() : Point{};
+    dots = &addNode(frame, frame.convertToLocal({strip.x, strip.y - kDotsDrop}), kDots);
+    const float width = DailyScheduleContainer::kPageSize.width;
+    for (int index = 0; index < mPageCount; ++index) {
+      addSprite(*dots, "Page-Unselected.png", {width / 2 - (15.f * mPageCount - 15) + 30.f * index, 30})
+          .setTag(kFirstDot + index);
+    }
+  }
+  if (Node* selected = dots->getChildByTag(kSelectedDot)) selected->removeFromParent();
+  if (Node* dot = dots->getChildByTag(kFirstDot + page)) {
+    addSprite(*dots, "Page-Selected.png", dot->getPosition()).setTag(kSelectedDot);
+  }
+}
+
+void DailyScheduleUI::turnToPage(int page) {
+  mCurPage = page;
+  const Point offset{-DailyScheduleContainer::kPageSize.width * static_cast<float>(page), 0};
+  mStrip->setContentOffset(offset);
+  mStrip->setRestOffset(offset);
+  showPagePoint(page);
+}
+
+void DailyScheduleUI::onMenuItemRightClicked() {
+  if (mTouchInStrip || mPageCount < 2 || mCurPage >= mPageCount - 1) return;
+  turnToPage(mCurPage + 1);
+}
+
+void DailyScheduleUI::onMenuItemLeftClicked() {
+  if (mTouchInStrip || mPageCount < 2 || mCurPage <= 0) return;
+  turnToPage(mCurPage - 1);
+}
+
+void DailyScheduleUI::onMenuItemHideClicked() {
+  node(kEventDesc).setPosition({-2000, -2000});
+  node(kAwardDesc).setPosition({-2000, -2000});
+}
+
+void DailyScheduleUI::onMenuItemCloseClicked() {
+  scheduleMgr().mReopen = false;
+  close(true);
+}
+
+void DailyScheduleUI::showEventDesc(int type, const Node& icon) {
+  const ScheduleEvent* event = eventOfType(type);
+  if (!event) return;
+  const Point centre = icon.getWorldPosition();
+  const Size size = icon.getContentSize();
+  const float right = centre.x + size.width * icon.getScaleX() / 2;
+  const float top = centre.y + size.height * icon.getScaleY() / 2;
+  const Size background = node(kEventDesc, kEventBackground).getContentSize();
+  float x = right + background.width / 2;
+  if (x + background.width > World::getWidth()) x = right - background.width / 2 - size.width * icon.getScaleX();
+  Node& panel = node(kEventDesc);
+  panel.setPosition({x, top - background.height / 2});
+  panel.setDepth(kDescDepth);
+
+  Label& text = label(kEventDesc, kEventText);
+  text.setString(event->cfg->describe());
+  label(kEventDesc, kEventTitle).setString(event->cfg->title);
+  Label& time = label(kEventDesc, kEventTime);
+  time.setColor(text.getColor());
+  if (World::mMainRole && role().getLvl() < event->openLevel) {
+    time.setColor(kRed);
+    time.setString(localText(kTextOpensAtLevel, event->openLevel));
+  } else if (event->isTimed && event->cfg->activityID != kCrossServerPvp) {
+    if (!DailyScheduleMgr::isTimeActivityOpen(event->cfg->activityID)) time.setColor(kRed);
+    const ActivityCfgDef* activity = ActivityCfg::getCfg(event->cfg->activityID);
+    time.setString(activity ? localText(kTextOpenTimes, activity->time_info) : " ");
+  } else if (event->isTimed) {
+    time.setString(event->available ? localText(kTextOpenTimes, localText(kTextAllDay))
+                                    : localText(kTextCrossServerClosed));
+  } else {
+    time.setString(localText(kTextOpenTimes, localText(kTextAllDay)));
+  }
+}
+
+void DailyScheduleUI::showAwardDesc(int awardId, const Node& box) {
+  const ScheduleAward* award = scheduleMgr().getScheduleAwardByID(awardId);
+  if (!award) return;
+  const Size background = node(kAwardDesc, kAwardBackground).getContentSize();
+  const Point centre = box.getWorldPosition();
+  Node& panel = node(kAwardDesc);
+  panel.setPosition({centre.x, centre.y + box.getContentSize().height * box.getScaleY() / 2 + background.height / 2});
+  panel.setDepth(kDescDepth);
+
+  RewardStruct totals;
+  std::vector<ItemGroup> items;
+  rewardsCmds2ItemArray(StrSpilt(award->cfg->award, ";"), items, totals);
+  std::vector<std::pair<std::string, int>> entries;
+  for (const ItemGroup& item : items) {
+    const ItemCfgDef* row = ItemCfg::getCfg(item.itemId);
+    entries.emplace_back(row ? row->ReadStr("icon") + ".png" : "Lottery_random.png", item.count);
+  }
+  const std::pair<const char*, int> currencies[] = {{"exp", totals.exp},
+                                                    {"gold", totals.gold},
+                                                    {"batpoint", totals.batpoint},
+                                                    {"consval", totals.consval},
+                                                    {"petexp", totals.petexp},
+                                                    {"rmb", totals.rmb},
+                                                    {"fat", totals.fat},
+                                                    {"constrib", totals.constrib},
+                                                    {"exploit", totals.exploit},
+                                                    {"enchantdust", totals.enchantdust},
+                                                    {"enchantgold", totals.enchantgold}};
+  for (const auto& [word, amount] : currencies) {
+    if (amount > 0) entries.emplace_back(moneyResCfg::getIconByName(word), amount);
+  }
+
+  Node& list = node(kAwardDesc, kAwardList);
+  list.removeAllChildren();
+  list.setDepth(100);
+  for (int index = 0; index < static_cast<int>(entries.size()); ++index) {
+    Node& entry = addNode(list, {0, -40.f * index});
+    addSprite(entry, entries[static_cast<std::size_t>(index)].first, {-30, 0}).setScale(0.55f);
+    Label& amount =
+        addLabel(entry, Utils::makeStr("* %d ", entries[static_cast<std::size_t>(index)].second), 20, {-5, 0});
+    amount.setAnchorPoint({0, 0.5f});
+  }
+}
+
+// The cells
+
+void DailyScheduleContainer::onEnter() {
+  Layer::onEnter();
+  if (mBuilt) return;
+  mBuilt = true;
+  createControl();
+}
+
+void DailyScheduleContainer::createControl() {
+  const auto& events = scheduleMgr().sortedEvents();
+  for (int index = 0; index < static_cast<int>(events.size()); ++index) {
+    const ScheduleEvent& event = *events[static_cast<std::size_t>(index)];
+    auto* cell = dynamic_cast<DailyScheduleEvent*>(UILayer::addGxengbuilderLayer(
+        "DailyScheduleEvent", DailyScheduleEventLoader::loader(), "DailyScheduleEvent.layout"));
+    if (!cell) continue;
+    cell->onGo = [this](MenuItem* button) { onMenuItemClicked(button); };
+    cell->setPosition({});
+    const float width = cell->node(kCellBody, kCellFrame).getContentSize().width;
+    const float gap = (kPageSize.width - 4 * width) / 4;
+    cell->node(kCellBody).setPosition({gap / 2 + width / 2 + static_cast<float>(index) * (gap + width), 135});
+    addChild(cell);
+
+    cell->label(kCellBody, kCellTitle).setString(event.cfg->title);
+    cell->label(kCellBody, kCellPoints).setString(Utils::makeStr("%d", event.cfg->getPoint(weekday())));
+    Label& progress = cell->label(kCellBody, kCellProgress);
+    progress.setString(Utils::makeStr("%d/%d", event.doneCount, event.cfg->progress));
+    MenuItem& go = cell->menuItem(kCellBody, kCellMenu, kCellGo);
+    go.setTag(event.type);
+
+    Node& place = cell->node(kCellBody, kCellIcon);
+    CItemButton* icon = CItemButton::create(event.cfg->icon + ".png", "0");
+    icon->setPosition(place.getPosition());
+    icon->setScale(event.cfg->iconScle);
+    icon->setTag(event.type);
+    place.removeFromParent();
+    icon->addHandler(ControlEvent::TouchDown, {this, &DailyScheduleContainer::onReceiveTouchDownClicked},
+                     "onReceiveTouchDownClicked");
+    icon->addHandler(ControlEvent::DragInside, {this, &DailyScheduleContainer::onReceiveDragInsideClicked},
+                     "onReceiveDragInsideClicked");
+    icon->addHandler(ControlEvent::TouchUpInside, {this, &DailyScheduleContainer::onReceiveTouchUpInsideClicked},
+                     "onReceiveTouchUpInsideClicked");
+    icon->addHandler(ControlEvent::TouchUpOutside | ControlEvent::TouchCancel,
+                     {this, &DailyScheduleContainer::onReceiveTouchUpOutsideClicked}, "onReceiveTouchUpOutsideClicked");
+    cell->node(kCellBody).addChild(icon);
+
+    if (event.finished) {
+      progress.setColor(kGreen);
+      cell->node(kCellBody, kCellFrame).setVisible(true);
+      cell->node(kCellBody, kCellFrame).setDepth(10);
+    } else if (!event.available) {
+      go.setEnabled(false);
+      cell->node(kCellBody, kCellClosed).setVisible(true);
+      cell->node(kCellBody, kCellClosed).setDepth(10);
+    }
+  }
+}
+
+bool DailyScheduleContainer::liesInStrip(const Node& node) const {
+  const ScrollView* strip = mScreen.strip();
+  return strip && strip->getWorldBoundingBox().contains(node.getWorldPosition());
+}
+
+void DailyScheduleContainer::onMenuItemClicked(MenuItem* button) {
+  if (button && liesInStrip(*button)) mScreen.gotoClicked(button->getTag());
+}
+
+void DailyScheduleContainer::onReceiveTouchDownClicked(Node* icon) {
+  if (!icon) return;
+  mPressScale = icon->getScaleX();
+  icon->setScale(mPressScale * 1.2f);
+}
+
+void DailyScheduleContainer::onReceiveDragInsideClicked(Node* icon) {
+  mDragged = true;
+  if (icon) icon->setScale(mPressScale);
+}
+
+void DailyScheduleContainer::onReceiveTouchUpOutsideClicked(Node* icon) {
+  if (icon) icon->setScale(mPressScale);
+  mDragged = false;
+}
+
+void DailyScheduleContainer::onReceiveTouchUpInsideClicked(Node* icon) {
+  if (!icon) return;
+  icon->setScale(mPressScale);
+  if (mScreen.strip()) {
+    if (mDragged) {
+      mScreen.onMenuItemHideClicked();
+    } else if (liesInStrip(*icon)) {
+      mScreen.showEventDesc(icon->getTag(), *icon);
+    }
+  }
+  mDragged = false;
+}
+
+// Where each event leads
+
+void DailyScheduleUI::initGotoFunc() {
+  mGotoFuncs = {
+      {kDungeon, &DailyScheduleUI::goDungeon},
+      {kGuildDonate, &DailyScheduleUI::goGuildDonate},
+      {kAnswer, &DailyScheduleUI::goAnswer},
+      {kMysteriousShop, &DailyScheduleUI::goMysteriousShop},
+      {kDailyQuest, &DailyScheduleUI::goDailyQuest},
+      {kTeamCopy, &DailyScheduleUI::goTeamCopy},
+      {kMysteriousCopy, &DailyScheduleUI::goMysteriousCopy},
+      {kEliteCopy, &DailyScheduleUI::goEliteCopy},
+      {kWorldBoss, &DailyScheduleUI::goWorldBoss},
+      {kCapsuleToy, &DailyScheduleUI::goCapsuleToy},
+      {kPetMatch, &DailyScheduleUI::goPetMatch},
+      {kPetAdventure, &DailyScheduleUI::goPetAdventure},
+      {kDefendStatue, &DailyScheduleUI::goDefendStatue},
+      {kPrintCopy, &DailyScheduleUI::goPrintCopy},
+      {kFriendDungeon, &DailyScheduleUI::goFriendDungeon},
+      {kGuildChallenge, &DailyScheduleUI::goGuildChallenge},
+      {kArena, &DailyScheduleUI::goArena},
+      {kSyncTeamCopy, &DailyScheduleUI::goSyncTeamCopy},
+      {kPetElite, &DailyScheduleUI::goPetElite},
+      {kFamousHall, &DailyScheduleUI::goFamousHall},
+      {kGuildBoss, &DailyScheduleUI::goGuildBoss},
+      {kPetArena, &DailyScheduleUI::goPetArena},
+      {kSyncTreasureFight, &DailyScheduleUI::goSyncTreasureFight},
+      {kSyncPvp, &DailyScheduleUI::goSyncPvp},
+      {kCsPvp, &DailyScheduleUI::goCsPvp},
+      {kRetinue, &DailyScheduleUI::goRetinue},
+  };
+}
+
+void DailyScheduleUI::gotoClicked(int type) {
+  const ScheduleEvent* event = eventOfType(type);
+  if (event && event->isTimed && !DailyScheduleMgr::isTimeActivityOpen(event->cfg->activityID)) {
+    uiMgr().showPromptTips(localText(kTextNotOpenNow), false, {}, true, false);
+    return;
+  }
+  const auto shortcut = mGotoFuncs.find(type);
+  if (shortcut != mGotoFuncs.end()) (this->*shortcut->second)(type);
+}
+
+void DailyScheduleUI::openCopyChooser(int sceneType) {
+  if (uiMgr().find<LevelChooseDialog>()) return;
+  const auto kind = static_cast<SceneType>(sceneType);
+  standStill();
+  coreSide().setLastTownId(role().getSceneID());
+  uiMgr().showLevelChooseDialog(kind);
+  LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
+  if (!chooser) return;
+  chooser->setCityName(0);
+  std::vector<int> copies;
+  SceneCfg::findSceneForType(kind, copies);
+  chooser->AddLevelDate(copies);
+  chooser->setRemainingNum(role().getEliteTimes());
+  if (!copies.empty()) chooser->setEnergyValueShow(copies.front());
+}
+
+void DailyScheduleUI::goDungeon(int) { uiMgr().showDungeonsUI(SceneType::Dungeon); }
+
+void DailyScheduleUI::goGuildDonate(int) {
+  Tcp::send(req_guild_info());
+  // TODO(MainUI::setGuildScreenFlag): so that the guild's information opens the guild screen for a member.
+}
+
+void DailyScheduleUI::goAnswer(int) { Tcp::send(req_answerinfo_get()); }
+
+void DailyScheduleUI::goMysteriousShop(int) {
+  // TODO(UIMgr::showMySticMerchantUI): call it.
+}
+
+void DailyScheduleUI::goDailyQuest(int) {
+  uiMgr().showDailyTask();
+  uiMgr().deleteNewguidanceArrow("daily");
+}
+
+void DailyScheduleUI::goTeamCopy(int) {
+  if (uiMgr().find<LevelChooseDialog>()) return;
+  openCopyChooser(static_cast<int>(SceneType::HireCopy));
+  Tcp::send(req_doublePotionNum());
+}
+
+void DailyScheduleUI::goMysteriousCopy(int) { GameManagers::mActivityMgr->mMysticalCopyMgr->reqGetCopyIndex(); }
+
+void DailyScheduleUI::goEliteCopy(int) { openCopyChooser(static_cast<int>(SceneType::EliteCopy)); }
+
+void DailyScheduleUI::goWorldBoss(int) { GameManagers::mActivityMgr->mWorldBossMgr->reqEnterBossScene(0); }
+
+void DailyScheduleUI::goCapsuleToy(int) {
+  // TODO(UIMgr::showTwistEggUI): call it.
+}
+
+void DailyScheduleUI::goPetMatch(int) { uiMgr().showPetMatchUI(); }
+
+void DailyScheduleUI::goPetAdventure(int) {
+  standStill();
+  coreSide().setLastTownId(role().getSceneID());
+  PetAdventureUI::open();
+}
+
+void DailyScheduleUI::goDefendStatue(int) { GameManagers::mActivityMgr->mDefendStatueMgr->reqDefendStatueTimes(); }
+
+void DailyScheduleUI::goPrintCopy(int) { GameManagers::mActivityMgr->mMakeprintMgr->reqCompleteCopy(true); }
+
+void DailyScheduleUI::goFriendDungeon(int) {
+  if (World::mMainRole && role().mTeamDungeonMgr) role().mTeamDungeonMgr->reqFightedFrineds();
+}
+
+void DailyScheduleUI::goGuildChallenge(int) {
+  scheduleMgr().mGuildChallengePending = true;
+  Tcp::send(req_guild_info());
+}
+
+void DailyScheduleUI::goArena(int) {
+  const MainUI* hud = MainUI::current();
+  const Node* icon = hud ? under(hud).find<Node>(kArenaMenu, kArenaIcon) : nullptr;
+  if (!icon || !icon->isVisible()) {
+    uiMgr().showPromptTips(localText(kTextArenaLocked));
+    return;
+  }
+  req_getPvpRank request;
+  request.kind = 1;
+  Tcp::send(request);
+  uiMgr().deleteNewguidanceArrow("arena");
+}
+
+void DailyScheduleUI::goSyncTeamCopy(int) { uiMgr().showSyncTeamCopy(); }
+
+void DailyScheduleUI::goPetElite(int) { GameManagers::mActivityMgr->mPetEliteMgr->reqShowPetEliteUI(); }
+
+void DailyScheduleUI::goFamousHall(int) { GameManagers::mActivityMgr->mFamousDungeMgr->reqFamousDungeData(); }
+
+void DailyScheduleUI::goGuildBoss(int type) {
+  if (const ScheduleEvent* event = eventOfType(type)) scheduleMgr().mGuildBossActivityId = event->cfg->activityID;
+  Tcp::send(req_guild_info());
+}
+
+void DailyScheduleUI::goPetArena(int) {
+  standStill();
+  uiMgr().deleteNewguidanceArrow("petArena");
+  PetArenaMgr::reqGetPetArenaData();
+}
+
+void DailyScheduleUI::goSyncTreasureFight(int) {
+  // TODO(TreasureFightMgr::enterActivityScreen): call it.
+}
+
+void DailyScheduleUI::goSyncPvp(int) {
+  // The real-time arena opens on its panel's answer.
+  if (SynArenaMgr* arena = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mSynArenaMgr : nullptr) {
+    arena->reqMainRolePanelData();
+  }
+}
+
+void DailyScheduleUI::goCsPvp(int) {
+  if (coreSide().getIsFindingPath()) coreSide().setIsFindingPath(false);
+  Tcp::send(req_server_time());
+  // TODO(UIMgr::showCrossServiceWarUI, CrossServiceWarUI::setCrossServiceWarNum): open it with the saved record's war
+  // times.
+}
+
+void DailyScheduleUI::goRetinue(int) {
+  standStill();
+  uiMgr().showRetinueUI();
+  uiMgr().moveTownHud({3000, 3000});
+}

@@ -1,0 +1,77 @@
+#include "features/guild/GuildApplyTip.h"
+
+#include "common/Format.h"
+#include "common/MultiLanguageAdapter.h"
+#include "config/guild/GuildBasicCfg.h"
+#include "core/role/MainRole.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
+#include "features/UiMessage.h"
+#include "features/guild/GuildPeopleMgrs.h"
+#include "graph/Kit.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+
+using namespace engine;
+
+namespace {
+
+enum TextId { kTextNewApplications = 11850 };
+constexpr Point kPlace{230, -160};  // from the HUD's left edge and its upper edge, under the hero's panel
+constexpr float kFontSize = 18;
+
+bool mayAnswer() {
+  const int position = World::mMainRole ? World::mMainRole->mGuildPos : kGuildPositionNotset;
+  return World::mMainRole && World::mMainRole->mGuildID != 0 &&
+         (position == kGuildMaster || position == kGuildViceMaster);
+}
+
+GuildApplyTip* tipOf(const MainUI& hud) { return hud.getChildByTag<GuildApplyTip>(GuildApplyTip::kTag); }
+
+}  // namespace
+
+GuildApplyTip::GuildApplyTip() {
+  setTag(kTag);
+  auto* open = make<MenuItem>("CommonBtn-Normal.png", "CommonBtn-Clicked.png");
+  open->setHandler({this, &GuildApplyTip::onOpenClicked}, "onMenuItemGuildApplyTipsClicked");
+  auto* close = make<MenuItem>("ui_close.png");
+  close->setHandler(
+      [] {
+        if (MainUI* hud = MainUI::current()) hud->onMenuItemGuildApplyTipsClose();
+      },
+      "onMenuItemGuildApplyTipsClose");
+  close->setScale(0.6f);
+  close->setPosition({85, 25});
+  addChild(make<Menu>(open, close));
+  outline(addLabel(*this, localText(kTextNewApplications), kFontSize)).setMaxWidth(140);
+  setVisible(false);
+}
+
+void GuildApplyTip::recv(int event, int, Point, int) {
+  if (event == UiMessage::GuildApplication) refresh();
+}
+
+void GuildApplyTip::refresh() {
+  const bool shown = MainUI::mHasGuildApplyMessage && mayAnswer();
+  setVisible(shown);
+  if (MainUI* hud = MainUI::current()) {
+    setPosition({kPlace.x, hud->getContentSize().height + kPlace.y});
+  }
+}
+
+void GuildApplyTip::onOpenClicked() {
+  if (!isVisible() || !GameManagers::mGuildApplyMgr) return;
+  uiMgr().mGuildApplyFromTip = true;
+  GuildApplyMgr& applicants = *GameManagers::mGuildApplyMgr;
+  applicants.reqGuildApplyData(applicants.getApplySize(), GuildApplyMgr::kPageSize);
+}
+
+void MainUI::guildApplyTips() {
+  if (GuildApplyTip* tip = tipOf(*this)) tip->refresh();
+}
+
+void MainUI::onMenuItemGuildApplyTipsClose() {
+  mHasGuildApplyMessage = false;
+  if (GuildApplyTip* tip = tipOf(*this)) tip->setVisible(false);
+}

@@ -1,0 +1,48 @@
+// The one place that joins the guilds to the game.
+
+#include "common/Format.h"
+#include "common/MultiLanguageAdapter.h"
+#include "core/role/MainRole.h"
+#include "features/GameManagers.h"
+#include "features/guild/GuildApplyTip.h"
+#include "features/guild/GuildHallMgrs.h"
+#include "features/guild/GuildListMgr.h"
+#include "features/guild/GuildPeopleMgrs.h"
+#include "hooks/Feature.h"
+#include "hooks/HudEvents.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+
+namespace {
+
+/// The seven managers take the ranks from the guild's on, in this order.
+constexpr ManagerRank guildRank(int offset) { return ManagerRank{static_cast<int>(ManagerRank::Guild) + offset}; }
+
+}  // namespace
+
+ZORQ_FEATURE(Guild) {
+  feature.manager(GameManagers::mGuildListMgr, guildRank(0));
+  feature.manager(GameManagers::mGuildMemberMgr, guildRank(1));
+  feature.manager(GameManagers::mGuildApplyMgr, guildRank(2));
+  feature.manager(GameManagers::mGuildNewsMgr, guildRank(3));
+  feature.manager(GameManagers::mGuildRoomMgr, guildRank(4));
+  feature.manager(GameManagers::mGuildPlayerMgr, guildRank(5));
+  feature.manager(GameManagers::mGuildShopMgr, guildRank(6));
+  feature.startUp(BurstRank::GuildMembers, [] { GameManagers::mGuildMemberMgr->reqGuildMemberList(); });
+  // The hall or the directory opens when the guild's record comes back.
+  feature.button({.handler = "onMenuItemGuildClicked",
+                  .action =
+                      [] {
+                        GameManagers::mGuildRoomMgr->mOpenOnNextRecord = true;
+                        GuildRoomMgr::reqGuildInfo();
+                      },
+                  .steps = kStandFirst});
+  feature.on<TownHudBuilt>([](const TownHudBuilt&) {
+    MainUI* hud = MainUI::current();
+    if (!hud || !GameManagers::mGuildApplyMgr) return;
+    auto* tip = engine::make<GuildApplyTip>();
+    hud->addChild(tip);
+    GameManagers::mGuildApplyMgr->addListener(tip);
+    hud->guildApplyTips();
+  });
+}

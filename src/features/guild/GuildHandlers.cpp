@@ -1,0 +1,329 @@
+// The guild's answers and notices of the directory, of joining and leaving, and of the records of the guild and the
+// character.
+
+#include "common/Format.h"
+#include "common/MultiLanguageAdapter.h"
+#include "common/Saturating.h"
+#include "config/guild/GuildCfgMgr.h"
+#include "core/GamePacketHandlers.h"
+#include "core/Tips.h"
+#include "core/object/PetMonster.h"
+#include "core/role/MainRole.h"
+#include "features/GameManagers.h"
+#include "features/activity/ActivityEffectMgr.h"
+#include "features/bag/BagUI.h"
+#include "features/guild/GuildHallMgrs.h"
+#include "features/guild/GuildList.h"
+#include "features/guild/GuildListMgr.h"
+#include "features/guild/GuildMember.h"
+#include "features/guild/GuildPeopleMgrs.h"
+#include "features/guild/GuildSkill.h"
+#include "features/guild/GuildUI.h"
+#include "features/worldboss/WorldBossMgr.h"
+#include "protocol/messages/Guild.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+
+namespace {
+
+enum TextId {
+  kTextSearchNone = 40301,
+  kTextCreated = 40302,
+  kTextApplied = 40307,
+  kTextRejected = 40309,
+  kTextDismissing = 40310,
+  kTextDismissCancelled = 40312,
+  kTextDismissNotCancelled = 40313,
+  kTextNoticeRefused = 40314,
+  kTextLeaveRefused = 40321,
+  kTextJoined = 40324,
+  kTextLeft = 40325,
+  kTextCreateWait = 66079,
+  kTextGuildFull = 66080,
+  kTextApplyWait = 66081,
+  kTextApplyRefused = 66083,
+  kTextCancelRefused = 66125,
+  kTextCancelled = 66127,
+};
+constexpr int kCreateTexts[] = {0, 40303, 40304, 40305, 0, 40306};
+constexpr int kDismissTexts[] = {0, 68049, 68050, 68051};
+constexpr int kNameFirstLanguage = 4;
+constexpr int kSecondsPerHour = 3600;
+constexpr engine::Color kGuildTitleColor{255, 255, 0};
+constexpr int kGuildTitleFontSize = 22;
+
+GuildList* directory() { return uiMgr().find<GuildList>(); }
+
+/// The guild's name and a text, in the order of the language.
+std::string withGuildName(const std::string& guildName, int textId) {
+  const bool nameFirst = MultiLanguageAdapter::Instance().getLanguageType() == kNameFirstLanguage;
+  return nameFirst ? guildName + localText(textId) : localText(textId) + guildName;
+}
+
+void askForRecords() {
+  GuildRoomMgr::reqGuildInfo();
+  GuildPlayerMgr::reqGuildDetail();
+}
+
+void leaveWorldBossScene() {
+  WorldBossMgr* bosses = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mWorldBossMgr : nullptr;
+  if (bosses && World::getMainRoleSceneType() == SceneType::WorldBoss && bosses->isInBossScene()) {
+    bosses->reqLeaveWorldBossScene();
+  }
+}
+
+/// The character's figures that its guild changes.
+void recomputeRole(bool propertiesToo) {
+  MainRole* role = World::mMainRole;
+  if (!role) return;
+  if (propertiesToo && World::getMainRoleSceneType() == SceneType::Town) {
+    role->calcPlayerProp(SceneType::Town);
+    if (PetMonster* pet = role->getPet()) pet->calculatePetIncrHPAndSpeed();
+  }
+}
+
+// The directory
+
+void hander_ack_guild_list(const ack_guild_list& answer) {
+  if (directory()) GameManagers::mGuildListMgr->ackGuildListData(answer.guilds, answer.start);
+}
+
+void hander_ack_role_apply_guild_list(const ack_role_apply_guild_list& answer) {
+  if (directory()) GameManagers::mGuildListMgr->mAppliedIds = answer.guildIds;
+}
+
+void hander_ack_search_guild(const ack_search_guild& answer) {
+  if (answer.errorCode == 1) return failTip(kTextSearchNone);
+  if (answer.errorCode != 0) return;
+  GuildList* screen = directory();
+  if (!screen) return;
+  screen->mIsSearchResult = true;
+  GameManagers::mGuildListMgr->ackSearchData(answer.guilds);
+}
+
+void hander_ack_my_guild_rank(const ack_my_guild_rank& answer) {
+  GameManagers::mGuildListMgr->ackMyGuildRank(answer.rank);
+}
+
+// Joining
+
+void hander_ack_create_guild(const ack_create_guild& answer) {
+  if (answer.errorCode == 0) {
+    if (MainRole* role = World::mMainRole) {
+      role->mGuildPos = kGuildMaster;
+      role->setGuildMemberRank(1);
+    }
+    uiMgr().showGuildUI();
+    successTip(kTextCreated);
+    askForRecords();
+    return;
+  }
+  if (answer.errorCode == 4) {
+    return failTip(kTextCreateWait, GuildCfgMgr::getWaitApplySecond() / kSecondsPerHour);
+  }
+  if (answer.errorCode > 0 && answer.errorCode < static_cast<int>(std::size(kCreateTexts))) {
+    failTip(kCreateTexts[answer.errorCode]);
+  }
+}
+
+void hander_ack_apply_guild(const ack_apply_guild& answer) {
+  switch (answer.errorCode) {
+    case 0:
+      successTip(kTextApplied);
+      GameManagers::mGuildListMgr->addApplied(answer.guildId);
+      if (GuildList* screen = directory()) screen->setApplyListImageState(answer.guildId, true);
+      break;
+    case 1:
+      failTip(kTextGuildFull);
+      if (GuildList* screen = directory()) screen->updateListDateByIndex(answer.guildId);
+      break;
+    case 2: failTip(kTextApplyWait, GuildCfgMgr::getWaitApplySecond() / kSecondsPerHour); break;
+    case 5: failTip(kTextApplyRefused); break;
+    default: break;
+  }
+}
+
+void hander_ack_cancel_apply_guild(const ack_cancel_apply_guild& answer) {
+  if (answer.errorCode != 0) return failTip(kTextCancelRefused);
+  GameManagers::mGuildListMgr->removeApplied(answer.guildId);
+  if (GuildList* screen = directory()) {
+    screen->setApplyListImageState(answer.guildId, false);
+    successTip(kTextCancelled);
+  }
+}
+
+void hander_notify_reject_apply_for_applicant(const notify_reject_apply_for_applicant& notice) {
+  if (directory()) failTip(notice.guildName + localText(kTextRejected));
+}
+
+void hander_notify_guild_new_member(const notify_guild_new_member& notice) {
+  MainRole* role = World::mMainRole;
+  if (role && notice.roleId == role->getServerInstID()) {
+    successTip(withGuildName(notice.guildName, kTextJoined));
+    role->mGuildID = notice.guildId;
+    role->mGuildName = notice.guildName;
+    if (directory()) uiMgr().showGuildUI();
+    askForRecords();
+  }
+  if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->setQuitGuildMenuState();
+}
+
+// The records
+
+void openFromRecord(const GuildRoomData& data) {
+  GuildRoomMgr& hall = *GameManagers::mGuildRoomMgr;
+  if (std::exchange(hall.mOpenOnNextRecord, false)) {
+    if (data.guildId != 0) return uiMgr().showGuildUI();
+    return uiMgr().showGuildList(false);
+  }
+  if (uiMgr().isShowingAnyGuildUI()) {
+    if (data.guildId == 0) return uiMgr().showGuildList(false);
+    if (!uiMgr().isShowingInnerGuildUI()) uiMgr().showGuildUI();
+    return;
+  }
+  // TODO(DailyScheduleMgr): the guild boss or the guild challenge that the daily schedule left pending: in a guild,
+  // prompt 11899 below the activity's guild level, else park the HUD, open the boss screen and ask for its
+  // experience (or ask ChallengeMgr::reqChallengeTimes); without one, the directory; then clear what was pending.
+}
+
+void hander_notify_guild_info(const notify_guild_info& notice) {
+  if (MainRole* role = World::mMainRole) role->mGuildName = notice.name;
+  const GuildRoomData data{notice.guildId,
+                           notice.name,
+                           notice.unused3,
+                           notice.dismissTime,
+                           notice.memberCount,
+                           notice.masterId,
+                           notice.unused7,
+                           notice.notice,
+                           notice.wealth,
+                           notice.construction,
+                           notice.paidDonationsToday,
+                           notice.inspirationsToday,
+                           notice.transferSecondsLeft};
+  GuildRoomMgr& hall = *GameManagers::mGuildRoomMgr;
+  hall.mData = data;
+  hall.ackGuildRoomData(data);
+  hall.mDismissTime = notice.dismissTime;
+  hall.mTransferTime = notice.transferSecondsLeft;
+  hall.showRemainRmbTimes();
+  if (MainUI::current()) openFromRecord(data);
+  if (GuildSkill* skills = uiMgr().find<GuildSkill>()) skills->refreshAll();
+  if (MainRole* role = World::mMainRole) {
+    role->calcPlayerFat();
+    recomputeRole(true);
+  }
+}
+
+void hander_notify_player_guild_detail(const notify_player_guild_detail& notice) {
+  if (MainRole* role = World::mMainRole) {
+    role->mGuildID = notice.guildId;
+    role->mGuildPos = notice.position;
+    role->setGuildMemberRank(notice.memberRank);
+    role->mGuildContribution = notice.contribution;
+    role->mGuildName = notice.guildName;
+    role->showObjGuild(kGuildTitleColor, kGuildTitleFontSize);
+  }
+  GuildPlayerMgr& player = *GameManagers::mGuildPlayerMgr;
+  GuildPlayerData data{notice.guildId,      {},
+                       notice.contribution, notice.secondContribution,
+                       notice.donations,    notice.position,
+                       notice.itemFeedings, notice.paidTrainings,
+                       notice.blessCount,   notice.blessedRoleIds};
+  for (const obj_guild_skill& skill : notice.skills) data.skills.emplace_back(skill.baseSkillId, skill.level);
+  player.mData = data;
+  player.ackGuildPlayerData(data);
+
+  std::vector<int> keys;
+  for (const obj_guild_skill& skill : notice.skills) keys.push_back(saturatedSum(skill.baseSkillId, skill.level));
+  if (MainRole* role = World::mMainRole) role->initGuildSkillList(keys);
+  if (GuildMember* members = uiMgr().find<GuildMember>()) members->showGuildMemberRank();
+
+  if (std::exchange(player.mPresentForShop, false)) uiMgr().showPresentByStata(GuildPlayerMgr::kShop);
+  if (std::exchange(player.mPresentForSkills, false)) uiMgr().showPresentByStata(GuildPlayerMgr::kSkills);
+  if (std::exchange(player.mPresentForHall, false)) uiMgr().showPresentByStata(GuildPlayerMgr::kHall);
+  recomputeRole(true);
+}
+
+void hander_syn_player_guild_position(const syn_player_guild_position& notice) {
+  GameManagers::mGuildPlayerMgr->mData.position = notice.position;
+  if (MainRole* role = World::mMainRole) role->mGuildPos = notice.position;
+  if (MainUI::current()) recomputeRole(true);
+  if (GuildMember* members = uiMgr().find<GuildMember>()) members->setGuildPermissions();
+  if (BagUI* bag = uiMgr().find<BagUI>()) bag->initGuildGad();
+  if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->setDissolutionStata();
+}
+
+void hander_syn_player_guild_constrib(const syn_player_guild_constrib& notice) {
+  GameManagers::mGuildPlayerMgr->mData.contribution = notice.contribution;
+  if (MainRole* role = World::mMainRole) role->mGuildContribution = notice.contribution;
+  if (GuildSkill* skills = uiMgr().find<GuildSkill>()) skills->showDonation();
+}
+
+void hander_syn_player_guild_rank(const syn_player_guild_rank& notice) {
+  if (MainRole* role = World::mMainRole) role->setGuildMemberRank(notice.memberRank);
+  if (GuildMember* members = uiMgr().find<GuildMember>()) members->showGuildMemberRank();
+}
+
+// Dissolution and leaving
+
+void hander_ack_dismiss_guild(const ack_dismiss_guild& answer) {
+  if (answer.errorCode == 0) {
+    successTip(kTextDismissing);
+    GameManagers::mGuildRoomMgr->mDismissTime = answer.dismissTime;
+    if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->setDissolutionStata();
+    leaveWorldBossScene();
+    return;
+  }
+  if (answer.errorCode > 0 && answer.errorCode < static_cast<int>(std::size(kDismissTexts))) {
+    failTip(kDismissTexts[answer.errorCode]);
+  }
+}
+
+void hander_ack_cancle_dismiss_guild(const ack_cancle_dismiss_guild& answer) {
+  if (answer.errorCode != 0) return failTip(kTextDismissNotCancelled);
+  successTip(kTextDismissCancelled);
+  GameManagers::mGuildRoomMgr->mDismissTime = 0;
+  if (GuildUI* hall = uiMgr().find<GuildUI>()) {
+    hall->setDissolutionStata();
+    hall->deleteExitGuildTimes();
+  }
+}
+
+void hander_ack_modify_guild_notice(const ack_modify_guild_notice& answer) {
+  if (answer.errorCode != 0) failTip(kTextNoticeRefused);
+}
+
+void hander_ack_guild_leave(const ack_guild_leave& answer) {
+  if (answer.errorCode != 0) return failTip(kTextLeaveRefused);
+  GameManagers::mGuildRoomMgr->mDismissTime = 0;
+  askForRecords();
+}
+
+void hander_notify_guild_leave(const notify_guild_leave& notice) {
+  MainRole* role = World::mMainRole;
+  if (!role || notice.roleId != role->getServerInstID()) {
+    GameManagers::mGuildMemberMgr->deleteMemberByRoleID(notice.roleId);
+    if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->setQuitGuildMenuState();
+    return;
+  }
+  GameManagers::mGuildMemberMgr->clearData();
+  successTip(withGuildName(notice.guildName, kTextLeft));
+  role->mGuildID = 0;
+  role->mGuildName.clear();
+  role->calcPlayerFat();
+  if (uiMgr().isShowingInnerGuildUI()) uiMgr().showGuildList(false);
+  leaveWorldBossScene();
+  // TODO(GuildBossUI): close the open boss screen, clear its slot and put the town HUD back at (0, 0).
+}
+
+const GamePacketHandlers<hander_ack_guild_list, hander_ack_role_apply_guild_list, hander_ack_search_guild,
+                         hander_ack_create_guild, hander_ack_apply_guild, hander_ack_cancel_apply_guild,
+                         hander_notify_reject_apply_for_applicant, hander_notify_guild_info,
+                         hander_notify_player_guild_detail, hander_ack_dismiss_guild, hander_ack_cancle_dismiss_guild,
+                         hander_ack_modify_guild_notice, hander_ack_guild_leave, hander_notify_guild_new_member,
+                         hander_notify_guild_leave, hander_syn_player_guild_constrib, hander_syn_player_guild_position,
+                         hander_ack_my_guild_rank, hander_syn_player_guild_rank>
+    handlers;
+
+}  // namespace

@@ -1,0 +1,282 @@
+#include "features/guild/GuildList.h"
+
+#include "common/Format.h"
+#include "common/MultiLanguageAdapter.h"
+#include "common/Saturating.h"
+#include "common/WordMatchManager.h"
+#include "config/guild/GuildCfgMgr.h"
+#include "core/Tips.h"
+#include "core/role/MainRole.h"
+#include "features/GameManagers.h"
+#include "features/guide/NewGuildMgr.h"
+#include "features/guild/GuildListMgr.h"
+#include "features/guild/GuildTableView.h"
+#include "graph/Kit.h"
+#include "protocol/messages/Guild.h"
+#include "tcp/Tcp.h"
+#include "uilogic/UIMgr.h"
+
+using namespace engine;
+
+namespace {
+
+enum Tag {
+  kCloseMenu = 1300,
+  kBack = 1301,
+  kClose = 1302,
+  kRankPanel = 4000,
+  kRankCaption = 4001,
+  kRankFrame = 4002,
+  kRank = 4003,
+  kButtons = 10200,
+  kCreateMenu = 10220,
+  kCreate = 10221,
+  kCreateDecoration = 10222,
+  kFullListMenu = 10230,
+  kFullList = 10231,
+  kSearchMark = 10241,
+  kListMark = 10242,
+  kCreatePanel = 12200,
+  kNeededLevel = 12201,
+  kNeededGold = 12202,
+};
+enum TextId {
+  kTextPlaceholderEmpty = 11856,
+  kTextPlaceholderSearch = 11855,
+  kTextNameTooShort = 11876,
+  kTextNameTooLong = 11877,
+  kTextNameForbidden = 11878,
+  kTextForbidden1 = 11874,
+  kTextForbidden2 = 11875,
+};
+constexpr int kCreateDepth = 100;
+constexpr std::size_t kShortestName = 4;
+constexpr std::size_t kLongestName = 18;
+
+bool inGuild() { return World::mMainRole && World::mMainRole->mGuildID != 0; }
+
+void showItem(MenuItem& item, bool shown) {
+  item.setVisible(shown);
+  item.setEnabled(shown);
+}
+
+}  // namespace
+
+ZORQ_SCREEN(GuildList, .layout = "GuildList.layout", .depth = 280, .mode = ScreenMode::Full);
+ZORQ_SCREEN(GuildCreate, .layout = "GuildCreate.layout");
+
+void UIMgr::showGuildList(bool flag) {
+  show<GuildList>([flag](GuildList& screen) { screen.mIsSearchResult = flag; });
+}
+
+void UIMgr::showGuildCreate() {
+  GuildList* list = find<GuildList>();
+  if (!list || list->mCreateLayer) return;
+  auto* panel = UILayer::load<GuildCreate>();
+  if (!panel) return;
+  list->mCreateLayer = panel;
+  list->addChild(panel, kCreateDepth);
+  fillSlot(*panel);
+}
+
+// The directory
+
+GuildList::GuildList() {
+  on("onMenuItemCloseClicked", &GuildList::onMenuItemCloseClick);
+  on("onMenuItemGoBackClicked", &GuildList::onMenuItemGobackClick);
+  on("onMenuItemCreateClicked", &GuildList::onMenuItemCreateClick);
+  on("onMenuItemSearchClicked", &GuildList::onMenuItemSearchClick);
+  answerKeys("", "onMenuItemCloseClicked");
+  takeAllTouches(1);
+}
+
+void GuildList::onLoaded() {
+  mTable = make<GuildTableView>();
+  addChild(mTable);
+}
+
+void GuildList::onEnter() {
+  UILayer::onEnter();
+  uiMgr().moveTownHud(kParkingPlace);
+  initList();
+  initEditBox();
+  setGobackAndCloseImageShowStata();
+  isShowCreate();
+  setSearchState(false);
+  showRank();
+  GameManagers::mGuildListMgr->reqMyGuildRank();
+}
+
+void GuildList::onExit() {
+  if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mGuildGuide = false;
+  UILayer::onExit();
+}
+
+void GuildList::initList() {
+  mTable->setPosition({});
+  setListViewShow();
+}
+
+void GuildList::setListViewShow() {
+  GameManagers::mGuildListMgr->clearData();
+  GameManagers::mGuildListMgr->reqAppliedGuilds();
+  GameManagers::mGuildListMgr->reqGuildListData(0, GuildListMgr::kPageSize);
+}
+
+void GuildList::initEditBox() {
+  if (mSearchEditBox) return;
+  mSearchEditBox = UIMgr::createCEditBox("GuildSearch", this, World::getWidth() / 2 - 30,
+                                         World::getHeight() * 0.884f - 506, 230, 48);
+  if (!mSearchEditBox) return;
+  mSearchEditBox->setInputMode(InputMode::SingleLine);
+  addChild(mSearchEditBox);
+}
+
+void GuildList::showEditBox() {
+  if (mSearchEditBox) mSearchEditBox->setPosition({World::getWidth() / 2 - 33, World::getHeight() * 0.884f - 506});
+}
+
+void GuildList::hideEditBox() {
+  if (mSearchEditBox) park(*mSearchEditBox);
+}
+
+void GuildList::setGobackAndCloseImageShowStata() {
+  showItem(menuItem(kCloseMenu, kBack), inGuild());
+  showItem(menuItem(kCloseMenu, kClose), !inGuild());
+}
+
+void GuildList::isShowCreate() {
+  showItem(menuItem(kButtons, kCreateMenu, kCreate), !inGuild());
+  node(kButtons, kCreateDecoration).setVisible(!inGuild());
+}
+
+void GuildList::setSearchState(bool searching) {
+  menuItem(kButtons, kFullListMenu, kFullList).setEnabled(searching);
+  node(kButtons, kSearchMark).setVisible(searching);
+  node(kButtons, kListMark).setVisible(!searching);
+}
+
+void GuildList::showRank() {
+  if (inGuild()) return;
+  for (const Tag tag : {kRankCaption, kRank, kRankFrame}) node(kRankPanel, tag).setVisible(false);
+}
+
+void GuildList::setRankNum(int rank) {
+  label(kRankPanel, kRank).setString(Utils::makeStr("%d", saturatedSum(rank, 1)));
+}
+
+void GuildList::deleteData() {
+  GameManagers::mGuildListMgr->mGuilds.clear();
+  mTable->deleteAllData();
+}
+
+void GuildList::updateListDateByIndex(int guildId) { mTable->updateGuildListDateByIndex(guildId); }
+
+void GuildList::setApplyListImageState(int guildId, bool applied) { mTable->setApplyImageState(guildId, applied); }
+
+void GuildList::editBoxReturn(EditBox* box) {
+  if (mSearchText.empty()) {
+    box->setPlaceholder(localText(kTextPlaceholderEmpty));
+    return;
+  }
+  deleteData();
+  GameManagers::mGuildListMgr->reqSearchData(mSearchText);
+  setSearchState(true);
+}
+
+void GuildList::onMenuItemCloseClick() {
+  close();
+  uiMgr().moveTownHud({});
+}
+
+void GuildList::onMenuItemGobackClick() {
+  close();
+  uiMgr().showGuildUI();
+}
+
+void GuildList::onMenuItemCreateClick() {
+  uiMgr().showGuildCreate();
+  hideEditBox();
+}
+
+void GuildList::onMenuItemSearchClick() {
+  if (mSearchEditBox) {
+    mSearchEditBox->setText("");
+    mSearchEditBox->setPlaceholder(localText(kTextPlaceholderSearch));
+  }
+  mSearchText.clear();
+  mIsSearchResult = false;
+  deleteData();
+  GameManagers::mGuildListMgr->reqGuildListData(0, GuildListMgr::kPageSize);
+  setSearchState(false);
+}
+
+// Founding a guild
+
+bool GuildCreate::checkGuildNameIsAvailable(const std::string& name) {
+  const std::size_t bytes = name.size();
+  if (bytes == 0) {
+    failTip(kTextPlaceholderEmpty);
+    return false;
+  }
+  if (bytes < kShortestName) {
+    failTip(kTextNameTooShort);
+    return false;
+  }
+  if (bytes > kLongestName) {
+    failTip(kTextNameTooLong);
+    return false;
+  }
+  std::vector<MatchResult> found;
+  bool forbidden = WordMatchManager::match(name, found);
+  for (const std::string& word : {std::string(" "), localText(kTextForbidden1), localText(kTextForbidden2)}) {
+    if (!word.empty() && name.find(word) != std::string::npos) forbidden = true;
+  }
+  if (forbidden) failTip(kTextNameForbidden);
+  return !forbidden;
+}
+
+GuildCreate::GuildCreate() {
+  on("onMenuItemCreateClick", &GuildCreate::onMenuItemCreateClick);
+  on("onMenuItemCloseClick", &GuildCreate::onMenuItemCloseClick);
+  answerKeys("", "onMenuItemCloseClick");
+  blockTouchesBehind();
+}
+
+void GuildCreate::onEnter() {
+  UILayer::onEnter();
+  initEditBox();
+  initLvlAndMoney();
+}
+
+void GuildCreate::initEditBox() {
+  if (mNameEditBox) return;
+  mNameEditBox =
+      UIMgr::createCEditBox("GuildCreate", this, World::getWidth() / 2, World::getHeight() / 2 + 20, 235, 40);
+  if (!mNameEditBox) return;
+  mNameEditBox->setInputMode(InputMode::SingleLine);
+  addChild(mNameEditBox);
+}
+
+void GuildCreate::initLvlAndMoney() {
+  label(kCreatePanel, kNeededLevel).setString(Utils::makeStr("%d", GuildCfgMgr::sBasicCfg.need_lvl));
+  label(kCreatePanel, kNeededGold).setString(UIMgr::setShowNum(GuildCfgMgr::sBasicCfg.need_gold));
+}
+
+void GuildCreate::onMenuItemCreateClick() {
+  if (!checkGuildNameIsAvailable(mName)) {
+    if (mName.empty() && mNameEditBox) mNameEditBox->setPlaceholder(localText(kTextPlaceholderEmpty));
+    return;
+  }
+  req_create_guild request;
+  request.name = mName;
+  Tcp::send(request);
+}
+
+void GuildCreate::onMenuItemCloseClick() {
+  GuildList* list = uiMgr().find<GuildList>();
+  removeFromParent();
+  if (!list) return;
+  list->mCreateLayer = nullptr;
+  list->showEditBox();
+}

@@ -1,0 +1,211 @@
+#include "features/guild/GuildPeopleMgrs.h"
+
+#include <algorithm>
+
+#include "common/Format.h"
+#include "common/MultiLanguageAdapter.h"
+#include "common/Rewards.h"
+#include "common/StringTokenizer.h"
+#include "config/role/ItemCfg.h"
+#include "config/system/MoneyCfg.h"
+#include "core/Tips.h"
+#include "core/role/MainRole.h"
+#include "features/GameManagers.h"
+#include "features/UiMessage.h"
+#include "features/guild/GuildApply.h"
+#include "features/guild/GuildMember.h"
+#include "features/guild/GuildUI.h"
+#include "features/teamcopy/SyncTeamCopyMgr.h"
+#include "features/teamcopy/SyncTeamCopyUI.h"
+#include "features/teamup/TeamWithFriends.h"
+#include "protocol/messages/Guild.h"
+#include "tcp/Tcp.h"
+#include "uilogic/UIMgr.h"
+
+namespace {
+
+constexpr int kTextNoApplicants = 60024;
+
+/// The applications' panel that the answers fill: the town HUD's while the HUD asked, else the member screen's.
+GuildApply* openApplyPanel() { return uiMgr().find<GuildApply>(); }
+
+template <typename Row>
+typename std::vector<Row>::const_iterator byRoleId(const std::vector<Row>& rows, int roleId) {
+  return std::find_if(rows.begin(), rows.end(), [roleId](const Row& row) { return row.roleId == roleId; });
+}
+
+template <typename Row>
+Row rowAt(const std::vector<Row>& rows, int index) {
+  return index >= 0 && index < static_cast<int>(rows.size()) ? rows[index] : Row{};
+}
+
+}  // namespace
+
+// Applications
+
+void GuildApplyMgr::reqGuildApplyData(int start, int end) {
+  req_guild_applicant_list request;
+  request.start = start;
+  request.end = end;
+  Tcp::send(request);
+}
+
+void GuildApplyMgr::ackGuildApplyData(const std::vector<obj_guild_applicant>& applicants, int start) {
+  if (start != getApplySize() || start == kNoPage) return;
+  for (const obj_guild_applicant& one : applicants) {
+    mApplicants.push_back({one.roleId, one.name, one.unused3, one.job, one.level, one.battleForce, one.unused7});
+  }
+  GuildApply* panel = nullptr;
+  if (uiMgr().mGuildApplyFromTip) {
+    if (mApplicants.empty()) {
+      failTip(kTextNoApplicants);
+      notifyGuildApply();
+      uiMgr().mGuildApplyFromTip = false;
+      return;
+    }
+    panel = openApplyPanel();
+    if (!panel) {
+      uiMgr().showGuildApplyInMainUI();
+      panel = openApplyPanel();
+    }
+  } else if (uiMgr().find<GuildMember>()) {
+    panel = openApplyPanel();
+  }
+  if (panel) panel->addDatas(start, getApplySize());
+}
+
+GuildApplyData GuildApplyMgr::getApplyByIndex(int index) const { return rowAt(mApplicants, index); }
+
+GuildApplyData GuildApplyMgr::getApplyByRoleID(int roleId) const {
+  const auto found = findApplyPosFromRoleID(roleId);
+  return found == mApplicants.end() ? GuildApplyData{} : *found;
+}
+
+int GuildApplyMgr::getIndexByRoleID(int roleId) const {
+  const auto found = findApplyPosFromRoleID(roleId);
+  return found == mApplicants.end() ? -1 : static_cast<int>(found - mApplicants.begin());
+}
+
+std::vector<GuildApplyData>::const_iterator GuildApplyMgr::findApplyPosFromRoleID(int roleId) const {
+  return byRoleId(mApplicants, roleId);
+}
+
+void GuildApplyMgr::deleteApplyByRoleID(int roleId) {
+  const int index = getIndexByRoleID(roleId);
+  if (index >= 0) mApplicants.erase(mApplicants.begin() + index);
+  GuildApply* panel = openApplyPanel();
+  if (!panel) return;
+  // The HUD's panel drops only a row that it had; the member screen's is told the index whatever it is.
+  if (!uiMgr().mGuildApplyFromTip && uiMgr().find<GuildMember>()) {
+    panel->deleteSingleData(index);
+  } else if (uiMgr().mGuildApplyFromTip && index >= 0) {
+    panel->deleteSingleData(index);
+  }
+}
+
+void GuildApplyMgr::clearData() {
+  mApplicants.clear();
+  if (GuildApply* panel = openApplyPanel(); panel && uiMgr().find<GuildMember>()) panel->deleteAllData();
+}
+
+void GuildApplyMgr::notifyGuildApply() { send(UiMessage::GuildApplication, 0, {}); }
+
+// Members
+
+void GuildMemberMgr::reqGuildMemberList() {
+  req_guild_member_list request;
+  request.start = 0;
+  request.end = kMostMembers;
+  Tcp::send(request);
+}
+
+void GuildMemberMgr::ackGuildMemberData(const std::vector<obj_guild_member>& members) {
+  mMembers.clear();
+  for (const obj_guild_member& one : members) {
+    mMembers.push_back({one.roleId, one.name, one.unused3, one.unused4, one.job, one.level, one.position,
+                        one.contribution, one.offlineTime, one.battleForce, one.templateId});
+  }
+  if (GuildMember* screen = uiMgr().find<GuildMember>()) {
+    screen->addGuildMembers();
+  } else if (GuildUI* hall = uiMgr().find<GuildUI>(); hall && std::exchange(hall->mBlessRequested, false)) {
+    uiMgr().showTeamWithFriendsUI(SceneType::Challenge);
+    if (auto* chooser = uiMgr().find<TeamWithFriends>()) chooser->showGuildMemberBlessTo();
+  }
+  // The zodiac copies' lobby lists its guild members from the same manager.
+  const bool lobbyOpen = uiMgr().find<SyncTeamCopyUI>() || uiMgr().isOpen("ZodiacCopyUI");
+  if (lobbyOpen && GameManagers::mActivityMgr && GameManagers::mActivityMgr->mSyncTeamCopyMgr) {
+    GameManagers::mActivityMgr->mSyncTeamCopyMgr->hodeGuildMembers(mMembers);
+  }
+}
+
+GuildMemberData GuildMemberMgr::getMemberByIndex(int index) const { return rowAt(mMembers, index); }
+
+GuildMemberData GuildMemberMgr::getMemberByRoleID(int roleId) const {
+  const auto found = findMemberPosFromRoleID(roleId);
+  return found == mMembers.end() ? GuildMemberData{} : *found;
+}
+
+int GuildMemberMgr::getIndexByRoleID(int roleId) const {
+  const auto found = findMemberPosFromRoleID(roleId);
+  return found == mMembers.end() ? -1 : static_cast<int>(found - mMembers.begin());
+}
+
+std::vector<GuildMemberData>::const_iterator GuildMemberMgr::findMemberPosFromRoleID(int roleId) const {
+  return byRoleId(mMembers, roleId);
+}
+
+void GuildMemberMgr::deleteMemberByRoleID(int roleId) {
+  const int index = getIndexByRoleID(roleId);
+  if (index >= 0) mMembers.erase(mMembers.begin() + index);
+  if (GuildMember* screen = uiMgr().find<GuildMember>()) screen->deleteSingleData(index);
+}
+
+void GuildMemberMgr::clearData() {
+  mMembers.clear();
+  if (GuildMember* screen = uiMgr().find<GuildMember>()) screen->deleteAllData();
+}
+
+// The character's standing
+
+int GuildPlayerData::getBlessed(int roleId) {
+  if (!GameManagers::mGuildPlayerMgr) return 0;
+  const std::vector<int>& blessed = GameManagers::mGuildPlayerMgr->mData.blessedRoleIds;
+  return std::find(blessed.begin(), blessed.end(), roleId) != blessed.end() ? 1 : 0;
+}
+
+void GuildPlayerMgr::reqGuildDetail() { Tcp::send(req_player_guild_detail()); }
+
+void GuildPlayerMgr::ackGuildPlayerData(const GuildPlayerData& data) {
+  if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->showGuildPlayerData(data);
+}
+
+std::string GuildPlayerMgr::jointAwardString(const std::string& commands) {
+  std::vector<ItemGroup> items;
+  int exp = 0, gold = 0, batpoint = 0, consval = 0, petexp = 0, rmb = 0, fat = 0, constrib = 0, exploit = 0,
+      enchantdust = 0;
+  emailRewardsCmds2ItemArray(StrSpilt(commands, ";"), items, &exp, &gold, &batpoint, &consval, &petexp, &rmb, &fat,
+                             &constrib, &exploit, &enchantdust, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                             nullptr, nullptr);
+  std::string text;
+  for (const ItemGroup& item : items) {
+    const ItemCfgDef* row = ItemCfg::getCfg(item.itemId);
+    const std::string name = row ? row->ReadStr("name") : "";
+    const std::string count = UIMgr::setShowNum(item.count);
+    if (text.empty()) {
+      text = Utils::makeStr("%s%s*%s", text, name, count);
+    } else {
+      text.append("、").append(name).append("*").append(count);
+    }
+  }
+  const AwardCurrency currencies[] = {
+      {"exp", exp}, {"gold", gold}, {"batpoint", batpoint}, {"consval", consval}, {"petexp", petexp},
+      {"rmb", rmb}, {"fat", fat},   {"constrib", constrib}, {"exploit", exploit}, {"enchantdust", enchantdust}};
+  for (const AwardCurrency& currency : currencies) {
+    if (currency.total <= 0) continue;
+    if (!text.empty()) text += "、";
+    if (const moneyRes* money = moneyResCfg::getMoneyRes(currency.word)) {
+      text = Utils::makeStr("%s%s%s", text, UIMgr::setShowNum(currency.total), money->name);
+    }
+  }
+  return text;
+}

@@ -1,0 +1,188 @@
+// The alliances, played: a request that waits in town and a red gift, the allies with their blessings and flowers,
+// the boards and the search, an alliance asked of a player found by name, the oath's mosaic, the log, a refusal that
+// costs nothing, and odd names.
+
+#include "app/game/Game.h"
+#include "core/item/BackBag.h"
+#include "core/role/MainRole.h"
+#include "features/alliance/AllianceMgr.h"
+#include "features/alliance/AllianceUI.h"
+#include "practice_server/features/Bag.h"
+#include "protocol/messages/Alliance.h"
+#include "protocol/messages/Ranking.h"
+#include "support/Finders.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+// The practice players: Brann asks for an alliance, Sigrun hands out a red gift, Ysolde is on another server.
+enum Player { kBrann = 910001, kYsolde = 920001, kStars = 930001 };
+enum Item { kRedRose = 190, kPinkPeony = 191, kShareGift = 193, kEmberShard = 103 };
+
+AllianceUI* screen() { return uiMgr().find<AllianceUI>(); }
+AllianceMgr& alliances() { return *Game::mAllianceMgr; }
+int bagCount(int item) { return Game::mMainRole->mBackBag->GetItemNum(item); }
+
+void openAlliance(Journey& journey) {
+  journey.tapHandler("onMenuItemHandClicked");
+  journey.stage().run(0.5f);
+  press(journey, "onMenuItemAllianceSysClicked");
+  journey.waitUntil([] { return screen() != nullptr; }, "the alliance's screen");
+}
+
+}  // namespace
+
+TEST_F(Journey, AllianceBondsAreAskedBlessedGivenFlowersAndEnded) {
+  addCharacter({.level = 16}, [](practice::Character& character) {
+    practice::fillBag(character, {ItemGroup(kRedRose, 3), ItemGroup(kPinkPeony, 1), ItemGroup(kShareGift, 1),
+                                  ItemGroup(kEmberShard, 2)});
+  });
+  enterTown();
+  EXPECT_THAT(server().received<req_alliance_coalitionItems_list>(), SizeIs(1));
+
+  // Brann's request waits on the HUD; the player accepts it. Sigrun's red gift is opened from there too.
+  waitForText("Brann asks you for an alliance.");
+  stage().savePng("alliance/request.png");
+  tapText("Accept");
+  waitUntil([this] { return !server().received<req_alliance_be_coalition_confirm>().empty(); }, "the answer");
+  waitUntil([] { return !alliances().isShowAllianceTipUI(); }, "the request answered");
+  EXPECT_EQ(server().received<req_alliance_be_coalition_confirm>().front().accepted, 1);
+  tapText("Red gift");
+  waitUntil([this] { return !server().received<req_alliance_get_red_gift>().empty(); }, "the red gift opened");
+  waitUntil([this] { return shows("The red gift held Energy Tonic*1."); }, "what it held");
+
+  // The bonds: Brann, chosen at once, with the counts of the gifts.
+  openAlliance(*this);
+  waitUntil([] { return alliances().rows().size() == 1; }, "the allies");
+  EXPECT_TRUE(shows("Brann"));
+  EXPECT_EQ(screen()->selectedRow(), 1);
+  EXPECT_THAT(server().received<req_crossServiceRankListTopThreeFashion>(), SizeIs(1)) << "Brann's looks";
+  EXPECT_TRUE(shows("3")) << "three red roses";
+  stage().savePng("alliance/bonds.png");
+
+  press(*this, "onDailyBlessingClicked");
+  waitForText("Your blessing is on its way.");
+  // A second blessing is refused by the server: its tip, and the rose count and the list stay.
+  stage().run(2.5f);
+  press(*this, "onDailyBlessingClicked");
+  waitForText("You have blessed this ally today already.");
+  EXPECT_THAT(server().received<req_alliance_daily_bless>(), SizeIs(2));
+
+  press(*this, "onSendRedFlowerClicked");
+  waitUntil([] { return bagCount(kRedRose) == 2; }, "a rose given");
+  waitForText("Your gift is on its way.");
+  EXPECT_THAT(server().received<req_alliance_give_present>(),
+              ElementsAre(AllOf(Field(&req_alliance_give_present::itemId, kRedRose),
+                                Field(&req_alliance_give_present::roleId, kBrann))));
+  EXPECT_FALSE(alliances().fireworks().empty()) << "the present's fireworks, still going off";
+
+  // The log tells of the alliance and the rose.
+  press(*this, "onMessageRecordClicked");
+  waitUntil([] { return screen()->newsView() != nullptr; }, "the log");
+  EXPECT_THAT(screen()->recordHeights(), SizeIs(2));
+  stage().savePng("alliance/log.png");
+  press(*this, "onMessageRecordCloseClicked");
+  EXPECT_EQ(screen()->newsView(), nullptr);
+
+  // The ranks, and a search: too short a name is refused here, a CJK name is found.
+  press(*this, "onMenuItemAllianceRankClicked");
+  waitUntil([] { return screen()->listKind() == 1 && alliances().rows().size() >= 7; }, "the first board");
+  EXPECT_TRUE(shows("Flowers given"));
+  EXPECT_TRUE(shows("Mira%s"));
+  stage().savePng("alliance/ranks.png");
+  press(*this, "onMenuItemAllianceRankClicked");
+  press(*this, "onMenuItemSearchClicked");
+  ASSERT_NE(screen()->searchEdit(), nullptr);
+  test::typeInto(stage(), screen()->searchEdit(), "  xy");
+  press(*this, "onMenuItemSearchResultClicked");
+  EXPECT_TRUE(shows("Type a name of at least three letters."));
+  EXPECT_THAT(server().received<req_alliance_get_rank_list>(),
+              Each(Field(&req_alliance_get_rank_list::rankKind, Ne(AllianceMgr::kSearch))));
+  test::typeInto(stage(), screen()->searchEdit(), "星辰");
+  press(*this, "onMenuItemSearchResultClicked");
+  waitUntil([] { return alliances().searchResults().size() == 1; }, "the one found");
+  ASSERT_NE(screen()->searchView(), nullptr);
+  stage().savePng("alliance/search.png");
+  engine::Node* found = screen()->searchView()->getContainerRootNodeByIndex(0);
+  ASSERT_NE(found, nullptr);
+  stage().tap(*found);
+  stage().step();
+  EXPECT_EQ(screen()->listKind(), AllianceMgr::kSearch);
+  EXPECT_TRUE(shows("星辰之光"));
+  EXPECT_TRUE(shows("-"));
+
+  // A pink peony for the player found, and then the oath's request from the bonds.
+  press(*this, "onSendPinkFlowerClicked");
+  waitUntil([] { return bagCount(kPinkPeony) == 0; }, "the peony given");
+}
+
+TEST_F(Journey, AllianceOathIsAskedOfAPlayerFoundSetIntoTheMosaicAndEnded) {
+  setWindowSize({960, 640});
+  addCharacter({.level = 16}, [](practice::Character& character) {
+    practice::fillBag(character, {ItemGroup(kPinkPeony, 2), ItemGroup(kEmberShard, 2)});
+    character.rmb = 100;
+  });
+  enterTown();
+  openAlliance(*this);
+  // No ally yet: the empty bonds, with nobody chosen.
+  waitForText("You have no allies yet. Find players on the ranks, or search a name, and ask for an alliance.");
+  EXPECT_EQ(screen()->selectedRow(), 0);
+  stage().savePng("alliance/no-allies.png");
+
+  // Ysolde, found by name, is given a peony, and so joins the bonds' list.
+  press(*this, "onMenuItemAllianceRankClicked");
+  press(*this, "onMenuItemSearchClicked");
+  test::typeInto(stage(), screen()->searchEdit(), " Ysolde ");
+  press(*this, "onMenuItemSearchResultClicked");
+  waitUntil([] { return alliances().searchResults().size() == 1; }, "Ysolde found");
+  EXPECT_EQ(server().received<req_alliance_get_rank_list>().back().name, "Ysolde") << "the spaces trimmed";
+  stage().tap(*screen()->searchView()->getContainerRootNodeByIndex(0));
+  stage().step();
+  press(*this, "onSendPinkFlowerClicked");
+  waitForText("Your gift is on its way.");
+
+  // On the bonds: Ysolde is no ally yet, so the oath asks for one, at the price of an ember shard.
+  press(*this, "onMenuItemAllianceClicked");
+  waitUntil([] { return alliances().rows().size() == 1 && screen()->selectedRow() == 1; }, "Ysolde on the bonds");
+  press(*this, "onOathOfAllianceClicked");
+  EXPECT_TRUE(shows("Ember Shard*1"));
+  stage().savePng("alliance/oath-ask.png");
+  press(*this, "onApplyForAllianceCliceked");
+  waitForText("Your request for an alliance is sent.");
+  waitUntil([] { return alliances().coalitionItems().size() == 1; }, "Ysolde's keepsake");
+  EXPECT_EQ(bagCount(kEmberShard), 1);
+
+  // The keepsake goes into the first slot of the oath, which then gives its properties.
+  press(*this, "onMenuItemOathOfAllianceClicked");
+  press(*this, "onCoalitionMosaicChoosedClicked", 1);
+  ASSERT_NE(screen()->mosaicListView(), nullptr);
+  ASSERT_THAT(screen()->mosaicChoices(), SizeIs(1));
+  stage().tap(*screen()->mosaicListView()->getContainerRootNodeByIndex(0));
+  stage().step();
+  stage().savePng("alliance/mosaic-choice.png");
+  EXPECT_EQ(screen()->mosaicChoices().front().mosaicSlot, 1) << "the keepsake chosen";
+  tapText("OK");
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_alliance_putOn_mosaic>(), SizeIs(1));
+  waitUntil([] { return alliances().getAllianceCoalitionByPos(1) != nullptr; }, "the keepsake set");
+  waitUntil([] { return alliances().mosaicProps().getAtk() > 0; }, "the oath's properties");
+  EXPECT_TRUE(shows("The keepsake is set into the oath."));
+  stage().savePng("alliance/mosaic.png");
+  press(*this, "onMosaicAllPropShowClicked");
+  stage().savePng("alliance/mosaic-best.png");
+  press(*this, "onMosaicAllPropCloseClicked");
+
+  // Ending it: the player asked, so it is free; the keepsake leaves the oath.
+  press(*this, "onMenuItemAllianceClicked");
+  waitUntil([] { return screen()->selectedRow() == 1; }, "Ysolde chosen");
+  press(*this, "onOathOfAllianceClicked");
+  EXPECT_TRUE(shows("0"));
+  press(*this, "onApplyForRemoveAllianceClicked");
+  waitForText("The alliance is ended.");
+  waitUntil([] { return alliances().coalitionItems().empty(); }, "the keepsake gone");
+  EXPECT_EQ(Game::mMainRole->getRmb(), 100);
+}

@@ -1,0 +1,369 @@
+// The guilds: from the town's guild button, the directory, applying, founding a guild, and its hall.
+
+#include "app/game/Game.h"
+#include "config/guild/GuildBasicCfg.h"
+#include "core/role/MainRole.h"
+#include "engine/widgets/EditBox.h"
+#include "features/guild/GuildHallMgrs.h"
+#include "features/guild/GuildList.h"
+#include "features/guild/GuildListMgr.h"
+#include "features/guild/GuildMember.h"
+#include "features/guild/GuildNews.h"
+#include "features/guild/GuildPeopleMgrs.h"
+#include "features/guild/GuildPresent.h"
+#include "features/guild/GuildSkill.h"
+#include "features/guild/GuildUI.h"
+#include "practice_server/Store.h"
+#include "protocol/messages/Guild.h"
+#include "support/Finders.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+constexpr const char* kFounded = "Oakheart";
+
+GuildList* directory() { return uiMgr().find<GuildList>(); }
+GuildUI* hall() { return uiMgr().find<GuildUI>(); }
+
+void rich(practice::Character& character) {
+  character.gold = 20000;
+  character.rmb = 100;
+  character.saved["battlePoints"] = 500;
+}
+
+void openDirectory(Journey& journey) {
+  journey.tapHandler("onMenuItemHandClicked");  // the HUD's grid of feature buttons unfolds
+  journey.stage().run(0.5f);
+  press(journey, "onMenuItemGuildClicked");
+  journey.waitUntil([] { return directory() && Game::mGuildListMgr->getDataSize() > 0; }, "the directory");
+  journey.waitForAnswers();
+}
+
+void type(Journey& journey, engine::Node* screen, const std::string& text) {
+  ASSERT_TRUE(screen);
+  test::typeInto(journey.stage(), test::findByType<engine::EditBox>(*screen), text);
+  journey.waitForAnswers();
+}
+
+void found(Journey& journey, const std::string& name) {
+  press(journey, "onMenuItemCreateClicked");
+  ASSERT_TRUE(uiMgr().find<GuildCreate>());
+  type(journey, uiMgr().find<GuildCreate>(), name);
+  press(journey, "onMenuItemCreateClick");
+}
+
+std::vector<int> starts(Journey& journey) {
+  std::vector<int> pages;
+  for (const req_guild_list& request : journey.server().received<req_guild_list>()) pages.push_back(request.start);
+  return pages;
+}
+
+TEST_F(Journey, GuildDirectoryBrowsesSearchesAppliesAndFounds) {
+  addCharacter({.level = 12}, rich);
+  enterTown();
+  openDirectory(*this);
+  EXPECT_TRUE(shows("Dawnwatch"));
+  EXPECT_TRUE(shows("Dragon Vale"));
+  EXPECT_EQ(Game::mGuildListMgr->getDataSize(), GuildListMgr::kPageSize);
+  stage().savePng("guild-list.png");
+
+  // The last row asks for the next page, once.
+  for (int drag = 0; drag < 30 && starts(*this).size() < 2; ++drag) stage().drag({568, 150}, {568, 500});
+  waitForAnswers();
+  for (int drag = 0; drag < 5; ++drag) stage().drag({568, 150}, {568, 500});
+  waitForAnswers();
+  EXPECT_THAT(starts(*this), ElementsAre(0, 50, 60)) << "the empty page after the last is asked for once";
+  EXPECT_EQ(Game::mGuildListMgr->getDataSize(), 60);
+
+  // A search shows only what it found, and asks for no pages; the full list comes back.
+  type(*this, directory(), "Northwind");
+  EXPECT_EQ(Game::mGuildListMgr->getDataSize(), 6);
+  EXPECT_TRUE(directory()->mIsSearchResult);
+  EXPECT_FALSE(shows("Dawnwatch"));
+  type(*this, directory(), "Nobody");
+  EXPECT_TRUE(shows("No guild goes by that name."));
+  press(*this, "onMenuItemSearchClicked");
+  EXPECT_TRUE(shows("Dawnwatch"));
+  EXPECT_FALSE(directory()->mIsSearchResult);
+
+  // Applying, withdrawing, and a full guild that is refused without asking.
+  press(*this, "applyGuild", 10006);
+  ASSERT_THAT(server().received<req_apply_guild>(), SizeIs(1));
+  EXPECT_TRUE(Game::mGuildListMgr->hasApplied(server().received<req_apply_guild>()[0].guildId));
+  EXPECT_TRUE(shows("Withdraw"));
+  press(*this, "applyGuild", 10006);
+  EXPECT_THAT(server().received<req_cancel_apply_guild>(), SizeIs(1));
+  EXPECT_TRUE(Game::mGuildListMgr->mAppliedIds.empty());
+
+  // Founding: a name too short and one with a blank are refused here; a good one opens the hall.
+  found(*this, "Ab");
+  EXPECT_TRUE(shows("at least four letters"));
+  found(*this, "Oak Ash");
+  EXPECT_TRUE(shows("cannot be used"));
+  EXPECT_THAT(server().received<req_create_guild>(), IsEmpty());
+  found(*this, kFounded);
+  waitUntil([] { return hall() != nullptr; }, "the hall");
+  waitForAnswers();
+  EXPECT_TRUE(shows(kFounded));
+  EXPECT_TRUE(shows("Welcome, all!"));
+  EXPECT_EQ(Game::mMainRole->mGuildPos, kGuildMaster);
+}
+
+TEST_F(Journey, GuildFoundingThatTheServerRefusesLosesNothing) {
+  addCharacter({.level = 12}, rich);
+  enterTown();
+  server().intercept<req_create_guild>(
+      [](practice::Session& session, const req_create_guild&) { session.answer<ack_create_guild>(3); });
+  openDirectory(*this);
+  found(*this, kFounded);
+  EXPECT_TRUE(shows("That name is taken."));
+  EXPECT_TRUE(directory());
+  EXPECT_FALSE(hall());
+  EXPECT_EQ(Game::mMainRole->mGuildID, 0);
+  press(*this, "onMenuItemCloseClick");
+
+  // A repeated first page and a page that starts elsewhere change nothing; odd names are shown as they are.
+  ack_guild_list repeated;
+  repeated.start = 0;
+  repeated.guilds.resize(3);
+  server().push(repeated);
+  ack_guild_list later;
+  later.start = 70;
+  later.guilds.resize(2);
+  server().push(later);
+  waitForAnswers();
+  EXPECT_EQ(Game::mGuildListMgr->getDataSize(), GuildListMgr::kPageSize);
+  EXPECT_TRUE(shows("100% Heroes"));
+  EXPECT_TRUE(shows("%s%d%n"));
+  server().intercept<req_search_guild>([](practice::Session& session, const req_search_guild&) {
+    ack_search_guild found;
+    found.guilds.push_back({0, 77, "龙之谷 %s 100%", 2, 7, 12.5f, "北风"});
+    session.send(found);
+  });
+  type(*this, directory(), "龙");
+  EXPECT_TRUE(directory()->mIsSearchResult);
+  EXPECT_TRUE(shows("龙之谷 %s 100%"));
+  EXPECT_TRUE(shows("北风"));
+}
+
+/// Founds the guild "Oakheart" from the town, and waits in its hall.
+void foundFromTown(Journey& journey) {
+  openDirectory(journey);
+  found(journey, kFounded);
+  journey.waitUntil([] { return hall() != nullptr && Game::mGuildRoomMgr->mData.guildId != 0; }, "the hall");
+  journey.waitForAnswers();
+}
+
+/// Taps the button of that handler on `screen`, where other screens have buttons of the same handler.
+void pressOn(Journey& journey, engine::Node* screen, const std::string& handler) {
+  ASSERT_TRUE(screen) << handler;
+  engine::Node* button = test::findByHandler(*screen, handler);
+  ASSERT_TRUE(button) << handler;
+  journey.stage().tap(*button);
+  journey.waitForAnswers();
+}
+
+template <typename Request>
+std::vector<Request> sent(Journey& journey) {
+  return journey.server().received<Request>();
+}
+
+TEST_F(Journey, GuildHallRunsItsMembersNewsDonationsAndSkills) {
+  addCharacter({.level = 12}, [](practice::Character& character) {
+    rich(character);
+    character.saved["vip"]["level"] = 0;  // too low for diamond donations
+  });
+  enterTown();
+  foundFromTown(*this);
+  stage().savePng("guild-hall.png");
+
+  // The master writes the notice.
+  type(*this, hall(), "Meet at dusk, 50% off");
+  ASSERT_THAT(sent<req_modify_guild_notice>(*this), SizeIs(1));
+  EXPECT_EQ(sent<req_modify_guild_notice>(*this)[0].notice, "Meet at dusk, 50% off");
+  EXPECT_TRUE(shows("Meet at dusk, 50% off"));
+
+  // Members: appoint a vice master, then remove a member.
+  press(*this, "onMenuItemMemberClick");
+  waitUntil([] { return uiMgr().find<GuildMember>() && Game::mGuildMemberMgr->getMemberSize() == 4; }, "members");
+  waitForAnswers();
+  EXPECT_TRUE(shows("4/20"));
+  stage().savePng("guild-members.png");
+  tapText("Brannoc");
+  stage().run(0.2f);
+  press(*this, "onMenuItemResetClicked");
+  tapText("Vice master");
+  waitForAnswers();
+  ASSERT_THAT(sent<req_guild_appoint_position>(*this), SizeIs(1));
+  EXPECT_EQ(sent<req_guild_appoint_position>(*this)[0].position, kGuildViceMaster);
+  EXPECT_EQ(Game::mGuildMemberMgr->getMemberByRoleID(900001).position, kGuildViceMaster);
+  press(*this, "onMenuItemKickOutClick");
+  EXPECT_TRUE(shows("Choose a member to remove."));
+  tapText("Mira %s%n");
+  stage().run(0.2f);
+  press(*this, "onMenuItemKickOutClick");
+  tapText("OK");
+  waitForAnswers();
+  ASSERT_THAT(sent<req_guild_kick>(*this), SizeIs(1));
+  EXPECT_EQ(Game::mGuildMemberMgr->getMemberSize(), 3);
+  EXPECT_FALSE(shows("Mira %s%n"));
+
+  // An application is accepted, and the new member is listed.
+  press(*this, "onMenuItemHandleClick");
+  waitUntil([] { return Game::mGuildApplyMgr->getApplySize() == 3; }, "the applicants");
+  waitForAnswers();
+  EXPECT_TRUE(shows("Li Bai 100%"));
+  stage().savePng("guild-applicants.png");
+  press(*this, "agreeGuild", 3005);
+  ASSERT_THAT(sent<req_accept_apply_guild>(*this), SizeIs(1));
+  const req_accept_apply_guild accepted = sent<req_accept_apply_guild>(*this)[0];
+  waitUntil([&] { return Game::mGuildMemberMgr->getIndexByRoleID(accepted.roleId) >= 0; }, "the new member");
+  EXPECT_EQ(Game::mGuildApplyMgr->getApplySize(), 2);
+  pressOn(*this, uiMgr().find("GuildApply"), "onMenuItemCloseClicked");
+  EXPECT_FALSE(uiMgr().isOpen("GuildApply"));
+  press(*this, "onMenuItemGobackClick");
+  waitUntil([] { return hall() != nullptr; }, "the hall again");
+
+  // The news tells all of it, newest first.
+  press(*this, "onMenuItemMessageClick");
+  waitUntil([] { return Game::mGuildNewsMgr->getNewsSize() >= 4; }, "the news");
+  waitForAnswers();
+  EXPECT_TRUE(shows(accepted.name + " joined the guild."));
+  EXPECT_TRUE(shows("Robin founded the guild."));
+  stage().savePng("guild-news.png");
+  pressOn(*this, uiMgr().find("GuildNews"), "onMenuItemCloseClicked");
+  EXPECT_FALSE(uiMgr().isOpen("GuildNews"));
+
+  // Donations: the first one, then gold; diamonds for the guild need a VIP level that the hero lacks.
+  press(*this, "onMenuItemDevoteClick");
+  waitUntil([] { return GuildPresent::openPanel() != nullptr; }, "the donation panel");
+  EXPECT_TRUE(shows("Your first donation"));
+  stage().savePng("guild-donation.png");
+  press(*this, "onMenuItemFirstPresentClick");
+  waitForAnswers();
+  EXPECT_TRUE(shows("Wealth +10, contribution +10, feats +5, construction +5"));
+  press(*this, "onMenuItemPresentGoldClick");
+  waitForAnswers();
+  EXPECT_TRUE(shows("Contribution +10, feats +4"));
+  press(*this, "onMenuItemPresentDiamondClick");
+  EXPECT_TRUE(shows("Diamond donations need VIP level 1."));
+  std::vector<int> kinds;
+  for (const req_guild_donate& request : sent<req_guild_donate>(*this)) kinds.push_back(request.kind);
+  EXPECT_THAT(kinds, ElementsAre(4, 2));
+  EXPECT_EQ(Game::mGuildPlayerMgr->mData.contribution, 20);
+  press(*this, "onMenuItemCloseClick");
+
+  // A guild skill is raised.
+  press(*this, "onMenuItemSkillClick");
+  waitUntil([] { return uiMgr().find<GuildSkill>() != nullptr; }, "the guild skills");
+  stage().savePng("guild-skills.png");
+  press(*this, "onSkillupgradeImageClicked");
+  waitForAnswers();
+  ASSERT_THAT(sent<req_upgrade_guild_skill>(*this), SizeIs(1));
+  EXPECT_EQ(sent<req_upgrade_guild_skill>(*this)[0].baseSkillId, 851000);
+  EXPECT_THAT(Game::mMainRole->mGuildSkillList, Contains(851001));
+  EXPECT_TRUE(shows("Guild skill raised!"));
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return hall() != nullptr; }, "the hall after the skills");
+
+  // The master cannot leave a guild of others; dismissing counts down, and the master keeps the guild after all.
+  press(*this, "onMenuItemQuitClick");
+  tapText("OK");
+  waitForAnswers();
+  EXPECT_TRUE(shows("Hand the master's office on"));
+  EXPECT_THAT(sent<req_guild_leave>(*this), IsEmpty());
+  press(*this, "onMenuItemDismissClick");
+  waitForText("Dismissed in 23:59:5");
+  EXPECT_TRUE(shows("Keep guild"));
+  press(*this, "onMenuItemDismissClick");
+  EXPECT_THAT(sent<req_cancle_dismiss_guild>(*this), SizeIs(1));
+  EXPECT_TRUE(shows("The guild stays."));
+  EXPECT_FALSE(shows("Dismissed in"));
+  EXPECT_EQ(Game::mGuildRoomMgr->mDismissTime, 0);
+}
+
+TEST_F(Journey, GuildDonationThatTheServerRefusesLosesNothing) {
+  addCharacter({.level = 12}, rich);
+  enterTown();
+  foundFromTown(*this);
+  server().intercept<req_guild_donate>([](practice::Session& session, const req_guild_donate& request) {
+    ack_guild_donate answer;
+    answer.errorCode = 2;
+    answer.kind = request.kind;
+    session.send(answer);
+  });
+  press(*this, "onMenuItemDevoteClick");
+  waitUntil([] { return GuildPresent::openPanel() != nullptr; }, "the donation panel");
+  press(*this, "onMenuItemFirstPresentClick");
+  press(*this, "onMenuItemPresentGoldClick");
+  EXPECT_TRUE(shows("You cannot pay for that."));
+  press(*this, "onMenuItemPresentGoldClick");  // the refusal released the lock
+  EXPECT_THAT(sent<req_guild_donate>(*this), SizeIs(3));
+  EXPECT_EQ(Game::mGuildPlayerMgr->mData.contribution, 0);
+
+  // A news page that repeats a line, and lines of odd text, as they come.
+  press(*this, "onMenuItemCloseClick");
+  press(*this, "onMenuItemMessageClick");
+  waitUntil([] { return Game::mGuildNewsMgr->getNewsSize() >= 1; }, "the news");
+  const int held = Game::mGuildNewsMgr->getNewsSize();
+  ack_guild_log page;
+  page.start = held;
+  page.entries.push_back({Game::mGuildNewsMgr->getGuildNewsDataByIndex(0)->time, "a repeat", 0});
+  page.entries.push_back({1767300000, "北风 %s%d%n 100%", 0});
+  server().push(page);
+  waitForAnswers();
+  EXPECT_EQ(Game::mGuildNewsMgr->getNewsSize(), held + 1);
+  EXPECT_TRUE(shows("北风 %s%d%n 100%"));
+  EXPECT_FALSE(shows("a repeat"));
+}
+
+TEST_F(Journey, GuildApplicantsAreAnsweredFromTheTownsTip) {
+  addCharacter({.level = 12}, rich);
+  enterTown();
+  foundFromTown(*this);
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return hall() == nullptr; }, "the town");
+
+  bool anyone = false;
+  server().intercept<req_guild_applicant_list>(
+      [&anyone](practice::Session& session, const req_guild_applicant_list& request) {
+        ack_guild_applicant_list answer;
+        answer.start = request.start;
+        if (anyone && request.start == 0) {
+          answer.applicants = {{900011, "Tamsin", 0, 1, 12, 1356, 0}, {900012, "李白 100%", 0, 2, 14, 1582, 0}};
+        }
+        session.send(answer);
+      });
+
+  // No one waits: the tip says so, and nothing opens.
+  server().push(notify_new_applicant());
+  waitForAnswers();
+  EXPECT_TRUE(MainUI::mHasGuildApplyMessage);
+  press(*this, "onMenuItemGuildApplyTipsClicked");
+  EXPECT_TRUE(shows("No one is waiting to join."));
+  EXPECT_FALSE(uiMgr().isOpen("GuildApply"));
+  EXPECT_FALSE(uiMgr().mGuildApplyFromTip);
+
+  // Someone waits: the tip opens the applicants on their own, and a rejection drops the row.
+  anyone = true;
+  press(*this, "onMenuItemGuildApplyTipsClicked");
+  waitUntil([] { return uiMgr().isOpen("GuildApply") && Game::mGuildApplyMgr->getApplySize() == 2; }, "applicants");
+  waitForAnswers();
+  EXPECT_TRUE(shows("李白 100%"));
+  stage().savePng("guild-applicants-from-town.png");
+  press(*this, "rejectGuild", 3006);
+  ASSERT_THAT(sent<req_reject_apply_guild>(*this), SizeIs(1));
+  EXPECT_EQ(Game::mGuildApplyMgr->getApplySize(), 1);
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_FALSE(uiMgr().isOpen("GuildApply"));
+  EXPECT_FALSE(uiMgr().mGuildApplyFromTip);
+  press(*this, "onMenuItemGuildApplyTipsClose");
+  EXPECT_FALSE(MainUI::mHasGuildApplyMessage);
+}
+
+}  // namespace

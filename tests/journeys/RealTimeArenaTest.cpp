@@ -1,0 +1,477 @@
+// The real-time arena, from the town's PvP hub: matching with the role rolls, the rival found, the fight in the
+// synchronised ring and its result, and back on the arena's panel; a cancelled search; the medal shop, the ranking,
+// the awards and the purchase of rewarded fights, with their refusals and odd data; and duels, offered from the
+// friends' panel and offered to the hero.
+
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "app/game/Game.h"
+#include "core/role/MainRole.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/widgets/Control.h"
+#include "engine/widgets/MenuItem.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/TableView.h"
+#include "features/arena/ArenaActivityUI.h"
+#include "features/arena/SynArenaMgr.h"
+#include "features/arena/SynPvpUI.h"
+#include "features/copy/BattleFaileUI.h"
+#include "features/petarena/ArenaTipUI.h"
+#include "practice_server/Session.h"
+#include "protocol/messages/RealPvp.h"
+#include "support/Faults.h"
+#include "support/Finders.h"
+#include "support/game/Fights.h"
+#include "support/game/Journey.h"
+#include "tcp/RequestLock.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/dialogs/BuyDialogs.h"
+#include "uilogic/dialogs/CommonDialogUI.h"
+#include "uilogic/hud/MainUI.h"
+
+using namespace testing;
+using practice::Session;
+using test::Journey;
+
+namespace {
+
+SynPvpUI* arenaScreen() { return uiMgr().find<SynPvpUI>(); }
+SynArenaMgr& arena() { return *Game::mActivityMgr->mSynArenaMgr; }
+
+Journey::Hero levelTen() { return {.name = "Robin", .level = 10}; }
+
+bool inRing() { return Game::getMainRoleSceneType() == SceneType::SyncArena && Game::getState() == GameState::Playing; }
+
+/// From the town's PvP button through the hub to the real-time arena.
+void openRealTimeArena(Journey& journey) {
+  press(journey, "onMenuItemTreasureClicked");
+  journey.waitUntil([] { return uiMgr().find<ArenaActivityUI>() != nullptr; }, "the PvP hub");
+  press(journey, "onMenuItemArenaPVPClicked");
+  journey.waitUntil([] { return arenaScreen() != nullptr; }, "the real-time arena");
+}
+
+int imagesNamed(const std::string& image) {
+  return static_cast<int>(std::ranges::count(test::visibleImages(*arenaScreen()), image));
+}
+
+int rollsOnScreen() {
+  int rolls = 0;
+  for (engine::Node* child : arenaScreen()->getChildren()) rolls += dynamic_cast<Joyaround*>(child) ? 1 : 0;
+  return rolls;
+}
+
+const engine::MenuItem* itemOn(const char* handler) {
+  return dynamic_cast<const engine::MenuItem*>(test::findByHandler(*arenaScreen(), handler));
+}
+
+}  // namespace
+
+TEST_F(Journey, ArenaRealTimeMatchRollsFindsARivalFightsAndComesBackToThePanel) {
+  addCharacter(levelTen());
+  enterTown();
+  openRealTimeArena(*this);
+  EXPECT_EQ(uiMgr().find<ArenaActivityUI>(), nullptr) << "the arena takes the hub's place";
+  EXPECT_TRUE(shows("Fights: 0"));
+  EXPECT_TRUE(shows("Win rate: 0.0%")) << "no fights, and no division by zero";
+  EXPECT_TRUE(shows("Recruit")) << "the military rank of no honour";
+  EXPECT_TRUE(shows("Find opponent"));
+  ASSERT_NE(arenaScreen()->opponentRoll(), nullptr);
+  EXPECT_FALSE(arenaScreen()->isRolling());
+  stage().savePng("arena/realtime-panel.png");
+
+  // The rolls: seven portraits each, the player's roll stacked the other way up.
+  const Joyaround& player = *arenaScreen()->playerRoll();
+  const Joyaround& rival = *arenaScreen()->opponentRoll();
+  ASSERT_EQ(rival.portraits().size(), 7u);
+  const float h = rival.portraitHeight();
+  EXPECT_THAT(rival.startHeights(), ElementsAre(0, h, 2 * h, 3 * h, 4 * h, 5 * h, 6 * h));
+  EXPECT_EQ(player.startHeights(), rival.startHeights());
+
+  press(*this, "onMenuItemStartMatchClicked");
+  EXPECT_THAT(server().received<req_bereadyto_realpvp_matching>(), SizeIs(1));
+  EXPECT_TRUE(arenaScreen()->isRolling());
+  EXPECT_TRUE(shows("Stop search"));
+  EXPECT_EQ(arenaScreen()->opponentRoll()->getParent(), arenaScreen());
+  stage().run(1.0f);
+  EXPECT_LT(rival.portraits()[1]->getPositionY(), h) << "the column steps down";
+  stage().savePng("arena/realtime-rolling.png");
+
+  waitForText("Vex the Bold");
+  EXPECT_FALSE(arenaScreen()->isRolling());
+  EXPECT_EQ(arenaScreen()->opponentRoll()->getParent(), nullptr);
+  EXPECT_FALSE(itemOn("onMenuItemCloseClicked")->isEnabled()) << "locked once the rival is found";
+  EXPECT_EQ(arena().getRoleType(), arena().ownModel().templateId);
+  stage().savePng("arena/realtime-found.png");
+
+  waitUntil(inRing, "the ring");
+  EXPECT_EQ(arenaScreen(), nullptr) << "the arena's screen closes as the ring is entered";
+  stage().savePng("arena/realtime-fight.png");
+  test::fightUntil(*this, [] { return uiMgr().find<ArenaTipUI>() != nullptr; });
+  EXPECT_TRUE(shows("20")) << "the medals of a win";
+  stage().savePng("arena/realtime-result.png");
+
+  press(*this, "onMenuItemGoCityClicked");
+  waitForTown();
+  waitUntil([] { return arenaScreen() != nullptr; }, "the arena's panel again");
+  EXPECT_TRUE(shows("Fights: 1"));
+  EXPECT_TRUE(shows("Win rate: 100.0%"));
+  EXPECT_EQ(arena().ownRecord().medals, 20);
+  EXPECT_EQ(arena().rewardTimesLeft(), 4);
+  server().withSession([](Session& session) {
+    EXPECT_EQ(session.character().saved["realpvp"]["wins"].asInt(), 1);
+    EXPECT_EQ(session.character().saved["realpvp"]["honour"].asInt(), 10);
+  });
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(arenaScreen(), nullptr);
+  EXPECT_EQ(MainUI::current()->getPosition(), engine::Point()) << "the town HUD is back";
+}
+
+TEST_F(Journey, ArenaRealTimeSearchIsSentOnceAndCancelled) {
+  addCharacter(levelTen());
+  enterTown();
+  openRealTimeArena(*this);
+  press(*this, "onMenuItemStartMatchClicked");
+  EXPECT_THAT(server().received<req_bereadyto_realpvp_matching>(), SizeIs(1));
+  EXPECT_TRUE(arenaScreen()->isRolling());
+  arenaScreen()->beginRoleSel();
+  EXPECT_EQ(rollsOnScreen(), 2) << "the rolls are not added twice";
+
+  press(*this, "onMenuItemCancelMatchClicked");  // the same button, which cancels now
+  EXPECT_THAT(server().received<req_cancel_realpvp_matching>(), SizeIs(1));
+  EXPECT_FALSE(arenaScreen()->isRolling());
+  EXPECT_EQ(rollsOnScreen(), 0);
+  EXPECT_EQ(imagesNamed("PVP_PlayerMark.png"), 2) << "both portraits show the mark again";
+  EXPECT_TRUE(shows("Find opponent"));
+  stage().run(2.5f);
+  waitForAnswers();
+  EXPECT_FALSE(shows("Vex the Bold")) << "the search stopped";
+  EXPECT_TRUE(Game::mainRoleIsInTown());
+
+  // Leaving the screen while the rolls turn stops the search too.
+  press(*this, "onMenuItemStartMatchClicked");
+  EXPECT_TRUE(arenaScreen()->isRolling());
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_THAT(server().received<req_cancel_realpvp_matching>(), SizeIs(2));
+  EXPECT_FALSE(Utils::TcpMsgIsLocked(RequestLock::RealPvp));
+}
+
+TEST_F(Journey, ArenaRealTimeShopSellsForMedalsOnceTheRankAllows) {
+  addCharacter(levelTen(), [](practice::Character& character) {
+    character.saved["realpvp"]["medals"] = 100;
+    character.saved["realpvp"]["honour"] = 100;
+  });
+  enterTown();
+  openRealTimeArena(*this);
+  press(*this, "onMenuItemExchangeMedalClicked");
+  ASSERT_NE(arenaScreen()->mShopScroll, nullptr);
+  EXPECT_LT(arenaScreen()->mShopScroll->getPositionX(), 1000) << "the shop is in view";
+  EXPECT_EQ(arenaScreen()->mShopPageCount, 1);
+  EXPECT_TRUE(shows("Needs Captain")) << "goods 3 wants 300 honour";
+  EXPECT_FALSE(shows("Needs Soldier")) << "goods 2 wants the 100 that the hero has";
+  stage().savePng("arena/realtime-shop.png");
+
+  // Locked goods cannot be pressed.
+  const auto* locked =
+      dynamic_cast<engine::Control*>(test::findByHandler(*arenaScreen(), "onDescAwardTouchUpInsideClicked", 9003));
+  ASSERT_NE(locked, nullptr);
+  EXPECT_FALSE(locked->isEnabled());
+
+  press(*this, "onDescAwardTouchUpInsideClicked", 9002);
+  waitUntil([] { return uiMgr().find<BulkPurchaseDialogUI>() != nullptr; }, "the exchange dialog");
+  tapText("Buy");
+  waitForText("Exchanged.");
+  EXPECT_THAT(
+      server().received<req_realpvp_medal_exchange>(),
+      ElementsAre(AllOf(Field(&req_realpvp_medal_exchange::goodsId, 2), Field(&req_realpvp_medal_exchange::count, 1))));
+  waitUntil([] { return arena().ownRecord().medals == 50; }, "the panel asked again");
+
+  // The server refuses with a code it names, then with one it does not: each is told, and the medals stay.
+  struct Case {
+    int code;
+    const char* tip;
+  };
+  for (const Case& c : {Case{172, "That is out of reach for now."}, Case{99, "That cannot be done now."}}) {
+    SCOPED_TRACE(c.code);
+    server().intercept<req_realpvp_medal_exchange>(
+        [code = c.code](Session& session, const req_realpvp_medal_exchange&) {
+          ack_realpvp_medal_exchange answer;
+          answer.errorCode = code;
+          session.send(answer);
+        });
+    press(*this, "onDescAwardTouchUpInsideClicked", 9001);
+    waitUntil([] { return uiMgr().find<BulkPurchaseDialogUI>() != nullptr; }, "the exchange dialog");
+    tapText("Buy");
+    waitForText(c.tip);
+    EXPECT_FALSE(Utils::TcpMsgIsLocked(RequestLock::RealPvp));
+  }
+  server().withSession([](Session& session) { EXPECT_EQ(session.character().saved["realpvp"]["medals"].asInt(), 50); });
+}
+
+TEST_F(Journey, ArenaRealTimeShopTakesEmptyLongAndForeignLists) {
+  addCharacter(levelTen());
+  enterTown();
+  openRealTimeArena(*this);
+  std::vector<obj_realpvp_item> goods;
+  server().intercept<req_realpvp_exchange_itemlist>([&goods](Session& session, const req_realpvp_exchange_itemlist&) {
+    ack_realpvp_exchange_itemlist answer;
+    answer.goods = goods;
+    session.send(answer);
+  });
+  press(*this, "onMenuItemExchangeMedalClicked");
+  EXPECT_EQ(arenaScreen()->mShopPageCount, 0) << "no goods, one empty page";
+  EXPECT_EQ(arenaScreen()->mShopScroll->getContainerSize().width, 766);
+
+  // Seven goods make two pages; a mage's staff is not for the warrior, and an item without a row still has its card.
+  for (int i = 0; i < 7; ++i) goods.push_back({.goodsId = 1 + i % 3, .itemId = 107, .price = 5});
+  goods.push_back({.goodsId = 2, .itemId = 1002, .price = 5});
+  goods.push_back({.goodsId = 3, .itemId = 424242, .price = 5});
+  press(*this, "onMenuItemMatchContenderClicked");
+  press(*this, "onMenuItemExchangeMedalClicked");
+  EXPECT_EQ(arena().getSynArenaShopData().size(), 8u);
+  EXPECT_EQ(arenaScreen()->mShopPageCount, 2);
+  press(*this, "onMenuItemShopPageDnClicked");
+  EXPECT_EQ(arenaScreen()->mShopPage, 2);
+  press(*this, "onMenuItemShopPageDnClicked");
+  EXPECT_EQ(arenaScreen()->mShopPage, 2) << "no page after the last";
+  press(*this, "onMenuItemShopPageUpClicked");
+  press(*this, "onMenuItemShopPageUpClicked");
+  EXPECT_EQ(arenaScreen()->mShopPage, 1);
+}
+
+TEST_F(Journey, ArenaRealTimeRankingPagesAwardsAndOddRows) {
+  addCharacter(levelTen(), [](practice::Character& character) { character.saved["realpvp"]["rounds"] = 3; });
+  enterTown();
+  // 25 rows come in three pages of the table's ten; one name is long, one is CJK with % signs, one has no template.
+  server().intercept<req_realpvp_getRanking>([](Session& session, const req_realpvp_getRanking& request) {
+    ack_realpvp_getRanking answer;
+    answer.page = request.page;
+    for (int i = (request.page - 1) * 10; i < std::min(25, request.page * 10); ++i) {
+      const std::string name = i == 0   ? "火狐 100% %s%n"
+                               : i == 1 ? "A name far too long for one row of the ranking"
+                                        : "P" + std::to_string(i);
+      answer.rows.push_back(
+          {.roleId = 700 + i, .name = name, .templateId = i == 2 ? 99 : 1 + i % 7, .score = 900 - i, .rank = i + 1});
+    }
+    session.send(answer);
+  });
+  openRealTimeArena(*this);
+  press(*this, "onMenuMarsRankClicked");
+  waitUntil([] { return arena().ranking().size() == 25; }, "three pages");
+  EXPECT_THAT(server().received<req_realpvp_getRanking>(), SizeIs(3)) << "a short page ends the paging";
+  ASSERT_NE(arenaScreen()->rankTable(), nullptr);
+  ASSERT_NE(arenaScreen()->rankTable()->tableView(), nullptr);
+  EXPECT_EQ(arenaScreen()->rankTable()->tableView()->getCellCount(), 25);
+  EXPECT_TRUE(shows("火狐 100% %s%n"));
+  EXPECT_EQ(test::textAt(*arenaScreen(), {3000, 2000, 2010, 2011}), "15") << "below the fourteen rivals";
+  stage().savePng("arena/realtime-ranking.png");
+
+  // The awards: three bouts reached, five still ahead, which comes first.
+  const std::vector<_ProgressAward> awards = arena().getProgressAwardInfo();
+  ASSERT_EQ(awards.size(), 3u);
+  EXPECT_EQ(awards[0].rounds, 5);
+  EXPECT_FALSE(awards[0].reached);
+  EXPECT_TRUE(awards[1].reached && awards[2].reached);
+  EXPECT_TRUE(shows("3/5"));
+  press(*this, "onDescProgressAwardTouchUpInsideClicked", 5);
+  EXPECT_TRUE(shows("Five Bouts"));
+  EXPECT_TRUE(shows(" *3")) << "the ore of the award";
+  press(*this, "onMenuItemItemDescClicked");
+
+  // A touched row offers to inspect its player.
+  engine::TableView& table = *arenaScreen()->rankTable()->tableView();
+  arenaScreen()->rankTable()->tableCellTouched(&table, table.cellAtIndex(1));
+  EXPECT_EQ(arenaScreen()->rankTable()->checkedRow(), 1);
+
+  // Back on the match tab the table goes; the rank tab asks for page 1 again.
+  press(*this, "onMenuItemMatchContenderClicked");
+  EXPECT_EQ(arenaScreen()->rankTable(), nullptr);
+  press(*this, "onMenuMarsRankClicked");
+  waitUntil([] { return arena().ranking().size() == 25; }, "the pages again");
+  EXPECT_THAT(server().received<req_realpvp_getRanking>(), SizeIs(6));
+}
+
+TEST_F(Journey, ArenaRealTimeRewardedFightsAreBoughtWithinTheLimit) {
+  addCharacter(levelTen(), [](practice::Character& character) {
+    character.rmb = 45;
+    character.saved["realpvp"]["day"] = 0;  // a new day: five rewarded fights
+  });
+  enterTown();
+  openRealTimeArena(*this);
+  press(*this, "onMenuItemBuyClicked");
+  EXPECT_EQ(test::textAt(*arenaScreen(), {6000, 6002}), "1");
+  EXPECT_EQ(test::textAt(*arenaScreen(), {6000, 6001}), "10");
+  press(*this, "onMenuItemBuyRightClicked");
+  EXPECT_EQ(test::textAt(*arenaScreen(), {6000, 6001}), "30");
+  press(*this, "onMenuItemBuyRightClicked");
+  press(*this, "onMenuItemBuyRightClicked");
+  EXPECT_EQ(arenaScreen()->purchaseCount(), 3) << "no more than the day allows";
+  EXPECT_EQ(test::textAt(*arenaScreen(), {6000, 6001}), "70");
+  stage().savePng("arena/realtime-buy.png");
+  // 70 diamonds are more than the hero has: the dialog stays, and nothing is sent.
+  press(*this, "onMenuItemBuyCommitClicked");
+  EXPECT_TRUE(shows("You cannot pay for that."));
+  EXPECT_THAT(server().received<req_realpvp_buyAwardTimes>(), IsEmpty());
+  press(*this, "onMenuItemBuyLeftClicked");
+  press(*this, "onMenuItemBuyLeftClicked");
+  press(*this, "onMenuItemBuyLeftClicked");
+  EXPECT_EQ(arenaScreen()->purchaseCount(), 1) << "never below one";
+  press(*this, "onMenuItemBuyCommitClicked");
+  waitForText("More rewarded fights bought.");
+  EXPECT_EQ(arena().rewardTimesLeft(), 6);
+
+  // The server refuses the next: it says so, and the counts stay.
+  server().intercept<req_realpvp_buyAwardTimes>([](Session& session, const req_realpvp_buyAwardTimes&) {
+    ack_realpvp_buyAwardTimes answer;
+    answer.errorCode = 2;
+    session.send(answer);
+  });
+  press(*this, "onMenuItemBuyClicked");
+  press(*this, "onMenuItemBuyCommitClicked");
+  waitForText("The challenge could not be bought.");
+  EXPECT_EQ(arena().rewardTimesLeft(), 6);
+  EXPECT_EQ(arena().boughtTimes(), 1);
+
+  // At the day's limit the button only says so.
+  server().withSession([](Session& session) { session.character().saved["realpvp"]["bought"] = 3; });
+  press(*this, "onMenuItemCloseClicked");
+  openRealTimeArena(*this);
+  press(*this, "onMenuItemBuyClicked");
+  EXPECT_TRUE(shows("You cannot buy more rewarded fights today."));
+}
+
+namespace {
+
+constexpr const char* kWren = "Wren";
+
+/// The friends' panel's nearby list, and Wren's menu there.
+void openWrensMenu(Journey& journey) {
+  press(journey, "onMenuItemFriendClicked");
+  press(journey, "onMenuItemNearFriendClicked");
+  journey.waitForText(kWren);
+  journey.tapText(kWren);
+  journey.waitForAnswers();
+}
+
+}  // namespace
+
+TEST_F(Journey, ArenaDuelIsOfferedFromTheFriendsPanelAcceptedAndFought) {
+  addCharacter(levelTen());
+  enterTown();
+  openWrensMenu(*this);
+  stage().savePng("arena/duel-menu.png");
+  press(*this, "onMenuItemMakeDuleClicked");
+  ASSERT_THAT(server().received<req_duel_invite>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_duel_invite>()[0].roleId, 900003);
+  EXPECT_TRUE(shows("Waiting for an answer") || shows("Looking for an opponent"));
+  stage().savePng("arena/duel-waiting.png");
+  waitForText("Your duel was accepted.");
+  waitUntil(inRing, "the duel's ring");
+  EXPECT_TRUE(arena().isDuelDisplay());
+  test::fightUntil(*this, [] { return uiMgr().find<BattleFaileUI>() != nullptr; });
+  stage().savePng("arena/duel-result.png");
+  press(*this, "onMenuItemGoCityClicked");
+  waitForTown();
+  waitForAnswers();
+  EXPECT_EQ(arenaScreen(), nullptr) << "a duel brings no arena panel back";
+  server().withSession([](Session& session) { EXPECT_EQ(session.character().saved["realpvp"]["wins"].asInt(), 0); });
+}
+
+TEST_F(Journey, ArenaDuelRefusalsTellWhyAndLeaveNoDialog) {
+  addCharacter(levelTen());
+  enterTown();
+  // Every refusal says why and opens no wait, the unknown one too.
+  struct Case {
+    int code;
+    const char* tip;
+  };
+  const Case cases[] = {{174, "That player is not online."},
+                        {18, "You need a higher level to invite anyone to a duel."},
+                        {61, "That cannot be done now."}};
+  press(*this, "onMenuItemFriendClicked");
+  press(*this, "onMenuItemNearFriendClicked");
+  waitForText(kWren);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    server().intercept<req_duel_invite>([code = c.code](Session& session, const req_duel_invite&) {
+      ack_duel_invite answer;
+      answer.errorCode = code;
+      session.send(answer);
+    });
+    tapText(kWren);
+    waitForAnswers();
+    press(*this, "onMenuItemMakeDuleClicked");
+    EXPECT_TRUE(shows(c.tip));
+    EXPECT_EQ(uiMgr().find<CommonDialogUI>(), nullptr) << "no wait for an answer that will not come";
+    EXPECT_FALSE(Utils::TcpMsgIsLocked(RequestLock::RealPvp));
+    EXPECT_TRUE(Game::mainRoleIsInTown());
+  }
+}
+
+TEST_F(Journey, ArenaDuelOfferedToTheHeroIsAnsweredFromTheHud) {
+  addCharacter(levelTen());
+  enterTown();
+  // Opening the arena brings Fen's offer; a second offer of Fen's takes the first one's place.
+  openRealTimeArena(*this);
+  waitUntil([] { return arena().isStillApply(); }, "Fen's offer");
+  notify_duel_invite_notice again;
+  again.inviterId = 900004;
+  again.inviterName = "Fen";
+  again.invitationNumber = arena().applies().front().invitationNumber;
+  server().push(again);
+  notify_duel_invite_notice other;
+  other.inviterId = 123;
+  other.inviterName = "风之 100%";
+  other.invitationNumber = 9;
+  server().push(other);
+  waitForAnswers();
+  ASSERT_EQ(arena().applies().size(), 2u) << "one per inviter";
+  press(*this, "onMenuItemCloseClicked");
+  const engine::Node* icon = test::findByHandler(*MainUI::current(), "onMenuItemMakeDuleTipsClicked");
+  ASSERT_NE(icon, nullptr);
+  EXPECT_TRUE(test::isOnScreen(*icon)) << "the HUD's duel icon";
+  stage().savePng("arena/duel-icon.png");
+
+  // The newest offer is shown and declined; the server knows no such invitation, which is told, and Fen's stays.
+  press(*this, "onMenuItemMakeDuleTipsClicked");
+  EXPECT_TRUE(shows("风之 100% invites you to a duel."));
+  stage().savePng("arena/duel-offer.png");
+  tapText("Decline");
+  waitForAnswers();
+  EXPECT_TRUE(shows("The invitation is no longer there."));
+  ASSERT_EQ(arena().applies().size(), 1u);
+  EXPECT_EQ(arena().applies().front().inviterName, "Fen");
+
+  // Fen's is accepted, and fought.
+  press(*this, "onMenuItemMakeDuleTipsClicked");
+  EXPECT_TRUE(shows("Fen invites you to a duel."));
+  tapText("Accept");
+  waitForAnswers();
+  EXPECT_TRUE(shows("You accepted the duel with Fen."));
+  EXPECT_FALSE(arena().isStillApply());
+  EXPECT_FALSE(test::isOnScreen(*icon));
+  waitUntil(inRing, "the duel's ring");
+  test::fightUntil(*this, [] { return uiMgr().find<BattleFaileUI>() != nullptr; });
+}
+
+TEST_F(Journey, ArenaRealTimePanelTakesHugeAndNegativeFigures) {
+  addCharacter(levelTen());
+  enterTown();
+  server().intercept<req_get_realpvp_data>([](Session& session, const req_get_realpvp_data&) {
+    ack_get_realpvp_data answer;
+    answer.info.name = "火狐 100% %s%n";
+    answer.info.wins = INT_MAX;
+    answer.info.losses = INT_MAX;
+    answer.info.honour = -5;
+    answer.boughtTimes = INT_MIN;
+    session.send(answer);
+  });
+  openRealTimeArena(*this);
+  EXPECT_TRUE(shows("Fights: 2147483647")) << "the sum stops at the largest int";
+  EXPECT_TRUE(shows("火狐 100% %s%n"));
+  press(*this, "onMenuItemBuyClicked");
+  press(*this, "onMenuItemBuyRightClicked");
+  EXPECT_EQ(test::textAt(*arenaScreen(), {6000, 6001}), "30") << "no purchases yet: the first two prices";
+}

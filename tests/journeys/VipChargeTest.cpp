@@ -1,0 +1,317 @@
+// Charging from the town HUD, past the VIP screen: the VIP gifts' pages, the welcome gift of the first recharge, the
+// month card's day table, the charge offers with the group buy, and the rebate wheel; refusals that lose nothing, and
+// odd lists.
+
+#include <string>
+
+#include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "core/role/MainRole.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Control.h"
+#include "engine/widgets/MenuItem.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/TableView.h"
+#include "features/charge/ChargeActivityMgr.h"
+#include "features/charge/ChargeActivityUI.h"
+#include "features/charge/ChargeAward.h"
+#include "features/charge/ChargeRebateMgr.h"
+#include "features/charge/ChargeRebateUI.h"
+#include "features/charge/ChargeUI.h"
+#include "features/charge/FirstChargeAwardMgr.h"
+#include "features/charge/FirstChargeAwardUI.h"
+#include "features/charge/FirstChargeUI.h"
+#include "features/charge/MonthCardMgr.h"
+#include "features/charge/MonthCardUI.h"
+#include "practice_server/Session.h"
+#include "protocol/messages/Award.h"
+#include "protocol/messages/Charge.h"
+#include "protocol/messages/Lottery.h"
+#include "support/Finders.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+
+using namespace testing;
+using practice::Session;
+using test::Journey;
+
+namespace {
+
+template <typename T>
+T* open() {
+  return uiMgr().find<T>();
+}
+
+template <typename T>
+void waitFor(Journey& journey, const std::string& what) {
+  journey.waitUntil([] { return open<T>() != nullptr; }, what);
+}
+
+bool welcomeIconShown() {
+  engine::Node* menu = MainUI::current()->getChildByTag(2000);
+  engine::Node* icon = menu ? menu->getChildByTag(2010) : nullptr;
+  return icon && icon->isVisible();
+}
+
+int rmb() { return Game::mMainRole->getRmb(); }
+
+/// Taps the collect button of the month card's day of that index.
+void collectDay(Journey& journey, int index) {
+  const MonthCardTable* table = open<MonthCardUI>()->table();
+  test::tapTags(journey.stage(), *table->tableView()->getContainer(), {index, 2001});
+  journey.waitForAnswers();
+}
+
+// The VIP gifts
+
+TEST_F(Journey, VipBagOpensOnTheFirstGiftToClaimAndClaimsItOnce) {
+  enterTown();
+  press(*this, "onMenuItemVipBagClicked");
+  waitFor<FirstChargeUI>(*this, "the VIP gifts");
+  EXPECT_EQ(open<FirstChargeUI>()->page(), 0) << "the gift of VIP 1 waits";
+  EXPECT_TRUE(shows(localText(11756, 2))) << "the pet of the first page with one is that of VIP 2";
+  EXPECT_TRUE(shows("Ember Fox breathes a cone of fire"));
+  stage().savePng("vip-gifts.png");
+  const int before = rmb();
+  press(*this, "onMenuItemRewardClicked");
+  EXPECT_THAT(server().received<req_getviplvlAward>(), ElementsAre(Field(&req_getviplvlAward::vipLvl, 1)));
+  EXPECT_EQ(rmb(), before + 20);
+  EXPECT_TRUE(shows(localText(11753)));
+  EXPECT_FALSE(open<FirstChargeUI>()->find<engine::MenuItem>(1200, 1230, 1231)->isEnabled());
+
+  // VIP 2 is not reached: the hint says how far, and there is no button.
+  press(*this, "onMenuItemRightClicked");
+  EXPECT_TRUE(shows(localText(11754, 200, 300)));
+  EXPECT_FALSE(open<FirstChargeUI>()->find<engine::MenuItem>(1200, 1230, 1231)->isVisible());
+}
+
+TEST_F(Journey, VipBagRefusedClaimCanBeAskedAgain) {
+  enterTown();
+  server().intercept<req_getviplvlAward>([](Session& session, const req_getviplvlAward&) {
+    ack_getviplvlAward answer;
+    answer.errorCode = 1;
+    session.send(answer);
+  });
+  press(*this, "onMenuItemVipBagClicked");
+  waitFor<FirstChargeUI>(*this, "the VIP gifts");
+  press(*this, "onMenuItemRewardClicked");
+  EXPECT_TRUE(open<FirstChargeUI>()->find<engine::MenuItem>(1200, 1230, 1231)->isEnabled());
+  EXPECT_FALSE(open<FirstChargeUI>()->isRequested(0));
+  EXPECT_TRUE(Game::mMainRole->checkVipLvlAward(1));
+}
+
+// The welcome gift
+
+TEST_F(Journey, VipWelcomeGiftIsTakenOnceAndItsIconGoes) {
+  enterTown();
+  EXPECT_TRUE(welcomeIconShown());
+  ASSERT_TRUE(FirstChargeAwardMgr::current()->isFirstChargeGetAward());
+  press(*this, "onMenuItemFirstChargeAwardClicked");
+  waitFor<FirstChargeAwardUI>(*this, "the welcome gift");
+  EXPECT_TRUE(shows(localText(68317)));
+  EXPECT_EQ(open<FirstChargeAwardUI>()->cellCount(), 4);
+  stage().savePng("welcome-gift.png");
+  const int before = rmb();
+  press(*this, "onMenuItemGetAwardsClicked");
+  EXPECT_THAT(server().received<req_first_charge_award_get_act>(),
+              ElementsAre(Field(&req_first_charge_award_get_act::activityId, 1)));
+  waitUntil([] { return open<FirstChargeAwardUI>() == nullptr; }, "the welcome gift closed");
+  EXPECT_TRUE(shows(localText(68320)));
+  EXPECT_FALSE(welcomeIconShown());
+  EXPECT_EQ(rmb(), before + 50);
+
+  enterTown();
+  EXPECT_FALSE(welcomeIconShown()) << "the server kept the gift as taken";
+}
+
+TEST_F(Journey, VipWelcomeGiftRefusalKeepsTheScreenAndBeforeARechargeLeadsToTopUp) {
+  addCharacter({}, [](practice::Character& character) { character.saved["firstCharge"]["recharged"] = 0; });
+  enterTown();
+  EXPECT_TRUE(welcomeIconShown());
+  press(*this, "onMenuItemFirstChargeAwardClicked");
+  waitFor<FirstChargeAwardUI>(*this, "the welcome gift");
+  EXPECT_TRUE(shows(localText(68318)));
+  press(*this, "onMenuItemChargeClicked");
+  waitFor<ChargeUI>(*this, "the top-up list");
+
+  // A take that the server refuses.
+  server().withSession([](Session& session) { session.character().saved["firstCharge"]["recharged"] = 1; });
+  enterTown();
+  server().intercept<req_first_charge_award_get_act>([](Session& session, const req_first_charge_award_get_act&) {
+    ack_first_charge_award_get_act answer;
+    answer.errorCode = 3;
+    session.send(answer);
+  });
+  press(*this, "onMenuItemFirstChargeAwardClicked");
+  waitFor<FirstChargeAwardUI>(*this, "the welcome gift");
+  press(*this, "onMenuItemGetAwardsClicked");
+  EXPECT_TRUE(shows(localText(68319)));
+  EXPECT_NE(open<FirstChargeAwardUI>(), nullptr);
+  EXPECT_TRUE(welcomeIconShown());
+}
+
+// The month card
+
+TEST_F(Journey, VipMonthCardDayIsCollectedOnceAndTheGlowFollows) {
+  enterTown();
+  ASSERT_TRUE(monthCardMgr::current()->checkHasMonthCardAward()) << "day 1 of the sample card waits";
+  press(*this, "onMenuItemMonthCardClicked");
+  waitFor<MonthCardUI>(*this, "the month card");
+  MonthCardTable* table = open<MonthCardUI>()->table();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->numberOfCellsInTableView(table->tableView()), 7);
+  EXPECT_TRUE(shows(localText(66287, 1)));
+  stage().savePng("month-card.png");
+  const int before = rmb();
+  collectDay(*this, 1001);
+  EXPECT_THAT(server().received<req_month_recharge_get_award>(),
+              ElementsAre(Field(&req_month_recharge_get_award::day_index, 1001)));
+  EXPECT_TRUE(shows(localText(60028)));
+  EXPECT_EQ(rmb(), before + 30);
+  EXPECT_TRUE(monthCardMgr::current()->getCollectDataByIndex(1001));
+  EXPECT_FALSE(monthCardMgr::current()->checkHasMonthCardAward());
+  EXPECT_TRUE(shows(localText(10706))) << "day 1 reads collected";
+
+  // Through the bonus hub, which opens the card on the answer.
+  press(*this, "onMenuCloseClicked");
+  press(*this, "onMenuItemChargeAwardClicked");
+  waitFor<ChargeAward>(*this, "the bonuses");
+  press(*this, "onMenuItemMonthCardClicked");
+  waitFor<MonthCardUI>(*this, "the month card again");
+  EXPECT_EQ(open<ChargeAward>(), nullptr);
+  EXPECT_FALSE(monthCardMgr::current()->mOpenAwardScreen);
+}
+
+TEST_F(Journey, VipMonthCardRefusalKeepsTheDay) {
+  enterTown();
+  server().intercept<req_month_recharge_get_award>([](Session& session, const req_month_recharge_get_award& request) {
+    ack_month_recharge_get_award answer;
+    answer.day_index = request.day_index;
+    answer.errorCode = 3;
+    session.send(answer);
+  });
+  press(*this, "onMenuItemMonthCardClicked");
+  waitFor<MonthCardUI>(*this, "the month card");
+  collectDay(*this, 1001);
+  EXPECT_TRUE(shows(localText(66334)));
+  EXPECT_TRUE(monthCardMgr::current()->getCurIndexVec(1001));
+  EXPECT_FALSE(monthCardMgr::current()->getCollectDataByIndex(1001));
+}
+
+// The charge offers
+
+chargeActivityMgr& activities() { return *chargeActivityMgr::current(); }
+
+TEST_F(Journey, VipOffersGroupBuyIsBoughtAndItsPageAndBuyersChange) {
+  enterTown();
+  press(*this, "onMenuItemChargeActClicked");
+  waitFor<ChargeActivityUI>(*this, "the offers");
+  waitForAnswers();
+  ChargeActivityUI& screen = *open<ChargeActivityUI>();
+  EXPECT_EQ(screen.getClickID(), chargeActivityMgr::kFirstKey) << "the group buy is the first tab";
+  EXPECT_EQ(activities().openActivities().size(), 7u) << "the group buy, five kinds and the welcome gift";
+  EXPECT_TRUE(shows("1/2"));
+  EXPECT_TRUE(shows(localText(68592) + "7"));
+  stage().savePng("offers-group-buy.png");
+
+  tapHandler("onMenuItemNextClicked");
+  EXPECT_TRUE(shows("2/2"));
+  const int before = rmb();
+  tapHandler("onMenuItemGroupBuyingClicked", 2);
+  EXPECT_EQ(screen.mGroupBuyIndex, 2);
+  press(*this, "onSureBuyGroupItemClicked");
+  EXPECT_THAT(server().received<req_buy_item>(),
+              ElementsAre(AllOf(Field(&req_buy_item::group_index, 2), Field(&req_buy_item::item_num, 3))));
+  EXPECT_EQ(rmb(), before - 60);
+  EXPECT_TRUE(shows(localText(20207)));
+  EXPECT_EQ(screen.getCurPageAward(), 1) << "back on the bought offer's page";
+  EXPECT_TRUE(shows("2/2"));
+  EXPECT_TRUE(shows(localText(68592) + "8"));
+  EXPECT_EQ(activities().groupBuys().at(1).bought, 1);
+}
+
+TEST_F(Journey, VipOffersTiersClaimAndRefusalsLoseNothing) {
+  enterTown();
+  press(*this, "onMenuItemChargeActClicked");
+  waitFor<ChargeActivityUI>(*this, "the offers");
+  waitForAnswers();
+  // The top-up tiers: 100 of 300 topped up, so the first chest is claimable.
+  tapHandler("onTabTouchUpInside", chargeActivityMgr::kFirstKey + 1);
+  waitForAnswers();
+  EXPECT_TRUE(shows(localText(66133)));
+  EXPECT_TRUE(shows("100"));
+  const int gold = static_cast<int>(Game::mMainRole->getGold());
+  tapHandler("onMenuItemGetClicked", 706 * 10);
+  waitForAnswers();
+  EXPECT_TRUE(shows(localText(60034)));
+  EXPECT_EQ(Game::mMainRole->getGold(), gold + 3000);
+
+  // A refused claim: the server's code is shown, and the tier stays claimable.
+  server().intercept<req_re_recharge_get_award>([](Session& session, const req_re_recharge_get_award& request) {
+    ack_re_recharge_get_award answer;
+    answer.claimKey = request.claimKey;
+    answer.errorCode = 3;
+    session.send(answer);
+  });
+  tapHandler("onTabTouchUpInside", chargeActivityMgr::kFirstKey + 3);
+  waitForAnswers();
+  tapHandler("onMenuItemGetClicked", 706 * 10);
+  waitForAnswers();
+  EXPECT_TRUE(shows(localText(66334)));
+  EXPECT_TRUE(activities().bCanGetAward(chargeActivityMgr::kAddOnceCharge, 60, 13));
+}
+
+TEST_F(Journey, VipOffersTakeEmptyListsAndOddNames) {
+  enterTown();
+  server().intercept<req_group_info>([](Session& session, const req_group_info&) { session.send(ack_group_info{}); });
+  server().intercept<req_accumulate_recharge_awardact>([](Session& session, const req_accumulate_recharge_awardact&) {
+    ack_accumulate_recharge_awardact answer;
+    obj_accumulate_recharge record;
+    record.activityId = 99;
+    record.serverIds = "-1";
+    record.platform = "-1";
+    record.startTime = 0;
+    record.endTime = 2000000000;
+    record.awardType = 3;
+    record.awardList = R"([{"need":10,"award":"item 999999*1"},{"need":20,"award":"gold 100*1"}])";
+    record.title = "充值 100% %s";
+    record.content = "%d%n 活动";
+    answer.activities.push_back(record);
+    session.send(answer);
+  });
+  enterTown();
+  press(*this, "onMenuItemChargeActClicked");
+  waitFor<ChargeActivityUI>(*this, "the offers");
+  waitForAnswers();
+  EXPECT_TRUE(shows(localText(68594))) << "no group buy runs";
+  EXPECT_TRUE(shows("充值 100% %s"));
+  tapHandler("onTabTouchUpInside", chargeActivityMgr::kFirstKey + 1);
+  waitForAnswers();
+  EXPECT_TRUE(shows("%d%n 活动"));
+  EXPECT_TRUE(shows("1/2")) << "steps without a known chest still make pages";
+}
+
+// The rebate wheel
+
+TEST_F(Journey, VipRebateWheelTurnsOnceAndThenAsksForATopUp) {
+  enterTown();
+  press(*this, "onMenuItemChargeRebateClicked");
+  waitFor<ChargeRebateUI>(*this, "the rebate wheel");
+  EXPECT_EQ(open<ChargeRebateUI>()->slotCount(), 8);
+  EXPECT_TRUE(shows("1")) << "one turn left";
+  stage().savePng("rebate.png");
+  press(*this, "onMenuItemFortenButtonClicked");
+  EXPECT_THAT(server().received<req_midastouch>(), SizeIs(1));
+  EXPECT_EQ(ChargeRebateMgr::getInstance()->getLastNum(), 0);
+  EXPECT_FALSE(ChargeRebateMgr::getInstance()->getIsAlchemy());
+  stage().run(5);
+  EXPECT_TRUE(shows(Utils::makeStr("%.1f", static_cast<double>(ChargeRebateMgr::getInstance()->getRation()))));
+  press(*this, "onMenuItemCancelledLotteryClicked");
+  EXPECT_TRUE(shows(localText(68135)));
+  // Without a turn the button shows what is needed and asks nothing.
+  press(*this, "onMenuItemFortenButtonClicked");
+  EXPECT_THAT(server().received<req_midastouch>(), SizeIs(1));
+}
+
+}  // namespace

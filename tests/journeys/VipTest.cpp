@@ -1,0 +1,154 @@
+// VIP, from the town HUD: the VIP screen with its badge, experience and level pages, the gift of VIP 1 claimed once,
+// a claim that the server refuses, the privilege lines paged, and odd rows of the VIP table.
+
+#include <string>
+
+#include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "core/role/MainRole.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Control.h"
+#include "engine/widgets/ScrollView.h"
+#include "features/charge/ChargeUI.h"
+#include "features/charge/VipUI.h"
+#include "practice_server/Session.h"
+#include "protocol/messages/Award.h"
+#include "support/Finders.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+
+using namespace testing;
+using practice::Session;
+using test::Journey;
+
+namespace {
+
+constexpr int kClaimOfVipOne = 10000;
+
+VipUI* vipScreen() { return uiMgr().find<VipUI>(); }
+
+engine::Control* claimButton(int level) {
+  VipUI* screen = vipScreen();
+  return screen ? dynamic_cast<engine::Control*>(screen->container()->getChildByTag(10000 * level)) : nullptr;
+}
+
+std::string lineOf(int level, int line) {
+  VipUI* screen = vipScreen();
+  return test::textAt(*screen->container(), {10000 + 100 * level + line});
+}
+
+void openVip(Journey& journey) {
+  press(journey, "onMenuItemVipClicked");
+  journey.waitUntil([] { return vipScreen() != nullptr; }, "the VIP screen");
+}
+
+int rmb() { return Game::mMainRole->getRmb(); }
+
+TEST_F(Journey, VipGiftOfVipOneIsClaimedOnceAndItsButtonStaysDisabled) {
+  enterTown();
+  const int rmbBefore = rmb();
+  openVip(*this);
+  EXPECT_TRUE(shows("1/5")) << "one page for each level";
+  EXPECT_TRUE(shows(localText(13302, 200))) << "300 VIP points for VIP 2, and the hero has 100";
+  EXPECT_TRUE(shows("100/300"));
+  ASSERT_NE(claimButton(1), nullptr);
+  EXPECT_TRUE(claimButton(1)->isEnabled());
+  EXPECT_FALSE(claimButton(2)->isEnabled()) << "VIP 2 is not reached";
+  stage().savePng("vip-screen.png");
+
+  press(*this, "onClaimTouchUpInside", kClaimOfVipOne);
+  EXPECT_THAT(server().received<req_getviplvlAward>(), ElementsAre(Field(&req_getviplvlAward::vipLvl, 1)));
+  waitUntil([] { return !claimButton(1)->isEnabled(); }, "the claimed gift's button disabled");
+  EXPECT_EQ(rmb(), rmbBefore + 20) << "the gift holds 20 diamonds";
+  EXPECT_TRUE(shows(localText(40105)));
+  EXPECT_FALSE(Game::mMainRole->checkVipLvlAward(1));
+
+  // What the server kept: the gift stays claimed in the next game.
+  enterTown();
+  openVip(*this);
+  EXPECT_FALSE(claimButton(1)->isEnabled());
+}
+
+TEST_F(Journey, VipARefusedClaimLosesNothingAndTellsWhy) {
+  enterTown();
+  const int rmbBefore = rmb();
+  server().intercept<req_getviplvlAward>([](Session& session, const req_getviplvlAward&) {
+    ack_getviplvlAward answer;
+    answer.errorCode = 1;
+    session.send(answer);
+  });
+  openVip(*this);
+  press(*this, "onClaimTouchUpInside", kClaimOfVipOne);
+  waitForAnswers();
+  EXPECT_TRUE(claimButton(1)->isEnabled()) << "the gift can still be claimed";
+  EXPECT_TRUE(Game::mMainRole->checkVipLvlAward(1));
+  EXPECT_EQ(rmb(), rmbBefore);
+  EXPECT_FALSE(shows(localText(40105)));
+}
+
+TEST_F(Journey, VipPagesTurnByArrowsAndTheLongPrivilegeListPagesSixLinesAtATime) {
+  enterTown();
+  openVip(*this);
+  tapHandler("onMenuItemRightClicked");
+  tapHandler("onMenuItemRightClicked");
+  EXPECT_EQ(vipScreen()->currentPage(), 3);
+  EXPECT_TRUE(shows("3/5"));
+  EXPECT_EQ(lineOf(3, 0), "1. Buy energy 10 times a day");
+  stage().savePng("vip-level-three.png");
+
+  // VIP 3 has nine privileges and a footer: the next arrow shows 7 to 9 and blanks the rest.
+  tapHandler("onNextDescClicked", 3 + 200);
+  EXPECT_EQ(lineOf(3, 0), "7. Buy team copies 3 times a day");
+  EXPECT_EQ(lineOf(3, 2), "9. Reset zodiac copies twice");
+  EXPECT_EQ(lineOf(3, 3), " ");
+  tapHandler("onPreviousDescClicked", 3 + 100);
+  EXPECT_EQ(lineOf(3, 0), "1. Buy energy 10 times a day");
+
+  // No page before the first or after the last.
+  for (int i = 0; i < 4; ++i) tapHandler("onMenuItemRightClicked");
+  EXPECT_EQ(vipScreen()->currentPage(), 5);
+  for (int i = 0; i < 6; ++i) tapHandler("onMenuItemLeftClicked");
+  EXPECT_EQ(vipScreen()->currentPage(), 1);
+  EXPECT_EQ(vipScreen()->scrollView()->getContentOffset().x, 0);
+
+  tapHandler("onMenuItemCloseClicked");
+  EXPECT_EQ(vipScreen(), nullptr);
+}
+
+TEST_F(Journey, VipOddRowsOfTheVipTableShowAsTheyStand) {
+  // A level without lines, one of many-byte and "%" text, and a gift that the item table lacks.
+  overrideValue("vip.ini", "vip1", "descripcount", "0");
+  overrideValue("vip.ini", "vip2", "descripcount", "2");
+  overrideValue("vip.ini", "vip2", "descrip1", "金币 100% 翻倍 %s %d");
+  overrideValue("vip.ini", "vip2", "descrip2", "尊贵 %n");
+  overrideValue("vip.ini", "val", "viplvlaward", "0;999999;702;703;704;705");
+  enterTown();
+  openVip(*this);
+  EXPECT_FALSE(shows("1. ")) << "VIP 1 has no lines";
+  tapHandler("onMenuItemRightClicked");
+  EXPECT_EQ(lineOf(2, 0), "1. 金币 100% 翻倍 %s %d");
+  EXPECT_TRUE(shows("尊贵 %n")) << "the footer as it stands";
+  // The unknown gift makes an empty grid, and its claim is still sent; the server refuses it.
+  tapHandler("onMenuItemLeftClicked");
+  press(*this, "onClaimTouchUpInside", kClaimOfVipOne);
+  EXPECT_THAT(server().received<req_getviplvlAward>(), SizeIs(1));
+  EXPECT_TRUE(Game::mMainRole->checkVipLvlAward(1));
+}
+
+TEST_F(Journey, VipTheTopUpListSaysPlainlyThatADesktopCannotPay) {
+  enterTown();
+  openVip(*this);
+  press(*this, "onMenuItemChargeClicked");
+  waitUntil([] { return uiMgr().find<ChargeUI>() != nullptr; }, "the top-up screen");
+  EXPECT_EQ(vipScreen(), nullptr) << "the top-up screen takes the VIP screen's place";
+  EXPECT_TRUE(shows("A Pinch of Diamonds"));
+  EXPECT_TRUE(shows("$4.99"));
+  EXPECT_TRUE(shows(localText(11301))) << "the hot mark";
+  EXPECT_TRUE(shows(std::to_string(Game::mMainRole->getRmb())));
+  stage().savePng("top-up.png");
+  tapHandler("onMenuItemSeleteClicked", 8002);
+  EXPECT_EQ(answerAlert(), "Payment is not available on the desktop.");
+  EXPECT_NE(uiMgr().find<ChargeUI>(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+// The award centre: a login day, a role award page and gift codes, with what the server refuses and odd answers.
+
+#include "app/game/Game.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/EditBox.h"
+#include "engine/widgets/MenuItem.h"
+#include "features/welfare/LoginAward.h"
+#include "features/welfare/LoginAwardUI.h"
+#include "features/welfare/RoleAwardMgr.h"
+#include "protocol/messages/Award.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+constexpr int kDayOneButton = 1212;
+
+LoginAwardUI* screen() { return uiMgr().find<LoginAwardUI>(); }
+
+engine::MenuItem& item(const test::TagPath& path) { return *test::findByTags<engine::MenuItem>(*screen(), path); }
+std::string labelText(const test::TagPath& path) {
+  return test::findByTags<engine::Label>(*screen(), path)->getString();
+}
+
+std::string dayState(int day) {
+  const int slot = 1200 + 10 * day;
+  return labelText({1200, slot, slot + 3});
+}
+bool dayIsTakeable(int day) {
+  const int slot = 1200 + 10 * day;
+  return item({1200, slot, slot + 1, slot + 2}).isEnabled();
+}
+
+std::int64_t goldOnServer(Journey& journey) {
+  std::int64_t gold = 0;
+  journey.server().withSession([&](practice::Session& session) { gold = session.character().gold; });
+  return gold;
+}
+
+void openAwards(Journey& journey) {
+  press(journey, "onMenuItemAwardClicked");
+  journey.waitUntil([] { return screen() != nullptr; }, "the award centre");
+  journey.waitForAnswers();
+}
+
+void typeCode(Journey& journey, const std::string& code) {
+  test::typeInto(journey.stage(), test::findByType<engine::EditBox>(*screen()), code);
+}
+
+TEST_F(Journey, WelfareAwardsGiveADayARolePageAndAGiftCode) {
+  // Below the VIP level that the VIPs' own day asks for.
+  addCharacter({}, [](practice::Character& character) { character.saved["vip"]["level"] = 0; });
+  enterTown();
+  openAwards(*this);
+  EXPECT_EQ(dayState(1), "Take");
+  EXPECT_TRUE(dayIsTakeable(1));
+  EXPECT_FALSE(dayIsTakeable(2));
+  EXPECT_EQ(labelText({1200, 1280, 1283}), "For VIPs only");
+  stage().savePng("awards-login.png");
+
+  press(*this, "onMenuItemRewardClicked", kDayOneButton);
+  waitForAnswers();
+  EXPECT_EQ(dayState(1), "Taken");
+  EXPECT_FALSE(dayIsTakeable(1));
+  EXPECT_FALSE(dayIsTakeable(2));
+  EXPECT_EQ(Game::mTinySystemMgr->mLoginAward->mLoginDays, 1);
+  EXPECT_TRUE(Game::mTinySystemMgr->mLoginAward->mLoginAwardTaken);
+
+  press(*this, "onMenuItemRoleAwardClicked");
+  EXPECT_THAT(texts(), IsSupersetOf({"Awards of day 1", "1/3", "VIP 1", "Take"}));
+  EXPECT_TRUE(item({1300, 1330, 1332}).isEnabled());
+  stage().savePng("awards-role.png");
+  const std::int64_t gold = goldOnServer(*this);
+  press(*this, "onMenuItemGetRoleAwardClicked");
+  waitForAnswers();
+  EXPECT_TRUE(shows("Reward claimed!"));
+  EXPECT_EQ(goldOnServer(*this), gold + 1000);
+  EXPECT_FALSE(item({1300, 1330, 1332}).isEnabled());  // the VIP's award stays
+  EXPECT_THAT(texts(), Contains("Taken"));
+  press(*this, "onMenuItemNextClicked");
+  EXPECT_THAT(texts(), Contains("2/3"));
+
+  press(*this, "onMenuItemInvitationCodeUiClicked");
+  press(*this, "onMenuItemInvitationCodeClicked");
+  EXPECT_TRUE(shows("Type a gift code first."));
+  typeCode(*this, "NOSUCHCODE");
+  press(*this, "onMenuItemInvitationCodeClicked");
+  waitForAnswers();
+  EXPECT_TRUE(shows("That gift code does not exist."));
+  typeCode(*this, "WELCOME2026");
+  stage().savePng("awards-code.png");
+  press(*this, "onMenuItemInvitationCodeClicked");
+  waitForAnswers();
+  EXPECT_TRUE(shows("The gift code was redeemed. Look in your bag!"));
+  EXPECT_EQ(goldOnServer(*this), gold + 2000);
+  press(*this, "onMenuItemInvitationCodeClicked");
+  waitForAnswers();
+  EXPECT_TRUE(shows("That gift code has been used already."));
+  EXPECT_EQ(goldOnServer(*this), gold + 2000);
+
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(screen(), nullptr);
+}
+
+TEST_F(Journey, WelfareAwardsLoseNothingWhenTheServerRefuses) {
+  enterTown();
+  server().intercept<req_loginaward>(
+      [](practice::Session& session, const req_loginaward&) { session.answer<ack_loginaward>(17); });
+  openAwards(*this);
+  tapHandler("onMenuItemRewardClicked", kDayOneButton);
+  waitForAnswers();
+  EXPECT_TRUE(shows("Your bag is too full"));
+  EXPECT_EQ(dayState(1), "Take");
+  EXPECT_TRUE(dayIsTakeable(1));
+  EXPECT_THAT(server().received<req_loginaward>(), SizeIs(1));
+  server().withSession(
+      [](practice::Session& session) { EXPECT_EQ(session.character().saved["welfare"]["loginDays"].asInt(), 0); });
+}
+
+TEST_F(Journey, WelfareAwardsBearOddAnswers) {
+  enterTown();
+  openAwards(*this);
+
+  // Days past the seventh change nothing; unknown and empty ids are passed over.
+  ack_loginawardstate beyond;
+  beyond.login_days = 9;
+  server().push(beyond);
+  ack_role_award_state states;
+  states.current_page_id = 404;
+  states.taken_ids = "x,,99999,%s";
+  states.takeable_ids = "";
+  server().push(states);
+  waitForAnswers();
+  EXPECT_EQ(dayState(1), "Take");
+  // A day's description whose award the item table lacks names nothing, and still opens.
+  ack_loginawardstate unknown;
+  unknown.award_ids = {999999};
+  server().push(unknown);
+  waitForAnswers();
+  press(*this, "onMenuItemAwardDescClicked", 1214);
+  EXPECT_TRUE(test::isOnScreen(*test::findByTags(*screen(), {1200, 1290, 1000})));
+  press(*this, "onMenuItemRoleAwardClicked");
+  EXPECT_THAT(texts(), Contains("1/3"));
+  EXPECT_FALSE(item({1300, 1330, 1332}).isEnabled());
+
+  EXPECT_FALSE(Game::mTinySystemMgr->mRoleAwardMgr->checkRoleAwardState());
+
+  // A code of another batch names the one redeemed before, as the server wrote it.
+  press(*this, "onMenuItemInvitationCodeUiClicked");
+  ack_activation batch;
+  batch.errorCode = 8;
+  batch.firstText = "新年礼包%s";
+  batch.secondText = "100%";
+  server().push(batch);
+  waitForAnswers();
+  EXPECT_TRUE(shows("The code belongs to another batch."));
+  EXPECT_TRUE(shows("Already redeemed:新年礼包%s--100%"));
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// The daily schedule and the daily quests: a box of the day's points, the way to the daily quest, giving it up, and
+// what the server refuses or sends oddly.
+
+#include "app/game/Game.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/MenuItem.h"
+#include "features/dailyschedule/DailyScheduleMgr.h"
+#include "features/dailyschedule/DailyScheduleUI.h"
+#include "features/dailyschedule/DailyTaskUI.h"
+#include "practice_server/features/Days.h"
+#include "protocol/messages/Activity.h"
+#include "protocol/messages/Quest.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+constexpr int kFirstBox = 1;
+constexpr int kDailyQuestType = 4;
+constexpr int kDailyQuest = 9001;
+
+DailyScheduleUI* schedule() { return uiMgr().find<DailyScheduleUI>(); }
+DailyTaskUI* dailyTask() { return uiMgr().find<DailyTaskUI>(); }
+DailyScheduleMgr& manager() { return *Game::mActivityMgr->mDailyScheduleMgr; }
+
+/// Forty points today, and a daily quest under way.
+void busyDay(practice::Character& character) {
+  Json::Value& saved = character.saved["welfare"]["schedule"];
+  saved["day"] = practice::today();
+  saved["points"] = 40;
+  saved["taken"] = Json::arrayValue;
+  Json::Value& book = character.saved["quests"];
+  book["doing"][std::to_string(kDailyQuest)] = Json::arrayValue;
+  book["doing"][std::to_string(kDailyQuest)].append(0);
+  book["daily"] = 1;
+}
+
+const Journey::Hero kHero{.name = "Robin", .level = 5};
+
+void openSchedule(Journey& journey) {
+  press(journey, "onMenuItemDailyScheduleClicked");
+  journey.waitUntil([] { return schedule() != nullptr; }, "the daily schedule");
+  journey.waitForAnswers();
+}
+
+engine::Node* box(int awardId) { return test::findByTags(*schedule(), {1000, awardId}); }
+
+Json::Value savedSchedule(Journey& journey) {
+  Json::Value saved;
+  journey.server().withSession(
+      [&](practice::Session& session) { saved = session.character().saved["welfare"]["schedule"]; });
+  return saved;
+}
+
+TEST_F(Journey, WelfareScheduleOpensABoxAndLeadsToTheDailyQuest) {
+  addCharacter(kHero, busyDay);
+  enterTown();
+  openSchedule(*this);
+  EXPECT_THAT(texts(), IsSupersetOf({"40", "Dungeon", "Daily Quest", "20", "60"}));
+  EXPECT_TRUE(test::findByTags(*schedule(), {1000, kFirstBox + DailyScheduleUI::kGlowTagShift}) != nullptr);
+  stage().savePng("schedule.png");
+
+  stage().tap(*box(kFirstBox));
+  waitForAnswers();
+  EXPECT_TRUE(shows("You opened the box:"));
+  EXPECT_EQ(savedSchedule(*this)["taken"][0].asInt(), kFirstBox);
+  EXPECT_EQ(test::findByTags(*schedule(), {1000, kFirstBox + DailyScheduleUI::kGlowTagShift}), nullptr);
+  stage().tap(*box(kFirstBox));  // taken: it describes itself now
+  EXPECT_THAT(server().received<req_get_daily_schedule_award>(), SizeIs(1));
+
+  press(*this, "onMenuItemClicked", kDailyQuestType);
+  waitUntil([] { return dailyTask() != nullptr; }, "the daily quests");
+  EXPECT_THAT(texts(), IsSupersetOf({"Wolves at the Gate", "1/10"}));
+  stage().savePng("dailytask.png");
+  press(*this, "onMenuItemGiveUpDailyTaskClicked");
+  waitForAnswers();
+  EXPECT_TRUE(shows("Take your next daily quest from the Elder."));
+  EXPECT_EQ(dailyTask()->currentQuest(), 0);
+
+  // The schedule comes back when the daily quests close, until its own close button ends it.
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return schedule() != nullptr; }, "the daily schedule again");
+  press(*this, "onMenuItemCloseClicked");
+  waitForAnswers();
+  EXPECT_EQ(schedule(), nullptr);
+  EXPECT_FALSE(manager().mReopen);
+}
+
+TEST_F(Journey, WelfareScheduleLosesNothingWhenTheServerRefuses) {
+  addCharacter(kHero, busyDay);
+  enterTown();
+  server().intercept<req_get_daily_schedule_award>(
+      [](practice::Session& session, const req_get_daily_schedule_award& request) {
+        ack_get_daily_schedule_award answer;
+        answer.errorCode = 17;
+        answer.award_id = request.award_id;
+        session.send(answer);
+      });
+  openSchedule(*this);
+  stage().tap(*box(kFirstBox));
+  waitForAnswers();
+  EXPECT_TRUE(shows("Your bag is too full"));
+  EXPECT_TRUE(manager().getScheduleAwardByID(kFirstBox)->canTake);
+  EXPECT_TRUE(test::findByTags(*schedule(), {1000, kFirstBox + DailyScheduleUI::kGlowTagShift}) != nullptr);
+  EXPECT_EQ(savedSchedule(*this)["taken"].size(), 0U);
+}
+
+TEST_F(Journey, WelfareScheduleBearsOddRowsAndAnswers) {
+  const char* const names[] = {"dailyQuest", "dungeon",        "guildDonate", "answer",   "mysteriousShop",
+                               "teamCopy",   "mysteriousCopy", "eliteCopy",   "worldBoss"};
+  std::string rows;
+  for (int id = 1; id <= 9; ++id) {
+    rows += "[" + std::to_string(id) + "]\nid=" + std::to_string(id) + "\nname=" + names[id - 1] +
+            "\ntitle=每日%s任务 100%\ndesc=Do it %d time\nprogress=2\npoint=5;5;5;5;5;5;5\nicon=item_901\n\n";
+  }
+  overrideTable("DailySchedule.ini", rows);
+  overrideTable("DailyScheduleAward.ini", "");
+  addCharacter(kHero);
+  enterTown();
+
+  ack_daily_schedule_list odd;
+  odd.point = 2147483647;
+  odd.taken_award_ids = {404, -1};
+  odd.schedule_infos.resize(3);
+  odd.schedule_infos[0].schedule_type = 99;
+  odd.schedule_infos[1].schedule_type = kDailyQuestType;
+  odd.schedule_infos[1].done_times = 5;
+  server().intercept<req_daily_schedule_list>([odd](practice::Session& session, const req_daily_schedule_list&) {
+    ack_daily_schedule_list answer = odd;
+    session.send(answer);
+  });
+  openSchedule(*this);
+  EXPECT_EQ(manager().getScheduleEventListSize(), 9);
+  EXPECT_EQ(schedule()->pageCount(), 3);
+  EXPECT_THAT(texts(), Contains("每日%s任务 100%"));
+  press(*this, "onMenuItemLeftClicked");
+  EXPECT_EQ(schedule()->currentPage(), 0);
+  press(*this, "onMenuItemRightClicked");
+  press(*this, "onMenuItemRightClicked");
+  press(*this, "onMenuItemRightClicked");
+  EXPECT_EQ(schedule()->currentPage(), 2);
+  EXPECT_THAT(texts(), Contains("5/2"));  // finished, and listed last
+  EXPECT_FALSE(manager().isCanGetDailyScheduleAward());
+}
+
+}  // namespace

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace practice {
+
+class Session;
+
+/// The character did one of the day's scheduled activities (a schedule type of the client's schedule table): it
+/// counts, and gives its points while it is done no more often than its row counts.
+void countScheduleActivity(Session& session, int scheduleType);
+
+}  // namespace practice
