@@ -243,11 +243,31 @@ std::string wholePass() {
   for (const Sample& sample : samples()) sample.message->encode(out);
 }
 
-[[gnu::noinline]] char* encodePassByHand(std::string& buffer) {
-  char* at = buffer.data();
-  for (const Sample& sample : samples()) at = writeByHand(sample.flat, at);
-  return at;
+/// Every message's values one after the other in one flat list, a run of one kind that ends a message joined to one of
+/// the same kind that begins the next: the floor of writing them has no message to step over.
+const Flat& wholeFlat() {
+  static const Flat all = [] {
+    Flat joined;
+    for (const Sample& sample : samples()) {
+      const Flat& flat = sample.flat;
+      for (const Run& run : flat.runs) {
+        if (!joined.runs.empty() && joined.runs.back().kind == run.kind) {
+          joined.runs.back().count += run.count;
+        } else {
+          joined.runs.push_back(run);
+        }
+      }
+      joined.words.insert(joined.words.end(), flat.words.begin(), flat.words.end());
+      joined.longs.insert(joined.longs.end(), flat.longs.begin(), flat.longs.end());
+      joined.lengths.insert(joined.lengths.end(), flat.lengths.begin(), flat.lengths.end());
+      joined.bytes += flat.bytes;
+    }
+    return joined;
+  }();
+  return all;
 }
+
+[[gnu::noinline]] char* encodePassByHand(std::string& buffer) { return writeByHand(wholeFlat(), buffer.data()); }
 
 /// As the receive thread does it: into a new message each time, whose destruction is measured too. False when the
 /// messages read other bytes than they wrote.
