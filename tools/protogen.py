@@ -235,12 +235,38 @@ def header(area, classes, record_areas):
     return lines
 
 
+NUMBER_TYPES = {"i32", "i64", "f32"}
+
+
 def visit_line(member):
     if member.record:
         call = "records" if member.is_vector else "record"
     else:
         call = "secret" if member.secret else "field"
     return f'  visitor.{call}("{member.name}", self.{member.name});'
+
+
+def visit_lines(fields):
+    """Numbers that follow one another on the wire are shown as one run, whose room a reader checks once."""
+    lines, run = [], []
+
+    def end_run():
+        if len(run) == 1:
+            lines.append(visit_line(run[0]))
+        elif run:
+            names = ", ".join(f'"{member.name}"' for member in run)
+            values = ", ".join(f"self.{member.name}" for member in run)
+            lines.append(f"  codec::numbers(visitor, {{{names}}}, {values});")
+        run.clear()
+
+    for member in fields:
+        if member.type in NUMBER_TYPES:
+            run.append(member)
+            continue
+        end_run()
+        lines.append(visit_line(member))
+    end_run()
+    return lines
 
 
 def encode_body(each):
@@ -260,7 +286,7 @@ def define(each):
             "namespace {",
             "template <class Visitor>",
             f"void fieldsOf({name}& self, Visitor& visitor) {{",
-            *map(visit_line, each.fields),
+            *visit_lines(each.fields),
             "}",
             "}  // namespace",
         ]

@@ -15,6 +15,18 @@
 /// the generated sources.
 namespace codec {
 
+/// Shows `visitor` a run of numbers that follow one another on the wire, as `field` calls one after the other, unless
+/// the visitor takes the run whole (the reader, which checks its room once).
+template <class Visitor, class... Numbers>
+void numbers(Visitor& visitor, const char* const (&names)[sizeof...(Numbers)], Numbers&... values) {
+  if constexpr (requires { visitor.numbers(names, values...); }) {
+    visitor.numbers(names, values...);
+  } else {
+    std::size_t next = 0;
+    (visitor.field(names[next++], values), ...);
+  }
+}
+
 /// Both keep their place in the buffer to themselves and hand it back when they end, also when an exception ends
 /// them: a field that does not fit throws ByteArray's text, and the buffer then stands after the last field done
 /// whole, as ByteArray's own calls leave it.
@@ -197,7 +209,11 @@ class Reader {
   void field(const char*, int& value) { value = number<std::int32_t>(); }
   void field(const char*, std::int64_t& value) { value = number<std::int64_t>(); }
   void field(const char*, float& value) { value = number<float>(); }
-  void field(const char*, std::string& value) { value.assign(counted()); }
+  void field(const char*, std::string& value) {
+    // Appending to a cleared string costs less than assigning, which must allow for bytes of the string itself.
+    value.clear();
+    value.append(counted());
+  }
   void field(const char*, Blob& value) {
     const std::string_view bytes = counted();
     value.assign(bytes.begin(), bytes.end());
@@ -214,6 +230,19 @@ class Reader {
     const int count = number<std::int32_t>();
     makeRoom(values, count, sizeof(std::int32_t));
     for (int left = count; left > 0; --left) values.emplace_back(counted());
+  }
+
+  /// A run of numbers: when the bytes left hold it whole, it is read with one check; when not, field by field, so
+  /// that the read stops where it stopped before.
+  template <class... Numbers>
+  void numbers(const char* const (&names)[sizeof...(Numbers)], Numbers&... values) {
+    static_assert(((sizeof(Numbers) == 4 || sizeof(Numbers) == 8) && ...), "a number on the wire takes 4 or 8 bytes");
+    constexpr std::size_t size = (sizeof(Numbers) + ...);
+    if (static_cast<std::size_t>(mEnd - mAt) < size) [[unlikely]] {
+      numbersOneByOne(names, values...);
+      return;
+    }
+    ((std::memcpy(&values, mAt, sizeof values), mAt += sizeof values), ...);
   }
 
   template <class Record>
@@ -255,6 +284,13 @@ class Reader {
       throw;
     }
     mAt = mIn.rd_ptr();
+  }
+
+  template <class... Numbers>
+  [[gnu::cold, gnu::noinline]] void numbersOneByOne(const char* const (&names)[sizeof...(Numbers)],
+                                                    Numbers&... values) {
+    std::size_t next = 0;
+    (field(names[next++], values), ...);
   }
 
   /// Room for `count` more items of at least `size` bytes each, as far as the bytes left can hold them: the count is
