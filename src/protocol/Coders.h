@@ -264,15 +264,16 @@ class Reader {
 
     // The count is the peer's word. Room is made only for the records that the frame can hold, and for the one whose
     // reading then fails.
-    std::size_t next = values.size();
     const auto fits = static_cast<std::size_t>(mEnd - mAt) / Record::kMinWireSize + 1;
-    const std::size_t end = next + std::min(static_cast<std::size_t>(count), fits);
-    values.resize(end);
-    try {
-      for (; next < end; ++next) fieldsOf(values[next], *this);
-    } catch (...) {
-      values.resize(next);
-      throw;
+    const std::size_t records = std::min(static_cast<std::size_t>(count), fits);
+    values.reserve(values.size() + records);
+    for (std::size_t left = records; left > 0; --left) {
+      try {
+        fieldsOf(values.emplace_back(), *this);
+      } catch (...) {
+        values.pop_back();
+        throw;
+      }
     }
   }
 
