@@ -49,7 +49,7 @@ enum TextId {
   kTextCost = 10805,
   kTextEnergy = 10806,
   kTextLevelTooLow = 10807,
-  kTextHeld = 69701,
+  kTextHeld = 69960,
 };
 
 constexpr Point kDialogParking{6000, 6000};
