@@ -48,8 +48,11 @@ float H() { return World::getHeight(); }
 
 AllianceMgr* alliances() { return GameManagers::mAllianceMgr; }
 
-/// Left of the middle, clear of the HUD's buttons: the request's icon, and the red gift's beside it.
-engine::Point iconPlace(int tag) { return {W() * 0.30f + (tag == kRedGiftIcon ? 80.f : 0.f), H() * 0.42f}; }
+/// Left of the middle, clear of the HUD's buttons: the request's icon, and the red gift's beside it, far enough that
+/// the two stay apart at the top of their pulse.
+constexpr float kIconSize = 68;
+constexpr float kIconsApart = kIconSize * kPulseScale + 12;
+engine::Point iconPlace(int tag) { return {W() * 0.30f + (tag == kRedGiftIcon ? kIconsApart : 0.f), H() * 0.42f}; }
 
 /// A closed panel waits far to the right.
 engine::Point panelAway() { return {W() * 5000, H() * 0.5f}; }
