@@ -49,7 +49,6 @@ enum class ManagerRank : int {
   WakeBoss = 1280,
   SoulStar = 1290,
   CatcherGiftCopy = 1300,
-  // TODO(DailyPvpMgr): take this rank.
   DailyPvp = 1310,
   Alliance = 1320,
   CutePet = 1330,
@@ -140,7 +139,6 @@ enum class BurstRank : int {
   // reqCrossServerElectionGetLastRankPosition, reqCrossServerElectionCommonData.
   Election = 450,
   SoulStar = 460,
-  // TODO(DailyPvpMgr::reqDailyPvpRoleInfor): call it here.
   DailyPvp = 470,
   Alliance = 480,
   ChargeGroups = 490,
