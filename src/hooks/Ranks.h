@@ -43,7 +43,6 @@ enum class ManagerRank : int {
   WakeBoss = 1280,
   SoulStar = 1290,
   CatcherGiftCopy = 1300,
-  // TODO(DailyPvpMgr): take this rank.
   DailyPvp = 1310,
   Alliance = 1320,
   CutePet = 1330,
@@ -130,7 +129,6 @@ enum class BurstRank : int {
   // reqCrossServerElectionGetLastRankPosition, reqCrossServerElectionCommonData.
   Election = 450,
   SoulStar = 460,
-  // TODO(DailyPvpMgr::reqDailyPvpRoleInfor): call it here.
   DailyPvp = 470,
   Alliance = 480,
   ChargeGroups = 490,

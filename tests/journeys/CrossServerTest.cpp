@@ -132,8 +132,8 @@ TEST_F(Journey, CrossServerWarIsChallengedFoughtWonAndItsBestWorshipped) {
   ASSERT_EQ(warScreen()->mCurTab, CrossServiceWarUI::kWorshipTab);
   EXPECT_EQ(war().getWorshipDataSize(), 3);
   EXPECT_EQ(rowsShown(), 3);
-  EXPECT_EQ(warText({7000, 1001, 3001}), "Sat22:30") << "the worship window's start";
-  EXPECT_EQ(warText({7000, 1001, 3015}), "Sun23:59");
+  EXPECT_EQ(warText({7000, 1001, 3001}), "Sat 22:30") << "the worship window's start";
+  EXPECT_EQ(warText({7000, 1001, 3015}), "Sun 23:59");
   EXPECT_EQ(warText({7000, 3004}), "3") << "the free worships of the day";
   stage().savePng("crosswar/worship.png");
   const std::int64_t gold = Game::mMainRole->getGold();

@@ -18,6 +18,7 @@
 #include "config/pve/CatcherGiftCfg.h"
 #include "config/pve/MysticalCopyCfg.h"
 #include "config/pvp/CrossServerCfg.h"
+#include "config/pvp/DailyPvpCfg.h"
 #include "config/system/NewguidanceCfg.h"
 #include "config/world/PortalCfg.h"
 #include "config/world/SceneCfg.h"
@@ -383,6 +384,19 @@ void lookAtTheCrossServerWar(Journey& journey) {
   press(journey, "onMenuItemGobackClicked");
 }
 
+/// The daily tasks' PvP page, with the Brawl Pit's day: the kills and the award to come; then back to town.
+void lookAtTheDailyPvp(Journey& journey) {
+  press(journey, "onMenuItemDailyPvpIndianaClicked");
+  EXPECT_TRUE(journey.shows("Players in the room"));
+  journey.stage().savePng("first-hours/dailyPvp.png");
+}
+
+/// The level from which the daily tasks show their PvP page.
+int dailyPvpLevel() {
+  const DailyPvpCfgDef* row = DailyPvpCfg::getDailyPvpCfgDefBy_index(1);
+  return row ? row->openLvl : 1;
+}
+
 /// The level from which the PvP hub opens its real-time arena.
 int realTimeArenaLevel() {
   const ActivityCfgDef* row = ActivityCfg::getSynPvpData(kRealTimeArena);
@@ -504,6 +518,7 @@ const std::vector<System>& systems() {
       {"mail", "onMenuItemMailClicked", "MailUI", 1, takeTheAttachments},
       {"award", "onMenuItemAwardClicked", "LoginAwardUI", 1, takeTheFirstLoginDay},
       {"daily", "onMenuItemDailytaskClicked", "DailyTaskUI"},
+      {"dailyPvp", "onMenuItemDailytaskClicked", "DailyTaskUI", dailyPvpLevel(), lookAtTheDailyPvp},
       {"dailySchedule", "onMenuItemDailyScheduleClicked", "DailyScheduleUI"},
       {"queenblessing", "onMenuItemQueenBlessingClicked", "QueenBlessingUI"},
       {"gear", "onMenuItemTransformClicked", "EquipTransformationUI", 1, strengthenTheWeapon},

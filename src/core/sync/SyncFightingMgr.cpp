@@ -23,6 +23,7 @@
 #include "core/sync/SyncDescriptions.h"
 #include "engine/scene/Director.h"
 #include "graph/MapLayer.h"
+#include "hooks/DailyPvpEvents.h"
 #include "hooks/Events.h"
 #include "hooks/FighterEvents.h"
 #include "hooks/ModeEvents.h"
@@ -379,8 +380,7 @@ void SyncFightingMgr::ackLeaveSyncScene(const ack_leave_world_scene& answer) {
       break;
     case SceneType::DailyPvp:
       coreSide().copyBackToTown();
-      // TODO(DailyPvpMgr): its result mark 1 shows the tip 40007 and becomes 0, 0 shows the tip 68553, 2 and 3 become
-      // 0.
+      events::publish(DailyPvpCopyLeft{});
       closeResultScreens();
       break;
     default: break;

@@ -257,7 +257,7 @@ void CrossServiceWarUI::showNodeContent() {
   const int buttons[] = {kWorshipTabButton, kWarTabButton, kServerTabButton, kRoleTabButton};
   const int panels[] = {kWorshipPanel, kWarPanel, kServerPanel, kRolePanel};
   for (const int button : buttons) menuItem(kTabs, kTabMenu, button).setEnabled(true);
-  if (mCurTab < kWorshipTab || mCurTab > kRoleTabButton - kRoleTabButton + kRoleRankingTab) return;
+  if (mCurTab < kWorshipTab || mCurTab > kRoleRankingTab) return;
   for (int tab = kWorshipTab; tab <= kRoleRankingTab; ++tab) {
     Node& panel = node(panels[tab - 1]);
     if (tab == mCurTab) {

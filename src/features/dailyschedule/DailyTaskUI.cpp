@@ -12,9 +12,11 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
+#include "features/dailypvp/DailyPvpMgr.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/quest/QuestMgr.h"
 #include "features/quest/RoleQuestMgr.h"
+#include "hooks/RedDots.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/CommonDialogPerform.h"
@@ -103,8 +105,7 @@ DailyTaskUI::DailyTaskUI() {
   on("onMenuItemReSetDailyTaskClicked", &DailyTaskUI::onMenuItemReSetDailyTaskClicked);
   on("onMenuItemCloseClicked", &DailyTaskUI::onMenuItemCloseClicked);
   on("onItemDescCloseClicked", [this] { node(kDescHolder, kDescPanelHolder, kDescPanel).setPosition({5000, 5000}); });
-  // The daily PvP page comes with its own issue; until then its tab opens nothing.
-  on("onMenuItemDailyPvpIndianaClicked", [] {});
+  addDailyPvpHandlers();
   closesPopUps({"onItemDescCloseClicked"});
   takeAllTouches(1);
 }
@@ -123,7 +124,11 @@ void DailyTaskUI::onEnter() {
     tab.setEnabled(false);
     node(kTabs, kBadges, kPvpTab).setVisible(false);
   }
-  // TODO(DailyTaskUI::showDailyPvpUIInfo): the daily PvP page's rule text, rule button and news badge.
+  if (pvp && level >= pvp->openLvl) {
+    setDailyPvpRuleDesc();
+    initShowRuleButton();
+    if (GameManagers::mDailyPvpMgr && GameManagers::mDailyPvpMgr->mEffectState == 1) showDailyPvpEffect(true);
+  }
 }
 
 void DailyTaskUI::onExit() {
@@ -322,7 +327,7 @@ void DailyTaskUI::onMenuItemGoDailyTaskClicked() {
 
 void DailyTaskUI::onMenuItemCloseClicked() {
   close(true);
-  // TODO(MainUI::showDailyPvpEffect): put out the HUD's daily PvP effect.
+  RedDots::refresh("dailyTask");
 }
 
 void DailyTaskUI::guildFindPath() {

@@ -13,7 +13,8 @@ class DailyTaskView : public engine::ScrollView {
 
 /// The daily quests: the one under way, with its rewards, progress and the day's count out of ten; submit, go, give
 /// up, and a paid reset of the day's quests once they are used up. It keeps no quest of its own: each refresh reads
-/// the quest book, which calls it back when a daily quest changes. The PvP tab's page comes with the daily PvP.
+/// the quest book, which calls it back when a daily quest changes. The PvP tab's page shows the daily PvP copy: its
+/// room, the day's kills and award, the entry with its cool-down, the summons and the rules.
 class DailyTaskUI : public UILayer, public engine::ScrollViewDelegate {
  public:
   static constexpr int kDailyLimit = 10;
@@ -36,6 +37,17 @@ class DailyTaskUI : public UILayer, public engine::ScrollViewDelegate {
   int currentQuest() const { return mQuestId; }
   int pageCount() const { return mPageCount; }
 
+  // The daily PvP page, whose own file is the daily PvP's.
+
+  /// Whether the daily quests' page is in front, so that the PvP page's tab can be pressed.
+  bool isDailyPvpUI();
+  void showDailyPvpUIInfo();
+  void showDailyPvpRoomRoleCount();
+  void refreshAfterWakeMonster();
+  void setDailyPvpRuleDesc();
+  void initShowRuleButton();
+  void showDailyPvpEffect(bool show);
+
  private:
   void setgoldShow(int questId);
   void snapStrip();
@@ -48,6 +60,16 @@ class DailyTaskUI : public UILayer, public engine::ScrollViewDelegate {
   void showItemDesc();
   void hideItemDesc();
   void guildFindPath();
+  void addDailyPvpHandlers();
+  void onMenuItemDailyPvpIndianaClicked();
+  void onEnterDailyPvpIndianaClicked();
+  void onDailyPvpIndianaRewardClicked();
+  void onMenuItemWakeUpMonstersClicked();
+  void refreshCollingTimer();
+  void setCollingControlIsShow(bool cooling);
+  void showDailyPvpCosts();
+  void showRuleTips();
+  void hideRuleTips();
 
   DailyTaskView* mItemStrip = nullptr;
   int mPageCount = 1;

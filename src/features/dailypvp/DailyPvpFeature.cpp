@@ -1,0 +1,40 @@
+// The one place that joins the daily PvP copy to the game: its manager, the day's counts asked for after the login,
+// the news on the town HUD's daily task button, and what the copy's scene tells it.
+
+#include "core/World.h"
+#include "features/GameManagers.h"
+#include "features/dailypvp/DailyPvpMgr.h"
+#include "hooks/BattleHudEvents.h"
+#include "hooks/DailyPvpEvents.h"
+#include "hooks/Feature.h"
+#include "hooks/ModeEvents.h"
+#include "uilogic/hud/battle/FightingUI.h"
+
+namespace {
+
+DailyPvpMgr* pvp() { return GameManagers::mDailyPvpMgr; }
+
+}  // namespace
+
+ZORQ_FEATURE(DailyPvp) {
+  feature.manager(GameManagers::mDailyPvpMgr, ManagerRank::DailyPvp);
+  feature.startUp(BurstRank::DailyPvp, [] { DailyPvpMgr::reqDailyPvpRoleInfor(); });
+  feature.redDot("dailyTask", [] { return pvp() && pvp()->mEffectState == 1; });
+  feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {
+    if (built.type != SceneType::DailyPvp || !pvp()) return;
+    built.hud->showDailyPvpTimer(pvp()->getDailyPvpBattleTime());
+    built.hud->setDailyPvpFigures({pvp()->common_kill_count, pvp()->special_kill_count, pvp()->summon_times});
+  });
+  feature.on<DailyPvpSummonAsked>([](const DailyPvpSummonAsked&) {
+    if (!pvp()) return;
+    DailyPvpMgr::reqSummonDailyPvpMonster();
+  });
+  feature.on<DuelRoomPortalEntered>(
+      [](const DuelRoomPortalEntered& entered) { DailyPvpMgr::reqChangeDailyPvpCopy(entered.sceneId); });
+  feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
+    if (given.sceneType == static_cast<int>(SceneType::DailyPvp) && pvp()) pvp()->mLeaveReason = DailyPvpMgr::kGaveUp;
+  });
+  feature.on<DailyPvpCopyLeft>([](const DailyPvpCopyLeft&) {
+    if (pvp()) pvp()->leftTheCopy();
+  });
+}

@@ -1,0 +1,182 @@
+// The daily PvP copy, from the daily task screen's PvP page: the day's award previewed, the Brawl Pit entered in its
+// hours, its monsters killed, the way back to town, and the award claimed; refusals that the server gives, the
+// double tap, the page of a closed activity, and the cool-down's count.
+
+#include <map>
+#include <string>
+
+#include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "core/role/MainRole.h"
+#include "engine/widgets/MenuItem.h"
+#include "features/dailypvp/DailyPvpMgr.h"
+#include "features/dailyschedule/DailyTaskUI.h"
+#include "practice_server/Session.h"
+#include "protocol/messages/DailyPvp.h"
+#include "support/Finders.h"
+#include "support/game/Fights.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
+
+using namespace testing;
+using practice::Session;
+using test::Journey;
+
+namespace {
+
+constexpr int kPage = 3000;
+constexpr int kOre = 101;
+constexpr int kShard = 103;
+
+DailyTaskUI* dailyTasks() { return uiMgr().find<DailyTaskUI>(); }
+DailyPvpMgr& pvp() { return *Game::mDailyPvpMgr; }
+
+Journey::Hero levelTwelve() { return {.name = "Robin", .level = 12}; }
+
+std::string pageText(std::initializer_list<int> tags) { return test::textAt(*dailyTasks(), tags); }
+
+bool shown(std::initializer_list<int> tags) {
+  const engine::Node* node = test::findByTags(*dailyTasks(), tags);
+  return node && node->isVisible();
+}
+
+bool enabled(std::initializer_list<int> tags) {
+  const auto* item = test::findByTags<engine::MenuItem>(*dailyTasks(), tags);
+  return item && item->isEnabled();
+}
+
+/// From the town's daily task button to the PvP page.
+void openPvpPage(Journey& journey) {
+  press(journey, "onMenuItemDailytaskClicked");
+  journey.waitUntil([] { return dailyTasks() != nullptr; }, "the daily tasks");
+  press(journey, "onMenuItemDailyPvpIndianaClicked");
+}
+
+bool inThePit() { return Game::getMainRoleSceneType() == SceneType::DailyPvp && FightingUI::current(); }
+
+}  // namespace
+
+TEST_F(Journey, DailyPvpPitIsEnteredItsMonstersKilledAndTheAwardClaimed) {
+  addCharacter(levelTwelve());
+  enterTown();
+  EXPECT_THAT(server().received<req_dailyPvp_role_infor>(), SizeIs(1)) << "after the login";
+  EXPECT_EQ(pvp().mEffectState, 1) << "the activity runs and the award waits: the HUD tells";
+  openPvpPage(*this);
+  EXPECT_EQ(pvp().mEffectState, -1) << "seen";
+  EXPECT_EQ(pageText({kPage, 3001, 3}), "(0/3)");
+  EXPECT_EQ(pageText({kPage, 3001, 5}), "(0/2)");
+  EXPECT_EQ(pageText({kPage, 3001, 1}), "0/8") << "the room's players against its places";
+  EXPECT_TRUE(enabled({kPage, 3002, 100, 1})) << "no cool-down";
+  EXPECT_FALSE(enabled({kPage, 3003, 100, 1})) << "nothing killed yet";
+  EXPECT_EQ(pvp().dailyPvpCurrentRoleAwards(), (std::map<int, int>{{kOre, 1}, {kShard, 1}}))
+      << "the whole award, one of each";
+  EXPECT_EQ(pageText({kPage, 3007, 200}), "10") << "the first summon's price";
+  stage().savePng("dailypvp/page.png");
+
+  press(*this, "onEnterDailyPvpIndianaClicked");
+  waitUntil(inThePit, "the Brawl Pit");
+  EXPECT_EQ(pvp().getDailyPvpBattleTime(), 300) << "the row's fighting time";
+  stage().savePng("dailypvp/pit.png");
+  test::fightUntil(*this, [] { return pvp().special_kill_count >= 1; });
+  EXPECT_EQ(pvp().common_kill_count, 1);
+  EXPECT_TRUE(shows("struck down")) << "the kill is told";
+  tapHandler("onMenuItemGotoCityClicked");
+  tapText(localText(10002));
+  waitForTown();
+  EXPECT_EQ(pvp().mLeaveReason, DailyPvpMgr::kStays) << "given up, and spent";
+
+  openPvpPage(*this);
+  EXPECT_EQ(pageText({kPage, 3001, 3}), "(1/3)");
+  EXPECT_EQ(pageText({kPage, 3001, 5}), "(1/2)");
+  EXPECT_TRUE(enabled({kPage, 3003, 100, 1}));
+  press(*this, "onDailyPvpIndianaRewardClicked");
+  EXPECT_TRUE(shows("Reward claimed!"));
+  EXPECT_EQ(pvp().award_taken, 1);
+  EXPECT_TRUE(shown({kPage, 3004})) << "the award is claimed";
+  EXPECT_FALSE(shown({kPage, 3001}));
+  EXPECT_TRUE(shown({kPage, 3007})) << "summons stay while the activity runs";
+  stage().savePng("dailypvp/claimed.png");
+  server().withSession([](Session& session) { EXPECT_EQ(session.character().saved["dailypvp"]["taken"].asInt(), 1); });
+}
+
+TEST_F(Journey, DailyPvpRefusalsTellWhyAndADoubleTapSendsOnce) {
+  addCharacter(levelTwelve());
+  enterTown();
+  openPvpPage(*this);
+  server().intercept<req_enter_dailyPvp_copy>(
+      [](Session& session, const req_enter_dailyPvp_copy&) { session.answer<ack_enter_dailyPvp_copy>(620); });
+  tapHandler("onEnterDailyPvpIndianaClicked");
+  stage().run(1.5f);
+  tapHandler("onEnterDailyPvpIndianaClicked");
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_enter_dailyPvp_copy>(), SizeIs(1)) << "the second tap came too soon";
+  EXPECT_TRUE(shows("The Brawl Pit is not open now."));
+  EXPECT_TRUE(Game::mainRoleIsInTown());
+  stage().run(0.6f);
+  press(*this, "onEnterDailyPvpIndianaClicked");
+  EXPECT_THAT(server().received<req_enter_dailyPvp_copy>(), SizeIs(2)) << "past two seconds";
+
+  // The award without a kill, and a summon without diamonds: each refusal says why, and nothing changes.
+  server().intercept<req_get_dailyPvp_award>(
+      [](Session& session, const req_get_dailyPvp_award&) { session.answer<ack_get_dailyPvp_award>(628); });
+  pvp().reqGetDailyPvpAward();
+  waitForAnswers();
+  EXPECT_TRUE(shows("There is no award to claim yet."));
+  EXPECT_EQ(pvp().award_taken, 0);
+  server().withSession([](Session& session) { session.character().rmb = 0; });
+  press(*this, "onMenuItemWakeUpMonstersClicked");
+  EXPECT_TRUE(shows("You have too few diamonds to wake more monsters."));
+  EXPECT_EQ(pvp().summon_times, 0);
+}
+
+TEST_F(Journey, DailyPvpPageShowsAClosedActivityACoolDownAndOddTables) {
+  addCharacter(levelTwelve());
+  enterTown();
+  // Closed, and nothing killed: only the closed note; the buttons are off.
+  server().intercept<req_dailyPvp_role_infor>(
+      [](Session& session, const req_dailyPvp_role_infor&) { session.send(ack_dailyPvp_role_infor{}); });
+  openPvpPage(*this);
+  EXPECT_TRUE(shown({kPage, 3006}));
+  for (const int group : {3001, 3002, 3003, 3007}) EXPECT_FALSE(shown({kPage, group})) << group;
+  EXPECT_FALSE(enabled({kPage, 3002, 100, 1}));
+  stage().savePng("dailypvp/closed.png");
+
+  // Open, three kills, and a cool-down of five seconds that counts down on the page.
+  server().intercept<req_dailyPvp_role_infor>([](Session& session, const req_dailyPvp_role_infor&) {
+    ack_dailyPvp_role_infor answer;
+    answer.commonKills = 3;
+    answer.running = 1;
+    answer.fifthValue = 5;
+    answer.summonsToday = 4;
+    session.send(answer);
+  });
+  press(*this, "onMenuItemDailyTaskClicked");
+  press(*this, "onMenuItemDailyPvpIndianaClicked");
+  EXPECT_EQ(pageText({kPage, 3002, 400}), "5");
+  EXPECT_FALSE(enabled({kPage, 3002, 100, 1}));
+  for (const char* left : {"4", "3", "2", "1"}) {
+    stage().run(1.0f);
+    EXPECT_EQ(pageText({kPage, 3002, 400}), left);
+  }
+  stage().run(1.0f);
+  EXPECT_TRUE(enabled({kPage, 3002, 100, 1})) << "the cool-down is over";
+  EXPECT_FALSE(shown({kPage, 3002, 400}));
+  EXPECT_EQ(pageText({kPage, 3007, 200}), "40") << "past its list, the last price holds";
+  EXPECT_EQ(pvp().dailyPvpCurrentRoleAwards(), (std::map<int, int>{{kOre, 6}})) << "steps 1 to 3 of the kills";
+  stage().savePng("dailypvp/cooling.png");
+
+  // The rules show while their button is held.
+  const engine::Node* rules = test::findByTags(*dailyTasks(), {kPage, 3005, 100});
+  ASSERT_NE(rules, nullptr);
+  EXPECT_FALSE(rules->isVisible());
+  const engine::Node* button = test::findByTags(*dailyTasks(), {kPage, 70000});
+  ASSERT_NE(button, nullptr);
+  stage().touchDown(button->getWorldPosition());
+  EXPECT_TRUE(rules->isVisible());
+  EXPECT_EQ(pageText({kPage, 3005, 100, 12}), "12:00-14:00");
+  EXPECT_EQ(pageText({kPage, 3005, 100, 1}), "12:00 - 21:00") << "from the first start to the last end";
+  stage().savePng("dailypvp/rules.png");
+  stage().touchUp(button->getWorldPosition());
+  EXPECT_FALSE(rules->isVisible());
+}

@@ -1,0 +1,210 @@
+// The daily PvP copy: the Brawl Pit, a synchronised scene that the player enters in the activity's hours from the
+// daily task screen. Its first monster that falls counts as a common kill and the next as a special one; a summon
+// costs diamonds by the table's price list, and the day's kills earn the award of the kill table, once a day. What
+// lasts is kept in character.saved["dailypvp"].
+
+#include <algorithm>
+#include <ctime>
+#include <string>
+
+#include "common/Clock.h"
+#include "common/StringTokenizer.h"
+#include "config/event/ActivityCfg.h"
+#include "config/pvp/DailyPvpCfg.h"
+#include "config/shop/VipCfg.h"
+#include "config/world/SceneCfg.h"
+#include "practice_server/Feature.h"
+#include "practice_server/PracticeServer.h"
+#include "practice_server/features/Bag.h"
+#include "practice_server/features/Days.h"
+#include "practice_server/features/Growth.h"
+#include "practice_server/features/Sync.h"
+#include "protocol/messages/DailyPvp.h"
+
+namespace practice {
+namespace {
+
+enum Error {
+  kLevelTooLow = 618,
+  kNotOpen = 620,
+  kCoolingDown = 622,
+  kTooFewDiamonds = 625,
+  kNoSummonsLeft = 626,
+  kNoAward = 628,
+};
+
+constexpr int kActivities[] = {62, 63};
+constexpr int kEntryCooling = 30;
+
+Json::Value& savedOf(Character& character) {
+  Json::Value& saved = character.saved["dailypvp"];
+  if (saved["day"].asInt() != today()) {
+    saved["day"] = today();
+    saved["common"] = 0;
+    saved["special"] = 0;
+    saved["taken"] = 0;
+    saved["summons"] = 0;
+  }
+  return saved;
+}
+
+/// "hh:mm" as minutes of the day; -1 for another text.
+int minutesOf(const std::string& text) {
+  int hour = 0;
+  int minute = 0;
+  return std::sscanf(text.c_str(), "%d:%d", &hour, &minute) == 2 ? hour * 60 + minute : -1;
+}
+
+/// Whether one of the activity's windows, "12:00-14:00;19:00-21:00", holds the server's clock.
+bool isOpen() {
+  const std::time_t now = Clock::now();
+  std::tm local{};
+  localtime_r(&now, &local);
+  const int minute = local.tm_hour * 60 + local.tm_min;
+  for (const int activity : kActivities) {
+    const ActivityCfgDef* row = ActivityCfg::getSynPvpData(activity);
+    if (!row) continue;
+    for (const std::string& window : StringTokenizer(row->time_info, ";")) {
+      const std::size_t dash = window.find('-');
+      if (dash == std::string::npos) continue;
+      const int begin = minutesOf(window.substr(0, dash));
+      const int end = minutesOf(window.substr(dash + 1));
+      if (begin >= 0 && begin <= minute && minute < end) return true;
+    }
+  }
+  return false;
+}
+
+int coolingLeft(Character& character) {
+  return std::max(0, savedOf(character)["coolUntil"].asInt() - static_cast<int>(Clock::now()));
+}
+
+/// Whether the player fights in the pit now.
+struct InPit {
+  bool inside = false;
+};
+
+void sendRoleInfo(Session& session, const req_dailyPvp_role_infor&) {
+  Character& character = session.character();
+  const Json::Value& saved = savedOf(character);
+  ack_dailyPvp_role_infor answer;
+  answer.commonKills = saved["common"].asInt();
+  answer.specialKills = saved["special"].asInt();
+  answer.awardTaken = saved["taken"].asInt();
+  answer.running = isOpen() ? 1 : 0;
+  answer.fifthValue = coolingLeft(character);
+  answer.summonsToday = saved["summons"].asInt();
+  session.send(answer);
+}
+
+void sendRoomCount(Session& session, const req_dailyPvp_room_roleCount&) {
+  ack_dailyPvp_room_roleCount answer;
+  answer.roleCount = session.state<InPit>().inside ? 1 : 0;
+  session.send(answer);
+}
+
+void enter(Session& session, const req_enter_dailyPvp_copy&) {
+  Character& character = session.character();
+  const DailyPvpCfgDef* row = DailyPvpCfgMgr::getDailyPvpCfg(character.level);
+  ack_enter_dailyPvp_copy answer;
+  if (!row || row->copyids.empty()) {
+    answer.errorCode = kLevelTooLow;
+  } else if (!isOpen()) {
+    answer.errorCode = kNotOpen;
+  } else if (coolingLeft(character) > 0) {
+    answer.errorCode = kCoolingDown;
+  }
+  session.send(answer);
+  if (answer.errorCode != 0) return;
+  session.state<InPit>().inside = true;
+  // Each entry starts the wait before the next one.
+  savedOf(character)["coolUntil"] = static_cast<int>(Clock::now()) + kEntryCooling;
+  startSyncScene(session.server(), {&session}, row->copyids.front());
+}
+
+void sendScore(Session& session) {
+  const Json::Value& saved = savedOf(session.character());
+  notify_role_dailyPvp_score notice;
+  notice.commonKills = saved["common"].asInt();
+  notice.specialKills = saved["special"].asInt();
+  session.send(notice);
+}
+
+/// The first monster of a run is the common one, which stands nearer; the next the special one.
+void monstersFelled(PracticeServer&, const std::vector<Session*>& players, int sceneId, int felled, int) {
+  const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
+  if (!scene || scene->getSceneType() != SceneType::DailyPvp) return;
+  for (Session* player : players) {
+    Character& character = player->character();
+    const DailyPvpCfgDef* row = DailyPvpCfgMgr::getDailyPvpCfg(character.level);
+    if (!row) continue;
+    Json::Value& saved = savedOf(character);
+    const bool common = felled == 1;
+    const char* kind = common ? "common" : "special";
+    saved[kind] = saved[kind].asInt() + 1;
+    notify_sync_dailyPvp_kill_monster kill;
+    kill.killerId = character.id;
+    kill.monsterId = common ? row->commonMonsterID : row->specialMonsterID;
+    player->send(kill);
+    sendScore(*player);
+  }
+}
+
+void summon(Session& session, const req_summon_dailyPvp_monster&) {
+  Character& character = session.character();
+  Json::Value& saved = savedOf(character);
+  const DailyPvpCfgDef* row = DailyPvpCfgMgr::getDailyPvpCfg(character.level);
+  const VipPrivilegeCfgDef* vip = VipPrivilegeCfg::getCfg(character.saved["vip"]["level"].asInt());
+  const int made = saved["summons"].asInt();
+  ack_summon_dailyPvp_monster answer;
+  const int price = row ? DailyPvpCfgMgr::getSummonCost(row->index, made + 1) : 0;
+  if (!row) {
+    answer.errorCode = kLevelTooLow;
+  } else if (!vip || made >= vip->dailyPvpSummonTimes) {
+    answer.errorCode = kNoSummonsLeft;
+  } else if (character.rmb < price) {
+    answer.errorCode = kTooFewDiamonds;
+  } else {
+    giveRmb(session, -price);
+    saved["summons"] = made + 1;
+  }
+  answer.summonsToday = saved["summons"].asInt();
+  session.send(answer);
+}
+
+void claim(Session& session, const req_get_dailyPvp_award&) {
+  Character& character = session.character();
+  Json::Value& saved = savedOf(character);
+  const int common = saved["common"].asInt();
+  const int special = saved["special"].asInt();
+  std::vector<ItemGroup> items = DailyPvpCfgMgr::getCommonAllAwardByCount(common);
+  for (const ItemGroup& item : DailyPvpCfgMgr::getSpecailAllAwardByCount(special)) items.push_back(item);
+  ack_get_dailyPvp_award answer;
+  if (saved["taken"].asInt() != 0 || (common == 0 && special == 0) || !giveItems(session, items)) {
+    answer.errorCode = kNoAward;
+  } else {
+    saved["taken"] = 1;
+  }
+  session.send(answer);
+}
+
+void changeRoom(Session& session, const req_change_dailyPvpCopy&) {
+  ack_change_dailyPvpCopy answer;
+  const DailyPvpCfgDef* row = DailyPvpCfgMgr::getDailyPvpCfg(session.character().level);
+  answer.secondsLeft = row ? static_cast<int>(row->maxFightingTime) : 0;
+  session.send(answer);
+}
+
+const Feature feature([](Routes& routes) {
+  whenSyncMonstersFelled(monstersFelled);
+  routes.on(sendRoleInfo);
+  routes.on(sendRoomCount);
+  routes.on(enter);
+  routes.on(summon);
+  routes.on(claim);
+  routes.on(changeRoom);
+  routes.onLeave.push_back([](Session& session) { session.state<InPit>() = {}; });
+});
+
+}  // namespace
+}  // namespace practice
