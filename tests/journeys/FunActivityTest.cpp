@@ -93,6 +93,16 @@ TEST_F(Journey, FunActivityHubLeadsToTheTreeTheWheelAndTheDice) {
       },
       "the wheel to stop");
   stage().savePng("fun-wheel.png");
+
+  // Many at once: the last free draw and the paid ones that the diamonds cover, confirmed on the panel.
+  press(*this, "onMenuItemFortenButtonClicked");
+  EXPECT_TRUE(shows("Draw many at once?"));
+  stage().savePng("fun-wheel-many.png");
+  const int rmb = Game::mMainRole->getRmb();
+  press(*this, "onMenuItemNLotteryClicked");
+  waitUntil([&] { return Game::mLotteryMgr->getLotteryItemSize() > 1 && enabled(*wheel, {1300, 1330, 1331}); },
+            "the draws of the many");
+  EXPECT_LT(Game::mMainRole->getRmb(), rmb);
   press(*this, "onMenuItemCloseClicked");
 
   // The dice: without a history the hub asks first; a free roll walks the piece and gives the cell's prize.

@@ -41,7 +41,14 @@ class DiceGameUI : public UILayer {
   void playDiceAnim();
   void endDiceAnim();
   void chessMoveAct();
+  void moveChessAction(int from, int to);
+  void calOneMove();
+  void calFunScaleAct();
+  void calFunEndScale();
   void calFunMoveAct();
+  void setRoundOver();
+  void playAwardEffect();
+  void calFunAward();
   void awardTips(int cell);
   void setHistroy();
   void hideHistroy();
