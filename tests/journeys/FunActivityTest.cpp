@@ -100,8 +100,11 @@ TEST_F(Journey, FunActivityHubLeadsToTheTreeTheWheelAndTheDice) {
   stage().savePng("fun-wheel-many.png");
   const int rmb = Game::mMainRole->getRmb();
   press(*this, "onMenuItemNLotteryClicked");
-  waitUntil([&] { return Game::mLotteryMgr->getLotteryItemSize() > 1 && enabled(*wheel, {1300, 1330, 1331}); },
-            "the draws of the many");
+  waitUntil(
+      [&] {
+        return Game::mLotteryMgr->getLotteryItemSize() > 1 && enabled(*wheel, {1300, 1330, 1331});
+      },
+      "the draws of the many");
   EXPECT_LT(Game::mMainRole->getRmb(), rmb);
   press(*this, "onMenuItemCloseClicked");
 
@@ -222,16 +225,22 @@ TEST_F(Journey, FunActivityTakesOddDataCalmly) {
   waitForAnswers();
   EXPECT_THAT(texts(), IsSupersetOf({"龍騎士", "100%s %d%%"}));
 
-  // A draw whose answer lists fewer prizes than it counts, and one with none: the buttons come back.
-  ack_n_lottery draw;
-  draw.draws = 10;
-  draw.prizePosition = 3;
-  draw.prizes = {101};
-  draw.nextPrize = 1;
-  uiMgr().find<LotteryUI>()->mIsNLottery = true;
-  server().push(draw);
+  // Draws whose answer counts more prizes than it lists, or lists none: the wheel stops and the buttons come back.
   auto* wheel = uiMgr().find<LotteryUI>();
-  waitUntil([&] { return wheel->mShownAwardCount == 0 && enabled(*wheel, {1300, 1330, 1331}); }, "the short draw");
+  for (const std::vector<int>& prizes : {std::vector<int>{101}, std::vector<int>{}}) {
+    server().intercept<req_n_lottery>([prizes](practice::Session& session, const req_n_lottery&) {
+      ack_n_lottery draw;
+      draw.draws = 10;
+      draw.prizePosition = 3;
+      draw.prizes = prizes;
+      draw.nextPrize = 1;
+      session.send(draw);
+    });
+    press(*this, "onMenuItemFortenButtonClicked");
+    press(*this, "onMenuItemNLotteryClicked");
+    EXPECT_FALSE(enabled(*wheel, {1300, 1330, 1331}));
+    waitUntil([&] { return enabled(*wheel, {1300, 1330, 1331}); }, "the short draw to end");
+  }
   press(*this, "onMenuItemCloseClicked");
 
   // The well: big wins with an unknown prize and odd names; the dice: a history item the table lacks.
