@@ -117,7 +117,7 @@ void DiceGameUI::onEnter() {
   changeRollMenu();
   setRmbNeed();
   setRollNumber();
-  showBalance();
+  showBalance(kFullPriceRoll);
   mAwardNode = &addNode(*this);
   mAwardNode->setDepth(20);
 }
@@ -138,8 +138,8 @@ void DiceGameUI::setRmbNeed() {
       .setString(Utils::makeStr("%s", UIMgr::setShowNum(price == BuyCfg::kNotForSale ? 0 : price)));
 }
 
-void DiceGameUI::showBalance() {
-  const int kind = currencyAfter(dice().mUsedTimes);
+void DiceGameUI::showBalance(int rolls) {
+  const int kind = currencyAfter(rolls);
   std::int64_t balance = 0;
   if (World::mMainRole) balance = kind == kCostGold ? World::mMainRole->getGold() : World::mMainRole->getRmb();
   label(kBalanceBar, kBalanceBox, kBalance).setString(UIMgr::setShowNum(balance));
@@ -330,7 +330,7 @@ void DiceGameUI::calFunMoveAct() {
   changeRollMenu();
   setRollMenuRun();
   setRmbNeed();
-  showBalance();
+  showBalance(dice().mUsedTimes);
   setFreeTimes();
   if (dice().mCurCell != 0) {
     awardTips(dice().mCurCell);

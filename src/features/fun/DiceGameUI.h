@@ -35,7 +35,8 @@ class DiceGameUI : public UILayer {
   void setRollMenuPause();
   void setRollMenuRun();
   void setRollNumber();
-  void showBalance();
+  /// The balance in the currency of the paid roll after `rolls` rolls.
+  void showBalance(int rolls);
   void initAward();
   void initChessPos();
   void playDiceAnim();

@@ -353,7 +353,7 @@ void TwistEggUI::showCostIcons(int egg) {
     switch (cost.type) {
       case eSpecie: slot(i, itemIcon(cost.itemId), kItemScale, number); break;
       case eConsumeItem: slot(few ? 1 : i, itemIcon(cost.evenItemId), kItemScale, number); break;
-      case eRmb: slot(i, "Diamond.png", 1, number); break;
+      case eRmb: slot(i, "Diamond.png", kMoneyScale, number); break;
       case eGold:
         slot(few ? 0 : i, "Gold.png", kMoneyScale, few ? Utils::makeStr("%s", UIMgr::setShowNum(cost.amount)) : number);
         break;
