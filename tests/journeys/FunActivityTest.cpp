@@ -4,6 +4,7 @@
 #include "app/game/Game.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
+#include "engine/widgets/TableView.h"
 #include "features/fun/AdventureAwardUI.h"
 #include "features/fun/DiceGameMgr.h"
 #include "features/fun/DiceGameUI.h"
@@ -51,6 +52,12 @@ void openPastime(Journey& journey, const std::string& name) {
 
 bool isFree(int kind) { return fun::states()->checkFunnyActIsCanFreePlay(kind); }
 
+/// Whether the hub's card at that place plays its free effect.
+bool cardGlows(int index) {
+  engine::TableViewCell* cell = uiMgr().find<FunnyActUI>()->table().tableView()->cellAtIndex(index);
+  return cell && test::findByTags(*cell, {100, 100000}) != nullptr;
+}
+
 bool enabled(engine::Node& root, std::initializer_list<int> tags) {
   return test::findByTags<engine::MenuItem>(root, tags)->isEnabled();
 }
@@ -77,6 +84,10 @@ TEST_F(Journey, FunActivityHubLeadsToTheTreeTheWheelAndTheDice) {
   EXPECT_TRUE(shows("Shake"));  // the next shake is paid
   EXPECT_FALSE(isFree(FunnyActStateMgr::kMoneyTree));
   stage().savePng("fun-tree.png");
+  press(*this, "onMenuItemCloseClicked");
+  openHub(*this);
+  EXPECT_FALSE(cardGlows(0)) << "the tree has no free shake left";
+  EXPECT_TRUE(cardGlows(1)) << "the wheel has free draws";
   press(*this, "onMenuItemCloseClicked");
 
   // The lucky wheel: one free draw turns the wheel, and its prize joins the history.
