@@ -3,9 +3,12 @@
 
 #include "app/game/Game.h"
 #include "config/event/AnswerActivityCfg.h"
+#include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/bag/BagItemsUI.h"
+#include "features/bag/BagUI.h"
 #include "features/merchant/DailyAnswerMgr.h"
 #include "features/merchant/DailyAnswerUI.h"
 #include "features/merchant/HelperUI.h"
@@ -158,7 +161,7 @@ TEST_F(Journey, MerchantQuizHoldsOddQuestions) {
 }
 
 TEST_F(Journey, MerchantHelperOpensTheLimitedCopiesOfATicket) {
-  addCharacter(kHelped, [](practice::Character& character) { practice::fillBag(character, {{901, 1}}); });
+  addCharacter(kHelped, [](practice::Character& character) { practice::fillBag(character, {{907, 1}}); });
   enterTown();
   openHelper(*this);
   press(*this, "onMenuItemNextClicked");  // the shops are on the topics' second page
@@ -187,6 +190,28 @@ TEST_F(Journey, MerchantHelperOpensTheLimitedCopiesOfATicket) {
   press(*this, "onMenuItemDialogCloseClicked");
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(uiMgr().find<TicketActivityUI>(), nullptr);
+}
+
+TEST_F(Journey, MerchantTicketInTheBagOpensItsCopiesAndLeadsBack) {
+  addCharacter(kHelped, [](practice::Character& character) { practice::fillBag(character, {{907, 2}}); });
+  enterTown();
+  press(*this, "onMenuItemPeopleClicked");
+  waitUntil([] { return uiMgr().find<BagUI>() != nullptr; }, "the bag");
+  stage().step();
+  const BackBag& bag = *Game::mMainRole->mBackBag;
+  int grid = -1;
+  for (int index = 0; index < bag.getCapacity() && grid < 0; ++index) {
+    if (bag.getItem(index).itemId == 907) grid = index;
+  }
+  ASSERT_GE(grid, 0);
+  test::tapTags(stage(), uiMgr().find<BagUI>()->grid(), {BagItemsUI::kButtonTag + grid});
+  waitForAnswers();
+  press(*this, "onMenuItemsyntheticClicked");
+  waitUntil([] { return uiMgr().find<TicketActivityUI>() != nullptr; }, "the pass's copies");
+  EXPECT_EQ(uiMgr().find<TicketActivityUI>()->getActivityID(), 51);
+  EXPECT_EQ(uiMgr().find<BagUI>(), nullptr);
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return uiMgr().find<BagUI>() != nullptr; }, "the bag again");
 }
 
 }  // namespace

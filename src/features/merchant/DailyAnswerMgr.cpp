@@ -1,5 +1,7 @@
 #include "features/merchant/DailyAnswerMgr.h"
 
+#include <algorithm>
+
 #include "core/GamePacketHandlers.h"
 #include "core/Tips.h"
 #include "features/GameManagers.h"

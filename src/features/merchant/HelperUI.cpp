@@ -228,6 +228,7 @@ void HelperUI::onMenuItemGetHelperClicked() {
   wakeUpContent();
   mContentTable->setVisible(false);
   node(kHelperPanel).setVisible(true);
+  if (auto* menu = mMenuView ? dynamic_cast<MenuContainer*>(mMenuView->getContainer()) : nullptr) menu->dimSelected();
 }
 
 void HelperUI::hideHelperPanel() { node(kHelperPanel).setVisible(false); }
@@ -710,6 +711,12 @@ void MenuContainer::clickedAction() {
   if (auto* background = mSelectedButton->getBackgroundSprite()) background->setImage("CommonBtn-Normal.png");
   mSelectedButton = mPendingButton;
   mPendingButton = nullptr;
+}
+
+void MenuContainer::dimSelected() {
+  if (auto* background = mSelectedButton ? mSelectedButton->getBackgroundSprite() : nullptr) {
+    background->setImage("CommonBtn-Normal.png");
+  }
 }
 
 void MenuContainer::sendMenuClicked(int menuId) {

@@ -74,6 +74,8 @@ class MenuContainer : public engine::Layer {
   static void adjustScrollView(engine::ScrollView* view, int pageCount, int* page = nullptr, float* seconds = nullptr);
 
   void sendMenuClicked(int menuId);
+  /// The highlighted topic's button looks like the others, while the helper's own panel shows.
+  void dimSelected();
 
  private:
   void createControl();

@@ -51,7 +51,8 @@ constexpr int kTenthsLanguage = 4;
 constexpr Point kCornerAt{122, 22};
 constexpr Point kCornerCaptionAt{38, 38};
 constexpr float kPriceGap = 6;
-constexpr float kLimitBandStretch = 1.6f;  // between the caption and the figure
+constexpr float kLimitBandStretch = 1.6f;
+constexpr float kLevelLineY = -19;  // the middle of the cost line  // between the caption and the figure
 constexpr int kDiamonds = 1;
 constexpr int kGold = 2;
 constexpr Size kTableSize{600, 240};
@@ -206,7 +207,12 @@ void MySticMerchantContainer::createPropsExchangeNode(Node& cell, const Mysterio
   }
   if (button) button->setEnabled(false);
   cover(cell, 22);
-  Label& need = addLabel(cell, localText(kTextNeedLevel, info.needLvl), kFontSize, {-43, 3}, kRed, anchor::kLeft);
+  // The level line takes the cost's place, which it would otherwise cross.
+  for (Node* line : {static_cast<Node*>(&caption), static_cast<Node*>(&cost), static_cast<Node*>(&icon)}) {
+    line->setVisible(false);
+  }
+  Label& need =
+      addLabel(cell, localText(kTextNeedLevel, info.needLvl), kFontSize, {-43, kLevelLineY}, kRed, anchor::kLeft);
   need.setMaxWidth(190);
   need.setDepth(23);
 }

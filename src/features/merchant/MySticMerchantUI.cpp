@@ -61,6 +61,7 @@ enum TextId {
   kTextNoDrawing = 68396,
   kTextTooFewPoints = 68398,
   kTextPrintOpensAt = 68420,
+  kTextWrongList = 69702,
 };
 
 constexpr int kDepth = 161;
@@ -69,7 +70,6 @@ constexpr float kGateRise = 32;
 constexpr Point kPropsParking{30000, 30000};
 constexpr Size kDrawingViewSize{726, 424};
 constexpr Size kDrawingCellSize{308, 108};
-constexpr const char* kWrongList = "req type error ";
 constexpr int kDiamonds = 1;
 constexpr int kGold = 2;
 constexpr int kEquipmentType = 1;
@@ -530,7 +530,7 @@ int MySticMerchantUI::closeDialogs() {
 
 void MySticMerchantUI::onMenuItemBuyOK() {
   const int count = closeDialogs();
-  if (mCurrentProductType == MySticMerchantMgr::kExchange) return failTip(kWrongList);
+  if (mCurrentProductType == MySticMerchantMgr::kExchange) return failTip(kTextWrongList);
   if (mCurrentProductType != MySticMerchantMgr::kNormal && mCurrentProductType != MySticMerchantMgr::kSpecial) return;
   const int index = merchant().getMySticMerchantDataIndex(mSelectedGoodsId, mCurrentProductType);
   if (const MysteriousInfo* info = merchant().getMySticMerchantDataByIndex(index, mCurrentProductType)) {
@@ -541,7 +541,7 @@ void MySticMerchantUI::onMenuItemBuyOK() {
 void MySticMerchantUI::onMenuItemPropsExchangeOK() {
   const int count = closeDialogs();
   if (mCurrentProductType == MySticMerchantMgr::kNormal || mCurrentProductType == MySticMerchantMgr::kSpecial) {
-    return failTip(kWrongList);
+    return failTip(kTextWrongList);
   }
   if (mCurrentProductType != MySticMerchantMgr::kExchange) return;
   const int index = merchant().getMySticMerchantPropsDataIndex(mSelectedGoodsId, mCurrentProductType);
@@ -580,26 +580,25 @@ void MySticMerchantUI::isOpenPrintExchangeShop() {
 }
 
 int MySticMerchantUI::getGoldDrawing(int item) {
-  mFoundDrawing = 0;
-  std::set<int> visited;  // an upgrade chain that loops back would otherwise never end
-  int current = item;
-  while (current > 0 && visited.insert(current).second) {
-    const int recipe = ItemCfg::readInt(current, "upgprint", 0);
-    if (recipe <= 0) break;
-    const MaterialData materials = BagTools::getMaterialFromInI(recipe, current);
-    int next = 0;
-    for (const MatElement& material : materials.materials) {
-      if (ItemCfg::readInt(material.itemId, "type", 0) != kDrawingType) continue;
-      if (ItemCfg::readInt(material.itemId, "qua", 0) >= mMinPrintQuality) {
-        mFoundDrawing = material.itemId;
-      } else if (next == 0) {
-        next = materials.targetId;
-      }
-    }
-    if (mFoundDrawing != 0 || next == 0) break;
-    current = next;
-  }
+  std::set<int> visited;
+  searchDrawing(item, visited);
   return mFoundDrawing;
+}
+
+void MySticMerchantUI::searchDrawing(int item, std::set<int>& visited) {
+  mFoundDrawing = 0;
+  const int recipe = ItemCfg::readInt(item, "upgprint", 0);
+  // An upgrade chain that leads back to an item searched already ends there, rather than going round for ever.
+  if (recipe <= 0 || !visited.insert(item).second) return;
+  const MaterialData materials = BagTools::getMaterialFromInI(recipe, item);
+  for (const MatElement& material : materials.materials) {
+    if (ItemCfg::readInt(material.itemId, "type", 0) != kDrawingType) continue;
+    if (ItemCfg::readInt(material.itemId, "qua", 0) >= mMinPrintQuality) {
+      mFoundDrawing = material.itemId;
+    } else {
+      searchDrawing(materials.targetId, visited);
+    }
+  }
 }
 
 void MySticMerchantUI::removeDrawingView() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,7 @@ class MySticMerchantUI : public UILayer, public ScrollBaseDelegate {
   /// The count that the open dialog chose, closing it; 0 from the shopping dialog.
   int closeDialogs();
   std::string descriptionOf(const MysteriousInfo& info) const;
+  void searchDrawing(int item, std::set<int>& visited);
 
   MysticalShopPropsContainer* mPropsContainer = nullptr;
   int mPageCount = 0;

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "common/ThreadMessage.h"
+#include "config/TableFiles.h"
+#include "config/role/ItemCfg.h"
 #include "core/role/MainRole.h"
 #include "features/merchant/CapsuleToyMgr.h"
 #include "features/merchant/DailyAnswerUI.h"
@@ -13,6 +15,7 @@
 #include "features/merchant/WebNotices.h"
 #include "protocol/messages/Lottery.h"
 #include "protocol/messages/Merchant.h"
+#include "support/Faults.h"
 #include "support/game/Battlefield.h"
 
 using namespace testing;
@@ -195,6 +198,36 @@ TEST(WebNotices, TheNoticeKeepsItsLastGoodTextAndLinksTheirLastWord) {
   EXPECT_FALSE(JumpWebsiteDelegate::shows(2));
   EXPECT_FALSE(JumpWebsiteDelegate::shows(3));
   EXPECT_FALSE(JumpWebsiteDelegate::shows(4));
+}
+
+}  // namespace
+
+namespace {
+
+class PrintSearch : public testing::Test {
+ protected:
+  PrintSearch() {
+    // 1 and 2 upgrade into each other through low drawings; 3 has a low drawing, then one good enough.
+    files.write("gear.ini",
+                "[1]\ntype=1\nupgprint=10\n[2]\ntype=1\nupgprint=11\n[3]\ntype=1\nupgprint=12\n[4]\ntype=1\n"
+                "[5]\ntype=6\nqua=1\n[7]\ntype=6\nqua=6\n"
+                "[10]\ntarid=2\nmatcount=2\nmat1=1\nmat2=5\n[11]\ntarid=1\nmatcount=1\nmat1=5\n"
+                "[12]\ntarid=4\nmatcount=2\nmat1=5\nmat2=7\n");
+    ItemCfg::load(files.write("item.ini", "[gear]\nidinterval=1-100\n"));
+  }
+
+  test::TableFiles files;
+  test::Faults faults;
+};
+
+TEST_F(PrintSearch, ALoopingUpgradeChainEndsAndALaterDrawingOfTheRowWins) {
+  MySticMerchantUI& shop = *engine::make<MySticMerchantUI>();
+  shop.mMinPrintQuality = 5;
+  EXPECT_EQ(shop.getGoldDrawing(1), 0) << "1 needs 2's drawing, 2 needs 1's: the search stops where it began";
+  EXPECT_EQ(shop.getGoldDrawing(3), 7);
+  EXPECT_EQ(shop.getGoldDrawing(4), 0) << "no upgrade";
+  shop.mMinPrintQuality = 1;
+  EXPECT_EQ(shop.getGoldDrawing(1), 5) << "an item is never its own material";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // What lasts is kept in character.saved["capsule"].
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
