@@ -22,7 +22,7 @@ namespace {
 // clang-format off
 enum Tag {
   kIcons = 964200, kRequestIcon = 10001, kRedGiftIcon = 10002,
-  kRequestPanel = 989000, kRequestLabels = 100, kRequester = 10, kRequestCost = 20,
+  kRequestPanel = 989000, kRequestLabels = 100, kRequester = 10, kRequestCost = 20, kCostCaption = 21,
   kRedGiftPanel = 990000, kRedGiftLabels = 1000, kGiver = 1, kGiftText = 2, kGiftItem = 3, kGiftCount = 4,
 };
 // clang-format on
@@ -111,7 +111,8 @@ engine::Node* requestPanel() {
     engine::Node& labels = addNode(panel, {}, kRequestLabels);
     addLabel(labels, "", 22, {0, 48}, kGold).setTag(kRequester);
     addLabel(labels, localText(kTextAsks), 20, {0, 18});
-    addLabel(labels, localText(kTextCostCaption), 20, {-10, -18}, engine::color::kWhite, engine::anchor::kRight);
+    addLabel(labels, localText(kTextCostCaption), 20, {-10, -18}, engine::color::kWhite, engine::anchor::kRight)
+        .setTag(kCostCaption);
     addLabel(labels, "", 20, {0, -18}, kGold, engine::anchor::kLeft).setTag(kRequestCost);
     engine::Menu& menu = panelMenu(panel);
     addButton(menu, localText(kTextAccept), {-90, -78}, "onBeAllianceClicked", [] { answerRequest(true); });
@@ -137,10 +138,12 @@ void openRequestPanel() {
   auto& name = *dynamic_cast<engine::Label*>(labels.getChildByTag(kRequester));
   name.setString(alliances()->requests().front().name);
   name.setMaxWidth(kNameWidth);
+  // What an alliance takes, when it takes an item that the table knows.
   const auto& cost = AllianceSysCfg::_common_coalitionNeedItems;
-  if (const ItemCfgDef* item = cost.empty() ? nullptr : ItemCfg::getCfg(cost.front().id)) {
-    dynamic_cast<engine::Label*>(labels.getChildByTag(kRequestCost))->setString(item->ReadStr("name"));
-  }
+  const ItemCfgDef* item = cost.empty() ? nullptr : ItemCfg::getCfg(cost.front().id);
+  labels.getChildByTag(kCostCaption)->setVisible(item != nullptr);
+  labels.getChildByTag(kRequestCost)->setVisible(item != nullptr);
+  if (item) dynamic_cast<engine::Label*>(labels.getChildByTag(kRequestCost))->setString(item->ReadStr("name"));
 }
 
 void closeRedGiftPanel();
