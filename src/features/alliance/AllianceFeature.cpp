@@ -48,8 +48,8 @@ float H() { return World::getHeight(); }
 
 AllianceMgr* alliances() { return GameManagers::mAllianceMgr; }
 
-/// Left of the middle, clear of the HUD's buttons: the request's icon, and the red gift's beside it.
-engine::Point iconPlace(int tag) { return {W() * 0.30f + (tag == kRedGiftIcon ? 80.f : 0.f), H() * 0.42f}; }
+/// In the HUD's left column, under its buttons and beside the stick: the request's icon, and the red gift's below it.
+engine::Point iconPlace(int tag) { return {50, tag == kRedGiftIcon ? 70.f : 150.f}; }
 
 /// A closed panel waits far to the right.
 engine::Point panelAway() { return {W() * 5000, H() * 0.5f}; }
