@@ -126,6 +126,8 @@ TEST_F(Journey, AllianceBondsAreAskedBlessedGivenFlowersAndEnded) {
   press(*this, "onMessageRecordClicked");
   waitUntil([] { return screen()->newsView() != nullptr; }, "the log");
   EXPECT_THAT(screen()->recordHeights(), SizeIs(2));
+  EXPECT_TRUE(shows("proposed an alliance.")) << "Brann's proposal, which the player took";
+  EXPECT_FALSE(shows("accepted your alliance."));
   stage().savePng("alliance/log.png");
   press(*this, "onMessageRecordCloseClicked");
   EXPECT_EQ(screen()->newsView(), nullptr);

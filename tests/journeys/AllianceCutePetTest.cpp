@@ -13,6 +13,7 @@
 #include "features/alliance/CutePetBag.h"
 #include "features/cutepet/CutePetMgr.h"
 #include "features/enhance/EquipTransformationUI.h"
+#include "graph/Graph.h"
 #include "hooks/CutePetEvents.h"
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/CutePets.h"
@@ -42,10 +43,11 @@ void tapCell(Journey& journey, int index) {
   journey.stage().step();
 }
 
-/// The answers' effects still playing under `node`.
+/// The answers' effects still playing under `node`, beside the preview row's looping mark.
 int effectsUnder(const engine::Node& node) {
   int count = 0;
   for (const engine::Node* child : node.getChildren()) {
+    if (child == screen()->previewView()) continue;
     if (dynamic_cast<const UIEffect*>(child)) ++count;
     count += effectsUnder(*child);
   }
@@ -120,6 +122,15 @@ TEST_F(Journey, AllianceCutePetIsActivatedAndTakenAlongFromTheAllianceScreen) {
   EXPECT_EQ(screen()->getCutePetId(), kCinder) << "the first cute pet, on show as the tab opens";
   EXPECT_TRUE(shows("Cinder"));
   EXPECT_TRUE(shows("Activate"));
+  // The chosen cell's mark plays its own animation.
+  stage().step();
+  const auto marks = test::allNodes(*screen()->previewView());
+  const auto mark = std::ranges::find_if(marks, [](engine::Node* node) {
+    const auto* graph = dynamic_cast<Graph*>(node);
+    return graph && graph->getResID() == 3751;
+  });
+  ASSERT_NE(mark, marks.end());
+  EXPECT_NE(dynamic_cast<Graph*>(*mark)->getArmature(), nullptr) << "the mark's animation runs";
   stage().savePng("alliance/cutepets.png");
 
   // Cinder asks for nothing but five biscuits.

@@ -97,6 +97,10 @@ TEST_F(Journey, RankingsBoardsLeadToAnInspection) {
   EXPECT_TRUE(shows("100% Ash"));
   EXPECT_THAT(server().received<req_getPaihangData>(), SizeIs(1)) << "one page of ten, asked when the screen opened";
   stage().savePng("rank/server.png");
+  // The player's own rank stands inside the card beside the board, whose bottom lies some 26 points up.
+  const engine::Node* ownRank = test::findByTags(*boards(), {1700, 1603});
+  ASSERT_NE(ownRank, nullptr);
+  EXPECT_GE(ownRank->getWorldBoundingBox().minY(), 30);
 
   // The level board, then the pets, each asked for once when its tab is first shown.
   press(*this, "onMenuItemTitleClicked", 1212);

@@ -22,7 +22,7 @@ namespace {
 // clang-format off
 enum Tag {
   kIcons = 964200, kRequestIcon = 10001, kRedGiftIcon = 10002,
-  kRequestPanel = 989000, kRequestLabels = 100, kRequester = 10, kRequestCost = 20,
+  kRequestPanel = 989000, kRequestLabels = 100, kRequester = 10, kRequestCost = 20, kCostCaption = 21,
   kRedGiftPanel = 990000, kRedGiftLabels = 1000, kGiver = 1, kGiftText = 2, kGiftItem = 3, kGiftCount = 4,
 };
 // clang-format on
@@ -48,11 +48,11 @@ float H() { return World::getHeight(); }
 
 AllianceMgr* alliances() { return GameManagers::mAllianceMgr; }
 
-/// Left of the middle, clear of the HUD's buttons: the request's icon, and the red gift's beside it, far enough that
-/// the two stay apart at the top of their pulse.
+/// In the HUD's left column, under its buttons and beside the stick: the request's icon, and the red gift's below it,
+/// far enough that the two stay apart at the top of their pulse.
 constexpr float kIconSize = 68;
 constexpr float kIconsApart = kIconSize * kPulseScale + 12;
-engine::Point iconPlace(int tag) { return {W() * 0.30f + (tag == kRedGiftIcon ? kIconsApart : 0.f), H() * 0.42f}; }
+engine::Point iconPlace(int tag) { return {50, tag == kRedGiftIcon ? 160.f - kIconsApart : 160.f}; }
 
 /// A closed panel waits far to the right.
 engine::Point panelAway() { return {W() * 5000, H() * 0.5f}; }
@@ -114,7 +114,8 @@ engine::Node* requestPanel() {
     engine::Node& labels = addNode(panel, {}, kRequestLabels);
     addLabel(labels, "", 22, {0, 48}, kGold).setTag(kRequester);
     addLabel(labels, localText(kTextAsks), 20, {0, 18});
-    addLabel(labels, localText(kTextCostCaption), 20, {-10, -18}, engine::color::kWhite, engine::anchor::kRight);
+    addLabel(labels, localText(kTextCostCaption), 20, {-10, -18}, engine::color::kWhite, engine::anchor::kRight)
+        .setTag(kCostCaption);
     addLabel(labels, "", 20, {0, -18}, kGold, engine::anchor::kLeft).setTag(kRequestCost);
     engine::Menu& menu = panelMenu(panel);
     addButton(menu, localText(kTextAccept), {-90, -78}, "onBeAllianceClicked", [] { answerRequest(true); });
@@ -140,10 +141,12 @@ void openRequestPanel() {
   auto& name = *dynamic_cast<engine::Label*>(labels.getChildByTag(kRequester));
   name.setString(alliances()->requests().front().name);
   name.setMaxWidth(kNameWidth);
+  // What an alliance takes, when it takes an item that the table knows.
   const auto& cost = AllianceSysCfg::_common_coalitionNeedItems;
-  if (const ItemCfgDef* item = cost.empty() ? nullptr : ItemCfg::getCfg(cost.front().id)) {
-    dynamic_cast<engine::Label*>(labels.getChildByTag(kRequestCost))->setString(item->ReadStr("name"));
-  }
+  const ItemCfgDef* item = cost.empty() ? nullptr : ItemCfg::getCfg(cost.front().id);
+  labels.getChildByTag(kCostCaption)->setVisible(item != nullptr);
+  labels.getChildByTag(kRequestCost)->setVisible(item != nullptr);
+  if (item) dynamic_cast<engine::Label*>(labels.getChildByTag(kRequestCost))->setString(item->ReadStr("name"));
 }
 
 void closeRedGiftPanel();

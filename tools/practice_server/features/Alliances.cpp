@@ -29,7 +29,7 @@ enum Error {
   kRefused = 1,
 };
 enum Kind { kAllies = 0, kSearch = 7 };
-enum Record { kGiveItems = 3, kAccept = 6, kUnCoalition = 7 };
+enum Record { kGiveItems = 3, kProposed = 4, kAccept = 6, kUnCoalition = 7 };
 
 constexpr int kOwnServer = 0;
 constexpr int kPageRows = 7;
@@ -440,7 +440,8 @@ void confirmRequest(Session& session, const req_alliance_be_coalition_confirm& r
     ally["proposer"] = player->id;
     ally["days"] = 1;
     alliesOf(character)[keyOf(player->id)] = ally;
-    addRecord(character, kAccept, 0, 0, player->name);
+    // The player took the other's proposal: the log tells of that proposal, not of an acceptance by the other.
+    addRecord(character, kProposed, 0, 0, player->name);
   }
   session.send(answer);
   if (request.accepted == 0) return;
