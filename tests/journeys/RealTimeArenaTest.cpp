@@ -12,6 +12,7 @@
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/MenuItem.h"
@@ -24,6 +25,7 @@
 #include "features/petarena/ArenaTipUI.h"
 #include "features/social/ChatTableViewCell.h"
 #include "features/social/ChatingUI.h"
+#include "features/social/SocialPanel.h"
 #include "practice_server/Session.h"
 #include "protocol/messages/RealPvp.h"
 #include "support/Faults.h"
@@ -391,6 +393,14 @@ void openWrensMenu(Journey& journey) {
   press(journey, "onMenuItemFriendClicked");
   press(journey, "onMenuItemNearFriendClicked");
   journey.waitForText(kWren);
+  // The list is drawn over the panel's card, where it can be read.
+  const std::vector<engine::Node*> drawn = test::allNodes(*SocialPanel::current());
+  const auto card = std::ranges::find_if(drawn, [](const engine::Node* node) { return node->getTag() == 4000; });
+  const auto row = std::ranges::find_if(drawn, [](const engine::Node* node) {
+    const auto* label = dynamic_cast<const engine::Label*>(node);
+    return label && label->getString() == kWren && test::isOnScreen(*label);
+  });
+  EXPECT_LT(card - drawn.begin(), row - drawn.begin()) << "Wren's row under the card";
   journey.tapText(kWren);
   journey.waitForAnswers();
 }

@@ -1,6 +1,7 @@
 // The names over the heads of the town's people, players and their companions: a name that would meet the name of
 // someone standing in front, or the hero's body, rises above it; and what would then lie under a caption of the HUD
-// is left out while it does, as the captions have no backing to hide what passes beneath them.
+// or button is left out while it does: a caption has no backing to hide what passes beneath it, and a button would
+// leave only part of the name to be read.
 
 #include <algorithm>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/MenuItem.h"
 #include "uilogic/hud/MainUI.h"
 
 using engine::Label;
@@ -21,11 +23,19 @@ using engine::Rect;
 
 namespace {
 
+/// A button's picture: a name under it would show only in part. A transparent one only takes touches.
+bool isIcon(const Node& node) {
+  const auto* item = dynamic_cast<const engine::MenuItem*>(&node);
+  const auto* picture = item ? dynamic_cast<const engine::Sprite*>(item->getNormalImage()) : nullptr;
+  return picture && picture->getImageName() != "Transparent.png";
+}
+
 void collectCaptions(const Node& node, std::vector<Rect>& captions) {
   if (!node.isVisible()) return;
   if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->getString().empty()) {
     captions.push_back(label->getWorldBoundingBox());
   }
+  if (isIcon(node)) captions.push_back(node.getWorldBoundingBox());
   for (const Node* child : node.getChildren()) collectCaptions(*child, captions);
 }
 
