@@ -232,7 +232,9 @@ void LoginAwardUI::onEnter() {
 void LoginAwardUI::onExit() {
   if (MainUI* hud = MainUI::current(); hud && GameManagers::mTinySystemMgr) {
     const LoginAward& award = loginAward();
-    if (!award.mLoginAwardTaken || award.mVipAwardFlag || roleAwards().checkRoleAwardState()) {
+    // The VIPs' own day waits only for a VIP, as the answer of the award state has it.
+    const bool vipAwardWaits = award.mVipAwardFlag && vipLevel() > 0;
+    if (!award.mLoginAwardTaken || vipAwardWaits || roleAwards().checkRoleAwardState()) {
       hud->addLightingEffect("award");
     } else {
       hud->deleteLightingEffect("award");
