@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/game/Game.h"
+#include "config/role/ItemCfg.h"
 #include "config/world/SeparateResIDs.h"
 #include "core/role/MainRole.h"
 #include "engine/text/Label.h"
@@ -178,6 +179,30 @@ TEST_F(Journey, WelfareAwardsVipDayIsAVipsAndLightsTheIconOnlyForOne) {
   EXPECT_EQ(labelText({1200, 1280, 1283}), "For VIPs only");
   press(*this, "onMenuItemCloseClicked");
   EXPECT_FALSE(awardIconLit()) << "nothing waits for a hero below VIP 1";
+}
+
+TEST_F(Journey, WelfareAwardsInvitationItemSaysWhatItIsWhilePressed) {
+  enterTown();
+  openAwards(*this);
+  press(*this, "onMenuItemFriendInviteCodeClicked");
+  constexpr int kTonicOfFiveFriends = 103;
+  engine::Node* item = test::findByTags(*screen(), {2000, 2100, 2110});
+  ASSERT_NE(item, nullptr);
+  engine::Node* button = nullptr;
+  for (engine::Node* node : test::allNodes(*item)) {
+    if (node->getTag() == kTonicOfFiveFriends * 100) button = node;
+  }
+  ASSERT_NE(button, nullptr) << "the award of five friends holds an item";
+  engine::Node& tip = *test::findByTags(*screen(), {2000, 10005});
+  const engine::Point at = button->getWorldBoundingBox().center();
+  stage().touchDown(at);
+  stage().step();
+  EXPECT_TRUE(test::isOnScreen(tip));
+  EXPECT_EQ(test::textAt(*screen(), {2000, 10005, 1001}), ItemCfg::getCfg(kTonicOfFiveFriends)->ReadStr("name"));
+  stage().savePng("awards-invite-tip.png");
+  stage().touchUp(at);
+  stage().step();
+  EXPECT_FALSE(test::isOnScreen(tip));
 }
 
 TEST_F(Journey, WelfareAwardsBearOddAnswers) {
