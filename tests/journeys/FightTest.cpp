@@ -16,6 +16,8 @@
 #include "graph/MapLayer.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
+#include "practice_server/Session.h"
+#include "practice_server/features/PetCopies.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Purchase.h"
 #include "protocol/messages/Skill.h"
@@ -439,6 +441,39 @@ TEST_F(Journey, CopyEntriesAreBoughtWithinTheVipLimitAtTheTablesCosts) {
   tapHandler("onMenuItemBuyNUmClicked");
   EXPECT_TRUE(shows(localText(12153)));
   EXPECT_FALSE(shows(localText(66086)));
+}
+
+// What the server says of a purchase of elite runs: the runs, today's purchases and their price, or why not.
+TEST_F(Journey, CopyEliteRunsBoughtAreTheServersAndSaySo) {
+  addCharacter({.level = 10}, [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  enterTown();
+  const int runs = hero().getEliteTimes();
+  const int rmb = hero().getRmb();
+  uiMgr().showLevelChooseDialog(SceneType::EliteCopy);
+  LevelChooseDialog& chooser = *uiMgr().find<LevelChooseDialog>();
+  std::vector<int> copies;
+  SceneCfg::findSceneForType(SceneType::EliteCopy, copies);
+  chooser.AddLevelDate(copies);
+  chooser.setRemainingNum(hero().getEliteTimes());
+
+  tapHandler("onMenuItemBuyNUmClicked");
+  tapText("Buy");
+  waitForAnswers();
+  EXPECT_EQ(hero().getEliteBuyTimes(), 1) << "the one purchase that VIP 1 allows";
+  EXPECT_EQ(hero().getEliteTimes(), runs + 1);
+  EXPECT_LT(hero().getRmb(), rmb);
+  EXPECT_THAT(texts(), Contains(testing::StartsWith(localText(40810)))) << "the price, as the server asked it";
+  server().withSession([](practice::Session& session) {
+    EXPECT_EQ(practice::todaysCount(session.character().saved["elitePurchases"], "bought"), 1);
+  });
+
+  // A second is beyond VIP 1: the server says so, and nothing changes.
+  hero().setEliteBuyTimes(0);  // as if the client had lost count
+  tapHandler("onMenuItemBuyNUmClicked");
+  tapText("Buy");
+  waitForAnswers();
+  EXPECT_TRUE(shows(localText(40806)));
+  EXPECT_EQ(hero().getEliteTimes(), runs + 1);
 }
 
 TEST_F(Journey, CopyIsLeftInMidFight) {
