@@ -474,6 +474,15 @@ TEST_F(Journey, CopyEliteRunsBoughtAreTheServersAndSaySo) {
   waitForAnswers();
   EXPECT_TRUE(shows(localText(40806)));
   EXPECT_EQ(hero().getEliteTimes(), runs + 1);
+  uiMgr().closeScreen(&chooser);
+
+  // The pet trials' entries follow the same VIP level: VIP 1 buys one.
+  uiMgr().showLevelChooseDialog(SceneType::PetEliteCopy);
+  waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the pet trials' chooser");
+  tapHandler("onMenuItemBuyNUmClicked");
+  tapText("Buy");
+  waitForAnswers();
+  EXPECT_EQ(hero().getPetEliteBuyTimes(), 1);
 }
 
 TEST_F(Journey, CopyIsLeftInMidFight) {
