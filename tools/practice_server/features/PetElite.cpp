@@ -167,8 +167,8 @@ int purchaseLimit(const Character& character) {
 
 void buy(Session& session, const req_buy_petelitetimes& request) {
   ack_buy_petelitetimes answer;
-  fillPurchase(
-      answer, buyEntries(session, savedOf(session.character()), request.count, purchaseLimit(session.character()), BuyType::PetEliteCopy));
+  fillPurchase(answer, buyEntries(session, savedOf(session.character()), request.count,
+                                  purchaseLimit(session.character()), BuyType::PetEliteCopy));
   session.send(answer);
   if (answer.errorCode == 0) tellEntries(session);
 }
