@@ -156,6 +156,16 @@ TEST_F(Journey, WelfareAwardsVipDayIsAVipsAndLightsTheIconOnlyForOne) {
   server().withSession([](practice::Session& session) {
     EXPECT_EQ(session.character().saved["welfare"]["vipTakenOn"].asInt(), practice::today());
   });
+  // The first role award page gives a VIP its VIP's award too.
+  const std::int64_t gold = goldOnServer(*this);
+  press(*this, "onMenuItemRoleAwardClicked");
+  press(*this, "onMenuItemGetRoleAwardClicked");
+  waitForAnswers();
+  EXPECT_TRUE(shows("Reward claimed!"));
+  EXPECT_EQ(goldOnServer(*this), gold + 1000);
+  server().withSession([](practice::Session& session) {
+    EXPECT_EQ(session.character().saved["welfare"]["roleAwardsTaken"].size(), 2u) << "the gold and the VIP's award";
+  });
 
   // A hero below VIP 1 whose award state says that the VIPs' day waits: nothing waits for it.
   addCharacter({}, [](practice::Character& character) {

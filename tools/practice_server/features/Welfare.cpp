@@ -113,7 +113,8 @@ bool roleAwardTaken(Character& character, int itemId) {
 }
 
 bool roleAwardTakeable(Character& character, const RoleAwardCfgDef& page, const RoleAwardItemDef& item) {
-  return page.days <= daysPlayed(character) && item.vipLv <= 0 && !roleAwardTaken(character, item.id);
+  return page.days <= daysPlayed(character) && item.vipLv <= vipLevelOf(character) &&
+         !roleAwardTaken(character, item.id);
 }
 
 void appendId(std::string& list, int id) {
