@@ -46,6 +46,17 @@ constexpr int kWoods = 503001;
 
 MainRole& hero() { return *Game::mMainRole; }
 
+/// The elite copies' chooser, filled as its openers fill it.
+LevelChooseDialog& openEliteChooser(std::vector<int>& copies) {
+  uiMgr().showLevelChooseDialog(SceneType::EliteCopy);
+  LevelChooseDialog& chooser = *uiMgr().find<LevelChooseDialog>();
+  SceneCfg::findSceneForType(SceneType::EliteCopy, copies);
+  chooser.AddLevelDate(copies);
+  chooser.setRemainingNum(hero().getEliteTimes());
+  chooser.setEnergyValueShow(copies.at(0));
+  return chooser;
+}
+
 void press(test::Stage& stage, Key key, int frames = 1) {
   stage.keyDown(key);
   stage.step(frames);
@@ -384,13 +395,8 @@ TEST_F(Journey, CopyGuidanceLeadsANewcomerIntoTheFirstEliteCopy) {
   guides.mEliteCopyGuide = guides.mSweepGuide = true;
 
   // As its openers do.
-  uiMgr().showLevelChooseDialog(SceneType::EliteCopy);
-  LevelChooseDialog& chooser = *uiMgr().find<LevelChooseDialog>();
   std::vector<int> copies;
-  SceneCfg::findSceneForType(SceneType::EliteCopy, copies);
-  chooser.AddLevelDate(copies);
-  chooser.setRemainingNum(hero().getEliteTimes());
-  chooser.setEnergyValueShow(copies.at(0));
+  LevelChooseDialog& chooser = openEliteChooser(copies);
   waitForText(localText(68235));
   stage().savePng("copies/elite-guidance.png");
   const auto* grid = dynamic_cast<LevelChooseContainer*>(chooser.child<engine::ScrollView>(1500).getContainer());
@@ -412,13 +418,8 @@ TEST_F(Journey, CopyEntriesAreBoughtWithinTheVipLimitAtTheTablesCosts) {
   enterTown();
   hero().setVipLvl(3);  // five purchases a day
   hero().setEliteBuyTimes(2);
-  uiMgr().showLevelChooseDialog(SceneType::EliteCopy);
-  LevelChooseDialog& chooser = *uiMgr().find<LevelChooseDialog>();
   std::vector<int> copies;
-  SceneCfg::findSceneForType(SceneType::EliteCopy, copies);
-  chooser.AddLevelDate(copies);
-  chooser.setRemainingNum(hero().getEliteTimes());
-  chooser.setEnergyValueShow(copies.at(0));
+  LevelChooseDialog& chooser = openEliteChooser(copies);
 
   tapHandler("onMenuItemBuyNUmClicked");
   for (int tap = 0; tap < 4; ++tap) tapHandler("onMenuItemRightClicked");
@@ -449,12 +450,8 @@ TEST_F(Journey, CopyEliteRunsBoughtAreTheServersAndSaySo) {
   enterTown();
   const int runs = hero().getEliteTimes();
   const int rmb = hero().getRmb();
-  uiMgr().showLevelChooseDialog(SceneType::EliteCopy);
-  LevelChooseDialog& chooser = *uiMgr().find<LevelChooseDialog>();
   std::vector<int> copies;
-  SceneCfg::findSceneForType(SceneType::EliteCopy, copies);
-  chooser.AddLevelDate(copies);
-  chooser.setRemainingNum(hero().getEliteTimes());
+  LevelChooseDialog& chooser = openEliteChooser(copies);
 
   tapHandler("onMenuItemBuyNUmClicked");
   tapText("Buy");
