@@ -2,6 +2,7 @@
 // what the server refuses or sends oddly.
 
 #include "app/game/Game.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/dailyschedule/DailyScheduleMgr.h"
@@ -10,6 +11,7 @@
 #include "practice_server/features/Days.h"
 #include "protocol/messages/Activity.h"
 #include "protocol/messages/Quest.h"
+#include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 
@@ -87,6 +89,26 @@ TEST_F(Journey, WelfareScheduleOpensABoxAndLeadsToTheDailyQuest) {
   waitForAnswers();
   EXPECT_EQ(schedule(), nullptr);
   EXPECT_FALSE(manager().mReopen);
+}
+
+// In the narrow window the page arrows stand inside the window's frame, not on it.
+TEST_F(Journey, WelfareScheduleArrowsStayInsideTheFrameAt960) {
+  setWindowSize({960, 640});
+  addCharacter(kHero, busyDay);
+  enterTown();
+  openSchedule(*this);
+  engine::Node* frame = nullptr;
+  for (engine::Node* node : test::allNodes(*schedule())) {
+    if (dynamic_cast<engine::NineSlice*>(node) && node->getContentSize().width >= 900) frame = node;
+  }
+  ASSERT_NE(frame, nullptr) << "the window's frame";
+  constexpr float kBorder = 10;  // the frame's drawn edge
+  const engine::Rect inside = frame->getWorldBoundingBox();
+  for (const char* arrow : {"onMenuItemLeftClicked", "onMenuItemRightClicked"}) {
+    const engine::Rect box = test::findByHandler(*schedule(), arrow)->getWorldBoundingBox();
+    EXPECT_GE(box.minX(), inside.minX() + kBorder) << arrow;
+    EXPECT_LE(box.maxX(), inside.maxX() - kBorder) << arrow;
+  }
 }
 
 TEST_F(Journey, WelfareScheduleLosesNothingWhenTheServerRefuses) {

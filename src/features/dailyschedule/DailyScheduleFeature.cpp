@@ -10,6 +10,7 @@
 #include "hooks/HudEvents.h"
 #include "hooks/RedDots.h"
 #include "hooks/ScheduleEvents.h"
+#include "hooks/TeamRoomEvents.h"
 #include "uilogic/UIMgr.h"
 
 namespace {
@@ -41,6 +42,12 @@ ZORQ_FEATURE(DailySchedule) {
     if (!schedule || !schedule->mReopen) return;
     if (schedule->mRequestOnMainUI) schedule->reqDailyScheduleList();
     schedule->mRequestOnMainUI = true;
+  });
+  // Back from a team copy's room, the town does not ask for the schedule: it would open over the room.
+  feature.on<SyncTeamFightLeft>([](const SyncTeamFightLeft& left) {
+    if (DailyScheduleMgr* schedule = manager(); schedule && left.type == SceneType::SyncTeamCopy) {
+      schedule->mRequestOnMainUI = false;
+    }
   });
   feature.on<ScheduleRefreshDue>([](const ScheduleRefreshDue& due) {
     DailyScheduleMgr* schedule = manager();
