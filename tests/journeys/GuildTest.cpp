@@ -2,6 +2,7 @@
 
 #include "app/game/Game.h"
 #include "config/guild/GuildBasicCfg.h"
+#include "config/role/ObjJob.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/EditBox.h"
 #include "features/guild/GuildHallMgrs.h"
@@ -174,7 +175,7 @@ std::vector<Request> sent(Journey& journey) {
 }
 
 TEST_F(Journey, GuildHallRunsItsMembersNewsDonationsAndSkills) {
-  addCharacter({.level = 12}, [](practice::Character& character) {
+  addCharacter({.templateId = 6, .level = 12}, [](practice::Character& character) {  // a girl assassin
     rich(character);
     character.saved["vip"]["level"] = 0;  // too low for diamond donations
   });
@@ -194,6 +195,9 @@ TEST_F(Journey, GuildHallRunsItsMembersNewsDonationsAndSkills) {
   waitForAnswers();
   EXPECT_TRUE(shows("4/20"));
   stage().savePng("guild-members.png");
+  const GuildMemberData founder = Game::mGuildMemberMgr->getMemberByRoleID(Game::mMainRole->getServerInstID());
+  EXPECT_EQ(founder.job, static_cast<int>(ObjJob::Assassin)) << "the founder's class is listed by their job";
+  EXPECT_EQ(founder.templateId, 6);
   tapText("Brannoc");
   stage().run(0.2f);
   press(*this, "onMenuItemResetClicked");
@@ -268,6 +272,7 @@ TEST_F(Journey, GuildHallRunsItsMembersNewsDonationsAndSkills) {
   EXPECT_EQ(sent<req_upgrade_guild_skill>(*this)[0].baseSkillId, 851000);
   EXPECT_THAT(Game::mMainRole->mGuildSkillList, Contains(851001));
   EXPECT_TRUE(shows("Guild skill raised!"));
+  EXPECT_EQ(test::textAt(*uiMgr().find<GuildSkill>(), {12800, 12802}), "490") << "the battle points it cost are gone";
   press(*this, "onMenuItemCloseClicked");
   waitUntil([] { return hall() != nullptr; }, "the hall after the skills");
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/game/Game.h"
+#include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Control.h"
@@ -63,6 +64,12 @@ int rollsOnScreen() {
   return rolls;
 }
 
+std::vector<int> equippedSkills() {
+  std::vector<int> skills;
+  for (const RoleEquipSkill& skill : Game::mMainRole->mEquipSkills) skills.push_back(skill.getSkillid());
+  return skills;
+}
+
 const engine::MenuItem* itemOn(const char* handler) {
   return dynamic_cast<const engine::MenuItem*>(test::findByHandler(*arenaScreen(), handler));
 }
@@ -106,8 +113,14 @@ TEST_F(Journey, ArenaRealTimeMatchRollsFindsARivalFightsAndComesBackToThePanel) 
   EXPECT_EQ(arena().getRoleType(), arena().ownModel().templateId);
   stage().savePng("arena/realtime-found.png");
 
+  const int ownTemplate = Game::mMainRole->getTpltID();
+  const std::vector<int> ownSkills = equippedSkills();
   waitUntil(inRing, "the ring");
   EXPECT_EQ(arenaScreen(), nullptr) << "the arena's screen closes as the ring is entered";
+  // The hero fights as the role that its roll stopped on, with the role's skills and without its pet.
+  EXPECT_EQ(Game::mMainRole->getTpltID(), arena().ownModel().templateId);
+  EXPECT_EQ(equippedSkills(), arena().ownModel().skillIds);
+  EXPECT_FALSE(Game::mMainRole->getPet() && Game::mMainRole->getPet()->isVisible());
   stage().savePng("arena/realtime-fight.png");
   test::fightUntil(*this, [] { return uiMgr().find<ArenaTipUI>() != nullptr; });
   EXPECT_TRUE(shows("20")) << "the medals of a win";
@@ -115,6 +128,8 @@ TEST_F(Journey, ArenaRealTimeMatchRollsFindsARivalFightsAndComesBackToThePanel) 
 
   press(*this, "onMenuItemGoCityClicked");
   waitForTown();
+  EXPECT_EQ(Game::mMainRole->getTpltID(), ownTemplate) << "the hero is itself again in town";
+  EXPECT_EQ(equippedSkills(), ownSkills);
   waitUntil([] { return arenaScreen() != nullptr; }, "the arena's panel again");
   EXPECT_TRUE(shows("Fights: 1"));
   EXPECT_TRUE(shows("Win rate: 100.0%"));
@@ -127,6 +142,28 @@ TEST_F(Journey, ArenaRealTimeMatchRollsFindsARivalFightsAndComesBackToThePanel) 
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(arenaScreen(), nullptr);
   EXPECT_EQ(MainUI::current()->getPosition(), engine::Point()) << "the town HUD is back";
+}
+
+TEST_F(Journey, ArenaRealTimeRivalStrikesBackAndBeatsAHeroWhoDoesNotFight) {
+  addCharacter(levelTen());
+  enterTown();
+  openRealTimeArena(*this);
+  press(*this, "onMenuItemStartMatchClicked");
+  waitUntil(inRing, "the ring");
+  const std::int64_t full = Game::mMainRole->getMaxHp();
+  waitUntil([full] { return Game::mMainRole->getHp() < full; }, "the rival's first blow");
+  stage().savePng("arena/realtime-struck.png");
+  waitUntil([] { return uiMgr().find<ArenaTipUI>() != nullptr; }, "the result of the lost fight", 30);
+  EXPECT_EQ(Game::getState(), GameState::Lost);
+  EXPECT_TRUE(shows("5")) << "the medals of a loss";
+  press(*this, "onMenuItemGoCityClicked");
+  waitForTown();
+  waitUntil([] { return arenaScreen() != nullptr; }, "the arena's panel again");
+  EXPECT_TRUE(shows("Win rate: 0.0%"));
+  server().withSession([](Session& session) {
+    EXPECT_EQ(session.character().saved["realpvp"]["losses"].asInt(), 1);
+    EXPECT_EQ(session.character().saved["realpvp"]["medals"].asInt(), 5);
+  });
 }
 
 TEST_F(Journey, ArenaRealTimeSearchIsSentOnceAndCancelled) {
@@ -368,8 +405,10 @@ TEST_F(Journey, ArenaDuelIsOfferedFromTheFriendsPanelAcceptedAndFought) {
   EXPECT_TRUE(shows("Waiting for an answer") || shows("Looking for an opponent"));
   stage().savePng("arena/duel-waiting.png");
   waitForText("Your duel was accepted.");
+  const int ownTemplate = Game::mMainRole->getTpltID();
   waitUntil(inRing, "the duel's ring");
   EXPECT_TRUE(arena().isDuelDisplay());
+  EXPECT_EQ(Game::mMainRole->getTpltID(), ownTemplate) << "a duel is fought as oneself";
   test::fightUntil(*this, [] { return uiMgr().find<BattleFaileUI>() != nullptr; });
   stage().savePng("arena/duel-result.png");
   press(*this, "onMenuItemGoCityClicked");
@@ -453,7 +492,19 @@ TEST_F(Journey, ArenaDuelOfferedToTheHeroIsAnsweredFromTheHud) {
   EXPECT_FALSE(arena().isStillApply());
   EXPECT_FALSE(test::isOnScreen(*icon));
   waitUntil(inRing, "the duel's ring");
+
+  // An offer that comes during the fight waits on the town's new HUD.
+  notify_duel_invite_notice during;
+  during.inviterId = 125;
+  during.inviterName = "Kell";
+  server().push(during);
   test::fightUntil(*this, [] { return uiMgr().find<BattleFaileUI>() != nullptr; });
+  press(*this, "onMenuItemGoCityClicked");
+  waitForTown();
+  waitUntil([] { return MainUI::current() != nullptr; }, "the town's HUD");
+  waitForAnswers();
+  EXPECT_TRUE(arena().isStillApply());
+  EXPECT_NE(test::findByHandler(*MainUI::current(), "onMenuItemMakeDuleTipsClicked"), nullptr) << "Kell's offer";
 }
 
 TEST_F(Journey, ArenaRealTimePanelTakesHugeAndNegativeFigures) {

@@ -14,6 +14,7 @@
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "graph/Kit.h"
+#include "hooks/RoleEvents.h"
 #include "protocol/messages/Guild.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -204,6 +205,12 @@ void GuildSkill::onEnter() {
   UILayer::onEnter();
   uiMgr().moveTownHud(kParkingPlace);
   Init();
+  mHeard.on<BattlePointsChanged>([this](const BattlePointsChanged&) { showBatPoint(); });
+}
+
+void GuildSkill::onExit() {
+  mHeard.clear();
+  UILayer::onExit();
 }
 
 void GuildSkill::Init() {

@@ -4,6 +4,7 @@
 
 #include "core/role/MainRole.h"
 #include "engine/scene/Layer.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 namespace engine {
@@ -57,6 +58,7 @@ class GuildSkill : public UILayer {
  public:
   GuildSkill();
   void onEnter() override;
+  void onExit() override;
   void onTouchEnded(const engine::Touch&) override { snap(); }
   void onTouchCancelled(const engine::Touch&) override { snap(); }
 
@@ -88,4 +90,5 @@ class GuildSkill : public UILayer {
   int mPage = 0;
   engine::ScrollView* mScroll = nullptr;
   GuildSkillContainer* mContainer = nullptr;
+  events::Listening mHeard;
 };

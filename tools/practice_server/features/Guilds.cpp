@@ -7,6 +7,7 @@
 #include "common/Clock.h"
 #include "common/Numbers.h"
 #include "config/guild/GuildCfgMgr.h"
+#include "config/world/BattleFormulas.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
@@ -314,7 +315,9 @@ void createGuild(Session& session, const req_create_guild& request) {
     guild["feats"] = 0;
     guild["skills"] = Json::Value(Json::objectValue);
     Json::Value& members = guild["members"] = Json::Value(Json::arrayValue);
-    members.append(person(character.id, character.name, character.roleType - 1, character.level, kMaster, 0));
+    Json::Value& founder = members.append(
+        person(character.id, character.name, RoleType2Job(character.roleType), character.level, kMaster, 0));
+    founder["template"] = character.roleType;
     members.append(person(900001, "Brannoc", 0, 22, kMember, 0));
     members.append(person(900002, "Ysolde", 1, 18, kElite, 0));
     members.append(person(900003, "Mira %s%n", 2, 15, kMember, 1767000000));
