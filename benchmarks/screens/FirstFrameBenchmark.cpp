@@ -95,12 +95,14 @@ class FirstFrame : public test::Journey {
 
     const double townFrame = median(town);
     const double townFrameCpu = median(townCpu);
-    std::printf("%-12s wall: tap to first frame %6.1f ms (%d frames %6.1f, its draw %6.1f), town frame %5.1f, ratio %4.1f,"
-                " the screen's next frames %5.1f\n",
-                screen, opening, frames, building, drawing, townFrame, opening / townFrame, median(after));
-    std::printf("%-12s this thread's processor: tap to first frame %6.1f ms (%6.1f + %6.1f), town frame %5.1f, ratio %4.1f\n",
-                screen, buildingCpu + drawingCpu, buildingCpu, drawingCpu, townFrameCpu,
-                (buildingCpu + drawingCpu) / townFrameCpu);
+    std::printf(
+        "%-12s wall: tap to first frame %6.1f ms (%d frames %6.1f, its draw %6.1f), town frame %5.1f, ratio %4.1f,"
+        " the screen's next frames %5.1f\n",
+        screen, opening, frames, building, drawing, townFrame, opening / townFrame, median(after));
+    std::printf(
+        "%-12s this thread's processor: tap to first frame %6.1f ms (%6.1f + %6.1f), town frame %5.1f, ratio %4.1f\n",
+        screen, buildingCpu + drawingCpu, buildingCpu, drawingCpu, townFrameCpu,
+        (buildingCpu + drawingCpu) / townFrameCpu);
   }
 
  private:
@@ -172,19 +174,17 @@ TEST_F(FirstFrame, Retinues) {
 }
 
 TEST_F(FirstFrame, ActivityHub) {
-  measure(
-      "hub", {.level = 10}, {}, {}, "onMenuItemActivityClicked", [] { return uiMgr().find<ActivityUI>() != nullptr; });
+  measure("hub", {.level = 10}, {}, {}, "onMenuItemActivityClicked",
+          [] { return uiMgr().find<ActivityUI>() != nullptr; });
 }
 
 TEST_F(FirstFrame, Friends) {
-  measure(
-      "friends", {.level = 5}, {}, {}, "onMenuItemFriendClicked", [this] { return shows("Ada"); });
+  measure("friends", {.level = 5}, {}, {}, "onMenuItemFriendClicked", [this] { return shows("Ada"); });
 }
 
 TEST_F(FirstFrame, Enhancement) {
-  measure(
-      "enhancement", {.level = 10}, {}, {}, "onMenuItemTransformClicked",
-      [] { return uiMgr().find<EquipTransformationUI>() != nullptr; });
+  measure("enhancement", {.level = 10}, {}, {}, "onMenuItemTransformClicked",
+          [] { return uiMgr().find<EquipTransformationUI>() != nullptr; });
 }
 
 }  // namespace
