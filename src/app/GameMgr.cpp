@@ -29,6 +29,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/FixDialog.h"
 #include "uilogic/hud/battle/FightingUI.h"
+#include "features/autotest/AutoTestUI.h"
 
 using engine::make;
 
@@ -204,7 +205,7 @@ void GameMgr::closeSocket() {
 }
 
 void GameMgr::serverBreakConnect() {
-  // TODO(AutoTestMgr): stop the automation tool if it is enabled and running.
+  if (AutoTestUI::getIsOpenAutoTestTool()) AutoTestUI::isAutoTest = false;
   showAlert(kTitleNotice, localText(kTextConnectionLost), NewConfirmDialogPerform::goToLoginUI);
   Game::setAutoBatStateIsMark(false);
   platformManager().gameServerDisConnectionCallback();

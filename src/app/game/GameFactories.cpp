@@ -35,6 +35,7 @@
 #include "hooks/Events.h"
 #include "hooks/KingsWarEvents.h"
 #include "hooks/ModeEvents.h"
+#include "features/autotest/AutoTestUI.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ void Game::createSinglePortal(const MapObject& object) {
   portal->mIsShow = row->isShow;
   portal->setVisible(row->isShow == 1 || (row->isShow != 0 && mMainRole->getLvl() >= row->isShow));
   placeInScene(*portal, mapPosition(object));
-  // TODO(AutoTestUI::mStCopyTargetScenes): set it to the targets of a portal that has some and leads to copies.
+  if (portal->mIsToCopy && !row->targetIDs.empty()) AutoTestUI::mStCopyTargetScenes = row->targetIDs;
 }
 
 // Partners and opponents. createCharacter() builds one from an OtherRoleData. Its companions come from their records

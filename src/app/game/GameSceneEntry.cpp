@@ -39,6 +39,7 @@
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/SpecialSkill.h"
+#include "features/autotest/AutoTestUI.h"
 
 namespace {
 
@@ -176,8 +177,10 @@ void setUpBattle(Game& game, MainRole& role, SceneType type) {
 }
 
 void resumeAutoBattle(MainRole& role, SceneType type) {
-  // TODO(AutoTestUI): also switch it on while the automation tool is on and running, unless its pet-elite tag is 19.
-  if (Game::getAutoBatStateIsMark() && Game::copyCanAutoBattle(role.getSceneID())) Game::setAutoBatIsOPen(true);
+  const bool toolFights = AutoTestUI::isRecording() && type != SceneType::Town;
+  if ((Game::getAutoBatStateIsMark() || toolFights) && Game::copyCanAutoBattle(role.getSceneID())) {
+    Game::setAutoBatIsOPen(true);
+  }
   if (!Game::getAutoBatIsOPen()) return;
 
   if (type != SceneType::PetEliteCopy) role.RolesAIStart();

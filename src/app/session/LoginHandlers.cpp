@@ -23,6 +23,7 @@
 #include "tcp/Registry.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
+#include "features/autotest/AutoTestUI.h"
 
 namespace {
 
@@ -188,7 +189,7 @@ void hander_ack_select_role(const ack_select_role& ack) {
   }
   GameMgr::LoadingProgressUp("enter scene");
   Game::current()->enterScene(role.sceneId, engine::Point(scene->bornX, scene->bornY));
-  // TODO(AutoTestUI::clearData): call it when AutoTestUI::getIsOpenAutoTestTool().
+  if (AutoTestUI::getIsOpenAutoTestTool()) AutoTestUI::clearData();
   GameMgr::mIsNewbie = false;
 
   sendStartUpBurst();

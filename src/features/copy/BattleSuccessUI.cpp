@@ -33,6 +33,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/PageSnap.h"
+#include "features/autotest/AutoTestUI.h"
 
 using namespace engine;
 
@@ -131,8 +132,15 @@ void BattleSuccessUI::setreward(std::vector<ItemGroup> items, const RewardStruct
   mZodiacPoints = zodiacPoints;
   mDragonTrialNumber = dragonTrialNumber;
   if (!mItems.empty()) createAwardList();
-  // TODO(AutoTestUI::addAward, AutoTestUI::goNextCopy): in an automatic run, report the award, return to town and go
-  // on.
+  if (AutoTestUI::isRecording()) {
+    // An automatic run reports the award, goes back to town and on to the next copy.
+    AutoTestUI::addAward(mItems, mCurrencies.exp, mCurrencies.gold, mCurrencies.batpoint, mCurrencies.consval,
+                         mCurrencies.petexp);
+    if (World::getMainRoleSceneType() == SceneType::MysticalCopy) uiMgr().closeScreen(uiMgr().find("MysticalCopyTipsUI"));
+    coreSide().copyBackToTown();
+    close();
+    AutoTestUI::goNextCopy();
+  }
 }
 
 void BattleSuccessUI::onEnter() {
