@@ -19,6 +19,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
+#include "features/autotest/AutoTestUI.h"
 #include "hooks/Events.h"
 #include "hooks/RoleEvents.h"
 #include "platform/AndroidPlatFormManage.h"
@@ -29,7 +30,6 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/FixDialog.h"
 #include "uilogic/hud/battle/FightingUI.h"
-#include "features/autotest/AutoTestUI.h"
 
 using engine::make;
 

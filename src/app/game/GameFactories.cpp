@@ -22,6 +22,7 @@
 #include "engine/base/Diagnostics.h"
 #include "engine/sprites/Sprite.h"
 #include "features/arena/PvPMgr.h"
+#include "features/autotest/AutoTestUI.h"
 #include "features/crosswar/CrossServiceWarMgr.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/Statue.h"
@@ -35,7 +36,6 @@
 #include "hooks/Events.h"
 #include "hooks/KingsWarEvents.h"
 #include "hooks/ModeEvents.h"
-#include "features/autotest/AutoTestUI.h"
 
 namespace {
 

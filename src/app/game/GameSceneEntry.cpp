@@ -22,6 +22,7 @@
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/sprites/TextureCache.h"
+#include "features/autotest/AutoTestUI.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/Statue.h"
 #include "features/mount/MountMgr.h"
@@ -39,7 +40,6 @@
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/SpecialSkill.h"
-#include "features/autotest/AutoTestUI.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "config/system/GameCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/role/MainRole.h"
+#include "features/autotest/AutoTestUI.h"
 #include "platform/AndroidPlatFormManage.h"
 #include "protocol/messages/Account.h"
 #include "protocol/messages/Property.h"
@@ -23,7 +24,6 @@
 #include "tcp/Registry.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
-#include "features/autotest/AutoTestUI.h"
 
 namespace {
 

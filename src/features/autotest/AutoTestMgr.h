@@ -27,8 +27,8 @@ struct AutoFamousHall {
 
   std::map<int, AutoFamousData> mFamousList;
   bool mHasAward = false;
-  int mResult1 = 0, mResult2 = 0, mResult3 = 0, mResult4 = 0, mResult5 = 0, mResult6 = 0, mResult7 = 0,
-      mResult8 = 0, mResult9 = 0;
+  int mResult1 = 0, mResult2 = 0, mResult3 = 0, mResult4 = 0, mResult5 = 0, mResult6 = 0, mResult7 = 0, mResult8 = 0,
+      mResult9 = 0;
 };
 
 /// Every pet sent into a pet-elite copy.

@@ -6,13 +6,13 @@
 #include <cctype>
 #include <sstream>
 
+#include "common/Log.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
-#include "common/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/EditBox.h"

@@ -14,6 +14,7 @@
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/actions/Actions.h"
 #include "features/GameManagers.h"
+#include "features/autotest/AutoTestUI.h"
 #include "features/copy/BattleFaileUI.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/limittimer/LimitTimerMgr.h"
@@ -33,7 +34,6 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/PageSnap.h"
-#include "features/autotest/AutoTestUI.h"
 
 using namespace engine;
 
@@ -136,7 +136,8 @@ void BattleSuccessUI::setreward(std::vector<ItemGroup> items, const RewardStruct
     // An automatic run reports the award, goes back to town and on to the next copy.
     AutoTestUI::addAward(mItems, mCurrencies.exp, mCurrencies.gold, mCurrencies.batpoint, mCurrencies.consval,
                          mCurrencies.petexp);
-    if (World::getMainRoleSceneType() == SceneType::MysticalCopy) uiMgr().closeScreen(uiMgr().find("MysticalCopyTipsUI"));
+    if (World::getMainRoleSceneType() == SceneType::MysticalCopy)
+      uiMgr().closeScreen(uiMgr().find("MysticalCopyTipsUI"));
     coreSide().copyBackToTown();
     close();
     AutoTestUI::goNextCopy();

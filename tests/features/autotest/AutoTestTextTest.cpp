@@ -15,8 +15,8 @@ TEST(AutoTestText, NumbersAreCheckedWithoutSpacesAndReadUpToTheFirstOtherCharact
     int value;
   };
   constexpr Typed kTyped[] = {
-      {"503001", true, 503001}, {"5 3", true, 5},   {"", true, 0},  {"   ", true, 0},
-      {"-4", false, -4},        {"2.5", false, 2},  {"x1", false, 0}, {" 12abc", false, 12},
+      {"503001", true, 503001}, {"5 3", true, 5},  {"", true, 0},    {"   ", true, 0},
+      {"-4", false, -4},        {"2.5", false, 2}, {"x1", false, 0}, {" 12abc", false, 12},
   };
   for (const Typed& typed : kTyped) {
     EXPECT_EQ(AutoTestUI::isNum(typed.text), typed.isNum) << '"' << typed.text << '"';
