@@ -47,7 +47,6 @@ enum class ManagerRank : int {
   Alliance = 1320,
   CutePet = 1330,
   VientianeTowerCopy = 1340,
-  // TODO(AutoTestMgr): take this rank.
   AutoTest = 1350,
   // The managers of the activities, which fill the slots of Game::mActivityMgr.
   Makeprint = 2000,

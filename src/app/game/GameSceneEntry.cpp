@@ -22,6 +22,7 @@
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/sprites/TextureCache.h"
+#include "features/autotest/AutoTestUI.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/Statue.h"
 #include "features/mount/MountMgr.h"
@@ -176,8 +177,10 @@ void setUpBattle(Game& game, MainRole& role, SceneType type) {
 }
 
 void resumeAutoBattle(MainRole& role, SceneType type) {
-  // TODO(AutoTestUI): also switch it on while the automation tool is on and running, unless its pet-elite tag is 19.
-  if (Game::getAutoBatStateIsMark() && Game::copyCanAutoBattle(role.getSceneID())) Game::setAutoBatIsOPen(true);
+  const bool toolFights = AutoTestUI::isRecording() && type != SceneType::Town;
+  if ((Game::getAutoBatStateIsMark() || toolFights) && Game::copyCanAutoBattle(role.getSceneID())) {
+    Game::setAutoBatIsOPen(true);
+  }
   if (!Game::getAutoBatIsOPen()) return;
 
   if (type != SceneType::PetEliteCopy) role.RolesAIStart();

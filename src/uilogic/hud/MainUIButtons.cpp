@@ -86,8 +86,6 @@ const char* const kAnsweredByFeatures[] = {
     "onMenuItemChargeAwardClicked",
     "onMenuItemChargeActClicked",
     "onMenuItemChargeRebateClicked",
-    // TODO(AutoTestUI::isAutoTest, UIMgr::showAutoTestUI): switch it on and the copy cycling off, and open it. Declare
-    // it with kStandFirst.
     "onMenuItemAutoTestClicked",
 };
 
