@@ -2,6 +2,7 @@
 
 #include "common/MultiLanguageAdapter.h"
 #include "core/GamePacketHandlers.h"
+#include "features/fun/FunnyActStateMgr.h"
 #include "features/merchant/CapsuleToyUI.h"
 #include "protocol/messages/Lottery.h"
 #include "tcp/Tcp.h"
@@ -101,7 +102,12 @@ void CapsuleToyMgr::ackCapsuleToyStatus(const ack_capsuletoy_status& answer) {
     }
     open->setAwardMark(kPresentKind);
   }
-  // TODO(FunnyActStateMgr::capsuleToyFree, MainUI::funnyActFreePlayEffect): refresh the hub's and the HUD's free marks.
+  refreshFreeMarks(true);
+}
+
+void CapsuleToyMgr::refreshFreeMarks(bool hud) {
+  if (FunnyActStateMgr* marks = fun::states()) marks->capsuleToyFree();
+  if (hud) fun::funnyActFreePlayEffect();
 }
 
 void CapsuleToyMgr::ackGetFreeCapsuleToy(const ack_capsuletoy_get_egg& answer) {
@@ -117,7 +123,7 @@ void CapsuleToyMgr::ackGetFreeCapsuleToy(const ack_capsuletoy_get_egg& answer) {
   open->showFreeGetNumUseUp(answer.kindId, answer.freeLeft == 0);
   open->showCapsuleToyAward(answer.itemId, answer.count);
   if (info && info->remainTime != 0) open->scheduleTypeTime(answer.kindId);
-  // TODO(FunnyActStateMgr::capsuleToyFree): refresh the hub's free mark.
+  refreshFreeMarks(false);
 }
 
 void CapsuleToyMgr::ackBuyCapsuleToy(const ack_capsuletoy_buy_egg& answer) {

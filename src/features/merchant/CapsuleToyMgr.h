@@ -34,6 +34,8 @@ class CapsuleToyMgr {
   virtual ~CapsuleToyMgr() = default;
 
   static void reqCapsuleToyStatus();
+  /// Refreshes the entertainment hub's free mark of the toy, and with `hud` the HUD's light of a free play too.
+  static void refreshFreeMarks(bool hud);
   static void reqGetFreeCapsuleToy(int kind);
   static void reqBuyCapsuleToy(int kind);
   static void reqQzCapsuleToy(int kind);

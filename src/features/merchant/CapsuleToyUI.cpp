@@ -13,6 +13,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/fun/FunnyActStateMgr.h"
 #include "features/merchant/CapsuleToyMgr.h"
 #include "graph/Graph.h"
 #include "graph/Kit.h"
@@ -95,7 +96,7 @@ void CapsuleToyUI::parkTip() { node(kPanel, kTip).setPosition(kParkingPlace); }
 
 void CapsuleToyUI::onMenuItemCloseClicked() {
   close(true);
-  // TODO(MainUI::funnyActFreePlayEffect): refresh the HUD's mark of a free play.
+  fun::funnyActFreePlayEffect();
 }
 
 void CapsuleToyUI::initControl() {
@@ -146,7 +147,7 @@ void CapsuleToyUI::updateTypeTime(int type) {
       countdown.setString("00:00");
       countdown.setColor(color::kWhite);
       CapsuleToyMgr::setInfoVecEnableGet(type, 1);
-      // TODO(FunnyActStateMgr::capsuleToyFree): refresh the hub's free mark.
+      CapsuleToyMgr::refreshFreeMarks(false);
     } else {
       showFreeGetNumUseUp(type, true);
     }

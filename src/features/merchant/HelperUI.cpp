@@ -28,6 +28,7 @@
 #include "features/enhance/EquipTransformationUI.h"
 #include "features/famoushall/FamousDungeMgr.h"
 #include "features/friendcopy/FriendCopyMgrs.h"
+#include "features/fun/FunnyActUI.h"
 #include "features/merchant/DailyAnswerMgr.h"
 #include "features/merchant/WebNotices.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
@@ -374,10 +375,7 @@ void HelperUI::goAnswer(int) { DailyAnswerMgr::reqAnswerInfo(); }
 
 void HelperUI::goFamousHall(int) { GameManagers::mActivityMgr->mFamousDungeMgr->reqFamousDungeData(); }
 
-void HelperUI::goDiceGame(int) {
-  // TODO(DiceGameMgr::getDiceHistory, DiceGameMgr::reqEnterDiceGame): with a history open UIMgr::showDiceGameUI(),
-  // else ask to enter the dice game.
-}
+void HelperUI::goDiceGame(int) { FunnyActUI::goFunny_Dice(); }
 
 void HelperUI::goTicketActivity(int activityId) { uiMgr().showTicketActivityUI(activityId); }
 
@@ -415,7 +413,7 @@ void HelperUI::goEliteCpy(int) { openCopyChooser(kEliteCopyScene); }
 
 void HelperUI::goAdAward(int) {
   uiMgr().deleteNewguidanceArrow("tree");
-  // TODO(FunnyActStateMgr): unless the money tree screen is open, ask for its state with the flag set that opens it.
+  FunnyActUI::goFunny_BoxAward();
 }
 
 void HelperUI::goArena(int) {
@@ -461,9 +459,7 @@ void HelperUI::goPetArena(int) {
 
 void HelperUI::goMythBman(int) { uiMgr().showMySticMerchantUI(); }
 
-void HelperUI::goBingo(int) {
-  // TODO(UIMgr::showLotteryUI): open the lottery wheel.
-}
+void HelperUI::goBingo(int) { FunnyActUI::goFunny_Lottery(); }
 
 void HelperUI::goFriendCopy(int) { openCopyChooser(kFriendCopyScene); }
 
