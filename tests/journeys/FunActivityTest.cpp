@@ -4,6 +4,7 @@
 #include "app/game/Game.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
+#include "engine/widgets/TableView.h"
 #include "features/fun/AdventureAwardUI.h"
 #include "features/fun/DiceGameMgr.h"
 #include "features/fun/DiceGameUI.h"
@@ -51,6 +52,12 @@ void openPastime(Journey& journey, const std::string& name) {
 
 bool isFree(int kind) { return fun::states()->checkFunnyActIsCanFreePlay(kind); }
 
+/// Whether the hub's card at that place plays its free effect.
+bool cardGlows(int index) {
+  engine::TableViewCell* cell = uiMgr().find<FunnyActUI>()->table().tableView()->cellAtIndex(index);
+  return cell && test::findByTags(*cell, {100, 100000}) != nullptr;
+}
+
 bool enabled(engine::Node& root, std::initializer_list<int> tags) {
   return test::findByTags<engine::MenuItem>(root, tags)->isEnabled();
 }
@@ -78,6 +85,10 @@ TEST_F(Journey, FunActivityHubLeadsToTheTreeTheWheelAndTheDice) {
   EXPECT_FALSE(isFree(FunnyActStateMgr::kMoneyTree));
   stage().savePng("fun-tree.png");
   press(*this, "onMenuItemCloseClicked");
+  openHub(*this);
+  EXPECT_FALSE(cardGlows(0)) << "the tree has no free shake left";
+  EXPECT_TRUE(cardGlows(1)) << "the wheel has free draws";
+  press(*this, "onMenuItemCloseClicked");
 
   // The lucky wheel: one free draw turns the wheel, and its prize joins the history.
   openPastime(*this, "Lucky Wheel");
@@ -93,6 +104,19 @@ TEST_F(Journey, FunActivityHubLeadsToTheTreeTheWheelAndTheDice) {
       },
       "the wheel to stop");
   stage().savePng("fun-wheel.png");
+
+  // Many at once: the last free draw and the paid ones that the diamonds cover, confirmed on the panel.
+  press(*this, "onMenuItemFortenButtonClicked");
+  EXPECT_TRUE(shows("Draw many at once?"));
+  stage().savePng("fun-wheel-many.png");
+  const int rmb = Game::mMainRole->getRmb();
+  press(*this, "onMenuItemNLotteryClicked");
+  waitUntil(
+      [&] {
+        return Game::mLotteryMgr->getLotteryItemSize() > 1 && enabled(*wheel, {1300, 1330, 1331});
+      },
+      "the draws of the many");
+  EXPECT_LT(Game::mMainRole->getRmb(), rmb);
   press(*this, "onMenuItemCloseClicked");
 
   // The dice: without a history the hub asks first; a free roll walks the piece and gives the cell's prize.
@@ -212,16 +236,22 @@ TEST_F(Journey, FunActivityTakesOddDataCalmly) {
   waitForAnswers();
   EXPECT_THAT(texts(), IsSupersetOf({"龍騎士", "100%s %d%%"}));
 
-  // A draw whose answer lists fewer prizes than it counts, and one with none: the buttons come back.
-  ack_n_lottery draw;
-  draw.draws = 10;
-  draw.prizePosition = 3;
-  draw.prizes = {101};
-  draw.nextPrize = 1;
-  uiMgr().find<LotteryUI>()->mIsNLottery = true;
-  server().push(draw);
+  // Draws whose answer counts more prizes than it lists, or lists none: the wheel stops and the buttons come back.
   auto* wheel = uiMgr().find<LotteryUI>();
-  waitUntil([&] { return wheel->mShownAwardCount == 0 && enabled(*wheel, {1300, 1330, 1331}); }, "the short draw");
+  for (const std::vector<int>& prizes : {std::vector<int>{101}, std::vector<int>{}}) {
+    server().intercept<req_n_lottery>([prizes](practice::Session& session, const req_n_lottery&) {
+      ack_n_lottery draw;
+      draw.draws = 10;
+      draw.prizePosition = 3;
+      draw.prizes = prizes;
+      draw.nextPrize = 1;
+      session.send(draw);
+    });
+    press(*this, "onMenuItemFortenButtonClicked");
+    press(*this, "onMenuItemNLotteryClicked");
+    EXPECT_FALSE(enabled(*wheel, {1300, 1330, 1331}));
+    waitUntil([&] { return enabled(*wheel, {1300, 1330, 1331}); }, "the short draw to end");
+  }
   press(*this, "onMenuItemCloseClicked");
 
   // The well: big wins with an unknown prize and odd names; the dice: a history item the table lacks.

@@ -117,7 +117,7 @@ void DiceGameUI::onEnter() {
   changeRollMenu();
   setRmbNeed();
   setRollNumber();
-  showBalance();
+  showBalance(kFullPriceRoll);
   mAwardNode = &addNode(*this);
   mAwardNode->setDepth(20);
 }
@@ -138,8 +138,8 @@ void DiceGameUI::setRmbNeed() {
       .setString(Utils::makeStr("%s", UIMgr::setShowNum(price == BuyCfg::kNotForSale ? 0 : price)));
 }
 
-void DiceGameUI::showBalance() {
-  const int kind = currencyAfter(dice().mUsedTimes);
+void DiceGameUI::showBalance(int rolls) {
+  const int kind = currencyAfter(rolls);
   std::int64_t balance = 0;
   if (World::mMainRole) balance = kind == kCostGold ? World::mMainRole->getGold() : World::mMainRole->getRmb();
   label(kBalanceBar, kBalanceBox, kBalance).setString(UIMgr::setShowNum(balance));
@@ -273,32 +273,23 @@ void DiceGameUI::chessMoveAct() {
   const int to = dice().mCurCell;
   int from = to - dice().mMoveSteps;
   if (from < 0) from += DiceGameMgr::kBoardSize;
+  moveChessAction(from, to);
+}
+
+void DiceGameUI::moveChessAction(int from, int to) {
   const int count = static_cast<int>(mBoardPositions.size());
   Node* piece = node(kBoardPanel, kBoard).getChildByTag(kPiece);
   if (!piece || count == 0) return calFunMoveAct();
   const int n = from < to ? to - from : count + to - from;
-  const float t =
-      (std::log10(static_cast<float>(std::max(n, 1))) * mStepFactor + 0.3f) / static_cast<float>(std::max(n, 1));
+  const float t = logBase(n);
   mPieceIndex = from;
-  if (from == 0) {
-    piece->runAction(act::sequence({act::scaleBy(t, 1), act::callWithNode([](Node& moved) {
-                                      moved.setScale(1);
-                                      moved.setContentSize(kPieceSize);
-                                    })}));
+  if (from == 0) {  // leaving the start, the piece takes its full size
+    piece->runAction(act::sequence({act::scaleBy(t, 1), act::call([this] { calFunScaleAct(); })}));
   }
-  const bool endsOnStart = to == 0;
   std::vector<TimedAction*> walk;
   const auto stepTo = [&](int i) {
     walk.push_back(act::moveTo(t, posToPos(i)));
-    walk.push_back(act::callWithNode([this, count, endsOnStart](Node& moved) {
-      mPieceIndex = (mPieceIndex + 1) % count;
-      if (endsOnStart && mPieceIndex == count - 1) {
-        moved.runAction(act::sequence({act::scaleBy(0.1f, 0.8f, 0.7f), act::callWithNode([](Node& shrunk) {
-                                         shrunk.setScale(1);
-                                         shrunk.setContentSize(kPieceOnStart);
-                                       })}));
-      }
-    }));
+    walk.push_back(act::call([this] { calOneMove(); }));
   };
   if (from < to) {
     for (int i = from + 1; i <= to; ++i) stepTo(i);
@@ -307,7 +298,31 @@ void DiceGameUI::chessMoveAct() {
     for (int i = 0; i <= to; ++i) stepTo(i);
   }
   walk.push_back(act::call([this] { calFunMoveAct(); }));
+  dice().mCurCell = to;
   piece->runAction(act::sequence(walk));
+}
+
+void DiceGameUI::calOneMove() {
+  const int count = static_cast<int>(mBoardPositions.size());
+  mPieceIndex = (mPieceIndex + 1) % count;
+  Node* piece = node(kBoardPanel, kBoard).getChildByTag(kPiece);
+  if (!piece || dice().mCurCell != 0 || mPieceIndex != count - 1) return;
+  // The start is smaller than a cell: the piece shrinks before its last step.
+  piece->runAction(act::sequence({act::scaleBy(0.1f, 0.8f, 0.7f), act::call([this] { calFunEndScale(); })}));
+}
+
+void DiceGameUI::calFunScaleAct() {
+  if (Node* piece = node(kBoardPanel, kBoard).getChildByTag(kPiece)) {
+    piece->setScale(1);
+    piece->setContentSize(kPieceSize);
+  }
+}
+
+void DiceGameUI::calFunEndScale() {
+  if (Node* piece = node(kBoardPanel, kBoard).getChildByTag(kPiece)) {
+    piece->setScale(1);
+    piece->setContentSize(kPieceOnStart);
+  }
 }
 
 void DiceGameUI::calFunMoveAct() {
@@ -315,14 +330,16 @@ void DiceGameUI::calFunMoveAct() {
   changeRollMenu();
   setRollMenuRun();
   setRmbNeed();
-  showBalance();
+  showBalance(dice().mUsedTimes);
   setFreeTimes();
   if (dice().mCurCell != 0) {
     awardTips(dice().mCurCell);
   } else {
-    node(kLapEnd).setPosition(screenCenter());
+    setRoundOver();
   }
 }
+
+void DiceGameUI::setRoundOver() { node(kLapEnd).setPosition(screenCenter()); }
 
 void DiceGameUI::awardTips(int cell) {
   mAwardNode->removeAllChildren();
@@ -359,6 +376,14 @@ void DiceGameUI::awardTips(int cell) {
                      }),
                      act::scaleTo(0.1f, 1), act::delay(1.5f), act::call([this] { mAwardNode->removeAllChildren(); })}));
 }
+
+void DiceGameUI::playAwardEffect() {
+  if (Node* box = mAwardNode->getChildByTag(kAwardBox)) {
+    if (Node* shine = addLoopingEffect(*box, SeparateResIDs::sDiceAwardAnim)) shine->setDepth(1);
+  }
+}
+
+void DiceGameUI::calFunAward() { mAwardNode->removeAllChildren(); }
 
 void DiceGameUI::setHistroy() {
   mHistoryView->setPosition({winSize().width / 2 - 215, winSize().height / 2 - 81});

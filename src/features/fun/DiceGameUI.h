@@ -35,13 +35,21 @@ class DiceGameUI : public UILayer {
   void setRollMenuPause();
   void setRollMenuRun();
   void setRollNumber();
-  void showBalance();
+  /// The balance in the currency of the paid roll after `rolls` rolls.
+  void showBalance(int rolls);
   void initAward();
   void initChessPos();
   void playDiceAnim();
   void endDiceAnim();
   void chessMoveAct();
+  void moveChessAction(int from, int to);
+  void calOneMove();
+  void calFunScaleAct();
+  void calFunEndScale();
   void calFunMoveAct();
+  void setRoundOver();
+  void playAwardEffect();
+  void calFunAward();
   void awardTips(int cell);
   void setHistroy();
   void hideHistroy();

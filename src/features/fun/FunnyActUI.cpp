@@ -81,10 +81,10 @@ void FunnyActUI::onEnter() {
   if (!guide) return;
   if (guide->mTreeGuide) showAdventureGuild();
   if (guide->mTwistEggGuide) {
-    guidanceCapsuleEggClick(false);
+    justCapsuleEggClick();
     guide->mTwistEggEnteredGuide = true;
   }
-  if (guide->mPinkEggGuide) guidanceCapsuleEggClick(true);
+  if (guide->mPinkEggGuide) guidanceCapsuleEggClick();
 }
 
 void FunnyActUI::onExit() {
@@ -155,7 +155,7 @@ void FunnyActUI::showAdventureGuild() {
   }
 }
 
-void FunnyActUI::guidanceCapsuleEggClick(bool pink) {
+void FunnyActUI::capsuleEggTip(Point offset) {
   int index = 0;
   for (std::size_t i = 0; i < mActivityList.size(); ++i) {
     if (mActivityList[i]->type == "toygame") index = static_cast<int>(i);
@@ -164,7 +164,7 @@ void FunnyActUI::guidanceCapsuleEggClick(bool pink) {
   const Point at = card ? card->getWorldPosition() : Point{};
   if (ForceGuidanceTips* tip = UIMgr::createForceGuidanceTips(
           "FunnyToy.png", "FunnyToy.png", [] { goFunny_CapsuleEgg(); }, at, " ", 20, 1, localText(kTextCapsuleGuide),
-          Newguidance::kBelow, pink ? Point{15, 15} : Point{0, -35}, {}, 0, false)) {
+          Newguidance::kBelow, offset, {}, 0, false)) {
     addChild(tip);
   }
 }

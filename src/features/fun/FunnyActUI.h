@@ -66,7 +66,10 @@ class FunnyActUI : public UILayer {
 
  private:
   void showAdventureGuild();
-  void guidanceCapsuleEggClick(bool pink);
+  /// The twist eggs' tip over their card, for the free egg's guidance and for the pink egg's.
+  void justCapsuleEggClick() { capsuleEggTip({0, -35}); }
+  void guidanceCapsuleEggClick() { capsuleEggTip({15, 15}); }
+  void capsuleEggTip(engine::Point offset);
   void onMenuItemClicked();
 
   std::vector<const FunnyActCfgDef*> mActivityList;

@@ -150,20 +150,43 @@ void LotteryUI::onEnter() {
   uiMgr().moveTownHud({0, 0});
   mLuckyContainer = make<LotteryLuckyContainer>();
   addChild(mLuckyContainer);
+  addItemEffect();
+  mFirstState = true;
+  initLotteryView();
+  if (SeparateValues::isGovernmentVersion()) showGovernmentInfo();
+}
+
+void LotteryUI::addItemEffect() {
   mEffectResIds = {SeparateResIDs::sFirstChargeAwardOne, SeparateResIDs::sFirstChargeAwardTwo,
                    SeparateResIDs::sFirstChargeAwardThree};
-  mFirstState = true;
+}
+
+void LotteryUI::initLotteryView() {
   addChild(mHistoryContainer);
+  setshowLotteryView();
+}
+
+void LotteryUI::setshowLotteryView() {
   if (LotteryMgr* manager = lottery()) {
     manager->clearData();
     manager->reqLotteryData();
   }
-  if (SeparateValues::isGovernmentVersion()) {
-    MenuItem& many = menuItem(kMain, kDrawMenu, kDrawMany);
-    many.setVisible(false);
-    many.setEnabled(false);
-    for (const int tag : {kSale, kCycleBox, kCycleLeft}) node(kMain, tag).setVisible(false);
+  mHistoryContainer->setPosition({0, 0});
+  setHistoryPosition();
+}
+
+void LotteryUI::setHistoryPosition() {
+  if (TableView* table = mHistoryContainer->tableView()) {
+    const Size window = winSize();
+    table->setPosition({window.width / 2 + 127, window.height / 2 - 50});
   }
+}
+
+void LotteryUI::showGovernmentInfo() {
+  MenuItem& many = menuItem(kMain, kDrawMenu, kDrawMany);
+  many.setVisible(false);
+  many.setEnabled(false);
+  for (const int tag : {kSale, kCycleBox, kCycleLeft}) node(kMain, tag).setVisible(false);
 }
 
 void LotteryUI::setLotteryhistory(const std::vector<obj_lotteryhistory>& history) {
@@ -319,6 +342,10 @@ void LotteryUI::onMenuItemShowNLotteryClicked() {
     return failTip(vip < VipPrivilegeCfg::getMaxLvl() ? kTextNoDrawsLeft : kTextNoDrawsAtTopVip);
   }
   if (!mCanAffordN) return failTip(mCostType == kCostGold ? kTextTooFewGold : kTextTooFewDiamonds);
+  setTenLotteryShow();
+}
+
+void LotteryUI::setTenLotteryShow() {
   Node& panel = node(kManyPanel);
   panel.setPosition(screenCenter());
   panel.setDepth(5);
@@ -331,13 +358,24 @@ float LotteryUI::turnAngle(int last, int current) {
   return current >= last ? base - 1080 : base - 1440;
 }
 
-void LotteryUI::setThisLotteryGet(const std::vector<int>& awards, int slot) { turnWheel(awards, slot, false); }
-void LotteryUI::setNLotteryGet(const std::vector<int>& awards, int slot) { turnWheel(awards, slot, true); }
-
-void LotteryUI::turnWheel(const std::vector<int>& awards, int slot, bool multi) {
+void LotteryUI::setThisLotteryGet(const std::vector<int>& awards, int slot) {
   mLastSlot = mCurSlot;
   mCurSlot = slot;
   mAwardItems = awards;
+  roundDisk();
+}
+
+void LotteryUI::setNLotteryGet(const std::vector<int>& awards, int slot) {
+  mLastSlot = mCurSlot;
+  mCurSlot = slot;
+  mAwardItems = awards;
+  NroundDisk();
+}
+
+void LotteryUI::roundDisk() { turnWheel(false); }
+void LotteryUI::NroundDisk() { turnWheel(true); }
+
+void LotteryUI::turnWheel(bool multi) {
   Node& wheel = node(kMain, kWheel);
   if (!multi) wheel.stopAllActions();
   // The wheel's turn of 0.6 s runs on a clock slowed to 0.15 or 0.1 of real time.
@@ -402,27 +440,38 @@ void LotteryUI::callback(Node& sprite) {
   if (mShownAwardCount >= count) {
     unschedule(&LotteryUI::NShowEffect);
     mShownAwardCount = 0;
-    showClosingEffect(kClosingMany, true);
+    showNEffectCallBack();
   } else if (!mIsMultiShow) {
-    showClosingEffect(kClosingSingle, false);
+    showEffectCallBack();
   }
 }
 
-void LotteryUI::showClosingEffect(int tag, bool multi) {
+void LotteryUI::showEffectCallBack() { showClosingEffect(kClosingSingle); }
+void LotteryUI::showNEffectCallBack() { showClosingEffect(kClosingMany); }
+void LotteryUI::refreshItemCallBack() { refreshAfterDraw(kClosingSingle); }
+
+void LotteryUI::refreshNItemCallBack() {
+  refreshAfterDraw(kClosingMany);
+  mShownAwardCount = 0;
+}
+
+void LotteryUI::refreshAfterDraw(int tag) {
+  if (Node* effect = getChildByTag(tag)) effect->removeFromParent();
+  showNextLotteryItem(mNextGroup);
+  showLotteryTimes(mLotteryTimes, mLotteryRemainTimes);
+  setImageEnable(true);
+}
+
+void LotteryUI::showClosingEffect(int tag) {
   Node& anchor = node(kMain, kClosingAnchor);
-  anchor.runAction(act::sequence({act::call([this, tag, &anchor] {
-                                    if (Node* effect = addLoopingEffect(*this, SeparateResIDs::sFreshLottery,
-                                                                        anchor.getWorldPosition())) {
-                                      effect->setTag(tag);
-                                    }
-                                  }),
-                                  act::delay(1.0f), act::call([this, tag, multi] {
-                                    if (Node* effect = getChildByTag(tag)) effect->removeFromParent();
-                                    showNextLotteryItem(mNextGroup);
-                                    showLotteryTimes(mLotteryTimes, mLotteryRemainTimes);
-                                    setImageEnable(true);
-                                    if (multi) mShownAwardCount = 0;
-                                  })}));
+  anchor.runAction(act::sequence(
+      {act::call([this, tag, &anchor] {
+         if (Node* effect = addLoopingEffect(*this, SeparateResIDs::sFreshLottery, anchor.getWorldPosition())) {
+           effect->setTag(tag);
+         }
+       }),
+       act::delay(1.0f),
+       act::call([this, tag] { tag == kClosingMany ? refreshNItemCallBack() : refreshItemCallBack(); })}));
 }
 
 void LotteryUI::setImageEnable(bool enable) {

@@ -89,17 +89,30 @@ class LotteryUI : public UILayer {
 
  private:
   void FindCostType();
+  void addItemEffect();
+  void initLotteryView();
+  void setshowLotteryView();
+  void setHistoryPosition();
+  void showGovernmentInfo();
+  void setTenLotteryShow();
+  void roundDisk();
+  void NroundDisk();
+  void showEffectCallBack();
+  void showNEffectCallBack();
+  void refreshItemCallBack();
+  void refreshNItemCallBack();
   void setSale(int price, int fullPrice);
   void setCostMoney(int price);
   void setPanelPrice(std::int64_t price);
   void onMenuItemShowNLotteryClicked();
-  void turnWheel(const std::vector<int>& awards, int slot, bool multi);
+  void turnWheel(bool multi);
   void awardNodeMoveCallBack();
   void NawardNodeMoveCallBack();
   void NShowEffect();
   void showEffect(const std::string& iconFile);
   void callback(engine::Node& sprite);
-  void showClosingEffect(int tag, bool multi);
+  void showClosingEffect(int tag);
+  void refreshAfterDraw(int tag);
   void onIntroducTouchDownClicked(int itemId, engine::Point at);
 
   LotteryContainer* mHistoryContainer = nullptr;

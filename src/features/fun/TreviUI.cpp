@@ -72,8 +72,8 @@ void UIMgr::showTreviUI() {
 TreviUI::TreviUI() {
   const Size window = winSize();
   MaskingButton::createMaskingButton(this, {window.width / 2, window.height / 2}, 0, kModalPriority);
-  mAwardContainer = make<TreviAwardList>(false);
-  mCSAwardContainer = make<TreviAwardList>(true);
+  mAwardContainer = make<TreviAwardContainer>();
+  mCSAwardContainer = make<CSTreviAwardContainer>();
   on("onMenuItemCloseClicked", [this] {
     uiMgr().removeLayer(this, true);
     fun::funnyActFreePlayEffect();
@@ -116,8 +116,8 @@ void TreviUI::onEnter() {
   }
   showTimesLotteryContent();
   showPoolDiamondsNum();
-  mAwardContainer->reload();
-  mCSAwardContainer->reload();
+  mAwardContainer->Init();
+  mCSAwardContainer->Init();
 }
 
 void TreviUI::onIntroducTouchDownClicked(int itemId, Point at) {

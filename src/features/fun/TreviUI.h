@@ -13,6 +13,7 @@ class TreviAwardList : public engine::Node, public engine::TableViewDataSource, 
   explicit TreviAwardList(bool bigWins);
   /// Builds the table the first time, else reloads it.
   void reload();
+  void Init() { reload(); }
 
   int numberOfCellsInTableView(engine::TableView* table) override;
   engine::Size cellSizeForTable(engine::TableView*) override { return mCellSize; }
@@ -24,6 +25,18 @@ class TreviAwardList : public engine::Node, public engine::TableViewDataSource, 
   engine::TableView* mTableView = nullptr;
 };
 
+/// The character's own wins, newest first.
+class TreviAwardContainer : public TreviAwardList {
+ public:
+  TreviAwardContainer() : TreviAwardList(false) {}
+};
+
+/// The big wins of all players.
+class CSTreviAwardContainer : public TreviAwardList {
+ public:
+  CSTreviAwardContainer() : TreviAwardList(true) {}
+};
+
 /// The wishing well: the prizes of the character's level, the activity's span, the pool, the free wishes left, one
 /// wish or ten, the character's wins and the big wins of all, which it asks for again on a timer. Main thread.
 class TreviUI : public UILayer {
@@ -31,14 +44,15 @@ class TreviUI : public UILayer {
   TreviUI();
   void onEnter() override;
 
-  TreviAwardList& myAwards() { return *mAwardContainer; }
-  TreviAwardList& csAwards() { return *mCSAwardContainer; }
+  TreviAwardContainer& myAwards() { return *mAwardContainer; }
+  CSTreviAwardContainer& csAwards() { return *mCSAwardContainer; }
 
   void showTimesLotteryContent();
   void showPoolDiamondsNum();
   void showTreviButtonState();
   void setWishButtons(bool once, bool ten);
   void showEffect(const std::string& iconFile);
+  void showEffectTen(const std::string&) {}
   /// Plays the ten prizes one after another.
   void startTenEffects();
   void freshTimeState();
@@ -49,7 +63,7 @@ class TreviUI : public UILayer {
   void onWish(bool ten);
   void onIntroducTouchDownClicked(int itemId, engine::Point at);
 
-  TreviAwardList* mAwardContainer = nullptr;
-  TreviAwardList* mCSAwardContainer = nullptr;
+  TreviAwardContainer* mAwardContainer = nullptr;
+  CSTreviAwardContainer* mCSAwardContainer = nullptr;
   unsigned mEffectCount = 0;
 };

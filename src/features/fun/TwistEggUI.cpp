@@ -118,10 +118,6 @@ void showEggPicture(Node& picture, const TwistEggCommonDef& row) {
   setSprite(picture, row.image, 0.5f);
 }
 
-void colour(Label& label, std::int64_t heldAmount, int needed) {
-  label.setColor(heldAmount < needed ? kRed : color::kWhite);
-}
-
 Node& panelOf(TwistEggUI& screen, bool ten) { return screen.node(kResults, ten ? kMultiPanel : kSinglePanel); }
 
 }  // namespace
@@ -236,7 +232,7 @@ void TwistEggUI::initControl() {
       mClickedIndex = 2;
       setActivityTwistIsShow(false);
     }
-    if (Node* anim = first.getChildByTag(kActivityAnim)) anim->setVisible(open);
+    showActivityEffect(open);
   }
   const int count = static_cast<int>(TwistEggMgr::getTwistEggVec().size());
   for (int egg = 1; egg <= std::min(count, kEggCount); ++egg) {
@@ -290,9 +286,9 @@ void TwistEggUI::showStateLabels(int egg, bool everySecond) {
                              : (everySecond ? localText(kTextClosesIn) : " "));
     countdown.setVisible(open);
     freeState.setVisible(false);
-    if (everySecond && egg == 1) setActivityTwistIsShow(open);
     if (everySecond && egg == 1) {
-      if (Node* anim = node(kEggs, kRow, 1).getChildByTag(kActivityAnim)) anim->setVisible(open);
+      setActivityTwistIsShow(open);
+      showActivityEffect(open);
     }
     return;
   }
@@ -357,7 +353,7 @@ void TwistEggUI::showCostIcons(int egg) {
     switch (cost.type) {
       case eSpecie: slot(i, itemIcon(cost.itemId), kItemScale, number); break;
       case eConsumeItem: slot(few ? 1 : i, itemIcon(cost.evenItemId), kItemScale, number); break;
-      case eRmb: slot(i, "Diamond.png", 1, number); break;
+      case eRmb: slot(i, "Diamond.png", kMoneyScale, number); break;
       case eGold:
         slot(few ? 0 : i, "Gold.png", kMoneyScale, few ? Utils::makeStr("%s", UIMgr::setShowNum(cost.amount)) : number);
         break;
@@ -443,63 +439,47 @@ void TwistEggUI::showCostNumInfo(int egg) {
     const int kind = eggs().findCostType(egg, true);
     const int amount = eggs().detectionTenTwistEggShowCost(egg);
     Node& icon = node(kEggs, kDetail, kTenIcon);
-    Label& number = label(kEggs, kDetail, kTenNum);
     if (kind == eConsumeItem) {
       setSprite(icon, itemIcon(row->needEvenItem), kItemScale);
-      colour(number, held(row->needEvenItem), amount);
+      setLabelColor(2, held(row->needEvenItem), amount);
     } else if (kind == eRmb) {
       setSprite(icon, "Diamond.png", kMoneyScale);
-      colour(number, diamonds(), amount);
+      setLabelColor(3, diamonds(), amount);
     } else if (kind == eGold) {
       setSprite(icon, "Gold.png", kMoneyScale);
-      colour(number, gold(), amount);
+      setLabelColor(3, gold(), amount);
     }
-    number.setString(Utils::makeStr("%d", amount));
+    label(kEggs, kDetail, kTenNum).setString(Utils::makeStr("%d", amount));
   } else {
     setCostNumEnable(false);
   }
-  const int kind = eggs().findCostType(egg, false);
-  const int amount = eggs().detectionOnceTwistEggShowCost(egg);
-  Node& icon = node(kEggs, kDetail, kOnceIcon);
-  Label& number = label(kEggs, kDetail, kOnceNum);
-  if (kind == eSpecie) {
-    setSprite(icon, itemIcon(row->needItem), kItemScale);
-    colour(number, held(row->needItem), amount);
-  } else if (kind == eRmb) {
-    setSprite(icon, "Diamond.png", kMoneyScale);
-    colour(number, diamonds(), amount);
-  } else if (kind == eGold) {
-    setSprite(icon, "Gold.png", kMoneyScale);
-    colour(number, gold(), amount);
-  }
-  label(kEggs, kDetail, kOnceCaption).setString(localText(isFreeNow(egg) ? kTextFree : kTextDrawCost));
-  number.setString(Utils::makeStr("%d", amount));
+  showOnceCost(egg, *row);
 }
 
 void TwistEggUI::showCostNumInfoForGovernment(int egg) {
   const TwistEggCommonDef* row = rowOf(egg);
   if (!row) return;
+  showOnceCost(egg, *row);
+  const int kind = eggs().findCostType(egg, false);
+  setTwistEggTipsIsShow(kind == eSpecie || isFreeNow(egg), kind == eSpecie);
+}
+
+void TwistEggUI::showOnceCost(int egg, const TwistEggCommonDef& row) {
   const int kind = eggs().findCostType(egg, false);
   const int amount = eggs().detectionOnceTwistEggShowCost(egg);
   Node& icon = node(kEggs, kDetail, kOnceIcon);
-  Label& number = label(kEggs, kDetail, kOnceNum);
   if (kind == eSpecie) {
-    setSprite(icon, itemIcon(row->needItem), kItemScale);
-    colour(number, held(row->needItem), amount);
+    setSprite(icon, itemIcon(row.needItem), kItemScale);
+    setLabelColor(4, held(row.needItem), amount);
   } else if (kind == eRmb) {
     setSprite(icon, "Diamond.png", kMoneyScale);
-    colour(number, diamonds(), amount);
+    setLabelColor(4, diamonds(), amount);
   } else if (kind == eGold) {
     setSprite(icon, "Gold.png", kMoneyScale);
-    colour(number, gold(), amount);
+    setLabelColor(4, gold(), amount);
   }
   label(kEggs, kDetail, kOnceCaption).setString(localText(isFreeNow(egg) ? kTextFree : kTextDrawCost));
-  number.setString(Utils::makeStr("%d", amount));
-  const bool enableOnce = kind == eSpecie || isFreeNow(egg);
-  const bool showTips = kind == eSpecie;
-  for (const int tag : {kOnceTip, kOnceIcon, kOnceNum}) node(kEggs, kDetail, tag).setVisible(showTips);
-  MenuItem& once = menuItem(kEggs, kDetail, kDrawMenu, kDrawOnce);
-  if (once.isEnabled() != enableOnce) once.setEnabled(enableOnce);
+  label(kEggs, kDetail, kOnceNum).setString(Utils::makeStr("%d", amount));
 }
 
 void TwistEggUI::setCostNumEnable(bool on) {
@@ -540,17 +520,19 @@ void TwistEggUI::showTwistEggReawardInfo() {
   desc.stopActionByTag(kDescTag);
   name.stopActionByTag(kNameTag);
   const auto shown = [] { return act::sequence({act::fadeIn(0.25f), act::delay(3.5f), act::fadeOut(0.5f)}); };
-  picture.runAction(act::forever(act::sequence({act::call([this] { callChangeDisplayInfo(); }), act::fadeIn(0.25f),
-                                                act::delay(3.5f), act::fadeOut(0.5f), act::call([this] {
-                                                  const std::size_t length =
-                                                      eggs().specialTwistEggInfo(mClickedIndex).size();
-                                                  ++mShowPetIndex;
-                                                  // Wrapped at the length, so that the last one shows too.
-                                                  if (mShowPetIndex >= length) mShowPetIndex = 0;
-                                                })})),
-                    kShowcaseTag);
+  picture.runAction(
+      act::forever(act::sequence({act::call([this] { callChangeDisplayInfo(); }), act::fadeIn(0.25f), act::delay(3.5f),
+                                  act::fadeOut(0.5f), act::call([this] { callBackOrderIncrease(); })})),
+      kShowcaseTag);
   desc.runAction(act::forever(shown()), kDescTag);
   name.runAction(act::forever(shown()), kNameTag);
+}
+
+void TwistEggUI::callBackOrderIncrease() {
+  const std::size_t length = eggs().specialTwistEggInfo(mClickedIndex).size();
+  ++mShowPetIndex;
+  // Wrapped at the length, so that the last one shows too.
+  if (mShowPetIndex >= length) mShowPetIndex = 0;
 }
 
 void TwistEggUI::callChangeDisplayInfo() {
@@ -572,7 +554,25 @@ void TwistEggUI::callChangeDisplayInfo() {
 
 void TwistEggUI::updateTime() {
   const int count = static_cast<int>(TwistEggMgr::getTwistEggVec().size());
-  for (int egg = 1; egg <= std::min(count, kEggCount); ++egg) showStateLabels(egg, true);
+  for (int egg = 1; egg <= std::min(count, kEggCount); ++egg) updateTimeByIndex(egg);
+}
+
+void TwistEggUI::updateTimeByIndex(int egg) { showStateLabels(egg, true); }
+
+void TwistEggUI::showActivityEffect(bool show) {
+  if (Node* anim = node(kEggs, kRow, 1).getChildByTag(kActivityAnim)) anim->setVisible(show);
+}
+
+void TwistEggUI::setLabelColor(int selector, std::int64_t held, int needed) {
+  const Color colour = held < needed ? kRed : color::kWhite;
+  if (selector == 4) label(kEggs, kDetail, kOnceNum).setColor(colour);
+  if (selector == 2 || selector == 3) label(kEggs, kDetail, kTenNum).setColor(colour);
+}
+
+void TwistEggUI::setTwistEggTipsIsShow(bool enableOnce, bool showTips) {
+  for (const int tag : {kOnceTip, kOnceIcon, kOnceNum}) node(kEggs, kDetail, tag).setVisible(showTips);
+  MenuItem& once = menuItem(kEggs, kDetail, kDrawMenu, kDrawOnce);
+  if (once.isEnabled() != enableOnce) once.setEnabled(enableOnce);
 }
 
 void TwistEggUI::setActivityTwistIsShow(bool show) {
@@ -772,8 +772,14 @@ void TwistEggUI::effectEnded(const TwistEggEffect& effect) {
   if (&effect == mCapsuleEffect.get()) {
     runAction(act::call([this] { callTwistEggEffect(); }));
   } else {
-    setMaskButPos(true);
+    specialEffectCallBack();
   }
+}
+
+void TwistEggUI::specialEffectCallBack() { setMaskButPos(true); }
+
+void TwistEggUI::commonEffectCallBack() {
+  runAction(act::call([this] { callTwistEggEffect(); }));
 }
 
 void TwistEggUI::callTwistEggEffect() {
@@ -833,7 +839,7 @@ void TwistEggUI::moveAndScaleAction(unsigned slot, bool noChain) {
     name.setColor(UIMgr::getColorfromInI(item->ReadInt("qua")));
   }
   std::vector<TimedAction*> steps = {act::fadeIn(0.15f), act::show(), act::scaleTo(0.1f, 1.2f), act::scaleTo(0.1f, 1)};
-  if (!noChain) steps.push_back(act::call([this] { runAction(act::call([this] { callTwistEggEffect(); })); }));
+  if (!noChain) steps.push_back(act::call([this] { commonEffectCallBack(); }));
   cell.runAction(act::sequence(steps));
   name.runAction(act::sequence({act::fadeIn(0.1f), act::show(), act::scaleTo(0.1f, 1.2f), act::scaleTo(0.1f, 1)}));
 }

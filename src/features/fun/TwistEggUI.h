@@ -7,6 +7,8 @@
 #include "protocol/records/Shop.h"
 #include "uilogic/UILayer.h"
 
+struct TwistEggCommonDef;
+
 /// A display object that says when its animation has played to its end.
 class TwistEggEffect : public Graph {
  public:
@@ -65,7 +67,16 @@ class TwistEggUI : public UILayer {
   void setEvenTwistDesc(int egg);
   void showTwistEggReawardInfo();
   void callChangeDisplayInfo();
+  void callBackOrderIncrease();
   void updateTime();
+  void updateTimeByIndex(int egg);
+  void showActivityEffect(bool show);
+  void showOnceCost(int egg, const TwistEggCommonDef& row);
+  /// Red when fewer are held than needed: selector 4 the single draw's number, 2 and 3 the batch's.
+  void setLabelColor(int selector, std::int64_t held, int needed);
+  void setTwistEggTipsIsShow(bool enableOnce, bool showTips);
+  void commonEffectCallBack();
+  void specialEffectCallBack();
   void setActivityTwistIsShow(bool show);
   void highlight(int egg);
   void onMenuItemOnceTwistEggClicked();

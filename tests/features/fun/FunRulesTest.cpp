@@ -159,3 +159,19 @@ TEST_F(FunMarks, TheMoneyTreeIsFreeWhileShakesOfTheLevelAreLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the sample texts.
+using FunTexts = test::Battlefield;
+
+TEST_F(FunTexts, TheWheelsDiscountSaysTenthsOfTheFullPrice) {
+  EXPECT_EQ(LotteryUI::saleText(100, 100), "Full price");
+  EXPECT_EQ(LotteryUI::saleText(80, 100), "8/10 of the price");
+  EXPECT_EQ(LotteryUI::saleText(85, 100), "8.5/10 of the price");
+  EXPECT_EQ(LotteryUI::saleText(5, 0), "Full price") << "no full price divides by nothing";
+}
+
+TEST_F(FunTexts, TheEggsClockCountsDaysApart) { EXPECT_EQ(fun::twistEggTimer(86400 + 3600 + 60 + 1), "1d 01:01:01"); }
+
+}  // namespace
