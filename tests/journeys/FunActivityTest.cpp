@@ -2,9 +2,13 @@
 // well, with the hub's free marks, a refusal by the server and odd data.
 
 #include "app/game/Game.h"
+#include "config/system/GameCfg.h"
+#include "config/system/SeparateValues.h"
+#include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/TableView.h"
+#include "features/GameManagers.h"
 #include "features/fun/AdventureAwardUI.h"
 #include "features/fun/DiceGameMgr.h"
 #include "features/fun/DiceGameUI.h"
@@ -15,11 +19,13 @@
 #include "features/fun/TreviMgr.h"
 #include "features/fun/TreviUI.h"
 #include "features/fun/TwistEggUI.h"
+#include "features/guide/NewGuildMgr.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Lottery.h"
 #include "support/game/Journey.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
 
 using namespace testing;
 using test::Journey;
@@ -138,6 +144,73 @@ TEST_F(Journey, FunActivityHubLeadsToTheTreeTheWheelAndTheDice) {
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(uiMgr().find<DiceGameUI>(), nullptr);
 }
+
+/// Taps the one guidance tip on the screen, which shows `text` unless that is empty.
+void followTip(Journey& journey, const std::string& text) {
+  std::vector<ForceGuidanceTips*> tips;
+  for (engine::Node* node : test::allNodes(journey.scene())) {
+    if (auto* tip = dynamic_cast<ForceGuidanceTips*>(node); tip && tip->isRunning()) tips.push_back(tip);
+  }
+  ASSERT_THAT(tips, SizeIs(1)) << "before \"" << text << "\", each step's tip goes as the next comes";
+  if (!text.empty()) {
+    EXPECT_THAT(test::visibleTexts(*tips[0]), Contains(text));
+  }
+  engine::MenuItem* button = test::findByType<engine::MenuItem>(*tips[0]);
+  ASSERT_NE(button, nullptr);
+  journey.stage().tap(*button);
+  journey.stage().run(0.1f);
+  journey.waitForAnswers();
+}
+
+/// Waits for a single draw's egg to open and its buttons to show.
+void waitForTheEgg(Journey& journey) {
+  journey.waitUntil(
+      [] {
+        auto* eggs = uiMgr().find<TwistEggUI>();
+        return eggs && eggs->results().size() == 1 && test::findByTags(*eggs, {3000, 3100, 2000})->isVisible();
+      },
+      "the egg to open");
+}
+
+/// Leads from the hub to a single draw of the pink egg, as its tutorial does, and waits for the egg to open.
+void followPinkEggTutorial(Journey& journey) {
+  GameManagers::mNewGuildMgr->mPinkEggGuide = true;  // set by a level's guidance
+  openHub(journey);
+  followTip(journey, "");  // over the capsules' card
+  ASSERT_NE(uiMgr().find<TwistEggUI>(), nullptr);
+  followTip(journey, "");  // over the egg
+  EXPECT_EQ(uiMgr().find<TwistEggUI>()->getClickedIndex(), 3);
+  followTip(journey, "Draw your first egg here.");
+  waitForTheEgg(journey);
+}
+
+/// Closes the eggs, the hub and the bag, topmost first.
+void closeScreens(Journey& journey) {
+  if (uiMgr().find<TwistEggUI>()) press(journey, "onMenuItemCloseClicked", 5001);
+  for (int left = 2; left > 0 && (uiMgr().find<FunnyActUI>() || uiMgr().isOpen("BagUI")); --left) {
+    press(journey, "onMenuItemCloseClicked");
+  }
+}
+
+/// Runs the client as the government edition of its channel while it lives.
+class GovernmentEdition {
+ public:
+  GovernmentEdition()
+      : mPlatforms(SeparateValues::mGovernmentPlatform), mChannels(SeparateValues::mGovernmentPlatformTag) {
+    SeparateValues::mGovernmentPlatform = {GameCfg::clientPlatform == "ios"};
+    SeparateValues::mGovernmentPlatformTag = {GameCfg::clientChannel};
+  }
+  GovernmentEdition(const GovernmentEdition&) = delete;
+  GovernmentEdition& operator=(const GovernmentEdition&) = delete;
+  ~GovernmentEdition() {
+    SeparateValues::mGovernmentPlatform = mPlatforms;
+    SeparateValues::mGovernmentPlatformTag = mChannels;
+  }
+
+ private:
+  std::vector<bool> mPlatforms;
+  std::vector<std::string> mChannels;
+};
 
 TEST_F(Journey, FunActivityEggsOneAndTenAndAWish) {
   addCharacter(kPlayer, wellOff);
@@ -279,3 +352,71 @@ TEST_F(Journey, FunActivityTakesOddDataCalmly) {
 }
 
 }  // namespace
+
+TEST_F(Journey, FunActivityEggTutorialsDrawAnEggAndLeadOn) {
+  addCharacter(kPlayer, wellOff);
+  enterTown();
+
+  // The free egg: the hub points at the capsules, the screen at the copper egg, its draw, the result and the way out.
+  GameManagers::mNewGuildMgr->mTwistEggGuide = true;  // set by the dungeons' guidance
+  openHub(*this);
+  followTip(*this, "");  // over the capsules' card
+  auto* eggs = uiMgr().find<TwistEggUI>();
+  ASSERT_NE(eggs, nullptr);
+  followTip(*this, "");  // over the egg
+  EXPECT_EQ(eggs->getClickedIndex(), 2);
+  followTip(*this, "Draw your first egg here.");
+  ASSERT_THAT(server().received<req_twistegg_get>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_twistegg_get>()[0].egg_id, 2);
+  waitForTheEgg(*this);
+  followTip(*this, "Close it to go on.");
+  followTip(*this, "Close it to go on.");  // now over the screen's own close button
+  EXPECT_EQ(uiMgr().find<TwistEggUI>(), nullptr);
+  EXPECT_TRUE(uiMgr().isOpen("BagUI")) << "the tutorial goes on in the bag";
+  closeScreens(*this);
+
+  // The pink egg: its free draw, then the result's close.
+  followPinkEggTutorial(*this);
+  ASSERT_THAT(server().received<req_twistegg_get>(), SizeIs(2));
+  EXPECT_EQ(server().received<req_twistegg_get>()[1].egg_id, 3);
+  followTip(*this, "Close it to go on.");
+  EXPECT_FALSE(GameManagers::mNewGuildMgr->mPinkEggGuide);
+}
+
+TEST_F(Journey, FunActivityGovernmentEditionSellsOnlyWhatItMay) {
+  addCharacter(kPlayer, wellOff);
+  enterTown();
+  const GovernmentEdition edition;  // after the settings that the login reads
+  ASSERT_TRUE(SeparateValues::isGovernmentVersion());
+
+  // The pink egg's free draw; once it is spent the egg waits a day, and its diamonds may still buy one.
+  followPinkEggTutorial(*this);
+  followTip(*this, "Close it to go on.");
+  closeScreens(*this);
+  const int rmb = Game::mMainRole->getRmb();
+  followPinkEggTutorial(*this);
+  ASSERT_THAT(server().received<req_twistegg_get>(), SizeIs(2));
+  EXPECT_EQ(server().received<req_twistegg_get>()[1].is_free, 0);
+  EXPECT_EQ(Game::mMainRole->getRmb(), rmb - 20);
+  followTip(*this, "Close it to go on.");
+  closeScreens(*this);
+
+  // An egg of counted draws with none left is not sold here: the player reads why.
+  ack_twistegg_info spent;
+  obj_twistegg_info pink;
+  pink.egg_id = 3;
+  pink.function_sw = 1;
+  pink.is_time_limit = 1;
+  spent.server_time = coreSide().getTwistEggServerTimer();
+  spent.infos = {pink};
+  server().push(spent);
+  waitForAnswers();
+  GameManagers::mNewGuildMgr->mPinkEggGuide = true;
+  openHub(*this);
+  followTip(*this, "");
+  followTip(*this, "");
+  followTip(*this, "Draw your first egg here.");
+  EXPECT_TRUE(shows("You have no draws left."));
+  EXPECT_THAT(server().received<req_twistegg_get>(), SizeIs(2));
+  EXPECT_EQ(Game::mMainRole->getRmb(), rmb - 20);
+}

@@ -72,7 +72,7 @@ enum TextId {
   kTextPetCaption = 68035,
   kTextDiscount = 68036,
   kTextBatchDone = 68037,
-  kTextOutOfDraws = 68038,
+  kTextOutOfDraws = 69750,
   kTextGuideTitle = 68209,
   kTextGuideDraw = 68208,
   kTextGuideCloseTitle = 68211,
@@ -193,7 +193,11 @@ TwistEggUI::TwistEggUI() {
 }
 
 void TwistEggUI::onEnter() {
+  // Coming in closes the hub, and the hub's leaving ends the guidance that led here: it goes on here.
+  NewGuildMgr* guide = GameManagers::mNewGuildMgr;
+  const bool guided = guide && guide->mTwistEggGuide;
   UILayer::onEnter();
+  if (guided) guide->mTwistEggGuide = true;
   uiMgr().moveTownHud(kParked);
   node(kEggs, kRow).setVisible(false);
   node(kResults).setPosition(kParked);
@@ -638,9 +642,10 @@ bool TwistEggUI::mayDrawOnce(bool fromAgain) {
     if (held(row->needItem) < amount && (!free || compareAlways)) return refuse(kTextTooFewItems);
     return true;
   }
-  const bool payable = (limited && !free) || otherWaits;
-  if (!payable) return true;
-  if (government() && !fromAgain) {
+  const bool limitedWaits = limited && !free;
+  if (!limitedWaits && !otherWaits) return true;
+  // This edition sells a spent egg of counted draws no more, nor a gold egg; a diamond egg on a timer it still sells.
+  if (government() && !fromAgain && (kind == eGold || limitedWaits)) {
     failTip(kTextOutOfDraws);
     return false;
   }
