@@ -61,7 +61,7 @@ enum TextId {
   kTextNoDrawing = 68396,
   kTextTooFewPoints = 68398,
   kTextPrintOpensAt = 68420,
-  kTextWrongList = 69702,
+  kTextWrongList = 69961,
 };
 
 constexpr int kDepth = 161;
