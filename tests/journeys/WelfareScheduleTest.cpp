@@ -3,16 +3,16 @@
 
 #include "app/game/Game.h"
 #include "core/role/MainRole.h"
-#include "features/copy/BattleSuccessUI.h"
-#include "features/dailyactivity/OrdinaryActivityUI.h"
-#include "features/teamcopy/SyncTeamCopyMgr.h"
-#include "features/teamcopy/SyncTeamCopyUI.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/copy/BattleSuccessUI.h"
+#include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/dailyschedule/DailyScheduleMgr.h"
 #include "features/dailyschedule/DailyScheduleUI.h"
 #include "features/dailyschedule/DailyTaskUI.h"
+#include "features/teamcopy/SyncTeamCopyMgr.h"
+#include "features/teamcopy/SyncTeamCopyUI.h"
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/TeamCopies.h"
@@ -134,6 +134,7 @@ TEST_F(Journey, WelfareScheduleStaysShutOnTheWayBackFromATeamCopy) {
     practice::partnerReady(server().server(), roomId, "Marian");
   }
   waitForAnswers();
+  const std::size_t asked = server().received<req_daily_schedule_list>().size();
   tapHandler("onMenuItemStartClick");
   waitUntil([] { return Game::mMainRole->getSceneID() == kKeep && !Game::mIsSwitchingScene; }, "the fight");
   test::fightUntil(*this, [] { return uiMgr().find<BattleSuccessUI>() != nullptr; });
@@ -142,6 +143,7 @@ TEST_F(Journey, WelfareScheduleStaysShutOnTheWayBackFromATeamCopy) {
   waitForAnswers();
   stage().run(1);
   EXPECT_EQ(schedule(), nullptr) << "the room stays in front";
+  EXPECT_EQ(server().received<req_daily_schedule_list>().size(), asked) << "the town asks for no schedule on the way";
 }
 
 // In the narrow window the page arrows stand inside the window's frame, not on it.
