@@ -33,7 +33,6 @@ struct SyncLastAreaCleared {
 
 /// The player left a synchronised team fight, and is on the way to the town.
 /// - SyncTeamCopyMgr::sceneLeft: the room again, a new one, or the lobby.
-/// - the daily schedule: the town does not ask for it on the way back from a team copy.
 struct SyncTeamFightLeft {
   SceneType type = SceneType::Unknown;
 };

@@ -8,9 +8,9 @@
 #include "features/social/ChatingUI.h"
 #include "hooks/Feature.h"
 #include "hooks/HudEvents.h"
+#include "hooks/ModeEvents.h"
 #include "hooks/RedDots.h"
 #include "hooks/ScheduleEvents.h"
-#include "hooks/TeamRoomEvents.h"
 #include "uilogic/UIMgr.h"
 
 namespace {
@@ -44,7 +44,7 @@ ZORQ_FEATURE(DailySchedule) {
     schedule->mRequestOnMainUI = true;
   });
   // Back from a team copy's room, the town does not ask for the schedule: it would open over the room.
-  feature.on<SyncTeamFightLeft>([](const SyncTeamFightLeft& left) {
+  feature.on<CopyLeaving>([](const CopyLeaving& left) {
     if (DailyScheduleMgr* schedule = manager(); schedule && left.type == SceneType::SyncTeamCopy) {
       schedule->mRequestOnMainUI = false;
     }
