@@ -52,7 +52,7 @@ AllianceMgr* alliances() { return GameManagers::mAllianceMgr; }
 /// far enough that the two stay apart at the top of their pulse.
 constexpr float kIconSize = 68;
 constexpr float kIconsApart = kIconSize * kPulseScale + 12;
-engine::Point iconPlace(int tag) { return {50, tag == kRedGiftIcon ? 160.f - kIconsApart : 160.f}; }
+engine::Point iconPlace(int tag) { return {50, tag == kRedGiftIcon ? 150.f - kIconsApart : 150.f}; }
 
 /// A closed panel waits far to the right.
 engine::Point panelAway() { return {W() * 5000, H() * 0.5f}; }
