@@ -70,6 +70,7 @@ class ActivityUI : public UILayer {
   void playFamousHall();      // in features/famoushall
   void playMysticalCopy();    // in features/mysticalcopy
   void playCatcherGift();     // in features/catchergift
+  void playTreasureFight();   // in features/guildactivity
   void playVientianeTower();  // in features/vientianetower
 
   int mSelectedActivity = kNoActivity;

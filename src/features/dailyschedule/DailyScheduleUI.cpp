@@ -33,6 +33,7 @@
 #include "features/petelite/PetEliteMgr.h"
 #include "features/printcopy/MakeprintMgr.h"
 #include "features/worldboss/WorldBossMgr.h"
+#include "features/guildactivity/TreasureFightMgr.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Guild.h"
@@ -654,7 +655,8 @@ void DailyScheduleUI::goPetArena(int) {
 }
 
 void DailyScheduleUI::goSyncTreasureFight(int) {
-  // TODO(TreasureFightMgr::enterActivityScreen): call it.
+  if (TreasureFightMgr* fights = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mTreasureFightMgr : nullptr)
+    fights->reqEnterTreasureFightActUI();
 }
 
 void DailyScheduleUI::goSyncPvp(int) {

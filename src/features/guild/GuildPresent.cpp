@@ -11,6 +11,7 @@
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/guild/GuildSkill.h"
 #include "features/guild/GuildUI.h"
+#include "features/guildactivity/GuildShop.h"
 #include "graph/Kit.h"
 #include "protocol/messages/Guild.h"
 #include "tcp/RequestLock.h"
@@ -53,7 +54,10 @@ UILayer** hostSlot(int host) {
     case GuildPlayerMgr::kSkills:
       if (GuildSkill* skills = uiMgr().find<GuildSkill>()) return &skills->mPresentLayer;
       break;
-    default: break;  // TODO(GuildShop): the shop's slot, host 1.
+    case GuildPlayerMgr::kShop:
+      if (GuildShop* shop = uiMgr().find<GuildShop>()) return &shop->mPresentLayer;
+      break;
+    default: break;
   }
   return nullptr;
 }

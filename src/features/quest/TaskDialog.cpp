@@ -16,6 +16,7 @@
 #include "features/quest/QuestMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskUI.h"
+#include "features/guildactivity/TreasureResultMgrs.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
 #include "uilogic/Kit.h"
@@ -349,9 +350,7 @@ void TaskDialog::onMenuItemCloseClicked() {
   mFirstPick = true;
 }
 
-void TaskDialog::onMenuItemShowManorClicked() {
-  // TODO(TreasureManorsMgr::reqTreasureManorData): ask the guild's treasure manors manager for its manor data.
-}
+void TaskDialog::onMenuItemShowManorClicked() { TreasureManorsMgr::reqTreasureManorData(); }
 
 // Awards
 

@@ -17,6 +17,7 @@
 #include "features/GameManagers.h"
 #include "features/activity/ActivityUI.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
+#include "features/guildactivity/GuildBossUI.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Kit.h"
@@ -174,7 +175,7 @@ void WorldBossMgr::ackEnterWorldBossScene(const ack_enter_boss_scene& answer) {
   // TODO(HelperUI): close the activity guide if it is open.
   game.enterScene(mSceneId, entryOf(mSceneId));
   uiMgr().close<ActivityUI>();
-  // TODO(GuildBossUI): close the guild boss screen if it is open.
+  uiMgr().close<GuildBossUI>();
   reqRoleBattleInfo();
 }
 
@@ -378,5 +379,5 @@ void WorldBossMgr::ackLeaveWorldBossScene() {
   if (World::mMainRole) World::mMainRole->reBornInFighting();
   closeRevivePanel();
   coreSide().copyBackToTown();
-  // TODO(UIMgr::showGuildBossUI): reopen it after a guild boss, while the character still belongs to a guild.
+  if (mBossKind == kGuildBoss && World::mMainRole && World::mMainRole->mGuildID != 0) uiMgr().showGuildBossUI();
 }
