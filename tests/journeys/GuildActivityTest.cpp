@@ -4,6 +4,8 @@
 #include "app/game/Game.h"
 #include "config/guild/GuildCfgMgr.h"
 #include "config/role/ItemCfg.h"
+#include "core/object/NPC.h"
+#include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/ScrollView.h"
@@ -19,6 +21,7 @@
 #include "features/guildactivity/TreasureFightUI.h"
 #include "features/guildactivity/TreasureResultMgrs.h"
 #include "features/guildactivity/TreasureResultUIs.h"
+#include "features/quest/TaskDialog.h"
 #include "features/worldboss/WorldBossResultUI.h"
 #include "practice_server/Store.h"
 #include "practice_server/features/Bag.h"
@@ -100,7 +103,42 @@ engine::Node* shopCell(int goodsId) {
   return nullptr;
 }
 
+/// Taps the town's steward of the manors, once the hero stands near enough to see him.
+void talkToSteward(Journey& journey) {
+  constexpr int kSteward = 2003;
+  constexpr engine::Point kAboveFeet{0, 40};
+  NPC* steward = nullptr;
+  for (GameObject* object : Game::mMainRole->getScene()->getObjsByType(ObjType::Npc)) {
+    if (object->getTpltID() == kSteward) steward = static_cast<NPC*>(object);
+  }
+  ASSERT_NE(steward, nullptr);
+  const auto onScreen = [steward] { return steward->getPosition() + Game::mView + kAboveFeet; };
+  Game::mMainRole->walkTo(steward->getPosition() - engine::Point(150, 0), 0, "run");
+  journey.waitUntil([&] { return engine::Rect({}, engine::winSize()).contains(onScreen()); }, "the steward in view");
+  journey.stage().tap(onScreen());
+  journey.waitUntil([] { return Game::mDialog && Game::mDialog->isShowing(); }, "the steward's dialog");
+}
+
 }  // namespace
+
+TEST_F(Journey, GuildActivityManorsOpenFromTheStewardsButton) {
+  addCharacter({.level = 15}, wealthy);
+  enterTown();
+  // Without a guild there are no manors to read.
+  talkToSteward(*this);
+  press(*this, "onMenuItemShowManorClicked");
+  EXPECT_TRUE(shows("Your guild holds no manor yet."));
+  EXPECT_EQ(uiMgr().find<TreasureManorsUI>(), nullptr);
+  press(*this, "onMenuItemCloseClicked");
+
+  foundGuild(*this);
+  press(*this, "onMenuItemCloseClicked");
+  talkToSteward(*this);
+  press(*this, "onMenuItemShowManorClicked");
+  waitUntil([] { return uiMgr().find<TreasureManorsUI>() != nullptr; }, "the manors");
+  EXPECT_THAT(sent<req_treasurecopy_get_manors>(*this), SizeIs(2));
+  EXPECT_TRUE(shows("Manor of day 1"));
+}
 
 TEST_F(Journey, GuildActivityShopBuysAndRefreshesFreeThenPaid) {
   addCharacter({.level = 15}, wealthy);

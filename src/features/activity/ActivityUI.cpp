@@ -94,7 +94,7 @@ void ActivityUI::initCallback() {
   mActions[15] = &ActivityUI::playFamousHall;
   // TODO(DiceGameMgr::getDiceHistory): activity 18 asks for the dice game without a history, else opens it.
   mActions[19] = &ActivityUI::playPetElite;
-  mActions[43] = &ActivityUI::playTreasureFight;
+  mActions[43] = &ActivityUI::playTreasureFightCopy;
   mActions[44] = &ActivityUI::playCatcherGift;
   // TODO(UIMgr::showTicketActivityUI): a ticket row parks the hub and opens it for the selected activity.
   mActions[65] = &ActivityUI::playVientianeTower;

@@ -64,14 +64,14 @@ class ActivityUI : public UILayer {
   // Defined with the print copies and the pet camp.
   void playMakeprintCopy();
   void playPetCopy();
-  void playPetElite();        // in features/petelite
-  void playPetArena();        // in features/petarena
-  void playPetMatch();        // in features/petmatch
-  void playFamousHall();      // in features/famoushall
-  void playMysticalCopy();    // in features/mysticalcopy
-  void playCatcherGift();     // in features/catchergift
-  void playTreasureFight();   // in features/guildactivity
-  void playVientianeTower();  // in features/vientianetower
+  void playPetElite();           // in features/petelite
+  void playPetArena();           // in features/petarena
+  void playPetMatch();           // in features/petmatch
+  void playFamousHall();         // in features/famoushall
+  void playMysticalCopy();       // in features/mysticalcopy
+  void playCatcherGift();        // in features/catchergift
+  void playTreasureFightCopy();  // in features/guildactivity
+  void playVientianeTower();     // in features/vientianetower
 
   int mSelectedActivity = kNoActivity;
   int mPageCount = 0;

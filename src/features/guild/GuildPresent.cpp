@@ -46,6 +46,15 @@ const GuildLvlDef* levelRow() { return GuildCfgMgr::getGuildLvlDef(GameManagers:
 /// What is left of `allowed` after `used`, below zero too.
 int left(int allowed, int used) { return saturatedInt(static_cast<double>(allowed) - used); }
 
+/// The screen that hosts the panel; it is open when its slot is found.
+Node* hostScreen(int host) {
+  switch (host) {
+    case GuildPlayerMgr::kHall: return uiMgr().find<GuildUI>();
+    case GuildPlayerMgr::kShop: return uiMgr().find<GuildShop>();
+    default: return uiMgr().find<GuildSkill>();
+  }
+}
+
 UILayer** hostSlot(int host) {
   switch (host) {
     case GuildPlayerMgr::kHall:
@@ -73,9 +82,7 @@ void UIMgr::showPresentByStata(int state) {
   if (!panel) return;
   panel->setHost(state);
   *slot = panel;
-  static_cast<Node*>(state == GuildPlayerMgr::kHall ? static_cast<Node*>(find<GuildUI>())
-                                                    : static_cast<Node*>(find<GuildSkill>()))
-      ->addChild(panel, kOnHostDepth);
+  hostScreen(state)->addChild(panel, kOnHostDepth);
   fillSlot(*panel);
 }
 

@@ -99,7 +99,8 @@ int ChallengeMgr::getCurMonsterNum() const {
   const Scene* scene = World::mMainRole ? World::mMainRole->getScene() : nullptr;
   if (!scene) return 0;
   const std::vector<Monster*> monsters = scene->getIsVisibleMonster();
-  return static_cast<int>(std::count_if(monsters.begin(), monsters.end(), [](const Monster* one) { return !one->isDead(); }));
+  return static_cast<int>(
+      std::count_if(monsters.begin(), monsters.end(), [](const Monster* one) { return !one->isDead(); }));
 }
 
 void ChallengeMgr::refreshLabel() {
@@ -180,7 +181,8 @@ void hander_ack_enter_guild_train_room(const ack_enter_guild_train_room& answer)
 }
 
 void hander_ack_leave_guild_train_room(const ack_leave_guild_train_room& answer) {
-  if (ChallengeMgr* manager = challenges()) manager->ackLeaveChallenge(answer.errorCode, answer.firstFigure, answer.secondFigure);
+  if (ChallengeMgr* manager = challenges())
+    manager->ackLeaveChallenge(answer.errorCode, answer.firstFigure, answer.secondFigure);
 }
 
 const GamePacketHandlers<hander_ack_get_guild_train_data, hander_ack_enter_guild_train_room,

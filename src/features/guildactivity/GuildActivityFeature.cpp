@@ -20,19 +20,24 @@ namespace {
 constexpr int kChallenge = static_cast<int>(SceneType::Challenge);
 
 ChallengeMgr* training() { return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mChallengeMgr : nullptr; }
-TreasureFightMgr* fights() { return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mTreasureFightMgr : nullptr; }
+TreasureFightMgr* fights() {
+  return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mTreasureFightMgr : nullptr;
+}
 
 }  // namespace
 
 ZORQ_FEATURE(GuildActivities) {
   feature.manager(
       +[]() -> ChallengeMgr*& { return GameManagers::mActivityMgr->mChallengeMgr; }, ManagerRank::Challenge);
-  feature.manager(+[]() -> TreasureFightMgr*& { return GameManagers::mActivityMgr->mTreasureFightMgr; },
-                  ManagerRank::TreasureFight);
-  feature.manager(+[]() -> TreasureManorsMgr*& { return GameManagers::mActivityMgr->mTreasureManorsMgr; },
-                  ManagerRank::TreasureManors);
-  feature.manager(+[]() -> TreasureScoreMgr*& { return GameManagers::mActivityMgr->mTreasureScoreMgr; },
-                  ManagerRank::TreasureScore);
+  feature.manager(
+      +[]() -> TreasureFightMgr*& { return GameManagers::mActivityMgr->mTreasureFightMgr; },
+      ManagerRank::TreasureFight);
+  feature.manager(
+      +[]() -> TreasureManorsMgr*& { return GameManagers::mActivityMgr->mTreasureManorsMgr; },
+      ManagerRank::TreasureManors);
+  feature.manager(
+      +[]() -> TreasureScoreMgr*& { return GameManagers::mActivityMgr->mTreasureScoreMgr; },
+      ManagerRank::TreasureScore);
 
   feature.on<SceneEntered>([](const SceneEntered& entered) {
     if (entered.sceneType == kChallenge && training()) training()->showStartChallengeTimer();

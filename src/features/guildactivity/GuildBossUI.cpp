@@ -101,7 +101,9 @@ const MainRole* role() { return World::mMainRole; }
 int contribution() { return role() ? role()->mGuildContribution : 0; }
 const GuildPlayerData& player() { return GameManagers::mGuildPlayerMgr->mData; }
 
-bool isMaterial(int type) { return std::find(std::begin(kMaterialTypes), std::end(kMaterialTypes), type) != std::end(kMaterialTypes); }
+bool isMaterial(int type) {
+  return std::find(std::begin(kMaterialTypes), std::end(kMaterialTypes), type) != std::end(kMaterialTypes);
+}
 
 int topBossLevel() {
   const GuildLvlDef* row = GuildCfgMgr::getGuildLvlDef(GameManagers::mGuildRoomMgr->guildLevel());
@@ -294,7 +296,8 @@ void GuildBossUI::onEnter() {
   label(kMainView, kOpeningTime).setString(activity ? activity->time_info : " ");
   GuildRoomMgr::reqGuildInfo();
   GuildPlayerMgr::reqGuildDetail();
-  if (!mBar) mBar = UIMgr::createCProgressTimer("ExpProgress", node(kMainView, kBarPlace).getPosition(), &node(kMainView));
+  if (!mBar)
+    mBar = UIMgr::createCProgressTimer("ExpProgress", node(kMainView, kBarPlace).getPosition(), &node(kMainView));
   initBoss();
 }
 
@@ -371,8 +374,7 @@ void GuildBossUI::initBossRmbFeedUiData() {
   const GuildBossLvlDef* row = GuildCfgMgr::getGuildBossLvlDef(mBossExp);
   if (!row) row = GuildCfgMgr::getGuildBossLvlExp(1);
   label(kDiamondPanel, kPanelLevel).setString(Utils::makeStr("%d/%d", level, top));
-  label(kDiamondPanel, kPanelExp)
-      .setString(Utils::makeStr(level == top ? "%d / %d" : "%d/%d", mBossExp, threshold));
+  label(kDiamondPanel, kPanelExp).setString(Utils::makeStr(level == top ? "%d / %d" : "%d/%d", mBossExp, threshold));
   label(kDiamondPanel, kPanelContribution).setString(Utils::makeStr("%d", contribution()));
   label(kDiamondPanel, kPanelDiamonds).setString(Utils::makeStr("%d", role() ? role()->getRmb() : 0));
   label(kDiamondPanel, kPanelPrice).setString(Utils::makeStr("%d", row ? row->rmbTrainNeedRmb(paid) : 0));
@@ -406,15 +408,13 @@ void GuildBossUI::chooseItem(int itemId) {
       if (mChosen >= kSlots) {
         failTip(kTextThreeChosen);
       } else {
-        const int slot = static_cast<int>(std::find_if(mSlots.begin(), mSlots.end(),
-                                                       [](const Slot& one) { return !one.used; }) -
-                                          mSlots.begin());
+        const int slot = static_cast<int>(
+            std::find_if(mSlots.begin(), mSlots.end(), [](const Slot& one) { return !one.used; }) - mSlots.begin());
         mSlots[slot] = {true, itemId};
         CItemButton* button = CItemButton::create(itemId, 1, "Helvetica-Bold", 20);
         button->setTag(slot);
         button->addHandler(ControlEvent::TouchDown, {this, &GuildBossUI::onSlotTouchDown});
-        button->addHandler(ControlEvent::TouchUpInside, {this, &GuildBossUI::onSlotTouchUpInside},
-                           "onBossSlotClicked");
+        button->addHandler(ControlEvent::TouchUpInside, {this, &GuildBossUI::onSlotTouchUpInside}, "onBossSlotClicked");
         button->setPosition(node(kItemView, kFirstSlotPlace + slot).getPosition());
         node(kItemView).addChild(button);
         if (group->count <= 1) {

@@ -358,8 +358,8 @@ void GuildShop::showFreshMenuLabl() {
 }
 
 void GuildShop::showSomeThingAboutOccupyShop() {
-  for (const int tag : {kRefreshMenu, kCostIcon, kCostCaption, kCost, kFreeCaption, kFree, kCountdownCaption,
-                        kCountdown}) {
+  for (const int tag :
+       {kRefreshMenu, kCostIcon, kCostCaption, kCost, kFreeCaption, kFree, kCountdownCaption, kCountdown}) {
     node(kContent, tag).setVisible(false);
   }
   node(kHelpPanel).setVisible(false);
@@ -427,12 +427,13 @@ void GuildShop::createInstructionBtn() {
     tips.setDepth(kHelpDepth);
     if (mScroll) mScroll->setDepth(1);
   });
-  help->addHandler(ControlEvent::TouchUpInside | ControlEvent::TouchUpOutside | ControlEvent::TouchCancel,
-                   [this](Control* button) {
-                     button->setScale(1);
-                     node(kHelpPanel).setVisible(false);
-                   },
-                   "onOccupyHelpReleased");
+  help->addHandler(
+      ControlEvent::TouchUpInside | ControlEvent::TouchUpOutside | ControlEvent::TouchCancel,
+      [this](Control* button) {
+        button->setScale(1);
+        node(kHelpPanel).setVisible(false);
+      },
+      "onOccupyHelpReleased");
   panel.addChild(help);
 }
 

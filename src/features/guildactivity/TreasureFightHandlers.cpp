@@ -11,8 +11,12 @@
 
 namespace {
 
-TreasureFightMgr* fights() { return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mTreasureFightMgr : nullptr; }
-TreasureScoreMgr* scores() { return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mTreasureScoreMgr : nullptr; }
+TreasureFightMgr* fights() {
+  return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mTreasureFightMgr : nullptr;
+}
+TreasureScoreMgr* scores() {
+  return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mTreasureScoreMgr : nullptr;
+}
 TreasureManorsMgr* manors() {
   return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mTreasureManorsMgr : nullptr;
 }
@@ -60,7 +64,8 @@ void hander_notify_sync_treasurefight_kill_npc(const notify_sync_treasurefight_k
   toFights<&TreasureFightMgr::ntyTreasureFightKillNpc>(notice);
 }
 void hander_notify_sync_treasurefight_player_leave(const notify_sync_treasurefight_player_leave& notice) {
-  if (SyncFightingMgr* sync = World::mSyncFightingMgr) sync->notifyRoleLeaveTreasureFightScene(notice.syncId, notice.scores);
+  if (SyncFightingMgr* sync = World::mSyncFightingMgr)
+    sync->notifyRoleLeaveTreasureFightScene(notice.syncId, notice.scores);
 }
 void hander_ack_treasurecopy_get_guild_rank(const ack_treasurecopy_get_guild_rank& answer) {
   toFights<&TreasureFightMgr::ackTreasurecopyGetGuildRank>(answer);
@@ -78,16 +83,15 @@ void hander_ack_treasurecopy_get_guildmanor_award(const ack_treasurecopy_get_gui
   if (TreasureManorsMgr* manager = manors()) manager->ackTreasureAwardComfort(answer);
 }
 
-const GamePacketHandlers<
-    hander_ack_enter_guild_treasurefight_activity, hander_ack_leave_guild_treasure_activity,
-    hander_ack_get_treasure_copy_data, hander_ack_enter_guild_treasurecopy, hander_ack_quick_enter_guild_treasurecopy,
-    hander_notify_guild_treasurefight_data_change, hander_notify_guild_treasurecopy_change,
-    hander_notify_guild_new_treasurecopy, hander_ack_sync_treasurefight_rank_data,
-    hander_ack_treasurecopy_get_fighting_points, hander_notify_sync_treasurefight_kill_player,
-    hander_notify_sync_treasurefight_kill_npc, hander_notify_sync_treasurefight_player_leave,
-    hander_ack_treasurecopy_get_guild_rank, hander_ack_treasurecopy_get_palyer_killer_rank,
-    hander_notify_treasurecopy_activity_result, hander_ack_treasurecopy_get_manors,
-    hander_ack_treasurecopy_get_guildmanor_award>
+const GamePacketHandlers<hander_ack_enter_guild_treasurefight_activity, hander_ack_leave_guild_treasure_activity,
+                         hander_ack_get_treasure_copy_data, hander_ack_enter_guild_treasurecopy,
+                         hander_ack_quick_enter_guild_treasurecopy, hander_notify_guild_treasurefight_data_change,
+                         hander_notify_guild_treasurecopy_change, hander_notify_guild_new_treasurecopy,
+                         hander_ack_sync_treasurefight_rank_data, hander_ack_treasurecopy_get_fighting_points,
+                         hander_notify_sync_treasurefight_kill_player, hander_notify_sync_treasurefight_kill_npc,
+                         hander_notify_sync_treasurefight_player_leave, hander_ack_treasurecopy_get_guild_rank,
+                         hander_ack_treasurecopy_get_palyer_killer_rank, hander_notify_treasurecopy_activity_result,
+                         hander_ack_treasurecopy_get_manors, hander_ack_treasurecopy_get_guildmanor_award>
     handlers;
 
 }  // namespace

@@ -165,8 +165,9 @@ void TreasureFightMgr::notifyTreasureFightCopyDataChange(const notify_guild_trea
 }
 
 void TreasureFightMgr::updateRoomInfoByIndex(int roomNumber, const TreasureFightRoomInfo& room) {
-  const auto held = std::find_if(mRooms.begin(), mRooms.end(),
-                                 [roomNumber](const TreasureFightRoomInfo& one) { return one.roomNumber == roomNumber; });
+  const auto held = std::find_if(mRooms.begin(), mRooms.end(), [roomNumber](const TreasureFightRoomInfo& one) {
+    return one.roomNumber == roomNumber;
+  });
   if (held != mRooms.end()) {
     *held = room;
   } else {
@@ -198,8 +199,9 @@ void TreasureFightMgr::showTreasureFightPoint() const {
 void TreasureFightMgr::sortRank(const std::vector<obj_treasurecopy_player_result>& records) {
   mFightRanking.clear();
   for (const obj_treasurecopy_player_result& record : records) {
-    const auto lower = std::find_if(mFightRanking.begin(), mFightRanking.end(),
-                                    [&](const obj_treasurecopy_player_result& held) { return held.points < record.points; });
+    const auto lower =
+        std::find_if(mFightRanking.begin(), mFightRanking.end(),
+                     [&](const obj_treasurecopy_player_result& held) { return held.points < record.points; });
     mFightRanking.insert(lower, record);
   }
 }
@@ -320,9 +322,7 @@ void TreasureFightMgr::ackQuickEnterTreasureFightCopy(const ack_quick_enter_guil
     case kNoRoom: return failTip(kTextNoRoom);  // the flag stays: the server finds a room by itself
     case kRoomFull: return refuse(kTextRoomFull);
     case kTooLate: return refuse(kTextTooLate);
-    case kNotInGuild:
-      IsServerResponse = 0;
-      return failTip(kTextNotInGuild);
+    case kNotInGuild: IsServerResponse = 0; return failTip(kTextNotInGuild);
     case kDead: return refuse(kTextDead);
     default: break;  // 183 and codes not listed keep the flag
   }
@@ -367,9 +367,8 @@ void TreasureFightMgr::clearRoomData() {
 }
 
 void TreasureFightMgr::sortTreasureFightRoomData() {
-  std::sort(mRooms.begin(), mRooms.end(), [](const TreasureFightRoomInfo& a, const TreasureFightRoomInfo& b) {
-    return a.roomNumber < b.roomNumber;
-  });
+  std::sort(mRooms.begin(), mRooms.end(),
+            [](const TreasureFightRoomInfo& a, const TreasureFightRoomInfo& b) { return a.roomNumber < b.roomNumber; });
 }
 
 // The room's scene
@@ -397,6 +396,6 @@ void TreasureFightMgr::quitOrDeadCallBack() {
   }
 }
 
-void ActivityUI::playTreasureFight() {
+void ActivityUI::playTreasureFightCopy() {
   if (TreasureFightMgr* fights = GameManagers::mActivityMgr->mTreasureFightMgr) fights->reqEnterTreasureFightActUI();
 }

@@ -41,7 +41,7 @@ int dayNumber(const std::string& text) { return std::atoi(text.c_str()); }
 void TreasureScoreMgr::ntyTreasureScoreData(const notify_treasurecopy_activity_result& notice) {
   mResults.clear();
   TreasureScoreData result;
-  result.values = {notice.total1, notice.total2, notice.total3,     notice.total4,
+  result.values = {notice.total1, notice.total2, notice.total3,      notice.total4,
                    notice.total5, notice.total6, notice.guildPoints, notice.guildPlace};
   for (const obj_treasurecopy_guildresult& guild : notice.guildRanking) {
     result.guilds.push_back({guild.place, guild.guildName, guild.points});
@@ -111,8 +111,8 @@ int TreasureManorsMgr::findManorDataIndex(int town) const {
 }
 
 const TreasureManorData* TreasureManorsMgr::manorOfDay(int day) const {
-  const auto found =
-      std::find_if(mManors.begin(), mManors.end(), [day](const TreasureManorData& manor) { return manor.manorId == day; });
+  const auto found = std::find_if(mManors.begin(), mManors.end(),
+                                  [day](const TreasureManorData& manor) { return manor.manorId == day; });
   return found == mManors.end() ? nullptr : &*found;
 }
 
@@ -138,9 +138,7 @@ std::vector<std::string> TreasureManorsMgr::findManorDataByOpenDays(int town) co
 
 void TreasureManorsMgr::ackTreasureAwardComfort(const ack_treasurecopy_get_guildmanor_award& answer) {
   switch (answer.errorCode) {
-    case kClaimed:
-      successTip(parseAwardStr(answer.awardText));
-      break;
+    case kClaimed: successTip(parseAwardStr(answer.awardText)); break;
     case kClaimedBefore: failTip(kTextClaimedBefore); break;
     case kNotYours: failTip(kTextNotYours); break;
     case kBagFull: failTip(kTextBagFull); return setManorCanAwardState(answer.manorId, 1);
@@ -154,9 +152,9 @@ std::string TreasureManorsMgr::parseAwardStr(const std::string& commands) {
   std::string text = localText(kTextAwarded);
   std::vector<ItemGroup> items;
   int totals[std::size(kCurrencyTexts)] = {};
-  emailRewardsCmds2ItemArray(StrSpilt(commands, ";"), items, &totals[0], &totals[1], &totals[2], &totals[3],
-                             &totals[4], &totals[5], &totals[6], &totals[7], &totals[8], &totals[9], &totals[10],
-                             nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  emailRewardsCmds2ItemArray(StrSpilt(commands, ";"), items, &totals[0], &totals[1], &totals[2], &totals[3], &totals[4],
+                             &totals[5], &totals[6], &totals[7], &totals[8], &totals[9], &totals[10], nullptr, nullptr,
+                             nullptr, nullptr, nullptr, nullptr, nullptr);
   for (const ItemGroup& item : items) {
     const ItemCfgDef* row = ItemCfg::getCfg(item.itemId);
     text += Utils::makeStr("%d %s，", item.count, row ? row->ReadStr("name") : std::string());

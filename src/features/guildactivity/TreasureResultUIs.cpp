@@ -171,7 +171,8 @@ void TreasureManorsUI::selectTown(int town) {
   setNumBGColor(look.numberBackground);
   setNameBGColor(look.nameBackground);
   setManorsDataByTownIndex(town);
-  for (int other = 0; other < kTowns; ++other) menuItem(kTownsNode, kTownMenu, kFirstTown + other).setEnabled(other != town);
+  for (int other = 0; other < kTowns; ++other)
+    menuItem(kTownsNode, kTownMenu, kFirstTown + other).setEnabled(other != town);
   mTownIndex = manors().findManorDataIndex(town);
   setCanAwardState(manors().findManorCanAwardByIndex(town));
 }
@@ -200,8 +201,8 @@ void TreasureScoreUI::onEnter() {
   uiMgr().close<BattleFaileUI>();
   initPlayData();
   if (mScoreView) return;
-  auto* view = HorizontalScrollView::create(&node(kHeader, kPages), kPageSize, kPageSize, 2, 1, 1,
-                                            "Activity_Arrow.png", "Activity_Arrow.png", 45);
+  auto* view = HorizontalScrollView::create(&node(kHeader, kPages), kPageSize, kPageSize, 2, 1, 1, "Activity_Arrow.png",
+                                            "Activity_Arrow.png", 45);
   view->setDelegate(this);
   view->setArrowScale(1.5f);
   view->setArrowShift(160);

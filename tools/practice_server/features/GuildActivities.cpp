@@ -74,8 +74,8 @@ void listGoods(Session& session, const req_guild_store&) {
   answer.secondsToRefresh = secondsToRenewal(character);
   answer.refreshesUsed = todays(character)["shopRefreshes"].asInt();
   for (const Json::Value& offer : shopOf(character)["goods"]) {
-    answer.goods.push_back({offer["goodsId"].asInt(), offer["itemId"].asInt(), 0, offer["priceKind"].asInt(),
-                            offer["price"].asInt(), 0});
+    answer.goods.push_back(
+        {offer["goodsId"].asInt(), offer["itemId"].asInt(), 0, offer["priceKind"].asInt(), offer["price"].asInt(), 0});
   }
   session.send(answer);
 }
@@ -179,7 +179,6 @@ void buyOccupied(Session& session, const req_guild_occupy_store_buy& request) {
   }
   session.send(answer);
 }
-
 
 // The boss
 
@@ -412,7 +411,8 @@ void ownPoints(Session& session, const req_treasurecopy_get_fighting_points&) {
 
 std::vector<obj_treasurecopy_guildresult> guildRanking(Character& character) {
   const int points = treasureOf(character)["points"].asInt() * 3;
-  return {{1, "Dawnwatch", std::max(points + 50, 120)}, {2, guildOf(character)["name"].asString(), points},
+  return {{1, "Dawnwatch", std::max(points + 50, 120)},
+          {2, guildOf(character)["name"].asString(), points},
           {3, "%s%d%n", 20}};
 }
 
@@ -463,8 +463,8 @@ void keepCleared(PracticeServer&, const std::vector<Session*>& players, int scen
     notice.total3 = 12;  // the player's place, below the tenth
     notice.guildRanking = guildRanking(character);
     for (int place = 1; place <= 11; ++place) {
-      notice.playerRanking.push_back({0, place == 2 ? "Li 100%" : "Fighter " + std::to_string(place), 200 - place * 10,
-                                      11 - place, place});
+      notice.playerRanking.push_back(
+          {0, place == 2 ? "Li 100%" : "Fighter " + std::to_string(place), 200 - place * 10, 11 - place, place});
     }
     notice.guildPoints = notice.total1;
     notice.guildPlace = 2;
@@ -491,7 +491,8 @@ void listManors(Session& session, const req_treasurecopy_get_manors&) {
     const Json::Value& claimed = treasureOf(character)["claimed"];
     for (const Manor& manor : kManors) {
       const std::string key = std::to_string(manor.day);
-      answer.manors.push_back({manor.day, claimed[key].asBool() ? 0 : 1,
+      answer.manors.push_back({manor.day,
+                               claimed[key].asBool() ? 0 : 1,
                                {std::string("Manor of day ") + key, std::string("Award: ") + manor.award}});
     }
   }
