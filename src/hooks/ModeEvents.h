@@ -263,9 +263,8 @@ struct PartyJoinedScene {
 
 /// The map of a scene places a character that a mode keeps, at the map object `object` (its "name", its place);
 /// the mode makes it. Without the mode the place stays empty.
-/// - CrossServiceWarMgr: kEnemy, World::mFriendRole is the enemy from its opponent record in a CrossServerWar, with its
-///   pet (mFriendPet, with the record's soul-star skills), retinue and cute pet. The game builds the Arena's itself,
-///   from PvPMgr's opponent.
+/// - The game builds the stored opponents of the Arena and of the CrossServerWar itself, from the opponent of PvPMgr
+///   and of CrossServiceWarMgr, with its pet, retinue and cute pet.
 /// - TeamCopyMgr: kPartner, World::mFriendRole is the partner from its record, stored back there, with mFriendPet,
 ///   mFriendRetinueObj and mFriendCutepetObj.
 /// - PetDungeonMgr, TeamDungeonMgr: kDungeonPartner, unless the partner is off or has no id, World::mFriendRole is the

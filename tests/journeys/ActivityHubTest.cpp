@@ -110,14 +110,15 @@ TEST_F(Journey, ActivityHubOpensFromTheTownAndGuardsItsGoButton) {
   press(*this, "onMenuItemClosedActivityClicked");
   EXPECT_TRUE(shows("Reach level 14 to join this activity."));
 
-  // An open one that the quiz answers at once.
+  // An open one: the quiz opens in the hub's place, and closing it leads back to the town.
   press(*this, "onDescAwardTouchUpInsideClicked", kQuiz);
   EXPECT_TRUE(goIsEnabled());
   press(*this, "onMenuItemGoToActivityClicked");
   EXPECT_THAT(server().received<req_answerinfo_get>(), SizeIs(1));
-  EXPECT_FALSE(goIsEnabled());
-  press(*this, "onMenuItemClosedActivityClicked");
-  EXPECT_THAT(server().received<req_answerinfo_get>(), SizeIs(1)) << "a second tap joins nothing again";
+  waitUntil([] { return uiMgr().isOpen("DailyAnswer"); }, "the daily quiz");
+  EXPECT_EQ(hub(), nullptr);
+  press(*this, "onMenuItemCloseClicked");
+  openHub(*this);
 
   // Page two holds the open statue, above the hero's level; the last page stops the arrow.
   for (const int page : {2, 3, 3}) {
@@ -136,9 +137,9 @@ TEST_F(Journey, ActivityHubOpensFromTheTownAndGuardsItsGoButton) {
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(hub(), nullptr);
   EXPECT_LT(MainUI::current()->getPositionX(), 3000);
-  // The lock was let go: the button asks again.
+  // The lock was let go: the button asks again (the login's, and one for each of the hub's three openings).
   openHub(*this);
-  EXPECT_THAT(server().received<req_get_act_stats>(), SizeIs(3));
+  EXPECT_THAT(server().received<req_get_act_stats>(), SizeIs(4));
 }
 
 // An activity whose feature is still to come offers no go button once the hero has its level; one that is built does.

@@ -5,6 +5,7 @@
 #include "common/Format.h"
 #include "core/item/BackBag.h"
 #include "core/object/CutePetObjInScene.h"
+#include "core/object/Effects.h"
 #include "core/role/MainRole.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
@@ -39,6 +40,16 @@ void tapCell(Journey& journey, int index) {
   ASSERT_NE(cell, nullptr) << index;
   journey.stage().tap(*cell);
   journey.stage().step();
+}
+
+/// The answers' effects still playing under `node`.
+int effectsUnder(const engine::Node& node) {
+  int count = 0;
+  for (const engine::Node* child : node.getChildren()) {
+    if (dynamic_cast<const UIEffect*>(child)) ++count;
+    count += effectsUnder(*child);
+  }
+  return count;
 }
 
 float distanceToHero() {
@@ -240,6 +251,11 @@ TEST_F(Journey, AllianceCutePetIsFedToItsCapEvolvedAndRefusedWithoutLoss) {
   EXPECT_TRUE(shows("Lv10"));
   EXPECT_FALSE(buttonEnabled("onSureEvolveClicked")) << "level 5 is below the new cap";
   EXPECT_THAT(screen()->previewStages(), ElementsAre(1, 2));
+
+  // The effects of the feedings and the stage-ups play once and leave the screen.
+  EXPECT_GT(effectsUnder(*screen()), 0);
+  stage().run(6);
+  EXPECT_EQ(effectsUnder(*screen()), 0);
 }
 
 TEST_F(Journey, AllianceCutePetBagShowsItsMaterialsSortsAndLeadsToTheSynthesis) {
@@ -252,12 +268,17 @@ TEST_F(Journey, AllianceCutePetBagShowsItsMaterialsSortsAndLeadsToTheSynthesis) 
     bag[13] = Json::Value(Json::arrayValue);
     bag[13].append(101);  // iron ore, which is pressed into moon dust
     bag[13].append(5);
+    practice::addCutePet(character, kCinder, 0, -1);
   });
   enterTown();
   openAlliance(*this);
   press(*this, "onCutePetBagClicked");
   ASSERT_NE(screen()->bagView(), nullptr);
   EXPECT_TRUE(onScreen(kBagPanel));
+  // The bag's masks keep the page's own buttons from a touch while it is open.
+  ASSERT_TRUE(buttonEnabled("onKeepClicked"));
+  tapHandler("onKeepClicked");
+  EXPECT_FALSE(onScreen(kKeepPanel));
   EXPECT_EQ(screen()->bagPageCount(), 7);
   stage().savePng("alliance/bag.png");
   engine::Node& grid = *screen()->bagView()->getContainer();
@@ -292,4 +313,24 @@ TEST_F(Journey, AllianceCutePetBagShowsItsMaterialsSortsAndLeadsToTheSynthesis) 
   press(*this, "onCutePetBagMatSyntheticClicked");
   waitUntil([] { return uiMgr().find<EquipTransformationUI>() != nullptr; }, "the synthesis");
   EXPECT_EQ(screen(), nullptr);
+}
+
+TEST_F(Journey, AllianceCutePetThatAsksForAnAllyIsActivatedByAPlayerWhoHasOne) {
+  addCharacter({.level = 16}, [](practice::Character& character) {
+    practice::fillBag(character, {ItemGroup(105, 10)});
+    character.rmb = 100;
+    // Brann, whose friendship with the player is 12, is already an ally.
+    Json::Value& ally = character.saved["alliance"]["allies"]["910001"];
+    ally["proposer"] = 910001;
+    ally["days"] = 3;
+  });
+  enterTown();
+  openAlliance(*this);
+  tapCell(*this, 1);
+  ASSERT_EQ(screen()->getCutePetId(), kHoot);
+  press(*this, "onChangeCutePetModeClicked");
+  EXPECT_THAT(texts(), IsSupersetOf({"(12/10)", "(1/1)"})) << "the friendship and the alliances that the server told";
+  press(*this, "onSureActiveCutePetClicked");
+  waitUntil([] { return Game::mCutePetMgr->isActiveCutePet(kHoot); }, "Hoot activated");
+  EXPECT_EQ(Game::mMainRole->getRmb(), 50);
 }

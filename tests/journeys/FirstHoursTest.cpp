@@ -17,6 +17,7 @@
 #include "config/event/ActivityCfg.h"
 #include "config/pve/CatcherGiftCfg.h"
 #include "config/pve/MysticalCopyCfg.h"
+#include "config/pvp/CrossServerCfg.h"
 #include "config/system/NewguidanceCfg.h"
 #include "config/world/PortalCfg.h"
 #include "config/world/SceneCfg.h"
@@ -36,9 +37,14 @@
 #include "features/catchergift/FunPlaySettlementUI.h"
 #include "features/charge/VipUI.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/crosswar/CrossServiceWarUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/dragontrial/DragonTrialMgr.h"
 #include "features/enhance/EquipTransformationUI.h"
+#include "features/fun/AdventureAwardUI.h"
+#include "features/merchant/HelperUI.h"
+#include "features/merchant/MySticMerchantMgr.h"
+#include "features/merchant/MySticMerchantUI.h"
 #include "features/mysticalcopy/MysticalCopyUI.h"
 #include "features/petadventure/PetAdventureTableView.h"
 #include "features/petadventure/PetAdventureUI.h"
@@ -81,6 +87,7 @@ constexpr std::time_t kLongestIdle = 5 * 60;
 constexpr int kWeaponPlace = 5;  // on the equipment screen, of the weapon worn from the start
 constexpr int kHubPages = 5;     // of the activities, at most
 constexpr int kMysticalActivity = 12;
+constexpr int kHelperDailyTopic = 4;  // the helper's topic of the daily activities
 constexpr int kGiftCatcher = 44;
 constexpr int kScoringGifts = 2;  // the catcher's effect rows up to this one are the gifts that score
 constexpr int kCards = 8;         // of the catcher's settlement
@@ -367,6 +374,15 @@ void lookAtTheRealTimeArena(Journey& journey) {
   press(journey, "onMenuItemCloseClicked");
 }
 
+/// From the PvP hub, the cross-server war's ladder, with opponents of other servers; then back to town.
+void lookAtTheCrossServerWar(Journey& journey) {
+  press(journey, "onMenuItemServiceWarClicked");
+  journey.waitUntil([] { return uiMgr().find<CrossServiceWarUI>() != nullptr; }, "the cross-server war");
+  journey.waitUntil([] { return uiMgr().find<CrossServiceWarUI>()->mEnemyCount > 0; }, "its opponents");
+  journey.stage().savePng("first-hours/crossServerWar.png");
+  press(journey, "onMenuItemGobackClicked");
+}
+
 /// The level from which the PvP hub opens its real-time arena.
 int realTimeArenaLevel() {
   const ActivityCfgDef* row = ActivityCfg::getSynPvpData(kRealTimeArena);
@@ -389,6 +405,30 @@ void claimTheVipGift(Journey& journey) {
   journey.waitUntil([&] { return claim() && !claim()->isEnabled(); }, "the VIP gift claimed");
   journey.tapHandler("onMenuItemCloseClicked");
   journey.waitUntil([] { return !uiMgr().find<VipUI>(); }, "the close of the VIP screen");
+}
+
+/// The entertainment hub, whose money tree is the first pastime to open: one free shake, and the tree closed.
+void shakeTheMoneyTree(Journey& journey) {
+  journey.tapText("Money Tree");
+  journey.waitUntil([] { return uiMgr().find<AdventureAwardUI>() != nullptr; }, "the money tree");
+  const std::int64_t gold = hero().getGold();
+  press(journey, "onGetMoneyClicked");
+  EXPECT_GT(hero().getGold(), gold);
+  journey.tapHandler("onMenuItemCloseClicked");
+  journey.waitUntil([] { return !uiMgr().find<AdventureAwardUI>(); }, "the close of the money tree");
+}
+
+/// The mystic merchant's page of goods, drawn for the hero's level.
+void lookAtTheMerchant(Journey& journey) {
+  journey.waitUntil([] { return uiMgr().find<MySticMerchantUI>() && uiMgr().find<MySticMerchantUI>()->goodsView(); },
+                    "the merchant's goods");
+  EXPECT_GT(Game::mMySticMerchantMgr->getDataSize(MySticMerchantMgr::kNormal), 0);
+}
+
+/// The helper's daily topic, whose rows lead to the quiz and the daily tasks.
+void readTheHelpersDailyTopic(Journey& journey) {
+  press(journey, "onReceiveTouchUpInsideClicked", 2000 + kHelperDailyTopic);
+  journey.waitUntil([] { return uiMgr().find<HelperUI>()->contentCount() > 0; }, "the helper's daily topic");
 }
 
 /// From the activities, the gift catcher: the catcher's net that a quest gave spent on a game, the hero run under the
@@ -485,6 +525,8 @@ const std::vector<System>& systems() {
       {"wakeBossUI", "onMenuItemWakeBossSysClicked", "WakeBossUI"},
       {"arenaAct", "onMenuItemTreasureClicked", "ArenaActivityUI", 1, lookAtTheLadder},
       {"realTimeArena", "onMenuItemTreasureClicked", "ArenaActivityUI", realTimeArenaLevel(), lookAtTheRealTimeArena},
+      {"crossServerWar", "onMenuItemTreasureClicked", "ArenaActivityUI", CrossServiceWarWorshipCfg::getOpenLvl(),
+       lookAtTheCrossServerWar},
       {"tortureCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kTortureCopy), endureATortureCopy},
       {"dragonTrial", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kDragonTrial), strikeTheDragon},
       {"kingsWar", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kKingsWar), lookAtTheKingsWar},
@@ -493,6 +535,9 @@ const std::vector<System>& systems() {
       {"rank", "onMenuItemSortClicked", "RankEntry", 1, lookAtTheRankings},
       {"allianceUI", "onMenuItemAllianceSysClicked", "AllianceUI", 1, lookAtTheBondBoards},
       {"vip", "onMenuItemVipClicked", "VipUI", 1, claimTheVipGift},
+      {"happyAct", "onMenuItementertainmentClicked", "FunnyActUI", 1, shakeTheMoneyTree},
+      {"mySticMerchant", "onMenuItemMysticShopClicked", "MySticMerchantUI", 1, lookAtTheMerchant},
+      {"helper", "onMenuItemHelperClicked", "HelperUI", 1, readTheHelpersDailyTopic},
       // The guild button asks for the guild first; its answer opens the directory.
       {"guild", "onMenuItemGuildClicked", "GuildList"},
   };

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "app/game/Game.h"
+#include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Control.h"
+#include "engine/widgets/EditBox.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
@@ -20,6 +22,8 @@
 #include "features/arena/SynPvpUI.h"
 #include "features/copy/BattleFaileUI.h"
 #include "features/petarena/ArenaTipUI.h"
+#include "features/social/ChatTableViewCell.h"
+#include "features/social/ChatingUI.h"
 #include "practice_server/Session.h"
 #include "protocol/messages/RealPvp.h"
 #include "support/Faults.h"
@@ -61,6 +65,12 @@ int rollsOnScreen() {
   int rolls = 0;
   for (engine::Node* child : arenaScreen()->getChildren()) rolls += dynamic_cast<Joyaround*>(child) ? 1 : 0;
   return rolls;
+}
+
+std::vector<int> equippedSkills() {
+  std::vector<int> skills;
+  for (const RoleEquipSkill& skill : Game::mMainRole->mEquipSkills) skills.push_back(skill.getSkillid());
+  return skills;
 }
 
 const engine::MenuItem* itemOn(const char* handler) {
@@ -106,8 +116,14 @@ TEST_F(Journey, ArenaRealTimeMatchRollsFindsARivalFightsAndComesBackToThePanel) 
   EXPECT_EQ(arena().getRoleType(), arena().ownModel().templateId);
   stage().savePng("arena/realtime-found.png");
 
+  const int ownTemplate = Game::mMainRole->getTpltID();
+  const std::vector<int> ownSkills = equippedSkills();
   waitUntil(inRing, "the ring");
   EXPECT_EQ(arenaScreen(), nullptr) << "the arena's screen closes as the ring is entered";
+  // The hero fights as the role that its roll stopped on, with the role's skills and without its pet.
+  EXPECT_EQ(Game::mMainRole->getTpltID(), arena().ownModel().templateId);
+  EXPECT_EQ(equippedSkills(), arena().ownModel().skillIds);
+  EXPECT_FALSE(Game::mMainRole->getPet() && Game::mMainRole->getPet()->isVisible());
   stage().savePng("arena/realtime-fight.png");
   test::fightUntil(*this, [] { return uiMgr().find<ArenaTipUI>() != nullptr; });
   EXPECT_TRUE(shows("20")) << "the medals of a win";
@@ -115,6 +131,8 @@ TEST_F(Journey, ArenaRealTimeMatchRollsFindsARivalFightsAndComesBackToThePanel) 
 
   press(*this, "onMenuItemGoCityClicked");
   waitForTown();
+  EXPECT_EQ(Game::mMainRole->getTpltID(), ownTemplate) << "the hero is itself again in town";
+  EXPECT_EQ(equippedSkills(), ownSkills);
   waitUntil([] { return arenaScreen() != nullptr; }, "the arena's panel again");
   EXPECT_TRUE(shows("Fights: 1"));
   EXPECT_TRUE(shows("Win rate: 100.0%"));
@@ -127,6 +145,28 @@ TEST_F(Journey, ArenaRealTimeMatchRollsFindsARivalFightsAndComesBackToThePanel) 
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(arenaScreen(), nullptr);
   EXPECT_EQ(MainUI::current()->getPosition(), engine::Point()) << "the town HUD is back";
+}
+
+TEST_F(Journey, ArenaRealTimeRivalStrikesBackAndBeatsAHeroWhoDoesNotFight) {
+  addCharacter(levelTen());
+  enterTown();
+  openRealTimeArena(*this);
+  press(*this, "onMenuItemStartMatchClicked");
+  waitUntil(inRing, "the ring");
+  const std::int64_t full = Game::mMainRole->getMaxHp();
+  waitUntil([full] { return Game::mMainRole->getHp() < full; }, "the rival's first blow");
+  stage().savePng("arena/realtime-struck.png");
+  waitUntil([] { return uiMgr().find<ArenaTipUI>() != nullptr; }, "the result of the lost fight", 30);
+  EXPECT_EQ(Game::getState(), GameState::Lost);
+  EXPECT_TRUE(shows("5")) << "the medals of a loss";
+  press(*this, "onMenuItemGoCityClicked");
+  waitForTown();
+  waitUntil([] { return arenaScreen() != nullptr; }, "the arena's panel again");
+  EXPECT_TRUE(shows("Win rate: 0.0%"));
+  server().withSession([](Session& session) {
+    EXPECT_EQ(session.character().saved["realpvp"]["losses"].asInt(), 1);
+    EXPECT_EQ(session.character().saved["realpvp"]["medals"].asInt(), 5);
+  });
 }
 
 TEST_F(Journey, ArenaRealTimeSearchIsSentOnceAndCancelled) {
@@ -319,7 +359,7 @@ TEST_F(Journey, ArenaRealTimeRewardedFightsAreBoughtWithinTheLimit) {
   press(*this, "onMenuItemBuyLeftClicked");
   EXPECT_EQ(arenaScreen()->purchaseCount(), 1) << "never below one";
   press(*this, "onMenuItemBuyCommitClicked");
-  waitForText("More rewarded fights bought.");
+  waitForText("Purchase complete.");
   EXPECT_EQ(arena().rewardTimesLeft(), 6);
 
   // The server refuses the next: it says so, and the counts stay.
@@ -368,8 +408,10 @@ TEST_F(Journey, ArenaDuelIsOfferedFromTheFriendsPanelAcceptedAndFought) {
   EXPECT_TRUE(shows("Waiting for an answer") || shows("Looking for an opponent"));
   stage().savePng("arena/duel-waiting.png");
   waitForText("Your duel was accepted.");
+  const int ownTemplate = Game::mMainRole->getTpltID();
   waitUntil(inRing, "the duel's ring");
   EXPECT_TRUE(arena().isDuelDisplay());
+  EXPECT_EQ(Game::mMainRole->getTpltID(), ownTemplate) << "a duel is fought as oneself";
   test::fightUntil(*this, [] { return uiMgr().find<BattleFaileUI>() != nullptr; });
   stage().savePng("arena/duel-result.png");
   press(*this, "onMenuItemGoCityClicked");
@@ -377,6 +419,43 @@ TEST_F(Journey, ArenaDuelIsOfferedFromTheFriendsPanelAcceptedAndFought) {
   waitForAnswers();
   EXPECT_EQ(arenaScreen(), nullptr) << "a duel brings no arena panel back";
   server().withSession([](Session& session) { EXPECT_EQ(session.character().saved["realpvp"]["wins"].asInt(), 0); });
+}
+
+// A player met in the world channel is asked to a duel from the line's head, and the duel is fought.
+TEST_F(Journey, ArenaDuelIsOfferedFromAChatLine) {
+  addCharacter(levelTen());
+  enterTown();
+  press(*this, "onMenuItemChartClicked");
+  waitUntil([] { return uiMgr().find<ChatingUI>() != nullptr; }, "the chat");
+  press(*this, "onChatingWorldItemClicked");
+  engine::EditBox* line = nullptr;
+  for (engine::Node* node : test::allNodes(scene())) {
+    auto* box = dynamic_cast<engine::EditBox*>(node);
+    if (box && test::isOnScreen(*box)) line = box;
+  }
+  ASSERT_NE(line, nullptr) << "the chat's line";
+  test::typeInto(stage(), line, "Anyone for a duel?");
+  waitForText("See you at the gate!");  // Wren answers
+  // Wren's head beside her line; the hero's own cannot be pressed.
+  engine::MenuItem* head = nullptr;
+  for (engine::Node* node : test::allNodes(*uiMgr().find<ChatingUI>())) {
+    auto* item = dynamic_cast<engine::MenuItem*>(node);
+    if (!item || !item->isEnabled() || !test::isOnScreen(*item)) continue;
+    for (engine::Node* above = item->getParent(); above; above = above->getParent()) {
+      if (dynamic_cast<ChatTableViewCell*>(above)) head = item;
+    }
+  }
+  ASSERT_NE(head, nullptr) << "Wren's head";
+  stage().tap(*head);
+  EXPECT_TRUE(shows("Duel"));
+  stage().savePng("arena/duel-from-chat.png");
+  tapText("Duel");
+  waitForAnswers();
+  ASSERT_THAT(server().received<req_duel_invite>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_duel_invite>()[0].roleId, 900003) << "Wren";
+  waitForText("Your duel was accepted.");
+  waitUntil(inRing, "the duel's ring");
+  test::fightUntil(*this, [] { return uiMgr().find<BattleFaileUI>() != nullptr; });
 }
 
 TEST_F(Journey, ArenaDuelRefusalsTellWhyAndLeaveNoDialog) {
@@ -453,7 +532,19 @@ TEST_F(Journey, ArenaDuelOfferedToTheHeroIsAnsweredFromTheHud) {
   EXPECT_FALSE(arena().isStillApply());
   EXPECT_FALSE(test::isOnScreen(*icon));
   waitUntil(inRing, "the duel's ring");
+
+  // An offer that comes during the fight waits on the town's new HUD.
+  notify_duel_invite_notice during;
+  during.inviterId = 125;
+  during.inviterName = "Kell";
+  server().push(during);
   test::fightUntil(*this, [] { return uiMgr().find<BattleFaileUI>() != nullptr; });
+  press(*this, "onMenuItemGoCityClicked");
+  waitForTown();
+  waitUntil([] { return MainUI::current() != nullptr; }, "the town's HUD");
+  waitForAnswers();
+  EXPECT_TRUE(arena().isStillApply());
+  EXPECT_NE(test::findByHandler(*MainUI::current(), "onMenuItemMakeDuleTipsClicked"), nullptr) << "Kell's offer";
 }
 
 TEST_F(Journey, ArenaRealTimePanelTakesHugeAndNegativeFigures) {

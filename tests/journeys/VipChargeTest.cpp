@@ -2,10 +2,13 @@
 // month card's day table, the charge offers with the group buy, and the rebate wheel; refusals that lose nothing, and
 // odd lists.
 
+#include <algorithm>
 #include <string>
 
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
+#include "config/role/WingsCfg.h"
+#include "config/world/SeparateResIDs.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Control.h"
@@ -23,6 +26,7 @@
 #include "features/charge/FirstChargeUI.h"
 #include "features/charge/MonthCardMgr.h"
 #include "features/charge/MonthCardUI.h"
+#include "graph/Graph.h"
 #include "practice_server/Session.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Charge.h"
@@ -52,6 +56,18 @@ bool welcomeIconShown() {
   engine::Node* menu = MainUI::current()->getChildByTag(2000);
   engine::Node* icon = menu ? menu->getChildByTag(2010) : nullptr;
   return icon && icon->isVisible();
+}
+
+/// Whether the welcome icon plays its showcase, which invites to the first recharge or its gift.
+bool welcomeShowcasePlays() {
+  engine::Node* menu = MainUI::current()->getChildByTag(2000);
+  engine::Node* icon = menu ? menu->getChildByTag(2010) : nullptr;
+  if (!icon) return false;
+  const auto nodes = test::allNodes(*icon);
+  return std::any_of(nodes.begin(), nodes.end(), [](engine::Node* node) {
+    const auto* effect = dynamic_cast<Graph*>(node);
+    return effect && effect->getResID() == SeparateResIDs::sFirstChargeAwardFour;
+  });
 }
 
 int rmb() { return Game::mMainRole->getRmb(); }
@@ -106,11 +122,20 @@ TEST_F(Journey, VipBagRefusedClaimCanBeAskedAgain) {
 TEST_F(Journey, VipWelcomeGiftIsTakenOnceAndItsIconGoes) {
   enterTown();
   EXPECT_TRUE(welcomeIconShown());
+  EXPECT_TRUE(welcomeShowcasePlays());
   ASSERT_TRUE(FirstChargeAwardMgr::current()->isFirstChargeGetAward());
   press(*this, "onMenuItemFirstChargeAwardClicked");
   waitFor<FirstChargeAwardUI>(*this, "the welcome gift");
   EXPECT_TRUE(shows(localText(68317)));
-  EXPECT_EQ(open<FirstChargeAwardUI>()->cellCount(), 4);
+  EXPECT_EQ(open<FirstChargeAwardUI>()->cellCount(), 5);
+  // The hero as the gift will dress it, with the wings of the first gift's chest.
+  Graph* model = open<FirstChargeAwardUI>()->model();
+  ASSERT_NE(model, nullptr);
+  const auto nodes = test::allNodes(*model);
+  EXPECT_TRUE(std::any_of(nodes.begin(), nodes.end(), [model](engine::Node* node) {
+    const auto* graph = dynamic_cast<Graph*>(node);
+    return graph && graph != model && graph->getResID() == WingsInforCfg::getWingsInfor(1)->res_id;
+  })) << "the Dawn Wings on the hero's back";
   stage().savePng("welcome-gift.png");
   const int before = rmb();
   press(*this, "onMenuItemGetAwardsClicked");
@@ -119,6 +144,7 @@ TEST_F(Journey, VipWelcomeGiftIsTakenOnceAndItsIconGoes) {
   waitUntil([] { return open<FirstChargeAwardUI>() == nullptr; }, "the welcome gift closed");
   EXPECT_TRUE(shows(localText(68320)));
   EXPECT_FALSE(welcomeIconShown());
+  EXPECT_FALSE(welcomeShowcasePlays());
   EXPECT_EQ(rmb(), before + 50);
 
   enterTown();
@@ -126,12 +152,19 @@ TEST_F(Journey, VipWelcomeGiftIsTakenOnceAndItsIconGoes) {
 }
 
 TEST_F(Journey, VipWelcomeGiftRefusalKeepsTheScreenAndBeforeARechargeLeadsToTopUp) {
-  addCharacter({}, [](practice::Character& character) { character.saved["firstCharge"]["recharged"] = 0; });
+  constexpr int kEmberBlade = 3011;
+  addCharacter({}, [](practice::Character& character) {
+    character.saved["firstCharge"]["recharged"] = 0;
+    character.saved["fashion"]["5"] = kEmberBlade;
+  });
   enterTown();
   EXPECT_TRUE(welcomeIconShown());
+  EXPECT_TRUE(welcomeShowcasePlays()) << "it invites to the first recharge";
   press(*this, "onMenuItemFirstChargeAwardClicked");
   waitFor<FirstChargeAwardUI>(*this, "the welcome gift");
   EXPECT_TRUE(shows(localText(68318)));
+  ASSERT_NE(open<FirstChargeAwardUI>()->model(), nullptr);
+  EXPECT_EQ(open<FirstChargeAwardUI>()->model()->getWeaponFashionID(), kEmberBlade) << "the hero's own weapon fashion";
   press(*this, "onMenuItemChargeClicked");
   waitFor<ChargeUI>(*this, "the top-up list");
 
@@ -241,6 +274,15 @@ TEST_F(Journey, VipOffersTiersClaimAndRefusalsLoseNothing) {
   waitForAnswers();
   EXPECT_TRUE(shows(localText(66133)));
   EXPECT_TRUE(shows("100"));
+  {
+    // The caption, the currency's picture and the figure stand apart, in that order.
+    ChargeActivityUI& screen = *open<ChargeActivityUI>();
+    const engine::Rect caption = test::findByTags(screen, {10006, 1003})->getWorldBoundingBox();
+    const engine::Rect picture = test::findByTags(screen, {10006, 1220})->getWorldBoundingBox();
+    const engine::Rect figure = test::findByTags(screen, {10006, 1004})->getWorldBoundingBox();
+    EXPECT_LT(caption.maxX(), picture.minX());
+    EXPECT_LT(picture.maxX(), figure.minX());
+  }
   const int gold = static_cast<int>(Game::mMainRole->getGold());
   tapHandler("onMenuItemGetClicked", 706 * 10);
   waitForAnswers();

@@ -16,6 +16,7 @@
 #include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
 
 using namespace testing;
 using practice::Session;
@@ -67,6 +68,37 @@ TEST_F(Journey, VipGiftOfVipOneIsClaimedOnceAndItsButtonStaysDisabled) {
   enterTown();
   openVip(*this);
   EXPECT_FALSE(claimButton(1)->isEnabled());
+}
+
+// The HUD's VIP level stands after the button's "VIP", not over it.
+TEST_F(Journey, VipLevelOnTheHudStandsClearOfItsButton) {
+  enterTown();
+  engine::Node* button = test::findByHandler(*MainUI::current(), "onMenuItemVipClicked");
+  engine::Node* figure = test::findByTags(*MainUI::current(), {1100, 9000, 100000});
+  ASSERT_NE(button, nullptr);
+  ASSERT_NE(figure, nullptr);
+  const engine::Rect buttonBox = button->getWorldBoundingBox();
+  for (engine::Node* part : figure->getChildren()) {
+    EXPECT_GT(part->getWorldBoundingBox().minX(), buttonBox.maxX()) << "a part of the figure covers the button";
+  }
+}
+
+// The hint reads in one line: its words, the points still needed, then the badge of the level they lead to.
+TEST_F(Journey, VipExperienceHintSaysWhatItsNumberIs) {
+  enterTown();
+  openVip(*this);
+  engine::Node* words = test::findByText(*vipScreen(), localText(13320));
+  engine::Node* number = test::findByText(*vipScreen(), localText(13302, 200));
+  engine::Node* nextBadge = test::findByTags(*vipScreen(), {1200, 6000});
+  ASSERT_NE(words, nullptr) << "the hint says what its number is";
+  ASSERT_NE(number, nullptr);
+  ASSERT_NE(nextBadge, nullptr);
+  EXPECT_TRUE(test::isOnScreen(*words));
+  const engine::Rect wordsBox = words->getWorldBoundingBox();
+  const engine::Rect numberBox = number->getWorldBoundingBox();
+  EXPECT_LT(wordsBox.maxX(), numberBox.minX()) << "the words stand before the number";
+  EXPECT_LT(numberBox.maxX(), nextBadge->getWorldPosition().x - 15) << "the number stands before the badge";
+  EXPECT_NEAR(wordsBox.center().y, numberBox.center().y, 2) << "on one line";
 }
 
 TEST_F(Journey, VipARefusedClaimLosesNothingAndTellsWhy) {

@@ -22,6 +22,7 @@
 #include "engine/base/Diagnostics.h"
 #include "engine/sprites/Sprite.h"
 #include "features/arena/PvPMgr.h"
+#include "features/crosswar/CrossServiceWarMgr.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/Statue.h"
 #include "features/famoushall/FamousDungeMgr.h"
@@ -118,8 +119,8 @@ void Game::createSinglePortal(const MapObject& object) {
 // Partners and opponents. createCharacter() builds one from an OtherRoleData. Its companions come from their records
 // and join its side: the pet as a fighter that regenerates, the retinue and the cute pet as bystanders.
 
-// The modes that keep these characters make them (MapCharacterPlaced), but for the arena's opponent, whom the game
-// builds from the arena's snapshot.
+// The modes that keep these characters make them (MapCharacterPlaced), but for the stored opponents of the arena and
+// of the cross-server war, whom the game builds from their managers' snapshots.
 
 namespace {
 
@@ -153,8 +154,7 @@ OtherRoleData fightingAs(const obj_roleBattleProp& prop) {
           .skillIds = prop.skillIds};
 }
 
-void createArenaOpponent(const Game::MapObject& object) {
-  const ArenaOpponent& snapshot = Game::mPvPMgr->opponent();
+void createStoredOpponent(const ArenaOpponent& snapshot, const Game::MapObject& object) {
   const obj_roleBattleProp& prop = snapshot.record;
   OtherRoleData opponent = fightingAs(prop);
   opponent.roleId = snapshot.roleId;
@@ -200,7 +200,11 @@ void createArenaOpponent(const Game::MapObject& object) {
 }  // namespace
 
 void Game::createSingleEnemy(const MapObject& object) {
-  if (getMainRoleSceneType() == SceneType::Arena && mPvPMgr) return createArenaOpponent(object);
+  const SceneType type = getMainRoleSceneType();
+  if (type == SceneType::Arena && mPvPMgr) return createStoredOpponent(mPvPMgr->opponent(), object);
+  if (type == SceneType::CrossServerWar && mCrossServiceWarMgr) {
+    return createStoredOpponent(mCrossServiceWarMgr->opponent(), object);
+  }
   events::publish(MapCharacterPlaced{MapCharacterPlaced::kEnemy, getMainRoleSceneType(), &object});
 }
 

@@ -254,7 +254,7 @@ void Game::enterScene(int sceneId, Point point) {
   SceneChange change{.sceneId = sceneId, .from = typeOf(mMainRoleLastSceneID), .to = typeOf(sceneId)};
   const bool withPartner = change.to == SceneType::FriendDungeon || change.to == SceneType::PetDungeon;
   change.isLaterFloor = withPartner && !mIsFirstInDungeon;
-  // TODO(SynArenaMgr): change.isArenaRole = a SyncArena is entered without its keep-appearance flag.
+  change.isArenaRole = entersArenaRole(change.to);
   dressForScene(change);
   joinParty(change);
 

@@ -1,6 +1,7 @@
 #include "app/game/SceneChange.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/game/Game.h"
 #include "app/game/SceneFighters.h"
@@ -8,6 +9,7 @@
 #include "config/pve/CatcherGiftCfg.h"
 #include "config/pve/TortureCopyCfg.h"
 #include "config/role/RoleAwakeCfg.h"
+#include "config/role/RoleTpltCfg.h"
 #include "config/role/SoulStarSkillDataCfg.h"
 #include "config/role/WingsRefinementCfg.h"
 #include "core/combat/SoulStarSkillMod.h"
@@ -15,6 +17,7 @@
 #include "core/object/RetinueObjInScene.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
+#include "features/arena/SynArenaMgr.h"
 #include "features/mount/MountMgr.h"
 #include "features/retinue/RetinueMgr.h"
 #include "features/wardrobe/WardrobeMgr.h"
@@ -65,6 +68,12 @@ void putOnCostume(MainRole& role, int sceneId) {
   role.setObjNameIsShow(false);
 }
 
+void showWornWings(MainRole& role) {
+  if (!Game::mWingMgr || Game::mWingMgr->wornWing() == 0) return;
+  role.startShowWingsEffect(Game::mWingMgr->getCurrentWingsResID(), role.getJob(), role.getSex());
+  role.showWingsRefinementEffect(WingsStageCfg::getWingsRefinementResID(Game::mWingMgr->refinementStage()));
+}
+
 void takeOffCostume(MainRole& role) {
   WardrobeMgr& wardrobe = *Game::mWardrobeMgr;
   if (const int townBody = wardrobe.getCurrentCityBodyFashion(); townBody > 0) {
@@ -76,10 +85,37 @@ void takeOffCostume(MainRole& role) {
   role.rebuildArmature();
   role.setOrient(ObjOrientation::Right);
   role.setObjNameIsShow(true);
-  if (Game::mWingMgr && Game::mWingMgr->wornWing() != 0) {
-    role.startShowWingsEffect(Game::mWingMgr->getCurrentWingsResID(), role.getJob(), role.getSex());
-    role.showWingsRefinementEffect(WingsStageCfg::getWingsRefinementResID(Game::mWingMgr->refinementStage()));
+  showWornWings(role);
+}
+
+SynArenaMgr* realTimeArena() { return Game::mActivityMgr ? Game::mActivityMgr->mSynArenaMgr : nullptr; }
+
+/// The character as it was before the arena lent it a role: its template, looks and skills, and its wings.
+void giveBackOwnLook(MainRole& role, const SynArenaOwnLook& look) {
+  WardrobeMgr& wardrobe = *Game::mWardrobeMgr;
+  role.setObjTpltID(look.templateId);
+  role.setJob(look.job);
+  role.setSex(look.sex);
+  wardrobe.setWearedFashionID(look.townBodyFashion, BodyPart::TownBody);
+  wardrobe.rolechangeCloth(look.bodyFashion, BodyPart::WholeBody);
+  wardrobe.rolechangeCloth(look.weaponFashion, BodyPart::Weapon);
+  role.rebuildArmature();
+  if (role.getAttackLights()) {
+    role.loadAttackLight(role.getObjType(),
+                         RoleAwakeCfg::getRoleAwakeLightResId(role.getJob(), role.getRoleAwakeLvl()));
   }
+  role.mEquipSkills = look.skills;
+  showWornWings(role);
+}
+
+/// Leaving the synchronised arena ends its lent role.
+void leaveArenaRole(MainRole& role, const SceneChange& change) {
+  SynArenaMgr* arena = realTimeArena();
+  if (change.from != SceneType::SyncArena || !arena) return;
+  if (std::optional<SynArenaOwnLook> look = arena->takeOwnLook(); look && !arena->keepsOwnLook()) {
+    giveBackOwnLook(role, *look);
+  }
+  arena->arenaLeft();
 }
 
 /// Who enters a scene.
@@ -129,8 +165,14 @@ void armSoulStars(const MainRole& role, PetMonster& pet, SceneType type) {
 
 }  // namespace
 
+bool entersArenaRole(SceneType to) {
+  const SynArenaMgr* arena = realTimeArena();
+  return to == SceneType::SyncArena && arena && !arena->keepsOwnLook();
+}
+
 void dressForScene(const SceneChange& change) {
   MainRole& role = *Game::mMainRole;
+  leaveArenaRole(role, change);
   if (change.isArenaRole) {
     Game::synPvpRoleFashionChange();
   } else {
@@ -141,8 +183,6 @@ void dressForScene(const SceneChange& change) {
   } else if (change.from == SceneType::CatcherGiftCopy) {
     takeOffCostume(role);
   }
-  // TODO(SynArenaMgr): coming from a SyncArena without its keep-appearance flag, restore the fashions, template, skills
-  // and wings that it saved; clear the flag either way.
   if (Game::mMountMgr && Game::mMountMgr->mount().rideState == 1) {
     if (change.returnsToTown()) {
       role.showRoleMountEffect(Game::mMountMgr->mount().rideMountId);
@@ -153,8 +193,37 @@ void dressForScene(const SceneChange& change) {
 }
 
 void Game::synPvpRoleFashionChange() {
-  // TODO(SynArenaMgr): have it save the three fashions, the template and the skills; then give the main character the
-  // arena role's template, body and weapon (WardrobeMgr::synPvpRoleChangeCloth), attack light and skills, and no wings.
+  SynArenaMgr* arena = realTimeArena();
+  const RoleTpltCfg* lent = arena ? RoleTpltCfg::getCfg(arena->getRoleType()) : nullptr;
+  if (!lent) return;  // a role that the templates lack: the character fights as itself
+  MainRole& role = *mMainRole;
+  WardrobeMgr& wardrobe = *mWardrobeMgr;
+  arena->keepOwnLook({.templateId = role.getTpltID(),
+                      .job = role.getJob(),
+                      .sex = role.getSex(),
+                      .bodyFashion = wardrobe.getCurrentBodyFashion(),
+                      .townBodyFashion = wardrobe.getCurrentCityBodyFashion(),
+                      .weaponFashion = wardrobe.getCurrentWeaponFashion(),
+                      .skills = role.mEquipSkills});
+  role.setObjTpltID(lent->id);
+  role.setJob(lent->job);
+  role.setSex(lent->sex);
+  const int body = arena->getCurrentBodyFashion();
+  wardrobe.synPvpRoleChangeCloth(body != 0 ? body : WardrobeMgr::getOriginalFashion(lent->job, lent->sex),
+                                 BodyPart::WholeBody);
+  wardrobe.synPvpRoleChangeCloth(arena->getCurrentWeaponFashion(), BodyPart::Weapon);
+  role.rebuildArmature();
+  faceRight(role);
+  if (role.getAttackLights()) {
+    role.loadAttackLight(role.getObjType(),
+                         RoleAwakeCfg::getRoleAwakeLightResId(role.getJob(), role.getRoleAwakeLvl()));
+    faceRight(role);
+  }
+  role.stopShowWingsEffect();
+  role.mEquipSkills.clear();
+  for (const int skill : arena->selectedSkills()) {
+    role.mEquipSkills.emplace_back(skill, static_cast<int>(role.mEquipSkills.size()));
+  }
 }
 
 void joinParty(const SceneChange& change) {

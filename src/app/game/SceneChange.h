@@ -14,6 +14,10 @@ struct SceneChange {
   bool setsOut() const { return to != SceneType::Town && !isLaterFloor; }
 };
 
+/// Whether the main character enters the scene as the role that the synchronised arena lends it: an arena fight's
+/// scene, not a duel's.
+bool entersArenaRole(SceneType to);
+
 /// Changes the main character's clothes, wings and mount for the scene that it enters.
 void dressForScene(const SceneChange& change);
 

@@ -70,8 +70,12 @@ class ActivityUI : public UILayer {
   void playFamousHall();         // in features/famoushall
   void playMysticalCopy();       // in features/mysticalcopy
   void playCatcherGift();        // in features/catchergift
+  void playMysticMerchant();     // in features/merchant
+  void playTicketActivity();     // in features/merchant
   void playTreasureFightCopy();  // in features/guildactivity
   void playVientianeTower();     // in features/vientianetower
+  void playLottery();            // in features/fun
+  void playDiceGame();           // in features/fun
 
   int mSelectedActivity = kNoActivity;
   int mPageCount = 0;

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "common/MultiLanguageAdapter.h"
+#include "common/Settings.h"
 #include "common/StringTokenizer.h"
 #include "config/event/ActivityCfg.h"
+#include "config/pvp/CrossServerCfg.h"
+#include "config/pvp/ServerGroupCfg.h"
 #include "config/system/NewguidanceCfg.h"
 #include "core/CoreSide.h"
 #include "core/role/MainRole.h"
@@ -12,7 +15,11 @@
 #include "features/activity/ActivityEffectMgr.h"
 #include "features/arena/PvPMgr.h"
 #include "features/arena/SynArenaMgr.h"
+#include "features/crosswar/CrossServiceWarMgr.h"
+#include "features/crosswar/CrossServiceWarUI.h"
 #include "features/guide/NewGuildMgr.h"
+#include "protocol/messages/Link.h"
+#include "tcp/Tcp.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
@@ -34,7 +41,7 @@ enum Tag {
 };
 // clang-format on
 
-enum Text { kTextOpensAtLevel = 66099, kTextWarClosed = 68173 };
+enum Text { kTextOpensAtLevel = 66099, kTextWarClosed = 68173, kTextWarOpensAtLevel = 68170 };
 
 constexpr int kRealTimeActivity = 61;
 constexpr Size kArenaGuideArea{236.8f, 332};
@@ -101,11 +108,16 @@ void ArenaActivityUI::InitData() {
 }
 
 void ArenaActivityUI::InitCsPvpData() {
-  // TODO(CrossServiceWarMgr::getServerTime): closed only when CsPvpGroupCfg::isClose(this server, its time), and
-  // below CrossServiceWarWorshipCfg::getOpenLvl() the lock shows 68170 with that level; until then it stays closed.
-  node(kHub, kWarLock).setVisible(true);
-  label(kHub, kWarLock, kLockText).setString(localText(kTextWarClosed));
-  menuItem(kHub, kEntries, kWarEntry).setEnabled(false);
+  const int openLevel = CrossServiceWarWorshipCfg::getOpenLvl();
+  const bool closed = CsPvpGroupCfg::isClose(Settings::getLastServerInfo().id, CrossServiceWarMgr::getServerTime());
+  const bool tooLow = level() < openLevel;
+  node(kHub, kWarLock).setVisible(closed || tooLow);
+  menuItem(kHub, kEntries, kWarEntry).setEnabled(!closed && !tooLow);
+  if (tooLow) {
+    label(kHub, kWarLock, kLockText).setString(localText(kTextWarOpensAtLevel, openLevel));
+  } else if (closed) {
+    label(kHub, kWarLock, kLockText).setString(localText(kTextWarClosed));
+  }
 }
 
 void ArenaActivityUI::showPvpPonits() {
@@ -152,8 +164,11 @@ void ArenaActivityUI::onMenuItemArenaPVPClicked() {
 
 void ArenaActivityUI::onMenuItemServiceWarClicked() {
   stopWalking();
-  // TODO(CrossServiceWarMgr, UIMgr::showCrossServiceWarUI): send req_server_time, open it and give it
-  // ObjSave::getCrossServiceWarTimes.
+  Tcp::send(req_server_time{});
+  uiMgr().showCrossServiceWarUI();
+  if (CrossServiceWarUI* war = uiMgr().find<CrossServiceWarUI>(); war && World::mMainRole) {
+    war->setCrossServiceWarNum(World::mMainRole->getCrossServiceWarTimes());
+  }
 }
 
 void ArenaActivityUI::onMenuItemShopClicked() { PvPMgr::reqExchangeShopData(); }

@@ -1,6 +1,7 @@
 // The one place that joins the arena to the game: its managers, the town HUD's PvP and duel buttons, and what the
 // arena's fights and the character's record tell them.
 
+#include "config/pvp/SyncPvpModelCfg.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
 #include "features/arena/ArenaActivityUI.h"
@@ -13,6 +14,7 @@
 #include "hooks/BattleHudEvents.h"
 #include "hooks/DayEvents.h"
 #include "hooks/Feature.h"
+#include "hooks/HudEvents.h"
 #include "hooks/ModeEvents.h"
 #include "hooks/RoleEvents.h"
 #include "hooks/TeamRoomEvents.h"
@@ -20,6 +22,7 @@
 #include "protocol/messages/Link.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
 namespace {
@@ -47,6 +50,14 @@ void showRealTimeResult(SceneType type) {
   if (inRealTimeFight(type) && realTime()) realTime()->showPvpResult();
 }
 
+/// The role that the real-time arena lends the player fights at its model's level.
+void showLentLevel(const BattleHudBuilt& built) {
+  if (built.type != SceneType::SyncArena || !realTime() || realTime()->keepsOwnLook() || !World::mMainRole) return;
+  if (const SyncPVPMatchingModelCfgDef* model = SyncPVPMatchingModelCfg::getCfgDef(World::mMainRole->getTpltID())) {
+    built.hud->setPlayerLevel(model->lvl);
+  }
+}
+
 void openHub() {
   Tcp::send(req_server_time{});
   Tcp::send(req_pvp_point{});
@@ -66,6 +77,7 @@ ZORQ_FEATURE(Arena) {
                   .steps = kStandFirst});
   feature.outsideTown<ArenaResultUI>(ScreenPlace::Battle);
   feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {
+    showLentLevel(built);
     if (!inArena(built.type) || !World::mFriendRole) return;
     const LivingObject& opponent = *World::mFriendRole;
     built.hud->setBlameFixedAttribute(&opponent);
@@ -84,6 +96,10 @@ ZORQ_FEATURE(Arena) {
   feature.on<SyncPvpEnded>([](const SyncPvpEnded&) { showRealTimeResult(World::getMainRoleSceneType()); });
   feature.on<SyncArenaLeft>([](const SyncArenaLeft& left) {
     if (left.backToArena && realTime()) *left.backToArena = !realTime()->isDuelResult();
+  });
+  // A new town HUD shows the duel icon of an offer that came while the hero was away.
+  feature.on<TownHudBuilt>([](const TownHudBuilt&) {
+    if (MainUI* hud = MainUI::current()) hud->showBeInvitedIcon();
   });
   feature.on<ChatScreenClosed>([](const ChatScreenClosed&) {
     if (SynPvpUI* screen = uiMgr().find<SynPvpUI>()) screen->chatClosed();

@@ -11,6 +11,7 @@
 #include "engine/widgets/Control.h"
 #include "features/GameManagers.h"
 #include "features/arena/PvPMgr.h"
+#include "features/crosswar/CrossServiceWarMgr.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -137,9 +138,7 @@ void ArenaResultUI::hideItemDesc() { node(kDescription, kBubble).setPosition(kBu
 void ArenaResultUI::onMenuItemGoCityClicked() {
   switch (World::getMainRoleSceneType()) {
     case SceneType::Arena: PvPMgr::reqGetPvpData(1); break;
-    case SceneType::CrossServerWar:
-      // TODO(CrossServiceWarMgr): send req_cspvp_roleinfo.
-      break;
+    case SceneType::CrossServerWar: CrossServiceWarMgr::reqRoleInfo(); break;
     case SceneType::PetArena:
       GameManagers::mActivityMgr->mPetArenaMgr->takePetsOutOfScene();
       PetArenaMgr::reqGetPetArenaData();

@@ -22,6 +22,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
+#include "features/arena/Ladder.h"
 #include "features/arena/PvPMgr.h"
 #include "features/guide/NewGuildMgr.h"
 #include "protocol/messages/Arena.h"
@@ -47,7 +48,7 @@ enum Tag {
     kFirstAward = 1421, kSecondAward = 1422, kPeriodAward = 1426,
     kAwardMenu = 1423, kAwardButton = 1424,
     kOwnPortrait = 1430, kForceIcon = 1431, kForceLabel = 1432,
-    kLog = 10000,  // the opponents' cards are 10000 + their position
+    kLog = ladder::kLogTag,  // the opponents' cards are this + their position
   kCoolDown = 1500,
     kCoolMenu = 1501, kCoolButton = 1502, kCoolTime = 1503,
   kPoints = 1600,
@@ -59,14 +60,6 @@ enum Text {
   kTextLadder = 68178,
   kTextShop = 68179,
   kTextCoolingDown = 10951,
-  kTextYouChallenged = 10952,
-  kTextChallengedYou = 10953,
-  kTextAnd = 10954,
-  kTextWon = 10955,
-  kTextLost = 10956,
-  kTextRankKept = 10957,
-  kTextRankRose = 10958,
-  kTextRankFell = 10959,
   kTextFirstAward = 10960,
   kTextSecondAward = 10961,
   kTextPeriodAward = 68177,
@@ -80,26 +73,11 @@ enum Text {
   kTextTooFewDiamonds = 40004,
 };
 
-constexpr int kRankChangeKept = 0;
-constexpr int kRankChangeRose = 1;
-constexpr int kRichLogLanguage = 2;
-constexpr int kNameFirstLanguage = 4;
-constexpr float kRichLogWidth = 600;
-constexpr float kMostRichLogHeight = 100;
-constexpr float kPlainLogStep = 30;
-constexpr float kSegmentGap = 6;
-constexpr std::size_t kMostPlainLogLines = 4;  // down to the window's lower edge
-constexpr int kMostCards = 9;
-constexpr float kMostPlainLogWidth = 540;
 constexpr Point kLogPlace{-90, -420};
 constexpr Point kPortraitPlace{-325, -200};
 constexpr Size kCardSize{155, 170};
 /// The band under a battle force, inside a card.
 constexpr Size kForceBand{kCardSize.width - 16, 24};
-constexpr Color kNameGreen{0, 255, 0};
-constexpr Color kWonYellow{255, 255, 0};
-constexpr Color kLostRed{255, 0, 0};
-constexpr Color kRankOrange{248, 146, 10};
 constexpr Point kAway{6000, 6000};
 
 PvPMgr& arena() { return *GameManagers::mPvPMgr; }
@@ -108,57 +86,6 @@ Point panelPlace() { return {winSize().width * 0.5f, winSize().height * 0.884f};
 
 std::string rankText(int rank, const char* plain) {
   return SeparateValues::isGovernmentVersion() ? std::to_string(rank) : fmt::format(fmt::runtime(plain), rank);
-}
-
-/// "%s%d,%d,%d%s": the colour of the text before it.
-std::string colourCode(Color colour) {
-  return fmt::format("{}{},{},{}{}", Utils::sContentColorSplitStr, int{colour.r}, int{colour.g}, int{colour.b},
-                     Utils::sLabelSplitStr);
-}
-
-struct LogSegment {
-  std::string text;
-  Color colour;
-};
-
-/// The five coloured pieces of a log line: who challenged whom, "and", who won, and what became of the rank.
-std::vector<LogSegment> segmentsOf(const obj_pvp_log& line) {
-  const std::string name = playertext::asText(line.opponentName, playertext::kMostNameCharacters);
-  const bool nameFirst = MultiLanguageAdapter::Instance().getLanguageType() == kNameFirstLanguage;
-  std::vector<LogSegment> segments;
-  if (line.initiator == 1) {
-    segments.push_back({name, kNameGreen});
-    segments.push_back({localText(kTextYouChallenged), color::kWhite});
-  } else if (nameFirst) {
-    segments.push_back({name, kNameGreen});
-    segments.push_back({localText(kTextChallengedYou), color::kWhite});
-  } else {
-    segments.push_back({localText(kTextChallengedYou), color::kWhite});
-    segments.push_back({name, kNameGreen});
-  }
-  segments.push_back({localText(kTextAnd), color::kWhite});
-  segments.push_back(line.outcome != 0 ? LogSegment{localText(kTextWon), kWonYellow}
-                                       : LogSegment{localText(kTextLost), kLostRed});
-  const int change = line.rankChange;
-  const std::string rank = change == kRankChangeKept   ? localText(kTextRankKept)
-                           : change == kRankChangeRose ? localText(kTextRankRose, line.rank)
-                                                       : localText(kTextRankFell, line.rank);
-  segments.push_back({rank, color::kWhite});
-  return segments;
-}
-
-/// The same line as one text with colour marks, as language 2 shows it.
-std::string richLineOf(const obj_pvp_log& line) {
-  const std::string name = playertext::asText(line.opponentName, playertext::kMostNameCharacters);
-  const int change = line.rankChange;
-  const int rankText = change == kRankChangeKept   ? kTextRankKept
-                       : change == kRankChangeRose ? kTextRankRose
-                                                   : kTextRankFell;
-  std::string text = localText(line.initiator == 1 ? kTextYouChallenged : kTextChallengedYou);
-  text += colourCode(color::kWhite) + " " + name + colourCode(kNameGreen);
-  text += localText(line.outcome != 0 ? kTextWon : kTextLost) + colourCode(line.outcome != 0 ? kWonYellow : kLostRed);
-  text += localText(rankText, line.rank) + colourCode(color::kWhite);
-  return text;
 }
 
 }  // namespace
@@ -227,38 +154,13 @@ void ArenaUI::refreshEnemyDatas(const std::vector<obj_pvp_role>& opponents) {
   }
   mEnemyCount = 0;
   for (const obj_pvp_role& opponent : opponents) {
-    if (mEnemyCount == kMostCards) break;  // the rows that the ladder has room for
+    if (mEnemyCount == ladder::kMostCards) break;  // the rows that the ladder has room for
     createControl(mEnemyCount + 1, opponent, ladder);
   }
 }
 
 void ArenaUI::createControl(int position, const obj_pvp_role& opponent, Node& parent) {
-  const int slot = position - 1;
-  const Point place{20 + static_cast<float>(slot % 3) * 172, -105 - static_cast<float>(slot / 3) * 180};
-  Node& card = addNode(parent, place, kLog + position);
-  addSlice(card, "TaskOptionBG.png", kCardSize);
-  addSprite(card, "MainUI_Player_Frame.png", {0, 25});
-  if (const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(opponent.templateId); tplt && !tplt->headimage.empty()) {
-    addSprite(card, tplt->headimage, {0, 25}).setFlipX(true);
-  } else {
-    engine::reportFault("role_tplt.ini has no head for the opponent's template {}", opponent.templateId);
-  }
-  const std::string name = playertext::asText(opponent.name, playertext::kMostNameCharacters);
-  addLabel(card, name, 22, {0, -40}).setMaxWidth(kCardSize.width - 10);
-  addSprite(card, "Activity_TitleBG.png", {-18, 83});
-  addLabel(card, rankText(opponent.rank, "No.{}"), 20, {-18, 83}, kRankOrange);
-  addSlice(card, "MainUI_fightpoint.png", kForceBand, {0, -65});
-  addLabel(card, std::to_string(opponent.battleForce), 18, {0, -65});
-  addSprite(card, "MainUI_PlayerFrame_Level.png", {45, -4});
-  addLabel(card, std::to_string(opponent.level), 22, {45, -4});
-
-  auto* item = make<MenuItem>("Transparent.png", "TransBtn_Clicked.png");
-  item->setHandler({this, &ArenaUI::onMenuItemRoleClicked}, "onMenuItemRoleClicked");
-  item->setScale(2.4f);
-  item->setTag(position);
-  auto* menu = make<Menu>(item);
-  menu->setPosition({});
-  card.addChild(menu);
+  ladder::addCard(parent, position, ladderCardOf(opponent), {this, &ArenaUI::onMenuItemRoleClicked});
   ++mEnemyCount;
 }
 
@@ -288,31 +190,7 @@ void ArenaUI::showPvpGuidFirst() {
 }
 
 void ArenaUI::createSortNode(const std::vector<obj_pvp_log>& log, Node& parent) {
-  if (Node* old = parent.getChildByTag(kLog)) old->removeFromParent();
-  Node& lines = addNode(parent, kLogPlace, kLog);
-  if (MultiLanguageAdapter::Instance().getLanguageType() == kRichLogLanguage) {
-    float height = 0;
-    for (const obj_pvp_log& line : log) {
-      float lineHeight = 0;
-      Node* label = UIMgr::createSomeColorWrapLabel(richLineOf(line), 20, kRichLogWidth, color::kWhite, &lineHeight);
-      if (!label) continue;
-      if (height + lineHeight > kMostRichLogHeight) break;
-      label->setPosition({-85, -20 - height});
-      lines.addChild(label);
-      height += lineHeight;
-    }
-    return;
-  }
-  for (std::size_t i = 0; i < std::min(log.size(), kMostPlainLogLines); ++i) {
-    Node& line = addNode(lines, {0, -kPlainLogStep * static_cast<float>(i)});
-    float x = 0;
-    for (const LogSegment& segment : segmentsOf(log[i])) {
-      Label& piece = addLabel(line, segment.text, 20, {x, 0}, segment.colour, anchor::kLeft);
-      x += piece.getContentSize().width + kSegmentGap;
-    }
-    // A long name makes the line narrower rather than run past the window.
-    if (x > kMostPlainLogWidth) line.setScale(kMostPlainLogWidth / x);
-  }
+  ladder::showLog(parent, ladderLogOf(log), kLogPlace);
 }
 
 void ArenaUI::showMyBattleforce() {
@@ -355,9 +233,7 @@ void ArenaUI::refreshCollingTimer() {
     unschedule(&ArenaUI::refreshCollingTimer);
     return setCollingControlIsShow(false);
   }
-  const int minutes = mCoolSeconds / 60;
-  const int seconds = mCoolSeconds % 60;
-  label(kCoolDown, kCoolTime).setString(fmt::format("{:02}:{:02}", minutes, seconds));
+  label(kCoolDown, kCoolTime).setString(ladder::clockText(mCoolSeconds));
   --mCoolSeconds;
 }
 

@@ -6,6 +6,7 @@
 #include "common/MultiLanguageAdapter.h"
 #include "common/PlayerText.h"
 #include "config/pvp/SyncPvpCfg.h"
+#include "config/pvp/SyncPvpModelCfg.h"
 #include "config/role/ItemCfg.h"
 #include "core/AudioManager.h"
 #include "core/CoreSide.h"
@@ -184,6 +185,11 @@ void SynArenaMgr::notifyMatchResult(const notify_realpvp_matching_info& notice) 
   mOpponentModel = notice.secondModel;
   mRoleType = mOwnModel.templateId;
   mSelectedSkills = mOwnModel.skillIds;
+  // The role's looks: drawn from its model, or else (0) the template's own.
+  const SyncPVPMatchingModelCfgDef* model = SyncPVPMatchingModelCfg::getCfgDef(mRoleType);
+  mBodyFashion = model ? model->getBodyFashionPairByWeight().first : 0;
+  mWeaponFashion = model ? model->getWeaponFashionPairByWeight().first : 0;
+  mCityBodyFashion = 0;
   if (SynPvpUI* screen = arenaScreen()) {
     screen->endRoleSelWithNone(false);
     screen->revMatchResult();

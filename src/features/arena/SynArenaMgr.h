@@ -2,8 +2,11 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "config/role/ObjJob.h"
+#include "core/role/RoleEquipSkill.h"
 #include "protocol/records/Pvp.h"
 
 struct ack_get_realpvp_data;
@@ -50,6 +53,17 @@ struct _ProgressAward {
   std::string awardName;
   std::string awardImage;
   bool reached = false;
+};
+
+/// What the player wears and fights with of its own, kept while it fights as the arena's role.
+struct SynArenaOwnLook {
+  int templateId = 0;
+  ObjJob job = ObjJob::Warrior;
+  ObjSex sex = ObjSex::Boy;
+  int bodyFashion = 0;
+  int townBodyFashion = 0;
+  int weaponFashion = 0;
+  std::vector<RoleEquipSkill> skills;
 };
 
 /// A row of the arena's ranking.
@@ -155,6 +169,16 @@ class SynArenaMgr {
   int getRoleType() const { return mRoleType; }
   std::vector<int>& selectedSkills() { return mSelectedSkills; }
 
+  /// Whether the synchronised arena keeps the player's own looks, as a duel does; otherwise the player fights there
+  /// as the role that the match drew. Cleared as the arena is left.
+  bool keepsOwnLook() const { return mIsDuelDisplay; }
+  void arenaLeft() { mIsDuelDisplay = false; }
+  /// Kept once, as the arena's role is put on; a second entry keeps the first.
+  void keepOwnLook(SynArenaOwnLook look) {
+    if (!mOwnLook) mOwnLook = std::move(look);
+  }
+  std::optional<SynArenaOwnLook> takeOwnLook() { return std::exchange(mOwnLook, std::nullopt); }
+
  private:
   void answerNewest(bool accept);
   void removeNewest();
@@ -190,4 +214,5 @@ class SynArenaMgr {
   int mRoleType = 1;
   std::vector<int> mSelectedSkills;
   bool mIsDuelDisplay = false;
+  std::optional<SynArenaOwnLook> mOwnLook;
 };

@@ -71,6 +71,7 @@ constexpr float kRowHeight = ChargeActivityUI::kMenuView.height / 6;
 constexpr float kSnapSpeed = 2000;
 constexpr int kTierLines = 3;
 constexpr Point kAwayPlace{5000, 5000};
+constexpr float kCaptionGap = 50;  // from the total's caption to its figure, with the currency's picture between
 const std::vector<std::string> kCurrencies = {"exp", "gold", "batpoint", "consval", "rmb", "fat"};
 
 chargeActivityMgr* manager() { return chargeActivityMgr::current(); }
@@ -235,10 +236,10 @@ void ChargeActivityUI::showActivityContent() {
   Label& caption = label(kInfo, kTotalCaption);
   value.setString("0");
   const auto showTotal = [&](int total, int captionText) {
-    const float before = value.getContentSize().width;
+    // The caption ends the layout's gap before the figure, however wide the figure grows, clear of the picture
+    // between them.
     value.setString(Utils::makeStr("%d", total));
-    const float after = value.getContentSize().width;
-    caption.setPosition({value.getPositionX() - after + before, value.getPositionY()});
+    caption.setPosition({value.getBoundingBox().minX() - kCaptionGap, value.getPositionY()});
     caption.setString(localText(captionText));
   };
   switch (row->getAwardType()) {

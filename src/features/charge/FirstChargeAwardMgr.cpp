@@ -1,7 +1,10 @@
 #include "features/charge/FirstChargeAwardMgr.h"
 
+#include "config/world/ResCfg.h"
+#include "config/world/SeparateResIDs.h"
 #include "core/GamePacketHandlers.h"
 #include "features/charge/FirstChargeAwardUI.h"
+#include "graph/Graph.h"
 #include "hooks/RedDots.h"
 #include "protocol/messages/Charge.h"
 #include "uilogic/Tips.h"
@@ -14,11 +17,39 @@ enum Text { kTextNotTaken = 68319, kTextTaken = 68320 };
 constexpr int kSideMenu = 2000;
 constexpr int kWelcomeIcon = 2010;
 
-void showIcon(MainUI& hud, bool shown) {
-  if (engine::Node* menu = hud.getChildByTag(kSideMenu)) {
-    if (engine::Node* icon = menu->getChildByTag(kWelcomeIcon)) icon->setVisible(shown);
-  }
+constexpr int kShowcaseTag = 30001;
+
+engine::Node* welcomeIcon(MainUI& hud) {
+  engine::Node* menu = hud.getChildByTag(kSideMenu);
+  return menu ? menu->getChildByTag(kWelcomeIcon) : nullptr;
 }
+
+void showIcon(MainUI& hud, bool shown) {
+  if (engine::Node* icon = welcomeIcon(hud)) icon->setVisible(shown);
+}
+
+}  // namespace
+
+void charge::showWelcomeShowcase(bool shown) {
+  MainUI* hud = MainUI::current();
+  engine::Node* icon = hud ? welcomeIcon(*hud) : nullptr;
+  if (!icon) return;
+  engine::Node* showcase = icon->getChildByTag(kShowcaseTag);
+  if (!shown) {
+    if (showcase) showcase->removeFromParent();
+    return;
+  }
+  const ResCfg* resource = ResCfg::getCfg(SeparateResIDs::sFirstChargeAwardFour);
+  if (showcase || !resource) return;
+  Graph* effect = Graph::create(SeparateResIDs::sFirstChargeAwardFour, ObjType::UIEffect);
+  effect->loadAnimate();
+  effect->setTag(kShowcaseTag);
+  effect->setPosition({icon->getContentSize().width / 2, icon->getContentSize().height / 2});
+  icon->addChild(effect);
+  effect->runAnimation(resource->getAnimationName(), true, false);
+}
+
+namespace {
 
 void hander_ack_first_charge_award_state(const ack_first_charge_award_state& answer) {
   if (FirstChargeAwardMgr* manager = FirstChargeAwardMgr::current()) {
@@ -48,8 +79,14 @@ void FirstChargeAwardMgr::showOnHud() const {
   MainUI* hud = MainUI::current();
   if (!hud) return;
   if (mRecharged == 1 && mTaken == 1) return showIcon(*hud, false);
+  if (mRecharged == -1) {
+    // Not told yet: nothing to invite to until the server says.
+    showIcon(*hud, false);
+    return charge::showWelcomeShowcase(false);
+  }
   if (mRecharged != 0 && mRecharged != 1) return;
   showIcon(*hud, true);
+  charge::showWelcomeShowcase(true);
   RedDots::refresh("firstChargeAward");
 }
 
@@ -67,6 +104,7 @@ void FirstChargeAwardMgr::ackFirstChargeGetAward(int errorCode, int taken) {
     if (FirstChargeAwardUI* screen = uiMgr().find<FirstChargeAwardUI>()) uiMgr().removeLayer(screen, true);
     if (MainUI* hud = MainUI::current()) {
       showIcon(*hud, false);
+      charge::showWelcomeShowcase(false);
       RedDots::refresh("firstChargeAward");
     }
   }
@@ -81,5 +119,6 @@ void FirstChargeAwardMgr::notifyFirstChargeAward(int recharged, int taken) {
   if (taken == 1) return showIcon(*hud, false);
   if (taken != 0) return;
   showIcon(*hud, true);
+  charge::showWelcomeShowcase(true);
   RedDots::refresh("firstChargeAward");
 }

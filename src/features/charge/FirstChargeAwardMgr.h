@@ -15,10 +15,17 @@ class FirstChargeAwardMgr {
   void notifyFirstChargeAward(int recharged, int taken);
   bool isFirstChargeGetAward() const { return mRecharged == 1 && mTaken == 0; }
 
-  /// Shows the HUD's icon and its two effects as the states ask, if there is a HUD.
+  /// Shows the HUD's icon, its red dot and its showcase as the states ask, if there is a HUD.
   void showOnHud() const;
 
   int mRecharged = -1;
   int mTaken = -1;
   int mActivityId = 0;
 };
+
+namespace charge {
+
+/// The showcase that plays over the town HUD's welcome icon while it invites to the first recharge or its gift.
+void showWelcomeShowcase(bool shown);
+
+}  // namespace charge

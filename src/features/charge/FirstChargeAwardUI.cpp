@@ -4,14 +4,17 @@
 #include "common/Rewards.h"
 #include "config/event/ChargeActivityCfg.h"
 #include "config/role/ItemCfg.h"
+#include "config/role/WingsCfg.h"
 #include "config/world/ResCfg.h"
 #include "config/world/SeparateResIDs.h"
+#include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
 #include "features/charge/FirstChargeAwardMgr.h"
 #include "features/charge/GiftCells.h"
 #include "features/charge/TopUp.h"
 #include "features/mail/MailUI.h"
+#include "features/wardrobe/RolePreview.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "graph/Graph.h"
 #include "protocol/messages/Charge.h"
@@ -34,15 +37,6 @@ enum Tag {
 enum Text { kTextTake = 68317, kTextGoCharging = 68318 };
 
 constexpr Point kTipParking{50000, 50000};
-
-/// The gifts of the award texts: the items, then every currency above 0.
-std::vector<charge::GiftCell> shownOf(const std::vector<std::string>& awards) {
-  std::vector<std::string> commands;
-  for (const std::string& award : awards) {
-    for (std::string& command : charge::commandsOf(award)) commands.push_back(std::move(command));
-  }
-  return charge::giftCells(commands);
-}
 
 }  // namespace
 
@@ -117,13 +111,31 @@ void FirstChargeAwardUI::initRoleContent() {
   mModel->createRoleSkeletonDataCopy(0);
   mModel->runAnimation("stand", true, false);
   if (!mModel->isFaceLeft()) mModel->setScaleX(-mModel->getScaleX());
+  const MainRole* role = World::mMainRole;
+  if (role && wardrobe->getCurrentWeaponFashion() != 0) {
+    mModel->changeCloth(BodyPart::Weapon, previewWeaponOfMainRole(), role->getJob());
+  }
+  // The wings of the first gift, when it holds some: the hero as the gift will dress it.
+  std::vector<ItemGroup> items;
+  rewardsCmds2ItemArray(commandsOfAwards(), items);
+  const ItemCfgDef* first = items.empty() ? nullptr : ItemCfg::getCfg(items.front().itemId);
+  const WingsInforDef* wings = first ? WingsInforCfg::getWingsInfor(first->ReadInt("wingid")) : nullptr;
+  if (role && wings && wings->res_id != 0) mModel->startShowWingsEffect(wings->res_id, role->getJob(), role->getSex());
   mModel->setPosition({-200, -70});
   node(kMain).addChild(mModel);
 }
 
+std::vector<std::string> FirstChargeAwardUI::commandsOfAwards() const {
+  std::vector<std::string> commands;
+  for (const std::string& award : mAwards) {
+    for (std::string& command : charge::commandsOf(award)) commands.push_back(std::move(command));
+  }
+  return commands;
+}
+
 void FirstChargeAwardUI::createContainerContent(ScrollViewBase* view, engine::Node* cell, int index) {
   if (view != mGrid || !cell) return;
-  const std::vector<charge::GiftCell> shown = shownOf(mAwards);
+  const std::vector<charge::GiftCell> shown = charge::giftCells(commandsOfAwards());
   Sprite& grid = addSprite(*cell, "BagGrid.png");
   if (index < static_cast<int>(shown.size())) {
     engine::Node* gift = MailUI::MailItemNode(shown[index].image, shown[index].count);
@@ -146,11 +158,7 @@ void FirstChargeAwardUI::createContainerContent(ScrollViewBase* view, engine::No
 
 void FirstChargeAwardUI::onPointAndClickCallBack(ScrollViewBase*, int index, engine::Node* cell) {
   std::vector<ItemGroup> items;
-  std::vector<std::string> commands;
-  for (const std::string& award : mAwards) {
-    for (std::string& command : charge::commandsOf(award)) commands.push_back(std::move(command));
-  }
-  rewardsCmds2ItemArray(commands, items);
+  rewardsCmds2ItemArray(commandsOfAwards(), items);
   if (index < 0 || index >= static_cast<int>(items.size()) || !cell) return;
   const ItemCfgDef* item = ItemCfg::getCfg(items[index].itemId);
   if (!item) return;

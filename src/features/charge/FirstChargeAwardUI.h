@@ -22,6 +22,7 @@ class FirstChargeAwardUI : public UILayer, public ScrollBaseDelegate {
   void onPointAndClickCallBack(ScrollViewBase* view, int index, engine::Node* cell) override;
 
   int cellCount() const { return static_cast<int>(mAwards.size()); }
+  Graph* model() const { return mModel; }
 
  private:
   struct Shown {
@@ -34,6 +35,8 @@ class FirstChargeAwardUI : public UILayer, public ScrollBaseDelegate {
   void showChargeState();
   void initRoleContent();
   void onMenuItemGetAwardsClicked();
+  /// The reward commands of every gift, in gift order.
+  std::vector<std::string> commandsOfAwards() const;
 
   std::vector<int> mLights;
   std::vector<std::string> mAwards;

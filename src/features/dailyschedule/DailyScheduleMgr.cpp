@@ -4,10 +4,12 @@
 
 #include "common/MultiLanguageAdapter.h"
 #include "common/Rewards.h"
+#include "common/Settings.h"
 #include "common/StringTokenizer.h"
 #include "config/event/ActivityCfg.h"
 #include "config/event/TypeNames.h"
 #include "config/pvp/CrossServerCfg.h"
+#include "config/pvp/ServerGroupCfg.h"
 #include "config/role/RewardTables.h"
 #include "config/system/NewguidanceCfg.h"
 #include "core/GamePacketHandlers.h"
@@ -16,6 +18,7 @@
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
 #include "features/activity/ActivityEffectMgr.h"
+#include "features/crosswar/CrossServiceWarMgr.h"
 #include "features/dailyschedule/DailyScheduleUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "hooks/RedDots.h"
@@ -116,8 +119,7 @@ ScheduleAward* DailyScheduleMgr::getScheduleAwardByID(int awardId) {
 
 bool DailyScheduleMgr::isTimeActivityOpen(int activityId) {
   if (activityId == kCrossServerPvp) {
-    // TODO(CrossServiceWarMgr::getServerTime): whether the cross-server group of this server is open at that time.
-    return false;
+    return !CsPvpGroupCfg::isClose(Settings::getLastServerInfo().id, CrossServiceWarMgr::getServerTime());
   }
   const ActivityEffectMgr* effects =
       GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mActivityEffectMgr : nullptr;

@@ -23,6 +23,7 @@
 #include "features/GameManagers.h"
 #include "features/arena/SynArenaMgr.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/crosswar/CrossServiceWarUI.h"
 #include "features/dailyschedule/DailyScheduleMgr.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/famoushall/FamousDungeMgr.h"
@@ -578,9 +579,7 @@ void DailyScheduleUI::goGuildDonate(int) {
 
 void DailyScheduleUI::goAnswer(int) { Tcp::send(req_answerinfo_get()); }
 
-void DailyScheduleUI::goMysteriousShop(int) {
-  // TODO(UIMgr::showMySticMerchantUI): call it.
-}
+void DailyScheduleUI::goMysteriousShop(int) { uiMgr().showMySticMerchantUI(); }
 
 void DailyScheduleUI::goDailyQuest(int) {
   uiMgr().showDailyTask();
@@ -599,9 +598,7 @@ void DailyScheduleUI::goEliteCopy(int) { openCopyChooser(static_cast<int>(SceneT
 
 void DailyScheduleUI::goWorldBoss(int) { GameManagers::mActivityMgr->mWorldBossMgr->reqEnterBossScene(0); }
 
-void DailyScheduleUI::goCapsuleToy(int) {
-  // TODO(UIMgr::showTwistEggUI): call it.
-}
+void DailyScheduleUI::goCapsuleToy(int) { uiMgr().showTwistEggUI(); }
 
 void DailyScheduleUI::goPetMatch(int) { uiMgr().showPetMatchUI(); }
 
@@ -669,8 +666,10 @@ void DailyScheduleUI::goSyncPvp(int) {
 void DailyScheduleUI::goCsPvp(int) {
   if (coreSide().getIsFindingPath()) coreSide().setIsFindingPath(false);
   Tcp::send(req_server_time());
-  // TODO(UIMgr::showCrossServiceWarUI, CrossServiceWarUI::setCrossServiceWarNum): open it with the saved record's war
-  // times.
+  uiMgr().showCrossServiceWarUI();
+  if (CrossServiceWarUI* war = uiMgr().find<CrossServiceWarUI>(); war && World::mMainRole) {
+    war->setCrossServiceWarNum(World::mMainRole->getCrossServiceWarTimes());
+  }
 }
 
 void DailyScheduleUI::goRetinue(int) {

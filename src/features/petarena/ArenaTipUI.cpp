@@ -8,6 +8,7 @@
 #include "core/sync/SyncFightingMgr.h"
 #include "features/GameManagers.h"
 #include "features/arena/PvPMgr.h"
+#include "features/crosswar/CrossServiceWarMgr.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "uilogic/Screen.h"
 #include "uilogic/UIMgr.h"
@@ -95,9 +96,7 @@ void ArenaTipUI::setData(bool won, int first, int second) {
 void ArenaTipUI::onMenuItemGoCityClicked() {
   switch (World::getMainRoleSceneType()) {
     case SceneType::Arena: PvPMgr::reqGetPvpData(1); break;
-    case SceneType::CrossServerWar:
-      // TODO(CrossServiceWarMgr): send req_cspvp_roleinfo.
-      break;
+    case SceneType::CrossServerWar: CrossServiceWarMgr::reqRoleInfo(); break;
     case SceneType::PetArena:
       GameManagers::mActivityMgr->mPetArenaMgr->takePetsOutOfScene();
       PetArenaMgr::reqGetPetArenaData();

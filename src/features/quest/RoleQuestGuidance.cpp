@@ -217,9 +217,7 @@ void RoleQuestMgr::findPathStart(int questId) {
       uiMgr().showPetMonsterUI(false, 0);
       if (PetMonsterUI* pets = uiMgr().find<PetMonsterUI>()) pets->onMenuItemPetEvolveClicked();
       break;
-    case kQuestInspire:
-      // TODO(UIMgr::showCrossServiceWarUI): open the cross-server war screen.
-      break;
+    case kQuestInspire: uiMgr().showCrossServiceWarUI(); break;
     case kQuestRetinue: uiMgr().showRetinueUI(); break;
     case kQuestBaptize: uiMgr().showEquipTransformationUI(); break;
     case kQuestPetStage:

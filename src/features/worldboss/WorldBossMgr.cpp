@@ -172,7 +172,7 @@ void WorldBossMgr::ackEnterWorldBossScene(const ack_enter_boss_scene& answer) {
   mBattleInfos.clear();
   mSecondsToBoss = std::max(answer.secondsUntilBoss, 0);
   mIsWaiting = false;
-  // TODO(HelperUI): close the activity guide if it is open.
+  uiMgr().closeScreen(uiMgr().find("HelperUI"));
   game.enterScene(mSceneId, entryOf(mSceneId));
   uiMgr().close<ActivityUI>();
   uiMgr().close<GuildBossUI>();

@@ -1,9 +1,9 @@
 // The real-time arena and duels. A match pairs the character with a practice rival a moment after it asks, draws the
-// role each fights as, and takes it into a synchronised duel scene where the rival stands its ground; felling it
-// wins medals and honour while rewarded fights are left. Medals buy the medal shop's goods once the honour reaches
-// their rank; diamonds buy more rewarded fights. A duel is offered to a bot of the friends' list, which takes it up at
-// once when it is online, and Fen offers one to each character that opens the arena. What lasts is kept in
-// character.saved["realpvp"].
+// role each fights as, and takes it into a synchronised duel scene where the rival comes at it and strikes back;
+// felling it wins medals and honour, and falling the loser's share, while rewarded fights are left. Medals buy the
+// medal shop's goods once the honour reaches their rank; diamonds buy more rewarded fights. A duel is offered to a bot
+// of the friends' list, which takes it up at once when it is online, and Fen offers one to each character that opens
+// the arena. What lasts is kept in character.saved["realpvp"].
 
 #include <algorithm>
 #include <array>
@@ -249,6 +249,33 @@ void rivalFelled(PracticeServer&, const std::vector<Session*>& players, int scen
   }
 }
 
+/// The rival felled the character: it has lost, and is paid the loser's share while rewarded fights are left.
+void characterFelled(PracticeServer&, Session& player, int sceneId) {
+  Fight& fight = player.state<Fight>();
+  if (sceneId != kDuelScene || fight.stage != Fight::kFighting) return;
+  if (fight.duel) {
+    notify_duel_result result;
+    result.won = 0;
+    player.send(result);
+  } else {
+    Json::Value& saved = savedOf(player.character());
+    saved["losses"] = saved["losses"].asInt() + 1;
+    saved["rounds"] = saved["rounds"].asInt() + 1;
+    const bool rewarded = saved["rewardTimes"].asInt() > 0;
+    const SynPvpAward award = rewarded ? SynPvpFuntionCfg::getSynPvpLoserAward() : SynPvpAward{};
+    if (rewarded) saved["rewardTimes"] = saved["rewardTimes"].asInt() - 1;
+    saved["medals"] = saved["medals"].asInt() + award.medal;
+    saved["honour"] = saved["honour"].asInt() + award.honor;
+    notify_realpvp_fighting_result result;
+    result.won = 0;
+    result.firstFigure = award.medal;
+    result.secondFigure = award.honor;
+    player.send(result);
+  }
+  player.send(notify_sync_pvp_end());
+  fight = {};
+}
+
 // The medal shop and the rewarded fights
 
 void sendShop(Session& session, const req_realpvp_exchange_itemlist&) {
@@ -413,6 +440,7 @@ const Feature feature([](Routes& routes) {
   routes.onTick.push_back(advance);
   routes.onLeave.push_back([](Session& session) { session.state<Fight>() = {}; });
   whenSyncOpponentFelled(rivalFelled);
+  whenSyncPlayerFelled(characterFelled);
 });
 
 }  // namespace

@@ -96,6 +96,11 @@ std::vector<SyncOpponentFelled>& opponentListeners() {
   return listeners;
 }
 
+std::vector<SyncPlayerFelled>& playerFelledListeners() {
+  static std::vector<SyncPlayerFelled> listeners;
+  return listeners;
+}
+
 std::vector<SyncMonstersFelled>& felledListeners() {
   static std::vector<SyncMonstersFelled> listeners;
   return listeners;
@@ -416,16 +421,87 @@ void strikeFrom(PracticeServer& server, Instance& instance, PlayedFighter& fight
   strike(server, &instance, seat, kBlowReach, 1, fighter.comboStep);
 }
 
+/// An opponent's blow takes this long, and takes this share of a player's hit points: a player who fights back wins.
+constexpr std::int64_t kOpponentBlowMillis = 1000;
+constexpr int kOpponentBlowsToKill = kBlowsToKill;
+
+Session* nearestPlayer(PracticeServer& server, const Instance& instance, const Seat& seat) {
+  Session* nearest = nullptr;
+  float nearestDistance = 0;
+  for (Session* member : membersOf(server, instance)) {
+    const Seat& target = member->state<Seat>();
+    const float distance = std::hypot(target.x - seat.x, target.y - seat.y);
+    if (target.hp <= 0 || (nearest && distance >= nearestDistance)) continue;
+    nearest = member;
+    nearestDistance = distance;
+  }
+  return nearest;
+}
+
+/// The opponent's blow on the player before it; returns whether the player fell.
+bool strikePlayer(PracticeServer& server, Instance& instance, PlayedFighter& fighter, Seat& target, std::int64_t now) {
+  Seat& seat = fighter.seat;
+  if (fighter.walking) {
+    notify_sync_stop stop;
+    stop.syncId = seat.syncId;
+    stop.x = seat.x;
+    stop.y = seat.y;
+    tellScene(server, instance, stop);
+    fighter.walking = false;
+  }
+  seat.facing = target.x < seat.x ? kFacingLeft : kFacingRight;
+  fighter.comboStep = fighter.comboStep % kComboSteps + 1;
+  fighter.nextMoveAt = now + kOpponentBlowMillis;
+  notify_sync_attack notice;
+  notice.syncId = seat.syncId;
+  notice.comboStep = fighter.comboStep;
+  notice.x = static_cast<int>(seat.x);
+  notice.y = static_cast<int>(seat.y);
+  notice.facing = seat.facing;
+  tellScene(server, instance, notice);
+
+  target.hp = std::max(0, target.hp - std::max(1, target.maxHp / kOpponentBlowsToKill));
+  notify_sync_beatk blows;
+  notify_sync_damage damage;
+  recordBlow(blows, damage, seat, target.syncId, target.x, target.y, target.hp, fighter.comboStep);
+  tellScene(server, instance, blows);
+  tellScene(server, instance, damage);
+  return target.hp == 0;
+}
+
+/// An opponent's next move: a run at the nearest player standing, or a blow when it stands before one. Returns the
+/// player that it felled, if any.
+Session* playOpponent(PracticeServer& server, Instance& instance, PlayedFighter& fighter, std::int64_t now) {
+  Session* player = nearestPlayer(server, instance, fighter.seat);
+  if (!player) return nullptr;
+  Seat& target = player->state<Seat>();
+  const Seat& seat = fighter.seat;
+  const float side = target.x < seat.x ? 1.0f : -1.0f;
+  const float spotX = target.x + side * kStrikingDistance;
+  if (std::abs(spotX - seat.x) > kCloseEnough || std::abs(target.y - seat.y) > kCloseEnough) {
+    runTowards(server, instance, fighter, spotX, target.y, now);
+    return nullptr;
+  }
+  return strikePlayer(server, instance, fighter, target, now) ? player : nullptr;
+}
+
 /// Each played fighter of the player's scene makes its next move once its last one is over: a run towards the nearest
-/// monster, or a blow when it stands before it. They begin when the first player's count-down has ended.
+/// monster, or a blow when it stands before it; an opponent goes for the players instead. They begin when the first
+/// player's count-down has ended.
 void playFighters(Session& session) {
   Instance* instance = instanceOf(session);
   if (!instance || !instance->begun) return;
   const std::int64_t now = Clock::monotonicMillis();
+  const int sceneId = instance->sceneId;
+  std::vector<Session*> felled;
   for (auto& [syncId, fighter] : instance->played) {
-    if (fighter.opponent || now < fighter.nextMoveAt) continue;
+    if (now < fighter.nextMoveAt) continue;
+    if (fighter.opponent) {
+      if (Session* player = playOpponent(session.server(), *instance, fighter, now)) felled.push_back(player);
+      continue;
+    }
     const SceneMonster* monster = nearestMonster(*instance, fighter.seat);
-    if (!monster) return;
+    if (!monster) continue;
     const Seat& seat = fighter.seat;
     const float side = monster->x < seat.x ? 1.0f : -1.0f;
     const float spotX = monster->x + side * kStrikingDistance;
@@ -434,6 +510,10 @@ void playFighters(Session& session) {
     } else {
       strikeFrom(session.server(), *instance, fighter, monster->x, now);
     }
+  }
+  // After the moves: a listener may end the scene.
+  for (Session* player : felled) {
+    for (const SyncPlayerFelled listener : playerFelledListeners()) listener(session.server(), *player, sceneId);
   }
 }
 
@@ -538,6 +618,8 @@ void whenSyncSceneCleared(SyncSceneCleared listener) { listen(clearedListeners()
 void whenSyncMonstersFelled(SyncMonstersFelled listener) { listen(felledListeners(), listener); }
 
 void whenSyncOpponentFelled(SyncOpponentFelled listener) { listen(opponentListeners(), listener); }
+
+void whenSyncPlayerFelled(SyncPlayerFelled listener) { listen(playerFelledListeners(), listener); }
 
 int addPracticeOpponent(PracticeServer& server, int instanceId, const PracticeFighter& fighter, float distance) {
   Scenes& scenes = scenesOf(server);

@@ -39,8 +39,8 @@ using SyncMonstersFelled = void (*)(PracticeServer& server, const std::vector<Se
 void whenSyncMonstersFelled(SyncMonstersFelled listener);
 
 /// Puts the fighter into the scene `instanceId` as the players' opponent, `distance` ahead of their seats, facing
-/// them: it stands its ground and is struck as a monster is. Returns its sync id, or 0 when the scene is gone. Under
-/// the server's lock.
+/// them: once the fight has begun it runs at the nearest player and strikes, more slowly than a player does, and it
+/// is struck as a monster is. Returns its sync id, or 0 when the scene is gone. Under the server's lock.
 int addPracticeOpponent(PracticeServer& server, int instanceId, const PracticeFighter& fighter, float distance);
 
 /// Called under the server's lock when an opponent of a synchronised scene falls, after its players were told of the
@@ -48,6 +48,11 @@ int addPracticeOpponent(PracticeServer& server, int instanceId, const PracticeFi
 using SyncOpponentFelled = void (*)(PracticeServer& server, const std::vector<Session*>& players, int sceneId,
                                     const PracticeFighter& opponent);
 void whenSyncOpponentFelled(SyncOpponentFelled listener);
+
+/// Called under the server's lock when an opponent has felled a player of a synchronised scene, after the scene was
+/// told of the blow, with the scene's id and the player who fell.
+using SyncPlayerFelled = void (*)(PracticeServer& server, Session& player, int sceneId);
+void whenSyncPlayerFelled(SyncPlayerFelled listener);
 
 /// Whether the player stands in a synchronised scene. Under the server's lock.
 bool isInSyncScene(Session& session);

@@ -200,6 +200,8 @@ void FightingUI::createRoleInfor() {
   setPlayHP();
 }
 
+void FightingUI::setPlayerLevel(int level) { label(kPlayer, kPlayerLevel).setString(std::to_string(level)); }
+
 void FightingUI::setRoleInforIsShow(bool show) {
   for (const Tag tag : {kPlayerBack, kPlayerBar, kPlayerHp, kPlayerPortrait, kPlayerFrame, kPlayerLevel, kPlayerName}) {
     node(kPlayer, tag).setVisible(show);

@@ -47,6 +47,8 @@ class FightingUI : public BattleHud {
   // The panels
 
   void setPlayHP();
+  /// The level shown beside the player's portrait, where a mode lends the player a character of another level.
+  void setPlayerLevel(int level);
   void setPetHP(std::int64_t hp, std::int64_t max);
   /// Shows that pet on the pet's bar, for a mode whose pet is not the character's battle pet.
   void showPetProgress(const PetMonster& pet);

@@ -1,0 +1,173 @@
+#include "features/arena/Ladder.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "common/MultiLanguageAdapter.h"
+#include "common/PlayerText.h"
+#include "common/StringTokenizer.h"
+#include "config/role/RoleTpltCfg.h"
+#include "config/system/SeparateValues.h"
+#include "engine/base/Diagnostics.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/MenuItem.h"
+#include "uilogic/Kit.h"
+#include "uilogic/UIMgr.h"
+
+using namespace engine;
+
+namespace {
+
+enum Text {
+  kTextYouChallenged = 10952,
+  kTextChallengedYou = 10953,
+  kTextAnd = 10954,
+  kTextWon = 10955,
+  kTextLost = 10956,
+  kTextRankKept = 10957,
+  kTextRankRose = 10958,
+  kTextRankFell = 10959,
+};
+
+constexpr int kRankChangeKept = 0;
+constexpr int kRankChangeRose = 1;
+constexpr int kRichLogLanguage = 2;
+constexpr int kNameFirstLanguage = 4;
+constexpr float kRichLogWidth = 600;
+constexpr float kMostRichLogHeight = 100;
+constexpr float kPlainLogStep = 30;
+constexpr float kSegmentGap = 6;
+constexpr std::size_t kMostPlainLogLines = 4;  // down to the window's lower edge
+constexpr float kMostPlainLogWidth = 540;
+constexpr Size kCardSize{155, 170};
+/// The band under a battle force, inside a card.
+constexpr Size kForceBand{kCardSize.width - 16, 24};
+constexpr Color kNameGreen{0, 255, 0};
+constexpr Color kWonYellow{255, 255, 0};
+constexpr Color kLostRed{255, 0, 0};
+constexpr Color kRankOrange{248, 146, 10};
+
+std::string rankText(int rank, const char* plain) {
+  return SeparateValues::isGovernmentVersion() ? std::to_string(rank) : fmt::format(fmt::runtime(plain), rank);
+}
+
+/// "%s%d,%d,%d%s": the colour of the text before it.
+std::string colourCode(Color colour) {
+  return fmt::format("{}{},{},{}{}", Utils::sContentColorSplitStr, int{colour.r}, int{colour.g}, int{colour.b},
+                     Utils::sLabelSplitStr);
+}
+
+struct LogSegment {
+  std::string text;
+  Color colour;
+};
+
+/// The five coloured pieces of a log line: who challenged whom, "and", who won, and what became of the rank.
+std::vector<LogSegment> segmentsOf(const LadderLogLine& line) {
+  const std::string name = playertext::asText(line.opponentName, playertext::kMostNameCharacters);
+  const bool nameFirst = MultiLanguageAdapter::Instance().getLanguageType() == kNameFirstLanguage;
+  std::vector<LogSegment> segments;
+  if (line.initiator == 1) {
+    segments.push_back({name, kNameGreen});
+    segments.push_back({localText(kTextYouChallenged), color::kWhite});
+  } else if (nameFirst) {
+    segments.push_back({name, kNameGreen});
+    segments.push_back({localText(kTextChallengedYou), color::kWhite});
+  } else {
+    segments.push_back({localText(kTextChallengedYou), color::kWhite});
+    segments.push_back({name, kNameGreen});
+  }
+  segments.push_back({localText(kTextAnd), color::kWhite});
+  segments.push_back(line.outcome != 0 ? LogSegment{localText(kTextWon), kWonYellow}
+                                       : LogSegment{localText(kTextLost), kLostRed});
+  const int change = line.rankChange;
+  const std::string rank = change == kRankChangeKept   ? localText(kTextRankKept)
+                           : change == kRankChangeRose ? localText(kTextRankRose, line.rank)
+                                                       : localText(kTextRankFell, line.rank);
+  segments.push_back({rank, color::kWhite});
+  return segments;
+}
+
+/// The same line as one text with colour marks, as language 2 shows it.
+std::string richLineOf(const LadderLogLine& line) {
+  const std::string name = playertext::asText(line.opponentName, playertext::kMostNameCharacters);
+  const int change = line.rankChange;
+  const int rankText = change == kRankChangeKept   ? kTextRankKept
+                       : change == kRankChangeRose ? kTextRankRose
+                                                   : kTextRankFell;
+  std::string text = localText(line.initiator == 1 ? kTextYouChallenged : kTextChallengedYou);
+  text += colourCode(color::kWhite) + " " + name + colourCode(kNameGreen);
+  text += localText(line.outcome != 0 ? kTextWon : kTextLost) + colourCode(line.outcome != 0 ? kWonYellow : kLostRed);
+  text += localText(rankText, line.rank) + colourCode(color::kWhite);
+  return text;
+}
+
+}  // namespace
+
+namespace ladder {
+
+void addCard(Node& parent, int position, const LadderCard& opponent, MenuHandler onTap) {
+  const int slot = position - 1;
+  const Point place{20 + static_cast<float>(slot % 3) * 172, -105 - static_cast<float>(slot / 3) * 180};
+  Node& card = addNode(parent, place, kLogTag + position);
+  addSlice(card, "TaskOptionBG.png", kCardSize);
+  addSprite(card, "MainUI_Player_Frame.png", {0, 25});
+  if (const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(opponent.templateId); tplt && !tplt->headimage.empty()) {
+    addSprite(card, tplt->headimage, {0, 25}).setFlipX(true);
+  } else {
+    engine::reportFault("role_tplt.ini has no head for the opponent's template {}", opponent.templateId);
+  }
+  const std::string name = playertext::asText(opponent.name, playertext::kMostNameCharacters);
+  addLabel(card, name, 22, {0, -40}).setMaxWidth(kCardSize.width - 10);
+  addSprite(card, "Activity_TitleBG.png", {-18, 83});
+  addLabel(card, rankText(opponent.rank, "No.{}"), 20, {-18, 83}, kRankOrange);
+  addSlice(card, "MainUI_fightpoint.png", kForceBand, {0, -65});
+  addLabel(card, std::to_string(opponent.battleForce), 18, {0, -65});
+  addSprite(card, "MainUI_PlayerFrame_Level.png", {45, -4});
+  addLabel(card, std::to_string(opponent.level), 22, {45, -4});
+
+  auto* item = make<MenuItem>("Transparent.png", "TransBtn_Clicked.png");
+  item->setHandler(std::move(onTap), "onMenuItemRoleClicked");
+  item->setScale(2.4f);
+  item->setTag(position);
+  auto* menu = make<Menu>(item);
+  menu->setPosition({});
+  card.addChild(menu);
+}
+
+void showLog(Node& parent, const std::vector<LadderLogLine>& log, Point place) {
+  if (Node* old = parent.getChildByTag(kLogTag)) old->removeFromParent();
+  Node& lines = addNode(parent, place, kLogTag);
+  if (MultiLanguageAdapter::Instance().getLanguageType() == kRichLogLanguage) {
+    float height = 0;
+    for (const LadderLogLine& line : log) {
+      float lineHeight = 0;
+      Node* label = UIMgr::createSomeColorWrapLabel(richLineOf(line), 20, kRichLogWidth, color::kWhite, &lineHeight);
+      if (!label) continue;
+      if (height + lineHeight > kMostRichLogHeight) break;
+      label->setPosition({-85, -20 - height});
+      lines.addChild(label);
+      height += lineHeight;
+    }
+    return;
+  }
+  for (std::size_t i = 0; i < std::min(log.size(), kMostPlainLogLines); ++i) {
+    Node& line = addNode(lines, {0, -kPlainLogStep * static_cast<float>(i)});
+    float x = 0;
+    for (const LogSegment& segment : segmentsOf(log[i])) {
+      Label& piece = addLabel(line, segment.text, 20, {x, 0}, segment.colour, anchor::kLeft);
+      x += piece.getContentSize().width + kSegmentGap;
+    }
+    // A long name makes the line narrower rather than run past the window.
+    if (x > kMostPlainLogWidth) line.setScale(kMostPlainLogWidth / x);
+  }
+}
+
+std::string clockText(int seconds) {
+  const int left = std::max(seconds, 0);
+  return fmt::format("{:02}:{:02}", left / 60, left % 60);
+}
+
+}  // namespace ladder

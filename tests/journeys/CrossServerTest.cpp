@@ -1,0 +1,301 @@
+// The cross-server war, from the town's PvP hub: the ladder of opponents from other servers, a challenge fought to a
+// win and back on the ladder a rank higher; worship in the worship window; the rankings, filled a page at a time;
+// refusals that the server and the screen give; and odd lists.
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "app/game/Game.h"
+#include "common/Clock.h"
+#include "core/role/MainRole.h"
+#include "engine/widgets/TableView.h"
+#include "features/arena/ArenaActivityUI.h"
+#include "features/crosswar/CrossServiceWarMgr.h"
+#include "features/crosswar/CrossServiceWarTableView.h"
+#include "features/crosswar/CrossServiceWarUI.h"
+#include "features/petarena/ArenaTipUI.h"
+#include "practice_server/Session.h"
+#include "protocol/messages/CrossServerWar.h"
+#include "protocol/messages/Purchase.h"
+#include "support/Faults.h"
+#include "support/Finders.h"
+#include "support/game/Fights.h"
+#include "support/game/Journey.h"
+#include "tcp/RequestLock.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
+
+using namespace testing;
+using practice::Session;
+using test::Journey;
+
+namespace {
+
+constexpr int kWar = 8000;
+constexpr int kLadder = 1400;
+
+CrossServiceWarUI* warScreen() { return uiMgr().find<CrossServiceWarUI>(); }
+CrossServiceWarMgr& war() { return *Game::mCrossServiceWarMgr; }
+
+Journey::Hero levelTwenty() { return {.name = "Robin", .level = 20}; }
+
+bool inWar() { return Game::getMainRoleSceneType() == SceneType::CrossServerWar && FightingUI::current(); }
+
+std::string warText(std::initializer_list<int> tags) { return test::textAt(*warScreen(), tags); }
+
+/// From the town's PvP button through the hub to the war screen, on whichever tab the week's windows choose.
+void openWar(Journey& journey) {
+  press(journey, "onMenuItemTreasureClicked");
+  journey.waitUntil([] { return uiMgr().find<ArenaActivityUI>() != nullptr; }, "the PvP hub");
+  press(journey, "onMenuItemServiceWarClicked");
+  journey.waitUntil([] { return warScreen() != nullptr; }, "the cross-server war");
+  journey.waitForAnswers();
+}
+
+/// The journeys begin on a Monday noon, in the war's window; this moves the clock on to Saturday 23:00, in the
+/// worship window, or to Monday 00:30 a week on, when the war is open again.
+void moveToWorship() { Clock::advance(std::chrono::hours(24 * 5 + 11)); }
+
+int rowsShown() {
+  const CrossServiceWarTableView* view = warScreen()->mTableView;
+  return view && view->table() ? view->table()->getCellCount() : 0;
+}
+
+}  // namespace
+
+TEST_F(Journey, CrossServerWarIsChallengedFoughtWonAndItsBestWorshipped) {
+  addCharacter(levelTwenty());
+  enterTown();
+  openWar(*this);
+  EXPECT_EQ(uiMgr().find<ArenaActivityUI>(), nullptr) << "the war takes the hub's place";
+  EXPECT_EQ(warScreen()->mCurTab, CrossServiceWarUI::kWarTab) << "Monday noon is in the war's window";
+  EXPECT_THAT(server().received<req_cspvp_log>(), ElementsAre(Field(&req_cspvp_log::count, 5)));
+  EXPECT_EQ(warScreen()->mEnemyCount, 6);
+  EXPECT_EQ(warText({kWar, kLadder, 1402}), "No. 41");
+  EXPECT_EQ(warText({kWar, kLadder, 1401}), "Robin Lv.20");
+  EXPECT_EQ(warText({kWar, kLadder, 1200, 1201}), "10") << "the day's challenges";
+  EXPECT_TRUE(warScreen()->mCanChallenge);
+  stage().savePng("crosswar/ladder.png");
+
+  const obj_crossservicewar_role challenged = war().enemies().front();
+  press(*this, "onMenuItemRoleClicked", 1);
+  EXPECT_THAT(server().received<req_begin_cspvp>(),
+              ElementsAre(AllOf(Field(&req_begin_cspvp::serverId, challenged.serverId),
+                                Field(&req_begin_cspvp::roleId, challenged.roleId),
+                                Field(&req_begin_cspvp::rank, challenged.rank))));
+  waitUntil(inWar, "the war's fight");
+  EXPECT_EQ(warScreen(), nullptr);
+  ASSERT_NE(Game::mFriendRole.get(), nullptr) << "the opponent stands in the lists";
+  EXPECT_EQ(Game::mFriendRole->getName(), challenged.name);
+  stage().savePng("crosswar/fight.png");
+  test::fightUntil(*this, [] { return uiMgr().find<ArenaTipUI>() != nullptr; });
+  EXPECT_THAT(
+      server().received<req_cspvp_result>(),
+      ElementsAre(AllOf(Field(&req_cspvp_result::won, 1), Field(&req_cspvp_result::roleId, challenged.roleId))));
+  stage().savePng("crosswar/result.png");
+
+  press(*this, "onMenuItemGoCityClicked");
+  waitForTown();
+  waitUntil([] { return warScreen() != nullptr && warScreen()->mEnemyCount > 0; }, "the ladder again");
+  waitForAnswers();
+  EXPECT_EQ(warText({kWar, kLadder, 1402}), "No. 36") << "the beaten opponent's rank";
+  EXPECT_EQ(warText({kWar, kLadder, 1200, 1201}), "9");
+  EXPECT_EQ(warText({kWar, kLadder, 1421}), "20") << "the war points of a win";
+  EXPECT_TRUE(shows("met your challenge")) << "the fight's line in the log";
+  EXPECT_FALSE(warScreen()->mCanChallenge) << "a cool-down follows a fight";
+  EXPECT_EQ(warText({kWar, kLadder, 1400, 1401}), "01:00");
+  stage().savePng("crosswar/after-fight.png");
+  press(*this, "onMenuItemRoleClicked", 1);
+  EXPECT_TRUE(shows("You cannot challenge anyone while the cool-down runs."));
+  EXPECT_THAT(server().received<req_begin_cspvp>(), SizeIs(1));
+  server().withSession([](Session& session) { EXPECT_EQ(session.character().saved["crosswar"]["rank"].asInt(), 36); });
+
+  // One more challenge, for diamonds: the hero's VIP level allows one a day.
+  press(*this, "onMenuItemCrossServiceAddNumClicked");
+  EXPECT_LT(test::findByTags<engine::Node>(*warScreen(), {1800})->getPositionX(), 2000) << "the purchase panel";
+  EXPECT_EQ(warText({1800, 1801}), "x1");
+  EXPECT_EQ(warText({1800, 1851}), "0") << "nothing more to buy after this one";
+  press(*this, "onMenuItemCrossServiceRightClicked");
+  EXPECT_EQ(warText({1800, 1801}), "x1");
+  stage().savePng("crosswar/purchase.png");
+  press(*this, "onMenuItemCrossServiceBuyTimesClicked");
+  EXPECT_THAT(server().received<req_buy_crossservicewartimes>(),
+              ElementsAre(Field(&req_buy_crossservicewartimes::count, 1)));
+  EXPECT_EQ(warText({kWar, kLadder, 1200, 1201}), "10");
+  EXPECT_EQ(Game::mMainRole->getCrossServiceWarBuyTimes(), 1);
+
+  // The worship window: the screen opens on the worship tab, with the list of the season's best.
+  press(*this, "onMenuItemGobackClicked");
+  moveToWorship();
+  openWar(*this);
+  ASSERT_EQ(warScreen()->mCurTab, CrossServiceWarUI::kWorshipTab);
+  EXPECT_EQ(war().getWorshipDataSize(), 3);
+  EXPECT_EQ(rowsShown(), 3);
+  EXPECT_EQ(warText({7000, 1001, 3001}), "Sat22:30") << "the worship window's start";
+  EXPECT_EQ(warText({7000, 1001, 3015}), "Sun23:59");
+  EXPECT_EQ(warText({7000, 3004}), "3") << "the free worships of the day";
+  stage().savePng("crosswar/worship.png");
+  const std::int64_t gold = Game::mMainRole->getGold();
+  press(*this, "onMenuItemCommonWorshipClick");
+  waitForText("You worshipped, and received:");
+  EXPECT_EQ(warText({7000, 3004}), "2") << "the answer asks for the tab again";
+  EXPECT_EQ(warText({7000, 1002, 3007}), "2.00%");
+  EXPECT_GT(Game::mMainRole->getGold(), gold) << "the worship's award";
+  press(*this, "worshipCallBack");
+  const int worshipped = warScreen()->mWorshipTargetId;
+  EXPECT_THAT(war().mWorshipDatas, Contains(Field(&WorshipData::roleId, worshipped))) << "a row of the list";
+  EXPECT_THAT(server().received<req_worship>(),
+              ElementsAre(Field(&req_worship::kind, "common"),
+                          AllOf(Field(&req_worship::roleId, worshipped), Field(&req_worship::kind, ""))));
+  EXPECT_EQ(warText({7000, 3004}), "1");
+
+  // No ranking shows while the worship window is open.
+  const std::size_t asked = server().received<req_get_cspvp_rolerank>().size();
+  press(*this, "onMenuItemRankingSimpleClicked");
+  EXPECT_TRUE(shows("The rankings show once the worship window closes."));
+  EXPECT_EQ(server().received<req_get_cspvp_rolerank>().size(), asked);
+  press(*this, "onMenuItemGobackClicked");
+  EXPECT_EQ(warScreen(), nullptr);
+}
+
+TEST_F(Journey, CrossServerWarRefusalsTellWhyAndLoseNothing) {
+  addCharacter(levelTwenty(), [](practice::Character& character) {
+    character.rmb = 4;
+    character.saved["vip"]["level"] = 0;
+  });
+  enterTown();
+  openWar(*this);
+  // The ladder's answers that come after the player closed it leave it closed.
+  press(*this, "onMenuItemGobackClicked");
+  server().push(ack_cspvp_log{});
+  waitForAnswers();
+  EXPECT_EQ(warScreen(), nullptr);
+  openWar(*this);
+
+  // The server has no challenge left for the hero: the ladder is asked again, and the hero stays in town.
+  server().intercept<req_begin_cspvp>(
+      [](Session& session, const req_begin_cspvp&) { session.answer<ack_begin_cspvp>(33); });
+  const std::size_t asked = server().received<req_cspvp_roleinfo>().size();
+  press(*this, "onMenuItemRoleClicked", 2);
+  EXPECT_TRUE(shows("You have no challenges left today."));
+  EXPECT_TRUE(Game::mainRoleIsInTown());
+  EXPECT_EQ(server().received<req_cspvp_roleinfo>().size(), asked + 1) << "the refusal brings the ladder up to date";
+  EXPECT_FALSE(Utils::TcpMsgIsLocked(RequestLock::BeginCsPvp)) << "the answer frees the next challenge";
+  ASSERT_NE(warScreen(), nullptr);
+  EXPECT_EQ(warText({kWar, kLadder, 1200, 1201}), "10");
+
+  // A level that is too low is told, and the ladder is not asked again.
+  server().intercept<req_begin_cspvp>(
+      [](Session& session, const req_begin_cspvp&) { session.answer<ack_begin_cspvp>(35); });
+  press(*this, "onMenuItemRoleClicked", 1);
+  EXPECT_TRUE(shows("Your level is too low for this."));
+  EXPECT_EQ(server().received<req_cspvp_roleinfo>().size(), asked + 1);
+
+  // Out of challenges on the client's count: nothing is sent.
+  Game::mMainRole->setCrossServiceWarTimes(0);
+  const std::size_t begun = server().received<req_begin_cspvp>().size();
+  press(*this, "onMenuItemRoleClicked", 1);
+  EXPECT_TRUE(shows("You have no challenges left today."));
+  EXPECT_EQ(server().received<req_begin_cspvp>().size(), begun);
+  Game::mMainRole->setCrossServiceWarTimes(10);
+
+  // A cool-down that costs more diamonds than the hero has: no dialog, nothing sent.
+  warScreen()->starCollingTimer(61, 5);
+  EXPECT_EQ(warText({kWar, kLadder, 1400, 1401}), "01:01");
+  stage().run(1.0f);
+  EXPECT_EQ(warText({kWar, kLadder, 1400, 1401}), "01:00");
+  press(*this, "onMenuItemRemoveCDClicked");
+  EXPECT_TRUE(shows("You do not have enough diamonds."));
+  EXPECT_THAT(server().received<req_fresh_cspvp_immediately>(), IsEmpty());
+
+  // The VIP level allows no purchase: the panel stays shut.
+  press(*this, "onMenuItemCrossServiceAddNumClicked");
+  EXPECT_TRUE(shows("You cannot buy more runs today.")) << "below the highest VIP level";
+  EXPECT_THAT(server().received<req_buy_crossservicewartimes>(), IsEmpty());
+
+  // In the worship window a special worship wants more than 4 diamonds: nothing is sent.
+  press(*this, "onMenuItemGobackClicked");
+  moveToWorship();
+  openWar(*this);
+  press(*this, "onMenuItemSpecialWorshipClick");
+  EXPECT_TRUE(shows("A special worship needs more than 4 diamonds."));
+  EXPECT_THAT(server().received<req_worship>(), IsEmpty());
+  // The server refuses a worship: the tab is asked for again all the same.
+  server().intercept<req_worship>([](Session& session, const req_worship&) { session.answer<ack_worship>(2); });
+  const std::size_t infos = server().received<req_worship_info>().size();
+  press(*this, "onMenuItemCommonWorshipClick");
+  EXPECT_TRUE(shows("You have no worships of that kind left today."));
+  EXPECT_EQ(server().received<req_worship_info>().size(), infos + 1);
+}
+
+TEST_F(Journey, CrossServerWarTakesOddListsAndPagesItsRankings) {
+  test::Faults faults;  // the opponent whose template has no row is reported
+  addCharacter(levelTwenty());
+  enterTown();
+  std::vector<obj_crossservicewar_role> odd;
+  const char* names[] = {"火狐 100% %s%n", "A very long name for a card of the war", "", "风之追忆者六个人"};
+  for (int i = 0; i < 4; ++i) {
+    odd.push_back({.roleId = 900 + i,
+                   .serverId = 2,
+                   .name = names[i],
+                   .level = 30,
+                   .templateId = i == 2 ? 999 : 1,
+                   .rank = 10 - i,
+                   .battleForce = 5000});
+  }
+  server().intercept<req_cspvp_challengedata>([&odd](Session& session, const req_cspvp_challengedata&) {
+    ack_cspvp_challengedata answer;
+    answer.opponents = odd;
+    session.send(answer);
+  });
+  server().intercept<req_cspvp_log>([](Session& session, const req_cspvp_log&) {
+    ack_cspvp_log answer;
+    answer.log = {{.opponentName = "火狐 100% %s%n", .outcome = 0, .initiator = 0, .rank = 42, .rankChange = 2}};
+    session.send(answer);
+  });
+  openWar(*this);
+  EXPECT_EQ(warScreen()->mEnemyCount, 4);
+  EXPECT_TRUE(shows("火狐 100% %s%n"));
+  EXPECT_TRUE(shows("Challenged by"));
+  EXPECT_FALSE(faults.take().empty()) << "the template without a row";
+  stage().savePng("crosswar/odd-ladder.png");
+
+  // The refresh asks only for opponents: an empty list leaves no card, and a challenge by position goes nowhere.
+  odd.clear();
+  press(*this, "onMenuItemRefreshClicked");
+  EXPECT_EQ(warScreen()->mEnemyCount, 0);
+  EXPECT_FALSE(Utils::TcpMsgIsLocked(RequestLock::CsPvpChallengeData));
+  for (const int position : {0, 1, -1}) war().chooseRoleChanllenge(position);
+  EXPECT_THAT(server().received<req_begin_cspvp>(), IsEmpty());
+
+  // The players' ranking comes in pages of ten: 25 rows take three requests, the last page short.
+  press(*this, "onMenuItemRankingSimpleClicked");
+  waitUntil([] { return war().getRankingSimpleDataSize() == 25; }, "the whole ranking");
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_get_cspvp_rolerank>(),
+              ElementsAre(Field(&req_get_cspvp_rolerank::firstRank, 1), Field(&req_get_cspvp_rolerank::firstRank, 11),
+                          Field(&req_get_cspvp_rolerank::firstRank, 21)));
+  EXPECT_EQ(rowsShown(), 25);
+  EXPECT_TRUE(shows("This server")) << "the hero's own row names no server";
+  stage().savePng("crosswar/players.png");
+  press(*this, "onMenuItemLookSimpleAwardClicked");
+  EXPECT_NE(warScreen()->mAwardScroll, nullptr);
+  EXPECT_TRUE(shows("No. 4-10"));
+  stage().savePng("crosswar/awards.png");
+  press(*this, "onMenuItemAwardCloseClicked");
+  EXPECT_EQ(warScreen()->mAwardScroll, nullptr);
+
+  // The servers' ranking: a short first page ends it.
+  press(*this, "onMenuItemRankingServiceClicked");
+  EXPECT_THAT(server().received<req_get_cspvp_serverrank>(), SizeIs(1));
+  EXPECT_EQ(war().getRankingServiceDataSize(), 4);
+  EXPECT_EQ(war().getRankingSimpleDataSize(), 25) << "each tab empties only its own list";
+
+  // A refused ranking says so and adds nothing.
+  server().intercept<req_get_cspvp_rolerank>(
+      [](Session& session, const req_get_cspvp_rolerank&) { session.answer<ack_get_cspvp_rolerank>(38); });
+  press(*this, "onMenuItemRankingSimpleClicked");
+  EXPECT_TRUE(shows("The cross-server war is not open now."));
+  EXPECT_EQ(war().getRankingSimpleDataSize(), 0);
+}
