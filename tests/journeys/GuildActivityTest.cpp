@@ -152,7 +152,7 @@ TEST_F(Journey, GuildActivityShopBuysAndRefreshesFreeThenPaid) {
   EXPECT_EQ(GuildCfgMgr::getRemainGoodsSize(), 4);
   EXPECT_EQ(shop()->getPageCount(), 2);
   EXPECT_TRUE(shows("Needs guild level 2"));
-  EXPECT_TRUE(shows("1 free"));
+  EXPECT_TRUE(shows("Free: 1/1"));
   stage().savePng("guild/shop.png");
 
   // A purchase: the dialog, then the goods leave the shelf and the price leaves the purse.

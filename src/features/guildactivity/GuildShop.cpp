@@ -351,7 +351,7 @@ void GuildShop::showFreshMenuLabl() {
   const GuildGoodsCfg& table = GuildCfgMgr::sGoodsCfg;
   label(kContent, kCost).setString(Utils::makeStr("%d", table.mRmb));
   const int freeLeft = shop().mHasFreeRefresh ? table.mFree - shop().getUpdateNum() : 0;
-  label(kContent, kFree).setString(Utils::makeStr(localText(kTextFreeRefreshes), freeLeft));
+  label(kContent, kFree).setString(localText(kTextFreeRefreshes, freeLeft, table.mFree));
   const bool free = shop().mHasFreeRefresh && shop().mHasAnyRefresh;
   for (const int tag : {kFreeCaption, kFree}) node(kContent, tag).setVisible(free);
   for (const int tag : {kCostIcon, kCostCaption, kCost}) node(kContent, tag).setVisible(!free);
