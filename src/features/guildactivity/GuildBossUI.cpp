@@ -305,7 +305,8 @@ void GuildBossUI::initControl() {
   mPage1Place = mPage1Sprite->getPosition();
   mPageStep = mPage2Sprite->getPositionX() - mPage1Place.x;
   mScrollHome = {World::getWidth() * 0.5f - 420, World::getHeight() * 0.884f - 521};
-  park(*mScrollView);
+  // The bag stays in its place, hidden until the item view shows: a view that scrolls clips to where it stands.
+  mScrollView->setVisible(false);
   node(kItemTips).setDepth(kTipsDepth);
   hideTipsNode();
 }
@@ -537,6 +538,7 @@ void GuildBossUI::onMenuItemFeedClicked() {
   mItemView = true;
   initBossFeedItemUiData();
   mScrollView->setPosition(mScrollHome);
+  mScrollView->setVisible(true);
   mScrollView->setContentOffset({});
   mScrollView->setRestOffset({});
   setscrollSpritePostion(0);
@@ -590,5 +592,5 @@ void GuildBossUI::onMenuItemCloseClicked() {
   mItemView = false;
   updataItemChoose();
   hideTipsNode();
-  park(*mScrollView);
+  mScrollView->setVisible(false);
 }

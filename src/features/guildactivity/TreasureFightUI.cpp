@@ -48,6 +48,7 @@ enum Tag {
 enum TextId { kTextNoRank = 66289 };
 constexpr Point kRulesParking{50000, 5000};
 constexpr int kRulesDepth = 150;
+constexpr int kRoomViewDepth = 1;
 constexpr int kChatDepth = 300;
 constexpr Color kFullColor{230, 0, 18};
 constexpr Color kMarkedColor{255, 255, 0};
@@ -225,7 +226,6 @@ TreasureFightUI::TreasureFightUI() {
   on("onMenuItemCloseRuleClicked", [this] { hideRules(); });
   closesPopUps({"onMenuItemCloseRuleClicked"});
   mRoomView = make<TreasureFightView>();
-  addChild(mRoomView);
 }
 
 void TreasureFightUI::onEnter() {
@@ -240,6 +240,8 @@ void TreasureFightUI::onEnter() {
 }
 
 void TreasureFightUI::initRoomViews() {
+  // Over the layout's window, under its rules.
+  if (!mRoomView->getParent()) addChild(mRoomView, kRoomViewDepth);
   fights().clearRoomData();
   fights().reqGetTreasureFightCopyData(0, kSlots - 1);
 }

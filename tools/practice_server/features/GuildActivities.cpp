@@ -480,9 +480,13 @@ void keepCleared(PracticeServer&, const std::vector<Session*>& players, int scen
 struct Manor {
   int day;
   const char* award;
+  const char* lines[2];  ///< the award as the manor screen reads it
 };
 /// The guild's manors: those of the fight's days, and one of a day that the fight does not hold.
-constexpr Manor kManors[] = {{1, "item 101*3;gold 500*1"}, {2, "gold 100*1"}, {3, "item 104*1"}, {6, "rmb 20*1"}};
+constexpr Manor kManors[] = {{1, "item 101*3;gold 500*1", {"3 Iron Ore", "500 gold"}},
+                             {2, "gold 100*1", {"100 gold", ""}},
+                             {3, "item 104*1", {"1 Moon Dust", ""}},
+                             {6, "rmb 20*1", {"20 diamonds", ""}}};
 
 void listManors(Session& session, const req_treasurecopy_get_manors&) {
   Character& character = session.character();
