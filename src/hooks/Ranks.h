@@ -58,15 +58,11 @@ enum class ManagerRank : int {
   FamousDunge = 2060,
   LimitTimer = 2070,
   DiceGame = 2080,
-  // TODO(ChallengeMgr): take this rank, for Game::mActivityMgr->mChallengeMgr.
   Challenge = 2090,
   PetElite = 2100,
   SynArena = 2110,
-  // TODO(TreasureFightMgr): take this rank, for Game::mActivityMgr->mTreasureFightMgr.
   TreasureFight = 2120,
-  // TODO(TreasureManorsMgr): take this rank, for Game::mActivityMgr->mTreasureManorsMgr.
   TreasureManors = 2130,
-  // TODO(TreasureScoreMgr): take this rank, for Game::mActivityMgr->mTreasureScoreMgr.
   TreasureScore = 2140,
   MonthCard = 2150,
   ChargeActivity = 2160,

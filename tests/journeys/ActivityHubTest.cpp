@@ -21,7 +21,15 @@ using test::Journey;
 
 namespace {
 
-enum Activity { kWorldBoss = 2, kPrintCopy = 4, kStatue = 11, kUnderground = 9, kQuiz = 14, kGuildTraining = 42 };
+enum Activity {
+  kWorldBoss = 2,
+  kPrintCopy = 4,
+  kStatue = 11,
+  kUnderground = 9,
+  kQuiz = 14,
+  kGuildTraining = 42,
+  kTreasureFight = 43,
+};
 constexpr int kWoods = 503001;
 constexpr engine::Point kGate{1832, 215};  // the town's gate to the copies
 
@@ -218,8 +226,8 @@ TEST_F(Journey, ActivityHubTakesOddLists) {
 TEST_F(Journey, ActivityHubListThatComesOnceTheHeroLeftTownOpensNothing) {
   addCharacter(levelTwelve());
   enterTown();
-  // The list asked for as the game begins names the guild's training, which is also a guild activity.
-  EXPECT_THAT(effects().getGuildActivityIds(), ElementsAre(kGuildTraining));
+  // The list asked for as the game begins names the guild's training and treasure fight, guild activities too.
+  EXPECT_THAT(effects().getGuildActivityIds(), ElementsAre(kGuildTraining, kTreasureFight));
   // The button's answer is slow, and the hero goes through the gate into a copy meanwhile.
   const auto slow = std::make_shared<bool>(true);
   server().intercept<req_get_act_stats>([slow](practice::Session& session, const req_get_act_stats&) {
@@ -243,7 +251,7 @@ TEST_F(Journey, ActivityHubListThatComesOnceTheHeroLeftTownOpensNothing) {
   EXPECT_EQ(hub(), nullptr);
   EXPECT_TRUE(effects().isOpenActivity(kPrintCopy));
   EXPECT_FALSE(effects().isOpenActivity(kWorldBoss));
-  EXPECT_THAT(effects().getGuildActivityIds(), ElementsAre(kGuildTraining));
+  EXPECT_THAT(effects().getGuildActivityIds(), ElementsAre(kGuildTraining, kTreasureFight));
 
   // Back in town the button asks again, for its lock was let go.
   tapHandler("onMenuItemGotoCityClicked");

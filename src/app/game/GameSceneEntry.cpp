@@ -33,6 +33,7 @@
 #include "hooks/GameEvents.h"
 #include "hooks/HudEvents.h"
 #include "hooks/ModeEvents.h"
+#include "hooks/TreasureFightEvents.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Scene.h"
 #include "tcp/Tcp.h"
@@ -144,7 +145,11 @@ void refreshHud(const MainRole& role, bool withPet) {
 
 void setUpSynchronisedBattle(const MainRole& role, SceneType type, bool hadLoadingScreen) {
   refreshHud(role, type != SceneType::SyncArena && type != SceneType::GuildTreasureFight);
-  // TODO(TreasureFightMgr): in a GuildTreasureFight, show its copy name as the HUD's scene name.
+  if (type == SceneType::GuildTreasureFight) {
+    std::string name;
+    events::publish(TreasureRoomNameWanted{&name});
+    if (FightingUI* hud = FightingUI::current(); hud && !name.empty()) hud->setSceneName(name);
+  }
   Game::mSyncFightingMgr->starShowPing();
   if (hadLoadingScreen && type != SceneType::GuildTreasureFight) Game::mSyncFightingMgr->showRoleHPInFightingUI();
   if (type != SceneType::SyncArena && type != SceneType::GuildTreasureFight) whitenPetName(role);

@@ -94,7 +94,7 @@ void ActivityUI::initCallback() {
   mActions[15] = &ActivityUI::playFamousHall;
   mActions[18] = &ActivityUI::playDiceGame;
   mActions[19] = &ActivityUI::playPetElite;
-  // TODO(TreasureFightMgr::reqEnterTreasureFightActUI): activity 43 asks for the treasure fight.
+  mActions[43] = &ActivityUI::playTreasureFightCopy;
   mActions[44] = &ActivityUI::playCatcherGift;
   mActions[kTicketAction] = &ActivityUI::playTicketActivity;
   mActions[65] = &ActivityUI::playVientianeTower;

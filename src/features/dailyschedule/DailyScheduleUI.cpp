@@ -28,6 +28,7 @@
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/famoushall/FamousDungeMgr.h"
 #include "features/friendcopy/FriendCopyMgrs.h"
+#include "features/guildactivity/TreasureFightMgr.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/petadventure/PetAdventureUI.h"
 #include "features/petarena/PetArenaMgr.h"
@@ -651,7 +652,8 @@ void DailyScheduleUI::goPetArena(int) {
 }
 
 void DailyScheduleUI::goSyncTreasureFight(int) {
-  // TODO(TreasureFightMgr::enterActivityScreen): call it.
+  if (TreasureFightMgr* fights = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mTreasureFightMgr : nullptr)
+    fights->reqEnterTreasureFightActUI();
 }
 
 void DailyScheduleUI::goSyncPvp(int) {
