@@ -51,8 +51,8 @@ AllianceMgr* alliances() { return GameManagers::mAllianceMgr; }
 /// In the HUD's left column, under its buttons and beside the stick: the request's icon, and the red gift's below it,
 /// far enough that the two stay apart at the top of their pulse.
 constexpr float kIconSize = 68;
-constexpr float kIconsApart = kIconSize * kPulseScale + 12;
-engine::Point iconPlace(int tag) { return {50, tag == kRedGiftIcon ? 150.f - kIconsApart : 150.f}; }
+constexpr float kIconsApart = kIconSize * kPulseScale + 8;
+engine::Point iconPlace(int tag) { return {50, tag == kRedGiftIcon ? 145.f - kIconsApart : 145.f}; }
 
 /// A closed panel waits far to the right.
 engine::Point panelAway() { return {W() * 5000, H() * 0.5f}; }
