@@ -1,6 +1,7 @@
 #include "features/guildactivity/TreasureFightMgr.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
@@ -151,8 +152,8 @@ void TreasureFightMgr::notifyTreasureFightNewRoomOpen(const notify_guild_new_tre
 
 void TreasureFightMgr::abandonOrUpdateNewRoomInfo(int roomNumber, const TreasureFightRoomInfo& room) {
   // With no room held there is no last one to continue: the first room is taken.
-  const int last = mRooms.empty() ? 0 : mRooms.back().roomNumber;
-  if (roomNumber != last + 1) return;
+  const std::int64_t last = mRooms.empty() ? 0 : mRooms.back().roomNumber;
+  if (roomNumber != last + 1) return;  // wide, so that a server's largest number is no overflow
   mRooms.push_back(room);
   sortTreasureFightRoomData();
 }
