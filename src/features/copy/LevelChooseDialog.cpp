@@ -66,6 +66,7 @@ enum Tag {
 // clang-format on
 
 enum Text {
+  kTextNoEnergy = 12104,
   kTextOldEliteTitle = 12151,
   kTextSweepFromLevel = 12152,
   kTextNoPurchases = 12153,
@@ -122,6 +123,20 @@ ZORQ_SCREEN(LevelChooseDialog, .layout = "LevelChoose.layout", .depth = 122, .mo
 
 void UIMgr::showLevelChooseDialog(SceneType kind) {
   show<LevelChooseDialog>([=](LevelChooseDialog& chooser) { chooser.mCopyKind = kind; });
+}
+
+LevelChooseDialog* LevelChooseDialog::openWithAllOfKind(SceneType kind) {
+  if (uiMgr().find<LevelChooseDialog>()) return nullptr;
+  uiMgr().showLevelChooseDialog(kind);
+  LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
+  if (!chooser) return nullptr;
+  chooser->setCityName(0);
+  std::vector<int> copies;
+  SceneCfg::findSceneForType(kind, copies);
+  chooser->AddLevelDate(copies);
+  chooser->setRemainingNum(role().getEliteTimes());
+  if (!copies.empty()) chooser->setEnergyValueShow(copies.front());
+  return chooser;
 }
 
 LevelChooseDialog::LevelChooseDialog() {
@@ -207,6 +222,15 @@ void LevelChooseDialog::setPotionNum() {
   setRemainingNum(role().getDoublePotionNum());
 }
 
+void LevelChooseDialog::showComeAgainPlayTeamCopy(int copyId) {
+  const auto shown = std::ranges::find(mShownCopies, copyId);
+  if (shown != mShownCopies.end())
+    showPage(static_cast<int>(shown - mShownCopies.begin()) / LevelChooseContainer::kCellsPerPage);
+  const SceneCfgDef* copy = SceneCfg::getCfg(copyId);
+  if (copy && role().getFat() < copy->energyConsumption) return failTip(kTextNoEnergy);
+  onMenuItemInviteFriends();
+}
+
 void LevelChooseDialog::deleteCompletePrintCopy(int copyId) {
   if (auto* grid = dynamic_cast<LevelChooseContainer*>(copies().getContainer()))
     grid->removeChildByTag(copyId + LevelChooseContainer::kClearedStamp);
@@ -243,6 +267,8 @@ void LevelChooseDialog::AddLevelDate(const std::vector<int>& copyIds) {
       open.push_back(copyId);
     }
   }
+  mShownCopies = open;
+  mShownCopies.insert(mShownCopies.end(), locked.begin(), locked.end());
   if (auto* grid = dynamic_cast<LevelChooseContainer*>(copies().getContainer())) {
     grid->createControl(open, locked, static_cast<int>(copyIds.size()));
     showDots(grid->pageCount());
