@@ -1,5 +1,4 @@
 #include "features/copy/LevelChooseDialog.h"
-#include "features/sweep/SweepMgr.h"
 
 #include <algorithm>
 
@@ -19,11 +18,9 @@
 #include "features/GameManagers.h"
 #include "features/copy/CityAwardUI.h"
 #include "features/guide/NewGuildMgr.h"
-#include "features/petelite/OperatePetTableView.h"
-#include "features/printcopy/MakeprintMgr.h"
-#include "features/printcopy/PetCopyMgr.h"
 #include "features/quest/RoleQuestMgr.h"
-#include "features/teamup/TeamWithFriends.h"
+#include "hooks/CopyChooserEvents.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Purchase.h"
 #include "tcp/RequestLock.h"
@@ -335,7 +332,9 @@ void LevelChooseDialog::settle() {
 
 bool LevelChooseDialog::canSweep(int copyId) const {
   if (mCopyKind == SceneType::BlueprintCopy || mCopyKind == SceneType::PetCopy) {
-    return GameManagers::mSweepMgr && GameManagers::mSweepMgr->IsCopyFinish(copyId);
+    bool passed = false;
+    events::publish(ChosenCopySweepable{mCopyKind, copyId, &passed});
+    return passed;
   }
   if (mCopyKind == SceneType::NormalCopy) return role().getLastFinishCopy() >= copyId;
   // A guided player goes in.
@@ -457,9 +456,7 @@ void LevelChooseDialog::HideGotoCopyDialog() {
 void LevelChooseDialog::onMenuItemGotoCityClicked() {
   if (!World::roleBagIsEmpty()) return;
   if (mCopyKind == SceneType::BlueprintCopy || mCopyKind == SceneType::PetCopy) {
-    mCopyKind == SceneType::BlueprintCopy
-        ? GameManagers::mActivityMgr->mMakeprintMgr->readyIntoMakePrintCopy(mChosenCopy)
-        : GameManagers::mActivityMgr->mPetCopyMgr->readyIntoPetCopy(mChosenCopy);
+    events::publish(ChosenCopyEntered{mCopyKind, mChosenCopy});
     return HideGotoCopyDialog();
   }
   if (mCopyKind == SceneType::EliteCopy) return askToEnterEliteCopy(mChosenCopy, false);
@@ -472,12 +469,10 @@ void LevelChooseDialog::onMenuItemGotoCityClicked() {
 
 void LevelChooseDialog::onMenuItemInviteFriends() {
   if (mCopyKind == SceneType::HireCopy) {
-    uiMgr().showTeamWithFriendsUI(SceneType::HireCopy);
-    if (TeamWithFriends* panel = uiMgr().find<TeamWithFriends>()) panel->showFriendsListByScene(true);
     node(kPopup, kButtonRow).setVisible(true);
     node(kPopup, kInviteRow).setVisible(false);
   }
-  if (mCopyKind == SceneType::PetEliteCopy) OperatePetTableView::showOver(*this, mChosenCopy, 0);
+  events::publish(ChosenCopyCompany{mCopyKind, mChosenCopy, this});
   HideGotoCopyDialog();
 }
 

@@ -3,8 +3,10 @@
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
+#include "features/petelite/OperatePetTableView.h"
 #include "features/petelite/PetEliteMgr.h"
 #include "hooks/BattleHudEvents.h"
+#include "hooks/CopyChooserEvents.h"
 #include "hooks/CopyResultEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/ModeEvents.h"
@@ -58,6 +60,10 @@ ZORQ_FEATURE(PetElite) {
     if (left.type != SceneType::PetEliteCopy || !manager()) return;
     manager()->reqLeavePetEliteCopy(false, 0, left.sceneId, 0);
     *left.reported = true;
+  });
+  feature.on<ChosenCopyCompany>([](const ChosenCopyCompany& company) {
+    if (company.kind == SceneType::PetEliteCopy && company.chooser)
+      OperatePetTableView::showOver(*company.chooser, company.copyId, 0);
   });
   feature.on<CopyPlayAgain>([](const CopyPlayAgain& again) {
     if (again.type != SceneType::PetEliteCopy || !manager() || !World::mMainRole) return;
