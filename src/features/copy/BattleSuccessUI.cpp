@@ -14,13 +14,13 @@
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/actions/Actions.h"
 #include "features/GameManagers.h"
-#include "features/autotest/AutoTestUI.h"
 #include "features/copy/BattleFaileUI.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/limittimer/LimitTimerMgr.h"
 #include "hooks/CopyResultEvents.h"
 #include "hooks/Events.h"
 #include "hooks/KingsWarEvents.h"
+#include "hooks/TestToolEvents.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -125,15 +125,19 @@ void BattleSuccessUI::setreward(std::vector<ItemGroup> items, const RewardStruct
   mZodiacPoints = zodiacPoints;
   mDragonTrialNumber = dragonTrialNumber;
   if (!mItems.empty()) createAwardList();
-  if (AutoTestUI::isRecording()) {
+  if (testToolRuns()) {
     // An automatic run reports the award, goes back to town and on to the next copy.
-    AutoTestUI::addAward(mItems, mCurrencies.exp, mCurrencies.gold, mCurrencies.batpoint, mCurrencies.consval,
-                         mCurrencies.petexp);
+    events::publish(TestToolAwardShown{.items = &mItems,
+                                       .exp = mCurrencies.exp,
+                                       .gold = mCurrencies.gold,
+                                       .batPoint = mCurrencies.batpoint,
+                                       .consVal = mCurrencies.consval,
+                                       .petExp = mCurrencies.petexp});
     if (World::getMainRoleSceneType() == SceneType::MysticalCopy)
       uiMgr().closeScreen(uiMgr().find("MysticalCopyTipsUI"));
     coreSide().copyBackToTown();
     close();
-    AutoTestUI::goNextCopy();
+    events::publish(TestToolCopyLeft{});
   }
 }
 
