@@ -2,11 +2,13 @@
 # Fails when a folder of src/ includes a header of a folder later in the order below (docs/architecture.md). Nothing
 # is excepted: every folder of the game is a shared library linked with --no-undefined against those below it, and
 # the check keeps the headers as one-way as the linker keeps the calls. A path with ".." in it is judged by where it
-# leads, as the compiler finds it: from the including file's folder first, then from src/.
+# leads, as the compiler finds it: from the including file's folder first, then from src/. Within the features, which
+# are one library, check-cycles.py keeps each feature folder's includes one-way too.
 #
 # usage: check-layers.sh [ROOT]   (the checkout by default; the tests point it at a small tree of their own)
 set -euo pipefail
-root=${1:-"$(dirname "$0")/.."}
+scripts=$(cd "$(dirname "$0")" && pwd)
+root=${1:-"$scripts/.."}
 cd "$root"
 
 # The libraries, then the game from its bottom up.
@@ -54,4 +56,5 @@ while read -r folder header; do
     "(hooks/) instead (see docs/architecture.md)." >&2
   status=1
 done <<<"$pairs"
+python3 "$scripts/check-cycles.py" . || status=1
 exit $status

@@ -276,6 +276,7 @@ TEST_F(Journey, RankingsFriendCopyWonIsPlayedAgainFromTheTown) {
   EXPECT_EQ(panel()->mKind, TeamWithFriends::kFriendTeamCopy);
   EXPECT_EQ(uiMgr().find<BattleSuccessUI>(), nullptr);
   EXPECT_THAT(server().received<req_doublePotionNum>(), SizeIs(1));
+  stage().savePng("rank/team-copy-played-again.png");
   stage().run(1);
   EXPECT_EQ(uiMgr().find<DailyScheduleUI>(), nullptr) << "the chooser stays in front";
   EXPECT_THAT(server().received<req_daily_schedule_list>(), IsEmpty());
@@ -294,6 +295,7 @@ TEST_F(Journey, RankingsFriendCopyWonWithoutEnergyForAnotherRunSaysSo) {
   waitForTown();
   waitUntil([] { return chooser() != nullptr; }, "the camp's chooser");
   EXPECT_TRUE(shows("You have too little energy."));
+  stage().savePng("rank/team-copy-again-without-energy.png");
   EXPECT_EQ(panel(), nullptr);
   EXPECT_EQ(chooser()->mCopyKind, SceneType::HireCopy);
 }

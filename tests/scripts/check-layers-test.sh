@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Usage: check-layers-test.sh CHECKOUT. Runs the layer check over small trees of its own: an include that reaches a
-# higher folder through ".." fails like a plain one, one that stays below passes, and the features may not reach app.
+# higher folder through ".." fails like a plain one, one that stays below passes, the features may not reach app, and
+# two feature folders may not include each other in a cycle.
 set -uo pipefail
 check=$1/scripts/check-layers.sh
 tree=$(mktemp -d)
@@ -40,4 +41,29 @@ expect passes ../../common/Log.h core/role/MainRole.cpp
 expect fails app/game/Game.h features/bag/BagUI.cpp
 expect fails ../../app/game/Game.h features/bag/BagUI.cpp
 expect passes features/bag/BagUI.h app/game/Game.cpp
+
+# cycle WANTED FOLDER...: the check over a tree in which each FOLDER's Screen.cpp includes the next one's Screen.h, and
+# the last one's the first one's.
+cycle() {
+  local wanted=$1 said got
+  shift
+  rm -rf "${tree:?}"/*
+  local folders=("$@") i
+  for i in "${!folders[@]}"; do
+    mkdir -p "$tree/src/${folders[i]}"
+    touch "$tree/src/${folders[i]}/Screen.h"
+    echo "#include \"${folders[(i + 1) % ${#folders[@]}]}/Screen.h\"" >"$tree/src/${folders[i]}/Screen.cpp"
+  done
+  said=$("$check" "$tree" 2>&1)
+  got=$?
+  if [[ $wanted == fails && ($got -eq 0 || $said != *"include each other in a cycle"*) ]] ||
+    [[ $wanted == passes && $got -ne 0 ]]; then
+    echo "a cycle through ${folders[*]}: expected the check to say it $wanted, but it said ($got): $said"
+    status=1
+  fi
+}
+
+cycle fails features/bag features/wardrobe
+cycle fails features/bag features/mail features/wardrobe
+cycle passes features/bag features/bag/parts
 exit $status

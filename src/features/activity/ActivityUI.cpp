@@ -1,5 +1,4 @@
 #include "features/activity/ActivityUI.h"
-#include "features/friendcopy/FriendCopyMgrs.h"
 
 #include <algorithm>
 
@@ -13,7 +12,6 @@
 #include "features/GameManagers.h"
 #include "features/activity/ActivityContainer.h"
 #include "features/copy/LevelChooseDialog.h"
-#include "features/dungeon/DefendStatueMgr.h"
 #include "protocol/messages/Quiz.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -215,11 +213,6 @@ void ActivityUI::onMenuItemGoToActivityClicked() {
   setActivittImageIsEnable(false);
 }
 
-// The answers open the dungeons of their kind.
-void ActivityUI::playPetDungeon() { World::mMainRole->mPetDungeonMgr->reqFightedFrineds(); }
-
-void ActivityUI::playFriendDungeon() { World::mMainRole->mTeamDungeonMgr->reqFightedFrineds(); }
-
 void ActivityUI::playTeamCopyWithFriends() {
   if (uiMgr().find<LevelChooseDialog>()) return;
   if (coreSide().getIsFindingPath()) coreSide().setIsFindingPath(false);
@@ -231,5 +224,3 @@ void ActivityUI::playTeamCopyWithFriends() {
 void ActivityUI::playDailyAnswer() { Tcp::send(req_answerinfo_get{}); }
 
 void ActivityUI::playUnderCopy() { uiMgr().showDungeonsUI(SceneType::Dungeon); }
-
-void ActivityUI::playDefendStatue() { GameManagers::mActivityMgr->mDefendStatueMgr->reqDefendStatueTimes(); }

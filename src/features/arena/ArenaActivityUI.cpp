@@ -6,6 +6,7 @@
 #include "common/Settings.h"
 #include "common/StringTokenizer.h"
 #include "config/event/ActivityCfg.h"
+#include "config/event/ChargeActivityCfg.h"
 #include "config/pvp/CrossServerCfg.h"
 #include "config/pvp/ServerGroupCfg.h"
 #include "config/system/NewguidanceCfg.h"
@@ -15,9 +16,8 @@
 #include "features/activity/ActivityEffectMgr.h"
 #include "features/arena/PvPMgr.h"
 #include "features/arena/SynArenaMgr.h"
-#include "features/crosswar/CrossServiceWarMgr.h"
-#include "features/crosswar/CrossServiceWarUI.h"
 #include "features/guide/NewGuildMgr.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Link.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Kit.h"
@@ -109,7 +109,7 @@ void ArenaActivityUI::InitData() {
 
 void ArenaActivityUI::InitCsPvpData() {
   const int openLevel = CrossServiceWarWorshipCfg::getOpenLvl();
-  const bool closed = CsPvpGroupCfg::isClose(Settings::getLastServerInfo().id, CrossServiceWarMgr::getServerTime());
+  const bool closed = CsPvpGroupCfg::isClose(Settings::getLastServerInfo().id, ChargeActivityDef::server_time);
   const bool tooLow = level() < openLevel;
   node(kHub, kWarLock).setVisible(closed || tooLow);
   menuItem(kHub, kEntries, kWarEntry).setEnabled(!closed && !tooLow);
@@ -165,10 +165,7 @@ void ArenaActivityUI::onMenuItemArenaPVPClicked() {
 void ArenaActivityUI::onMenuItemServiceWarClicked() {
   stopWalking();
   Tcp::send(req_server_time{});
-  uiMgr().showCrossServiceWarUI();
-  if (CrossServiceWarUI* war = uiMgr().find<CrossServiceWarUI>(); war && World::mMainRole) {
-    war->setCrossServiceWarNum(World::mMainRole->getCrossServiceWarTimes());
-  }
+  events::publish(CrossServerWarChosen{});
 }
 
 void ArenaActivityUI::onMenuItemShopClicked() { PvPMgr::reqExchangeShopData(); }

@@ -11,6 +11,7 @@
 #include "features/arena/SynArenaMgr.h"
 #include "features/arena/SynPvpUI.h"
 #include "features/guide/NewGuildMgr.h"
+#include "features/social/ChatingUI.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/DayEvents.h"
 #include "hooks/Feature.h"
@@ -68,6 +69,9 @@ void openHub() {
 
 ZORQ_FEATURE(Arena) {
   feature.manager(GameManagers::mPvPMgr, ManagerRank::PvP);
+  feature.on<DuelAsked>([](const DuelAsked& asked) {
+    if (SynArenaMgr* arena = GameManagers::mActivityMgr->mSynArenaMgr) arena->reqInvitePk(asked.roleId);
+  });
   feature.button(
       {.handler = "onMenuItemTreasureClicked", .action = openHub, .steps = kStandFirst, .arrow = "arenaAct"});
   feature.manager(

@@ -1,10 +1,12 @@
 // The one place that joins the bag to the game.
 
+#include "config/role/WardrobeCfg.h"
 #include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
+#include "features/wardrobe/WardrobeMgr.h"
 #include "hooks/Feature.h"
 #include "hooks/GameEvents.h"
 #include "uilogic/UIMgr.h"
@@ -76,6 +78,20 @@ ZORQ_FEATURE(Bag) {
                   .action = [] { uiMgr().showBagUI(); },
                   .steps = kStandFirst | kHideHud,
                   .isReady = [] { return World::mMainRole->mBackBag->getCapacity() > 0; }});
+  feature.on<WardrobeFashionChanged>([](const WardrobeFashionChanged& changed) {
+    if (BagUI* bag = uiMgr().find<BagUI>()) bag->freshFashionTableView(changed.fashionId);
+  });
+  feature.on<WardrobeLevelArriving>([](const WardrobeLevelArriving& arriving) {
+    if (BagUI* bag = uiMgr().find<BagUI>()) bag->showWardrobeAddExpEffect(arriving.level, arriving.exp);
+  });
+  feature.on<WardrobeLevelChanged>([](const WardrobeLevelChanged& changed) {
+    BagUI* bag = uiMgr().find<BagUI>();
+    if (!bag) return;
+    bag->freshWardrobeAddValue(changed.level);
+    const WardrobeCfgDef* row = WardrobeCfg::getWardrobeCfg(changed.level);
+    const bool last = !row || changed.level == WardrobeCfg::getMaxLvl();
+    bag->freshWardrobeExp(last ? 0 : changed.exp, last ? 0 : row->getNeedexp());
+  });
   feature.on<BagReloading>([](const BagReloading&) {
     if (BagUI* bag = uiMgr().find<BagUI>()) bag->clearBagItems();
   });

@@ -2,11 +2,13 @@
 
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
+#include "features/arena/ArenaActivityUI.h"
 #include "features/crosswar/CrossServiceWarMgr.h"
 #include "features/crosswar/CrossServiceWarUI.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/ModeEvents.h"
+#include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
 namespace {
@@ -18,6 +20,12 @@ bool inWar(SceneType type) { return type == SceneType::CrossServerWar && war(); 
 }  // namespace
 
 ZORQ_FEATURE(CrossServiceWar) {
+  feature.on<CrossServerWarChosen>([](const CrossServerWarChosen&) {
+    uiMgr().showCrossServiceWarUI();
+    if (CrossServiceWarUI* war = uiMgr().find<CrossServiceWarUI>(); war && World::mMainRole) {
+      war->setCrossServiceWarNum(World::mMainRole->getCrossServiceWarTimes());
+    }
+  });
   feature.manager(GameManagers::mCrossServiceWarMgr, ManagerRank::CrossServiceWar);
   feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {
     if (!inWar(built.type) || !World::mFriendRole) return;

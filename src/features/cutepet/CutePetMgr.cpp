@@ -6,15 +6,14 @@
 #include "config/pet/CutePetCfg.h"
 #include "config/world/BattleFormulas.h"
 #include "config/world/BattleProp.h"
-#include "config/world/SeparateResIDs.h"
 #include "core/GamePacketHandlers.h"
 #include "core/item/BackBag.h"
 #include "core/object/CutePetObjInScene.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
 #include "features/UiMessage.h"
-#include "features/alliance/AllianceUI.h"
 #include "features/vientianetower/VientianeTowerCopyMgr.h"
+#include "hooks/Events.h"
 #include "protocol/messages/CutePet.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
@@ -26,32 +25,11 @@ enum TextId { kTextActivated = 68598, kTextTakenOn = 68599, kTextTakenOff = 6860
 /// The server's refusal of a feeding when the day's feedings are used up.
 constexpr int kErrorNoFeedToday = 671;
 constexpr int kNotTakenOn = -1;
-/// Where the alliance screen plays the answers' effects: over the keep panel, or at the screen's centre.
-constexpr int kKeepPlace = 1;
-constexpr int kCentrePlace = 2;
 
 CutePetMgr& manager() { return *GameManagers::mCutePetMgr; }
-AllianceUI* screen() { return uiMgr().find<AllianceUI>(); }
 
-/// The place of the mode in the mode table; -1 without a row.
-int placeOf(int modelId) {
-  const auto rows = CutePetmodeCfg::getAllCutePetmodeCfgDef();
-  const auto found = std::ranges::find(rows, modelId, &CutePetmodeCfgDef::modid);
-  return found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
-}
-
-/// The screen, when it shows the mode.
-AllianceUI* showing(int modelId) {
-  AllianceUI* open = screen();
-  return open && open->getCutePetId() == modelId ? open : nullptr;
-}
-
-void showAgain(AllianceUI& open, int modelId) {
-  const int place = placeOf(modelId);
-  open.refreshCutePetScrollview();
-  open.reSetCutePetScrollviewPos(place);
-  open.selectCutePet(place);
-  open.setBatOfCutePetSystem();
+void tell(CutePetChanged::What what, int modelId, int index = 0, int bonusKind = 0) {
+  events::publish(CutePetChanged{what, modelId, index, bonusKind});
 }
 
 /// Every refusal tells the player why: the server's own text for the code, or the general one.
@@ -151,7 +129,7 @@ void CutePetMgr::ackCutePetList(const std::vector<cute_pet_info>& list) {
 void CutePetMgr::ackActivateCutpet(int modelId, const std::vector<cute_pet_info>& list) {
   successTip(kTextActivated);
   mCutePets = list;
-  if (AllianceUI* open = showing(modelId)) showAgain(*open, modelId);
+  tell(CutePetChanged::kActivated, modelId);
 }
 
 void CutePetMgr::ackTakeonCutpet(int modelId, int index) {
@@ -164,7 +142,7 @@ void CutePetMgr::ackTakeonCutpet(int modelId, int index) {
     mTakenOnModelId = modelId;
     followHero(pet);
   }
-  if (AllianceUI* open = showing(modelId)) open->selectCutePet(index - 1);
+  tell(CutePetChanged::kTakenOn, modelId, index);
   successTip(kTextTakenOn);
 }
 
@@ -177,7 +155,7 @@ void CutePetMgr::ackTakeoffCutpet(int index) {
   }
   mTakenOnModelId = 0;
   if (World::mMainRole) World::mMainRole->removeCutePetFromScene();
-  if (AllianceUI* open = showing((*row)->modid)) open->selectCutePet(index - 1);
+  tell(CutePetChanged::kTakenOff, (*row)->modid, index);
   successTip(kTextTakenOff);
 }
 
@@ -187,18 +165,7 @@ void CutePetMgr::ackCutepetLvlUp(int modelId, int level, int exp, bool levelled,
     pet.level = level;
     pet.exp = exp;
   }
-  AllianceUI* open = screen();
-  if (!open) return;
-  open->setKeepUIInfo();
-  if (!levelled) {
-    if (bonusKind == 1) open->createOperationEffect(SeparateResIDs::sCutePetEatExpCommonCriEffect, kKeepPlace);
-    if (bonusKind == 2) open->createOperationEffect(SeparateResIDs::sCutePetEatExpSuperCriEffect, kKeepPlace);
-    return;
-  }
-  open->createOperationEffect(SeparateResIDs::sCutePetUpLvlSuccessEffect, kKeepPlace);
-  if (open->getCutePetId() != modelId) return;
-  open->selectCutePet(placeOf(modelId));
-  open->setBatOfCutePetSystem();
+  levelled ? tell(CutePetChanged::kLevelled, modelId) : tell(CutePetChanged::kFed, modelId, 0, bonusKind);
 }
 
 void CutePetMgr::ackCutepetAllLvlUp(int modelId, int level, int exp, bool levelled) {
@@ -210,18 +177,11 @@ void CutePetMgr::ackCutepetStageUp(int modelId, int stage, float chance) {
     if (pet.modelId != modelId || pet.stage > stage) continue;
     pet.stageUpChance = chance;
     if (pet.stage == stage) {
-      if (AllianceUI* open = screen()) {
-        open->createOperationEffect(SeparateResIDs::sCutePetUpStageFailEffectOne, kCentrePlace);
-        open->setEvolveUIInfo();
-      }
+      tell(CutePetChanged::kStageFailed, modelId);
       continue;
     }
     pet.stage = stage;
-    if (AllianceUI* open = showing(modelId)) showAgain(*open, modelId);
-    if (AllianceUI* open = screen()) {
-      open->setEvolveUIInfo();
-      open->createOperationEffect(SeparateResIDs::sCutePetUpStageSuccessEffect, kCentrePlace);
-    }
+    tell(CutePetChanged::kStageRaised, modelId);
     if (GameManagers::mVientianeTowerCopyMgr)
       GameManagers::mVientianeTowerCopyMgr->detectionAndDelCutePetRecords(modelId);
     if (pet.takeOnIndex != kNotTakenOn) {

@@ -9,6 +9,16 @@ class BackBag;
 struct ack_cutepetBag;
 struct notify_cutepetBag;
 
+/// Told when the server agreed to a change of a cute pet, for the alliance screen that shows the pets. `index` is
+/// the pet's row for a take-on or take-off; `bonusKind` the feeding's bonus (1 common, 2 super) when it gave no level.
+struct CutePetChanged {
+  enum What { kActivated, kTakenOn, kTakenOff, kFed, kLevelled, kStageFailed, kStageRaised };
+  What what = kActivated;
+  int modelId = 0;
+  int index = 0;
+  int bonusKind = 0;
+};
+
 /// The player's cute pets, the companions that follow the hero: the owned ones, the one taken on, and the bag of
 /// their materials. It asks the server and takes its answers; what it changes, it changes when the server agrees.
 /// Main thread only.

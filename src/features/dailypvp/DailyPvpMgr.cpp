@@ -11,13 +11,12 @@
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "features/GameManagers.h"
-#include "features/dailyschedule/DailyTaskUI.h"
+#include "hooks/Events.h"
 #include "hooks/RedDots.h"
 #include "protocol/messages/DailyPvp.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
-#include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
 namespace {
@@ -60,8 +59,6 @@ enum Error {
 
 constexpr const char* kNewsDot = "dailyTask";
 
-DailyTaskUI* page() { return uiMgr().find<DailyTaskUI>(); }
-
 void refreshBattleHud(const DailyPvpMgr& pvp) {
   if (FightingUI* hud = FightingUI::current()) {
     hud->setDailyPvpFigures({pvp.common_kill_count, pvp.special_kill_count, pvp.summon_times});
@@ -92,9 +89,7 @@ void DailyPvpMgr::reqSummonDailyPvpMonster() { Tcp::send(req_summon_dailyPvp_mon
 
 // Answers
 
-void DailyPvpMgr::refreshPage() {
-  if (DailyTaskUI* screen = page(); screen && !screen->isDailyPvpUI()) screen->showDailyPvpUIInfo();
-}
+void DailyPvpMgr::refreshPage() { events::publish(DailyPvpFiguresChanged{DailyPvpFiguresChanged::kPageUnlessShown}); }
 
 void DailyPvpMgr::ackDailyPvpRoleInfor(int commonKills, int specialKills, int awardTaken, int running, int fifthValue,
                                        int summons) {
@@ -111,7 +106,7 @@ void DailyPvpMgr::ackDailyPvpRoleInfor(int commonKills, int specialKills, int aw
 
 void DailyPvpMgr::ackDailyPvpRoomRoleCount(int count) {
   mRoomRoleCount = count;
-  if (DailyTaskUI* screen = page()) screen->showDailyPvpRoomRoleCount();
+  events::publish(DailyPvpFiguresChanged{DailyPvpFiguresChanged::kRoomCount});
 }
 
 void DailyPvpMgr::ackEnterDailyPvpCopy() {
@@ -127,13 +122,13 @@ void DailyPvpMgr::ackSummonDailyPvpMonster(int summons) {
   summon_times = summons;
   if (FightingUI::current()) return refreshBattleHud(*this);
   successTip(kTextWoken);
-  if (DailyTaskUI* screen = page()) screen->refreshAfterWakeMonster();
+  events::publish(DailyPvpFiguresChanged{DailyPvpFiguresChanged::kMonstersWoken});
 }
 
 void DailyPvpMgr::ackGetDailyPvpAward() {
   award_taken = 1;
   successTip(kTextAwardTaken);
-  if (DailyTaskUI* screen = page()) screen->showDailyPvpUIInfo();
+  events::publish(DailyPvpFiguresChanged{DailyPvpFiguresChanged::kPage});
 }
 
 // What happens in the copy

@@ -5,6 +5,13 @@
 
 struct notify_dailyPvp_role_dead;
 
+/// Told when the day's figures of the daily PvP changed, for the daily quests' page that shows them: the whole page
+/// (`kPageUnlessShown` leaves a page that shows them already), the room's head count, or the monsters woken.
+struct DailyPvpFiguresChanged {
+  enum What { kPage, kPageUnlessShown, kRoomCount, kMonstersWoken };
+  What what = kPage;
+};
+
 /// The daily PvP copy: a shared battle map, one room a level band, that players enter during the activity's hours
 /// to kill its common and special monsters and each other, wake more monsters for diamonds, and claim an award by the
 /// day's kills. It keeps the day's counts, the room's head count and the battle's time, tells the kills and deaths in

@@ -1,10 +1,16 @@
 // The one place that joins the daily schedule and the daily quests to the game.
 
+#include <utility>
+
 #include "core/CoreSide.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
+#include "features/dailypvp/DailyPvpMgr.h"
 #include "features/dailyschedule/DailyScheduleMgr.h"
+#include "features/dailyschedule/DailyTaskUI.h"
+#include "features/famoushall/FamousDungeMgr.h"
+#include "features/quest/RoleQuestMgr.h"
 #include "features/social/ChatingUI.h"
 #include "hooks/CopyResultEvents.h"
 #include "hooks/Feature.h"
@@ -55,6 +61,31 @@ ZORQ_FEATURE(DailySchedule) {
     if (DailyScheduleMgr* schedule = manager(); schedule && again.type == SceneType::HireCopy) {
       schedule->mReopen = false;
     }
+  });
+  // The daily quests' page shows the daily quests and the daily PvP.
+  feature.on<DailyQuestsChanged>([](const DailyQuestsChanged&) {
+    if (DailyTaskUI* page = uiMgr().find<DailyTaskUI>()) page->setShowContent();
+  });
+  feature.on<DailyPvpFiguresChanged>([](const DailyPvpFiguresChanged& changed) {
+    DailyTaskUI* page = uiMgr().find<DailyTaskUI>();
+    if (!page) return;
+    switch (changed.what) {
+      case DailyPvpFiguresChanged::kPage: return page->showDailyPvpUIInfo();
+      case DailyPvpFiguresChanged::kPageUnlessShown:
+        if (!page->isDailyPvpUI()) page->showDailyPvpUIInfo();
+        return;
+      case DailyPvpFiguresChanged::kRoomCount: return page->showDailyPvpRoomRoleCount();
+      case DailyPvpFiguresChanged::kMonstersWoken: return page->refreshAfterWakeMonster();
+    }
+  });
+  // A wave of the hall of fame holds the schedule aside, and gives it back as the hall shows again.
+  feature.on<FamousHallEntered>([](const FamousHallEntered& entered) {
+    if (DailyScheduleMgr* schedule = manager(); schedule && std::exchange(schedule->mReopen, false)) {
+      *entered.scheduleHeld = true;
+    }
+  });
+  feature.on<FamousHallScheduleReleased>([](const FamousHallScheduleReleased&) {
+    if (DailyScheduleMgr* schedule = manager()) schedule->mReopen = true;
   });
   feature.on<ScheduleRefreshDue>([](const ScheduleRefreshDue& due) {
     DailyScheduleMgr* schedule = manager();

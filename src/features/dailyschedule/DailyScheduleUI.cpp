@@ -11,7 +11,6 @@
 #include "config/role/ItemCfg.h"
 #include "config/role/RewardTables.h"
 #include "config/system/MoneyCfg.h"
-#include "config/world/SceneCfg.h"
 #include "config/world/SeparateResIDs.h"
 #include "core/CoreSide.h"
 #include "core/World.h"
@@ -559,15 +558,7 @@ void DailyScheduleUI::openCopyChooser(int sceneType) {
   const auto kind = static_cast<SceneType>(sceneType);
   standStill();
   coreSide().setLastTownId(role().getSceneID());
-  uiMgr().showLevelChooseDialog(kind);
-  LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
-  if (!chooser) return;
-  chooser->setCityName(0);
-  std::vector<int> copies;
-  SceneCfg::findSceneForType(kind, copies);
-  chooser->AddLevelDate(copies);
-  chooser->setRemainingNum(role().getEliteTimes());
-  if (!copies.empty()) chooser->setEnergyValueShow(copies.front());
+  LevelChooseDialog::openWithAllOfKind(kind);
 }
 
 void DailyScheduleUI::goDungeon(int) { uiMgr().showDungeonsUI(SceneType::Dungeon); }

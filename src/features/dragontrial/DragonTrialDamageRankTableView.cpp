@@ -14,6 +14,7 @@
 #include "features/dragontrial/DragonTrialMgr.h"
 #include "features/dragontrial/DragonTrialUI.h"
 #include "features/rank/RankMgr.h"
+#include "features/rank/RankTableView.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "graph/Graph.h"
 #include "uilogic/Kit.h"
@@ -40,8 +41,6 @@ constexpr int kPodiumRows = 6;
 constexpr float kFontSize = 20;
 constexpr int kTouchPriority = -127;
 constexpr float kRowLabelX[] = {60, 180, 370, 570};
-constexpr float kWholeBodyScale = 0.8f;
-constexpr float kMountedScale = 0.63f;
 
 const std::vector<CSDamageData>& ranking() { return GameManagers::mDragonTrialMgr->DamageRankList; }
 
@@ -165,30 +164,8 @@ void DragonTrialDamageRankTableView::fillPodium(engine::Node& cell) {
 
 Graph* DragonTrialDamageRankTableView::showModel(int wholeBody, int body, int part5, int templateId, int wingId,
                                                  int wingDye, int wingRefine, int defaultPart5, int mountId) {
-  const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(templateId);
-  if (!tplt) tplt = RoleTpltCfg::getCfg(1);
-  const ObjJob job = tplt ? tplt->job : ObjJob::Warrior;
-  const ObjSex sex = tplt ? tplt->sex : ObjSex::Boy;
-  const int dress = wholeBody > 0 ? wholeBody : body;
-  const int fashion = dress != 0 ? dress : WardrobeMgr::getOriginalFashion(job, sex);
-  Graph* model = Graph::create(ItemCfg::readInt(fashion, "res_id", tplt ? tplt->res_id : 1), ObjType::Role, 0);
-  if (wholeBody == 0) {
-    if (const int weapon = part5 != 0 ? part5 : defaultPart5) model->changeCloth(BodyPart::Weapon, weapon, job);
-  }
-  if (const int wings = WingsInforCfg::getResIDByWingsidAndDyeinid(wingId, wingDye)) {
-    model->startShowWingsEffect(wings, job, sex);
-  }
-  if (const int glow = WingsStageCfg::getWingsRefinementResID(wingRefine)) model->showWingsRefinementEffect(glow);
-  model->loadAnimate();
-  model->createRoleSkeletonDataCopy(0);
-  model->runAnimation("stand", true, false);
-  if (wholeBody != 0) model->setScale(kWholeBodyScale);
-  model->setPosition({620, kCellSize.height / 2 - 20});
-  if (mountId > 0) {
-    model->showRoleMountEffect(mountId);
-    model->setScale(kMountedScale);
-  }
-  return model;
+  return RankTableView::showModel(wholeBody, body, part5, templateId, wingId, wingDye, wingRefine, defaultPart5,
+                                  mountId);
 }
 
 void DragonTrialDamageRankTableView::deleteChildNode(engine::Node& cell) {

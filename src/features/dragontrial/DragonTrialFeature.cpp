@@ -1,8 +1,12 @@
 // The one place that joins the dragon trial to the game, and its way in from the trials screen.
 
+#include "engine/widgets/TableView.h"
 #include "features/GameManagers.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/dragontrial/DragonTrialDamageRankTableView.h"
 #include "features/dragontrial/DragonTrialMgr.h"
+#include "features/dragontrial/DragonTrialUI.h"
+#include "features/rank/RankMgr.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/DayEvents.h"
 #include "hooks/DialogEvents.h"
@@ -22,12 +26,39 @@ bool inTrial() { return World::getMainRoleSceneType() == SceneType::DragonTrial 
 /// Each road out of a run but the leave dialog reports the damage dealt.
 void endRun() { manager()->reqLeaveDragonTrialCopy(DragonTrialMgr::kRunEnded, manager()->getAttackDamage()); }
 
+/// The place of a role on the damage ranking, 0 when it is not there.
+int placeOf(int roleId) {
+  for (const CSDamageData& row : manager()->DamageRankList) {
+    if (row.RoleKey == roleId) return row.RankNo;
+  }
+  return 0;
+}
+
+/// The looks of the ranking's first three arrived: the podium's row shows them.
+void takeTopThreeLooks(const std::vector<obj_crossServiceRoleFashion_info>& records) {
+  DragonTrialUI* trial = uiMgr().find<DragonTrialUI>();
+  if (!trial || !manager() || !GameManagers::mRankMgr) return;
+  auto& topThree = GameManagers::mRankMgr->dragonTopThree();
+  for (const obj_crossServiceRoleFashion_info& record : records) {
+    const int place = placeOf(record.roleId);
+    if (place < 1 || place > std::ssize(topThree)) continue;
+    topThree[static_cast<std::size_t>(place - 1)] = record;
+  }
+  if (trial->mRankTable && trial->mRankTable->table()) trial->mRankTable->table()->updateCellAtIndex(0);
+}
+
 }  // namespace
 
 void OrdinaryActivityUI::playDragonTrialCopy() { uiMgr().showDragonTrialUI(); }
 
 ZORQ_FEATURE(DragonTrial) {
   feature.manager(GameManagers::mDragonTrialMgr, ManagerRank::DragonTrial);
+  feature.on<CrossServerLooksAsked>([](const CrossServerLooksAsked&) {
+    if (DragonTrialUI* trial = uiMgr().find<DragonTrialUI>()) trial->mFashionRequested = true;
+  });
+  feature.on<CrossServerLooksArrived>([](const CrossServerLooksArrived& arrived) {
+    if (arrived.kind == RankMgr::kDragonTrialLooks) takeTopThreeLooks(*arrived.records);
+  });
   feature.startUp(BurstRank::DragonTrial, [] { manager()->reqDragonTrialData(); });
   feature.on<DayRefreshed>([](const DayRefreshed&) {
     if (!manager()) return;

@@ -2,8 +2,11 @@
 
 #include "config/world/SceneType.h"
 #include "features/GameManagers.h"
+#include "features/activity/ActivityUI.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/DungeonsUI.h"
+#include "features/friendcopy/FriendCopyMgrs.h"
+#include "features/teamup/TeamWithFriends.h"
 #include "hooks/CopyEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/ModeEvents.h"
@@ -16,6 +19,8 @@ constexpr int kDefendStatue = static_cast<int>(SceneType::DefendStatue);
 
 }  // namespace
 
+void ActivityUI::playDefendStatue() { GameManagers::mActivityMgr->mDefendStatueMgr->reqDefendStatueTimes(); }
+
 ZORQ_FEATURE(Dungeons) {
   feature.manager(
       +[]() -> DefendStatueMgr*& { return GameManagers::mActivityMgr->mDefendStatueMgr; }, ManagerRank::DefendStatue);
@@ -25,6 +30,12 @@ ZORQ_FEATURE(Dungeons) {
   });
   feature.on<EnergyBought>([](const EnergyBought&) {
     if (DungeonsUI* open = uiMgr().find<DungeonsUI>()) open->showFatValue();
+  });
+  feature.on<FriendDungeonsReset>([](const FriendDungeonsReset&) {
+    if (DungeonsUI* open = uiMgr().find<DungeonsUI>()) open->refreshDungeonsUI();
+  });
+  feature.on<TeamUpDungeonWanted>([](const TeamUpDungeonWanted& wanted) {
+    if (const DungeonsUI* open = uiMgr().find<DungeonsUI>()) *wanted.dungeonId = open->dungeonId();
   });
   feature.on<CopyCleared>([](const CopyCleared& cleared) {
     if (cleared.type == SceneType::DefendStatue) GameManagers::mActivityMgr->mDefendStatueMgr->monsterWaveCleared();

@@ -1,6 +1,7 @@
 #include "features/famoushall/FamousDungeMgr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/Format.h"
 #include "config/pve/FamousCfg.h"
@@ -10,8 +11,8 @@
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "features/GameManagers.h"
-#include "features/dailyschedule/DailyScheduleMgr.h"
 #include "features/famoushall/FamousHallUI.h"
+#include "hooks/Events.h"
 #include "hooks/TestToolEvents.h"
 #include "protocol/messages/FamesHall.h"
 #include "tcp/Tcp.h"
@@ -143,10 +144,7 @@ void FamousDungeMgr::ackFamousDungeData(int curWave, int topWave, int startWave,
   StartWave = startWave;
   FamesVersion = version;
   uiMgr().showFamousHallUI(CurWave);
-  if (ScheduleMark) {
-    if (DailyScheduleMgr* schedule = GameManagers::mActivityMgr->mDailyScheduleMgr) schedule->mReopen = true;
-    ScheduleMark = false;
-  }
+  if (std::exchange(ScheduleMark, false)) events::publish(FamousHallScheduleReleased{});
 }
 
 void FamousDungeMgr::ackEnterFamousDunge(int result, int sceneId) {
@@ -161,10 +159,9 @@ void FamousDungeMgr::ackEnterFamousDunge(int result, int sceneId) {
   if (!wave) engine::reportFault("famousdunge.ini has no wave {}", CurWave);
   if (FamousHallUI* open = uiMgr().find<FamousHallUI>()) uiMgr().removeLayer(open, false);
   game.enterScene(sceneId, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
-  if (DailyScheduleMgr* schedule = GameManagers::mActivityMgr->mDailyScheduleMgr; schedule && schedule->mReopen) {
-    ScheduleMark = true;
-    schedule->mReopen = false;
-  }
+  bool held = false;
+  events::publish(FamousHallEntered{&held});
+  if (held) ScheduleMark = true;
 }
 
 void FamousDungeMgr::ackResult(const ack_finish_famesHall& answer) {

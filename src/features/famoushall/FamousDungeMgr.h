@@ -12,6 +12,15 @@ struct ack_fameshall_fameslist;
 struct ack_finish_famesHall;
 struct obj_fames_info;
 
+/// Asked as the hero goes into a wave of the hall of fame. The daily schedule, if due to come back, is held aside so
+/// that it does not open over the fight, and sets `scheduleHeld`.
+struct FamousHallEntered {
+  bool* scheduleHeld = nullptr;
+};
+
+/// Told as the hall of fame shows again after a wave for which it held the daily schedule aside: it is due again.
+struct FamousHallScheduleReleased {};
+
 /// One famous player on one position of one wave, as the server's list names it. Copied by value.
 struct FamousData {
   static FamousData from(const obj_fames_info& record, int key, int position);

@@ -4,6 +4,7 @@
 #include "core/role/Characters.h"
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleData.h"
+#include "features/activity/ActivityUI.h"
 #include "features/dungeon/DungeonsUI.h"
 #include "features/friendcopy/FriendCopyMgrs.h"
 #include "graph/MapObject.h"
@@ -74,6 +75,11 @@ void redrawDungeon(int dungeonId) {
 }
 
 }  // namespace
+
+// The hub's answers open the dungeons of their kind.
+void ActivityUI::playPetDungeon() { World::mMainRole->mPetDungeonMgr->reqFightedFrineds(); }
+
+void ActivityUI::playFriendDungeon() { World::mMainRole->mTeamDungeonMgr->reqFightedFrineds(); }
 
 ZORQ_FEATURE(FriendCopy) {
   feature.roleManager(&MainRole::mTeamCopyMgr);

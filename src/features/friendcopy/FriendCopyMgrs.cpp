@@ -13,10 +13,9 @@
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
 #include "features/copy/LevelChooseDialog.h"
-#include "features/dungeon/DungeonsUI.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/social/FriendsMgr.h"
-#include "features/teamup/TeamWithFriends.h"
+#include "hooks/Events.h"
 #include "hooks/TestToolEvents.h"
 #include "protocol/messages/Purchase.h"
 #include "tcp/RequestLock.h"
@@ -115,11 +114,8 @@ void enterAtItsEntry(int sceneId) {
 }
 
 void closeEntryScreens() {
-  for (engine::Node* screen : {static_cast<engine::Node*>(uiMgr().find<LevelChooseDialog>()),
-                               static_cast<engine::Node*>(uiMgr().find<TeamWithFriends>()),
-                               static_cast<engine::Node*>(uiMgr().find<DungeonsUI>())}) {
-    if (screen) uiMgr().closeScreen(screen);
-  }
+  uiMgr().closeScreen(uiMgr().find<LevelChooseDialog>());
+  for (const char* screen : {"TeamWithFriends", "DungeonsUI"}) uiMgr().closeScreen(uiMgr().find(screen));
 }
 
 template <typename Answer>
@@ -253,7 +249,7 @@ void TeamDungeonMgr::ackFightedFriends(int code, const std::vector<int>& fought,
 
 void TeamDungeonMgr::resetTeamDungeonData(const ack_friendDunge_reset& answer) {
   takeRecords(answer.records);
-  if (DungeonsUI* screen = uiMgr().find<DungeonsUI>()) screen->refreshDungeonsUI();
+  events::publish(FriendDungeonsReset{});
 }
 
 void TeamDungeonMgr::readyIntoTeamDungeon(int sceneId, int partnerId) {

@@ -16,6 +16,9 @@
 // record. Also the state of the ordinary dungeons. The main character makes all four, and deletes them with itself.
 // Main thread only.
 
+/// Told when the server reset the friend dungeons' runs of today: the dungeons' screen shows them anew.
+struct FriendDungeonsReset {};
+
 /// The partner of a run, as the scene builds it.
 struct FriendPartner {
   int roleId = 0;  ///< 0 for none

@@ -12,7 +12,7 @@
 #include "features/guild/GuildPresent.h"
 #include "features/guild/GuildSkill.h"
 #include "features/guild/GuildUI.h"
-#include "features/guildactivity/GuildShop.h"
+#include "hooks/Events.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 
@@ -34,11 +34,11 @@ enum TextId {
   kTextOccupyOther = 60003,
 };
 
-GuildShop* shopScreen() { return uiMgr().find<GuildShop>(); }
+void tellShop(GuildShopNews::What what) { events::publish(GuildShopNews{what}); }
 
-void showPromptMsg(int textId) {
-  if (GuildShop* screen = shopScreen()) screen->showPromptMsg(localText(textId));
-}
+void showPromptMsg(int textId) { events::publish(GuildShopNews{GuildShopNews::kRefused, textId}); }
+
+bool shopIsOpen() { return uiMgr().isOpen("GuildShop"); }
 
 }  // namespace
 
@@ -132,39 +132,36 @@ void GuildShopMgr::ackGuildShopDataList(int result, int nextRefresh, int refresh
         mGoodsIds.push_back(offer.goodsId);
       }
       GuildCfgMgr::RemainGoods(mGoodsIds);
-      if (GuildShop* screen = shopScreen()) screen->initControl();
+      tellShop(GuildShopNews::kListed);
       break;
     case 1: showPromptMsg(kTextListUnavailable); break;
     case 2: showPromptMsg(kTextListClosed); break;
     case 4: showPromptMsg(kTextListNoGuild); break;
     default: break;
   }
-  if (GuildShop* screen = shopScreen()) screen->setFreshImageState(true);
+  tellShop(GuildShopNews::kRefreshable);
 }
 
 void GuildShopMgr::ackUpGuildShopDataList(int result, int /*ignored*/, int refreshesUsed) {
-  GuildShop* screen = shopScreen();
-  if (!screen) return;
+  if (!shopIsOpen()) return;
   countRefreshes(refreshesUsed);
   switch (result) {
-    case 0: screen->upShopList(); break;
+    case 0: tellShop(GuildShopNews::kRefreshed); break;
     case 1: showPromptMsg(kTextRefreshed); break;
     case 2: showPromptMsg(kTextRefreshNoRmb); break;
     case 4: showPromptMsg(kTextRefreshNone); break;
     default: break;
   }
-  screen->setFreshImageState(true);
+  tellShop(GuildShopNews::kRefreshable);
 }
 
 void GuildShopMgr::ackBuyGuildShopGoods(int result, int, int, int goodsId) {
   static constexpr int kBuyTexts[] = {0, 20208, 20209, 20210, 20211, 20213, 20212, 20214};
-  GuildShop* screen = shopScreen();
-  if (!screen || result < 0 || result > 7) return;
+  if (!shopIsOpen() || result < 0 || result > 7) return;
   if (result == 0) {
     deleteItemByIndex(goodsId);
     successTip(kTextBought);
-    screen->buyGoodsSuccess();
-    return;
+    return tellShop(GuildShopNews::kBought);
   }
   showPromptMsg(kBuyTexts[result]);
 }
@@ -173,14 +170,14 @@ void GuildShopMgr::ackGuildOccupyStoreList(ack_guild_occupy_store_list& answer) 
   mOccupation = answer.occupation;
   mOccupyGoods.swap(answer.goods);
   if (!mOccupyGoods.empty()) std::sort(mOccupyGoods.begin(), mOccupyGoods.end(), comparerByoccupied);
-  if (GuildShop* screen = shopScreen()) screen->initControl();
+  tellShop(GuildShopNews::kListed);
 }
 
 void GuildShopMgr::ackGuildOccupyStoreBuy(const ack_guild_occupy_store_buy& answer) {
   switch (answer.errorCode) {
     case 0:
       successTip(kTextBought);
-      if (GuildShop* screen = shopScreen()) screen->buyGoodsSuccess();
+      tellShop(GuildShopNews::kBought);
       break;
     case 1: failTip(kTextOccupyNoGuild); break;
     case 2: failTip(kTextOccupyNoMoney); break;

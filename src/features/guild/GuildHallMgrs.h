@@ -45,6 +45,14 @@ class GuildNewsMgr {
   std::vector<GuildNewsData> mNews;
 };
 
+/// Told when the guild shop's manager has news for the shop's screen: a stock arrived, the refresh may be pressed
+/// again, a paid refresh went through, goods were bought, or the server refused, with the text that says why.
+struct GuildShopNews {
+  enum What { kListed, kRefreshable, kRefreshed, kBought, kRefused };
+  What what = kListed;
+  int textId = 0;  ///< for kRefused
+};
+
 /// The guild shop's two stocks: `GameManagers::mGuildShopMgr`. Its screen is the shop's. Main thread only.
 class GuildShopMgr {
  public:

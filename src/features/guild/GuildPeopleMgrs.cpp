@@ -15,9 +15,7 @@
 #include "features/guild/GuildApply.h"
 #include "features/guild/GuildMember.h"
 #include "features/guild/GuildUI.h"
-#include "features/teamcopy/SyncTeamCopyMgr.h"
-#include "features/teamcopy/SyncTeamCopyUI.h"
-#include "features/teamup/TeamWithFriends.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Guild.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -128,14 +126,9 @@ void GuildMemberMgr::ackGuildMemberData(const std::vector<obj_guild_member>& mem
   if (GuildMember* screen = uiMgr().find<GuildMember>()) {
     screen->addGuildMembers();
   } else if (GuildUI* hall = uiMgr().find<GuildUI>(); hall && std::exchange(hall->mBlessRequested, false)) {
-    uiMgr().showTeamWithFriendsUI(SceneType::Challenge);
-    if (auto* chooser = uiMgr().find<TeamWithFriends>()) chooser->showGuildMemberBlessTo();
+    events::publish(GuildBlessChoiceDue{});
   }
-  // The zodiac copies' lobby lists its guild members from the same manager.
-  const bool lobbyOpen = uiMgr().find<SyncTeamCopyUI>() || uiMgr().isOpen("ZodiacCopyUI");
-  if (lobbyOpen && GameManagers::mActivityMgr && GameManagers::mActivityMgr->mSyncTeamCopyMgr) {
-    GameManagers::mActivityMgr->mSyncTeamCopyMgr->hodeGuildMembers(mMembers);
-  }
+  events::publish(GuildMembersArrived{&mMembers});
 }
 
 GuildMemberData GuildMemberMgr::getMemberByIndex(int index) const { return rowAt(mMembers, index); }

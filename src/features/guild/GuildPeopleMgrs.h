@@ -38,6 +38,14 @@ class GuildApplyMgr : public Poster {
   std::vector<GuildApplyData> mApplicants;
 };
 
+/// Told when the guild's members arrived: the screens that list them read them again.
+struct GuildMembersArrived {
+  const std::vector<GuildMemberData>* members = nullptr;
+};
+
+/// Told when the members arrived that the guild hall's bless asked for: the player picks whom to bless.
+struct GuildBlessChoiceDue {};
+
 /// The members of the character's guild, replaced by every answer: `GameManagers::mGuildMemberMgr`. Main thread only.
 class GuildMemberMgr {
  public:

@@ -11,7 +11,6 @@
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/guild/GuildSkill.h"
 #include "features/guild/GuildUI.h"
-#include "features/guildactivity/GuildShop.h"
 #include "graph/Kit.h"
 #include "protocol/messages/Guild.h"
 #include "tcp/RequestLock.h"
@@ -50,7 +49,7 @@ int left(int allowed, int used) { return saturatedInt(static_cast<double>(allowe
 Node* hostScreen(int host) {
   switch (host) {
     case GuildPlayerMgr::kHall: return uiMgr().find<GuildUI>();
-    case GuildPlayerMgr::kShop: return uiMgr().find<GuildShop>();
+    case GuildPlayerMgr::kShop: return uiMgr().find("GuildShop");
     default: return uiMgr().find<GuildSkill>();
   }
 }
@@ -64,7 +63,7 @@ UILayer** hostSlot(int host) {
       if (GuildSkill* skills = uiMgr().find<GuildSkill>()) return &skills->mPresentLayer;
       break;
     case GuildPlayerMgr::kShop:
-      if (GuildShop* shop = uiMgr().find<GuildShop>()) return &shop->mPresentLayer;
+      if (auto* shop = dynamic_cast<GuildPresentHost*>(uiMgr().find("GuildShop"))) return &shop->mPresentLayer;
       break;
     default: break;
   }

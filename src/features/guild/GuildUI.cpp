@@ -1,5 +1,6 @@
 #include "features/guild/GuildUI.h"
 
+#include "common/DateTime.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Saturating.h"
@@ -19,7 +20,6 @@
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/guildactivity/ChallengeMgr.h"
-#include "features/guildactivity/GuildShop.h"
 #include "features/guildactivity/TreasureResultMgrs.h"
 #include "graph/Kit.h"
 #include "protocol/messages/Guild.h"
@@ -235,7 +235,7 @@ void GuildUI::setDissolutionStata() {
 
 void GuildUI::showExitGuildTimes(int seconds) {
   mDismissSecondsLeft = seconds;
-  label(kRoomPanel, kLeaving, kCountdown).setString(localText(kTextDismissIn) + GuildShop::getRemainingTimes(seconds));
+  label(kRoomPanel, kLeaving, kCountdown).setString(localText(kTextDismissIn) + Utils::remainingTimes(seconds));
   schedule(&GuildUI::refreshTimer, 1.0f);
 }
 
@@ -246,7 +246,7 @@ void GuildUI::refreshTimer() {
     unschedule(&GuildUI::refreshTimer);
     countdown.setVisible(false);
   }
-  countdown.setString(localText(kTextDismissIn) + GuildShop::getRemainingTimes(mDismissSecondsLeft));
+  countdown.setString(localText(kTextDismissIn) + Utils::remainingTimes(mDismissSecondsLeft));
 }
 
 void GuildUI::deleteExitGuildTimes() {
@@ -263,7 +263,7 @@ void GuildUI::refreshTransferTimes() {
     unschedule(&GuildUI::refreshTransferTimes);
     countdown.setVisible(false);
   }
-  countdown.setString(localText(kTextTransferIn) + GuildShop::getRemainingTimes(hall().mTransferTime));
+  countdown.setString(localText(kTextTransferIn) + Utils::remainingTimes(hall().mTransferTime));
 }
 
 void GuildUI::setQuitGuildMenuState() {

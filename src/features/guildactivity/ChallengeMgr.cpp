@@ -12,7 +12,6 @@
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "features/GameManagers.h"
-#include "features/dungeon/DungeonsUI.h"
 #include "protocol/messages/Dungeon.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -56,7 +55,7 @@ void ChallengeMgr::ackEnterChallenge(int errorCode) {
   game.setLastTownId(World::mMainRole->getSceneID());
   startChallengeActivity(mLevel);
   game.enterScene(mSceneId, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
-  uiMgr().close<DungeonsUI>();
+  uiMgr().closeScreen(uiMgr().find("DungeonsUI"));
 }
 
 int ChallengeMgr::waveTime(int wave) const {

@@ -121,11 +121,7 @@ ZORQ_SCREEN(GuildShop, .layout = "GuildShop.layout", .depth = 253, .mode = Scree
 
 void UIMgr::showGuildShop() { show<GuildShop>(); }
 
-std::string GuildShop::getRemainingTimes(int seconds) {
-  const int s = std::max(seconds, 0);
-  return Utils::makeStr("%s:%s:%s", Utils::twoDigits(s / 3600), Utils::twoDigits(s % 3600 / 60),
-                        Utils::twoDigits(s % 60));
-}
+std::string GuildShop::getRemainingTimes(int seconds) { return Utils::remainingTimes(seconds); }
 
 // The grid
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Layer.h"
+#include "features/guild/GuildPresent.h"
 #include "uilogic/UILayer.h"
 
 namespace engine {
@@ -50,7 +51,7 @@ class ShopContainer : public engine::Layer {
 /// The guild shop: the ordinary stock, which the server draws and renews on a countdown or on a refresh (free, then
 /// paid in diamonds), and the occupied store, whose goods the guild's occupation unlocks and which sells quantities
 /// against contribution. Opened from the hall, to which it returns. Main thread only.
-class GuildShop : public UILayer {
+class GuildShop : public UILayer, public GuildPresentHost {
  public:
   /// "hh:mm:ss", each part of two digits or more; the hours are not capped, and a negative count is 0.
   static std::string getRemainingTimes(int seconds);
@@ -82,7 +83,6 @@ class GuildShop : public UILayer {
   int getPageCount() const { return mPageCount; }
   engine::ScrollView* scrollView() const { return mScroll; }
 
-  UILayer* mPresentLayer = nullptr;  ///< the donation panel while it is open here
   int mSelectedGoodsId = -1;
 
  private:

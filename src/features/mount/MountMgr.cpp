@@ -18,7 +18,7 @@
 #include "features/GameManagers.h"
 #include "features/UiMessage.h"
 #include "features/mount/MountUI.h"
-#include "features/wakeboss/WakeBossUI.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Mount.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
@@ -350,7 +350,7 @@ void MountMgr::notifyMountsBag(const notify_mountsBag& notice) {
 void MountMgr::ackMountsDeficientCrystal(int count) {
   mDeficientCrystals = count;
   if (MountUI* screen = openScreen()) screen->showMountDeficientCrystalNum();
-  if (WakeBossUI* wakeBoss = uiMgr().find<WakeBossUI>()) wakeBoss->showWakeScoreCountLabel();
+  events::publish(DeficientCrystalsChanged{});
 }
 
 void MountMgr::ackMountsFieldCrySoulInfo(const ack_mountsFieldCrySoulInfo& answer) {

@@ -34,6 +34,9 @@ struct MountFootPrintInfo {
   int value = 0;  ///< how far the player has come towards it
 };
 
+/// Told when the server counted the crystals that the character lacks: the screens that show the count read it again.
+struct DeficientCrystalsChanged {};
+
 /// The mount, its fashions, the mount bag of crystal souls, the holes of the field shown, the battle force of each
 /// crystal-soul mount and the footprints: GameManagers::mMountMgr. It sends the mount requests, takes the answers,
 /// redraws the mount screen while it is open and shows the ridden mount and its footprints on the main role. It changes

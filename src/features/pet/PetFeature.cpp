@@ -5,6 +5,7 @@
 #include "features/pet/PetAssistTableView.h"
 #include "features/pet/PetMarks.h"
 #include "features/pet/PetMonsterUI.h"
+#include "features/petgear/PetSystemMgr.h"
 #include "hooks/Feature.h"
 #include "hooks/GameEvents.h"
 #include "uilogic/UIMgr.h"
@@ -29,6 +30,9 @@ ZORQ_FEATURE(Pets) {
       screen->showCanCheerTips(petmarks::checkHasCheers());
     }
     petmarks::refreshTownMarks();
+  });
+  feature.on<PetBagArriving>([](const PetBagArriving&) {
+    if (PetMonsterUI* screen = uiMgr().find<PetMonsterUI>()) screen->clearPetBagItems();
   });
   feature.on<PetPropertiesChanged>([](const PetPropertiesChanged& changed) {
     if (PetMonsterUI* screen = uiMgr().find<PetMonsterUI>()) {

@@ -17,7 +17,7 @@
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
 #include "features/UiMessage.h"
-#include "features/pet/PetMonsterUI.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Pet.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -163,7 +163,7 @@ void PetSystemMgr::ackPetEquipRefinedIron(int count) {
 }
 
 void PetSystemMgr::ackPetBag(const ack_petBag& answer) {
-  if (PetMonsterUI* screen = uiMgr().find<PetMonsterUI>()) screen->clearPetBagItems();
+  events::publish(PetBagArriving{});
   const int capacity = std::clamp(answer.gridCount, 0, kMostGrids);
   if (capacity != answer.gridCount) Log::error("the pet bag came with {} grids", answer.gridCount);
   mBag->resizeItemContainer(capacity, true);

@@ -10,6 +10,9 @@ struct ack_petEquip;
 struct notify_petBag;
 struct notify_petEquip;
 
+/// Told as the pet equipment's bag arrives whole, before it is filled: the pet screen lets go of the pieces it shows.
+struct PetBagArriving {};
+
 /// Pet equipment: its bag (apart from the role's), the refined iron that strengthens it, the qualities marked for
 /// breaking down in one go, and the requests that put pieces on, take them off, sort, strengthen and break them down.
 /// The answers post UiMessage::PetEquip… on GameManagers::mUpdateUIPoster for the pet screen. Main thread.

@@ -5,7 +5,7 @@
 #include "core/GamePacketHandlers.h"
 #include "features/GameManagers.h"
 #include "features/copy/LevelChooseDialog.h"
-#include "features/sweep/SweepUI.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -75,7 +75,7 @@ void MakeprintMgr::ackResetCompleteCopy(int errorCode, int sceneId) {
     chooser->deleteRefreshPrintCopy(sceneId);
     chooser->deleteCompletePrintCopy(sceneId);
   }
-  if (SweepUI* sweep = uiMgr().find<SweepUI>()) sweep->initSweepView();
+  events::publish(PrintCopyReopened{sceneId});
   successTip(localText(kTextReset));
   reqCompleteCopy(false);
 }

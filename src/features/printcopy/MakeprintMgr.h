@@ -4,6 +4,11 @@
 
 struct ack_get_printcopy_data;
 
+/// Told when the server reset a cleared print copy: it may be played, and swept, again.
+struct PrintCopyReopened {
+  int sceneId = 0;
+};
+
 /// The print copies: each may be cleared once, by a pass or a sweep, and is then reset for diamonds before it is
 /// played again. `GameManagers::mActivityMgr->mMakeprintMgr` asks the server which are cleared, opens their chooser,
 /// enters and resets them. It changes its lists when the server agrees, so that a refusal loses nothing. Main thread

@@ -14,9 +14,9 @@
 #include "core/object/ObjMgr.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
-#include "features/dailyschedule/DailyTaskUI.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/quest/TaskUI.h"
+#include "hooks/Events.h"
 #include "hooks/RedDots.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Quest.h"
@@ -199,7 +199,7 @@ void RoleQuestMgr::ackGiveUpQuest(int questId) {
   rebuildDoingTab();
   rebuildAcceptableTab();
   if (isDaily(questId)) {
-    if (DailyTaskUI* screen = uiMgr().find<DailyTaskUI>()) screen->setShowContent();
+    events::publish(DailyQuestsChanged{});
   }
   refreshHints();
 }
@@ -211,7 +211,7 @@ void RoleQuestMgr::ackSubmitQuest(int questId) {
   rebuildAcceptableTab();
   checkAllNpcSign();
   if (isDaily(questId)) {
-    if (DailyTaskUI* screen = uiMgr().find<DailyTaskUI>()) screen->setShowContent();
+    events::publish(DailyQuestsChanged{});
   }
   if (MainUI* hud = MainUI::current()) {
     hud->checkFindPathIcon();
@@ -293,7 +293,7 @@ void RoleQuestMgr::notifyADoingQuest(int questId) {
   addADoingQuest(questId);
   if (isDaily(questId)) {
     ++mDailyQuestCount;
-    if (DailyTaskUI* screen = uiMgr().find<DailyTaskUI>()) screen->setShowContent();
+    events::publish(DailyQuestsChanged{});
   }
 }
 

@@ -40,6 +40,9 @@ enum eClientQuestState : int {
   kQuestAddFriends = 29,
 };
 
+/// Told when a daily quest was taken, given up or handed in: the daily quests' page shows them anew.
+struct DailyQuestsChanged {};
+
 /// The main character's quest book: `World::mMainRole->mRoleQuestMgr`. It is filled from the server's quest list,
 /// changes when the server agrees to an accept, a give-up or a hand-in, and counts the progress that the rest of the
 /// game reports. It tells its listeners (the quest log) of every change with the numbers of QuestNotice, the quest id

@@ -11,11 +11,9 @@
 #include "features/GameManagers.h"
 #include "features/alliance/AllianceMgr.h"
 #include "features/alliance/AllianceUI.h"
-#include "features/dragontrial/DragonTrialDamageRankTableView.h"
-#include "features/dragontrial/DragonTrialMgr.h"
-#include "features/dragontrial/DragonTrialUI.h"
 #include "features/rank/RankTableView.h"
 #include "features/rank/RankUI.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Pet.h"
 #include "protocol/messages/Session.h"
 #include "tcp/Tcp.h"
@@ -88,7 +86,7 @@ void RankMgr::reqCrossServiceRoleFashion(const std::vector<obj_crossServiceRoleF
   request.looks = records;
   request.sortType = kind;
   Tcp::send(request);
-  if (DragonTrialUI* trial = uiMgr().find<DragonTrialUI>()) trial->mFashionRequested = true;
+  events::publish(CrossServerLooksAsked{kind});
 }
 
 void RankMgr::reqCrossServerPersonAttribute(int serverId, int roleId) {
@@ -199,7 +197,7 @@ void RankMgr::ackCheckCrossServerRankListOpen(const std::vector<int>& sorts, con
 void RankMgr::ackCrossServiceRoleFashion(const std::vector<obj_crossServiceRoleFashion_info>& records, int kind) {
   if (records.empty()) return;
   switch (kind) {
-    case kDragonTrialLooks: takeDragonTrialLooks(records); return;
+    case kDragonTrialLooks: return events::publish(CrossServerLooksArrived{kind, &records});
     case kElectionLooks:
       // TODO(ElectionMgr::addFashionDataToCache, ElectionRankUI::showModel, ElectionUI::createElectionRankOneModel):
       // cache each record's eight look values under (server, role), and draw the first vote row's and rank one's.
@@ -212,17 +210,6 @@ void RankMgr::ackCrossServiceRoleFashion(const std::vector<obj_crossServiceRoleF
       return;
     default: takeTopThreeLooks(records, kind);
   }
-}
-
-void RankMgr::takeDragonTrialLooks(const std::vector<obj_crossServiceRoleFashion_info>& records) {
-  DragonTrialUI* trial = uiMgr().find<DragonTrialUI>();
-  if (!trial) return;
-  for (const obj_crossServiceRoleFashion_info& record : records) {
-    const int rank = getIndexByRoleID(record.roleId);
-    if (rank < 1 || rank > kTopThreePlaces) continue;
-    mDragonTopThree[static_cast<std::size_t>(rank - 1)] = record;
-  }
-  if (trial->mRankTable && trial->mRankTable->table()) trial->mRankTable->table()->updateCellAtIndex(0);
 }
 
 void RankMgr::takeTopThreeLooks(const std::vector<obj_crossServiceRoleFashion_info>& records, int kind) {
@@ -345,12 +332,4 @@ const obj_crossServiceRoleFashion_info* RankMgr::topThreeFashion(int serverId, i
       mTopThreeFashions.rbegin(), mTopThreeFashions.rend(),
       [&](const obj_crossServiceRoleFashion_info& each) { return each.roleId == roleId && each.serverId == serverId; });
   return found == mTopThreeFashions.rend() ? nullptr : &*found;
-}
-
-int getIndexByRoleID(int roleId) {
-  if (!GameManagers::mDragonTrialMgr) return 0;
-  for (const CSDamageData& row : GameManagers::mDragonTrialMgr->DamageRankList) {
-    if (row.RoleKey == roleId) return row.RankNo;
-  }
-  return 0;
 }

@@ -26,6 +26,18 @@ struct RankData {
   std::string serverName;
 };
 
+/// Told when the looks of cross-server players were asked for, of `kind` (a sort type or one of RankMgr's kinds).
+struct CrossServerLooksAsked {
+  int kind = 0;
+};
+
+/// Told when the looks of cross-server players arrived for a kind that another feature shows: the dragon trial's top
+/// three (RankMgr::kDragonTrialLooks).
+struct CrossServerLooksArrived {
+  int kind = 0;
+  const std::vector<obj_crossServiceRoleFashion_info>* records = nullptr;
+};
+
 /// The ranking boards: this server's battle force, level, pet and arena boards, and the boards of all servers (battle
 /// force, pet, recharge, consumption), each filled page by page up to a hundred rows; the player's own rank on each;
 /// which boards of all servers are open; and the looks of their first three, which the boards draw as figures. It
@@ -89,6 +101,7 @@ class RankMgr {
   const obj_crossServiceRoleFashion_info* topThreeFashion(int serverId, int roleId) const;
   const std::vector<obj_crossServiceRoleFashion_info>& topThreeFashions() const { return mTopThreeFashions; }
   const std::array<obj_crossServiceRoleFashion_info, 3>& dragonTopThree() const { return mDragonTopThree; }
+  std::array<obj_crossServiceRoleFashion_info, 3>& dragonTopThree() { return mDragonTopThree; }
 
   int mMyArenaRank = -1;
 
@@ -114,7 +127,6 @@ class RankMgr {
   std::optional<CrossServerState> crossServerStateOf(SortType sort) const;
   /// The board's table on the open ranking screen is told of the rows from `first` on.
   static void tellScreen(SortType sort, RankType scope, bool wasEmpty, int first, int size);
-  void takeDragonTrialLooks(const std::vector<obj_crossServiceRoleFashion_info>& records);
   void takeTopThreeLooks(const std::vector<obj_crossServiceRoleFashion_info>& records, int kind);
 
   std::vector<RankData> mFightList, mLevelList, mPetList, mArenaList;
@@ -130,6 +142,3 @@ class RankMgr {
   int mMyFightRank = -1, mMyLevelRank = -1, mMyPetRank = -1, mMyCsFightRank = -1, mMyCsPetRank = -1;
   int mMyChargeRank = -1, mMyConsumeRank = -1;
 };
-
-/// The place of a role on the dragon trial's damage ranking, 0 when it is not there.
-int getIndexByRoleID(int roleId);

@@ -2,15 +2,19 @@
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
+#include "config/role/ItemCfg.h"
+#include "config/role/RoleTpltCfg.h"
+#include "config/role/WingsCfg.h"
+#include "config/role/WingsRefinementCfg.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
-#include "features/dragontrial/DragonTrialDamageRankTableView.h"
 #include "features/inspect/CheckPlayerMgr.h"
 #include "features/rank/RankMgr.h"
 #include "features/rank/RankUI.h"
+#include "features/wardrobe/WardrobeMgr.h"
 #include "graph/Graph.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -30,6 +34,11 @@ enum Text { kTextPlace = 68138, kTextBattleForce = 50002, kTextRecharge = 68171,
 // clang-format on
 
 constexpr int kPlaces = 3;
+// The models stand in a cell of the dragon trial's damage ranking's height, smaller in a whole-body fashion or
+// mounted.
+constexpr float kModelCellHeight = 54;
+constexpr float kWholeBodyScale = 0.8f;
+constexpr float kMountedScale = 0.63f;
 constexpr float kFontSize = 20;
 constexpr int kButtonPriority = -127;
 constexpr int kNotShown = -1;        // a top-three look with this in its first three fields is not drawn
@@ -286,9 +295,36 @@ void RankTableView::removeLabels(Node& cell) {
 }
 
 Graph* RankTableView::showModel(const obj_crossServiceRoleFashion_info& look) {
-  return DragonTrialDamageRankTableView::showModel(look.townFashionId, look.bodyFashionId, look.weaponFashionId,
-                                                   look.templateId, look.wingsId, look.wingsDyeId, look.wingsRefineLvl,
-                                                   look.weaponId, look.mountId);
+  return showModel(look.townFashionId, look.bodyFashionId, look.weaponFashionId, look.templateId, look.wingsId,
+                   look.wingsDyeId, look.wingsRefineLvl, look.weaponId, look.mountId);
+}
+
+Graph* RankTableView::showModel(int wholeBody, int body, int part5, int templateId, int wingId, int wingDye,
+                                int wingRefine, int defaultPart5, int mountId) {
+  const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(templateId);
+  if (!tplt) tplt = RoleTpltCfg::getCfg(1);
+  const ObjJob job = tplt ? tplt->job : ObjJob::Warrior;
+  const ObjSex sex = tplt ? tplt->sex : ObjSex::Boy;
+  const int dress = wholeBody > 0 ? wholeBody : body;
+  const int fashion = dress != 0 ? dress : WardrobeMgr::getOriginalFashion(job, sex);
+  Graph* model = Graph::create(ItemCfg::readInt(fashion, "res_id", tplt ? tplt->res_id : 1), ObjType::Role, 0);
+  if (wholeBody == 0) {
+    if (const int weapon = part5 != 0 ? part5 : defaultPart5) model->changeCloth(BodyPart::Weapon, weapon, job);
+  }
+  if (const int wings = WingsInforCfg::getResIDByWingsidAndDyeinid(wingId, wingDye)) {
+    model->startShowWingsEffect(wings, job, sex);
+  }
+  if (const int glow = WingsStageCfg::getWingsRefinementResID(wingRefine)) model->showWingsRefinementEffect(glow);
+  model->loadAnimate();
+  model->createRoleSkeletonDataCopy(0);
+  model->runAnimation("stand", true, false);
+  if (wholeBody != 0) model->setScale(kWholeBodyScale);
+  model->setPosition({620, kModelCellHeight / 2 - 20});
+  if (mountId > 0) {
+    model->showRoleMountEffect(mountId);
+    model->setScale(kMountedScale);
+  }
+  return model;
 }
 
 void RankTableView::tableCellTouched(TableView*, TableViewCell* cell) {

@@ -10,7 +10,6 @@
 #include "engine/scene/Layer.h"
 #include "engine/sprites/NineSlice.h"
 #include "features/GameManagers.h"
-#include "features/arena/SynArenaMgr.h"
 #include "features/inspect/CheckPlayerMgr.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatEvents.h"
@@ -474,7 +473,7 @@ void ChatingUI::onPrivateChatClicked() {
 void ChatingUI::onDuelClicked() {
   if (isInLobby()) return failTip(kTextDuelInLobby);
   if (!isInTown()) return failTip(kTextDuelOutsideTown);
-  if (SynArenaMgr* arena = GameManagers::mActivityMgr->mSynArenaMgr) arena->reqInvitePk(mTipsRoleId);
+  events::publish(DuelAsked{mTipsRoleId});
   hideTipsPostion();
   if (coreSide().getIsFindingPath()) coreSide().setIsFindingPath(false);
   World::mMainRole->stand("stand");

@@ -1,6 +1,7 @@
 // The one place that joins sweeping to the game.
 
 #include "features/GameManagers.h"
+#include "features/printcopy/MakeprintMgr.h"
 #include "features/sweep/SweepMgr.h"
 #include "features/sweep/SweepUI.h"
 #include "hooks/CopyChooserEvents.h"
@@ -13,6 +14,10 @@ ZORQ_FEATURE(Sweep) {
   feature.startUp(BurstRank::Sweep, [] { GameManagers::mSweepMgr->reqHasFinishCopys(); });
   feature.on<EnergyBought>([](const EnergyBought&) {
     if (SweepUI* open = uiMgr().find<SweepUI>()) open->setRoleData();
+  });
+  // A print copy sweeps once at a time: reset, it offers its one run again.
+  feature.on<PrintCopyReopened>([](const PrintCopyReopened&) {
+    if (SweepUI* open = uiMgr().find<SweepUI>()) open->initSweepView();
   });
   // The print copies and the pet camps are swept once passed.
   feature.on<ChosenCopySweepable>([](const ChosenCopySweepable& asked) {

@@ -15,8 +15,7 @@
 #include "features/printcopy/MakeprintMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/sweep/SweepUI.h"
-#include "features/teamup/TeamTableView.h"
-#include "features/teamup/TeamWithFriends.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -131,8 +130,7 @@ void SweepMgr::ackHangUp(const ack_hang_up& answer) {
     case SceneType::HireCopy:
       showSweepGetItemsTip(answer.count, answer.awards);
       World::mMainRole->mTeamCopyMgr->addFriendFight(mFriendId);
-      TeamTableView::mCellClickedIndex = TeamTableView::kNone;
-      if (TeamWithFriends* panel = uiMgr().find<TeamWithFriends>()) panel->showFriendsListByScene(true);
+      events::publish(TeamCopySweptWithFriend{mFriendId});
       break;
     default: break;
   }

@@ -7,6 +7,11 @@ struct ack_get_can_hangup_copys;
 struct ack_hang_up;
 struct obj_copyaward;
 
+/// Told when the server swept a team copy with a friend, who has then helped for today.
+struct TeamCopySweptWithFriend {
+  int friendId = 0;
+};
+
 /// Sweeping: the server runs a copy that the player has cleared, as often as asked, and answers with one award per
 /// run. `GameManagers::mSweepMgr` keeps the copies that may be swept and sends the requests. Main thread only.
 class SweepMgr {

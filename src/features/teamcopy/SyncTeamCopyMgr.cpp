@@ -21,7 +21,6 @@
 #include "features/teamcopy/RoomLobby.h"
 #include "features/teamcopy/SyncTeamCopyUI.h"
 #include "features/teamcopy/TeamRoomTexts.h"
-#include "features/zodiac/ZodiacCopyMgr.h"
 #include "graph/MapLayer.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -205,9 +204,11 @@ RoomLobby* SyncTeamCopyMgr::lobbyOf(int sceneId) {
   }
 }
 
+ZodiacRooms* ZodiacRooms::current() { return GameManagers::mZodiacCopyMgr ? sFilled : nullptr; }
+
 void SyncTeamCopyMgr::setRoomIdOf(SceneType type, int roomId) {
   if (type == SceneType::SyncTeamCopy) setRoomId(roomId);
-  if (type == SceneType::ZodiacCopy && GameManagers::mZodiacCopyMgr) GameManagers::mZodiacCopyMgr->setRoomId(roomId);
+  if (ZodiacRooms* zodiac = ZodiacRooms::current(); type == SceneType::ZodiacCopy && zodiac) zodiac->setRoomId(roomId);
 }
 
 // Requests
@@ -264,8 +265,8 @@ void SyncTeamCopyMgr::reqLeaveRoom(int /*roleId*/) { Tcp::send(req_fighting_team
 void SyncTeamCopyMgr::reqBackRoom(SceneType type) {
   req_fighting_team_get_teamInfo request;
   if (type == SceneType::SyncTeamCopy) request.roomId = getRoomId();
-  if (type == SceneType::ZodiacCopy && GameManagers::mZodiacCopyMgr)
-    request.roomId = GameManagers::mZodiacCopyMgr->getRoomId();
+  if (ZodiacRooms* zodiac = ZodiacRooms::current(); type == SceneType::ZodiacCopy && zodiac)
+    request.roomId = zodiac->getRoomId();
   Tcp::send(request);
 }
 
@@ -273,7 +274,7 @@ void SyncTeamCopyMgr::reqSendMessage(const std::string& text) {
   if (text.empty() || !Utils::lockTcpMsg(RequestLock::TeamCopyRoom)) return;
   req_fighting_team_teamtalking request;
   request.roomId = getRoomId();
-  if (GameManagers::mZodiacCopyMgr && zodiacLobby()) request.roomId = GameManagers::mZodiacCopyMgr->getRoomId();
+  if (ZodiacRooms* zodiac = ZodiacRooms::current(); zodiac && zodiacLobby()) request.roomId = zodiac->getRoomId();
   request.text = text;
   Tcp::send(request);
 }
@@ -490,7 +491,7 @@ void SyncTeamCopyMgr::ackLeaveRoom(const ack_fighting_team_leave& answer) {
   if (showAllTipsHere(answer.errorCode)) return;
   const SceneType type = kindOf(answer.sceneId);
   if (type == SceneType::ZodiacCopy) {
-    if (ZodiacCopyMgr* zodiac = GameManagers::mZodiacCopyMgr) {
+    if (ZodiacRooms* zodiac = ZodiacRooms::current()) {
       if (zodiac->getIsGomeingAgain()) {
         if (zodiac->getLastMapID() != -1) zodiac->reqCreateRoom(zodiac->getLastMapID());
         zodiac->setRoomId(-1);
@@ -558,8 +559,8 @@ void SyncTeamCopyMgr::ackBackRoom(const ack_fighting_team_get_teamInfo& answer) 
   }
   if (!lobby) return;
   enterRoom(*lobby, answer.sceneId, answer.members);
-  if (type == SceneType::ZodiacCopy && GameManagers::mZodiacCopyMgr)
-    GameManagers::mZodiacCopyMgr->offerUnclaimedAward();
+  if (ZodiacRooms* zodiac = ZodiacRooms::current(); type == SceneType::ZodiacCopy && zodiac)
+    zodiac->offerUnclaimedAward();
 }
 
 void SyncTeamCopyMgr::ackTeamcopyInfo(const ack_teamcopy_info& answer) {
@@ -577,7 +578,7 @@ void SyncTeamCopyMgr::sceneLeft(SceneType type) {
     }
     return uiMgr().showSyncTeamCopy();
   }
-  ZodiacCopyMgr* zodiac = GameManagers::mZodiacCopyMgr;
+  ZodiacRooms* zodiac = ZodiacRooms::current();
   if (type != SceneType::ZodiacCopy || !zodiac) return;
   if (zodiac->getIsGomeingAgain()) return reqLeaveRoom(ownId());
   if (zodiac->getRoomId() > 0) return reqBackRoom(type);

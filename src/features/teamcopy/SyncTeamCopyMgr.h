@@ -25,6 +25,26 @@ struct LobbyCell {
   int sceneId = 0;
 };
 
+/// The zodiac copy's side of the rooms that SyncTeamCopyMgr keeps for both kinds of copy: the zodiac copy's room, and
+/// the new room that a run played again asks for. The zodiac copy fills it in its declaration.
+class ZodiacRooms {
+ public:
+  /// Null while the game has no zodiac copy's manager.
+  static ZodiacRooms* current();
+  static inline ZodiacRooms* sFilled = nullptr;
+
+  virtual int getRoomId() const = 0;
+  virtual void setRoomId(int roomId) = 0;
+  virtual bool getIsGomeingAgain() const = 0;
+  virtual int getLastMapID() const = 0;
+  virtual void reqCreateRoom(int mapId) = 0;
+  /// The award of a run that the player has not chosen yet is offered again.
+  virtual void offerUnclaimedAward() = 0;
+
+ protected:
+  ~ZodiacRooms() = default;
+};
+
 /// The lobby of the team rooms in which up to three players meet for a team copy or a zodiac copy, and the room's
 /// side of their fight: the partners' health panels, watching a partner after one's own death, and the victory or
 /// defeat at the end of a team copy. The room messages serve both kinds of copy; each carries the room's copy, whose

@@ -3,6 +3,7 @@
 #include "core/role/Role.h"
 #include "features/GameManagers.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/guild/GuildPeopleMgrs.h"
 #include "features/teamcopy/RoomLobby.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
 #include "features/teamcopy/SyncTeamCopyUI.h"
@@ -67,6 +68,11 @@ ZORQ_FEATURE(SyncTeamCopy) {
   });
   feature.on<FriendRequestsShown>([](const FriendRequestsShown&) {
     for (RoomLobby* lobby : openLobbies()) lobby->addFriendTips();
+  });
+  // The lobbies of the team and zodiac copies list the guild's members too.
+  feature.on<GuildMembersArrived>([](const GuildMembersArrived& arrived) {
+    const bool lobbyOpen = uiMgr().find<SyncTeamCopyUI>() || uiMgr().isOpen("ZodiacCopyUI");
+    if (lobbyOpen && GameManagers::mActivityMgr && manager()) manager()->hodeGuildMembers(*arrived.members);
   });
   // A new room for the copy just played, which is also the room's last copy for one who joined it.
   feature.on<CopyPlayAgain>([](const CopyPlayAgain& again) {

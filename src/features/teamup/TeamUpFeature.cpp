@@ -1,5 +1,8 @@
 // The one place that joins the team-up panel to the game.
 
+#include "features/guild/GuildPeopleMgrs.h"
+#include "features/sweep/SweepMgr.h"
+#include "features/teamup/TeamTableView.h"
 #include "features/teamup/TeamWithFriends.h"
 #include "hooks/CopyChooserEvents.h"
 #include "hooks/Feature.h"
@@ -10,6 +13,16 @@ ZORQ_FEATURE(TeamUp) {
   feature.on<ChosenCopyCompany>([](const ChosenCopyCompany& company) {
     if (company.kind != SceneType::HireCopy) return;
     uiMgr().showTeamWithFriendsUI(SceneType::HireCopy);
+    if (TeamWithFriends* panel = uiMgr().find<TeamWithFriends>()) panel->showFriendsListByScene(true);
+  });
+  // The guild hall's bless: the members to bless.
+  feature.on<GuildBlessChoiceDue>([](const GuildBlessChoiceDue&) {
+    uiMgr().showTeamWithFriendsUI(SceneType::Challenge);
+    if (TeamWithFriends* panel = uiMgr().find<TeamWithFriends>()) panel->showGuildMemberBlessTo();
+  });
+  // The friend who helped has no more help to give today: the list is read again, with nobody chosen.
+  feature.on<TeamCopySweptWithFriend>([](const TeamCopySweptWithFriend&) {
+    TeamTableView::mCellClickedIndex = TeamTableView::kNone;
     if (TeamWithFriends* panel = uiMgr().find<TeamWithFriends>()) panel->showFriendsListByScene(true);
   });
 }

@@ -1,5 +1,4 @@
 #include "features/teamup/TeamWithFriends.h"
-#include "features/dungeon/DungeonsUI.h"
 #include "features/friendcopy/FriendCopyMgrs.h"
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "features/social/FriendsMgr.h"
 #include "features/sweep/SweepMgr.h"
 #include "features/teamup/TeamTableView.h"
+#include "hooks/Events.h"
 #include "protocol/messages/CrossServerWar.h"
 #include "protocol/messages/Guild.h"
 #include "tcp/Tcp.h"
@@ -79,6 +79,13 @@ bool hasFought(int kind, int roleId) {
     case TeamWithFriends::kPetDungeon: return role().mPetDungeonMgr->isFighted(roleId);
     default: return false;
   }
+}
+
+/// The row of the dungeon chosen on the open dungeons' screen, or null.
+const DungeonCfgDef* chosenDungeon() {
+  int dungeonId = 0;
+  events::publish(TeamUpDungeonWanted{&dungeonId});
+  return dungeonId != 0 ? DungeonCfg::getDungeonCfg(dungeonId) : nullptr;
 }
 
 }  // namespace
@@ -256,14 +263,12 @@ void TeamWithFriends::onMenuItemGoToItemCopyClicked() {
       return role().mTeamCopyMgr->readyIntoTeamCopy(chooser->mChosenCopy, TeamTableView::mFriendID);
     }
     case kFriendDungeon: {
-      const DungeonsUI* dungeons = uiMgr().find<DungeonsUI>();
-      const DungeonCfgDef* row = dungeons ? DungeonCfg::getDungeonCfg(dungeons->dungeonId()) : nullptr;
+      const DungeonCfgDef* row = chosenDungeon();
       if (!row || !World::roleBagIsEmpty()) return;
       return role().mTeamDungeonMgr->readyIntoTeamDungeon(row->firstmap, TeamTableView::mFriendID);
     }
     case kPetDungeon: {
-      const DungeonsUI* dungeons = uiMgr().find<DungeonsUI>();
-      const DungeonCfgDef* row = dungeons ? DungeonCfg::getDungeonCfg(dungeons->dungeonId()) : nullptr;
+      const DungeonCfgDef* row = chosenDungeon();
       if (!row) return;
       return role().mPetDungeonMgr->readyIntoPetDungeon(row->firstmap, TeamTableView::mFriendID);
     }

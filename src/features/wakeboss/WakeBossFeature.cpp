@@ -4,8 +4,10 @@
 #include "core/object/Monster.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
+#include "features/mount/MountMgr.h"
 #include "features/wakeboss/WakeBossMgr.h"
 #include "features/wakeboss/WakeBossRankUI.h"
+#include "features/wakeboss/WakeBossUI.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/Feature.h"
@@ -34,6 +36,9 @@ ZORQ_FEATURE(WakeBoss) {
   feature.button({.handler = "onMenuItemWakeBossSysClicked", .action = openWakeBoss});
   feature.redDot("wakeBoss", [] { return GameManagers::mWakeBossMgr && manager().NoticePending; });
   feature.outsideTown<WakeBossRankUI>(ScreenPlace::Battle);
+  feature.on<DeficientCrystalsChanged>([](const DeficientCrystalsChanged&) {
+    if (WakeBossUI* open = uiMgr().find<WakeBossUI>()) open->showWakeScoreCountLabel();
+  });
   feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {
     if (!inFight(built.type)) return;
     FightingUI* hud = built.hud;

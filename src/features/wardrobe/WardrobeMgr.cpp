@@ -4,19 +4,17 @@
 
 #include "common/Saturating.h"
 #include "config/role/RoleTpltCfg.h"
-#include "config/role/WardrobeCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
 #include "core/role/Outfits.h"
 #include "features/GameManagers.h"
-#include "features/bag/BagUI.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Fashion.h"
 #include "protocol/records/Role.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
-#include "uilogic/UIMgr.h"
 
 namespace {
 
@@ -27,9 +25,7 @@ constexpr BodyPart kParts[] = {BodyPart::WholeBody, BodyPart::Weapon, BodyPart::
 using outfits::isOriginal;
 using outfits::partOf;
 
-void refreshCell(int id) {
-  if (BagUI* bag = uiMgr().find<BagUI>()) bag->freshFashionTableView(id);
-}
+void refreshCell(int id) { events::publish(WardrobeFashionChanged{id}); }
 
 }  // namespace
 
@@ -237,18 +233,10 @@ void WardrobeMgr::notifyAddFashion(const obj_fashion_info& info) {
 }
 
 void WardrobeMgr::notifyWardrobeLvl(int level, int exp) {
-  if (BagUI* bag = uiMgr().find<BagUI>()) bag->showWardrobeAddExpEffect(level, exp);
+  events::publish(WardrobeLevelArriving{level, exp});
   mWardrobeLvl = level;
   mWardrobeExp = exp;
-  BagUI* bag = uiMgr().find<BagUI>();
-  if (!bag) return;
-  bag->freshWardrobeAddValue(level);
-  const WardrobeCfgDef* row = WardrobeCfg::getWardrobeCfg(level);
-  if (row && level != WardrobeCfg::getMaxLvl()) {
-    bag->freshWardrobeExp(exp, row->getNeedexp());
-  } else {
-    bag->freshWardrobeExp(0, 0);
-  }
+  events::publish(WardrobeLevelChanged{level, exp});
 }
 
 // Running out

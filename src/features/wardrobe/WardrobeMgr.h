@@ -11,6 +11,24 @@ struct ack_takeoff_fashion;
 struct ack_wardrobe_info;
 struct obj_fashion_info;
 
+/// Told when an outfit of the wardrobe changed: the bag's list of outfits shows its cell anew.
+struct WardrobeFashionChanged {
+  int fashionId = 0;
+};
+
+/// Told as the wardrobe's level and experience arrive, while the manager still holds the old ones: the bag counts
+/// from those up to these.
+struct WardrobeLevelArriving {
+  int level = 0;
+  int exp = 0;
+};
+
+/// Told once the manager holds the wardrobe's new level and experience.
+struct WardrobeLevelChanged {
+  int level = 0;
+  int exp = 0;
+};
+
 /// One outfit of the wardrobe. As it is constructed, it stands for none.
 struct FashionData {
   enum State { kOwned = 0, kExpired = 1, kNotOwned = 2 };

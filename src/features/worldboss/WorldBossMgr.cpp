@@ -16,7 +16,6 @@
 #include "core/role/Role.h"
 #include "features/GameManagers.h"
 #include "features/activity/ActivityUI.h"
-#include "features/guildactivity/GuildBossUI.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -175,7 +174,7 @@ void WorldBossMgr::ackEnterWorldBossScene(const ack_enter_boss_scene& answer) {
   uiMgr().closeScreen(uiMgr().find("HelperUI"));
   game.enterScene(mSceneId, entryOf(mSceneId));
   uiMgr().close<ActivityUI>();
-  uiMgr().close<GuildBossUI>();
+  uiMgr().closeScreen(uiMgr().find("GuildBossUI"));
   reqRoleBattleInfo();
 }
 

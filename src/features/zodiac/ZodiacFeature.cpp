@@ -13,9 +13,30 @@
 #include "hooks/TeamRoomEvents.h"
 #include "uilogic/UIMgr.h"
 
+namespace {
+
+/// The zodiac copy's rooms, as the team copies' rooms manager asks for them.
+class RoomsOfTheZodiacCopy final : public ZodiacRooms {
+ public:
+  int getRoomId() const override { return copy().getRoomId(); }
+  void setRoomId(int roomId) override { copy().setRoomId(roomId); }
+  bool getIsGomeingAgain() const override { return copy().getIsGomeingAgain(); }
+  int getLastMapID() const override { return copy().getLastMapID(); }
+  void reqCreateRoom(int mapId) override { copy().reqCreateRoom(mapId); }
+  void offerUnclaimedAward() override { copy().offerUnclaimedAward(); }
+
+ private:
+  static ZodiacCopyMgr& copy() { return *GameManagers::mZodiacCopyMgr; }
+};
+
+RoomsOfTheZodiacCopy gRooms;
+
+}  // namespace
+
 void OrdinaryActivityUI::playZodiacCopy() { uiMgr().showZodiacCopyUI(); }
 
 ZORQ_FEATURE(ZodiacCopy) {
+  ZodiacRooms::sFilled = &gRooms;
   feature.manager(GameManagers::mZodiacCopyMgr, ManagerRank::ZodiacCopy);
   feature.manager(GameManagers::mZodiacStoreMgr, ManagerRank::ZodiacStore);
   feature.startUp(BurstRank::ZodiacCopy, [] { GameManagers::mZodiacCopyMgr->reqZodiacList(); });

@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""Fails when an include cycle spans two folders of src/, each feature folder counted as a folder of its own.
+
+A header and its source are one unit, as they are one piece of code. Within a folder, units may include each other in
+a cycle; across folders the includes go one way, so that a feature is built, read and changed in its own folder. A
+feature that needs its neighbour's screen opens it by name, and one that tells its neighbour publishes an event (see
+docs/architecture.md). An include is found as the compiler finds it: from the including file's folder, then from src/.
+
+usage: check-cycles.py [ROOT]   (the checkout by default; the tests point it at a small tree of their own)
+"""
+
+import os
+import re
+import sys
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*["<]([^">]+)[">]')
+
+
+def folder_of(unit):
+    parts = unit.split('/')
+    return '/'.join(parts[:2]) if parts[0] == 'features' and len(parts) > 2 else parts[0]
+
+
+def include_graph(src):
+    files = set()
+    for directory, _, names in os.walk(src):
+        for name in names:
+            if name.endswith(('.h', '.cpp')):
+                files.add(os.path.relpath(os.path.join(directory, name), src))
+    edges = {os.path.splitext(f)[0]: {} for f in files}
+    for f in sorted(files):
+        unit = os.path.splitext(f)[0]
+        with open(os.path.join(src, f), errors='replace') as text:
+            for number, line in enumerate(text, 1):
+                found = INCLUDE.match(line)
+                if not found:
+                    continue
+                header = os.path.normpath(os.path.join(os.path.dirname(f), found.group(1)))
+                if header not in files:
+                    header = os.path.normpath(found.group(1))
+                target = os.path.splitext(header)[0]
+                if header in files and target != unit:
+                    edges[unit].setdefault(target, f'src/{f}:{number}')
+    return edges
+
+
+def strongly_connected(edges):
+    """Tarjan's components, without recursion."""
+    index, low, on_stack, stack, components = {}, {}, set(), [], []
+    for root in sorted(edges):
+        if root in index:
+            continue
+        index[root] = low[root] = len(index)
+        stack.append(root)
+        on_stack.add(root)
+        work = [(root, iter(sorted(edges[root])))]
+        while work:
+            node, targets = work[-1]
+            for target in targets:
+                if target not in index:
+                    index[target] = low[target] = len(index)
+                    stack.append(target)
+                    on_stack.add(target)
+                    work.append((target, iter(sorted(edges[target]))))
+                    break
+                if target in on_stack:
+                    low[node] = min(low[node], index[target])
+            else:
+                work.pop()
+                if work:
+                    low[work[-1][0]] = min(low[work[-1][0]], low[node])
+                if low[node] == index[node]:
+                    component = set()
+                    while True:
+                        member = stack.pop()
+                        on_stack.discard(member)
+                        component.add(member)
+                        if member == node:
+                            break
+                    components.append(component)
+    return components
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..')
+    edges = include_graph(os.path.join(root, 'src'))
+    status = 0
+    for component in strongly_connected(edges):
+        folders = sorted({folder_of(unit) for unit in component})
+        if len(folders) < 2:
+            continue
+        status = 1
+        crossing = sorted(
+            where for unit in component for target, where in edges[unit].items()
+            if target in component and folder_of(target) != folder_of(unit))
+        print(f'src/{" and src/".join(folders)} include each other in a cycle of {len(component)} units, through:',
+              file=sys.stderr)
+        for where in crossing:
+            print(f'  {where}', file=sys.stderr)
+        print('Break it where a folder reaches up: open the other screen by its name, or tell it by an event '
+              '(see docs/architecture.md).', file=sys.stderr)
+    return status
+
+
+if __name__ == '__main__':
+    sys.exit(main())
