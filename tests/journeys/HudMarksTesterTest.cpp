@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "engine/widgets/MenuItem.h"
+#include "practice_server/features/Bag.h"
 #include "practice_server/features/Days.h"
 
 #include "app/game/Game.h"
@@ -15,6 +17,7 @@
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/worldboss/WorldBossResultUI.h"
 #include "protocol/messages/Arena.h"
+#include "protocol/messages/Bag.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/FamesHall.h"
@@ -333,4 +336,74 @@ TEST_F(Journey, HudMarksTesterRefusesWhatARunCannotDoAndSendsNothing) {
   EXPECT_THAT(server().received<req_beginTeamCopy>(), IsEmpty());
   EXPECT_EQ(Game::mMainRole->getGold(), gold);
   EXPECT_EQ(Game::mMainRole->getName(), "测试%s%d");
+}
+
+namespace {
+
+constexpr int kRuby = 2001;  // three make a flawless one
+constexpr int kGemRank3 = 350003;
+constexpr int kGemRank1 = 350021;
+constexpr int kGemRank5 = 350035;
+
+engine::MenuItem& toolButton(const std::string& handler) {
+  auto* button = dynamic_cast<engine::MenuItem*>(test::findByHandler(*uiMgr().find<AutoTestUI>(), handler));
+  EXPECT_NE(button, nullptr) << handler;
+  return *button;
+}
+
+}  // namespace
+
+TEST_F(Journey, HudMarksTesterStrengthensAndPromotesTheWornGearOnTimers) {
+  const ToolSwitch fresh;
+  openTool(*this, {.level = 25});
+  press(*this, "onMenuItemImproveTestClicked");
+  stage().savePng("autotest/growth.png");
+
+  press(*this, "onMenuItemStrongCliecked");
+  EXPECT_TRUE(shows("Strengthening every worn piece; this takes about 3 seconds, please wait..."));
+  stage().run(0.5f);
+  EXPECT_THAT(server().received<req_upgEquip>(), SizeIs(9 * 9)) << "the first nine batches go at once";
+  stage().run(2.6f);
+  waitForAnswers();
+  const auto strengthened = server().received<req_upgEquip>();
+  ASSERT_THAT(strengthened, SizeIs(9 * 25)) << "a batch for each level";
+  for (int slot = 0; slot < 9; ++slot) EXPECT_EQ(strengthened[slot].equipIndex, slot);
+  EXPECT_TRUE(toolButton("onMenuItemStrongCliecked").isEnabled());
+
+  press(*this, "onMenuItemMergeClicked");
+  EXPECT_FALSE(toolButton("onMenuItemMergeClicked").isEnabled()) << "until its four batches are sent";
+  stage().run(4.2f);
+  waitForAnswers();
+  const auto promoted = server().received<req_promoteEquip>();
+  ASSERT_THAT(promoted, SizeIs(4 * 8));
+  EXPECT_EQ(promoted.back().equipIndex, 7) << "the ninth slot is never promoted";
+  EXPECT_TRUE(toolButton("onMenuItemMergeClicked").isEnabled());
+}
+
+TEST_F(Journey, HudMarksTesterComposesAndInlaysUntilNothingIsLeft) {
+  const ToolSwitch fresh;
+  openTool(*this, {.level = 20}, [](practice::Character& character) {
+    practice::fillBag(character, {{kGemRank3, 1}, {kGemRank1, 1}, {kGemRank5, 1}, {kRuby, 4}});
+    character.gold = 100000;
+  });
+  press(*this, "onMenuItemImproveTestClicked");
+
+  press(*this, "onMenuItemBesetClicked");
+  // Each equipment notice runs the next pass; the fourth piece finds no gem left.
+  waitForText("There is no gem to inlay.");
+  EXPECT_THAT(server().received<req_attachEquip>(),
+              ElementsAre(AllOf(Field(&req_attachEquip::equipIndex, 0), Field(&req_attachEquip::gemId, kGemRank5)),
+                          AllOf(Field(&req_attachEquip::equipIndex, 1), Field(&req_attachEquip::gemId, kGemRank3)),
+                          AllOf(Field(&req_attachEquip::equipIndex, 2), Field(&req_attachEquip::gemId, kGemRank1))))
+      << "the highest rank first, a piece's one hole at a time";
+  EXPECT_FALSE(toolButton("onMenuItemBesetClicked").isEnabled()) << "a run without gems keeps its button";
+
+  // Each compose's bag notice runs the next pass, until no stack of three is left.
+  press(*this, "onMenuItemComposeClicked");
+  waitForText("Done.", 3);
+  EXPECT_TRUE(toolButton("onMenuItemComposeClicked").isEnabled());
+  const auto composed = server().received<req_composeItem>();
+  ASSERT_THAT(composed, SizeIs(1)) << "four rubies make one flawless ruby, and one is left";
+  EXPECT_EQ(composed[0].recipeId, 1);
+  EXPECT_EQ(composed[0].count, 1);
 }
