@@ -10,11 +10,14 @@
 #include "practice_server/features/Days.h"
 
 #include "app/game/Game.h"
+#include "config/role/ConstellationCfg.h"
+#include "config/world/SkillCfg.h"
 #include "core/role/MainRole.h"
 #include "features/autotest/AutoTestMgr.h"
 #include "features/autotest/AutoTestUI.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/dungeon/DefendStatueMgr.h"
+#include "features/skills/SkillLearningUI.h"
 #include "features/worldboss/WorldBossResultUI.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Bag.h"
@@ -22,8 +25,10 @@
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/FamesHall.h"
 #include "protocol/messages/MysticalCopy.h"
+#include "protocol/messages/Pet.h"
 #include "protocol/messages/PetCopy.h"
 #include "protocol/messages/Scene.h"
+#include "protocol/messages/Skill.h"
 #include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
@@ -406,4 +411,57 @@ TEST_F(Journey, HudMarksTesterComposesAndInlaysUntilNothingIsLeft) {
   ASSERT_THAT(composed, SizeIs(1)) << "four rubies make one flawless ruby, and one is left";
   EXPECT_EQ(composed[0].recipeId, 1);
   EXPECT_EQ(composed[0].count, 1);
+}
+
+namespace {
+
+int levelOf(int skillId) { return skillId % 100; }
+
+/// Whether the hero could study the next level of `skillId` now, by the table's row of that level.
+bool stillLearnable(int skillId) {
+  const SkillCfgDef* next = SkillCfg::getCfg(skillId + 1);
+  const SkillCfgDef* row = SkillCfg::getCfg(levelOf(skillId) == 0 ? skillId + 1 : skillId);
+  return next && row && row->getMaxLvl() != levelOf(skillId) && Game::mMainRole->getLvl() >= next->getLearnLvl();
+}
+
+}  // namespace
+
+TEST_F(Journey, HudMarksTesterLearnsEverySkillItCanAndStopsAtWhatIsMissing) {
+  const ToolSwitch fresh;
+  openTool(*this, {.level = 20}, [](practice::Character& character) {
+    character.gold = 1000000;
+    character.saved["battlePoints"] = 1000000;
+  });
+  press(*this, "onMenuItemImproveTestClicked");
+
+  // Each answer runs the next step, until no skill is left to raise.
+  press(*this, "onMenuItemActiveSkillClicked");
+  waitForText("Everything has been learned.");
+  const auto studied = server().received<req_study_skill>();
+  EXPECT_GT(studied.size(), 1u) << "the answers carried the run on";
+  for (const int skill : SkillLearningUI::getInitiativeSkillList()) EXPECT_FALSE(stillLearnable(skill)) << skill;
+
+  // Without gold nothing goes: each skill says why and is passed over.
+  server().withSession([](practice::Session& session) { session.character().gold = 0; });
+  Game::mMainRole->setGold(0);
+  stage().run(3);
+  press(*this, "onMenuItemPassiveSkillClicked");
+  EXPECT_TRUE(shows("Not enough gold.") || SkillLearningUI::getPassiveSkillList().empty());
+  EXPECT_THAT(server().received<req_study_skill>(), SizeIs(studied.size()));
+
+  // The stars: each lit one runs the next step, until the star value or the luck of an attempt runs out.
+  stage().run(3);
+  press(*this, "onMenuItemConstellationClicked");
+  waitForAnswers();
+  EXPECT_THAT(texts(), Contains(HasSubstr("Constellation: 1\nStar: "))) << "where the stars stand";
+  const auto lit = server().received<req_constellupg>();
+  ASSERT_FALSE(lit.empty());
+  EXPECT_EQ(lit.front().constellId, ConstellationCfg::getCfgByIndex(1, 0)->id);
+
+  stage().run(3);
+  press(*this, "onMenuItemPetSkillClicked");
+  EXPECT_TRUE(shows("No pet is out to fight."));
+  EXPECT_THAT(server().received<req_pet_study_skill>(), IsEmpty());
+  EXPECT_THAT(server().received<req_pet_unlock_skill>(), IsEmpty());
+  stage().savePng("autotest/skills.png");
 }

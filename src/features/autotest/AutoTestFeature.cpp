@@ -7,7 +7,6 @@
 #include "features/autotest/AutoTestUI.h"
 #include "hooks/Feature.h"
 #include "hooks/HudEvents.h"
-#include "hooks/GameEvents.h"
 #include "hooks/ModeEvents.h"
 #include "hooks/RoleEvents.h"
 #include "hooks/TestToolEvents.h"
@@ -121,8 +120,9 @@ void hearTheGame(Feature& feature) {
   feature.on<EquipSlotChanged>([](const EquipSlotChanged&) {
     if (running()) AutoTestUI::dealWithAckMsg();
   });
-  feature.on<SkillLearned>([](const SkillLearned&) {
-    if (AutoTestUI* tool = uiMgr().find<AutoTestUI>()) AutoTestUI::autoGetSkillStype(tool->mAutoSkillType);
+  feature.on<SkillLevelChanged>([](const SkillLevelChanged& changed) {
+    AutoTestUI* tool = uiMgr().find<AutoTestUI>();
+    if (changed.studied && tool) AutoTestUI::autoGetSkillStype(tool->mAutoSkillType);
   });
   feature.on<TestToolGuildSkillRaised>([](const TestToolGuildSkillRaised&) {
     if (running()) AutoTestUI::autoGuildSkill();

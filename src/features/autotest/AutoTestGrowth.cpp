@@ -6,10 +6,10 @@
 #include "config/role/ItemCfg.h"
 #include "config/role/SynthesisCfg.h"
 #include "core/World.h"
-#include "engine/scene/Director.h"
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
+#include "engine/scene/Director.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/autotest/AutoTestTexts.h"
 #include "features/autotest/AutoTestUI.h"
@@ -210,7 +210,8 @@ void AutoTestUI::mosaicItem() {
     const std::vector<int> gems = gemsByRank();
     if (gems.empty()) return successTip(kTextNoGems);
     const auto fits = [&inlaid](int gem) {
-      return std::ranges::none_of(inlaid, [gem](int stone) { return readInt(stone, "stype") == readInt(gem, "stype"); });
+      return std::ranges::none_of(inlaid,
+                                  [gem](int stone) { return readInt(stone, "stype") == readInt(gem, "stype"); });
     };
     const auto chosen = std::ranges::find_if(gems, fits);
     if (chosen == gems.end()) continue;

@@ -134,9 +134,8 @@ bool AutoTestUI::checkGuildSkillType(int /*familyId*/, const GuildSkillDef* row)
   if (role().getBattlePoint() < row->need_battle_point) return successTip(kTextGuildBattlePoints), false;
   if (role().mGuildContribution < row->need_gongxian) return successTip(kTextGuildContribution), false;
   const GuildRoomMgr* room = GameManagers::mGuildRoomMgr;
-  const int guildLevel = room ? calGuildLevel(static_cast<float>(room->mData.wealth),
-                                              static_cast<float>(room->mData.construction))
-                              : 0;
+  const int guildLevel =
+      room ? calGuildLevel(static_cast<float>(room->mData.wealth), static_cast<float>(room->mData.construction)) : 0;
   return guildLevel >= row->guild_lvl;
 }
 
@@ -190,7 +189,8 @@ void AutoTestUI::upNextPetSkill() {
   // The books of the bag, the first cell of each kind counting.
   std::map<int, int> books;
   for (const ItemGroup& cell : walkedBag()) {
-    if (cell.itemId - kBookFirst >= 0 && cell.itemId - kBookFirst < kBookSpan) books.try_emplace(cell.itemId, cell.count);
+    if (cell.itemId - kBookFirst >= 0 && cell.itemId - kBookFirst < kBookSpan)
+      books.try_emplace(cell.itemId, cell.count);
   }
   const PetMonster* pet = role().getActivedPet();
   if (!pet) return failTip(kTextNoPet);
