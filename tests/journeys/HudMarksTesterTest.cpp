@@ -256,7 +256,7 @@ void startCycle(Journey& journey, const std::string& copyId) {
 
 TEST_F(Journey, HudMarksTesterDefendsTheStatueUntilNoStatueDungeonIsLeft) {
   const ToolSwitch fresh;
-  openTool(*this, {.level = 20});
+  openTool(*this, {.level = 5});  // the statue dungeon's least level lets a hero of that level in
   press(*this, "onMenuItemDefendStatueClicked");
   waitUntil([] { return Game::mMainRole->getSceneID() == kSquare && statues().getStatue(); }, "the statue's square");
   EXPECT_EQ(AutoTestUI::mDefendStatue, AutoTestUI::kStatueRun);
@@ -464,4 +464,46 @@ TEST_F(Journey, HudMarksTesterLearnsEverySkillItCanAndStopsAtWhatIsMissing) {
   EXPECT_THAT(server().received<req_pet_study_skill>(), IsEmpty());
   EXPECT_THAT(server().received<req_pet_unlock_skill>(), IsEmpty());
   stage().savePng("autotest/skills.png");
+}
+
+TEST_F(Journey, HudMarksTesterTakesADoubleTapOnEachButtonAndEscape) {
+  const ToolSwitch fresh;
+  openTool(*this, {.level = 16}, withFriends);
+  swallow<req_enter_general_copy, req_enter_elitecopy, req_begin_printcopy, req_beginTeamCopy, req_begin_normal_dunge,
+          req_getfrienddunge_data, req_get_mystical_copylist, req_getPvpRank, req_fameshall_fameslist,
+          req_get_towerdefense_data, req_upgEquip, req_promoteEquip, req_study_skill, req_constellupg>(*this);
+  // The second tap lands where the first did, whatever shows there by then.
+  const auto twice = [this](const char* handler) {
+    engine::Node* button = test::findByHandler(*uiMgr().find<AutoTestUI>(), handler);
+    ASSERT_NE(button, nullptr) << handler;
+    const engine::Point at = button->getWorldPosition();
+    stage().tap(at);
+    stage().tap(at);
+    waitForAnswers();
+    ASSERT_NE(uiMgr().find<AutoTestUI>(), nullptr) << handler;
+  };
+  for (const char* handler :
+       {"onMenuItemStCopyClicked", "onMenuItemStEliteCopyClicked", "onMenuItemEnDrawingCopyClicked",
+        "onMenuItemStTeamCopyClicked", "onMenuItemEChangeMysticalCopyClicked", "onMenuItemDailyUndergroundCityClicked",
+        "onMenuItemTeamUndergroundCityClicked", "onMenuItemDailyStPvpClicked", "onMenuItemPetEliteClicked",
+        "onMenuItemFamousHallClicked", "onMenuItemDefendStatueClicked", "onMenuItemAwardAccountClicked",
+        "onMenuItemTestReadyClicked", "onMenuItemAntoFightingClicked", "onMenuItemImproveTestClicked",
+        "onMenuItemStrongCliecked", "onMenuItemMergeClicked", "onMenuItemActiveSkillClicked",
+        "onMenuItemConstellationClicked"}) {
+    twice(handler);
+  }
+  EXPECT_THAT(server().received<req_enter_general_copy>(), SizeIs(1)) << "the second waits for the first's answer";
+  stage().run(4.5f);
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_upgEquip>(), SizeIs(2 * 9 * 16)) << "each tap plans its batches";
+  EXPECT_THAT(server().received<req_promoteEquip>(), SizeIs(4 * 8)) << "the button waits for its batches";
+
+  press(*this, "onMenuItemAntoFightingClicked");
+  twice("onMenuItemCopyCycleClicked");
+  twice("onMenuItemCopyCycleCancelmClicked");
+  stage().pressEditKey(engine::EditKey::Escape);
+  stage().step(2);
+  EXPECT_EQ(uiMgr().find<AutoTestUI>(), nullptr);
+  EXPECT_FALSE(AutoTestUI::isAutoTest) << "closing the tool ends its use";
+  EXPECT_TRUE(testButtonShows());
 }
