@@ -24,6 +24,7 @@
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/FamesHall.h"
+#include "protocol/messages/Guild.h"
 #include "protocol/messages/MysticalCopy.h"
 #include "protocol/messages/Pet.h"
 #include "protocol/messages/PetCopy.h"
@@ -457,6 +458,12 @@ TEST_F(Journey, HudMarksTesterLearnsEverySkillItCanAndStopsAtWhatIsMissing) {
   const auto lit = server().received<req_constellupg>();
   ASSERT_FALSE(lit.empty());
   EXPECT_EQ(lit.front().constellId, ConstellationCfg::getCfgByIndex(1, 0)->id);
+
+  // A hero without a guild has no contribution, and its guild no level.
+  stage().run(3);
+  press(*this, "onMenuItemGuildSkillClicked");
+  EXPECT_TRUE(shows("Not enough guild contribution.") || shows("Everything has been learned."));
+  EXPECT_THAT(server().received<req_upgrade_guild_skill>(), IsEmpty());
 
   stage().run(3);
   press(*this, "onMenuItemPetSkillClicked");

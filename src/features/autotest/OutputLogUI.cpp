@@ -19,11 +19,6 @@ Size panelSize() { return {winSize().width * kWidth, winSize().height * kHeight}
 
 }  // namespace
 
-OutputLogUI* OutputLogUI::create() {
-  auto* panel = make<OutputLogUI>();
-  return panel->init() ? panel : nullptr;
-}
-
 bool OutputLogUI::init() {
   auto* background = make<NineSlice>("DialogTalkBG.png", panelSize());
   background->setAnchorPoint(anchor::kBottomLeft);

@@ -10,11 +10,10 @@
 /// scene; nothing in the game makes or feeds it.
 class OutputLogUI : public engine::Node, public engine::TableViewDataSource, public engine::TableViewDelegate {
  public:
-  /// An initialised panel, or null when its background cannot be made.
-  static OutputLogUI* create();
+  static OutputLogUI* create() { return engine::make<OutputLogUI>(); }
 
   /// Adds the background; the list is built with the first line.
-  bool init();
+  bool init() override;
   /// Puts `line` at the top.
   void addString(const std::string& line);
   /// Builds the list's view, once.

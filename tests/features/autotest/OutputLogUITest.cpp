@@ -32,6 +32,7 @@ TEST_F(OutputLog, ShowsTheNewestLineOnTopAndBuildsItsListOnce) {
   ASSERT_NE(log, nullptr);
   stage.scene().addChild(log);
   EXPECT_EQ(log->tableView(), nullptr) << "only the background until a line comes";
+  EXPECT_THAT(log->getChildren(), SizeIs(1));
 
   log->addString("a");
   engine::TableView* list = log->tableView();
