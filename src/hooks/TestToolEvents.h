@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/ItemGroup.h"
+#include "common/Rewards.h"
 #include "hooks/Events.h"
 #include "protocol/records/Pvp.h"
 
@@ -32,6 +33,16 @@ struct TestToolAwardShown {
   int batPoint = 0;
   int consVal = 0;
   int petExp = 0;
+
+  static TestToolAwardShown of(From from, const std::vector<ItemGroup>& items, const RewardStruct& totals) {
+    return {.from = from,
+            .items = &items,
+            .exp = totals.exp,
+            .gold = totals.gold,
+            .batPoint = totals.batpoint,
+            .consVal = totals.consval,
+            .petExp = totals.petexp};
+  }
 };
 
 /// The copy's result screen has taken the character back to town during a run: the tool enters the next copy.

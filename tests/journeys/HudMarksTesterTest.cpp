@@ -5,22 +5,31 @@
 
 #include <functional>
 
+#include "engine/widgets/MenuItem.h"
+#include "practice_server/features/Bag.h"
 #include "practice_server/features/Days.h"
 
 #include "app/game/Game.h"
+#include "config/role/ConstellationCfg.h"
+#include "config/world/SkillCfg.h"
 #include "core/role/MainRole.h"
 #include "features/autotest/AutoTestMgr.h"
 #include "features/autotest/AutoTestUI.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/dungeon/DefendStatueMgr.h"
+#include "features/skills/SkillLearningUI.h"
 #include "features/worldboss/WorldBossResultUI.h"
 #include "protocol/messages/Arena.h"
+#include "protocol/messages/Bag.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/FamesHall.h"
+#include "protocol/messages/Guild.h"
 #include "protocol/messages/MysticalCopy.h"
+#include "protocol/messages/Pet.h"
 #include "protocol/messages/PetCopy.h"
 #include "protocol/messages/Scene.h"
+#include "protocol/messages/Skill.h"
 #include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
@@ -248,7 +257,7 @@ void startCycle(Journey& journey, const std::string& copyId) {
 
 TEST_F(Journey, HudMarksTesterDefendsTheStatueUntilNoStatueDungeonIsLeft) {
   const ToolSwitch fresh;
-  openTool(*this, {.level = 20});
+  openTool(*this, {.level = 5});  // the statue dungeon's least level lets a hero of that level in
   press(*this, "onMenuItemDefendStatueClicked");
   waitUntil([] { return Game::mMainRole->getSceneID() == kSquare && statues().getStatue(); }, "the statue's square");
   EXPECT_EQ(AutoTestUI::mDefendStatue, AutoTestUI::kStatueRun);
@@ -333,4 +342,175 @@ TEST_F(Journey, HudMarksTesterRefusesWhatARunCannotDoAndSendsNothing) {
   EXPECT_THAT(server().received<req_beginTeamCopy>(), IsEmpty());
   EXPECT_EQ(Game::mMainRole->getGold(), gold);
   EXPECT_EQ(Game::mMainRole->getName(), "测试%s%d");
+}
+
+namespace {
+
+constexpr int kRuby = 2001;  // three make a flawless one
+constexpr int kGemRank3 = 350003;
+constexpr int kGemRank1 = 350021;
+constexpr int kGemRank5 = 350035;
+
+engine::MenuItem& toolButton(const std::string& handler) {
+  auto* button = dynamic_cast<engine::MenuItem*>(test::findByHandler(*uiMgr().find<AutoTestUI>(), handler));
+  EXPECT_NE(button, nullptr) << handler;
+  return *button;
+}
+
+}  // namespace
+
+TEST_F(Journey, HudMarksTesterStrengthensAndPromotesTheWornGearOnTimers) {
+  const ToolSwitch fresh;
+  openTool(*this, {.level = 25});
+  press(*this, "onMenuItemImproveTestClicked");
+  stage().savePng("autotest/growth.png");
+
+  press(*this, "onMenuItemStrongCliecked");
+  EXPECT_TRUE(shows("Strengthening every worn piece; this takes about 3 seconds, please wait..."));
+  stage().run(0.5f);
+  EXPECT_THAT(server().received<req_upgEquip>(), SizeIs(9 * 9)) << "the first nine batches go at once";
+  stage().run(2.6f);
+  waitForAnswers();
+  const auto strengthened = server().received<req_upgEquip>();
+  ASSERT_THAT(strengthened, SizeIs(9 * 25)) << "a batch for each level";
+  for (int slot = 0; slot < 9; ++slot) EXPECT_EQ(strengthened[slot].equipIndex, slot);
+  EXPECT_TRUE(toolButton("onMenuItemStrongCliecked").isEnabled());
+
+  press(*this, "onMenuItemMergeClicked");
+  EXPECT_FALSE(toolButton("onMenuItemMergeClicked").isEnabled()) << "until its four batches are sent";
+  stage().run(4.2f);
+  waitForAnswers();
+  const auto promoted = server().received<req_promoteEquip>();
+  ASSERT_THAT(promoted, SizeIs(4 * 8));
+  EXPECT_EQ(promoted.back().equipIndex, 7) << "the ninth slot is never promoted";
+  EXPECT_TRUE(toolButton("onMenuItemMergeClicked").isEnabled());
+}
+
+TEST_F(Journey, HudMarksTesterComposesAndInlaysUntilNothingIsLeft) {
+  const ToolSwitch fresh;
+  openTool(*this, {.level = 20}, [](practice::Character& character) {
+    practice::fillBag(character, {{kGemRank3, 1}, {kGemRank1, 1}, {kGemRank5, 1}, {kRuby, 4}});
+    character.gold = 100000;
+  });
+  press(*this, "onMenuItemImproveTestClicked");
+
+  press(*this, "onMenuItemBesetClicked");
+  // Each equipment notice runs the next pass; the fourth piece finds no gem left.
+  waitForText("There is no gem to inlay.");
+  EXPECT_THAT(server().received<req_attachEquip>(),
+              ElementsAre(AllOf(Field(&req_attachEquip::equipIndex, 0), Field(&req_attachEquip::gemId, kGemRank5)),
+                          AllOf(Field(&req_attachEquip::equipIndex, 1), Field(&req_attachEquip::gemId, kGemRank3)),
+                          AllOf(Field(&req_attachEquip::equipIndex, 2), Field(&req_attachEquip::gemId, kGemRank1))))
+      << "the highest rank first, a piece's one hole at a time";
+  EXPECT_FALSE(toolButton("onMenuItemBesetClicked").isEnabled()) << "a run without gems keeps its button";
+
+  // Each compose's bag notice runs the next pass, until no stack of three is left.
+  press(*this, "onMenuItemComposeClicked");
+  waitForText("Done.", 3);
+  EXPECT_TRUE(toolButton("onMenuItemComposeClicked").isEnabled());
+  const auto composed = server().received<req_composeItem>();
+  ASSERT_THAT(composed, SizeIs(1)) << "four rubies make one flawless ruby, and one is left";
+  EXPECT_EQ(composed[0].recipeId, 1);
+  EXPECT_EQ(composed[0].count, 1);
+}
+
+namespace {
+
+int levelOf(int skillId) { return skillId % 100; }
+
+/// Whether the hero could study the next level of `skillId` now, by the table's row of that level.
+bool stillLearnable(int skillId) {
+  const SkillCfgDef* next = SkillCfg::getCfg(skillId + 1);
+  const SkillCfgDef* row = SkillCfg::getCfg(levelOf(skillId) == 0 ? skillId + 1 : skillId);
+  return next && row && row->getMaxLvl() != levelOf(skillId) && Game::mMainRole->getLvl() >= next->getLearnLvl();
+}
+
+}  // namespace
+
+TEST_F(Journey, HudMarksTesterLearnsEverySkillItCanAndStopsAtWhatIsMissing) {
+  const ToolSwitch fresh;
+  openTool(*this, {.level = 20}, [](practice::Character& character) {
+    character.gold = 1000000;
+    character.saved["battlePoints"] = 1000000;
+  });
+  press(*this, "onMenuItemImproveTestClicked");
+
+  // Each answer runs the next step, until no skill is left to raise.
+  press(*this, "onMenuItemActiveSkillClicked");
+  waitForText("Everything has been learned.");
+  const auto studied = server().received<req_study_skill>();
+  EXPECT_GT(studied.size(), 1u) << "the answers carried the run on";
+  for (const int skill : SkillLearningUI::getInitiativeSkillList()) EXPECT_FALSE(stillLearnable(skill)) << skill;
+
+  // Without gold nothing goes: each skill says why and is passed over.
+  server().withSession([](practice::Session& session) { session.character().gold = 0; });
+  Game::mMainRole->setGold(0);
+  stage().run(3);
+  press(*this, "onMenuItemPassiveSkillClicked");
+  EXPECT_TRUE(shows("Not enough gold.") || SkillLearningUI::getPassiveSkillList().empty());
+  EXPECT_THAT(server().received<req_study_skill>(), SizeIs(studied.size()));
+
+  // The stars: each lit one runs the next step, until the star value or the luck of an attempt runs out.
+  stage().run(3);
+  press(*this, "onMenuItemConstellationClicked");
+  waitForAnswers();
+  EXPECT_THAT(texts(), Contains(HasSubstr("Constellation: 1\nStar: "))) << "where the stars stand";
+  const auto lit = server().received<req_constellupg>();
+  ASSERT_FALSE(lit.empty());
+  EXPECT_EQ(lit.front().constellId, ConstellationCfg::getCfgByIndex(1, 0)->id);
+
+  // A hero without a guild has no contribution, and its guild no level.
+  stage().run(3);
+  press(*this, "onMenuItemGuildSkillClicked");
+  EXPECT_TRUE(shows("Not enough guild contribution.") || shows("Everything has been learned."));
+  EXPECT_THAT(server().received<req_upgrade_guild_skill>(), IsEmpty());
+
+  stage().run(3);
+  press(*this, "onMenuItemPetSkillClicked");
+  EXPECT_TRUE(shows("No pet is out to fight."));
+  EXPECT_THAT(server().received<req_pet_study_skill>(), IsEmpty());
+  EXPECT_THAT(server().received<req_pet_unlock_skill>(), IsEmpty());
+  stage().savePng("autotest/skills.png");
+}
+
+TEST_F(Journey, HudMarksTesterTakesADoubleTapOnEachButtonAndEscape) {
+  const ToolSwitch fresh;
+  openTool(*this, {.level = 16}, withFriends);
+  swallow<req_enter_general_copy, req_enter_elitecopy, req_begin_printcopy, req_beginTeamCopy, req_begin_normal_dunge,
+          req_getfrienddunge_data, req_get_mystical_copylist, req_getPvpRank, req_fameshall_fameslist,
+          req_get_towerdefense_data, req_upgEquip, req_promoteEquip, req_study_skill, req_constellupg>(*this);
+  // The second tap lands where the first did, whatever shows there by then.
+  const auto twice = [this](const char* handler) {
+    engine::Node* button = test::findByHandler(*uiMgr().find<AutoTestUI>(), handler);
+    ASSERT_NE(button, nullptr) << handler;
+    const engine::Point at = button->getWorldPosition();
+    stage().tap(at);
+    stage().tap(at);
+    waitForAnswers();
+    ASSERT_NE(uiMgr().find<AutoTestUI>(), nullptr) << handler;
+  };
+  for (const char* handler :
+       {"onMenuItemStCopyClicked", "onMenuItemStEliteCopyClicked", "onMenuItemEnDrawingCopyClicked",
+        "onMenuItemStTeamCopyClicked", "onMenuItemEChangeMysticalCopyClicked", "onMenuItemDailyUndergroundCityClicked",
+        "onMenuItemTeamUndergroundCityClicked", "onMenuItemDailyStPvpClicked", "onMenuItemPetEliteClicked",
+        "onMenuItemFamousHallClicked", "onMenuItemDefendStatueClicked", "onMenuItemAwardAccountClicked",
+        "onMenuItemTestReadyClicked", "onMenuItemAntoFightingClicked", "onMenuItemImproveTestClicked",
+        "onMenuItemStrongCliecked", "onMenuItemMergeClicked", "onMenuItemActiveSkillClicked",
+        "onMenuItemConstellationClicked"}) {
+    twice(handler);
+  }
+  EXPECT_THAT(server().received<req_enter_general_copy>(), SizeIs(1)) << "the second waits for the first's answer";
+  stage().run(4.5f);
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_upgEquip>(), SizeIs(2 * 9 * 16)) << "each tap plans its batches";
+  EXPECT_THAT(server().received<req_promoteEquip>(), SizeIs(4 * 8)) << "the button waits for its batches";
+
+  press(*this, "onMenuItemAntoFightingClicked");
+  twice("onMenuItemCopyCycleClicked");
+  twice("onMenuItemCopyCycleCancelmClicked");
+  stage().pressEditKey(engine::EditKey::Escape);
+  stage().step(2);
+  EXPECT_EQ(uiMgr().find<AutoTestUI>(), nullptr);
+  EXPECT_FALSE(AutoTestUI::isAutoTest) << "closing the tool ends its use";
+  EXPECT_TRUE(testButtonShows());
 }

@@ -8,6 +8,7 @@
 #include "hooks/Feature.h"
 #include "hooks/HudEvents.h"
 #include "hooks/ModeEvents.h"
+#include "hooks/RoleEvents.h"
 #include "hooks/TestToolEvents.h"
 #include "protocol/messages/Scene.h"
 #include "uilogic/TagAccess.h"
@@ -111,6 +112,28 @@ void hearTheGame(Feature& feature) {
   feature.on<TestToolPetEliteEntered>([](const TestToolPetEliteEntered& entry) {
     std::vector<int>& pets = holders().mAutoPetElite.mPetIds;
     pets.insert(pets.end(), entry.petIds->begin(), entry.petIds->end());
+  });
+  // The growth runs go on from the server's notices and answers.
+  feature.on<BagChanged>([](const BagChanged&) {
+    if (running()) AutoTestUI::dealWithComposeAckMsg();
+  });
+  feature.on<EquipSlotChanged>([](const EquipSlotChanged&) {
+    if (running()) AutoTestUI::dealWithAckMsg();
+  });
+  feature.on<SkillLevelChanged>([](const SkillLevelChanged& changed) {
+    AutoTestUI* tool = uiMgr().find<AutoTestUI>();
+    if (changed.studied && tool) AutoTestUI::autoGetSkillStype(tool->mAutoSkillType);
+  });
+  feature.on<TestToolGuildSkillRaised>([](const TestToolGuildSkillRaised&) {
+    if (running()) AutoTestUI::autoGuildSkill();
+  });
+  feature.on<TestToolConstellationRaised>([](const TestToolConstellationRaised&) {
+    // The step reads the screen's position, so it goes on only while the screen shows.
+    AutoTestUI* tool = uiMgr().find<AutoTestUI>();
+    if (AutoTestUI::isAutoTest && tool) tool->onHandleCsonstellation();
+  });
+  feature.on<TestToolPetSkillAnswered>([](const TestToolPetSkillAnswered&) {
+    if (running() && AutoTestUI::operatType == kPetSkills) AutoTestUI::upNextPetSkill();
   });
   feature.on<CopyGivenUp>([](const CopyGivenUp&) {
     if (open() && AutoTestUI::mFamousDunge != AutoTestUI::kFamousRun) AutoTestUI::isAutoTest = false;

@@ -124,6 +124,16 @@ AutoTestUI::AutoTestUI() {
   on("onMenuItemFamousHallClicked", &AutoTestUI::onMenuItemFamousHallClicked);
   on("onMenuItemDefendStatueClicked", &AutoTestUI::onMenuItemDefendStatueClicked);
   on("onMenuItemPetCollectClicked", [] {});
+  on("onMenuItemImproveTestClicked", &AutoTestUI::onMenuItemImproveTestClicked);
+  on("onMenuItemStrongCliecked", &AutoTestUI::onMenuItemStrongCliecked);
+  on("onMenuItemMergeClicked", &AutoTestUI::onMenuItemMergeClicked);
+  on("onMenuItemComposeClicked", &AutoTestUI::onMenuItemComposeClicked);
+  on("onMenuItemBesetClicked", &AutoTestUI::onMenuItemBesetClicked);
+  on("onMenuItemActiveSkillClicked", &AutoTestUI::onMenuItemActiveSkillClicked);
+  on("onMenuItemPassiveSkillClicked", &AutoTestUI::onMenuItemPassiveSkillClicked);
+  on("onMenuItemGuildSkillClicked", [] { autoGuildSkill(); });
+  on("onMenuItemConstellationClicked", [this] { onHandleCsonstellation(); });
+  on("onMenuItemPetSkillClicked", &AutoTestUI::onMenuItemPetSkillClicked);
   blockTouchesBehind();
 }
 
@@ -244,6 +254,12 @@ void AutoTestUI::onMenuItemAntoFightingClicked() {
   node(kDialog, kCopyPanel).setVisible(true);
   node(kDialog, kGrowthPanel).setVisible(false);
   node(kDialog, kReportPanel).setVisible(false);
+  removeChildByTag(kReportView);
+}
+
+void AutoTestUI::onMenuItemImproveTestClicked() {
+  node(kDialog, kCopyPanel).setVisible(false);
+  node(kDialog, kGrowthPanel).setVisible(true);
   removeChildByTag(kReportView);
 }
 

@@ -8,6 +8,12 @@
 #include "protocol/records/Pvp.h"
 #include "uilogic/UILayer.h"
 
+class PetMonster;
+struct GuildSkillDef;
+namespace engine {
+class MenuItem;
+}
+
 /// The copy that the test tool entered last, for its log, its tips and its report.
 /// A friend or guild member who may join a friend copy or a friend dungeon.
 struct teamInfor {
@@ -64,6 +70,35 @@ class AutoTestUI : public UILayer, public engine::EditBoxDelegate {
   /// On the shared activity result screen during a statue or hall-of-fame run: true when the run leaves it.
   static bool onActivityResult(bool won);
 
+  // The growth runs
+  static void composeItem();
+  /// The bag changed: a compose run goes on.
+  static void dealWithComposeAckMsg();
+  static void mosaicItem();
+  /// The equipment changed: an inlay run goes on.
+  static void dealWithAckMsg();
+  void setStrongEnable();
+  void setMergeEnable();
+  void strongItem();
+  void itemMerge();
+  /// The bag's first 120 cells, page by page of five columns, as the runs walk them.
+  static std::vector<int> bagWalkOrder();
+  /// The gems of the bag, one a cell, highest rank first.
+  static std::vector<int> gemsByRank();
+
+  // The skill and star runs
+  static constexpr int kActiveSkills = 0;
+  static constexpr int kPassiveSkills = 1;
+  static void autoGetSkillStype(int kind);
+  static bool checkSkillType(int skillId);
+  static void autoGuildSkill();
+  static bool checkGuildSkillType(int familyId, const GuildSkillDef* row);
+  void onHandleCsonstellation();
+  static void upNextPetSkill();
+  /// The pet's learned skills, then its locked slots as families.
+  static std::vector<int> petSkillList(const PetMonster& pet);
+  int mAutoSkillType = kActiveSkills;
+
   // The report
   static void addAward(const std::vector<ItemGroup>& items, int exp, int gold, int batPoint, int consVal, int petExp);
   /// The entry of a fight against a player, the first of mPvpRoles.
@@ -116,6 +151,8 @@ class AutoTestUI : public UILayer, public engine::EditBoxDelegate {
   static inline int mFamousHallId = -1;
   static inline int mAutoPetEliteTag = 0;
   static inline int mcopyId = 0;
+  static inline int mSelectedPetSkillIndex = -1;
+  static inline bool hasNeedComposeItem = false;
 
   static inline EnteredCopy mEntered;
 
@@ -126,6 +163,17 @@ class AutoTestUI : public UILayer, public engine::EditBoxDelegate {
   static bool enterDailyDungeon(int& position);
   static bool enterFriendDungeon(int& position);
   static void fightFirstOpponent();
+
+  static std::vector<ItemGroup> walkedBag();
+
+  void onMenuItemStrongCliecked(engine::MenuItem* sender);
+  void onMenuItemMergeClicked(engine::MenuItem* sender);
+  void onMenuItemComposeClicked(engine::MenuItem* sender);
+  void onMenuItemBesetClicked(engine::MenuItem* sender);
+  void onMenuItemActiveSkillClicked();
+  void onMenuItemPassiveSkillClicked();
+  void onMenuItemPetSkillClicked();
+  void onMenuItemImproveTestClicked();
 
   void onMenuItemPetEliteClicked();
   void onMenuItemFamousHallClicked();
@@ -141,6 +189,11 @@ class AutoTestUI : public UILayer, public engine::EditBoxDelegate {
   void removeCycleBoxes();
 
   int mOpenAutoTest = 0;
+  int mAutoIndex = 0;
+  int mAutomStagelvl = 0;
+  int mAutoSetp = 0;
+  int mStrongBatches = 0;
+  int mMergeBatches = 0;
   engine::EditBox* mCopyIdEditBox = nullptr;
   engine::EditBox* mCycleNumEditBox = nullptr;
 };

@@ -277,9 +277,9 @@ bool AutoTestUI::enterFriendDungeon(int& position) {
   TeamDungeonMgr* dungeons = role().mTeamDungeonMgr;
   if (!dungeons) return false;
   for (int dungeon = 1; dungeon <= kFriendDungeons; ++dungeon) {
-    const auto floor = static_cast<size_t>((dungeon - 1) * kFriendDungeonStride);
-    if (floor >= mCurrCopyTargetScenes.size()) return failTip(kTextNoCopies), false;
-    position = mCurrCopyTargetScenes[floor];
+    const int floor = (dungeon - 1) * kFriendDungeonStride;
+    if (floor >= std::ssize(mCurrCopyTargetScenes)) return failTip(kTextNoCopies), false;
+    position = mCurrCopyTargetScenes[static_cast<size_t>(floor)];
     if (dungeons->isHalfWayQuit(dungeon)) {
       if (!World::roleBagIsEmpty()) return false;
       const int record = dungeons->getRecordByIndex(dungeon);

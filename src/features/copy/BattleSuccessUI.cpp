@@ -127,12 +127,7 @@ void BattleSuccessUI::setreward(std::vector<ItemGroup> items, const RewardStruct
   if (!mItems.empty()) createAwardList();
   if (testToolRuns()) {
     // An automatic run reports the award, goes back to town and on to the next copy.
-    events::publish(TestToolAwardShown{.items = &mItems,
-                                       .exp = mCurrencies.exp,
-                                       .gold = mCurrencies.gold,
-                                       .batPoint = mCurrencies.batpoint,
-                                       .consVal = mCurrencies.consval,
-                                       .petExp = mCurrencies.petexp});
+    events::publish(TestToolAwardShown::of(TestToolAwardShown::From::Copy, mItems, mCurrencies));
     if (World::getMainRoleSceneType() == SceneType::MysticalCopy)
       uiMgr().closeScreen(uiMgr().find("MysticalCopyTipsUI"));
     coreSide().copyBackToTown();

@@ -183,13 +183,7 @@ void allDungecopyWard(int result, const std::vector<obj_dungeawawrd>& records, b
     const int floor = records.empty() ? 0 : records.back().firstNumber % kFloorsPerDungeon;
     panel->setreward(floor, items, totals.exp, totals.gold, totals.batpoint, totals.petexp, false);
   }
-  events::publish(TestToolAwardShown{.from = TestToolAwardShown::From::Dungeon,
-                                     .items = &items,
-                                     .exp = totals.exp,
-                                     .gold = totals.gold,
-                                     .batPoint = totals.batpoint,
-                                     .consVal = totals.consval,
-                                     .petExp = totals.petexp});
+  events::publish(TestToolAwardShown::of(TestToolAwardShown::From::Dungeon, items, totals));
 }
 
 void showFlopcardAward(int sceneId, const obj_copyaward& award) {

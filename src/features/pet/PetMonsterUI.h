@@ -140,10 +140,10 @@ class PetMonsterUI : public UILayer, public Listener {
   void refreshUpdataSkillTips(int skillId);
   void updateSkillsInforByServerBack(int petServerId, int newSkillId);
   bool checkSkillHasArriveMaxLvl(int id, const PetMonster* pet) const;
-  bool checkSkillHasArriveMaxLvl(int id, const PetMonster* pet, const SkillCfgDef* row) const;
+  static bool checkSkillHasArriveMaxLvl(int id, const PetMonster* pet, const SkillCfgDef* row);
   bool detectionSkillCanUpdata(const PetMonster* pet, int slot) const;
-  bool detectionSkillCanUpdata(const PetMonster* pet, int slot, const std::vector<int>& list,
-                               const SkillCfgDef* row) const;
+  static bool detectionSkillCanUpdata(const PetMonster* pet, int slot, const std::vector<int>& list,
+                                      const SkillCfgDef* row);
   int getSkillPosByTemplate(int id) const;
   static int getSkillBooksNumByQua(int quality, bool common, int bookType);
   static std::string showSkillIsEnough(int neededId, const PetMonster* pet, bool& enough);

@@ -326,7 +326,7 @@ bool PetMonsterUI::checkSkillHasArriveMaxLvl(int id, const PetMonster* pet) cons
   return checkSkillHasArriveMaxLvl(id, pet, rowOf(levelOf(id) == 0 ? id + 1 : id));
 }
 
-bool PetMonsterUI::checkSkillHasArriveMaxLvl(int id, const PetMonster* pet, const SkillCfgDef* row) const {
+bool PetMonsterUI::checkSkillHasArriveMaxLvl(int id, const PetMonster* pet, const SkillCfgDef* row) {
   if (!pet || !row || levelOf(id) == 0) return false;
   const int tableCap =
       isCommon(row) ? PetCfg::getMaxCommmonSkills(pet->mQuality) : PetCfg::getMaxSpecialSkills(pet->mQuality);
@@ -340,7 +340,7 @@ bool PetMonsterUI::detectionSkillCanUpdata(const PetMonster* pet, int slot) cons
 }
 
 bool PetMonsterUI::detectionSkillCanUpdata(const PetMonster* pet, int slot, const std::vector<int>& list,
-                                           const SkillCfgDef* row) const {
+                                           const SkillCfgDef* row) {
   if (!pet || !row || slot < 1 || slot > std::ssize(list)) return false;
   const int id = list[slot - 1];
   if (checkSkillHasArriveMaxLvl(id, pet, row)) return false;

@@ -211,13 +211,7 @@ void WorldBossResultUI::setAwardItem(const std::string& text) {
   std::vector<ItemGroup> reported;
   RewardStruct totals;
   rewardsCmds2ItemArray(StringTokenizer(text, ";").tokens(), reported, totals);
-  events::publish(TestToolAwardShown{.from = TestToolAwardShown::From::FamousHall,
-                                     .items = &items,
-                                     .exp = totals.exp,
-                                     .gold = totals.gold,
-                                     .batPoint = totals.batpoint,
-                                     .consVal = totals.consval,
-                                     .petExp = totals.petexp});
+  events::publish(TestToolAwardShown::of(TestToolAwardShown::From::FamousHall, items, totals));
 }
 
 void WorldBossResultUI::initAward() {
