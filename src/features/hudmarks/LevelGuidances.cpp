@@ -13,8 +13,10 @@ struct LevelGuidance {
   const char* image;  ///< null: any
   bool NewGuildMgr::*flag;
   void (MainUI::*show)();
-  bool replayedInEveryMode;  ///< false: only where several pieces of equipment drop
-  bool shownForAnyImage;     ///< the HUD points at the button even for a row of another image, which sets no flag
+  /// false: shown only where several pieces of equipment drop, though the flag is set in every mode; the pet screen's
+  /// guidance to the cheering places belongs to that mode.
+  bool inEveryMode;
+  bool shownForAnyImage;  ///< the HUD points at the button even for a row of another image, which sets no flag
 };
 
 const LevelGuidance kGuidances[] = {
@@ -36,6 +38,8 @@ bool shows(const LevelGuidance& guidance, const Newguidance& row) {
   return setsFlag(guidance, row) || (row.type == guidance.type && guidance.shownForAnyImage);
 }
 
+bool severalDrop() { return GameFunctionCfg::functionData.equip == FunctionType::MultipleEquipDrop; }
+
 template <typename Test, typename Each>
 void forEachOpenedBy(int level, Test test, Each each) {
   for (const Newguidance* row : NewguidanceCfg::getNewguidanceData(level)) {
@@ -54,14 +58,15 @@ void levelguidances::raiseFlags(int level) {
 }
 
 void levelguidances::show(MainUI& hud, int level) {
-  forEachOpenedBy(level, shows, [&hud](const LevelGuidance& guidance) { (hud.*guidance.show)(); });
+  forEachOpenedBy(level, shows, [&hud](const LevelGuidance& guidance) {
+    if (guidance.inEveryMode || severalDrop()) (hud.*guidance.show)();
+  });
 }
 
 void levelguidances::replay(MainUI& hud) {
   const NewGuildMgr* guides = GameManagers::mNewGuildMgr;
   if (!guides) return;
-  const bool severalDrop = GameFunctionCfg::functionData.equip == FunctionType::MultipleEquipDrop;
   for (const LevelGuidance& guidance : kGuidances) {
-    if (guides->*guidance.flag && (guidance.replayedInEveryMode || severalDrop)) (hud.*guidance.show)();
+    if (guides->*guidance.flag && (guidance.inEveryMode || severalDrop())) (hud.*guidance.show)();
   }
 }
