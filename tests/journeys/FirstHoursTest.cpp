@@ -25,6 +25,7 @@
 #include "core/object/PetMonster.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/TableView.h"
@@ -67,6 +68,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
 
 using test::Journey;
 
@@ -618,15 +620,62 @@ class Player {
     mJourney.waitForAnswers();
   }
 
-  /// A tap puts away what the level just reached announces.
+  /// A tap puts away what the level just reached announces, and the guidance that it raised is followed.
   void putAwayAnnouncements() {
     for (int tries = 0; tries < 5; ++tries) {
       engine::Node* announcement = uiMgr().find("NewConfirmDialog");
-      if (!announcement) return;
+      if (!announcement) break;
       const engine::Node* hint = test::findByTags(*announcement, {1200, 1220});
       mJourney.waitUntil([hint] { return hint->getOpacity() > 0; }, "the announcement to take a tap");
       mJourney.tapHandler("onMenuItemTouchLayer");
       mJourney.waitUntil([] { return !uiMgr().find("NewConfirmDialog"); }, "the announcement to go");
+    }
+    followTheGuidance();
+  }
+
+  /// The screen that a guidance opened goes on with it, tip by tip: the player taps each tip's button. Whether there
+  /// was one.
+  bool followTheScreensGuidance() {
+    const auto nextTip = [this]() -> engine::MenuItem* {
+      for (engine::Node* node : test::allNodes(mJourney.scene())) {
+        auto* tip = dynamic_cast<ForceGuidanceTips*>(node);
+        if (tip && tip->isRunning()) return test::findByType<engine::MenuItem>(*tip);
+      }
+      return nullptr;
+    };
+    bool followed = false;
+    for (int step = 0; step < 8; ++step) {
+      engine::MenuItem* button = nextTip();
+      if (!button || !test::isOnScreen(*button)) break;
+      mJourney.stage().tap(button->convertToWorld(button->getContentSize().center()));
+      mJourney.waitForAnswers();
+      followed = true;
+    }
+    return followed;
+  }
+
+  /// A guidance of the HUD covers the town but for a copy of the button that it points at: the player taps the copy,
+  /// looks at the screen that it opens, and closes it.
+  void followTheGuidance() {
+    for (int tries = 0; tries < 5; ++tries) {
+      MainUI* hud = MainUI::current();
+      ForceGuidanceTips* tip = hud ? test::findByType<ForceGuidanceTips>(*hud) : nullptr;
+      if (!tip) return;
+      engine::MenuItem* copy = test::findByType<engine::MenuItem>(*tip);
+      ASSERT_NE(copy, nullptr) << "a guidance without its button";
+      mJourney.waitUntil([copy] { return test::isOnScreen(*copy); }, "the guidance's button at its icon");
+      if (!mDiary.systems().contains("guidance")) {
+        mJourney.stage().savePng("first-hours/guidance.png");
+        mDiary.opened("guidance");
+      }
+      mJourney.stage().tap(copy->convertToWorld(copy->getContentSize().center()));
+      mJourney.waitForAnswers();
+      followTheScreensGuidance();
+      for (int key = 0; key < 3 && MainUI::current() && MainUI::current()->getPosition() != engine::Point(); ++key) {
+        mJourney.stage().pressEditKey(engine::EditKey::Escape);
+        mJourney.waitForAnswers();
+      }
+      mDiary.didSomething();
     }
   }
 
@@ -649,8 +698,27 @@ class Player {
     return system.use && !mUsed.contains(system.name) && hero().getLvl() >= system.usableAt;
   }
 
+  /// The expand button's red dot says that something folded under it waits; the first one seen is kept in a picture.
+  void lookForTheRedDot() {
+    if (mDiary.systems().contains("redDot") || !MainUI::current()) return;
+    engine::Node* expand = test::findByHandler(*MainUI::current(), "onMenuItemHandClicked");
+    for (engine::Node* child : expand ? expand->getChildren() : std::vector<engine::Node*>{}) {
+      const auto* dot = dynamic_cast<engine::Sprite*>(child);
+      if (!dot || dot->getImageName() != "ui_dot.png" || !dot->isVisibleInTree()) continue;
+      mJourney.stage().savePng("first-hours/red-dot.png");
+      mDiary.opened("redDot");
+    }
+  }
+
+  /// Whether the player met the HUD's red dot and one of its guidances.
+  void expectTheMarksMet() const {
+    EXPECT_TRUE(mDiary.systems().contains("redDot")) << "the expand button's red dot was never lit";
+    EXPECT_TRUE(mDiary.systems().contains("guidance")) << "no guidance pointed at a button";
+  }
+
   /// Opens, uses and closes each system whose button has appeared, or whose use has become open, since the last look.
   void visitWhatOpened() {
+    lookForTheRedDot();
     for (const System& system : systems()) {
       if (!isDue(system)) continue;
       SCOPED_TRACE(system.name);
@@ -664,6 +732,14 @@ class Player {
       mJourney.tapHandler(system.button);
       mJourney.waitUntil([&] { return uiMgr().isOpen(system.screen); }, system.screen);
       mJourney.waitForAnswers();
+      // A screen that goes on with a guidance is followed, closed and opened again for its own use.
+      if (followTheScreensGuidance()) {
+        closeTheScreen(system);
+        if (testing::Test::HasFatalFailure()) return;
+        mJourney.tapHandler(system.button);
+        mJourney.waitUntil([&] { return uiMgr().isOpen(system.screen); }, system.screen);
+        mJourney.waitForAnswers();
+      }
       if (!mDiary.systems().contains(system.name)) {
         mJourney.stage().savePng(std::string("first-hours/") + system.name + ".png");
         mDiary.opened(system.name);
@@ -681,6 +757,10 @@ class Player {
       mUsed.insert(system.name);
       mDiary.didSomething();
     }
+    closeTheScreen(system);
+  }
+
+  void closeTheScreen(const System& system) {
     mJourney.stage().pressEditKey(engine::EditKey::Escape);
     mJourney.waitForAnswers();
     if (uiMgr().isOpen(system.screen)) mJourney.tapHandler("onMenuItemCloseClicked");
@@ -785,12 +865,14 @@ class Player {
     press(mJourney, hero().getFat() >= 3 * cost ? "onSweep3Clicked" : "onSweep1Clicked");
     press(mJourney, "onSweepClicked");
     mJourney.waitForText("Sweep complete.");
-    // A level reached by the sweep is announced over the dialog first.
+    // A level reached by the sweep is announced over the dialog first; a guidance that it raised closed the dialog.
     putAwayAnnouncements();
-    // The dialog's close button closes the chooser behind it too.
-    engine::Node* close = test::findByHandler(*uiMgr().find("SweepUI"), "onMenuItemCloseClicked");
-    ASSERT_NE(close, nullptr);
-    mJourney.stage().tap(*close);
+    if (uiMgr().isOpen("SweepUI")) {
+      // The dialog's close button closes the chooser behind it too.
+      engine::Node* close = test::findByHandler(*uiMgr().find("SweepUI"), "onMenuItemCloseClicked");
+      ASSERT_NE(close, nullptr);
+      mJourney.stage().tap(*close);
+    }
     mJourney.waitUntil([] { return !uiMgr().isOpen("LevelChooseDialog"); }, "the chooser to close");
     ++mSweeps;
     mDiary.didSomething();
@@ -1011,4 +1093,5 @@ TEST_F(Journey, FirstHoursFromTheRegistrationThroughEverySystemOfTheFirstLevels)
   player.playUntilLevel(16);
   player.report();
   player.expectNeverIdleLong();
+  player.expectTheMarksMet();
 }

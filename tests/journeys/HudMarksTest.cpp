@@ -5,14 +5,22 @@
 #include "app/game/Game.h"
 #include "common/Clock.h"
 #include "config/world/MonsterCfg.h"
+#include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/guide/NewGuildMgr.h"
+#include "features/quest/TaskDialog.h"
 #include "features/wakeboss/WakeBossMgr.h"
+#include "practice_server/features/Pets.h"
+#include "protocol/messages/Pet.h"
+#include "protocol/messages/Property.h"
 #include "protocol/messages/WakeBoss.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
 
 using namespace testing;
 using test::Journey;
@@ -21,6 +29,9 @@ namespace {
 
 constexpr int kBossGroup = 1004;
 constexpr int kBossHall = 506952;
+constexpr int kEmberFox = 1;
+constexpr int kWoods = 503001;
+constexpr int kTrialsQuest = 110;
 
 MainUI& hud() { return *MainUI::current(); }
 
@@ -67,12 +78,19 @@ void pushWake(Journey& journey, const std::string& name, const std::string& serv
 // reason and leaves the hero in town; and on the hour, when a hero of another server wakes the player's boss, the
 // challenge takes the hero into the boss's hall.
 TEST_F(Journey, HudMarksWokenBossWaitsBehindItsIconAndLeadsToTheFight) {
+  setWindowSize({960, 640});  // the narrowest window, where the icon stands closest to the others
   addCharacter({.level = 15});
   enterTown();
   EXPECT_FALSE(iconShown("onMenuItemWakeBossNtyClicked")) << "nobody woke the boss yet";
 
   pushWake(*this, "张%s伟", "百%d服");
   EXPECT_FALSE(wakeNoticeOpen()) << "the panel waits for the icon";
+  const auto* icon = test::findByHandler(hud(), "onMenuItemWakeBossNtyClicked");
+  for (engine::Node* node : test::allNodes(hud())) {
+    const auto* other = dynamic_cast<engine::MenuItem*>(node);
+    if (!other || other == icon || !test::isOnScreen(*other)) continue;
+    EXPECT_FALSE(icon->getWorldBoundingBox().intersects(other->getWorldBoundingBox())) << other->getHandlerName();
+  }
   tapHandler("onMenuItemWakeBossNtyClicked");
   EXPECT_TRUE(wakeNoticeOpen());
   EXPECT_TRUE(shows("[百%d服] 张%s伟"));
@@ -102,4 +120,168 @@ TEST_F(Journey, HudMarksWokenBossWaitsBehindItsIconAndLeadsToTheFight) {
   stage().savePng("hud_marks/wake-notice.png");
   tapText("Challenge");
   waitUntil([] { return Game::mMainRole->getSceneID() == kBossHall; }, "the boss's hall", 30);
+}
+
+namespace {
+
+/// The red dot of the expand button or of the pets' icon, which the layout puts on each.
+engine::Node* dot(const std::string& name) {
+  engine::Node* icon = test::findByHandler(hud(), name == "expand" ? "onMenuItemHandClicked" : "onMenuItemPetClicked");
+  for (engine::Node* child : icon ? icon->getChildren() : std::vector<engine::Node*>{}) {
+    const auto* sprite = dynamic_cast<engine::Sprite*>(child);
+    if (sprite && sprite->getImageName() == "ui_dot.png") return child;
+  }
+  ADD_FAILURE() << "no dot " << name;
+  return nullptr;
+}
+
+bool lit(const std::string& name) {
+  const engine::Node* found = dot(name);
+  return found && found->isVisibleInTree();
+}
+
+ForceGuidanceTips* guidance() {
+  for (engine::Node* node : test::allNodes(hud())) {
+    if (auto* tip = dynamic_cast<ForceGuidanceTips*>(node); tip && tip->isRunning()) return tip;
+  }
+  return nullptr;
+}
+
+/// The copy of the button that the guidance leaves to be tapped.
+engine::MenuItem& guidedButton() {
+  engine::MenuItem* button = guidance() ? test::findByType<engine::MenuItem>(*guidance()) : nullptr;
+  EXPECT_NE(button, nullptr) << "a guidance with a button";
+  return *button;
+}
+
+engine::Point centre(const engine::Node& node) { return node.convertToWorld(node.getContentSize().center()); }
+
+/// A tap puts away each announcement of what the level opened.
+void putAwayAnnouncements(Journey& journey) {
+  for (int tries = 0; tries < 5 && uiMgr().find("NewConfirmDialog"); ++tries) {
+    const engine::Node* hint = test::findByTags(*uiMgr().find("NewConfirmDialog"), {1200, 1220});
+    journey.waitUntil([hint] { return hint->getOpacity() > 0; }, "the announcement to take a tap");
+    journey.tapHandler("onMenuItemTouchLayer");
+    journey.waitUntil([] { return !uiMgr().find("NewConfirmDialog"); }, "the announcement to go");
+  }
+}
+
+}  // namespace
+
+// A pet given in town lights the pets' dot, which waits folded away until the lists unfold and shows once the pet
+// icon has slid out beside it; the expand button's dot stands for it while the lists are folded.
+TEST_F(Journey, HudMarksRedDotComesWithANewPetAndSlidesWithTheLists) {
+  addCharacter({.level = 3}, [](practice::Character& character) { practice::removeAllPets(character); });
+  enterTown();
+  EXPECT_FALSE(lit("expand")) << "nothing waits";
+  EXPECT_FALSE(lit("pets"));
+
+  server().withSession([](practice::Session& session) {
+    practice::tellNewPet(session, practice::addPet(session.character(), kEmberFox));
+  });
+  waitUntil([] { return lit("expand"); }, "the expand button's dot");
+  EXPECT_FALSE(lit("pets")) << "its icon is folded away";
+  stage().savePng("hud_marks/dot-folded.png");
+
+  tapHandler("onMenuItemHandClicked");
+  EXPECT_FALSE(lit("expand")) << "the lists are out";
+  EXPECT_FALSE(lit("pets")) << "the icon is still on its way";
+  engine::Node* pets = test::findByHandler(hud(), "onMenuItemPetClicked");
+  waitUntil([&] { return lit("pets"); }, "the pets' dot");
+  EXPECT_EQ(pets->getActionCount(), 0u) << "the dot shows once its icon has arrived";
+  EXPECT_LT(centre(*dot("pets")).distanceTo(centre(*pets)), 60.f) << "the dot rides its icon";
+  stage().savePng("hud_marks/dot-unfolded.png");
+
+  tapHandler("onMenuItemHandClicked");
+  EXPECT_FALSE(lit("pets"));
+  EXPECT_TRUE(lit("expand"));
+
+  // The pet goes, and its marks with it.
+  server().withSession([](practice::Session& session) {
+    practice::removeAllPets(session.character());
+    notify_delete_pet gone;
+    for (const PetMonster* pet : Game::mMainRole->getPetList()) gone.petIds.push_back(pet->getServerInstID());
+    session.send(gone);
+  });
+  waitUntil([] { return !lit("expand"); }, "the expand button's dot to go out");
+  tapHandler("onMenuItemHandClicked");
+  stage().run(0.5f);
+  EXPECT_FALSE(lit("pets"));
+}
+
+// Handing in a quest whose step opens the trials points at their button: the town is covered but for a copy of it,
+// which opens the trials, and the guidance's flag tells their screen.
+TEST_F(Journey, HudMarksQuestStepPointsAtTheButtonItNeeds) {
+  setWindowSize({960, 640});
+  addCharacter({.level = 6}, [](practice::Character& character) {
+    for (int quest = 101; quest < kTrialsQuest; ++quest) character.saved["quests"]["finished"].append(quest);
+    character.saved["quests"]["doing"][std::to_string(kTrialsQuest)].append(1);
+  });
+  enterTown();
+  ASSERT_EQ(guidance(), nullptr);
+  tapHandler("onMenuItemPathFindingClicked");
+  waitUntil([] { return Game::mDialog->isShowing(); }, "the captain's dialog", 60);
+  for (int line = 0; line < 12 && Game::mDialog->isShowing(); ++line) {
+    engine::Node* row = test::findByTags(*Game::mDialog, {1010, 1013, 1, 1});
+    ASSERT_NE(row, nullptr);
+    stage().tap(*row);
+    waitForAnswers();
+  }
+  waitUntil([] { return guidance() != nullptr; }, "the guidance to the trials");
+  EXPECT_TRUE(Game::mNewGuildMgr->mTrialCopyGuide);
+  EXPECT_TRUE(shows("The trials are open: try one!"));
+  engine::Node* trials = test::findByHandler(hud(), "OnMenuItemEquipPetclicked");
+  ASSERT_NE(trials, nullptr);
+  EXPECT_LT(guidedButton().getWorldPosition().distanceTo(trials->getWorldPosition()), 2.f);
+  stage().savePng("hud_marks/quest-step.png");
+
+  // Anything but the copy is covered.
+  stage().tap(centre(*test::findByHandler(hud(), "onMenuItemSkillClicked")));
+  stage().step(2);
+  EXPECT_FALSE(uiMgr().isOpen("SkillLearningUI"));
+  stage().tap(centre(guidedButton()));
+  waitUntil([] { return uiMgr().isOpen("OrdinaryActivityUI"); }, "the trials");
+  EXPECT_EQ(guidance(), nullptr);
+}
+
+// The guilds open at level 7, reached in a copy: back in town the HUD unfolds its lists and points at the guild's
+// icon, whose copy follows the icon as it slides; the guild list that it opens ends the guidance.
+TEST_F(Journey, HudMarksLevelGuidanceFollowsItsSlidingIconUntilItsScreenIsSeen) {
+  addCharacter({.level = 6});
+  enterTown();
+  Game::mMainRole->walkTo({1832, 215}, 0, "run");
+  waitForText("Whispering Woods");
+  tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
+  tapText("Enter");
+  waitUntil([] { return Game::getState() == GameState::Playing && !Game::mainRoleIsInTown(); }, "the fight");
+  notify_lvl_up reached;
+  reached.level = 7;
+  server().push(reached);
+  waitForAnswers();
+  EXPECT_TRUE(Game::mNewGuildMgr->mGuildGuide) << "the flag waits for the town";
+  // The way home opens once the count-down is over.
+  waitUntil(
+      [this] {
+        if (!shows("OK")) test::tapHandler(stage(), "onMenuItemGotoCityClicked");
+        return shows("OK");
+      },
+      "the question whether to leave");
+  tapText("OK");
+  waitForTown();
+
+  waitUntil([] { return guidance() != nullptr; }, "the guidance to the guilds");
+  putAwayAnnouncements(*this);
+  engine::Node* guild = test::findByHandler(hud(), "onMenuItemGuildClicked");
+  ASSERT_NE(guild, nullptr);
+  waitUntil([&] { return guild->getActionCount() == 0 && test::isOnScreen(guidedButton()); }, "the copy at its icon");
+  EXPECT_LT(guidedButton().getWorldPosition().distanceTo(guild->getWorldPosition()), 2.f);
+  EXPECT_TRUE(shows("Join a guild here."));
+  stage().savePng("hud_marks/guild-guidance.png");
+
+  stage().tap(centre(guidedButton()));
+  waitUntil([] { return uiMgr().isOpen("GuildList"); }, "the guild list");
+  EXPECT_EQ(guidance(), nullptr);
+  stage().pressEditKey(engine::EditKey::Escape);
+  waitUntil([] { return !uiMgr().isOpen("GuildList"); }, "the close of the guild list");
+  EXPECT_FALSE(Game::mNewGuildMgr->mGuildGuide);
 }

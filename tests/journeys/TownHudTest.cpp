@@ -120,18 +120,20 @@ TEST_F(Journey, TownIconsOpenWithTheLevel) {
   EXPECT_FALSE(hud().getOpenImagesByString("pet")->isVisible());
   EXPECT_EQ(placeOf("helper"), Point(-45, -38)) << "the third of the grid";
 
-  reachLevel(*this, 7);
+  // Level 8, as the guilds of level 7 unfold the lists to point at their icon.
+  reachLevel(*this, 8);
   uiMgr().closeScreen(uiMgr().find("NewConfirmDialog"));
   EXPECT_EQ(placeOf("arenaAct"), Point(135, -38));
   EXPECT_EQ(placeOf("happyAct"), Point(-225, -115));
   EXPECT_EQ(hud().getHorizontalOpenImageIndex("guild"), 3);
   EXPECT_EQ(placeOf("guild"), Point());
-  EXPECT_TRUE(shows("Guilds")) << "announced at the expand button";
+  EXPECT_EQ(placeOf("petCollect"), Point());
+  EXPECT_TRUE(shows("The pet album")) << "announced at the expand button";
   stage().savePng("town_hud_folded.png");
 
   tapHandler("onMenuItemHandClicked");
   stage().run(0.5f);
-  EXPECT_FALSE(shows("Guilds"));
+  EXPECT_FALSE(shows("The pet album"));
   EXPECT_EQ(placeOf("guild"), Point(-240, 0));
   EXPECT_EQ(placeOf("rank"), Point(0, 200));
 

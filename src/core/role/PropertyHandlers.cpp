@@ -22,6 +22,7 @@
 #include "hooks/FighterEvents.h"
 #include "hooks/GameEvents.h"
 #include "hooks/HudEvents.h"
+#include "hooks/HudMarkEvents.h"
 #include "hooks/RedDots.h"
 #include "hooks/RoleEvents.h"
 #include "hooks/RoleHudEvents.h"
@@ -61,7 +62,7 @@ void hander_notify_lvl_up(const notify_lvl_up& notice) {
   if (earnsChannelAward(level)) Tcp::send(req_KrLvAwardState());
   if (role().checkHasAutoLearnSkillCanLearn()) role().autoLearn4InitiativeSkills();
   for (const char* dot : {"skill", "star"}) RedDots::refresh(dot);
-  // TODO(MainUI::showExpandButtonEffect, MainUI::showPetEvolutionEffect): refresh the red dots.
+  events::publish(RoleMarksDue{});
   AndroidPlatFormManage::sharedAndroidPlatFormManage()->gameAckNotifyLevelUpCallback(level);
 }
 
@@ -105,14 +106,14 @@ void hander_ack_buy_fat(const ack_buy_fat& answer) {
 void hander_notify_syn_constellval(const notify_syn_constellval& notice) {
   role().setConstellVal(notice.constellVal);
   RedDots::refresh("star");
-  // TODO(MainUI::showExpandButtonEffect): the expand button's effect.
+  events::publish(RoleMarksDue{});
 }
 
 void hander_notify_syn_enchantDust(const notify_syn_enchantDust& notice) {
   role().setEnchantDust(notice.enchantDust);
   events::publish(EnchantCurrenciesChanged{});
   RedDots::refresh("weaponEnchant");
-  // TODO(MainUI::showExpandButtonEffect): the expand button's effect.
+  events::publish(RoleMarksDue{});
 }
 
 void hander_notify_syn_enchantGold(const notify_syn_enchantGold& notice) {

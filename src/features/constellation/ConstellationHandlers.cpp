@@ -39,7 +39,7 @@ void hander_ack_constellstate(const ack_constellstate& answer) {
   constellations().setConstellsState();
   role().calcPlayerProp(SceneType::Town);
   RedDots::refresh("star");
-  // TODO(MainUI::showExpandButtonEffect): the expand button's effect, by MainRole::checkExpandButtonHasEffect.
+  RedDots::refresh("expand");
 }
 
 void hander_ack_constellupg(const ack_constellupg& answer) {

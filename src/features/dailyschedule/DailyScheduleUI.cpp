@@ -27,6 +27,7 @@
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/famoushall/FamousDungeMgr.h"
 #include "features/friendcopy/FriendCopyMgrs.h"
+#include "features/guild/GuildHallMgrs.h"
 #include "features/guildactivity/TreasureFightMgr.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/petadventure/PetAdventureUI.h"
@@ -563,9 +564,10 @@ void DailyScheduleUI::openCopyChooser(int sceneType) {
 
 void DailyScheduleUI::goDungeon(int) { uiMgr().showDungeonsUI(SceneType::Dungeon); }
 
+/// As the HUD's guild button: the guild's record opens the guild's hall for a member, the directory for another.
 void DailyScheduleUI::goGuildDonate(int) {
+  if (GameManagers::mGuildRoomMgr) GameManagers::mGuildRoomMgr->mOpenOnNextRecord = true;
   Tcp::send(req_guild_info());
-  // TODO(MainUI::setGuildScreenFlag): so that the guild's information opens the guild screen for a member.
 }
 
 void DailyScheduleUI::goAnswer(int) { Tcp::send(req_answerinfo_get()); }

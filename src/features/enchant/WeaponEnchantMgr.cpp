@@ -51,7 +51,7 @@ bool isBelowTop(const obj_enchant_info& enchant) {
 
 void refreshHints() {
   RedDots::refresh("weaponEnchant");
-  // TODO(MainUI::showExpandButtonEffect): the expand button's effect, by MainRole::checkExpandButtonHasEffect.
+  RedDots::refresh("expand");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "core/World.h"
 #include "core/role/MainRole.h"
+#include "features/GameManagers.h"
+#include "features/guide/NewGuildMgr.h"
 #include "features/pet/PetAssistTableView.h"
 #include "features/pet/PetMarks.h"
 #include "features/pet/PetMonsterUI.h"
@@ -19,8 +21,11 @@ void openPets() { uiMgr().showPetMonsterUI(false, 0); }
 ZORQ_FEATURE(Pets) {
   feature.button({.handler = "onMenuItemPetClicked", .action = openPets});
   feature.button({.handler = "onMenuItemPetHeadClicked", .action = openPets});
-  // A pet that is new, one that can evolve, or an empty cheering place that a pet could fill.
+  // A pet that is new, one that can evolve, or an empty cheering place that a pet could fill; not while the guidance to
+  // the evolution points at the button instead.
   feature.redDot("pets", [] {
+    const NewGuildMgr* guides = GameManagers::mNewGuildMgr;
+    if (guides && guides->mPetEvolutionGuide) return false;
     return petmarks::checkHasObtainNewPet() || petmarks::checkHasPetsCanEvolution() || petmarks::checkHasCheers();
   });
   // An awakening may open a cheering place.

@@ -70,8 +70,9 @@ bool checkHasPetsCanEvolution() {
 }
 
 void refreshTownMarks() {
-  // TODO(MainUI::showExpandButtonEffect): the glow of the HUD's expand button, by MainRole::checkExpandButtonHasEffect.
-  if (MainUI::current()) RedDots::refresh("pets");
+  if (!MainUI::current()) return;
+  RedDots::refresh("pets");
+  RedDots::refresh("expand");
 }
 
 bool isBusy(const PetMonster& pet) {

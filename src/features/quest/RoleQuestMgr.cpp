@@ -168,28 +168,24 @@ void RoleQuestMgr::guideAfterAccept(int questId) {
   const int step = checkQuestOpenStep(questId, true);
   if (step != 0 && step != kNoAcceptGuidance) {
     uiMgr().showNewguidanceByStep(step);
-    // TODO(MainUI::showNewGuidByTask): call it with (questId, true).
+    hud->showNewGuidByTask(questId, true);
   }
   NewGuildMgr& flags = *GameManagers::mNewGuildMgr;
   switch (step) {
-    case kFriendCopyStep:
-      // TODO(MainUI::guildanceFriendCopy): call it.
-      break;
+    case kFriendCopyStep: hud->guildanceFriendCopy(); break;
     case kPetAdventureStep:
       flags.mPetAdventureGuide = true;
-      // TODO(MainUI::openPetAdventureCopyGuidance): call it.
+      hud->openPetAdventureCopyGuidance();
       break;
     case kEquipPetStep:
       flags.mEquipPetGuide = true;
-      // TODO(MainUI::guidanceEquipPet): call it.
+      hud->guidanceEquipPet();
       break;
     case kPetCenterStep:
       flags.mPetCenterGuide = true;
-      // TODO(MainUI::guildPetCenter): call it.
+      hud->guildPetCenter();
       break;
-    case kFashionCollectStep:
-      // TODO(MainUI::guildFashionCollect): call it.
-      break;
+    case kFashionCollectStep: hud->guildFashionCollect(); break;
     default: break;
   }
 }
@@ -215,7 +211,7 @@ void RoleQuestMgr::ackSubmitQuest(int questId) {
   }
   if (MainUI* hud = MainUI::current()) {
     hud->checkFindPathIcon();
-    // TODO(MainUI::showNewGuidByTask): call it with (questId, false).
+    hud->showNewGuidByTask(questId, false);
   }
   guideAfterSubmit(questId);
   IsDoingSweepQuest(questId);
@@ -231,17 +227,13 @@ void RoleQuestMgr::guideAfterSubmit(int questId) {
     switch (step) {
       case kOpenGiftStep:
         flags.mOpenGiftGuide = true;
-        // TODO(MainUI::startOpenGiftGuidance): call it.
+        hud->startOpenGiftGuidance();
         break;
-      case kTwistEggStep:
-        // TODO(MainUI::guidanceTwistEgg): call it.
-        break;
-      case kMosaicStep:
-        // TODO(MainUI::guidanceTransformMosaic): call it.
-        break;
+      case kTwistEggStep: hud->guidanceTwistEgg(); break;
+      case kMosaicStep: hud->guidanceTransformMosaic(); break;
       case kPetEvolutionStep:
         flags.mPetEvolutionGuide = true;
-        // TODO(MainUI::openPetEvolutionGuidance): call it.
+        hud->openPetEvolutionGuidance();
         break;
       default: break;
     }

@@ -500,5 +500,5 @@ const RetinueSummonDef* RetinueMgr::getRecentlySummonDefByLvl(int level, int* in
 void RetinueMgr::refreshMarks() const {
   if (RetinueUI* open = screen()) open->isShowRedNodeSpr();
   RedDots::refresh("retinue");
-  // TODO(MainUI::showExpandButtonEffect): the expand button's effect, by MainRole::checkExpandButtonHasEffect.
+  RedDots::refresh("expand");
 }

@@ -24,6 +24,7 @@
 #include "hooks/Events.h"
 #include "hooks/Feature.h"
 #include "hooks/HudEvents.h"
+#include "hooks/HudMarkEvents.h"
 #include "hooks/RedDots.h"
 #include "hooks/RoleEvents.h"
 #include "hooks/RoleHudEvents.h"
@@ -140,12 +141,6 @@ bool MainUI::bindMember(const std::string& name, Node* node) {
   return true;
 }
 
-void MainUI::paintRedDot(const std::string& name, bool lit) {
-  const auto found = mRedDots.find(name);
-  if (found == mRedDots.end()) return engine::reportFault("MainUI.layout has no red dot \"{}\"", name);
-  found->second->setVisible(lit);
-}
-
 void MainUI::onEnter() {
   TownHud::onEnter();
   setKeysEnabled(true);
@@ -200,7 +195,7 @@ void MainUI::Init() {
   events::publish(ActivityMarksDue{});
   showBattlePetInfor();
   setCityLine();
-  // TODO(MainUI::setRedPacketImageState): refresh it.
+  events::publish(RedPacketDue{});
 }
 
 void MainUI::buildFrame() {
@@ -227,15 +222,11 @@ void MainUI::setAllMenuPriority() {
   }
 }
 
-/// What the managers learned while there was no HUD.
+/// What the managers learned while there was no HUD. Init painted the red dots; the features draw the rest as the HUD
+/// is built (TownHudBuilt), the forced guidances whose flags are still set among them.
 void MainUI::replayPendingNews() {
-  // TODO(MainUI::showExpandButtonEffect): the expand button's effect, funnyActFreePlayEffect and
-  // setShowFirstChargeAward.
-  // TODO(MainUI::openGuild): the forced guidances whose flags are set in the guild's manager: guild, daily task, pet
-  // totem, pet arena, pet elite copy, pink egg, baptize.
   if (!dropsSeveralEquips()) return;
   showNewEquipTips(uiMgr().mHasNewDropEquip && !uiMgr().mNewDropEquipIds.empty());
-  // TODO(MainUI::guildPetAssist): if mPetAssistGuide is set.
 }
 
 void MainUI::setPosition(Point position) {

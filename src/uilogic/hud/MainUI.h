@@ -45,7 +45,9 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   void handleTouchEnd(float x, float y) override;
 
   bool bindMember(const std::string& name, Node* node) override;
-  /// Shows or hides the red dot of that name; a name that the layout lacks is a fault.
+  /// Shows or hides the red dot of that name; a name that the layout lacks is a fault. The expand button's dot shows
+  /// only while the lists are folded, and the dot of an icon in a sliding list only while they are unfolded, once its
+  /// icon has slid out (MainUIMarks.cpp).
   void paintRedDot(const std::string& name, bool lit);
   engine::MenuHandler resolveMenuHandler(const std::string& name) override;
 
@@ -131,14 +133,15 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   void showExpandButtonEffect(bool show);
   void showAccpetTaskEffect(bool show);
   void showChargeBigGifEffect(bool show);
+  /// Paints every red dot again, as the features answer now: after a fold or an unfold, and when an icon opened.
   void setOpenImagesEffectState();
   void showMyFriendsNum();
   void showBeInvitedIcon();
   void setRedPacketImageState();
-  void showFunctionOpen(int level);
   void addLightingEffect(const std::string& key);
   void deleteLightingEffect(const std::string& key);
   void resetLightingEffect();
+  /// The helper's notice, on its icon where the grid placed it; the helper's button takes it away.
   void addHelperNoticeEffect();
   void addASceneRole(int roleId);
   void setMainUIFriendsListShow();
@@ -146,18 +149,36 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   void onMenuItemChartClicked();
   void guildApplyTips();
   void onMenuItemGuildApplyTipsClose();
+
+  // The forced guidances (features/hudmarks). Each covers the screen but for a copy of a button, which does what the
+  // button does, and points at it; the flag that it sets in GameManagers::mNewGuildMgr tells the screens on its road
+  // to go on with it.
+
+  /// Points at the button that the quest's step needs, at its accepting or its handing in.
   void showNewGuidByTask(int questId, bool accepted);
-  void openGuild();
-  void startOpenGiftGuidance();
-  void guildanceFriendCopy();
+  /// The lessons of the screens that a level opens, at their parents' buttons.
+  void showFunctionOpen(int level);
+  // On buttons that stay in place.
   void openPetAdventureCopyGuidance();
-  void guidanceEquipPet();
+  void openPetEliteCopyGuidance();
+  void openPetArenaGuidance();
   void guildPetCenter();
-  void guildPetAssist();
-  void guildFashionCollect();
+  void guildanceFriendCopy();
+  void guidanceEquipPet();
+  void guildDailyTask();
+  void guidanceSweep();
+  void guidanceTwistPinkEgg();
   void guidanceTwistEgg();
+  void guidanceTransformBaptize();
   void guidanceTransformMosaic();
+  void startOpenGiftGuidance();
+  // On icons of the sliding lists, which unfold first; the copy follows its icon as it slides.
+  void openGuild();
+  void openPetTotemGuidance();
   void openPetEvolutionGuidance();
+  void guildFashionCollect();
+  void fashionCollectNoFinish();
+  void guildPetAssist();
 
   // The server's notices that wait behind an icon of the HUD (features/hudmarks).
 
@@ -190,6 +211,7 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
 
     bool contains(const Node* icon) const;
     int indexOf(const std::string& key) const;
+    int indexOf(const Node* icon) const;
     Point placeOf(int index) const { return origin + step * static_cast<float>(index); }
   };
 
@@ -211,6 +233,27 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   void removeListOpenPrompt();
   std::array<IconList*, 3> iconLists() { return {&mHorizontalIcons, &mVerticalIcons, &mMitreIcons}; }
   void onControlFunctionofOpenClicked(Node* sender, engine::ControlEvent event);
+
+  /// Adds to the HUD a guidance of the copy of a button that stands at `place`, which runs the button's handler.
+  class ForceGuidanceTips& addGuidanceTip(const std::string& image, const std::string& handler, Point place,
+                                          const std::string& text, int direction, Point finger, int innerTag,
+                                          float fontSize = 20);
+  /// Where an icon stands, in the HUD's own space.
+  Point iconPlace(const Node& icon) const;
+  /// A guidance on a fixed icon, by its row in the table of those.
+  void guideToFixedIcon(int row);
+  /// A guidance on an icon of the sliding lists, by its row in the table of those.
+  void guideToSlidingIcon(int row);
+  /// Moves the copy of a sliding guidance to where its icon has slid since its anchor was taken.
+  void followSlidingIcon(int row);
+  Point& slidingAnchor(int row);
+  void guildUpdate();
+  void petTotemUpdate();
+  void petEvolutionUpdate();
+  void updateFashionCollect();
+  void updateFashionCollectNoFinish();
+  void updatePetAssist();
+  void resetGuidPosition();
 
   void showPathProgress(int done, int needed);
   void addPahFindingLightingEffect(const Node& button, int state);
@@ -240,6 +283,16 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   bool mIconsFolded = true;
   engine::Weak<Node> mListOpenPrompt;
   std::vector<std::pair<engine::Weak<Node>, float>> mNameLifts;  ///< how far each name rose this frame, in its parent
+
+  // Where the icons of the sliding guidances stood as they began to slide.
+  Point mGuideAnchorGuild;
+  Point mGuideAnchorPetTotem;
+  Point mGuideAnchorPetEvolution;
+  Point mGuideAnchorFashionCollect;
+  Point mGuideAnchorFashionUnfinished;
+  Point mGuideAnchorPetAssist;
+  Point mGuideAnchorStarUp;
+  std::string mGuidedIconName;  ///< the icon that the star-up guidance follows
 
   engine::Weak<Node> mPathProgressLabel;
   engine::Weak<Node> mPathArrowPrompt;

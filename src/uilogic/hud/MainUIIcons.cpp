@@ -78,10 +78,11 @@ const std::map<int, std::string> kLockedKeys = {
     {9007, "pet"},           {9008, "retinue"},        {10002, "rank"},
 };
 
+/// The helper's icon, which a notice marks in place of a highlight.
+constexpr const char* kHelperKey = "helper";
 constexpr float kFoldedRotation = -44;
 constexpr int kLightingDepth = 164;
 constexpr engine::Point kLightingShift{25, 25};
-constexpr float kSlideSecondsPerPlace = 0.05f;
 /// The bubble that announces a function folded under the expand button stands above it, clear of the captions beside.
 constexpr Point kPromptOffset{0, 48};
 
@@ -116,6 +117,12 @@ bool MainUI::IconList::contains(const Node* icon) const {
 
 int MainUI::IconList::indexOf(const std::string& key) const {
   const auto found = std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.name == key; });
+  return found == entries.end() ? 0 : static_cast<int>(found - entries.begin()) + 1;
+}
+
+int MainUI::IconList::indexOf(const Node* icon) const {
+  const auto found =
+      std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.icon == icon; });
   return found == entries.end() ? 0 : static_cast<int>(found - entries.begin()) + 1;
 }
 
@@ -154,7 +161,7 @@ void MainUI::deleteLightingEffect(const std::string& key) {
 void MainUI::resetLightingEffect() {
   for (MenuItem* icon : mGridIcons) {
     const auto named = std::ranges::find_if(mGridIconsByName, [&](const auto& entry) { return entry.second == icon; });
-    if (named == mGridIconsByName.end() || named->first == "helper" || !mLightingEffects.contains(named->first))
+    if (named == mGridIconsByName.end() || named->first == kHelperKey || !mLightingEffects.contains(named->first))
       continue;
     const std::string key = named->first;
     deleteLightingEffect(key);
@@ -222,7 +229,7 @@ void MainUI::createListOpenImagesTips(const std::string& text) {
       for (const OpenImageInfor& entry : list->entries) jumpTo(*entry.icon, list->placeOf(++index));
     }
   }
-  // TODO(MainUI::setOpenImagesEffectState): refresh the red dots.
+  setOpenImagesEffectState();
 }
 
 void MainUI::removeListOpenPrompt() {
@@ -231,14 +238,26 @@ void MainUI::removeListOpenPrompt() {
 
 void MainUI::sortOpenImagePos() {
   mGridIcons.clear();
+  deleteLightingEffect(kHelperKey);
+  bool helperPlaced = false;
   for (const UiIconSortCfgDef* row : UiIconSortCfg::getuiIconDatasByType(UiIconSortCfg::kFeatures)) {
     MenuItem* icon = valueAt(mGridIconsByName, row->image);
     if (!icon) continue;
     icon->setPosition(gridPlace(static_cast<int>(mGridIcons.size())));
     icon->setVisible(true);
     mGridIcons.push_back(icon);
+    helperPlaced = helperPlaced || row->image == kHelperKey;
   }
-  // TODO(MainUI::deleteLightingEffect, MainUI::addHelperNoticeEffect): renew that of "helper", if it was placed.
+  if (helperPlaced) addHelperNoticeEffect();
+}
+
+void MainUI::addHelperNoticeEffect() {
+  if (mLightingEffects.contains(kHelperKey)) return;
+  MenuItem* icon = valueAt(mIconsByName, kHelperKey);
+  if (!icon || !icon->getParent()) return;
+  Node& holder = addNode(*this, icon->getParent()->getPosition());
+  addLoopingEffect(holder, SeparateResIDs::sHelperNotice, icon->getPosition());
+  mLightingEffects[kHelperKey] = &holder;
 }
 
 void MainUI::onMenuItemHandClicked() {
@@ -260,7 +279,8 @@ void MainUI::onMenuItemHandClicked() {
   removeListOpenPrompt();
   // The unfolded lists cover the chat's lines.
   if (Node* chat = find(kSocialPanel, kChatView)) placeOrPark(*chat, mIconsFolded);
-  // TODO(MainUI::setOpenImagesEffectState, MainUI::showAccpetTaskEffect): the second with whether a quest is on offer.
+  // The quests' dot rides their marker, which the unfolded lists hide.
+  setOpenImagesEffectState();
 }
 
 void MainUI::onControlFunctionofOpenClicked(Node* sender, ControlEvent event) {

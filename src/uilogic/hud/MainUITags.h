@@ -22,4 +22,7 @@ enum Tag {
 };
 // clang-format on
 
+/// An icon of the sliding lists takes this long for each place that it stands from the expand button.
+constexpr float kSlideSecondsPerPlace = 0.05f;
+
 }  // namespace townhud

@@ -6,6 +6,7 @@
 
 #include "hooks/Events.h"
 #include "hooks/HudEvents.h"
+#include "hooks/HudMarkEvents.h"
 #include "hooks/RoleHudEvents.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -21,8 +22,8 @@ void announceLevel(int level) {
   hud->setOpenImageShow(true);
   events::publish(QuestIconsDue{});
   hud->sortOpenImagePos();
-  // TODO(MainUI::setRedPacketImageState, MainUI::openGuild): refresh the first; start the forced guidances of
-  // NewguidanceCfg::getNewguidanceData(level).
+  events::publish(RedPacketDue{});
+  events::publish(LevelGuidanceDue{level});
   uiMgr().resetArrowsPromptUI();
   events::publish(QuestPathDue{});
   hud->resetLightingEffect();

@@ -10,7 +10,7 @@
 namespace practice {
 namespace {
 
-constexpr std::time_t kSecondsPerHour = 60 * 60;
+constexpr std::time_t kSecondsPerHour = std::time_t{60} * 60;
 
 /// The hour of the server's clock at which this session last looked.
 struct NoticeHour {

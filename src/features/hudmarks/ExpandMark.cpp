@@ -1,0 +1,41 @@
+#include "features/hudmarks/ExpandMark.h"
+
+#include "config/system/NewguidanceCfg.h"
+#include "core/World.h"
+#include "core/role/MainRole.h"
+#include "features/GameManagers.h"
+#include "features/constellation/ConstellationMgr.h"
+#include "features/enchant/WeaponEnchantMgr.h"
+#include "features/fashioncollect/FashionCollectMgr.h"
+#include "features/pet/PetMarks.h"
+#include "features/petgear/PetCollectMgr.h"
+#include "features/retinue/RetinueMgr.h"
+
+bool checkExpandButtonHasEffect() {
+  const MainRole* role = World::mMainRole;
+  if (!role) return false;
+  const int level = role->getLvl();
+  const auto reached = [level](const char* name) {
+    const Newguidance* row = NewguidanceCfg::getCfgByName(name);
+    return row && level >= row->level;
+  };
+  const auto open = [level](const char* name) {
+    const Newguidance* row = NewguidanceCfg::getCfgByName(name);
+    return !row || level >= row->level;
+  };
+  const bool petsGuided = NewguidanceCfg::getCfgByTypeAndImg("pet", "pet") != nullptr;
+  const bool evolutionGuided = NewguidanceCfg::getCfgByTypeAndImg("pet", "petevolution") != nullptr;
+
+  const PetCollectMgr* album = GameManagers::mPetCollectMgr;
+  if (album && album->checkHasPetCollectAward() && reached("petCollect")) return true;
+  if (role->mConstellationMgr && role->mConstellationMgr->checkHasStarCanUp() && reached("constellation")) return true;
+  if (evolutionGuided && petmarks::checkHasPetsCanEvolution()) return true;
+  if (petsGuided && (petmarks::checkHasObtainNewPet() || petmarks::checkHasCheers())) return true;
+  const WeaponEnchantMgr* enchants = GameManagers::mWeaponEnchantMgr;
+  if (enchants && enchants->checkIsCanEnchant() && open("weaponEnchant")) return true;
+  const FashionCollectMgr* fashions = GameManagers::mFashionCollectMgr;
+  if (fashions && fashions->checkFashionCanPuton() && open("fashionCollect")) return true;
+  const RetinueMgr* retinues = GameManagers::mRetinueMgr;
+  return retinues && open("retinue") &&
+         (retinues->getShowSkillRedNode() || retinues->getShowPsychicRedNode() || retinues->getShowFeedRedNode());
+}

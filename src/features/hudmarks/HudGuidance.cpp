@@ -1,0 +1,424 @@
+// The town HUD's forced guidances: when a function opens, by level or by a quest's step, the HUD covers the screen but
+// for a copy of the function's button and points at it. The copy does what the button does, which opens the screen
+// where the guidance goes on; the flag that the guidance sets tells that screen so, and outlives the HUD.
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+#include "common/MultiLanguageAdapter.h"
+#include "config/role/RoleTpltCfg.h"
+#include "config/system/NewguidanceCfg.h"
+#include "core/World.h"
+#include "core/role/MainRole.h"
+#include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
+#include "features/guide/NewGuildMgr.h"
+#include "features/quest/RoleQuestMgr.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/MainUITags.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
+
+using namespace engine;
+using namespace townhud;
+
+namespace {
+
+enum Tag {
+  kUntagged = -1,
+  kGridPetCopies = 1905,
+  kGridFun = 1903,
+  kFrame = 1100,
+  kPortrait = 1102,
+  kStarUpTip = 130000,
+  kStarUpInner = 100000,
+};
+
+enum TextId {
+  kTextPinkEgg = 68206,
+  kTextGuild = 68212,
+  kTextSweep = 68213,
+  kTextPetCentre = 68214,
+  kTextDailyTask = 68216,
+  kTextPetTotem = 68219,
+  kTextPetEvolution = 68222,
+  kTextPetArena = 68225,
+  kTextPetElite = 68232,
+  kTextFashionCollect = 68241,
+  kTextPetAdventure = 68248,
+  kTextTransform = 68256,
+  kTextEquipPet = 68264,
+  kTextOpenGift = 68270,
+  kTextPetAssist = 68273,
+};
+
+using Flag = bool NewGuildMgr::*;
+
+struct FixedIcon {
+  std::array<int, 3> path;  ///< the icon's tags from the HUD, ending at the first 0
+  const char* image;
+  const char* handler;
+  int text;
+  int direction;
+  Point finger;
+  Flag flag;
+};
+
+enum FixedRow {
+  kPetAdventure,
+  kPetElite,
+  kPetArena,
+  kPetCentre,
+  kFriendCopy,
+  kEquipPet,
+  kDailyTask,
+  kSweep,
+  kPinkEgg,
+  kTwistEgg,
+  kBaptize,
+  kMosaic,
+};
+
+constexpr const char* kPetCopiesImage = "MainUI_Equipment.png";
+constexpr const char* kPetCopiesHandler = "OnMenuItemEquipPetclicked";
+constexpr const char* kFunImage = "MainUI_Entertainment.png";
+constexpr const char* kFunHandler = "onMenuItementertainmentClicked";
+constexpr const char* kTransformImage = "Transformation_Btn_Clicked.png";
+constexpr const char* kTransformHandler = "onMenuItemTransformClicked";
+
+const FixedIcon kFixedIcons[] = {
+    {{kGridMenu, kGridPetCopies}, kPetCopiesImage, kPetCopiesHandler, kTextPetAdventure, 2, {0, -30}, nullptr},
+    {{kGridMenu, kGridPetCopies}, kPetCopiesImage, kPetCopiesHandler, kTextPetElite, 2, {0, -30}, nullptr},
+    {{kGridMenu, kGridPetCopies}, kPetCopiesImage, kPetCopiesHandler, kTextPetArena, 2, {0, -30}, nullptr},
+    {{kGridMenu, kGridPetCopies},
+     kPetCopiesImage,
+     kPetCopiesHandler,
+     kTextPetCentre,
+     2,
+     {-5, -30},
+     &NewGuildMgr::mPetCenterGuideShown},
+    {{kGridMenu, kGridPetCopies},
+     kPetCopiesImage,
+     kPetCopiesHandler,
+     kTextPetCentre,
+     2,
+     {-5, -30},
+     &NewGuildMgr::mFriendCopyGuide},
+    {{kGridMenu, kGridPetCopies},
+     kPetCopiesImage,
+     kPetCopiesHandler,
+     kTextEquipPet,
+     2,
+     {5, -40},
+     &NewGuildMgr::mEquipPetGuide},
+    {{kDailyMenu, 2101},
+     "DailyTaskIcon_Clicked.png",
+     "onMenuItemDailytaskClicked",
+     kTextDailyTask,
+     3,
+     {-15, 15},
+     &NewGuildMgr::mDailyTaskGuideShown},
+    {{kPathPanel, kPathMenu, kPathButton},
+     "Pathfinding_Copy_Clicked.png",
+     "onMenuItemPathFindingClicked",
+     kTextSweep,
+     2,
+     {15, 15},
+     &NewGuildMgr::mSweepGuide},
+    {{kGridMenu, kGridFun}, kFunImage, kFunHandler, kTextPinkEgg, 2, {0, -40}, &NewGuildMgr::mPinkEggGuide},
+    {{kGridMenu, kGridFun}, kFunImage, kFunHandler, kTextPinkEgg, 2, {0, -35}, &NewGuildMgr::mTwistEggGuide},
+    {{kSideMenu, kEquipmentIcon},
+     kTransformImage,
+     kTransformHandler,
+     kTextTransform,
+     2,
+     {0, -30},
+     &NewGuildMgr::mBaptizeGuide},
+    {{kSideMenu, kEquipmentIcon},
+     kTransformImage,
+     kTransformHandler,
+     kTextTransform,
+     2,
+     {0, -30},
+     &NewGuildMgr::mMosaicGuide},
+};
+
+/// A guidance on an icon of the sliding lists. A copy that follows its icon waits far away until the icon has slid
+/// for a while.
+struct SlidingIcon {
+  const char* key;
+  const char* image;
+  const char* handler;
+  int text;
+  float fontSize;
+  Point finger;
+  int outerTag;
+  int innerTag;
+  bool parked;
+  Point parkedAt;
+  float followAfter;  ///< 0: it does not follow
+};
+
+enum SlidingRow { kGuild, kPetTotem, kPetEvolution, kFashionCollect, kFashionUnfinished, kPetAssist };
+
+constexpr const char* kPetImage = "MainUI_Pet_Btn.png";
+constexpr const char* kFashionImage = "MainUI_FashionCollect.png";
+
+const SlidingIcon kSlidingIcons[] = {
+    {"guild",
+     "MainUI_Guild_Btn.png",
+     "onMenuItemGuildClicked",
+     kTextGuild,
+     20,
+     {-5, 15},
+     12001,
+     12002,
+     true,
+     {6000, 6000},
+     0.2f},
+    {"petTotem",
+     "MainUI_PetTotem.png",
+     "onMenuItemPetTotemClicked",
+     kTextPetTotem,
+     20,
+     {0, 15},
+     12003,
+     12004,
+     true,
+     {6000, 60000},
+     0.3f},
+    {"pet", kPetImage, "onMenuItemPetClicked", kTextPetEvolution, 22, {0, 15}, 12005, 12006, true, {6000, 60000}, 0.3f},
+    {"fashionCollect",
+     kFashionImage,
+     "onMenuItemFashionCollectClicked",
+     kTextFashionCollect,
+     20,
+     {5, 12},
+     13001,
+     13002,
+     false,
+     {},
+     0.2f},
+    {"fashionCollect",
+     kFashionImage,
+     "onMenuItemFashionCollectClicked",
+     kTextFashionCollect,
+     20,
+     {15, 15},
+     14001,
+     14002,
+     false,
+     {},
+     0},
+    {"pet", kPetImage, "onMenuItemPetClicked", kTextPetAssist, 20, {15, 15}, 16001, 16002, false, {}, 0.2f},
+};
+
+}  // namespace
+
+namespace {
+
+NewGuildMgr* guides() { return GameManagers::mNewGuildMgr; }
+
+void raise(Flag flag) {
+  if (flag && guides()) guides()->*flag = true;
+}
+
+}  // namespace
+
+// Tips
+
+ForceGuidanceTips& MainUI::addGuidanceTip(const std::string& image, const std::string& handler, Point place,
+                                          const std::string& text, int direction, Point finger, int innerTag,
+                                          float fontSize) {
+  ForceGuidanceTips* tip = UIMgr::createForceGuidanceTips(
+      image, image, [this, handler] { pressButton(handler); }, place, " ", fontSize, 1, text, direction, place, finger,
+      innerTag, true);
+  addChild(tip);
+  return *tip;
+}
+
+MainUI::Point MainUI::iconPlace(const Node& icon) const { return getRelativeMainUIPos(icon.getWorldPosition()); }
+
+void MainUI::guideToFixedIcon(int row) {
+  const FixedIcon& guidance = kFixedIcons[row];
+  const auto& [first, second, third] = guidance.path;
+  const Node* icon = third != 0 ? find(first, second, third) : find(first, second);
+  if (icon) {
+    addGuidanceTip(guidance.image, guidance.handler, iconPlace(*icon), localText(guidance.text), guidance.direction,
+                   guidance.finger, kUntagged);
+  }
+  raise(guidance.flag);
+}
+
+void MainUI::openPetAdventureCopyGuidance() { guideToFixedIcon(kPetAdventure); }
+void MainUI::openPetEliteCopyGuidance() { guideToFixedIcon(kPetElite); }
+void MainUI::openPetArenaGuidance() { guideToFixedIcon(kPetArena); }
+void MainUI::guildPetCenter() { guideToFixedIcon(kPetCentre); }
+void MainUI::guildanceFriendCopy() { guideToFixedIcon(kFriendCopy); }
+void MainUI::guidanceEquipPet() { guideToFixedIcon(kEquipPet); }
+void MainUI::guildDailyTask() { guideToFixedIcon(kDailyTask); }
+void MainUI::guidanceSweep() { guideToFixedIcon(kSweep); }
+void MainUI::guidanceTwistPinkEgg() { guideToFixedIcon(kPinkEgg); }
+void MainUI::guidanceTwistEgg() { guideToFixedIcon(kTwistEgg); }
+void MainUI::guidanceTransformBaptize() { guideToFixedIcon(kBaptize); }
+void MainUI::guidanceTransformMosaic() { guideToFixedIcon(kMosaic); }
+
+/// The gift in the bag, which the portrait's button opens.
+void MainUI::startOpenGiftGuidance() {
+  const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(World::mMainRole->getTpltID());
+  const Node* portrait = find(kFrame, kPortrait);
+  if (!tplt || !portrait) return;
+  addGuidanceTip(tplt->headimage, "onMenuItemPeopleClicked", iconPlace(*portrait), localText(kTextOpenGift), 1,
+                 {15, 15}, kUntagged);
+}
+
+// On the sliding lists
+
+MainUI::Point& MainUI::slidingAnchor(int row) {
+  Point MainUI::*const anchors[] = {
+      &MainUI::mGuideAnchorGuild,          &MainUI::mGuideAnchorPetTotem,          &MainUI::mGuideAnchorPetEvolution,
+      &MainUI::mGuideAnchorFashionCollect, &MainUI::mGuideAnchorFashionUnfinished, &MainUI::mGuideAnchorPetAssist};
+  return this->*anchors[row];
+}
+
+void MainUI::guideToSlidingIcon(int row) {
+  void (MainUI::*const follows[])() = {&MainUI::guildUpdate,
+                                       &MainUI::petTotemUpdate,
+                                       &MainUI::petEvolutionUpdate,
+                                       &MainUI::updateFashionCollect,
+                                       &MainUI::updateFashionCollectNoFinish,
+                                       &MainUI::updatePetAssist};
+  const SlidingIcon& guidance = kSlidingIcons[row];
+  mIconsFolded = true;
+  onMenuItemHandClicked();
+  const MenuItem* icon = getOpenImagesByString(guidance.key);
+  if (!icon) return;
+  const Point anchor = slidingAnchor(row) = iconPlace(*icon);
+  ForceGuidanceTips& tip = addGuidanceTip(guidance.image, guidance.handler, anchor, localText(guidance.text),
+                                          Newguidance::kLeft, guidance.finger, guidance.innerTag, guidance.fontSize);
+  tip.setTag(guidance.outerTag);
+  if (guidance.parked) {
+    if (Node* inner = tip.getChildByTag(guidance.innerTag)) inner->setPosition(guidance.parkedAt);
+  }
+  if (guidance.followAfter > 0) scheduleOnce(follows[row], guidance.followAfter);
+}
+
+void MainUI::followSlidingIcon(int row) {
+  const SlidingIcon& guidance = kSlidingIcons[row];
+  const MenuItem* icon = getOpenImagesByString(guidance.key);
+  Node* inner = find(guidance.outerTag, guidance.innerTag);
+  if (!icon || !inner) return;
+  inner->setPosition(iconPlace(*icon).x - slidingAnchor(row).x, 0);
+}
+
+void MainUI::openGuild() { guideToSlidingIcon(kGuild); }
+void MainUI::openPetTotemGuidance() { guideToSlidingIcon(kPetTotem); }
+void MainUI::openPetEvolutionGuidance() { guideToSlidingIcon(kPetEvolution); }
+void MainUI::guildFashionCollect() { guideToSlidingIcon(kFashionCollect); }
+void MainUI::fashionCollectNoFinish() { guideToSlidingIcon(kFashionUnfinished); }
+void MainUI::guildPetAssist() { guideToSlidingIcon(kPetAssist); }
+
+void MainUI::guildUpdate() { followSlidingIcon(kGuild); }
+void MainUI::petTotemUpdate() { followSlidingIcon(kPetTotem); }
+void MainUI::petEvolutionUpdate() { followSlidingIcon(kPetEvolution); }
+void MainUI::updateFashionCollectNoFinish() { followSlidingIcon(kFashionUnfinished); }
+void MainUI::updatePetAssist() { followSlidingIcon(kPetAssist); }
+
+void MainUI::updateFashionCollect() {
+  followSlidingIcon(kFashionCollect);
+  raise(&NewGuildMgr::mFashionCollectGuide);
+}
+
+// By a quest's step
+
+namespace {
+
+struct StepGuidance {
+  int step;
+  const char* image;
+  const char* key;  ///< null: the row's type
+  const char* handler;
+  Point finger;
+  Flag flag;
+};
+
+const StepGuidance kSteps[] = {
+    {6, kTransformImage, nullptr, kTransformHandler, {15, 15}, &NewGuildMgr::mEquipUpgradeGuide},
+    {12, "Skill_Btn_Clicked.png", nullptr, "onMenuItemSkillClicked", {15, 15}, &NewGuildMgr::mSkillUpgradeGuide},
+    {21, kTransformImage, nullptr, kTransformHandler, {15, 15}, &NewGuildMgr::mMentionGoodsGuide},
+    {56, "MainUI_Arena_btn.png", nullptr, "onMenuItemTreasureClicked", {0, -35}, &NewGuildMgr::mTreasureGuide},
+    {101, kPetCopiesImage, "trialActivity", kPetCopiesHandler, {0, -35}, &NewGuildMgr::mTrialCopyGuide},
+};
+
+constexpr int kStarUpStep = 200;
+
+}  // namespace
+
+void MainUI::showNewGuidByTask(int questId, bool accepted) {
+  const RoleQuestMgr* quests = World::mMainRole->mRoleQuestMgr;
+  const int step = quests ? quests->checkQuestOpenStep(questId, accepted) : 0;
+  const Newguidance* row = step != 0 ? NewguidanceCfg::getCfg(step) : nullptr;
+  if (!row || row->taskID == 0) return;
+
+  if (row->isSpread == 0) {
+    const auto found = std::find_if(std::begin(kSteps), std::end(kSteps),
+                                    [step](const StepGuidance& guidance) { return guidance.step == step; });
+    if (found == std::end(kSteps)) return;
+    raise(found->flag);
+    if (const MenuItem* icon = getOpenImagesByString(found->key ? found->key : row->type)) {
+      addGuidanceTip(found->image, found->handler, iconPlace(*icon), row->content, row->direction, found->finger,
+                     kUntagged);
+    }
+    return;
+  }
+  if (step != kStarUpStep) return;
+  raise(&NewGuildMgr::mStarUpGuide);
+  const MenuItem* icon = getOpenImagesByString(row->type);
+  if (!icon) return;
+  mGuideAnchorStarUp = iconPlace(*icon);
+  ForceGuidanceTips& tip = addGuidanceTip("MainUI_Starup_Btn.png", "onMenuItemStarUPClicked", mGuideAnchorStarUp,
+                                          row->content, row->direction, {0, 35}, kStarUpInner);
+  if (!mIconsFolded) return;
+  onMenuItemHandClicked();
+  tip.setTag(kStarUpTip);
+  mGuidedIconName = row->type;
+  scheduleOnce(&MainUI::resetGuidPosition, 0.2f);
+}
+
+void MainUI::resetGuidPosition() {
+  const MenuItem* icon = getOpenImagesByString(mGuidedIconName);
+  Node* inner = find(kStarUpTip, kStarUpInner);
+  if (icon && inner) inner->setPosition(iconPlace(*icon).x - mGuideAnchorStarUp.x, 0);
+}
+
+// By level
+
+void MainUI::showFunctionOpen(int level) {
+  for (const Newguidance* child : NewguidanceCfg::getChildArrowsPrompt(level)) {
+    const Newguidance* parent = NewguidanceCfg::getParentGuidance(child);
+    if (!parent || parent->isSpread != 0) continue;
+    const char* image = nullptr;
+    const char* handler = nullptr;
+    Point finger;
+    if (parent->type == "happyAct" && child->type == "tree") {
+      image = kFunImage;
+      handler = kFunHandler;
+      finger = {0, -35};
+      if (guides()) {
+        guides()->mTreeGuide = true;
+        guides()->mEntertainmentGuideStep = 3;
+      }
+    } else if (parent->type == "skillLearn" && child->type == "learnAnger") {
+      image = "Skill_Btn_Clicked.png";
+      handler = "onMenuItemSkillClicked";
+      finger = {15, 15};
+      raise(&NewGuildMgr::mAngerSkillGuide);
+    } else {
+      continue;
+    }
+    if (const MenuItem* icon = getOpenImagesByString(parent->type)) {
+      addGuidanceTip(image, handler, iconPlace(*icon), parent->content, parent->direction, finger, kUntagged);
+    }
+  }
+}

@@ -1,0 +1,72 @@
+#include "features/hudmarks/LevelGuidances.h"
+
+#include "config/system/GameFunctionCfg.h"
+#include "config/system/NewguidanceCfg.h"
+#include "features/GameManagers.h"
+#include "features/guide/NewGuildMgr.h"
+#include "uilogic/hud/MainUI.h"
+
+namespace {
+
+struct LevelGuidance {
+  const char* type;
+  const char* image;  ///< null: any
+  bool NewGuildMgr::*flag;
+  void (MainUI::*show)();
+  /// false: shown only where several pieces of equipment drop, though the flag is set in every mode; the pet screen's
+  /// guidance to the cheering places belongs to that mode.
+  bool inEveryMode;
+  bool shownForAnyImage;  ///< the HUD points at the button even for a row of another image, which sets no flag
+};
+
+const LevelGuidance kGuidances[] = {
+    {"guild", nullptr, &NewGuildMgr::mGuildGuide, &MainUI::openGuild, true},
+    {"daily", nullptr, &NewGuildMgr::mDailyTaskGuide, &MainUI::guildDailyTask, true},
+    {"petTotem", nullptr, &NewGuildMgr::mPetTotemGuide, &MainUI::openPetTotemGuidance, true},
+    {"trialActivity", "petarena", &NewGuildMgr::mPetArenaGuide, &MainUI::openPetArenaGuidance, true},
+    {"trialActivity", "peteliteCopy", &NewGuildMgr::mPetEliteGuide, &MainUI::openPetEliteCopyGuidance, true},
+    {"twistPinkEgg", "happyAct", &NewGuildMgr::mPinkEggGuide, &MainUI::guidanceTwistPinkEgg, true, true},
+    {"transformBaptize", "equipment", &NewGuildMgr::mBaptizeGuide, &MainUI::guidanceTransformBaptize, true, true},
+    {"petAssist", nullptr, &NewGuildMgr::mPetAssistGuide, &MainUI::guildPetAssist, false},
+};
+
+bool setsFlag(const LevelGuidance& guidance, const Newguidance& row) {
+  return row.type == guidance.type && (!guidance.image || row.image == guidance.image);
+}
+
+bool shows(const LevelGuidance& guidance, const Newguidance& row) {
+  return setsFlag(guidance, row) || (row.type == guidance.type && guidance.shownForAnyImage);
+}
+
+bool severalDrop() { return GameFunctionCfg::functionData.equip == FunctionType::MultipleEquipDrop; }
+
+template <typename Test, typename Each>
+void forEachOpenedBy(int level, Test test, Each each) {
+  for (const Newguidance* row : NewguidanceCfg::getNewguidanceData(level)) {
+    for (const LevelGuidance& guidance : kGuidances) {
+      if (test(guidance, *row)) each(guidance);
+    }
+  }
+}
+
+}  // namespace
+
+void levelguidances::raiseFlags(int level) {
+  NewGuildMgr* guides = GameManagers::mNewGuildMgr;
+  if (!guides) return;
+  forEachOpenedBy(level, setsFlag, [guides](const LevelGuidance& guidance) { guides->*guidance.flag = true; });
+}
+
+void levelguidances::show(MainUI& hud, int level) {
+  forEachOpenedBy(level, shows, [&hud](const LevelGuidance& guidance) {
+    if (guidance.inEveryMode || severalDrop()) (hud.*guidance.show)();
+  });
+}
+
+void levelguidances::replay(MainUI& hud) {
+  const NewGuildMgr* guides = GameManagers::mNewGuildMgr;
+  if (!guides) return;
+  for (const LevelGuidance& guidance : kGuidances) {
+    if (guides->*guidance.flag && (guidance.inEveryMode || severalDrop())) (hud.*guidance.show)();
+  }
+}
