@@ -17,3 +17,11 @@ inline int guildLevelNow() {
   events::publish(GuildLevelWanted{&level});
   return level;
 }
+
+/// The guild's record came while the town's HUD stands and no guild screen is showing: what the day's schedule asked
+/// of the guild can open now. `guildId` is 0 outside a guild; `guildLevel` is the record's.
+/// - DailyScheduleMgr (the schedule's feature): the guild boss or the guild training that its shortcut left pending.
+struct GuildRecordArrived {
+  int guildId = 0;
+  int guildLevel = 0;
+};

@@ -15,6 +15,7 @@
 #include "app/game/Game.h"
 #include "common/Clock.h"
 #include "config/event/ActivityCfg.h"
+#include "config/guild/GuildCfgMgr.h"
 #include "config/pve/CatcherGiftCfg.h"
 #include "config/pve/MysticalCopyCfg.h"
 #include "config/pvp/CrossServerCfg.h"
@@ -27,6 +28,7 @@
 #include "core/role/MainRole.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Control.h"
+#include "engine/widgets/EditBox.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/TableView.h"
 #include "features/activity/ActivityUI.h"
@@ -62,6 +64,7 @@
 #include "features/torturecopy/TortureCopyMgr.h"
 #include "features/welfare/LoginAward.h"
 #include "features/zodiac/ZodiacCopyUI.h"
+#include "protocol/messages/Guild.h"
 #include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
@@ -81,6 +84,7 @@ TaskDialog& npcDialog() { return *Game::mDialog; }
 
 constexpr int kGate = 3001;
 constexpr float kCoveredWithin = 60;
+constexpr float kLongestSlide = 0.6f;  // of the HUD's icons as they unfold, the last the farthest
 constexpr engine::Point kAboveFeet{0, 40};
 constexpr float kEdge = 150;  // a click so near the window's edge could land on the HUD
 constexpr float kPageDrag = 300;
@@ -495,6 +499,35 @@ void catchGifts(Journey& journey) {
   journey.waitForTown();
 }
 
+/// From the directory, a guild of the hero's own, and among its activities the guild boss: its screen opened, a paid
+/// feeding asked for (the answer grows the boss or says why not), and back to town.
+void visitTheGuildsBoss(Journey& journey) {
+  constexpr int kGuildBossActivity = 41;
+  press(journey, "onMenuItemCreateClicked");
+  journey.waitUntil([] { return uiMgr().isOpen("GuildCreate"); }, "the founding of a guild");
+  test::typeInto(journey.stage(), test::findByType<engine::EditBox>(*uiMgr().find("GuildCreate")), "Gatewatch");
+  press(journey, "onMenuItemCreateClick");
+  journey.waitUntil([] { return uiMgr().isOpen("GuildUI"); }, "the guild's hall");
+  journey.waitForAnswers();
+  press(journey, "onGuildActivityClicked");
+  journey.stage().run(0.2f);
+  press(journey, "onDescAwardTouchUpInsideClicked", kGuildBossActivity);
+  press(journey, "onMenuItemGoNowClicked");
+  journey.waitUntil([] { return uiMgr().isOpen("GuildBossUI"); }, "the guild boss");
+  journey.waitForAnswers();
+  journey.stage().savePng("first-hours/guildBoss.png");
+  const std::size_t asked = journey.server().received<req_train_guild_boss>().size();
+  press(journey, "onMenuItemRmbFeedClick");
+  press(journey, "onRmbFeed");
+  journey.waitUntil([&] { return journey.server().received<req_train_guild_boss>().size() > asked; }, "a feeding");
+  journey.waitForAnswers();
+  press(journey, "onRmbFeedClose");
+  press(journey, "onMenuItemCloseClicked");
+  journey.waitUntil([] { return uiMgr().isOpen("GuildUI"); }, "the hall again");
+  press(journey, "onMenuItemCloseClicked");
+  journey.waitUntil([] { return !uiMgr().isOpen("GuildUI"); }, "the town again");
+}
+
 /// The level from which the activities offer the activity.
 int hubLevel(int activity) {
   const ActivityCfgDef* row = ActivityCfg::getActivityData(activity);
@@ -556,8 +589,9 @@ const std::vector<System>& systems() {
       {"happyAct", "onMenuItementertainmentClicked", "FunnyActUI", 1, shakeTheMoneyTree},
       {"mySticMerchant", "onMenuItemMysticShopClicked", "MySticMerchantUI", 1, lookAtTheMerchant},
       {"helper", "onMenuItemHelperClicked", "HelperUI", 1, readTheHelpersDailyTopic},
-      // The guild button asks for the guild first; its answer opens the directory.
-      {"guild", "onMenuItemGuildClicked", "GuildList"},
+      // The guild button asks for the guild first; its answer opens the directory. A guild is founded at the
+      // founding's level, and its activities visited.
+      {"guild", "onMenuItemGuildClicked", "GuildList", 1, visitTheGuildsBoss, GuildCfgMgr::sBasicCfg.need_lvl},
   };
   return all;
 }
@@ -689,6 +723,8 @@ class Player {
     if (!covered()) return;
     mJourney.tapHandler("onMenuItemHandClicked");
     mJourney.waitUntil([&] { return !covered() && button.getActionCount() == 0; }, "the icons to unfold");
+    // Those further along the list slide on for longer, across this one's place on their way.
+    mJourney.stage().run(kLongestSlide);
   }
 
   /// Whether a look at the system is due: at its opening, and again once the hero can use it.

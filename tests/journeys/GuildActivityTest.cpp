@@ -8,7 +8,9 @@
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/Control.h"
+#include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/dailyschedule/DailyScheduleMgr.h"
 #include "features/dungeon/DungeonsUI.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildList.h"
@@ -31,6 +33,7 @@
 #include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/BuyDialogs.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -60,7 +63,7 @@ std::vector<T> sent(Journey& journey) {
 }
 
 /// From the town's guild button: the directory, a guild founded, its hall.
-void foundGuild(Journey& journey) {
+void foundGuild(Journey& journey, const std::string& name = kGuildName) {
   journey.tapHandler("onMenuItemHandClicked");
   journey.stage().run(0.5f);
   press(journey, "onMenuItemGuildClicked");
@@ -68,7 +71,7 @@ void foundGuild(Journey& journey) {
   journey.waitForAnswers();
   press(journey, "onMenuItemCreateClicked");
   ASSERT_TRUE(uiMgr().find<GuildCreate>());
-  test::typeInto(journey.stage(), test::findByType<engine::EditBox>(*uiMgr().find<GuildCreate>()), kGuildName);
+  test::typeInto(journey.stage(), test::findByType<engine::EditBox>(*uiMgr().find<GuildCreate>()), name);
   journey.waitForAnswers();
   press(journey, "onMenuItemCreateClick");
   journey.waitUntil([] { return hall() != nullptr && Game::mGuildRoomMgr->mData.guildId != 0; }, "the hall");
@@ -117,6 +120,18 @@ void talkToSteward(Journey& journey) {
   journey.waitUntil([&] { return engine::Rect({}, engine::winSize()).contains(onScreen()); }, "the steward in view");
   journey.stage().tap(onScreen());
   journey.waitUntil([] { return Game::mDialog && Game::mDialog->isShowing(); }, "the steward's dialog");
+}
+
+/// The right (+1) or left (-1) arrow of a screen's paged view.
+engine::Node* pageArrow(engine::Node& screen, int side) {
+  engine::Node* found = nullptr;
+  for (engine::Node* node : test::allNodes(screen)) {
+    auto* arrow = dynamic_cast<engine::MenuItem*>(node);
+    if (!arrow || !arrow->getHandlerName().empty() || !test::isOnScreen(*arrow)) continue;
+    const float x = arrow->convertToWorld({}).x;
+    if (!found || (side > 0) == (x > found->convertToWorld({}).x)) found = arrow;
+  }
+  return found;
 }
 
 }  // namespace
@@ -264,9 +279,18 @@ TEST_F(Journey, GuildActivityBossIsFedWithItemsAndDiamonds) {
   GuildBossUIContainer* bag = test::findByType<GuildBossUIContainer>(*boss());
   ASSERT_TRUE(bag);
   ASSERT_GE(bag->mGroups.size(), 2u);
+  ASSERT_GE(bag->mGroups[0].count, 2);
   const int first = bag->mGroups[0].itemId;
-  boss()->chooseItem(first);
-  boss()->chooseItem(first);
+  // The bag's first item, tapped, shows its tips; a touch beside the bag puts them away.
+  const engine::Node& tips = *test::findByTags(*bag, {5000});
+  press(*this, "onBossBagItemClicked", GuildBossUIContainer::kFirstButtonTag);
+  EXPECT_TRUE(test::isOnScreen(tips));
+  stage().tap({engine::winSize().width * 0.5f + 380, engine::winSize().height * 0.5f});
+  EXPECT_FALSE(test::isOnScreen(tips));
+  for (int chosen = 0; chosen < 2; ++chosen) {
+    press(*this, "onBossBagItemClicked", GuildBossUIContainer::kFirstButtonTag);
+    press(*this, "onMenuItemChooseClicked");
+  }
   EXPECT_EQ(boss()->calculateUpGrade(), 2 * ItemCfg::getCfg(first)->ReadInt("add_bossexp"));
   stage().savePng("guild/boss-items.png");
   press(*this, "onMenuFeedByItemClicked");
@@ -308,6 +332,7 @@ TEST_F(Journey, GuildActivityTrainingPlaysItsWavesToTheResult) {
   waitForAnswers();
   ChallengeMgr& training = *Game::mActivityMgr->mChallengeMgr;
   EXPECT_EQ(training.getEnterTimes(), 2);
+  EXPECT_THAT(test::textFitFindings(*uiMgr().find<DungeonsUI>(), "DungeonsUI", {}), IsEmpty());
   stage().savePng("guild/training-list.png");
   press(*this, "onMenuItemStartClicked", 5);
   ASSERT_THAT(sent<req_enter_guild_train_room>(*this), SizeIs(1));
@@ -333,9 +358,11 @@ TEST_F(Journey, GuildActivityTrainingPlaysItsWavesToTheResult) {
 }
 
 TEST_F(Journey, GuildActivityTreasureFightRoomsSceneResultAndManors) {
+  // A guild's name of Chinese and a per cent sign, as players type them.
+  const std::string guildName = "龍谷100%";
   addCharacter({.level = 20}, wealthy);
   enterTown();
-  foundGuild(*this);
+  foundGuild(*this, guildName);
   chooseActivity(*this, kTreasureFight);
   press(*this, "onMenuItemGoNowClicked");
   waitUntil([] { return uiMgr().find<TreasureFightUI>() != nullptr; }, "the treasure fight's rooms");
@@ -366,7 +393,23 @@ TEST_F(Journey, GuildActivityTreasureFightRoomsSceneResultAndManors) {
   stage().savePng("guild/treasure-result.png");
   const std::vector<TreasureScoreData> results = Game::mActivityMgr->mTreasureScoreMgr->getTreasureScoreVec();
   ASSERT_THAT(results, SizeIs(1));
-  EXPECT_THAT(results[0].players, SizeIs(11));
+  EXPECT_THAT(results[0].players, SizeIs(10));
+  EXPECT_TRUE(shows("Points " + std::to_string(fights.CurPoint))) << "the battle HUD follows the points";
+  // The guilds' table on the first page, the players' on the second, with the own line below the tenth.
+  EXPECT_TRUE(shows("Dawnwatch"));
+  EXPECT_TRUE(shows("%s%d%n"));
+  EXPECT_TRUE(shows(guildName));
+  EXPECT_FALSE(shows("Li 100%"));
+  const std::vector<std::string> typedNames = {guildName, "龍騎士"};
+  EXPECT_THAT(test::textFitFindings(*uiMgr().find<TreasureScoreUI>(), "TreasureScoreUI", typedNames), IsEmpty());
+  stage().tap(*pageArrow(*uiMgr().find<TreasureScoreUI>(), +1));
+  stage().run(0.5f);
+  EXPECT_EQ(uiMgr().find<TreasureScoreUI>()->currentRank(), 2);
+  EXPECT_TRUE(shows("Li 100%"));
+  EXPECT_THAT(texts(), Contains("12")) << "the own place";
+  EXPECT_TRUE(shows("龍騎士"));
+  EXPECT_THAT(test::textFitFindings(*uiMgr().find<TreasureScoreUI>(), "TreasureScoreUI", typedNames), IsEmpty());
+  stage().savePng("guild/treasure-result-players.png");
 
   // Closing the result leaves the keep for the town, the fight being over, and the manors open there.
   press(*this, "onMenuItemCloseClicked");
@@ -399,4 +442,44 @@ TEST_F(Journey, GuildActivityTreasureFightRoomsSceneResultAndManors) {
   press(*this, "onMenuItemShowManorClicked");
   waitUntil([] { return uiMgr().find<TreasureManorsUI>() != nullptr; }, "the manors from the hall");
   EXPECT_THAT(sent<req_treasurecopy_get_manors>(*this), SizeIs(2));
+}
+
+// The day's schedule leads to the guild boss and the guild training through the guild's record: outside a guild to
+// the directory, in one to the boss's screen and to the training's dungeons.
+TEST_F(Journey, GuildActivityScheduleLeadsToTheBossAndTheTraining) {
+  enum ScheduleType { kScheduleTraining = 15, kScheduleBoss = 20 };
+  addCharacter({.level = 15}, wealthy);
+  enterTown();
+  const auto goFromSchedule = [this](int type) {
+    press(*this, "onMenuItemDailyScheduleClicked");
+    waitUntil([] { return uiMgr().isOpen("DailyScheduleUI"); }, "the daily schedule");
+    waitForAnswers();
+    for (int page = 0; page < 3 && !test::findByHandler(stage().scene(), "onMenuItemClicked", type); ++page) {
+      press(*this, "onMenuItemRightClicked");
+      stage().run(0.3f);
+    }
+    press(*this, "onMenuItemClicked", type);
+    waitForAnswers();
+  };
+
+  goFromSchedule(kScheduleBoss);
+  waitUntil([] { return uiMgr().find<GuildList>() != nullptr; }, "the directory, without a guild");
+  EXPECT_EQ(Game::mActivityMgr->mDailyScheduleMgr->mGuildBossActivityId, 0) << "nothing is left pending";
+  press(*this, "onMenuItemCloseClicked");
+
+  foundGuild(*this);
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return hall() == nullptr; }, "the town");
+  goFromSchedule(kScheduleBoss);
+  waitUntil([] { return boss() != nullptr; }, "the boss screen");
+  waitForAnswers();
+  EXPECT_EQ(hall(), nullptr) << "the record opens no hall over the boss";
+  press(*this, "onMenuItemCloseClicked");
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return hall() == nullptr; }, "the town again");
+
+  goFromSchedule(kScheduleTraining);
+  waitUntil([] { return uiMgr().find<DungeonsUI>() != nullptr; }, "the training's dungeons");
+  EXPECT_FALSE(Game::mActivityMgr->mDailyScheduleMgr->mGuildChallengePending);
+  EXPECT_THAT(sent<req_get_guild_train_data>(*this), SizeIs(1));
 }

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "config/event/ActivityCfg.h"
 #include "core/CoreSide.h"
+#include "core/Tips.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
@@ -10,19 +12,52 @@
 #include "features/dailyschedule/DailyScheduleMgr.h"
 #include "features/dailyschedule/DailyTaskUI.h"
 #include "features/famoushall/FamousDungeMgr.h"
+#include "features/guildactivity/ChallengeMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/social/ChatingUI.h"
+#include "graph/Kit.h"
 #include "hooks/CopyResultEvents.h"
 #include "hooks/Feature.h"
+#include "hooks/GuildEvents.h"
 #include "hooks/HudEvents.h"
 #include "hooks/ModeEvents.h"
 #include "hooks/RedDots.h"
 #include "hooks/ScheduleEvents.h"
+#include "protocol/messages/Guild.h"
+#include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 
 namespace {
 
 DailyScheduleMgr*& manager() { return GameManagers::mActivityMgr->mDailyScheduleMgr; }
+
+enum TextId { kTextGuildLevelTooLow = 11899 };
+
+/// The guild boss or the guild training that a shortcut of the schedule asked the guild's record for. Outside a guild
+/// either leads to the directory.
+void openWhatWasPending(const GuildRecordArrived& record) {
+  DailyScheduleMgr* schedule = manager();
+  if (!schedule) return;
+  if (const int activity = std::exchange(schedule->mGuildBossActivityId, 0); activity != 0) {
+    const ActivityCfgDef* row = ActivityCfg::getGuildActivityData(activity);
+    if (record.guildId == 0) {
+      uiMgr().showGuildList(false);
+    } else if (row && record.guildLevel < row->guildlvl) {
+      failTip(kTextGuildLevelTooLow);
+    } else {
+      uiMgr().moveTownHud(kParkingPlace);
+      uiMgr().showGuildBossUI();
+      Tcp::send(req_guild_boss_exp());
+    }
+  }
+  if (std::exchange(schedule->mGuildChallengePending, false)) {
+    if (record.guildId == 0) {
+      uiMgr().showGuildList(false);
+    } else if (ChallengeMgr* training = GameManagers::mActivityMgr->mChallengeMgr) {
+      training->reqChallengeTimes();
+    }
+  }
+}
 
 void openSchedule() {
   manager()->reqDailyScheduleList();
@@ -94,6 +129,7 @@ ZORQ_FEATURE(DailySchedule) {
         !World::mainRoleIsInTown() && due.closed && dynamic_cast<const ChatingUI*>(due.closed) != nullptr;
     if (!chatOutsideTown) schedule->reqDailyScheduleList();
   });
+  feature.on<GuildRecordArrived>(openWhatWasPending);
   feature.on<LevelAnnounced>([](const LevelAnnounced& announced) {
     if (DailyScheduleMgr* schedule = manager()) schedule->onLevelUp(announced.level);
   });

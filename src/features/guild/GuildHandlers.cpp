@@ -21,6 +21,7 @@
 #include "features/guild/GuildUI.h"
 #include "features/guildactivity/GuildBossUI.h"
 #include "features/worldboss/WorldBossMgr.h"
+#include "hooks/GuildEvents.h"
 #include "protocol/messages/Guild.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -182,9 +183,7 @@ void openFromRecord(const GuildRoomData& data) {
     if (!uiMgr().isShowingInnerGuildUI()) uiMgr().showGuildUI();
     return;
   }
-  // TODO(DailyScheduleMgr): the guild boss or the guild challenge that the daily schedule left pending: in a guild,
-  // prompt 11899 below the activity's guild level, else park the HUD, open the boss screen and ask for its
-  // experience (or ask ChallengeMgr::reqChallengeTimes); without one, the directory; then clear what was pending.
+  events::publish(GuildRecordArrived{data.guildId, GameManagers::mGuildRoomMgr->guildLevel()});
 }
 
 void hander_notify_guild_info(const notify_guild_info& notice) {

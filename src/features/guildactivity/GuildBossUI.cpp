@@ -137,7 +137,7 @@ void UIMgr::showGuildBossUI() { show<GuildBossUI>(); }
 
 // The feeding bag
 
-GuildBossUIContainer::GuildBossUIContainer() = default;
+GuildBossUIContainer::GuildBossUIContainer() { setTouchEnabled(true); }
 
 GuildBossUI& GuildBossUIContainer::screen() const { return static_cast<GuildBossUI&>(*view()->getParent()); }
 
@@ -153,6 +153,11 @@ void GuildBossUIContainer::onEnter() {
 void GuildBossUIContainer::onExit() {
   mHeard.clear();
   UILayer::onExit();
+}
+
+bool GuildBossUIContainer::onTouchBegan(const Touch&) {
+  onTipsHide();
+  return false;
 }
 
 void GuildBossUIContainer::buildGrid() {

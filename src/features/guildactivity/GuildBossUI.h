@@ -28,6 +28,8 @@ class GuildBossUIContainer : public UILayer {
   GuildBossUIContainer();
   void onEnter() override;
   void onExit() override;
+  /// A touch anywhere puts the tips away, and goes on to what it touches.
+  bool onTouchBegan(const engine::Touch&) override;
 
   /// The groups again from the role's bag, and the cells drawn anew.
   void LoadBagItems();

@@ -206,8 +206,9 @@ void TreasureScoreUI::onEnter() {
   view->setDelegate(this);
   view->setArrowScale(1.5f);
   view->setArrowShift(160);
-  addChild(view);
+  // Known before it enters, as its entry fills the pages.
   mScoreView = view;
+  addChild(view);
 }
 
 void TreasureScoreUI::onExit() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/Clock.h"
 #include "common/ItemGroup.h"
@@ -447,6 +448,8 @@ void guardsFelled(PracticeServer&, const std::vector<Session*>& players, int sce
     points.guildPoints = points.points * 3;
     points.rank = 2;
     player->send(points);
+    // The room's ranking follows the points, and with it the battle HUD's own panel.
+    roomRanking(*player, {});
   }
 }
 
@@ -462,9 +465,10 @@ void keepCleared(PracticeServer&, const std::vector<Session*>& players, int scen
     notice.total2 = treasure["points"].asInt();
     notice.total3 = 12;  // the player's place, below the tenth
     notice.guildRanking = guildRanking(character);
-    for (int place = 1; place <= 11; ++place) {
-      notice.playerRanking.push_back(
-          {0, place == 2 ? "Li 100%" : "Fighter " + std::to_string(place), 200 - place * 10, 11 - place, place});
+    // The ten best: the table has room for ten, and the player's own place follows under it.
+    for (int place = 1; place <= 10; ++place) {
+      const std::string name = place == 2 ? "Li 100%" : place == 3 ? "龍騎士" : "Fighter " + std::to_string(place);
+      notice.playerRanking.push_back({0, name, 200 - place * 10, 11 - place, place});
     }
     notice.guildPoints = notice.total1;
     notice.guildPlace = 2;
@@ -480,7 +484,7 @@ void keepCleared(PracticeServer&, const std::vector<Session*>& players, int scen
 struct Manor {
   int day;
   const char* award;
-  const char* lines[2];  ///< the award as the manor screen reads it
+  const char* lines[2];  ///< the award as the manor screen reads it; an empty line is left out
 };
 /// The guild's manors: those of the fight's days, and one of a day that the fight does not hold.
 constexpr Manor kManors[] = {{1, "item 101*3;gold 500*1", {"3 Iron Ore", "500 gold"}},
@@ -495,9 +499,11 @@ void listManors(Session& session, const req_treasurecopy_get_manors&) {
     const Json::Value& claimed = treasureOf(character)["claimed"];
     for (const Manor& manor : kManors) {
       const std::string key = std::to_string(manor.day);
-      answer.manors.push_back({manor.day,
-                               claimed[key].asBool() ? 0 : 1,
-                               {std::string("Manor of day ") + key, std::string("Award: ") + manor.award}});
+      std::vector<std::string> lines{"Manor of day " + key};
+      for (const char* line : manor.lines) {
+        if (*line != '\0') lines.emplace_back(line);
+      }
+      answer.manors.push_back({manor.day, claimed[key].asBool() ? 0 : 1, lines});
     }
   }
   session.send(answer);
