@@ -18,7 +18,7 @@ function(zorq_generate_protocol out folder)
   file(CONFIGURE OUTPUT ${area_list} CONTENT "${listed}\n")
 
   set(inputs ${generator} ${area_list})
-  set(outputs ${folder}/protocol/AllMessages.cpp)
+  set(outputs ${folder}/protocol/AllMessages.cpp ${folder}/protocol/RecordFields.h)
   foreach(area IN LISTS areas)
     list(APPEND inputs ${schema}/${area})
     cmake_path(REMOVE_EXTENSION area)

@@ -26,12 +26,14 @@ endif()
 # finds the sources when it starts in the checkout's root (or is given it with "directory").
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 
+# Every compile sees the checkout's paths relative to the build folder (see the script), so that checkouts share one
+# cache and what it holds names the files of the checkout that uses it.
+set(CMAKE_CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/compile-relative.sh ${PROJECT_SOURCE_DIR})
 find_program(CCACHE ccache)
 if(CCACHE)
-  # Paths are hashed relative to the checkout, so that checkouts share one cache.
-  set(CMAKE_CXX_COMPILER_LAUNCHER
-      env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-      CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
+  list(APPEND CMAKE_CXX_COMPILER_LAUNCHER
+       env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+       CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 find_program(MOLD mold)

@@ -14,12 +14,13 @@
 #include "practice_server/ClientSettings.h"
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/HeroLevel.h"
+#include "practice_server/features/TestTools.h"
 
 namespace {
 
 constexpr char kUsage[] =
     R"(Usage: practice_server [--content DIR] [--data-key-file FILE] [--state FILE] [--client-settings DIR]
-                       [--hero-level LEVEL]
+                       [--hero-level LEVEL] [--tester ACCOUNT]
 
 Answers the zorq client on the loopback address until it is interrupted.
 
@@ -28,6 +29,8 @@ Answers the zorq client on the loopback address until it is interrupted.
   --state FILE           where accounts and characters are kept (default: in the user's data folder)
   --client-settings DIR  gets settings tables that lead a client here, whichever port was free; a server
                          started again with the same DIR keeps the ports where they are still free
+  --hero-level LEVEL     heroes made from now on start at that level
+  --tester ACCOUNT       switches the game's test tool on for that account
 )";
 
 using Options = std::map<std::string, std::string>;
@@ -72,6 +75,10 @@ void serve(Options& options) {
     const auto held = server.lock();
     practice::startNewHeroesAt(server, level);
   }
+  if (!options["--tester"].empty()) {
+    const auto held = server.lock();
+    practice::markTester(server, options["--tester"]);
+  }
   fmt::print("practice server: listening on http://127.0.0.1:{}/\n", server.webPort());
   std::fflush(stdout);
 
@@ -87,7 +94,8 @@ int main(int argc, char** argv) {
                   {"--data-key-file", build / "data.key"},
                   {"--state", ""},
                   {"--client-settings", ""},
-                  {"--hero-level", "1"}};
+                  {"--hero-level", "1"},
+                  {"--tester", ""}};
   if (!readArguments(argc, argv, options)) {
     std::fputs(kUsage, stderr);
     return EXIT_FAILURE;

@@ -235,6 +235,9 @@ def header(area, classes, record_areas):
     return lines
 
 
+NUMBER_TYPES = {"i32", "i64", "f32"}
+
+
 def visit_line(member):
     if member.record:
         call = "records" if member.is_vector else "record"
@@ -243,27 +246,62 @@ def visit_line(member):
     return f'  visitor.{call}("{member.name}", self.{member.name});'
 
 
+def visit_lines(fields):
+    """Numbers that follow one another on the wire are shown as one run, whose room a reader checks once."""
+    lines, run = [], []
+
+    def end_run():
+        if len(run) == 1:
+            lines.append(visit_line(run[0]))
+        elif run:
+            names = ", ".join(f'"{member.name}"' for member in run)
+            values = ", ".join(f"self.{member.name}" for member in run)
+            lines.append(f"  codec::numbers(visitor, {{{names}}}, {values});")
+        run.clear()
+
+    for member in fields:
+        if member.type in NUMBER_TYPES:
+            run.append(member)
+            continue
+        end_run()
+        lines.append(visit_line(member))
+    end_run()
+    return lines
+
+
 def encode_body(each):
-    """A class of basic fields counts its size and writes it unchecked; one that holds a record writes field by field."""
+    """A class counts its size, its records' included, and writes it unchecked when it fits."""
     self = f"const_cast<{each.name}&>(*this)"
-    if any(member.record for member in each.fields):
-        return ["  codec::Writer writer(out);", f"  fieldsOf({self}, writer);"]
     return [f"  codec::write(out, [this](auto& visitor) {{ fieldsOf({self}, visitor); }});"]
 
 
+def field_list(each):
+    # A record's list is coded in place, in the loop over the records of the class that holds it.
+    inline = "" if each.key else "[[gnu::always_inline]] inline "
+    return [
+        "template <class Visitor>",
+        f"{inline}void fieldsOf({each.name}& self, Visitor& visitor) {{",
+        *visit_lines(each.fields),
+        "}",
+    ]
+
+
+def record_fields(records):
+    """The records' field lists, which the coders of the classes that hold them read and write in place."""
+    areas = sorted({each.area for each in records})
+    lines = ["#pragma once", "", '#include "protocol/Coders.h"', *(f'#include "protocol/{area}.h"' for area in areas)]
+    for each in records:
+        lines += ["", *field_list(each)]
+    return lines
+
+
 def define(each):
-    """The class's one field list, and the visitor, the writer and the reader that it is shown to."""
+    """The class's one field list, and the visitor, the writer and the reader that it is shown to. A record's list is
+    in the header of every record's lists."""
     name = each.name
     lines = []
-    if each.fields:
-        lines += [
-            "namespace {",
-            "template <class Visitor>",
-            f"void fieldsOf({name}& self, Visitor& visitor) {{",
-            *map(visit_line, each.fields),
-            "}",
-            "}  // namespace",
-        ]
+    if each.fields and each.key:
+        lines += ["namespace {", *field_list(each), "}  // namespace"]
     if each.key:
         lines.append(f'{name}::{name}() : Message("{name}", kType, kId) {{}}')
     else:
@@ -289,6 +327,7 @@ def source(area, classes):
         '#include "protocol/Codec.h"',
         '#include "protocol/Coders.h"',
         '#include "protocol/FieldVisitor.h"',
+        '#include "protocol/RecordFields.h"',
     ]
     for each in classes:
         lines += ["", *define(each)]
@@ -334,6 +373,8 @@ def generate(areas, out):
         write_if_changed(out / "protocol" / f"{area}.cpp", f"{area}.schema", source(area, classes))
     messages = [each for each in everything if each.key]
     write_if_changed(out / "protocol" / "AllMessages.cpp", "messages/", catalogue(messages))
+    records = [each for each in everything if not each.key]
+    write_if_changed(out / "protocol" / "RecordFields.h", "records/", record_fields(records))
 
 
 def print_list(areas):

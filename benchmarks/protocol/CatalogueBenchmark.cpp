@@ -1,6 +1,8 @@
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -8,9 +10,10 @@
 #include "protocol/Catalogue.h"
 #include "protocol/FieldVisitor.h"
 
-// Every message class of the catalogue, each once a pass, against a floor that moves the same bytes from and to a flat
-// list of the same values, with no class to walk. Two more passes split the decoder's time: the same flat reading
-// around a new message of each class, made and destroyed as the decoder's are, and the making and destroying alone.
+// Every message class of the catalogue, each once a pass, against a floor that moves the same bytes from and to flat
+// lists of the same values (the numbers in one, the byte strings in another), with no class to walk. Two more passes
+// split the decoder's time: the same flat reading around a new message of each class, made and destroyed as the
+// decoder's are, and the making and destroying alone.
 
 namespace {
 
@@ -34,29 +37,41 @@ class Filler final : public FieldVisitor {
   int mNext = 0;
 };
 
-/// One value on the wire.
-struct Item {
-  enum class Kind { Word, Long, Bytes } kind;
-  std::int64_t number = 0;
+/// The kinds of value on the wire; a vector's count is a word of its own.
+enum class Kind : std::uint8_t { Word, Long, Bytes };
+
+/// Values of one kind that follow each other on the wire.
+struct Run {
+  Kind kind;
+  std::uint32_t count;
+};
+
+/// A message's values, flat: the runs of one kind in wire order, and the values of each kind in one list.
+struct Flat {
+  std::vector<Run> runs;
+  std::vector<std::int32_t> words;
+  std::vector<std::int64_t> longs;
+  std::vector<std::int32_t> lengths;
   std::string bytes;
 };
 
-/// Lists the values of a message in wire order; a vector's count is a word of its own.
+/// Lists the values of a message in wire order.
 class Flattener final : public FieldVisitor {
  public:
-  explicit Flattener(std::vector<Item>& items) : mItems(items) {}
+  explicit Flattener(Flat& flat) : mFlat(flat) {}
 
   void field(const char*, int& value) override { word(value); }
-  void field(const char*, std::int64_t& value) override { mItems.push_back({Item::Kind::Long, value}); }
+  void field(const char*, std::int64_t& value) override {
+    next(Kind::Long);
+    mFlat.longs.push_back(value);
+  }
   void field(const char*, float& value) override {
     std::int32_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
     word(bits);
   }
-  void field(const char*, std::string& value) override { mItems.push_back({Item::Kind::Bytes, 0, value}); }
-  void field(const char*, Blob& value) override {
-    mItems.push_back({Item::Kind::Bytes, 0, std::string(value.begin(), value.end())});
-  }
+  void field(const char*, std::string& value) override { text(value); }
+  void field(const char*, Blob& value) override { text({reinterpret_cast<const char*>(value.data()), value.size()}); }
   void field(const char* name, std::vector<int>& values) override {
     word(static_cast<int>(values.size()));
     for (int& value : values) field(name, value);
@@ -71,15 +86,27 @@ class Flattener final : public FieldVisitor {
   }
 
  private:
-  void word(int value) { mItems.push_back({Item::Kind::Word, value}); }
+  void next(Kind kind) {
+    if (mFlat.runs.empty() || mFlat.runs.back().kind != kind) mFlat.runs.push_back({kind, 0});
+    ++mFlat.runs.back().count;
+  }
+  void word(int value) {
+    next(Kind::Word);
+    mFlat.words.push_back(value);
+  }
+  void text(std::string_view value) {
+    next(Kind::Bytes);
+    mFlat.lengths.push_back(static_cast<std::int32_t>(value.size()));
+    mFlat.bytes += value;
+  }
 
-  std::vector<Item>& mItems;
+  Flat& mFlat;
 };
 
 struct Sample {
   const MessageInfo* info;
   std::unique_ptr<Message> message;
-  std::vector<Item> items;
+  Flat flat;
   std::string frame;
 };
 
@@ -90,7 +117,7 @@ const std::vector<Sample>& samples() {
       Sample sample{&info, info.create()};
       Filler filler;
       sample.message->visitFields(filler);
-      Flattener flattener(sample.items);
+      Flattener flattener(sample.flat);
       sample.message->visitFields(flattener);
       ByteArray out;
       sample.message->encode(out);
@@ -102,61 +129,100 @@ const std::vector<Sample>& samples() {
   return all;
 }
 
-char* writeByHand(const std::vector<Item>& items, char* at) {
-  for (const Item& item : items) {
-    switch (item.kind) {
-      case Item::Kind::Word: {
-        const auto word = static_cast<std::int32_t>(item.number);
-        std::memcpy(at, &word, sizeof word);
-        at += sizeof word;
+char* writeByHand(const Flat& flat, char* at) {
+  const std::int32_t* word = flat.words.data();
+  const std::int64_t* number = flat.longs.data();
+  const std::int32_t* length = flat.lengths.data();
+  const char* bytes = flat.bytes.data();
+  for (const Run& run : flat.runs) {
+    switch (run.kind) {
+      case Kind::Word:
+        std::memcpy(at, word, run.count * sizeof *word);
+        at += run.count * sizeof *word;
+        word += run.count;
         break;
-      }
-      case Item::Kind::Long:
-        std::memcpy(at, &item.number, sizeof item.number);
-        at += sizeof item.number;
+      case Kind::Long:
+        std::memcpy(at, number, run.count * sizeof *number);
+        at += run.count * sizeof *number;
+        number += run.count;
         break;
-      case Item::Kind::Bytes: {
-        const auto count = static_cast<std::int32_t>(item.bytes.size());
-        std::memcpy(at, &count, sizeof count);
-        at = std::copy(item.bytes.begin(), item.bytes.end(), at + sizeof count);
+      case Kind::Bytes:
+        for (std::uint32_t i = 0; i < run.count; ++i, ++length) {
+          std::memcpy(at, length, sizeof *length);
+          std::memcpy(at + sizeof *length, bytes, *length);
+          at += sizeof *length + *length;
+          bytes += *length;
+        }
         break;
-      }
     }
   }
   return at;
 }
 
-/// What the floor reads a message into: its numbers and its byte strings, each in a list of its own.
+/// Where the floor reads a pass to: the numbers of each kind into a list sized once, and the byte strings as `Text`
+/// (a std::string, as a message holds them, or a view into the frame) into a list with room for all of them.
+template <class Text>
 struct Values {
-  std::vector<std::int64_t> numbers;
-  std::vector<std::string> texts;
+  Values() {
+    std::size_t words = 0;
+    std::size_t longs = 0;
+    std::size_t texts = 0;
+    for (const Sample& sample : samples()) {
+      words += sample.flat.words.size();
+      longs += sample.flat.longs.size();
+      texts += sample.flat.lengths.size();
+    }
+    mWords.resize(words);
+    mLongs.resize(longs);
+    mTexts.reserve(texts);
+  }
+
+  /// Before a pass: the texts of the last one go, and the numbers start again at the front.
+  void restart() {
+    mTexts.clear();
+    mWord = mWords.data();
+    mLong = mLongs.data();
+  }
+
+  std::vector<std::int32_t> mWords;
+  std::vector<std::int64_t> mLongs;
+  std::vector<Text> mTexts;
+  std::int32_t* mWord = nullptr;
+  std::int64_t* mLong = nullptr;
 };
 
-/// Reads values of the kinds of `shape` with bounds checks into `values`, and returns where it stopped; null when the
-/// bytes run out.
-const char* readByHand(const std::vector<Item>& shape, const char* at, const char* end, Values& values) {
-  const auto take = [&](void* value, std::size_t size) {
-    if (static_cast<std::size_t>(end - at) < size) return false;
-    std::memcpy(value, at, size);
-    at += size;
-    return true;
-  };
-  for (const Item& kind : shape) {
-    std::int32_t word = 0;
-    std::int64_t number = 0;
-    switch (kind.kind) {
-      case Item::Kind::Word:
-        if (!take(&word, sizeof word)) return nullptr;
-        values.numbers.push_back(word);
+/// Reads values in the runs of `shape` with bounds checks to the next places of `values`, and returns where it
+/// stopped; null when the bytes run out.
+template <class Text>
+const char* readByHand(const Flat& shape, const char* at, const char* end, Values<Text>& values) {
+  for (const Run& run : shape.runs) {
+    switch (run.kind) {
+      case Kind::Word: {
+        const std::size_t size = run.count * sizeof(std::int32_t);
+        if (static_cast<std::size_t>(end - at) < size) return nullptr;
+        std::memcpy(values.mWord, at, size);
+        values.mWord += run.count;
+        at += size;
         break;
-      case Item::Kind::Long:
-        if (!take(&number, sizeof number)) return nullptr;
-        values.numbers.push_back(number);
+      }
+      case Kind::Long: {
+        const std::size_t size = run.count * sizeof(std::int64_t);
+        if (static_cast<std::size_t>(end - at) < size) return nullptr;
+        std::memcpy(values.mLong, at, size);
+        values.mLong += run.count;
+        at += size;
         break;
-      case Item::Kind::Bytes:
-        if (!take(&word, sizeof word) || word < 0 || word > end - at) return nullptr;
-        values.texts.emplace_back(at, word);
-        at += word;
+      }
+      case Kind::Bytes:
+        for (std::uint32_t i = 0; i < run.count; ++i) {
+          std::int32_t length = 0;
+          if (end - at < 4) return nullptr;
+          std::memcpy(&length, at, sizeof length);
+          at += sizeof length;
+          if (length < 0 || length > end - at) return nullptr;
+          values.mTexts.emplace_back(at, static_cast<std::size_t>(length));
+          at += length;
+        }
         break;
     }
   }
@@ -177,11 +243,31 @@ std::string wholePass() {
   for (const Sample& sample : samples()) sample.message->encode(out);
 }
 
-[[gnu::noinline]] char* encodePassByHand(std::string& buffer) {
-  char* at = buffer.data();
-  for (const Sample& sample : samples()) at = writeByHand(sample.items, at);
-  return at;
+/// Every message's values one after the other in one flat list, a run of one kind that ends a message joined to one of
+/// the same kind that begins the next: the floor of writing them has no message to step over.
+const Flat& wholeFlat() {
+  static const Flat all = [] {
+    Flat joined;
+    for (const Sample& sample : samples()) {
+      const Flat& flat = sample.flat;
+      for (const Run& run : flat.runs) {
+        if (!joined.runs.empty() && joined.runs.back().kind == run.kind) {
+          joined.runs.back().count += run.count;
+        } else {
+          joined.runs.push_back(run);
+        }
+      }
+      joined.words.insert(joined.words.end(), flat.words.begin(), flat.words.end());
+      joined.longs.insert(joined.longs.end(), flat.longs.begin(), flat.longs.end());
+      joined.lengths.insert(joined.lengths.end(), flat.lengths.begin(), flat.lengths.end());
+      joined.bytes += flat.bytes;
+    }
+    return joined;
+  }();
+  return all;
 }
+
+[[gnu::noinline]] char* encodePassByHand(std::string& buffer) { return writeByHand(wholeFlat(), buffer.data()); }
 
 /// As the receive thread does it: into a new message each time, whose destruction is measured too. False when the
 /// messages read other bytes than they wrote.
@@ -195,30 +281,40 @@ std::string wholePass() {
   return in.readable() == 0;
 }
 
-/// Into new lists of values for each message; with `kMessages`, around a new message of each class, made by its
-/// factory and destroyed after the read, as the decoder's are. False when the bytes ran out.
-template <bool kMessages>
-bool readPassByHand(const std::string& frames) {
+/// Into the lists of `values`; with `kMessages`, around a new message of each class, made by its factory and destroyed
+/// after the read, as the decoder's are. False when the bytes ran out.
+template <bool kMessages, class Text>
+bool readPassByHand(const std::string& frames, Values<Text>& values) {
   const char* at = frames.data();
+  const char* end = frames.data() + frames.size();
+  values.restart();
   for (const Sample& sample : samples()) {
     std::unique_ptr<Message> message;
     if constexpr (kMessages) {
       message = sample.info->create();
       benchmark::DoNotOptimize(message.get());
     }
-    Values values;
-    values.numbers.reserve(sample.items.size());
-    values.texts.reserve(sample.items.size());
-    at = readByHand(sample.items, at, frames.data() + frames.size(), values);
+    at = readByHand(sample.flat, at, end, values);
     if (!at) return false;
-    benchmark::DoNotOptimize(values);
   }
+  benchmark::DoNotOptimize(values);
   return true;
 }
 
-[[gnu::noinline]] bool decodePassByHand(const std::string& frames) { return readPassByHand<false>(frames); }
+/// The values alone, the texts as views into the frame: nothing is allocated.
+[[gnu::noinline]] bool decodePassByHand(const std::string& frames, Values<std::string_view>& values) {
+  return readPassByHand<false>(frames, values);
+}
 
-[[gnu::noinline]] bool decodePassByHandIntoClasses(const std::string& frames) { return readPassByHand<true>(frames); }
+/// Around a new message of each class, the texts made as the messages hold them.
+[[gnu::noinline]] bool decodePassByHandIntoClasses(const std::string& frames, Values<std::string>& values) {
+  return readPassByHand<true>(frames, values);
+}
+
+/// Around a new message of each class, the texts as views: the messages are all that is allocated.
+[[gnu::noinline]] bool decodePassByHandIntoClassesByView(const std::string& frames, Values<std::string_view>& values) {
+  return readPassByHand<true>(frames, values);
+}
 
 /// Only the making and destroying of a new message of each class.
 [[gnu::noinline]] void makePass() {
@@ -260,10 +356,12 @@ void decodeCatalogue(benchmark::State& state) {
 }
 BENCHMARK(decodeCatalogue);
 
-void readCatalogueByHand(benchmark::State& state, bool (*pass)(const std::string&)) {
+template <class Text>
+void readCatalogueByHand(benchmark::State& state, bool (*pass)(const std::string&, Values<Text>&)) {
   const std::string frames = wholePass();
+  Values<Text> values;
   for (auto _ : state) {
-    if (!pass(frames)) state.SkipWithError("the bytes ran out");
+    if (!pass(frames, values)) state.SkipWithError("the bytes ran out");
   }
   state.SetBytesProcessed(state.iterations() * std::ssize(frames));
 }
@@ -276,6 +374,12 @@ void decodeCatalogueFloorIntoClasses(benchmark::State& state) {
   readCatalogueByHand(state, decodePassByHandIntoClasses);
 }
 BENCHMARK(decodeCatalogueFloorIntoClasses);
+
+/// The same, reading texts as views, so that the messages are all that it allocates.
+void decodeCatalogueFloorIntoClassesByView(benchmark::State& state) {
+  readCatalogueByHand(state, decodePassByHandIntoClassesByView);
+}
+BENCHMARK(decodeCatalogueFloorIntoClassesByView);
 
 void makeCatalogue(benchmark::State& state) {
   samples();

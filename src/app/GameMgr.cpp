@@ -19,6 +19,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
+#include "features/autotest/AutoTestUI.h"
 #include "hooks/Events.h"
 #include "hooks/RoleEvents.h"
 #include "platform/AndroidPlatFormManage.h"
@@ -204,7 +205,7 @@ void GameMgr::closeSocket() {
 }
 
 void GameMgr::serverBreakConnect() {
-  // TODO(AutoTestMgr): stop the automation tool if it is enabled and running.
+  if (AutoTestUI::getIsOpenAutoTestTool()) AutoTestUI::isAutoTest = false;
   showAlert(kTitleNotice, localText(kTextConnectionLost), NewConfirmDialogPerform::goToLoginUI);
   Game::setAutoBatStateIsMark(false);
   platformManager().gameServerDisConnectionCallback();

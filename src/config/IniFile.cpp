@@ -8,6 +8,10 @@
 #include <sstream>
 #include <type_traits>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "common/Log.h"
 #include "config/CryptUtils.h"
 #include "config/Field.h"
@@ -42,13 +46,32 @@ bool sameText(std::string_view a, std::string_view b) {
   return true;
 }
 
-/// How often `wanted` occurs in `text`, counted a word at a time.
+/// How often `wanted` occurs in `text`, counted sixteen bytes at a time where the processor can, else eight.
 std::size_t countOf(std::string_view text, char wanted) {
   constexpr std::uint64_t kOnes = 0x0101010101010101;
   constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7f;
   const std::uint64_t pattern = kOnes * static_cast<unsigned char>(wanted);
   std::size_t count = 0;
   std::size_t at = 0;
+#ifdef __SSE2__
+  // Each byte of `found` counts its column's matches, up to 255 blocks; then the columns are summed into `sums`.
+  constexpr std::size_t kBlock = sizeof(__m128i);
+  constexpr std::size_t kMostBlocks = 255;
+  const __m128i wantedBytes = _mm_set1_epi8(wanted);
+  const __m128i zero = _mm_setzero_si128();
+  __m128i sums = zero;
+  while (at + kBlock <= text.size()) {
+    const std::size_t blocks = std::min((text.size() - at) / kBlock, kMostBlocks);
+    __m128i found = zero;
+    for (std::size_t block = 0; block < blocks; ++block, at += kBlock) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+      found = _mm_sub_epi8(found, _mm_cmpeq_epi8(bytes, wantedBytes));  // a match compares as -1
+    }
+    sums = _mm_add_epi64(sums, _mm_sad_epu8(found, zero));
+  }
+  count += static_cast<std::size_t>(_mm_cvtsi128_si64(sums)) +
+           static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+#endif
   for (; at + kWord <= text.size(); at += kWord) {
     const std::uint64_t word = wordAt(text.data() + at) ^ pattern;           // a zero byte where `wanted` was
     const std::uint64_t zeros = ~(((word & kLow7) + kLow7) | word | kLow7);  // its top bit alone set

@@ -1,6 +1,8 @@
 #include "config/IniParser.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -14,6 +16,33 @@ bool isBlank(char c) { return isSpace(c) && !isLineEnd(c); }
 const char* skipTo(const char* at, const char* last, auto ends) {
   while (at != last && !ends(*at)) ++at;
   return at;
+}
+
+constexpr std::size_t kWord = sizeof(std::uint64_t);
+constexpr std::uint64_t kOnes = 0x0101010101010101;
+constexpr std::uint64_t kTops = 0x8080808080808080;
+
+/// The first byte from `at` on for which `ends` holds, or `last`. Eight bytes at a time, it looks for those below
+/// `below` (a top bit is set in `candidates` for each, and perhaps for some after the first), and asks `ends` of the
+/// first; every byte for which `ends` holds must lie below `below`, and `below` must be at most 128.
+template <unsigned char below>
+const char* skipToBelow(const char* at, const char* last, auto ends) {
+  static_assert(below <= 128);
+  if constexpr (std::endian::native != std::endian::little) return skipTo(at, last, ends);
+  while (static_cast<std::size_t>(last - at) >= kWord) {
+    std::uint64_t word;
+    std::memcpy(&word, at, kWord);
+    const std::uint64_t candidates = (word - kOnes * below) & ~word & kTops;
+    if (candidates == 0) {
+      at += kWord;
+      continue;
+    }
+    // Little-endian: the lowest top bit set is that of the first byte below `below`.
+    at += static_cast<unsigned>(std::countr_zero(candidates)) / 8;
+    if (ends(*at)) return at;
+    ++at;
+  }
+  return skipTo(at, last, ends);
 }
 
 }  // namespace
@@ -38,7 +67,8 @@ void IniParser::parse(std::string_view text, Event& event) {
       event.onSection({name, close});
       at = close + 1;
     } else if (isLetterOrDigit(c)) {
-      const char* keyEnd = skipTo(at + 1, last, [](char k) { return k == '=' || isSpace(k); });
+      // '=' and the spaces are all below '>'.
+      const char* keyEnd = skipToBelow<'>'>(at + 1, last, [](char k) { return k == '=' || isSpace(k); });
       const std::string_view key(at, static_cast<std::size_t>(keyEnd - at));
       for (at = keyEnd; at != last && *at != '='; ++at) {
         if (*at == '\n') {
@@ -52,8 +82,12 @@ void IniParser::parse(std::string_view text, Event& event) {
         return;
       }
       const char* value = skipTo(at + 1, last, [](char v) { return !isBlank(v); });
-      at = skipTo(value, last, isLineEnd);
+      at = skipToBelow<'\r' + 1>(value, last, isLineEnd);
       event.onValue(key, {value, at});
+      if (at != last && *at == '\n') {  // the common end of a line, taken here rather than by another turn
+        ++line;
+        ++at;
+      }
     } else if (c == ';' || c == '#') {
       at = skipTo(at + 1, last, isLineEnd);
     } else {

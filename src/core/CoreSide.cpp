@@ -92,6 +92,8 @@ class NoGame : public CoreSide {
   void stopFreshKingsWarsMonster() override {}
   bool getKingsWarsScheduleExist() override { return false; }
   void startReqKingsWarResultSchedule() override {}
+  void startTwistEggSchedule(int) override {}
+  int getTwistEggServerTimer() override { return 0; }
 
   bool isOpen(std::string_view) override { return false; }
   engine::Node* find(std::string_view) override { return nullptr; }

@@ -147,6 +147,9 @@ class CoreSide {
   virtual void endRecordNetworkStuck() = 0;
   /// The seconds that the title timer has counted.
   virtual int getTitleTimeCount() = 0;
+  /// Sets the twist eggs' clock to the server's time, and starts it counting seconds (hooks/FunEvents.h).
+  virtual void startTwistEggSchedule(int serverTime) = 0;
+  virtual int getTwistEggServerTimer() = 0;
   virtual bool getIsOpenTitleTimer() = 0;
   virtual void startTitleTimer() = 0;
   virtual void stopTitleTimer() = 0;

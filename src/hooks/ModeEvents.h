@@ -82,6 +82,7 @@ struct PartyMovingOn {
 
 /// The main character is about to leave a copy for the town; the copy's scene still runs.
 /// - PetAdventureMgr: PetAdventure, its fighting pet's bone animation enabled again.
+/// - the daily schedule: SyncTeamCopy, the town does not ask for it on the way back.
 struct CopyLeaving {
   SceneType type = SceneType::Unknown;
 };

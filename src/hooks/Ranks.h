@@ -15,26 +15,20 @@ enum class ManagerRank : int {
   Rank = 1010,
   PetMatch = 1020,
   Guild = 1030,
-  // TODO(LotteryMgr): take this rank.
   Lottery = 1040,
-  // TODO(DailyAnswerMgr): take this rank.
   DailyAnswer = 1050,
   QueenBlessing = 1060,
-  // TODO(MySticMerchantMgr): take this rank.
   MySticMerchant = 1070,
-  // TODO(CapsuleToyMgr): take this rank.
   CapsuleToy = 1080,
   PetTotem = 1090,
   PetCollect = 1100,
   FriendInviteCode = 1110,
   WeaponEnchant = 1120,
   FashionCollect = 1130,
-  // TODO(TwistEggMgr): take this rank.
   TwistEgg = 1140,
   Retinue = 1150,
   CrossServiceWar = 1160,
   ZodiacStore = 1170,
-  // TODO(TreviMgr): take this rank.
   Trevi = 1180,
   FirstChargeAward = 1190,
   ZodiacCopy = 1200,
@@ -53,7 +47,6 @@ enum class ManagerRank : int {
   Alliance = 1320,
   CutePet = 1330,
   VientianeTowerCopy = 1340,
-  // TODO(AutoTestMgr): take this rank.
   AutoTest = 1350,
   // The managers of the activities, which fill the slots of Game::mActivityMgr.
   Makeprint = 2000,
@@ -64,22 +57,16 @@ enum class ManagerRank : int {
   PetArena = 2050,
   FamousDunge = 2060,
   LimitTimer = 2070,
-  // TODO(DiceGameMgr): take this rank, for Game::mActivityMgr->mDiceGameMgr.
   DiceGame = 2080,
-  // TODO(ChallengeMgr): take this rank, for Game::mActivityMgr->mChallengeMgr.
   Challenge = 2090,
   PetElite = 2100,
   SynArena = 2110,
-  // TODO(TreasureFightMgr): take this rank, for Game::mActivityMgr->mTreasureFightMgr.
   TreasureFight = 2120,
-  // TODO(TreasureManorsMgr): take this rank, for Game::mActivityMgr->mTreasureManorsMgr.
   TreasureManors = 2130,
-  // TODO(TreasureScoreMgr): take this rank, for Game::mActivityMgr->mTreasureScoreMgr.
   TreasureScore = 2140,
   MonthCard = 2150,
   ChargeActivity = 2160,
   SyncTeamCopy = 2170,
-  // TODO(FunnyActStateMgr): take this rank, for Game::mActivityMgr->mFunnyActStateMgr.
   FunnyActState = 2180,
   PetAdventure = 2190,
   DailySchedule = 2200,
@@ -101,7 +88,6 @@ enum class BurstRank : int {
   FashionCollect = 100,
   ServerTimeAndCharges = 110,
   Mounts = 120,
-  // TODO(TreviMgr::reqTreviFreeTimes): call it here.
   Trevi = 130,
   PetList = 140,
   Quests = 150,
@@ -121,7 +107,6 @@ enum class BurstRank : int {
   MonthCard = 290,
   DungeonState = 300,
   RedSpringAward = 310,
-  // TODO(TwistEggMgr::reqTwistEggStatus): call it here.
   TwistEgg = 320,
   RoleAward = 330,
   RetinueSummon = 340,

@@ -15,6 +15,18 @@
 /// the generated sources.
 namespace codec {
 
+/// Shows `visitor` a run of numbers that follow one another on the wire, as `field` calls one after the other, unless
+/// the visitor takes the run whole (the reader, which checks its room once).
+template <class Visitor, class... Numbers>
+void numbers(Visitor& visitor, const char* const (&names)[sizeof...(Numbers)], Numbers&... values) {
+  if constexpr (requires { visitor.numbers(names, values...); }) {
+    visitor.numbers(names, values...);
+  } else {
+    std::size_t next = 0;
+    (visitor.field(names[next++], values), ...);
+  }
+}
+
 /// Both keep their place in the buffer to themselves and hand it back when they end, also when an exception ends
 /// them: a field that does not fit throws ByteArray's text, and the buffer then stands after the last field done
 /// whole, as ByteArray's own calls leave it.
@@ -42,37 +54,23 @@ class Writer {
     for (const std::string& value : values) counted(value.data(), value.size());
   }
 
+  // A record's fields are written in place, from the field list of its own (generated RecordFields.h).
+
   template <class Record>
   void record(const char*, const Record& value) {
-    onBuffer([&] { value.encode(mOut); });
+    fieldsOf(const_cast<Record&>(value), *this);
   }
 
   template <class Record>
   void records(const char*, const std::vector<Record>& values) {
     count(values.size());
-    onBuffer([&] {
-      for (const Record& value : values) value.encode(mOut);
-    });
+    for (const Record& value : values) fieldsOf(const_cast<Record&>(value), *this);
   }
 
  private:
   static constexpr std::size_t kCountSize = sizeof(std::int32_t);
 
   void handBack() { mOut.wr_ptr(static_cast<int>(mAt - mOut.wr_ptr())); }
-
-  /// Lets `code`, a record's own coder, move the buffer's position, and takes this one's place up from there, also
-  /// when `code` throws: the buffer then stands after the record's last field done whole.
-  template <class Code>
-  void onBuffer(Code code) {
-    handBack();
-    try {
-      code();
-    } catch (...) {
-      mAt = mOut.wr_ptr();
-      throw;
-    }
-    mAt = mOut.wr_ptr();
-  }
 
   template <class Number>
   void number(Number value) {
@@ -98,7 +96,6 @@ class Writer {
 };
 
 /// Counts the bytes that a class's fields take on the wire; for a class of numbers alone the count is a constant.
-/// Records are not counted: a class that holds one is written by Writer alone.
 class SizeCounter {
  public:
   void field(const char*, const int&) { mSize += sizeof(std::int32_t); }
@@ -113,6 +110,15 @@ class SizeCounter {
   void field(const char*, const std::vector<std::string>& values) {
     mSize += kCountSize;
     for (const std::string& value : values) mSize += kCountSize + value.size();
+  }
+  template <class Record>
+  void record(const char*, const Record& value) {
+    fieldsOf(const_cast<Record&>(value), *this);
+  }
+  template <class Record>
+  void records(const char*, const std::vector<Record>& values) {
+    mSize += kCountSize;
+    for (const Record& value : values) fieldsOf(const_cast<Record&>(value), *this);
   }
 
   std::size_t size() const { return mSize; }
@@ -146,6 +152,17 @@ class UncheckedWriter {
     for (const std::string& value : values) counted(value.data(), value.size());
   }
 
+  template <class Record>
+  void record(const char*, const Record& value) {
+    fieldsOf(const_cast<Record&>(value), *this);
+  }
+
+  template <class Record>
+  void records(const char*, const std::vector<Record>& values) {
+    number(static_cast<std::int32_t>(values.size()));
+    for (const Record& value : values) fieldsOf(const_cast<Record&>(value), *this);
+  }
+
  private:
   template <class Number>
   void number(Number value) {
@@ -168,9 +185,9 @@ template <class Fields>
   fields(writer);
 }
 
-/// Writes the fields that `fields` shows a visitor, for a class that holds no record: their size is counted first,
-/// and when they fit, they are written with no further check and the buffer moved on once. When they do not, Writer
-/// writes them, and throws where it stops.
+/// Writes the fields that `fields` shows a visitor, its records' included: their size is counted first, and when they
+/// fit, they are written with no further check and the buffer moved on once. When they do not, Writer writes them,
+/// and throws where it stops.
 template <class Fields>
 void write(ByteArray& out, Fields fields) {
   SizeCounter counter;
@@ -197,7 +214,11 @@ class Reader {
   void field(const char*, int& value) { value = number<std::int32_t>(); }
   void field(const char*, std::int64_t& value) { value = number<std::int64_t>(); }
   void field(const char*, float& value) { value = number<float>(); }
-  void field(const char*, std::string& value) { value.assign(counted()); }
+  void field(const char*, std::string& value) {
+    // Appending to a cleared string costs less than assigning, which must allow for bytes of the string itself.
+    value.clear();
+    value.append(counted());
+  }
   void field(const char*, Blob& value) {
     const std::string_view bytes = counted();
     value.assign(bytes.begin(), bytes.end());
@@ -216,9 +237,24 @@ class Reader {
     for (int left = count; left > 0; --left) values.emplace_back(counted());
   }
 
+  /// A run of numbers: when the bytes left hold it whole, it is read with one check; when not, field by field, so
+  /// that the read stops where it stopped before.
+  template <class... Numbers>
+  void numbers(const char* const (&names)[sizeof...(Numbers)], Numbers&... values) {
+    static_assert(((sizeof(Numbers) == 4 || sizeof(Numbers) == 8) && ...), "a number on the wire takes 4 or 8 bytes");
+    constexpr std::size_t size = (sizeof(Numbers) + ...);
+    if (static_cast<std::size_t>(mEnd - mAt) < size) [[unlikely]] {
+      numbersOneByOne(names, values...);
+      return;
+    }
+    ((std::memcpy(&values, mAt, sizeof values), mAt += sizeof values), ...);
+  }
+
+  // As the writer, in place.
+
   template <class Record>
   void record(const char*, Record& value) {
-    onBuffer([&] { value.decode(mIn); });
+    fieldsOf(value, *this);
   }
 
   template <class Record>
@@ -228,33 +264,27 @@ class Reader {
 
     // The count is the peer's word. Room is made only for the records that the frame can hold, and for the one whose
     // reading then fails.
-    onBuffer([&] {
-      std::size_t next = values.size();
-      const std::size_t end = next + std::min(count, mIn.readable() / Record::kMinWireSize + 1);
-      values.resize(end);
+    const auto fits = static_cast<std::size_t>(mEnd - mAt) / Record::kMinWireSize + 1;
+    const std::size_t records = std::min(static_cast<std::size_t>(count), fits);
+    values.reserve(values.size() + records);
+    for (std::size_t left = records; left > 0; --left) {
       try {
-        for (; next < end; ++next) values[next].decode(mIn);
+        fieldsOf(values.emplace_back(), *this);
       } catch (...) {
-        values.resize(next);
+        values.pop_back();
         throw;
       }
-    });
+    }
   }
 
  private:
   void handBack() { mIn.rd_ptr(static_cast<int>(mAt - mIn.rd_ptr())); }
 
-  /// As the writer's.
-  template <class Code>
-  void onBuffer(Code code) {
-    handBack();
-    try {
-      code();
-    } catch (...) {
-      mAt = mIn.rd_ptr();
-      throw;
-    }
-    mAt = mIn.rd_ptr();
+  template <class... Numbers>
+  [[gnu::cold, gnu::noinline]] void numbersOneByOne(const char* const (&names)[sizeof...(Numbers)],
+                                                    Numbers&... values) {
+    std::size_t next = 0;
+    (field(names[next++], values), ...);
   }
 
   /// Room for `count` more items of at least `size` bytes each, as far as the bytes left can hold them: the count is

@@ -41,6 +41,9 @@ TEST(IniFile, StoresWhatTheTextSays) {
       {"[ s ] ; note\r\n k = v ;x  \r\n", "[ s ]\nk=v ;x  \n"},
       {"[s]a=\n#b=1\n汉c=last", "[s]\na=\nc=last\n"},
       {"[s]\na=", "[s]\na=\n"},
+      // Bytes that a line's end or a key's end is looked for among, and that end neither.
+      {"[s]\nlong\x01key\x7fname=a\tb, a value of some length\t\n",
+       "[s]\nlong\x01key\x7fname=a\tb, a value of some length\t\n"},
   };
   for (const auto& [text, stored] : cases) EXPECT_EQ(printed(parsed(text)), stored) << text;
 }

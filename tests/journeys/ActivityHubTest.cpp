@@ -21,7 +21,15 @@ using test::Journey;
 
 namespace {
 
-enum Activity { kWorldBoss = 2, kPrintCopy = 4, kStatue = 11, kUnderground = 9, kQuiz = 14, kGuildTraining = 42 };
+enum Activity {
+  kWorldBoss = 2,
+  kPrintCopy = 4,
+  kStatue = 11,
+  kUnderground = 9,
+  kQuiz = 14,
+  kGuildTraining = 42,
+  kTreasureFight = 43,
+};
 constexpr int kWoods = 503001;
 constexpr engine::Point kGate{1832, 215};  // the town's gate to the copies
 
@@ -110,14 +118,15 @@ TEST_F(Journey, ActivityHubOpensFromTheTownAndGuardsItsGoButton) {
   press(*this, "onMenuItemClosedActivityClicked");
   EXPECT_TRUE(shows("Reach level 14 to join this activity."));
 
-  // An open one that the quiz answers at once.
+  // An open one: the quiz opens in the hub's place, and closing it leads back to the town.
   press(*this, "onDescAwardTouchUpInsideClicked", kQuiz);
   EXPECT_TRUE(goIsEnabled());
   press(*this, "onMenuItemGoToActivityClicked");
   EXPECT_THAT(server().received<req_answerinfo_get>(), SizeIs(1));
-  EXPECT_FALSE(goIsEnabled());
-  press(*this, "onMenuItemClosedActivityClicked");
-  EXPECT_THAT(server().received<req_answerinfo_get>(), SizeIs(1)) << "a second tap joins nothing again";
+  waitUntil([] { return uiMgr().isOpen("DailyAnswer"); }, "the daily quiz");
+  EXPECT_EQ(hub(), nullptr);
+  press(*this, "onMenuItemCloseClicked");
+  openHub(*this);
 
   // Page two holds the open statue, above the hero's level; the last page stops the arrow.
   for (const int page : {2, 3, 3}) {
@@ -136,9 +145,9 @@ TEST_F(Journey, ActivityHubOpensFromTheTownAndGuardsItsGoButton) {
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(hub(), nullptr);
   EXPECT_LT(MainUI::current()->getPositionX(), 3000);
-  // The lock was let go: the button asks again.
+  // The lock was let go: the button asks again (the login's, and one for each of the hub's three openings).
   openHub(*this);
-  EXPECT_THAT(server().received<req_get_act_stats>(), SizeIs(3));
+  EXPECT_THAT(server().received<req_get_act_stats>(), SizeIs(4));
 }
 
 // An activity whose feature is still to come offers no go button once the hero has its level; one that is built does.
@@ -217,8 +226,8 @@ TEST_F(Journey, ActivityHubTakesOddLists) {
 TEST_F(Journey, ActivityHubListThatComesOnceTheHeroLeftTownOpensNothing) {
   addCharacter(levelTwelve());
   enterTown();
-  // The list asked for as the game begins names the guild's training, which is also a guild activity.
-  EXPECT_THAT(effects().getGuildActivityIds(), ElementsAre(kGuildTraining));
+  // The list asked for as the game begins names the guild's training and treasure fight, guild activities too.
+  EXPECT_THAT(effects().getGuildActivityIds(), ElementsAre(kGuildTraining, kTreasureFight));
   // The button's answer is slow, and the hero goes through the gate into a copy meanwhile.
   const auto slow = std::make_shared<bool>(true);
   server().intercept<req_get_act_stats>([slow](practice::Session& session, const req_get_act_stats&) {
@@ -242,7 +251,7 @@ TEST_F(Journey, ActivityHubListThatComesOnceTheHeroLeftTownOpensNothing) {
   EXPECT_EQ(hub(), nullptr);
   EXPECT_TRUE(effects().isOpenActivity(kPrintCopy));
   EXPECT_FALSE(effects().isOpenActivity(kWorldBoss));
-  EXPECT_THAT(effects().getGuildActivityIds(), ElementsAre(kGuildTraining));
+  EXPECT_THAT(effects().getGuildActivityIds(), ElementsAre(kGuildTraining, kTreasureFight));
 
   // Back in town the button asks again, for its lock was let go.
   tapHandler("onMenuItemGotoCityClicked");

@@ -5,14 +5,17 @@
 #include "app/game/Game.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
+#include "engine/widgets/MenuItem.h"
 #include "features/alliance/AllianceMgr.h"
 #include "features/alliance/AllianceUI.h"
+#include "graph/Graph.h"
 #include "practice_server/features/Bag.h"
 #include "protocol/messages/Alliance.h"
 #include "protocol/messages/Ranking.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
 
 using namespace testing;
 using test::Journey;
@@ -26,6 +29,24 @@ enum Item { kRedRose = 190, kPinkPeony = 191, kShareGift = 193, kEmberShard = 10
 AllianceUI* screen() { return uiMgr().find<AllianceUI>(); }
 AllianceMgr& alliances() { return *Game::mAllianceMgr; }
 int bagCount(int item) { return Game::mMainRole->mBackBag->GetItemNum(item); }
+
+/// The HUD's icon of that handler is there to be tapped.
+bool iconShown(const std::string& handler) {
+  MainUI* hud = MainUI::current();
+  const auto* icon = hud ? dynamic_cast<engine::MenuItem*>(test::findByHandler(*hud, handler)) : nullptr;
+  return icon && test::isOnScreen(*icon) && icon->isEnabled();
+}
+
+enum Panel { kBondDetail = 3001, kRankDetail = 5001 };
+
+/// A role's model stands in the detail panel of the bonds' page or of the boards' one, its skeleton loaded.
+bool modelIn(Panel panel) {
+  engine::Node* holder = test::findByTags(*screen(), {panel == kBondDetail ? 3000 : 5000, panel, 100});
+  return holder && std::ranges::any_of(holder->getChildren(), [](engine::Node* child) {
+           const auto* model = dynamic_cast<Graph*>(child);
+           return model && model->getArmature() != nullptr;
+         });
+}
 
 void openAlliance(Journey& journey) {
   journey.tapHandler("onMenuItemHandClicked");
@@ -44,14 +65,32 @@ TEST_F(Journey, AllianceBondsAreAskedBlessedGivenFlowersAndEnded) {
   enterTown();
   EXPECT_THAT(server().received<req_alliance_coalitionItems_list>(), SizeIs(1));
 
-  // Brann's request waits on the HUD; the player accepts it. Sigrun's red gift is opened from there too.
-  waitForText("Brann asks you for an alliance.");
+  // Brann's request waits behind a HUD icon, whose panel says who asks and what an alliance takes; the player
+  // accepts, and the icon goes with the request.
+  waitUntil([] { return iconShown("onShowAllianceTipClicked"); }, "the request's icon");
+  EXPECT_FALSE(shows("asks you for an alliance.")) << "the panel waits for the icon";
+  stage().savePng("alliance/request-icon.png");
+  tapHandler("onShowAllianceTipClicked");
+  EXPECT_TRUE(shows("Brann"));
+  EXPECT_TRUE(shows("asks you for an alliance."));
+  EXPECT_TRUE(shows("Ember Shard"));
   stage().savePng("alliance/request.png");
   tapText("Accept");
+  EXPECT_FALSE(shows("asks you for an alliance."));
   waitUntil([this] { return !server().received<req_alliance_be_coalition_confirm>().empty(); }, "the answer");
   waitUntil([] { return !alliances().isShowAllianceTipUI(); }, "the request answered");
   EXPECT_EQ(server().received<req_alliance_be_coalition_confirm>().front().accepted, 1);
-  tapText("Red gift");
+  EXPECT_FALSE(iconShown("onShowAllianceTipClicked"));
+
+  // Sigrun's red gift: its icon opens a panel with her words and what it holds, and the panel opens the gift.
+  ASSERT_TRUE(iconShown("onMenuItemAllianceRedGiftClicked"));
+  tapHandler("onMenuItemAllianceRedGiftClicked");
+  EXPECT_TRUE(shows("Sigrun"));
+  EXPECT_TRUE(shows("A red gift for my allies!"));
+  EXPECT_TRUE(shows("Energy Tonic"));
+  EXPECT_FALSE(iconShown("onMenuItemAllianceRedGiftClicked")) << "the only gift is on show";
+  stage().savePng("alliance/red-gift.png");
+  tapText("Open");
   waitUntil([this] { return !server().received<req_alliance_get_red_gift>().empty(); }, "the red gift opened");
   waitUntil([this] { return shows("The red gift held Energy Tonic*1."); }, "what it held");
 
@@ -61,6 +100,9 @@ TEST_F(Journey, AllianceBondsAreAskedBlessedGivenFlowersAndEnded) {
   EXPECT_TRUE(shows("Brann"));
   EXPECT_EQ(screen()->selectedRow(), 1);
   EXPECT_THAT(server().received<req_crossServiceRankListTopThreeFashion>(), SizeIs(1)) << "Brann's looks";
+  // The model waits for the looks: Brann, a warrior, stands in the detail panel once they come, posed a frame later.
+  waitUntil([] { return modelIn(kBondDetail); }, "Brann's model");
+  stage().step();
   EXPECT_TRUE(shows("3")) << "three red roses";
   stage().savePng("alliance/bonds.png");
 
@@ -84,15 +126,28 @@ TEST_F(Journey, AllianceBondsAreAskedBlessedGivenFlowersAndEnded) {
   press(*this, "onMessageRecordClicked");
   waitUntil([] { return screen()->newsView() != nullptr; }, "the log");
   EXPECT_THAT(screen()->recordHeights(), SizeIs(2));
+  EXPECT_TRUE(shows("proposed an alliance.")) << "Brann's proposal, which the player took";
+  EXPECT_FALSE(shows("accepted your alliance."));
   stage().savePng("alliance/log.png");
   press(*this, "onMessageRecordCloseClicked");
   EXPECT_EQ(screen()->newsView(), nullptr);
+  // Left open, the log goes with the bonds' page when another tab is chosen.
+  press(*this, "onMessageRecordClicked");
+  waitUntil([] { return screen()->newsView() != nullptr; }, "the log again");
+  press(*this, "onMenuItemOathOfAllianceClicked");
+  EXPECT_EQ(screen()->newsView(), nullptr);
+  EXPECT_THAT(screen()->recordHeights(), IsEmpty());
+  press(*this, "onMenuItemAllianceClicked");
+  waitForAnswers();
+  EXPECT_EQ(screen()->newsView(), nullptr) << "the log stays closed on the way back";
 
   // The ranks, and a search: too short a name is refused here, a CJK name is found.
   press(*this, "onMenuItemAllianceRankClicked");
   waitUntil([] { return screen()->listKind() == 1 && alliances().rows().size() >= 7; }, "the first board");
   EXPECT_TRUE(shows("Flowers given"));
   EXPECT_TRUE(shows("Mira%s"));
+  waitUntil([] { return modelIn(kRankDetail); }, "the first row's model");
+  stage().step();
   stage().savePng("alliance/ranks.png");
   press(*this, "onMenuItemAllianceRankClicked");
   press(*this, "onMenuItemSearchClicked");

@@ -5,6 +5,7 @@
 #include "common/Format.h"
 #include "core/item/BackBag.h"
 #include "core/object/CutePetObjInScene.h"
+#include "core/object/Effects.h"
 #include "core/role/MainRole.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
@@ -12,6 +13,7 @@
 #include "features/alliance/CutePetBag.h"
 #include "features/cutepet/CutePetMgr.h"
 #include "features/enhance/EquipTransformationUI.h"
+#include "graph/Graph.h"
 #include "hooks/CutePetEvents.h"
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/CutePets.h"
@@ -39,6 +41,17 @@ void tapCell(Journey& journey, int index) {
   ASSERT_NE(cell, nullptr) << index;
   journey.stage().tap(*cell);
   journey.stage().step();
+}
+
+/// The answers' effects still playing under `node`, beside the preview row's looping mark.
+int effectsUnder(const engine::Node& node) {
+  int count = 0;
+  for (const engine::Node* child : node.getChildren()) {
+    if (child == screen()->previewView()) continue;
+    if (dynamic_cast<const UIEffect*>(child)) ++count;
+    count += effectsUnder(*child);
+  }
+  return count;
 }
 
 float distanceToHero() {
@@ -109,6 +122,15 @@ TEST_F(Journey, AllianceCutePetIsActivatedAndTakenAlongFromTheAllianceScreen) {
   EXPECT_EQ(screen()->getCutePetId(), kCinder) << "the first cute pet, on show as the tab opens";
   EXPECT_TRUE(shows("Cinder"));
   EXPECT_TRUE(shows("Activate"));
+  // The chosen cell's mark plays its own animation.
+  stage().step();
+  const auto marks = test::allNodes(*screen()->previewView());
+  const auto mark = std::ranges::find_if(marks, [](engine::Node* node) {
+    const auto* graph = dynamic_cast<Graph*>(node);
+    return graph && graph->getResID() == 3751;
+  });
+  ASSERT_NE(mark, marks.end());
+  EXPECT_NE(dynamic_cast<Graph*>(*mark)->getArmature(), nullptr) << "the mark's animation runs";
   stage().savePng("alliance/cutepets.png");
 
   // Cinder asks for nothing but five biscuits.
@@ -240,6 +262,11 @@ TEST_F(Journey, AllianceCutePetIsFedToItsCapEvolvedAndRefusedWithoutLoss) {
   EXPECT_TRUE(shows("Lv10"));
   EXPECT_FALSE(buttonEnabled("onSureEvolveClicked")) << "level 5 is below the new cap";
   EXPECT_THAT(screen()->previewStages(), ElementsAre(1, 2));
+
+  // The effects of the feedings and the stage-ups play once and leave the screen.
+  EXPECT_GT(effectsUnder(*screen()), 0);
+  stage().run(6);
+  EXPECT_EQ(effectsUnder(*screen()), 0);
 }
 
 TEST_F(Journey, AllianceCutePetBagShowsItsMaterialsSortsAndLeadsToTheSynthesis) {
@@ -252,12 +279,17 @@ TEST_F(Journey, AllianceCutePetBagShowsItsMaterialsSortsAndLeadsToTheSynthesis) 
     bag[13] = Json::Value(Json::arrayValue);
     bag[13].append(101);  // iron ore, which is pressed into moon dust
     bag[13].append(5);
+    practice::addCutePet(character, kCinder, 0, -1);
   });
   enterTown();
   openAlliance(*this);
   press(*this, "onCutePetBagClicked");
   ASSERT_NE(screen()->bagView(), nullptr);
   EXPECT_TRUE(onScreen(kBagPanel));
+  // The bag's masks keep the page's own buttons from a touch while it is open.
+  ASSERT_TRUE(buttonEnabled("onKeepClicked"));
+  tapHandler("onKeepClicked");
+  EXPECT_FALSE(onScreen(kKeepPanel));
   EXPECT_EQ(screen()->bagPageCount(), 7);
   stage().savePng("alliance/bag.png");
   engine::Node& grid = *screen()->bagView()->getContainer();
@@ -292,4 +324,24 @@ TEST_F(Journey, AllianceCutePetBagShowsItsMaterialsSortsAndLeadsToTheSynthesis) 
   press(*this, "onCutePetBagMatSyntheticClicked");
   waitUntil([] { return uiMgr().find<EquipTransformationUI>() != nullptr; }, "the synthesis");
   EXPECT_EQ(screen(), nullptr);
+}
+
+TEST_F(Journey, AllianceCutePetThatAsksForAnAllyIsActivatedByAPlayerWhoHasOne) {
+  addCharacter({.level = 16}, [](practice::Character& character) {
+    practice::fillBag(character, {ItemGroup(105, 10)});
+    character.rmb = 100;
+    // Brann, whose friendship with the player is 12, is already an ally.
+    Json::Value& ally = character.saved["alliance"]["allies"]["910001"];
+    ally["proposer"] = 910001;
+    ally["days"] = 3;
+  });
+  enterTown();
+  openAlliance(*this);
+  tapCell(*this, 1);
+  ASSERT_EQ(screen()->getCutePetId(), kHoot);
+  press(*this, "onChangeCutePetModeClicked");
+  EXPECT_THAT(texts(), IsSupersetOf({"(12/10)", "(1/1)"})) << "the friendship and the alliances that the server told";
+  press(*this, "onSureActiveCutePetClicked");
+  waitUntil([] { return Game::mCutePetMgr->isActiveCutePet(kHoot); }, "Hoot activated");
+  EXPECT_EQ(Game::mMainRole->getRmb(), 50);
 }

@@ -125,7 +125,8 @@ TEST_F(Journey, ArenaChallengeIsFoughtWonAndTheLadderComesBackARankHigher) {
   EXPECT_TRUE(shows("More challenges"));
   tapText("OK");
   waitForText("One more challenge bought, for 10 Diamonds");
-  EXPECT_EQ(ladderText({1200, 1201}), "10");
+  // The count comes with the character's own notice, which may follow the answer by a frame.
+  waitUntil([] { return ladderText({1200, 1201}) == "10"; }, "ten challenges left");
   EXPECT_EQ(Game::mMainRole->getPvpBuyTimes(), 1);
 
   press(*this, "onMenuItemCloseClicked");

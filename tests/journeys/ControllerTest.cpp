@@ -53,7 +53,7 @@ TEST_F(Journey, ControllerBuildsASceneBehindTheLoadingScreenWhileMessagesWait) {
   EXPECT_EQ(Game::getState(), GameState::Playing);
   EXPECT_EQ(Game::mMainRole->getPosition(), engine::Point(1200, 100));
   EXPECT_FLOAT_EQ(Game::mView.x, 568 - 1200);
-  EXPECT_THAT(Game::mMainRole->getScene()->getObjsByType(ObjType::Npc), SizeIs(2));
+  EXPECT_THAT(Game::mMainRole->getScene()->getObjsByType(ObjType::Npc), SizeIs(3));
   EXPECT_THAT(server().received<req_enter_scene>(), SizeIs(entries + 1));
 }
 

@@ -16,6 +16,8 @@
 #include "graph/MapLayer.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
+#include "practice_server/Session.h"
+#include "practice_server/features/PetCopies.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Purchase.h"
 #include "protocol/messages/Skill.h"
@@ -43,6 +45,17 @@ namespace {
 constexpr int kWoods = 503001;
 
 MainRole& hero() { return *Game::mMainRole; }
+
+/// The elite copies' chooser, filled as its openers fill it.
+LevelChooseDialog& openEliteChooser(std::vector<int>& copies) {
+  uiMgr().showLevelChooseDialog(SceneType::EliteCopy);
+  LevelChooseDialog& chooser = *uiMgr().find<LevelChooseDialog>();
+  SceneCfg::findSceneForType(SceneType::EliteCopy, copies);
+  chooser.AddLevelDate(copies);
+  chooser.setRemainingNum(hero().getEliteTimes());
+  chooser.setEnergyValueShow(copies.at(0));
+  return chooser;
+}
 
 void press(test::Stage& stage, Key key, int frames = 1) {
   stage.keyDown(key);
@@ -382,13 +395,8 @@ TEST_F(Journey, CopyGuidanceLeadsANewcomerIntoTheFirstEliteCopy) {
   guides.mEliteCopyGuide = guides.mSweepGuide = true;
 
   // As its openers do.
-  uiMgr().showLevelChooseDialog(SceneType::EliteCopy);
-  LevelChooseDialog& chooser = *uiMgr().find<LevelChooseDialog>();
   std::vector<int> copies;
-  SceneCfg::findSceneForType(SceneType::EliteCopy, copies);
-  chooser.AddLevelDate(copies);
-  chooser.setRemainingNum(hero().getEliteTimes());
-  chooser.setEnergyValueShow(copies.at(0));
+  LevelChooseDialog& chooser = openEliteChooser(copies);
   waitForText(localText(68235));
   stage().savePng("copies/elite-guidance.png");
   const auto* grid = dynamic_cast<LevelChooseContainer*>(chooser.child<engine::ScrollView>(1500).getContainer());
@@ -410,13 +418,8 @@ TEST_F(Journey, CopyEntriesAreBoughtWithinTheVipLimitAtTheTablesCosts) {
   enterTown();
   hero().setVipLvl(3);  // five purchases a day
   hero().setEliteBuyTimes(2);
-  uiMgr().showLevelChooseDialog(SceneType::EliteCopy);
-  LevelChooseDialog& chooser = *uiMgr().find<LevelChooseDialog>();
   std::vector<int> copies;
-  SceneCfg::findSceneForType(SceneType::EliteCopy, copies);
-  chooser.AddLevelDate(copies);
-  chooser.setRemainingNum(hero().getEliteTimes());
-  chooser.setEnergyValueShow(copies.at(0));
+  LevelChooseDialog& chooser = openEliteChooser(copies);
 
   tapHandler("onMenuItemBuyNUmClicked");
   for (int tap = 0; tap < 4; ++tap) tapHandler("onMenuItemRightClicked");
@@ -439,6 +442,44 @@ TEST_F(Journey, CopyEntriesAreBoughtWithinTheVipLimitAtTheTablesCosts) {
   tapHandler("onMenuItemBuyNUmClicked");
   EXPECT_TRUE(shows(localText(12153)));
   EXPECT_FALSE(shows(localText(66086)));
+}
+
+// What the server says of a purchase of elite runs: the runs, today's purchases and their price, or why not.
+TEST_F(Journey, CopyEliteRunsBoughtAreTheServersAndSaySo) {
+  addCharacter({.level = 10}, [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  enterTown();
+  const int runs = hero().getEliteTimes();
+  const int rmb = hero().getRmb();
+  std::vector<int> copies;
+  LevelChooseDialog& chooser = openEliteChooser(copies);
+
+  tapHandler("onMenuItemBuyNUmClicked");
+  tapText("Buy");
+  waitForAnswers();
+  EXPECT_EQ(hero().getEliteBuyTimes(), 1) << "the one purchase that VIP 1 allows";
+  EXPECT_EQ(hero().getEliteTimes(), runs + 1);
+  EXPECT_LT(hero().getRmb(), rmb);
+  EXPECT_THAT(texts(), Contains(testing::StartsWith(localText(40810)))) << "the price, as the server asked it";
+  server().withSession([](practice::Session& session) {
+    EXPECT_EQ(practice::todaysCount(session.character().saved["elitePurchases"], "bought"), 1);
+  });
+
+  // A second is beyond VIP 1: the server says so, and nothing changes.
+  hero().setEliteBuyTimes(0);  // as if the client had lost count
+  tapHandler("onMenuItemBuyNUmClicked");
+  tapText("Buy");
+  waitForAnswers();
+  EXPECT_TRUE(shows(localText(40806)));
+  EXPECT_EQ(hero().getEliteTimes(), runs + 1);
+  uiMgr().closeScreen(&chooser);
+
+  // The pet trials' entries follow the same VIP level: VIP 1 buys one.
+  uiMgr().showLevelChooseDialog(SceneType::PetEliteCopy);
+  waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the pet trials' chooser");
+  tapHandler("onMenuItemBuyNUmClicked");
+  tapText("Buy");
+  waitForAnswers();
+  EXPECT_EQ(hero().getPetEliteBuyTimes(), 1);
 }
 
 TEST_F(Journey, CopyIsLeftInMidFight) {

@@ -42,6 +42,10 @@
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/dragontrial/DragonTrialMgr.h"
 #include "features/enhance/EquipTransformationUI.h"
+#include "features/fun/AdventureAwardUI.h"
+#include "features/merchant/HelperUI.h"
+#include "features/merchant/MySticMerchantMgr.h"
+#include "features/merchant/MySticMerchantUI.h"
 #include "features/mysticalcopy/MysticalCopyUI.h"
 #include "features/petadventure/PetAdventureTableView.h"
 #include "features/petadventure/PetAdventureUI.h"
@@ -84,6 +88,7 @@ constexpr std::time_t kLongestIdle = 5 * 60;
 constexpr int kWeaponPlace = 5;  // on the equipment screen, of the weapon worn from the start
 constexpr int kHubPages = 5;     // of the activities, at most
 constexpr int kMysticalActivity = 12;
+constexpr int kHelperDailyTopic = 4;  // the helper's topic of the daily activities
 constexpr int kGiftCatcher = 44;
 constexpr int kScoringGifts = 2;  // the catcher's effect rows up to this one are the gifts that score
 constexpr int kCards = 8;         // of the catcher's settlement
@@ -416,6 +421,30 @@ void claimTheVipGift(Journey& journey) {
   journey.waitUntil([] { return !uiMgr().find<VipUI>(); }, "the close of the VIP screen");
 }
 
+/// The entertainment hub, whose money tree is the first pastime to open: one free shake, and the tree closed.
+void shakeTheMoneyTree(Journey& journey) {
+  journey.tapText("Money Tree");
+  journey.waitUntil([] { return uiMgr().find<AdventureAwardUI>() != nullptr; }, "the money tree");
+  const std::int64_t gold = hero().getGold();
+  press(journey, "onGetMoneyClicked");
+  EXPECT_GT(hero().getGold(), gold);
+  journey.tapHandler("onMenuItemCloseClicked");
+  journey.waitUntil([] { return !uiMgr().find<AdventureAwardUI>(); }, "the close of the money tree");
+}
+
+/// The mystic merchant's page of goods, drawn for the hero's level.
+void lookAtTheMerchant(Journey& journey) {
+  journey.waitUntil([] { return uiMgr().find<MySticMerchantUI>() && uiMgr().find<MySticMerchantUI>()->goodsView(); },
+                    "the merchant's goods");
+  EXPECT_GT(Game::mMySticMerchantMgr->getDataSize(MySticMerchantMgr::kNormal), 0);
+}
+
+/// The helper's daily topic, whose rows lead to the quiz and the daily tasks.
+void readTheHelpersDailyTopic(Journey& journey) {
+  press(journey, "onReceiveTouchUpInsideClicked", 2000 + kHelperDailyTopic);
+  journey.waitUntil([] { return uiMgr().find<HelperUI>()->contentCount() > 0; }, "the helper's daily topic");
+}
+
 /// From the activities, the gift catcher: the catcher's net that a quest gave spent on a game, the hero run under the
 /// lowest gift that scores until the time is up, the free cards of the catch turned, and back to town.
 void catchGifts(Journey& journey) {
@@ -521,6 +550,9 @@ const std::vector<System>& systems() {
       {"rank", "onMenuItemSortClicked", "RankEntry", 1, lookAtTheRankings},
       {"allianceUI", "onMenuItemAllianceSysClicked", "AllianceUI", 1, lookAtTheBondBoards},
       {"vip", "onMenuItemVipClicked", "VipUI", 1, claimTheVipGift},
+      {"happyAct", "onMenuItementertainmentClicked", "FunnyActUI", 1, shakeTheMoneyTree},
+      {"mySticMerchant", "onMenuItemMysticShopClicked", "MySticMerchantUI", 1, lookAtTheMerchant},
+      {"helper", "onMenuItemHelperClicked", "HelperUI", 1, readTheHelpersDailyTopic},
       // The guild button asks for the guild first; its answer opens the directory.
       {"guild", "onMenuItemGuildClicked", "GuildList"},
   };

@@ -11,6 +11,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Control.h"
+#include "engine/widgets/MenuItem.h"
 #include "features/social/ChatTicker.h"
 #include "practice_server/features/Titles.h"
 #include "protocol/messages/Chat.h"
@@ -117,13 +118,17 @@ TEST_F(Journey, HudTextsUnlockBubbleKeepsClearOfTheCaptions) {
   }
 }
 
-/// The names of the town's people that show where one of the HUD's texts lies.
+/// The names of the town's people that show where one of the HUD's texts or buttons lies.
 std::vector<std::string> namesUnderTheHud() {
   std::vector<engine::Rect> captions;
   for (engine::Node* node : test::allNodes(*MainUI::current())) {
     const auto* label = dynamic_cast<engine::Label*>(node);
     if (label && !label->getString().empty() && label->isRunning() && label->isVisibleInTree())
       captions.push_back(label->getWorldBoundingBox());
+    const auto* button = dynamic_cast<engine::MenuItem*>(node);
+    const auto* icon = button ? dynamic_cast<const engine::Sprite*>(button->getNormalImage()) : nullptr;
+    if (icon && icon->getImageName() != "Transparent.png" && button->isRunning() && button->isVisibleInTree())
+      captions.push_back(button->getWorldBoundingBox());
   }
   std::vector<std::string> found;
   const auto check = [&](const engine::Node& shown, const std::string& what) {

@@ -195,7 +195,8 @@ TEST_F(Journey, PetActivityEliteLostWithEveryPetShowsTheFailurePanel) {
 
 TEST_F(Journey, PetActivityEliteRefusalsLoseNothing) {
   setWindowSize({960, 640});  // the narrow window: every button of the panel is still tapped where it is drawn
-  enterTownWith(*this, {});
+  // A hero below VIP 1, who may buy no entries.
+  enterTownWith(*this, {}, 15, [](practice::Character& character) { character.saved["vip"]["level"] = 0; });
   openChooser(*this);
   openPanel(*this, kThornfield);
   stage().savePng("petelite/panel-960.png");
@@ -242,7 +243,7 @@ TEST_F(Journey, PetActivityEliteRefusalsLoseNothing) {
   EXPECT_THAT(server().received<req_enter_petelite_copy>(), SizeIs(3));
   press(*this, "onMenuClosePetEliteEntryClicked");
 
-  // Buying an entry: the practice world grants no VIP level, so the server refuses what the client allows.
+  // Buying an entry: the server, which holds the hero below VIP 1, refuses what a client at VIP 1 allows.
   Game::mMainRole->setVipLvl(1);
   press(*this, "onMenuItemBuyNUmClicked");
   press(*this, "onMenuItemBuyTimesClicked");

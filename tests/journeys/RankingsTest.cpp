@@ -2,6 +2,9 @@
 // of that player with the equipment and the pet; the boards of all servers with their first three as figures; a
 // refusal that loses nothing; and odd answers that the boards must bear.
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/game/Game.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/Sprite.h"
@@ -69,6 +72,20 @@ obj_paihangdata rowNamed(int rank, const std::string& name, int id) {
   return row;
 }
 
+/// How far apart two colours stand in lightness, from 1 (alike) to 21 (black on white).
+double contrast(engine::Color a, engine::Color b) {
+  const auto lightness = [](engine::Color c) {
+    const auto linear = [](int channel) {
+      const double v = channel / 255.0;
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+  };
+  const double first = lightness(a);
+  const double second = lightness(b);
+  return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
 }  // namespace
 
 TEST_F(Journey, RankingsBoardsLeadToAnInspection) {
@@ -80,6 +97,10 @@ TEST_F(Journey, RankingsBoardsLeadToAnInspection) {
   EXPECT_TRUE(shows("100% Ash"));
   EXPECT_THAT(server().received<req_getPaihangData>(), SizeIs(1)) << "one page of ten, asked when the screen opened";
   stage().savePng("rank/server.png");
+  // The player's own rank stands inside the card beside the board, whose bottom lies some 26 points up.
+  const engine::Node* ownRank = test::findByTags(*boards(), {1700, 1603});
+  ASSERT_NE(ownRank, nullptr);
+  EXPECT_GE(ownRank->getWorldBoundingBox().minY(), 30);
 
   // The level board, then the pets, each asked for once when its tab is first shown.
   press(*this, "onMenuItemTitleClicked", 1212);
@@ -98,6 +119,8 @@ TEST_F(Journey, RankingsBoardsLeadToAnInspection) {
   EXPECT_EQ(CheckPlayerMgr::current().person().name, "Brann");
   EXPECT_NE(test::findByTags(*inspection(), {1700, 1710, 30005}), nullptr) << "the sword in the fifth slot";
   EXPECT_TRUE(shows("Warrior"));
+  EXPECT_EQ(test::textAt(*inspection(), {1700, 1720, 1721}), "9800")
+      << "the force that the client computes from his properties is the board's";
   EXPECT_TRUE(shows("Days away: 1")) << "seen a day ago";
   stage().run(0.5f);  // the figure loads
   stage().savePng("rank/inspection.png");
@@ -108,12 +131,26 @@ TEST_F(Journey, RankingsBoardsLeadToAnInspection) {
   press(*this, "onMenuItemPersonBattleForceClicked");
   // Brann's 9800 by their sources: his level, his equipment and his pet.
   EXPECT_THAT(texts(), IsSupersetOf({"3000", "5775", "1025"}));
+  // Each figure in red, and readable on the dark plate of the label background.
+  constexpr engine::Color kPlate{30, 27, 51};
+  for (const char* figure : {"3000", "5775", "1025"}) {
+    const engine::Node* value = test::findByText(*inspection(), figure);
+    ASSERT_NE(value, nullptr) << figure;
+    const engine::Color ink = value->getColor();
+    EXPECT_TRUE(ink.r > 2 * ink.g && ink.r > 2 * ink.b) << figure << " is red";
+    EXPECT_GE(contrast(ink, kPlate), 4.5) << figure << " stands out from its plate";
+  }
   stage().savePng("rank/inspection-force.png");
   press(*this, "onMenuItemPetAttributeClicked");
   waitUntil([] { return CheckPlayerMgr::current().pet().templateId == 3; }, "Brann's pet");
   EXPECT_EQ(server().received<req_get_pet_data>().back().petId, 910001 + 50000);
   EXPECT_TRUE(shows("Storm Owl"));
   EXPECT_TRUE(shows("23")) << "the pet's star number";
+  EXPECT_EQ(test::textAt(*inspection(), {1300, 3000, 3001}), "4100") << "the pet's force, as on the pets' board";
+  // The stage, the lowest line of the pet's side, stands clear of the frame's bottom edge.
+  const engine::Node* stageLine = test::findByText(*inspection(), "Stage 2");
+  ASSERT_NE(stageLine, nullptr);
+  EXPECT_GE(stageLine->getWorldBoundingBox().origin.y, 40) << "the frame's edge lies some 30 points up";
   stage().run(0.5f);
   stage().savePng("rank/inspection-pet.png");
 

@@ -12,7 +12,9 @@
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Control.h"
+#include "engine/widgets/EditBox.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
@@ -21,6 +23,9 @@
 #include "features/arena/SynPvpUI.h"
 #include "features/copy/BattleFaileUI.h"
 #include "features/petarena/ArenaTipUI.h"
+#include "features/social/ChatTableViewCell.h"
+#include "features/social/ChatingUI.h"
+#include "features/social/SocialPanel.h"
 #include "practice_server/Session.h"
 #include "protocol/messages/RealPvp.h"
 #include "support/Faults.h"
@@ -356,7 +361,7 @@ TEST_F(Journey, ArenaRealTimeRewardedFightsAreBoughtWithinTheLimit) {
   press(*this, "onMenuItemBuyLeftClicked");
   EXPECT_EQ(arenaScreen()->purchaseCount(), 1) << "never below one";
   press(*this, "onMenuItemBuyCommitClicked");
-  waitForText("More rewarded fights bought.");
+  waitForText("Purchase complete.");
   EXPECT_EQ(arena().rewardTimesLeft(), 6);
 
   // The server refuses the next: it says so, and the counts stay.
@@ -388,6 +393,14 @@ void openWrensMenu(Journey& journey) {
   press(journey, "onMenuItemFriendClicked");
   press(journey, "onMenuItemNearFriendClicked");
   journey.waitForText(kWren);
+  // The list is drawn over the panel's card, where it can be read.
+  const std::vector<engine::Node*> drawn = test::allNodes(*SocialPanel::current());
+  const auto card = std::ranges::find_if(drawn, [](const engine::Node* node) { return node->getTag() == 4000; });
+  const auto row = std::ranges::find_if(drawn, [](const engine::Node* node) {
+    const auto* label = dynamic_cast<const engine::Label*>(node);
+    return label && label->getString() == kWren && test::isOnScreen(*label);
+  });
+  EXPECT_LT(card - drawn.begin(), row - drawn.begin()) << "Wren's row under the card";
   journey.tapText(kWren);
   journey.waitForAnswers();
 }
@@ -416,6 +429,43 @@ TEST_F(Journey, ArenaDuelIsOfferedFromTheFriendsPanelAcceptedAndFought) {
   waitForAnswers();
   EXPECT_EQ(arenaScreen(), nullptr) << "a duel brings no arena panel back";
   server().withSession([](Session& session) { EXPECT_EQ(session.character().saved["realpvp"]["wins"].asInt(), 0); });
+}
+
+// A player met in the world channel is asked to a duel from the line's head, and the duel is fought.
+TEST_F(Journey, ArenaDuelIsOfferedFromAChatLine) {
+  addCharacter(levelTen());
+  enterTown();
+  press(*this, "onMenuItemChartClicked");
+  waitUntil([] { return uiMgr().find<ChatingUI>() != nullptr; }, "the chat");
+  press(*this, "onChatingWorldItemClicked");
+  engine::EditBox* line = nullptr;
+  for (engine::Node* node : test::allNodes(scene())) {
+    auto* box = dynamic_cast<engine::EditBox*>(node);
+    if (box && test::isOnScreen(*box)) line = box;
+  }
+  ASSERT_NE(line, nullptr) << "the chat's line";
+  test::typeInto(stage(), line, "Anyone for a duel?");
+  waitForText("See you at the gate!");  // Wren answers
+  // Wren's head beside her line; the hero's own cannot be pressed.
+  engine::MenuItem* head = nullptr;
+  for (engine::Node* node : test::allNodes(*uiMgr().find<ChatingUI>())) {
+    auto* item = dynamic_cast<engine::MenuItem*>(node);
+    if (!item || !item->isEnabled() || !test::isOnScreen(*item)) continue;
+    for (engine::Node* above = item->getParent(); above; above = above->getParent()) {
+      if (dynamic_cast<ChatTableViewCell*>(above)) head = item;
+    }
+  }
+  ASSERT_NE(head, nullptr) << "Wren's head";
+  stage().tap(*head);
+  EXPECT_TRUE(shows("Duel"));
+  stage().savePng("arena/duel-from-chat.png");
+  tapText("Duel");
+  waitForAnswers();
+  ASSERT_THAT(server().received<req_duel_invite>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_duel_invite>()[0].roleId, 900003) << "Wren";
+  waitForText("Your duel was accepted.");
+  waitUntil(inRing, "the duel's ring");
+  test::fightUntil(*this, [] { return uiMgr().find<BattleFaileUI>() != nullptr; });
 }
 
 TEST_F(Journey, ArenaDuelRefusalsTellWhyAndLeaveNoDialog) {

@@ -11,9 +11,11 @@
 #include "core/AudioManager.h"
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
+#include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleMgr.h"
 #include "features/guide/NewGuildMgr.h"
+#include "graph/MapLayer.h"
 #include "graph/ObjLayer.h"
 #include "practice_server/features/Characters.h"
 #include "practice_server/features/Growth.h"
@@ -119,6 +121,105 @@ TEST_F(Journey, TownIsWalkedByStickKeysAndTap) {
   const Point goal = Game::screenToWorldPos({600, 150});
   stage().tap({600, 150});
   waitUntil([&] { return hero().getPosition().distanceTo(goal) < 3; }, "the hero at the tapped place");
+}
+
+// Walked to either end of the town, the hero and its name stay whole in the window.
+TEST_F(Journey, TownKeepsTheHeroWholeInTheWindowAtItsEnds) {
+  constexpr float kHalfBody = 40;
+  enterTown();
+  const engine::Rect area = Game::mMapLayer->getCurArea();
+  for (const engine::Key key : {engine::kKeyRight, engine::kKeyLeft}) {
+    SCOPED_TRACE(key == engine::kKeyRight ? "right" : "left");
+    stage().keyDown(key);
+    waitUntil(
+        [&] {
+          const float x = hero().getPositionX();
+          return key == engine::kKeyRight ? x >= area.maxX() - 2 : x <= area.minX() + 2;
+        },
+        "the hero at the town's end", 30);
+    stage().run(2);  // the view glides after it
+    stage().keyUp(key);
+    const float middle = hero().convertToWorld({}).x;
+    EXPECT_GE(middle - kHalfBody, 0);
+    EXPECT_LE(middle + kHalfBody, engine::winSize().width);
+    const engine::Rect name = hero().mHeadStuffNode->getChildren().front()->getWorldBoundingBox();
+    EXPECT_GE(name.minX(), 0);
+    EXPECT_LE(name.maxX(), engine::winSize().width);
+  }
+  stage().savePng("town-end.png");
+}
+
+namespace {
+
+Role* figure(const std::string& name) {
+  for (engine::Node* node : Game::mObjLayer->getChildren()) {
+    if (auto* role = dynamic_cast<Role*>(node); role && role->getName() == name) return role;
+  }
+  return nullptr;
+}
+
+/// Where the names over the heads of the town's people and companions lie, with whose they are.
+std::vector<std::pair<std::string, engine::Rect>> shownNames() {
+  std::vector<std::pair<std::string, engine::Rect>> names;
+  for (engine::Node* node : Game::mObjLayer->getChildren()) {
+    const auto* owner = dynamic_cast<LivingObject*>(node);
+    if (!owner || !owner->isVisible()) continue;
+    if (engine::Node* label = owner->mNameLabel.get(); label && label->isVisible()) {
+      names.emplace_back(owner->getName(), label->getWorldBoundingBox());
+      for (engine::Node* line : label->getChildren()) names.emplace_back(owner->getName(), line->getWorldBoundingBox());
+    }
+    if (engine::Node* head = owner->mHeadStuffNode.get(); head && head->isVisible()) {
+      for (engine::Node* part : head->getChildren()) names.emplace_back(owner->getName(), part->getWorldBoundingBox());
+    }
+  }
+  return names;
+}
+
+}  // namespace
+
+// Players and pets who crowd one place keep their names apart: each rises clear of the names in front of it.
+TEST_F(Journey, TownKeepsTheNamesOfACrowdApart) {
+  enterTown();
+  const int templates[] = {5, 2, 3};
+  const char* names[] = {"Vera", "Ulla", "Ines"};
+  ack_scene_displayed_pets pets;
+  for (int i = 0; i < 3; ++i) {
+    notify_enter_city arrival;
+    arrival.role.roleId = 71000 + i;
+    arrival.role.roleName = names[i];
+    arrival.role.tpltId = templates[i];
+    arrival.role.roleLvl = 10;
+    server().push(arrival);
+    pets.pets.push_back({.petId = 72000 + i, .petTpltId = 1 + i, .masterId = 71000 + i});
+  }
+  waitUntil([] { return figure("Vera") && figure("Ulla") && figure("Ines"); }, "the three players");
+  server().push(pets);
+  waitUntil([] { return figure("Ines")->getPet() != nullptr; }, "their pets");
+  // All of them on the hero's spot, each a step further back, their pets at their feet.
+  const Point spot = hero().getPosition();
+  for (int i = 0; i < 3; ++i) {
+    Role& player = *figure(names[i]);
+    player.setPosition(spot + Point(0, 2.0f * static_cast<float>(i + 1)));
+    if (LivingObject* pet = player.getPet()) pet->setPosition(spot + Point(10, 1.0f + static_cast<float>(i)));
+  }
+  stage().run(0.1f);
+  stage().savePng("town-crowd.png");
+  const auto shown = shownNames();
+  EXPECT_GE(shown.size(), 6u) << "three players and three pets, and the hero";
+  // Those who stand behind the hero show their names above its head.
+  const engine::Point feet = hero().convertToWorld({});
+  const engine::Size size = hero().getBoundingBox().size;
+  const engine::Rect body(feet.x - size.width / 2, feet.y, size.width, size.height);
+  for (const auto& [who, box] : shown) {
+    if (who == hero().getName()) continue;
+    EXPECT_FALSE(box.intersects(body)) << who << " behind the hero";
+  }
+  for (std::size_t a = 0; a < shown.size(); ++a) {
+    for (std::size_t b = a + 1; b < shown.size(); ++b) {
+      if (shown[a].first == shown[b].first) continue;
+      EXPECT_FALSE(shown[a].second.intersects(shown[b].second)) << shown[a].first << " and " << shown[b].first;
+    }
+  }
 }
 
 TEST_F(Journey, TownHudStatusPanelKeepsItsTouchesFromTheGround) {
@@ -280,8 +381,17 @@ TEST_F(Journey, TownShowsAVisitorsNameAsTextAndNoLongerThanANameIs) {
   const std::string name = "╟╬╡Vera╩╨╧0,255,0╟╬╡" + std::string(2000, 'x');
   const Visitor visitor(server().server(), name, 1);
   const std::string shown = "Vera" + std::string(28, 'x');  // a name's 32 characters, without the marks
-  waitUntil([&] { return hasFigure(name) && test::findByText(*Game::mObjLayer, shown); }, "the name over its head");
-  const auto* label = dynamic_cast<const engine::Label*>(test::findByText(*Game::mObjLayer, shown));
+  // Wherever in the town the visitor stands, in view or not.
+  const auto nameOver = [&]() -> const engine::Label* {
+    const Role* visitorFigure = figure(name);
+    if (!visitorFigure || !visitorFigure->mHeadStuffNode) return nullptr;
+    for (engine::Node* part : visitorFigure->mHeadStuffNode->getChildren()) {
+      if (const auto* text = dynamic_cast<const engine::Label*>(part); text && text->getString() == shown) return text;
+    }
+    return nullptr;
+  };
+  waitUntil([&] { return nameOver() != nullptr; }, "the name over its head");
+  const engine::Label* label = nameOver();
   ASSERT_NE(label, nullptr);
   EXPECT_LT(label->getContentSize().width, 600) << "not the 2,000 characters' width";
   EXPECT_NE(label->getColor(), engine::Color(0, 255, 0)) << "the name's marks colour nothing";

@@ -1,15 +1,24 @@
 // The award centre: a login day, a role award page and gift codes, with what the server refuses and odd answers.
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/game/Game.h"
+#include "config/role/ItemCfg.h"
+#include "config/world/SeparateResIDs.h"
+#include "core/role/MainRole.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/welfare/LoginAward.h"
 #include "features/welfare/LoginAwardUI.h"
 #include "features/welfare/RoleAwardMgr.h"
+#include "graph/Graph.h"
+#include "practice_server/features/Days.h"
 #include "protocol/messages/Award.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
 
 using namespace testing;
 using test::Journey;
@@ -118,6 +127,92 @@ TEST_F(Journey, WelfareAwardsLoseNothingWhenTheServerRefuses) {
   EXPECT_THAT(server().received<req_loginaward>(), SizeIs(1));
   server().withSession(
       [](practice::Session& session) { EXPECT_EQ(session.character().saved["welfare"]["loginDays"].asInt(), 0); });
+}
+
+/// Whether the HUD's award icon glows with its highlight.
+bool awardIconLit() {
+  MainUI* hud = MainUI::current();
+  engine::Node* icon = hud ? test::findByHandler(*hud, "onMenuItemAwardClicked") : nullptr;
+  if (!icon) return false;
+  const engine::Point centre = icon->getWorldBoundingBox().center();
+  const auto nodes = test::allNodes(*hud);
+  return std::any_of(nodes.begin(), nodes.end(), [&](engine::Node* node) {
+    const auto* glow = dynamic_cast<Graph*>(node);
+    if (!glow || glow->getResID() != SeparateResIDs::sMainUIcircle || !glow->isVisible()) return false;
+    const engine::Point at = glow->getWorldPosition();
+    return std::hypot(at.x - centre.x, at.y - centre.y) < 40;
+  });
+}
+
+TEST_F(Journey, WelfareAwardsVipDayIsAVipsAndLightsTheIconOnlyForOne) {
+  enterTown();
+  ASSERT_GT(Game::mMainRole->getVipLvl(), 0);
+  openAwards(*this);
+  EXPECT_TRUE(dayIsTakeable(8)) << "a VIP's own award of the day";
+  press(*this, "onMenuItemRewardClicked", 1282);
+  waitForAnswers();
+  EXPECT_FALSE(dayIsTakeable(8));
+  EXPECT_EQ(labelText({1200, 1280, 1283}), "Taken");
+  server().withSession([](practice::Session& session) {
+    EXPECT_EQ(session.character().saved["welfare"]["vipTakenOn"].asInt(), practice::today());
+  });
+  // The first role award page gives a VIP its VIP's award too.
+  const std::int64_t gold = goldOnServer(*this);
+  press(*this, "onMenuItemRoleAwardClicked");
+  press(*this, "onMenuItemGetRoleAwardClicked");
+  waitForAnswers();
+  EXPECT_TRUE(shows("Reward claimed!"));
+  EXPECT_EQ(goldOnServer(*this), gold + 1000);
+  server().withSession([](practice::Session& session) {
+    EXPECT_EQ(session.character().saved["welfare"]["roleAwardsTaken"].size(), 2u) << "the gold and the VIP's award";
+  });
+
+  // A hero below VIP 1 whose award state says that the VIPs' day waits: nothing waits for it.
+  addCharacter({}, [](practice::Character& character) {
+    character.saved["vip"]["level"] = 0;
+    character.saved["welfare"]["loginDays"] = 1;
+    character.saved["welfare"]["loginTakenOn"] = practice::today();
+  });
+  server().intercept<req_loginawardstate>([](practice::Session& session, const req_loginawardstate&) {
+    ack_loginawardstate answer;
+    answer.login_days = 1;
+    answer.login_taken = 1;
+    answer.vip_available = 1;
+    answer.award_ids = {101, 103, 105, 107, 108, 111, 2001};
+    session.send(answer);
+  });
+  server().intercept<req_role_award_state>([](practice::Session& session, const req_role_award_state&) {
+    session.send(ack_role_award_state{});  // no role award page to take either
+  });
+  enterTown();
+  openAwards(*this);
+  EXPECT_EQ(labelText({1200, 1280, 1283}), "For VIPs only");
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_FALSE(awardIconLit()) << "nothing waits for a hero below VIP 1";
+}
+
+TEST_F(Journey, WelfareAwardsInvitationItemSaysWhatItIsWhilePressed) {
+  enterTown();
+  openAwards(*this);
+  press(*this, "onMenuItemFriendInviteCodeClicked");
+  constexpr int kTonicOfFiveFriends = 103;
+  engine::Node* item = test::findByTags(*screen(), {2000, 2100, 2110});
+  ASSERT_NE(item, nullptr);
+  engine::Node* button = nullptr;
+  for (engine::Node* node : test::allNodes(*item)) {
+    if (node->getTag() == kTonicOfFiveFriends * 100) button = node;
+  }
+  ASSERT_NE(button, nullptr) << "the award of five friends holds an item";
+  engine::Node& tip = *test::findByTags(*screen(), {2000, 10005});
+  const engine::Point at = button->getWorldBoundingBox().center();
+  stage().touchDown(at);
+  stage().step();
+  EXPECT_TRUE(test::isOnScreen(tip));
+  EXPECT_EQ(test::textAt(*screen(), {2000, 10005, 1001}), ItemCfg::getCfg(kTonicOfFiveFriends)->ReadStr("name"));
+  stage().savePng("awards-invite-tip.png");
+  stage().touchUp(at);
+  stage().step();
+  EXPECT_FALSE(test::isOnScreen(tip));
 }
 
 TEST_F(Journey, WelfareAwardsBearOddAnswers) {

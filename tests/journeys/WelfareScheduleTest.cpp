@@ -2,14 +2,24 @@
 // what the server refuses or sends oddly.
 
 #include "app/game/Game.h"
+#include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/copy/BattleSuccessUI.h"
+#include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/dailyschedule/DailyScheduleMgr.h"
 #include "features/dailyschedule/DailyScheduleUI.h"
 #include "features/dailyschedule/DailyTaskUI.h"
+#include "features/teamcopy/SyncTeamCopyMgr.h"
+#include "features/teamcopy/SyncTeamCopyUI.h"
+#include "practice_server/PracticeServer.h"
 #include "practice_server/features/Days.h"
+#include "practice_server/features/TeamCopies.h"
 #include "protocol/messages/Activity.h"
 #include "protocol/messages/Quest.h"
+#include "support/Finders.h"
+#include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 
@@ -65,7 +75,7 @@ TEST_F(Journey, WelfareScheduleOpensABoxAndLeadsToTheDailyQuest) {
 
   stage().tap(*box(kFirstBox));
   waitForAnswers();
-  EXPECT_TRUE(shows("You opened the box:"));
+  EXPECT_TRUE(shows("You got:"));
   EXPECT_EQ(savedSchedule(*this)["taken"][0].asInt(), kFirstBox);
   EXPECT_EQ(test::findByTags(*schedule(), {1000, kFirstBox + DailyScheduleUI::kGlowTagShift}), nullptr);
   stage().tap(*box(kFirstBox));  // taken: it describes itself now
@@ -87,6 +97,73 @@ TEST_F(Journey, WelfareScheduleOpensABoxAndLeadsToTheDailyQuest) {
   waitForAnswers();
   EXPECT_EQ(schedule(), nullptr);
   EXPECT_FALSE(manager().mReopen);
+}
+
+// A hero who left the schedule for the daily quest and then fights a team copy comes back to the team room, and the
+// schedule does not open over it.
+TEST_F(Journey, WelfareScheduleStaysShutOnTheWayBackFromATeamCopy) {
+  constexpr int kKeep = 505001;
+  constexpr int kRaid = 11;  // the trials' activity of the team copies
+  addCharacter({.name = "Robin", .level = 20}, busyDay);
+  enterTown();
+  openSchedule(*this);
+  press(*this, "onMenuItemClicked", kDailyQuestType);
+  waitUntil([] { return dailyTask() != nullptr; }, "the daily quests");
+  press(*this, "onMenuItemGoDailyTaskClicked");
+  waitUntil([] { return dailyTask() == nullptr; }, "on the way to the daily quest");
+  ASSERT_TRUE(manager().mReopen) << "the schedule comes back when it is next due";
+
+  press(*this, "OnMenuItemEquipPetclicked");
+  waitUntil([] { return uiMgr().find<OrdinaryActivityUI>() != nullptr; }, "the trials");
+  stage().step(2);
+  press(*this, "onDescAwardTouchUpInsideClicked", kRaid);
+  press(*this, "onMenuItemGoToActivityClicked");
+  const auto lobby = [] { return uiMgr().find<SyncTeamCopyUI>(); };
+  waitUntil([&] { return lobby() && lobby()->getOperateMdle() == RoomLobby::kRoomList; }, "the lobby");
+  waitForAnswers();
+  tapHandler("onMenuItemCreateRoomClick");
+  waitForAnswers();
+  waitUntil([&] { return lobby()->getOperateMdle() == RoomLobby::kCopyChoice; }, "the copies");
+  tapHandler("onEventTouchUpInside", kKeep);
+  waitForAnswers();
+  waitUntil([&] { return lobby()->getOperateMdle() == RoomLobby::kRoom; }, "the new room");
+  {
+    const auto held = server().server().lock();
+    const int roomId = Game::mActivityMgr->mSyncTeamCopyMgr->getRoomId();
+    ASSERT_TRUE(practice::partnerJoins(server().server(), roomId, "Marian"));
+    practice::partnerReady(server().server(), roomId, "Marian");
+  }
+  waitForAnswers();
+  const std::size_t asked = server().received<req_daily_schedule_list>().size();
+  tapHandler("onMenuItemStartClick");
+  waitUntil([] { return Game::mMainRole->getSceneID() == kKeep && !Game::mIsSwitchingScene; }, "the fight");
+  test::fightUntil(*this, [] { return uiMgr().find<BattleSuccessUI>() != nullptr; });
+  test::takeTheAwardHome(*this, "schedule-team-victory.png");
+  waitUntil([&] { return lobby() && lobby()->getOperateMdle() == RoomLobby::kRoom; }, "the room after the fight");
+  waitForAnswers();
+  stage().run(1);
+  EXPECT_EQ(schedule(), nullptr) << "the room stays in front";
+  EXPECT_EQ(server().received<req_daily_schedule_list>().size(), asked) << "the town asks for no schedule on the way";
+}
+
+// In the narrow window the page arrows stand inside the window's frame, not on it.
+TEST_F(Journey, WelfareScheduleArrowsStayInsideTheFrameAt960) {
+  setWindowSize({960, 640});
+  addCharacter(kHero, busyDay);
+  enterTown();
+  openSchedule(*this);
+  engine::Node* frame = nullptr;
+  for (engine::Node* node : test::allNodes(*schedule())) {
+    if (dynamic_cast<engine::NineSlice*>(node) && node->getContentSize().width >= 900) frame = node;
+  }
+  ASSERT_NE(frame, nullptr) << "the window's frame";
+  constexpr float kBorder = 10;  // the frame's drawn edge
+  const engine::Rect inside = frame->getWorldBoundingBox();
+  for (const char* arrow : {"onMenuItemLeftClicked", "onMenuItemRightClicked"}) {
+    const engine::Rect box = test::findByHandler(*schedule(), arrow)->getWorldBoundingBox();
+    EXPECT_GE(box.minX(), inside.minX() + kBorder) << arrow;
+    EXPECT_LE(box.maxX(), inside.maxX() - kBorder) << arrow;
+  }
 }
 
 TEST_F(Journey, WelfareScheduleLosesNothingWhenTheServerRefuses) {

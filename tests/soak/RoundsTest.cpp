@@ -38,8 +38,9 @@ constexpr int kEnergy = 100000;
 /// As in the journeys of the copies, where the auto battle wins within a minute of game time.
 constexpr int kLevel = 10;
 constexpr int kDefaultRounds = 200;
-/// Caches fill in the first rounds; growth is measured from here on.
-constexpr int kWarmRound = 10;
+/// Caches fill in the first rounds, and the level-ups of the first rounds open functions that load once (a step of
+/// some 380 KB between rounds 10 and 15, flat after it); growth is measured from here on.
+constexpr int kWarmRound = 20;
 /// What a round may add to the heap for good, on average: a few strings of a log or a counter, not a scene.
 constexpr double kAllowedBytesPerRound = 1024;
 /// The heap in use between rounds wanders by some 20 KB, whatever their number.

@@ -133,7 +133,9 @@ bool isShowing(const Screen& screen) {
 
 class MessageSweep final : public Journey {
  public:
-  MessageSweep(Place place, Filling filling) : mPlace(place), mFilling(filling) {}
+  /// With `round`, only that one of the drawn rounds, so that each test of the longer sweeps stays short.
+  MessageSweep(Place place, Filling filling, std::optional<int> round = std::nullopt)
+      : mPlace(place), mFilling(filling), mOnlyRound(round) {}
   /// The messages of one feature, received in a town with each of its screens open in turn.
   MessageSweep(std::string feature, Filling filling)
       : mPlace(Place::Town), mFilling(filling), mFeature(std::move(feature)) {}
@@ -147,7 +149,9 @@ class MessageSweep final : public Journey {
     SweepCase sweepCase;
     Faults faults;  // odd values make handlers report missing rows and the like; that is what a player would get
     const int rounds = mFilling >= Filling::Random ? kDrawnRounds : 1;
-    for (int round = 0; round < rounds; ++round) {
+    const int first = mOnlyRound.value_or(0);
+    const int end = mOnlyRound ? first + 1 : rounds;
+    for (int round = first; round < end; ++round) {
       for (const int key : keys) {
         const std::string what = fmt::format("{} filled {} (seed {}, round {}), received {}", messageName(key),
                                              nameOf(mFilling), seed, round, nameOf(mPlace));
@@ -297,18 +301,26 @@ class MessageSweep final : public Journey {
 
   Place mPlace;
   Filling mFilling;
+  std::optional<int> mOnlyRound;
   std::string mFeature;
 };
 
-/// Sweep.MessagesAtLogin/Empty and the like: one test for each place and filling, so that each stays short.
+/// Sweep.MessagesAtLogin/Empty and the like: one test for each place and filling, and for each drawn round of the
+/// drawn fillings (Sweep.MessagesInFight/Random2), so that each stays short.
 const bool registered = [] {
   for (const Place place :
        {Place::Login, Place::Selection, Place::Creation, Place::Town, Place::Fight, Place::SyncedFight}) {
-    for (const Filling filling :
-         {Filling::Empty, Filling::Negative, Filling::Huge, Filling::Random, Filling::Plausible}) {
+    for (const Filling filling : {Filling::Empty, Filling::Negative, Filling::Huge}) {
       const std::string name = fmt::format("Messages{}/{}", nameOf(place), nameOf(filling));
       testing::RegisterTest("Sweep", name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
                             [=]() -> Journey* { return new MessageSweep(place, filling); });
+    }
+    for (const Filling filling : {Filling::Random, Filling::Plausible}) {
+      for (int round = 0; round < kDrawnRounds; ++round) {
+        const std::string name = fmt::format("Messages{}/{}{}", nameOf(place), nameOf(filling), round + 1);
+        testing::RegisterTest("Sweep", name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
+                              [=]() -> Journey* { return new MessageSweep(place, filling, round); });
+      }
     }
   }
   // Sweep.MessagesWithScreensOfPet/Huge and the like, for each feature that has both screens and messages.

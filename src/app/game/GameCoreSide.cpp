@@ -181,6 +181,10 @@ class RealGame : public CoreSide {
   void startReqKingsWarResultSchedule() override {
     if (Game* game = Game::current()) game->startReqKingsWarResultSchedule();
   }
+  void startTwistEggSchedule(int serverTime) override {
+    if (Game* game = Game::current()) game->startTwistEggSchedule(serverTime);
+  }
+  int getTwistEggServerTimer() override { return Game::current() ? Game::current()->getTwistEggServerTimer() : 0; }
 
   bool isOpen(std::string_view screen) override { return uiMgr().isOpen(screen); }
   engine::Node* find(std::string_view screen) override { return uiMgr().find(screen); }

@@ -22,6 +22,7 @@
 #include "engine/base/Diagnostics.h"
 #include "engine/sprites/Sprite.h"
 #include "features/arena/PvPMgr.h"
+#include "features/autotest/AutoTestUI.h"
 #include "features/crosswar/CrossServiceWarMgr.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/Statue.h"
@@ -113,7 +114,7 @@ void Game::createSinglePortal(const MapObject& object) {
   portal->mIsShow = row->isShow;
   portal->setVisible(row->isShow == 1 || (row->isShow != 0 && mMainRole->getLvl() >= row->isShow));
   placeInScene(*portal, mapPosition(object));
-  // TODO(AutoTestUI::mStCopyTargetScenes): set it to the targets of a portal that has some and leads to copies.
+  if (portal->mIsToCopy && !row->targetIDs.empty()) AutoTestUI::mStCopyTargetScenes = row->targetIDs;
 }
 
 // Partners and opponents. createCharacter() builds one from an OtherRoleData. Its companions come from their records

@@ -22,6 +22,7 @@
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/sprites/TextureCache.h"
+#include "features/autotest/AutoTestUI.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/Statue.h"
 #include "features/mount/MountMgr.h"
@@ -32,6 +33,7 @@
 #include "hooks/GameEvents.h"
 #include "hooks/HudEvents.h"
 #include "hooks/ModeEvents.h"
+#include "hooks/TreasureFightEvents.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Scene.h"
 #include "tcp/Tcp.h"
@@ -143,7 +145,11 @@ void refreshHud(const MainRole& role, bool withPet) {
 
 void setUpSynchronisedBattle(const MainRole& role, SceneType type, bool hadLoadingScreen) {
   refreshHud(role, type != SceneType::SyncArena && type != SceneType::GuildTreasureFight);
-  // TODO(TreasureFightMgr): in a GuildTreasureFight, show its copy name as the HUD's scene name.
+  if (type == SceneType::GuildTreasureFight) {
+    std::string name;
+    events::publish(TreasureRoomNameWanted{&name});
+    if (FightingUI* hud = FightingUI::current(); hud && !name.empty()) hud->setSceneName(name);
+  }
   Game::mSyncFightingMgr->starShowPing();
   if (hadLoadingScreen && type != SceneType::GuildTreasureFight) Game::mSyncFightingMgr->showRoleHPInFightingUI();
   if (type != SceneType::SyncArena && type != SceneType::GuildTreasureFight) whitenPetName(role);
@@ -176,8 +182,10 @@ void setUpBattle(Game& game, MainRole& role, SceneType type) {
 }
 
 void resumeAutoBattle(MainRole& role, SceneType type) {
-  // TODO(AutoTestUI): also switch it on while the automation tool is on and running, unless its pet-elite tag is 19.
-  if (Game::getAutoBatStateIsMark() && Game::copyCanAutoBattle(role.getSceneID())) Game::setAutoBatIsOPen(true);
+  const bool toolFights = AutoTestUI::isRecording() && type != SceneType::Town;
+  if ((Game::getAutoBatStateIsMark() || toolFights) && Game::copyCanAutoBattle(role.getSceneID())) {
+    Game::setAutoBatIsOPen(true);
+  }
   if (!Game::getAutoBatIsOPen()) return;
 
   if (type != SceneType::PetEliteCopy) role.RolesAIStart();

@@ -11,6 +11,7 @@
 #include "features/wardrobe/WardrobeMgr.h"
 #include "hooks/Events.h"
 #include "hooks/Feature.h"
+#include "hooks/FunEvents.h"
 #include "hooks/KingsWarEvents.h"
 #include "protocol/messages/Link.h"
 #include "tcp/Tcp.h"
@@ -81,7 +82,7 @@ void Game::startTwistEggSchedule(int serverTime) {
 
 void Game::updateTwistEggTimer() {
   ++mTwistEggServerTimer;
-  // TODO(TwistEggMgr::freshTwistEggInfo, FunnyActStateMgr::capsuleToyFree): call both.
+  events::publish(TwistEggSecondPassed{mTwistEggServerTimer});
 }
 
 void Game::startRetinueSchedule(int coolDown) {

@@ -11,10 +11,13 @@
 #include "common/Log.h"
 #include "common/LogFile.h"
 #include "common/Settings.h"
+#include "common/Singleton.h"
 #include "config/system/GameCfg.h"
+#include "config/system/GameFunctionCfg.h"
 #include "config/system/SeparateValues.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "features/merchant/WebNotices.h"
 #include "features/social/ChatingUI.h"
 #include "http/HttpUtils.h"
 #include "platform/AndroidPlatFormManage.h"
@@ -254,9 +257,10 @@ bool LoginUI::loginConnect() {
   check.clientVersion = GameCfg::clientVersion;
   Tcp::send(check);
   Settings::saveLastServerInfo(mServer);
-  // TODO(PlatformNoticeDelegate): HttpUtils::asynRequestPlatformNotice with it as the receiver.
-  // TODO(JumpWebsiteDelegate): HttpUtils::asynRequestJumpWebsite for it, if functionData.BBSUsingState is
-  // ServerControl.
+  HttpUtils::asynRequestPlatformNotice(&Singleton<PlatformNoticeDelegate>::Instance());
+  if (GameFunctionCfg::functionData.BBSUsingState == FunctionType::ServerControl) {
+    HttpUtils::asynRequestJumpWebsite(&Singleton<JumpWebsiteDelegate>::Instance());
+  }
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "common/MultiLanguageAdapter.h"
 #include "common/Saturating.h"
 #include "common/Utils.h"
+#include "config/guild/GuildCfgMgr.h"
 #include "config/role/HonorCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/RoleCfg.h"
@@ -24,6 +25,7 @@
 #include "core/object/SceneManager.h"
 #include "graph/MapLayer.h"
 #include "hooks/Feature.h"
+#include "hooks/GuildEvents.h"
 #include "protocol/messages/Session.h"
 #include "tcp/Tcp.h"
 
@@ -151,7 +153,10 @@ void MainRole::calcPlayerFat() {
 
 void MainRole::calcGuildMaxFat() {
   setMaxFat(RoleCfg::getCfg(getJob(), getLvl())->getEnerge());
-  // TODO(GuildRoomMgr): in a guild, add the energy of GuildCfgMgr::getGadDef for its level and this rank.
+  if (mGuildID != 0) {
+    if (const GuildGadDef* god = GuildCfgMgr::getGadDef(guildLevelNow(), getGuildMemberRank()))
+      setMaxFat(getMaxFat() + god->getAddMaxFat());
+  }
   events::publish(RoleRefreshed{});
 }
 

@@ -65,6 +65,8 @@ class MainRole : public Role {
   void calcGuildSkills(BattleProp& battle, BaseProp& base) const;
   void equipPassiveSkill(BattleProp& battle, BaseProp& base) const;
   void calPropAddFromTitle(BattleProp& battle, BaseProp& base) const;
+  /// The bonuses of the guild's god for the guild's level and the character's rank in it.
+  void calcGuildGad(BattleProp& battle, BaseProp& base) const;
   void addPropertyByCheersPetList(BattleProp& battle, BaseProp& base) const;
   void calGuildSkillPropertyAdditionForPet(SkillIncrBattle& bonus) const;
 

@@ -1,9 +1,11 @@
 // What skills, the guild, the title and cheering pets add to the main role's properties.
 
+#include "config/guild/GuildCfgMgr.h"
 #include "config/role/HonorCfg.h"
 #include "config/world/SkillCfg.h"
 #include "config/world/SkillIncrBattle.h"
 #include "core/role/MainRole.h"
+#include "hooks/GuildEvents.h"
 
 namespace {
 
@@ -59,5 +61,15 @@ void MainRole::calPropAddFromTitle(BattleProp& battle, BaseProp& base) const {
   base += attributes;
 }
 
-// TODO(GuildRoomMgr): calcGuildGad(battle, base) adds the attack, defence, maximum HP, hit and dodge of
-// GuildCfgMgr::getGadDef for the guild's level.
+void MainRole::calcGuildGad(BattleProp& battle, BaseProp& /*base*/) const {
+  if (mGuildID == 0) return;
+  const GuildGadDef* god = GuildCfgMgr::getGadDef(guildLevelNow(), getGuildMemberRank());
+  if (!god) return;
+  BattleProp bonus;
+  bonus.setAtk(static_cast<float>(god->getAtk()));
+  bonus.setDef(static_cast<float>(god->getDef()));
+  bonus.setMaxHp(static_cast<float>(god->getAddMaxHp()));
+  bonus.setHit(god->getHit());
+  bonus.setDodge(god->getDodge());
+  battle += bonus;
+}

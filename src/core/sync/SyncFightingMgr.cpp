@@ -28,6 +28,7 @@
 #include "hooks/FighterEvents.h"
 #include "hooks/ModeEvents.h"
 #include "hooks/TeamRoomEvents.h"
+#include "hooks/TreasureFightEvents.h"
 #include "protocol/messages/Scene.h"
 #include "protocol/messages/Sync.h"
 #include "tcp/RequestLock.h"
@@ -202,7 +203,7 @@ void SyncFightingMgr::notifyNewMonsters(const notify_worldnpc_enter_scene& notic
 }
 
 void SyncFightingMgr::starShowPing() {
-  // TODO(TreasureFightMgr::enterTreasureFightScene): call it first in a GuildTreasureFight.
+  if (sceneType() == SceneType::GuildTreasureFight) events::publish(TreasureRoomStarting{});
   events::publish(PingShown{Tcp::mPingSec});
   coreSide().startPerSecTimer();
   coreSide().startAnyTimer(0.2f);
@@ -358,7 +359,7 @@ void SyncFightingMgr::ackLeaveSyncScene(const ack_leave_world_scene& answer) {
       closeResultScreens();
       break;
     case SceneType::GuildTreasureFight:
-      // TODO(TreasureFightMgr::quitOrDeadCallBack): call it.
+      events::publish(TreasureRoomLeft{});
       for (LivingObject* fighter : {static_cast<LivingObject*>(self), static_cast<LivingObject*>(self->getPet())}) {
         if (fighter && fighter->getIsInvincibleState()) {
           fighter->setInvincibleTimes(0);

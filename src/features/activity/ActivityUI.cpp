@@ -83,20 +83,20 @@ void ActivityUI::initCallback() {
   // Until their managers and screens exist, these activities have no action, and their go button does nothing.
   mActions[1] = &ActivityUI::playPetDungeon;
   mActions[2] = &ActivityUI::playWorldBoss;
-  // TODO(UIMgr::showLotteryUI): activity 3 opens the lottery.
+  mActions[3] = &ActivityUI::playLottery;
   mActions[4] = &ActivityUI::playMakeprintCopy;
   mActions[5] = &ActivityUI::playPetMatch;
   mActions[6] = &ActivityUI::playFriendDungeon;
   mActions[7] = &ActivityUI::playPetCopy;
-  // TODO(UIMgr::showMySticMerchantUI): activity 10 opens the mystic merchant.
+  mActions[10] = &ActivityUI::playMysticMerchant;
   mActions[12] = &ActivityUI::playMysticalCopy;
   mActions[13] = &ActivityUI::playPetArena;
   mActions[15] = &ActivityUI::playFamousHall;
-  // TODO(DiceGameMgr::getDiceHistory): activity 18 asks for the dice game without a history, else opens it.
+  mActions[18] = &ActivityUI::playDiceGame;
   mActions[19] = &ActivityUI::playPetElite;
-  // TODO(TreasureFightMgr::reqEnterTreasureFightActUI): activity 43 asks for the treasure fight.
+  mActions[43] = &ActivityUI::playTreasureFightCopy;
   mActions[44] = &ActivityUI::playCatcherGift;
-  // TODO(UIMgr::showTicketActivityUI): a ticket row parks the hub and opens it for the selected activity.
+  mActions[kTicketAction] = &ActivityUI::playTicketActivity;
   mActions[65] = &ActivityUI::playVientianeTower;
 }
 

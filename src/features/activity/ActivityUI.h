@@ -64,13 +64,18 @@ class ActivityUI : public UILayer {
   // Defined with the print copies and the pet camp.
   void playMakeprintCopy();
   void playPetCopy();
-  void playPetElite();        // in features/petelite
-  void playPetArena();        // in features/petarena
-  void playPetMatch();        // in features/petmatch
-  void playFamousHall();      // in features/famoushall
-  void playMysticalCopy();    // in features/mysticalcopy
-  void playCatcherGift();     // in features/catchergift
-  void playVientianeTower();  // in features/vientianetower
+  void playPetElite();           // in features/petelite
+  void playPetArena();           // in features/petarena
+  void playPetMatch();           // in features/petmatch
+  void playFamousHall();         // in features/famoushall
+  void playMysticalCopy();       // in features/mysticalcopy
+  void playCatcherGift();        // in features/catchergift
+  void playMysticMerchant();     // in features/merchant
+  void playTicketActivity();     // in features/merchant
+  void playTreasureFightCopy();  // in features/guildactivity
+  void playVientianeTower();     // in features/vientianetower
+  void playLottery();            // in features/fun
+  void playDiceGame();           // in features/fun
 
   int mSelectedActivity = kNoActivity;
   int mPageCount = 0;

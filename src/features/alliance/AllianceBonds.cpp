@@ -118,6 +118,8 @@ constexpr Board kBoards[] = {{1, 1, kTextFlowersGiven}, {2, 2, kTextFlowersHeld}
 // The tabs
 
 void AllianceUI::showPage(int tag, float heightShare, int tab) {
+  // The log lies over the bonds' page and goes with it.
+  if (recordsOpen()) onMessageRecordCloseClicked();
   for (const int page : {kBondPage, kOathPage, kRankPage, kCutePetPage}) node(page).setPosition(kHidden);
   node(tag).setPosition(W() * 0.5f, H() * heightShare);
   for (const int button : {kBondTab, kOathTab, kRankTab, kCutePetTab}) {
@@ -530,8 +532,11 @@ void AllianceUI::calculateTaleHight() {
   }
 }
 
+bool AllianceUI::recordsOpen() { return node(kBondPage, kRecords).getPositionX() < kPanelAway; }
+
 void AllianceUI::createMsgRecordTableView() {
-  if (!alliances()) return;
+  // Records that come after the log was closed wait for the next opening.
+  if (!alliances() || !recordsOpen()) return;
   calculateTaleHight();
   if (mNewsView) mNewsView->removeFromParent();
   mNewsView = AllianceNewsView::create(this);

@@ -1,7 +1,11 @@
 // The one place that joins the alliances to the game: their manager, what the start-up asks, the town HUD's button
-// that opens the screen, the icons of a waiting request and of a red gift, and the rankings' looks of listed players.
+// that opens the screen, and the HUD's icons of a waiting request and of a red gift with the panels that they open.
 
+#include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
+#include "config/guild/AllianceCfg.h"
+#include "config/role/ItemCfg.h"
+#include "engine/actions/Actions.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
@@ -15,18 +19,48 @@
 
 namespace {
 
-enum Tag { kRequestIcon = 964201, kRedGiftIcon = 964202 };
-enum TextId { kTextAsks = 68861, kTextAccept = 68862, kTextRefuse = 68863, kTextRedGift = 68864 };
+// clang-format off
+enum Tag {
+  kIcons = 964200, kRequestIcon = 10001, kRedGiftIcon = 10002,
+  kRequestPanel = 989000, kRequestLabels = 100, kRequester = 10, kRequestCost = 20, kCostCaption = 21,
+  kRedGiftPanel = 990000, kRedGiftLabels = 1000, kGiver = 1, kGiftText = 2, kGiftItem = 3, kGiftCount = 4,
+};
+// clang-format on
+enum TextId {
+  kTextAccept = 68862,
+  kTextRefuse = 68863,
+  kTextRedGift = 68864,
+  kTextRequestTitle = 68865,
+  kTextCostCaption = 68866,
+  kTextOpen = 68867,
+  kTextAsks = 68868,
+};
 
 constexpr int kIconDepth = 20;
+constexpr int kPanelDepth = 30;
+constexpr float kNameWidth = 130;
+constexpr float kPulseScale = 1.3f;
+constexpr float kPulseSeconds = 0.2f;
+const engine::Color kGold{255, 210, 90};
 
-/// Left of the middle, clear of the HUD's buttons: the request, and the red gift under it.
-engine::Point requestPlace() { return {World::getWidth() * 0.30f, World::getHeight() * 0.42f}; }
+float W() { return World::getWidth(); }
+float H() { return World::getHeight(); }
 
-engine::MenuItem& addButton(engine::Menu& menu, const std::string& text, engine::Point at,
+AllianceMgr* alliances() { return GameManagers::mAllianceMgr; }
+
+/// In the HUD's left column, under its buttons and beside the stick: the request's icon, and the red gift's below it,
+/// far enough that the two stay apart at the top of their pulse.
+constexpr float kIconSize = 68;
+constexpr float kIconsApart = kIconSize * kPulseScale + 8;
+engine::Point iconPlace(int tag) { return {50, tag == kRedGiftIcon ? 145.f - kIconsApart : 145.f}; }
+
+/// A closed panel waits far to the right.
+engine::Point panelAway() { return {W() * 5000, H() * 0.5f}; }
+
+engine::MenuItem& addButton(engine::Menu& menu, const std::string& text, engine::Point at, const std::string& handler,
                             std::function<void()> action) {
-  auto* item = engine::make<engine::MenuItem>("ui_button_secondary.png", "", "",
-                                              [action = std::move(action)](engine::Node*) { action(); });
+  auto* item = engine::make<engine::MenuItem>("ui_button_secondary.png");
+  item->setHandler([action = std::move(action)](engine::Node*) { action(); }, handler);
   item->setPosition(at);
   item->setScale(0.6f);
   addLabel(*item, text, 22, item->getContentSize().center());
@@ -34,34 +68,170 @@ engine::MenuItem& addButton(engine::Menu& menu, const std::string& text, engine:
   return *item;
 }
 
+void addCloseButton(engine::Menu& menu, engine::Point at, const std::string& handler, std::function<void()> action) {
+  auto* item = engine::make<engine::MenuItem>("CloseBtn_Normal.png", "CloseBtn_Clicked.png");
+  item->setHandler([action = std::move(action)](engine::Node*) { action(); }, handler);
+  item->setPosition(at);
+  item->setScale(0.8f);
+  menu.addChild(item);
+}
+
+/// The HUD's node of that tag, made by `build` on first use.
+engine::Node* hudNode(int tag, const std::function<engine::Node&(MainUI&)>& build) {
+  MainUI* hud = MainUI::current();
+  if (!hud) return nullptr;
+  if (engine::Node* made = hud->getChildByTag(tag)) return made;
+  engine::Node& made = build(*hud);
+  made.setTag(tag);
+  return &made;
+}
+
+engine::Node& panelFrame(MainUI& hud, int titleText) {
+  engine::Node& panel = addNode(hud, panelAway());
+  panel.setDepth(kPanelDepth);
+  addSlice(panel, "DialogMainBG.png", {440, 250});
+  addSlice(panel, "TopLight_For2ndBG.png", {440, 50}, {0, 100});
+  addLabel(panel, localText(titleText), 24, {0, 100}, kGold);
+  return panel;
+}
+
+engine::Menu& panelMenu(engine::Node& panel) {
+  auto* menu = engine::make<engine::Menu>();
+  menu->setTouchPriority(kModalPriority);
+  panel.addChild(menu, 1);
+  return *menu;
+}
+
+void closeRequestPanel();
+void answerRequest(bool accept) {
+  if (alliances()) alliances()->answerOldestRequest(accept);
+  closeRequestPanel();
+}
+
+engine::Node* requestPanel() {
+  return hudNode(kRequestPanel, [](MainUI& hud) -> engine::Node& {
+    engine::Node& panel = panelFrame(hud, kTextRequestTitle);
+    engine::Node& labels = addNode(panel, {}, kRequestLabels);
+    addLabel(labels, "", 22, {0, 48}, kGold).setTag(kRequester);
+    addLabel(labels, localText(kTextAsks), 20, {0, 18});
+    addLabel(labels, localText(kTextCostCaption), 20, {-10, -18}, engine::color::kWhite, engine::anchor::kRight)
+        .setTag(kCostCaption);
+    addLabel(labels, "", 20, {0, -18}, kGold, engine::anchor::kLeft).setTag(kRequestCost);
+    engine::Menu& menu = panelMenu(panel);
+    addButton(menu, localText(kTextAccept), {-90, -78}, "onBeAllianceClicked", [] { answerRequest(true); });
+    addButton(menu, localText(kTextRefuse), {90, -78}, "onAllianceRejectClicked", [] { answerRequest(false); });
+    addCloseButton(menu, {205, 100}, "onAllianceTipCloseClicked", [] {
+      if (alliances() && !alliances()->isShowAllianceTipUI()) alliancehud::showAllianceTipIcon(false);
+      closeRequestPanel();
+    });
+    return panel;
+  });
+}
+
+void closeRequestPanel() {
+  if (engine::Node* panel = requestPanel()) panel->setPosition(panelAway());
+}
+
+void openRequestPanel() {
+  engine::Node* panel = requestPanel();
+  if (!panel || !alliances()) return;
+  panel->setPosition(screenCenter());
+  if (alliances()->requests().empty()) return;
+  engine::Node& labels = *panel->getChildByTag(kRequestLabels);
+  auto& name = *dynamic_cast<engine::Label*>(labels.getChildByTag(kRequester));
+  name.setString(alliances()->requests().front().name);
+  name.setMaxWidth(kNameWidth);
+  // What an alliance takes, when it takes an item that the table knows.
+  const auto& cost = AllianceSysCfg::_common_coalitionNeedItems;
+  const ItemCfgDef* item = cost.empty() ? nullptr : ItemCfg::getCfg(cost.front().id);
+  labels.getChildByTag(kCostCaption)->setVisible(item != nullptr);
+  labels.getChildByTag(kRequestCost)->setVisible(item != nullptr);
+  if (item) dynamic_cast<engine::Label*>(labels.getChildByTag(kRequestCost))->setString(item->ReadStr("name"));
+}
+
+void closeRedGiftPanel();
+
+engine::Node* redGiftPanel() {
+  return hudNode(kRedGiftPanel, [](MainUI& hud) -> engine::Node& {
+    engine::Node& panel = panelFrame(hud, kTextRedGift);
+    engine::Node& labels = addNode(panel, {}, kRedGiftLabels);
+    addLabel(labels, "", 22, {0, 52}, kGold).setTag(kGiver);
+    addLabel(labels, "", 20, {0, 20}).setTag(kGiftText);
+    addLabel(labels, "", 22, {-8, -16}, engine::color::kWhite, engine::anchor::kRight).setTag(kGiftItem);
+    addLabel(labels, "", 22, {8, -16}, kGold, engine::anchor::kLeft).setTag(kGiftCount);
+    engine::Menu& menu = panelMenu(panel);
+    addButton(menu, localText(kTextOpen), {0, -78}, "onAllianceGrabRedEnvelopeClicked", [] {
+      closeRedGiftPanel();
+      if (alliances()) alliances()->openOldestRedGift();
+    });
+    addCloseButton(menu, {205, 100}, "onMenuItemAllianceRedGiftCloseClicked", [] {
+      closeRedGiftPanel();
+      if (alliances()) alliances()->dropOldestRedGift();
+    });
+    return panel;
+  });
+}
+
+void closeRedGiftPanel() {
+  if (engine::Node* panel = redGiftPanel()) panel->setPosition(panelAway());
+}
+
+void openRedGiftPanel() {
+  engine::Node* panel = redGiftPanel();
+  if (!panel || !alliances() || alliances()->redGifts().empty()) return;
+  const AllianceRedGiftInfo& gift = alliances()->redGifts().front();
+  engine::Node& labels = *panel->getChildByTag(kRedGiftLabels);
+  const auto text = [&labels](int tag) -> engine::Label& {
+    return *dynamic_cast<engine::Label*>(labels.getChildByTag(tag));
+  };
+  text(kGiver).setString(gift.firstText);
+  text(kGiver).setMaxWidth(kNameWidth);
+  text(kGiftText).setString(gift.secondText);
+  text(kGiftText).setMaxWidth(400);
+  if (const ItemCfgDef* item = ItemCfg::getCfg(gift.itemId)) {
+    text(kGiftItem).setString(item->ReadStr("name"));
+    text(kGiftItem).setColor(UIMgr::getColorfromInI(item->ReadInt("qua")));
+  }
+  text(kGiftCount).setString(strFormat("%d", gift.itemCount));
+  if (alliances()->redGifts().size() <= 1) alliancehud::showAllianceRedGiftIcon(false);
+  panel->setPosition(screenCenter());
+}
+
+/// The HUD's icon of that tag, pulsing while shown.
+void showIcon(int tag, bool shown) {
+  engine::Node* icons = hudNode(kIcons, [](MainUI& hud) -> engine::Node& {
+    auto* menu = engine::make<engine::Menu>();
+    hud.addChild(menu, kIconDepth);
+    const auto add = [menu](int iconTag, const char* image, const char* handler, void (*open)()) {
+      auto* item = engine::make<engine::MenuItem>(image);
+      item->setHandler([open](engine::Node*) { open(); }, handler);
+      item->setTag(iconTag);
+      item->setPosition(iconPlace(iconTag));
+      item->setVisible(false);
+      item->setEnabled(false);
+      menu->addChild(item);
+    };
+    add(kRequestIcon, "MainUI_AllianceTip.png", "onShowAllianceTipClicked", openRequestPanel);
+    add(kRedGiftIcon, "MainUI_AllianceRedGift.png", "onMenuItemAllianceRedGiftClicked", openRedGiftPanel);
+    return *menu;
+  });
+  auto* icon = icons ? dynamic_cast<engine::MenuItem*>(icons->getChildByTag(tag)) : nullptr;
+  if (!icon) return;
+  icon->stopAllActions();
+  icon->setScale(1);
+  icon->setVisible(shown);
+  icon->setEnabled(shown);
+  if (shown) {
+    icon->runAction(engine::act::forever(engine::act::sequence(
+        {engine::act::scaleTo(kPulseSeconds, kPulseScale), engine::act::scaleTo(kPulseSeconds, 1)})));
+  }
+}
+
 }  // namespace
 
-void alliancehud::showAllianceTipIcon(bool shown) {
-  MainUI* hud = MainUI::current();
-  if (!hud) return;
-  hud->removeChildByTag(kRequestIcon);
-  const AllianceMgr* alliances = GameManagers::mAllianceMgr;
-  if (!shown || !alliances || alliances->requests().empty()) return;
-  engine::Node& icon = addNode(*hud, requestPlace(), kRequestIcon);
-  icon.setDepth(kIconDepth);
-  addSlice(icon, "ui_tooltip.png", {300, 100});
-  addLabel(icon, localText(kTextAsks, alliances->requests().front().name.c_str()), 18, {0, 22}).setMaxWidth(280);
-  auto* menu = engine::make<engine::Menu>();
-  icon.addChild(menu);
-  addButton(*menu, localText(kTextAccept), {-70, -20}, [] { GameManagers::mAllianceMgr->answerOldestRequest(true); });
-  addButton(*menu, localText(kTextRefuse), {70, -20}, [] { GameManagers::mAllianceMgr->answerOldestRequest(false); });
-}
+void alliancehud::showAllianceTipIcon(bool shown) { showIcon(kRequestIcon, shown); }
 
-void alliancehud::showAllianceRedGiftIcon(bool shown) {
-  MainUI* hud = MainUI::current();
-  if (!hud) return;
-  hud->removeChildByTag(kRedGiftIcon);
-  if (!shown) return;
-  auto* menu = engine::make<engine::Menu>();
-  menu->setPosition(requestPlace() + engine::Point(0, -75));
-  hud->addChild(menu, kIconDepth, kRedGiftIcon);
-  addButton(*menu, localText(kTextRedGift), {}, [] { GameManagers::mAllianceMgr->openOldestRedGift(); });
-}
+void alliancehud::showAllianceRedGiftIcon(bool shown) { showIcon(kRedGiftIcon, shown); }
 
 ZORQ_FEATURE(Alliance) {
   feature.manager(GameManagers::mAllianceMgr, ManagerRank::Alliance);

@@ -440,6 +440,11 @@ void AllianceMgr::openOldestRedGift() {
   alliancehud::showAllianceRedGiftIcon(isShowAllianceRedGiftTip());
 }
 
+void AllianceMgr::dropOldestRedGift() {
+  if (!mRedGifts.empty()) mRedGifts.erase(mRedGifts.begin());
+  alliancehud::showAllianceRedGiftIcon(isShowAllianceRedGiftTip());
+}
+
 void AllianceMgr::ackAllianceGetRedGift(const std::vector<obj_item>& items) {
   std::string contents;
   for (std::size_t i = 0; i < items.size(); ++i) {

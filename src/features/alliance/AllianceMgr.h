@@ -114,6 +114,8 @@ class AllianceMgr {
   void answerOldestRequest(bool accept);
   /// The town HUD opens the oldest red gift.
   void openOldestRedGift();
+  /// The town HUD's red gift closed unopened: the oldest is let go.
+  void dropOldestRedGift();
   /// The rankings' looks of listed players, kept for the screen's models.
   void addFashion(const obj_crossServiceRoleFashion_info& record) { mFashions.push_back(record); }
 

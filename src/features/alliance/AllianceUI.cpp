@@ -9,7 +9,9 @@
 #include "config/guild/AllianceCfg.h"
 #include "config/pet/CutePetCfg.h"
 #include "config/role/ItemCfg.h"
+#include "config/world/ResCfg.h"
 #include "core/item/BackBag.h"
+#include "core/object/Effects.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
@@ -280,7 +282,13 @@ void AllianceUI::createChoosedCellEffect(ScrollViewBase* view, engine::Node* eff
     return;
   }
   if (view != mPreviewView) return;
-  alliance::addModel(*effect, kHighlightEffect, {0, -110}, 1);
+  // The mark loops the animation that its resource names.
+  UIEffect* mark = UIEffect::createEffect(ObjType::UIEffect, kHighlightEffect, 0, true);
+  const ResCfg* resource = ResCfg::getCfg(kHighlightEffect);
+  if (!mark || !resource) return;
+  mark->runAnimation(resource->getAnimationName(), true);
+  mark->setPosition({0, -110});
+  effect->addChild(mark);
 }
 
 void AllianceUI::onPointAndClickCallBack(ScrollViewBase* view, int index, engine::Node* /*button*/) {

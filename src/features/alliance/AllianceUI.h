@@ -181,6 +181,8 @@ class AllianceUI : public UILayer, public ScrollBaseDelegate, public engine::Edi
   /// Measures each record's sentence for the log's rows.
   void calculateTaleHight();
   void onMessageRecordClicked();
+  /// The log's panel is on the bonds' page.
+  bool recordsOpen();
   void onMessageRecordCloseClicked();
   const obj_aliance_rank_role* selectedRowData() const;
 

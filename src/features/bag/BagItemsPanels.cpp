@@ -652,7 +652,8 @@ void BagItemsUI::onMenuItemsyntheticClicked() {
     case kTicket: {
       int level = 0;
       if (item->ReadInt("is_twistEgg") == 1) {
-        // TODO(UIMgr::showTwistEggUI): open it, then handOver().
+        uiMgr().showTwistEggUI();
+        handOver();
       } else if (item->ReadInt("is_wakeboss") == 1) {
         if (levelOfGuidance("wakeBossUI", level) && playerLevel() < level) {
           return uiMgr().showPromptTips(localText(kTextLevelNeeded, level));
@@ -679,7 +680,8 @@ void BagItemsUI::onMenuItemsyntheticClicked() {
         uiMgr().showFunPlayUI();
         handOver();
       } else if (LimitActivityCfg::getActivityIdByTicketId(item->id) != 0) {
-        // TODO(UIMgr::showTicketActivityUI): open it with the activity, and handOver(); until then the bag stays.
+        uiMgr().showTicketActivityUI(LimitActivityCfg::getActivityIdByTicketId(item->id));
+        handOver();
       } else {
         uiMgr().showPromptTips(localText(kTextNoTicketUse));
       }

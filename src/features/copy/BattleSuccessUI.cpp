@@ -14,6 +14,7 @@
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/actions/Actions.h"
 #include "features/GameManagers.h"
+#include "features/autotest/AutoTestUI.h"
 #include "features/copy/BattleFaileUI.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/limittimer/LimitTimerMgr.h"
@@ -131,8 +132,16 @@ void BattleSuccessUI::setreward(std::vector<ItemGroup> items, const RewardStruct
   mZodiacPoints = zodiacPoints;
   mDragonTrialNumber = dragonTrialNumber;
   if (!mItems.empty()) createAwardList();
-  // TODO(AutoTestUI::addAward, AutoTestUI::goNextCopy): in an automatic run, report the award, return to town and go
-  // on.
+  if (AutoTestUI::isRecording()) {
+    // An automatic run reports the award, goes back to town and on to the next copy.
+    AutoTestUI::addAward(mItems, mCurrencies.exp, mCurrencies.gold, mCurrencies.batpoint, mCurrencies.consval,
+                         mCurrencies.petexp);
+    if (World::getMainRoleSceneType() == SceneType::MysticalCopy)
+      uiMgr().closeScreen(uiMgr().find("MysticalCopyTipsUI"));
+    coreSide().copyBackToTown();
+    close();
+    AutoTestUI::goNextCopy();
+  }
 }
 
 void BattleSuccessUI::onEnter() {

@@ -144,8 +144,7 @@ void OrdinaryActivityUI::initCallback() {
       {kUnder, &OrdinaryActivityUI::playUnderCopy},
   };
   // Until their managers and screens exist, these activities have no action, and their go button does nothing.
-  // TODO(UIMgr::showTicketActivityUI): activity 4, and every ticket row, parks this screen and opens it for the
-  // selected activity.
+  mActions[kTicket] = &OrdinaryActivityUI::playTicketActivity;
   mActions[kPetElite] = &OrdinaryActivityUI::playPetElite;
   mActions[kPetArena] = &OrdinaryActivityUI::playPetArena;
   mActions[kFamousHall] = &OrdinaryActivityUI::playFamousHall;

@@ -87,6 +87,7 @@ class OrdinaryActivityUI : public UILayer {
   void playFriendCopy();
   void playPetCopy();
   void playPetElite();         // in features/petelite
+  void playTicketActivity();   // in features/merchant
   void playPetArena();         // in features/petarena
   void playPetAdventure();     // in features/petadventure
   void playFamousHall();       // in features/famoushall

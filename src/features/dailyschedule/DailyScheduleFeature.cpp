@@ -8,6 +8,7 @@
 #include "features/social/ChatingUI.h"
 #include "hooks/Feature.h"
 #include "hooks/HudEvents.h"
+#include "hooks/ModeEvents.h"
 #include "hooks/RedDots.h"
 #include "hooks/ScheduleEvents.h"
 #include "uilogic/UIMgr.h"
@@ -41,6 +42,12 @@ ZORQ_FEATURE(DailySchedule) {
     if (!schedule || !schedule->mReopen) return;
     if (schedule->mRequestOnMainUI) schedule->reqDailyScheduleList();
     schedule->mRequestOnMainUI = true;
+  });
+  // Back from a team copy's room, the town does not ask for the schedule: it would open over the room.
+  feature.on<CopyLeaving>([](const CopyLeaving& left) {
+    if (DailyScheduleMgr* schedule = manager(); schedule && left.type == SceneType::SyncTeamCopy) {
+      schedule->mRequestOnMainUI = false;
+    }
   });
   feature.on<ScheduleRefreshDue>([](const ScheduleRefreshDue& due) {
     DailyScheduleMgr* schedule = manager();

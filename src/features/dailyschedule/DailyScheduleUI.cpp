@@ -28,6 +28,7 @@
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/famoushall/FamousDungeMgr.h"
 #include "features/friendcopy/FriendCopyMgrs.h"
+#include "features/guildactivity/TreasureFightMgr.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/petadventure/PetAdventureUI.h"
 #include "features/petarena/PetArenaMgr.h"
@@ -578,9 +579,7 @@ void DailyScheduleUI::goGuildDonate(int) {
 
 void DailyScheduleUI::goAnswer(int) { Tcp::send(req_answerinfo_get()); }
 
-void DailyScheduleUI::goMysteriousShop(int) {
-  // TODO(UIMgr::showMySticMerchantUI): call it.
-}
+void DailyScheduleUI::goMysteriousShop(int) { uiMgr().showMySticMerchantUI(); }
 
 void DailyScheduleUI::goDailyQuest(int) {
   uiMgr().showDailyTask();
@@ -599,9 +598,7 @@ void DailyScheduleUI::goEliteCopy(int) { openCopyChooser(static_cast<int>(SceneT
 
 void DailyScheduleUI::goWorldBoss(int) { GameManagers::mActivityMgr->mWorldBossMgr->reqEnterBossScene(0); }
 
-void DailyScheduleUI::goCapsuleToy(int) {
-  // TODO(UIMgr::showTwistEggUI): call it.
-}
+void DailyScheduleUI::goCapsuleToy(int) { uiMgr().showTwistEggUI(); }
 
 void DailyScheduleUI::goPetMatch(int) { uiMgr().showPetMatchUI(); }
 
@@ -655,7 +652,8 @@ void DailyScheduleUI::goPetArena(int) {
 }
 
 void DailyScheduleUI::goSyncTreasureFight(int) {
-  // TODO(TreasureFightMgr::enterActivityScreen): call it.
+  if (TreasureFightMgr* fights = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mTreasureFightMgr : nullptr)
+    fights->reqEnterTreasureFightActUI();
 }
 
 void DailyScheduleUI::goSyncPvp(int) {

@@ -47,6 +47,8 @@ class DailyScheduleContainer : public engine::Layer {
 /// treasure boxes, and a go button on every activity. DailyScheduleMgr opens it with its list answer.
 class DailyScheduleUI : public UILayer {
  public:
+  /// Stops the hero and opens the chooser of the copies of a scene type, filled; nothing while one is open.
+  static void openCopyChooser(int sceneType);
   static constexpr int kEventsPerPage = 4;
   static constexpr int kGlowTagShift = 27810;
 
@@ -106,7 +108,6 @@ class DailyScheduleUI : public UILayer {
   void onMenuItemRightClicked();
   void onMenuItemCloseClicked();
   void turnToPage(int page);
-  void openCopyChooser(int sceneType);
 
   int mPageCount = 0;
   int mCurPage = 0;

@@ -20,6 +20,7 @@
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/guild/GuildHallMgrs.h"
+#include "features/guildactivity/ChallengeMgr.h"
 #include "features/teamup/TeamWithFriends.h"
 #include "hooks/RoleEvents.h"
 #include "protocol/messages/Dungeon.h"
@@ -472,8 +473,9 @@ void DungeonsUI::showFriendDungeonTimes() {
 }
 
 void DungeonsUI::showChallengeData() {
-  // TODO(ChallengeMgr::getEnterTimes): label 89 shows the guild trainings left.
+  const ChallengeMgr* manager = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mChallengeMgr : nullptr;
   showTimesPanel(kTextTrainingsLeft);
+  label(kTimes, kTimesValue).setString(Utils::makeStr("%d", manager ? manager->getEnterTimes() : 0));
 }
 
 void DungeonsUI::showDefendStatueData() {
@@ -537,11 +539,12 @@ void DungeonsUI::start(int dungeonId) {
       if (!manager || manager->getEnterTimes() <= 0) return failTip(kTextNoEntries);
       return manager->reqEnterDefendStatue(row->difficulty, row->firstmap);
     }
-    case SceneType::Challenge:
+    case SceneType::Challenge: {
       if (shortOfEnergy) return uiMgr().showAddEnergyDialog();
-      // TODO(ChallengeMgr::reqEnterChallenge): with the row's difficulty and first map while trainings are left, else
-      // the tip kTextNoEntries.
-      return;
+      ChallengeMgr* manager = GameManagers::mActivityMgr->mChallengeMgr;
+      if (!manager || manager->getEnterTimes() <= 0) return failTip(kTextNoEntries);
+      return manager->reqEnterChallenge(row->difficulty, row->firstmap);
+    }
     default: return;
   }
 }

@@ -9,6 +9,7 @@
 #include "features/guild/GuildListMgr.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "hooks/Feature.h"
+#include "hooks/GuildEvents.h"
 #include "hooks/HudEvents.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -37,6 +38,10 @@ ZORQ_FEATURE(Guild) {
                         GuildRoomMgr::reqGuildInfo();
                       },
                   .steps = kStandFirst});
+  feature.on<GuildLevelWanted>([](const GuildLevelWanted& wanted) {
+    if (wanted.level && GameManagers::mGuildRoomMgr && GameManagers::mGuildRoomMgr->mData.guildId != 0)
+      *wanted.level = GameManagers::mGuildRoomMgr->guildLevel();
+  });
   feature.on<TownHudBuilt>([](const TownHudBuilt&) {
     MainUI* hud = MainUI::current();
     if (!hud || !GameManagers::mGuildApplyMgr) return;

@@ -20,6 +20,8 @@
 #include "features/guild/GuildPresent.h"
 #include "features/guild/GuildSkill.h"
 #include "features/guild/GuildUI.h"
+#include "features/guildactivity/GuildBossUI.h"
+#include "features/guildactivity/GuildShop.h"
 #include "features/teamup/TeamWithFriends.h"
 #include "protocol/messages/Guild.h"
 #include "tcp/RequestLock.h"
@@ -193,16 +195,25 @@ void hander_ack_train_guild_boss(const ack_train_guild_boss& answer) {
     GuildRoomMgr::reqGuildInfo();
     GuildPlayerMgr::reqGuildDetail();
     Tcp::send(req_guild_boss_exp());
-    // TODO(GuildBossUI::initBossFeedItemUiData): with the boss screen open, initBossRmbFeedUiData, initBoss and
-    // updataItemChoose, and prompt 40332 after a result 0.
+    if (GuildBossUI* boss = uiMgr().find<GuildBossUI>()) {
+      boss->initBossFeedItemUiData();
+      boss->initBossRmbFeedUiData();
+      boss->initBoss();
+      boss->updataItemChoose();
+      if (answer.errorCode == 0) successTip(kTextBossTrained);
+    }
     return;
   }
   failTipOf(kBossTexts, answer.errorCode);
 }
 
-void hander_nty_guild_boss_exp(const nty_guild_boss_exp&) {
-  // TODO(GuildBossUI::ackBossExp): with the boss screen open, the experience, then initBoss,
-  // initBossFeedItemUiData and initBossRmbFeedUiData.
+void hander_nty_guild_boss_exp(const nty_guild_boss_exp& notice) {
+  GuildBossUI* boss = uiMgr().find<GuildBossUI>();
+  if (!boss) return;
+  boss->ackBossExp(notice.exp);
+  boss->initBoss();
+  boss->initBossFeedItemUiData();
+  boss->initBossRmbFeedUiData();
 }
 
 // Donations, skills, blessings and inspirations
@@ -219,7 +230,12 @@ void hander_ack_guild_donate(const ack_guild_donate& answer) {
       skills->showDonation();
     }
   }
-  // TODO(GuildShop::refreshGoldAndRmb, GuildShop::refreshPersonContirbute): on the shop's panel.
+  if (panel->host() == GuildPlayerMgr::kShop) {
+    if (GuildShop* shop = uiMgr().find<GuildShop>()) {
+      shop->refreshGoldAndRmb();
+      shop->refreshPersonContirbute();
+    }
+  }
 }
 
 void hander_ack_upgrade_guild_skill(const ack_upgrade_guild_skill& answer) {

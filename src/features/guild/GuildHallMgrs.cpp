@@ -12,6 +12,7 @@
 #include "features/guild/GuildPresent.h"
 #include "features/guild/GuildSkill.h"
 #include "features/guild/GuildUI.h"
+#include "features/guildactivity/GuildShop.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 
@@ -33,8 +34,11 @@ enum TextId {
   kTextOccupyOther = 60003,
 };
 
-// TODO(GuildShop::showPromptMsg): the shop screen shows the text on itself; until it exists, a tip.
-void showPromptMsg(int textId) { failTip(textId); }
+GuildShop* shopScreen() { return uiMgr().find<GuildShop>(); }
+
+void showPromptMsg(int textId) {
+  if (GuildShop* screen = shopScreen()) screen->showPromptMsg(localText(textId));
+}
 
 }  // namespace
 
@@ -128,35 +132,38 @@ void GuildShopMgr::ackGuildShopDataList(int result, int nextRefresh, int refresh
         mGoodsIds.push_back(offer.goodsId);
       }
       GuildCfgMgr::RemainGoods(mGoodsIds);
-      // TODO(GuildShop::initControl): rebuild the open shop screen.
+      if (GuildShop* screen = shopScreen()) screen->initControl();
       break;
     case 1: showPromptMsg(kTextListUnavailable); break;
     case 2: showPromptMsg(kTextListClosed); break;
     case 4: showPromptMsg(kTextListNoGuild); break;
     default: break;
   }
-  // TODO(GuildShop::setFreshImageState): with true, on the open shop screen.
+  if (GuildShop* screen = shopScreen()) screen->setFreshImageState(true);
 }
 
 void GuildShopMgr::ackUpGuildShopDataList(int result, int /*ignored*/, int refreshesUsed) {
-  // TODO(GuildShop): only while the shop screen is open; it asks for the list again on success (upShopList).
+  GuildShop* screen = shopScreen();
+  if (!screen) return;
   countRefreshes(refreshesUsed);
   switch (result) {
-    case 0: reqGuildShopDataList(); break;
+    case 0: screen->upShopList(); break;
     case 1: showPromptMsg(kTextRefreshed); break;
     case 2: showPromptMsg(kTextRefreshNoRmb); break;
     case 4: showPromptMsg(kTextRefreshNone); break;
     default: break;
   }
+  screen->setFreshImageState(true);
 }
 
 void GuildShopMgr::ackBuyGuildShopGoods(int result, int, int, int goodsId) {
-  // TODO(GuildShop): only while the shop screen is open; buyGoodsSuccess tells it of a purchase.
   static constexpr int kBuyTexts[] = {0, 20208, 20209, 20210, 20211, 20213, 20212, 20214};
-  if (result < 0 || result > 7) return;
+  GuildShop* screen = shopScreen();
+  if (!screen || result < 0 || result > 7) return;
   if (result == 0) {
     deleteItemByIndex(goodsId);
     successTip(kTextBought);
+    screen->buyGoodsSuccess();
     return;
   }
   showPromptMsg(kBuyTexts[result]);
@@ -166,12 +173,15 @@ void GuildShopMgr::ackGuildOccupyStoreList(ack_guild_occupy_store_list& answer) 
   mOccupation = answer.occupation;
   mOccupyGoods.swap(answer.goods);
   if (!mOccupyGoods.empty()) std::sort(mOccupyGoods.begin(), mOccupyGoods.end(), comparerByoccupied);
-  // TODO(GuildShop::initControl): rebuild the open shop screen.
+  if (GuildShop* screen = shopScreen()) screen->initControl();
 }
 
 void GuildShopMgr::ackGuildOccupyStoreBuy(const ack_guild_occupy_store_buy& answer) {
   switch (answer.errorCode) {
-    case 0: successTip(kTextBought); break;  // TODO(GuildShop::buyGoodsSuccess): tell the open shop screen.
+    case 0:
+      successTip(kTextBought);
+      if (GuildShop* screen = shopScreen()) screen->buyGoodsSuccess();
+      break;
     case 1: failTip(kTextOccupyNoGuild); break;
     case 2: failTip(kTextOccupyNoMoney); break;
     case 3: failTip(kTextOccupyLocked); break;

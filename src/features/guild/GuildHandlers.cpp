@@ -19,6 +19,7 @@
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/guild/GuildSkill.h"
 #include "features/guild/GuildUI.h"
+#include "features/guildactivity/GuildBossUI.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "protocol/messages/Guild.h"
 #include "uilogic/UIMgr.h"
@@ -314,7 +315,10 @@ void hander_notify_guild_leave(const notify_guild_leave& notice) {
   role->calcPlayerFat();
   if (uiMgr().isShowingInnerGuildUI()) uiMgr().showGuildList(false);
   leaveWorldBossScene();
-  // TODO(GuildBossUI): close the open boss screen, clear its slot and put the town HUD back at (0, 0).
+  if (GuildBossUI* boss = uiMgr().find<GuildBossUI>()) {
+    boss->close();
+    uiMgr().moveTownHud({});
+  }
 }
 
 const GamePacketHandlers<hander_ack_guild_list, hander_ack_role_apply_guild_list, hander_ack_search_guild,

@@ -11,6 +11,7 @@
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/guild/GuildSkill.h"
 #include "features/guild/GuildUI.h"
+#include "features/guildactivity/GuildShop.h"
 #include "graph/Kit.h"
 #include "protocol/messages/Guild.h"
 #include "tcp/RequestLock.h"
@@ -45,6 +46,15 @@ const GuildLvlDef* levelRow() { return GuildCfgMgr::getGuildLvlDef(GameManagers:
 /// What is left of `allowed` after `used`, below zero too.
 int left(int allowed, int used) { return saturatedInt(static_cast<double>(allowed) - used); }
 
+/// The screen that hosts the panel; it is open when its slot is found.
+Node* hostScreen(int host) {
+  switch (host) {
+    case GuildPlayerMgr::kHall: return uiMgr().find<GuildUI>();
+    case GuildPlayerMgr::kShop: return uiMgr().find<GuildShop>();
+    default: return uiMgr().find<GuildSkill>();
+  }
+}
+
 UILayer** hostSlot(int host) {
   switch (host) {
     case GuildPlayerMgr::kHall:
@@ -53,7 +63,10 @@ UILayer** hostSlot(int host) {
     case GuildPlayerMgr::kSkills:
       if (GuildSkill* skills = uiMgr().find<GuildSkill>()) return &skills->mPresentLayer;
       break;
-    default: break;  // TODO(GuildShop): the shop's slot, host 1.
+    case GuildPlayerMgr::kShop:
+      if (GuildShop* shop = uiMgr().find<GuildShop>()) return &shop->mPresentLayer;
+      break;
+    default: break;
   }
   return nullptr;
 }
@@ -69,9 +82,7 @@ void UIMgr::showPresentByStata(int state) {
   if (!panel) return;
   panel->setHost(state);
   *slot = panel;
-  static_cast<Node*>(state == GuildPlayerMgr::kHall ? static_cast<Node*>(find<GuildUI>())
-                                                    : static_cast<Node*>(find<GuildSkill>()))
-      ->addChild(panel, kOnHostDepth);
+  hostScreen(state)->addChild(panel, kOnHostDepth);
   fillSlot(*panel);
 }
 

@@ -18,7 +18,9 @@
 #include "features/activity/ActivityEffectMgr.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildPeopleMgrs.h"
-#include "features/guild/GuildShop.h"
+#include "features/guildactivity/ChallengeMgr.h"
+#include "features/guildactivity/GuildShop.h"
+#include "features/guildactivity/TreasureResultMgrs.h"
 #include "graph/Kit.h"
 #include "protocol/messages/Guild.h"
 #include "tcp/Tcp.h"
@@ -136,8 +138,7 @@ GuildUI::GuildUI() {
   on("onMenuItemQuitClick", &GuildUI::onMenuItemQuitClick);
   on("onMenuItemMemberClick", [] { uiMgr().showGuildMember(); });
   on("onMenuItemSkillClick", [] { uiMgr().showGuildSkill(); });
-  // TODO(UIMgr::showGuildShop): open the guild shop.
-  on("onMenuItemShopClick", [] {});
+  on("onMenuItemShopClick", [] { uiMgr().showGuildShop(); });
   on("onMenuItemOtherGuildClick", [] { uiMgr().showGuildList(false); });
   on("onMenuItemMessageClick", [] { uiMgr().showGuildNews(); });
   on("onMenuItemDevoteClick", &GuildUI::onMenuItemDevoteClick);
@@ -546,17 +547,20 @@ void GuildUI::onMenuItemGonowClicked() {
   if (operation != mActivityCallbacks.end()) (this->*operation->second)();
 }
 
-// TODO(UIMgr::showGuildBossUI): open the guild boss screen and send req_guild_boss_exp.
-void GuildUI::playGuildBoss() {}
+void GuildUI::playGuildBoss() {
+  uiMgr().showGuildBossUI();
+  Tcp::send(req_guild_boss_exp());
+}
 
-// TODO(ChallengeMgr::reqChallengeTimes): ask the guild training for its times.
-void GuildUI::playGuildChallenge() {}
+void GuildUI::playGuildChallenge() {
+  if (ChallengeMgr* training = GameManagers::mActivityMgr->mChallengeMgr) training->reqChallengeTimes();
+}
 
-// TODO(TreasureFightMgr::reqEnterTreasureFightActUI): open the treasure fight.
-void GuildUI::playGuildTreasureFight() {}
+void GuildUI::playGuildTreasureFight() {
+  if (TreasureFightMgr* fights = GameManagers::mActivityMgr->mTreasureFightMgr) fights->reqEnterTreasureFightActUI();
+}
 
-// TODO(TreasureManorsMgr::reqTreasureManorData): ask for the manors.
-void GuildUI::onMenuItemShowManorClicked() {}
+void GuildUI::onMenuItemShowManorClicked() { TreasureManorsMgr::reqTreasureManorData(); }
 
 void GuildUI::onMenuItemEncourageClicked() {
   Node& panel = node(kConfirmPanel);

@@ -50,6 +50,8 @@ class GuildUI : public UILayer, public engine::EditBoxDelegate {
   UILayer* mNewsLayer = nullptr;
   UILayer* mPresentLayer = nullptr;
 
+  int selectedActivity() const { return mSelectedActivityId; }
+
  private:
   using Operation = void (GuildUI::*)();
 

@@ -86,7 +86,8 @@ constexpr Point kTipsAway{30000, 30000};
 constexpr Point kSlotAway{4000, 4000};
 constexpr Point kGridAway{5000, 5000};
 const Color kPartNameColor{192, 153, 98};
-const Color kPartValueColor{108, 0, 0};
+/// The sources' figures are red: a light one, which reads on the dark plate behind them.
+const Color kPartValueColor{240, 84, 72};
 
 CheckPlayerMgr& viewed() { return CheckPlayerMgr::current(); }
 const ack_get_role_data& person() { return viewed().person(); }

@@ -13,6 +13,7 @@
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/Menu.h"
+#include "features/guildactivity/TreasureResultMgrs.h"
 #include "features/quest/QuestMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskUI.h"
@@ -349,9 +350,7 @@ void TaskDialog::onMenuItemCloseClicked() {
   mFirstPick = true;
 }
 
-void TaskDialog::onMenuItemShowManorClicked() {
-  // TODO(TreasureManorsMgr::reqTreasureManorData): ask the guild's treasure manors manager for its manor data.
-}
+void TaskDialog::onMenuItemShowManorClicked() { TreasureManorsMgr::reqTreasureManorData(); }
 
 // Awards
 

@@ -7,6 +7,7 @@
 #include "core/CoreSide.h"
 #include "core/World.h"
 #include "core/role/OtherRoleMgr.h"
+#include "features/merchant/WebNotices.h"
 #include "features/social/ChatingUI.h"
 #include "platform/AndroidPlatFormManage.h"
 #include "platform/JavaHelpers.h"
@@ -71,8 +72,7 @@ void SystemSettingUI::showMarks() {
 
 void SystemSettingUI::setEfunCenterImageState() {
   for (const WebLink& link : kWebLinks) {
-    // TODO(JumpWebsiteDelegate::JumpWebsiteDatas): true when it holds link.id with its view flag set.
-    const bool shown = false;
+    const bool shown = JumpWebsiteDelegate::shows(link.id);
     engine::MenuItem& item = menuItem(kPanel, kLinkMenu, link.item);
     item.setVisible(shown);
     item.setEnabled(shown);

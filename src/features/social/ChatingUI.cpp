@@ -205,11 +205,12 @@ void ChatingUI::buildActionPanel() {
     if (press) item->setHandler({this, press});
     menu->addChild(item, 0, tag);
   };
+  // First, so that the actions before it take their own touches: it takes those that fall between them.
+  add(kNoTag, {0, 10}, {3.07f, 3.7f}, nullptr);
   add(kAddFriend, {0, 33}, {2.7f, 0.73f}, &ChatingUI::onAddFriendClicked);
   add(kPrivateChat, {0, -32}, {2.7f, 0.73f}, &ChatingUI::onPrivateChatClicked);
   add(kDuel, {0, -97}, {2.7f, 0.73f}, &ChatingUI::onDuelClicked);
   add(kViewDetails, {0, 98}, {2.7f, 0.73f}, &ChatingUI::onViewDetailsClicked);
-  add(kNoTag, {0, 10}, {3.07f, 3.7f}, nullptr);  // takes the touches that fall between the actions
   panel.addChild(menu, 0, kActionMenu);
 }
 

@@ -73,6 +73,7 @@ enum TextId {
   kTextRobotNoDuel = 66632,
 };
 
+constexpr int kListDepth = 1;
 constexpr float kSlideSeconds = 0.1f;
 constexpr float kPulseSeconds = 0.2f;
 constexpr float kPulseScale = 1.3f;
@@ -172,7 +173,7 @@ SocialPanel::SocialPanel() : TagAccess(this) {
     const auto kind = tab;  // a named copy, which the lambda below may capture
     *view = make<RoleInforTableView>(
         kind, hidden, [this, kind](const tableViewData& row) { onTouched(kind, row); }, scrolled);
-    addChild(*view);
+    addChild(*view, kListDepth);  // over the panel's card, which the layout adds later
   }
   mSearchEdit = UIMgr::createCEditBox("EditSearch", this, 0, 0, kSearchSize.width, kSearchSize.height);
   if (mSearchEdit) {

@@ -7,6 +7,7 @@
 #include "config/world/SceneCfg.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/text/Label.h"
 #include "features/GameManagers.h"
 #include "features/torturecopy/TortureCopyMgr.h"
 #include "uilogic/Kit.h"
@@ -123,6 +124,11 @@ void TortureCopyUI::createContainerContent(ScrollViewBase* view, engine::Node* c
   const MailItemInfoParse& award = mAwards[static_cast<std::size_t>(index)];
   addSprite(*cell, "BagGrid.png");
   CItemButton* picture = CItemButton::createBySprite(award.icon, award.count);
+  // A currency's small picture holds a count no wider than itself.
+  if (engine::Label* count = picture->getTitleLabel()) {
+    count->setMaxWidth(picture->getBackgroundSprite()->getBoundingBox().size.width);
+    picture->needsLayout();
+  }
   picture->setTouchEnabled(false);  // the view's cell takes the touch, which shows the award's tip
   cell->addChild(picture);
 }

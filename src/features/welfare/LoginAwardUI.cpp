@@ -77,6 +77,9 @@ enum Tag {
   kInviteGetMenu = 2140,
   kInviteGet = 2141,
   kInviteMarker = 2150,
+  kInviteTip = 10005,
+  kInviteTipName = 1001,
+  kInviteTipDesc = 1002,
   kInviteInput = 2200,
   kInviteOwnCaption = 2200,
   kRoleTip = 2100,
@@ -113,6 +116,10 @@ constexpr float kFlySpeed = 700;
 constexpr int kItemsPerRow = 6;
 constexpr Size kRoleView{700, 300};
 constexpr float kTipDelay = 0.12f;
+constexpr int kInviteItemTagFactor = 100;
+constexpr int kInviteItemPriority = -128;
+constexpr float kInviteTipShift = 300;  // a tip that would leave the window on the left stands this far right
+constexpr int kTwoPartDescType = 3;     // items whose description is "a*b" tell only b
 constexpr int kOwnAwardType = 1;
 /// Just behind the scroll views, so that the screen sees the end of their drags.
 constexpr int kTouchPriority = 1;
@@ -232,7 +239,9 @@ void LoginAwardUI::onEnter() {
 void LoginAwardUI::onExit() {
   if (MainUI* hud = MainUI::current(); hud && GameManagers::mTinySystemMgr) {
     const LoginAward& award = loginAward();
-    if (!award.mLoginAwardTaken || award.mVipAwardFlag || roleAwards().checkRoleAwardState()) {
+    // The VIPs' own day waits only for a VIP, as the answer of the award state has it.
+    const bool vipAwardWaits = award.mVipAwardFlag && vipLevel() > 0;
+    if (!award.mLoginAwardTaken || vipAwardWaits || roleAwards().checkRoleAwardState()) {
       hud->addLightingEffect("award");
     } else {
       hud->deleteLightingEffect("award");
@@ -675,7 +684,25 @@ void LoginAwardUI::createFriendInvite() {
     int place = 0;
     for (const Piece& piece : piecesOf(reward)) {
       Node& holder = addNode(node(kInvitePage, kInviteMain, kInviteGrid), slot->getPosition() + Point{place * 64.f, 0});
-      addSprite(holder, "BagGrid.png").setDepth(1);
+      if (piece.itemId != 0) {
+        // An item says what it is while it is pressed.
+        CItemButton* button = CItemButton::create("BagGrid.png", "0", kUiFont, 20);
+        button->setTag(piece.itemId * kInviteItemTagFactor);
+        button->setTouchPriority(kInviteItemPriority);
+        button->addHandler(
+            ControlEvent::TouchDown,
+            [this, &holder](Node* sender, ControlEvent) {
+              showInviteCodeTip(holder.getPosition(), sender->getTag() / kInviteItemTagFactor);
+            },
+            "onInviteAwardTouchDown");
+        button->addHandler(
+            ControlEvent::TouchUpInside | ControlEvent::TouchUpOutside | ControlEvent::TouchCancel,
+            [this](Node*, ControlEvent) { park(node(kInvitePage, kInviteTip)); }, "onInviteAwardTouchUp");
+        button->setDepth(2);
+        holder.addChild(button);
+      } else {
+        addSprite(holder, "BagGrid.png").setDepth(1);
+      }
       addSprite(holder, piece.icon).setDepth(2);
       if (piece.count > 1) outline(addLabel(holder, UIMgr::setShowNum(piece.count), 18, {18, -27})).setDepth(3);
       ++place;
@@ -697,6 +724,20 @@ void LoginAwardUI::createFriendInvite() {
   label(kInvitePage, kInviteMain, kInviteOwnCode).setString(invites().mOwnCode);
   if (mCodeEditBox) mCodeEditBox->setText(mFriendCode);
   mSelectedInviteKey = 0;
+}
+
+void LoginAwardUI::showInviteCodeTip(Point at, int itemId) {
+  const ItemCfgDef* item = ItemCfg::getCfg(itemId);
+  if (!item) return;
+  const bool offTheLeft = at.x - kInviteTipShift < -World::getWidth() * 0.5f;
+  Node& tip = node(kInvitePage, kInviteTip);
+  tip.setPosition(offTheLeft ? Point{at.x + kInviteTipShift, at.y} : at);
+  label(kInvitePage, kInviteTip, kInviteTipName).setString(item->ReadStr("name"));
+  std::string desc = item->ReadStr("desc");
+  if (item->ReadInt("type") == kTwoPartDescType) {
+    if (const std::size_t star = desc.find('*'); star != std::string::npos) desc = desc.substr(star + 1);
+  }
+  label(kInvitePage, kInviteTip, kInviteTipDesc).setString(desc);
 }
 
 void LoginAwardUI::onMenuItemFriendInviteCodeClicked() {

@@ -106,6 +106,8 @@ class LoginAwardUI : public UILayer, public engine::EditBoxDelegate {
   void initScrollView();
   void turnRolePage(int page);
   void createFriendInvite();
+  /// The tip of an invitation award's item, at a place of the award grid.
+  void showInviteCodeTip(engine::Point at, int itemId);
   void showFriendInviteCodeUI();
   void hideFirendInviteCodeUI();
   void addGlow(engine::Weak<Node>& glow, int buttonTag);

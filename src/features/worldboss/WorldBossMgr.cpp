@@ -16,6 +16,7 @@
 #include "core/role/Role.h"
 #include "features/GameManagers.h"
 #include "features/activity/ActivityUI.h"
+#include "features/guildactivity/GuildBossUI.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -171,10 +172,10 @@ void WorldBossMgr::ackEnterWorldBossScene(const ack_enter_boss_scene& answer) {
   mBattleInfos.clear();
   mSecondsToBoss = std::max(answer.secondsUntilBoss, 0);
   mIsWaiting = false;
-  // TODO(HelperUI): close the activity guide if it is open.
+  uiMgr().closeScreen(uiMgr().find("HelperUI"));
   game.enterScene(mSceneId, entryOf(mSceneId));
   uiMgr().close<ActivityUI>();
-  // TODO(GuildBossUI): close the guild boss screen if it is open.
+  uiMgr().close<GuildBossUI>();
   reqRoleBattleInfo();
 }
 
@@ -378,5 +379,5 @@ void WorldBossMgr::ackLeaveWorldBossScene() {
   if (World::mMainRole) World::mMainRole->reBornInFighting();
   closeRevivePanel();
   coreSide().copyBackToTown();
-  // TODO(UIMgr::showGuildBossUI): reopen it after a guild boss, while the character still belongs to a guild.
+  if (mBossKind == kGuildBoss && World::mMainRole && World::mMainRole->mGuildID != 0) uiMgr().showGuildBossUI();
 }

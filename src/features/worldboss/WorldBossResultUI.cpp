@@ -14,6 +14,7 @@
 #include "features/GameManagers.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/famoushall/FamousDungeMgr.h"
+#include "features/guildactivity/ChallengeMgr.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
 #include "uilogic/Kit.h"
@@ -298,7 +299,8 @@ void WorldBossResultUI::onMenuItemGoCityClicked() {
       GameManagers::mActivityMgr->mDefendStatueMgr->clearPreloadMonsterXmls();
       break;
     case kChallenge:
-      // TODO(ChallengeMgr::deleteLabel, ChallengeMgr::clearPreloadMonsterXmls): call both.
+      GameManagers::mActivityMgr->mChallengeMgr->deleteLabel();
+      GameManagers::mActivityMgr->mChallengeMgr->clearPreloadMonsterXmls();
       break;
     case kFamousHall: {
       // The player stays in the copy until the hall's answer brings them back to town.

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/Poster.h"
@@ -69,7 +70,8 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   void showNewEquipTips(bool show);
   bool showAutoTestBtn();
 
-  /// Leaves out, for the moment, each name of the town's people that would lie under one of the HUD's texts.
+  /// Lifts each name of the town's people and companions clear of the names in front and of the hero, and leaves out,
+  /// for the moment, each that would then lie under one of the HUD's texts or buttons.
   void keepNamesClearOfTheHud();
 
   void setFriendsNodeShow(bool show, bool force) override;
@@ -228,6 +230,7 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   IconList mMitreIcons;
   bool mIconsFolded = true;
   engine::Weak<Node> mListOpenPrompt;
+  std::vector<std::pair<engine::Weak<Node>, float>> mNameLifts;  ///< how far each name rose this frame, in its parent
 
   engine::Weak<Node> mPathProgressLabel;
   engine::Weak<Node> mPathArrowPrompt;

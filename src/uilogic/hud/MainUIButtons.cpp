@@ -70,17 +70,13 @@ const char* const kAnsweredByFeatures[] = {
     "onMenuItemActivityClicked",
     "onMenuItemDailyScheduleClicked",
     "onMenuItemTreasureClicked",
-    // TODO(UIMgr::showFunnyActUI): call it. Declare it with kStandFirst, arrow "happyAct".
     "onMenuItementertainmentClicked",
     "OnMenuItemEquipPetclicked",
     "onMenuItemFamousHallClicked",
     "onMenuItemWakeBossSysClicked",
     "onMenuItemQueenBlessingClicked",
-    // TODO(UIMgr::showHelperUI, MainUI::deleteLightingEffect): open it, and put out the light of "helper". Declare it
-    // with kStandFirst, arrow "helper".
     "onMenuItemHelperClicked",
     "onMenuItemAwardClicked",
-    // TODO(UIMgr::showMySticMerchantUI): call it. Declare it with kStandFirst, arrow "mySticMerchant".
     "onMenuItemMysticShopClicked",
     "onMenuItemVipClicked",
     "onMenuItemChargeClicked",
@@ -90,8 +86,6 @@ const char* const kAnsweredByFeatures[] = {
     "onMenuItemChargeAwardClicked",
     "onMenuItemChargeActClicked",
     "onMenuItemChargeRebateClicked",
-    // TODO(AutoTestUI::isAutoTest, UIMgr::showAutoTestUI): switch it on and the copy cycling off, and open it. Declare
-    // it with kStandFirst.
     "onMenuItemAutoTestClicked",
 };
 

@@ -1,6 +1,10 @@
-// The names over the heads of the town's people and players against the HUD: what would lie under a caption is left
-// out while it does, as the captions have no backing to hide what passes beneath them.
+// The names over the heads of the town's people, players and their companions: a name that would meet the name of
+// someone standing in front, or the hero's body, rises above it; and what would then lie under a caption of the HUD
+// or button is left out while it does: a caption has no backing to hide what passes beneath it, and a button would
+// leave only part of the name to be read.
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "core/World.h"
@@ -10,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/MenuItem.h"
 #include "uilogic/hud/MainUI.h"
 
 using engine::Label;
@@ -18,11 +23,19 @@ using engine::Rect;
 
 namespace {
 
+/// A button's picture: a name under it would show only in part. A transparent one only takes touches.
+bool isIcon(const Node& node) {
+  const auto* item = dynamic_cast<const engine::MenuItem*>(&node);
+  const auto* picture = item ? dynamic_cast<const engine::Sprite*>(item->getNormalImage()) : nullptr;
+  return picture && picture->getImageName() != "Transparent.png";
+}
+
 void collectCaptions(const Node& node, std::vector<Rect>& captions) {
   if (!node.isVisible()) return;
   if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->getString().empty()) {
     captions.push_back(label->getWorldBoundingBox());
   }
+  if (isIcon(node)) captions.push_back(node.getWorldBoundingBox());
   for (const Node* child : node.getChildren()) collectCaptions(*child, captions);
 }
 
@@ -37,6 +50,12 @@ Rect areaOf(const Node& head) {
   return area;
 }
 
+/// A name label with the lines under it.
+Rect labelAreaOf(const Node& label) {
+  const Rect lines = areaOf(label);
+  return lines.size.width > 0 ? label.getWorldBoundingBox().united(lines) : label.getWorldBoundingBox();
+}
+
 /// Shows `shown` unless `area` meets one of the captions that the window shows.
 void keepClear(Node& shown, const Rect& area, const std::vector<Rect>& captions) {
   const Rect window({}, engine::winSize());
@@ -47,25 +66,92 @@ void keepClear(Node& shown, const Rect& area, const std::vector<Rect>& captions)
   shown.setVisible(clear);
 }
 
+/// A name over someone's head, or the hero's body, which names rise above. The lower `depth`, the further in front.
+struct Overhead {
+  Node* node = nullptr;  ///< null for the body
+  Rect area;
+  float depth = 0;
+};
+
+constexpr float kNameGap = 2;
+
+/// The names over the heads of the scene's people and companions, and the hero's body.
+std::vector<Overhead> overheadsOf(const Scene& scene, const MainRole& hero) {
+  std::vector<Overhead> overheads;
+  const auto depthOf = [](const LivingObject& owner) { return owner.getWorldPosition().y; };
+  for (const ObjType type : {ObjType::Npc, ObjType::Pet, ObjType::CutePet, ObjType::Retinue}) {
+    for (GameObject* object : scene.getObjsByType(type)) {
+      const auto* owner = dynamic_cast<LivingObject*>(object);
+      Node* name = owner && owner->isVisible() ? owner->mNameLabel.get() : nullptr;
+      if (name) overheads.push_back({name, labelAreaOf(*name), depthOf(*owner)});
+    }
+  }
+  // A player's name, title and badges stand in one node over the head.
+  std::vector<GameObject*> players = scene.getObjsByType(ObjType::Role);
+  players.push_back(World::mMainRole);
+  for (GameObject* object : players) {
+    const auto* player = dynamic_cast<LivingObject*>(object);
+    Node* head = player && player->isVisible() ? player->mHeadStuffNode.get() : nullptr;
+    if (!head) continue;
+    if (const Rect area = areaOf(*head); area.size.width > 0) overheads.push_back({head, area, depthOf(*player)});
+  }
+  // The body stands on the feet, where the hero's own point is.
+  if (hero.isVisible()) {
+    const engine::Point feet = hero.convertToWorld({});
+    const engine::Size size = hero.getBoundingBox().size;
+    overheads.push_back({nullptr, Rect(feet.x - size.width / 2, feet.y, size.width, size.height), depthOf(hero)});
+  }
+  return overheads;
+}
+
+/// How far `area` must rise to meet none of `placed`.
+float liftClearOf(Rect area, const std::vector<Rect>& placed) {
+  const float start = area.origin.y;
+  for (std::size_t tries = 0; tries <= placed.size(); ++tries) {
+    const auto met =
+        std::find_if(placed.begin(), placed.end(), [&](const Rect& other) { return other.intersects(area); });
+    if (met == placed.end()) break;
+    area.origin.y = met->maxY() + kNameGap;
+  }
+  return area.origin.y - start;
+}
+
+/// Each name, from the front backwards, rises clear of what stands before it; `lifts` notes how far, in its parent.
+void liftCrowdedNames(std::vector<Overhead>& overheads, std::vector<std::pair<engine::Weak<Node>, float>>& lifts) {
+  std::stable_sort(overheads.begin(), overheads.end(),
+                   [](const Overhead& a, const Overhead& b) { return a.depth < b.depth; });
+  std::vector<Rect> placed;
+  for (Overhead& overhead : overheads) {
+    if (overhead.node) {
+      const float lift = liftClearOf(overhead.area, placed);
+      if (lift > 0) {
+        Node& parent = *overhead.node->getParent();
+        const float local = parent.convertToLocal({0, lift}).y - parent.convertToLocal({}).y;
+        overhead.node->setPositionY(overhead.node->getPositionY() + local);
+        overhead.area.origin.y += lift;
+        lifts.emplace_back(overhead.node, local);
+      }
+    }
+    placed.push_back(overhead.area);
+  }
+}
+
 }  // namespace
 
 void MainUI::keepNamesClearOfTheHud() {
+  // Each frame starts from the names' own places.
+  for (auto& [name, lift] : mNameLifts) {
+    if (Node* node = name.get()) node->setPositionY(node->getPositionY() - lift);
+  }
+  mNameLifts.clear();
   const MainRole* hero = World::mMainRole;
   const Scene* scene = hero ? hero->getScene() : nullptr;
   if (!scene) return;
+  std::vector<Overhead> overheads = overheadsOf(*scene, *hero);
+  liftCrowdedNames(overheads, mNameLifts);
   std::vector<Rect> captions;
   if (isVisible()) collectCaptions(*this, captions);
-  for (GameObject* object : scene->getObjsByType(ObjType::Npc)) {
-    auto* npc = dynamic_cast<LivingObject*>(object);
-    if (Node* name = npc ? npc->mNameLabel.get() : nullptr) keepClear(*name, name->getWorldBoundingBox(), captions);
-  }
-  // A player's name, title and badges stand in one node over the head.
-  std::vector<GameObject*> players = scene->getObjsByType(ObjType::Role);
-  players.push_back(World::mMainRole);
-  for (GameObject* object : players) {
-    auto* player = dynamic_cast<LivingObject*>(object);
-    Node* head = player ? player->mHeadStuffNode.get() : nullptr;
-    if (!head) continue;
-    if (const Rect area = areaOf(*head); area.size.width > 0) keepClear(*head, area, captions);
+  for (const Overhead& overhead : overheads) {
+    if (overhead.node) keepClear(*overhead.node, overhead.area, captions);
   }
 }

@@ -8,6 +8,7 @@
 
 using testing::ElementsAre;
 using testing::Pair;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -76,8 +77,10 @@ TEST(GuildCfgMgr, TheBossLevelsByThresholdsAndTrainsALimitedNumberOfTimes) {
 TEST(GuildCfgMgr, TheGuildsGoodsSurviveTheMerchantsLoading) {
   test::loadSampleTables();
   ASSERT_TRUE(RandGoodsCfgBase::getGoods(109));
-  GuildCfgMgr::RemainGoods({101, 105});
-  EXPECT_THAT(GuildCfgMgr::sGoodsCfg.mRemainGoods, ElementsAre(RandGoodsCfgBase::getGoods(109)));
+  GuildCfgMgr::RemainGoods({101, 102, 105, 110});
+  EXPECT_THAT(GuildCfgMgr::sGoodsCfg.mRemainGoods,
+              UnorderedElementsAre(RandGoodsCfgBase::getGoods(109), RandGoodsCfgBase::getGoods(111),
+                                   RandGoodsCfgBase::getGoods(112)));
 }
 
 }  // namespace

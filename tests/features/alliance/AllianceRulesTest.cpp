@@ -117,6 +117,24 @@ TEST_F(AllianceRules, RequestsLeaveByRoleAndRedGiftsBelowTheOpeningLevelAreDropp
   EXPECT_FALSE(alliances.isShowAllianceRedGiftTip());
 }
 
+TEST_F(AllianceRules, ARedGiftOpenedLeavesByItsIdAndOneClosedUnopenedIsTheOldest) {
+  player()->setLvl(30);
+  for (const int gift : {3, 4, 3, 5}) alliances.notifyAllianceDistributeRedGift({.giftId = gift});
+  alliances.dropOldestRedGift();
+  const auto ids = [this] {
+    std::vector<int> left;
+    for (const AllianceRedGiftInfo& gift : alliances.redGifts()) left.push_back(gift.giftId);
+    return left;
+  };
+  EXPECT_THAT(ids(), ElementsAre(4, 3, 5));
+  alliances.openOldestRedGift();
+  EXPECT_THAT(ids(), ElementsAre(3, 5));
+  alliances.dropOldestRedGift();
+  alliances.dropOldestRedGift();
+  alliances.dropOldestRedGift();
+  EXPECT_FALSE(alliances.isShowAllianceRedGiftTip());
+}
+
 TEST_F(AllianceRules, ASecondShowCountsTheWaitingFireworksFromItsOwnStart) {
   alliances.createFireworksEffect();
   EXPECT_THAT(alliances.fireworks(), SizeIs(9)) << "the first went off at once";

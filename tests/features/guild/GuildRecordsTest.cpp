@@ -8,7 +8,7 @@
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildList.h"
 #include "features/guild/GuildPeopleMgrs.h"
-#include "features/guild/GuildShop.h"
+#include "features/guildactivity/GuildShop.h"
 #include "protocol/messages/Guild.h"
 #include "support/Faults.h"
 

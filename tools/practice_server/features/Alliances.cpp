@@ -12,6 +12,7 @@
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Growth.h"
 #include "protocol/messages/Alliance.h"
+#include "protocol/messages/CutePet.h"
 #include "protocol/records/Growth.h"
 #include "protocol/records/Item.h"
 
@@ -28,7 +29,7 @@ enum Error {
   kRefused = 1,
 };
 enum Kind { kAllies = 0, kSearch = 7 };
-enum Record { kGiveItems = 3, kAccept = 6, kUnCoalition = 7 };
+enum Record { kGiveItems = 3, kProposed = 4, kAccept = 6, kUnCoalition = 7 };
 
 constexpr int kOwnServer = 0;
 constexpr int kPageRows = 7;
@@ -178,6 +179,19 @@ void sendRoleInfo(Session& session, const req_alliance_get_role_info& request) {
   session.send(answer);
 }
 
+/// What the cute pets ask before they are activated: the player's friendship with all allies together, and how many
+/// allies there are. Told at the start and whenever either may have changed.
+void sendRoleValues(Session& session) {
+  Character& character = session.character();
+  notify_role_val notice;
+  for (const Player& player : kPlayers) {
+    if (!isAlly(character, player.id)) continue;
+    notice.friendship += friendshipWith(character, player);
+    ++notice.allianceCount;
+  }
+  session.send(notice);
+}
+
 // Keepsakes and the mosaic
 
 Json::Value& mosaicOf(Character& character) {
@@ -293,6 +307,7 @@ void bless(Session& session, const req_alliance_daily_bless& request) {
   blessed[keyOf(request.roleId)] = true;
   addFriendship(character, request.roleId, 1);
   session.answer<ack_alliance_daily_bless>();
+  sendRoleValues(session);
 }
 
 void blessAll(Session& session, const req_alliance_daily_bless_all&) {
@@ -303,6 +318,7 @@ void blessAll(Session& session, const req_alliance_daily_bless_all&) {
     addFriendship(character, player.id, 1);
   }
   session.answer<ack_alliance_daily_bless_all>();
+  sendRoleValues(session);
 }
 
 void givePresent(Session& session, const req_alliance_give_present& request) {
@@ -317,6 +333,7 @@ void givePresent(Session& session, const req_alliance_give_present& request) {
   addRecord(character, kGiveItems, request.itemId, 1, player->name);
   session.answer<ack_alliance_give_present>();
   session.send(notify_alliance_give_present_effect{});
+  sendRoleValues(session);
 }
 
 void shareGift(Session& session, const req_alliance_use_gift_rmb& request) {
@@ -325,6 +342,7 @@ void shareGift(Session& session, const req_alliance_use_gift_rmb& request) {
   if (!takeItems(session, {ItemGroup(request.itemId, 1)})) return session.answer<ack_alliance_use_gift_rmb>(kNoItem);
   addFriendship(character, request.roleId, 5);
   session.answer<ack_alliance_use_gift_rmb>();
+  sendRoleValues(session);
 }
 
 // Asking and ending
@@ -355,6 +373,7 @@ void askAlliance(Session& session, const req_alliance_coalition& request) {
   result.roleId = player->id;
   session.send(result);
   sendKeepsakeChange(session, keepsakeOf(character, *player));
+  sendRoleValues(session);
 }
 
 void endAlliance(Session& session, const req_alliance_un_coalition& request) {
@@ -374,6 +393,7 @@ void endAlliance(Session& session, const req_alliance_un_coalition& request) {
   session.answer<ack_alliance_un_coalition>();
   sendKeepsakeChange(session, gone);
   sendMosaicProps(session);
+  sendRoleValues(session);
 }
 
 // What waits for the player: Brann's request, Sigrun's red gift
@@ -392,6 +412,7 @@ void sendRequests(Session& session, const req_alliance_get_coalition_request_rec
     answer.requests.push_back(request);
   }
   session.send(answer);
+  sendRoleValues(session);
   if (!open || stateOf(character)["redGiftOpened"].asBool()) return;
   notify_alliance_distribute_red_gift gift;
   gift.firstKey = 1;
@@ -419,10 +440,13 @@ void confirmRequest(Session& session, const req_alliance_be_coalition_confirm& r
     ally["proposer"] = player->id;
     ally["days"] = 1;
     alliesOf(character)[keyOf(player->id)] = ally;
-    addRecord(character, kAccept, 0, 0, player->name);
+    // The player took the other's proposal: the log tells of that proposal, not of an acceptance by the other.
+    addRecord(character, kProposed, 0, 0, player->name);
   }
   session.send(answer);
-  if (request.accepted != 0) sendKeepsakeChange(session, keepsakeOf(character, *player));
+  if (request.accepted == 0) return;
+  sendKeepsakeChange(session, keepsakeOf(character, *player));
+  sendRoleValues(session);
 }
 
 void openRedGift(Session& session, const req_alliance_get_red_gift& request) {

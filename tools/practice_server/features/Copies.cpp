@@ -6,18 +6,21 @@
 #include "config/Field.h"
 #include "config/role/RoleCfg.h"
 #include "config/role/RoleTpltCfg.h"
+#include "config/shop/VipCfg.h"
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Copies.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Makeprint.h"
+#include "practice_server/features/PetCopies.h"
 #include "practice_server/features/Pets.h"
 #include "practice_server/features/Quest.h"
 #include "practice_server/features/Town.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Property.h"
+#include "protocol/messages/Purchase.h"
 #include "protocol/messages/Session.h"
 
 namespace practice {
@@ -48,10 +51,13 @@ int eliteRunsToday(const Character& character) {
   return runs["day"].asInt() == today() ? runs["count"].asInt() : 0;
 }
 
+/// Today's elite runs bought with diamonds.
+int eliteRunsBought(const Character& character) { return todaysCount(character.saved["elitePurchases"], "bought"); }
+
 int eliteRunsLeft(const Character& character) {
   const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(character.roleType);
   const RoleCfgDef* level = tplt ? RoleCfg::getCfg(tplt->job, character.level) : nullptr;
-  return level ? std::max(level->getElitefreeTimes() - eliteRunsToday(character), 0) : 0;
+  return level ? std::max(level->getElitefreeTimes() + eliteRunsBought(character) - eliteRunsToday(character), 0) : 0;
 }
 
 void tellEliteRuns(Session& session) {
@@ -202,16 +208,29 @@ void listSweepable(Session& session, const req_get_can_hangup_copys&) {
   session.send(answer);
 }
 
+/// More of today's elite runs, as many as the VIP level lets a character buy.
+void buyEliteRuns(Session& session, const req_buy_elitetimes& request) {
+  Character& character = session.character();
+  const VipPrivilegeCfgDef* vip = VipPrivilegeCfg::getCfg(character.saved["vip"]["level"].asInt());
+  ack_buy_elitetimes answer;
+  fillPurchase(answer, buyEntries(session, character.saved["elitePurchases"], request.count,
+                                  vip ? vip->elitebuytimes : 0, BuyType::EliteCopy));
+  session.send(answer);
+  if (answer.errorCode == 0) tellEliteRuns(session);
+}
+
 void addToRecord(const Character& character, ack_getrolesave& record) {
   record.lastFinishCopy = character.saved["lastCopy"].asInt();
   record.battlePoint = character.saved["battlePoints"].asInt();
   record.eliteTimes = eliteRunsLeft(character);
+  record.eliteBuyTimes = eliteRunsBought(character);
   for (const Json::Value& id : character.saved["eliteCopies"]) record.finishedEliteCopies.push_back(id.asInt());
 }
 
 const Feature kCopies([](Routes& routes) {
   routes.on(enterNormal);
   routes.on(enterElite);
+  routes.on(buyEliteRuns);
   routes.on(finish);
   routes.on(sweep);
   routes.on(listSweepable);

@@ -11,6 +11,7 @@
 #include "practice_server/Feature.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/Guilds.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/Property.h"
 
@@ -55,11 +56,11 @@ const std::vector<TownGuild>& townGuilds() {
   return guilds;
 }
 
+}  // namespace
+
 Json::Value& guildOf(Character& character) { return character.saved["guild"]; }
 bool inGuild(Character& character) { return guildOf(character)["id"].asInt() != 0; }
-int ownId(Character& character) { return kOwnGuildId + character.id; }
 
-/// The day's counts, which start again each day.
 Json::Value& todays(Character& character) {
   Json::Value& day = guildOf(character)["today"];
   if (day["day"].asInt() != today()) {
@@ -69,13 +70,21 @@ Json::Value& todays(Character& character) {
   return day;
 }
 
+namespace {
+
+int ownId(Character& character) { return kOwnGuildId + character.id; }
+
 int secondsLeft(const Json::Value& until) {
   return until.asInt64() == 0 ? 0 : static_cast<int>(std::max<std::int64_t>(until.asInt64() - Clock::now(), 0));
 }
 
+}  // namespace
+
 int levelOf(Json::Value& guild) {
   return std::max(calGuildLevel(guild["wealth"].asFloat(), guild["construction"].asFloat()), 1);
 }
+
+namespace {
 
 obj_guild_member memberRow(const Json::Value& member) {
   obj_guild_member row;
@@ -141,6 +150,8 @@ Json::Value& selfIn(Character& character) {
   return self ? *self : none;
 }
 
+}  // namespace
+
 // The records
 
 void sendGuildInfo(Session& session) {
@@ -178,6 +189,8 @@ void sendDetail(Session& session) {
     notice.position = selfIn(character)["position"].asInt();
     notice.guildName = guild["name"].asString();
     notice.blessCount = todays(character)["blessed"].asInt();
+    notice.itemFeedings = todays(character)["bossItemFeedings"].asInt();
+    notice.paidTrainings = todays(character)["bossPaidFeedings"].asInt();
     notice.memberRank = 1;
   }
   session.send(notice);
@@ -188,6 +201,8 @@ void sendContribution(Session& session) {
   notice.contribution = guildOf(session.character())["contribution"].asInt();
   session.send(notice);
 }
+
+namespace {
 
 /// A dismissal whose time has come ends the guild.
 void leaveGuild(Session& session) {

@@ -30,7 +30,6 @@ namespace {
 enum Error { kEntered = 0, kRefused = 1, kNoEnergy = 16, kNoEntriesLeft = 44, kLevelTooLow = 91 };
 constexpr int kMostPets = 3;
 constexpr int kMostStars = 5;
-constexpr int kVipLevel = 0;  // the practice server grants no VIP levels
 constexpr int kPetExpPerStar = 20;
 constexpr int kPetIronPerStar = 2;
 constexpr std::time_t kDay = std::time_t{24} * 60 * 60;
@@ -161,15 +160,15 @@ void finish(Session& session, const req_finish_petelite_copy& request) {
   if (sceneId != 0) returnToTown(session);
 }
 
-int purchaseLimit() {
-  const VipPrivilegeCfgDef* vip = VipPrivilegeCfg::getCfg(kVipLevel);
+int purchaseLimit(const Character& character) {
+  const VipPrivilegeCfgDef* vip = VipPrivilegeCfg::getCfg(character.saved["vip"]["level"].asInt());
   return vip ? vip->operatepetbuytimes : 0;
 }
 
 void buy(Session& session, const req_buy_petelitetimes& request) {
   ack_buy_petelitetimes answer;
-  fillPurchase(
-      answer, buyEntries(session, savedOf(session.character()), request.count, purchaseLimit(), BuyType::PetEliteCopy));
+  fillPurchase(answer, buyEntries(session, savedOf(session.character()), request.count,
+                                  purchaseLimit(session.character()), BuyType::PetEliteCopy));
   session.send(answer);
   if (answer.errorCode == 0) tellEntries(session);
 }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "config/pet/PetCfg.h"
+#include "config/world/BattleFormulas.h"
+#include "config/world/BattleProp.h"
 #include "practice_server/Feature.h"
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/Bag.h"
@@ -230,6 +232,20 @@ void sendLooks(Session& session, const req_crossServiceRankListTopThreeFashion& 
   session.send(answer);
 }
 
+/// Attack, defence and health beside the record's rates, such that the client's battle-force formula over them all
+/// gives `force`: the rates take their small share, and the three split the rest four, three and three.
+template <typename Record>
+void giveForce(Record& record, int force) {
+  BattleProp rates;
+  rates.setHit(record.hit);
+  rates.setDodge(record.dodge);
+  rates.setCri(record.crit);
+  const int rest = std::max(force - calcObjBattleForce(&rates), 0);
+  record.attack = rest * 2 / 5;
+  record.defence = rest * 3 / 20;
+  record.maxHp = (rest - record.attack - 2 * record.defence) * 10;
+}
+
 ack_get_role_data describe(const Entry& entry, const std::vector<int>& worn) {
   ack_get_role_data answer;
   answer.roleId = entry.id;
@@ -238,12 +254,10 @@ ack_get_role_data describe(const Entry& entry, const std::vector<int>& worn) {
   answer.templateId = entry.templateId;
   answer.lastOnlineTime = entry.id % 3 == 0 ? 0 : 86400 * (entry.id % 20);
   answer.guildName = entry.server == kOwnServer && entry.id % 2 == 0 ? "Dawnwatch" : "";
-  answer.attack = entry.battleForce / 20;
-  answer.defence = entry.battleForce / 40;
   answer.hit = 0.9f;
   answer.dodge = 0.1f;
-  answer.maxHp = entry.battleForce / 2;
   answer.crit = 0.05f;
+  giveForce(answer, entry.battleForce);
   answer.strength = answer.intelligence = answer.physique = answer.capacity = entry.level * 3;
   answer.petId = entry.petId;
   answer.serverId = entry.server;
@@ -296,11 +310,10 @@ void sendPet(Session& session, const req_get_pet_data& request) {
   answer.pet.level = owner->petLevel;
   answer.pet.templateId = owner->petTemplate;
   answer.pet.growth = 12;
-  answer.pet.maxHp = owner->petForce;
-  answer.pet.attack = owner->petForce / 10;
-  answer.pet.defence = owner->petForce / 20;
   answer.pet.hit = 0.8f;
   answer.pet.dodge = 0.1f;
+  // The client shows three fifths of a pet's force: the least force whose share reaches the board's figure.
+  giveForce(answer.pet, (owner->petForce * 5 + 2) / 3);
   answer.pet.attribute1 = answer.pet.attribute2 = answer.pet.attribute3 = answer.pet.attribute4 = owner->petLevel;
   if (const PetCfgDef* row = PetCfg::getCfg(owner->petTemplate)) {
     for (std::size_t i = 0; i < row->skills.size() && i < 3; ++i) answer.pet.skillIds.push_back(row->skills[i]);

@@ -678,3 +678,12 @@ int syncFighterHp(PracticeServer& server, int syncId) {
 }
 
 }  // namespace practice
+
+namespace practice {
+
+int syncIdOf(Session& session) {
+  const Seat& seat = session.state<Seat>();
+  return seat.instance != 0 ? seat.syncId : 0;
+}
+
+}  // namespace practice

@@ -57,6 +57,9 @@ void whenSyncPlayerFelled(SyncPlayerFelled listener);
 /// Whether the player stands in a synchronised scene. Under the server's lock.
 bool isInSyncScene(Session& session);
 
+/// The player's sync id in its synchronised scene; 0 outside one. Under the server's lock.
+int syncIdOf(Session& session);
+
 /// What the server holds of one fighter: -1 for a sync id that is not in a scene. Under the server's lock.
 int syncFighterHp(PracticeServer& server, int syncId);
 

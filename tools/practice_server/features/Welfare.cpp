@@ -12,6 +12,7 @@
 #include "config/event/TypeNames.h"
 #include "config/role/RoleAwardCfg.h"
 #include "config/shop/BuyCfg.h"
+#include "config/shop/VipCfg.h"
 #include "practice_server/Feature.h"
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/Days.h"
@@ -33,7 +34,11 @@ Json::Value& welfareOf(Character& character) { return character.saved["welfare"]
 constexpr int kLoginAwards[] = {101, 103, 105, 107, 108, 111, 2001};
 constexpr int kLoginDays = 7;
 
-enum LoginError { kTakenToday = 301, kAllTaken = 302, kNoVip = 303 };
+enum LoginError { kBagFull = 17, kTakenToday = 301, kAllTaken = 302, kNoVip = 303 };
+
+int vipLevelOf(Character& character) { return character.saved["vip"]["level"].asInt(); }
+
+bool vipTakenToday(Character& character) { return welfareOf(character)["vipTakenOn"].asInt() == today(); }
 
 bool loginTakenToday(Character& character) {
   const Json::Value& saved = welfareOf(character);
@@ -45,7 +50,7 @@ void sendLoginState(Session& session) {
   ack_loginawardstate answer;
   answer.login_days = welfareOf(character)["loginDays"].asInt();
   answer.login_taken = loginTakenToday(character) ? 1 : 0;
-  answer.vip_available = 0;  // the practice server grants no VIP levels
+  answer.vip_available = vipLevelOf(character) > 0 && !vipTakenToday(character) ? 1 : 0;
   answer.award_ids.assign(std::begin(kLoginAwards), std::end(kLoginAwards));
   session.send(answer);
 }
@@ -61,7 +66,7 @@ void takeLoginAward(Session& session, const req_loginaward&) {
   } else if (saved["loginTakenOn"].asInt() == today()) {
     answer.errorCode = kTakenToday;
   } else if (!giveReward(session, "item " + std::to_string(kLoginAwards[days]) + "*1")) {
-    answer.errorCode = 17;
+    answer.errorCode = kBagFull;
   } else {
     saved["loginDays"] = days + 1;
     saved["loginTakenOn"] = today();
@@ -69,7 +74,22 @@ void takeLoginAward(Session& session, const req_loginaward&) {
   session.send(answer);
 }
 
-void takeVipAward(Session& session, const req_vipaward&) { session.answer<ack_vipaward>(kNoVip); }
+/// A VIP's own award of the day: the gift package of the VIP level.
+void takeVipAward(Session& session, const req_vipaward&) {
+  Character& character = session.character();
+  const VipPrivilegeCfgDef* row = VipPrivilegeCfg::getCfg(vipLevelOf(character));
+  ack_vipaward answer;
+  if (vipLevelOf(character) <= 0 || !row || row->giftpackage <= 0) {
+    answer.errorCode = kNoVip;
+  } else if (vipTakenToday(character)) {
+    answer.errorCode = kTakenToday;
+  } else if (!giveReward(session, "item " + std::to_string(row->giftpackage) + "*1")) {
+    answer.errorCode = kBagFull;
+  } else {
+    welfareOf(character)["vipTakenOn"] = today();
+  }
+  session.send(answer);
+}
 
 // The role award pages: a page opens on the day of play that it names.
 
@@ -93,7 +113,8 @@ bool roleAwardTaken(Character& character, int itemId) {
 }
 
 bool roleAwardTakeable(Character& character, const RoleAwardCfgDef& page, const RoleAwardItemDef& item) {
-  return page.days <= daysPlayed(character) && item.vipLv <= 0 && !roleAwardTaken(character, item.id);
+  return page.days <= daysPlayed(character) && item.vipLv <= vipLevelOf(character) &&
+         !roleAwardTaken(character, item.id);
 }
 
 void appendId(std::string& list, int id) {

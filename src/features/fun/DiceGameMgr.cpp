@@ -1,0 +1,69 @@
+#include "features/fun/DiceGameMgr.h"
+
+#include <algorithm>
+
+#include "config/event/LotteryCfg.h"
+#include "core/World.h"
+#include "core/role/MainRole.h"
+#include "features/GameManagers.h"
+#include "features/fun/DiceGameUI.h"
+#include "features/fun/FunnyActStateMgr.h"
+#include "protocol/messages/Lottery.h"
+#include "tcp/Tcp.h"
+#include "uilogic/UIMgr.h"
+
+void DiceGameMgr::reqEnterDiceGame() {
+  Tcp::send(req_dice_lottery_state());
+  if (FunnyActStateMgr* marks = fun::states()) marks->mIsDiceReq = true;
+}
+
+void DiceGameMgr::reqRollDice() { Tcp::send(req_dice_lottery()); }
+
+void DiceGameMgr::ackEnterDiceGame(int used, int gridIndex, const std::vector<obj_lotteryhistory>& history) {
+  mUsedTimes = used;
+  const DiceGrid* grid = DiceLotteryCfgMgr::getGrid(gridIndex, fun::roleLevel());
+  if (!grid->isDump && grid->gridId != 0) {
+    addDiceHistoryGroup(history);
+    mCurCell = grid->gridId;
+  } else {
+    mCurCell = 0;
+  }
+  if (DiceGameUI* screen = uiMgr().find<DiceGameUI>()) screen->setFreeTimes();
+  uiMgr().showDiceGameUI();
+}
+
+int DiceGameMgr::stepsBetween(int from, int to, bool toStart) {
+  if (toStart) return from > 0 ? kBoardSize + 1 - from : -from;
+  return to >= from ? to - from : to - from + kBoardSize;
+}
+
+void DiceGameMgr::ackRollDice(int gridIndex) {
+  DiceGameUI* screen = uiMgr().find<DiceGameUI>();
+  if (!screen) return;
+  const DiceGrid* grid = DiceLotteryCfgMgr::getGrid(gridIndex, fun::roleLevel());
+  const int reached = grid->isDump ? 0 : grid->gridId;
+  mMoveSteps = stepsBetween(mLastCell, reached, grid->isDump);
+  mCurCell = mLastCell = reached;
+  screen->rollDelay();
+}
+
+int DiceGameMgr::getFreeTimes() const {
+  return static_cast<int>(
+      std::max<std::int64_t>(static_cast<std::int64_t>(DiceLotteryCfgMgr::mFreeTime) - mUsedTimes, 0));
+}
+
+void DiceGameMgr::addDiceHistoryGroup(const std::vector<obj_lotteryhistory>& records) {
+  mHistory.insert(mHistory.end(), records.rbegin(), records.rend());
+}
+
+void DiceGameMgr::getDiceHistory(std::vector<obj_lotteryhistory>& out) const {
+  out.insert(out.end(), mHistory.begin(), mHistory.end());
+}
+
+namespace fun {
+
+DiceGameMgr* dice() { return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mDiceGameMgr : nullptr; }
+
+int roleLevel() { return World::mMainRole ? World::mMainRole->getLvl() : 0; }
+
+}  // namespace fun

@@ -1,0 +1,211 @@
+// The answers and notices of the pastimes: the money tree, the lottery wheel, the dice, the twist eggs and the
+// wishing well.
+
+#include "common/Saturating.h"
+#include "config/event/LotteryCfg.h"
+#include "config/event/LotteryNewCfg.h"
+#include "config/shop/BuyCfg.h"
+#include "config/shop/VipCfg.h"
+#include "core/GamePacketHandlers.h"
+#include "core/Tips.h"
+#include "core/World.h"
+#include "core/role/MainRole.h"
+#include "features/GameManagers.h"
+#include "features/fun/AdventureAwardUI.h"
+#include "features/fun/DiceGameMgr.h"
+#include "features/fun/DiceGameUI.h"
+#include "features/fun/FunnyActStateMgr.h"
+#include "features/fun/LotteryMgr.h"
+#include "features/fun/LotteryUI.h"
+#include "features/fun/TreviMgr.h"
+#include "features/fun/TwistEggMgr.h"
+#include "features/guide/NewGuildMgr.h"
+#include "protocol/messages/Award.h"
+#include "protocol/messages/Lottery.h"
+#include "tcp/RequestLock.h"
+#include "tcp/Tcp.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+
+namespace {
+
+enum TextId {
+  kTextTreeRefused = 40103,
+  kTextShakeRefused = 40104,
+  kTextDrawTooFewGold = 40107,
+  kTextNoDrawsLeft = 40108,
+  kTextNoDrawsAtTopVip = 40109,
+  kTextDrawClosed = 40110,
+  kTextDrawRefused = 40111,
+  kTextDrawTooFewDiamonds = 40127,
+  kTextNoRollsLeft = 40016,
+  kTextRollTooFewDiamonds = 60036,
+  kTextRollTooFewGold = 13401,
+};
+
+int vipLevel() { return World::mMainRole ? World::mMainRole->getVipLvl() : 0; }
+
+// The money tree
+
+void hander_ack_moneytreestate(const ack_moneytreestate& answer) {
+  FunnyActStateMgr* marks = fun::states();
+  if (answer.errorCode != 0) {
+    failTip(kTextTreeRefused);
+  } else if (marks) {
+    marks->moneyTreeFree(answer.usesToday);
+    if (marks->mIsMoneyTreeReq && MainUI::current() && !uiMgr().find<AdventureAwardUI>()) {
+      uiMgr().showAdventureAwardUI(answer.usesToday);
+    }
+  }
+  Utils::unLockTcpMsg(RequestLock::MoneyTreeBox);
+  fun::funnyActFreePlayEffect();
+}
+
+void hander_ack_moneytreeop(const ack_moneytreeop& answer) {
+  if (answer.errorCode != 0) {
+    failTip(kTextShakeRefused);
+  } else {
+    if (AdventureAwardUI* panel = uiMgr().find<AdventureAwardUI>()) {
+      panel->setData(answer.usesToday);
+      panel->showOpenSuccess();
+      if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mTreeGuide) panel->showAdventureGuild();
+    }
+    if (FunnyActStateMgr* marks = fun::states()) marks->moneyTreeFree(answer.usesToday);
+  }
+  Utils::unLockTcpMsg(RequestLock::MoneyTreeOp);
+}
+
+// The lottery wheel
+
+void hander_ack_lotterystate(const ack_lotterystate& answer) {
+  FunnyActStateMgr* marks = fun::states();
+  if (marks) marks->lotteryFree(answer.freeDrawsUsed, answer.extraDraws);
+  LotteryUI* screen = uiMgr().find<LotteryUI>();
+  if (marks && marks->mIsLotteryReq && screen) {
+    screen->setLotteryhistory(answer.history);
+    screen->showRemainNumAndMoney(answer.freeDrawsUsed, answer.paidDraws, answer.extraDraws);
+    if (screen->mRefreshWheelOnState) screen->showNextLotteryItem(answer.nextPrize);
+    screen->mLotteryTimes = saturatedSum(answer.cycleDraws, 1);
+    screen->mLotteryRemainTimes = saturatedSum(lotteryNewCfg::getMaxlotteryTimes(), -screen->mLotteryTimes);
+    if (screen->mFirstState) screen->showLotteryTimes(screen->mLotteryTimes, screen->mLotteryRemainTimes);
+    screen->mFirstState = false;
+    Tcp::send(req_lottery_lucky_player());
+  }
+  fun::funnyActFreePlayEffect();
+}
+
+void hander_ack_lottery(const ack_lottery&) {}
+
+void hander_ack_n_lottery(const ack_n_lottery& answer) {
+  LotteryUI* screen = uiMgr().find<LotteryUI>();
+  if (!screen) return;
+  if (answer.errorCode == 0) {
+    screen->mRefreshWheelOnState = false;
+    screen->mNextGroup = answer.nextPrize;
+    if (!screen->mIsNLottery) {
+      screen->mIsMultiShow = false;
+      screen->setThisLotteryGet(answer.prizes, answer.prizePosition - 1);
+    } else {
+      screen->mIsMultiShow = true;
+      screen->mShownAwardCount = 0;
+      screen->mNLotteryCount = answer.draws;
+      screen->mIsNLottery = false;
+      screen->setNLotteryGet(answer.prizes, answer.prizePosition - 1);
+    }
+    return;
+  }
+  switch (answer.errorCode) {
+    case 1:
+      if (screen->mCostType == kCostGold) failTip(kTextDrawTooFewGold);
+      if (screen->mCostType == kCostRmb) failTip(kTextDrawTooFewDiamonds);
+      break;
+    case 2: failTip(vipLevel() < VipPrivilegeCfg::getMaxLvl() ? kTextNoDrawsLeft : kTextNoDrawsAtTopVip); break;
+    case 3: failTip(kTextDrawClosed); break;
+    default: failTip(kTextDrawRefused); break;
+  }
+  screen->afterRefusal();
+}
+
+void hander_ack_lottery_lucky_player(const ack_lottery_lucky_player& answer) {
+  if (GameManagers::mLotteryMgr) GameManagers::mLotteryMgr->ackLotteryLuckyItemData(answer);
+}
+
+// The dice
+
+void hander_ack_dice_lottery_state(const ack_dice_lottery_state& answer) {
+  DiceGameMgr* dice = fun::dice();
+  FunnyActStateMgr* marks = fun::states();
+  if (!dice || !marks) return;
+  if (marks->mIsDiceReq) {
+    dice->ackEnterDiceGame(answer.freeRollsUsed, answer.gridIndex, answer.history);
+  } else {
+    dice->mUsedTimes = answer.freeRollsUsed;
+  }
+  marks->diceGameFree();
+  fun::funnyActFreePlayEffect();
+}
+
+void hander_ack_dice_lottery(const ack_dice_lottery& answer) {
+  DiceGameMgr* dice = fun::dice();
+  if (!dice) return;
+  if (answer.errorCode == 0) return dice->ackRollDice(answer.gridIndex);
+  if (answer.errorCode == 2) failTip(kTextNoRollsLeft);
+  if (answer.errorCode == 1) {
+    int kind = 0;
+    DiceLotteryCfgMgr::needRmg(dice->mUsedTimes, kind);
+    if (kind == kCostRmb) failTip(kTextRollTooFewDiamonds);
+    if (kind == kCostGold) failTip(kTextRollTooFewGold);
+  }
+  // Whatever the refusal, the die stops and another roll may be tried.
+  if (DiceGameUI* screen = uiMgr().find<DiceGameUI>()) screen->resetDice();
+}
+
+// The twist eggs
+
+void hander_ack_twistegg_info(const ack_twistegg_info& answer) {
+  if (GameManagers::mTwistEggMgr) GameManagers::mTwistEggMgr->ackTwistEggStatus(answer);
+}
+
+void hander_ack_twistegg_get(const ack_twistegg_get& answer) {
+  if (GameManagers::mTwistEggMgr) GameManagers::mTwistEggMgr->ackOnceTwistEgg(answer);
+}
+
+void hander_ack_twistegg_eventwist(const ack_twistegg_eventwist& answer) {
+  if (GameManagers::mTwistEggMgr) GameManagers::mTwistEggMgr->ackTenTwistEgg(answer);
+}
+
+void hander_notify_twistegg_activity(const notify_twistegg_activity&) {
+  if (GameManagers::mTwistEggMgr) GameManagers::mTwistEggMgr->reqTwistEggStatus();
+}
+
+// The wishing well
+
+void hander_ack_wishing_well_wish_once(const ack_wishing_well_wish_once& answer) {
+  if (GameManagers::mTreviMgr) GameManagers::mTreviMgr->ackLotteryOnceAwardDatas(answer);
+}
+
+void hander_ack_wishing_well_wish_n(const ack_wishing_well_wish_n& answer) {
+  if (GameManagers::mTreviMgr) GameManagers::mTreviMgr->ackLotteryTenAwardDatas(answer);
+}
+
+void hander_ack_wishing_well_get_data(const ack_wishing_well_get_data& answer) {
+  if (GameManagers::mTreviMgr) GameManagers::mTreviMgr->ackCSLotteryAwardDatas(answer);
+}
+
+void hander_ack_wishing_well_get_role_data(const ack_wishing_well_get_role_data& answer) {
+  if (GameManagers::mTreviMgr) GameManagers::mTreviMgr->ackMyLotteryAwardDatas(answer);
+}
+
+void hander_notify_wishing_act_times(const notify_wishing_act_times& notice) {
+  if (GameManagers::mTreviMgr) GameManagers::mTreviMgr->ntyActTimes(notice);
+}
+
+const GamePacketHandlers<
+    hander_ack_moneytreestate, hander_ack_moneytreeop, hander_ack_lotterystate, hander_ack_lottery,
+    hander_ack_n_lottery, hander_ack_lottery_lucky_player, hander_ack_dice_lottery_state, hander_ack_dice_lottery,
+    hander_ack_twistegg_info, hander_ack_twistegg_get, hander_ack_twistegg_eventwist, hander_notify_twistegg_activity,
+    hander_ack_wishing_well_wish_once, hander_ack_wishing_well_wish_n, hander_ack_wishing_well_get_data,
+    hander_ack_wishing_well_get_role_data, hander_notify_wishing_act_times>
+    handlers;
+
+}  // namespace

@@ -1,0 +1,274 @@
+#include "features/fun/TreviUI.h"
+
+#include <cmath>
+
+#include "common/Format.h"
+#include "common/MultiLanguageAdapter.h"
+#include "config/event/WishingWellCfg.h"
+#include "config/role/ItemCfg.h"
+#include "config/world/SeparateResIDs.h"
+#include "core/Tips.h"
+#include "core/World.h"
+#include "core/role/MainRole.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
+#include "features/fun/FunnyActStateMgr.h"
+#include "features/fun/TreviMgr.h"
+#include "uilogic/Kit.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/widgets/CItemButton.h"
+#include "uilogic/widgets/Effects.h"
+#include "uilogic/widgets/MaskingButton.h"
+
+using namespace engine;
+
+namespace {
+
+// clang-format off
+enum Tag {
+  kMain = 1000,
+    kPrizes = 2000, kPrizeHolder = 2100, kPrizeMarker = 2101,
+    kPeriodPanel = 3000, kPeriod = 3001,
+    kPoolPanel = 4000, kPool = 4001, kFreeA = 4002, kFreeB = 4004, kFreeC = 4005, kFreeCount = 4006, kNoFree = 4008,
+    kWishMenu = 4100, kWishOnce = 4101, kWishTen = 4102, kFlightStart = 4400,
+  kTip = 1900, kTipName = 1901, kTipDesc = 1902,
+  kCellName = 5000, kCellCount = 6000, kCellFirst = 2000, kCellSecond = 3000,
+};
+// clang-format on
+enum TextId { kTextTooFewDiamonds = 68446, kTextCount = 68451 };
+
+constexpr Size kOwnCell{206, 55};
+constexpr Size kBigCell{206, 110};
+constexpr Size kViewSize{206, 220};
+constexpr float kFlightScale = 60000;
+constexpr unsigned kTenWishes = 10;
+constexpr Color kUnrankedColour{255, 127, 0};
+constexpr Color kCyan{0, 255, 255};
+
+TreviMgr& well() { return *GameManagers::mTreviMgr; }
+
+Color colourOf(const ItemCfgDef* item) {
+  const int quality = item ? item->ReadInt("qua") : 0;
+  return quality != 0 ? UIMgr::getColorfromInI(quality) : kUnrankedColour;
+}
+
+std::string iconOf(int itemId) {
+  const ItemCfgDef* item = ItemCfg::getCfg(itemId);
+  return item ? item->ReadStr("icon") + ".png" : std::string();
+}
+
+}  // namespace
+
+ZORQ_SCREEN(TreviUI, .layout = "TreviUI.layout", .depth = 293, .mode = ScreenMode::Full);
+
+void UIMgr::showTreviUI() {
+  if (find<TreviUI>()) return;
+  show<TreviUI>();
+}
+
+TreviUI::TreviUI() {
+  const Size window = winSize();
+  MaskingButton::createMaskingButton(this, {window.width / 2, window.height / 2}, 0, kModalPriority);
+  mAwardContainer = make<TreviAwardContainer>();
+  mCSAwardContainer = make<CSTreviAwardContainer>();
+  on("onMenuItemCloseClicked", [this] {
+    uiMgr().removeLayer(this, true);
+    fun::funnyActFreePlayEffect();
+  });
+  on("onMenuItemOnceLotteryClicked", [this] { onWish(false); });
+  on("onMenuItemTenLotteryClicked", [this] { onWish(true); });
+  on("onMenuDescEscClicked", [this] { node(kTip).setPosition({5000, 5000}); });
+}
+
+void TreviUI::onEnter() {
+  UILayer::onEnter();
+  addChild(mAwardContainer);
+  addChild(mCSAwardContainer);
+  TreviMgr& manager = well();
+  manager.getLotteryAwardDatas();
+  Node& holder = node(kMain, kPrizes, kPrizeHolder);
+  bool complete = true;
+  for (std::size_t i = 0; i < manager.mPoolItems.size(); ++i) {
+    const TreviAwardDatas& prize = manager.mPoolItems[i];
+    if (!ItemCfg::getCfg(prize.itemId)) {
+      complete = false;
+      break;
+    }
+    const Node* marker = holder.getChildByTag(kPrizeMarker + static_cast<int>(i));
+    if (!marker) break;  // more prizes than places: those that fit are shown
+    CItemButton* button = CItemButton::create(prize.itemId, prize.count, kUiFont, 20, color::kWhite);
+    button->setTouchPriority(kModalPriority);
+    button->setTag(prize.itemId);
+    const int itemId = prize.itemId;
+    button->addHandler(
+        ControlEvent::TouchDown,
+        [this, itemId](Control* sender) { onIntroducTouchDownClicked(itemId, sender->getWorldPosition()); },
+        "onIntroducTouchDownClicked");
+    button->setPosition(marker->getPosition());
+    holder.addChild(button);
+  }
+  if (complete) {
+    label(kMain, kPeriodPanel, kPeriod)
+        .setString(UIMgr::getSystemMonTime(manager.mBeginTime) + " - " + UIMgr::getSystemMonTime(manager.mEndTime));
+  }
+  showTimesLotteryContent();
+  showPoolDiamondsNum();
+  mAwardContainer->Init();
+  mCSAwardContainer->Init();
+}
+
+void TreviUI::onIntroducTouchDownClicked(int itemId, Point at) {
+  const ItemCfgDef* item = ItemCfg::getCfg(itemId);
+  if (!item) return;
+  Node& tip = node(kTip);
+  tip.setPosition({at.x + 10, at.y + 10});
+  tip.setDepth(100);
+  label(kTip, kTipName).setString(item->ReadStr("name"));
+  label(kTip, kTipDesc).setString(item->ReadStr("desc"));
+}
+
+void TreviUI::onWish(bool ten) {
+  const int price = ten ? WishingWellCfg::costRmb10 : WishingWellCfg::costRmb1;
+  if ((World::mMainRole ? World::mMainRole->getRmb() : 0) < price && well().mFreeTimes < 1) {
+    return failTip(kTextTooFewDiamonds);
+  }
+  if (ten) mEffectCount = 0;
+  setWishButtons(false, false);
+  ten ? well().reqLotteryTenAwardDatas() : well().reqLotteryOnceAwardDatas();
+}
+
+void TreviUI::setWishButtons(bool once, bool ten) {
+  menuItem(kMain, kPoolPanel, kWishMenu, kWishOnce).setEnabled(once);
+  menuItem(kMain, kPoolPanel, kWishMenu, kWishTen).setEnabled(ten);
+}
+
+void TreviUI::showTimesLotteryContent() {
+  const int free = well().mFreeTimes;
+  if (free < 1) {
+    for (const int tag : {kFreeA, kFreeB, kFreeC, kFreeCount}) node(kMain, kPoolPanel, tag).setVisible(false);
+    node(kMain, kPoolPanel, kNoFree).setVisible(true);
+    setWishButtons(true, true);
+    return;
+  }
+  for (const int tag : {kFreeA, kFreeB, kFreeC, kFreeCount}) node(kMain, kPoolPanel, tag).setVisible(true);
+  node(kMain, kPoolPanel, kNoFree).setVisible(false);
+  label(kMain, kPoolPanel, kFreeCount).setString(Utils::makeStr("%d", free));
+  setWishButtons(true, false);
+}
+
+void TreviUI::showPoolDiamondsNum() {
+  label(kMain, kPoolPanel, kPool).setString(Utils::makeStr("%d", well().mPoolDiamonds));
+}
+
+void TreviUI::showTreviButtonState() { setWishButtons(true, true); }
+
+void TreviUI::startTenEffects() {
+  unschedule(&TreviUI::NShowEffect);
+  schedule(&TreviUI::NShowEffect, 0.8f);
+}
+
+void TreviUI::NShowEffect() {
+  const auto& prizes = well().mTenAwards;
+  // Fewer than ten prizes end the flights early rather than wait for ever.
+  if (mEffectCount >= kTenWishes || mEffectCount >= prizes.size()) {
+    unschedule(&TreviUI::NShowEffect);
+    showTreviButtonState();
+    return;
+  }
+  const std::string icon = iconOf(prizes[mEffectCount].itemId);
+  if (!icon.empty()) showEffect(icon);
+  ++mEffectCount;
+}
+
+void TreviUI::showEffect(const std::string& iconFile) {
+  const Node& start = node(kMain, kPoolPanel, kFlightStart);
+  const Point from = start.getWorldPosition();
+  const Size window = winSize();
+  const Point target{window.width * 0.074f, window.height * 0.909f};
+  const float distance = std::hypot(from.x - target.x, from.y - target.y);
+  Sprite& icon = addSprite(*this, iconFile, from);
+  icon.runAction(act::sequence({act::scaleBy(0.5f, 1.3f), act::moveTo(distance / kFlightScale, target),
+                                act::fadeTo(0.00001f, 150), act::removeSelf()}));
+  if (Node* used = addLoopingEffect(*this, SeparateResIDs::sUseItem, from)) used->setDepth(500);
+}
+
+void TreviUI::freshTimeState() {
+  well().mRefreshCountdown = WishingWellCfg::freshTimes;
+  schedule(&TreviUI::reFreshTime, 1.0f);
+}
+
+void TreviUI::reFreshTime() {
+  TreviMgr& manager = well();
+  if (manager.mRefreshCountdown > 0) {
+    --manager.mRefreshCountdown;
+    return;
+  }
+  unschedule(&TreviUI::reFreshTime);
+  manager.reqCSLotteryAwardDatas();
+  manager.mRefreshCountdown = -1;
+}
+
+// The lists
+
+TreviAwardList::TreviAwardList(bool bigWins) : mBigWins(bigWins), mCellSize(bigWins ? kBigCell : kOwnCell) {}
+
+void TreviAwardList::reload() {
+  if (mTableView) {
+    mTableView->reloadData();
+    return;
+  }
+  const Size window = winSize();
+  mTableView = make<TableView>(this, kViewSize);
+  mTableView->setDelegate(this);
+  mTableView->setDirection(ScrollDirection::Vertical);
+  mTableView->setFillOrder(FillOrder::TopDown);
+  mTableView->setPosition({window.width / 2 - 450, window.height / 2 - (mBigWins ? 23.5f : 293)});
+  addChild(mTableView);
+  mTableView->reloadData();
+}
+
+int TreviAwardList::numberOfCellsInTableView(TableView*) {
+  if (!GameManagers::mTreviMgr) return 0;
+  return static_cast<int>(mBigWins ? well().mCSAwards.size() : well().mMyAwards.size());
+}
+
+TableViewCell* TreviAwardList::tableCellAtIndex(TableView* table, int index) {
+  TableViewCell* cell = table->dequeueCell();
+  if (!cell) {
+    cell = make<TableViewCell>();
+    Sprite& rule = addSprite(*cell, "Attri_CutoffLine.png", {103, mBigWins ? 2.0f : -8.0f});
+    rule.setScale(0.45f);
+    if (mBigWins) {
+      addLabel(*cell, " ", 20, {103, 94}).setTag(kCellFirst);
+      addLabel(*cell, " ", 20, {103, 70}, kCyan).setTag(kCellSecond);
+    }
+    addLabel(*cell, " ", 20, {103, mBigWins ? 46.0f : 32.0f}).setTag(kCellName);
+    addLabel(*cell, " ", 20, {103, mBigWins ? 22.0f : 10.0f}).setTag(kCellCount);
+  }
+  const int rows = numberOfCellsInTableView(table);
+  if (index < 0 || index >= rows) return cell;
+  int itemId = 0;
+  int count = 0;
+  if (mBigWins) {
+    const CSTreviAwardDatas& win = well().mCSAwards[static_cast<std::size_t>(index)];
+    under(cell).label(kCellFirst).setString(win.firstText);
+    under(cell).label(kCellSecond).setString(win.secondText);
+    itemId = win.itemId;
+    count = win.count;
+  } else {
+    const TreviAwardDatas& prize = well().mMyAwards[static_cast<std::size_t>(rows - 1 - index)];
+    itemId = prize.itemId;
+    count = prize.count;
+  }
+  const ItemCfgDef* item = ItemCfg::getCfg(itemId);
+  Label& name = under(cell).label(kCellName);
+  name.setString(item ? item->ReadStr("name") : std::string(" "));
+  name.setColor(colourOf(item));
+  Label& amount = under(cell).label(kCellCount);
+  amount.setString(localText(kTextCount) + Utils::makeStr(" %d", count));
+  amount.setColor(colourOf(item));
+  return cell;
+}

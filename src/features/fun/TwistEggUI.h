@@ -1,0 +1,107 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "graph/Graph.h"
+#include "protocol/records/Shop.h"
+#include "uilogic/UILayer.h"
+
+struct TwistEggCommonDef;
+
+/// A display object that says when its animation has played to its end.
+class TwistEggEffect : public Graph {
+ public:
+  static TwistEggEffect* createEffect(ObjType kind, int resId, int arg, bool complete);
+
+  void animationHandler(BoneAniEventType type, const std::string& movement, const std::string& frameEvent,
+                        bool loop) override;
+  void setIsComplete(bool complete) { mIsComplete = complete; }
+  bool getIsComplete() const { return mIsComplete; }
+
+ private:
+  using Graph::Graph;
+  bool mIsComplete = false;
+};
+
+/// The twist eggs: up to four machines, what the one chosen can give, what one draw and a batch cost, when the next
+/// free draw comes, and the draws themselves, whose results the result layer reveals one by one. The machines' state
+/// is TwistEggMgr's. Main thread.
+class TwistEggUI : public UILayer {
+ public:
+  TwistEggUI();
+  void onEnter() override;
+  void onExit() override;
+  bool onTouchBegan(const engine::Touch& touch) override;
+
+  void initControl();
+  void showCostNumInfo(int egg);
+  void showCostNumInfoForGovernment(int egg);
+  void showOnceTwistEffect(const obj_twistegg_result& result);
+  void showTenTwistEffect(const std::vector<obj_twistegg_result>& results);
+  void setTwistMenuEnable(bool enable);
+  void setTwistMenuState(bool enable);
+  void setAllMenuEnable(bool enable);
+  void freshGoldAndRmb();
+  void ComOnceTwistEggExitClicked();
+
+  int getClickedIndex() const { return mClickedIndex; }
+  void setClickedIndex(int egg) { mClickedIndex = egg; }
+  /// Whether the egg can be drawn for free now, by the screen's rule.
+  static bool isFreeNow(int egg);
+  /// Called by the effects when their animation ends.
+  void effectEnded(const TwistEggEffect& effect);
+
+  const std::vector<obj_twistegg_result>& results() const { return mResults; }
+  unsigned resultIndex() const { return mResultIndex; }
+  unsigned showPetIndex() const { return mShowPetIndex; }
+
+ private:
+  void selectEgg(int egg);
+  void initTwistEggInfo(int egg);
+  void initTwistEggInfoForGovernment(int egg);
+  void showStateLabels(int egg, bool everySecond);
+  void showCostIcons(int egg);
+  void setCostNumEnable(bool on);
+  void setDropPetDesc(int egg);
+  void setEvenTwistDesc(int egg);
+  void showTwistEggReawardInfo();
+  void callChangeDisplayInfo();
+  void callBackOrderIncrease();
+  void updateTime();
+  void updateTimeByIndex(int egg);
+  void showActivityEffect(bool show);
+  void showOnceCost(int egg, const TwistEggCommonDef& row);
+  /// Red when fewer are held than needed: selector 4 the single draw's number, 2 and 3 the batch's.
+  void setLabelColor(int selector, std::int64_t held, int needed);
+  void setTwistEggTipsIsShow(bool enableOnce, bool showTips);
+  void commonEffectCallBack();
+  void specialEffectCallBack();
+  void setActivityTwistIsShow(bool show);
+  void highlight(int egg);
+  void onMenuItemOnceTwistEggClicked();
+  void onMenuItemTenTwistEggClicked();
+  /// The checks before a draw; false, after a tip, when it is refused.
+  bool mayDrawOnce(bool fromAgain);
+  bool mayDrawTen();
+
+  void twistEggEffect(bool ten);
+  void callTwistEggEffect();
+  void commonEffect();
+  void specialEffect(const std::string& resource);
+  void moveAndScaleAction(unsigned slot, bool noChain);
+  void showPetHeadImg();
+  /// Plays the resource once in `holder`; null, with nothing to wait for, when it cannot play.
+  TwistEggEffect* playEffect(engine::Node& holder, int resId);
+  void setMaskButPos(bool parked);
+  void closeResults();
+
+  int mClickedIndex = 0;
+  unsigned mShowPetIndex = 0;
+  std::vector<obj_twistegg_result> mResults;
+  unsigned mResultIndex = 0;
+  bool mIsTenTwist = false;
+  engine::Weak<TwistEggEffect> mCapsuleEffect;
+  engine::Weak<TwistEggEffect> mSpecialEffect;
+  bool mSpecialShown = false;
+};

@@ -1,0 +1,87 @@
+// The one place that joins the guild's activities to the game: the training, and the treasure fight with its result
+// and manors. The shop and the boss are screens of the guild, opened from its hall.
+
+#include "config/world/SceneType.h"
+#include "core/role/MainRole.h"
+#include "features/GameManagers.h"
+#include "features/guildactivity/ChallengeMgr.h"
+#include "features/guildactivity/TreasureFightMgr.h"
+#include "features/guildactivity/TreasureResultMgrs.h"
+#include "hooks/BattleHudEvents.h"
+#include "hooks/Feature.h"
+#include "hooks/GameEvents.h"
+#include "hooks/ModeEvents.h"
+#include "hooks/TreasureFightEvents.h"
+#include "hooks/WaveCopyEvents.h"
+#include "uilogic/hud/battle/FightingUI.h"
+
+namespace {
+
+constexpr int kChallenge = static_cast<int>(SceneType::Challenge);
+
+ChallengeMgr* training() { return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mChallengeMgr : nullptr; }
+TreasureFightMgr* fights() {
+  return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mTreasureFightMgr : nullptr;
+}
+
+}  // namespace
+
+ZORQ_FEATURE(GuildActivities) {
+  feature.manager(
+      +[]() -> ChallengeMgr*& { return GameManagers::mActivityMgr->mChallengeMgr; }, ManagerRank::Challenge);
+  feature.manager(
+      +[]() -> TreasureFightMgr*& { return GameManagers::mActivityMgr->mTreasureFightMgr; },
+      ManagerRank::TreasureFight);
+  feature.manager(
+      +[]() -> TreasureManorsMgr*& { return GameManagers::mActivityMgr->mTreasureManorsMgr; },
+      ManagerRank::TreasureManors);
+  feature.manager(
+      +[]() -> TreasureScoreMgr*& { return GameManagers::mActivityMgr->mTreasureScoreMgr; },
+      ManagerRank::TreasureScore);
+
+  feature.on<SceneEntered>([](const SceneEntered& entered) {
+    if (entered.sceneType == kChallenge && training()) training()->showStartChallengeTimer();
+    TreasureManorsMgr* manors = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mTreasureManorsMgr : nullptr;
+    if (entered.sceneType == static_cast<int>(SceneType::Town) && manors) manors->townEntered();
+  });
+  feature.everySecond([] {
+    if (World::getMainRoleSceneType() == SceneType::Challenge && training()) training()->refreshLabel();
+  });
+  feature.on<WaveCopyWavesAsked>([](const WaveCopyWavesAsked& asked) {
+    if (asked.sceneType == kChallenge && training()) *asked.lastWave = training()->lastWaveLaunched();
+  });
+  feature.on<CopyCleared>([](const CopyCleared& cleared) {
+    if (cleared.type == SceneType::Challenge && training()) training()->monsterWaveCleared();
+  });
+  feature.on<MainRoleDefeated>([](const MainRoleDefeated& defeated) {
+    if (defeated.type == SceneType::Challenge && training()) training()->challengeFail();
+  });
+  feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
+    if (given.sceneType == kChallenge && training()) training()->challengeGiveUp();
+    if (given.sceneType == static_cast<int>(SceneType::GuildTreasureFight) && fights()) fights()->treasureFightGiveUp();
+  });
+
+  feature.on<TreasureRoomStarting>([](const TreasureRoomStarting&) {
+    if (fights()) fights()->enterTreasureFightScene();
+  });
+  feature.on<TreasureRoomLeft>([](const TreasureRoomLeft&) {
+    if (fights()) fights()->quitOrDeadCallBack();
+  });
+  feature.on<TreasureRoomNameWanted>([](const TreasureRoomNameWanted& wanted) {
+    if (fights() && wanted.name) *wanted.name = fights()->mRoomName;
+  });
+  feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {
+    if (built.type == SceneType::GuildTreasureFight && fights() && built.hud) {
+      built.hud->showTreasureFightTimer(fights()->mActivitySeconds - 1);
+    }
+  });
+  feature.on<TreasureRankWanted>([](const TreasureRankWanted& wanted) {
+    TreasureFightMgr* manager = fights();
+    if (!manager) return;
+    switch (wanted.kind) {
+      case TreasureRankWanted::kKillers: return manager->reqTreasurecopyGetPalyerKillerRank();
+      case TreasureRankWanted::kGuilds: return manager->reqTreasurecopyGetGuildRank();
+      case TreasureRankWanted::kOwnPoints: return manager->showTreasureFightPoint();
+    }
+  });
+}

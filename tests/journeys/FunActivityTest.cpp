@@ -1,0 +1,422 @@
+// The entertainment hub and its pastimes: the money tree, the lucky wheel, the dice, the twist eggs and the wishing
+// well, with the hub's free marks, a refusal by the server and odd data.
+
+#include "app/game/Game.h"
+#include "config/system/GameCfg.h"
+#include "config/system/SeparateValues.h"
+#include "core/CoreSide.h"
+#include "core/role/MainRole.h"
+#include "engine/widgets/MenuItem.h"
+#include "engine/widgets/TableView.h"
+#include "features/GameManagers.h"
+#include "features/fun/AdventureAwardUI.h"
+#include "features/fun/DiceGameMgr.h"
+#include "features/fun/DiceGameUI.h"
+#include "features/fun/FunnyActStateMgr.h"
+#include "features/fun/FunnyActUI.h"
+#include "features/fun/LotteryMgr.h"
+#include "features/fun/LotteryUI.h"
+#include "features/fun/TreviMgr.h"
+#include "features/fun/TreviUI.h"
+#include "features/fun/TwistEggUI.h"
+#include "features/guide/NewGuildMgr.h"
+#include "protocol/messages/Award.h"
+#include "protocol/messages/Lottery.h"
+#include "support/game/Journey.h"
+#include "uilogic/Kit.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+const Journey::Hero kPlayer{.name = "Robin", .level = 20};
+
+void wellOff(practice::Character& character) {
+  character.gold = 50000;
+  character.rmb = 500;
+}
+
+void openHub(Journey& journey) {
+  press(journey, "onMenuItementertainmentClicked");
+  journey.waitUntil([] { return uiMgr().find<FunnyActUI>() != nullptr; }, "the entertainment hub");
+}
+
+/// Opens the hub and the pastime whose card shows `name`. Four cards fit the row; the fifth needs a swipe.
+void openPastime(Journey& journey, const std::string& name) {
+  openHub(journey);
+  if (name == "Wishing Well") {
+    const engine::Point centre = screenCenter();
+    journey.stage().drag({centre.x + 300, centre.y}, {centre.x - 300, centre.y});
+    journey.stage().run(1);
+  }
+  journey.tapText(name);
+  journey.waitForAnswers();
+}
+
+bool isFree(int kind) { return fun::states()->checkFunnyActIsCanFreePlay(kind); }
+
+/// Whether the hub's card at that place plays its free effect.
+bool cardGlows(int index) {
+  engine::TableViewCell* cell = uiMgr().find<FunnyActUI>()->table().tableView()->cellAtIndex(index);
+  return cell && test::findByTags(*cell, {100, 100000}) != nullptr;
+}
+
+bool enabled(engine::Node& root, std::initializer_list<int> tags) {
+  return test::findByTags<engine::MenuItem>(root, tags)->isEnabled();
+}
+
+TEST_F(Journey, FunActivityHubLeadsToTheTreeTheWheelAndTheDice) {
+  addCharacter(kPlayer, wellOff);
+  enterTown();
+  openHub(*this);
+  EXPECT_THAT(texts(), IsSupersetOf({"Money Tree", "Lucky Wheel", "Dice", "Capsules"}));
+  EXPECT_THAT(uiMgr().find<FunnyActUI>()->activities(), SizeIs(5));
+  stage().savePng("fun-hub.png");
+
+  // The money tree: two free shakes at this level, then the mark goes out.
+  EXPECT_TRUE(isFree(FunnyActStateMgr::kMoneyTree));
+  tapText("Money Tree");
+  waitUntil([] { return uiMgr().find<AdventureAwardUI>() != nullptr; }, "the money tree");
+  EXPECT_THAT(texts(), IsSupersetOf({"Free shakes left: 2", "Next shake: 200 gold", "Free shake"}));
+  const std::int64_t gold = Game::mMainRole->getGold();
+  press(*this, "onGetMoneyClicked");
+  EXPECT_TRUE(shows("The tree dropped 200 gold!"));
+  EXPECT_EQ(Game::mMainRole->getGold(), gold + 200);
+  press(*this, "onGetMoneyClicked");
+  EXPECT_TRUE(shows("Free shakes left: 0"));
+  EXPECT_TRUE(shows("Shake"));  // the next shake is paid
+  EXPECT_FALSE(isFree(FunnyActStateMgr::kMoneyTree));
+  stage().savePng("fun-tree.png");
+  press(*this, "onMenuItemCloseClicked");
+  openHub(*this);
+  EXPECT_FALSE(cardGlows(0)) << "the tree has no free shake left";
+  EXPECT_TRUE(cardGlows(1)) << "the wheel has free draws";
+  press(*this, "onMenuItemCloseClicked");
+
+  // The lucky wheel: one free draw turns the wheel, and its prize joins the history.
+  openPastime(*this, "Lucky Wheel");
+  auto* wheel = uiMgr().find<LotteryUI>();
+  ASSERT_NE(wheel, nullptr);
+  waitUntil([this] { return !server().received<req_lottery_lucky_player>().empty(); }, "the lucky players");
+  EXPECT_THAT(texts(), Contains("Marigold"));
+  press(*this, "onMenuItemLotteryButtonClicked");
+  EXPECT_FALSE(enabled(*wheel, {1300, 1330, 1331}));
+  waitUntil(
+      [&] {
+        return Game::mLotteryMgr->getLotteryItemSize() == 1 && enabled(*wheel, {1300, 1330, 1331});
+      },
+      "the wheel to stop");
+  stage().savePng("fun-wheel.png");
+
+  // Many at once: the last free draw and the paid ones that the diamonds cover, confirmed on the panel.
+  press(*this, "onMenuItemFortenButtonClicked");
+  EXPECT_TRUE(shows("Draw many at once?"));
+  stage().savePng("fun-wheel-many.png");
+  const int rmb = Game::mMainRole->getRmb();
+  press(*this, "onMenuItemNLotteryClicked");
+  waitUntil(
+      [&] {
+        return Game::mLotteryMgr->getLotteryItemSize() > 1 && enabled(*wheel, {1300, 1330, 1331});
+      },
+      "the draws of the many");
+  EXPECT_LT(Game::mMainRole->getRmb(), rmb);
+  press(*this, "onMenuItemCloseClicked");
+
+  // The dice: without a history the hub asks first; a free roll walks the piece and gives the cell's prize.
+  openPastime(*this, "Dice");
+  auto* dice = uiMgr().find<DiceGameUI>();
+  ASSERT_NE(dice, nullptr);
+  EXPECT_THAT(server().received<req_dice_lottery_state>(), SizeIs(2));  // the login's and the hub's
+  EXPECT_THAT(texts(), Contains("Free roll"));
+  press(*this, "onMenuItemFreeRollClicked");
+  EXPECT_FALSE(dice->canRoll());
+  waitUntil([&] { return dice->canRoll(); }, "the piece to walk");
+  EXPECT_EQ(fun::dice()->history().size(), 1u);
+  EXPECT_GT(fun::dice()->mCurCell, 0);
+  EXPECT_TRUE(shows("You got:"));
+  stage().savePng("fun-dice.png");
+  press(*this, "onMenuItemHistoryClicked");
+  EXPECT_THAT(texts(), Contains(HasSubstr(" x")));
+  press(*this, "onMenuItemCloseHistoryClicked");
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(uiMgr().find<DiceGameUI>(), nullptr);
+}
+
+/// Taps the one guidance tip on the screen, which shows `text` unless that is empty.
+void followTip(Journey& journey, const std::string& text) {
+  std::vector<ForceGuidanceTips*> tips;
+  for (engine::Node* node : test::allNodes(journey.scene())) {
+    if (auto* tip = dynamic_cast<ForceGuidanceTips*>(node); tip && tip->isRunning()) tips.push_back(tip);
+  }
+  ASSERT_THAT(tips, SizeIs(1)) << "before \"" << text << "\", each step's tip goes as the next comes";
+  if (!text.empty()) {
+    EXPECT_THAT(test::visibleTexts(*tips[0]), Contains(text));
+  }
+  engine::MenuItem* button = test::findByType<engine::MenuItem>(*tips[0]);
+  ASSERT_NE(button, nullptr);
+  journey.stage().tap(*button);
+  journey.stage().run(0.1f);
+  journey.waitForAnswers();
+}
+
+/// Waits for a single draw's egg to open and its buttons to show.
+void waitForTheEgg(Journey& journey) {
+  journey.waitUntil(
+      [] {
+        auto* eggs = uiMgr().find<TwistEggUI>();
+        return eggs && eggs->results().size() == 1 && test::findByTags(*eggs, {3000, 3100, 2000})->isVisible();
+      },
+      "the egg to open");
+}
+
+/// Leads from the hub to a single draw of the pink egg, as its tutorial does, and waits for the egg to open.
+void followPinkEggTutorial(Journey& journey) {
+  GameManagers::mNewGuildMgr->mPinkEggGuide = true;  // set by a level's guidance
+  openHub(journey);
+  followTip(journey, "");  // over the capsules' card
+  ASSERT_NE(uiMgr().find<TwistEggUI>(), nullptr);
+  followTip(journey, "");  // over the egg
+  EXPECT_EQ(uiMgr().find<TwistEggUI>()->getClickedIndex(), 3);
+  followTip(journey, "Draw your first egg here.");
+  waitForTheEgg(journey);
+}
+
+/// Closes the eggs, the hub and the bag, topmost first.
+void closeScreens(Journey& journey) {
+  if (uiMgr().find<TwistEggUI>()) press(journey, "onMenuItemCloseClicked", 5001);
+  for (int left = 2; left > 0 && (uiMgr().find<FunnyActUI>() || uiMgr().isOpen("BagUI")); --left) {
+    press(journey, "onMenuItemCloseClicked");
+  }
+}
+
+/// Runs the client as the government edition of its channel while it lives.
+class GovernmentEdition {
+ public:
+  GovernmentEdition()
+      : mPlatforms(SeparateValues::mGovernmentPlatform), mChannels(SeparateValues::mGovernmentPlatformTag) {
+    SeparateValues::mGovernmentPlatform = {GameCfg::clientPlatform == "ios"};
+    SeparateValues::mGovernmentPlatformTag = {GameCfg::clientChannel};
+  }
+  GovernmentEdition(const GovernmentEdition&) = delete;
+  GovernmentEdition& operator=(const GovernmentEdition&) = delete;
+  ~GovernmentEdition() {
+    SeparateValues::mGovernmentPlatform = mPlatforms;
+    SeparateValues::mGovernmentPlatformTag = mChannels;
+  }
+
+ private:
+  std::vector<bool> mPlatforms;
+  std::vector<std::string> mChannels;
+};
+
+TEST_F(Journey, FunActivityEggsOneAndTenAndAWish) {
+  addCharacter(kPlayer, wellOff);
+  enterTown();
+  openPastime(*this, "Capsules");
+  auto* eggs = uiMgr().find<TwistEggUI>();
+  ASSERT_NE(eggs, nullptr);
+  EXPECT_EQ(eggs->getClickedIndex(), 1);  // the fair's egg, while its fair runs
+  press(*this, "onMenuItemType2Clicked");
+  stage().run(1.5f);  // the machines' clock says what is free
+  EXPECT_THAT(texts(), Contains("Free now"));
+  stage().savePng("fun-eggs.png");
+
+  const auto finished = [&](int panel) { return test::findByTags(*eggs, {3000, panel, 2000})->isVisible(); };
+  press(*this, "onMenuItemOnceTwistEggClicked");
+  waitUntil([&] { return eggs->results().size() == 1 && finished(3100); }, "the egg to open");
+  press(*this, "onMenuItemOnceCloseClicked");
+  EXPECT_THAT(server().received<req_twistegg_get>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_twistegg_get>()[0].is_free, 1);
+
+  const std::int64_t gold = Game::mMainRole->getGold();
+  press(*this, "onMenuItemTenTwistEggClicked");
+  waitUntil(
+      [&] {
+        if (eggs->results().size() == 10 && finished(3200)) return true;
+        stage().tap(screenCenter());  // a rare egg waits for a touch
+        return false;
+      },
+      "ten eggs to open");
+  EXPECT_EQ(Game::mMainRole->getGold(), gold - 9000);
+  stage().savePng("fun-eggs-ten.png");
+  press(*this, "onMenuItemTenCloseClicked");
+  press(*this, "onMenuItemCloseClicked");
+
+  // The wishing well: the free wish first, after which the ten button opens too.
+  openPastime(*this, "Wishing Well");
+  auto* well = uiMgr().find<TreviUI>();
+  ASSERT_NE(well, nullptr);
+  EXPECT_TRUE(isFree(FunnyActStateMgr::kWishingWell));
+  EXPECT_FALSE(enabled(*well, {1000, 4000, 4100, 4102}));
+  press(*this, "onMenuItemOnceLotteryClicked");
+  EXPECT_EQ(Game::mTreviMgr->mMyAwards.size(), 1u);
+  EXPECT_FALSE(isFree(FunnyActStateMgr::kWishingWell));
+  EXPECT_TRUE(enabled(*well, {1000, 4000, 4100, 4102}));
+  EXPECT_THAT(texts(), Contains("No free wish left"));
+  stage().savePng("fun-well.png");
+}
+
+TEST_F(Journey, FunActivityRefusalsLoseNothing) {
+  addCharacter(kPlayer, wellOff);
+  enterTown();
+  server().intercept<req_moneytreeop>(
+      [](practice::Session& session, const req_moneytreeop&) { session.answer<ack_moneytreeop>(1); });
+  server().intercept<req_dice_lottery>(
+      [](practice::Session& session, const req_dice_lottery&) { session.answer<ack_dice_lottery>(2); });
+  openPastime(*this, "Money Tree");
+  const std::int64_t gold = Game::mMainRole->getGold();
+  press(*this, "onGetMoneyClicked");
+  EXPECT_TRUE(shows("The tree did not shake. Try again."));
+  EXPECT_EQ(Game::mMainRole->getGold(), gold);
+  EXPECT_TRUE(shows("Free shakes left: 2"));
+  press(*this, "onGetMoneyClicked");  // the lock went with the refusal
+  EXPECT_THAT(server().received<req_moneytreeop>(), SizeIs(2));
+  press(*this, "onMenuItemCloseClicked");
+
+  // A refused roll stops the die and lets the player roll again.
+  openPastime(*this, "Dice");
+  auto* dice = uiMgr().find<DiceGameUI>();
+  ASSERT_NE(dice, nullptr);
+  press(*this, "onMenuItemFreeRollClicked");
+  EXPECT_TRUE(shows("Your VIP level is too low."));
+  EXPECT_TRUE(dice->canRoll());
+  EXPECT_TRUE(enabled(*dice, {10001, 1021, 1001}));
+  press(*this, "onMenuItemFreeRollClicked");
+  EXPECT_THAT(server().received<req_dice_lottery>(), SizeIs(2));
+  EXPECT_TRUE(fun::dice()->history().empty());
+}
+
+TEST_F(Journey, FunActivityTakesOddDataCalmly) {
+  addCharacter(kPlayer, wellOff);
+  enterTown();
+  openPastime(*this, "Lucky Wheel");
+  ASSERT_NE(uiMgr().find<LotteryUI>(), nullptr);
+
+  // Lucky players: none, then many with odd names and a prize the table lacks.
+  server().push(ack_lottery_lucky_player());
+  waitForAnswers();
+  ack_lottery_lucky_player lucky;
+  for (int n = 0; n < 40; ++n) {
+    obj_lottery_lucky_player player;
+    player.name = n % 2 ? "龍騎士" : "100%s %d%%";
+    player.prizeId = n % 3 ? 1 : 99999;
+    lucky.players.push_back(player);
+  }
+  server().push(lucky);
+  waitForAnswers();
+  EXPECT_THAT(texts(), IsSupersetOf({"龍騎士", "100%s %d%%"}));
+
+  // Draws whose answer counts more prizes than it lists, or lists none: the wheel stops and the buttons come back.
+  auto* wheel = uiMgr().find<LotteryUI>();
+  for (const std::vector<int>& prizes : {std::vector<int>{101}, std::vector<int>{}}) {
+    server().intercept<req_n_lottery>([prizes](practice::Session& session, const req_n_lottery&) {
+      ack_n_lottery draw;
+      draw.draws = 10;
+      draw.prizePosition = 3;
+      draw.prizes = prizes;
+      draw.nextPrize = 1;
+      session.send(draw);
+    });
+    press(*this, "onMenuItemFortenButtonClicked");
+    press(*this, "onMenuItemNLotteryClicked");
+    EXPECT_FALSE(enabled(*wheel, {1300, 1330, 1331}));
+    waitUntil([&] { return enabled(*wheel, {1300, 1330, 1331}); }, "the short draw to end");
+  }
+  press(*this, "onMenuItemCloseClicked");
+
+  // The well: big wins with an unknown prize and odd names; the dice: a history item the table lacks.
+  ack_wishing_well_get_data data;
+  data.begin_time = 1;
+  data.end_time = 2;
+  obj_wishing_well_big_award_record odd;
+  odd.first_text = "%s%n";
+  odd.second_text = "東方";
+  odd.award_id = 1;
+  odd.count = 1;
+  data.big_awards.push_back(odd);
+  odd.award_id = 424242;
+  data.big_awards.push_back(odd);
+  server().push(data);
+  waitForAnswers();
+  EXPECT_EQ(Game::mTreviMgr->mCSAwards.size(), 1u);
+  EXPECT_EQ(Game::mTreviMgr->mCSAwards[0].firstText, "東方");
+
+  ack_twistegg_info none;
+  server().push(none);
+  waitForAnswers();
+  openPastime(*this, "Capsules");
+  EXPECT_NE(uiMgr().find<TwistEggUI>(), nullptr);
+}
+
+}  // namespace
+
+TEST_F(Journey, FunActivityEggTutorialsDrawAnEggAndLeadOn) {
+  addCharacter(kPlayer, wellOff);
+  enterTown();
+
+  // The free egg: the hub points at the capsules, the screen at the copper egg, its draw, the result and the way out.
+  GameManagers::mNewGuildMgr->mTwistEggGuide = true;  // set by the dungeons' guidance
+  openHub(*this);
+  followTip(*this, "");  // over the capsules' card
+  auto* eggs = uiMgr().find<TwistEggUI>();
+  ASSERT_NE(eggs, nullptr);
+  followTip(*this, "");  // over the egg
+  EXPECT_EQ(eggs->getClickedIndex(), 2);
+  followTip(*this, "Draw your first egg here.");
+  ASSERT_THAT(server().received<req_twistegg_get>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_twistegg_get>()[0].egg_id, 2);
+  waitForTheEgg(*this);
+  followTip(*this, "Close it to go on.");
+  followTip(*this, "Close it to go on.");  // now over the screen's own close button
+  EXPECT_EQ(uiMgr().find<TwistEggUI>(), nullptr);
+  EXPECT_TRUE(uiMgr().isOpen("BagUI")) << "the tutorial goes on in the bag";
+  closeScreens(*this);
+
+  // The pink egg: its free draw, then the result's close.
+  followPinkEggTutorial(*this);
+  ASSERT_THAT(server().received<req_twistegg_get>(), SizeIs(2));
+  EXPECT_EQ(server().received<req_twistegg_get>()[1].egg_id, 3);
+  followTip(*this, "Close it to go on.");
+  EXPECT_FALSE(GameManagers::mNewGuildMgr->mPinkEggGuide);
+}
+
+TEST_F(Journey, FunActivityGovernmentEditionSellsOnlyWhatItMay) {
+  addCharacter(kPlayer, wellOff);
+  enterTown();
+  const GovernmentEdition edition;  // after the settings that the login reads
+  ASSERT_TRUE(SeparateValues::isGovernmentVersion());
+
+  // The pink egg's free draw; once it is spent the egg waits a day, and its diamonds may still buy one.
+  followPinkEggTutorial(*this);
+  followTip(*this, "Close it to go on.");
+  closeScreens(*this);
+  const int rmb = Game::mMainRole->getRmb();
+  followPinkEggTutorial(*this);
+  ASSERT_THAT(server().received<req_twistegg_get>(), SizeIs(2));
+  EXPECT_EQ(server().received<req_twistegg_get>()[1].is_free, 0);
+  EXPECT_EQ(Game::mMainRole->getRmb(), rmb - 20);
+  followTip(*this, "Close it to go on.");
+  closeScreens(*this);
+
+  // An egg of counted draws with none left is not sold here: the player reads why.
+  ack_twistegg_info spent;
+  obj_twistegg_info pink;
+  pink.egg_id = 3;
+  pink.function_sw = 1;
+  pink.is_time_limit = 1;
+  spent.server_time = coreSide().getTwistEggServerTimer();
+  spent.infos = {pink};
+  server().push(spent);
+  waitForAnswers();
+  GameManagers::mNewGuildMgr->mPinkEggGuide = true;
+  openHub(*this);
+  followTip(*this, "");
+  followTip(*this, "");
+  followTip(*this, "Draw your first egg here.");
+  EXPECT_TRUE(shows("You have no draws left."));
+  EXPECT_THAT(server().received<req_twistegg_get>(), SizeIs(2));
+  EXPECT_EQ(Game::mMainRole->getRmb(), rmb - 20);
+}

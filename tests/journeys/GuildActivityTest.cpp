@@ -1,0 +1,402 @@
+// The guild's activities, from the hall: its shop, its boss, its training, and the treasure fight with its result and
+// manors.
+
+#include "app/game/Game.h"
+#include "config/guild/GuildCfgMgr.h"
+#include "config/role/ItemCfg.h"
+#include "core/object/NPC.h"
+#include "core/object/Scene.h"
+#include "core/role/MainRole.h"
+#include "engine/widgets/Control.h"
+#include "engine/widgets/ScrollView.h"
+#include "features/dungeon/DungeonsUI.h"
+#include "features/guild/GuildHallMgrs.h"
+#include "features/guild/GuildList.h"
+#include "features/guild/GuildPeopleMgrs.h"
+#include "features/guild/GuildUI.h"
+#include "features/guildactivity/ChallengeMgr.h"
+#include "features/guildactivity/GuildBossUI.h"
+#include "features/guildactivity/GuildShop.h"
+#include "features/guildactivity/TreasureFightMgr.h"
+#include "features/guildactivity/TreasureFightUI.h"
+#include "features/guildactivity/TreasureResultMgrs.h"
+#include "features/guildactivity/TreasureResultUIs.h"
+#include "features/quest/TaskDialog.h"
+#include "features/worldboss/WorldBossResultUI.h"
+#include "practice_server/Store.h"
+#include "practice_server/features/Bag.h"
+#include "protocol/messages/Dungeon.h"
+#include "protocol/messages/Guild.h"
+#include "protocol/messages/TreasureFight.h"
+#include "support/Finders.h"
+#include "support/game/Fights.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/dialogs/BuyDialogs.h"
+#include "uilogic/hud/battle/FightingUI.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+constexpr const char* kGuildName = "Oakheart";
+enum Activity { kGuildBoss = 41, kTraining = 42, kTreasureFight = 43 };
+enum Item { kIronOre = 101, kWolfPelt = 102, kMountFodder = 110 };
+
+GuildUI* hall() { return uiMgr().find<GuildUI>(); }
+GuildShop* shop() { return uiMgr().find<GuildShop>(); }
+GuildBossUI* boss() { return uiMgr().find<GuildBossUI>(); }
+GuildShopMgr& shopMgr() { return *Game::mGuildShopMgr; }
+
+void wealthy(practice::Character& character) {
+  character.gold = 50000;
+  character.rmb = 200;
+}
+
+template <typename T>
+std::vector<T> sent(Journey& journey) {
+  return journey.server().received<T>();
+}
+
+/// From the town's guild button: the directory, a guild founded, its hall.
+void foundGuild(Journey& journey) {
+  journey.tapHandler("onMenuItemHandClicked");
+  journey.stage().run(0.5f);
+  press(journey, "onMenuItemGuildClicked");
+  journey.waitUntil([] { return uiMgr().find<GuildList>() != nullptr; }, "the directory");
+  journey.waitForAnswers();
+  press(journey, "onMenuItemCreateClicked");
+  ASSERT_TRUE(uiMgr().find<GuildCreate>());
+  test::typeInto(journey.stage(), test::findByType<engine::EditBox>(*uiMgr().find<GuildCreate>()), kGuildName);
+  journey.waitForAnswers();
+  press(journey, "onMenuItemCreateClick");
+  journey.waitUntil([] { return hall() != nullptr && Game::mGuildRoomMgr->mData.guildId != 0; }, "the hall");
+  journey.waitForAnswers();
+}
+
+/// The hall's activity tab with `activity` chosen.
+void chooseActivity(Journey& journey, int activity) {
+  press(journey, "onGuildActivityClicked");
+  journey.stage().run(0.2f);
+  press(journey, "onDescAwardTouchUpInsideClicked", activity);
+  ASSERT_EQ(hall()->selectedActivity(), activity);
+}
+
+void openShop(Journey& journey) {
+  press(journey, "onMenuItemShopClick");
+  journey.waitUntil([] { return shop() && shop()->scrollView() != nullptr; }, "the shop's goods");
+  journey.waitForAnswers();
+}
+
+int rmbOnServer(Journey& journey) {
+  int rmb = 0;
+  journey.server().withSession([&](practice::Session& session) { rmb = session.character().rmb; });
+  return rmb;
+}
+
+/// The button of the shop's cell of that goods id.
+engine::Node* shopCell(int goodsId) {
+  for (engine::Node* node : test::allNodes(*shop()->scrollView())) {
+    if (dynamic_cast<engine::Control*>(node) && node->getTag() == goodsId) return node;
+  }
+  return nullptr;
+}
+
+/// Taps the town's steward of the manors, once the hero stands near enough to see him.
+void talkToSteward(Journey& journey) {
+  constexpr int kSteward = 2003;
+  constexpr engine::Point kAboveFeet{0, 40};
+  NPC* steward = nullptr;
+  for (GameObject* object : Game::mMainRole->getScene()->getObjsByType(ObjType::Npc)) {
+    if (object->getTpltID() == kSteward) steward = static_cast<NPC*>(object);
+  }
+  ASSERT_NE(steward, nullptr);
+  const auto onScreen = [steward] { return steward->getPosition() + Game::mView + kAboveFeet; };
+  Game::mMainRole->walkTo(steward->getPosition() - engine::Point(150, 0), 0, "run");
+  journey.waitUntil([&] { return engine::Rect({}, engine::winSize()).contains(onScreen()); }, "the steward in view");
+  journey.stage().tap(onScreen());
+  journey.waitUntil([] { return Game::mDialog && Game::mDialog->isShowing(); }, "the steward's dialog");
+}
+
+}  // namespace
+
+TEST_F(Journey, GuildActivityManorsOpenFromTheStewardsButton) {
+  addCharacter({.level = 15}, wealthy);
+  enterTown();
+  // Without a guild there are no manors to read.
+  talkToSteward(*this);
+  press(*this, "onMenuItemShowManorClicked");
+  EXPECT_TRUE(shows("Your guild holds no manor yet."));
+  EXPECT_EQ(uiMgr().find<TreasureManorsUI>(), nullptr);
+  press(*this, "onMenuItemCloseClicked");
+
+  foundGuild(*this);
+  press(*this, "onMenuItemCloseClicked");
+  talkToSteward(*this);
+  press(*this, "onMenuItemShowManorClicked");
+  waitUntil([] { return uiMgr().find<TreasureManorsUI>() != nullptr; }, "the manors");
+  EXPECT_THAT(sent<req_treasurecopy_get_manors>(*this), SizeIs(2));
+  EXPECT_TRUE(shows("Manor of day 1"));
+}
+
+TEST_F(Journey, GuildActivityShopBuysAndRefreshesFreeThenPaid) {
+  addCharacter({.level = 15}, wealthy);
+  enterTown();
+  foundGuild(*this);
+  openShop(*this);
+  EXPECT_THAT(sent<req_guild_store>(*this), SizeIs(1));
+  EXPECT_THAT(sent<req_guild_occupy_store_list>(*this), SizeIs(1));
+  // Three goods of level 1 are drawn; the table's other four show as not drawn or as out of the guild's reach.
+  ASSERT_EQ(shopMgr().getDataSize(), 3);
+  EXPECT_EQ(GuildCfgMgr::getRemainGoodsSize(), 4);
+  EXPECT_EQ(shop()->getPageCount(), 2);
+  EXPECT_TRUE(shows("Needs guild level 2"));
+  EXPECT_TRUE(shows("Free: 1/1"));
+  stage().savePng("guild/shop.png");
+
+  // A purchase: the dialog, then the goods leave the shelf and the price leaves the purse.
+  const GuildShopData bought = *shopMgr().getGuildShopDataByIndex(0);
+  const int gold = Game::mMainRole->getGold();
+  const int rmb = Game::mMainRole->getRmb();
+  ASSERT_TRUE(shopCell(bought.goodsId));
+  stage().tap(*shopCell(bought.goodsId));
+  waitUntil([] { return uiMgr().find<ShoppingCommonDialogUI>() != nullptr; }, "the purchase dialog");
+  stage().savePng("guild/shop-buy.png");
+  tapText("Buy");
+  waitForAnswers();
+  waitForAnswers();
+  ASSERT_THAT(sent<req_guild_storeBuy>(*this), SizeIs(1));
+  EXPECT_EQ(sent<req_guild_storeBuy>(*this)[0].goodsId, bought.goodsId);
+  EXPECT_EQ(shopMgr().getGuildShopDataIndex(bought.goodsId), -1);
+  if (bought.priceKind == 1) {
+    EXPECT_EQ(Game::mMainRole->getGold(), gold - bought.price);
+  } else {
+    EXPECT_EQ(Game::mMainRole->getRmb(), rmb - bought.price);
+  }
+
+  // The free refresh goes at once; the next asks for diamonds first.
+  press(*this, "onMenuItemRefreshClick");
+  waitForAnswers();
+  EXPECT_THAT(sent<req_guild_storeUpdate>(*this), SizeIs(1));
+  EXPECT_EQ(uiMgr().find("CommonDialogUI"), nullptr);
+  EXPECT_EQ(shopMgr().getUpdateNum(), 1);
+  EXPECT_EQ(shopMgr().getDataSize(), 3) << "a fresh draw";
+  EXPECT_THAT(sent<req_guild_store>(*this), SizeIs(2));
+  const int before = rmbOnServer(*this);
+  press(*this, "onMenuItemRefreshClick");
+  EXPECT_TRUE(shows("Refresh the goods for 10 diamonds?"));
+  EXPECT_THAT(sent<req_guild_storeUpdate>(*this), SizeIs(1));
+  tapText("OK");
+  waitForAnswers();
+  EXPECT_THAT(sent<req_guild_storeUpdate>(*this), SizeIs(2));
+  EXPECT_EQ(rmbOnServer(*this), before - 10);
+  EXPECT_EQ(Game::mMainRole->getRmb(), before - 10);
+
+  // The occupied store: the goods of occupation 1 and 2 are for sale, against contribution; the others locked.
+  press(*this, "onMenuItemOccupyPrivilegeShopClick");
+  stage().run(0.1f);
+  EXPECT_EQ(shopMgr().mOccupation, 2);
+  EXPECT_TRUE(shows("Needs occupation 3"));
+  EXPECT_TRUE(shows("Price: 5"));
+  stage().savePng("guild/shop-privileges.png");
+  press(*this, "onMenuItemOrdinaryShopClick");
+  stage().run(0.1f);
+  EXPECT_THAT(sent<req_guild_occupy_store_list>(*this), SizeIs(1)) << "the tabs show what is held";
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return hall() != nullptr; }, "the hall again");
+  EXPECT_EQ(shopMgr().getDataSize(), 0);
+}
+
+TEST_F(Journey, GuildActivityShopRefusalsLoseNothing) {
+  addCharacter({.level = 15}, [](practice::Character& character) {
+    character.gold = 100000;
+    character.rmb = 5;  // below the refresh's price
+  });
+  enterTown();
+  foundGuild(*this);
+  openShop(*this);
+  // Too few diamonds is refused here, even with a free refresh left.
+  press(*this, "onMenuItemRefreshClick");
+  EXPECT_TRUE(shows("Not enough diamonds."));
+  EXPECT_THAT(sent<req_guild_storeUpdate>(*this), IsEmpty());
+
+  // The server refuses a purchase: the goods stay on the shelf and the gold in the purse.
+  server().intercept<req_guild_storeBuy>([](practice::Session& session, const req_guild_storeBuy& request) {
+    ack_guild_storeBuy answer;
+    answer.errorCode = 4;
+    answer.goodsId = request.goodsId;
+    session.send(answer);
+  });
+  const GuildShopData goods = *shopMgr().getGuildShopDataByIndex(0);
+  const int gold = Game::mMainRole->getGold();
+  stage().tap(*shopCell(goods.goodsId));
+  waitUntil([] { return uiMgr().find<ShoppingCommonDialogUI>() != nullptr; }, "the purchase dialog");
+  tapText("Buy");
+  waitForAnswers();
+  waitForAnswers();
+  EXPECT_TRUE(shows("Your bag is full."));
+  EXPECT_GE(shopMgr().getGuildShopDataIndex(goods.goodsId), 0);
+  EXPECT_EQ(Game::mMainRole->getGold(), gold);
+}
+
+TEST_F(Journey, GuildActivityBossIsFedWithItemsAndDiamonds) {
+  addCharacter({.level = 15}, [](practice::Character& character) {
+    wealthy(character);
+    practice::fillBag(character, {ItemGroup(kIronOre, 5), ItemGroup(kWolfPelt, 2), ItemGroup(kMountFodder, 3)});
+  });
+  enterTown();
+  foundGuild(*this);
+  chooseActivity(*this, kGuildBoss);
+  press(*this, "onMenuItemGoNowClicked");
+  waitUntil([] { return boss() != nullptr; }, "the boss screen");
+  waitForAnswers();
+  EXPECT_EQ(boss()->bossExp(), 0);
+  EXPECT_TRUE(shows("1 / 2"));
+  EXPECT_TRUE(shows("0/500"));
+  stage().savePng("guild/boss.png");
+
+  // Items: none chosen is refused; two chosen give their experience together.
+  press(*this, "onMenuItemFeedClicked");
+  ASSERT_TRUE(boss()->inItemView());
+  press(*this, "onMenuFeedByItemClicked");
+  EXPECT_TRUE(shows("Choose an item to feed first."));
+  GuildBossUIContainer* bag = test::findByType<GuildBossUIContainer>(*boss());
+  ASSERT_TRUE(bag);
+  ASSERT_GE(bag->mGroups.size(), 2u);
+  const int first = bag->mGroups[0].itemId;
+  boss()->chooseItem(first);
+  boss()->chooseItem(first);
+  EXPECT_EQ(boss()->calculateUpGrade(), 2 * ItemCfg::getCfg(first)->ReadInt("add_bossexp"));
+  stage().savePng("guild/boss-items.png");
+  press(*this, "onMenuFeedByItemClicked");
+  waitForAnswers();
+  ASSERT_THAT(sent<req_train_guild_boss>(*this), SizeIs(1));
+  EXPECT_THAT(sent<req_train_guild_boss>(*this)[0].itemIds, ElementsAre(first, first));
+  EXPECT_EQ(sent<req_train_guild_boss>(*this)[0].paid, 0);
+  EXPECT_TRUE(shows("The guild boss grows."));
+  EXPECT_EQ(boss()->bossExp(), 2 * ItemCfg::getCfg(first)->ReadInt("add_bossexp"));
+  EXPECT_EQ(boss()->calculateUpGrade(), 0) << "the slots are empty again";
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_FALSE(boss()->inItemView());
+
+  // Diamonds: the price of the first paid feeding, and its experience.
+  const int exp = boss()->bossExp();
+  const int rmb = Game::mMainRole->getRmb();
+  press(*this, "onMenuItemRmbFeedClick");
+  EXPECT_TRUE(shows("+50"));
+  stage().savePng("guild/boss-diamonds.png");
+  press(*this, "onRmbFeed");
+  waitForAnswers();
+  ASSERT_THAT(sent<req_train_guild_boss>(*this), SizeIs(2));
+  EXPECT_EQ(sent<req_train_guild_boss>(*this)[1].paid, 1);
+  EXPECT_EQ(sent<req_train_guild_boss>(*this)[1].price, 10);
+  EXPECT_EQ(boss()->bossExp(), exp + 50);
+  EXPECT_EQ(Game::mMainRole->getRmb(), rmb - 10);
+  EXPECT_EQ(Game::mGuildPlayerMgr->mData.paidTrainings, 1);
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return hall() != nullptr; }, "the hall again");
+}
+
+TEST_F(Journey, GuildActivityTrainingPlaysItsWavesToTheResult) {
+  addCharacter({.level = 20}, wealthy);
+  enterTown();
+  foundGuild(*this);
+  chooseActivity(*this, kTraining);
+  press(*this, "onMenuItemGoNowClicked");
+  waitUntil([] { return uiMgr().find<DungeonsUI>() != nullptr; }, "the training's dungeons");
+  waitForAnswers();
+  ChallengeMgr& training = *Game::mActivityMgr->mChallengeMgr;
+  EXPECT_EQ(training.getEnterTimes(), 2);
+  stage().savePng("guild/training-list.png");
+  press(*this, "onMenuItemStartClicked", 5);
+  ASSERT_THAT(sent<req_enter_guild_train_room>(*this), SizeIs(1));
+  EXPECT_EQ(sent<req_enter_guild_train_room>(*this)[0].sceneId, 506141);
+  waitUntil([&] { return Game::getMainRoleSceneType() == SceneType::Challenge && FightingUI::current(); },
+            "the training yard");
+  EXPECT_EQ(training.getWaveSum(), 3);
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the fight");
+  test::fightUntil(*this, [&] { return training.getCurWave() == 2; });
+  waitUntil([&] { return training.labels().waveText() == "2/3"; }, "the second wave's label");
+  stage().savePng("guild/training-wave.png");
+  test::fightUntil(*this, [&] { return training.getCurWave() == 3; });
+  EXPECT_TRUE(training.lastWaveLaunched());
+  test::fightUntil(*this, [] { return uiMgr().find<WorldBossResultUI>() != nullptr; });
+  waitForAnswers();
+  std::vector<int> waves;
+  for (const req_guild_train_room_next_wave& report : sent<req_guild_train_room_next_wave>(*this)) {
+    waves.push_back(report.wave);
+  }
+  EXPECT_THAT(waves, ElementsAre(1, 2, 3));
+  EXPECT_TRUE(shows("Waves passed: 3. Contribution +30, feats +15."));
+  stage().savePng("guild/training-result.png");
+}
+
+TEST_F(Journey, GuildActivityTreasureFightRoomsSceneResultAndManors) {
+  addCharacter({.level = 20}, wealthy);
+  enterTown();
+  foundGuild(*this);
+  chooseActivity(*this, kTreasureFight);
+  press(*this, "onMenuItemGoNowClicked");
+  waitUntil([] { return uiMgr().find<TreasureFightUI>() != nullptr; }, "the treasure fight's rooms");
+  TreasureFightMgr& fights = *Game::mActivityMgr->mTreasureFightMgr;
+  waitUntil([&] { return fights.getRoomListVecSize() == 10; }, "the rooms");
+  waitForAnswers();
+  EXPECT_EQ(fights.getRoomListSize(), 3);
+  EXPECT_TRUE(shows("None")) << "no rank yet";
+  stage().savePng("guild/treasure-rooms.png");
+
+  // A full room refuses, and entry is free again; another room takes the player into its keep.
+  press(*this, "onTreasureHouseClicked", 103);
+  EXPECT_TRUE(shows("That room is full."));
+  EXPECT_EQ(fights.IsServerResponse, 0);
+  press(*this, "onTreasureHouseClicked", 101);
+  waitUntil([] { return Game::getMainRoleSceneType() == SceneType::GuildTreasureFight && FightingUI::current(); },
+            "the treasure keep");
+  waitForAnswers();
+  EXPECT_THAT(sent<req_enter_guild_treasurecopy>(*this), SizeIs(2));
+  EXPECT_EQ(fights.mRoomName, "Treasure Keep 1");
+  stage().savePng("guild/treasure-keep.png");
+
+  // The guards fall for points; the last ends the fight with its result.
+  test::fightUntil(*this, [] { return uiMgr().find<TreasureScoreUI>() != nullptr; });
+  waitForAnswers();
+  EXPECT_GT(fights.CurPoint, 0);
+  EXPECT_TRUE(shows("Guild points:"));
+  stage().savePng("guild/treasure-result.png");
+  const std::vector<TreasureScoreData> results = Game::mActivityMgr->mTreasureScoreMgr->getTreasureScoreVec();
+  ASSERT_THAT(results, SizeIs(1));
+  EXPECT_THAT(results[0].players, SizeIs(11));
+
+  // Closing the result leaves the keep for the town, the fight being over, and the manors open there.
+  press(*this, "onMenuItemCloseClicked");
+  waitForTown(40);
+  waitUntil([] { return uiMgr().find<TreasureManorsUI>() != nullptr; }, "the manors");
+  waitForAnswers();
+  EXPECT_EQ(uiMgr().find<TreasureScoreUI>(), nullptr);
+  // Days 1, 3 and 6 are among the fight's; day 2 is not.
+  EXPECT_THAT(Game::mActivityMgr->mTreasureManorsMgr->manors(), SizeIs(3));
+  EXPECT_TRUE(shows("Manor of day 1"));
+  stage().savePng("guild/treasure-manors.png");
+  press(*this, "onMenuItemAwardManorClicked");
+  ASSERT_THAT(sent<req_treasurecopy_get_guildmanor_award>(*this), SizeIs(1));
+  EXPECT_EQ(sent<req_treasurecopy_get_guildmanor_award>(*this)[0].manorId, 1);
+  EXPECT_TRUE(shows("You receive: 3 Iron Ore"));
+  EXPECT_EQ(Game::mActivityMgr->mTreasureManorsMgr->findManorCanAwardByIndex(0), 0);
+  press(*this, "onMenuItemTown2Clicked");
+  EXPECT_EQ(uiMgr().find<TreasureManorsUI>()->getTownIndex(), 3);
+  press(*this, "onMenuItemTown3Clicked");
+  EXPECT_TRUE(shows("No manor yet")) << "day 5 holds no manor";
+
+  // The hall's manor button opens them again.
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(uiMgr().find<TreasureManorsUI>(), nullptr);
+  tapHandler("onMenuItemHandClicked");
+  stage().run(0.5f);
+  press(*this, "onMenuItemGuildClicked");
+  waitUntil([] { return hall() != nullptr; }, "the hall after the fight");
+  chooseActivity(*this, kTreasureFight);
+  press(*this, "onMenuItemShowManorClicked");
+  waitUntil([] { return uiMgr().find<TreasureManorsUI>() != nullptr; }, "the manors from the hall");
+  EXPECT_THAT(sent<req_treasurecopy_get_manors>(*this), SizeIs(2));
+}

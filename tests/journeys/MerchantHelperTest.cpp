@@ -1,0 +1,217 @@
+// The helper: its news, a topic's rows, the daily quiz that a row leads to with its result and accumulated awards,
+// the limited copies of a ticket, and what the server refuses there.
+
+#include "app/game/Game.h"
+#include "config/event/AnswerActivityCfg.h"
+#include "core/item/BackBag.h"
+#include "core/role/MainRole.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/MenuItem.h"
+#include "features/bag/BagItemsUI.h"
+#include "features/bag/BagUI.h"
+#include "features/merchant/DailyAnswerMgr.h"
+#include "features/merchant/DailyAnswerUI.h"
+#include "features/merchant/HelperUI.h"
+#include "features/merchant/TicketActivityUI.h"
+#include "practice_server/features/Bag.h"
+#include "protocol/messages/Copy.h"
+#include "protocol/messages/Quiz.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+
+using namespace testing;
+using practice::Session;
+using test::Journey;
+
+namespace {
+
+enum Topic { kDaily = 4, kShops = 5 };
+
+const Journey::Hero kHelped{.name = "Robin", .level = 12};
+
+HelperUI* helper() { return uiMgr().find<HelperUI>(); }
+DailyAnswer* quiz() { return uiMgr().find<DailyAnswer>(); }
+AccumulateAward* awards() { return uiMgr().find<AccumulateAward>(); }
+
+void openHelper(Journey& journey) {
+  press(journey, "onMenuItemHelperClicked");
+  journey.waitUntil([] { return helper() != nullptr; }, "the helper");
+}
+
+void openTopic(Journey& journey, int topic) {
+  press(journey, "onReceiveTouchUpInsideClicked", 2000 + topic);
+  journey.waitUntil([] { return helper()->contentCount() > 0; }, "the topic's rows");
+}
+
+std::string quizText(const test::TagPath& path) { return test::textAt(*quiz(), path); }
+
+/// Taps the right choice of the question shown, and commits it.
+void answerRightly(Journey& journey) {
+  const int question = Game::mDailyAnswerMgr->mQuestionId;
+  const Question row = AnswerActivityCfg::getQuestion(question);
+  journey.tapText(row.selections.at(static_cast<std::size_t>(row.answer - 1)));
+  EXPECT_EQ(quiz()->selectedAnswer(), row.answer);
+  press(journey, "onMenuItemCommitClicked");
+}
+
+TEST_F(Journey, MerchantHelperLeadsToTheQuizAndItsAwards) {
+  addCharacter(kHelped, [](practice::Character& character) { character.saved["quiz"]["days"] = 2; });
+  enterTown();
+  openHelper(*this);
+  waitForText("Welcome to the practice server.");
+  stage().savePng("merchant/helper-news.png");
+
+  openTopic(*this, kDaily);
+  EXPECT_TRUE(shows("Daily Quiz"));
+  EXPECT_TRUE(shows("Daily tasks"));
+  stage().savePng("merchant/helper-topic.png");
+  tapText("Daily Quiz");
+  waitForAnswers();
+  waitUntil([] { return quiz() != nullptr; }, "the daily quiz");
+  EXPECT_THAT(server().received<req_answerinfo_get>(), SizeIs(1));
+  EXPECT_EQ(quizText({1100, 1102}), "2");
+  stage().savePng("merchant/quiz.png");
+
+  // A second press of one choice takes it back, and nothing is sent without one.
+  const Question first = AnswerActivityCfg::getQuestion(Game::mDailyAnswerMgr->mQuestionId);
+  tapText(first.selections.front());
+  tapText(first.selections.front());
+  EXPECT_EQ(quiz()->selectedAnswer(), 0);
+  tapHandler("onMenuItemCommitClicked");
+  waitForText("Choose an answer first.");
+  EXPECT_THAT(server().received<req_answer_select>(), IsEmpty());
+
+  for (int question = 1; question <= 3; ++question) answerRightly(*this);
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_answer_select>(), SizeIs(3));
+  EXPECT_EQ(Game::mDailyAnswerMgr->mScore, 40);
+  waitForText("Quiz results");
+  EXPECT_EQ(quizText({1100, 1104}), "40");
+  EXPECT_EQ(quizText({1200, 1202}), "00:00:30");
+  EXPECT_FALSE(test::findByTags<engine::MenuItem>(*quiz(), {1000, 1020, 1021})->isEnabled());
+  stage().savePng("merchant/quiz-result.png");
+
+  press(*this, "onMenuItemAwardClicked");
+  waitUntil([] { return awards() != nullptr; }, "the accumulated awards");
+  waitForAnswers();
+  EXPECT_EQ(test::textAt(*awards(), {1000, 1004}), "(3/3)");
+  EXPECT_EQ(test::textAt(*awards(), {1000, 1005}), "(3/7)");
+  auto claim = [](int award) { return test::findByTags<engine::MenuItem>(*awards(), {1000, 1010, 1100 + award}); };
+  EXPECT_TRUE(claim(1)->isEnabled());
+  EXPECT_FALSE(claim(2)->isEnabled());
+  stage().savePng("merchant/quiz-awards.png");
+
+  // A refusal leaves the award to be claimed; the next claim takes it.
+  server().intercept<req_answer_getrewards>(
+      [](Session& session, const req_answer_getrewards&) { session.answer<ack_answer_getrewards>(3); });
+  press(*this, "onMenuItem3DayAward");
+  waitForText("Your bag is full.");
+  waitForAnswers();
+  EXPECT_TRUE(claim(1)->isEnabled());
+  EXPECT_EQ(test::textAt(*awards(), {1000, 1301}), "");
+  server().intercept<req_answer_getrewards>([](Session& session, const req_answer_getrewards& request) {
+    session.character().saved["quiz"]["taken"][request.prize - 1] = 1;
+    session.answer<ack_answer_getrewards>(0);
+  });
+  press(*this, "onMenuItem3DayAward");
+  waitForText("Award claimed!");
+  waitForAnswers();
+  EXPECT_FALSE(claim(1)->isEnabled());
+  EXPECT_EQ(test::textAt(*awards(), {1000, 1301}), "Taken");
+  server().withSession([](Session& session) { EXPECT_EQ(session.character().saved["quiz"]["taken"][0].asInt(), 1); });
+
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(awards(), nullptr);
+}
+
+TEST_F(Journey, MerchantQuizHoldsOddQuestions) {
+  addCharacter(kHelped);
+  enterTown();
+  openHelper(*this);
+  openTopic(*this, kDaily);
+  tapText("Daily Quiz");
+  waitForAnswers();
+  waitUntil([] { return quiz() != nullptr; }, "the daily quiz");
+
+  // A question that the table lacks shows empty choices; a choice of it sends 0.
+  ack_answer_select odd;
+  odd.questionId = 999;
+  odd.correct = 1;
+  odd.score = 10;
+  odd.secondsLeft = 5;
+  odd.questionsLeft = 1;
+  server().push(odd);
+  waitForText("Right!");
+  EXPECT_EQ(Game::mDailyAnswerMgr->mQuestionId, 999);
+  EXPECT_EQ(quizText({1000, 1002}), "");
+  // An error changes nothing; a refused change says why.
+  odd.errorCode = 7;
+  odd.questionId = 1;
+  server().push(odd);
+  ack_answer_questionchange refused;
+  refused.errorCode = 1;
+  server().push(refused);
+  waitForText("You have no changes left today.");
+  EXPECT_EQ(Game::mDailyAnswerMgr->mQuestionId, 999);
+  // Its time runs out: one answer of 0 is sent, and the countdown stops.
+  waitUntil([&] { return !server().received<req_answer_select>().empty(); }, "the answer of the time-out", 30);
+  EXPECT_THAT(server().received<req_answer_select>(), ElementsAre(Field(&req_answer_select::choice, 0)));
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(quiz(), nullptr);
+}
+
+TEST_F(Journey, MerchantHelperOpensTheLimitedCopiesOfATicket) {
+  addCharacter(kHelped, [](practice::Character& character) { practice::fillBag(character, {{907, 1}}); });
+  enterTown();
+  openHelper(*this);
+  press(*this, "onMenuItemNextClicked");  // the shops are on the topics' second page
+  openTopic(*this, kShops);
+  tapText("The Sealed Woods");
+  waitUntil([] { return uiMgr().find<TicketActivityUI>() != nullptr; }, "the limited copies");
+  waitForAnswers();
+  EXPECT_TRUE(shows("Only a pass opens the way."));
+  EXPECT_TRUE(shows("Held"));
+  stage().savePng("merchant/tickets-activity.png");
+
+  // The copy of level 40 is refused at once; the one for a pass shows its awards and is entered.
+  press(*this, "onCopyTouchUpInside", 503001);
+  waitForText("Your level is too low for this level list.");
+  press(*this, "onCopyTouchUpInside", 506601);
+  EXPECT_TRUE(shows("Enter"));
+  stage().savePng("merchant/tickets-preview.png");
+  server().intercept<req_enter_tlk_copy>([](Session& session, const req_enter_tlk_copy& request) {
+    ack_enter_tlk_copy answer;
+    answer.errorCode = 95;
+    answer.sceneId = request.sceneId;
+    session.send(answer);
+  });
+  press(*this, "onMenuItemGotoCopyClicked");
+  EXPECT_THAT(server().received<req_enter_tlk_copy>(), SizeIs(1));
+  press(*this, "onMenuItemDialogCloseClicked");
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(uiMgr().find<TicketActivityUI>(), nullptr);
+}
+
+TEST_F(Journey, MerchantTicketInTheBagOpensItsCopiesAndLeadsBack) {
+  addCharacter(kHelped, [](practice::Character& character) { practice::fillBag(character, {{907, 2}}); });
+  enterTown();
+  press(*this, "onMenuItemPeopleClicked");
+  waitUntil([] { return uiMgr().find<BagUI>() != nullptr; }, "the bag");
+  stage().step();
+  const BackBag& bag = *Game::mMainRole->mBackBag;
+  int grid = -1;
+  for (int index = 0; index < bag.getCapacity() && grid < 0; ++index) {
+    if (bag.getItem(index).itemId == 907) grid = index;
+  }
+  ASSERT_GE(grid, 0);
+  test::tapTags(stage(), uiMgr().find<BagUI>()->grid(), {BagItemsUI::kButtonTag + grid});
+  waitForAnswers();
+  press(*this, "onMenuItemsyntheticClicked");
+  waitUntil([] { return uiMgr().find<TicketActivityUI>() != nullptr; }, "the pass's copies");
+  EXPECT_EQ(uiMgr().find<TicketActivityUI>()->getActivityID(), 51);
+  EXPECT_EQ(uiMgr().find<BagUI>(), nullptr);
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return uiMgr().find<BagUI>() != nullptr; }, "the bag again");
+}
+
+}  // namespace

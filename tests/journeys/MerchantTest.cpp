@@ -1,0 +1,207 @@
+// The mystic merchant: the ordinary goods with a free refresh, the special offers bought by the pair, the exchanges,
+// what the server refuses, and odd lists.
+
+#include "app/game/Game.h"
+#include "core/role/MainRole.h"
+#include "engine/widgets/MenuItem.h"
+#include "engine/widgets/ScrollView.h"
+#include "features/merchant/MySticMerchantMgr.h"
+#include "features/merchant/MySticMerchantUI.h"
+#include "practice_server/features/Bag.h"
+#include "protocol/messages/Merchant.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/dialogs/BuyDialogs.h"
+
+using namespace testing;
+using practice::Session;
+using test::Journey;
+
+namespace {
+
+enum { kNormal = 1, kSpecial = 3, kExchange = 4 };
+
+const Journey::Hero kShopper{.name = "Robin", .level = 12};
+
+void stockUp(practice::Character& character) {
+  character.rmb = 300;
+  character.gold = 20000;
+  practice::fillBag(character, {{102, 12}, {901, 2}});
+}
+
+MySticMerchantUI* shop() { return uiMgr().find<MySticMerchantUI>(); }
+MySticMerchantMgr& merchant() { return *Game::mMySticMerchantMgr; }
+
+/// Waits until the view of the current page is built from what the server sent.
+void waitForGoods(Journey& journey) {
+  journey.waitForAnswers();
+  journey.waitUntil([] { return shop() && shop()->goodsView(); }, "the merchant's goods");
+}
+
+void openShop(Journey& journey) {
+  press(journey, "onMenuItemMysticShopClicked");
+  journey.waitUntil([] { return shop() != nullptr; }, "the mystic merchant");
+  waitForGoods(journey);
+}
+
+std::string pageLabel() { return test::findByTags<engine::Label>(*shop(), {3000, 3001})->getString(); }
+
+bool visible(const char* handler) { return test::findByHandler(*shop(), handler) != nullptr; }
+
+TEST_F(Journey, MerchantSellsRefreshesOffersAndExchanges) {
+  addCharacter(kShopper, stockUp);
+  enterTown();
+  openShop(*this);
+  ASSERT_GE(merchant().getDataSize(kNormal), 2);
+  EXPECT_EQ(pageLabel(), "1/1");
+  EXPECT_TRUE(shows("Free: 1/1"));
+  EXPECT_TRUE(visible("onMenuItemFreeRefresh"));
+  stage().savePng("merchant/goods.png");
+
+  // Buy the first goods of page 1; it leaves the page.
+  const MysteriousInfo first = *merchant().getMySticMerchantDataByIndex(0, kNormal);
+  const int goodsBefore = merchant().getDataSize(kNormal);
+  const int diamonds = Game::mMainRole->getRmb();
+  const std::int64_t gold = Game::mMainRole->getGold();
+  tapHandler("onTouchUpInside", first.goodsId);
+  waitUntil([] { return uiMgr().find<ShoppingCommonDialogUI>() != nullptr; }, "the shopping dialog");
+  stage().savePng("merchant/buy.png");
+  tapText("Buy");
+  waitForText("Purchase complete.");
+  waitForGoods(*this);
+  EXPECT_EQ(merchant().getDataSize(kNormal), goodsBefore - 1);
+  EXPECT_EQ(merchant().getMySticMerchantDataIndex(first.goodsId, kNormal), -1);
+  EXPECT_EQ(Game::mMainRole->getRmb(), first.moneyType == 1 ? diamonds - first.goodsPrice : diamonds);
+  EXPECT_EQ(Game::mMainRole->getGold(), first.moneyType == 2 ? gold - first.goodsPrice : gold);
+  EXPECT_THAT(server().received<req_buyMysterious_goods>(),
+              ElementsAre(Field(&req_buyMysterious_goods::timeStamp, merchant().getmTime())));
+
+  // The day's free refresh draws the page anew; the next one costs diamonds.
+  press(*this, "onMenuItemFreeRefresh");
+  waitForGoods(*this);
+  EXPECT_THAT(server().received<req_upMysterious_list>(),
+              ElementsAre(Field(&req_upMysterious_list::productType, kNormal)));
+  EXPECT_EQ(merchant().getUpdateNum(), 1);
+  EXPECT_GE(merchant().getDataSize(kNormal), 2);
+  EXPECT_FALSE(visible("onMenuItemFreeRefresh"));
+  EXPECT_TRUE(visible("onMenuItemDiamondRefresh"));
+
+  // Two of a limited offer, five to a player.
+  press(*this, "onMenuItemOnsaleClicked");
+  waitForGoods(*this);
+  const int pouch = merchant().getMySticMerchantDataIndex(2, kSpecial);
+  ASSERT_GE(pouch, 0);
+  EXPECT_EQ(merchant().getMySticMerchantDataByIndex(pouch, kSpecial)->remainNum, 5);
+  EXPECT_TRUE(shows("5 left"));
+  EXPECT_TRUE(shows("25% off"));
+  stage().savePng("merchant/onsale.png");
+  tapHandler("onTouchUpInside", 2);
+  waitUntil([] { return uiMgr().find<BulkPurchaseDialogUI>() != nullptr; }, "the quantity dialog");
+  stage().tap(*test::findByTags(*uiMgr().find<BulkPurchaseDialogUI>(), {1200, 60000}));
+  EXPECT_EQ(uiMgr().find<BulkPurchaseDialogUI>()->getBuyTimes(), 2);
+  tapText("Buy");
+  waitForText("Purchase complete.");
+  waitForGoods(*this);
+  EXPECT_THAT(server().received<req_buyMysterious_special_goods>(),
+              ElementsAre(AllOf(Field(&req_buyMysterious_special_goods::goodsId, 2),
+                                Field(&req_buyMysterious_special_goods::count, 2))));
+  EXPECT_EQ(merchant().getMySticMerchantDataByIndex(pouch, kSpecial)->remainNum, 3);
+  EXPECT_TRUE(shows("3 left"));
+
+  // The exchanges: those open at level 12 first, the one of level 40 last and locked.
+  press(*this, "onMenuItemPropsExchangeClicked");
+  waitForGoods(*this);
+  ASSERT_EQ(merchant().getDataSize(kExchange), 3);
+  EXPECT_EQ(merchant().getMysticMerchantPropsDataByIndex(2, kExchange)->goodsId, 3);
+  EXPECT_TRUE(shows("Opens at level 40"));
+  stage().savePng("merchant/exchange.png");
+  press(*this, "onMenuItemSeeProps");
+  EXPECT_TRUE(shows("Dungeon Pass"));
+  stage().savePng("merchant/tickets.png");
+  press(*this, "onMenuItemProCloseClicked");
+
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(shop(), nullptr);
+  EXPECT_EQ(merchant().getDataSize(kNormal), 0);
+}
+
+TEST_F(Journey, MerchantRefusalLosesNothingAndOddListsHold) {
+  addCharacter(kShopper, stockUp);
+  enterTown();
+  server().intercept<req_buyMysterious_goods>([](Session& session, const req_buyMysterious_goods& request) {
+    ack_buyMysterious_goods answer;
+    answer.errorCode = 2;
+    answer.goodsId = request.goodsId;
+    session.send(answer);
+  });
+  openShop(*this);
+  const int goods = merchant().getDataSize(kNormal);
+  const int diamonds = Game::mMainRole->getRmb();
+  const int first = merchant().getMySticMerchantDataByIndex(0, kNormal)->goodsId;
+  tapHandler("onTouchUpInside", first);
+  waitUntil([] { return uiMgr().find<ShoppingCommonDialogUI>() != nullptr; }, "the shopping dialog");
+  tapText("Buy");
+  waitForText("You have too few diamonds.");
+  EXPECT_EQ(merchant().getDataSize(kNormal), goods);
+  EXPECT_EQ(Game::mMainRole->getRmb(), diamonds);
+
+  // A goods without a row is not listed; a long list pages; an empty one shows 0/0 and turns no page.
+  ack_mysterious_list odd;
+  odd.nextUpdateTime = 0;
+  for (int i = 0; i < 14; ++i) {
+    obj_mysteriousInfo record;
+    record.goodsId = i % 7 + 1;
+    record.itemId = 101;
+    record.priceKind = 2;
+    record.price = 1'000'000'000;
+    odd.goods.push_back(record);
+  }
+  obj_mysteriousInfo missing;
+  missing.goodsId = 999;
+  odd.goods.push_back(missing);
+  server().push(odd);
+  waitForGoods(*this);
+  EXPECT_EQ(merchant().getDataSize(kNormal), 14);
+  EXPECT_EQ(pageLabel(), "1/3");
+  press(*this, "onMenuItemNextClicked");
+  EXPECT_EQ(pageLabel(), "2/3");
+  // The countdown that the server sent at 0 asks again at once.
+  waitUntil([&] { return server().received<req_mysterious_list>().size() >= 3; }, "the list asked again");
+
+  server().withSession([](Session& session) { session.character().level = 12; });
+  ack_buyMysterious_special_goods_list specials;
+  obj_mysterious_special_goods strange;
+  strange.goodsId = 77;
+  strange.itemId = 107;
+  strange.priceKind = 9;
+  strange.discount = "%s%n";
+  strange.description = "限时 %d|100% off";
+  strange.limit = 1;
+  specials.goods.push_back(strange);
+  server().intercept<req_buyMysterious_special_list>([](Session& session, const req_buyMysterious_special_list&) {
+    ack_buyMysterious_special_list bought;
+    obj_mysterious all;
+    all.goodsId = 77;
+    all.boughtCount = 1;
+    bought.goods.push_back(all);
+    session.send(bought);
+  });
+  server().push(specials);
+  press(*this, "onMenuItemOnsaleClicked");
+  waitForGoods(*this);
+  ASSERT_EQ(merchant().getDataSize(kSpecial), 1);
+  EXPECT_EQ(merchant().getMySticMerchantDataByIndex(0, kSpecial)->remainNum, 0);
+  EXPECT_TRUE(shows("%s%n% off"));
+  tapHandler("onTouchUpInside", 77);
+  waitForText("None left to buy.");
+  EXPECT_EQ(uiMgr().find<BulkPurchaseDialogUI>(), nullptr);
+
+  server().push(ack_buyMysterious_special_goods_list{});
+  waitForGoods(*this);
+  EXPECT_EQ(merchant().getDataSize(kSpecial), 0);
+  EXPECT_EQ(pageLabel(), "0/0");
+  press(*this, "onMenuItemNextClicked");
+  EXPECT_EQ(pageLabel(), "0/0");
+}
+
+}  // namespace
