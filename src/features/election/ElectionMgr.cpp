@@ -8,12 +8,16 @@
 #include "config/pvp/ElectionCfg.h"
 #include "config/role/ItemCfg.h"
 #include "core/CoreSide.h"
-#include "core/GamePacketHandlers.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
+#include "features/election/ElectionRankUI.h"
+#include "features/election/ElectionUI.h"
+#include "features/rank/RankMgr.h"
 #include "features/social/ChatData.h"
 #include "features/social/ChatDataMgr.h"
+#include "features/social/ChatTicker.h"
+#include "hooks/RedDots.h"
 #include "protocol/messages/Election.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -30,15 +34,28 @@ enum Text {
   kTextVoteClosed = 68464,
   kTextVoteSelf = 68467,
   kTextVoted = 68468,
+  kTextNoElection = 68470,
 };
 
 enum Error { kNoTickets = 573, kClosed = 565, kOwnVote = 572 };
 
 constexpr int kWorldChannel = 1;
-constexpr std::size_t kTopRows = 5;
+constexpr int kElectionLooks = 15;
+constexpr float kVoteAwardInterval = 0.5f;
+constexpr float kAwardInterval = 0.2f;
 
 int ownServer() { return Settings::getLastServerInfo().id; }
 int ownRoleId() { return World::mMainRole ? World::mMainRole->getServerInstID() : 0; }
+bool isOwn(int serverId, int roleId) { return roleId == ownRoleId() && serverId == ownServer(); }
+
+int pagesOf(int rows) { return (rows + ElectionMgr::kPageRows - 1) / ElectionMgr::kPageRows; }
+
+/// The overview gives up its slot when it sends the player to the rank screen, which closes it as it opens.
+ElectionUI* overview() {
+  ElectionUI* screen = uiMgr().find<ElectionUI>();
+  return screen && !screen->mSlotCleared ? screen : nullptr;
+}
+ElectionRankUI* rankScreen() { return uiMgr().find<ElectionRankUI>(); }
 
 /// A row of a list from the server's record: the candidates' figures or the voters'.
 ElectionRankData rowOf(const obj_role_server& record, int listType) {
@@ -49,22 +66,27 @@ ElectionRankData rowOf(const obj_role_server& record, int listType) {
   row.serverName = record.serverName;
   row.candidateOffice = record.candidateOffice;
   row.voterOffice = record.voterOffice;
-  if (listType == ElectionMgr::kCandidates) {
-    row.rank = record.candidateRank;
-    row.votes = static_cast<int>(record.votesHeld);
-  } else {
-    row.rank = record.voterRank;
-    row.votes = static_cast<int>(record.votesCast);
-  }
   row.voterRank = record.voterRank;
   row.votesCast = static_cast<int>(record.votesCast);
+  if (listType == ElectionMgr::kVoters) {
+    row.rank = record.voterRank;
+    row.votes = static_cast<int>(record.votesCast);
+  } else {
+    row.rank = record.candidateRank;
+    row.votes = static_cast<int>(record.votesHeld);
+  }
   return row;
 }
 
-/// "a bc " is sent as it is; a trailing space goes only when it is the first space left.
+/// The name without its leading spaces.
+std::string withoutLeadingSpaces(const std::string& name) {
+  const std::size_t first = name.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : name.substr(first);
+}
+
+/// A trailing space goes only when it is the first space left: "a bc " is sent as it is.
 std::string trimmed(const std::string& name) {
-  std::string text = name;
-  text.erase(0, text.find_first_not_of(' '));
+  std::string text = withoutLeadingSpaces(name);
   if (!text.empty() && text.back() == ' ' && text.find(' ') == text.size() - 1) text.pop_back();
   return text;
 }
@@ -81,33 +103,30 @@ void ElectionMgr::reqCrossServerElectionAttendElectionActivity() {
   Tcp::send(req_cross_server_election_attendElectionActivity{});
 }
 
-void ElectionMgr::reqGetVotesRankList() {
-  req_cross_server_election_getHoldVotesList request;
-  if (mRequestMode == kOverview) {
-    request.office = mSelectedOffice;
+namespace {
+
+/// The office, page and election of a list request, from the screen that asks; all 0 for no screen.
+template <typename Request>
+Request listRequest(const ElectionMgr& election) {
+  Request request;
+  if (election.mRequestMode == ElectionMgr::kOverview) {
+    request.office = election.mSelectedOffice;
     request.page = 1;
-    request.running = kRunning;
-  } else if (mRequestMode == kRankScreen) {
-    request.office = mRankScreenOffice;
-    request.page = 1;
-    request.running = mCurrentElection;
+    request.running = ElectionMgr::kRunning;
+  } else if (election.mRequestMode == ElectionMgr::kRankScreen) {
+    const ElectionRankUI* screen = rankScreen();
+    request.office = election.mRankScreenOffice;
+    request.page = screen ? screen->mCurPage : 1;
+    request.running = election.mCurrentElection;
   }
-  Tcp::send(request);
+  return request;
 }
 
-void ElectionMgr::reqVoteRankList() {
-  req_cross_server_election_getCastVotesList request;
-  if (mRequestMode == kOverview) {
-    request.office = mSelectedOffice;
-    request.page = 1;
-    request.running = kRunning;
-  } else if (mRequestMode == kRankScreen) {
-    request.office = mRankScreenOffice;
-    request.page = 1;
-    request.running = mCurrentElection;
-  }
-  Tcp::send(request);
-}
+}  // namespace
+
+void ElectionMgr::reqGetVotesRankList() { Tcp::send(listRequest<req_cross_server_election_getHoldVotesList>(*this)); }
+
+void ElectionMgr::reqVoteRankList() { Tcp::send(listRequest<req_cross_server_election_getCastVotesList>(*this)); }
 
 void ElectionMgr::reqCrossServerElectionPersonData(int serverId, int roleId, int lastElection, int mode) {
   if (!Utils::lockTcpMsg(RequestLock::ElectionPersonData)) return;
@@ -120,14 +139,12 @@ void ElectionMgr::reqCrossServerElectionPersonData(int serverId, int roleId, int
 }
 
 void ElectionMgr::reqCrossServerElectionSearchRole(const std::string& name) {
-  std::string leading = name;
-  leading.erase(0, leading.find_first_not_of(' '));
-  std::string lastCut = leading;
-  if (!lastCut.empty() && lastCut.back() == ' ' && lastCut.find(' ') == lastCut.size() - 1) lastCut.pop_back();
-  if (name.size() <= 2 || leading.size() <= 2 || lastCut.size() <= 2) return failTip(kTextNameTooShort);
+  const std::string leading = withoutLeadingSpaces(name);
+  const std::string sent = trimmed(name);
+  if (name.size() <= 2 || leading.size() <= 2 || sent.size() <= 2) return failTip(kTextNameTooShort);
   if (!Utils::lockTcpMsg(RequestLock::ElectionSearchRole)) return;
   req_cross_server_election_search_role request;
-  request.name = trimmed(name);
+  request.name = sent;
   Tcp::send(request);
 }
 
@@ -171,6 +188,7 @@ void ElectionMgr::reqCrossServerElectionGetRoleVoteNumAward() {
   request.roleId = notice.roleId;
   request.awardNumber = notice.awardNumber;
   Tcp::send(request);
+  refreshHud();
 }
 
 void ElectionMgr::reqVote(int votes) {
@@ -184,82 +202,161 @@ void ElectionMgr::reqVote(int votes) {
   Tcp::send(request);
 }
 
+void ElectionMgr::openOverview() {
+  mRequestMode = kOverview;
+  mSelectedOffice = 1;
+  mCurrentElection = kRunning;
+  reqVoteRankList();
+  uiMgr().showElectionUI();
+}
+
 // Answers
 
 void ElectionMgr::ackCrossServerElectionCommonData(int state, int attended) {
   mCommonDataReceived = true;
-  mElectionState = state;
+  mActRemainSeconds = state;
   if (attended != 0) mAttended = true;
   if (!mAttended) reqCrossServerElectionAttendElectionActivity();
-  if (mElectionState == 0) mVoteNumNotices.clear();
+  if (mActRemainSeconds == 0) mVoteNumNotices.clear();
+  refreshHud();
 }
 
 void ElectionMgr::ackCrossServerElectionAttendElectionActivity(int errorCode) {
   if (errorCode == 0) mAttended = true;
 }
 
-void ElectionMgr::listArrived(int listType, const std::vector<obj_role_server>& rows, int pageCount) {
+void ElectionMgr::listArrived(int listType, int running, const std::vector<obj_role_server>& rows, int pageCount) {
   Utils::unLockTcpMsg(RequestLock::ElectionRankList);
   mShownRows.clear();
   std::vector<ElectionRankData>& list = mCurrentElection == kRunning ? mRunningList : mLastList;
   list.clear();
   for (const obj_role_server& record : rows) list.push_back(rowOf(record, listType));
-  const int office = mRankScreenOffice;
-  if (office >= 1 && office <= 4) {
-    const CastVoteInfo* seats = ElectionDataMgr::getCastVoteInfoByType(office);
-    mPageCount = seats ? (seats->own_max_role + kPageRows - 1) / kPageRows : 1;
-  } else {
-    mPageCount = pageCount > 0 ? pageCount : 1;
+
+  // A list that the rank screen asked for after it closed opens nothing.
+  if ((mCurrentElection == kLastElection && mRequestMode != kNoScreen) || mRequestMode == kRankScreen) {
+    ElectionRankUI* screen = rankScreen();
+    if (screen) {
+      screen->showRankContent();
+    } else {
+      uiMgr().showElectionRankUI(1);
+      screen = rankScreen();
+    }
+    if (screen) {
+      const int office = mRankScreenOffice;
+      if (office >= 1 && office <= 4) {
+        // Both lists page by the voters' table, whose seats bound them.
+        const CastVoteInfo* seats = ElectionDataMgr::getCastVoteInfoByType(office);
+        screen->mPageCount = seats ? pagesOf(seats->own_max_role) : 1;
+      } else {
+        screen->mPageCount = pageCount > 0 ? pageCount : 1;
+      }
+      screen->showRankType();
+      screen->showPageContent();
+      if (listType == kCandidates && mCurrentElection == kRunning) screen->showPostionName();
+    }
   }
-  if (mCurrentElection == kRunning && mRequestMode == kOverview) {
-    std::map<int, std::vector<ElectionRankData>>& top = listType == kCandidates ? mTopCandidates : mTopVoters;
-    std::vector<ElectionRankData>& seats = top[mSelectedOffice];
-    seats.assign(std::min(list.size(), kTopRows), ElectionRankData{});
-    for (std::size_t i = 0; i < seats.size(); ++i) seats[i] = list[i];
-  }
-  myElectionDataIsChange(mCurrentElection == kRunning ? 1 : 0, list, listType, false);
+  if (mCurrentElection == kRunning && mRequestMode == kOverview && overview()) showLeadingRoles(listType);
+  myElectionDataIsChange(running, list, listType, false);
 }
 
-void ElectionMgr::ackGetVotesRankList(int, const std::vector<obj_role_server>& rows, int pageCount) {
-  listArrived(kCandidates, rows, pageCount);
+void ElectionMgr::showLeadingRoles(int listType) {
+  const int office = mSelectedOffice;
+  std::vector<ElectionRankData>& seats = (listType == kCandidates ? mTopCandidates : mTopVoters)[office];
+  if (seats.empty()) seats.assign(kTopRows, ElectionRankData{});
+  for (std::size_t i = 0; i < seats.size() && i < mRunningList.size(); ++i) {
+    const ElectionRankData& row = mRunningList[i];
+    seats[i].name = row.name;
+    seats[i].serverName = row.serverName;
+    seats[i].roleId = row.roleId;
+    seats[i].serverId = row.serverId;
+  }
+  const ElectionOffice* row = listType == kCandidates ? ElectionDataMgr::getHoldVoteInfoByType(office)
+                                                      : ElectionDataMgr::getCastVoteInfoByType(office);
+  const int models = row ? std::clamp(row->own_max_role, 0, kTopRows) : 0;
+  ElectionUI* screen = overview();
+  for (int position = 1; position <= models; ++position) screen->createElectionRankOneModel(office, position);
+  std::vector<obj_crossServiceRoleFashion_info> wanted;
+  for (int i = 0; i < models && i < std::ssize(mRunningList); ++i) {
+    obj_crossServiceRoleFashion_info record;
+    record.serverId = mRunningList[static_cast<std::size_t>(i)].serverId;
+    record.roleId = mRunningList[static_cast<std::size_t>(i)].roleId;
+    record.place = office;
+    record.listKind = listType == kCandidates ? kCandidateRanking : kVoterRanking;
+    wanted.push_back(record);
+  }
+  if (!wanted.empty() && GameManagers::mRankMgr) GameManagers::mRankMgr->reqCrossServiceRoleFashion(wanted, kElectionLooks);
 }
 
-void ElectionMgr::ackVoteRankList(int, const std::vector<obj_role_server>& rows, int pageCount) {
-  listArrived(kVoters, rows, pageCount);
+void ElectionMgr::ackGetVotesRankList(int running, const std::vector<obj_role_server>& rows, int pageCount) {
+  listArrived(kCandidates, running, rows, pageCount);
+}
+
+void ElectionMgr::ackVoteRankList(int running, const std::vector<obj_role_server>& rows, int pageCount) {
+  listArrived(kVoters, running, rows, pageCount);
 }
 
 void ElectionMgr::ackCrossServerElectionPersonData(int election, const obj_role_server& role) {
   Utils::unLockTcpMsg(RequestLock::ElectionPersonData);
-  const ElectionRankData row = rowOf(role, kCandidates);
-  if (mPersonDataMode == 1) {
-    myElectionDataIsChange(election == 0 ? 1 : 0, {row}, 0, role.roleId == 0);
-    mPersonDataMode = 0;
-    reqCrossServerElectionPersonData(mRememberedServerId, mRememberedRoleId, role.roleId == 0 ? 1 : 0, 0);
+  const int target = election == 0 ? 1 : 0;
+  const std::vector<ElectionRankData> rows{rowOf(role, 0)};
+  if (mPersonDataMode == kCanvasserLookUp) {
+    myElectionDataIsChange(target, rows, 0, role.roleId == 0);
+    mPersonDataMode = kPlainLookUp;
+    reqCrossServerElectionPersonData(mRememberedServerId, mRememberedRoleId, role.roleId == 0 ? 1 : 0, kPlainLookUp);
     return;
   }
-  if (mPersonDataMode == 2) {
-    myElectionDataIsChange(election == 0 ? 1 : 0, {row}, 0, false);
-    mPersonDataMode = 0;
+  if (mPersonDataMode == kOwnVoterPlace) {
+    myElectionDataIsChange(target, rows, 0, false);
+    mPersonDataMode = kPlainLookUp;
     return;
   }
   mCurrentElection = election == 0 ? kRunning : kLastElection;
   mRankScreenOffice = mRankScreenList == kVoters ? role.voterOffice : role.candidateOffice;
-  const bool self = role.roleId == ownRoleId() && role.serverId == ownServer();
-  if (!self) {
-    mRunningList.clear();
-    if (role.roleId != 0) {
-      mRunningList.push_back(row);
-      mRequestMode = kRankScreen;
-      mRankScreenList = kCandidates;
-      mRankScreenOffice = role.candidateOffice;
-    } else {
-      mRankScreenOffice = 1;
+  // Once the rank screen that asked has closed, only the player's own record is taken.
+  const bool forScreens = mRequestMode != kNoScreen;
+  if (!isOwn(role.serverId, role.roleId)) {
+    if (forScreens && !overview()) {
+      mRunningList.clear();
+      if (role.roleId != 0) {
+        ElectionRankData row = rowOf(role, kCandidates);
+        mRunningList.push_back(row);
+        mRequestMode = kRankScreen;
+        mRankScreenList = kCandidates;
+        mRankScreenOffice = role.candidateOffice;
+        if (!rankScreen()) uiMgr().showElectionRankUI(1);
+        if (ElectionRankUI* screen = rankScreen()) {
+          screen->mCurPage = 1;
+          screen->mPageCount = 1;
+          screen->showRankType();
+          screen->showPostionName();
+          screen->showRankContent();
+          screen->showPageContent();
+        }
+      } else {
+        mRankScreenOffice = 1;
+        mRankScreenList == kVoters ? reqVoteRankList() : reqGetVotesRankList();
+      }
     }
     mOpenRankScreen = 0;
     return;
   }
-  myElectionDataIsChange(election == 0 ? 1 : 0, {row}, 0, false);
-  mMyElectionData.rank = role.candidateRank;
+  myElectionDataIsChange(target, rows, 0, false);
+  if (forScreens && !overview()) {
+    mMyElectionData.rank = role.candidateRank;
+    int page = 0;
+    if (mRankScreenList == kVoters) page = pagesOf(role.voterRank);
+    if (mRankScreenList == kCandidates) page = pagesOf(role.candidateRank);
+    page = std::max(page, 1);
+    if (mOpenRankScreen != 0) {
+      uiMgr().showElectionRankUI(page);
+    } else if (ElectionRankUI* screen = rankScreen()) {
+      screen->mCurPage = page;
+      screen->showRankType();
+      screen->showPostionName();
+    }
+    if (ElectionRankUI* screen = rankScreen()) screen->mCurPage = page;
+    mRankScreenList == kVoters ? reqVoteRankList() : reqGetVotesRankList();
+  }
   mOpenRankScreen = 0;
 }
 
@@ -268,10 +365,11 @@ void ElectionMgr::ackCrossServerElectionSearchRole(const std::vector<obj_role_se
   mSearchResults.clear();
   for (const obj_role_server& record : roles) {
     ElectionRankData row = rowOf(record, kCandidates);
-    row.votes = static_cast<int>(record.votesHeld);
+    row.votesCast = static_cast<int>(record.votesCast);
     mSearchResults.push_back(row);
   }
-  if (mSearchResults.empty()) failTip(kTextNobodyFound);
+  if (mSearchResults.empty()) return failTip(kTextNobodyFound);
+  if (ElectionRankUI* screen = rankScreen(); screen && screen->mSearchOpened) screen->showSearchResult();
 }
 
 void ElectionMgr::ackVoteRole(const ack_cross_server_election_vote& answer) {
@@ -281,10 +379,12 @@ void ElectionMgr::ackVoteRole(const ack_cross_server_election_vote& answer) {
       if (mRankScreenList == kCandidates) {
         mVotedCandidate = rowOf(answer.candidate, kCandidates);
         mRankScreenOffice = answer.candidate.candidateOffice;
+        if (ElectionRankUI* screen = rankScreen()) screen->mCurPage = std::max(pagesOf(answer.candidate.candidateRank), 1);
         reqGetVotesRankList();
       } else {
         reqVoteRankList();
       }
+      if (ElectionRankUI* screen = rankScreen()) screen->showElectionTicket();
       successTip(kTextVoted);
       break;
     case kNoTickets: failTip(kTextVoteTickets); break;
@@ -292,11 +392,11 @@ void ElectionMgr::ackVoteRole(const ack_cross_server_election_vote& answer) {
     case kOwnVote: failTip(kTextVoteSelf); break;
     default: break;
   }
-  showElectionAward(answer.awards, 0.5f);
+  showElectionAward(answer.awards, kVoteAwardInterval);
 }
 
-void ElectionMgr::ackCrossServerSolicitingVotes(int errorCode, int time) {
-  if (errorCode == 0) mLastCanvassTime = time;
+void ElectionMgr::ackCrossServerSolicitingVotes(int errorCode, int cooldown) {
+  if (errorCode == 0 && overview()) mCanvassCooldown = std::max(cooldown, 0);
 }
 
 void ElectionMgr::notifyCrossServerSolicitingVotes(const notify_cross_server_soliciting_votes& notice) {
@@ -307,7 +407,8 @@ void ElectionMgr::notifyCrossServerSolicitingVotes(const notify_cross_server_sol
   line.roleName = notice.serverName + "-" + notice.name;
   line.content = notice.text;
   line.roleId = notice.roleId;
-  line.isOther = notice.roleId == ownRoleId() && notice.serverId == ownServer() ? 0 : 1;
+  line.targetRoleId = notice.roleId;
+  line.isOther = isOwn(notice.serverId, notice.roleId) ? 0 : 1;
   line.headId = notice.templateId;
   line.serverId = notice.serverId;
   line.time = notice.time;
@@ -315,26 +416,41 @@ void ElectionMgr::notifyCrossServerSolicitingVotes(const notify_cross_server_sol
   line.channel = kWorldChannel;
   line.isElection = true;
   chat->addChatByType(kWorldChannel, line, false, 0);
+  addChartContent(
+      {.channel = kWorldChannel, .content = notice.text, .name = "[" + notice.serverName + " " + notice.name + "]"});
 }
 
-void ElectionMgr::ackCrossServerGetLastRobTicketsTimestamp(int time) { mLastCanvassTime = time; }
+void ElectionMgr::ackCrossServerGetLastRobTicketsTimestamp(int cooldown) { mCanvassCooldown = std::max(cooldown, 0); }
 
-void ElectionMgr::ackCrossServerElectionGetLastRankPosition(int candidateRank, int voterRank) {
-  mCandidateRank = candidateRank;
-  mVoterRank = voterRank;
-  if (candidateRank != 0 || voterRank != 0) Tcp::send(req_cross_server_election_get_daily_award_state{});
+void ElectionMgr::ackCrossServerElectionGetLastRankPosition(int candidateOffice, int voterOffice) {
+  mLastCandidateOffice = candidateOffice;
+  mLastVoterOffice = voterOffice;
+  if (candidateOffice != 0 || voterOffice != 0) Tcp::send(req_cross_server_election_get_daily_award_state{});
 }
 
 void ElectionMgr::ackCrossServerElectionGetDailyAwardState(int voterTaken, int candidateTaken) {
   mVoterAwardTaken = voterTaken;
   mCandidateAwardTaken = candidateTaken;
+  refreshHud();
+}
+
+void ElectionMgr::notifyCrossServerElectionCanGetDailyAwards(
+    const notify_cross_server_election_can_get_daily_awards& notice) {
+  mLastCandidateOffice = notice.candidateRank;
+  mCandidateAwardTaken = notice.candidateAwardReady == 0 ? 1 : 0;
+  mLastVoterOffice = notice.voterRank;
+  mVoterAwardTaken = notice.voterAwardReady == 0 ? 1 : 0;
+  refreshHud();
 }
 
 void ElectionMgr::ackCrossServerElectionGetDailyAward(int errorCode, int kind,
                                                       const std::vector<obj_cross_server_election_award>& awards) {
   if (errorCode != 0) return;
-  (kind == 0 ? mVoterAwardTaken : mCandidateAwardTaken) = 1;
-  showElectionAward(awards, 0.2f);
+  if (ElectionUI* screen = overview()) screen->canClickOfficePrivilegBtn(false);
+  if (kind == 0) mVoterAwardTaken = 1;
+  if (kind == 1) mCandidateAwardTaken = 1;
+  showElectionAward(awards, kAwardInterval);
+  refreshHud();
 }
 
 void ElectionMgr::notifyCrossServerElectionRoleVoteNumAwardNotify(
@@ -342,31 +458,95 @@ void ElectionMgr::notifyCrossServerElectionRoleVoteNumAwardNotify(
   const bool kept = std::ranges::any_of(mVoteNumNotices, [&](const auto& old) {
     return old.roleId == notice.roleId && old.awardNumber == notice.awardNumber;
   });
-  if (!kept) mVoteNumNotices.push_back(notice);
+  if (kept) return;
+  mVoteNumNotices.push_back(notice);
+  refreshHud();
 }
 
 void ElectionMgr::ackCrossServerElectionGetRoleVoteNumAwardNotifys(
     int errorCode, const std::vector<obj_cross_server_election_role_vote_num_award_notify>& notices) {
   if (errorCode == 0) mVoteNumNotices = notices;
+  refreshHud();
+}
+
+void ElectionMgr::ackCrossServerElectionGetRoleVoteNumAward(
+    const std::vector<obj_cross_server_election_award>& awards) {
+  showElectionAward(awards, kAwardInterval);
+}
+
+void ElectionMgr::takeLooks(const std::vector<obj_crossServiceRoleFashion_info>& records) {
+  if (records.empty()) return;
+  for (const obj_crossServiceRoleFashion_info& record : records) {
+    const ElectionFashionData look{{record.weaponFashionId, record.bodyFashionId, record.townFashionId,
+                                    record.weaponId, record.templateId, record.wingsId, record.wingsDyeId,
+                                    record.wingsRefineLvl}};
+    addFashionDataToCache({record.serverId, record.roleId}, look);
+    // The leading roles of the office that the record names take the look too.
+    auto& top = record.listKind == kCandidateRanking ? mTopCandidates : mTopVoters;
+    if (auto seats = top.find(record.place); seats != top.end()) {
+      for (ElectionRankData& seat : seats->second) {
+        if (seat.serverId != record.serverId || seat.roleId != record.roleId || seat.roleId == 0) continue;
+        seat.templateId = record.templateId;
+        seat.townBody = record.townFashionId;
+        seat.body = record.bodyFashionId;
+        seat.weaponFashion = record.weaponFashionId;
+        seat.weapon = record.weaponId;
+        seat.wings = record.wingsId;
+        seat.wingsDye = record.wingsDyeId;
+        seat.wingsRefine = record.wingsRefineLvl;
+      }
+    }
+    if (ElectionRankUI* screen = rankScreen(); screen && !mShownRows.empty() &&
+                                               mShownRows.front().roleId == record.roleId &&
+                                               mShownRows.front().serverId == record.serverId) {
+      screen->showModel(look.townBody(), look.body(), look.weaponFashion(), look.templateId(), look.wings(), 0,
+                        look.wingsRefine(), look.weapon());
+    }
+  }
+  ElectionUI* screen = overview();
+  const obj_crossServiceRoleFashion_info& first = records.front();
+  if (mRequestMode != kOverview || !screen || screen->mRankKind != first.listKind || mSelectedOffice != first.place) {
+    return;
+  }
+  const auto& top = first.listKind == kCandidateRanking ? mTopCandidates : mTopVoters;
+  const auto seats = top.find(first.place);
+  if (seats == top.end()) return;
+  // Each record of the answer redraws its own seat.
+  for (const obj_crossServiceRoleFashion_info& record : records) {
+    for (std::size_t i = 0; i < seats->second.size(); ++i) {
+      const ElectionRankData& seat = seats->second[i];
+      if (seat.roleId == record.roleId && seat.serverId == record.serverId && seat.roleId != 0) {
+        screen->createElectionRankOneModel(first.place, static_cast<int>(i) + 1);
+      }
+    }
+  }
+}
+
+void ElectionMgr::canvassLineTouched(int serverId, int roleId, bool fromOther) {
+  if (!isRunning()) return failTip(kTextNoElection);
+  if (!fromOther) return;
+  reqCrossServerElectionPersonData(ownServer(), ownRoleId(), 0, kCanvasserLookUp);
+  mRememberedServerId = serverId;
+  mRememberedRoleId = roleId;
 }
 
 // Queries
 
 bool ElectionMgr::electionHasRedPoint() const {
-  if (mElectionState <= 0) return false;
-  return (mCandidateRank > 0 && mCandidateAwardTaken == 0) || (mVoterRank > 0 && mVoterAwardTaken == 0);
+  if (!isRunning()) return false;
+  return (mLastCandidateOffice > 0 && mCandidateAwardTaken == 0) || (mLastVoterOffice > 0 && mVoterAwardTaken == 0);
 }
 
 int ElectionMgr::myPostionIsInElectionRankData(const std::vector<ElectionRankData>& list) const {
   for (std::size_t i = 0; i < list.size(); ++i) {
-    if (list[i].roleId == ownRoleId() && list[i].serverId == ownServer()) return static_cast<int>(i);
+    if (isOwn(list[i].serverId, list[i].roleId)) return static_cast<int>(i);
   }
   return -1;
 }
 
-bool ElectionMgr::canReqRoleAndFashionDatas(int listType, int office) const {
-  if (listType == 1) return !mTopVoters.contains(office);
-  if (listType == 2) return !mTopCandidates.contains(office);
+bool ElectionMgr::canReqRoleAndFashionDatas(int ranking, int office) const {
+  if (ranking == kVoterRanking) return !mTopVoters.contains(office);
+  if (ranking == kCandidateRanking) return !mTopCandidates.contains(office);
   return true;
 }
 
@@ -410,8 +590,7 @@ int ElectionMgr::setElectionChoosed(int index) {
 
 bool ElectionMgr::myElectionDataIsChange(int target, const std::vector<ElectionRankData>& rows, int listType,
                                          bool takeFirst) {
-  auto own = std::ranges::find_if(
-      rows, [](const ElectionRankData& row) { return row.roleId == ownRoleId() && row.serverId == ownServer(); });
+  auto own = std::ranges::find_if(rows, [](const ElectionRankData& row) { return isOwn(row.serverId, row.roleId); });
   if (own == rows.end() && takeFirst && !rows.empty()) own = rows.begin();
   if (own == rows.end()) return false;
   ElectionRankData& record = target == 1 ? mMyElectionData : mMyLastElectionData;
@@ -429,6 +608,8 @@ bool ElectionMgr::myElectionDataIsChange(int target, const std::vector<ElectionR
     record.votesCast = own->votesCast;
     record.voterRank = own->voterRank;
   }
+  if (ElectionRankUI* screen = rankScreen()) screen->showMyElectionType();
+  if (ElectionUI* screen = overview()) screen->refreshMyRank();
   return true;
 }
 
@@ -445,109 +626,9 @@ void ElectionMgr::showElectionAward(const std::vector<obj_cross_server_election_
 
 void ElectionMgr::tickSecond() {
   if (mActRemainSeconds <= 0) return;
-  if (--mActRemainSeconds == 0) mVoteNumNotices.clear();
+  if (--mActRemainSeconds > 0) return;
+  mVoteNumNotices.clear();
+  refreshHud();
 }
 
-// Handlers
-
-namespace {
-
-ElectionMgr* election() { return GameManagers::mElectionMgr; }
-
-void hander_ack_cross_server_election_common_data(const ack_cross_server_election_common_data& answer) {
-  if (election()) election()->ackCrossServerElectionCommonData(answer.state, answer.attended);
-}
-
-void hander_ack_cross_server_election_attendElectionActivity(
-    const ack_cross_server_election_attendElectionActivity& answer) {
-  if (election()) election()->ackCrossServerElectionAttendElectionActivity(answer.errorCode);
-}
-
-void hander_ack_cross_server_election_getHoldVotesList(const ack_cross_server_election_getHoldVotesList& answer) {
-  if (election()) election()->ackGetVotesRankList(answer.running, answer.rows, answer.pageCount);
-}
-
-void hander_ack_cross_server_election_getCastVotesList(const ack_cross_server_election_getCastVotesList& answer) {
-  if (election()) election()->ackVoteRankList(answer.running, answer.rows, answer.pageCount);
-}
-
-/// Its first field tells the election, as the request's third asked it: 0 the running one.
-void hander_ack_cross_server_election_person_data(const ack_cross_server_election_person_data& answer) {
-  if (election()) election()->ackCrossServerElectionPersonData(answer.errorCode, answer.role);
-}
-
-void hander_ack_cross_server_election_search_role(const ack_cross_server_election_search_role& answer) {
-  if (election()) election()->ackCrossServerElectionSearchRole(answer.roles);
-}
-
-void hander_ack_cross_server_election_vote(const ack_cross_server_election_vote& answer) {
-  if (election()) election()->ackVoteRole(answer);
-}
-
-void hander_ack_cross_server_soliciting_votes(const ack_cross_server_soliciting_votes& answer) {
-  if (election()) election()->ackCrossServerSolicitingVotes(answer.errorCode, answer.time);
-}
-
-void hander_notify_cross_server_soliciting_votes(const notify_cross_server_soliciting_votes& notice) {
-  if (election()) election()->notifyCrossServerSolicitingVotes(notice);
-}
-
-void hander_ack_cross_server_get_last_rob_tickets_timestamp(
-    const ack_cross_server_get_last_rob_tickets_timestamp& answer) {
-  if (election()) election()->ackCrossServerGetLastRobTicketsTimestamp(answer.time);
-}
-
-void hander_ack_cross_server_election_get_last_rank_position(
-    const ack_cross_server_election_get_last_rank_position& answer) {
-  if (election()) election()->ackCrossServerElectionGetLastRankPosition(answer.candidateRank, answer.voterRank);
-}
-
-void hander_ack_cross_server_election_get_daily_award_state(
-    const ack_cross_server_election_get_daily_award_state& answer) {
-  if (election())
-    election()->ackCrossServerElectionGetDailyAwardState(answer.voterAwardTaken, answer.candidateAwardTaken);
-}
-
-void hander_notify_cross_server_election_can_get_daily_awards(
-    const notify_cross_server_election_can_get_daily_awards& notice) {
-  ElectionMgr* manager = election();
-  if (!manager) return;
-  manager->mCandidateRank = notice.candidateRank;
-  manager->mCandidateAwardTaken = notice.candidateAwardReady == 0 ? 1 : 0;
-  manager->mVoterRank = notice.voterRank;
-  manager->mVoterAwardTaken = notice.voterAwardReady == 0 ? 1 : 0;
-}
-
-void hander_ack_cross_server_election_get_daily_award(const ack_cross_server_election_get_daily_award& answer) {
-  if (election()) election()->ackCrossServerElectionGetDailyAward(answer.errorCode, answer.awardKind, answer.awards);
-}
-
-void hander_notify_cross_server_election_role_vote_num_award_notify(
-    const notify_cross_server_election_role_vote_num_award_notify& notice) {
-  if (election()) election()->notifyCrossServerElectionRoleVoteNumAwardNotify(notice.notice);
-}
-
-void hander_ack_cross_server_election_get_role_vote_num_award_notifys(
-    const ack_cross_server_election_get_role_vote_num_award_notifys& answer) {
-  if (election()) election()->ackCrossServerElectionGetRoleVoteNumAwardNotifys(answer.errorCode, answer.notices);
-}
-
-void hander_ack_cross_server_election_get_role_vote_num_award(
-    const ack_cross_server_election_get_role_vote_num_award& answer) {
-  ElectionMgr::showElectionAward(answer.awards, 0.2f);
-}
-
-const GamePacketHandlers<
-    hander_ack_cross_server_election_common_data, hander_ack_cross_server_election_attendElectionActivity,
-    hander_ack_cross_server_election_getHoldVotesList, hander_ack_cross_server_election_getCastVotesList,
-    hander_ack_cross_server_election_person_data, hander_ack_cross_server_election_search_role,
-    hander_ack_cross_server_election_vote, hander_ack_cross_server_soliciting_votes,
-    hander_notify_cross_server_soliciting_votes, hander_ack_cross_server_get_last_rob_tickets_timestamp,
-    hander_ack_cross_server_election_get_last_rank_position, hander_ack_cross_server_election_get_daily_award_state,
-    hander_notify_cross_server_election_can_get_daily_awards, hander_ack_cross_server_election_get_daily_award,
-    hander_notify_cross_server_election_role_vote_num_award_notify,
-    hander_ack_cross_server_election_get_role_vote_num_award_notifys,
-    hander_ack_cross_server_election_get_role_vote_num_award>
-    handlers;
-
-}  // namespace
+void ElectionMgr::refreshHud() const { RedDots::refresh("election"); }

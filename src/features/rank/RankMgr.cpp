@@ -16,6 +16,8 @@
 #include "features/dragontrial/DragonTrialUI.h"
 #include "features/rank/RankTableView.h"
 #include "features/rank/RankUI.h"
+#include "hooks/ElectionEvents.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Pet.h"
 #include "protocol/messages/Session.h"
 #include "tcp/Tcp.h"
@@ -200,10 +202,7 @@ void RankMgr::ackCrossServiceRoleFashion(const std::vector<obj_crossServiceRoleF
   if (records.empty()) return;
   switch (kind) {
     case kDragonTrialLooks: takeDragonTrialLooks(records); return;
-    case kElectionLooks:
-      // TODO(ElectionMgr::addFashionDataToCache, ElectionRankUI::showModel, ElectionUI::createElectionRankOneModel):
-      // cache each record's eight look values under (server, role), and draw the first vote row's and rank one's.
-      return;
+    case kElectionLooks: events::publish(ElectionLooksArrived{records}); return;
     case kAllianceLooks:
       if (GameManagers::mAllianceMgr) {
         for (const obj_crossServiceRoleFashion_info& record : records) GameManagers::mAllianceMgr->addFashion(record);
