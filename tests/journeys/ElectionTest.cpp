@@ -17,6 +17,7 @@
 #include "features/election/ElectionUI.h"
 #include "features/social/ChatingUI.h"
 #include "practice_server/Session.h"
+#include "practice_server/features/Bag.h"
 #include "protocol/messages/Election.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
@@ -36,6 +37,9 @@ ElectionRankUI* rankScreen() { return uiMgr().find<ElectionRankUI>(); }
 ElectionMgr& election() { return *Game::mElectionMgr; }
 
 Journey::Hero voter() { return {.name = "Robin", .level = 20}; }
+
+/// Ten election tickets, as a hero gets on reaching the election's level.
+void withTickets(practice::Character& character) { practice::fillBag(character, {ItemGroup(kTicket, 10)}); }
 
 std::string overviewText(std::initializer_list<int> tags) { return test::textAt(*overview(), tags); }
 std::string rankText(std::initializer_list<int> tags) { return test::textAt(*rankScreen(), tags); }
@@ -63,11 +67,10 @@ int tickets() { return Game::mMainRole->mBackBag->GetItemNum(kTicket); }
 }  // namespace
 
 TEST_F(Journey, ElectionIsVotedCanvassedAndTheCanvassLookedUp) {
-  addCharacter(voter());
+  addCharacter(voter(), withTickets);
   enterTown();
   EXPECT_THAT(server().received<req_cross_server_election_attendElectionActivity>(), SizeIs(1))
       << "a hero who never took part joins at the login";
-  EXPECT_EQ(tickets(), 10) << "the tickets of a first attendance";
   openOverview(*this);
   EXPECT_THAT(server().received<req_cross_server_election_getCastVotesList>(),
               Contains(AllOf(Field(&req_cross_server_election_getCastVotesList::office, 1),
@@ -193,7 +196,7 @@ TEST_F(Journey, ElectionDailyAwardOfTheLastOfficeIsTakenOnce) {
 }
 
 TEST_F(Journey, ElectionRefusalsTellWhyAndSendNothing) {
-  addCharacter(voter());
+  addCharacter(voter(), withTickets);
   enterTown();
   openOverview(*this);
   press(*this, "onHoldElectionRankClicked");

@@ -380,6 +380,7 @@ void lookAtTheRealTimeArena(Journey& journey) {
 void lookAtTheElection(Journey& journey) {
   press(journey, "onHoldElectionRankClicked");
   EXPECT_EQ(test::textAt(*uiMgr().find<ElectionUI>(), {100, 200, 100}), "Ysolde") << "the leading candidate";
+  EXPECT_EQ(test::textAt(*uiMgr().find<ElectionUI>(), {100, 3000, 10, 1}), "10") << "the tickets of its level";
   journey.stage().savePng("first-hours/election.png");
 }
 

@@ -9,7 +9,6 @@ namespace {
 
 ElectionMgr* election() { return GameManagers::mElectionMgr; }
 
-
 void hander_ack_cross_server_election_common_data(const ack_cross_server_election_common_data& answer) {
   if (election()) election()->ackCrossServerElectionCommonData(answer.state, answer.attended);
 }

@@ -284,7 +284,8 @@ void ElectionMgr::showLeadingRoles(int listType) {
     record.listKind = listType == kCandidates ? kCandidateRanking : kVoterRanking;
     wanted.push_back(record);
   }
-  if (!wanted.empty() && GameManagers::mRankMgr) GameManagers::mRankMgr->reqCrossServiceRoleFashion(wanted, kElectionLooks);
+  if (!wanted.empty() && GameManagers::mRankMgr)
+    GameManagers::mRankMgr->reqCrossServiceRoleFashion(wanted, kElectionLooks);
 }
 
 void ElectionMgr::ackGetVotesRankList(int running, const std::vector<obj_role_server>& rows, int pageCount) {
@@ -379,7 +380,8 @@ void ElectionMgr::ackVoteRole(const ack_cross_server_election_vote& answer) {
       if (mRankScreenList == kCandidates) {
         mVotedCandidate = rowOf(answer.candidate, kCandidates);
         mRankScreenOffice = answer.candidate.candidateOffice;
-        if (ElectionRankUI* screen = rankScreen()) screen->mCurPage = std::max(pagesOf(answer.candidate.candidateRank), 1);
+        if (ElectionRankUI* screen = rankScreen())
+          screen->mCurPage = std::max(pagesOf(answer.candidate.candidateRank), 1);
         reqGetVotesRankList();
       } else {
         reqVoteRankList();
@@ -477,9 +479,8 @@ void ElectionMgr::ackCrossServerElectionGetRoleVoteNumAward(
 void ElectionMgr::takeLooks(const std::vector<obj_crossServiceRoleFashion_info>& records) {
   if (records.empty()) return;
   for (const obj_crossServiceRoleFashion_info& record : records) {
-    const ElectionFashionData look{{record.weaponFashionId, record.bodyFashionId, record.townFashionId,
-                                    record.weaponId, record.templateId, record.wingsId, record.wingsDyeId,
-                                    record.wingsRefineLvl}};
+    const ElectionFashionData look{{record.weaponFashionId, record.bodyFashionId, record.townFashionId, record.weaponId,
+                                    record.templateId, record.wingsId, record.wingsDyeId, record.wingsRefineLvl}};
     addFashionDataToCache({record.serverId, record.roleId}, look);
     // The leading roles of the office that the record names take the look too.
     auto& top = record.listKind == kCandidateRanking ? mTopCandidates : mTopVoters;

@@ -156,10 +156,10 @@ class ElectionMgr {
   std::vector<ElectionRankData> mLastList;
   std::vector<ElectionRankData> mRunningList;
   std::vector<ElectionRankData> mSearchResults;
-  ElectionRankData mMyElectionData;      ///< the running election
-  ElectionRankData mMyLastElectionData;  ///< the last one
-  ElectionRankData mChosen;              ///< the screens reset its role id as they change tab or office
-  ElectionRankData mVotedCandidate;      ///< the rank screen shows it after a vote, once
+  ElectionRankData mMyElectionData;          ///< the running election
+  ElectionRankData mMyLastElectionData;      ///< the last one
+  ElectionRankData mChosen;                  ///< the screens reset its role id as they change tab or office
+  ElectionRankData mVotedCandidate;          ///< the rank screen shows it after a vote, once
   std::vector<ElectionRankData> mShownRows;  ///< the first is the role on display
   std::map<int, std::vector<ElectionRankData>> mTopVoters;      ///< by office
   std::map<int, std::vector<ElectionRankData>> mTopCandidates;  ///< by office

@@ -111,9 +111,9 @@ ElectionRankUI::ElectionRankUI() {
   on("onMenuItemCloseClicked", &ElectionRankUI::onMenuItemCloseClicked);
   on("onMenuItemGetVotesClicked", [this](Node*) { chooseKind(ElectionMgr::kCandidates); });
   on("onMenuItemVoteClicked", [this](Node*) { chooseKind(ElectionMgr::kVoters); });
-  const char* const offices[] = {"onMenuItemNoListClicked",          "onMenuItemPresidentClicked",
-                                 "onMenuItemSecretaryClicked",       "onMenuItemFinanceMinisterClicked",
-                                 "onMenuItemStateSenatorClicked",    "onMenuItemMayorClicked"};
+  const char* const offices[] = {"onMenuItemNoListClicked",       "onMenuItemPresidentClicked",
+                                 "onMenuItemSecretaryClicked",    "onMenuItemFinanceMinisterClicked",
+                                 "onMenuItemStateSenatorClicked", "onMenuItemMayorClicked"};
   for (int office = 0; office <= kOfficeTypes; ++office) {
     on(offices[office], [this, office](Node*) { chooseOffice(office); });
   }
@@ -131,10 +131,12 @@ ElectionRankUI::ElectionRankUI() {
   on("onMenuItemVoteOneClicked", [](Node*) { election().reqVote(1); });
   on("onMenuItemVoteTenClicked", [](Node*) { election().reqVote(10); });
   on("onMenuItemVoteDataClicked", &ElectionRankUI::onMenuItemVoteDataClicked);
-  on("onMenuItemElectTemporaryItemOnClicked",
-     [this](Node* sender) { describeTicket(sender, ElectionDataMgr::getTempTicketid(), {20, 100}); });
-  on("onMenuItemElectForeverItemOnClicked",
-     [this](Node* sender) { describeTicket(sender, ElectionDataMgr::getPerpetualTicketid(), {-1, 100}); });
+  on("onMenuItemElectTemporaryItemOnClicked", [this](Node* sender) {
+    describeTicket(sender, ElectionDataMgr::getTempTicketid(), {20, 100});
+  });
+  on("onMenuItemElectForeverItemOnClicked", [this](Node* sender) {
+    describeTicket(sender, ElectionDataMgr::getPerpetualTicketid(), {-1, 100});
+  });
   on("onMenuItemElectItemDescEscOnClicked", &ElectionRankUI::onMenuItemElectItemDescEscOnClicked);
   answerKeys("onMenuItemSearchResultClicked", "onMenuItemCloseClicked");
   closesPopUps({"onMenuItemElectionRankHelpCloseClicked", "onMenuItemSearchCloseClicked"});

@@ -113,10 +113,12 @@ ElectionUI::ElectionUI() {
   on("onGetRewardClicked", &ElectionUI::onGetRewardClicked);
   on("onMenuItemHelpClicked", &ElectionUI::onMenuItemHelpClicked);
   on("onMenuItemHelpCloseClicked", &ElectionUI::onMenuItemHelpCloseClicked);
-  on("onMenuItemElectTemporaryItemOnClicked",
-     [this](Node* sender) { describeTicket(sender, ElectionDataMgr::getTempTicketid(), {20, -100}); });
-  on("onMenuItemElectForeverItemOnClicked",
-     [this](Node* sender) { describeTicket(sender, ElectionDataMgr::getPerpetualTicketid(), {-1, -100}); });
+  on("onMenuItemElectTemporaryItemOnClicked", [this](Node* sender) {
+    describeTicket(sender, ElectionDataMgr::getTempTicketid(), {20, -100});
+  });
+  on("onMenuItemElectForeverItemOnClicked", [this](Node* sender) {
+    describeTicket(sender, ElectionDataMgr::getPerpetualTicketid(), {-1, -100});
+  });
   on("onMenuItemElectItemDescEscOnClicked", &ElectionUI::onMenuItemElectItemDescEscOnClicked);
   on("onElectionDisturbClicked", &ElectionUI::onElectionDisturbClicked);
   answerKeys({}, "onMenuItemCloseClicked");
@@ -319,9 +321,9 @@ void ElectionUI::createElectionRankOneModel(int office, int n) {
   title->setTag(10 * n);
   name.setTag(100 * n);
   server.setTag(1000 * n);
-  const float x = n == 1                ? 0
-                  : n % 2 == 0          ? -kSeatSpacing * static_cast<float>(n / 2)
-                                        : kSeatSpacing * static_cast<float>((n - 1) / 2);
+  const float x = n == 1       ? 0
+                  : n % 2 == 0 ? -kSeatSpacing * static_cast<float>(n / 2)
+                               : kSeatSpacing * static_cast<float>((n - 1) / 2);
   if (n == 1) {
     model->setPosition({0, -325});
     title->setPosition({0, -140});
@@ -380,8 +382,8 @@ void ElectionUI::showOfficePrivileg(int kind, int office) {
   label(kPrivilege, kPrivilegeName, kPrivilegeNameLabel).setString(row ? row->name : " ");
   if (row) {
     for (std::size_t i = 0; i < row->descs.size(); ++i) {
-      addLabel(content, row->descs[i], kPrivilegeFont, {-200, -kPrivilegeLine * static_cast<float>(i)},
-               color::kWhite, anchor::kBottomLeft);
+      addLabel(content, row->descs[i], kPrivilegeFont, {-200, -kPrivilegeLine * static_cast<float>(i)}, color::kWhite,
+               anchor::kBottomLeft);
     }
     Node* title = createTitleSpr(row->own_title_id);
     title->setPosition({0, 30});

@@ -1,9 +1,9 @@
 // The cross-server election: a dozen rivals of four servers run and vote beside the player, in the week's window of
 // the election's table. Candidates are ranked by the votes they hold and voters by those they cast; the offices go
-// down the tables by their seats, to those with the votes that an office asks. A vote takes election tickets (the
-// first attendance gives ten) and earns the vote award; a canvass goes to every player's world chat, and a rival
-// answers it with one of its own. The last election's lists are fixed, but for the player's own figures of it. What
-// lasts is kept in character.saved["election"].
+// down the tables by their seats, to those with the votes that an office asks. A vote takes election tickets (a hero
+// who reaches the election's level gets ten) and earns the vote award; a canvass goes to every player's world chat, and
+// a rival answers it with one of its own. The last election's lists are fixed, but for the player's own figures of it.
+// What lasts is kept in character.saved["election"].
 
 #include <algorithm>
 #include <ctime>
@@ -107,8 +107,8 @@ void placeAll(std::vector<Entry>& entries, Votes votes, Office office, Rank rank
     Entry& entry = entries[i];
     rank(entry) = static_cast<int>(i) + 1;
     const auto seatsOf = [&](int type) {
-      const ElectionOffice* row = candidates ? ElectionDataMgr::getHoldVoteInfoByType(type)
-                                             : ElectionDataMgr::getCastVoteInfoByType(type);
+      const ElectionOffice* row =
+          candidates ? ElectionDataMgr::getHoldVoteInfoByType(type) : ElectionDataMgr::getCastVoteInfoByType(type);
       return row;
     };
     while (current <= kOffices) {
@@ -161,15 +161,14 @@ std::vector<Entry> electorate(Character& character, bool running) {
       [](Entry& e) -> int& { return e.record.voterRank; }, false);
   placeAll(
       entries, [](const Entry& e) { return e.record.votesHeld; },
-      [](Entry& e) -> int& { return e.record.candidateOffice; }, [](Entry& e) -> int& { return e.record.candidateRank; },
-      true);
+      [](Entry& e) -> int& { return e.record.candidateOffice; },
+      [](Entry& e) -> int& { return e.record.candidateRank; }, true);
   return entries;
 }
 
 const Entry* find(const std::vector<Entry>& entries, int serverId, int roleId) {
-  const auto found = std::ranges::find_if(entries, [&](const Entry& entry) {
-    return entry.record.roleId == roleId && entry.record.serverId == serverId;
-  });
+  const auto found = std::ranges::find_if(
+      entries, [&](const Entry& entry) { return entry.record.roleId == roleId && entry.record.serverId == serverId; });
   return found == entries.end() ? nullptr : &*found;
 }
 
@@ -203,10 +202,7 @@ void sendCommonData(Session& session, const req_cross_server_election_common_dat
 
 void attend(Session& session, const req_cross_server_election_attendElectionActivity&) {
   Json::Value& saved = savedOf(session.character());
-  if (saved["attended"].asInt() == 0) {
-    saved["attended"] = 1;
-    giveItems(session, {ItemGroup(ElectionDataMgr::getTempTicketid(), kWelcomeTickets)});
-  }
+  saved["attended"] = 1;
   session.answer<ack_cross_server_election_attendElectionActivity>();
 }
 
@@ -371,8 +367,8 @@ void takeDailyAward(Session& session, const req_cross_server_election_get_daily_
   Character& character = session.character();
   const auto [candidate, voter] = lastOffices(character);
   const int kind = request.awardKind == 1 ? 1 : 0;
-  const ElectionOffice* office = kind == 1 ? ElectionDataMgr::getHoldVoteInfoByType(candidate)
-                                           : ElectionDataMgr::getCastVoteInfoByType(voter);
+  const ElectionOffice* office =
+      kind == 1 ? ElectionDataMgr::getHoldVoteInfoByType(candidate) : ElectionDataMgr::getCastVoteInfoByType(voter);
   ack_cross_server_election_get_daily_award answer;
   answer.awardKind = kind;
   if (secondsLeft() == 0) {
@@ -419,7 +415,15 @@ void openPacket(Session& session, const req_cross_server_election_get_role_vote_
   session.send(answer);
 }
 
+void welcome(Session& session, int from, int to) {
+  loadRules();
+  if (from < ElectionSystemCfg::lvl && to >= ElectionSystemCfg::lvl) {
+    giveItems(session, {ItemGroup(ElectionDataMgr::getTempTicketid(), kWelcomeTickets)});
+  }
+}
+
 const Feature feature([](Routes& routes) {
+  routes.onLevelUp.push_back(welcome);
   routes.on(sendCommonData);
   routes.on(attend);
   routes.on(sendCastList);
