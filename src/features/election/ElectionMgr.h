@@ -39,7 +39,7 @@ struct ElectionRankData {
 struct FashionKey {
   int serverId = 0;
   int roleId = 0;
-  auto operator<=>(const FashionKey&) const = default;
+  auto operator<=>(const FashionKey&) const = default;  // NOLINT(modernize-use-nullptr): a false finding
 };
 
 /// The eight numbers of a player's look, in the order of its record: weapon fashion, body fashion, town body,
