@@ -167,11 +167,16 @@ TEST_F(Journey, ElectionIsVotedCanvassedAndTheCanvassLookedUp) {
 }
 
 TEST_F(Journey, ElectionDailyAwardOfTheLastOfficeIsTakenOnce) {
-  addCharacter(voter(), [](practice::Character& character) { character.saved["election"]["last"]["cast"] = 15; });
+  addCharacter(voter(), [](practice::Character& character) {
+    character.saved["election"]["last"]["cast"] = 15;
+    character.saved["election"]["cast"] = 800;
+  });
   enterTown();
   EXPECT_EQ(election().mLastVoterOffice, 5) << "fifteen votes cast made the hero an Elector";
   EXPECT_TRUE(election().electionHasRedPoint());
   openOverview(*this);
+  EXPECT_EQ(overviewText({100, 200, 100}), "Robin") << "the hero leads the voters, in the hero's own look";
+  EXPECT_EQ(overviewText({100, 3000, 10, 10}), "Kingmaker");
   press(*this, "onOfficePrivilegClicked");
   EXPECT_EQ(overviewText({500, 10, 1}), "Elector");
   EXPECT_TRUE(enabled(*overview(), {500, 300, 10, 1}));
