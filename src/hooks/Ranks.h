@@ -38,7 +38,6 @@ enum class ManagerRank : int {
   KingsWars = 1240,
   Mount = 1250,
   Sweep = 1260,
-  // TODO(ElectionMgr): take this rank.
   Election = 1270,
   WakeBoss = 1280,
   SoulStar = 1290,
@@ -120,8 +119,6 @@ enum class BurstRank : int {
   PetSystem = 420,
   Sweep = 430,
   KingsWars = 440,
-  // TODO(ElectionMgr): reqCrossServerElectionGetRoleVoteNumAwardNotifys,
-  // reqCrossServerElectionGetLastRankPosition, reqCrossServerElectionCommonData.
   Election = 450,
   SoulStar = 460,
   DailyPvp = 470,

@@ -44,6 +44,7 @@
 #include "features/crosswar/CrossServiceWarUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/dragontrial/DragonTrialMgr.h"
+#include "features/election/ElectionUI.h"
 #include "features/enhance/EquipTransformationUI.h"
 #include "features/fun/AdventureAwardUI.h"
 #include "features/merchant/HelperUI.h"
@@ -381,6 +382,14 @@ void lookAtTheRealTimeArena(Journey& journey) {
   press(journey, "onMenuItemCloseClicked");
 }
 
+/// The election's overview: the candidates' ranking, with the leading candidate of its first office; then back to town.
+void lookAtTheElection(Journey& journey) {
+  press(journey, "onHoldElectionRankClicked");
+  EXPECT_EQ(test::textAt(*uiMgr().find<ElectionUI>(), {100, 200, 100}), "Ysolde") << "the leading candidate";
+  EXPECT_EQ(test::textAt(*uiMgr().find<ElectionUI>(), {100, 3000, 10, 1}), "10") << "the tickets of its level";
+  journey.stage().savePng("first-hours/election.png");
+}
+
 /// From the PvP hub, the cross-server war's ladder, with opponents of other servers; then back to town.
 void lookAtTheCrossServerWar(Journey& journey) {
   press(journey, "onMenuItemServiceWarClicked");
@@ -585,6 +594,7 @@ const std::vector<System>& systems() {
       {"zodiacCopy", "OnMenuItemEquipPetclicked", "OrdinaryActivityUI", trialLevel(kZodiacEntry), openAZodiacRoom},
       {"rank", "onMenuItemSortClicked", "RankEntry", 1, lookAtTheRankings},
       {"allianceUI", "onMenuItemAllianceSysClicked", "AllianceUI", 1, lookAtTheBondBoards},
+      {"electionUI", "onMenuItemElectionSysClicked", "ElectionUI", 1, lookAtTheElection},
       {"vip", "onMenuItemVipClicked", "VipUI", 1, claimTheVipGift},
       {"happyAct", "onMenuItementertainmentClicked", "FunnyActUI", 1, shakeTheMoneyTree},
       {"mySticMerchant", "onMenuItemMysticShopClicked", "MySticMerchantUI", 1, lookAtTheMerchant},

@@ -118,10 +118,6 @@ void Game::startReqKingsWarResultSchedule() {
 
 void Game::refreshReqKingsWarResult() { events::publish(KingsWarResultDue{}); }
 
-// TODO(ElectionMgr): its feature's everySecond lowers its remaining seconds by 1 while they are above 0; as they reach
-// 0 it empties its pending awards and calls MainUI::setRedPacketImageState and showElectionOfficalAwardEffect(false) on
-// an open town HUD. No timer runs for it until then.
-
 void Game::startWaitingSchedule() {
   mTimerCount = 0;
   schedule(&Game::refreshWaitingTimer, kEverySecond);

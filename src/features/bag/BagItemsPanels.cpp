@@ -32,6 +32,8 @@
 #include "features/soulstar/SoulStarMgr.h"
 #include "features/wakeboss/WakeBossMgr.h"
 #include "features/wing/WingMgr.h"
+#include "hooks/ElectionEvents.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Bag.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
@@ -561,7 +563,7 @@ void BagItemsUI::reqOpenGiftMessage() {
     case kWingFeather: return uiMgr().showWingUI(true);
     case kMountItem: return uiMgr().showMountUI();
     case kWingUpgrade: return uiMgr().showWingUI(false);
-    case kVoteItem: return;  // TODO(ElectionMgr::reqVoteRankList, UIMgr::showElectionUI): set its three fields to 1.
+    case kVoteItem: return events::publish(ElectionTicketUsed{});
     case 38:
     case 39:
     case 40: AllianceMgr::reqAllianceJoinActivity(); return uiMgr().showAllianceUI();

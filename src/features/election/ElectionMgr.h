@@ -2,32 +2,30 @@
 
 #include <array>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "protocol/records/Pvp.h"
 
 struct ack_cross_server_election_vote;
-struct ack_cross_server_election_person_data;
-struct ack_cross_server_election_common_data;
 struct notify_cross_server_soliciting_votes;
+struct notify_cross_server_election_can_get_daily_awards;
 
 /// One row of an election's list, or a player's own place in it.
 struct ElectionRankData {
   int rank = 0;
   std::string serverName;
   std::string name;
-  int votes = 0;  ///< held in the candidates' list, cast in the voters'
+  int votes = 0;  ///< held in the candidates' list, cast in the voters'; the search keeps the votes held
   int serverId = 0;
   int roleId = 0;
-  int voterRank = 0;
+  int voterRank = 0;  ///< own records only
   int details = -1;
   bool chosen = false;
   int candidateOffice = 0;
   int voterOffice = 0;
-  int votesCast = 0;
-  // The look of a leading role, as the ranking manager reports it.
+  int votesCast = 0;  ///< own records only
+  // The look of a leading role, once the ranking manager has reported it; a template of 0 or below is no role.
   int templateId = 0;
   int townBody = 0;
   int body = 0;
@@ -41,44 +39,69 @@ struct ElectionRankData {
 struct FashionKey {
   int serverId = 0;
   int roleId = 0;
-  auto operator<=>(const FashionKey&) const = default;
+  auto operator<=>(const FashionKey&) const = default;  // NOLINT(modernize-use-nullptr): a false finding
 };
 
-/// Eight numbers of a player's look: town body, body, weapon fashion, template, wings, wings dye, refinement, weapon.
+/// The eight numbers of a player's look, in the order of its record: weapon fashion, body fashion, town body,
+/// weapon, template, wings, wings dye and wings refinement.
 struct ElectionFashionData {
   std::array<int, 8> values{};
+
+  int weaponFashion() const { return values[0]; }
+  int body() const { return values[1]; }
+  int townBody() const { return values[2]; }
+  int weapon() const { return values[3]; }
+  int templateId() const { return values[4]; }
+  int wings() const { return values[5]; }
+  int wingsDye() const { return values[6]; }
+  int wingsRefine() const { return values[7]; }
 };
 
 /// The cross-server election: candidates ranked by the votes they hold, voters by the votes they cast, for five
-/// offices; the last election's ranks give daily awards, vote counts give awards that the town HUD offers, and a
+/// offices; the last election's offices give daily awards, vote counts give awards that the town HUD offers, and a
 /// canvass goes into every player's world chat. It keeps the lists, the player's own places, the leading roles of
 /// each office with their looks, the award flags and the canvass's time, and drives the two election screens.
 /// `GameManagers::mElectionMgr`. Main thread only.
+///
+/// Two numberings meet here and are never converted: a list type (`mRankScreenList`, and the lists' answers) is 1 for
+/// the candidates and 2 for the voters; a ranking of the overview (`ElectionUI::mRankKind`, and the leading roles'
+/// maps) is 1 for the voters and 2 for the candidates.
 class ElectionMgr {
  public:
   static constexpr int kPageRows = 7;
+  static constexpr int kTopRows = 5;
   enum ListType { kCandidates = 1, kVoters = 2 };
+  enum Ranking { kVoterRanking = 1, kCandidateRanking = 2 };
   enum ListKind { kLastElection = 0, kRunning = 1 };
-  enum Context { kNoScreen = 0, kOverview = 1, kRankScreen = 2 };
+  enum RequestMode { kNoScreen = 0, kOverview = 1, kRankScreen = 2 };
+  enum PersonDataMode { kPlainLookUp = 0, kCanvasserLookUp = 1, kOwnVoterPlace = 2 };
 
-  virtual ~ElectionMgr();
+  ~ElectionMgr();
 
   // Requests
 
   static void reqCrossServerElectionCommonData();
   static void reqCrossServerElectionAttendElectionActivity();
+  /// The candidates' list, and reqVoteRankList the voters', of the office, page and election that the screen that
+  /// asks (`mRequestMode`) shows.
   void reqGetVotesRankList();
   void reqVoteRankList();
+  /// Nothing while a look-up waits.
   void reqCrossServerElectionPersonData(int serverId, int roleId, int lastElection, int mode);
+  /// A name of two bytes or less is refused with a tip and not sent; nothing while a search waits.
   void reqCrossServerElectionSearchRole(const std::string& name);
   void reqCrossServerSolicitingVotes();
   static void reqCrossServerGetLastRobTicketsTimestamp();
   static void reqCrossServerElectionGetLastRankPosition();
+  /// 0 the voters' award, 1 the candidates'.
   static void reqCrossServerElectionGetDailyAward(int kind);
   static void reqCrossServerElectionGetRoleVoteNumAwardNotifys();
+  /// Asks for the first vote-count award and forgets it.
   void reqCrossServerElectionGetRoleVoteNumAward();
   /// Votes for the shown row with `votes`, 1 or 10; nothing while a vote waits.
   void reqVote(int votes);
+  /// The overview's openers: the voters' leading roles of office 1, and the overview, once the common data came.
+  void openOverview();
 
   // Answers
 
@@ -92,19 +115,28 @@ class ElectionMgr {
   void ackCrossServerSolicitingVotes(int errorCode, int time);
   void notifyCrossServerSolicitingVotes(const notify_cross_server_soliciting_votes& notice);
   void ackCrossServerGetLastRobTicketsTimestamp(int time);
-  void ackCrossServerElectionGetLastRankPosition(int candidateRank, int voterRank);
+  void ackCrossServerElectionGetLastRankPosition(int candidateOffice, int voterOffice);
   void ackCrossServerElectionGetDailyAwardState(int voterTaken, int candidateTaken);
+  void notifyCrossServerElectionCanGetDailyAwards(const notify_cross_server_election_can_get_daily_awards& notice);
   void ackCrossServerElectionGetDailyAward(int errorCode, int kind,
                                            const std::vector<obj_cross_server_election_award>& awards);
   void notifyCrossServerElectionRoleVoteNumAwardNotify(const obj_cross_server_election_role_vote_num_award_notify& n);
   void ackCrossServerElectionGetRoleVoteNumAwardNotifys(
       int errorCode, const std::vector<obj_cross_server_election_role_vote_num_award_notify>& notices);
+  /// A vote-count award opened: what it held.
+  static void ackCrossServerElectionGetRoleVoteNumAward(const std::vector<obj_cross_server_election_award>& awards);
+  /// The looks that the ranking manager brought: cached, and drawn where a screen shows them.
+  void takeLooks(const std::vector<obj_crossServiceRoleFashion_info>& records);
+  /// A canvassing line of the world chat was touched; `fromOther` when another player canvassed.
+  void canvassLineTouched(int serverId, int roleId, bool fromOther);
 
   // Queries
 
   bool electionHasRedPoint() const;
+  bool isRunning() const { return mActRemainSeconds > 0; }
   int myPostionIsInElectionRankData(const std::vector<ElectionRankData>& list) const;
-  bool canReqRoleAndFashionDatas(int listType, int office) const;
+  /// `ranking` 1 the voters, 2 the candidates; true for another value.
+  bool canReqRoleAndFashionDatas(int ranking, int office) const;
   std::vector<ElectionRankData> getHoldRoleAndFashionDatasByOfficalType(int office) const;
   std::vector<ElectionRankData> getCastRoleAndFashionDatasByOfficalType(int office) const;
   const ElectionFashionData* getFashionData(const FashionKey& key) const;
@@ -114,48 +146,47 @@ class ElectionMgr {
   void cleanRoleAndFashionDatas();
   bool crossServerElectionRoleDetailsIsExist(int index) const;
   int setElectionChoosed(int index);
+  /// Takes the player's own figures from the rows: `target` 1 the running election, else the last one; `listType`
+  /// says which figures (another value: all). False when the player is not among them.
   bool myElectionDataIsChange(int target, const std::vector<ElectionRankData>& rows, int listType, bool takeFirst);
   static void showElectionAward(const std::vector<obj_cross_server_election_award>& awards, float interval);
-  /// The seconds left of the election tick each second; at 0 the pending vote awards are let go.
+  /// The seconds left of the election tick each second; as they reach 0 the pending vote awards are let go.
   void tickSecond();
 
   std::vector<ElectionRankData> mLastList;
   std::vector<ElectionRankData> mRunningList;
   std::vector<ElectionRankData> mSearchResults;
-  ElectionRankData mMyElectionData;      ///< the running election
-  ElectionRankData mMyLastElectionData;  ///< the last one
-  ElectionRankData mChosen;
-  ElectionRankData mVotedCandidate;
-  std::vector<ElectionRankData> mShownRows;                     ///< the first is the role on display
+  ElectionRankData mMyElectionData;          ///< the running election
+  ElectionRankData mMyLastElectionData;      ///< the last one
+  ElectionRankData mChosen;                  ///< the screens reset its role id as they change tab or office
+  ElectionRankData mVotedCandidate;          ///< the rank screen shows it after a vote, once
+  std::vector<ElectionRankData> mShownRows;  ///< the first is the role on display
   std::map<int, std::vector<ElectionRankData>> mTopVoters;      ///< by office
   std::map<int, std::vector<ElectionRankData>> mTopCandidates;  ///< by office
-  int mVoterRank = 0;
-  int mCandidateRank = 0;
-  int mVoterAwardTaken = 1;
+  int mLastVoterOffice = 0;      ///< the office won in the last election's voters' list; 0 none
+  int mLastCandidateOffice = 0;  ///< and in its candidates' list
+  int mVoterAwardTaken = 1;      ///< the day's award of that office is taken, or not due
   int mCandidateAwardTaken = 1;
-  int mLastVoterOffice = 0;
-  int mLastCandidateOffice = 0;
-  int mRequestMode = kNoScreen;
-  int mRankScreenList = 0;   ///< a ListType
-  int mCurrentElection = 0;  ///< a ListKind
+  int mRequestMode = kNoScreen;  ///< which screen the next list answer is for
+  int mRankScreenList = 0;       ///< a ListType
+  int mCurrentElection = 0;      ///< a ListKind
   int mRankScreenOffice = 0;
-  int mSelectedOffice = 1;
-  int mElectionState = 0;
+  int mSelectedOffice = 1;  ///< the overview's
   int mActRemainSeconds = 0;
-  int mCanvassCooldown = 0;
-  int mLastCanvassTime = 0;
+  int mCanvassCooldown = 0;  ///< seconds; the server tells it, and the overview counts it down
   bool mAttended = false;
   bool mCommonDataReceived = false;
   int mOpenRankScreen = 0;
-  bool mSelfShown = false;
+  bool mSelfShown = false;  ///< the rank screen shows the player's own row
   std::vector<obj_cross_server_election_role_vote_num_award_notify> mVoteNumNotices;
-  int mPersonDataMode = 0;
+  int mPersonDataMode = kPlainLookUp;
   int mRememberedServerId = 0;
   int mRememberedRoleId = 0;
-  int mPageCount = 0;
 
  private:
-  void listArrived(int listType, const std::vector<obj_role_server>& rows, int pageCount);
+  void listArrived(int listType, int running, const std::vector<obj_role_server>& rows, int pageCount);
+  void showLeadingRoles(int listType);
+  void refreshHud() const;
 
   std::map<FashionKey, ElectionFashionData> mFashionCache;
 };

@@ -13,6 +13,7 @@
 #include "features/alliance/AllianceUI.h"
 #include "features/rank/RankTableView.h"
 #include "features/rank/RankUI.h"
+#include "hooks/ElectionEvents.h"
 #include "hooks/Events.h"
 #include "protocol/messages/Pet.h"
 #include "protocol/messages/Session.h"
@@ -198,10 +199,7 @@ void RankMgr::ackCrossServiceRoleFashion(const std::vector<obj_crossServiceRoleF
   if (records.empty()) return;
   switch (kind) {
     case kDragonTrialLooks: return events::publish(CrossServerLooksArrived{kind, &records});
-    case kElectionLooks:
-      // TODO(ElectionMgr::addFashionDataToCache, ElectionRankUI::showModel, ElectionUI::createElectionRankOneModel):
-      // cache each record's eight look values under (server, role), and draw the first vote row's and rank one's.
-      return;
+    case kElectionLooks: return events::publish(ElectionLooksArrived{records});
     case kAllianceLooks:
       if (GameManagers::mAllianceMgr) {
         for (const obj_crossServiceRoleFashion_info& record : records) GameManagers::mAllianceMgr->addFashion(record);

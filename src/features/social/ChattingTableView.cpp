@@ -1,11 +1,16 @@
 #include "features/social/ChattingTableView.h"
 
 #include "config/role/RoleTpltCfg.h"
+#include "config/system/NewguidanceCfg.h"
+#include "core/World.h"
+#include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "features/GameManagers.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatTableViewCell.h"
 #include "features/social/ChatingUI.h"
+#include "hooks/ElectionEvents.h"
+#include "hooks/Events.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 
@@ -192,8 +197,13 @@ void ChattingTableView::scrollViewDidScroll(ScrollView*) {
   screen->hideTipsPostion();
 }
 
-void ChattingTableView::tableCellTouched(TableView*, TableViewCell*) {
-  // TODO(ElectionMgr::reqCrossServerElectionPersonData): ask for a canvassing line's election in town, or tip 68470.
+/// A canvassing line of the world channel tells the election, in town and once the election is open to the hero.
+void ChattingTableView::tableCellTouched(TableView*, TableViewCell* cell) {
+  if (!cell || mChannel != kChannelWorld || !World::mainRoleIsInTown() || !World::mMainRole) return;
+  if (World::mMainRole->getLvl() < NewguidanceCfg::getLevelByName("electionUI")) return;
+  const chatingContent* line = store().getChatContentByType(mChannel, cell->getIndex(), mRoleId);
+  if (!line || !line->isElection) return;
+  events::publish(CanvassLineTouched{line->serverId, line->targetRoleId, line->isOther == 1});
 }
 
 // The partners

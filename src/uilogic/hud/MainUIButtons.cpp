@@ -59,7 +59,6 @@ const char* const kAnsweredByFeatures[] = {
     "onMenuItemPetTotemClicked",
     "onMenuItemGuildClicked",
     "onMenuItemSortClicked",
-    // TODO(ElectionMgr::reqVoteRankList, UIMgr::showElectionUI): ask for the voters' first page, and open it.
     "onMenuItemElectionSysClicked",
     "onMenuItemAllianceSysClicked",
     "onMenuItemCheeckRoleInforClicked",

@@ -221,12 +221,16 @@ void sendLooks(Session& session, const req_crossServiceRankListTopThreeFashion& 
   ack_crossServiceRankListTopThreeFashion answer;
   answer.sortType = request.sortType;
   for (const obj_crossServiceRoleFashion_info& asked : request.looks) {
-    const Hero* hero = findHero(asked.roleId);
-    if (!hero) continue;
     obj_crossServiceRoleFashion_info look = asked;
-    look.templateId = hero->templateId;
-    look.bodyFashionId = hero->bodyFashion;
-    look.weaponId = hero->weaponId;
+    if (const Hero* hero = findHero(asked.roleId)) {
+      look.templateId = hero->templateId;
+      look.bodyFashionId = hero->bodyFashion;
+      look.weaponId = hero->weaponId;
+    } else if (const Character* player = session.server().store().findCharacter(asked.roleId)) {
+      look.templateId = player->roleType;  // a player of this world, in the look it starts with
+    } else {
+      continue;
+    }
     answer.looks.push_back(look);
   }
   session.send(answer);

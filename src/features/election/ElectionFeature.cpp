@@ -1,0 +1,39 @@
+// The one place that joins the election to the game: its manager, what it asks after the login, its HUD button and
+// dot, its clock, and what the bag, the chat and the rankings tell it.
+
+#include "features/GameManagers.h"
+#include "features/election/ElectionMgr.h"
+#include "hooks/ElectionEvents.h"
+#include "hooks/Feature.h"
+
+namespace {
+
+ElectionMgr* election() { return GameManagers::mElectionMgr; }
+
+void openOverview() {
+  if (election()) election()->openOverview();
+}
+
+}  // namespace
+
+ZORQ_FEATURE(Election) {
+  feature.manager(GameManagers::mElectionMgr, ManagerRank::Election);
+  feature.startUp(BurstRank::Election, [] {
+    ElectionMgr::reqCrossServerElectionGetRoleVoteNumAwardNotifys();
+    ElectionMgr::reqCrossServerElectionGetLastRankPosition();
+    ElectionMgr::reqCrossServerElectionCommonData();
+  });
+  feature.button({.handler = "onMenuItemElectionSysClicked", .action = openOverview});
+  // An untaken daily award of the office won last time, while the election runs.
+  feature.redDot("election", [] { return election() && election()->electionHasRedPoint(); });
+  feature.everySecond([] {
+    if (election()) election()->tickSecond();
+  });
+  feature.on<ElectionTicketUsed>([](const ElectionTicketUsed&) { openOverview(); });
+  feature.on<CanvassLineTouched>([](const CanvassLineTouched& touched) {
+    if (election()) election()->canvassLineTouched(touched.serverId, touched.roleId, touched.fromOther);
+  });
+  feature.on<ElectionLooksArrived>([](const ElectionLooksArrived& looks) {
+    if (election()) election()->takeLooks(looks.records);
+  });
+}

@@ -1,0 +1,635 @@
+#include "features/election/ElectionMgr.h"
+
+#include <algorithm>
+
+#include "common/Format.h"
+#include "common/MultiLanguageAdapter.h"
+#include "common/Settings.h"
+#include "config/pvp/ElectionCfg.h"
+#include "config/role/ItemCfg.h"
+#include "core/CoreSide.h"
+#include "core/World.h"
+#include "core/role/MainRole.h"
+#include "features/GameManagers.h"
+#include "features/election/ElectionRankUI.h"
+#include "features/election/ElectionUI.h"
+#include "features/rank/RankMgr.h"
+#include "features/social/ChatData.h"
+#include "features/social/ChatDataMgr.h"
+#include "features/social/ChatTicker.h"
+#include "hooks/RedDots.h"
+#include "protocol/messages/Election.h"
+#include "tcp/RequestLock.h"
+#include "tcp/Tcp.h"
+#include "uilogic/Tips.h"
+#include "uilogic/UIMgr.h"
+
+namespace {
+
+enum Text {
+  kTextNameTooShort = 68460,
+  kTextNobodyFound = 68461,
+  kTextCanvass = 68462,
+  kTextVoteTickets = 68463,
+  kTextVoteClosed = 68464,
+  kTextVoteSelf = 68467,
+  kTextVoted = 68468,
+  kTextNoElection = 68470,
+};
+
+enum Error { kNoTickets = 573, kClosed = 565, kOwnVote = 572 };
+
+constexpr int kWorldChannel = 1;
+constexpr int kElectionLooks = 15;
+constexpr float kVoteAwardInterval = 0.5f;
+constexpr float kAwardInterval = 0.2f;
+
+int ownServer() { return Settings::getLastServerInfo().id; }
+int ownRoleId() { return World::mMainRole ? World::mMainRole->getServerInstID() : 0; }
+bool isOwn(int serverId, int roleId) { return roleId == ownRoleId() && serverId == ownServer(); }
+
+int pagesOf(int rows) { return (rows + ElectionMgr::kPageRows - 1) / ElectionMgr::kPageRows; }
+
+/// The overview gives up its slot when it sends the player to the rank screen, which closes it as it opens.
+ElectionUI* overview() {
+  ElectionUI* screen = uiMgr().find<ElectionUI>();
+  return screen && !screen->mSlotCleared ? screen : nullptr;
+}
+ElectionRankUI* rankScreen() { return uiMgr().find<ElectionRankUI>(); }
+
+/// A row of a list from the server's record: the candidates' figures or the voters'.
+ElectionRankData rowOf(const obj_role_server& record, int listType) {
+  ElectionRankData row;
+  row.roleId = record.roleId;
+  row.name = record.name;
+  row.serverId = record.serverId;
+  row.serverName = record.serverName;
+  row.candidateOffice = record.candidateOffice;
+  row.voterOffice = record.voterOffice;
+  row.voterRank = record.voterRank;
+  row.votesCast = static_cast<int>(record.votesCast);
+  if (listType == ElectionMgr::kVoters) {
+    row.rank = record.voterRank;
+    row.votes = static_cast<int>(record.votesCast);
+  } else {
+    row.rank = record.candidateRank;
+    row.votes = static_cast<int>(record.votesHeld);
+  }
+  return row;
+}
+
+/// The name without its leading spaces.
+std::string withoutLeadingSpaces(const std::string& name) {
+  const std::size_t first = name.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : name.substr(first);
+}
+
+/// A trailing space goes only when it is the first space left: "a bc " is sent as it is.
+std::string trimmed(const std::string& name) {
+  std::string text = withoutLeadingSpaces(name);
+  if (!text.empty() && text.back() == ' ' && text.find(' ') == text.size() - 1) text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+ElectionMgr::~ElectionMgr() { cleanRoleAndFashionDatas(); }
+
+// Requests
+
+void ElectionMgr::reqCrossServerElectionCommonData() { Tcp::send(req_cross_server_election_common_data{}); }
+
+void ElectionMgr::reqCrossServerElectionAttendElectionActivity() {
+  Tcp::send(req_cross_server_election_attendElectionActivity{});
+}
+
+namespace {
+
+/// The office, page and election of a list request, from the screen that asks; all 0 for no screen.
+template <typename Request>
+Request listRequest(const ElectionMgr& election) {
+  Request request;
+  if (election.mRequestMode == ElectionMgr::kOverview) {
+    request.office = election.mSelectedOffice;
+    request.page = 1;
+    request.running = ElectionMgr::kRunning;
+  } else if (election.mRequestMode == ElectionMgr::kRankScreen) {
+    const ElectionRankUI* screen = rankScreen();
+    request.office = election.mRankScreenOffice;
+    request.page = screen ? screen->mCurPage : 1;
+    request.running = election.mCurrentElection;
+  }
+  return request;
+}
+
+}  // namespace
+
+void ElectionMgr::reqGetVotesRankList() { Tcp::send(listRequest<req_cross_server_election_getHoldVotesList>(*this)); }
+
+void ElectionMgr::reqVoteRankList() { Tcp::send(listRequest<req_cross_server_election_getCastVotesList>(*this)); }
+
+void ElectionMgr::reqCrossServerElectionPersonData(int serverId, int roleId, int lastElection, int mode) {
+  if (!Utils::lockTcpMsg(RequestLock::ElectionPersonData)) return;
+  mPersonDataMode = mode;
+  req_cross_server_election_person_data request;
+  request.serverId = serverId;
+  request.roleId = roleId;
+  request.lastElection = lastElection;
+  Tcp::send(request);
+}
+
+void ElectionMgr::reqCrossServerElectionSearchRole(const std::string& name) {
+  const std::string leading = withoutLeadingSpaces(name);
+  const std::string sent = trimmed(name);
+  if (name.size() <= 2 || leading.size() <= 2 || sent.size() <= 2) return failTip(kTextNameTooShort);
+  if (!Utils::lockTcpMsg(RequestLock::ElectionSearchRole)) return;
+  req_cross_server_election_search_role request;
+  request.name = sent;
+  Tcp::send(request);
+}
+
+void ElectionMgr::reqCrossServerSolicitingVotes() {
+  const MainRole* role = World::mMainRole;
+  if (!role) return;
+  req_cross_server_soliciting_votes request;
+  request.roleId = role->getServerInstID();
+  request.serverId = ownServer();
+  request.templateId = role->getTpltID();
+  request.name = role->getName();
+  request.serverName = Settings::getLastServerInfo().name;
+  request.level = role->getLvl();
+  request.text = localText(kTextCanvass);
+  Tcp::send(request);
+}
+
+void ElectionMgr::reqCrossServerGetLastRobTicketsTimestamp() {
+  Tcp::send(req_cross_server_get_last_rob_tickets_timestamp{});
+}
+
+void ElectionMgr::reqCrossServerElectionGetLastRankPosition() {
+  Tcp::send(req_cross_server_election_get_last_rank_position{});
+}
+
+void ElectionMgr::reqCrossServerElectionGetDailyAward(int kind) {
+  req_cross_server_election_get_daily_award request;
+  request.awardKind = kind;
+  Tcp::send(request);
+}
+
+void ElectionMgr::reqCrossServerElectionGetRoleVoteNumAwardNotifys() {
+  Tcp::send(req_cross_server_election_get_role_vote_num_award_notifys{});
+}
+
+void ElectionMgr::reqCrossServerElectionGetRoleVoteNumAward() {
+  if (mVoteNumNotices.empty()) return;
+  const obj_cross_server_election_role_vote_num_award_notify notice = mVoteNumNotices.front();
+  mVoteNumNotices.erase(mVoteNumNotices.begin());
+  req_cross_server_election_get_role_vote_num_award request;
+  request.roleId = notice.roleId;
+  request.awardNumber = notice.awardNumber;
+  Tcp::send(request);
+  refreshHud();
+}
+
+void ElectionMgr::reqVote(int votes) {
+  if (mShownRows.empty() || !Utils::lockTcpMsg(RequestLock::ElectionVote)) return;
+  const ElectionRankData& shown = mShownRows.front();
+  req_cross_server_election_vote request;
+  request.candidate.roleId = shown.roleId;
+  request.candidate.name = shown.serverName;
+  request.candidate.voteServerId = shown.serverId;
+  request.votes = votes;
+  Tcp::send(request);
+}
+
+void ElectionMgr::openOverview() {
+  mRequestMode = kOverview;
+  mSelectedOffice = 1;
+  mCurrentElection = kRunning;
+  reqVoteRankList();
+  uiMgr().showElectionUI();
+}
+
+// Answers
+
+void ElectionMgr::ackCrossServerElectionCommonData(int state, int attended) {
+  mCommonDataReceived = true;
+  mActRemainSeconds = state;
+  if (attended != 0) mAttended = true;
+  if (!mAttended) reqCrossServerElectionAttendElectionActivity();
+  if (mActRemainSeconds == 0) mVoteNumNotices.clear();
+  refreshHud();
+}
+
+void ElectionMgr::ackCrossServerElectionAttendElectionActivity(int errorCode) {
+  if (errorCode == 0) mAttended = true;
+}
+
+void ElectionMgr::listArrived(int listType, int running, const std::vector<obj_role_server>& rows, int pageCount) {
+  Utils::unLockTcpMsg(RequestLock::ElectionRankList);
+  mShownRows.clear();
+  std::vector<ElectionRankData>& list = mCurrentElection == kRunning ? mRunningList : mLastList;
+  list.clear();
+  for (const obj_role_server& record : rows) list.push_back(rowOf(record, listType));
+
+  // A list that the rank screen asked for after it closed opens nothing.
+  if ((mCurrentElection == kLastElection && mRequestMode != kNoScreen) || mRequestMode == kRankScreen) {
+    ElectionRankUI* screen = rankScreen();
+    if (screen) {
+      screen->showRankContent();
+    } else {
+      uiMgr().showElectionRankUI(1);
+      screen = rankScreen();
+    }
+    if (screen) {
+      const int office = mRankScreenOffice;
+      if (office >= 1 && office <= 4) {
+        // Both lists page by the voters' table, whose seats bound them.
+        const CastVoteInfo* seats = ElectionDataMgr::getCastVoteInfoByType(office);
+        screen->mPageCount = seats ? pagesOf(seats->own_max_role) : 1;
+      } else {
+        screen->mPageCount = pageCount > 0 ? pageCount : 1;
+      }
+      screen->showRankType();
+      screen->showPageContent();
+      if (listType == kCandidates && mCurrentElection == kRunning) screen->showPostionName();
+    }
+  }
+  if (mCurrentElection == kRunning && mRequestMode == kOverview && overview()) showLeadingRoles(listType);
+  myElectionDataIsChange(running, list, listType, false);
+}
+
+void ElectionMgr::showLeadingRoles(int listType) {
+  const int office = mSelectedOffice;
+  std::vector<ElectionRankData>& seats = (listType == kCandidates ? mTopCandidates : mTopVoters)[office];
+  if (seats.empty()) seats.assign(kTopRows, ElectionRankData{});
+  for (std::size_t i = 0; i < seats.size() && i < mRunningList.size(); ++i) {
+    const ElectionRankData& row = mRunningList[i];
+    seats[i].name = row.name;
+    seats[i].serverName = row.serverName;
+    seats[i].roleId = row.roleId;
+    seats[i].serverId = row.serverId;
+  }
+  const ElectionOffice* row = listType == kCandidates ? ElectionDataMgr::getHoldVoteInfoByType(office)
+                                                      : ElectionDataMgr::getCastVoteInfoByType(office);
+  const int models = row ? std::clamp(row->own_max_role, 0, kTopRows) : 0;
+  ElectionUI* screen = overview();
+  for (int position = 1; position <= models; ++position) screen->createElectionRankOneModel(office, position);
+  std::vector<obj_crossServiceRoleFashion_info> wanted;
+  for (int i = 0; i < models && i < std::ssize(mRunningList); ++i) {
+    obj_crossServiceRoleFashion_info record;
+    record.serverId = mRunningList[static_cast<std::size_t>(i)].serverId;
+    record.roleId = mRunningList[static_cast<std::size_t>(i)].roleId;
+    record.place = office;
+    record.listKind = listType == kCandidates ? kCandidateRanking : kVoterRanking;
+    wanted.push_back(record);
+  }
+  if (!wanted.empty() && GameManagers::mRankMgr)
+    GameManagers::mRankMgr->reqCrossServiceRoleFashion(wanted, kElectionLooks);
+}
+
+void ElectionMgr::ackGetVotesRankList(int running, const std::vector<obj_role_server>& rows, int pageCount) {
+  listArrived(kCandidates, running, rows, pageCount);
+}
+
+void ElectionMgr::ackVoteRankList(int running, const std::vector<obj_role_server>& rows, int pageCount) {
+  listArrived(kVoters, running, rows, pageCount);
+}
+
+void ElectionMgr::ackCrossServerElectionPersonData(int election, const obj_role_server& role) {
+  Utils::unLockTcpMsg(RequestLock::ElectionPersonData);
+  const int target = election == 0 ? 1 : 0;
+  const std::vector<ElectionRankData> rows{rowOf(role, 0)};
+  if (mPersonDataMode == kCanvasserLookUp) {
+    myElectionDataIsChange(target, rows, 0, role.roleId == 0);
+    mPersonDataMode = kPlainLookUp;
+    reqCrossServerElectionPersonData(mRememberedServerId, mRememberedRoleId, role.roleId == 0 ? 1 : 0, kPlainLookUp);
+    return;
+  }
+  if (mPersonDataMode == kOwnVoterPlace) {
+    myElectionDataIsChange(target, rows, 0, false);
+    mPersonDataMode = kPlainLookUp;
+    return;
+  }
+  mCurrentElection = election == 0 ? kRunning : kLastElection;
+  mRankScreenOffice = mRankScreenList == kVoters ? role.voterOffice : role.candidateOffice;
+  // Once the rank screen that asked has closed, only the player's own record is taken.
+  const bool forScreens = mRequestMode != kNoScreen;
+  if (!isOwn(role.serverId, role.roleId)) {
+    if (forScreens && !overview()) {
+      mRunningList.clear();
+      if (role.roleId != 0) {
+        ElectionRankData row = rowOf(role, kCandidates);
+        mRunningList.push_back(row);
+        mRequestMode = kRankScreen;
+        mRankScreenList = kCandidates;
+        mRankScreenOffice = role.candidateOffice;
+        if (!rankScreen()) uiMgr().showElectionRankUI(1);
+        if (ElectionRankUI* screen = rankScreen()) {
+          screen->mCurPage = 1;
+          screen->mPageCount = 1;
+          screen->showRankType();
+          screen->showPostionName();
+          screen->showRankContent();
+          screen->showPageContent();
+        }
+      } else {
+        mRankScreenOffice = 1;
+        mRankScreenList == kVoters ? reqVoteRankList() : reqGetVotesRankList();
+      }
+    }
+    mOpenRankScreen = 0;
+    return;
+  }
+  myElectionDataIsChange(target, rows, 0, false);
+  if (forScreens && !overview()) {
+    mMyElectionData.rank = role.candidateRank;
+    int page = 0;
+    if (mRankScreenList == kVoters) page = pagesOf(role.voterRank);
+    if (mRankScreenList == kCandidates) page = pagesOf(role.candidateRank);
+    page = std::max(page, 1);
+    if (mOpenRankScreen != 0) {
+      uiMgr().showElectionRankUI(page);
+    } else if (ElectionRankUI* screen = rankScreen()) {
+      screen->mCurPage = page;
+      screen->showRankType();
+      screen->showPostionName();
+    }
+    if (ElectionRankUI* screen = rankScreen()) screen->mCurPage = page;
+    mRankScreenList == kVoters ? reqVoteRankList() : reqGetVotesRankList();
+  }
+  mOpenRankScreen = 0;
+}
+
+void ElectionMgr::ackCrossServerElectionSearchRole(const std::vector<obj_role_server>& roles) {
+  Utils::unLockTcpMsg(RequestLock::ElectionSearchRole);
+  mSearchResults.clear();
+  for (const obj_role_server& record : roles) {
+    ElectionRankData row = rowOf(record, kCandidates);
+    row.votesCast = static_cast<int>(record.votesCast);
+    mSearchResults.push_back(row);
+  }
+  if (mSearchResults.empty()) return failTip(kTextNobodyFound);
+  if (ElectionRankUI* screen = rankScreen(); screen && screen->mSearchOpened) screen->showSearchResult();
+}
+
+void ElectionMgr::ackVoteRole(const ack_cross_server_election_vote& answer) {
+  Utils::unLockTcpMsg(RequestLock::ElectionVote);
+  switch (answer.errorCode) {
+    case 0:
+      if (mRankScreenList == kCandidates) {
+        mVotedCandidate = rowOf(answer.candidate, kCandidates);
+        mRankScreenOffice = answer.candidate.candidateOffice;
+        if (ElectionRankUI* screen = rankScreen())
+          screen->mCurPage = std::max(pagesOf(answer.candidate.candidateRank), 1);
+        reqGetVotesRankList();
+      } else {
+        reqVoteRankList();
+      }
+      if (ElectionRankUI* screen = rankScreen()) screen->showElectionTicket();
+      successTip(kTextVoted);
+      break;
+    case kNoTickets: failTip(kTextVoteTickets); break;
+    case kClosed: failTip(kTextVoteClosed); break;
+    case kOwnVote: failTip(kTextVoteSelf); break;
+    default: break;
+  }
+  showElectionAward(answer.awards, kVoteAwardInterval);
+}
+
+void ElectionMgr::ackCrossServerSolicitingVotes(int errorCode, int cooldown) {
+  if (errorCode == 0 && overview()) mCanvassCooldown = std::max(cooldown, 0);
+}
+
+void ElectionMgr::notifyCrossServerSolicitingVotes(const notify_cross_server_soliciting_votes& notice) {
+  ChatDataMgr* chat = GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mChatDataMgr : nullptr;
+  if (!coreSide().isPlaying() || Settings::getElectionDisturbValue() || !chat) return;
+  chatingContent line;
+  line.showName = "[" + notice.serverName + "-" + notice.name + "]";
+  line.roleName = notice.serverName + "-" + notice.name;
+  line.content = notice.text;
+  line.roleId = notice.roleId;
+  line.targetRoleId = notice.roleId;
+  line.isOther = isOwn(notice.serverId, notice.roleId) ? 0 : 1;
+  line.headId = notice.templateId;
+  line.serverId = notice.serverId;
+  line.time = notice.time;
+  line.level = notice.level;
+  line.channel = kWorldChannel;
+  line.isElection = true;
+  chat->addChatByType(kWorldChannel, line, false, 0);
+  addChartContent(
+      {.channel = kWorldChannel, .content = notice.text, .name = "[" + notice.serverName + " " + notice.name + "]"});
+}
+
+void ElectionMgr::ackCrossServerGetLastRobTicketsTimestamp(int cooldown) { mCanvassCooldown = std::max(cooldown, 0); }
+
+void ElectionMgr::ackCrossServerElectionGetLastRankPosition(int candidateOffice, int voterOffice) {
+  mLastCandidateOffice = candidateOffice;
+  mLastVoterOffice = voterOffice;
+  if (candidateOffice != 0 || voterOffice != 0) Tcp::send(req_cross_server_election_get_daily_award_state{});
+}
+
+void ElectionMgr::ackCrossServerElectionGetDailyAwardState(int voterTaken, int candidateTaken) {
+  mVoterAwardTaken = voterTaken;
+  mCandidateAwardTaken = candidateTaken;
+  refreshHud();
+}
+
+void ElectionMgr::notifyCrossServerElectionCanGetDailyAwards(
+    const notify_cross_server_election_can_get_daily_awards& notice) {
+  mLastCandidateOffice = notice.candidateRank;
+  mCandidateAwardTaken = notice.candidateAwardReady == 0 ? 1 : 0;
+  mLastVoterOffice = notice.voterRank;
+  mVoterAwardTaken = notice.voterAwardReady == 0 ? 1 : 0;
+  refreshHud();
+}
+
+void ElectionMgr::ackCrossServerElectionGetDailyAward(int errorCode, int kind,
+                                                      const std::vector<obj_cross_server_election_award>& awards) {
+  if (errorCode != 0) return;
+  if (ElectionUI* screen = overview()) screen->canClickOfficePrivilegBtn(false);
+  if (kind == 0) mVoterAwardTaken = 1;
+  if (kind == 1) mCandidateAwardTaken = 1;
+  showElectionAward(awards, kAwardInterval);
+  refreshHud();
+}
+
+void ElectionMgr::notifyCrossServerElectionRoleVoteNumAwardNotify(
+    const obj_cross_server_election_role_vote_num_award_notify& notice) {
+  const bool kept = std::ranges::any_of(mVoteNumNotices, [&](const auto& old) {
+    return old.roleId == notice.roleId && old.awardNumber == notice.awardNumber;
+  });
+  if (kept) return;
+  mVoteNumNotices.push_back(notice);
+  refreshHud();
+}
+
+void ElectionMgr::ackCrossServerElectionGetRoleVoteNumAwardNotifys(
+    int errorCode, const std::vector<obj_cross_server_election_role_vote_num_award_notify>& notices) {
+  if (errorCode == 0) mVoteNumNotices = notices;
+  refreshHud();
+}
+
+void ElectionMgr::ackCrossServerElectionGetRoleVoteNumAward(
+    const std::vector<obj_cross_server_election_award>& awards) {
+  showElectionAward(awards, kAwardInterval);
+}
+
+void ElectionMgr::takeLooks(const std::vector<obj_crossServiceRoleFashion_info>& records) {
+  if (records.empty()) return;
+  for (const obj_crossServiceRoleFashion_info& record : records) {
+    const ElectionFashionData look{{record.weaponFashionId, record.bodyFashionId, record.townFashionId, record.weaponId,
+                                    record.templateId, record.wingsId, record.wingsDyeId, record.wingsRefineLvl}};
+    addFashionDataToCache({record.serverId, record.roleId}, look);
+    // The leading roles of the office that the record names take the look too.
+    auto& top = record.listKind == kCandidateRanking ? mTopCandidates : mTopVoters;
+    if (auto seats = top.find(record.place); seats != top.end()) {
+      for (ElectionRankData& seat : seats->second) {
+        if (seat.serverId != record.serverId || seat.roleId != record.roleId || seat.roleId == 0) continue;
+        seat.templateId = record.templateId;
+        seat.townBody = record.townFashionId;
+        seat.body = record.bodyFashionId;
+        seat.weaponFashion = record.weaponFashionId;
+        seat.weapon = record.weaponId;
+        seat.wings = record.wingsId;
+        seat.wingsDye = record.wingsDyeId;
+        seat.wingsRefine = record.wingsRefineLvl;
+      }
+    }
+    if (ElectionRankUI* screen = rankScreen(); screen && !mShownRows.empty() &&
+                                               mShownRows.front().roleId == record.roleId &&
+                                               mShownRows.front().serverId == record.serverId) {
+      screen->showModel(look.townBody(), look.body(), look.weaponFashion(), look.templateId(), look.wings(), 0,
+                        look.wingsRefine(), look.weapon());
+    }
+  }
+  ElectionUI* screen = overview();
+  const obj_crossServiceRoleFashion_info& first = records.front();
+  if (mRequestMode != kOverview || !screen || screen->mRankKind != first.listKind || mSelectedOffice != first.place) {
+    return;
+  }
+  const auto& top = first.listKind == kCandidateRanking ? mTopCandidates : mTopVoters;
+  const auto seats = top.find(first.place);
+  if (seats == top.end()) return;
+  // Each record of the answer redraws its own seat.
+  for (const obj_crossServiceRoleFashion_info& record : records) {
+    for (std::size_t i = 0; i < seats->second.size(); ++i) {
+      const ElectionRankData& seat = seats->second[i];
+      if (seat.roleId == record.roleId && seat.serverId == record.serverId && seat.roleId != 0) {
+        screen->createElectionRankOneModel(first.place, static_cast<int>(i) + 1);
+      }
+    }
+  }
+}
+
+void ElectionMgr::canvassLineTouched(int serverId, int roleId, bool fromOther) {
+  if (!isRunning()) return failTip(kTextNoElection);
+  if (!fromOther) return;
+  reqCrossServerElectionPersonData(ownServer(), ownRoleId(), 0, kCanvasserLookUp);
+  mRememberedServerId = serverId;
+  mRememberedRoleId = roleId;
+}
+
+// Queries
+
+bool ElectionMgr::electionHasRedPoint() const {
+  if (!isRunning()) return false;
+  return (mLastCandidateOffice > 0 && mCandidateAwardTaken == 0) || (mLastVoterOffice > 0 && mVoterAwardTaken == 0);
+}
+
+int ElectionMgr::myPostionIsInElectionRankData(const std::vector<ElectionRankData>& list) const {
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (isOwn(list[i].serverId, list[i].roleId)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool ElectionMgr::canReqRoleAndFashionDatas(int ranking, int office) const {
+  if (ranking == kVoterRanking) return !mTopVoters.contains(office);
+  if (ranking == kCandidateRanking) return !mTopCandidates.contains(office);
+  return true;
+}
+
+std::vector<ElectionRankData> ElectionMgr::getHoldRoleAndFashionDatasByOfficalType(int office) const {
+  const auto found = mTopCandidates.find(office);
+  return found == mTopCandidates.end() ? std::vector<ElectionRankData>{} : found->second;
+}
+
+std::vector<ElectionRankData> ElectionMgr::getCastRoleAndFashionDatasByOfficalType(int office) const {
+  const auto found = mTopVoters.find(office);
+  return found == mTopVoters.end() ? std::vector<ElectionRankData>{} : found->second;
+}
+
+const ElectionFashionData* ElectionMgr::getFashionData(const FashionKey& key) const {
+  const auto found = mFashionCache.find(key);
+  return found == mFashionCache.end() ? nullptr : &found->second;
+}
+
+void ElectionMgr::addFashionDataToCache(const FashionKey& key, const ElectionFashionData& data) {
+  mFashionCache[key] = data;
+}
+
+void ElectionMgr::cleanRoleAndFashionDatas() {
+  mTopVoters.clear();
+  mTopCandidates.clear();
+}
+
+bool ElectionMgr::crossServerElectionRoleDetailsIsExist(int index) const {
+  return index >= 0 && index < std::ssize(mSearchResults) &&
+         mSearchResults[static_cast<std::size_t>(index)].details != -1;
+}
+
+int ElectionMgr::setElectionChoosed(int index) {
+  int last = -1;
+  for (std::size_t i = 0; i < mSearchResults.size(); ++i) {
+    if (mSearchResults[i].chosen) last = static_cast<int>(i);
+    mSearchResults[i].chosen = static_cast<int>(i) == index;
+  }
+  return last;
+}
+
+bool ElectionMgr::myElectionDataIsChange(int target, const std::vector<ElectionRankData>& rows, int listType,
+                                         bool takeFirst) {
+  auto own = std::ranges::find_if(rows, [](const ElectionRankData& row) { return isOwn(row.serverId, row.roleId); });
+  if (own == rows.end() && takeFirst && !rows.empty()) own = rows.begin();
+  if (own == rows.end()) return false;
+  ElectionRankData& record = target == 1 ? mMyElectionData : mMyLastElectionData;
+  record.serverId = ownServer();
+  record.roleId = ownRoleId();
+  record.serverName = own->serverName;
+  record.name = own->name;
+  if (listType != kVoters) {
+    record.candidateOffice = own->candidateOffice;
+    record.votes = own->votes;
+    record.rank = own->rank;
+  }
+  if (listType != kCandidates) {
+    record.voterOffice = own->voterOffice;
+    record.votesCast = own->votesCast;
+    record.voterRank = own->voterRank;
+  }
+  if (ElectionRankUI* screen = rankScreen()) screen->showMyElectionType();
+  if (ElectionUI* screen = overview()) screen->refreshMyRank();
+  return true;
+}
+
+void ElectionMgr::showElectionAward(const std::vector<obj_cross_server_election_award>& awards, float interval) {
+  std::vector<std::string> lines;
+  std::vector<engine::Color> colours;
+  for (const obj_cross_server_election_award& award : awards) {
+    const ItemCfgDef* item = ItemCfg::getCfg(award.itemId);
+    lines.push_back(Utils::makeStr("%s * %d", item ? item->ReadStr("name").c_str() : "", award.count));
+    colours.push_back(UIMgr::getColorfromInI(item ? item->ReadInt("qua") : 0));
+  }
+  if (!lines.empty()) uiMgr().showPromptTips(lines, colours, interval);
+}
+
+void ElectionMgr::tickSecond() {
+  if (mActRemainSeconds <= 0) return;
+  if (--mActRemainSeconds > 0) return;
+  mVoteNumNotices.clear();
+  refreshHud();
+}
+
+void ElectionMgr::refreshHud() const { RedDots::refresh("election"); }

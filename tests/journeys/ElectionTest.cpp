@@ -1,0 +1,316 @@
+// The cross-server election, from the town HUD's button: the overview with the leading roles of each office, the rank
+// screen where the player votes with tickets, the canvass that every player reads in the world chat and that a tap
+// looks up, the daily award of the office won last time; refusals that say why and lose nothing; and odd lists.
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "app/game/Game.h"
+#include "common/Clock.h"
+#include "common/Settings.h"
+#include "core/item/BackBag.h"
+#include "core/role/MainRole.h"
+#include "engine/widgets/MenuItem.h"
+#include "features/election/ElectionMgr.h"
+#include "features/election/ElectionRankUI.h"
+#include "features/election/ElectionUI.h"
+#include "features/social/ChatingUI.h"
+#include "practice_server/Session.h"
+#include "practice_server/features/Bag.h"
+#include "protocol/messages/Election.h"
+#include "support/Finders.h"
+#include "support/game/Journey.h"
+#include "tcp/RequestLock.h"
+#include "uilogic/UIMgr.h"
+
+using namespace testing;
+using practice::Session;
+using test::Journey;
+
+namespace {
+
+constexpr int kTicket = 960;
+
+ElectionUI* overview() { return uiMgr().find<ElectionUI>(); }
+ElectionRankUI* rankScreen() { return uiMgr().find<ElectionRankUI>(); }
+ElectionMgr& election() { return *Game::mElectionMgr; }
+
+Journey::Hero voter() { return {.name = "Robin", .level = 20}; }
+
+/// Ten election tickets, as a hero gets on reaching the election's level.
+void withTickets(practice::Character& character) { practice::fillBag(character, {ItemGroup(kTicket, 10)}); }
+
+std::string overviewText(std::initializer_list<int> tags) { return test::textAt(*overview(), tags); }
+std::string rankText(std::initializer_list<int> tags) { return test::textAt(*rankScreen(), tags); }
+
+/// The name of row `r`, 1 to 7, of the rank screen.
+std::string rowName(int r) { return rankText({3000, 7000, 7300, 8000 + 100 * (r - 1), 8002 + 100 * (r - 1)}); }
+std::string rowVotes(int r) { return rankText({3000, 7000, 7300, 8000 + 100 * (r - 1), 8004 + 100 * (r - 1)}); }
+
+bool enabled(engine::Node& root, std::initializer_list<int> tags) {
+  const auto* item = test::findByTags<engine::MenuItem>(root, tags);
+  return item && item->isEnabled();
+}
+
+/// The HUD's election button stands in the row that the hand unfolds.
+void openOverview(Journey& journey) {
+  journey.tapHandler("onMenuItemHandClicked");
+  journey.stage().run(0.5f);
+  press(journey, "onMenuItemElectionSysClicked");
+  journey.waitUntil([] { return overview() != nullptr; }, "the election's overview");
+  journey.waitForAnswers();
+}
+
+int tickets() { return Game::mMainRole->mBackBag->GetItemNum(kTicket); }
+
+}  // namespace
+
+TEST_F(Journey, ElectionIsVotedCanvassedAndTheCanvassLookedUp) {
+  addCharacter(voter(), withTickets);
+  enterTown();
+  EXPECT_THAT(server().received<req_cross_server_election_attendElectionActivity>(), SizeIs(1))
+      << "a hero who never took part joins at the login";
+  openOverview(*this);
+  EXPECT_THAT(server().received<req_cross_server_election_getCastVotesList>(),
+              Contains(AllOf(Field(&req_cross_server_election_getCastVotesList::office, 1),
+                             Field(&req_cross_server_election_getCastVotesList::page, 1),
+                             Field(&req_cross_server_election_getCastVotesList::running, 1))));
+  EXPECT_EQ(overviewText({100, 1000, 20, 1}), "Kingmaker") << "the voters' ranking comes first";
+  EXPECT_EQ(overviewText({100, 200, 100}), "Tessaly") << "the first seat, once her look has come";
+  EXPECT_EQ(overviewText({100, 200, 1000}), "Stormhold");
+  EXPECT_EQ(overviewText({100, 3000, 10, 10}), "Not ranked") << "the hero has cast no vote yet";
+  EXPECT_EQ(overviewText({100, 3000, 10, 1}), "10");
+  EXPECT_THAT(overviewText({600, 1000, 1}), StartsWith("5d 11h 59m ")) << "from Monday noon to the end of Saturday";
+  EXPECT_TRUE(enabled(*overview(), {100, 2000, 10, 3})) << "no cool-down yet";
+  stage().run(0.5f);  // the models take their first pose
+  stage().savePng("election/overview.png");
+
+  // The candidates' ranking: its office 2 has three seats.
+  press(*this, "onHoldElectionRankClicked");
+  EXPECT_EQ(overviewText({100, 1000, 20, 2}), "Councillor");
+  EXPECT_EQ(overviewText({100, 200, 100}), "Ysolde");
+  press(*this, "onLocationClicked", 2);
+  EXPECT_EQ(overviewText({100, 200, 100}), "Tessaly");
+  EXPECT_EQ(overviewText({100, 200, 200}), "Garrick");
+  EXPECT_EQ(overviewText({100, 200, 300}), "Mira%s");
+  EXPECT_EQ(test::findByTags<engine::Node>(*overview(), {100, 200, 4}), nullptr) << "no fourth seat";
+  stage().run(0.5f);
+  stage().savePng("election/candidates.png");
+
+  // To the rank screen, on the candidates of the first office; then the second office, and a vote for Garrick.
+  press(*this, "onGotoElectClicked");
+  waitUntil([] { return rankScreen() != nullptr; }, "the rank screen");
+  waitForAnswers();
+  EXPECT_EQ(overview(), nullptr);
+  EXPECT_EQ(rowName(1), "Ysolde");
+  EXPECT_EQ(rowName(2), " ");
+  press(*this, "onMenuItemSecretaryClicked");
+  EXPECT_EQ(rowName(1), "Tessaly");
+  EXPECT_EQ(rowName(3), "Mira%s");
+  EXPECT_EQ(rankText({3000, 6000, 6100, 6101}), "1/1");
+  press(*this, "onMenuItemVoteDataClicked", 7202);
+  EXPECT_EQ(rankText({3000, 4000, 2000, 2001}), "Garrick");
+  stage().savePng("election/rank.png");
+  press(*this, "onMenuItemVoteOneClicked");
+  ASSERT_THAT(server().received<req_cross_server_election_vote>(), SizeIs(1));
+  const req_cross_server_election_vote cast = server().received<req_cross_server_election_vote>()[0];
+  EXPECT_EQ(cast.candidate.roleId, 920003);
+  EXPECT_EQ(cast.candidate.voteServerId, 5);
+  EXPECT_EQ(cast.candidate.name, "Ashvale") << "the vote names the candidate's server";
+  EXPECT_EQ(cast.votes, 1);
+  EXPECT_TRUE(shows("Your votes are cast."));
+  waitForAnswers();
+  EXPECT_EQ(tickets(), 9);
+  EXPECT_EQ(rankText({3000, 5000, 5100, 5101}), "9");
+  EXPECT_EQ(rowVotes(2), "281");
+  EXPECT_EQ(rankText({3000, 4000, 2000, 2001}), "Garrick") << "the voted candidate stays shown";
+
+  // Ten votes with nine tickets: the server refuses, and nothing is spent.
+  press(*this, "onMenuItemVoteTenClicked");
+  EXPECT_TRUE(shows("You have no election tickets left."));
+  EXPECT_EQ(tickets(), 9);
+  EXPECT_FALSE(Utils::TcpMsgIsLocked(RequestLock::ElectionVote)) << "the answer frees the next vote";
+
+  // Back to the overview, and canvass.
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return overview() != nullptr; }, "the overview again");
+  waitForAnswers();
+  EXPECT_EQ(rankScreen(), nullptr);
+  press(*this, "onGotoCanvassClicked");
+  ASSERT_THAT(server().received<req_cross_server_soliciting_votes>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_cross_server_soliciting_votes>()[0].text, "Vote for me in the election!");
+  stage().run(1.1f);
+  EXPECT_FALSE(enabled(*overview(), {100, 2000, 10, 3})) << "the cool-down runs";
+  EXPECT_THAT(overviewText({100, 2000, 20, 1}), StartsWith("0")) << "under five minutes";
+  stage().savePng("election/canvassed.png");
+
+  // The canvass lines are in the world chat; a tap on the rival's looks her up on the rank screen.
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(overview(), nullptr);
+  tapHandler("onMenuItemHandClicked");
+  stage().run(0.5f);
+  press(*this, "onMenuItemChartClicked");
+  press(*this, "onChatingWorldItemClicked");
+  EXPECT_TRUE(shows("Vote for me in the election!"));
+  EXPECT_TRUE(shows("Every vote counts: vote for me!"));
+  server().forgetReceived();
+  tapText("Every vote counts: vote for me!");
+  waitForAnswers();
+  const auto asked = server().received<req_cross_server_election_person_data>();
+  ASSERT_THAT(asked, SizeIs(2)) << "the player's own place, then the canvasser's";
+  EXPECT_EQ(asked[1].roleId, 920001);
+  EXPECT_EQ(asked[1].serverId, 2);
+  waitUntil([] { return rankScreen() != nullptr; }, "the canvasser on the rank screen");
+  EXPECT_EQ(rowName(1), "Ysolde");
+  stage().savePng("election/canvasser.png");
+}
+
+TEST_F(Journey, ElectionDailyAwardOfTheLastOfficeIsTakenOnce) {
+  addCharacter(voter(), [](practice::Character& character) {
+    character.saved["election"]["last"]["cast"] = 15;
+    character.saved["election"]["cast"] = 800;
+  });
+  enterTown();
+  EXPECT_EQ(election().mLastVoterOffice, 5) << "fifteen votes cast made the hero an Elector";
+  EXPECT_TRUE(election().electionHasRedPoint());
+  openOverview(*this);
+  EXPECT_EQ(overviewText({100, 200, 100}), "Robin") << "the hero leads the voters, in the hero's own look";
+  EXPECT_EQ(overviewText({100, 3000, 10, 10}), "Kingmaker");
+  press(*this, "onOfficePrivilegClicked");
+  EXPECT_EQ(overviewText({500, 10, 1}), "Elector");
+  EXPECT_TRUE(enabled(*overview(), {500, 300, 10, 1}));
+  stage().savePng("election/privileges.png");
+  press(*this, "onMenuItemLeftClicked");
+  EXPECT_EQ(overviewText({500, 10, 1}), "Supporter");
+  EXPECT_FALSE(enabled(*overview(), {500, 300, 10, 1})) << "only the office won gives the award";
+  press(*this, "onMenuItemRightClicked");
+  press(*this, "onMenuItemRightClicked");
+  EXPECT_EQ(overviewText({500, 10, 1}), "Elector") << "the last office stays";
+  const int dust = Game::mMainRole->mBackBag->GetItemNum(104);
+  press(*this, "onGetRewardClicked");
+  EXPECT_THAT(server().received<req_cross_server_election_get_daily_award>(),
+              ElementsAre(Field(&req_cross_server_election_get_daily_award::awardKind, 0)));
+  waitForText("Moon Dust * 1");
+  EXPECT_EQ(Game::mMainRole->mBackBag->GetItemNum(104), dust + 1);
+  EXPECT_FALSE(enabled(*overview(), {500, 300, 10, 1}));
+  EXPECT_FALSE(election().electionHasRedPoint());
+  // The server keeps it taken for the day.
+  enterTown();
+  EXPECT_EQ(election().mVoterAwardTaken, 1);
+}
+
+TEST_F(Journey, ElectionRefusalsTellWhyAndSendNothing) {
+  addCharacter(voter(), withTickets);
+  enterTown();
+  openOverview(*this);
+  press(*this, "onHoldElectionRankClicked");
+  press(*this, "onGotoElectClicked");
+  waitUntil([] { return rankScreen() != nullptr; }, "the rank screen");
+
+  // A name of two letters, even with spaces around it, is not looked for.
+  press(*this, "onMenuItemSearchClicked");
+  ASSERT_NE(rankScreen()->mSearchEdit, nullptr);
+  test::typeInto(stage(), rankScreen()->mSearchEdit, "  Li ");
+  press(*this, "onMenuItemSearchResultClicked");
+  EXPECT_TRUE(shows("Type a name of at least three letters."));
+  EXPECT_THAT(server().received<req_cross_server_election_search_role>(), IsEmpty());
+  // Nobody of that name: the server's empty answer is told.
+  test::typeInto(stage(), rankScreen()->mSearchEdit, "Nobody");
+  press(*this, "onMenuItemSearchResultClicked");
+  EXPECT_TRUE(shows("Nobody of that name takes part."));
+  EXPECT_FALSE(Utils::TcpMsgIsLocked(RequestLock::ElectionSearchRole));
+  press(*this, "onMenuItemSearchCloseClicked");
+
+  // A vote for oneself is refused by the server, and costs no ticket.
+  server().intercept<req_cross_server_election_vote>([](Session& session, const req_cross_server_election_vote&) {
+    ack_cross_server_election_vote answer;
+    answer.errorCode = 572;
+    session.send(answer);
+  });
+  press(*this, "onMenuItemVoteOneClicked");
+  EXPECT_TRUE(shows("You cannot vote for yourself."));
+  EXPECT_EQ(tickets(), 10);
+
+  // On Sunday the election is over: the overview says so and sends nothing.
+  press(*this, "onMenuItemCloseClicked");
+  press(*this, "onMenuItemCloseClicked");
+  Clock::advance(std::chrono::hours(24 * 6));
+  enterTown();
+  openOverview(*this);
+  EXPECT_EQ(overviewText({600, 1000, 1}), "This activity is over.");
+  const std::size_t lookUps = server().received<req_cross_server_election_person_data>().size();
+  press(*this, "onGotoElectClicked");
+  EXPECT_TRUE(shows("There is no election right now."));
+  press(*this, "onGotoCanvassClicked");
+  EXPECT_THAT(server().received<req_cross_server_soliciting_votes>(), IsEmpty());
+  press(*this, "onMyElectionRankClicked");
+  EXPECT_EQ(server().received<req_cross_server_election_person_data>().size(), lookUps);
+  EXPECT_EQ(rankScreen(), nullptr);
+  stage().savePng("election/over.png");
+}
+
+TEST_F(Journey, ElectionShowsEmptyLongAndStrangeLists) {
+  addCharacter(voter());
+  enterTown();
+  openOverview(*this);
+  press(*this, "onHoldElectionRankClicked");
+  press(*this, "onGotoElectClicked");
+  waitUntil([] { return rankScreen() != nullptr; }, "the rank screen");
+  waitForAnswers();
+
+  // A full page of long, Chinese and percent names, with votes past two thousand million, for the second office;
+  // nobody for the others.
+  server().intercept<req_cross_server_election_getHoldVotesList>(
+      [](Session& session, const req_cross_server_election_getHoldVotesList& request) {
+        ack_cross_server_election_getHoldVotesList answer;
+        answer.running = request.running;
+        if (request.office == 2) {
+          for (int i = 0; i < 7; ++i) {
+            obj_role_server row;
+            row.roleId = 930000 + i;
+            row.serverId = 2;
+            row.name = i % 2 == 0 ? "王小明" + std::to_string(i) : "100% Sure " + std::to_string(i);
+            row.serverName = i == 0 ? "霜峰" : "Frostpeak";
+            row.candidateRank = i + 1;
+            row.votesHeld = 2000000000LL + i;
+            answer.rows.push_back(row);
+          }
+        }
+        session.send(answer);
+      });
+  press(*this, "onMenuItemSecretaryClicked");
+  EXPECT_EQ(rowName(1), "王小明0");
+  EXPECT_EQ(rowName(2), "100% Sure 1");
+  EXPECT_EQ(rowVotes(1), "2000000000");
+  EXPECT_EQ(rankText({3000, 4000, 2000, 2002}), "霜峰");
+  stage().savePng("election/long.png");
+
+  // An office nobody holds: blank rows, their buttons gone, the vacant seat marked.
+  press(*this, "onMenuItemPresidentClicked");
+  EXPECT_EQ(rowName(1), " ");
+  EXPECT_EQ(rankText({3000, 7000, 7400, 7401}), "Vacant") << "the President's one seat";
+  EXPECT_EQ(rankText({3000, 7000, 7400, 7402}), " ");
+  EXPECT_FALSE(test::findByTags<engine::Node>(*rankScreen(), {3000, 7000, 7200, 7201})->isVisible());
+  EXPECT_TRUE(election().mShownRows.empty());
+  EXPECT_GE(test::findByTags<engine::Node>(*rankScreen(), {3000, 10000})->getPositionX(), 3000.f)
+      << "the selection frame waits off the screen";
+  stage().savePng("election/empty.png");
+
+  // The search finds the percent name of the real list, and shows it alone.
+  press(*this, "onMenuItemSearchClicked");
+  test::typeInto(stage(), rankScreen()->mSearchEdit, "Mira");
+  press(*this, "onMenuItemSearchResultClicked");
+  ASSERT_NE(rankScreen()->mSearchList, nullptr);
+  EXPECT_TRUE(shows("Mira%s"));
+  stage().savePng("election/search.png");
+  engine::TableViewCell* found = rankScreen()->mSearchList->table()->cellAtIndex(0);
+  ASSERT_NE(found, nullptr);
+  stage().tap(*test::findByTags<engine::Node>(*found, {1002}));
+  waitForAnswers();
+  EXPECT_EQ(rankScreen()->mSearchList, nullptr);
+  EXPECT_EQ(rowName(1), "Mira%s");
+  EXPECT_EQ(rankText({3000, 4000, 2000, 2001}), "Mira%s");
+  EXPECT_TRUE(test::findByTags<engine::Node>(*rankScreen(), {3000, 4000, 3000})->isVisible())
+      << "another's row can be voted for";
+}

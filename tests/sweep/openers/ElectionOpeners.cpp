@@ -1,0 +1,17 @@
+// The election's overview as the HUD's button opens it, and its rank screen on the candidates of the second office,
+// with the practice world's rivals and one name of percent signs.
+
+#include "app/game/Game.h"
+#include "features/election/ElectionMgr.h"
+#include "sweep/Openers.h"
+
+ZORQ_SWEEP_OPENER(ElectionUI) { Game::mElectionMgr->openOverview(); }
+
+ZORQ_SWEEP_OPENER(ElectionRankUI) {
+  ElectionMgr& election = *Game::mElectionMgr;
+  election.mRequestMode = ElectionMgr::kRankScreen;
+  election.mRankScreenList = ElectionMgr::kCandidates;
+  election.mRankScreenOffice = 2;
+  election.mCurrentElection = ElectionMgr::kRunning;
+  election.reqGetVotesRankList();
+}
