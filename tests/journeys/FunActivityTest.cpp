@@ -227,6 +227,9 @@ TEST_F(Journey, FunActivityEggsOneAndTenAndAWish) {
   const auto finished = [&](int panel) { return test::findByTags(*eggs, {3000, panel, 2000})->isVisible(); };
   press(*this, "onMenuItemOnceTwistEggClicked");
   waitUntil([&] { return eggs->results().size() == 1 && finished(3100); }, "the egg to open");
+  const engine::Rect bonus = test::findByTags(*eggs, {3000, 3001})->getWorldBoundingBox();
+  const engine::Rect pouch = test::findByTags(*eggs, {3000, 3003})->getWorldBoundingBox();
+  EXPECT_GE(pouch.minX(), bonus.maxX() - 1) << "the bonus's picture stands after its count, not over it";
   press(*this, "onMenuItemOnceCloseClicked");
   EXPECT_THAT(server().received<req_twistegg_get>(), SizeIs(1));
   EXPECT_EQ(server().received<req_twistegg_get>()[0].is_free, 1);
