@@ -68,6 +68,21 @@ bool enabled(engine::Node& root, std::initializer_list<int> tags) {
   return test::findByTags<engine::MenuItem>(root, tags)->isEnabled();
 }
 
+/// The shake button's caption, with the price of a paid shake, stands in the middle of the button.
+void expectCaptionCentred(engine::Node& tree, std::initializer_list<int> parts) {
+  const engine::Rect button = test::findByTags(tree, {10, 102, 1000})->getWorldBoundingBox();
+  float left = button.maxX();
+  float right = button.minX();
+  for (const int tag : parts) {
+    const engine::Rect part = test::findByTags(tree, {10, tag})->getWorldBoundingBox();
+    left = std::min(left, part.minX());
+    right = std::max(right, part.maxX());
+  }
+  EXPECT_GE(left, button.minX());
+  EXPECT_LE(right, button.maxX());
+  EXPECT_NEAR((left + right) / 2, button.center().x, 12) << "the caption of " << parts.size() << " parts";
+}
+
 TEST_F(Journey, FunActivityHubLeadsToTheTreeTheWheelAndTheDice) {
   addCharacter(kPlayer, wellOff);
   enterTown();
@@ -81,6 +96,7 @@ TEST_F(Journey, FunActivityHubLeadsToTheTreeTheWheelAndTheDice) {
   tapText("Money Tree");
   waitUntil([] { return uiMgr().find<AdventureAwardUI>() != nullptr; }, "the money tree");
   EXPECT_THAT(texts(), IsSupersetOf({"Free shakes left: 2", "Next shake: 200 gold", "Free shake"}));
+  expectCaptionCentred(*uiMgr().find<AdventureAwardUI>(), {103});
   const std::int64_t gold = Game::mMainRole->getGold();
   press(*this, "onGetMoneyClicked");
   EXPECT_TRUE(shows("The tree dropped 200 gold!"));
@@ -88,6 +104,7 @@ TEST_F(Journey, FunActivityHubLeadsToTheTreeTheWheelAndTheDice) {
   press(*this, "onGetMoneyClicked");
   EXPECT_TRUE(shows("Free shakes left: 0"));
   EXPECT_TRUE(shows("Shake"));  // the next shake is paid
+  expectCaptionCentred(*uiMgr().find<AdventureAwardUI>(), {103, 104, 105});
   EXPECT_FALSE(isFree(FunnyActStateMgr::kMoneyTree));
   stage().savePng("fun-tree.png");
   press(*this, "onMenuItemCloseClicked");
