@@ -7,6 +7,7 @@
 #include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
 #include "features/GameManagers.h"
 #include "features/fun/AdventureAwardUI.h"
@@ -148,6 +149,12 @@ TEST_F(Journey, FunActivityHubLeadsToTheTreeTheWheelAndTheDice) {
   ASSERT_NE(dice, nullptr);
   EXPECT_THAT(server().received<req_dice_lottery_state>(), SizeIs(2));  // the login's and the hub's
   EXPECT_THAT(texts(), Contains("Free roll"));
+  // The start says so inside the piece that stands on it.
+  const engine::Node* start = test::findByText(*dice, "Start");
+  ASSERT_NE(start, nullptr);
+  const engine::Rect piece = test::findByTags(*dice, {10001, 1001, 2001})->getWorldBoundingBox();
+  const engine::Rect label = start->getWorldBoundingBox();
+  EXPECT_TRUE(piece.contains(label.origin) && piece.contains({label.maxX(), label.maxY()}));
   press(*this, "onMenuItemFreeRollClicked");
   EXPECT_FALSE(dice->canRoll());
   waitUntil([&] { return dice->canRoll(); }, "the piece to walk");
@@ -157,6 +164,10 @@ TEST_F(Journey, FunActivityHubLeadsToTheTreeTheWheelAndTheDice) {
   stage().savePng("fun-dice.png");
   press(*this, "onMenuItemHistoryClicked");
   EXPECT_THAT(texts(), Contains(HasSubstr(" x")));
+  const engine::Node* line = test::findByTags<engine::ScrollView>(*dice, {5000})->getContainer()->getChildren().front();
+  const engine::Node* title = test::findByText(*test::findByTags(*dice, {10004}), "History");
+  ASSERT_NE(title, nullptr);
+  EXPECT_LT(line->getWorldBoundingBox().maxY(), title->getWorldBoundingBox().minY()) << "the lines stand under the title";
   press(*this, "onMenuItemCloseHistoryClicked");
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(uiMgr().find<DiceGameUI>(), nullptr);
