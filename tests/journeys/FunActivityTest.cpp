@@ -120,6 +120,10 @@ TEST_F(Journey, FunActivityHubLeadsToTheTreeTheWheelAndTheDice) {
   ASSERT_NE(wheel, nullptr);
   waitUntil([this] { return !server().received<req_lottery_lucky_player>().empty(); }, "the lucky players");
   EXPECT_THAT(texts(), Contains("Marigold"));
+  // A cycle of five draws: the first is next, four more follow it.
+  EXPECT_EQ(test::textAt(*wheel, {1300, 1900}), "1");
+  EXPECT_EQ(test::textAt(*wheel, {1300, 1800}), "4");
+  EXPECT_THAT(texts(), IsSupersetOf({"Next draw no.", "More after it"}));
   press(*this, "onMenuItemLotteryButtonClicked");
   EXPECT_FALSE(enabled(*wheel, {1300, 1330, 1331}));
   waitUntil(
