@@ -1,6 +1,9 @@
 // The entertainment hub and its pastimes: the money tree, the lucky wheel, the dice, the twist eggs and the wishing
 // well, with the hub's free marks, a refusal by the server and odd data.
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/game/Game.h"
 #include "config/system/GameCfg.h"
 #include "config/system/SeparateValues.h"
@@ -184,11 +187,18 @@ void followTip(Journey& journey, const std::string& text) {
     if (auto* tip = dynamic_cast<ForceGuidanceTips*>(node); tip && tip->isRunning()) tips.push_back(tip);
   }
   ASSERT_THAT(tips, SizeIs(1)) << "before \"" << text << "\", each step's tip goes as the next comes";
-  if (!text.empty()) {
-    EXPECT_THAT(test::visibleTexts(*tips[0]), Contains(text));
-  }
   engine::MenuItem* button = test::findByType<engine::MenuItem>(*tips[0]);
   ASSERT_NE(button, nullptr);
+  if (!text.empty()) {
+    EXPECT_THAT(test::visibleTexts(*tips[0]), Contains(text));
+    const engine::Node* bubble = test::findByText(*tips[0], text);
+    ASSERT_NE(bubble, nullptr);
+    const engine::Point from = button->getWorldBoundingBox().center();
+    const engine::Rect words = bubble->getWorldBoundingBox();
+    const float dx = std::max({words.minX() - from.x, 0.0f, from.x - words.maxX()});
+    const float dy = std::max({words.minY() - from.y, 0.0f, from.y - words.maxY()});
+    EXPECT_LT(std::hypot(dx, dy), 150) << "\"" << text << "\" stands by what it points at";
+  }
   journey.stage().tap(*button);
   journey.stage().run(0.1f);
   journey.waitForAnswers();
@@ -395,10 +405,11 @@ TEST_F(Journey, FunActivityEggTutorialsDrawAnEggAndLeadOn) {
   // The free egg: the hub points at the capsules, the screen at the copper egg, its draw, the result and the way out.
   GameManagers::mNewGuildMgr->mTwistEggGuide = true;  // set by the dungeons' guidance
   openHub(*this);
-  followTip(*this, "");  // over the capsules' card
+  followTip(*this, "Try the capsules!");  // over the capsules' card
   auto* eggs = uiMgr().find<TwistEggUI>();
   ASSERT_NE(eggs, nullptr);
-  followTip(*this, "");  // over the egg
+  stage().savePng("fun-eggs-tip.png");
+  followTip(*this, "A free egg");  // over the egg
   EXPECT_EQ(eggs->getClickedIndex(), 2);
   followTip(*this, "Draw your first egg here.");
   ASSERT_THAT(server().received<req_twistegg_get>(), SizeIs(1));
@@ -416,6 +427,21 @@ TEST_F(Journey, FunActivityEggTutorialsDrawAnEggAndLeadOn) {
   EXPECT_EQ(server().received<req_twistegg_get>()[1].egg_id, 3);
   followTip(*this, "Close it to go on.");
   EXPECT_FALSE(GameManagers::mNewGuildMgr->mPinkEggGuide);
+}
+
+TEST_F(Journey, FunActivityTreeTutorialLeadsToAShake) {
+  addCharacter(kPlayer, wellOff);
+  enterTown();
+  GameManagers::mNewGuildMgr->mTreeGuide = true;  // set by the town's guidance, with its count of steps
+  GameManagers::mNewGuildMgr->mEntertainmentGuideStep = 1;
+  openHub(*this);
+  stage().savePng("fun-hub-tip.png");
+  followTip(*this, "Shake the money tree: a few shakes a day are free!");
+  waitUntil([] { return uiMgr().find<AdventureAwardUI>() != nullptr; }, "the money tree");
+  followTip(*this, "Shake the tree for gold!");
+  EXPECT_THAT(server().received<req_moneytreeop>(), SizeIs(1));
+  EXPECT_TRUE(shows("The tree dropped 200 gold!"));
+  EXPECT_FALSE(GameManagers::mNewGuildMgr->mTreeGuide) << "its last step";
 }
 
 TEST_F(Journey, FunActivityGovernmentEditionSellsOnlyWhatItMay) {

@@ -184,7 +184,8 @@ TwistEggUI::TwistEggUI() {
     const Node& close = node(kCloseMenu, kClose);
     if (ForceGuidanceTips* tip = UIMgr::createForceGuidanceTips(
             "CloseBtn_Normal.png", "CloseBtn_Clicked.png", [this] { pressButton("onMenuItemCloseClicked"); },
-            close.getWorldPosition(), "", 20, 1, localText(kTextGuideClose), Newguidance::kLeft, {-20, 8}, {}, 0,
+            close.getWorldPosition(), "", 20, 1, localText(kTextGuideClose), Newguidance::kLeft,
+            close.getWorldPosition(), {-20, 8}, 0,
             false)) {
       addChild(tip);
     }
@@ -259,7 +260,8 @@ void TwistEggUI::initControl() {
     const Node& button = node(kEggs, kRow, egg, kEggMenu, kEggButton);
     if (ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon(
             {520, 130}, [this, egg] { scheduleOnce("guidedEgg", 0, [this, egg] { selectEgg(egg); }); },
-            button.getWorldPosition(), nullptr, localText(kTextGuideTitle), direction, offset, {}, 0, false)) {
+            button.getWorldPosition(), nullptr, localText(kTextGuideTitle), direction, button.getWorldPosition(), offset,
+            0, false)) {
       addChild(tip);
     }
   };
@@ -423,7 +425,7 @@ void TwistEggUI::selectEgg(int egg) {
   if (ForceGuidanceTips* tip = UIMgr::createForceGuidanceTips(
           "FunnyToy_Btn_once_normal.png", "FunnyToy_Btn_once_clicked.png", [this] { onMenuItemOnceTwistEggClicked(); },
           once.getWorldPosition(), localText(kTextGuideTitle), 20, 1, localText(kTextGuideDraw), Newguidance::kLeft,
-          pink ? Point{-35, 15} : Point{-20, 10}, {}, 0, false)) {
+          once.getWorldPosition(), pink ? Point{-35, 15} : Point{-20, 10}, 0, false)) {
     addChild(tip);
   }
   if (free) {
@@ -690,7 +692,8 @@ void TwistEggUI::ComOnceTwistEggExitClicked() {
   if (ForceGuidanceTips* tip = UIMgr::createForceGuidanceTips(
           "FunnyToy_Btn_tentimes_normal.png", "FunnyToy_Btn_tentimes_clicked.png",
           [this] { pressButton("onMenuItemOnceCloseClicked"); }, close.getWorldPosition(),
-          localText(kTextGuideCloseTitle), 20, 1, localText(kTextGuideClose), Newguidance::kRight, {15, 15}, {}, 0,
+          localText(kTextGuideCloseTitle), 20, 1, localText(kTextGuideClose), Newguidance::kRight,
+          close.getWorldPosition(), {15, 15}, 0,
           false)) {
     addChild(tip);
   }
@@ -716,7 +719,8 @@ void TwistEggUI::showOnceTwistEffect(const obj_twistegg_result& result) {
   if (ForceGuidanceTips* tip = UIMgr::createForceGuidanceTips(
           "FunnyToy_Btn_tentimes_normal.png", "FunnyToy_Btn_tentimes_clicked.png",
           [this] { pressButton("onMenuItemOnceCloseClicked"); }, close.getWorldPosition(),
-          localText(kTextGuideCloseTitle), 20, 1, localText(kTextGuideClose), 4, {0, 45}, {}, 0, false)) {
+          localText(kTextGuideCloseTitle), 20, 1, localText(kTextGuideClose), 4, close.getWorldPosition(), {0, 45}, 0,
+          false)) {
     addChild(tip);
   }
 }
