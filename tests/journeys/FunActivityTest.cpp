@@ -481,3 +481,55 @@ TEST_F(Journey, FunActivityGovernmentEditionSellsOnlyWhatItMay) {
   EXPECT_THAT(server().received<req_twistegg_get>(), SizeIs(2));
   EXPECT_EQ(Game::mMainRole->getRmb(), rmb - 20);
 }
+
+TEST_F(Journey, FunActivityGovernmentEditionPlaysOnlyWhatIsFree) {
+  addCharacter(kPlayer, wellOff);
+  enterTown();
+  const GovernmentEdition edition;
+  ASSERT_TRUE(SeparateValues::isGovernmentVersion());
+
+  // The wheel: no draws of many, nor a price or a cycle; the free draws, and then the button rests.
+  openPastime(*this, "Lucky Wheel");
+  auto* wheel = uiMgr().find<LotteryUI>();
+  ASSERT_NE(wheel, nullptr);
+  const std::vector<test::TagPath> hidden = {{1300, 1330, 1332}, {1300, 1407}, {1300, 1700}, {1300, 1800}};
+  for (const test::TagPath& path : hidden) {
+    EXPECT_FALSE(test::isOnScreen(*test::findByTags(*wheel, path))) << path.back();
+  }
+  EXPECT_EQ(test::textAt(*wheel, {1300, 1400}), "2");  // the VIP level's free draws
+  press(*this, "onMenuItemLotteryButtonClicked");
+  EXPECT_TRUE(enabled(*wheel, {1300, 1330, 1331})) << "this edition keeps its button during a draw";
+  waitUntil([&] { return Game::mLotteryMgr->getLotteryItemSize() == 1; }, "the first draw");
+  press(*this, "onMenuItemLotteryButtonClicked");
+  waitUntil([&] { return test::textAt(*wheel, {1300, 1400}) == "0"; }, "the last free draw");
+  EXPECT_FALSE(enabled(*wheel, {1300, 1330, 1331})) << "nothing is sold here";
+  stage().savePng("fun-wheel-government.png");
+  press(*this, "onMenuItemCloseClicked");
+
+  // The dice: the free rolls, then their button waits, and no paid roll is offered.
+  openPastime(*this, "Dice");
+  auto* dice = uiMgr().find<DiceGameUI>();
+  ASSERT_NE(dice, nullptr);
+  for (int roll = 0; roll < 2; ++roll) {
+    press(*this, "onMenuItemFreeRollClicked");
+    waitUntil([&] { return dice->canRoll(); }, "the piece to walk");
+    if (test::isOnScreen(*test::findByTags(*dice, {10005}))) press(*this, "onMenuItemCloseRoundOverClicked");
+  }
+  EXPECT_THAT(server().received<req_dice_lottery>(), SizeIs(2));
+  EXPECT_TRUE(test::isOnScreen(*test::findByTags(*dice, {10001, 1021, 1001})));
+  EXPECT_FALSE(enabled(*dice, {10001, 1021, 1001}));
+  EXPECT_FALSE(test::isOnScreen(*test::findByTags(*dice, {10001, 1020, 1001})));
+  stage().savePng("fun-dice-government.png");
+  press(*this, "onMenuItemCloseClicked");
+
+  // The money tree: its free shakes, and then a tip instead of a paid one.
+  openPastime(*this, "Money Tree");
+  waitUntil([] { return uiMgr().find<AdventureAwardUI>() != nullptr; }, "the money tree");
+  press(*this, "onGetMoneyClicked");
+  press(*this, "onGetMoneyClicked");
+  EXPECT_TRUE(shows("Free shakes left: 0"));
+  EXPECT_TRUE(shows("Free shake")) << "no price in this edition";
+  press(*this, "onGetMoneyClicked");
+  EXPECT_TRUE(shows("None free left"));
+  EXPECT_THAT(server().received<req_moneytreeop>(), SizeIs(2));
+}
