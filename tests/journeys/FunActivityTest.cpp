@@ -174,7 +174,8 @@ TEST_F(Journey, FunActivityHubLeadsToTheTreeTheWheelAndTheDice) {
   const engine::Node* line = test::findByTags<engine::ScrollView>(*dice, {5000})->getContainer()->getChildren().front();
   const engine::Node* title = test::findByText(*test::findByTags(*dice, {10004}), "History");
   ASSERT_NE(title, nullptr);
-  EXPECT_LT(line->getWorldBoundingBox().maxY(), title->getWorldBoundingBox().minY()) << "the lines stand under the title";
+  EXPECT_LT(line->getWorldBoundingBox().maxY(), title->getWorldBoundingBox().minY())
+      << "the lines stand under the title";
   press(*this, "onMenuItemCloseHistoryClicked");
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(uiMgr().find<DiceGameUI>(), nullptr);

@@ -185,8 +185,7 @@ TwistEggUI::TwistEggUI() {
     if (ForceGuidanceTips* tip = UIMgr::createForceGuidanceTips(
             "CloseBtn_Normal.png", "CloseBtn_Clicked.png", [this] { pressButton("onMenuItemCloseClicked"); },
             close.getWorldPosition(), "", 20, 1, localText(kTextGuideClose), Newguidance::kLeft,
-            close.getWorldPosition(), {-20, 8}, 0,
-            false)) {
+            close.getWorldPosition(), {-20, 8}, 0, false)) {
       addChild(tip);
     }
     guide->mTwistEggExitGuide = true;
@@ -260,8 +259,8 @@ void TwistEggUI::initControl() {
     const Node& button = node(kEggs, kRow, egg, kEggMenu, kEggButton);
     if (ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon(
             {520, 130}, [this, egg] { scheduleOnce("guidedEgg", 0, [this, egg] { selectEgg(egg); }); },
-            button.getWorldPosition(), nullptr, localText(kTextGuideTitle), direction, button.getWorldPosition(), offset,
-            0, false)) {
+            button.getWorldPosition(), nullptr, localText(kTextGuideTitle), direction, button.getWorldPosition(),
+            offset, 0, false)) {
       addChild(tip);
     }
   };
@@ -693,8 +692,7 @@ void TwistEggUI::ComOnceTwistEggExitClicked() {
           "FunnyToy_Btn_tentimes_normal.png", "FunnyToy_Btn_tentimes_clicked.png",
           [this] { pressButton("onMenuItemOnceCloseClicked"); }, close.getWorldPosition(),
           localText(kTextGuideCloseTitle), 20, 1, localText(kTextGuideClose), Newguidance::kRight,
-          close.getWorldPosition(), {15, 15}, 0,
-          false)) {
+          close.getWorldPosition(), {15, 15}, 0, false)) {
     addChild(tip);
   }
   guide->mTwistEggOnceGuide = true;
