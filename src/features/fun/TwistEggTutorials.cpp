@@ -68,14 +68,7 @@ void TwistEggUI::ComOnceTwistEggExitClicked() {
   NewGuildMgr* guide = GameManagers::mNewGuildMgr;
   if (!guide || !guide->mTwistEggFreeGuide) return;
   guide->mTwistEggFreeGuide = false;
-  const Node& close = under(panelOf(*this, false)).node(kButtons, kAgainMenu, kResultClose);
-  if (ForceGuidanceTips* tip = UIMgr::createForceGuidanceTips(
-          "FunnyToy_Btn_tentimes_normal.png", "FunnyToy_Btn_tentimes_clicked.png",
-          [this] { pressButton("onMenuItemOnceCloseClicked"); }, close.getWorldPosition(),
-          localText(kTextGuideCloseTitle), 20, 1, localText(kTextGuideClose), Newguidance::kRight,
-          close.getWorldPosition(), {15, 15}, 0, false)) {
-    addChild(tip);
-  }
+  pointAtResultClose(Newguidance::kRight, {15, 15});
   guide->mTwistEggOnceGuide = true;
 }
 
@@ -83,12 +76,16 @@ void TwistEggUI::showPinkEggCloseStep() {
   NewGuildMgr* guide = GameManagers::mNewGuildMgr;
   if (!guide || !guide->mPinkEggGuide) return;
   guide->mPinkEggGuide = false;
+  pointAtResultClose(4, {0, 45});
+}
+
+void TwistEggUI::pointAtResultClose(int direction, Point offset) {
   const Node& close = under(panelOf(*this, false)).node(kButtons, kAgainMenu, kResultClose);
   if (ForceGuidanceTips* tip = UIMgr::createForceGuidanceTips(
           "FunnyToy_Btn_tentimes_normal.png", "FunnyToy_Btn_tentimes_clicked.png",
           [this] { pressButton("onMenuItemOnceCloseClicked"); }, close.getWorldPosition(),
-          localText(kTextGuideCloseTitle), 20, 1, localText(kTextGuideClose), 4, close.getWorldPosition(), {0, 45}, 0,
-          false)) {
+          localText(kTextGuideCloseTitle), 20, 1, localText(kTextGuideClose), direction, close.getWorldPosition(),
+          offset, 0, false)) {
     addChild(tip);
   }
 }

@@ -95,6 +95,8 @@ class TwistEggUI : public UILayer {
   void startTutorials();
   void continueTutorials(int egg);
   void showPinkEggCloseStep();
+  /// The single result's close, which both tutorials lead to.
+  void pointAtResultClose(int direction, engine::Point offset);
   void showExitStep();
   /// After the screen has gone: the free egg's tutorial goes on in the bag.
   static void leadOnFromTheClose();
