@@ -1,12 +1,16 @@
 // The entertainment hub and its pastimes: the money tree, the lucky wheel, the dice, the twist eggs and the wishing
 // well, with the hub's free marks, a refusal by the server and odd data.
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/game/Game.h"
 #include "config/system/GameCfg.h"
 #include "config/system/SeparateValues.h"
 #include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
 #include "features/GameManagers.h"
 #include "features/fun/AdventureAwardUI.h"
@@ -68,6 +72,21 @@ bool enabled(engine::Node& root, std::initializer_list<int> tags) {
   return test::findByTags<engine::MenuItem>(root, tags)->isEnabled();
 }
 
+/// The shake button's caption, with the price of a paid shake, stands in the middle of the button.
+void expectCaptionCentred(engine::Node& tree, std::initializer_list<int> parts) {
+  const engine::Rect button = test::findByTags(tree, {10, 102, 1000})->getWorldBoundingBox();
+  float left = button.maxX();
+  float right = button.minX();
+  for (const int tag : parts) {
+    const engine::Rect part = test::findByTags(tree, {10, tag})->getWorldBoundingBox();
+    left = std::min(left, part.minX());
+    right = std::max(right, part.maxX());
+  }
+  EXPECT_GE(left, button.minX());
+  EXPECT_LE(right, button.maxX());
+  EXPECT_NEAR((left + right) / 2, button.center().x, 12) << "the caption of " << parts.size() << " parts";
+}
+
 TEST_F(Journey, FunActivityHubLeadsToTheTreeTheWheelAndTheDice) {
   addCharacter(kPlayer, wellOff);
   enterTown();
@@ -81,6 +100,7 @@ TEST_F(Journey, FunActivityHubLeadsToTheTreeTheWheelAndTheDice) {
   tapText("Money Tree");
   waitUntil([] { return uiMgr().find<AdventureAwardUI>() != nullptr; }, "the money tree");
   EXPECT_THAT(texts(), IsSupersetOf({"Free shakes left: 2", "Next shake: 200 gold", "Free shake"}));
+  expectCaptionCentred(*uiMgr().find<AdventureAwardUI>(), {103});
   const std::int64_t gold = Game::mMainRole->getGold();
   press(*this, "onGetMoneyClicked");
   EXPECT_TRUE(shows("The tree dropped 200 gold!"));
@@ -88,6 +108,7 @@ TEST_F(Journey, FunActivityHubLeadsToTheTreeTheWheelAndTheDice) {
   press(*this, "onGetMoneyClicked");
   EXPECT_TRUE(shows("Free shakes left: 0"));
   EXPECT_TRUE(shows("Shake"));  // the next shake is paid
+  expectCaptionCentred(*uiMgr().find<AdventureAwardUI>(), {103, 104, 105});
   EXPECT_FALSE(isFree(FunnyActStateMgr::kMoneyTree));
   stage().savePng("fun-tree.png");
   press(*this, "onMenuItemCloseClicked");
@@ -102,6 +123,10 @@ TEST_F(Journey, FunActivityHubLeadsToTheTreeTheWheelAndTheDice) {
   ASSERT_NE(wheel, nullptr);
   waitUntil([this] { return !server().received<req_lottery_lucky_player>().empty(); }, "the lucky players");
   EXPECT_THAT(texts(), Contains("Marigold"));
+  // A cycle of five draws: the first is next, four more follow it.
+  EXPECT_EQ(test::textAt(*wheel, {1300, 1900}), "1");
+  EXPECT_EQ(test::textAt(*wheel, {1300, 1800}), "4");
+  EXPECT_THAT(texts(), IsSupersetOf({"Next draw no.", "More after it"}));
   press(*this, "onMenuItemLotteryButtonClicked");
   EXPECT_FALSE(enabled(*wheel, {1300, 1330, 1331}));
   waitUntil(
@@ -131,6 +156,12 @@ TEST_F(Journey, FunActivityHubLeadsToTheTreeTheWheelAndTheDice) {
   ASSERT_NE(dice, nullptr);
   EXPECT_THAT(server().received<req_dice_lottery_state>(), SizeIs(2));  // the login's and the hub's
   EXPECT_THAT(texts(), Contains("Free roll"));
+  // The start says so inside the piece that stands on it.
+  const engine::Node* start = test::findByText(*dice, "Start");
+  ASSERT_NE(start, nullptr);
+  const engine::Rect piece = test::findByTags(*dice, {10001, 1001, 2001})->getWorldBoundingBox();
+  const engine::Rect label = start->getWorldBoundingBox();
+  EXPECT_TRUE(piece.contains(label.origin) && piece.contains({label.maxX(), label.maxY()}));
   press(*this, "onMenuItemFreeRollClicked");
   EXPECT_FALSE(dice->canRoll());
   waitUntil([&] { return dice->canRoll(); }, "the piece to walk");
@@ -140,6 +171,11 @@ TEST_F(Journey, FunActivityHubLeadsToTheTreeTheWheelAndTheDice) {
   stage().savePng("fun-dice.png");
   press(*this, "onMenuItemHistoryClicked");
   EXPECT_THAT(texts(), Contains(HasSubstr(" x")));
+  const engine::Node* line = test::findByTags<engine::ScrollView>(*dice, {5000})->getContainer()->getChildren().front();
+  const engine::Node* title = test::findByText(*test::findByTags(*dice, {10004}), "History");
+  ASSERT_NE(title, nullptr);
+  EXPECT_LT(line->getWorldBoundingBox().maxY(), title->getWorldBoundingBox().minY())
+      << "the lines stand under the title";
   press(*this, "onMenuItemCloseHistoryClicked");
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(uiMgr().find<DiceGameUI>(), nullptr);
@@ -152,11 +188,18 @@ void followTip(Journey& journey, const std::string& text) {
     if (auto* tip = dynamic_cast<ForceGuidanceTips*>(node); tip && tip->isRunning()) tips.push_back(tip);
   }
   ASSERT_THAT(tips, SizeIs(1)) << "before \"" << text << "\", each step's tip goes as the next comes";
-  if (!text.empty()) {
-    EXPECT_THAT(test::visibleTexts(*tips[0]), Contains(text));
-  }
   engine::MenuItem* button = test::findByType<engine::MenuItem>(*tips[0]);
   ASSERT_NE(button, nullptr);
+  if (!text.empty()) {
+    EXPECT_THAT(test::visibleTexts(*tips[0]), Contains(text));
+    const engine::Node* bubble = test::findByText(*tips[0], text);
+    ASSERT_NE(bubble, nullptr);
+    const engine::Point from = button->getWorldBoundingBox().center();
+    const engine::Rect words = bubble->getWorldBoundingBox();
+    const float dx = std::max({words.minX() - from.x, 0.0f, from.x - words.maxX()});
+    const float dy = std::max({words.minY() - from.y, 0.0f, from.y - words.maxY()});
+    EXPECT_LT(std::hypot(dx, dy), 150) << "\"" << text << "\" stands by what it points at";
+  }
   journey.stage().tap(*button);
   journey.stage().run(0.1f);
   journey.waitForAnswers();
@@ -227,6 +270,9 @@ TEST_F(Journey, FunActivityEggsOneAndTenAndAWish) {
   const auto finished = [&](int panel) { return test::findByTags(*eggs, {3000, panel, 2000})->isVisible(); };
   press(*this, "onMenuItemOnceTwistEggClicked");
   waitUntil([&] { return eggs->results().size() == 1 && finished(3100); }, "the egg to open");
+  const engine::Rect bonus = test::findByTags(*eggs, {3000, 3001})->getWorldBoundingBox();
+  const engine::Rect pouch = test::findByTags(*eggs, {3000, 3003})->getWorldBoundingBox();
+  EXPECT_GE(pouch.minX(), bonus.maxX() - 1) << "the bonus's picture stands after its count, not over it";
   press(*this, "onMenuItemOnceCloseClicked");
   EXPECT_THAT(server().received<req_twistegg_get>(), SizeIs(1));
   EXPECT_EQ(server().received<req_twistegg_get>()[0].is_free, 1);
@@ -360,10 +406,11 @@ TEST_F(Journey, FunActivityEggTutorialsDrawAnEggAndLeadOn) {
   // The free egg: the hub points at the capsules, the screen at the copper egg, its draw, the result and the way out.
   GameManagers::mNewGuildMgr->mTwistEggGuide = true;  // set by the dungeons' guidance
   openHub(*this);
-  followTip(*this, "");  // over the capsules' card
+  followTip(*this, "Try the capsules!");  // over the capsules' card
   auto* eggs = uiMgr().find<TwistEggUI>();
   ASSERT_NE(eggs, nullptr);
-  followTip(*this, "");  // over the egg
+  stage().savePng("fun-eggs-tip.png");
+  followTip(*this, "A free egg");  // over the egg
   EXPECT_EQ(eggs->getClickedIndex(), 2);
   followTip(*this, "Draw your first egg here.");
   ASSERT_THAT(server().received<req_twistegg_get>(), SizeIs(1));
@@ -381,6 +428,21 @@ TEST_F(Journey, FunActivityEggTutorialsDrawAnEggAndLeadOn) {
   EXPECT_EQ(server().received<req_twistegg_get>()[1].egg_id, 3);
   followTip(*this, "Close it to go on.");
   EXPECT_FALSE(GameManagers::mNewGuildMgr->mPinkEggGuide);
+}
+
+TEST_F(Journey, FunActivityTreeTutorialLeadsToAShake) {
+  addCharacter(kPlayer, wellOff);
+  enterTown();
+  GameManagers::mNewGuildMgr->mTreeGuide = true;  // set by the town's guidance, with its count of steps
+  GameManagers::mNewGuildMgr->mEntertainmentGuideStep = 1;
+  openHub(*this);
+  stage().savePng("fun-hub-tip.png");
+  followTip(*this, "Shake the money tree: a few shakes a day are free!");
+  waitUntil([] { return uiMgr().find<AdventureAwardUI>() != nullptr; }, "the money tree");
+  followTip(*this, "Shake the tree for gold!");
+  EXPECT_THAT(server().received<req_moneytreeop>(), SizeIs(1));
+  EXPECT_TRUE(shows("The tree dropped 200 gold!"));
+  EXPECT_FALSE(GameManagers::mNewGuildMgr->mTreeGuide) << "its last step";
 }
 
 TEST_F(Journey, FunActivityGovernmentEditionSellsOnlyWhatItMay) {
@@ -419,4 +481,56 @@ TEST_F(Journey, FunActivityGovernmentEditionSellsOnlyWhatItMay) {
   EXPECT_TRUE(shows("You have no draws left."));
   EXPECT_THAT(server().received<req_twistegg_get>(), SizeIs(2));
   EXPECT_EQ(Game::mMainRole->getRmb(), rmb - 20);
+}
+
+TEST_F(Journey, FunActivityGovernmentEditionPlaysOnlyWhatIsFree) {
+  addCharacter(kPlayer, wellOff);
+  enterTown();
+  const GovernmentEdition edition;
+  ASSERT_TRUE(SeparateValues::isGovernmentVersion());
+
+  // The wheel: no draws of many, nor a price or a cycle; the free draws, and then the button rests.
+  openPastime(*this, "Lucky Wheel");
+  auto* wheel = uiMgr().find<LotteryUI>();
+  ASSERT_NE(wheel, nullptr);
+  const std::vector<test::TagPath> hidden = {{1300, 1330, 1332}, {1300, 1407}, {1300, 1700}, {1300, 1800}};
+  for (const test::TagPath& path : hidden) {
+    EXPECT_FALSE(test::isOnScreen(*test::findByTags(*wheel, path))) << path.back();
+  }
+  EXPECT_EQ(test::textAt(*wheel, {1300, 1400}), "2");  // the VIP level's free draws
+  press(*this, "onMenuItemLotteryButtonClicked");
+  EXPECT_TRUE(enabled(*wheel, {1300, 1330, 1331})) << "this edition keeps its button during a draw";
+  waitUntil([&] { return Game::mLotteryMgr->getLotteryItemSize() == 1; }, "the first draw");
+  press(*this, "onMenuItemLotteryButtonClicked");
+  waitUntil([&] { return test::textAt(*wheel, {1300, 1400}) == "0"; }, "the last free draw");
+  EXPECT_FALSE(enabled(*wheel, {1300, 1330, 1331})) << "nothing is sold here";
+  stage().savePng("fun-wheel-government.png");
+  press(*this, "onMenuItemCloseClicked");
+
+  // The dice: the free rolls, then their button waits, and no paid roll is offered.
+  openPastime(*this, "Dice");
+  auto* dice = uiMgr().find<DiceGameUI>();
+  ASSERT_NE(dice, nullptr);
+  for (int roll = 0; roll < 2; ++roll) {
+    press(*this, "onMenuItemFreeRollClicked");
+    waitUntil([&] { return dice->canRoll(); }, "the piece to walk");
+    if (test::isOnScreen(*test::findByTags(*dice, {10005}))) press(*this, "onMenuItemCloseRoundOverClicked");
+  }
+  EXPECT_THAT(server().received<req_dice_lottery>(), SizeIs(2));
+  EXPECT_TRUE(test::isOnScreen(*test::findByTags(*dice, {10001, 1021, 1001})));
+  EXPECT_FALSE(enabled(*dice, {10001, 1021, 1001}));
+  EXPECT_FALSE(test::isOnScreen(*test::findByTags(*dice, {10001, 1020, 1001})));
+  stage().savePng("fun-dice-government.png");
+  press(*this, "onMenuItemCloseClicked");
+
+  // The money tree: its free shakes, and then a tip instead of a paid one.
+  openPastime(*this, "Money Tree");
+  waitUntil([] { return uiMgr().find<AdventureAwardUI>() != nullptr; }, "the money tree");
+  press(*this, "onGetMoneyClicked");
+  press(*this, "onGetMoneyClicked");
+  EXPECT_TRUE(shows("Free shakes left: 0"));
+  EXPECT_TRUE(shows("Free shake")) << "no price in this edition";
+  press(*this, "onGetMoneyClicked");
+  EXPECT_TRUE(shows("None free left"));
+  EXPECT_THAT(server().received<req_moneytreeop>(), SizeIs(2));
 }

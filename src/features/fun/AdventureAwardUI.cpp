@@ -129,7 +129,7 @@ void AdventureAwardUI::showAdventureGuild() {
   const Node& shake = node(kPanel, kShakeMenu, kShake);
   if (ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon(
           {148, 56}, [this] { onGetMoneyClicked(); }, shake.getWorldPosition(), nullptr, localText(kTextShakeGuide),
-          Newguidance::kBelow, {0, -15}, {}, 0, false)) {
+          Newguidance::kBelow, shake.getWorldPosition(), {0, -15}, 0, false)) {
     addChild(tip);
   }
   if (!guide) return;

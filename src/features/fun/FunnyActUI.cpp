@@ -150,7 +150,7 @@ void FunnyActUI::showAdventureGuild() {
   const Point at = card ? card->getWorldPosition() : Point{};
   if (ForceGuidanceTips* tip = UIMgr::createForceGuidanceTips(
           "BoxAnimation-close.png", "BoxAnimation-close.png", [this] { onMenuItemClicked(); }, at, " ", 20, 1,
-          row ? row->content : std::string(), row ? row->direction : 0, {15, 15}, {}, 0, false)) {
+          row ? row->content : std::string(), row ? row->direction : 0, at, {15, 15}, 0, false)) {
     addChild(tip);
   }
 }
@@ -164,7 +164,7 @@ void FunnyActUI::capsuleEggTip(Point offset) {
   const Point at = card ? card->getWorldPosition() : Point{};
   if (ForceGuidanceTips* tip = UIMgr::createForceGuidanceTips(
           "FunnyToy.png", "FunnyToy.png", [] { goFunny_CapsuleEgg(); }, at, " ", 20, 1, localText(kTextCapsuleGuide),
-          Newguidance::kBelow, offset, {}, 0, false)) {
+          Newguidance::kBelow, at, offset, 0, false)) {
     addChild(tip);
   }
 }

@@ -288,8 +288,10 @@ void LotteryUI::setSale(int price, int fullPrice) { label(kMain, kSale).setStrin
 
 void LotteryUI::showLotteryTimes(int times, int remain) {
   const bool left = remain >= 1;
-  node(kMain, kCycleBox).setVisible(left);
-  label(kMain, kCycleLeft).setVisible(left);
+  // The government edition keeps the cycle out of sight for good.
+  const bool shown = left && !SeparateValues::isGovernmentVersion();
+  node(kMain, kCycleBox).setVisible(shown);
+  label(kMain, kCycleLeft).setVisible(shown);
   if (left) label(kMain, kCycleLeft).setString(Utils::makeStr("%d", remain));
   label(kMain, kCycleNext).setString(Utils::makeStr("%d", times));
 }

@@ -97,6 +97,8 @@ void TwistEggMgr::ackTwistEggStatus(const ack_twistegg_info& answer) {
     mInfoVec.push_back(std::move(machine));
   }
   mServerTime = answer.server_time;
+  // What is free is known now, not only from the clock's next second: a draw at once asks as it should.
+  for (const auto& machine : mInfoVec) deriveFlags(*machine);
   coreSide().startTwistEggSchedule(answer.server_time);
   if (TwistEggUI* screen = uiMgr().find<TwistEggUI>()) screen->initControl();
   if (FunnyActUI* hub = uiMgr().find<FunnyActUI>()) {
@@ -113,6 +115,7 @@ void TwistEggMgr::ackOnceTwistEgg(const ack_twistegg_get& answer) {
     machine->setIsFunctionSw(answer.info.function_sw != 0);
     machine->setRemainCloseTime(answer.info.remain_close_time);
     machine->setIsTimeLimit(answer.info.is_time_limit != 0);
+    deriveFlags(*machine);
   }
   if (TwistEggUI* screen = uiMgr().find<TwistEggUI>()) {
     redrawCosts(*screen);
@@ -149,16 +152,20 @@ void TwistEggMgr::updateTwistEggVec(int id, int time) {
 void TwistEggMgr::freshTwistEggInfo() {
   mServerTime = coreSide().getTwistEggServerTimer();
   for (const auto& machine : mInfoVec) {
-    const TwistEggCommonDef* row = machine->getCommonDef();
     if (machine->getRemainCloseTime() > 0) machine->setRemainCloseTime(machine->getRemainCloseTime() - 1);
-    machine->setCloseTwist((row && row->isTime && !row->covers(mServerTime)) || machine->getRemainCloseTime() <= 0);
     if (machine->getRemainTime() > 0) machine->setRemainTime(machine->getRemainTime() - 1);
-    const bool waitOver = machine->getRemainTime() == 0;
-    if (machine->getIsTimeLimit()) {
-      machine->setFreeTwist(waitOver && machine->getRemainFreeTwistEggNum() > 0);
-    } else {
-      machine->setFreeTwist(!machine->getIsFunctionSw() && waitOver && machine->getRemainFreeTwistEggNum() == 0);
-    }
+    deriveFlags(*machine);
+  }
+}
+
+void TwistEggMgr::deriveFlags(TwistEggInfo& machine) const {
+  const TwistEggCommonDef* row = machine.getCommonDef();
+  machine.setCloseTwist((row && row->isTime && !row->covers(mServerTime)) || machine.getRemainCloseTime() <= 0);
+  const bool waitOver = machine.getRemainTime() == 0;
+  if (machine.getIsTimeLimit()) {
+    machine.setFreeTwist(waitOver && machine.getRemainFreeTwistEggNum() > 0);
+  } else {
+    machine.setFreeTwist(!machine.getIsFunctionSw() && waitOver && machine.getRemainFreeTwistEggNum() == 0);
   }
 }
 

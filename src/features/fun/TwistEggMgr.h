@@ -92,6 +92,10 @@ class TwistEggMgr {
   int mServerTime = 0;
 
   static inline std::vector<std::unique_ptr<TwistEggInfo>> mInfoVec;
+
+ private:
+  /// Whether the machine is closed and its free draw ready, from what the server last said of it.
+  void deriveFlags(TwistEggInfo& machine) const;
 };
 
 namespace fun {

@@ -1,126 +1,28 @@
+// The twist-egg screen: its machines in their cells, the one chosen with its showcase and costs, and the clock that
+// says what is free. The draws, the tutorials and the government edition's rules have files of their own.
+
 #include "features/fun/TwistEggUI.h"
 
 #include <algorithm>
-#include <random>
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
-#include "common/Random.h"
-#include "common/Utils.h"
-#include "config/event/TwistEggCfg.h"
 #include "config/pet/PetCfg.h"
-#include "config/role/ItemCfg.h"
-#include "config/system/NewguidanceCfg.h"
-#include "config/system/SeparateValues.h"
 #include "config/world/MonsterCfg.h"
-#include "config/world/ResCfg.h"
 #include "config/world/SeparateResIDs.h"
 #include "core/CoreSide.h"
-#include "core/Tips.h"
-#include "core/World.h"
-#include "core/item/BackBag.h"
-#include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
-#include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
 #include "features/fun/FunnyActStateMgr.h"
-#include "features/fun/TwistEggMgr.h"
+#include "features/fun/TwistEggKit.h"
 #include "features/guide/NewGuildMgr.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
-#include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/Effects.h"
-#include "uilogic/widgets/ForceGuidanceTips.h"
-#include "uilogic/widgets/MaskingButton.h"
 
 using namespace engine;
-
-namespace {
-
-// clang-format off
-enum Tag {
-  kBar = 1000, kDiamonds = 1201, kGold = 1202, kEgg3Items = 1203, kEgg4Items = 1204, kEgg1Items = 1205,
-  kEggs = 2000, kRow = 2100,
-    kPicture = 1, kName = 2, kCountdown = 3, kFreeState = 4, kCostIcon1 = 5, kCostNum1 = 6, kCostIcon2 = 7,
-    kCostNum2 = 8, kSeparator = 9, kCostIcon3 = 10, kCostNum3 = 11, kHighlight = 1000, kLock = 2000,
-    kLockText = 3000, kEggMenu = 4000, kEggButton = 4001, kActivityAnim = 10000,
-  kDetail = 2200,
-    kShowPicture = 2201, kShowName = 2202, kShowDesc = 2203, kOnceIcon = 2204, kOnceNum = 2205, kTenIcon = 2206,
-    kTenNum = 2207, kDropDesc = 2208, kOnceCaption = 2209, kTenLayout1 = 2210, kTenCount = 2211, kTenDesc = 2212,
-    kOnceTip = 2213, kTenLayout2 = 2214, kDiscount = 2216, kTenLayout3 = 2217, kActivityMark = 2218,
-    kDrawMenu = 2300, kDrawOnce = 2301, kDrawTen = 2302,
-  kResults = 3000,
-    kBonus = 3001, kBonusA = 3002, kBonusB = 3003, kNoBonus = 3004, kSinglePanel = 3100, kMultiPanel = 3200,
-    kHolder = 1000, kButtons = 2000, kAgainMenu = 2300, kAgain = 2301, kResultClose = 2302, kSummary = 2301,
-  kCloseMenu = 5000, kClose = 5001,
-  kMask = 123456,
-};
-// clang-format on
-enum TextId {
-  kTextClosesIn = 68023,
-  kTextNextFree = 68025,
-  kTextFree = 68026,
-  kTextNoFreeLeft = 68027,
-  kTextTooFewItems = 68028,
-  kTextTooFewDiamonds = 68029,
-  kTextTooFewGold = 68030,
-  kTextLocked = 68031,
-  kTextDrawCost = 68032,
-  kTextBatch = 68034,
-  kTextPetCaption = 68035,
-  kTextDiscount = 68036,
-  kTextBatchDone = 68037,
-  kTextOutOfDraws = 69750,
-  kTextGuideTitle = 68209,
-  kTextGuideDraw = 68208,
-  kTextGuideCloseTitle = 68211,
-  kTextGuideClose = 68210,
-};
-
-constexpr int kEggCount = 4;
-constexpr int kSlots = 10;  ///< of the multi panel
-constexpr int kShowcaseTag = 1;
-constexpr int kDescTag = 2;
-constexpr int kNameTag = 3;
-constexpr Point kParked{30000, 30000};
-constexpr Point kMaskParked{50000, 50000};
-constexpr Color kRed{255, 0, 0};
-constexpr float kItemScale = 0.45f;
-constexpr float kMoneyScale = 0.5f;  ///< the currencies' pictures are drawn twice the size of the items'
-
-TwistEggMgr& eggs() { return *GameManagers::mTwistEggMgr; }
-const TwistEggCommonDef* rowOf(int egg) {
-  const TwistEggInfo* info = TwistEggMgr::getTwistEggInfo(egg);
-  return info ? info->getCommonDef() : nullptr;
-}
-bool government() { return SeparateValues::isGovernmentVersion(); }
-int held(int itemId) {
-  return World::mMainRole && World::mMainRole->mBackBag ? World::mMainRole->mBackBag->GetItemNum(itemId) : 0;
-}
-int diamonds() { return World::mMainRole ? World::mMainRole->getRmb() : 0; }
-std::int64_t gold() { return World::mMainRole ? World::mMainRole->getGold() : 0; }
-
-std::string itemIcon(int itemId, const char* fallback = "Gold.png") {
-  const ItemCfgDef* item = ItemCfg::getCfg(itemId);
-  return item ? item->ReadStr("icon") + ".png" : fallback;
-}
-
-void setSprite(Node& node, const std::string& image, float scale) {
-  if (auto* sprite = dynamic_cast<Sprite*>(&node)) sprite->setImage(image);
-  node.setScale(scale);
-}
-
-/// An egg's own picture; the layout's when the row names none.
-void showEggPicture(Node& picture, const TwistEggCommonDef& row) {
-  if (row.image.empty()) return picture.setScale(1);
-  setSprite(picture, row.image, 0.5f);
-}
-
-Node& panelOf(TwistEggUI& screen, bool ten) { return screen.node(kResults, ten ? kMultiPanel : kSinglePanel); }
-
-}  // namespace
+using namespace twistegg;
 
 ZORQ_SCREEN(TwistEggUI, .layout = "TwistEgg.layout", .depth = 140, .mode = ScreenMode::Full);
 
@@ -148,48 +50,23 @@ void TwistEggEffect::animationHandler(BoneAniEventType type, const std::string& 
 // The screen
 
 TwistEggUI::TwistEggUI() {
-  on("onMenuItemCloseClicked", [this] {
-    uiMgr().removeLayer(this, true);
-    uiMgr().moveTownHud({0, 0});
-    fun::funnyActFreePlayEffect();
-    NewGuildMgr* guide = GameManagers::mNewGuildMgr;
-    if (!guide || !guide->mTwistEggExitGuide || !World::mMainRole) return;
-    guide->mTwistEggExitGuide = false;
-    if (coreSide().getIsFindingPath()) coreSide().setIsFindingPath(false);
-    World::mMainRole->stand("stand");
-    uiMgr().showBagUI();
-    uiMgr().moveTownHud(kParkingPlace);
-  });
+  on("onMenuItemCloseClicked", &TwistEggUI::onMenuItemCloseClicked);
   on("onMenuItemOnceTwistEggClicked", &TwistEggUI::onMenuItemOnceTwistEggClicked);
   on("onMenuItemTenTwistEggClicked", &TwistEggUI::onMenuItemTenTwistEggClicked);
   for (int egg = 1; egg <= kEggCount; ++egg) {
     on(Utils::makeStr("onMenuItemType%dClicked", egg), [this, egg] { selectEgg(egg); });
   }
-  on("onMenuItemOnceAgainClicked", [this] {
-    setTwistMenuEnable(false);
-    mIsTenTwist = false;
-    if (mayDrawOnce(true)) eggs().reqOnceTwistEgg(mClickedIndex);
-  });
-  on("onMenuItemTenAgainClicked", [this] {
-    setTwistMenuEnable(false);
-    mIsTenTwist = true;
-    if (mayDrawTen()) eggs().reqTenTwistEgg(mClickedIndex);
-  });
+  on("onMenuItemOnceAgainClicked", &TwistEggUI::onMenuItemOnceAgainClicked);
+  on("onMenuItemTenAgainClicked", &TwistEggUI::onMenuItemTenAgainClicked);
   on("onMenuItemTenCloseClicked", [this] { closeResults(); });
-  on("onMenuItemOnceCloseClicked", [this] {
-    closeResults();
-    NewGuildMgr* guide = GameManagers::mNewGuildMgr;
-    if (!guide || !guide->mTwistEggOnceGuide) return;
-    guide->mTwistEggOnceGuide = false;
-    const Node& close = node(kCloseMenu, kClose);
-    if (ForceGuidanceTips* tip = UIMgr::createForceGuidanceTips(
-            "CloseBtn_Normal.png", "CloseBtn_Clicked.png", [this] { pressButton("onMenuItemCloseClicked"); },
-            close.getWorldPosition(), "", 20, 1, localText(kTextGuideClose), Newguidance::kLeft, {-20, 8}, {}, 0,
-            false)) {
-      addChild(tip);
-    }
-    guide->mTwistEggExitGuide = true;
-  });
+  on("onMenuItemOnceCloseClicked", &TwistEggUI::onMenuItemOnceCloseClicked);
+}
+
+void TwistEggUI::onMenuItemCloseClicked() {
+  uiMgr().removeLayer(this, true);
+  uiMgr().moveTownHud({0, 0});
+  fun::funnyActFreePlayEffect();
+  leadOnFromTheClose();
 }
 
 void TwistEggUI::onEnter() {
@@ -203,17 +80,6 @@ void TwistEggUI::onEnter() {
   node(kResults).setPosition(kParked);
   takeAllTouches(kModalPriority);
   if (!TwistEggMgr::getTwistEggVec().empty()) initControl();
-}
-
-void TwistEggUI::onExit() {
-  if (NewGuildMgr* guide = GameManagers::mNewGuildMgr) {
-    guide->mTwistEggGuide = false;
-    guide->mTwistEggEnteredGuide = false;
-    guide->mTwistEggFreeGuide = false;
-    guide->mTwistEggOnceGuide = false;
-    guide->mPinkEggGuide = false;
-  }
-  UILayer::onExit();
 }
 
 void TwistEggUI::initControl() {
@@ -253,21 +119,7 @@ void TwistEggUI::initControl() {
   setEvenTwistDesc(mClickedIndex);
   setTwistMenuState(TwistEggMgr::getTwistEggInfo(mClickedIndex) && eggs().detectionOfOpenLvl(mClickedIndex));
 
-  NewGuildMgr* guide = GameManagers::mNewGuildMgr;
-  if (!guide) return;
-  const auto pointAt = [this](int egg, int direction, Point offset) {
-    const Node& button = node(kEggs, kRow, egg, kEggMenu, kEggButton);
-    if (ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon(
-            {520, 130}, [this, egg] { scheduleOnce("guidedEgg", 0, [this, egg] { selectEgg(egg); }); },
-            button.getWorldPosition(), nullptr, localText(kTextGuideTitle), direction, offset, {}, 0, false)) {
-      addChild(tip);
-    }
-  };
-  if (guide->mTwistEggGuide) {
-    pointAt(2, Newguidance::kLeft, {15, 15});
-    guide->mTwistEggEnteredGuide = true;
-  }
-  if (guide->mPinkEggGuide) pointAt(3, Newguidance::kBelow, {15, 0});
+  startTutorials();
 }
 
 bool TwistEggUI::isFreeNow(int egg) {
@@ -370,37 +222,6 @@ void TwistEggUI::showCostIcons(int egg) {
   node(kEggs, kRow, egg, kSeparator).setVisible(false);
 }
 
-void TwistEggUI::initTwistEggInfoForGovernment(int egg) {
-  const TwistEggCommonDef* row = rowOf(egg);
-  if (!row) return;
-  showEggPicture(node(kEggs, kRow, egg, kPicture), *row);
-  label(kEggs, kRow, egg, kName).setString(row->name);
-  showStateLabels(egg, false);
-  constexpr int kIcons[] = {kCostIcon1, kCostIcon2, kCostIcon3};
-  constexpr int kNumbers[] = {kCostNum1, kCostNum2, kCostNum3};
-  std::size_t shown = 0;
-  for (const TwistEggCostInfo& cost : eggs().getTwistEggCostInfo(egg)) {
-    if (cost.type != eSpecie || shown >= 3) continue;
-    const bool known = ItemCfg::getCfg(cost.itemId) != nullptr;
-    Node& icon = node(kEggs, kRow, egg, kIcons[shown]);
-    setSprite(icon, itemIcon(cost.itemId, "312001.png"), kItemScale);
-    icon.setVisible(known);
-    Label& number = label(kEggs, kRow, egg, kNumbers[shown]);
-    number.setString(Utils::makeStr("%d", cost.amount));
-    number.setVisible(known);
-    ++shown;
-  }
-  for (std::size_t i = shown; i < 3; ++i) {
-    node(kEggs, kRow, egg, kIcons[i]).setVisible(false);
-    label(kEggs, kRow, egg, kNumbers[i]).setVisible(false);
-  }
-  node(kEggs, kRow, egg, kSeparator).setVisible(false);
-  const bool open = eggs().detectionOfOpenLvl(egg);
-  node(kEggs, kRow, egg, kLock).setVisible(!open);
-  label(kEggs, kRow, egg, kLockText).setVisible(!open);
-  if (!open) label(kEggs, kRow, egg, kLockText).setString(localText(kTextLocked, row->lvl, row->viplvl));
-}
-
 void TwistEggUI::highlight(int egg) {
   for (int n = 1; n <= kEggCount; ++n) node(kEggs, kRow, n, kHighlight).setVisible(n == egg);
 }
@@ -414,22 +235,7 @@ void TwistEggUI::selectEgg(int egg) {
   setDropPetDesc(egg);
   setEvenTwistDesc(egg);
   setTwistMenuState(eggs().detectionOfOpenLvl(egg));
-  NewGuildMgr* guide = GameManagers::mNewGuildMgr;
-  if (!guide) return;
-  const bool pink = egg == 3 && guide->mPinkEggGuide;
-  const bool free = egg == 2 && guide->mTwistEggEnteredGuide;
-  if (!pink && !free) return;
-  const Node& once = node(kEggs, kDetail, kDrawMenu, kDrawOnce);
-  if (ForceGuidanceTips* tip = UIMgr::createForceGuidanceTips(
-          "FunnyToy_Btn_once_normal.png", "FunnyToy_Btn_once_clicked.png", [this] { onMenuItemOnceTwistEggClicked(); },
-          once.getWorldPosition(), localText(kTextGuideTitle), 20, 1, localText(kTextGuideDraw), Newguidance::kLeft,
-          pink ? Point{-35, 15} : Point{-20, 10}, {}, 0, false)) {
-    addChild(tip);
-  }
-  if (free) {
-    guide->mTwistEggEnteredGuide = false;
-    guide->mTwistEggFreeGuide = true;
-  }
+  continueTutorials(egg);
 }
 
 void TwistEggUI::showCostNumInfo(int egg) {
@@ -458,14 +264,6 @@ void TwistEggUI::showCostNumInfo(int egg) {
     setCostNumEnable(false);
   }
   showOnceCost(egg, *row);
-}
-
-void TwistEggUI::showCostNumInfoForGovernment(int egg) {
-  const TwistEggCommonDef* row = rowOf(egg);
-  if (!row) return;
-  showOnceCost(egg, *row);
-  const int kind = eggs().findCostType(egg, false);
-  setTwistEggTipsIsShow(kind == eSpecie || isFreeNow(egg), kind == eSpecie);
 }
 
 void TwistEggUI::showOnceCost(int egg, const TwistEggCommonDef& row) {
@@ -573,12 +371,6 @@ void TwistEggUI::setLabelColor(int selector, std::int64_t held, int needed) {
   if (selector == 2 || selector == 3) label(kEggs, kDetail, kTenNum).setColor(colour);
 }
 
-void TwistEggUI::setTwistEggTipsIsShow(bool enableOnce, bool showTips) {
-  for (const int tag : {kOnceTip, kOnceIcon, kOnceNum}) node(kEggs, kDetail, tag).setVisible(showTips);
-  MenuItem& once = menuItem(kEggs, kDetail, kDrawMenu, kDrawOnce);
-  if (once.isEnabled() != enableOnce) once.setEnabled(enableOnce);
-}
-
 void TwistEggUI::setActivityTwistIsShow(bool show) {
   Node& cell = node(kEggs, kRow, 1);
   if (show && !cell.isVisible()) {
@@ -615,287 +407,4 @@ void TwistEggUI::setTwistMenuState(bool enable) {
 void TwistEggUI::setAllMenuEnable(bool enable) {
   setTwistMenuState(enable);
   for (int egg = 1; egg <= kEggCount; ++egg) menuItem(kEggs, kRow, egg, kEggMenu, kEggButton).setEnabled(enable);
-}
-
-void TwistEggUI::setTwistMenuEnable(bool enable) {
-  for (const bool ten : {false, true}) {
-    under(panelOf(*this, ten)).menuItem(kButtons, kAgainMenu, kAgain).setEnabled(enable);
-  }
-}
-
-bool TwistEggUI::mayDrawOnce(bool fromAgain) {
-  const TwistEggInfo* info = TwistEggMgr::getTwistEggInfo(mClickedIndex);
-  const TwistEggCommonDef* row = info ? info->getCommonDef() : nullptr;
-  if (!row) return true;
-  const int kind = eggs().findCostType(mClickedIndex, false);
-  const int amount = eggs().detectionOnceTwistEggShowCost(mClickedIndex);
-  const bool free = isFreeNow(mClickedIndex);
-  const bool limited = info->getIsTimeLimit();
-  const bool otherWaits = !limited && (info->getRemainFreeTwistEggNum() != 0 || info->getRemainTime() != 0);
-  const auto refuse = [&](int textId) {
-    failTip(textId);
-    fromAgain ? setTwistMenuEnable(true) : setTwistMenuState(true);
-    return false;
-  };
-  if (kind == eSpecie) {
-    const bool compareAlways = row->isTime && !limited;
-    if (held(row->needItem) < amount && (!free || compareAlways)) return refuse(kTextTooFewItems);
-    return true;
-  }
-  const bool limitedWaits = limited && !free;
-  if (!limitedWaits && !otherWaits) return true;
-  // This edition sells a spent egg of counted draws no more, nor a gold egg; a diamond egg on a timer it still sells.
-  if (government() && !fromAgain && (kind == eGold || limitedWaits)) {
-    failTip(kTextOutOfDraws);
-    return false;
-  }
-  if (kind == eRmb && diamonds() < amount) return refuse(kTextTooFewDiamonds);
-  if (kind == eGold && gold() < amount) return refuse(kTextTooFewGold);
-  return true;
-}
-
-bool TwistEggUI::mayDrawTen() {
-  const TwistEggCommonDef* row = rowOf(mClickedIndex);
-  if (!row || !row->isEvenTwist) return true;
-  const int kind = eggs().findCostType(mClickedIndex, true);
-  const int amount = eggs().detectionTenTwistEggShowCost(mClickedIndex);
-  const auto refuse = [&](int textId) {
-    failTip(textId);
-    setTwistMenuState(true);
-    setTwistMenuEnable(true);
-    return false;
-  };
-  if (kind == eRmb && diamonds() < amount) return refuse(kTextTooFewDiamonds);
-  if (kind == eGold && gold() < amount) return refuse(kTextTooFewGold);
-  return true;
-}
-
-void TwistEggUI::onMenuItemOnceTwistEggClicked() {
-  setTwistMenuState(false);
-  mIsTenTwist = false;
-  if (mayDrawOnce(false)) eggs().reqOnceTwistEgg(mClickedIndex);
-}
-
-void TwistEggUI::onMenuItemTenTwistEggClicked() {
-  setTwistMenuState(false);
-  mIsTenTwist = true;
-  if (mayDrawTen()) eggs().reqTenTwistEgg(mClickedIndex);
-}
-
-void TwistEggUI::ComOnceTwistEggExitClicked() {
-  NewGuildMgr* guide = GameManagers::mNewGuildMgr;
-  if (!guide || !guide->mTwistEggFreeGuide) return;
-  guide->mTwistEggFreeGuide = false;
-  const Node& close = under(panelOf(*this, false)).node(kButtons, kAgainMenu, kResultClose);
-  if (ForceGuidanceTips* tip = UIMgr::createForceGuidanceTips(
-          "FunnyToy_Btn_tentimes_normal.png", "FunnyToy_Btn_tentimes_clicked.png",
-          [this] { pressButton("onMenuItemOnceCloseClicked"); }, close.getWorldPosition(),
-          localText(kTextGuideCloseTitle), 20, 1, localText(kTextGuideClose), Newguidance::kRight, {15, 15}, {}, 0,
-          false)) {
-    addChild(tip);
-  }
-  guide->mTwistEggOnceGuide = true;
-}
-
-// The presentation of a draw
-
-void TwistEggUI::showOnceTwistEffect(const obj_twistegg_result& result) {
-  mResults = {result};
-  freshGoldAndRmb();
-  mResultIndex = 0;
-  mIsTenTwist = false;
-  mSpecialShown = false;
-  twistEggEffect(false);
-  setMaskButPos(false);
-  setAllMenuEnable(false);
-  setTwistMenuEnable(false);
-  NewGuildMgr* guide = GameManagers::mNewGuildMgr;
-  if (!guide || !guide->mPinkEggGuide) return;
-  guide->mPinkEggGuide = false;
-  const Node& close = under(panelOf(*this, false)).node(kButtons, kAgainMenu, kResultClose);
-  if (ForceGuidanceTips* tip = UIMgr::createForceGuidanceTips(
-          "FunnyToy_Btn_tentimes_normal.png", "FunnyToy_Btn_tentimes_clicked.png",
-          [this] { pressButton("onMenuItemOnceCloseClicked"); }, close.getWorldPosition(),
-          localText(kTextGuideCloseTitle), 20, 1, localText(kTextGuideClose), 4, {0, 45}, {}, 0, false)) {
-    addChild(tip);
-  }
-}
-
-void TwistEggUI::showTenTwistEffect(const std::vector<obj_twistegg_result>& results) {
-  mResults = results;
-  // The multi panel has ten slots: further results are not shown.
-  if (mResults.size() > kSlots) mResults.resize(kSlots);
-  std::mt19937 shuffle(static_cast<std::uint32_t>(Random::next()));
-  std::shuffle(mResults.begin(), mResults.end(), shuffle);
-  mResultIndex = 0;
-  mIsTenTwist = true;
-  mSpecialShown = false;
-  twistEggEffect(true);
-  freshGoldAndRmb();
-  setMaskButPos(false);
-  setAllMenuEnable(false);
-  setTwistMenuEnable(false);
-}
-
-void TwistEggUI::twistEggEffect(bool ten) {
-  Node& panel = panelOf(*this, ten);
-  panel.setVisible(true);
-  panelOf(*this, !ten).setVisible(false);
-  const int slots = ten ? kSlots : 1;
-  for (int slot = 1; slot <= slots; ++slot) {
-    under(panel).node(slot).setVisible(false);
-    under(panel).node(slot + kSlots).setVisible(false);
-  }
-  under(panel).node(kButtons).setVisible(false);
-  for (const int tag : {kBonus, kBonusA, kBonusB, kNoBonus}) node(kResults, tag).setVisible(false);
-  node(kResults).setPosition(screenCenter());
-  Node& holder = under(panel).node(kHolder);
-  holder.removeAllChildren();
-  TwistEggEffect* capsule = playEffect(holder, SeparateResIDs::sCapsuleToy);
-  mCapsuleEffect = capsule;
-  // A capsule that cannot play opens at once.
-  if (!capsule) scheduleOnce("capsuleOpened", 0, [this] { callTwistEggEffect(); });
-}
-
-TwistEggEffect* TwistEggUI::playEffect(Node& holder, int resId) {
-  const ResCfg* row = ResCfg::getCfg(resId);
-  if (!row) return nullptr;
-  TwistEggEffect* effect = TwistEggEffect::createEffect(ObjType::UIEffect, resId, 0, false);
-  effect->loadAnimate();
-  holder.addChild(effect);
-  if (effect->getBoneAniTime(row->getAnimationName()) <= 0) {
-    effect->setIsComplete(true);
-    return nullptr;
-  }
-  // Once, so that its end is heard.
-  effect->runAnimation(row->getAnimationName(), false, false);
-  return effect;
-}
-
-void TwistEggUI::effectEnded(const TwistEggEffect& effect) {
-  // By the object rather than its resource, which a rare egg's effect may share.
-  if (&effect == mCapsuleEffect.get()) {
-    runAction(act::call([this] { callTwistEggEffect(); }));
-  } else {
-    specialEffectCallBack();
-  }
-}
-
-void TwistEggUI::specialEffectCallBack() { setMaskButPos(true); }
-
-void TwistEggUI::commonEffectCallBack() {
-  runAction(act::call([this] { callTwistEggEffect(); }));
-}
-
-void TwistEggUI::callTwistEggEffect() {
-  const TwistEggCommonDef* row = rowOf(mClickedIndex);
-  if (mResultIndex < mResults.size()) {
-    if (row) {
-      const int amount = row->rewardItemNum * (mIsTenTwist ? row->evenTwistNum : 1);
-      Label& bonus = label(kResults, kBonus);
-      if (const ItemCfgDef* item = ItemCfg::getCfg(row->rewardItem)) {
-        bonus.setString(Utils::makeStr("%s * %d", item->ReadStr("name"), amount));
-        bonus.setColor(UIMgr::getColorfromInI(item->ReadInt("qua")));
-      }
-      const bool none = row->isTime && amount == 0;
-      for (const int tag : {kBonus, kBonusA, kBonusB}) node(kResults, tag).setVisible(!none);
-      node(kResults, kNoBonus).setVisible(none);
-      if (!none) {
-        node(kResults, kBonusB)
-            .setPosition({bonus.getPositionX() + bonus.getContentSize().width, bonus.getPositionY()});
-      }
-    }
-    const TwistEggGoodsDef* goods = TwistEggCfgMgr::sCommonCfg.getGoods(mResults[mResultIndex].goods_id);
-    if (goods && !goods->specieView.empty()) {
-      specialEffect(goods->specieView);
-    } else {
-      commonEffect();
-    }
-    return;
-  }
-  Node& panel = panelOf(*this, mIsTenTwist);
-  under(panel).node(kHolder).removeAllChildren();
-  under(panel).node(kButtons).setVisible(true);
-  if (mIsTenTwist) {
-    under(panel).label(kButtons, kSummary).setString(localText(kTextBatchDone, row ? row->evenTwistNum : 0));
-  }
-  setMaskButPos(true);
-  if (!government()) setTwistMenuEnable(true);
-}
-
-void TwistEggUI::commonEffect() {
-  under(panelOf(*this, mIsTenTwist)).node(kHolder).removeAllChildren();
-  moveAndScaleAction(mResultIndex, false);
-  ++mResultIndex;
-}
-
-void TwistEggUI::moveAndScaleAction(unsigned slot, bool noChain) {
-  if (slot >= mResults.size() || slot >= kSlots) return;
-  Node& panel = panelOf(*this, mIsTenTwist);
-  Node& cell = under(panel).node(static_cast<int>(slot) + 1);
-  Label& name = under(panel).label(static_cast<int>(slot) + 1 + kSlots);
-  const obj_twistegg_result& result = mResults[slot];
-  cell.removeAllChildren();
-  CItemButton* button = CItemButton::create(result.item_id, result.count, kUiFont, 20, color::kWhite);
-  button->setPosition({cell.getContentSize().width / 2, cell.getContentSize().height / 2});
-  cell.addChild(button);
-  if (const ItemCfgDef* item = ItemCfg::getCfg(result.item_id)) {
-    name.setString(item->ReadStr("name"));
-    name.setColor(UIMgr::getColorfromInI(item->ReadInt("qua")));
-  }
-  std::vector<TimedAction*> steps = {act::fadeIn(0.15f), act::show(), act::scaleTo(0.1f, 1.2f), act::scaleTo(0.1f, 1)};
-  if (!noChain) steps.push_back(act::call([this] { commonEffectCallBack(); }));
-  cell.runAction(act::sequence(steps));
-  name.runAction(act::sequence({act::fadeIn(0.1f), act::show(), act::scaleTo(0.1f, 1.2f), act::scaleTo(0.1f, 1)}));
-}
-
-void TwistEggUI::specialEffect(const std::string& resource) {
-  const int resId = Utils::safe_atoi(resource, 0);
-  Node& holder = under(panelOf(*this, mIsTenTwist)).node(kHolder);
-  holder.removeAllChildren();
-  TwistEggEffect* special = playEffect(holder, resId);
-  mSpecialEffect = special;
-  mSpecialShown = true;
-  showPetHeadImg();
-  // One that cannot play waits for the touch at once.
-  if (!special) setMaskButPos(true);
-}
-
-void TwistEggUI::showPetHeadImg() {
-  if (mResultIndex >= mResults.size()) return;
-  const ItemCfgDef* item = ItemCfg::getCfg(mResults[mResultIndex].item_id);
-  const PetCfgDef* pet = item ? PetCfg::getCfg(item->ReadInt("pet_id")) : nullptr;
-  const MonsterCfgDef* monster = pet ? MonsterCfg::getCfg(pet->getMonsterTpltID()) : nullptr;
-  if (!monster || monster->monsterImg.empty()) return;
-  Node& holder = under(panelOf(*this, mIsTenTwist)).node(kHolder);
-  addLabel(holder, localText(kTextPetCaption), 24, {-20, -220}, color::kWhite, {1, 0.5f});
-  addLabel(holder, item->ReadStr("name"), 24, {0, -220}, UIMgr::getColorfromInI(item->ReadInt("qua")), {0, 0.5f});
-  addSprite(holder, monster->monsterImg);
-}
-
-bool TwistEggUI::onTouchBegan(const Touch&) {
-  if (!mResults.empty() && mSpecialShown && mResultIndex < mResults.size() && getChildByTag(kMask) &&
-      isParked(*getChildByTag(kMask))) {
-    moveAndScaleAction(mResultIndex, false);
-    ++mResultIndex;
-    setMaskButPos(false);
-  }
-  return true;
-}
-
-void TwistEggUI::setMaskButPos(bool parked) {
-  Node* mask = getChildByTag(kMask);
-  if (!mask) {
-    const Size window = winSize();
-    MaskingButton::createMaskingButton(this, {window.width / 2, window.height / 2}, kMask, kModalPriority - 1);
-    mask = getChildByTag(kMask);
-  }
-  if (mask) mask->setPosition(parked ? kMaskParked : screenCenter());
-}
-
-void TwistEggUI::closeResults() {
-  node(kResults).setPosition(kParked);
-  setAllMenuEnable(true);
-  setTwistMenuState(eggs().detectionOfOpenLvl(mClickedIndex));
-  freshGoldAndRmb();
 }

@@ -79,11 +79,27 @@ class TwistEggUI : public UILayer {
   void specialEffectCallBack();
   void setActivityTwistIsShow(bool show);
   void highlight(int egg);
+  void onMenuItemCloseClicked();
   void onMenuItemOnceTwistEggClicked();
   void onMenuItemTenTwistEggClicked();
+  void onMenuItemOnceAgainClicked();
+  void onMenuItemTenAgainClicked();
+  void onMenuItemOnceCloseClicked();
   /// The checks before a draw; false, after a tip, when it is refused.
   bool mayDrawOnce(bool fromAgain);
   bool mayDrawTen();
+  /// The government edition's refusal, after its tip: a gold egg, or one of counted draws with none free now.
+  bool governmentRefuses(int kind, bool spentCountedEgg);
+
+  // The tutorials' steps.
+  void startTutorials();
+  void continueTutorials(int egg);
+  void showPinkEggCloseStep();
+  /// The single result's close, which both tutorials lead to.
+  void pointAtResultClose(int direction, engine::Point offset);
+  void showExitStep();
+  /// After the screen has gone: the free egg's tutorial goes on in the bag.
+  static void leadOnFromTheClose();
 
   void twistEggEffect(bool ten);
   void callTwistEggEffect();

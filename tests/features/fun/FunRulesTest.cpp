@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "common/Clock.h"
 #include "config/Table.h"
 #include "config/event/TwistEggCfg.h"
 #include "config/event/WishingWellCfg.h"
@@ -13,6 +14,7 @@
 #include "features/fun/LotteryUI.h"
 #include "features/fun/TreviMgr.h"
 #include "features/fun/TwistEggMgr.h"
+#include "protocol/messages/Lottery.h"
 #include "support/Folders.h"
 #include "support/game/Battlefield.h"
 
@@ -156,6 +158,33 @@ TEST_F(FunMarks, TheMoneyTreeIsFreeWhileShakesOfTheLevelAreLeft) {
   EXPECT_FALSE(marks.checkFunnyActIsCanFreePlay(FunnyActStateMgr::kMoneyTree));
   marks.moneyTreeFree(0);
   EXPECT_TRUE(marks.checkFunnyActIsCanFreePlay(FunnyActStateMgr::kMoneyTree));
+}
+
+TEST_F(FunMarks, AnEggIsFreeAsSoonAsTheServerSaysSoNotOnlyAfterTheClocksNextSecond) {
+  TwistEggMgr eggs;
+  const auto record = [](int egg, int timeLimited, int free, int wait) {
+    obj_twistegg_info info;
+    info.egg_id = egg;
+    info.is_time_limit = timeLimited;
+    info.remain_free_num = free;
+    info.remain_time = wait;
+    return info;
+  };
+  ack_twistegg_info status;
+  status.server_time = static_cast<int>(Clock::now());
+  status.infos = {record(2, 1, 2, 0), record(3, 0, 0, 0), record(4, 0, 0, 30)};
+  eggs.ackTwistEggStatus(status);
+  ASSERT_NE(TwistEggMgr::getTwistEggInfo(2), nullptr);
+  EXPECT_TRUE(TwistEggMgr::getTwistEggInfo(2)->getFreeTwist()) << "counted, with eggs left and no wait";
+  EXPECT_TRUE(TwistEggMgr::getTwistEggInfo(3)->getFreeTwist()) << "its switch off and nothing to wait for";
+  EXPECT_FALSE(TwistEggMgr::getTwistEggInfo(4)->getFreeTwist()) << "a wait";
+
+  // The free draw spent: the next one waits, and is asked for as paid at once.
+  ack_twistegg_get drawn;
+  drawn.info = record(2, 1, 1, 600);
+  eggs.ackOnceTwistEgg(drawn);
+  EXPECT_FALSE(TwistEggMgr::getTwistEggInfo(2)->getFreeTwist());
+  TwistEggMgr::mInfoVec.clear();
 }
 
 }  // namespace

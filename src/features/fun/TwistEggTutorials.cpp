@@ -1,0 +1,115 @@
+// The twist eggs' two tutorials: the free egg (the egg, its draw, the result's close, the screen's close and on to
+// the bag) and the pink egg (the egg, its draw, the result's close).
+
+#include "features/fun/TwistEggUI.h"
+
+#include "common/MultiLanguageAdapter.h"
+#include "config/system/NewguidanceCfg.h"
+#include "core/CoreSide.h"
+#include "features/fun/TwistEggKit.h"
+#include "features/guide/NewGuildMgr.h"
+#include "uilogic/Kit.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
+
+using namespace engine;
+using namespace twistegg;
+
+void TwistEggUI::onExit() {
+  if (NewGuildMgr* guide = GameManagers::mNewGuildMgr) {
+    guide->mTwistEggGuide = false;
+    guide->mTwistEggEnteredGuide = false;
+    guide->mTwistEggFreeGuide = false;
+    guide->mTwistEggOnceGuide = false;
+    guide->mPinkEggGuide = false;
+  }
+  UILayer::onExit();
+}
+
+void TwistEggUI::startTutorials() {
+  NewGuildMgr* guide = GameManagers::mNewGuildMgr;
+  if (!guide) return;
+  const auto pointAt = [this](int egg, int direction, Point offset) {
+    const Node& button = node(kEggs, kRow, egg, kEggMenu, kEggButton);
+    if (ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon(
+            {520, 130}, [this, egg] { scheduleOnce("guidedEgg", 0, [this, egg] { selectEgg(egg); }); },
+            button.getWorldPosition(), nullptr, localText(kTextGuideTitle), direction, button.getWorldPosition(),
+            offset, 0, false)) {
+      addChild(tip);
+    }
+  };
+  if (guide->mTwistEggGuide) {
+    pointAt(2, Newguidance::kLeft, {15, 15});
+    guide->mTwistEggEnteredGuide = true;
+  }
+  if (guide->mPinkEggGuide) pointAt(3, Newguidance::kBelow, {15, 0});
+}
+
+void TwistEggUI::continueTutorials(int egg) {
+  NewGuildMgr* guide = GameManagers::mNewGuildMgr;
+  if (!guide) return;
+  const bool pink = egg == 3 && guide->mPinkEggGuide;
+  const bool free = egg == 2 && guide->mTwistEggEnteredGuide;
+  if (!pink && !free) return;
+  const Node& once = node(kEggs, kDetail, kDrawMenu, kDrawOnce);
+  if (ForceGuidanceTips* tip = UIMgr::createForceGuidanceTips(
+          "FunnyToy_Btn_once_normal.png", "FunnyToy_Btn_once_clicked.png", [this] { onMenuItemOnceTwistEggClicked(); },
+          once.getWorldPosition(), localText(kTextGuideTitle), 20, 1, localText(kTextGuideDraw), Newguidance::kLeft,
+          once.getWorldPosition(), pink ? Point{-35, 15} : Point{-20, 10}, 0, false)) {
+    addChild(tip);
+  }
+  if (free) {
+    guide->mTwistEggEnteredGuide = false;
+    guide->mTwistEggFreeGuide = true;
+  }
+}
+
+void TwistEggUI::ComOnceTwistEggExitClicked() {
+  NewGuildMgr* guide = GameManagers::mNewGuildMgr;
+  if (!guide || !guide->mTwistEggFreeGuide) return;
+  guide->mTwistEggFreeGuide = false;
+  pointAtResultClose(Newguidance::kRight, {15, 15});
+  guide->mTwistEggOnceGuide = true;
+}
+
+void TwistEggUI::showPinkEggCloseStep() {
+  NewGuildMgr* guide = GameManagers::mNewGuildMgr;
+  if (!guide || !guide->mPinkEggGuide) return;
+  guide->mPinkEggGuide = false;
+  pointAtResultClose(4, {0, 45});
+}
+
+void TwistEggUI::pointAtResultClose(int direction, Point offset) {
+  const Node& close = under(panelOf(*this, false)).node(kButtons, kAgainMenu, kResultClose);
+  if (ForceGuidanceTips* tip = UIMgr::createForceGuidanceTips(
+          "FunnyToy_Btn_tentimes_normal.png", "FunnyToy_Btn_tentimes_clicked.png",
+          [this] { pressButton("onMenuItemOnceCloseClicked"); }, close.getWorldPosition(),
+          localText(kTextGuideCloseTitle), 20, 1, localText(kTextGuideClose), direction, close.getWorldPosition(),
+          offset, 0, false)) {
+    addChild(tip);
+  }
+}
+
+void TwistEggUI::showExitStep() {
+  NewGuildMgr* guide = GameManagers::mNewGuildMgr;
+  if (!guide || !guide->mTwistEggOnceGuide) return;
+  guide->mTwistEggOnceGuide = false;
+  const Node& close = node(kCloseMenu, kClose);
+  if (ForceGuidanceTips* tip = UIMgr::createForceGuidanceTips(
+          "CloseBtn_Normal.png", "CloseBtn_Clicked.png", [this] { pressButton("onMenuItemCloseClicked"); },
+          close.getWorldPosition(), "", 20, 1, localText(kTextGuideClose), Newguidance::kLeft, close.getWorldPosition(),
+          {-20, 8}, 0, false)) {
+    addChild(tip);
+  }
+  guide->mTwistEggExitGuide = true;
+}
+
+void TwistEggUI::leadOnFromTheClose() {
+  NewGuildMgr* guide = GameManagers::mNewGuildMgr;
+  if (!guide || !guide->mTwistEggExitGuide || !World::mMainRole) return;
+  guide->mTwistEggExitGuide = false;
+  if (coreSide().getIsFindingPath()) coreSide().setIsFindingPath(false);
+  World::mMainRole->stand("stand");
+  uiMgr().showBagUI();
+  uiMgr().moveTownHud(kParkingPlace);
+}
