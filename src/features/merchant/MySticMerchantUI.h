@@ -111,7 +111,7 @@ class MySticMerchantUI : public UILayer, public ScrollBaseDelegate {
   /// The count that the open dialog chose, closing it; 0 from the shopping dialog.
   int closeDialogs();
   std::string descriptionOf(const MysteriousInfo& info) const;
-  void searchDrawing(int item, std::set<int>& visited);
+  void searchDrawing(int item, std::set<int>& way);
 
   MysticalShopPropsContainer* mPropsContainer = nullptr;
   int mPageCount = 0;
