@@ -95,7 +95,7 @@ TEST_F(Journey, MerchantHelperLeadsToTheQuizAndItsAwards) {
   waitUntil([] { return awards() != nullptr; }, "the accumulated awards");
   waitForAnswers();
   EXPECT_EQ(test::textAt(*awards(), {1000, 1004}), "(3/3)");
-  EXPECT_EQ(test::textAt(*awards(), {1000, 1005}), "(3/7)");
+  EXPECT_EQ(test::textAt(*awards(), {1000, 1005}), "(3/5)");
   auto claim = [](int award) { return test::findByTags<engine::MenuItem>(*awards(), {1000, 1010, 1100 + award}); };
   EXPECT_TRUE(claim(1)->isEnabled());
   EXPECT_FALSE(claim(2)->isEnabled());
