@@ -11,6 +11,7 @@
 #include "practice_server/features/Bag.h"
 #include "protocol/messages/Merchant.h"
 #include "support/game/Journey.h"
+#include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/BuyDialogs.h"
 
@@ -277,6 +278,14 @@ TEST_F(Journey, MerchantRefusalLosesNothingAndOddListsHold) {
   EXPECT_EQ(pageLabel(), "0/0");
   press(*this, "onMenuItemNextClicked");
   EXPECT_EQ(pageLabel(), "0/0");
+
+  // A count beyond any that the dialog asks for costs more pelts than a bag holds, and nothing overflows.
+  req_buyMysterious_exchange_goods greedy;
+  greedy.goodsId = 1;
+  greedy.itemId = 103;
+  greedy.count = 1 << 30;
+  Tcp::send(greedy);
+  waitForText("You have too few items to exchange.");
 }
 
 }  // namespace
