@@ -13,6 +13,7 @@
 #include "features/merchant/DailyAnswerUI.h"
 #include "features/merchant/HelperUI.h"
 #include "features/merchant/TicketActivityUI.h"
+#include "features/merchant/WebNotices.h"
 #include "practice_server/features/Bag.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Quiz.h"
@@ -122,6 +123,15 @@ TEST_F(Journey, MerchantHelperLeadsToTheQuizAndItsAwards) {
 
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(awards(), nullptr);
+}
+
+TEST_F(Journey, MerchantHelperHasTheNewsForANewAccountToo) {
+  PlatformNoticeDelegate::setPlatformNotice("");
+  launchToLogin();
+  registerAccount();
+  createCharacter("Wilma");
+  waitUntil([] { return PlatformNoticeDelegate::mPlatformNotice == "Welcome to the practice server."; },
+            "the news of the helper");
 }
 
 TEST_F(Journey, MerchantQuizHoldsOddQuestions) {
