@@ -199,6 +199,22 @@ TEST_F(Journey, MerchantTradesARingAndSellsItsPrint) {
   EXPECT_EQ(uiMgr().find<ShoppingCommonDialogUI>(), nullptr);
   EXPECT_EQ(test::textAt(*shop(), {6000, 6001}), "500");
   EXPECT_EQ(Game::mMainRole->mBackBag->GetItemNum(kRingPrint), 3);
+
+  // While the answer is on its way, a second tap on Buy buys nothing more.
+  server().intercept<req_buyMysterious_printbuy_buyprint>([](Session&, const req_buyMysterious_printbuy_buyprint&) {});
+  server().forgetReceived();
+  tapText("Ring Print");
+  waitUntil([] { return uiMgr().find<ShoppingCommonDialogUI>() != nullptr; }, "the print's dialog");
+  tapText("Buy");
+  waitForAnswers();
+  tapText("Buy");
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_buyMysterious_printbuy_buyprint>(), SizeIs(1));
+  ack_buyMysterious_printbuy_buyprint late;
+  late.printPoints = 460;
+  server().push(late);
+  waitUntil([] { return test::textAt(*shop(), {6000, 6001}) == "460"; }, "the points after the purchase");
+  EXPECT_EQ(uiMgr().find<ShoppingCommonDialogUI>(), nullptr);
 }
 
 TEST_F(Journey, MerchantRefusalLosesNothingAndOddListsHold) {

@@ -686,6 +686,8 @@ void MySticMerchantUI::onPointAndClickCallBack(ScrollViewBase*, int index, engin
 }
 
 void MySticMerchantUI::onMenuItemShoppingClicked() {
+  // The dialog stays open until the answer: a second tap meanwhile would buy the print twice.
+  if (mPrintPending) return;
   int part = 0;
   for (const DrawingPropsInfo& pair : mDrawingPairs) {
     if (pair.printItemId == mChosenDrawing) part = ItemCfg::readInt(pair.equipItemId, "part", 0);
@@ -695,6 +697,7 @@ void MySticMerchantUI::onMenuItemShoppingClicked() {
   request.printId = mChosenDrawing;
   request.count = 1;
   Tcp::send(request);
+  mPrintPending = true;
 }
 
 void MySticMerchantUI::onMenuItemShoppingEscClicked() {
