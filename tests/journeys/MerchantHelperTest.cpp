@@ -82,6 +82,22 @@ TEST_F(Journey, MerchantHelperLeadsToTheQuizAndItsAwards) {
   waitForText("Choose an answer first.");
   EXPECT_THAT(server().received<req_answer_select>(), IsEmpty());
 
+  // While a change is on its way, a second tap on the button changes nothing more.
+  server().intercept<req_answer_questionchange>([](Session&, const req_answer_questionchange&) {});
+  press(*this, "onMenuItemChangeClicked");
+  press(*this, "onMenuItemChangeClicked");
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_answer_questionchange>(), SizeIs(1));
+  ack_answer_questionchange changed;
+  changed.questionId = Game::mDailyAnswerMgr->mQuestionId;
+  changed.secondsLeft = 20;
+  changed.changesUsed = 1;
+  server().push(changed);
+  waitUntil([] { return Game::mDailyAnswerMgr->mChangesUsed == 1; }, "the change");
+  press(*this, "onMenuItemChangeClicked");
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_answer_questionchange>(), SizeIs(2));
+
   for (int question = 1; question <= 3; ++question) answerRightly(*this);
   waitForAnswers();
   EXPECT_THAT(server().received<req_answer_select>(), SizeIs(3));
