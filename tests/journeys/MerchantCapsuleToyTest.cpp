@@ -51,6 +51,19 @@ TEST_F(Journey, MerchantCapsuleToyGivesFreeEggsAndAPresent) {
   EXPECT_FALSE(drawEnabled(2));
   waitForText("You got:");
   stage().savePng("merchant/capsule-award.png");
+  {
+    // "You got:", the item's name and its count stand apart, in that order.
+    std::vector<const engine::Label*> line;
+    for (const engine::Node* child : test::findByText(stage().scene(), "You got:")->getParent()->getChildren()) {
+      if (const auto* label = dynamic_cast<const engine::Label*>(child)) line.push_back(label);
+    }
+    ASSERT_EQ(line.size(), 3u);
+    for (std::size_t i = 1; i < line.size(); ++i) {
+      const float before = line[i - 1]->getPositionX() + line[i - 1]->getContentSize().width / 2;
+      const float after = line[i]->getPositionX() - line[i]->getContentSize().width / 2;
+      EXPECT_GE(after - before, 4) << line[i - 1]->getString() << " | " << line[i]->getString();
+    }
+  }
   tapHandler("onMenuItemDestoryEffectClicked");
   waitUntil([] { return !toy()->presenting(); }, "the end of the presentation", 2);
   EXPECT_TRUE(drawEnabled(2));

@@ -13,6 +13,7 @@
 #include "features/merchant/DailyAnswerUI.h"
 #include "features/merchant/HelperUI.h"
 #include "features/merchant/TicketActivityUI.h"
+#include "features/merchant/WebNotices.h"
 #include "practice_server/features/Bag.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Quiz.h"
@@ -81,6 +82,22 @@ TEST_F(Journey, MerchantHelperLeadsToTheQuizAndItsAwards) {
   waitForText("Choose an answer first.");
   EXPECT_THAT(server().received<req_answer_select>(), IsEmpty());
 
+  // While a change is on its way, a second tap on the button changes nothing more.
+  server().intercept<req_answer_questionchange>([](Session&, const req_answer_questionchange&) {});
+  press(*this, "onMenuItemChangeClicked");
+  press(*this, "onMenuItemChangeClicked");
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_answer_questionchange>(), SizeIs(1));
+  ack_answer_questionchange changed;
+  changed.questionId = Game::mDailyAnswerMgr->mQuestionId;
+  changed.secondsLeft = 20;
+  changed.changesUsed = 1;
+  server().push(changed);
+  waitUntil([] { return Game::mDailyAnswerMgr->mChangesUsed == 1; }, "the change");
+  press(*this, "onMenuItemChangeClicked");
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_answer_questionchange>(), SizeIs(2));
+
   for (int question = 1; question <= 3; ++question) answerRightly(*this);
   waitForAnswers();
   EXPECT_THAT(server().received<req_answer_select>(), SizeIs(3));
@@ -95,7 +112,7 @@ TEST_F(Journey, MerchantHelperLeadsToTheQuizAndItsAwards) {
   waitUntil([] { return awards() != nullptr; }, "the accumulated awards");
   waitForAnswers();
   EXPECT_EQ(test::textAt(*awards(), {1000, 1004}), "(3/3)");
-  EXPECT_EQ(test::textAt(*awards(), {1000, 1005}), "(3/7)");
+  EXPECT_EQ(test::textAt(*awards(), {1000, 1005}), "(3/5)");
   auto claim = [](int award) { return test::findByTags<engine::MenuItem>(*awards(), {1000, 1010, 1100 + award}); };
   EXPECT_TRUE(claim(1)->isEnabled());
   EXPECT_FALSE(claim(2)->isEnabled());
@@ -122,6 +139,15 @@ TEST_F(Journey, MerchantHelperLeadsToTheQuizAndItsAwards) {
 
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(awards(), nullptr);
+}
+
+TEST_F(Journey, MerchantHelperHasTheNewsForANewAccountToo) {
+  PlatformNoticeDelegate::setPlatformNotice("");
+  launchToLogin();
+  registerAccount();
+  createCharacter("Wilma");
+  waitUntil([] { return PlatformNoticeDelegate::mPlatformNotice == "Welcome to the practice server."; },
+            "the news of the helper");
 }
 
 TEST_F(Journey, MerchantQuizHoldsOddQuestions) {

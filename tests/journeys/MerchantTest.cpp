@@ -2,6 +2,7 @@
 // what the server refuses, and odd lists.
 
 #include "app/game/Game.h"
+#include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
@@ -10,6 +11,7 @@
 #include "practice_server/features/Bag.h"
 #include "protocol/messages/Merchant.h"
 #include "support/game/Journey.h"
+#include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/BuyDialogs.h"
 
@@ -20,6 +22,7 @@ using test::Journey;
 namespace {
 
 enum { kNormal = 1, kSpecial = 3, kExchange = 4 };
+enum { kRingExchange = 4, kRing = 1041, kRingPrint = 140, kRingPart = 1 };
 
 const Journey::Hero kShopper{.name = "Robin", .level = 12};
 
@@ -111,8 +114,8 @@ TEST_F(Journey, MerchantSellsRefreshesOffersAndExchanges) {
   // The exchanges: those open at level 12 first, the one of level 40 last and locked.
   press(*this, "onMenuItemPropsExchangeClicked");
   waitForGoods(*this);
-  ASSERT_EQ(merchant().getDataSize(kExchange), 3);
-  EXPECT_EQ(merchant().getMysticMerchantPropsDataByIndex(2, kExchange)->goodsId, 3);
+  ASSERT_EQ(merchant().getDataSize(kExchange), 4);
+  EXPECT_EQ(merchant().getMysticMerchantPropsDataByIndex(3, kExchange)->goodsId, 3);
   EXPECT_TRUE(shows("Opens at level 40"));
   stage().savePng("merchant/exchange.png");
   press(*this, "onMenuItemSeeProps");
@@ -120,9 +123,98 @@ TEST_F(Journey, MerchantSellsRefreshesOffersAndExchanges) {
   stage().savePng("merchant/tickets.png");
   press(*this, "onMenuItemProCloseClicked");
 
+  // The prints open at level 15.
+  EXPECT_TRUE(shows("Prints from level 15"));
+  const auto* prints =
+      dynamic_cast<engine::MenuItem*>(test::findByHandler(*shop(), "onMenuItemExchangeNextQuaClicked"));
+  ASSERT_NE(prints, nullptr);
+  EXPECT_FALSE(prints->isEnabled());
+
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(shop(), nullptr);
   EXPECT_EQ(merchant().getDataSize(kNormal), 0);
+}
+
+TEST_F(Journey, MerchantTradesARingAndSellsItsPrint) {
+  addCharacter({.name = "Robin", .level = 20}, stockUp);
+  enterTown();
+  openShop(*this);
+
+  // Ten pelts buy the wanderer's ring, whose promotion needs a print.
+  press(*this, "onMenuItemPropsExchangeClicked");
+  waitForGoods(*this);
+  tapHandler("onTouchUpInside", kRingExchange);
+  waitUntil([] { return uiMgr().find<BulkPurchaseDialogUI>() != nullptr; }, "the exchange dialog");
+  tapText("Buy");
+  waitForText("Exchanged.");
+  waitForAnswers();
+  EXPECT_EQ(Game::mMainRole->mBackBag->GetItemNum(kRing), 1);
+
+  // The print tab finds the ring's print; 120 points buy it three times.
+  press(*this, "onMenuItemExchangeNextQuaClicked");
+  EXPECT_EQ(test::textAt(*shop(), {6000, 6001}), "120");
+  EXPECT_TRUE(shows("Ring Print"));
+  stage().savePng("merchant/prints.png");
+  for (const char* left : {"80", "40", "0"}) {
+    tapText("Ring Print");
+    waitUntil([] { return uiMgr().find<ShoppingCommonDialogUI>() != nullptr; }, "the print's dialog");
+    tapText("Buy");
+    waitForText("Bought!");
+    waitForAnswers();
+    EXPECT_EQ(uiMgr().find<ShoppingCommonDialogUI>(), nullptr);
+    EXPECT_EQ(test::textAt(*shop(), {6000, 6001}), left);
+  }
+  EXPECT_EQ(Game::mMainRole->mBackBag->GetItemNum(kRingPrint), 3);
+  EXPECT_THAT(server().received<req_buyMysterious_printbuy_buyprint>(),
+              Each(AllOf(Field(&req_buyMysterious_printbuy_buyprint::printId, kRingPrint),
+                         Field(&req_buyMysterious_printbuy_buyprint::part, kRingPart),
+                         Field(&req_buyMysterious_printbuy_buyprint::count, 1))));
+
+  // Without points the print is refused before anything is sent; a refusal of the server keeps the points.
+  tapText("Ring Print");
+  waitForText("You have too few print points for this print.");
+  EXPECT_THAT(server().received<req_buyMysterious_printbuy_buyprint>(), SizeIs(3));
+  server().intercept<req_buyMysterious_printbuy_data>([](Session& session, const req_buyMysterious_printbuy_data&) {
+    ack_buyMysterious_printbuy_data answer;
+    answer.goldPrintQuality = 3;
+    answer.openLevel = 15;
+    answer.printPoints = 500;
+    session.send(answer);
+  });
+  server().intercept<req_buyMysterious_printbuy_buyprint>(
+      [](Session& session, const req_buyMysterious_printbuy_buyprint&) {
+        ack_buyMysterious_printbuy_buyprint answer;
+        answer.errorCode = 539;
+        answer.printPoints = 0;
+        session.send(answer);
+      });
+  press(*this, "onMenuItemCloseClicked");
+  openShop(*this);
+  press(*this, "onMenuItemExchangeNextQuaClicked");
+  EXPECT_EQ(test::textAt(*shop(), {6000, 6001}), "500");
+  tapText("Ring Print");
+  tapText("Buy");
+  waitForText("The print shop is closed now.");
+  waitForAnswers();
+  EXPECT_EQ(uiMgr().find<ShoppingCommonDialogUI>(), nullptr);
+  EXPECT_EQ(test::textAt(*shop(), {6000, 6001}), "500");
+  EXPECT_EQ(Game::mMainRole->mBackBag->GetItemNum(kRingPrint), 3);
+
+  // While the answer is on its way, a second tap on Buy buys nothing more.
+  server().intercept<req_buyMysterious_printbuy_buyprint>([](Session&, const req_buyMysterious_printbuy_buyprint&) {});
+  server().forgetReceived();
+  tapText("Ring Print");
+  waitUntil([] { return uiMgr().find<ShoppingCommonDialogUI>() != nullptr; }, "the print's dialog");
+  tapText("Buy");
+  waitForAnswers();
+  tapText("Buy");
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_buyMysterious_printbuy_buyprint>(), SizeIs(1));
+  ack_buyMysterious_printbuy_buyprint late;
+  late.printPoints = 460;
+  server().push(late);
+  waitUntil([] { return test::textAt(*shop(), {6000, 6001}) == "460"; }, "the points after the purchase");
+  EXPECT_EQ(uiMgr().find<ShoppingCommonDialogUI>(), nullptr);
 }
 
 TEST_F(Journey, MerchantRefusalLosesNothingAndOddListsHold) {
@@ -202,6 +294,14 @@ TEST_F(Journey, MerchantRefusalLosesNothingAndOddListsHold) {
   EXPECT_EQ(pageLabel(), "0/0");
   press(*this, "onMenuItemNextClicked");
   EXPECT_EQ(pageLabel(), "0/0");
+
+  // A count beyond any that the dialog asks for costs more pelts than a bag holds, and nothing overflows.
+  req_buyMysterious_exchange_goods greedy;
+  greedy.goodsId = 1;
+  greedy.itemId = 103;
+  greedy.count = 1 << 30;
+  Tcp::send(greedy);
+  waitForText("You have too few items to exchange.");
 }
 
 }  // namespace

@@ -257,11 +257,15 @@ bool LoginUI::loginConnect() {
   check.clientVersion = GameCfg::clientVersion;
   Tcp::send(check);
   Settings::saveLastServerInfo(mServer);
+  askWebNotices();
+  return true;
+}
+
+void LoginUI::askWebNotices() {
   HttpUtils::asynRequestPlatformNotice(&Singleton<PlatformNoticeDelegate>::Instance());
   if (GameFunctionCfg::functionData.BBSUsingState == FunctionType::ServerControl) {
     HttpUtils::asynRequestJumpWebsite(&Singleton<JumpWebsiteDelegate>::Instance());
   }
-  return true;
 }
 
 void LoginUI::onMenuItemConfirmClicked() {

@@ -39,6 +39,9 @@ class LoginUI : public UILayer, public engine::EditBoxDelegate, public ThreadDel
 
   /// The first half of every login: connects anew and sends the server check. False after a message that says why not.
   bool loginConnect();
+  /// Asks the web for the platform's notice and, where the game's functions say so, the settings' links; every way
+  /// into the game does, a new account's included.
+  static void askWebNotices();
 
   /// Leaves the login scene.
   void onDestroy();

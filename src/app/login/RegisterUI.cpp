@@ -162,6 +162,7 @@ void RegisterUI::onMenuItemConfirmClicked() {
   platformManager().reqRegisterDovAnu(this, mAccount.text, mPassword.text);
   Settings::holdAccountAndPassword(mAccount.text, mPassword.text);  // saved when the new account logs in
   Settings::saveLastServerInfo(GameMgr::mCurServer);
+  LoginUI::askWebNotices();
 }
 
 void RegisterUI::recieveThreadMessage(ThreadMessage& message) {

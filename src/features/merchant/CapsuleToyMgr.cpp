@@ -19,6 +19,14 @@ constexpr Refusal kRefusals[] = {{1, 66201}, {2, 66202}, {3, 66203}, {5, 66204},
 
 CapsuleToyUI* screen() { return uiMgr().find<CapsuleToyUI>(); }
 
+/// A draw of one machine.
+template <typename Request>
+void sendForKind(int kind) {
+  Request request;
+  request.kindId = kind;
+  Tcp::send(request);
+}
+
 /// Shows the refusal of a draw and gives the buttons back; false for a success.
 bool refused(int code) {
   if (code == 0) return false;
@@ -43,27 +51,16 @@ const GamePacketHandlers<hander_ack_capsuletoy_status, hander_ack_capsuletoy_get
 }  // namespace
 
 void CapsuleToyMgr::reqCapsuleToyStatus() {
-  mRequested = true;
+  // The hub's state keeps that the screen asked: only then does the answer build the screen.
+  if (FunnyActStateMgr* marks = fun::states()) marks->mIsCapsuleReq = true;
   Tcp::send(req_capsuletoy_status());
 }
 
-void CapsuleToyMgr::reqGetFreeCapsuleToy(int kind) {
-  req_capsuletoy_get_egg request;
-  request.kindId = kind;
-  Tcp::send(request);
-}
+void CapsuleToyMgr::reqGetFreeCapsuleToy(int kind) { sendForKind<req_capsuletoy_get_egg>(kind); }
 
-void CapsuleToyMgr::reqBuyCapsuleToy(int kind) {
-  req_capsuletoy_buy_egg request;
-  request.kindId = kind;
-  Tcp::send(request);
-}
+void CapsuleToyMgr::reqBuyCapsuleToy(int kind) { sendForKind<req_capsuletoy_buy_egg>(kind); }
 
-void CapsuleToyMgr::reqQzCapsuleToy(int kind) {
-  req_capsuletoy_buy_n_egg request;
-  request.kindId = kind;
-  Tcp::send(request);
-}
+void CapsuleToyMgr::reqQzCapsuleToy(int kind) { sendForKind<req_capsuletoy_buy_n_egg>(kind); }
 
 int CapsuleToyMgr::presentProgress(int bought, int step) {
   if (step <= 0) return 0;
@@ -95,7 +92,8 @@ void CapsuleToyMgr::ackCapsuleToyStatus(const ack_capsuletoy_status& answer) {
     }
   }
   CapsuleToyUI* open = screen();
-  if (mRequested && open) {
+  const FunnyActStateMgr* marks = fun::states();
+  if (marks && marks->mIsCapsuleReq && open) {
     open->initControl();
     if (const CapsuleToyInfo* present = getInfoVec(kPresentKind)) {
       open->showPresentBuyTimes(kPresentKind, presentProgress(present->hasBuyTimes, present->presentStep));

@@ -67,5 +67,4 @@ class CapsuleToyMgr {
   static bool presentDue(int bought, int step, int received);
 
   static inline std::vector<std::unique_ptr<CapsuleToyInfo>> mInfoVec;
-  static inline bool mRequested = false;  ///< the screen asked for the state, and its answer builds the screen
 };

@@ -55,6 +55,7 @@ enum TextId {
 constexpr Point kAwardParking{300000, 300000};
 constexpr Color kRed{255, 0, 0};
 constexpr int kDimOpacity = 180;
+constexpr float kWordGap = 8;
 
 std::string timerKey(int type) { return Utils::makeStr("updateType%dTime", type); }
 
@@ -272,12 +273,13 @@ void CapsuleToyUI::showAwardStr(int itemId, int count) {
   Label& name = addLabel(*mEffectNode, item ? item->ReadStr("name") : std::string(), 26, {},
                          UIMgr::getColorfromInI(item ? item->qua : 0));
   Label& amount = addLabel(*mEffectNode, Utils::makeStr("x%d", count), 26);
-  const float w1 = got.getContentSize().width;
-  const float w2 = name.getContentSize().width;
+  // The caption and the name centred as a pair, the count to their right, a space between each.
+  const float w1 = got.getContentSize().width + kWordGap;
+  const float w2 = name.getContentSize().width + kWordGap;
   const float w3 = amount.getContentSize().width;
   const float pair = w1 + w2;
-  got.setPosition({w1 / 2 - pair / 2, 0});
-  name.setPosition({w1 + w2 / 2 - pair / 2, 0});
+  got.setPosition({(w1 - kWordGap) / 2 - pair / 2, 0});
+  name.setPosition({w1 + (w2 - kWordGap) / 2 - pair / 2, 0});
   amount.setPosition({w1 + w2 + w3 / 2 - pair / 2, 0});
   Node& icon = addNode(*mEffectNode, {0, 90}, kIconNode);
   addSprite(icon, "BagGrid.png").setDepth(2);

@@ -69,6 +69,7 @@ void hander_ack_answer_select(const ack_answer_select& answer) {
 }
 
 void hander_ack_answer_questionchange(const ack_answer_questionchange& answer) {
+  if (DailyAnswer* screen = quizScreen()) screen->changeAnswered();
   if (answer.errorCode >= 1 && answer.errorCode <= kChangeRefusals) {
     return prompt(kTextFirstChangeRefusal + answer.errorCode - 1);
   }

@@ -221,7 +221,12 @@ void DailyAnswer::onMenuItemCommitClicked() {
   mSelectedAnswer = 0;
 }
 
-void DailyAnswer::onMenuItemChangeQuestionClicked() { quiz().reqChangeQuestion(); }
+void DailyAnswer::onMenuItemChangeQuestionClicked() {
+  // A second tap before the answer would pay for a second change and skip the question it brings.
+  if (mChangePending) return;
+  mChangePending = true;
+  quiz().reqChangeQuestion();
+}
 
 void DailyAnswer::flashTip(const std::string& text, Color colour, float seconds) {
   Label& tip = label(kStatusPanel, kTip);

@@ -26,6 +26,8 @@ class DailyAnswer : public UILayer {
   void setAward(int score, int seconds, int resultNumber);
   void setItemAward(int score);
   void stopTimer();
+  /// The server has answered a change of question; the next one may be asked.
+  void changeAnswered() { mChangePending = false; }
 
   /// The choice selected, numbered as the table orders them, from 1; 0 for none.
   int selectedAnswer() const { return mSelectedAnswer; }
@@ -45,6 +47,7 @@ class DailyAnswer : public UILayer {
 
   std::vector<std::string> mChoices;
   int mSelectedAnswer = 0;
+  bool mChangePending = false;  ///< a change was asked and its answer has not come
 };
 
 /// The three awards for taking the quiz on several days: their progress, what each gives, and the claim buttons.

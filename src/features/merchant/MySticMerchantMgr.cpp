@@ -361,6 +361,7 @@ void MySticMerchantMgr::ackMysteriousDrawingDada(const ack_buyMysterious_printbu
 
 void MySticMerchantMgr::ackMysteriousPrintExchangeData(const ack_buyMysterious_printbuy_buyprint& message) {
   MySticMerchantUI* open = screen();
+  if (open) open->printAnswered();
   if (message.errorCode == 0) {
     if (open) {
       open->mPrintPoints = message.printPoints;

@@ -580,25 +580,27 @@ void MySticMerchantUI::isOpenPrintExchangeShop() {
 }
 
 int MySticMerchantUI::getGoldDrawing(int item) {
-  std::set<int> visited;
-  searchDrawing(item, visited);
+  std::set<int> way;
+  searchDrawing(item, way);
   return mFoundDrawing;
 }
 
-void MySticMerchantUI::searchDrawing(int item, std::set<int>& visited) {
+void MySticMerchantUI::searchDrawing(int item, std::set<int>& way) {
   mFoundDrawing = 0;
   const int recipe = ItemCfg::readInt(item, "upgprint", 0);
-  // An upgrade chain that leads back to an item searched already ends there, rather than going round for ever.
-  if (recipe <= 0 || !visited.insert(item).second) return;
+  // An upgrade chain that leads back to an item on the way to it ends there, rather than going round for ever. Only
+  // the way counts: another drawing of the same row follows the chain again as far as the first one did.
+  if (recipe <= 0 || !way.insert(item).second) return;
   const MaterialData materials = BagTools::getMaterialFromInI(recipe, item);
   for (const MatElement& material : materials.materials) {
     if (ItemCfg::readInt(material.itemId, "type", 0) != kDrawingType) continue;
     if (ItemCfg::readInt(material.itemId, "qua", 0) >= mMinPrintQuality) {
       mFoundDrawing = material.itemId;
     } else {
-      searchDrawing(materials.targetId, visited);
+      searchDrawing(materials.targetId, way);
     }
   }
+  way.erase(item);
 }
 
 void MySticMerchantUI::removeDrawingView() {
@@ -684,6 +686,8 @@ void MySticMerchantUI::onPointAndClickCallBack(ScrollViewBase*, int index, engin
 }
 
 void MySticMerchantUI::onMenuItemShoppingClicked() {
+  // The dialog stays open until the answer: a second tap meanwhile would buy the print twice.
+  if (mPrintPending) return;
   int part = 0;
   for (const DrawingPropsInfo& pair : mDrawingPairs) {
     if (pair.printItemId == mChosenDrawing) part = ItemCfg::readInt(pair.equipItemId, "part", 0);
@@ -693,6 +697,7 @@ void MySticMerchantUI::onMenuItemShoppingClicked() {
   request.printId = mChosenDrawing;
   request.count = 1;
   Tcp::send(request);
+  mPrintPending = true;
 }
 
 void MySticMerchantUI::onMenuItemShoppingEscClicked() {

@@ -72,6 +72,8 @@ class MySticMerchantUI : public UILayer, public ScrollBaseDelegate {
 
   /// "hh:mm:ss"; a negative count reads 00:00:00.
   static std::string paserTime(int seconds);
+  /// The server has answered the print purchase; the next one may be sent.
+  void printAnswered() { mPrintPending = false; }
 
   int mPrintPoints = 0;
   int mMinPrintQuality = 5;
@@ -111,7 +113,7 @@ class MySticMerchantUI : public UILayer, public ScrollBaseDelegate {
   /// The count that the open dialog chose, closing it; 0 from the shopping dialog.
   int closeDialogs();
   std::string descriptionOf(const MysteriousInfo& info) const;
-  void searchDrawing(int item, std::set<int>& visited);
+  void searchDrawing(int item, std::set<int>& way);
 
   MysticalShopPropsContainer* mPropsContainer = nullptr;
   int mPageCount = 0;
@@ -125,6 +127,7 @@ class MySticMerchantUI : public UILayer, public ScrollBaseDelegate {
   std::vector<int> mDrawingIds;
   int mFoundDrawing = 0;
   int mChosenDrawing = 0;
+  bool mPrintPending = false;  ///< a print purchase was sent and its answer has not come
   std::vector<DrawingPropsInfo> mDrawingPairs;
 
   engine::Label* lblUpdateTime = nullptr;

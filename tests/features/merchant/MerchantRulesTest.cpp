@@ -212,7 +212,9 @@ class PrintSearch : public testing::Test {
                 "[1]\ntype=1\nupgprint=10\n[2]\ntype=1\nupgprint=11\n[3]\ntype=1\nupgprint=12\n[4]\ntype=1\n"
                 "[5]\ntype=6\nqua=1\n[7]\ntype=6\nqua=6\n"
                 "[10]\ntarid=2\nmatcount=2\nmat1=1\nmat2=5\n[11]\ntarid=1\nmatcount=1\nmat1=5\n"
-                "[12]\ntarid=4\nmatcount=2\nmat1=5\nmat2=7\n");
+                "[12]\ntarid=4\nmatcount=2\nmat1=5\nmat2=7\n"
+                // 6 has two low drawings, each of which sends the search on to 3.
+                "[6]\ntype=1\nupgprint=13\n[13]\ntarid=3\nmatcount=2\nmat1=5\nmat2=8\n[8]\ntype=6\nqua=2\n");
     ItemCfg::load(files.write("item.ini", "[gear]\nidinterval=1-100\n"));
   }
 
@@ -226,6 +228,7 @@ TEST_F(PrintSearch, ALoopingUpgradeChainEndsAndALaterDrawingOfTheRowWins) {
   EXPECT_EQ(shop.getGoldDrawing(1), 0) << "1 needs 2's drawing, 2 needs 1's: the search stops where it began";
   EXPECT_EQ(shop.getGoldDrawing(3), 7);
   EXPECT_EQ(shop.getGoldDrawing(4), 0) << "no upgrade";
+  EXPECT_EQ(shop.getGoldDrawing(6), 7) << "the second low drawing follows the chain as far as the first did";
   shop.mMinPrintQuality = 1;
   EXPECT_EQ(shop.getGoldDrawing(1), 5) << "an item is never its own material";
 }

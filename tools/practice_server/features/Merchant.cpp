@@ -29,6 +29,8 @@ enum PriceKind { kDiamonds = 1, kGold = 2 };
 enum PrintError { kNotAPrint = 540, kTooFewPoints = 541 };
 
 constexpr int kStartingPrintPoints = 120;
+/// More than the quantity dialog ever asks for at once, and few enough that no price or cost of it overflows.
+constexpr int kMostAtOnce = 9999;
 constexpr int kPrintType = 6;
 
 Json::Value& merchantOf(Character& character) { return character.saved["merchant"]; }
@@ -165,6 +167,17 @@ int boughtOf(Character& character, const char* counter, int goodsId) {
   return merchantOf(character)[counter][std::to_string(goodsId)].asInt();
 }
 
+/// Whether `count` more of an offer would pass what one character may have of it; a limit of 0 is none.
+bool pastLimit(Character& character, const char* counter, int goodsId, int limit, int count) {
+  return limit > 0 && boughtOf(character, counter, goodsId) + count > limit;
+}
+
+/// Counts what the character has of an offer that has a limit.
+void countBought(Character& character, const char* counter, int goodsId, int limit, int count) {
+  if (limit > 0)
+    merchantOf(character)[counter][std::to_string(goodsId)] = boughtOf(character, counter, goodsId) + count;
+}
+
 void specialGoods(Session& session, const req_buyMysterious_special_goods_list&) {
   ack_buyMysterious_special_goods_list answer;
   std::vector<const MysteriousTimeGoodsDef*> offers;
@@ -193,14 +206,14 @@ void specialBought(Session& session, const req_buyMysterious_special_list&) {
 void buySpecial(Session& session, const req_buyMysterious_special_goods& request) {
   Character& character = session.character();
   const MysteriousTimeGoodsDef* row = table().getMysteriousTimeGoodsDef(request.goodsId);
-  const int count = std::max(request.count, 1);
+  const int count = std::clamp(request.count, 1, kMostAtOnce);
   ack_buyMysterious_special_goods answer;
   answer.goodsId = request.goodsId;
   answer.count = count;
   const std::int64_t price = row ? static_cast<std::int64_t>(row->consume) * count : 0;
   if (!row || row->id != request.itemId) {
     answer.errorCode = kOfferEnded;
-  } else if (row->limit_num > 0 && boughtOf(character, "special", row->index) + count > row->limit_num) {
+  } else if (pastLimit(character, "special", row->index, row->limit_num, count)) {
     answer.errorCode = kSoldOut;
   } else if ((row->type == kDiamonds ? character.rmb : character.gold) < price) {
     answer.errorCode = row->type == kDiamonds ? kTooFewDiamonds : kTooLittleGold;
@@ -208,9 +221,7 @@ void buySpecial(Session& session, const req_buyMysterious_special_goods& request
     answer.errorCode = kBagFull;
   } else {
     pay(session, row->type, price);
-    if (row->limit_num > 0) {
-      merchantOf(character)["special"][std::to_string(row->index)] = boughtOf(character, "special", row->index) + count;
-    }
+    countBought(character, "special", row->index, row->limit_num, count);
   }
   session.send(answer);
 }
@@ -243,7 +254,7 @@ void exchangeBought(Session& session, const req_buyMysterious_exchange_list&) {
 void exchange(Session& session, const req_buyMysterious_exchange_goods& request) {
   Character& character = session.character();
   const MysteriousExchangeDef* row = table().getExchangeGoods(request.goodsId);
-  const int count = std::max(request.count, 1);
+  const int count = std::clamp(request.count, 1, kMostAtOnce);
   ack_buyMysterious_exchange_goods answer;
   answer.goodsId = request.goodsId;
   answer.count = count;
@@ -251,15 +262,15 @@ void exchange(Session& session, const req_buyMysterious_exchange_goods& request)
     answer.errorCode = kNoExchange;
   } else if (!row->lvl.contains(character.level)) {
     answer.errorCode = kWrongLevel;
-  } else if (row->limit_num > 0 && boughtOf(character, "exchange", row->index) + count > row->limit_num) {
+  } else if (pastLimit(character, "exchange", row->index, row->limit_num, count)) {
     answer.errorCode = kNoneLeft;
   } else if (!takeItems(session, {{row->exchange_id, row->num * count}})) {
     answer.errorCode = kTooFewItems;
   } else if (!giveItems(session, {{row->id, count}})) {
     giveItems(session, {{row->exchange_id, row->num * count}});
     answer.errorCode = kExchangeBagFull;
-  } else if (row->limit_num > 0) {
-    merchantOf(character)["exchange"][std::to_string(row->index)] = boughtOf(character, "exchange", row->index) + count;
+  } else {
+    countBought(character, "exchange", row->index, row->limit_num, count);
   }
   session.send(answer);
 }
