@@ -73,6 +73,15 @@ class FirstFrame : public test::Journey {
     enterTown();
     mWindow = engine::Window::open("first-frame", kWindow, engine::Window::Mode::OffScreen);
     ASSERT_TRUE(mWindow) << "there is no OpenGL ES 2";
+    // The client prepares the renderer's states between the frames of its logo, long before the town.
+    double warmingCpu = 0;
+    const double warming = timed(
+        [&] {
+          while (mWindow->getRenderer().warmUp()) {
+          }
+        },
+        &warmingCpu);
+    std::printf("%-12s preparing the renderer's states: %6.1f ms, processor %6.1f ms\n", screen, warming, warmingCpu);
     if (before) before();
     for (int frame = 0; frame < kWarmTownFrames; ++frame) frameAndDraw();
     std::vector<double> town;

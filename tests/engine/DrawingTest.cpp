@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <thread>
+
 #include "engine/files/FileUtils.h"
+#include "engine/render/GlRenderer.h"
 #include "engine/scene/ClipNode.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/sprites/FrameCache.h"
@@ -142,6 +146,103 @@ TEST_F(DrawingTest, ParticlesLiveOutTheirTimeAndLeave) {
   EXPECT_NEAR(sparks->getParticleCount(), 20, 2);
   run(1);
   EXPECT_FALSE(sparks);
+}
+
+/// A picture over the whole window, once its pixels are known to be opaque, leaves what it hides out of the frame,
+/// and the frame looks as it did.
+TEST_F(DrawingTest, APictureOverTheWholeWindowHidesWhatIsUnderIt) {
+  Image cover = Image::blank(200, 100);
+  for (std::size_t pixel = 0; pixel < cover.rgba.size(); pixel += 4) {
+    cover.rgba[pixel] = static_cast<std::uint8_t>(pixel / 4 % 200);
+    cover.rgba[pixel + 1] = static_cast<std::uint8_t>(pixel / 800);
+    cover.rgba[pixel + 3] = kOpaque;
+  }
+  cover.savePng(folder.path() / "cover.png");
+  cover.rgba[3] = 0;
+  cover.savePng(folder.path() / "holed.png");
+
+  struct Case {
+    const char* what;
+    const char* image;
+    std::function<void(Sprite&)> change;
+    bool hides;
+  };
+  const Case cases[] = {
+      {"opaque", "cover.png", [](Sprite&) {}, true},
+      {"grey", "cover.png", [](Sprite& sprite) { sprite.setGrey(true); }, true},
+      {"tinted", "cover.png", [](Sprite& sprite) { sprite.setColor(kYellow); }, true},
+      {"a clear pixel", "holed.png", [](Sprite&) {}, false},
+      {"faded", "cover.png", [](Sprite& sprite) { sprite.setOpacity(254); }, false},
+      {"added", "cover.png", [](Sprite& sprite) { sprite.setBlend(kBlendAdditive); }, false},
+      {"a point short", "cover.png", [](Sprite& sprite) { sprite.setPositionX(0.5f); }, false},
+      {"clipped", "cover.png",
+       [this](Sprite& sprite) {
+         const Handle<Sprite> held(&sprite);
+         sprite.removeFromParent();
+         put(make<ClipNode>(Size(200, 100)), {0, 0})->addChild(&sprite);
+       },
+       false},
+  };
+  for (const auto& [what, image, change, hides] : cases) {
+    scene().removeAllChildren();
+    TextureCache::get().removeAll();
+    box(kRed, {0, 0, 50, 50});
+    put(make<Sprite>("tiles.png"), {60, 0})->setBlend(kBlendAdditive);
+    auto* picture = put(make<Sprite>(image), {0, 0});
+    change(*picture);
+    box(kBlue, {10, 10, 20, 20});
+    const Image first = screenshot();  // the pixels are made in this one
+    const int before = director().getStats().drawCalls;
+    const Image second = screenshot();
+    EXPECT_EQ(second.rgba, first.rgba) << what;
+    EXPECT_EQ(test::colorAt(second, {15, 15}), kBlue) << what;
+    if (hides) {
+      EXPECT_EQ(director().getStats().drawCalls, 2) << what;
+    } else {
+      EXPECT_EQ(director().getStats().drawCalls, before) << what;
+    }
+  }
+}
+
+/// Pictures decoded on another thread, ahead or side by side in one frame, are the pictures decoded in the frame.
+TEST_F(DrawingTest, PicturesDecodedAheadOrSideBySideAreTheSame) {
+  box(kWhite, {0, 0, 200, 100});
+  TextureCache::get().prepare("tiles.png");
+  TextureCache::get().prepare("absent.png");  // not a file: nothing happens
+  EXPECT_EQ(TextureCache::get().find("absent.png"), nullptr);
+  put(make<Sprite>("tiles.png"), {0, 0});
+  folder.write("other.png", folder.read("tiles.png"));
+  for (const float x : {30.f, 60.f}) put(make<Sprite>("other.png"), {x, 0})->setFlipX(x > 50);
+  expectPixels({{{5, 15}, kRed}, {{5, 5}, kBlue}, {{35, 15}, kRed}, {{65, 15}, kGreen}, {{75, 5}, kBlue}});
+
+  // A texture whose pixels are made on the main thread only is never made ahead.
+  std::thread::id maker;
+  auto* texture = make<Texture>(Size(1, 1), [&maker] {
+    maker = std::this_thread::get_id();
+    return Image::blank(1, 1);
+  });
+  texture->makePixelsAhead();
+  EXPECT_EQ(texture->makePixels().rgba.size(), 4U);
+  EXPECT_EQ(maker, std::this_thread::get_id());
+}
+
+/// Preparing every state of the renderer ahead changes no frame, and ends.
+TEST_F(DrawingTest, WarmingTheRendererUpChangesNoFrame) {
+  put(make<Sprite>("tiles.png"), {0, 0})->setBlend(kBlendAdditive);
+  put(make<Sprite>("tiles.png"), {30, 0})->setGrey(true);
+  box(kRed, {-100, -100, 400, 400}, put(make<ClipNode>(Size(20, 20)), {60, 0}));
+  auto* source = make<Sprite>("tiles.png");
+  source->setPosition(10, 10);
+  put(make<RenderTexture>(Size(30, 30)), {100, 0})->paint(*source);
+  step();
+  const Image cold = screenshot();
+  GlRenderer* renderer = this->renderer();
+  ASSERT_NE(renderer, nullptr);
+  int steps = 1;
+  for (; renderer->warmUp(); ++steps) ASSERT_LT(steps, 1000);
+  EXPECT_GT(steps, 1);
+  EXPECT_FALSE(renderer->warmUp());
+  EXPECT_EQ(screenshot().rgba, cold.rgba);
 }
 
 TEST_F(DrawingTest, BadFilesAreNamedAndShowAFallback) {

@@ -5,6 +5,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/layout/LayoutOwner.h"
 #include "engine/layout/LayoutReader.h"
+#include "engine/layout/Theme.h"
 #include "engine/layout/Timelines.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
@@ -98,6 +99,19 @@ TEST_F(Layout, StylesApplyInOrderAndFillTheirTemplates) {
   EXPECT_EQ(findByTags(root, {2})->getColor(), Color(1, 2, 3));
   EXPECT_THAT(test::visibleTexts(root), ElementsAre("text 7", "a\nb", "First", "No. 2"));
   EXPECT_EQ(findByTags(root, {3, 2}), nullptr);
+}
+
+TEST_F(Layout, AStyleNamesTheImagesOfItsChildrenAndOfTheirStyles) {
+  folder.write("Themed.layout", R"(<layer>
+    <style name="back" image="back.png" cover="true"/>
+    <style name="screen" image="frame.png"><sprite style="back"/><node><sprite image="icon.png"/></node></style>
+  </layer>)");
+  std::optional<LayoutElement> root = LayoutElement::load("Themed.layout");
+  ASSERT_TRUE(root);
+  Theme theme;
+  theme.learn(*root);
+  EXPECT_THAT(theme.imagesOf("screen"), ElementsAre("frame.png", "back.png", "icon.png"));
+  EXPECT_THAT(theme.imagesOf("back"), ElementsAre("back.png"));
 }
 
 TEST_F(Layout, ACaptionShrinksToFitItsButton) {

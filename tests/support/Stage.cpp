@@ -104,12 +104,17 @@ void Stage::pressEditKey(engine::EditKey key) {
 }
 
 engine::Image Stage::screenshot() {
+  engine::GlRenderer* drawing = renderer();
+  if (!drawing) return {};
+  director().draw(*drawing);
+  return drawing->readFrame(director().getFrameSize());
+}
+
+engine::GlRenderer* Stage::renderer() {
   const engine::Size pixels = director().getFrameSize();
   if (mWindow && mWindow->getPixelSize() != pixels) mWindow.reset();
   if (!mWindow) mWindow = engine::Window::open("stage", pixels, engine::Window::Mode::OffScreen);
-  if (!mWindow) return {};
-  director().draw(mWindow->getRenderer());
-  return mWindow->getRenderer().readFrame(pixels);
+  return mWindow ? &mWindow->getRenderer() : nullptr;
 }
 
 void Stage::savePng(const std::string& path) {

@@ -13,8 +13,9 @@
 #include "engine/scene/Scene.h"
 
 namespace engine {
+class GlRenderer;
 class Window;
-}
+}  // namespace engine
 
 namespace test {
 
@@ -68,6 +69,8 @@ class Stage {
 
   /// What OpenGL draws of the scene now.
   engine::Image screenshot();
+  /// The renderer of the screenshots, its window opened if need be; null without OpenGL.
+  engine::GlRenderer* renderer();
   /// Saves a screenshot, making folders as needed. A relative path is taken from screenshots/ in the build folder.
   void savePng(const std::string& path);
 

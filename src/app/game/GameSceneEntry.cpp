@@ -21,6 +21,7 @@
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
+#include "engine/layout/Theme.h"
 #include "engine/sprites/TextureCache.h"
 #include "features/autotest/AutoTestUI.h"
 #include "features/dungeon/DefendStatueMgr.h"
@@ -231,6 +232,12 @@ std::vector<std::string> skeletonsToPreload(const MainRole& mainRole) {
   return {files.begin(), files.end()};
 }
 
+/// The pictures that every full screen shows, decoded while the player is in town rather than when a screen first
+/// opens.
+void prepareScreenImages() {
+  for (const std::string& image : engine::Theme::load().imagesOf("screen")) engine::TextureCache::get().prepare(image);
+}
+
 }  // namespace
 
 void Game::enterScene(int sceneId, Point point) {
@@ -337,6 +344,7 @@ void Game::realyEnterScene() {
 
   GxConnectionData::clearUnuseSkeletonData();
   engine::TextureCache::get().removeUnused();
+  if (type == SceneType::Town) prepareScreenImages();
   GameMgr::EndLoading();
   if (type == SceneType::GuildTreasureFight) startFighting();
   enterCopyPreloadingXml();

@@ -96,6 +96,13 @@ bool saveScreenshot(Window& window, const std::string& file) {
 /// A run without a window has no events to pump, but SDL still turns SIGTERM and SIGINT into a quit event.
 bool quitRequested() { return SDL_WasInit(SDL_INIT_EVENTS) != 0 && SDL_QuitRequested(); }
 
+/// Spends the wait for the next frame, and at least one step a frame, preparing the states that a later frame may
+/// bring, so that the first screens after the logo do not stall on them.
+void warmUpUntil(GlRenderer& renderer, Clock::time_point nextFrame) {
+  while (renderer.warmUp() && Clock::now() < nextFrame) {
+  }
+}
+
 }  // namespace
 
 int Application::run(const Options& options) {
@@ -149,6 +156,7 @@ void Application::runFrames(Window* window, int frames) {
     }
     const auto interval = std::chrono::duration_cast<Clock::duration>(Seconds(director.getAnimationInterval()));
     nextFrame = std::max(nextFrame + interval, Clock::now());
+    if (window) warmUpUntil(window->getRenderer(), nextFrame);
     std::this_thread::sleep_until(nextFrame);
   }
 }

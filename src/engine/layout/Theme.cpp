@@ -92,6 +92,19 @@ void Theme::inherit(LayoutElement& element, const LayoutElement& style, Inherita
   seen.open.pop_back();
 }
 
+std::vector<std::string> Theme::imagesOf(const std::string& style) const {
+  std::vector<std::string> images;
+  const auto collect = [&](const auto& self, LayoutElement element) -> void {
+    apply(element);
+    if (element.has("image")) images.push_back(element.text("image"));
+    for (const LayoutElement& child : element.children) self(self, child);
+  };
+  LayoutElement element;
+  element.attributes["style"] = style;
+  collect(collect, element);
+  return images;
+}
+
 Color Theme::color(const LayoutElement& element, const std::string& key, Color fallback) const {
   if (!element.has(key)) return fallback;
   const auto named = mColors.find(element.text(key));

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/layout/LayoutElement.h"
@@ -19,6 +20,9 @@ class Theme {
 
   /// Gives the element the attributes and the children of its styles.
   void apply(LayoutElement& element) const;
+
+  /// The images that an element of the style shows, its children's included.
+  std::vector<std::string> imagesOf(const std::string& style) const;
 
   Color color(const LayoutElement& element, const std::string& key, Color fallback = color::kWhite) const;
 

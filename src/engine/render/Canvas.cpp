@@ -22,6 +22,16 @@ Rect boundsOf(const Quad& quad) {
   return {low, Size(high.x - low.x, high.y - low.y)};
 }
 
+/// Whether the quad is a rectangle upright on the canvas that covers all of `size`.
+bool coversAll(const Quad& quad, Size size) {
+  const auto& [lowLeft, lowRight, highLeft, highRight] = quad;
+  const bool upright = lowLeft.position.x == highLeft.position.x && lowRight.position.x == highRight.position.x &&
+                       lowLeft.position.y == lowRight.position.y && highLeft.position.y == highRight.position.y;
+  const Rect bounds = boundsOf(quad);
+  return upright && bounds.minX() <= 0 && bounds.minY() <= 0 && bounds.maxX() >= size.width &&
+         bounds.maxY() >= size.height;
+}
+
 }  // namespace
 
 Brush Brush::tinted(Color tint, int alpha) const {
@@ -116,6 +126,11 @@ void Canvas::popClip() {
 }
 
 void Canvas::append(const Quad& quad, Texture* texture, Blend blend, bool grey) {
+  // What an opaque picture over the whole canvas hides need not be painted: it would leave no trace.
+  if (hidesAll(quad, texture, blend)) {
+    mList.quads.clear();
+    mList.batches.clear();
+  }
   const auto fits = [&](const Batch& batch) {
     return batch.texture == texture && batch.blend == blend && batch.grey == grey && batch.clipStep == mClipStep &&
            batch.clipLevel == mClipLevel && batch.quadCount < DrawList::kMaxQuadsPerBatch;
@@ -125,6 +140,13 @@ void Canvas::append(const Quad& quad, Texture* texture, Blend blend, bool grey) 
   }
   ++mList.batches.back().quadCount;
   mList.quads.push_back(quad);
+}
+
+bool Canvas::hidesAll(const Quad& quad, const Texture* texture, Blend blend) const {
+  const bool replaces = (blend == kBlendNormal || blend == Blend{BlendFactor::SourceAlpha, kBlendNormal.destination});
+  return mClipLevel == 0 && mClipStep == ClipStep::Draw && replaces && !mList.quads.empty() &&
+         std::all_of(quad.begin(), quad.end(), [](const Vertex& vertex) { return vertex.color.a == kOpaque; }) &&
+         (!texture || texture->isOpaque()) && coversAll(quad, mList.size);
 }
 
 }  // namespace engine

@@ -52,6 +52,8 @@ class Canvas {
  private:
   Rect visibleArea() const { return mClipLevel > 0 ? mClipBounds[mClipLevel - 1] : Rect({}, mList.size); }
   void append(const Quad& quad, Texture* texture, Blend blend, bool grey);
+  /// Whether the quad, drawn now, replaces every pixel of the canvas with its own.
+  bool hidesAll(const Quad& quad, const Texture* texture, Blend blend) const;
 
   DrawList mList;
   std::vector<Rect> mClipBounds;  // one for each open clip; nothing outside it can show

@@ -1,11 +1,16 @@
 #include "engine/render/GlRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include <GLES2/gl2.h>
 
 #include "engine/base/Diagnostics.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
@@ -131,6 +136,10 @@ void applyClip(const Batch& batch) {
   glStencilOp(GL_KEEP, GL_KEEP, draws ? GL_KEEP : lowers ? GL_REPLACE : GL_INCR);
 }
 
+void deleteTextures(std::span<const GLuint> names) {
+  glDeleteTextures(static_cast<GLsizei>(names.size()), names.data());
+}
+
 }  // namespace
 
 struct GlRenderer::Objects {
@@ -169,7 +178,100 @@ GlRenderer::GlRenderer() : mObjects(std::make_shared<Objects>()) {
   glDisable(GL_DITHER);
 }
 
+/// Every state that a draw list can bring, to be drawn once, a quad each, before a frame needs it. A software
+/// rasteriser compiles code the first time that it meets a combination of program, blend, stencil use, colour mask,
+/// target and texture shape (its sides a power of two or not), ten to twenty milliseconds each; left to the frames, a
+/// screen that brings several new ones stalls its first frame by that much.
+class GlRenderer::WarmUp {
+ public:
+  struct State {
+    Target target;
+    bool stencilled;  ///< a texture target with a stencil buffer; the window always has one
+    Batch batch;      ///< its texture is left null: `shape` chooses one
+    int shape;        ///< the texture of that index, or -1 for plain colour
+  };
+
+  WarmUp() {
+    for (std::size_t shape = 0; shape < kShapes.size(); ++shape) {
+      const auto [width, height] = kShapes[shape];
+      const std::vector<std::uint8_t> white(static_cast<std::size_t>(width * height * Image::kBytesPerPixel), 255);
+      mTextures[shape] = createTexture(width, height, white.data());
+    }
+    for (std::size_t target = 0; target < mTargets.size(); ++target) {
+      mTargets[target] = createTexture(kSide, kSide, nullptr);
+      glGenFramebuffers(1, &mFramebuffers[target]);
+      glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffers[target]);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mTargets[target], 0);
+    }
+    // The last framebuffer bound is the stencilled one.
+    glGenRenderbuffers(1, &mStencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, mStencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, kSide, kSide);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, mStencil);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+    listStates(Target::Window, false);
+    listStates(Target::Texture, true);
+    listStates(Target::Texture, false);
+  }
+
+  ~WarmUp() {
+    deleteTextures(mTextures);
+    deleteTextures(mTargets);
+    glDeleteFramebuffers(static_cast<GLsizei>(mFramebuffers.size()), mFramebuffers.data());
+    glDeleteRenderbuffers(1, &mStencil);
+  }
+
+  WarmUp(const WarmUp&) = delete;
+  WarmUp& operator=(const WarmUp&) = delete;
+
+  bool isDone() const { return mNext == mStates.size(); }
+  const State& next() { return mStates[mNext++]; }
+
+  GLuint framebufferFor(const State& state) const {
+    if (state.target == Target::Window) return 0;
+    return mFramebuffers[state.stencilled ? 1 : 0];
+  }
+  GLuint textureFor(const State& state, GLuint white) const { return state.shape < 0 ? white : mTextures[state.shape]; }
+
+  static constexpr int kSide = 4;
+
+ private:
+  struct Shape {
+    int width, height;
+  };
+  /// Sides of a power of two and not, in each of the four pairings.
+  static constexpr std::array<Shape, 4> kShapes{{{2, 2}, {3, 2}, {2, 3}, {3, 3}}};
+
+  void listStates(Target target, bool stencilled) {
+    // Raising and lowering the clip level needs a stencil buffer; a texture is given one only for a clipped drawing.
+    const bool clips = target == Target::Window || stencilled;
+    for (const auto& [step, level] :
+         {std::pair{ClipStep::Draw, 0}, std::pair{ClipStep::Draw, 1}, std::pair{ClipStep::Raise, 0}}) {
+      if (!clips && (level > 0 || step != ClipStep::Draw)) continue;
+      for (const bool grey : {false, true}) {
+        if (grey && step == ClipStep::Raise) continue;  // the shape's own program, grey or not
+        for (const Blend blend : {kBlendNormal, kBlendAdditive}) {
+          for (int shape = 0; shape < static_cast<int>(kShapes.size()); ++shape) {
+            mStates.push_back({target, stencilled, {{}, blend, grey, step, level}, shape});
+          }
+        }
+      }
+    }
+    // A clip is lowered by a plain quad of the normal blend.
+    if (clips) mStates.push_back({target, stencilled, {{}, kBlendNormal, false, ClipStep::Lower, 0}, -1});
+  }
+
+  std::array<GLuint, kShapes.size()> mTextures{};
+  std::array<GLuint, 2> mTargets{};
+  std::array<GLuint, 2> mFramebuffers{};
+  GLuint mStencil = 0;
+  std::vector<State> mStates;
+  std::size_t mNext = 0;
+};
+
 GlRenderer::~GlRenderer() {
+  mWarmUp.reset();
   for (const GLuint program : mObjects->programs) glDeleteProgram(program);
   glDeleteBuffers(1, &mObjects->vertices);
   glDeleteBuffers(1, &mObjects->indices);
@@ -182,10 +284,21 @@ void GlRenderer::render(const DrawList& list, Rect area) {
 }
 
 void GlRenderer::uploadTextures(const DrawList& list) {
-  for (const Batch& batch : list.batches) {
-    if (!batch.texture) continue;
-    const GlTexture* uploaded = GlTexture::of(*batch.texture);
-    if (!uploaded || uploaded->context.expired()) upload(*batch.texture);
+  const auto needsUpload = [](Texture& texture) {
+    const GlTexture* uploaded = GlTexture::of(texture);
+    return !uploaded || uploaded->context.expired();
+  };
+  // Several new pictures are decoded side by side, while the first ones are uploaded.
+  const auto firstNew = std::find_if(list.batches.begin(), list.batches.end(),
+                                     [&](const Batch& batch) { return batch.texture && needsUpload(*batch.texture); });
+  if (firstNew == list.batches.end()) return;
+  for (auto batch = std::next(firstNew); batch != list.batches.end(); ++batch) {
+    if (batch->texture && batch->texture != firstNew->texture && needsUpload(*batch->texture)) {
+      batch->texture->makePixelsAhead();
+    }
+  }
+  for (auto batch = firstNew; batch != list.batches.end(); ++batch) {
+    if (batch->texture && needsUpload(*batch->texture)) upload(*batch->texture);
   }
 }
 
@@ -252,11 +365,41 @@ void GlRenderer::paint(const DrawList& list, Rect area, Target target) {
 }
 
 void GlRenderer::applyState(const Batch& batch) {
+  applyState(batch, batch.texture ? GlTexture::of(*batch.texture)->name : mObjects->white);
+}
+
+void GlRenderer::applyState(const Batch& batch, unsigned textureName) {
   glUseProgram(mObjects->programs[batch.clipStep == ClipStep::Raise ? kShape : batch.grey ? kGrey : kPlain]);
-  glBindTexture(GL_TEXTURE_2D, batch.texture ? GlTexture::of(*batch.texture)->name : mObjects->white);
+  glBindTexture(GL_TEXTURE_2D, textureName);
   const BlendFactor source = batch.blend.source == BlendFactor::SourceAlpha ? BlendFactor::One : batch.blend.source;
   glBlendFunc(kFactors[static_cast<int>(source)], kFactors[static_cast<int>(batch.blend.destination)]);
   applyClip(batch);
+}
+
+bool GlRenderer::warmUp() {
+  if (!mWarmUp) {
+    if (mWarm) return false;
+    mWarmUp = std::make_unique<WarmUp>();
+  }
+  const WarmUp::State& state = mWarmUp->next();
+  glBindFramebuffer(GL_FRAMEBUFFER, mWarmUp->framebufferFor(state));
+  glViewport(0, 0, WarmUp::kSide, WarmUp::kSide);
+
+  constexpr auto side = static_cast<float>(WarmUp::kSide);
+  const Quad quad = quadOf(Rect(0, 0, side, side), {255, 255, 255, 255});
+  glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad.data(), GL_STREAM_DRAW);
+  applyState(state.batch, mWarmUp->textureFor(state, mObjects->white));
+  GLint program = 0;
+  glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+  glUniform4f(glGetUniformLocation(static_cast<GLuint>(program), "view"), 2 / side, 2 / side, -1, -1);
+  pointAttributesAt(0);
+  glDrawElements(GL_TRIANGLES, kIndicesPerQuad, GL_UNSIGNED_SHORT, nullptr);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+  if (!mWarmUp->isDone()) return true;
+  mWarmUp.reset();
+  mWarm = true;
+  return false;
 }
 
 Image GlRenderer::readFrame(Size pixels) const {

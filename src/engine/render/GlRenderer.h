@@ -21,9 +21,15 @@ class GlRenderer final : public Renderer {
   /// The frame that was just rendered.
   Image readFrame(Size pixels) const;
 
+  /// Draws, off the picture, one more of the states that a frame can bring, so that the driver has prepared it before
+  /// a frame needs it; a frame painted after this is as it would have been. Meant for the time between frames, from
+  /// the first one on. False once every state has been drawn.
+  bool warmUp();
+
  private:
   struct Objects;
   struct GlTexture;
+  class WarmUp;
   enum class Target { Window, Texture };
 
   void uploadTextures(const DrawList& list);
@@ -32,9 +38,12 @@ class GlRenderer final : public Renderer {
   /// Clears the whole target and paints `list` over `area` of it.
   void paint(const DrawList& list, Rect area, Target target);
   void applyState(const Batch& batch);
+  void applyState(const Batch& batch, unsigned textureName);
 
   /// Shared with the textures, which must not delete their names once the context has gone.
   std::shared_ptr<Objects> mObjects;
+  std::unique_ptr<WarmUp> mWarmUp;  ///< while the states are being drawn
+  bool mWarm = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
@@ -20,7 +21,10 @@ class Texture : public Ref {
     virtual ~Upload() = default;
   };
 
-  Texture(Size size, std::function<Image()> makePixels);
+  /// Where `makePixels` may run.
+  enum class Maker { MainThread, AnyThread };
+
+  Texture(Size size, std::function<Image()> makePixels, Maker maker = Maker::MainThread);
   /// A texture whose pixels are what `drawing` draws.
   Texture(Size size, const DrawList& drawing);
   ~Texture() override;
@@ -29,14 +33,28 @@ class Texture : public Ref {
 
   /// Null unless the texture was made from a drawing.
   const DrawList* getDrawing() const { return mDrawing.get(); }
+  /// The pixels: those made ahead, once they are ready, or else made now.
   Image makePixels() const;
+  /// Starts making the pixels on a thread of their own, unless they are being made or have been or may be made only on
+  /// the main thread, so that a renderer finds them ready.
+  void makePixelsAhead();
+  /// Whether every pixel is opaque; false until the pixels have been made.
+  bool isOpaque() const;
   std::unique_ptr<Upload>& upload() { return mUpload; }
 
  private:
+  struct Ahead;
+
+  /// Keeps the pixels made ahead, once they are ready; with `wait`, waits for them.
+  void collect(bool wait) const;
+
   Size mSize;
   std::function<Image()> mMakePixels;
+  Maker mMaker = Maker::MainThread;
   std::unique_ptr<DrawList> mDrawing;
   std::unique_ptr<Upload> mUpload;
+  mutable std::unique_ptr<Ahead> mAhead;  ///< while pixels made ahead wait for a renderer
+  mutable std::optional<bool> mOpaque;
 };
 
 }  // namespace engine

@@ -37,11 +37,20 @@ Texture* TextureCache::load(const std::string& file) {
     reportFault("the image \"{}\" is {}", file, bytes ? "corrupt" : "missing");
     return nullptr;
   }
-  return mTextures[file] = make<Texture>(*size, [file, encoded = std::move(*bytes)] {
-           std::optional<Image> image = Image::decode(encoded);
-           if (!image) reportFault("the image \"{}\" is corrupt", file);
-           return image ? std::move(*image) : placeholderPixels();
-         });
+  return mTextures[file] = make<Texture>(
+             *size,
+             [file, encoded = std::move(*bytes)] {
+               std::optional<Image> image = Image::decode(encoded);
+               if (!image) reportFault("the image \"{}\" is corrupt", file);
+               return image ? std::move(*image) : placeholderPixels();
+             },
+             Texture::Maker::AnyThread);
+}
+
+void TextureCache::prepare(const std::string& file) {
+  Texture* texture = find(file);
+  if (!texture && FileUtils::exists(file)) texture = load(file);
+  if (texture && !texture->upload()) texture->makePixelsAhead();
 }
 
 Texture* TextureCache::find(const std::string& file) const {

@@ -15,6 +15,9 @@ class TextureCache {
 
   /// The texture of an image file on the search paths. A missing or corrupt file is a fault, and gives null.
   Texture* load(const std::string& file);
+  /// Loads the texture of an image file, unless it is not a file on the search paths, and decodes it on a thread of its
+  /// own, so that the first frame that shows it does not wait for that.
+  void prepare(const std::string& file);
   /// Null unless it is loaded.
   Texture* find(const std::string& file) const;
 
