@@ -27,6 +27,7 @@
 #include "tcp/RequestLock.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
 
 using namespace testing;
 using test::Journey;
@@ -70,6 +71,25 @@ void openFromTheQuestPath(Journey& journey) {
   press(journey, "onMenuItemPathFindingClicked");
   journey.waitUntil([] { return screen() != nullptr; }, "the pet adventure");
   journey.waitForAnswers();
+}
+
+/// After the quest is accepted, the HUD points at the trials: the player taps the button that it leaves, looks at the
+/// trials, and goes on along the quest's path.
+void openFromTheGuidance(Journey& journey) {
+  engine::MenuItem* button = nullptr;
+  journey.waitUntil(
+      [&] {
+        auto* tip = test::findByType<ForceGuidanceTips>(*MainUI::current());
+        button = tip ? test::findByType<engine::MenuItem>(*tip) : nullptr;
+        return button && test::isOnScreen(*button);
+      },
+      "the HUD's guidance to the trials");
+  journey.stage().tap(button->convertToWorld(button->getContentSize().center()));
+  journey.waitUntil([] { return uiMgr().isOpen("OrdinaryActivityUI"); }, "the trials");
+  journey.waitForAnswers();
+  journey.stage().pressEditKey(engine::EditKey::Escape);
+  journey.waitUntil([] { return !uiMgr().isOpen("OrdinaryActivityUI"); }, "the close of the trials");
+  openFromTheQuestPath(journey);
 }
 
 bool panelIsOut() { return screen() && test::findByTags(*screen(), {kEntryPanel})->getPositionX() < 3000; }
@@ -424,7 +444,7 @@ TEST_F(Journey, PetActivityAdventureGuidesANewcomerFromTheQuestToTheEntry) {
   }
   waitUntil([] { return Game::mNewGuildMgr->mPetAdventureGuide; }, "the adventure's guidance");
 
-  openFromTheQuestPath(*this);
+  openFromTheGuidance(*this);
   // Step 1 points at the first copy; a tap there, or anywhere on the grid, opens it, with no pet preselected.
   const auto* grid = dynamic_cast<PetAdventureContainer*>(screen()->commonScrollView()->getContainer());
   ASSERT_NE(grid, nullptr);
