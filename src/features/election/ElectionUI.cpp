@@ -53,10 +53,10 @@ enum Text {
   kTextNoOffice = 68465,
   kTextVacant = 68466,
   kTextNoElection = 68470,
-  kTextDays = 69980,
-  kTextHours = 69981,
-  kTextMinutes = 69982,
-  kTextSeconds = 69983,
+  kTextDays = 69990,
+  kTextHours = 69991,
+  kTextMinutes = 69992,
+  kTextSeconds = 69993,
 };
 
 constexpr int kMostSeats = 5;
