@@ -295,6 +295,18 @@ TEST_F(Journey, MerchantRefusalLosesNothingAndOddListsHold) {
   press(*this, "onMenuItemNextClicked");
   EXPECT_EQ(pageLabel(), "0/0");
 
+  // Goods drawn anew while another page shows keep their countdown to the next drawing.
+  const std::size_t asked = server().received<req_mysterious_list>().size();
+  ack_mysterious_list soon;
+  soon.nextUpdateTime = 1;
+  server().push(soon);
+  waitUntil([&] { return server().received<req_mysterious_list>().size() >= asked + 2; }, "the goods drawn anew", 5);
+  waitForAnswers();
+  press(*this, "onMenuItemDiamondClicked");
+  waitForGoods(*this);
+  EXPECT_TRUE(shop()->isScheduled("countDown"));
+  press(*this, "onMenuItemOnsaleClicked");
+
   // A count beyond any that the dialog asks for costs more pelts than a bag holds, and nothing overflows.
   req_buyMysterious_exchange_goods greedy;
   greedy.goodsId = 1;

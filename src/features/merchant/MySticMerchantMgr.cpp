@@ -203,7 +203,11 @@ void MySticMerchantMgr::ackMysteriousList(int result, int nextUpdateTime, int up
     if (left != right) return left > right;
     return a.goodsId > b.goodsId;
   });
-  if (open && open->getCurrentProductType() == kNormal) open->initControl();
+  if (open && open->getCurrentProductType() == kNormal) {
+    open->initControl();
+  } else if (open) {
+    open->keepCountingDown();
+  }
 }
 
 void MySticMerchantMgr::ackUpMysteriousList(int result, int updateCount, int updateGold) {

@@ -267,6 +267,14 @@ void MySticMerchantUI::initControl() {
   uiMgr().closeCommonDialog();
   initRefreshBtn();
   initScrollView();
+  startCountdown();
+}
+
+void MySticMerchantUI::keepCountingDown() {
+  if (!isScheduled("countDown")) startCountdown();
+}
+
+void MySticMerchantUI::startCountdown() {
   const int seconds = merchant().getNextUpdateTime();
   if (lblUpdateTime) lblUpdateTime->setString(paserTime(seconds));
   merchant().setNextUpdateTime(seconds - 1);

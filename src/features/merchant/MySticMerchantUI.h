@@ -44,6 +44,8 @@ class MySticMerchantUI : public UILayer, public ScrollBaseDelegate {
   /// The tabs for `list`; a value outside 1 to 5 changes nothing.
   void setBtnEnable(int list);
   void initControl();
+  /// Goods drawn anew while another page shows: their countdown goes on, though no page is rebuilt.
+  void keepCountingDown();
   void initScrollView();
   void upMysteriousList();
   void buyGoodsSuccess();
@@ -100,6 +102,7 @@ class MySticMerchantUI : public UILayer, public ScrollBaseDelegate {
   void initRefreshBtn();
   void refreshGoldAndRmb();
   void refreshData();
+  void startCountdown();
   void changeUpdateTime();
   void reReqMysteriousList();
   void showPageMenuView(bool shown);
