@@ -458,6 +458,7 @@ TEST_F(Journey, GuildActivityScheduleLeadsToTheBossAndTheTraining) {
       press(*this, "onMenuItemRightClicked");
       stage().run(0.3f);
     }
+    stage().savePng("guild/schedule-" + std::to_string(type) + ".png");
     press(*this, "onMenuItemClicked", type);
     waitForAnswers();
   };
