@@ -458,6 +458,7 @@ TEST_F(Journey, GuildActivityScheduleLeadsToTheBossAndTheTraining) {
       press(*this, "onMenuItemRightClicked");
       stage().run(0.3f);
     }
+    stage().savePng("guild/schedule-" + std::to_string(type) + ".png");
     press(*this, "onMenuItemClicked", type);
     waitForAnswers();
   };
@@ -474,6 +475,17 @@ TEST_F(Journey, GuildActivityScheduleLeadsToTheBossAndTheTraining) {
   waitUntil([] { return boss() != nullptr; }, "the boss screen");
   waitForAnswers();
   EXPECT_EQ(hall(), nullptr) << "the record opens no hall over the boss";
+  // A feeding counts on the schedule.
+  press(*this, "onMenuItemRmbFeedClick");
+  press(*this, "onRmbFeed");
+  waitForAnswers();
+  EXPECT_THAT(sent<req_train_guild_boss>(*this), SizeIs(1));
+  int counted = 0;
+  server().withSession([&](practice::Session& session) {
+    counted = session.character().saved["welfare"]["schedule"]["done"][std::to_string(kScheduleBoss)].asInt();
+  });
+  EXPECT_EQ(counted, 1) << "the feeding counts on the schedule";
+  press(*this, "onRmbFeedClose");
   press(*this, "onMenuItemCloseClicked");
   press(*this, "onMenuItemCloseClicked");
   waitUntil([] { return hall() == nullptr; }, "the town again");

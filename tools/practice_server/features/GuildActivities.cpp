@@ -17,6 +17,7 @@
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Guilds.h"
 #include "practice_server/features/Sync.h"
+#include "practice_server/features/Welfare.h"
 #include "protocol/messages/Activity.h"
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/Guild.h"
@@ -181,6 +182,9 @@ void buyOccupied(Session& session, const req_guild_occupy_store_buy& request) {
   session.send(answer);
 }
 
+// The day's schedule counts these of the guild's activities.
+enum ScheduleType { kScheduleTraining = 15, kScheduleBoss = 20 };
+
 // The boss
 
 enum TrainError { kTrainNoneLeft = 1, kTrainNoItems = 2, kTrainNoDiamonds = 3, kTrainAtTop = 4, kTrainNoGuild = 5 };
@@ -246,6 +250,7 @@ void trainBoss(Session& session, const req_train_guild_boss& request) {
   if (answer.errorCode == 0) {
     guildOf(character)["bossExp"] = std::min(bossExp(character) + gain, bossCeiling(character));
     sendBossExp(session);
+    countScheduleActivity(session, kScheduleBoss);
   }
   session.send(answer);
 }
@@ -280,6 +285,7 @@ void enterTraining(Session& session, const req_enter_guild_train_room& request) 
     Json::Value& run = guildOf(character)["training"] = Json::Value(Json::objectValue);
     run["level"] = request.level;
     run["waves"] = 0;
+    countScheduleActivity(session, kScheduleTraining);
   }
   session.send(answer);
 }
