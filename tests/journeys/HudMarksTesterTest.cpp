@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/scene/Director.h"
 #include "engine/widgets/MenuItem.h"
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Days.h"
@@ -65,6 +66,19 @@ class ToolSwitch {
     AutoTestUI::mAutoPetEliteTag = 0;
   }
 };
+
+/// Whether the tip that says `text` lies between the window's edges.
+bool tipFitsTheWindow(Journey& journey, const std::string& text) {
+  for (engine::Node* root :
+       {static_cast<engine::Node*>(&journey.stage().scene()), &journey.stage().director().getSystemNode()}) {
+    if (engine::Node* tip = test::findByText(*root, text)) {
+      const engine::Rect box = tip->getWorldBoundingBox();
+      return box.minX() >= 0 && box.maxX() <= engine::winSize().width;
+    }
+  }
+  ADD_FAILURE() << "no tip says " << text;
+  return false;
+}
 
 bool testButtonShows() { return test::findByTags(*MainUI::current(), {9100, 8004, 8005})->isVisibleInTree(); }
 
@@ -361,12 +375,15 @@ engine::MenuItem& toolButton(const std::string& handler) {
 
 TEST_F(Journey, HudMarksTesterStrengthensAndPromotesTheWornGearOnTimers) {
   const ToolSwitch fresh;
+  // The narrowest window, where a long tip would run past both edges.
+  setWindowSize({960, 640});
   openTool(*this, {.level = 25});
   press(*this, "onMenuItemImproveTestClicked");
-  stage().savePng("autotest/growth.png");
+  stage().savePng("autotest/growth-960.png");
 
   press(*this, "onMenuItemStrongCliecked");
-  EXPECT_TRUE(shows("Strengthening every worn piece; this takes about 3 seconds, please wait..."));
+  EXPECT_TRUE(shows("Strengthening all worn gear, about 3 seconds..."));
+  EXPECT_TRUE(tipFitsTheWindow(*this, "Strengthening all worn gear, about 3 seconds..."));
   stage().run(0.5f);
   EXPECT_THAT(server().received<req_upgEquip>(), SizeIs(9 * 9)) << "the first nine batches go at once";
   stage().run(2.6f);
