@@ -164,7 +164,9 @@ TEST_F(Journey, HudMarksTesterWalksTheOrdinaryCopiesAndReportsTheirAwards) {
 
 TEST_F(Journey, HudMarksTesterButtonWaitsForTheServersSwitch) {
   const ToolSwitch fresh;
-  addCharacter({});
+  setWindowSize({960, 640});
+  // A hero far enough on to have the HUD's whole top row of buttons.
+  addCharacter({.level = 20});
   enterTown();
   EXPECT_FALSE(testButtonShows()) << "an ordinary account has no test tool";
 
@@ -179,6 +181,15 @@ TEST_F(Journey, HudMarksTesterButtonWaitsForTheServersSwitch) {
   server().push(open);
   waitForAnswers();
   EXPECT_TRUE(testButtonShows());
+  // In the narrowest window too, the button keeps clear of the HUD's other buttons.
+  auto& button = *test::findByTags(*MainUI::current(), {9100, 8004, 8005});
+  const engine::Rect box = button.getWorldBoundingBox();
+  for (engine::Node* node : test::allNodes(*MainUI::current())) {
+    if (node == &button || !dynamic_cast<engine::MenuItem*>(node) || !test::isOnScreen(*node)) continue;
+    EXPECT_FALSE(box.intersects(node->getWorldBoundingBox()))
+        << "the test button covers the button tagged " << node->getTag() << " at "
+        << node->getWorldBoundingBox().minX();
+  }
 }
 
 }  // namespace
