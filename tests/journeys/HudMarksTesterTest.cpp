@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/scene/Director.h"
 #include "engine/widgets/MenuItem.h"
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Days.h"
@@ -65,6 +66,19 @@ class ToolSwitch {
     AutoTestUI::mAutoPetEliteTag = 0;
   }
 };
+
+/// Whether the tip that says `text` lies between the window's edges.
+bool tipFitsTheWindow(Journey& journey, const std::string& text) {
+  for (engine::Node* root :
+       {static_cast<engine::Node*>(&journey.stage().scene()), &journey.stage().director().getSystemNode()}) {
+    if (engine::Node* tip = test::findByText(*root, text)) {
+      const engine::Rect box = tip->getWorldBoundingBox();
+      return box.minX() >= 0 && box.maxX() <= engine::winSize().width;
+    }
+  }
+  ADD_FAILURE() << "no tip says " << text;
+  return false;
+}
 
 bool testButtonShows() { return test::findByTags(*MainUI::current(), {9100, 8004, 8005})->isVisibleInTree(); }
 
@@ -150,7 +164,9 @@ TEST_F(Journey, HudMarksTesterWalksTheOrdinaryCopiesAndReportsTheirAwards) {
 
 TEST_F(Journey, HudMarksTesterButtonWaitsForTheServersSwitch) {
   const ToolSwitch fresh;
-  addCharacter({});
+  setWindowSize({960, 640});
+  // A hero far enough on to have the HUD's whole top row of buttons.
+  addCharacter({.level = 20});
   enterTown();
   EXPECT_FALSE(testButtonShows()) << "an ordinary account has no test tool";
 
@@ -165,6 +181,15 @@ TEST_F(Journey, HudMarksTesterButtonWaitsForTheServersSwitch) {
   server().push(open);
   waitForAnswers();
   EXPECT_TRUE(testButtonShows());
+  // In the narrowest window too, the button keeps clear of the HUD's other buttons.
+  auto& button = *test::findByTags(*MainUI::current(), {9100, 8004, 8005});
+  const engine::Rect box = button.getWorldBoundingBox();
+  for (engine::Node* node : test::allNodes(*MainUI::current())) {
+    if (node == &button || !dynamic_cast<engine::MenuItem*>(node) || !test::isOnScreen(*node)) continue;
+    EXPECT_FALSE(box.intersects(node->getWorldBoundingBox()))
+        << "the test button covers the button tagged " << node->getTag() << " at "
+        << node->getWorldBoundingBox().minX();
+  }
 }
 
 }  // namespace
@@ -361,12 +386,15 @@ engine::MenuItem& toolButton(const std::string& handler) {
 
 TEST_F(Journey, HudMarksTesterStrengthensAndPromotesTheWornGearOnTimers) {
   const ToolSwitch fresh;
+  // The narrowest window, where a long tip would run past both edges.
+  setWindowSize({960, 640});
   openTool(*this, {.level = 25});
   press(*this, "onMenuItemImproveTestClicked");
-  stage().savePng("autotest/growth.png");
+  stage().savePng("autotest/growth-960.png");
 
   press(*this, "onMenuItemStrongCliecked");
-  EXPECT_TRUE(shows("Strengthening every worn piece; this takes about 3 seconds, please wait..."));
+  EXPECT_TRUE(shows("Strengthening all worn gear, about 3 seconds..."));
+  EXPECT_TRUE(tipFitsTheWindow(*this, "Strengthening all worn gear, about 3 seconds..."));
   stage().run(0.5f);
   EXPECT_THAT(server().received<req_upgEquip>(), SizeIs(9 * 9)) << "the first nine batches go at once";
   stage().run(2.6f);
