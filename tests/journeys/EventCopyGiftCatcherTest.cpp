@@ -74,6 +74,7 @@ void tapCard(Journey& journey, int card) {
 
 /// Runs the hero under the lowest gift that scores, as a player would, until the game ends.
 void catchUntilTheEnd(Journey& journey) {
+  journey.reseed();
   for (int frame = 0; frame < 2000 && !settlement(); ++frame) {
     CatcherGiftBehaviour* play = CatcherGiftBehaviour::current();
     float target = Game::mMainRole->getPositionX();

@@ -456,6 +456,7 @@ void catchGifts(Journey& journey) {
   press(journey, "onEnterCopyClicked");
   journey.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::CatcherGiftCopy && FightingUI::current(); },
                     "the gift catcher's game");
+  journey.reseed();
   const auto settlement = [] { return uiMgr().find<FunPlaySettlementUI>(); };
   for (int frame = 0; frame < 2000 && !settlement(); ++frame) {
     float target = hero().getPositionX();

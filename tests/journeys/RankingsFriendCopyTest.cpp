@@ -1,13 +1,17 @@
 // A copy fought beside a friend's hero: from the hub's hired allies through the camp's popup and the team-up panel
 // into the camp with the chosen friend; the same friend refused the next time, with the reason and nothing sent; and
-// the dungeons that a friend's hero joins, reached from the hub.
+// the dungeons that a friend's hero joins, reached from the hub; and a won camp played again from the town.
 
 #include "app/game/Game.h"
 #include "common/Clock.h"
 #include "core/role/MainRole.h"
 #include "core/role/Role.h"
 #include "features/activity/ActivityUI.h"
+#include "features/copy/BattleSuccessUI.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/dailyschedule/DailyScheduleMgr.h"
+#include "features/dailyschedule/DailyScheduleUI.h"
+#include "features/dailyschedule/DailyTaskUI.h"
 #include "features/dungeon/DungeonsUI.h"
 #include "features/friendcopy/FriendCopyMgrs.h"
 #include "features/teamup/TeamTableView.h"
@@ -215,4 +219,81 @@ TEST_F(Journey, RankingsFriendCopyResetRefusedLosesNothing) {
   press(*this, "onGoLevelItemTouchUpInsideClicked", kBanditCamp);
   EXPECT_TRUE(shows("Your VIP level allows no more resets of team copies today."));
   EXPECT_TRUE(server().received<req_teamcopy_reset>().empty());
+}
+
+namespace {
+
+constexpr int kDailyQuest = 9001;
+constexpr int kDailyQuestRow = 4;  // the schedule's row of the daily quests
+
+/// Friends, and a daily quest under way, to which the daily schedule leads.
+void withFriendsAndADailyQuest(practice::Character& character) {
+  withFriends(character);
+  Json::Value& book = character.saved["quests"];
+  book["doing"][std::to_string(kDailyQuest)] = Json::arrayValue;
+  book["doing"][std::to_string(kDailyQuest)].append(0);
+  book["daily"] = 1;
+}
+
+void winTheCamp(Journey& journey) {
+  openCampPanel(journey);
+  press(journey, "onMenuItemGoToItemCopyClicked");
+  journey.waitUntil([] { return hero().getSceneID() == kBanditCamp && !Game::mainRoleIsInTown(); }, "the camp");
+  test::fightUntil(journey, [] { return uiMgr().find<BattleSuccessUI>() != nullptr; });
+  journey.waitUntil(
+      [] {
+        const auto* screen = uiMgr().find<BattleSuccessUI>();
+        return screen && screen->menuItem(1300, 1305, 5000).isEnabled();
+      },
+      "the victory's play-again button");
+}
+
+LevelChooseDialog* chooser() { return uiMgr().find<LevelChooseDialog>(); }
+
+}  // namespace
+
+// Played again from the victory screen, the camp's chooser opens over the town at the camp, with the friends to take
+// along; the daily schedule, due to come back since its shortcut led away, stays shut on the way.
+TEST_F(Journey, RankingsFriendCopyWonIsPlayedAgainFromTheTown) {
+  addCharacter({.level = 16}, withFriendsAndADailyQuest);
+  enterTown();
+  press(*this, "onMenuItemDailyScheduleClicked");
+  waitUntil([] { return uiMgr().find<DailyScheduleUI>() != nullptr; }, "the daily schedule");
+  waitForAnswers();
+  press(*this, "onMenuItemClicked", kDailyQuestRow);
+  waitUntil([] { return uiMgr().find<DailyTaskUI>() != nullptr; }, "the daily quests");
+  press(*this, "onMenuItemGoDailyTaskClicked");
+  waitUntil([] { return uiMgr().find<DailyTaskUI>() == nullptr; }, "on the way to the daily quest");
+  ASSERT_TRUE(Game::mActivityMgr->mDailyScheduleMgr->mReopen);
+
+  winTheCamp(*this);
+  server().forgetReceived();
+  tapHandler("onMenuItemComeAgainClicked");
+  waitForTown();
+  waitUntil([] { return chooser() && panel(); }, "the camp's chooser and the friends");
+  EXPECT_EQ(chooser()->mCopyKind, SceneType::HireCopy);
+  EXPECT_EQ(chooser()->mChosenCopy, kBanditCamp);
+  EXPECT_EQ(panel()->mKind, TeamWithFriends::kFriendTeamCopy);
+  EXPECT_EQ(uiMgr().find<BattleSuccessUI>(), nullptr);
+  EXPECT_THAT(server().received<req_doublePotionNum>(), SizeIs(1));
+  stage().run(1);
+  EXPECT_EQ(uiMgr().find<DailyScheduleUI>(), nullptr) << "the chooser stays in front";
+  EXPECT_THAT(server().received<req_daily_schedule_list>(), IsEmpty());
+  EXPECT_FALSE(Game::mActivityMgr->mDailyScheduleMgr->mReopen);
+}
+
+// With too little energy left for another run, the chooser says so and offers no friends.
+TEST_F(Journey, RankingsFriendCopyWonWithoutEnergyForAnotherRunSaysSo) {
+  addCharacter({.level = 16}, [](practice::Character& character) {
+    withFriends(character);
+    character.energy = 6;  // the camp's cost, once
+  });
+  enterTown();
+  winTheCamp(*this);
+  tapHandler("onMenuItemComeAgainClicked");
+  waitForTown();
+  waitUntil([] { return chooser() != nullptr; }, "the camp's chooser");
+  EXPECT_TRUE(shows("You have too little energy."));
+  EXPECT_EQ(panel(), nullptr);
+  EXPECT_EQ(chooser()->mCopyKind, SceneType::HireCopy);
 }

@@ -183,7 +183,9 @@ void setUpBattle(Game& game, MainRole& role, SceneType type) {
 }
 
 void resumeAutoBattle(MainRole& role, SceneType type) {
-  const bool toolFights = AutoTestUI::isRecording() && type != SceneType::Town;
+  // The test tool fights by itself, but for its pet-elite run, whose pets fight on their own.
+  const bool toolFights =
+      AutoTestUI::isRecording() && type != SceneType::Town && AutoTestUI::mAutoPetEliteTag != AutoTestUI::kPetEliteMark;
   if ((Game::getAutoBatStateIsMark() || toolFights) && Game::copyCanAutoBattle(role.getSceneID())) {
     Game::setAutoBatIsOPen(true);
   }

@@ -6,7 +6,6 @@
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
 #include "config/event/ActivityCfg.h"
-#include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
@@ -226,15 +225,7 @@ void ActivityUI::playTeamCopyWithFriends() {
   if (coreSide().getIsFindingPath()) coreSide().setIsFindingPath(false);
   World::mMainRole->stand("stand");
   coreSide().setLastTownId(World::mMainRole->getSceneID());
-  uiMgr().showLevelChooseDialog(SceneType::HireCopy);
-  LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
-  if (!chooser) return;
-  chooser->setCityName(0);
-  std::vector<int> copies;
-  SceneCfg::findSceneForType(SceneType::HireCopy, copies);
-  chooser->AddLevelDate(copies);
-  chooser->setRemainingNum(World::mMainRole->getEliteTimes());
-  if (!copies.empty()) chooser->setEnergyValueShow(copies.front());
+  LevelChooseDialog::openWithAllOfKind(SceneType::HireCopy);
 }
 
 void ActivityUI::playDailyAnswer() { Tcp::send(req_answerinfo_get{}); }

@@ -17,6 +17,7 @@
 #include "features/arena/ArenaUI.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/quest/RoleQuestMgr.h"
+#include "hooks/TestToolEvents.h"
 #include "protocol/messages/Arena.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -310,8 +311,7 @@ void hander_ack_getPvpRank(const ack_getPvpRank& answer) {
   } else if (answer.errorCode != 0) {
     tipIfError(answer.errorCode, {{kNotOpen, kTextNotOpen}});
   }
-  // TODO(AutoTestUI::mPvpRoles, AutoTestUI::goNextCopy): after a result 0, with the tool open and testing, copy the
-  // opponents into its list and let it go on.
+  if (answer.errorCode == 0) events::publish(TestToolArenaOpponents{&answer.opponents});
   Utils::unLockTcpMsg(RequestLock::RefreshArenaList);
 }
 

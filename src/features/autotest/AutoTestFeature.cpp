@@ -3,9 +3,12 @@
 #include "core/GamePacketHandlers.h"
 #include "features/GameManagers.h"
 #include "features/autotest/AutoTestMgr.h"
+#include "features/autotest/AutoTestTexts.h"
 #include "features/autotest/AutoTestUI.h"
 #include "hooks/Feature.h"
 #include "hooks/HudEvents.h"
+#include "hooks/ModeEvents.h"
+#include "hooks/TestToolEvents.h"
 #include "protocol/messages/Scene.h"
 #include "uilogic/TagAccess.h"
 #include "uilogic/UIMgr.h"
@@ -44,6 +47,84 @@ void AutoFamousHall::AutoFamousHallResult(int r1, int r2, int r3, int r4, int r5
   mResult6 = r6, mResult7 = r7, mResult8 = r8, mResult9 = r9;
 }
 
+namespace {
+
+using namespace autotest;
+
+bool open() { return AutoTestUI::getIsOpenAutoTestTool(); }
+bool running() { return AutoTestUI::isRecording(); }
+AutoTestMgr& holders() { return *GameManagers::mAutoTestMgr; }
+
+/// What the game's answers and result screens tell the tool, and where its runs go on from.
+void hearTheGame(Feature& feature) {
+  feature.on<TestToolRunWanted>([](const TestToolRunWanted& asked) { *asked.running = running(); });
+  feature.on<TestToolAwardShown>([](const TestToolAwardShown& award) {
+    if (!running()) return;
+    if (award.from == TestToolAwardShown::From::FamousHall && AutoTestUI::mFamousDunge != AutoTestUI::kFamousRun) {
+      return;
+    }
+    AutoTestUI::addAward(*award.items, award.exp, award.gold, award.batPoint, award.consVal, award.petExp);
+  });
+  feature.on<TestToolCopyLeft>([](const TestToolCopyLeft&) {
+    if (running()) AutoTestUI::goNextCopy();
+  });
+  feature.on<TestToolOneKeyPassSettled>([](const TestToolOneKeyPassSettled&) {
+    if (open()) AutoTestUI::mIsOneKeyPass = false;
+  });
+  feature.on<TestToolArenaOpponents>([](const TestToolArenaOpponents& answer) {
+    if (!running()) return;
+    AutoTestUI::mPvpRoles = *answer.opponents;
+    AutoTestUI::goNextCopy();
+  });
+  feature.on<TestToolMysticalLists>([](const TestToolMysticalLists& answer) {
+    if (!running()) return;
+    AutoTestUI::mMysticalCopyIndex = *answer.listIds;
+    AutoTestUI::goNextCopy();
+  });
+  feature.on<TestToolFriendDungeonData>([](const TestToolFriendDungeonData& answer) {
+    if (!running() || AutoTestUI::mCopyOperateType != kFriendDungeon) return;
+    AutoTestUI::mFriendLastTime = answer.lastPartner;
+    AutoTestUI::goNextCopy();
+  });
+  feature.on<TestToolStatueEntries>([](const TestToolStatueEntries& answer) {
+    if (!AutoTestUI::isAutoTest) return;
+    *answer.taken = true;
+    AutoTestUI::ackDefendStatue(answer.timesLeft);
+  });
+  feature.on<TestToolFamousHallData>([](const TestToolFamousHallData& answer) {
+    if (!AutoTestUI::isAutoTest) return;
+    *answer.taken = true;
+    AutoTestUI::onHandleGetFamousHallId(answer.wave, answer.errorCode);
+  });
+  feature.on<TestToolFamousHallResult>([](const TestToolFamousHallResult& result) {
+    if (AutoTestUI::isAutoTest) holders().mAutoFamousHall.mHasAward = result.hasAward;
+  });
+  feature.on<TestToolActivityResult>(
+      [](const TestToolActivityResult& result) { *result.leave = AutoTestUI::onActivityResult(result.won); });
+  feature.on<TestToolChallengeResult>([](const TestToolChallengeResult& result) {
+    if (!AutoTestUI::isAutoTest) return;
+    holders().mAutoDefendStatue = {.mPassedWaves = result.passedWaves,
+                                   .mResultValue1 = result.value1,
+                                   .mResultValue2 = result.value2,
+                                   .mResultText = result.extra};
+  });
+  feature.on<TestToolPetEliteEntered>([](const TestToolPetEliteEntered& entry) {
+    std::vector<int>& pets = holders().mAutoPetElite.mPetIds;
+    pets.insert(pets.end(), entry.petIds->begin(), entry.petIds->end());
+  });
+  feature.on<CopyGivenUp>([](const CopyGivenUp&) {
+    if (open() && AutoTestUI::mFamousDunge != AutoTestUI::kFamousRun) AutoTestUI::isAutoTest = false;
+  });
+  feature.on<PortalStandingBy>([](const PortalStandingBy& portal) {
+    const int kind = AutoTestUI::mCopyOperateType;
+    if (running() && (kind == kDailyDungeon || kind == kFriendDungeon) && portal.type != SceneType::Town) {
+      *portal.enter = true;
+    }
+  });
+}
+
+}  // namespace
+
 ZORQ_FEATURE(AutoTest) {
   feature.manager(GameManagers::mAutoTestMgr, ManagerRank::AutoTest);
   feature.button({.handler = "onMenuItemAutoTestClicked",
@@ -55,4 +136,5 @@ ZORQ_FEATURE(AutoTest) {
                       },
                   .steps = kStandFirst});
   feature.on<TownHudBuilt>([](const TownHudBuilt&) { showAutoTestBtn(); });
+  hearTheGame(feature);
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+struct ack_fameshall_fameslist;
+
 /// What the guild training's last challenge gave during an automatic run.
 struct AutoDefendStatue {
   int mPassedWaves = 0;
@@ -22,6 +24,8 @@ struct AutoFamousData {
 
 /// The hall of fame's waves and outcome during an automatic run.
 struct AutoFamousHall {
+  /// Keeps the first three lists of the answer, and asks for the player's own data; an error is only shown.
+  void ackFamousHallList(const ack_fameshall_fameslist& answer);
   void AutoFamousHallResult(int r1, int r2, int r3, int r4, int r5, int r6, int r7, int r8, int r9);
   void AutoClearFamousList() { mFamousList.clear(); }
 

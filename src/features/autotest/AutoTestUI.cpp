@@ -17,8 +17,10 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/ScrollView.h"
-#include "protocol/messages/Copy.h"
-#include "tcp/RequestLock.h"
+#include "features/autotest/AutoTestTexts.h"
+#include "protocol/messages/Arena.h"
+#include "protocol/messages/Dungeon.h"
+#include "protocol/messages/MysticalCopy.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
@@ -26,6 +28,7 @@
 ZORQ_SCREEN(AutoTestUI, .layout = "AutoTest.layout", .depth = 150, .mode = ScreenMode::Full);
 
 using namespace engine;
+using namespace autotest;
 
 namespace {
 
@@ -41,25 +44,6 @@ enum Tag {
   kCycleBox = 10420,
 };
 
-enum CopyKind { kOrdinary = 0, kElite = 1, kMutantElite = 2, kDailyDungeon = 5 };
-
-enum TextId {
-  kTextNoCopies = 71701,
-  kTextAllTested = 71702,
-  kTextEntered = 71703,
-  kTextIdNotANumber = 71704,
-  kTextCountNotANumber = 71705,
-  kTextCountNotAbove0 = 71706,
-  kTextNoSuchCopy = 71707,
-  kTextIsTown = 71708,
-  kTextUnsupported = 71709,
-  kTextRecord = 71710,
-  kTextKindNames = 71711,  // ordinary, elite, mutant elite, daily dungeons, unknown
-  kTextEntryHead = 71716,
-  kTextEntryRewards = 71717,
-  kTextEntryItems = 71718,
-};
-
 constexpr Size kReportSize{840, 460};
 constexpr float kReportFontSize = 20;
 constexpr Color kOddEntry{255, 255, 0};
@@ -67,53 +51,40 @@ constexpr Color kEvenEntry{0, 255, 255};
 
 MainRole& role() { return *World::mMainRole; }
 
-std::string sceneName(int sceneId) {
-  const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
-  return scene ? scene->name : std::string();
-}
+/// The kind that a copy cycle runs for a scene type, or the text that refuses it; neither for the types that do
+/// nothing.
+struct CycleOutcome {
+  int kind = -1;
+  int textId = 0;
+};
 
-std::vector<int> scenesOfType(SceneType type) {
-  std::vector<int> scenes;
-  SceneCfg::findSceneForType(type, scenes);
-  return scenes;
-}
-
-/// The kind that a copy cycle runs for a scene of `type`; -1 for one it cannot run.
-int cycleKindOf(SceneType type) {
-  switch (type) {
-    case SceneType::NormalCopy: return kOrdinary;
-    case SceneType::EliteCopy: return kElite;
-    case SceneType::BlueprintCopy: return kMutantElite;
-    default: return -1;
+CycleOutcome cycleOutcomeOf(int sceneType) {
+  switch (sceneType) {
+    case 2: return {.kind = kOrdinary};
+    case 3: return {.kind = kElite};
+    case 4: return {.kind = kDailyDungeon};
+    case 7: return {.kind = kFriendCopy};
+    case 8: return {.kind = kFriendDungeon};
+    case 9: return {.kind = kMutantElite};
+    case 14: return {.kind = kMysticalCopy};
+    case 19: return {.kind = kPetElite};
+    case 5: return {.textId = 71730};
+    case 6: return {.textId = 71731};
+    case 10: return {.textId = 71732};
+    case 11: return {.textId = 71733};
+    case 12: return {.textId = 71734};
+    case 13: return {.textId = 71735};
+    case 15: return {.textId = 71736};
+    case 16: return {.textId = 71737};
+    case 17: return {.textId = 71738};
+    case 18: return {.textId = 71739};
+    case 30: return {.textId = 71740};
+    case 31: return {.textId = 71741};
+    case 32: return {.textId = 71742};
+    case 33: return {.textId = 71743};
+    case 38: return {.textId = 71744};
+    default: return {};
   }
-}
-
-/// Sends the entry of `kind` into `copyId`; false when nothing was sent.
-bool enter(int kind, int copyId) {
-  switch (kind) {
-    case kOrdinary: {
-      if (!Utils::lockTcpMsg(RequestLock::EnterGeneralCopy)) return false;
-      req_enter_general_copy request;
-      request.sceneId = copyId;
-      Tcp::send(request);
-      break;
-    }
-    case kElite: {
-      req_enter_elitecopy request;
-      request.sceneId = copyId;
-      Tcp::send(request);
-      break;
-    }
-    case kMutantElite: {
-      req_begin_printcopy request;
-      request.sceneId = copyId;
-      Tcp::send(request);
-      break;
-    }
-    default: return false;
-  }
-  coreSide().setLastTownId(role().getSceneID());
-  return true;
 }
 
 }  // namespace
@@ -129,6 +100,29 @@ AutoTestUI::AutoTestUI() {
   on("onMenuItemStCopyClicked", [] { walkKind(kOrdinary); });
   on("onMenuItemStEliteCopyClicked", [] { walkKind(kElite); });
   on("onMenuItemEnDrawingCopyClicked", [] { walkKind(kMutantElite); });
+  on("onMenuItemStTeamCopyClicked", [] { walkKind(kFriendCopy); });
+  on("onMenuItemDailyUndergroundCityClicked", [] { walkKind(kDailyDungeon); });
+  // These three go on when the server's answer comes.
+  on("onMenuItemEChangeMysticalCopyClicked", [] {
+    mCopyOperateType = kMysticalCopy;
+    mSelectedCopyId = 0;
+    Tcp::send(req_get_mystical_copylist{});
+  });
+  on("onMenuItemTeamUndergroundCityClicked", [] {
+    mCopyOperateType = kFriendDungeon;
+    mSelectedCopyId = 0;
+    Tcp::send(req_getfrienddunge_data{});
+  });
+  on("onMenuItemDailyStPvpClicked", [] {
+    mCopyOperateType = kDailyArena;
+    mSelectedCopyId = 0;
+    req_getPvpRank request;
+    request.kind = 1;
+    Tcp::send(request);
+  });
+  on("onMenuItemPetEliteClicked", &AutoTestUI::onMenuItemPetEliteClicked);
+  on("onMenuItemFamousHallClicked", &AutoTestUI::onMenuItemFamousHallClicked);
+  on("onMenuItemDefendStatueClicked", &AutoTestUI::onMenuItemDefendStatueClicked);
   on("onMenuItemPetCollectClicked", [] {});
   blockTouchesBehind();
 }
@@ -152,80 +146,11 @@ void AutoTestUI::clearData() {
   if (before == 0) return;
   mSelectedCopyId = 0;
   awardLogs.clear();
+  mFriendLastTime = -1;
+  mFriendListInfo.clear();
+  mGuildFriendListInfo.clear();
   mIsCopyCycle = false;
   isAutoTest = false;
-}
-
-// The copy walk
-
-std::string AutoTestUI::getCopyOperateTyeName(int kind) {
-  switch (kind) {
-    case kOrdinary: return localText(kTextKindNames);
-    case kElite: return localText(kTextKindNames + 1);
-    case kMutantElite: return localText(kTextKindNames + 2);
-    case kDailyDungeon: return localText(kTextKindNames + 3);
-    default: return localText(kTextKindNames + 4);
-  }
-}
-
-std::vector<int> AutoTestUI::getOpenScene(const std::vector<int>& scenes) {
-  std::vector<int> open;
-  for (const int sceneId : scenes) {
-    const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
-    if (!scene || scene->getMinLevel() > role().getLvl()) continue;
-    if (scene->getSceneType() == SceneType::NormalCopy && scene->preCopy > role().getLastFinishCopy()) break;
-    open.push_back(sceneId);
-  }
-  return open;
-}
-
-void AutoTestUI::walkKind(int kind) {
-  mCopyOperateType = kind;
-  mSelectedCopyId = 0;
-  goNextCopy();
-}
-
-void AutoTestUI::goNextCopy() {
-  if (mIsCopyCycle) {
-    const int left = getIntFromString(mInputCopyCycleNum);
-    if (left <= 0) return;
-    mInputCopyCycleNum = getStringFromInt(left - 1);
-  }
-
-  switch (mCopyOperateType) {
-    case kOrdinary: mCurrCopyTargetScenes = getOpenScene(mStCopyTargetScenes); break;
-    case kElite:
-      mELiteCopyTargetScenes = scenesOfType(SceneType::EliteCopy);
-      mCurrCopyTargetScenes = getOpenScene(mELiteCopyTargetScenes);
-      break;
-    case kMutantElite:
-      mEnDrawingCopyTargetScenes = scenesOfType(SceneType::BlueprintCopy);
-      mCurrCopyTargetScenes = getOpenScene(mEnDrawingCopyTargetScenes);
-      break;
-    default: break;
-  }
-
-  // Another hero starts the walk from the first copy.
-  if (mLastRoleId != 0 && mLastRoleId != role().getServerInstID()) mSelectedCopyId = 0;
-  mLastRoleId = role().getServerInstID();
-
-  const std::vector<int>& copies = mCurrCopyTargetScenes;
-  if (copies.empty()) return failTip(kTextNoCopies);
-  auto at = std::find(copies.begin(), copies.end(), mSelectedCopyId);
-  if (at != copies.end() && std::next(at) == copies.end()) return failTip(kTextAllTested);
-  int position = at == copies.end() ? mSelectedCopyId : *std::next(at);
-  if (position <= 0) position = copies.front();
-  if (mIsCopyCycle) position = getIntFromString(mInputCopyid);
-
-  if (!enter(mCopyOperateType, position)) return;
-  mSelectedCopyId = position;
-  mEntered = {.cityId = role().getSceneID(),
-              .cityName = sceneName(role().getSceneID()),
-              .copyId = position,
-              .copyName = sceneName(position)};
-  Log::info("test tool: cityId={}, cityName={}, copyId={}, copyName={}, lastCopyId={}", mEntered.cityId,
-            mEntered.cityName, mEntered.copyId, mEntered.copyName, mEntered.lastCopyId);
-  successTip(kTextEntered, mEntered.copyName, mEntered.copyId);
 }
 
 // The report
@@ -241,6 +166,15 @@ void AutoTestUI::addAward(const std::vector<ItemGroup>& items, int exp, int gold
     entry += fmt::format(" {}({})*{}", getItemNameByTag(item.itemId), item.itemId, item.count);
   }
   awardLogs.push_back(std::move(entry));
+}
+
+void AutoTestUI::addAward(const std::string& text) {
+  // Nobody to name without an opponent.
+  if (mPvpRoles.empty()) return;
+  const obj_pvp_role& opponent = mPvpRoles.front();
+  awardLogs.push_back(localText(kTextEntryOpponent, getCopyOperateTyeName(mCopyOperateType), mEntered.cityName,
+                                mEntered.cityId, opponent.name, opponent.roleId) +
+                      "\n" + text);
 }
 
 void AutoTestUI::onMenuItemAwardAccountClicked() {
@@ -350,12 +284,14 @@ void AutoTestUI::onMenuItemCopyCycleConfirmClicked() {
   const SceneCfgDef* scene = SceneCfg::getCfg(getIntFromString(mInputCopyid));
   if (!scene) return failTip(kTextNoSuchCopy, mInputCopyid);
   if (scene->getSceneType() == SceneType::Town) return failTip(kTextIsTown, mInputCopyid, scene->name);
-  const int kind = cycleKindOf(scene->getSceneType());
-  if (kind < 0) return failTip(kTextUnsupported, mInputCopyid);
-  mIsCopyCycle = true;
-  mCopyOperateType = kind;
-  goNextCopy();
-  removeCycleBoxes();
+  const CycleOutcome outcome = cycleOutcomeOf(static_cast<int>(scene->getSceneType()));
+  if (outcome.textId != 0) return failTip(kTextUnsupported, mInputCopyid, localText(outcome.textId));
+  if (outcome.kind >= 0) {
+    mIsCopyCycle = true;
+    mCopyOperateType = outcome.kind;
+    goNextCopy();
+  }
+  if (mIsCopyCycle) removeCycleBoxes();
 }
 
 void AutoTestUI::onMenuItemCopyCycleCancelmClicked() {

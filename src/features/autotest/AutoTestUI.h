@@ -5,9 +5,21 @@
 
 #include "common/ItemGroup.h"
 #include "engine/widgets/EditBox.h"
+#include "protocol/records/Pvp.h"
 #include "uilogic/UILayer.h"
 
 /// The copy that the test tool entered last, for its log, its tips and its report.
+/// A friend or guild member who may join a friend copy or a friend dungeon.
+struct teamInfor {
+  int roleId = 0;
+  std::string name;
+  int templateId = 0;
+  int level = 0;
+  bool fought = false;  ///< already a partner today, as the kind's manager says
+  int count = 0;
+  int battleForce = 0;
+};
+
 struct EnteredCopy {
   int cityId = 0;
   std::string cityName;
@@ -41,8 +53,21 @@ class AutoTestUI : public UILayer, public engine::EditBoxDelegate {
   /// The scenes of `scenes` that the main character may enter, in order.
   static std::vector<int> getOpenScene(const std::vector<int>& scenes);
 
+  /// Gathers the friends and guild members who may join a friend copy (`dungeon` false) or a friend dungeon.
+  static void gatherCompanions(bool dungeon);
+
+  // The activity runs
+  static void onHandlePetElite(int copyId, const std::vector<int>& petIds);
+  static void onHandleGetFamousHallId(int wave, int errorCode);
+  static void onHandleFamousHall(int wave, int copyId);
+  static void ackDefendStatue(int times);
+  /// On the shared activity result screen during a statue or hall-of-fame run: true when the run leaves it.
+  static bool onActivityResult(bool won);
+
   // The report
   static void addAward(const std::vector<ItemGroup>& items, int exp, int gold, int batPoint, int consVal, int petExp);
+  /// The entry of a fight against a player, the first of mPvpRoles.
+  static void addAward(const std::string& text);
   /// Whether a fight's award goes to the report: the tool is open and in use.
   static bool isRecording() { return getIsOpenAutoTestTool() && isAutoTest; }
 
@@ -59,6 +84,8 @@ class AutoTestUI : public UILayer, public engine::EditBoxDelegate {
   static inline bool isAutoTest = false;
   static inline bool mIsCopyCycle = false;
   static inline int mCopyOperateType = -1;
+  static inline int operatType = 0;
+  static inline bool mIsOneKeyPass = false;
   static inline int mSelectedCopyId = 0;
   static inline int mLastRoleId = 0;
   static inline std::string mInputCopyid = "-1";
@@ -68,12 +95,41 @@ class AutoTestUI : public UILayer, public engine::EditBoxDelegate {
   static inline std::vector<int> mCurrCopyTargetScenes;
   static inline std::vector<int> mELiteCopyTargetScenes;
   static inline std::vector<int> mEnDrawingCopyTargetScenes;
+  static inline std::vector<int> mTeamCopyTargetScenes;
+  static inline std::vector<int> mEChangeMysticalCopyTargetScenes;
   static inline std::vector<int> mDailyUndergroundCityTargetScenes;
+  static inline std::vector<int> mTeamUndergroundCityTargetScenes;
+  static inline std::vector<obj_pvp_role> mPvpRoles;
+  static inline std::vector<int> mMysticalCopyIndex;
+  static inline std::vector<teamInfor> mFriendListInfo;
+  static inline std::vector<teamInfor> mGuildFriendListInfo;
+  static inline std::vector<teamInfor> mCanFightFriendsListInfo;
+  static inline int mFriendLastTime = -1;
+
+  // The activity runs' marks
+  static constexpr int kStatueRun = 13;
+  static constexpr int kFamousRun = 16;
+  static constexpr int kPetEliteMark = 19;
+  static inline int mDefendStatue = 0;
+  static inline int mDefendStatueId = 1;
+  static inline int mFamousDunge = 0;
+  static inline int mFamousHallId = -1;
+  static inline int mAutoPetEliteTag = 0;
+  static inline int mcopyId = 0;
 
   static inline EnteredCopy mEntered;
 
  private:
   static void walkKind(int kind);
+  /// Sends the entry of the current kind into `position`; false when nothing went.
+  static bool enterCopy(int& position);
+  static bool enterDailyDungeon(int& position);
+  static bool enterFriendDungeon(int& position);
+  static void fightFirstOpponent();
+
+  void onMenuItemPetEliteClicked();
+  void onMenuItemFamousHallClicked();
+  void onMenuItemDefendStatueClicked();
 
   void onMenuItemCloseClicked();
   void onMenuItemTestReadyClicked();

@@ -9,6 +9,7 @@
 #include "features/constellation/ConstellationMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "hooks/RedDots.h"
+#include "hooks/TestToolEvents.h"
 #include "protocol/messages/Skill.h"
 
 namespace {
@@ -57,7 +58,7 @@ void hander_ack_constellupg(const ack_constellupg& answer) {
   constellations().SetConstellation(record);
   GameManagers::post(UiMessage::ConstellationResult, ConstellationMgr::kLit);
   role().calcPlayerProp(SceneType::Town);
-  // TODO(AutoTestUI::onHandleCsonstellation): while the automation tool runs, tell it.
+  events::publish(TestToolConstellationRaised{});
 }
 
 const GamePacketHandlers<hander_ack_constellstate, hander_ack_constellupg> handlers;

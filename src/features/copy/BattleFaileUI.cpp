@@ -10,8 +10,7 @@
 #include "core/sync/SyncFightingMgr.h"
 #include "features/GameManagers.h"
 #include "features/copy/BattleSuccessUI.h"
-#include "features/petadventure/PetAdventureMgr.h"
-#include "features/petelite/PetEliteMgr.h"
+#include "hooks/CopyResultEvents.h"
 #include "hooks/Events.h"
 #include "hooks/KingsWarEvents.h"
 #include "protocol/messages/Copy.h"
@@ -58,28 +57,16 @@ BattleFaileUI* openPanel() {
   return uiMgr().show<BattleFaileUI>();
 }
 
-void reportLostCopy() {
+/// The modes that report a loss with a request of their own do so; every other copy sends the plain report.
+void reportLost(SceneType type) {
+  bool reported = false;
+  events::publish(CopyLostLeft{type, World::mMainRole->getSceneID(), &reported});
+  if (reported) return;
   req_finishcopy request;
   request.sceneId = World::mMainRole->getSceneID();
   request.monstersKilled = World::mMainRole->getMonsterDeadNum();
   request.outcome = kCopyLost;
   Tcp::send(request);
-}
-
-void reportLostPetElite() {
-  GameManagers::mActivityMgr->mPetEliteMgr->reqLeavePetEliteCopy(false, 0, World::mMainRole->getSceneID(), 0);
-}
-
-void reportLostPetAdventure() {
-  PetAdventureMgr& adventure = *GameManagers::mActivityMgr->mPetAdventureMgr;
-  adventure.reqFinishPetAdventureCopy(World::mMainRole->getSceneID(), 0, 0, 0, adventure.mIsRobotPet);
-}
-
-/// The copies fought by pets are told their loss by their own managers.
-void reportLost(SceneType type) {
-  if (type == SceneType::PetEliteCopy) return reportLostPetElite();
-  if (type == SceneType::PetAdventure) return reportLostPetAdventure();
-  reportLostCopy();
 }
 
 bool isKingsWar(SceneType type) { return type >= SceneType::KingsWarSiege && type <= SceneType::KingsWarFourth; }

@@ -14,18 +14,13 @@
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/actions/Actions.h"
 #include "features/GameManagers.h"
-#include "features/autotest/AutoTestUI.h"
 #include "features/copy/BattleFaileUI.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/limittimer/LimitTimerMgr.h"
-#include "features/mysticalcopy/MysticalCopyMgr.h"
-#include "features/mysticalcopy/MysticalCopyTipsUI.h"
-#include "features/petadventure/PetAdventureMgr.h"
-#include "features/petelite/PetEliteMgr.h"
-#include "features/teamcopy/SyncTeamCopyMgr.h"
-#include "features/zodiac/ZodiacCopyMgr.h"
+#include "hooks/CopyResultEvents.h"
 #include "hooks/Events.h"
 #include "hooks/KingsWarEvents.h"
+#include "hooks/TestToolEvents.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -66,8 +61,6 @@ enum Text {
   kTextGold = 10514,
   kTextNoEnergy = 12104,
   kTextNoEliteEntries = 12105,
-  kTextNoPetEliteEntries = 66085,
-  kTextNoAdventureEntries = 66686,
   kTextZodiacPoints = 68177,
   kTextEliteAmount = 68397,
   kTextPetEliteAmount = 68426,
@@ -132,15 +125,19 @@ void BattleSuccessUI::setreward(std::vector<ItemGroup> items, const RewardStruct
   mZodiacPoints = zodiacPoints;
   mDragonTrialNumber = dragonTrialNumber;
   if (!mItems.empty()) createAwardList();
-  if (AutoTestUI::isRecording()) {
+  if (testToolRuns()) {
     // An automatic run reports the award, goes back to town and on to the next copy.
-    AutoTestUI::addAward(mItems, mCurrencies.exp, mCurrencies.gold, mCurrencies.batpoint, mCurrencies.consval,
-                         mCurrencies.petexp);
+    events::publish(TestToolAwardShown{.items = &mItems,
+                                       .exp = mCurrencies.exp,
+                                       .gold = mCurrencies.gold,
+                                       .batPoint = mCurrencies.batpoint,
+                                       .consVal = mCurrencies.consval,
+                                       .petExp = mCurrencies.petexp});
     if (World::getMainRoleSceneType() == SceneType::MysticalCopy)
       uiMgr().closeScreen(uiMgr().find("MysticalCopyTipsUI"));
     coreSide().copyBackToTown();
     close();
-    AutoTestUI::goNextCopy();
+    events::publish(TestToolCopyLeft{});
   }
 }
 
@@ -380,40 +377,28 @@ bool BattleSuccessUI::comeAgainImageIsShow() {
 void BattleSuccessUI::comeAgainStateControl() {
   const MainRole& role = *World::mMainRole;
   const SceneCfgDef* scene = SceneCfg::getCfg(role.getSceneID());
-  // TODO(DailyScheduleMgr, LevelChooseDialog::showComeAgainPlayTeamCopy): a HireCopy returns to town, opens its
-  // chooser and plays the copy again, then sends req_doublePotionNum.
-  if (scene && scene->getSceneType() == SceneType::SyncTeamCopy) {
-    // A new room for the copy just played, which is also the room's last copy for one who joined it.
-    SyncTeamCopyMgr& rooms = *GameManagers::mActivityMgr->mSyncTeamCopyMgr;
-    rooms.setLastMapID(role.getSceneID());
-    rooms.setIsGomeingAgain(true);
-    return rooms.syncTeamCopyGiveUP();
+  if (!scene) return;
+  const SceneType type = scene->getSceneType();
+  const CopyPlayAgain again{type, role.getSceneID()};
+  if (type == SceneType::HireCopy) {
+    events::publish(again);
+    return playTeamCopyAgain(again.sceneId);
   }
-  if (scene && scene->getSceneType() == SceneType::ZodiacCopy && GameManagers::mZodiacCopyMgr) {
-    GameManagers::mZodiacCopyMgr->setLastMapID(role.getSceneID());
-    GameManagers::mZodiacCopyMgr->setIsGomeingAgain(true);
-    return GameManagers::mActivityMgr->mSyncTeamCopyMgr->syncTeamCopyGiveUP();
-  }
-  if (!scene || scene->getSceneType() == SceneType::HireCopy || !World::roleBagIsEmpty()) return;
+  // The team copies check the bag and the energy as their new room enters.
+  if (type == SceneType::SyncTeamCopy || type == SceneType::ZodiacCopy) return events::publish(again);
+  if (!World::roleBagIsEmpty()) return;
   if (role.getFat() < scene->energyConsumption) return failTip(kTextNoEnergy);
+  if (type != SceneType::EliteCopy) return events::publish(again);
+  if (role.getEliteTimes() <= 0) return failTip(kTextNoEliteEntries);
+  LevelChooseDialog::askToEnterEliteCopy(again.sceneId, true);
+}
 
-  switch (scene->getSceneType()) {
-    case SceneType::EliteCopy:
-      if (role.getEliteTimes() <= 0) return failTip(kTextNoEliteEntries);
-      return LevelChooseDialog::askToEnterEliteCopy(role.getSceneID(), true);
-    case SceneType::PetEliteCopy:
-      if (role.getPetEliteTimes() <= 0) return failTip(kTextNoPetEliteEntries);
-      GameManagers::mActivityMgr->mPetEliteMgr->takePetsOutOfScene();
-      GameManagers::mActivityMgr->mPetEliteMgr->clearPetDeadState();
-      return GameManagers::mActivityMgr->mPetEliteMgr->reqIntoPetEliteCopy(role.getSceneID(), true);
-    case SceneType::PetAdventure:
-      if (role.getPetAdventureTimes() <= 0) return failTip(kTextNoAdventureEntries);
-      return GameManagers::mActivityMgr->mPetAdventureMgr->comeAgain(role.getSceneID());
-    case SceneType::MysticalCopy: {
-      uiMgr().close<MysticalCopyTipsUI>();
-      MysticalCopyMgr& copies = *GameManagers::mActivityMgr->mMysticalCopyMgr;
-      return copies.reqEnterMysticalCopy(copies.getIndex(), role.getSceneID(), true);
-    }
-    default: return;
-  }
+void BattleSuccessUI::playTeamCopyAgain(int sceneId) {
+  deleteBattleTipsUI();
+  coreSide().copyBackToTown();
+  LevelChooseDialog* chooser = LevelChooseDialog::openWithAllOfKind(SceneType::HireCopy);
+  if (!chooser) return;
+  chooser->showComeAgainPlayTeamCopy(sceneId);
+  chooser->mChosenCopy = sceneId;
+  Tcp::send(req_doublePotionNum{});
 }

@@ -35,6 +35,10 @@ class BattleSuccessUI : public UILayer, public engine::ScrollViewDelegate {
   int mEliteAmount = 0;  ///< the fourth currency of an elite copy
 
  private:
+  /// A team copy with a friend is played again from the town: its chooser opens at the copy, with the friends to
+  /// take along.
+  static void playTeamCopyAgain(int sceneId);
+
   /// A number on its way up.
   struct Counter {
     engine::Label* label;

@@ -16,6 +16,7 @@
 #include "features/dungeon/DungeonsUI.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
+#include "hooks/TestToolEvents.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Dungeon.h"
@@ -75,11 +76,12 @@ void hander_ack_finishcopy(const ack_finishcopy& answer) {
 
 void hander_notify_flopcard(const notify_flopcard& notice) {
   if (notice.errorCode == 0) showFlopcardAward(World::mMainRole->getSceneID(), notice.award);
-  // TODO(AutoTestUI::mIsOneKeyPass): clear it, here and after ack_finish_petelite_copy.
+  events::publish(TestToolOneKeyPassSettled{});
 }
 
 void hander_ack_finish_petelite_copy(const ack_finish_petelite_copy& answer) {
   showFlopcardAward(answer.sceneId, answer.award);
+  events::publish(TestToolOneKeyPassSettled{});
 }
 
 void hander_ack_finish_petAdventure(const ack_finish_petAdventure&) {}
@@ -181,7 +183,13 @@ void allDungecopyWard(int result, const std::vector<obj_dungeawawrd>& records, b
     const int floor = records.empty() ? 0 : records.back().firstNumber % kFloorsPerDungeon;
     panel->setreward(floor, items, totals.exp, totals.gold, totals.batpoint, totals.petexp, false);
   }
-  // TODO(AutoTestUI::addAward): report the award of an automatic run.
+  events::publish(TestToolAwardShown{.from = TestToolAwardShown::From::Dungeon,
+                                     .items = &items,
+                                     .exp = totals.exp,
+                                     .gold = totals.gold,
+                                     .batPoint = totals.batpoint,
+                                     .consVal = totals.consval,
+                                     .petExp = totals.petexp});
 }
 
 void showFlopcardAward(int sceneId, const obj_copyaward& award) {

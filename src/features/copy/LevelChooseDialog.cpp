@@ -1,5 +1,4 @@
 #include "features/copy/LevelChooseDialog.h"
-#include "features/sweep/SweepMgr.h"
 
 #include <algorithm>
 
@@ -19,11 +18,9 @@
 #include "features/GameManagers.h"
 #include "features/copy/CityAwardUI.h"
 #include "features/guide/NewGuildMgr.h"
-#include "features/petelite/OperatePetTableView.h"
-#include "features/printcopy/MakeprintMgr.h"
-#include "features/printcopy/PetCopyMgr.h"
 #include "features/quest/RoleQuestMgr.h"
-#include "features/teamup/TeamWithFriends.h"
+#include "hooks/CopyChooserEvents.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Purchase.h"
 #include "tcp/RequestLock.h"
@@ -66,6 +63,7 @@ enum Tag {
 // clang-format on
 
 enum Text {
+  kTextNoEnergy = 12104,
   kTextOldEliteTitle = 12151,
   kTextSweepFromLevel = 12152,
   kTextNoPurchases = 12153,
@@ -122,6 +120,20 @@ ZORQ_SCREEN(LevelChooseDialog, .layout = "LevelChoose.layout", .depth = 122, .mo
 
 void UIMgr::showLevelChooseDialog(SceneType kind) {
   show<LevelChooseDialog>([=](LevelChooseDialog& chooser) { chooser.mCopyKind = kind; });
+}
+
+LevelChooseDialog* LevelChooseDialog::openWithAllOfKind(SceneType kind) {
+  if (uiMgr().find<LevelChooseDialog>()) return nullptr;
+  uiMgr().showLevelChooseDialog(kind);
+  LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
+  if (!chooser) return nullptr;
+  chooser->setCityName(0);
+  std::vector<int> copies;
+  SceneCfg::findSceneForType(kind, copies);
+  chooser->AddLevelDate(copies);
+  chooser->setRemainingNum(role().getEliteTimes());
+  if (!copies.empty()) chooser->setEnergyValueShow(copies.front());
+  return chooser;
 }
 
 LevelChooseDialog::LevelChooseDialog() {
@@ -207,6 +219,15 @@ void LevelChooseDialog::setPotionNum() {
   setRemainingNum(role().getDoublePotionNum());
 }
 
+void LevelChooseDialog::showComeAgainPlayTeamCopy(int copyId) {
+  const auto shown = std::ranges::find(mShownCopies, copyId);
+  if (shown != mShownCopies.end())
+    showPage(static_cast<int>(shown - mShownCopies.begin()) / LevelChooseContainer::kCellsPerPage);
+  const SceneCfgDef* copy = SceneCfg::getCfg(copyId);
+  if (copy && role().getFat() < copy->energyConsumption) return failTip(kTextNoEnergy);
+  onMenuItemInviteFriends();
+}
+
 void LevelChooseDialog::deleteCompletePrintCopy(int copyId) {
   if (auto* grid = dynamic_cast<LevelChooseContainer*>(copies().getContainer()))
     grid->removeChildByTag(copyId + LevelChooseContainer::kClearedStamp);
@@ -243,6 +264,8 @@ void LevelChooseDialog::AddLevelDate(const std::vector<int>& copyIds) {
       open.push_back(copyId);
     }
   }
+  mShownCopies = open;
+  mShownCopies.insert(mShownCopies.end(), locked.begin(), locked.end());
   if (auto* grid = dynamic_cast<LevelChooseContainer*>(copies().getContainer())) {
     grid->createControl(open, locked, static_cast<int>(copyIds.size()));
     showDots(grid->pageCount());
@@ -309,7 +332,9 @@ void LevelChooseDialog::settle() {
 
 bool LevelChooseDialog::canSweep(int copyId) const {
   if (mCopyKind == SceneType::BlueprintCopy || mCopyKind == SceneType::PetCopy) {
-    return GameManagers::mSweepMgr && GameManagers::mSweepMgr->IsCopyFinish(copyId);
+    bool passed = false;
+    events::publish(ChosenCopySweepable{mCopyKind, copyId, &passed});
+    return passed;
   }
   if (mCopyKind == SceneType::NormalCopy) return role().getLastFinishCopy() >= copyId;
   // A guided player goes in.
@@ -431,9 +456,7 @@ void LevelChooseDialog::HideGotoCopyDialog() {
 void LevelChooseDialog::onMenuItemGotoCityClicked() {
   if (!World::roleBagIsEmpty()) return;
   if (mCopyKind == SceneType::BlueprintCopy || mCopyKind == SceneType::PetCopy) {
-    mCopyKind == SceneType::BlueprintCopy
-        ? GameManagers::mActivityMgr->mMakeprintMgr->readyIntoMakePrintCopy(mChosenCopy)
-        : GameManagers::mActivityMgr->mPetCopyMgr->readyIntoPetCopy(mChosenCopy);
+    events::publish(ChosenCopyEntered{mCopyKind, mChosenCopy});
     return HideGotoCopyDialog();
   }
   if (mCopyKind == SceneType::EliteCopy) return askToEnterEliteCopy(mChosenCopy, false);
@@ -446,12 +469,10 @@ void LevelChooseDialog::onMenuItemGotoCityClicked() {
 
 void LevelChooseDialog::onMenuItemInviteFriends() {
   if (mCopyKind == SceneType::HireCopy) {
-    uiMgr().showTeamWithFriendsUI(SceneType::HireCopy);
-    if (TeamWithFriends* panel = uiMgr().find<TeamWithFriends>()) panel->showFriendsListByScene(true);
     node(kPopup, kButtonRow).setVisible(true);
     node(kPopup, kInviteRow).setVisible(false);
   }
-  if (mCopyKind == SceneType::PetEliteCopy) OperatePetTableView::showOver(*this, mChosenCopy, 0);
+  events::publish(ChosenCopyCompany{mCopyKind, mChosenCopy, this});
   HideGotoCopyDialog();
 }
 

@@ -62,6 +62,9 @@ class LevelChooseDialog : public UILayer {
  public:
   /// Does nothing while an earlier request is unanswered.
   static void askToEnterEliteCopy(int copyId, bool again);
+  /// Opens the chooser over the town with every copy of `kind`, no city's name, the elite entries left and the energy
+  /// of the first copy. Null while another chooser is open.
+  static LevelChooseDialog* openWithAllOfKind(SceneType kind);
 
   LevelChooseDialog();
   void onEnter() override;
@@ -75,6 +78,9 @@ class LevelChooseDialog : public UILayer {
   void setEnergyValueShow(int copyId);
   void setMyEnergyFValueShow();
   void setPotionNum();
+  /// The result screen's play-again of a team copy with a friend: the grid turns to the copy's page, and with energy
+  /// enough for it the friends to take along are offered.
+  void showComeAgainPlayTeamCopy(int copyId);
   /// After a reset: the cleared stamp, and the refresh button with its label, of a print copy or pet camp.
   void deleteCompletePrintCopy(int copyId);
   void deleteRefreshPrintCopy(int copyId);
@@ -159,5 +165,7 @@ class LevelChooseDialog : public UILayer {
   void onMenuItemCloseClicked();
 
   engine::Weak<Node> mQuestMarker;
+  /// The grid's copies in the order of its cells: the open ones, then the locked.
+  std::vector<int> mShownCopies;
   int mPurchaseCount = 1;
 };

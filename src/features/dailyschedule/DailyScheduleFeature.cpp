@@ -6,6 +6,7 @@
 #include "features/GameManagers.h"
 #include "features/dailyschedule/DailyScheduleMgr.h"
 #include "features/social/ChatingUI.h"
+#include "hooks/CopyResultEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/HudEvents.h"
 #include "hooks/ModeEvents.h"
@@ -47,6 +48,12 @@ ZORQ_FEATURE(DailySchedule) {
   feature.on<CopyLeaving>([](const CopyLeaving& left) {
     if (DailyScheduleMgr* schedule = manager(); schedule && left.type == SceneType::SyncTeamCopy) {
       schedule->mRequestOnMainUI = false;
+    }
+  });
+  // A team copy with a friend played again from its result screen goes on in the copy's chooser, not the schedule.
+  feature.on<CopyPlayAgain>([](const CopyPlayAgain& again) {
+    if (DailyScheduleMgr* schedule = manager(); schedule && again.type == SceneType::HireCopy) {
+      schedule->mReopen = false;
     }
   });
   feature.on<ScheduleRefreshDue>([](const ScheduleRefreshDue& due) {

@@ -13,6 +13,7 @@
 #include "features/GameManagers.h"
 #include "features/dungeon/DungeonsUI.h"
 #include "features/dungeon/Statue.h"
+#include "hooks/TestToolEvents.h"
 #include "protocol/messages/Dungeon.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -187,8 +188,9 @@ void DefendStatueMgr::stopStatueTimer() const {
 namespace {
 
 void hander_ack_get_towerdefense_data(const ack_get_towerdefense_data& answer) {
-  // TODO(AutoTestUI::ackDefendStatue): under the automation tool the count goes there instead.
-  GameManagers::mActivityMgr->mDefendStatueMgr->ackDefendStatueTimes(answer.timesLeft);
+  bool taken = false;
+  events::publish(TestToolStatueEntries{answer.timesLeft, &taken});
+  if (!taken) GameManagers::mActivityMgr->mDefendStatueMgr->ackDefendStatueTimes(answer.timesLeft);
 }
 
 void hander_ack_enter_tower_room(const ack_enter_tower_room& answer) {

@@ -12,6 +12,7 @@
 #include "features/GameManagers.h"
 #include "features/dailyschedule/DailyScheduleMgr.h"
 #include "features/famoushall/FamousHallUI.h"
+#include "hooks/TestToolEvents.h"
 #include "protocol/messages/FamesHall.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Kit.h"
@@ -33,8 +34,9 @@ FamousDungeMgr& hall() { return *GameManagers::mActivityMgr->mFamousDungeMgr; }
 void hander_ack_fameshall_fameslist(const ack_fameshall_fameslist& answer) { hall().ackFamousList(answer); }
 
 void hander_ack_fameshall_player_data(const ack_fameshall_player_data& answer) {
-  // TODO(AutoTestUI::onHandleGetFamousHallId): during the test tool's automatic run, hand it the wave and the result
-  // instead.
+  bool taken = false;
+  events::publish(TestToolFamousHallData{answer.currentWave, answer.errorCode, &taken});
+  if (taken) return;
   hall().ackFamousDungeData(answer.currentWave, answer.topWave, answer.startWave, answer.errorCode, answer.listVersion);
 }
 
@@ -167,6 +169,7 @@ void FamousDungeMgr::ackEnterFamousDunge(int result, int sceneId) {
 
 void FamousDungeMgr::ackResult(const ack_finish_famesHall& answer) {
   if (answer.errorCode != 0) World::showError(answer.errorCode);
+  events::publish(TestToolFamousHallResult{!answer.waveIds.empty()});
   if (answer.waveIds.empty()) return uiMgr().showFamousTips(false, 0, 0);
   std::string award;
   for (const int wave : answer.waveIds) {
@@ -174,7 +177,6 @@ void FamousDungeMgr::ackResult(const ack_finish_famesHall& answer) {
     award = row ? row->award : std::string();
   }
   uiMgr().showFamousTips(true, award);
-  // TODO(AutoTestUI): during the test tool's automatic run, record the outcome (0 without waves, else 1).
 }
 
 // Lookups

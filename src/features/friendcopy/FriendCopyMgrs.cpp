@@ -17,6 +17,7 @@
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/social/FriendsMgr.h"
 #include "features/teamup/TeamWithFriends.h"
+#include "hooks/TestToolEvents.h"
 #include "protocol/messages/Purchase.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -240,8 +241,7 @@ void TeamDungeonMgr::ackTeamDungeonData(const ack_getfrienddunge_data& answer) {
   takeRecords(answer.records);
   mLastPartner = answer.lastPartnerId;
   ackFightedFriends(answer.errorCode, answer.foughtPartnerIds, answer.timesLeft);
-  // TODO(AutoTestUI::mFriendLastTime, AutoTestUI::goNextCopy): while the tool runs friend dungeons by itself, hand it
-  // the last partner and let it go on.
+  events::publish(TestToolFriendDungeonData{answer.lastPartnerId});
 }
 
 void TeamDungeonMgr::ackFightedFriends(int code, const std::vector<int>& fought, int leftTimes) {

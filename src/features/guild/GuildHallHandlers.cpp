@@ -23,6 +23,7 @@
 #include "features/guildactivity/GuildBossUI.h"
 #include "features/guildactivity/GuildShop.h"
 #include "features/teamup/TeamWithFriends.h"
+#include "hooks/TestToolEvents.h"
 #include "protocol/messages/Guild.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -242,7 +243,7 @@ void hander_ack_upgrade_guild_skill(const ack_upgrade_guild_skill& answer) {
   if (answer.errorCode != 0) return;
   if (MainRole* role = World::mMainRole) role->changeGuildSkillList(saturatedSum(answer.baseSkillId, answer.level));
   recomputeProperties();
-  // TODO(AutoTestUI::autoGuildSkill): its guild-skill step, while automatic testing is on and the tool is open.
+  events::publish(TestToolGuildSkillRaised{});
   GuildSkill* screen = uiMgr().find<GuildSkill>();
   if (!screen) return;
   successTip(kTextSkillRaised);

@@ -6,8 +6,10 @@
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/mysticalcopy/MysticalCopyTipsUI.h"
 #include "hooks/BattleHudEvents.h"
+#include "hooks/CopyResultEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/ModeEvents.h"
+#include "uilogic/UIMgr.h"
 
 namespace {
 
@@ -37,5 +39,10 @@ ZORQ_FEATURE(MysticalCopy) {
   });
   feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
     if (given.sceneType == static_cast<int>(SceneType::MysticalCopy)) manager()->mysticalCopyGiveUp();
+  });
+  feature.on<CopyPlayAgain>([](const CopyPlayAgain& again) {
+    if (again.type != SceneType::MysticalCopy) return;
+    uiMgr().close<MysticalCopyTipsUI>();
+    manager()->reqEnterMysticalCopy(manager()->getIndex(), again.sceneId, true);
   });
 }

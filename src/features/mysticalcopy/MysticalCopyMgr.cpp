@@ -23,6 +23,7 @@
 #include "features/mysticalcopy/MysticalCopyUI.h"
 #include "features/sweep/SweepMgr.h"
 #include "graph/MapLayer.h"
+#include "hooks/TestToolEvents.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -143,12 +144,12 @@ void MysticalCopyMgr::ackGetCopyIndex(int result, const std::vector<obj_mystical
         openIds.push_back(copy.listId);
         mOpenTimeList.push_back(copy.secondsUntilClose);
       }
-      // The developer tool's automatic run is not part of this client; the list is always for the player.
       MysticalCopyListCfg::findNoOpenList(openIds);
       setEnterTimes(enterTimes);
       mRefreshSeconds = refreshSeconds;
       refreshScreen();
       openScreenIfAsked();
+      events::publish(TestToolMysticalLists{&openIds});
       break;
     }
     default: break;

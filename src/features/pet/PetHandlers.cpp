@@ -19,6 +19,7 @@
 #include "features/pet/PetMonsterUI.h"
 #include "features/pet/PetTableView.h"
 #include "features/quest/RoleQuestMgr.h"
+#include "hooks/TestToolEvents.h"
 #include "protocol/messages/Pet.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -352,9 +353,7 @@ float studyChance(const PetMonster& pet, int skillId, int failures) {
   return (needed > 0 ? pages / needed : 0) + static_cast<float>(failures) * row->getUpFailAddProb();
 }
 
-void testToolStep() {
-  // TODO(AutoTestUI::isAutoTest): with the tool open and testing pet skills, step to the next.
-}
+void testToolStep() { events::publish(TestToolPetSkillAnswered{}); }
 
 void hander_ack_pet_study_skill(const ack_pet_study_skill& answer) {
   Utils::unLockTcpMsg(RequestLock::PetStudySkill);

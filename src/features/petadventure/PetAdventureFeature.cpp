@@ -8,13 +8,16 @@
 #include "features/quest/RoleQuestMgr.h"
 #include "graph/MapLayer.h"
 #include "hooks/BattleHudEvents.h"
+#include "hooks/CopyResultEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/ModeEvents.h"
+#include "uilogic/Tips.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
 namespace {
 
 constexpr auto kAdventure = SceneType::PetAdventure;
+constexpr int kTextNoEntries = 66686;
 
 PetAdventureMgr*& manager() { return GameManagers::mActivityMgr->mPetAdventureMgr; }
 
@@ -64,5 +67,15 @@ ZORQ_FEATURE(PetAdventure) {
   feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
     if (given.sceneType != static_cast<int>(kAdventure) || !manager() || !World::mMainRole) return;
     manager()->reqFinishPetAdventureCopy(World::mMainRole->getSceneID(), 0, 0, 0, manager()->mIsRobotPet);
+  });
+  feature.on<CopyLostLeft>([](const CopyLostLeft& left) {
+    if (left.type != kAdventure || !manager()) return;
+    manager()->reqFinishPetAdventureCopy(left.sceneId, 0, 0, 0, manager()->mIsRobotPet);
+    *left.reported = true;
+  });
+  feature.on<CopyPlayAgain>([](const CopyPlayAgain& again) {
+    if (again.type != kAdventure || !manager() || !World::mMainRole) return;
+    if (World::mMainRole->getPetAdventureTimes() <= 0) return failTip(kTextNoEntries);
+    manager()->comeAgain(again.sceneId);
   });
 }

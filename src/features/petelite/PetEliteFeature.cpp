@@ -3,12 +3,16 @@
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
+#include "features/petelite/OperatePetTableView.h"
 #include "features/petelite/PetEliteMgr.h"
 #include "hooks/BattleHudEvents.h"
+#include "hooks/CopyChooserEvents.h"
+#include "hooks/CopyResultEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/ModeEvents.h"
 #include "hooks/PetEliteEvents.h"
 #include "hooks/WaveCopyEvents.h"
+#include "uilogic/Tips.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/PetEliteSkillMgr.h"
 
@@ -16,6 +20,7 @@ namespace {
 
 constexpr float kPanelStep = 300;  // between the panels of the pets, centred on the HUD's middle
 constexpr float kPanelHeight = 55;
+constexpr int kTextNoEntries = 66085;
 
 PetEliteMgr*& manager() { return GameManagers::mActivityMgr->mPetEliteMgr; }
 
@@ -50,5 +55,21 @@ ZORQ_FEATURE(PetElite) {
   feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
     if (given.sceneType != static_cast<int>(SceneType::PetEliteCopy) || !manager()) return;
     manager()->reqLeavePetEliteCopy(false, 0, World::mMainRole->getSceneID(), 0);
+  });
+  feature.on<CopyLostLeft>([](const CopyLostLeft& left) {
+    if (left.type != SceneType::PetEliteCopy || !manager()) return;
+    manager()->reqLeavePetEliteCopy(false, 0, left.sceneId, 0);
+    *left.reported = true;
+  });
+  feature.on<ChosenCopyCompany>([](const ChosenCopyCompany& company) {
+    if (company.kind == SceneType::PetEliteCopy && company.chooser)
+      OperatePetTableView::showOver(*company.chooser, company.copyId, 0);
+  });
+  feature.on<CopyPlayAgain>([](const CopyPlayAgain& again) {
+    if (again.type != SceneType::PetEliteCopy || !manager() || !World::mMainRole) return;
+    if (World::mMainRole->getPetEliteTimes() <= 0) return failTip(kTextNoEntries);
+    manager()->takePetsOutOfScene();
+    manager()->clearPetDeadState();
+    manager()->reqIntoPetEliteCopy(again.sceneId, true);
   });
 }

@@ -19,6 +19,7 @@
 #include "features/copy/BattleSuccessUI.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/petelite/EntryPurchase.h"
+#include "hooks/TestToolEvents.h"
 #include "protocol/messages/PetCopy.h"
 #include "protocol/messages/Purchase.h"
 #include "tcp/RequestLock.h"
@@ -94,7 +95,7 @@ void PetEliteMgr::reqIntoPetEliteCopy(int sceneId, bool again) {
   for (const PetEliteInfor& pet : mCurPetList) request.petIds.push_back(pet.PetId);
   request.sceneId = sceneId;
   request.again = again;
-  // TODO(AutoTestUI): during an automatic run, record each pet id of the request in the tool's test state.
+  events::publish(TestToolPetEliteEntered{&request.petIds});
   Tcp::send(request);
 }
 

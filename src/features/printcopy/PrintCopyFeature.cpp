@@ -3,6 +3,7 @@
 #include "features/GameManagers.h"
 #include "features/printcopy/MakeprintMgr.h"
 #include "features/printcopy/PetCopyMgr.h"
+#include "hooks/CopyChooserEvents.h"
 #include "hooks/Feature.h"
 
 ZORQ_FEATURE(PrintCopy) {
@@ -10,4 +11,9 @@ ZORQ_FEATURE(PrintCopy) {
       +[]() -> MakeprintMgr*& { return GameManagers::mActivityMgr->mMakeprintMgr; }, ManagerRank::Makeprint);
   feature.manager(
       +[]() -> PetCopyMgr*& { return GameManagers::mActivityMgr->mPetCopyMgr; }, ManagerRank::PetCopy);
+  feature.on<ChosenCopyEntered>([](const ChosenCopyEntered& entered) {
+    if (entered.kind == SceneType::BlueprintCopy)
+      GameManagers::mActivityMgr->mMakeprintMgr->readyIntoMakePrintCopy(entered.copyId);
+    if (entered.kind == SceneType::PetCopy) GameManagers::mActivityMgr->mPetCopyMgr->readyIntoPetCopy(entered.copyId);
+  });
 }

@@ -3,6 +3,7 @@
 #include "features/GameManagers.h"
 #include "features/sweep/SweepMgr.h"
 #include "features/sweep/SweepUI.h"
+#include "hooks/CopyChooserEvents.h"
 #include "hooks/CopyEvents.h"
 #include "hooks/Feature.h"
 #include "uilogic/UIMgr.h"
@@ -12,5 +13,10 @@ ZORQ_FEATURE(Sweep) {
   feature.startUp(BurstRank::Sweep, [] { GameManagers::mSweepMgr->reqHasFinishCopys(); });
   feature.on<EnergyBought>([](const EnergyBought&) {
     if (SweepUI* open = uiMgr().find<SweepUI>()) open->setRoleData();
+  });
+  // The print copies and the pet camps are swept once passed.
+  feature.on<ChosenCopySweepable>([](const ChosenCopySweepable& asked) {
+    if (asked.kind != SceneType::BlueprintCopy && asked.kind != SceneType::PetCopy) return;
+    *asked.passed = GameManagers::mSweepMgr && GameManagers::mSweepMgr->IsCopyFinish(asked.copyId);
   });
 }

@@ -610,6 +610,11 @@ void SyncTeamCopyMgr::notifyInvitePlayer(const notify_fighting_team_invitation& 
   showInvitationIcon(true);
 }
 
+void SyncTeamCopyMgr::clearInvitation() {
+  mInvitationPending = false;
+  showInvitationIcon(false);
+}
+
 void SyncTeamCopyMgr::showInviteRespond() {
   const SceneCfgDef* scene = SceneCfg::getCfg(mInvitedSceneId);
   mInvitationPending = false;

@@ -108,6 +108,8 @@ class SyncTeamCopyMgr {
   /// The town HUD's invitation icon was tapped.
   void showInviteRespond();
   bool hasInvitation() const { return mInvitationPending; }
+  /// Forgets the invitation that waits, unanswered.
+  void clearInvitation();
 
   // The room's chat
   void insertChatNews(const std::string& text, SceneType type);

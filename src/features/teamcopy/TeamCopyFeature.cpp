@@ -7,6 +7,7 @@
 #include "features/teamcopy/SyncTeamCopyMgr.h"
 #include "features/teamcopy/SyncTeamCopyUI.h"
 #include "hooks/BattleHudEvents.h"
+#include "hooks/CopyResultEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/ModeEvents.h"
 #include "hooks/TeamRoomEvents.h"
@@ -66,5 +67,12 @@ ZORQ_FEATURE(SyncTeamCopy) {
   });
   feature.on<FriendRequestsShown>([](const FriendRequestsShown&) {
     for (RoomLobby* lobby : openLobbies()) lobby->addFriendTips();
+  });
+  // A new room for the copy just played, which is also the room's last copy for one who joined it.
+  feature.on<CopyPlayAgain>([](const CopyPlayAgain& again) {
+    if (again.type != SceneType::SyncTeamCopy) return;
+    manager()->setLastMapID(again.sceneId);
+    manager()->setIsGomeingAgain(true);
+    manager()->syncTeamCopyGiveUP();
   });
 }

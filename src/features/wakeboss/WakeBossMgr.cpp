@@ -20,6 +20,7 @@
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/FixDialog.h"
+#include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
 using namespace engine;
@@ -187,11 +188,13 @@ void WakeBossMgr::notifyWakeBossBossWaked(const notify_wake_boss_boss_waked& not
   if (row && role && role->getLvl() >= row->level && Waker.roleId != role->getServerInstID()) {
     NoticePending = true;
     RedDots::refresh("wakeBoss");
+    if (MainUI* hud = MainUI::current()) hud->showWakeBossNtyIcon(true);
     if (screen()) reqWakeBossGetData();
     return;
   }
   NoticePending = false;
   RedDots::refresh("wakeBoss");
+  if (MainUI* hud = MainUI::current()) hud->showWakeBossNtyIcon(false);
 }
 
 // The fight

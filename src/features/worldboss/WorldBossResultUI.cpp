@@ -17,6 +17,7 @@
 #include "features/guildactivity/ChallengeMgr.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
+#include "hooks/TestToolEvents.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
@@ -112,8 +113,10 @@ void UIMgr::showDefendStatue(bool won, int first, int second) {
     panel.mMode = WorldBossResultUI::kDefendStatue;
     panel.setShowDefendStatueResult(won, first, second, true);
   });
-  // The entries left are for this panel's "once more"; a panel already open keeps its own.
-  if (shown) GameManagers::mActivityMgr->mDefendStatueMgr->reqDefendStatueTimes();
+  // The entries left are for this panel's "once more"; a panel already open keeps its own, and one that the test tool
+  // took away at once needs none.
+  if (shown && uiMgr().find<WorldBossResultUI>() == shown)
+    GameManagers::mActivityMgr->mDefendStatueMgr->reqDefendStatueTimes();
 }
 
 WorldBossResultUI::WorldBossResultUI() {
@@ -127,8 +130,10 @@ WorldBossResultUI::WorldBossResultUI() {
 void WorldBossResultUI::onEnter() {
   UILayer::onEnter();
   uiMgr().closeScreen(uiMgr().find("ChatingUI"));
-  // TODO(AutoTestUI::mDefendStatue, AutoTestUI::mFamousDunge): while the automation tool runs its defend-statue or
-  // hall-of-fame run, leave for town at once and go on with the run, or stop it after a loss.
+  // The test tool's statue and hall-of-fame runs leave for town at once and go on, or stop after a loss.
+  bool leave = false;
+  events::publish(TestToolActivityResult{mStatueWin, &leave});
+  if (leave) close();
 }
 
 std::string WorldBossResultUI::resultText() const { return label(kPanel, kText).getString(); }
@@ -172,7 +177,7 @@ void WorldBossResultUI::setShowChallengeResult(bool win, int wave, int second, i
   label(kPanel, kText)
       .setString(
           localText(kTextChallenge, wave, second, third, extra ? localText(kTextChallengeExtra) : std::string()));
-  // TODO(AutoTestUI): while the automation tool runs, copy wave, second, third and the extra text into its record.
+  events::publish(TestToolChallengeResult{wave, second, third, extra ? localText(kTextChallengeExtra) : std::string()});
 }
 
 void WorldBossResultUI::setShowDefendStatueResult(bool win, int wave, int seconds, bool buttons) {
@@ -203,8 +208,16 @@ void WorldBossResultUI::setAwardItem(const std::string& text) {
   for (const auto& [word, total] : currencies) {
     if (total > 0) mAwards.push_back({0, 0, moneyResCfg::getIconByName(word), total});
   }
-  // TODO(AutoTestUI::addAward): in the automation tool's hall-of-fame run, hand it the items and the first five
-  // currency totals.
+  std::vector<ItemGroup> reported;
+  RewardStruct totals;
+  rewardsCmds2ItemArray(StringTokenizer(text, ";").tokens(), reported, totals);
+  events::publish(TestToolAwardShown{.from = TestToolAwardShown::From::FamousHall,
+                                     .items = &items,
+                                     .exp = totals.exp,
+                                     .gold = totals.gold,
+                                     .batPoint = totals.batpoint,
+                                     .consVal = totals.consval,
+                                     .petExp = totals.petexp});
 }
 
 void WorldBossResultUI::initAward() {

@@ -2,10 +2,12 @@
 
 #include "features/GameManagers.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/teamcopy/SyncTeamCopyMgr.h"
 #include "features/zodiac/ZodiacCopyMgr.h"
 #include "features/zodiac/ZodiacCopyUI.h"
 #include "features/zodiac/ZodiacStoreMgr.h"
 #include "features/zodiac/ZodiacStoreUI.h"
+#include "hooks/CopyResultEvents.h"
 #include "hooks/DialogEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/TeamRoomEvents.h"
@@ -24,5 +26,12 @@ ZORQ_FEATURE(ZodiacCopy) {
       [](const ZodiacAwardChosen& chosen) { GameManagers::mZodiacCopyMgr->settleAward(chosen.take); });
   feature.on<ZodiacResetConfirmed>([](const ZodiacResetConfirmed&) {
     GameManagers::mZodiacCopyMgr->reqResetzodiaccopyProcess(GameManagers::mZodiacCopyMgr->mResetCopyId);
+  });
+  // A new room of the team copies for the zodiac copy just played.
+  feature.on<CopyPlayAgain>([](const CopyPlayAgain& again) {
+    if (again.type != SceneType::ZodiacCopy || !GameManagers::mZodiacCopyMgr) return;
+    GameManagers::mZodiacCopyMgr->setLastMapID(again.sceneId);
+    GameManagers::mZodiacCopyMgr->setIsGomeingAgain(true);
+    GameManagers::mActivityMgr->mSyncTeamCopyMgr->syncTeamCopyGiveUP();
   });
 }

@@ -159,6 +159,15 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   void guidanceTransformMosaic();
   void openPetEvolutionGuidance();
 
+  // The server's notices that wait behind an icon of the HUD (features/hudmarks).
+
+  void showWakeBossNtyIcon(bool show);
+  /// Opens the panel that says who woke the boss, with the boss's name.
+  void showWakeBossNtyUI();
+  void hideWakeBossNtyUI();
+  /// Forgets the invitation to a team copy and every duel request that wait.
+  void clearBeInvitedRecord();
+
   static inline bool mHasGuildApplyMessage = false;
   /// For work on the layout: the next HUD also shows the buttons that lead nowhere yet.
   static inline bool sShowsUnbuiltButtons = false;

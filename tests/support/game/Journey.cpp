@@ -228,6 +228,8 @@ void Journey::waitForText(const std::string& text, float maxSeconds) {
   waitUntil([&] { return shows(text); }, '"' + text + '"', maxSeconds);
 }
 
+void Journey::reseed() { Random::pin(kSeed); }
+
 void Journey::waitForAnswers() {
   waitUntil(
       [this] {

@@ -112,6 +112,9 @@ class Journey : public testing::Test {
   void waitForAnswers();
   /// Until the loading overlay is gone and the game is in a town.
   void waitForTown(float maxSeconds = 20);
+  /// Starts the pinned sequence of chance again, so that a game of chance that follows plays the same whatever
+  /// number of frames the waits before it took.
+  void reseed();
 
   // Acting and looking.
 

@@ -17,6 +17,7 @@
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/Ladders.h"
 #include "practice_server/features/Town.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Property.h"
@@ -82,11 +83,11 @@ obj_pvp_role robotAt(int rank, const Character& character) {
   obj_pvp_role robot;
   robot.roleId = kFirstRobot + rank;
   robot.name = kRobotNames[rank % std::size(kRobotNames)];
-  robot.level = std::max(1, character.level - 1 + rank % 3);
+  robot.level = ladder::robotLevel(rank, character);
   robot.templateId = 1 + rank % kHeroTemplates;
   robot.echoValue = rank;
   robot.rank = rank;
-  robot.battleForce = static_cast<int>(maxHpOf(character) / 12) + robot.level * 90;
+  robot.battleForce = ladder::robotForce(robot.level, character);
   return robot;
 }
 
@@ -96,9 +97,8 @@ std::vector<obj_pvp_role> opponentsOf(Character& character) {
   const int rank = rankOf(character);
   PvpRankDataDef rule{.max = 0, .min = 0, .space = 1};
   PvpCfg::getRankRule(rank, rule);
-  const int space = std::max(rule.space, 1);
   std::vector<obj_pvp_role> opponents;
-  for (int above = rank - space; above >= 1 && std::ssize(opponents) < kShownOpponents; above -= space) {
+  for (const int above : ladder::ranksAbove(rank, rule.space, kShownOpponents)) {
     opponents.push_back(robotAt(above, character));
   }
   return opponents;
@@ -152,19 +152,8 @@ void sendLadder(Session& session, const req_getPvpRank& request) {
   session.send(answer);
 }
 
-/// A stored opponent a little weaker than the character, so that a fair fight is won.
 obj_roleBattleProp recordOf(const obj_pvp_role& opponent, const Character& character) {
-  obj_roleBattleProp record;
-  record.roleId = opponent.roleId;
-  record.maxHp = static_cast<int>(maxHpOf(character) / 2);
-  record.baseMaxHp = record.maxHp;
-  record.attack = 8 + character.level * 3;
-  record.defence = 4 + character.level;
-  record.hit = 10;
-  record.dodge = 5;
-  record.crit = 5;
-  record.battleForce = opponent.battleForce;
-  return record;
+  return ladder::fairRecord(opponent.roleId, opponent.battleForce, character);
 }
 
 /// The robots of even ranks fight with a pet at their side.

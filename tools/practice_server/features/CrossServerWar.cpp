@@ -21,6 +21,7 @@
 #include "practice_server/Feature.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/Ladders.h"
 #include "practice_server/features/PetCopies.h"
 #include "practice_server/features/Town.h"
 #include "protocol/messages/CrossServerWar.h"
@@ -130,10 +131,10 @@ obj_crossservicewar_role robotAt(int rank, const Character& character) {
   robot.roleId = kFirstRobot + rank;
   robot.serverId = kServers[rank % 2 == 0 ? 0 : 2].id;
   robot.name = kRobotNames[rank % std::size(kRobotNames)];
-  robot.level = std::max(1, character.level - 1 + rank % 3);
+  robot.level = ladder::robotLevel(rank, character);
   robot.templateId = 1 + rank % kHeroTemplates;
   robot.rank = rank;
-  robot.battleForce = static_cast<int>(maxHpOf(character) / 12) + robot.level * 90;
+  robot.battleForce = ladder::robotForce(robot.level, character);
   return robot;
 }
 
@@ -141,9 +142,8 @@ std::vector<obj_crossservicewar_role> opponentsOf(Character& character) {
   const int rank = rankOf(character);
   PvpRankDataDef rule{.max = 0, .min = 0, .space = 1};
   CrossServiceWarCfg::getRankRule(rank, rule);
-  const int space = std::max(rule.space, 1);
   std::vector<obj_crossservicewar_role> opponents;
-  for (int above = rank - space; above >= 1 && std::ssize(opponents) < kShownOpponents; above -= space) {
+  for (const int above : ladder::ranksAbove(rank, rule.space, kShownOpponents)) {
     opponents.push_back(robotAt(above, character));
   }
   return opponents;
@@ -186,19 +186,8 @@ void sendLog(Session& session, const req_cspvp_log& request) {
   session.send(answer);
 }
 
-/// A stored opponent a little weaker than the character, so that a fair fight is won.
 obj_roleBattleProp recordOf(const obj_crossservicewar_role& opponent, const Character& character) {
-  obj_roleBattleProp record;
-  record.roleId = opponent.roleId;
-  record.maxHp = static_cast<int>(maxHpOf(character) / 2);
-  record.baseMaxHp = record.maxHp;
-  record.attack = 8 + character.level * 3;
-  record.defence = 4 + character.level;
-  record.hit = 10;
-  record.dodge = 5;
-  record.crit = 5;
-  record.battleForce = opponent.battleForce;
-  return record;
+  return ladder::fairRecord(opponent.roleId, opponent.battleForce, character);
 }
 
 struct Fight {

@@ -11,6 +11,7 @@
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
 #include "practice_server/PracticeServer.h"
+#include "practice_server/features/Copies.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Town.h"
 #include "protocol/messages/Copy.h"
@@ -215,7 +216,8 @@ void beginTeamCopy(Session& session, const req_beginTeamCopy& request) {
   saved["fought"].append(request.partnerId);
   if (!hasFought(saved["finished"], request.sceneId)) saved["finished"].append(request.sceneId);
   answer.partner = partnerOf(session, request.partnerId);
-  leaveTown(session);
+  // The copy's end (req_finishcopy) judges the run and pays it, as a plain copy's.
+  startCopyRun(session, *scene);
   session.send(answer);
 }
 

@@ -14,6 +14,7 @@
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Town.h"
+#include "practice_server/features/WakeBoss.h"
 #include "protocol/messages/Mount.h"
 #include "protocol/messages/WakeBoss.h"
 
@@ -48,6 +49,7 @@ struct Boss {
   std::time_t lastTick = 0;
   std::int64_t own = 0;
   std::int64_t helpers[std::size(kHelpers)] = {};
+  int wokenBy = -1;  // the practice hero who woke it, or -1: the player
 };
 
 Json::Value& savedOf(Character& character) { return character.saved["wakeBoss"]; }
@@ -66,6 +68,14 @@ std::int64_t dealt(const Boss& boss) {
 int secondsUntil(std::time_t when) { return static_cast<int>(std::max<std::time_t>(when - Clock::now(), 0)); }
 
 bool awake(const Boss& boss) { return boss.awakeUntil > Clock::now(); }
+
+obj_wake_boss_role helperRecord(std::size_t index) {
+  obj_wake_boss_role record;
+  record.roleId = kHelpers[index].roleId;
+  record.name = kHelpers[index].name;
+  record.serverName = kHelpers[index].server;
+  return record;
+}
 
 obj_wake_boss_role recordOf(Session& session) {
   Character& character = session.character();
@@ -114,7 +124,8 @@ void getData(Session& session, const req_wake_boss_get_data&) {
   answer.bossGroupId = kBossGroup;
   answer.secondsToRefresh = secondsUntil(boss.awakeUntil);
   answer.bossState = awake(boss) ? 1 : 0;
-  if (awake(boss)) answer.waker = recordOf(session);
+  if (awake(boss))
+    answer.waker = boss.wokenBy < 0 ? recordOf(session) : helperRecord(static_cast<std::size_t>(boss.wokenBy));
   answer.awardMultipleKey = savedOf(session.character())["wakes"].asInt();
   answer.wakeCoolDown = secondsUntil(boss.coolUntil);
   answer.openTimeTexts = {"12:00-14:00", "19:00-22:00"};
@@ -282,6 +293,26 @@ void tick(Session& session) {
   }
   sendHp(session, boss);
 }
+
+}  // namespace
+
+bool wakeBossByAnother(Session& session) {
+  Boss& boss = session.state<Boss>();
+  if (awake(boss) || boss.fighting || session.character().level < kLevel) return false;
+  const std::time_t ownCoolDown = boss.coolUntil;
+  boss = Boss{};
+  boss.coolUntil = ownCoolDown;
+  boss.awakeUntil = Clock::now() + kBossSeconds;
+  boss.wokenBy = 0;
+  notify_wake_boss_boss_waked notice;
+  notice.waker = helperRecord(0);
+  notice.secondsToRefresh = kBossSeconds;
+  notice.bossGroupId = kBossGroup;
+  session.send(notice);
+  return true;
+}
+
+namespace {
 
 const Feature feature([](Routes& routes) {
   routes.on(getData);

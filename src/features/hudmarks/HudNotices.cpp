@@ -1,0 +1,88 @@
+// The server's notices that wait on the town HUD behind an icon of their own: the boss that someone else woke, and
+// the invitations to a duel or a team copy.
+
+#include "features/hudmarks/HudNotices.h"
+
+#include "common/Utils.h"
+#include "config/world/MonsterCfg.h"
+#include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
+#include "features/arena/SynArenaMgr.h"
+#include "features/teamcopy/SyncTeamCopyMgr.h"
+#include "features/wakeboss/WakeBossMgr.h"
+#include "graph/Kit.h"
+#include "hooks/RedDots.h"
+#include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/MainUITags.h"
+
+using namespace townhud;
+
+namespace {
+
+enum Tag {
+  kWakeBossIcon = 10000,
+  kWakeBossPanel = 988000,
+  kWakeBossLabels = 1000,
+  kWaker = 1,
+  kBossName = 2,
+  kBossTitle = 3,
+};
+
+/// A closed panel waits this far to the right, at its height.
+constexpr float kClosedX = 50000;
+
+}  // namespace
+
+void MainUI::showWakeBossNtyIcon(bool show) {
+  engine::MenuItem& icon = menuItem(kSideMenu, kWakeBossIcon);
+  icon.setVisible(show);
+  icon.setEnabled(show);
+}
+
+void MainUI::showWakeBossNtyUI() {
+  if (const WakeBossMgr* boss = GameManagers::mWakeBossMgr) {
+    const TagAccess labels = under(node(kWakeBossPanel, kWakeBossLabels));
+    labels.label(kWaker).setString(Utils::makeStr("[%s] %s", boss->Waker.serverName, boss->Waker.name));
+    if (const MonsterCfgDef* monster = MonsterCfg::getCfg(MonsterCfg::getAnyMonsterID(boss->BossGroupId))) {
+      labels.label(kBossName).setString(monster->name);
+      labels.label(kBossTitle).setString(monster->name);
+    }
+  }
+  node(kWakeBossPanel).setPosition(screenCenter());
+}
+
+void MainUI::hideWakeBossNtyUI() { node(kWakeBossPanel).setPositionX(kClosedX); }
+
+void MainUI::clearBeInvitedRecord() {
+  if (!GameManagers::mActivityMgr) return;
+  if (SyncTeamCopyMgr* teams = GameManagers::mActivityMgr->mSyncTeamCopyMgr) teams->clearInvitation();
+  if (SynArenaMgr* duels = GameManagers::mActivityMgr->mSynArenaMgr) duels->clearAllApply();
+}
+
+namespace hudnotices {
+
+void openWakeBossNotice() {
+  MainUI* hud = MainUI::current();
+  if (!hud) return;
+  if (WakeBossMgr* boss = GameManagers::mWakeBossMgr) {
+    boss->NoticePending = false;
+    RedDots::refresh("wakeBoss");
+  }
+  hud->showWakeBossNtyIcon(false);
+  hud->showWakeBossNtyUI();
+}
+
+void challengeWakeBoss() {
+  if (MainUI* hud = MainUI::current()) hud->hideWakeBossNtyUI();
+  if (WakeBossMgr* boss = GameManagers::mWakeBossMgr) boss->reqWakeBossJoinActivity();
+}
+
+void closeWakeBossNotice() {
+  if (MainUI* hud = MainUI::current()) hud->hideWakeBossNtyUI();
+}
+
+void showWaitingNotices(MainUI& hud) {
+  hud.showWakeBossNtyIcon(GameManagers::mWakeBossMgr && GameManagers::mWakeBossMgr->NoticePending);
+}
+
+}  // namespace hudnotices
