@@ -13,6 +13,10 @@
 extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 extern "C" const char* __tsan_default_options() { return "halt_on_error=1"; }
+// SDL is not built with the sanitizer, so its own locks are unseen by it: pictures decoded on threads of their own
+// share SDL's pixel formats, which SDL allocates, counts and frees under its spin lock, and the sanitizer saw a
+// format made on one thread freed on another as unordered.
+extern "C" const char* __tsan_default_suppressions() { return "race:libSDL2-2.0.so.0\n"; }
 
 int main(int argc, char** argv) {
   // The software rasteriser draws the tests' pictures on the test's own thread. With its worker threads, whose locks
