@@ -21,10 +21,13 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "core/role/MainRole.h"
 #include "engine/sprites/TextureCache.h"
 #include "practice_server/Store.h"
+#include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
 
 using test::Journey;
 
@@ -98,6 +101,25 @@ class Rounds : public Journey {
     }
   }
 
+  /// As a player does: a level's guidance covers the town but for a copy of the button that it points at, which is
+  /// tapped; the screen that it opens is closed again.
+  void followTheGuidance() {
+    for (int tries = 0; tries < 3; ++tries) {
+      MainUI* hud = MainUI::current();
+      ForceGuidanceTips* tip = hud ? test::findByType<ForceGuidanceTips>(*hud) : nullptr;
+      if (!tip) return;
+      engine::MenuItem* copy = test::findByType<engine::MenuItem>(*tip);
+      ASSERT_NE(copy, nullptr) << "a guidance without its button";
+      waitUntil([copy] { return test::isOnScreen(*copy); }, "the guidance's button at its icon");
+      stage().tap(copy->convertToWorld(copy->getContentSize().center()));
+      waitForAnswers();
+      for (int key = 0; key < 3 && MainUI::current() && MainUI::current()->getPosition() != engine::Point(); ++key) {
+        stage().pressEditKey(engine::EditKey::Escape);
+        waitForAnswers();
+      }
+    }
+  }
+
   void playRound() {
     hero().walkTo(kPortal, 0, "run");
     waitForText("Whispering Woods");
@@ -116,6 +138,7 @@ class Rounds : public Journey {
     test::takeTheAwardHome(*this, nullptr);
     waitForAnswers();
     readTheTips();
+    followTheGuidance();
     server().forgetReceived();
   }
 
