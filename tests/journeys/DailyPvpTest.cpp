@@ -166,6 +166,23 @@ TEST_F(Journey, DailyPvpPageShowsAClosedActivityACoolDownAndOddTables) {
   EXPECT_EQ(pvp().dailyPvpCurrentRoleAwards(), (std::map<int, int>{{kOre, 6}})) << "steps 1 to 3 of the kills";
   stage().savePng("dailypvp/cooling.png");
 
+  // A wait of one second: the entry stays shut while that second shows, and opens with the next tick.
+  server().intercept<req_dailyPvp_role_infor>([](Session& session, const req_dailyPvp_role_infor&) {
+    ack_dailyPvp_role_infor answer;
+    answer.commonKills = 3;
+    answer.running = 1;
+    answer.fifthValue = 1;
+    session.send(answer);
+  });
+  press(*this, "onMenuItemDailyTaskClicked");
+  press(*this, "onMenuItemDailyPvpIndianaClicked");
+  EXPECT_EQ(pageText({kPage, 3002, 400}), "1");
+  EXPECT_TRUE(shown({kPage, 3002, 400}));
+  EXPECT_FALSE(enabled({kPage, 3002, 100, 1})) << "the last second of the wait";
+  stage().run(1.0f);
+  EXPECT_TRUE(enabled({kPage, 3002, 100, 1}));
+  EXPECT_FALSE(shown({kPage, 3002, 400}));
+
   // The rules show while their button is held.
   const engine::Node* rules = test::findByTags(*dailyTasks(), {kPage, 3005, 100});
   ASSERT_NE(rules, nullptr);
