@@ -15,6 +15,8 @@
 #include "features/crosswar/CrossServiceWarTableView.h"
 #include "features/crosswar/CrossServiceWarUI.h"
 #include "features/petarena/ArenaTipUI.h"
+#include "features/teamup/TeamTableView.h"
+#include "features/teamup/TeamWithFriends.h"
 #include "practice_server/Session.h"
 #include "protocol/messages/CrossServerWar.h"
 #include "protocol/messages/Purchase.h"
@@ -93,6 +95,7 @@ TEST_F(Journey, CrossServerWarIsChallengedFoughtWonAndItsBestWorshipped) {
   EXPECT_THAT(
       server().received<req_cspvp_result>(),
       ElementsAre(AllOf(Field(&req_cspvp_result::won, 1), Field(&req_cspvp_result::roleId, challenged.roleId))));
+  EXPECT_TRUE(shows("The fight is won.")) << "the hero fought, not pets";
   stage().savePng("crosswar/result.png");
 
   press(*this, "onMenuItemGoCityClicked");
@@ -150,11 +153,28 @@ TEST_F(Journey, CrossServerWarIsChallengedFoughtWonAndItsBestWorshipped) {
                           AllOf(Field(&req_worship::roleId, worshipped), Field(&req_worship::kind, ""))));
   EXPECT_EQ(warText({7000, 3004}), "1");
 
+  // A worship for a friend: the panel opens on the hero's friends, and the first of them is worshipped.
+  press(*this, "onMenuItemSendWorshipClick");
+  const TeamWithFriends* friends = uiMgr().find<TeamWithFriends>();
+  ASSERT_NE(friends, nullptr);
+  ASSERT_FALSE(friends->table().cards().empty()) << "the friends to choose from";
+  const int chosen = friends->table().cards().front().roleId;
+  stage().savePng("crosswar/worship-friend.png");
+  press(*this, "onMenuItemGoToItemCopyClicked");
+  EXPECT_THAT(server().received<req_worship>(),
+              ElementsAre(_, _, AllOf(Field(&req_worship::roleId, chosen), Field(&req_worship::kind, ""))));
+  EXPECT_EQ(warText({7000, 3004}), "0");
+
   // No ranking shows while the worship window is open.
   const std::size_t asked = server().received<req_get_cspvp_rolerank>().size();
   press(*this, "onMenuItemRankingSimpleClicked");
   EXPECT_TRUE(shows("The rankings show once the worship window closes."));
   EXPECT_EQ(server().received<req_get_cspvp_rolerank>().size(), asked);
+  // Back on the worship tab, its list is there again, once.
+  press(*this, "onMenuItemWarShipClicked");
+  waitForAnswers();
+  EXPECT_EQ(war().getWorshipDataSize(), 3);
+  EXPECT_EQ(rowsShown(), 3);
   press(*this, "onMenuItemGobackClicked");
   EXPECT_EQ(warScreen(), nullptr);
 }

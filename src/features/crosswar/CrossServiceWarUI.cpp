@@ -31,6 +31,7 @@
 #include "features/crosswar/CrossServiceWarMgr.h"
 #include "features/crosswar/CrossServiceWarTableView.h"
 #include "features/quest/RoleQuestMgr.h"
+#include "features/teamup/TeamWithFriends.h"
 #include "protocol/messages/CrossServerWar.h"
 #include "protocol/messages/Purchase.h"
 #include "tcp/RequestLock.h"
@@ -703,7 +704,10 @@ void CrossServiceWarUI::onMenuItemSpecialWorshipClick() {
   CrossServiceWarMgr::reqWorship(World::mMainRole->getServerInstID(), "special");
 }
 
-void CrossServiceWarUI::onMenuItemSendWorshipClick() { uiMgr().showTeamWithFriendsUI(SceneType::CrossServerWar); }
+void CrossServiceWarUI::onMenuItemSendWorshipClick() {
+  uiMgr().showTeamWithFriendsUI(SceneType::CrossServerWar);
+  if (TeamWithFriends* panel = uiMgr().find<TeamWithFriends>()) panel->showFriendsListByScene(true);
+}
 
 // The exchange shop: nothing opens it, and the war's manager sells nothing.
 

@@ -372,6 +372,11 @@ std::vector<obj_beworship_member> worshipList(Character& character) {
   return rows;
 }
 
+/// A worship was answered: the client asks for the tab's figures again, and keeps its list.
+struct WorshipMade {
+  bool refreshDue = false;
+};
+
 void sendWorshipPage(Session& session, int first, int last) {
   ack_get_beworship_data answer;
   answer.first = first;
@@ -390,8 +395,9 @@ void sendWorshipInfo(Session& session, const req_worship_info&) {
   answer.specialTimes = saved["special"].asInt();
   answer.bonusRate = static_cast<float>(saved["bonus"].asDouble());
   session.send(answer);
-  // The list of those to worship follows the first look at the tab of a session.
-  if (!std::exchange(session.state<bool>(), true)) sendWorshipPage(session, 1, 10);
+  // The list of those to worship follows each look at the tab, which empties the client's list; the figures asked
+  // again after a worship leave the list as it stands.
+  if (!std::exchange(session.state<WorshipMade>().refreshDue, false)) sendWorshipPage(session, 1, 10);
 }
 
 void sendWorshipData(Session& session, const req_get_beworship_data& request) {
@@ -424,6 +430,7 @@ void worship(Session& session, const req_worship& request) {
     saved["bonus"] = saved["bonus"].asDouble() + kCommonBonus;
   }
   if (answer.errorCode == 0 && weekRow()) giveReward(session, weekRow()->awards);
+  session.state<WorshipMade>().refreshDue = true;
   session.send(answer);
 }
 
