@@ -20,6 +20,7 @@
 #include "practice_server/Session.h"
 #include "protocol/messages/CrossServerWar.h"
 #include "protocol/messages/Purchase.h"
+#include "protocol/messages/Session.h"
 #include "support/Faults.h"
 #include "support/Finders.h"
 #include "support/game/Fights.h"
@@ -299,6 +300,17 @@ TEST_F(Journey, CrossServerWarTakesOddListsAndPagesItsRankings) {
   EXPECT_EQ(rowsShown(), 25);
   EXPECT_TRUE(shows("This server")) << "the hero's own row names no server";
   stage().savePng("crosswar/players.png");
+
+  // The list scrolls under a finger to the rows below the tenth, and a touched row offers a closer look.
+  const engine::TableView& list = *warScreen()->mTableView->table();
+  const float top = list.getContentOffset().y;
+  const engine::Point middle = list.getWorldPosition() + engine::Point{450, 200};
+  stage().drag(middle, middle + engine::Point{0, 200});
+  stage().run(1.0f);
+  EXPECT_GT(list.getContentOffset().y, top) << "the list scrolled";
+  stage().tap(middle);
+  press(*this, "onMenuCheckPlayerClicked");  // the touched row's mark
+  EXPECT_THAT(server().received<req_get_role_data>(), SizeIs(1));
   press(*this, "onMenuItemLookSimpleAwardClicked");
   EXPECT_NE(warScreen()->mAwardScroll, nullptr);
   EXPECT_TRUE(shows("No. 4-10"));

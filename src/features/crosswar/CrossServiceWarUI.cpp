@@ -166,7 +166,7 @@ CrossServiceWarUI::CrossServiceWarUI() {
   answerKeys({}, "onMenuItemGobackClicked");
   closesPopUps(
       {"onMenuItemAwardCloseClicked", "onMenuItemCrossServiceCancelClicked", "onMenuItemCloseIntroduceClicked"});
-  takeAllTouches(-120);
+  takeAllTouches(kScreenPriority);
 }
 
 CrossServiceWarUI::~CrossServiceWarUI() = default;
@@ -580,6 +580,7 @@ void CrossServiceWarUI::showAwardDialog(bool servers) {
   mAwardScroll = make<ScrollView>(Size{780, kAwardPage}, content);
   mAwardScroll->setContainerSize({800, height});
   mAwardScroll->setDirection(ScrollDirection::Vertical);
+  mAwardScroll->setTouchPriority(kScreenPriority - 1);
   mAwardScroll->setPosition({winSize().width * 0.5f - 388, winSize().height * 0.884f - 470});
   const Point top{0, kAwardPage - height};
   mAwardScroll->setContentOffset(top);
