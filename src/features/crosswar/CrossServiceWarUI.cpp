@@ -259,6 +259,7 @@ void CrossServiceWarUI::showNodeContent() {
   const int panels[] = {kWorshipPanel, kWarPanel, kServerPanel, kRolePanel};
   for (const int button : buttons) menuItem(kTabs, kTabMenu, button).setEnabled(true);
   if (mCurTab < kWorshipTab || mCurTab > kRoleRankingTab) return;
+  onMenuItemCloseIntroduceClicked();
   for (int tab = kWorshipTab; tab <= kRoleRankingTab; ++tab) {
     Node& panel = node(panels[tab - 1]);
     if (tab == mCurTab) {
@@ -608,13 +609,18 @@ void CrossServiceWarUI::onDescAwardTouchDownClicked(Node* sender) {
 
 void CrossServiceWarUI::hideAwardDesc() { node(kDescription).setPosition(kAway); }
 
+// The introduction stands over the worship list, which goes while it shows.
 void CrossServiceWarUI::onMenuItemOpenIntroduceClicked() {
   Node& text = node(kWorshipPanel, kIntroduction);
   text.setPosition({0, -137});
   text.setDepth(-1);
+  if (mTableView) mTableView->setVisible(false);
 }
 
-void CrossServiceWarUI::onMenuItemCloseIntroduceClicked() { node(kWorshipPanel, kIntroduction).setPosition(kAway); }
+void CrossServiceWarUI::onMenuItemCloseIntroduceClicked() {
+  node(kWorshipPanel, kIntroduction).setPosition(kAway);
+  if (mTableView && !mAwardScroll) mTableView->setVisible(true);
+}
 
 // The inspire tip
 
