@@ -2,6 +2,7 @@
 // win and back on the ladder a rank higher; worship in the worship window; the rankings, filled a page at a time;
 // refusals that the server and the screen give; and odd lists.
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "features/crosswar/CrossServiceWarMgr.h"
 #include "features/crosswar/CrossServiceWarTableView.h"
 #include "features/crosswar/CrossServiceWarUI.h"
+#include "features/inspect/CheckPlayer.h"
 #include "features/petarena/ArenaTipUI.h"
 #include "features/teamup/TeamTableView.h"
 #include "features/teamup/TeamWithFriends.h"
@@ -311,6 +313,13 @@ TEST_F(Journey, CrossServerWarTakesOddListsAndPagesItsRankings) {
   stage().tap(middle);
   press(*this, "onMenuCheckPlayerClicked");  // the touched row's mark
   EXPECT_THAT(server().received<req_get_role_data>(), SizeIs(1));
+  waitUntil([] { return uiMgr().find<CheckPlayer>() != nullptr; }, "the player looked at");
+  const int looked = server().received<req_get_role_data>().front().roleId;
+  const auto row = std::ranges::find(war().mRankingSimpleDatas, looked, &RankingSimpleData::roleId);
+  ASSERT_NE(row, war().mRankingSimpleDatas.end());
+  EXPECT_TRUE(shows(row->name)) << "the touched row's player";
+  stage().savePng("crosswar/player-looked-at.png");
+  press(*this, "onMenuItemCloseClicked");
   press(*this, "onMenuItemLookSimpleAwardClicked");
   EXPECT_NE(warScreen()->mAwardScroll, nullptr);
   EXPECT_TRUE(shows("No. 4-10"));

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -136,6 +137,19 @@ obj_crossservicewar_role robotAt(int rank, const Character& character) {
   robot.rank = rank;
   robot.battleForce = ladder::robotForce(robot.level, character);
   return robot;
+}
+
+/// The robots of the ladder and of the rankings, as the rankings' inspection shows them.
+std::optional<ladder::Robot> lookedAt(int roleId, const Character& character) {
+  const int rank = roleId - kFirstRobot;
+  if (rank < 1 || rank > std::max(CrossServiceWarCfg::getRobotCount(), kRankedRoles)) return std::nullopt;
+  const obj_crossservicewar_role robot = robotAt(rank, character);
+  return ladder::Robot{.roleId = robot.roleId,
+                       .name = robot.name,
+                       .serverId = robot.serverId,
+                       .templateId = robot.templateId,
+                       .level = robot.level,
+                       .battleForce = robot.battleForce};
 }
 
 std::vector<obj_crossservicewar_role> opponentsOf(Character& character) {
@@ -446,6 +460,7 @@ void addToRecord(const Character& character, ack_getrolesave& record) {
 }
 
 const Feature feature([](Routes& routes) {
+  ladder::whenRobotsLookedAt(lookedAt);
   routes.on(sendRoleInfo);
   routes.on(sendOpponents);
   routes.on(sendLog);
