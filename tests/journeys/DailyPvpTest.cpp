@@ -62,7 +62,11 @@ TEST_F(Journey, DailyPvpPitIsEnteredItsMonstersKilledAndTheAwardClaimed) {
   enterTown();
   EXPECT_THAT(server().received<req_dailyPvp_role_infor>(), SizeIs(1)) << "after the login";
   EXPECT_EQ(pvp().mEffectState, 1) << "the activity runs and the award waits: the HUD tells";
-  openPvpPage(*this);
+  press(*this, "onMenuItemDailytaskClicked");
+  waitUntil([] { return dailyTasks() != nullptr; }, "the daily tasks");
+  EXPECT_TRUE(shown({1100, 200, 2, 33099})) << "the news stands on the daily PvP tab";
+  press(*this, "onMenuItemDailyPvpIndianaClicked");
+  EXPECT_FALSE(shown({1100, 200, 2, 33099})) << "seen";
   EXPECT_EQ(pvp().mEffectState, -1) << "seen";
   EXPECT_EQ(pageText({kPage, 3001, 3}), "(0/3)");
   EXPECT_EQ(pageText({kPage, 3001, 5}), "(0/2)");

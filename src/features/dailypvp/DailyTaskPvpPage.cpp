@@ -293,7 +293,7 @@ void DailyTaskUI::hideRuleTips() {
 }
 
 void DailyTaskUI::showDailyPvpEffect(bool show) {
-  Node& holder = node(kTabs, kBadges);
+  Node& holder = node(kTabs, kBadges, kPvpTab);
   Node* badge = holder.getChildByTag(kBadge);
   if (!badge) {
     Sprite& made = addSprite(holder, "Activity_news.png", {100, 35});
