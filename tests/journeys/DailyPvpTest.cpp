@@ -105,6 +105,7 @@ TEST_F(Journey, DailyPvpPitIsEnteredItsMonstersKilledAndTheAwardClaimed) {
   EXPECT_EQ(pvp().mLeaveReason, DailyPvpMgr::kStays) << "given up, and spent";
 
   openPvpPage(*this);
+  EXPECT_EQ(pageText({kPage, 3001, 1}), "0/8") << "the hero has left the room";
   EXPECT_EQ(pageText({kPage, 3001, 3}), "(1/3)");
   EXPECT_EQ(pageText({kPage, 3001, 5}), "(1/2)");
   EXPECT_TRUE(enabled({kPage, 3003, 100, 1}));
