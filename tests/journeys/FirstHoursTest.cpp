@@ -1081,7 +1081,7 @@ class Player {
     mJourney.waitUntil([] { return uiMgr().isOpen("ArenaTipUI"); }, "the end of the pets' fight", 180);
     mDiary.didSomething();
     mJourney.stage().savePng("first-hours/petArena.png");
-    EXPECT_TRUE(mJourney.shows(arena.getWon() != 0 ? "Your pets won the fight." : "Your pets were beaten."));
+    EXPECT_TRUE(mJourney.shows(arena.getWon() != 0 ? "The fight is won." : "The fight is lost."));
     press(mJourney, "onMenuItemGoCityClicked");
     mJourney.waitForTown();
     mJourney.waitUntil([] { return uiMgr().isOpen("PetArenaUI"); }, "the arena again, with the fight counted");
