@@ -82,9 +82,7 @@ void openThePacket(Journey& journey) {
 // Ten votes reach the first count: its packet comes at once, pulsing. Closed, it stays; opened, its award goes into
 // the bag, the icon goes, and the server keeps nothing more for the next visit.
 TEST_F(Journey, CrossServerElectionRedPacketComesWithTheVotesAndIsOpened) {
-  addCharacter(voter(), [](practice::Character& character) {
-    practice::fillBag(character, {ItemGroup(kTicket, 10)});
-  });
+  addCharacter(voter(), [](practice::Character& character) { practice::fillBag(character, {ItemGroup(kTicket, 10)}); });
   enterTown();
   EXPECT_FALSE(iconShown()) << "no packet yet";
 

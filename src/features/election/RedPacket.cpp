@@ -18,6 +18,8 @@
 
 namespace {
 
+namespace act = engine::act;
+
 enum Tag {
   kIcon = 90009,
   kPanel = 987000,
@@ -58,8 +60,8 @@ void setRedPacketIsBlink(bool blink) {
   button.stopAllActions();
   button.setScale(kRestScale);
   if (!blink) return;
-  button.runAction(engine::act::forever(
-      engine::act::sequence({engine::act::scaleTo(kPulseSeconds, kPulseScale), engine::act::scaleTo(kPulseSeconds, kRestScale)})));
+  button.runAction(
+      act::forever(act::sequence({act::scaleTo(kPulseSeconds, kPulseScale), act::scaleTo(kPulseSeconds, kRestScale)})));
 }
 
 void openRedPacket() { RedPacketAwardUI::showRedPacketAward(); }

@@ -1,7 +1,8 @@
 // The cross-server election: a dozen rivals of four servers run and vote beside the player, in the week's window of
 // the election's table. Candidates are ranked by the votes they hold and voters by those they cast; the offices go
 // down the tables by their seats, to those with the votes that an office asks. A vote takes election tickets (a hero
-// who reaches the election's level gets ten) and earns the vote award; a canvass goes to every player's world chat, and
+// who reaches the election's level gets ten) and earns the vote award, and the votes cast that reach a count of the
+// vote-count awards hand out a red packet, kept until it is opened; a canvass goes to every player's world chat, and
 // a rival answers it with one of its own. The last election's lists are fixed, but for the player's own figures of it.
 // What lasts is kept in character.saved["election"].
 
@@ -22,7 +23,15 @@
 namespace practice {
 namespace {
 
-enum Error { kBagFull = 17, kClosed = 565, kCoolingDown = 566, kNoOffice = 567, kTaken = 568, kOwnVote = 572, kNoTickets = 573 };
+enum Error {
+  kBagFull = 17,
+  kClosed = 565,
+  kCoolingDown = 566,
+  kNoOffice = 567,
+  kTaken = 568,
+  kOwnVote = 572,
+  kNoTickets = 573
+};
 
 constexpr int kOwnServer = 1;
 constexpr const char* kOwnServerName = "Emberfall";
