@@ -1,7 +1,8 @@
 // The cross-server election: a dozen rivals of four servers run and vote beside the player, in the week's window of
 // the election's table. Candidates are ranked by the votes they hold and voters by those they cast; the offices go
 // down the tables by their seats, to those with the votes that an office asks. A vote takes election tickets (a hero
-// who reaches the election's level gets ten) and earns the vote award; a canvass goes to every player's world chat, and
+// who reaches the election's level gets ten) and earns the vote award, and the votes cast that reach a count of the
+// vote-count awards hand out a red packet, kept until it is opened; a canvass goes to every player's world chat, and
 // a rival answers it with one of its own. The last election's lists are fixed, but for the player's own figures of it.
 // What lasts is kept in character.saved["election"].
 
@@ -22,7 +23,15 @@
 namespace practice {
 namespace {
 
-enum Error { kClosed = 565, kCoolingDown = 566, kNoOffice = 567, kTaken = 568, kOwnVote = 572, kNoTickets = 573 };
+enum Error {
+  kBagFull = 17,
+  kClosed = 565,
+  kCoolingDown = 566,
+  kNoOffice = 567,
+  kTaken = 568,
+  kOwnVote = 572,
+  kNoTickets = 573
+};
 
 constexpr int kOwnServer = 1;
 constexpr const char* kOwnServerName = "Emberfall";
@@ -384,30 +393,43 @@ void takeDailyAward(Session& session, const req_cross_server_election_get_daily_
   session.send(answer);
 }
 
+/// A red packet that waits: a vote-count award that the votes of a role handed out. The player's own votes hand out
+/// those without a role; a test may leave some of other roles.
+obj_cross_server_election_role_vote_num_award_notify noticeOf(const Character& character, const Json::Value& packet) {
+  if (!packet.isMember("roleId")) return {character.id, character.name, packet["award"].asInt()};
+  return {packet["roleId"].asInt(), packet["name"].asString(), packet["award"].asInt()};
+}
+
 void sendPackets(Session& session, const req_cross_server_election_get_role_vote_num_award_notifys&) {
   Character& character = session.character();
   ack_cross_server_election_get_role_vote_num_award_notifys answer;
-  for (const Json::Value& packet : savedOf(character)["packets"]) {
-    answer.notices.push_back({character.id, character.name, packet["award"].asInt()});
-  }
+  for (const Json::Value& packet : savedOf(character)["packets"]) answer.notices.push_back(noticeOf(character, packet));
   session.send(answer);
 }
 
+/// Its awards go into the bag, all or none; a packet that is not there, or an election that ended, gives nothing.
 void openPacket(Session& session, const req_cross_server_election_get_role_vote_num_award& request) {
-  Json::Value& packets = savedOf(session.character())["packets"];
+  Character& character = session.character();
+  Json::Value& packets = savedOf(character)["packets"];
   ack_cross_server_election_get_role_vote_num_award answer;
   Json::Value kept(Json::arrayValue);
   bool opened = false;
   for (const Json::Value& packet : packets) {
-    if (!opened && packet["award"].asInt() == request.awardNumber) {
+    const auto notice = noticeOf(character, packet);
+    if (!opened && notice.roleId == request.roleId && notice.awardNumber == request.awardNumber) {
       opened = true;
       continue;
     }
     kept.append(packet);
   }
   const VoteNumArwardInfo* award = ElectionDataMgr::getVoteNumArwardInfoByAwardsID(request.awardNumber);
-  if (!opened || !award || !giveItems(session, award->awards)) {
+  if (secondsLeft() == 0) {
+    answer.errorCode = kClosed;
+  } else if (!opened || !award) {
     answer.errorCode = kTaken;
+    packets = kept;  // one of an award that the tables lack can never be opened
+  } else if (!giveItems(session, award->awards)) {
+    answer.errorCode = kBagFull;
   } else {
     packets = kept;
     for (const ItemGroup& item : award->awards) answer.awards.push_back({item.itemId, item.count});
