@@ -609,7 +609,11 @@ TEST_F(Journey, HudMarksTesterPassesAPlainCopyAtOnce) {
   stage().savePng("autotest/one-key-pass.png");
 
   const int kills = Game::mMainRole->getMonsterDeadNum();
-  press(*this, "onMenuItemOneKeyPassClicked");
+  // A double tap passes the copy once.
+  const engine::Point at = passButton()->getWorldPosition();
+  stage().tap(at);
+  stage().tap(at);
+  waitForAnswers();
   EXPECT_THAT(server().received<req_finishcopy>(),
               ElementsAre(AllOf(Field(&req_finishcopy::sceneId, kWoods), Field(&req_finishcopy::stars, 2),
                                 Field(&req_finishcopy::monstersKilled, kills), Field(&req_finishcopy::outcome, 2))));
@@ -639,7 +643,6 @@ TEST_F(Journey, HudMarksTesterRefusedPassLosesNothing) {
   EXPECT_EQ(uiMgr().find<BattleSuccessUI>(), nullptr);
   EXPECT_EQ(Game::mMainRole->getSceneID(), kWoods) << "the hero fights on";
   EXPECT_TRUE(fighting());
-  EXPECT_TRUE(passIsOffered());
   EXPECT_EQ(Game::mMainRole->getGold(), gold);
   EXPECT_EQ(Game::mMainRole->getExp(), exp);
 }

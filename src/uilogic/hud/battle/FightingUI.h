@@ -239,7 +239,7 @@ class FightingUI : public BattleHud {
   void blinkAnger();
   void isVipToOutboarmotor();
   void onMenuIteMoutboarmotorClicked();
-  /// The test tool's: passes the copy at once, as its mode does (TestToolOneKeyPassed).
+  /// The test tool's: passes the copy at once, as its mode does (TestToolOneKeyPassed), once a scene.
   void onMenuItemOneKeyPassClicked();
   bool KeyboardIsEnable() const;
 

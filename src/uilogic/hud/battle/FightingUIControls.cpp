@@ -275,6 +275,8 @@ void FightingUI::isVipToOutboarmotor() {
 }
 
 void FightingUI::onMenuItemOneKeyPassClicked() {
+  // A copy is passed once: a second tap would report it again. The next scene's HUD offers the button anew.
+  menuItem(kPlayer, kAutoMenu, kOneKeyPass).setEnabled(false);
   int waves = 0;
   if (mSceneType == SceneType::DefendStatue) {
     waves = mMaxWave;
