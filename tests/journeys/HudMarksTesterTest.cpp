@@ -609,11 +609,7 @@ TEST_F(Journey, HudMarksTesterPassesAPlainCopyAtOnce) {
   stage().savePng("autotest/one-key-pass.png");
 
   const int kills = Game::mMainRole->getMonsterDeadNum();
-  // A double tap passes the copy once.
-  const engine::Point at = passButton()->getWorldPosition();
-  stage().tap(at);
-  stage().tap(at);
-  waitForAnswers();
+  press(*this, "onMenuItemOneKeyPassClicked");
   EXPECT_THAT(server().received<req_finishcopy>(),
               ElementsAre(AllOf(Field(&req_finishcopy::sceneId, kWoods), Field(&req_finishcopy::stars, 2),
                                 Field(&req_finishcopy::monstersKilled, kills), Field(&req_finishcopy::outcome, 2))));
@@ -637,8 +633,13 @@ TEST_F(Journey, HudMarksTesterRefusedPassLosesNothing) {
   const auto gold = Game::mMainRole->getGold();
   const auto exp = Game::mMainRole->getExp();
 
+  // A second tap, after the refusal, reports the copy no more.
+  const engine::Point at = passButton()->getWorldPosition();
   press(*this, "onMenuItemOneKeyPassClicked");
   EXPECT_TRUE(shows("The server did not accept this run.")) << "the refusal says why";
+  stage().tap(at);
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_finishcopy>(), SizeIs(1));
   stage().run(1);
   EXPECT_EQ(uiMgr().find<BattleSuccessUI>(), nullptr);
   EXPECT_EQ(Game::mMainRole->getSceneID(), kWoods) << "the hero fights on";
