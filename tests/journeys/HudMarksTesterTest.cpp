@@ -16,9 +16,9 @@
 #include "config/world/SkillCfg.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "features/activity/ActivityUI.h"
 #include "features/autotest/AutoTestMgr.h"
 #include "features/autotest/AutoTestUI.h"
-#include "features/activity/ActivityUI.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/DungeonsUI.h"
@@ -683,10 +683,10 @@ TEST_F(Journey, HudMarksTesterPassesTheMysticalCopyWithoutItsBoss) {
   stage().savePng("autotest/one-key-pass-960.png");
 
   press(*this, "onMenuItemOneKeyPassClicked");
-  EXPECT_THAT(server().received<req_pass_mysticalcopy>(),
-              ElementsAre(AllOf(Field(&req_pass_mysticalcopy::passed, 1),
-                                Field(&req_pass_mysticalcopy::sceneId, kGlade),
-                                Field(&req_pass_mysticalcopy::killedMonsterIds, IsEmpty()))));
+  EXPECT_THAT(
+      server().received<req_pass_mysticalcopy>(),
+      ElementsAre(AllOf(Field(&req_pass_mysticalcopy::passed, 1), Field(&req_pass_mysticalcopy::sceneId, kGlade),
+                        Field(&req_pass_mysticalcopy::killedMonsterIds, IsEmpty()))));
   waitForAnswers();
   EXPECT_THAT(server().received<req_leave_mysticalcopy>(),
               ElementsAre(AllOf(Field(&req_leave_mysticalcopy::sceneId, kGlade),
@@ -734,8 +734,7 @@ TEST_F(Journey, HudMarksTesterPassesTheStatueWavesOneFewerEachTime) {
   EXPECT_GT(Game::mMainRole->getGold(), gold) << "the statue's three waves paid their kills";
 
   press(*this, "onMenuItemOnceMore");
-  waitUntil([] { return statues().getStatue() && statues().getUsedTime() <= 1 && fighting(); }, "the square again",
-            40);
+  waitUntil([] { return statues().getStatue() && statues().getUsedTime() <= 1 && fighting(); }, "the square again", 40);
   press(*this, "onMenuItemOneKeyPassClicked");
   EXPECT_TRUE(shows("Waves passed: 9")) << "one fewer each pass";
   EXPECT_THAT(waveReports(), SizeIs(10 + 9));

@@ -9,10 +9,10 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
 #include "features/activity/ActivityUI.h"
+#include "features/autotest/AutoTestUI.h"
 #include "features/copy/BattleFaileUI.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/copy/LevelChooseDialog.h"
-#include "features/autotest/AutoTestUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/petelite/OperatePetTableView.h"
 #include "features/petelite/PetEliteMgr.h"
@@ -156,10 +156,11 @@ TEST_F(Journey, HudMarksTesterPassesAPetTrialAtOnce) {
   waitUntil([] { return inTrial(kThornfield); }, "the fight in the trial");
 
   press(*this, "onMenuItemOneKeyPassClicked");
-  EXPECT_THAT(server().received<req_finish_petelite_copy>(),
-              ElementsAre(AllOf(Field(&req_finish_petelite_copy::cleared, 1), Field(&req_finish_petelite_copy::stars, 2),
-                                Field(&req_finish_petelite_copy::sceneId, kThornfield),
-                                Field(&req_finish_petelite_copy::monstersKilled, 20))));
+  EXPECT_THAT(
+      server().received<req_finish_petelite_copy>(),
+      ElementsAre(AllOf(Field(&req_finish_petelite_copy::cleared, 1), Field(&req_finish_petelite_copy::stars, 2),
+                        Field(&req_finish_petelite_copy::sceneId, kThornfield),
+                        Field(&req_finish_petelite_copy::monstersKilled, 20))));
   waitUntil([] { return uiMgr().find<BattleSuccessUI>() != nullptr; }, "the victory screen");
   EXPECT_FALSE(AutoTestUI::mIsOneKeyPass) << "the trial's award settles the pass";
   test::takeTheAwardHome(*this, nullptr);
