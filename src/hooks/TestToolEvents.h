@@ -38,7 +38,7 @@ inline bool testToolOpen() {
 
 /// The battle HUD's one-key pass, shown only while the tool is on, was pressed in a scene of `type`. The tool marks
 /// the pass as under way; the mode of that type ends its copy at once as won, with the game's own requests:
-/// - CopyResults: NormalCopy, EliteCopy, HireCopy, BlueprintCopy, req_finishcopy as passed.
+/// - Copies (the copies' declaration): NormalCopy, EliteCopy, HireCopy, BlueprintCopy, req_finishcopy as passed.
 /// - MysticalCopyMgr: MysticalCopy, req_pass_mysticalcopy with no kills.
 /// - PetEliteMgr: PetEliteCopy, req_finish_petelite_copy as cleared.
 /// - DefendStatueMgr: DefendStatue, `waves` waves reported cleared, then the defence won.
