@@ -614,6 +614,7 @@ TEST_F(Journey, HudMarksTesterPassesAPlainCopyAtOnce) {
               ElementsAre(AllOf(Field(&req_finishcopy::sceneId, kWoods), Field(&req_finishcopy::stars, 2),
                                 Field(&req_finishcopy::monstersKilled, kills), Field(&req_finishcopy::outcome, 2))));
   waitUntil([] { return uiMgr().find<BattleSuccessUI>() != nullptr; }, "the victory screen");
+  EXPECT_EQ(Game::getState(), GameState::Won) << "the monsters stand behind the victory screen";
   EXPECT_FALSE(AutoTestUI::mIsOneKeyPass) << "the card's award settles the pass";
   test::takeTheAwardHome(*this, "autotest/one-key-pass-won.png");
   EXPECT_GT(Game::mMainRole->getGold(), gold) << "the copy paid as won";
@@ -692,6 +693,7 @@ TEST_F(Journey, HudMarksTesterPassesTheMysticalCopyWithoutItsBoss) {
               ElementsAre(AllOf(Field(&req_leave_mysticalcopy::sceneId, kGlade),
                                 Field(&req_leave_mysticalcopy::killedBossId, kOgre))));
   EXPECT_EQ(uiMgr().find("CommonDialogUI"), nullptr) << "no boss is offered";
+  EXPECT_EQ(Game::getState(), GameState::Won);
   waitUntil([] { return uiMgr().find<BattleSuccessUI>() != nullptr; }, "the victory screen");
   EXPECT_FALSE(AutoTestUI::mIsOneKeyPass) << "the leave after the win settles the pass";
   test::takeTheAwardHome(*this, nullptr);

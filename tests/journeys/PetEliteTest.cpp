@@ -162,6 +162,7 @@ TEST_F(Journey, HudMarksTesterPassesAPetTrialAtOnce) {
                         Field(&req_finish_petelite_copy::sceneId, kThornfield),
                         Field(&req_finish_petelite_copy::monstersKilled, 20))));
   waitUntil([] { return uiMgr().find<BattleSuccessUI>() != nullptr; }, "the victory screen");
+  EXPECT_EQ(Game::getState(), GameState::Won) << "the trial's monsters stand behind the victory screen";
   EXPECT_FALSE(AutoTestUI::mIsOneKeyPass) << "the trial's award settles the pass";
   test::takeTheAwardHome(*this, nullptr);
 }

@@ -297,8 +297,9 @@ void MysticalCopyMgr::ackPassMysticalcopy(const ack_pass_mysticalcopy& answer) {
   mBossRecord = answer.boss;
   mBossDialogId = answer.dialogId;
   if (testToolOneKeyPass()) {
-    // The test tool's one-key pass takes no boss: the copy is left at once, and won.
+    // The test tool's one-key pass takes no boss: the copy is won, its monsters stand, and it is left at once.
     mPassed = true;
+    World::setState(GameState::Won);
     req_leave_mysticalcopy request;
     request.sceneId = mCopyId;
     request.killedBossId = mBossRecord.monsterId;
