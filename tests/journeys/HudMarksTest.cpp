@@ -285,3 +285,27 @@ TEST_F(Journey, HudMarksLevelGuidanceFollowsItsSlidingIconUntilItsScreenIsSeen) 
   waitUntil([] { return !uiMgr().isOpen("GuildList"); }, "the close of the guild list");
   EXPECT_FALSE(Game::mNewGuildMgr->mGuildGuide);
 }
+
+// The totems open at level 11, the last of the row's eight icons, which slides the longest: the copy that the
+// guidance leaves to be tapped waits until the icon has arrived and then stands on it, not on a neighbour that the
+// icon passed on its way.
+TEST_F(Journey, HudMarksLevelGuidanceWaitsForTheLastIconOfTheRow) {
+  setWindowSize({960, 640});
+  addCharacter({.level = 10});
+  enterTown();
+  notify_lvl_up reached;
+  reached.level = 11;
+  server().push(reached);
+  waitUntil([] { return guidance() != nullptr; }, "the guidance to the totems");
+  putAwayAnnouncements(*this);
+  engine::Node* totems = test::findByHandler(hud(), "onMenuItemPetTotemClicked");
+  ASSERT_NE(totems, nullptr);
+  waitUntil([&] { return totems->getActionCount() == 0 && test::isOnScreen(guidedButton()); }, "the copy at its icon");
+  stage().run(0.5f);
+  EXPECT_LT(guidedButton().getWorldPosition().distanceTo(totems->getWorldPosition()), 2.f);
+  EXPECT_TRUE(shows("Make offerings at the pet totems."));
+  stage().savePng("hud_marks/totem-guidance.png");
+
+  stage().tap(centre(guidedButton()));
+  waitUntil([] { return guidance() == nullptr; }, "the guidance to go");
+}
