@@ -15,6 +15,8 @@
 #include "practice_server/features/Pets.h"
 #include "protocol/messages/Pet.h"
 #include "protocol/messages/Property.h"
+#include "protocol/messages/RealPvp.h"
+#include "protocol/messages/TeamCopy.h"
 #include "protocol/messages/WakeBoss.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
@@ -40,6 +42,18 @@ bool iconShown(const std::string& handler) {
   MainUI* town = MainUI::current();
   const auto* icon = town ? dynamic_cast<engine::MenuItem*>(test::findByHandler(*town, handler)) : nullptr;
   return icon && test::isOnScreen(*icon) && icon->isEnabled();
+}
+
+/// The icon of that handler covers no other button that is on screen.
+void expectClearOfTheOtherButtons(const std::string& handler) {
+  const auto* icon = test::findByHandler(hud(), handler);
+  ASSERT_NE(icon, nullptr) << handler;
+  for (engine::Node* node : test::allNodes(hud())) {
+    const auto* other = dynamic_cast<engine::MenuItem*>(node);
+    if (!other || other == icon || !test::isOnScreen(*other)) continue;
+    EXPECT_FALSE(icon->getWorldBoundingBox().intersects(other->getWorldBoundingBox()))
+        << handler << " covers " << other->getHandlerName();
+  }
 }
 
 bool wakeNoticeOpen() {
@@ -85,12 +99,7 @@ TEST_F(Journey, HudMarksWokenBossWaitsBehindItsIconAndLeadsToTheFight) {
 
   pushWake(*this, "张%s伟", "百%d服");
   EXPECT_FALSE(wakeNoticeOpen()) << "the panel waits for the icon";
-  const auto* icon = test::findByHandler(hud(), "onMenuItemWakeBossNtyClicked");
-  for (engine::Node* node : test::allNodes(hud())) {
-    const auto* other = dynamic_cast<engine::MenuItem*>(node);
-    if (!other || other == icon || !test::isOnScreen(*other)) continue;
-    EXPECT_FALSE(icon->getWorldBoundingBox().intersects(other->getWorldBoundingBox())) << other->getHandlerName();
-  }
+  expectClearOfTheOtherButtons("onMenuItemWakeBossNtyClicked");
   tapHandler("onMenuItemWakeBossNtyClicked");
   EXPECT_TRUE(wakeNoticeOpen());
   EXPECT_TRUE(shows("[百%d服] 张%s伟"));
@@ -308,4 +317,39 @@ TEST_F(Journey, HudMarksLevelGuidanceWaitsForTheLastIconOfTheRow) {
 
   stage().tap(centre(guidedButton()));
   waitUntil([] { return guidance() == nullptr; }, "the guidance to go");
+}
+
+// An invitation to a team copy and a duel's wait together behind one icon at a time: the team copy's first, pulsing;
+// once it is answered, the duel's takes its turn.
+TEST_F(Journey, HudMarksInvitationsWaitOneAtATimeTeamCopyFirst) {
+  constexpr int kKeep = 505001;
+  addCharacter({.level = 15});
+  enterTown();
+  notify_duel_invite_notice duel;
+  duel.inviterId = 123;
+  duel.inviterName = "风之 100%";
+  duel.invitationNumber = 9;
+  server().push(duel);
+  waitUntil([] { return iconShown("onMenuItemMakeDuleTipsClicked"); }, "the duel's icon");
+
+  notify_fighting_team_invitation team;
+  team.inviterId = 456;
+  team.inviterName = "Marian";
+  team.roomId = 77;
+  team.sceneId = kKeep;
+  server().push(team);
+  waitUntil([] { return iconShown("onMenuItemSyncTeamCopyTipClicked"); }, "the team copy's icon");
+  EXPECT_FALSE(iconShown("onMenuItemMakeDuleTipsClicked")) << "one invitation at a time";
+  const engine::Node* teamIcon = test::findByTags(hud(), {9200});
+  ASSERT_NE(teamIcon, nullptr);
+  EXPECT_GT(teamIcon->getActionCount(), 0u) << "it pulses";
+  expectClearOfTheOtherButtons("onMenuItemSyncTeamCopyTipClicked");
+  stage().savePng("hud_marks/invitation-icon.png");
+
+  tapHandler("onMenuItemSyncTeamCopyTipClicked");
+  stage().step();
+  EXPECT_TRUE(shows("Marian asks you to a team copy."));
+  EXPECT_FALSE(iconShown("onMenuItemSyncTeamCopyTipClicked"));
+  EXPECT_TRUE(iconShown("onMenuItemMakeDuleTipsClicked")) << "the duel's turn";
+  expectClearOfTheOtherButtons("onMenuItemMakeDuleTipsClicked");
 }
