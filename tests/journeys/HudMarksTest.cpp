@@ -218,6 +218,28 @@ TEST_F(Journey, HudMarksRedDotComesWithANewPetAndSlidesWithTheLists) {
   EXPECT_FALSE(lit("pets"));
 }
 
+// A hero below the pets' level has a new pet, whose icon is not open yet: nothing under the expand button waits for
+// the player until the level opens the icon.
+TEST_F(Journey, HudMarksExpandDotWaitsForThePetsLevel) {
+  addCharacter({.level = 1}, [](practice::Character& character) { practice::removeAllPets(character); });
+  enterTown();
+  server().withSession([](practice::Session& session) {
+    practice::tellNewPet(session, practice::addPet(session.character(), kEmberFox));
+  });
+  waitUntil([] { return !Game::mMainRole->getPetList().empty(); }, "the new pet");
+  waitForAnswers();
+  EXPECT_FALSE(lit("expand")) << "the pets open at level 2";
+  tapHandler("onMenuItemHandClicked");
+  stage().run(0.5f);
+  EXPECT_FALSE(iconShown("onMenuItemPetClicked"));
+  tapHandler("onMenuItemHandClicked");
+
+  notify_lvl_up reached;
+  reached.level = 2;
+  server().push(reached);
+  waitUntil([] { return lit("expand"); }, "the expand button's dot at level 2");
+}
+
 // Handing in a quest whose step opens the trials points at their button: the town is covered but for a copy of it,
 // which opens the trials, and the guidance's flag tells their screen.
 TEST_F(Journey, HudMarksQuestStepPointsAtTheButtonItNeeds) {
