@@ -4,8 +4,8 @@
 #include "features/hudmarks/HudNotices.h"
 
 #include "common/Utils.h"
-#include "engine/actions/Actions.h"
 #include "config/world/MonsterCfg.h"
+#include "engine/actions/Actions.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
 #include "features/arena/SynArenaMgr.h"
