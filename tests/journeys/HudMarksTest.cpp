@@ -7,6 +7,7 @@
 #include "config/world/MonsterCfg.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/guide/NewGuildMgr.h"
@@ -56,6 +57,17 @@ void expectClearOfTheOtherButtons(const std::string& handler) {
   }
 }
 
+/// Nothing else that the HUD shows in the window, such as the ring of a highlighted icon, is drawn over the open panel.
+void expectNothingDrawnOver(const engine::Node& panel) {
+  const engine::Rect window({}, engine::winSize());
+  for (engine::Node* child : hud().getChildren()) {
+    if (child == &panel || !child->isVisible() || child->getChildren().empty()) continue;
+    if (!window.contains(child->getWorldPosition())) continue;
+    EXPECT_LT(child->getDepth(), panel.getDepth())
+        << "a node at " << child->getWorldPosition().x << "," << child->getWorldPosition().y << " over the panel";
+  }
+}
+
 bool wakeNoticeOpen() {
   const engine::Node* panel = test::findByTags(hud(), {988000});
   return panel && test::isOnScreen(*panel);
@@ -102,6 +114,7 @@ TEST_F(Journey, HudMarksWokenBossWaitsBehindItsIconAndLeadsToTheFight) {
   expectClearOfTheOtherButtons("onMenuItemWakeBossNtyClicked");
   tapHandler("onMenuItemWakeBossNtyClicked");
   EXPECT_TRUE(wakeNoticeOpen());
+  expectNothingDrawnOver(*test::findByTags(hud(), {988000}));
   EXPECT_TRUE(shows("[百%d服] 张%s伟"));
   EXPECT_FALSE(iconShown("onMenuItemWakeBossNtyClicked")) << "the notice is read";
   EXPECT_FALSE(Game::mWakeBossMgr->NoticePending);
