@@ -58,7 +58,7 @@ void ForceGuidanceTips::addBubble() {
 void ForceGuidanceTips::moveContainer(Point place) {
   if (!mContainer) return;
   mContainer->setPosition(place);
-  // The bubble keeps clear of the window's edges from where it was made.
+  // The bubble was fitted into the window where the container stood before; it is fitted again where it stands now.
   if (mBubble) mBubble->removeFromParent();
   addBubble();
 }

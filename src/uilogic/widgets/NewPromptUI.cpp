@@ -59,8 +59,8 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
   const auto middleAt = [&](Point rest) {
     return parent ? parent->convertToWorld(position + rest).x : position.x + rest.x;
   };
-  // How far the bubble's sides would pass the window's, at its middle.
-  const auto overflow = [&](float middle) {
+  // How far a bubble with that middle must move to stay inside the window: 0 where it fits.
+  const auto shiftInside = [&](float middle) {
     return std::max(kWindowMargin - (middle - bubble.width / 2), 0.0f) +
            std::min(winSize().width - kWindowMargin - (middle + bubble.width / 2), 0.0f);
   };
@@ -69,7 +69,8 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
     const int other = side == kLeft ? kRight : kLeft;
     const auto here = poseFor(side, bubble, arrowWidth);
     const auto there = poseFor(other, bubble, arrowWidth);
-    if (overflow(middleAt(restPoint + here->restOffset)) != 0 && overflow(middleAt(restPoint + there->restOffset)) == 0)
+    if (shiftInside(middleAt(restPoint + here->restOffset)) != 0 &&
+        shiftInside(middleAt(restPoint + there->restOffset)) == 0)
       side = other;
   }
 
@@ -80,7 +81,7 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
     arrow.setPosition(pose->arrowPosition);
     restPoint += pose->restOffset;
     // Beside the window's edge, the bubble moves inwards and its arrow stays on what it points at.
-    const float shift = overflow(middleAt(restPoint));
+    const float shift = shiftInside(middleAt(restPoint));
     restPoint.x += shift;
     arrow.setPositionX(arrow.getPositionX() - shift);
     swingPoint = restPoint + pose->swing;
