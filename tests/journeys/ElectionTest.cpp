@@ -166,6 +166,59 @@ TEST_F(Journey, ElectionIsVotedCanvassedAndTheCanvassLookedUp) {
   stage().savePng("election/canvasser.png");
 }
 
+// The rank screen pages an office's own list: a vote and the player's own place open the page that holds the row.
+TEST_F(Journey, ElectionVoteAndOwnPlaceOpenThePageOfTheirRow) {
+  addCharacter(voter(), withTickets);
+  enterTown();
+  openOverview(*this);
+  press(*this, "onHoldElectionRankClicked");
+  press(*this, "onGotoElectClicked");
+  waitUntil([] { return rankScreen() != nullptr; }, "the rank screen");
+  waitForAnswers();
+  press(*this, "onMenuItemFinanceMinisterClicked");
+  EXPECT_EQ(rowName(4), "Lis") << "the Treasurers: Tobias, Anneke, Rook and Lis";
+  EXPECT_EQ(rankText({3000, 7000, 7300, 8300, 8301}), "4") << "ranked within the office";
+  press(*this, "onMenuItemVoteDataClicked", 7204);
+  press(*this, "onMenuItemVoteOneClicked");
+  waitForAnswers();
+  EXPECT_EQ(rankText({3000, 6000, 6100, 6101}), "1/2");
+  EXPECT_EQ(rowName(4), "Lis");
+  EXPECT_EQ(rowVotes(4), "61");
+  EXPECT_EQ(rankText({3000, 4000, 2000, 2001}), "Lis") << "the voted candidate stays shown";
+
+  // The hero holds no votes: the own place is among those without an office.
+  press(*this, "onMenuItemGoElectionClicked");
+  waitForAnswers();
+  EXPECT_EQ(rowName(1), "Robin");
+  EXPECT_EQ(rankText({3000, 6000, 6100, 6101}), "1/1");
+}
+
+// A hero who has not opened the election this session reads another player's canvass in the world chat and taps it.
+TEST_F(Journey, ElectionCanvassTappedBeforeTheElectionWasOpenedShowsTheCanvasser) {
+  addCharacter(voter());
+  enterTown();
+  notify_cross_server_soliciting_votes canvass;
+  canvass.roleId = 920002;
+  canvass.serverId = 4;
+  canvass.templateId = 1;
+  canvass.name = "Tessaly";
+  canvass.serverName = "Stormhold";
+  canvass.text = "Tessaly needs your votes!";
+  canvass.level = 30;
+  canvass.time = static_cast<int>(Clock::now());
+  server().push(canvass);
+  press(*this, "onMenuItemChartClicked");
+  press(*this, "onChatingWorldItemClicked");
+  waitForText("Tessaly needs your votes!");
+  tapText("Tessaly needs your votes!");
+  waitForAnswers();
+  const auto asked = server().received<req_cross_server_election_person_data>();
+  ASSERT_THAT(asked, SizeIs(2)) << "the player's own place, then the canvasser's";
+  EXPECT_EQ(asked[1].roleId, 920002);
+  waitUntil([] { return rankScreen() != nullptr; }, "the canvasser on the rank screen");
+  EXPECT_EQ(rowName(1), "Tessaly");
+}
+
 TEST_F(Journey, ElectionDailyAwardOfTheLastOfficeIsTakenOnce) {
   addCharacter(voter(), [](practice::Character& character) {
     character.saved["election"]["last"]["cast"] = 15;
