@@ -82,6 +82,10 @@ TEST_F(Journey, ElectionIsVotedCanvassedAndTheCanvassLookedUp) {
   EXPECT_EQ(overviewText({100, 3000, 10, 10}), "Not ranked") << "the hero has cast no vote yet";
   EXPECT_EQ(overviewText({100, 3000, 10, 1}), "10");
   EXPECT_THAT(overviewText({600, 1000, 1}), StartsWith("5d 11h 59m ")) << "from Monday noon to the end of Saturday";
+  const int left = election().mActRemainSeconds;
+  stage().run(2.05f);
+  EXPECT_EQ(election().mActRemainSeconds, left - 2) << "the time left runs down in town";
+  EXPECT_EQ(overviewText({600, 1000, 1}), ElectionUI::refreshCollingTimerForAct());
   EXPECT_TRUE(enabled(*overview(), {100, 2000, 10, 3})) << "no cool-down yet";
   stage().run(0.5f);  // the models take their first pose
   stage().savePng("election/overview.png");

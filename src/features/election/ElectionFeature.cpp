@@ -1,5 +1,5 @@
 // The one place that joins the election to the game: its manager, what it asks after the login, its HUD button and
-// dot, its clock, and what the bag, the chat and the rankings tell it.
+// dot, and what the bag, the chat and the rankings tell it.
 
 #include "features/GameManagers.h"
 #include "features/election/ElectionMgr.h"
@@ -26,9 +26,6 @@ ZORQ_FEATURE(Election) {
   feature.button({.handler = "onMenuItemElectionSysClicked", .action = openOverview});
   // An untaken daily award of the office won last time, while the election runs.
   feature.redDot("election", [] { return election() && election()->electionHasRedPoint(); });
-  feature.everySecond([] {
-    if (election()) election()->tickSecond();
-  });
   feature.on<ElectionTicketUsed>([](const ElectionTicketUsed&) { openOverview(); });
   feature.on<CanvassLineTouched>([](const CanvassLineTouched& touched) {
     if (election()) election()->canvassLineTouched(touched.serverId, touched.roleId, touched.fromOther);

@@ -93,6 +93,10 @@ std::string trimmed(const std::string& name) {
 
 }  // namespace
 
+ElectionMgr::ElectionMgr() {
+  mClock.schedule("election", 1.0f, [this] { tickSecond(); });
+}
+
 ElectionMgr::~ElectionMgr() { cleanRoleAndFashionDatas(); }
 
 // Requests

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Timers.h"
 #include "protocol/records/Pvp.h"
 
 struct ack_cross_server_election_vote;
@@ -76,6 +77,8 @@ class ElectionMgr {
   enum RequestMode { kNoScreen = 0, kOverview = 1, kRankScreen = 2 };
   enum PersonDataMode { kPlainLookUp = 0, kCanvasserLookUp = 1, kOwnVoterPlace = 2 };
 
+  /// Starts the election's clock, which ticks each second wherever the player is.
+  ElectionMgr();
   ~ElectionMgr();
 
   // Requests
@@ -189,4 +192,5 @@ class ElectionMgr {
   void refreshHud() const;
 
   std::map<FashionKey, ElectionFashionData> mFashionCache;
+  engine::Timers mClock;
 };
