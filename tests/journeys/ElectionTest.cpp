@@ -21,6 +21,7 @@
 #include "protocol/messages/Election.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "tcp/RequestLock.h"
 #include "uilogic/UIMgr.h"
 
@@ -132,7 +133,7 @@ TEST_F(Journey, ElectionIsVotedCanvassedAndTheCanvassLookedUp) {
 
   // Ten votes with nine tickets: the server refuses, and nothing is spent.
   press(*this, "onMenuItemVoteTenClicked");
-  EXPECT_TRUE(shows("You have no election tickets left."));
+  EXPECT_TRUE(shows("You have too few election tickets."));
   EXPECT_EQ(tickets(), 9);
   EXPECT_FALSE(Utils::TcpMsgIsLocked(RequestLock::ElectionVote)) << "the answer frees the next vote";
 
@@ -311,6 +312,34 @@ TEST_F(Journey, ElectionShowsEmptyLongAndStrangeLists) {
   addCharacter(voter());
   enterTown();
   openOverview(*this);
+
+  // The Patrons' three seats, taken by players of the longest names, Chinese and with percent signs.
+  const std::vector<std::string> longNames = {"王小明王小明王小明王小明", "100%Sure%s%d", "WWWWWWWWWWWW"};
+  server().intercept<req_cross_server_election_getCastVotesList>(
+      [&](Session& session, const req_cross_server_election_getCastVotesList& request) {
+        ack_cross_server_election_getCastVotesList answer;
+        answer.running = request.running;
+        if (request.office == 2) {
+          for (int i = 0; i < 3; ++i) {
+            obj_role_server row;
+            row.roleId = 920001 + i;  // practice heroes, whose looks the server knows
+            row.serverId = i == 0 ? 2 : i == 1 ? 4 : 5;
+            row.name = longNames[static_cast<std::size_t>(i)];
+            row.serverName = i == 0 ? "霜峰霜峰霜峰霜峰霜峰霜峰" : "Frostpeak%s";
+            row.voterRank = i + 1;
+            row.voterOffice = 2;
+            row.votesCast = 5000000000LL;
+            answer.rows.push_back(row);
+          }
+        }
+        session.send(answer);
+      });
+  press(*this, "onLocationClicked", 2);
+  waitForAnswers();
+  EXPECT_EQ(overviewText({100, 200, 100}), longNames[0]);
+  EXPECT_THAT(test::textFitFindings(*overview(), "ElectionUI", {longNames[0], "霜峰霜峰霜峰霜峰霜峰霜峰"}), IsEmpty());
+  stage().run(0.5f);
+  stage().savePng("election/long-seats.png");
   press(*this, "onHoldElectionRankClicked");
   press(*this, "onGotoElectClicked");
   waitUntil([] { return rankScreen() != nullptr; }, "the rank screen");
