@@ -383,12 +383,30 @@ TEST_F(Journey, ElectionShowsEmptyLongAndStrangeLists) {
       << "the selection frame waits off the screen";
   stage().savePng("election/empty.png");
 
-  // The search finds the percent name of the real list, and shows it alone.
+  // The search finds the percent name, beside the longest names, each within its row; a row shows its player alone.
+  server().intercept<req_cross_server_election_search_role>(
+      [&](Session& session, const req_cross_server_election_search_role&) {
+        ack_cross_server_election_search_role answer;
+        for (int i = 0; i < 3; ++i) {
+          obj_role_server row;
+          row.roleId = 920004 + 4 * i;
+          row.serverId = 2;
+          row.name = i == 0 ? "Mira%s" : longNames[static_cast<std::size_t>(i == 1 ? 2 : 0)];
+          row.serverName = i == 2 ? "霜峰霜峰霜峰霜峰霜峰霜峰" : "FrostpeakPeak";
+          row.candidateOffice = 2;
+          row.candidateRank = 3 + i;
+          row.votesHeld = i == 0 ? 150 : 2000000000LL;
+          answer.roles.push_back(row);
+        }
+        session.send(answer);
+      });
   press(*this, "onMenuItemSearchClicked");
   test::typeInto(stage(), rankScreen()->mSearchEdit, "Mira");
   press(*this, "onMenuItemSearchResultClicked");
   ASSERT_NE(rankScreen()->mSearchList, nullptr);
   EXPECT_TRUE(shows("Mira%s"));
+  EXPECT_THAT(test::textFitFindings(*rankScreen(), "ElectionRankUI", {longNames[0], "霜峰霜峰霜峰霜峰霜峰霜峰"}),
+              IsEmpty());
   stage().savePng("election/search.png");
   engine::TableViewCell* found = rankScreen()->mSearchList->table()->cellAtIndex(0);
   ASSERT_NE(found, nullptr);
