@@ -63,6 +63,15 @@ void openOverview(Journey& journey) {
   journey.waitForAnswers();
 }
 
+/// From the overview to the rank screen, on the candidates of the first office.
+void openCandidates(Journey& journey) {
+  openOverview(journey);
+  press(journey, "onHoldElectionRankClicked");
+  press(journey, "onGotoElectClicked");
+  journey.waitUntil([] { return rankScreen() != nullptr; }, "the rank screen");
+  journey.waitForAnswers();
+}
+
 int tickets() { return Game::mMainRole->mBackBag->GetItemNum(kTicket); }
 
 }  // namespace
@@ -175,11 +184,7 @@ TEST_F(Journey, ElectionIsVotedCanvassedAndTheCanvassLookedUp) {
 TEST_F(Journey, ElectionVoteAndOwnPlaceOpenThePageOfTheirRow) {
   addCharacter(voter(), withTickets);
   enterTown();
-  openOverview(*this);
-  press(*this, "onHoldElectionRankClicked");
-  press(*this, "onGotoElectClicked");
-  waitUntil([] { return rankScreen() != nullptr; }, "the rank screen");
-  waitForAnswers();
+  openCandidates(*this);
   press(*this, "onMenuItemFinanceMinisterClicked");
   EXPECT_EQ(rowName(4), "Lis") << "the Treasurers: Tobias, Anneke, Rook and Lis";
   EXPECT_EQ(rankText({3000, 7000, 7300, 8300, 8301}), "4") << "ranked within the office";
@@ -261,10 +266,7 @@ TEST_F(Journey, ElectionDailyAwardOfTheLastOfficeIsTakenOnce) {
 TEST_F(Journey, ElectionRefusalsTellWhyAndSendNothing) {
   addCharacter(voter(), withTickets);
   enterTown();
-  openOverview(*this);
-  press(*this, "onHoldElectionRankClicked");
-  press(*this, "onGotoElectClicked");
-  waitUntil([] { return rankScreen() != nullptr; }, "the rank screen");
+  openCandidates(*this);
 
   // A name of two letters, even with spaces around it, is not looked for.
   press(*this, "onMenuItemSearchClicked");
