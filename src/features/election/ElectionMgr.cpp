@@ -548,6 +548,8 @@ void ElectionMgr::takeLooks(const std::vector<obj_crossServiceRoleFashion_info>&
 void ElectionMgr::canvassLineTouched(int serverId, int roleId, bool fromOther) {
   if (!isRunning()) return failTip(kTextNoElection);
   if (!fromOther) return;
+  // The canvasser is shown on the rank screen, whichever screen of the election was open last, if any.
+  mRequestMode = kRankScreen;
   reqCrossServerElectionPersonData(ownServer(), ownRoleId(), 0, kCanvasserLookUp);
   mRememberedServerId = serverId;
   mRememberedRoleId = roleId;

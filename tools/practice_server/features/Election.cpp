@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -106,15 +107,14 @@ struct Entry {
 };
 
 /// The offices of one list, down its table: an entry takes the first office that has a seat left and whose least
-/// votes it holds; 0 when none.
+/// votes it holds; 0 when none. The rank counts within the office, whose list the client pages by it.
 template <typename Votes, typename Office, typename Rank>
 void placeAll(std::vector<Entry>& entries, Votes votes, Office office, Rank rank, bool candidates) {
   std::ranges::stable_sort(entries, [&](const Entry& a, const Entry& b) { return votes(a) > votes(b); });
   int current = 1;
   int used = 0;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    Entry& entry = entries[i];
-    rank(entry) = static_cast<int>(i) + 1;
+  std::map<int, int> ranked;  // by office
+  for (Entry& entry : entries) {
     const auto seatsOf = [&](int type) {
       const ElectionOffice* row =
           candidates ? ElectionDataMgr::getHoldVoteInfoByType(type) : ElectionDataMgr::getCastVoteInfoByType(type);
@@ -126,12 +126,9 @@ void placeAll(std::vector<Entry>& entries, Votes votes, Office office, Rank rank
       ++current;
       used = 0;
     }
-    if (current > kOffices) {
-      office(entry) = 0;
-      continue;
-    }
-    office(entry) = current;
-    ++used;
+    office(entry) = current > kOffices ? 0 : current;
+    rank(entry) = ++ranked[office(entry)];
+    if (current <= kOffices) ++used;
   }
 }
 
