@@ -88,7 +88,8 @@ struct Run {
   std::size_t count = 0;
 };
 
-/// Gathers what the parser finds in the order of the file, and reports each broken item once.
+/// Gathers what the parser finds in the order of the file, and reports each broken item once. The parser calls it
+/// directly, not through Event.
 class Collector final : public IniParser::Event {
  public:
   Collector(std::vector<Entry>& entries, std::string_view fileName, bool stopAtError)
@@ -97,7 +98,6 @@ class Collector final : public IniParser::Event {
   /// A run for each [section] line that a value follows, in the order of the file.
   std::vector<Run> runs;
 
- private:
   void onSection(std::string_view name) override {
     mSection = name;
     mOpen = false;
@@ -116,6 +116,7 @@ class Collector final : public IniParser::Event {
     return mStopAtError;
   }
 
+ private:
   std::vector<Entry>& mEntries;
   std::string_view mFileName;
   bool mStopAtError;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 /// Recognises INI text in one pass over bytes held in memory, and tells a receiver what it finds as views of them.
@@ -7,6 +11,7 @@
 /// Only blanks may stand between a key and its '=', line ends among them.
 class IniParser {
  public:
+  /// What a receiver is told.
   class Event {
    public:
     virtual void onSection(std::string_view name) = 0;
@@ -19,6 +24,102 @@ class IniParser {
     ~Event() = default;
   };
 
-  /// Parses all of `text`, or up to an error at which the receiver asks to stop.
-  static void parse(std::string_view text, Event& event);
+  /// Parses all of `text`, or up to an error at which the receiver asks to stop. `Receiver` has the calls of Event;
+  /// a final class of its own is called directly, a value costing no call through a pointer.
+  template <class Receiver>
+  static void parse(std::string_view text, Receiver& event);
 };
+
+namespace ini_parsing {
+
+// Not <cctype>: the classes must not depend on the locale.
+inline bool isLetterOrDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+inline bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+inline bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
+inline bool isBlank(char c) { return isSpace(c) && !isLineEnd(c); }
+
+inline const char* skipTo(const char* at, const char* last, auto ends) {
+  while (at != last && !ends(*at)) ++at;
+  return at;
+}
+
+constexpr std::size_t kWord = sizeof(std::uint64_t);
+constexpr std::uint64_t kOnes = 0x0101010101010101;
+constexpr std::uint64_t kTops = 0x8080808080808080;
+
+/// The first byte from `at` on for which `ends` holds, or `last`. Eight bytes at a time, it looks for those below
+/// `below` (a top bit is set in `candidates` for each, and perhaps for some after the first), and asks `ends` of the
+/// first; every byte for which `ends` holds must lie below `below`, and `below` must be at most 128.
+template <unsigned char below>
+const char* skipToBelow(const char* at, const char* last, auto ends) {
+  static_assert(below <= 128);
+  if constexpr (std::endian::native != std::endian::little) return skipTo(at, last, ends);
+  while (static_cast<std::size_t>(last - at) >= kWord) {
+    std::uint64_t word;
+    std::memcpy(&word, at, kWord);
+    const std::uint64_t candidates = (word - kOnes * below) & ~word & kTops;
+    if (candidates == 0) {
+      at += kWord;
+      continue;
+    }
+    // Little-endian: the lowest top bit set is that of the first byte below `below`.
+    at += static_cast<unsigned>(std::countr_zero(candidates)) / 8;
+    if (ends(*at)) return at;
+    ++at;
+  }
+  return skipTo(at, last, ends);
+}
+
+}  // namespace ini_parsing
+
+// Between items, anything but a section, a key or a comment is skipped. A section's name runs to its ']', line ends
+// included; a key to a blank or '='. A line ends at '\n' or '\r', but only '\n' counts a line.
+template <class Receiver>
+void IniParser::parse(std::string_view text, Receiver& event) {
+  using namespace ini_parsing;
+  const char* at = text.data();
+  const char* const last = at + text.size();
+  int line = 1;
+  while (at != last) {
+    const char c = *at;
+    const int itemLine = line;
+    if (c == '[') {
+      const char* name = at + 1;
+      const auto* close = static_cast<const char*>(std::memchr(name, ']', static_cast<std::size_t>(last - name)));
+      line += static_cast<int>(std::count(name, close ? close : last, '\n'));
+      if (!close) {
+        event.onError(itemLine);
+        return;
+      }
+      event.onSection({name, close});
+      at = close + 1;
+    } else if (isLetterOrDigit(c)) {
+      // '=' and the spaces are all below '>'.
+      const char* keyEnd = skipToBelow<'>'>(at + 1, last, [](char k) { return k == '=' || isSpace(k); });
+      const std::string_view key(at, static_cast<std::size_t>(keyEnd - at));
+      for (at = keyEnd; at != last && *at != '='; ++at) {
+        if (*at == '\n') {
+          ++line;
+        } else if (!isSpace(*at) && event.onError(itemLine)) {
+          return;  // else the stray byte is skipped, and the key still waits for its '='
+        }
+      }
+      if (at == last) {
+        event.onError(itemLine);
+        return;
+      }
+      const char* value = skipTo(at + 1, last, [](char v) { return !isBlank(v); });
+      at = skipToBelow<'\r' + 1>(value, last, isLineEnd);
+      event.onValue(key, {value, at});
+      if (at != last && *at == '\n') {  // the common end of a line, taken here rather than by another turn
+        ++line;
+        ++at;
+      }
+    } else if (c == ';' || c == '#') {
+      at = skipTo(at + 1, last, isLineEnd);
+    } else {
+      if (c == '\n') ++line;
+      ++at;
+    }
+  }
+}

@@ -145,6 +145,8 @@ TEST(Catalogue, EveryClassStartsEmptyUnderItsNameAndKey) {
     const auto message = info.create();
     ASSERT_STREQ(message->PacketName(), info.name);
     ASSERT_EQ(message->key(), info.key()) << info.name;
+    // The coders reach a message's fields by offsets from the start of its class.
+    ASSERT_EQ(dynamic_cast<void*>(message.get()), message.get()) << info.name;
     const std::string body = bodyOf(*message);
     ASSERT_EQ(body, std::string(body.size(), '\0')) << info.name;
     sizes[info.name] = body.size();
