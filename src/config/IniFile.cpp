@@ -35,12 +35,15 @@ std::uint64_t wordAt(const char* at) {
 
 /// Keys are short, and most that are compared are equal: words compared here are quicker than a call.
 bool sameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  std::size_t at = 0;
-  for (; at + kWord <= a.size(); at += kWord) {
-    if (wordAt(a.data() + at) != wordAt(b.data() + at)) return false;
+  const std::size_t size = a.size();
+  if (size != b.size()) return false;
+  if (size >= kWord) {
+    for (std::size_t at = 0; at + kWord < size; at += kWord) {
+      if (wordAt(a.data() + at) != wordAt(b.data() + at)) return false;
+    }
+    return wordAt(a.data() + size - kWord) == wordAt(b.data() + size - kWord);  // may overlap the word before
   }
-  for (; at < a.size(); ++at) {
+  for (std::size_t at = 0; at < size; ++at) {
     if (a[at] != b[at]) return false;
   }
   return true;
@@ -163,6 +166,35 @@ class KeyOrder {
   std::vector<Entry> mScratch;
 };
 
+/// The first eight bytes of `name` as a number that orders as the names do, the missing ones as zero; two names with
+/// equal prefixes may still differ.
+std::uint64_t prefixOf(std::string_view name) {
+  std::uint64_t prefix = 0;
+  for (std::size_t at = 0; at < std::min(name.size(), kWord); ++at) {
+    prefix |= std::uint64_t{static_cast<unsigned char>(name[at])} << (8 * (kWord - 1 - at));
+  }
+  return prefix;
+}
+
+/// Sorts the runs by name, and those of one name in the order of the file: their prefixes settle most comparisons.
+void sortByName(std::vector<Run>& runs) {
+  struct Keyed {
+    std::uint64_t prefix;
+    std::uint32_t index;
+  };
+  std::vector<Keyed> keyed(runs.size());
+  for (std::size_t i = 0; i < runs.size(); ++i) keyed[i] = {prefixOf(runs[i].name), static_cast<std::uint32_t>(i)};
+  std::sort(keyed.begin(), keyed.end(), [&runs](const Keyed& a, const Keyed& b) {
+    if (a.prefix != b.prefix) return a.prefix < b.prefix;
+    const int order = runs[a.index].name.compare(runs[b.index].name);
+    return order != 0 ? order < 0 : a.index < b.index;
+  });
+  std::vector<Run> sorted;
+  sorted.reserve(runs.size());
+  for (const Keyed& each : keyed) sorted.push_back(runs[each.index]);
+  runs.swap(sorted);
+}
+
 Field fieldOf(std::optional<std::string_view> value) { return value ? Field(*value) : Field(); }
 
 template <typename Items, typename Name>
@@ -212,7 +244,7 @@ void IniFile::parse(std::string_view fileName, bool stopAtError) {
   // after the others, which leaves a gap that costs less than moving them all.
   std::vector<Run>& runs = collector.runs;
   const auto byName = [](const Run& a, const Run& b) { return a.name < b.name; };
-  if (!std::is_sorted(runs.begin(), runs.end(), byName)) std::stable_sort(runs.begin(), runs.end(), byName);
+  if (!std::is_sorted(runs.begin(), runs.end(), byName)) sortByName(runs);
   std::vector<Run> sections;
   KeyOrder order;
   std::vector<Entry> joined;

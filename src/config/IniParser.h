@@ -70,6 +70,31 @@ const char* skipToBelow(const char* at, const char* last, auto ends) {
   return skipTo(at, last, ends);
 }
 
+/// The end of a key from `at` on: its '=' or the first space, or `last`. Eight bytes at a time, the bytes that may end
+/// it (an '=' or one up to ' ') are marked exactly enough that the first mark is such a byte; it ends the key when it
+/// is a space.
+inline const char* skipToKeyEnd(const char* at, const char* last) {
+  constexpr std::uint64_t kEquals = kOnes * '=';
+  constexpr std::uint64_t kAboveSpace = kOnes * (' ' + 1);
+  const auto ends = [](char k) { return k == '=' || isSpace(k); };
+  if constexpr (std::endian::native != std::endian::little) return skipTo(at, last, ends);
+  while (static_cast<std::size_t>(last - at) >= kWord) {
+    std::uint64_t word;
+    std::memcpy(&word, at, kWord);
+    const std::uint64_t equals = word ^ kEquals;  // a zero byte where '=' was
+    const std::uint64_t marks = (((equals - kOnes) & ~equals) | ((word - kAboveSpace) & ~word)) & kTops;
+    if (marks == 0) {
+      at += kWord;
+      continue;
+    }
+    // The lowest mark of each kind is exact, so the lowest of both is the first byte of either kind.
+    at += static_cast<unsigned>(std::countr_zero(marks)) / 8;
+    if (ends(*at)) return at;
+    ++at;  // a control byte that is no space
+  }
+  return skipTo(at, last, ends);
+}
+
 }  // namespace ini_parsing
 
 // Between items, anything but a section, a key or a comment is skipped. A section's name runs to its ']', line ends
@@ -94,8 +119,7 @@ void IniParser::parse(std::string_view text, Receiver& event) {
       event.onSection({name, close});
       at = close + 1;
     } else if (isLetterOrDigit(c)) {
-      // '=' and the spaces are all below '>'.
-      const char* keyEnd = skipToBelow<'>'>(at + 1, last, [](char k) { return k == '=' || isSpace(k); });
+      const char* keyEnd = skipToKeyEnd(at + 1, last);
       const std::string_view key(at, static_cast<std::size_t>(keyEnd - at));
       for (at = keyEnd; at != last && *at != '='; ++at) {
         if (*at == '\n') {
