@@ -1,6 +1,7 @@
 #include "config/IniFile.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -91,9 +92,9 @@ struct Run {
   std::size_t count = 0;
 };
 
-/// Gathers what the parser finds in the order of the file, and reports each broken item once. The parser calls it
-/// directly, not through Event.
-class Collector final : public IniParser::Event {
+/// Gathers what the parser finds in the order of the file, and reports each broken item once. It has the calls of
+/// IniParser::Event, but none is virtual: the parser calls them in its loop, with no call a line.
+class Collector {
  public:
   Collector(std::vector<Entry>& entries, std::string_view fileName, bool stopAtError)
       : mEntries(entries), mFileName(fileName), mStopAtError(stopAtError) {}
@@ -101,18 +102,18 @@ class Collector final : public IniParser::Event {
   /// A run for each [section] line that a value follows, in the order of the file.
   std::vector<Run> runs;
 
-  void onSection(std::string_view name) override {
+  void onSection(std::string_view name) {
     mSection = name;
     mOpen = false;
   }
 
-  void onValue(std::string_view key, std::string_view value) override {
+  [[gnu::always_inline]] void onValue(std::string_view key, std::string_view value) {
     if (!std::exchange(mOpen, true)) runs.push_back({mSection, mEntries.size()});
     mEntries.push_back({key, value});
     ++runs.back().count;
   }
 
-  bool onError(int line) override {
+  bool onError(int line) {
     if (std::exchange(mReportedLine, line) != line) {
       engine::reportFault("{}:{}: syntax error: expected [section] or key=value", mFileName, line);
     }
@@ -176,19 +177,36 @@ std::uint64_t prefixOf(std::string_view name) {
   return prefix;
 }
 
-/// Sorts the runs by name, and those of one name in the order of the file: their prefixes settle most comparisons.
+/// Sorts the runs by name, and those of one name in the order of the file. A stable radix sort on the names' first
+/// eight bytes, a byte at a time from the last (skipping a byte that all names share), orders them by their prefixes;
+/// the few runs whose prefixes are equal are then ordered by their whole names.
 void sortByName(std::vector<Run>& runs) {
   struct Keyed {
     std::uint64_t prefix;
     std::uint32_t index;
   };
   std::vector<Keyed> keyed(runs.size());
-  for (std::size_t i = 0; i < runs.size(); ++i) keyed[i] = {prefixOf(runs[i].name), static_cast<std::uint32_t>(i)};
-  std::sort(keyed.begin(), keyed.end(), [&runs](const Keyed& a, const Keyed& b) {
-    if (a.prefix != b.prefix) return a.prefix < b.prefix;
-    const int order = runs[a.index].name.compare(runs[b.index].name);
-    return order != 0 ? order < 0 : a.index < b.index;
-  });
+  std::uint64_t shared = ~std::uint64_t{0};  // the bits in which all prefixes are alike
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    keyed[i] = {prefixOf(runs[i].name), static_cast<std::uint32_t>(i)};
+    shared &= ~(keyed[i].prefix ^ keyed[0].prefix);
+  }
+  std::vector<Keyed> other(keyed.size());
+  for (unsigned shift = 0; shift < 64; shift += 8) {
+    if ((shared >> shift & 0xff) == 0xff) continue;
+    std::array<std::size_t, 257> starts{};
+    for (const Keyed& each : keyed) ++starts[(each.prefix >> shift & 0xff) + 1];
+    for (std::size_t digit = 1; digit < starts.size(); ++digit) starts[digit] += starts[digit - 1];
+    for (const Keyed& each : keyed) other[starts[each.prefix >> shift & 0xff]++] = each;
+    keyed.swap(other);
+  }
+  const auto byName = [&runs](const Keyed& a, const Keyed& b) { return runs[a.index].name < runs[b.index].name; };
+  for (auto first = keyed.begin(); first != keyed.end();) {
+    const auto next =
+        std::find_if(first + 1, keyed.end(), [&](const Keyed& each) { return each.prefix != first->prefix; });
+    if (next - first > 1) std::stable_sort(first, next, byName);
+    first = next;
+  }
   std::vector<Run> sorted;
   sorted.reserve(runs.size());
   for (const Keyed& each : keyed) sorted.push_back(runs[each.index]);

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <string_view>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 /// Recognises INI text in one pass over bytes held in memory, and tells a receiver what it finds as views of them.
 /// Values run to the end of their line, trailing blanks and comment signs included; there are no quotes or escapes.
 /// Only blanks may stand between a key and its '=', line ends among them.
@@ -95,6 +99,30 @@ inline const char* skipToKeyEnd(const char* at, const char* last) {
   return skipTo(at, last, ends);
 }
 
+#ifdef __SSE2__
+/// Most lines of a table are plain: a key, '=' and a value that starts at once, within the first sixteen bytes of the
+/// line. Such a line is read from blocks of bytes: true, with `equals` at its '=' and `lineEnd` at its '\n' or '\r'
+/// (or `last`). Any other line, false: it is read byte by byte.
+inline bool readPlainLine(const char* at, const char* last, const char*& equals, const char*& lineEnd) {
+  constexpr unsigned kBlock = sizeof(__m128i);
+  if (last - at < static_cast<std::ptrdiff_t>(kBlock)) return false;
+  const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+  const auto where = [&block](char wanted) {
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(wanted))));
+  };
+  // The bytes up to ' ', which hold the spaces, and the '='s; the first byte is the key's letter or digit.
+  const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(block, _mm_set1_epi8(' ')), block);
+  const unsigned keyEnds = (where('=') | static_cast<unsigned>(_mm_movemask_epi8(low))) & ~1u;
+  const auto keyEnd = static_cast<unsigned>(std::countr_zero(keyEnds));
+  // A space or another byte below it ends the key; blanks before a value are skipped.
+  if (keyEnd + 1 >= kBlock || at[keyEnd] != '=' || isBlank(at[keyEnd + 1])) return false;
+  equals = at + keyEnd;
+  const unsigned lineEnds = (where('\n') | where('\r')) >> (keyEnd + 1) << (keyEnd + 1);
+  lineEnd = lineEnds != 0 ? at + std::countr_zero(lineEnds) : skipToBelow<'\r' + 1>(at + kBlock, last, isLineEnd);
+  return true;
+}
+#endif
+
 }  // namespace ini_parsing
 
 // Between items, anything but a section, a key or a comment is skipped. A section's name runs to its ']', line ends
@@ -119,6 +147,19 @@ void IniParser::parse(std::string_view text, Receiver& event) {
       event.onSection({name, close});
       at = close + 1;
     } else if (isLetterOrDigit(c)) {
+#ifdef __SSE2__
+      const char* equals = nullptr;
+      const char* lineEnd = nullptr;
+      if (readPlainLine(at, last, equals, lineEnd)) {
+        event.onValue({at, equals}, {equals + 1, lineEnd});
+        at = lineEnd;
+        if (at != last && *at == '\n') {
+          ++line;
+          ++at;
+        }
+        continue;
+      }
+#endif
       const char* keyEnd = skipToKeyEnd(at + 1, last);
       const std::string_view key(at, static_cast<std::size_t>(keyEnd - at));
       for (at = keyEnd; at != last && *at != '='; ++at) {
