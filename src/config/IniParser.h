@@ -37,7 +37,9 @@ class IniParser {
 namespace ini_parsing {
 
 // Not <cctype>: the classes must not depend on the locale.
-inline bool isLetterOrDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+inline bool isLetterOrDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 inline bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 inline bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 inline bool isBlank(char c) { return isSpace(c) && !isLineEnd(c); }

@@ -60,8 +60,8 @@ std::size_t room(const char* at, const char* end) { return static_cast<std::size
   throw ByteArray::kWriteOut;
 }
 
-[[gnu::cold, noreturn]] void writeNumbersThatFit(const Layout& layout, const Part& part, const void* object,
-                                                 char* at, const char* end, ByteArray& out) {
+[[gnu::cold, noreturn]] void writeNumbersThatFit(const Layout& layout, const Part& part, const void* object, char* at,
+                                                 const char* end, ByteArray& out) {
   for (std::uint32_t i = part.first; i < part.first + part.fields; ++i) {
     const Field& field = layout.fields[i];
     const std::uint32_t width = widthOf(field.kind);
@@ -113,8 +113,7 @@ char* writeCounted(const void* bytes, std::size_t count, char* at, const char* e
       const auto& bytes = *static_cast<const Blob*>(field);
       return writeCounted(bytes.data(), bytes.size(), at, end, out);
     }
-    case Kind::NumberList:
-      return writeNumberList(*static_cast<const std::vector<int>*>(field), at, end, out);
+    case Kind::NumberList: return writeNumberList(*static_cast<const std::vector<int>*>(field), at, end, out);
     case Kind::TextList: {
       const auto& texts = *static_cast<const std::vector<std::string>*>(field);
       at = writeCount(texts.size(), at, end, out);
@@ -127,8 +126,7 @@ char* writeCounted(const void* bytes, std::size_t count, char* at, const char* e
       out.wr_ptr(static_cast<int>(at - out.wr_ptr()));
       (part.kind == Kind::Record ? part.record->encode : part.record->encodeList)(field, out);
       return out.wr_ptr();
-    default:
-      return at;  // numbers and texts are the loop's
+    default: return at;  // numbers and texts are the loop's
   }
 }
 
@@ -157,8 +155,8 @@ char* writeParts(const Layout& layout, const void* object, char* at, const char*
   throw text;
 }
 
-[[gnu::cold, noreturn]] void readNumbersThatFit(const Layout& layout, const Part& part, void* object,
-                                                const char* at, const char* end, ByteArray& in) {
+[[gnu::cold, noreturn]] void readNumbersThatFit(const Layout& layout, const Part& part, void* object, const char* at,
+                                                const char* end, ByteArray& in) {
   for (std::uint32_t i = part.first; i < part.first + part.fields; ++i) {
     const Field& field = layout.fields[i];
     const std::uint32_t width = widthOf(field.kind);
@@ -196,8 +194,7 @@ void makeRoom(std::vector<Item>& values, std::int32_t count, std::size_t size, c
   if (needed > values.capacity()) values.reserve(std::max(needed, 2 * values.capacity()));
 }
 
-[[gnu::noinline]] const char* readNumberList(std::vector<int>& values, const char* at, const char* end,
-                                             ByteArray& in) {
+[[gnu::noinline]] const char* readNumberList(std::vector<int>& values, const char* at, const char* end, ByteArray& in) {
   std::int32_t count = 0;
   at = readCount(count, at, end, in);
   if (count <= 0) return at;
@@ -235,17 +232,14 @@ const char* readTextList(std::vector<std::string>& values, const char* at, const
       static_cast<Blob*>(field)->assign(bytes.begin(), bytes.end());
       return at;
     }
-    case Kind::NumberList:
-      return readNumberList(*static_cast<std::vector<int>*>(field), at, end, in);
-    case Kind::TextList:
-      return readTextList(*static_cast<std::vector<std::string>*>(field), at, end, in);
+    case Kind::NumberList: return readNumberList(*static_cast<std::vector<int>*>(field), at, end, in);
+    case Kind::TextList: return readTextList(*static_cast<std::vector<std::string>*>(field), at, end, in);
     case Kind::Record:
     case Kind::Records:
       in.rd_ptr(static_cast<int>(at - in.rd_ptr()));
       (part.kind == Kind::Record ? part.record->decode : part.record->decodeList)(field, in);
       return in.rd_ptr();
-    default:
-      return at;
+    default: return at;
   }
 }
 

@@ -40,7 +40,7 @@ struct RecordCoder {
 /// One field of a class, in wire order, as the generator lists it.
 struct Field {
   Kind kind;
-  std::uint32_t offset;          ///< from the start of the object
+  std::uint32_t offset;                 ///< from the start of the object
   const RecordCoder* record = nullptr;  ///< of a Record or Records
 };
 
@@ -92,8 +92,12 @@ constexpr std::array<Part, Count> partsOf(const Field (&fields)[N]) {
       continue;
     }
     const bool number = isNumber(field.kind);
-    parts[next++] = {number ? Kind::Numbers : field.kind, static_cast<std::uint16_t>(i), 1, field.offset,
-                     number ? widthOf(field.kind) : 0, field.record};
+    parts[next++] = {number ? Kind::Numbers : field.kind,
+                     static_cast<std::uint16_t>(i),
+                     1,
+                     field.offset,
+                     number ? widthOf(field.kind) : 0,
+                     field.record};
   }
   return parts;
 }

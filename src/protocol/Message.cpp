@@ -4,7 +4,11 @@
 #include "protocol/Layout.h"
 
 Message::Message(const char* className, int classType, int classId, const codec::Layout& layout)
-    : INetPacket(classType, classId), mLayout(&layout), mClassName(className), mClassType(classType), mClassId(classId) {}
+    : INetPacket(classType, classId),
+      mLayout(&layout),
+      mClassName(className),
+      mClassType(classType),
+      mClassId(classId) {}
 
 const char* Message::PacketName() const { return mClassName; }
 
