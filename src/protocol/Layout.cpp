@@ -203,7 +203,7 @@ void makeRoom(std::vector<Item>& values, std::int32_t count, std::size_t size, c
   const std::size_t read = std::min(static_cast<std::size_t>(count), fit);
   const std::size_t held = values.size();
   values.resize(held + read);
-  std::memcpy(values.data() + held, at, read * sizeof(std::int32_t));
+  if (read > 0) std::memcpy(values.data() + held, at, read * sizeof(std::int32_t));
   at += read * sizeof(std::int32_t);
   if (read < static_cast<std::size_t>(count)) stopReading(in, at, ByteArray::kReadOut);
   return at;
