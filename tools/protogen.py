@@ -211,11 +211,7 @@ def declare_message(message):
         f"  {message.name}();",
     ]
     if message.fields:
-        lines += [
-            "  void encode(ByteArray& out) const override;",
-            "  void decode(ByteArray& in) override;",
-            "  void visitFields(FieldVisitor& visitor) override;",
-        ]
+        lines.append("  void visitFields(FieldVisitor& visitor) override;")
     return lines
 
 
@@ -235,19 +231,19 @@ def header(area, classes, record_areas):
     return lines
 
 
-NUMBER_TYPES = {"i32", "i64", "f32"}
-
-
-def visit_line(member):
+def visit_line(member, owner="self."):
     if member.record:
         call = "records" if member.is_vector else "record"
     else:
         call = "secret" if member.secret else "field"
-    return f'  visitor.{call}("{member.name}", self.{member.name});'
+    return f'  visitor.{call}("{member.name}", {owner}{member.name});'
 
 
-def visit_lines(fields):
-    """Numbers that follow one another on the wire are shown as one run, whose room a reader checks once."""
+NUMBER_TYPES = {"i32", "i64", "f32"}
+
+
+def record_visit_lines(fields):
+    """A record's numbers that follow one another on the wire are shown as one run, whose room a reader checks once."""
     lines, run = [], []
 
     def end_run():
@@ -269,55 +265,86 @@ def visit_lines(fields):
     return lines
 
 
-def encode_body(each):
-    """A class counts its size, its records' included, and writes it unchecked when it fits."""
-    self = f"const_cast<{each.name}&>(*this)"
-    return [f"  codec::write(out, [this](auto& visitor) {{ fieldsOf({self}, visitor); }});"]
-
-
-def field_list(each):
-    # A record's list is coded in place, in the loop over the records of the class that holds it.
-    inline = "" if each.key else "[[gnu::always_inline]] inline "
-    return [
-        "template <class Visitor>",
-        f"{inline}void fieldsOf({each.name}& self, Visitor& visitor) {{",
-        *visit_lines(each.fields),
-        "}",
-    ]
-
-
 def record_fields(records):
-    """The records' field lists, which the coders of the classes that hold them read and write in place."""
+    """The records' field lists, which their coders and those of the messages that hold them read and write in place."""
     areas = sorted({each.area for each in records})
     lines = ["#pragma once", "", '#include "protocol/Coders.h"', *(f'#include "protocol/{area}.h"' for area in areas)]
     for each in records:
-        lines += ["", *field_list(each)]
-    return lines
-
-
-def define(each):
-    """The class's one field list, and the visitor, the writer and the reader that it is shown to. A record's list is
-    in the header of every record's lists."""
-    name = each.name
-    lines = []
-    if each.fields and each.key:
-        lines += ["namespace {", *field_list(each), "}  // namespace"]
-    if each.key:
-        lines.append(f'{name}::{name}() : Message("{name}", kType, kId) {{}}')
-    else:
-        lines.append(f"std::string {name}::tostring() const {{ return codec::text(*this, '[', ']'); }}")
-    if each.fields:
         lines += [
-            f"void {name}::encode(ByteArray& out) const {{",
-            *encode_body(each),
+            "",
+            "template <class Visitor>",
+            f"[[gnu::always_inline]] inline void fieldsOf({each.name}& self, Visitor& visitor) {{",
+            *record_visit_lines(each.fields),
             "}",
-            f"void {name}::decode(ByteArray& in) {{",
-            "  codec::Reader reader(in);",
-            "  fieldsOf(*this, reader);",
-            "}",
-            f"void {name}::visitFields(FieldVisitor& visitor) {{ fieldsOf(*this, visitor); }}",
         ]
     return lines
+
+
+# The coders' kind of each basic type.
+KINDS = {
+    "i32": "I32",
+    "i64": "I64",
+    "f32": "F32",
+    "str": "Text",
+    "blob": "Bytes",
+    "vec<i32>": "NumberList",
+    "vec<str>": "TextList",
+}
+
+
+def layout_field(owner, member):
+    place = f"offsetof({owner.name}, {member.name})"
+    if member.record:
+        kind = "Records" if member.is_vector else "Record"
+        return f"    {{codec::Kind::{kind}, {place}, &codec::RecordCoderOf<{member.record}>::kCoder}},"
+    return f"    {{codec::Kind::{KINDS[member.type]}, {place}}},"
+
+
+def layout(each):
+    """The message's fields as the coders walk them; numbers that lie side by side in the object as on the wire become
+    one part, which the compiler works out from the offsets."""
+    name = each.name
+    if not each.fields:
+        return [f"constinit const codec::Layout {name}_layout{{}};"]
+    return [
+        f"constexpr codec::Field {name}_fields[] = {{",
+        *(layout_field(each, member) for member in each.fields),
+        "};",
+        f"constexpr auto {name}_parts = codec::partsOf<codec::partCount({name}_fields)>({name}_fields);",
+        f"constinit const codec::Layout {name}_layout{{{name}_parts.data(), {name}_parts.size(), {name}_fields}};",
+    ]
+
+
+def define_message(each):
+    """The message's layout, which the shared coders walk, and the function that shows its fields to a visitor, in the
+    same order: the log text and the coders cannot disagree."""
+    name = each.name
+    lines = ["namespace {", *layout(each), "}  // namespace"]
+    lines.append(f'{name}::{name}() : Message("{name}", kType, kId, {name}_layout) {{}}')
+    if each.fields:
+        lines += [
+            f"void {name}::visitFields(FieldVisitor& visitor) {{",
+            *(visit_line(member, owner="") for member in each.fields),
+            "}",
+        ]
+    return lines
+
+
+def define_record(each):
+    """A record's coders, the same visitor, from its one field list in RecordFields.h. A record's size is counted
+    first, and when it fits, it is written unchecked."""
+    name = each.name
+    return [
+        f"std::string {name}::tostring() const {{ return codec::text(*this, '[', ']'); }}",
+        f"void {name}::encode(ByteArray& out) const {{",
+        f"  codec::write(out, [this](auto& visitor) {{ fieldsOf(const_cast<{name}&>(*this), visitor); }});",
+        "}",
+        f"void {name}::decode(ByteArray& in) {{",
+        "  codec::Reader reader(in);",
+        "  fieldsOf(*this, reader);",
+        "}",
+        f"void {name}::visitFields(FieldVisitor& visitor) {{ fieldsOf(*this, visitor); }}",
+    ]
 
 
 def source(area, classes):
@@ -329,8 +356,17 @@ def source(area, classes):
         '#include "protocol/FieldVisitor.h"',
         '#include "protocol/RecordFields.h"',
     ]
+    if area.startswith("messages/"):
+        lines[2:2] = ["#include <cstddef>", ""]
+        lines.insert(-1, '#include "protocol/Layout.h"')
+        lines += [
+            "",
+            "// A message is not of standard layout (it has a base with virtual functions), so the offsets of its",
+            "// members are only conditionally supported by the language; GCC and Clang give them, as constants.",
+            '#pragma GCC diagnostic ignored "-Winvalid-offsetof"',
+        ]
     for each in classes:
-        lines += ["", *define(each)]
+        lines += ["", *(define_message(each) if each.key else define_record(each))]
         if each.key:
             lines.append(f"namespace factories {{ Message* new_{each.name}() {{ return new {each.name}; }} }}")
     return lines

@@ -1,6 +1,7 @@
 #include "config/IniFile.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -35,12 +36,15 @@ std::uint64_t wordAt(const char* at) {
 
 /// Keys are short, and most that are compared are equal: words compared here are quicker than a call.
 bool sameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  std::size_t at = 0;
-  for (; at + kWord <= a.size(); at += kWord) {
-    if (wordAt(a.data() + at) != wordAt(b.data() + at)) return false;
+  const std::size_t size = a.size();
+  if (size != b.size()) return false;
+  if (size >= kWord) {
+    for (std::size_t at = 0; at + kWord < size; at += kWord) {
+      if (wordAt(a.data() + at) != wordAt(b.data() + at)) return false;
+    }
+    return wordAt(a.data() + size - kWord) == wordAt(b.data() + size - kWord);  // may overlap the word before
   }
-  for (; at < a.size(); ++at) {
+  for (std::size_t at = 0; at < size; ++at) {
     if (a[at] != b[at]) return false;
   }
   return true;
@@ -88,8 +92,9 @@ struct Run {
   std::size_t count = 0;
 };
 
-/// Gathers what the parser finds in the order of the file, and reports each broken item once.
-class Collector final : public IniParser::Event {
+/// Gathers what the parser finds in the order of the file, and reports each broken item once. It has the calls of
+/// IniParser::Event, but none is virtual: the parser calls them in its loop, with no call a line.
+class Collector {
  public:
   Collector(std::vector<Entry>& entries, std::string_view fileName, bool stopAtError)
       : mEntries(entries), mFileName(fileName), mStopAtError(stopAtError) {}
@@ -97,25 +102,25 @@ class Collector final : public IniParser::Event {
   /// A run for each [section] line that a value follows, in the order of the file.
   std::vector<Run> runs;
 
- private:
-  void onSection(std::string_view name) override {
+  void onSection(std::string_view name) {
     mSection = name;
     mOpen = false;
   }
 
-  void onValue(std::string_view key, std::string_view value) override {
+  [[gnu::always_inline]] void onValue(std::string_view key, std::string_view value) {
     if (!std::exchange(mOpen, true)) runs.push_back({mSection, mEntries.size()});
     mEntries.push_back({key, value});
     ++runs.back().count;
   }
 
-  bool onError(int line) override {
+  bool onError(int line) {
     if (std::exchange(mReportedLine, line) != line) {
       engine::reportFault("{}:{}: syntax error: expected [section] or key=value", mFileName, line);
     }
     return mStopAtError;
   }
 
+ private:
   std::vector<Entry>& mEntries;
   std::string_view mFileName;
   bool mStopAtError;
@@ -161,6 +166,52 @@ class KeyOrder {
   std::vector<std::uint32_t> mPicks;  // of mKeys, in the order to keep
   std::vector<Entry> mScratch;
 };
+
+/// The first eight bytes of `name` as a number that orders as the names do, the missing ones as zero; two names with
+/// equal prefixes may still differ.
+std::uint64_t prefixOf(std::string_view name) {
+  std::uint64_t prefix = 0;
+  for (std::size_t at = 0; at < std::min(name.size(), kWord); ++at) {
+    prefix |= std::uint64_t{static_cast<unsigned char>(name[at])} << (8 * (kWord - 1 - at));
+  }
+  return prefix;
+}
+
+/// Sorts the runs by name, and those of one name in the order of the file. A stable radix sort on the names' first
+/// eight bytes, a byte at a time from the last (skipping a byte that all names share), orders them by their prefixes;
+/// the few runs whose prefixes are equal are then ordered by their whole names.
+void sortByName(std::vector<Run>& runs) {
+  struct Keyed {
+    std::uint64_t prefix;
+    std::uint32_t index;
+  };
+  std::vector<Keyed> keyed(runs.size());
+  std::uint64_t shared = ~std::uint64_t{0};  // the bits in which all prefixes are alike
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    keyed[i] = {prefixOf(runs[i].name), static_cast<std::uint32_t>(i)};
+    shared &= ~(keyed[i].prefix ^ keyed[0].prefix);
+  }
+  std::vector<Keyed> other(keyed.size());
+  for (unsigned shift = 0; shift < 64; shift += 8) {
+    if ((shared >> shift & 0xff) == 0xff) continue;
+    std::array<std::size_t, 257> starts{};
+    for (const Keyed& each : keyed) ++starts[(each.prefix >> shift & 0xff) + 1];
+    for (std::size_t digit = 1; digit < starts.size(); ++digit) starts[digit] += starts[digit - 1];
+    for (const Keyed& each : keyed) other[starts[each.prefix >> shift & 0xff]++] = each;
+    keyed.swap(other);
+  }
+  const auto byName = [&runs](const Keyed& a, const Keyed& b) { return runs[a.index].name < runs[b.index].name; };
+  for (auto first = keyed.begin(); first != keyed.end();) {
+    const auto next =
+        std::find_if(first + 1, keyed.end(), [&](const Keyed& each) { return each.prefix != first->prefix; });
+    if (next - first > 1) std::stable_sort(first, next, byName);
+    first = next;
+  }
+  std::vector<Run> sorted;
+  sorted.reserve(runs.size());
+  for (const Keyed& each : keyed) sorted.push_back(runs[each.index]);
+  runs.swap(sorted);
+}
 
 Field fieldOf(std::optional<std::string_view> value) { return value ? Field(*value) : Field(); }
 
@@ -211,7 +262,7 @@ void IniFile::parse(std::string_view fileName, bool stopAtError) {
   // after the others, which leaves a gap that costs less than moving them all.
   std::vector<Run>& runs = collector.runs;
   const auto byName = [](const Run& a, const Run& b) { return a.name < b.name; };
-  if (!std::is_sorted(runs.begin(), runs.end(), byName)) std::stable_sort(runs.begin(), runs.end(), byName);
+  if (!std::is_sorted(runs.begin(), runs.end(), byName)) sortByName(runs);
   std::vector<Run> sections;
   KeyOrder order;
   std::vector<Entry> joined;

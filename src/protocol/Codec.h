@@ -4,7 +4,7 @@
 
 class FieldVisitor;
 
-/// What messages and records do with their fields besides coding them, which Coders.h does.
+/// What messages and records do with their fields besides coding them, which Layout.h does.
 namespace codec {
 
 /// Any message or record, borrowed for one call.

@@ -320,3 +320,29 @@ class Reader {
 };
 
 }  // namespace codec
+
+#include "protocol/Layout.h"
+
+namespace codec {
+
+/// The coders of a record class, from its field list (generated RecordFields.h), for the layouts of the messages that
+/// hold it. Functions with names, not lambdas, so that every source that names them shares one copy.
+template <class Record>
+struct RecordCoderOf {
+  using Records = std::vector<Record>;
+
+  static void encode(const void* record, ByteArray& out) { static_cast<const Record*>(record)->encode(out); }
+  static void decode(void* record, ByteArray& in) { static_cast<Record*>(record)->decode(in); }
+  static void encodeList(const void* vector, ByteArray& out) {
+    auto& records = *const_cast<Records*>(static_cast<const Records*>(vector));
+    write(out, [&records](auto& visitor) { visitor.records("", records); });
+  }
+  static void decodeList(void* vector, ByteArray& in) {
+    Reader reader(in);
+    reader.records("", *static_cast<Records*>(vector));
+  }
+
+  static constexpr RecordCoder kCoder{encode, decode, encodeList, decodeList};
+};
+
+}  // namespace codec

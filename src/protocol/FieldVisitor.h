@@ -23,8 +23,8 @@ class RecordList {
 };
 
 /// Is shown the fields of a message or record in wire order by its `visitFields`, and may read or change them.
-/// The log text is a visitor; encoding and decoding are shown the same generated field list (see Coders.h), so the
-/// three cannot disagree about a layout.
+/// The log text is a visitor. The coders walk the class's layout instead (see Layout.h), which the generator writes
+/// from the same list of fields, in the same order.
 class FieldVisitor {
  public:
   virtual void field(const char* name, int& value) = 0;

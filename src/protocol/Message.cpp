@@ -1,15 +1,20 @@
 #include "protocol/Message.h"
 
 #include "protocol/Codec.h"
+#include "protocol/Layout.h"
 
-Message::Message(const char* className, int classType, int classId)
-    : INetPacket(classType, classId), mClassName(className), mClassType(classType), mClassId(classId) {}
+Message::Message(const char* className, int classType, int classId, const codec::Layout& layout)
+    : INetPacket(classType, classId),
+      mLayout(&layout),
+      mClassName(className),
+      mClassType(classType),
+      mClassId(classId) {}
 
 const char* Message::PacketName() const { return mClassName; }
 
-void Message::encode(ByteArray&) const {}
+void Message::encode(ByteArray& out) const { codec::encode(*mLayout, this, out); }
 
-void Message::decode(ByteArray&) {}
+void Message::decode(ByteArray& in) { codec::decode(*mLayout, this, in); }
 
 void Message::build(ByteArray& out) {
   type = mClassType;

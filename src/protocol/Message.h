@@ -5,15 +5,19 @@
 #include "protocol/INetPacket.h"
 
 class FieldVisitor;
+namespace codec {
+struct Layout;
+}
 
 /// The base of the classes that are generated from schema/messages/. Each of them adds its fields as plain members,
-/// all zero or empty at first, the constants `kType`, `kId` and `kKey`, and the one function that lists the fields.
+/// all zero or empty at first, the constants `kType`, `kId` and `kKey`, the layout of its fields (see Layout.h), and
+/// the one function that shows them to a visitor.
 class Message : public INetPacket {
  public:
   const char* PacketName() const final;
-  /// Those of a class without fields; the others code their own fields (see Coders.h).
-  void encode(ByteArray& out) const override;
-  void decode(ByteArray& in) override;
+  /// Code the body's fields by the class's layout, with the one reader and writer that all classes share.
+  void encode(ByteArray& out) const final;
+  void decode(ByteArray& in) final;
   /// Restores `type` and `id` to those of the class first.
   void build(ByteArray& out) final;
 
@@ -24,9 +28,12 @@ class Message : public INetPacket {
   virtual void visitFields(FieldVisitor& visitor);
 
  protected:
-  Message(const char* className, int classType, int classId);
+  /// `layout` lives as long as the program; its offsets are taken from the start of the derived class, which a
+  /// message's address is.
+  Message(const char* className, int classType, int classId, const codec::Layout& layout);
 
  private:
+  const codec::Layout* mLayout;
   const char* mClassName;
   int mClassType;
   int mClassId;

@@ -44,6 +44,16 @@ TEST(IniFile, StoresWhatTheTextSays) {
       // Bytes that a line's end or a key's end is looked for among, and that end neither.
       {"[s]\nlong\x01key\x7fname=a\tb, a value of some length\t\n",
        "[s]\nlong\x01key\x7fname=a\tb, a value of some length\t\n"},
+      // Lines with sixteen bytes or more behind them, plain and not.
+      {"[s]\nk=v\r\nlonger=line of text\r\nempty=\na_rather_long_key_name=1\n",
+       "[s]\na_rather_long_key_name=1\nempty=\nk=v\nlonger=line of text\n"},
+      {"[s]\nkey =value and more bytes\nkey2=\tvalue, then more\n",
+       "[s]\nkey=value and more bytes\nkey2=value, then more\n"},
+      // Names alike in their first bytes, or in all, and bytes above 127.
+      {"[prefix__b]\nk=1\n[prefix__a]\nk=2\n[p]\nk=4\n[prefix__a]\nj=3\n",
+       "[p]\nk=4\n[prefix__a]\nj=3\nk=2\n[prefix__b]\nk=1\n"},
+      {"[\xc3\xa9]\nk=1\n[z]\nk=2\n[abcdefgh2]\nk=1\n[abcdefgh]\nk=2\n[abcdefgh10]\nk=3\n[abcdefgh]\nk=5\n",
+       "[abcdefgh]\nk=5\n[abcdefgh10]\nk=3\n[abcdefgh2]\nk=1\n[z]\nk=2\n[\xc3\xa9]\nk=1\n"},
   };
   for (const auto& [text, stored] : cases) EXPECT_EQ(printed(parsed(text)), stored) << text;
 }

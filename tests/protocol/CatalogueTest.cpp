@@ -1,5 +1,6 @@
 #include "protocol/Catalogue.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -36,6 +37,34 @@ class Filler final : public FieldVisitor {
 
  private:
   int mNext = 0;
+};
+
+/// Where each field ends on the wire, and each count and element of a vector: the places at which a write that runs
+/// out of room may stop.
+class FieldEnds final : public FieldVisitor {
+ public:
+  std::vector<std::size_t> ends{0};
+
+  void field(const char*, int&) override { add(4); }
+  void field(const char*, std::int64_t&) override { add(8); }
+  void field(const char*, float&) override { add(4); }
+  void field(const char*, std::string& value) override { add(4 + value.size()); }
+  void field(const char*, Blob& value) override { add(4 + value.size()); }
+  void field(const char*, std::vector<int>& values) override {
+    add(4);
+    for (std::size_t i = 0; i < values.size(); ++i) add(4);
+  }
+  void field(const char*, std::vector<std::string>& values) override {
+    add(4);
+    for (const std::string& value : values) add(4 + value.size());
+  }
+  void field(const char*, RecordList& list) override {
+    add(4);
+    for (std::size_t i = 0; i < list.size(); ++i) list.visit(i, *this);
+  }
+
+ private:
+  void add(std::size_t size) { ends.push_back(ends.back() + size); }
 };
 
 std::unique_ptr<Message> filled(const MessageInfo& info) {
@@ -92,7 +121,9 @@ TEST(Catalogue, EveryClassFillsARoomOfItsSizeAndStopsAtAFieldBoundaryInLess) {
     ByteArray tooSmall(storage.data(), size - 1);
     ASSERT_EQ(thrownBy([&] { message->encode(tooSmall); }), "write out");
     const std::string part = written(tooSmall);
-    ASSERT_LT(part.size(), body.size());
+    FieldEnds fields;
+    message->visitFields(fields);
+    ASSERT_EQ(part.size(), *std::prev(std::upper_bound(fields.ends.begin(), fields.ends.end(), size - 1)));
     ASSERT_EQ(part, body.substr(0, part.size()));
     ASSERT_EQ(storage.substr(size - 1), "guard");
   }
@@ -145,6 +176,8 @@ TEST(Catalogue, EveryClassStartsEmptyUnderItsNameAndKey) {
     const auto message = info.create();
     ASSERT_STREQ(message->PacketName(), info.name);
     ASSERT_EQ(message->key(), info.key()) << info.name;
+    // The coders reach a message's fields by offsets from the start of its class.
+    ASSERT_EQ(dynamic_cast<void*>(message.get()), message.get()) << info.name;
     const std::string body = bodyOf(*message);
     ASSERT_EQ(body, std::string(body.size(), '\0')) << info.name;
     sizes[info.name] = body.size();

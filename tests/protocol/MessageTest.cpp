@@ -118,6 +118,11 @@ TEST(Message, AHugeCountAllocatesNoMoreThanTheFrameHolds) {
   EXPECT_EQ(thrownBy([&] { decode(quests, body); }), "read out");
   EXPECT_EQ(quests.questIds.size(), 25u);
   EXPECT_LE(quests.questIds.capacity(), 50u);
+
+  // A count with nothing after it, into an empty list.
+  notify_addQuest none;
+  EXPECT_EQ(thrownBy([&] { decode(none, bytes("01000000")); }), "read out");
+  EXPECT_TRUE(none.questIds.empty());
 }
 
 TEST(Message, ACutBodyKeepsEachFieldCodedWholeAndTheBufferStandsAfterTheLast) {

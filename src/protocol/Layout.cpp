@@ -1,0 +1,283 @@
+#include "protocol/Layout.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "protocol/ByteArray.h"
+
+namespace codec {
+namespace {
+
+constexpr std::size_t kCountSize = sizeof(std::int32_t);
+
+// The fields are reached from the start of their object by the offsets that the generator took of them.
+
+template <class Member>
+const Member& member(const void* object, std::uint32_t offset) {
+  return *reinterpret_cast<const Member*>(static_cast<const char*>(object) + offset);
+}
+
+template <class Member>
+Member& member(void* object, std::uint32_t offset) {
+  return *reinterpret_cast<Member*>(static_cast<char*>(object) + offset);
+}
+
+/// Copies a run of numbers, `size` a multiple of 4. Most runs are short, and a copy of a length known only now would
+/// otherwise be a call.
+[[gnu::always_inline]] inline void copyRun(void* to, const void* from, std::size_t size) {
+  auto* target = static_cast<char*>(to);
+  const auto* source = static_cast<const char*>(from);
+  if (size <= 8) {
+    // Two copies of 4 bytes, which overlap for a run of one number.
+    std::uint32_t head = 0;
+    std::uint32_t tail = 0;
+    std::memcpy(&head, source, 4);
+    std::memcpy(&tail, source + size - 4, 4);
+    std::memcpy(target, &head, 4);
+    std::memcpy(target + size - 4, &tail, 4);
+  } else if (size <= 16) {
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    std::memcpy(&head, source, 8);
+    std::memcpy(&tail, source + size - 8, 8);
+    std::memcpy(target, &head, 8);
+    std::memcpy(target + size - 8, &tail, 8);
+  } else {
+    std::memcpy(target, source, size);
+  }
+}
+
+std::size_t room(const char* at, const char* end) { return static_cast<std::size_t>(end - at); }
+
+// Writing. Each part checks its room; the first that lacks it writes what fits of it, field by field, and throws.
+
+/// Ends a write that ran out of room at `at`.
+[[noreturn]] void stopWriting(ByteArray& out, const char* at) {
+  out.wr_ptr(static_cast<int>(at - out.wr_ptr()));
+  throw ByteArray::kWriteOut;
+}
+
+[[gnu::cold, noreturn]] void writeNumbersThatFit(const Layout& layout, const Part& part, const void* object, char* at,
+                                                 const char* end, ByteArray& out) {
+  for (std::uint32_t i = part.first; i < part.first + part.fields; ++i) {
+    const Field& field = layout.fields[i];
+    const std::uint32_t width = widthOf(field.kind);
+    if (room(at, end) < width) break;
+    std::memcpy(at, static_cast<const char*>(object) + field.offset, width);
+    at += width;
+  }
+  stopWriting(out, at);
+}
+
+char* writeCount(std::size_t count, char* at, const char* end, ByteArray& out) {
+  if (room(at, end) < kCountSize) [[unlikely]] {
+    stopWriting(out, at);
+  }
+  const auto counted = static_cast<std::int32_t>(count);
+  std::memcpy(at, &counted, kCountSize);
+  return at + kCountSize;
+}
+
+char* writeCounted(const void* bytes, std::size_t count, char* at, const char* end, ByteArray& out) {
+  const std::size_t left = room(at, end);
+  if (left < kCountSize || count > left - kCountSize) [[unlikely]] {
+    stopWriting(out, at);
+  }
+  const auto counted = static_cast<std::int32_t>(count);
+  std::memcpy(at, &counted, kCountSize);
+  if (count > 0) std::memcpy(at + kCountSize, bytes, count);
+  return at + kCountSize + count;
+}
+
+[[gnu::noinline]] char* writeNumberList(const std::vector<int>& values, char* at, const char* end, ByteArray& out) {
+  at = writeCount(values.size(), at, end, out);
+  const std::size_t size = values.size() * sizeof(std::int32_t);
+  if (room(at, end) < size) [[unlikely]] {
+    // The numbers that fit, after the count.
+    const std::size_t fit = room(at, end) / sizeof(std::int32_t);
+    std::memcpy(at, values.data(), fit * sizeof(std::int32_t));
+    stopWriting(out, at + fit * sizeof(std::int32_t));
+  }
+  if (size > 0) std::memcpy(at, values.data(), size);
+  return at + size;
+}
+
+/// The kinds that few parts are of, out of the loop that the others take.
+[[gnu::noinline]] char* writeOther(const Part& part, const void* object, char* at, const char* end, ByteArray& out) {
+  const void* field = static_cast<const char*>(object) + part.offset;
+  switch (part.kind) {
+    case Kind::Bytes: {
+      const auto& bytes = *static_cast<const Blob*>(field);
+      return writeCounted(bytes.data(), bytes.size(), at, end, out);
+    }
+    case Kind::NumberList: return writeNumberList(*static_cast<const std::vector<int>*>(field), at, end, out);
+    case Kind::TextList: {
+      const auto& texts = *static_cast<const std::vector<std::string>*>(field);
+      at = writeCount(texts.size(), at, end, out);
+      for (const std::string& text : texts) at = writeCounted(text.data(), text.size(), at, end, out);
+      return at;
+    }
+    case Kind::Record:
+    case Kind::Records:
+      // The record's own code writes at the buffer's position.
+      out.wr_ptr(static_cast<int>(at - out.wr_ptr()));
+      (part.kind == Kind::Record ? part.record->encode : part.record->encodeList)(field, out);
+      return out.wr_ptr();
+    default: return at;  // numbers and texts are the loop's
+  }
+}
+
+char* writeParts(const Layout& layout, const void* object, char* at, const char* end, ByteArray& out) {
+  for (const Part *part = layout.parts, *last = part + layout.partCount; part != last; ++part) {
+    if (part->kind == Kind::Numbers) {
+      if (room(at, end) < part->size) [[unlikely]] {
+        writeNumbersThatFit(layout, *part, object, at, end, out);
+      }
+      copyRun(at, static_cast<const char*>(object) + part->offset, part->size);
+      at += part->size;
+    } else if (part->kind == Kind::Text) {
+      const auto& text = member<std::string>(object, part->offset);
+      at = writeCounted(text.data(), text.size(), at, end, out);
+    } else {
+      at = writeOther(*part, object, at, end, out);
+    }
+  }
+  return at;
+}
+
+// Reading, likewise: the first part whose bytes run out reads what it can whole and throws.
+
+[[noreturn]] void stopReading(ByteArray& in, const char* at, const char* text) {
+  in.rd_ptr(static_cast<int>(at - in.rd_ptr()));
+  throw text;
+}
+
+[[gnu::cold, noreturn]] void readNumbersThatFit(const Layout& layout, const Part& part, void* object, const char* at,
+                                                const char* end, ByteArray& in) {
+  for (std::uint32_t i = part.first; i < part.first + part.fields; ++i) {
+    const Field& field = layout.fields[i];
+    const std::uint32_t width = widthOf(field.kind);
+    if (room(at, end) < width) break;
+    std::memcpy(static_cast<char*>(object) + field.offset, at, width);
+    at += width;
+  }
+  stopReading(in, at, ByteArray::kReadOut);
+}
+
+const char* readCount(std::int32_t& count, const char* at, const char* end, ByteArray& in) {
+  if (room(at, end) < kCountSize) [[unlikely]] {
+    stopReading(in, at, ByteArray::kReadOut);
+  }
+  std::memcpy(&count, at, kCountSize);
+  return at + kCountSize;
+}
+
+/// A counted string's bytes, as a view into the buffer.
+const char* readCounted(std::string_view& bytes, const char* at, const char* end, ByteArray& in) {
+  std::int32_t count = 0;
+  at = readCount(count, at, end, in);
+  if (count < 0 || count > end - at) [[unlikely]] {
+    stopReading(in, at, ByteArray::kReadStringError);
+  }
+  bytes = {at, static_cast<std::size_t>(count)};
+  return at + count;
+}
+
+/// Room for `count` more items of at least `size` bytes each, as far as the bytes left can hold them: the count is the
+/// peer's word.
+template <class Item>
+void makeRoom(std::vector<Item>& values, std::int32_t count, std::size_t size, const char* at, const char* end) {
+  const std::size_t needed = values.size() + std::min(static_cast<std::size_t>(count), room(at, end) / size);
+  if (needed > values.capacity()) values.reserve(std::max(needed, 2 * values.capacity()));
+}
+
+[[gnu::noinline]] const char* readNumberList(std::vector<int>& values, const char* at, const char* end, ByteArray& in) {
+  std::int32_t count = 0;
+  at = readCount(count, at, end, in);
+  if (count <= 0) return at;
+  makeRoom(values, count, sizeof(std::int32_t), at, end);
+  const std::size_t fit = room(at, end) / sizeof(std::int32_t);
+  const std::size_t read = std::min(static_cast<std::size_t>(count), fit);
+  const std::size_t held = values.size();
+  values.resize(held + read);
+  if (read > 0) std::memcpy(values.data() + held, at, read * sizeof(std::int32_t));
+  at += read * sizeof(std::int32_t);
+  if (read < static_cast<std::size_t>(count)) stopReading(in, at, ByteArray::kReadOut);
+  return at;
+}
+
+const char* readTextList(std::vector<std::string>& values, const char* at, const char* end, ByteArray& in) {
+  std::int32_t count = 0;
+  at = readCount(count, at, end, in);
+  if (count <= 0) return at;
+  makeRoom(values, count, kCountSize, at, end);
+  for (std::int32_t left = count; left > 0; --left) {
+    std::string_view text;
+    at = readCounted(text, at, end, in);
+    values.emplace_back(text);
+  }
+  return at;
+}
+
+[[gnu::noinline]] const char* readOther(const Part& part, void* object, const char* at, const char* end,
+                                        ByteArray& in) {
+  void* field = static_cast<char*>(object) + part.offset;
+  switch (part.kind) {
+    case Kind::Bytes: {
+      std::string_view bytes;
+      at = readCounted(bytes, at, end, in);
+      static_cast<Blob*>(field)->assign(bytes.begin(), bytes.end());
+      return at;
+    }
+    case Kind::NumberList: return readNumberList(*static_cast<std::vector<int>*>(field), at, end, in);
+    case Kind::TextList: return readTextList(*static_cast<std::vector<std::string>*>(field), at, end, in);
+    case Kind::Record:
+    case Kind::Records:
+      in.rd_ptr(static_cast<int>(at - in.rd_ptr()));
+      (part.kind == Kind::Record ? part.record->decode : part.record->decodeList)(field, in);
+      return in.rd_ptr();
+    default: return at;
+  }
+}
+
+const char* readParts(const Layout& layout, void* object, const char* at, const char* end, ByteArray& in) {
+  for (const Part *part = layout.parts, *last = part + layout.partCount; part != last; ++part) {
+    if (part->kind == Kind::Numbers) {
+      if (room(at, end) < part->size) [[unlikely]] {
+        readNumbersThatFit(layout, *part, object, at, end, in);
+      }
+      copyRun(static_cast<char*>(object) + part->offset, at, part->size);
+      at += part->size;
+    } else if (part->kind == Kind::Text) {
+      std::string_view bytes;
+      at = readCounted(bytes, at, end, in);
+      // Appending to a cleared string costs less than assigning, which must allow for bytes of the string itself.
+      auto& text = member<std::string>(object, part->offset);
+      text.clear();
+      text.append(bytes);
+    } else {
+      at = readOther(*part, object, at, end, in);
+    }
+  }
+  return at;
+}
+
+}  // namespace
+
+// The parts work at positions of their own, which they hand back when they end: a record's code, through the
+// buffer's, and a part that stops, where it stops.
+
+void encode(const Layout& layout, const void* object, ByteArray& out) {
+  const char* const at = writeParts(layout, object, out.wr_ptr(), out.end(), out);
+  out.wr_ptr(static_cast<int>(at - out.wr_ptr()));
+}
+
+void decode(const Layout& layout, void* object, ByteArray& in) {
+  const char* const at = readParts(layout, object, in.rd_ptr(), in.end(), in);
+  in.rd_ptr(static_cast<int>(at - in.rd_ptr()));
+}
+
+}  // namespace codec

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+class ByteArray;
+
+/// How the generated messages are coded: each class lists its fields once, as data (the kind of each and its place in
+/// the object), and one reader and one writer, shared by every class, walk that list. A pass over many classes thus
+/// runs one small loop over small tables instead of a function of each class's own. Included by the generated sources
+/// and the codec only.
+namespace codec {
+
+/// What a class holds at one place. A part of a layout is of the same kinds but for the single numbers: numbers that
+/// follow one another both on the wire and in the object are one part, `Numbers`, copied at once.
+enum class Kind : std::uint8_t {
+  I32,         ///< int
+  I64,         ///< std::int64_t
+  F32,         ///< float
+  Numbers,     ///< in a part only: a run of the three above
+  Text,        ///< std::string
+  Bytes,       ///< Blob
+  NumberList,  ///< std::vector<int>
+  TextList,    ///< std::vector<std::string>
+  Record,      ///< a record held singly, its fields with nothing around them
+  Records,     ///< a std::vector of a record
+};
+
+/// The coders of one record class. A record is coded by code of its own, compiled from its field list (Coders.h):
+/// a message may hold a hundred of them in a list, which a walk of the record's layout would make dearer. They code at
+/// the buffer's position and move it on, as ByteArray's own calls do.
+struct RecordCoder {
+  void (*encode)(const void* record, ByteArray& out);
+  void (*decode)(void* record, ByteArray& in);
+  void (*encodeList)(const void* vector, ByteArray& out);
+  void (*decodeList)(void* vector, ByteArray& in);
+};
+
+/// One field of a class, in wire order, as the generator lists it.
+struct Field {
+  Kind kind;
+  std::uint32_t offset;                 ///< from the start of the object
+  const RecordCoder* record = nullptr;  ///< of a Record or Records
+};
+
+/// One step of the coders' walk: a field, or a run of numbers.
+struct Part {
+  Kind kind;
+  std::uint16_t first;   ///< the part's first field
+  std::uint16_t fields;  ///< how many fields it covers
+  std::uint32_t offset;
+  std::uint32_t size;  ///< Numbers: the bytes of the run
+  const RecordCoder* record;
+};
+
+/// A class's fields and the parts that the coders walk.
+struct Layout {
+  const Part* parts;
+  std::uint32_t partCount;
+  const Field* fields;
+};
+
+constexpr std::uint32_t widthOf(Kind kind) { return kind == Kind::I64 ? 8 : 4; }
+constexpr bool isNumber(Kind kind) { return kind == Kind::I32 || kind == Kind::I64 || kind == Kind::F32; }
+
+/// Whether field `i` carries on the run of numbers before it, in the object as on the wire.
+template <std::size_t N>
+constexpr bool joinsRun(const Field (&fields)[N], std::size_t i) {
+  return i > 0 && isNumber(fields[i].kind) && isNumber(fields[i - 1].kind) &&
+         fields[i].offset == fields[i - 1].offset + widthOf(fields[i - 1].kind);
+}
+
+template <std::size_t N>
+constexpr std::size_t partCount(const Field (&fields)[N]) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < N; ++i) count += !joinsRun(fields, i);
+  return count;
+}
+
+template <std::size_t Count, std::size_t N>
+constexpr std::array<Part, Count> partsOf(const Field (&fields)[N]) {
+  static_assert(N < 0x10000, "a class of more than 65,535 fields");
+  std::array<Part, Count> parts{};
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < N; ++i) {
+    const Field& field = fields[i];
+    if (joinsRun(fields, i)) {
+      Part& run = parts[next - 1];
+      ++run.fields;
+      run.size += widthOf(field.kind);
+      continue;
+    }
+    const bool number = isNumber(field.kind);
+    parts[next++] = {number ? Kind::Numbers : field.kind,
+                     static_cast<std::uint16_t>(i),
+                     1,
+                     field.offset,
+                     number ? widthOf(field.kind) : 0,
+                     field.record};
+  }
+  return parts;
+}
+
+/// Writes the fields of `object`, a message laid out as `layout`, at the buffer's write position, and moves it on. When
+/// they do not fit, the fields that fit whole are written, ByteArray::kWriteOut is thrown, and the buffer stands after
+/// the last of them. Any thread.
+[[gnu::visibility("hidden")]] void encode(const Layout& layout, const void* object, ByteArray& out);
+
+/// Reads the fields of `object` from the buffer's read position and moves it on. It overwrites single values and
+/// appends to vectors; a count of zero or less appends nothing. Reads are bounded by the buffer's capacity. When the
+/// bytes run out it throws ByteArray's text; the fields read whole keep their values, and the buffer stands after the
+/// last of them (after the count of a text that is cut). Any thread.
+[[gnu::visibility("hidden")]] void decode(const Layout& layout, void* object, ByteArray& in);
+
+}  // namespace codec
