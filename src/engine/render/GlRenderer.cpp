@@ -124,6 +124,13 @@ void pointAttributesAt(std::size_t firstQuad) {
   glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
 }
 
+/// Draws `count` quads from the `first` of those that the attributes point at.
+void drawQuads(std::size_t first, int count) {
+  // GL takes the offset into the bound index buffer as a pointer.
+  const auto* indices = reinterpret_cast<void*>(first * kIndicesPerQuad * sizeof(GLushort));  // NOLINT(performance-no-int-to-ptr)
+  glDrawElements(GL_TRIANGLES, count * kIndicesPerQuad, GL_UNSIGNED_SHORT, indices);
+}
+
 void applyClip(const Batch& batch) {
   constexpr GLuint kAllBits = 0xff;
   const bool draws = batch.clipStep == ClipStep::Draw;
@@ -355,11 +362,19 @@ void GlRenderer::paint(const DrawList& list, Rect area, Target target) {
   }
   glBufferData(GL_ARRAY_BUFFER, std::ssize(list.quads) * sizeof(Quad), list.quads.data(), GL_STREAM_DRAW);
 
+  // The attributes point at one quad for as long as the indices reach from it, and a batch starts where its first
+  // index lies. Moving them for every batch instead would make the driver look at the arrays anew each time, and Mesa,
+  // once they have moved a few times, lays the vertices out in another way, for which it compiles each vertex program
+  // again: after the warm-up, in the first frames that draw with each program.
+  std::size_t pointedAt = 0;
+  pointAttributesAt(pointedAt);
   std::size_t firstQuad = 0;
   for (const Batch& batch : list.batches) {
     applyState(batch);
-    pointAttributesAt(firstQuad);
-    glDrawElements(GL_TRIANGLES, batch.quadCount * kIndicesPerQuad, GL_UNSIGNED_SHORT, nullptr);
+    if (firstQuad + batch.quadCount - pointedAt > std::size_t{DrawList::kMaxQuadsPerBatch}) {
+      pointAttributesAt(pointedAt = firstQuad);
+    }
+    drawQuads(firstQuad - pointedAt, batch.quadCount);
     firstQuad += batch.quadCount;
   }
 }
@@ -393,7 +408,7 @@ bool GlRenderer::warmUp() {
   glGetIntegerv(GL_CURRENT_PROGRAM, &program);
   glUniform4f(glGetUniformLocation(static_cast<GLuint>(program), "view"), 2 / side, 2 / side, -1, -1);
   pointAttributesAt(0);
-  glDrawElements(GL_TRIANGLES, kIndicesPerQuad, GL_UNSIGNED_SHORT, nullptr);
+  drawQuads(0, 1);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
   if (!mWarmUp->isDone()) return true;
