@@ -20,6 +20,8 @@ namespace {
 
 enum Attribute : GLuint { kPosition, kUv, kColor };
 constexpr int kIndicesPerQuad = 6;
+/// About a millisecond of decoding.
+constexpr float kPixelsWorthAThread = 256 * 256;
 
 constexpr const char* kVertexShader = R"(
   uniform vec4 view;  // scale and offset from points to clip space
@@ -291,21 +293,25 @@ void GlRenderer::render(const DrawList& list, Rect area) {
 }
 
 void GlRenderer::uploadTextures(const DrawList& list) {
-  const auto needsUpload = [](Texture& texture) {
-    const GlTexture* uploaded = GlTexture::of(texture);
+  const auto isNew = [](const Batch& batch) {
+    if (!batch.texture) return false;
+    const GlTexture* uploaded = GlTexture::of(*batch.texture);
     return !uploaded || uploaded->context.expired();
   };
-  // Several new pictures are decoded side by side, while the first ones are uploaded.
-  const auto firstNew = std::find_if(list.batches.begin(), list.batches.end(),
-                                     [&](const Batch& batch) { return batch.texture && needsUpload(*batch.texture); });
-  if (firstNew == list.batches.end()) return;
-  for (auto batch = std::next(firstNew); batch != list.batches.end(); ++batch) {
-    if (batch->texture && batch->texture != firstNew->texture && needsUpload(*batch->texture)) {
-      batch->texture->makePixelsAhead();
-    }
+  const auto isLarge = [](const Batch& batch) {
+    const Size size = batch.texture->getSize();
+    return size.width * size.height >= kPixelsWorthAThread;
+  };
+  // The large new pictures are decoded side by side on threads of their own while this thread makes the small ones.
+  // A small one costs less to decode than a thread costs: on a busy machine, every thread started here takes this
+  // thread's processor for a while, and a screen's first frame brings dozens of small pictures.
+  for (const Batch& batch : list.batches) {
+    if (isNew(batch) && isLarge(batch)) batch.texture->makePixelsAhead();
   }
-  for (auto batch = firstNew; batch != list.batches.end(); ++batch) {
-    if (batch->texture && needsUpload(*batch->texture)) upload(*batch->texture);
+  for (const bool large : {false, true}) {
+    for (const Batch& batch : list.batches) {
+      if (isNew(batch) && isLarge(batch) == large) upload(*batch.texture);
+    }
   }
 }
 
