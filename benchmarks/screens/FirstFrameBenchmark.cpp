@@ -63,6 +63,7 @@ struct Spent {
   double wall = 0;
   double processor = 0;  ///< running on a processor
   double queued = 0;     ///< ready to run but waiting for a processor; 0 where the kernel keeps no such count
+  double others = 0;     ///< the processor time of the process's other threads meanwhile
 
   /// Neither running nor ready: waiting for another thread, a lock or a timer.
   double blocked() const { return wall - processor - queued; }
@@ -71,6 +72,7 @@ struct Spent {
     wall += other.wall;
     processor += other.processor;
     queued += other.queued;
+    others += other.others;
     return *this;
   }
 };
@@ -106,10 +108,12 @@ class FirstFrame : public test::Journey {
     for (int frame = 0; frame < kWarmTownFrames; ++frame) frameAndDraw();
     std::vector<double> town;
     std::vector<double> townCpu;
+    std::vector<double> townQueued;
     for (int frame = 0; frame < kTimedTownFrames; ++frame) {
       const Spent spent = timed([&] { frameAndDraw(); });
       town.push_back(spent.wall);
       townCpu.push_back(spent.processor);
+      townQueued.push_back(spent.queued);
     }
 
     int frames = 0;
@@ -134,30 +138,35 @@ class FirstFrame : public test::Journey {
                 played, played / townFrame);
     std::printf(
         "%-12s the wall time (frames + draw): processor %5.1f + %5.1f, waiting for a processor %5.1f + %5.1f,"
-        " blocked %5.1f + %5.1f, of which the harness %5.1f (processor %5.1f)\n",
+        " blocked %5.1f + %5.1f, of which the harness %5.1f (processor %5.1f); the other threads' processor"
+        " %5.1f + %5.1f\n",
         screen, building.processor, drawing.processor, building.queued, drawing.queued, building.blocked(),
-        drawing.blocked(), harness.wall, harness.processor);
+        drawing.blocked(), harness.wall, harness.processor, building.others, drawing.others);
     std::printf(
-        "%-12s this thread's processor: tap to first frame %6.1f ms (%6.1f + %6.1f), town frame %5.1f, ratio %4.1f\n",
+        "%-12s this thread's processor: tap to first frame %6.1f ms (%6.1f + %6.1f), town frame %5.1f, ratio %4.1f;"
+        " a town frame's wait for a processor %4.1f\n",
         screen, opening.processor, building.processor, drawing.processor, townFrameCpu,
-        opening.processor / townFrameCpu);
+        opening.processor / townFrameCpu, median(townQueued));
   }
 
  private:
   /// Where the wall time of `work` went.
   static Spent timed(const std::function<void()>& work) {
     const auto start = SteadyClock::now();
-    const double startCpu = threadCpu();
+    const double startCpu = cpu(CLOCK_THREAD_CPUTIME_ID);
+    const double startAll = cpu(CLOCK_PROCESS_CPUTIME_ID);
     const double startQueued = threadQueued();
     work();
+    const double processor = cpu(CLOCK_THREAD_CPUTIME_ID) - startCpu;
     return {.wall = Millis(SteadyClock::now() - start).count(),
-            .processor = threadCpu() - startCpu,
-            .queued = threadQueued() - startQueued};
+            .processor = processor,
+            .queued = threadQueued() - startQueued,
+            .others = cpu(CLOCK_PROCESS_CPUTIME_ID) - startAll - processor};
   }
 
-  static double threadCpu() {
+  static double cpu(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
   }
 
