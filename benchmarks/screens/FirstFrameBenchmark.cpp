@@ -92,9 +92,8 @@ class FirstFrame : public test::Journey {
                const std::function<void()>& before, const std::string& handler, const std::function<bool()>& shown) {
     addCharacter(hero, prepare);
     enterTown();
-    stage().setFrameHook([this, harness = stage().getFrameHook()](float seconds) {
-      mHarness += timed([&] { harness(seconds); });
-    });
+    stage().setFrameHook(
+        [this, harness = stage().getFrameHook()](float seconds) { mHarness += timed([&] { harness(seconds); }); });
     mWindow = engine::Window::open("first-frame", kWindow, engine::Window::Mode::OffScreen);
     ASSERT_TRUE(mWindow) << "there is no OpenGL ES 2";
     // The client prepares the renderer's states between the frames of its logo, long before the town.

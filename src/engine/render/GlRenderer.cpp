@@ -129,7 +129,8 @@ void pointAttributesAt(std::size_t firstQuad) {
 /// Draws `count` quads from the `first` of those that the attributes point at.
 void drawQuads(std::size_t first, int count) {
   // GL takes the offset into the bound index buffer as a pointer.
-  const auto* indices = reinterpret_cast<void*>(first * kIndicesPerQuad * sizeof(GLushort));  // NOLINT(performance-no-int-to-ptr)
+  const auto* indices =
+      reinterpret_cast<void*>(first * kIndicesPerQuad * sizeof(GLushort));  // NOLINT(performance-no-int-to-ptr)
   glDrawElements(GL_TRIANGLES, count * kIndicesPerQuad, GL_UNSIGNED_SHORT, indices);
 }
 
