@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/files/FileUtils.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/scene/ClipNode.h"
 #include "engine/scene/ColorLayer.h"
@@ -213,7 +214,18 @@ TEST_F(DrawingTest, PicturesDecodedAheadOrSideBySideAreTheSame) {
   put(make<Sprite>("tiles.png"), {0, 0});
   folder.write("other.png", folder.read("tiles.png"));
   for (const float x : {30.f, 60.f}) put(make<Sprite>("other.png"), {x, 0})->setFlipX(x > 50);
+  // Large enough to be decoded on a thread of its own, between the small ones; green above blue, shown at a tenth.
+  Image large{300, 300, {}};
+  for (int i = 0; i < 300 * 300; ++i) {
+    const Color pixel = i < 150 * 300 ? kGreen : kBlue;
+    large.rgba.insert(large.rgba.end(), {pixel.r, pixel.g, pixel.b, kOpaque});
+  }
+  large.savePng(folder.path() / "large.png");
+  put(make<Sprite>("large.png"), {100, 0})->setScale(0.1f);
+  put(make<Sprite>("tiles.png"), {140, 0});
   expectPixels({{{5, 15}, kRed}, {{5, 5}, kBlue}, {{35, 15}, kRed}, {{65, 15}, kGreen}, {{75, 5}, kBlue}});
+  expectPixels({{{115, 25}, kGreen}, {{115, 5}, kBlue}, {{145, 15}, kRed}});
+  EXPECT_TRUE(TextureCache::get().find("large.png")->isOpaque());
 
   // A texture whose pixels are made on the main thread only is never made ahead.
   std::thread::id maker;
@@ -224,6 +236,35 @@ TEST_F(DrawingTest, PicturesDecodedAheadOrSideBySideAreTheSame) {
   texture->makePixelsAhead();
   EXPECT_EQ(texture->makePixels().rgba.size(), 4U);
   EXPECT_EQ(maker, std::this_thread::get_id());
+}
+
+/// One quad for each pixel of the window, in the colour that its place in the draw list gives it.
+class PixelGrid : public Node {
+ public:
+  static constexpr int kFirstGreen = DrawList::kMaxQuadsPerBatch;  ///< the first quad of the second batch
+  static constexpr int kFirstBlue = 18000;
+
+ protected:
+  void draw(Canvas& canvas, const Brush& brush) override {
+    Brush pixel = brush;
+    for (int quad = 0; quad < 200 * 100; ++quad) {
+      pixel.color = quad < kFirstGreen ? kRed : quad < kFirstBlue ? kGreen : kBlue;
+      canvas.fill(pixel, {static_cast<float>(quad % 200), static_cast<float>(quad / 200), 1, 1});
+    }
+  }
+};
+
+/// A frame of more quads than the indices reach, after a picture, so that its batches start all over the list.
+TEST_F(DrawingTest, AFrameOfMoreQuadsThanTheIndicesReachDrawsEachInItsPlace) {
+  put(make<PixelGrid>(), {0, 0});
+  put(make<Sprite>("tiles.png"), {0, 0})->setDepth(-1);
+  const auto at = [](int quad) { return Point(static_cast<float>(quad % 200), static_cast<float>(quad / 200)); };
+  expectPixels({{at(0), kRed},
+                {at(PixelGrid::kFirstGreen - 1), kRed},
+                {at(PixelGrid::kFirstGreen), kGreen},
+                {at(PixelGrid::kFirstBlue - 1), kGreen},
+                {at(PixelGrid::kFirstBlue), kBlue},
+                {at(200 * 100 - 1), kBlue}});
 }
 
 /// Preparing every state of the renderer ahead changes no frame, and ends.

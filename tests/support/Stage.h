@@ -49,6 +49,7 @@ class Stage {
   [[nodiscard]] bool runUntil(const std::function<bool()>& condition, float maxSeconds = 10);
   /// `hook` is called before each frame with its length: the place to move another clock along.
   void setFrameHook(std::function<void(float seconds)> hook) { mFrameHook = std::move(hook); }
+  const std::function<void(float seconds)>& getFrameHook() const { return mFrameHook; }
 
   void touchDown(engine::Point at, int finger = 0);
   void touchMove(engine::Point to, int finger = 0);

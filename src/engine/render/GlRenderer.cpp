@@ -20,6 +20,8 @@ namespace {
 
 enum Attribute : GLuint { kPosition, kUv, kColor };
 constexpr int kIndicesPerQuad = 6;
+/// About a millisecond of decoding.
+constexpr float kPixelsWorthAThread = 256 * 256;
 
 constexpr const char* kVertexShader = R"(
   uniform vec4 view;  // scale and offset from points to clip space
@@ -122,6 +124,14 @@ void pointAttributesAt(std::size_t firstQuad) {
   glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, position)));
   glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, uv)));
   glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
+}
+
+/// Draws `count` quads from the `first` of those that the attributes point at.
+void drawQuads(std::size_t first, int count) {
+  // GL takes the offset into the bound index buffer as a pointer.
+  const auto* indices =
+      reinterpret_cast<void*>(first * kIndicesPerQuad * sizeof(GLushort));  // NOLINT(performance-no-int-to-ptr)
+  glDrawElements(GL_TRIANGLES, count * kIndicesPerQuad, GL_UNSIGNED_SHORT, indices);
 }
 
 void applyClip(const Batch& batch) {
@@ -284,21 +294,25 @@ void GlRenderer::render(const DrawList& list, Rect area) {
 }
 
 void GlRenderer::uploadTextures(const DrawList& list) {
-  const auto needsUpload = [](Texture& texture) {
-    const GlTexture* uploaded = GlTexture::of(texture);
+  const auto isNew = [](const Batch& batch) {
+    if (!batch.texture) return false;
+    const GlTexture* uploaded = GlTexture::of(*batch.texture);
     return !uploaded || uploaded->context.expired();
   };
-  // Several new pictures are decoded side by side, while the first ones are uploaded.
-  const auto firstNew = std::find_if(list.batches.begin(), list.batches.end(),
-                                     [&](const Batch& batch) { return batch.texture && needsUpload(*batch.texture); });
-  if (firstNew == list.batches.end()) return;
-  for (auto batch = std::next(firstNew); batch != list.batches.end(); ++batch) {
-    if (batch->texture && batch->texture != firstNew->texture && needsUpload(*batch->texture)) {
-      batch->texture->makePixelsAhead();
-    }
+  const auto isLarge = [](const Batch& batch) {
+    const Size size = batch.texture->getSize();
+    return size.width * size.height >= kPixelsWorthAThread;
+  };
+  // The large new pictures are decoded side by side on threads of their own while this thread makes the small ones.
+  // A small one costs less to decode than a thread costs: on a busy machine, every thread started here takes this
+  // thread's processor for a while, and a screen's first frame brings dozens of small pictures.
+  for (const Batch& batch : list.batches) {
+    if (isNew(batch) && isLarge(batch)) batch.texture->makePixelsAhead();
   }
-  for (auto batch = firstNew; batch != list.batches.end(); ++batch) {
-    if (batch->texture && needsUpload(*batch->texture)) upload(*batch->texture);
+  for (const bool large : {false, true}) {
+    for (const Batch& batch : list.batches) {
+      if (isNew(batch) && isLarge(batch) == large) upload(*batch.texture);
+    }
   }
 }
 
@@ -355,11 +369,19 @@ void GlRenderer::paint(const DrawList& list, Rect area, Target target) {
   }
   glBufferData(GL_ARRAY_BUFFER, std::ssize(list.quads) * sizeof(Quad), list.quads.data(), GL_STREAM_DRAW);
 
+  // The attributes point at one quad for as long as the indices reach from it, and a batch starts where its first
+  // index lies. Moving them for every batch instead would make the driver look at the arrays anew each time, and Mesa,
+  // once they have moved a few times, lays the vertices out in another way, for which it compiles each vertex program
+  // again: after the warm-up, in the first frames that draw with each program.
+  std::size_t pointedAt = 0;
+  pointAttributesAt(pointedAt);
   std::size_t firstQuad = 0;
   for (const Batch& batch : list.batches) {
     applyState(batch);
-    pointAttributesAt(firstQuad);
-    glDrawElements(GL_TRIANGLES, batch.quadCount * kIndicesPerQuad, GL_UNSIGNED_SHORT, nullptr);
+    if (firstQuad + batch.quadCount - pointedAt > std::size_t{DrawList::kMaxQuadsPerBatch}) {
+      pointAttributesAt(pointedAt = firstQuad);
+    }
+    drawQuads(firstQuad - pointedAt, batch.quadCount);
     firstQuad += batch.quadCount;
   }
 }
@@ -393,7 +415,7 @@ bool GlRenderer::warmUp() {
   glGetIntegerv(GL_CURRENT_PROGRAM, &program);
   glUniform4f(glGetUniformLocation(static_cast<GLuint>(program), "view"), 2 / side, 2 / side, -1, -1);
   pointAttributesAt(0);
-  glDrawElements(GL_TRIANGLES, kIndicesPerQuad, GL_UNSIGNED_SHORT, nullptr);
+  drawQuads(0, 1);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
   if (!mWarmUp->isDone()) return true;

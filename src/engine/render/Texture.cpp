@@ -21,8 +21,13 @@ bool allOpaque(const Image& image) {
 }  // namespace
 
 struct Texture::Ahead {
-  std::future<Image> making;
-  std::optional<Image> made;
+  struct Made {
+    Image image;
+    bool opaque = false;
+  };
+
+  std::future<Made> making;
+  std::optional<Made> made;
 };
 
 Texture::Texture(Size size, std::function<Image()> makePixels, Maker maker)
@@ -34,8 +39,12 @@ Texture::~Texture() = default;
 
 Image Texture::makePixels() const {
   collect(true);
-  Image image = mAhead ? std::move(*mAhead->made) : mMakePixels ? mMakePixels() : Image();
-  mAhead.reset();
+  if (mAhead) {
+    Image image = std::move(mAhead->made->image);
+    mAhead.reset();
+    return image;
+  }
+  Image image = mMakePixels ? mMakePixels() : Image();
   mOpaque = allOpaque(image);
   return image;
 }
@@ -43,7 +52,12 @@ Image Texture::makePixels() const {
 void Texture::makePixelsAhead() {
   if (!mMakePixels || mMaker != Maker::AnyThread || mAhead || mOpaque) return;
   mAhead = std::make_unique<Ahead>();
-  mAhead->making = std::async(std::launch::async, mMakePixels);
+  // The pixels are looked over on that thread too: a large picture takes a while.
+  mAhead->making = std::async(std::launch::async, [make = mMakePixels] {
+    Image image = make();
+    const bool opaque = allOpaque(image);
+    return Ahead::Made{std::move(image), opaque};
+  });
 }
 
 bool Texture::isOpaque() const {
@@ -55,7 +69,7 @@ void Texture::collect(bool wait) const {
   if (!mAhead || !mAhead->making.valid()) return;
   if (!wait && mAhead->making.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
   mAhead->made = mAhead->making.get();
-  mOpaque = allOpaque(*mAhead->made);
+  mOpaque = mAhead->made->opaque;
 }
 
 }  // namespace engine
