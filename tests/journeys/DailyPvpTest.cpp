@@ -215,4 +215,16 @@ TEST_F(Journey, DailyPvpPageShowsAClosedActivityACoolDownAndOddTables) {
   stage().savePng("dailypvp/rules.png");
   stage().touchUp(button->getWorldPosition());
   EXPECT_FALSE(rules->isVisible());
+
+  // The day starts afresh while the page shows, the pit closed: its award strip stays away once the rules are let go.
+  server().push(ack_dailyPvp_role_infor{});
+  waitForAnswers();
+  ASSERT_TRUE(shown({kPage, 3006}));
+  stage().touchDown(button->getWorldPosition());
+  stage().touchUp(button->getWorldPosition());
+  for (const engine::Node* child : dailyTasks()->getChildren()) {
+    if (dynamic_cast<const DailyTaskView*>(child)) {
+      EXPECT_GE(child->getPositionX(), 3000) << "no award strip over the closed pit's note";
+    }
+  }
 }
