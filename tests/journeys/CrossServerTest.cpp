@@ -19,7 +19,6 @@
 #include "features/petarena/ArenaTipUI.h"
 #include "features/teamup/TeamTableView.h"
 #include "features/teamup/TeamWithFriends.h"
-#include "graph/MapLayer.h"
 #include "practice_server/Session.h"
 #include "protocol/messages/CrossServerWar.h"
 #include "protocol/messages/Purchase.h"
@@ -95,15 +94,7 @@ TEST_F(Journey, CrossServerWarIsChallengedFoughtWonAndItsBestWorshipped) {
   ASSERT_NE(Game::mFriendRole.get(), nullptr) << "the opponent stands in the lists";
   EXPECT_EQ(Game::mFriendRole->getName(), challenged.name);
   stage().savePng("crosswar/fight.png");
-  // Walked to the lists' far end, the hero stands whole in the window, and comes back to the fight.
-  const engine::Rect area = Game::mMapLayer->getCurArea();
-  waitUntil([] { return Game::getState() == GameState::Playing; }, "the fight under way");
-  stage().keyDown(engine::kKeyRight);
-  waitUntil([&] { return Game::mMainRole->getPositionX() >= area.maxX() - 2; }, "the hero at the far end", 30);
-  stage().run(2);  // the view glides after it
-  stage().keyUp(engine::kKeyRight);
-  constexpr float kHalfBody = 40;
-  EXPECT_LE(Game::mMainRole->convertToWorld({}).x + kHalfBody, engine::winSize().width);
+  EXPECT_TRUE(test::walkToAreaEnd(*this, true)) << "the hero whole in the window at the lists' far end";
   test::fightUntil(*this, [] { return uiMgr().find<ArenaTipUI>() != nullptr; });
   EXPECT_THAT(
       server().received<req_cspvp_result>(),
