@@ -11,7 +11,6 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/dailypvp/DailyPvpMgr.h"
 #include "features/dailyschedule/DailyTaskUI.h"
-#include "graph/MapLayer.h"
 #include "practice_server/Session.h"
 #include "protocol/messages/DailyPvp.h"
 #include "support/Finders.h"
@@ -83,19 +82,10 @@ TEST_F(Journey, DailyPvpPitIsEnteredItsMonstersKilledAndTheAwardClaimed) {
   waitUntil(inThePit, "the Brawl Pit");
   EXPECT_EQ(pvp().getDailyPvpBattleTime(), 300) << "the row's fighting time";
   stage().savePng("dailypvp/pit.png");
-  // Walked to the pit's far end, the hero stands whole in the window.
-  const engine::Rect area = Game::mMapLayer->getCurArea();
-  waitUntil([] { return Game::getState() == GameState::Playing; }, "the fight under way");
-  stage().keyDown(engine::kKeyRight);
-  waitUntil([&] { return Game::mMainRole->getPositionX() >= area.maxX() - 2; }, "the hero at the pit's end", 30);
-  stage().run(2);  // the view glides after it
-  stage().keyUp(engine::kKeyRight);
-  constexpr float kHalfBody = 40;
-  EXPECT_LE(Game::mMainRole->convertToWorld({}).x + kHalfBody, engine::winSize().width);
-  // Back to where the pit began, so that its monsters fall in their order.
-  stage().keyDown(engine::kKeyLeft);
-  waitUntil([&] { return Game::mMainRole->getPositionX() <= area.minX() + 2; }, "the hero at the pit's start", 30);
-  stage().keyUp(engine::kKeyLeft);
+  // Walked to either end of the pit, the hero stands whole in the window; the left end is near where it began, so
+  // that the monsters fall in their order.
+  EXPECT_TRUE(test::walkToAreaEnd(*this, true)) << "at the right end";
+  EXPECT_TRUE(test::walkToAreaEnd(*this, false)) << "at the left end";
   test::fightUntil(*this, [] { return pvp().special_kill_count >= 1; });
   EXPECT_EQ(pvp().common_kill_count, 1);
   EXPECT_TRUE(shows("struck down")) << "the kill is told";
@@ -215,4 +205,16 @@ TEST_F(Journey, DailyPvpPageShowsAClosedActivityACoolDownAndOddTables) {
   stage().savePng("dailypvp/rules.png");
   stage().touchUp(button->getWorldPosition());
   EXPECT_FALSE(rules->isVisible());
+
+  // The day starts afresh while the page shows, the pit closed: its award strip stays away once the rules are let go.
+  server().push(ack_dailyPvp_role_infor{});
+  waitForAnswers();
+  ASSERT_TRUE(shown({kPage, 3006}));
+  stage().touchDown(button->getWorldPosition());
+  stage().touchUp(button->getWorldPosition());
+  for (const engine::Node* child : dailyTasks()->getChildren()) {
+    if (dynamic_cast<const DailyTaskView*>(child)) {
+      EXPECT_GE(child->getPositionX(), 3000) << "no award strip over the closed pit's note";
+    }
+  }
 }

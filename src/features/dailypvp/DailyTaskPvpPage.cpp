@@ -287,7 +287,13 @@ void DailyTaskUI::hideRuleTips() {
   Node& panel = node(kPage, kRules, kRulePanel);
   panel.setVisible(false);
   panel.setPosition(kRulesAway);
-  if (mItemStrip && (!pvp() || pvp()->award_taken != 1)) {
+  // The strip comes back only to a page that shows it: not once the award is taken, nor for a closed pit where
+  // nothing was killed.
+  const DailyPvpMgr* manager = pvp();
+  const bool stripShown =
+      manager && manager->award_taken != 1 &&
+      (manager->activity_open != 0 || manager->common_kill_count != 0 || manager->special_kill_count != 0);
+  if (mItemStrip && stripShown) {
     mItemStrip->setPosition({World::getWidth() * 0.5f - 225, World::getHeight() * 0.5f - 94});
   }
 }

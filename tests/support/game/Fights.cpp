@@ -5,7 +5,9 @@
 #include "app/game/Game.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
+#include "engine/scene/Director.h"
 #include "features/copy/BattleSuccessUI.h"
+#include "graph/MapLayer.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 
@@ -40,6 +42,24 @@ void playOneMove(Journey& journey) {
 void fightUntil(Journey& journey, const std::function<bool()>& done) {
   for (int move = 0; move < 1500 && !done(); ++move) playOneMove(journey);
   ASSERT_TRUE(done()) << "the fight stands still, in state " << static_cast<int>(Game::getState());
+}
+
+bool walkToAreaEnd(Journey& journey, bool toRight) {
+  constexpr float kHalfBody = 40;
+  const engine::Rect area = Game::mMapLayer->getCurArea();
+  journey.waitUntil([] { return Game::getState() == GameState::Playing; }, "the fight under way");
+  const engine::Key key = toRight ? engine::kKeyRight : engine::kKeyLeft;
+  journey.stage().keyDown(key);
+  journey.waitUntil(
+      [&] {
+        const float x = hero().getPositionX();
+        return toRight ? x >= area.maxX() - 2 : x <= area.minX() + 2;
+      },
+      "the hero at the area's end", 30);
+  journey.stage().run(2);  // the view glides after it
+  journey.stage().keyUp(key);
+  const float middle = hero().convertToWorld({}).x;
+  return middle - kHalfBody >= 0 && middle + kHalfBody <= engine::winSize().width;
 }
 
 void takeTheAwardHome(Journey& journey, const char* picture) {
