@@ -350,11 +350,19 @@ TEST_F(Journey, GuildApplicantsAreAnsweredFromTheTownsTip) {
     const engine::Node* tip = MainUI::current()->getChildByTag(GuildApplyTip::kTag);
     return tip && tip->isVisibleInTree();
   };
+  // Fen's friend request waits behind its tip, which gives way to the guild's.
+  const auto friendTipShown = [this] {
+    const engine::Node* tip = test::findByHandler(scene(), "onMenuItemAddFriendTipsClicked");
+    return tip && tip->isVisibleInTree();
+  };
+  waitUntil(friendTipShown, "Fen's request");
+
   // No one waits: the tip says so, nothing opens, and the tip goes.
   server().push(notify_new_applicant());
   waitForAnswers();
   EXPECT_TRUE(MainUI::mHasGuildApplyMessage);
   EXPECT_TRUE(tipShown());
+  EXPECT_FALSE(friendTipShown()) << "the guild's applications take its place";
   press(*this, "onMenuItemGuildApplyTipsClicked");
   EXPECT_TRUE(shows("No one is waiting to join."));
   EXPECT_FALSE(uiMgr().isOpen("GuildApply"));

@@ -10,6 +10,7 @@
 #include "features/GameManagers.h"
 #include "features/UiMessage.h"
 #include "features/guild/GuildPeopleMgrs.h"
+#include "features/social/SocialPanel.h"
 #include "graph/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -52,7 +53,8 @@ GuildApplyTip::GuildApplyTip() {
 }
 
 void GuildApplyTip::recv(int event, int, Point, int) {
-  if (event == UiMessage::GuildApplication) refresh();
+  if (event != UiMessage::GuildApplication) return;
+  if (MainUI* hud = MainUI::current()) hud->guildApplyTips();
 }
 
 void GuildApplyTip::refresh() {
@@ -84,6 +86,7 @@ void GuildApplyTip::onOpenClicked() {
 }
 
 void MainUI::guildApplyTips() {
+  if (SocialPanel* friends = SocialPanel::current(); friends && mHasGuildApplyMessage) friends->hideFriendTips();
   if (GuildApplyTip* tip = tipOf(*this)) tip->refresh();
 }
 

@@ -532,13 +532,23 @@ void SocialPanel::eraseFrienfsTipslist(int roleId) {
 
 void SocialPanel::addFriendTips() {
   events::publish(FriendRequestsShown{});
-  if (MainUI::mHasGuildApplyMessage) return;
+  if (MainUI::mHasGuildApplyMessage) return hideFriendTips();
   Node& tip = node(kRequestTip);
   MenuItem& icon = menuItem(kRequestTip, kRequestMenu, kRequestIcon);
   const bool waiting = !mFriendRequests.empty();
   tip.setVisible(waiting);
   icon.setEnabled(waiting);
   if (waiting && std::exchange(mFriendTipBlinkReady, false)) pulse(icon);
+}
+
+void SocialPanel::hideFriendTips() {
+  Node& tip = node(kRequestTip);
+  if (!tip.isVisible()) return;
+  MenuItem& icon = menuItem(kRequestTip, kRequestMenu, kRequestIcon);
+  stopPulse(icon);
+  tip.setVisible(false);
+  icon.setEnabled(false);
+  mFriendTipBlinkReady = true;
 }
 
 void SocialPanel::onMenuItemAddFriendTipsClicked() {

@@ -80,6 +80,8 @@ class SocialPanel : public engine::Node, public TagAccess, public Listener, publ
   void removeFriendsOnlinecallback(engine::Node* label);
   void addDataToFrienfsTipslist(int roleId);
   void addFriendTips();
+  /// The guild's applications take the requests' place on the HUD while they wait: the tip stops and goes.
+  void hideFriendTips();
   void onMenuItemAddFriendTipsClicked();
   void confirmAddFriends();
   void cancelAddFriends();
