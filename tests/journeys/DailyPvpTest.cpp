@@ -82,6 +82,14 @@ TEST_F(Journey, DailyPvpPitIsEnteredItsMonstersKilledAndTheAwardClaimed) {
   waitUntil(inThePit, "the Brawl Pit");
   EXPECT_EQ(pvp().getDailyPvpBattleTime(), 300) << "the row's fighting time";
   stage().savePng("dailypvp/pit.png");
+  // A summon from the battle HUD asks first, is paid for, and is told to the pit.
+  int diamonds = 0;
+  server().withSession([&](Session& session) { diamonds = session.character().rmb; });
+  press(*this, "onMenuItemWakeUpMonstersClicked");
+  press(*this, "onMenuItemWakeUpMonstersSureClicked");
+  EXPECT_TRUE(shows("Robin woke 3 ")) << "the pit's notice";
+  EXPECT_EQ(pvp().summon_times, 1);
+  server().withSession([&](Session& session) { EXPECT_EQ(session.character().rmb, diamonds - 10) << "its price"; });
   // Walked to either end of the pit, the hero stands whole in the window; the left end is near where it began, so
   // that the monsters fall in their order.
   EXPECT_TRUE(test::walkToAreaEnd(*this, true)) << "at the right end";

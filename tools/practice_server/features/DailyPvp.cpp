@@ -1,7 +1,7 @@
 // The daily PvP copy: the Brawl Pit, a synchronised scene that the player enters in the activity's hours from the
 // daily task screen. Its first monster that falls counts as a common kill and the next as a special one; a summon
-// costs diamonds by the table's price list, and the day's kills earn the award of the kill table, once a day. What
-// lasts is kept in character.saved["dailypvp"].
+// costs diamonds by the table's price list and is told to the pit, and the day's kills earn the award of the kill
+// table, once a day. What lasts is kept in character.saved["dailypvp"].
 
 #include <algorithm>
 #include <ctime>
@@ -171,6 +171,14 @@ void summon(Session& session, const req_summon_dailyPvp_monster&) {
   }
   answer.summonsToday = saved["summons"].asInt();
   session.send(answer);
+  // The pit is told who woke its monsters; the practice world's scenes add none, so the notice is all that comes.
+  if (answer.errorCode == 0 && session.state<InPit>().inside && isInSyncScene(session)) {
+    notify_role_summon_monster notice;
+    notice.name = character.name;
+    notice.monsterId = row->commonMonsterID;
+    notice.count = row->summonMonsterCount;
+    session.send(notice);
+  }
 }
 
 void claim(Session& session, const req_get_dailyPvp_award&) {
