@@ -48,6 +48,7 @@ void GxTweenNode::betweenValue(const GxFrameNode& from, const GxFrameNode& to) {
   if (!from.imageName.empty()) {
     imageName = from.imageName;
     if (imageName.find(".png") == std::string::npos) imageName += ".png";
+    imageChanged = true;
   }
   visible = from.visible && to.visible;
   fashionHidden = from.fashionHidden || to.fashionHidden;
