@@ -13,8 +13,9 @@ class GxConnectionData;
 /// One sprite of an armature, placed by its bind pose, its tween and its parent.
 ///
 /// A bone holds its own tween, so that what a frame reads and writes for it lies together: the members that each frame
-/// touches come first, and the names, which only a change of clothes or of movement reads, last.
-class GxBone {
+/// touches come first, from the start of a cache line, and the names, which only a change of clothes or of movement
+/// reads, last.
+class alignas(64) GxBone {
  public:
   /// `skeleton` supplies the pivots of the images that key frames name; it may be null.
   GxBone(std::string name, std::string parentName, const GxConnectionData* skeleton);

@@ -46,6 +46,7 @@ class GxTween final : public GxProcessBase {
 
   GxTweenNode& mNode;
   const GxFrameNodeList* mList = nullptr;
+  int mListFrames = 0;  ///< its total, which each step needs: the list itself is read only at a new key frame
   int mSegmentFrames = 0;
   int mSegmentEnd = 0;
 };
