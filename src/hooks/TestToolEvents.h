@@ -5,6 +5,7 @@
 
 #include "common/ItemGroup.h"
 #include "common/Rewards.h"
+#include "config/world/SceneType.h"
 #include "hooks/Events.h"
 #include "protocol/records/Pvp.h"
 
@@ -21,6 +22,42 @@ inline bool testToolRuns() {
   bool running = false;
   events::publish(TestToolRunWanted{&running});
   return running;
+}
+
+/// Asks whether the server has switched the tool on, whether or not a tester uses it. Nobody answers without the tool.
+struct TestToolOpenWanted {
+  bool* open = nullptr;
+};
+
+/// Whether the server has switched the tool on.
+inline bool testToolOpen() {
+  bool open = false;
+  events::publish(TestToolOpenWanted{&open});
+  return open;
+}
+
+/// The battle HUD's one-key pass, shown only while the tool is on, was pressed in a scene of `type`. The tool marks
+/// the pass as under way; the mode of that type ends its copy at once as won, with the game's own requests:
+/// - Copies (the copies' declaration): NormalCopy, EliteCopy, HireCopy, BlueprintCopy, req_finishcopy as passed.
+/// - MysticalCopyMgr: MysticalCopy, req_pass_mysticalcopy with no kills.
+/// - PetEliteMgr: PetEliteCopy, req_finish_petelite_copy as cleared.
+/// - DefendStatueMgr: DefendStatue, `waves` waves reported cleared, then the defence won.
+/// Other types are not passed.
+struct TestToolOneKeyPassed {
+  SceneType type = SceneType::Unknown;
+  int waves = 0;  ///< of a defend-statue copy
+};
+
+/// Asks whether a one-key pass is under way: the tool is on and the pass not yet settled.
+struct TestToolOneKeyPassWanted {
+  bool* on = nullptr;
+};
+
+/// Whether a one-key pass is under way.
+inline bool testToolOneKeyPass() {
+  bool on = false;
+  events::publish(TestToolOneKeyPassWanted{&on});
+  return on;
 }
 
 /// A fight's award was shown; during a run the tool writes it into its report.
@@ -48,7 +85,8 @@ struct TestToolAwardShown {
 /// The copy's result screen has taken the character back to town during a run: the tool enters the next copy.
 struct TestToolCopyLeft {};
 
-/// The copy that the battle HUD's one-key pass finished has been settled.
+/// The copy that the battle HUD's one-key pass finished has been settled: its award arrived, or the mystical copy was
+/// left after its win.
 struct TestToolOneKeyPassSettled {};
 
 /// The mystical copies' lists arrived; `listIds` are those of the lists on offer.

@@ -2,6 +2,7 @@
 // win and back on the ladder a rank higher; worship in the worship window; the rankings, filled a page at a time;
 // refusals that the server and the screen give; and odd lists.
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -14,10 +15,14 @@
 #include "features/crosswar/CrossServiceWarMgr.h"
 #include "features/crosswar/CrossServiceWarTableView.h"
 #include "features/crosswar/CrossServiceWarUI.h"
+#include "features/inspect/CheckPlayer.h"
 #include "features/petarena/ArenaTipUI.h"
+#include "features/teamup/TeamTableView.h"
+#include "features/teamup/TeamWithFriends.h"
 #include "practice_server/Session.h"
 #include "protocol/messages/CrossServerWar.h"
 #include "protocol/messages/Purchase.h"
+#include "protocol/messages/Session.h"
 #include "support/Faults.h"
 #include "support/Finders.h"
 #include "support/game/Fights.h"
@@ -93,6 +98,7 @@ TEST_F(Journey, CrossServerWarIsChallengedFoughtWonAndItsBestWorshipped) {
   EXPECT_THAT(
       server().received<req_cspvp_result>(),
       ElementsAre(AllOf(Field(&req_cspvp_result::won, 1), Field(&req_cspvp_result::roleId, challenged.roleId))));
+  EXPECT_TRUE(shows("The fight is won.")) << "the hero fought, not pets";
   stage().savePng("crosswar/result.png");
 
   press(*this, "onMenuItemGoCityClicked");
@@ -150,11 +156,28 @@ TEST_F(Journey, CrossServerWarIsChallengedFoughtWonAndItsBestWorshipped) {
                           AllOf(Field(&req_worship::roleId, worshipped), Field(&req_worship::kind, ""))));
   EXPECT_EQ(warText({7000, 3004}), "1");
 
+  // A worship for a friend: the panel opens on the hero's friends, and the first of them is worshipped.
+  press(*this, "onMenuItemSendWorshipClick");
+  const TeamWithFriends* friends = uiMgr().find<TeamWithFriends>();
+  ASSERT_NE(friends, nullptr);
+  ASSERT_FALSE(friends->table().cards().empty()) << "the friends to choose from";
+  const int chosen = friends->table().cards().front().roleId;
+  stage().savePng("crosswar/worship-friend.png");
+  press(*this, "onMenuItemGoToItemCopyClicked");
+  EXPECT_THAT(server().received<req_worship>(),
+              ElementsAre(_, _, AllOf(Field(&req_worship::roleId, chosen), Field(&req_worship::kind, ""))));
+  EXPECT_EQ(warText({7000, 3004}), "0");
+
   // No ranking shows while the worship window is open.
   const std::size_t asked = server().received<req_get_cspvp_rolerank>().size();
   press(*this, "onMenuItemRankingSimpleClicked");
   EXPECT_TRUE(shows("The rankings show once the worship window closes."));
   EXPECT_EQ(server().received<req_get_cspvp_rolerank>().size(), asked);
+  // Back on the worship tab, its list is there again, once.
+  press(*this, "onMenuItemWarShipClicked");
+  waitForAnswers();
+  EXPECT_EQ(war().getWorshipDataSize(), 3);
+  EXPECT_EQ(rowsShown(), 3);
   press(*this, "onMenuItemGobackClicked");
   EXPECT_EQ(warScreen(), nullptr);
 }
@@ -279,6 +302,24 @@ TEST_F(Journey, CrossServerWarTakesOddListsAndPagesItsRankings) {
   EXPECT_EQ(rowsShown(), 25);
   EXPECT_TRUE(shows("This server")) << "the hero's own row names no server";
   stage().savePng("crosswar/players.png");
+
+  // The list scrolls under a finger to the rows below the tenth, and a touched row offers a closer look.
+  const engine::TableView& list = *warScreen()->mTableView->table();
+  const float top = list.getContentOffset().y;
+  const engine::Point middle = list.getWorldPosition() + engine::Point{450, 200};
+  stage().drag(middle, middle + engine::Point{0, 200});
+  stage().run(1.0f);
+  EXPECT_GT(list.getContentOffset().y, top) << "the list scrolled";
+  stage().tap(middle);
+  press(*this, "onMenuCheckPlayerClicked");  // the touched row's mark
+  EXPECT_THAT(server().received<req_get_role_data>(), SizeIs(1));
+  waitUntil([] { return uiMgr().find<CheckPlayer>() != nullptr; }, "the player looked at");
+  const int looked = server().received<req_get_role_data>().front().roleId;
+  const auto row = std::ranges::find(war().mRankingSimpleDatas, looked, &RankingSimpleData::roleId);
+  ASSERT_NE(row, war().mRankingSimpleDatas.end());
+  EXPECT_TRUE(shows(row->name)) << "the touched row's player";
+  stage().savePng("crosswar/player-looked-at.png");
+  press(*this, "onMenuItemCloseClicked");
   press(*this, "onMenuItemLookSimpleAwardClicked");
   EXPECT_NE(warScreen()->mAwardScroll, nullptr);
   EXPECT_TRUE(shows("No. 4-10"));

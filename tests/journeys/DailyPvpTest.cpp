@@ -11,6 +11,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/dailypvp/DailyPvpMgr.h"
 #include "features/dailyschedule/DailyTaskUI.h"
+#include "graph/MapLayer.h"
 #include "practice_server/Session.h"
 #include "protocol/messages/DailyPvp.h"
 #include "support/Finders.h"
@@ -62,7 +63,11 @@ TEST_F(Journey, DailyPvpPitIsEnteredItsMonstersKilledAndTheAwardClaimed) {
   enterTown();
   EXPECT_THAT(server().received<req_dailyPvp_role_infor>(), SizeIs(1)) << "after the login";
   EXPECT_EQ(pvp().mEffectState, 1) << "the activity runs and the award waits: the HUD tells";
-  openPvpPage(*this);
+  press(*this, "onMenuItemDailytaskClicked");
+  waitUntil([] { return dailyTasks() != nullptr; }, "the daily tasks");
+  EXPECT_TRUE(shown({1100, 200, 2, 33099})) << "the news stands on the daily PvP tab";
+  press(*this, "onMenuItemDailyPvpIndianaClicked");
+  EXPECT_FALSE(shown({1100, 200, 2, 33099})) << "seen";
   EXPECT_EQ(pvp().mEffectState, -1) << "seen";
   EXPECT_EQ(pageText({kPage, 3001, 3}), "(0/3)");
   EXPECT_EQ(pageText({kPage, 3001, 5}), "(0/2)");
@@ -78,6 +83,19 @@ TEST_F(Journey, DailyPvpPitIsEnteredItsMonstersKilledAndTheAwardClaimed) {
   waitUntil(inThePit, "the Brawl Pit");
   EXPECT_EQ(pvp().getDailyPvpBattleTime(), 300) << "the row's fighting time";
   stage().savePng("dailypvp/pit.png");
+  // Walked to the pit's far end, the hero stands whole in the window.
+  const engine::Rect area = Game::mMapLayer->getCurArea();
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the fight under way");
+  stage().keyDown(engine::kKeyRight);
+  waitUntil([&] { return Game::mMainRole->getPositionX() >= area.maxX() - 2; }, "the hero at the pit's end", 30);
+  stage().run(2);  // the view glides after it
+  stage().keyUp(engine::kKeyRight);
+  constexpr float kHalfBody = 40;
+  EXPECT_LE(Game::mMainRole->convertToWorld({}).x + kHalfBody, engine::winSize().width);
+  // Back to where the pit began, so that its monsters fall in their order.
+  stage().keyDown(engine::kKeyLeft);
+  waitUntil([&] { return Game::mMainRole->getPositionX() <= area.minX() + 2; }, "the hero at the pit's start", 30);
+  stage().keyUp(engine::kKeyLeft);
   test::fightUntil(*this, [] { return pvp().special_kill_count >= 1; });
   EXPECT_EQ(pvp().common_kill_count, 1);
   EXPECT_TRUE(shows("struck down")) << "the kill is told";
@@ -87,6 +105,7 @@ TEST_F(Journey, DailyPvpPitIsEnteredItsMonstersKilledAndTheAwardClaimed) {
   EXPECT_EQ(pvp().mLeaveReason, DailyPvpMgr::kStays) << "given up, and spent";
 
   openPvpPage(*this);
+  EXPECT_EQ(pageText({kPage, 3001, 1}), "0/8") << "the hero has left the room";
   EXPECT_EQ(pageText({kPage, 3001, 3}), "(1/3)");
   EXPECT_EQ(pageText({kPage, 3001, 5}), "(1/2)");
   EXPECT_TRUE(enabled({kPage, 3003, 100, 1}));
@@ -165,6 +184,23 @@ TEST_F(Journey, DailyPvpPageShowsAClosedActivityACoolDownAndOddTables) {
   EXPECT_EQ(pageText({kPage, 3007, 200}), "40") << "past its list, the last price holds";
   EXPECT_EQ(pvp().dailyPvpCurrentRoleAwards(), (std::map<int, int>{{kOre, 6}})) << "steps 1 to 3 of the kills";
   stage().savePng("dailypvp/cooling.png");
+
+  // A wait of one second: the entry stays shut while that second shows, and opens with the next tick.
+  server().intercept<req_dailyPvp_role_infor>([](Session& session, const req_dailyPvp_role_infor&) {
+    ack_dailyPvp_role_infor answer;
+    answer.commonKills = 3;
+    answer.running = 1;
+    answer.fifthValue = 1;
+    session.send(answer);
+  });
+  press(*this, "onMenuItemDailyTaskClicked");
+  press(*this, "onMenuItemDailyPvpIndianaClicked");
+  EXPECT_EQ(pageText({kPage, 3002, 400}), "1");
+  EXPECT_TRUE(shown({kPage, 3002, 400}));
+  EXPECT_FALSE(enabled({kPage, 3002, 100, 1})) << "the last second of the wait";
+  stage().run(1.0f);
+  EXPECT_TRUE(enabled({kPage, 3002, 100, 1}));
+  EXPECT_FALSE(shown({kPage, 3002, 400}));
 
   // The rules show while their button is held.
   const engine::Node* rules = test::findByTags(*dailyTasks(), {kPage, 3005, 100});

@@ -21,6 +21,7 @@
 #include "protocol/messages/Election.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "tcp/RequestLock.h"
 #include "uilogic/UIMgr.h"
 
@@ -62,6 +63,15 @@ void openOverview(Journey& journey) {
   journey.waitForAnswers();
 }
 
+/// From the overview to the rank screen, on the candidates of the first office.
+void openCandidates(Journey& journey) {
+  openOverview(journey);
+  press(journey, "onHoldElectionRankClicked");
+  press(journey, "onGotoElectClicked");
+  journey.waitUntil([] { return rankScreen() != nullptr; }, "the rank screen");
+  journey.waitForAnswers();
+}
+
 int tickets() { return Game::mMainRole->mBackBag->GetItemNum(kTicket); }
 
 }  // namespace
@@ -82,6 +92,10 @@ TEST_F(Journey, ElectionIsVotedCanvassedAndTheCanvassLookedUp) {
   EXPECT_EQ(overviewText({100, 3000, 10, 10}), "Not ranked") << "the hero has cast no vote yet";
   EXPECT_EQ(overviewText({100, 3000, 10, 1}), "10");
   EXPECT_THAT(overviewText({600, 1000, 1}), StartsWith("5d 11h 59m ")) << "from Monday noon to the end of Saturday";
+  const int left = election().mActRemainSeconds;
+  stage().run(2.05f);
+  EXPECT_EQ(election().mActRemainSeconds, left - 2) << "the time left runs down in town";
+  EXPECT_EQ(overviewText({600, 1000, 1}), ElectionUI::refreshCollingTimerForAct());
   EXPECT_TRUE(enabled(*overview(), {100, 2000, 10, 3})) << "no cool-down yet";
   stage().run(0.5f);  // the models take their first pose
   stage().savePng("election/overview.png");
@@ -128,7 +142,7 @@ TEST_F(Journey, ElectionIsVotedCanvassedAndTheCanvassLookedUp) {
 
   // Ten votes with nine tickets: the server refuses, and nothing is spent.
   press(*this, "onMenuItemVoteTenClicked");
-  EXPECT_TRUE(shows("You have no election tickets left."));
+  EXPECT_TRUE(shows("You have too few election tickets."));
   EXPECT_EQ(tickets(), 9);
   EXPECT_FALSE(Utils::TcpMsgIsLocked(RequestLock::ElectionVote)) << "the answer frees the next vote";
 
@@ -164,6 +178,55 @@ TEST_F(Journey, ElectionIsVotedCanvassedAndTheCanvassLookedUp) {
   waitUntil([] { return rankScreen() != nullptr; }, "the canvasser on the rank screen");
   EXPECT_EQ(rowName(1), "Ysolde");
   stage().savePng("election/canvasser.png");
+}
+
+// The rank screen pages an office's own list: a vote and the player's own place open the page that holds the row.
+TEST_F(Journey, ElectionVoteAndOwnPlaceOpenThePageOfTheirRow) {
+  addCharacter(voter(), withTickets);
+  enterTown();
+  openCandidates(*this);
+  press(*this, "onMenuItemFinanceMinisterClicked");
+  EXPECT_EQ(rowName(4), "Lis") << "the Treasurers: Tobias, Anneke, Rook and Lis";
+  EXPECT_EQ(rankText({3000, 7000, 7300, 8300, 8301}), "4") << "ranked within the office";
+  press(*this, "onMenuItemVoteDataClicked", 7204);
+  press(*this, "onMenuItemVoteOneClicked");
+  waitForAnswers();
+  EXPECT_EQ(rankText({3000, 6000, 6100, 6101}), "1/2");
+  EXPECT_EQ(rowName(4), "Lis");
+  EXPECT_EQ(rowVotes(4), "61");
+  EXPECT_EQ(rankText({3000, 4000, 2000, 2001}), "Lis") << "the voted candidate stays shown";
+
+  // The hero holds no votes: the own place is among those without an office.
+  press(*this, "onMenuItemGoElectionClicked");
+  waitForAnswers();
+  EXPECT_EQ(rowName(1), "Robin");
+  EXPECT_EQ(rankText({3000, 6000, 6100, 6101}), "1/1");
+}
+
+// A hero who has not opened the election this session reads another player's canvass in the world chat and taps it.
+TEST_F(Journey, ElectionCanvassTappedBeforeTheElectionWasOpenedShowsTheCanvasser) {
+  addCharacter(voter());
+  enterTown();
+  notify_cross_server_soliciting_votes canvass;
+  canvass.roleId = 920002;
+  canvass.serverId = 4;
+  canvass.templateId = 1;
+  canvass.name = "Tessaly";
+  canvass.serverName = "Stormhold";
+  canvass.text = "Tessaly needs your votes!";
+  canvass.level = 30;
+  canvass.time = static_cast<int>(Clock::now());
+  server().push(canvass);
+  press(*this, "onMenuItemChartClicked");
+  press(*this, "onChatingWorldItemClicked");
+  waitForText("Tessaly needs your votes!");
+  tapText("Tessaly needs your votes!");
+  waitForAnswers();
+  const auto asked = server().received<req_cross_server_election_person_data>();
+  ASSERT_THAT(asked, SizeIs(2)) << "the player's own place, then the canvasser's";
+  EXPECT_EQ(asked[1].roleId, 920002);
+  waitUntil([] { return rankScreen() != nullptr; }, "the canvasser on the rank screen");
+  EXPECT_EQ(rowName(1), "Tessaly");
 }
 
 TEST_F(Journey, ElectionDailyAwardOfTheLastOfficeIsTakenOnce) {
@@ -203,10 +266,7 @@ TEST_F(Journey, ElectionDailyAwardOfTheLastOfficeIsTakenOnce) {
 TEST_F(Journey, ElectionRefusalsTellWhyAndSendNothing) {
   addCharacter(voter(), withTickets);
   enterTown();
-  openOverview(*this);
-  press(*this, "onHoldElectionRankClicked");
-  press(*this, "onGotoElectClicked");
-  waitUntil([] { return rankScreen() != nullptr; }, "the rank screen");
+  openCandidates(*this);
 
   // A name of two letters, even with spaces around it, is not looked for.
   press(*this, "onMenuItemSearchClicked");
@@ -254,6 +314,34 @@ TEST_F(Journey, ElectionShowsEmptyLongAndStrangeLists) {
   addCharacter(voter());
   enterTown();
   openOverview(*this);
+
+  // The Patrons' three seats, taken by players of the longest names, Chinese and with percent signs.
+  const std::vector<std::string> longNames = {"王小明王小明王小明王小明", "100%Sure%s%d", "WWWWWWWWWWWW"};
+  server().intercept<req_cross_server_election_getCastVotesList>(
+      [&](Session& session, const req_cross_server_election_getCastVotesList& request) {
+        ack_cross_server_election_getCastVotesList answer;
+        answer.running = request.running;
+        if (request.office == 2) {
+          for (int i = 0; i < 3; ++i) {
+            obj_role_server row;
+            row.roleId = 920001 + i;  // practice heroes, whose looks the server knows
+            row.serverId = i == 0 ? 2 : i == 1 ? 4 : 5;
+            row.name = longNames[static_cast<std::size_t>(i)];
+            row.serverName = i == 0 ? "霜峰霜峰霜峰霜峰霜峰霜峰" : "Frostpeak%s";
+            row.voterRank = i + 1;
+            row.voterOffice = 2;
+            row.votesCast = 5000000000LL;
+            answer.rows.push_back(row);
+          }
+        }
+        session.send(answer);
+      });
+  press(*this, "onLocationClicked", 2);
+  waitForAnswers();
+  EXPECT_EQ(overviewText({100, 200, 100}), longNames[0]);
+  EXPECT_THAT(test::textFitFindings(*overview(), "ElectionUI", {longNames[0], "霜峰霜峰霜峰霜峰霜峰霜峰"}), IsEmpty());
+  stage().run(0.5f);
+  stage().savePng("election/long-seats.png");
   press(*this, "onHoldElectionRankClicked");
   press(*this, "onGotoElectClicked");
   waitUntil([] { return rankScreen() != nullptr; }, "the rank screen");
@@ -297,12 +385,30 @@ TEST_F(Journey, ElectionShowsEmptyLongAndStrangeLists) {
       << "the selection frame waits off the screen";
   stage().savePng("election/empty.png");
 
-  // The search finds the percent name of the real list, and shows it alone.
+  // The search finds the percent name, beside the longest names, each within its row; a row shows its player alone.
+  server().intercept<req_cross_server_election_search_role>(
+      [&](Session& session, const req_cross_server_election_search_role&) {
+        ack_cross_server_election_search_role answer;
+        for (int i = 0; i < 3; ++i) {
+          obj_role_server row;
+          row.roleId = 920004 + 4 * i;
+          row.serverId = 2;
+          row.name = i == 0 ? "Mira%s" : longNames[static_cast<std::size_t>(i == 1 ? 2 : 0)];
+          row.serverName = i == 2 ? "霜峰霜峰霜峰霜峰霜峰霜峰" : "FrostpeakPeak";
+          row.candidateOffice = 2;
+          row.candidateRank = 3 + i;
+          row.votesHeld = i == 0 ? 150 : 2000000000LL;
+          answer.roles.push_back(row);
+        }
+        session.send(answer);
+      });
   press(*this, "onMenuItemSearchClicked");
   test::typeInto(stage(), rankScreen()->mSearchEdit, "Mira");
   press(*this, "onMenuItemSearchResultClicked");
   ASSERT_NE(rankScreen()->mSearchList, nullptr);
   EXPECT_TRUE(shows("Mira%s"));
+  EXPECT_THAT(test::textFitFindings(*rankScreen(), "ElectionRankUI", {longNames[0], "霜峰霜峰霜峰霜峰霜峰霜峰"}),
+              IsEmpty());
   stage().savePng("election/search.png");
   engine::TableViewCell* found = rankScreen()->mSearchList->table()->cellAtIndex(0);
   ASSERT_NE(found, nullptr);

@@ -44,6 +44,7 @@
 #include "features/crosswar/CrossServiceWarUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/dragontrial/DragonTrialMgr.h"
+#include "features/election/ElectionRankUI.h"
 #include "features/election/ElectionUI.h"
 #include "features/enhance/EquipTransformationUI.h"
 #include "features/fun/AdventureAwardUI.h"
@@ -382,12 +383,26 @@ void lookAtTheRealTimeArena(Journey& journey) {
   press(journey, "onMenuItemCloseClicked");
 }
 
-/// The election's overview: the candidates' ranking, with the leading candidate of its first office; then back to town.
+/// The election's overview: the candidates' ranking, with the leading candidate of its first office; and the ten
+/// tickets of its level, cast for her on the rank screen, which reach the first vote-count award. Then back to town.
 void lookAtTheElection(Journey& journey) {
   press(journey, "onHoldElectionRankClicked");
   EXPECT_EQ(test::textAt(*uiMgr().find<ElectionUI>(), {100, 200, 100}), "Ysolde") << "the leading candidate";
   EXPECT_EQ(test::textAt(*uiMgr().find<ElectionUI>(), {100, 3000, 10, 1}), "10") << "the tickets of its level";
   journey.stage().savePng("first-hours/election.png");
+  press(journey, "onGotoElectClicked");
+  journey.waitUntil([] { return uiMgr().find<ElectionRankUI>() != nullptr; }, "the election's rank screen");
+  journey.waitForAnswers();
+  press(journey, "onMenuItemVoteDataClicked", 7201);
+  press(journey, "onMenuItemVoteTenClicked");
+  press(journey, "onMenuItemCloseClicked");
+  journey.waitUntil([] { return uiMgr().find<ElectionUI>() != nullptr; }, "the election's overview again");
+}
+
+/// The red packet that the votes handed out, from its icon on the HUD: opened, its award goes into the bag.
+void openTheRedPacket(Journey& journey) {
+  press(journey, "onMenuItemGetRedPacketAwardClicked");
+  journey.waitForText("Ember Shard * 2");
 }
 
 /// From the PvP hub, the cross-server war's ladder, with opponents of other servers; then back to town.
@@ -595,6 +610,8 @@ const std::vector<System>& systems() {
       {"rank", "onMenuItemSortClicked", "RankEntry", 1, lookAtTheRankings},
       {"allianceUI", "onMenuItemAllianceSysClicked", "AllianceUI", 1, lookAtTheBondBoards},
       {"electionUI", "onMenuItemElectionSysClicked", "ElectionUI", 1, lookAtTheElection},
+      {"redPacket", "onMenuItemRedPacketAwardClicked", "RedPacketAwardUI", NewguidanceCfg::getLevelByName("electionUI"),
+       openTheRedPacket},
       {"vip", "onMenuItemVipClicked", "VipUI", 1, claimTheVipGift},
       {"happyAct", "onMenuItementertainmentClicked", "FunnyActUI", 1, shakeTheMoneyTree},
       {"mySticMerchant", "onMenuItemMysticShopClicked", "MySticMerchantUI", 1, lookAtTheMerchant},
@@ -1081,7 +1098,7 @@ class Player {
     mJourney.waitUntil([] { return uiMgr().isOpen("ArenaTipUI"); }, "the end of the pets' fight", 180);
     mDiary.didSomething();
     mJourney.stage().savePng("first-hours/petArena.png");
-    EXPECT_TRUE(mJourney.shows(arena.getWon() != 0 ? "Your pets won the fight." : "Your pets were beaten."));
+    EXPECT_TRUE(mJourney.shows(arena.getWon() != 0 ? "The fight is won." : "The fight is lost."));
     press(mJourney, "onMenuItemGoCityClicked");
     mJourney.waitForTown();
     mJourney.waitUntil([] { return uiMgr().isOpen("PetArenaUI"); }, "the arena again, with the fight counted");

@@ -5,6 +5,7 @@
 #include "config/role/ObjJob.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/EditBox.h"
+#include "features/guild/GuildApplyTip.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildList.h"
 #include "features/guild/GuildListMgr.h"
@@ -345,17 +346,26 @@ TEST_F(Journey, GuildApplicantsAreAnsweredFromTheTownsTip) {
         session.send(answer);
       });
 
-  // No one waits: the tip says so, and nothing opens.
+  const auto tipShown = [] {
+    const engine::Node* tip = MainUI::current()->getChildByTag(GuildApplyTip::kTag);
+    return tip && tip->isVisibleInTree();
+  };
+  // No one waits: the tip says so, nothing opens, and the tip goes.
   server().push(notify_new_applicant());
   waitForAnswers();
   EXPECT_TRUE(MainUI::mHasGuildApplyMessage);
+  EXPECT_TRUE(tipShown());
   press(*this, "onMenuItemGuildApplyTipsClicked");
   EXPECT_TRUE(shows("No one is waiting to join."));
   EXPECT_FALSE(uiMgr().isOpen("GuildApply"));
   EXPECT_FALSE(uiMgr().mGuildApplyFromTip);
+  EXPECT_FALSE(tipShown());
 
   // Someone waits: the tip opens the applicants on their own, and a rejection drops the row.
   anyone = true;
+  server().push(notify_new_applicant());
+  waitForAnswers();
+  ASSERT_TRUE(tipShown());
   press(*this, "onMenuItemGuildApplyTipsClicked");
   waitUntil([] { return uiMgr().isOpen("GuildApply") && Game::mGuildApplyMgr->getApplySize() == 2; }, "applicants");
   waitForAnswers();
@@ -367,8 +377,16 @@ TEST_F(Journey, GuildApplicantsAreAnsweredFromTheTownsTip) {
   press(*this, "onMenuItemCloseClicked");
   EXPECT_FALSE(uiMgr().isOpen("GuildApply"));
   EXPECT_FALSE(uiMgr().mGuildApplyFromTip);
+  EXPECT_FALSE(MainUI::mHasGuildApplyMessage) << "the applications were seen";
+  EXPECT_FALSE(tipShown());
+
+  // The next application brings the tip back, and its close puts it away unseen.
+  server().push(notify_new_applicant());
+  waitForAnswers();
+  EXPECT_TRUE(tipShown());
   press(*this, "onMenuItemGuildApplyTipsClose");
   EXPECT_FALSE(MainUI::mHasGuildApplyMessage);
+  EXPECT_FALSE(tipShown());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "config/world/MonsterCfg.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/guide/NewGuildMgr.h"
@@ -15,6 +16,8 @@
 #include "practice_server/features/Pets.h"
 #include "protocol/messages/Pet.h"
 #include "protocol/messages/Property.h"
+#include "protocol/messages/RealPvp.h"
+#include "protocol/messages/TeamCopy.h"
 #include "protocol/messages/WakeBoss.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
@@ -40,6 +43,29 @@ bool iconShown(const std::string& handler) {
   MainUI* town = MainUI::current();
   const auto* icon = town ? dynamic_cast<engine::MenuItem*>(test::findByHandler(*town, handler)) : nullptr;
   return icon && test::isOnScreen(*icon) && icon->isEnabled();
+}
+
+/// The icon of that handler covers no other button that is on screen.
+void expectClearOfTheOtherButtons(const std::string& handler) {
+  const auto* icon = test::findByHandler(hud(), handler);
+  ASSERT_NE(icon, nullptr) << handler;
+  for (engine::Node* node : test::allNodes(hud())) {
+    const auto* other = dynamic_cast<engine::MenuItem*>(node);
+    if (!other || other == icon || !test::isOnScreen(*other)) continue;
+    EXPECT_FALSE(icon->getWorldBoundingBox().intersects(other->getWorldBoundingBox()))
+        << handler << " covers " << other->getHandlerName();
+  }
+}
+
+/// Nothing else that the HUD shows in the window, such as the ring of a highlighted icon, is drawn over the open panel.
+void expectNothingDrawnOver(const engine::Node& panel) {
+  const engine::Rect window({}, engine::winSize());
+  for (engine::Node* child : hud().getChildren()) {
+    if (child == &panel || !child->isVisible() || child->getChildren().empty()) continue;
+    if (!window.contains(child->getWorldPosition())) continue;
+    EXPECT_LT(child->getDepth(), panel.getDepth())
+        << "a node at " << child->getWorldPosition().x << "," << child->getWorldPosition().y << " over the panel";
+  }
 }
 
 bool wakeNoticeOpen() {
@@ -85,14 +111,10 @@ TEST_F(Journey, HudMarksWokenBossWaitsBehindItsIconAndLeadsToTheFight) {
 
   pushWake(*this, "张%s伟", "百%d服");
   EXPECT_FALSE(wakeNoticeOpen()) << "the panel waits for the icon";
-  const auto* icon = test::findByHandler(hud(), "onMenuItemWakeBossNtyClicked");
-  for (engine::Node* node : test::allNodes(hud())) {
-    const auto* other = dynamic_cast<engine::MenuItem*>(node);
-    if (!other || other == icon || !test::isOnScreen(*other)) continue;
-    EXPECT_FALSE(icon->getWorldBoundingBox().intersects(other->getWorldBoundingBox())) << other->getHandlerName();
-  }
+  expectClearOfTheOtherButtons("onMenuItemWakeBossNtyClicked");
   tapHandler("onMenuItemWakeBossNtyClicked");
   EXPECT_TRUE(wakeNoticeOpen());
+  expectNothingDrawnOver(*test::findByTags(hud(), {988000}));
   EXPECT_TRUE(shows("[百%d服] 张%s伟"));
   EXPECT_FALSE(iconShown("onMenuItemWakeBossNtyClicked")) << "the notice is read";
   EXPECT_FALSE(Game::mWakeBossMgr->NoticePending);
@@ -209,6 +231,28 @@ TEST_F(Journey, HudMarksRedDotComesWithANewPetAndSlidesWithTheLists) {
   EXPECT_FALSE(lit("pets"));
 }
 
+// A hero below the pets' level has a new pet, whose icon is not open yet: nothing under the expand button waits for
+// the player until the level opens the icon.
+TEST_F(Journey, HudMarksExpandDotWaitsForThePetsLevel) {
+  addCharacter({.level = 1}, [](practice::Character& character) { practice::removeAllPets(character); });
+  enterTown();
+  server().withSession([](practice::Session& session) {
+    practice::tellNewPet(session, practice::addPet(session.character(), kEmberFox));
+  });
+  waitUntil([] { return !Game::mMainRole->getPetList().empty(); }, "the new pet");
+  waitForAnswers();
+  EXPECT_FALSE(lit("expand")) << "the pets open at level 2";
+  tapHandler("onMenuItemHandClicked");
+  stage().run(0.5f);
+  EXPECT_FALSE(iconShown("onMenuItemPetClicked"));
+  tapHandler("onMenuItemHandClicked");
+
+  notify_lvl_up reached;
+  reached.level = 2;
+  server().push(reached);
+  waitUntil([] { return lit("expand"); }, "the expand button's dot at level 2");
+}
+
 // Handing in a quest whose step opens the trials points at their button: the town is covered but for a copy of it,
 // which opens the trials, and the guidance's flag tells their screen.
 TEST_F(Journey, HudMarksQuestStepPointsAtTheButtonItNeeds) {
@@ -284,4 +328,63 @@ TEST_F(Journey, HudMarksLevelGuidanceFollowsItsSlidingIconUntilItsScreenIsSeen) 
   stage().pressEditKey(engine::EditKey::Escape);
   waitUntil([] { return !uiMgr().isOpen("GuildList"); }, "the close of the guild list");
   EXPECT_FALSE(Game::mNewGuildMgr->mGuildGuide);
+}
+
+// The totems open at level 11, the last of the row's eight icons, which slides the longest: the copy that the
+// guidance leaves to be tapped waits until the icon has arrived and then stands on it, not on a neighbour that the
+// icon passed on its way.
+TEST_F(Journey, HudMarksLevelGuidanceWaitsForTheLastIconOfTheRow) {
+  setWindowSize({960, 640});
+  addCharacter({.level = 10});
+  enterTown();
+  notify_lvl_up reached;
+  reached.level = 11;
+  server().push(reached);
+  waitUntil([] { return guidance() != nullptr; }, "the guidance to the totems");
+  putAwayAnnouncements(*this);
+  engine::Node* totems = test::findByHandler(hud(), "onMenuItemPetTotemClicked");
+  ASSERT_NE(totems, nullptr);
+  waitUntil([&] { return totems->getActionCount() == 0 && test::isOnScreen(guidedButton()); }, "the copy at its icon");
+  stage().run(0.5f);
+  EXPECT_LT(guidedButton().getWorldPosition().distanceTo(totems->getWorldPosition()), 2.f);
+  EXPECT_TRUE(shows("Make offerings at the pet totems."));
+  stage().savePng("hud_marks/totem-guidance.png");
+
+  stage().tap(centre(guidedButton()));
+  waitUntil([] { return guidance() == nullptr; }, "the guidance to go");
+}
+
+// An invitation to a team copy and a duel's wait together behind one icon at a time: the team copy's first, pulsing;
+// once it is answered, the duel's takes its turn.
+TEST_F(Journey, HudMarksInvitationsWaitOneAtATimeTeamCopyFirst) {
+  constexpr int kKeep = 505001;
+  addCharacter({.level = 15});
+  enterTown();
+  notify_duel_invite_notice duel;
+  duel.inviterId = 123;
+  duel.inviterName = "风之 100%";
+  duel.invitationNumber = 9;
+  server().push(duel);
+  waitUntil([] { return iconShown("onMenuItemMakeDuleTipsClicked"); }, "the duel's icon");
+
+  notify_fighting_team_invitation team;
+  team.inviterId = 456;
+  team.inviterName = "Marian";
+  team.roomId = 77;
+  team.sceneId = kKeep;
+  server().push(team);
+  waitUntil([] { return iconShown("onMenuItemSyncTeamCopyTipClicked"); }, "the team copy's icon");
+  EXPECT_FALSE(iconShown("onMenuItemMakeDuleTipsClicked")) << "one invitation at a time";
+  const engine::Node* teamIcon = test::findByTags(hud(), {9200});
+  ASSERT_NE(teamIcon, nullptr);
+  EXPECT_GT(teamIcon->getActionCount(), 0u) << "it pulses";
+  expectClearOfTheOtherButtons("onMenuItemSyncTeamCopyTipClicked");
+  stage().savePng("hud_marks/invitation-icon.png");
+
+  tapHandler("onMenuItemSyncTeamCopyTipClicked");
+  stage().step();
+  EXPECT_TRUE(shows("Marian asks you to a team copy."));
+  EXPECT_FALSE(iconShown("onMenuItemSyncTeamCopyTipClicked"));
+  EXPECT_TRUE(iconShown("onMenuItemMakeDuleTipsClicked")) << "the duel's turn";
+  expectClearOfTheOtherButtons("onMenuItemMakeDuleTipsClicked");
 }

@@ -9,15 +9,20 @@
 #include "engine/widgets/MenuItem.h"
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Days.h"
+#include "practice_server/features/Pets.h"
 
 #include "app/game/Game.h"
 #include "config/role/ConstellationCfg.h"
 #include "config/world/SkillCfg.h"
+#include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "features/activity/ActivityUI.h"
 #include "features/autotest/AutoTestMgr.h"
 #include "features/autotest/AutoTestUI.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/dungeon/DefendStatueMgr.h"
+#include "features/dungeon/DungeonsUI.h"
+#include "features/mysticalcopy/MysticalCopyUI.h"
 #include "features/skills/SkillLearningUI.h"
 #include "features/worldboss/WorldBossResultUI.h"
 #include "protocol/messages/Arena.h"
@@ -36,6 +41,7 @@
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/battle/FightingUI.h"
 
 using namespace testing;
 using test::Journey;
@@ -541,4 +547,259 @@ TEST_F(Journey, HudMarksTesterTakesADoubleTapOnEachButtonAndEscape) {
   EXPECT_EQ(uiMgr().find<AutoTestUI>(), nullptr);
   EXPECT_FALSE(AutoTestUI::isAutoTest) << "closing the tool ends its use";
   EXPECT_TRUE(testButtonShows());
+}
+
+// The battle HUD's one-key pass, which the tester's HUD alone offers, and the result screen's stars.
+
+namespace {
+
+enum Activity { kStatueActivity = 11, kMysticalCopies = 12 };
+constexpr int kStatueDungeon = 4;  // the start button's tag on the statue's list
+constexpr int kGlade = 506201;
+constexpr int kOgre = 1004;
+
+const std::vector<int> kPassButton = {1100, 1130, 1132};
+const std::vector<int> kDeveloperFrame = {1100, 1159};
+
+engine::MenuItem* passButton() {
+  return FightingUI::current() ? test::findByTags<engine::MenuItem>(*FightingUI::current(), kPassButton) : nullptr;
+}
+
+bool passIsOffered() {
+  engine::MenuItem* button = passButton();
+  return button && button->isVisibleInTree() && button->isEnabled() &&
+         test::findByTags(*FightingUI::current(), kDeveloperFrame)->isVisibleInTree();
+}
+
+bool fighting() { return FightingUI::current() && Game::getState() == GameState::Playing; }
+
+/// Through the town's portal into Whispering Woods, as a player goes.
+void enterWoods(Journey& journey) {
+  Game::mMainRole->walkTo({1832, 215}, 0, "run");
+  journey.waitForText("Whispering Woods");
+  journey.tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
+  journey.tapText("Enter");
+  journey.waitUntil(fighting, "the fight");
+}
+
+void openActivity(Journey& journey, int activity) {
+  press(journey, "onMenuItemActivityClicked");
+  journey.waitUntil([] { return uiMgr().find<ActivityUI>() != nullptr; }, "the activity hub");
+  const auto cell = [activity] {
+    ActivityUI* hub = uiMgr().find<ActivityUI>();
+    return hub ? test::findByHandler(*hub, "onDescAwardTouchUpInsideClicked", activity) : nullptr;
+  };
+  for (int page = 1; page < uiMgr().find<ActivityUI>()->pageCount() && !cell(); ++page) {
+    press(journey, "onMenuItemRightClicked");
+  }
+  press(journey, "onDescAwardTouchUpInsideClicked", activity);
+  press(journey, "onMenuItemGoToActivityClicked");
+}
+
+}  // namespace
+
+TEST_F(Journey, HudMarksTesterPassesAPlainCopyAtOnce) {
+  const ToolSwitch fresh;
+  markTester(*this);
+  addCharacter({.level = 20});
+  enterTown();
+  const auto gold = Game::mMainRole->getGold();
+  enterWoods(*this);
+  ASSERT_TRUE(passIsOffered());
+  stage().savePng("autotest/one-key-pass.png");
+
+  const int kills = Game::mMainRole->getMonsterDeadNum();
+  press(*this, "onMenuItemOneKeyPassClicked");
+  EXPECT_THAT(server().received<req_finishcopy>(),
+              ElementsAre(AllOf(Field(&req_finishcopy::sceneId, kWoods), Field(&req_finishcopy::stars, 2),
+                                Field(&req_finishcopy::monstersKilled, kills), Field(&req_finishcopy::outcome, 2))));
+  waitUntil([] { return uiMgr().find<BattleSuccessUI>() != nullptr; }, "the victory screen");
+  EXPECT_EQ(Game::getState(), GameState::Won) << "the monsters stand behind the victory screen";
+  EXPECT_FALSE(AutoTestUI::mIsOneKeyPass) << "the card's award settles the pass";
+  test::takeTheAwardHome(*this, "autotest/one-key-pass-won.png");
+  EXPECT_GT(Game::mMainRole->getGold(), gold) << "the copy paid as won";
+}
+
+TEST_F(Journey, HudMarksTesterRefusedPassLosesNothing) {
+  const ToolSwitch fresh;
+  markTester(*this);
+  addCharacter({.level = 20});
+  enterTown();
+  server().intercept<req_finishcopy>([](practice::Session& session, const req_finishcopy&) {
+    ack_finishcopy refused;
+    refused.result = 0;
+    session.send(refused);
+  });
+  enterWoods(*this);
+  const auto gold = Game::mMainRole->getGold();
+  const auto exp = Game::mMainRole->getExp();
+
+  // A second tap, after the refusal, reports the copy no more.
+  const engine::Point at = passButton()->getWorldPosition();
+  press(*this, "onMenuItemOneKeyPassClicked");
+  EXPECT_TRUE(shows("The server did not accept this run.")) << "the refusal says why";
+  stage().tap(at);
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_finishcopy>(), SizeIs(1));
+  stage().run(1);
+  EXPECT_EQ(uiMgr().find<BattleSuccessUI>(), nullptr);
+  EXPECT_EQ(Game::mMainRole->getSceneID(), kWoods) << "the hero fights on";
+  EXPECT_TRUE(fighting());
+  EXPECT_EQ(Game::mMainRole->getGold(), gold);
+  EXPECT_EQ(Game::mMainRole->getExp(), exp);
+}
+
+TEST_F(Journey, HudMarksTesterBattleHudOffersNoPassToOthers) {
+  const ToolSwitch fresh;
+  addCharacter({.level = 20});
+  enterTown();
+  enterWoods(*this);
+  ASSERT_NE(passButton(), nullptr);
+  EXPECT_FALSE(passButton()->isVisibleInTree());
+  EXPECT_FALSE(passButton()->isEnabled());
+  EXPECT_FALSE(test::findByTags(*FightingUI::current(), kDeveloperFrame)->isVisibleInTree());
+}
+
+TEST_F(Journey, HudMarksTesterPassesTheMysticalCopyWithoutItsBoss) {
+  const ToolSwitch fresh;
+  setWindowSize({960, 640});
+  markTester(*this);
+  addCharacter({.level = 20});
+  enterTown();
+  // The pass answer offers a boss, which the pass does not fight.
+  server().intercept<req_pass_mysticalcopy>([](practice::Session& session, const req_pass_mysticalcopy&) {
+    ack_pass_mysticalcopy answer;
+    answer.boss.monsterId = kOgre;
+    answer.boss.x = 600;
+    answer.boss.y = 200;
+    answer.dialogId = 1;
+    session.send(answer);
+  });
+  openActivity(*this, kMysticalCopies);
+  waitUntil([] { return uiMgr().find<MysticalCopyUI>() != nullptr; }, "the mystical copies");
+  press(*this, "onTouchUpInside", kGlade);
+  press(*this, "onMenuItemGotoCityClicked");
+  waitUntil([] { return Game::getMainRoleSceneType() == SceneType::MysticalCopy && fighting(); }, "the copy");
+  ASSERT_TRUE(passIsOffered());
+  stage().savePng("autotest/one-key-pass-960.png");
+
+  press(*this, "onMenuItemOneKeyPassClicked");
+  EXPECT_THAT(
+      server().received<req_pass_mysticalcopy>(),
+      ElementsAre(AllOf(Field(&req_pass_mysticalcopy::passed, 1), Field(&req_pass_mysticalcopy::sceneId, kGlade),
+                        Field(&req_pass_mysticalcopy::killedMonsterIds, IsEmpty()))));
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_leave_mysticalcopy>(),
+              ElementsAre(AllOf(Field(&req_leave_mysticalcopy::sceneId, kGlade),
+                                Field(&req_leave_mysticalcopy::killedBossId, kOgre))));
+  EXPECT_EQ(uiMgr().find("CommonDialogUI"), nullptr) << "no boss is offered";
+  EXPECT_EQ(Game::getState(), GameState::Won);
+  waitUntil([] { return uiMgr().find<BattleSuccessUI>() != nullptr; }, "the victory screen");
+  EXPECT_FALSE(AutoTestUI::mIsOneKeyPass) << "the leave after the win settles the pass";
+  test::takeTheAwardHome(*this, nullptr);
+}
+
+TEST_F(Journey, HudMarksTesterPassesTheStatueWavesOneFewerEachTime) {
+  const ToolSwitch fresh;
+  markTester(*this);
+  addCharacter({.level = 20});
+  enterTown();
+  openActivity(*this, kStatueActivity);
+  waitUntil([] { return uiMgr().find<DungeonsUI>() != nullptr; }, "the statue's dungeons");
+  press(*this, "onMenuItemStartClicked", kStatueDungeon);
+  waitUntil([] { return statues().getStatue() && fighting(); }, "the end of the count-down");
+  ASSERT_TRUE(passIsOffered());
+  stage().savePng("autotest/one-key-pass-statue.png");
+  const auto gold = Game::mMainRole->getGold();
+
+  const auto waveReports = [this] {
+    std::vector<int> waves;
+    for (const req_tower_room_next_wave& report : server().received<req_tower_room_next_wave>()) {
+      EXPECT_EQ(report.level, 1);
+      EXPECT_EQ(report.secondsUsed, 15);
+      EXPECT_EQ(report.monstersKilled, 12);
+      waves.push_back(report.wave);
+    }
+    return waves;
+  };
+  press(*this, "onMenuItemOneKeyPassClicked");
+  EXPECT_TRUE(shows("Waves passed: 10"));
+  EXPECT_THAT(waveReports(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
+  EXPECT_THAT(server().received<req_leave_tower_room>(), SizeIs(1));
+  waitUntil([] { return uiMgr().find<WorldBossResultUI>() != nullptr; }, "the result panel");
+  EXPECT_EQ(Game::getState(), GameState::Won);
+  // The statue's fall after the win changes nothing.
+  statues().defendFail();
+  EXPECT_EQ(Game::getState(), GameState::Won);
+  EXPECT_THAT(server().received<req_leave_tower_room>(), SizeIs(1));
+  waitForAnswers();
+  EXPECT_GT(Game::mMainRole->getGold(), gold) << "the statue's three waves paid their kills";
+
+  press(*this, "onMenuItemOnceMore");
+  waitUntil([] { return statues().getStatue() && statues().getUsedTime() <= 1 && fighting(); }, "the square again", 40);
+  press(*this, "onMenuItemOneKeyPassClicked");
+  EXPECT_TRUE(shows("Waves passed: 9")) << "one fewer each pass";
+  EXPECT_THAT(waveReports(), SizeIs(10 + 9));
+}
+
+TEST_F(Journey, HudMarksTesterSeesTheResultsStarsStopAtTwo) {
+  const ToolSwitch fresh;
+  markTester(*this);
+  addCharacter({.level = 25});
+  enterTown();
+  enterWoods(*this);
+  test::fightUntil(*this, [] { return uiMgr().find<BattleSuccessUI>() != nullptr; });
+  ASSERT_GT(Game::mMainRole->getStar(), 2) << "a run that earns more than two stars";
+  // The battle values and their stars show until the award panel takes their place.
+  int most = 0;
+  waitUntil(
+      [&most] {
+        BattleSuccessUI* screen = uiMgr().find<BattleSuccessUI>();
+        engine::Node* values = screen ? screen->getChildByTag(1200) : nullptr;
+        if (!values) return true;
+        int shown = 0;
+        for (int star = 1204; star <= 1208; ++star) {
+          if (engine::Node* slot = values->getChildByTag(star); slot && slot->isVisible()) ++shown;
+        }
+        most = std::max(most, shown);
+        return false;
+      },
+      "the award panel");
+  EXPECT_EQ(most, 2);
+  test::takeTheAwardHome(*this, nullptr);
+}
+
+namespace {
+
+constexpr int kFrostFox = 2;
+enum Book { kLearningBook = 400001, kRaisingBook = 400002 };
+
+}  // namespace
+
+TEST_F(Journey, HudMarksTesterPetSkillRunLearnsWithTheBagsBooks) {
+  const ToolSwitch fresh;
+  openTool(*this, {.level = 20}, [](practice::Character& character) {
+    character.gold = 100000;
+    const int fox = practice::addPet(character, kFrostFox, 13);
+    for (Json::Value& pet : character.saved["pets"]["list"]) pet["battle"] = pet["id"].asInt() == fox;
+    practice::fillBag(character, {{kLearningBook, 1}, {kRaisingBook, 1}});
+  });
+  const PetMonster* fox = Game::mMainRole->getActivedPet();
+  ASSERT_NE(fox, nullptr);
+  press(*this, "onMenuItemImproveTestClicked");
+
+  // Each answer runs the next step, until the bag holds no book for any slot.
+  press(*this, "onMenuItemPetSkillClicked");
+  waitForText("Every skill has been learned.");
+  const auto learned = server().received<req_pet_unlock_skill>();
+  ASSERT_THAT(learned, SizeIs(1));
+  EXPECT_EQ(learned[0].petId, fox->getServerInstID());
+  EXPECT_THAT(learned[0].bookItemIds, ElementsAre(kLearningBook));
+  const auto raised = server().received<req_pet_study_skill>();
+  ASSERT_THAT(raised, SizeIs(1)) << "the learned skill is raised with the other book";
+  EXPECT_EQ(raised[0].skillId, learned[0].skillId + 1);
+  EXPECT_THAT(raised[0].bookItemIds, ElementsAre(kRaisingBook));
+  std::vector<int> skills;
+  for (const MonsterSkills& skill : Game::mMainRole->getActivedPet()->mSkills) skills.push_back(skill.getSkillid());
+  EXPECT_THAT(skills, Contains(learned[0].skillId + 1)) << "the pet holds the raised skill";
 }

@@ -194,7 +194,7 @@ TEST_F(Journey, PetActivityArenaFormationSearchFightAndShop) {
   EXPECT_THAT(server().received<req_commit_petpvp_battle_report>(),
               ElementsAre(testing::Field(&req_commit_petpvp_battle_report::won, 1)));
   waitUntil([] { return uiMgr().find<ArenaTipUI>() != nullptr; }, "the result");
-  EXPECT_THAT(texts(), IsSupersetOf({"Your pets won the fight.", "80", "+ 20"}));
+  EXPECT_THAT(texts(), IsSupersetOf({"The fight is won.", "80", "+ 20"}));
   stage().savePng("petarena/result.png");
 
   // Back to town, into the arena again, now with the win counted.
@@ -356,7 +356,7 @@ TEST_F(Journey, PetActivityArenaFightGivenUpAgainstARivalOfSevenPetsAndAnOddName
   waitUntil([] { return uiMgr().find<ArenaTipUI>() != nullptr; }, "the result");
   EXPECT_THAT(server().received<req_commit_petpvp_battle_report>(),
               ElementsAre(testing::Field(&req_commit_petpvp_battle_report::won, 0)));
-  EXPECT_THAT(texts(), IsSupersetOf({"Your pets were beaten.", "55", "- 5"}));
+  EXPECT_THAT(texts(), IsSupersetOf({"The fight is lost.", "55", "- 5"}));
   press(*this, "onMenuItemGoCityClicked");
   waitForTown();
   waitUntil([] { return screen() != nullptr; }, "the arena again in town");

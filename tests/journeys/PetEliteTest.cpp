@@ -1,12 +1,15 @@
 // The pet trials, from the activity hub: the chooser's pet panel, a run fought by the chosen pets alone, its pass and
 // its loss, refusals that lose nothing, and odd lists.
 
+#include "practice_server/features/TestTools.h"
+
 #include "app/game/Game.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
 #include "features/activity/ActivityUI.h"
+#include "features/autotest/AutoTestUI.h"
 #include "features/copy/BattleFaileUI.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/copy/LevelChooseDialog.h"
@@ -139,6 +142,29 @@ TEST_F(Journey, PetActivityEliteIsFoughtByTheChosenPetsAndWon) {
                                 Field(&req_finish_petelite_copy::sceneId, kCinderRing))));
   test::takeTheAwardHome(*this, "petelite/victory.png");
   EXPECT_EQ(owl->getScene(), nullptr) << "the pets left the copy with the character";
+}
+
+TEST_F(Journey, HudMarksTesterPassesAPetTrialAtOnce) {
+  {
+    const auto held = server().server().lock();
+    practice::markTester(server().server(), Journey::kAccount);
+  }
+  enterTownWith(*this, {kOwl, kFox});
+  openChooser(*this);
+  openPanel(*this, kThornfield);
+  press(*this, "onMenuPetEliteEntryClicked");
+  waitUntil([] { return inTrial(kThornfield); }, "the fight in the trial");
+
+  press(*this, "onMenuItemOneKeyPassClicked");
+  EXPECT_THAT(
+      server().received<req_finish_petelite_copy>(),
+      ElementsAre(AllOf(Field(&req_finish_petelite_copy::cleared, 1), Field(&req_finish_petelite_copy::stars, 2),
+                        Field(&req_finish_petelite_copy::sceneId, kThornfield),
+                        Field(&req_finish_petelite_copy::monstersKilled, 20))));
+  waitUntil([] { return uiMgr().find<BattleSuccessUI>() != nullptr; }, "the victory screen");
+  EXPECT_EQ(Game::getState(), GameState::Won) << "the trial's monsters stand behind the victory screen";
+  EXPECT_FALSE(AutoTestUI::mIsOneKeyPass) << "the trial's award settles the pass";
+  test::takeTheAwardHome(*this, nullptr);
 }
 
 TEST_F(Journey, PetActivityEliteLostWithEveryPetShowsTheFailurePanel) {

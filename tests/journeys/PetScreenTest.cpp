@@ -23,7 +23,7 @@ using test::Journey;
 
 namespace {
 
-enum Item { kRaiseCommonBook = 4002, kLearnCommonBook = 4001, kGrowthPill = 105 };
+enum Item { kRaiseCommonBook = 400002, kLearnCommonBook = 400001, kGrowthPill = 105 };
 constexpr int kFrostFox = 2;
 
 /// The pets and the gold of a journey: the starting four (two ember foxes, a frost fox, an owl) and one more fox.

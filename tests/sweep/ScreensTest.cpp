@@ -30,6 +30,7 @@
 #include "hooks/Feature.h"
 #include "platform/desktop/Alert.h"
 #include "practice_server/features/Bag.h"
+#include "practice_server/features/TestTools.h"
 #include "protocol/messages/Copy.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
@@ -234,7 +235,14 @@ class ScreenSweep final : public test::Journey {
   void goToPlace() {
     const auto shown = [](const std::string& name) { return runningInstance(*Screen::named(name)) != nullptr; };
     if (isAtPlace() && std::all_of(mBaseline.begin(), mBaseline.end(), shown)) return;
-    if (!std::exchange(mLaunched, true)) addCharacter(mHero);
+    if (!std::exchange(mLaunched, true)) {
+      // The battle HUD offers the test tool's button to testers only: its own sweep plays one, so as to tap it too.
+      if (!mPass && mScreen->name == "FightingUI") {
+        const auto held = server().server().lock();
+        practice::markTester(server().server(), kAccount);
+      }
+      addCharacter(mHero);
+    }
     switch (mPlace) {
       case Place::Login: launchToLogin(); break;
       case Place::Selection:

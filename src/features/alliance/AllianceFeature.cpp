@@ -37,7 +37,7 @@ enum TextId {
 };
 
 constexpr int kIconDepth = 20;
-constexpr int kPanelDepth = 30;
+constexpr int kPanelDepth = 170;  // above the rings of the HUD's highlighted icons
 constexpr float kNameWidth = 130;
 constexpr float kPulseScale = 1.3f;
 constexpr float kPulseSeconds = 0.2f;

@@ -70,8 +70,6 @@ constexpr int kAccept = 1;
 constexpr int kDecline = 0;
 constexpr engine::Color kInviteColour{255, 255, 255};
 constexpr float kInviteFontSize = 22;
-constexpr int kInvitedIcon = 9300;
-constexpr int kInvitedIconPlace = 9301;
 
 SynPvpUI* arenaScreen() { return uiMgr().find<SynPvpUI>(); }
 
@@ -440,14 +438,6 @@ void SynArenaMgr::notifyAllRdy() {
 
 void SynArenaMgr::refreshInvitedIcon() {
   if (MainUI* hud = MainUI::current()) hud->showBeInvitedIcon();
-}
-
-/// The town HUD's duel icon stands in its place while an invitation waits, and is parked otherwise.
-void MainUI::showBeInvitedIcon() {
-  Node* icon = getChildByTag(kInvitedIcon);
-  Node* place = getChildByTag(kInvitedIconPlace);
-  SynArenaMgr* arena = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mSynArenaMgr : nullptr;
-  if (icon && place) icon->setPosition(arena && arena->isStillApply() ? place->getPosition() : kParkingPlace);
 }
 
 // Handlers

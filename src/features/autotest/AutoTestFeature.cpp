@@ -69,6 +69,10 @@ void hearTheGame(Feature& feature) {
   feature.on<TestToolCopyLeft>([](const TestToolCopyLeft&) {
     if (running()) AutoTestUI::goNextCopy();
   });
+  feature.on<TestToolOpenWanted>([](const TestToolOpenWanted& asked) { *asked.open = open(); });
+  feature.on<TestToolOneKeyPassed>([](const TestToolOneKeyPassed&) { AutoTestUI::mIsOneKeyPass = true; });
+  feature.on<TestToolOneKeyPassWanted>(
+      [](const TestToolOneKeyPassWanted& asked) { *asked.on = open() && AutoTestUI::mIsOneKeyPass; });
   feature.on<TestToolOneKeyPassSettled>([](const TestToolOneKeyPassSettled&) {
     if (open()) AutoTestUI::mIsOneKeyPass = false;
   });

@@ -76,7 +76,9 @@ void MainUI::showChargeBigGifEffect(bool show) {
   Graph* effect = Graph::create(SeparateResIDs::sMainUIcircle, ObjType::UIEffect);
   effect->loadAnimate();
   effect->setTag(kGlowTag);
-  effect->setPosition({icon->getContentSize().width / 2, icon->getContentSize().height / 2});
+  // The ring stands back from where it is put as far as the HUD puts its red dots from an icon's centre.
+  constexpr float kRingShift = 25;
+  effect->setPosition({icon->getContentSize().width / 2 + kRingShift, icon->getContentSize().height / 2 + kRingShift});
   icon->addChild(effect);
   effect->runAnimation(resource->getAnimationName(), true, false);
 }

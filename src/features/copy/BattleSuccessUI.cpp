@@ -68,6 +68,7 @@ enum Text {
 
 constexpr int kPageSize = 4;
 constexpr int kMaxStars = 5;
+constexpr int kTestToolStars = 2;
 constexpr Size kListSize{438, 110};
 constexpr Point kIconStarts[kPageSize] = {{-170, 45}, {-70, 45}, {80, 45}, {180, 45}};
 constexpr float kBeat = 0.2f;
@@ -178,12 +179,14 @@ void BattleSuccessUI::countUp(std::vector<Counter> counters, void (BattleSuccess
 void BattleSuccessUI::showStars() { schedule(&BattleSuccessUI::showNextStar, kBeat); }
 
 void BattleSuccessUI::showNextStar() {
-  if (mStarsShown < mStars) {
+  // With the test tool on, the stars stop at two, so that a tester's runs wait less.
+  const int last = testToolOpen() ? std::min(mStars, kTestToolStars) : mStars;
+  if (mStarsShown < last) {
     Node& slot = node(kValues, kFirstStar + mStarsShown++);
     slot.setVisible(true);
     playOnce(node(kValues), SeparateResIDs::sSettlement, slot.getPosition());
   }
-  if (mStarsShown < mStars) return;
+  if (mStarsShown < last) return;
   unschedule(&BattleSuccessUI::showNextStar);
   scheduleOnce(&BattleSuccessUI::showAwardPanel, 2 * kBeat);
 }

@@ -1,6 +1,8 @@
 // The one place that joins the copies to the game.
 
 #include "config/RowStore.h"
+#include "core/World.h"
+#include "core/role/MainRole.h"
 #include "features/copy/BattleFaileUI.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/copy/CityAwardUI.h"
@@ -9,11 +11,16 @@
 #include "hooks/CopyEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/ModeEvents.h"
+#include "hooks/TestToolEvents.h"
+#include "protocol/messages/Copy.h"
+#include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 
 namespace {
 
 constexpr int kPlainDefeat = 10;  // the count that the failure panel shows
+constexpr int kCopyPassed = 2;
+constexpr int kOneKeyStars = 2;
 
 LevelChooseDialog* chooser() { return uiMgr().find<LevelChooseDialog>(); }
 
@@ -33,12 +40,32 @@ void openAtPortal(const CopyPortalReached& portal) {
   opened->setEnergyValueShow(itemAt(portal.copies, 0));
 }
 
+/// The copies whose end is the plain report, which the test tool's one-key pass sends as a win.
+bool endsInPlainReport(SceneType type) {
+  using enum SceneType;
+  return type == NormalCopy || type == EliteCopy || type == HireCopy || type == BlueprintCopy;
+}
+
+void reportPassedAtOnce() {
+  const MainRole& role = *World::mMainRole;
+  req_finishcopy request;
+  request.sceneId = role.getSceneID();
+  request.stars = kOneKeyStars;
+  request.maxCombo = role.getMaxHitStatistics();
+  request.monstersKilled = role.getMonsterDeadNum();
+  request.outcome = kCopyPassed;
+  Tcp::send(request);
+}
+
 }  // namespace
 
 ZORQ_FEATURE(Copies) {
   feature.on<CopyPortalReached>(openAtPortal);
   feature.on<MainRoleDefeated>([](const MainRoleDefeated& defeat) {
     if (endsInPlainDefeat(defeat.type)) uiMgr().showFail("", kPlainDefeat);
+  });
+  feature.on<TestToolOneKeyPassed>([](const TestToolOneKeyPassed& pass) {
+    if (endsInPlainReport(pass.type)) reportPassedAtOnce();
   });
   feature.on<EnergyChanged>([](const EnergyChanged&) {
     if (LevelChooseDialog* open = chooser()) open->setMyEnergyFValueShow();

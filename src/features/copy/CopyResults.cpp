@@ -70,8 +70,15 @@ void hander_ack_enter_elitecopy(const ack_enter_elitecopy& answer) {
   enterChosenCopy(answer.errorCode, answer.sceneId);
 }
 
+/// A copy that the test tool's one-key pass finished is won now: its monsters stand, and the hero can no longer fall
+/// behind the victory screen.
+void winTheOneKeyPass() {
+  if (World::getState() == GameState::Playing && testToolOneKeyPass()) World::setState(GameState::Won);
+}
+
 void hander_ack_finishcopy(const ack_finishcopy& answer) {
-  if (answer.result != kFinishAccepted) failTip(kTextCannotFinish);
+  if (answer.result != kFinishAccepted) return failTip(kTextCannotFinish);
+  winTheOneKeyPass();
 }
 
 void hander_notify_flopcard(const notify_flopcard& notice) {
@@ -80,6 +87,7 @@ void hander_notify_flopcard(const notify_flopcard& notice) {
 }
 
 void hander_ack_finish_petelite_copy(const ack_finish_petelite_copy& answer) {
+  winTheOneKeyPass();
   showFlopcardAward(answer.sceneId, answer.award);
   events::publish(TestToolOneKeyPassSettled{});
 }

@@ -28,6 +28,8 @@ enum Tag {
 // clang-format on
 
 constexpr int kTextOwnServer = 68169;
+/// Ahead of the war screen, which takes every touch that nothing before it took, and behind the buttons in the rows.
+constexpr int kListPriority = CrossServiceWarUI::kScreenPriority - 1;
 constexpr float kFontSize = 20;
 constexpr float kRows = 10;
 constexpr float kWorshipValueX[] = {280, 365, 470, 610};
@@ -61,6 +63,7 @@ void CrossServiceWarTableView::creatContent() {
   mTable = make<TableView>(this, Size{kCellSize.width, kCellSize.height * kRows});
   mTable->setDirection(ScrollDirection::Vertical);
   mTable->setDelegate(this);
+  mTable->setTouchPriority(kListPriority);
   mTable->setAnchorPoint({0, 0});
   addChild(mTable);
   mTable->setPosition({winSize().width * 0.5f - 445, winSize().height * 0.884f - 468});

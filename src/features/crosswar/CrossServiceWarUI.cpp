@@ -31,6 +31,7 @@
 #include "features/crosswar/CrossServiceWarMgr.h"
 #include "features/crosswar/CrossServiceWarTableView.h"
 #include "features/quest/RoleQuestMgr.h"
+#include "features/teamup/TeamWithFriends.h"
 #include "protocol/messages/CrossServerWar.h"
 #include "protocol/messages/Purchase.h"
 #include "tcp/RequestLock.h"
@@ -165,7 +166,7 @@ CrossServiceWarUI::CrossServiceWarUI() {
   answerKeys({}, "onMenuItemGobackClicked");
   closesPopUps(
       {"onMenuItemAwardCloseClicked", "onMenuItemCrossServiceCancelClicked", "onMenuItemCloseIntroduceClicked"});
-  takeAllTouches(-120);
+  takeAllTouches(kScreenPriority);
 }
 
 CrossServiceWarUI::~CrossServiceWarUI() = default;
@@ -258,6 +259,7 @@ void CrossServiceWarUI::showNodeContent() {
   const int panels[] = {kWorshipPanel, kWarPanel, kServerPanel, kRolePanel};
   for (const int button : buttons) menuItem(kTabs, kTabMenu, button).setEnabled(true);
   if (mCurTab < kWorshipTab || mCurTab > kRoleRankingTab) return;
+  onMenuItemCloseIntroduceClicked();
   for (int tab = kWorshipTab; tab <= kRoleRankingTab; ++tab) {
     Node& panel = node(panels[tab - 1]);
     if (tab == mCurTab) {
@@ -579,6 +581,7 @@ void CrossServiceWarUI::showAwardDialog(bool servers) {
   mAwardScroll = make<ScrollView>(Size{780, kAwardPage}, content);
   mAwardScroll->setContainerSize({800, height});
   mAwardScroll->setDirection(ScrollDirection::Vertical);
+  mAwardScroll->setTouchPriority(kScreenPriority - 1);
   mAwardScroll->setPosition({winSize().width * 0.5f - 388, winSize().height * 0.884f - 470});
   const Point top{0, kAwardPage - height};
   mAwardScroll->setContentOffset(top);
@@ -606,13 +609,18 @@ void CrossServiceWarUI::onDescAwardTouchDownClicked(Node* sender) {
 
 void CrossServiceWarUI::hideAwardDesc() { node(kDescription).setPosition(kAway); }
 
+// The introduction stands over the worship list, which goes while it shows.
 void CrossServiceWarUI::onMenuItemOpenIntroduceClicked() {
   Node& text = node(kWorshipPanel, kIntroduction);
   text.setPosition({0, -137});
   text.setDepth(-1);
+  if (mTableView) mTableView->setVisible(false);
 }
 
-void CrossServiceWarUI::onMenuItemCloseIntroduceClicked() { node(kWorshipPanel, kIntroduction).setPosition(kAway); }
+void CrossServiceWarUI::onMenuItemCloseIntroduceClicked() {
+  node(kWorshipPanel, kIntroduction).setPosition(kAway);
+  if (mTableView && !mAwardScroll) mTableView->setVisible(true);
+}
 
 // The inspire tip
 
@@ -703,7 +711,10 @@ void CrossServiceWarUI::onMenuItemSpecialWorshipClick() {
   CrossServiceWarMgr::reqWorship(World::mMainRole->getServerInstID(), "special");
 }
 
-void CrossServiceWarUI::onMenuItemSendWorshipClick() { uiMgr().showTeamWithFriendsUI(SceneType::CrossServerWar); }
+void CrossServiceWarUI::onMenuItemSendWorshipClick() {
+  uiMgr().showTeamWithFriendsUI(SceneType::CrossServerWar);
+  if (TeamWithFriends* panel = uiMgr().find<TeamWithFriends>()) panel->showFriendsListByScene(true);
+}
 
 // The exchange shop: nothing opens it, and the war's manager sells nothing.
 

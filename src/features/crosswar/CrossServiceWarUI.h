@@ -42,6 +42,8 @@ class CsPvpShopContainer : public GoodsShopContainer {
 class CrossServiceWarUI : public UILayer, public GoodsShop {
  public:
   enum Tab { kWorshipTab = 1, kWarTab = 2, kServerRankingTab = 3, kRoleRankingTab = 4 };
+  /// The screen takes every touch that reaches it, so nothing behind it answers; lists that scroll on it come first.
+  static constexpr int kScreenPriority = -120;
 
   CrossServiceWarUI();
   ~CrossServiceWarUI() override;

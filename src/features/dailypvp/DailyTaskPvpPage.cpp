@@ -143,10 +143,13 @@ void DailyTaskUI::showDailyPvpUIInfo() {
   if (manager->award_taken != 1) {
     for (const int tag : {kKills, kEnter, kAward, kSummon}) node(kPage, tag).setVisible(true);
     node(kPage, kTaken).setVisible(false);
+    // The tick below counts the wait down at once, so the wait is read before it: with a second left the entry
+    // stays shut while that second shows.
+    const bool cooling = manager->cooling_seconds >= 1;
     refreshCollingTimer();
     schedule(&DailyTaskUI::refreshCollingTimer, 1.0f);
     createShowItemsScrollView(manager->dailyPvpCurrentRoleAwards());
-    if (manager->cooling_seconds < 1) enter.setEnabled(true);
+    if (!cooling) enter.setEnabled(true);
     const bool claimable =
         manager->award_taken == 0 && (manager->common_kill_count >= 1 || manager->special_kill_count >= 1);
     award.setEnabled(claimable);
@@ -290,7 +293,7 @@ void DailyTaskUI::hideRuleTips() {
 }
 
 void DailyTaskUI::showDailyPvpEffect(bool show) {
-  Node& holder = node(kTabs, kBadges);
+  Node& holder = node(kTabs, kBadges, kPvpTab);
   Node* badge = holder.getChildByTag(kBadge);
   if (!badge) {
     Sprite& made = addSprite(holder, "Activity_news.png", {100, 35});

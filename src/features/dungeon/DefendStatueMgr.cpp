@@ -27,6 +27,9 @@ namespace {
 enum ErrorCode { kEntered = 0, kLevelTooLow = 91 };
 enum TextId { kTextLevelTooLow = 20007 };
 enum Again { kFirstEntry = 0, kOnceMore = 1 };
+// What the test tool's one-key pass tells of each wave.
+constexpr int kOneKeyWaveSeconds = 15;
+constexpr int kOneKeyWaveKills = 12;
 
 /// The screens from which the player asks for the statue's entries, and which the answer leads on from.
 constexpr const char* kEntryScreens[] = {"ActivityUI", "HelperUI", "DailyScheduleUI"};
@@ -155,6 +158,12 @@ void DefendStatueMgr::defendSuccess() {
   stopStatueTimer();
   reqLeaveDefendStatue();
   uiMgr().showDefendStatue(true, getCurWave(), timeUsed());
+}
+
+void DefendStatueMgr::passAtOnce(int waves) {
+  for (int wave = 1; wave <= waves; ++wave) reqNextWave(kOneKeyWaveSeconds, kOneKeyWaveKills, wave);
+  World::setState(GameState::Won);
+  defendSuccess();
 }
 
 void DefendStatueMgr::defendFail() {

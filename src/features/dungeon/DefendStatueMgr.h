@@ -42,6 +42,9 @@ class DefendStatueMgr {
   void monsterWaveCleared();
   void reqNextWave(int seconds, int kills, int wave) const;
   void defendSuccess();
+  /// The test tool's one-key pass: reports `waves` waves cleared, from the first, and wins the defence. The game takes
+  /// its ended state, as after a last wave, so that the statue's fall no longer counts.
+  void passAtOnce(int waves);
   /// The statue fell. Nothing happens once the copy has ended.
   void defendFail();
   /// The player left for the town through the battle HUD's dialog.

@@ -10,6 +10,7 @@
 #include "hooks/CopyEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/ModeEvents.h"
+#include "hooks/TestToolEvents.h"
 #include "hooks/WaveCopyEvents.h"
 #include "uilogic/UIMgr.h"
 
@@ -42,5 +43,8 @@ ZORQ_FEATURE(Dungeons) {
   });
   feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
     if (given.sceneType == kDefendStatue) GameManagers::mActivityMgr->mDefendStatueMgr->defendGiveUp();
+  });
+  feature.on<TestToolOneKeyPassed>([](const TestToolOneKeyPassed& pass) {
+    if (pass.type == SceneType::DefendStatue) GameManagers::mActivityMgr->mDefendStatueMgr->passAtOnce(pass.waves);
   });
 }

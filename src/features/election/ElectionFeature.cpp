@@ -1,10 +1,13 @@
 // The one place that joins the election to the game: its manager, what it asks after the login, its HUD button and
-// dot, its clock, and what the bag, the chat and the rankings tell it.
+// dot, the red packet of its vote-count awards, and what the bag, the chat and the rankings tell it.
 
 #include "features/GameManagers.h"
 #include "features/election/ElectionMgr.h"
+#include "features/election/RedPacket.h"
 #include "hooks/ElectionEvents.h"
 #include "hooks/Feature.h"
+#include "hooks/HudMarkEvents.h"
+#include "uilogic/hud/MainUI.h"
 
 namespace {
 
@@ -26,8 +29,9 @@ ZORQ_FEATURE(Election) {
   feature.button({.handler = "onMenuItemElectionSysClicked", .action = openOverview});
   // An untaken daily award of the office won last time, while the election runs.
   feature.redDot("election", [] { return election() && election()->electionHasRedPoint(); });
-  feature.everySecond([] {
-    if (election()) election()->tickSecond();
+  feature.button({.handler = "onMenuItemRedPacketAwardClicked", .action = openRedPacket});
+  feature.on<RedPacketDue>([](const RedPacketDue&) {
+    if (MainUI* hud = MainUI::current()) hud->setRedPacketImageState();
   });
   feature.on<ElectionTicketUsed>([](const ElectionTicketUsed&) { openOverview(); });
   feature.on<CanvassLineTouched>([](const CanvassLineTouched& touched) {

@@ -84,7 +84,7 @@ void hander_ack_cross_server_election_get_role_vote_num_award_notifys(
 
 void hander_ack_cross_server_election_get_role_vote_num_award(
     const ack_cross_server_election_get_role_vote_num_award& answer) {
-  if (election()) election()->ackCrossServerElectionGetRoleVoteNumAward(answer.awards);
+  if (election()) election()->ackCrossServerElectionGetRoleVoteNumAward(answer.errorCode, answer.awards);
 }
 
 const GamePacketHandlers<

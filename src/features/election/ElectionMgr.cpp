@@ -13,6 +13,7 @@
 #include "features/GameManagers.h"
 #include "features/election/ElectionRankUI.h"
 #include "features/election/ElectionUI.h"
+#include "features/election/RedPacket.h"
 #include "features/rank/RankMgr.h"
 #include "features/social/ChatData.h"
 #include "features/social/ChatDataMgr.h"
@@ -23,6 +24,7 @@
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
 
 namespace {
 
@@ -35,18 +37,27 @@ enum Text {
   kTextVoteSelf = 68467,
   kTextVoted = 68468,
   kTextNoElection = 68470,
+  kTextRedPacketsOver = 68473,
+  kTextRedPacketGone = 69998,
 };
 
-enum Error { kNoTickets = 573, kClosed = 565, kOwnVote = 572 };
+enum Error { kNoTickets = 573, kClosed = 565, kNoSuchAward = 568, kOwnVote = 572 };
 
 constexpr int kWorldChannel = 1;
 constexpr int kElectionLooks = 15;
 constexpr float kVoteAwardInterval = 0.5f;
 constexpr float kAwardInterval = 0.2f;
+constexpr float kSecond = 1;
 
 int ownServer() { return Settings::getLastServerInfo().id; }
 int ownRoleId() { return World::mMainRole ? World::mMainRole->getServerInstID() : 0; }
 bool isOwn(int serverId, int roleId) { return roleId == ownRoleId() && serverId == ownServer(); }
+
+/// A role's vote-count award comes once: its role and number name it.
+bool sameAward(const obj_cross_server_election_role_vote_num_award_notify& a,
+               const obj_cross_server_election_role_vote_num_award_notify& b) {
+  return a.roleId == b.roleId && a.awardNumber == b.awardNumber;
+}
 
 int pagesOf(int rows) { return (rows + ElectionMgr::kPageRows - 1) / ElectionMgr::kPageRows; }
 
@@ -92,6 +103,8 @@ std::string trimmed(const std::string& name) {
 }
 
 }  // namespace
+
+ElectionMgr::ElectionMgr() { startElectionRemainingTime(); }
 
 ElectionMgr::~ElectionMgr() { cleanRoleAndFashionDatas(); }
 
@@ -180,15 +193,16 @@ void ElectionMgr::reqCrossServerElectionGetRoleVoteNumAwardNotifys() {
   Tcp::send(req_cross_server_election_get_role_vote_num_award_notifys{});
 }
 
-void ElectionMgr::reqCrossServerElectionGetRoleVoteNumAward() {
-  if (mVoteNumNotices.empty()) return;
-  const obj_cross_server_election_role_vote_num_award_notify notice = mVoteNumNotices.front();
-  mVoteNumNotices.erase(mVoteNumNotices.begin());
+void ElectionMgr::reqCrossServerElectionGetRoleVoteNumAward(int roleId, int awardNumber) {
+  const auto kept = std::ranges::find_if(mVoteNumNotices, [&](const auto& notice) {
+    return notice.roleId == roleId && notice.awardNumber == awardNumber;
+  });
+  if (kept == mVoteNumNotices.end()) return;
+  mVoteNumClaims.push_back(*kept);
   req_cross_server_election_get_role_vote_num_award request;
-  request.roleId = notice.roleId;
-  request.awardNumber = notice.awardNumber;
+  request.roleId = roleId;
+  request.awardNumber = awardNumber;
   Tcp::send(request);
-  refreshHud();
 }
 
 void ElectionMgr::reqVote(int votes) {
@@ -219,6 +233,7 @@ void ElectionMgr::ackCrossServerElectionCommonData(int state, int attended) {
   if (!mAttended) reqCrossServerElectionAttendElectionActivity();
   if (mActRemainSeconds == 0) mVoteNumNotices.clear();
   refreshHud();
+  refreshRedPacket(Blink::Keep);
 }
 
 void ElectionMgr::ackCrossServerElectionAttendElectionActivity(int errorCode) {
@@ -457,22 +472,29 @@ void ElectionMgr::ackCrossServerElectionGetDailyAward(int errorCode, int kind,
 
 void ElectionMgr::notifyCrossServerElectionRoleVoteNumAwardNotify(
     const obj_cross_server_election_role_vote_num_award_notify& notice) {
-  const bool kept = std::ranges::any_of(mVoteNumNotices, [&](const auto& old) {
-    return old.roleId == notice.roleId && old.awardNumber == notice.awardNumber;
-  });
-  if (kept) return;
+  if (std::ranges::any_of(mVoteNumNotices, [&](const auto& old) { return sameAward(old, notice); })) return;
   mVoteNumNotices.push_back(notice);
   refreshHud();
+  refreshRedPacket(Blink::Start);
 }
 
 void ElectionMgr::ackCrossServerElectionGetRoleVoteNumAwardNotifys(
     int errorCode, const std::vector<obj_cross_server_election_role_vote_num_award_notify>& notices) {
   if (errorCode == 0) mVoteNumNotices = notices;
   refreshHud();
+  refreshRedPacket(Blink::Stop);
 }
 
 void ElectionMgr::ackCrossServerElectionGetRoleVoteNumAward(
-    const std::vector<obj_cross_server_election_award>& awards) {
+    int errorCode, const std::vector<obj_cross_server_election_award>& awards) {
+  if (mVoteNumClaims.empty()) return;  // nothing asked in this game
+  const obj_cross_server_election_role_vote_num_award_notify claim = mVoteNumClaims.front();
+  mVoteNumClaims.erase(mVoteNumClaims.begin());
+  // An award that the server no longer has was opened before: it goes from the list too.
+  const bool gone = errorCode == 0 || errorCode == kNoSuchAward;
+  if (gone) std::erase_if(mVoteNumNotices, [&](const auto& notice) { return sameAward(notice, claim); });
+  refreshRedPacket(Blink::Keep);
+  if (tipIfError(errorCode, {{kNoSuchAward, kTextRedPacketGone}, {kClosed, kTextRedPacketsOver}})) return;
   showElectionAward(awards, kAwardInterval);
 }
 
@@ -526,12 +548,23 @@ void ElectionMgr::takeLooks(const std::vector<obj_crossServiceRoleFashion_info>&
 void ElectionMgr::canvassLineTouched(int serverId, int roleId, bool fromOther) {
   if (!isRunning()) return failTip(kTextNoElection);
   if (!fromOther) return;
+  // The canvasser is shown on the rank screen, whichever screen of the election was open last, if any.
+  mRequestMode = kRankScreen;
   reqCrossServerElectionPersonData(ownServer(), ownRoleId(), 0, kCanvasserLookUp);
   mRememberedServerId = serverId;
   mRememberedRoleId = roleId;
 }
 
 // Queries
+
+const obj_cross_server_election_role_vote_num_award_notify* ElectionMgr::offeredVoteNumAward() const {
+  for (const obj_cross_server_election_role_vote_num_award_notify& notice : mVoteNumNotices) {
+    if (std::ranges::none_of(mVoteNumClaims, [&](const auto& claim) { return sameAward(claim, notice); })) {
+      return &notice;
+    }
+  }
+  return nullptr;
+}
 
 bool ElectionMgr::electionHasRedPoint() const {
   if (!isRunning()) return false;
@@ -625,11 +658,23 @@ void ElectionMgr::showElectionAward(const std::vector<obj_cross_server_election_
   if (!lines.empty()) uiMgr().showPromptTips(lines, colours, interval);
 }
 
-void ElectionMgr::tickSecond() {
+void ElectionMgr::startElectionRemainingTime() {
+  mTimers.schedule("electionRemainingTime", kSecond, [this] { electionRemainingTime(); });
+}
+
+void ElectionMgr::electionRemainingTime() {
   if (mActRemainSeconds <= 0) return;
   if (--mActRemainSeconds > 0) return;
   mVoteNumNotices.clear();
   refreshHud();
+  refreshRedPacket(Blink::Keep);
 }
 
 void ElectionMgr::refreshHud() const { RedDots::refresh("election"); }
+
+void ElectionMgr::refreshRedPacket(Blink blink) {
+  MainUI* hud = MainUI::current();
+  if (!hud) return;
+  hud->setRedPacketImageState();
+  if (blink != Blink::Keep) setRedPacketIsBlink(blink == Blink::Start);
+}

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Timers.h"
 #include "protocol/records/Pvp.h"
 
 struct ack_cross_server_election_vote;
@@ -76,6 +77,8 @@ class ElectionMgr {
   enum RequestMode { kNoScreen = 0, kOverview = 1, kRankScreen = 2 };
   enum PersonDataMode { kPlainLookUp = 0, kCanvasserLookUp = 1, kOwnVoterPlace = 2 };
 
+  /// Starts the count of the election's seconds, which runs for as long as the game.
+  ElectionMgr();
   ~ElectionMgr();
 
   // Requests
@@ -96,8 +99,9 @@ class ElectionMgr {
   /// 0 the voters' award, 1 the candidates'.
   static void reqCrossServerElectionGetDailyAward(int kind);
   static void reqCrossServerElectionGetRoleVoteNumAwardNotifys();
-  /// Asks for the first vote-count award and forgets it.
-  void reqCrossServerElectionGetRoleVoteNumAward();
+  /// Opens the vote-count award of that role and number. It is no longer offered, and leaves the list when the
+  /// server gives it; a refusal offers it again, unless the server has none such.
+  void reqCrossServerElectionGetRoleVoteNumAward(int roleId, int awardNumber);
   /// Votes for the shown row with `votes`, 1 or 10; nothing while a vote waits.
   void reqVote(int votes);
   /// The overview's openers: the voters' leading roles of office 1, and the overview, once the common data came.
@@ -123,8 +127,9 @@ class ElectionMgr {
   void notifyCrossServerElectionRoleVoteNumAwardNotify(const obj_cross_server_election_role_vote_num_award_notify& n);
   void ackCrossServerElectionGetRoleVoteNumAwardNotifys(
       int errorCode, const std::vector<obj_cross_server_election_role_vote_num_award_notify>& notices);
-  /// A vote-count award opened: what it held.
-  static void ackCrossServerElectionGetRoleVoteNumAward(const std::vector<obj_cross_server_election_award>& awards);
+  /// The answer to the oldest award asked for: what it held, or why not.
+  void ackCrossServerElectionGetRoleVoteNumAward(int errorCode,
+                                                 const std::vector<obj_cross_server_election_award>& awards);
   /// The looks that the ranking manager brought: cached, and drawn where a screen shows them.
   void takeLooks(const std::vector<obj_crossServiceRoleFashion_info>& records);
   /// A canvassing line of the world chat was touched; `fromOther` when another player canvassed.
@@ -133,6 +138,8 @@ class ElectionMgr {
   // Queries
 
   bool electionHasRedPoint() const;
+  /// The oldest vote-count award that the HUD's red packet offers: kept and not asked for. Null when none is.
+  const obj_cross_server_election_role_vote_num_award_notify* offeredVoteNumAward() const;
   bool isRunning() const { return mActRemainSeconds > 0; }
   int myPostionIsInElectionRankData(const std::vector<ElectionRankData>& list) const;
   /// `ranking` 1 the voters, 2 the candidates; true for another value.
@@ -150,8 +157,13 @@ class ElectionMgr {
   /// says which figures (another value: all). False when the player is not among them.
   bool myElectionDataIsChange(int target, const std::vector<ElectionRankData>& rows, int listType, bool takeFirst);
   static void showElectionAward(const std::vector<obj_cross_server_election_award>& awards, float interval);
-  /// The seconds left of the election tick each second; as they reach 0 the pending vote awards are let go.
-  void tickSecond();
+  enum class Blink { Keep, Start, Stop };
+  /// Draws the red packet's icon on the town HUD again, if there is one.
+  static void refreshRedPacket(Blink blink);
+  /// Counts the seconds left of the election down, each second wherever the character is; as they reach 0 the
+  /// vote-count awards that wait are let go.
+  void startElectionRemainingTime();
+  void electionRemainingTime();
 
   std::vector<ElectionRankData> mLastList;
   std::vector<ElectionRankData> mRunningList;
@@ -179,6 +191,8 @@ class ElectionMgr {
   int mOpenRankScreen = 0;
   bool mSelfShown = false;  ///< the rank screen shows the player's own row
   std::vector<obj_cross_server_election_role_vote_num_award_notify> mVoteNumNotices;
+  /// The vote-count awards asked for, oldest first; the server answers them in that order.
+  std::vector<obj_cross_server_election_role_vote_num_award_notify> mVoteNumClaims;
   int mPersonDataMode = kPlainLookUp;
   int mRememberedServerId = 0;
   int mRememberedRoleId = 0;
@@ -189,4 +203,5 @@ class ElectionMgr {
   void refreshHud() const;
 
   std::map<FashionKey, ElectionFashionData> mFashionCache;
+  engine::Timers mTimers;
 };

@@ -632,15 +632,17 @@ TableViewCell* ElectionRankContainer::tableCellAtIndex(TableView* table, int ind
   auto* backdrop = dynamic_cast<NineSlice*>(cell->getChildByTag(kBackdrop));
   if (!backdrop) backdrop = &addSlice(*cell, "GuilUItextframe.png", {450, 48}, {225, y}, kBackdrop);
   backdrop->setVisible(index % 2 == 0);
-  const auto text = [&](int tag, float x) -> Label& {
+  // Each column keeps to its share of the row: a longer text is set smaller.
+  const auto text = [&](int tag, float x, float width) -> Label& {
     if (auto* label = dynamic_cast<Label*>(cell->getChildByTag(tag))) return *label;
     Label& label = addLabel(*cell, " ", kCellFont, {x, y});
     label.setTag(tag);
+    label.setMaxWidth(width);
     return label;
   };
-  text(kCellName, 65).setString(playertext::asText(row.name, playertext::kMostNameCharacters));
-  text(kCellServer, 225).setString(playertext::asText(row.serverName, playertext::kMostNameCharacters));
-  text(kCellVotes, 380).setString(Utils::makeStr("%d", row.votes));
+  text(kCellName, 65, 125).setString(playertext::asText(row.name, playertext::kMostNameCharacters));
+  text(kCellServer, 225, 145).setString(playertext::asText(row.serverName, playertext::kMostNameCharacters));
+  text(kCellVotes, 380, 110).setString(Utils::makeStr("%d", row.votes));
   auto* chosen = dynamic_cast<NineSlice*>(cell->getChildByTag(kCellChosen));
   if (!chosen) chosen = &addSlice(*cell, "Chatting_Text_selected.png", {440, 44}, {225, y}, kCellChosen);
   chosen->setVisible(row.chosen);

@@ -4,6 +4,7 @@
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
+#include "common/PlayerText.h"
 #include "common/Random.h"
 #include "common/Settings.h"
 #include "common/StringTokenizer.h"
@@ -62,6 +63,7 @@ enum Text {
 constexpr int kMostSeats = 5;
 constexpr int kRoleTemplates = 7;
 constexpr float kSeatSpacing = 170;
+constexpr float kSeatWidth = 160;
 constexpr float kTallModel = 160;
 constexpr Color kTimeColour{255, 127, 0};
 constexpr Color kOverColour{255, 0, 0};
@@ -297,6 +299,9 @@ void ElectionUI::createElectionRankOneModel(int office, int n) {
 
   Label& name = addLabel(container, " ", kLabelFont);
   Label& server = addLabel(container, " ", kLabelFont);
+  // Seats stand kSeatSpacing apart: a longer name is set smaller.
+  name.setMaxWidth(kSeatWidth);
+  server.setMaxWidth(kSeatWidth);
   const std::vector<ElectionRankData> rows = mRankKind == ElectionMgr::kVoterRanking
                                                  ? election().getCastRoleAndFashionDatasByOfficalType(office)
                                                  : election().getHoldRoleAndFashionDatasByOfficalType(office);
@@ -304,8 +309,8 @@ void ElectionUI::createElectionRankOneModel(int office, int n) {
   if (n > std::ssize(rows)) {
     model = showModel(0, 0, 0, 1, 0, 0, 0, 0, 0);
   } else if (const ElectionRankData& seat = rows[static_cast<std::size_t>(n - 1)]; seat.templateId > 0) {
-    name.setString(seat.name);
-    server.setString(seat.serverName);
+    name.setString(playertext::asText(seat.name, playertext::kMostNameCharacters));
+    server.setString(playertext::asText(seat.serverName, playertext::kMostNameCharacters));
     model = showModel(seat.townBody, seat.body, seat.weaponFashion, seat.templateId, seat.wings, seat.wingsDye,
                       seat.wingsRefine, seat.weapon, 0);
   } else {

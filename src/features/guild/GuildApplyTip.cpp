@@ -4,6 +4,7 @@
 #include "common/MultiLanguageAdapter.h"
 #include "config/guild/GuildBasicCfg.h"
 #include "core/role/MainRole.h"
+#include "engine/actions/Actions.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
@@ -20,6 +21,8 @@ namespace {
 enum TextId { kTextNewApplications = 11850 };
 constexpr Point kPlace{230, -160};  // from the HUD's left edge and its upper edge, under the hero's panel
 constexpr float kFontSize = 18;
+constexpr float kPulseScale = 1.3f;
+constexpr float kPulseSeconds = 0.2f;
 
 bool mayAnswer() {
   const int position = World::mMainRole ? World::mMainRole->mGuildPos : kGuildPositionNotset;
@@ -54,14 +57,27 @@ void GuildApplyTip::recv(int event, int, Point, int) {
 
 void GuildApplyTip::refresh() {
   const bool shown = MainUI::mHasGuildApplyMessage && mayAnswer();
+  if (shown && getActionCount() == 0) {
+    runAction(act::forever(act::sequence({act::scaleTo(kPulseSeconds, kPulseScale), act::scaleTo(kPulseSeconds, 1)})));
+  } else if (!shown) {
+    stopPulse();
+  }
   setVisible(shown);
   if (MainUI* hud = MainUI::current()) {
     setPosition({kPlace.x, hud->getContentSize().height + kPlace.y});
   }
 }
 
+void GuildApplyTip::stopPulse() {
+  stopAllActions();
+  setScale(1);
+}
+
 void GuildApplyTip::onOpenClicked() {
   if (!isVisible() || !GameManagers::mGuildApplyMgr) return;
+  // The applications are seen: the tip stays until their list closes, and comes back with the next one.
+  MainUI::mHasGuildApplyMessage = false;
+  stopPulse();
   uiMgr().mGuildApplyFromTip = true;
   GuildApplyMgr& applicants = *GameManagers::mGuildApplyMgr;
   applicants.reqGuildApplyData(applicants.getApplySize(), GuildApplyMgr::kPageSize);
@@ -73,5 +89,8 @@ void MainUI::guildApplyTips() {
 
 void MainUI::onMenuItemGuildApplyTipsClose() {
   mHasGuildApplyMessage = false;
-  if (GuildApplyTip* tip = tipOf(*this)) tip->setVisible(false);
+  if (GuildApplyTip* tip = tipOf(*this)) {
+    tip->stopPulse();
+    tip->setVisible(false);
+  }
 }

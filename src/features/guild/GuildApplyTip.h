@@ -11,7 +11,9 @@ class GuildApplyTip : public engine::Node, public Listener {
 
   GuildApplyTip();
   void recv(int event, int argument, engine::Point, int extra) override;
+  /// Shown, and pulsing, while an application waits unseen and the character may answer it.
   void refresh();
+  void stopPulse();
 
  private:
   void onOpenClicked();

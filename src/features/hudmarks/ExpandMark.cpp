@@ -23,8 +23,13 @@ bool checkExpandButtonHasEffect() {
     const Newguidance* row = NewguidanceCfg::getCfgByName(name);
     return !row || level >= row->level;
   };
-  const bool petsGuided = NewguidanceCfg::getCfgByTypeAndImg("pet", "pet") != nullptr;
-  const bool evolutionGuided = NewguidanceCfg::getCfgByTypeAndImg("pet", "petevolution") != nullptr;
+  // The pets' icon opens with its row's level, and so does its dot, which this one stands for while it is folded.
+  const auto petsOpen = [level](const char* image) {
+    const Newguidance* row = NewguidanceCfg::getCfgByTypeAndImg("pet", image);
+    return row && level >= row->level;
+  };
+  const bool petsGuided = petsOpen("pet");
+  const bool evolutionGuided = petsOpen("petevolution");
 
   const PetCollectMgr* album = GameManagers::mPetCollectMgr;
   if (album && album->checkHasPetCollectAward() && reached("petCollect")) return true;

@@ -301,15 +301,22 @@ void MainUI::guideToSlidingIcon(int row) {
   if (guidance.parked) {
     if (Node* inner = tip.getChildByTag(guidance.innerTag)) inner->setPosition(guidance.parkedAt);
   }
-  if (guidance.followAfter > 0) scheduleOnce(follows[row], guidance.followAfter);
+  // An icon far along its list slides for longer than the copy waits; the copy follows it once it is there.
+  if (guidance.followAfter > 0) scheduleOnce(follows[row], std::max(guidance.followAfter, slideSeconds(guidance.key)));
+}
+
+float MainUI::slideSeconds(const std::string& key) {
+  int place = 0;
+  for (const IconList* list : iconLists()) place = std::max(place, list->indexOf(key));
+  return kSlideSecondsPerPlace * static_cast<float>(place);
 }
 
 void MainUI::followSlidingIcon(int row) {
   const SlidingIcon& guidance = kSlidingIcons[row];
   const MenuItem* icon = getOpenImagesByString(guidance.key);
-  Node* inner = find(guidance.outerTag, guidance.innerTag);
-  if (!icon || !inner) return;
-  inner->setPosition(iconPlace(*icon).x - slidingAnchor(row).x, 0);
+  auto* tip = dynamic_cast<ForceGuidanceTips*>(getChildByTag(guidance.outerTag));
+  if (!icon || !tip || !tip->getChildByTag(guidance.innerTag)) return;
+  tip->moveContainer({iconPlace(*icon).x - slidingAnchor(row).x, 0});
 }
 
 void MainUI::openGuild() { guideToSlidingIcon(kGuild); }
@@ -352,6 +359,7 @@ const StepGuidance kSteps[] = {
 };
 
 constexpr int kStarUpStep = 200;
+constexpr float kStarUpFollowSeconds = 0.2f;
 
 }  // namespace
 
@@ -383,13 +391,14 @@ void MainUI::showNewGuidByTask(int questId, bool accepted) {
   onMenuItemHandClicked();
   tip.setTag(kStarUpTip);
   mGuidedIconName = row->type;
-  scheduleOnce(&MainUI::resetGuidPosition, 0.2f);
+  scheduleOnce(&MainUI::resetGuidPosition, std::max(kStarUpFollowSeconds, slideSeconds(row->type)));
 }
 
 void MainUI::resetGuidPosition() {
   const MenuItem* icon = getOpenImagesByString(mGuidedIconName);
-  Node* inner = find(kStarUpTip, kStarUpInner);
-  if (icon && inner) inner->setPosition(iconPlace(*icon).x - mGuideAnchorStarUp.x, 0);
+  auto* tip = dynamic_cast<ForceGuidanceTips*>(getChildByTag(kStarUpTip));
+  if (icon && tip && tip->getChildByTag(kStarUpInner))
+    tip->moveContainer({iconPlace(*icon).x - mGuideAnchorStarUp.x, 0});
 }
 
 // By level

@@ -5,6 +5,7 @@
 
 #include "common/Utils.h"
 #include "config/world/MonsterCfg.h"
+#include "engine/actions/Actions.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
 #include "features/arena/SynArenaMgr.h"
@@ -20,6 +21,10 @@ using namespace townhud;
 namespace {
 
 enum Tag {
+  kTeamInvitation = 9200,
+  kTeamInvitationPlace = 9201,
+  kDuelInvitation = 9300,
+  kDuelInvitationPlace = 9301,
   kWakeBossIcon = 10000,
   kWakeBossPanel = 988000,
   kWakeBossLabels = 1000,
@@ -30,6 +35,22 @@ enum Tag {
 
 /// A closed panel waits this far to the right, at its height.
 constexpr float kClosedX = 50000;
+constexpr float kPulseScale = 1.3f;
+constexpr float kPulseSeconds = 0.2f;
+
+/// An invitation's icon stands in its place, pulsing, while it waits, and is parked otherwise.
+void showInvitation(MainUI& hud, int iconTag, int placeTag, bool shown) {
+  engine::Node* icon = hud.getChildByTag(iconTag);
+  const engine::Node* place = hud.getChildByTag(placeTag);
+  if (!icon || !place) return;
+  icon->stopAllActions();
+  icon->setScale(1);
+  icon->setPosition(shown ? place->getPosition() : kParkingPlace);
+  if (shown) {
+    icon->runAction(engine::act::forever(engine::act::sequence(
+        {engine::act::scaleTo(kPulseSeconds, kPulseScale), engine::act::scaleTo(kPulseSeconds, 1)})));
+  }
+}
 
 }  // namespace
 
@@ -52,6 +73,16 @@ void MainUI::showWakeBossNtyUI() {
 }
 
 void MainUI::hideWakeBossNtyUI() { node(kWakeBossPanel).setPositionX(kClosedX); }
+
+/// One invitation at a time: a team copy's comes before the duels.
+void MainUI::showBeInvitedIcon() {
+  const ActivityMgr* activities = GameManagers::mActivityMgr;
+  const SyncTeamCopyMgr* teams = activities ? activities->mSyncTeamCopyMgr : nullptr;
+  const SynArenaMgr* duels = activities ? activities->mSynArenaMgr : nullptr;
+  const bool teamWaits = teams && teams->hasInvitation();
+  showInvitation(*this, kTeamInvitation, kTeamInvitationPlace, teamWaits);
+  showInvitation(*this, kDuelInvitation, kDuelInvitationPlace, !teamWaits && duels && duels->isStillApply());
+}
 
 void MainUI::clearBeInvitedRecord() {
   if (!GameManagers::mActivityMgr) return;
@@ -83,6 +114,7 @@ void closeWakeBossNotice() {
 
 void showWaitingNotices(MainUI& hud) {
   hud.showWakeBossNtyIcon(GameManagers::mWakeBossMgr && GameManagers::mWakeBossMgr->NoticePending);
+  hud.showBeInvitedIcon();
 }
 
 }  // namespace hudnotices

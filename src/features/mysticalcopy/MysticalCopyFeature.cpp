@@ -9,6 +9,7 @@
 #include "hooks/CopyResultEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/ModeEvents.h"
+#include "hooks/TestToolEvents.h"
 #include "uilogic/UIMgr.h"
 
 namespace {
@@ -32,6 +33,9 @@ ZORQ_FEATURE(MysticalCopy) {
   });
   feature.on<CopyCleared>([](const CopyCleared& cleared) {
     if (cleared.type == SceneType::MysticalCopy) manager()->allMonsterClear();
+  });
+  feature.on<TestToolOneKeyPassed>([](const TestToolOneKeyPassed& pass) {
+    if (pass.type == SceneType::MysticalCopy) manager()->reqPassAtOnce();
   });
   feature.on<MysticalBossDialogEnded>([](const MysticalBossDialogEnded&) { manager()->dialogEnd(); });
   feature.on<MainRoleDefeated>([](const MainRoleDefeated& defeated) {

@@ -107,6 +107,13 @@ void MysticalCopyMgr::reqPassMysticalcopy(bool success) {
   Tcp::send(request);
 }
 
+void MysticalCopyMgr::reqPassAtOnce() const {
+  req_pass_mysticalcopy request;
+  request.passed = 1;
+  request.sceneId = mCopyId;
+  Tcp::send(request);
+}
+
 void MysticalCopyMgr::reqLeaveMysticalCopy() {
   req_leave_mysticalcopy request;
   request.sceneId = mCopyId;
@@ -289,7 +296,17 @@ void MysticalCopyMgr::allMonsterClear() {
 void MysticalCopyMgr::ackPassMysticalcopy(const ack_pass_mysticalcopy& answer) {
   mBossRecord = answer.boss;
   mBossDialogId = answer.dialogId;
-  // The developer tool's one-key pass is not part of this client.
+  if (testToolOneKeyPass()) {
+    // The test tool's one-key pass takes no boss: the copy is won, its monsters stand, and it is left at once.
+    mPassed = true;
+    World::setState(GameState::Won);
+    req_leave_mysticalcopy request;
+    request.sceneId = mCopyId;
+    request.killedBossId = mBossRecord.monsterId;
+    Tcp::send(request);
+    uiMgr().closeCommonDialog();
+    return;
+  }
   if (mBossRecord.monsterId != 0) return showBossChoose();
   reqLeaveMysticalCopy();
 }
@@ -346,7 +363,11 @@ void MysticalCopyMgr::mysticalCopyGiveUp() {
 void MysticalCopyMgr::ackLeaveMysticalCopy(const ack_leave_mysticalcopy& answer) {
   if (answer.errorCode != 0) World::showError(answer.errorCode);
   if (MysticalCopyTipsUI* tips = uiMgr().find<MysticalCopyTipsUI>()) tips->timerStop();
-  if (mPassed) return showWinUI(answer);
+  if (mPassed) {
+    showWinUI(answer);
+    events::publish(TestToolOneKeyPassSettled{});
+    return;
+  }
   if (!mKilledMonsterList.empty()) showLoseAwareUI(answer);
 }
 

@@ -21,6 +21,8 @@ class MysticalCopyMgr {
   void reqGetCopyIndex();
   void reqEnterMysticalCopy(int index, int copyId, bool again);
   void reqPassMysticalcopy(bool success);
+  /// The test tool's one-key pass: the copy passed, with no kills told.
+  void reqPassAtOnce() const;
   void reqLeaveMysticalCopy();
 
   void ackGetCopyIndex(int result, const std::vector<obj_mysticalcopy>& normalList,

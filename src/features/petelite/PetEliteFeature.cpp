@@ -11,6 +11,7 @@
 #include "hooks/Feature.h"
 #include "hooks/ModeEvents.h"
 #include "hooks/PetEliteEvents.h"
+#include "hooks/TestToolEvents.h"
 #include "hooks/WaveCopyEvents.h"
 #include "uilogic/Tips.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -21,6 +22,9 @@ namespace {
 constexpr float kPanelStep = 300;  // between the panels of the pets, centred on the HUD's middle
 constexpr float kPanelHeight = 55;
 constexpr int kTextNoEntries = 66085;
+// What the test tool's one-key pass tells of the copy it passes.
+constexpr int kOneKeyStars = 2;
+constexpr int kOneKeyKills = 20;
 
 PetEliteMgr*& manager() { return GameManagers::mActivityMgr->mPetEliteMgr; }
 
@@ -51,6 +55,10 @@ ZORQ_FEATURE(PetElite) {
   });
   feature.on<PetEliteDeathAsked>([](const PetEliteDeathAsked& asked) {
     if (manager() && asked.dead) *asked.dead = manager()->petIsDead(asked.petId);
+  });
+  feature.on<TestToolOneKeyPassed>([](const TestToolOneKeyPassed& pass) {
+    if (pass.type != SceneType::PetEliteCopy || !manager()) return;
+    manager()->reqLeavePetEliteCopy(true, kOneKeyStars, World::mMainRole->getSceneID(), kOneKeyKills);
   });
   feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
     if (given.sceneType != static_cast<int>(SceneType::PetEliteCopy) || !manager()) return;

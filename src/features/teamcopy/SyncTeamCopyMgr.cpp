@@ -43,7 +43,6 @@ enum PanelTag {
   kName = 1607,
   kBar = 1699,
 };
-enum HudTag { kInvitationIcon = 9200, kInvitationPlace = 9201 };
 
 constexpr int kPlainDefeat = 10;  // the failure panel's look
 constexpr float kChatWidth = 420;
@@ -164,11 +163,9 @@ const GamePacketHandlers<
 SyncTeamCopyUI* teamLobby() { return uiMgr().find<SyncTeamCopyUI>(); }
 RoomLobby* zodiacLobby() { return dynamic_cast<RoomLobby*>(uiMgr().find("ZodiacCopyUI")); }
 
-/// The town HUD's invitation icon, in its place while an invitation waits.
-void showInvitationIcon(bool shown) {
-  MainUI* hud = MainUI::current();
-  Node* icon = hud ? hud->getChildByTag(kInvitationIcon) : nullptr;
-  if (icon) icon->setPosition(shown ? hud->getChildByTag(kInvitationPlace)->getPosition() : kParkingPlace);
+/// The town HUD's invitation icons, which show one invitation at a time.
+void refreshInvitationIcons() {
+  if (MainUI* hud = MainUI::current()) hud->showBeInvitedIcon();
 }
 
 }  // namespace
@@ -608,18 +605,18 @@ void SyncTeamCopyMgr::notifyInvitePlayer(const notify_fighting_team_invitation& 
   mInviterName = notice.inviterName;
   mInvitedRoomId = notice.roomId;
   mInvitedSceneId = notice.sceneId;
-  showInvitationIcon(true);
+  refreshInvitationIcons();
 }
 
 void SyncTeamCopyMgr::clearInvitation() {
   mInvitationPending = false;
-  showInvitationIcon(false);
+  refreshInvitationIcons();
 }
 
 void SyncTeamCopyMgr::showInviteRespond() {
   const SceneCfgDef* scene = SceneCfg::getCfg(mInvitedSceneId);
   mInvitationPending = false;
-  showInvitationIcon(false);
+  refreshInvitationIcons();
   if (!scene) return;
   const int textId = scene->getSceneType() == SceneType::ZodiacCopy ? kTextZodiacInvitation : kTextTeamInvitation;
   uiMgr().showCommonDialogForSyncCopy(localText(textId, mInviterName), scene->name,

@@ -247,6 +247,8 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   /// Moves the copy of a sliding guidance to where its icon has slid since its anchor was taken.
   void followSlidingIcon(int row);
   Point& slidingAnchor(int row);
+  /// How long the icon of that key takes to slide out to its place in its list; 0 for one in no list.
+  float slideSeconds(const std::string& key);
   void guildUpdate();
   void petTotemUpdate();
   void petEvolutionUpdate();

@@ -41,10 +41,26 @@ Node& ForceGuidanceTips::setInitData(MenuItem* button, DialogCallback handler, P
 
   Node& container = addNode(*this, {}, tag);
   container.addChild(menu);
+  mContainer = &container;
+  mPrompt = prompt;
+  addBubble();
+  return container;
+}
+
+void ForceGuidanceTips::addBubble() {
   NewPromptUI* bubble = NewPromptUI::create();
   bubble->setDepth(1);
-  bubble->showNewConfirmDialog(prompt.text, prompt.direction, &container, prompt.parentPosition, prompt.arrowPosition);
-  return container;
+  bubble->showNewConfirmDialog(mPrompt.text, mPrompt.direction, mContainer.get(), mPrompt.parentPosition,
+                               mPrompt.arrowPosition);
+  mBubble = bubble;
+}
+
+void ForceGuidanceTips::moveContainer(Point place) {
+  if (!mContainer) return;
+  mContainer->setPosition(place);
+  // The bubble was fitted into the window where the container stood before; it is fitted again where it stands now.
+  if (mBubble) mBubble->removeFromParent();
+  addBubble();
 }
 
 void ForceGuidanceTips::onMenuItemCallBack() {

@@ -24,8 +24,16 @@ class ForceGuidanceTips : public engine::Node {
   /// What a tap on the button does, for a key that stands for the button.
   void press() { onMenuItemCallBack(); }
 
+  /// Moves the container to `place`, for a button whose icon has slid there since; the bubble is laid out again
+  /// where it now stands, so that it stays inside the window.
+  void moveContainer(engine::Point place);
+
  private:
   void onMenuItemCallBack();
+  void addBubble();
 
   DialogCallback mHandler;
+  Prompt mPrompt;
+  engine::Weak<Node> mContainer;
+  engine::Weak<Node> mBubble;
 };

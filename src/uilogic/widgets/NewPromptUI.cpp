@@ -55,16 +55,33 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
   container.addChild(make<NineSlice>("TaskOptionBG.png", bubble));
   label.setDepth(1);
 
+  const float arrowWidth = arrow.getContentSize().width;
+  const auto middleAt = [&](Point rest) {
+    return parent ? parent->convertToWorld(position + rest).x : position.x + rest.x;
+  };
+  // How far a bubble with that middle must move to stay inside the window: 0 where it fits.
+  const auto shiftInside = [&](float middle) {
+    return std::max(kWindowMargin - (middle - bubble.width / 2), 0.0f) +
+           std::min(winSize().width - kWindowMargin - (middle + bubble.width / 2), 0.0f);
+  };
+  // A bubble beside its target that lacks the room on that side takes the other, rather than cover the target.
+  if (side == kLeft || side == kRight) {
+    const int other = side == kLeft ? kRight : kLeft;
+    const auto here = poseFor(side, bubble, arrowWidth);
+    const auto there = poseFor(other, bubble, arrowWidth);
+    if (shiftInside(middleAt(restPoint + here->restOffset)) != 0 &&
+        shiftInside(middleAt(restPoint + there->restOffset)) == 0)
+      side = other;
+  }
+
   Point swingPoint;
-  if (const auto pose = poseFor(side, bubble, arrow.getContentSize().width)) {
+  if (const auto pose = poseFor(side, bubble, arrowWidth)) {
     arrow.setRotation(pose->arrowRotation);
     arrow.setAnchorPoint(pose->arrowAnchor);
     arrow.setPosition(pose->arrowPosition);
     restPoint += pose->restOffset;
     // Beside the window's edge, the bubble moves inwards and its arrow stays on what it points at.
-    const float middle = parent ? parent->convertToWorld(position + restPoint).x : position.x + restPoint.x;
-    const float shift = std::max(kWindowMargin - (middle - bubble.width / 2), 0.0f) +
-                        std::min(winSize().width - kWindowMargin - (middle + bubble.width / 2), 0.0f);
+    const float shift = shiftInside(middleAt(restPoint));
     restPoint.x += shift;
     arrow.setPositionX(arrow.getPositionX() - shift);
     swingPoint = restPoint + pose->swing;

@@ -1,9 +1,10 @@
 // What the election's manager works out alone: when the HUD's dot lights, which numbering each list speaks, the
-// player's own figures, and the vote-count awards that wait.
+// player's own figures, and the vote-count awards that wait, are asked for and given.
 
 #include <gmock/gmock.h>
 
 #include "features/election/ElectionMgr.h"
+#include "support/Faults.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ TEST(ElectionRules, AVoteCountAwardComesOnceAndTheSearchRowsChooseOne) {
   election.ackCrossServerElectionGetRoleVoteNumAwardNotifys(9, {});
   EXPECT_EQ(election.mVoteNumNotices.size(), 2u) << "a refused answer keeps them";
   election.mActRemainSeconds = 1;
-  election.tickSecond();
+  election.electionRemainingTime();
   EXPECT_TRUE(election.mVoteNumNotices.empty()) << "the election's end lets them go";
 
   election.mSearchResults.resize(3);
@@ -113,6 +114,44 @@ TEST(ElectionRules, AVoteCountAwardComesOnceAndTheSearchRowsChooseOne) {
   EXPECT_TRUE(election.crossServerElectionRoleDetailsIsExist(2));
   EXPECT_FALSE(election.crossServerElectionRoleDetailsIsExist(0));
   EXPECT_FALSE(election.crossServerElectionRoleDetailsIsExist(3));
+}
+
+TEST(ElectionRules, AnAwardAskedForIsNoLongerOfferedAndLeavesTheListOnlyWhenTheServerHasItNoMore) {
+  using Notice = obj_cross_server_election_role_vote_num_award_notify;
+  const auto keys = [](const std::vector<Notice>& notices) {
+    std::vector<std::pair<int, int>> pairs;
+    for (const Notice& notice : notices) pairs.emplace_back(notice.roleId, notice.awardNumber);
+    return pairs;
+  };
+  const auto offered = [](const ElectionMgr& election) {
+    const Notice* notice = election.offeredVoteNumAward();
+    return notice ? std::pair{notice->roleId, notice->awardNumber} : std::pair{0, 0};
+  };
+  test::Faults faults;  // the tips' texts are not loaded here
+
+  ElectionMgr election;
+  election.notifyCrossServerElectionRoleVoteNumAwardNotify({7, "Robin", 1});
+  election.notifyCrossServerElectionRoleVoteNumAwardNotify({7, "Robin", 2});
+  election.notifyCrossServerElectionRoleVoteNumAwardNotify({9, "龍%s", 1});
+  election.reqCrossServerElectionGetRoleVoteNumAward(7, 1);
+  election.reqCrossServerElectionGetRoleVoteNumAward(7, 2);
+  election.reqCrossServerElectionGetRoleVoteNumAward(5, 5);  // none such is kept: nothing is asked
+  EXPECT_EQ(offered(election), std::pair(9, 1)) << "the two asked for wait for their answers";
+  EXPECT_EQ(election.mVoteNumClaims.size(), 2u);
+
+  // The server answers in the order asked: a full bag refuses the first, the second is given.
+  election.ackCrossServerElectionGetRoleVoteNumAward(17, {});
+  EXPECT_EQ(offered(election), std::pair(7, 1)) << "a refusal offers it again, first as it was";
+  election.ackCrossServerElectionGetRoleVoteNumAward(0, {});
+  EXPECT_THAT(keys(election.mVoteNumNotices), ElementsAre(std::pair(7, 1), std::pair(9, 1)));
+
+  // One that the server no longer has goes too; an answer to nothing asked changes nothing.
+  election.reqCrossServerElectionGetRoleVoteNumAward(9, 1);
+  election.ackCrossServerElectionGetRoleVoteNumAward(568, {});
+  election.ackCrossServerElectionGetRoleVoteNumAward(0, {});
+  EXPECT_THAT(keys(election.mVoteNumNotices), ElementsAre(std::pair(7, 1)));
+  EXPECT_TRUE(election.mVoteNumClaims.empty());
+  faults.take();
 }
 
 }  // namespace

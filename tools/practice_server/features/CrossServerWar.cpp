@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -136,6 +137,19 @@ obj_crossservicewar_role robotAt(int rank, const Character& character) {
   robot.rank = rank;
   robot.battleForce = ladder::robotForce(robot.level, character);
   return robot;
+}
+
+/// The robots of the ladder and of the rankings, as the rankings' inspection shows them.
+std::optional<ladder::Robot> lookedAt(int roleId, const Character& character) {
+  const int rank = roleId - kFirstRobot;
+  if (rank < 1 || rank > std::max(CrossServiceWarCfg::getRobotCount(), kRankedRoles)) return std::nullopt;
+  const obj_crossservicewar_role robot = robotAt(rank, character);
+  return ladder::Robot{.roleId = robot.roleId,
+                       .name = robot.name,
+                       .serverId = robot.serverId,
+                       .templateId = robot.templateId,
+                       .level = robot.level,
+                       .battleForce = robot.battleForce};
 }
 
 std::vector<obj_crossservicewar_role> opponentsOf(Character& character) {
@@ -372,6 +386,11 @@ std::vector<obj_beworship_member> worshipList(Character& character) {
   return rows;
 }
 
+/// A worship was answered: the client asks for the tab's figures again, and keeps its list.
+struct WorshipMade {
+  bool refreshDue = false;
+};
+
 void sendWorshipPage(Session& session, int first, int last) {
   ack_get_beworship_data answer;
   answer.first = first;
@@ -390,8 +409,9 @@ void sendWorshipInfo(Session& session, const req_worship_info&) {
   answer.specialTimes = saved["special"].asInt();
   answer.bonusRate = static_cast<float>(saved["bonus"].asDouble());
   session.send(answer);
-  // The list of those to worship follows the first look at the tab of a session.
-  if (!std::exchange(session.state<bool>(), true)) sendWorshipPage(session, 1, 10);
+  // The list of those to worship follows each look at the tab, which empties the client's list; the figures asked
+  // again after a worship leave the list as it stands.
+  if (!std::exchange(session.state<WorshipMade>().refreshDue, false)) sendWorshipPage(session, 1, 10);
 }
 
 void sendWorshipData(Session& session, const req_get_beworship_data& request) {
@@ -424,6 +444,7 @@ void worship(Session& session, const req_worship& request) {
     saved["bonus"] = saved["bonus"].asDouble() + kCommonBonus;
   }
   if (answer.errorCode == 0 && weekRow()) giveReward(session, weekRow()->awards);
+  session.state<WorshipMade>().refreshDue = true;
   session.send(answer);
 }
 
@@ -439,6 +460,7 @@ void addToRecord(const Character& character, ack_getrolesave& record) {
 }
 
 const Feature feature([](Routes& routes) {
+  ladder::whenRobotsLookedAt(lookedAt);
   routes.on(sendRoleInfo);
   routes.on(sendOpponents);
   routes.on(sendLog);

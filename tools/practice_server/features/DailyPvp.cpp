@@ -99,7 +99,8 @@ void sendRoleInfo(Session& session, const req_dailyPvp_role_infor&) {
 
 void sendRoomCount(Session& session, const req_dailyPvp_room_roleCount&) {
   ack_dailyPvp_room_roleCount answer;
-  answer.roleCount = session.state<InPit>().inside ? 1 : 0;
+  // The player counts in the room while it fights there, not once it is back in town.
+  answer.roleCount = session.state<InPit>().inside && isInSyncScene(session) ? 1 : 0;
   session.send(answer);
 }
 

@@ -1,12 +1,14 @@
 // The cross-server election: a dozen rivals of four servers run and vote beside the player, in the week's window of
 // the election's table. Candidates are ranked by the votes they hold and voters by those they cast; the offices go
 // down the tables by their seats, to those with the votes that an office asks. A vote takes election tickets (a hero
-// who reaches the election's level gets ten) and earns the vote award; a canvass goes to every player's world chat, and
+// who reaches the election's level gets ten) and earns the vote award, and the votes cast that reach a count of the
+// vote-count awards hand out a red packet, kept until it is opened; a canvass goes to every player's world chat, and
 // a rival answers it with one of its own. The last election's lists are fixed, but for the player's own figures of it.
 // What lasts is kept in character.saved["election"].
 
 #include <algorithm>
 #include <ctime>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,15 @@
 namespace practice {
 namespace {
 
-enum Error { kClosed = 565, kCoolingDown = 566, kNoOffice = 567, kTaken = 568, kOwnVote = 572, kNoTickets = 573 };
+enum Error {
+  kBagFull = 17,
+  kClosed = 565,
+  kCoolingDown = 566,
+  kNoOffice = 567,
+  kTaken = 568,
+  kOwnVote = 572,
+  kNoTickets = 573
+};
 
 constexpr int kOwnServer = 1;
 constexpr const char* kOwnServerName = "Emberfall";
@@ -97,15 +107,14 @@ struct Entry {
 };
 
 /// The offices of one list, down its table: an entry takes the first office that has a seat left and whose least
-/// votes it holds; 0 when none.
+/// votes it holds; 0 when none. The rank counts within the office, whose list the client pages by it.
 template <typename Votes, typename Office, typename Rank>
 void placeAll(std::vector<Entry>& entries, Votes votes, Office office, Rank rank, bool candidates) {
   std::ranges::stable_sort(entries, [&](const Entry& a, const Entry& b) { return votes(a) > votes(b); });
   int current = 1;
   int used = 0;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    Entry& entry = entries[i];
-    rank(entry) = static_cast<int>(i) + 1;
+  std::map<int, int> ranked;  // by office
+  for (Entry& entry : entries) {
     const auto seatsOf = [&](int type) {
       const ElectionOffice* row =
           candidates ? ElectionDataMgr::getHoldVoteInfoByType(type) : ElectionDataMgr::getCastVoteInfoByType(type);
@@ -117,12 +126,9 @@ void placeAll(std::vector<Entry>& entries, Votes votes, Office office, Rank rank
       ++current;
       used = 0;
     }
-    if (current > kOffices) {
-      office(entry) = 0;
-      continue;
-    }
-    office(entry) = current;
-    ++used;
+    office(entry) = current > kOffices ? 0 : current;
+    rank(entry) = ++ranked[office(entry)];
+    if (current <= kOffices) ++used;
   }
 }
 
@@ -384,30 +390,43 @@ void takeDailyAward(Session& session, const req_cross_server_election_get_daily_
   session.send(answer);
 }
 
+/// A red packet that waits: a vote-count award that the votes of a role handed out. The player's own votes hand out
+/// those without a role; a test may leave some of other roles.
+obj_cross_server_election_role_vote_num_award_notify noticeOf(const Character& character, const Json::Value& packet) {
+  if (!packet.isMember("roleId")) return {character.id, character.name, packet["award"].asInt()};
+  return {packet["roleId"].asInt(), packet["name"].asString(), packet["award"].asInt()};
+}
+
 void sendPackets(Session& session, const req_cross_server_election_get_role_vote_num_award_notifys&) {
   Character& character = session.character();
   ack_cross_server_election_get_role_vote_num_award_notifys answer;
-  for (const Json::Value& packet : savedOf(character)["packets"]) {
-    answer.notices.push_back({character.id, character.name, packet["award"].asInt()});
-  }
+  for (const Json::Value& packet : savedOf(character)["packets"]) answer.notices.push_back(noticeOf(character, packet));
   session.send(answer);
 }
 
+/// Its awards go into the bag, all or none; a packet that is not there, or an election that ended, gives nothing.
 void openPacket(Session& session, const req_cross_server_election_get_role_vote_num_award& request) {
-  Json::Value& packets = savedOf(session.character())["packets"];
+  Character& character = session.character();
+  Json::Value& packets = savedOf(character)["packets"];
   ack_cross_server_election_get_role_vote_num_award answer;
   Json::Value kept(Json::arrayValue);
   bool opened = false;
   for (const Json::Value& packet : packets) {
-    if (!opened && packet["award"].asInt() == request.awardNumber) {
+    const auto notice = noticeOf(character, packet);
+    if (!opened && notice.roleId == request.roleId && notice.awardNumber == request.awardNumber) {
       opened = true;
       continue;
     }
     kept.append(packet);
   }
   const VoteNumArwardInfo* award = ElectionDataMgr::getVoteNumArwardInfoByAwardsID(request.awardNumber);
-  if (!opened || !award || !giveItems(session, award->awards)) {
+  if (secondsLeft() == 0) {
+    answer.errorCode = kClosed;
+  } else if (!opened || !award) {
     answer.errorCode = kTaken;
+    packets = kept;  // one of an award that the tables lack can never be opened
+  } else if (!giveItems(session, award->awards)) {
+    answer.errorCode = kBagFull;
   } else {
     packets = kept;
     for (const ItemGroup& item : award->awards) answer.awards.push_back({item.itemId, item.count});

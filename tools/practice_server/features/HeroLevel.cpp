@@ -63,14 +63,15 @@ const std::vector<ItemGroup>& stockedBag() {
       {2005, 10},
       {3002, 1},
       {3011, 1},
-      {4001, 2},
-      {4003, 1},
+      {400001, 2},
+      {400003, 1},
       {4101, 1},
       {4111, 1},
       {1014, 1},
-      {141, 1},  // the first wings' chest, which a hero who plays is handed at the
-                 // wings' level
-      {906, 1},  // the first catcher's net, which a hero who plays is handed by a quest
+      {141, 1},   // the first wings' chest, which a hero who plays is handed at the
+                  // wings' level
+      {906, 1},   // the first catcher's net, which a hero who plays is handed by a quest
+      {960, 10},  // the election's tickets, which a hero who plays is handed at the election's level
   };
   return bag;
 }

@@ -31,4 +31,22 @@ obj_roleBattleProp fairRecord(int roleId, int battleForce, const Character& char
   return record;
 }
 
+namespace {
+
+std::vector<RobotFinder>& finders() {
+  static std::vector<RobotFinder> all;
+  return all;
+}
+
+}  // namespace
+
+void whenRobotsLookedAt(RobotFinder finder) { finders().push_back(finder); }
+
+std::optional<Robot> findRobot(int roleId, const Character& character) {
+  for (const RobotFinder finder : finders()) {
+    if (std::optional<Robot> robot = finder(roleId, character)) return robot;
+  }
+  return std::nullopt;
+}
+
 }  // namespace practice::ladder

@@ -3,6 +3,8 @@
 // What the practice world's ladders share (the arena's and the cross-server war's): the robots that hold every rank
 // no player holds, and the stored record that a challenged robot fights with.
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "practice_server/Store.h"
@@ -18,5 +20,21 @@ int robotForce(int level, const Character& character);
 std::vector<int> ranksAbove(int rank, int space, int shown);
 /// A stored opponent a little weaker than the character, so that a fair fight is won.
 obj_roleBattleProp fairRecord(int roleId, int battleForce, const Character& character);
+
+/// A robot as another player sees it when looking at it.
+struct Robot {
+  int roleId = 0;
+  std::string name;
+  int serverId = 0;
+  int templateId = 1;
+  int level = 1;
+  int battleForce = 0;
+};
+/// Tells the ladder's robot of `roleId` in `character`'s world, or none when the ladder has no such robot.
+using RobotFinder = std::optional<Robot> (*)(int roleId, const Character& character);
+/// A ladder whose robots may be looked at, from its feature's start.
+void whenRobotsLookedAt(RobotFinder finder);
+/// The robot of `roleId` of whichever ladder has it.
+std::optional<Robot> findRobot(int roleId, const Character& character);
 
 }  // namespace practice::ladder

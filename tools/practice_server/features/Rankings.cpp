@@ -16,6 +16,7 @@
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/Ladders.h"
 #include "protocol/messages/Pet.h"
 #include "protocol/messages/Ranking.h"
 #include "protocol/messages/Session.h"
@@ -294,6 +295,16 @@ void sendRole(Session& session, const req_get_role_data& request) {
   if (const Character* other = session.server().store().findCharacter(request.roleId)) {
     sendBattleForceParts(session, entryOf(*other));
     return session.send(describe(entryOf(*other), wornItems(*other)));
+  }
+  if (const std::optional<ladder::Robot> robot = ladder::findRobot(request.roleId, session.character())) {
+    const Entry entry{.id = robot->roleId,
+                      .name = robot->name,
+                      .server = robot->serverId,
+                      .templateId = robot->templateId,
+                      .level = robot->level,
+                      .battleForce = robot->battleForce};
+    sendBattleForceParts(session, entry);
+    return session.send(describe(entry, std::vector<int>(std::begin(kWorn), std::end(kWorn))));
   }
   ack_get_role_data refusal;
   refusal.errorCode = kNoSuchRole;

@@ -91,6 +91,7 @@ FightingUI* FightingUI::current() { return dynamic_cast<FightingUI*>(BattleHud::
 FightingUI::FightingUI() {
   on("onMenuItemGotoCityClicked", &FightingUI::onMenuItemGotoCityClicked);
   on("onMenuIteMoutboarmotorClicked", &FightingUI::onMenuIteMoutboarmotorClicked);
+  on("onMenuItemOneKeyPassClicked", &FightingUI::onMenuItemOneKeyPassClicked);
   on("onMenuItemOpenAngerClicked", &FightingUI::castAnger);
   on("onMenuItemChartClicked", &FightingUI::onMenuItemChartClicked);
   on("onMenuItemChatClicked", [] { uiMgr().show("ChatingUI"); });

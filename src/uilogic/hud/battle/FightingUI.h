@@ -187,6 +187,10 @@ class FightingUI : public BattleHud {
   void createControlEffect(float seconds);
   void endControlTime();
 
+  /// The defend-statue waves that the test tool's next one-key pass reports cleared: 10 at first, one fewer each pass,
+  /// and 10 again after a pass of 1. It lasts from one copy to the next.
+  static inline int mMaxWave = 10;
+
   void setAutobattleLabelStata(bool on);
   void setAutoFightingImageIsFlicker(bool on);
   void resetHanging();
@@ -235,6 +239,8 @@ class FightingUI : public BattleHud {
   void blinkAnger();
   void isVipToOutboarmotor();
   void onMenuIteMoutboarmotorClicked();
+  /// The test tool's: passes the copy at once, as its mode does (TestToolOneKeyPassed), once a scene.
+  void onMenuItemOneKeyPassClicked();
   bool KeyboardIsEnable() const;
 
   SceneType mSceneType = SceneType::Unknown;

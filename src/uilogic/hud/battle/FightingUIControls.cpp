@@ -16,8 +16,10 @@
 #include "engine/input/Keyboard.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/ProgressBar.h"
+#include "hooks/TestToolEvents.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/Tcp.h"
+#include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/Joystick.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -31,13 +33,14 @@ using namespace fighting_ui;
 
 namespace {
 
-enum Text { kTextCancel = 10003, kTextAuto = 11704, kTextPetsAuto = 66335 };
+enum Text { kTextCancel = 10003, kTextAuto = 11704, kTextPetsAuto = 66335, kTextWavesPassed = 71770 };
 
 constexpr Point kSlotPlaces[SpecialSkill::kSlots] = {{-133, -20}, {-75, 90}, {36, 129}, {-250, -20}};
 constexpr int kSlotKeys[SpecialSkill::kSlots] = {kKeyButton1, kKeyButton2, kKeyButton3, kKeyButton4};
 constexpr int kKeyTouchStride = 11111111;  // keeps the keys' touch ids apart from fingers
 constexpr int kControlMaskDepth = 400;
 constexpr float kAutoButtonScale = 0.65f;
+constexpr int kMostPassedWaves = 10;
 
 /// Whether the fight runs from the first frame, with no count-down that would start the joystick.
 bool startsAtOnce(SceneType type) {
@@ -265,7 +268,23 @@ void FightingUI::isVipToOutboarmotor() {
     node(kPlayer, kAutoLabel).setVisible(allowed);
     setAutoFightingImageIsFlicker(allowed && role.getLvl() == rule->need_rolelvl);
   }
+  const bool tester = testToolOpen();
+  node(kPlayer, kDeveloperFrame).setVisible(tester);
+  offer(menuItem(kPlayer, kAutoMenu, kOneKeyPass), tester);
   setAutobattleLabelStata(World::getAutoBatIsOPen());
+}
+
+void FightingUI::onMenuItemOneKeyPassClicked() {
+  // A copy is passed once: a second tap would report it again. The next scene's HUD offers the button anew.
+  menuItem(kPlayer, kAutoMenu, kOneKeyPass).setEnabled(false);
+  int waves = 0;
+  if (mSceneType == SceneType::DefendStatue) {
+    waves = mMaxWave;
+    successTip(kTextWavesPassed, waves);
+    mMaxWave = waves > 1 ? waves - 1 : kMostPassedWaves;
+  }
+  World::mMainRole->stand("stand");
+  events::publish(TestToolOneKeyPassed{mSceneType, waves});
 }
 
 void FightingUI::onMenuIteMoutboarmotorClicked() {

@@ -12,6 +12,7 @@ enum Tag {
     kPlayerBar = 1101, kPlayerHp = 1102, kPlayerLevel = 1103, kPlayerName = 1104, kPlayerPortrait = 1105,
     kPlayerFrame = 1106, kLeaveFrame = 1109, kAngerBar = 1120, kFullAnger = 1122, kAutoMenu = 1130, kAutoButton = 1131,
     kAutoLabel = 1140, kPlayerBack = 1150, kPlayerDeath = 1155,
+    kOneKeyPass = 1132, kDeveloperFrame = 1159,  // the test tool's, in the auto button's menu
   kTarget = 1200,
     kTargetBar = 1201, kTargetHp = 1202, kTargetLevel = 1203, kTargetName = 1204, kTargetPortrait = 1205,
   kScene = 1300,
