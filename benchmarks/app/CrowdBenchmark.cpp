@@ -2,9 +2,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
@@ -64,20 +66,60 @@ class CrowdedTown {
     Director::get().reset();
   }
 
-  void runFrame(engine::Renderer& renderer) {
+  /// Whether every character is shown and animated, as each measured frame needs.
+  bool isCrowdInView() const {
+    int animated = 0;
+    for (const Role* role : mCrowd) animated += role->getIsNeedShow() && role->getArmature();
+    return animated == mCharacters && !GameMgr::mIsLoading;
+  }
+
+  /// One frame of the whole crowd. Only the measured frames come here, and it is never inlined, so that a profiler
+  /// collecting from this function alone leaves out the settling, in which the town is at first empty.
+  [[gnu::noinline]] void runFrame(engine::Renderer& renderer) {
+    const auto start = Clock::now();
+    update();
+    Director::get().draw(mTimedRenderer.wrapping(renderer));
+    mLogic += Clock::now() - start - mTimedRenderer.takeSpent();
+    ++mFrames;
+  }
+
+  /// Draws once outside the measured frames, as the first frame uploads the textures.
+  void warmUp(engine::Renderer& renderer) {
     update();
     Director::get().draw(renderer);
   }
 
   void report(benchmark::State& state) const {
-    int animated = 0;
-    for (const Role* role : mCrowd) animated += role->getIsNeedShow() && role->getArmature();
-    if (animated != mCharacters || GameMgr::mIsLoading) state.SkipWithError("the crowd is not in view");
+    if (!isCrowdInView()) state.SkipWithError("the crowd is not in view");
     state.counters["drawCalls"] = Director::get().getStats().drawCalls;
     state.counters["quads"] = Director::get().getStats().quads;
+    // The update and the traversal with its batching, without the renderer's own time.
+    const std::chrono::duration<double, std::milli> logic = mLogic;
+    state.counters["logicMs"] = mFrames > 0 ? logic.count() / mFrames : 0;
   }
 
  private:
+  using Clock = std::chrono::steady_clock;
+
+  /// Passes the frame on, and keeps the time that the renderer took.
+  class TimedRenderer final : public engine::Renderer {
+   public:
+    TimedRenderer& wrapping(engine::Renderer& inner) {
+      mInner = &inner;
+      return *this;
+    }
+    void render(const engine::DrawList& list, engine::Rect area) override {
+      const auto start = Clock::now();
+      mInner->render(list, area);
+      mSpent += Clock::now() - start;
+    }
+    Clock::duration takeSpent() { return std::exchange(mSpent, {}); }
+
+   private:
+    engine::Renderer* mInner = nullptr;
+    Clock::duration mSpent{};
+  };
+
   static void loadContent() {
     const fs::path build = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -119,12 +161,16 @@ class CrowdedTown {
 
   int mCharacters;
   std::vector<engine::Handle<Role>> mCrowd;
+  TimedRenderer mTimedRenderer;
+  Clock::duration mLogic{};
+  int mFrames = 0;
 };
 
 /// Update, traversal and batching. The budget is 2 ms for 100 characters, and the cost grows no faster than they do.
 void crowdWithoutPixels(benchmark::State& state) {
   engine::NullRenderer renderer;
   CrowdedTown town(static_cast<int>(state.range(0)));
+  if (!town.isCrowdInView()) return state.SkipWithError("the crowd is not in view after settling");
   for ([[maybe_unused]] auto frame : state) town.runFrame(renderer);
   town.report(state);
 }
@@ -143,7 +189,8 @@ void crowdRasterised(benchmark::State& state) {
   if (!window) return state.SkipWithError("there is no OpenGL ES 2");
   engine::GlRenderer& renderer = window->getRenderer();
   CrowdedTown town(static_cast<int>(state.range(0)));
-  town.runFrame(renderer);  // uploads the textures
+  town.warmUp(renderer);
+  if (!town.isCrowdInView()) return state.SkipWithError("the crowd is not in view after settling");
   for ([[maybe_unused]] auto frame : state) {
     town.runFrame(renderer);
     renderer.readFrame({1, 1});  // waits for the pixels

@@ -26,12 +26,12 @@ void GxArmatureAnimation::playTo(const std::string& movement, int durationTo, in
     mTweenFrames = durationTween;
   }
 
-  for (auto& [bone, tween] : mTweens) {
+  for (const auto& [bone, tween] : mTweens) {
     const auto list = mMovement->bones.find(bone);
     if (list != mMovement->bones.end() && list->second.getLength() > 0) {
-      tween.playTo(list->second, durationTo, durationTween, mMovement->loop, tweenEasing);
+      tween->playTo(list->second, durationTo, durationTween, mMovement->loop, tweenEasing);
     } else {
-      tween.setActive(false);
+      tween->setActive(false);
     }
   }
 }
@@ -49,14 +49,14 @@ void GxArmatureAnimation::setAnimationLoop(bool loop) {
 }
 
 GxTween& GxArmatureAnimation::addTween(GxBone& bone) {
-  return mTweens.try_emplace(bone.getName(), bone.getTweenNode()).first->second;
+  return *mTweens.try_emplace(bone.getName(), &bone.getTween()).first->second;
 }
 
 void GxArmatureAnimation::removeTween(const GxBone& bone) { mTweens.erase(bone.getName()); }
 
 GxTween* GxArmatureAnimation::getTween(const std::string& bone) {
   const auto found = mTweens.find(bone);
-  return found == mTweens.end() ? nullptr : &found->second;
+  return found == mTweens.end() ? nullptr : found->second;
 }
 
 void GxArmatureAnimation::updateTween(const std::string& bone, float seconds) {
@@ -65,17 +65,17 @@ void GxArmatureAnimation::updateTween(const std::string& bone, float seconds) {
 
 void GxArmatureAnimation::pause() {
   GxProcessBase::pause();
-  for (auto& [bone, tween] : mTweens) tween.pause();
+  for (const auto& [bone, tween] : mTweens) tween->pause();
 }
 
 void GxArmatureAnimation::resume() {
   GxProcessBase::resume();
-  for (auto& [bone, tween] : mTweens) tween.resume();
+  for (const auto& [bone, tween] : mTweens) tween->resume();
 }
 
 void GxArmatureAnimation::stop() {
   GxProcessBase::stop();
-  for (auto& [bone, tween] : mTweens) tween.stop();
+  for (const auto& [bone, tween] : mTweens) tween->stop();
 }
 
 void GxArmatureAnimation::remove() {

@@ -33,6 +33,7 @@ class GxArmatureAnimation final : public GxProcessBase {
   GxBoneAnimationEventListener* getAniEventListener() const { return mListener; }
   void setAniEventListener(GxBoneAnimationEventListener* listener) { mListener = listener; }
 
+  /// Plays the bone's own tween, which must stay until removeTween() or remove().
   GxTween& addTween(GxBone& bone);
   void removeTween(const GxBone& bone);
   GxTween* getTween(const std::string& bone);
@@ -51,6 +52,6 @@ class GxArmatureAnimation final : public GxProcessBase {
   GxArmatureAniData* mData = nullptr;
   GxBoneAniData* mMovement = nullptr;
   std::string mMovementName;
-  std::map<std::string, GxTween> mTweens;
+  std::map<std::string, GxTween*> mTweens;  // each lives in its bone
   GxBoneAnimationEventListener* mListener = nullptr;
 };

@@ -87,7 +87,7 @@ void GxArmature::changeClothWithArmatureData(const std::string& part, const _GxA
   for (GxBone* bone : getBonesOfPart(part)) {
     GxTweenNode& pose = bone->getTweenNode();
     pose.fashionHidden = fashion;
-    if (!fashion) pose.imageName = cloth.imageName + mImageSuffix;
+    if (!fashion) pose.setImage(cloth.imageName + mImageSuffix);
   }
 }
 

@@ -28,6 +28,7 @@ GxBone::GxBone(std::string name, std::string parentName, const GxConnectionData*
 void GxBone::setDisplay(engine::Sprite* display) {
   mDisplay = display;
   mShownImage = display ? display->getImageName() : std::string();
+  mTweenNode.imageChanged = true;  // the new display may show another picture than the pose names
 }
 
 void GxBone::update() {
@@ -60,8 +61,11 @@ void GxBone::compose() {
 }
 
 void GxBone::updateDisplay() {
-  const std::string& image = mTweenNode.imageName;
-  if (!image.empty() && image != mShownImage && !showImage(image)) return;
+  if (mTweenNode.imageChanged) {
+    const std::string& image = mTweenNode.imageName;
+    if (!image.empty() && image != mShownImage && !showImage(image)) return;  // tried again next frame
+    mTweenNode.imageChanged = false;
+  }
 
   const int depth = static_cast<int>(mTweenNode.z);
   if (mDisplay->getDepth() != depth) mDisplay->setDepth(depth);

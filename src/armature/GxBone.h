@@ -11,10 +11,16 @@ class Sprite;
 class GxConnectionData;
 
 /// One sprite of an armature, placed by its bind pose, its tween and its parent.
-class GxBone {
+///
+/// A bone holds its own tween, so that what a frame reads and writes for it lies together: the members that each frame
+/// touches come first, from the start of a cache line, and the names, which only a change of clothes or of movement
+/// reads, last.
+class alignas(64) GxBone {
  public:
   /// `skeleton` supplies the pivots of the images that key frames name; it may be null.
   GxBone(std::string name, std::string parentName, const GxConnectionData* skeleton);
+  GxBone(const GxBone&) = delete;
+  GxBone& operator=(const GxBone&) = delete;
 
   const std::string& getName() const { return mName; }
   bool belongsTo(const std::string& part) const { return mName.starts_with(part); }
@@ -32,6 +38,8 @@ class GxBone {
   GxBaseNode& getNode() { return mOffset; }
   GxTweenNode& getTweenNode() { return mTweenNode; }
   const GxTweenNode& getTweenNode() const { return mTweenNode; }
+  /// What moves the pose through the key frames; the armature's animation plays it.
+  GxTween& getTween() { return mTween; }
 
   /// Sets the bind pose.
   void setLockPosition(float x, float y, float skewX, float skewY) { mBind = {x, y, 0, skewX, skewY}; }
@@ -59,14 +67,16 @@ class GxBone {
   void updateDisplay();
   bool showImage(const std::string& image);
 
+  GxTweenNode mTweenNode;
+  GxTween mTween{mTweenNode};
+  GxBaseNode mOffset;
+  Placement mBind;
+  Placement mGlobal;
+  GxBone* mParent = nullptr;
+  engine::Handle<engine::Sprite> mDisplay;
+
   std::string mName;
   std::string mParentName;
   const GxConnectionData* mSkeleton;
-  GxBone* mParent = nullptr;
-  engine::Handle<engine::Sprite> mDisplay;
   std::string mShownImage;
-  GxBaseNode mOffset;
-  GxTweenNode mTweenNode;
-  Placement mBind;
-  Placement mGlobal;
 };

@@ -37,8 +37,8 @@ Segment segmentAt(const GxFrameNodeList& list, float frame) {
   return {&list.frames()[index], &list.frames()[(index + 1) % list.frames().size()], end};
 }
 
-float insidePass(const GxFrameNodeList& list, float frame) {
-  return std::fmod(std::max(frame, 0.0f), static_cast<float>(list.totalFrames));
+float insidePass(int totalFrames, float frame) {
+  return std::fmod(std::max(frame, 0.0f), static_cast<float>(totalFrames));
 }
 
 }  // namespace
@@ -48,6 +48,7 @@ void GxTweenNode::betweenValue(const GxFrameNode& from, const GxFrameNode& to) {
   if (!from.imageName.empty()) {
     imageName = from.imageName;
     if (imageName.find(".png") == std::string::npos) imageName += ".png";
+    imageChanged = true;
   }
   visible = from.visible && to.visible;
   fashionHidden = from.fashionHidden || to.fashionHidden;
@@ -83,6 +84,7 @@ void GxTweenNode::tweenTo(float progress) {
 void GxTween::playTo(const GxFrameNodeList& list, int durationTo, int durationTween, bool loop, int ease) {
   startTransition(durationTo, ease);
   mList = &list;
+  mListFrames = list.totalFrames;
   mSegmentFrames = 0;
   mSegmentEnd = 0;
   mNode.active = true;
@@ -100,7 +102,7 @@ void GxTween::playTo(const GxFrameNodeList& list, int durationTo, int durationTw
 }
 
 GxFrameNode GxTween::delayedStartPose() const {
-  const float frame = insidePass(*mList, static_cast<float>(mNoScaleListFrames) * (1 - mList->delay));
+  const float frame = insidePass(mListFrames, static_cast<float>(mNoScaleListFrames) * (1 - mList->delay));
   const Segment segment = segmentAt(*mList, frame);
   GxTweenNode pose;
   pose.betweenValue(*segment.from, *segment.to);
@@ -141,7 +143,7 @@ void GxTween::startLooping() {
 }
 
 void GxTween::updateCurrentPrecent() {
-  const float frame = insidePass(*mList, static_cast<float>(mNoScaleListFrames) * mCurrentPrecent);
+  const float frame = insidePass(mListFrames, static_cast<float>(mNoScaleListFrames) * mCurrentPrecent);
   const bool inSegment =
       static_cast<float>(mSegmentEnd - mSegmentFrames) < frame && frame <= static_cast<float>(mSegmentEnd);
   if (!inSegment) enterSegmentAt(frame);

@@ -9,6 +9,14 @@ struct GxTweenNode : GxFrameNode {
   /// 0 is at `from`, 1 at `to`.
   void tweenTo(float progress);
   void reset() { *this = {}; }
+  /// Names the image that the bone shows from its next update on.
+  void setImage(std::string image) {
+    imageName = std::move(image);
+    imageChanged = true;
+  }
+
+  /// Set whenever the image is named, until the bone shows it: a bone compares names only then.
+  bool imageChanged = false;
 
  private:
   GxBaseNode mStart;
@@ -38,6 +46,7 @@ class GxTween final : public GxProcessBase {
 
   GxTweenNode& mNode;
   const GxFrameNodeList* mList = nullptr;
+  int mListFrames = 0;  ///< its total, which each step needs: the list itself is read only at a new key frame
   int mSegmentFrames = 0;
   int mSegmentEnd = 0;
 };

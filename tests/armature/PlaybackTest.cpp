@@ -156,6 +156,18 @@ TEST_F(Playback, KeyFramesSwapImagesAndHideBones) {
   EXPECT_FALSE(arm->isVisible());
 }
 
+TEST_F(Playback, AnImageThatIsNotLoadedYetShowsOnceItIs) {
+  play(build(kArm, R"(<mov name="wave" dr="10" to="1" drTW="10"><b name="arm">
+                        <f dr="2"/><f dr="8" img="late"/><f/></b></mov>)"),
+       "wave");
+  const engine::Sprite& arm = sprite("arm");
+  trace(4);
+  EXPECT_EQ(arm.getImageName(), "limb.png");
+  engine::FrameCache::get().add("late.png", makeFrame("late"));
+  trace(1);
+  EXPECT_EQ(arm.getImageName(), "late.png");
+}
+
 TEST_F(Playback, TheListenerMayRemoveTheArmatureAndTheStoreMayBeCleared) {
   play(build(kArm, "<mov name='swing' dr='4' to='2' drTW='3'><b name='arm'><f dr='3'/><f/></b></mov>"), "swing");
   const engine::Node* holder = mArmature->getParent();

@@ -58,7 +58,6 @@ class Skeletons : public testing::Test {
   Stage mStage;
   TempDir mFolder;
 
- private:
   static engine::SpriteFrame* makeFrame(const std::string& image) {
     auto* frame = engine::make<engine::SpriteFrame>(*engine::TextureCache::get().getPlaceholder());
     frame->setName(image + ".png");

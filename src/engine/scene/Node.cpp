@@ -18,7 +18,7 @@ std::int64_t nextArrival() {
 
 }  // namespace
 
-Node::Node() : mTimers(*this, true) {}
+Node::Node() = default;
 
 Node::~Node() {
   stopAllActions();
@@ -27,12 +27,16 @@ Node::~Node() {
 
 // Place and shape
 
+// A setter that changes nothing leaves the transform as it is, so that what stands still is not recomputed.
+
 void Node::setPosition(Point position) {
+  if (position == mPosition) return;
   mPosition = position;
   mTransformStale = true;
 }
 
 void Node::setAnchorPoint(Point anchor) {
+  if (anchor == mAnchor) return;
   mAnchor = anchor;
   mTransformStale = true;
 }
@@ -43,26 +47,31 @@ void Node::setIgnoreAnchorForPosition(bool ignore) {
 }
 
 void Node::setContentSize(Size size) {
+  if (size == mSize) return;
   mSize = size;
   mTransformStale = true;
 }
 
 void Node::setScale(float x, float y) {
+  if (Point(x, y) == mScale) return;
   mScale = {x, y};
   mTransformStale = true;
 }
 
 void Node::setRotation(float degrees) {
+  if (degrees == mRotation) return;
   mRotation = degrees;
   mTransformStale = true;
 }
 
 void Node::setSkew(float x, float y) {
+  if (Point(x, y) == mSkew) return;
   mSkew = {x, y};
   mTransformStale = true;
 }
 
 void Node::setTurn(float degrees) {
+  if (degrees == mTurn) return;
   mTurn = degrees;
   mTransformStale = true;
 }
@@ -170,7 +179,8 @@ void Node::setDepth(int depth) {
 }
 
 void Node::sortChildren() const {
-  if (!std::exchange(mOrderStale, false)) return;
+  if (!mOrderStale) return;
+  mOrderStale = false;
   std::sort(mChildren.begin(), mChildren.end(), [](const Handle<Node>& a, const Handle<Node>& b) {
     return a->mDepth != b->mDepth ? a->mDepth < b->mDepth : a->mArrival < b->mArrival;
   });
@@ -214,19 +224,24 @@ void Node::cleanup() {
   for (Node* child : getChildren()) child->cleanup();
 }
 
+Node::Activity& Node::activity() {
+  if (!mActivity) mActivity = std::make_unique<Activity>(*this, bool{mPaused});
+  return *mActivity;
+}
+
 void Node::setPaused(bool paused) {
   mPaused = paused;
-  mTimers.setPaused(paused);
+  if (mActivity) mActivity->timers.setPaused(paused);
 }
 
 // Timers
 
 void Node::schedule(const TimerKey& key, float interval, TimerCallback callback) {
-  mTimers.schedule(key, interval, std::move(callback));
+  activity().timers.schedule(key, interval, std::move(callback));
 }
 
 void Node::scheduleOnce(const TimerKey& key, float delay, TimerCallback callback) {
-  mTimers.scheduleOnce(key, delay, std::move(callback));
+  activity().timers.scheduleOnce(key, delay, std::move(callback));
 }
 
 void Node::scheduleUpdate() { schedule(&Node::update); }
@@ -246,7 +261,7 @@ Action* Node::runAction(Action* action) {
     reportFault("the node tagged {} was given an action that is already running", mTag);
     return action;
   }
-  mActions.emplace_back(action);
+  activity().actions.emplace_back(action);
   action->mRunning = true;
   Director::get().getScheduler().add(*action);
   action->start(*this);
@@ -254,21 +269,25 @@ Action* Node::runAction(Action* action) {
 }
 
 void Node::stopAction(Action* action) {
-  const auto found = std::find(mActions.begin(), mActions.end(), action);
-  if (found == mActions.end()) return;
+  if (!mActivity) return;
+  std::vector<Handle<Action>>& actions = mActivity->actions;
+  const auto found = std::find(actions.begin(), actions.end(), action);
+  if (found == actions.end()) return;
   action->mRunning = false;
-  mActions.erase(found);
+  actions.erase(found);
 }
 
 void Node::stopActionByTag(int tag) { stopAction(getActionByTag(tag)); }
 
 void Node::stopAllActions() {
-  for (Action* action : mActions) action->mRunning = false;
-  mActions.clear();
+  if (!mActivity) return;
+  for (Action* action : mActivity->actions) action->mRunning = false;
+  mActivity->actions.clear();
 }
 
 Action* Node::getActionByTag(int tag) const {
-  for (Action* action : mActions) {
+  if (!mActivity) return nullptr;
+  for (Action* action : mActivity->actions) {
     if (action->getTag() == tag) return action;
   }
   return nullptr;

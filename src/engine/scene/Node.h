@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -26,7 +27,9 @@ enum class Cleanup { No, Yes };
 /// A node's own space has its origin at the lower left corner of its content. The anchor point, a fraction of the
 /// content size, is what stands at the position and what the node scales and turns about. A removed node lives until
 /// the end of the frame, so any callback may remove any node, its own too, and go on running.
-class Node : public Ref {
+///
+/// A node starts on a cache line of its own, so that the fields that a frame touches span as few lines as they can.
+class alignas(64) Node : public Ref {
  public:
   Node();
   ~Node() override;
@@ -164,18 +167,22 @@ class Node : public Ref {
   /// `schedule(&Clock::refresh, 1)`; the member function takes the elapsed seconds, or nothing.
   template <typename T, typename Function>
   void schedule(Function T::*method, float interval = 0) {
-    mTimers.schedule(method, interval, bindTimer(method));
+    activity().timers.schedule(method, interval, bindTimer(method));
   }
   template <typename T, typename Function>
   void scheduleOnce(Function T::*method, float delay) {
-    mTimers.scheduleOnce(method, delay, bindTimer(method));
+    activity().timers.scheduleOnce(method, delay, bindTimer(method));
   }
   /// `schedule("blink", 0.5, [this] { ... })`
   void schedule(const TimerKey& key, float interval, TimerCallback callback);
   void scheduleOnce(const TimerKey& key, float delay, TimerCallback callback);
-  void unschedule(const TimerKey& key) { mTimers.unschedule(key); }
-  void unscheduleAll() { mTimers.unscheduleAll(); }
-  bool isScheduled(const TimerKey& key) const { return mTimers.isScheduled(key); }
+  void unschedule(const TimerKey& key) {
+    if (mActivity) mActivity->timers.unschedule(key);
+  }
+  void unscheduleAll() {
+    if (mActivity) mActivity->timers.unscheduleAll();
+  }
+  bool isScheduled(const TimerKey& key) const { return mActivity && mActivity->timers.isScheduled(key); }
 
   /// Calls update() every frame.
   void scheduleUpdate();
@@ -191,7 +198,7 @@ class Node : public Ref {
   void stopActionByTag(int tag);
   void stopAllActions();
   Action* getActionByTag(int tag) const;
-  int getActionCount() const { return static_cast<int>(mActions.size()); }
+  int getActionCount() const { return mActivity ? static_cast<int>(mActivity->actions.size()) : 0; }
 
   // Drawing
 
@@ -218,12 +225,23 @@ class Node : public Ref {
     };
   }
 
+  /// The timers and actions, which most nodes never have: made for the first of them.
+  struct Activity {
+    Activity(Ref& owner, bool paused) : timers(owner, paused) {}
+
+    std::vector<Handle<Action>> actions;
+    Timers timers;
+  };
+
+  Activity& activity();
   void setPaused(bool paused);
   void enterChild(Node& child);
   static void exitChild(Node& child);
   void sortChildren() const;
   void updateTransform() const;
 
+  // What every frame reads to draw the node, or writes to move it, comes first and lies together: with the fields of
+  // a sprite, the three cache lines of one. The rest serves changes of the tree.
   Point mPosition;
   Point mAnchor;
   Point mScale{1, 1};
@@ -235,25 +253,23 @@ class Node : public Ref {
 
   Color mColor = color::kWhite;
   std::uint8_t mOpacity = kOpaque;
-  int mTag = kNoTag;
+  bool mIgnoreAnchor : 1 = false;
+  bool mVisible : 1 = true;
+  bool mCascadeColor : 1 = false;
+  bool mCascadeOpacity : 1 = false;
+  bool mGrey : 1 = false;
+  bool mRunning : 1 = false;
+  bool mPaused : 1 = true;
+  bool mLeaving : 1 = false;
+  mutable bool mTransformStale : 1 = false;
+  mutable bool mOrderStale : 1 = false;
   int mDepth = 0;
-  std::int64_t mArrival = 0;
-
-  bool mIgnoreAnchor = false;
-  bool mVisible = true;
-  bool mCascadeColor = false;
-  bool mCascadeOpacity = false;
-  bool mGrey = false;
-  bool mRunning = false;
-  bool mPaused = true;
-  bool mLeaving = false;
-  mutable bool mTransformStale = false;
-  mutable bool mOrderStale = false;
+  int mTag = kNoTag;
+  mutable std::vector<Handle<Node>> mChildren;
 
   Node* mParent = nullptr;
-  mutable std::vector<Handle<Node>> mChildren;
-  std::vector<Handle<Action>> mActions;
-  Timers mTimers;
+  std::int64_t mArrival = 0;
+  std::unique_ptr<Activity> mActivity;
 };
 
 }  // namespace engine

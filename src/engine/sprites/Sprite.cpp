@@ -4,6 +4,9 @@
 
 namespace engine {
 
+// What a frame touches of a sprite, which is most of a crowd's nodes, stays within three cache lines.
+static_assert(sizeof(Sprite) <= 192);
+
 Sprite::Sprite() { setAnchorPoint(anchor::kCenter); }
 
 Sprite::Sprite(const std::string& image) : Sprite() { setImage(image); }
