@@ -4,10 +4,12 @@
 
 #include "app/game/Game.h"
 #include "common/Clock.h"
+#include "common/MultiLanguageAdapter.h"
 #include "config/world/MonsterCfg.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/guide/NewGuildMgr.h"
@@ -21,6 +23,7 @@
 #include "protocol/messages/WakeBoss.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
@@ -178,6 +181,22 @@ engine::MenuItem& guidedButton() {
 
 engine::Point centre(const engine::Node& node) { return node.convertToWorld(node.getContentSize().center()); }
 
+/// Whether the node lies wholly inside the screen's window: the largest panel that the screen draws, leaving out the
+/// masks of its guidances.
+bool insideTheWindowFrame(engine::Node& screen, const engine::Node& node) {
+  engine::Rect frame;
+  for (engine::Node* child : screen.getChildren()) {
+    if (dynamic_cast<ForceGuidanceTips*>(child)) continue;
+    for (engine::Node* panel : test::allNodes(*child)) {
+      if (!dynamic_cast<engine::NineSlice*>(panel) || !panel->isVisibleInTree()) continue;
+      const engine::Rect box = panel->getWorldBoundingBox();
+      if (box.size.width * box.size.height > frame.size.width * frame.size.height) frame = box;
+    }
+  }
+  const engine::Rect box = node.getWorldBoundingBox();
+  return frame.contains(box.origin) && frame.contains({box.maxX(), box.maxY()});
+}
+
 /// A tap puts away each announcement of what the level opened.
 void putAwayAnnouncements(Journey& journey) {
   for (int tries = 0; tries < 5 && uiMgr().find("NewConfirmDialog"); ++tries) {
@@ -332,9 +351,14 @@ TEST_F(Journey, HudMarksLevelGuidanceFollowsItsSlidingIconUntilItsScreenIsSeen) 
 
 // The totems open at level 11, the last of the row's eight icons, which slides the longest: the copy that the
 // guidance leaves to be tapped waits until the icon has arrived and then stands on it, not on a neighbour that the
-// icon passed on its way.
-TEST_F(Journey, HudMarksLevelGuidanceWaitsForTheLastIconOfTheRow) {
-  setWindowSize({960, 640});
+// icon passed on its way. It opens the totems, whose own guidance points at the first totem with its bubble inside the
+// screen's frame, at each width of the window; that guidance takes the player to the totem.
+class HudMarksTotemGuidance : public Journey, public WithParamInterface<engine::Size> {};
+
+TEST_P(HudMarksTotemGuidance, WaitsForTheLastIconOfTheRowAndGoesOnInsideTheTotemsFrame) {
+  const engine::Size window = GetParam();
+  const std::string size = std::to_string(static_cast<int>(window.width));
+  setWindowSize(window);
   addCharacter({.level = 10});
   enterTown();
   notify_lvl_up reached;
@@ -348,11 +372,36 @@ TEST_F(Journey, HudMarksLevelGuidanceWaitsForTheLastIconOfTheRow) {
   stage().run(0.5f);
   EXPECT_LT(guidedButton().getWorldPosition().distanceTo(totems->getWorldPosition()), 2.f);
   EXPECT_TRUE(shows("Make offerings at the pet totems."));
-  stage().savePng("hud_marks/totem-guidance.png");
+  stage().savePng("hud_marks/totem-guidance-" + size + ".png");
 
   stage().tap(centre(guidedButton()));
-  waitUntil([] { return guidance() == nullptr; }, "the guidance to go");
+  waitUntil([] { return guidance() == nullptr && uiMgr().isOpen("PetTotemUI"); }, "the totems");
+  engine::Node& screen = *uiMgr().find("PetTotemUI");
+  const auto screenTip = [&screen]() -> ForceGuidanceTips* { return test::findByType<ForceGuidanceTips>(screen); };
+  waitUntil([&] { return screenTip() != nullptr; }, "the totems' own guidance");
+  waitForAnswers();
+  EXPECT_THAT(test::textFitFindings(screen, "PetTotemUI", {}), IsEmpty()) << size;
+  const engine::Node* text = test::findByText(screen, localText(68220));
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(insideTheWindowFrame(screen, *text)) << "the bubble's text at " << size;
+  stage().savePng("hud_marks/totem-screen-guidance-" + size + ".png");
+
+  engine::MenuItem* copy = test::findByType<engine::MenuItem>(*screenTip());
+  ASSERT_NE(copy, nullptr);
+  stage().tap(centre(*copy));
+  stage().step(2);
+  EXPECT_EQ(screenTip(), nullptr);
+  EXPECT_TRUE(shows("Offer")) << "the first totem's offering";
+  tapHandler("onMenuItemCloseClicked");  // back to the groups
+  tapHandler("onMenuItemCloseClicked");
+  waitUntil([] { return !uiMgr().isOpen("PetTotemUI"); }, "the close of the totems");
+  EXPECT_FALSE(Game::mNewGuildMgr->mPetTotemGuide);
 }
+
+INSTANTIATE_TEST_SUITE_P(Journey, HudMarksTotemGuidance, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return "Width" + std::to_string(static_cast<int>(size.param.width));
+                         });
 
 // An invitation to a team copy and a duel's wait together behind one icon at a time: the team copy's first, pulsing;
 // once it is answered, the duel's takes its turn.
