@@ -16,6 +16,7 @@
 #include "features/quest/TaskDialog.h"
 #include "features/wakeboss/WakeBossMgr.h"
 #include "practice_server/features/Pets.h"
+#include "protocol/messages/Award.h"
 #include "protocol/messages/Pet.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/RealPvp.h"
@@ -402,6 +403,52 @@ INSTANTIATE_TEST_SUITE_P(Journey, HudMarksTotemGuidance, Values(engine::Size{113
                          [](const TestParamInfo<engine::Size>& size) {
                            return "Width" + std::to_string(static_cast<int>(size.param.width));
                          });
+
+// At level 10 the money tree gives a second free shake a day: the HUD points at the festivals' button in the festivals'
+// own word, and the festivals lead on to the tree's card and through its shakes, which bring gold.
+TEST_F(Journey, HudMarksFunctionOpenLeadsThroughTheFestivalsToTheMoneyTree) {
+  addCharacter({.level = 9});
+  enterTown();
+  notify_lvl_up reached;
+  reached.level = 10;
+  server().push(reached);
+  waitUntil([] { return guidance() != nullptr; }, "the guidance to the festivals");
+  putAwayAnnouncements(*this);
+  EXPECT_TRUE(Game::mNewGuildMgr->mTreeGuide);
+  EXPECT_EQ(Game::mNewGuildMgr->mEntertainmentGuideStep, 3);
+  engine::Node* festivals = test::findByHandler(hud(), "onMenuItementertainmentClicked");
+  ASSERT_NE(festivals, nullptr);
+  waitUntil([] { return test::isOnScreen(guidedButton()); }, "the copy at its icon");
+  EXPECT_LT(guidedButton().getWorldPosition().distanceTo(festivals->getWorldPosition()), 2.f);
+  EXPECT_TRUE(shows("Festivals"));
+  stage().savePng("hud_marks/function-open.png");
+
+  stage().tap(centre(guidedButton()));
+  waitUntil([] { return guidance() == nullptr && uiMgr().isOpen("FunnyActUI"); }, "the festivals");
+  const auto screenGuidance = [](const char* screen) -> engine::MenuItem* {
+    engine::Node* open = uiMgr().find(screen);
+    ForceGuidanceTips* tip = open ? test::findByType<ForceGuidanceTips>(*open) : nullptr;
+    return tip ? test::findByType<engine::MenuItem>(*tip) : nullptr;
+  };
+  waitUntil([&] { return screenGuidance("FunnyActUI") != nullptr; }, "the festivals' tip on the tree");
+  EXPECT_TRUE(shows("Shake the money tree: a few shakes a day are free!"));
+  stage().tap(centre(*screenGuidance("FunnyActUI")));
+  waitUntil([&] { return screenGuidance("AdventureAwardUI") != nullptr; }, "the tree's tip on its shake");
+  EXPECT_TRUE(shows(localText(68278)));
+  stage().savePng("hud_marks/function-open-tree.png");
+
+  for (std::size_t shakes = 1; shakes <= 2; ++shakes) {
+    SCOPED_TRACE(shakes);
+    const std::int64_t gold = Game::mMainRole->getGold();
+    ASSERT_NE(screenGuidance("AdventureAwardUI"), nullptr);
+    stage().tap(centre(*screenGuidance("AdventureAwardUI")));
+    waitUntil([&] { return server().received<req_moneytreeop>().size() == shakes; }, "the shake");
+    waitForAnswers();
+    EXPECT_GT(Game::mMainRole->getGold(), gold);
+  }
+  EXPECT_TRUE(shows("Free shakes left: 0"));
+  EXPECT_FALSE(Game::mNewGuildMgr->mTreeGuide) << "the guidance ends with the day's free shakes";
+}
 
 // An invitation to a team copy and a duel's wait together behind one icon at a time: the team copy's first, pulsing;
 // once it is answered, the duel's takes its turn.
