@@ -5,6 +5,8 @@
 #include "app/game/Game.h"
 #include "common/Clock.h"
 #include "common/MultiLanguageAdapter.h"
+#include "common/Numbers.h"
+#include "config/role/RoleTpltCfg.h"
 #include "config/world/MonsterCfg.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
@@ -307,6 +309,73 @@ TEST_F(Journey, HudMarksQuestStepPointsAtTheButtonItNeeds) {
   waitUntil([] { return uiMgr().isOpen("OrdinaryActivityUI"); }, "the trials");
   EXPECT_EQ(guidance(), nullptr);
 }
+
+/// A quest whose taking points the HUD at the button it needs, and what the screen behind that button shows next.
+struct QuestStep {
+  const char* name;
+  int quest;
+  int level;
+  int lastMainQuest;  ///< the main line is done up to here, so that the quest is the one on offer
+  const char* button;
+  bool NewGuildMgr::*flag;
+  const char* tip;
+  const char* screen;
+  const char* screensGuidance;
+};
+
+void PrintTo(const QuestStep& step, std::ostream* out) { *out << step.name; }
+
+const QuestStep kQuestSteps[] = {
+    {"Strengthen", 3502, 12, 119, "onMenuItemTransformClicked", &NewGuildMgr::mEquipUpgradeGuide,
+     "Strengthen your gear here.", "EquipTransformationUI", "Tap here to strengthen the piece."},
+    {"LightAStar", 3503, 13, 121, "onMenuItemStarUPClicked", &NewGuildMgr::mStarUpGuide, "Light a star here.", "StarUI",
+     "Open a constellation."},
+    {"RaiseASkill", 3504, 14, 123, "onMenuItemSkillClicked", &NewGuildMgr::mSkillUpgradeGuide, "Raise a skill here.",
+     "SkillLearningUI", "Tap here to raise the skill."},
+};
+
+class HudMarksQuestTaken : public Journey, public WithParamInterface<QuestStep> {};
+
+// Taking a side quest for a system points at the system's button, folded or not: the town is covered but for a copy of
+// it, which opens the system's screen, where the guidance goes on.
+TEST_P(HudMarksQuestTaken, PointsAtTheButtonOfItsSystem) {
+  const QuestStep& step = GetParam();
+  addCharacter({.level = step.level}, [&](practice::Character& character) {
+    for (int quest = 101; quest <= step.lastMainQuest; ++quest) character.saved["quests"]["finished"].append(quest);
+    for (int quest = 3501; quest < step.quest; ++quest) character.saved["quests"]["finished"].append(quest);
+    // The hero knows its skills already: learning one would take the skills' quest without a word.
+    for (const int skill : RoleTpltCfg::getCfg(character.roleType)->skill_list)
+      character.saved["skills"][std::to_string(skill / SKILLID_MOD_FACTOR)] = skill + 1;
+  });
+  enterTown();
+  tapHandler("onMenuItemPathFindingClicked");
+  waitUntil([] { return Game::mDialog->isShowing(); }, "the quest's giver", 60);
+  for (int line = 0; line < 12 && Game::mDialog->isShowing(); ++line) {
+    engine::Node* row = test::findByTags(*Game::mDialog, {1010, 1013, 1, 1});
+    ASSERT_NE(row, nullptr);
+    stage().tap(*row);
+    waitForAnswers();
+  }
+  waitUntil([] { return guidance() != nullptr; }, "the guidance to the system");
+  EXPECT_TRUE(Game::mNewGuildMgr->*step.flag);
+  engine::Node* button = test::findByHandler(hud(), step.button);
+  ASSERT_NE(button, nullptr);
+  waitUntil([&] { return button->getActionCount() == 0 && test::isOnScreen(guidedButton()); }, "the copy at its icon");
+  stage().run(0.5f);
+  EXPECT_LT(guidedButton().getWorldPosition().distanceTo(button->getWorldPosition()), 2.f);
+  EXPECT_TRUE(shows(step.tip));
+  stage().savePng(std::string("hud_marks/quest-taken-") + step.name + ".png");
+
+  stage().tap(centre(guidedButton()));
+  waitUntil([&] { return uiMgr().isOpen(step.screen); }, step.screen);
+  waitForAnswers();
+  EXPECT_EQ(guidance(), nullptr);
+  EXPECT_TRUE(shows(step.screensGuidance));
+  stage().savePng(std::string("hud_marks/quest-taken-") + step.name + "-screen.png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, HudMarksQuestTaken, ValuesIn(kQuestSteps),
+                         [](const TestParamInfo<QuestStep>& step) { return std::string(step.param.name); });
 
 // The guilds open at level 7, reached in a copy: back in town the HUD unfolds its lists and points at the guild's
 // icon, whose copy follows the icon as it slides; the guild list that it opens ends the guidance.
