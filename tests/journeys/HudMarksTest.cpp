@@ -17,6 +17,7 @@
 #include "features/guide/NewGuildMgr.h"
 #include "features/quest/TaskDialog.h"
 #include "features/wakeboss/WakeBossMgr.h"
+#include "practice_server/features/Days.h"
 #include "practice_server/features/Pets.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Pet.h"
@@ -517,6 +518,35 @@ TEST_F(Journey, HudMarksFunctionOpenLeadsThroughTheFestivalsToTheMoneyTree) {
   }
   EXPECT_TRUE(shows("Free shakes left: 0"));
   EXPECT_FALSE(Game::mNewGuildMgr->mTreeGuide) << "the guidance ends with the day's free shakes";
+  EXPECT_EQ(screenGuidance("AdventureAwardUI"), nullptr) << "no forced tap on a shake for diamonds";
+}
+
+// The festivals' guidance on a day whose free shakes are spent already leads to the tree, and no further: it forces no
+// tap on a shake that costs diamonds.
+TEST_F(Journey, HudMarksFunctionOpenSpendsNoDiamondsOnTheTree) {
+  addCharacter({.level = 9}, [](practice::Character& character) {
+    character.saved["fun"]["day"] = practice::today();
+    character.saved["fun"]["treeUses"] = 2;
+  });
+  enterTown();
+  notify_lvl_up reached;
+  reached.level = 10;
+  server().push(reached);
+  waitUntil([] { return guidance() != nullptr; }, "the guidance to the festivals");
+  putAwayAnnouncements(*this);
+  waitUntil([] { return test::isOnScreen(guidedButton()); }, "the copy at its icon");
+  stage().tap(centre(guidedButton()));
+  waitUntil([] { return uiMgr().isOpen("FunnyActUI"); }, "the festivals");
+  ForceGuidanceTips* tip = nullptr;
+  waitUntil([&] { return (tip = test::findByType<ForceGuidanceTips>(*uiMgr().find("FunnyActUI"))) != nullptr; },
+            "the festivals' tip on the tree");
+  stage().tap(centre(*test::findByType<engine::MenuItem>(*tip)));
+  waitUntil([] { return uiMgr().isOpen("AdventureAwardUI"); }, "the tree");
+  waitForAnswers();
+  EXPECT_TRUE(shows("Free shakes left: 0"));
+  EXPECT_EQ(test::findByType<ForceGuidanceTips>(*uiMgr().find("AdventureAwardUI")), nullptr);
+  EXPECT_FALSE(Game::mNewGuildMgr->mTreeGuide);
+  EXPECT_THAT(server().received<req_moneytreeop>(), IsEmpty());
 }
 
 // An invitation to a team copy and a duel's wait together behind one icon at a time: the team copy's first, pulsing;
