@@ -201,6 +201,19 @@ bool insideTheWindowFrame(engine::Node& screen, const engine::Node& node) {
   return frame.contains(box.origin) && frame.contains({box.maxX(), box.maxY()});
 }
 
+/// The quest button walks the hero to the NPC whom the quest under way or on offer names, and the talk is read to its
+/// end, row by row.
+void walkTheQuestPathAndTalk(Journey& journey, const std::string& npc) {
+  journey.tapHandler("onMenuItemPathFindingClicked");
+  journey.waitUntil([] { return Game::mDialog->isShowing(); }, npc, 60);
+  for (int line = 0; line < 12 && Game::mDialog->isShowing(); ++line) {
+    engine::Node* row = test::findByTags(*Game::mDialog, {1010, 1013, 1, 1});
+    ASSERT_NE(row, nullptr);
+    journey.stage().tap(*row);
+    journey.waitForAnswers();
+  }
+}
+
 /// A tap puts away each announcement of what the level opened.
 void putAwayAnnouncements(Journey& journey) {
   for (int tries = 0; tries < 5 && uiMgr().find("NewConfirmDialog"); ++tries) {
@@ -209,6 +222,22 @@ void putAwayAnnouncements(Journey& journey) {
     journey.tapHandler("onMenuItemTouchLayer");
     journey.waitUntil([] { return !uiMgr().find("NewConfirmDialog"); }, "the announcement to go");
   }
+}
+
+/// The server tells of a level reached in town, whose guidance covers the town; the announcements are put away.
+void reachInTown(Journey& journey, int level, const std::string& guidanceTo) {
+  notify_lvl_up reached;
+  reached.level = level;
+  journey.server().push(reached);
+  journey.waitUntil([] { return guidance() != nullptr; }, guidanceTo);
+  putAwayAnnouncements(journey);
+}
+
+/// The button of the guidance tip that an open screen shows, if it shows one.
+engine::MenuItem* screenGuidance(const char* screen) {
+  engine::Node* open = uiMgr().find(screen);
+  ForceGuidanceTips* tip = open ? test::findByType<ForceGuidanceTips>(*open) : nullptr;
+  return tip ? test::findByType<engine::MenuItem>(*tip) : nullptr;
 }
 
 }  // namespace
@@ -286,14 +315,8 @@ TEST_F(Journey, HudMarksQuestStepPointsAtTheButtonItNeeds) {
   });
   enterTown();
   ASSERT_EQ(guidance(), nullptr);
-  tapHandler("onMenuItemPathFindingClicked");
-  waitUntil([] { return Game::mDialog->isShowing(); }, "the captain's dialog", 60);
-  for (int line = 0; line < 12 && Game::mDialog->isShowing(); ++line) {
-    engine::Node* row = test::findByTags(*Game::mDialog, {1010, 1013, 1, 1});
-    ASSERT_NE(row, nullptr);
-    stage().tap(*row);
-    waitForAnswers();
-  }
+  walkTheQuestPathAndTalk(*this, "the captain's dialog");
+  if (HasFatalFailure()) return;
   waitUntil([] { return guidance() != nullptr; }, "the guidance to the trials");
   EXPECT_TRUE(Game::mNewGuildMgr->mTrialCopyGuide);
   EXPECT_TRUE(shows("The trials are open: try one!"));
@@ -349,14 +372,8 @@ TEST_P(HudMarksQuestTaken, PointsAtTheButtonOfItsSystem) {
       character.saved["skills"][std::to_string(skill / SKILLID_MOD_FACTOR)] = skill + 1;
   });
   enterTown();
-  tapHandler("onMenuItemPathFindingClicked");
-  waitUntil([] { return Game::mDialog->isShowing(); }, "the quest's giver", 60);
-  for (int line = 0; line < 12 && Game::mDialog->isShowing(); ++line) {
-    engine::Node* row = test::findByTags(*Game::mDialog, {1010, 1013, 1, 1});
-    ASSERT_NE(row, nullptr);
-    stage().tap(*row);
-    waitForAnswers();
-  }
+  walkTheQuestPathAndTalk(*this, "the quest's giver");
+  if (HasFatalFailure()) return;
   waitUntil([] { return guidance() != nullptr; }, "the guidance to the system");
   EXPECT_TRUE(Game::mNewGuildMgr->*step.flag);
   engine::Node* button = test::findByHandler(hud(), step.button);
@@ -432,11 +449,7 @@ TEST_P(HudMarksTotemGuidance, WaitsForTheLastIconOfTheRowAndGoesOnInsideTheTotem
   setWindowSize(window);
   addCharacter({.level = 10});
   enterTown();
-  notify_lvl_up reached;
-  reached.level = 11;
-  server().push(reached);
-  waitUntil([] { return guidance() != nullptr; }, "the guidance to the totems");
-  putAwayAnnouncements(*this);
+  reachInTown(*this, 11, "the guidance to the totems");
   engine::Node* totems = test::findByHandler(hud(), "onMenuItemPetTotemClicked");
   ASSERT_NE(totems, nullptr);
   waitUntil([&] { return totems->getActionCount() == 0 && test::isOnScreen(guidedButton()); }, "the copy at its icon");
@@ -479,11 +492,7 @@ INSTANTIATE_TEST_SUITE_P(Journey, HudMarksTotemGuidance, Values(engine::Size{113
 TEST_F(Journey, HudMarksFunctionOpenLeadsThroughTheFestivalsToTheMoneyTree) {
   addCharacter({.level = 9});
   enterTown();
-  notify_lvl_up reached;
-  reached.level = 10;
-  server().push(reached);
-  waitUntil([] { return guidance() != nullptr; }, "the guidance to the festivals");
-  putAwayAnnouncements(*this);
+  reachInTown(*this, 10, "the guidance to the festivals");
   EXPECT_TRUE(Game::mNewGuildMgr->mTreeGuide);
   EXPECT_EQ(Game::mNewGuildMgr->mEntertainmentGuideStep, 3);
   engine::Node* festivals = test::findByHandler(hud(), "onMenuItementertainmentClicked");
@@ -495,15 +504,10 @@ TEST_F(Journey, HudMarksFunctionOpenLeadsThroughTheFestivalsToTheMoneyTree) {
 
   stage().tap(centre(guidedButton()));
   waitUntil([] { return guidance() == nullptr && uiMgr().isOpen("FunnyActUI"); }, "the festivals");
-  const auto screenGuidance = [](const char* screen) -> engine::MenuItem* {
-    engine::Node* open = uiMgr().find(screen);
-    ForceGuidanceTips* tip = open ? test::findByType<ForceGuidanceTips>(*open) : nullptr;
-    return tip ? test::findByType<engine::MenuItem>(*tip) : nullptr;
-  };
-  waitUntil([&] { return screenGuidance("FunnyActUI") != nullptr; }, "the festivals' tip on the tree");
+  waitUntil([] { return screenGuidance("FunnyActUI") != nullptr; }, "the festivals' tip on the tree");
   EXPECT_TRUE(shows("Shake the money tree: a few shakes a day are free!"));
   stage().tap(centre(*screenGuidance("FunnyActUI")));
-  waitUntil([&] { return screenGuidance("AdventureAwardUI") != nullptr; }, "the tree's tip on its shake");
+  waitUntil([] { return screenGuidance("AdventureAwardUI") != nullptr; }, "the tree's tip on its shake");
   EXPECT_TRUE(shows(localText(68278)));
   stage().savePng("hud_marks/function-open-tree.png");
 
@@ -529,22 +533,16 @@ TEST_F(Journey, HudMarksFunctionOpenSpendsNoDiamondsOnTheTree) {
     character.saved["fun"]["treeUses"] = 2;
   });
   enterTown();
-  notify_lvl_up reached;
-  reached.level = 10;
-  server().push(reached);
-  waitUntil([] { return guidance() != nullptr; }, "the guidance to the festivals");
-  putAwayAnnouncements(*this);
+  reachInTown(*this, 10, "the guidance to the festivals");
   waitUntil([] { return test::isOnScreen(guidedButton()); }, "the copy at its icon");
   stage().tap(centre(guidedButton()));
   waitUntil([] { return uiMgr().isOpen("FunnyActUI"); }, "the festivals");
-  ForceGuidanceTips* tip = nullptr;
-  waitUntil([&] { return (tip = test::findByType<ForceGuidanceTips>(*uiMgr().find("FunnyActUI"))) != nullptr; },
-            "the festivals' tip on the tree");
-  stage().tap(centre(*test::findByType<engine::MenuItem>(*tip)));
+  waitUntil([] { return screenGuidance("FunnyActUI") != nullptr; }, "the festivals' tip on the tree");
+  stage().tap(centre(*screenGuidance("FunnyActUI")));
   waitUntil([] { return uiMgr().isOpen("AdventureAwardUI"); }, "the tree");
   waitForAnswers();
   EXPECT_TRUE(shows("Free shakes left: 0"));
-  EXPECT_EQ(test::findByType<ForceGuidanceTips>(*uiMgr().find("AdventureAwardUI")), nullptr);
+  EXPECT_EQ(screenGuidance("AdventureAwardUI"), nullptr);
   EXPECT_FALSE(Game::mNewGuildMgr->mTreeGuide);
   EXPECT_THAT(server().received<req_moneytreeop>(), IsEmpty());
 }
