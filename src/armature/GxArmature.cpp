@@ -1,5 +1,7 @@
 #include "armature/GxArmature.h"
 
+#include <algorithm>
+
 #include "armature/GxConnectionData.h"
 #include "engine/sprites/Sprite.h"
 
@@ -34,12 +36,10 @@ GxArmature::GxArmature(int roleId, std::string skeleton, std::string armature, s
       mSkeletonName(std::move(skeleton)),
       mName(std::move(armature)),
       mImageSuffix(std::move(imageSuffix)),
-      mDisplay(engine::make<Sprite>()) {
+      mDisplay(engine::make<GxArmatureDisplay>()) {
   if (GxConnectionData* data = GxConnectionData::getConnectData(mSkeletonName, roleId)) {
     mData = data->shared_from_this();
   }
-  mDisplay->setCascadeColor(true);
-  mDisplay->setCascadeOpacity(true);
 }
 
 engine::Node* GxArmature::getDisPlayBatchNode() const { return mDisplay->getParent(); }
@@ -60,6 +60,7 @@ void GxArmature::remove() {
   removeAllFashionSprites();
   mAnimation.remove();
   mLimbs.clear();
+  mDisplay->clearBoneLooks();
   mDisplay->removeFromParent();
   unscheduleUpdate();
   removeFromParent();
@@ -67,24 +68,31 @@ void GxArmature::remove() {
 
 GxBone* GxArmature::addBone(const std::string& name, const std::string& parentName, Sprite* display, int z) {
   GxBone* bone = getBone(name);
+  if (bone && !display) return bone;
+  unlinkLooks();
   if (!bone) {
     auto made = std::make_unique<GxBone>(name, parentName, mData.get());
     bone = made.get();
     mLimbs.push_back({std::move(made), &mAnimation.addTween(*bone)});
+    mDisplay->addBoneLook();
   }
-  if (!display) return bone;
-
-  if (Sprite* old = bone->getDisplay()) {
-    old->removeFromParent();
-    mDisplay->addChild(display, old->getDepth());
-  } else if (z >= kKeepDepth) {
-    mDisplay->addChild(display, z == kKeepDepth ? display->getDepth() : z);
+  if (display) {
+    if (Sprite* old = bone->getDisplay()) {
+      old->removeFromParent();
+      mDisplay->addChild(display, old->getDepth());
+    } else if (z >= kKeepDepth) {
+      mDisplay->addChild(display, z == kKeepDepth ? display->getDepth() : z);
+    }
+    bone->setDisplay(display);
   }
-  bone->setDisplay(display);
+  linkLooks();
   return bone;
 }
 
 void GxArmature::createBones(const GxBoneList& records) {
+  // Each character has a set of these, so they take no more room than they need.
+  mLimbs.reserve(mLimbs.size() + records.size());
+  mDisplay->reserveBoneLooks(mLimbs.capacity());
   for (const _GxArmatureData& record : records) createBone(record);
   resetBonesParent();
 }
@@ -109,14 +117,36 @@ void GxArmature::createBone(const _GxArmatureData& record) {
 void GxArmature::removeBone(const std::string& name) {
   const GxBone* bone = getBone(name);
   if (!bone) return;
+  unlinkLooks();
   if (Sprite* display = bone->getDisplay()) display->removeFromParent(engine::Cleanup::No);
   for (const FashionSprite& fashion : mFashionSprites) {
     if (fashion.bone == bone) fashion.sprite->removeFromParent();
   }
   std::erase_if(mFashionSprites, [bone](const FashionSprite& fashion) { return fashion.bone == bone; });
   mAnimation.removeTween(*bone);
-  std::erase_if(mLimbs, [bone](const Limb& limb) { return limb.bone.get() == bone; });
+  const auto limb =
+      std::find_if(mLimbs.begin(), mLimbs.end(), [bone](const Limb& entry) { return entry.bone.get() == bone; });
+  mDisplay->removeBoneLook(static_cast<std::size_t>(limb - mLimbs.begin()));
+  mLimbs.erase(limb);
+  linkLooks();
   resetBonesParent();
+}
+
+void GxArmature::unlinkLooks() {
+  for (const Limb& limb : mLimbs) {
+    limb.bone->getDisplay();  // places the sprite where the bone was drawn
+    limb.bone->setLook(nullptr);
+  }
+}
+
+void GxArmature::linkLooks() {
+  for (std::size_t index = 0; index < mLimbs.size(); ++index) {
+    GxBone& bone = *mLimbs[index].bone;
+    Sprite* sprite = bone.getDisplay();
+    const bool drawn = sprite && sprite->getParent() == mDisplay.get();
+    mDisplay->bindBoneSprite(index, drawn ? sprite : nullptr);
+    bone.setLook(drawn ? &mDisplay->getBoneLook(index) : nullptr);
+  }
 }
 
 void GxArmature::resetBonesParent() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "armature/GxArmatureAnimation.h"
+#include "armature/GxArmatureDisplay.h"
 #include "armature/GxBone.h"
 #include "engine/scene/Node.h"
 
@@ -18,8 +19,8 @@ class GxBoneDisplayFactory {
   ~GxBoneDisplayFactory() = default;
 };
 
-/// One armature of a skeleton in the scene. This node only ticks: the sprites of the bones hang on its display, which
-/// is a child of the batch node.
+/// One armature of a skeleton in the scene. This node only ticks: its display, a child of the batch node, draws the
+/// bones, whose sprites hang on it.
 class GxArmature : public engine::Node, public GxBoneDisplayFactory {
  public:
   /// Adds the armature to `owner`, and its display to `batchNode` at depth `z`. It gets the bones that the skeleton has
@@ -94,6 +95,10 @@ class GxArmature : public engine::Node, public GxBoneDisplayFactory {
   };
 
   void createBone(const _GxArmatureData& record);
+  /// Around a change of the bones or their sprites: the sprites take the places of their bones, and the bones go back
+  /// to their looks, which may have moved.
+  void unlinkLooks();
+  void linkLooks();
   void changeClothWithArmatureData(const std::string& part, const _GxArmatureData& cloth, bool fashion);
   void createFashionSprites();
   void synthesizeFashionSprites();
@@ -105,7 +110,7 @@ class GxArmature : public engine::Node, public GxBoneDisplayFactory {
   std::shared_ptr<GxConnectionData> mData;
   GxArmatureOwner* mOwner = nullptr;
   const GxBoneDisplayFactory* mBoneDisplayFactory = this;
-  engine::Handle<engine::Sprite> mDisplay;
+  engine::Handle<GxArmatureDisplay> mDisplay;
   std::vector<Limb> mLimbs;
   GxArmatureAnimation mAnimation;
   std::vector<FashionSprite> mFashionSprites;

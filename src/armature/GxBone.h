@@ -3,12 +3,14 @@
 #include <string>
 
 #include "armature/GxTween.h"
+#include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
 class Sprite;
 }
 class GxConnectionData;
+struct GxBoneLook;
 
 /// One sprite of an armature, placed by its bind pose, its tween and its parent.
 ///
@@ -30,9 +32,13 @@ class alignas(64) GxBone {
   void setParent(GxBone* parent) { mParent = parent; }
   void addBoneChild(GxBone& child) { child.setParent(this); }
 
-  /// May be null.
-  engine::Sprite* getDisplay() const { return mDisplay; }
+  /// May be null. A bone that is drawn from its look places its sprite only when asked for it: the sprite is then
+  /// where the bone was last drawn.
+  engine::Sprite* getDisplay() const;
   void setDisplay(engine::Sprite* display);
+  /// What the bone writes each frame instead of its sprite, which must be a child of the display that draws the look;
+  /// null to place the sprite each frame. Its armature keeps it.
+  void setLook(GxBoneLook* look);
 
   /// An offset on top of the animation; nothing unless it is set.
   GxBaseNode& getNode() { return mOffset; }
@@ -63,8 +69,17 @@ class alignas(64) GxBone {
     float skewY = 0;
   };
 
+  /// Where the sprite stands, as a node's position, scale and skew.
+  struct Shape {
+    engine::Point position;
+    engine::Point scale{1, 1};
+    engine::Point skew;
+  };
+
   void compose();
   void updateDisplay();
+  Shape shapeOfPose() const;
+  void placeDisplay() const;
   bool showImage(const std::string& image);
 
   GxTweenNode mTweenNode;
@@ -73,6 +88,9 @@ class alignas(64) GxBone {
   Placement mBind;
   Placement mGlobal;
   GxBone* mParent = nullptr;
+  GxBoneLook* mLook = nullptr;
+  Shape mShape;          ///< as last drawn
+  engine::Point mPivot;  ///< the sprite's anchor, in points
   engine::Handle<engine::Sprite> mDisplay;
 
   std::string mName;

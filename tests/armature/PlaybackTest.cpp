@@ -1,4 +1,7 @@
+#include <set>
+
 #include "armature/Skeletons.h"
+#include "engine/render/Canvas.h"
 #include "engine/sprites/Sprite.h"
 
 namespace {
@@ -215,6 +218,76 @@ TEST_F(Playback, ClothesChangeOnOneCopyAlone) {
   EXPECT_THAT(shown(mArmature), ElementsAre("sword-blue.png"));
   play(bystander, "stand");
   EXPECT_THAT(shown(bystander), ElementsAre("sword-green.png"));
+}
+
+/// Every vertex's place, texture point and colour, and each batch's size, in the order of painting.
+std::vector<float> paintOf(const engine::DrawList& list) {
+  std::vector<float> paint;
+  for (const engine::Quad& quad : list.quads) {
+    for (const engine::Vertex& vertex : quad) {
+      paint.insert(paint.end(), {vertex.position.x, vertex.position.y, vertex.uv.x, vertex.uv.y,
+                                 static_cast<float>(vertex.color.r), static_cast<float>(vertex.color.g),
+                                 static_cast<float>(vertex.color.b), static_cast<float>(vertex.color.a)});
+    }
+  }
+  for (const engine::Batch& batch : list.batches) paint.push_back(static_cast<float>(batch.quadCount));
+  return paint;
+}
+
+TEST_F(Playback, TheDisplayDrawsItsBonesAsTheirSpritesWouldBeDrawn) {
+  GxArmature* armature = build(R"(<b name="back" bi="limb" x="-20" z="1"/>
+                                  <b name="body" bi="limb" z="2"/>
+                                  <b name="arm" bi="fist" parent="body" x="10" y="-5" z="2"/>
+                                  <b name="ghost" bi="fist" z="0"/>)",
+                               R"(<mov name="walk" dr="6" to="1" drTW="6" lp="1">
+                                    <b name="back"><f dr="3" cX="1.5" kX="20" kY="10" z="3"/><f dr="3" rotation="40" z="3"/></b>
+                                    <b name="body"><f dr="3" alpha="0.5" z="1"/><f dr="3" y="6" z="1"/></b>
+                                    <b name="arm"><f dr="3" z="2"/><f dr="3" z="0" x="20"/></b>
+                                    <b name="ghost"><f hide="1"/></b></mov>)");
+  engine::Sprite& display = *armature->getDisplay();
+  display.setPosition(300, 300);
+  armature->changeToColor({200, 100, 50});
+  display.setOpacity(200);
+  // Wings stand at the body's depth; a shadow behind everything. The bones take the depths of their key frames.
+  for (const auto& [depth, x] : {std::pair{1, 100}, {-1, -100}}) {
+    auto* child = engine::make<engine::Sprite>("fist.png");
+    child->setPosition(static_cast<float>(x), 0);
+    display.addChild(child, depth);
+  }
+  play(armature, "walk");
+
+  const std::vector<std::string> bones{"back", "body", "arm", "ghost"};
+  const auto asSprites = [&] {
+    // The walk over plain sprites, placed where the bones were drawn: the display's children by depth and arrival,
+    // tinted by the display, which cascades its colour and opacity.
+    for (const std::string& bone : bones) {
+      if (const GxBone* found = armature->getBone(bone)) found->getDisplay();
+    }
+    engine::Brush brush =
+        engine::Brush{.transform = display.getTransformToParent()}.tinted(display.getColor(), display.getOpacity());
+    brush.childColor = brush.color;
+    brush.childOpacity = brush.opacity;
+    engine::Canvas canvas;
+    canvas.begin({1136, 640});
+    for (engine::Node* child : display.getChildren()) child->visit(canvas, brush);
+    return paintOf(canvas.getList());
+  };
+  const auto drawn = [&] {
+    engine::Canvas canvas;
+    canvas.begin({1136, 640});
+    display.visit(canvas, {});
+    return paintOf(canvas.getList());
+  };
+
+  std::set<int> armDepths;
+  for (int frame = 0; frame < 8; ++frame) {
+    if (frame == 6) armature->removeBone("back");
+    trace(1);
+    armDepths.insert(sprite("arm").getDepth());
+    EXPECT_THAT(drawn(), Pointwise(FloatNear(0.001f), asSprites())) << "frame " << frame;
+  }
+  EXPECT_THAT(armDepths, ElementsAre(0, 2));  // the arm went behind the body and came back
+  EXPECT_FALSE(sprite("ghost").isVisible());
 }
 
 }  // namespace

@@ -1,0 +1,140 @@
+#include "armature/GxArmatureDisplay.h"
+
+#include <algorithm>
+#include <limits>
+#include <tuple>
+
+#include "engine/render/Canvas.h"
+
+using engine::Node;
+
+namespace {
+
+auto orderOf(const GxBoneLook& look) { return std::tuple(look.depth, look.arrival); }
+auto orderOf(const Node& node) { return std::tuple(node.getDepth(), node.getArrival()); }
+
+}  // namespace
+
+GxArmatureDisplay::GxArmatureDisplay() {
+  setCascadeColor(true);
+  setCascadeOpacity(true);
+}
+
+void GxArmatureDisplay::reserveBoneLooks(std::size_t bones) {
+  mLooks.reserve(bones);
+  mBoneSprites.reserve(bones);
+  mOrder.reserve(bones);
+}
+
+void GxArmatureDisplay::addBoneLook() {
+  mOrder.push_back(static_cast<std::uint16_t>(mLooks.size()));
+  mLooks.emplace_back();
+  mBoneSprites.push_back(nullptr);
+}
+
+void GxArmatureDisplay::removeBoneLook(std::size_t bone) {
+  mLooks.erase(mLooks.begin() + static_cast<std::ptrdiff_t>(bone));
+  mBoneSprites.erase(mBoneSprites.begin() + static_cast<std::ptrdiff_t>(bone));
+  std::erase(mOrder, static_cast<std::uint16_t>(bone));
+  for (std::uint16_t& index : mOrder) {
+    if (index > bone) --index;
+  }
+}
+
+void GxArmatureDisplay::clearBoneLooks() {
+  mLooks.clear();
+  mBoneSprites.clear();
+  mOrder.clear();
+}
+
+void GxArmatureDisplay::bindBoneSprite(std::size_t bone, engine::Sprite* sprite) {
+  if (sprite && sprite->getParent() != this) sprite = nullptr;
+  mBoneSprites[bone] = sprite;
+  GxBoneLook& look = mLooks[bone];
+  if (!sprite) {
+    look = {};
+    return;
+  }
+  std::erase(mOthers, sprite);
+  look = {.transform = sprite->getTransformToParent(),
+          .frame = sprite->getFrame(),
+          .arrival = sprite->getArrival(),
+          .depth = sprite->getDepth(),
+          .color = sprite->getColor(),
+          .opacity = static_cast<std::uint8_t>(sprite->getOpacity()),
+          .shown = sprite->isVisible(),
+          .grey = sprite->isGrey(),
+          .flipX = sprite->isFlipX(),
+          .flipY = sprite->isFlipY(),
+          .blend = sprite->getBlend(),
+          .bound = true};
+}
+
+void GxArmatureDisplay::attachChild(Node& child, int depth, int tag) {
+  Sprite::attachChild(child, depth, tag);
+  if (child.getParent() == this) mOthers.push_back(&child);
+}
+
+void GxArmatureDisplay::removeChild(Node* child, engine::Cleanup cleanup) {
+  Sprite::removeChild(child, cleanup);
+  if (!child || child->getParent() == this) return;
+  std::erase(mOthers, child);
+  for (std::size_t bone = 0; bone < mBoneSprites.size(); ++bone) {
+    if (mBoneSprites[bone] == child) bindBoneSprite(bone, nullptr);
+  }
+}
+
+// Drawing, in the order in which the walk would visit the children: by depth, and by arrival at equal depth, with the
+// display's own picture between the negative depths and the rest.
+
+void GxArmatureDisplay::drawTree(engine::Canvas& canvas, const engine::Brush& brush) {
+  sortLooks();
+  sortOthers();
+  bool drawnOwn = false;
+  const auto drawOwnBefore = [&](int depth) {
+    if (drawnOwn || depth < 0) return;
+    drawnOwn = true;
+    draw(canvas, brush);
+  };
+  // By index, as the walk goes, in case drawing a child changes the children.
+  std::size_t other = 0;
+  const auto drawOthersBefore = [&](const auto& order) {
+    for (; other < mOthers.size() && orderOf(*mOthers[other]) < order; ++other) {
+      drawOwnBefore(mOthers[other]->getDepth());
+      mOthers[other]->visit(canvas, brush);
+    }
+  };
+  for (const std::uint16_t bone : mOrder) {
+    const GxBoneLook& look = mLooks[bone];
+    drawOthersBefore(orderOf(look));
+    drawOwnBefore(look.depth);
+    drawBone(canvas, brush, look);
+  }
+  drawOthersBefore(std::tuple(std::numeric_limits<int>::max(), std::numeric_limits<std::int64_t>::max()));
+  drawOwnBefore(0);
+}
+
+void GxArmatureDisplay::drawBone(engine::Canvas& canvas, const engine::Brush& brush, const GxBoneLook& look) {
+  if (!look.bound || !look.shown || !look.frame) return;
+  // As a sprite's visit and draw would.
+  const engine::Brush handed{.transform = brush.transform * look.transform,
+                             .color = brush.childColor,
+                             .opacity = brush.childOpacity,
+                             .grey = brush.grey || look.grey};
+  const engine::Brush own = handed.tinted(look.color, look.opacity);
+  const engine::Size size = look.frame->getSize();
+  const engine::Rect area(look.flipX ? size.width : 0, look.flipY ? size.height : 0,
+                          look.flipX ? -size.width : size.width, look.flipY ? -size.height : size.height);
+  look.frame->draw(canvas, own, {{}, size}, area, look.blend);
+}
+
+void GxArmatureDisplay::sortLooks() {
+  const auto before = [this](std::uint16_t a, std::uint16_t b) { return orderOf(mLooks[a]) < orderOf(mLooks[b]); };
+  // The depths of bones change at a few key frames only.
+  if (!std::is_sorted(mOrder.begin(), mOrder.end(), before)) std::sort(mOrder.begin(), mOrder.end(), before);
+}
+
+void GxArmatureDisplay::sortOthers() {
+  const auto before = [](const Node* a, const Node* b) { return orderOf(*a) < orderOf(*b); };
+  if (!std::is_sorted(mOthers.begin(), mOthers.end(), before)) std::sort(mOthers.begin(), mOthers.end(), before);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Blend.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteFrame.h"
+
+/// How one bone is drawn: what the walk over the scene would read of its sprite, written by the bone each frame.
+struct GxBoneLook {
+  engine::Transform transform;                ///< from the sprite's space to the display's
+  engine::Handle<engine::SpriteFrame> frame;  ///< null: nothing is drawn
+  std::int64_t arrival = 0;                   ///< the sprite's, which orders bones of one depth as siblings are ordered
+  int depth = 0;
+  engine::Color color = engine::color::kWhite;
+  std::uint8_t opacity = engine::kOpaque;
+  bool shown = false;
+  bool grey = false;
+  bool flipX = false;
+  bool flipY = false;
+  engine::Blend blend;
+  bool bound = false;  ///< whether the bone's sprite is a child of the display, without which nothing is drawn
+};
+
+/// What an armature shows. Main thread only.
+///
+/// The bones are drawn straight from their looks, which lie in one array in the order of the bones, so that a frame
+/// reads a line or so for each bone rather than the three of a sprite. Each bone's sprite stays a child of the display,
+/// so that it has a place in the scene for whoever asks for it, but the walk over the scene does not visit it, and what
+/// is added to a bone's sprite is not drawn. Anything else that is added here (a cloth of another skeleton, wings) is
+/// drawn as a node, among the bones by depth and, at equal depth, by arrival, as siblings are drawn.
+class GxArmatureDisplay final : public engine::Sprite {
+ public:
+  GxArmatureDisplay();
+
+  /// One look for each bone of the armature, in its order.
+  void reserveBoneLooks(std::size_t bones);
+  void addBoneLook();
+  void removeBoneLook(std::size_t bone);
+  void clearBoneLooks();
+  GxBoneLook& getBoneLook(std::size_t bone) { return mLooks[bone]; }
+
+  /// Draws `sprite`, a child of this display or null, for the bone: the look takes what the sprite shows now.
+  void bindBoneSprite(std::size_t bone, engine::Sprite* sprite);
+
+  void removeChild(engine::Node* child, engine::Cleanup cleanup = engine::Cleanup::Yes) override;
+
+ protected:
+  void drawTree(engine::Canvas& canvas, const engine::Brush& brush) override;
+  void attachChild(engine::Node& child, int depth, int tag) override;
+
+ private:
+  void sortLooks();
+  void sortOthers();
+  static void drawBone(engine::Canvas& canvas, const engine::Brush& brush, const GxBoneLook& look);
+
+  std::vector<GxBoneLook> mLooks;
+  std::vector<engine::Sprite*> mBoneSprites;  // by bone; null for none; each is a child, which keeps it
+  std::vector<std::uint16_t> mOrder;          // the looks by depth and arrival
+  std::vector<engine::Node*> mOthers;         // the children that are no bone's, which keep them
+};
