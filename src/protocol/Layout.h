@@ -54,8 +54,10 @@ struct Part {
   const RecordCoder* record;
 };
 
-/// A class's fields and the parts that the coders walk.
+/// A class's fields and the parts that the coders walk. Most classes open with numbers, and two thirds of them hold
+/// nothing else: that run is `head`, copied before any part is asked its kind, and `parts` are those after it.
 struct Layout {
+  Part head;  ///< Numbers, of 0 bytes when the class opens with another kind or has no fields
   const Part* parts;
   std::uint32_t partCount;
   const Field* fields;
@@ -100,6 +102,14 @@ constexpr std::array<Part, Count> partsOf(const Field (&fields)[N]) {
                      field.record};
   }
   return parts;
+}
+
+/// The layout of a class whose parts, the first field's among them, are `parts`.
+template <std::size_t Count>
+constexpr Layout layoutOf(const std::array<Part, Count>& parts, const Field* fields) {
+  const bool opens = Count > 0 && parts[0].kind == Kind::Numbers;
+  return {opens ? parts[0] : Part{Kind::Numbers, 0, 0, 0, 0, nullptr}, parts.data() + opens,
+          static_cast<std::uint32_t>(Count - opens), fields};
 }
 
 /// Writes the fields of `object`, a message laid out as `layout`, at the buffer's write position, and moves it on. When
