@@ -304,13 +304,13 @@ class Reader {
   /// A run of numbers: when the bytes left hold it whole, it is read with one check; when not, field by field, so
   /// that the read stops where it stopped before.
   template <class First, class... Rest>
-  void numbers(const char* const (&names)[1 + sizeof...(Rest)], First& first, Rest&... rest) {
+  void numbers(const char* const (&)[1 + sizeof...(Rest)], First& first, Rest&... rest) {
     static_assert(((sizeof(First) == 4 || sizeof(First) == 8) && ... && (sizeof(Rest) == 4 || sizeof(Rest) == 8)),
                   "a number on the wire takes 4 or 8 bytes");
     constexpr std::size_t size = runSize<First, Rest...>;
     if (static_cast<std::size_t>(mEnd - mAt) < size) [[unlikely]] {
-      numbersOneByOne(names, first, rest...);
-      return;
+      mAt = numbersThatFit(mAt, mEnd, first, rest...);
+      throw ByteArray::kReadOut;
     }
     if (sideBySide(first, rest...)) {
       std::memcpy(&first, mAt, size);
@@ -352,11 +352,18 @@ class Reader {
  private:
   void handBack() { mIn.rd_ptr(static_cast<int>(mAt - mIn.rd_ptr())); }
 
+  /// Reads the numbers that fit whole and returns where they end. Static, so that no call is given the reader: its
+  /// place then stays in a register.
   template <class... Numbers>
-  [[gnu::cold, gnu::noinline]] void numbersOneByOne(const char* const (&names)[sizeof...(Numbers)],
-                                                    Numbers&... values) {
-    std::size_t next = 0;
-    (field(names[next++], values), ...);
+  [[gnu::cold, gnu::noinline]] static const char* numbersThatFit(const char* at, const char* end, Numbers&... values) {
+    const auto take = [&at, end](auto& value) {
+      if (static_cast<std::size_t>(end - at) < sizeof value) return false;
+      std::memcpy(&value, at, sizeof value);
+      at += sizeof value;
+      return true;
+    };
+    (take(values) && ...);
+    return at;
   }
 
   /// Room for `count` more items of at least `size` bytes each, as far as the bytes left can hold them: the count is
