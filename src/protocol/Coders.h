@@ -412,8 +412,14 @@ template <class Record>
 struct RecordCoderOf {
   using Records = std::vector<Record>;
 
-  static void encode(const void* record, ByteArray& out) { static_cast<const Record*>(record)->encode(out); }
-  static void decode(void* record, ByteArray& in) { static_cast<Record*>(record)->decode(in); }
+  static void encode(const void* record, ByteArray& out) {
+    auto& fields = *const_cast<Record*>(static_cast<const Record*>(record));
+    write(out, [&fields](auto& visitor) { fieldsOf(fields, visitor); });
+  }
+  static void decode(void* record, ByteArray& in) {
+    Reader reader(in);
+    fieldsOf(*static_cast<Record*>(record), reader);
+  }
   static void encodeList(const void* vector, ByteArray& out) { writeRecords(out, *static_cast<const Records*>(vector)); }
   static void decodeList(void* vector, ByteArray& in) {
     Reader reader(in);
