@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "protocol/ByteArray.h"
+#include "protocol/Message.h"
 
 namespace codec {
 namespace {
@@ -282,27 +283,30 @@ const char* readTextList(std::vector<std::string>& values, const char* at, const
 }
 
 }  // namespace
+}  // namespace codec
 
 // The parts work at positions of their own, which they hand back when they end: a record's code, through the
-// buffer's, and a part that stops, where it stops. The head is copied here, in a function that needs no frame, so that
-// a class of numbers alone, two thirds of them, costs a check and a copy; the walk of the other parts is a call.
+// buffer's, and a part that stops, where it stops. The head is copied here, with no frame and no call, so that a class
+// of numbers alone, two thirds of them, costs a check and a copy; the walk of the other parts is a call.
 
-void encode(const Layout& layout, const void* object, ByteArray& out) {
-  char* const at = writeNumbers(layout, layout.head, object, out.wr_ptr(), out.end(), out);
+void Message::encode(ByteArray& out) const {
+  using namespace codec;
+  const Layout& layout = *mLayout;
+  char* const at = writeNumbers(layout, layout.head, this, out.wr_ptr(), out.end(), out);
   if (layout.partCount == 0) {
     out.wr_ptr(static_cast<int>(layout.head.size));
     return;
   }
-  writeParts(layout, object, at, out.end(), out);
+  writeParts(layout, this, at, out.end(), out);
 }
 
-void decode(const Layout& layout, void* object, ByteArray& in) {
-  const char* const at = readNumbers(layout, layout.head, object, in.rd_ptr(), in.end(), in);
+void Message::decode(ByteArray& in) {
+  using namespace codec;
+  const Layout& layout = *mLayout;
+  const char* const at = readNumbers(layout, layout.head, this, in.rd_ptr(), in.end(), in);
   if (layout.partCount == 0) {
     in.rd_ptr(static_cast<int>(layout.head.size));
     return;
   }
-  readParts(layout, object, at, in.end(), in);
+  readParts(layout, this, at, in.end(), in);
 }
-
-}  // namespace codec

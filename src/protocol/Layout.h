@@ -7,7 +7,7 @@
 class ByteArray;
 
 /// How the generated messages are coded: each class lists its fields once, as data (the kind of each and its place in
-/// the object), and one reader and one writer, shared by every class, walk that list. A pass over many classes thus
+/// the object), and one reader and one writer, shared by every class (Message's encode and decode), walk that list. A pass over many classes thus
 /// runs one small loop over small tables instead of a function of each class's own. Included by the generated sources
 /// and the codec only.
 namespace codec {
@@ -111,16 +111,5 @@ constexpr Layout layoutOf(const std::array<Part, Count>& parts, const Field* fie
   return {opens ? parts[0] : Part{Kind::Numbers, 0, 0, 0, 0, nullptr}, parts.data() + opens,
           static_cast<std::uint32_t>(Count - opens), fields};
 }
-
-/// Writes the fields of `object`, a message laid out as `layout`, at the buffer's write position, and moves it on. When
-/// they do not fit, the fields that fit whole are written, ByteArray::kWriteOut is thrown, and the buffer stands after
-/// the last of them. Any thread.
-[[gnu::visibility("hidden")]] void encode(const Layout& layout, const void* object, ByteArray& out);
-
-/// Reads the fields of `object` from the buffer's read position and moves it on. It overwrites single values and
-/// appends to vectors; a count of zero or less appends nothing. Reads are bounded by the buffer's capacity. When the
-/// bytes run out it throws ByteArray's text; the fields read whole keep their values, and the buffer stands after the
-/// last of them (after the count of a text that is cut). Any thread.
-[[gnu::visibility("hidden")]] void decode(const Layout& layout, void* object, ByteArray& in);
 
 }  // namespace codec
