@@ -112,4 +112,14 @@ constexpr Layout layoutOf(const std::array<Part, Count>& parts, const Field* fie
           static_cast<std::uint32_t>(Count - opens), fields};
 }
 
+// Message's encode and decode walk a class's layout (Layout.cpp). Any thread.
+//
+// Encoding writes the fields at the buffer's write position and moves it on. When they do not fit, the fields that fit
+// whole are written, ByteArray::kWriteOut is thrown, and the buffer stands after the last of them.
+//
+// Decoding reads them from the buffer's read position and moves it on. It overwrites single values and appends to
+// vectors; a count of zero or less appends nothing. Reads are bounded by the buffer's capacity. When the bytes run out
+// it throws ByteArray's text; the fields read whole keep their values, and the buffer stands after the last of them
+// (after the count of a text that is cut).
+
 }  // namespace codec

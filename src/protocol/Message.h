@@ -15,15 +15,7 @@ struct Layout;
 class Message : public INetPacket {
  public:
   const char* PacketName() const final;
-  /// Code the body's fields by the class's layout, with the one reader and writer that all classes share. Any thread.
-  ///
-  /// `encode` writes them at the buffer's write position and moves it on. When they do not fit, the fields that fit
-  /// whole are written, ByteArray::kWriteOut is thrown, and the buffer stands after the last of them.
-  ///
-  /// `decode` reads them from the buffer's read position and moves it on. It overwrites single values and appends to
-  /// vectors; a count of zero or less appends nothing. Reads are bounded by the buffer's capacity. When the bytes run
-  /// out it throws ByteArray's text; the fields read whole keep their values, and the buffer stands after the last of
-  /// them (after the count of a text that is cut).
+  /// Code the body's fields by the class's layout, with the one reader and writer that all classes share.
   void encode(ByteArray& out) const final;
   void decode(ByteArray& in) final;
   /// Restores `type` and `id` to those of the class first.
