@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "protocol/ByteArray.h"
+#include "protocol/Layout.h"
 
 /// The writer and the reader that the generated classes code their fields with. They are shown the fields in the
 /// order of the class's one field list, the same that its visitFields shows any FieldVisitor, and they are called
@@ -208,7 +209,7 @@ class UncheckedWriter {
 
   void counted(const void* bytes, std::size_t count) {
     number(static_cast<std::int32_t>(count));
-    if (count > 0) std::memcpy(mAt, bytes, count);
+    copyBytes(mAt, static_cast<const char*>(bytes), count);
     mAt += count;
   }
 
@@ -398,13 +399,6 @@ class Reader {
   const char* mEnd;
 };
 
-}  // namespace codec
-#pragma GCC visibility pop
-
-#include "protocol/Layout.h"
-
-#pragma GCC visibility push(hidden)
-namespace codec {
 
 /// The coders of a record class, from its field list (generated RecordFields.h), for the layouts of the messages that
 /// hold it. Functions with names, not lambdas, so that every source that names them shares one copy.

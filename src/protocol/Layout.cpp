@@ -93,7 +93,7 @@ char* writeCounted(const void* bytes, std::size_t count, char* at, const char* e
   }
   const auto counted = static_cast<std::int32_t>(count);
   std::memcpy(at, &counted, kCountSize);
-  if (count > 0) std::memcpy(at + kCountSize, bytes, count);
+  copyBytes(at + kCountSize, static_cast<const char*>(bytes), count);
   return at + kCountSize + count;
 }
 

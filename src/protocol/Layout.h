@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 class ByteArray;
 
@@ -62,6 +63,31 @@ struct Layout {
   std::uint32_t partCount;
   const Field* fields;
 };
+
+/// Copies a text's bytes. Most texts are short, and a copy of a length known only now would be a call: up to 16 bytes
+/// they are copied by two moves of 8, 4 or 1 byte that overlap, and never from or to a byte outside them.
+[[gnu::always_inline]] inline void copyBytes(char* to, const char* from, std::size_t count) {
+  const auto copyEnds = [to, from, count]<std::size_t kSize>() {
+    char head[kSize];
+    char tail[kSize];
+    std::memcpy(head, from, kSize);
+    std::memcpy(tail, from + count - kSize, kSize);
+    std::memcpy(to, head, kSize);
+    std::memcpy(to + count - kSize, tail, kSize);
+  };
+  if (count >= 8) {
+    if (count > 16) {
+      std::memcpy(to, from, count);
+    } else {
+      copyEnds.operator()<8>();
+    }
+  } else if (count >= 4) {
+    copyEnds.operator()<4>();
+  } else if (count > 0) {
+    copyEnds.operator()<1>();
+    to[count / 2] = from[count / 2];  // the middle one of three
+  }
+}
 
 constexpr std::uint32_t widthOf(Kind kind) { return kind == Kind::I64 ? 8 : 4; }
 constexpr bool isNumber(Kind kind) { return kind == Kind::I32 || kind == Kind::I64 || kind == Kind::F32; }
