@@ -399,7 +399,6 @@ class Reader {
   const char* mEnd;
 };
 
-
 /// The coders of a record class, from its field list (generated RecordFields.h), for the layouts of the messages that
 /// hold it. Functions with names, not lambdas, so that every source that names them shares one copy.
 template <class Record>
@@ -414,7 +413,9 @@ struct RecordCoderOf {
     Reader reader(in);
     fieldsOf(*static_cast<Record*>(record), reader);
   }
-  static void encodeList(const void* vector, ByteArray& out) { writeRecords(out, *static_cast<const Records*>(vector)); }
+  static void encodeList(const void* vector, ByteArray& out) {
+    writeRecords(out, *static_cast<const Records*>(vector));
+  }
   static void decodeList(void* vector, ByteArray& in) {
     Reader reader(in);
     reader.records("", *static_cast<Records*>(vector));

@@ -33,21 +33,20 @@ template <std::size_t kSize>
   std::memcpy(to, block, kSize);
 }
 
-/// Copies a run of numbers, `size` a multiple of 4, with no call: most runs are short, and so are the functions that
-/// copy them, which then need no frame. A run of four numbers or fewer, nearly all of them, is four words at places
-/// that overlap for a shorter run, so that no branch asks its length; a longer one goes by 16 bytes.
-[[gnu::always_inline]] inline void copyRun(void* to, const void* from, std::size_t size) {
+/// Copies the run of numbers `part`, with no call: most runs are short, and so are the functions that copy them, which
+/// then need no frame. A run of four numbers or fewer, nearly all of them, is four words at the places that the part
+/// gives, which overlap for a shorter run, so that no branch asks its length; a longer one goes by 16 bytes.
+[[gnu::always_inline]] inline void copyRun(void* to, const void* from, const Part& part) {
   auto* target = static_cast<char*>(to);
   const auto* source = static_cast<const char*>(from);
+  const std::size_t size = part.size;
   if (size - 1 < 16) {
-    // The places of the four words, by arithmetic: a comparison here would become a branch.
-    const std::size_t last = size - 4;                       // 0, 4, 8, 12
-    const std::size_t second = (last + 12) >> 2 & 4;         // 0, 4, 4, 4
-    const std::size_t third = last - (last & last >> 1 & 4);  // 0, 4, 8, 8
+    const std::size_t second = part.second;
+    const std::size_t third = part.third;
     copyBlock<4>(target, source);
     copyBlock<4>(target + second, source + second);
     copyBlock<4>(target + third, source + third);
-    copyBlock<4>(target + last, source + last);
+    copyBlock<4>(target + size - 4, source + size - 4);
   } else if (size > 0) {
     // The blocks overlap at the end.
     for (std::size_t done = 0; done < size - 16; done += 16) copyBlock<16>(target + done, source + done);
@@ -140,13 +139,12 @@ char* writeCounted(const void* bytes, std::size_t count, char* at, const char* e
   if (room(at, end) < part.size) [[unlikely]] {
     writeNumbersThatFit(layout, part, object, at, end, out);
   }
-  copyRun(at, static_cast<const char*>(object) + part.offset, part.size);
+  copyRun(at, static_cast<const char*>(object) + part.offset, part);
   return at + part.size;
 }
 
 /// The parts after the head, from `at`; moves the buffer on to their end.
-[[gnu::noinline]] void writeParts(const Layout& layout, const void* object, char* at, const char* end,
-                                  ByteArray& out) {
+[[gnu::noinline]] void writeParts(const Layout& layout, const void* object, char* at, const char* end, ByteArray& out) {
   for (const Part *part = layout.parts, *last = part + layout.partCount; part != last; ++part) {
     if (part->kind == Kind::Numbers) {
       at = writeNumbers(layout, *part, object, at, end, out);
@@ -256,11 +254,11 @@ const char* readTextList(std::vector<std::string>& values, const char* at, const
 }
 
 [[gnu::always_inline]] inline const char* readNumbers(const Layout& layout, const Part& part, void* object,
-                                                     const char* at, const char* end, ByteArray& in) {
+                                                      const char* at, const char* end, ByteArray& in) {
   if (room(at, end) < part.size) [[unlikely]] {
     readNumbersThatFit(layout, part, object, at, end, in);
   }
-  copyRun(static_cast<char*>(object) + part.offset, at, part.size);
+  copyRun(static_cast<char*>(object) + part.offset, at, part);
   return at + part.size;
 }
 

@@ -8,9 +8,9 @@
 class ByteArray;
 
 /// How the generated messages are coded: each class lists its fields once, as data (the kind of each and its place in
-/// the object), and one reader and one writer, shared by every class (Message's encode and decode), walk that list. A pass over many classes thus
-/// runs one small loop over small tables instead of a function of each class's own. Included by the generated sources
-/// and the codec only.
+/// the object), and one reader and one writer, shared by every class (Message's encode and decode), walk that list. A
+/// pass over many classes thus runs one small loop over small tables instead of a function of each class's own.
+/// Included by the generated sources and the codec only.
 namespace codec {
 
 /// What a class holds at one place. A part of a layout is of the same kinds but for the single numbers: numbers that
@@ -50,6 +50,10 @@ struct Part {
   Kind kind;
   std::uint16_t first;   ///< the part's first field
   std::uint16_t fields;  ///< how many fields it covers
+  /// Numbers of 16 bytes or fewer: where their second and third words start, copied as four words that overlap when
+  /// there are fewer (0, 4 or 8, and 0, 4 or 8); the fourth starts 4 bytes before the end.
+  std::uint8_t second;
+  std::uint8_t third;
   std::uint32_t offset;
   std::uint32_t size;  ///< Numbers: the bytes of the run
   const RecordCoder* record;
@@ -123,9 +127,17 @@ constexpr std::array<Part, Count> partsOf(const Field (&fields)[N]) {
     parts[next++] = {number ? Kind::Numbers : field.kind,
                      static_cast<std::uint16_t>(i),
                      1,
+                     0,
+                     0,
                      field.offset,
                      number ? widthOf(field.kind) : 0,
                      field.record};
+  }
+  for (Part& part : parts) {
+    if (part.kind != Kind::Numbers || part.size > 16) continue;
+    const std::uint32_t last = part.size - 4;
+    part.second = static_cast<std::uint8_t>(last < 4 ? last : 4);
+    part.third = static_cast<std::uint8_t>(last < 8 ? last : 8);
   }
   return parts;
 }
@@ -134,7 +146,7 @@ constexpr std::array<Part, Count> partsOf(const Field (&fields)[N]) {
 template <std::size_t Count>
 constexpr Layout layoutOf(const std::array<Part, Count>& parts, const Field* fields) {
   const bool opens = Count > 0 && parts[0].kind == Kind::Numbers;
-  return {opens ? parts[0] : Part{Kind::Numbers, 0, 0, 0, 0, nullptr}, parts.data() + opens,
+  return {opens ? parts[0] : Part{Kind::Numbers, 0, 0, 0, 0, 0, 0, nullptr}, parts.data() + opens,
           static_cast<std::uint32_t>(Count - opens), fields};
 }
 
