@@ -311,7 +311,7 @@ def layout(each):
         *(layout_field(each, member) for member in each.fields),
         "};",
         f"constexpr auto {name}_parts = codec::partsOf<codec::partCount({name}_fields)>({name}_fields);",
-        f"constinit const codec::Layout {name}_layout{{{name}_parts.data(), {name}_parts.size(), {name}_fields}};",
+        f"constinit const codec::Layout {name}_layout = codec::layoutOf({name}_parts, {name}_fields);",
     ]
 
 

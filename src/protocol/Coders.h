@@ -8,11 +8,17 @@
 #include <vector>
 
 #include "protocol/ByteArray.h"
+#include "protocol/Layout.h"
 
 /// The writer and the reader that the generated classes code their fields with. They are shown the fields in the
 /// order of the class's one field list, the same that its visitFields shows any FieldVisitor, and they are called
 /// directly rather than through FieldVisitor, so that a field costs no more than the bytes it moves. Included only by
 /// the generated sources.
+///
+/// Hidden from other libraries, as the coders' instances are of no use to them: each record's instances are made in
+/// every source that codes it, and a call to one that could be taken from another library would go through the
+/// linkage table.
+#pragma GCC visibility push(hidden)
 namespace codec {
 
 /// Shows `visitor` a run of numbers that follow one another on the wire, as `field` calls one after the other, unless
@@ -26,6 +32,23 @@ void numbers(Visitor& visitor, const char* const (&names)[sizeof...(Numbers)], N
     (visitor.field(names[next++], values), ...);
   }
 }
+
+/// Whether numbers, members of one record, lie side by side in it in this order, as they do on the wire. Once the
+/// record's field list is inlined, a constant.
+template <class Last>
+[[gnu::always_inline]] inline bool sideBySide(const Last&) {
+  return true;
+}
+
+template <class First, class Second, class... Rest>
+[[gnu::always_inline]] inline bool sideBySide(const First& first, const Second& second, const Rest&... rest) {
+  return reinterpret_cast<const char*>(&second) == reinterpret_cast<const char*>(&first) + sizeof first &&
+         sideBySide(second, rest...);
+}
+
+/// The bytes that a run of numbers takes on the wire.
+template <class... Numbers>
+constexpr std::size_t runSize = (sizeof(Numbers) + ...);
 
 /// Both keep their place in the buffer to themselves and hand it back when they end, also when an exception ends
 /// them: a field that does not fit throws ByteArray's text, and the buffer then stands after the last field done
@@ -134,6 +157,8 @@ class UncheckedWriter {
  public:
   explicit UncheckedWriter(char* at) : mAt(at) {}
 
+  char* at() const { return mAt; }
+
   void field(const char*, const int& value) { number<std::int32_t>(value); }
   void field(const char*, const std::int64_t& value) { number(value); }
   void field(const char*, const float& value) { number(value); }
@@ -150,6 +175,18 @@ class UncheckedWriter {
   void field(const char*, const std::vector<std::string>& values) {
     number(static_cast<std::int32_t>(values.size()));
     for (const std::string& value : values) counted(value.data(), value.size());
+  }
+
+  /// A run of numbers, copied at once when it lies in the record as on the wire.
+  template <class First, class... Rest>
+  void numbers(const char* const (&)[1 + sizeof...(Rest)], const First& first, const Rest&... rest) {
+    if (sideBySide(first, rest...)) {
+      std::memcpy(mAt, &first, runSize<First, Rest...>);
+      mAt += runSize<First, Rest...>;
+    } else {
+      number(first);
+      (number(rest), ...);
+    }
   }
 
   template <class Record>
@@ -172,7 +209,7 @@ class UncheckedWriter {
 
   void counted(const void* bytes, std::size_t count) {
     number(static_cast<std::int32_t>(count));
-    if (count > 0) std::memcpy(mAt, bytes, count);
+    copyBytes(mAt, static_cast<const char*>(bytes), count);
     mAt += count;
   }
 
@@ -200,6 +237,34 @@ void write(ByteArray& out, Fields fields) {
   UncheckedWriter writer(out.wr_ptr());
   fields(writer);
   out.wr_ptr(static_cast<int>(size));
+}
+
+/// Writes the count of `records` and each of them, its size counted and, when it fits, written with no further check:
+/// one pass over the records. The first that does not fit is written by Writer, which throws where it stops.
+template <class Record>
+void writeRecords(ByteArray& out, const std::vector<Record>& records) {
+  constexpr std::size_t kCountSize = sizeof(std::int32_t);
+  char* at = out.wr_ptr();
+  const char* const end = out.end();
+  if (static_cast<std::size_t>(end - at) < kCountSize) [[unlikely]] {
+    throw ByteArray::kWriteOut;
+  }
+  const auto count = static_cast<std::int32_t>(records.size());
+  std::memcpy(at, &count, kCountSize);
+  at += kCountSize;
+  for (const Record& record : records) {
+    auto& fields = const_cast<Record&>(record);
+    SizeCounter counter;
+    fieldsOf(fields, counter);
+    if (counter.size() > static_cast<std::size_t>(end - at)) [[unlikely]] {
+      out.wr_ptr(static_cast<int>(at - out.wr_ptr()));
+      writeChecked(out, [&fields](auto& visitor) { fieldsOf(fields, visitor); });
+    }
+    UncheckedWriter writer(at);
+    fieldsOf(fields, writer);
+    at = writer.at();
+  }
+  out.wr_ptr(static_cast<int>(at - out.wr_ptr()));
 }
 
 /// Overwrites single values and appends to vectors; a count of zero or less appends nothing. Reads are bounded by
@@ -239,15 +304,23 @@ class Reader {
 
   /// A run of numbers: when the bytes left hold it whole, it is read with one check; when not, field by field, so
   /// that the read stops where it stopped before.
-  template <class... Numbers>
-  void numbers(const char* const (&names)[sizeof...(Numbers)], Numbers&... values) {
-    static_assert(((sizeof(Numbers) == 4 || sizeof(Numbers) == 8) && ...), "a number on the wire takes 4 or 8 bytes");
-    constexpr std::size_t size = (sizeof(Numbers) + ...);
+  template <class First, class... Rest>
+  void numbers(const char* const (&)[1 + sizeof...(Rest)], First& first, Rest&... rest) {
+    static_assert(((sizeof(First) == 4 || sizeof(First) == 8) && ... && (sizeof(Rest) == 4 || sizeof(Rest) == 8)),
+                  "a number on the wire takes 4 or 8 bytes");
+    constexpr std::size_t size = runSize<First, Rest...>;
     if (static_cast<std::size_t>(mEnd - mAt) < size) [[unlikely]] {
-      numbersOneByOne(names, values...);
-      return;
+      mAt = numbersThatFit(mAt, mEnd, first, rest...);
+      throw ByteArray::kReadOut;
     }
-    ((std::memcpy(&values, mAt, sizeof values), mAt += sizeof values), ...);
+    if (sideBySide(first, rest...)) {
+      std::memcpy(&first, mAt, size);
+      mAt += size;
+    } else {
+      std::memcpy(&first, mAt, sizeof first);
+      mAt += sizeof first;
+      ((std::memcpy(&rest, mAt, sizeof rest), mAt += sizeof rest), ...);
+    }
   }
 
   // As the writer, in place.
@@ -280,11 +353,18 @@ class Reader {
  private:
   void handBack() { mIn.rd_ptr(static_cast<int>(mAt - mIn.rd_ptr())); }
 
+  /// Reads the numbers that fit whole and returns where they end. Static, so that no call is given the reader: its
+  /// place then stays in a register.
   template <class... Numbers>
-  [[gnu::cold, gnu::noinline]] void numbersOneByOne(const char* const (&names)[sizeof...(Numbers)],
-                                                    Numbers&... values) {
-    std::size_t next = 0;
-    (field(names[next++], values), ...);
+  [[gnu::cold, gnu::noinline]] static const char* numbersThatFit(const char* at, const char* end, Numbers&... values) {
+    const auto take = [&at, end](auto& value) {
+      if (static_cast<std::size_t>(end - at) < sizeof value) return false;
+      std::memcpy(&value, at, sizeof value);
+      at += sizeof value;
+      return true;
+    };
+    (take(values) && ...);
+    return at;
   }
 
   /// Room for `count` more items of at least `size` bytes each, as far as the bytes left can hold them: the count is
@@ -319,23 +399,22 @@ class Reader {
   const char* mEnd;
 };
 
-}  // namespace codec
-
-#include "protocol/Layout.h"
-
-namespace codec {
-
 /// The coders of a record class, from its field list (generated RecordFields.h), for the layouts of the messages that
 /// hold it. Functions with names, not lambdas, so that every source that names them shares one copy.
 template <class Record>
 struct RecordCoderOf {
   using Records = std::vector<Record>;
 
-  static void encode(const void* record, ByteArray& out) { static_cast<const Record*>(record)->encode(out); }
-  static void decode(void* record, ByteArray& in) { static_cast<Record*>(record)->decode(in); }
+  static void encode(const void* record, ByteArray& out) {
+    auto& fields = *const_cast<Record*>(static_cast<const Record*>(record));
+    write(out, [&fields](auto& visitor) { fieldsOf(fields, visitor); });
+  }
+  static void decode(void* record, ByteArray& in) {
+    Reader reader(in);
+    fieldsOf(*static_cast<Record*>(record), reader);
+  }
   static void encodeList(const void* vector, ByteArray& out) {
-    auto& records = *const_cast<Records*>(static_cast<const Records*>(vector));
-    write(out, [&records](auto& visitor) { visitor.records("", records); });
+    writeRecords(out, *static_cast<const Records*>(vector));
   }
   static void decodeList(void* vector, ByteArray& in) {
     Reader reader(in);
@@ -346,3 +425,4 @@ struct RecordCoderOf {
 };
 
 }  // namespace codec
+#pragma GCC visibility pop

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "protocol/ByteArray.h"
+#include "protocol/Message.h"
 
 namespace codec {
 namespace {
@@ -25,28 +26,31 @@ Member& member(void* object, std::uint32_t offset) {
   return *reinterpret_cast<Member*>(static_cast<char*>(object) + offset);
 }
 
-/// Copies a run of numbers, `size` a multiple of 4. Most runs are short, and a copy of a length known only now would
-/// otherwise be a call.
-[[gnu::always_inline]] inline void copyRun(void* to, const void* from, std::size_t size) {
+template <std::size_t kSize>
+[[gnu::always_inline]] inline void copyBlock(char* to, const char* from) {
+  char block[kSize];
+  std::memcpy(block, from, kSize);
+  std::memcpy(to, block, kSize);
+}
+
+/// Copies the run of numbers `part`, with no call: most runs are short, and so are the functions that copy them, which
+/// then need no frame. A run of four numbers or fewer, nearly all of them, is four words at the places that the part
+/// gives, which overlap for a shorter run, so that no branch asks its length; a longer one goes by 16 bytes.
+[[gnu::always_inline]] inline void copyRun(void* to, const void* from, const Part& part) {
   auto* target = static_cast<char*>(to);
   const auto* source = static_cast<const char*>(from);
-  if (size <= 8) {
-    // Two copies of 4 bytes, which overlap for a run of one number.
-    std::uint32_t head = 0;
-    std::uint32_t tail = 0;
-    std::memcpy(&head, source, 4);
-    std::memcpy(&tail, source + size - 4, 4);
-    std::memcpy(target, &head, 4);
-    std::memcpy(target + size - 4, &tail, 4);
-  } else if (size <= 16) {
-    std::uint64_t head = 0;
-    std::uint64_t tail = 0;
-    std::memcpy(&head, source, 8);
-    std::memcpy(&tail, source + size - 8, 8);
-    std::memcpy(target, &head, 8);
-    std::memcpy(target + size - 8, &tail, 8);
-  } else {
-    std::memcpy(target, source, size);
+  const std::size_t size = part.size;
+  if (size - 1 < 16) {
+    const std::size_t second = part.second;
+    const std::size_t third = part.third;
+    copyBlock<4>(target, source);
+    copyBlock<4>(target + second, source + second);
+    copyBlock<4>(target + third, source + third);
+    copyBlock<4>(target + size - 4, source + size - 4);
+  } else if (size > 0) {
+    // The blocks overlap at the end.
+    for (std::size_t done = 0; done < size - 16; done += 16) copyBlock<16>(target + done, source + done);
+    copyBlock<16>(target + size - 16, source + size - 16);
   }
 }
 
@@ -88,7 +92,7 @@ char* writeCounted(const void* bytes, std::size_t count, char* at, const char* e
   }
   const auto counted = static_cast<std::int32_t>(count);
   std::memcpy(at, &counted, kCountSize);
-  if (count > 0) std::memcpy(at + kCountSize, bytes, count);
+  copyBytes(at + kCountSize, static_cast<const char*>(bytes), count);
   return at + kCountSize + count;
 }
 
@@ -130,14 +134,20 @@ char* writeCounted(const void* bytes, std::size_t count, char* at, const char* e
   }
 }
 
-char* writeParts(const Layout& layout, const void* object, char* at, const char* end, ByteArray& out) {
+[[gnu::always_inline]] inline char* writeNumbers(const Layout& layout, const Part& part, const void* object, char* at,
+                                                 const char* end, ByteArray& out) {
+  if (room(at, end) < part.size) [[unlikely]] {
+    writeNumbersThatFit(layout, part, object, at, end, out);
+  }
+  copyRun(at, static_cast<const char*>(object) + part.offset, part);
+  return at + part.size;
+}
+
+/// The parts after the head, from `at`; moves the buffer on to their end.
+[[gnu::noinline]] void writeParts(const Layout& layout, const void* object, char* at, const char* end, ByteArray& out) {
   for (const Part *part = layout.parts, *last = part + layout.partCount; part != last; ++part) {
     if (part->kind == Kind::Numbers) {
-      if (room(at, end) < part->size) [[unlikely]] {
-        writeNumbersThatFit(layout, *part, object, at, end, out);
-      }
-      copyRun(at, static_cast<const char*>(object) + part->offset, part->size);
-      at += part->size;
+      at = writeNumbers(layout, *part, object, at, end, out);
     } else if (part->kind == Kind::Text) {
       const auto& text = member<std::string>(object, part->offset);
       at = writeCounted(text.data(), text.size(), at, end, out);
@@ -145,7 +155,7 @@ char* writeParts(const Layout& layout, const void* object, char* at, const char*
       at = writeOther(*part, object, at, end, out);
     }
   }
-  return at;
+  out.wr_ptr(static_cast<int>(at - out.wr_ptr()));
 }
 
 // Reading, likewise: the first part whose bytes run out reads what it can whole and throws.
@@ -243,14 +253,19 @@ const char* readTextList(std::vector<std::string>& values, const char* at, const
   }
 }
 
-const char* readParts(const Layout& layout, void* object, const char* at, const char* end, ByteArray& in) {
+[[gnu::always_inline]] inline const char* readNumbers(const Layout& layout, const Part& part, void* object,
+                                                      const char* at, const char* end, ByteArray& in) {
+  if (room(at, end) < part.size) [[unlikely]] {
+    readNumbersThatFit(layout, part, object, at, end, in);
+  }
+  copyRun(static_cast<char*>(object) + part.offset, at, part);
+  return at + part.size;
+}
+
+[[gnu::noinline]] void readParts(const Layout& layout, void* object, const char* at, const char* end, ByteArray& in) {
   for (const Part *part = layout.parts, *last = part + layout.partCount; part != last; ++part) {
     if (part->kind == Kind::Numbers) {
-      if (room(at, end) < part->size) [[unlikely]] {
-        readNumbersThatFit(layout, *part, object, at, end, in);
-      }
-      copyRun(static_cast<char*>(object) + part->offset, at, part->size);
-      at += part->size;
+      at = readNumbers(layout, *part, object, at, end, in);
     } else if (part->kind == Kind::Text) {
       std::string_view bytes;
       at = readCounted(bytes, at, end, in);
@@ -262,22 +277,34 @@ const char* readParts(const Layout& layout, void* object, const char* at, const 
       at = readOther(*part, object, at, end, in);
     }
   }
-  return at;
-}
-
-}  // namespace
-
-// The parts work at positions of their own, which they hand back when they end: a record's code, through the
-// buffer's, and a part that stops, where it stops.
-
-void encode(const Layout& layout, const void* object, ByteArray& out) {
-  const char* const at = writeParts(layout, object, out.wr_ptr(), out.end(), out);
-  out.wr_ptr(static_cast<int>(at - out.wr_ptr()));
-}
-
-void decode(const Layout& layout, void* object, ByteArray& in) {
-  const char* const at = readParts(layout, object, in.rd_ptr(), in.end(), in);
   in.rd_ptr(static_cast<int>(at - in.rd_ptr()));
 }
 
+}  // namespace
 }  // namespace codec
+
+// The parts work at positions of their own, which they hand back when they end: a record's code, through the
+// buffer's, and a part that stops, where it stops. The head is copied here, with no frame and no call, so that a class
+// of numbers alone, two thirds of them, costs a check and a copy; the walk of the other parts is a call.
+
+void Message::encode(ByteArray& out) const {
+  using namespace codec;
+  const Layout& layout = *mLayout;
+  char* const at = writeNumbers(layout, layout.head, this, out.wr_ptr(), out.end(), out);
+  if (layout.partCount == 0) {
+    out.wr_ptr(static_cast<int>(layout.head.size));
+    return;
+  }
+  writeParts(layout, this, at, out.end(), out);
+}
+
+void Message::decode(ByteArray& in) {
+  using namespace codec;
+  const Layout& layout = *mLayout;
+  const char* const at = readNumbers(layout, layout.head, this, in.rd_ptr(), in.end(), in);
+  if (layout.partCount == 0) {
+    in.rd_ptr(static_cast<int>(layout.head.size));
+    return;
+  }
+  readParts(layout, this, at, in.end(), in);
+}

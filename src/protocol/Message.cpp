@@ -12,10 +12,6 @@ Message::Message(const char* className, int classType, int classId, const codec:
 
 const char* Message::PacketName() const { return mClassName; }
 
-void Message::encode(ByteArray& out) const { codec::encode(*mLayout, this, out); }
-
-void Message::decode(ByteArray& in) { codec::decode(*mLayout, this, in); }
-
 void Message::build(ByteArray& out) {
   type = mClassType;
   id = mClassId;

@@ -3,6 +3,7 @@
 #include "protocol/Wire.h"
 #include "protocol/messages/Account.h"
 #include "protocol/messages/Chat.h"
+#include "protocol/messages/Friend.h"
 #include "protocol/messages/Quest.h"
 #include "protocol/messages/Ranking.h"
 #include "protocol/messages/Sync.h"
@@ -153,6 +154,28 @@ TEST(Message, ACutBodyKeepsEachFieldCodedWholeAndTheBufferStandsAfterTheLast) {
   ByteArray out(room, sizeof room);
   EXPECT_EQ(thrownBy([&] { notice.encode(out); }), "write out");
   EXPECT_EQ(written(out), noticeBody.substr(0, 17));
+}
+
+TEST(Message, ARecordOfAListCutInsideItsNumbersStopsAfterThoseThatFit) {
+  ack_getfriendlist sent;
+  sent.friends = {{.roleId = 7, .name = "a", .level = 3, .templateId = 4, .online = 1}, {.roleId = 8}};
+  ByteArray whole;
+  sent.encode(whole);
+  // The error, the count, the first friend's id, name, level and template, and half of its online mark.
+  constexpr int kCut = 4 + 4 + 4 + (4 + 1) + 4 + 4 + 2;
+  constexpr int kWhole = kCut - 2;
+
+  std::string body = written(whole).substr(0, kCut);
+  ByteArray in(body.data(), kCut);
+  ack_getfriendlist received;
+  EXPECT_EQ(thrownBy([&] { received.decode(in); }), "read out");
+  EXPECT_TRUE(received.friends.empty());  // a record read in part is not kept
+  EXPECT_EQ(in.rd_ptr() - in.base(), kWhole);
+
+  char room[kCut];
+  ByteArray out(room, kCut);
+  EXPECT_EQ(thrownBy([&] { sent.encode(out); }), "write out");
+  EXPECT_EQ(written(out), written(whole).substr(0, kWhole));
 }
 
 TEST(Message, ABufferCutBelowWhatWasWrittenTakesNoMore) {
