@@ -89,7 +89,7 @@ struct Spent {
 struct Frame {
   Spent update;
   Spent draw;
-  Spent harness;  ///< the harness's wait in the update, which the game does not have
+  Spent harness;       ///< the harness's wait in the update, which the game does not have
   bool shows = false;  ///< the screen is there, so the draw was its first
 
   double played() const { return update.wall - harness.wall + draw.wall; }
@@ -151,8 +151,8 @@ class FirstFrame : public test::Journey {
     const double townFrame = median(town);
     const double townFrameCpu = median(townCpu);
     const Frame& first = frames.back();
-    const auto heaviest =
-        std::max_element(frames.begin(), frames.end(), [](const Frame& a, const Frame& b) { return a.played() < b.played(); });
+    const auto heaviest = std::max_element(frames.begin(), frames.end(),
+                                           [](const Frame& a, const Frame& b) { return a.played() < b.played(); });
     // As the first measure of this benchmark had it: the updates from the tap on, undrawn, and the screen's first draw.
     Spent asOne = first.draw;
     Spent harness;
@@ -162,23 +162,26 @@ class FirstFrame : public test::Journey {
     }
     std::string each;
     for (const Frame& frame : frames) {
-      each += fmt::format(" {:.1f} ({:.1f} + {:.1f}", frame.played(), frame.update.wall - frame.harness.wall, frame.draw.wall);
+      each += fmt::format(" {:.1f} ({:.1f} + {:.1f}", frame.played(), frame.update.wall - frame.harness.wall,
+                          frame.draw.wall);
       each += frame.harness.wall >= 0.05 ? fmt::format(", harness {:.1f})", frame.harness.wall) : std::string(")");
     }
     std::printf("%-12s frames from the tap, wall without the harness's wait (update + draw):%s\n", screen,
                 each.c_str());
     std::printf(
-        "%-12s wall: the screen's first frame %6.1f ms (its making %5.1f, its draw %5.1f), town frame %5.1f, ratio %4.2f;"
-        " the heaviest frame from the tap %4.2f; the screen's next frames %5.1f\n",
+        "%-12s wall: the screen's first frame %6.1f ms (its making %5.1f, its draw %5.1f), town frame %5.1f,"
+        " ratio %4.2f; the heaviest frame from the tap %4.2f; the screen's next frames %5.1f\n",
         screen, first.played(), first.update.wall - first.harness.wall, first.draw.wall, townFrame,
         first.played() / townFrame, heaviest->played() / townFrame, median(after));
     std::printf(
         "%-12s wall: tap to first frame as one, the %zu updates undrawn: %6.1f ms, ratio %4.2f; without the harness's"
         " wait for the practice server (%5.1f ms) %4.2f\n",
-        screen, frames.size(), asOne.wall, asOne.wall / townFrame, harness.wall, (asOne.wall - harness.wall) / townFrame);
+        screen, frames.size(), asOne.wall, asOne.wall / townFrame, harness.wall,
+        (asOne.wall - harness.wall) / townFrame);
     std::printf(
         "%-12s the screen's first frame's wall time (update + draw): processor %5.1f + %5.1f, waiting for a processor"
-        " %5.1f + %5.1f, blocked %5.1f + %5.1f, of which the harness %5.1f; the other threads' processor %5.1f + %5.1f\n",
+        " %5.1f + %5.1f, blocked %5.1f + %5.1f, of which the harness %5.1f; the other threads' processor"
+        " %5.1f + %5.1f\n",
         screen, first.update.processor, first.draw.processor, first.update.queued, first.draw.queued,
         first.update.blocked(), first.draw.blocked(), first.harness.wall, first.update.others, first.draw.others);
     std::printf(

@@ -54,7 +54,9 @@ ZORQ_FEATURE(Alpha) {
   feature.startUp(BurstRank::Guild, [] { gLog.emplace_back("guild"); });
   feature.startUp(BurstRank::FashionCollect, [] { gLog.emplace_back("fashion"); });
   feature.everySecond([] { gLog.emplace_back("tick"); });
-  feature.townPictures([] { return gLit ? std::vector<std::string>{"lit.png", "alpha.png"} : std::vector<std::string>(); });
+  feature.townPictures([] {
+    return gLit ? std::vector<std::string>{"lit.png", "alpha.png"} : std::vector<std::string>();
+  });
 }
 
 namespace {
