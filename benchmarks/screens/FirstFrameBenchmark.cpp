@@ -1,6 +1,8 @@
-// How long a player waits from a tap in town to the first drawn frame of a heavy screen, against a warm town frame in
-// the same run: the real client against its practice server, as the journeys drive it, drawn by OpenGL off screen and
-// waited for. One screen a process, so that each opening is the first of its run:
+// How long the frames from a tap in town to the first drawn frame of a heavy screen take, against a warm town frame in
+// the same run: the real client against its practice server, as the journeys drive it, each frame drawn by OpenGL off
+// screen and waited for. The figure to go by is the heaviest of those frames: the one that the player sees stall. A
+// screen that waits for the server's answer shows in a later frame than the tap; the frames between are town frames,
+// as they are against a server far away. One screen a process, so that each opening is the first of its run:
 //
 //     for screen in Bag Pets Retinues ActivityHub Friends Enhancement; do
 //       build/release/bin/screens_benchmarks --gtest_filter="FirstFrame.$screen"
@@ -17,7 +19,10 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "common/ItemGroup.h"
 #include "engine/app/Window.h"
@@ -30,6 +35,7 @@
 #include "features/retinue/RetinueUI.h"
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Pets.h"
+#include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 
@@ -44,6 +50,8 @@ constexpr int kTimedTownFrames = 15;
 constexpr int kGrids = 100;
 constexpr int kPets = 50;
 constexpr int kFrostFox = 2;
+/// From the tap to the screen, at the most.
+constexpr std::size_t kMostFrames = 400;
 
 /// One stack to a grid, of kinds that the bag shows apart.
 std::vector<ItemGroup> hundredGrids() {
@@ -77,6 +85,17 @@ struct Spent {
   }
 };
 
+/// One frame from the tap on: its input and update, and its draw.
+struct Frame {
+  Spent update;
+  Spent draw;
+  Spent harness;       ///< the harness's wait in the update, which the game does not have
+  bool shows = false;  ///< the screen is there, so the draw was its first
+
+  double played() const { return update.wall - harness.wall + draw.wall; }
+  double processor() const { return update.processor - harness.processor + draw.processor; }
+};
+
 class FirstFrame : public test::Journey {
  protected:
   FirstFrame() {
@@ -84,10 +103,10 @@ class FirstFrame : public test::Journey {
     setWindowSize(kWindow);
   }
 
-  /// Enters the town with `hero`, takes the steps that come before the tap untimed, then times the tap to the first
-  /// frame in which `shown` holds, drawn and its pixels read, and prints it beside the median of warm town frames
-  /// drawn before. The harness's own wait, before each frame, until the practice server has answered all that was
-  /// sent, is counted apart: the game does not wait so.
+  /// Enters the town with `hero`, takes the steps that come before the tap untimed, then times each frame from the
+  /// tap to the first frame in which `shown` holds, drawn and its pixels read, and prints them beside the median of
+  /// warm town frames drawn before. The harness's own wait, before each frame, until the practice server has answered
+  /// all that was sent, is counted apart: the game does not wait so, and a server far away answers frames later.
   void measure(const char* screen, const Hero& hero, const std::function<void(practice::Character&)>& prepare,
                const std::function<void()>& before, const std::string& handler, const std::function<bool()>& shown) {
     addCharacter(hero, prepare);
@@ -115,37 +134,61 @@ class FirstFrame : public test::Journey {
       townQueued.push_back(spent.queued);
     }
 
-    int frames = 0;
-    mHarness = {};
-    const Spent building = timed([&] { frames = tapUntil(handler, shown); });
-    const Spent harness = mHarness;
-    ASSERT_TRUE(shown()) << screen << " did not open";
-    const Spent drawing = timed([&] { firstDraw(); });
-    Spent opening = building;
-    opening += drawing;
+    // The tap as a finger gives it, a frame down and a frame up, and then the frames until the screen is there, each
+    // drawn as the game draws it.
+    engine::Node* button = test::findByHandler(stage().scene(), handler);
+    ASSERT_TRUE(button) << "nothing on screen answers " << handler;
+    const engine::Point at = button->convertToWorld(button->getContentSize().center());
+    engine::TouchDispatcher& touches = stage().director().getTouchDispatcher();
+    std::vector<Frame> frames;
+    frames.push_back(tapFrame([&] { touches.dispatch(engine::TouchPhase::Began, at); }, shown));
+    frames.push_back(tapFrame([&] { touches.dispatch(engine::TouchPhase::Ended, at); }, shown));
+    while (!frames.back().shows && frames.size() < kMostFrames) frames.push_back(tapFrame({}, shown));
+    ASSERT_TRUE(frames.back().shows) << screen << " did not open";
     std::vector<double> after;
     for (int frame = 0; frame < kTimedTownFrames; ++frame) after.push_back(timed([&] { frameAndDraw(); }).wall);
 
     const double townFrame = median(town);
     const double townFrameCpu = median(townCpu);
-    const double played = opening.wall - harness.wall;
+    const Frame& first = frames.back();
+    const auto heaviest = std::max_element(frames.begin(), frames.end(),
+                                           [](const Frame& a, const Frame& b) { return a.played() < b.played(); });
+    // As the first measure of this benchmark had it: the updates from the tap on, undrawn, and the screen's first draw.
+    Spent asOne = first.draw;
+    Spent harness;
+    for (const Frame& frame : frames) {
+      asOne += frame.update;
+      harness += frame.harness;
+    }
+    std::string each;
+    for (const Frame& frame : frames) {
+      each += fmt::format(" {:.1f} ({:.1f} + {:.1f}", frame.played(), frame.update.wall - frame.harness.wall,
+                          frame.draw.wall);
+      each += frame.harness.wall >= 0.05 ? fmt::format(", harness {:.1f})", frame.harness.wall) : std::string(")");
+    }
+    std::printf("%-12s frames from the tap, wall without the harness's wait (update + draw):%s\n", screen,
+                each.c_str());
     std::printf(
-        "%-12s wall: tap to first frame %6.1f ms (%d frames %6.1f, its draw %6.1f), town frame %5.1f, ratio %4.1f,"
-        " the screen's next frames %5.1f\n",
-        screen, opening.wall, frames, building.wall, drawing.wall, townFrame, opening.wall / townFrame, median(after));
-    std::printf("%-12s wall without the harness's wait for the practice server: %6.1f ms, ratio %4.1f\n", screen,
-                played, played / townFrame);
+        "%-12s wall: the screen's first frame %6.1f ms (its making %5.1f, its draw %5.1f), town frame %5.1f,"
+        " ratio %4.2f; the heaviest frame from the tap %4.2f; the screen's next frames %5.1f\n",
+        screen, first.played(), first.update.wall - first.harness.wall, first.draw.wall, townFrame,
+        first.played() / townFrame, heaviest->played() / townFrame, median(after));
     std::printf(
-        "%-12s the wall time (frames + draw): processor %5.1f + %5.1f, waiting for a processor %5.1f + %5.1f,"
-        " blocked %5.1f + %5.1f, of which the harness %5.1f (processor %5.1f); the other threads' processor"
+        "%-12s wall: tap to first frame as one, the %zu updates undrawn: %6.1f ms, ratio %4.2f; without the harness's"
+        " wait for the practice server (%5.1f ms) %4.2f\n",
+        screen, frames.size(), asOne.wall, asOne.wall / townFrame, harness.wall,
+        (asOne.wall - harness.wall) / townFrame);
+    std::printf(
+        "%-12s the screen's first frame's wall time (update + draw): processor %5.1f + %5.1f, waiting for a processor"
+        " %5.1f + %5.1f, blocked %5.1f + %5.1f, of which the harness %5.1f; the other threads' processor"
         " %5.1f + %5.1f\n",
-        screen, building.processor, drawing.processor, building.queued, drawing.queued, building.blocked(),
-        drawing.blocked(), harness.wall, harness.processor, building.others, drawing.others);
+        screen, first.update.processor, first.draw.processor, first.update.queued, first.draw.queued,
+        first.update.blocked(), first.draw.blocked(), first.harness.wall, first.update.others, first.draw.others);
     std::printf(
-        "%-12s this thread's processor: tap to first frame %6.1f ms (%6.1f + %6.1f), town frame %5.1f, ratio %4.1f;"
-        " a town frame's wait for a processor %4.1f\n",
-        screen, opening.processor, building.processor, drawing.processor, townFrameCpu,
-        opening.processor / townFrameCpu, median(townQueued));
+        "%-12s this thread's processor: the screen's first frame %6.1f ms, town frame %5.1f, ratio %4.2f; tap to first"
+        " frame as one %6.1f, ratio %4.2f; a town frame's wait for a processor %4.1f\n",
+        screen, first.processor(), townFrameCpu, first.processor() / townFrameCpu, asOne.processor,
+        asOne.processor / townFrameCpu, median(townQueued));
   }
 
  private:
@@ -180,12 +223,20 @@ class FirstFrame : public test::Journey {
 
   // The opening's two halves, and the town's frame, are functions apart, so that a profiler can count each alone.
 
-  /// Taps, and steps frames until the screen is there; returns the frames.
-  [[gnu::noinline]] int tapUntil(const std::string& handler, const std::function<bool()>& shown) {
-    tapHandler(handler);  // a frame of its own
-    int frames = 1;
-    for (; !shown() && frames < 400; ++frames) stage().step();
-    return frames;
+  /// One frame of the tap: `input`, the update, and the draw, which is the screen's first once `shown` holds.
+  Frame tapFrame(const std::function<void()>& input, const std::function<bool()>& shown) {
+    Frame frame;
+    mHarness = {};
+    frame.update = timed([&] { update(input); });
+    frame.harness = mHarness;
+    frame.shows = shown();
+    frame.draw = timed([&] { frame.shows ? firstDraw() : draw(); });
+    return frame;
+  }
+
+  [[gnu::noinline]] void update(const std::function<void()>& input) {
+    if (input) input();
+    stage().step();
   }
 
   [[gnu::noinline]] void firstDraw() { draw(); }

@@ -173,6 +173,17 @@ void Feature::tickEverySecond() {
   }
 }
 
+std::vector<std::string> Feature::picturesForTown() {
+  std::vector<std::string> files;
+  for (const Feature* feature : all()) {
+    for (const auto& pictures : feature->mTownPictures) {
+      const std::vector<std::string> more = pictures();
+      files.insert(files.end(), more.begin(), more.end());
+    }
+  }
+  return files;
+}
+
 std::vector<std::pair<const std::type_info*, ScreenPlace>> Feature::screensOutsideTown() {
   std::vector<std::pair<const std::type_info*, ScreenPlace>> screens;
   for (const Feature* feature : all()) {

@@ -82,6 +82,11 @@ class Feature {
   /// it away with the scene.
   void panel(std::function<engine::Node*()> make, int depth) { mPanels.push_back({std::move(make), depth}); }
 
+  /// Pictures that a screen of this feature shows as it opens, too large to decode in its first frame without the
+  /// player waiting for them: the game decodes them on threads of their own each time the town is shown, and keeps
+  /// them until a screen first draws them or the town is left. `files` is asked then; a name that is no file is
+  /// skipped.
+  void townPictures(std::function<std::vector<std::string>()> files) { mTownPictures.push_back(std::move(files)); }
   /// A screen of this feature that a player meets outside a town, for the tests that open every screen.
   template <typename Screen>
   void outsideTown(ScreenPlace place) {
@@ -113,6 +118,8 @@ class Feature {
   static void tickEverySecond();
   /// Builds the declared panels and adds them to `scene`, taking away those that it made before.
   static void makePanels(engine::Node& scene);
+  /// The pictures that the features name with townPictures now.
+  static std::vector<std::string> picturesForTown();
   /// The screens that the features declared with outsideTown, and where.
   static std::vector<std::pair<const std::type_info*, ScreenPlace>> screensOutsideTown();
 
@@ -164,6 +171,7 @@ class Feature {
   std::vector<RedDot> mRedDots;
   std::vector<std::function<void()>> mEverySecond;
   std::vector<Panel> mPanels;
+  std::vector<std::function<std::vector<std::string>()>> mTownPictures;
   std::vector<Place> mPlaces;
   std::vector<std::function<events::Subscription()>> mListeners;
 };

@@ -46,6 +46,7 @@ ZORQ_FEATURE(Beta) {
   feature.button({.handler = "onBetaClicked", .action = [] { gLog.emplace_back("beta"); }, .steps = kHideHud});
   feature.redDot("beta", [] { return gLit; });
   feature.on<LevelReached>([](const LevelReached& e) { gLog.push_back("level " + std::to_string(e.level)); });
+  feature.townPictures([] { return std::vector<std::string>{"beta.png"}; });
 }
 
 ZORQ_FEATURE(Alpha) {
@@ -53,6 +54,9 @@ ZORQ_FEATURE(Alpha) {
   feature.startUp(BurstRank::Guild, [] { gLog.emplace_back("guild"); });
   feature.startUp(BurstRank::FashionCollect, [] { gLog.emplace_back("fashion"); });
   feature.everySecond([] { gLog.emplace_back("tick"); });
+  feature.townPictures([] {
+    return gLit ? std::vector<std::string>{"lit.png", "alpha.png"} : std::vector<std::string>();
+  });
 }
 
 namespace {
@@ -145,6 +149,14 @@ TEST_F(FeatureTest, TwoFeaturesThatAnswerOneButtonOrLightOneDotAreKeptAsClashesA
   EXPECT_THAT(gGammaFaults, HasSubstr("Beta and Gamma both light the red dot \"beta\""));
   Feature::buttonFor("onBetaClicked")->action();
   EXPECT_THAT(gLog, ElementsAre("beta"));
+}
+
+TEST_F(FeatureTest, TheTownPicturesAreAskedOfEachFeatureEachTimeByName) {
+  gLit = false;
+  EXPECT_THAT(Feature::picturesForTown(), ElementsAre("beta.png"));
+  gLit = true;
+  EXPECT_THAT(Feature::picturesForTown(), ElementsAre("lit.png", "alpha.png", "beta.png"));
+  gLit = false;
 }
 
 TEST_F(FeatureTest, TheFeaturesAreListedByNameAndTheirSecondWorkRunsOnEachTick) {

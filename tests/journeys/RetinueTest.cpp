@@ -9,6 +9,7 @@
 #include "core/item/BackBag.h"
 #include "core/object/RetinueObjInScene.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/TextureCache.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/retinue/RetinueMgr.h"
@@ -296,6 +297,8 @@ TEST_F(Journey, RetinueSummonPlacesPreviewTheirAwardsFromTheFirstPage) {
     practice::addRetinue(character, kGoblin, 30);
   });
   enterTown();
+  EXPECT_TRUE(engine::TextureCache::get().find("Summon_shrine.png")) << "the first page's picture is decoded in town";
+  EXPECT_FALSE(engine::TextureCache::get().find("Summon_altar.png")) << "the hero is too low for the altar";
   openRetinues(*this);
   ASSERT_EQ(screen().collectPageCount(), 2);
   const auto previewAt = [] { return screen().dropView()->getContentOffset().x; };

@@ -31,6 +31,7 @@
 #include "graph/MapLayer.h"
 #include "graph/ObjLayer.h"
 #include "hooks/Events.h"
+#include "hooks/Feature.h"
 #include "hooks/GameEvents.h"
 #include "hooks/HudEvents.h"
 #include "hooks/ModeEvents.h"
@@ -232,10 +233,11 @@ std::vector<std::string> skeletonsToPreload(const MainRole& mainRole) {
   return {files.begin(), files.end()};
 }
 
-/// The pictures that every full screen shows, decoded while the player is in town rather than when a screen first
-/// opens.
+/// The pictures that every full screen shows, and those that the features name for their screens, decoded while the
+/// player is in town rather than when a screen first opens.
 void prepareScreenImages() {
   for (const std::string& image : engine::Theme::load().imagesOf("screen")) engine::TextureCache::get().prepare(image);
+  for (const std::string& image : Feature::picturesForTown()) engine::TextureCache::get().prepare(image);
 }
 
 }  // namespace

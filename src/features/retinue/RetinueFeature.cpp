@@ -1,5 +1,8 @@
 // The one place that joins the retinues to the game.
 
+#include "config/role/RetinueCfg.h"
+#include "core/World.h"
+#include "core/role/MainRole.h"
 #include "features/GameManagers.h"
 #include "features/retinue/RetinueMgr.h"
 #include "features/retinue/RetinueUI.h"
@@ -22,6 +25,15 @@ ZORQ_FEATURE(Retinue) {
        .action = [] { uiMgr().showRetinueUI(); },
        .steps = kStandFirst | kHideHud,
        .isReady = [] { return GameManagers::mRetinueMgr && !GameManagers::mRetinueMgr->getRetinues().empty(); }});
+  // The summoning page that the screen opens on stands on a picture of 800 x 332, once the hero may summon there. The
+  // retinues themselves come later than the town.
+  feature.townPictures([] {
+    const RetinueMgr* retinues = GameManagers::mRetinueMgr;
+    const int level = World::mMainRole ? World::mMainRole->getLvl() : 0;
+    const RetinueSummonDef* page = retinues ? retinues->getRecentlySummonDefByLvl(level, nullptr) : nullptr;
+    if (!page || page->openLvl > level) return std::vector<std::string>();
+    return std::vector<std::string>{page->backgoundSpr};
+  });
   feature.redDot("retinue", [] {
     const RetinueMgr* retinues = GameManagers::mRetinueMgr;
     return retinues &&
