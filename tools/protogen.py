@@ -348,17 +348,13 @@ def define_record(each):
 
 
 def source(area, classes):
-    lines = [
-        f'#include "protocol/{area}.h"',
-        "",
-        '#include "protocol/Codec.h"',
-        '#include "protocol/Coders.h"',
-        '#include "protocol/FieldVisitor.h"',
-        '#include "protocol/RecordFields.h"',
-    ]
-    if area.startswith("messages/"):
-        lines[2:2] = ["#include <cstddef>", ""]
-        lines.insert(-1, '#include "protocol/Layout.h"')
+    messages = area.startswith("messages/")
+    headers = ["Codec.h", "Coders.h", "FieldVisitor.h", *(["Layout.h"] if messages else []), "RecordFields.h"]
+    lines = [f'#include "protocol/{area}.h"', ""]
+    if messages:
+        lines += ["#include <cstddef>", ""]
+    lines += [f'#include "protocol/{header}"' for header in headers]
+    if messages:
         lines += [
             "",
             "// A message is not of standard layout (it has a base with virtual functions), so the offsets of its",
