@@ -22,8 +22,8 @@ std::optional<Image> decodedBySdl(std::string_view bytes) {
   if (!file) return std::nullopt;
   const Surface plain(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0));
   Image image = Image::blank(plain->w, plain->h);
-  SDL_PremultiplyAlpha(plain->w, plain->h, SDL_PIXELFORMAT_BGRA32, plain->pixels, plain->pitch,
-                       SDL_PIXELFORMAT_BGRA32, image.rgba.data(), plain->w * Image::kBytesPerPixel);
+  SDL_PremultiplyAlpha(plain->w, plain->h, SDL_PIXELFORMAT_BGRA32, plain->pixels, plain->pitch, SDL_PIXELFORMAT_BGRA32,
+                       image.rgba.data(), plain->w * Image::kBytesPerPixel);
   return image;
 }
 
@@ -68,10 +68,12 @@ void expectSame(const std::optional<Image>& decoded, const std::optional<Image>&
 }
 
 TEST(ImageTest, EveryKindOfPngDecodesAsSdlImageDecodesIt) {
-  const std::pair<png_uint_32, std::string_view> kKinds[] = {
-      {PNG_FORMAT_GRAY, "grey"},          {PNG_FORMAT_GA, "grey and alpha"},
-      {PNG_FORMAT_RGB, "colour"},         {PNG_FORMAT_RGBA, "colour and alpha"},
-      {PNG_FORMAT_RGB_COLORMAP, "palette"}, {PNG_FORMAT_RGBA_COLORMAP, "palette with alpha"}};
+  const std::pair<png_uint_32, std::string_view> kKinds[] = {{PNG_FORMAT_GRAY, "grey"},
+                                                             {PNG_FORMAT_GA, "grey and alpha"},
+                                                             {PNG_FORMAT_RGB, "colour"},
+                                                             {PNG_FORMAT_RGBA, "colour and alpha"},
+                                                             {PNG_FORMAT_RGB_COLORMAP, "palette"},
+                                                             {PNG_FORMAT_RGBA_COLORMAP, "palette with alpha"}};
   for (const auto& [format, what] : kKinds) {
     const std::string bytes = pngOf(format);
     expectSame(Image::decode(bytes), decodedBySdl(bytes), what);
