@@ -40,23 +40,27 @@ class Filler final : public FieldVisitor {
 };
 
 /// Where each field ends on the wire, and each count and element of a vector: the places at which a write that runs
-/// out of room may stop.
+/// out of room may stop. A read that runs out of bytes may also stop after the count of a text that it cannot hold.
 class FieldEnds final : public FieldVisitor {
  public:
+  enum Stops { kWrite, kRead };
+
+  explicit FieldEnds(Stops stops) : mStops(stops) {}
+
   std::vector<std::size_t> ends{0};
 
   void field(const char*, int&) override { add(4); }
   void field(const char*, std::int64_t&) override { add(8); }
   void field(const char*, float&) override { add(4); }
-  void field(const char*, std::string& value) override { add(4 + value.size()); }
-  void field(const char*, Blob& value) override { add(4 + value.size()); }
+  void field(const char*, std::string& value) override { counted(value.size()); }
+  void field(const char*, Blob& value) override { counted(value.size()); }
   void field(const char*, std::vector<int>& values) override {
     add(4);
     for (std::size_t i = 0; i < values.size(); ++i) add(4);
   }
   void field(const char*, std::vector<std::string>& values) override {
     add(4);
-    for (const std::string& value : values) add(4 + value.size());
+    for (const std::string& value : values) counted(value.size());
   }
   void field(const char*, RecordList& list) override {
     add(4);
@@ -65,7 +69,22 @@ class FieldEnds final : public FieldVisitor {
 
  private:
   void add(std::size_t size) { ends.push_back(ends.back() + size); }
+  void counted(std::size_t size) {
+    if (mStops == kRead) {
+      add(4);
+      add(size);
+    } else {
+      add(4 + size);
+    }
+  }
+
+  Stops mStops;
 };
+
+/// The last place at or before `size` at which coding may stop.
+std::size_t lastStop(const FieldEnds& fields, std::size_t size) {
+  return *std::prev(std::upper_bound(fields.ends.begin(), fields.ends.end(), size));
+}
 
 std::unique_ptr<Message> filled(const MessageInfo& info) {
   std::unique_ptr<Message> message = info.create();
@@ -96,9 +115,16 @@ TEST(Catalogue, EveryClassSurvivesARoundTripAndRefusesAShortBody) {
     ASSERT_EQ(received->tostring(), sent->tostring());
     ASSERT_EQ(bodyOf(*received), body);
 
-    if (size == 0) continue;
-    ByteArray cut(body.data(), size - 1);
-    ASSERT_NE(thrownBy([&] { info.create()->decode(cut); }), "nothing");
+    // A body cut short is read up to the last field that it holds whole, or to the count of a text that it cuts.
+    FieldEnds stops(FieldEnds::kRead);
+    sent->visitFields(stops);
+    for (const int length : {size - 1, size / 2, size / 3}) {
+      if (length < 0 || length == size) continue;
+      SCOPED_TRACE(length);
+      ByteArray cut(body.data(), length);
+      ASSERT_NE(thrownBy([&] { info.create()->decode(cut); }), "nothing");
+      ASSERT_EQ(cut.rd_ptr() - cut.base(), lastStop(stops, length));
+    }
   }
 }
 
@@ -121,9 +147,9 @@ TEST(Catalogue, EveryClassFillsARoomOfItsSizeAndStopsAtAFieldBoundaryInLess) {
     ByteArray tooSmall(storage.data(), size - 1);
     ASSERT_EQ(thrownBy([&] { message->encode(tooSmall); }), "write out");
     const std::string part = written(tooSmall);
-    FieldEnds fields;
+    FieldEnds fields(FieldEnds::kWrite);
     message->visitFields(fields);
-    ASSERT_EQ(part.size(), *std::prev(std::upper_bound(fields.ends.begin(), fields.ends.end(), size - 1)));
+    ASSERT_EQ(part.size(), lastStop(fields, size - 1));
     ASSERT_EQ(part, body.substr(0, part.size()));
     ASSERT_EQ(storage.substr(size - 1), "guard");
   }
