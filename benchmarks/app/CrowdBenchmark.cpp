@@ -190,6 +190,10 @@ void crowdRasterised(benchmark::State& state) {
   engine::GlRenderer& renderer = window->getRenderer();
   CrowdedTown town(static_cast<int>(state.range(0)));
   town.warmUp(renderer);
+  // Waited for as each measured frame is. Left to the rasteriser, the warm-up's pixels would be painted together with
+  // the first measured frame's, and the rasteriser, which keeps some 65 KB for each draw call until its frame is
+  // painted, would hold both frames at once.
+  renderer.readFrame({1, 1});
   if (!town.isCrowdInView()) return state.SkipWithError("the crowd is not in view after settling");
   for ([[maybe_unused]] auto frame : state) {
     town.runFrame(renderer);

@@ -100,6 +100,10 @@ constexpr int kHelperDailyTopic = 4;  // the helper's topic of the daily activit
 constexpr int kGiftCatcher = 44;
 constexpr int kScoringGifts = 2;  // the catcher's effect rows up to this one are the gifts that score
 constexpr int kCards = 8;         // of the catcher's settlement
+/// The steps of guidance that the side quests of the gear, the stars and the skills name as they are taken.
+constexpr int kStrengthenStep = 6;
+constexpr int kStarStep = 200;
+constexpr int kRaiseSkillStep = 12;
 constexpr int kStarTries = 10;    // a star's chance rises with each failed try, to a sure one
 constexpr int kTrialPages = 2;    // of the trials' equipment tab
 constexpr int kTortureCopy = 40;  // the trials' activities
@@ -729,15 +733,29 @@ class Player {
         mJourney.stage().savePng("first-hours/guidance.png");
         mDiary.opened("guidance");
       }
+      for (const std::string& text : test::visibleTexts(*tip)) mGuidances.insert(text);
       mJourney.stage().tap(copy->convertToWorld(copy->getContentSize().center()));
       mJourney.waitForAnswers();
       followTheScreensGuidance();
-      for (int key = 0; key < 3 && MainUI::current() && MainUI::current()->getPosition() != engine::Point(); ++key) {
-        mJourney.stage().pressEditKey(engine::EditKey::Escape);
-        mJourney.waitForAnswers();
-      }
+      closeWhatTheGuidanceOpened();
+      if (testing::Test::HasFatalFailure()) return;
       mDiary.didSomething();
     }
+  }
+
+  /// Escape closes the screens that a guidance led to, those that park the HUD and those that leave it in view, such as
+  /// the festivals' money tree. A screen whose lesson holds its close until it is done is used first, as its bubble
+  /// asks.
+  void closeWhatTheGuidanceOpened() {
+    const auto overTheTown = [] {
+      return systemOnScreen() || uiMgr().isOpen("AdventureAwardUI") ||
+             (MainUI::current() && MainUI::current()->getPosition() != engine::Point());
+    };
+    for (int key = 0; key < 4 && overTheTown(); ++key) {
+      mJourney.stage().pressEditKey(engine::EditKey::Escape);
+      mJourney.waitForAnswers();
+    }
+    if (const System* system = systemOnScreen()) useAndClose(*system);
   }
 
   /// The HUD's lists of icons wait under its expand button, which covers them until it is pressed.
@@ -773,10 +791,18 @@ class Player {
     }
   }
 
-  /// Whether the player met the HUD's red dot and one of its guidances.
+  /// Whether the player met the HUD's red dot and its guidances: among them the one of a function that opens at a
+  /// level (the festivals, for their money tree) and those of the side quests' steps.
   void expectTheMarksMet() const {
     EXPECT_TRUE(mDiary.systems().contains("redDot")) << "the expand button's red dot was never lit";
     EXPECT_TRUE(mDiary.systems().contains("guidance")) << "no guidance pointed at a button";
+    const Newguidance* festivals = NewguidanceCfg::getParentGuidance(NewguidanceCfg::getCfgByName("tree"));
+    ASSERT_NE(festivals, nullptr);
+    EXPECT_TRUE(mGuidances.contains(festivals->content)) << "the festivals' guidance";
+    for (const int step : {kStrengthenStep, kStarStep, kRaiseSkillStep}) {
+      ASSERT_NE(NewguidanceCfg::getCfg(step), nullptr) << step;
+      EXPECT_TRUE(mGuidances.contains(NewguidanceCfg::getCfg(step)->content)) << "the guidance of step " << step;
+    }
   }
 
   /// Opens, uses and closes each system whose button has appeared, or whose use has become open, since the last look.
@@ -1138,6 +1164,7 @@ class Player {
   Journey& mJourney;
   Diary mDiary;
   std::set<std::string> mUsed;
+  std::set<std::string> mGuidances;  ///< the texts of the town HUD's guidances that the player followed
   int mFights = 0;
   int mSweeps = 0;
   int mWaitsForEnergy = 0;

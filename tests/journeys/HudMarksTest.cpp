@@ -4,16 +4,22 @@
 
 #include "app/game/Game.h"
 #include "common/Clock.h"
+#include "common/MultiLanguageAdapter.h"
+#include "common/Numbers.h"
+#include "config/role/RoleTpltCfg.h"
 #include "config/world/MonsterCfg.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/quest/TaskDialog.h"
 #include "features/wakeboss/WakeBossMgr.h"
+#include "practice_server/features/Days.h"
 #include "practice_server/features/Pets.h"
+#include "protocol/messages/Award.h"
 #include "protocol/messages/Pet.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/RealPvp.h"
@@ -21,6 +27,7 @@
 #include "protocol/messages/WakeBoss.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
@@ -178,6 +185,35 @@ engine::MenuItem& guidedButton() {
 
 engine::Point centre(const engine::Node& node) { return node.convertToWorld(node.getContentSize().center()); }
 
+/// Whether the node lies wholly inside the screen's window: the largest panel that the screen draws, leaving out the
+/// masks of its guidances.
+bool insideTheWindowFrame(engine::Node& screen, const engine::Node& node) {
+  engine::Rect frame;
+  for (engine::Node* child : screen.getChildren()) {
+    if (dynamic_cast<ForceGuidanceTips*>(child)) continue;
+    for (engine::Node* panel : test::allNodes(*child)) {
+      if (!dynamic_cast<engine::NineSlice*>(panel) || !panel->isVisibleInTree()) continue;
+      const engine::Rect box = panel->getWorldBoundingBox();
+      if (box.size.width * box.size.height > frame.size.width * frame.size.height) frame = box;
+    }
+  }
+  const engine::Rect box = node.getWorldBoundingBox();
+  return frame.contains(box.origin) && frame.contains({box.maxX(), box.maxY()});
+}
+
+/// The quest button walks the hero to the NPC whom the quest under way or on offer names, and the talk is read to its
+/// end, row by row.
+void walkTheQuestPathAndTalk(Journey& journey, const std::string& npc) {
+  journey.tapHandler("onMenuItemPathFindingClicked");
+  journey.waitUntil([] { return Game::mDialog->isShowing(); }, npc, 60);
+  for (int line = 0; line < 12 && Game::mDialog->isShowing(); ++line) {
+    engine::Node* row = test::findByTags(*Game::mDialog, {1010, 1013, 1, 1});
+    ASSERT_NE(row, nullptr);
+    journey.stage().tap(*row);
+    journey.waitForAnswers();
+  }
+}
+
 /// A tap puts away each announcement of what the level opened.
 void putAwayAnnouncements(Journey& journey) {
   for (int tries = 0; tries < 5 && uiMgr().find("NewConfirmDialog"); ++tries) {
@@ -186,6 +222,22 @@ void putAwayAnnouncements(Journey& journey) {
     journey.tapHandler("onMenuItemTouchLayer");
     journey.waitUntil([] { return !uiMgr().find("NewConfirmDialog"); }, "the announcement to go");
   }
+}
+
+/// The server tells of a level reached in town, whose guidance covers the town; the announcements are put away.
+void reachInTown(Journey& journey, int level, const std::string& guidanceTo) {
+  notify_lvl_up reached;
+  reached.level = level;
+  journey.server().push(reached);
+  journey.waitUntil([] { return guidance() != nullptr; }, guidanceTo);
+  putAwayAnnouncements(journey);
+}
+
+/// The button of the guidance tip that an open screen shows, if it shows one.
+engine::MenuItem* screenGuidance(const char* screen) {
+  engine::Node* open = uiMgr().find(screen);
+  ForceGuidanceTips* tip = open ? test::findByType<ForceGuidanceTips>(*open) : nullptr;
+  return tip ? test::findByType<engine::MenuItem>(*tip) : nullptr;
 }
 
 }  // namespace
@@ -263,14 +315,8 @@ TEST_F(Journey, HudMarksQuestStepPointsAtTheButtonItNeeds) {
   });
   enterTown();
   ASSERT_EQ(guidance(), nullptr);
-  tapHandler("onMenuItemPathFindingClicked");
-  waitUntil([] { return Game::mDialog->isShowing(); }, "the captain's dialog", 60);
-  for (int line = 0; line < 12 && Game::mDialog->isShowing(); ++line) {
-    engine::Node* row = test::findByTags(*Game::mDialog, {1010, 1013, 1, 1});
-    ASSERT_NE(row, nullptr);
-    stage().tap(*row);
-    waitForAnswers();
-  }
+  walkTheQuestPathAndTalk(*this, "the captain's dialog");
+  if (HasFatalFailure()) return;
   waitUntil([] { return guidance() != nullptr; }, "the guidance to the trials");
   EXPECT_TRUE(Game::mNewGuildMgr->mTrialCopyGuide);
   EXPECT_TRUE(shows("The trials are open: try one!"));
@@ -287,6 +333,67 @@ TEST_F(Journey, HudMarksQuestStepPointsAtTheButtonItNeeds) {
   waitUntil([] { return uiMgr().isOpen("OrdinaryActivityUI"); }, "the trials");
   EXPECT_EQ(guidance(), nullptr);
 }
+
+/// A quest whose taking points the HUD at the button it needs, and what the screen behind that button shows next.
+struct QuestStep {
+  const char* name;
+  int quest;
+  int level;
+  int lastMainQuest;  ///< the main line is done up to here, so that the quest is the one on offer
+  const char* button;
+  bool NewGuildMgr::*flag;
+  const char* tip;
+  const char* screen;
+  const char* screensGuidance;
+};
+
+void PrintTo(const QuestStep& step, std::ostream* out) { *out << step.name; }
+
+const QuestStep kQuestSteps[] = {
+    {"Strengthen", 3502, 12, 119, "onMenuItemTransformClicked", &NewGuildMgr::mEquipUpgradeGuide,
+     "Strengthen your gear here.", "EquipTransformationUI", "Tap here to strengthen the piece."},
+    {"LightAStar", 3503, 13, 121, "onMenuItemStarUPClicked", &NewGuildMgr::mStarUpGuide, "Light a star here.", "StarUI",
+     "Open a constellation."},
+    {"RaiseASkill", 3504, 14, 123, "onMenuItemSkillClicked", &NewGuildMgr::mSkillUpgradeGuide, "Raise a skill here.",
+     "SkillLearningUI", "Tap here to raise the skill."},
+};
+
+class HudMarksQuestTaken : public Journey, public WithParamInterface<QuestStep> {};
+
+// Taking a side quest for a system points at the system's button, folded or not: the town is covered but for a copy of
+// it, which opens the system's screen, where the guidance goes on.
+TEST_P(HudMarksQuestTaken, PointsAtTheButtonOfItsSystem) {
+  const QuestStep& step = GetParam();
+  addCharacter({.level = step.level}, [&](practice::Character& character) {
+    for (int quest = 101; quest <= step.lastMainQuest; ++quest) character.saved["quests"]["finished"].append(quest);
+    for (int quest = 3501; quest < step.quest; ++quest) character.saved["quests"]["finished"].append(quest);
+    // The hero knows its skills already: learning one would take the skills' quest without a word.
+    for (const int skill : RoleTpltCfg::getCfg(character.roleType)->skill_list)
+      character.saved["skills"][std::to_string(skill / SKILLID_MOD_FACTOR)] = skill + 1;
+  });
+  enterTown();
+  walkTheQuestPathAndTalk(*this, "the quest's giver");
+  if (HasFatalFailure()) return;
+  waitUntil([] { return guidance() != nullptr; }, "the guidance to the system");
+  EXPECT_TRUE(Game::mNewGuildMgr->*step.flag);
+  engine::Node* button = test::findByHandler(hud(), step.button);
+  ASSERT_NE(button, nullptr);
+  waitUntil([&] { return button->getActionCount() == 0 && test::isOnScreen(guidedButton()); }, "the copy at its icon");
+  stage().run(0.5f);
+  EXPECT_LT(guidedButton().getWorldPosition().distanceTo(button->getWorldPosition()), 2.f);
+  EXPECT_TRUE(shows(step.tip));
+  stage().savePng(std::string("hud_marks/quest-taken-") + step.name + ".png");
+
+  stage().tap(centre(guidedButton()));
+  waitUntil([&] { return uiMgr().isOpen(step.screen); }, step.screen);
+  waitForAnswers();
+  EXPECT_EQ(guidance(), nullptr);
+  EXPECT_TRUE(shows(step.screensGuidance));
+  stage().savePng(std::string("hud_marks/quest-taken-") + step.name + "-screen.png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, HudMarksQuestTaken, ValuesIn(kQuestSteps),
+                         [](const TestParamInfo<QuestStep>& step) { return std::string(step.param.name); });
 
 // The guilds open at level 7, reached in a copy: back in town the HUD unfolds its lists and points at the guild's
 // icon, whose copy follows the icon as it slides; the guild list that it opens ends the guidance.
@@ -332,26 +439,112 @@ TEST_F(Journey, HudMarksLevelGuidanceFollowsItsSlidingIconUntilItsScreenIsSeen) 
 
 // The totems open at level 11, the last of the row's eight icons, which slides the longest: the copy that the
 // guidance leaves to be tapped waits until the icon has arrived and then stands on it, not on a neighbour that the
-// icon passed on its way.
-TEST_F(Journey, HudMarksLevelGuidanceWaitsForTheLastIconOfTheRow) {
-  setWindowSize({960, 640});
+// icon passed on its way. It opens the totems, whose own guidance points at the first totem with its bubble inside the
+// screen's frame, at each width of the window; that guidance takes the player to the totem.
+class HudMarksTotemGuidance : public Journey, public WithParamInterface<engine::Size> {};
+
+TEST_P(HudMarksTotemGuidance, WaitsForTheLastIconOfTheRowAndGoesOnInsideTheTotemsFrame) {
+  const engine::Size window = GetParam();
+  const std::string size = std::to_string(static_cast<int>(window.width));
+  setWindowSize(window);
   addCharacter({.level = 10});
   enterTown();
-  notify_lvl_up reached;
-  reached.level = 11;
-  server().push(reached);
-  waitUntil([] { return guidance() != nullptr; }, "the guidance to the totems");
-  putAwayAnnouncements(*this);
+  reachInTown(*this, 11, "the guidance to the totems");
   engine::Node* totems = test::findByHandler(hud(), "onMenuItemPetTotemClicked");
   ASSERT_NE(totems, nullptr);
   waitUntil([&] { return totems->getActionCount() == 0 && test::isOnScreen(guidedButton()); }, "the copy at its icon");
   stage().run(0.5f);
   EXPECT_LT(guidedButton().getWorldPosition().distanceTo(totems->getWorldPosition()), 2.f);
   EXPECT_TRUE(shows("Make offerings at the pet totems."));
-  stage().savePng("hud_marks/totem-guidance.png");
+  stage().savePng("hud_marks/totem-guidance-" + size + ".png");
 
   stage().tap(centre(guidedButton()));
-  waitUntil([] { return guidance() == nullptr; }, "the guidance to go");
+  waitUntil([] { return guidance() == nullptr && uiMgr().isOpen("PetTotemUI"); }, "the totems");
+  engine::Node& screen = *uiMgr().find("PetTotemUI");
+  const auto screenTip = [&screen]() -> ForceGuidanceTips* { return test::findByType<ForceGuidanceTips>(screen); };
+  waitUntil([&] { return screenTip() != nullptr; }, "the totems' own guidance");
+  waitForAnswers();
+  EXPECT_THAT(test::textFitFindings(screen, "PetTotemUI", {}), IsEmpty()) << size;
+  const engine::Node* text = test::findByText(screen, localText(68220));
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(insideTheWindowFrame(screen, *text)) << "the bubble's text at " << size;
+  stage().savePng("hud_marks/totem-screen-guidance-" + size + ".png");
+
+  engine::MenuItem* copy = test::findByType<engine::MenuItem>(*screenTip());
+  ASSERT_NE(copy, nullptr);
+  stage().tap(centre(*copy));
+  stage().step(2);
+  EXPECT_EQ(screenTip(), nullptr);
+  EXPECT_TRUE(shows("Offer")) << "the first totem's offering";
+  tapHandler("onMenuItemCloseClicked");  // back to the groups
+  tapHandler("onMenuItemCloseClicked");
+  waitUntil([] { return !uiMgr().isOpen("PetTotemUI"); }, "the close of the totems");
+  EXPECT_FALSE(Game::mNewGuildMgr->mPetTotemGuide);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, HudMarksTotemGuidance, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return "Width" + std::to_string(static_cast<int>(size.param.width));
+                         });
+
+// At level 10 the money tree gives a second free shake a day: the HUD points at the festivals' button in the festivals'
+// own word, and the festivals lead on to the tree's card and through its shakes, which bring gold.
+TEST_F(Journey, HudMarksFunctionOpenLeadsThroughTheFestivalsToTheMoneyTree) {
+  addCharacter({.level = 9});
+  enterTown();
+  reachInTown(*this, 10, "the guidance to the festivals");
+  EXPECT_TRUE(Game::mNewGuildMgr->mTreeGuide);
+  EXPECT_EQ(Game::mNewGuildMgr->mEntertainmentGuideStep, 3);
+  engine::Node* festivals = test::findByHandler(hud(), "onMenuItementertainmentClicked");
+  ASSERT_NE(festivals, nullptr);
+  waitUntil([] { return test::isOnScreen(guidedButton()); }, "the copy at its icon");
+  EXPECT_LT(guidedButton().getWorldPosition().distanceTo(festivals->getWorldPosition()), 2.f);
+  EXPECT_TRUE(shows("Festivals"));
+  stage().savePng("hud_marks/function-open.png");
+
+  stage().tap(centre(guidedButton()));
+  waitUntil([] { return guidance() == nullptr && uiMgr().isOpen("FunnyActUI"); }, "the festivals");
+  waitUntil([] { return screenGuidance("FunnyActUI") != nullptr; }, "the festivals' tip on the tree");
+  EXPECT_TRUE(shows("Shake the money tree: a few shakes a day are free!"));
+  stage().tap(centre(*screenGuidance("FunnyActUI")));
+  waitUntil([] { return screenGuidance("AdventureAwardUI") != nullptr; }, "the tree's tip on its shake");
+  EXPECT_TRUE(shows(localText(68278)));
+  stage().savePng("hud_marks/function-open-tree.png");
+
+  for (std::size_t shakes = 1; shakes <= 2; ++shakes) {
+    SCOPED_TRACE(shakes);
+    const std::int64_t gold = Game::mMainRole->getGold();
+    ASSERT_NE(screenGuidance("AdventureAwardUI"), nullptr);
+    stage().tap(centre(*screenGuidance("AdventureAwardUI")));
+    waitUntil([&] { return server().received<req_moneytreeop>().size() == shakes; }, "the shake");
+    waitForAnswers();
+    EXPECT_GT(Game::mMainRole->getGold(), gold);
+  }
+  EXPECT_TRUE(shows("Free shakes left: 0"));
+  EXPECT_FALSE(Game::mNewGuildMgr->mTreeGuide) << "the guidance ends with the day's free shakes";
+  EXPECT_EQ(screenGuidance("AdventureAwardUI"), nullptr) << "no forced tap on a shake for diamonds";
+}
+
+// The festivals' guidance on a day whose free shakes are spent already leads to the tree, and no further: it forces no
+// tap on a shake that costs diamonds.
+TEST_F(Journey, HudMarksFunctionOpenSpendsNoDiamondsOnTheTree) {
+  addCharacter({.level = 9}, [](practice::Character& character) {
+    character.saved["fun"]["day"] = practice::today();
+    character.saved["fun"]["treeUses"] = 2;
+  });
+  enterTown();
+  reachInTown(*this, 10, "the guidance to the festivals");
+  waitUntil([] { return test::isOnScreen(guidedButton()); }, "the copy at its icon");
+  stage().tap(centre(guidedButton()));
+  waitUntil([] { return uiMgr().isOpen("FunnyActUI"); }, "the festivals");
+  waitUntil([] { return screenGuidance("FunnyActUI") != nullptr; }, "the festivals' tip on the tree");
+  stage().tap(centre(*screenGuidance("FunnyActUI")));
+  waitUntil([] { return uiMgr().isOpen("AdventureAwardUI"); }, "the tree");
+  waitForAnswers();
+  EXPECT_TRUE(shows("Free shakes left: 0"));
+  EXPECT_EQ(screenGuidance("AdventureAwardUI"), nullptr);
+  EXPECT_FALSE(Game::mNewGuildMgr->mTreeGuide);
+  EXPECT_THAT(server().received<req_moneytreeop>(), IsEmpty());
 }
 
 // An invitation to a team copy and a duel's wait together behind one icon at a time: the team copy's first, pulsing;

@@ -402,6 +402,7 @@ TEST_F(Journey, HudMarksTesterStrengthensAndPromotesTheWornGearOnTimers) {
   EXPECT_TRUE(shows("Strengthening all worn gear, about 3 seconds..."));
   EXPECT_TRUE(tipFitsTheWindow(*this, "Strengthening all worn gear, about 3 seconds..."));
   stage().run(0.5f);
+  server().settle();  // what was sent in that half second has reached the server, however loaded the machine
   EXPECT_THAT(server().received<req_upgEquip>(), SizeIs(9 * 9)) << "the first nine batches go at once";
   stage().run(2.6f);
   waitForAnswers();

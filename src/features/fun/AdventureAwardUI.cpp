@@ -126,6 +126,12 @@ void AdventureAwardUI::showOpenSuccess() {
 
 void AdventureAwardUI::showAdventureGuild() {
   NewGuildMgr* guide = GameManagers::mNewGuildMgr;
+  // The lesson forces the tap, so it points only at a free shake: it never spends the player's diamonds, and it ends
+  // with the day's free shakes.
+  if (mFreeLeft < 1) {
+    if (guide) guide->mTreeGuide = false;
+    return;
+  }
   const Node& shake = node(kPanel, kShakeMenu, kShake);
   if (ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon(
           {148, 56}, [this] { onGetMoneyClicked(); }, shake.getWorldPosition(), nullptr, localText(kTextShakeGuide),

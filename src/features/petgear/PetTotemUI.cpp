@@ -66,7 +66,7 @@ constexpr int kGroupsPerPage = 5;
 constexpr float kStepsPerTier = 10;
 constexpr Color kTouchedTint{162, 162, 162};
 constexpr float kHelpAwayX = 5000;
-constexpr int kGuideArrowBelow = 3;
+constexpr int kGuideBubbleLeft = 3;  /// the bubble stands left of the totem, or right where the left lacks room
 
 Size window() { return winSize(); }
 Point groupListPlace() { return {window().width * 0.5f - 440, window().height * 0.884f - 487}; }
@@ -430,9 +430,10 @@ void PetTotemUI::onMenuItemSelPetClicked(engine::Node* sender) {
 void PetTotemUI::startPetTotemChooseGuidance() {
   const engine::Node& anchor = node(kGroupPanel, kTotemArea, kGuideAnchor, kGuideAnchor);
   const Point place = anchor.getWorldPosition() + Point{-30, 150};
+  // The bubble stands beside the totem that it points at, on the side with room for it.
   addChild(UIMgr::createGuidanceTipsByTransparentIcon(
       {128, 417.6f}, [this] { onMenuItemTotemClicked(nullptr); }, place, nullptr, localText(kTextGuide),
-      kGuideArrowBelow, {}, {15, 15}, 0, false));
+      kGuideBubbleLeft, place, {15, 15}, 0, false));
 }
 
 void PetTotemUI::onMenuItemCloseClicked() { close(true); }
