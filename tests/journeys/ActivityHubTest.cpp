@@ -1,5 +1,6 @@
 // The activity hub: opened from the town's activity button with the server's open activities.
 
+#include <ctime>
 #include <memory>
 
 #include "app/game/Game.h"
@@ -12,6 +13,7 @@
 #include "protocol/messages/Activity.h"
 #include "protocol/messages/Quiz.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -221,6 +223,35 @@ TEST_F(Journey, ActivityHubTakesOddLists) {
   press(*this, "onMenuItemActivityClicked");
   EXPECT_THAT(server().received<req_get_act_stats>(), SizeIs(3));
   EXPECT_EQ(hub(), nullptr);
+}
+
+TEST_F(Journey, ActivityHubClockFitsOnTheDayOfTheLongestName) {
+  setWindowSize({960, 640});  // the narrower of the two windows
+  addCharacter(levelTwelve());
+  enterTown();
+  // The weekday of the longest name, at wide digits; the clock shows a second later.
+  constexpr std::time_t kDay = 24 * 60 * 60;
+  constexpr std::time_t kEvening = 20 * 60 * 60 + 8 * 60 + 8;
+  std::time_t widest = kEvening;
+  for (std::time_t day = 0; day < 7; ++day) {
+    if (UIMgr::getSystemWeek(day * kDay + kEvening + 1).size() > UIMgr::getSystemWeek(widest + 1).size()) {
+      widest = day * kDay + kEvening;
+    }
+  }
+  server().intercept<req_get_act_stats>([widest](practice::Session& session, const req_get_act_stats&) {
+    ack_get_act_stats answer;
+    answer.serverTime = static_cast<int>(widest);
+    answer.states = {stateOf(kWorldBoss, 1)};
+    session.send(answer);
+  });
+  openHub(*this);
+  ASSERT_TRUE(shows(UIMgr::getSystemWeek(widest + 1) + " " + UIMgr::getSystemTime(widest + 1)));
+  EXPECT_THAT(test::textFitFindings(*hub(), "ActivityUI", {}), IsEmpty());
+  // Drawn after the close button, the clock is not cut by it, but it must not run into it either.
+  const engine::Rect clock = test::findByTags(*hub(), {1500, 1501})->getWorldBoundingBox();
+  const engine::Rect close = test::findByHandler(*hub(), "onMenuItemCloseClicked")->getWorldBoundingBox();
+  EXPECT_FALSE(clock.intersects(close)) << testing::PrintToString(clock) << " " << testing::PrintToString(close);
+  stage().savePng("activity-hub-clock-960x640.png");
 }
 
 TEST_F(Journey, ActivityHubListThatComesOnceTheHeroLeftTownOpensNothing) {

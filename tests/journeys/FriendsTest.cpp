@@ -217,6 +217,22 @@ TEST_F(Journey, FriendsListsOfOddNamesAndLengths) {
   waitForText("100% Ruby");
   EXPECT_TRUE(shows("Friends 30/20"));
   EXPECT_TRUE(shows("骑士%s%d"));
+  // An offline friend's head is dimmed, and neither the name nor the level beside it; an online one's is not.
+  enum CellTag { kLevel = 1000, kName = 1001, kPortrait = 1002, kOfflineMask = 1003 };
+  for (const auto& [name, online] : {std::pair{"Friend 3", false}, std::pair{"100% Ruby", true}}) {
+    const engine::Node* label = test::findByText(*SocialPanel::current(), name);
+    ASSERT_NE(label, nullptr) << name;
+    const engine::Node& cell = *label->getParent();
+    const engine::Node& mask = *cell.getChildByTag(kOfflineMask);
+    EXPECT_EQ(mask.isVisible(), !online) << name;
+    const engine::Rect dimmed = mask.getWorldBoundingBox();
+    const engine::Rect head = cell.getChildByTag(kPortrait)->getWorldBoundingBox();
+    EXPECT_TRUE(dimmed.contains(head.center())) << name;
+    EXPECT_LE(dimmed.size.width, head.size.width + 1) << name;
+    for (const int text : {kLevel, kName}) {
+      EXPECT_FALSE(dimmed.contains(cell.getChildByTag(text)->getWorldBoundingBox().center())) << name << " " << text;
+    }
+  }
   choose(*this, "骑士%s%d");
   press(*this, "onMenuItemChatingClicked");
   waitForText("Talking to 骑士%s%d");

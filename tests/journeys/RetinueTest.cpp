@@ -10,6 +10,8 @@
 #include "core/object/RetinueObjInScene.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/TextureCache.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/retinue/RetinueMgr.h"
@@ -118,6 +120,12 @@ TEST_F(Journey, RetinueSummonsComposesTrainsBindsAndFollows) {
   EXPECT_THAT(before, StartsWith("00:59:"));
   stage().run(1.1f);
   EXPECT_NE(textOf({1000, 203}), before);
+  // Under the result list the tabs take no taps, and the summoning tab alone still looks selected.
+  for (int tab = 1; tab <= 5; ++tab) {
+    const engine::MenuItem& item = screen().menuItem(1500, 1510, 1510 + tab);
+    EXPECT_EQ(item.getNormalImage()->isVisible(), tab != 1) << "tab " << tab;
+  }
+  EXPECT_FALSE(screen().menu(1500, 1510).isEnabled());
   stage().savePng("retinue-summoned.png");
   press(*this, "onMenuItemCloseScrollViewClicked");
   EXPECT_EQ(screen().node(1600).getPosition(), engine::Point(6000, 6000));

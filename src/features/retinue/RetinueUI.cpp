@@ -145,7 +145,12 @@ void RetinueUI::setMenuState(MenusType tab) {
 }
 
 void RetinueUI::setAllMenuIsEnable(bool enabled) {
-  for (int i = 2; i <= kTabCount; ++i) menuItem(kTabRoot, kTabMenu, kTabMenu + i).setEnabled(enabled);
+  // A disabled tab shows the selected look, so under the result list the tabs' menu refuses touches instead, and
+  // only the selected tab still looks selected.
+  menu(kTabRoot, kTabMenu).setEnabled(enabled);
+  if (enabled) {
+    for (int i = 2; i <= kTabCount; ++i) menuItem(kTabRoot, kTabMenu, kTabMenu + i).setEnabled(true);
+  }
   for (const int item : {kCollectLeft, kCollectRight}) menuItem(kCollectPanel, kCollectPages, item).setEnabled(enabled);
   for (const int item : {kDropLeft, kDropRight}) menuItem(kCollectPanel, kDropPages, item).setEnabled(enabled);
   menuItem(kCollectPanel, kPaidBlock, kSummonMenu, kPaidItem).setEnabled(enabled);

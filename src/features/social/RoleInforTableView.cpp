@@ -16,6 +16,7 @@ enum CellTag { kLevel = 1000, kName = 1001, kPortrait = 1002, kOfflineMask = 100
 
 constexpr float kCentre = 75;
 constexpr Point kPortraitPlace{72, 35};
+constexpr float kFrameScale = 0.8f;
 constexpr Color kOnline{255, 255, 255};
 constexpr Color kOffline{112, 112, 112};
 
@@ -135,12 +136,15 @@ TableViewCell* RoleInforTableView::tableCellAtIndex(TableView* table, int index)
   TableViewCell* cell = table->dequeueCell();
   if (!cell) {
     cell = make<TableViewCell>();
-    addBottomSprite(*cell, "MainUI_Player_Frame.png", {kCentre, 25}, 0.8f);
+    const Sprite& frame = addBottomSprite(*cell, "MainUI_Player_Frame.png", {kCentre, 25}, kFrameScale);
     addBottomSprite(*cell, "SkillTrain_IconSelected.png", {kCentre, 18}, 1.1f, kSelection).setVisible(false);
     addBottomSprite(*cell, "MainUI_PlayerFrame_Level.png", {115, 35});
     addLabel(*cell, row.name, 20, {kCentre, 3}, kOnline, {0.5f, 0}).setTag(kName);
     addBottomSprite(*cell, portraitOf(row.templateId), kPortraitPlace, 0.8f, kPortrait);
-    addBottomSprite(*cell, "SkillCoolDown.png", {kCentre, 25}, 1.5f, kOfflineMask);
+    // The mask dims the framed head of an offline friend, and nothing around it: as wide as the frame.
+    Sprite& mask = addBottomSprite(*cell, "SkillCoolDown.png", {kCentre, 25}, 1, kOfflineMask);
+    const float maskWidth = mask.getContentSize().width;
+    if (maskWidth > 0) mask.setScale(frame.getBoundingBox().size.width / maskWidth);
     addLabel(*cell, std::to_string(row.level), 20, {115, 40}, kOnline, {0.5f, 0}).setTag(kLevel);
     addBottomSprite(*cell, "PetArena_FightIcon.png", kPortraitPlace + Point(40, 60), 1, kInCopy).setVisible(false);
   }
