@@ -1,4 +1,8 @@
+#include <functional>
+#include <map>
 #include <set>
+#include <tuple>
+#include <utility>
 
 #include "armature/Skeletons.h"
 #include "engine/render/Canvas.h"
@@ -220,18 +224,32 @@ TEST_F(Playback, ClothesChangeOnOneCopyAlone) {
   EXPECT_THAT(shown(bystander), ElementsAre("sword-green.png"));
 }
 
-/// Every vertex's place, texture point and colour, and each batch's size, in the order of painting.
-std::vector<float> paintOf(const engine::DrawList& list) {
-  std::vector<float> paint;
+/// What a canvas was given to paint, in the order of painting: every vertex's place, texture point and colour, and
+/// each batch's picture, blend, shading and size.
+struct Paint {
+  std::vector<float> vertices;
+  std::vector<std::tuple<const engine::Texture*, engine::Blend, bool, int>> batches;
+};
+
+Paint paintOf(const engine::DrawList& list) {
+  Paint paint;
   for (const engine::Quad& quad : list.quads) {
     for (const engine::Vertex& vertex : quad) {
-      paint.insert(paint.end(), {vertex.position.x, vertex.position.y, vertex.uv.x, vertex.uv.y,
-                                 static_cast<float>(vertex.color.r), static_cast<float>(vertex.color.g),
-                                 static_cast<float>(vertex.color.b), static_cast<float>(vertex.color.a)});
+      paint.vertices.insert(
+          paint.vertices.end(),
+          {vertex.position.x, vertex.position.y, vertex.uv.x, vertex.uv.y, static_cast<float>(vertex.color.r),
+           static_cast<float>(vertex.color.g), static_cast<float>(vertex.color.b), static_cast<float>(vertex.color.a)});
     }
   }
-  for (const engine::Batch& batch : list.batches) paint.push_back(static_cast<float>(batch.quadCount));
+  for (const engine::Batch& batch : list.batches) {
+    paint.batches.emplace_back(batch.texture.get(), batch.blend, batch.grey, batch.quadCount);
+  }
   return paint;
+}
+
+MATCHER_P(PaintsAs, expected, "") {
+  return testing::Value(arg.vertices, Pointwise(FloatNear(0.001f), expected.vertices)) &&
+         arg.batches == expected.batches;
 }
 
 TEST_F(Playback, TheDisplayDrawsItsBonesAsTheirSpritesWouldBeDrawn) {
@@ -284,10 +302,72 @@ TEST_F(Playback, TheDisplayDrawsItsBonesAsTheirSpritesWouldBeDrawn) {
     if (frame == 6) armature->removeBone("back");
     trace(1);
     armDepths.insert(sprite("arm").getDepth());
-    EXPECT_THAT(drawn(), Pointwise(FloatNear(0.001f), asSprites())) << "frame " << frame;
+    EXPECT_THAT(drawn(), PaintsAs(asSprites())) << "frame " << frame;
   }
   EXPECT_THAT(armDepths, ElementsAre(0, 2));  // the arm went behind the body and came back
   EXPECT_FALSE(sprite("ghost").isVisible());
+}
+
+/// What the display draws, and beside it what the walk over its children would draw, its bones' sprites placed where
+/// the bones were drawn.
+std::pair<Paint, Paint> drawnAndAsSprites(GxArmature& armature) {
+  engine::Sprite& display = *armature.getDisplay();
+  engine::Canvas drawn;
+  drawn.begin({1136, 640});
+  display.visit(drawn, {});
+  for (const GxBone* bone : armature.getBonesOfPart("")) bone->getDisplay();
+  engine::Brush brush =
+      engine::Brush{.transform = display.getTransformToParent()}.tinted(display.getColor(), display.getOpacity());
+  brush.childColor = brush.color;
+  brush.childOpacity = brush.opacity;
+  engine::Canvas walked;
+  walked.begin({1136, 640});
+  for (engine::Node* child : display.getChildren()) child->visit(walked, brush);
+  return {paintOf(drawn.getList()), paintOf(walked.getList())};
+}
+
+TEST_F(Playback, TheDisplayFollowsChangesOfClothesBonesAndPictures) {
+  // Pictures of their own sizes, so that a bone drawn with a picture that it no longer shows is seen.
+  const auto pictureOf = [](const std::string& image, float side) {
+    auto* frame =
+        engine::make<engine::SpriteFrame>(*engine::TextureCache::get().getPlaceholder(), engine::Rect(0, 0, side, side),
+                                          false, Point(), engine::Size(side, side));
+    frame->setName(image);
+    return frame;
+  };
+  for (const auto& [image, side] : {std::pair{"sword-blue.png", 10.f}, {"axe-great.png", 12.f}}) {
+    engine::FrameCache::get().add(image, pictureOf(image, side));
+  }
+  build("<b name='weapon' bi='sword-green'/><b name='arm' bi='limb' z='1'/>",
+        R"(<mov name="stand" dr="40" to="1" drTW="40" lp="1">
+             <b name="weapon"><f dr="10"/><f dr="10" img="late" x="50"/><f dr="20" x="200"/></b>
+             <b name="arm"><f dr="20" x="5"/><f dr="20" x="30" z="-1"/></b></mov>)",
+        "<armature name='-weapon'><b name='w' bi='sword-green'/><b name='w' bi='sword-blue'/></armature>");
+  write("armoury", "<armature name='-weapon'><b name='w' bi='axe-great'/></armature>");
+  GxConnectionData::addSkeletonData("armoury.xml");
+  GxConnectionData::addRoleSkeletonData(7, "knight");
+  GxArmature& armature = *show(7);
+  play(&armature, "stand");
+  constexpr engine::Color kTint{10, 20, 30};
+  // At these frames: a bone's sprite replaced, made again, a bone added, a picture loaded late, clothes of the
+  // skeleton's own and of another, a tint, a bone removed.
+  const std::map<int, std::function<void()>> changes{
+      {4, [&] { armature.addBone("arm", "", engine::make<engine::Sprite>("fist.png"), 0); }},
+      {6, [&] { armature.createBone("body", "arm"); }},
+      {8, [&] { armature.addBone("extra", "", engine::make<engine::Sprite>("fist.png"), 3); }},
+      {12, [&] { engine::FrameCache::get().add("late.png", pictureOf("late.png", 16)); }},
+      {16, [&] { armature.changeClothWithSelfSkeleton("weapon", "blue"); }},
+      {18, [&] { armature.changeToColor(kTint); }},
+      {20, [&] { armature.changeClothWithOtherSkeleton("weapon", "great", "armoury"); }},
+      {24, [&] { armature.removeBone("weapon"); }},
+  };
+  for (int frame = 0; frame < 28; ++frame) {
+    trace(1);
+    if (const auto change = changes.find(frame); change != changes.end()) change->second();
+    const auto [drawn, asSprites] = drawnAndAsSprites(armature);
+    EXPECT_THAT(drawn, PaintsAs(asSprites)) << "frame " << frame;
+    EXPECT_FALSE(drawn.batches.empty()) << "frame " << frame;
+  }
 }
 
 }  // namespace
