@@ -398,7 +398,9 @@ TEST_F(Journey, HudMarksTesterStrengthensAndPromotesTheWornGearOnTimers) {
   press(*this, "onMenuItemImproveTestClicked");
   stage().savePng("autotest/growth-960.png");
 
-  press(*this, "onMenuItemStrongCliecked");
+  // A tap alone: waiting for the answers would run the game's clock on for as long as the machine takes to carry
+  // them, and from its first second on the next batches go too.
+  tapHandler("onMenuItemStrongCliecked");
   EXPECT_TRUE(shows("Strengthening all worn gear, about 3 seconds..."));
   EXPECT_TRUE(tipFitsTheWindow(*this, "Strengthening all worn gear, about 3 seconds..."));
   stage().run(0.5f);
