@@ -150,7 +150,7 @@ class SizeCounter {
     if constexpr (holdsNumbersAlone<Record>) {
       mSize += values.size() * Record::kMinWireSize;
     } else {
-      for (const Record& value : values) fieldsOf(const_cast<Record&>(value), *this);
+      mSize += sizeOf(values);
     }
   }
 
@@ -158,6 +158,14 @@ class SizeCounter {
 
  private:
   static constexpr std::size_t kCountSize = sizeof(std::int32_t);
+
+  /// Code of each record's own, shared by the messages that hold a list of it, which then stay short.
+  template <class Record>
+  [[gnu::noinline]] static std::size_t sizeOf(const std::vector<Record>& values) {
+    SizeCounter counter;
+    for (const Record& value : values) fieldsOf(const_cast<Record&>(value), counter);
+    return counter.size();
+  }
 
   std::size_t mSize = 0;
 };
@@ -207,10 +215,18 @@ class UncheckedWriter {
   template <class Record>
   void records(const char*, const std::vector<Record>& values) {
     number(static_cast<std::int32_t>(values.size()));
-    for (const Record& value : values) fieldsOf(const_cast<Record&>(value), *this);
+    mAt = put(mAt, values);
   }
 
  private:
+  /// As SizeCounter's, code of each record's own.
+  template <class Record>
+  [[gnu::noinline]] static char* put(char* at, const std::vector<Record>& values) {
+    UncheckedWriter writer(at);
+    for (const Record& value : values) fieldsOf(const_cast<Record&>(value), writer);
+    return writer.at();
+  }
+
   template <class Number>
   void number(Number value) {
     std::memcpy(mAt, &value, sizeof value);
