@@ -328,7 +328,7 @@ def define_encode(message):
     room holds it, the fields are written with no check of their own. A room too small goes to the shared walk, which
     writes the fields that fit and throws where it stops."""
     return [
-        f"void {message.name}::encode(ByteArray& out) const {{",
+        f"[[gnu::hot]] void {message.name}::encode(ByteArray& out) const {{",
         "  const auto fields = [this](auto& visitor) {",
         *(f"  {line}" for line in record_visit_lines(message.fields, owner="")),
         "  };",
