@@ -88,6 +88,11 @@ class GxArmature : public engine::Node, public GxBoneDisplayFactory {
     std::unique_ptr<GxBone> bone;
     GxTween* tween;
   };
+  /// The bones' pose records, each in the order of the bones: after a bone is added or removed.
+  void rebindPoses();
+  /// One pass over the bones, parents first as the file has them.
+  void poseBones(const GxArmatureAnimation::Time& time, float seconds);
+  const GxBonePose::Placement* parentOf(std::size_t bone);
   struct FashionSprite {
     std::string part;
     GxBone* bone;
@@ -112,6 +117,7 @@ class GxArmature : public engine::Node, public GxBoneDisplayFactory {
   const GxBoneDisplayFactory* mBoneDisplayFactory = this;
   engine::Handle<GxArmatureDisplay> mDisplay;
   std::vector<Limb> mLimbs;
+  std::vector<GxBonePose> mPoses;  // by bone, side by side, as a frame reads them
   GxArmatureAnimation mAnimation;
   std::vector<FashionSprite> mFashionSprites;
   engine::Point mFashionScale{1, 1};

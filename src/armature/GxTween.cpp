@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "armature/GxBone.h"
+
 using engine::kPi;
 
 namespace {
@@ -37,14 +39,30 @@ Segment segmentAt(const GxFrameNodeList& list, float frame) {
   return {&list.frames()[index], &list.frames()[(index + 1) % list.frames().size()], end};
 }
 
-float insidePass(int totalFrames, float frame) {
-  return std::fmod(std::max(frame, 0.0f), static_cast<float>(totalFrames));
-}
-
 }  // namespace
 
+GxPoseValues GxTweenStep::at(float progress) const {
+  const float progressOfSkewX = std::abs(change.skewX) <= kLongestSkew ? progress : 1;
+  const float progressOfSkewY = std::abs(change.skewY) <= kLongestSkew ? progress : 1;
+  return {.rotation = start.rotation + progress * change.rotation,
+          .x = start.x + progressOfSkewY * change.x,
+          .y = start.y + progressOfSkewX * change.y,
+          .scaleX = start.scaleX + progress * change.scaleX,
+          .scaleY = start.scaleY + progress * change.scaleY,
+          .alpha = start.alpha + progress * change.alpha,
+          .skewX = start.skewX + progressOfSkewX * change.skewX,
+          .skewY = start.skewY + progressOfSkewY * change.skewY};
+}
+
 void GxTweenNode::betweenValue(const GxFrameNode& from, const GxFrameNode& to) {
-  mStart = from;
+  mStep.start = {.rotation = from.rotation,
+                 .x = from.x,
+                 .y = from.y,
+                 .scaleX = from.scaleX,
+                 .scaleY = from.scaleY,
+                 .alpha = from.alpha,
+                 .skewX = from.skewX,
+                 .skewY = from.skewY};
   if (!from.imageName.empty()) {
     imageName = from.imageName;
     if (imageName.find(".png") == std::string::npos) imageName += ".png";
@@ -54,31 +72,30 @@ void GxTweenNode::betweenValue(const GxFrameNode& from, const GxFrameNode& to) {
   fashionHidden = from.fashionHidden || to.fashionHidden;
 
   const GxFrameNode& goal = to.visible ? to : from;
-  mChange = {.rotation = goal.rotation - from.rotation,
-             .x = goal.x - from.x,
-             .y = goal.y - from.y,
-             .scaleX = goal.scaleX - from.scaleX,
-             .scaleY = goal.scaleY - from.scaleY,
-             .alpha = goal.alpha - from.alpha,
-             .skewX = goal.skewX - from.skewX,
-             .skewY = goal.skewY - from.skewY};
+  mStep.change = {.rotation = goal.rotation - from.rotation,
+                  .x = goal.x - from.x,
+                  .y = goal.y - from.y,
+                  .scaleX = goal.scaleX - from.scaleX,
+                  .scaleY = goal.scaleY - from.scaleY,
+                  .alpha = goal.alpha - from.alpha,
+                  .skewX = goal.skewX - from.skewX,
+                  .skewY = goal.skewY - from.skewY};
   if (to.visible) {
-    mChange.rotation += to.extraTurns * kFullTurn;
+    mStep.change.rotation += to.extraTurns * kFullTurn;
     z = to.z;
   }
 }
 
 void GxTweenNode::tweenTo(float progress) {
-  const float progressOfSkewX = std::abs(mChange.skewX) <= kLongestSkew ? progress : 1;
-  const float progressOfSkewY = std::abs(mChange.skewY) <= kLongestSkew ? progress : 1;
-  rotation = mStart.rotation + progress * mChange.rotation;
-  y = mStart.y + progressOfSkewX * mChange.y;
-  skewX = mStart.skewX + progressOfSkewX * mChange.skewX;
-  x = mStart.x + progressOfSkewY * mChange.x;
-  skewY = mStart.skewY + progressOfSkewY * mChange.skewY;
-  scaleX = mStart.scaleX + progress * mChange.scaleX;
-  scaleY = mStart.scaleY + progress * mChange.scaleY;
-  alpha = mStart.alpha + progress * mChange.alpha;
+  const GxPoseValues pose = mStep.at(progress);
+  rotation = pose.rotation;
+  x = pose.x;
+  y = pose.y;
+  scaleX = pose.scaleX;
+  scaleY = pose.scaleY;
+  alpha = pose.alpha;
+  skewX = pose.skewX;
+  skewY = pose.skewY;
 }
 
 void GxTween::playTo(const GxFrameNodeList& list, int durationTo, int durationTween, bool loop, int ease) {
@@ -87,8 +104,6 @@ void GxTween::playTo(const GxFrameNodeList& list, int durationTo, int durationTw
   mListFrames = list.totalFrames;
   mSegmentFrames = 0;
   mSegmentEnd = 0;
-  mNode.active = true;
-  mNode.rotation = std::fmod(std::trunc(mNode.rotation), kFullTurn);
 
   if (list.getLength() == 1 || list.totalFrames == 0) {
     mLoop = kSingleFrame;
@@ -97,8 +112,27 @@ void GxTween::playTo(const GxFrameNodeList& list, int durationTo, int durationTw
     mNoScaleListFrames = loop ? list.totalFrames : list.totalFrames - 1;
     mTweenFrames = static_cast<int>(static_cast<float>(durationTween) * list.scale);
   }
+  startPose(mLoop == kEnteringLoop && list.delay != 0 ? delayedStartPose() : list.frames().front());
+}
+
+void GxTween::follow(const GxFrameNodeList& list, GxBonePose& pose) {
+  mList = &list;
+  mListFrames = list.totalFrames;
+  mSegmentFrames = 0;
+  mSegmentEnd = 0;
+  startPose(list.frames().front());
+  pose.step = mNode.getStep();
+  pose.progress = 0;
+  pose.segmentEnd = 0;
+  pose.segmentFrames = 0;
+  pose.flags |= GxBonePose::kFollows | GxBonePose::kDirty;
+}
+
+void GxTween::startPose(const GxFrameNode& first) {
+  mNode.active = true;
+  mNode.rotation = std::fmod(std::trunc(mNode.rotation), kFullTurn);
   const GxFrameNode current = mNode;
-  mNode.betweenValue(current, mLoop == kEnteringLoop && list.delay != 0 ? delayedStartPose() : list.frames().front());
+  mNode.betweenValue(current, first);
 }
 
 GxFrameNode GxTween::delayedStartPose() const {
@@ -155,4 +189,12 @@ void GxTween::enterSegmentAt(float frame) {
   mSegmentFrames = segment.from->duration;
   mSegmentEnd = segment.end;
   mNode.betweenValue(*segment.from, *segment.to);
+}
+
+void GxTween::enterSegmentOf(GxBonePose& pose, float frame) {
+  enterSegmentAt(frame);
+  pose.step = mNode.getStep();
+  pose.segmentEnd = static_cast<std::int16_t>(mSegmentEnd);
+  pose.segmentFrames = static_cast<std::int16_t>(mSegmentFrames);
+  pose.flags |= GxBonePose::kDirty;
 }
