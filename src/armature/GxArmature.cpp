@@ -65,27 +65,27 @@ void GxArmature::poseBones(const GxArmatureAnimation::Time& time, float seconds)
       float progress = time.progress;
       if (time.inPass) {
         const float frame = time.frame;
-        const bool inSegment =
-            static_cast<float>(pose.segmentEnd - pose.segmentFrames) < frame && frame <= static_cast<float>(pose.segmentEnd);
+        const bool inSegment = static_cast<float>(pose.segmentEnd - pose.segmentFrames) < frame &&
+                               frame <= static_cast<float>(pose.segmentEnd);
         if (!inSegment) mLimbs[index].tween->enterSegmentOf(pose, frame);
         progress = 1 - (static_cast<float>(pose.segmentEnd) - frame) / static_cast<float>(pose.segmentFrames);
       }
       pose.progress = progress;
     }
     // The bone itself is read only when something about it changed, or when it has no look.
-    GxBone& bone = *mLimbs[index].bone;
     if (!(pose.flags & GxBonePose::kLook)) {
-      bone.update();
+      mLimbs[index].bone->update();
       continue;
     }
     if (pose.flags & GxBonePose::kDirty) {
-      bone.syncShown();
+      mLimbs[index].bone->syncShown();
       if (!(pose.flags & GxBonePose::kComposes)) pose.flags &= ~GxBonePose::kDirty;
     }
     if (!(pose.flags & GxBonePose::kComposes)) continue;
-    const bool drawn = !(pose.flags & GxBonePose::kDirty) || bone.syncPicture();
+    const bool drawn = !(pose.flags & GxBonePose::kDirty) || mLimbs[index].bone->syncPicture();
     const GxPoseValues values = pose.step.at(pose.progress);
-    GxBone::compose(pose, pose.flags & GxBonePose::kOffset ? bone.mOffset : kNoOffset, values, parentOf(index));
+    const GxBaseNode& offset = pose.flags & GxBonePose::kOffset ? mLimbs[index].bone->mOffset : kNoOffset;
+    GxBone::compose(pose, offset, values, parentOf(index));
     if (drawn) GxBone::drawLook(pose, mDisplay->getBoneLook(index), values);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "armature/GxBone.h"
 
@@ -13,6 +14,7 @@ constexpr float kFullTurn = 360;
 /// A bone that would turn further between two key frames jumps instead.
 constexpr float kLongestSkew = 179;
 constexpr int kEaseInOut = 2;
+constexpr std::string_view kSuffix = ".png";
 
 float eased(float progress, int ease) {
   if (ease == 0) return progress;
@@ -25,18 +27,20 @@ struct Segment {
   const GxFrameNode* from;
   const GxFrameNode* to;
   int end;  // in frames from the start of the pass
+  std::size_t index;  // of `from`
 
   float progressAt(float frame) const {
     return 1 - (static_cast<float>(end) - frame) / static_cast<float>(from->duration);
   }
 };
 
-/// `frame` lies inside the pass. The last segment leads back to the first key frame.
-Segment segmentAt(const GxFrameNodeList& list, float frame) {
-  std::size_t index = 0;
-  int end = list.frames()[0].duration;
-  while (static_cast<float>(end) <= frame && end < list.totalFrames) end += list.frames()[++index].duration;
-  return {&list.frames()[index], &list.frames()[(index + 1) % list.frames().size()], end};
+/// `frame` lies inside the pass. The last segment leads back to the first key frame. The search may go on from a
+/// segment that it passed, the `index`th, which ends at `end`.
+Segment segmentAt(const GxFrameNodeList& list, float frame, std::size_t index = 0, int end = -1) {
+  const std::vector<GxFrameNode>& frames = list.frames();
+  if (end < 0) end = frames[0].duration;
+  while (static_cast<float>(end) <= frame && end < list.totalFrames) end += frames[++index].duration;
+  return {&frames[index], &frames[(index + 1) % frames.size()], end, index};
 }
 
 }  // namespace
@@ -63,9 +67,17 @@ void GxTweenNode::betweenValue(const GxFrameNode& from, const GxFrameNode& to) {
                  .alpha = from.alpha,
                  .skewX = from.skewX,
                  .skewY = from.skewY};
+  mRenamed = false;
   if (!from.imageName.empty()) {
-    imageName = from.imageName;
-    if (imageName.find(".png") == std::string::npos) imageName += ".png";
+    // Most key frames name the image that the bone shows already.
+    const bool suffixed = from.imageName.find(".png") != std::string::npos;
+    const std::size_t length = from.imageName.size() + (suffixed ? 0 : kSuffix.size());
+    if (imageName.size() != length || !imageName.starts_with(from.imageName) ||
+        (!suffixed && !imageName.ends_with(kSuffix))) {
+      imageName = from.imageName;
+      if (!suffixed) imageName += kSuffix;
+      mRenamed = true;
+    }
     imageChanged = true;
   }
   visible = from.visible && to.visible;
@@ -185,16 +197,29 @@ void GxTween::updateCurrentPrecent() {
 }
 
 void GxTween::enterSegmentAt(float frame) {
-  const Segment segment = segmentAt(*mList, frame);
+  // Later in the same pass, the search goes on from the segment before.
+  const bool later = mSegmentEnd > 0 && static_cast<float>(mSegmentEnd) <= frame;
+  const Segment segment = later ? segmentAt(*mList, frame, mSegmentIndex, mSegmentEnd) : segmentAt(*mList, frame);
   mSegmentFrames = segment.from->duration;
   mSegmentEnd = segment.end;
+  mSegmentIndex = segment.index;
   mNode.betweenValue(*segment.from, *segment.to);
 }
 
 void GxTween::enterSegmentOf(GxBonePose& pose, float frame) {
+  // The bone is read again only when the key frame changes what it shows.
+  const bool visible = mNode.visible;
+  const bool fashionHidden = mNode.fashionHidden;
+  const float depth = mNode.z;
+  const bool showing = !mNode.imageChanged;
   enterSegmentAt(frame);
+  // A bone that shows the image that the key frame names again need not compare the names.
+  const bool sameImage = showing && !mNode.renamed();
+  if (sameImage) mNode.imageChanged = false;
   pose.step = mNode.getStep();
   pose.segmentEnd = static_cast<std::int16_t>(mSegmentEnd);
   pose.segmentFrames = static_cast<std::int16_t>(mSegmentFrames);
-  pose.flags |= GxBonePose::kDirty;
+  if (!sameImage || visible != mNode.visible || fashionHidden != mNode.fashionHidden || depth != mNode.z) {
+    pose.flags |= GxBonePose::kDirty;
+  }
 }

@@ -39,12 +39,15 @@ struct GxTweenNode : GxFrameNode {
     imageChanged = true;
   }
   const GxTweenStep& getStep() const { return mStep; }
+  /// Whether the last betweenValue() named another image than before.
+  bool renamed() const { return mRenamed; }
 
   /// Set whenever the image is named, until the bone shows it: a bone compares names only then.
   bool imageChanged = false;
 
  private:
   GxTweenStep mStep;
+  bool mRenamed = false;
 };
 
 /// Moves one bone's pose through its key frames.
@@ -89,5 +92,6 @@ class GxTween final : public GxProcessBase {
   int mListFrames = 0;  ///< its total, which each step needs: the list itself is read only at a new key frame
   int mSegmentFrames = 0;
   int mSegmentEnd = 0;
+  std::size_t mSegmentIndex = 0;
   bool mHandedOut = false;  ///< a caller has it, so it keeps its own clock
 };
