@@ -129,22 +129,22 @@ void GxArmatureAnimation::setScale(float scale) {
 
 void GxArmatureAnimation::pause() {
   GxProcessBase::pause();
-  for (const auto& [name, bone] : mTweens) {
-    if (!(bone->pose().flags & GxBonePose::kFollows)) bone->mTween.pause();
-  }
+  forOwnClocks(&GxProcessBase::pause);
 }
 
 void GxArmatureAnimation::resume() {
   GxProcessBase::resume();
-  for (const auto& [name, bone] : mTweens) {
-    if (!(bone->pose().flags & GxBonePose::kFollows)) bone->mTween.resume();
-  }
+  forOwnClocks(&GxProcessBase::resume);
 }
 
 void GxArmatureAnimation::stop() {
   GxProcessBase::stop();
+  forOwnClocks(&GxProcessBase::stop);
+}
+
+void GxArmatureAnimation::forOwnClocks(void (GxProcessBase::*change)()) {
   for (const auto& [name, bone] : mTweens) {
-    if (!(bone->pose().flags & GxBonePose::kFollows)) bone->mTween.stop();
+    if (!(bone->pose().flags & GxBonePose::kFollows)) (bone->mTween.*change)();
   }
 }
 

@@ -77,6 +77,8 @@ class GxArmatureAnimation final : public GxProcessBase {
   bool keepsTime(const GxFrameNodeList& list, const GxTween& tween, int durationTween) const;
   /// Gives a bone that follows the clock a clock of its own, which goes on from where the movement's stands.
   void detach(GxBone& bone);
+  /// Changes the tweens that run their own clocks: the others share this one.
+  void forOwnClocks(void (GxProcessBase::*change)());
 
   void updateHandler() override;
   void report(BoneAniEventType type);
