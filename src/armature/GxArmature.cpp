@@ -98,7 +98,7 @@ const GxBonePose::Placement* GxArmature::parentOf(std::size_t bone) {
     const GxBone* parent = mLimbs[bone].bone->getParent();
     const auto found =
         std::find_if(mLimbs.begin(), mLimbs.end(), [parent](const Limb& limb) { return limb.bone.get() == parent; });
-    pose.parent = !parent                  ? GxBonePose::kNoParent
+    pose.parent = !parent                 ? GxBonePose::kNoParent
                   : found != mLimbs.end() ? static_cast<std::int16_t>(found - mLimbs.begin())
                                           : GxBonePose::kElsewhere;
     return parentOf(bone);

@@ -61,8 +61,7 @@ void GxArmatureAnimation::playTo(const std::string& movement, int durationTo, in
 bool GxArmatureAnimation::keepsTime(const GxFrameNodeList& list, const GxTween& tween, int durationTween) const {
   const GxBoneAniData& movement = *mMovement;
   return movement.duration != 1 && list.getLength() > 1 && list.totalFrames != 0 &&
-         list.totalFrames == movement.duration &&
-         list.totalFrames <= std::numeric_limits<std::int16_t>::max() &&
+         list.totalFrames == movement.duration && list.totalFrames <= std::numeric_limits<std::int16_t>::max() &&
          static_cast<int>(static_cast<float>(durationTween) * list.scale) == durationTween &&
          (!movement.loop || list.delay == 0) && !tween.mHandedOut &&
          tween.getAnimationInternal() == getAnimationInternal() && tween.getScale() == getScale();

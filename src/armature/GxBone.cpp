@@ -52,8 +52,8 @@ void GxBone::setDisplay(engine::Sprite* display) {
 void GxBone::setLook(GxBoneLook* look) {
   mLook = mDisplay ? look : nullptr;
   GxBonePose& pose = *mPose;
-  pose.flags &= ~(GxBonePose::kLook | GxBonePose::kSprite | GxBonePose::kBoundShape);
-  pose.flags |= GxBonePose::kDirty | (mLook ? GxBonePose::kLook : 0) | (mDisplay && !mLook ? GxBonePose::kSprite : 0);
+  pose.flags &= ~(GxBonePose::kLook | GxBonePose::kBoundShape);
+  pose.flags |= GxBonePose::kDirty | (mLook ? GxBonePose::kLook : 0);
   if (!mLook) return;
   mBoundShape = {mDisplay->getPosition(),
                  {mDisplay->getScaleX(), mDisplay->getScaleY()},

@@ -19,12 +19,11 @@ struct GxBoneLook;
 struct alignas(64) GxBonePose {
   enum Flag : std::uint8_t {
     kFollows = 1,      ///< moves by the clock of the armature's movement, from `step`
-    kDirty = 2,        ///< its visibility, picture or depth are to be read again from the bone's pose
+    kDirty = 2,        ///< its visibility, picture or depth are to be read again from the bone's tween node
     kComposes = 4,     ///< is placed each frame: it moves, or a sprite of another skeleton follows it
     kLook = 8,         ///< is drawn from a look of the armature's display
-    kSprite = 16,      ///< has a sprite, which is placed each frame, and no look
-    kOffset = 32,      ///< has an offset on top of the animation
-    kBoundShape = 64,  ///< has not been drawn since its sprite was bound: the sprite stands where it stood then
+    kOffset = 16,      ///< has an offset on top of the animation
+    kBoundShape = 32,  ///< was not drawn since its sprite was bound or its picture went missing: the sprite stays
   };
   /// Values of `parent` that are no bone's index in the armature.
   static constexpr std::int16_t kNoParent = -1;
@@ -48,10 +47,10 @@ struct alignas(64) GxBonePose {
   GxTweenStep step;  ///< that of the bone's pose, while it follows the movement
   Placement world;   ///< in the armature's space
   Bind bind;
-  engine::Point pivot;              ///< the sprite's anchor, in points
-  engine::Point drawnScale{1, 1};   ///< the pose's scale when the bone was last drawn
-  float progress = 0;               ///< along the step, at the last update
-  std::int16_t segmentEnd = 0;      ///< of the step, in frames from the start of the pass
+  engine::Point pivot;             ///< the sprite's anchor, in points
+  engine::Point drawnScale{1, 1};  ///< the pose's scale when the bone was last drawn
+  float progress = 0;              ///< along the step, at the last update
+  std::int16_t segmentEnd = 0;     ///< of the step, in frames from the start of the pass
   std::int16_t segmentFrames = 0;
   std::int16_t parent = kNoParent;  ///< an index in the armature
   std::uint8_t flags = kDirty;

@@ -26,7 +26,7 @@ float eased(float progress, int ease) {
 struct Segment {
   const GxFrameNode* from;
   const GxFrameNode* to;
-  int end;  // in frames from the start of the pass
+  int end;            // in frames from the start of the pass
   std::size_t index;  // of `from`
 
   float progressAt(float frame) const {
