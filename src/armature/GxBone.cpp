@@ -108,11 +108,14 @@ void GxBone::update() {
   const bool drawn = mDisplay && syncPicture();
   const GxPoseValues pose = values();
   compose(*mPose, mOffset, pose, parentPlacement());
-  if (!drawn) return;
+  if (drawn) updateDisplay(pose);
+}
+
+void GxBone::updateDisplay(const GxPoseValues& values) {
   if (mLook) {
-    drawLook(*mPose, *mLook, pose);
+    drawLook(*mPose, *mLook, values);
   } else {
-    placeSprite(pose);
+    placeSprite(values);
   }
 }
 

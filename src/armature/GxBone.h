@@ -130,6 +130,8 @@ class GxBone {
   void syncShown();
   /// Shows the picture that the pose names, and takes its depth. False when the picture is not loaded yet.
   bool syncPicture();
+  /// Shows the pose: writes the look, or places the sprite.
+  void updateDisplay(const GxPoseValues& values);
   void placeSprite(const GxPoseValues& values);
 
   static void compose(GxBonePose& pose, const GxBaseNode& offset, const GxPoseValues& values,
