@@ -46,13 +46,68 @@ engine::Node* GxArmature::getDisPlayBatchNode() const { return mDisplay->getPare
 
 void GxArmature::update(float seconds) {
   if (mLimbs.empty() || (mOwner && !mOwner->getIsNeedShow())) return;
-  for (const Limb& limb : mLimbs) {
-    limb.tween->update(seconds);
-    limb.bone->update();
-  }
-  mAnimation.update(seconds);  // its listener may remove this armature
+  poseBones(mAnimation.advance(seconds), seconds);
+  mAnimation.releaseEvents();  // its listener may remove this armature
   synthesizeFashionSprites();
   if (mOwner) mOwner->followBones();
+}
+
+void GxArmature::poseBones(const GxArmatureAnimation::Time& time, float seconds) {
+  static const GxBaseNode kNoOffset;
+  for (std::size_t index = 0; index < mPoses.size(); ++index) {
+    GxBonePose& pose = mPoses[index];
+    if (!(pose.flags & GxBonePose::kFollows)) {
+      mLimbs[index].tween->update(seconds);
+      mLimbs[index].bone->update();
+      continue;
+    }
+    if (time.stepped) {
+      float progress = time.progress;
+      if (time.inPass) {
+        const float frame = time.frame;
+        const bool inSegment = static_cast<float>(pose.segmentEnd - pose.segmentFrames) < frame &&
+                               frame <= static_cast<float>(pose.segmentEnd);
+        if (!inSegment) mLimbs[index].tween->enterSegmentOf(pose, frame);
+        progress = 1 - (static_cast<float>(pose.segmentEnd) - frame) / static_cast<float>(pose.segmentFrames);
+      }
+      pose.progress = progress;
+    }
+    // The bone itself is read only when something about it changed, or when it has no look.
+    if (!(pose.flags & GxBonePose::kLook)) {
+      mLimbs[index].bone->update();
+      continue;
+    }
+    if (pose.flags & GxBonePose::kDirty) {
+      mLimbs[index].bone->syncShown();
+      if (!(pose.flags & GxBonePose::kComposes)) pose.flags &= ~GxBonePose::kDirty;
+    }
+    if (!(pose.flags & GxBonePose::kComposes)) continue;
+    const bool drawn = !(pose.flags & GxBonePose::kDirty) || mLimbs[index].bone->syncPicture();
+    const GxPoseValues values = pose.step.at(pose.progress);
+    const GxBaseNode& offset = pose.flags & GxBonePose::kOffset ? mLimbs[index].bone->mOffset : kNoOffset;
+    GxBone::compose(pose, offset, values, parentOf(index));
+    if (drawn) GxBone::drawLook(pose, mDisplay->getBoneLook(index), values);
+  }
+}
+
+const GxBonePose::Placement* GxArmature::parentOf(std::size_t bone) {
+  GxBonePose& pose = mPoses[bone];
+  if (pose.parent >= 0) return &mPoses[static_cast<std::size_t>(pose.parent)].world;
+  if (pose.parent == GxBonePose::kNoParent) return nullptr;
+  if (pose.parent == GxBonePose::kUnresolved) {
+    const GxBone* parent = mLimbs[bone].bone->getParent();
+    const auto found =
+        std::find_if(mLimbs.begin(), mLimbs.end(), [parent](const Limb& limb) { return limb.bone.get() == parent; });
+    pose.parent = !parent                 ? GxBonePose::kNoParent
+                  : found != mLimbs.end() ? static_cast<std::int16_t>(found - mLimbs.begin())
+                                          : GxBonePose::kElsewhere;
+    return parentOf(bone);
+  }
+  return mLimbs[bone].bone->parentPlacement();
+}
+
+void GxArmature::rebindPoses() {
+  for (std::size_t index = 0; index < mLimbs.size(); ++index) mLimbs[index].bone->usePose(&mPoses[index]);
 }
 
 void GxArmature::remove() {
@@ -60,6 +115,7 @@ void GxArmature::remove() {
   removeAllFashionSprites();
   mAnimation.remove();
   mLimbs.clear();
+  mPoses.clear();
   mDisplay->clearBoneLooks();
   mDisplay->removeFromParent();
   unscheduleUpdate();
@@ -73,7 +129,9 @@ GxBone* GxArmature::addBone(const std::string& name, const std::string& parentNa
   if (!bone) {
     auto made = std::make_unique<GxBone>(name, parentName, mData.get());
     bone = made.get();
-    mLimbs.push_back({std::move(made), &mAnimation.addTween(*bone)});
+    mLimbs.push_back({std::move(made), &mAnimation.attach(*bone)});
+    mPoses.push_back(bone->pose());
+    rebindPoses();
     mDisplay->addBoneLook();
   }
   if (display) {
@@ -92,6 +150,7 @@ GxBone* GxArmature::addBone(const std::string& name, const std::string& parentNa
 void GxArmature::createBones(const GxBoneList& records) {
   // Each character has a set of these, so they take no more room than they need.
   mLimbs.reserve(mLimbs.size() + records.size());
+  mPoses.reserve(mLimbs.capacity());
   mDisplay->reserveBoneLooks(mLimbs.capacity());
   for (const _GxArmatureData& record : records) createBone(record);
   resetBonesParent();
@@ -127,7 +186,9 @@ void GxArmature::removeBone(const std::string& name) {
   const auto limb =
       std::find_if(mLimbs.begin(), mLimbs.end(), [bone](const Limb& entry) { return entry.bone.get() == bone; });
   mDisplay->removeBoneLook(static_cast<std::size_t>(limb - mLimbs.begin()));
+  mPoses.erase(mPoses.begin() + (limb - mLimbs.begin()));
   mLimbs.erase(limb);
+  rebindPoses();
   linkLooks();
   resetBonesParent();
 }

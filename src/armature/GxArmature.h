@@ -95,6 +95,12 @@ class GxArmature : public engine::Node, public GxBoneDisplayFactory {
   };
 
   void createBone(const _GxArmatureData& record);
+  /// Gives each bone its pose record, in the order of the bones, after a bone is added or removed.
+  void rebindPoses();
+  /// One pass over the bones, in the order of the file, which has each parent before its children.
+  void poseBones(const GxArmatureAnimation::Time& time, float seconds);
+  /// Null for a root.
+  const GxBonePose::Placement* parentOf(std::size_t bone);
   /// Around a change of the bones or their sprites: the sprites take the places of their bones, and the bones go back
   /// to their looks, which may have moved.
   void unlinkLooks();
@@ -112,6 +118,7 @@ class GxArmature : public engine::Node, public GxBoneDisplayFactory {
   const GxBoneDisplayFactory* mBoneDisplayFactory = this;
   engine::Handle<GxArmatureDisplay> mDisplay;
   std::vector<Limb> mLimbs;
+  std::vector<GxBonePose> mPoses;  // by bone, side by side, as a frame reads them
   GxArmatureAnimation mAnimation;
   std::vector<FashionSprite> mFashionSprites;
   engine::Point mFashionScale{1, 1};

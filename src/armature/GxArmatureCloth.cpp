@@ -1,5 +1,7 @@
 // GxArmature: changing clothes.
 
+#include <utility>
+
 #include "armature/ChangeClothUtils.h"
 #include "armature/GxArmature.h"
 #include "armature/GxConnectionData.h"
@@ -108,7 +110,7 @@ void GxArmature::createFashionSprites() {
 void GxArmature::synthesizeFashionSprites() {
   for (const auto& [part, bone, sprite] : mFashionSprites) {
     const engine::Sprite& display = *bone->getDisplay();
-    const GxTweenNode& pose = bone->getTweenNode();
+    const GxTweenNode& pose = std::as_const(*bone).getTweenNode();
     const int depth = static_cast<int>(pose.z);
     if (sprite->getDepth() != depth) sprite->setDepth(depth);
     sprite->setPosition(display.getPosition());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "armature/GxArmatureAnimation.h"
 #include "armature/GxArmatureDisplay.h"
 #include "armature/GxConnectionData.h"
 #include "engine/sprites/FrameCache.h"
@@ -10,6 +11,8 @@
 
 using engine::toDegrees;
 using engine::toRadians;
+
+static_assert(sizeof(GxBonePose) == 128, "a bone's pose record fills two cache lines");
 
 namespace {
 
@@ -27,6 +30,13 @@ float shear(float sideways, float scale) { return scale == 0 ? 0 : toDegrees(std
 GxBone::GxBone(std::string name, std::string parentName, const GxConnectionData* skeleton)
     : mName(std::move(name)), mParentName(std::move(parentName)), mSkeleton(skeleton) {}
 
+void GxBone::setParent(GxBone* parent) {
+  mParent = parent;
+  mPose->parent = GxBonePose::kUnresolved;
+}
+
+const GxBonePose::Placement* GxBone::parentPlacement() const { return mParent ? &mParent->mPose->world : nullptr; }
+
 engine::Sprite* GxBone::getDisplay() const {
   if (mLook && mDisplay) placeDisplay();
   return mDisplay;
@@ -36,18 +46,80 @@ void GxBone::setDisplay(engine::Sprite* display) {
   mDisplay = display;
   mShownImage = display ? display->getImageName() : std::string();
   mTweenNode.imageChanged = true;  // the new display may show another picture than the pose names
+  setLook(mLook);
 }
 
 void GxBone::setLook(GxBoneLook* look) {
   mLook = mDisplay ? look : nullptr;
+  GxBonePose& pose = *mPose;
+  pose.flags &= ~(GxBonePose::kLook | GxBonePose::kBoundShape);
+  pose.flags |= GxBonePose::kDirty | (mLook ? GxBonePose::kLook : 0);
   if (!mLook) return;
-  mShape = {mDisplay->getPosition(),
-            {mDisplay->getScaleX(), mDisplay->getScaleY()},
-            {mDisplay->getSkewX(), mDisplay->getSkewY()}};
-  mPivot = mDisplay->getAnchorPointInPoints();
+  mBoundShape = {mDisplay->getPosition(),
+                 {mDisplay->getScaleX(), mDisplay->getScaleY()},
+                 {mDisplay->getSkewX(), mDisplay->getSkewY()}};
+  pose.flags |= GxBonePose::kBoundShape;
+  pose.pivot = mDisplay->getAnchorPointInPoints();
+}
+
+GxBaseNode& GxBone::getNode() {
+  mPose->flags |= GxBonePose::kOffset;
+  return mOffset;
+}
+
+GxTweenNode& GxBone::getTweenNode() {
+  catchUp();
+  mPose->flags |= GxBonePose::kDirty;  // whatever the caller changes is read at the next update
+  return mTweenNode;
+}
+
+const GxTweenNode& GxBone::getTweenNode() const {
+  catchUp();
+  return mTweenNode;
+}
+
+GxTween& GxBone::getTween() {
+  if (mPlayer) mPlayer->detach(*this);
+  mTween.mHandedOut = true;
+  return mTween;
+}
+
+void GxBone::usePose(GxBonePose* pose) { mPose = pose ? pose : &mOwnPose; }
+
+void GxBone::catchUp() const {
+  if (mPose->flags & GxBonePose::kFollows) mTweenNode.tweenTo(mPose->progress);
+}
+
+GxPoseValues GxBone::values() const {
+  catchUp();
+  return {.rotation = mTweenNode.rotation,
+          .x = mTweenNode.x,
+          .y = mTweenNode.y,
+          .scaleX = mTweenNode.scaleX,
+          .scaleY = mTweenNode.scaleY,
+          .alpha = mTweenNode.alpha,
+          .skewX = mTweenNode.skewX,
+          .skewY = mTweenNode.skewY};
 }
 
 void GxBone::update() {
+  syncShown();
+  if (!(mPose->flags & GxBonePose::kComposes)) return;
+  const bool drawn = mDisplay && syncPicture();
+  const GxPoseValues pose = values();
+  compose(*mPose, mOffset, pose, parentPlacement());
+  if (drawn) updateDisplay(pose);
+}
+
+void GxBone::updateDisplay(const GxPoseValues& values) {
+  if (mLook) {
+    drawLook(*mPose, *mLook, values);
+  } else {
+    placeSprite(values);
+  }
+}
+
+void GxBone::syncShown() {
   const bool moves = mTweenNode.active && mTweenNode.visible;
   const bool shown = moves && !mTweenNode.fashionHidden;
   if (mLook) {
@@ -57,81 +129,105 @@ void GxBone::update() {
   } else if (mDisplay) {
     mDisplay->setVisible(shown);
   }
-  if (!moves && !mTweenNode.fashionHidden) return;
-  compose();
-  if (mDisplay) updateDisplay();
-}
-
-void GxBone::compose() {
-  const float rotation = mOffset.rotation + mTweenNode.rotation;
-  Placement pose{.x = mOffset.x + mBind.x + mTweenNode.x,
-                 .y = mOffset.y + mBind.y + mTweenNode.y,
-                 .rotation = rotation,
-                 .skewX = mOffset.skewX + mBind.skewX + mTweenNode.skewX + rotation,
-                 .skewY = mOffset.skewY + mBind.skewY + mTweenNode.skewY - rotation};
-  if (mParent) {
-    const Placement& parent = mParent->mGlobal;
-    const float clockwise = toRadians(parent.skewX + parent.rotation);
-    const float cosine = std::cos(clockwise);
-    const float sine = std::sin(clockwise);
-    pose = {.x = parent.x + pose.x * cosine + pose.y * sine,
-            .y = parent.y - pose.x * sine + pose.y * cosine,
-            .rotation = rotation,
-            .skewX = pose.skewX + parent.skewX + parent.rotation,
-            .skewY = pose.skewY + parent.skewY - parent.rotation};
+  GxBonePose& pose = *mPose;
+  if (moves || mTweenNode.fashionHidden) {
+    pose.flags |= GxBonePose::kComposes;
+  } else {
+    pose.flags &= ~GxBonePose::kComposes;
   }
-  mGlobal = pose;
 }
 
-void GxBone::updateDisplay() {
+bool GxBone::syncPicture() {
+  GxBonePose& pose = *mPose;
   if (mTweenNode.imageChanged) {
     const std::string& image = mTweenNode.imageName;
-    if (!image.empty() && image != mShownImage && !showImage(image)) return;  // tried again next frame
+    if (!image.empty() && image != mShownImage && !showImage(image)) {
+      // Tried again next frame; until then the sprite stays where the bone was last drawn.
+      if (mLook && !(pose.flags & GxBonePose::kBoundShape)) {
+        mBoundShape = shapeOf(pose.world, pose.drawnScale);
+        pose.flags |= GxBonePose::kBoundShape;
+      }
+      return false;
+    }
     mTweenNode.imageChanged = false;
   }
-
   const int depth = static_cast<int>(mTweenNode.z);
-  mShape = shapeOfPose();
   if (!mLook) {
     if (mDisplay->getDepth() != depth) mDisplay->setDepth(depth);
-    placeDisplay();
-    return;
-  }
-  if (mLook->depth != depth) {
+  } else if (mLook->depth != depth) {
     mDisplay->setDepth(depth);
     mLook->depth = depth;
     mLook->arrival = mDisplay->getArrival();
   }
-  // As a node's transform, which is neither turned nor rotated.
-  engine::Transform transform{.a = mShape.scale.x, .d = mShape.scale.y};
-  if (mShape.skew != engine::Point()) {
-    transform =
-        transform * engine::Transform{.b = std::tan(toRadians(mShape.skew.y)), .c = std::tan(toRadians(mShape.skew.x))};
-  }
-  const engine::Point origin = mShape.position - transform.apply(mPivot);
-  transform.tx = origin.x;
-  transform.ty = origin.y;
-  mLook->transform = transform;
-  mLook->opacity = static_cast<std::uint8_t>(std::clamp(static_cast<int>(mTweenNode.alpha), 0, engine::kOpaque));
+  pose.flags &= ~GxBonePose::kDirty;
+  return true;
 }
 
-GxBone::Shape GxBone::shapeOfPose() const {
+void GxBone::compose(GxBonePose& pose, const GxBaseNode& offset, const GxPoseValues& values,
+                     const GxBonePose::Placement* parent) {
+  const float rotation = offset.rotation + values.rotation;
+  GxBonePose::Placement placed{.x = offset.x + pose.bind.x + values.x,
+                               .y = offset.y + pose.bind.y + values.y,
+                               .rotation = rotation,
+                               .skewX = offset.skewX + pose.bind.skewX + values.skewX + rotation,
+                               .skewY = offset.skewY + pose.bind.skewY + values.skewY - rotation};
+  if (parent) {
+    const float clockwise = toRadians(parent->skewX + parent->rotation);
+    const float cosine = std::cos(clockwise);
+    const float sine = std::sin(clockwise);
+    placed = {.x = parent->x + placed.x * cosine + placed.y * sine,
+              .y = parent->y - placed.x * sine + placed.y * cosine,
+              .rotation = rotation,
+              .skewX = placed.skewX + parent->skewX + parent->rotation,
+              .skewY = placed.skewY + parent->skewY - parent->rotation};
+  }
+  pose.world = placed;
+}
+
+void GxBone::drawLook(GxBonePose& pose, GxBoneLook& look, const GxPoseValues& values) {
+  pose.drawnScale = {values.scaleX, values.scaleY};
+  pose.flags &= ~GxBonePose::kBoundShape;
+  const Shape shape = shapeOf(pose.world, pose.drawnScale);
+  // As a node's transform, which is neither turned nor rotated.
+  engine::Transform transform{.a = shape.scale.x, .d = shape.scale.y};
+  if (shape.skew != engine::Point()) {
+    transform =
+        transform * engine::Transform{.b = std::tan(toRadians(shape.skew.y)), .c = std::tan(toRadians(shape.skew.x))};
+  }
+  const engine::Point origin = shape.position - transform.apply(pose.pivot);
+  transform.tx = origin.x;
+  transform.ty = origin.y;
+  look.transform = transform;
+  look.opacity = static_cast<std::uint8_t>(std::clamp(static_cast<int>(values.alpha), 0, engine::kOpaque));
+}
+
+void GxBone::placeSprite(const GxPoseValues& values) {
+  mPose->drawnScale = {values.scaleX, values.scaleY};
+  const Shape shape = shapeOf(mPose->world, mPose->drawnScale);
+  mDisplay->setPosition(shape.position);
+  mDisplay->setScale(shape.scale.x, shape.scale.y);
+  mDisplay->setSkew(shape.skew.x, shape.skew.y);
+  mDisplay->setOpacity(static_cast<int>(values.alpha));
+}
+
+GxBone::Shape GxBone::shapeOf(const GxBonePose::Placement& world, engine::Point scale) {
   // The file's skews turn the two axes; a node shears and then scales.
-  const float turnOfY = toRadians(mGlobal.skewX);
-  const float turnOfX = toRadians(mGlobal.skewY);
-  const float scaleX = safeCosine(turnOfX) * mTweenNode.scaleX;
-  const float scaleY = safeCosine(turnOfY) * mTweenNode.scaleY;
-  return {.position = {mGlobal.x, mGlobal.y},
+  const float turnOfY = toRadians(world.skewX);
+  const float turnOfX = toRadians(world.skewY);
+  const float scaleX = safeCosine(turnOfX) * scale.x;
+  const float scaleY = safeCosine(turnOfY) * scale.y;
+  return {.position = {world.x, world.y},
           .scale = {scaleX, scaleY},
-          .skew = {shear(std::sin(turnOfY) * mTweenNode.scaleY, scaleX),
-                   shear(std::sin(turnOfX) * mTweenNode.scaleX, scaleY)}};
+          .skew = {shear(std::sin(turnOfY) * scale.y, scaleX), shear(std::sin(turnOfX) * scale.x, scaleY)}};
 }
 
 void GxBone::placeDisplay() const {
-  mDisplay->setPosition(mShape.position);
-  mDisplay->setScale(mShape.scale.x, mShape.scale.y);
-  mDisplay->setSkew(mShape.skew.x, mShape.skew.y);
-  mDisplay->setOpacity(mLook ? mLook->opacity : static_cast<int>(mTweenNode.alpha));
+  const GxBonePose& pose = *mPose;
+  const Shape shape = (pose.flags & GxBonePose::kBoundShape) ? mBoundShape : shapeOf(pose.world, pose.drawnScale);
+  mDisplay->setPosition(shape.position);
+  mDisplay->setScale(shape.scale.x, shape.scale.y);
+  mDisplay->setSkew(shape.skew.x, shape.skew.y);
+  mDisplay->setOpacity(mLook->opacity);
 }
 
 bool GxBone::showImage(const std::string& image) {
@@ -143,7 +239,7 @@ bool GxBone::showImage(const std::string& image) {
     const GxTextureData* texture = mSkeleton->getTextureData(image.substr(0, image.rfind('.')));
     mDisplay->setAnchorPoint(texture ? texture->anchor() : engine::anchor::kCenter);
   }
-  mPivot = mDisplay->getAnchorPointInPoints();
+  mPose->pivot = mDisplay->getAnchorPointInPoints();
   if (mLook) mLook->frame = frame;
   return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "armature/GxTween.h"
@@ -9,15 +10,57 @@
 namespace engine {
 class Sprite;
 }
+class GxArmatureAnimation;
 class GxConnectionData;
 struct GxBoneLook;
 
+/// What a frame reads and writes of one bone, in two cache lines. An armature keeps those of its bones side by side,
+/// in the order of its bones, and walks them in one pass; a bone on its own keeps its own.
+struct alignas(64) GxBonePose {
+  enum Flag : std::uint8_t {
+    kFollows = 1,      ///< moves by the clock of the armature's movement, from `step`
+    kDirty = 2,        ///< its visibility, picture or depth are to be read again from the bone's tween node
+    kComposes = 4,     ///< is placed each frame: it moves, or a sprite of another skeleton follows it
+    kLook = 8,         ///< is drawn from a look of the armature's display
+    kOffset = 16,      ///< has an offset on top of the animation
+    kBoundShape = 32,  ///< was not drawn since its sprite was bound or its picture went missing: the sprite stays
+  };
+  /// Values of `parent` that are no bone's index in the armature.
+  static constexpr std::int16_t kNoParent = -1;
+  static constexpr std::int16_t kUnresolved = -2;
+  static constexpr std::int16_t kElsewhere = -3;  ///< a bone of another armature, reached through the bone
+
+  struct Placement {
+    float x = 0;
+    float y = 0;
+    float rotation = 0;
+    float skewX = 0;
+    float skewY = 0;
+  };
+  struct Bind {
+    float x = 0;
+    float y = 0;
+    float skewX = 0;
+    float skewY = 0;
+  };
+
+  GxTweenStep step;  ///< that of the bone's pose, while it follows the movement
+  Placement world;   ///< in the armature's space
+  Bind bind;
+  engine::Point pivot;             ///< the sprite's anchor, in points
+  engine::Point drawnScale{1, 1};  ///< the pose's scale when the bone was last drawn
+  float progress = 0;              ///< along the step, at the last update
+  std::int16_t segmentEnd = 0;     ///< of the step, in frames from the start of the pass
+  std::int16_t segmentFrames = 0;
+  std::int16_t parent = kNoParent;  ///< an index in the armature
+  std::uint8_t flags = kDirty;
+};
+
 /// One sprite of an armature, placed by its bind pose, its tween and its parent.
 ///
-/// A bone holds its own tween, so that what a frame reads and writes for it lies together: the members that each frame
-/// touches come first, from the start of a cache line, and the names, which only a change of clothes or of movement
-/// reads, last.
-class alignas(64) GxBone {
+/// What each frame reads and writes of a bone is its pose record, which its armature keeps among those of its other
+/// bones; the bone itself is read only when something changes: a new key frame, a picture, its visibility or depth.
+class GxBone {
  public:
   /// `skeleton` supplies the pivots of the images that key frames name; it may be null.
   GxBone(std::string name, std::string parentName, const GxConnectionData* skeleton);
@@ -29,7 +72,8 @@ class alignas(64) GxBone {
 
   const std::string& getParentName() const { return mParentName; }
   GxBone* getParent() const { return mParent; }
-  void setParent(GxBone* parent) { mParent = parent; }
+  /// A parent of the same armature is reached without reading it; one of another must outlive this bone.
+  void setParent(GxBone* parent);
   void addBoneChild(GxBone& child) { child.setParent(this); }
 
   /// May be null. A bone that is drawn from its look places its sprite only when asked for it: the sprite is then
@@ -41,33 +85,30 @@ class alignas(64) GxBone {
   void setLook(GxBoneLook* look);
 
   /// An offset on top of the animation; nothing unless it is set.
-  GxBaseNode& getNode() { return mOffset; }
-  GxTweenNode& getTweenNode() { return mTweenNode; }
-  const GxTweenNode& getTweenNode() const { return mTweenNode; }
-  /// What moves the pose through the key frames; the armature's animation plays it.
-  GxTween& getTween() { return mTween; }
+  GxBaseNode& getNode();
+  /// The pose as the bone's last update left it. What is changed in it shows from the next update on.
+  GxTweenNode& getTweenNode();
+  const GxTweenNode& getTweenNode() const;
+  /// What moves the pose through the key frames; the armature's animation plays it. From the first call on, the bone
+  /// keeps its own clock, which starts where the movement's stands.
+  GxTween& getTween();
 
   /// Sets the bind pose.
-  void setLockPosition(float x, float y, float skewX, float skewY) { mBind = {x, y, 0, skewX, skewY}; }
+  void setLockPosition(float x, float y, float skewX, float skewY) { mPose->bind = {x, y, skewX, skewY}; }
 
   /// Composes the pose with the parent's as that stands now, and shows it. A hidden bone stays where it is.
   void update();
 
   /// In the armature's space.
-  float getGlobalX() const { return mGlobal.x; }
-  float getGlobalY() const { return mGlobal.y; }
-  float getGlobalR() const { return mGlobal.rotation; }
-  float getGlobalSkewX() const { return mGlobal.skewX; }
-  float getGlobalSkewY() const { return mGlobal.skewY; }
+  float getGlobalX() const { return mPose->world.x; }
+  float getGlobalY() const { return mPose->world.y; }
+  float getGlobalR() const { return mPose->world.rotation; }
+  float getGlobalSkewX() const { return mPose->world.skewX; }
+  float getGlobalSkewY() const { return mPose->world.skewY; }
 
  private:
-  struct Placement {
-    float x = 0;
-    float y = 0;
-    float rotation = 0;
-    float skewX = 0;
-    float skewY = 0;
-  };
+  friend class GxArmature;
+  friend class GxArmatureAnimation;
 
   /// Where the sprite stands, as a node's position, scale and skew.
   struct Shape {
@@ -76,25 +117,45 @@ class alignas(64) GxBone {
     engine::Point skew;
   };
 
-  void compose();
-  void updateDisplay();
-  Shape shapeOfPose() const;
+  // The walk of an armature, which reads the bone itself only through these.
+
+  /// Moves the pose record to `pose`, which takes over what it holds; null for the bone's own.
+  void usePose(GxBonePose* pose);
+  GxBonePose& pose() const { return *mPose; }
+  /// The parent's placement, for a pose whose parent is not an index.
+  const GxBonePose::Placement* parentPlacement() const;
+  /// Makes the tween node's numbers those of the pose record, for a bone that follows the movement.
+  void catchUp() const;
+  /// Tells the sprite and the look whether the bone is shown, and sets kComposes.
+  void syncShown();
+  /// Shows the picture that the pose names, and takes its depth. False when the picture is not loaded yet.
+  bool syncPicture();
+  /// Shows the pose: writes the look, or places the sprite.
+  void updateDisplay(const GxPoseValues& values);
+  void placeSprite(const GxPoseValues& values);
+
+  static void compose(GxBonePose& pose, const GxBaseNode& offset, const GxPoseValues& values,
+                      const GxBonePose::Placement* parent);
+  static void drawLook(GxBonePose& pose, GxBoneLook& look, const GxPoseValues& values);
+  static Shape shapeOf(const GxBonePose::Placement& world, engine::Point scale);
+
+  GxPoseValues values() const;
   void placeDisplay() const;
   bool showImage(const std::string& image);
 
-  GxTweenNode mTweenNode;
+  GxBonePose* mPose = &mOwnPose;
+  mutable GxTweenNode mTweenNode;
   GxTween mTween{mTweenNode};
   GxBaseNode mOffset;
-  Placement mBind;
-  Placement mGlobal;
   GxBone* mParent = nullptr;
   GxBoneLook* mLook = nullptr;
-  Shape mShape;          ///< as last drawn
-  engine::Point mPivot;  ///< the sprite's anchor, in points
+  GxArmatureAnimation* mPlayer = nullptr;  ///< whose clock the bone may follow
+  Shape mBoundShape;                       ///< the sprite's when it was bound to its look
   engine::Handle<engine::Sprite> mDisplay;
 
   std::string mName;
   std::string mParentName;
   const GxConnectionData* mSkeleton;
   std::string mShownImage;
+  GxBonePose mOwnPose;
 };

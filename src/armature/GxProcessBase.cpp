@@ -1,5 +1,6 @@
 #include "armature/GxProcessBase.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/Director.h"
@@ -51,4 +52,22 @@ void GxProcessBase::resetClock() {
   mScale = 1;
   mIsPause = false;
   GxProcessBase::stop();
+}
+
+void GxProcessBase::takeClock(const GxProcessBase& clock) {
+  mScale = clock.mScale;
+  mIsPause = clock.mIsPause;
+  mIsComplete = clock.mIsComplete;
+  mNoScaleListFrames = clock.mNoScaleListFrames;
+  mCurrentPrecent = clock.mCurrentPrecent;
+  mLoop = clock.mLoop;
+  mEase = clock.mEase;
+  mAnimationInternal = clock.mAnimationInternal;
+  mPhaseFrames = clock.mPhaseFrames;
+  mTweenFrames = clock.mTweenFrames;
+  mCurrentFrame = clock.mCurrentFrame;
+}
+
+float GxProcessBase::insidePass(int totalFrames, float frame) {
+  return std::fmod(std::max(frame, 0.0f), static_cast<float>(totalFrames));
 }

@@ -35,6 +35,10 @@ class GxProcessBase {
   bool startSinglePass();
   void complete();
   void resetClock();
+  /// Takes the state of `clock`, so as to go on from where it stands.
+  void takeClock(const GxProcessBase& clock);
+  /// `frame` brought inside a pass of `totalFrames`.
+  static float insidePass(int totalFrames, float frame);
 
   /// Called after each step, with mCurrentPrecent at 1 or more when the phase has run out.
   virtual void updateHandler() = 0;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+
+#include "armature/GxBone.h"
 
 using engine::kPi;
 
@@ -11,6 +14,7 @@ constexpr float kFullTurn = 360;
 /// A bone that would turn further between two key frames jumps instead.
 constexpr float kLongestSkew = 179;
 constexpr int kEaseInOut = 2;
+constexpr std::string_view kSuffix = ".png";
 
 float eased(float progress, int ease) {
   if (ease == 0) return progress;
@@ -22,63 +26,88 @@ float eased(float progress, int ease) {
 struct Segment {
   const GxFrameNode* from;
   const GxFrameNode* to;
-  int end;  // in frames from the start of the pass
+  int end;            // in frames from the start of the pass
+  std::size_t index;  // of `from`
 
   float progressAt(float frame) const {
     return 1 - (static_cast<float>(end) - frame) / static_cast<float>(from->duration);
   }
 };
 
-/// `frame` lies inside the pass. The last segment leads back to the first key frame.
-Segment segmentAt(const GxFrameNodeList& list, float frame) {
-  std::size_t index = 0;
-  int end = list.frames()[0].duration;
-  while (static_cast<float>(end) <= frame && end < list.totalFrames) end += list.frames()[++index].duration;
-  return {&list.frames()[index], &list.frames()[(index + 1) % list.frames().size()], end};
-}
-
-float insidePass(int totalFrames, float frame) {
-  return std::fmod(std::max(frame, 0.0f), static_cast<float>(totalFrames));
+/// `frame` lies inside the pass. The last segment leads back to the first key frame. The search may go on from a
+/// segment that it passed, the `index`th, which ends at `end`.
+Segment segmentAt(const GxFrameNodeList& list, float frame, std::size_t index = 0, int end = -1) {
+  const std::vector<GxFrameNode>& frames = list.frames();
+  if (end < 0) end = frames[0].duration;
+  while (static_cast<float>(end) <= frame && end < list.totalFrames) end += frames[++index].duration;
+  return {&frames[index], &frames[(index + 1) % frames.size()], end, index};
 }
 
 }  // namespace
 
+GxPoseValues GxTweenStep::at(float progress) const {
+  const float progressOfSkewX = std::abs(change.skewX) <= kLongestSkew ? progress : 1;
+  const float progressOfSkewY = std::abs(change.skewY) <= kLongestSkew ? progress : 1;
+  return {.rotation = start.rotation + progress * change.rotation,
+          .x = start.x + progressOfSkewY * change.x,
+          .y = start.y + progressOfSkewX * change.y,
+          .scaleX = start.scaleX + progress * change.scaleX,
+          .scaleY = start.scaleY + progress * change.scaleY,
+          .alpha = start.alpha + progress * change.alpha,
+          .skewX = start.skewX + progressOfSkewX * change.skewX,
+          .skewY = start.skewY + progressOfSkewY * change.skewY};
+}
+
 void GxTweenNode::betweenValue(const GxFrameNode& from, const GxFrameNode& to) {
-  mStart = from;
+  mStep.start = {.rotation = from.rotation,
+                 .x = from.x,
+                 .y = from.y,
+                 .scaleX = from.scaleX,
+                 .scaleY = from.scaleY,
+                 .alpha = from.alpha,
+                 .skewX = from.skewX,
+                 .skewY = from.skewY};
+  mRenamed = false;
   if (!from.imageName.empty()) {
-    imageName = from.imageName;
-    if (imageName.find(".png") == std::string::npos) imageName += ".png";
+    // Most key frames name the image that the bone shows already.
+    const bool suffixed = from.imageName.find(".png") != std::string::npos;
+    const std::size_t length = from.imageName.size() + (suffixed ? 0 : kSuffix.size());
+    if (imageName.size() != length || !imageName.starts_with(from.imageName) ||
+        (!suffixed && !imageName.ends_with(kSuffix))) {
+      imageName = from.imageName;
+      if (!suffixed) imageName += kSuffix;
+      mRenamed = true;
+    }
     imageChanged = true;
   }
   visible = from.visible && to.visible;
   fashionHidden = from.fashionHidden || to.fashionHidden;
 
   const GxFrameNode& goal = to.visible ? to : from;
-  mChange = {.rotation = goal.rotation - from.rotation,
-             .x = goal.x - from.x,
-             .y = goal.y - from.y,
-             .scaleX = goal.scaleX - from.scaleX,
-             .scaleY = goal.scaleY - from.scaleY,
-             .alpha = goal.alpha - from.alpha,
-             .skewX = goal.skewX - from.skewX,
-             .skewY = goal.skewY - from.skewY};
+  mStep.change = {.rotation = goal.rotation - from.rotation,
+                  .x = goal.x - from.x,
+                  .y = goal.y - from.y,
+                  .scaleX = goal.scaleX - from.scaleX,
+                  .scaleY = goal.scaleY - from.scaleY,
+                  .alpha = goal.alpha - from.alpha,
+                  .skewX = goal.skewX - from.skewX,
+                  .skewY = goal.skewY - from.skewY};
   if (to.visible) {
-    mChange.rotation += to.extraTurns * kFullTurn;
+    mStep.change.rotation += to.extraTurns * kFullTurn;
     z = to.z;
   }
 }
 
 void GxTweenNode::tweenTo(float progress) {
-  const float progressOfSkewX = std::abs(mChange.skewX) <= kLongestSkew ? progress : 1;
-  const float progressOfSkewY = std::abs(mChange.skewY) <= kLongestSkew ? progress : 1;
-  rotation = mStart.rotation + progress * mChange.rotation;
-  y = mStart.y + progressOfSkewX * mChange.y;
-  skewX = mStart.skewX + progressOfSkewX * mChange.skewX;
-  x = mStart.x + progressOfSkewY * mChange.x;
-  skewY = mStart.skewY + progressOfSkewY * mChange.skewY;
-  scaleX = mStart.scaleX + progress * mChange.scaleX;
-  scaleY = mStart.scaleY + progress * mChange.scaleY;
-  alpha = mStart.alpha + progress * mChange.alpha;
+  const GxPoseValues pose = mStep.at(progress);
+  rotation = pose.rotation;
+  x = pose.x;
+  y = pose.y;
+  scaleX = pose.scaleX;
+  scaleY = pose.scaleY;
+  alpha = pose.alpha;
+  skewX = pose.skewX;
+  skewY = pose.skewY;
 }
 
 void GxTween::playTo(const GxFrameNodeList& list, int durationTo, int durationTween, bool loop, int ease) {
@@ -87,8 +116,6 @@ void GxTween::playTo(const GxFrameNodeList& list, int durationTo, int durationTw
   mListFrames = list.totalFrames;
   mSegmentFrames = 0;
   mSegmentEnd = 0;
-  mNode.active = true;
-  mNode.rotation = std::fmod(std::trunc(mNode.rotation), kFullTurn);
 
   if (list.getLength() == 1 || list.totalFrames == 0) {
     mLoop = kSingleFrame;
@@ -97,8 +124,27 @@ void GxTween::playTo(const GxFrameNodeList& list, int durationTo, int durationTw
     mNoScaleListFrames = loop ? list.totalFrames : list.totalFrames - 1;
     mTweenFrames = static_cast<int>(static_cast<float>(durationTween) * list.scale);
   }
+  startPose(mLoop == kEnteringLoop && list.delay != 0 ? delayedStartPose() : list.frames().front());
+}
+
+void GxTween::follow(const GxFrameNodeList& list, GxBonePose& pose) {
+  mList = &list;
+  mListFrames = list.totalFrames;
+  mSegmentFrames = 0;
+  mSegmentEnd = 0;
+  startPose(list.frames().front());
+  pose.step = mNode.getStep();
+  pose.progress = 0;
+  pose.segmentEnd = 0;
+  pose.segmentFrames = 0;
+  pose.flags |= GxBonePose::kFollows | GxBonePose::kDirty;
+}
+
+void GxTween::startPose(const GxFrameNode& first) {
+  mNode.active = true;
+  mNode.rotation = std::fmod(std::trunc(mNode.rotation), kFullTurn);
   const GxFrameNode current = mNode;
-  mNode.betweenValue(current, mLoop == kEnteringLoop && list.delay != 0 ? delayedStartPose() : list.frames().front());
+  mNode.betweenValue(current, first);
 }
 
 GxFrameNode GxTween::delayedStartPose() const {
@@ -151,8 +197,29 @@ void GxTween::updateCurrentPrecent() {
 }
 
 void GxTween::enterSegmentAt(float frame) {
-  const Segment segment = segmentAt(*mList, frame);
+  // Later in the same pass, the search goes on from the segment before.
+  const bool later = mSegmentEnd > 0 && static_cast<float>(mSegmentEnd) <= frame;
+  const Segment segment = later ? segmentAt(*mList, frame, mSegmentIndex, mSegmentEnd) : segmentAt(*mList, frame);
   mSegmentFrames = segment.from->duration;
   mSegmentEnd = segment.end;
+  mSegmentIndex = segment.index;
   mNode.betweenValue(*segment.from, *segment.to);
+}
+
+void GxTween::enterSegmentOf(GxBonePose& pose, float frame) {
+  // The bone is read again only when the key frame changes what it shows.
+  const bool visible = mNode.visible;
+  const bool fashionHidden = mNode.fashionHidden;
+  const float depth = mNode.z;
+  const bool showing = !mNode.imageChanged;
+  enterSegmentAt(frame);
+  // A bone that shows the image that the key frame names again need not compare the names.
+  const bool sameImage = showing && !mNode.renamed();
+  if (sameImage) mNode.imageChanged = false;
+  pose.step = mNode.getStep();
+  pose.segmentEnd = static_cast<std::int16_t>(mSegmentEnd);
+  pose.segmentFrames = static_cast<std::int16_t>(mSegmentFrames);
+  if (!sameImage || visible != mNode.visible || fashionHidden != mNode.fashionHidden || depth != mNode.z) {
+    pose.flags |= GxBonePose::kDirty;
+  }
 }

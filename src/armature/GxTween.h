@@ -3,6 +3,30 @@
 #include "armature/GxProcessBase.h"
 #include "armature/SkeletonRecords.h"
 
+struct GxBonePose;
+
+/// The numbers of a pose that move between two key frames.
+struct GxPoseValues {
+  float rotation = 0;
+  float x = 0;
+  float y = 0;
+  float scaleX = 1;
+  float scaleY = 1;
+  float alpha = 255;
+  float skewX = 0;
+  float skewY = 0;
+};
+
+/// A step between two key frames: the pose at its start, and what it gains by its end.
+struct GxTweenStep {
+  /// 0 is at the start, 1 at the end. An axis that would turn further than half a circle jumps to its end, and so
+  /// does the shift across it.
+  GxPoseValues at(float progress) const;
+
+  GxPoseValues start;
+  GxPoseValues change;
+};
+
 /// A pose on its way from one key frame to the next.
 struct GxTweenNode : GxFrameNode {
   void betweenValue(const GxFrameNode& from, const GxFrameNode& to);
@@ -14,16 +38,23 @@ struct GxTweenNode : GxFrameNode {
     imageName = std::move(image);
     imageChanged = true;
   }
+  const GxTweenStep& getStep() const { return mStep; }
+  /// Whether the last betweenValue() named another image than before.
+  bool renamed() const { return mRenamed; }
 
   /// Set whenever the image is named, until the bone shows it: a bone compares names only then.
   bool imageChanged = false;
 
  private:
-  GxBaseNode mStart;
-  GxBaseNode mChange;
+  GxTweenStep mStep;
+  bool mRenamed = false;
 };
 
 /// Moves one bone's pose through its key frames.
+///
+/// While its bone follows the clock of the armature's movement, which it shares with the other bones of the movement,
+/// a tween only keeps where it is in the key frames; it runs its own clock when its bone's key frames keep a time of
+/// their own, when it is played directly, and once a caller has asked for it.
 class GxTween final : public GxProcessBase {
  public:
   explicit GxTween(GxTweenNode& node) : mNode(node) {}
@@ -36,6 +67,10 @@ class GxTween final : public GxProcessBase {
   bool getActive() const { return mNode.active; }
 
  private:
+  friend class GxArmature;
+  friend class GxArmatureAnimation;
+  friend class GxBone;
+
   void updateHandler() override;
   void finishPhase();
   void startLooping();
@@ -43,10 +78,20 @@ class GxTween final : public GxProcessBase {
   void updateCurrentPrecent();
   void enterSegmentAt(float frame);
   GxFrameNode delayedStartPose() const;
+  /// Blends from the pose as it stands towards `first`.
+  void startPose(const GxFrameNode& first);
+
+  /// Makes the bone follow the movement's clock through `list`, from the pose as it stands.
+  void follow(const GxFrameNodeList& list, GxBonePose& pose);
+
+  /// For a bone that follows the movement's clock: the step that holds `frame`, written into its pose.
+  void enterSegmentOf(GxBonePose& pose, float frame);
 
   GxTweenNode& mNode;
   const GxFrameNodeList* mList = nullptr;
   int mListFrames = 0;  ///< its total, which each step needs: the list itself is read only at a new key frame
   int mSegmentFrames = 0;
   int mSegmentEnd = 0;
+  std::size_t mSegmentIndex = 0;
+  bool mHandedOut = false;  ///< a caller has it, so it keeps its own clock
 };

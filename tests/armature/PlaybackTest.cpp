@@ -111,6 +111,31 @@ TEST_F(Playback, SingleFramesCompleteAndEmptyDurationsDoNotHang) {
   }
 }
 
+TEST_F(Playback, AMovementsSpeedMovesItsBonesAndItsEvents) {
+  play(build(kArm, R"(<mov name="run" dr="4" to="1" drTW="4" lp="1">
+                        <b name="arm"><f dr="2"/><f dr="2" x="20"/></b></mov>)"),
+       "run");
+  trace(1);
+  mArmature->getAnimation()->setScale(2);
+  // Two frames a step: a pass of four frames takes two.
+  EXPECT_THAT(trace(4), follows({10, 0, 10, 0}));
+  EXPECT_THAT(mEvents, ElementsAre("run 1 at 1", "run 3 at 3", "run 3 at 5"));
+}
+
+TEST_F(Playback, ABoneThatIsAdvancedAloneKeepsItsOwnTime) {
+  play(build(kArm + std::string("<b name='leg' bi='limb'/>"),
+             R"(<mov name="run" dr="4" to="1" drTW="4" lp="1">
+                  <b name="arm"><f dr="2"/><f dr="2" x="20"/></b>
+                  <b name="leg"><f dr="2"/><f dr="2" x="20"/></b></mov>)"),
+       "run");
+  trace(1);
+  mArmature->getAnimation()->updateTween("arm", test::Stage::kFrame);
+  EXPECT_EQ(mArmature->getBone("arm")->getTweenNode().x, 20);
+  std::vector<float> legs;
+  for (int frame = 0; frame < 3; ++frame) legs.push_back(trace(1).back() - mArmature->getBone("leg")->getGlobalX());
+  EXPECT_THAT(legs, follows({10 - 20, 0 - 10, 10 - 0}));
+}
+
 TEST_F(Playback, ATurnOfHalfACircleJumps) {
   GxFrameNode to;
   to.x = to.y = 100;
@@ -368,6 +393,94 @@ TEST_F(Playback, TheDisplayFollowsChangesOfClothesBonesAndPictures) {
     EXPECT_THAT(drawn, PaintsAs(asSprites)) << "frame " << frame;
     EXPECT_FALSE(drawn.batches.empty()) << "frame " << frame;
   }
+}
+
+/// Two armatures of one skeleton, played alike; every bone of the second runs its tween's own clock, as a bone does
+/// whose tween a caller has asked for.
+class SharedClock : public Playback {
+ protected:
+  struct Recorder : GxBoneAnimationEventListener {
+    void animationHandler(BoneAniEventType type, const std::string& movement, const std::string&, bool) override {
+      events.push_back(fmt::format("{} {}", movement, static_cast<int>(type)));
+    }
+    std::vector<std::string> events;
+  };
+
+  /// What a frame shows of the armature and what its bones tell.
+  static std::vector<float> stateOf(GxArmature& armature) {
+    std::vector<float> state = paintOf(drawn(armature)).vertices;
+    for (const GxBone* bone : armature.getBonesOfPart("")) {
+      const GxTweenNode& pose = bone->getTweenNode();
+      state.insert(state.end(), {bone->getGlobalX(), bone->getGlobalY(), bone->getGlobalR(), bone->getGlobalSkewX(),
+                                 bone->getGlobalSkewY(), pose.x, pose.y, pose.scaleX, pose.alpha, pose.z,
+                                 static_cast<float>(pose.visible), static_cast<float>(pose.active)});
+      const engine::Sprite& sprite = *bone->getDisplay();
+      state.insert(state.end(), {sprite.getPosition().x, sprite.getPosition().y, sprite.getScaleX(),
+                                 static_cast<float>(sprite.isVisible()), static_cast<float>(sprite.getDepth())});
+    }
+    return state;
+  }
+
+  static engine::DrawList drawn(GxArmature& armature) {
+    engine::Canvas canvas;
+    canvas.begin({1136, 640});
+    armature.getDisplay()->visit(canvas, {});
+    return canvas.getList();
+  }
+};
+
+TEST_F(SharedClock, BonesOnTheMovementsClockMoveAsOnTheirOwn) {
+  GxArmature& shared = *build(R"(<b name="body" bi="limb" z="1"/>
+                                 <b name="arm" bi="limb" parent="body" x="10" y="-5" z="2"/>
+                                 <b name="hand" bi="fist" parent="arm" x="30"/>
+                                 <b name="tail" bi="limb" parent="body" x="-10"/>
+                                 <b name="ghost" bi="fist" z="3"/>)",
+                              R"(<mov name="run" dr="6" to="2" drTW="6" lp="1">
+                                   <b name="body"><f dr="3" y="4" kX="10" kY="10"/><f dr="3" y="-2" cX="1.5"/></b>
+                                   <b name="arm"><f dr="2" kX="40" kY="40" z="2"/><f dr="4" kX="-30" kY="-30" z="0"/></b>
+                                   <b name="hand"><f dr="3" img="fist"/><f dr="3" img="limb" alpha="0.5"/></b>
+                                   <b name="tail" dl="0.25"><f dr="3" x="5"/><f dr="3" x="-5"/></b>
+                                   <b name="ghost"><f dr="2"/><f dr="2" hide="1"/><f dr="2" x="8"/></b></mov>
+                                 <mov name="swing" dr="5" to="3" drTW="7">
+                                   <b name="body"><f dr="2" rotation="20"/><f dr="3" x="12" rotation="200"/></b>
+                                   <b name="arm"><f dr="5" kX="90" kY="90" z="4"/><f kX="170" kY="-170"/></b>
+                                   <b name="hand"><f dr="4" img="limb" x="6"/><f x="2" hide="1"/></b>
+                                   <b name="tail" sc="2"><f dr="2"/><f dr="3" x="30"/></b>
+                                   <b name="ghost"><f x="4"/></b></mov>
+                                 <mov name="pose" dr="1" to="2">
+                                   <b name="body"><f y="7"/></b><b name="arm"><f kX="5" kY="5"/></b></mov>)");
+  GxArmature& own = *show();
+  for (const GxBone* bone : own.getBonesOfPart("")) own.getAnimation()->getTween(bone->getName());
+  Recorder sharedEvents;
+  Recorder ownEvents;
+  shared.getAnimation()->setAniEventListener(&sharedEvents);
+  own.getAnimation()->setAniEventListener(&ownEvents);
+
+  // A pause, a movement started in the middle of a pass and another in the middle of a blend, a single pose, a stop,
+  // a change of speed, and a movement that leaves bones out.
+  const std::map<int, std::function<void(GxArmatureAnimation&)>> changes{
+      {0, [](auto& player) { player.playTo("run"); }},    {7, [](auto& player) { player.pause(); }},
+      {9, [](auto& player) { player.resume(); }},         {12, [](auto& player) { player.playTo("swing"); }},
+      {13, [](auto& player) { player.playTo("run"); }},   {20, [](auto& player) { player.playTo("swing"); }},
+      {30, [](auto& player) { player.playTo("pose"); }},  {34, [](auto& player) { player.playTo("run"); }},
+      {38, [](auto& player) { player.stop(); }},          {40, [](auto& player) { player.playTo("run", 3, 9); }},
+      {44, [](auto& player) { player.setScale(1.5f); }},  {52, [](auto& player) { player.playTo("pose"); }},
+      {54, [](auto& player) { player.playTo("swing"); }},
+  };
+  for (int frame = 0; frame < 64; ++frame) {
+    if (const auto change = changes.find(frame); change != changes.end()) {
+      change->second(*shared.getAnimation());
+      change->second(*own.getAnimation());
+    }
+    if (frame == 44) {  // a tween that a caller has keeps its own speed
+      for (const GxBone* bone : own.getBonesOfPart("")) own.getAnimation()->getTween(bone->getName())->setScale(1.5f);
+    }
+    shared.update(test::Stage::kFrame);
+    own.update(test::Stage::kFrame);
+    EXPECT_EQ(stateOf(shared), stateOf(own)) << "frame " << frame;
+  }
+  EXPECT_EQ(sharedEvents.events, ownEvents.events);
+  EXPECT_THAT(sharedEvents.events, testing::Contains("swing 2"));
 }
 
 }  // namespace
