@@ -32,6 +32,9 @@ class Skeletons : public testing::Test {
       GxConnectionData::clearSkeletonData(name);
       Md5VerifyCfg::allFileAndMd5s.erase(name + ".xml");
     }
+    for (const int roleId : mRoles) {
+      while (GxConnectionData::getRoleSkeletonData(roleId)) GxConnectionData::releaseRoleCopy(roleId);
+    }
     for (const char* image : kImages) engine::FrameCache::get().remove(std::string(image) + ".png");
     engine::FileUtils::setSearchPaths(mSearchPaths);
   }
@@ -62,7 +65,9 @@ class Skeletons : public testing::Test {
     return show();
   }
 
+  /// The armature of "knight"; one of a role other than 0 plays from that role's copy, which goes with the test.
   GxArmature* show(int roleId = 0) {
+    if (roleId != 0) mRoles.insert(roleId);
     auto* holder = mStage.add<engine::Node>();
     return GxArmature::create(roleId, "knight", "body", "body", holder, holder);
   }
@@ -71,6 +76,7 @@ class Skeletons : public testing::Test {
 
   std::vector<std::string> mSearchPaths;
   std::set<std::string> mWritten;
+  std::set<int> mRoles;
   Stage mStage;
   TempDir mFolder;
 
