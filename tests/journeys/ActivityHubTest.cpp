@@ -329,7 +329,8 @@ const engine::Node* pictureOf(engine::Node& root, const std::string& image) {
   for (engine::Node* node : test::allNodes(root)) {
     const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
     const auto* slice = dynamic_cast<const engine::NineSlice*>(node);
-    if ((sprite && sprite->getImageName() == image) || (slice && slice->getFrame() && slice->getFrame()->getName() == image))
+    if ((sprite && sprite->getImageName() == image) ||
+        (slice && slice->getFrame() && slice->getFrame()->getName() == image))
       return node;
   }
   return nullptr;

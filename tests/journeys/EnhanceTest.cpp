@@ -713,8 +713,8 @@ TEST_P(EnhanceLessonBubble, LeavesItsButtonFreeInsideTheFrame) {
     if (HasFailure()) break;
     stage().step();
   }
-  stage().savePng(fmt::format("enhance/lesson-bubble-{}x{}{}.png", window.width, window.height,
-                              piecesDrop ? "-pieces-drop" : ""));
+  stage().savePng(
+      fmt::format("enhance/lesson-bubble-{}x{}{}.png", window.width, window.height, piecesDrop ? "-pieces-drop" : ""));
   // The button is free to take the tap that the lesson asks for.
   if (piecesDrop) {
     press("onMenuItemStrengthenClicked");

@@ -63,8 +63,8 @@ Point clearOf(const Rect& target, Point middle, Size size, int side) {
 
 }  // namespace
 
-void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* parent, Point position,
-                                       Point restPoint, const std::optional<Bounds>& bounds) {
+void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* parent, Point position, Point restPoint,
+                                       const std::optional<Bounds>& bounds) {
   Node& container = addNode(*this, restPoint);
   Sprite& arrow = addSprite(container, "Newbie_tiparrow.png");
   Label& label = addLabel(container, text, kFontSize, {}, color::kYellow);

@@ -10,7 +10,7 @@
 namespace engine {
 class Label;
 class Node;
-}
+}  // namespace engine
 
 namespace test {
 
