@@ -6,6 +6,11 @@
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteFrame.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/activity/ActivityEffectMgr.h"
 #include "features/activity/ActivityUI.h"
@@ -306,3 +311,64 @@ TEST_F(Journey, ActivityHubWithoutRowsShowsNoCells) {
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(hub(), nullptr);
 }
+
+class ActivityHubCells : public Journey, public WithParamInterface<engine::Size> {};
+
+/// The buttons of the cells on the grid's current page, tagged with their activities.
+std::vector<engine::Node*> cellButtonsInView() {
+  std::vector<engine::Node*> buttons;
+  for (engine::Node* node : test::allNodes(*hub())) {
+    const auto* button = dynamic_cast<engine::Control*>(node);
+    if (button && button->hasHandlerNamed("onDescAwardTouchUpInsideClicked") && test::isOnScreen(*node))
+      buttons.push_back(node);
+  }
+  return buttons;
+}
+
+const engine::Node* pictureOf(engine::Node& root, const std::string& image) {
+  for (engine::Node* node : test::allNodes(root)) {
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+    const auto* slice = dynamic_cast<const engine::NineSlice*>(node);
+    if ((sprite && sprite->getImageName() == image) ||
+        (slice && slice->getFrame() && slice->getFrame()->getName() == image))
+      return node;
+  }
+  return nullptr;
+}
+
+// Each cell's name and kind keep clear of the gold ring around its icon and inside the selection's halo, whichever cell
+// is selected, at both window widths: a name too long for its room is set smaller, never over the art beside it.
+TEST_P(ActivityHubCells, NamesKeepClearOfTheIconsRingAndTheSelection) {
+  constexpr float kClearance = 2;
+  constexpr float kShine = 10;  // how far the selection's shining border reaches into its box
+  setWindowSize(GetParam());
+  addCharacter({.level = 25});
+  enterTown();
+  openHub(*this);
+  const std::string size = fmt::format("{}x{}", GetParam().width, GetParam().height);
+  for (int page = 1; page <= hub()->pageCount(); ++page) {
+    if (page > 1) press(*this, "onMenuItemRightClicked");
+    for (engine::Node* button : cellButtonsInView()) {
+      const int id = button->getTag();
+      engine::Node* cell = button->getParent();
+      press(*this, "onDescAwardTouchUpInsideClicked", id);
+      const engine::Rect ring = pictureOf(*cell, "Activity_Option_pngframe.png")->getWorldBoundingBox();
+      const engine::Rect halo = pictureOf(*hub(), "StarUp_Selected.png")->getWorldBoundingBox();
+      for (engine::Node* child : cell->getChildren()) {
+        auto* label = dynamic_cast<engine::Label*>(child);
+        if (!label || !label->isVisible()) continue;
+        const auto ink = test::inkInWindow(*label);
+        if (!ink) continue;
+        EXPECT_GE(ink->minX(), ring.maxX() + kClearance) << label->getString() << " at " << size;
+        EXPECT_LE(ink->maxX(), halo.maxX() - kShine - kClearance) << label->getString() << " at " << size;
+      }
+      if (id == kGuildTraining) stage().savePng("activity-hub-guild-training-" + size + ".png");
+    }
+  }
+  EXPECT_THAT(test::textFitFindings(*hub(), "ActivityUI", {}), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, ActivityHubCells, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });

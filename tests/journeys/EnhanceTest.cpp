@@ -10,6 +10,7 @@
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/sprites/ProgressBar.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
@@ -29,6 +30,7 @@
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
+#include "uilogic/widgets/NewPromptUI.h"
 
 using namespace testing;
 using test::Journey;
@@ -664,5 +666,71 @@ TEST_F(EnhanceJourney, EnhanceWhereEquipmentDropsUsesLuckyStonesTheBarAndFusion)
   ASSERT_THAT(server().received<req_upgEquip>(), SizeIs(4));
   EXPECT_TRUE(screen().menuItem(1500, 1511, 1512).isEnabled());
 }
+
+/// A window and the way the game strengthens: with gold or stones, or with the pieces that drop.
+struct LessonBubbleCase {
+  engine::Size window;
+  bool piecesDrop;
+};
+
+class EnhanceLessonBubble : public EnhanceJourney, public WithParamInterface<LessonBubbleCase> {};
+
+// The strengthening lesson's bubble points at its button without covering it (nor, with gold, the tip above it)
+// anywhere on its swing, and stays inside the screen's frame, at both window widths.
+TEST_P(EnhanceLessonBubble, LeavesItsButtonFreeInsideTheFrame) {
+  const auto [window, piecesDrop] = GetParam();
+  setWindowSize(window);
+  if (piecesDrop) overrideValue("gameFunction.ini", "equip", "state", "multipleEquipDrop");
+  addCharacter({.level = 10}, stock);
+  enterTown();
+  Game::mNewGuildMgr->mEquipUpgradeGuide = true;
+  openScreen();
+  ASSERT_TRUE(shows("Tap here to strengthen the piece."));
+  const auto nodes = test::allNodes(screen());
+  const auto prompt = std::ranges::find_if(nodes, [](engine::Node* node) { return dynamic_cast<NewPromptUI*>(node); });
+  ASSERT_NE(prompt, nodes.end());
+  const engine::Node& bubble = *test::findByType<engine::NineSlice>(**prompt);
+  const engine::Rect button =
+      test::findByTags(screen(), piecesDrop ? test::TagPath{1500, 1511, 1512} : test::TagPath{1500, 8000})
+          ->getWorldBoundingBox();
+  const engine::Node* tip = piecesDrop ? nullptr : test::findByText(screen(), localText(66627));
+  if (!piecesDrop) {
+    ASSERT_TRUE(tip && tip->isVisible()) << "the tip that a hold gives two more levels";
+  }
+  constexpr float kBorder = 16;  // the frame's gold border, and the edges of the panels within it
+  const engine::Rect outer =
+      test::findByType<engine::NineSlice>(*test::findByTags(screen(), {9100}))->getWorldBoundingBox();
+  const engine::Rect frame(outer.minX() + kBorder, outer.minY() + kBorder, outer.size.width - 2 * kBorder,
+                           outer.size.height - 2 * kBorder);
+  for (int frameStep = 0; frameStep < 40; ++frameStep) {  // over a whole swing and more
+    const engine::Rect box = bubble.getWorldBoundingBox();
+    EXPECT_FALSE(box.intersects(button)) << PrintToString(box) << " covers " << PrintToString(button);
+    if (tip) {
+      EXPECT_FALSE(box.intersects(tip->getWorldBoundingBox())) << PrintToString(box);
+    }
+    EXPECT_TRUE(frame.contains(box.origin) && frame.contains({box.maxX(), box.maxY()}))
+        << PrintToString(box) << " leaves " << PrintToString(frame);
+    if (HasFailure()) break;
+    stage().step();
+  }
+  stage().savePng(
+      fmt::format("enhance/lesson-bubble-{}x{}{}.png", window.width, window.height, piecesDrop ? "-pieces-drop" : ""));
+  // The button is free to take the tap that the lesson asks for.
+  if (piecesDrop) {
+    press("onMenuItemStrengthenClicked");
+  } else {
+    holdUpgradeButton(8000, 0.1f);
+  }
+  EXPECT_FALSE(shows("Tap here to strengthen the piece."));
+  EXPECT_FALSE(Game::mNewGuildMgr->mEquipUpgradeGuide);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, EnhanceLessonBubble,
+                         Values(LessonBubbleCase{{1136, 640}, false}, LessonBubbleCase{{960, 640}, false},
+                                LessonBubbleCase{{1136, 640}, true}, LessonBubbleCase{{960, 640}, true}),
+                         [](const TestParamInfo<LessonBubbleCase>& each) {
+                           return fmt::format("{}x{}{}", each.param.window.width, each.param.window.height,
+                                              each.param.piecesDrop ? "PiecesDrop" : "");
+                         });
 
 }  // namespace

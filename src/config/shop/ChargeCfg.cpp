@@ -45,6 +45,7 @@ std::vector<const ChargeCfgDef*> ChargeCfg::getChargeList(const std::string& pla
 }
 
 void MonthCardCfgMgr::load(const std::string& path) {
+  monthCardCfgs.clear();  // of two rows with one index the first stays, but not one of an earlier reading
   for (const Section& row : Table(path)) {
     const MonthCardCfg card{
         .monthCardDefs = readDays(row),

@@ -58,6 +58,7 @@ struct MonthCardCfg {
 
 class MonthCardCfgMgr {
  public:
+  /// Replaces the cards.
   static void load(const std::string& path);
 
   static const MonthCardCfg* getMonthCardCfgById(int id) { return monthCardCfgs.find(id); }

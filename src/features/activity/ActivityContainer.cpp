@@ -18,9 +18,10 @@ enum TextId { kTextNeedsLevel = 66099 };
 
 constexpr Point kFirstCell{143.5f, 183.6f};
 constexpr float kNameFontSize = 22;
-/// The width beside the icon that a name may take, and its middle; a longer name is set smaller.
-constexpr float kNameRoom = 146;
-constexpr float kNameX = 46;
+/// The width beside the icon that a name may take, and its middle; a longer name is set smaller. It lies between the
+/// icon's ring (its right edge at -32) and the inner edge of the selection's shine (at 112), a few points from each.
+constexpr float kNameRoom = 132;
+constexpr float kNameX = 40;
 constexpr float kBlinkSeconds = 0.3f;
 constexpr int kLockedMaskOpacity = 120;
 constexpr Color kLevelRed{255, 0, 0};

@@ -49,6 +49,7 @@ enum Tag {
   kGoldButton = 8000,
   kCloseMenu = 8100,
   kCloseButton = 1000,
+  kFrame = 9100,
   kArrowFactor = 20010,
 };
 enum TextId {
@@ -584,15 +585,28 @@ void EquipTransformationUI::showEquipEffect(int resId, Node& parent, Point at) {
 
 void EquipTransformationUI::showNewSecondaryArrow() {
   removeSecondaryArrow();
-  Point anchor;
+  const Node* button = nullptr;
+  const Label* tip = nullptr;  // what the button's hold would give, above it
   if (!BagTools::isOneEquipMode()) {
-    anchor = node(kPanel, kStrengthenMenu, kStrengthenButton).getWorldPosition();
+    button = &node(kPanel, kStrengthenMenu, kStrengthenButton);
   } else if (mUpgradeButtons.size() == 2) {
-    anchor = mUpgradeButtons[0]->getWorldPosition();
+    button = mUpgradeButtons[0];
+    tip = mContinuousTips[0];
+  }
+  const Point anchor = button ? button->getWorldPosition() : Point();
+  // The bubble leaves the button and its tip free, and stays inside the frame: the window panel's picture, its child.
+  std::optional<NewPromptUI::Bounds> bounds;
+  const Node* panel = find(kFrame);
+  const Node* frame = panel && !panel->getChildren().empty() ? panel->getChildren().front() : nullptr;
+  if (button && frame) {
+    Rect target = button->getWorldBoundingBox();
+    if (tip && tip->isVisible()) target = target.united(tip->getWorldBoundingBox());
+    bounds = NewPromptUI::Bounds{target, frame->getWorldBoundingBox()};
   }
   const Newguidance* row = NewguidanceCfg::getCfgByName("equipment_2");
   NewPromptUI* prompt = NewPromptUI::create();
-  prompt->showNewConfirmDialog(row ? row->content : std::string(), row ? row->direction : 0, this, anchor, {-60, 10});
+  prompt->showNewConfirmDialog(row ? row->content : std::string(), row ? row->direction : 0, this, anchor, {-60, 10},
+                               bounds);
   mGuidancePrompt = prompt;
   setMenuItemState(false);
 }

@@ -16,8 +16,12 @@ constexpr float kFontSize = 22;
 constexpr float kPadding = 30;
 constexpr float kSwing = 30;
 constexpr float kSwingSeconds = 0.3f;
-/// How close the bubble may come to the window's sides.
+/// How close the bubble may come to the window's sides, and to a frame's: past its border and the edges of the panels
+/// inside it.
 constexpr float kWindowMargin = 8;
+constexpr float kFrameMargin = 20;
+/// The room that a bubble leaves between itself and its target, for its arrow.
+constexpr float kTargetGap = 12;
 
 struct Pose {
   Point restOffset;
@@ -44,10 +48,23 @@ std::optional<Pose> poseFor(int side, Size bubble, float arrowWidth) {
   }
 }
 
+/// How far a bubble of `size` whose middle is at `middle` must move, away from `target` towards `side`, so that it
+/// covers no part of the target anywhere on its swing. Only the bubble above swings towards its target.
+Point clearOf(const Rect& target, Point middle, Size size, int side) {
+  switch (side) {
+    case NewPromptUI::kBelow: return {0, std::min(target.minY() - kTargetGap - (middle.y + size.height / 2), 0.f)};
+    case NewPromptUI::kAbove:
+      return {0, std::max(target.maxY() + kTargetGap + kSwing - (middle.y - size.height / 2), 0.f)};
+    case NewPromptUI::kRight: return {std::max(target.maxX() + kTargetGap - (middle.x - size.width / 2), 0.f), 0};
+    case NewPromptUI::kLeft: return {std::min(target.minX() - kTargetGap - (middle.x + size.width / 2), 0.f), 0};
+    default: return {};
+  }
+}
+
 }  // namespace
 
-void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* parent, Point position,
-                                       Point restPoint) {
+void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* parent, Point position, Point restPoint,
+                                       const std::optional<Bounds>& bounds) {
   Node& container = addNode(*this, restPoint);
   Sprite& arrow = addSprite(container, "Newbie_tiparrow.png");
   Label& label = addLabel(container, text, kFontSize, {}, color::kYellow);
@@ -56,13 +73,18 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
   label.setDepth(1);
 
   const float arrowWidth = arrow.getContentSize().width;
-  const auto middleAt = [&](Point rest) {
-    return parent ? parent->convertToWorld(position + rest).x : position.x + rest.x;
-  };
-  // How far a bubble with that middle must move to stay inside the window: 0 where it fits.
+  const auto worldAt = [&](Point rest) { return parent ? parent->convertToWorld(position + rest) : position + rest; };
+  const auto middleAt = [&](Point rest) { return worldAt(rest).x; };
+  // The sides between which the bubble stays: the window's, and the frame's where it is narrower.
+  float left = kWindowMargin;
+  float right = winSize().width - kWindowMargin;
+  if (bounds) {
+    left = std::max(left, bounds->frame.minX() + kFrameMargin);
+    right = std::min(right, bounds->frame.maxX() - kFrameMargin);
+  }
+  // How far a bubble with that middle must move to stay inside: 0 where it fits.
   const auto shiftInside = [&](float middle) {
-    return std::max(kWindowMargin - (middle - bubble.width / 2), 0.0f) +
-           std::min(winSize().width - kWindowMargin - (middle + bubble.width / 2), 0.0f);
+    return std::max(left - (middle - bubble.width / 2), 0.0f) + std::min(right - (middle + bubble.width / 2), 0.0f);
   };
   // A bubble beside its target that lacks the room on that side takes the other, rather than cover the target.
   if (side == kLeft || side == kRight) {
@@ -84,6 +106,7 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
     const float shift = shiftInside(middleAt(restPoint));
     restPoint.x += shift;
     arrow.setPositionX(arrow.getPositionX() - shift);
+    if (bounds) restPoint += clearOf(bounds->target, worldAt(restPoint), bubble, side);
     swingPoint = restPoint + pose->swing;
   }
   container.setPosition(restPoint);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/Node.h"
@@ -10,11 +11,20 @@ class NewPromptUI : public engine::Node {
   /// The side of its target on which the bubble stands.
   enum Side { kRight = 1, kBelow = 2, kLeft = 3, kAbove = 4 };
 
+  /// What a bubble keeps to, in the window's space: it never covers `target`, the control that it points at, and it
+  /// stays inside `frame`, the screen's frame, as it always stays inside the window.
+  struct Bounds {
+    engine::Rect target;
+    engine::Rect frame;
+  };
+
   static NewPromptUI* create() { return engine::make<NewPromptUI>(); }
 
-  /// Builds the bubble beside `restPoint` of this node, and adds this node to `parent` at `position`.
+  /// Builds the bubble beside `restPoint` of this node, and adds this node to `parent` at `position`. With `bounds`,
+  /// a bubble that would cover its target moves off it to the side it stands on, and one that would run out of the
+  /// frame moves inwards, its arrow still on the target.
   void showNewConfirmDialog(const std::string& text, int side, Node* parent, engine::Point position,
-                            engine::Point restPoint);
+                            engine::Point restPoint, const std::optional<Bounds>& bounds = std::nullopt);
 
   /// The same on the town HUD, if there is one. An empty text makes no bubble.
   void setContent(const std::string& text, int side, engine::Point position, engine::Point restPoint);

@@ -16,4 +16,5 @@ TEST(LogSettings, TheFileIsOptionalAndNamesLevelsByTheirFirstLetter) {
   Log::debug("kept");
   EXPECT_THAT(dir.read("my.log"), testing::EndsWith("[DEBUG] kept\r\n"));
   EXPECT_FALSE(getlevellog(log_level_type::Trace));
+  log_init(LogOptions{}, dir.path());  // the thresholds that a process starts with, and no file
 }

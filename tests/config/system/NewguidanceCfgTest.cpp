@@ -12,6 +12,7 @@ class Guidance : public testing::Test {
  protected:
   Guidance() {
     const test::TableFiles files;
+    NewguidanceCfg::cfg.clear();  // the loader adds to what an earlier test of the process read
     NewguidanceCfg::load(
         files.write("newguidance.ini",
                     "[1]\ntype=child\nlevel=5\nprompt=2\nguidenLevel=2\nparentType=root\nactivityID=8\n"

@@ -59,6 +59,8 @@ TEST_F(ScreenTables, TheTwoMoneyTablesDisagreeOnRepeatsAndLocalisation) {
 }
 
 TEST_F(ScreenTables, AMissingTipOrAnnouncementIsABlank) {
+  LoadingTipsDefCfg::cfg.clear();
+  sysTipCfg::cfg.clear();
   EXPECT_EQ(LoadingTipsDefCfg::getRandomTips(), " ");
   LoadingTipsDefCfg::load(mFiles.write("loadingTips.ini", "[1]\ntips=Duck\n"));
   EXPECT_EQ(LoadingTipsDefCfg::getRandomTips(), "Duck");
@@ -68,6 +70,8 @@ TEST_F(ScreenTables, AMissingTipOrAnnouncementIsABlank) {
 }
 
 TEST_F(ScreenTables, WordsAreSplitAndReservedNamesMatchWhole) {
+  WordStockCfg::wordData.clear();
+  ReservedNameMgr::sNames.clear();
   WordStockCfg::load(mFiles.write("Wordstock.ini", "[1]\ndesc=x||y|\n[2]\ndesc=z\n"));
   EXPECT_THAT(WordStockCfg::getWordStockData(), ElementsAre("x", "", "y", "z"));
   ReservedNameMgr::load(mFiles.write("names.ini", "[system]\nkey=Admin\n[friend]\nrobot=Pip\n"));

@@ -68,6 +68,7 @@ TEST_F(SettingsTables, ALinkCheckWithoutAWaitNeverRunsOut) {
 }
 
 TEST_F(SettingsTables, PingBandsExcludeTheirUpperBound) {
+  NetWorkStateCfg::cfg.clear();
   mFiles.write("network_statusMultiLanguage.ini", "[4]\ndesc=slow\n");
   NetWorkStateCfg::load(mFiles.write("network_status.ini",
                                      "[0]\ndelay_range=50\n[1]\ndelay_range=0;100\nnetwork_info=fast\n"
@@ -78,6 +79,7 @@ TEST_F(SettingsTables, PingBandsExcludeTheirUpperBound) {
 }
 
 TEST_F(SettingsTables, SeparateValuesAreBoundedAndDefaultOnlyWithASection) {
+  SeparateValues::sWorldbossWaitTime = 10;  // as a process starts; an earlier test may have read the sample's
   SeparateValues::load(mFiles.write("values.ini", ""));
   EXPECT_EQ(SeparateValues::sWorldbossWaitTime, 10);
   SeparateValues::load(

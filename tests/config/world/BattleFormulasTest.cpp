@@ -50,6 +50,7 @@ TEST(DamageTable, ARowServesTheLevelsUpToItsOwn) {
 }
 
 TEST(Damage, SpreadsInSinglePrecision) {
+  DamageCalCfg::datas.clear();  // without rows of levels, no defence is taken off
   // The single-precision 0.95 lies just below 0.95, so even the middle draw stays below the attack.
   for (const auto& [spread, damage] : {std::pair{0, 94}, {50, 99}, {99, 104}}) {
     EXPECT_EQ(damageAt(spread, fighter(1, 0, 0), fighter(1, 100, 0)), damage);
@@ -68,6 +69,7 @@ TEST(Damage, DefenceUsesTheDefendersRowOrTheDefaults) {
 }
 
 TEST(Damage, CriticalChanceIsTheRootOfRateOverFiftyPerLevel) {
+  DamageCalCfg::datas.clear();
   const BattleProp defender = fighter(1, 0, 0);
   BattleProp attacker = fighter(2, 100, 0);
   int damage = 0;

@@ -103,6 +103,7 @@ TEST_F(WorldTables, MonstersJoinTheirTemplates) {
 }
 
 TEST_F(WorldTables, AStateAllowsWhatItsSectionDoesNotForbidAndNothingWithoutOne) {
+  StateMutexCfg::sObjStateMutexTable.clear();
   StateMutexCfg::load(
       mFiles.write("state_mutex.ini", "[a]\nstate=hitted\ncast=0\nskill=false\n[b]\nstate=Idle\nnone=0\n"));
   for (int to = 0; to <= 7; ++to) {
@@ -114,6 +115,7 @@ TEST_F(WorldTables, AStateAllowsWhatItsSectionDoesNotForbidAndNothingWithoutOne)
 }
 
 TEST_F(WorldTables, AReplacedPreloadResourceStaysIntactForItsHolders) {
+  ResCfg::sAllRes.clear();
   PreloadResCfg::load(mFiles.write("preloadResource.ini",
                                    "[common]\nnum=1\nloadingEffect=5\n[1]\nresID=5\npath=early\n[2]\nresID=6\n"));
   const ResCfg* held = ResCfg::getCfg(PreloadResCfg::LoadingEffectResId);
@@ -140,6 +142,7 @@ TEST_F(WorldTables, TheLastSectionOfEffectIdsDecidesWhileTheListsGrow) {
 }
 
 TEST_F(WorldTables, TheNewbiePetIsTheFirstRowAboveOneHundred) {
+  NewbieCfg::cfg.clear();
   NewbieCfg::load(mFiles.write("newbie.ini", "[a]\nid=100\nskills=10101;4001004\n"));
   EXPECT_THAT(NewbieCfg::getCfg(100)->skills, ElementsAre(101001, 4001004));
   EXPECT_EQ(NewbieCfg::getNewbiePetCfg(), nullptr);
@@ -148,6 +151,7 @@ TEST_F(WorldTables, TheNewbiePetIsTheFirstRowAboveOneHundred) {
 }
 
 TEST_F(WorldTables, TheFirstAutoBattleRowOfASceneTypeStays) {
+  autoBattleCfg::autoBattleDatas.clear();
   autoBattleCfg::load(mFiles.write("autofight.ini", "[3]\nneed_rolelvl=1\n[03]\nneed_rolelvl=30\n"));
   EXPECT_EQ(autoBattleCfg::getOpenBattleVipLvl(SceneType::EliteCopy)->need_rolelvl, 30);
   EXPECT_EQ(autoBattleCfg::getOpenBattleVipLvl(SceneType::Town), nullptr);
@@ -164,6 +168,11 @@ void expectPlayableSkill(int id) {
 }
 
 TEST(SampleWorld, RowsReferToRowsThatExist) {
+  // Only the sample's rows: those of the small tables that other tests of the process read would stay beside them.
+  MonsterCfg::cfg.clear();
+  NpcCfg::cfg.clear();
+  PortalCfg::cfg.clear();
+  NewbieCfg::cfg.clear();
   test::loadSampleTables();
   ASSERT_FALSE(MonsterCfg::cfg.empty());
   for (const auto& [id, monster] : MonsterCfg::cfg) {

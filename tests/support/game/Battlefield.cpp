@@ -1,10 +1,13 @@
 #include "support/game/Battlefield.h"
 
+#include "common/MultiLanguageAdapter.h"
 #include "common/Random.h"
+#include "config/IniFile.h"
 #include "config/TableFiles.h"
 #include "config/role/RoleTpltCfg.h"
 #include "core/object/ObjMgr.h"
 #include "core/object/SceneManager.h"
+#include "engine/files/FileUtils.h"
 #include "graph/MapLayer.h"
 #include "graph/ObjLayer.h"
 
@@ -16,8 +19,10 @@ constexpr int kWarrior = 1;
 
 }  // namespace
 
-Battlefield::Battlefield() {
+Battlefield::Battlefield() : mSearchPaths(engine::FileUtils::searchPaths()) {
   loadSampleTables();
+  // The texts are read at their first use, which an earlier test of the process may have made without the sample.
+  MultiLanguageAdapter::Instance().loadDictionaryDatas();
   Random::pin(1);
   mGame = engine::make<Game>();
   Game::mMapLayer = mStage.add<MapLayer>();
@@ -41,6 +46,9 @@ Battlefield::~Battlefield() {
   Game::mMainRole = nullptr;
   Game::mMapLayer = nullptr;
   Game::mObjLayer = nullptr;
+  // The next test of the process reads plain tables of its own, as one that runs alone does; the sample's rows stay.
+  IniFile::setEnciphered(false);
+  engine::FileUtils::setSearchPaths(mSearchPaths);
 }
 
 Monster* Battlefield::addMonster(engine::Point position, int tpltId) {

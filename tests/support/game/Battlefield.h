@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/game/Game.h"
 #include "core/object/Monster.h"
 #include "core/object/Scene.h"
@@ -53,6 +56,7 @@ class Battlefield : public testing::Test {
   void moveTo(int sceneID);
 
  private:
+  std::vector<std::string> mSearchPaths;  ///< those before the sample's, given back at the end
   Stage mStage;
   engine::Handle<Game> mGame;
   engine::Handle<MainRole> mPlayer;

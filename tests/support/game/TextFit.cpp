@@ -382,6 +382,11 @@ const Drawn* cutterOf(const Drawn& text, const std::vector<Drawn>& drawn) {
 
 }  // namespace
 
+std::optional<Rect> inkInWindow(Label& label) {
+  const auto ink = inkOf(label);
+  return ink ? std::optional(label.getTransformToWorld().apply(*ink)) : std::nullopt;
+}
+
 std::vector<std::string> textFitFindings(Node& screen, const std::string& screenName,
                                          const std::vector<std::string>& names) {
   Walk walk(screen);

@@ -3,9 +3,14 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
+#include "engine/base/Geometry.h"
+
 namespace engine {
+class Label;
 class Node;
-}
+}  // namespace engine
 
 namespace test {
 
@@ -21,5 +26,8 @@ namespace test {
 /// - a text holds Chinese, which in this game only names typed by players may (`names`).
 std::vector<std::string> textFitFindings(engine::Node& screen, const std::string& screenName,
                                          const std::vector<std::string>& names);
+
+/// Where the letters of `label` are drawn, in the window; nothing when it shows none.
+std::optional<engine::Rect> inkInWindow(engine::Label& label);
 
 }  // namespace test
