@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// How the readers put what they read into a message's fields: each value is made once from its bytes on the wire,
+/// with no value made first and then overwritten, and a list's storage is taken once for the elements that the
+/// bytes hold. Included by the readers only (Layout.cpp and Coders.h).
+namespace codec {
+
+/// Makes `text` the string of the `count` bytes at `at`, of which at least those up to `end` may be read. The string
+/// that it was is destroyed and a new one made in its place: a received text is nearly always empty before and short,
+/// and making a string costs less than assigning to one, which must weigh what the string holds and its room first.
+/// A short text, which a string holds in itself, is made of as many bytes as it can hold there, copied by two moves of a
+/// known size, and then cut to its length: a copy of a length known only now would be a call. When making the string
+/// fails (no memory for a long text), the exception goes on and `text` is an empty string.
+inline void remakeText(std::string& text, const char* at, std::size_t count, const char* end) {
+  constexpr std::size_t kHeld = std::string().capacity();  // the bytes that a string holds in itself
+  std::destroy_at(&text);
+  if (count <= kHeld && static_cast<std::size_t>(end - at) >= kHeld) {
+    std::construct_at(&text, at, kHeld);
+    text.erase(count);
+    return;
+  }
+  try {
+    std::construct_at(&text, at, count);
+  } catch (...) {
+    std::construct_at(&text);
+    throw;
+  }
+}
+
+/// Numbers of 4 bytes as they lie on the wire, at any alignment, read one by one: a list can then be filled from them
+/// in the pass that takes its storage.
+class WireNumbers {
+ public:
+  using iterator_category = std::random_access_iterator_tag;
+  using value_type = std::int32_t;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const std::int32_t*;
+  using reference = std::int32_t;
+
+  explicit WireNumbers(const char* at) : mAt(at) {}
+
+  std::int32_t operator*() const {
+    std::int32_t value;
+    std::memcpy(&value, mAt, sizeof value);
+    return value;
+  }
+  std::int32_t operator[](difference_type i) const { return *(*this + i); }
+  WireNumbers& operator++() {
+    mAt += sizeof(std::int32_t);
+    return *this;
+  }
+  WireNumbers operator++(int) {
+    const WireNumbers before = *this;
+    ++*this;
+    return before;
+  }
+  WireNumbers& operator--() {
+    mAt -= sizeof(std::int32_t);
+    return *this;
+  }
+  WireNumbers operator--(int) {
+    const WireNumbers before = *this;
+    --*this;
+    return before;
+  }
+  WireNumbers& operator+=(difference_type count) {
+    mAt += count * static_cast<difference_type>(sizeof(std::int32_t));
+    return *this;
+  }
+  WireNumbers& operator-=(difference_type count) { return *this += -count; }
+  friend WireNumbers operator+(WireNumbers at, difference_type count) { return at += count; }
+  friend WireNumbers operator+(difference_type count, WireNumbers at) { return at += count; }
+  friend WireNumbers operator-(WireNumbers at, difference_type count) { return at -= count; }
+  friend difference_type operator-(WireNumbers to, WireNumbers from) {
+    return (to.mAt - from.mAt) / static_cast<difference_type>(sizeof(std::int32_t));
+  }
+  friend auto operator<=>(WireNumbers, WireNumbers) = default;
+
+ private:
+  const char* mAt;
+};
+
+/// Appends the `count` numbers at `from` to `values`: when its storage must grow, it grows once (to the size and at
+/// least as much again), and the new storage is filled as it is taken.
+inline void appendNumbers(std::vector<int>& values, const char* from, std::size_t count) {
+  const WireNumbers first(from);
+  const WireNumbers last = first + static_cast<std::ptrdiff_t>(count);
+  if (values.empty()) {
+    values = std::vector<int>(first, last);  // a received list is nearly always empty, and this is the short way
+  } else {
+    values.insert(values.end(), first, last);
+  }
+}
+
+/// Makes `count` more records at the end of `records`, each as a record is made empty, all at once.
+template <class Record>
+void appendRecords(std::vector<Record>& records, std::size_t count) {
+  if (records.empty()) {
+    records = std::vector<Record>(count);
+  } else {
+    records.resize(records.size() + count);
+  }
+}
+
+}  // namespace codec
