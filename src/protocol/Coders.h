@@ -280,7 +280,7 @@ class Reader {
   void field(const char*, int& value) { value = number<std::int32_t>(); }
   void field(const char*, std::int64_t& value) { value = number<std::int64_t>(); }
   void field(const char*, float& value) { value = number<float>(); }
-  void field(const char*, std::string& value) {
+  [[gnu::always_inline]] void field(const char*, std::string& value) {
     const std::string_view bytes = counted();
     remakeText(value, bytes.data(), bytes.size(), mEnd);
   }

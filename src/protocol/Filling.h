@@ -12,27 +12,33 @@
 /// How the readers put what they read into a message's fields: each value is made once from its bytes on the wire,
 /// with no value made first and then overwritten, and a list's storage is taken once for the elements that the
 /// bytes hold. Included by the readers only (Layout.cpp and Coders.h).
+#pragma GCC visibility push(hidden)
 namespace codec {
 
-/// Makes `text` the string of the `count` bytes at `at`, of which at least those up to `end` may be read. The string
-/// that it was is destroyed and a new one made in its place: a received text is nearly always empty before and short,
-/// and making a string costs less than assigning to one, which must weigh what the string holds and its room first.
-/// A short text, which a string holds in itself, is made of as many bytes as it can hold there, copied by two moves of a
-/// known size, and then cut to its length: a copy of a length known only now would be a call. When making the string
-/// fails (no memory for a long text), the exception goes on and `text` is an empty string.
-inline void remakeText(std::string& text, const char* at, std::size_t count, const char* end) {
-  constexpr std::size_t kHeld = std::string().capacity();  // the bytes that a string holds in itself
-  std::destroy_at(&text);
-  if (count <= kHeld && static_cast<std::size_t>(end - at) >= kHeld) {
-    std::construct_at(&text, at, kHeld);
-    text.erase(count);
-    return;
-  }
+/// Makes `text` a new string of the `count` bytes at `at`, for texts that the string cannot hold in itself. When
+/// there is no memory for it, the exception goes on and `text` is an empty string.
+[[gnu::noinline]] inline void makeLongText(std::string& text, const char* at, std::size_t count) {
   try {
     std::construct_at(&text, at, count);
   } catch (...) {
     std::construct_at(&text);
     throw;
+  }
+}
+
+/// Makes `text` the string of the `count` bytes at `at`, of which at least those up to `end` may be read. The string
+/// that it was is destroyed and a new one made in its place: a received text is nearly always empty before and short,
+/// and making a string costs less than assigning to one, which must weigh what the string holds and its room first.
+/// A short text, which a string holds in itself, is made of as many bytes as it can hold there, copied by two moves of
+/// a known size, and then cut to its length: a copy of a length known only now would be a call.
+inline void remakeText(std::string& text, const char* at, std::size_t count, const char* end) {
+  constexpr std::size_t kHeld = std::string().capacity();  // the bytes that a string holds in itself
+  std::destroy_at(&text);
+  if (count <= kHeld && static_cast<std::size_t>(end - at) >= kHeld) [[likely]] {
+    std::construct_at(&text, at, kHeld);
+    text.erase(count);
+  } else {
+    makeLongText(text, at, count);
   }
 }
 
@@ -112,3 +118,4 @@ void appendRecords(std::vector<Record>& records, std::size_t count) {
 }
 
 }  // namespace codec
+#pragma GCC visibility pop
