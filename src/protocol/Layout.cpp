@@ -242,12 +242,7 @@ const char* readTextList(std::vector<std::string>& values, const char* at, const
     }
     case Kind::NumberList: return readNumberList(*static_cast<std::vector<int>*>(field), at, end, in);
     case Kind::TextList: return readTextList(*static_cast<std::vector<std::string>*>(field), at, end, in);
-    case Kind::Record:
-    case Kind::Records:
-      in.rd_ptr(static_cast<int>(at - in.rd_ptr()));
-      (part.kind == Kind::Record ? part.record->decode : part.record->decodeList)(field, in);
-      return in.rd_ptr();
-    default: return at;
+    default: return at;  // numbers, texts and records are the loop's
   }
 }
 
@@ -268,6 +263,12 @@ const char* readTextList(std::vector<std::string>& values, const char* at, const
       std::string_view bytes;
       at = readCounted(bytes, at, end, in);
       remakeText(member<std::string>(object, part->offset), bytes.data(), bytes.size(), end);
+    } else if (part->kind == Kind::Records || part->kind == Kind::Record) {
+      // The record's own code reads at the buffer's position.
+      in.rd_ptr(static_cast<int>(at - in.rd_ptr()));
+      (part->kind == Kind::Records ? part->record->decodeList : part->record->decode)(
+          static_cast<char*>(object) + part->offset, in);
+      at = in.rd_ptr();
     } else {
       at = readOther(*part, object, at, end, in);
     }
