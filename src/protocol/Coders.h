@@ -281,6 +281,7 @@ class Reader {
   void field(const char*, std::int64_t& value) { value = number<std::int64_t>(); }
   void field(const char*, float& value) { value = number<float>(); }
   [[gnu::always_inline]] void field(const char*, std::string& value) {
+    value.clear();  // a record's text that is cut short is left empty
     const std::string_view bytes = counted();
     remakeText(value, bytes.data(), bytes.size(), mEnd);
   }
