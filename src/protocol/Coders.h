@@ -394,7 +394,8 @@ class Reader {
 
   std::string_view counted() {
     const int count = number<std::int32_t>();
-    if (count < 0 || count > mEnd - mAt) throw ByteArray::kReadStringError;
+    // A negative count is as far out as a count beyond the bytes.
+    if (static_cast<std::uint32_t>(count) > static_cast<std::size_t>(mEnd - mAt)) throw ByteArray::kReadStringError;
     const std::string_view bytes(mAt, static_cast<std::size_t>(count));
     mAt += count;
     return bytes;

@@ -190,7 +190,7 @@ const char* readCount(std::int32_t& count, const char* at, const char* end, Byte
 const char* readCounted(std::string_view& bytes, const char* at, const char* end, ByteArray& in) {
   std::int32_t count = 0;
   at = readCount(count, at, end, in);
-  if (count < 0 || count > end - at) [[unlikely]] {
+  if (static_cast<std::uint32_t>(count) > room(at, end)) [[unlikely]] {  // a negative count is as far out
     stopReading(in, at, ByteArray::kReadStringError);
   }
   bytes = {at, static_cast<std::size_t>(count)};
