@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-/// How the readers put what they read into a message's fields: each value is made once from its bytes on the wire,
-/// with no value made first and then overwritten, and a list's storage is taken once for the elements that the
-/// bytes hold. Included by the readers only (Layout.cpp and Coders.h).
+/// How the readers put what they read into a message's fields: a text is made once from its bytes, and a list takes
+/// its storage once, for the elements that the bytes hold, and fills it as it takes it. Included by the readers only
+/// (Layout.cpp and Coders.h).
 #pragma GCC visibility push(hidden)
 namespace codec {
 
@@ -43,14 +43,14 @@ inline void remakeText(std::string& text, const char* at, std::size_t count, con
 }
 
 /// Numbers of 4 bytes as they lie on the wire, at any alignment, read one by one: a list can then be filled from them
-/// in the pass that takes its storage.
+/// in the pass that takes its storage. As much of an iterator as a vector asks of one that it can count.
 class WireNumbers {
  public:
   using iterator_category = std::random_access_iterator_tag;
   using value_type = std::int32_t;
   using difference_type = std::ptrdiff_t;
   using pointer = const std::int32_t*;
-  using reference = std::int32_t;
+  using reference = std::int32_t;  // read from the bytes
 
   explicit WireNumbers(const char* at) : mAt(at) {}
 
@@ -59,39 +59,19 @@ class WireNumbers {
     std::memcpy(&value, mAt, sizeof value);
     return value;
   }
-  std::int32_t operator[](difference_type i) const { return *(*this + i); }
-  WireNumbers& operator++() {
-    mAt += sizeof(std::int32_t);
-    return *this;
-  }
-  WireNumbers operator++(int) {
-    const WireNumbers before = *this;
-    ++*this;
-    return before;
-  }
-  WireNumbers& operator--() {
-    mAt -= sizeof(std::int32_t);
-    return *this;
-  }
-  WireNumbers operator--(int) {
-    const WireNumbers before = *this;
-    --*this;
-    return before;
-  }
+  WireNumbers& operator++() { return *this += 1; }
+  WireNumbers& operator--() { return *this += -1; }
   WireNumbers& operator+=(difference_type count) {
-    mAt += count * static_cast<difference_type>(sizeof(std::int32_t));
+    mAt += count * kSize;
     return *this;
   }
-  WireNumbers& operator-=(difference_type count) { return *this += -count; }
   friend WireNumbers operator+(WireNumbers at, difference_type count) { return at += count; }
-  friend WireNumbers operator+(difference_type count, WireNumbers at) { return at += count; }
-  friend WireNumbers operator-(WireNumbers at, difference_type count) { return at -= count; }
-  friend difference_type operator-(WireNumbers to, WireNumbers from) {
-    return (to.mAt - from.mAt) / static_cast<difference_type>(sizeof(std::int32_t));
-  }
-  friend auto operator<=>(WireNumbers, WireNumbers) = default;
+  friend difference_type operator-(WireNumbers to, WireNumbers from) { return (to.mAt - from.mAt) / kSize; }
+  friend bool operator==(WireNumbers, WireNumbers) = default;
 
  private:
+  static constexpr difference_type kSize = sizeof(std::int32_t);
+
   const char* mAt;
 };
 
@@ -107,7 +87,9 @@ inline void appendNumbers(std::vector<int>& values, const char* from, std::size_
   }
 }
 
-/// Makes `count` more records at the end of `records`, each as a record is made empty, all at once.
+/// Makes `count` more records at the end of `records`, empty, all at once; the reader then reads each in its place.
+/// An empty record is a few wide stores, and its numbers are then copied in runs: made from its values one by one, a
+/// record would cost more.
 template <class Record>
 void appendRecords(std::vector<Record>& records, std::size_t count) {
   if (records.empty()) {

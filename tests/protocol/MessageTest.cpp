@@ -75,7 +75,8 @@ TEST(Message, ASecondBodyOverwritesSingleValuesAndAppendsToLists) {
   EXPECT_EQ(manors.tostring(), "ack_treasurecopy_get_manors{[[4,9,[n,],],[5,0,[],],],}");
 
   ack_getfriendlist friends;
-  decode(friends, bytes("01000000 01000000  07000000 02000000 6162 00000000000000000000000000000000000000000000000000000000"));
+  decode(friends,
+         bytes("01000000 01000000  07000000 02000000 6162 00000000000000000000000000000000000000000000000000000000"));
   decode(friends, bytes("02000000 01000000  08000000 0f000000 6162636465666768696a6b6c6d6e6f "
                         "00000000000000000000000000000000000000000000000000000000"));
   EXPECT_EQ(friends.errorCode, 2);
