@@ -32,10 +32,12 @@ namespace codec {
 /// A short text, which a string holds in itself, is made of as many bytes as it can hold there, copied by two moves of
 /// a known size, and then cut to its length: a copy of a length known only now would be a call.
 inline void remakeText(std::string& text, const char* at, std::size_t count, const char* end) {
-  constexpr std::size_t kHeld = std::string().capacity();  // the bytes that a string holds in itself
+  // The bytes that a string holds in itself. The compiler folds it, but not every compiler can make a string in a
+  // constant expression.
+  const std::size_t held = std::string().capacity();
   std::destroy_at(&text);
-  if (count <= kHeld && static_cast<std::size_t>(end - at) >= kHeld) [[likely]] {
-    std::construct_at(&text, at, kHeld);
+  if (count <= held && static_cast<std::size_t>(end - at) >= held) [[likely]] {
+    std::construct_at(&text, at, held);
     text.erase(count);
   } else {
     makeLongText(text, at, count);
