@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "protocol/ByteArray.h"
+#include "protocol/Filling.h"
 #include "protocol/Layout.h"
 
 /// The writer and the reader that the generated classes code their fields with. They are shown the fields in the
@@ -319,10 +320,10 @@ class Reader {
   void field(const char*, int& value) { value = number<std::int32_t>(); }
   void field(const char*, std::int64_t& value) { value = number<std::int64_t>(); }
   void field(const char*, float& value) { value = number<float>(); }
-  void field(const char*, std::string& value) {
-    // Appending to a cleared string costs less than assigning, which must allow for bytes of the string itself.
-    value.clear();
-    value.append(counted());
+  [[gnu::always_inline]] void field(const char*, std::string& value) {
+    value.clear();  // a record's text that is cut short is left empty
+    const std::string_view bytes = counted();
+    remakeText(value, bytes.data(), bytes.size(), mEnd);
   }
   void field(const char*, Blob& value) {
     const std::string_view bytes = counted();
@@ -332,8 +333,13 @@ class Reader {
 
   void field(const char*, std::vector<int>& values) {
     const int count = number<std::int32_t>();
-    makeRoom(values, count, sizeof(std::int32_t));
-    for (int left = count; left > 0; --left) values.push_back(number<std::int32_t>());
+    if (count <= 0) return;
+    // As many as the bytes left hold whole are kept, and then the bytes run out.
+    const std::size_t read =
+        std::min(static_cast<std::size_t>(count), static_cast<std::size_t>(mEnd - mAt) / sizeof(std::int32_t));
+    appendNumbers(values, mAt, read);
+    mAt += read * sizeof(std::int32_t);
+    if (read < static_cast<std::size_t>(count)) throw ByteArray::kReadOut;
   }
 
   void field(const char*, std::vector<std::string>& values) {
@@ -375,18 +381,18 @@ class Reader {
     const int count = number<std::int32_t>();
     if (count <= 0) return;
 
-    // The count is the peer's word. Room is made only for the records that the frame can hold, and for the one whose
-    // reading then fails.
+    // The count is the peer's word. Records are made only for those that the frame can hold, and for the one whose
+    // reading then fails, all at once; each is then read in its place.
     const auto fits = static_cast<std::size_t>(mEnd - mAt) / Record::kMinWireSize + 1;
     const std::size_t records = std::min(static_cast<std::size_t>(count), fits);
-    values.reserve(values.size() + records);
-    for (std::size_t left = records; left > 0; --left) {
-      try {
-        fieldsOf(values.emplace_back(), *this);
-      } catch (...) {
-        values.pop_back();
-        throw;
-      }
+    const std::size_t held = values.size();
+    appendRecords(values, records);
+    Record* record = values.data() + held;
+    try {
+      for (Record* const last = record + records; record != last; ++record) fieldsOf(*record, *this);
+    } catch (...) {
+      values.resize(static_cast<std::size_t>(record - values.data()));  // the record read in part goes
+      throw;
     }
   }
 
@@ -428,7 +434,8 @@ class Reader {
 
   std::string_view counted() {
     const int count = number<std::int32_t>();
-    if (count < 0 || count > mEnd - mAt) throw ByteArray::kReadStringError;
+    // A negative count is as far out as a count beyond the bytes.
+    if (static_cast<std::uint32_t>(count) > static_cast<std::size_t>(mEnd - mAt)) throw ByteArray::kReadStringError;
     const std::string_view bytes(mAt, static_cast<std::size_t>(count));
     mAt += count;
     return bytes;

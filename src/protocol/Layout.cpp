@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "protocol/ByteArray.h"
+#include "protocol/Filling.h"
 #include "protocol/Message.h"
 
 namespace codec {
@@ -189,7 +190,7 @@ const char* readCount(std::int32_t& count, const char* at, const char* end, Byte
 const char* readCounted(std::string_view& bytes, const char* at, const char* end, ByteArray& in) {
   std::int32_t count = 0;
   at = readCount(count, at, end, in);
-  if (count < 0 || count > end - at) [[unlikely]] {
+  if (static_cast<std::uint32_t>(count) > room(at, end)) [[unlikely]] {  // a negative count is as far out
     stopReading(in, at, ByteArray::kReadStringError);
   }
   bytes = {at, static_cast<std::size_t>(count)};
@@ -208,12 +209,9 @@ void makeRoom(std::vector<Item>& values, std::int32_t count, std::size_t size, c
   std::int32_t count = 0;
   at = readCount(count, at, end, in);
   if (count <= 0) return at;
-  makeRoom(values, count, sizeof(std::int32_t), at, end);
-  const std::size_t fit = room(at, end) / sizeof(std::int32_t);
-  const std::size_t read = std::min(static_cast<std::size_t>(count), fit);
-  const std::size_t held = values.size();
-  values.resize(held + read);
-  if (read > 0) std::memcpy(values.data() + held, at, read * sizeof(std::int32_t));
+  // The count is the peer's word: as many numbers as the bytes left hold whole are kept, and then the bytes run out.
+  const std::size_t read = std::min(static_cast<std::size_t>(count), room(at, end) / sizeof(std::int32_t));
+  appendNumbers(values, at, read);
   at += read * sizeof(std::int32_t);
   if (read < static_cast<std::size_t>(count)) stopReading(in, at, ByteArray::kReadOut);
   return at;
@@ -244,12 +242,7 @@ const char* readTextList(std::vector<std::string>& values, const char* at, const
     }
     case Kind::NumberList: return readNumberList(*static_cast<std::vector<int>*>(field), at, end, in);
     case Kind::TextList: return readTextList(*static_cast<std::vector<std::string>*>(field), at, end, in);
-    case Kind::Record:
-    case Kind::Records:
-      in.rd_ptr(static_cast<int>(at - in.rd_ptr()));
-      (part.kind == Kind::Record ? part.record->decode : part.record->decodeList)(field, in);
-      return in.rd_ptr();
-    default: return at;
+    default: return at;  // numbers, texts and records are the loop's
   }
 }
 
@@ -269,10 +262,13 @@ const char* readTextList(std::vector<std::string>& values, const char* at, const
     } else if (part->kind == Kind::Text) {
       std::string_view bytes;
       at = readCounted(bytes, at, end, in);
-      // Appending to a cleared string costs less than assigning, which must allow for bytes of the string itself.
-      auto& text = member<std::string>(object, part->offset);
-      text.clear();
-      text.append(bytes);
+      remakeText(member<std::string>(object, part->offset), bytes.data(), bytes.size(), end);
+    } else if (part->kind == Kind::Records || part->kind == Kind::Record) {
+      // The record's own code reads at the buffer's position.
+      in.rd_ptr(static_cast<int>(at - in.rd_ptr()));
+      (part->kind == Kind::Records ? part->record->decodeList : part->record->decode)(
+          static_cast<char*>(object) + part->offset, in);
+      at = in.rd_ptr();
     } else {
       at = readOther(*part, object, at, end, in);
     }

@@ -61,6 +61,30 @@ TEST(Message, EachRecordOfAVectorKeepsToItsOwnBytes) {
   EXPECT_EQ(answer.tostring(), "ack_treasurecopy_get_manors{[[4,9,[n,s,],],[5,0,[],],],}");
 }
 
+TEST(Message, ASecondBodyOverwritesSingleValuesAndAppendsToLists) {
+  ack_checkCrossServiceRankListOpen lists;
+  const std::string listsBody =
+      bytes("02000000 01000000 02000000  00000000  01000000 07000000  02000000 01000000 61 03000000 622063");
+  decode(lists, listsBody);
+  decode(lists, listsBody);
+  EXPECT_EQ(lists.tostring(), "ack_checkCrossServiceRankListOpen{[1,2,1,2,],[],[7,7,],[a,b c,a,b c,],}");
+
+  ack_treasurecopy_get_manors manors;
+  decode(manors, bytes("01000000  04000000 09000000 01000000 01000000 6e"));
+  decode(manors, bytes("01000000  05000000 00000000 00000000"));
+  EXPECT_EQ(manors.tostring(), "ack_treasurecopy_get_manors{[[4,9,[n,],],[5,0,[],],],}");
+
+  ack_getfriendlist friends;
+  decode(friends,
+         bytes("01000000 01000000  07000000 02000000 6162 00000000000000000000000000000000000000000000000000000000"));
+  decode(friends, bytes("02000000 01000000  08000000 0f000000 6162636465666768696a6b6c6d6e6f "
+                        "00000000000000000000000000000000000000000000000000000000"));
+  EXPECT_EQ(friends.errorCode, 2);
+  ASSERT_EQ(friends.friends.size(), 2u);
+  EXPECT_EQ(friends.friends[0].name, "ab");
+  EXPECT_EQ(friends.friends[1].name, "abcdefghijklmno");
+}
+
 TEST(Message, ASingleRecordHasNothingAroundIt) {
   const std::string record =
       "01000000 02000000 01000000 61 03000000 01000000 62 04000000 0500000000000000 06000000 07000000";
