@@ -21,6 +21,7 @@
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
+#include "engine/layout/LayoutElement.h"
 #include "engine/layout/Theme.h"
 #include "engine/sprites/TextureCache.h"
 #include "features/autotest/AutoTestUI.h"
@@ -234,8 +235,9 @@ std::vector<std::string> skeletonsToPreload(const MainRole& mainRole) {
 }
 
 /// The pictures that every full screen shows, and those that the features name for their screens, decoded while the
-/// player is in town rather than when a screen first opens.
-void prepareScreenImages() {
+/// player is in town rather than when a screen first opens; and the screens' layouts, parsed then too.
+void prepareScreens() {
+  engine::LayoutElement::prepareAll();
   for (const std::string& image : engine::Theme::load().imagesOf("screen")) engine::TextureCache::get().prepare(image);
   for (const std::string& image : Feature::picturesForTown()) engine::TextureCache::get().prepare(image);
 }
@@ -346,7 +348,7 @@ void Game::realyEnterScene() {
 
   GxConnectionData::clearUnuseSkeletonData();
   engine::TextureCache::get().removeUnused();
-  if (type == SceneType::Town) prepareScreenImages();
+  if (type == SceneType::Town) prepareScreens();
   GameMgr::EndLoading();
   if (type == SceneType::GuildTreasureFight) startFighting();
   enterCopyPreloadingXml();
