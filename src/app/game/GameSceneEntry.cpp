@@ -24,6 +24,8 @@
 #include "engine/layout/LayoutElement.h"
 #include "engine/layout/Theme.h"
 #include "engine/sprites/TextureCache.h"
+#include "engine/text/Label.h"
+#include "engine/text/SystemFont.h"
 #include "features/autotest/AutoTestUI.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/Statue.h"
@@ -235,10 +237,13 @@ std::vector<std::string> skeletonsToPreload(const MainRole& mainRole) {
 }
 
 /// The pictures that every full screen shows, and those that the features name for their screens, decoded while the
-/// player is in town rather than when a screen first opens; and the screens' layouts, parsed then too.
+/// player is in town rather than when a screen first opens; the screens' layouts, parsed then too; and the letters of
+/// the theme's sizes of type, measured.
 void prepareScreens() {
   engine::LayoutElement::prepareAll();
-  for (const std::string& image : engine::Theme::load().imagesOf("screen")) engine::TextureCache::get().prepare(image);
+  const engine::Theme theme = engine::Theme::load();
+  for (const float size : theme.fontSizes()) engine::SystemFont::get(engine::Label::kDefaultFont, size).measureAscii();
+  for (const std::string& image : theme.imagesOf("screen")) engine::TextureCache::get().prepare(image);
   for (const std::string& image : Feature::picturesForTown()) engine::TextureCache::get().prepare(image);
 }
 

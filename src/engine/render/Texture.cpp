@@ -26,6 +26,13 @@ struct Texture::Ahead {
     bool opaque = false;
   };
 
+  /// The pixels are looked over on the making thread too: a large picture takes a while.
+  static Made make(const std::function<Image()>& makePixels) {
+    Image image = makePixels();
+    const bool opaque = allOpaque(image);
+    return {std::move(image), opaque};
+  }
+
   std::future<Made> making;
   std::optional<Made> made;
 };
@@ -50,15 +57,20 @@ Image Texture::makePixels() const {
 }
 
 void Texture::makePixelsAhead() {
-  if (!mMakePixels || mMaker != Maker::AnyThread || mAhead || mOpaque) return;
+  if (!canMakeAhead()) return;
   mAhead = std::make_unique<Ahead>();
-  // The pixels are looked over on that thread too: a large picture takes a while.
-  mAhead->making = std::async(std::launch::async, [make = mMakePixels] {
-    Image image = make();
-    const bool opaque = allOpaque(image);
-    return Ahead::Made{std::move(image), opaque};
-  });
+  mAhead->making = std::async(std::launch::async, [make = mMakePixels] { return Ahead::make(make); });
 }
+
+std::function<void()> Texture::makePixelsTask() {
+  if (!canMakeAhead()) return {};
+  auto task = std::make_shared<std::packaged_task<Ahead::Made()>>([make = mMakePixels] { return Ahead::make(make); });
+  mAhead = std::make_unique<Ahead>();
+  mAhead->making = task->get_future();
+  return [task] { (*task)(); };
+}
+
+bool Texture::canMakeAhead() const { return mMakePixels && mMaker == Maker::AnyThread && !mAhead && !mOpaque; }
 
 bool Texture::isOpaque() const {
   if (!mOpaque) collect(false);
