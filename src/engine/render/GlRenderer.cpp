@@ -150,9 +150,9 @@ void applyClip(const Batch& batch) {
   glStencilOp(GL_KEEP, GL_KEEP, draws ? GL_KEEP : lowers ? GL_REPLACE : GL_INCR);
 }
 
-/// Runs every task, this thread and one more each taking the next that neither has begun. This thread waits for none,
-/// so a helper that finds no processor on a busy machine costs no more than its start; those that it began, the
-/// textures wait for.
+/// Runs the tasks, this thread and one more each taking the next that neither has begun. This thread waits for none, so
+/// a helper that finds no processor on a busy machine costs no more than its start: a texture whose task it has not
+/// finished makes its pixels itself.
 void runWithHelper(std::vector<std::function<void()>> tasks) {
   struct Shared {
     std::vector<std::function<void()>> tasks;

@@ -35,6 +35,9 @@ struct Texture::Ahead {
 
   std::future<Made> making;
   std::optional<Made> made;
+  /// Made by a task that another thread may have begun: rather than wait for a thread that the machine may keep from
+  /// running, the pixels are then made again where they are needed.
+  bool helped = false;
 };
 
 Texture::Texture(Size size, std::function<Image()> makePixels, Maker maker)
@@ -45,12 +48,13 @@ Texture::Texture(Size size, const DrawList& drawing) : mSize(size), mDrawing(std
 Texture::~Texture() = default;
 
 Image Texture::makePixels() const {
-  collect(true);
-  if (mAhead) {
+  collect(!mAhead || !mAhead->helped);
+  if (mAhead && mAhead->made) {
     Image image = std::move(mAhead->made->image);
     mAhead.reset();
     return image;
   }
+  mAhead.reset();
   Image image = mMakePixels ? mMakePixels() : Image();
   mOpaque = allOpaque(image);
   return image;
@@ -67,6 +71,7 @@ std::function<void()> Texture::makePixelsTask() {
   auto task = std::make_shared<std::packaged_task<Ahead::Made()>>([make = mMakePixels] { return Ahead::make(make); });
   mAhead = std::make_unique<Ahead>();
   mAhead->making = task->get_future();
+  mAhead->helped = true;
   return [task] { (*task)(); };
 }
 

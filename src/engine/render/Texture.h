@@ -38,8 +38,9 @@ class Texture : public Ref {
   /// Starts making the pixels on a thread of their own, unless they are being made or have been or may be made only on
   /// the main thread, so that a renderer finds them ready.
   void makePixelsAhead();
-  /// The same making of the pixels, as a task for a thread of the caller's choosing, which must run it: until then the
-  /// texture waits for it. Empty where makePixelsAhead would start nothing.
+  /// The same making of the pixels, as a task for a thread of the caller's choosing. Pixels that the task has not
+  /// finished when they are needed are made then, and the task's are dropped. Empty where makePixelsAhead would start
+  /// nothing.
   std::function<void()> makePixelsTask();
   /// Whether every pixel is opaque; false until the pixels have been made.
   bool isOpaque() const;
