@@ -236,6 +236,30 @@ TEST_F(DrawingTest, PicturesDecodedAheadOrSideBySideAreTheSame) {
   texture->makePixelsAhead();
   EXPECT_EQ(texture->makePixels().rgba.size(), 4U);
   EXPECT_EQ(maker, std::this_thread::get_id());
+
+  // A helper's task gives its pixels once it has run; pixels needed before that are made where they are needed.
+  int made = 0;
+  const auto countedTexture = [&made] {
+    return make<Texture>(
+        Size(1, 1),
+        [&made] {
+          ++made;
+          return Image::blank(1, 1);
+        },
+        Texture::Maker::AnyThread);
+  };
+  Texture* helped = countedTexture();
+  const std::function<void()> task = helped->makePixelsTask();
+  ASSERT_TRUE(task);
+  EXPECT_FALSE(helped->makePixelsTask()) << "one task a texture";
+  task();
+  EXPECT_EQ(helped->makePixels().rgba.size(), 4U);
+  EXPECT_EQ(made, 1);
+  Texture* late = countedTexture();
+  const std::function<void()> lateTask = late->makePixelsTask();
+  EXPECT_EQ(late->makePixels().rgba.size(), 4U) << "not waiting for a task that has not run";
+  EXPECT_EQ(made, 2);
+  lateTask();  // its pixels go nowhere
 }
 
 /// One quad for each pixel of the window, in the colour that its place in the draw list gives it.

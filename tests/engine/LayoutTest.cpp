@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/files/FileUtils.h"
@@ -112,6 +113,36 @@ TEST_F(Layout, AStyleNamesTheImagesOfItsChildrenAndOfTheirStyles) {
   theme.learn(*root);
   EXPECT_THAT(theme.imagesOf("screen"), ElementsAre("frame.png", "back.png", "icon.png"));
   EXPECT_THAT(theme.imagesOf("back"), ElementsAre("back.png"));
+}
+
+TEST_F(Layout, AFileReadAgainIsBuiltAsAtFirstAndAChangedOneAnew) {
+  const auto count = [](const auto& self, const Node& node) -> int {
+    int nodes = 1;
+    for (const Node* child : node.getChildren()) nodes += self(self, *child);
+    return nodes;
+  };
+  const std::string file = R"(<layer>
+    <style name="mark"><node tag="7"/></style>
+    <node tag="1" style="mark"><label tag="2" repeat="3" text="No. {}" txet="x"/></node>
+  </layer>)";
+  test::Faults faults;
+  Node* first = show(file);
+  EXPECT_THAT(faults.take(), HasSubstr("'txet'"));
+  Node* again = show(file);
+  EXPECT_THAT(faults.take(), HasSubstr("'txet'")) << "each build reports what it does not know";
+  EXPECT_EQ(count(count, *again), count(count, *first)) << "a style's children come once";
+  EXPECT_THAT(test::visibleTexts(*again), ElementsAre("No. 1", "No. 2", "No. 3"));
+
+  EXPECT_THAT(test::visibleTexts(*show(R"(<layer><label text="changed"/></layer>)")), ElementsAre("changed"));
+
+  std::string deep = "<node/>";
+  for (int level = 0; level < 70; ++level) deep = "<node>" + deep + "</node>";
+  for (int load = 0; load < 2; ++load) {
+    show(deep);
+    const std::string reported = faults.take();
+    // Once as the file is read, once as its nodes are built.
+    EXPECT_EQ(std::count(reported.begin(), reported.end(), '\n'), 2) << "load " << load << ": " << reported;
+  }
 }
 
 TEST_F(Layout, ACaptionShrinksToFitItsButton) {

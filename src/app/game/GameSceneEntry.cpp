@@ -21,8 +21,11 @@
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
+#include "engine/layout/LayoutElement.h"
 #include "engine/layout/Theme.h"
 #include "engine/sprites/TextureCache.h"
+#include "engine/text/Label.h"
+#include "engine/text/SystemFont.h"
 #include "features/autotest/AutoTestUI.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/Statue.h"
@@ -234,9 +237,13 @@ std::vector<std::string> skeletonsToPreload(const MainRole& mainRole) {
 }
 
 /// The pictures that every full screen shows, and those that the features name for their screens, decoded while the
-/// player is in town rather than when a screen first opens.
-void prepareScreenImages() {
-  for (const std::string& image : engine::Theme::load().imagesOf("screen")) engine::TextureCache::get().prepare(image);
+/// player is in town rather than when a screen first opens; the screens' layouts, parsed then too; and the letters of
+/// the theme's sizes of type, measured.
+void prepareScreens() {
+  engine::LayoutElement::prepareAll();
+  const engine::Theme theme = engine::Theme::load();
+  for (const float size : theme.fontSizes()) engine::SystemFont::get(engine::Label::kDefaultFont, size).measureAscii();
+  for (const std::string& image : theme.imagesOf("screen")) engine::TextureCache::get().prepare(image);
   for (const std::string& image : Feature::picturesForTown()) engine::TextureCache::get().prepare(image);
 }
 
@@ -346,7 +353,7 @@ void Game::realyEnterScene() {
 
   GxConnectionData::clearUnuseSkeletonData();
   engine::TextureCache::get().removeUnused();
-  if (type == SceneType::Town) prepareScreenImages();
+  if (type == SceneType::Town) prepareScreens();
   GameMgr::EndLoading();
   if (type == SceneType::GuildTreasureFight) startFighting();
   enterCopyPreloadingXml();

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <unordered_map>
 
 #include "engine/base/Diagnostics.h"
 #include "engine/files/FileUtils.h"
@@ -65,7 +69,27 @@ std::optional<float> parseCoordinate(std::string_view text, const Axis& axis) {
 }  // namespace
 
 struct LayoutElementParser {
-  static LayoutElement convert(const TiXmlElement& xml, const std::string& file, int nesting) {
+  /// What one file's text parses to. Any thread.
+  struct Parsed {
+    std::optional<LayoutElement> root;  ///< nothing when the text is not XML with a root
+    std::string error;                  ///< why not
+    std::vector<std::string> faults;    ///< what converting the elements found
+  };
+
+  static Parsed parse(std::string_view text, const std::string& file) {
+    TiXmlDocument xml;
+    parseXmlText(xml, text);
+    Parsed parsed;
+    if (xml.Error() || !xml.RootElement()) {
+      parsed.error = fmt::format("{}:{}: not a layout. {}", file, xml.ErrorRow(), xml.ErrorDesc());
+    } else {
+      parsed.root = convert(*xml.RootElement(), file, 0, parsed.faults);
+    }
+    return parsed;
+  }
+
+  static LayoutElement convert(const TiXmlElement& xml, const std::string& file, int nesting,
+                               std::vector<std::string>& faults) {
     LayoutElement element;
     element.name = xml.Value();
     element.place = fmt::format("{}:{}", file, xml.Row());
@@ -74,15 +98,58 @@ struct LayoutElementParser {
       element.mUnread.insert(attribute->Name());
     }
     if (nesting == kMaxNesting) {
-      element.fault("nested too deeply");
+      faults.push_back(fmt::format("{}: <{}>: nested too deeply", element.place, element.name));
       return element;
     }
     for (const auto* child = xml.FirstChildElement(); child; child = child->NextSiblingElement()) {
-      element.children.push_back(convert(*child, file, nesting + 1));
+      element.children.push_back(convert(*child, file, nesting + 1, faults));
     }
     return element;
   }
 };
+
+namespace {
+
+/// A file's text and its elements as they were parsed from it.
+struct Kept {
+  std::string text;
+  LayoutElement root;
+};
+/// By the name under which the file was loaded.
+using KeptFiles = std::unordered_map<std::string, Kept>;
+
+struct Documents {
+  KeptFiles kept;
+  std::future<KeptFiles> preparing;  ///< by prepareAll, on a thread of its own
+  bool prepared = false;             ///< once a run: a file that faults is left to its loads
+};
+
+/// Never destroyed: the thread that prepares may still be reading while the program exits.
+Documents& documents() {
+  static auto& instance = *new Documents;
+  return instance;
+}
+
+/// Takes what the preparing thread has finished; a file parsed on this thread since stays as this thread has it.
+void collectPrepared(Documents& documents) {
+  if (!documents.preparing.valid()) return;
+  if (documents.preparing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  for (auto& [file, kept] : documents.preparing.get()) documents.kept.try_emplace(file, std::move(kept));
+}
+
+/// Those of `files` that read and parse without a fault. Any thread.
+KeptFiles parseQuietly(const std::vector<std::string>& files) {
+  KeptFiles parsed;
+  for (const std::string& file : files) {
+    std::optional<std::string> text = FileUtils::read(file);
+    if (!text) continue;
+    LayoutElementParser::Parsed result = LayoutElementParser::parse(*text, file);
+    if (result.root && result.faults.empty()) parsed.try_emplace(file, Kept{std::move(*text), std::move(*result.root)});
+  }
+  return parsed;
+}
+
+}  // namespace
 
 std::vector<std::string> splitTrimmed(std::string_view text, char separator) {
   std::vector<std::string> pieces;
@@ -98,18 +165,37 @@ std::vector<std::string> splitTrimmed(std::string_view text, char separator) {
 }
 
 std::optional<LayoutElement> LayoutElement::load(const std::string& file) {
-  const std::optional<std::string> text = FileUtils::read(file);
+  std::optional<std::string> text = FileUtils::read(file);
   if (!text) {
     reportFault("{}: the layout is missing", file);
     return std::nullopt;
   }
-  TiXmlDocument xml;
-  parseXmlText(xml, *text);
-  if (xml.Error() || !xml.RootElement()) {
-    reportFault("{}:{}: not a layout. {}", file, xml.ErrorRow(), xml.ErrorDesc());
+  Documents& kept = documents();
+  collectPrepared(kept);
+  if (const auto known = kept.kept.find(file); known != kept.kept.end()) {
+    if (known->second.text == *text) return known->second.root;
+    kept.kept.erase(known);
+  }
+  LayoutElementParser::Parsed parsed = LayoutElementParser::parse(*text, file);
+  if (!parsed.root) {
+    reportFaultText(parsed.error);
     return std::nullopt;
   }
-  return LayoutElementParser::convert(*xml.RootElement(), file, 0);
+  for (const std::string& fault : parsed.faults) reportFaultText(fault);
+  if (parsed.faults.empty()) kept.kept.try_emplace(file, Kept{std::move(*text), *parsed.root});
+  return std::move(parsed.root);
+}
+
+void LayoutElement::prepareAll() {
+  Documents& kept = documents();
+  if (std::exchange(kept.prepared, true)) return;
+  std::vector<std::string> files;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(FileUtils::resourceRoot(), error)) {
+    std::string name = entry.path().filename();
+    if (name.ends_with(".layout") && !kept.kept.contains(name)) files.push_back(std::move(name));
+  }
+  if (!files.empty()) kept.preparing = std::async(std::launch::async, parseQuietly, std::move(files));
 }
 
 void LayoutElement::fault(std::string_view problem) const { reportFault("{}: <{}>: {}", place, name, problem); }

@@ -20,8 +20,15 @@ struct LayoutFrame {
 /// One element of a layout file. A getter reports a malformed value with the element's place, and gives the fallback.
 class LayoutElement {
  public:
-  /// Reports a missing or malformed file and returns nothing.
+  /// Reports a missing or malformed file and returns nothing. Main thread only.
+  ///
+  /// A file is parsed once and its elements kept for the whole run: a later load reads the file again and gives a copy
+  /// of them while its text is the same. A file that faults is parsed, and reported, each time.
   static std::optional<LayoutElement> load(const std::string& file);
+  /// Parses the layout files of the shipped content that are not kept yet on a thread of its own, so that the first
+  /// loads of their screens are copies. Main thread only; a load never waits for it, and parses what it has not
+  /// reached itself.
+  static void prepareAll();
 
   void fault(std::string_view problem) const;
 

@@ -93,23 +93,26 @@ class Build {
     return node;
   }
 
-  void buildChildren(const LayoutElement& element, const LayoutFrame& frame, Node& node) {
+  /// Builds the children as they are, and so uses them up: the styles add to them, and their getters mark what they
+  /// read.
+  void buildChildren(LayoutElement& element, const LayoutFrame& frame, Node& node) {
     if (mNodeNesting == kMaxNodeNesting) return element.fault("nested too deeply");
     ++mNodeNesting;
-    for (const LayoutElement& child : element.children) {
+    for (LayoutElement& child : element.children) {
       if (child.name != "timeline" && mNodesLeft > 0) buildCopies(child, frame, node);
     }
     --mNodeNesting;
   }
 
-  void buildCopies(const LayoutElement& element, const LayoutFrame& frame, Node& parent) {
+  void buildCopies(LayoutElement& element, const LayoutFrame& frame, Node& parent) {
     const int count = std::min(element.integer("repeat", 1), kMaxCopies);
     const int columns = std::max(element.integer("columns"), 0);
     const int tagStep = element.integer("tagStep", 1);
     const Point step = element.pair("step");
+    if (!element.has("repeat")) return static_cast<void>(build(element, frame, &parent, {}));
     for (int index = 0; index < count && mNodesLeft > 0; ++index) {
       LayoutElement copy = element;
-      if (element.has("repeat")) specialise(copy, index);
+      specialise(copy, index);
       const Point offset =
           columns ? Point(step.x * (index % columns), step.y * (index / columns)) : step * static_cast<float>(index);
       build(copy, frame, &parent, {offset, index * tagStep});

@@ -105,30 +105,28 @@ Node* NodeFactory::fill() const {
   return layer;
 }
 
-Label* NodeFactory::styledLabel() const {
+Label* NodeFactory::styledLabel(Size dimensions, Align align, VerticalAlign verticalAlign) const {
   const std::string font = mElement.text("font", Label::kDefaultFont);
   const float size = mElement.number("fontSize", Label::kDefaultFontSize);
+  // Made with all that shapes its text, so that the text is laid out once, not once for each setting.
   Label* label = nullptr;
   if (mElement.text("outline", "none") == "none") {
-    label = make<Label>(words(), font, size);
+    label = make<Label>(words(), font, size, dimensions, align, verticalAlign);
   } else {
-    auto* outlined = make<OutlinedLabel>(words(), font, size);
+    auto* outlined = make<OutlinedLabel>(words(), font, size, dimensions, align, verticalAlign);
     outlined->setOutlineColor(mTheme.color(mElement, "outline"));
     label = outlined;
   }
   label->setColor(mTheme.color(mElement, "color"));
-  label->setAlign(Align::Center);
   label->setMaxWidth(mElement.number("fit"));
   return label;
 }
 
 Node* NodeFactory::label() const {
-  Label* label = styledLabel();
   constexpr Align kAligns[] = {Align::Center, Align::Left, Align::Right};
-  label->setAlign(kAligns[mElement.choice("align", {"center", "left", "right"})]);
-  label->setVerticalAlign(static_cast<VerticalAlign>(mElement.choice("valign", {"top", "center", "bottom"})));
-  label->setDimensions(mElement.size(mFrame));
-  return label;
+  const Align align = kAligns[mElement.choice("align", {"center", "left", "right"})];
+  const auto verticalAlign = static_cast<VerticalAlign>(mElement.choice("valign", {"top", "center", "bottom"}));
+  return styledLabel(mElement.size(mFrame), align, verticalAlign);
 }
 
 Node* NodeFactory::bitmapLabel() const { return make<BitmapLabel>(words(), mElement.text("font")); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/layout/LayoutElement.h"
+#include "engine/text/Text.h"
 
 namespace engine {
 
@@ -43,7 +44,9 @@ class NodeFactory {
 
   std::string image(const std::string& key = "image") const;
   std::string words(const std::string& key = "text") const;
-  Label* styledLabel() const;
+  /// A caption's label is centred and takes what its text needs.
+  Label* styledLabel(Size dimensions = {}, Align align = Align::Center,
+                     VerticalAlign verticalAlign = VerticalAlign::Top) const;
   Node* itemImage(const std::string& key) const;
   void stretch(Node& node) const;
 

@@ -105,6 +105,14 @@ std::vector<std::string> Theme::imagesOf(const std::string& style) const {
   return images;
 }
 
+std::set<float> Theme::fontSizes() const {
+  std::set<float> sizes;
+  for (const auto& [name, style] : mStyles) {
+    if (style.attributes.contains("fontSize")) sizes.insert(style.number("fontSize"));
+  }
+  return sizes;
+}
+
 Color Theme::color(const LayoutElement& element, const std::string& key, Color fallback) const {
   if (!element.has(key)) return fallback;
   const auto named = mColors.find(element.text(key));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ class Theme {
 
   /// The images that an element of the style shows, its children's included.
   std::vector<std::string> imagesOf(const std::string& style) const;
+
+  /// The font sizes that the styles set.
+  std::set<float> fontSizes() const;
 
   Color color(const LayoutElement& element, const std::string& key, Color fallback = color::kWhite) const;
 

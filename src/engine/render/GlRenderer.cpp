@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <span>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -144,6 +148,23 @@ void applyClip(const Batch& batch) {
   const bool lowers = batch.clipStep == ClipStep::Lower;
   glStencilFunc(lowers ? GL_LESS : GL_EQUAL, batch.clipLevel, kAllBits);
   glStencilOp(GL_KEEP, GL_KEEP, draws ? GL_KEEP : lowers ? GL_REPLACE : GL_INCR);
+}
+
+/// Runs the tasks, this thread and one more each taking the next that neither has begun. This thread waits for none, so
+/// a helper that finds no processor on a busy machine costs no more than its start: a texture whose task it has not
+/// finished makes its pixels itself.
+void runWithHelper(std::vector<std::function<void()>> tasks) {
+  struct Shared {
+    std::vector<std::function<void()>> tasks;
+    std::atomic<std::size_t> next{0};
+  };
+  auto shared = std::make_shared<Shared>();
+  shared->tasks = std::move(tasks);
+  const auto work = [shared] {
+    for (std::size_t task = shared->next++; task < shared->tasks.size(); task = shared->next++) shared->tasks[task]();
+  };
+  if (shared->tasks.size() > 1) std::thread(work).detach();
+  work();
 }
 
 void deleteTextures(std::span<const GLuint> names) {
@@ -303,12 +324,19 @@ void GlRenderer::uploadTextures(const DrawList& list) {
     const Size size = batch.texture->getSize();
     return size.width * size.height >= kPixelsWorthAThread;
   };
-  // The large new pictures are decoded side by side on threads of their own while this thread makes the small ones.
-  // A small one costs less to decode than a thread costs: on a busy machine, every thread started here takes this
-  // thread's processor for a while, and a screen's first frame brings dozens of small pictures.
+  // The large new pictures are decoded side by side on threads of their own while this thread and one helper make the
+  // small ones. A small one costs less to decode than a thread costs: on a busy machine, every thread started here
+  // takes this thread's processor for a while, and a screen's first frame brings dozens of small pictures.
+  std::vector<std::function<void()>> small;
   for (const Batch& batch : list.batches) {
-    if (isNew(batch) && isLarge(batch)) batch.texture->makePixelsAhead();
+    if (!isNew(batch)) continue;
+    if (isLarge(batch)) {
+      batch.texture->makePixelsAhead();
+    } else if (std::function<void()> task = batch.texture->makePixelsTask()) {
+      small.push_back(std::move(task));
+    }
   }
+  runWithHelper(std::move(small));
   for (const bool large : {false, true}) {
     for (const Batch& batch : list.batches) {
       if (isNew(batch) && isLarge(batch) == large) upload(*batch.texture);

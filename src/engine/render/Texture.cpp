@@ -26,8 +26,18 @@ struct Texture::Ahead {
     bool opaque = false;
   };
 
+  /// The pixels are looked over on the making thread too: a large picture takes a while.
+  static Made make(const std::function<Image()>& makePixels) {
+    Image image = makePixels();
+    const bool opaque = allOpaque(image);
+    return {std::move(image), opaque};
+  }
+
   std::future<Made> making;
   std::optional<Made> made;
+  /// Made by a task that another thread may have begun: rather than wait for a thread that the machine may keep from
+  /// running, the pixels are then made again where they are needed.
+  bool helped = false;
 };
 
 Texture::Texture(Size size, std::function<Image()> makePixels, Maker maker)
@@ -38,27 +48,34 @@ Texture::Texture(Size size, const DrawList& drawing) : mSize(size), mDrawing(std
 Texture::~Texture() = default;
 
 Image Texture::makePixels() const {
-  collect(true);
-  if (mAhead) {
+  collect(!mAhead || !mAhead->helped);
+  if (mAhead && mAhead->made) {
     Image image = std::move(mAhead->made->image);
     mAhead.reset();
     return image;
   }
+  mAhead.reset();
   Image image = mMakePixels ? mMakePixels() : Image();
   mOpaque = allOpaque(image);
   return image;
 }
 
 void Texture::makePixelsAhead() {
-  if (!mMakePixels || mMaker != Maker::AnyThread || mAhead || mOpaque) return;
+  if (!canMakeAhead()) return;
   mAhead = std::make_unique<Ahead>();
-  // The pixels are looked over on that thread too: a large picture takes a while.
-  mAhead->making = std::async(std::launch::async, [make = mMakePixels] {
-    Image image = make();
-    const bool opaque = allOpaque(image);
-    return Ahead::Made{std::move(image), opaque};
-  });
+  mAhead->making = std::async(std::launch::async, [make = mMakePixels] { return Ahead::make(make); });
 }
+
+std::function<void()> Texture::makePixelsTask() {
+  if (!canMakeAhead()) return {};
+  auto task = std::make_shared<std::packaged_task<Ahead::Made()>>([make = mMakePixels] { return Ahead::make(make); });
+  mAhead = std::make_unique<Ahead>();
+  mAhead->making = task->get_future();
+  mAhead->helped = true;
+  return [task] { (*task)(); };
+}
+
+bool Texture::canMakeAhead() const { return mMakePixels && mMaker == Maker::AnyThread && !mAhead && !mOpaque; }
 
 bool Texture::isOpaque() const {
   if (!mOpaque) collect(false);

@@ -38,6 +38,10 @@ class Texture : public Ref {
   /// Starts making the pixels on a thread of their own, unless they are being made or have been or may be made only on
   /// the main thread, so that a renderer finds them ready.
   void makePixelsAhead();
+  /// The same making of the pixels, as a task for a thread of the caller's choosing. Pixels that the task has not
+  /// finished when they are needed are made then, and the task's are dropped. Empty where makePixelsAhead would start
+  /// nothing.
+  std::function<void()> makePixelsTask();
   /// Whether every pixel is opaque; false until the pixels have been made.
   bool isOpaque() const;
   std::unique_ptr<Upload>& upload() { return mUpload; }
@@ -45,6 +49,7 @@ class Texture : public Ref {
  private:
   struct Ahead;
 
+  bool canMakeAhead() const;
   /// Keeps the pixels made ahead, once they are ready; with `wait`, waits for them.
   void collect(bool wait) const;
 

@@ -62,6 +62,10 @@ SystemFont::SystemFont(bool bold, int size)
 
 SystemFont::~SystemFont() = default;
 
+void SystemFont::measureAscii() {
+  for (char32_t character = U' '; character < U'\x7f'; ++character) glyph(character);
+}
+
 int SystemFont::advance(char32_t previous, char32_t character) {
   const Glyph& next = glyph(character);
   return previous == 0 ? next.advance : kerning(glyph(previous), next) + next.advance;

@@ -20,6 +20,9 @@ class SystemFont {
   SystemFont(bool bold, int size);
   ~SystemFont();
 
+  /// Measures the printable ASCII characters now, so that the first texts set in this font do not wait for that.
+  void measureAscii();
+
   int getLineHeight() const { return mLineHeight; }
   int advance(char32_t previous, char32_t character);
 
