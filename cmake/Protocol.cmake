@@ -31,7 +31,8 @@ function(zorq_generate_protocol out folder)
     DEPENDS ${inputs}
     COMMENT "Generating the protocol's classes")
   # These files only list fields; the codec that handles the values keeps every check. UBSan's records for their
-  # member accesses would triple the library, and every test process would pay for loading it.
-  set_source_files_properties(${outputs} PROPERTIES COMPILE_OPTIONS -fno-sanitize=undefined)
+  # member accesses would triple the library, and every test process would pay for loading it. A function to a
+  # section, so that the linker can fold those that compile alike.
+  set_source_files_properties(${outputs} PROPERTIES COMPILE_OPTIONS "-fno-sanitize=undefined;-ffunction-sections")
   set(${out} ${outputs} PARENT_SCOPE)
 endfunction()

@@ -162,7 +162,7 @@ class SizeCounter {
 
   /// Code of each record's own, shared by the messages that hold a list of it, which then stay short.
   template <class Record>
-  [[gnu::noinline]] static std::size_t sizeOf(const std::vector<Record>& values) {
+  [[gnu::noinline, gnu::hot]] static std::size_t sizeOf(const std::vector<Record>& values) {
     SizeCounter counter;
     for (const Record& value : values) fieldsOf(const_cast<Record&>(value), counter);
     return counter.size();
@@ -222,7 +222,7 @@ class UncheckedWriter {
  private:
   /// As SizeCounter's, code of each record's own.
   template <class Record>
-  [[gnu::noinline]] static char* put(char* at, const std::vector<Record>& values) {
+  [[gnu::noinline, gnu::hot]] static char* put(char* at, const std::vector<Record>& values) {
     UncheckedWriter writer(at);
     for (const Record& value : values) fieldsOf(const_cast<Record&>(value), writer);
     return writer.at();

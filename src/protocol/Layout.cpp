@@ -159,6 +159,16 @@ char* writeCounted(const void* bytes, std::size_t count, char* at, const char* e
   out.wr_ptr(static_cast<int>(at - out.wr_ptr()));
 }
 
+/// A class's fields by its layout, the head first; moves the buffer on to their end.
+[[gnu::noinline]] void writeAll(const Layout& layout, const void* object, ByteArray& out) {
+  char* const at = writeNumbers(layout, layout.head, object, out.wr_ptr(), out.end(), out);
+  if (layout.partCount == 0) {
+    out.wr_ptr(static_cast<int>(layout.head.size));
+    return;
+  }
+  writeParts(layout, object, at, out.end(), out);
+}
+
 // Reading, likewise: the first part whose bytes run out reads what it can whole and throws.
 
 [[noreturn]] void stopReading(ByteArray& in, const char* at, const char* text) {
@@ -280,18 +290,25 @@ const char* readTextList(std::vector<std::string>& values, const char* at, const
 }  // namespace codec
 
 // The parts work at positions of their own, which they hand back when they end: a record's code, through the
-// buffer's, and a part that stops, where it stops. The head is copied here, with no frame and no call, so that a class
-// of numbers alone, two thirds of them, costs a check and a copy; the walk of the other parts is a call.
+// buffer's, and a part that stops, where it stops.
+//
+// A class of numbers alone, two thirds of them, is written from the head that the message keeps in its first bytes:
+// a check and a copy, with no frame, no call and no read of the layout. Any other class comes here only when its own
+// writer finds the room too small (or, for a class of numbers that the object holds apart, always), and walks its
+// layout. Reading walks the layout for every class.
 
 void Message::encode(ByteArray& out) const {
   using namespace codec;
-  const Layout& layout = *mLayout;
-  char* const at = writeNumbers(layout, layout.head, this, out.wr_ptr(), out.end(), out);
-  if (layout.partCount == 0) {
-    out.wr_ptr(static_cast<int>(layout.head.size));
+  const Head head = mHead;
+  char* const at = out.wr_ptr();
+  // A room counted up to kWalk - 1 holds any head, and never a head of kWalk bytes.
+  if (std::min<std::size_t>(room(at, out.end()), Head::kWalk - 1) < head.size) [[unlikely]] {
+    writeAll(*mLayout, this, out);
     return;
   }
-  writeParts(layout, this, at, out.end(), out);
+  copyRun(at, reinterpret_cast<const char*>(this) + sizeof(Message),
+          Part{Kind::Numbers, 0, 0, head.second, head.third, 0, head.size, nullptr});
+  out.wr_ptr(head.size);
 }
 
 void Message::decode(ByteArray& in) {

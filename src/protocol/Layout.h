@@ -10,8 +10,9 @@ class ByteArray;
 /// How the generated messages are coded: each class lists its fields once, as data (the kind of each and its place in
 /// the object), and one reader and one writer, shared by every class (Message's encode and decode), walk that list.
 /// The messages' code is thus one small loop over small tables instead of a function of each class's own, which keeps
-/// the library small and the processor's instruction cache warm whichever messages arrive. Included by the generated
-/// sources and the codec only.
+/// the library small and the processor's instruction cache warm whichever messages arrive. A message that holds more
+/// than numbers is written by code of its own (Coders.h), which leaves a room too small to the walk. Included by the
+/// generated sources and the codec only.
 namespace codec {
 
 /// What a class holds at one place. A part of a layout is of the same kinds but for the single numbers: numbers that

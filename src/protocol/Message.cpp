@@ -3,8 +3,17 @@
 #include "protocol/Codec.h"
 #include "protocol/Layout.h"
 
+Message::Head Message::headOf(const codec::Layout& layout) {
+  const codec::Part& head = layout.head;
+  // The head's fields follow the base's, at the start of the derived class's own.
+  const bool alone =
+      layout.partCount == 0 && head.size < Head::kWalk && (head.size == 0 || head.offset == sizeof(Message));
+  return {alone ? static_cast<std::uint16_t>(head.size) : Head::kWalk, head.second, head.third};
+}
+
 Message::Message(const char* className, int classType, int classId, const codec::Layout& layout)
     : INetPacket(classType, classId),
+      mHead{headOf(layout)},
       mLayout(&layout),
       mClassName(className),
       mClassType(classType),

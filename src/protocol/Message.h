@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "protocol/INetPacket.h"
@@ -34,6 +35,20 @@ class Message : public INetPacket {
   Message(const char* className, int classType, int classId, const codec::Layout& layout);
 
  private:
+  /// A class's opening run of numbers when it is all that the class holds, as its layout gives it (its size, and the
+  /// places of its second and third words), kept in the object beside the header words, in bytes that the base
+  /// leaves spare: a class of numbers alone is then written without a read of its layout, which a burst of many kinds
+  /// of message would find in no cache. Of any other class the size is kWalk.
+  struct Head {
+    static constexpr std::uint16_t kWalk = UINT16_MAX;
+    std::uint16_t size;
+    std::uint8_t second;
+    std::uint8_t third;
+  };
+
+  static Head headOf(const codec::Layout& layout);
+
+  Head mHead;
   const codec::Layout* mLayout;
   const char* mClassName;
   int mClassType;
