@@ -120,10 +120,12 @@ void GxArmatureAnimation::updateTween(const std::string& bone, float seconds) {
 }
 
 void GxArmatureAnimation::setScale(float scale) {
-  GxProcessBase::setScale(scale);
-  for (const auto& [name, bone] : mTweens) {
-    if (!bone->mTween.mHandedOut) bone->mTween.setScale(scale);
+  // The bones keep their own speed, so those that share the clock take one of their own first, at the speed that it
+  // had.
+  if (scale != getScale()) {
+    for (const auto& [name, bone] : mTweens) detach(*bone);
   }
+  GxProcessBase::setScale(scale);
 }
 
 void GxArmatureAnimation::pause() {

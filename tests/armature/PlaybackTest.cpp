@@ -111,15 +111,19 @@ TEST_F(Playback, SingleFramesCompleteAndEmptyDurationsDoNotHang) {
   }
 }
 
-TEST_F(Playback, AMovementsSpeedMovesItsBonesAndItsEvents) {
+TEST_F(Playback, ThePlayersSpeedTimesItsEventsAndNotItsBones) {
   play(build(kArm, R"(<mov name="run" dr="4" to="1" drTW="4" lp="1">
                         <b name="arm"><f dr="2"/><f dr="2" x="20"/></b></mov>)"),
        "run");
   trace(1);
-  mArmature->getAnimation()->setScale(2);
-  // Two frames a step: a pass of four frames takes two.
-  EXPECT_THAT(trace(4), follows({10, 0, 10, 0}));
+  GxArmatureAnimation& player = *mArmature->getAnimation();
+  player.setScale(2);
+  // The player's pass of four frames takes two; the bone's still takes four, in this movement and the next.
+  EXPECT_THAT(trace(4), follows({20, 10, 0, 10}));
   EXPECT_THAT(mEvents, ElementsAre("run 1 at 1", "run 3 at 3", "run 3 at 5"));
+  player.playTo("run");
+  EXPECT_THAT(trace(5), follows({10, 20, 10, 0, 10}));
+  EXPECT_EQ(mArmature->getBone("arm")->getTween().getScale(), 1);
 }
 
 TEST_F(Playback, ABoneThatIsAdvancedAloneKeepsItsOwnTime) {
@@ -471,9 +475,6 @@ TEST_F(SharedClock, BonesOnTheMovementsClockMoveAsOnTheirOwn) {
     if (const auto change = changes.find(frame); change != changes.end()) {
       change->second(*shared.getAnimation());
       change->second(*own.getAnimation());
-    }
-    if (frame == 44) {  // a tween that a caller has keeps its own speed
-      for (const GxBone* bone : own.getBonesOfPart("")) own.getAnimation()->getTween(bone->getName())->setScale(1.5f);
     }
     shared.update(test::Stage::kFrame);
     own.update(test::Stage::kFrame);
