@@ -138,6 +138,40 @@ TEST_F(SceneTest, ATickMayRearmCancelAndDestroyTimers) {
   EXPECT_EQ(rounds, 3);
 }
 
+TEST_F(SceneTest, AnUpdatedNodeHasOneTimerUnderTheKeyOfItsUpdate) {
+  struct Counted : Node {
+    void update(float) override { ++updates; }
+    int updates = 0;
+  };
+  auto* node = add<Counted>();
+  node->scheduleUpdate();
+  node->scheduleUpdate();
+  step(3);
+  EXPECT_EQ(node->updates, 3);
+  EXPECT_TRUE(node->isScheduled(&Node::update));
+  node->unschedule(&Node::update);
+  step(2);
+  EXPECT_EQ(node->updates, 3);
+}
+
+TEST_F(SceneTest, AnActionNamesItsNodeUntilTheNodeIsGone) {
+  auto* node = add<Node>();
+  const Handle<Action> walk = node->runAction(act::moveBy(1, {10, 0}));
+  TimedAction* part = act::moveBy(1, {10, 0});
+  const Handle<Action> whole = node->runAction(act::sequence({part}));
+  step();
+  EXPECT_EQ(walk->getTarget(), node);
+  EXPECT_EQ(part->getTarget(), node);
+  node->stopAction(walk);
+  EXPECT_EQ(walk->getTarget(), node) << "the node that it last ran on";
+
+  node->removeFromParent();
+  step(2);
+  EXPECT_EQ(walk->getTarget(), nullptr);
+  EXPECT_EQ(whole->getTarget(), nullptr);
+  EXPECT_EQ(part->getTarget(), nullptr);
+}
+
 TEST_F(SceneTest, ScenesChangeLateAndTheNotificationNodeSurvives) {
   int ticks = 0;
   director().setNotificationNode(make<Node>());

@@ -81,5 +81,9 @@ engine::Point GameObject::getForwardPos(float distance) const {
 
 void GameObject::readyToDelete() {
   mIsMarkedDelete = true;
-  if (!SceneManager::isContainObj(mSceneID, this)) coreSide().addMarkDeleteObj(this);
+  if (SceneManager::isContainObj(mSceneID, this)) {
+    SceneManager::getScene(mSceneID)->noteMarkedObj();
+  } else {
+    coreSide().addMarkDeleteObj(this);
+  }
 }

@@ -58,6 +58,7 @@ class GameObject : public Graph {
   std::unique_ptr<ObjAudio> mAudio;
   /// The map area that it belongs to.
   engine::Rect mAreaRect;
+  /// Set by readyToDelete(), which also tells the scene; read it, never set it.
   bool mIsMarkedDelete = false;
 
  private:

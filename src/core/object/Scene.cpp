@@ -1,6 +1,7 @@
 #include "core/object/Scene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
@@ -65,6 +66,7 @@ void Scene::objJoin(GameObject* obj) {
   engine::Weak<GameObject>& entry = mObjs[obj->getClientInstID()];
   if (entry) return;
   entry = obj;
+  if (obj->mIsMarkedDelete) noteMarkedObj();
   obj->setSceneID(mSceneID);
   // An object that its owner kept after it left an earlier scene, such as a pet that is not the battle pet, still
   // carries that scene's leaving mark, which would keep it from being updated here.
@@ -114,12 +116,17 @@ void Scene::deleteMarkedObjs() {
 // The frame
 
 void Scene::update(float seconds) {
-  std::erase_if(mObjs, [](const auto& entry) { return !entry.second; });
-  deleteMarkedObjs();
+  if (std::exchange(mHasMarkedObjs, false)) deleteMarkedObjs();
   const bool inTown = coreSide().mainRoleIsInTown();
   for (mUpdateIt = mObjs.begin(); mUpdateIt != mObjs.end();) {
-    GameObject* obj = (mUpdateIt++)->second;
-    if (!obj || obj->mIsLeavingScene) continue;
+    GameObject* obj = mUpdateIt->second;
+    // One that was destroyed without leaving is found by no search; its entry goes on the way.
+    if (!obj) {
+      mUpdateIt = mObjs.erase(mUpdateIt);
+      continue;
+    }
+    ++mUpdateIt;
+    if (obj->mIsLeavingScene) continue;
     if (inTown && obj->getObjType() != ObjType::Portal) hideWhenOffScreen(*obj);
     if (!isAsleep(*obj)) obj->update(seconds);
   }

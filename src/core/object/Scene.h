@@ -37,8 +37,11 @@ class Scene {
   void clear();
   void clearAll();
   void deleteMarkedObjs();
+  /// Told by an object of the scene that is marked for deletion, which then leaves before the next update.
+  void noteMarkedObj() { mHasMarkedObjs = true; }
 
-  /// When an object leaves meanwhile, the pass starts again from the first.
+  /// The objects marked for deletion leave first. When an object leaves meanwhile, the pass starts again from the
+  /// first.
   void update(float seconds);
   void unScheduleUpdateForAllObj();
 
@@ -47,6 +50,13 @@ class Scene {
   /// A copy, by client id, so a loop over it may make objects leave.
   std::map<int, GameObject*> getAllObjInScene() const;
   std::vector<GameObject*> getObjsByType(ObjType type) const;
+  /// Calls `visit` with each object, in one pass. It must not make objects join or leave.
+  template <typename Visit>
+  void forEachObj(Visit visit) const {
+    for (const auto& [id, obj] : mObjs) {
+      if (GameObject* live = obj.get()) visit(*live);
+    }
+  }
 
   /// The monsters of the area that are not marked for deletion.
   int areaMonsterNum(const engine::Rect& area) const;
@@ -89,4 +99,5 @@ class Scene {
   SceneType mSceneType;
   std::map<int, engine::Weak<GameObject>> mObjs;
   std::map<int, engine::Weak<GameObject>>::iterator mUpdateIt;
+  bool mHasMarkedObjs = false;  // so that a frame without any walks the objects only once
 };

@@ -6,6 +6,7 @@ namespace engine {
 
 void Action::start(Node& target, const Action* outer) {
   mTarget = &target;
+  mRunningOn = &target;
   mOuter = outer;
   rewind();
   onStart();

@@ -9,8 +9,9 @@ namespace engine {
 /// one that has a length and can be part of a sequence. An action that has ended can be run again.
 class Action : public Ref {
  public:
-  /// The node that it runs on, or last ran on.
-  Node* getTarget() const { return mTarget; }
+  /// The node that it runs on, or last ran on. While the action runs, its node lives, since a node stops its actions
+  /// before it dies: only a stopped action asks whether its node is still there.
+  Node* getTarget() const { return isStopped() ? mTarget.get() : mRunningOn; }
 
   void setTag(int tag) { mTag = tag; }
   int getTag() const { return mTag; }
@@ -26,7 +27,7 @@ class Action : public Ref {
   /// Reads what the action needs of its target, each time it starts.
   virtual void onStart() {}
 
-  Node& target() const { return *mTarget; }
+  Node& target() const { return *getTarget(); }
   /// Whether the node has stopped this action, or the one that it is a part of.
   bool isStopped() const { return mOuter ? mOuter->isStopped() : !mRunning; }
 
@@ -37,6 +38,7 @@ class Action : public Ref {
   virtual void rewind() {}
 
   Weak<Node> mTarget;
+  Node* mRunningOn = nullptr;  // the same node, read without asking whether it lives
   const Action* mOuter = nullptr;
   int mTag = kNoTag;
   bool mRunning = false;

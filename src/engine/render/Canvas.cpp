@@ -146,7 +146,7 @@ bool Canvas::hidesAll(const Quad& quad, const Texture* texture, Blend blend) con
   const bool replaces = (blend == kBlendNormal || blend == Blend{BlendFactor::SourceAlpha, kBlendNormal.destination});
   return mClipLevel == 0 && mClipStep == ClipStep::Draw && replaces && !mList.quads.empty() &&
          std::all_of(quad.begin(), quad.end(), [](const Vertex& vertex) { return vertex.color.a == kOpaque; }) &&
-         (!texture || texture->isOpaque()) && coversAll(quad, mList.size);
+         coversAll(quad, mList.size) && (!texture || texture->isOpaque());  // the texture last: it is seldom asked
 }
 
 }  // namespace engine

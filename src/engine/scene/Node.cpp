@@ -244,7 +244,10 @@ void Node::scheduleOnce(const TimerKey& key, float delay, TimerCallback callback
   activity().timers.scheduleOnce(key, delay, std::move(callback));
 }
 
-void Node::scheduleUpdate() { schedule(&Node::update); }
+void Node::scheduleUpdate() {
+  // The same timer as schedule(&Node::update), with a callback small enough to lie inside its function object.
+  activity().timers.schedule(&Node::update, 0, [this](float seconds) { update(seconds); });
+}
 
 void Node::unscheduleUpdate() { unschedule(&Node::update); }
 

@@ -240,17 +240,15 @@ class alignas(64) Node : public Ref {
   void sortChildren() const;
   void updateTransform() const;
 
-  // What every frame reads to draw the node, or writes to move it, comes first and lies together: with the fields of
-  // a sprite, the three cache lines of one. The rest serves changes of the tree.
+  // What every frame reads to draw the node lies in its first two cache lines: after the base's fields, what makes its
+  // transform; then the transform, the children, the tint and the depth, which is all that a visit reads of a node
+  // that stands still. The third line holds the rest of what makes the transform, and what serves changes of the tree.
   Point mPosition;
   Point mAnchor;
   Point mScale{1, 1};
   Point mSkew;
-  Size mSize;
-  float mRotation = 0;
-  float mTurn = 0;
   mutable Transform mTransform;
-
+  mutable std::vector<Handle<Node>> mChildren;
   Color mColor = color::kWhite;
   std::uint8_t mOpacity = kOpaque;
   bool mIgnoreAnchor : 1 = false;
@@ -264,9 +262,10 @@ class alignas(64) Node : public Ref {
   mutable bool mTransformStale : 1 = false;
   mutable bool mOrderStale : 1 = false;
   int mDepth = 0;
+  float mRotation = 0;
+  Size mSize;
+  float mTurn = 0;
   int mTag = kNoTag;
-  mutable std::vector<Handle<Node>> mChildren;
-
   Node* mParent = nullptr;
   std::int64_t mArrival = 0;
   std::unique_ptr<Activity> mActivity;

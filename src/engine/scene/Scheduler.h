@@ -13,17 +13,18 @@ class Action;
 /// Sums of frame lengths fall a little short of round times; a wait this close to its end is over.
 inline constexpr float kTimeSlack = 1e-4f;
 
-/// One timer, shared by the Timers that made it and the scheduler that runs it.
-struct Timer {
-  TimerKey key;
+/// One timer, shared by the Timers that made it and the scheduler that runs it. What each tick reads lies in its first
+/// cache line, of its own; the key, which only a search reads, comes after it.
+struct alignas(64) Timer {
   std::shared_ptr<TimerCallback> callback;  // shared, so that a running callback survives its replacement
   Ref* owner = nullptr;
   float interval = 0;
+  float waited = 0;     // towards the next call
+  float sinceCall = 0;  // what the callback is told
   bool repeats = false;
   bool paused = false;
   bool ended = false;
-  float waited = 0;     // towards the next call
-  float sinceCall = 0;  // what the callback is told
+  TimerKey key;
 };
 
 /// Moves all actions and then all timers on, once a frame, each in the order in which they were started.

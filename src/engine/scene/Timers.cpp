@@ -52,12 +52,12 @@ void Timers::add(const TimerKey& key, float interval, bool repeats, TimerCallbac
   unschedule(key);
   std::erase_if(mTimers, [](const auto& timer) { return timer->ended; });
   mTimers.push_back(std::make_shared<Timer>(Timer{
-      .key = key,
       .callback = std::make_shared<TimerCallback>(std::move(callback)),
       .owner = mOwner,
       .interval = interval,
       .repeats = repeats,
       .paused = mPaused,
+      .key = key,
   }));
   Director::get().getScheduler().add(mTimers.back());
 }

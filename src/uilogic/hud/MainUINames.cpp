@@ -4,6 +4,8 @@
 // leave only part of the name to be read.
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -77,17 +79,27 @@ constexpr float kNameGap = 2;
 
 /// The names over the heads of the scene's people and companions, and the hero's body.
 std::vector<Overhead> overheadsOf(const Scene& scene, const MainRole& hero) {
+  // Those with a name of their own come kind by kind, in this order, and then the players; one pass sorts them out.
+  constexpr ObjType kNamed[] = {ObjType::Npc, ObjType::Pet, ObjType::CutePet, ObjType::Retinue};
+  std::array<std::vector<GameObject*>, std::size(kNamed)> named;
+  std::vector<GameObject*> players;
+  scene.forEachObj([&](GameObject& object) {
+    const ObjType type = object.getObjType();
+    if (type == ObjType::Role) players.push_back(&object);
+    const auto kind = std::find(std::begin(kNamed), std::end(kNamed), type);
+    if (kind != std::end(kNamed)) named[kind - std::begin(kNamed)].push_back(&object);
+  });
+
   std::vector<Overhead> overheads;
   const auto depthOf = [](const LivingObject& owner) { return owner.getWorldPosition().y; };
-  for (const ObjType type : {ObjType::Npc, ObjType::Pet, ObjType::CutePet, ObjType::Retinue}) {
-    for (GameObject* object : scene.getObjsByType(type)) {
+  for (const std::vector<GameObject*>& kind : named) {
+    for (GameObject* object : kind) {
       const auto* owner = dynamic_cast<LivingObject*>(object);
       Node* name = owner && owner->isVisible() ? owner->mNameLabel.get() : nullptr;
       if (name) overheads.push_back({name, labelAreaOf(*name), depthOf(*owner)});
     }
   }
   // A player's name, title and badges stand in one node over the head.
-  std::vector<GameObject*> players = scene.getObjsByType(ObjType::Role);
   players.push_back(World::mMainRole);
   for (GameObject* object : players) {
     const auto* player = dynamic_cast<LivingObject*>(object);
