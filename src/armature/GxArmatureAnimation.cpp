@@ -51,6 +51,7 @@ void GxArmatureAnimation::playTo(const std::string& movement, int durationTo, in
     if (!list) {
       tween.setActive(false);
     } else if (keepsTime(*list, tween, durationTween)) {
+      bone->catchUp();  // the blend starts from the pose as last drawn, which only the record holds
       tween.follow(*list, bone->pose());
     } else {
       tween.playTo(*list, durationTo, durationTween, mMovement->loop, tweenEasing);
