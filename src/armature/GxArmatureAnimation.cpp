@@ -51,6 +51,7 @@ void GxArmatureAnimation::playTo(const std::string& movement, int durationTo, in
     if (!list) {
       tween.setActive(false);
     } else if (keepsTime(*list, tween, durationTween)) {
+      bone->catchUp();  // the blend starts from the pose as last drawn, which only the record holds
       tween.follow(*list, bone->pose());
     } else {
       tween.playTo(*list, durationTo, durationTween, mMovement->loop, tweenEasing);
@@ -120,10 +121,12 @@ void GxArmatureAnimation::updateTween(const std::string& bone, float seconds) {
 }
 
 void GxArmatureAnimation::setScale(float scale) {
-  GxProcessBase::setScale(scale);
-  for (const auto& [name, bone] : mTweens) {
-    if (!bone->mTween.mHandedOut) bone->mTween.setScale(scale);
+  // The bones keep their own speed, so those that share the clock take one of their own first, at the speed that it
+  // had.
+  if (scale != getScale()) {
+    for (const auto& [name, bone] : mTweens) detach(*bone);
   }
+  GxProcessBase::setScale(scale);
 }
 
 void GxArmatureAnimation::pause() {

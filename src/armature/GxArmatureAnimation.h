@@ -54,7 +54,8 @@ class GxArmatureAnimation final : public GxProcessBase {
   GxTween* getTween(const std::string& bone);
   void updateTween(const std::string& bone, float seconds);
 
-  /// The speed of the movement, its bones and its events alike; 1 is the file's.
+  /// The speed of the player's own clock, which times the movement's events; 1 is the file's. The bones keep theirs,
+  /// as the tweens set them.
   void setScale(float scale);
 
   void pause() override;

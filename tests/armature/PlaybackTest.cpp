@@ -111,15 +111,19 @@ TEST_F(Playback, SingleFramesCompleteAndEmptyDurationsDoNotHang) {
   }
 }
 
-TEST_F(Playback, AMovementsSpeedMovesItsBonesAndItsEvents) {
+TEST_F(Playback, ThePlayersSpeedTimesItsEventsAndNotItsBones) {
   play(build(kArm, R"(<mov name="run" dr="4" to="1" drTW="4" lp="1">
                         <b name="arm"><f dr="2"/><f dr="2" x="20"/></b></mov>)"),
        "run");
   trace(1);
-  mArmature->getAnimation()->setScale(2);
-  // Two frames a step: a pass of four frames takes two.
-  EXPECT_THAT(trace(4), follows({10, 0, 10, 0}));
+  GxArmatureAnimation& player = *mArmature->getAnimation();
+  player.setScale(2);
+  // The player's pass of four frames takes two; the bone's still takes four, in this movement and the next.
+  EXPECT_THAT(trace(4), follows({20, 10, 0, 10}));
   EXPECT_THAT(mEvents, ElementsAre("run 1 at 1", "run 3 at 3", "run 3 at 5"));
+  player.playTo("run");
+  EXPECT_THAT(trace(5), follows({10, 20, 10, 0, 10}));
+  EXPECT_EQ(mArmature->getBone("arm")->getTween().getScale(), 1);
 }
 
 TEST_F(Playback, ABoneThatIsAdvancedAloneKeepsItsOwnTime) {
@@ -406,9 +410,10 @@ class SharedClock : public Playback {
     std::vector<std::string> events;
   };
 
-  /// What a frame shows of the armature and what its bones tell.
-  static std::vector<float> stateOf(GxArmature& armature) {
+  /// What a frame shows of the armature and, with `readsPoses`, what its bones tell.
+  static std::vector<float> stateOf(GxArmature& armature, bool readsPoses) {
     std::vector<float> state = paintOf(drawn(armature)).vertices;
+    if (!readsPoses) return state;
     for (const GxBone* bone : armature.getBonesOfPart("")) {
       const GxTweenNode& pose = bone->getTweenNode();
       state.insert(state.end(), {bone->getGlobalX(), bone->getGlobalY(), bone->getGlobalR(), bone->getGlobalSkewX(),
@@ -430,12 +435,12 @@ class SharedClock : public Playback {
 };
 
 TEST_F(SharedClock, BonesOnTheMovementsClockMoveAsOnTheirOwn) {
-  GxArmature& shared = *build(R"(<b name="body" bi="limb" z="1"/>
+  GxArmature* const built = build(R"(<b name="body" bi="limb" z="1"/>
                                  <b name="arm" bi="limb" parent="body" x="10" y="-5" z="2"/>
                                  <b name="hand" bi="fist" parent="arm" x="30"/>
                                  <b name="tail" bi="limb" parent="body" x="-10"/>
                                  <b name="ghost" bi="fist" z="3"/>)",
-                              R"(<mov name="run" dr="6" to="2" drTW="6" lp="1">
+                                  R"(<mov name="run" dr="6" to="2" drTW="6" lp="1">
                                    <b name="body"><f dr="3" y="4" kX="10" kY="10"/><f dr="3" y="-2" cX="1.5"/></b>
                                    <b name="arm"><f dr="2" kX="40" kY="40" z="2"/><f dr="4" kX="-30" kY="-30" z="0"/></b>
                                    <b name="hand"><f dr="3" img="fist"/><f dr="3" img="limb" alpha="0.5"/></b>
@@ -449,13 +454,6 @@ TEST_F(SharedClock, BonesOnTheMovementsClockMoveAsOnTheirOwn) {
                                    <b name="ghost"><f x="4"/></b></mov>
                                  <mov name="pose" dr="1" to="2">
                                    <b name="body"><f y="7"/></b><b name="arm"><f kX="5" kY="5"/></b></mov>)");
-  GxArmature& own = *show();
-  for (const GxBone* bone : own.getBonesOfPart("")) own.getAnimation()->getTween(bone->getName());
-  Recorder sharedEvents;
-  Recorder ownEvents;
-  shared.getAnimation()->setAniEventListener(&sharedEvents);
-  own.getAnimation()->setAniEventListener(&ownEvents);
-
   // A pause, a movement started in the middle of a pass and another in the middle of a blend, a single pose, a stop,
   // a change of speed, and a movement that leaves bones out.
   const std::map<int, std::function<void(GxArmatureAnimation&)>> changes{
@@ -467,20 +465,28 @@ TEST_F(SharedClock, BonesOnTheMovementsClockMoveAsOnTheirOwn) {
       {44, [](auto& player) { player.setScale(1.5f); }},  {52, [](auto& player) { player.playTo("pose"); }},
       {54, [](auto& player) { player.playTo("swing"); }},
   };
-  for (int frame = 0; frame < 64; ++frame) {
-    if (const auto change = changes.find(frame); change != changes.end()) {
-      change->second(*shared.getAnimation());
-      change->second(*own.getAnimation());
+  // Reading a bone's pose brings it up to date: a frame of which only the drawing is read must show the same.
+  for (const bool readsPoses : {true, false}) {
+    SCOPED_TRACE(readsPoses ? "the poses read each frame" : "only the drawing read");
+    GxArmature& shared = readsPoses ? *built : *show();
+    GxArmature& own = *show();
+    for (const GxBone* bone : own.getBonesOfPart("")) own.getAnimation()->getTween(bone->getName());
+    Recorder sharedEvents;
+    Recorder ownEvents;
+    shared.getAnimation()->setAniEventListener(&sharedEvents);
+    own.getAnimation()->setAniEventListener(&ownEvents);
+    for (int frame = 0; frame < 64; ++frame) {
+      if (const auto change = changes.find(frame); change != changes.end()) {
+        change->second(*shared.getAnimation());
+        change->second(*own.getAnimation());
+      }
+      shared.update(test::Stage::kFrame);
+      own.update(test::Stage::kFrame);
+      EXPECT_EQ(stateOf(shared, readsPoses), stateOf(own, readsPoses)) << "frame " << frame;
     }
-    if (frame == 44) {  // a tween that a caller has keeps its own speed
-      for (const GxBone* bone : own.getBonesOfPart("")) own.getAnimation()->getTween(bone->getName())->setScale(1.5f);
-    }
-    shared.update(test::Stage::kFrame);
-    own.update(test::Stage::kFrame);
-    EXPECT_EQ(stateOf(shared), stateOf(own)) << "frame " << frame;
+    EXPECT_EQ(sharedEvents.events, ownEvents.events);
+    EXPECT_THAT(sharedEvents.events, testing::Contains("swing 2"));
   }
-  EXPECT_EQ(sharedEvents.events, ownEvents.events);
-  EXPECT_THAT(sharedEvents.events, testing::Contains("swing 2"));
 }
 
 }  // namespace
