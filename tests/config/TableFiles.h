@@ -10,7 +10,8 @@
 namespace test {
 
 /// Plain table files private to a test, and the only ones that loaders find while it lives.
-/// Tables are static, so tests rely on ctest giving each a process of its own.
+/// Tables are static and keep what earlier tests of the process read, the sample's too: a test that counts on a
+/// table's rows empties the table before it loads its own.
 class TableFiles {
  public:
   TableFiles();

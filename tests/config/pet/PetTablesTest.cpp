@@ -174,6 +174,7 @@ TEST(PetEvolution, TheCircuitCheckEndsOnEveryGraph) {
 }
 
 TEST_F(PetTables, AdventuresAreListedByTheKindOfTheirScene) {
+  SceneCfg::cfg.clear();  // scene 3 has no row
   SceneCfg::cfg.edit(1).petAdventureType = kNormalPetAdventure;
   SceneCfg::cfg.edit(2).petAdventureType = kTemporaryPetAdventure;
   PetAdventureCfg::load(

@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "common/Log.h"
+#include "config/IniFile.h"
 #include "support/Folders.h"
 
 TEST(LogSettings, TheFileIsOptionalAndNamesLevelsByTheirFirstLetter) {
   const test::TempDir dir;
+  IniFile::setEnciphered(false);  // the file is plain, also after a test of the process that read the sample
   log_init("log.ini", dir.path());
   EXPECT_TRUE(getlevellog(log_level_type::Info));
   EXPECT_FALSE(getlevellog(log_level_type::Debug));
