@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <future>
 #include <unordered_map>
@@ -195,7 +196,13 @@ void LayoutElement::prepareAll() {
     std::string name = entry.path().filename();
     if (name.ends_with(".layout") && !kept.kept.contains(name)) files.push_back(std::move(name));
   }
-  if (!files.empty()) kept.preparing = std::async(std::launch::async, parseQuietly, std::move(files));
+  if (files.empty()) return;
+  kept.preparing = std::async(std::launch::async, parseQuietly, std::move(files));
+  // The kept layouts live as long as the process; a parse that nothing collected is waited for at its end, so that
+  // its thread is joined.
+  std::atexit([] {
+    if (documents().preparing.valid()) documents().preparing.wait();
+  });
 }
 
 void LayoutElement::fault(std::string_view problem) const { reportFault("{}: <{}>: {}", place, name, problem); }
