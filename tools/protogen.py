@@ -210,6 +210,8 @@ def declare_message(message):
         f"  static constexpr int kType = {type_}, kId = {id_}, kKey = {type_ << 16 | id_};",
         f"  {message.name}();",
     ]
+    if writes_itself(message):
+        lines.append("  void encode(ByteArray& out) const override;")
     if message.fields:
         lines.append("  void visitFields(FieldVisitor& visitor) override;")
     return lines
@@ -242,16 +244,16 @@ def visit_line(member, owner="self."):
 NUMBER_TYPES = {"i32", "i64", "f32"}
 
 
-def record_visit_lines(fields):
+def record_visit_lines(fields, owner="self."):
     """A record's numbers that follow one another on the wire are shown as one run, whose room a reader checks once."""
     lines, run = [], []
 
     def end_run():
         if len(run) == 1:
-            lines.append(visit_line(run[0]))
+            lines.append(visit_line(run[0], owner))
         elif run:
             names = ", ".join(f'"{member.name}"' for member in run)
-            values = ", ".join(f"self.{member.name}" for member in run)
+            values = ", ".join(f"{owner}{member.name}" for member in run)
             lines.append(f"  codec::numbers(visitor, {{{names}}}, {values});")
         run.clear()
 
@@ -260,7 +262,7 @@ def record_visit_lines(fields):
             run.append(member)
             continue
         end_run()
-        lines.append(visit_line(member))
+        lines.append(visit_line(member, owner))
     end_run()
     return lines
 
@@ -315,6 +317,28 @@ def layout(each):
     ]
 
 
+def writes_itself(message):
+    """Whether a message has a writer of its own: one that holds more than numbers, which the shared walk would code
+    part by part, asking each part's kind. A message of numbers alone is one copy there, with no call."""
+    return any(member.type not in NUMBER_TYPES for member in message.fields)
+
+
+def define_encode(message):
+    """The message's own writer, from the same field list as its visitFields: the size is counted first and, when the
+    room holds it, the fields are written with no check of their own. A room too small goes to the shared walk, which
+    writes the fields that fit and throws where it stops."""
+    return [
+        f"[[gnu::hot]] void {message.name}::encode(ByteArray& out) const {{",
+        "  const auto fields = [this](auto& visitor) {",
+        *(f"  {line}" for line in record_visit_lines(message.fields, owner="")),
+        "  };",
+        "  if (!codec::writeInRoom(out, fields)) [[unlikely]] {",
+        "    Message::encode(out);",
+        "  }",
+        "}",
+    ]
+
+
 def define_message(each):
     """The message's layout, which the shared coders walk, and the function that shows its fields to a visitor, in the
     same order: the log text and the coders cannot disagree."""
@@ -327,6 +351,8 @@ def define_message(each):
             *(visit_line(member, owner="") for member in each.fields),
             "}",
         ]
+    if writes_itself(each):
+        lines += define_encode(each)
     return lines
 
 

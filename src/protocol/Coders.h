@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "protocol/ByteArray.h"
@@ -49,6 +50,11 @@ template <class First, class Second, class... Rest>
 /// The bytes that a run of numbers takes on the wire.
 template <class... Numbers>
 constexpr std::size_t runSize = (sizeof(Numbers) + ...);
+
+/// Whether a record holds numbers alone, so that it takes its kMinWireSize on the wire whatever its values: every
+/// other kind of field owns memory, which a trivially copyable class cannot.
+template <class Record>
+constexpr bool holdsNumbersAlone = std::is_trivially_copyable_v<Record>;
 
 /// Both keep their place in the buffer to themselves and hand it back when they end, also when an exception ends
 /// them: a field that does not fit throws ByteArray's text, and the buffer then stands after the last field done
@@ -141,13 +147,25 @@ class SizeCounter {
   template <class Record>
   void records(const char*, const std::vector<Record>& values) {
     mSize += kCountSize;
-    for (const Record& value : values) fieldsOf(const_cast<Record&>(value), *this);
+    if constexpr (holdsNumbersAlone<Record>) {
+      mSize += values.size() * Record::kMinWireSize;
+    } else {
+      mSize += sizeOf(values);
+    }
   }
 
   std::size_t size() const { return mSize; }
 
  private:
   static constexpr std::size_t kCountSize = sizeof(std::int32_t);
+
+  /// Code of each record's own, shared by the messages that hold a list of it, which then stay short.
+  template <class Record>
+  [[gnu::noinline]] static std::size_t sizeOf(const std::vector<Record>& values) {
+    SizeCounter counter;
+    for (const Record& value : values) fieldsOf(const_cast<Record&>(value), counter);
+    return counter.size();
+  }
 
   std::size_t mSize = 0;
 };
@@ -197,10 +215,18 @@ class UncheckedWriter {
   template <class Record>
   void records(const char*, const std::vector<Record>& values) {
     number(static_cast<std::int32_t>(values.size()));
-    for (const Record& value : values) fieldsOf(const_cast<Record&>(value), *this);
+    mAt = put(mAt, values);
   }
 
  private:
+  /// As SizeCounter's, code of each record's own.
+  template <class Record>
+  [[gnu::noinline]] static char* put(char* at, const std::vector<Record>& values) {
+    UncheckedWriter writer(at);
+    for (const Record& value : values) fieldsOf(const_cast<Record&>(value), writer);
+    return writer.at();
+  }
+
   template <class Number>
   void number(Number value) {
     std::memcpy(mAt, &value, sizeof value);
@@ -237,6 +263,20 @@ void write(ByteArray& out, Fields fields) {
   UncheckedWriter writer(out.wr_ptr());
   fields(writer);
   out.wr_ptr(static_cast<int>(size));
+}
+
+/// Writes the fields that `fields` shows a visitor when the room holds them all, their size counted first: then with
+/// no check of their own, and the buffer moved on once. False, with nothing written, when the room is too small.
+template <class Fields>
+[[gnu::always_inline]] inline bool writeInRoom(ByteArray& out, const Fields& fields) {
+  SizeCounter counter;
+  fields(counter);
+  const std::size_t size = counter.size();
+  if (size > static_cast<std::size_t>(out.space())) return false;
+  UncheckedWriter writer(out.wr_ptr());
+  fields(writer);
+  out.wr_ptr(static_cast<int>(size));
+  return true;
 }
 
 /// Writes the count of `records` and each of them, its size counted and, when it fits, written with no further check:

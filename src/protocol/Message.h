@@ -15,8 +15,9 @@ struct Layout;
 class Message : public INetPacket {
  public:
   const char* PacketName() const final;
-  /// Code the body's fields by the class's layout, with the one reader and writer that all classes share.
-  void encode(ByteArray& out) const final;
+  /// Code the body's fields by the class's layout, with the one reader and writer that all classes share. A class
+  /// that holds more than numbers has a writer of its own, which comes here when the room is too small.
+  void encode(ByteArray& out) const override;
   void decode(ByteArray& in) final;
   /// Restores `type` and `id` to those of the class first.
   void build(ByteArray& out) final;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,10 @@ TEST(Catalogue, EveryClassSurvivesARoundTripAndRefusesAShortBody) {
     ASSERT_EQ(in.readable(), 0);
     ASSERT_EQ(received->tostring(), sent->tostring());
     ASSERT_EQ(bodyOf(*received), body);
+    ByteArray twice;  // the second after the first, where the buffer does not start
+    sent->encode(twice);
+    sent->encode(twice);
+    ASSERT_EQ(written(twice), body + body);
 
     // A body cut short is read up to the last field that it holds whole, or to the count of a text that it cuts.
     FieldEnds stops(FieldEnds::kRead);
@@ -142,16 +147,41 @@ TEST(Catalogue, EveryClassFillsARoomOfItsSizeAndStopsAtAFieldBoundaryInLess) {
     ASSERT_EQ(written(exact), body);
     ASSERT_EQ(storage.substr(size), "guard");
 
-    if (size == 0) continue;
-    storage = std::string(size - 1, '-') + "guard";
-    ByteArray tooSmall(storage.data(), size - 1);
-    ASSERT_EQ(thrownBy([&] { message->encode(tooSmall); }), "write out");
-    const std::string part = written(tooSmall);
+    // Rooms that end inside the last field, and inside earlier ones.
     FieldEnds fields(FieldEnds::kWrite);
     message->visitFields(fields);
-    ASSERT_EQ(part.size(), lastStop(fields, size - 1));
-    ASSERT_EQ(part, body.substr(0, part.size()));
-    ASSERT_EQ(storage.substr(size - 1), "guard");
+    for (const int room : {size - 1, size / 2, size / 3}) {
+      if (room < 0 || room == size) continue;
+      SCOPED_TRACE(room);
+      storage = std::string(room, '-') + "guard";
+      ByteArray tooSmall(storage.data(), room);
+      ASSERT_EQ(thrownBy([&] { message->encode(tooSmall); }), "write out");
+      const std::string part = written(tooSmall);
+      ASSERT_EQ(part.size(), lastStop(fields, room));
+      ASSERT_EQ(part, body.substr(0, part.size()));
+      ASSERT_EQ(storage.substr(room), "guard");
+    }
+  }
+}
+
+TEST(Catalogue, EveryClassWritesWhatTheSharedWalkWritesInEveryRoom) {
+  // A class that holds more than numbers has a writer of its own, which leaves a room too small to the walk of its
+  // layout: in each room the two must write the same bytes and throw alike.
+  const auto writeInto = [](int room, auto&& encode) {
+    std::string storage = std::string(room, '-') + "guard";
+    ByteArray out(storage.data(), room);
+    const std::string thrown = thrownBy([&] { encode(out); });
+    return std::make_tuple(thrown, written(out), storage.substr(room));
+  };
+  for (const MessageInfo& info : allMessages()) {
+    SCOPED_TRACE(info.name);
+    const auto message = filled(info);
+    const int size = static_cast<int>(bodyOf(*message).size());
+    for (int room = 0; room <= size; ++room) {
+      SCOPED_TRACE(room);
+      ASSERT_EQ(writeInto(room, [&](ByteArray& out) { message->encode(out); }),
+                writeInto(room, [&](ByteArray& out) { message->Message::encode(out); }));
+    }
   }
 }
 
