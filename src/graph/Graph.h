@@ -270,8 +270,8 @@ class Graph : public engine::Node, public GxBoneAnimationEventListener, public G
 
   static int sCurTempInstanceID;
 
-  // What a frame reads of a figure that stands or walks comes first, in the line after the node's own fields: whether it
-  // is shown, its type, which effects follow its bones and which nodes follow its position. The rest serves changes.
+  // What a frame reads of a figure that stands or walks comes first, in the line after the node's own fields: whether
+  // it is shown, its type, which effects follow its bones and which nodes follow its position. The rest serves changes.
   bool mIsNeedShow = true;
   ObjType mObjType;
   int mEnchantID = 0;

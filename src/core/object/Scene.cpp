@@ -175,7 +175,8 @@ std::vector<Monster*> Scene::monsters(const std::function<bool(Monster&)>& wante
 }
 
 bool Scene::isContainObj(const GameObject* obj) const {
-  return obj && std::any_of(mObjs.begin(), mObjs.end(), [obj](const Entry& entry) { return entry.object.get() == obj; });
+  return obj &&
+         std::any_of(mObjs.begin(), mObjs.end(), [obj](const Entry& entry) { return entry.object.get() == obj; });
 }
 
 std::vector<Scene::Entry>::const_iterator Scene::entryOf(int clientInstID) const {

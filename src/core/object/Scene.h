@@ -107,6 +107,6 @@ class Scene {
   int mSceneID;
   SceneType mSceneType;
   std::vector<Entry> mObjs;
-  std::size_t mUpdateAt = 0;  // the entry that the update visits next
+  std::size_t mUpdateAt = 0;    // the entry that the update visits next
   bool mHasMarkedObjs = false;  // so that a frame without any walks the objects only once
 };
