@@ -114,8 +114,8 @@ TEST_F(Journey, RetinueSummonsComposesTrainsBindsAndFollows) {
   // One place of summoning, whose four awards fill one page: no arrow leads anywhere.
   ASSERT_EQ(screen().collectPageCount(), 1);
   ASSERT_EQ(screen().dropPageCount(), 1);
-  for (const char* arrow : {"onMenuItemLeftClicked", "onMenuItemRightClicked", "onMenuItemDILeftClicked",
-                            "onMenuItemDIRightClicked"}) {
+  for (const char* arrow :
+       {"onMenuItemLeftClicked", "onMenuItemRightClicked", "onMenuItemDILeftClicked", "onMenuItemDIRightClicked"}) {
     EXPECT_FALSE(arrowLeads(arrow)) << arrow;
   }
 

@@ -181,8 +181,9 @@ void RetinueUI::setCurrentResultPage(int page) {
 }
 
 void RetinueUI::showPageArrows() {
-  showArrows(menuItem(kCollectPanel, kCollectPages, kCollectLeft), menuItem(kCollectPanel, kCollectPages, kCollectRight),
-             mCurrentCollectPage, mCollectPageCount, mPagingEnabled);
+  showArrows(menuItem(kCollectPanel, kCollectPages, kCollectLeft),
+             menuItem(kCollectPanel, kCollectPages, kCollectRight), mCurrentCollectPage, mCollectPageCount,
+             mPagingEnabled);
   showArrows(menuItem(kCollectPanel, kDropPages, kDropLeft), menuItem(kCollectPanel, kDropPages, kDropRight),
              mCurrentDropPage, mDropPageCount, mPagingEnabled);
   showArrows(menuItem(kResultPanel, kResultPages, kResultLeft), menuItem(kResultPanel, kResultPages, kResultRight),
