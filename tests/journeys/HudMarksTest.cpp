@@ -2,6 +2,9 @@
 // that slides with the HUD's lists, a quest's step that points at the button it needs, a refusal that loses nothing,
 // and odd data.
 
+#include <initializer_list>
+#include <optional>
+
 #include "app/game/Game.h"
 #include "common/Clock.h"
 #include "common/MultiLanguageAdapter.h"
@@ -38,6 +41,7 @@ using test::Journey;
 namespace {
 
 constexpr int kBossGroup = 1004;
+constexpr int kStatueGroup = 1201;  // a name wider than the words before it
 constexpr int kBossHall = 506952;
 constexpr int kEmberFox = 1;
 constexpr int kWoods = 503001;
@@ -75,6 +79,16 @@ void expectNothingDrawnOver(const engine::Node& panel) {
   }
 }
 
+/// How far the middle of a line of the open notice, the texts of these tags together, lies from the panel's middle.
+float offCentre(std::initializer_list<int> tags) {
+  std::optional<engine::Rect> line;
+  for (const int tag : tags) {
+    const engine::Rect box = test::findByTags(hud(), {988000, 1000, tag})->getWorldBoundingBox();
+    line = line ? line->united(box) : box;
+  }
+  return line->center().x - test::findByTags(hud(), {988000})->getWorldPosition().x;
+}
+
 bool wakeNoticeOpen() {
   const engine::Node* panel = test::findByTags(hud(), {988000});
   return panel && test::isOnScreen(*panel);
@@ -93,12 +107,12 @@ std::string bossName() {
   return monster ? monster->name : "";
 }
 
-void pushWake(Journey& journey, const std::string& name, const std::string& server) {
+void pushWake(Journey& journey, const std::string& name, const std::string& server, int bossGroup = kBossGroup) {
   notify_wake_boss_boss_waked notice;
   notice.waker.roleId = 9999;
   notice.waker.name = name;
   notice.waker.serverName = server;
-  notice.bossGroupId = kBossGroup;
+  notice.bossGroupId = bossGroup;
   notice.secondsToRefresh = 600;
   journey.server().push(notice);
   journey.waitUntil([] { return iconShown("onMenuItemWakeBossNtyClicked"); }, "the woken boss's icon");
@@ -116,13 +130,17 @@ TEST_F(Journey, HudMarksWokenBossWaitsBehindItsIconAndLeadsToTheFight) {
   enterTown();
   EXPECT_FALSE(iconShown("onMenuItemWakeBossNtyClicked")) << "nobody woke the boss yet";
 
-  pushWake(*this, "张%s伟", "百%d服");
+  pushWake(*this, "张%s伟", "百%d服", kStatueGroup);
   EXPECT_FALSE(wakeNoticeOpen()) << "the panel waits for the icon";
   expectClearOfTheOtherButtons("onMenuItemWakeBossNtyClicked");
   tapHandler("onMenuItemWakeBossNtyClicked");
   EXPECT_TRUE(wakeNoticeOpen());
   expectNothingDrawnOver(*test::findByTags(hud(), {988000}));
   EXPECT_TRUE(shows("[百%d服] 张%s伟"));
+  // Every line stands in the middle: the boss's name, the waker, and the words before the name with the name.
+  for (const auto& line : {std::initializer_list<int>{3}, {1}, {4, 2}}) {
+    EXPECT_NEAR(offCentre(line), 0, 1) << "the line of label " << *line.begin();
+  }
   EXPECT_FALSE(iconShown("onMenuItemWakeBossNtyClicked")) << "the notice is read";
   EXPECT_FALSE(Game::mWakeBossMgr->NoticePending);
   tapHandler("onMenuItemWakeBossNtyCloseClicked");

@@ -61,8 +61,10 @@ void openMysticalCopies(Journey& journey) {
     press(journey, "onMenuItemRightClicked");
   }
   press(journey, "onDescAwardTouchUpInsideClicked", kMysticalActivity);
+  const std::string entry = test::textAt(*uiMgr().find<ActivityUI>(), {1400, 1401});
   press(journey, "onMenuItemGoToActivityClicked");
   journey.waitUntil([] { return copyList() != nullptr; }, "the mystical copies");
+  EXPECT_EQ(test::screenTitle(*copyList()), entry) << "the screen bears the name of the activity that opened it";
 }
 
 /// Taps the column of `scene` in the list.
