@@ -6,9 +6,12 @@
 #include "common/Clock.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Numbers.h"
+#include "config/role/ItemCfg.h"
 #include "config/role/RoleTpltCfg.h"
 #include "config/world/MonsterCfg.h"
 #include "config/world/SkillCfg.h"
+#include "core/item/BackBag.h"
+#include "core/item/Equipment.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
@@ -399,12 +402,37 @@ TEST_P(HudMarksQuestTaken, PointsAtTheButtonOfItsSystem) {
 INSTANTIATE_TEST_SUITE_P(Journey, HudMarksQuestTaken, ValuesIn(kQuestSteps),
                          [](const TestParamInfo<QuestStep>& step) { return std::string(step.param.name); });
 
+/// A hero of each kind, and the window it plays in.
+struct HeroInWindow {
+  const char* name;
+  int templateId;
+  engine::Size window;
+};
+
+void PrintTo(const HeroInWindow& hero, std::ostream* out) { *out << hero.name; }
+
+const HeroInWindow kHeroesInWindows[] = {
+    {"Warrior", 1, {1136, 640}},
+    {"Mage", 2, {960, 640}},
+    {"Assassin", 3, {1136, 640}},
+    {"Eragon", 7, {960, 640}},
+};
+
+/// How many of the texts on screen say `text`.
+std::ptrdiff_t timesShown(engine::Node& root, const std::string& text) {
+  return std::ranges::count(test::visibleTexts(root), text);
+}
+
+class HudMarksPromotionLesson : public Journey, public WithParamInterface<HeroInWindow> {};
+
 // Handing in the strengthening's quest points the HUD at the equipment again, whose screen leads to the promote tab and
-// the weapon's promotion.
-TEST_F(Journey, HudMarksHandingInTheStrengtheningPointsAtPromotion) {
+// to the promotion of the weapon, which every kind of hero's first weapon has a print for, and the quest's reward pays.
+TEST_P(HudMarksPromotionLesson, LeadsEveryKindOfHeroToPromoteItsWeapon) {
   constexpr int kKeenerEdge = 3502;
   constexpr int kWeaponIndex = 4;
-  addCharacter({.level = 12}, [](practice::Character& character) {
+  const HeroInWindow& kind = GetParam();
+  setWindowSize(kind.window);
+  addCharacter({.templateId = kind.templateId, .level = 12}, [](practice::Character& character) {
     for (int quest = 101; quest <= 119; ++quest) character.saved["quests"]["finished"].append(quest);
     character.saved["quests"]["finished"].append(3501);
     for (const int skill : RoleTpltCfg::getCfg(character.roleType)->skill_list)
@@ -412,6 +440,11 @@ TEST_F(Journey, HudMarksHandingInTheStrengtheningPointsAtPromotion) {
     character.gold = 100000;
   });
   enterTown();
+  const int weapon = Game::mMainRole->mPlayerEquip->GetEquipInfo(kWeaponIndex).itemId;
+  const ItemCfgDef* print = ItemCfg::getCfg(ItemCfg::getCfg(weapon)->ReadInt("upgprint"));
+  ASSERT_NE(print, nullptr) << "the first weapon's print";
+  for (const int material : {101, 102}) EXPECT_EQ(Game::mMainRole->mBackBag->GetItemNum(material), 0);
+
   walkTheQuestPathAndTalk(*this, "the captain, who gives the quest");
   if (HasFatalFailure()) return;
   waitUntil([] { return guidance() != nullptr && test::isOnScreen(guidedButton()); }, "the guidance to the equipment");
@@ -431,26 +464,33 @@ TEST_F(Journey, HudMarksHandingInTheStrengtheningPointsAtPromotion) {
   ASSERT_TRUE(Game::mMainRole->mRoleQuestMgr->checkQuestInFinishedList(kKeenerEdge));
   waitUntil([] { return guidance() != nullptr && test::isOnScreen(guidedButton()); }, "the guidance to promotion");
   EXPECT_TRUE(Game::mNewGuildMgr->mMentionGoodsGuide);
-  EXPECT_TRUE(shows("Promote your gear here."));
+  EXPECT_EQ(timesShown(scene(), "Promote your gear here."), 1);
   EXPECT_LT(guidedButton().getWorldPosition().distanceTo(
                 test::findByHandler(hud(), "onMenuItemTransformClicked")->getWorldPosition()),
             2.f);
-  stage().savePng("hud_marks/quest-handed-in-Promote.png");
+  const std::string picture = std::string("hud_marks/promotion-lesson-") + kind.name;
+  stage().savePng(picture + ".png");
   stage().tap(centre(guidedButton()));
   waitUntil([] { return uiMgr().isOpen("EquipTransformationUI"); }, "the equipment screen");
   waitForAnswers();
-  for (const auto& [text, picture] : {std::pair{"Promote your equipment here.", "tab"}, {"Promote it now!", "button"}}) {
+  for (const auto& [text, step] : {std::pair{"Promote your equipment here.", "tab"}, {"Promote it now!", "button"}}) {
     engine::MenuItem* tip = screenGuidance("EquipTransformationUI");
     ASSERT_NE(tip, nullptr) << text;
-    EXPECT_TRUE(shows(text));
-    stage().savePng(std::string("hud_marks/quest-handed-in-Promote-") + picture + ".png");
+    EXPECT_EQ(timesShown(scene(), text), 1);
+    EXPECT_THAT(test::textFitFindings(*uiMgr().find("EquipTransformationUI"), "EquipTransformationUI", {}), IsEmpty());
+    stage().savePng(picture + "-" + step + ".png");
     stage().tap(centre(*tip));
     waitForAnswers();
   }
   EXPECT_FALSE(Game::mNewGuildMgr->mMentionGoodsGuide);
   ASSERT_THAT(server().received<req_promoteEquip>(), SizeIs(1));
   EXPECT_EQ(server().received<req_promoteEquip>()[0].equipIndex, kWeaponIndex);
+  EXPECT_EQ(Game::mMainRole->mPlayerEquip->GetEquipInfo(kWeaponIndex).itemId, print->ReadInt("tarid"))
+      << "the server promoted the weapon";
 }
+
+INSTANTIATE_TEST_SUITE_P(Journey, HudMarksPromotionLesson, ValuesIn(kHeroesInWindows),
+                         [](const TestParamInfo<HeroInWindow>& hero) { return std::string(hero.param.name); });
 
 // The guilds open at level 7, reached in a copy: back in town the HUD unfolds its lists and points at the guild's
 // icon, whose copy follows the icon as it slides; the guild list that it opens ends the guidance.
@@ -604,31 +644,10 @@ TEST_F(Journey, HudMarksFunctionOpenSpendsNoDiamondsOnTheTree) {
   EXPECT_THAT(server().received<req_moneytreeop>(), IsEmpty());
 }
 
-/// A hero of each kind, and the window it plays in.
-struct HeroInWindow {
-  const char* name;
-  int templateId;
-  engine::Size window;
-};
-
-void PrintTo(const HeroInWindow& hero, std::ostream* out) { *out << hero.name; }
-
-const HeroInWindow kHeroesInWindows[] = {
-    {"Warrior", 1, {1136, 640}},
-    {"Mage", 2, {960, 640}},
-    {"Assassin", 3, {1136, 640}},
-    {"Eragon", 7, {960, 640}},
-};
-
-/// How many of the texts on screen say `text`.
-std::ptrdiff_t timesShown(engine::Node& root, const std::string& text) {
-  return std::ranges::count(test::visibleTexts(root), text);
-}
-
 class HudMarksAngerLesson : public Journey, public WithParamInterface<HeroInWindow> {};
 
-// At level 4 every hero's anger skill can rise a level: the HUD points at the skills, in one bubble, whose screen points
-// at the anger skill and then at its learn button, which raises it.
+// At level 4 every hero's anger skill can rise a level: the HUD points at the skills, in one bubble, whose screen
+// points at the anger skill and then at its learn button, which raises it.
 TEST_P(HudMarksAngerLesson, LeadsEveryKindOfHeroToRaiseItsAngerSkill) {
   const HeroInWindow& kind = GetParam();
   setWindowSize(kind.window);
