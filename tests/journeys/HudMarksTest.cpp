@@ -535,6 +535,11 @@ TEST_P(HudMarksArenaLesson, LeadsEveryKindOfHeroToItsFirstBout) {
   waitUntil([] { return Game::getMainRoleSceneType() == SceneType::Arena && FightingUI::current(); }, "the bout");
   ASSERT_THAT(server().received<req_freshman_begin_pvp>(), SizeIs(1));
   EXPECT_TRUE(Game::mMainRole->mRoleQuestMgr->isCanSubmit(kFirstBout)) << "the bout begun is what the quest asks";
+  int counted = 0;
+  server().withSession([&](practice::Session& session) {
+    counted = session.character().saved["quests"]["doing"][std::to_string(kFirstBout)][0].asInt();
+  });
+  EXPECT_EQ(counted, 1) << "the server keeps the bout for the next login";
 
   test::fightUntil(*this, [] { return uiMgr().find<ArenaResultUI>() != nullptr; });
   EXPECT_THAT(server().received<req_freshman_PvpResult>(), SizeIs(1)) << "the guided bout's own result";
