@@ -21,12 +21,14 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/arena/ArenaResultUI.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
 #include "features/wakeboss/WakeBossMgr.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Pets.h"
+#include "protocol/messages/Arena.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Pet.h"
@@ -36,10 +38,12 @@
 #include "protocol/messages/TeamCopy.h"
 #include "protocol/messages/WakeBoss.h"
 #include "support/Finders.h"
+#include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
 
 using namespace testing;
@@ -508,6 +512,68 @@ TEST_P(HudMarksPromotionLesson, LeadsEveryKindOfHeroToPromoteItsWeapon) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, HudMarksPromotionLesson, ValuesIn(kHeroesInWindows),
+                         [](const TestParamInfo<HeroInWindow>& hero) { return std::string(hero.param.name); });
+
+class HudMarksArenaLesson : public Journey, public WithParamInterface<HeroInWindow> {};
+
+// Taking the arena's quest at level 6, while the main line waits for a level, points at the arena: its hub points at
+// the ladder, the ladder at its first rival, and the bout fought there is the one that the quest asks for.
+TEST_P(HudMarksArenaLesson, LeadsEveryKindOfHeroToItsFirstBout) {
+  constexpr int kFirstBout = 3505;
+  const HeroInWindow& kind = GetParam();
+  setWindowSize(kind.window);
+  addCharacter({.templateId = kind.templateId, .level = 6}, [](practice::Character& character) {
+    for (int quest = 101; quest <= 111; ++quest) character.saved["quests"]["finished"].append(quest);
+  });
+  enterTown();
+  walkTheQuestPathAndTalk(*this, "the captain, who gives the quest");
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Game::mMainRole->mRoleQuestMgr->checkQuestInDoingList(kFirstBout));
+  waitUntil([] { return guidance() != nullptr && test::isOnScreen(guidedButton()); }, "the guidance to the arena");
+  EXPECT_TRUE(Game::mNewGuildMgr->mTreasureGuide);
+  EXPECT_EQ(timesShown(scene(), "Fight your first bout here."), 1);
+  EXPECT_LT(guidedButton().getWorldPosition().distanceTo(
+                test::findByHandler(hud(), "onMenuItemTreasureClicked")->getWorldPosition()),
+            2.f);
+  const std::string picture = std::string("hud_marks/arena-lesson-") + kind.name;
+  stage().savePng(picture + ".png");
+
+  stage().tap(centre(guidedButton()));
+  waitUntil([] { return screenGuidance("ArenaActivityUI") != nullptr; }, "the hub's tip on the ladder");
+  EXPECT_EQ(timesShown(scene(), "Challenge the heroes of the ladder here."), 1);
+  EXPECT_THAT(test::textFitFindings(*uiMgr().find("ArenaActivityUI"), "ArenaActivityUI", {}), IsEmpty());
+  stage().savePng(picture + "-hub.png");
+  stage().tap(centre(*screenGuidance("ArenaActivityUI")));
+  waitUntil([] { return screenGuidance("ArenaUI") != nullptr; }, "the ladder's tip on its first rival");
+  EXPECT_THAT(server().received<req_pvp_freshman_getdata>(), SizeIs(1)) << "the guided bout's own ladder";
+  EXPECT_EQ(timesShown(scene(), "Challenge this rival!"), 1);
+  EXPECT_THAT(test::textFitFindings(*uiMgr().find("ArenaUI"), "ArenaUI", {}), IsEmpty());
+  stage().savePng(picture + "-ladder.png");
+  stage().tap(centre(*screenGuidance("ArenaUI")));
+  waitUntil([] { return Game::getMainRoleSceneType() == SceneType::Arena && FightingUI::current(); }, "the bout");
+  ASSERT_THAT(server().received<req_freshman_begin_pvp>(), SizeIs(1));
+  EXPECT_TRUE(Game::mMainRole->mRoleQuestMgr->isCanSubmit(kFirstBout)) << "the bout begun is what the quest asks";
+  int counted = 0;
+  server().withSession([&](practice::Session& session) {
+    counted = session.character().saved["quests"]["doing"][std::to_string(kFirstBout)][0].asInt();
+  });
+  EXPECT_EQ(counted, 1) << "the server keeps the bout for the next login";
+
+  test::fightUntil(*this, [] { return uiMgr().find<ArenaResultUI>() != nullptr; });
+  EXPECT_THAT(server().received<req_freshman_PvpResult>(), SizeIs(1)) << "the guided bout's own result";
+  EXPECT_THAT(server().received<req_PvpResult>(), IsEmpty());
+  EXPECT_FALSE(Game::mNewGuildMgr->mTreasureGuide);
+  press(*this, "onMenuItemGoCityClicked");
+  waitForTown();
+  waitUntil([] { return uiMgr().isOpen("ArenaUI"); }, "the ladder again, which the hero left for the bout");
+  EXPECT_EQ(screenGuidance("ArenaUI"), nullptr) << "the lesson is over";
+  press(*this, "onMenuItemCloseClicked");
+  walkTheQuestPathAndTalk(*this, "the captain, who takes the quest back");
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(Game::mMainRole->mRoleQuestMgr->checkQuestInFinishedList(kFirstBout));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, HudMarksArenaLesson, ValuesIn(kHeroesInWindows),
                          [](const TestParamInfo<HeroInWindow>& hero) { return std::string(hero.param.name); });
 
 // The guilds open at level 7, reached in a copy: back in town the HUD unfolds its lists and points at the guild's
