@@ -67,7 +67,11 @@ void GxArmature::poseBones(const GxArmatureAnimation::Time& time, float seconds)
         const float frame = time.frame;
         const bool inSegment = static_cast<float>(pose.segmentEnd - pose.segmentFrames) < frame &&
                                frame <= static_cast<float>(pose.segmentEnd);
-        if (!inSegment) mLimbs[index].tween->enterSegmentOf(pose, frame);
+        // A key frame is entered from the table alone, unless the bone itself changed since it was last read.
+        if (!inSegment && ((pose.flags & GxBonePose::kDirty) || !GxTween::enterKeyOf(pose, frame))) {
+          mLimbs[index].bone->catchUpKeys();
+          mLimbs[index].tween->enterSegmentOf(pose, frame);
+        }
         progress = 1 - (static_cast<float>(pose.segmentEnd) - frame) / static_cast<float>(pose.segmentFrames);
       }
       pose.progress = progress;
@@ -79,7 +83,10 @@ void GxArmature::poseBones(const GxArmatureAnimation::Time& time, float seconds)
     }
     if (pose.flags & GxBonePose::kDirty) {
       mLimbs[index].bone->syncShown();
-      if (!(pose.flags & GxBonePose::kComposes)) pose.flags &= ~GxBonePose::kDirty;
+      if (!(pose.flags & GxBonePose::kComposes)) {
+        pose.flags &= ~GxBonePose::kDirty;
+        mLimbs[index].bone->keepShows();
+      }
     }
     if (!(pose.flags & GxBonePose::kComposes)) continue;
     const bool drawn = !(pose.flags & GxBonePose::kDirty) || mLimbs[index].bone->syncPicture();

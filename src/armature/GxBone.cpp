@@ -12,7 +12,7 @@
 using engine::toDegrees;
 using engine::toRadians;
 
-static_assert(sizeof(GxBonePose) == 128, "a bone's pose record fills two cache lines");
+static_assert(sizeof(GxBonePose) == 192, "a bone's pose record fills three cache lines");
 
 namespace {
 
@@ -43,6 +43,7 @@ engine::Sprite* GxBone::getDisplay() const {
 }
 
 void GxBone::setDisplay(engine::Sprite* display) {
+  catchUpKeys();
   mDisplay = display;
   mShownImage = display ? display->getImageName() : std::string();
   mTweenNode.imageChanged = true;  // the new display may show another picture than the pose names
@@ -87,7 +88,33 @@ GxTween& GxBone::getTween() {
 void GxBone::usePose(GxBonePose* pose) { mPose = pose ? pose : &mOwnPose; }
 
 void GxBone::catchUp() const {
-  if (mPose->flags & GxBonePose::kFollows) mTweenNode.tweenTo(mPose->progress);
+  if (!(mPose->flags & GxBonePose::kFollows)) return;
+  catchUpKeys();
+  mTweenNode.tweenTo(mPose->progress);
+}
+
+void GxBone::catchUpKeys() const {
+  GxBonePose& pose = *mPose;
+  if (!(pose.flags & GxBonePose::kFollows) || !(pose.shows & GxBonePose::kNodeBehind)) return;
+  pose.shows &= ~GxBonePose::kNodeBehind;
+  mTweenNode.mStep = pose.step;
+  mTweenNode.visible = (pose.shows & GxBonePose::kVisible) != 0;
+  mTweenNode.fashionHidden = (pose.shows & GxBonePose::kFashionHidden) != 0;
+  mTweenNode.z = pose.z;
+  if (pose.image && mTweenNode.imageName != *pose.image) mTweenNode.imageName = *pose.image;
+  mTweenNode.imageChanged = !(pose.shows & GxBonePose::kShowsImage);
+}
+
+void GxBone::keepShows() {
+  GxBonePose& pose = *mPose;
+  pose.z = mTweenNode.z;
+  pose.shows = (mTweenNode.visible ? GxBonePose::kVisible : 0) |
+               (mTweenNode.fashionHidden ? GxBonePose::kFashionHidden : 0) |
+               (mTweenNode.imageChanged ? 0 : GxBonePose::kShowsImage);
+  // Only the key frame's own image is known by its address; any other is compared by name at the next key frame.
+  const GxKeyFrames* keys = pose.keys;
+  const std::string* named = keys && pose.key < keys->keys.size() ? keys->keys[pose.key].image : nullptr;
+  pose.image = named && *named == mTweenNode.imageName ? named : nullptr;
 }
 
 GxPoseValues GxBone::values() const {
@@ -120,6 +147,7 @@ void GxBone::updateDisplay(const GxPoseValues& values) {
 }
 
 void GxBone::syncShown() {
+  catchUpKeys();
   const bool moves = mTweenNode.active && mTweenNode.visible;
   const bool shown = moves && !mTweenNode.fashionHidden;
   if (mLook) {
@@ -160,6 +188,7 @@ bool GxBone::syncPicture() {
     mLook->arrival = mDisplay->getArrival();
   }
   pose.flags &= ~GxBonePose::kDirty;
+  keepShows();
   return true;
 }
 

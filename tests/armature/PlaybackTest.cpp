@@ -489,4 +489,33 @@ TEST_F(SharedClock, BonesOnTheMovementsClockMoveAsOnTheirOwn) {
   }
 }
 
+TEST_F(SharedClock, ClothesThatAnotherArmatureChangesShowFromTheNextKeyFrame) {
+  build("<b name='weapon' bi='sword-green'/><b name='arm' bi='limb' z='1'/>",
+        R"(<mov name="stand" dr="12" to="1" drTW="12" lp="1">
+             <b name="weapon"><f dr="4" img="sword-green"/><f dr="4" img="sword-green" x="20"/><f dr="4" x="10" z="2"/></b>
+             <b name="arm"><f dr="6" x="5"/><f dr="6" x="30"/></b></mov>)",
+        "<armature name='-weapon'><b name='w' bi='sword-green'/><b name='w' bi='sword-blue'/></armature>");
+  GxConnectionData::addRoleSkeletonData(7, "knight");
+  // One armature of the copy changes clothes; two others play from the same data, which learn of it only at their next
+  // key frame; one of the shared data is not dressed at all.
+  GxArmature& dresser = *show(7);
+  GxArmature& shared = *show(7);
+  GxArmature& own = *show(7);
+  GxArmature& bystander = *show();
+  for (const GxBone* bone : own.getBonesOfPart("")) own.getAnimation()->getTween(bone->getName());
+  for (GxArmature* armature : {&dresser, &shared, &own, &bystander}) armature->getAnimation()->playTo("stand");
+  const auto weaponOf = [](GxArmature& armature) { return armature.getBone("weapon")->getDisplay()->getImageName(); };
+  std::vector<std::string> worn;
+  for (int frame = 0; frame < 40; ++frame) {
+    if (frame == 6) dresser.changeClothWithSelfSkeleton("weapon", "blue");
+    if (frame == 22) dresser.changeClothWithSelfSkeleton("weapon", "green");
+    for (GxArmature* armature : {&dresser, &shared, &own, &bystander}) armature->update(test::Stage::kFrame);
+    EXPECT_EQ(stateOf(shared, false), stateOf(own, false)) << "frame " << frame;
+    EXPECT_EQ(weaponOf(bystander), "sword-green.png") << "frame " << frame;
+    if (worn.empty() || worn.back() != weaponOf(shared)) worn.push_back(weaponOf(shared));
+  }
+  EXPECT_THAT(worn, ElementsAre("sword-green.png", "sword-blue.png", "sword-green.png"));
+  EXPECT_EQ(stateOf(shared, true), stateOf(own, true));
+}
+
 }  // namespace
