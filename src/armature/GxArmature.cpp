@@ -93,7 +93,7 @@ void GxArmature::poseBones(const GxArmatureAnimation::Time& time, float seconds)
     const GxPoseValues values = pose.step.at(pose.progress);
     const GxBaseNode& offset = pose.flags & GxBonePose::kOffset ? mLimbs[index].bone->mOffset : kNoOffset;
     GxBone::compose(pose, offset, values, parentOf(index));
-    if (drawn) GxBone::drawLook(pose, mDisplay->getBoneLook(index), values);
+    if (drawn) GxBone::drawLook(pose, mDisplay->getBonePlace(index), values);
   }
 }
 
@@ -203,7 +203,7 @@ void GxArmature::removeBone(const std::string& name) {
 void GxArmature::unlinkLooks() {
   for (const Limb& limb : mLimbs) {
     limb.bone->getDisplay();  // places the sprite where the bone was drawn
-    limb.bone->setLook(nullptr);
+    limb.bone->setLook(nullptr, nullptr);
   }
 }
 
@@ -213,7 +213,7 @@ void GxArmature::linkLooks() {
     Sprite* sprite = bone.getDisplay();
     const bool drawn = sprite && sprite->getParent() == mDisplay.get();
     mDisplay->bindBoneSprite(index, drawn ? sprite : nullptr);
-    bone.setLook(drawn ? &mDisplay->getBoneLook(index) : nullptr);
+    bone.setLook(drawn ? &mDisplay->getBoneLook(index) : nullptr, drawn ? &mDisplay->getBonePlace(index) : nullptr);
   }
 }
 

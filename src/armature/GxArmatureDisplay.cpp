@@ -21,6 +21,7 @@ GxArmatureDisplay::GxArmatureDisplay() {
 }
 
 void GxArmatureDisplay::reserveBoneLooks(std::size_t bones) {
+  mPlaces.reserve(bones);
   mLooks.reserve(bones);
   mBoneSprites.reserve(bones);
   mOrder.reserve(bones);
@@ -28,11 +29,13 @@ void GxArmatureDisplay::reserveBoneLooks(std::size_t bones) {
 
 void GxArmatureDisplay::addBoneLook() {
   mOrder.push_back(static_cast<std::uint16_t>(mLooks.size()));
+  mPlaces.emplace_back();
   mLooks.emplace_back();
   mBoneSprites.push_back(nullptr);
 }
 
 void GxArmatureDisplay::removeBoneLook(std::size_t bone) {
+  mPlaces.erase(mPlaces.begin() + static_cast<std::ptrdiff_t>(bone));
   mLooks.erase(mLooks.begin() + static_cast<std::ptrdiff_t>(bone));
   mBoneSprites.erase(mBoneSprites.begin() + static_cast<std::ptrdiff_t>(bone));
   std::erase(mOrder, static_cast<std::uint16_t>(bone));
@@ -42,6 +45,7 @@ void GxArmatureDisplay::removeBoneLook(std::size_t bone) {
 }
 
 void GxArmatureDisplay::clearBoneLooks() {
+  mPlaces.clear();
   mLooks.clear();
   mBoneSprites.clear();
   mOrder.clear();
@@ -51,17 +55,18 @@ void GxArmatureDisplay::bindBoneSprite(std::size_t bone, engine::Sprite* sprite)
   if (sprite && sprite->getParent() != this) sprite = nullptr;
   mBoneSprites[bone] = sprite;
   GxBoneLook& look = mLooks[bone];
+  GxBonePlace& place = mPlaces[bone];
   if (!sprite) {
     look = {};
+    place = {};
     return;
   }
   std::erase(mOthers, sprite);
-  look = {.transform = sprite->getTransformToParent(),
-          .frame = sprite->getFrame(),
+  place = {.transform = sprite->getTransformToParent(), .opacity = static_cast<std::uint8_t>(sprite->getOpacity())};
+  look = {.frame = sprite->getFrame(),
           .arrival = sprite->getArrival(),
           .depth = sprite->getDepth(),
           .color = sprite->getColor(),
-          .opacity = static_cast<std::uint8_t>(sprite->getOpacity()),
           .shown = sprite->isVisible(),
           .grey = sprite->isGrey(),
           .flipX = sprite->isFlipX(),
@@ -108,20 +113,31 @@ void GxArmatureDisplay::drawTree(engine::Canvas& canvas, const engine::Brush& br
     const GxBoneLook& look = mLooks[bone];
     drawOthersBefore(orderOf(look));
     drawOwnBefore(look.depth);
-    drawBone(canvas, brush, look);
+    drawBone(canvas, brush, look, mPlaces[bone]);
   }
   drawOthersBefore(std::tuple(std::numeric_limits<int>::max(), std::numeric_limits<std::int64_t>::max()));
   drawOwnBefore(0);
 }
 
-void GxArmatureDisplay::drawBone(engine::Canvas& canvas, const engine::Brush& brush, const GxBoneLook& look) {
+void GxArmatureDisplay::drawBone(engine::Canvas& canvas, const engine::Brush& brush, const GxBoneLook& look,
+                                 const GxBonePlace& place) {
   if (!look.bound || !look.shown || !look.frame) return;
+  engine::Transform transform = place.transform;
+  if (place.fromPivot) {
+    // As a node's transform, whose origin lies where its anchor's point falls.
+    engine::Transform turn = transform;
+    turn.tx = 0;
+    turn.ty = 0;
+    const engine::Point origin = engine::Point(transform.tx, transform.ty) - turn.apply(look.pivot);
+    transform.tx = origin.x;
+    transform.ty = origin.y;
+  }
   // As a sprite's visit and draw would.
-  const engine::Brush handed{.transform = brush.transform * look.transform,
+  const engine::Brush handed{.transform = brush.transform * transform,
                              .color = brush.childColor,
                              .opacity = brush.childOpacity,
                              .grey = brush.grey || look.grey};
-  const engine::Brush own = handed.tinted(look.color, look.opacity);
+  const engine::Brush own = handed.tinted(look.color, place.opacity);
   const engine::Size size = look.frame->getSize();
   const engine::Rect area(look.flipX ? size.width : 0, look.flipY ? size.height : 0,
                           look.flipX ? -size.width : size.width, look.flipY ? -size.height : size.height);

@@ -7,14 +7,21 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteFrame.h"
 
-/// How one bone is drawn: what the walk over the scene would read of its sprite, written by the bone each frame.
+/// Where one bone is drawn, which the bone writes each frame that it moves: half a cache line.
+struct alignas(32) GxBonePlace {
+  engine::Transform transform;  ///< from the sprite's space to the display's, but for the pivot where `fromPivot`
+  std::uint8_t opacity = engine::kOpaque;
+  bool fromPivot = false;  ///< the transform starts at the picture's pivot, which the look holds
+};
+
+/// How one bone is drawn besides its place: what the walk over the scene would read of its sprite, which changes only
+/// with its picture, depth, tint or visibility.
 struct GxBoneLook {
-  engine::Transform transform;                ///< from the sprite's space to the display's
   engine::Handle<engine::SpriteFrame> frame;  ///< null: nothing is drawn
+  engine::Point pivot;                        ///< the sprite's anchor, in points
   std::int64_t arrival = 0;                   ///< the sprite's, which orders bones of one depth as siblings are ordered
   int depth = 0;
   engine::Color color = engine::color::kWhite;
-  std::uint8_t opacity = engine::kOpaque;
   bool shown = false;
   bool grey = false;
   bool flipX = false;
@@ -25,11 +32,12 @@ struct GxBoneLook {
 
 /// What an armature shows. Main thread only.
 ///
-/// The bones are drawn straight from their looks, which lie in one array in the order of the bones, so that a frame
-/// reads a line or so for each bone rather than the three of a sprite. Each bone's sprite stays a child of the display,
-/// so that it has a place in the scene for whoever asks for it, but the walk over the scene does not visit it, and what
-/// is added to a bone's sprite is not drawn. Anything else that is added here (a cloth of another skeleton, wings) is
-/// drawn as a node, among the bones by depth and, at equal depth, by arrival, as siblings are drawn.
+/// The bones are drawn straight from their places and looks, which lie in two arrays in the order of the bones, so that
+/// a frame reads a line or so for each bone rather than the three of a sprite, and the bones write half a line each.
+/// Each bone's sprite stays a child of the display, so that it has a place in the scene for whoever asks for it, but
+/// the walk over the scene does not visit it, and what is added to a bone's sprite is not drawn. Anything else that is
+/// added here (a cloth of another skeleton, wings) is drawn as a node, among the bones by depth and, at equal depth, by
+/// arrival, as siblings are drawn.
 class GxArmatureDisplay final : public engine::Sprite {
  public:
   GxArmatureDisplay();
@@ -40,6 +48,7 @@ class GxArmatureDisplay final : public engine::Sprite {
   void removeBoneLook(std::size_t bone);
   void clearBoneLooks();
   GxBoneLook& getBoneLook(std::size_t bone) { return mLooks[bone]; }
+  GxBonePlace& getBonePlace(std::size_t bone) { return mPlaces[bone]; }
 
   /// Draws `sprite`, a child of this display or null, for the bone: the look takes what the sprite shows now.
   void bindBoneSprite(std::size_t bone, engine::Sprite* sprite);
@@ -53,8 +62,10 @@ class GxArmatureDisplay final : public engine::Sprite {
  private:
   void sortLooks();
   void sortOthers();
-  static void drawBone(engine::Canvas& canvas, const engine::Brush& brush, const GxBoneLook& look);
+  static void drawBone(engine::Canvas& canvas, const engine::Brush& brush, const GxBoneLook& look,
+                       const GxBonePlace& place);
 
+  std::vector<GxBonePlace> mPlaces;  // by bone, apart from the looks, so that a frame writes half a line a bone
   std::vector<GxBoneLook> mLooks;
   std::vector<engine::Sprite*> mBoneSprites;  // by bone; null for none; each is a child, which keeps it
   std::vector<std::uint16_t> mOrder;          // the looks by depth and arrival

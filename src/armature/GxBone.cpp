@@ -47,11 +47,12 @@ void GxBone::setDisplay(engine::Sprite* display) {
   mDisplay = display;
   mShownImage = display ? display->getImageName() : std::string();
   mTweenNode.imageChanged = true;  // the new display may show another picture than the pose names
-  setLook(mLook);
+  setLook(mLook, mPlace);
 }
 
-void GxBone::setLook(GxBoneLook* look) {
-  mLook = mDisplay ? look : nullptr;
+void GxBone::setLook(GxBoneLook* look, GxBonePlace* place) {
+  mLook = mDisplay && place ? look : nullptr;
+  mPlace = mLook ? place : nullptr;
   GxBonePose& pose = *mPose;
   pose.flags &= ~(GxBonePose::kLook | GxBonePose::kBoundShape);
   pose.flags |= GxBonePose::kDirty | (mLook ? GxBonePose::kLook : 0);
@@ -60,7 +61,7 @@ void GxBone::setLook(GxBoneLook* look) {
                  {mDisplay->getScaleX(), mDisplay->getScaleY()},
                  {mDisplay->getSkewX(), mDisplay->getSkewY()}};
   pose.flags |= GxBonePose::kBoundShape;
-  pose.pivot = mDisplay->getAnchorPointInPoints();
+  mLook->pivot = mDisplay->getAnchorPointInPoints();
 }
 
 GxBaseNode& GxBone::getNode() {
@@ -140,7 +141,7 @@ void GxBone::update() {
 
 void GxBone::updateDisplay(const GxPoseValues& values) {
   if (mLook) {
-    drawLook(*mPose, *mLook, values);
+    drawLook(*mPose, *mPlace, values);
   } else {
     placeSprite(values);
   }
@@ -213,21 +214,21 @@ void GxBone::compose(GxBonePose& pose, const GxBaseNode& offset, const GxPoseVal
   pose.world = placed;
 }
 
-void GxBone::drawLook(GxBonePose& pose, GxBoneLook& look, const GxPoseValues& values) {
+void GxBone::drawLook(GxBonePose& pose, GxBonePlace& place, const GxPoseValues& values) {
   pose.drawnScale = {values.scaleX, values.scaleY};
   pose.flags &= ~GxBonePose::kBoundShape;
   const Shape shape = shapeOf(pose.world, pose.drawnScale);
-  // As a node's transform, which is neither turned nor rotated.
+  // As a node's transform, which is neither turned nor rotated; the display moves its origin by the pivot.
   engine::Transform transform{.a = shape.scale.x, .d = shape.scale.y};
   if (shape.skew != engine::Point()) {
     transform =
         transform * engine::Transform{.b = std::tan(toRadians(shape.skew.y)), .c = std::tan(toRadians(shape.skew.x))};
   }
-  const engine::Point origin = shape.position - transform.apply(pose.pivot);
-  transform.tx = origin.x;
-  transform.ty = origin.y;
-  look.transform = transform;
-  look.opacity = static_cast<std::uint8_t>(std::clamp(static_cast<int>(values.alpha), 0, engine::kOpaque));
+  transform.tx = shape.position.x;
+  transform.ty = shape.position.y;
+  place.transform = transform;
+  place.opacity = static_cast<std::uint8_t>(std::clamp(static_cast<int>(values.alpha), 0, engine::kOpaque));
+  place.fromPivot = true;
 }
 
 void GxBone::placeSprite(const GxPoseValues& values) {
@@ -256,7 +257,7 @@ void GxBone::placeDisplay() const {
   mDisplay->setPosition(shape.position);
   mDisplay->setScale(shape.scale.x, shape.scale.y);
   mDisplay->setSkew(shape.skew.x, shape.skew.y);
-  mDisplay->setOpacity(mLook->opacity);
+  mDisplay->setOpacity(mPlace->opacity);
 }
 
 bool GxBone::showImage(const std::string& image) {
@@ -268,7 +269,9 @@ bool GxBone::showImage(const std::string& image) {
     const GxTextureData* texture = mSkeleton->getTextureData(image.substr(0, image.rfind('.')));
     mDisplay->setAnchorPoint(texture ? texture->anchor() : engine::anchor::kCenter);
   }
-  mPose->pivot = mDisplay->getAnchorPointInPoints();
-  if (mLook) mLook->frame = frame;
+  if (mLook) {
+    mLook->frame = frame;
+    mLook->pivot = mDisplay->getAnchorPointInPoints();
+  }
   return true;
 }

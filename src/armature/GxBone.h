@@ -13,6 +13,7 @@ class Sprite;
 class GxArmatureAnimation;
 class GxConnectionData;
 struct GxBoneLook;
+struct GxBonePlace;
 
 struct GxKeyFrames;
 
@@ -57,7 +58,6 @@ struct alignas(64) GxBonePose {
   GxTweenStep step;  ///< that of the bone's pose, while it follows the movement
   Placement world;   ///< in the armature's space
   Bind bind;
-  engine::Point pivot;             ///< the sprite's anchor, in points
   engine::Point drawnScale{1, 1};  ///< the pose's scale when the bone was last drawn
   float progress = 0;              ///< along the step, at the last update
   std::int16_t segmentEnd = 0;     ///< of the step, in frames from the start of the pass
@@ -97,9 +97,10 @@ class GxBone {
   /// where the bone was last drawn.
   engine::Sprite* getDisplay() const;
   void setDisplay(engine::Sprite* display);
-  /// What the bone writes each frame instead of its sprite, which must be a child of the display that draws the look;
-  /// null to place the sprite each frame. Its armature keeps it.
-  void setLook(GxBoneLook* look);
+  /// What the bone writes instead of its sprite, which must be a child of the display that draws the look: where it is
+  /// drawn each frame, and its picture, depth and visibility as they change. Null to place the sprite each frame. Its
+  /// armature keeps them.
+  void setLook(GxBoneLook* look, GxBonePlace* place);
 
   /// An offset on top of the animation; nothing unless it is set.
   GxBaseNode& getNode();
@@ -157,7 +158,7 @@ class GxBone {
 
   static void compose(GxBonePose& pose, const GxBaseNode& offset, const GxPoseValues& values,
                       const GxBonePose::Placement* parent);
-  static void drawLook(GxBonePose& pose, GxBoneLook& look, const GxPoseValues& values);
+  static void drawLook(GxBonePose& pose, GxBonePlace& place, const GxPoseValues& values);
   static Shape shapeOf(const GxBonePose::Placement& world, engine::Point scale);
 
   GxPoseValues values() const;
@@ -170,6 +171,7 @@ class GxBone {
   GxBaseNode mOffset;
   GxBone* mParent = nullptr;
   GxBoneLook* mLook = nullptr;
+  GxBonePlace* mPlace = nullptr;
   GxArmatureAnimation* mPlayer = nullptr;  ///< whose clock the bone may follow
   Shape mBoundShape;                       ///< the sprite's when it was bound to its look
   engine::Handle<engine::Sprite> mDisplay;
