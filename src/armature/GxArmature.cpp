@@ -90,7 +90,7 @@ void GxArmature::poseBones(const GxArmatureAnimation::Time& time, float seconds)
     }
     if (!(pose.flags & GxBonePose::kComposes)) continue;
     const bool drawn = !(pose.flags & GxBonePose::kDirty) || mLimbs[index].bone->syncPicture();
-    const GxPoseValues values = pose.step.at(pose.progress);
+    const GxPoseValues values = pose.step->at(pose.progress);
     const GxBaseNode& offset = pose.flags & GxBonePose::kOffset ? mLimbs[index].bone->mOffset : kNoOffset;
     GxBone::compose(pose, offset, values, parentOf(index));
     if (drawn) GxBone::drawLook(pose, mDisplay->getBonePlace(index), values);

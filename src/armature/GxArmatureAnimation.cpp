@@ -78,6 +78,7 @@ void GxArmatureAnimation::detach(GxBone& bone) {
   tween.mSegmentEnd = pose.segmentEnd;
   tween.mSegmentFrames = pose.segmentFrames;
   tween.mSegmentIndex = pose.key;
+  pose.step = &tween.mNode.getStep();
   tween.mKeys.reset();
   pose.keys = nullptr;
   pose.flags &= ~GxBonePose::kFollows;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "armature/GxArmatureAnimation.h"
 #include "armature/GxArmatureDisplay.h"
@@ -12,7 +13,8 @@
 using engine::toDegrees;
 using engine::toRadians;
 
-static_assert(sizeof(GxBonePose) == 192, "a bone's pose record fills three cache lines");
+static_assert(sizeof(GxBonePose) == 128 && offsetof(GxBonePose, keys) == 64,
+              "what a frame reads of a bone's pose record fills one cache line, and what a key frame reads another");
 
 namespace {
 
@@ -98,7 +100,7 @@ void GxBone::catchUpKeys() const {
   GxBonePose& pose = *mPose;
   if (!(pose.flags & GxBonePose::kFollows) || !(pose.shows & GxBonePose::kNodeBehind)) return;
   pose.shows &= ~GxBonePose::kNodeBehind;
-  mTweenNode.mStep = pose.step;
+  mTweenNode.mStep = *pose.step;
   mTweenNode.visible = (pose.shows & GxBonePose::kVisible) != 0;
   mTweenNode.fashionHidden = (pose.shows & GxBonePose::kFashionHidden) != 0;
   mTweenNode.z = pose.z;

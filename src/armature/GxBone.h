@@ -17,7 +17,7 @@ struct GxBonePlace;
 
 struct GxKeyFrames;
 
-/// What a frame reads and writes of one bone, in two cache lines, and a third that is read as the bone enters a key
+/// What a frame reads and writes of one bone, in one cache line, and a second that is read as the bone enters a key
 /// frame. An armature keeps those of its bones side by side, in the order of its bones, and walks them in one pass; a
 /// bone on its own keeps its own.
 struct alignas(64) GxBonePose {
@@ -55,8 +55,9 @@ struct alignas(64) GxBonePose {
     float skewY = 0;
   };
 
-  GxTweenStep step;  ///< that of the bone's pose, while it follows the movement
-  Placement world;   ///< in the armature's space
+  /// That of the bone's pose, while it follows the movement: its key frames' step, or its tween node's in a blend.
+  const GxTweenStep* step = nullptr;
+  Placement world;  ///< in the armature's space
   Bind bind;
   engine::Point drawnScale{1, 1};  ///< the pose's scale when the bone was last drawn
   float progress = 0;              ///< along the step, at the last update

@@ -116,7 +116,7 @@ GxKeyFrames::GxKeyFrames(const GxFrameNodeList& list) : totalFrames(list.totalFr
       image = intern(from.imageName.find(".png") != std::string::npos ? from.imageName
                                                                       : from.imageName + std::string(kSuffix));
     }
-    steps.push_back(GxTweenStep::between(from, to));
+    steps.push_back({GxTweenStep::between(from, to)});
     keys.push_back({.image = image,
                     .z = to.z,
                     .end = end,
@@ -175,7 +175,7 @@ void GxTween::follow(const GxFrameNodeList& list, GxBonePose& pose) {
   mSegmentEnd = 0;
   mSegmentIndex = 0;
   startPose(list.frames().front());
-  pose.step = mNode.getStep();
+  pose.step = &mNode.getStep();
   pose.progress = 0;
   pose.segmentEnd = 0;
   pose.segmentFrames = 0;
@@ -268,7 +268,7 @@ void GxTween::enterSegmentOf(GxBonePose& pose, float frame) {
   // A bone that shows the image that the key frame names again need not compare the names.
   const bool sameImage = showing && !mNode.renamed();
   if (sameImage) mNode.imageChanged = false;
-  pose.step = mNode.getStep();
+  pose.step = &mNode.getStep();
   pose.segmentEnd = static_cast<std::int16_t>(mSegmentEnd);
   pose.segmentFrames = static_cast<std::int16_t>(mSegmentFrames);
   pose.key = static_cast<std::uint32_t>(mSegmentIndex);
@@ -284,7 +284,7 @@ bool GxTween::enterKeyOf(GxBonePose& pose, float frame) {
   const bool later = pose.segmentEnd > 0 && static_cast<float>(pose.segmentEnd) <= frame;
   const std::size_t index = keys.find(frame, later ? pose.key : 0);
   const GxKeyFrames::Key& key = keys.keys[index];
-  pose.step = keys.steps[index];
+  pose.step = &keys.steps[index].step;
   pose.segmentEnd = static_cast<std::int16_t>(key.end);
   pose.segmentFrames = static_cast<std::int16_t>(key.frames);
   pose.key = static_cast<std::uint32_t>(index);

@@ -61,7 +61,12 @@ struct GxKeyFrames {
   /// One name for each text of an image, so that a bone compares images by their address.
   static const std::string* intern(const std::string& image);
 
-  std::vector<GxTweenStep> steps;  ///< by key frame
+  /// A line each, which every bone on a step reads each frame.
+  struct alignas(64) Step {
+    GxTweenStep step;
+  };
+
+  std::vector<Step> steps;  ///< by key frame
   std::vector<Key> keys;
   int totalFrames;
   bool replaced = false;  ///< the frames were changed: a bone that still plays from these looks its list up again
