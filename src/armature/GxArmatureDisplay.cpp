@@ -28,6 +28,7 @@ void GxArmatureDisplay::reserveBoneLooks(std::size_t bones) {
 }
 
 void GxArmatureDisplay::addBoneLook() {
+  mLooksSorted = false;
   mOrder.push_back(static_cast<std::uint16_t>(mLooks.size()));
   mPlaces.emplace_back();
   mLooks.emplace_back();
@@ -35,6 +36,7 @@ void GxArmatureDisplay::addBoneLook() {
 }
 
 void GxArmatureDisplay::removeBoneLook(std::size_t bone) {
+  mLooksSorted = false;
   mPlaces.erase(mPlaces.begin() + static_cast<std::ptrdiff_t>(bone));
   mLooks.erase(mLooks.begin() + static_cast<std::ptrdiff_t>(bone));
   mBoneSprites.erase(mBoneSprites.begin() + static_cast<std::ptrdiff_t>(bone));
@@ -45,6 +47,7 @@ void GxArmatureDisplay::removeBoneLook(std::size_t bone) {
 }
 
 void GxArmatureDisplay::clearBoneLooks() {
+  mLooksSorted = false;
   mPlaces.clear();
   mLooks.clear();
   mBoneSprites.clear();
@@ -56,23 +59,23 @@ void GxArmatureDisplay::bindBoneSprite(std::size_t bone, engine::Sprite* sprite)
   mBoneSprites[bone] = sprite;
   GxBoneLook& look = mLooks[bone];
   GxBonePlace& place = mPlaces[bone];
+  mLooksSorted = false;
   if (!sprite) {
     look = {};
     place = {};
     return;
   }
   std::erase(mOthers, sprite);
-  place = {.transform = sprite->getTransformToParent(), .opacity = static_cast<std::uint8_t>(sprite->getOpacity())};
-  look = {.frame = sprite->getFrame(),
-          .arrival = sprite->getArrival(),
-          .depth = sprite->getDepth(),
-          .color = sprite->getColor(),
-          .shown = sprite->isVisible(),
-          .grey = sprite->isGrey(),
-          .flipX = sprite->isFlipX(),
-          .flipY = sprite->isFlipY(),
-          .blend = sprite->getBlend(),
-          .bound = true};
+  place = {.transform = sprite->getTransformToParent(),
+           .opacity = static_cast<std::uint8_t>(sprite->getOpacity()),
+           .color = sprite->getColor(),
+           .blend = sprite->getBlend(),
+           .shown = sprite->isVisible(),
+           .grey = sprite->isGrey(),
+           .flipX = sprite->isFlipX(),
+           .flipY = sprite->isFlipY(),
+           .bound = true};
+  look = {.frame = sprite->getFrame(), .arrival = sprite->getArrival(), .depth = sprite->getDepth()};
 }
 
 void GxArmatureDisplay::attachChild(Node& child, int depth, int tag) {
@@ -95,6 +98,15 @@ void GxArmatureDisplay::removeChild(Node* child, engine::Cleanup cleanup) {
 void GxArmatureDisplay::drawTree(engine::Canvas& canvas, const engine::Brush& brush) {
   sortLooks();
   sortOthers();
+  if (mOthers.empty()) {
+    // The bones alone, which the walk reads no further than it draws.
+    for (std::size_t index = 0; index < mOrder.size(); ++index) {
+      if (index == mOwnAt) draw(canvas, brush);
+      drawBone(canvas, brush, mOrder[index]);
+    }
+    if (mOwnAt >= mOrder.size()) draw(canvas, brush);
+    return;
+  }
   bool drawnOwn = false;
   const auto drawOwnBefore = [&](int depth) {
     if (drawnOwn || depth < 0) return;
@@ -113,15 +125,17 @@ void GxArmatureDisplay::drawTree(engine::Canvas& canvas, const engine::Brush& br
     const GxBoneLook& look = mLooks[bone];
     drawOthersBefore(orderOf(look));
     drawOwnBefore(look.depth);
-    drawBone(canvas, brush, look, mPlaces[bone]);
+    drawBone(canvas, brush, bone);
   }
   drawOthersBefore(std::tuple(std::numeric_limits<int>::max(), std::numeric_limits<std::int64_t>::max()));
   drawOwnBefore(0);
 }
 
-void GxArmatureDisplay::drawBone(engine::Canvas& canvas, const engine::Brush& brush, const GxBoneLook& look,
-                                 const GxBonePlace& place) {
-  if (!look.bound || !look.shown || !look.frame) return;
+void GxArmatureDisplay::drawBone(engine::Canvas& canvas, const engine::Brush& brush, std::size_t bone) const {
+  const GxBonePlace& place = mPlaces[bone];
+  if (!place.bound || !place.shown) return;
+  const GxBoneLook& look = mLooks[bone];
+  if (!look.frame) return;
   engine::Transform transform = place.transform;
   if (place.fromPivot) {
     // As a node's transform, whose origin lies where its anchor's point falls.
@@ -136,18 +150,23 @@ void GxArmatureDisplay::drawBone(engine::Canvas& canvas, const engine::Brush& br
   const engine::Brush handed{.transform = brush.transform * transform,
                              .color = brush.childColor,
                              .opacity = brush.childOpacity,
-                             .grey = brush.grey || look.grey};
-  const engine::Brush own = handed.tinted(look.color, place.opacity);
+                             .grey = brush.grey || place.grey};
+  const engine::Brush own = handed.tinted(place.color, place.opacity);
   const engine::Size size = look.frame->getSize();
-  const engine::Rect area(look.flipX ? size.width : 0, look.flipY ? size.height : 0,
-                          look.flipX ? -size.width : size.width, look.flipY ? -size.height : size.height);
-  look.frame->draw(canvas, own, {{}, size}, area, look.blend);
+  const engine::Rect area(place.flipX ? size.width : 0, place.flipY ? size.height : 0,
+                          place.flipX ? -size.width : size.width, place.flipY ? -size.height : size.height);
+  look.frame->draw(canvas, own, {{}, size}, area, place.blend);
 }
 
 void GxArmatureDisplay::sortLooks() {
-  const auto before = [this](std::uint16_t a, std::uint16_t b) { return orderOf(mLooks[a]) < orderOf(mLooks[b]); };
   // The depths of bones change at a few key frames only.
+  if (mLooksSorted) return;
+  mLooksSorted = true;
+  const auto before = [this](std::uint16_t a, std::uint16_t b) { return orderOf(mLooks[a]) < orderOf(mLooks[b]); };
   if (!std::is_sorted(mOrder.begin(), mOrder.end(), before)) std::sort(mOrder.begin(), mOrder.end(), before);
+  mOwnAt = static_cast<std::size_t>(
+      std::find_if(mOrder.begin(), mOrder.end(), [this](std::uint16_t bone) { return mLooks[bone].depth >= 0; }) -
+      mOrder.begin());
 }
 
 void GxArmatureDisplay::sortOthers() {

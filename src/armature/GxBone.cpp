@@ -155,8 +155,8 @@ void GxBone::syncShown() {
   const bool shown = moves && !mTweenNode.fashionHidden;
   if (mLook) {
     // The sprite learns of a change, for whoever looks at it; the look is what is drawn.
-    if (mLook->shown != shown) mDisplay->setVisible(shown);
-    mLook->shown = shown;
+    if (mPlace->shown != shown) mDisplay->setVisible(shown);
+    mPlace->shown = shown;
   } else if (mDisplay) {
     mDisplay->setVisible(shown);
   }
@@ -189,6 +189,7 @@ bool GxBone::syncPicture() {
     mDisplay->setDepth(depth);
     mLook->depth = depth;
     mLook->arrival = mDisplay->getArrival();
+    if (auto* display = dynamic_cast<GxArmatureDisplay*>(mDisplay->getParent())) display->unsortBoneLooks();
   }
   pose.flags &= ~GxBonePose::kDirty;
   keepShows();
