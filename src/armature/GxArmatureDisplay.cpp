@@ -10,7 +10,6 @@ using engine::Node;
 
 namespace {
 
-auto orderOf(const GxBoneLook& look) { return std::tuple(look.depth, look.arrival); }
 auto orderOf(const Node& node) { return std::tuple(node.getDepth(), node.getArrival()); }
 
 }  // namespace
@@ -23,6 +22,7 @@ GxArmatureDisplay::GxArmatureDisplay() {
 void GxArmatureDisplay::reserveBoneLooks(std::size_t bones) {
   mPlaces.reserve(bones);
   mLooks.reserve(bones);
+  mArrivals.reserve(bones);
   mBoneSprites.reserve(bones);
   mOrder.reserve(bones);
 }
@@ -32,6 +32,7 @@ void GxArmatureDisplay::addBoneLook() {
   mOrder.push_back(static_cast<std::uint16_t>(mLooks.size()));
   mPlaces.emplace_back();
   mLooks.emplace_back();
+  mArrivals.push_back(0);
   mBoneSprites.push_back(nullptr);
 }
 
@@ -39,6 +40,7 @@ void GxArmatureDisplay::removeBoneLook(std::size_t bone) {
   mLooksSorted = false;
   mPlaces.erase(mPlaces.begin() + static_cast<std::ptrdiff_t>(bone));
   mLooks.erase(mLooks.begin() + static_cast<std::ptrdiff_t>(bone));
+  mArrivals.erase(mArrivals.begin() + static_cast<std::ptrdiff_t>(bone));
   mBoneSprites.erase(mBoneSprites.begin() + static_cast<std::ptrdiff_t>(bone));
   std::erase(mOrder, static_cast<std::uint16_t>(bone));
   for (std::uint16_t& index : mOrder) {
@@ -50,6 +52,7 @@ void GxArmatureDisplay::clearBoneLooks() {
   mLooksSorted = false;
   mPlaces.clear();
   mLooks.clear();
+  mArrivals.clear();
   mBoneSprites.clear();
   mOrder.clear();
 }
@@ -63,6 +66,7 @@ void GxArmatureDisplay::bindBoneSprite(std::size_t bone, engine::Sprite* sprite)
   if (!sprite) {
     look = {};
     place = {};
+    mArrivals[bone] = 0;
     return;
   }
   std::erase(mOthers, sprite);
@@ -75,7 +79,16 @@ void GxArmatureDisplay::bindBoneSprite(std::size_t bone, engine::Sprite* sprite)
            .flipX = sprite->isFlipX(),
            .flipY = sprite->isFlipY(),
            .bound = true};
-  look = {.frame = sprite->getFrame(), .arrival = sprite->getArrival(), .depth = sprite->getDepth()};
+  look = {.frame = sprite->getFrame(), .depth = sprite->getDepth()};
+  mArrivals[bone] = sprite->getArrival();
+}
+
+void GxArmatureDisplay::reorderBoneLook(const GxBoneLook& look, std::int64_t arrival) {
+  const auto at = static_cast<std::uintptr_t>(reinterpret_cast<std::uintptr_t>(&look));
+  const auto first = reinterpret_cast<std::uintptr_t>(mLooks.data());
+  if (at < first || at >= first + mLooks.size() * sizeof(GxBoneLook)) return;
+  mArrivals[(at - first) / sizeof(GxBoneLook)] = arrival;
+  mLooksSorted = false;
 }
 
 void GxArmatureDisplay::attachChild(Node& child, int depth, int tag) {
@@ -122,9 +135,8 @@ void GxArmatureDisplay::drawTree(engine::Canvas& canvas, const engine::Brush& br
     }
   };
   for (const std::uint16_t bone : mOrder) {
-    const GxBoneLook& look = mLooks[bone];
-    drawOthersBefore(orderOf(look));
-    drawOwnBefore(look.depth);
+    drawOthersBefore(boneOrder(bone));
+    drawOwnBefore(mLooks[bone].depth);
     drawBone(canvas, brush, bone);
   }
   drawOthersBefore(std::tuple(std::numeric_limits<int>::max(), std::numeric_limits<std::int64_t>::max()));
@@ -162,7 +174,7 @@ void GxArmatureDisplay::sortLooks() {
   // The depths of bones change at a few key frames only.
   if (mLooksSorted) return;
   mLooksSorted = true;
-  const auto before = [this](std::uint16_t a, std::uint16_t b) { return orderOf(mLooks[a]) < orderOf(mLooks[b]); };
+  const auto before = [this](std::uint16_t a, std::uint16_t b) { return boneOrder(a) < boneOrder(b); };
   if (!std::is_sorted(mOrder.begin(), mOrder.end(), before)) std::sort(mOrder.begin(), mOrder.end(), before);
   mOwnAt = static_cast<std::size_t>(
       std::find_if(mOrder.begin(), mOrder.end(), [this](std::uint16_t bone) { return mLooks[bone].depth >= 0; }) -

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/Blend.h"
@@ -22,11 +23,10 @@ struct alignas(32) GxBonePlace {
   bool bound : 1 = false;  ///< whether the bone's sprite is a child of the display, without which nothing is drawn
 };
 
-/// The picture of one bone and its place among the display's children, which change only at a few key frames.
+/// The picture of one bone and its depth, which change only at a few key frames.
 struct GxBoneLook {
   engine::Handle<engine::SpriteFrame> frame;  ///< null: nothing is drawn
   engine::Point pivot;                        ///< the sprite's anchor, in points
-  std::int64_t arrival = 0;                   ///< the sprite's, which orders bones of one depth as siblings are ordered
   int depth = 0;
 };
 
@@ -52,8 +52,8 @@ class GxArmatureDisplay final : public engine::Sprite {
 
   /// Draws `sprite`, a child of this display or null, for the bone: the look takes what the sprite shows now.
   void bindBoneSprite(std::size_t bone, engine::Sprite* sprite);
-  /// After a look's depth or arrival changed.
-  void unsortBoneLooks() { mLooksSorted = false; }
+  /// After the depth of `look`, one of this display's, changed: the bone's sprite arrived at its depth at `arrival`.
+  void reorderBoneLook(const GxBoneLook& look, std::int64_t arrival);
 
   void removeChild(engine::Node* child, engine::Cleanup cleanup = engine::Cleanup::Yes) override;
 
@@ -65,9 +65,11 @@ class GxArmatureDisplay final : public engine::Sprite {
   void sortLooks();
   void sortOthers();
   void drawBone(engine::Canvas& canvas, const engine::Brush& brush, std::size_t bone) const;
+  auto boneOrder(std::size_t bone) const { return std::tuple(mLooks[bone].depth, mArrivals[bone]); }
 
   std::vector<GxBonePlace> mPlaces;  // by bone, apart from the looks, so that a frame writes half a line a bone
   std::vector<GxBoneLook> mLooks;
+  std::vector<std::int64_t> mArrivals;        // by bone: its sprite's, which orders bones of one depth as siblings
   std::vector<engine::Sprite*> mBoneSprites;  // by bone; null for none; each is a child, which keeps it
   std::vector<std::uint16_t> mOrder;          // the looks by depth and arrival
   std::size_t mOwnAt = 0;                     // where in that order the display's own picture is drawn

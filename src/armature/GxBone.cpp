@@ -188,8 +188,9 @@ bool GxBone::syncPicture() {
   } else if (mLook->depth != depth) {
     mDisplay->setDepth(depth);
     mLook->depth = depth;
-    mLook->arrival = mDisplay->getArrival();
-    if (auto* display = dynamic_cast<GxArmatureDisplay*>(mDisplay->getParent())) display->unsortBoneLooks();
+    if (auto* display = dynamic_cast<GxArmatureDisplay*>(mDisplay->getParent())) {
+      display->reorderBoneLook(*mLook, mDisplay->getArrival());
+    }
   }
   pose.flags &= ~GxBonePose::kDirty;
   keepShows();
