@@ -100,8 +100,10 @@ constexpr int kHelperDailyTopic = 4;  // the helper's topic of the daily activit
 constexpr int kGiftCatcher = 44;
 constexpr int kScoringGifts = 2;  // the catcher's effect rows up to this one are the gifts that score
 constexpr int kCards = 8;         // of the catcher's settlement
-/// The steps of guidance that the side quests of the gear, the stars and the skills name as they are taken.
+/// The steps of guidance that the side quests of the gear, the stars and the skills name as they are taken, and the
+/// gear's as it is handed in.
 constexpr int kStrengthenStep = 6;
+constexpr int kPromoteStep = 21;
 constexpr int kStarStep = 200;
 constexpr int kRaiseSkillStep = 12;
 constexpr int kStarTries = 10;    // a star's chance rises with each failed try, to a sure one
@@ -799,7 +801,10 @@ class Player {
     const Newguidance* festivals = NewguidanceCfg::getParentGuidance(NewguidanceCfg::getCfgByName("tree"));
     ASSERT_NE(festivals, nullptr);
     EXPECT_TRUE(mGuidances.contains(festivals->content)) << "the festivals' guidance";
-    for (const int step : {kStrengthenStep, kStarStep, kRaiseSkillStep}) {
+    const Newguidance* skills = NewguidanceCfg::getParentGuidance(NewguidanceCfg::getCfgByName("learnAnger"));
+    ASSERT_NE(skills, nullptr);
+    EXPECT_TRUE(mGuidances.contains(skills->content)) << "the skills' guidance to the anger skill";
+    for (const int step : {kStrengthenStep, kStarStep, kRaiseSkillStep, kPromoteStep}) {
       ASSERT_NE(NewguidanceCfg::getCfg(step), nullptr) << step;
       EXPECT_TRUE(mGuidances.contains(NewguidanceCfg::getCfg(step)->content)) << "the guidance of step " << step;
     }
