@@ -270,14 +270,22 @@ class Graph : public engine::Node, public GxBoneAnimationEventListener, public G
 
   static int sCurTempInstanceID;
 
+  // What a frame reads of a figure that stands or walks comes first, in the line after the node's own fields: whether
+  // it is shown, its type, which effects follow its bones and which nodes follow its position. The rest serves changes.
+  bool mIsNeedShow = true;
   ObjType mObjType;
+  int mEnchantID = 0;
+  int mWingID = 0;
+  engine::Weak<Graph> mAttackLight;
+  std::vector<engine::Weak<Graph>> mNewBodies;
+  engine::Handle<Graph> mMountEffect;
+
   int mArg;
   std::string mName;
   int mResID = 0;
   ResCfg* mResCfg = nullptr;
   bool mArtFacesRight = true;
   ObjOrientation mOrient = ObjOrientation::Right;
-  bool mIsNeedShow = true;
 
   bool mAnimationLoaded = false;
   std::string mAnimationName;
@@ -293,19 +301,15 @@ class Graph : public engine::Node, public GxBoneAnimationEventListener, public G
   int mAddingResID = 0;
   engine::Color mTint = engine::color::kWhite;
   bool mTintActive = false;
-  engine::Weak<Graph> mAttackLight;
 
   int mWeaponFashionID = 0;
   int mLastWeaponFashionID = 0;
   ObjJob mWeaponJob = ObjJob::Warrior;
   bool mWeaponFromOtherSkeleton = false;
   std::set<std::string> mFashionSkeletons;  // those that count this node as a user
-  std::vector<engine::Weak<Graph>> mNewBodies;
   bool mIsNewBody = false;
 
-  int mEnchantID = 0;
   BoneEffects mEnchantEffects;
-  int mWingID = 0;
   ObjJob mWingJob = ObjJob::Warrior;
   ObjSex mWingSex = ObjSex::Boy;
   BoneEffects mWingEffects;
@@ -314,7 +318,6 @@ class Graph : public engine::Node, public GxBoneAnimationEventListener, public G
   bool mIsCityFashion = false;
 
   int mMountID = 0;
-  engine::Handle<Graph> mMountEffect;
   engine::Point mMountLandmark;
   bool mIsMounted = false;
   bool mReshowMount = false;

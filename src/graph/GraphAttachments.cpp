@@ -52,8 +52,9 @@ std::optional<Mount> findMount(int mountId) {
 }  // namespace
 
 void Graph::followBones() {
-  synthesizeWeaponEnchantEffect();
-  synthesizeShowWingsEffect();
+  // A glow or wings hang on the bones only while their resource is set, so a figure without them reads no further.
+  if (mEnchantID != 0) synthesizeWeaponEnchantEffect();
+  if (mWingID != 0) synthesizeShowWingsEffect();
   synthesizeRoleMountEffect();
 }
 

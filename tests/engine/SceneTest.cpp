@@ -138,6 +138,25 @@ TEST_F(SceneTest, ATickMayRearmCancelAndDestroyTimers) {
   EXPECT_EQ(rounds, 3);
 }
 
+TEST_F(SceneTest, ARepeatingTickMayReplaceOrEndItsOwnTimer) {
+  Timers timers;
+  std::vector<std::string> calls;
+  // Its text lies outside the callback's own bytes, so that a callback freed while it runs shows under the sanitiser.
+  timers.schedule("tick", 0, [&, text = std::string(64, 'a')] {
+    timers.schedule("tick", 0, [&] { calls.emplace_back("replaced"); });
+    calls.push_back(text.substr(0, 3));
+  });
+  int ended = 0;
+  timers.schedule("once", 0, [&] {
+    ++ended;
+    timers.unschedule("once");
+  });
+  step(3);
+  EXPECT_THAT(calls, ElementsAre("aaa", "replaced", "replaced"));
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(timers.isScheduled("once"));
+}
+
 TEST_F(SceneTest, AnUpdatedNodeHasOneTimerUnderTheKeyOfItsUpdate) {
   struct Counted : Node {
     void update(float) override { ++updates; }

@@ -76,6 +76,26 @@ class LivingObject : public GameObject, public BattleProp, public Listener {
 
   void update(float seconds) override;
 
+ private:
+  // What a frame reads of a creature that stands or walks lies side by side, right after the bases, in two cache lines:
+  // its state and walking speed, whether an action waits, the town mark, its stealth, the anchor over its head and the
+  // states that hold it in place. What lies further down is read when something changes.
+  alignas(64) ObjState mState{};
+  float mActionMoveSpeed{};
+  bool mHasPendingAction = false;
+  bool mWasInTown = false;
+
+ public:
+  /// The seconds for which it stays hidden, and what is shown in its place.
+  float mStealthTime = 0;
+  engine::Weak<GameObject> mStealthEffect;
+  /// Anchors for titles, bars and halos.
+  engine::Handle<engine::Node> mHeadStuffNode;
+
+ private:
+  std::map<SkillAffect, engine::Handle<NoOverlapAction>> mNoOverlapActions;
+
+ public:
   // Who it is (LivingObject.cpp)
 
   /// Also takes the template's hit delays.
@@ -196,8 +216,10 @@ class LivingObject : public GameObject, public BattleProp, public Listener {
 
   // The state machine (LivingObjectStates.cpp)
 
-  ZORQ_PROPERTY(ObjState, State)
-  ZORQ_PROPERTY(float, ActionMoveSpeed)
+  ObjState getState() const { return mState; }
+  void setState(ObjState state) { mState = state; }
+  float getActionMoveSpeed() const { return mActionMoveSpeed; }
+  void setActionMoveSpeed(float speed) { mActionMoveSpeed = speed; }
   ZORQ_PROPERTY(bool, IsKeepStateWhenAnimationEnd)
   ZORQ_PROPERTY(bool, IsUnhurtState)     // hits do not make it flinch
   ZORQ_PROPERTY(bool, IsSkillMoveState)  // it may walk and stand during its skill
@@ -379,14 +401,8 @@ class LivingObject : public GameObject, public BattleProp, public Listener {
   engine::Weak<LivingObject> mLastAttacker;
   bool mIsDeadAnimEnd = false;
 
-  /// Anchors for titles, bars and halos.
-  engine::Handle<engine::Node> mHeadStuffNode;
   engine::Handle<engine::Node> mFootStuffNode;
   engine::Handle<engine::Node> mNameLabel;
-
-  /// The seconds for which it stays hidden, and what is shown in its place.
-  float mStealthTime = 0;
-  engine::Weak<GameObject> mStealthEffect;
 
  protected:
   /// Shows the hit points on the battle HUD, if this is the main role's pet.
@@ -440,7 +456,6 @@ class LivingObject : public GameObject, public BattleProp, public Listener {
   engine::Weak<LivingObject> mOwner;
   BuffFactors mSpeedBuff;
 
-  bool mHasPendingAction = false;
   ObjState mPendingActionState = ObjState::None;
   std::string mPendingAnimName;
   engine::Point mActionTarget;
@@ -450,7 +465,6 @@ class LivingObject : public GameObject, public BattleProp, public Listener {
   bool mJoystickControlled = false;
 
   std::map<int, engine::Handle<SkillAction>> mSkillActions;
-  std::map<SkillAffect, engine::Handle<NoOverlapAction>> mNoOverlapActions;
 
   std::deque<engine::Weak<WordNumberEffect>> mWordNumberEffects;
   HitType mDelayedHitType = HitType::None;
@@ -460,7 +474,6 @@ class LivingObject : public GameObject, public BattleProp, public Listener {
   engine::Handle<engine::Node> mInvincibleLabel;
 
   DelayedSoulStarEvent mDelayedSoulStarEvent;
-  bool mWasInTown = false;
 };
 
 #undef ZORQ_BUFF

@@ -19,9 +19,9 @@ constexpr float kIACheckDistance = 20;
 
 /// Retinues and cute pets keep pace with their owner.
 float walkingSpeed(const LivingObject& walker) {
-  const LivingObject* owner = walker.getOwner();
   const bool follows = walker.isRetinue() || walker.getObjType() == ObjType::CutePet;
-  if (!follows || !owner) return walker.getActionMoveSpeed();
+  const LivingObject* owner = follows ? walker.getOwner() : nullptr;
+  if (!owner) return walker.getActionMoveSpeed();
   return owner->getActionMoveSpeed() != 0 ? owner->getActionMoveSpeed() : owner->getCurSpeed();
 }
 

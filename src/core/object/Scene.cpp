@@ -56,16 +56,23 @@ bool isAsleep(GameObject& obj) {
 
 }  // namespace
 
-Scene::Scene(int sceneID) : mSceneID(sceneID), mSceneType(SceneType::None), mUpdateIt(mObjs.end()) {
+Scene::Scene(int sceneID) : mSceneID(sceneID), mSceneType(SceneType::None) {
   if (const SceneCfgDef* row = SceneCfg::getCfg(sceneID)) mSceneType = row->getSceneType();
 }
 
 // Coming and going
 
 void Scene::objJoin(GameObject* obj) {
-  engine::Weak<GameObject>& entry = mObjs[obj->getClientInstID()];
-  if (entry) return;
-  entry = obj;
+  const int id = obj->getClientInstID();
+  const auto place = entryOf(id);
+  if (place != mObjs.end() && place->id == id) {
+    if (place->object) return;
+    mObjs[static_cast<std::size_t>(place - mObjs.begin())].object = obj;  // in place of one that was destroyed
+  } else {
+    // An entry put in before the update's place moves that place along: as in a pass by ids, the newcomer waits.
+    if (static_cast<std::size_t>(place - mObjs.begin()) < mUpdateAt) ++mUpdateAt;
+    mObjs.insert(place, {id, obj});
+  }
   if (obj->mIsMarkedDelete) noteMarkedObj();
   obj->setSceneID(mSceneID);
   // An object that its owner kept after it left an earlier scene, such as a pet that is not the battle pet, still
@@ -80,8 +87,8 @@ int Scene::objLeave(GameObject* obj, bool force) {
     obj->mIsLeavingScene = true;
     leaveChildObj(obj);
     if (obj->isMonster()) othersInArea = areaMonsterNum(obj->mAreaRect) - 1;
-    mObjs.erase(obj->getClientInstID());
-    mUpdateIt = mObjs.begin();
+    mObjs.erase(entryOf(obj->getClientInstID()));
+    mUpdateAt = 0;
   }
   if (!force && belongsToPlayer(*obj)) {
     obj->mIsLeavingScene = false;
@@ -118,14 +125,14 @@ void Scene::deleteMarkedObjs() {
 void Scene::update(float seconds) {
   if (std::exchange(mHasMarkedObjs, false)) deleteMarkedObjs();
   const bool inTown = coreSide().mainRoleIsInTown();
-  for (mUpdateIt = mObjs.begin(); mUpdateIt != mObjs.end();) {
-    GameObject* obj = mUpdateIt->second;
+  for (mUpdateAt = 0; mUpdateAt < mObjs.size();) {
+    GameObject* obj = mObjs[mUpdateAt].object;
     // One that was destroyed without leaving is found by no search; its entry goes on the way.
     if (!obj) {
-      mUpdateIt = mObjs.erase(mUpdateIt);
+      mObjs.erase(mObjs.begin() + static_cast<std::ptrdiff_t>(mUpdateAt));
       continue;
     }
-    ++mUpdateIt;
+    ++mUpdateAt;
     if (obj->mIsLeavingScene) continue;
     if (inTown && obj->getObjType() != ObjType::Portal) hideWhenOffScreen(*obj);
     if (!isAsleep(*obj)) obj->update(seconds);
@@ -143,18 +150,18 @@ void Scene::unScheduleUpdateForAllObj() {
 
 std::vector<GameObject*> Scene::objects(const std::function<bool(GameObject&)>& wanted) const {
   std::vector<GameObject*> found;
-  for (const auto& [id, obj] : mObjs) {
-    if (obj && wanted(*obj)) found.push_back(obj);
-  }
+  forEachObj([&](GameObject& obj) {
+    if (wanted(obj)) found.push_back(&obj);
+  });
   return found;
 }
 
 std::vector<LivingObject*> Scene::creatures(const std::function<bool(LivingObject&)>& wanted) const {
   std::vector<LivingObject*> found;
-  for (const auto& [id, obj] : mObjs) {
-    LivingObject* creature = obj ? asCreature(*obj) : nullptr;
+  forEachObj([&](GameObject& obj) {
+    LivingObject* creature = asCreature(obj);
     if (creature && wanted(*creature)) found.push_back(creature);
-  }
+  });
   return found;
 }
 
@@ -168,18 +175,24 @@ std::vector<Monster*> Scene::monsters(const std::function<bool(Monster&)>& wante
 }
 
 bool Scene::isContainObj(const GameObject* obj) const {
-  return obj && std::any_of(mObjs.begin(), mObjs.end(), [obj](const auto& entry) { return entry.second.get() == obj; });
+  return obj &&
+         std::any_of(mObjs.begin(), mObjs.end(), [obj](const Entry& entry) { return entry.object.get() == obj; });
+}
+
+std::vector<Scene::Entry>::const_iterator Scene::entryOf(int clientInstID) const {
+  return std::lower_bound(mObjs.begin(), mObjs.end(), clientInstID,
+                          [](const Entry& entry, int id) { return entry.id < id; });
 }
 
 GameObject* Scene::findObj(int clientInstID) const {
-  const auto found = mObjs.find(clientInstID);
-  return found == mObjs.end() ? nullptr : found->second.get();
+  const auto found = entryOf(clientInstID);
+  return found != mObjs.end() && found->id == clientInstID ? found->object.get() : nullptr;
 }
 
 std::map<int, GameObject*> Scene::getAllObjInScene() const {
   std::map<int, GameObject*> all;
-  for (const auto& [id, obj] : mObjs) {
-    if (obj) all.emplace_hint(all.end(), id, obj.get());
+  for (const Entry& entry : mObjs) {
+    if (GameObject* obj = entry.object) all.emplace_hint(all.end(), entry.id, obj);
   }
   return all;
 }

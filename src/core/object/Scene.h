@@ -53,8 +53,8 @@ class Scene {
   /// Calls `visit` with each object, in one pass. It must not make objects join or leave.
   template <typename Visit>
   void forEachObj(Visit visit) const {
-    for (const auto& [id, obj] : mObjs) {
-      if (GameObject* live = obj.get()) visit(*live);
+    for (const Entry& entry : mObjs) {
+      if (GameObject* live = entry.object.get()) visit(*live);
     }
   }
 
@@ -89,6 +89,15 @@ class Scene {
   std::vector<LivingObject*> getAreaSelfGroup(const LivingObject* obj, bool anyGroup) const;
 
  private:
+  /// An object under its client id. The entries lie side by side in the order of the ids, so that a walk over the
+  /// objects reads two of them a cache line.
+  struct Entry {
+    int id;
+    engine::Weak<GameObject> object;
+  };
+
+  /// The first entry of `clientInstID` or a higher id.
+  std::vector<Entry>::const_iterator entryOf(int clientInstID) const;
   std::vector<GameObject*> objects(const std::function<bool(GameObject&)>& wanted) const;
   std::vector<LivingObject*> creatures(const std::function<bool(LivingObject&)>& wanted) const;
   std::vector<Monster*> monsters(const std::function<bool(Monster&)>& wanted) const;
@@ -97,7 +106,7 @@ class Scene {
 
   int mSceneID;
   SceneType mSceneType;
-  std::map<int, engine::Weak<GameObject>> mObjs;
-  std::map<int, engine::Weak<GameObject>>::iterator mUpdateIt;
+  std::vector<Entry> mObjs;
+  std::size_t mUpdateAt = 0;    // the entry that the update visits next
   bool mHasMarkedObjs = false;  // so that a frame without any walks the objects only once
 };

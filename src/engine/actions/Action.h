@@ -7,7 +7,10 @@ namespace engine {
 
 /// Something that a node does over time. Derive from this for an action without a set length, and from TimedAction for
 /// one that has a length and can be part of a sequence. An action that has ended can be run again.
-class Action : public Ref {
+///
+/// An action starts on a cache line of its own, so that what a step reads of it, its state and a short action's own
+/// fields, spans two lines and no more.
+class alignas(64) Action : public Ref {
  public:
   /// The node that it runs on, or last ran on. While the action runs, its node lives, since a node stops its actions
   /// before it dies: only a stopped action asks whether its node is still there.

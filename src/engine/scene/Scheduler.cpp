@@ -27,7 +27,7 @@ void Scheduler::clear() {
   }
   for (const auto& timer : std::exchange(mTimers, {})) {
     timer->ended = true;
-    timer->callback.reset();
+    timer->callback = {};
   }
   mTimeScale = 1;
 }
@@ -62,8 +62,10 @@ void Scheduler::stepTimers(std::size_t count, float seconds) {
     if (timer.waited >= timer.interval) timer.waited = 0;
     timer.ended = !timer.repeats;
     const Handle<Ref> owner = timer.owner;
-    const std::shared_ptr<TimerCallback> callback = timer.repeats ? timer.callback : std::move(timer.callback);
-    (*callback)(std::exchange(timer.sinceCall, 0));
+    // The callback is taken out while it runs: one that replaces it or ends the timer leaves the running one alive.
+    TimerCallback callback = std::exchange(timer.callback, {});
+    callback(std::exchange(timer.sinceCall, 0));
+    if (!timer.ended && !timer.callback) timer.callback = std::move(callback);
   }
   std::erase_if(mTimers, [](const auto& timer) { return timer->ended; });
 }

@@ -14,9 +14,9 @@ class Action;
 inline constexpr float kTimeSlack = 1e-4f;
 
 /// One timer, shared by the Timers that made it and the scheduler that runs it. What each tick reads lies in its first
-/// cache line, of its own; the key, which only a search reads, comes after it.
+/// cache line, of its own, the callback too; the key, which only a search reads, comes after it.
 struct alignas(64) Timer {
-  std::shared_ptr<TimerCallback> callback;  // shared, so that a running callback survives its replacement
+  TimerCallback callback;  // empty while it runs, so that a running callback survives its replacement
   Ref* owner = nullptr;
   float interval = 0;
   float waited = 0;     // towards the next call

@@ -8,7 +8,7 @@ namespace {
 
 void cancel(Timer& timer) {
   timer.ended = true;
-  timer.callback.reset();
+  timer.callback = {};
 }
 
 }  // namespace
@@ -18,7 +18,7 @@ Timers::~Timers() { unscheduleAll(); }
 void Timers::schedule(const TimerKey& key, float interval, TimerCallback callback) {
   if (Timer* timer = find(key); timer && timer->repeats) {
     timer->interval = interval;
-    timer->callback = std::make_shared<TimerCallback>(std::move(callback));
+    timer->callback = std::move(callback);
   } else {
     add(key, interval, true, std::move(callback));
   }
@@ -52,7 +52,7 @@ void Timers::add(const TimerKey& key, float interval, bool repeats, TimerCallbac
   unschedule(key);
   std::erase_if(mTimers, [](const auto& timer) { return timer->ended; });
   mTimers.push_back(std::make_shared<Timer>(Timer{
-      .callback = std::make_shared<TimerCallback>(std::move(callback)),
+      .callback = std::move(callback),
       .owner = mOwner,
       .interval = interval,
       .repeats = repeats,

@@ -30,6 +30,8 @@ class TimerKey {
 /// What a timer calls: any callable that takes the seconds since its last call, or nothing.
 class TimerCallback {
  public:
+  /// Calls nothing.
+  TimerCallback() = default;
   template <typename Function>
   requires std::is_invocable_v<Function&, float> TimerCallback(Function function) : mFunction(std::move(function)) {}
   template <typename Function>
@@ -37,6 +39,8 @@ class TimerCallback {
       : mFunction([function = std::move(function)](float) mutable { function(); }) {}
 
   void operator()(float seconds) const { mFunction(seconds); }
+  /// False for one that calls nothing.
+  explicit operator bool() const { return static_cast<bool>(mFunction); }
 
  private:
   std::function<void(float)> mFunction;
