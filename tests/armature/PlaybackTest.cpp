@@ -471,6 +471,10 @@ TEST_F(SharedClock, BonesOnTheMovementsClockMoveAsOnTheirOwn) {
       {38, [](auto& player) { player.stop(); }},          {40, [](auto& player) { player.playTo("run", 3, 9); }},
       {44, [](auto& player) { player.setScale(1.5f); }},  {52, [](auto& player) { player.playTo("pose"); }},
       {54, [](auto& player) { player.playTo("swing"); }},
+      {57, [](auto& player) { player.playTo("run"); }},
+      {60, [](auto& player) {
+         for (const char* bone : {"arm", "hand", "ghost"}) player.getTween(bone);
+       }},
   };
   // Reading a bone's pose brings it up to date: a frame of which only the drawing is read must show the same.
   for (const bool readsPoses : {true, false}) {
@@ -482,7 +486,7 @@ TEST_F(SharedClock, BonesOnTheMovementsClockMoveAsOnTheirOwn) {
     Recorder ownEvents;
     shared.getAnimation()->setAniEventListener(&sharedEvents);
     own.getAnimation()->setAniEventListener(&ownEvents);
-    for (int frame = 0; frame < 64; ++frame) {
+    for (int frame = 0; frame < 72; ++frame) {
       if (const auto change = changes.find(frame); change != changes.end()) {
         change->second(*shared.getAnimation());
         change->second(*own.getAnimation());
