@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/actions/Action.h"
 #include "engine/base/Diagnostics.h"
@@ -300,6 +301,11 @@ Action* Node::getActionByTag(int tag) const {
 
 void Node::visit(Canvas& canvas, const Brush& parent) {
   if (!mVisible) return;
+  // A plain node, as an anchor or a holder of other nodes, draws nothing of its own, and without children nothing at
+  // all. It is passed by, or its children drawn, without a call through its class, so that its visit reads the one
+  // line that holds what a still node's drawing needs.
+  const bool plain = isPlain();
+  if (plain && mChildren.empty()) return;
   const Brush handed{.transform = parent.transform * getTransformToParent(),
                      .color = parent.childColor,
                      .opacity = parent.childOpacity,
@@ -307,14 +313,26 @@ void Node::visit(Canvas& canvas, const Brush& parent) {
   Brush brush = handed.tinted(mColor, mOpacity);
   brush.childColor = mCascadeColor ? brush.color : handed.color;
   brush.childOpacity = mCascadeOpacity ? brush.opacity : handed.opacity;
-  drawTree(canvas, brush);
+  if (plain) {
+    Node::drawTree(canvas, brush);
+  } else {
+    drawTree(canvas, brush);
+  }
+}
+
+bool Node::isPlain() const {
+  if (!mKindKnown) {
+    mPlain = typeid(*this) == typeid(Node);
+    mKindKnown = true;
+  }
+  return mPlain;
 }
 
 void Node::drawTree(Canvas& canvas, const Brush& brush) {
   sortChildren();
   std::size_t i = 0;
   for (; i < mChildren.size() && mChildren[i]->mDepth < 0; ++i) mChildren[i]->visit(canvas, brush);
-  draw(canvas, brush);
+  if (!mPlain) draw(canvas, brush);
   for (; i < mChildren.size(); ++i) mChildren[i]->visit(canvas, brush);
 }
 

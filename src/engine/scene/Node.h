@@ -239,6 +239,8 @@ class alignas(64) Node : public Ref {
   static void exitChild(Node& child);
   void sortChildren() const;
   void updateTransform() const;
+  /// Whether the node is an engine::Node and no more. Asked once, as a node's class never changes.
+  bool isPlain() const;
 
   // What every frame reads to draw the node lies in its first two cache lines: after the base's fields, what makes its
   // transform; then the transform, the children, the tint and the depth, which is all that a visit reads of a node
@@ -261,6 +263,8 @@ class alignas(64) Node : public Ref {
   bool mLeaving : 1 = false;
   mutable bool mTransformStale : 1 = false;
   mutable bool mOrderStale : 1 = false;
+  mutable bool mKindKnown : 1 = false;
+  mutable bool mPlain : 1 = false;  // of no class of its own, so it draws nothing but its children
   int mDepth = 0;
   float mRotation = 0;
   Size mSize;

@@ -14,12 +14,12 @@ SpriteFrame::SpriteFrame(Texture& texture) : SpriteFrame(texture, {{}, texture.g
 SpriteFrame::SpriteFrame(Texture& texture, const Rect& rect) : SpriteFrame(texture, rect, false, {}, rect.size) {}
 
 SpriteFrame::SpriteFrame(Texture& texture, const Rect& rect, bool rotated, Point offset, Size originalSize)
-    : mTexture(&texture),
-      mRect(rect),
-      mRotated(rotated),
+    : mRect(rect),
       mOffset(offset),
-      mSize(originalSize),
-      mTrimmed(originalSize.center() + offset - rect.size.center(), rect.size) {
+      mRotated(rotated),
+      mTexture(&texture),
+      mTrimmed(originalSize.center() + offset - rect.size.center(), rect.size),
+      mSize(originalSize) {
   const Transform toTrimmed{.tx = -mTrimmed.minX(), .ty = -mTrimmed.minY()};
   const Transform toPixels =
       rotated ? Transform{0, 1, 1, 0, rect.minX(), rect.minY()} : Transform{1, 0, 0, -1, rect.minX(), rect.maxY()};

@@ -46,13 +46,15 @@ class SpriteFrame : public Ref {
   void draw(Canvas& canvas, const Brush& brush, const Rect& part, const Rect& area, Blend blend) const;
 
  private:
-  Handle<Texture> mTexture;
   Rect mRect;
-  bool mRotated;
   Point mOffset;
-  Size mSize;
+  bool mRotated;
+  // What a draw reads of the frame lies in one cache line of its own, since a crowd's figures draw many frames each
+  // and the lines of the others have long left the cache by the time a frame is drawn again.
+  alignas(64) Handle<Texture> mTexture;
   Rect mTrimmed;
   Transform mToUv;
+  Size mSize;
   std::string mName;
 };
 
