@@ -462,15 +462,26 @@ TEST_F(SharedClock, BonesOnTheMovementsClockMoveAsOnTheirOwn) {
                                  <mov name="pose" dr="1" to="2">
                                    <b name="body"><f y="7"/></b><b name="arm"><f kX="5" kY="5"/></b></mov>)");
   // A pause, a movement started in the middle of a pass and another in the middle of a blend, a single pose, a stop,
-  // a change of speed, and a movement that leaves bones out.
+  // a change of speed, a movement that leaves bones out, and tweens asked for in the middle of a pass.
+  const auto handOutTweens = [](GxArmatureAnimation& player) {
+    for (const char* bone : {"arm", "hand", "ghost"}) player.getTween(bone);
+  };
   const std::map<int, std::function<void(GxArmatureAnimation&)>> changes{
-      {0, [](auto& player) { player.playTo("run"); }},    {7, [](auto& player) { player.pause(); }},
-      {9, [](auto& player) { player.resume(); }},         {12, [](auto& player) { player.playTo("swing"); }},
-      {13, [](auto& player) { player.playTo("run"); }},   {20, [](auto& player) { player.playTo("swing"); }},
-      {30, [](auto& player) { player.playTo("pose"); }},  {34, [](auto& player) { player.playTo("run"); }},
-      {38, [](auto& player) { player.stop(); }},          {40, [](auto& player) { player.playTo("run", 3, 9); }},
-      {44, [](auto& player) { player.setScale(1.5f); }},  {52, [](auto& player) { player.playTo("pose"); }},
+      {0, [](auto& player) { player.playTo("run"); }},
+      {7, [](auto& player) { player.pause(); }},
+      {9, [](auto& player) { player.resume(); }},
+      {12, [](auto& player) { player.playTo("swing"); }},
+      {13, [](auto& player) { player.playTo("run"); }},
+      {20, [](auto& player) { player.playTo("swing"); }},
+      {30, [](auto& player) { player.playTo("pose"); }},
+      {34, [](auto& player) { player.playTo("run"); }},
+      {38, [](auto& player) { player.stop(); }},
+      {40, [](auto& player) { player.playTo("run", 3, 9); }},
+      {44, [](auto& player) { player.setScale(1.5f); }},
+      {52, [](auto& player) { player.playTo("pose"); }},
       {54, [](auto& player) { player.playTo("swing"); }},
+      {57, [](auto& player) { player.playTo("run"); }},
+      {60, handOutTweens},
   };
   // Reading a bone's pose brings it up to date: a frame of which only the drawing is read must show the same.
   for (const bool readsPoses : {true, false}) {
@@ -482,7 +493,7 @@ TEST_F(SharedClock, BonesOnTheMovementsClockMoveAsOnTheirOwn) {
     Recorder ownEvents;
     shared.getAnimation()->setAniEventListener(&sharedEvents);
     own.getAnimation()->setAniEventListener(&ownEvents);
-    for (int frame = 0; frame < 64; ++frame) {
+    for (int frame = 0; frame < 72; ++frame) {
       if (const auto change = changes.find(frame); change != changes.end()) {
         change->second(*shared.getAnimation());
         change->second(*own.getAnimation());
