@@ -125,6 +125,46 @@ TEST_F(Scenes, AnObjectMayRemoveItsSceneFromItsOwnUpdate) {
   EXPECT_FALSE(later);
 }
 
+TEST_F(Scenes, AnObjectThatJoinsDuringTheUpdateWaitsForTheNextPass) {
+  // The scene updates by ids: one that joins behind the entry that the update visits next is first updated in the
+  // next pass, wherever it falls among the others.
+  struct Counted : GameObject {
+    using GameObject::GameObject;
+    void update(float) override { ++updates; }
+    int updates = 0;
+  };
+  struct Spawner : GameObject {
+    using GameObject::GameObject;
+    void update(float) override {
+      if (!spawned) return;
+      SceneManager::objJoinScene(spawned);
+      spawned = nullptr;
+    }
+    GameObject* spawned = nullptr;
+  };
+  const auto join = [&](GameObject* obj, int id) {
+    obj->setClientInstID(id);
+    obj->setSceneID(kCopyID);
+    SceneManager::objJoinScene(obj);
+  };
+  auto* spawner = engine::make<Spawner>(ObjType::Npc, player()->getResID());
+  auto* next = engine::make<Counted>(ObjType::Npc, player()->getResID());
+  join(spawner, 5000);
+  join(next, 5002);
+  for (const int id : {5001, 4000}) {
+    const engine::Handle<Counted> newcomer = engine::make<Counted>(ObjType::Npc, player()->getResID());
+    newcomer->setClientInstID(id);
+    newcomer->setSceneID(kCopyID);
+    spawner->spawned = newcomer.get();
+    const int before = next->updates;
+    scene().update(0.1f);
+    EXPECT_EQ(next->updates, before + 1) << "the entry after it is still visited, once";
+    EXPECT_EQ(newcomer->updates, 0) << id;
+    scene().update(0.1f);
+    EXPECT_EQ(newcomer->updates, 1) << id;
+  }
+}
+
 TEST_F(Scenes, ATownHidesWhatIsOffTheScreen) {
   moveTo(kTownID);
   const NPC* onTheEdge = addNpc({0, 200});

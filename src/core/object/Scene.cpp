@@ -69,8 +69,9 @@ void Scene::objJoin(GameObject* obj) {
     if (place->object) return;
     mObjs[static_cast<std::size_t>(place - mObjs.begin())].object = obj;  // in place of one that was destroyed
   } else {
-    // An entry put in before the update's place moves that place along: as in a pass by ids, the newcomer waits.
-    if (static_cast<std::size_t>(place - mObjs.begin()) < mUpdateAt) ++mUpdateAt;
+    // An entry put in at or before the update's place, ahead of the entry that it visits next, moves that place
+    // along: as in a pass by ids, the newcomer waits for the next pass.
+    if (static_cast<std::size_t>(place - mObjs.begin()) <= mUpdateAt) ++mUpdateAt;
     mObjs.insert(place, {id, obj});
   }
   if (obj->mIsMarkedDelete) noteMarkedObj();
