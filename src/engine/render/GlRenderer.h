@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class HelperThread;
 class Texture;
 struct Batch;
 struct Image;
@@ -43,6 +44,8 @@ class GlRenderer final : public Renderer {
   /// Shared with the textures, which must not delete their names once the context has gone.
   std::shared_ptr<Objects> mObjects;
   std::unique_ptr<WarmUp> mWarmUp;  ///< while the states are being drawn
+  /// Decodes a frame's small new pictures with this thread; its thread ends with the renderer.
+  std::unique_ptr<HelperThread> mHelper;
   bool mWarm = false;
 };
 
