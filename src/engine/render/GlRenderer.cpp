@@ -409,10 +409,13 @@ void GlRenderer::applyState(const Batch& batch, unsigned textureName) {
 }
 
 bool GlRenderer::warmUp() {
-  if (!mWarmUp) {
-    if (mWarm) return false;
-    mWarmUp = std::make_unique<WarmUp>();
+  if (mWarm) {
+    // The pictures made ahead are copied into the driver now rather than in the first frame that shows them.
+    Texture* texture = Texture::nextMadeAhead();
+    if (texture) upload(*texture);
+    return texture != nullptr;
   }
+  if (!mWarmUp) mWarmUp = std::make_unique<WarmUp>();
   const WarmUp::State& state = mWarmUp->next();
   glBindFramebuffer(GL_FRAMEBUFFER, mWarmUp->framebufferFor(state));
   glViewport(0, 0, WarmUp::kSide, WarmUp::kSide);
@@ -428,10 +431,11 @@ bool GlRenderer::warmUp() {
   drawQuads(0, 1);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
-  if (!mWarmUp->isDone()) return true;
-  mWarmUp.reset();
-  mWarm = true;
-  return false;
+  if (mWarmUp->isDone()) {
+    mWarmUp.reset();
+    mWarm = true;
+  }
+  return true;
 }
 
 Image GlRenderer::readFrame(Size pixels) const {

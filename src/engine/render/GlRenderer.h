@@ -22,9 +22,11 @@ class GlRenderer final : public Renderer {
   /// The frame that was just rendered.
   Image readFrame(Size pixels) const;
 
-  /// Draws, off the picture, one more of the states that a frame can bring, so that the driver has prepared it before
-  /// a frame needs it; a frame painted after this is as it would have been. Meant for the time between frames, from
-  /// the first one on. False once every state has been drawn.
+  /// Does one more piece of the work that a later frame would otherwise do, so that the frame does not stall on it:
+  /// draws, off the picture, one of the states that a frame can bring, so that the driver has prepared it; once all are
+  /// drawn, copies into the driver a picture whose pixels were made ahead and are ready. A frame painted after this is
+  /// as it would have been. Meant for the time between frames, from the first one on. False when nothing was left to
+  /// do.
   bool warmUp();
 
  private:
