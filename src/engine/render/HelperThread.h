@@ -22,7 +22,7 @@ class HelperThread {
   /// Starts a thread that runs `body`; throws std::system_error when it cannot, as std::thread does.
   using Start = std::function<std::thread(std::function<void()> body)>;
 
-  explicit HelperThread(Start start = [](std::function<void()> body) { return std::thread(std::move(body)); });
+  explicit HelperThread(Start start = [](const std::function<void()>& body) { return std::thread(body); });
   ~HelperThread();
 
   HelperThread(const HelperThread&) = delete;
