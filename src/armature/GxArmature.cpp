@@ -67,7 +67,11 @@ void GxArmature::poseBones(const GxArmatureAnimation::Time& time, float seconds)
         const float frame = time.frame;
         const bool inSegment = static_cast<float>(pose.segmentEnd - pose.segmentFrames) < frame &&
                                frame <= static_cast<float>(pose.segmentEnd);
-        if (!inSegment) mLimbs[index].tween->enterSegmentOf(pose, frame);
+        // A key frame is entered from the table alone, unless the bone itself changed since it was last read.
+        if (!inSegment && ((pose.flags & GxBonePose::kDirty) || !GxTween::enterKeyOf(pose, frame))) {
+          mLimbs[index].bone->catchUpKeys();
+          mLimbs[index].tween->enterSegmentOf(pose, frame);
+        }
         progress = 1 - (static_cast<float>(pose.segmentEnd) - frame) / static_cast<float>(pose.segmentFrames);
       }
       pose.progress = progress;
@@ -79,14 +83,17 @@ void GxArmature::poseBones(const GxArmatureAnimation::Time& time, float seconds)
     }
     if (pose.flags & GxBonePose::kDirty) {
       mLimbs[index].bone->syncShown();
-      if (!(pose.flags & GxBonePose::kComposes)) pose.flags &= ~GxBonePose::kDirty;
+      if (!(pose.flags & GxBonePose::kComposes)) {
+        pose.flags &= ~GxBonePose::kDirty;
+        mLimbs[index].bone->keepShows();
+      }
     }
     if (!(pose.flags & GxBonePose::kComposes)) continue;
     const bool drawn = !(pose.flags & GxBonePose::kDirty) || mLimbs[index].bone->syncPicture();
-    const GxPoseValues values = pose.step.at(pose.progress);
+    const GxPoseValues values = pose.step->at(pose.progress);
     const GxBaseNode& offset = pose.flags & GxBonePose::kOffset ? mLimbs[index].bone->mOffset : kNoOffset;
     GxBone::compose(pose, offset, values, parentOf(index));
-    if (drawn) GxBone::drawLook(pose, mDisplay->getBoneLook(index), values);
+    if (drawn) GxBone::drawLook(pose, mDisplay->getBonePlace(index), values);
   }
 }
 
@@ -196,7 +203,7 @@ void GxArmature::removeBone(const std::string& name) {
 void GxArmature::unlinkLooks() {
   for (const Limb& limb : mLimbs) {
     limb.bone->getDisplay();  // places the sprite where the bone was drawn
-    limb.bone->setLook(nullptr);
+    limb.bone->setLook(nullptr, nullptr);
   }
 }
 
@@ -206,7 +213,7 @@ void GxArmature::linkLooks() {
     Sprite* sprite = bone.getDisplay();
     const bool drawn = sprite && sprite->getParent() == mDisplay.get();
     mDisplay->bindBoneSprite(index, drawn ? sprite : nullptr);
-    bone.setLook(drawn ? &mDisplay->getBoneLook(index) : nullptr);
+    bone.setLook(drawn ? &mDisplay->getBoneLook(index) : nullptr, drawn ? &mDisplay->getBonePlace(index) : nullptr);
   }
 }
 

@@ -77,6 +77,10 @@ void GxArmatureAnimation::detach(GxBone& bone) {
   tween.mCurrentPrecent = pose.progress;
   tween.mSegmentEnd = pose.segmentEnd;
   tween.mSegmentFrames = pose.segmentFrames;
+  tween.mSegmentIndex = pose.key;
+  pose.step = &tween.mNode.getStep();
+  tween.mKeys.reset();
+  pose.keys = nullptr;
   pose.flags &= ~GxBonePose::kFollows;
 }
 

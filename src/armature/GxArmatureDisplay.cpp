@@ -10,7 +10,6 @@ using engine::Node;
 
 namespace {
 
-auto orderOf(const GxBoneLook& look) { return std::tuple(look.depth, look.arrival); }
 auto orderOf(const Node& node) { return std::tuple(node.getDepth(), node.getArrival()); }
 
 }  // namespace
@@ -21,19 +20,27 @@ GxArmatureDisplay::GxArmatureDisplay() {
 }
 
 void GxArmatureDisplay::reserveBoneLooks(std::size_t bones) {
+  mPlaces.reserve(bones);
   mLooks.reserve(bones);
+  mArrivals.reserve(bones);
   mBoneSprites.reserve(bones);
   mOrder.reserve(bones);
 }
 
 void GxArmatureDisplay::addBoneLook() {
+  mLooksSorted = false;
   mOrder.push_back(static_cast<std::uint16_t>(mLooks.size()));
+  mPlaces.emplace_back();
   mLooks.emplace_back();
+  mArrivals.push_back(0);
   mBoneSprites.push_back(nullptr);
 }
 
 void GxArmatureDisplay::removeBoneLook(std::size_t bone) {
+  mLooksSorted = false;
+  mPlaces.erase(mPlaces.begin() + static_cast<std::ptrdiff_t>(bone));
   mLooks.erase(mLooks.begin() + static_cast<std::ptrdiff_t>(bone));
+  mArrivals.erase(mArrivals.begin() + static_cast<std::ptrdiff_t>(bone));
   mBoneSprites.erase(mBoneSprites.begin() + static_cast<std::ptrdiff_t>(bone));
   std::erase(mOrder, static_cast<std::uint16_t>(bone));
   for (std::uint16_t& index : mOrder) {
@@ -42,7 +49,10 @@ void GxArmatureDisplay::removeBoneLook(std::size_t bone) {
 }
 
 void GxArmatureDisplay::clearBoneLooks() {
+  mLooksSorted = false;
+  mPlaces.clear();
   mLooks.clear();
+  mArrivals.clear();
   mBoneSprites.clear();
   mOrder.clear();
 }
@@ -51,23 +61,34 @@ void GxArmatureDisplay::bindBoneSprite(std::size_t bone, engine::Sprite* sprite)
   if (sprite && sprite->getParent() != this) sprite = nullptr;
   mBoneSprites[bone] = sprite;
   GxBoneLook& look = mLooks[bone];
+  GxBonePlace& place = mPlaces[bone];
+  mLooksSorted = false;
   if (!sprite) {
     look = {};
+    place = {};
+    mArrivals[bone] = 0;
     return;
   }
   std::erase(mOthers, sprite);
-  look = {.transform = sprite->getTransformToParent(),
-          .frame = sprite->getFrame(),
-          .arrival = sprite->getArrival(),
-          .depth = sprite->getDepth(),
-          .color = sprite->getColor(),
-          .opacity = static_cast<std::uint8_t>(sprite->getOpacity()),
-          .shown = sprite->isVisible(),
-          .grey = sprite->isGrey(),
-          .flipX = sprite->isFlipX(),
-          .flipY = sprite->isFlipY(),
-          .blend = sprite->getBlend(),
-          .bound = true};
+  place = {.transform = sprite->getTransformToParent(),
+           .opacity = static_cast<std::uint8_t>(sprite->getOpacity()),
+           .color = sprite->getColor(),
+           .blend = sprite->getBlend(),
+           .shown = sprite->isVisible(),
+           .grey = sprite->isGrey(),
+           .flipX = sprite->isFlipX(),
+           .flipY = sprite->isFlipY(),
+           .bound = true};
+  look = {.frame = sprite->getFrame(), .depth = sprite->getDepth()};
+  mArrivals[bone] = sprite->getArrival();
+}
+
+void GxArmatureDisplay::reorderBoneLook(const GxBoneLook& look, std::int64_t arrival) {
+  const auto at = static_cast<std::uintptr_t>(reinterpret_cast<std::uintptr_t>(&look));
+  const auto first = reinterpret_cast<std::uintptr_t>(mLooks.data());
+  if (at < first || at >= first + mLooks.size() * sizeof(GxBoneLook)) return;
+  mArrivals[(at - first) / sizeof(GxBoneLook)] = arrival;
+  mLooksSorted = false;
 }
 
 void GxArmatureDisplay::attachChild(Node& child, int depth, int tag) {
@@ -90,6 +111,15 @@ void GxArmatureDisplay::removeChild(Node* child, engine::Cleanup cleanup) {
 void GxArmatureDisplay::drawTree(engine::Canvas& canvas, const engine::Brush& brush) {
   sortLooks();
   sortOthers();
+  if (mOthers.empty()) {
+    // The bones alone, which the walk reads no further than it draws.
+    for (std::size_t index = 0; index < mOrder.size(); ++index) {
+      if (index == mOwnAt) draw(canvas, brush);
+      drawBone(canvas, brush, mOrder[index]);
+    }
+    if (mOwnAt >= mOrder.size()) draw(canvas, brush);
+    return;
+  }
   bool drawnOwn = false;
   const auto drawOwnBefore = [&](int depth) {
     if (drawnOwn || depth < 0) return;
@@ -105,33 +135,50 @@ void GxArmatureDisplay::drawTree(engine::Canvas& canvas, const engine::Brush& br
     }
   };
   for (const std::uint16_t bone : mOrder) {
-    const GxBoneLook& look = mLooks[bone];
-    drawOthersBefore(orderOf(look));
-    drawOwnBefore(look.depth);
-    drawBone(canvas, brush, look);
+    drawOthersBefore(boneOrder(bone));
+    drawOwnBefore(mLooks[bone].depth);
+    drawBone(canvas, brush, bone);
   }
   drawOthersBefore(std::tuple(std::numeric_limits<int>::max(), std::numeric_limits<std::int64_t>::max()));
   drawOwnBefore(0);
 }
 
-void GxArmatureDisplay::drawBone(engine::Canvas& canvas, const engine::Brush& brush, const GxBoneLook& look) {
-  if (!look.bound || !look.shown || !look.frame) return;
+void GxArmatureDisplay::drawBone(engine::Canvas& canvas, const engine::Brush& brush, std::size_t bone) const {
+  const GxBonePlace& place = mPlaces[bone];
+  if (!place.bound || !place.shown) return;
+  const GxBoneLook& look = mLooks[bone];
+  if (!look.frame) return;
+  engine::Transform transform = place.transform;
+  if (place.fromPivot) {
+    // As a node's transform, whose origin lies where its anchor's point falls.
+    engine::Transform turn = transform;
+    turn.tx = 0;
+    turn.ty = 0;
+    const engine::Point origin = engine::Point(transform.tx, transform.ty) - turn.apply(look.pivot);
+    transform.tx = origin.x;
+    transform.ty = origin.y;
+  }
   // As a sprite's visit and draw would.
-  const engine::Brush handed{.transform = brush.transform * look.transform,
+  const engine::Brush handed{.transform = brush.transform * transform,
                              .color = brush.childColor,
                              .opacity = brush.childOpacity,
-                             .grey = brush.grey || look.grey};
-  const engine::Brush own = handed.tinted(look.color, look.opacity);
+                             .grey = brush.grey || place.grey};
+  const engine::Brush own = handed.tinted(place.color, place.opacity);
   const engine::Size size = look.frame->getSize();
-  const engine::Rect area(look.flipX ? size.width : 0, look.flipY ? size.height : 0,
-                          look.flipX ? -size.width : size.width, look.flipY ? -size.height : size.height);
-  look.frame->draw(canvas, own, {{}, size}, area, look.blend);
+  const engine::Rect area(place.flipX ? size.width : 0, place.flipY ? size.height : 0,
+                          place.flipX ? -size.width : size.width, place.flipY ? -size.height : size.height);
+  look.frame->draw(canvas, own, {{}, size}, area, place.blend);
 }
 
 void GxArmatureDisplay::sortLooks() {
-  const auto before = [this](std::uint16_t a, std::uint16_t b) { return orderOf(mLooks[a]) < orderOf(mLooks[b]); };
   // The depths of bones change at a few key frames only.
+  if (mLooksSorted) return;
+  mLooksSorted = true;
+  const auto before = [this](std::uint16_t a, std::uint16_t b) { return boneOrder(a) < boneOrder(b); };
   if (!std::is_sorted(mOrder.begin(), mOrder.end(), before)) std::sort(mOrder.begin(), mOrder.end(), before);
+  mOwnAt = static_cast<std::size_t>(
+      std::find_if(mOrder.begin(), mOrder.end(), [this](std::uint16_t bone) { return mLooks[bone].depth >= 0; }) -
+      mOrder.begin());
 }
 
 void GxArmatureDisplay::sortOthers() {

@@ -1,35 +1,43 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/Blend.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteFrame.h"
 
-/// How one bone is drawn: what the walk over the scene would read of its sprite, written by the bone each frame.
-struct GxBoneLook {
-  engine::Transform transform;                ///< from the sprite's space to the display's
-  engine::Handle<engine::SpriteFrame> frame;  ///< null: nothing is drawn
-  std::int64_t arrival = 0;                   ///< the sprite's, which orders bones of one depth as siblings are ordered
-  int depth = 0;
-  engine::Color color = engine::color::kWhite;
+/// Where and how one bone is drawn: what the walk over the scene would read of its sprite, but for its picture. The
+/// bone writes the transform and the opacity each frame that it moves, the rest as it changes: half a cache line.
+struct alignas(32) GxBonePlace {
+  engine::Transform transform;  ///< from the sprite's space to the display's, but for the pivot where `fromPivot`
   std::uint8_t opacity = engine::kOpaque;
-  bool shown = false;
-  bool grey = false;
-  bool flipX = false;
-  bool flipY = false;
+  bool fromPivot = false;  ///< the transform starts at the picture's pivot, which the look holds
+  engine::Color color = engine::color::kWhite;
   engine::Blend blend;
-  bool bound = false;  ///< whether the bone's sprite is a child of the display, without which nothing is drawn
+  bool shown : 1 = false;
+  bool grey : 1 = false;
+  bool flipX : 1 = false;
+  bool flipY : 1 = false;
+  bool bound : 1 = false;  ///< whether the bone's sprite is a child of the display, without which nothing is drawn
+};
+
+/// The picture of one bone and its depth, which change only at a few key frames.
+struct GxBoneLook {
+  engine::Handle<engine::SpriteFrame> frame;  ///< null: nothing is drawn
+  engine::Point pivot;                        ///< the sprite's anchor, in points
+  int depth = 0;
 };
 
 /// What an armature shows. Main thread only.
 ///
-/// The bones are drawn straight from their looks, which lie in one array in the order of the bones, so that a frame
-/// reads a line or so for each bone rather than the three of a sprite. Each bone's sprite stays a child of the display,
-/// so that it has a place in the scene for whoever asks for it, but the walk over the scene does not visit it, and what
-/// is added to a bone's sprite is not drawn. Anything else that is added here (a cloth of another skeleton, wings) is
-/// drawn as a node, among the bones by depth and, at equal depth, by arrival, as siblings are drawn.
+/// The bones are drawn straight from their places and looks, which lie in two arrays in the order of the bones, so that
+/// a frame reads a line or less for each bone rather than the three of a sprite, and the bones write half a line each.
+/// Each bone's sprite stays a child of the display, so that it has a place in the scene for whoever asks for it, but
+/// the walk over the scene does not visit it, and what is added to a bone's sprite is not drawn. Anything else that is
+/// added here (a cloth of another skeleton, wings) is drawn as a node, among the bones by depth and, at equal depth, by
+/// arrival, as siblings are drawn.
 class GxArmatureDisplay final : public engine::Sprite {
  public:
   GxArmatureDisplay();
@@ -40,9 +48,12 @@ class GxArmatureDisplay final : public engine::Sprite {
   void removeBoneLook(std::size_t bone);
   void clearBoneLooks();
   GxBoneLook& getBoneLook(std::size_t bone) { return mLooks[bone]; }
+  GxBonePlace& getBonePlace(std::size_t bone) { return mPlaces[bone]; }
 
   /// Draws `sprite`, a child of this display or null, for the bone: the look takes what the sprite shows now.
   void bindBoneSprite(std::size_t bone, engine::Sprite* sprite);
+  /// After the depth of `look`, one of this display's, changed: the bone's sprite arrived at its depth at `arrival`.
+  void reorderBoneLook(const GxBoneLook& look, std::int64_t arrival);
 
   void removeChild(engine::Node* child, engine::Cleanup cleanup = engine::Cleanup::Yes) override;
 
@@ -53,10 +64,15 @@ class GxArmatureDisplay final : public engine::Sprite {
  private:
   void sortLooks();
   void sortOthers();
-  static void drawBone(engine::Canvas& canvas, const engine::Brush& brush, const GxBoneLook& look);
+  void drawBone(engine::Canvas& canvas, const engine::Brush& brush, std::size_t bone) const;
+  auto boneOrder(std::size_t bone) const { return std::tuple(mLooks[bone].depth, mArrivals[bone]); }
 
+  std::vector<GxBonePlace> mPlaces;  // by bone, apart from the looks, so that a frame writes half a line a bone
   std::vector<GxBoneLook> mLooks;
+  std::vector<std::int64_t> mArrivals;        // by bone: its sprite's, which orders bones of one depth as siblings
   std::vector<engine::Sprite*> mBoneSprites;  // by bone; null for none; each is a child, which keeps it
   std::vector<std::uint16_t> mOrder;          // the looks by depth and arrival
-  std::vector<engine::Node*> mOthers;         // the children that are no bone's, which keep them
+  std::size_t mOwnAt = 0;                     // where in that order the display's own picture is drawn
+  bool mLooksSorted = false;
+  std::vector<engine::Node*> mOthers;  // the children that are no bone's, which keep them
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "armature/GxArmatureAnimation.h"
 #include "armature/GxArmatureDisplay.h"
@@ -12,7 +13,8 @@
 using engine::toDegrees;
 using engine::toRadians;
 
-static_assert(sizeof(GxBonePose) == 128, "a bone's pose record fills two cache lines");
+static_assert(sizeof(GxBonePose) == 128 && offsetof(GxBonePose, keys) == 64,
+              "what a frame reads of a bone's pose record fills one cache line, and what a key frame reads another");
 
 namespace {
 
@@ -43,14 +45,16 @@ engine::Sprite* GxBone::getDisplay() const {
 }
 
 void GxBone::setDisplay(engine::Sprite* display) {
+  catchUpKeys();
   mDisplay = display;
   mShownImage = display ? display->getImageName() : std::string();
   mTweenNode.imageChanged = true;  // the new display may show another picture than the pose names
-  setLook(mLook);
+  setLook(mLook, mPlace);
 }
 
-void GxBone::setLook(GxBoneLook* look) {
-  mLook = mDisplay ? look : nullptr;
+void GxBone::setLook(GxBoneLook* look, GxBonePlace* place) {
+  mLook = mDisplay && place ? look : nullptr;
+  mPlace = mLook ? place : nullptr;
   GxBonePose& pose = *mPose;
   pose.flags &= ~(GxBonePose::kLook | GxBonePose::kBoundShape);
   pose.flags |= GxBonePose::kDirty | (mLook ? GxBonePose::kLook : 0);
@@ -59,7 +63,7 @@ void GxBone::setLook(GxBoneLook* look) {
                  {mDisplay->getScaleX(), mDisplay->getScaleY()},
                  {mDisplay->getSkewX(), mDisplay->getSkewY()}};
   pose.flags |= GxBonePose::kBoundShape;
-  pose.pivot = mDisplay->getAnchorPointInPoints();
+  mLook->pivot = mDisplay->getAnchorPointInPoints();
 }
 
 GxBaseNode& GxBone::getNode() {
@@ -87,7 +91,33 @@ GxTween& GxBone::getTween() {
 void GxBone::usePose(GxBonePose* pose) { mPose = pose ? pose : &mOwnPose; }
 
 void GxBone::catchUp() const {
-  if (mPose->flags & GxBonePose::kFollows) mTweenNode.tweenTo(mPose->progress);
+  if (!(mPose->flags & GxBonePose::kFollows)) return;
+  catchUpKeys();
+  mTweenNode.tweenTo(mPose->progress);
+}
+
+void GxBone::catchUpKeys() const {
+  GxBonePose& pose = *mPose;
+  if (!(pose.flags & GxBonePose::kFollows) || !(pose.shows & GxBonePose::kNodeBehind)) return;
+  pose.shows &= ~GxBonePose::kNodeBehind;
+  mTweenNode.mStep = *pose.step;
+  mTweenNode.visible = (pose.shows & GxBonePose::kVisible) != 0;
+  mTweenNode.fashionHidden = (pose.shows & GxBonePose::kFashionHidden) != 0;
+  mTweenNode.z = pose.z;
+  if (pose.image && mTweenNode.imageName != *pose.image) mTweenNode.imageName = *pose.image;
+  mTweenNode.imageChanged = !(pose.shows & GxBonePose::kShowsImage);
+}
+
+void GxBone::keepShows() {
+  GxBonePose& pose = *mPose;
+  pose.z = mTweenNode.z;
+  pose.shows = (mTweenNode.visible ? GxBonePose::kVisible : 0) |
+               (mTweenNode.fashionHidden ? GxBonePose::kFashionHidden : 0) |
+               (mTweenNode.imageChanged ? 0 : GxBonePose::kShowsImage);
+  // Only the key frame's own image is known by its address; any other is compared by name at the next key frame.
+  const GxKeyFrames* keys = pose.keys;
+  const std::string* named = keys && pose.key < keys->keys.size() ? keys->keys[pose.key].image : nullptr;
+  pose.image = named && *named == mTweenNode.imageName ? named : nullptr;
 }
 
 GxPoseValues GxBone::values() const {
@@ -113,19 +143,20 @@ void GxBone::update() {
 
 void GxBone::updateDisplay(const GxPoseValues& values) {
   if (mLook) {
-    drawLook(*mPose, *mLook, values);
+    drawLook(*mPose, *mPlace, values);
   } else {
     placeSprite(values);
   }
 }
 
 void GxBone::syncShown() {
+  catchUpKeys();
   const bool moves = mTweenNode.active && mTweenNode.visible;
   const bool shown = moves && !mTweenNode.fashionHidden;
   if (mLook) {
     // The sprite learns of a change, for whoever looks at it; the look is what is drawn.
-    if (mLook->shown != shown) mDisplay->setVisible(shown);
-    mLook->shown = shown;
+    if (mPlace->shown != shown) mDisplay->setVisible(shown);
+    mPlace->shown = shown;
   } else if (mDisplay) {
     mDisplay->setVisible(shown);
   }
@@ -157,9 +188,12 @@ bool GxBone::syncPicture() {
   } else if (mLook->depth != depth) {
     mDisplay->setDepth(depth);
     mLook->depth = depth;
-    mLook->arrival = mDisplay->getArrival();
+    if (auto* display = dynamic_cast<GxArmatureDisplay*>(mDisplay->getParent())) {
+      display->reorderBoneLook(*mLook, mDisplay->getArrival());
+    }
   }
   pose.flags &= ~GxBonePose::kDirty;
+  keepShows();
   return true;
 }
 
@@ -184,21 +218,21 @@ void GxBone::compose(GxBonePose& pose, const GxBaseNode& offset, const GxPoseVal
   pose.world = placed;
 }
 
-void GxBone::drawLook(GxBonePose& pose, GxBoneLook& look, const GxPoseValues& values) {
+void GxBone::drawLook(GxBonePose& pose, GxBonePlace& place, const GxPoseValues& values) {
   pose.drawnScale = {values.scaleX, values.scaleY};
   pose.flags &= ~GxBonePose::kBoundShape;
   const Shape shape = shapeOf(pose.world, pose.drawnScale);
-  // As a node's transform, which is neither turned nor rotated.
+  // As a node's transform, which is neither turned nor rotated; the display moves its origin by the pivot.
   engine::Transform transform{.a = shape.scale.x, .d = shape.scale.y};
   if (shape.skew != engine::Point()) {
     transform =
         transform * engine::Transform{.b = std::tan(toRadians(shape.skew.y)), .c = std::tan(toRadians(shape.skew.x))};
   }
-  const engine::Point origin = shape.position - transform.apply(pose.pivot);
-  transform.tx = origin.x;
-  transform.ty = origin.y;
-  look.transform = transform;
-  look.opacity = static_cast<std::uint8_t>(std::clamp(static_cast<int>(values.alpha), 0, engine::kOpaque));
+  transform.tx = shape.position.x;
+  transform.ty = shape.position.y;
+  place.transform = transform;
+  place.opacity = static_cast<std::uint8_t>(std::clamp(static_cast<int>(values.alpha), 0, engine::kOpaque));
+  place.fromPivot = true;
 }
 
 void GxBone::placeSprite(const GxPoseValues& values) {
@@ -227,7 +261,7 @@ void GxBone::placeDisplay() const {
   mDisplay->setPosition(shape.position);
   mDisplay->setScale(shape.scale.x, shape.scale.y);
   mDisplay->setSkew(shape.skew.x, shape.skew.y);
-  mDisplay->setOpacity(mLook->opacity);
+  mDisplay->setOpacity(mPlace->opacity);
 }
 
 bool GxBone::showImage(const std::string& image) {
@@ -239,7 +273,9 @@ bool GxBone::showImage(const std::string& image) {
     const GxTextureData* texture = mSkeleton->getTextureData(image.substr(0, image.rfind('.')));
     mDisplay->setAnchorPoint(texture ? texture->anchor() : engine::anchor::kCenter);
   }
-  mPose->pivot = mDisplay->getAnchorPointInPoints();
-  if (mLook) mLook->frame = frame;
+  if (mLook) {
+    mLook->frame = frame;
+    mLook->pivot = mDisplay->getAnchorPointInPoints();
+  }
   return true;
 }

@@ -13,9 +13,13 @@ class Sprite;
 class GxArmatureAnimation;
 class GxConnectionData;
 struct GxBoneLook;
+struct GxBonePlace;
 
-/// What a frame reads and writes of one bone, in two cache lines. An armature keeps those of its bones side by side,
-/// in the order of its bones, and walks them in one pass; a bone on its own keeps its own.
+struct GxKeyFrames;
+
+/// What a frame reads and writes of one bone, in one cache line, and a second that is read as the bone enters a key
+/// frame. An armature keeps those of its bones side by side, in the order of its bones, and walks them in one pass; a
+/// bone on its own keeps its own.
 struct alignas(64) GxBonePose {
   enum Flag : std::uint8_t {
     kFollows = 1,      ///< moves by the clock of the armature's movement, from `step`
@@ -24,6 +28,13 @@ struct alignas(64) GxBonePose {
     kLook = 8,         ///< is drawn from a look of the armature's display
     kOffset = 16,      ///< has an offset on top of the animation
     kBoundShape = 32,  ///< was not drawn since its sprite was bound or its picture went missing: the sprite stays
+  };
+  /// What the tween node shows, as the pose's key frames left it.
+  enum Shows : std::uint8_t {
+    kVisible = 1,
+    kFashionHidden = 2,
+    kShowsImage = 4,  ///< the node's image is the one shown: it changed none since the bone last showed one
+    kNodeBehind = 8,  ///< the tween node has not taken the key frames that the pose entered since it was last read
   };
   /// Values of `parent` that are no bone's index in the armature.
   static constexpr std::int16_t kNoParent = -1;
@@ -44,16 +55,23 @@ struct alignas(64) GxBonePose {
     float skewY = 0;
   };
 
-  GxTweenStep step;  ///< that of the bone's pose, while it follows the movement
-  Placement world;   ///< in the armature's space
+  /// That of the bone's pose, while it follows the movement: its key frames' step, or its tween node's in a blend.
+  const GxTweenStep* step = nullptr;
+  Placement world;  ///< in the armature's space
   Bind bind;
-  engine::Point pivot;             ///< the sprite's anchor, in points
   engine::Point drawnScale{1, 1};  ///< the pose's scale when the bone was last drawn
   float progress = 0;              ///< along the step, at the last update
   std::int16_t segmentEnd = 0;     ///< of the step, in frames from the start of the pass
   std::int16_t segmentFrames = 0;
   std::int16_t parent = kNoParent;  ///< an index in the armature
   std::uint8_t flags = kDirty;
+
+  // Read as the bone enters a key frame on the movement's clock.
+  const GxKeyFrames* keys = nullptr;   ///< those that it plays from, which its tween keeps
+  const std::string* image = nullptr;  ///< the tween node's image, where that is known
+  float z = 0;                         ///< the tween node's depth
+  std::uint32_t key = 0;               ///< where the step starts
+  std::uint8_t shows = 0;
 };
 
 /// One sprite of an armature, placed by its bind pose, its tween and its parent.
@@ -80,9 +98,10 @@ class GxBone {
   /// where the bone was last drawn.
   engine::Sprite* getDisplay() const;
   void setDisplay(engine::Sprite* display);
-  /// What the bone writes each frame instead of its sprite, which must be a child of the display that draws the look;
-  /// null to place the sprite each frame. Its armature keeps it.
-  void setLook(GxBoneLook* look);
+  /// What the bone writes instead of its sprite, which must be a child of the display that draws the look: where it is
+  /// drawn each frame, and its picture, depth and visibility as they change. Null to place the sprite each frame. Its
+  /// armature keeps them.
+  void setLook(GxBoneLook* look, GxBonePlace* place);
 
   /// An offset on top of the animation; nothing unless it is set.
   GxBaseNode& getNode();
@@ -126,6 +145,10 @@ class GxBone {
   const GxBonePose::Placement* parentPlacement() const;
   /// Makes the tween node's numbers those of the pose record, for a bone that follows the movement.
   void catchUp() const;
+  /// Gives the tween node the key frames that the pose entered without it.
+  void catchUpKeys() const;
+  /// Makes the pose's copy of what the tween node shows that of the node, once the bone has shown it.
+  void keepShows();
   /// Tells the sprite and the look whether the bone is shown, and sets kComposes.
   void syncShown();
   /// Shows the picture that the pose names, and takes its depth. False when the picture is not loaded yet.
@@ -136,7 +159,7 @@ class GxBone {
 
   static void compose(GxBonePose& pose, const GxBaseNode& offset, const GxPoseValues& values,
                       const GxBonePose::Placement* parent);
-  static void drawLook(GxBonePose& pose, GxBoneLook& look, const GxPoseValues& values);
+  static void drawLook(GxBonePose& pose, GxBonePlace& place, const GxPoseValues& values);
   static Shape shapeOf(const GxBonePose::Placement& world, engine::Point scale);
 
   GxPoseValues values() const;
@@ -149,6 +172,7 @@ class GxBone {
   GxBaseNode mOffset;
   GxBone* mParent = nullptr;
   GxBoneLook* mLook = nullptr;
+  GxBonePlace* mPlace = nullptr;
   GxArmatureAnimation* mPlayer = nullptr;  ///< whose clock the bone may follow
   Shape mBoundShape;                       ///< the sprite's when it was bound to its look
   engine::Handle<engine::Sprite> mDisplay;

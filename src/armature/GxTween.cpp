@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <unordered_set>
 
 #include "armature/GxBone.h"
 
@@ -58,15 +59,31 @@ GxPoseValues GxTweenStep::at(float progress) const {
           .skewY = start.skewY + progressOfSkewY * change.skewY};
 }
 
+GxTweenStep GxTweenStep::between(const GxFrameNode& from, const GxFrameNode& to) {
+  GxTweenStep step;
+  step.start = {.rotation = from.rotation,
+                .x = from.x,
+                .y = from.y,
+                .scaleX = from.scaleX,
+                .scaleY = from.scaleY,
+                .alpha = from.alpha,
+                .skewX = from.skewX,
+                .skewY = from.skewY};
+  const GxFrameNode& goal = to.visible ? to : from;
+  step.change = {.rotation = goal.rotation - from.rotation,
+                 .x = goal.x - from.x,
+                 .y = goal.y - from.y,
+                 .scaleX = goal.scaleX - from.scaleX,
+                 .scaleY = goal.scaleY - from.scaleY,
+                 .alpha = goal.alpha - from.alpha,
+                 .skewX = goal.skewX - from.skewX,
+                 .skewY = goal.skewY - from.skewY};
+  if (to.visible) step.change.rotation += to.extraTurns * kFullTurn;
+  return step;
+}
+
 void GxTweenNode::betweenValue(const GxFrameNode& from, const GxFrameNode& to) {
-  mStep.start = {.rotation = from.rotation,
-                 .x = from.x,
-                 .y = from.y,
-                 .scaleX = from.scaleX,
-                 .scaleY = from.scaleY,
-                 .alpha = from.alpha,
-                 .skewX = from.skewX,
-                 .skewY = from.skewY};
+  mStep = GxTweenStep::between(from, to);
   mRenamed = false;
   if (!from.imageName.empty()) {
     // Most key frames name the image that the bone shows already.
@@ -82,20 +99,43 @@ void GxTweenNode::betweenValue(const GxFrameNode& from, const GxFrameNode& to) {
   }
   visible = from.visible && to.visible;
   fashionHidden = from.fashionHidden || to.fashionHidden;
+  if (to.visible) z = to.z;
+}
 
-  const GxFrameNode& goal = to.visible ? to : from;
-  mStep.change = {.rotation = goal.rotation - from.rotation,
-                  .x = goal.x - from.x,
-                  .y = goal.y - from.y,
-                  .scaleX = goal.scaleX - from.scaleX,
-                  .scaleY = goal.scaleY - from.scaleY,
-                  .alpha = goal.alpha - from.alpha,
-                  .skewX = goal.skewX - from.skewX,
-                  .skewY = goal.skewY - from.skewY};
-  if (to.visible) {
-    mStep.change.rotation += to.extraTurns * kFullTurn;
-    z = to.z;
+GxKeyFrames::GxKeyFrames(const GxFrameNodeList& list) : totalFrames(list.totalFrames) {
+  const std::vector<GxFrameNode>& frames = list.frames();
+  steps.reserve(frames.size());
+  keys.reserve(frames.size());
+  int end = 0;
+  for (std::size_t index = 0; index < frames.size(); ++index) {
+    const GxFrameNode& from = frames[index];
+    const GxFrameNode& to = frames[(index + 1) % frames.size()];
+    end += from.duration;
+    const std::string* image = nullptr;
+    if (!from.imageName.empty()) {
+      image = intern(from.imageName.find(".png") != std::string::npos ? from.imageName
+                                                                      : from.imageName + std::string(kSuffix));
+    }
+    steps.push_back({GxTweenStep::between(from, to)});
+    keys.push_back({.image = image,
+                    .z = to.z,
+                    .end = end,
+                    .frames = from.duration,
+                    .setsDepth = to.visible,
+                    .visible = from.visible && to.visible,
+                    .fashionHidden = from.fashionHidden || to.fashionHidden});
   }
+}
+
+const std::string* GxKeyFrames::intern(const std::string& image) {
+  static std::unordered_set<std::string> names;  // a node-based set: each name stays where it is
+  return &*names.insert(image).first;
+}
+
+const std::shared_ptr<GxKeyFrames>& GxFrameNodeList::keyFrames() const {
+  std::shared_ptr<GxKeyFrames>& keys = mFrames->keys;
+  if (!keys || keys->replaced) keys = std::make_shared<GxKeyFrames>(*this);
+  return keys;
 }
 
 void GxTweenNode::tweenTo(float progress) {
@@ -129,14 +169,18 @@ void GxTween::playTo(const GxFrameNodeList& list, int durationTo, int durationTw
 
 void GxTween::follow(const GxFrameNodeList& list, GxBonePose& pose) {
   mList = &list;
+  mKeys = list.keyFrames();
   mListFrames = list.totalFrames;
   mSegmentFrames = 0;
   mSegmentEnd = 0;
+  mSegmentIndex = 0;
   startPose(list.frames().front());
-  pose.step = mNode.getStep();
+  pose.step = &mNode.getStep();
   pose.progress = 0;
   pose.segmentEnd = 0;
   pose.segmentFrames = 0;
+  pose.keys = mKeys.get();
+  pose.key = 0;
   pose.flags |= GxBonePose::kFollows | GxBonePose::kDirty;
 }
 
@@ -207,6 +251,14 @@ void GxTween::enterSegmentAt(float frame) {
 }
 
 void GxTween::enterSegmentOf(GxBonePose& pose, float frame) {
+  // The pose may have entered key frames without the tween.
+  mSegmentEnd = pose.segmentEnd;
+  mSegmentFrames = pose.segmentFrames;
+  mSegmentIndex = pose.key;
+  if (mKeys->replaced) {
+    mKeys = mList->keyFrames();
+    pose.keys = mKeys.get();
+  }
   // The bone is read again only when the key frame changes what it shows.
   const bool visible = mNode.visible;
   const bool fashionHidden = mNode.fashionHidden;
@@ -216,10 +268,40 @@ void GxTween::enterSegmentOf(GxBonePose& pose, float frame) {
   // A bone that shows the image that the key frame names again need not compare the names.
   const bool sameImage = showing && !mNode.renamed();
   if (sameImage) mNode.imageChanged = false;
-  pose.step = mNode.getStep();
+  pose.step = &mNode.getStep();
   pose.segmentEnd = static_cast<std::int16_t>(mSegmentEnd);
   pose.segmentFrames = static_cast<std::int16_t>(mSegmentFrames);
+  pose.key = static_cast<std::uint32_t>(mSegmentIndex);
   if (!sameImage || visible != mNode.visible || fashionHidden != mNode.fashionHidden || depth != mNode.z) {
     pose.flags |= GxBonePose::kDirty;
   }
+}
+
+bool GxTween::enterKeyOf(GxBonePose& pose, float frame) {
+  const GxKeyFrames& keys = *pose.keys;
+  if (keys.replaced) return false;
+  // Later in the same pass, the search goes on from the key frame before.
+  const bool later = pose.segmentEnd > 0 && static_cast<float>(pose.segmentEnd) <= frame;
+  const std::size_t index = keys.find(frame, later ? pose.key : 0);
+  const GxKeyFrames::Key& key = keys.keys[index];
+  pose.step = &keys.steps[index].step;
+  pose.segmentEnd = static_cast<std::int16_t>(key.end);
+  pose.segmentFrames = static_cast<std::int16_t>(key.frames);
+  pose.key = static_cast<std::uint32_t>(index);
+  // What the tween node would now show, against what it showed.
+  std::uint8_t shows = (key.visible ? GxBonePose::kVisible : 0) | (key.fashionHidden ? GxBonePose::kFashionHidden : 0);
+  bool sameImage = (pose.shows & GxBonePose::kShowsImage) != 0;
+  if (key.image) {
+    sameImage = sameImage && pose.image == key.image;
+    pose.image = key.image;
+  }
+  if (sameImage) shows |= GxBonePose::kShowsImage;
+  const float depth = key.setsDepth ? key.z : pose.z;
+  const bool changed = !sameImage || depth != pose.z ||
+                       (shows & (GxBonePose::kVisible | GxBonePose::kFashionHidden)) !=
+                           (pose.shows & (GxBonePose::kVisible | GxBonePose::kFashionHidden));
+  pose.z = depth;
+  pose.shows = shows | GxBonePose::kNodeBehind;
+  if (changed) pose.flags |= GxBonePose::kDirty;
+  return true;
 }

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "armature/GxProcessBase.h"
 #include "armature/SkeletonRecords.h"
 
@@ -19,12 +24,52 @@ struct GxPoseValues {
 
 /// A step between two key frames: the pose at its start, and what it gains by its end.
 struct GxTweenStep {
+  /// From the key frame `from` to the next, `to`. The pose turns by the extra turns of `to`, and stays where it is
+  /// towards a hidden one.
+  static GxTweenStep between(const GxFrameNode& from, const GxFrameNode& to);
+
   /// 0 is at the start, 1 at the end. An axis that would turn further than half a circle jumps to its end, and so
   /// does the shift across it.
   GxPoseValues at(float progress) const;
 
   GxPoseValues start;
   GxPoseValues change;
+};
+
+/// A bone's key frames in one movement as the movement's clock enters them: for each, the step to the next and what
+/// entering it shows. Made once for the frames and shared as they are, so that a bone enters a key frame without
+/// reading its own tween, node or the names of its images. Main thread only.
+struct GxKeyFrames {
+  struct Key {
+    const std::string* image;  ///< with its suffix, kept for the whole run; null where the bone keeps its image
+    float z;                   ///< taken only where `setsDepth`
+    int end;                   ///< in frames from the start of the pass
+    int frames;
+    bool setsDepth;
+    bool visible;
+    bool fashionHidden;
+  };
+
+  explicit GxKeyFrames(const GxFrameNodeList& list);
+
+  /// The key frame that holds `frame`, which lies inside the pass, searched on from the `from`th. The last leads back
+  /// to the first.
+  std::size_t find(float frame, std::size_t from) const {
+    while (keys[from].end <= frame && keys[from].end < totalFrames) ++from;
+    return from;
+  }
+  /// One name for each text of an image, so that a bone compares images by their address.
+  static const std::string* intern(const std::string& image);
+
+  /// A line each, which every bone on a step reads each frame.
+  struct alignas(64) Step {
+    GxTweenStep step;
+  };
+
+  std::vector<Step> steps;  ///< by key frame
+  std::vector<Key> keys;
+  int totalFrames;
+  bool replaced = false;  ///< the frames were changed: a bone that still plays from these looks its list up again
 };
 
 /// A pose on its way from one key frame to the next.
@@ -46,6 +91,8 @@ struct GxTweenNode : GxFrameNode {
   bool imageChanged = false;
 
  private:
+  friend class GxBone;
+
   GxTweenStep mStep;
   bool mRenamed = false;
 };
@@ -86,9 +133,13 @@ class GxTween final : public GxProcessBase {
 
   /// For a bone that follows the movement's clock: the step that holds `frame`, written into its pose.
   void enterSegmentOf(GxBonePose& pose, float frame);
+  /// The same from the key frames' table alone, for a pose whose copy of what its node shows is up to date; the node
+  /// catches up when it is next read. False, and nothing done, when the frames were changed since.
+  static bool enterKeyOf(GxBonePose& pose, float frame);
 
   GxTweenNode& mNode;
   const GxFrameNodeList* mList = nullptr;
+  std::shared_ptr<GxKeyFrames> mKeys;  ///< those that the pose plays from, while the bone follows the movement's clock
   int mListFrames = 0;  ///< its total, which each step needs: the list itself is read only at a new key frame
   int mSegmentFrames = 0;
   int mSegmentEnd = 0;

@@ -1,5 +1,7 @@
 #include "armature/SkeletonRecords.h"
 
+#include "armature/GxTween.h"
+
 engine::Point GxTextureData::anchor() const {
   if (size.isEmpty()) return engine::anchor::kCenter;
   return {pivot.x / size.width, (size.height - pivot.y) / size.height};
@@ -11,8 +13,14 @@ void GxFrameNodeList::addFrame(GxFrameNode frame) {
 }
 
 std::vector<GxFrameNode>& GxFrameNodeList::editFrames() {
-  if (mFrames.use_count() > 1) mFrames = std::make_shared<std::vector<GxFrameNode>>(*mFrames);
-  return *mFrames;
+  // A bone that plays from the key frames keeps them, and looks its list up again at its next key frame.
+  if (mFrames->keys) mFrames->keys->replaced = true;
+  if (mFrames.use_count() > 1) {
+    mFrames = std::make_shared<Frames>(Frames{.nodes = mFrames->nodes, .keys = nullptr});
+  } else {
+    mFrames->keys.reset();
+  }
+  return mFrames->nodes;
 }
 
 GxBoneAniData* GxArmatureAniData::getAnimation(const std::string& name) {

@@ -57,22 +57,31 @@ struct GxFrameNode : GxBaseNode {
   std::string imageName;  ///< empty: the bone keeps its image
 };
 
+struct GxKeyFrames;
+
 /// The key frames of one bone in one movement. Copies of a skeleton share the frames, which are most of its weight,
 /// until one of them changes its own: a character's copy changes only those of the bones that it dresses anew.
 struct GxFrameNodeList {
   void addFrame(GxFrameNode frame);
   int getLength() const { return static_cast<int>(frames().size()); }
 
-  const std::vector<GxFrameNode>& frames() const { return *mFrames; }
+  const std::vector<GxFrameNode>& frames() const { return mFrames->nodes; }
   /// The frames of this list alone, copied first when another list shares them.
   std::vector<GxFrameNode>& editFrames();
+  /// The frames as the movement's clock enters them, made on their first use and shared with them. Main thread only.
+  const std::shared_ptr<GxKeyFrames>& keyFrames() const;
 
   float delay = 0;  ///< the share of a pass by which a looping bone lags
   float scale = 1;  ///< multiplies the time that a pass takes
   int totalFrames = 0;
 
  private:
-  std::shared_ptr<std::vector<GxFrameNode>> mFrames = std::make_shared<std::vector<GxFrameNode>>();
+  struct Frames {
+    std::vector<GxFrameNode> nodes;
+    std::shared_ptr<GxKeyFrames> keys;  ///< null until first asked for, and again after a change
+  };
+
+  std::shared_ptr<Frames> mFrames = std::make_shared<Frames>();
 };
 
 /// One movement.

@@ -282,59 +282,66 @@ MATCHER_P(PaintsAs, expected, "") {
 }
 
 TEST_F(Playback, TheDisplayDrawsItsBonesAsTheirSpritesWouldBeDrawn) {
-  GxArmature* armature = build(R"(<b name="back" bi="limb" x="-20" z="1"/>
+  GxArmature* const built = build(R"(<b name="back" bi="limb" x="-20" z="1"/>
                                   <b name="body" bi="limb" z="2"/>
                                   <b name="arm" bi="fist" parent="body" x="10" y="-5" z="2"/>
                                   <b name="ghost" bi="fist" z="0"/>)",
-                               R"(<mov name="walk" dr="6" to="1" drTW="6" lp="1">
+                                  R"(<mov name="walk" dr="6" to="1" drTW="6" lp="1">
                                     <b name="back"><f dr="3" cX="1.5" kX="20" kY="10" z="3"/><f dr="3" rotation="40" z="3"/></b>
                                     <b name="body"><f dr="3" alpha="0.5" z="1"/><f dr="3" y="6" z="1"/></b>
                                     <b name="arm"><f dr="3" z="2"/><f dr="3" z="0" x="20"/></b>
                                     <b name="ghost"><f hide="1"/></b></mov>)");
-  engine::Sprite& display = *armature->getDisplay();
-  display.setPosition(300, 300);
-  armature->changeToColor({200, 100, 50});
-  display.setOpacity(200);
-  // Wings stand at the body's depth; a shadow behind everything. The bones take the depths of their key frames.
-  for (const auto& [depth, x] : {std::pair{1, 100}, {-1, -100}}) {
-    auto* child = engine::make<engine::Sprite>("fist.png");
-    child->setPosition(static_cast<float>(x), 0);
-    display.addChild(child, depth);
-  }
-  play(armature, "walk");
-
-  const std::vector<std::string> bones{"back", "body", "arm", "ghost"};
-  const auto asSprites = [&] {
-    // The walk over plain sprites, placed where the bones were drawn: the display's children by depth and arrival,
-    // tinted by the display, which cascades its colour and opacity.
-    for (const std::string& bone : bones) {
-      if (const GxBone* found = armature->getBone(bone)) found->getDisplay();
+  // With children of its own, and with its bones alone.
+  for (const bool withOthers : {true, false}) {
+    SCOPED_TRACE(withOthers ? "with other children" : "with its bones alone");
+    GxArmature* const armature = withOthers ? built : show();
+    engine::Sprite& display = *armature->getDisplay();
+    display.setPosition(300, 300);
+    armature->changeToColor({200, 100, 50});
+    display.setOpacity(200);
+    // Wings stand at the body's depth; a shadow behind everything. The bones take the depths of their key frames.
+    if (withOthers) {
+      for (const auto& [depth, x] : {std::pair{1, 100}, {-1, -100}}) {
+        auto* child = engine::make<engine::Sprite>("fist.png");
+        child->setPosition(static_cast<float>(x), 0);
+        display.addChild(child, depth);
+      }
     }
-    engine::Brush brush =
-        engine::Brush{.transform = display.getTransformToParent()}.tinted(display.getColor(), display.getOpacity());
-    brush.childColor = brush.color;
-    brush.childOpacity = brush.opacity;
-    engine::Canvas canvas;
-    canvas.begin({1136, 640});
-    for (engine::Node* child : display.getChildren()) child->visit(canvas, brush);
-    return paintOf(canvas.getList());
-  };
-  const auto drawn = [&] {
-    engine::Canvas canvas;
-    canvas.begin({1136, 640});
-    display.visit(canvas, {});
-    return paintOf(canvas.getList());
-  };
+    play(armature, "walk");
 
-  std::set<int> armDepths;
-  for (int frame = 0; frame < 8; ++frame) {
-    if (frame == 6) armature->removeBone("back");
-    trace(1);
-    armDepths.insert(sprite("arm").getDepth());
-    EXPECT_THAT(drawn(), PaintsAs(asSprites())) << "frame " << frame;
+    const std::vector<std::string> bones{"back", "body", "arm", "ghost"};
+    const auto asSprites = [&] {
+      // The walk over plain sprites, placed where the bones were drawn: the display's children by depth and arrival,
+      // tinted by the display, which cascades its colour and opacity.
+      for (const std::string& bone : bones) {
+        if (const GxBone* found = armature->getBone(bone)) found->getDisplay();
+      }
+      engine::Brush brush =
+          engine::Brush{.transform = display.getTransformToParent()}.tinted(display.getColor(), display.getOpacity());
+      brush.childColor = brush.color;
+      brush.childOpacity = brush.opacity;
+      engine::Canvas canvas;
+      canvas.begin({1136, 640});
+      for (engine::Node* child : display.getChildren()) child->visit(canvas, brush);
+      return paintOf(canvas.getList());
+    };
+    const auto drawn = [&] {
+      engine::Canvas canvas;
+      canvas.begin({1136, 640});
+      display.visit(canvas, {});
+      return paintOf(canvas.getList());
+    };
+
+    std::set<int> armDepths;
+    for (int frame = 0; frame < 8; ++frame) {
+      if (frame == 6) armature->removeBone("back");
+      trace(1);
+      armDepths.insert(sprite("arm").getDepth());
+      EXPECT_THAT(drawn(), PaintsAs(asSprites())) << "frame " << frame;
+    }
+    EXPECT_THAT(armDepths, ElementsAre(0, 2));  // the arm went behind the body and came back
+    EXPECT_FALSE(sprite("ghost").isVisible());
   }
-  EXPECT_THAT(armDepths, ElementsAre(0, 2));  // the arm went behind the body and came back
-  EXPECT_FALSE(sprite("ghost").isVisible());
 }
 
 /// What the display draws, and beside it what the walk over its children would draw, its bones' sprites placed where
@@ -487,6 +494,35 @@ TEST_F(SharedClock, BonesOnTheMovementsClockMoveAsOnTheirOwn) {
     EXPECT_EQ(sharedEvents.events, ownEvents.events);
     EXPECT_THAT(sharedEvents.events, testing::Contains("swing 2"));
   }
+}
+
+TEST_F(SharedClock, ClothesThatAnotherArmatureChangesShowFromTheNextKeyFrame) {
+  build("<b name='weapon' bi='sword-green'/><b name='arm' bi='limb' z='1'/>",
+        R"(<mov name="stand" dr="12" to="1" drTW="12" lp="1">
+             <b name="weapon"><f dr="4" img="sword-green"/><f dr="4" img="sword-green" x="20"/><f dr="4" x="10" z="2"/></b>
+             <b name="arm"><f dr="6" x="5"/><f dr="6" x="30"/></b></mov>)",
+        "<armature name='-weapon'><b name='w' bi='sword-green'/><b name='w' bi='sword-blue'/></armature>");
+  GxConnectionData::addRoleSkeletonData(7, "knight");
+  // One armature of the copy changes clothes; two others play from the same data, which learn of it only at their next
+  // key frame; one of the shared data is not dressed at all.
+  GxArmature& dresser = *show(7);
+  GxArmature& shared = *show(7);
+  GxArmature& own = *show(7);
+  GxArmature& bystander = *show();
+  for (const GxBone* bone : own.getBonesOfPart("")) own.getAnimation()->getTween(bone->getName());
+  for (GxArmature* armature : {&dresser, &shared, &own, &bystander}) armature->getAnimation()->playTo("stand");
+  const auto weaponOf = [](GxArmature& armature) { return armature.getBone("weapon")->getDisplay()->getImageName(); };
+  std::vector<std::string> worn;
+  for (int frame = 0; frame < 40; ++frame) {
+    if (frame == 6) dresser.changeClothWithSelfSkeleton("weapon", "blue");
+    if (frame == 22) dresser.changeClothWithSelfSkeleton("weapon", "green");
+    for (GxArmature* armature : {&dresser, &shared, &own, &bystander}) armature->update(test::Stage::kFrame);
+    EXPECT_EQ(stateOf(shared, false), stateOf(own, false)) << "frame " << frame;
+    EXPECT_EQ(weaponOf(bystander), "sword-green.png") << "frame " << frame;
+    if (worn.empty() || worn.back() != weaponOf(shared)) worn.push_back(weaponOf(shared));
+  }
+  EXPECT_THAT(worn, ElementsAre("sword-green.png", "sword-blue.png", "sword-green.png"));
+  EXPECT_EQ(stateOf(shared, true), stateOf(own, true));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The equipment screen: strengthening by a tap and by holding, promotion, gems, composition, baptism and its recovery,
 // where equipment does not drop; lucky stones, the experience bar and fusion where it does.
 
+#include <vector>
+
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Growth.h"
 
@@ -675,8 +677,8 @@ struct LessonBubbleCase {
 
 class EnhanceLessonBubble : public EnhanceJourney, public WithParamInterface<LessonBubbleCase> {};
 
-// The strengthening lesson's bubble points at its button without covering it (nor, with gold, the tip above it)
-// anywhere on its swing, and stays inside the screen's frame, at both window widths.
+// The strengthening lesson's bubble points at its button without covering it (nor, with gold, the tip above it, nor,
+// where pieces drop, the costs) anywhere on its swing, and stays inside the screen's frame, at both window widths.
 TEST_P(EnhanceLessonBubble, LeavesItsButtonFreeInsideTheFrame) {
   const auto [window, piecesDrop] = GetParam();
   setWindowSize(window);
@@ -697,6 +699,10 @@ TEST_P(EnhanceLessonBubble, LeavesItsButtonFreeInsideTheFrame) {
   if (!piecesDrop) {
     ASSERT_TRUE(tip && tip->isVisible()) << "the tip that a hold gives two more levels";
   }
+  std::vector<engine::Rect> costs;  // the label, the gold's icon and its figure
+  for (const int tag : {1510, 1516, 1519}) {
+    if (piecesDrop) costs.push_back(test::findByTags(screen(), {1500, tag})->getWorldBoundingBox());
+  }
   constexpr float kBorder = 16;  // the frame's gold border, and the edges of the panels within it
   const engine::Rect outer =
       test::findByType<engine::NineSlice>(*test::findByTags(screen(), {9100}))->getWorldBoundingBox();
@@ -707,6 +713,9 @@ TEST_P(EnhanceLessonBubble, LeavesItsButtonFreeInsideTheFrame) {
     EXPECT_FALSE(box.intersects(button)) << PrintToString(box) << " covers " << PrintToString(button);
     if (tip) {
       EXPECT_FALSE(box.intersects(tip->getWorldBoundingBox())) << PrintToString(box);
+    }
+    for (const engine::Rect& cost : costs) {
+      EXPECT_FALSE(box.intersects(cost)) << PrintToString(box) << " covers the cost at " << PrintToString(cost);
     }
     EXPECT_TRUE(frame.contains(box.origin) && frame.contains({box.maxX(), box.maxY()}))
         << PrintToString(box) << " leaves " << PrintToString(frame);

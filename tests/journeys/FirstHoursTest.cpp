@@ -66,6 +66,7 @@
 #include "features/torturecopy/TortureCopyMgr.h"
 #include "features/welfare/LoginAward.h"
 #include "features/zodiac/ZodiacCopyUI.h"
+#include "protocol/messages/Arena.h"
 #include "protocol/messages/Guild.h"
 #include "support/Finders.h"
 #include "support/game/Fights.h"
@@ -100,8 +101,11 @@ constexpr int kHelperDailyTopic = 4;  // the helper's topic of the daily activit
 constexpr int kGiftCatcher = 44;
 constexpr int kScoringGifts = 2;  // the catcher's effect rows up to this one are the gifts that score
 constexpr int kCards = 8;         // of the catcher's settlement
-/// The steps of guidance that the side quests of the gear, the stars and the skills name as they are taken.
+/// The steps of guidance that the side quests of the gear, the stars, the skills and the arena name as they are taken,
+/// and the gear's as it is handed in.
 constexpr int kStrengthenStep = 6;
+constexpr int kPromoteStep = 21;
+constexpr int kArenaStep = 56;
 constexpr int kStarStep = 200;
 constexpr int kRaiseSkillStep = 12;
 constexpr int kStarTries = 10;    // a star's chance rises with each failed try, to a sure one
@@ -708,6 +712,7 @@ class Player {
       }
       return nullptr;
     };
+    const std::size_t bouts = mJourney.server().received<req_freshman_begin_pvp>().size();
     bool followed = false;
     for (int step = 0; step < 8; ++step) {
       engine::MenuItem* button = nextTip();
@@ -716,7 +721,22 @@ class Player {
       mJourney.waitForAnswers();
       followed = true;
     }
+    if (mJourney.server().received<req_freshman_begin_pvp>().size() > bouts) fightTheGuidedBout();
     return followed;
+  }
+
+  /// The arena's lesson ends in its first bout: fought to its result, and home, where the ladder that the hero left
+  /// opens again and is closed.
+  void fightTheGuidedBout() {
+    mJourney.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::Arena && FightingUI::current(); },
+                       "the arena's first bout");
+    test::fightUntil(mJourney, [] { return uiMgr().find<ArenaResultUI>() != nullptr; });
+    press(mJourney, "onMenuItemGoCityClicked");
+    mJourney.waitForTown();
+    mJourney.waitUntil([] { return uiMgr().find<ArenaUI>() != nullptr; }, "the ladder again");
+    press(mJourney, "onMenuItemCloseClicked");
+    mJourney.waitUntil([] { return uiMgr().find<ArenaUI>() == nullptr; }, "the ladder to close");
+    ++mFights;
   }
 
   /// A guidance of the HUD covers the town but for a copy of the button that it points at: the player taps the copy,
@@ -799,7 +819,10 @@ class Player {
     const Newguidance* festivals = NewguidanceCfg::getParentGuidance(NewguidanceCfg::getCfgByName("tree"));
     ASSERT_NE(festivals, nullptr);
     EXPECT_TRUE(mGuidances.contains(festivals->content)) << "the festivals' guidance";
-    for (const int step : {kStrengthenStep, kStarStep, kRaiseSkillStep}) {
+    const Newguidance* skills = NewguidanceCfg::getParentGuidance(NewguidanceCfg::getCfgByName("learnAnger"));
+    ASSERT_NE(skills, nullptr);
+    EXPECT_TRUE(mGuidances.contains(skills->content)) << "the skills' guidance to the anger skill";
+    for (const int step : {kStrengthenStep, kStarStep, kRaiseSkillStep, kPromoteStep, kArenaStep}) {
       ASSERT_NE(NewguidanceCfg::getCfg(step), nullptr) << step;
       EXPECT_TRUE(mGuidances.contains(NewguidanceCfg::getCfg(step)->content)) << "the guidance of step " << step;
     }

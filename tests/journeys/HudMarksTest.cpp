@@ -2,34 +2,48 @@
 // that slides with the HUD's lists, a quest's step that points at the button it needs, a refusal that loses nothing,
 // and odd data.
 
+#include <initializer_list>
+#include <optional>
+
 #include "app/game/Game.h"
 #include "common/Clock.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Numbers.h"
+#include "config/role/ItemCfg.h"
 #include "config/role/RoleTpltCfg.h"
 #include "config/world/MonsterCfg.h"
+#include "config/world/SkillCfg.h"
+#include "core/item/BackBag.h"
+#include "core/item/Equipment.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/arena/ArenaResultUI.h"
 #include "features/guide/NewGuildMgr.h"
+#include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
 #include "features/wakeboss/WakeBossMgr.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Pets.h"
+#include "protocol/messages/Arena.h"
 #include "protocol/messages/Award.h"
+#include "protocol/messages/Bag.h"
 #include "protocol/messages/Pet.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/RealPvp.h"
+#include "protocol/messages/Skill.h"
 #include "protocol/messages/TeamCopy.h"
 #include "protocol/messages/WakeBoss.h"
 #include "support/Finders.h"
+#include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
 
 using namespace testing;
@@ -38,6 +52,7 @@ using test::Journey;
 namespace {
 
 constexpr int kBossGroup = 1004;
+constexpr int kStatueGroup = 1201;  // a name wider than the words before it
 constexpr int kBossHall = 506952;
 constexpr int kEmberFox = 1;
 constexpr int kWoods = 503001;
@@ -75,6 +90,16 @@ void expectNothingDrawnOver(const engine::Node& panel) {
   }
 }
 
+/// How far the middle of a line of the open notice, the texts of these tags together, lies from the panel's middle.
+float offCentre(std::initializer_list<int> tags) {
+  std::optional<engine::Rect> line;
+  for (const int tag : tags) {
+    const engine::Rect box = test::findByTags(hud(), {988000, 1000, tag})->getWorldBoundingBox();
+    line = line ? line->united(box) : box;
+  }
+  return line->center().x - test::findByTags(hud(), {988000})->getWorldPosition().x;
+}
+
 bool wakeNoticeOpen() {
   const engine::Node* panel = test::findByTags(hud(), {988000});
   return panel && test::isOnScreen(*panel);
@@ -93,12 +118,12 @@ std::string bossName() {
   return monster ? monster->name : "";
 }
 
-void pushWake(Journey& journey, const std::string& name, const std::string& server) {
+void pushWake(Journey& journey, const std::string& name, const std::string& server, int bossGroup = kBossGroup) {
   notify_wake_boss_boss_waked notice;
   notice.waker.roleId = 9999;
   notice.waker.name = name;
   notice.waker.serverName = server;
-  notice.bossGroupId = kBossGroup;
+  notice.bossGroupId = bossGroup;
   notice.secondsToRefresh = 600;
   journey.server().push(notice);
   journey.waitUntil([] { return iconShown("onMenuItemWakeBossNtyClicked"); }, "the woken boss's icon");
@@ -116,13 +141,17 @@ TEST_F(Journey, HudMarksWokenBossWaitsBehindItsIconAndLeadsToTheFight) {
   enterTown();
   EXPECT_FALSE(iconShown("onMenuItemWakeBossNtyClicked")) << "nobody woke the boss yet";
 
-  pushWake(*this, "张%s伟", "百%d服");
+  pushWake(*this, "张%s伟", "百%d服", kStatueGroup);
   EXPECT_FALSE(wakeNoticeOpen()) << "the panel waits for the icon";
   expectClearOfTheOtherButtons("onMenuItemWakeBossNtyClicked");
   tapHandler("onMenuItemWakeBossNtyClicked");
   EXPECT_TRUE(wakeNoticeOpen());
   expectNothingDrawnOver(*test::findByTags(hud(), {988000}));
   EXPECT_TRUE(shows("[百%d服] 张%s伟"));
+  // Every line stands in the middle: the boss's name, the waker, and the words before the name with the name.
+  for (const auto& line : {std::initializer_list<int>{3}, {1}, {4, 2}}) {
+    EXPECT_NEAR(offCentre(line), 0, 1) << "the line of label " << *line.begin();
+  }
   EXPECT_FALSE(iconShown("onMenuItemWakeBossNtyClicked")) << "the notice is read";
   EXPECT_FALSE(Game::mWakeBossMgr->NoticePending);
   tapHandler("onMenuItemWakeBossNtyCloseClicked");
@@ -395,6 +424,158 @@ TEST_P(HudMarksQuestTaken, PointsAtTheButtonOfItsSystem) {
 INSTANTIATE_TEST_SUITE_P(Journey, HudMarksQuestTaken, ValuesIn(kQuestSteps),
                          [](const TestParamInfo<QuestStep>& step) { return std::string(step.param.name); });
 
+/// A hero of each kind, and the window it plays in.
+struct HeroInWindow {
+  const char* name;
+  int templateId;
+  engine::Size window;
+};
+
+void PrintTo(const HeroInWindow& hero, std::ostream* out) { *out << hero.name; }
+
+const HeroInWindow kHeroesInWindows[] = {
+    {"Warrior", 1, {1136, 640}},
+    {"Mage", 2, {960, 640}},
+    {"Assassin", 3, {1136, 640}},
+    {"Eragon", 7, {960, 640}},
+};
+
+/// How many of the texts on screen say `text`.
+std::ptrdiff_t timesShown(engine::Node& root, const std::string& text) {
+  return std::ranges::count(test::visibleTexts(root), text);
+}
+
+class HudMarksPromotionLesson : public Journey, public WithParamInterface<HeroInWindow> {};
+
+// Handing in the strengthening's quest points the HUD at the equipment again, whose screen leads to the promote tab and
+// to the promotion of the weapon, which every kind of hero's first weapon has a print for, and the quest's reward pays.
+TEST_P(HudMarksPromotionLesson, LeadsEveryKindOfHeroToPromoteItsWeapon) {
+  constexpr int kKeenerEdge = 3502;
+  constexpr int kWeaponIndex = 4;
+  const HeroInWindow& kind = GetParam();
+  setWindowSize(kind.window);
+  addCharacter({.templateId = kind.templateId, .level = 12}, [](practice::Character& character) {
+    for (int quest = 101; quest <= 119; ++quest) character.saved["quests"]["finished"].append(quest);
+    character.saved["quests"]["finished"].append(3501);
+    for (const int skill : RoleTpltCfg::getCfg(character.roleType)->skill_list)
+      character.saved["skills"][std::to_string(skill / SKILLID_MOD_FACTOR)] = skill + 1;
+    character.gold = 100000;
+  });
+  enterTown();
+  const int weapon = Game::mMainRole->mPlayerEquip->GetEquipInfo(kWeaponIndex).itemId;
+  const ItemCfgDef* print = ItemCfg::getCfg(ItemCfg::getCfg(weapon)->ReadInt("upgprint"));
+  ASSERT_NE(print, nullptr) << "the first weapon's print";
+  for (const int material : {101, 102}) EXPECT_EQ(Game::mMainRole->mBackBag->GetItemNum(material), 0);
+
+  walkTheQuestPathAndTalk(*this, "the captain, who gives the quest");
+  if (HasFatalFailure()) return;
+  waitUntil([] { return guidance() != nullptr && test::isOnScreen(guidedButton()); }, "the guidance to the equipment");
+  stage().tap(centre(guidedButton()));
+  waitUntil([] { return uiMgr().isOpen("EquipTransformationUI"); }, "the equipment screen");
+  waitForAnswers();
+  engine::Node* gold = test::findByTags(*uiMgr().find("EquipTransformationUI"), {1500, 8000});
+  ASSERT_NE(gold, nullptr);
+  stage().tap(centre(*gold));
+  waitForAnswers();
+  ASSERT_FALSE(Game::mNewGuildMgr->mEquipUpgradeGuide) << "the strengthening's lesson is done";
+  tapHandler("onMenuItemCloseClicked");
+  waitUntil([] { return !uiMgr().isOpen("EquipTransformationUI"); }, "the town");
+
+  walkTheQuestPathAndTalk(*this, "the captain, who takes the quest back");
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Game::mMainRole->mRoleQuestMgr->checkQuestInFinishedList(kKeenerEdge));
+  waitUntil([] { return guidance() != nullptr && test::isOnScreen(guidedButton()); }, "the guidance to promotion");
+  EXPECT_TRUE(Game::mNewGuildMgr->mMentionGoodsGuide);
+  EXPECT_EQ(timesShown(scene(), "Promote your gear here."), 1);
+  EXPECT_LT(guidedButton().getWorldPosition().distanceTo(
+                test::findByHandler(hud(), "onMenuItemTransformClicked")->getWorldPosition()),
+            2.f);
+  const std::string picture = std::string("hud_marks/promotion-lesson-") + kind.name;
+  stage().savePng(picture + ".png");
+  stage().tap(centre(guidedButton()));
+  waitUntil([] { return uiMgr().isOpen("EquipTransformationUI"); }, "the equipment screen");
+  waitForAnswers();
+  for (const auto& [text, step] : {std::pair{"Promote your equipment here.", "tab"}, {"Promote it now!", "button"}}) {
+    engine::MenuItem* tip = screenGuidance("EquipTransformationUI");
+    ASSERT_NE(tip, nullptr) << text;
+    EXPECT_EQ(timesShown(scene(), text), 1);
+    EXPECT_THAT(test::textFitFindings(*uiMgr().find("EquipTransformationUI"), "EquipTransformationUI", {}), IsEmpty());
+    stage().savePng(picture + "-" + step + ".png");
+    stage().tap(centre(*tip));
+    waitForAnswers();
+  }
+  EXPECT_FALSE(Game::mNewGuildMgr->mMentionGoodsGuide);
+  ASSERT_THAT(server().received<req_promoteEquip>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_promoteEquip>()[0].equipIndex, kWeaponIndex);
+  EXPECT_EQ(Game::mMainRole->mPlayerEquip->GetEquipInfo(kWeaponIndex).itemId, print->ReadInt("tarid"))
+      << "the server promoted the weapon";
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, HudMarksPromotionLesson, ValuesIn(kHeroesInWindows),
+                         [](const TestParamInfo<HeroInWindow>& hero) { return std::string(hero.param.name); });
+
+class HudMarksArenaLesson : public Journey, public WithParamInterface<HeroInWindow> {};
+
+// Taking the arena's quest at level 6, while the main line waits for a level, points at the arena: its hub points at
+// the ladder, the ladder at its first rival, and the bout fought there is the one that the quest asks for.
+TEST_P(HudMarksArenaLesson, LeadsEveryKindOfHeroToItsFirstBout) {
+  constexpr int kFirstBout = 3505;
+  const HeroInWindow& kind = GetParam();
+  setWindowSize(kind.window);
+  addCharacter({.templateId = kind.templateId, .level = 6}, [](practice::Character& character) {
+    for (int quest = 101; quest <= 111; ++quest) character.saved["quests"]["finished"].append(quest);
+  });
+  enterTown();
+  walkTheQuestPathAndTalk(*this, "the captain, who gives the quest");
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Game::mMainRole->mRoleQuestMgr->checkQuestInDoingList(kFirstBout));
+  waitUntil([] { return guidance() != nullptr && test::isOnScreen(guidedButton()); }, "the guidance to the arena");
+  EXPECT_TRUE(Game::mNewGuildMgr->mTreasureGuide);
+  EXPECT_EQ(timesShown(scene(), "Fight your first bout here."), 1);
+  EXPECT_LT(guidedButton().getWorldPosition().distanceTo(
+                test::findByHandler(hud(), "onMenuItemTreasureClicked")->getWorldPosition()),
+            2.f);
+  const std::string picture = std::string("hud_marks/arena-lesson-") + kind.name;
+  stage().savePng(picture + ".png");
+
+  stage().tap(centre(guidedButton()));
+  waitUntil([] { return screenGuidance("ArenaActivityUI") != nullptr; }, "the hub's tip on the ladder");
+  EXPECT_EQ(timesShown(scene(), "Challenge the heroes of the ladder here."), 1);
+  EXPECT_THAT(test::textFitFindings(*uiMgr().find("ArenaActivityUI"), "ArenaActivityUI", {}), IsEmpty());
+  stage().savePng(picture + "-hub.png");
+  stage().tap(centre(*screenGuidance("ArenaActivityUI")));
+  waitUntil([] { return screenGuidance("ArenaUI") != nullptr; }, "the ladder's tip on its first rival");
+  EXPECT_THAT(server().received<req_pvp_freshman_getdata>(), SizeIs(1)) << "the guided bout's own ladder";
+  EXPECT_EQ(timesShown(scene(), "Challenge this rival!"), 1);
+  EXPECT_THAT(test::textFitFindings(*uiMgr().find("ArenaUI"), "ArenaUI", {}), IsEmpty());
+  stage().savePng(picture + "-ladder.png");
+  stage().tap(centre(*screenGuidance("ArenaUI")));
+  waitUntil([] { return Game::getMainRoleSceneType() == SceneType::Arena && FightingUI::current(); }, "the bout");
+  ASSERT_THAT(server().received<req_freshman_begin_pvp>(), SizeIs(1));
+  EXPECT_TRUE(Game::mMainRole->mRoleQuestMgr->isCanSubmit(kFirstBout)) << "the bout begun is what the quest asks";
+  int counted = 0;
+  server().withSession([&](practice::Session& session) {
+    counted = session.character().saved["quests"]["doing"][std::to_string(kFirstBout)][0].asInt();
+  });
+  EXPECT_EQ(counted, 1) << "the server keeps the bout for the next login";
+
+  test::fightUntil(*this, [] { return uiMgr().find<ArenaResultUI>() != nullptr; });
+  EXPECT_THAT(server().received<req_freshman_PvpResult>(), SizeIs(1)) << "the guided bout's own result";
+  EXPECT_THAT(server().received<req_PvpResult>(), IsEmpty());
+  EXPECT_FALSE(Game::mNewGuildMgr->mTreasureGuide);
+  press(*this, "onMenuItemGoCityClicked");
+  waitForTown();
+  waitUntil([] { return uiMgr().isOpen("ArenaUI"); }, "the ladder again, which the hero left for the bout");
+  EXPECT_EQ(screenGuidance("ArenaUI"), nullptr) << "the lesson is over";
+  press(*this, "onMenuItemCloseClicked");
+  walkTheQuestPathAndTalk(*this, "the captain, who takes the quest back");
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(Game::mMainRole->mRoleQuestMgr->checkQuestInFinishedList(kFirstBout));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, HudMarksArenaLesson, ValuesIn(kHeroesInWindows),
+                         [](const TestParamInfo<HeroInWindow>& hero) { return std::string(hero.param.name); });
+
 // The guilds open at level 7, reached in a copy: back in town the HUD unfolds its lists and points at the guild's
 // icon, whose copy follows the icon as it slides; the guild list that it opens ends the guidance.
 TEST_F(Journey, HudMarksLevelGuidanceFollowsItsSlidingIconUntilItsScreenIsSeen) {
@@ -546,6 +727,59 @@ TEST_F(Journey, HudMarksFunctionOpenSpendsNoDiamondsOnTheTree) {
   EXPECT_FALSE(Game::mNewGuildMgr->mTreeGuide);
   EXPECT_THAT(server().received<req_moneytreeop>(), IsEmpty());
 }
+
+class HudMarksAngerLesson : public Journey, public WithParamInterface<HeroInWindow> {};
+
+// At level 4 every hero's anger skill can rise a level: the HUD points at the skills, in one bubble, whose screen
+// points at the anger skill and then at its learn button, which raises it.
+TEST_P(HudMarksAngerLesson, LeadsEveryKindOfHeroToRaiseItsAngerSkill) {
+  const HeroInWindow& kind = GetParam();
+  setWindowSize(kind.window);
+  int anger = 0;  // the hero's anger skill, as it was learned at the start
+  addCharacter({.templateId = kind.templateId, .level = 3}, [&](practice::Character& character) {
+    character.gold = 10000;
+    character.saved["battlePoints"] = 100;
+    for (const Json::Value& skill : character.saved["skills"]) {
+      const SkillCfgDef* row = SkillCfg::getCfg(skill.asInt());
+      if (row && row->getSKillType() == SkillType::Anger) anger = skill.asInt();
+    }
+  });
+  enterTown();
+  ASSERT_NE(anger, 0) << "a new hero knows its anger skill";
+  server().withSession([](practice::Session& session) { session.character().level = 4; });
+  reachInTown(*this, 4, "the guidance to the skills");
+  EXPECT_TRUE(Game::mNewGuildMgr->mAngerSkillGuide);
+  engine::Node* skills = test::findByHandler(hud(), "onMenuItemSkillClicked");
+  ASSERT_NE(skills, nullptr);
+  waitUntil([] { return test::isOnScreen(guidedButton()); }, "the copy at its icon");
+  EXPECT_LT(guidedButton().getWorldPosition().distanceTo(skills->getWorldPosition()), 2.f);
+  EXPECT_EQ(timesShown(scene(), "Your anger skill can grow: raise it here."), 1) << "one bubble says it";
+  const std::string picture = std::string("hud_marks/anger-lesson-") + kind.name;
+  stage().savePng(picture + ".png");
+
+  stage().tap(centre(guidedButton()));
+  waitUntil([] { return guidance() == nullptr && uiMgr().isOpen("SkillLearningUI"); }, "the skills");
+  waitUntil([] { return screenGuidance("SkillLearningUI") != nullptr; }, "the skills' tip on the anger skill");
+  EXPECT_EQ(timesShown(scene(), "This is your anger skill."), 1);
+  engine::Node& screen = *uiMgr().find("SkillLearningUI");
+  EXPECT_THAT(test::textFitFindings(screen, "SkillLearningUI", {}), IsEmpty());
+  stage().savePng(picture + "-skill.png");
+  stage().tap(centre(*screenGuidance("SkillLearningUI")));
+  waitUntil([this] { return shows("Learn it now!"); }, "the tip on the learn button");
+  EXPECT_EQ(timesShown(scene(), "This is your anger skill."), 0) << "the first tip is gone";
+  stage().savePng(picture + "-learn.png");
+  const std::size_t studied = server().received<req_study_skill>().size();
+  stage().tap(centre(*screenGuidance("SkillLearningUI")));
+  waitForAnswers();
+  EXPECT_FALSE(Game::mNewGuildMgr->mAngerSkillGuide);
+  ASSERT_THAT(server().received<req_study_skill>(), SizeIs(studied + 1));
+  EXPECT_EQ(server().received<req_study_skill>().back().skillId, anger + 1) << "the anger skill's next level";
+  EXPECT_THAT(Game::mMainRole->mSkillList, Contains(anger + 1)) << "the server raised it";
+  EXPECT_EQ(screenGuidance("SkillLearningUI"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, HudMarksAngerLesson, ValuesIn(kHeroesInWindows),
+                         [](const TestParamInfo<HeroInWindow>& hero) { return std::string(hero.param.name); });
 
 // An invitation to a team copy and a duel's wait together behind one icon at a time: the team copy's first, pulsing;
 // once it is answered, the duel's takes its turn.

@@ -11,6 +11,8 @@
 #include "uilogic/Huds.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/MainUITags.h"
 
 using namespace testing;
 using test::Journey;
@@ -69,6 +71,55 @@ TEST_F(Journey, FriendsPanelCoversTheHudAndGoesAwayOnEscapeOrATapOnTheTown) {
   stage().run(0.3f);
   EXPECT_TRUE(friendsAreOut());
 }
+
+/// The holders of the rings that the HUD draws around highlighted icons, in the window.
+std::vector<engine::Node*> iconRings() {
+  const engine::Rect window({}, engine::winSize());
+  std::vector<engine::Node*> rings;
+  for (engine::Node* child : MainUI::current()->getChildren()) {
+    if (child->getDepth() == townhud::kRingDepth && !child->getChildren().empty() && child->isVisible() &&
+        window.contains(child->getWorldPosition())) {
+      rings.push_back(child);
+    }
+  }
+  return rings;
+}
+
+// The role menu that a friend's row opens lies over the icons at the panel's left, whose rings a new hero of this
+// level sees lit: the menu and its buttons are painted over the rings, at both widths.
+class FriendsRoleMenu : public Journey, public WithParamInterface<engine::Size> {};
+
+TEST_P(FriendsRoleMenu, LiesOverTheRingsOfTheHighlightedIcons) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 30});
+  enterTown();
+  stage().run(0.5f);  // the icons slide to their places
+  ASSERT_THAT(iconRings(), Not(IsEmpty())) << "lit icons, or the menu lies over nothing";
+  press(*this, "onMenuItemFriendClicked");
+  waitForText("Pip");
+  stage().run(0.3f);
+  tapText("Pip");
+  waitForText("Remove friend");
+  stage().savePng("layers/friend-menu-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
+
+  const std::vector<engine::Node*> painted = test::allNodes(scene());
+  const long menu = paintedAt(*this, "Remove friend");
+  for (engine::Node* ring : iconRings()) {
+    const long at = std::find(painted.begin(), painted.end(), ring) - painted.begin();
+    const engine::Point place = ring->getChildren().front()->getWorldPosition();
+    EXPECT_LT(at, menu) << "the ring at " << place.x << "," << place.y << " is painted over the menu";
+  }
+
+  // Put away, the panel stands under the rings again, as its chat ticker does.
+  escape(*this);
+  ASSERT_FALSE(friendsAreOut());
+  EXPECT_LT(SocialPanel::current()->getDepth(), townhud::kRingDepth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, FriendsRoleMenu, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return "Width" + std::to_string(static_cast<int>(size.param.width));
+                         });
 
 // In the narrow window the chat's panel reaches over the HUD's left column and its expand button: it covers them, and
 // a tap on the panel stays there.

@@ -68,6 +68,15 @@ CItemButton* codeButton(engine::Node& root, int tag) {
   return nullptr;
 }
 
+/// Whether the paging arrow of that handler leads anywhere; one that does not is greyed, and takes no tap.
+bool arrowLeads(const std::string& handler) {
+  const auto* arrow = dynamic_cast<engine::MenuItem*>(test::findByHandler(screen(), handler));
+  EXPECT_NE(arrow, nullptr) << handler;
+  if (!arrow) return false;
+  EXPECT_EQ(arrow->getNormalImage()->isGrey(), !arrow->isEnabled()) << handler;
+  return arrow->isEnabled();
+}
+
 void tapButton(Journey& journey, int tag) {
   CItemButton* button = codeButton(screen(), tag);
   ASSERT_NE(button, nullptr) << "no button " << tag;
@@ -102,6 +111,13 @@ TEST_F(Journey, RetinueSummonsComposesTrainsBindsAndFollows) {
   openRetinues(*this);
   EXPECT_EQ(MainUI::current()->getPosition(), engine::Point(3000, 3000));
   EXPECT_TRUE(shows("Forest Shrine"));
+  // One place of summoning, whose four awards fill one page: no arrow leads anywhere.
+  ASSERT_EQ(screen().collectPageCount(), 1);
+  ASSERT_EQ(screen().dropPageCount(), 1);
+  for (const char* arrow :
+       {"onMenuItemLeftClicked", "onMenuItemRightClicked", "onMenuItemDILeftClicked", "onMenuItemDIRightClicked"}) {
+    EXPECT_FALSE(arrowLeads(arrow)) << arrow;
+  }
 
   // A free summon: its rewards show two seconds later, and the wait for the next one runs.
   const int tokens = bagCount(kSpiritToken);
@@ -126,8 +142,11 @@ TEST_F(Journey, RetinueSummonsComposesTrainsBindsAndFollows) {
     EXPECT_EQ(item.getNormalImage()->isVisible(), tab != 1) << "tab " << tab;
   }
   EXPECT_FALSE(screen().menu(1500, 1510).isEnabled());
+  EXPECT_FALSE(arrowLeads("onMenuItemSucceedLeftClicked"));
+  EXPECT_FALSE(arrowLeads("onMenuItemSucceedRightClicked"));
   stage().savePng("retinue-summoned.png");
   press(*this, "onMenuItemCloseScrollViewClicked");
+  EXPECT_FALSE(arrowLeads("onMenuItemRightClicked")) << "closing the results frees no arrow that leads nowhere";
   EXPECT_EQ(screen().node(1600).getPosition(), engine::Point(6000, 6000));
 
   // The wait is ended for diamonds, and a paid summon takes one of the day's five.
@@ -310,17 +329,35 @@ TEST_F(Journey, RetinueSummonPlacesPreviewTheirAwardsFromTheFirstPage) {
   openRetinues(*this);
   ASSERT_EQ(screen().collectPageCount(), 2);
   const auto previewAt = [] { return screen().dropView()->getContentOffset().x; };
+  // Each arrow leads on where there is a page to go to, and is greyed at the ends.
+  const auto leading = [] {
+    return std::vector<bool>{arrowLeads("onMenuItemLeftClicked"), arrowLeads("onMenuItemRightClicked"),
+                             arrowLeads("onMenuItemDILeftClicked"), arrowLeads("onMenuItemDIRightClicked")};
+  };
+  EXPECT_THAT(leading(), ElementsAre(false, true, false, false));
   press(*this, "onMenuItemRightClicked");  // the ember altar: nine awards, two pages
+  EXPECT_THAT(leading(), ElementsAre(true, false, false, true));
   press(*this, "onMenuItemDIRightClicked");
   EXPECT_EQ(previewAt(), -270);
+  EXPECT_THAT(leading(), ElementsAre(true, false, true, false));
   press(*this, "onMenuItemLeftClicked");  // the forest shrine: four awards, one page
   EXPECT_EQ(previewAt(), 0);
+  EXPECT_THAT(leading(), ElementsAre(false, true, false, false));
   press(*this, "onMenuItemRightClicked");
   EXPECT_EQ(previewAt(), 0);
   press(*this, "onMenuItemDIRightClicked");
   EXPECT_EQ(previewAt(), -270) << "the altar's second page is one page on again";
   press(*this, "onMenuItemDILeftClicked");
   EXPECT_EQ(previewAt(), 0);
+  EXPECT_THAT(leading(), ElementsAre(true, false, false, true));
+
+  // A drag of the pages back to the shrine greys what leads nowhere there, as the arrows do.
+  engine::ScrollView& pages = *screen().collectView();
+  const engine::Point middle = pages.convertToWorld(pages.getViewSize().center());
+  stage().drag(middle, middle + engine::Point(500, 0));
+  stage().run(0.3f);
+  EXPECT_EQ(screen().currentCollectPage(), 1);
+  EXPECT_THAT(leading(), ElementsAre(false, true, false, false));
 }
 
 TEST_F(Journey, RetinueQuestToSummonPointsAtTheFreeSummonAndEndsWithIt) {

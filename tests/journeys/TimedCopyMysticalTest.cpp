@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <numeric>
 #include <regex>
+#include <utility>
 
 using namespace testing;
 using test::Journey;
@@ -61,8 +62,22 @@ void openMysticalCopies(Journey& journey) {
     press(journey, "onMenuItemRightClicked");
   }
   press(journey, "onDescAwardTouchUpInsideClicked", kMysticalActivity);
+  const std::string entry = test::textAt(*uiMgr().find<ActivityUI>(), {1400, 1401});
   press(journey, "onMenuItemGoToActivityClicked");
   journey.waitUntil([] { return copyList() != nullptr; }, "the mystical copies");
+  EXPECT_EQ(test::screenTitle(*copyList()), entry) << "the screen bears the name of the activity that opened it";
+}
+
+/// Whether the list's arrows lead to a page before and after this one; one that does not is greyed.
+std::pair<bool, bool> arrowsLead() {
+  const auto leads = [](const char* handler) {
+    const auto* arrow = dynamic_cast<engine::MenuItem*>(test::findByHandler(*copyList(), handler));
+    EXPECT_NE(arrow, nullptr) << handler;
+    if (!arrow) return false;
+    EXPECT_EQ(arrow->getNormalImage()->isGrey(), !arrow->isEnabled()) << handler;
+    return arrow->isEnabled();
+  };
+  return {leads("onMenuItemPreClicked"), leads("onMenuItemNextClicked")};
 }
 
 /// Taps the column of `scene` in the list.
@@ -262,6 +277,7 @@ TEST_F(Journey, TimedCopyMysticalListsTakeOddDataAndARefusalLosesNothing) {
   openMysticalCopies(*this);
   EXPECT_TRUE(shows("迷雾中的食人魔 100%"));
   EXPECT_EQ(copyList()->pageCount(), 1);
+  EXPECT_EQ(arrowsLead(), std::pair(false, false)) << "one page";
   EXPECT_TRUE(shows("Needs"));
 
   // The cycle tab: the open list first, then the closed one, each with its time.
@@ -289,15 +305,17 @@ TEST_F(Journey, TimedCopyMysticalListsTakeOddDataAndARefusalLosesNothing) {
     waitUntil([] { return copyList()->pageCount() == 4; }, "the long list");
     EXPECT_THAT(faults.take(), HasSubstr("mysticalcopylist.ini has no row 77"));
   }
+  EXPECT_EQ(arrowsLead(), std::pair(false, true));
   press(*this, "onMenuItemNextClicked");
   EXPECT_EQ(copyList()->currentPage(), 2);
   EXPECT_TRUE(shows("2/4"));
+  EXPECT_EQ(arrowsLead(), std::pair(true, true));
 
   // An empty one: no page at all.
   server().push(ack_get_mystical_copylist());
   waitUntil([] { return copyList()->pageCount() == 0; }, "the empty list");
   EXPECT_TRUE(shows("1/0"));
-  press(*this, "onMenuItemNextClicked");
+  EXPECT_EQ(arrowsLead(), std::pair(false, false)) << "nowhere to go";
   EXPECT_EQ(copyList()->currentPage(), 1);
 
   // The client thinks the wraith open, the server does not: it refuses, and the energy and the screen stay.

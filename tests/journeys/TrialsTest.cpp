@@ -72,6 +72,7 @@ TEST_F(Journey, TrialsListWhatTheLevelReachesInBothTabs) {
   ASSERT_TRUE(goIsShown());
   press(*this, "onMenuItemGoToActivityClicked");
   waitUntil([] { return uiMgr().isOpen("MysticalCopyUI"); }, "the mystical copies");
+  EXPECT_EQ(test::screenTitle(*uiMgr().find("MysticalCopyUI")), "Elite Copies") << "the screen bears the trial's name";
   press(*this, "onMenuItemCloseClicked");
   waitUntil([] { return !uiMgr().isOpen("MysticalCopyUI"); }, "the close of the mystical copies");
   if (!trials()) {

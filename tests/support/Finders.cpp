@@ -91,6 +91,17 @@ std::vector<std::string> visibleTexts(Node& root) {
   return texts;
 }
 
+std::string screenTitle(Node& screen) {
+  for (Node* child : screen.getChildren()) {
+    const auto* ribbon = dynamic_cast<Sprite*>(child);
+    if (!ribbon || ribbon->getImageName() != "ui_ribbon.png") continue;
+    for (Node* piece : ribbon->getChildren()) {
+      if (const auto* title = dynamic_cast<Text*>(piece)) return title->getString();
+    }
+  }
+  return {};
+}
+
 std::vector<std::string> visibleImages(Node& root) {
   std::vector<std::string> images;
   for (Node* node : allNodes(root)) {

@@ -49,6 +49,9 @@ std::vector<std::string> visibleTexts(engine::Node& root);
 /// The names of the pictures of all sprites on screen.
 std::vector<std::string> visibleImages(engine::Node& root);
 
+/// The title on the ribbon of a full screen, as the theme's `screen` style puts it; empty without one.
+std::string screenTitle(engine::Node& screen);
+
 // These fail the test when the node is missing or not on screen. A tap goes through the touch dispatcher, so a covered
 // or disabled button does nothing.
 

@@ -1,5 +1,7 @@
 #include "features/enhance/EquipTransformationUI.h"
 
+#include <tuple>
+
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
@@ -52,6 +54,11 @@ constexpr int kTextComposed = 11651;
 constexpr int kTextBaptizeRecovered = 68165;
 constexpr Point kFarAway{6000, 6000};
 constexpr float kDotSpacing = 28;
+/// Where pieces drop, the costs stand in two rows beside the strengthen button: the room above the button is the
+/// strengthening lesson's bubble's, which covers whatever stands there. The gold and the paid currency, each an icon
+/// with its figure after it.
+constexpr float kCostRows[] = {-500, -530};
+constexpr float kCostIconX = 110;
 constexpr const char* kSection = "EquipTransformationUI";
 
 BackBag& theBag() { return *World::mMainRole->mBackBag; }
@@ -123,6 +130,13 @@ void EquipTransformationUI::Init() {
   // The layout holds the nodes of both modes; each mode hides the other's.
   for (const int tag : {1511, 1516, 1517, 1518, 1519, 1521, 1600}) node(kStrengthenPanel, tag).setVisible(!modeOne);
   for (const int tag : {1514, 1531, 1532, 1533, 99991}) node(kStrengthenPanel, tag).setVisible(modeOne);
+  if (!modeOne) {
+    node(kStrengthenPanel, 1510).setPositionY(kCostRows[0]);
+    for (const auto& [row, icon, figure] : {std::tuple{0, 1516, 1519}, {1, 1518, 1517}}) {
+      node(kStrengthenPanel, icon).setPosition(kCostIconX, kCostRows[row]);
+      node(kStrengthenPanel, figure).setPositionY(kCostRows[row]);
+    }
+  }
   if (modeOne) {
     initUpgradeButton();
     initContinuousUpgradeTip();

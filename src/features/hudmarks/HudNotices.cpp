@@ -31,12 +31,23 @@ enum Tag {
   kWaker = 1,
   kBossName = 2,
   kBossTitle = 3,
+  kWokenWords = 4,
 };
 
 /// A closed panel waits this far to the right, at its height.
 constexpr float kClosedX = 50000;
 constexpr float kPulseScale = 1.3f;
 constexpr float kPulseSeconds = 0.2f;
+
+/// The words before the boss's name and the name make one line, centred as a whole, as the lines above it are. The
+/// layout sets the gap between them.
+void centreLine(engine::Label& words, engine::Label& name) {
+  const float gap = name.getPositionX() - words.getPositionX();
+  const float wordsWidth = words.getBoundingBox().size.width;
+  const float left = -(wordsWidth + gap + name.getBoundingBox().size.width) / 2;
+  words.setPositionX(left + wordsWidth);  // anchored at its right
+  name.setPositionX(left + wordsWidth + gap);
+}
 
 /// An invitation's icon stands in its place, pulsing, while it waits, and is parked otherwise.
 void showInvitation(MainUI& hud, int iconTag, int placeTag, bool shown) {
@@ -67,6 +78,7 @@ void MainUI::showWakeBossNtyUI() {
     if (const MonsterCfgDef* monster = MonsterCfg::getCfg(MonsterCfg::getAnyMonsterID(boss->BossGroupId))) {
       labels.label(kBossName).setString(monster->name);
       labels.label(kBossTitle).setString(monster->name);
+      centreLine(labels.label(kWokenWords), labels.label(kBossName));
     }
   }
   node(kWakeBossPanel).setPosition(screenCenter());

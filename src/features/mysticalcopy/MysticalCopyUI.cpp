@@ -35,6 +35,9 @@ enum Tag {
   kRefreshTime = 1111,
   kPages = 1200,
   kPageLabel = 1201,
+  kPageMenu = 1210,
+  kPreviousPage = 1211,
+  kNextPage = 1212,
   kDialog = 1700,
   kDialogName = 1701,
   kDialogPicture = 1702,
@@ -212,6 +215,9 @@ void MysticalCopyUI::HideGotoDialog() { park(node(kDialog)); }
 
 void MysticalCopyUI::refreshPageLabel() {
   label(kPages, kPageLabel).setString(Utils::makeStr("%d/%d", mCurrentPage, mPageCount));
+  // An arrow that leads nowhere is greyed, as a disabled control is.
+  menuItem(kPages, kPageMenu, kPreviousPage).setEnabled(mCurrentPage > 1);
+  menuItem(kPages, kPageMenu, kNextPage).setEnabled(mCurrentPage < mPageCount);
 }
 
 void MysticalCopyUI::snapToPage() {

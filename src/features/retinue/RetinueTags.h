@@ -54,6 +54,9 @@ enum CollectTag {
   kDropRight = 402,
 };
 
+// A summon's results
+enum ResultTag { kResultPages = 1610, kResultLeft = 1611, kResultRight = 1612 };
+
 // The spirit speak
 enum PsychicTag { kStepGroup = 1110, kStepLabel = 1, kPetGroup = 1120, kPetHead = 100, kPetCoef = 200, kGains = 300 };
 

@@ -151,8 +151,8 @@ void RetinueUI::setAllMenuIsEnable(bool enabled) {
   if (enabled) {
     for (int i = 2; i <= kTabCount; ++i) menuItem(kTabRoot, kTabMenu, kTabMenu + i).setEnabled(true);
   }
-  for (const int item : {kCollectLeft, kCollectRight}) menuItem(kCollectPanel, kCollectPages, item).setEnabled(enabled);
-  for (const int item : {kDropLeft, kDropRight}) menuItem(kCollectPanel, kDropPages, item).setEnabled(enabled);
+  mPagingEnabled = enabled;
+  showPageArrows();
   menuItem(kCollectPanel, kPaidBlock, kSummonMenu, kPaidItem).setEnabled(enabled);
   menuItem(kCollectPanel, kFreeBlock, kSummonMenu, kFreeItem).setEnabled(enabled);
   menuItem(kCollectPanel, kRemoveBlock, kRemoveMenu, kRemoveItem).setEnabled(enabled);
@@ -180,7 +180,7 @@ void RetinueUI::onTouchEnded(const Touch&) {
   }
   if (mDropView) {
     PageSnap::adjustScrollView(mDropView, mDropPageCount, &page);
-    mCurrentDropPage = page + 1;
+    setCurrentDropPage(page + 1);
   }
   if (mPsychicView) snapPsychicPages(true);
   if (mBagScrollView && mTab == MenusType::Bag) {
@@ -193,7 +193,7 @@ void RetinueUI::onTouchEnded(const Touch&) {
   }
   if (mResultView) {
     PageSnap::adjustScrollView(mResultView, mResultPageCount, &page);
-    mCurrentResultPage = page + 1;
+    setCurrentResultPage(page + 1);
   }
 }
 
@@ -205,7 +205,7 @@ void RetinueUI::onTouchCancelled(const Touch&) {
   }
   if (mDropView) {
     PageSnap::adjustScrollView(mDropView, mDropPageCount, &page);
-    mCurrentDropPage = page + 1;
+    setCurrentDropPage(page + 1);
   }
   if (mPsychicView) snapPsychicPages(false);
   if (mSkillView) {
@@ -214,7 +214,7 @@ void RetinueUI::onTouchCancelled(const Touch&) {
   }
   if (mResultView) {
     PageSnap::adjustScrollView(mResultView, mResultPageCount, &page);
-    mCurrentResultPage = page + 1;
+    setCurrentResultPage(page + 1);
   }
 }
 

@@ -61,8 +61,11 @@ class RetinueUI : public UILayer {
   int collectPageCount() const { return mCollectPageCount; }
   int dropPageCount() const { return mDropPageCount; }
   int resultPageCount() const { return mResultPageCount; }
-  void setCurrentDropPage(int page) { mCurrentDropPage = page; }
-  void setCurrentResultPage(int page) { mCurrentResultPage = page; }
+  /// `page` counts from 1.
+  void setCurrentDropPage(int page);
+  void setCurrentResultPage(int page);
+  /// Greys the arrows of the summon places, of their awards and of a summon's results where they lead nowhere.
+  void showPageArrows();
   void scheduleUpdateTimeInfo();
   void setRemainRemoveTimes();
   void setRemainVipTimes();
@@ -243,6 +246,8 @@ class RetinueUI : public UILayer {
   int mCurrentResultPage = 0;
   int mStopPage = 0;
   bool mSummonAwaited = false;
+  /// Off while a summon's results hide the pages.
+  bool mPagingEnabled = true;
   std::string mSummonResult;
   engine::ScrollView* mCollectView = nullptr;
   engine::ScrollView* mDropView = nullptr;

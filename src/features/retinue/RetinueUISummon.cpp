@@ -1,5 +1,6 @@
 // The summon tab: the summon places page by page, their awards, the two summons, the cool-down and the results.
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/Format.h"
@@ -50,6 +51,13 @@ const RetinueSummonDef* rowAt(int index) {
   return index >= 0 && index < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(index)] : nullptr;
 }
 
+/// An arrow that leads nowhere is greyed, as a disabled control is. `page` counts from 1, and 0 stands for the first.
+void showArrows(MenuItem& back, MenuItem& next, int page, int pages, bool enabled) {
+  page = std::max(page, 1);
+  back.setEnabled(enabled && page > 1);
+  next.setEnabled(enabled && page < pages);
+}
+
 /// A horizontal view of whole pages, its lower left corner at `place`.
 ScrollView* pagedView(Size viewSize, int pages, Node* content, Point place) {
   auto* view = make<ScrollView>(viewSize, content);
@@ -92,6 +100,7 @@ void RetinueUI::initCollectRetinue() {
   reorderCornerPic();
   initDropItemScrollView(index);
   mCurrentCollectPage = index + 1;
+  showPageArrows();
   showRmbCost();
   showCoolCost();
 }
@@ -114,6 +123,7 @@ void RetinueUI::initDropItemScrollView(int index) {
 void RetinueUI::onCollectPageSnapped(int page) {
   mCurrentCollectPage = page + 1;
   initDropItemScrollView(page);
+  showPageArrows();
   setCollectMenuIsEnable();
   showCoolCost();
   showRmbCost();
@@ -134,6 +144,7 @@ void RetinueUI::turnCollectPage(int step) {
   mCollectView->setContentOffset(offset);
   mCollectView->setRestOffset(offset);
   initDropItemScrollView(mCurrentCollectPage - 1);
+  showPageArrows();
   setCollectMenuIsEnable();
   showCoolCost();
   showRmbCost();
@@ -146,6 +157,7 @@ void RetinueUI::onMenuItemDILeftClicked() {
   const Point offset(-kDropPageWidth * static_cast<float>(mCurrentDropPage - 1), 0);
   mDropView->setContentOffset(offset);
   mDropView->setRestOffset(offset);
+  showPageArrows();
 }
 
 void RetinueUI::onMenuItemDIRightClicked() {
@@ -155,6 +167,27 @@ void RetinueUI::onMenuItemDIRightClicked() {
   const Point offset(-kDropPageWidth * static_cast<float>(mCurrentDropPage - 1), 0);
   mDropView->setContentOffset(offset);
   mDropView->setRestOffset(offset);
+  showPageArrows();
+}
+
+void RetinueUI::setCurrentDropPage(int page) {
+  mCurrentDropPage = page;
+  showPageArrows();
+}
+
+void RetinueUI::setCurrentResultPage(int page) {
+  mCurrentResultPage = page;
+  showPageArrows();
+}
+
+void RetinueUI::showPageArrows() {
+  showArrows(menuItem(kCollectPanel, kCollectPages, kCollectLeft),
+             menuItem(kCollectPanel, kCollectPages, kCollectRight), mCurrentCollectPage, mCollectPageCount,
+             mPagingEnabled);
+  showArrows(menuItem(kCollectPanel, kDropPages, kDropLeft), menuItem(kCollectPanel, kDropPages, kDropRight),
+             mCurrentDropPage, mDropPageCount, mPagingEnabled);
+  showArrows(menuItem(kResultPanel, kResultPages, kResultLeft), menuItem(kResultPanel, kResultPages, kResultRight),
+             mCurrentResultPage, mResultPageCount, true);
 }
 
 void RetinueUI::startOrstopAnimationByIndex(int page, bool stop) {
@@ -290,6 +323,7 @@ void RetinueUI::onMenuItemSucceedRightClicked() {
   const Point offset(-kDropPageWidth * static_cast<float>(mCurrentResultPage - 1), 0);
   mResultView->setContentOffset(offset);
   mResultView->setRestOffset(offset);
+  showPageArrows();
 }
 
 void RetinueUI::onMenuItemSucceedLeftClicked() {
@@ -299,6 +333,7 @@ void RetinueUI::onMenuItemSucceedLeftClicked() {
   const Point offset(-kDropPageWidth * static_cast<float>(mCurrentResultPage - 1), 0);
   mResultView->setContentOffset(offset);
   mResultView->setRestOffset(offset);
+  showPageArrows();
 }
 
 void RetinueUI::onMenuItemCloseScrollViewClicked() {

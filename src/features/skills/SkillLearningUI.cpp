@@ -700,9 +700,9 @@ void SkillLearningUI::onMenuItemSkillClicked() {
 void SkillLearningUI::onMenuItemUpSkillClicked() {
   const std::vector<int> skills = getInitiativeSkillList();
   const int index = angerCell();
+  // The request names the level to reach: the first while the skill is unlearned, else the one above the learned.
   if (index < std::ssize(skills)) {
-    const int skillId = skills[index];
-    const int target = levelOf(skillId) == 0 ? skillId + 1 : skillId;
+    const int target = skills[index] + 1;
     if (SkillCfg::getCfg(target)) sendStudy(target);
   }
   GameManagers::mNewGuildMgr->mAngerSkillGuide = false;

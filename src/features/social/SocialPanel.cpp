@@ -79,6 +79,9 @@ constexpr float kPulseSeconds = 0.2f;
 constexpr float kPulseScale = 1.3f;
 constexpr float kTipSeconds = 3;
 constexpr float kFadeSeconds = 1;
+/// While out, the panel, its role menu and its search box open over the whole HUD, the rings of its icons included, and
+/// stay under the notice of a woken boss (170).
+constexpr int kOutDepth = townhud::kRingDepth + 1;
 /// The town's own layers (the map, the players) come after, and the HUD's buttons before.
 constexpr int kCloserPriority = 2;
 constexpr Point kNewTipPlace{750, 160};
@@ -295,6 +298,7 @@ void SocialPanel::setFriendsNodeShow(bool show, bool force) {
   Node& panel = node(kPanel);
   panel.stopAllActions();
   mSocialPanelHidden = !show;
+  setDepth(show ? kOutDepth : townhud::kSocialPanelDepth);
   if (show && !mCloser) {
     mCloser = engine::make<PanelCloser>(*this);
     addChild(mCloser.get());

@@ -211,7 +211,7 @@ void MainUI::buildFrame() {
   node(kFrame, kLevelCaption).setDepth(1);
   node(kFrame, kLevel).setDepth(1);
   node(kExpBar, kExpMarker).setDepth(2);
-  node(kSocialPanel).setDepth(2);
+  node(kSocialPanel).setDepth(townhud::kSocialPanelDepth);
 }
 
 void MainUI::setAllMenuPriority() {

@@ -81,7 +81,6 @@ const std::map<int, std::string> kLockedKeys = {
 /// The helper's icon, which a notice marks in place of a highlight.
 constexpr const char* kHelperKey = "helper";
 constexpr float kFoldedRotation = -44;
-constexpr int kLightingDepth = 164;
 constexpr engine::Point kLightingShift{25, 25};
 /// The bubble that announces a function folded under the expand button stands above it, clear of the captions beside.
 constexpr Point kPromptOffset{0, 48};
@@ -144,9 +143,9 @@ void MainUI::addLightingEffect(const std::string& key) {
   MenuItem* icon = valueAt(mIconsByName, key);
   if (!icon || !icon->isVisible() || !icon->getParent()) return;
   Node& holder = addNode(*this, icon->getParent()->getPosition());
-  holder.setDepth(kLightingDepth);
+  holder.setDepth(townhud::kRingDepth);
   if (Node* effect = addLoopingEffect(holder, SeparateResIDs::sMainUIcircle, icon->getPosition() + kLightingShift)) {
-    effect->setDepth(kLightingDepth);
+    effect->setDepth(townhud::kRingDepth);
   }
   mLightingEffects[key] = &holder;
 }

@@ -22,6 +22,11 @@ enum Tag {
 };
 // clang-format on
 
+/// The rings of highlighted icons stand at this depth in the HUD, over its icons.
+constexpr int kRingDepth = 164;
+/// The social panel's depth in the HUD while it is put away: over the icons, and under their rings.
+constexpr int kSocialPanelDepth = 2;
+
 /// An icon of the sliding lists takes this long for each place that it stands from the expand button.
 constexpr float kSlideSecondsPerPlace = 0.05f;
 

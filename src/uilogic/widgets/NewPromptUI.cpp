@@ -78,9 +78,9 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
   // The sides between which the bubble stays: the window's, and the frame's where it is narrower.
   float left = kWindowMargin;
   float right = winSize().width - kWindowMargin;
-  if (bounds) {
-    left = std::max(left, bounds->frame.minX() + kFrameMargin);
-    right = std::min(right, bounds->frame.maxX() - kFrameMargin);
+  if (bounds && bounds->frame) {
+    left = std::max(left, bounds->frame->minX() + kFrameMargin);
+    right = std::min(right, bounds->frame->maxX() - kFrameMargin);
   }
   // How far a bubble with that middle must move to stay inside: 0 where it fits.
   const auto shiftInside = [&](float middle) {

@@ -12,10 +12,10 @@ class NewPromptUI : public engine::Node {
   enum Side { kRight = 1, kBelow = 2, kLeft = 3, kAbove = 4 };
 
   /// What a bubble keeps to, in the window's space: it never covers `target`, the control that it points at, and it
-  /// stays inside `frame`, the screen's frame, as it always stays inside the window.
+  /// stays inside `frame`, the screen's frame, if there is one, as it always stays inside the window.
   struct Bounds {
     engine::Rect target;
-    engine::Rect frame;
+    std::optional<engine::Rect> frame;
   };
 
   static NewPromptUI* create() { return engine::make<NewPromptUI>(); }

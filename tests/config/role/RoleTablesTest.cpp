@@ -200,6 +200,7 @@ TEST(RoleSample, HeroesAndSmallTablesAnswerByTheirOwnNumbering) {
 }
 
 TEST(RoleSample, GrowthTablesGiveTheValuesWorkedOutByHand) {
+  HonorCfgMgr::sTitleCfg = {};  // a title type's name keeps the type of the first reading that named it
   test::loadSampleTables();
   EXPECT_EQ(SoulStarSkillDataMgr::getSoulStarSkillDataDef(802, 2, 3)->skillDesc,
             "20% chance when struck to cut damage by 20% for 4 seconds.");

@@ -18,6 +18,7 @@
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Ladders.h"
+#include "practice_server/features/Quest.h"
 #include "practice_server/features/Town.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Property.h"
@@ -358,6 +359,7 @@ void beginFreshman(Session& session, const req_freshman_begin_pvp& request) {
     answer.sceneId = kArenaScene;
     if (session.state<Fight>().opponentId == 0) leaveTown(session);
     session.state<Fight>() = {request.roleId, true};
+    recordQuestArenaBout(character);
   }
   session.send(answer);
 }

@@ -267,4 +267,10 @@ void recordQuestRun(Character& character, int sceneId, int stars, int maxCombo) 
 
 void recordQuestSweep(Character& character, int sceneId) { recordRun(character, sceneId, false, 0, 0); }
 
+void recordQuestArenaBout(Character& character) {
+  // The client counts only the guided first bout, by its own number 1.
+  constexpr int kFirstBout = 1;
+  if (checkWaiting(character, "arenabattle", kFirstBout, true)) advance(character, "arenabattle", kFirstBout, 1);
+}
+
 }  // namespace practice
