@@ -10,6 +10,7 @@
 //
 // It prints its figures and checks only that the screen opened.
 
+#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -72,6 +73,9 @@ struct Spent {
   double processor = 0;  ///< running on a processor
   double queued = 0;     ///< ready to run but waiting for a processor; 0 where the kernel keeps no such count
   double others = 0;     ///< the processor time of the process's other threads meanwhile
+  double system = 0;     ///< of `processor`, in the kernel
+  long faults = 0;       ///< pages that this thread touched first, or again after the kernel took them
+  long switches = 0;     ///< times that the kernel took this thread off its processor
 
   /// Neither running nor ready: waiting for another thread, a lock or a timer.
   double blocked() const { return wall - processor - queued; }
@@ -81,6 +85,9 @@ struct Spent {
     processor += other.processor;
     queued += other.queued;
     others += other.others;
+    system += other.system;
+    faults += other.faults;
+    switches += other.switches;
     return *this;
   }
 };
@@ -123,15 +130,23 @@ class FirstFrame : public test::Journey {
     std::printf("%-12s preparing the renderer's states: %6.1f ms, processor %6.1f ms\n", screen, warming.wall,
                 warming.processor);
     if (before) before();
-    for (int frame = 0; frame < kWarmTownFrames; ++frame) frameAndDraw();
+    for (int frame = 0; frame < kWarmTownFrames; ++frame) {
+      frameAndDraw();
+      betweenFrames();
+    }
     std::vector<double> town;
     std::vector<double> townCpu;
     std::vector<double> townQueued;
+    std::vector<double> townSystem;
+    std::vector<double> townFaults;
     for (int frame = 0; frame < kTimedTownFrames; ++frame) {
       const Spent spent = timed([&] { frameAndDraw(); });
+      betweenFrames();
       town.push_back(spent.wall);
       townCpu.push_back(spent.processor);
       townQueued.push_back(spent.queued);
+      townSystem.push_back(spent.system);
+      townFaults.push_back(static_cast<double>(spent.faults));
     }
 
     // The tap as a finger gives it, a frame down and a frame up, and then the frames until the screen is there, each
@@ -146,7 +161,13 @@ class FirstFrame : public test::Journey {
     while (!frames.back().shows && frames.size() < kMostFrames) frames.push_back(tapFrame({}, shown));
     ASSERT_TRUE(frames.back().shows) << screen << " did not open";
     std::vector<double> after;
-    for (int frame = 0; frame < kTimedTownFrames; ++frame) after.push_back(timed([&] { frameAndDraw(); }).wall);
+    std::vector<double> afterCpu;
+    for (int frame = 0; frame < kTimedTownFrames; ++frame) {
+      const Spent spent = timed([&] { screenFrame(); });
+      betweenFrames();
+      after.push_back(spent.wall);
+      afterCpu.push_back(spent.processor);
+    }
 
     const double townFrame = median(town);
     const double townFrameCpu = median(townCpu);
@@ -189,6 +210,27 @@ class FirstFrame : public test::Journey {
         " frame as one %6.1f, ratio %4.2f; a town frame's wait for a processor %4.1f\n",
         screen, first.processor(), townFrameCpu, first.processor() / townFrameCpu, asOne.processor,
         asOne.processor / townFrameCpu, median(townQueued));
+    std::printf(
+        "%-12s of this thread's processor in the kernel: the screen's first frame %5.1f + %5.1f ms, a town frame %5.1f;"
+        " pages first touched %ld + %ld, a town frame %.0f; taken off its processor %ld + %ld times\n",
+        screen, first.update.system, first.draw.system, median(townSystem), first.update.faults, first.draw.faults,
+        median(townFaults), first.update.switches, first.draw.switches);
+    // Frames are slowed in runs by what else the machine does: a town frame alone may take half as much again.
+    std::string byFrame = " town";
+    for (const double processor : townCpu) byFrame += fmt::format(" {:.0f}", processor);
+    byFrame += ", from the tap";
+    for (const Frame& frame : frames)
+      byFrame += fmt::format(" {:.0f}+{:.0f}", frame.update.processor, frame.draw.processor);
+    byFrame += ", the screen";
+    for (const double processor : afterCpu) byFrame += fmt::format(" {:.0f}", processor);
+    std::printf("%-12s this thread's processor, frame by frame (update+draw from the tap):%s\n", screen,
+                byFrame.c_str());
+    std::printf(
+        "%-12s this thread's processor, each frame: town %.1f to %.1f ms (median %.1f), the screen's next frames %.1f"
+        " to %.1f (median %.1f)\n",
+        screen, *std::min_element(townCpu.begin(), townCpu.end()), *std::max_element(townCpu.begin(), townCpu.end()),
+        townFrameCpu, *std::min_element(afterCpu.begin(), afterCpu.end()),
+        *std::max_element(afterCpu.begin(), afterCpu.end()), median(afterCpu));
   }
 
  private:
@@ -198,18 +240,33 @@ class FirstFrame : public test::Journey {
     const double startCpu = cpu(CLOCK_THREAD_CPUTIME_ID);
     const double startAll = cpu(CLOCK_PROCESS_CPUTIME_ID);
     const double startQueued = threadQueued();
+    const rusage startUsage = threadUsage();
     work();
     const double processor = cpu(CLOCK_THREAD_CPUTIME_ID) - startCpu;
+    const rusage usage = threadUsage();
     return {.wall = Millis(SteadyClock::now() - start).count(),
             .processor = processor,
             .queued = threadQueued() - startQueued,
-            .others = cpu(CLOCK_PROCESS_CPUTIME_ID) - startAll - processor};
+            .others = cpu(CLOCK_PROCESS_CPUTIME_ID) - startAll - processor,
+            .system = millis(usage.ru_stime) - millis(startUsage.ru_stime),
+            .faults = usage.ru_minflt + usage.ru_majflt - startUsage.ru_minflt - startUsage.ru_majflt,
+            .switches = usage.ru_nivcsw - startUsage.ru_nivcsw};
   }
 
   static double cpu(clockid_t clock) {
     timespec now{};
     clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+  }
+
+  static rusage threadUsage() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage;
+  }
+
+  static double millis(const timeval& time) {
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
   }
 
   /// The milliseconds that this thread has been ready to run without a processor, as the scheduler counts them: the
@@ -231,6 +288,7 @@ class FirstFrame : public test::Journey {
     frame.harness = mHarness;
     frame.shows = shown();
     frame.draw = timed([&] { frame.shows ? firstDraw() : draw(); });
+    betweenFrames();
     return frame;
   }
 
@@ -245,6 +303,13 @@ class FirstFrame : public test::Journey {
     engine::Director::get().draw(mWindow->getRenderer());
     mWindow->getRenderer().readFrame({1, 1});  // waits for the pixels
   }
+
+  /// What the client's main loop does after each frame, untimed: one step at least of the renderer's preparing, which
+  /// at these frames' lengths is all that it has time for.
+  void betweenFrames() { mWindow->getRenderer().warmUp(); }
+
+  /// A frame of the screen once it is there.
+  [[gnu::noinline]] void screenFrame() { frameAndDraw(); }
 
   [[gnu::noinline]] void frameAndDraw() {
     stage().step();

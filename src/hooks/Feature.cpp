@@ -173,16 +173,21 @@ void Feature::tickEverySecond() {
   }
 }
 
-std::vector<std::string> Feature::picturesForTown() {
-  std::vector<std::string> files;
+template <typename T>
+std::vector<T> Feature::gather(std::vector<std::function<std::vector<T>()>> Feature::*lists) {
+  std::vector<T> gathered;
   for (const Feature* feature : all()) {
-    for (const auto& pictures : feature->mTownPictures) {
-      const std::vector<std::string> more = pictures();
-      files.insert(files.end(), more.begin(), more.end());
+    for (const auto& list : feature->*lists) {
+      const std::vector<T> more = list();
+      gathered.insert(gathered.end(), more.begin(), more.end());
     }
   }
-  return files;
+  return gathered;
 }
+
+std::vector<std::string> Feature::picturesForTown() { return gather(&Feature::mTownPictures); }
+
+std::vector<int> Feature::figuresForTown() { return gather(&Feature::mTownFigures); }
 
 std::vector<std::pair<const std::type_info*, ScreenPlace>> Feature::screensOutsideTown() {
   std::vector<std::pair<const std::type_info*, ScreenPlace>> screens;

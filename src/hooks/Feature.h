@@ -87,6 +87,10 @@ class Feature {
   /// them until a screen first draws them or the town is left. `files` is asked then; a name that is no file is
   /// skipped.
   void townPictures(std::function<std::vector<std::string>()> files) { mTownPictures.push_back(std::move(files)); }
+  /// Figures, by their row of the resources table, that a screen of this feature shows as it opens: each time the town
+  /// is shown the game loads the skeletons of those not loaded yet and keeps them for as long as a feature names them,
+  /// so that the screen's opening reads no skeleton file. `figures` is asked then.
+  void townFigures(std::function<std::vector<int>()> figures) { mTownFigures.push_back(std::move(figures)); }
   /// A screen of this feature that a player meets outside a town, for the tests that open every screen.
   template <typename Screen>
   void outsideTown(ScreenPlace place) {
@@ -120,6 +124,8 @@ class Feature {
   static void makePanels(engine::Node& scene);
   /// The pictures that the features name with townPictures now.
   static std::vector<std::string> picturesForTown();
+  /// The figures that the features name with townFigures now.
+  static std::vector<int> figuresForTown();
   /// The screens that the features declared with outsideTown, and where.
   static std::vector<std::pair<const std::type_info*, ScreenPlace>> screensOutsideTown();
 
@@ -163,6 +169,9 @@ class Feature {
   };
 
   void addManager(ManagerRank rank, std::function<Maker()> slot) { mManagers.push_back({rank, std::move(slot)}); }
+  /// What the lists that the features keep under `lists` give now, feature by feature.
+  template <typename T>
+  static std::vector<T> gather(std::vector<std::function<std::vector<T>()>> Feature::*lists);
 
   std::vector<ManagerEntry> mManagers;
   std::vector<RoleManager> mRoleManagers;
@@ -172,6 +181,7 @@ class Feature {
   std::vector<std::function<void()>> mEverySecond;
   std::vector<Panel> mPanels;
   std::vector<std::function<std::vector<std::string>()>> mTownPictures;
+  std::vector<std::function<std::vector<int>()>> mTownFigures;
   std::vector<Place> mPlaces;
   std::vector<std::function<events::Subscription()>> mListeners;
 };

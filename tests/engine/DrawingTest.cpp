@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <functional>
 #include <thread>
 
@@ -308,6 +309,34 @@ TEST_F(DrawingTest, WarmingTheRendererUpChangesNoFrame) {
   EXPECT_GT(steps, 1);
   EXPECT_FALSE(renderer->warmUp());
   EXPECT_EQ(screenshot().rgba, cold.rgba);
+}
+
+/// Once the states are drawn, the warm-up copies into the driver each picture made ahead, once its pixels are ready,
+/// and the picture draws as one decoded in its frame.
+TEST_F(DrawingTest, AWarmRendererTakesThePicturesMadeAheadBetweenFrames) {
+  GlRenderer* renderer = this->renderer();
+  ASSERT_NE(renderer, nullptr);
+  while (renderer->warmUp()) {
+  }
+  folder.write("ahead.png", folder.read("tiles.png"));
+  TextureCache::get().prepare("ahead.png");
+  Texture* ahead = TextureCache::get().find("ahead.png");
+  ASSERT_NE(ahead, nullptr);
+  make<Texture>(
+      Size(1, 1), [] { return Image::blank(1, 1); }, Texture::Maker::AnyThread)
+      ->makePixelsAhead();
+  step();  // the second texture goes with the frame, before a renderer took it
+
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!ahead->upload() && std::chrono::steady_clock::now() < deadline) {
+    renderer->warmUp();
+    std::this_thread::yield();
+  }
+  ASSERT_TRUE(ahead->upload()) << "the warm-up never took the picture";
+  EXPECT_TRUE(ahead->isOpaque());
+  EXPECT_FALSE(renderer->warmUp()) << "nothing else is left";
+  put(make<Sprite>("ahead.png"), {0, 0});
+  expectPixels({{{5, 15}, kRed}, {{5, 5}, kBlue}});
 }
 
 TEST_F(DrawingTest, BadFilesAreNamedAndShowAFallback) {

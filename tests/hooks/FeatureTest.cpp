@@ -47,6 +47,7 @@ ZORQ_FEATURE(Beta) {
   feature.redDot("beta", [] { return gLit; });
   feature.on<LevelReached>([](const LevelReached& e) { gLog.push_back("level " + std::to_string(e.level)); });
   feature.townPictures([] { return std::vector<std::string>{"beta.png"}; });
+  feature.townFigures([] { return gLit ? std::vector<int>{7} : std::vector<int>(); });
 }
 
 ZORQ_FEATURE(Alpha) {
@@ -57,6 +58,7 @@ ZORQ_FEATURE(Alpha) {
   feature.townPictures([] {
     return gLit ? std::vector<std::string>{"lit.png", "alpha.png"} : std::vector<std::string>();
   });
+  feature.townFigures([] { return std::vector<int>{3, 1}; });
 }
 
 namespace {
@@ -151,11 +153,13 @@ TEST_F(FeatureTest, TwoFeaturesThatAnswerOneButtonOrLightOneDotAreKeptAsClashesA
   EXPECT_THAT(gLog, ElementsAre("beta"));
 }
 
-TEST_F(FeatureTest, TheTownPicturesAreAskedOfEachFeatureEachTimeByName) {
+TEST_F(FeatureTest, TheTownPicturesAndFiguresAreAskedOfEachFeatureEachTimeByName) {
   gLit = false;
   EXPECT_THAT(Feature::picturesForTown(), ElementsAre("beta.png"));
+  EXPECT_THAT(Feature::figuresForTown(), ElementsAre(3, 1));
   gLit = true;
   EXPECT_THAT(Feature::picturesForTown(), ElementsAre("lit.png", "alpha.png", "beta.png"));
+  EXPECT_THAT(Feature::figuresForTown(), ElementsAre(3, 1, 7));
   gLit = false;
 }
 

@@ -113,6 +113,8 @@ class Game : public Layer, public GameManagers, public World {
   /// Finishes at once, or some frames later behind the loading screen.
   void enterScene(int sceneId, Point point);
   void completeLoadingBySchedule();
+  /// Loads the figures that the features name for their screens now, and lets go of the others. In town.
+  void holdTownFigures();
   void realyEnterScene();
   void leaveScene(Scene* scene);
   void enterCopyPreloadingXml();
@@ -252,6 +254,8 @@ class Game : public Layer, public GameManagers, public World {
   bool mNoLoadingScreen = false;
   int mCreationSteps = 0;
   std::vector<std::string> mPreloadedSkeletons;
+  /// The figures that the features name for their screens, by resource, loaded in town and kept while named.
+  std::map<int, engine::Handle<Graph>> mTownFigures;
 
   std::deque<CreateGameObjFunData> mSceneQueue;
   std::deque<CreateGameObjFunData> mTownQueue;

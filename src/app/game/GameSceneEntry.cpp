@@ -31,6 +31,7 @@
 #include "features/dungeon/Statue.h"
 #include "features/mount/MountMgr.h"
 #include "features/wardrobe/WardrobeMgr.h"
+#include "graph/Graph.h"
 #include "graph/MapLayer.h"
 #include "graph/ObjLayer.h"
 #include "hooks/Events.h"
@@ -54,6 +55,7 @@ constexpr float kCutePetStep = 50;
 constexpr int kTextSkillEquippedTwice = 66229;
 constexpr int kAvatarSkill = 4004;
 constexpr const char* kAvatarSkeleton = "jianshi-avatar.xml";
+constexpr float kTownFiguresLookedForEvery = 1;  // seconds
 
 SceneType typeOf(int sceneId) {
   const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
@@ -236,6 +238,21 @@ std::vector<std::string> skeletonsToPreload(const MainRole& mainRole) {
   return {files.begin(), files.end()};
 }
 
+/// Loads the skeletons of the figures that the features name for their screens, as the screens would, and lets go of
+/// those that no feature names any more. A figure held here is on no stage; its skeleton stays loaded while it lives.
+void holdFigures(std::map<int, engine::Handle<Graph>>& held) {
+  const std::vector<int> named = Feature::figuresForTown();
+  std::erase_if(held, [&named](const auto& figure) {
+    return std::find(named.begin(), named.end(), figure.first) == named.end();
+  });
+  for (const int resource : named) {
+    if (held.contains(resource)) continue;
+    Graph* figure = Graph::create(resource, ObjType::UIEffect);
+    figure->loadAnimate();
+    held.emplace(resource, figure);
+  }
+}
+
 /// The pictures that every full screen shows, and those that the features name for their screens, decoded while the
 /// player is in town rather than when a screen first opens; the screens' layouts, parsed then too; and the letters of
 /// the theme's sizes of type, measured.
@@ -304,6 +321,7 @@ void Game::leaveScene(Scene* scene) {
   if (SpecialSkill* bar = SpecialSkill::current()) bar->resetAllSkillButton();
   SceneManager::removeScene(scene);
   stopPerSecTimer();
+  unschedule(&Game::holdTownFigures);
 }
 
 void Game::completeLoadingBySchedule() {
@@ -353,11 +371,18 @@ void Game::realyEnterScene() {
 
   GxConnectionData::clearUnuseSkeletonData();
   engine::TextureCache::get().removeUnused();
-  if (type == SceneType::Town) prepareScreens();
+  if (type == SceneType::Town) {
+    prepareScreens();
+    holdTownFigures();
+    // What a screen shows may come in answers after the town is shown.
+    schedule(&Game::holdTownFigures, kTownFiguresLookedForEvery);
+  }
   GameMgr::EndLoading();
   if (type == SceneType::GuildTreasureFight) startFighting();
   enterCopyPreloadingXml();
 }
+
+void Game::holdTownFigures() { holdFigures(mTownFigures); }
 
 void Game::enterCopyPreloadingXml() {
   for (const std::string& file : mPreloadedSkeletons) GxConnectionData::removeSkeletonXmlData(file);

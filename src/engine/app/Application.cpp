@@ -96,8 +96,8 @@ bool saveScreenshot(Window& window, const std::string& file) {
 /// A run without a window has no events to pump, but SDL still turns SIGTERM and SIGINT into a quit event.
 bool quitRequested() { return SDL_WasInit(SDL_INIT_EVENTS) != 0 && SDL_QuitRequested(); }
 
-/// Spends the wait for the next frame, and at least one step a frame, preparing the states that a later frame may
-/// bring, so that the first screens after the logo do not stall on them.
+/// Spends the wait for the next frame, and at least one step a frame, preparing what a later frame would otherwise do
+/// (the states that it may bring, the pictures made ahead for it), so that the first screens do not stall on it.
 void warmUpUntil(GlRenderer& renderer, Clock::time_point nextFrame) {
   while (renderer.warmUp() && Clock::now() < nextFrame) {
   }

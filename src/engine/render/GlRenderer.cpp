@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <span>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -16,6 +14,7 @@
 #include "engine/base/Diagnostics.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/HelperThread.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 
@@ -150,23 +149,6 @@ void applyClip(const Batch& batch) {
   glStencilOp(GL_KEEP, GL_KEEP, draws ? GL_KEEP : lowers ? GL_REPLACE : GL_INCR);
 }
 
-/// Runs the tasks, this thread and one more each taking the next that neither has begun. This thread waits for none, so
-/// a helper that finds no processor on a busy machine costs no more than its start: a texture whose task it has not
-/// finished makes its pixels itself.
-void runWithHelper(std::vector<std::function<void()>> tasks) {
-  struct Shared {
-    std::vector<std::function<void()>> tasks;
-    std::atomic<std::size_t> next{0};
-  };
-  auto shared = std::make_shared<Shared>();
-  shared->tasks = std::move(tasks);
-  const auto work = [shared] {
-    for (std::size_t task = shared->next++; task < shared->tasks.size(); task = shared->next++) shared->tasks[task]();
-  };
-  if (shared->tasks.size() > 1) std::thread(work).detach();
-  work();
-}
-
 void deleteTextures(std::span<const GLuint> names) {
   glDeleteTextures(static_cast<GLsizei>(names.size()), names.data());
 }
@@ -191,7 +173,7 @@ struct GlRenderer::GlTexture final : Texture::Upload {
   std::weak_ptr<Objects> context;
 };
 
-GlRenderer::GlRenderer() : mObjects(std::make_shared<Objects>()) {
+GlRenderer::GlRenderer() : mObjects(std::make_shared<Objects>()), mHelper(std::make_unique<HelperThread>()) {
   for (int variant = 0; variant < kVariantCount; ++variant) {
     mObjects->programs[variant] = linkProgram(kVariantDefines[variant]);
   }
@@ -324,7 +306,7 @@ void GlRenderer::uploadTextures(const DrawList& list) {
     const Size size = batch.texture->getSize();
     return size.width * size.height >= kPixelsWorthAThread;
   };
-  // The large new pictures are decoded side by side on threads of their own while this thread and one helper make the
+  // The large new pictures are decoded side by side on threads of their own while this thread and the helper make the
   // small ones. A small one costs less to decode than a thread costs: on a busy machine, every thread started here
   // takes this thread's processor for a while, and a screen's first frame brings dozens of small pictures.
   std::vector<std::function<void()>> small;
@@ -336,7 +318,7 @@ void GlRenderer::uploadTextures(const DrawList& list) {
       small.push_back(std::move(task));
     }
   }
-  runWithHelper(std::move(small));
+  mHelper->run(std::move(small));
   for (const bool large : {false, true}) {
     for (const Batch& batch : list.batches) {
       if (isNew(batch) && isLarge(batch) == large) upload(*batch.texture);
@@ -427,10 +409,13 @@ void GlRenderer::applyState(const Batch& batch, unsigned textureName) {
 }
 
 bool GlRenderer::warmUp() {
-  if (!mWarmUp) {
-    if (mWarm) return false;
-    mWarmUp = std::make_unique<WarmUp>();
+  if (mWarm) {
+    // The pictures made ahead are copied into the driver now rather than in the first frame that shows them.
+    Texture* texture = Texture::nextMadeAhead();
+    if (texture) upload(*texture);
+    return texture != nullptr;
   }
+  if (!mWarmUp) mWarmUp = std::make_unique<WarmUp>();
   const WarmUp::State& state = mWarmUp->next();
   glBindFramebuffer(GL_FRAMEBUFFER, mWarmUp->framebufferFor(state));
   glViewport(0, 0, WarmUp::kSide, WarmUp::kSide);
@@ -446,10 +431,11 @@ bool GlRenderer::warmUp() {
   drawQuads(0, 1);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
-  if (!mWarmUp->isDone()) return true;
-  mWarmUp.reset();
-  mWarm = true;
-  return false;
+  if (mWarmUp->isDone()) {
+    mWarmUp.reset();
+    mWarm = true;
+  }
+  return true;
 }
 
 Image GlRenderer::readFrame(Size pixels) const {

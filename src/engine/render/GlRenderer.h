@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class HelperThread;
 class Texture;
 struct Batch;
 struct Image;
@@ -21,9 +22,11 @@ class GlRenderer final : public Renderer {
   /// The frame that was just rendered.
   Image readFrame(Size pixels) const;
 
-  /// Draws, off the picture, one more of the states that a frame can bring, so that the driver has prepared it before
-  /// a frame needs it; a frame painted after this is as it would have been. Meant for the time between frames, from
-  /// the first one on. False once every state has been drawn.
+  /// Does one more piece of the work that a later frame would otherwise do, so that the frame does not stall on it:
+  /// draws, off the picture, one of the states that a frame can bring, so that the driver has prepared it; once all are
+  /// drawn, copies into the driver a picture whose pixels were made ahead and are ready. A frame painted after this is
+  /// as it would have been. Meant for the time between frames, from the first one on. False when nothing was left to
+  /// do.
   bool warmUp();
 
  private:
@@ -43,6 +46,8 @@ class GlRenderer final : public Renderer {
   /// Shared with the textures, which must not delete their names once the context has gone.
   std::shared_ptr<Objects> mObjects;
   std::unique_ptr<WarmUp> mWarmUp;  ///< while the states are being drawn
+  /// Decodes a frame's small new pictures with this thread; its thread ends with the renderer.
+  std::unique_ptr<HelperThread> mHelper;
   bool mWarm = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <future>
+#include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/render/DrawList.h"
@@ -9,6 +10,12 @@
 
 namespace engine {
 namespace {
+
+/// The textures whose pixels were begun ahead, oldest first, until a renderer has them.
+std::vector<Weak<Texture>>& madeAhead() {
+  static std::vector<Weak<Texture>> textures;
+  return textures;
+}
 
 bool allOpaque(const Image& image) {
   if (image.rgba.empty()) return false;
@@ -64,6 +71,22 @@ void Texture::makePixelsAhead() {
   if (!canMakeAhead()) return;
   mAhead = std::make_unique<Ahead>();
   mAhead->making = std::async(std::launch::async, [make = mMakePixels] { return Ahead::make(make); });
+  madeAhead().emplace_back(this);
+}
+
+Texture* Texture::nextMadeAhead() {
+  std::vector<Weak<Texture>>& textures = madeAhead();
+  // Those that have gone, or that a renderer has had since, are done with; the others keep their order.
+  std::erase_if(textures,
+                [](const Weak<Texture>& texture) { return !texture || texture->mUpload || !texture->mAhead; });
+  for (auto ready = textures.begin(); ready != textures.end(); ++ready) {
+    Texture& texture = **ready;
+    texture.collect(false);
+    if (!texture.mAhead->made) continue;
+    textures.erase(ready);
+    return &texture;
+  }
+  return nullptr;
 }
 
 std::function<void()> Texture::makePixelsTask() {

@@ -42,6 +42,9 @@ class Texture : public Ref {
   /// finished when they are needed are made then, and the task's are dropped. Empty where makePixelsAhead would start
   /// nothing.
   std::function<void()> makePixelsTask();
+  /// The oldest texture whose pixels makePixelsAhead began and has finished, not yet given to a renderer; null when
+  /// none is ready. The others wait for a later call. Main thread.
+  static Texture* nextMadeAhead();
   /// Whether every pixel is opaque; false until the pixels have been made.
   bool isOpaque() const;
   std::unique_ptr<Upload>& upload() { return mUpload; }

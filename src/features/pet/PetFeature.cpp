@@ -1,10 +1,12 @@
 // The one place that joins the pet screen to the game.
 
+#include "config/world/MonsterCfg.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/pet/PetAssistTableView.h"
+#include "features/pet/PetCard.h"
 #include "features/pet/PetMarks.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/petgear/PetSystemMgr.h"
@@ -21,6 +23,12 @@ void openPets() { uiMgr().showPetMonsterUI(false, 0); }
 ZORQ_FEATURE(Pets) {
   feature.button({.handler = "onMenuItemPetClicked", .action = openPets});
   feature.button({.handler = "onMenuItemPetHeadClicked", .action = openPets});
+  // The details page that the screen opens on shows the first pet's figure.
+  feature.townFigures([] {
+    const PetMonster* first = World::mMainRole ? World::mMainRole->getPetByIndex(0) : nullptr;
+    const MonsterCfgDef* row = first ? petcard::monsterOf(*first) : nullptr;
+    return row ? std::vector<int>{row->resID} : std::vector<int>();
+  });
   // A pet that is new, one that can evolve, or an empty cheering place that a pet could fill; not while the guidance to
   // the evolution points at the button instead.
   feature.redDot("pets", [] {

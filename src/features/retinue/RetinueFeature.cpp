@@ -1,5 +1,7 @@
 // The one place that joins the retinues to the game.
 
+#include <algorithm>
+
 #include "config/role/RetinueCfg.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
@@ -33,6 +35,17 @@ ZORQ_FEATURE(Retinue) {
     const RetinueSummonDef* page = retinues ? retinues->getRecentlySummonDefByLvl(level, nullptr) : nullptr;
     if (!page || page->openLvl > level) return std::vector<std::string>();
     return std::vector<std::string>{page->backgoundSpr};
+  });
+  // Each summoning page that is open shows its figure standing.
+  feature.townFigures([] {
+    const RetinueMgr* retinues = GameManagers::mRetinueMgr;
+    std::vector<int> figures;
+    if (!retinues || retinues->getRetinues().empty()) return figures;
+    std::vector<const RetinueSummonDef*> pages;
+    RetinueCfg::getAllRetinueSummonCfg(pages);
+    pages.resize(std::min(pages.size(), static_cast<std::size_t>(std::max(retinues->getOpenSummonPageCount(), 0))));
+    for (const RetinueSummonDef* page : pages) figures.push_back(page->res_id_stand);
+    return figures;
   });
   feature.redDot("retinue", [] {
     const RetinueMgr* retinues = GameManagers::mRetinueMgr;
