@@ -64,6 +64,9 @@ TEST(HelperThreadTest, WhereNoThreadCanBeMadeTheCallerRunsEveryTask) {
 TEST(HelperThreadTest, ItsThreadEndsBeforeItDoes) {
   std::atomic<int> started = 0;
   std::atomic<bool> ended = false;
+  // What the tasks write outlives the helper, which may finish a task only as it ends, and each list has its own.
+  std::vector<std::atomic<int>> runs[2] = {std::vector<std::atomic<int>>(8), std::vector<std::atomic<int>>(8)};
+  std::vector<std::thread::id> threads[2] = {std::vector<std::thread::id>(8), std::vector<std::thread::id>(8)};
   {
     HelperThread helper([&](std::function<void()> body) {
       ++started;
@@ -72,11 +75,8 @@ TEST(HelperThreadTest, ItsThreadEndsBeforeItDoes) {
         ended = true;
       });
     });
-    std::vector<std::atomic<int>> runs(8);
-    std::vector<std::thread::id> threads(8);
     helper.run({});
-    helper.run(countingTasks(runs, threads));
-    helper.run(countingTasks(runs, threads));
+    for (int list = 0; list < 2; ++list) helper.run(countingTasks(runs[list], threads[list]));
     EXPECT_EQ(started, 1) << "one thread for every list";
   }
   EXPECT_TRUE(ended);
