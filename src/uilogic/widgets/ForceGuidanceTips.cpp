@@ -32,7 +32,6 @@ Node& ForceGuidanceTips::setInitData(MenuItem* button, DialogCallback handler, P
   }
 
   mHandler = std::move(handler);
-  mButton = button;
   button->setHandler({this, &ForceGuidanceTips::onMenuItemCallBack});
   auto* menu = make<Menu>(button);
   // Above the controls of an open dialog too, which stand one above the masks: the tip takes the tap that it asks for,
@@ -51,11 +50,8 @@ Node& ForceGuidanceTips::setInitData(MenuItem* button, DialogCallback handler, P
 void ForceGuidanceTips::addBubble() {
   NewPromptUI* bubble = NewPromptUI::create();
   bubble->setDepth(1);
-  // The bubble leaves the button that it points at free, in the place that the tip will have on its screen.
-  std::optional<NewPromptUI::Bounds> bounds;
-  if (mButton) bounds = NewPromptUI::Bounds{mButton->getWorldBoundingBox(), std::nullopt};
   bubble->showNewConfirmDialog(mPrompt.text, mPrompt.direction, mContainer.get(), mPrompt.parentPosition,
-                               mPrompt.arrowPosition, bounds);
+                               mPrompt.arrowPosition);
   mBubble = bubble;
 }
 

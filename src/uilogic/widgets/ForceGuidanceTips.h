@@ -36,5 +36,4 @@ class ForceGuidanceTips : public engine::Node {
   Prompt mPrompt;
   engine::Weak<Node> mContainer;
   engine::Weak<Node> mBubble;
-  engine::Weak<Node> mButton;  ///< the button that the bubble points at
 };
