@@ -445,6 +445,14 @@ std::ptrdiff_t timesShown(engine::Node& root, const std::string& text) {
   return std::ranges::count(test::visibleTexts(root), text);
 }
 
+/// Waits for the HUD's guidance, which shows `text` once over the button of `handler`, and saves its picture.
+void expectHudGuidance(Journey& journey, const char* handler, const std::string& text, const std::string& picture) {
+  journey.waitUntil([] { return guidance() != nullptr && test::isOnScreen(guidedButton()); }, "the guidance: " + text);
+  EXPECT_EQ(timesShown(journey.scene(), text), 1);
+  EXPECT_LT(guidedButton().getWorldPosition().distanceTo(test::findByHandler(hud(), handler)->getWorldPosition()), 2.f);
+  journey.stage().savePng(picture + ".png");
+}
+
 class HudMarksPromotionLesson : public Journey, public WithParamInterface<HeroInWindow> {};
 
 // Handing in the strengthening's quest points the HUD at the equipment again, whose screen leads to the promote tab and
@@ -484,14 +492,9 @@ TEST_P(HudMarksPromotionLesson, LeadsEveryKindOfHeroToPromoteItsWeapon) {
   walkTheQuestPathAndTalk(*this, "the captain, who takes the quest back");
   if (HasFatalFailure()) return;
   ASSERT_TRUE(Game::mMainRole->mRoleQuestMgr->checkQuestInFinishedList(kKeenerEdge));
-  waitUntil([] { return guidance() != nullptr && test::isOnScreen(guidedButton()); }, "the guidance to promotion");
-  EXPECT_TRUE(Game::mNewGuildMgr->mMentionGoodsGuide);
-  EXPECT_EQ(timesShown(scene(), "Promote your gear here."), 1);
-  EXPECT_LT(guidedButton().getWorldPosition().distanceTo(
-                test::findByHandler(hud(), "onMenuItemTransformClicked")->getWorldPosition()),
-            2.f);
   const std::string picture = std::string("hud_marks/promotion-lesson-") + kind.name;
-  stage().savePng(picture + ".png");
+  expectHudGuidance(*this, "onMenuItemTransformClicked", "Promote your gear here.", picture);
+  EXPECT_TRUE(Game::mNewGuildMgr->mMentionGoodsGuide);
   stage().tap(centre(guidedButton()));
   waitUntil([] { return uiMgr().isOpen("EquipTransformationUI"); }, "the equipment screen");
   waitForAnswers();
@@ -529,14 +532,9 @@ TEST_P(HudMarksArenaLesson, LeadsEveryKindOfHeroToItsFirstBout) {
   walkTheQuestPathAndTalk(*this, "the captain, who gives the quest");
   if (HasFatalFailure()) return;
   ASSERT_TRUE(Game::mMainRole->mRoleQuestMgr->checkQuestInDoingList(kFirstBout));
-  waitUntil([] { return guidance() != nullptr && test::isOnScreen(guidedButton()); }, "the guidance to the arena");
-  EXPECT_TRUE(Game::mNewGuildMgr->mTreasureGuide);
-  EXPECT_EQ(timesShown(scene(), "Fight your first bout here."), 1);
-  EXPECT_LT(guidedButton().getWorldPosition().distanceTo(
-                test::findByHandler(hud(), "onMenuItemTreasureClicked")->getWorldPosition()),
-            2.f);
   const std::string picture = std::string("hud_marks/arena-lesson-") + kind.name;
-  stage().savePng(picture + ".png");
+  expectHudGuidance(*this, "onMenuItemTreasureClicked", "Fight your first bout here.", picture);
+  EXPECT_TRUE(Game::mNewGuildMgr->mTreasureGuide);
 
   stage().tap(centre(guidedButton()));
   waitUntil([] { return screenGuidance("ArenaActivityUI") != nullptr; }, "the hub's tip on the ladder");
