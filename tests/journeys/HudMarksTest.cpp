@@ -45,6 +45,7 @@
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
+#include "uilogic/widgets/NewPromptUI.h"
 
 using namespace testing;
 using test::Journey;
@@ -761,6 +762,16 @@ TEST_P(HudMarksAngerLesson, LeadsEveryKindOfHeroToRaiseItsAngerSkill) {
   EXPECT_EQ(timesShown(scene(), "This is your anger skill."), 1);
   engine::Node& screen = *uiMgr().find("SkillLearningUI");
   EXPECT_THAT(test::textFitFindings(screen, "SkillLearningUI", {}), IsEmpty());
+  const engine::Rect cell = screenGuidance("SkillLearningUI")->getWorldBoundingBox();
+  auto* prompt = test::findByType<NewPromptUI>(*test::findByType<ForceGuidanceTips>(screen));
+  ASSERT_NE(prompt, nullptr);
+  const auto* bubble = test::findByType<engine::NineSlice>(*prompt);
+  ASSERT_NE(bubble, nullptr);
+  for (int frame = 0; frame < 40; ++frame) {
+    ASSERT_FALSE(bubble->getWorldBoundingBox().intersects(cell))
+        << "the bubble covers the anger skill, frame " << frame;
+    stage().step(1);
+  }
   stage().savePng(picture + "-skill.png");
   stage().tap(centre(*screenGuidance("SkillLearningUI")));
   waitUntil([this] { return shows("Learn it now!"); }, "the tip on the learn button");
