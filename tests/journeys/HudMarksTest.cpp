@@ -753,6 +753,7 @@ TEST_P(HudMarksAngerLesson, LeadsEveryKindOfHeroToRaiseItsAngerSkill) {
   waitUntil([] { return test::isOnScreen(guidedButton()); }, "the copy at its icon");
   EXPECT_LT(guidedButton().getWorldPosition().distanceTo(skills->getWorldPosition()), 2.f);
   EXPECT_EQ(timesShown(scene(), "Your anger skill can grow: raise it here."), 1) << "one bubble says it";
+  EXPECT_EQ(timesShown(scene(), "Constellations"), 0) << "the constellations, which open at this level too, wait";
   const std::string picture = std::string("hud_marks/anger-lesson-") + kind.name;
   stage().savePng(picture + ".png");
 
@@ -785,6 +786,10 @@ TEST_P(HudMarksAngerLesson, LeadsEveryKindOfHeroToRaiseItsAngerSkill) {
   EXPECT_EQ(server().received<req_study_skill>().back().skillId, anger + 1) << "the anger skill's next level";
   EXPECT_THAT(Game::mMainRole->mSkillList, Contains(anger + 1)) << "the server raised it";
   EXPECT_EQ(screenGuidance("SkillLearningUI"), nullptr);
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return !uiMgr().isOpen("SkillLearningUI"); }, "the town");
+  EXPECT_EQ(timesShown(scene(), "Constellations"), 1) << "the lesson over, the constellations' bubble has its turn";
+  stage().savePng(picture + "-after.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, HudMarksAngerLesson, ValuesIn(kHeroesInWindows),
