@@ -575,6 +575,41 @@ TEST_P(HudMarksArenaLesson, LeadsEveryKindOfHeroToItsFirstBout) {
 INSTANTIATE_TEST_SUITE_P(Journey, HudMarksArenaLesson, ValuesIn(kHeroesInWindows),
                          [](const TestParamInfo<HeroInWindow>& hero) { return std::string(hero.param.name); });
 
+// A login between taking the arena's quest and its bout loses no way to the bout that the quest counts: the hub points
+// at the ladder again, the ladder at its first rival, and the bout fought there is the quest's.
+TEST_F(Journey, HudMarksArenaLessonOutlivesALogin) {
+  constexpr int kFirstBout = 3505;
+  addCharacter({.level = 6}, [](practice::Character& character) {
+    for (int quest = 101; quest <= 111; ++quest) character.saved["quests"]["finished"].append(quest);
+  });
+  enterTown();
+  walkTheQuestPathAndTalk(*this, "the captain, who gives the quest");
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Game::mMainRole->mRoleQuestMgr->checkQuestInDoingList(kFirstBout));
+
+  enterTown();
+  ASSERT_TRUE(Game::mMainRole->mRoleQuestMgr->checkQuestInDoingList(kFirstBout));
+  EXPECT_FALSE(Game::mMainRole->mRoleQuestMgr->isCanSubmit(kFirstBout));
+  tapHandler("onMenuItemTreasureClicked");
+  waitUntil([] { return screenGuidance("ArenaActivityUI") != nullptr; }, "the hub's tip on the ladder");
+  stage().tap(centre(*screenGuidance("ArenaActivityUI")));
+  waitUntil([] { return screenGuidance("ArenaUI") != nullptr; }, "the ladder's tip on its first rival");
+  stage().tap(centre(*screenGuidance("ArenaUI")));
+  waitUntil([] { return Game::getMainRoleSceneType() == SceneType::Arena && FightingUI::current(); }, "the bout");
+  ASSERT_THAT(server().received<req_freshman_begin_pvp>(), SizeIs(1));
+  EXPECT_TRUE(Game::mMainRole->mRoleQuestMgr->isCanSubmit(kFirstBout)) << "the bout begun is what the quest asks";
+
+  test::fightUntil(*this, [] { return uiMgr().find<ArenaResultUI>() != nullptr; });
+  EXPECT_THAT(server().received<req_freshman_PvpResult>(), SizeIs(1));
+  press(*this, "onMenuItemGoCityClicked");
+  waitForTown();
+  waitUntil([] { return uiMgr().isOpen("ArenaUI"); }, "the ladder again, which the hero left for the bout");
+  press(*this, "onMenuItemCloseClicked");
+  walkTheQuestPathAndTalk(*this, "the captain, who takes the quest back");
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(Game::mMainRole->mRoleQuestMgr->checkQuestInFinishedList(kFirstBout));
+}
+
 // The guilds open at level 7, reached in a copy: back in town the HUD unfolds its lists and points at the guild's
 // icon, whose copy follows the icon as it slides; the guild list that it opens ends the guidance.
 TEST_F(Journey, HudMarksLevelGuidanceFollowsItsSlidingIconUntilItsScreenIsSeen) {
