@@ -45,6 +45,7 @@
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
+#include "uilogic/widgets/NewPromptUI.h"
 
 using namespace testing;
 using test::Journey;
@@ -574,6 +575,41 @@ TEST_P(HudMarksArenaLesson, LeadsEveryKindOfHeroToItsFirstBout) {
 INSTANTIATE_TEST_SUITE_P(Journey, HudMarksArenaLesson, ValuesIn(kHeroesInWindows),
                          [](const TestParamInfo<HeroInWindow>& hero) { return std::string(hero.param.name); });
 
+// A login between taking the arena's quest and its bout loses no way to the bout that the quest counts: the hub points
+// at the ladder again, the ladder at its first rival, and the bout fought there is the quest's.
+TEST_F(Journey, HudMarksArenaLessonOutlivesALogin) {
+  constexpr int kFirstBout = 3505;
+  addCharacter({.level = 6}, [](practice::Character& character) {
+    for (int quest = 101; quest <= 111; ++quest) character.saved["quests"]["finished"].append(quest);
+  });
+  enterTown();
+  walkTheQuestPathAndTalk(*this, "the captain, who gives the quest");
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Game::mMainRole->mRoleQuestMgr->checkQuestInDoingList(kFirstBout));
+
+  enterTown();
+  ASSERT_TRUE(Game::mMainRole->mRoleQuestMgr->checkQuestInDoingList(kFirstBout));
+  EXPECT_FALSE(Game::mMainRole->mRoleQuestMgr->isCanSubmit(kFirstBout));
+  tapHandler("onMenuItemTreasureClicked");
+  waitUntil([] { return screenGuidance("ArenaActivityUI") != nullptr; }, "the hub's tip on the ladder");
+  stage().tap(centre(*screenGuidance("ArenaActivityUI")));
+  waitUntil([] { return screenGuidance("ArenaUI") != nullptr; }, "the ladder's tip on its first rival");
+  stage().tap(centre(*screenGuidance("ArenaUI")));
+  waitUntil([] { return Game::getMainRoleSceneType() == SceneType::Arena && FightingUI::current(); }, "the bout");
+  ASSERT_THAT(server().received<req_freshman_begin_pvp>(), SizeIs(1));
+  EXPECT_TRUE(Game::mMainRole->mRoleQuestMgr->isCanSubmit(kFirstBout)) << "the bout begun is what the quest asks";
+
+  test::fightUntil(*this, [] { return uiMgr().find<ArenaResultUI>() != nullptr; });
+  EXPECT_THAT(server().received<req_freshman_PvpResult>(), SizeIs(1));
+  press(*this, "onMenuItemGoCityClicked");
+  waitForTown();
+  waitUntil([] { return uiMgr().isOpen("ArenaUI"); }, "the ladder again, which the hero left for the bout");
+  press(*this, "onMenuItemCloseClicked");
+  walkTheQuestPathAndTalk(*this, "the captain, who takes the quest back");
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(Game::mMainRole->mRoleQuestMgr->checkQuestInFinishedList(kFirstBout));
+}
+
 // The guilds open at level 7, reached in a copy: back in town the HUD unfolds its lists and points at the guild's
 // icon, whose copy follows the icon as it slides; the guild list that it opens ends the guidance.
 TEST_F(Journey, HudMarksLevelGuidanceFollowsItsSlidingIconUntilItsScreenIsSeen) {
@@ -752,6 +788,7 @@ TEST_P(HudMarksAngerLesson, LeadsEveryKindOfHeroToRaiseItsAngerSkill) {
   waitUntil([] { return test::isOnScreen(guidedButton()); }, "the copy at its icon");
   EXPECT_LT(guidedButton().getWorldPosition().distanceTo(skills->getWorldPosition()), 2.f);
   EXPECT_EQ(timesShown(scene(), "Your anger skill can grow: raise it here."), 1) << "one bubble says it";
+  EXPECT_EQ(timesShown(scene(), "Constellations"), 0) << "the constellations, which open at this level too, wait";
   const std::string picture = std::string("hud_marks/anger-lesson-") + kind.name;
   stage().savePng(picture + ".png");
 
@@ -761,6 +798,16 @@ TEST_P(HudMarksAngerLesson, LeadsEveryKindOfHeroToRaiseItsAngerSkill) {
   EXPECT_EQ(timesShown(scene(), "This is your anger skill."), 1);
   engine::Node& screen = *uiMgr().find("SkillLearningUI");
   EXPECT_THAT(test::textFitFindings(screen, "SkillLearningUI", {}), IsEmpty());
+  const engine::Rect cell = screenGuidance("SkillLearningUI")->getWorldBoundingBox();
+  auto* prompt = test::findByType<NewPromptUI>(*test::findByType<ForceGuidanceTips>(screen));
+  ASSERT_NE(prompt, nullptr);
+  const auto* bubble = test::findByType<engine::NineSlice>(*prompt);
+  ASSERT_NE(bubble, nullptr);
+  for (int frame = 0; frame < 40; ++frame) {
+    ASSERT_FALSE(bubble->getWorldBoundingBox().intersects(cell))
+        << "the bubble covers the anger skill, frame " << frame;
+    stage().step(1);
+  }
   stage().savePng(picture + "-skill.png");
   stage().tap(centre(*screenGuidance("SkillLearningUI")));
   waitUntil([this] { return shows("Learn it now!"); }, "the tip on the learn button");
@@ -774,6 +821,10 @@ TEST_P(HudMarksAngerLesson, LeadsEveryKindOfHeroToRaiseItsAngerSkill) {
   EXPECT_EQ(server().received<req_study_skill>().back().skillId, anger + 1) << "the anger skill's next level";
   EXPECT_THAT(Game::mMainRole->mSkillList, Contains(anger + 1)) << "the server raised it";
   EXPECT_EQ(screenGuidance("SkillLearningUI"), nullptr);
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return !uiMgr().isOpen("SkillLearningUI"); }, "the town");
+  EXPECT_EQ(timesShown(scene(), "Constellations"), 1) << "the lesson over, the constellations' bubble has its turn";
+  stage().savePng(picture + "-after.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, HudMarksAngerLesson, ValuesIn(kHeroesInWindows),

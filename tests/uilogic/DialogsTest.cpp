@@ -1,4 +1,7 @@
 #include "config/system/SeparateValues.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/widgets/MenuItem.h"
+#include "support/Finders.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UiTest.h"
 #include "uilogic/dialogs/BuyDialogs.h"
@@ -6,6 +9,7 @@
 #include "uilogic/dialogs/FixDialog.h"
 #include "uilogic/dialogs/Notice.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
+#include "uilogic/widgets/NewPromptUI.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -186,6 +190,28 @@ TEST_F(Dialogs, AForcedTipLetsOnlyItsButtonThrough) {
   stage.savePng("ui/forced-tip.png");
   for (const Point point : {kBehind, Point(500, 300), Point(500, 300), kBehind}) stage.tap(point);
   EXPECT_EQ(heard, "tipbehind");
+}
+
+// A tip whose finger's point lies inside its button can keep its bubble clear of the button, on whichever side the
+// bubble stands, all along its swing.
+TEST_F(Dialogs, AForcedTipsBubbleCanKeepClearOfItsButton) {
+  for (const int side : {NewPromptUI::kRight, NewPromptUI::kBelow, NewPromptUI::kLeft, NewPromptUI::kAbove}) {
+    SCOPED_TRACE(side);
+    ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon(
+        {80, 80}, hear("tip"), {500, 300}, nullptr, "This is your anger skill.", side, {500, 300}, {15, 15}, 0, false);
+    stage.scene().addChild(tip);
+    const Rect button = test::findByType<MenuItem>(*tip)->getWorldBoundingBox();
+    tip->keepBubbleClearOf(button);
+    NewPromptUI* prompt = test::findByType<NewPromptUI>(*tip);
+    ASSERT_NE(prompt, nullptr);
+    const NineSlice* bubble = test::findByType<NineSlice>(*prompt);
+    ASSERT_NE(bubble, nullptr);
+    for (int frame = 0; frame < 40; ++frame) {
+      EXPECT_FALSE(bubble->getWorldBoundingBox().intersects(button)) << "frame " << frame;
+      stage.step(1);
+    }
+    tip->removeFromParent();
+  }
 }
 
 TEST_F(Dialogs, TheNetworkWaitGivesUpAfterSixSeconds) {

@@ -231,9 +231,15 @@ void raise(Flag flag) {
 ForceGuidanceTips& MainUI::addGuidanceTip(const std::string& image, const std::string& handler, Point place,
                                           const std::string& text, int direction, Point finger, int innerTag,
                                           float fontSize) {
-  ForceGuidanceTips* tip = UIMgr::createForceGuidanceTips(
-      image, image, [this, handler] { pressButton(handler); }, place, " ", fontSize, 1, text, direction, place, finger,
-      innerTag, true);
+  // One lesson at a time: the bubble that announces a function folded under the expand button waits behind the tip,
+  // and shows again once the player has followed it.
+  if (mListOpenPrompt) mListOpenPrompt->setVisible(false);
+  const auto follow = [this, handler] {
+    if (mListOpenPrompt) mListOpenPrompt->setVisible(true);
+    pressButton(handler);
+  };
+  ForceGuidanceTips* tip = UIMgr::createForceGuidanceTips(image, image, follow, place, " ", fontSize, 1, text,
+                                                          direction, place, finger, innerTag, true);
   addChild(tip);
   return *tip;
 }

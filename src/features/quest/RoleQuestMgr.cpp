@@ -70,6 +70,17 @@ int firstBagIndexOf(int itemId) {
   return found == grids.end() ? -1 : static_cast<int>(found - grids.begin());
 }
 
+/// The arena counts a quest's bout only in its guided first bout, which the guidance marks as the quest is taken. A
+/// login in between forgets the mark: the book brings it back while a quest waits for a bout, so that the arena's
+/// screens lead to the bout that counts again.
+void resumeGuidedBout(const RoleQuestMgr& book) {
+  NewGuildMgr* flags = GameManagers::mNewGuildMgr;
+  if (!flags) return;
+  for (const auto& [questId, counters] : book.mDoingQuests) {
+    if (book.isQuestWorking(questId) == kQuestArena) flags->mTreasureGuide = true;
+  }
+}
+
 }  // namespace
 
 // Requests
@@ -300,6 +311,7 @@ void RoleQuestMgr::ackGetQuests(int dailyCount, const QuestProgress& progress, c
   for (const auto& [questId, counters] : progress) addADoingQuest(questId, counters);
   for (const int questId : finished) addAFinishedQuest(questId);
   getAcceptableQuestIDs();
+  resumeGuidedBout(*this);
   uiAddDoingList();
   uiAddAcceptableList();
   checkAllNpcSign();

@@ -677,9 +677,12 @@ void SkillLearningUI::showAngerGuidFirstStep() {
   if (!cell) return;
   const Rect frame = under(cell).node(10006).getWorldBoundingBox();
   const Point target = frame.origin + Point(40, 40);
-  addChild(UIMgr::createGuidanceTipsByTransparentIcon({80, 80}, {this, &SkillLearningUI::onMenuItemSkillClicked},
-                                                      target, nullptr, step->content, step->direction, target, {15, 15},
-                                                      0, false));
+  ForceGuidanceTips* tip =
+      UIMgr::createGuidanceTipsByTransparentIcon({80, 80}, {this, &SkillLearningUI::onMenuItemSkillClicked}, target,
+                                                 nullptr, step->content, step->direction, target, {15, 15}, 0, false);
+  addChild(tip);
+  // The finger's point lies inside the cell: the bubble stands beside it, so that the skill it names stays in view.
+  tip->keepBubbleClearOf(frame);
 }
 
 void SkillLearningUI::onMenuItemSkillClicked() {

@@ -50,9 +50,17 @@ Node& ForceGuidanceTips::setInitData(MenuItem* button, DialogCallback handler, P
 void ForceGuidanceTips::addBubble() {
   NewPromptUI* bubble = NewPromptUI::create();
   bubble->setDepth(1);
+  std::optional<NewPromptUI::Bounds> bounds;
+  if (mClearOf) bounds = NewPromptUI::Bounds{*mClearOf, std::nullopt};
   bubble->showNewConfirmDialog(mPrompt.text, mPrompt.direction, mContainer.get(), mPrompt.parentPosition,
-                               mPrompt.arrowPosition);
+                               mPrompt.arrowPosition, bounds);
   mBubble = bubble;
+}
+
+void ForceGuidanceTips::keepBubbleClearOf(Rect target) {
+  mClearOf = target;
+  if (mBubble) mBubble->removeFromParent();
+  addBubble();
 }
 
 void ForceGuidanceTips::moveContainer(Point place) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/Node.h"
@@ -28,6 +29,11 @@ class ForceGuidanceTips : public engine::Node {
   /// where it now stands, so that it stays inside the window.
   void moveContainer(engine::Point place);
 
+  /// Lays the bubble out again so that it covers no part of `target`, in the window's space, anywhere on its swing:
+  /// for a tip whose button lies over a control that the player must see, such as a cell with its picture. Other
+  /// tips leave the bubble where their screens place it.
+  void keepBubbleClearOf(engine::Rect target);
+
  private:
   void onMenuItemCallBack();
   void addBubble();
@@ -36,4 +42,5 @@ class ForceGuidanceTips : public engine::Node {
   Prompt mPrompt;
   engine::Weak<Node> mContainer;
   engine::Weak<Node> mBubble;
+  std::optional<engine::Rect> mClearOf;
 };
