@@ -2,8 +2,10 @@
 // that slides with the HUD's lists, a quest's step that points at the button it needs, a refusal that loses nothing,
 // and odd data.
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
+#include <set>
 
 #include "app/game/Game.h"
 #include "common/Clock.h"
@@ -20,6 +22,7 @@
 #include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/arena/ArenaResultUI.h"
 #include "features/guide/NewGuildMgr.h"
@@ -45,6 +48,7 @@
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
+#include "uilogic/widgets/NewPromptUI.h"
 
 using namespace testing;
 using test::Journey;
@@ -267,6 +271,23 @@ engine::MenuItem* screenGuidance(const char* screen) {
   engine::Node* open = uiMgr().find(screen);
   ForceGuidanceTips* tip = open ? test::findByType<ForceGuidanceTips>(*open) : nullptr;
   return tip ? test::findByType<engine::MenuItem>(*tip) : nullptr;
+}
+
+/// The texts of `screen`, outside its guidance tip, that the tip's bubble covers now.
+std::vector<std::string> textsUnderTheBubble(engine::Node& screen) {
+  auto* tip = test::findByType<ForceGuidanceTips>(screen);
+  auto* prompt = tip ? test::findByType<NewPromptUI>(*tip) : nullptr;
+  const auto* bubble = prompt ? test::findByType<engine::NineSlice>(*prompt) : nullptr;
+  if (!bubble) return {"no bubble"};
+  const std::vector<engine::Node*> own = test::allNodes(*tip);
+  std::vector<std::string> covered;
+  for (engine::Node* node : test::allNodes(screen)) {
+    const auto* label = dynamic_cast<engine::Label*>(node);
+    if (!label || label->getString().empty() || !test::isOnScreen(*label) || std::ranges::count(own, node) != 0)
+      continue;
+    if (bubble->getWorldBoundingBox().intersects(label->getWorldBoundingBox())) covered.push_back(label->getString());
+  }
+  return covered;
 }
 
 }  // namespace
@@ -547,6 +568,12 @@ TEST_P(HudMarksArenaLesson, LeadsEveryKindOfHeroToItsFirstBout) {
   EXPECT_EQ(timesShown(scene(), "Challenge this rival!"), 1);
   EXPECT_THAT(test::textFitFindings(*uiMgr().find("ArenaUI"), "ArenaUI", {}), IsEmpty());
   stage().savePng(picture + "-ladder.png");
+  std::set<std::string> covered;
+  for (int frame = 0; frame < 40; ++frame) {  // its whole swing
+    for (std::string& text : textsUnderTheBubble(*uiMgr().find("ArenaUI"))) covered.insert(std::move(text));
+    stage().step(1);
+  }
+  EXPECT_THAT(covered, IsEmpty()) << "the bubble leaves the rivals' words in view";
   stage().tap(centre(*screenGuidance("ArenaUI")));
   waitUntil([] { return Game::getMainRoleSceneType() == SceneType::Arena && FightingUI::current(); }, "the bout");
   ASSERT_THAT(server().received<req_freshman_begin_pvp>(), SizeIs(1));
