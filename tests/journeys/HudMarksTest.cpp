@@ -2,8 +2,10 @@
 // that slides with the HUD's lists, a quest's step that points at the button it needs, a refusal that loses nothing,
 // and odd data.
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
+#include <set>
 
 #include "app/game/Game.h"
 #include "common/Clock.h"
@@ -20,6 +22,7 @@
 #include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/arena/ArenaResultUI.h"
 #include "features/guide/NewGuildMgr.h"
@@ -268,6 +271,27 @@ engine::MenuItem* screenGuidance(const char* screen) {
   engine::Node* open = uiMgr().find(screen);
   ForceGuidanceTips* tip = open ? test::findByType<ForceGuidanceTips>(*open) : nullptr;
   return tip ? test::findByType<engine::MenuItem>(*tip) : nullptr;
+}
+
+/// The texts of the screen, outside its guidance tip, that the tip's bubble covers anywhere on its swing.
+std::set<std::string> textsUnderTheBubble(Journey& journey, const char* screenName) {
+  std::set<std::string> covered;
+  for (int frame = 0; frame < 40; ++frame) {  // more than a swing there and back, of 24 frames
+    engine::Node& screen = *uiMgr().find(screenName);
+    auto* tip = test::findByType<ForceGuidanceTips>(screen);
+    auto* prompt = tip ? test::findByType<NewPromptUI>(*tip) : nullptr;
+    const auto* bubble = prompt ? test::findByType<engine::NineSlice>(*prompt) : nullptr;
+    if (!bubble) return {"no bubble"};
+    const std::vector<engine::Node*> own = test::allNodes(*tip);
+    for (engine::Node* node : test::allNodes(screen)) {
+      const auto* label = dynamic_cast<engine::Label*>(node);
+      if (!label || label->getString().empty() || !test::isOnScreen(*label) || std::ranges::count(own, node) != 0)
+        continue;
+      if (bubble->getWorldBoundingBox().intersects(label->getWorldBoundingBox())) covered.insert(label->getString());
+    }
+    journey.stage().step(1);
+  }
+  return covered;
 }
 
 }  // namespace
@@ -542,12 +566,14 @@ TEST_P(HudMarksArenaLesson, LeadsEveryKindOfHeroToItsFirstBout) {
   EXPECT_EQ(timesShown(scene(), "Challenge the heroes of the ladder here."), 1);
   EXPECT_THAT(test::textFitFindings(*uiMgr().find("ArenaActivityUI"), "ArenaActivityUI", {}), IsEmpty());
   stage().savePng(picture + "-hub.png");
+  EXPECT_THAT(textsUnderTheBubble(*this, "ArenaActivityUI"), IsEmpty()) << "the bubble leaves the hub's words in view";
   stage().tap(centre(*screenGuidance("ArenaActivityUI")));
   waitUntil([] { return screenGuidance("ArenaUI") != nullptr; }, "the ladder's tip on its first rival");
   EXPECT_THAT(server().received<req_pvp_freshman_getdata>(), SizeIs(1)) << "the guided bout's own ladder";
   EXPECT_EQ(timesShown(scene(), "Challenge this rival!"), 1);
   EXPECT_THAT(test::textFitFindings(*uiMgr().find("ArenaUI"), "ArenaUI", {}), IsEmpty());
   stage().savePng(picture + "-ladder.png");
+  EXPECT_THAT(textsUnderTheBubble(*this, "ArenaUI"), IsEmpty()) << "the bubble leaves the rivals' words in view";
   stage().tap(centre(*screenGuidance("ArenaUI")));
   waitUntil([] { return Game::getMainRoleSceneType() == SceneType::Arena && FightingUI::current(); }, "the bout");
   ASSERT_THAT(server().received<req_freshman_begin_pvp>(), SizeIs(1));

@@ -77,6 +77,11 @@ bool arrowLeads(const std::string& handler) {
   return arrow->isEnabled();
 }
 
+void escape(Journey& journey) {
+  journey.stage().pressEditKey(engine::EditKey::Escape);
+  journey.waitForAnswers();
+}
+
 void tapButton(Journey& journey, int tag) {
   CItemButton* button = codeButton(screen(), tag);
   ASSERT_NE(button, nullptr) << "no button " << tag;
@@ -165,7 +170,22 @@ TEST_F(Journey, RetinueSummonsComposesTrainsBindsAndFollows) {
   EXPECT_EQ(textOf({1000, 100, 2}), "4");
   EXPECT_EQ(Game::mMainRole->getRmb(), 500 - 10 - 20);
   stage().run(2.1f);
-  press(*this, "onMenuItemCloseScrollViewClicked");
+  // Escape takes back one thing at a time, as the close buttons do: an award's tip, then the results.
+  CItemButton* award = nullptr;
+  for (engine::Node* node : test::allNodes(*screen().resultView())) {
+    if (auto* button = dynamic_cast<CItemButton*>(node); button && test::isOnScreen(*button)) award = button;
+  }
+  ASSERT_NE(award, nullptr);
+  stage().tap(*award);
+  ASSERT_TRUE(test::isOnScreen(screen().node(1700))) << "the award's tip";
+  escape(*this);
+  ASSERT_NE(uiMgr().find<RetinueUI>(), nullptr) << "Escape closed the screen under the results";
+  EXPECT_FALSE(test::isOnScreen(screen().node(1700)));
+  EXPECT_EQ(screen().node(1600).getPosition(), engine::Point(Game::getWidth() / 2, Game::getHeight() * 0.626f));
+  escape(*this);
+  ASSERT_NE(uiMgr().find<RetinueUI>(), nullptr) << "Escape closed the screen under the results";
+  EXPECT_EQ(screen().node(1600).getPosition(), engine::Point(6000, 6000));
+  EXPECT_TRUE(screen().menu(1500, 1510).isEnabled()) << "the tabs take taps again";
 
   // The goblin squire is composed from spirit tokens.
   press(*this, "onMenuItemFeedClicked");

@@ -55,6 +55,8 @@ RetinueUI::RetinueUI() {
   on("onMenuItemCancelTransformClicked", &RetinueUI::onMenuItemCancelTransformClicked);
   on("onMenuItemDoTransformClicked", &RetinueUI::onMenuItemDoTransformClicked);
   on("onMenuItemClearUpClicked", &RetinueUI::onMenuItemClearUpClicked);
+  // Escape closes an item's tip, then a summon's results, before the screen.
+  closesPopUps({"onMenuItemCloseTipsClicked", "onMenuItemCloseScrollViewClicked"});
   bind("mBagScrollView", mBagScrollView);
   bind("mPage1Sprite", mPage1Sprite);
   bind("mPage2Sprite", mPage2Sprite);
