@@ -13,13 +13,11 @@
 #include "common/Settings.h"
 #include "core/AudioManager.h"
 #include "engine/widgets/EditBox.h"
-#include "engine/widgets/MenuItem.h"
 #include "platform/AndroidPlatFormManage.h"
 #include "platform/AndroidPlatformMgr.h"
 #include "platform/desktop/Alert.h"
 #include "protocol/messages/Account.h"
 #include "protocol/messages/Session.h"
-#include "support/Finders.h"
 #include "support/game/Journey.h"
 
 using test::Journey;
@@ -39,15 +37,6 @@ std::vector<engine::EditBox*> boxesOf(engine::Node& screen) {
 }
 
 int selectedRole() { return ChooseCharacterUI::current()->getSelectedRoleId(); }
-
-/// Whether the selection's page arrow of that handler leads anywhere; one that does not is greyed, and takes no tap.
-bool arrowLeads(const std::string& handler) {
-  const auto* arrow = dynamic_cast<engine::MenuItem*>(test::findByHandler(*ChooseCharacterUI::current(), handler));
-  EXPECT_NE(arrow, nullptr) << handler;
-  if (!arrow) return false;
-  EXPECT_EQ(arrow->getNormalImage()->isGrey(), !arrow->isEnabled()) << handler;
-  return arrow->isEnabled();
-}
 
 int idOf(Journey& journey, const std::string& name) {
   const auto held = journey.server().server().lock();
@@ -86,8 +75,6 @@ TEST_F(Journey, LoginFailuresLeaveTheScreenUsable) {
   }
   logIn();
   EXPECT_TRUE(shows("Robin"));
-  EXPECT_FALSE(arrowLeads("onMenuItemLeftClicked")) << "one hero makes one page";
-  EXPECT_FALSE(arrowLeads("onMenuItemRightClicked")) << "one hero makes one page";
 }
 
 TEST_F(Journey, LoginKeepsTheSavedPasswordUntilTheServerAcceptsANewOne) {
@@ -301,8 +288,6 @@ TEST_F(Journey, LoginSelectionPagesDeletesAndRestores) {
   launchToLogin();
   logIn();
   EXPECT_EQ(selectedRole(), idOf(*this, "Dirk")) << "the newest comes first";
-  EXPECT_FALSE(arrowLeads("onMenuItemLeftClicked"));
-  EXPECT_TRUE(arrowLeads("onMenuItemRightClicked"));
 
   tapText("Cleo");
   EXPECT_EQ(selectedRole(), idOf(*this, "Cleo"));
@@ -311,14 +296,10 @@ TEST_F(Journey, LoginSelectionPagesDeletesAndRestores) {
   tapHandler("onMenuItemRightClicked");
   EXPECT_EQ(selectedRole(), idOf(*this, "Anna"));
   EXPECT_TRUE(shows("Anna") && !shows("Bert")) << "a cancelled deletion leaves the pages as they were";
-  EXPECT_TRUE(arrowLeads("onMenuItemLeftClicked"));
-  EXPECT_FALSE(arrowLeads("onMenuItemRightClicked")) << "the last page";
 
   stage().drag({300, 320}, {800, 320});
   stage().run(1);
   EXPECT_EQ(selectedRole(), idOf(*this, "Dirk"));
-  EXPECT_FALSE(arrowLeads("onMenuItemLeftClicked")) << "a drag back to the first page";
-  EXPECT_TRUE(arrowLeads("onMenuItemRightClicked"));
   stage().savePng("selection.png");
   tapHandler("onMenuItemDeleteRoleClicked");
   tapText("OK");

@@ -74,8 +74,6 @@ ChooseCharacterUI::ChooseCharacterUI() {
   on("onMenuItemCreateRoleClicked", &ChooseCharacterUI::onMenuItemCreateRoleClicked);
   on("onMenuItemDeleteRoleClicked", &ChooseCharacterUI::onMenuItemDeleteRoleClicked);
   on("onMenuItemGoBackClicked", &ChooseCharacterUI::onMenuItemGoBackClicked);
-  bind("mPreviousPage", mPreviousPage);
-  bind("mNextPage", mNextPage);
   answerKeys({}, "onMenuItemGoBackClicked");
   setTouchPriority(engine::Control::kDefaultPriority);
   setSwallowsTouches(false);
@@ -124,7 +122,6 @@ void ChooseCharacterUI::setRolePageData() {
   const engine::Size page = mScrollView->getViewSize();
   mScrollView->setContainerSize({page.width * mPageCount, page.height});
   mContainer->InitData(mPageCount * kRolesPerPage);
-  showPageArrows();
 }
 
 void ChooseCharacterUI::addCharacterData(const obj_role& role) { mContainer->addData(role); }
@@ -142,7 +139,6 @@ void ChooseCharacterUI::setContainerPos() {
   mScrollView->setContentOffset(offset);
   mScrollView->setRestOffset(offset);
   mContainer->setSelectRole(kRolesPerPage * (mCurrentPage - 1));
-  showPageArrows();
 }
 
 void ChooseCharacterUI::turnPage(int step) {
@@ -150,17 +146,11 @@ void ChooseCharacterUI::turnPage(int step) {
   setContainerPos();
 }
 
-void ChooseCharacterUI::showPageArrows() {
-  mPreviousPage->setEnabled(mCurrentPage > 1);
-  mNextPage->setEnabled(mCurrentPage < mPageCount);
-}
-
 void ChooseCharacterUI::snapToPage() {
   int index = mCurrentPage - 1;
   PageSnap::adjustScrollView(mScrollView, mPageCount, &index);
   mCurrentPage = index + 1;
   showSelectRole(mCurrentPage);
-  showPageArrows();
 }
 
 void ChooseCharacterUI::showSelectRole(int page) {

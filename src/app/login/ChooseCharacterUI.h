@@ -7,9 +7,8 @@
 #include "uilogic/UILayer.h"
 
 namespace engine {
-class MenuItem;
 class ScrollView;
-}  // namespace engine
+}
 
 class CharacterContainer;
 
@@ -60,8 +59,6 @@ class ChooseCharacterUI : public UILayer {
   void setImgeLabelShowContent(bool deletes);
 
   void turnPage(int step);
-  /// Greys the page arrows that lead nowhere, as a disabled control is: both of them on a single page.
-  void showPageArrows();
   void onMenuItemStartGameClicked();
   void onMenuItemCreateRoleClicked();
   void onMenuItemDeleteRoleClicked();
@@ -69,8 +66,6 @@ class ChooseCharacterUI : public UILayer {
 
   engine::ScrollView* mScrollView = nullptr;
   CharacterContainer* mContainer = nullptr;
-  engine::MenuItem* mPreviousPage = nullptr;
-  engine::MenuItem* mNextPage = nullptr;
   std::optional<obj_role> mSelectedRole;
   int mPageCount = 0;
   int mCurrentPage = 1;
