@@ -215,45 +215,57 @@ void LayoutElement::reportUnread() const {
   for (const std::string& key : std::exchange(mUnread, {})) fault(fmt::format("unknown attribute '{}'", key));
 }
 
-bool LayoutElement::has(const std::string& key) const {
+const std::string* LayoutElement::read(const std::string& key) const {
   mUnread.erase(key);
-  return attributes.contains(key);
+  const auto found = attributes.find(key);
+  return found == attributes.end() ? nullptr : &found->second;
 }
 
+bool LayoutElement::has(const std::string& key) const { return read(key) != nullptr; }
+
 std::string LayoutElement::text(const std::string& key, std::string_view fallback) const {
-  return has(key) ? attributes.at(key) : std::string(fallback);
+  const std::string* value = read(key);
+  return value ? *value : std::string(fallback);
 }
 
 float LayoutElement::number(const std::string& key, float fallback) const {
-  if (!has(key)) return fallback;
-  const std::optional<float> value = parseNumber(text(key));
+  const std::string* text = read(key);
+  if (!text) return fallback;
+  const std::optional<float> value = parseNumber(*text);
   if (!value) reportMalformed(key);
   return value.value_or(fallback);
 }
 
 int LayoutElement::integer(const std::string& key, int fallback) const {
-  if (!has(key)) return fallback;
-  const std::string digits = text(key);
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), fallback);
-  if (error != std::errc() || end != digits.data() + digits.size()) reportMalformed(key);
+  const std::string* digits = read(key);
+  if (!digits) return fallback;
+  const char* const end = digits->data() + digits->size();
+  const auto [last, error] = std::from_chars(digits->data(), end, fallback);
+  if (error != std::errc() || last != end) reportMalformed(key);
   return fallback;
 }
 
 bool LayoutElement::flag(const std::string& key, bool fallback) const {
-  return has(key) ? choice(key, {"false", "true"}) == 1 : fallback;
+  const std::string* value = read(key);
+  if (!value) return fallback;
+  if (*value == "true") return true;
+  if (*value != "false") reportMalformed(key);
+  return false;
 }
 
 int LayoutElement::choice(const std::string& key, std::initializer_list<std::string_view> choices) const {
-  if (!has(key)) return 0;
-  const auto found = std::find(choices.begin(), choices.end(), text(key));
+  const std::string* value = read(key);
+  if (!value) return 0;
+  const auto found = std::find(choices.begin(), choices.end(), *value);
   if (found != choices.end()) return static_cast<int>(found - choices.begin());
   reportMalformed(key);
   return 0;
 }
 
 Point LayoutElement::pair(const std::string& key, Point fallback) const {
-  if (!has(key)) return fallback;
-  const std::vector<std::string> parts = splitTrimmed(text(key), ',');
+  const std::string* value = read(key);
+  if (!value) return fallback;
+  const std::vector<std::string> parts = splitTrimmed(*value, ',');
   const std::optional<float> x = parseNumber(parts.front());
   const std::optional<float> y = parseNumber(parts.back());
   if (x && y && parts.size() <= 2) return {*x, *y};
@@ -277,8 +289,8 @@ Point LayoutElement::anchor(Point fallback) const {
   return named != kNamed.end() ? named->second : pair("anchor", fallback);
 }
 
-Point LayoutElement::measure(const std::string& key, const LayoutFrame& frame) const {
-  const std::vector<std::string> parts = splitTrimmed(text(key), ',');
+Point LayoutElement::measure(const std::string& key, const std::string& value, const LayoutFrame& frame) const {
+  const std::vector<std::string> parts = splitTrimmed(value, ',');
   const Rect& box = frame.box;
   const auto x = parseCoordinate(parts.front(), {frame.origin.x, box.minX(), box.size.width, "left", "right"});
   const auto y = parseCoordinate(parts.back(), {frame.origin.y, box.minY(), box.size.height, "bottom", "top"});
@@ -288,12 +300,15 @@ Point LayoutElement::measure(const std::string& key, const LayoutFrame& frame) c
 }
 
 Point LayoutElement::position(const std::string& key, const LayoutFrame& frame) const {
-  return has(key) ? measure(key, frame) : frame.origin;
+  const std::string* value = read(key);
+  return value ? measure(key, *value, frame) : frame.origin;
 }
 
 Size LayoutElement::size(const LayoutFrame& frame, Size fallback) const {
-  if (!has("size")) return fallback;
-  const Point extent = measure("size", {{}, Rect({}, frame.box.size)});
+  const std::string key = "size";
+  const std::string* value = read(key);
+  if (!value) return fallback;
+  const Point extent = measure(key, *value, {{}, Rect({}, frame.box.size)});
   return {extent.x, extent.y};
 }
 

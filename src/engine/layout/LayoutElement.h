@@ -58,8 +58,10 @@ class LayoutElement {
  private:
   friend struct LayoutElementParser;
 
+  /// The attribute's value, which is then read; null when the element lacks it.
+  const std::string* read(const std::string& key) const;
   void reportMalformed(const std::string& key) const;
-  Point measure(const std::string& key, const LayoutFrame& frame) const;
+  Point measure(const std::string& key, const std::string& value, const LayoutFrame& frame) const;
 
   mutable std::set<std::string> mUnread;
 };

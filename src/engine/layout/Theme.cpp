@@ -115,12 +115,15 @@ std::set<float> Theme::fontSizes() const {
 
 Color Theme::color(const LayoutElement& element, const std::string& key, Color fallback) const {
   if (!element.has(key)) return fallback;
-  const auto named = mColors.find(element.text(key));
-  const std::string text = named != mColors.end() ? named->second : element.text(key);
+  std::string text = element.text(key);
+  if (const auto named = mColors.find(text); named != mColors.end()) text = named->second;
+  if (const auto known = mParsedColors.find(text); known != mParsedColors.end()) return known->second;
   unsigned red = 0, green = 0, blue = 0;
   if (std::sscanf(text.c_str(), "#%2x%2x%2x", &red, &green, &blue) == 3 ||
       std::sscanf(text.c_str(), "%3u,%3u,%3u", &red, &green, &blue) == 3) {
-    return {static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue)};
+    const Color parsed(static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue));
+    mParsedColors.emplace(std::move(text), parsed);
+    return parsed;
   }
   element.fault("unknown colour '" + text + "'");
   return fallback;

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -10,7 +11,7 @@
 
 namespace engine {
 
-/// The named styles and colours that one layout can use.
+/// The named styles and colours that one layout can use. One thread at a time uses a theme.
 class Theme {
  public:
   /// Those of theme.layout; none when there is no such file.
@@ -38,6 +39,8 @@ class Theme {
 
   std::map<std::string, LayoutElement> mStyles;
   std::map<std::string, std::string> mColors;
+  /// The colours' texts read so far, and what they gave: a layout names a few colours many times.
+  mutable std::unordered_map<std::string, Color> mParsedColors;
 };
 
 }  // namespace engine
