@@ -119,7 +119,6 @@ void GxArmatureDisplay::removeChild(Node* child, engine::Cleanup cleanup) {
 
 void GxArmatureDisplay::drawTree(engine::Canvas& canvas, const engine::Brush& brush) {
   sortLooks();
-  sortOthers();
   if (mBonesAlone) {
     // The bones alone, which the walk reads no further than it draws.
     for (std::size_t index = 0; index < mOrder.size(); ++index) {
@@ -129,6 +128,7 @@ void GxArmatureDisplay::drawTree(engine::Canvas& canvas, const engine::Brush& br
     if (mOwnAt >= mOrder.size()) draw(canvas, brush);
     return;
   }
+  sortOthers();
   bool drawnOwn = false;
   const auto drawOwnBefore = [&](int depth) {
     if (drawnOwn || depth < 0) return;
