@@ -37,6 +37,7 @@ GxArmature::GxArmature(int roleId, std::string skeleton, std::string armature, s
       mName(std::move(armature)),
       mImageSuffix(std::move(imageSuffix)),
       mDisplay(engine::make<GxArmatureDisplay>()) {
+  drawChildrenOnly();
   if (GxConnectionData* data = GxConnectionData::getConnectData(mSkeletonName, roleId)) {
     mData = data->shared_from_this();
   }

@@ -83,6 +83,11 @@ class GxArmature : public engine::Node, public GxBoneDisplayFactory {
   float getFashionScaleX() const { return mFashionScale.x; }
   float getFashionScaleY() const { return mFashionScale.y; }
 
+ protected:
+  // The armature's node only ticks: its display, which lies elsewhere in the scene, draws the bones.
+  void draw(engine::Canvas& /*canvas*/, const engine::Brush& /*brush*/) final {}
+  void drawTree(engine::Canvas& canvas, const engine::Brush& brush) final { Node::drawTree(canvas, brush); }
+
  private:
   struct Limb {
     std::unique_ptr<GxBone> bone;

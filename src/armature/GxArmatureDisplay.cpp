@@ -21,6 +21,7 @@ GxArmatureDisplay::GxArmatureDisplay() {
 
 void GxArmatureDisplay::reserveBoneLooks(std::size_t bones) {
   mPlaces.reserve(bones);
+  mDrawn.reserve(bones);
   mLooks.reserve(bones);
   mArrivals.reserve(bones);
   mBoneSprites.reserve(bones);
@@ -31,6 +32,7 @@ void GxArmatureDisplay::addBoneLook() {
   mLooksSorted = false;
   mOrder.push_back(static_cast<std::uint16_t>(mLooks.size()));
   mPlaces.emplace_back();
+  mDrawn.emplace_back();
   mLooks.emplace_back();
   mArrivals.push_back(0);
   mBoneSprites.push_back(nullptr);
@@ -39,6 +41,7 @@ void GxArmatureDisplay::addBoneLook() {
 void GxArmatureDisplay::removeBoneLook(std::size_t bone) {
   mLooksSorted = false;
   mPlaces.erase(mPlaces.begin() + static_cast<std::ptrdiff_t>(bone));
+  mDrawn.erase(mDrawn.begin() + static_cast<std::ptrdiff_t>(bone));
   mLooks.erase(mLooks.begin() + static_cast<std::ptrdiff_t>(bone));
   mArrivals.erase(mArrivals.begin() + static_cast<std::ptrdiff_t>(bone));
   mBoneSprites.erase(mBoneSprites.begin() + static_cast<std::ptrdiff_t>(bone));
@@ -51,6 +54,7 @@ void GxArmatureDisplay::removeBoneLook(std::size_t bone) {
 void GxArmatureDisplay::clearBoneLooks() {
   mLooksSorted = false;
   mPlaces.clear();
+  mDrawn.clear();
   mLooks.clear();
   mArrivals.clear();
   mBoneSprites.clear();
@@ -66,10 +70,12 @@ void GxArmatureDisplay::bindBoneSprite(std::size_t bone, engine::Sprite* sprite)
   if (!sprite) {
     look = {};
     place = {};
+    mDrawn[bone] = {};
     mArrivals[bone] = 0;
     return;
   }
   std::erase(mOthers, sprite);
+  keepOthers();
   place = {.transform = sprite->getTransformToParent(),
            .opacity = static_cast<std::uint8_t>(sprite->getOpacity()),
            .color = sprite->getColor(),
@@ -78,7 +84,8 @@ void GxArmatureDisplay::bindBoneSprite(std::size_t bone, engine::Sprite* sprite)
            .grey = sprite->isGrey(),
            .flipX = sprite->isFlipX(),
            .flipY = sprite->isFlipY(),
-           .bound = true};
+           .bound = true,
+           .restyled = true};
   look = {.frame = sprite->getFrame(), .depth = sprite->getDepth()};
   mArrivals[bone] = sprite->getArrival();
 }
@@ -94,12 +101,14 @@ void GxArmatureDisplay::reorderBoneLook(const GxBoneLook& look, std::int64_t arr
 void GxArmatureDisplay::attachChild(Node& child, int depth, int tag) {
   Sprite::attachChild(child, depth, tag);
   if (child.getParent() == this) mOthers.push_back(&child);
+  keepOthers();
 }
 
 void GxArmatureDisplay::removeChild(Node* child, engine::Cleanup cleanup) {
   Sprite::removeChild(child, cleanup);
   if (!child || child->getParent() == this) return;
   std::erase(mOthers, child);
+  keepOthers();
   for (std::size_t bone = 0; bone < mBoneSprites.size(); ++bone) {
     if (mBoneSprites[bone] == child) bindBoneSprite(bone, nullptr);
   }
@@ -110,8 +119,7 @@ void GxArmatureDisplay::removeChild(Node* child, engine::Cleanup cleanup) {
 
 void GxArmatureDisplay::drawTree(engine::Canvas& canvas, const engine::Brush& brush) {
   sortLooks();
-  sortOthers();
-  if (mOthers.empty()) {
+  if (mBonesAlone) {
     // The bones alone, which the walk reads no further than it draws.
     for (std::size_t index = 0; index < mOrder.size(); ++index) {
       if (index == mOwnAt) draw(canvas, brush);
@@ -120,6 +128,7 @@ void GxArmatureDisplay::drawTree(engine::Canvas& canvas, const engine::Brush& br
     if (mOwnAt >= mOrder.size()) draw(canvas, brush);
     return;
   }
+  sortOthers();
   bool drawnOwn = false;
   const auto drawOwnBefore = [&](int depth) {
     if (drawnOwn || depth < 0) return;
@@ -143,10 +152,14 @@ void GxArmatureDisplay::drawTree(engine::Canvas& canvas, const engine::Brush& br
   drawOwnBefore(0);
 }
 
-void GxArmatureDisplay::drawBone(engine::Canvas& canvas, const engine::Brush& brush, std::size_t bone) const {
-  const GxBonePlace& place = mPlaces[bone];
+void GxArmatureDisplay::drawBone(engine::Canvas& canvas, const engine::Brush& brush, std::size_t bone) {
+  GxBonePlace& place = mPlaces[bone];
   if (!place.bound || !place.shown) return;
-  const GxBoneLook& look = mLooks[bone];
+  Drawn& look = mDrawn[bone];
+  if (place.restyled) {
+    place.restyled = false;
+    look = {mLooks[bone].frame.get(), mLooks[bone].pivot};
+  }
   if (!look.frame) return;
   engine::Transform transform = place.transform;
   if (place.fromPivot) {
@@ -176,7 +189,7 @@ void GxArmatureDisplay::sortLooks() {
   mLooksSorted = true;
   const auto before = [this](std::uint16_t a, std::uint16_t b) { return boneOrder(a) < boneOrder(b); };
   if (!std::is_sorted(mOrder.begin(), mOrder.end(), before)) std::sort(mOrder.begin(), mOrder.end(), before);
-  mOwnAt = static_cast<std::size_t>(
+  mOwnAt = static_cast<std::uint16_t>(
       std::find_if(mOrder.begin(), mOrder.end(), [this](std::uint16_t bone) { return mLooks[bone].depth >= 0; }) -
       mOrder.begin());
 }
@@ -185,3 +198,5 @@ void GxArmatureDisplay::sortOthers() {
   const auto before = [](const Node* a, const Node* b) { return orderOf(*a) < orderOf(*b); };
   if (!std::is_sorted(mOthers.begin(), mOthers.end(), before)) std::sort(mOthers.begin(), mOthers.end(), before);
 }
+
+void GxArmatureDisplay::keepOthers() { mBonesAlone = mOthers.empty(); }

@@ -20,10 +20,12 @@ struct alignas(32) GxBonePlace {
   bool grey : 1 = false;
   bool flipX : 1 = false;
   bool flipY : 1 = false;
-  bool bound : 1 = false;  ///< whether the bone's sprite is a child of the display, without which nothing is drawn
+  bool bound : 1 = false;     ///< whether the bone's sprite is a child of the display, without which nothing is drawn
+  bool restyled : 1 = false;  ///< set by whoever changes the look's picture or pivot, which the display then takes up
 };
 
-/// The picture of one bone and its depth, which change only at a few key frames.
+/// The picture of one bone and its depth, which change only at a few key frames. The display draws from a copy of the
+/// picture and the pivot that it takes when the place says `restyled`.
 struct GxBoneLook {
   engine::Handle<engine::SpriteFrame> frame;  ///< null: nothing is drawn
   engine::Point pivot;                        ///< the sprite's anchor, in points
@@ -32,8 +34,9 @@ struct GxBoneLook {
 
 /// What an armature shows. Main thread only.
 ///
-/// The bones are drawn straight from their places and looks, which lie in two arrays in the order of the bones, so that
-/// a frame reads a line or less for each bone rather than the three of a sprite, and the bones write half a line each.
+/// The bones are drawn straight from their places and from what is drawn of their looks, which lie in arrays in the
+/// order of the bones, so that a frame reads three quarters of a line for each bone rather than the three of a sprite,
+/// and the bones write half a line each.
 /// Each bone's sprite stays a child of the display, so that it has a place in the scene for whoever asks for it, but
 /// the walk over the scene does not visit it, and what is added to a bone's sprite is not drawn. Anything else that is
 /// added here (a cloth of another skeleton, wings) is drawn as a node, among the bones by depth and, at equal depth, by
@@ -64,15 +67,26 @@ class GxArmatureDisplay final : public engine::Sprite {
  private:
   void sortLooks();
   void sortOthers();
-  void drawBone(engine::Canvas& canvas, const engine::Brush& brush, std::size_t bone) const;
+  void drawBone(engine::Canvas& canvas, const engine::Brush& brush, std::size_t bone);
+  void keepOthers();
   auto boneOrder(std::size_t bone) const { return std::tuple(mLooks[bone].depth, mArrivals[bone]); }
 
-  std::vector<GxBonePlace> mPlaces;  // by bone, apart from the looks, so that a frame writes half a line a bone
+  /// What a draw reads of a look, a quarter of a line; the look's handle keeps the frame.
+  struct Drawn {
+    const engine::SpriteFrame* frame = nullptr;
+    engine::Point pivot;
+  };
+
+  // What a frame's draw reads of the display lies in the line of the sprite's picture, whose end these small fields
+  // fill, and the next line, which starts with the arrays that it reads.
+  std::uint16_t mOwnAt = 0;  // where in the order the display's own picture is drawn
+  bool mLooksSorted = false;
+  bool mBonesAlone = true;            // no other child, as `mOthers.empty()`
+  std::vector<std::uint16_t> mOrder;  // the looks by depth and arrival
+  std::vector<GxBonePlace> mPlaces;   // by bone, apart from the looks, so that a frame writes half a line a bone
+  std::vector<Drawn> mDrawn;          // by bone
   std::vector<GxBoneLook> mLooks;
   std::vector<std::int64_t> mArrivals;        // by bone: its sprite's, which orders bones of one depth as siblings
   std::vector<engine::Sprite*> mBoneSprites;  // by bone; null for none; each is a child, which keeps it
-  std::vector<std::uint16_t> mOrder;          // the looks by depth and arrival
-  std::size_t mOwnAt = 0;                     // where in that order the display's own picture is drawn
-  bool mLooksSorted = false;
-  std::vector<engine::Node*> mOthers;  // the children that are no bone's, which keep them
+  std::vector<engine::Node*> mOthers;         // the children that are no bone's, which keep them
 };

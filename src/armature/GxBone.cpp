@@ -64,6 +64,7 @@ void GxBone::setLook(GxBoneLook* look, GxBonePlace* place) {
                  {mDisplay->getSkewX(), mDisplay->getSkewY()}};
   pose.flags |= GxBonePose::kBoundShape;
   mLook->pivot = mDisplay->getAnchorPointInPoints();
+  mPlace->restyled = true;
 }
 
 GxBaseNode& GxBone::getNode() {
@@ -276,6 +277,7 @@ bool GxBone::showImage(const std::string& image) {
   if (mLook) {
     mLook->frame = frame;
     mLook->pivot = mDisplay->getAnchorPointInPoints();
+    mPlace->restyled = true;
   }
   return true;
 }

@@ -212,6 +212,12 @@ class alignas(64) Node : public Ref {
   virtual void drawTree(Canvas& canvas, const Brush& brush);
   /// Every addChild() ends here. Override it to send children elsewhere or to check them.
   virtual void attachChild(Node& child, int depth, int tag);
+  /// For a class that draws nothing of its own and its children as a node does, and so makes draw() and drawTree()
+  /// final: it is then visited as a plain node, without a call through its class.
+  void drawChildrenOnly() {
+    mPlain = true;
+    mKindKnown = true;
+  }
 
  private:
   template <typename T, typename Function>
