@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/actions/Actions.h"
 #include "engine/scene/Scheduler.h"
 #include "support/Stage.h"
@@ -189,6 +194,55 @@ TEST_F(SceneTest, AnActionNamesItsNodeUntilTheNodeIsGone) {
   EXPECT_EQ(walk->getTarget(), nullptr);
   EXPECT_EQ(whole->getTarget(), nullptr);
   EXPECT_EQ(part->getTarget(), nullptr);
+}
+
+/// Notes its name each step and runs `onStep` once after it; ends after `steps` steps, or never.
+struct Noting : Action {
+  Noting(std::string name, std::vector<std::string>& log, int steps = -1)
+      : name(std::move(name)), log(log), left(steps) {}
+  void step(float) override {
+    log.push_back(name);
+    if (left > 0) --left;
+    if (onStep) std::exchange(onStep, {})();
+  }
+  bool isDone() const override { return left == 0; }
+
+  std::string name;
+  std::vector<std::string>& log;
+  int left;
+  std::function<void()> onStep;
+};
+
+TEST_F(SceneTest, ActionsStepInTheOrderInWhichTheyStartedWhateverAStepStopsOrStarts) {
+  std::vector<std::string> log;
+  auto* a = add<Node>();
+  auto* b = add<Node>();
+  auto* c = add<Node>();
+  const Handle<Noting> first = make<Noting>("a", log);
+  a->runAction(first);
+  b->runAction(make<Noting>("b", log));
+  auto* third = make<Noting>("c", log);
+  c->runAction(third);
+  auto* fourth = make<Noting>("d", log);
+  c->runAction(fourth);
+  // The third starts one that ends after a step; the fourth stops two that it has passed.
+  third->onStep = [&] { c->runAction(make<Noting>("e", log, 1)); };
+  fourth->onStep = [&] {
+    a->stopAction(first);
+    b->stopAllActions();
+  };
+  step();
+  EXPECT_THAT(log, ElementsAre("a", "b", "c", "d"));
+
+  // Started again, the first goes behind those that started after it, the new one among them.
+  a->runAction(first);
+  log.clear();
+  step();
+  EXPECT_THAT(log, ElementsAre("c", "d", "e", "a"));
+  log.clear();
+  step();
+  EXPECT_THAT(log, ElementsAre("c", "d", "a"));
+  EXPECT_EQ(c->getActionCount(), 2);
 }
 
 TEST_F(SceneTest, ScenesChangeLateAndTheNotificationNodeSurvives) {

@@ -195,8 +195,27 @@ TEST_F(Journey, TownKeepsTheNamesOfACrowdApart) {
   waitUntil([] { return figure("Vera") && figure("Ulla") && figure("Ines"); }, "the three players");
   server().push(pets);
   waitUntil([] { return figure("Ines")->getPet() != nullptr; }, "their pets");
-  // All of them on the hero's spot, each a step further back, their pets at their feet.
+  // Apart, each name stands at its own place.
   const Point spot = hero().getPosition();
+  const auto spread = [&] {
+    for (int i = 0; i < 3; ++i) {
+      Role& player = *figure(names[i]);
+      player.setPosition(spot + Point(200.0f * static_cast<float>(i - 1), -120));
+      if (LivingObject* pet = player.getPet()) pet->setPosition(player.getPosition() + Point(0, -90));
+    }
+    stage().run(0.1f);
+  };
+  const auto ownPlaces = [&] {
+    std::vector<float> places;
+    for (Role* owner : std::vector<Role*>{&hero(), figure("Vera"), figure("Ulla"), figure("Ines")}) {
+      places.push_back(owner->mHeadStuffNode->getPositionY());
+      if (LivingObject* pet = owner->getPet()) places.push_back(pet->mNameLabel->getPositionY());
+    }
+    return places;
+  };
+  spread();
+  const std::vector<float> apart = ownPlaces();
+  // All of them on the hero's spot, each a step further back, their pets at their feet.
   for (int i = 0; i < 3; ++i) {
     Role& player = *figure(names[i]);
     player.setPosition(spot + Point(0, 2.0f * static_cast<float>(i + 1)));
@@ -220,6 +239,21 @@ TEST_F(Journey, TownKeepsTheNamesOfACrowdApart) {
       EXPECT_FALSE(shown[a].second.intersects(shown[b].second)) << shown[a].first << " and " << shown[b].first;
     }
   }
+  EXPECT_NE(ownPlaces(), apart) << "names that rose";
+
+  // One more joins the crowd, which then parts: every name goes back to its own place.
+  notify_enter_city arrival;
+  arrival.role.roleId = 71003;
+  arrival.role.roleName = "Odda";
+  arrival.role.tpltId = 1;
+  arrival.role.roleLvl = 10;
+  server().push(arrival);
+  waitUntil([] { return figure("Odda"); }, "the fourth player");
+  figure("Odda")->setPosition(spot + Point(0, 1));
+  stage().run(0.1f);
+  figure("Odda")->setPosition(spot + Point(0, -240));
+  spread();
+  EXPECT_EQ(ownPlaces(), apart);
 }
 
 TEST_F(Journey, TownHudStatusPanelKeepsItsTouchesFromTheGround) {

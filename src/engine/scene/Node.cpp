@@ -279,14 +279,16 @@ void Node::stopAction(Action* action) {
   if (found == actions.end()) return;
   action->mRunning = false;
   actions.erase(found);
+  Director::get().getScheduler().noteStop();
 }
 
 void Node::stopActionByTag(int tag) { stopAction(getActionByTag(tag)); }
 
 void Node::stopAllActions() {
-  if (!mActivity) return;
+  if (!mActivity || mActivity->actions.empty()) return;
   for (Action* action : mActivity->actions) action->mRunning = false;
   mActivity->actions.clear();
+  Director::get().getScheduler().noteStop();
 }
 
 Action* Node::getActionByTag(int tag) const {

@@ -1,6 +1,7 @@
 #include "engine/scene/Scheduler.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/actions/Action.h"
 
@@ -33,18 +34,45 @@ void Scheduler::clear() {
 }
 
 void Scheduler::stepActions(std::size_t count, float seconds) {
-  for (std::size_t i = 0; i < count; ++i) {
+  // One pass steps the actions and closes the list up behind them, so that each is read once a frame.
+  const std::uint64_t stopsBefore = mStops;
+  std::uint64_t ownStops = 0;
+  std::size_t kept = 0;
+  std::size_t i = 0;
+  for (; i < count && i < mActions.size(); ++i) {
     Action& action = *mActions[i];
-    if (!action.mRunning) continue;
-    const Handle<Node> target = action.getTarget();
-    if (target->isPaused()) continue;
-    action.step(seconds);
-    if (action.isDone()) target->stopAction(&action);
+    if (action.mRunning) {
+      const Handle<Node> target = action.getTarget();
+      if (!target->isPaused()) {
+        action.step(seconds);
+        if (action.isDone()) {
+          target->stopAction(&action);
+          ownStops += action.mRunning ? 0 : 1;
+        }
+      }
+    }
+    if (!action.mRunning) {
+      action.mScheduled = false;
+      action.keepForFrame();  // so that no destructor runs while the list is being closed up
+      continue;
+    }
+    if (kept != i) mActions[kept] = std::move(mActions[i]);
+    ++kept;
   }
+  // What the steps added waits behind the kept ones for the next frame.
+  kept = std::min(kept, mActions.size());
+  mActions.erase(mActions.begin() + static_cast<std::ptrdiff_t>(kept),
+                 mActions.begin() + static_cast<std::ptrdiff_t>(std::min(i, mActions.size())));
+  // A step that stopped another action, one already passed or one that it added, leaves it behind: it goes now, as
+  // though the list had been closed up after all the steps, so that one started again goes to the end.
+  if (mStops - stopsBefore != ownStops) dropStopped();
+}
+
+void Scheduler::dropStopped() {
   std::erase_if(mActions, [](const Handle<Action>& action) {
     if (action->mRunning) return false;
     action->mScheduled = false;
-    action->keepForFrame();  // so that no destructor runs while the list is being closed up
+    action->keepForFrame();
     return true;
   });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,8 @@ class Scheduler {
   float getTimeScale() const { return mTimeScale; }
 
   void tick(float seconds);
+  /// Told by a node that stops a running action.
+  void noteStop() { ++mStops; }
 
   void add(std::shared_ptr<Timer> timer);
   void add(Action& action);
@@ -44,12 +47,14 @@ class Scheduler {
   void clear();
 
  private:
+  void dropStopped();
   void stepActions(std::size_t count, float seconds);
   void stepTimers(std::size_t count, float seconds);
 
   std::vector<Handle<Action>> mActions;
   std::vector<std::shared_ptr<Timer>> mTimers;
   float mTimeScale = 1;
+  std::uint64_t mStops = 0;  // actions stopped by their nodes, ever
 };
 
 }  // namespace engine

@@ -128,8 +128,10 @@ float liftClearOf(Rect area, const std::vector<Rect>& placed) {
   return area.origin.y - start;
 }
 
-/// Each name, from the front backwards, rises clear of what stands before it; `lifts` notes how far, in its parent.
-void liftCrowdedNames(std::vector<Overhead>& overheads, std::vector<std::pair<engine::Weak<Node>, float>>& lifts) {
+/// Each name, from the front backwards, rises clear of what stands before it, and is then shown unless it meets one
+/// of the captions; `lifts` notes how far it rose, in its parent. One pass does both, while the name is at hand.
+void placeNames(std::vector<Overhead>& overheads, const std::vector<Rect>& captions,
+                std::vector<std::pair<engine::Weak<Node>, float>>& lifts) {
   std::stable_sort(overheads.begin(), overheads.end(),
                    [](const Overhead& a, const Overhead& b) { return a.depth < b.depth; });
   std::vector<Rect> placed;
@@ -143,6 +145,7 @@ void liftCrowdedNames(std::vector<Overhead>& overheads, std::vector<std::pair<en
         overhead.area.origin.y += lift;
         lifts.emplace_back(overhead.node, local);
       }
+      keepClear(*overhead.node, overhead.area, captions);
     }
     placed.push_back(overhead.area);
   }
@@ -160,10 +163,7 @@ void MainUI::keepNamesClearOfTheHud() {
   const Scene* scene = hero ? hero->getScene() : nullptr;
   if (!scene) return;
   std::vector<Overhead> overheads = overheadsOf(*scene, *hero);
-  liftCrowdedNames(overheads, mNameLifts);
   std::vector<Rect> captions;
   if (isVisible()) collectCaptions(*this, captions);
-  for (const Overhead& overhead : overheads) {
-    if (overhead.node) keepClear(*overhead.node, overhead.area, captions);
-  }
+  placeNames(overheads, captions, mNameLifts);
 }
