@@ -28,6 +28,7 @@
 #include "features/guide/NewGuildMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
+#include "features/quest/TaskUI.h"
 #include "features/wakeboss/WakeBossMgr.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Pets.h"
@@ -288,6 +289,27 @@ std::set<std::string> textsUnderTheBubble(Journey& journey, const char* screenNa
       if (!label || label->getString().empty() || !test::isOnScreen(*label) || std::ranges::count(own, node) != 0)
         continue;
       if (bubble->getWorldBoundingBox().intersects(label->getWorldBoundingBox())) covered.insert(label->getString());
+    }
+    journey.stage().step(1);
+  }
+  return covered;
+}
+
+/// The buttons of the HUD's bottom edge, beside the expand button, of which the bubble that announces a function
+/// folded under it covers a part (the icon, its dot or its caption) anywhere on its swing.
+std::set<std::string> bottomButtonsUnderTheBubble(Journey& journey) {
+  std::set<std::string> covered;
+  for (int frame = 0; frame < 40; ++frame) {  // more than a swing there and back, of 24 frames
+    auto* prompt = test::findByType<NewPromptUI>(*MainUI::current());
+    const auto* bubble = prompt ? test::findByType<engine::NineSlice>(*prompt) : nullptr;
+    if (!bubble) return {"no bubble"};
+    for (const char* handler : {"onMenuItemTaskClicked", "onMenuItemFriendClicked", "onMenuItemChartClicked"}) {
+      engine::Node* button = test::findByHandler(*MainUI::current(), handler);
+      if (!button) continue;
+      for (const engine::Node* part : test::allNodes(*button)) {
+        if (test::isOnScreen(*part) && bubble->getWorldBoundingBox().intersects(part->getWorldBoundingBox()))
+          covered.insert(handler);
+      }
     }
     journey.stage().step(1);
   }
@@ -851,6 +873,9 @@ TEST_P(HudMarksAngerLesson, LeadsEveryKindOfHeroToRaiseItsAngerSkill) {
   waitUntil([] { return !uiMgr().isOpen("SkillLearningUI"); }, "the town");
   EXPECT_EQ(timesShown(scene(), "Constellations"), 1) << "the lesson over, the constellations' bubble has its turn";
   stage().savePng(picture + "-after.png");
+  EXPECT_THAT(bottomButtonsUnderTheBubble(*this), IsEmpty()) << "the quests' button, its dot and caption in view";
+  stage().tap(centre(*test::findByHandler(hud(), "onMenuItemTaskClicked")));
+  waitUntil([] { return test::isOnScreen(*Game::mTaskui); }, "the quests, at a tap on their button");
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, HudMarksAngerLesson, ValuesIn(kHeroesInWindows),

@@ -85,6 +85,14 @@ constexpr engine::Point kLightingShift{25, 25};
 /// The bubble that announces a function folded under the expand button stands above it, clear of the captions beside.
 constexpr Point kPromptOffset{0, 48};
 
+/// Where `item` lies on screen with all that it holds, shown or not: a button with its picture, caption and dot, which
+/// may light later.
+Rect extentOf(const Node& item) {
+  Rect area = item.getWorldBoundingBox();
+  for (const Node* part : item.getChildren()) area = area.united(extentOf(*part));
+  return area;
+}
+
 /// Five icons make a row, and the rows go down from the first.
 Point gridPlace(int index) {
   constexpr int kPerRow = 5;
@@ -220,7 +228,11 @@ void MainUI::createListOpenImagesTips(const std::string& text) {
   if (mIconsFolded) {
     NewPromptUI* prompt = NewPromptUI::create();
     const Point button = getRelativeMainUIPos(node(kExpandMenu, kExpandButton).getWorldPosition());
-    prompt->setContent(text, NewPromptUI::kAbove, button, kPromptOffset);
+    // Standing inwards of the window's edge, the bubble reaches over the buttons beside the expand button: it keeps
+    // above them, so that their pictures, dots and captions stay in view all along its swing.
+    Rect beside = extentOf(menuItem(kQuestMenu, kQuestButton));
+    for (const Node* item : node(kFoldedOnly).getChildren()) beside = beside.united(extentOf(*item));
+    prompt->setContent(text, NewPromptUI::kAbove, button, kPromptOffset, NewPromptUI::Bounds{beside, std::nullopt});
     mListOpenPrompt = prompt;
   } else {
     for (const IconList* list : iconLists()) {

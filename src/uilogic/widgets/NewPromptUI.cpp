@@ -117,12 +117,13 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
   if (parent) parent->addChild(this);
 }
 
-void NewPromptUI::setContent(const std::string& text, int side, Point position, Point restPoint) {
+void NewPromptUI::setContent(const std::string& text, int side, Point position, Point restPoint,
+                             const std::optional<Bounds>& bounds) {
   Node* hud = TownHud::current();
   if (!hud) return;
   if (text.empty()) {
     hud->addChild(this);
   } else {
-    showNewConfirmDialog(text, side, hud, position, restPoint);
+    showNewConfirmDialog(text, side, hud, position, restPoint, bounds);
   }
 }

@@ -11,8 +11,9 @@ class NewPromptUI : public engine::Node {
   /// The side of its target on which the bubble stands.
   enum Side { kRight = 1, kBelow = 2, kLeft = 3, kAbove = 4 };
 
-  /// What a bubble keeps to, in the window's space: it never covers `target`, the control that it points at, and it
-  /// stays inside `frame`, the screen's frame, if there is one, as it always stays inside the window.
+  /// What a bubble keeps to, in the window's space: it never covers `target`, the control that it points at (or the
+  /// controls beside it that must stay in view), and it stays inside `frame`, the screen's frame, if there is one, as
+  /// it always stays inside the window.
   struct Bounds {
     engine::Rect target;
     std::optional<engine::Rect> frame;
@@ -27,5 +28,6 @@ class NewPromptUI : public engine::Node {
                             engine::Point restPoint, const std::optional<Bounds>& bounds = std::nullopt);
 
   /// The same on the town HUD, if there is one. An empty text makes no bubble.
-  void setContent(const std::string& text, int side, engine::Point position, engine::Point restPoint);
+  void setContent(const std::string& text, int side, engine::Point position, engine::Point restPoint,
+                  const std::optional<Bounds>& bounds = std::nullopt);
 };
