@@ -202,7 +202,11 @@ TEST_F(SceneTest, GroupedUpdatesFollowTheTimersGroupByGroupAndMayChangeThemselve
   scheduler.addUpdate(*first, "b");  // joined already: stays where it is
   paused->pause();
   auto* timed = add<Node>();
-  timed->schedule("timer", 0, [&] { log.emplace_back("timer"); });
+  Grouped* late = nullptr;
+  timed->schedule("timer", 0, [&] {
+    log.emplace_back("timer");
+    if (!late) late = grouped("late", "b");  // joins during the tick, so from the next
+  });
   scheduler.setTimeScale(0.5);
   step();
   EXPECT_THAT(log, ElementsAre("timer", "a1", "a2", "b1"));
@@ -221,11 +225,11 @@ TEST_F(SceneTest, GroupedUpdatesFollowTheTimersGroupByGroupAndMayChangeThemselve
   };
   log.clear();
   step();
-  EXPECT_THAT(log, ElementsAre("timer", "a1"));
+  EXPECT_THAT(log, ElementsAre("timer", "a1", "late"));
   paused->resume();
   log.clear();
   step();
-  EXPECT_THAT(log, ElementsAre("timer", "a3", "a4", "a1"));
+  EXPECT_THAT(log, ElementsAre("timer", "a3", "a4", "a1", "late"));
 
   // An update may end everything.
   newcomer->onUpdate = [&] { scheduler.clear(); };

@@ -11,9 +11,14 @@ void Scheduler::tick(float seconds) {
   // Callbacks append to both lists; what they add waits for the next tick.
   const std::size_t actions = mActions.size();
   const std::size_t timers = mTimers.size();
+  // A node that joins the grouped updates during the tick, as an armature made by a timer does, waits likewise.
+  mTicking = true;
   stepActions(actions, seconds * mTimeScale);
   stepTimers(timers, seconds * mTimeScale);
   stepGroups(seconds * mTimeScale);
+  mTicking = false;
+  for (UpdateGroup& group : mGroups) std::erase(group.nodes, nullptr);
+  for (Joining& joining : std::exchange(mJoining, {})) join(*joining.node, joining.group);
 }
 
 void Scheduler::add(std::shared_ptr<Timer> timer) { mTimers.push_back(std::move(timer)); }
@@ -26,7 +31,7 @@ void Scheduler::addUpdate(Node& node, std::string_view group) {
   for (const UpdateGroup& each : mGroups) {
     if (std::find(each.nodes.begin(), each.nodes.end(), &node) != each.nodes.end()) return;
   }
-  if (!mInGroups) return join(node, group);
+  if (!mTicking) return join(node, group);
   if (std::none_of(mJoining.begin(), mJoining.end(), [&node](const Joining& each) { return each.node == &node; })) {
     mJoining.push_back({&node, std::string(group)});
   }
@@ -37,7 +42,7 @@ void Scheduler::removeUpdate(const Node& node) {
   for (UpdateGroup& group : mGroups) {
     const auto found = std::find(group.nodes.begin(), group.nodes.end(), &node);
     if (found == group.nodes.end()) continue;
-    if (mInGroups) {
+    if (mTicking) {
       *found = nullptr;  // the tick's walk closes the gap
     } else {
       group.nodes.erase(found);
@@ -67,7 +72,7 @@ void Scheduler::clear() {
   }
   mJoining.clear();
   for (UpdateGroup& group : mGroups) {
-    if (mInGroups) {
+    if (mTicking) {
       std::fill(group.nodes.begin(), group.nodes.end(), nullptr);
     } else {
       group.nodes.clear();
@@ -115,8 +120,7 @@ void Scheduler::stepTimers(std::size_t count, float seconds) {
 }
 
 void Scheduler::stepGroups(float seconds) {
-  // By index: an update may remove any node, or clear everything, which leaves null in the lists.
-  mInGroups = true;
+  // By index: an update may remove any node, or clear everything, which leaves null in the lists until the tick ends.
   for (std::size_t group = 0; group < mGroups.size(); ++group) {
     for (std::size_t index = 0; index < mGroups[group].nodes.size(); ++index) {
       Node* node = mGroups[group].nodes[index];
@@ -125,9 +129,6 @@ void Scheduler::stepGroups(float seconds) {
       node->update(seconds);
     }
   }
-  mInGroups = false;
-  for (UpdateGroup& group : mGroups) std::erase(group.nodes, nullptr);
-  for (Joining& joining : std::exchange(mJoining, {})) join(*joining.node, joining.group);
 }
 
 }  // namespace engine

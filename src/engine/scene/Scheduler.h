@@ -74,8 +74,8 @@ class Scheduler {
   std::vector<Handle<Action>> mActions;
   std::vector<std::shared_ptr<Timer>> mTimers;
   std::vector<UpdateGroup> mGroups;
-  std::vector<Joining> mJoining;  // during the grouped updates, for the next tick
-  bool mInGroups = false;
+  std::vector<Joining> mJoining;  // during a tick, for the next
+  bool mTicking = false;
   float mTimeScale = 1;
 };
 
