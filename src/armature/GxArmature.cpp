@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "armature/GxConnectionData.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/sprites/Sprite.h"
 
 using engine::Sprite;
@@ -43,7 +45,20 @@ GxArmature::GxArmature(int roleId, std::string skeleton, std::string armature, s
   }
 }
 
+GxArmature::~GxArmature() { unscheduleUpdate(); }
+
 engine::Node* GxArmature::getDisPlayBatchNode() const { return mDisplay->getParent(); }
+
+void GxArmature::scheduleUpdate() {
+  engine::Director::get().getScheduler().addUpdate(*this, mSkeletonName + '/' + mName);
+}
+
+void GxArmature::unscheduleUpdate() { engine::Director::get().getScheduler().removeUpdate(*this); }
+
+void GxArmature::cleanup() {
+  unscheduleUpdate();
+  Node::cleanup();
+}
 
 void GxArmature::update(float seconds) {
   if (mLimbs.empty() || (mOwner && !mOwner->getIsNeedShow())) return;

@@ -37,6 +37,13 @@ class GxArmature : public engine::Node, public GxBoneDisplayFactory {
   engine::Node* getDisPlayBatchNode() const;
   GxArmatureAnimation* getAnimation() { return &mAnimation; }
 
+  ~GxArmature() override;
+
+  /// An armature ticks after the timers, beside the other armatures of its skeleton and name (engine::Scheduler), so
+  /// that the key frames that they share stay in the cache from one to the next. `create` starts it.
+  void scheduleUpdate() override;
+  void unscheduleUpdate() override;
+  void cleanup() override;
   void update(float seconds) override;
   /// Takes the armature and its display out of the scene, for good.
   void remove();

@@ -214,6 +214,36 @@ TEST_F(Playback, TheListenerMayRemoveTheArmatureAndTheStoreMayBeCleared) {
   EXPECT_EQ(holder->getChildCount(), 0);
 }
 
+TEST_F(Playback, AnEventMayDestroyAnotherArmatureOfTheSkeletonAndMakeOneThatTicksFromTheNextFrame) {
+  struct Heard : GxBoneAnimationEventListener {
+    void animationHandler(BoneAniEventType type, const std::string&, const std::string&, bool) override {
+      events.push_back(fmt::format("{} at {}", static_cast<int>(type), *tick));
+    }
+    const int* tick = nullptr;
+    std::vector<std::string> events;
+  };
+  play(build(kArm, "<mov name='swing' dr='4' to='2' drTW='3'><b name='arm'><f dr='3'/><f/></b></mov>"), "swing");
+  const engine::Weak<GxArmature> next = show();  // ticks after the first, beside it
+  next->getAnimation()->playTo("swing");
+  int tick = 0;
+  Heard heard;
+  heard.tick = &tick;
+  GxArmature* made = nullptr;
+  mOnEvent = [&] {
+    if (made) return;
+    next->remove();
+    made = show();
+    made->getAnimation()->setAniEventListener(&heard);
+    made->getAnimation()->playTo("swing");
+  };
+  for (tick = 1; tick <= 5; ++tick) mStage.step();
+  ASSERT_NE(made, nullptr);  // at the first armature's start, in the second tick
+  EXPECT_FALSE(next);
+  // It starts in its own second tick, the fourth.
+  ASSERT_FALSE(heard.events.empty());
+  EXPECT_EQ(heard.events.front(), "1 at 4");
+}
+
 TEST_F(Playback, ClothesChangeOnOneCopyAlone) {
   GxArmature* bystander =
       build("<b name='weapon' bi='sword-green'/>",

@@ -178,6 +178,71 @@ TEST_F(SceneTest, AnUpdatedNodeHasOneTimerUnderTheKeyOfItsUpdate) {
   EXPECT_EQ(node->updates, 3);
 }
 
+TEST_F(SceneTest, GroupedUpdatesFollowTheTimersGroupByGroupAndMayChangeThemselves) {
+  struct Grouped : Node {
+    ~Grouped() override { Director::get().getScheduler().removeUpdate(*this); }
+    void update(float seconds) override {
+      log->push_back(name);
+      if (onUpdate) std::exchange(onUpdate, {})();
+      last = seconds;
+    }
+    std::vector<std::string>* log = nullptr;
+    std::string name;
+    std::function<void()> onUpdate;
+    float last = 0;
+  };
+  std::vector<std::string> log;
+  Scheduler& scheduler = director().getScheduler();
+  const auto grouped = [&](std::string name, std::string_view group) {
+    auto* node = add<Grouped>();
+    node->log = &log;
+    node->name = std::move(name);
+    scheduler.addUpdate(*node, group);
+    return node;
+  };
+  Grouped* first = grouped("a1", "a");
+  Grouped* other = grouped("b1", "b");
+  Handle<Grouped> second = grouped("a2", "a");
+  Grouped* paused = grouped("a3", "a");
+  scheduler.addUpdate(*first, "b");  // joined already: stays where it is
+  paused->pause();
+  auto* timed = add<Node>();
+  Grouped* late = nullptr;
+  timed->schedule("timer", 0, [&] {
+    log.emplace_back("timer");
+    if (!late) late = grouped("late", "b");  // joins during the tick, so from the next
+  });
+  scheduler.setTimeScale(0.5);
+  step();
+  EXPECT_THAT(log, ElementsAre("timer", "a1", "a2", "b1"));
+  EXPECT_FLOAT_EQ(first->last, 0.5f * kFrame);
+
+  // The first of the group destroys the next, takes in a newcomer, and leaves and joins again; the other group's
+  // node leaves. What joins runs from the next tick; what leaves runs no more.
+  Grouped* newcomer = nullptr;
+  first->onUpdate = [&] {
+    second->removeFromParent();
+    second = nullptr;
+    newcomer = grouped("a4", "a");
+    scheduler.removeUpdate(*first);
+    scheduler.addUpdate(*first, "a");
+    scheduler.removeUpdate(*other);
+  };
+  log.clear();
+  step();
+  EXPECT_THAT(log, ElementsAre("timer", "a1", "late"));
+  paused->resume();
+  log.clear();
+  step();
+  EXPECT_THAT(log, ElementsAre("timer", "a3", "a4", "a1", "late"));
+
+  // An update may end everything.
+  newcomer->onUpdate = [&] { scheduler.clear(); };
+  log.clear();
+  step(2);
+  EXPECT_THAT(log, ElementsAre("timer", "a3", "a4"));
+}
+
 TEST_F(SceneTest, AnActionNamesItsNodeUntilTheNodeIsGone) {
   auto* node = add<Node>();
   const Handle<Action> walk = node->runAction(act::moveBy(1, {10, 0}));

@@ -184,9 +184,9 @@ class alignas(64) Node : public Ref {
   }
   bool isScheduled(const TimerKey& key) const { return mActivity && mActivity->timers.isScheduled(key); }
 
-  /// Calls update() every frame.
-  void scheduleUpdate();
-  void unscheduleUpdate();
+  /// Calls update() every frame. A class may do so elsewhere than in a timer of its own (the armatures).
+  virtual void scheduleUpdate();
+  virtual void unscheduleUpdate();
   virtual void update(float /*seconds*/) {}
 
   // Actions, which wait while the node is not running. Actions.h has the stock of them.

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/actions/Action.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 
@@ -11,14 +12,54 @@ void Scheduler::tick(float seconds) {
   // Callbacks append to both lists; what they add waits for the next tick.
   const std::size_t actions = mActions.size();
   const std::size_t timers = mTimers.size();
+  // A node that joins the grouped updates during the tick, as an armature made by a timer does, waits likewise.
+  mTicking = true;
   stepActions(actions, seconds * mTimeScale);
   stepTimers(timers, seconds * mTimeScale);
+  stepGroups(seconds * mTimeScale);
+  mTicking = false;
+  for (UpdateGroup& group : mGroups) std::erase(group.nodes, nullptr);
+  for (Joining& joining : std::exchange(mJoining, {})) join(*joining.node, joining.group);
 }
 
 void Scheduler::add(std::shared_ptr<Timer> timer) { mTimers.push_back(std::move(timer)); }
 
 void Scheduler::add(Action& action) {
   if (!std::exchange(action.mScheduled, true)) mActions.emplace_back(&action);
+}
+
+void Scheduler::addUpdate(Node& node, std::string_view group) {
+  for (const UpdateGroup& each : mGroups) {
+    if (std::find(each.nodes.begin(), each.nodes.end(), &node) != each.nodes.end()) return;
+  }
+  if (!mTicking) return join(node, group);
+  if (std::none_of(mJoining.begin(), mJoining.end(), [&node](const Joining& each) { return each.node == &node; })) {
+    mJoining.push_back({&node, std::string(group)});
+  }
+}
+
+void Scheduler::removeUpdate(const Node& node) {
+  std::erase_if(mJoining, [&node](const Joining& each) { return each.node == &node; });
+  for (UpdateGroup& group : mGroups) {
+    const auto found = std::find(group.nodes.begin(), group.nodes.end(), &node);
+    if (found == group.nodes.end()) continue;
+    if (mTicking) {
+      *found = nullptr;  // the tick's walk closes the gap
+    } else {
+      group.nodes.erase(found);
+    }
+    return;
+  }
+}
+
+void Scheduler::join(Node& node, std::string_view group) {
+  const auto found =
+      std::find_if(mGroups.begin(), mGroups.end(), [group](const UpdateGroup& each) { return each.name == group; });
+  if (found != mGroups.end()) {
+    found->nodes.push_back(&node);
+  } else {
+    mGroups.push_back({std::string(group), {&node}});
+  }
 }
 
 void Scheduler::clear() {
@@ -29,6 +70,14 @@ void Scheduler::clear() {
   for (const auto& timer : std::exchange(mTimers, {})) {
     timer->ended = true;
     timer->callback = {};
+  }
+  mJoining.clear();
+  for (UpdateGroup& group : mGroups) {
+    if (mTicking) {
+      std::fill(group.nodes.begin(), group.nodes.end(), nullptr);
+    } else {
+      group.nodes.clear();
+    }
   }
   mTimeScale = 1;
 }
@@ -96,6 +145,18 @@ void Scheduler::stepTimers(std::size_t count, float seconds) {
     if (!timer.ended && !timer.callback) timer.callback = std::move(callback);
   }
   std::erase_if(mTimers, [](const auto& timer) { return timer->ended; });
+}
+
+void Scheduler::stepGroups(float seconds) {
+  // By index: an update may remove any node, or clear everything, which leaves null in the lists until the tick ends.
+  for (std::size_t group = 0; group < mGroups.size(); ++group) {
+    for (std::size_t index = 0; index < mGroups[group].nodes.size(); ++index) {
+      Node* node = mGroups[group].nodes[index];
+      if (!node || node->isPaused()) continue;
+      const Handle<Node> running = node;
+      node->update(seconds);
+    }
+  }
 }
 
 }  // namespace engine

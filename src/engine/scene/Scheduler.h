@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -10,6 +12,7 @@
 namespace engine {
 
 class Action;
+class Node;
 
 /// Sums of frame lengths fall a little short of round times; a wait this close to its end is over.
 inline constexpr float kTimeSlack = 1e-4f;
@@ -28,7 +31,11 @@ struct alignas(64) Timer {
   TimerKey key;
 };
 
-/// Moves all actions and then all timers on, once a frame, each in the order in which they were started.
+/// Moves everything on once a frame, in this order: the actions, in the order in which they were started; the timers,
+/// likewise; and last the nodes of the grouped updates (the armatures), group by group in the order in which the groups
+/// were first named, and within a group in the order in which they joined. A group's nodes share read-only data (a
+/// skeleton's key frames), which thus stays in the cache from one of them to the next. Whatever a callback or an update
+/// starts or joins waits for the next tick; whatever it ends or removes, itself too, is not run again.
 /// Game code reaches it through Node and Timers, and comes here only for the time scale.
 class Scheduler {
  public:
@@ -43,16 +50,36 @@ class Scheduler {
   void add(std::shared_ptr<Timer> timer);
   void add(Action& action);
 
-  /// Ends every timer and action.
+  /// Calls `node.update()` each tick after the timers while the node is not paused, beside the other nodes of `group`;
+  /// the node is kept alive while it runs. A node that has joined already stays where it is. The node leaves before
+  /// it is destroyed.
+  void addUpdate(Node& node, std::string_view group);
+  void removeUpdate(const Node& node);
+
+  /// Ends every timer and action, and the grouped updates.
   void clear();
 
  private:
   void dropStopped();
   void stepActions(std::size_t count, float seconds);
   void stepTimers(std::size_t count, float seconds);
+  void stepGroups(float seconds);
+  void join(Node& node, std::string_view group);
+
+  struct UpdateGroup {
+    std::string name;
+    std::vector<Node*> nodes;  // null where one left during a tick
+  };
+  struct Joining {
+    Node* node;
+    std::string group;
+  };
 
   std::vector<Handle<Action>> mActions;
   std::vector<std::shared_ptr<Timer>> mTimers;
+  std::vector<UpdateGroup> mGroups;
+  std::vector<Joining> mJoining;  // during a tick, for the next
+  bool mTicking = false;
   float mTimeScale = 1;
   std::uint64_t mStops = 0;  // actions stopped by their nodes, ever
 };
