@@ -288,15 +288,42 @@ GlRenderer::~GlRenderer() {
   for (const GLuint program : mObjects->programs) glDeleteProgram(program);
   glDeleteBuffers(1, &mObjects->vertices);
   glDeleteBuffers(1, &mObjects->indices);
+  glDeleteBuffers(static_cast<GLsizei>(mPartBuffers.size()), mPartBuffers.data());
   glDeleteTextures(1, &mObjects->white);
 }
 
-void GlRenderer::render(const DrawList& list, Rect area) {
-  uploadTextures(list);
-  paint(list, area, Target::Window);
+void GlRenderer::beginFrame(Size size, Rect area) {
+  mFrameSize = size;
+  mFrameArea = area;
+  dropParts();
 }
 
-void GlRenderer::uploadTextures(const DrawList& list) {
+void GlRenderer::drawPart(const DrawList& part) {
+  if (part.quads.empty()) return;
+  if (mParts.size() == mPartBuffers.size()) glGenBuffers(1, &mPartBuffers.emplace_back());
+  const GLuint buffer = mPartBuffers[mParts.size()];
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  glBufferData(GL_ARRAY_BUFFER, std::ssize(part.quads) * sizeof(Quad), part.quads.data(), GL_STREAM_DRAW);
+  mParts.push_back({buffer, mBatches.size(), part.batches.size()});
+  mBatches.insert(mBatches.end(), part.batches.begin(), part.batches.end());
+}
+
+void GlRenderer::dropParts() {
+  mParts.clear();
+  mBatches.clear();
+}
+
+void GlRenderer::endFrame() {
+  uploadTextures(mBatches);
+  clear(mFrameSize, mFrameArea, Target::Window);
+  for (const Part& part : mParts) {
+    glBindBuffer(GL_ARRAY_BUFFER, part.buffer);
+    drawBatches(std::span(mBatches).subspan(part.firstBatch, part.batchCount));
+  }
+  dropParts();  // lets go of the textures
+}
+
+void GlRenderer::uploadTextures(std::span<const Batch> batches) {
   const auto isNew = [](const Batch& batch) {
     if (!batch.texture) return false;
     const GlTexture* uploaded = GlTexture::of(*batch.texture);
@@ -310,7 +337,7 @@ void GlRenderer::uploadTextures(const DrawList& list) {
   // small ones. A small one costs less to decode than a thread costs: on a busy machine, every thread started here
   // takes this thread's processor for a while, and a screen's first frame brings dozens of small pictures.
   std::vector<std::function<void()>> small;
-  for (const Batch& batch : list.batches) {
+  for (const Batch& batch : batches) {
     if (!isNew(batch)) continue;
     if (isLarge(batch)) {
       batch.texture->makePixelsAhead();
@@ -320,7 +347,7 @@ void GlRenderer::uploadTextures(const DrawList& list) {
   }
   mHelper->run(std::move(small));
   for (const bool large : {false, true}) {
-    for (const Batch& batch : list.batches) {
+    for (const Batch& batch : batches) {
       if (isNew(batch) && isLarge(batch) == large) upload(*batch.texture);
     }
   }
@@ -330,7 +357,7 @@ void GlRenderer::upload(Texture& texture) {
   auto uploaded = std::make_unique<GlTexture>();
   uploaded->context = mObjects;
   if (const DrawList* drawing = texture.getDrawing()) {
-    uploadTextures(*drawing);
+    uploadTextures(drawing->batches);
     const Size size = drawing->size;
     uploaded->name = createTexture(static_cast<int>(size.width), static_cast<int>(size.height), nullptr);
     paintInto(uploaded->name, *drawing);
@@ -363,22 +390,30 @@ void GlRenderer::paintInto(unsigned textureName, const DrawList& list) {
   glDeleteFramebuffers(1, &framebuffer);
 }
 
-void GlRenderer::paint(const DrawList& list, Rect area, Target target) {
+void GlRenderer::clear(Size size, Rect area, Target target) {
   glViewport(static_cast<GLint>(area.minX()), static_cast<GLint>(area.minY()), static_cast<GLsizei>(area.size.width),
              static_cast<GLsizei>(area.size.height));
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClearColor(0, 0, 0, target == Target::Window ? 1 : 0);
   glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  if (list.quads.empty()) return;
 
   // A texture is painted upside down, so that its first row is its top, as an image's is.
   const float up = target == Target::Window ? 1 : -1;
   for (const GLuint program : mObjects->programs) {
     glUseProgram(program);
-    glUniform4f(glGetUniformLocation(program, "view"), 2 / list.size.width, up * 2 / list.size.height, -1, -up);
+    glUniform4f(glGetUniformLocation(program, "view"), 2 / size.width, up * 2 / size.height, -1, -up);
   }
-  glBufferData(GL_ARRAY_BUFFER, std::ssize(list.quads) * sizeof(Quad), list.quads.data(), GL_STREAM_DRAW);
+}
 
+void GlRenderer::paint(const DrawList& list, Rect area, Target target) {
+  clear(list.size, area, target);
+  if (list.quads.empty()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, mObjects->vertices);
+  glBufferData(GL_ARRAY_BUFFER, std::ssize(list.quads) * sizeof(Quad), list.quads.data(), GL_STREAM_DRAW);
+  drawBatches(list.batches);
+}
+
+void GlRenderer::drawBatches(std::span<const Batch> batches) {
   // The attributes point at one quad for as long as the indices reach from it, and a batch starts where its first
   // index lies. Moving them for every batch instead would make the driver look at the arrays anew each time, and Mesa,
   // once they have moved a few times, lays the vertices out in another way, for which it compiles each vertex program
@@ -386,7 +421,7 @@ void GlRenderer::paint(const DrawList& list, Rect area, Target target) {
   std::size_t pointedAt = 0;
   pointAttributesAt(pointedAt);
   std::size_t firstQuad = 0;
-  for (const Batch& batch : list.batches) {
+  for (const Batch& batch : batches) {
     applyState(batch);
     if (firstQuad + batch.quadCount - pointedAt > std::size_t{DrawList::kMaxQuadsPerBatch}) {
       pointAttributesAt(pointedAt = firstQuad);
@@ -422,6 +457,7 @@ bool GlRenderer::warmUp() {
 
   constexpr auto side = static_cast<float>(WarmUp::kSide);
   const Quad quad = quadOf(Rect(0, 0, side, side), {255, 255, 255, 255});
+  glBindBuffer(GL_ARRAY_BUFFER, mObjects->vertices);
   glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad.data(), GL_STREAM_DRAW);
   applyState(state.batch, mWarmUp->textureFor(state, mObjects->white));
   GLint program = 0;

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <span>
+#include <vector>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 
 class HelperThread;
 class Texture;
-struct Batch;
 struct Image;
 
 /// Draws with OpenGL ES 2. A context with a stencil buffer must be current for as long as this lives.
@@ -17,7 +19,12 @@ class GlRenderer final : public Renderer {
   GlRenderer();
   ~GlRenderer() override;
 
-  void render(const DrawList& list, Rect area) override;
+  /// Each part's quads go to the driver as they come, into a buffer of the part's own; the draw calls wait for the
+  /// frame's end, so that parts that a later one covers are never rasterised, nor their new pictures decoded.
+  void beginFrame(Size size, Rect area) override;
+  void drawPart(const DrawList& part) override;
+  void dropParts() override;
+  void endFrame() override;
 
   /// The frame that was just rendered.
   Image readFrame(Size pixels) const;
@@ -35,11 +42,22 @@ class GlRenderer final : public Renderer {
   class WarmUp;
   enum class Target { Window, Texture };
 
-  void uploadTextures(const DrawList& list);
+  /// A part of the frame: the buffer that holds its quads, and its batches in `mBatches`.
+  struct Part {
+    unsigned buffer;
+    std::size_t firstBatch;
+    std::size_t batchCount;
+  };
+
+  void uploadTextures(std::span<const Batch> batches);
   void upload(Texture& texture);
   void paintInto(unsigned textureName, const DrawList& list);
+  /// Clears the whole target and sets the viewport to `area` of it, and the view to `size` points.
+  void clear(Size size, Rect area, Target target);
   /// Clears the whole target and paints `list` over `area` of it.
   void paint(const DrawList& list, Rect area, Target target);
+  /// Draws `batches`, whose quads lie one after another from the start of the bound vertex buffer.
+  void drawBatches(std::span<const Batch> batches);
   void applyState(const Batch& batch);
   void applyState(const Batch& batch, unsigned textureName);
 
@@ -49,6 +67,12 @@ class GlRenderer final : public Renderer {
   /// Decodes a frame's small new pictures with this thread; its thread ends with the renderer.
   std::unique_ptr<HelperThread> mHelper;
   bool mWarm = false;
+
+  Size mFrameSize;
+  Rect mFrameArea;
+  std::vector<Part> mParts;  ///< of the frame, those dropped left out
+  std::vector<Batch> mBatches;
+  std::vector<unsigned> mPartBuffers;  ///< kept from frame to frame; the first `mParts.size()` hold this frame's
 };
 
 }  // namespace engine
