@@ -34,9 +34,10 @@ Quad quadOf(const Rect& area, VertexColor color);
 /// neighbours of one texture and blend in a batch. Once it has grown to a scene's size it allocates no more.
 class Canvas {
  public:
-  /// The quads that a canvas with a renderer holds before it hands them over, some 10 KB: the part is read again by
-  /// the renderer while it still lies in the first-level cache, where a whole crowd's megabyte would not.
-  static constexpr std::size_t kPartQuads = 128;
+  /// The quads that a canvas with a renderer holds before it hands them over, 5 KB: the part is written again over
+  /// the same lines, which stay in the first-level cache beside what the nodes read as they draw, where a crowd's
+  /// megabyte of quads would not. A crowd's frame missed that cache as little with half as many, and more with twice.
+  static constexpr std::size_t kPartQuads = 64;
 
   /// Starts a new picture of `size` points. With a renderer, whose frame has begun, the canvas hands it the picture in
   /// parts as they fill, each ending where a batch ends; without one it keeps the whole picture.
