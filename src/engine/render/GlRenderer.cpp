@@ -288,7 +288,7 @@ GlRenderer::~GlRenderer() {
   for (const GLuint program : mObjects->programs) glDeleteProgram(program);
   glDeleteBuffers(1, &mObjects->vertices);
   glDeleteBuffers(1, &mObjects->indices);
-  glDeleteBuffers(static_cast<GLsizei>(mPartBuffers.size()), mPartBuffers.data());
+  for (const Buffer& buffer : mBuffers) glDeleteBuffers(1, &buffer.name);
   glDeleteTextures(1, &mObjects->white);
 }
 
@@ -299,28 +299,48 @@ void GlRenderer::beginFrame(Size size, Rect area) {
 }
 
 void GlRenderer::drawPart(const DrawList& part) {
-  if (part.quads.empty()) return;
-  if (mParts.size() == mPartBuffers.size()) glGenBuffers(1, &mPartBuffers.emplace_back());
-  const GLuint buffer = mPartBuffers[mParts.size()];
-  glBindBuffer(GL_ARRAY_BUFFER, buffer);
-  glBufferData(GL_ARRAY_BUFFER, std::ssize(part.quads) * sizeof(Quad), part.quads.data(), GL_STREAM_DRAW);
-  mParts.push_back({buffer, mBatches.size(), part.batches.size()});
+  const std::size_t count = part.quads.size();
+  if (count == 0) return;
+  if (mRuns.empty() || mRuns.back().quads + count > mBuffers[mRuns.back().buffer].capacity) {
+    const std::size_t index = mRuns.size();
+    if (index == mBuffers.size()) glGenBuffers(1, &mBuffers.emplace_back().name);
+    Buffer& buffer = mBuffers[index];
+    // As large as the frame so far, so that a frame larger than those before takes few runs.
+    buffer.capacity = std::max({buffer.capacity, count, quadsSoFar()});
+    glBindBuffer(GL_ARRAY_BUFFER, buffer.name);
+    // Fresh storage, so that the driver need not wait for the draws of the frame before.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(buffer.capacity * sizeof(Quad)), nullptr, GL_STREAM_DRAW);
+    mRuns.push_back({index, 0, mBatches.size(), 0});
+  }
+  Run& run = mRuns.back();
+  glBindBuffer(GL_ARRAY_BUFFER, mBuffers[run.buffer].name);
+  glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(run.quads * sizeof(Quad)),
+                  static_cast<GLsizeiptr>(count * sizeof(Quad)), part.quads.data());
+  run.quads += count;
+  run.batchCount += part.batches.size();
   mBatches.insert(mBatches.end(), part.batches.begin(), part.batches.end());
 }
 
 void GlRenderer::dropParts() {
-  mParts.clear();
+  mRuns.clear();
   mBatches.clear();
 }
 
 void GlRenderer::endFrame() {
   uploadTextures(mBatches);
   clear(mFrameSize, mFrameArea, Target::Window);
-  for (const Part& part : mParts) {
-    glBindBuffer(GL_ARRAY_BUFFER, part.buffer);
-    drawBatches(std::span(mBatches).subspan(part.firstBatch, part.batchCount));
+  for (const Run& run : mRuns) {
+    glBindBuffer(GL_ARRAY_BUFFER, mBuffers[run.buffer].name);
+    drawBatches(std::span(mBatches).subspan(run.firstBatch, run.batchCount));
   }
+  if (mRuns.size() > 1) mBuffers.front().capacity = quadsSoFar();
   dropParts();  // lets go of the textures
+}
+
+std::size_t GlRenderer::quadsSoFar() const {
+  std::size_t quads = 0;
+  for (const Run& run : mRuns) quads += run.quads;
+  return quads;
 }
 
 void GlRenderer::uploadTextures(std::span<const Batch> batches) {
