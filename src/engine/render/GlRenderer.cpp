@@ -333,7 +333,12 @@ void GlRenderer::endFrame() {
     glBindBuffer(GL_ARRAY_BUFFER, mBuffers[run.buffer].name);
     drawBatches(std::span(mBatches).subspan(run.firstBatch, run.batchCount));
   }
-  if (mRuns.size() > 1) mBuffers.front().capacity = quadsSoFar();
+  if (mRuns.size() > 1) {
+    // The next frames take one run, and the driver lets go of the others' storage.
+    mBuffers.front().capacity = quadsSoFar();
+    for (std::size_t extra = 1; extra < mBuffers.size(); ++extra) glDeleteBuffers(1, &mBuffers[extra].name);
+    mBuffers.resize(1);
+  }
   dropParts();  // lets go of the textures
 }
 
