@@ -108,14 +108,27 @@ class CrowdedTown {
       mInner = &inner;
       return *this;
     }
-    void render(const engine::DrawList& list, engine::Rect area) override {
-      const auto start = Clock::now();
-      mInner->render(list, area);
-      mSpent += Clock::now() - start;
+    void beginFrame(engine::Size size, engine::Rect area) override {
+      timed([&] { mInner->beginFrame(size, area); });
+    }
+    void drawPart(const engine::DrawList& part) override {
+      timed([&] { mInner->drawPart(part); });
+    }
+    void dropParts() override {
+      timed([&] { mInner->dropParts(); });
+    }
+    void endFrame() override {
+      timed([&] { mInner->endFrame(); });
     }
     Clock::duration takeSpent() { return std::exchange(mSpent, {}); }
 
    private:
+    void timed(const auto& call) {
+      const auto start = Clock::now();
+      call();
+      mSpent += Clock::now() - start;
+    }
+
     engine::Renderer* mInner = nullptr;
     Clock::duration mSpent{};
   };

@@ -150,6 +150,27 @@ TEST_F(DrawingTest, ParticlesLiveOutTheirTimeAndLeave) {
   EXPECT_FALSE(sparks);
 }
 
+/// Quads enough to fill several of the parts in which a canvas hands a frame over, each a batch of its own: red over
+/// `area`, their blends, which paint alike, taking turns.
+class RedStrokes : public Node {
+ public:
+  explicit RedStrokes(Rect area) : mArea(area) {}
+
+ protected:
+  void draw(Canvas& canvas, const Brush& brush) override {
+    constexpr Blend kAlsoNormal{BlendFactor::SourceAlpha, kBlendNormal.destination};
+    for (std::size_t quad = 0; quad < kQuads; ++quad) {
+      canvas.drawQuad(brush, quadOf(mArea, {255, 0, 0, 255}), nullptr, quad % 2 == 0 ? kBlendNormal : kAlsoNormal);
+    }
+  }
+
+ public:
+  static constexpr std::size_t kQuads = 3 * Canvas::kPartQuads;
+
+ private:
+  Rect mArea;
+};
+
 /// A picture over the whole window, once its pixels are known to be opaque, leaves what it hides out of the frame,
 /// and the frame looks as it did.
 TEST_F(DrawingTest, APictureOverTheWholeWindowHidesWhatIsUnderIt) {
@@ -189,6 +210,7 @@ TEST_F(DrawingTest, APictureOverTheWholeWindowHidesWhatIsUnderIt) {
     scene().removeAllChildren();
     TextureCache::get().removeAll();
     box(kRed, {0, 0, 50, 50});
+    put(make<RedStrokes>(Rect(100, 60, 10, 10)), {0, 0});  // handed over in parts before the picture comes
     put(make<Sprite>("tiles.png"), {60, 0})->setBlend(kBlendAdditive);
     auto* picture = put(make<Sprite>(image), {0, 0});
     change(*picture);
@@ -290,6 +312,24 @@ TEST_F(DrawingTest, AFrameOfMoreQuadsThanTheIndicesReachDrawsEachInItsPlace) {
                 {at(PixelGrid::kFirstBlue - 1), kGreen},
                 {at(PixelGrid::kFirstBlue), kBlue},
                 {at(200 * 100 - 1), kBlue}});
+}
+
+/// A clip holds over the parts of a frame: its shape begins a part, what it clips fills the next ones, and its end
+/// falls in another.
+TEST_F(DrawingTest, AClipHoldsOverThePartsOfAFrame) {
+  put(make<RedStrokes>(Rect(150, 60, 10, 10)), {0, 0});
+  auto* clip = put(make<ClipNode>(Size(50, 20)), {10, 10});
+  put(make<RedStrokes>(Rect(-100, -100, 400, 400)), {0, 0}, clip)->setGrey(true);
+  box(kGreen, {120, 10, 20, 20});
+  expectPixels({{{155, 65}, kRed},
+                {{15, 15}, {76, 76, 76}},
+                {{55, 25}, {76, 76, 76}},
+                {{65, 15}, kBlack},
+                {{15, 35}, kBlack},
+                {{5, 5}, kBlack},
+                {{125, 15}, kGreen}});
+  // The shape, the two runs of strokes, the end of the clip and the box.
+  EXPECT_EQ(director().getStats().drawCalls, static_cast<int>(2 * RedStrokes::kQuads) + 3);
 }
 
 /// Preparing every state of the renderer ahead changes no frame, and ends.

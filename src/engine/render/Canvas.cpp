@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -62,13 +63,22 @@ Quad quadOf(const Rect& area, VertexColor color) {
            {{area.maxX(), area.maxY()}, {}, color}}};
 }
 
-void Canvas::begin(Size size) {
+void Canvas::begin(Size size, Renderer* renderer) {
   mList.size = size;
   mList.quads.clear();
   mList.batches.clear();
+  mRenderer = renderer;
+  mHandedQuads = 0;
+  mHandedBatches = 0;
   mClipBounds.clear();
   mClipStep = ClipStep::Draw;
   mClipLevel = 0;
+}
+
+void Canvas::finish() {
+  if (!mRenderer) return;
+  if (!mList.quads.empty()) handOver();
+  mRenderer = nullptr;
 }
 
 void Canvas::fill(const Brush& brush, const Rect& area) { drawQuad(brush, quadOf(area, brush.vertexColor()), nullptr); }
@@ -130,21 +140,34 @@ void Canvas::append(const Quad& quad, Texture* texture, Blend blend, bool grey) 
   if (hidesAll(quad, texture, blend)) {
     mList.quads.clear();
     mList.batches.clear();
+    if (mHandedQuads > 0) mRenderer->dropParts();
+    mHandedQuads = 0;
+    mHandedBatches = 0;
   }
   const auto fits = [&](const Batch& batch) {
     return batch.texture == texture && batch.blend == blend && batch.grey == grey && batch.clipStep == mClipStep &&
            batch.clipLevel == mClipLevel && batch.quadCount < DrawList::kMaxQuadsPerBatch;
   };
   if (mList.batches.empty() || !fits(mList.batches.back())) {
+    // A part is cut only between batches, so that the renderer makes the draw calls that one whole list would make.
+    if (mRenderer && mList.quads.size() >= kPartQuads) handOver();
     mList.batches.push_back({texture, blend, grey, mClipStep, mClipLevel});
   }
   ++mList.batches.back().quadCount;
   mList.quads.push_back(quad);
 }
 
+void Canvas::handOver() {
+  mRenderer->drawPart(mList);
+  mHandedQuads += static_cast<int>(mList.quads.size());
+  mHandedBatches += static_cast<int>(mList.batches.size());
+  mList.quads.clear();
+  mList.batches.clear();
+}
+
 bool Canvas::hidesAll(const Quad& quad, const Texture* texture, Blend blend) const {
   const bool replaces = (blend == kBlendNormal || blend == Blend{BlendFactor::SourceAlpha, kBlendNormal.destination});
-  return mClipLevel == 0 && mClipStep == ClipStep::Draw && replaces && !mList.quads.empty() &&
+  return mClipLevel == 0 && mClipStep == ClipStep::Draw && replaces && getQuadCount() > 0 &&
          std::all_of(quad.begin(), quad.end(), [](const Vertex& vertex) { return vertex.color.a == kOpaque; }) &&
          coversAll(quad, mList.size) && (!texture || texture->isOpaque());  // the texture last: it is seldom asked
 }

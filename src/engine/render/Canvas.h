@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
+
+class Renderer;
 
 /// Where and in which tint a node draws.
 struct Brush {
@@ -31,9 +34,21 @@ Quad quadOf(const Rect& area, VertexColor color);
 /// neighbours of one texture and blend in a batch. Once it has grown to a scene's size it allocates no more.
 class Canvas {
  public:
-  /// Starts a new picture of `size` points.
-  void begin(Size size);
+  /// The quads that a canvas with a renderer holds before it hands them over, 5 KB: the part is written again over
+  /// the same lines, which stay in the first-level cache beside what the nodes read as they draw, where a crowd's
+  /// megabyte of quads would not. A crowd's frame missed that cache as little with half as many, and more with twice.
+  static constexpr std::size_t kPartQuads = 64;
+
+  /// Starts a new picture of `size` points. With a renderer, whose frame has begun, the canvas hands it the picture in
+  /// parts as they fill, each ending where a batch ends; without one it keeps the whole picture.
+  void begin(Size size, Renderer* renderer = nullptr);
+  /// Hands the renderer what is left of the picture, and lets go of the renderer. Without one it does nothing.
+  void finish();
+  /// What the canvas holds: without a renderer the whole picture, with one the part not yet handed over.
   const DrawList& getList() const { return mList; }
+  /// The picture's quads and batches so far, those handed over included.
+  int getQuadCount() const { return mHandedQuads + static_cast<int>(mList.quads.size()); }
+  int getBatchCount() const { return mHandedBatches + static_cast<int>(mList.batches.size()); }
 
   /// Fills `area` with the brush's colour.
   void fill(const Brush& brush, const Rect& area);
@@ -52,10 +67,14 @@ class Canvas {
  private:
   Rect visibleArea() const { return mClipLevel > 0 ? mClipBounds[mClipLevel - 1] : Rect({}, mList.size); }
   void append(const Quad& quad, Texture* texture, Blend blend, bool grey);
+  void handOver();
   /// Whether the quad, drawn now, replaces every pixel of the canvas with its own.
   bool hidesAll(const Quad& quad, const Texture* texture, Blend blend) const;
 
   DrawList mList;
+  Renderer* mRenderer = nullptr;
+  int mHandedQuads = 0;  // of this picture, in parts that the renderer has
+  int mHandedBatches = 0;
   std::vector<Rect> mClipBounds;  // one for each open clip; nothing outside it can show
   ClipStep mClipStep = ClipStep::Draw;
   int mClipLevel = 0;

@@ -43,7 +43,7 @@ struct Batch {
   int quadCount = 0;
 };
 
-/// A whole picture, in the order in which it is painted. It is all that a renderer learns of the scene.
+/// A picture, or a part of one, in the order in which it is painted. It is all that a renderer learns of the scene.
 struct DrawList {
   /// As many as 16-bit indices can reach.
   static constexpr int kMaxQuadsPerBatch = 16384;

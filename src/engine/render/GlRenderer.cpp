@@ -288,15 +288,67 @@ GlRenderer::~GlRenderer() {
   for (const GLuint program : mObjects->programs) glDeleteProgram(program);
   glDeleteBuffers(1, &mObjects->vertices);
   glDeleteBuffers(1, &mObjects->indices);
+  for (const Buffer& buffer : mBuffers) glDeleteBuffers(1, &buffer.name);
   glDeleteTextures(1, &mObjects->white);
 }
 
-void GlRenderer::render(const DrawList& list, Rect area) {
-  uploadTextures(list);
-  paint(list, area, Target::Window);
+void GlRenderer::beginFrame(Size size, Rect area) {
+  mFrameSize = size;
+  mFrameArea = area;
+  dropParts();
 }
 
-void GlRenderer::uploadTextures(const DrawList& list) {
+void GlRenderer::drawPart(const DrawList& part) {
+  const std::size_t count = part.quads.size();
+  if (count == 0) return;
+  if (mRuns.empty() || mRuns.back().quads + count > mBuffers[mRuns.back().buffer].capacity) {
+    const std::size_t index = mRuns.size();
+    if (index == mBuffers.size()) glGenBuffers(1, &mBuffers.emplace_back().name);
+    Buffer& buffer = mBuffers[index];
+    // As large as the frame so far, so that a frame larger than those before takes few runs.
+    buffer.capacity = std::max({buffer.capacity, count, quadsSoFar()});
+    glBindBuffer(GL_ARRAY_BUFFER, buffer.name);
+    // Fresh storage, so that the driver need not wait for the draws of the frame before.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(buffer.capacity * sizeof(Quad)), nullptr, GL_STREAM_DRAW);
+    mRuns.push_back({index, 0, mBatches.size(), 0});
+  }
+  Run& run = mRuns.back();
+  glBindBuffer(GL_ARRAY_BUFFER, mBuffers[run.buffer].name);
+  glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(run.quads * sizeof(Quad)),
+                  static_cast<GLsizeiptr>(count * sizeof(Quad)), part.quads.data());
+  run.quads += count;
+  run.batchCount += part.batches.size();
+  mBatches.insert(mBatches.end(), part.batches.begin(), part.batches.end());
+}
+
+void GlRenderer::dropParts() {
+  mRuns.clear();
+  mBatches.clear();
+}
+
+void GlRenderer::endFrame() {
+  uploadTextures(mBatches);
+  clear(mFrameSize, mFrameArea, Target::Window);
+  for (const Run& run : mRuns) {
+    glBindBuffer(GL_ARRAY_BUFFER, mBuffers[run.buffer].name);
+    drawBatches(std::span(mBatches).subspan(run.firstBatch, run.batchCount));
+  }
+  if (mRuns.size() > 1) {
+    // The next frames take one run, and the driver lets go of the others' storage.
+    mBuffers.front().capacity = quadsSoFar();
+    for (std::size_t extra = 1; extra < mBuffers.size(); ++extra) glDeleteBuffers(1, &mBuffers[extra].name);
+    mBuffers.resize(1);
+  }
+  dropParts();  // lets go of the textures
+}
+
+std::size_t GlRenderer::quadsSoFar() const {
+  std::size_t quads = 0;
+  for (const Run& run : mRuns) quads += run.quads;
+  return quads;
+}
+
+void GlRenderer::uploadTextures(std::span<const Batch> batches) {
   const auto isNew = [](const Batch& batch) {
     if (!batch.texture) return false;
     const GlTexture* uploaded = GlTexture::of(*batch.texture);
@@ -310,7 +362,7 @@ void GlRenderer::uploadTextures(const DrawList& list) {
   // small ones. A small one costs less to decode than a thread costs: on a busy machine, every thread started here
   // takes this thread's processor for a while, and a screen's first frame brings dozens of small pictures.
   std::vector<std::function<void()>> small;
-  for (const Batch& batch : list.batches) {
+  for (const Batch& batch : batches) {
     if (!isNew(batch)) continue;
     if (isLarge(batch)) {
       batch.texture->makePixelsAhead();
@@ -320,7 +372,7 @@ void GlRenderer::uploadTextures(const DrawList& list) {
   }
   mHelper->run(std::move(small));
   for (const bool large : {false, true}) {
-    for (const Batch& batch : list.batches) {
+    for (const Batch& batch : batches) {
       if (isNew(batch) && isLarge(batch) == large) upload(*batch.texture);
     }
   }
@@ -330,7 +382,7 @@ void GlRenderer::upload(Texture& texture) {
   auto uploaded = std::make_unique<GlTexture>();
   uploaded->context = mObjects;
   if (const DrawList* drawing = texture.getDrawing()) {
-    uploadTextures(*drawing);
+    uploadTextures(drawing->batches);
     const Size size = drawing->size;
     uploaded->name = createTexture(static_cast<int>(size.width), static_cast<int>(size.height), nullptr);
     paintInto(uploaded->name, *drawing);
@@ -363,22 +415,30 @@ void GlRenderer::paintInto(unsigned textureName, const DrawList& list) {
   glDeleteFramebuffers(1, &framebuffer);
 }
 
-void GlRenderer::paint(const DrawList& list, Rect area, Target target) {
+void GlRenderer::clear(Size size, Rect area, Target target) {
   glViewport(static_cast<GLint>(area.minX()), static_cast<GLint>(area.minY()), static_cast<GLsizei>(area.size.width),
              static_cast<GLsizei>(area.size.height));
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClearColor(0, 0, 0, target == Target::Window ? 1 : 0);
   glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  if (list.quads.empty()) return;
 
   // A texture is painted upside down, so that its first row is its top, as an image's is.
   const float up = target == Target::Window ? 1 : -1;
   for (const GLuint program : mObjects->programs) {
     glUseProgram(program);
-    glUniform4f(glGetUniformLocation(program, "view"), 2 / list.size.width, up * 2 / list.size.height, -1, -up);
+    glUniform4f(glGetUniformLocation(program, "view"), 2 / size.width, up * 2 / size.height, -1, -up);
   }
-  glBufferData(GL_ARRAY_BUFFER, std::ssize(list.quads) * sizeof(Quad), list.quads.data(), GL_STREAM_DRAW);
+}
 
+void GlRenderer::paint(const DrawList& list, Rect area, Target target) {
+  clear(list.size, area, target);
+  if (list.quads.empty()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, mObjects->vertices);
+  glBufferData(GL_ARRAY_BUFFER, std::ssize(list.quads) * sizeof(Quad), list.quads.data(), GL_STREAM_DRAW);
+  drawBatches(list.batches);
+}
+
+void GlRenderer::drawBatches(std::span<const Batch> batches) {
   // The attributes point at one quad for as long as the indices reach from it, and a batch starts where its first
   // index lies. Moving them for every batch instead would make the driver look at the arrays anew each time, and Mesa,
   // once they have moved a few times, lays the vertices out in another way, for which it compiles each vertex program
@@ -386,7 +446,7 @@ void GlRenderer::paint(const DrawList& list, Rect area, Target target) {
   std::size_t pointedAt = 0;
   pointAttributesAt(pointedAt);
   std::size_t firstQuad = 0;
-  for (const Batch& batch : list.batches) {
+  for (const Batch& batch : batches) {
     applyState(batch);
     if (firstQuad + batch.quadCount - pointedAt > std::size_t{DrawList::kMaxQuadsPerBatch}) {
       pointAttributesAt(pointedAt = firstQuad);
@@ -422,6 +482,7 @@ bool GlRenderer::warmUp() {
 
   constexpr auto side = static_cast<float>(WarmUp::kSide);
   const Quad quad = quadOf(Rect(0, 0, side, side), {255, 255, 255, 255});
+  glBindBuffer(GL_ARRAY_BUFFER, mObjects->vertices);
   glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad.data(), GL_STREAM_DRAW);
   applyState(state.batch, mWarmUp->textureFor(state, mObjects->white));
   GLint program = 0;

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <span>
+#include <vector>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 
 class HelperThread;
 class Texture;
-struct Batch;
 struct Image;
 
 /// Draws with OpenGL ES 2. A context with a stencil buffer must be current for as long as this lives.
@@ -17,7 +19,13 @@ class GlRenderer final : public Renderer {
   GlRenderer();
   ~GlRenderer() override;
 
-  void render(const DrawList& list, Rect area) override;
+  /// Each part's quads go to the driver as they come, one after another into a buffer that holds a frame; the draw
+  /// calls wait for the frame's end, so that parts that a later one covers are never rasterised, nor their new
+  /// pictures decoded.
+  void beginFrame(Size size, Rect area) override;
+  void drawPart(const DrawList& part) override;
+  void dropParts() override;
+  void endFrame() override;
 
   /// The frame that was just rendered.
   Image readFrame(Size pixels) const;
@@ -35,11 +43,31 @@ class GlRenderer final : public Renderer {
   class WarmUp;
   enum class Target { Window, Texture };
 
-  void uploadTextures(const DrawList& list);
+  /// Parts that lie one after another in one buffer, and their batches in `mBatches`. A frame takes one run, unless it
+  /// holds more quads than any before it: it then goes on in another buffer, and the next frames' first one is made
+  /// large enough for all.
+  struct Run {
+    std::size_t buffer;  ///< in `mBuffers`
+    std::size_t quads;
+    std::size_t firstBatch;
+    std::size_t batchCount;
+  };
+  struct Buffer {
+    unsigned name;
+    std::size_t capacity;  ///< in quads
+  };
+
+  /// Of the frame's runs.
+  std::size_t quadsSoFar() const;
+  void uploadTextures(std::span<const Batch> batches);
   void upload(Texture& texture);
   void paintInto(unsigned textureName, const DrawList& list);
+  /// Clears the whole target and sets the viewport to `area` of it, and the view to `size` points.
+  void clear(Size size, Rect area, Target target);
   /// Clears the whole target and paints `list` over `area` of it.
   void paint(const DrawList& list, Rect area, Target target);
+  /// Draws `batches`, whose quads lie one after another from the start of the bound vertex buffer.
+  void drawBatches(std::span<const Batch> batches);
   void applyState(const Batch& batch);
   void applyState(const Batch& batch, unsigned textureName);
 
@@ -49,6 +77,12 @@ class GlRenderer final : public Renderer {
   /// Decodes a frame's small new pictures with this thread; its thread ends with the renderer.
   std::unique_ptr<HelperThread> mHelper;
   bool mWarm = false;
+
+  Size mFrameSize;
+  Rect mFrameArea;
+  std::vector<Run> mRuns;  ///< of the frame, the parts dropped left out
+  std::vector<Batch> mBatches;
+  std::vector<Buffer> mBuffers;  ///< kept from frame to frame; the first `mRuns.size()` hold this frame's quads
 };
 
 }  // namespace engine

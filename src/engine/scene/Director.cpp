@@ -115,19 +115,19 @@ void Director::enterScene(Handle<Scene> scene) {
 }
 
 void Director::draw(Renderer& renderer) {
-  mCanvas->begin(getWinSize());
+  renderer.beginFrame(getWinSize(), getViewport());
+  mCanvas->begin(getWinSize(), &renderer);
   if (mScene) mScene->visit(*mCanvas, {});
   drawFade();
   if (mNotificationNode) mNotificationNode->visit(*mCanvas, {});
   if (mSystemNode) mSystemNode->visit(*mCanvas, {});
 
-  const DrawList& list = mCanvas->getList();
-  mStats.drawCalls = static_cast<int>(list.batches.size());
-  mStats.quads = static_cast<int>(list.quads.size());
+  mStats.drawCalls = mCanvas->getBatchCount();
+  mStats.quads = mCanvas->getQuadCount();
   if (mDisplayStats) drawStats();
 
-  renderer.render(list, getViewport());
-  mCanvas->begin({});  // lets go of the textures
+  mCanvas->finish();
+  renderer.endFrame();
 }
 
 void Director::drawFade() {
