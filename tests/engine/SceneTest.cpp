@@ -310,6 +310,25 @@ TEST_F(SceneTest, ActionsStepInTheOrderInWhichTheyStartedWhateverAStepStopsOrSta
   EXPECT_EQ(c->getActionCount(), 2);
 }
 
+TEST_F(SceneTest, AnActionThatStopsAllOfItsNodesActionsLeavesNoneOfThemBehind) {
+  std::vector<std::string> log;
+  auto* node = add<Node>();
+  const Handle<Noting> endless = make<Noting>("e", log);
+  node->runAction(endless);
+  auto* last = make<Noting>("s", log, 1);
+  last->onStep = [&] { node->stopAllActions(); };
+  node->runAction(last);
+  step();
+  EXPECT_THAT(log, ElementsAre("e", "s"));
+
+  // Started again after one that started since, the endless one steps after it.
+  node->runAction(make<Noting>("y", log));
+  node->runAction(endless);
+  log.clear();
+  step();
+  EXPECT_THAT(log, ElementsAre("y", "e"));
+}
+
 TEST_F(SceneTest, ScenesChangeLateAndTheNotificationNodeSurvives) {
   int ticks = 0;
   director().setNotificationNode(make<Node>());

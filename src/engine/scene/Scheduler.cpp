@@ -64,6 +64,7 @@ void Scheduler::join(Node& node, std::string_view group) {
 
 void Scheduler::clear() {
   for (const Handle<Action>& action : std::exchange(mActions, {})) {
+    if (!action) continue;  // a slot that the actions' step has closed up behind it
     action->mScheduled = false;
     if (Node* target = action->getTarget()) target->stopAction(action);
   }
@@ -95,8 +96,11 @@ void Scheduler::stepActions(std::size_t count, float seconds) {
       if (!target->isPaused()) {
         action.step(seconds);
         if (action.isDone()) {
+          // Counted by what the node notes: a step that stopped all its node's actions, itself among them, has
+          // noted that stop already, and this one notes none.
+          const std::uint64_t before = mStops;
           target->stopAction(&action);
-          ownStops += action.mRunning ? 0 : 1;
+          ownStops += mStops - before;
         }
       }
     }

@@ -56,7 +56,7 @@ class Scheduler {
   void addUpdate(Node& node, std::string_view group);
   void removeUpdate(const Node& node);
 
-  /// Ends every timer and action, and the grouped updates.
+  /// Ends every timer and action, and the grouped updates. Not from an action's step, which may outlive no list.
   void clear();
 
  private:
