@@ -111,7 +111,8 @@ TEST_F(Journey, ArenaChallengeIsFoughtWonAndTheLadderComesBackARankHigher) {
   EXPECT_EQ(ladderText({1200, 1201}), "9");
   EXPECT_TRUE(shows("met your challenge")) << "the fight's line in the log";
   EXPECT_FALSE(ladder()->canChallenge()) << "a cool-down follows a fight";
-  EXPECT_EQ(ladderText({1500, 1503}), "01:00");
+  // A minute, of which the frames that waited for the answers may have taken a second on a slow build.
+  EXPECT_THAT(ladderText({1500, 1503}), AnyOf("01:00", "00:59"));
   stage().savePng("arena/after-fight.png");
 
   // A challenge during the cool-down goes nowhere, and says why.

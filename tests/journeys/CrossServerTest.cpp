@@ -111,7 +111,8 @@ TEST_F(Journey, CrossServerWarIsChallengedFoughtWonAndItsBestWorshipped) {
   EXPECT_EQ(warText({kWar, kLadder, 1421}), "20") << "the war points of a win";
   EXPECT_TRUE(shows("met your challenge")) << "the fight's line in the log";
   EXPECT_FALSE(warScreen()->mCanChallenge) << "a cool-down follows a fight";
-  EXPECT_EQ(warText({kWar, kLadder, 1400, 1401}), "01:00");
+  // A minute, of which the frames that waited for the answers may have taken a second on a slow build.
+  EXPECT_THAT(warText({kWar, kLadder, 1400, 1401}), AnyOf("01:00", "00:59"));
   stage().savePng("crosswar/after-fight.png");
   press(*this, "onMenuItemRoleClicked", 1);
   EXPECT_TRUE(shows("You cannot challenge anyone while the cool-down runs."));
