@@ -915,3 +915,37 @@ TEST_F(Journey, HudMarksInvitationsWaitOneAtATimeTeamCopyFirst) {
   EXPECT_TRUE(iconShown("onMenuItemMakeDuleTipsClicked")) << "the duel's turn";
   expectClearOfTheOtherButtons("onMenuItemMakeDuleTipsClicked");
 }
+
+// A VIP gift that waits at login lights the VIP badge's dot as the town opens, not only once a screen has come and
+// gone; the dot keeps to the badge, off the energy bar just above it. The journey's hero has the first level's gift.
+TEST_F(Journey, HudMarksVipGiftDotShowsAtOnceOnItsBadge) {
+  addCharacter({.level = 40});
+  enterTown();
+  engine::Node* badge = test::findByHandler(hud(), "onMenuItemVipClicked");
+  engine::Node* vipDot = nullptr;
+  for (engine::Node* child : badge->getChildren()) {
+    const auto* sprite = dynamic_cast<engine::Sprite*>(child);
+    if (sprite && sprite->getImageName() == "ui_dot.png") vipDot = child;
+  }
+  ASSERT_NE(vipDot, nullptr);
+  const auto expectOnItsBadge = [&] {
+    EXPECT_TRUE(vipDot->isVisibleInTree()) << "the gift waits";
+    // The energy bar's track lies under its figure.
+    const engine::Node* figure = test::findByTags(hud(), {1100, 1110, 1113});
+    int tracks = 0;
+    for (const engine::Node* track : figure->getParent()->getChildren()) {
+      if (!dynamic_cast<const engine::NineSlice*>(track) || track->getPosition() != figure->getPosition()) continue;
+      ++tracks;
+      EXPECT_FALSE(vipDot->getWorldBoundingBox().intersects(track->getWorldBoundingBox()));
+    }
+    EXPECT_EQ(tracks, 1);
+  };
+  expectOnItsBadge();
+  stage().savePng("hud_marks/vip-dot.png");
+
+  tapHandler("onMenuItemGuildClicked");
+  waitForAnswers();
+  stage().pressEditKey(engine::EditKey::Escape);
+  stage().run(1);
+  expectOnItsBadge();
+}

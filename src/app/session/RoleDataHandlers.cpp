@@ -6,7 +6,7 @@
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleMgr.h"
-#include "features/charge/ChargeGlow.h"
+#include "hooks/DayEvents.h"
 #include "hooks/Events.h"
 #include "hooks/HudEvents.h"
 #include "hooks/InspectionEvents.h"
@@ -16,7 +16,6 @@
 #include "protocol/messages/Session.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
-#include "uilogic/hud/MainUI.h"
 
 namespace {
 
@@ -84,9 +83,9 @@ void hander_ack_getrolesave(const ack_getrolesave& record) {
 
   role.showObjVipNew();
   events::publish(RoleRefreshed{});
-  if (MainUI* hud = MainUI::current()) hud->setVipLevel();
+  // The VIP figure, the charge glow and the VIP gifts' red dots follow the standing that the save brings.
+  events::publish(VipStandingChanged{});
   events::publish(FriendCountChanged{});
-  charge::refreshChargeGlow();
 }
 
 void hander_notify_petAssist_changed(const notify_petAssist_changed& notice) {
