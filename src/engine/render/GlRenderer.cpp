@@ -288,64 +288,31 @@ GlRenderer::~GlRenderer() {
   for (const GLuint program : mObjects->programs) glDeleteProgram(program);
   glDeleteBuffers(1, &mObjects->vertices);
   glDeleteBuffers(1, &mObjects->indices);
-  for (const Buffer& buffer : mBuffers) glDeleteBuffers(1, &buffer.name);
   glDeleteTextures(1, &mObjects->white);
 }
 
 void GlRenderer::beginFrame(Size size, Rect area) {
-  mFrameSize = size;
+  mFrame.size = size;
   mFrameArea = area;
   dropParts();
 }
 
 void GlRenderer::drawPart(const DrawList& part) {
-  const std::size_t count = part.quads.size();
-  if (count == 0) return;
-  if (mRuns.empty() || mRuns.back().quads + count > mBuffers[mRuns.back().buffer].capacity) {
-    const std::size_t index = mRuns.size();
-    if (index == mBuffers.size()) glGenBuffers(1, &mBuffers.emplace_back().name);
-    Buffer& buffer = mBuffers[index];
-    // As large as the frame so far, so that a frame larger than those before takes few runs.
-    buffer.capacity = std::max({buffer.capacity, count, quadsSoFar()});
-    glBindBuffer(GL_ARRAY_BUFFER, buffer.name);
-    // Fresh storage, so that the driver need not wait for the draws of the frame before.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(buffer.capacity * sizeof(Quad)), nullptr, GL_STREAM_DRAW);
-    mRuns.push_back({index, 0, mBatches.size(), 0});
-  }
-  Run& run = mRuns.back();
-  glBindBuffer(GL_ARRAY_BUFFER, mBuffers[run.buffer].name);
-  glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(run.quads * sizeof(Quad)),
-                  static_cast<GLsizeiptr>(count * sizeof(Quad)), part.quads.data());
-  run.quads += count;
-  run.batchCount += part.batches.size();
-  mBatches.insert(mBatches.end(), part.batches.begin(), part.batches.end());
+  // The parts are gathered and go to the driver as one list at the frame's end, as a whole frame went before: the
+  // driver then keeps one storage of the frame's size, which it takes back as the next frame's replaces it.
+  mFrame.quads.insert(mFrame.quads.end(), part.quads.begin(), part.quads.end());
+  mFrame.batches.insert(mFrame.batches.end(), part.batches.begin(), part.batches.end());
 }
 
 void GlRenderer::dropParts() {
-  mRuns.clear();
-  mBatches.clear();
+  mFrame.quads.clear();
+  mFrame.batches.clear();
 }
 
 void GlRenderer::endFrame() {
-  uploadTextures(mBatches);
-  clear(mFrameSize, mFrameArea, Target::Window);
-  for (const Run& run : mRuns) {
-    glBindBuffer(GL_ARRAY_BUFFER, mBuffers[run.buffer].name);
-    drawBatches(std::span(mBatches).subspan(run.firstBatch, run.batchCount));
-  }
-  if (mRuns.size() > 1) {
-    // The next frames take one run, and the driver lets go of the others' storage.
-    mBuffers.front().capacity = quadsSoFar();
-    for (std::size_t extra = 1; extra < mBuffers.size(); ++extra) glDeleteBuffers(1, &mBuffers[extra].name);
-    mBuffers.resize(1);
-  }
+  uploadTextures(mFrame.batches);
+  paint(mFrame, mFrameArea, Target::Window);
   dropParts();  // lets go of the textures
-}
-
-std::size_t GlRenderer::quadsSoFar() const {
-  std::size_t quads = 0;
-  for (const Run& run : mRuns) quads += run.quads;
-  return quads;
 }
 
 void GlRenderer::uploadTextures(std::span<const Batch> batches) {

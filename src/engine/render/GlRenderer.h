@@ -19,9 +19,8 @@ class GlRenderer final : public Renderer {
   GlRenderer();
   ~GlRenderer() override;
 
-  /// Each part's quads go to the driver as they come, one after another into a buffer that holds a frame; the draw
-  /// calls wait for the frame's end, so that parts that a later one covers are never rasterised, nor their new
-  /// pictures decoded.
+  /// The parts are kept until the frame's end, and go to the driver and are drawn then, so that parts that a later one
+  /// covers are never rasterised, nor their new pictures decoded.
   void beginFrame(Size size, Rect area) override;
   void drawPart(const DrawList& part) override;
   void dropParts() override;
@@ -43,22 +42,6 @@ class GlRenderer final : public Renderer {
   class WarmUp;
   enum class Target { Window, Texture };
 
-  /// Parts that lie one after another in one buffer, and their batches in `mBatches`. A frame takes one run, unless it
-  /// holds more quads than any before it: it then goes on in another buffer, and the next frames' first one is made
-  /// large enough for all.
-  struct Run {
-    std::size_t buffer;  ///< in `mBuffers`
-    std::size_t quads;
-    std::size_t firstBatch;
-    std::size_t batchCount;
-  };
-  struct Buffer {
-    unsigned name;
-    std::size_t capacity;  ///< in quads
-  };
-
-  /// Of the frame's runs.
-  std::size_t quadsSoFar() const;
   void uploadTextures(std::span<const Batch> batches);
   void upload(Texture& texture);
   void paintInto(unsigned textureName, const DrawList& list);
@@ -78,11 +61,8 @@ class GlRenderer final : public Renderer {
   std::unique_ptr<HelperThread> mHelper;
   bool mWarm = false;
 
-  Size mFrameSize;
+  DrawList mFrame;  ///< the parts of this frame so far, those dropped left out
   Rect mFrameArea;
-  std::vector<Run> mRuns;  ///< of the frame, the parts dropped left out
-  std::vector<Batch> mBatches;
-  std::vector<Buffer> mBuffers;  ///< kept from frame to frame; the first `mRuns.size()` hold this frame's quads
 };
 
 }  // namespace engine
