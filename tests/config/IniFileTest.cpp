@@ -71,7 +71,8 @@ TEST(IniFile, PlainTextEndsAtASyntaxErrorWhichNamesFileAndLine) {
 TEST(IniFile, ItemsAndLinesCarryOverTheBlocksOfALongStream) {
   test::Faults faults;
   const std::string value(100'000, 'v');
-  const std::string section = std::string(70'000, 's') + "\nt";
+  std::string section(70'000, 's');
+  section += "\nt";
   const IniFile file = parsed("[a]\nk=" + value + "\n[" + section + "]\nk=2\nlonely\nafter=3\n");
   EXPECT_EQ(file.getValue("a", "k"), value);
   EXPECT_EQ(file.getValue(section, "k"), "2");

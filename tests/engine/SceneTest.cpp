@@ -162,6 +162,23 @@ TEST_F(SceneTest, ARepeatingTickMayReplaceOrEndItsOwnTimer) {
   EXPECT_FALSE(timers.isScheduled("once"));
 }
 
+TEST_F(SceneTest, ATickMayEndEveryTimerAndAction) {
+  std::vector<std::string> log;
+  auto* node = add<Node>();
+  node->runAction(act::moveBy(1, {40, 0}));
+  node->schedule("first", 0, [&] {
+    log.emplace_back("first");
+    director().getScheduler().clear();
+    node->schedule("set since", 0, [&] { log.emplace_back("set since"); });
+  });
+  node->schedule("second", 0, [&] { log.emplace_back("second"); });
+  step();
+  EXPECT_THAT(log, ElementsAre("first"));
+  EXPECT_EQ(node->getActionCount(), 0);
+  step();
+  EXPECT_THAT(log, ElementsAre("first", "set since"));
+}
+
 TEST_F(SceneTest, AnUpdatedNodeHasOneTimerUnderTheKeyOfItsUpdate) {
   struct Counted : Node {
     void update(float) override { ++updates; }

@@ -63,6 +63,7 @@ void Scheduler::join(Node& node, std::string_view group) {
 }
 
 void Scheduler::clear() {
+  ++mClears;
   for (const Handle<Action>& action : std::exchange(mActions, {})) {
     if (!action) continue;  // a slot that the actions' step has closed up behind it
     action->mScheduled = false;
@@ -131,6 +132,7 @@ void Scheduler::dropStopped() {
 }
 
 void Scheduler::stepTimers(std::size_t count, float seconds) {
+  const std::uint64_t clears = mClears;
   for (std::size_t i = 0; i < count; ++i) {
     Timer& timer = *mTimers[i];
     if (timer.ended || timer.paused) continue;
@@ -146,6 +148,9 @@ void Scheduler::stepTimers(std::size_t count, float seconds) {
     // The callback is taken out while it runs: one that replaces it or ends the timer leaves the running one alive.
     TimerCallback callback = std::exchange(timer.callback, {});
     callback(std::exchange(timer.sinceCall, 0));
+    // One that cleared the scheduler ended every timer, this one too, and left a new list, which holds only timers
+    // set since, for the next tick.
+    if (mClears != clears) return;
     if (!timer.ended && !timer.callback) timer.callback = std::move(callback);
   }
   std::erase_if(mTimers, [](const auto& timer) { return timer->ended; });

@@ -81,7 +81,8 @@ class Scheduler {
   std::vector<Joining> mJoining;  // during a tick, for the next
   bool mTicking = false;
   float mTimeScale = 1;
-  std::uint64_t mStops = 0;  // actions stopped by their nodes, ever
+  std::uint64_t mStops = 0;   // actions stopped by their nodes, ever
+  std::uint64_t mClears = 0;  // times cleared, ever
 };
 
 }  // namespace engine
