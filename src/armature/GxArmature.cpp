@@ -108,8 +108,8 @@ void GxArmature::poseBones(const GxArmatureAnimation::Time& time, float seconds)
     const bool drawn = !(pose.flags & GxBonePose::kDirty) || mLimbs[index].bone->syncPicture();
     const GxPoseValues values = pose.step->at(pose.progress);
     const GxBaseNode& offset = pose.flags & GxBonePose::kOffset ? mLimbs[index].bone->mOffset : kNoOffset;
-    GxBone::compose(pose, offset, values, parentOf(index));
-    if (drawn) GxBone::drawLook(pose, mPlaces[index], values);
+    const bool moved = GxBone::compose(pose, offset, values, parentOf(index));
+    if (drawn) GxBone::drawLook(pose, mPlaces[index], values, moved);
   }
 }
 
