@@ -35,10 +35,10 @@ GxArmature* GxArmature::create(int roleId, const std::string& skeleton, const st
 
 GxArmature::GxArmature(int roleId, std::string skeleton, std::string armature, std::string imageSuffix)
     : mRoleId(roleId),
+      mDisplay(engine::make<GxArmatureDisplay>()),
       mSkeletonName(std::move(skeleton)),
       mName(std::move(armature)),
-      mImageSuffix(std::move(imageSuffix)),
-      mDisplay(engine::make<GxArmatureDisplay>()) {
+      mImageSuffix(std::move(imageSuffix)) {
   drawChildrenOnly();
   if (GxConnectionData* data = GxConnectionData::getConnectData(mSkeletonName, roleId)) {
     mData = data->shared_from_this();
@@ -61,7 +61,7 @@ void GxArmature::cleanup() {
 }
 
 void GxArmature::update(float seconds) {
-  if (mLimbs.empty() || (mOwner && !mOwner->getIsNeedShow())) return;
+  if (mPoses.empty() || (mOwner && !mOwner->getIsNeedShow())) return;
   poseBones(mAnimation.advance(seconds), seconds);
   mAnimation.releaseEvents();  // its listener may remove this armature
   synthesizeFashionSprites();
@@ -108,8 +108,8 @@ void GxArmature::poseBones(const GxArmatureAnimation::Time& time, float seconds)
     const bool drawn = !(pose.flags & GxBonePose::kDirty) || mLimbs[index].bone->syncPicture();
     const GxPoseValues values = pose.step->at(pose.progress);
     const GxBaseNode& offset = pose.flags & GxBonePose::kOffset ? mLimbs[index].bone->mOffset : kNoOffset;
-    GxBone::compose(pose, offset, values, parentOf(index));
-    if (drawn) GxBone::drawLook(pose, mDisplay->getBonePlace(index), values);
+    const bool moved = GxBone::compose(pose, offset, values, parentOf(index));
+    if (drawn) GxBone::drawLook(pose, mPlaces[index], values, moved);
   }
 }
 
@@ -140,6 +140,7 @@ void GxArmature::remove() {
   mLimbs.clear();
   mPoses.clear();
   mDisplay->clearBoneLooks();
+  mPlaces = nullptr;
   mDisplay->removeFromParent();
   unscheduleUpdate();
   removeFromParent();
@@ -224,6 +225,7 @@ void GxArmature::unlinkLooks() {
 }
 
 void GxArmature::linkLooks() {
+  mPlaces = mDisplay->getBonePlaces();
   for (std::size_t index = 0; index < mLimbs.size(); ++index) {
     GxBone& bone = *mLimbs[index].bone;
     Sprite* sprite = bone.getDisplay();

@@ -122,16 +122,19 @@ class GxArmature : public engine::Node, public GxBoneDisplayFactory {
   void synthesizeFashionSprites();
 
   int mRoleId;
+  const GxBoneDisplayFactory* mBoneDisplayFactory = this;
+  // What each update reads of the armature itself starts a cache line and fills three, from here to the end of what
+  // the animation's clock reads; the limbs are read only as a bone changes, and the names not at all.
+  alignas(64) GxArmatureOwner* mOwner = nullptr;
+  engine::Handle<GxArmatureDisplay> mDisplay;
+  GxBonePlace* mPlaces = nullptr;  // the display's, by bone, where the last change of the bones left them
+  std::vector<GxBonePose> mPoses;  // by bone, side by side, as a frame reads them
+  std::vector<FashionSprite> mFashionSprites;
+  GxArmatureAnimation mAnimation;
+  std::vector<Limb> mLimbs;
+  engine::Point mFashionScale{1, 1};
   std::string mSkeletonName;
   std::string mName;
   std::string mImageSuffix;
   std::shared_ptr<GxConnectionData> mData;
-  GxArmatureOwner* mOwner = nullptr;
-  const GxBoneDisplayFactory* mBoneDisplayFactory = this;
-  engine::Handle<GxArmatureDisplay> mDisplay;
-  std::vector<Limb> mLimbs;
-  std::vector<GxBonePose> mPoses;  // by bone, side by side, as a frame reads them
-  GxArmatureAnimation mAnimation;
-  std::vector<FashionSprite> mFashionSprites;
-  engine::Point mFashionScale{1, 1};
 };

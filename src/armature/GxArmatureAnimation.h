@@ -84,12 +84,13 @@ class GxArmatureAnimation final : public GxProcessBase {
   void updateHandler() override;
   void report(BoneAniEventType type);
 
+  // What a step of the clock reads, beside the clock's own fields, comes first.
   GxArmatureAniData* mData = nullptr;
   GxBoneAniData* mMovement = nullptr;
-  std::string mMovementName;
-  std::map<std::string, GxBone*> mTweens;  // the bones, each with its tween
   GxBoneAnimationEventListener* mListener = nullptr;
   Time mTime;
   bool mHoldingEvents = false;
   std::optional<BoneAniEventType> mHeldEvent;
+  std::string mMovementName;
+  std::map<std::string, GxBone*> mTweens;  // the bones, each with its tween
 };

@@ -52,6 +52,8 @@ class GxArmatureDisplay final : public engine::Sprite {
   void clearBoneLooks();
   GxBoneLook& getBoneLook(std::size_t bone) { return mLooks[bone]; }
   GxBonePlace& getBonePlace(std::size_t bone) { return mPlaces[bone]; }
+  /// By bone; they stay where they are until a look is added or removed.
+  GxBonePlace* getBonePlaces() { return mPlaces.data(); }
 
   /// Draws `sprite`, a child of this display or null, for the bone: the look takes what the sprite shows now.
   void bindBoneSprite(std::size_t bone, engine::Sprite* sprite);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "armature/GxArmatureAnimation.h"
 #include "armature/GxArmatureDisplay.h"
@@ -138,13 +139,13 @@ void GxBone::update() {
   if (!(mPose->flags & GxBonePose::kComposes)) return;
   const bool drawn = mDisplay && syncPicture();
   const GxPoseValues pose = values();
-  compose(*mPose, mOffset, pose, parentPlacement());
-  if (drawn) updateDisplay(pose);
+  const bool moved = compose(*mPose, mOffset, pose, parentPlacement());
+  if (drawn) updateDisplay(pose, moved);
 }
 
-void GxBone::updateDisplay(const GxPoseValues& values) {
+void GxBone::updateDisplay(const GxPoseValues& values, bool moved) {
   if (mLook) {
-    drawLook(*mPose, *mPlace, values);
+    drawLook(*mPose, *mPlace, values, moved);
   } else {
     placeSprite(values);
   }
@@ -198,7 +199,7 @@ bool GxBone::syncPicture() {
   return true;
 }
 
-void GxBone::compose(GxBonePose& pose, const GxBaseNode& offset, const GxPoseValues& values,
+bool GxBone::compose(GxBonePose& pose, const GxBaseNode& offset, const GxPoseValues& values,
                      const GxBonePose::Placement* parent) {
   const float rotation = offset.rotation + values.rotation;
   GxBonePose::Placement placed{.x = offset.x + pose.bind.x + values.x,
@@ -216,11 +217,21 @@ void GxBone::compose(GxBonePose& pose, const GxBaseNode& offset, const GxPoseVal
               .skewX = placed.skewX + parent->skewX + parent->rotation,
               .skewY = placed.skewY + parent->skewY - parent->rotation};
   }
+  const bool moved = std::memcmp(&pose.world, &placed, sizeof placed) != 0;
   pose.world = placed;
+  return moved;
 }
 
-void GxBone::drawLook(GxBonePose& pose, GxBonePlace& place, const GxPoseValues& values) {
-  pose.drawnScale = {values.scaleX, values.scaleY};
+void GxBone::drawLook(GxBonePose& pose, GxBonePlace& place, const GxPoseValues& values, bool moved) {
+  const engine::Point scale{values.scaleX, values.scaleY};
+  const auto opacity = static_cast<std::uint8_t>(std::clamp(static_cast<int>(values.alpha), 0, engine::kOpaque));
+  // A bone that stands as it was last drawn leaves its place as it is, unless a sprite was bound to it since.
+  if (!moved && !(pose.flags & GxBonePose::kBoundShape) && opacity == pose.drawnOpacity &&
+      std::memcmp(&scale, &pose.drawnScale, sizeof scale) == 0) {
+    return;
+  }
+  pose.drawnScale = scale;
+  pose.drawnOpacity = opacity;
   pose.flags &= ~GxBonePose::kBoundShape;
   const Shape shape = shapeOf(pose.world, pose.drawnScale);
   // As a node's transform, which is neither turned nor rotated; the display moves its origin by the pivot.
@@ -232,7 +243,7 @@ void GxBone::drawLook(GxBonePose& pose, GxBonePlace& place, const GxPoseValues& 
   transform.tx = shape.position.x;
   transform.ty = shape.position.y;
   place.transform = transform;
-  place.opacity = static_cast<std::uint8_t>(std::clamp(static_cast<int>(values.alpha), 0, engine::kOpaque));
+  place.opacity = opacity;
   place.fromPivot = true;
 }
 

@@ -65,6 +65,7 @@ struct alignas(64) GxBonePose {
   std::int16_t segmentFrames = 0;
   std::int16_t parent = kNoParent;  ///< an index in the armature
   std::uint8_t flags = kDirty;
+  std::uint8_t drawnOpacity = 0;  ///< the opacity that the bone was last drawn with
 
   // Read as the bone enters a key frame on the movement's clock.
   const GxKeyFrames* keys = nullptr;   ///< those that it plays from, which its tween keeps
@@ -154,12 +155,15 @@ class GxBone {
   /// Shows the picture that the pose names, and takes its depth. False when the picture is not loaded yet.
   bool syncPicture();
   /// Shows the pose: writes the look, or places the sprite.
-  void updateDisplay(const GxPoseValues& values);
+  void updateDisplay(const GxPoseValues& values, bool moved);
   void placeSprite(const GxPoseValues& values);
 
-  static void compose(GxBonePose& pose, const GxBaseNode& offset, const GxPoseValues& values,
+  /// True when the placement moved.
+  static bool compose(GxBonePose& pose, const GxBaseNode& offset, const GxPoseValues& values,
                       const GxBonePose::Placement* parent);
-  static void drawLook(GxBonePose& pose, GxBonePlace& place, const GxPoseValues& values);
+  /// Writes the place, unless the bone stands as it was last drawn there: `moved` says whether its placement changed
+  /// since.
+  static void drawLook(GxBonePose& pose, GxBonePlace& place, const GxPoseValues& values, bool moved);
   static Shape shapeOf(const GxBonePose::Placement& world, engine::Point scale);
 
   GxPoseValues values() const;

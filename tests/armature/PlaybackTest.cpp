@@ -436,6 +436,19 @@ TEST_F(Playback, TheDisplayFollowsChangesOfClothesBonesAndPictures) {
   }
 }
 
+TEST_F(Playback, ABoneThatStandsStillIsDrawnWhereItStandsOnceItsSpriteIsReplaced) {
+  play(build("<b name='arm' bi='limb' x='4'/>", R"(<mov name="hold" dr="10" to="1" drTW="10" lp="1">
+                                                   <b name="arm"><f dr="5" x="6"/><f dr="5" x="6"/></b></mov>)"),
+       "hold");
+  trace(3);
+  EXPECT_THAT(sprite("arm").getPosition(), IsAt(10, 0));
+  mArmature->addBone("arm", "", engine::make<engine::Sprite>("fist.png"), 0);
+  trace(1);
+  EXPECT_THAT(sprite("arm").getPosition(), IsAt(10, 0));
+  const auto [drawn, asSprites] = drawnAndAsSprites(*mArmature);
+  EXPECT_THAT(drawn, PaintsAs(asSprites));
+}
+
 /// Two armatures of one skeleton, played alike; every bone of the second runs its tween's own clock, as a bone does
 /// whose tween a caller has asked for.
 class SharedClock : public Playback {
