@@ -40,15 +40,15 @@ void LivingObject::update(float seconds) {
 }
 
 void LivingObject::updateStealth(float seconds) {
-  if (mStealthTime > 0) {
-    mStealthTime = std::max(mStealthTime - seconds, 0.0f);
-    if (mStealthTime == 0) {
-      if (mStealthEffect) mStealthEffect->removeFromParent();
-      mStealthEffect = nullptr;
-      setVisible(true);
-      auto* pet = dynamic_cast<Monster*>(this);
-      if (pet && isMainRolesPet()) pet->MonsterAIStart();
-    }
+  // What stands in its place is there only while it is hidden, so one that is not reads no further.
+  if (mStealthTime <= 0) return;
+  mStealthTime = std::max(mStealthTime - seconds, 0.0f);
+  if (mStealthTime == 0) {
+    if (mStealthEffect) mStealthEffect->removeFromParent();
+    mStealthEffect = nullptr;
+    setVisible(true);
+    auto* pet = dynamic_cast<Monster*>(this);
+    if (pet && isMainRolesPet()) pet->MonsterAIStart();
   }
   if (mStealthEffect) mStealthEffect->setPosition(getPosition());
 }

@@ -77,25 +77,28 @@ class LivingObject : public GameObject, public BattleProp, public Listener {
   void update(float seconds) override;
 
  private:
-  // What a frame reads of a creature that stands or walks lies side by side, right after the bases, in two cache lines:
-  // its state and walking speed, whether an action waits, the town mark, its stealth, the anchor over its head and the
-  // states that hold it in place. What lies further down is read when something changes.
+  // What a frame reads of a creature that stands or walks lies in the cache line right after the bases: its state and
+  // walking speed, whether an action waits, the town mark, how long it stays hidden and the states that hold it in
+  // place, so that its update and each step of its walk read that one line. The next line holds what is shown in its
+  // place while it is hidden and the anchor over its head, which the names read. What lies further down is read when
+  // something changes.
   alignas(64) ObjState mState{};
   float mActionMoveSpeed{};
   bool mHasPendingAction = false;
   bool mWasInTown = false;
 
  public:
-  /// The seconds for which it stays hidden, and what is shown in its place.
+  /// The seconds for which it stays hidden, and what is shown in its place, which is set only while it is.
   float mStealthTime = 0;
-  engine::Weak<GameObject> mStealthEffect;
-  /// Anchors for titles, bars and halos.
-  engine::Handle<engine::Node> mHeadStuffNode;
 
  private:
   std::map<SkillAffect, engine::Handle<NoOverlapAction>> mNoOverlapActions;
 
  public:
+  alignas(64) engine::Weak<GameObject> mStealthEffect;
+  /// Anchors for titles, bars and halos.
+  engine::Handle<engine::Node> mHeadStuffNode;
+
   // Who it is (LivingObject.cpp)
 
   /// Also takes the template's hit delays.

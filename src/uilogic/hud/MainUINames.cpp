@@ -99,10 +99,11 @@ std::vector<Overhead> overheadsOf(const Scene& scene, const MainRole& hero) {
       if (name) overheads.push_back({name, labelAreaOf(*name), depthOf(*owner)});
     }
   }
-  // A player's name, title and badges stand in one node over the head.
+  // A player's name, title and badges stand in one node over the head. Players are creatures by their type, so that
+  // nothing of them but what the names need is read.
   players.push_back(World::mMainRole);
   for (GameObject* object : players) {
-    const auto* player = dynamic_cast<LivingObject*>(object);
+    const auto* player = static_cast<const LivingObject*>(object);
     Node* head = player && player->isVisible() ? player->mHeadStuffNode.get() : nullptr;
     if (!head) continue;
     if (const Rect area = areaOf(*head); area.size.width > 0) overheads.push_back({head, area, depthOf(*player)});
