@@ -66,8 +66,8 @@ void encodeFriendList(benchmark::State& state) {
 }
 BENCHMARK(encodeFriendList);
 
-// The floors: the same bytes by a straight loop written for this one message, writing with no bounds to check and
-// reading with them into a new message. A friend's seven numbers after its name lie side by side in the record as on
+// The floors: the same bytes by a straight loop written for this one message, writing and reading with the bounds
+// checked, the read into a new message. A friend's seven numbers after its name lie side by side in the record as on
 // the wire, and are copied at once (the setup below checks the bytes and the records against the codec's); a name is
 // copied as the 16 bytes that start it, which a string always holds, and the numbers after it then written over the
 // rest, so that a short name costs no call.
@@ -81,11 +81,15 @@ char* put(char* at, std::int32_t value) {
   return at + sizeof value;
 }
 
-[[gnu::noinline]] char* writeByHand(const ack_getfriendlist& answer, char* at) {
+/// Writes with the room checked once for the head and once a friend, as each friend's size is known; null when the
+/// room runs out.
+[[gnu::noinline]] char* writeByHand(const ack_getfriendlist& answer, char* at, const char* end) {
+  if (static_cast<std::size_t>(end - at) < kHead) return nullptr;
   at = put(at, answer.errorCode);
   at = put(at, static_cast<std::int32_t>(answer.friends.size()));
   for (const obj_friendRoleinfo& role : answer.friends) {
     const std::size_t length = role.name.size();
+    if (static_cast<std::size_t>(end - at) < kHead + length + kTail) return nullptr;
     at = put(at, role.roleId);
     at = put(at, static_cast<std::int32_t>(length));
     if (length <= kShortName) {
@@ -150,12 +154,12 @@ void encodeFriendListFloor(benchmark::State& state) {
   ByteArray frame;
   answer.encode(frame);
   std::string bytes(frame.length(), '\0');
-  if (writeByHand(answer, bytes.data()) != bytes.data() + bytes.size() ||
+  if (writeByHand(answer, bytes.data(), bytes.data() + bytes.size()) != bytes.data() + bytes.size() ||
       bytes != std::string_view(frame.base(), frame.length())) {
     state.SkipWithError("the loop writes other bytes than the encoder");
   }
   for (auto _ : state) {
-    benchmark::DoNotOptimize(writeByHand(answer, bytes.data()));
+    benchmark::DoNotOptimize(writeByHand(answer, bytes.data(), bytes.data() + bytes.size()));
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * frame.length());
