@@ -238,9 +238,20 @@ std::string wholePass() {
   return frames;
 }
 
+/// The samples' messages side by side, so that a pass walks only the messages themselves, as a sender does: a
+/// sample is several lines of the cache, of which the pass would read one word.
+const std::vector<const Message*>& sampleMessages() {
+  static const std::vector<const Message*> all = [] {
+    std::vector<const Message*> messages;
+    for (const Sample& sample : samples()) messages.push_back(sample.message.get());
+    return messages;
+  }();
+  return all;
+}
+
 [[gnu::noinline]] void encodePass(std::string& buffer) {
   ByteArray out(buffer.data(), static_cast<int>(buffer.size()));
-  for (const Sample& sample : samples()) sample.message->encode(out);
+  for (const Message* message : sampleMessages()) message->encode(out);
 }
 
 /// Every message's values one after the other in one flat list, a run of one kind that ends a message joined to one of
@@ -326,6 +337,7 @@ bool readPassByHand(const std::string& frames, Values<Text>& values) {
 
 void encodeCatalogue(benchmark::State& state) {
   std::string buffer(wholePass().size(), '\0');
+  sampleMessages();
   for (auto _ : state) {
     encodePass(buffer);
     benchmark::ClobberMemory();

@@ -1,6 +1,8 @@
-#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -64,64 +66,77 @@ void encodeFriendList(benchmark::State& state) {
 }
 BENCHMARK(encodeFriendList);
 
-// The floors: the same bytes by a straight loop written for this one message, each field put or read by itself,
-// writing with no bounds to check and reading with them into a new message.
+// The floors: the same bytes by a straight loop written for this one message, writing and reading with the bounds
+// checked, the read into a new message. A friend's seven numbers after its name lie side by side in the record as on
+// the wire, and are copied at once (the setup below checks the bytes and the records against the codec's); a name is
+// copied as the 16 bytes that start it, which a string always holds, and the numbers after it then written over the
+// rest, so that a short name costs no call.
+
+constexpr std::size_t kHead = 2 * sizeof(std::int32_t);  // a friend's number and the length of its name
+constexpr std::size_t kTail = 7 * sizeof(std::int32_t);  // its numbers after the name
+constexpr std::size_t kShortName = 16;                   // the bytes that a string keeps room for, at least
 
 char* put(char* at, std::int32_t value) {
   std::memcpy(at, &value, sizeof value);
   return at + sizeof value;
 }
 
-[[gnu::noinline]] char* writeByHand(const ack_getfriendlist& answer, char* at) {
+/// Writes with the room checked once for the head and once a friend, as each friend's size is known; null when the
+/// room runs out.
+[[gnu::noinline]] char* writeByHand(const ack_getfriendlist& answer, char* at, const char* end) {
+  if (static_cast<std::size_t>(end - at) < kHead) return nullptr;
   at = put(at, answer.errorCode);
   at = put(at, static_cast<std::int32_t>(answer.friends.size()));
   for (const obj_friendRoleinfo& role : answer.friends) {
+    const std::size_t length = role.name.size();
+    if (static_cast<std::size_t>(end - at) < kHead + length + kTail) return nullptr;
     at = put(at, role.roleId);
-    at = put(at, static_cast<std::int32_t>(role.name.size()));
-    std::memcpy(at, role.name.data(), role.name.size());
-    at += role.name.size();
-    at = put(at, role.level);
-    at = put(at, role.templateId);
-    at = put(at, role.online);
-    at = put(at, role.intimacy);
-    at = put(at, role.battleForce);
-    at = put(at, role.cityState);
-    at = put(at, role.robot);
+    at = put(at, static_cast<std::int32_t>(length));
+    if (length <= kShortName) {
+      std::memcpy(at, role.name.data(), kShortName);  // the numbers after the name take more room than the rest
+    } else {
+      std::memcpy(at, role.name.data(), length);
+    }
+    at += length;
+    std::memcpy(at, &role.level, kTail);
+    at += kTail;
   }
   return at;
 }
 
-const char* take(const char* at, int& to) {
-  std::memcpy(&to, at, sizeof to);
-  return at + sizeof to;
-}
-
-/// Reads with bounds checks, the numbers between two texts checked at once; false when the bytes run out.
+/// Reads with bounds checks, two a friend (its head, then its name and numbers at once), into records made empty
+/// together; false when the bytes run out.
 [[gnu::noinline]] bool readByHand(const char* at, const char* end, ack_getfriendlist& answer) {
-  constexpr std::size_t kHead = 2 * sizeof(std::int32_t);  // a friend's number and the length of its name
-  constexpr std::size_t kTail = 7 * sizeof(std::int32_t);  // its numbers after the name
-  int count = 0;
   if (static_cast<std::size_t>(end - at) < kHead) return false;
-  at = take(at, answer.errorCode);
-  at = take(at, count);
-  if (count < 0) return false;
-  answer.friends.reserve(std::min<std::size_t>(count, (end - at) / (kHead + kTail)));
-  for (int i = 0; i < count; ++i) {
-    int length = 0;
+  std::int32_t count = 0;
+  std::memcpy(&answer.errorCode, at, sizeof(std::int32_t));
+  std::memcpy(&count, at + sizeof(std::int32_t), sizeof count);
+  at += kHead;
+  if (count < 0 || static_cast<std::size_t>(count) > static_cast<std::size_t>(end - at) / (kHead + kTail)) {
+    return false;
+  }
+  answer.friends = std::vector<obj_friendRoleinfo>(count);
+  const std::size_t held = std::string().capacity();
+  for (obj_friendRoleinfo& role : answer.friends) {
+    std::int32_t length = 0;
     if (static_cast<std::size_t>(end - at) < kHead) return false;
-    obj_friendRoleinfo& role = answer.friends.emplace_back();
-    at = take(at, role.roleId);
-    at = take(at, length);
-    if (length < 0 || static_cast<std::size_t>(end - at) < length + kTail) return false;
-    role.name.append(at, length);
+    std::memcpy(&role.roleId, at, sizeof(std::int32_t));
+    std::memcpy(&length, at + sizeof(std::int32_t), sizeof length);
+    at += kHead;
+    // A negative length is as far out as one beyond the bytes.
+    if (static_cast<std::size_t>(static_cast<std::uint32_t>(length)) + kTail > static_cast<std::size_t>(end - at)) {
+      return false;
+    }
+    if (static_cast<std::size_t>(length) <= held) {  // the numbers after it leave room to read as many as it holds
+      std::destroy_at(&role.name);
+      std::construct_at(&role.name, at, held);
+      role.name.erase(length);
+    } else {
+      role.name.assign(at, length);
+    }
     at += length;
-    at = take(at, role.level);
-    at = take(at, role.templateId);
-    at = take(at, role.online);
-    at = take(at, role.intimacy);
-    at = take(at, role.battleForce);
-    at = take(at, role.cityState);
-    at = take(at, role.robot);
+    std::memcpy(&role.level, at, kTail);
+    at += kTail;
   }
   return true;
 }
@@ -139,12 +154,12 @@ void encodeFriendListFloor(benchmark::State& state) {
   ByteArray frame;
   answer.encode(frame);
   std::string bytes(frame.length(), '\0');
-  if (writeByHand(answer, bytes.data()) != bytes.data() + bytes.size() ||
+  if (writeByHand(answer, bytes.data(), bytes.data() + bytes.size()) != bytes.data() + bytes.size() ||
       bytes != std::string_view(frame.base(), frame.length())) {
     state.SkipWithError("the loop writes other bytes than the encoder");
   }
   for (auto _ : state) {
-    benchmark::DoNotOptimize(writeByHand(answer, bytes.data()));
+    benchmark::DoNotOptimize(writeByHand(answer, bytes.data(), bytes.data() + bytes.size()));
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * frame.length());
