@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,34 @@ TEST_F(SceneTest, ObjectsLiveUntilTheFrameEndsUnlessHeld) {
   EXPECT_TRUE(watcher);
   held = nullptr;
   EXPECT_FALSE(watcher);
+}
+
+TEST_F(SceneTest, LifeTokensTellTheLivingFromTheDeadAsTheirPlacesAreTakenAgain) {
+  // More objects than one block of tokens holds, half of them let go of, and as many made again in their places.
+  constexpr int kObjects = 3000;
+  std::vector<Handle<Node>> held;
+  std::vector<Weak<Node>> first;
+  for (int i = 0; i < kObjects; ++i) {
+    held.push_back(make<Node>());
+    first.emplace_back(held.back().get());
+  }
+  for (int i = 0; i < kObjects; i += 2) held[i] = nullptr;
+  step();
+  // A watcher let go of on another thread gives its token back there.
+  std::thread([watcher = first[1]]() mutable { watcher = nullptr; }).join();
+  std::vector<Weak<Node>> again;
+  for (int i = 0; i < kObjects; ++i) {
+    held.push_back(make<Node>());
+    again.emplace_back(held.back().get());
+  }
+  int wrong = 0;
+  for (int i = 0; i < kObjects; ++i) wrong += static_cast<bool>(first[i]) != (i % 2 == 1) || !again[i];
+  EXPECT_EQ(wrong, 0);
+  held.clear();
+  step();
+  int living = 0;
+  for (int i = 0; i < kObjects; ++i) living += static_cast<bool>(first[i]) + static_cast<bool>(again[i]);
+  EXPECT_EQ(living, 0);
 }
 
 TEST_F(SceneTest, AnyCallbackMayRemoveItsParentAndGoOn) {
