@@ -157,9 +157,12 @@ class SizeCounter {
 
   std::size_t size() const { return mSize; }
 
- private:
+ protected:
   static constexpr std::size_t kCountSize = sizeof(std::int32_t);
 
+  void add(std::size_t size) { mSize += size; }
+
+ private:
   /// Code of each record's own, shared by the messages that hold a list of it, which then stay short.
   template <class Record>
   [[gnu::noinline, gnu::hot]] static std::size_t sizeOf(const std::vector<Record>& values) {
@@ -219,14 +222,8 @@ class UncheckedWriter {
     mAt = put(mAt, values);
   }
 
- private:
-  /// As SizeCounter's, code of each record's own.
-  template <class Record>
-  [[gnu::noinline, gnu::hot]] static char* put(char* at, const std::vector<Record>& values) {
-    UncheckedWriter writer(at);
-    for (const Record& value : values) fieldsOf(const_cast<Record&>(value), writer);
-    return writer.at();
-  }
+ protected:
+  void moveTo(char* at) { mAt = at; }
 
   template <class Number>
   void number(Number value) {
@@ -240,7 +237,78 @@ class UncheckedWriter {
     mAt += count;
   }
 
+ private:
+  /// As SizeCounter's, code of each record's own.
+  template <class Record>
+  [[gnu::noinline, gnu::hot]] static char* put(char* at, const std::vector<Record>& values) {
+    UncheckedWriter writer(at);
+    for (const Record& value : values) fieldsOf(const_cast<Record&>(value), writer);
+    return writer.at();
+  }
+
   char* mAt;
+};
+
+/// Counts a message's own bytes: its fields and the counts of its lists, with the records of a list whose size
+/// depends on their values left out; RoomWriter checks the room for those one by one as it writes them.
+class HeadCounter : public SizeCounter {
+ public:
+  template <class Record>
+  void records(const char* name, const std::vector<Record>& values) {
+    if constexpr (holdsNumbersAlone<Record>) {
+      SizeCounter::records(name, values);
+    } else {
+      add(kCountSize);
+    }
+  }
+};
+
+/// Writes a message's own fields, as HeadCounter counts them, with no check, and the records of its lists that
+/// HeadCounter left out each with the room checked as it comes: `budget` is the room beyond the message's own bytes.
+/// A record that does not fit is not written, nor are the rest of its list, and fits() turns false.
+class RoomWriter : public UncheckedWriter {
+ public:
+  RoomWriter(char* at, std::size_t budget) : UncheckedWriter(at), mBudget(budget) {}
+
+  bool fits() const { return mFits; }
+
+  template <class Record>
+  void records(const char* name, const std::vector<Record>& values) {
+    if constexpr (holdsNumbersAlone<Record>) {
+      UncheckedWriter::records(name, values);
+    } else {
+      number(static_cast<std::int32_t>(values.size()));
+      char* const from = at();
+      char* const to = putInRoom(from, from + mBudget, values);
+      if (to == nullptr) [[unlikely]] {
+        mFits = false;
+        return;
+      }
+      mBudget -= static_cast<std::size_t>(to - from);
+      moveTo(to);
+    }
+  }
+
+ private:
+  /// Null when a record does not fit before `limit`.
+  template <class Record>
+  [[gnu::noinline, gnu::hot]] static char* putInRoom(char* at, const char* limit, const std::vector<Record>& values) {
+    for (const Record& value : values) {
+      auto& fields = const_cast<Record&>(value);
+      SizeCounter counter;
+      fieldsOf(fields, counter);
+      if (counter.size() > static_cast<std::size_t>(limit - at)) [[unlikely]] {
+        return nullptr;
+      }
+      UncheckedWriter writer(at);
+      fieldsOf(fields, writer);
+      at = writer.at();
+    }
+    return at;
+  }
+
+  std::size_t mBudget;
+  bool mFits = true;
 };
 
 template <class Fields>
@@ -266,17 +334,23 @@ void write(ByteArray& out, Fields fields) {
   out.wr_ptr(static_cast<int>(size));
 }
 
-/// Writes the fields that `fields` shows a visitor when the room holds them all, their size counted first: then with
-/// no check of their own, and the buffer moved on once. False, with nothing written, when the room is too small.
+/// Writes the fields that `fields` shows a visitor when the room holds them all, and moves the buffer on once. The
+/// message's own bytes are counted first and written with no check; a list's records whose size depends on their
+/// values are checked one by one as they are written, in one pass over them. False, with the buffer's place
+/// unchanged, when the room is too small (the room past it may then hold some of the bytes).
 template <class Fields>
 [[gnu::always_inline]] inline bool writeInRoom(ByteArray& out, const Fields& fields) {
-  SizeCounter counter;
+  HeadCounter counter;
   fields(counter);
-  const std::size_t size = counter.size();
-  if (size > static_cast<std::size_t>(out.space())) return false;
-  UncheckedWriter writer(out.wr_ptr());
+  const std::size_t head = counter.size();
+  const auto space = static_cast<std::size_t>(out.space());
+  if (head > space) return false;
+  RoomWriter writer(out.wr_ptr(), space - head);
   fields(writer);
-  out.wr_ptr(static_cast<int>(size));
+  if (!writer.fits()) [[unlikely]] {
+    return false;
+  }
+  out.wr_ptr(static_cast<int>(writer.at() - out.wr_ptr()));
   return true;
 }
 
