@@ -314,6 +314,37 @@ TEST_F(DrawingTest, AFrameOfMoreQuadsThanTheIndicesReachDrawsEachInItsPlace) {
                 {at(200 * 100 - 1), kBlue}});
 }
 
+/// A frame larger than any before it goes on in more of the driver's storage than the renderer holds, and draws whole,
+/// as do the frames after it, which take what it left; so too when a picture over the window hides what went on.
+TEST_F(DrawingTest, AFrameLargerThanThoseBeforeItDrawsWholeAndSoDoTheNext) {
+  const auto at = [](int quad) { return Point(static_cast<float>(quad % 200), static_cast<float>(quad / 200)); };
+  const auto expectGrid = [&](const Image& shot, const char* what) {
+    for (const auto& [quad, wanted] :
+         {std::pair{0, kRed}, std::pair{PixelGrid::kFirstGreen - 1, kRed}, std::pair{PixelGrid::kFirstGreen, kGreen},
+          std::pair{PixelGrid::kFirstBlue, kBlue}, std::pair{200 * 100 - 1, kBlue}}) {
+      EXPECT_EQ(test::colorAt(shot, at(quad)), wanted) << what << ", quad " << quad;
+    }
+  };
+  box(kWhite, {0, 0, 10, 10});
+  EXPECT_EQ(test::colorAt(screenshot(), {5, 5}), kWhite);
+  Node* grid = put(make<PixelGrid>(), {0, 0});
+  const Image grown = screenshot();
+  expectGrid(grown, "the frame that grows");
+  EXPECT_EQ(screenshot().rgba, grown.rgba) << "the frame after it";
+
+  Node* cover = box(kBlue, {0, 0, 200, 100});
+  box(kGreen, {20, 20, 10, 10});
+  grid->addChild(make<PixelGrid>());  // twice as large as any frame before, all of it hidden
+  for (const char* frame : {"the frame that grows, covered", "the frame after it, covered"}) {
+    const Image covered = screenshot();
+    EXPECT_EQ(test::colorAt(covered, {5, 50}), kBlue) << frame;
+    EXPECT_EQ(test::colorAt(covered, {25, 25}), kGreen) << frame;
+    EXPECT_LE(director().getStats().drawCalls, 2) << frame << ": the grids are left out";
+  }
+  cover->removeFromParent();
+  expectGrid(screenshot(), "the grids uncovered");
+}
+
 /// A clip holds over the parts of a frame: its shape begins a part, what it clips fills the next ones, and its end
 /// falls in another.
 TEST_F(DrawingTest, AClipHoldsOverThePartsOfAFrame) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -23,6 +24,9 @@ namespace {
 
 enum Attribute : GLuint { kPosition, kUv, kColor };
 constexpr int kIndicesPerQuad = 6;
+/// The least storage of a frame's quads: an ordinary screen's. A frame that needs more is given the next power of
+/// two, so that frames that grow and shrink by a few quads find their storage as it was.
+constexpr std::size_t kLeastFrameQuads = 1024;
 /// About a millisecond of decoding.
 constexpr float kPixelsWorthAThread = 256 * 256;
 
@@ -118,6 +122,8 @@ void fillIndexBuffer() {
   }
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
 }
+
+std::size_t frameStorage(std::size_t quads) { return std::bit_ceil(std::max(quads, kLeastFrameQuads)); }
 
 void pointAttributesAt(std::size_t firstQuad) {
   const auto at = [firstQuad](std::size_t member) {
@@ -288,31 +294,72 @@ GlRenderer::~GlRenderer() {
   for (const GLuint program : mObjects->programs) glDeleteProgram(program);
   glDeleteBuffers(1, &mObjects->vertices);
   glDeleteBuffers(1, &mObjects->indices);
+  for (const Buffer& buffer : mBuffers) glDeleteBuffers(1, &buffer.name);
   glDeleteTextures(1, &mObjects->white);
 }
 
 void GlRenderer::beginFrame(Size size, Rect area) {
-  mFrame.size = size;
+  mFrameSize = size;
   mFrameArea = area;
+  mFrameMostQuads = 0;
   dropParts();
 }
 
 void GlRenderer::drawPart(const DrawList& part) {
-  // The parts are gathered and go to the driver as one list at the frame's end, as a whole frame went before: the
-  // driver then keeps one storage of the frame's size, which it takes back as the next frame's replaces it.
-  mFrame.quads.insert(mFrame.quads.end(), part.quads.begin(), part.quads.end());
-  mFrame.batches.insert(mFrame.batches.end(), part.batches.begin(), part.batches.end());
+  const std::size_t count = part.quads.size();
+  if (count == 0) return;
+  if (mRuns.empty() || mRuns.back().quads + count > mBuffers[mRuns.back().buffer].capacity) startRun(count);
+  Run& run = mRuns.back();
+  glBindBuffer(GL_ARRAY_BUFFER, mBuffers[run.buffer].name);
+  glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(run.quads * sizeof(Quad)),
+                  static_cast<GLsizeiptr>(count * sizeof(Quad)), part.quads.data());
+  run.quads += count;
+  run.batchCount += part.batches.size();
+  mBatches.insert(mBatches.end(), part.batches.begin(), part.batches.end());
+  mFrameMostQuads = std::max(mFrameMostQuads, quadsSoFar());
+}
+
+void GlRenderer::startRun(std::size_t quads) {
+  const std::size_t index = mRuns.size();
+  if (index == mBuffers.size()) glGenBuffers(1, &mBuffers.emplace_back().name);
+  Buffer& buffer = mBuffers[index];
+  // The first buffer holds a whole frame; one that a frame goes on in holds as much as the frame so far, so that a
+  // frame much larger than those before it takes few runs.
+  if (buffer.capacity < quads) allocate(buffer, index == 0 ? frameStorage(quads) : std::max(quads, quadsSoFar()));
+  mRuns.push_back({index, 0, mBatches.size(), 0});
+}
+
+void GlRenderer::allocate(Buffer& buffer, std::size_t quads) {
+  buffer.capacity = quads;
+  glBindBuffer(GL_ARRAY_BUFFER, buffer.name);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads * sizeof(Quad)), nullptr, GL_STREAM_DRAW);
 }
 
 void GlRenderer::dropParts() {
-  mFrame.quads.clear();
-  mFrame.batches.clear();
+  mRuns.clear();
+  mBatches.clear();
 }
 
 void GlRenderer::endFrame() {
-  uploadTextures(mFrame.batches);
-  paint(mFrame, mFrameArea, Target::Window);
+  uploadTextures(mBatches);
+  clear(mFrameSize, mFrameArea, Target::Window);
+  for (const Run& run : mRuns) {
+    glBindBuffer(GL_ARRAY_BUFFER, mBuffers[run.buffer].name);
+    drawBatches(std::span(mBatches).subspan(run.firstBatch, run.batchCount));
+  }
+  if (mBuffers.size() > 1) {
+    // The next frames take one run, and the driver lets go of the other buffers.
+    allocate(mBuffers.front(), frameStorage(mFrameMostQuads));
+    for (std::size_t extra = 1; extra < mBuffers.size(); ++extra) glDeleteBuffers(1, &mBuffers[extra].name);
+    mBuffers.resize(1);
+  }
   dropParts();  // lets go of the textures
+}
+
+std::size_t GlRenderer::quadsSoFar() const {
+  std::size_t quads = 0;
+  for (const Run& run : mRuns) quads += run.quads;
+  return quads;
 }
 
 void GlRenderer::uploadTextures(std::span<const Batch> batches) {

@@ -19,8 +19,9 @@ class GlRenderer final : public Renderer {
   GlRenderer();
   ~GlRenderer() override;
 
-  /// The parts are kept until the frame's end, and go to the driver and are drawn then, so that parts that a later one
-  /// covers are never rasterised, nor their new pictures decoded.
+  /// Each part's quads go to the driver as they come, after those before them in a buffer that the driver keeps from
+  /// frame to frame; the draw calls wait for the frame's end, so that parts that a later one covers are never
+  /// rasterised, nor their new pictures decoded.
   void beginFrame(Size size, Rect area) override;
   void drawPart(const DrawList& part) override;
   void dropParts() override;
@@ -42,6 +43,27 @@ class GlRenderer final : public Renderer {
   class WarmUp;
   enum class Target { Window, Texture };
 
+  /// Parts that lie one after another in one buffer, and their batches in `mBatches`. A frame takes one run, unless it
+  /// holds more quads than the first buffer: it then goes on in another, and the first is made large enough for all
+  /// from the next frame on.
+  struct Run {
+    std::size_t buffer;  ///< in `mBuffers`
+    std::size_t quads;
+    std::size_t firstBatch;
+    std::size_t batchCount;
+  };
+  struct Buffer {
+    unsigned name;
+    std::size_t capacity;  ///< in quads
+  };
+
+  /// Of the frame's runs.
+  std::size_t quadsSoFar() const;
+  /// Starts a run in the next buffer, which then holds at least `quads`.
+  void startRun(std::size_t quads);
+  /// Gives `buffer` new storage of `quads`.
+  static void allocate(Buffer& buffer, std::size_t quads);
+
   void uploadTextures(std::span<const Batch> batches);
   void upload(Texture& texture);
   void paintInto(unsigned textureName, const DrawList& list);
@@ -61,8 +83,14 @@ class GlRenderer final : public Renderer {
   std::unique_ptr<HelperThread> mHelper;
   bool mWarm = false;
 
-  DrawList mFrame;  ///< the parts of this frame so far, those dropped left out
+  Size mFrameSize;
   Rect mFrameArea;
+  std::vector<Run> mRuns;  ///< of the frame, the parts dropped left out
+  std::vector<Batch> mBatches;
+  /// Kept from frame to frame, so that a frame no larger than those before it takes no storage of the driver: the
+  /// frame's runs are in the first ones, and between frames there is only one.
+  std::vector<Buffer> mBuffers;
+  std::size_t mFrameMostQuads = 0;  ///< the most that the frame has held, the parts dropped counted
 };
 
 }  // namespace engine

@@ -6,8 +6,9 @@ namespace engine {
 
 struct DrawList;
 
-/// Turns pictures into pixels. A frame comes in parts, so that the quads never pile up in memory that no cache keeps:
-/// beginFrame(), then each part as the canvas fills it, in the order of painting, then endFrame(). Main thread only.
+/// Turns pictures into pixels. A frame comes in parts, so that its quads are never gathered into one list of the whole
+/// frame on their way: beginFrame(), then each part as the canvas fills it, in the order of painting, then endFrame().
+/// Main thread only.
 class Renderer {
  public:
   virtual ~Renderer() = default;
