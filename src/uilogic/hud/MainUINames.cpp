@@ -1,7 +1,7 @@
-// The names over the heads of the town's people, players and their companions: a name that would meet the name of
-// someone standing in front, or the hero's body, rises above it, and an NPC's quest mark with it; and what would then
-// lie under a caption of the HUD or button is left out while it does: a caption has no backing to hide what passes
-// beneath it, and a button would leave only part of the name to be read.
+// The names over the heads of the people, players and their companions, in towns and fights: a name that would meet the
+// name of someone standing in front, or the hero's body, rises above it, and an NPC's quest mark with it; and what
+// would then lie under a caption of the HUD or button is left out while it does: a caption has no backing to hide what
+// passes beneath it, and a button would leave only part of the name to be read.
 
 #include <algorithm>
 #include <array>
@@ -19,6 +19,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/OverheadNames.h"
 
 using engine::Label;
 using engine::Node;
@@ -140,8 +141,7 @@ float liftClearOf(Rect area, const std::vector<Rect>& placed) {
 /// Each name, from the front backwards, rises clear of what stands before it, and is then shown unless it meets one
 /// of the captions; `lifts` notes how far it and its mark rose, in their parent. One pass does both, while the name is
 /// at hand.
-void placeNames(std::vector<Overhead>& overheads, const std::vector<Rect>& captions,
-                std::vector<std::pair<engine::Weak<Node>, float>>& lifts) {
+void placeNames(std::vector<Overhead>& overheads, const std::vector<Rect>& captions, NameLifts& lifts) {
   std::stable_sort(overheads.begin(), overheads.end(),
                    [](const Overhead& a, const Overhead& b) { return a.depth < b.depth; });
   std::vector<Rect> placed;
@@ -169,17 +169,19 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<Rect>& capti
 
 }  // namespace
 
-void MainUI::keepNamesClearOfTheHud() {
+void keepNamesClear(const Node* hud, NameLifts& lifts) {
   // Each frame starts from the names' own places.
-  for (auto& [name, lift] : mNameLifts) {
+  for (auto& [name, lift] : lifts) {
     if (Node* node = name.get()) node->setPositionY(node->getPositionY() - lift);
   }
-  mNameLifts.clear();
+  lifts.clear();
   const MainRole* hero = World::mMainRole;
   const Scene* scene = hero ? hero->getScene() : nullptr;
   if (!scene) return;
   std::vector<Overhead> overheads = overheadsOf(*scene, *hero);
   std::vector<Rect> captions;
-  if (isVisible()) collectCaptions(*this, captions);
-  placeNames(overheads, captions, mNameLifts);
+  if (hud && hud->isVisible()) collectCaptions(*hud, captions);
+  placeNames(overheads, captions, lifts);
 }
+
+void MainUI::keepNamesClearOfTheHud() { keepNamesClear(this, mNameLifts); }
