@@ -4,6 +4,7 @@
 #include "config/system/NewguidanceCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/item/BackBag.h"
+#include "core/object/PetMonster.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/ScrollView.h"
@@ -107,6 +108,17 @@ TEST_P(FirstFight, LeadsFromTheCreationToTheTown) {
   fightUntil(*this, [] { return hero().getHitStatistics() >= 3; });
   stage().savePng("copies/first-fight.png");
   EXPECT_TRUE(shows("Ember Fox"));
+  {
+    // The fox's name, as the fox passes behind the hero, rises over the hero's body rather than vanish behind it.
+    LivingObject& fox = *hero().getPet();
+    fox.setPosition(hero().getPosition() + engine::Point(0, 12));
+    stage().step();
+    stage().savePng("copies/first-fight-behind.png");
+    const engine::Point feet = hero().convertToWorld({});
+    const engine::Size size = hero().getBoundingBox().size;
+    const engine::Rect body(feet.x - size.width / 2, feet.y, size.width, size.height);
+    EXPECT_FALSE(fox.mNameLabel->getWorldBoundingBox().intersects(body)) << "the fox's name behind the hero";
+  }
   // The win ends with the guide's word that what was lent goes back, and the town waits until it is read.
   fightUntil(*this, [this] { return shows("you are level 1 again"); });
   EXPECT_EQ(Game::getState(), GameState::Won);

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "app/game/Game.h"
 #include "common/Clock.h"
@@ -916,8 +917,24 @@ TEST_F(Journey, HudMarksInvitationsWaitOneAtATimeTeamCopyFirst) {
   expectClearOfTheOtherButtons("onMenuItemMakeDuleTipsClicked");
 }
 
+/// The pixels of the window that `node` paints: those that change when it is hidden.
+std::vector<bool> paintedBy(test::Stage& stage, engine::Node& node) {
+  const engine::Image shown = stage.screenshot();
+  node.setVisible(false);
+  const engine::Image hidden = stage.screenshot();
+  node.setVisible(true);
+  std::vector<bool> painted(static_cast<std::size_t>(shown.width * shown.height));
+  for (int row = 0; row < shown.height; ++row) {
+    for (int x = 0; x < shown.width; ++x) {
+      painted[static_cast<std::size_t>(row * shown.width + x)] = shown.colorAt(x, row) != hidden.colorAt(x, row);
+    }
+  }
+  return painted;
+}
+
 // A VIP gift that waits at login lights the VIP badge's dot as the town opens, not only once a screen has come and
-// gone; the dot keeps to the badge, off the energy bar just above it. The journey's hero has the first level's gift.
+// gone; the dot keeps to the badge, off the energy bar just above it and off the badge's letters. The journey's hero
+// has the first level's gift.
 TEST_F(Journey, HudMarksVipGiftDotShowsAtOnceOnItsBadge) {
   addCharacter({.level = 40});
   enterTown();
@@ -942,6 +959,15 @@ TEST_F(Journey, HudMarksVipGiftDotShowsAtOnceOnItsBadge) {
   };
   expectOnItsBadge();
   stage().savePng("hud_marks/vip-dot.png");
+  // "VIP" stays whole: no pixel of the badge's letters lies under the dot.
+  const std::vector<bool> dot = paintedBy(stage(), *vipDot);
+  vipDot->setVisible(false);
+  const std::vector<bool> letters = paintedBy(stage(), *badge);
+  vipDot->setVisible(true);
+  EXPECT_GT(std::count(letters.begin(), letters.end(), true), 100);
+  std::size_t covered = 0;
+  for (std::size_t pixel = 0; pixel < dot.size(); ++pixel) covered += dot[pixel] && letters[pixel] ? 1 : 0;
+  EXPECT_EQ(covered, 0u) << "pixels of the badge's letters under its dot";
 
   tapHandler("onMenuItemGuildClicked");
   waitForAnswers();

@@ -3,6 +3,8 @@
 #include <arpa/inet.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
@@ -11,6 +13,7 @@
 #include "core/AudioManager.h"
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
+#include "core/object/NPC.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleMgr.h"
@@ -254,6 +257,37 @@ TEST_F(Journey, TownKeepsTheNamesOfACrowdApart) {
   figure("Odda")->setPosition(spot + Point(0, -240));
   spread();
   EXPECT_EQ(ownPlaces(), apart);
+}
+
+// A name that rises over the hero in front of it takes its quest mark along: the mark keeps its place above the name,
+// clear of the hero's name, and both go back to their places when the hero walks on.
+TEST_F(Journey, TownLiftsAQuestMarkWithItsName) {
+  constexpr int kElder = 2001;
+  enterTown();
+  NPC* elder = nullptr;
+  for (engine::Node* node : Game::mObjLayer->getChildren()) {
+    if (auto* npc = dynamic_cast<NPC*>(node); npc && npc->getTpltID() == kElder) elder = npc;
+  }
+  ASSERT_NE(elder, nullptr);
+  engine::Node* mark = elder->getQuestSign();
+  ASSERT_TRUE(mark && mark->isVisible()) << "the elder offers the first quest";
+  engine::Node& name = *elder->mNameLabel;
+  const auto places = [&] { return std::pair{name.getPositionY(), mark->getPositionY()}; };
+  const auto apart = places();
+
+  hero().setPosition(elder->getPosition() + Point(0, -4));
+  stage().run(0.1f);
+  stage().savePng("town-quest-mark.png");
+  EXPECT_GT(name.getPositionY(), apart.first) << "the elder's name rose over the hero";
+  EXPECT_EQ(mark->getPositionY() - name.getPositionY(), apart.second - apart.first) << "the mark's place over the name";
+  const engine::Rect markBox = mark->getWorldBoundingBox();
+  for (engine::Node* part : hero().mHeadStuffNode->getChildren()) {
+    EXPECT_FALSE(markBox.intersects(part->getWorldBoundingBox())) << "the mark covers the hero's name";
+  }
+
+  hero().setPosition(elder->getPosition() + Point(0, -200));
+  stage().run(0.1f);
+  EXPECT_EQ(places(), apart);
 }
 
 TEST_F(Journey, TownHudStatusPanelKeepsItsTouchesFromTheGround) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
@@ -123,6 +124,20 @@ TEST_F(Journey, VipWelcomeGiftIsTakenOnceAndItsIconGoes) {
   enterTown();
   EXPECT_TRUE(welcomeIconShown());
   EXPECT_TRUE(welcomeShowcasePlays());
+  {
+    // The showcase's ring and stars pass behind the icon's caption, which they would otherwise cut.
+    auto& icon =
+        dynamic_cast<engine::MenuItem&>(*test::findByHandler(*MainUI::current(), "onMenuItemFirstChargeAwardClicked"));
+    const std::vector<engine::Node*> drawn = icon.getChildren();
+    const auto showcase = std::find_if(drawn.begin(), drawn.end(), [](engine::Node* node) {
+      const auto* effect = dynamic_cast<Graph*>(node);
+      return effect && effect->getResID() == SeparateResIDs::sFirstChargeAwardFour;
+    });
+    const auto caption = std::find(drawn.begin(), drawn.end(), icon.getCaption());
+    ASSERT_NE(caption, drawn.end());
+    EXPECT_LT(showcase, caption) << "the caption is drawn over the showcase";
+    EXPECT_LT(std::find(drawn.begin(), drawn.end(), icon.getNormalImage()), showcase) << "over the icon's picture";
+  }
   ASSERT_TRUE(FirstChargeAwardMgr::current()->isFirstChargeGetAward());
   press(*this, "onMenuItemFirstChargeAwardClicked");
   waitFor<FirstChargeAwardUI>(*this, "the welcome gift");

@@ -18,6 +18,9 @@ constexpr int kSideMenu = 2000;
 constexpr int kWelcomeIcon = 2010;
 
 constexpr int kShowcaseTag = 30001;
+/// The icon's picture's own depth: the showcase, added after it, is drawn over the picture and under the caption, which
+/// its ring and its circling stars would otherwise cut.
+constexpr int kShowcaseDepth = -1;
 
 engine::Node* welcomeIcon(MainUI& hud) {
   engine::Node* menu = hud.getChildByTag(kSideMenu);
@@ -45,7 +48,7 @@ void charge::showWelcomeShowcase(bool shown) {
   effect->loadAnimate();
   effect->setTag(kShowcaseTag);
   effect->setPosition({icon->getContentSize().width / 2, icon->getContentSize().height / 2});
-  icon->addChild(effect);
+  icon->addChild(effect, kShowcaseDepth);
   effect->runAnimation(resource->getAnimationName(), true, false);
 }
 

@@ -11,6 +11,7 @@
 #include "common/ThreadMessage.h"
 #include "hooks/Events.h"
 #include "uilogic/Huds.h"
+#include "uilogic/hud/OverheadNames.h"
 
 namespace engine {
 class ProgressBar;
@@ -284,7 +285,7 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   IconList mMitreIcons;
   bool mIconsFolded = true;
   engine::Weak<Node> mListOpenPrompt;
-  std::vector<std::pair<engine::Weak<Node>, float>> mNameLifts;  ///< how far each name rose this frame, in its parent
+  NameLifts mNameLifts;
 
   // Where the icons of the sliding guidances stood as they began to slide.
   Point mGuideAnchorGuild;

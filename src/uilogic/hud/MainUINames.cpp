@@ -1,7 +1,7 @@
-// The names over the heads of the town's people, players and their companions: a name that would meet the name of
-// someone standing in front, or the hero's body, rises above it; and what would then lie under a caption of the HUD
-// or button is left out while it does: a caption has no backing to hide what passes beneath it, and a button would
-// leave only part of the name to be read.
+// The names over the heads of the people, players and their companions, in towns and fights: a name that would meet the
+// name of someone standing in front, or the hero's body, rises above it, and an NPC's quest mark with it; and what
+// would then lie under a caption of the HUD or button is left out while it does: a caption has no backing to hide what
+// passes beneath it, and a button would leave only part of the name to be read.
 
 #include <algorithm>
 #include <array>
@@ -11,6 +11,7 @@
 
 #include "core/World.h"
 #include "core/object/LivingObject.h"
+#include "core/object/NPC.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
@@ -18,6 +19,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/OverheadNames.h"
 
 using engine::Label;
 using engine::Node;
@@ -73,7 +75,15 @@ struct Overhead {
   Node* node = nullptr;  ///< null for the body
   Rect area;
   float depth = 0;
+  Node* mark = nullptr;  ///< an NPC's quest mark above the name, which rises with it
 };
+
+/// The quest mark that `owner` shows above its name, or null.
+Node* questMarkOf(const LivingObject& owner) {
+  const auto* npc = dynamic_cast<const NPC*>(&owner);
+  Node* mark = npc ? npc->getQuestSign() : nullptr;
+  return mark && mark->isVisible() ? mark : nullptr;
+}
 
 constexpr float kNameGap = 2;
 
@@ -96,7 +106,7 @@ std::vector<Overhead> overheadsOf(const Scene& scene, const MainRole& hero) {
     for (GameObject* object : kind) {
       const auto* owner = dynamic_cast<LivingObject*>(object);
       Node* name = owner && owner->isVisible() ? owner->mNameLabel.get() : nullptr;
-      if (name) overheads.push_back({name, labelAreaOf(*name), depthOf(*owner)});
+      if (name) overheads.push_back({name, labelAreaOf(*name), depthOf(*owner), questMarkOf(*owner)});
     }
   }
   // A player's name, title and badges stand in one node over the head. Players are creatures by their type, so that
@@ -130,41 +140,49 @@ float liftClearOf(Rect area, const std::vector<Rect>& placed) {
 }
 
 /// Each name, from the front backwards, rises clear of what stands before it, and is then shown unless it meets one
-/// of the captions; `lifts` notes how far it rose, in its parent. One pass does both, while the name is at hand.
-void placeNames(std::vector<Overhead>& overheads, const std::vector<Rect>& captions,
-                std::vector<std::pair<engine::Weak<Node>, float>>& lifts) {
+/// of the captions; `lifts` notes how far it and its mark rose, in their parent. One pass does both, while the name is
+/// at hand.
+void placeNames(std::vector<Overhead>& overheads, const std::vector<Rect>& captions, NameLifts& lifts) {
   std::stable_sort(overheads.begin(), overheads.end(),
                    [](const Overhead& a, const Overhead& b) { return a.depth < b.depth; });
   std::vector<Rect> placed;
   for (Overhead& overhead : overheads) {
+    // A mark rises with its name, and what stands behind keeps clear of both; the name alone hides under a caption.
+    Rect whole = overhead.mark ? overhead.area.united(overhead.mark->getWorldBoundingBox()) : overhead.area;
     if (overhead.node) {
-      const float lift = liftClearOf(overhead.area, placed);
+      const float lift = liftClearOf(whole, placed);
       if (lift > 0) {
         Node& parent = *overhead.node->getParent();
         const float local = parent.convertToLocal({0, lift}).y - parent.convertToLocal({}).y;
-        overhead.node->setPositionY(overhead.node->getPositionY() + local);
+        for (Node* risen : {overhead.node, overhead.mark}) {
+          if (!risen) continue;
+          risen->setPositionY(risen->getPositionY() + local);
+          lifts.emplace_back(risen, local);
+        }
         overhead.area.origin.y += lift;
-        lifts.emplace_back(overhead.node, local);
+        whole.origin.y += lift;
       }
       keepClear(*overhead.node, overhead.area, captions);
     }
-    placed.push_back(overhead.area);
+    placed.push_back(whole);
   }
 }
 
 }  // namespace
 
-void MainUI::keepNamesClearOfTheHud() {
+void keepNamesClear(const Node* hud, NameLifts& lifts) {
   // Each frame starts from the names' own places.
-  for (auto& [name, lift] : mNameLifts) {
+  for (auto& [name, lift] : lifts) {
     if (Node* node = name.get()) node->setPositionY(node->getPositionY() - lift);
   }
-  mNameLifts.clear();
+  lifts.clear();
   const MainRole* hero = World::mMainRole;
   const Scene* scene = hero ? hero->getScene() : nullptr;
   if (!scene) return;
   std::vector<Overhead> overheads = overheadsOf(*scene, *hero);
   std::vector<Rect> captions;
-  if (isVisible()) collectCaptions(*this, captions);
-  placeNames(overheads, captions, mNameLifts);
+  if (hud && hud->isVisible()) collectCaptions(*hud, captions);
+  placeNames(overheads, captions, lifts);
 }
+
+void MainUI::keepNamesClearOfTheHud() { keepNamesClear(this, mNameLifts); }

@@ -108,6 +108,8 @@ void FightingUI::onLoaded() {
   mSceneType = coreSide().getMainRoleSceneType();
   setKeysEnabled(true);
   Init();
+  // A name that passes behind the hero rises over it, as in town, rather than vanish behind its body.
+  schedule("namesClear", 0, [this](float) { keepNamesClear(this, mNameLifts); });
 }
 
 void FightingUI::listenToTheFighters() {

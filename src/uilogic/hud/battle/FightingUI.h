@@ -12,6 +12,7 @@
 #include "graph/ObjType.h"
 #include "hooks/Events.h"
 #include "uilogic/Huds.h"
+#include "uilogic/hud/OverheadNames.h"
 #include "uilogic/hud/battle/CDButton.h"
 
 class AttackButton;
@@ -291,4 +292,5 @@ class FightingUI : public BattleHud {
   DailyPvpFigures mDailyPvp;
   bool mAsksBeforeSummon = true;
   bool mSummonTipShown = false;
+  NameLifts mNameLifts;
 };
