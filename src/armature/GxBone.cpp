@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 
 #include "armature/GxArmatureAnimation.h"
 #include "armature/GxArmatureDisplay.h"
@@ -217,7 +216,7 @@ bool GxBone::compose(GxBonePose& pose, const GxBaseNode& offset, const GxPoseVal
               .skewX = placed.skewX + parent->skewX + parent->rotation,
               .skewY = placed.skewY + parent->skewY - parent->rotation};
   }
-  const bool moved = std::memcmp(&pose.world, &placed, sizeof placed) != 0;
+  const bool moved = pose.world != placed;
   pose.world = placed;
   return moved;
 }
@@ -226,8 +225,7 @@ void GxBone::drawLook(GxBonePose& pose, GxBonePlace& place, const GxPoseValues& 
   const engine::Point scale{values.scaleX, values.scaleY};
   const auto opacity = static_cast<std::uint8_t>(std::clamp(static_cast<int>(values.alpha), 0, engine::kOpaque));
   // A bone that stands as it was last drawn leaves its place as it is, unless a sprite was bound to it since.
-  if (!moved && !(pose.flags & GxBonePose::kBoundShape) && opacity == pose.drawnOpacity &&
-      std::memcmp(&scale, &pose.drawnScale, sizeof scale) == 0) {
+  if (!moved && !(pose.flags & GxBonePose::kBoundShape) && opacity == pose.drawnOpacity && scale == pose.drawnScale) {
     return;
   }
   pose.drawnScale = scale;

@@ -47,6 +47,8 @@ struct alignas(64) GxBonePose {
     float rotation = 0;
     float skewX = 0;
     float skewY = 0;
+
+    bool operator==(const Placement&) const = default;
   };
   struct Bind {
     float x = 0;
