@@ -283,6 +283,14 @@ TEST_F(DrawingTest, PicturesDecodedAheadOrSideBySideAreTheSame) {
   EXPECT_EQ(late->makePixels().rgba.size(), 4U) << "not waiting for a task that has not run";
   EXPECT_EQ(made, 2);
   lateTask();  // its pixels go nowhere
+
+  // Waiting for what was begun ahead leaves no picture in the making.
+  Texture* waited = countedTexture();
+  waited->makePixelsAhead();
+  Texture::finishMakingAhead();
+  EXPECT_EQ(made, 4) << "made by then";
+  EXPECT_EQ(waited->makePixels().rgba.size(), 4U);
+  EXPECT_EQ(made, 4) << "made once";
 }
 
 /// One quad for each pixel of the window, in the colour that its place in the draw list gives it.

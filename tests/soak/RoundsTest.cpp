@@ -19,6 +19,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
 #include "core/role/MainRole.h"
+#include "engine/render/Texture.h"
 #include "engine/sprites/TextureCache.h"
 #include "practice_server/Store.h"
 #include "support/Finders.h"
@@ -144,6 +145,10 @@ class Rounds : public Journey {
 
   Sample sample() {
     stage().step(2);  // frees what the last frame let go of
+    // The town decodes the pictures of its screens on threads as it is shown, a few milliseconds before this. A count
+    // taken while one is still being made holds its buffers half way: for the 800 x 332 of the retinues' page, a
+    // megabyte more while both its straight and its multiplied pixels exist.
+    engine::Texture::finishMakingAhead();
     engine::Director& director = stage().director();
     int nodes = countNodes(scene()) + countNodes(director.getSystemNode());
     if (const engine::Node* overlay = director.getNotificationNode()) nodes += countNodes(*overlay);

@@ -89,6 +89,12 @@ Texture* Texture::nextMadeAhead() {
   return nullptr;
 }
 
+void Texture::finishMakingAhead() {
+  for (const Weak<Texture>& texture : madeAhead()) {
+    if (texture && texture->mAhead && !texture->mAhead->helped) texture->collect(true);
+  }
+}
+
 std::function<void()> Texture::makePixelsTask() {
   if (!canMakeAhead()) return {};
   auto task = std::make_shared<std::packaged_task<Ahead::Made()>>([make = mMakePixels] { return Ahead::make(make); });

@@ -45,6 +45,9 @@ class Texture : public Ref {
   /// The oldest texture whose pixels makePixelsAhead began and has finished, not yet given to a renderer; null when
   /// none is ready. The others wait for a later call. Main thread.
   static Texture* nextMadeAhead();
+  /// Waits until the pixels that makePixelsAhead began are made, and their threads have ended. For a moment that must
+  /// find no picture half made, such as a count of the heap. Main thread.
+  static void finishMakingAhead();
   /// Whether every pixel is opaque; false until the pixels have been made.
   bool isOpaque() const;
   std::unique_ptr<Upload>& upload() { return mUpload; }
