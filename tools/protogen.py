@@ -244,8 +244,20 @@ def visit_line(member, owner="self."):
 NUMBER_TYPES = {"i32", "i64", "f32"}
 
 
+# The shortest text that a writer copies whole, as the bytes that a string always holds, when the fields after it
+# write over what lies past its end.
+SHORT_TEXT = 16
+
+
+def bytes_after(fields, i):
+    """The fewest bytes that the fields after field `i` take on the wire; a single record is counted as none."""
+    return sum(BASIC_TYPES[member.type][2] if not member.record else 4 * member.is_vector for member in fields[i + 1:])
+
+
 def record_visit_lines(fields, owner="self."):
-    """A record's numbers that follow one another on the wire are shown as one run, whose room a reader checks once."""
+    """A record's numbers that follow one another on the wire are shown as one run, whose room a reader checks once. A
+    text that at least SHORT_TEXT bytes of fields follow is shown with their number, so that a writer may copy it
+    whole."""
     lines, run = [], []
 
     def end_run():
@@ -257,12 +269,16 @@ def record_visit_lines(fields, owner="self."):
             lines.append(f"  codec::numbers(visitor, {{{names}}}, {values});")
         run.clear()
 
-    for member in fields:
+    for i, member in enumerate(fields):
         if member.type in NUMBER_TYPES:
             run.append(member)
             continue
         end_run()
-        lines.append(visit_line(member, owner))
+        after = bytes_after(fields, i)
+        if member.type == "str" and not member.secret and after >= SHORT_TEXT:
+            lines.append(f'  codec::textFollowedBy<{after}>(visitor, "{member.name}", {owner}{member.name});')
+        else:
+            lines.append(visit_line(member, owner))
     end_run()
     return lines
 

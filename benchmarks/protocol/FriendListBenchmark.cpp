@@ -81,24 +81,29 @@ char* put(char* at, std::int32_t value) {
   return at + sizeof value;
 }
 
-/// Writes with the room checked once for the head and once a friend, as each friend's size is known; null when the
-/// room runs out.
+/// Writes with the room checked once for the head and once a friend, as each friend's size is known, the friends
+/// counted down and each one's size taken from the room; null when the room runs out.
 [[gnu::noinline]] char* writeByHand(const ack_getfriendlist& answer, char* at, const char* end) {
-  if (static_cast<std::size_t>(end - at) < kHead) return nullptr;
+  auto room = static_cast<std::size_t>(end - at);
+  if (room < kHead) return nullptr;
+  room -= kHead;
   at = put(at, answer.errorCode);
   at = put(at, static_cast<std::int32_t>(answer.friends.size()));
-  for (const obj_friendRoleinfo& role : answer.friends) {
-    const std::size_t length = role.name.size();
-    if (static_cast<std::size_t>(end - at) < kHead + length + kTail) return nullptr;
-    at = put(at, role.roleId);
+  const obj_friendRoleinfo* role = answer.friends.data();
+  for (std::size_t left = answer.friends.size(); left > 0; --left, ++role) {
+    const std::size_t length = role->name.size();
+    const std::size_t size = kHead + length + kTail;
+    if (room < size) return nullptr;
+    room -= size;
+    at = put(at, role->roleId);
     at = put(at, static_cast<std::int32_t>(length));
     if (length <= kShortName) {
-      std::memcpy(at, role.name.data(), kShortName);  // the numbers after the name take more room than the rest
+      std::memcpy(at, role->name.data(), kShortName);  // the numbers after the name take more room than the rest
     } else {
-      std::memcpy(at, role.name.data(), length);
+      std::memcpy(at, role->name.data(), length);
     }
     at += length;
-    std::memcpy(at, &role.level, kTail);
+    std::memcpy(at, &role->level, kTail);
     at += kTail;
   }
   return at;

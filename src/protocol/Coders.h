@@ -35,6 +35,17 @@ void numbers(Visitor& visitor, const char* const (&names)[sizeof...(Numbers)], N
   }
 }
 
+/// Shows `visitor` a text that its class's next fields follow with at least `kBytesAfter` bytes on the wire, as
+/// `field`, unless the visitor makes use of them (the unchecked writer, which may then copy past the text's end).
+template <std::size_t kBytesAfter, class Visitor, class Text>
+[[gnu::always_inline]] inline void textFollowedBy(Visitor& visitor, const char* name, Text& value) {
+  if constexpr (requires { visitor.template textFollowedBy<kBytesAfter>(name, value); }) {
+    visitor.template textFollowedBy<kBytesAfter>(name, value);
+  } else {
+    visitor.field(name, value);
+  }
+}
+
 /// Whether numbers, members of one record, lie side by side in it in this order, as they do on the wire. Once the
 /// record's field list is inlined, a constant.
 template <class Last>
@@ -199,6 +210,22 @@ class UncheckedWriter {
     for (const std::string& value : values) counted(value.data(), value.size());
   }
 
+  /// A text that the next fields follow with at least `kBytesAfter` bytes, which they write after it: a short one is
+  /// copied as the 16 bytes that a string always holds (its own 15 and the terminator, or a block at least as long),
+  /// with no test of its length but one, and its fields then write over what lies past its end.
+  template <std::size_t kBytesAfter>
+  void textFollowedBy(const char*, const std::string& value) {
+    static_assert(kBytesAfter >= kShortText, "the fields after a text must write over the rest of its copy");
+    const std::size_t count = value.size();
+    number(static_cast<std::int32_t>(count));
+    if (count <= kShortText) {
+      std::memcpy(mAt, value.data(), kShortText);
+    } else {
+      std::memcpy(mAt, value.data(), count);
+    }
+    mAt += count;
+  }
+
   /// A run of numbers, copied at once when it lies in the record as on the wire.
   template <class First, class... Rest>
   void numbers(const char* const (&)[1 + sizeof...(Rest)], const First& first, const Rest&... rest) {
@@ -224,6 +251,8 @@ class UncheckedWriter {
 
  protected:
   void moveTo(char* at) { mAt = at; }
+
+  static constexpr std::size_t kShortText = 16;
 
   template <class Number>
   void number(Number value) {
@@ -279,7 +308,7 @@ class RoomWriter : public UncheckedWriter {
     } else {
       number(static_cast<std::int32_t>(values.size()));
       char* const from = at();
-      char* const to = putInRoom(from, from + mBudget, values);
+      char* const to = putInRoom(from, mBudget, values);
       if (to == nullptr) [[unlikely]] {
         mFits = false;
         return;
@@ -290,16 +319,21 @@ class RoomWriter : public UncheckedWriter {
   }
 
  private:
-  /// Null when a record does not fit before `limit`.
+  /// Null when a record does not fit in the `room` bytes at `at`. Counting the records down and taking each one's size
+  /// from the room leave the loop fewer steps a record than walking to the list's end and working the room out from
+  /// the place.
   template <class Record>
-  [[gnu::noinline, gnu::hot]] static char* putInRoom(char* at, const char* limit, const std::vector<Record>& values) {
-    for (const Record& value : values) {
-      auto& fields = const_cast<Record&>(value);
+  [[gnu::noinline, gnu::hot]] static char* putInRoom(char* at, std::size_t room, const std::vector<Record>& values) {
+    const Record* record = values.data();
+    for (std::size_t left = values.size(); left > 0; --left, ++record) {
+      auto& fields = const_cast<Record&>(*record);
       SizeCounter counter;
       fieldsOf(fields, counter);
-      if (counter.size() > static_cast<std::size_t>(limit - at)) [[unlikely]] {
+      const std::size_t size = counter.size();
+      if (size > room) [[unlikely]] {
         return nullptr;
       }
+      room -= size;
       UncheckedWriter writer(at);
       fieldsOf(fields, writer);
       at = writer.at();

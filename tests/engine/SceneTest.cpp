@@ -356,6 +356,25 @@ TEST_F(SceneTest, ActionsStepInTheOrderInWhichTheyStartedWhateverAStepStopsOrSta
   EXPECT_EQ(c->getActionCount(), 2);
 }
 
+TEST_F(SceneTest, AnActionsStepMayEndEveryTimerAndAction) {
+  std::vector<std::string> log;
+  auto* node = add<Node>();
+  // Held by nothing but the node and the scheduler, so that the clear lets it go while it steps.
+  auto* clearing = make<Noting>("clearing", log);
+  node->runAction(clearing);
+  node->runAction(make<Noting>("behind", log));
+  node->schedule("timer", 0, [&] { log.emplace_back("timer"); });
+  clearing->onStep = [&] {
+    director().getScheduler().clear();
+    node->runAction(make<Noting>("started since", log));
+  };
+  step();
+  EXPECT_THAT(log, ElementsAre("clearing"));
+  EXPECT_EQ(node->getActionCount(), 1);
+  step();
+  EXPECT_THAT(log, ElementsAre("clearing", "started since"));
+}
+
 TEST_F(SceneTest, AnActionThatStopsAllOfItsNodesActionsLeavesNoneOfThemBehind) {
   std::vector<std::string> log;
   auto* node = add<Node>();

@@ -2,10 +2,14 @@
 // that slides with the HUD's lists, a quest's step that points at the button it needs, a refusal that loses nothing,
 // and odd data.
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "app/game/Game.h"
@@ -15,6 +19,7 @@
 #include "config/role/ItemCfg.h"
 #include "config/role/RoleTpltCfg.h"
 #include "config/world/MonsterCfg.h"
+#include "config/world/SeparateResIDs.h"
 #include "config/world/SkillCfg.h"
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
@@ -31,6 +36,7 @@
 #include "features/quest/TaskDialog.h"
 #include "features/quest/TaskUI.h"
 #include "features/wakeboss/WakeBossMgr.h"
+#include "graph/Graph.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Pets.h"
 #include "protocol/messages/Arena.h"
@@ -701,6 +707,15 @@ TEST_F(Journey, HudMarksLevelGuidanceFollowsItsSlidingIconUntilItsScreenIsSeen) 
   EXPECT_FALSE(Game::mNewGuildMgr->mGuildGuide);
 }
 
+namespace {
+
+/// A test of a window's width is named by it.
+std::string widthName(const TestParamInfo<engine::Size>& size) {
+  return "Width" + std::to_string(static_cast<int>(size.param.width));
+}
+
+}  // namespace
+
 // The totems open at level 11, the last of the row's eight icons, which slides the longest: the copy that the
 // guidance leaves to be tapped waits until the icon has arrived and then stands on it, not on a neighbour that the
 // icon passed on its way. It opens the totems, whose own guidance points at the first totem with its bubble inside the
@@ -747,9 +762,7 @@ TEST_P(HudMarksTotemGuidance, WaitsForTheLastIconOfTheRowAndGoesOnInsideTheTotem
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, HudMarksTotemGuidance, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return "Width" + std::to_string(static_cast<int>(size.param.width));
-                         });
+                         widthName);
 
 // At level 10 the money tree gives a second free shake a day: the HUD points at the festivals' button in the festivals'
 // own word, and the festivals lead on to the tree's card and through its shakes, which bring gold.
@@ -917,20 +930,29 @@ TEST_F(Journey, HudMarksInvitationsWaitOneAtATimeTeamCopyFirst) {
   expectClearOfTheOtherButtons("onMenuItemMakeDuleTipsClicked");
 }
 
+namespace {
+
+/// The pixels that differ between two pictures of the window.
+std::vector<bool> changed(const engine::Image& one, const engine::Image& other) {
+  std::vector<bool> pixels(static_cast<std::size_t>(one.width * one.height));
+  for (int row = 0; row < one.height; ++row) {
+    for (int x = 0; x < one.width; ++x) {
+      pixels[static_cast<std::size_t>(row * one.width + x)] = one.colorAt(x, row) != other.colorAt(x, row);
+    }
+  }
+  return pixels;
+}
+
 /// The pixels of the window that `node` paints: those that change when it is hidden.
 std::vector<bool> paintedBy(test::Stage& stage, engine::Node& node) {
   const engine::Image shown = stage.screenshot();
   node.setVisible(false);
   const engine::Image hidden = stage.screenshot();
   node.setVisible(true);
-  std::vector<bool> painted(static_cast<std::size_t>(shown.width * shown.height));
-  for (int row = 0; row < shown.height; ++row) {
-    for (int x = 0; x < shown.width; ++x) {
-      painted[static_cast<std::size_t>(row * shown.width + x)] = shown.colorAt(x, row) != hidden.colorAt(x, row);
-    }
-  }
-  return painted;
+  return changed(shown, hidden);
 }
+
+}  // namespace
 
 // A VIP gift that waits at login lights the VIP badge's dot as the town opens, not only once a screen has come and
 // gone; the dot keeps to the badge, off the energy bar just above it and off the badge's letters. The journey's hero
@@ -975,3 +997,121 @@ TEST_F(Journey, HudMarksVipGiftDotShowsAtOnceOnItsBadge) {
   stage().run(1);
   expectOnItsBadge();
 }
+
+namespace {
+
+/// What marks the HUD's icons now: its rings, showcases and animated dots, which are effects, and its icons' dots.
+std::vector<engine::Node*> shownMarks() {
+  std::vector<engine::Node*> marks;
+  for (engine::Node* node : test::allNodes(hud())) {
+    const auto* sprite = dynamic_cast<engine::Sprite*>(node);
+    const bool dot = sprite && sprite->getImageName() == "ui_dot.png";
+    if ((dynamic_cast<Graph*>(node) || dot) && node->isVisibleInTree()) marks.push_back(node);
+  }
+  return marks;
+}
+
+/// The HUD's texts that are shown: its icons' captions, the hero's name and figures, the quest's target.
+std::vector<engine::Label*> shownTexts() {
+  std::vector<engine::Label*> texts;
+  for (engine::Node* node : test::allNodes(hud())) {
+    auto* text = dynamic_cast<engine::Label*>(node);
+    if (text && text->isVisibleInTree() && !text->getString().empty()) texts.push_back(text);
+  }
+  return texts;
+}
+
+void showAll(const std::vector<engine::Node*>& nodes, bool shown) {
+  for (engine::Node* node : nodes) node->setVisible(shown);
+}
+
+std::string describe(const engine::Node& mark) {
+  const auto* effect = dynamic_cast<const Graph*>(&mark);
+  const std::string what = effect ? "effect " + std::to_string(effect->getResID()) : "dot";
+  const engine::Point at = mark.getWorldPosition();
+  return fmt::format("{} at {},{}", what, at.x, at.y);
+}
+
+/// Each mark that shows on a letter of the HUD's texts, with the texts and the number of their pixels that it covers.
+/// A mark drawn under a text shows through its letters' edges and between them, and counts too.
+std::vector<std::string> marksOnLetters(test::Stage& stage) {
+  const std::vector<engine::Node*> marks = shownMarks();
+  const std::vector<engine::Label*> texts = shownTexts();
+  const std::vector<engine::Node*> textNodes(texts.begin(), texts.end());
+  const engine::Image whole = stage.screenshot();
+  showAll(marks, false);
+  const engine::Image unmarked = stage.screenshot();
+  showAll(textNodes, false);
+  const std::vector<bool> letters = changed(unmarked, stage.screenshot());
+  showAll(textNodes, true);
+  showAll(marks, true);
+
+  const auto width = static_cast<std::size_t>(whole.width);
+  const auto onLetters = [&](const std::vector<bool>& painted) {
+    std::map<std::string, int> covered;
+    for (std::size_t pixel = 0; pixel < painted.size(); ++pixel) {
+      if (!painted[pixel] || !letters[pixel]) continue;
+      const engine::Point at{static_cast<float>(pixel % width),
+                             static_cast<float>(whole.height - 1) - static_cast<float>(pixel / width)};
+      std::string text = "a text";
+      for (const engine::Label* label : texts) {
+        constexpr float kOutline = 3;
+        const engine::Rect box = label->getWorldBoundingBox();
+        const engine::Rect outlined({box.origin.x - kOutline, box.origin.y - kOutline},
+                                    {box.size.width + 2 * kOutline, box.size.height + 2 * kOutline});
+        if (outlined.contains(at)) text = "\"" + label->getString() + "\"";
+      }
+      ++covered[text];
+    }
+    return covered;
+  };
+  std::vector<std::string> findings;
+  if (onLetters(changed(whole, unmarked)).empty()) return findings;
+  for (engine::Node* mark : marks) {
+    for (const auto& [text, pixels] : onLetters(paintedBy(stage, *mark))) {
+      findings.push_back(fmt::format("{} on {} pixels of {}", describe(*mark), pixels, text));
+    }
+  }
+  return findings;
+}
+
+}  // namespace
+
+// The rings, showcases and dots that mark the town HUD's icons keep off every letter of the HUD's texts all along
+// their animations: off their own icons' captions and off those of the icons above and beside them, at each width of
+// the window, with the lists folded and unfolded. The hero of level 20 has an award, a festival, a blessing, a bonus
+// and the welcome gift waiting, the helper's notice and a quest at an NPC, and dots on the lists' icons.
+class HudMarksOffTheLetters : public Journey, public WithParamInterface<engine::Size> {};
+
+TEST_P(HudMarksOffTheLetters, AllAlongTheirAnimations) {
+  const engine::Size window = GetParam();
+  const std::string size = std::to_string(static_cast<int>(window.width));
+  setWindowSize(window);
+  addCharacter({.level = 20});
+  enterTown();
+  std::multiset<int> effects;
+  for (const engine::Node* mark : shownMarks()) {
+    if (const auto* effect = dynamic_cast<const Graph*>(mark)) effects.insert(effect->getResID());
+  }
+  EXPECT_GE(effects.count(SeparateResIDs::sMainUIcircle), 4u) << "the award's, festival's, blessing's and bonus' rings";
+  EXPECT_TRUE(effects.contains(SeparateResIDs::sHelperNotice));
+  EXPECT_TRUE(effects.contains(SeparateResIDs::sFirstChargeAwardFour)) << "the welcome gift's showcase";
+  EXPECT_TRUE(effects.contains(SeparateResIDs::sQuestAcceptable) || effects.contains(SeparateResIDs::sQuestDoing));
+
+  constexpr int kPhases = 8;  // over the rings' second of animation
+  for (const bool unfolded : {false, true}) {
+    if (unfolded) {
+      tapHandler("onMenuItemHandClicked");
+      stage().run(0.5f);
+    }
+    const std::string state = unfolded ? "unfolded" : "folded";
+    for (int phase = 0; phase < kPhases; ++phase) {
+      EXPECT_THAT(marksOnLetters(stage()), IsEmpty()) << size << ", " << state << ", phase " << phase;
+      if (phase % (kPhases / 2) == 0) stage().savePng(fmt::format("hud_marks/rings-{}-{}-{}.png", size, state, phase));
+      stage().run(1.f / kPhases);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, HudMarksOffTheLetters, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         widthName);

@@ -1,3 +1,7 @@
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "protocol/Wire.h"
@@ -200,6 +204,47 @@ TEST(Message, ARecordOfAListCutInsideItsNumbersStopsAfterThoseThatFit) {
   ByteArray out(room, kCut);
   EXPECT_EQ(thrownBy([&] { sent.encode(out); }), "write out");
   EXPECT_EQ(written(out), written(whole).substr(0, kWhole));
+}
+
+TEST(Message, ATextBeforeARecordsNumbersIsWrittenWholeAtEveryLength) {
+  // A short name is copied with the bytes that its string holds past it, which the numbers after it write over.
+  std::string inABlock;
+  inABlock.reserve(64);
+  inABlock = "xy";
+  const std::vector<std::string> names{
+      "", "a", std::string(15, 'b'), std::string(16, 'c'), std::string(17, 'd'), std::string(40, 'e'), inABlock};
+  const auto word = [](int value) {
+    std::string bytes(sizeof value, '\0');
+    std::memcpy(bytes.data(), &value, sizeof value);
+    return bytes;
+  };
+  ack_getfriendlist sent;
+  sent.errorCode = 5;
+  std::string expected = word(5) + word(static_cast<int>(names.size()));
+  for (int i = 0; i < static_cast<int>(names.size()); ++i) {
+    const int at = 100 * i;
+    sent.friends.push_back({.roleId = at,
+                            .name = names[i],
+                            .level = at + 1,
+                            .templateId = at + 2,
+                            .online = at + 3,
+                            .intimacy = at + 4,
+                            .battleForce = at + 5,
+                            .cityState = at + 6,
+                            .robot = at + 7});
+    expected += word(at) + word(static_cast<int>(names[i].size())) + names[i];
+    for (int number = 1; number <= 7; ++number) expected += word(at + number);
+  }
+
+  std::string storage = std::string(expected.size(), '-') + "guard";
+  ByteArray out(storage.data(), static_cast<int>(expected.size()));
+  sent.encode(out);
+  EXPECT_EQ(written(out), expected);
+  EXPECT_EQ(storage.substr(expected.size()), "guard");
+
+  ack_getfriendlist received;
+  decode(received, expected);
+  EXPECT_EQ(received.tostring(), sent.tostring());
 }
 
 TEST(Message, ABufferCutBelowWhatWasWrittenTakesNoMore) {

@@ -14,8 +14,10 @@ void Scheduler::tick(float seconds) {
   const std::size_t timers = mTimers.size();
   // A node that joins the grouped updates during the tick, as an armature made by a timer does, waits likewise.
   mTicking = true;
+  const std::uint64_t clears = mClears;
   stepActions(actions, seconds * mTimeScale);
-  stepTimers(timers, seconds * mTimeScale);
+  // A step that cleared the scheduler ended every timer: the new list holds only those set since, for the next tick.
+  if (mClears == clears) stepTimers(timers, seconds * mTimeScale);
   stepGroups(seconds * mTimeScale);
   mTicking = false;
   for (UpdateGroup& group : mGroups) std::erase(group.nodes, nullptr);
@@ -87,6 +89,7 @@ void Scheduler::clear() {
 void Scheduler::stepActions(std::size_t count, float seconds) {
   // One pass steps the actions and closes the list up behind them, so that each is read once a frame.
   const std::uint64_t stopsBefore = mStops;
+  const std::uint64_t clears = mClears;
   std::uint64_t ownStops = 0;
   std::size_t kept = 0;
   std::size_t i = 0;
@@ -96,6 +99,9 @@ void Scheduler::stepActions(std::size_t count, float seconds) {
       const Handle<Node> target = action.getTarget();
       if (!target->isPaused()) {
         action.step(seconds);
+        // One that cleared the scheduler let go of every action, perhaps this one too, and left a new list, which
+        // holds only actions started since, for the next frame.
+        if (mClears != clears) return;
         if (action.isDone()) {
           // Counted by what the node notes: a step that stopped all its node's actions, itself among them, has
           // noted that stop already, and this one notes none.
