@@ -1,6 +1,7 @@
 #include "armature/GxArmature.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "armature/GxConnectionData.h"
 #include "engine/scene/Director.h"
@@ -14,6 +15,25 @@ namespace {
 constexpr int kDepthInOwner = -1;
 constexpr int kTagInOwner = 1;
 constexpr int kKeepDepth = -1;
+
+using Binds = std::vector<GxBonePose::Bind>;
+
+/// One list of bind poses for all the armatures that have the same, as the copies of a skeleton do, so that the walks
+/// of their bones read one.
+std::shared_ptr<const Binds> sharedBinds(Binds binds) {
+  static auto& lists = *new std::vector<std::weak_ptr<const Binds>>;  // never destroyed, as armatures may outlive it
+  std::erase_if(lists, [](const std::weak_ptr<const Binds>& list) { return list.expired(); });
+  for (const std::weak_ptr<const Binds>& list : lists) {
+    std::shared_ptr<const Binds> kept = list.lock();
+    if (kept->size() == binds.size() &&
+        std::memcmp(kept->data(), binds.data(), binds.size() * sizeof(GxBonePose::Bind)) == 0) {
+      return kept;
+    }
+  }
+  auto made = std::make_shared<const Binds>(std::move(binds));
+  lists.push_back(made);
+  return made;
+}
 
 }  // namespace
 
@@ -70,6 +90,7 @@ void GxArmature::update(float seconds) {
 
 void GxArmature::poseBones(const GxArmatureAnimation::Time& time, float seconds) {
   static const GxBaseNode kNoOffset;
+  if (!mBindsAt) keepBinds();
   for (std::size_t index = 0; index < mPoses.size(); ++index) {
     GxBonePose& pose = mPoses[index];
     if (!(pose.flags & GxBonePose::kFollows)) {
@@ -84,9 +105,9 @@ void GxArmature::poseBones(const GxArmatureAnimation::Time& time, float seconds)
         const bool inSegment = static_cast<float>(pose.segmentEnd - pose.segmentFrames) < frame &&
                                frame <= static_cast<float>(pose.segmentEnd);
         // A key frame is entered from the table alone, unless the bone itself changed since it was last read.
-        if (!inSegment && ((pose.flags & GxBonePose::kDirty) || !GxTween::enterKeyOf(pose, frame))) {
+        if (!inSegment && ((pose.flags & GxBonePose::kDirty) || !GxTween::enterKeyOf(pose, mBoneKeys[index], frame))) {
           mLimbs[index].bone->catchUpKeys();
-          mLimbs[index].tween->enterSegmentOf(pose, frame);
+          mLimbs[index].tween->enterSegmentOf(pose, mBoneKeys[index], frame);
         }
         progress = 1 - (static_cast<float>(pose.segmentEnd) - frame) / static_cast<float>(pose.segmentFrames);
       }
@@ -108,7 +129,7 @@ void GxArmature::poseBones(const GxArmatureAnimation::Time& time, float seconds)
     const bool drawn = !(pose.flags & GxBonePose::kDirty) || mLimbs[index].bone->syncPicture();
     const GxPoseValues values = pose.step->at(pose.progress);
     const GxBaseNode& offset = pose.flags & GxBonePose::kOffset ? mLimbs[index].bone->mOffset : kNoOffset;
-    const bool moved = GxBone::compose(pose, offset, values, parentOf(index));
+    const bool moved = GxBone::compose(pose, mBindsAt[index], offset, values, parentOf(index));
     if (drawn) GxBone::drawLook(pose, mPlaces[index], values, moved);
   }
 }
@@ -130,7 +151,18 @@ const GxBonePose::Placement* GxArmature::parentOf(std::size_t bone) {
 }
 
 void GxArmature::rebindPoses() {
-  for (std::size_t index = 0; index < mLimbs.size(); ++index) mLimbs[index].bone->usePose(&mPoses[index]);
+  for (std::size_t index = 0; index < mLimbs.size(); ++index) {
+    mLimbs[index].bone->usePose(&mPoses[index], &mBoneKeys[index]);
+  }
+  mBindsAt = nullptr;
+}
+
+void GxArmature::keepBinds() {
+  Binds binds;
+  binds.reserve(mLimbs.size());
+  for (const Limb& limb : mLimbs) binds.push_back(limb.bone->bind());
+  mBinds = sharedBinds(std::move(binds));
+  mBindsAt = mBinds->data();
 }
 
 void GxArmature::remove() {
@@ -139,6 +171,9 @@ void GxArmature::remove() {
   mAnimation.remove();
   mLimbs.clear();
   mPoses.clear();
+  mBoneKeys.clear();
+  mBindsAt = nullptr;
+  mBinds.reset();
   mDisplay->clearBoneLooks();
   mPlaces = nullptr;
   mDisplay->removeFromParent();
@@ -155,6 +190,7 @@ GxBone* GxArmature::addBone(const std::string& name, const std::string& parentNa
     bone = made.get();
     mLimbs.push_back({std::move(made), &mAnimation.attach(*bone)});
     mPoses.push_back(bone->pose());
+    mBoneKeys.push_back(bone->keys());
     rebindPoses();
     mDisplay->addBoneLook();
   }
@@ -175,6 +211,7 @@ void GxArmature::createBones(const GxBoneList& records) {
   // Each character has a set of these, so they take no more room than they need.
   mLimbs.reserve(mLimbs.size() + records.size());
   mPoses.reserve(mLimbs.capacity());
+  mBoneKeys.reserve(mLimbs.capacity());
   mDisplay->reserveBoneLooks(mLimbs.capacity());
   for (const _GxArmatureData& record : records) createBone(record);
   resetBonesParent();
@@ -195,6 +232,7 @@ void GxArmature::createBone(const _GxArmatureData& record) {
   display->setAnchorPoint(record.anchor);
   GxBone* bone = addBone(record.name, record.parentName, display, static_cast<int>(record.z));
   bone->setLockPosition(record.x, record.y, record.skewX, record.skewY);
+  mBindsAt = nullptr;
 }
 
 void GxArmature::removeBone(const std::string& name) {
@@ -211,6 +249,7 @@ void GxArmature::removeBone(const std::string& name) {
       std::find_if(mLimbs.begin(), mLimbs.end(), [bone](const Limb& entry) { return entry.bone.get() == bone; });
   mDisplay->removeBoneLook(static_cast<std::size_t>(limb - mLimbs.begin()));
   mPoses.erase(mPoses.begin() + (limb - mLimbs.begin()));
+  mBoneKeys.erase(mBoneKeys.begin() + (limb - mLimbs.begin()));
   mLimbs.erase(limb);
   rebindPoses();
   linkLooks();

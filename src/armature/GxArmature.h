@@ -109,6 +109,8 @@ class GxArmature : public engine::Node, public GxBoneDisplayFactory {
   void createBone(const _GxArmatureData& record);
   /// Gives each bone its pose record, in the order of the bones, after a bone is added or removed.
   void rebindPoses();
+  /// Takes the bones' bind poses into mBinds, after a change of the bones.
+  void keepBinds();
   /// One pass over the bones, in the order of the file, which has each parent before its children.
   void poseBones(const GxArmatureAnimation::Time& time, float seconds);
   /// Null for a root.
@@ -126,12 +128,15 @@ class GxArmature : public engine::Node, public GxBoneDisplayFactory {
   // What each update reads of the armature itself starts a cache line and fills three, from here to the end of what
   // the animation's clock reads; the limbs are read only as a bone changes, and the names not at all.
   alignas(64) GxArmatureOwner* mOwner = nullptr;
-  engine::Handle<GxArmatureDisplay> mDisplay;
-  GxBonePlace* mPlaces = nullptr;  // the display's, by bone, where the last change of the bones left them
-  std::vector<GxBonePose> mPoses;  // by bone, side by side, as a frame reads them
+  GxBonePlace* mPlaces = nullptr;              // the display's, by bone, where the last change of the bones left them
+  const GxBonePose::Bind* mBindsAt = nullptr;  // those of mBinds, or null when a change of the bones left them behind
+  std::vector<GxBonePose> mPoses;              // by bone, side by side, as a frame reads them
+  std::vector<GxBoneKeys> mBoneKeys;           // by bone, as a bone enters a key frame reads them
   std::vector<FashionSprite> mFashionSprites;
   GxArmatureAnimation mAnimation;
   std::vector<Limb> mLimbs;
+  engine::Handle<GxArmatureDisplay> mDisplay;
+  std::shared_ptr<const std::vector<GxBonePose::Bind>> mBinds;  // by bone, shared by the armatures that have the same
   engine::Point mFashionScale{1, 1};
   std::string mSkeletonName;
   std::string mName;

@@ -52,7 +52,7 @@ void GxArmatureAnimation::playTo(const std::string& movement, int durationTo, in
       tween.setActive(false);
     } else if (keepsTime(*list, tween, durationTween)) {
       bone->catchUp();  // the blend starts from the pose as last drawn, which only the record holds
-      tween.follow(*list, bone->pose());
+      tween.follow(*list, bone->pose(), bone->keys());
     } else {
       tween.playTo(*list, durationTo, durationTween, mMovement->loop, tweenEasing);
     }
@@ -77,10 +77,10 @@ void GxArmatureAnimation::detach(GxBone& bone) {
   tween.mCurrentPrecent = pose.progress;
   tween.mSegmentEnd = pose.segmentEnd;
   tween.mSegmentFrames = pose.segmentFrames;
-  tween.mSegmentIndex = pose.key;
+  tween.mSegmentIndex = bone.keys().key;
   pose.step = &tween.mNode.getStep();
   tween.mKeys.reset();
-  pose.keys = nullptr;
+  bone.keys().keys = nullptr;
   pose.flags &= ~GxBonePose::kFollows;
 }
 

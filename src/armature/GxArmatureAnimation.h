@@ -85,12 +85,12 @@ class GxArmatureAnimation final : public GxProcessBase {
   void report(BoneAniEventType type);
 
   // What a step of the clock reads, beside the clock's own fields, comes first.
-  GxArmatureAniData* mData = nullptr;
   GxBoneAniData* mMovement = nullptr;
-  GxBoneAnimationEventListener* mListener = nullptr;
   Time mTime;
   bool mHoldingEvents = false;
   std::optional<BoneAniEventType> mHeldEvent;
+  GxArmatureAniData* mData = nullptr;
+  GxBoneAnimationEventListener* mListener = nullptr;
   std::string mMovementName;
   std::map<std::string, GxBone*> mTweens;  // the bones, each with its tween
 };

@@ -1,8 +1,11 @@
 #include "armature/GxArmatureDisplay.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <limits>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/render/Canvas.h"
 
@@ -12,7 +15,71 @@ namespace {
 
 auto orderOf(const Node& node) { return std::tuple(node.getDepth(), node.getArrival()); }
 
+struct LookHash {
+  std::size_t operator()(const GxDrawnLook& look) const {
+    std::size_t hash = std::hash<const void*>()(look.frame);
+    const auto mix = [&hash](std::size_t value) { hash ^= value + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2); };
+    // Plus zero, so that -0 hashes as 0, to which it is equal.
+    mix(std::bit_cast<std::uint32_t>(look.pivot.x + 0.0f));
+    mix(std::bit_cast<std::uint32_t>(look.pivot.y + 0.0f));
+    mix(static_cast<std::size_t>(look.color.r) | static_cast<std::size_t>(look.color.g) << 8 |
+        static_cast<std::size_t>(look.color.b) << 16);
+    mix(static_cast<std::size_t>(look.blend.source) << 8 | static_cast<std::size_t>(look.blend.destination));
+    mix(static_cast<std::size_t>(look.grey) | static_cast<std::size_t>(look.flipX) << 1 |
+        static_cast<std::size_t>(look.flipY) << 2);
+    return hash;
+  }
+};
+
+/// The entries that the bones use, each counted; one that no bone uses any more is given to the next new look.
+struct DrawnLooks {
+  std::vector<GxDrawnLook> entries{GxDrawnLook{}};
+  std::vector<std::uint32_t> uses{0};
+  std::vector<std::uint32_t> free;
+  std::unordered_map<GxDrawnLook, std::uint32_t, LookHash> byLook;
+};
+
+DrawnLooks& drawnLooks() {
+  static auto& looks = *new DrawnLooks;  // never destroyed: displays in static handles outlive every other static
+  return looks;
+}
+
 }  // namespace
+
+const GxDrawnLook& GxDrawnLook::at(std::uint32_t entry) { return drawnLooks().entries[entry]; }
+
+void GxDrawnLook::Use::take(const GxDrawnLook& look) {
+  DrawnLooks& looks = drawnLooks();
+  std::uint32_t entry = 0;
+  if (look.frame) {
+    const auto found = looks.byLook.find(look);
+    if (found != looks.byLook.end()) {
+      entry = found->second;
+    } else if (!looks.free.empty()) {
+      entry = looks.free.back();
+      looks.free.pop_back();
+      looks.entries[entry] = look;
+    } else {
+      entry = static_cast<std::uint32_t>(looks.entries.size());
+      looks.entries.push_back(look);
+      looks.uses.push_back(0);
+    }
+    if (looks.uses[entry]++ == 0) looks.byLook.emplace(look, entry);
+  }
+  drop();
+  mEntry = entry;
+}
+
+void GxDrawnLook::Use::drop() {
+  if (mEntry == 0) return;
+  DrawnLooks& looks = drawnLooks();
+  if (--looks.uses[mEntry] == 0) {
+    looks.byLook.erase(looks.entries[mEntry]);
+    looks.entries[mEntry] = {};
+    looks.free.push_back(mEntry);
+  }
+  mEntry = 0;
+}
 
 GxArmatureDisplay::GxArmatureDisplay() {
   setCascadeColor(true);
@@ -21,7 +88,6 @@ GxArmatureDisplay::GxArmatureDisplay() {
 
 void GxArmatureDisplay::reserveBoneLooks(std::size_t bones) {
   mPlaces.reserve(bones);
-  mDrawn.reserve(bones);
   mLooks.reserve(bones);
   mArrivals.reserve(bones);
   mBoneSprites.reserve(bones);
@@ -32,7 +98,6 @@ void GxArmatureDisplay::addBoneLook() {
   mLooksSorted = false;
   mOrder.push_back(static_cast<std::uint16_t>(mLooks.size()));
   mPlaces.emplace_back();
-  mDrawn.emplace_back();
   mLooks.emplace_back();
   mArrivals.push_back(0);
   mBoneSprites.push_back(nullptr);
@@ -41,7 +106,6 @@ void GxArmatureDisplay::addBoneLook() {
 void GxArmatureDisplay::removeBoneLook(std::size_t bone) {
   mLooksSorted = false;
   mPlaces.erase(mPlaces.begin() + static_cast<std::ptrdiff_t>(bone));
-  mDrawn.erase(mDrawn.begin() + static_cast<std::ptrdiff_t>(bone));
   mLooks.erase(mLooks.begin() + static_cast<std::ptrdiff_t>(bone));
   mArrivals.erase(mArrivals.begin() + static_cast<std::ptrdiff_t>(bone));
   mBoneSprites.erase(mBoneSprites.begin() + static_cast<std::ptrdiff_t>(bone));
@@ -54,7 +118,6 @@ void GxArmatureDisplay::removeBoneLook(std::size_t bone) {
 void GxArmatureDisplay::clearBoneLooks() {
   mLooksSorted = false;
   mPlaces.clear();
-  mDrawn.clear();
   mLooks.clear();
   mArrivals.clear();
   mBoneSprites.clear();
@@ -70,7 +133,6 @@ void GxArmatureDisplay::bindBoneSprite(std::size_t bone, engine::Sprite* sprite)
   if (!sprite) {
     look = {};
     place = {};
-    mDrawn[bone] = {};
     mArrivals[bone] = 0;
     return;
   }
@@ -78,15 +140,16 @@ void GxArmatureDisplay::bindBoneSprite(std::size_t bone, engine::Sprite* sprite)
   keepOthers();
   place = {.transform = sprite->getTransformToParent(),
            .opacity = static_cast<std::uint8_t>(sprite->getOpacity()),
-           .color = sprite->getColor(),
-           .blend = sprite->getBlend(),
            .shown = sprite->isVisible(),
-           .grey = sprite->isGrey(),
-           .flipX = sprite->isFlipX(),
-           .flipY = sprite->isFlipY(),
            .bound = true,
            .restyled = true};
-  look = {.frame = sprite->getFrame(), .depth = sprite->getDepth()};
+  look = {.frame = sprite->getFrame(),
+          .depth = sprite->getDepth(),
+          .color = sprite->getColor(),
+          .blend = sprite->getBlend(),
+          .grey = sprite->isGrey(),
+          .flipX = sprite->isFlipX(),
+          .flipY = sprite->isFlipY()};
   mArrivals[bone] = sprite->getArrival();
 }
 
@@ -155,11 +218,19 @@ void GxArmatureDisplay::drawTree(engine::Canvas& canvas, const engine::Brush& br
 void GxArmatureDisplay::drawBone(engine::Canvas& canvas, const engine::Brush& brush, std::size_t bone) {
   GxBonePlace& place = mPlaces[bone];
   if (!place.bound || !place.shown) return;
-  Drawn& look = mDrawn[bone];
   if (place.restyled) {
     place.restyled = false;
-    look = {mLooks[bone].frame.get(), mLooks[bone].pivot};
+    GxBoneLook& taken = mLooks[bone];
+    taken.drawn.take({.frame = taken.frame.get(),
+                      .pivot = taken.pivot,
+                      .color = taken.color,
+                      .blend = taken.blend,
+                      .grey = taken.grey,
+                      .flipX = taken.flipX,
+                      .flipY = taken.flipY});
+    place.drawn = taken.drawn.entry();
   }
+  const GxDrawnLook& look = GxDrawnLook::at(place.drawn);
   if (!look.frame) return;
   engine::Transform transform = place.transform;
   if (place.fromPivot) {
@@ -175,12 +246,12 @@ void GxArmatureDisplay::drawBone(engine::Canvas& canvas, const engine::Brush& br
   const engine::Brush handed{.transform = brush.transform * transform,
                              .color = brush.childColor,
                              .opacity = brush.childOpacity,
-                             .grey = brush.grey || place.grey};
-  const engine::Brush own = handed.tinted(place.color, place.opacity);
+                             .grey = brush.grey || look.grey};
+  const engine::Brush own = handed.tinted(look.color, place.opacity);
   const engine::Size size = look.frame->getSize();
-  const engine::Rect area(place.flipX ? size.width : 0, place.flipY ? size.height : 0,
-                          place.flipX ? -size.width : size.width, place.flipY ? -size.height : size.height);
-  look.frame->draw(canvas, own, {{}, size}, area, place.blend);
+  const engine::Rect area(look.flipX ? size.width : 0, look.flipY ? size.height : 0,
+                          look.flipX ? -size.width : size.width, look.flipY ? -size.height : size.height);
+  look.frame->draw(canvas, own, {{}, size}, area, look.blend);
 }
 
 void GxArmatureDisplay::sortLooks() {

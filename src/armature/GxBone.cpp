@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 
 #include "armature/GxArmatureAnimation.h"
 #include "armature/GxArmatureDisplay.h"
@@ -13,8 +12,8 @@
 using engine::toDegrees;
 using engine::toRadians;
 
-static_assert(sizeof(GxBonePose) == 128 && offsetof(GxBonePose, keys) == 64,
-              "what a frame reads of a bone's pose record fills one cache line, and what a key frame reads another");
+static_assert(sizeof(GxBonePose) == 48, "three of the records that a frame reads of the bones fill two cache lines");
+static_assert(sizeof(GxBoneKeys) == 32, "what a key frame reads of a bone takes half a cache line");
 
 namespace {
 
@@ -89,7 +88,10 @@ GxTween& GxBone::getTween() {
   return mTween;
 }
 
-void GxBone::usePose(GxBonePose* pose) { mPose = pose ? pose : &mOwnPose; }
+void GxBone::usePose(GxBonePose* pose, GxBoneKeys* keys) {
+  mPose = pose ? pose : &mOwnPose;
+  mKeys = keys ? keys : &mOwnKeys;
+}
 
 void GxBone::catchUp() const {
   if (!(mPose->flags & GxBonePose::kFollows)) return;
@@ -98,27 +100,28 @@ void GxBone::catchUp() const {
 }
 
 void GxBone::catchUpKeys() const {
-  GxBonePose& pose = *mPose;
-  if (!(pose.flags & GxBonePose::kFollows) || !(pose.shows & GxBonePose::kNodeBehind)) return;
-  pose.shows &= ~GxBonePose::kNodeBehind;
+  const GxBonePose& pose = *mPose;
+  GxBoneKeys& keys = *mKeys;
+  if (!(pose.flags & GxBonePose::kFollows) || !(keys.shows & GxBoneKeys::kNodeBehind)) return;
+  keys.shows &= ~GxBoneKeys::kNodeBehind;
   mTweenNode.mStep = *pose.step;
-  mTweenNode.visible = (pose.shows & GxBonePose::kVisible) != 0;
-  mTweenNode.fashionHidden = (pose.shows & GxBonePose::kFashionHidden) != 0;
-  mTweenNode.z = pose.z;
-  if (pose.image && mTweenNode.imageName != *pose.image) mTweenNode.imageName = *pose.image;
-  mTweenNode.imageChanged = !(pose.shows & GxBonePose::kShowsImage);
+  mTweenNode.visible = (keys.shows & GxBoneKeys::kVisible) != 0;
+  mTweenNode.fashionHidden = (keys.shows & GxBoneKeys::kFashionHidden) != 0;
+  mTweenNode.z = keys.z;
+  if (keys.image && mTweenNode.imageName != *keys.image) mTweenNode.imageName = *keys.image;
+  mTweenNode.imageChanged = !(keys.shows & GxBoneKeys::kShowsImage);
 }
 
 void GxBone::keepShows() {
-  GxBonePose& pose = *mPose;
-  pose.z = mTweenNode.z;
-  pose.shows = (mTweenNode.visible ? GxBonePose::kVisible : 0) |
-               (mTweenNode.fashionHidden ? GxBonePose::kFashionHidden : 0) |
-               (mTweenNode.imageChanged ? 0 : GxBonePose::kShowsImage);
+  GxBoneKeys& keys = *mKeys;
+  keys.z = mTweenNode.z;
+  keys.shows = (mTweenNode.visible ? GxBoneKeys::kVisible : 0) |
+               (mTweenNode.fashionHidden ? GxBoneKeys::kFashionHidden : 0) |
+               (mTweenNode.imageChanged ? 0 : GxBoneKeys::kShowsImage);
   // Only the key frame's own image is known by its address; any other is compared by name at the next key frame.
-  const GxKeyFrames* keys = pose.keys;
-  const std::string* named = keys && pose.key < keys->keys.size() ? keys->keys[pose.key].image : nullptr;
-  pose.image = named && *named == mTweenNode.imageName ? named : nullptr;
+  const GxKeyFrames* frames = keys.keys;
+  const std::string* named = frames && keys.key < frames->keys.size() ? frames->keys[keys.key].image : nullptr;
+  keys.image = named && *named == mTweenNode.imageName ? named : nullptr;
 }
 
 GxPoseValues GxBone::values() const {
@@ -138,7 +141,7 @@ void GxBone::update() {
   if (!(mPose->flags & GxBonePose::kComposes)) return;
   const bool drawn = mDisplay && syncPicture();
   const GxPoseValues pose = values();
-  const bool moved = compose(*mPose, mOffset, pose, parentPlacement());
+  const bool moved = compose(*mPose, mBind, mOffset, pose, parentPlacement());
   if (drawn) updateDisplay(pose, moved);
 }
 
@@ -198,14 +201,14 @@ bool GxBone::syncPicture() {
   return true;
 }
 
-bool GxBone::compose(GxBonePose& pose, const GxBaseNode& offset, const GxPoseValues& values,
-                     const GxBonePose::Placement* parent) {
+bool GxBone::compose(GxBonePose& pose, const GxBonePose::Bind& bind, const GxBaseNode& offset,
+                     const GxPoseValues& values, const GxBonePose::Placement* parent) {
   const float rotation = offset.rotation + values.rotation;
-  GxBonePose::Placement placed{.x = offset.x + pose.bind.x + values.x,
-                               .y = offset.y + pose.bind.y + values.y,
+  GxBonePose::Placement placed{.x = offset.x + bind.x + values.x,
+                               .y = offset.y + bind.y + values.y,
                                .rotation = rotation,
-                               .skewX = offset.skewX + pose.bind.skewX + values.skewX + rotation,
-                               .skewY = offset.skewY + pose.bind.skewY + values.skewY - rotation};
+                               .skewX = offset.skewX + bind.skewX + values.skewX + rotation,
+                               .skewY = offset.skewY + bind.skewY + values.skewY - rotation};
   if (parent) {
     const float clockwise = toRadians(parent->skewX + parent->rotation);
     const float cosine = std::cos(clockwise);

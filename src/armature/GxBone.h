@@ -17,10 +17,10 @@ struct GxBonePlace;
 
 struct GxKeyFrames;
 
-/// What a frame reads and writes of one bone, in one cache line, and a second that is read as the bone enters a key
-/// frame. An armature keeps those of its bones side by side, in the order of its bones, and walks them in one pass; a
-/// bone on its own keeps its own.
-struct alignas(64) GxBonePose {
+/// What a frame reads and writes of one bone, three records to two cache lines. An armature keeps those of its bones
+/// side by side, in the order of its bones, and walks them in one pass, with the bind poses, which the copies of a
+/// skeleton share, beside them; a bone on its own keeps its own.
+struct alignas(16) GxBonePose {
   enum Flag : std::uint8_t {
     kFollows = 1,      ///< moves by the clock of the armature's movement, from `step`
     kDirty = 2,        ///< its visibility, picture or depth are to be read again from the bone's tween node
@@ -28,13 +28,6 @@ struct alignas(64) GxBonePose {
     kLook = 8,         ///< is drawn from a look of the armature's display
     kOffset = 16,      ///< has an offset on top of the animation
     kBoundShape = 32,  ///< was not drawn since its sprite was bound or its picture went missing: the sprite stays
-  };
-  /// What the tween node shows, as the pose's key frames left it.
-  enum Shows : std::uint8_t {
-    kVisible = 1,
-    kFashionHidden = 2,
-    kShowsImage = 4,  ///< the node's image is the one shown: it changed none since the bone last showed one
-    kNodeBehind = 8,  ///< the tween node has not taken the key frames that the pose entered since it was last read
   };
   /// Values of `parent` that are no bone's index in the armature.
   static constexpr std::int16_t kNoParent = -1;
@@ -59,8 +52,7 @@ struct alignas(64) GxBonePose {
 
   /// That of the bone's pose, while it follows the movement: its key frames' step, or its tween node's in a blend.
   const GxTweenStep* step = nullptr;
-  Placement world;  ///< in the armature's space
-  Bind bind;
+  Placement world;                 ///< in the armature's space
   engine::Point drawnScale{1, 1};  ///< the pose's scale when the bone was last drawn
   float progress = 0;              ///< along the step, at the last update
   std::int16_t segmentEnd = 0;     ///< of the step, in frames from the start of the pass
@@ -68,8 +60,19 @@ struct alignas(64) GxBonePose {
   std::int16_t parent = kNoParent;  ///< an index in the armature
   std::uint8_t flags = kDirty;
   std::uint8_t drawnOpacity = 0;  ///< the opacity that the bone was last drawn with
+};
 
-  // Read as the bone enters a key frame on the movement's clock.
+/// What a bone's pose reads as it enters a key frame on the movement's clock, apart from what every frame reads: two to
+/// a cache line, beside the pose records.
+struct alignas(32) GxBoneKeys {
+  /// What the tween node shows, as the pose's key frames left it.
+  enum Shows : std::uint8_t {
+    kVisible = 1,
+    kFashionHidden = 2,
+    kShowsImage = 4,  ///< the node's image is the one shown: it changed none since the bone last showed one
+    kNodeBehind = 8,  ///< the tween node has not taken the key frames that the pose entered since it was last read
+  };
+
   const GxKeyFrames* keys = nullptr;   ///< those that it plays from, which its tween keeps
   const std::string* image = nullptr;  ///< the tween node's image, where that is known
   float z = 0;                         ///< the tween node's depth
@@ -115,9 +118,6 @@ class GxBone {
   /// keeps its own clock, which starts where the movement's stands.
   GxTween& getTween();
 
-  /// Sets the bind pose.
-  void setLockPosition(float x, float y, float skewX, float skewY) { mPose->bind = {x, y, skewX, skewY}; }
-
   /// Composes the pose with the parent's as that stands now, and shows it. A hidden bone stays where it is.
   void update();
 
@@ -141,9 +141,13 @@ class GxBone {
 
   // The walk of an armature, which reads the bone itself only through these.
 
-  /// Moves the pose record to `pose`, which takes over what it holds; null for the bone's own.
-  void usePose(GxBonePose* pose);
+  /// Sets the bind pose, which the armature keeps beside the pose records too.
+  void setLockPosition(float x, float y, float skewX, float skewY) { mBind = {x, y, skewX, skewY}; }
+  const GxBonePose::Bind& bind() const { return mBind; }
+  /// Moves the pose record to `pose` and `keys`, which take over what they hold; null for the bone's own.
+  void usePose(GxBonePose* pose, GxBoneKeys* keys);
   GxBonePose& pose() const { return *mPose; }
+  GxBoneKeys& keys() const { return *mKeys; }
   /// The parent's placement, for a pose whose parent is not an index.
   const GxBonePose::Placement* parentPlacement() const;
   /// Makes the tween node's numbers those of the pose record, for a bone that follows the movement.
@@ -161,8 +165,8 @@ class GxBone {
   void placeSprite(const GxPoseValues& values);
 
   /// True when the placement moved.
-  static bool compose(GxBonePose& pose, const GxBaseNode& offset, const GxPoseValues& values,
-                      const GxBonePose::Placement* parent);
+  static bool compose(GxBonePose& pose, const GxBonePose::Bind& bind, const GxBaseNode& offset,
+                      const GxPoseValues& values, const GxBonePose::Placement* parent);
   /// Writes the place, unless the bone stands as it was last drawn there: `moved` says whether its placement changed
   /// since.
   static void drawLook(GxBonePose& pose, GxBonePlace& place, const GxPoseValues& values, bool moved);
@@ -173,9 +177,11 @@ class GxBone {
   bool showImage(const std::string& image);
 
   GxBonePose* mPose = &mOwnPose;
+  GxBoneKeys* mKeys = &mOwnKeys;
   mutable GxTweenNode mTweenNode;
   GxTween mTween{mTweenNode};
   GxBaseNode mOffset;
+  GxBonePose::Bind mBind;
   GxBone* mParent = nullptr;
   GxBoneLook* mLook = nullptr;
   GxBonePlace* mPlace = nullptr;
@@ -188,4 +194,5 @@ class GxBone {
   const GxConnectionData* mSkeleton;
   std::string mShownImage;
   GxBonePose mOwnPose;
+  GxBoneKeys mOwnKeys;
 };

@@ -167,7 +167,7 @@ void GxTween::playTo(const GxFrameNodeList& list, int durationTo, int durationTw
   startPose(mLoop == kEnteringLoop && list.delay != 0 ? delayedStartPose() : list.frames().front());
 }
 
-void GxTween::follow(const GxFrameNodeList& list, GxBonePose& pose) {
+void GxTween::follow(const GxFrameNodeList& list, GxBonePose& pose, GxBoneKeys& keys) {
   mList = &list;
   mKeys = list.keyFrames();
   mListFrames = list.totalFrames;
@@ -179,8 +179,8 @@ void GxTween::follow(const GxFrameNodeList& list, GxBonePose& pose) {
   pose.progress = 0;
   pose.segmentEnd = 0;
   pose.segmentFrames = 0;
-  pose.keys = mKeys.get();
-  pose.key = 0;
+  keys.keys = mKeys.get();
+  keys.key = 0;
   pose.flags |= GxBonePose::kFollows | GxBonePose::kDirty;
 }
 
@@ -250,14 +250,14 @@ void GxTween::enterSegmentAt(float frame) {
   mNode.betweenValue(*segment.from, *segment.to);
 }
 
-void GxTween::enterSegmentOf(GxBonePose& pose, float frame) {
+void GxTween::enterSegmentOf(GxBonePose& pose, GxBoneKeys& keys, float frame) {
   // The pose may have entered key frames without the tween.
   mSegmentEnd = pose.segmentEnd;
   mSegmentFrames = pose.segmentFrames;
-  mSegmentIndex = pose.key;
+  mSegmentIndex = keys.key;
   if (mKeys->replaced) {
     mKeys = mList->keyFrames();
-    pose.keys = mKeys.get();
+    keys.keys = mKeys.get();
   }
   // The bone is read again only when the key frame changes what it shows.
   const bool visible = mNode.visible;
@@ -271,37 +271,37 @@ void GxTween::enterSegmentOf(GxBonePose& pose, float frame) {
   pose.step = &mNode.getStep();
   pose.segmentEnd = static_cast<std::int16_t>(mSegmentEnd);
   pose.segmentFrames = static_cast<std::int16_t>(mSegmentFrames);
-  pose.key = static_cast<std::uint32_t>(mSegmentIndex);
+  keys.key = static_cast<std::uint32_t>(mSegmentIndex);
   if (!sameImage || visible != mNode.visible || fashionHidden != mNode.fashionHidden || depth != mNode.z) {
     pose.flags |= GxBonePose::kDirty;
   }
 }
 
-bool GxTween::enterKeyOf(GxBonePose& pose, float frame) {
-  const GxKeyFrames& keys = *pose.keys;
-  if (keys.replaced) return false;
+bool GxTween::enterKeyOf(GxBonePose& pose, GxBoneKeys& keys, float frame) {
+  const GxKeyFrames& frames = *keys.keys;
+  if (frames.replaced) return false;
   // Later in the same pass, the search goes on from the key frame before.
   const bool later = pose.segmentEnd > 0 && static_cast<float>(pose.segmentEnd) <= frame;
-  const std::size_t index = keys.find(frame, later ? pose.key : 0);
-  const GxKeyFrames::Key& key = keys.keys[index];
-  pose.step = &keys.steps[index].step;
+  const std::size_t index = frames.find(frame, later ? keys.key : 0);
+  const GxKeyFrames::Key& key = frames.keys[index];
+  pose.step = &frames.steps[index].step;
   pose.segmentEnd = static_cast<std::int16_t>(key.end);
   pose.segmentFrames = static_cast<std::int16_t>(key.frames);
-  pose.key = static_cast<std::uint32_t>(index);
+  keys.key = static_cast<std::uint32_t>(index);
   // What the tween node would now show, against what it showed.
-  std::uint8_t shows = (key.visible ? GxBonePose::kVisible : 0) | (key.fashionHidden ? GxBonePose::kFashionHidden : 0);
-  bool sameImage = (pose.shows & GxBonePose::kShowsImage) != 0;
+  std::uint8_t shows = (key.visible ? GxBoneKeys::kVisible : 0) | (key.fashionHidden ? GxBoneKeys::kFashionHidden : 0);
+  bool sameImage = (keys.shows & GxBoneKeys::kShowsImage) != 0;
   if (key.image) {
-    sameImage = sameImage && pose.image == key.image;
-    pose.image = key.image;
+    sameImage = sameImage && keys.image == key.image;
+    keys.image = key.image;
   }
-  if (sameImage) shows |= GxBonePose::kShowsImage;
-  const float depth = key.setsDepth ? key.z : pose.z;
-  const bool changed = !sameImage || depth != pose.z ||
-                       (shows & (GxBonePose::kVisible | GxBonePose::kFashionHidden)) !=
-                           (pose.shows & (GxBonePose::kVisible | GxBonePose::kFashionHidden));
-  pose.z = depth;
-  pose.shows = shows | GxBonePose::kNodeBehind;
+  if (sameImage) shows |= GxBoneKeys::kShowsImage;
+  const float depth = key.setsDepth ? key.z : keys.z;
+  const bool changed = !sameImage || depth != keys.z ||
+                       (shows & (GxBoneKeys::kVisible | GxBoneKeys::kFashionHidden)) !=
+                           (keys.shows & (GxBoneKeys::kVisible | GxBoneKeys::kFashionHidden));
+  keys.z = depth;
+  keys.shows = shows | GxBoneKeys::kNodeBehind;
   if (changed) pose.flags |= GxBonePose::kDirty;
   return true;
 }

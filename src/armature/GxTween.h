@@ -8,6 +8,7 @@
 #include "armature/GxProcessBase.h"
 #include "armature/SkeletonRecords.h"
 
+struct GxBoneKeys;
 struct GxBonePose;
 
 /// The numbers of a pose that move between two key frames.
@@ -129,13 +130,13 @@ class GxTween final : public GxProcessBase {
   void startPose(const GxFrameNode& first);
 
   /// Makes the bone follow the movement's clock through `list`, from the pose as it stands.
-  void follow(const GxFrameNodeList& list, GxBonePose& pose);
+  void follow(const GxFrameNodeList& list, GxBonePose& pose, GxBoneKeys& keys);
 
   /// For a bone that follows the movement's clock: the step that holds `frame`, written into its pose.
-  void enterSegmentOf(GxBonePose& pose, float frame);
+  void enterSegmentOf(GxBonePose& pose, GxBoneKeys& keys, float frame);
   /// The same from the key frames' table alone, for a pose whose copy of what its node shows is up to date; the node
   /// catches up when it is next read. False, and nothing done, when the frames were changed since.
-  static bool enterKeyOf(GxBonePose& pose, float frame);
+  static bool enterKeyOf(GxBonePose& pose, GxBoneKeys& keys, float frame);
 
   GxTweenNode& mNode;
   const GxFrameNodeList* mList = nullptr;
