@@ -210,8 +210,6 @@ def declare_message(message):
         f"  static constexpr int kType = {type_}, kId = {id_}, kKey = {type_ << 16 | id_};",
         f"  {message.name}();",
     ]
-    if writes_itself(message):
-        lines.append("  void encode(ByteArray& out) const override;")
     if message.fields:
         lines.append("  void visitFields(FieldVisitor& visitor) override;")
     return lines
@@ -323,13 +321,13 @@ def layout(each):
     one part, which the compiler works out from the offsets."""
     name = each.name
     if not each.fields:
-        return [f"constinit const codec::Layout {name}_layout{{}};"]
+        return [f'constinit const codec::Layout {name}_layout{{.className = "{name}"}};']
     return [
         f"constexpr codec::Field {name}_fields[] = {{",
         *(layout_field(each, member) for member in each.fields),
         "};",
         f"constexpr auto {name}_parts = codec::partsOf<codec::partCount({name}_fields)>({name}_fields);",
-        f"constinit const codec::Layout {name}_layout = codec::layoutOf({name}_parts, {name}_fields);",
+        f'constinit const codec::Layout {name}_layout = codec::layoutOf("{name}", {name}_parts, {name}_fields);',
     ]
 
 
@@ -340,35 +338,38 @@ def writes_itself(message):
 
 
 def define_encode(message):
-    """The message's own writer, from the same field list as its visitFields: the size is counted first and, when the
-    room holds it, the fields are written with no check of their own. A room too small goes to the shared walk, which
-    writes the fields that fit and throws where it stops."""
+    """The message's own writer, from the same field list as its visitFields, which Message::encode calls through the
+    object: the size is counted first and, when the room holds it, the fields are written with no check of their own.
+    A room too small goes to the shared walk, which writes the fields that fit and throws where it stops."""
     return [
-        f"[[gnu::hot]] void {message.name}::encode(ByteArray& out) const {{",
-        "  const auto fields = [this](auto& visitor) {",
-        *(f"  {line}" for line in record_visit_lines(message.fields, owner="")),
+        f"[[gnu::hot]] void {message.name}_write(const Message& message, ByteArray& out) {{",
+        f"  const auto& self = static_cast<const {message.name}&>(message);",
+        "  const auto fields = [&self](auto& visitor) {",
+        *(f"  {line}" for line in record_visit_lines(message.fields, owner="self.")),
         "  };",
         "  if (!codec::writeInRoom(out, fields)) [[unlikely]] {",
-        "    Message::encode(out);",
+        "    message.encodeByLayout(out);",
         "  }",
         "}",
     ]
 
 
 def define_message(each):
-    """The message's layout, which the shared coders walk, and the function that shows its fields to a visitor, in the
-    same order: the log text and the coders cannot disagree."""
+    """The message's layout, which the shared coders walk, its writer, and the function that shows its fields to a
+    visitor, in the same order: the log text and the coders cannot disagree."""
     name = each.name
-    lines = ["namespace {", *layout(each), "}  // namespace"]
-    lines.append(f'{name}::{name}() : Message("{name}", kType, kId, {name}_layout) {{}}')
+    lines = ["namespace {", *layout(each)]
+    writer = ""
+    if writes_itself(each):
+        lines += define_encode(each)
+        writer = f", {name}_write"
+    lines += ["}  // namespace", f"{name}::{name}() : Message(kType, kId, {name}_layout{writer}) {{}}"]
     if each.fields:
         lines += [
             f"void {name}::visitFields(FieldVisitor& visitor) {{",
             *(visit_line(member, owner="") for member in each.fields),
             "}",
         ]
-    if writes_itself(each):
-        lines += define_encode(each)
     return lines
 
 

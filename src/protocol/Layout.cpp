@@ -293,16 +293,20 @@ const char* readTextList(std::vector<std::string>& values, const char* at, const
 // buffer's, and a part that stops, where it stops.
 //
 // A class of numbers alone, two thirds of them, is written from the head that the message keeps in its first bytes:
-// a check and a copy, with no frame, no call and no read of the layout. Any other class comes here only when its own
-// writer finds the room too small (or, for a class of numbers that the object holds apart, always), and walks its
-// layout. Reading walks the layout for every class.
+// a check and a copy, with no frame, no call and no read of the layout. Any other class goes on to the writer that the
+// object names beside the head, in the same line: its own, which comes back to the walk of its layout when it finds
+// the room too small, or, for a class of numbers that the object holds apart, the walk itself. Reading walks the
+// layout for every class.
 
 void Message::encode(ByteArray& out) const {
   using namespace codec;
   const Head head = mHead;
+  if (head.size == Head::kWalk) {
+    mWriter(*this, out);
+    return;
+  }
   char* const at = out.wr_ptr();
-  // A room counted up to kWalk - 1 holds any head, and never a head of kWalk bytes.
-  if (std::min<std::size_t>(room(at, out.end()), Head::kWalk - 1) < head.size) [[unlikely]] {
+  if (room(at, out.end()) < head.size) [[unlikely]] {
     writeAll(*mLayout, this, out);
     return;
   }
@@ -310,6 +314,10 @@ void Message::encode(ByteArray& out) const {
           Part{Kind::Numbers, 0, 0, head.second, head.third, 0, head.size, nullptr});
   out.wr_ptr(head.size);
 }
+
+void Message::encodeByLayout(ByteArray& out) const { codec::writeAll(*mLayout, this, out); }
+
+void Message::writeByLayout(const Message& message, ByteArray& out) { message.encodeByLayout(out); }
 
 void Message::decode(ByteArray& in) {
   using namespace codec;

@@ -61,13 +61,15 @@ struct Part {
   const RecordCoder* record;
 };
 
-/// A class's fields and the parts that the coders walk. Most classes open with numbers, and two thirds of them hold
-/// nothing else: that run is `head`, copied before any part is asked its kind, and `parts` are those after it.
+/// A class's name, its fields and the parts that the coders walk. Most classes open with numbers, and two thirds of
+/// them hold nothing else: that run is `head`, copied before any part is asked its kind, and `parts` are those after
+/// it.
 struct Layout {
   Part head;  ///< Numbers, of 0 bytes when the class opens with another kind or has no fields
   const Part* parts;
   std::uint32_t partCount;
   const Field* fields;
+  const char* className;
 };
 
 /// Copies a text's bytes. Most texts are short, and a copy of a length known only now would be a call: up to 16 bytes
@@ -144,12 +146,12 @@ constexpr std::array<Part, Count> partsOf(const Field (&fields)[N]) {
   return parts;
 }
 
-/// The layout of a class whose parts, the first field's among them, are `parts`.
+/// The layout of class `className`, whose parts, the first field's among them, are `parts`.
 template <std::size_t Count>
-constexpr Layout layoutOf(const std::array<Part, Count>& parts, const Field* fields) {
+constexpr Layout layoutOf(const char* className, const std::array<Part, Count>& parts, const Field* fields) {
   const bool opens = Count > 0 && parts[0].kind == Kind::Numbers;
   return {opens ? parts[0] : Part{Kind::Numbers, 0, 0, 0, 0, 0, 0, nullptr}, parts.data() + opens,
-          static_cast<std::uint32_t>(Count - opens), fields};
+          static_cast<std::uint32_t>(Count - opens), fields, className};
 }
 
 // Message's encode and decode walk a class's layout (Layout.cpp). Any thread.

@@ -11,15 +11,15 @@ Message::Head Message::headOf(const codec::Layout& layout) {
   return {alone ? static_cast<std::uint16_t>(head.size) : Head::kWalk, head.second, head.third};
 }
 
-Message::Message(const char* className, int classType, int classId, const codec::Layout& layout)
+Message::Message(int classType, int classId, const codec::Layout& layout, Writer writer)
     : INetPacket(classType, classId),
       mHead{headOf(layout)},
       mLayout(&layout),
-      mClassName(className),
+      mWriter(writer),
       mClassType(classType),
       mClassId(classId) {}
 
-const char* Message::PacketName() const { return mClassName; }
+const char* Message::PacketName() const { return mLayout->className; }
 
 void Message::build(ByteArray& out) {
   type = mClassType;
@@ -28,6 +28,6 @@ void Message::build(ByteArray& out) {
   encode(out);
 }
 
-std::string Message::tostring() const { return mClassName + codec::text(*this, '{', '}'); }
+std::string Message::tostring() const { return mLayout->className + codec::text(*this, '{', '}'); }
 
 void Message::visitFields(FieldVisitor&) {}

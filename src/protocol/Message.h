@@ -16,10 +16,15 @@ struct Layout;
 class Message : public INetPacket {
  public:
   const char* PacketName() const final;
-  /// Code the body's fields by the class's layout, with the one reader and writer that all classes share. A class
-  /// that holds more than numbers has a writer of its own, which comes here when the room is too small.
-  void encode(ByteArray& out) const override;
+  /// Code the body's fields. A class of numbers alone is written by one copy of them and any other by its writer,
+  /// reached from the object itself and not through its class's table of virtual functions, which a burst of many
+  /// kinds of message would find in no cache; all classes are read by their layout, with the one reader that they
+  /// share.
+  void encode(ByteArray& out) const final;
   void decode(ByteArray& in) final;
+  /// Writes the body by the walk of the class's layout, the writer that all classes share: a class's own writer
+  /// writes the same bytes, and leaves a room too small to it, which writes the fields that fit and throws.
+  void encodeByLayout(ByteArray& out) const;
   /// Restores `type` and `id` to those of the class first.
   void build(ByteArray& out) final;
 
@@ -30,9 +35,12 @@ class Message : public INetPacket {
   virtual void visitFields(FieldVisitor& visitor);
 
  protected:
+  /// A class's own writer, generated from its field list.
+  using Writer = void (*)(const Message& message, ByteArray& out);
+
   /// `layout` lives as long as the program; its offsets are taken from the start of the derived class, which a
-  /// message's address is.
-  Message(const char* className, int classType, int classId, const codec::Layout& layout);
+  /// message's address is. A class without a writer of its own is written by its layout.
+  Message(int classType, int classId, const codec::Layout& layout, Writer writer = writeByLayout);
 
  private:
   /// A class's opening run of numbers when it is all that the class holds, as its layout gives it (its size, and the
@@ -47,10 +55,11 @@ class Message : public INetPacket {
   };
 
   static Head headOf(const codec::Layout& layout);
+  static void writeByLayout(const Message& message, ByteArray& out);
 
   Head mHead;
   const codec::Layout* mLayout;
-  const char* mClassName;
+  Writer mWriter;
   int mClassType;
   int mClassId;
 };

@@ -180,7 +180,7 @@ TEST(Catalogue, EveryClassWritesWhatTheSharedWalkWritesInEveryRoom) {
     for (int room = 0; room <= size; ++room) {
       SCOPED_TRACE(room);
       ASSERT_EQ(writeInto(room, [&](ByteArray& out) { message->encode(out); }),
-                writeInto(room, [&](ByteArray& out) { message->Message::encode(out); }));
+                writeInto(room, [&](ByteArray& out) { message->encodeByLayout(out); }));
     }
   }
 }
