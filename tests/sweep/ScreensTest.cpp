@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
@@ -189,14 +190,42 @@ Node* findButton(Node& instance, const Tap& tap) {
   return nullptr;
 }
 
-/// The running instance of `screen`, wherever it is, or null. A parked one, such as a hidden panel, is not open.
+/// The running instance of `screen` that its slot holds, or null. A parked one, such as a hidden panel, is not open.
+Node* runningInSlot(const Screen& screen) {
+  Node* slot = uiMgr().find(screen.name);
+  return slot && slot->isRunning() && !isParked(*slot) ? slot : nullptr;
+}
+
+/// The running instance of `screen`, wherever it is, or null.
 Node* runningInstance(const Screen& screen) {
-  if (Node* slot = uiMgr().find(screen.name); slot && slot->isRunning() && !isParked(*slot)) return slot;
+  if (Node* slot = runningInSlot(screen)) return slot;
   for (Node* node : test::allNodes(*engine::Director::get().getRunningScene())) {
     if (Screen::of(typeid(*node)) == &screen && node->isRunning() && !isParked(*node)) return node;
   }
   return nullptr;
 }
+
+/// The running instances of every screen as the scene holds them now, each the one that runningInstance gives, found
+/// in one walk of the scene: a town's scene holds thousands of nodes, and the sweep asks after each declared screen
+/// around every tap.
+class RunningScreens {
+ public:
+  RunningScreens() {
+    for (Node* node : test::allNodes(*engine::Director::get().getRunningScene())) {
+      const Screen* screen = Screen::of(typeid(*node));
+      if (screen && node->isRunning() && !isParked(*node)) mInScene.try_emplace(screen, node);
+    }
+  }
+
+  Node* of(const Screen& screen) const {
+    if (Node* slot = runningInSlot(screen)) return slot;
+    const auto found = mInScene.find(&screen);
+    return found == mInScene.end() ? nullptr : found->second;
+  }
+
+ private:
+  std::unordered_map<const Screen*, Node*> mInScene;
+};
 
 class ScreenSweep final : public test::Journey {
  public:
@@ -233,8 +262,11 @@ class ScreenSweep final : public test::Journey {
   /// Brings the game to the place of the screen, unless it is there with all that it showed, and notes which screens
   /// belong to that place.
   void goToPlace() {
-    const auto shown = [](const std::string& name) { return runningInstance(*Screen::named(name)) != nullptr; };
-    if (isAtPlace() && std::all_of(mBaseline.begin(), mBaseline.end(), shown)) return;
+    if (isAtPlace()) {
+      const RunningScreens running;
+      const auto shown = [&](const std::string& name) { return running.of(*Screen::named(name)) != nullptr; };
+      if (std::all_of(mBaseline.begin(), mBaseline.end(), shown)) return;
+    }
     if (!std::exchange(mLaunched, true)) {
       // The battle HUD offers the test tool's button to testers only: its own sweep plays one, so as to tap it too.
       if (!mPass && mScreen->name == "FightingUI") {
@@ -260,8 +292,9 @@ class ScreenSweep final : public test::Journey {
     }
     waitForAnswers();
     mBaseline.clear();
+    const RunningScreens running;
     for (const Screen* screen : Screen::all()) {
-      if (runningInstance(*screen)) mBaseline.insert(screen->name);
+      if (running.of(*screen)) mBaseline.insert(screen->name);
     }
   }
 
@@ -341,9 +374,10 @@ class ScreenSweep final : public test::Journey {
   /// The dialogs on screen, but the swept screen and those that the place shows by itself.
   std::set<const Screen*> openDialogs() const {
     std::set<const Screen*> dialogs;
+    const RunningScreens running;
     for (const Screen* screen : Screen::all()) {
       if (screen == mScreen || screen->mode != ScreenMode::Overlay || mBaseline.count(screen->name)) continue;
-      if (runningInstance(*screen)) dialogs.insert(screen);
+      if (running.of(*screen)) dialogs.insert(screen);
     }
     return dialogs;
   }
@@ -355,11 +389,13 @@ class ScreenSweep final : public test::Journey {
     }
     uiMgr().closeDeleteRoleDialog();
     uiMgr().moveTownHud({});  // as a screen's own close button does
+    RunningScreens running;
     for (const Screen* screen : Screen::all()) {
-      if (mBaseline.count(screen->name) || screen->mode == ScreenMode::Hud) continue;
+      if (mBaseline.count(screen->name) || screen->mode == ScreenMode::Hud || !running.of(*screen)) continue;
       if (Node* open = runningInstance(*screen); open && screen->mode == ScreenMode::Panel) uiMgr().hideLayer(open);
       if (Node* open = runningInstance(*screen)) uiMgr().closeScreen(open);
       if (Node* open = runningInstance(*screen)) open->removeFromParent();
+      running = RunningScreens();  // closing one may have opened or closed others
     }
     stage().step();
   }
