@@ -33,7 +33,7 @@ class GxArmature : public engine::Node, public GxBoneDisplayFactory {
   const std::string& getName() const { return mName; }
   const std::string& getSkeletonName() const { return mSkeletonName; }
   /// Its colour and opacity multiply those of the bones.
-  engine::Sprite* getDisplay() const { return mDisplay; }
+  GxArmatureDisplay* getDisplay() const { return mDisplay; }
   engine::Node* getDisPlayBatchNode() const;
   GxArmatureAnimation* getAnimation() { return &mAnimation; }
 

@@ -44,6 +44,21 @@ DrawnLooks& drawnLooks() {
   return looks;
 }
 
+/// From the bone's picture, whose pivot is `pivot`, to the display.
+engine::Transform transformOf(const GxBonePlace& place, engine::Point pivot) {
+  engine::Transform transform = place.transform;
+  if (place.fromPivot) {
+    // As a node's transform, whose origin lies where its anchor's point falls.
+    engine::Transform turn = transform;
+    turn.tx = 0;
+    turn.ty = 0;
+    const engine::Point origin = engine::Point(transform.tx, transform.ty) - turn.apply(pivot);
+    transform.tx = origin.x;
+    transform.ty = origin.y;
+  }
+  return transform;
+}
+
 }  // namespace
 
 const GxDrawnLook& GxDrawnLook::at(std::uint32_t entry) { return drawnLooks().entries[entry]; }
@@ -232,18 +247,8 @@ void GxArmatureDisplay::drawBone(engine::Canvas& canvas, const engine::Brush& br
   }
   const GxDrawnLook& look = GxDrawnLook::at(place.drawn);
   if (!look.frame) return;
-  engine::Transform transform = place.transform;
-  if (place.fromPivot) {
-    // As a node's transform, whose origin lies where its anchor's point falls.
-    engine::Transform turn = transform;
-    turn.tx = 0;
-    turn.ty = 0;
-    const engine::Point origin = engine::Point(transform.tx, transform.ty) - turn.apply(look.pivot);
-    transform.tx = origin.x;
-    transform.ty = origin.y;
-  }
   // As a sprite's visit and draw would.
-  const engine::Brush handed{.transform = brush.transform * transform,
+  const engine::Brush handed{.transform = brush.transform * transformOf(place, look.pivot),
                              .color = brush.childColor,
                              .opacity = brush.childOpacity,
                              .grey = brush.grey || look.grey};
@@ -252,6 +257,18 @@ void GxArmatureDisplay::drawBone(engine::Canvas& canvas, const engine::Brush& br
   const engine::Rect area(look.flipX ? size.width : 0, look.flipY ? size.height : 0,
                           look.flipX ? -size.width : size.width, look.flipY ? -size.height : size.height);
   look.frame->draw(canvas, own, {{}, size}, area, look.blend);
+}
+
+engine::Rect GxArmatureDisplay::getBonesArea() const {
+  engine::Rect area;
+  for (std::size_t bone = 0; bone < mPlaces.size(); ++bone) {
+    const GxBonePlace& place = mPlaces[bone];
+    const GxBoneLook& look = mLooks[bone];
+    if (!place.bound || !place.shown || !look.frame) continue;
+    const engine::Rect box = transformOf(place, look.pivot).apply(engine::Rect({}, look.frame->getSize()));
+    area = area.size.isEmpty() ? box : area.united(box);
+  }
+  return area;
 }
 
 void GxArmatureDisplay::sortLooks() {

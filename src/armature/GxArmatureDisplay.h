@@ -100,6 +100,10 @@ class GxArmatureDisplay final : public engine::Sprite {
   /// After the depth of `look`, one of this display's, changed: the bone's sprite arrived at its depth at `arrival`.
   void reorderBoneLook(const GxBoneLook& look, std::int64_t arrival);
 
+  /// The upright box around the pictures that the bones draw now, in the display's space; empty while none is drawn.
+  /// What else hangs on the display is left out.
+  engine::Rect getBonesArea() const;
+
   void removeChild(engine::Node* child, engine::Cleanup cleanup = engine::Cleanup::Yes) override;
 
  protected:

@@ -110,6 +110,12 @@ Rect Graph::getUpBoundingBox() const {
   return {box.minX(), box.maxY() + box.size.height * kUpBoxGap, box.size.width, box.size.height * kUpBoxHeight};
 }
 
+Rect Graph::getFigureArea() const {
+  const GxArmatureDisplay* display = mArmature ? mArmature->getDisplay() : nullptr;
+  const Rect bones = display ? display->getBonesArea() : Rect();
+  return bones.size.isEmpty() ? Rect() : display->getTransformToWorld().apply(bones);
+}
+
 // Colour
 
 engine::Sprite* Graph::getSprite() const { return mArmature ? mArmature->getDisplay() : nullptr; }

@@ -140,6 +140,9 @@ class Graph : public engine::Node, public GxBoneAnimationEventListener, public G
   engine::Rect getCenterBoundingBox() const;
   /// A strip above the head.
   engine::Rect getUpBoundingBox() const;
+  /// The upright box, in the world, around what the figure's bones draw now, which a hat or a raised weapon may take
+  /// above the row's box; empty without an armature or while nothing is drawn.
+  engine::Rect getFigureArea() const;
 
   /// What carries the colour and opacity of a skeleton; null without an armature.
   engine::Sprite* getSprite() const;

@@ -3,6 +3,7 @@
 #include <set>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "armature/Skeletons.h"
 #include "engine/render/Canvas.h"
@@ -361,6 +362,18 @@ TEST_F(Playback, TheDisplayDrawsItsBonesAsTheirSpritesWouldBeDrawn) {
       display.visit(canvas, {});
       return paintOf(canvas.getList());
     };
+    // The box around the shown bones' sprites, placed where the bones were drawn; the display's other children are
+    // left out.
+    const auto bonesArea = [&] {
+      engine::Rect area;
+      for (const std::string& bone : bones) {
+        const GxBone* found = armature->getBone(bone);
+        const engine::Sprite* shown = found ? found->getDisplay() : nullptr;
+        if (!shown || !shown->isVisible()) continue;
+        area = area.size.isEmpty() ? shown->getBoundingBox() : area.united(shown->getBoundingBox());
+      }
+      return area;
+    };
 
     std::set<int> armDepths;
     for (int frame = 0; frame < 8; ++frame) {
@@ -368,6 +381,12 @@ TEST_F(Playback, TheDisplayDrawsItsBonesAsTheirSpritesWouldBeDrawn) {
       trace(1);
       armDepths.insert(sprite("arm").getDepth());
       EXPECT_THAT(drawn(), PaintsAs(asSprites())) << "frame " << frame;
+      const engine::Rect area = armature->getDisplay()->getBonesArea();
+      const engine::Rect expected = bonesArea();
+      EXPECT_THAT((std::vector{area.minX(), area.minY(), area.maxX(), area.maxY()}),
+                  Pointwise(FloatNear(kTolerance),
+                            std::vector{expected.minX(), expected.minY(), expected.maxX(), expected.maxY()}))
+          << "the bones' area, frame " << frame;
     }
     EXPECT_THAT(armDepths, ElementsAre(0, 2));  // the arm went behind the body and came back
     EXPECT_FALSE(sprite("ghost").isVisible());

@@ -1,5 +1,6 @@
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
+#include "armature/GxArmature.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/system/NewguidanceCfg.h"
 #include "config/world/SceneCfg.h"
@@ -84,6 +85,15 @@ void fall(Journey& journey) {
 
 bool hasWon() { return Game::getState() == GameState::Won; }
 
+/// No pixel of the pet's name lies under the hero's figure, hat and weapon included: a name that passes behind the
+/// hero rises over all of it.
+void expectPetNameClearOfTheHero(test::Stage& stage, const char* moment) {
+  SCOPED_TRACE(moment);
+  const test::Covering name = test::covering(stage, *hero().getArmature()->getDisplay(), *hero().getPet()->mNameLabel);
+  EXPECT_GT(name.painted, 100u) << "the name shows";
+  EXPECT_EQ(name.covered, 0u) << "pixels of the pet's name under the hero";
+}
+
 auto outcomes(auto... values) { return ElementsAre(Field(&req_finishcopy::outcome, values)...); }
 
 class FirstFight : public Journey, public testing::WithParamInterface<int> {};
@@ -95,30 +105,34 @@ TEST_P(FirstFight, LeadsFromTheCreationToTheTown) {
   waitUntil([] { return !uiMgr().isOpen("NewBie"); }, "the end of the opening lines");
   waitForText("Raiders at the gate");
   stage().savePng("copies/dialog.png");
+  // The fox stands behind the hero while the elder speaks, and its name over the hero's hat.
+  expectPetNameClearOfTheHero(stage(), "as the elder speaks");
   tapHandler("onMenuItemDialogClicked");
   EXPECT_TRUE(shows("They will not get past me."));
+  stage().savePng("copies/dialog-reply.png");
+  expectPetNameClearOfTheHero(stage(), "as the hero answers");
   tapHandler("onMenuItemDialogClicked");
   stage().savePng("copies/guide.png");
+  expectPetNameClearOfTheHero(stage(), "under the guide");
   tapHandler("onMenuItemCloseClicked");
   EXPECT_TRUE(FightingUI::current()->handIsShow());
   stage().moveStick({1, 0});
   stage().moveStick({});
   EXPECT_FALSE(FightingUI::current()->handIsShow());
 
-  fightUntil(*this, [] { return hero().getHitStatistics() >= 3; });
-  stage().savePng("copies/first-fight.png");
-  EXPECT_TRUE(shows("Ember Fox"));
   {
-    // The fox's name, as the fox passes behind the hero, rises over the hero's body rather than vanish behind it.
+    // Play has begun: the fox's name, as the fox passes behind the hero, rises over the hero rather than vanish behind
+    // its hat or weapon.
     LivingObject& fox = *hero().getPet();
     fox.setPosition(hero().getPosition() + engine::Point(0, 12));
     stage().step();
     stage().savePng("copies/first-fight-behind.png");
-    const engine::Point feet = hero().convertToWorld({});
-    const engine::Size size = hero().getBoundingBox().size;
-    const engine::Rect body(feet.x - size.width / 2, feet.y, size.width, size.height);
-    EXPECT_FALSE(fox.mNameLabel->getWorldBoundingBox().intersects(body)) << "the fox's name behind the hero";
+    expectPetNameClearOfTheHero(stage(), "the fox behind the hero");
   }
+
+  fightUntil(*this, [] { return hero().getHitStatistics() >= 3; });
+  stage().savePng("copies/first-fight.png");
+  EXPECT_TRUE(shows("Ember Fox"));
   // The win ends with the guide's word that what was lent goes back, and the town waits until it is read.
   fightUntil(*this, [this] { return shows("you are level 1 again"); });
   EXPECT_EQ(Game::getState(), GameState::Won);

@@ -1,12 +1,17 @@
 // What lies over what in the town and on its screens, and what Escape closes: one thing at a time, the frontmost.
 
+#include <fmt/core.h>
+
 #include "app/login/ChooseCharacterUI.h"
 #include "app/login/LoginUI.h"
+#include "engine/sprites/Sprite.h"
 #include "features/bag/BagUI.h"
 #include "features/pet/PetChooseTableView.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/social/ChatingUI.h"
 #include "features/social/SocialPanel.h"
+#include "practice_server/Store.h"
+#include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "uilogic/Huds.h"
 #include "uilogic/Kit.h"
@@ -144,6 +149,42 @@ TEST_F(Journey, ChatPanelCoversTheHudInTheNarrowWindow) {
   stage().run(0.5f);
   EXPECT_EQ(expand->getRotation(), folded) << "the tap on the chat reached the expand button under it";
   EXPECT_TRUE(uiMgr().find<ChatingUI>());
+}
+
+// The money of the hero's and the equipment screens stands beside the title's ribbon, as the merchant's does: none of
+// it lies over the ribbon's tail, in either window.
+TEST_F(Journey, MoneyOfTheHeroAndEquipmentScreensLiesBesideTheirTitles) {
+  struct Shown {
+    const char* button;
+    const char* screen;
+    int money;  // the node of the icons and figures
+  };
+  constexpr Shown kScreens[] = {{"onMenuItemPeopleClicked", "BagUI", 1600},
+                                {"onMenuItemTransformClicked", "EquipTransformationUI", 1800}};
+  addCharacter({.level = 15}, [](practice::Character& character) { character.rmb = 2000; });
+  for (const engine::Size window : {engine::Size(1136, 640), engine::Size(960, 640)}) {
+    setWindowSize(window);
+    enterTown();
+    for (const Shown& shown : kScreens) {
+      SCOPED_TRACE(fmt::format("{} in {}x{}", shown.screen, window.width, window.height));
+      press(*this, shown.button);
+      waitUntil([&] { return uiMgr().find(shown.screen) != nullptr; }, shown.screen);
+      stage().step();
+      engine::Node& screen = *uiMgr().find(shown.screen);
+      stage().savePng(fmt::format("layers/{}-{}.png", shown.screen, window.width));
+      engine::Node* ribbon = nullptr;
+      for (engine::Node* child : screen.getChildren()) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
+        if (sprite && sprite->getImageName() == "ui_ribbon.png") ribbon = child;
+      }
+      ASSERT_NE(ribbon, nullptr);
+      EXPECT_TRUE(shows("2000"));
+      const test::Covering title = test::covering(stage(), *test::findByTags(screen, {shown.money}), *ribbon);
+      EXPECT_GT(title.painted, 1000u);
+      EXPECT_EQ(title.covered, 0u) << "pixels of the title's ribbon under the money";
+      escape(*this);
+    }
+  }
 }
 
 TEST_F(Journey, EscapeOnTheHeroScreenClosesTheTipBeforeTheScreen) {

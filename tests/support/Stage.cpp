@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <ostream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,21 @@ namespace {
 int framesIn(float seconds) {
   constexpr float kRoundingError = 0.01f;
   return static_cast<int>(std::ceil(seconds / Stage::kFrame - kRoundingError));
+}
+
+/// The pixels of the window that `node` paints, row by row from the bottom.
+std::vector<bool> paintedBy(Stage& stage, engine::Node& node) {
+  const engine::Image shown = stage.screenshot();
+  node.setVisible(false);
+  const engine::Image hidden = stage.screenshot();
+  node.setVisible(true);
+  std::vector<bool> painted(static_cast<std::size_t>(shown.width * shown.height));
+  for (int row = 0; row < shown.height; ++row) {
+    for (int x = 0; x < shown.width; ++x) {
+      painted[static_cast<std::size_t>(row * shown.width + x)] = shown.colorAt(x, row) != hidden.colorAt(x, row);
+    }
+  }
+  return painted;
 }
 
 }  // namespace
@@ -125,6 +141,21 @@ void Stage::savePng(const std::string& path) {
 
 engine::Color colorAt(const engine::Image& image, Point point) {
   return image.colorAt(static_cast<int>(point.x), image.height - 1 - static_cast<int>(point.y));
+}
+
+Covering covering(Stage& stage, engine::Node& over, engine::Node& under) {
+  const std::vector<bool> top = paintedBy(stage, over);
+  const bool shown = over.isVisible();
+  over.setVisible(false);
+  const std::vector<bool> beneath = paintedBy(stage, under);
+  over.setVisible(shown);
+  Covering result;
+  for (std::size_t pixel = 0; pixel < beneath.size(); ++pixel) {
+    if (!beneath[pixel]) continue;
+    ++result.painted;
+    if (top[pixel]) ++result.covered;
+  }
+  return result;
 }
 
 }  // namespace test

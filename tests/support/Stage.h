@@ -85,6 +85,14 @@ class Stage {
 /// The colour of a screenshot's pixel whose lower left corner is at `point`, y up.
 engine::Color colorAt(const engine::Image& image, engine::Point point);
 
+/// What `over` hides of `under`, pixel by pixel: how many pixels `under` paints (those that change when it is hidden)
+/// while `over` is hidden, and how many of those `over` paints when shown.
+struct Covering {
+  std::size_t painted = 0;
+  std::size_t covered = 0;
+};
+Covering covering(Stage& stage, engine::Node& over, engine::Node& under);
+
 }  // namespace test
 
 namespace engine {

@@ -118,11 +118,14 @@ std::vector<Overhead> overheadsOf(const Scene& scene, const MainRole& hero) {
     if (!head) continue;
     if (const Rect area = areaOf(*head); area.size.width > 0) overheads.push_back({head, area, depthOf(*player)});
   }
-  // The body stands on the feet, where the hero's own point is.
+  // The body stands on the feet, where the hero's own point is, and takes in all that the figure draws: a hat or a
+  // raised weapon may stand above the row's box.
   if (hero.isVisible()) {
     const engine::Point feet = hero.convertToWorld({});
     const engine::Size size = hero.getBoundingBox().size;
-    overheads.push_back({nullptr, Rect(feet.x - size.width / 2, feet.y, size.width, size.height), depthOf(hero)});
+    Rect body(feet.x - size.width / 2, feet.y, size.width, size.height);
+    if (const Rect figure = hero.getFigureArea(); !figure.size.isEmpty()) body = body.united(figure);
+    overheads.push_back({nullptr, body, depthOf(hero)});
   }
   return overheads;
 }
