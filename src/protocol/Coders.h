@@ -556,11 +556,13 @@ class WholeRecordReader {
   void field(const char*, int& value) { take(value); }
   void field(const char*, std::int64_t& value) { take(value); }
   void field(const char*, float& value) { take(value); }
-  void field(const char*, std::string& value) {
+  // In the record's own code, as Reader's, so that the place stays in a register.
+  [[gnu::always_inline]] void field(const char*, std::string& value) {
     const std::size_t count = counted();
-    // The fixed fields after the text lie behind it: a short text may be made of their bytes too.
+    // A short text may be made of the bytes after it, up to the end; when the fixed fields after it are as many as a
+    // string holds in itself, that needs no check.
     const std::size_t held = std::string().capacity();
-    remakeText(value, mAt, count, mFixed >= held ? held : count + mFixed);
+    remakeText(value, mAt, count, mFixed >= held ? held : static_cast<std::size_t>(mEnd - mAt));
     mAt += count;
   }
   void field(const char*, Blob& value) {
@@ -653,12 +655,13 @@ void Reader::records(const char*, std::vector<Record>& values) {
   appendRecords(values, records);
   Record* record = values.data() + held;
   try {
-    // The place is kept apart from the reader's, which the calls that make and free texts could change.
+    // The place and the end are kept apart from the reader's, which the calls that make and free texts could change.
     const char* at = mAt;
+    const char* const end = mEnd;
     for (Record* const last = record + records; record != last; ++record) {
-      if (static_cast<std::size_t>(mEnd - at) >= Record::kMinWireSize) [[likely]] {
+      if (static_cast<std::size_t>(end - at) >= Record::kMinWireSize) [[likely]] {
         try {
-          WholeRecordReader reader(at, mEnd, Record::kMinWireSize);
+          WholeRecordReader reader(at, end, Record::kMinWireSize);
           fieldsOf(*record, reader);
           at = reader.at();
           continue;

@@ -31,21 +31,25 @@ namespace codec {
 /// and making a string costs less than assigning to one, which must weigh what the string holds and its room first.
 /// A short text, which a string holds in itself, is made of as many bytes as it can hold there, copied by two moves of
 /// a known size, and then cut to its length: a copy of a length known only now would be a call.
-inline void remakeText(std::string& text, const char* at, std::size_t count, std::size_t readable) {
+[[gnu::always_inline]] inline void remakeText(std::string& text, const char* at, std::size_t count,
+                                              std::size_t readable) {
   // The bytes that a string holds in itself. The compiler folds it, but not every compiler can make a string in a
   // constant expression.
   const std::size_t held = std::string().capacity();
-  std::destroy_at(&text);
+  // Destroyed in each branch, next to the making, so that a string that held its text in itself is seen to keep its
+  // place for it: the compiler then leaves the pointer to it as it is.
   if (count <= held && readable >= held) [[likely]] {
+    std::destroy_at(&text);
     std::construct_at(&text, at, held);
     text.erase(count);
   } else {
+    std::destroy_at(&text);
     makeLongText(text, at, count);
   }
 }
 
 /// The same, where the bytes that may be read end at `end`.
-inline void remakeText(std::string& text, const char* at, std::size_t count, const char* end) {
+[[gnu::always_inline]] inline void remakeText(std::string& text, const char* at, std::size_t count, const char* end) {
   remakeText(text, at, count, static_cast<std::size_t>(end - at));
 }
 
