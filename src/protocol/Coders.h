@@ -488,6 +488,14 @@ class Reader {
   void records(const char*, std::vector<Record>& values);
 
  private:
+  /// Reads a record of a list that does not fit, made empty again, field by field to where the bytes run out. Out of
+  /// the way of the code that reads the records that fit.
+  template <class Record>
+  [[gnu::cold, gnu::noinline]] void readCut(Record& record) {
+    record = Record{};
+    fieldsOf(record, *this);
+  }
+
   void handBack() { mIn.rd_ptr(static_cast<int>(mAt - mIn.rd_ptr())); }
 
   /// Reads the numbers that fit whole and returns where they end. Static, so that no call is given the reader: its
@@ -666,11 +674,10 @@ void Reader::records(const char*, std::vector<Record>& values) {
           at = reader.at();
           continue;
         } catch (const WholeRecordReader::Short&) {
-          *record = Record{};
         }
       }
       mAt = at;
-      fieldsOf(*record, *this);  // it does not fit: this reads it to where the bytes run out, and throws
+      readCut(*record);  // it throws where the bytes run out
       at = mAt;
     }
     mAt = at;
