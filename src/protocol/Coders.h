@@ -674,6 +674,7 @@ void Reader::records(const char*, std::vector<Record>& values) {
           at = reader.at();
           continue;
         } catch (const WholeRecordReader::Short&) {
+          // read again below, field by field
         }
       }
       mAt = at;
