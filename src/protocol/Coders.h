@@ -485,26 +485,17 @@ class Reader {
   }
 
   template <class Record>
-  void records(const char*, std::vector<Record>& values) {
-    const int count = number<std::int32_t>();
-    if (count <= 0) return;
-
-    // The count is the peer's word. Records are made only for those that the frame can hold, and for the one whose
-    // reading then fails, all at once; each is then read in its place.
-    const auto fits = static_cast<std::size_t>(mEnd - mAt) / Record::kMinWireSize + 1;
-    const std::size_t records = std::min(static_cast<std::size_t>(count), fits);
-    const std::size_t held = values.size();
-    appendRecords(values, records);
-    Record* record = values.data() + held;
-    try {
-      for (Record* const last = record + records; record != last; ++record) fieldsOf(*record, *this);
-    } catch (...) {
-      values.resize(static_cast<std::size_t>(record - values.data()));  // the record read in part goes
-      throw;
-    }
-  }
+  void records(const char*, std::vector<Record>& values);
 
  private:
+  /// Reads a record of a list that does not fit, made empty again, field by field to where the bytes run out. Out of
+  /// the way of the code that reads the records that fit.
+  template <class Record>
+  [[gnu::cold, gnu::noinline]] void readCut(Record& record) {
+    record = Record{};
+    fieldsOf(record, *this);
+  }
+
   void handBack() { mIn.rd_ptr(static_cast<int>(mAt - mIn.rd_ptr())); }
 
   /// Reads the numbers that fit whole and returns where they end. Static, so that no call is given the reader: its
@@ -553,6 +544,149 @@ class Reader {
   const char* mAt;
   const char* mEnd;
 };
+
+/// Reads one record of a list, once the bytes left are found to hold its fixed fields (its numbers and the counts of
+/// its texts and lists, its kMinWireSize): those with no check of their own, and the bytes of each text or list
+/// against what the fixed fields after it leave. When those do not fit, the record does not, and it throws Short,
+/// after which Reader reads the record again, field by field, to where the bytes run out. The fixed bytes still to
+/// come are counted down by constants, which the compiler folds once the record's field list is inlined, so that a
+/// record of one text takes two checks.
+class WholeRecordReader {
+ public:
+  struct Short {};
+
+  WholeRecordReader(const char* at, const char* end, std::size_t fixed) : mAt(at), mEnd(end), mFixed(fixed) {}
+  WholeRecordReader(const WholeRecordReader&) = delete;
+  WholeRecordReader& operator=(const WholeRecordReader&) = delete;
+
+  const char* at() const { return mAt; }
+
+  void field(const char*, int& value) { take(value); }
+  void field(const char*, std::int64_t& value) { take(value); }
+  void field(const char*, float& value) { take(value); }
+  // In the record's own code, as Reader's, so that the place stays in a register.
+  [[gnu::always_inline]] void field(const char*, std::string& value) {
+    const std::size_t count = counted();
+    // A short text may be made of the bytes after it, up to the end; when the fixed fields after it are as many as a
+    // string holds in itself, that needs no check.
+    const std::size_t held = std::string().capacity();
+    remakeText(value, mAt, count, mFixed >= held ? held : static_cast<std::size_t>(mEnd - mAt));
+    mAt += count;
+  }
+  void field(const char*, Blob& value) {
+    const std::size_t count = counted();
+    value.assign(mAt, mAt + count);
+    mAt += count;
+  }
+  void secret(const char* name, std::string& value) { field(name, value); }
+
+  void field(const char*, std::vector<int>& values) {
+    std::int32_t count = 0;
+    take(count);
+    if (count <= 0) return;
+    const auto read = static_cast<std::size_t>(count);
+    if (read > free() / sizeof(std::int32_t)) throw Short{};
+    appendNumbers(values, mAt, read);
+    mAt += read * sizeof(std::int32_t);
+  }
+
+  void field(const char*, std::vector<std::string>& values) {
+    std::int32_t count = 0;
+    take(count);
+    if (count <= 0) return;
+    // Each text takes its count besides its bytes, and neither is one of the fixed fields.
+    if (static_cast<std::size_t>(count) > free() / kCountSize) throw Short{};
+    values.reserve(values.size() + static_cast<std::size_t>(count));
+    for (std::int32_t left = count; left > 0; --left) {
+      if (free() < kCountSize) throw Short{};
+      std::int32_t length = 0;
+      std::memcpy(&length, mAt, kCountSize);
+      mAt += kCountSize;
+      if (static_cast<std::uint32_t>(length) > free()) throw Short{};  // a negative length is as far out
+      values.emplace_back(mAt, static_cast<std::size_t>(length));
+      mAt += length;
+    }
+  }
+
+  /// A run of numbers, copied at once when it lies in the record as on the wire.
+  template <class First, class... Rest>
+  void numbers(const char* const (&)[1 + sizeof...(Rest)], First& first, Rest&... rest) {
+    if (sideBySide(first, rest...)) {
+      constexpr std::size_t size = runSize<First, Rest...>;
+      std::memcpy(&first, mAt, size);
+      mAt += size;
+      mFixed -= size;
+    } else {
+      take(first);
+      (take(rest), ...);
+    }
+  }
+
+ private:
+  static constexpr std::size_t kCountSize = sizeof(std::int32_t);
+
+  /// The bytes left that none of the fixed fields still to come takes.
+  std::size_t free() const { return static_cast<std::size_t>(mEnd - mAt) - mFixed; }
+
+  template <class Number>
+  void take(Number& value) {
+    std::memcpy(&value, mAt, sizeof value);
+    mAt += sizeof value;
+    mFixed -= sizeof value;
+  }
+
+  /// A text's count, when its bytes fit.
+  std::size_t counted() {
+    std::int32_t count = 0;
+    take(count);
+    if (static_cast<std::uint32_t>(count) > free()) [[unlikely]] {  // a negative count is as far out
+      throw Short{};
+    }
+    return static_cast<std::size_t>(count);
+  }
+
+  const char* mAt;
+  const char* mEnd;
+  std::size_t mFixed;  ///< the bytes that the fixed fields still to come take
+};
+
+template <class Record>
+void Reader::records(const char*, std::vector<Record>& values) {
+  const int count = number<std::int32_t>();
+  if (count <= 0) return;
+
+  // The count is the peer's word. Records are made only for those that the frame can hold, and for the one whose
+  // reading then fails, all at once; each is then read in its place.
+  const auto fits = static_cast<std::size_t>(mEnd - mAt) / Record::kMinWireSize + 1;
+  const std::size_t records = std::min(static_cast<std::size_t>(count), fits);
+  const std::size_t held = values.size();
+  appendRecords(values, records);
+  Record* record = values.data() + held;
+  try {
+    // The place and the end are kept apart from the reader's, which the calls that make and free texts could change.
+    const char* at = mAt;
+    const char* const end = mEnd;
+    for (Record* const last = record + records; record != last; ++record) {
+      if (static_cast<std::size_t>(end - at) >= Record::kMinWireSize) [[likely]] {
+        try {
+          WholeRecordReader reader(at, end, Record::kMinWireSize);
+          fieldsOf(*record, reader);
+          at = reader.at();
+          continue;
+        } catch (const WholeRecordReader::Short&) {
+          // read again below, field by field
+        }
+      }
+      mAt = at;
+      readCut(*record);  // it throws where the bytes run out
+      at = mAt;
+    }
+    mAt = at;
+  } catch (...) {
+    values.resize(static_cast<std::size_t>(record - values.data()));  // the record read in part goes
+    throw;
+  }
+}
 
 /// The coders of a record class, from its field list (generated RecordFields.h), for the layouts of the messages that
 /// hold it. Functions with names, not lambdas, so that every source that names them shares one copy.

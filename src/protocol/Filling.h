@@ -26,22 +26,31 @@ namespace codec {
   }
 }
 
-/// Makes `text` the string of the `count` bytes at `at`, of which at least those up to `end` may be read. The string
+/// Makes `text` the string of the `count` bytes at `at`, of which at least `readable` may be read. The string
 /// that it was is destroyed and a new one made in its place: a received text is nearly always empty before and short,
 /// and making a string costs less than assigning to one, which must weigh what the string holds and its room first.
 /// A short text, which a string holds in itself, is made of as many bytes as it can hold there, copied by two moves of
 /// a known size, and then cut to its length: a copy of a length known only now would be a call.
-inline void remakeText(std::string& text, const char* at, std::size_t count, const char* end) {
+[[gnu::always_inline]] inline void remakeText(std::string& text, const char* at, std::size_t count,
+                                              std::size_t readable) {
   // The bytes that a string holds in itself. The compiler folds it, but not every compiler can make a string in a
   // constant expression.
   const std::size_t held = std::string().capacity();
-  std::destroy_at(&text);
-  if (count <= held && static_cast<std::size_t>(end - at) >= held) [[likely]] {
+  // Destroyed in each branch, next to the making, so that a string that held its text in itself is seen to keep its
+  // place for it: the compiler then leaves the pointer to it as it is.
+  if (count <= held && readable >= held) [[likely]] {
+    std::destroy_at(&text);
     std::construct_at(&text, at, held);
     text.erase(count);
   } else {
+    std::destroy_at(&text);
     makeLongText(text, at, count);
   }
+}
+
+/// The same, where the bytes that may be read end at `end`.
+[[gnu::always_inline]] inline void remakeText(std::string& text, const char* at, std::size_t count, const char* end) {
+  remakeText(text, at, count, static_cast<std::size_t>(end - at));
 }
 
 /// Numbers of 4 bytes as they lie on the wire, at any alignment, read one by one: a list can then be filled from them

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ namespace {
 void decode(Message& message, std::string body) {
   ByteArray in(body.data(), static_cast<int>(body.size()));
   message.decode(in);
+}
+
+template <class Class>
+Message* make() {
+  return new Class;
 }
 
 /// Decodes the body, and expects that the same bytes are written again.
@@ -245,6 +251,50 @@ TEST(Message, ATextBeforeARecordsNumbersIsWrittenWholeAtEveryLength) {
   ack_getfriendlist received;
   decode(received, expected);
   EXPECT_EQ(received.tostring(), sent.tostring());
+}
+
+TEST(Message, ARecordOfAListThatDoesNotFitIsReadToWhereTheBytesRunOutAndDropped) {
+  // In each body the list's second record does not fit, though the bytes left hold its fixed fields: a text or list
+  // of it runs into the numbers after it, or past the end. It is read field by field as far as it goes, and dropped.
+  const std::string friend7 = "07000000 02000000 6162" + std::string(56, '0');  // "ab" and seven zeroes
+  const std::string tail = std::string(56, '0');
+  struct Case {
+    const char* what;
+    Message* (*make)();
+    std::string body;
+    const char* thrown;
+    int at;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"a name that fits only without the numbers after it", make<ack_getfriendlist>,
+       "00000000 02000000" + friend7 + "08000000 14000000" + std::string(40, '6') + tail.substr(0, 20), "read out",
+       46 + 8 + 20 + 8, "ack_getfriendlist{0,[[7,'ab',0,0,0,0,0,0,0,],],}"},
+      {"a negative name length", make<ack_getfriendlist>,
+       "00000000 02000000" + friend7 + "08000000 ffffffff" + tail + "00000000", "read string err", 46 + 8,
+       "ack_getfriendlist{0,[[7,'ab',0,0,0,0,0,0,0,],],}"},
+      {"a name longer than a string holds in itself, whole", make<ack_getfriendlist>,
+       "00000000 02000000" + friend7 + "08000000 14000000" + std::string(40, '6') + tail, "nothing", 46 + 8 + 20 + 28,
+       "ack_getfriendlist{0,[[7,'ab',0,0,0,0,0,0,0,],[8,'ffffffffffffffffffff',0,0,0,0,0,0,0,],],}"},
+      {"the second of two texts cut", make<ack_treasurecopy_get_manors>,
+       "02000000  04000000 09000000 01000000 01000000 6e  05000000 00000000 02000000 01000000 61 05000000 6263",
+       "read string err", 21 + 12 + 5 + 4, "ack_treasurecopy_get_manors{[[4,9,[n,],],],}"},
+      {"more texts than the bytes hold", make<ack_treasurecopy_get_manors>,
+       "02000000  04000000 09000000 01000000 01000000 6e  05000000 00000000 ffffff7f" + std::string(24, '0'),
+       "read out", 21 + 12 + 12, "ack_treasurecopy_get_manors{[[4,9,[n,],],],}"},
+      {"more numbers than the bytes hold", make<ack_getQuests>,
+       "00000000 00000000 02000000  01000000 01000000 07000000  02000000 03000000 01000000 02000000", "read out",
+       24 + 8 + 8, "ack_getQuests{0,0,[[1,[7,],],],[],}"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    std::string body = bytes(each.body);
+    ByteArray in(body.data(), static_cast<int>(body.size()));
+    const std::unique_ptr<Message> message(each.make());
+    EXPECT_EQ(thrownBy([&] { message->decode(in); }), each.thrown);
+    EXPECT_EQ(in.rd_ptr() - in.base(), each.at);
+    EXPECT_EQ(message->tostring(), each.text);
+  }
 }
 
 TEST(Message, ABufferCutBelowWhatWasWrittenTakesNoMore) {
