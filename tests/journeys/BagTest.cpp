@@ -221,7 +221,7 @@ TEST_F(BagJourney, BagServesAGiftAPieceASaleAPageAndANewName) {
   stage().step();
   EXPECT_EQ(bag().node(31000, 8000).getPositionX(), 3000);
   press("onMenuItemTitleClicked");
-  EXPECT_EQ(test::textAt(bag(), {8000, 1000, 1001}), " ") << "no title is worn";
+  EXPECT_EQ(test::textAt(bag(), {8000, 1000, 1001}), "Wayfarer") << "the title of level 5, worn as the first";
   stage().savePng("bag_titles.png");
   EXPECT_EQ(BagUI::formatTimeShow(86400 + 3600 + 61), localText(66638, 1, 1, 1));
   EXPECT_EQ(BagUI::formatTimeShow(3599), localText(66640, 60));
