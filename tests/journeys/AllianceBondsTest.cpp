@@ -186,6 +186,7 @@ TEST_F(Journey, AllianceOathIsAskedOfAPlayerFoundSetIntoTheMosaicAndEnded) {
   // No ally yet: the empty bonds, with nobody chosen.
   waitForText("You have no allies yet. Find players on the ranks, or search a name, and ask for an alliance.");
   EXPECT_EQ(screen()->selectedRow(), 0);
+  EXPECT_TRUE(shows("Ask for an oath")) << "the oath's button, off, with a word on it";
   stage().savePng("alliance/no-allies.png");
 
   // Ysolde, found by name, is given a peony, and so joins the bonds' list.

@@ -13,6 +13,8 @@
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
 #include "engine/files/FileUtils.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/bag/BagItemsUI.h"
@@ -194,6 +196,23 @@ TEST_F(BagJourney, BagServesAGiftAPieceASaleAPageAndANewName) {
   EXPECT_EQ(test::textAt(bag(), {1800, 19802}), "Warrior");
   EXPECT_EQ(test::textAt(bag(), {1700, 1706}), "Warrior");
   stage().savePng("bag_sheet.png");
+  // The parts of the battle force under the sheet: each name ends clear of its value's frame, which holds the value.
+  int parts = 0;
+  for (engine::Node* cell : test::allNodes(bag())) {
+    // A cell of the view: its button, and the name, the frame and the value on it.
+    const std::vector<engine::Node*>& part = cell->getChildren();
+    if (part.size() != 4 || !dynamic_cast<engine::NineSlice*>(part[2])) continue;
+    const auto* name = dynamic_cast<engine::Label*>(part[1]);
+    const auto* value = dynamic_cast<engine::Label*>(part[3]);
+    if (!name || !value) continue;
+    ++parts;
+    SCOPED_TRACE(name->getString());
+    const engine::Rect frame = part[2]->getWorldBoundingBox();
+    EXPECT_LT(name->getWorldBoundingBox().maxX(), frame.minX()) << "the name runs into its value's frame";
+    EXPECT_GE(value->getWorldBoundingBox().minX(), frame.minX());
+    EXPECT_LE(value->getWorldBoundingBox().maxX(), frame.maxX());
+  }
+  EXPECT_GE(parts, 3);
   const engine::Point help = test::findByHandler(scene(), "onControlStrDescClicked")->getWorldPosition();
   stage().touchDown(help);
   stage().step();
@@ -202,7 +221,7 @@ TEST_F(BagJourney, BagServesAGiftAPieceASaleAPageAndANewName) {
   stage().step();
   EXPECT_EQ(bag().node(31000, 8000).getPositionX(), 3000);
   press("onMenuItemTitleClicked");
-  EXPECT_EQ(test::textAt(bag(), {8000, 1000, 1001}), " ") << "no title is worn";
+  EXPECT_EQ(test::textAt(bag(), {8000, 1000, 1001}), "Wayfarer") << "the title of level 5, worn as the first";
   stage().savePng("bag_titles.png");
   EXPECT_EQ(BagUI::formatTimeShow(86400 + 3600 + 61), localText(66638, 1, 1, 1));
   EXPECT_EQ(BagUI::formatTimeShow(3599), localText(66640, 60));

@@ -930,30 +930,6 @@ TEST_F(Journey, HudMarksInvitationsWaitOneAtATimeTeamCopyFirst) {
   expectClearOfTheOtherButtons("onMenuItemMakeDuleTipsClicked");
 }
 
-namespace {
-
-/// The pixels that differ between two pictures of the window.
-std::vector<bool> changed(const engine::Image& one, const engine::Image& other) {
-  std::vector<bool> pixels(static_cast<std::size_t>(one.width * one.height));
-  for (int row = 0; row < one.height; ++row) {
-    for (int x = 0; x < one.width; ++x) {
-      pixels[static_cast<std::size_t>(row * one.width + x)] = one.colorAt(x, row) != other.colorAt(x, row);
-    }
-  }
-  return pixels;
-}
-
-/// The pixels of the window that `node` paints: those that change when it is hidden.
-std::vector<bool> paintedBy(test::Stage& stage, engine::Node& node) {
-  const engine::Image shown = stage.screenshot();
-  node.setVisible(false);
-  const engine::Image hidden = stage.screenshot();
-  node.setVisible(true);
-  return changed(shown, hidden);
-}
-
-}  // namespace
-
 // A VIP gift that waits at login lights the VIP badge's dot as the town opens, not only once a screen has come and
 // gone; the dot keeps to the badge, off the energy bar just above it and off the badge's letters. The journey's hero
 // has the first level's gift.
@@ -982,14 +958,9 @@ TEST_F(Journey, HudMarksVipGiftDotShowsAtOnceOnItsBadge) {
   expectOnItsBadge();
   stage().savePng("hud_marks/vip-dot.png");
   // "VIP" stays whole: no pixel of the badge's letters lies under the dot.
-  const std::vector<bool> dot = paintedBy(stage(), *vipDot);
-  vipDot->setVisible(false);
-  const std::vector<bool> letters = paintedBy(stage(), *badge);
-  vipDot->setVisible(true);
-  EXPECT_GT(std::count(letters.begin(), letters.end(), true), 100);
-  std::size_t covered = 0;
-  for (std::size_t pixel = 0; pixel < dot.size(); ++pixel) covered += dot[pixel] && letters[pixel] ? 1 : 0;
-  EXPECT_EQ(covered, 0u) << "pixels of the badge's letters under its dot";
+  const test::Covering letters = test::covering(stage(), *vipDot, *badge);
+  EXPECT_GT(letters.painted, 100u);
+  EXPECT_EQ(letters.covered, 0u) << "pixels of the badge's letters under its dot";
 
   tapHandler("onMenuItemGuildClicked");
   waitForAnswers();
@@ -1042,7 +1013,7 @@ std::vector<std::string> marksOnLetters(test::Stage& stage) {
   showAll(marks, false);
   const engine::Image unmarked = stage.screenshot();
   showAll(textNodes, false);
-  const std::vector<bool> letters = changed(unmarked, stage.screenshot());
+  const std::vector<bool> letters = test::changed(unmarked, stage.screenshot());
   showAll(textNodes, true);
   showAll(marks, true);
 
@@ -1066,9 +1037,9 @@ std::vector<std::string> marksOnLetters(test::Stage& stage) {
     return covered;
   };
   std::vector<std::string> findings;
-  if (onLetters(changed(whole, unmarked)).empty()) return findings;
+  if (onLetters(test::changed(whole, unmarked)).empty()) return findings;
   for (engine::Node* mark : marks) {
-    for (const auto& [text, pixels] : onLetters(paintedBy(stage, *mark))) {
+    for (const auto& [text, pixels] : onLetters(test::paintedBy(stage, *mark))) {
       findings.push_back(fmt::format("{} on {} pixels of {}", describe(*mark), pixels, text));
     }
   }

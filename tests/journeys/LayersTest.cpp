@@ -172,11 +172,7 @@ TEST_F(Journey, MoneyOfTheHeroAndEquipmentScreensLiesBesideTheirTitles) {
       stage().step();
       engine::Node& screen = *uiMgr().find(shown.screen);
       stage().savePng(fmt::format("layers/{}-{}.png", shown.screen, window.width));
-      engine::Node* ribbon = nullptr;
-      for (engine::Node* child : screen.getChildren()) {
-        const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
-        if (sprite && sprite->getImageName() == "ui_ribbon.png") ribbon = child;
-      }
+      engine::Sprite* ribbon = test::titleRibbon(screen);
       ASSERT_NE(ribbon, nullptr);
       EXPECT_TRUE(shows("2000"));
       const test::Covering title = test::covering(stage(), *test::findByTags(screen, {shown.money}), *ribbon);

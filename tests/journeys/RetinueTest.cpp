@@ -153,6 +153,8 @@ TEST_F(Journey, RetinueSummonsComposesTrainsBindsAndFollows) {
   press(*this, "onMenuItemCloseScrollViewClicked");
   EXPECT_FALSE(arrowLeads("onMenuItemRightClicked")) << "closing the results frees no arrow that leads nowhere";
   EXPECT_EQ(screen().node(1600).getPosition(), engine::Point(6000, 6000));
+  EXPECT_TRUE(screen().menuItem(1000, 100, 10, 1).isEnabled()) << "the paid summon, while the free one waits";
+  EXPECT_TRUE(screen().menuItem(1000, 200, 20, 1).isEnabled()) << "the end of the wait";
 
   // The wait is ended for diamonds, and a paid summon takes one of the day's five.
   EXPECT_EQ(textOf({1000, 200, 202}), "3");

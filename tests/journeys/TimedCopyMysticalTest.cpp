@@ -1,10 +1,13 @@
 // The copies fought against a clock: the mystical copies from the activity hub, with their timed monsters, the boss
 // offer and the awards; and the time-limited monster copy, its accounts and its card flop.
 
+#include <fmt/core.h>
+
 #include "app/game/Game.h"
 #include "common/Clock.h"
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/activity/ActivityUI.h"
@@ -19,6 +22,8 @@
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/MysticalCopy.h"
 #include "support/Faults.h"
+#include "support/Finders.h"
+#include "support/Stage.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
@@ -86,6 +91,27 @@ void tapCopy(Journey& journey, int scene) { press(journey, "onTouchUpInside", sc
 int energy() { return Game::mMainRole->getFat(); }
 
 }  // namespace
+
+// The tabs stand left of the title's ribbon, and the energy and the chance between it and the close button: none of
+// them lies over the ribbon's tails, in either window.
+TEST_F(Journey, TimedCopyMysticalTitleLineKeepsClearOfTheRibbon) {
+  addCharacter(levelTwenty());
+  for (const engine::Size window : {engine::Size(1136, 640), engine::Size(960, 640)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    openMysticalCopies(*this);
+    stage().step();
+    stage().savePng(fmt::format("mystical/title-line-{}.png", window.width));
+    engine::Sprite* ribbon = test::titleRibbon(*copyList());
+    ASSERT_NE(ribbon, nullptr);
+    for (const int tag : {3000, 3}) {  // the tabs; the energy and the chance
+      const test::Covering line = test::covering(stage(), *test::findByTags(*copyList(), {tag}), *ribbon);
+      EXPECT_GT(line.painted, 1000u) << tag;
+      EXPECT_EQ(line.covered, 0u) << "pixels of the title's ribbon under " << tag;
+    }
+  }
+}
 
 TEST_F(Journey, TimedCopyMysticalIsClearedWithItsTimedMonsterAndItsBoss) {
   addCharacter(levelTwenty());

@@ -136,6 +136,38 @@ TEST_F(TitleJourney, WingsMountsReachingItsLevelEarnsTheFirstTitle) {
   EXPECT_TRUE(shows(localText(13102)));
 }
 
+// A hero made above a title's level, who never rose through it, has earned it all the same: so has one with the gold
+// that a title asks, and the list shows both as owned. Without a worn title there is no "Worn" line to mistake for
+// the heading of the selected one.
+TEST_F(TitleJourney, WingsMountsTitlesWhoseConditionsAreMetAreEarnedWhenShown) {
+  addCharacter({.level = 30}, [](practice::Character& character) { character.gold = 10'000; });
+  enterTown();
+  press("onMenuItemPeopleClicked");
+  press("onMenuItemTitleClicked");
+  ASSERT_TRUE(titles().isOpen(kGrowth));
+  EXPECT_THAT(server().received<req_honor_use>(), ElementsAre(Field(&req_honor_use::titleId, kWayfarer)))
+      << "the first title is worn at once";
+  EXPECT_EQ(worn(), kWayfarer);
+  EXPECT_TRUE(titles().canUsethisTitle(kWayfarer));
+  EXPECT_TRUE(titles().canUsethisTitle(kGoldKeeper));
+  EXPECT_FALSE(titles().canUsethisTitle(kFestivalGuest));
+  EXPECT_FALSE(shows(localText(11083, 30, 5)));
+  EXPECT_TRUE(shows("2/3")) << "the count of the group";
+  EXPECT_EQ(test::textAt(bag(), {8000, 1000, 1001}), "Wayfarer");
+  EXPECT_TRUE(test::findByTags(bag(), {8000, 1000})->isVisible());
+
+  press("onMenuItemCancelUseTitleClicked");
+  EXPECT_EQ(worn(), 0);
+  EXPECT_FALSE(test::findByTags(bag(), {8000, 1000})->isVisible()) << "the \"Worn\" line, with no title worn";
+  stage().savePng("title-none-worn.png");
+  pauseBetweenTaps();
+  press("onReceiveTouchUpInsideClicked", kGoldKeeper);
+  EXPECT_TRUE(test::findByTags<engine::MenuItem>(bag(), {8000, 2000, 1020, 1021})->isEnabled()) << "Wear";
+  server().withSession([](practice::Session& session) {
+    EXPECT_TRUE(session.character().saved["titles"].isMember("102")) << "the gold's title is kept";
+  });
+}
+
 TEST_F(TitleJourney, WingsMountsTitleRefusedByTheServerStaysOff) {
   addCharacter({.level = 15});
   enterTown();

@@ -91,10 +91,16 @@ std::vector<std::string> visibleTexts(Node& root) {
   return texts;
 }
 
-std::string screenTitle(Node& screen) {
+Sprite* titleRibbon(Node& screen) {
   for (Node* child : screen.getChildren()) {
-    const auto* ribbon = dynamic_cast<Sprite*>(child);
-    if (!ribbon || ribbon->getImageName() != "ui_ribbon.png") continue;
+    auto* ribbon = dynamic_cast<Sprite*>(child);
+    if (ribbon && ribbon->getImageName() == "ui_ribbon.png") return ribbon;
+  }
+  return nullptr;
+}
+
+std::string screenTitle(Node& screen) {
+  if (Sprite* ribbon = titleRibbon(screen)) {
     for (Node* piece : ribbon->getChildren()) {
       if (const auto* title = dynamic_cast<Text*>(piece)) return title->getString();
     }

@@ -5,6 +5,10 @@
 
 #include "engine/scene/Node.h"
 
+namespace engine {
+class Sprite;
+}  // namespace engine
+
 namespace test {
 
 class Stage;
@@ -48,6 +52,9 @@ std::vector<std::string> visibleTexts(engine::Node& root);
 
 /// The names of the pictures of all sprites on screen.
 std::vector<std::string> visibleImages(engine::Node& root);
+
+/// The ribbon of a full screen's title, as the theme's `screen` style puts it; null without one.
+engine::Sprite* titleRibbon(engine::Node& screen);
 
 /// The title on the ribbon of a full screen, as the theme's `screen` style puts it; empty without one.
 std::string screenTitle(engine::Node& screen);

@@ -22,21 +22,6 @@ int framesIn(float seconds) {
   return static_cast<int>(std::ceil(seconds / Stage::kFrame - kRoundingError));
 }
 
-/// The pixels of the window that `node` paints, row by row from the bottom.
-std::vector<bool> paintedBy(Stage& stage, engine::Node& node) {
-  const engine::Image shown = stage.screenshot();
-  node.setVisible(false);
-  const engine::Image hidden = stage.screenshot();
-  node.setVisible(true);
-  std::vector<bool> painted(static_cast<std::size_t>(shown.width * shown.height));
-  for (int row = 0; row < shown.height; ++row) {
-    for (int x = 0; x < shown.width; ++x) {
-      painted[static_cast<std::size_t>(row * shown.width + x)] = shown.colorAt(x, row) != hidden.colorAt(x, row);
-    }
-  }
-  return painted;
-}
-
 }  // namespace
 
 Stage::Stage(engine::Size size) {
@@ -143,9 +128,28 @@ engine::Color colorAt(const engine::Image& image, Point point) {
   return image.colorAt(static_cast<int>(point.x), image.height - 1 - static_cast<int>(point.y));
 }
 
+std::vector<bool> changed(const engine::Image& one, const engine::Image& other) {
+  std::vector<bool> pixels(static_cast<std::size_t>(one.width * one.height));
+  for (int row = 0; row < one.height; ++row) {
+    for (int x = 0; x < one.width; ++x) {
+      pixels[static_cast<std::size_t>(row * one.width + x)] = one.colorAt(x, row) != other.colorAt(x, row);
+    }
+  }
+  return pixels;
+}
+
+std::vector<bool> paintedBy(Stage& stage, engine::Node& node) {
+  const engine::Image shown = stage.screenshot();
+  const bool visible = node.isVisible();
+  node.setVisible(false);
+  const engine::Image hidden = stage.screenshot();
+  node.setVisible(visible);
+  return changed(shown, hidden);
+}
+
 Covering covering(Stage& stage, engine::Node& over, engine::Node& under) {
-  const std::vector<bool> top = paintedBy(stage, over);
   const bool shown = over.isVisible();
+  const std::vector<bool> top = paintedBy(stage, over);
   over.setVisible(false);
   const std::vector<bool> beneath = paintedBy(stage, under);
   over.setVisible(shown);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/input/Keyboard.h"
@@ -84,6 +85,13 @@ class Stage {
 
 /// The colour of a screenshot's pixel whose lower left corner is at `point`, y up.
 engine::Color colorAt(const engine::Image& image, engine::Point point);
+
+/// The pixels that differ between two pictures of the window, row by row from the bottom.
+std::vector<bool> changed(const engine::Image& one, const engine::Image& other);
+
+/// The pixels of the window that `node` paints: those that change when it is hidden. It is left shown or hidden as it
+/// was.
+std::vector<bool> paintedBy(Stage& stage, engine::Node& node);
 
 /// What `over` hides of `under`, pixel by pixel: how many pixels `under` paints (those that change when it is hidden)
 /// while `over` is hidden, and how many of those `over` paints when shown.

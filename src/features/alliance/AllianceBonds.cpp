@@ -331,8 +331,10 @@ void AllianceUI::setDefaultAllianceUI() {
   label(kBondPage, kDetail, kNameBox, 1).setString(" ");
   node(kBondPage, kDetail, kBondDetails).setVisible(false);
   node(kBondPage, kDetail, kNoneChosen).setVisible(true);
+  // Nobody is chosen: the oath's button, off, still says what it asks.
   menuItem(kBondPage, kActions, kActionMenu, kOathButton).setEnabled(false);
-  for (const int mark : {1, 2}) node(kBondPage, kActions, kActionMarks, mark).setVisible(false);
+  node(kBondPage, kActions, kActionMarks, 1).setVisible(true);
+  node(kBondPage, kActions, kActionMarks, 2).setVisible(false);
   showSelectEffect(kHidden);
   mSelectedRow = 0;
 }

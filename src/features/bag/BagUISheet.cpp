@@ -37,8 +37,12 @@ enum Tag {
   kStrengthening = 31000,
 };
 constexpr engine::Color kPartColor{192, 153, 98};
-constexpr float kPartNameWidth = 80;    // ends clear of the value's frame
-constexpr float kPartValueWidth = 110;  // within the frame
+// A part's name starts at kPartNameX and ends 5 short of its value's frame, which the value lies within.
+constexpr float kPartNameX = -100;
+constexpr float kPartNameWidth = 80;
+constexpr engine::Size kPartFrame{90, 35};
+constexpr float kPartValueX = kPartNameX + kPartNameWidth + 5 + kPartFrame.width / 2;
+constexpr float kPartValueWidth = 80;
 enum TextId { kTextNoGuild = 11069, kTextNoGuildDesc = 11070 };
 
 float percent(double part, double whole) { return whole > 0 ? static_cast<float>(part / whole * 100) : 0; }
@@ -183,13 +187,13 @@ void BagUI::createContainerContent(ScrollViewBase* view, Node* cell, int index) 
     const BattleForceInfo& part = mBattleForceParts[index];
     const RoleBattleForceCfgDef* row = RoleBattleForceCfg::getRoleBattleForceCfgDefBy_index(part.index);
     // A long name is set smaller, clear of the value's frame.
-    addLabel(*cell, row ? row->battleName : std::string(), 22, {-100, 0}, kPartColor, {0, 0.5f})
+    addLabel(*cell, row ? row->battleName : std::string(), 22, {kPartNameX, 0}, kPartColor, {0, 0.5f})
         .setMaxWidth(kPartNameWidth);
-    auto* frame = make<NineSlice>("GuildLableBG.png", Size(120, 35));
+    auto* frame = make<NineSlice>("GuildLableBG.png", kPartFrame);
     frame->setAnchorPoint(anchor::kCenter);
-    frame->setPosition(15, 0);
+    frame->setPosition(kPartValueX, 0);
     cell->addChild(frame);
-    addLabel(*cell, Utils::makeStr("%d", part.value), 22, {15, 0}, color::kGreen).setMaxWidth(kPartValueWidth);
+    addLabel(*cell, Utils::makeStr("%d", part.value), 22, {kPartValueX, 0}, color::kGreen).setMaxWidth(kPartValueWidth);
   } else if (view == mTitleValueView && index < std::ssize(mTitleValueNames)) {
     addLabel(*cell, mTitleValueNames[index], 22, {5, 0}, color::kWhite, {1, 0.5f});
     addLabel(*cell, mTitleValueTexts[index], 22, {25, 0}, color::kWhite, {0, 0.5f});

@@ -119,6 +119,8 @@ void BagUI::showNewTitleBadge(bool shown, const std::string& count) {
 void BagUI::setCurTitleShow() {
   const int worn = World::mMainRole ? World::mMainRole->getUseTitle() : 0;
   label(kPage, kWorn, kWornName).setString(worn != 0 ? HonorCfgMgr::sTitleCfg.getCfg(worn)->name : " ");
+  // Without a worn title the line would read as the heading of the selected one.
+  node(kPage, kWorn).setVisible(worn != 0);
 }
 
 void BagUI::setUseTitleEnabled(bool enabled) { menuItem(kPage, kDetail, kButtons, kUse).setEnabled(enabled); }

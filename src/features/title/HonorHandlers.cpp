@@ -110,7 +110,10 @@ void hander_notify_honor_get(const notify_honor_get& notice) {
   queueTip(notice.titleId, TitleTipType::Got);
   startTitleClockFor(notice.timed == 1);
   role().addTitleByID(notice.titleId, notice.timed, notice.secondsLeft);
-  if (BagUI* screen = bag()) screen->delTitleNoGetById(notice.titleId);
+  if (BagUI* screen = bag()) {
+    screen->delTitleNoGetById(notice.titleId);
+    screen->refreshTitle();  // the count of its group, and the list if it stands open
+  }
   if (ownedTitles() != 1) return;
   // The first title of all is worn at once.
   req_honor_use request;

@@ -1,5 +1,6 @@
 // Titles: those owned, each with its seen and expired flags and its end, the worn one, and the conditions of the
-// others. What lasts is saved["titles"] (by id) and saved["wornTitle"]. A title whose time runs out is told once.
+// others. What lasts is saved["titles"] (by id) and saved["wornTitle"]. A title whose time runs out is told once. A
+// level's titles come with the level; a title whose counted condition is met when the conditions are asked comes then.
 
 #include "practice_server/features/Titles.h"
 
@@ -39,6 +40,15 @@ int progressOf(const Character& character, const HonorDef& title) {
   }
 }
 
+/// Whether the character meets the condition of a title of a kind that the server counts.
+bool meets(const Character& character, const HonorDef& title) {
+  switch (title.key) {
+    case eHonorKey_Lvl:
+    case eHonorKey_Gold: return progressOf(character, title) >= title.needNum;
+    default: return false;
+  }
+}
+
 void worn(Session& session, const req_honor&) {
   ack_honor answer;
   answer.titleId = wornOf(session.character()).asInt();
@@ -63,8 +73,14 @@ void conditions(Session& session, const req_honor_cond_info& request) {
   HonorCfg::Rows rows;
   HonorCfgMgr::sTitleCfg.getCfg(static_cast<eHonorType>(request.titleType), rows);
   for (const HonorDef* row : rows) {
-    if (!titlesOf(session.character()).isMember(std::to_string(row->id)))
-      answer.conditions.push_back({row->id, progressOf(session.character(), *row)});
+    if (titlesOf(session.character()).isMember(std::to_string(row->id))) continue;
+    // A condition that is met earns its title, also for a character that came to it otherwise than step by step,
+    // such as a hero made at a higher level or gold won without a level gained.
+    if (meets(session.character(), *row)) {
+      grantTitle(session, row->id);
+      continue;
+    }
+    answer.conditions.push_back({row->id, progressOf(session.character(), *row)});
   }
   session.send(answer);
 }
