@@ -152,7 +152,7 @@ const GxBonePose::Placement* GxArmature::parentOf(std::size_t bone) {
 
 void GxArmature::rebindPoses() {
   for (std::size_t index = 0; index < mLimbs.size(); ++index) {
-    mLimbs[index].bone->usePose(&mPoses[index], &mBoneKeys[index]);
+    mLimbs[index].bone->usePose(&mPoses[index], &mBoneKeys[index], &mBindsAt);
   }
   mBindsAt = nullptr;
 }
@@ -232,7 +232,6 @@ void GxArmature::createBone(const _GxArmatureData& record) {
   display->setAnchorPoint(record.anchor);
   GxBone* bone = addBone(record.name, record.parentName, display, static_cast<int>(record.z));
   bone->setLockPosition(record.x, record.y, record.skewX, record.skewY);
-  mBindsAt = nullptr;
 }
 
 void GxArmature::removeBone(const std::string& name) {

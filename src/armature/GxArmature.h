@@ -109,7 +109,7 @@ class GxArmature : public engine::Node, public GxBoneDisplayFactory {
   void createBone(const _GxArmatureData& record);
   /// Gives each bone its pose record, in the order of the bones, after a bone is added or removed.
   void rebindPoses();
-  /// Takes the bones' bind poses into mBinds, after a change of the bones.
+  /// Takes the bones' bind poses into mBinds, after a change of the bones or of a bone's bind pose.
   void keepBinds();
   /// One pass over the bones, in the order of the file, which has each parent before its children.
   void poseBones(const GxArmatureAnimation::Time& time, float seconds);

@@ -88,9 +88,16 @@ GxTween& GxBone::getTween() {
   return mTween;
 }
 
-void GxBone::usePose(GxBonePose* pose, GxBoneKeys* keys) {
+void GxBone::setLockPosition(float x, float y, float skewX, float skewY) {
+  mBind = {x, y, skewX, skewY};
+  // The list that the armature walks may be shared by other armatures, so it is never changed: it is made again.
+  if (mArmatureBinds) *mArmatureBinds = nullptr;
+}
+
+void GxBone::usePose(GxBonePose* pose, GxBoneKeys* keys, const GxBonePose::Bind** binds) {
   mPose = pose ? pose : &mOwnPose;
   mKeys = keys ? keys : &mOwnKeys;
+  mArmatureBinds = pose ? binds : nullptr;
 }
 
 void GxBone::catchUp() const {

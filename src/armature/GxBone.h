@@ -118,6 +118,10 @@ class GxBone {
   /// keeps its own clock, which starts where the movement's stands.
   GxTween& getTween();
 
+  /// Sets the bind pose: where the bone stands in its parent's space before the animation moves it. It shows from the
+  /// next update on, on this bone's armature alone.
+  void setLockPosition(float x, float y, float skewX, float skewY);
+
   /// Composes the pose with the parent's as that stands now, and shows it. A hidden bone stays where it is.
   void update();
 
@@ -141,11 +145,11 @@ class GxBone {
 
   // The walk of an armature, which reads the bone itself only through these.
 
-  /// Sets the bind pose, which the armature keeps beside the pose records too.
-  void setLockPosition(float x, float y, float skewX, float skewY) { mBind = {x, y, skewX, skewY}; }
   const GxBonePose::Bind& bind() const { return mBind; }
-  /// Moves the pose record to `pose` and `keys`, which take over what they hold; null for the bone's own.
-  void usePose(GxBonePose* pose, GxBoneKeys* keys);
+  /// Moves the pose record to `pose` and `keys`, which take over what they hold; null for the bone's own. `binds` is
+  /// where the armature holds the bind poses that its walk reads: a new bind pose clears it, so that they are taken
+  /// again.
+  void usePose(GxBonePose* pose, GxBoneKeys* keys, const GxBonePose::Bind** binds);
   GxBonePose& pose() const { return *mPose; }
   GxBoneKeys& keys() const { return *mKeys; }
   /// The parent's placement, for a pose whose parent is not an index.
@@ -194,5 +198,6 @@ class GxBone {
   const GxConnectionData* mSkeleton;
   std::string mShownImage;
   GxBonePose mOwnPose;
+  const GxBonePose::Bind** mArmatureBinds = nullptr;  // in the room that the alignment of mOwnKeys leaves
   GxBoneKeys mOwnKeys;
 };

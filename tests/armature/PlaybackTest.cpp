@@ -468,6 +468,36 @@ TEST_F(Playback, ABoneThatStandsStillIsDrawnWhereItStandsOnceItsSpriteIsReplaced
   EXPECT_THAT(drawn, PaintsAs(asSprites));
 }
 
+TEST_F(Playback, ABoneLockedAtANewPlaceStandsThereOnItsOwnArmatureAlone) {
+  GxArmature* const locked = build(R"(<b name="body" bi="limb" x="5"/>
+                                     <b name="arm" bi="limb" parent="body" x="10" y="-5"/>
+                                     <b name="hand" bi="fist" parent="arm" x="30"/>)",
+                                   R"(<mov name="hold" dr="10" to="1" drTW="10" lp="1">
+                                     <b name="body"><f dr="5"/><f dr="5"/></b>
+                                     <b name="arm"><f dr="5"/><f dr="5"/></b>
+                                     <b name="hand"><f dr="5"/><f dr="5"/></b></mov>)");
+  GxArmature* const other = show();  // of the same bind poses
+  for (GxArmature* armature : {locked, other}) play(armature, "hold");
+  const auto frame = [&] {
+    for (GxArmature* armature : {locked, other}) armature->update(test::Stage::kFrame);
+  };
+  const auto at = [](GxArmature* armature, const std::string& bone) {
+    return armature->getBone(bone)->getDisplay()->getPosition();
+  };
+  frame();
+  // Turned a quarter, the arm's hand hangs below it.
+  locked->getBone("arm")->setLockPosition(40, 20, 90, 90);
+  frame();
+  EXPECT_THAT(at(locked, "arm"), IsAt(45, 20));
+  EXPECT_THAT(at(locked, "hand"), IsAt(45, -10));
+  EXPECT_THAT(at(other, "arm"), IsAt(15, 5));  // the file's y points up
+  EXPECT_THAT(at(other, "hand"), IsAt(45, 5));
+  for (GxArmature* armature : {locked, other}) {
+    const auto [drawn, asSprites] = drawnAndAsSprites(*armature);
+    EXPECT_THAT(drawn, PaintsAs(asSprites));
+  }
+}
+
 /// Two armatures of one skeleton, played alike; every bone of the second runs its tween's own clock, as a bone does
 /// whose tween a caller has asked for.
 class SharedClock : public Playback {
