@@ -3,12 +3,21 @@
 #include "uilogic/UIMgr.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <vector>
 
 #include "config/IniFile.h"
 #include "engine/base/Diagnostics.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/ClipNode.h"
+#include "engine/scene/Director.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteFrame.h"
+#include "engine/widgets/ScrollView.h"
 #include "graph/Kit.h"
 #include "uilogic/Screen.h"
 #include "uilogic/TagAccess.h"
+#include "uilogic/hud/MainUI.h"
 
 using engine::Node;
 
@@ -27,6 +36,29 @@ bool join(Register& nodes, Node* node) {
 /// False when it was not there.
 bool leave(Register& nodes, const Node* node) {
   return node && std::erase_if(nodes, [&](const Node* each) { return each == node; }) > 0;
+}
+
+/// Whether `node`, drawn now, paints every pixel of the window with its own, as the canvas tells a quad that leaves
+/// nothing of what was drawn before it: a plain picture, shown and unfaded, outside any clip, upright, in the normal
+/// blend, whole and opaque, over all the window.
+bool paintsTheWindow(const Node& node) {
+  if (typeid(node) != typeid(engine::Sprite)) return false;
+  const auto& picture = static_cast<const engine::Sprite&>(node);
+  const engine::SpriteFrame* frame = picture.getFrame();
+  if (!frame || picture.getBlend() != engine::kBlendNormal) return false;
+  if (frame->getTrimmedArea() != engine::Rect({}, frame->getSize())) return false;
+  for (const Node* up = &picture; up; up = up->getParent()) {
+    if (!up->isVisible() || up->getOpacity() != engine::kOpaque || dynamic_cast<const engine::ClipNode*>(up) ||
+        dynamic_cast<const engine::ScrollView*>(up)) {
+      return false;
+    }
+  }
+  const engine::Transform world = picture.getTransformToWorld();
+  const engine::Rect box = world.apply(engine::Rect({}, picture.getContentSize()));
+  const engine::Size window = engine::winSize();
+  const bool covers = world.b == 0 && world.c == 0 && box.minX() <= 0 && box.minY() <= 0 &&
+                      box.maxX() >= window.width && box.maxY() >= window.height;
+  return covers && frame->getTexture() && frame->getTexture()->isOpaque();  // the texture last, as the canvas asks it
 }
 
 }  // namespace
@@ -95,6 +127,9 @@ void UIMgr::addLayer(Node* layer) {
 void UIMgr::removeLayer(Node* layer, bool refreshSchedule) {
   if (!leave(mOpenScreens, layer)) return;
   layer->removeFromParent();
+  // Under a full screen the town's names are left where they were. One that closes after they were placed in this
+  // frame would show them so; the town is drawn with them placed anew.
+  if (MainUI* hud = MainUI::current(); hud && hud->isRunning()) hud->keepNamesClearOfTheHud();
   if (refreshSchedule) refreshDailySchedule(*layer);
 }
 
@@ -131,6 +166,22 @@ void UIMgr::hideAllLayer() {
   for (Node* panel : std::exchange(mShownPanels, {})) {
     if (panel) park(*panel);
   }
+}
+
+bool UIMgr::hides(const Node& beneath) const {
+  for (const Node* screen : mOpenScreens) {
+    const Node* parent = screen ? screen->getParent() : nullptr;
+    if (!parent || !screen->isRunning()) continue;
+    // `beneath` is drawn first where its branch of the screen's parent lies at a lower depth than the screen.
+    const Node* branch = &beneath;
+    while (branch && branch->getParent() != parent) branch = branch->getParent();
+    if (!branch || branch->getDepth() >= screen->getDepth()) continue;
+    const std::vector<Node*> children = screen->getChildren();
+    if (std::any_of(children.begin(), children.end(), [](const Node* child) { return paintsTheWindow(*child); })) {
+      return true;
+    }
+  }
+  return false;
 }
 
 bool UIMgr::isShowingOuterGuildUI() const { return isOpen("GuildList"); }

@@ -98,6 +98,10 @@ class UIMgr {
   void showLayer(Node* layer);
   void hideLayer(Node* layer);
   void hideAllLayer();
+  /// Whether one of the open full screens, drawn after `beneath`, paints every pixel of the window with an opaque
+  /// backdrop, so that nothing of `beneath` can be seen. It errs towards false: a backdrop that fades, turns, is
+  /// clipped, lies outside the window or is not decoded yet hides nothing.
+  bool hides(const Node& beneath) const;
 
   /// These two swap the HUDs.
   void townMode();

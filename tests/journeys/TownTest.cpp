@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <unistd.h>
 
+#include <functional>
 #include <utility>
 
 #include "app/GameMgr.h"
@@ -257,6 +258,69 @@ TEST_F(Journey, TownKeepsTheNamesOfACrowdApart) {
   figure("Odda")->setPosition(spot + Point(0, -240));
   spread();
   EXPECT_EQ(ownPlaces(), apart);
+}
+
+// While the hero's screen hides the town, the names are left as they stand; in the frame in which it closes they are
+// placed for what the town shows then: a player who came to stand behind the hero has his name raised over the hero,
+// one whose name came under the HUD has it left out, and each stays so. The screen closes by its button, before the
+// names' turn in the frame, and by a timer of its own, after it.
+TEST_F(Journey, TownPlacesTheNamesInTheFrameThatAFullScreenCloses) {
+  enterTown();
+  for (const auto& [id, name] : {std::pair{71000, "Vera"}, std::pair{71001, "Ulla"}}) {
+    notify_enter_city arrival;
+    arrival.role.roleId = id;
+    arrival.role.roleName = name;
+    arrival.role.tpltId = 2;
+    arrival.role.roleLvl = 10;
+    server().push(arrival);
+  }
+  waitUntil([] { return figure("Vera") && figure("Ulla"); }, "the two players");
+  Role& vera = *figure("Vera");
+  Role& ulla = *figure("Ulla");
+  const Point spot = hero().getPosition();
+  const auto places = [&] {
+    std::vector<std::pair<bool, float>> heads;
+    for (const Role* owner : {static_cast<Role*>(&hero()), &vera, &ulla})
+      heads.emplace_back(owner->mHeadStuffNode->isVisible(), owner->mHeadStuffNode->getPositionY());
+    return heads;
+  };
+  const std::pair<const char*, std::function<void()>> closers[] = {
+      {"its button", [this] { tapHandler("onMenuItemCloseClicked"); }},
+      {"its own timer", [this] {
+         engine::Node* screen = uiMgr().find("BagUI");
+         screen->schedule("close", 0, [screen](float) { uiMgr().closeScreen(screen); });
+         stage().step();
+       }}};
+  for (const auto& [how, close] : closers) {
+    SCOPED_TRACE(how);
+    vera.setPosition(spot + Point(-250, -100));
+    ulla.setPosition(spot + Point(250, -100));
+    stage().run(0.1f);
+    const auto apart = places();
+    ASSERT_TRUE(apart[1].first && apart[2].first) << "both names show";
+    // The frame's caption with the hero's name, where the HUD stands.
+    const engine::Node* caption = test::findByTags(*MainUI::current(), {1100, 1101});
+    ASSERT_TRUE(caption && test::isOnScreen(*caption));
+    const Point captionAt = caption->getWorldBoundingBox().center();
+
+    tapHandler("onMenuItemPeopleClicked");
+    waitUntil([] { return uiMgr().find("BagUI") != nullptr; }, "the hero's screen");
+    EXPECT_TRUE(uiMgr().hides(hero())) << "the hero's screen hides the town";
+    vera.setPosition(spot + Point(0, 2));
+    engine::Node& layer = *ulla.getParent();
+    const Point headAt = ulla.mHeadStuffNode->getChildren().front()->getWorldBoundingBox().center();
+    ulla.setPosition(ulla.getPosition() + layer.convertToLocal(captionAt) - layer.convertToLocal(headAt));
+    stage().run(0.5f);
+    EXPECT_EQ(places(), apart) << "the names are left as they stood";
+
+    close();
+    ASSERT_EQ(uiMgr().find("BagUI"), nullptr);
+    const auto first = places();
+    EXPECT_GT(first[1].second, apart[1].second) << "Vera's name rose over the hero";
+    EXPECT_FALSE(first[2].first) << "Ulla's name is left out under the caption";
+    stage().run(0.5f);
+    EXPECT_EQ(first, places()) << "the names of the first frame are those that they keep";
+  }
 }
 
 // A name that rises over the hero in front of it takes its quest mark along: the mark keeps its place above the name,

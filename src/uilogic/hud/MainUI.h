@@ -74,7 +74,8 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   bool showAutoTestBtn();
 
   /// Lifts each name of the town's people and companions clear of the names in front and of the hero, and leaves out,
-  /// for the moment, each that would then lie under one of the HUD's texts or buttons.
+  /// for the moment, each that would then lie under one of the HUD's texts or buttons. Once a frame; while a full
+  /// screen hides the town it leaves them as they are.
   void keepNamesClearOfTheHud();
 
   void setFriendsNodeShow(bool show, bool force) override;

@@ -18,6 +18,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/OverheadNames.h"
 
@@ -188,4 +189,9 @@ void keepNamesClear(const Node* hud, NameLifts& lifts) {
   placeNames(overheads, captions, lifts);
 }
 
-void MainUI::keepNamesClearOfTheHud() { keepNamesClear(this, mNameLifts); }
+void MainUI::keepNamesClearOfTheHud() {
+  // Nobody sees the names under a full screen, and the walk over the HUD is the larger part of their cost: they stay
+  // as they were until the town shows again (UIMgr::removeLayer places them at once).
+  if (World::mMainRole && uiMgr().hides(*World::mMainRole)) return;
+  keepNamesClear(this, mNameLifts);
+}
