@@ -1185,3 +1185,40 @@ TEST_P(HudMarksFestivalsGuidance, LeavesEveryCaptionReadable) {
 
 INSTANTIATE_TEST_SUITE_P(Journey, HudMarksFestivalsGuidance, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
                          widthName);
+
+// Events that a level opens since the player last looked at the daily schedule light the dot on its icon, where the
+// layout puts it, at each width of the window; a look at the schedule puts it out.
+class HudMarksScheduleNews : public Journey, public WithParamInterface<engine::Size> {};
+
+TEST_P(HudMarksScheduleNews, LightsTheScheduleDotUntilItIsSeen) {
+  const engine::Size window = GetParam();
+  setWindowSize(window);
+  addCharacter({.level = 4});
+  enterTown();
+  engine::Node* today = test::findByHandler(hud(), "onMenuItemDailyScheduleClicked");
+  ASSERT_NE(today, nullptr);
+  engine::Node* news = nullptr;
+  for (engine::Node* child : today->getChildren()) {
+    const auto* sprite = dynamic_cast<engine::Sprite*>(child);
+    if (sprite && sprite->getImageName() == "ui_dot.png") news = child;
+  }
+  ASSERT_NE(news, nullptr);
+  EXPECT_FALSE(news->isVisibleInTree()) << "nothing new yet";
+
+  notify_lvl_up reached;
+  reached.level = 5;  // opens two more of the schedule's events
+  server().push(reached);
+  waitUntil([news] { return news->isVisibleInTree(); }, "the schedule's dot");
+  putAwayAnnouncements(*this);
+  stage().savePng(fmt::format("hud_marks/schedule-news-{}.png", static_cast<int>(window.width)));
+  EXPECT_LT(centre(*news).distanceTo(centre(*today) + engine::Point{25, 25}), 1.f) << "where the layout puts it";
+  const std::vector<bool> painted = paintedBy(stage(), *news);
+  EXPECT_GT(std::count(painted.begin(), painted.end(), true), 200) << "the dot's pixels";
+
+  tapHandler("onMenuItemDailyScheduleClicked");
+  waitUntil([] { return uiMgr().isOpen("DailyScheduleUI"); }, "the daily schedule");
+  EXPECT_FALSE(news->isVisibleInTree()) << "seen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, HudMarksScheduleNews, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         widthName);
