@@ -9,6 +9,8 @@
 #include "config/system/SeparateValues.h"
 #include "core/CoreSide.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
@@ -30,11 +32,15 @@
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
+#include "uilogic/widgets/NewPromptUI.h"
 
 using namespace testing;
 using test::Journey;
 
 namespace {
+
+constexpr int kCopperEgg = 2;  // the eggs' rows on the screen
+constexpr int kPinkEgg = 3;
 
 const Journey::Hero kPlayer{.name = "Robin", .level = 20};
 
@@ -194,10 +200,10 @@ void followTip(Journey& journey, const std::string& text) {
     EXPECT_THAT(test::visibleTexts(*tips[0]), Contains(text));
     const engine::Node* bubble = test::findByText(*tips[0], text);
     ASSERT_NE(bubble, nullptr);
-    const engine::Point from = button->getWorldBoundingBox().center();
+    const engine::Rect target = button->getWorldBoundingBox();
     const engine::Rect words = bubble->getWorldBoundingBox();
-    const float dx = std::max({words.minX() - from.x, 0.0f, from.x - words.maxX()});
-    const float dy = std::max({words.minY() - from.y, 0.0f, from.y - words.maxY()});
+    const float dx = std::max({words.minX() - target.maxX(), 0.0f, target.minX() - words.maxX()});
+    const float dy = std::max({words.minY() - target.maxY(), 0.0f, target.minY() - words.maxY()});
     EXPECT_LT(std::hypot(dx, dy), 150) << "\"" << text << "\" stands by what it points at";
   }
   journey.stage().tap(*button);
@@ -216,12 +222,28 @@ void waitForTheEgg(Journey& journey) {
 }
 
 /// Leads from the hub to a single draw of the pink egg, as its tutorial does, and waits for the egg to open.
+/// The bubble of the guidance to an egg stands beside the egg's card: its name, its free draw and its price stay in
+/// view.
+void expectCardInView(TwistEggUI& eggs, int egg) {
+  auto* tip = test::findByType<ForceGuidanceTips>(eggs);
+  auto* prompt = tip ? test::findByType<NewPromptUI>(*tip) : nullptr;
+  const auto* bubble = prompt ? test::findByType<engine::NineSlice>(*prompt) : nullptr;
+  ASSERT_NE(bubble, nullptr);
+  for (engine::Node* node : test::allNodes(*test::findByTags(eggs, {2000, 2100, egg}))) {
+    const auto* text = dynamic_cast<engine::Label*>(node);
+    if (!text || !test::isOnScreen(*text) || text->getString().empty()) continue;
+    EXPECT_FALSE(bubble->getWorldBoundingBox().intersects(text->getWorldBoundingBox()))
+        << "\"" << text->getString() << "\" under the bubble";
+  }
+}
+
 void followPinkEggTutorial(Journey& journey) {
   GameManagers::mNewGuildMgr->mPinkEggGuide = true;  // set by a level's guidance
   openHub(journey);
   followTip(journey, "");  // over the capsules' card
   ASSERT_NE(uiMgr().find<TwistEggUI>(), nullptr);
-  followTip(journey, "");  // over the egg
+  expectCardInView(*uiMgr().find<TwistEggUI>(), kPinkEgg);
+  followTip(journey, "");  // beside the egg
   EXPECT_EQ(uiMgr().find<TwistEggUI>()->getClickedIndex(), 3);
   followTip(journey, "Draw your first egg here.");
   waitForTheEgg(journey);
@@ -410,7 +432,8 @@ TEST_F(Journey, FunActivityEggTutorialsDrawAnEggAndLeadOn) {
   auto* eggs = uiMgr().find<TwistEggUI>();
   ASSERT_NE(eggs, nullptr);
   stage().savePng("fun-eggs-tip.png");
-  followTip(*this, "A free egg");  // over the egg
+  expectCardInView(*eggs, kCopperEgg);
+  followTip(*this, "A free egg");  // beside the egg
   EXPECT_EQ(eggs->getClickedIndex(), 2);
   followTip(*this, "Draw your first egg here.");
   ASSERT_THAT(server().received<req_twistegg_get>(), SizeIs(1));

@@ -1086,3 +1086,110 @@ TEST_P(HudMarksOffTheLetters, AllAlongTheirAnimations) {
 
 INSTANTIATE_TEST_SUITE_P(Journey, HudMarksOffTheLetters, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
                          widthName);
+
+namespace {
+
+/// The HUD's texts, outside the guidance, on whose letters the guidance's copy or bubble draws, unless the guidance
+/// shows the same words at the same place itself; each with the number of its pixels covered.
+std::vector<std::string> textsHiddenByTheGuidance(test::Stage& stage) {
+  engine::Node* pieces = guidance() ? guidedButton().getParent()->getParent() : nullptr;  // beside the mask
+  if (!pieces) return {"no guidance"};
+  const std::vector<engine::Node*> own = test::allNodes(*pieces);
+  std::vector<engine::Label*> texts = shownTexts();
+  std::erase_if(texts, [&own](engine::Label* text) { return std::ranges::count(own, text) != 0; });
+  const std::vector<engine::Node*> textNodes(texts.begin(), texts.end());
+
+  const engine::Image whole = stage.screenshot();
+  pieces->setVisible(false);
+  const engine::Image bare = stage.screenshot();
+  showAll(textNodes, false);
+  const std::vector<bool> letters = changed(bare, stage.screenshot());
+  showAll(textNodes, true);
+  pieces->setVisible(true);
+  const std::vector<bool> drawn = changed(whole, bare);
+
+  std::vector<std::string> findings;
+  const auto width = static_cast<std::size_t>(whole.width);
+  for (const engine::Label* text : texts) {
+    constexpr float kOutline = 3;
+    const engine::Rect box = text->getWorldBoundingBox();
+    const engine::Rect outlined({box.origin.x - kOutline, box.origin.y - kOutline},
+                                {box.size.width + 2 * kOutline, box.size.height + 2 * kOutline});
+    int covered = 0;
+    for (std::size_t pixel = 0; pixel < drawn.size(); ++pixel) {
+      const engine::Point at{static_cast<float>(pixel % width),
+                             static_cast<float>(whole.height - 1) - static_cast<float>(pixel / width)};
+      if (drawn[pixel] && letters[pixel] && outlined.contains(at)) ++covered;
+    }
+    if (covered == 0) continue;
+    const bool shownAgain = std::ranges::any_of(own, [text, box](engine::Node* node) {
+      const auto* like = dynamic_cast<engine::Label*>(node);
+      return like && like->isVisibleInTree() && like->getString() == text->getString() &&
+             like->getWorldBoundingBox().center().distanceTo(box.center()) < 2;
+    });
+    if (!shownAgain) findings.push_back(fmt::format("\"{}\" on {} pixels", text->getString(), covered));
+  }
+  return findings;
+}
+
+}  // namespace
+
+// The guidance to the festivals leaves the icon's caption to be read: its copy of the icon, which lies over the dimmed
+// icon and its caption, bears the caption itself, and neither the copy nor the bubble covers another text, at each
+// width of the window.
+class HudMarksFestivalsGuidance : public Journey, public WithParamInterface<engine::Size> {};
+
+TEST_P(HudMarksFestivalsGuidance, LeavesEveryCaptionReadable) {
+  const engine::Size window = GetParam();
+  setWindowSize(window);
+  addCharacter({.level = 9});
+  enterTown();
+  reachInTown(*this, 10, "the guidance to the festivals");
+  waitUntil([] { return test::isOnScreen(guidedButton()); }, "the copy at its icon");
+  stage().run(0.5f);
+  const engine::Node* festivals = test::findByHandler(hud(), "onMenuItementertainmentClicked");
+  ASSERT_NE(festivals, nullptr);
+  EXPECT_LT(guidedButton().getWorldPosition().distanceTo(festivals->getWorldPosition()), 2.f);
+  stage().savePng(fmt::format("hud_marks/festivals-guidance-{}.png", static_cast<int>(window.width)));
+  EXPECT_THAT(textsHiddenByTheGuidance(stage()), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, HudMarksFestivalsGuidance, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         widthName);
+
+// Events that a level opens since the player last looked at the daily schedule light the dot on its icon, where the
+// layout puts it, at each width of the window; a look at the schedule puts it out.
+class HudMarksScheduleNews : public Journey, public WithParamInterface<engine::Size> {};
+
+TEST_P(HudMarksScheduleNews, LightsTheScheduleDotUntilItIsSeen) {
+  const engine::Size window = GetParam();
+  setWindowSize(window);
+  addCharacter({.level = 4});
+  enterTown();
+  engine::Node* today = test::findByHandler(hud(), "onMenuItemDailyScheduleClicked");
+  ASSERT_NE(today, nullptr);
+  engine::Node* news = nullptr;
+  for (engine::Node* child : today->getChildren()) {
+    const auto* sprite = dynamic_cast<engine::Sprite*>(child);
+    if (sprite && sprite->getImageName() == "ui_dot.png") news = child;
+  }
+  ASSERT_NE(news, nullptr);
+  EXPECT_FALSE(news->isVisibleInTree()) << "nothing new yet";
+
+  notify_lvl_up reached;
+  reached.level = 5;  // opens two more of the schedule's events
+  server().push(reached);
+  waitUntil([news] { return news->isVisibleInTree(); }, "the schedule's dot");
+  putAwayAnnouncements(*this);
+  stage().savePng(fmt::format("hud_marks/schedule-news-{}.png", static_cast<int>(window.width)));
+  EXPECT_LT(centre(*news).distanceTo(centre(*today) + engine::Point{25, 25}), 1.f) << "where the layout puts it";
+  const std::vector<bool> painted = paintedBy(stage(), *news);
+  EXPECT_GT(std::count(painted.begin(), painted.end(), true), 200) << "the dot's pixels";
+
+  tapHandler("onMenuItemDailyScheduleClicked");
+  waitUntil([] { return uiMgr().isOpen("DailyScheduleUI"); }, "the daily schedule");
+  EXPECT_FALSE(news->isVisibleInTree()) << "seen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, HudMarksScheduleNews, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         widthName);

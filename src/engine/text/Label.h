@@ -34,6 +34,7 @@ class Label : public Sprite, public Text {
 
   /// A text that would be wider than this is set in smaller type; 0 is no limit.
   void setMaxWidth(float width);
+  float getMaxWidth() const { return mMaxWidth; }
 
   void setAlign(Align align);
   Align getAlign() const { return mAlign; }

@@ -10,6 +10,7 @@ class OutlinedLabel : public Label {
   using Label::Label;
 
   void setOutlineColor(Color color) { mOutlineColor = color; }
+  Color getOutlineColor() const { return mOutlineColor; }
 
  protected:
   void draw(Canvas& canvas, const Brush& brush) override;

@@ -36,13 +36,15 @@ void TwistEggUI::startTutorials() {
             button.getWorldPosition(), nullptr, localText(kTextGuideTitle), direction, button.getWorldPosition(),
             offset, 0, false)) {
       addChild(tip);
+      // The bubble stands beside the egg's card, whose name, state and price stay in view.
+      tip->keepBubbleClearOf(button.getWorldBoundingBox());
     }
   };
   if (guide->mTwistEggGuide) {
-    pointAt(2, Newguidance::kLeft, {15, 15});
+    pointAt(2, Newguidance::kRight, {15, 15});
     guide->mTwistEggEnteredGuide = true;
   }
-  if (guide->mPinkEggGuide) pointAt(3, Newguidance::kBelow, {15, 0});
+  if (guide->mPinkEggGuide) pointAt(3, Newguidance::kRight, {15, 15});
 }
 
 void TwistEggUI::continueTutorials(int egg) {

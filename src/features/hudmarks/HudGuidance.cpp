@@ -228,7 +228,7 @@ void raise(Flag flag) {
 
 // Tips
 
-ForceGuidanceTips& MainUI::addGuidanceTip(const std::string& image, const std::string& handler, Point place,
+ForceGuidanceTips& MainUI::addGuidanceTip(const std::string& image, const std::string& handler, const Node& icon,
                                           const std::string& text, int direction, Point finger, int innerTag,
                                           float fontSize) {
   // One lesson at a time: the bubble that announces a function folded under the expand button waits behind the tip,
@@ -238,8 +238,11 @@ ForceGuidanceTips& MainUI::addGuidanceTip(const std::string& image, const std::s
     if (mListOpenPrompt) mListOpenPrompt->setVisible(true);
     pressButton(handler);
   };
+  const Point place = iconPlace(icon);
   ForceGuidanceTips* tip = UIMgr::createForceGuidanceTips(image, image, follow, place, " ", fontSize, 1, text,
                                                           direction, place, finger, innerTag, true);
+  // The copy lies over the dimmed icon, whose caption is drawn on its picture: the copy carries the caption above it.
+  if (const auto* item = dynamic_cast<const MenuItem*>(&icon)) tip->captionLike(*item);
   addChild(tip);
   return *tip;
 }
@@ -251,7 +254,7 @@ void MainUI::guideToFixedIcon(int row) {
   const auto& [first, second, third] = guidance.path;
   const Node* icon = third != 0 ? find(first, second, third) : find(first, second);
   if (icon) {
-    addGuidanceTip(guidance.image, guidance.handler, iconPlace(*icon), localText(guidance.text), guidance.direction,
+    addGuidanceTip(guidance.image, guidance.handler, *icon, localText(guidance.text), guidance.direction,
                    guidance.finger, kUntagged);
   }
   raise(guidance.flag);
@@ -275,8 +278,8 @@ void MainUI::startOpenGiftGuidance() {
   const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(World::mMainRole->getTpltID());
   const Node* portrait = find(kFrame, kPortrait);
   if (!tplt || !portrait) return;
-  addGuidanceTip(tplt->headimage, "onMenuItemPeopleClicked", iconPlace(*portrait), localText(kTextOpenGift), 1,
-                 {15, 15}, kUntagged);
+  addGuidanceTip(tplt->headimage, "onMenuItemPeopleClicked", *portrait, localText(kTextOpenGift), 1, {15, 15},
+                 kUntagged);
 }
 
 // On the sliding lists
@@ -300,8 +303,8 @@ void MainUI::guideToSlidingIcon(int row) {
   onMenuItemHandClicked();
   const MenuItem* icon = getOpenImagesByString(guidance.key);
   if (!icon) return;
-  const Point anchor = slidingAnchor(row) = iconPlace(*icon);
-  ForceGuidanceTips& tip = addGuidanceTip(guidance.image, guidance.handler, anchor, localText(guidance.text),
+  slidingAnchor(row) = iconPlace(*icon);
+  ForceGuidanceTips& tip = addGuidanceTip(guidance.image, guidance.handler, *icon, localText(guidance.text),
                                           Newguidance::kLeft, guidance.finger, guidance.innerTag, guidance.fontSize);
   tip.setTag(guidance.outerTag);
   if (guidance.parked) {
@@ -381,8 +384,7 @@ void MainUI::showNewGuidByTask(int questId, bool accepted) {
     if (found == std::end(kSteps)) return;
     raise(found->flag);
     if (const MenuItem* icon = getOpenImagesByString(found->key ? found->key : row->type)) {
-      addGuidanceTip(found->image, found->handler, iconPlace(*icon), row->content, row->direction, found->finger,
-                     kUntagged);
+      addGuidanceTip(found->image, found->handler, *icon, row->content, row->direction, found->finger, kUntagged);
     }
     return;
   }
@@ -391,8 +393,8 @@ void MainUI::showNewGuidByTask(int questId, bool accepted) {
   const MenuItem* icon = getOpenImagesByString(row->type);
   if (!icon) return;
   mGuideAnchorStarUp = iconPlace(*icon);
-  ForceGuidanceTips& tip = addGuidanceTip("MainUI_Starup_Btn.png", "onMenuItemStarUPClicked", mGuideAnchorStarUp,
-                                          row->content, row->direction, {0, 35}, kStarUpInner);
+  ForceGuidanceTips& tip = addGuidanceTip("MainUI_Starup_Btn.png", "onMenuItemStarUPClicked", *icon, row->content,
+                                          row->direction, {0, 35}, kStarUpInner);
   if (!mIconsFolded) return;
   onMenuItemHandClicked();
   tip.setTag(kStarUpTip);
@@ -433,7 +435,7 @@ void MainUI::showFunctionOpen(int level) {
       continue;
     }
     if (const MenuItem* icon = getOpenImagesByString(parent->type)) {
-      addGuidanceTip(image, handler, iconPlace(*icon), parent->content, parent->direction, finger, kUntagged);
+      addGuidanceTip(image, handler, *icon, parent->content, parent->direction, finger, kUntagged);
     }
   }
 }

@@ -236,8 +236,8 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   std::array<IconList*, 3> iconLists() { return {&mHorizontalIcons, &mVerticalIcons, &mMitreIcons}; }
   void onControlFunctionofOpenClicked(Node* sender, engine::ControlEvent event);
 
-  /// Adds to the HUD a guidance of the copy of a button that stands at `place`, which runs the button's handler.
-  class ForceGuidanceTips& addGuidanceTip(const std::string& image, const std::string& handler, Point place,
+  /// Adds to the HUD a guidance of a copy of `icon`, which runs the button's handler.
+  class ForceGuidanceTips& addGuidanceTip(const std::string& image, const std::string& handler, const Node& icon,
                                           const std::string& text, int direction, Point finger, int innerTag,
                                           float fontSize = 20);
   /// Where an icon stands, in the HUD's own space.

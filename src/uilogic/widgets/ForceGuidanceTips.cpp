@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
+#include "engine/widgets/OutlinedLabel.h"
 #include "graph/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/MaskingButton.h"
@@ -16,6 +17,25 @@ constexpr int kGuidancePriority = kModalPriority - 2;
 
 /// What the size of a transparent button is measured against.
 constexpr Size kTransparentUnit{64, 72};
+
+/// A label that reads and looks as `label` does, outline and all.
+Label* copyOf(const Label& label) {
+  const auto* outlined = dynamic_cast<const OutlinedLabel*>(&label);
+  Label* copy = nullptr;
+  if (outlined) {
+    auto* made = make<OutlinedLabel>(label.getString(), label.getFontName(), label.getFontSize(), label.getDimensions(),
+                                     label.getAlign(), label.getVerticalAlign());
+    made->setOutlineColor(outlined->getOutlineColor());
+    copy = made;
+  } else {
+    copy = make<Label>(label.getString(), label.getFontName(), label.getFontSize(), label.getDimensions(),
+                       label.getAlign(), label.getVerticalAlign());
+  }
+  copy->setColor(label.getColor());
+  copy->setMaxWidth(label.getMaxWidth());
+  copy->setAnchorPoint(label.getAnchorPoint());
+  return copy;
+}
 
 }  // namespace
 
@@ -32,6 +52,7 @@ Node& ForceGuidanceTips::setInitData(MenuItem* button, DialogCallback handler, P
   }
 
   mHandler = std::move(handler);
+  mButton = button;
   button->setHandler({this, &ForceGuidanceTips::onMenuItemCallBack});
   auto* menu = make<Menu>(button);
   // Above the controls of an open dialog too, which stand one above the masks: the tip takes the tap that it asks for,
@@ -61,6 +82,19 @@ void ForceGuidanceTips::keepBubbleClearOf(Rect target) {
   mClearOf = target;
   if (mBubble) mBubble->removeFromParent();
   addBubble();
+}
+
+void ForceGuidanceTips::captionLike(const MenuItem& icon) {
+  const Label* caption = icon.getCaption();
+  if (!caption || !mButton) return;
+  // Measured from the anchors, in the icon's scale, so that a copy of another picture or scale keeps the words where
+  // the icon shows them.
+  const float scale = mButton->getScale() != 0 ? icon.getScale() / mButton->getScale() : 1;
+  const Point fromAnchor = (caption->getPosition() - icon.getAnchorPointInPoints()) * scale;
+  Label* copy = copyOf(*caption);
+  copy->setScale(caption->getScale() * scale);
+  mButton->setCaption(copy);
+  copy->setPosition(mButton->getAnchorPointInPoints() + fromAnchor);
 }
 
 void ForceGuidanceTips::moveContainer(Point place) {

@@ -34,12 +34,17 @@ class ForceGuidanceTips : public engine::Node {
   /// tips leave the bubble where their screens place it.
   void keepBubbleClearOf(engine::Rect target);
 
+  /// Gives the button the caption of the icon that it copies, at the same place on it: the button lies over the icon,
+  /// and would hide the words that the icon draws on its own picture. An icon without a caption changes nothing.
+  void captionLike(const engine::MenuItem& icon);
+
  private:
   void onMenuItemCallBack();
   void addBubble();
 
   DialogCallback mHandler;
   Prompt mPrompt;
+  engine::Weak<engine::MenuItem> mButton;
   engine::Weak<Node> mContainer;
   engine::Weak<Node> mBubble;
   std::optional<engine::Rect> mClearOf;
