@@ -1103,10 +1103,10 @@ std::vector<std::string> textsHiddenByTheGuidance(test::Stage& stage) {
   pieces->setVisible(false);
   const engine::Image bare = stage.screenshot();
   showAll(textNodes, false);
-  const std::vector<bool> letters = changed(bare, stage.screenshot());
+  const std::vector<bool> letters = test::changed(bare, stage.screenshot());
   showAll(textNodes, true);
   pieces->setVisible(true);
-  const std::vector<bool> drawn = changed(whole, bare);
+  const std::vector<bool> drawn = test::changed(whole, bare);
 
   std::vector<std::string> findings;
   const auto width = static_cast<std::size_t>(whole.width);
