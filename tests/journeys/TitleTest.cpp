@@ -12,6 +12,7 @@
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Titles.h"
 #include "protocol/messages/Honor.h"
+#include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 
@@ -22,6 +23,7 @@ namespace {
 
 enum Title { kWayfarer = 101, kGoldKeeper = 102, kFestivalGuest = 103, kOgreBane = 201 };
 enum TitleType { kGrowth = 1, kBattle = 2 };
+enum ListTag { kRowNew = 2000, kWornMark = 5000 };  // in the title list: a row's "New", and the worn one's mark
 
 class TitleJourney : public Journey {
  protected:
@@ -155,6 +157,13 @@ TEST_F(TitleJourney, WingsMountsTitlesWhoseConditionsAreMetAreEarnedWhenShown) {
   EXPECT_TRUE(shows("2/3")) << "the count of the group";
   EXPECT_EQ(test::textAt(bag(), {8000, 1000, 1001}), "Wayfarer");
   EXPECT_TRUE(test::findByTags(bag(), {8000, 1000})->isVisible());
+  // The first title is both new and worn: its row bears both marks side by side, within the row.
+  EXPECT_EQ(test::textAt(titles(), {kWayfarer, kRowNew}), localText(13101));
+  const engine::Rect fresh = test::findByTags(titles(), {kWayfarer, kRowNew})->getWorldBoundingBox();
+  const engine::Rect wornMark = test::findByTags(titles(), {kWornMark})->getWorldBoundingBox();
+  const engine::Rect row = test::findByTags(titles(), {kWayfarer, kWayfarer})->getWorldBoundingBox();
+  EXPECT_FALSE(fresh.intersects(wornMark)) << "\"New\" runs into \"Worn\"";
+  EXPECT_LE(wornMark.maxX(), row.maxX());
 
   press("onMenuItemCancelUseTitleClicked");
   EXPECT_EQ(worn(), 0);

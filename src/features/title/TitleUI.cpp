@@ -44,7 +44,11 @@ constexpr int kRowsScrolledAtMost = 4;
 constexpr float kRowWidth = 400;
 constexpr float kHeaderWidth = 410;
 constexpr Point kAway{6000, 6000};
-constexpr Point kInUseOffset{150, 0};
+// A row's "New" and the worn one's mark, a little smaller, stand side by side right of the centred name, within the
+// row.
+constexpr float kRowNewX = 100;
+constexpr Point kInUseOffset{158, 0};
+constexpr float kInUseScale = 0.85f;
 constexpr Color kNewColor{255, 0, 0};
 
 HonorCfg::Rows rowsOf(int type) {
@@ -101,6 +105,7 @@ void TitleUI::onEnter() {
   FrameCache::get().addSheet("MainUI_part3.plist");
   Sprite& inUse = addSprite(*this, "TitleUsing.png", kAway);
   inUse.setTag(kInUse);
+  inUse.setScale(kInUseScale);
   inUse.setDepth(kHighlightDepth + 1);
   if (mScrollView) {
     mScrollView->setContainerSize({mScrollView->getViewSize().width, static_cast<float>(mRowHeight * count)});
@@ -143,7 +148,7 @@ void TitleUI::createTitleRow(int titleId, int position) {
   button.addHandler(ControlEvent::TouchUpInside, {this, &TitleUI::onReceiveTouchUpInsideClicked},
                     "onReceiveTouchUpInsideClicked");
   button.addHandler(ControlEvent::TouchUpOutside, {this, &TitleUI::onTouchUpOutside}, "onTouchUpOutside");
-  addLabel(row, localText(kTextNew), 22, {100, 0}, kNewColor).setTag(kRowNew);
+  addLabel(row, localText(kTextNew), 22, {kRowNewX, 0}, kNewColor).setTag(kRowNew);
   auto* mask = make<NineSlice>("gray_for_dieing.png", Size(kRowWidth, static_cast<float>(mRowHeight)));
   mask->setColor(color::kBlack);
   mask->setOpacity(150);
