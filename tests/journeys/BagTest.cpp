@@ -14,6 +14,7 @@
 #include "core/role/MainRole.h"
 #include "engine/files/FileUtils.h"
 #include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/ScrollView.h"
@@ -222,6 +223,8 @@ TEST_F(BagJourney, BagServesAGiftAPieceASaleAPageAndANewName) {
   EXPECT_EQ(bag().node(31000, 8000).getPositionX(), 3000);
   press("onMenuItemTitleClicked");
   EXPECT_EQ(test::textAt(bag(), {8000, 1000, 1001}), "Wayfarer") << "the title of level 5, worn as the first";
+  EXPECT_EQ(test::findByTags<engine::Sprite>(bag(), {8000, 2000, 1100})->getImageName(), "title_1.png")
+      << "the picture of the title shown";
   stage().savePng("bag_titles.png");
   EXPECT_EQ(BagUI::formatTimeShow(86400 + 3600 + 61), localText(66638, 1, 1, 1));
   EXPECT_EQ(BagUI::formatTimeShow(3599), localText(66640, 60));

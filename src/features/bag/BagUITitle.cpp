@@ -168,6 +168,8 @@ void BagUI::setTitleSeled(int titleId) {
   const HonorDef& title = *HonorCfgMgr::sTitleCfg.getCfg(titleId);
   Node& detail = node(kPage, kDetail);
   Sprite& icon = sprite(kPage, kDetail, kIcon);
+  // The pictures' sheet is loaded by the first worn title over the hero's head; a hero who wears none has not yet.
+  FrameCache::get().addSheet("TitleIconUI.plist");
   if (FrameCache::get().find(title.icon + ".png")) icon.setImage(title.icon + ".png");
   icon.setAnchorPoint({0.5f, 0});
   const float height = icon.getContentSize().height;
