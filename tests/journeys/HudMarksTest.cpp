@@ -1103,10 +1103,10 @@ std::vector<std::string> textsHiddenByTheGuidance(test::Stage& stage) {
   pieces->setVisible(false);
   const engine::Image bare = stage.screenshot();
   showAll(textNodes, false);
-  const std::vector<bool> letters = changed(bare, stage.screenshot());
+  const std::vector<bool> letters = test::changed(bare, stage.screenshot());
   showAll(textNodes, true);
   pieces->setVisible(true);
-  const std::vector<bool> drawn = changed(whole, bare);
+  const std::vector<bool> drawn = test::changed(whole, bare);
 
   std::vector<std::string> findings;
   const auto width = static_cast<std::size_t>(whole.width);
@@ -1183,7 +1183,7 @@ TEST_P(HudMarksScheduleNews, LightsTheScheduleDotUntilItIsSeen) {
   putAwayAnnouncements(*this);
   stage().savePng(fmt::format("hud_marks/schedule-news-{}.png", static_cast<int>(window.width)));
   EXPECT_LT(centre(*news).distanceTo(centre(*today) + engine::Point{25, 25}), 1.f) << "where the layout puts it";
-  const std::vector<bool> painted = paintedBy(stage(), *news);
+  const std::vector<bool> painted = test::paintedBy(stage(), *news);
   EXPECT_GT(std::count(painted.begin(), painted.end(), true), 200) << "the dot's pixels";
 
   tapHandler("onMenuItemDailyScheduleClicked");
