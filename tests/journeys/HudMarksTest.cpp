@@ -1183,7 +1183,7 @@ TEST_P(HudMarksScheduleNews, LightsTheScheduleDotUntilItIsSeen) {
   putAwayAnnouncements(*this);
   stage().savePng(fmt::format("hud_marks/schedule-news-{}.png", static_cast<int>(window.width)));
   EXPECT_LT(centre(*news).distanceTo(centre(*today) + engine::Point{25, 25}), 1.f) << "where the layout puts it";
-  const std::vector<bool> painted = paintedBy(stage(), *news);
+  const std::vector<bool> painted = test::paintedBy(stage(), *news);
   EXPECT_GT(std::count(painted.begin(), painted.end(), true), 200) << "the dot's pixels";
 
   tapHandler("onMenuItemDailyScheduleClicked");
