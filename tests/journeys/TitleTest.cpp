@@ -157,18 +157,22 @@ TEST_F(TitleJourney, WingsMountsTitlesWhoseConditionsAreMetAreEarnedWhenShown) {
   EXPECT_TRUE(shows("2/3")) << "the count of the group";
   EXPECT_EQ(test::textAt(bag(), {8000, 1000, 1001}), "Wayfarer");
   EXPECT_TRUE(test::findByTags(bag(), {8000, 1000})->isVisible());
-  // The first title is both new and worn: its row bears both marks side by side, within the row.
-  EXPECT_EQ(test::textAt(titles(), {kWayfarer, kRowNew}), localText(13101));
-  const engine::Rect fresh = test::findByTags(titles(), {kWayfarer, kRowNew})->getWorldBoundingBox();
+  // The first title, worn as it came, counts as seen. A row's "New" and the worn one's mark stand side by side, within
+  // the row.
+  EXPECT_EQ(test::textAt(titles(), {kWayfarer, kRowNew}), " ");
+  EXPECT_EQ(test::textAt(titles(), {kGoldKeeper, kRowNew}), localText(13101));
+  EXPECT_EQ(titles().getNewTitleOfAll(), 1);
+  const engine::Rect fresh = test::findByTags(titles(), {kGoldKeeper, kRowNew})->getWorldBoundingBox();
   const engine::Rect wornMark = test::findByTags(titles(), {kWornMark})->getWorldBoundingBox();
   const engine::Rect row = test::findByTags(titles(), {kWayfarer, kWayfarer})->getWorldBoundingBox();
-  EXPECT_FALSE(fresh.intersects(wornMark)) << "\"New\" runs into \"Worn\"";
+  EXPECT_TRUE(fresh.maxX() < wornMark.minX() || wornMark.maxX() < fresh.minX()) << "\"New\" runs into \"Worn\"";
   EXPECT_LE(wornMark.maxX(), row.maxX());
 
   press("onMenuItemCancelUseTitleClicked");
   EXPECT_EQ(worn(), 0);
   EXPECT_FALSE(test::findByTags(bag(), {8000, 1000})->isVisible()) << "the \"Worn\" line, with no title worn";
   stage().savePng("title-none-worn.png");
+  EXPECT_EQ(test::textAt(titles(), {kWayfarer, kRowNew}), " ") << "taken off, it is not new again";
   pauseBetweenTaps();
   press("onReceiveTouchUpInsideClicked", kGoldKeeper);
   EXPECT_TRUE(test::findByTags<engine::MenuItem>(bag(), {8000, 2000, 1020, 1021})->isEnabled()) << "Wear";

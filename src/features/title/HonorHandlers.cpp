@@ -96,6 +96,9 @@ void hander_ack_honor_use(const ack_honor_use& answer) {
   switch (answer.errorCode) {
     case kUsed:
       wear(answer.titleId, true);
+      // Also a title worn without the list, such as the first one, which is put on as it comes.
+      if (BagUI* screen = bag(); TitleUI* panel = screen ? screen->titlePanel() : nullptr)
+        panel->markSeen(answer.titleId);
       role().setTitleNew(answer.titleId);
       return showWorn();
     // Refusals, so shown as failures.

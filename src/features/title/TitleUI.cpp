@@ -443,12 +443,16 @@ void TitleUI::ackUseTitle() {
   req_honor_use request;
   request.titleId = mSelected;
   Tcp::send(request);
-  const bool wasNew = World::mMainRole->isNewTitle(mSelected);
-  if (Node* row = getChildByTag(mSelected)) {
+  markSeen(mSelected);
+}
+
+void TitleUI::markSeen(int titleId) {
+  const bool wasNew = World::mMainRole->isNewTitle(titleId);
+  if (Node* row = getChildByTag(titleId)) {
     if (auto* mark = dynamic_cast<Label*>(row->getChildByTag(kRowNew))) mark->setString(" ");
   }
-  World::mMainRole->setTitleNew(mSelected);
-  if (wasNew) seenOne(typeOf(mSelected));
+  World::mMainRole->setTitleNew(titleId);
+  if (wasNew) seenOne(typeOf(titleId));
 }
 
 void TitleUI::ackCancleUseTitle() {

@@ -40,6 +40,8 @@ class TitleUI : public engine::Node {
   /// Selects `titleId` once the conditions of `type` are in; ignored for a type without a header.
   void setDefaultShow(int type, int titleId);
   void ackUseTitle();
+  /// A worn title counts as seen: its row loses its "New" and, when it was new, its group's count drops.
+  void markSeen(int titleId);
   void ackCancleUseTitle();
   void refreshHeader();
   void addTitleNotGet(const std::vector<obj_honorCondInfo>& conditions);
