@@ -12,6 +12,7 @@
 #include "config/world/SeparateResIDs.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Node.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
@@ -229,6 +230,45 @@ TEST_F(Journey, VipMonthCardDayIsCollectedOnceAndTheGlowFollows) {
   waitFor<MonthCardUI>(*this, "the month card again");
   EXPECT_EQ(open<ChargeAward>(), nullptr);
   EXPECT_FALSE(monthCardMgr::current()->mOpenAwardScreen);
+}
+
+// The bonus hub's glow stands round the picture of the entry where something waits, and none of it on the letters of
+// the entry's caption below, all along its animation.
+TEST_F(Journey, VipBonusHubGlowsRoundThePictureOfWhatWaits) {
+  enterTown();
+  ASSERT_TRUE(monthCardMgr::current()->checkHasMonthCardAward()) << "day 1 of the sample card waits";
+  press(*this, "onMenuItemChargeAwardClicked");
+  waitFor<ChargeAward>(*this, "the bonuses");
+  engine::Node& entry = *open<ChargeAward>()->getChildByTag(1000)->getChildByTag(1300);
+  engine::Node* glow = entry.getChildByTag(30000);
+  ASSERT_NE(glow, nullptr);
+  const engine::Node* picture = nullptr;
+  for (engine::Node* child : entry.getChildren()) {
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
+    if (sprite && sprite->getImageName() == "MainUI_ChargeAward.png") picture = child;
+  }
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(glow->getPosition(), picture->getPosition());
+
+  engine::Node& caption = *entry.getChildByTag(1301);
+  for (int phase = 0; phase < 8; ++phase) {
+    const engine::Image shown = stage().screenshot();
+    glow->setVisible(false);
+    const engine::Image unlit = stage().screenshot();
+    caption.setVisible(false);
+    const engine::Image bare = stage().screenshot();
+    glow->setVisible(true);
+    caption.setVisible(true);
+    int onLetters = 0;
+    for (int y = 0; y < shown.height; ++y) {
+      for (int x = 0; x < shown.width; ++x) {
+        onLetters += shown.colorAt(x, y) != unlit.colorAt(x, y) && unlit.colorAt(x, y) != bare.colorAt(x, y);
+      }
+    }
+    EXPECT_EQ(onLetters, 0) << "phase " << phase;
+    stage().run(1.f / 8);
+  }
+  stage().savePng("bonuses-glow.png");
 }
 
 TEST_F(Journey, VipMonthCardRefusalKeepsTheDay) {

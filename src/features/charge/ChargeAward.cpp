@@ -24,7 +24,7 @@ enum Tag {
   kEntries = 1000,
     kButtons = 1100, kVipButton = 1101, kMonthCardButton = 1102,
     kVipEntry = 1200, kMonthCardEntry = 1300,
-      kEntryLabel = 1, kLockMark = 2, kLockText = 3,  // added to the entry's tag
+      kEntryLabel = 1, kLockMark = 2, kLockText = 3, kEntryPicture = 4,  // added to the entry's tag
     kGlow = 30000,
 };
 // clang-format on
@@ -100,7 +100,8 @@ void ChargeAward::showChargeEffct() {
     Node& holder = node(kEntries, entry);
     holder.removeChildByTag(kGlow);
     if (!waits) continue;
-    Node& glow = addNode(holder, {}, kGlow);
+    // Round the entry's picture, clear of its caption below.
+    Node& glow = addNode(holder, node(kEntries, entry, entry + kEntryPicture).getPosition(), kGlow);
     createEffect(glow);
     glow.setDepth(1);
     node(kEntries, entry, entry + kEntryLabel).setDepth(10);
