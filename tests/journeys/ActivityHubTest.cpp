@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/game/Game.h"
+#include "common/Clock.h"
 #include "common/MultiLanguageAdapter.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
@@ -17,6 +18,7 @@
 #include "features/copy/LevelChooseDialog.h"
 #include "protocol/messages/Activity.h"
 #include "protocol/messages/Quiz.h"
+#include "support/game/Hours.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
@@ -160,6 +162,7 @@ TEST_F(Journey, ActivityHubOpensFromTheTownAndGuardsItsGoButton) {
 // An activity whose feature is still to come offers no go button once the hero has its level; one that is built does.
 TEST_F(Journey, ActivityHubOffersNoGoButtonForWhatIsStillToCome) {
   addCharacter({.level = 25});
+  Clock::set(test::onTheFirstDayAt(20, 5));  // the world boss's hours, which keep it on the first page
   enterTown();
   openHub(*this);
   constexpr int kGuildTraining = 42;
@@ -188,7 +191,7 @@ TEST_F(Journey, ActivityHubFollowsTheServersChanges) {
   server().push(changeOf(kWorldBoss, 0));
   waitUntil([] { return !hub()->checkActivityIsOpenById(kWorldBoss); }, "the world boss to close");
   press(*this, "onMenuItemGoToActivityClicked");
-  EXPECT_TRUE(shows("This activity is not open now."));
+  EXPECT_TRUE(shows("Not open now. Hours: 20:00-20:30"));
   EXPECT_FALSE(Game::mTinySystemMgr->mActivityEffectMgr->isOpenActivity(kWorldBoss));
 
   // An id that is no activity changes nothing.

@@ -2,6 +2,7 @@
 // and back to town; the hall stays shut for the rest of the day.
 
 #include "app/game/Game.h"
+#include "common/Clock.h"
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
@@ -13,6 +14,7 @@
 #include "protocol/messages/FamesHall.h"
 #include "protocol/messages/WorldBoss.h"
 #include "support/game/Fights.h"
+#include "support/game/Hours.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -72,6 +74,7 @@ obj_hurts rowOf(const std::string& name, int damage) {
 
 TEST_F(Journey, ActivityHubWorldBossIsFoughtFromTheTownToTheResultAndBack) {
   addCharacter(levelTwelve());
+  Clock::set(test::onTheFirstDayAt(20, 5));  // in the boss's hours
   enterTown();
   const std::int64_t goldBefore = Game::mMainRole->getGold();
   enterHall(*this);
@@ -138,6 +141,7 @@ TEST_F(Journey, ActivityHubWorldBossIsFoughtFromTheTownToTheResultAndBack) {
 
 TEST_F(Journey, ActivityHubWorldBossIsLeftThroughTheHudAndRevivesTheHero) {
   addCharacter(levelTwelve());
+  Clock::set(test::onTheFirstDayAt(20, 5));  // in the boss's hours
   enterTown();
   enterHall(*this);
   waitUntil([] { return Game::getState() == GameState::Playing; }, "the fight");
@@ -163,6 +167,7 @@ TEST_F(Journey, ActivityHubWorldBossIsLeftThroughTheHudAndRevivesTheHero) {
 TEST_F(Journey, ActivityHubWorldBossTakesOddData) {
   setWindowSize({960, 640});
   addCharacter(levelTwelve());
+  Clock::set(test::onTheFirstDayAt(20, 5));  // in the boss's hours
   enterTown();
   // The boss is out at once; the list names the hero itself, a player twice, and one whose template has no row.
   const int self = Game::mMainRole->getServerInstID();
@@ -245,6 +250,7 @@ TEST_F(Journey, ActivityHubWorldBossTakesOddData) {
 
 TEST_F(Journey, ActivityHubWorldBossShowsFiveOfSixPlayersThroughALongWait) {
   addCharacter(levelTwelve());
+  Clock::set(test::onTheFirstDayAt(20, 5));  // in the boss's hours
   enterTown();
   // Six others, and a boss two minutes and five seconds away.
   server().intercept<req_enter_boss_scene>([](practice::Session& session, const req_enter_boss_scene&) {
@@ -309,6 +315,7 @@ TEST_F(Journey, ActivityHubWorldBossShowsFiveOfSixPlayersThroughALongWait) {
 
 TEST_F(Journey, ActivityHubWorldBossIsAwaitedPastTheEndOfItsCount) {
   addCharacter(levelTwelve());
+  Clock::set(test::onTheFirstDayAt(20, 5));  // in the boss's hours
   enterTown();
   // The boss is two seconds away, and the server is late to announce it.
   server().intercept<req_enter_boss_scene>(
@@ -329,6 +336,7 @@ TEST_F(Journey, ActivityHubWorldBossIsAwaitedPastTheEndOfItsCount) {
 
 TEST_F(Journey, ActivityHubWorldBossHallRunsTheHudsTimerAndPanels) {
   addCharacter(levelTwelve());
+  Clock::set(test::onTheFirstDayAt(20, 5));  // in the boss's hours
   enterTown();
   server().intercept<req_enter_boss_scene>(
       [](practice::Session& session, const req_enter_boss_scene&) { session.send(openHall(0)); });

@@ -27,6 +27,11 @@ bool ActivityEffectMgr::isOpenActivity(int id) const {
   return std::find(mOpenIds.begin(), mOpenIds.end(), id) != mOpenIds.end();
 }
 
+bool ActivityEffectMgr::isOpenNow(int id) const {
+  const auto holds = [id](const std::vector<int>& ids) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+  return holds(mOpenIds) || holds(mGuildIds) || holds(mSynPvpIds);
+}
+
 void ActivityEffectMgr::changeActivityState(int id, bool open) {
   change(mOpenIds, id, open);
   addActivityEffect();

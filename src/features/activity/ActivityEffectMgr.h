@@ -11,6 +11,8 @@ class ActivityEffectMgr {
   void getOpenActivityIDs(const std::vector<int>& ids);
   std::vector<int> getOpenActivityVec() const { return mOpenIds; }
   bool isOpenActivity(int id) const;
+  /// Whether the activity is open now, by whichever of the three lists holds its kind.
+  bool isOpenNow(int id) const;
   /// Appends an id that opens and is not listed; removes the first occurrence of one that closes.
   void changeActivityState(int id, bool open);
 

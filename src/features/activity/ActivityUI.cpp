@@ -11,6 +11,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
 #include "features/activity/ActivityContainer.h"
+#include "features/activity/ActivityEntry.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "protocol/messages/Quiz.h"
 #include "tcp/Tcp.h"
@@ -34,7 +35,7 @@ enum Tag {
   kClock = 1500,
   kClockText = 1501,
 };
-enum TextId { kTextRequiredLevel = 10851, kTextNotOpen = 10853, kTextLevelTooLow = 66621 };
+enum TextId { kTextRequiredLevel = 10851 };
 enum ActivityId { kTicketAction = 51 };
 
 constexpr int kDepth = 132;
@@ -187,26 +188,15 @@ void ActivityUI::onMenuItemCloseClicked() {
   uiMgr().moveTownHud({});
 }
 
+// Off for a moment after a press, the button of an open activity has nothing to say.
 void ActivityUI::onMenuItemClosedActivityClicked() {
-  const ActivityCfgDef* row = ActivityCfg::getActivityData(mSelectedActivity);
-  if (!row) return;
-  if (roleLevel() < row->lvl) return uiMgr().showPromptTips(localText(kTextLevelTooLow, row->lvl));
-  // Off for a moment after a press, the button of an open activity has nothing to say.
-  if (!checkActivityIsOpenById(mSelectedActivity)) uiMgr().showPromptTips(localText(kTextNotOpen));
+  if (ActivityCfg::getActivityData(mSelectedActivity)) activityentry::mayEnter(mSelectedActivity);
 }
 
 void ActivityUI::onMenuItemGoToActivityClicked() {
   if (mSelectedActivity == kNoActivity) return;
   const ActivityCfgDef* row = ActivityCfg::getActivityData(mSelectedActivity);
-  if (!row) return;
-  if (roleLevel() < row->lvl) {
-    uiMgr().showPromptTips(localText(kTextLevelTooLow, row->lvl));
-    return;
-  }
-  if (!checkActivityIsOpenById(mSelectedActivity)) {
-    uiMgr().showPromptTips(localText(kTextNotOpen));
-    return;
-  }
+  if (!row || !activityentry::mayEnter(mSelectedActivity)) return;
   const auto action = mActions.find(row->is_ticket != 0 ? kTicketAction : mSelectedActivity);
   if (action == mActions.end()) return;
   (this->*action->second)();

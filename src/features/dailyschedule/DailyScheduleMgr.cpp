@@ -124,9 +124,7 @@ bool DailyScheduleMgr::isTimeActivityOpen(int activityId) {
   const ActivityEffectMgr* effects =
       GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mActivityEffectMgr : nullptr;
   if (!effects) return false;
-  const auto holds = [&](const std::vector<int>& ids) { return std::ranges::find(ids, activityId) != ids.end(); };
-  return holds(effects->getOpenActivityVec()) || holds(effects->getGuildActivityIds()) ||
-         holds(effects->getSynPvpOpenIds());
+  return effects->isOpenNow(activityId);
 }
 
 void DailyScheduleMgr::sortScheduleEvent() {

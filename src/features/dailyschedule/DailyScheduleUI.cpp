@@ -20,6 +20,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
+#include "features/activity/ActivityEntry.h"
 #include "features/arena/SynArenaMgr.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/crosswar/CrossServiceWarUI.h"
@@ -546,7 +547,10 @@ void DailyScheduleUI::initGotoFunc() {
 
 void DailyScheduleUI::gotoClicked(int type) {
   const ScheduleEvent* event = eventOfType(type);
-  if (event && event->isTimed && !DailyScheduleMgr::isTimeActivityOpen(event->cfg->activityID)) {
+  // An activity of the activities' table asks the rule that its other entries ask; the cross-server war its groups.
+  if (event && event->isTimed && ActivityCfg::getCfg(event->cfg->activityID)) {
+    if (!activityentry::mayEnter(event->cfg->activityID)) return;
+  } else if (event && event->isTimed && !DailyScheduleMgr::isTimeActivityOpen(event->cfg->activityID)) {
     uiMgr().showPromptTips(localText(kTextNotOpenNow), false, {}, true, false);
     return;
   }

@@ -11,6 +11,7 @@
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "features/GameManagers.h"
+#include "features/activity/ActivityEntry.h"
 #include "features/dungeon/DungeonsUI.h"
 #include "features/dungeon/Statue.h"
 #include "hooks/TestToolEvents.h"
@@ -30,6 +31,7 @@ enum Again { kFirstEntry = 0, kOnceMore = 1 };
 // What the test tool's one-key pass tells of each wave.
 constexpr int kOneKeyWaveSeconds = 15;
 constexpr int kOneKeyWaveKills = 12;
+constexpr int kStatueActivity = 11;  // its row of the activities' table
 
 /// The screens from which the player asks for the statue's entries, and which the answer leads on from.
 constexpr const char* kEntryScreens[] = {"ActivityUI", "HelperUI", "DailyScheduleUI"};
@@ -68,6 +70,7 @@ void DefendStatueMgr::ackDefendStatueTimes(int timesLeft) {
 }
 
 void DefendStatueMgr::reqEnterDefendStatue(int level, int sceneId) {
+  if (!activityentry::mayEnter(kStatueActivity)) return;
   if (!Utils::lockTcpMsg(RequestLock::EnterTowerRoom)) return;
   mLevel = level;
   mSceneId = sceneId;

@@ -23,6 +23,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
 #include "features/activity/ActivityEffectMgr.h"
+#include "features/activity/ActivityEntry.h"
 #include "features/dailyschedule/DailyScheduleUI.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/enhance/EquipTransformationUI.h"
@@ -66,7 +67,6 @@ enum NewsTag { kFirstNewsLabel = 123450 };
 enum TextId {
   kTextNoActivities = 12001,
   kTextLevelTooLow = 12002,
-  kTextNotOpenNow = 12003,
   kTextArenaLocked = 12004,
   kTextActivityLevel = 12005,
   kTextOpensAtLevel = 12006,
@@ -303,7 +303,7 @@ void HelperUI::recvContentClicked(int index) {
     if (activityMode()) failTip(kTextLevelTooLow);
     return;  // a row of a topic says so on its lock already
   }
-  if (activity && !isOpen(activity->id)) return failTip(kTextNotOpenNow);
+  if (activity && !activityentry::mayEnter(activity->id)) return;
   if (action) (this->*action)(key);
 }
 

@@ -22,6 +22,7 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
+#include "features/activity/ActivityEntry.h"
 #include "features/petmatch/PetMatchMgr.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Screen.h"
@@ -65,7 +66,8 @@ enum Stage { kStartPledge = 0, kFirstMatches = 1, kSecondMatches = 2, kFinal = 3
 // The frames and labels by name: the start of wagering, the first matches (two), the second (two), the final.
 enum StageFrame { kStartFrame = 0, kFirstOne = 1, kFirstTwo = 2, kSecondOne = 3, kSecondTwo = 4, kFinalFrame = 5 };
 
-constexpr int kSecondTier = 8;  // the first slot of the second tier
+constexpr int kPetMatchActivity = 5;  // its row of the activities' table
+constexpr int kSecondTier = 8;        // the first slot of the second tier
 constexpr int kFinalists = 12;
 constexpr float kCloseDelay = 1.2f;
 constexpr float kRearmDelay = 0.5f;
@@ -147,6 +149,7 @@ std::string nameInALine(const std::string& name) {
 ZORQ_SCREEN(PetMatchUI, .layout = "Petmatch.layout", .depth = 161, .mode = ScreenMode::Full);
 
 void UIMgr::showPetMatchUI() {
+  if (!activityentry::mayEnter(kPetMatchActivity)) return;
   show<PetMatchUI>([](PetMatchUI& screen) { screen.initData(); });
 }
 

@@ -15,6 +15,7 @@
 #include "core/role/MainRole.h"
 #include "core/role/Role.h"
 #include "features/GameManagers.h"
+#include "features/activity/ActivityEntry.h"
 #include "features/activity/ActivityUI.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
 #include "tcp/RequestLock.h"
@@ -40,7 +41,8 @@ enum TextId {
   kTextComing = 66649,
 };
 
-constexpr int kWaitMask = 278182;  // swallows the touches of the right half while the boss is awaited
+constexpr int kWorldBossActivity = 2;  // its row of the activities' table
+constexpr int kWaitMask = 278182;      // swallows the touches of the right half while the boss is awaited
 constexpr int kReadyCount = 3;
 constexpr int kLabelDepth = 10;
 constexpr int kNameRaise = 77;  // the others' names, above their bodies
@@ -145,6 +147,7 @@ bool WorldBossMgr::isInBossScene() const {
 // Entering
 
 void WorldBossMgr::reqEnterBossScene(int bossKind) {
+  if (bossKind == kWorldBoss && !activityentry::mayEnter(kWorldBossActivity)) return;
   if (!Utils::lockTcpMsg(RequestLock::EnterBossScene)) return;
   mBossKind = bossKind;
   req_enter_boss_scene request;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/Clock.h"
+#include "config/event/ActivityCfg.h"
 #include "config/event/PetCasinoCfg.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Growth.h"
@@ -29,6 +30,7 @@ enum WagerError {
 };
 enum ThiefError { kNotNow = 1, kHiredAlready = 2 };
 enum Currency { kDiamonds = 1, kGold = 2 };
+constexpr int kActivity = 5;  // the pet match's row of the activities' table
 
 constexpr int kRunners = 8;
 constexpr std::time_t kWagering = 180;
@@ -145,6 +147,10 @@ void sendStatus(Session& session, const req_activity_pet_casino_status&) {
 
 int refusal(Session& session, const Moment& moment, const req_activity_pet_casino_wager& request) {
   Character& character = session.character();
+  // Below the level of its row of the activities' table a character may watch, not wager.
+  if (const ActivityCfgDef* row = ActivityCfg::getActivityData(kActivity); row && character.level < row->lvl) {
+    return kClosed;
+  }
   if (roundsPlayed(moment.into) > 0) return kClosed;
   const Json::Value& wager = savedOf(character)["wager"];
   if (wager["match"].asInt() == moment.match && wager.isMember("pet")) return kWageredAlready;

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "common/Clock.h"
+#include "config/event/ActivityCfg.h"
 #include "config/world/MonsterCfg.h"
 #include "practice_server/Feature.h"
+#include "practice_server/features/Activities.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Town.h"
 #include "protocol/messages/WorldBoss.h"
@@ -16,8 +18,10 @@ namespace practice {
 namespace {
 
 enum Error { kBossDead = 2, kAlreadyIn = 3, kNoGuild = 4 };
+enum Closed { kNotStarted = 1, kBelowItsLevel = 4 };
 enum BossKind { kWorldBoss = 0, kGuildBoss = 1 };
 
+constexpr int kActivity = 2;  // the world boss's row of the activities' table, with its level and hours
 constexpr int kHall = 506951;
 constexpr int kBoss = 1004;
 constexpr int kReviveSeconds = 5;
@@ -125,8 +129,13 @@ void hitBoss(Session& session, int damage) {
 void enter(Session& session, const req_enter_boss_scene& request) {
   Fight& fight = session.state<Fight>();
   ack_enter_boss_scene answer;
+  const ActivityCfgDef* activity = ActivityCfg::getActivityData(kActivity);
   if (request.bossKind == kGuildBoss) {
     answer.errorCode = kNoGuild;
+  } else if (activity && session.character().level < activity->lvl) {
+    answer.errorCode = kBelowItsLevel;
+  } else if (!isActivityOpen(kActivity)) {
+    answer.errorCode = kNotStarted;
   } else if (fight.hall != 0 && !fight.over) {
     answer.errorCode = kAlreadyIn;
   } else if (const Json::Value& saved = session.character().saved["worldBoss"];

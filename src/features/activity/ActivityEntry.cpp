@@ -1,0 +1,35 @@
+#include "features/activity/ActivityEntry.h"
+
+#include "config/event/ActivityCfg.h"
+#include "core/Tips.h"
+#include "core/World.h"
+#include "core/role/MainRole.h"
+#include "features/GameManagers.h"
+#include "features/activity/ActivityEffectMgr.h"
+
+namespace activityentry {
+namespace {
+
+enum TextId { kTextLevelTooLow = 66621, kTextClosedNow = 10854 };
+
+}  // namespace
+
+Refusal refusal(int activityId) {
+  const ActivityCfgDef* row = ActivityCfg::getCfg(activityId);
+  if (!row) return Refusal::kNone;
+  const int level = World::mMainRole ? World::mMainRole->getLvl() : 0;
+  if (level < row->lvl) return Refusal::kLevel;
+  const ActivityEffectMgr* open =
+      GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mActivityEffectMgr : nullptr;
+  return open && open->isOpenNow(activityId) ? Refusal::kNone : Refusal::kHours;
+}
+
+bool mayEnter(int activityId) {
+  const Refusal why = refusal(activityId);
+  const ActivityCfgDef* row = ActivityCfg::getCfg(activityId);
+  if (why == Refusal::kLevel) failTip(kTextLevelTooLow, row->lvl);
+  if (why == Refusal::kHours) failTip(kTextClosedNow, row->time_info);
+  return why == Refusal::kNone;
+}
+
+}  // namespace activityentry

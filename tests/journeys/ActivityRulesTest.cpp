@@ -1,0 +1,144 @@
+// One rule for each activity, from every way in: the activity hub, the daily schedule, the trials and the activity's
+// own screens read one level and the server's hours, and refuse with the reason.
+
+#include "app/game/Game.h"
+#include "common/Clock.h"
+#include "core/role/MainRole.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/MenuItem.h"
+#include "engine/widgets/ScrollView.h"
+#include "features/activity/ActivityEffectMgr.h"
+#include "features/activity/ActivityUI.h"
+#include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/dailyschedule/DailyScheduleUI.h"
+#include "features/dungeon/DungeonsUI.h"
+#include "features/petmatch/PetMatchUI.h"
+#include "protocol/messages/Dungeon.h"
+#include "protocol/messages/WorldBoss.h"
+#include "support/Finders.h"
+#include "support/game/Hours.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+enum Activity { kWorldBoss = 2, kPetMatch = 5, kEliteCopies = 12, kStatue = 11 };
+enum ScheduleType { kScheduleWorldBoss = 8, kSchedulePetMatch = 10 };  // by the schedule's names
+constexpr int kEliteTrial = 1;                                         // the trials' row of the elite copies
+constexpr int kHall = 506951;
+
+DailyScheduleUI* schedule() { return uiMgr().find<DailyScheduleUI>(); }
+ActivityUI* hub() { return uiMgr().find<ActivityUI>(); }
+OrdinaryActivityUI* trials() { return uiMgr().find<OrdinaryActivityUI>(); }
+
+void openSchedule(Journey& journey) {
+  press(journey, "onMenuItemDailyScheduleClicked");
+  journey.waitUntil([] { return schedule() != nullptr; }, "the daily schedule");
+  journey.waitForAnswers();
+}
+
+void openHub(Journey& journey) {
+  press(journey, "onMenuItemActivityClicked");
+  journey.waitUntil([] { return hub() != nullptr; }, "the activity hub");
+}
+
+engine::MenuItem* scheduleGo(int type) {
+  return dynamic_cast<engine::MenuItem*>(test::findByHandler(*schedule(), "onMenuItemClicked", type));
+}
+
+/// Drags the schedule's strip a page on at a time, until the go button of the event is on screen.
+engine::MenuItem* bringScheduleGo(Journey& journey, int type) {
+  for (int page = 0; page < 3 && !scheduleGo(type); ++page) {
+    const engine::Rect strip = schedule()->strip()->getWorldBoundingBox();
+    const engine::Point middle = strip.center();
+    journey.stage().drag(middle, middle - engine::Point{strip.size.width * 0.9f, 0}, 12);
+    journey.stage().step(60);
+  }
+  return scheduleGo(type);
+}
+
+/// Turns the hub's pages until the cell of the activity is on screen, and selects it.
+void selectInHub(Journey& journey, int id) {
+  for (int page = 1; page < hub()->pageCount() && !test::findByHandler(*hub(), "onDescAwardTouchUpInsideClicked", id);
+       ++page) {
+    press(journey, "onMenuItemRightClicked");
+  }
+  press(journey, "onDescAwardTouchUpInsideClicked", id);
+}
+
+std::string hubText(const test::TagPath& path) { return test::findByTags<engine::Label>(*hub(), path)->getString(); }
+
+}  // namespace
+
+// A hero below an activity's level finds neither the world boss nor the pet match among the day's shortcuts, as the
+// hub would tell him that they ask for levels 10 and 15.
+TEST_F(Journey, ActivityRulesKeepAHeroBelowTheirLevelOutOfTheScheduleShortcuts) {
+  addCharacter({.level = 4});
+  Clock::set(test::onTheFirstDayAt(20, 5));
+  enterTown();
+  openSchedule(*this);
+  EXPECT_THAT(texts(), Contains("Daily Quest"));
+  EXPECT_EQ(scheduleGo(kScheduleWorldBoss), nullptr) << "the world boss asks for level 10";
+  EXPECT_EQ(scheduleGo(kSchedulePetMatch), nullptr) << "the pet match asks for level 15";
+  EXPECT_THAT(server().received<req_enter_boss_scene>(), IsEmpty());
+  EXPECT_EQ(uiMgr().find<PetMatchUI>(), nullptr);
+}
+
+// Outside its hours the world boss is closed on the schedule as on the hub, and the server, which keeps the hours of
+// the activities' table, lets nobody in; at its hour it opens on both, while they are open.
+TEST_F(Journey, ActivityRulesHoldTheWorldBossToItsHoursFromEveryEntry) {
+  addCharacter({.level = 12});
+  Clock::set(test::onTheFirstDayAt(15, 30));
+  enterTown();
+  EXPECT_FALSE(Game::mTinySystemMgr->mActivityEffectMgr->isOpenActivity(kWorldBoss));
+
+  openSchedule(*this);
+  ASSERT_NE(bringScheduleGo(*this, kScheduleWorldBoss), nullptr);
+  EXPECT_FALSE(scheduleGo(kScheduleWorldBoss)->isEnabled());
+  press(*this, "onReceiveTouchUpInsideClicked", kScheduleWorldBoss);
+  EXPECT_TRUE(shows("Open: 20:00-20:30")) << "the event's description says when";
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return schedule() == nullptr; }, "the schedule to close");
+
+  openHub(*this);
+  selectInHub(*this, kWorldBoss);
+  EXPECT_EQ(hubText({1400, 1401}), "World Boss");
+  press(*this, "onMenuItemClosedActivityClicked");
+  EXPECT_TRUE(shows("Not open now. Hours: 20:00-20:30"));
+  EXPECT_THAT(server().received<req_enter_boss_scene>(), IsEmpty());
+  EXPECT_EQ(Game::getMainRoleSceneType(), SceneType::Town);
+
+  // At eight the server tells the opening to the hub that is open, and the Go leads into the hall.
+  Clock::set(test::onTheFirstDayAt(20, 0));
+  waitUntil([] { return Game::mTinySystemMgr->mActivityEffectMgr->isOpenActivity(kWorldBoss); }, "the boss's hour");
+  waitUntil([] { return hub()->checkActivityIsOpenById(kWorldBoss); }, "the hub to follow");
+  selectInHub(*this, kWorldBoss);
+  press(*this, "onMenuItemGoToActivityClicked");
+  waitUntil([] { return Game::mMainRole->getSceneID() == kHall; }, "the boss's hall");
+}
+
+// The trials and the hub name the elite copies at one level, and the statue's dungeon card the statue's.
+TEST_F(Journey, ActivityRulesReadOneLevelOnEveryScreen) {
+  addCharacter({.level = 10});
+  enterTown();
+  press(*this, "OnMenuItemEquipPetclicked");
+  waitUntil([] { return trials() && trials()->selectedActivity() == kEliteTrial; }, "the trials");
+  EXPECT_EQ(test::findByTags<engine::Label>(*trials(), {1400, 1401})->getString(), "Elite Copies");
+  EXPECT_EQ(test::findByTags<engine::Label>(*trials(), {1400, 1402})->getString(), "Level 5");
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return trials() == nullptr; }, "the trials to close");
+
+  openHub(*this);
+  selectInHub(*this, kEliteCopies);
+  EXPECT_EQ(hubText({1400, 1401}), "Elite Copies");
+  EXPECT_EQ(hubText({1400, 1402}), "Level 5");
+  selectInHub(*this, kStatue);
+  EXPECT_EQ(hubText({1400, 1402}), "Level 15");
+  press(*this, "onMenuItemGoToActivityClicked");
+  EXPECT_TRUE(shows("Reach level 15 to join this activity."));
+  EXPECT_EQ(uiMgr().find<DungeonsUI>(), nullptr);
+  EXPECT_THAT(server().received<req_enter_tower_room>(), IsEmpty());
+}

@@ -1,0 +1,18 @@
+#include "support/game/Hours.h"
+
+#include "support/game/Journey.h"
+
+namespace test {
+
+std::time_t onTheFirstDayAt(int hour, int minute) {
+  const std::time_t start = Journey::kStartTime;
+  std::tm local{};
+  localtime_r(&start, &local);
+  local.tm_hour = hour;
+  local.tm_min = minute;
+  local.tm_sec = 0;
+  local.tm_isdst = -1;
+  return std::mktime(&local);
+}
+
+}  // namespace test
