@@ -30,6 +30,7 @@
 #include "protocol/messages/Fashion.h"
 #include "protocol/messages/Growth.h"
 #include "support/game/Journey.h"
+#include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 
@@ -527,6 +528,35 @@ TEST_F(BagJourney, BagTipOfAFashionMaterialSaysWhereItIsFoundAndWhatItIsFor) {
   EXPECT_TRUE(shows("Gold Leaf"));
   EXPECT_TRUE(shows("Found in elite copies."));
   EXPECT_TRUE(shows("For a fashion collection."));
+}
+
+// A quest's reward blade of level 5 stays in the bag of a hero of level 3: its tip shows the level in red, and Put on
+// says why instead of asking the server, which would say the same.
+TEST_F(BagJourney, BagSaysWhyAPieceAboveTheHerosLevelCannotBePutOn) {
+  constexpr int kEmberBlade = 1021;
+  constexpr int kWeaponSlot = 4;  // part 5
+  addCharacter({.level = 3}, [](practice::Character& character) { practice::fillBag(character, {{kEmberBlade, 1}}); });
+  enterTown();
+  openBag();
+  tapGrid(kEmberBlade);
+  EXPECT_TRUE(shows("Ember Blade"));
+  const auto* level = test::findByTags<engine::Label>(bag(), {1700, 1710, 1900, 1902});
+  EXPECT_TRUE(level && level->getString() == "Lv5" && level->getColor() == engine::color::kRed)
+      << "the tip shows the level that the piece asks for, in red";
+  stage().savePng("bag_piece_above_level.png");
+  press("onMenuItemRaiseClicked");
+  EXPECT_TRUE(shows("Your level is too low for this piece."));
+  EXPECT_FALSE(shows("The piece could not be put on."));
+  EXPECT_THAT(server().received<req_loadEquip>(), IsEmpty());
+  EXPECT_NE(hero().mPlayerEquip->GetEquipInfo(kWeaponSlot).itemId, kEmberBlade);
+
+  // Asked all the same, the server names the level too.
+  req_loadEquip request;
+  request.bagIndex = gridOf(kEmberBlade);
+  Tcp::send(request);
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_loadEquip>(), SizeIs(1));
+  EXPECT_FALSE(shows("The piece could not be put on."));
 }
 
 /// The bag shows the hero in the look that it wears, whichever kind of hero it is: a mage, a girl warrior, an eragon.

@@ -26,7 +26,9 @@ namespace {
 
 constexpr int kItemAdded = 1;
 constexpr int kTextGridsRefused = 66910;
+constexpr int kLevelTooLow = 23;
 constexpr int kTextNotPutOn = 68927;
+constexpr int kTextLevelTooLow = 60047;
 constexpr int kTextNotDropped = 68928;
 
 template <typename Record>
@@ -136,7 +138,9 @@ void hander_notify_PlayerEquip(const notify_PlayerEquip& notice) {
 
 // What these three have done arrives as the notices above.
 void hander_ack_dropBagEquip(const ack_dropBagEquip& answer) { tipIfError(answer.errorCode, {}, kTextNotDropped); }
-void hander_ack_loadEquip(const ack_loadEquip& answer) { tipIfError(answer.errorCode, {}, kTextNotPutOn); }
+void hander_ack_loadEquip(const ack_loadEquip& answer) {
+  tipIfError(answer.errorCode, {{kLevelTooLow, kTextLevelTooLow}}, kTextNotPutOn);
+}
 void hander_ack_unloadEquip(const ack_unloadEquip& answer) { coreSide().showError(answer.errorCode); }
 
 const GamePacketHandlers<hander_ack_playerbag, hander_notify_playerbag, hander_ack_activate_baggrids,

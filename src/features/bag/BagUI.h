@@ -37,6 +37,8 @@ struct equipmentTip {
   engine::Label* propertyLabel = nullptr;
   std::array<engine::Label*, EquipInfo::kStoneHoles> holeLabels{};
   engine::Label* fightingLabel = nullptr;
+  /// The level that the piece asks for, red while the hero is below it; null where the layout has none.
+  engine::Label* levelLabel = nullptr;
 };
 
 /// The tip of one piece where a part may hold several: with a level, gem icons and fusion. Any node may be null.

@@ -36,6 +36,7 @@ enum Tag {
   kSlotMarker = 40000,
   kTip = 1900,
   kTipBackground = 1990,
+  kTipLevel = 1902,  // in the tip of the one-piece mode
   kFashionTip = 1500,
   kFashionTipBackground = 1511,
   kWardrobeSummary = 1400,
@@ -96,6 +97,20 @@ std::string partName(int part) {
 
 std::string holeName(int hole) { return localText(kTextFirstHole + hole - 1); }
 
+/// Whether the hero may wear the piece: of its job, or of every job, and at its level or above. If not, says why.
+bool saysWhyNotWorn(const EquipInfo& piece) {
+  const ItemCfgDef* row = ItemCfg::getCfg(piece.itemId);
+  if (static_cast<int>(piece.job) != kAnyJob && piece.job != role().getJob()) {
+    uiMgr().showPromptTips(localText(kTextOtherJob));
+    return true;
+  }
+  if (role().getLvl() < (row ? row->ReadInt("lvl") : 0)) {
+    uiMgr().showPromptTips(localText(kTextLevelTooLow));
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void BagUI::initequippostion() {
@@ -107,6 +122,7 @@ void BagUI::initequipmentTip() {
   const auto tipLabel = [this](int tag) { return &label(kEquipPage, kSlotLayer, kTip, tag); };
   mEquipmentTip = {tipLabel(1901), tipLabel(1903), tipLabel(1904), tipLabel(1905), {}, tipLabel(1950)};
   for (int hole = 0; hole < EquipInfo::kStoneHoles; ++hole) mEquipmentTip.holeLabels[hole] = tipLabel(1906 + hole);
+  mEquipmentTip.levelLabel = tipLabel(kTipLevel);
   node(kEquipPage, kSlotLayer).setDepth(100);
 }
 
@@ -234,6 +250,11 @@ void BagUI::showEquipmentDesc(const EquipInfo& info, const equipmentTip& tip) {
   const equipFighting figures = BagTools::setEquipFightingShow(info, 0);
   tip.propertyLabel->setString(Utils::makeStr("%s: %s", figures.propertyName, figures.totalValue));
   tip.fightingLabel->setString(localText(kTextBattleForce, figures.fighting));
+  if (tip.levelLabel) {
+    const int itemLevel = row->ReadInt("lvl");
+    tip.levelLabel->setString(Utils::makeStr("%s%d", localText(kTextLevelPrefix), itemLevel));
+    tip.levelLabel->setColor(World::mMainRole && itemLevel > World::mMainRole->getLvl() ? color::kRed : color::kWhite);
+  }
   const int holes = row->ReadInt("holenum");
   for (int hole = 1; hole <= EquipInfo::kStoneHoles; ++hole) {
     Label& text = *tip.holeLabels[hole - 1];
@@ -371,6 +392,7 @@ EquipInfo BagUI::selectedBagPiece() const {
 void BagUI::onMenuItemTakeOffClicked() {
   const int bagIndex = grid().mSelectedIndex;
   const auto putOn = [&] {
+    if (saysWhyNotWorn(selectedBagPiece())) return grid().onTipsHide();
     req_loadEquip request;
     request.bagIndex = bagIndex;
     Tcp::send(request);
@@ -391,13 +413,7 @@ void BagUI::onMenuItemTakeOffClicked() {
 
 void BagUI::onMenuItemStartClicked() {
   if (BagTools::isOneEquipMode() || mIsWornEquipTip) return openEquipStrengthUI();
-  const EquipInfo piece = selectedBagPiece();
-  const ItemCfgDef* row = ItemCfg::getCfg(piece.itemId);
-  if (static_cast<int>(piece.job) != kAnyJob && piece.job != role().getJob()) {
-    uiMgr().showPromptTips(localText(kTextOtherJob));
-  } else if (role().getLvl() < (row ? row->ReadInt("lvl") : 0)) {
-    uiMgr().showPromptTips(localText(kTextLevelTooLow));
-  } else if (grid().mSelectedIndex >= 0) {
+  if (!saysWhyNotWorn(selectedBagPiece()) && grid().mSelectedIndex >= 0) {
     req_loadEquip request;
     request.bagIndex = grid().mSelectedIndex;
     Tcp::send(request);
@@ -410,9 +426,12 @@ void BagUI::onMenuItemRaiseClicked() {
   if (mIsWornEquipTip) {
     openEquipmentScreen(2);
   } else if (grid().mSelectedIndex >= 0) {
-    req_loadEquip request;
-    request.bagIndex = grid().mSelectedIndex;
-    Tcp::send(request);
+    // The piece of the bag goes on, or the player learns why it cannot.
+    if (!saysWhyNotWorn(selectedBagPiece())) {
+      req_loadEquip request;
+      request.bagIndex = grid().mSelectedIndex;
+      Tcp::send(request);
+    }
     grid().onTipsHide();
   }
   setEquipDescTipsHide();

@@ -140,7 +140,11 @@ void putOn(Session& session, const req_loadEquip& request) {
   Character& character = session.character();
   Grids grids = gridsOf(character);
   const int itemId = request.bagIndex >= 0 && request.bagIndex < std::ssize(grids) ? grids[request.bagIndex].itemId : 0;
-  const int slot = slotFor(character, ItemCfg::getCfg(itemId));
+  const ItemCfgDef* item = ItemCfg::getCfg(itemId);
+  if (item && ItemCfg::IsEquip(itemId) && item->ReadInt("lvl") > character.level) {
+    return session.answer<ack_loadEquip>(kLevelTooLow);
+  }
+  const int slot = slotFor(character, item);
   if (slot < 0) return session.answer<ack_loadEquip>(kRefused);
 
   const int before = std::exchange(character.saved["worn"][slot], itemId).asInt();
