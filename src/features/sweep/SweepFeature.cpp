@@ -15,6 +15,10 @@ ZORQ_FEATURE(Sweep) {
   feature.on<EnergyBought>([](const EnergyBought&) {
     if (SweepUI* open = uiMgr().find<SweepUI>()) open->setRoleData();
   });
+  // What time brings back, and what another screen spends, shows on the open dialog as on the HUD.
+  feature.on<EnergyChanged>([](const EnergyChanged&) {
+    if (SweepUI* open = uiMgr().find<SweepUI>()) open->setRoleData();
+  });
   // A print copy sweeps once at a time: reset, it offers its one run again.
   feature.on<PrintCopyReopened>([](const PrintCopyReopened&) {
     if (SweepUI* open = uiMgr().find<SweepUI>()) open->initSweepView();

@@ -1,0 +1,74 @@
+// A figure that several screens show has one source, and each screen follows it while open.
+
+#include "app/game/Game.h"
+#include "common/Clock.h"
+#include "common/Utils.h"
+#include "config/system/GlobalCfg.h"
+#include "core/role/MainRole.h"
+#include "engine/text/Label.h"
+#include "features/copy/LevelChooseDialog.h"
+#include "features/sweep/SweepUI.h"
+#include "practice_server/Session.h"
+#include "support/Finders.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+constexpr int kWoods = 503001;
+constexpr engine::Point kGate{1832, 215};  // the town's gate to the copies
+
+MainRole& hero() { return *Game::mMainRole; }
+
+int energyOnServer(Journey& journey) {
+  int energy = 0;
+  journey.server().withSession([&](practice::Session& session) { energy = session.character().energy; });
+  return energy;
+}
+
+std::string hudEnergy() { return test::textAt(*MainUI::current(), {1100, 1110, 1113}); }
+std::string sweepEnergy() { return test::textAt(*uiMgr().find<SweepUI>(), {11, 116}); }
+std::string energyOf(int energy) { return Utils::makeStr("%d/%d", energy, hero().getMaxFat()); }
+
+void openChooser(Journey& journey) {
+  hero().walkTo(kGate, 0, "run");
+  journey.waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the copies behind the gate");
+}
+
+}  // namespace
+
+// The energy that time brings back while the sweep is open shows on it at once, as on the HUD under it; what a
+// sweep spends shows on both too.
+TEST_F(Journey, FiguresAgreeOnTheEnergyWhileTheSweepIsOpen) {
+  addCharacter({.level = 5}, [](practice::Character& character) {
+    character.saved["lastCopy"] = kWoods;
+    character.energy = 40;
+  });
+  enterTown();
+  openChooser(*this);
+  tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
+  press(*this, "onMenuItemWipeoutClicked");
+  waitUntil([] { return uiMgr().find<SweepUI>() != nullptr; }, "the sweep dialog");
+  EXPECT_EQ(sweepEnergy(), energyOf(40));
+
+  // One period of the global table brings back five.
+  Clock::set(Clock::now() + GlobalCfg::mRefreshPeriod + 1);
+  waitUntil([this] { return energyOnServer(*this) == 45; }, "the energy to come back");
+  waitForAnswers();
+  EXPECT_EQ(hero().getFat(), 45);
+  EXPECT_EQ(sweepEnergy(), energyOf(45)) << "the open sweep follows";
+  EXPECT_EQ(hudEnergy(), energyOf(45)) << "and so does the HUD under it";
+
+  press(*this, "onSweep1Clicked");
+  press(*this, "onSweepClicked");
+  waitForText("Sweep complete.");
+  EXPECT_EQ(energyOnServer(*this), 40);
+  EXPECT_EQ(sweepEnergy(), energyOf(40));
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return uiMgr().find<SweepUI>() == nullptr; }, "the sweep to close");
+  EXPECT_EQ(hudEnergy(), energyOf(40));
+}
