@@ -6,6 +6,8 @@
 #include "config/system/GlobalCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/TableView.h"
+#include "features/charge/MonthCardUI.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/sweep/SweepUI.h"
 #include "practice_server/Session.h"
@@ -71,4 +73,21 @@ TEST_F(Journey, FiguresAgreeOnTheEnergyWhileTheSweepIsOpen) {
   press(*this, "onMenuItemCloseClicked");
   waitUntil([] { return uiMgr().find<SweepUI>() == nullptr; }, "the sweep to close");
   EXPECT_EQ(hudEnergy(), energyOf(40));
+}
+
+// The diamonds of a month card's day show on the card that gave them, as on the HUD.
+TEST_F(Journey, FiguresAgreeOnTheDiamondsOfAMonthCardsDay) {
+  enterTown();
+  press(*this, "onMenuItemMonthCardClicked");
+  waitUntil([] { return uiMgr().find<MonthCardUI>() != nullptr; }, "the month card");
+  const int before = hero().getRmb();
+  EXPECT_EQ(test::textAt(*uiMgr().find<MonthCardUI>(), {1200, 3000}), std::to_string(before));
+  const MonthCardTable* table = uiMgr().find<MonthCardUI>()->table();
+  ASSERT_NE(table, nullptr);
+  test::tapTags(stage(), *table->tableView()->getContainer(), {1001, 2001});  // day 1
+  waitForAnswers();
+  ASSERT_EQ(hero().getRmb(), before + 30);
+  EXPECT_EQ(test::textAt(*uiMgr().find<MonthCardUI>(), {1200, 3000}), std::to_string(before + 30));
+  press(*this, "onMenuCloseClicked");
+  EXPECT_EQ(test::textAt(*MainUI::current(), {1100, 1110, 1111}), std::to_string(before + 30));
 }

@@ -14,6 +14,7 @@
 #include "features/charge/GiftCells.h"
 #include "features/charge/MonthCardMgr.h"
 #include "features/charge/TopUp.h"
+#include "hooks/RoleEvents.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
@@ -78,12 +79,26 @@ MonthCardUI::MonthCardUI() {
   takeAllTouches(-127);
 }
 
-void MonthCardUI::Init(int cardState) {
-  if (World::mMainRole) {
-    if (auto* rmb = under(node(kRmbPanel)).find<Label>(kRmbLabel)) {
-      rmb->setString(Utils::makeStr("%d", World::mMainRole->getRmb()));
-    }
+void MonthCardUI::onEnter() {
+  UILayer::onEnter();
+  // A day's diamonds, or a recharge, show here while the card is open.
+  mHeard.on<PaidCurrencyChanged>([this](const PaidCurrencyChanged&) { showDiamonds(); });
+}
+
+void MonthCardUI::onExit() {
+  mHeard.clear();
+  UILayer::onExit();
+}
+
+void MonthCardUI::showDiamonds() {
+  if (!World::mMainRole) return;
+  if (auto* rmb = under(node(kRmbPanel)).find<Label>(kRmbLabel)) {
+    rmb->setString(Utils::makeStr("%d", World::mMainRole->getRmb()));
   }
+}
+
+void MonthCardUI::Init(int cardState) {
+  showDiamonds();
   const monthCardMgr* manager = cards();
   if (cardState != 0) {
     const MonthCardCfg* onSale = manager ? MonthCardCfgMgr::getMonthCardCfgByTime(manager->mCardTime) : nullptr;

@@ -5,6 +5,7 @@
 #include "common/Rewards.h"
 #include "engine/scene/Layer.h"
 #include "engine/widgets/TableView.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 class MonthCardUI;
@@ -41,6 +42,8 @@ class MonthCardTable : public engine::Layer, public engine::TableViewDataSource,
 class MonthCardUI : public UILayer {
  public:
   MonthCardUI();
+  void onEnter() override;
+  void onExit() override;
 
   void Init(int cardState);
   void refreshDatas();
@@ -50,5 +53,9 @@ class MonthCardUI : public UILayer {
   MonthCardTable* table() const { return mTable; }
 
  private:
+  /// The hero's diamonds, as the HUD shows them.
+  void showDiamonds();
+
   MonthCardTable* mTable = nullptr;
+  events::Listening mHeard;
 };
