@@ -9,6 +9,7 @@
 #include "engine/widgets/TableView.h"
 #include "features/charge/MonthCardUI.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/rank/RankUI.h"
 #include "features/sweep/SweepUI.h"
 #include "practice_server/Session.h"
 #include "support/Finders.h"
@@ -90,4 +91,19 @@ TEST_F(Journey, FiguresAgreeOnTheDiamondsOfAMonthCardsDay) {
   EXPECT_EQ(test::textAt(*uiMgr().find<MonthCardUI>(), {1200, 3000}), std::to_string(before + 30));
   press(*this, "onMenuCloseClicked");
   EXPECT_EQ(test::textAt(*MainUI::current(), {1100, 1110, 1111}), std::to_string(before + 30));
+}
+
+// The rankings give the hero's place on the arena's ladder that the arena gives.
+TEST_F(Journey, FiguresAgreeOnTheArenaPlaceInTheRankings) {
+  constexpr int kPlace = 36;
+  addCharacter({.level = 10}, [](practice::Character& character) { character.saved["arena"]["rank"] = kPlace; });
+  enterTown();
+  tapHandler("onMenuItemHandClicked");
+  stage().run(0.5f);
+  press(*this, "onMenuItemSortClicked");
+  waitUntil([] { return uiMgr().find<RankEntry>() != nullptr; }, "the menu of rankings");
+  press(*this, "onMenuItemArenaPKClicked");
+  waitUntil([] { return uiMgr().find<RankUI>() != nullptr; }, "this server's boards");
+  waitForAnswers();
+  EXPECT_EQ(test::textAt(*uiMgr().find<RankUI>(), {1300, 1304}), "No.36");
 }

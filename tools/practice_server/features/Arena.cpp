@@ -14,6 +14,7 @@
 #include "config/shop/BuyCfg.h"
 #include "config/shop/VipCfg.h"
 #include "practice_server/Feature.h"
+#include "practice_server/features/Arena.h"
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
@@ -391,4 +392,10 @@ const Feature feature([](Routes& routes) {
 });
 
 }  // namespace
+
+int arenaPlaceOf(const Character& character) {
+  const Json::Value& saved = character.saved["arena"];
+  return saved.isMember("rank") ? saved["rank"].asInt() : -1;
+}
+
 }  // namespace practice

@@ -14,6 +14,7 @@
 #include "config/world/BattleProp.h"
 #include "practice_server/Feature.h"
 #include "practice_server/PracticeServer.h"
+#include "practice_server/features/Arena.h"
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Ladders.h"
@@ -186,7 +187,7 @@ void sendPage(Session& session, const req_getPaihangData& request) {
   answer.sortType = request.sortType;
   answer.firstRank = request.firstRank;
   answer.rankType = request.rankType;
-  answer.arenaRank = kNotRanked;
+  answer.arenaRank = crossServer ? kNotRanked : arenaPlaceOf(session.character());
   answer.ownRank = crossServer ? kNotRanked : rankOf(board, session.character().id);
   for (int rank = first; rank <= last; ++rank) {
     const Entry& entry = board[static_cast<std::size_t>(rank - 1)];
