@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <deque>
-#include <ranges>
 
 #include "common/PlayerText.h"
 
@@ -109,8 +108,8 @@ bool WordMatchManager::match(std::string_view text, std::vector<MatchResult>& ou
     // Back to the bytes of the text, whole characters, with what was invisible or blank between them.
     const std::size_t first = joinedOrigins[static_cast<std::size_t>(firstByte)].first;
     const std::size_t end = joinedOrigins[static_cast<std::size_t>(lastByte)].second;
-    const auto inside = std::ranges::subrange(afterBlank.begin() + firstByte + 1, afterBlank.begin() + lastByte + 1);
-    const bool acrossBlank = std::ranges::find(inside, true) != inside.end();
+    const auto insideEnd = afterBlank.begin() + lastByte + 1;
+    const bool acrossBlank = std::find(afterBlank.begin() + firstByte + 1, insideEnd, true) != insideEnd;
     const bool startsAWord = first == 0 || !isWordByte(text[first - 1]);
     const bool endsAWord = end == text.size() || !isWordByte(text[end]);
     if (!acrossBlank || (startsAWord && endsAWord)) {
