@@ -329,9 +329,8 @@ TEST_F(TcpTest, AFloodOfChatLinesKeepsTheNewestAndHoldsNothingElseBack) {
     mServer->send(Probe("after"));
   });
   // Nothing is handled meanwhile, and still the receive thread reads all: the lines that wait are the newest.
-  const std::size_t expected = kProbes + Tcp::kMostWaitingChatLines;
-  EXPECT_TRUE(eventually([expected] { return Tcp::mQueue.size() == expected && !Tcp::mQueue.empty(); }))
-      << Tcp::mQueue.size() << " wait";
+  constexpr std::size_t expected = kProbes + Tcp::kMostWaitingChatLines;
+  EXPECT_TRUE(eventually([] { return Tcp::mQueue.size() == expected; })) << Tcp::mQueue.size() << " wait";
 
   Tcp::setIsProcessMultiPackets(true);
   std::vector<std::string> handled = handle(expected);
