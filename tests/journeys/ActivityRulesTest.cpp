@@ -11,9 +11,7 @@
 #include "features/activity/ActivityUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/dailyschedule/DailyScheduleUI.h"
-#include "features/dungeon/DungeonsUI.h"
 #include "features/petmatch/PetMatchUI.h"
-#include "protocol/messages/Dungeon.h"
 #include "protocol/messages/WorldBoss.h"
 #include "support/Finders.h"
 #include "support/game/Hours.h"
@@ -120,7 +118,7 @@ TEST_F(Journey, ActivityRulesHoldTheWorldBossToItsHoursFromEveryEntry) {
   waitUntil([] { return Game::mMainRole->getSceneID() == kHall; }, "the boss's hall");
 }
 
-// The trials and the hub name the elite copies at one level, and the statue's dungeon card the statue's.
+// The trials and the hub name the elite copies at one level, and the hub the statue at its dungeon's.
 TEST_F(Journey, ActivityRulesReadOneLevelOnEveryScreen) {
   addCharacter({.level = 10});
   enterTown();
@@ -136,9 +134,5 @@ TEST_F(Journey, ActivityRulesReadOneLevelOnEveryScreen) {
   EXPECT_EQ(hubText({1400, 1401}), "Elite Copies");
   EXPECT_EQ(hubText({1400, 1402}), "Level 5");
   selectInHub(*this, kStatue);
-  EXPECT_EQ(hubText({1400, 1402}), "Level 15");
-  press(*this, "onMenuItemGoToActivityClicked");
-  EXPECT_TRUE(shows("Reach level 15 to join this activity."));
-  EXPECT_EQ(uiMgr().find<DungeonsUI>(), nullptr);
-  EXPECT_THAT(server().received<req_enter_tower_room>(), IsEmpty());
+  EXPECT_EQ(hubText({1400, 1402}), "Level 5") << "as the statue's dungeon says";
 }

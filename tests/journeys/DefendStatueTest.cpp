@@ -123,8 +123,7 @@ TEST_F(Journey, ActivityHubStatueIsDefendedThroughThreeWaves) {
   enterTown();
   openStatueList(*this);
   EXPECT_THAT(server().received<req_get_towerdefense_data>(), SizeIs(1));
-  EXPECT_THAT(texts(),
-              IsSupersetOf({"Statue Square", "Level 15 and above", "Drops", "Entries left today", "3", "1/1"}));
+  EXPECT_THAT(texts(), IsSupersetOf({"Statue Square", "Level 5 and above", "Drops", "Entries left today", "3", "1/1"}));
   EXPECT_EQ(statues().getEnterTimes(), 3);
   stage().savePng("dungeons/statue-list.png");
 

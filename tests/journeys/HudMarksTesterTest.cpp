@@ -288,7 +288,7 @@ void startCycle(Journey& journey, const std::string& copyId) {
 
 TEST_F(Journey, HudMarksTesterDefendsTheStatueUntilNoStatueDungeonIsLeft) {
   const ToolSwitch fresh;
-  openTool(*this, {.level = 15});  // the statue dungeon's least level lets a hero of that level in
+  openTool(*this, {.level = 5});  // the statue dungeon's least level lets a hero of that level in
   press(*this, "onMenuItemDefendStatueClicked");
   waitUntil([] { return Game::mMainRole->getSceneID() == kSquare && statues().getStatue(); }, "the statue's square");
   EXPECT_EQ(AutoTestUI::mDefendStatue, AutoTestUI::kStatueRun);
