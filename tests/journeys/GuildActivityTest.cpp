@@ -339,6 +339,14 @@ void openHall(Journey& journey) {
   journey.waitForAnswers();
 }
 
+/// From the hall's activities, the guild boss's screen.
+void openBossScreen(Journey& journey) {
+  chooseActivity(journey, kGuildBoss);
+  press(journey, "onMenuItemGoNowClicked");
+  journey.waitUntil([] { return boss() != nullptr; }, "the boss screen");
+  journey.waitForAnswers();
+}
+
 /// The boss screen's fight button, into the den.
 void enterTheDen(Journey& journey) {
   press(journey, "onMenuItemFightBossClicked");
@@ -356,10 +364,7 @@ TEST_F(Journey, GuildActivityBossIsFoughtBesideTheMembersToItsAwardOnceADay) {
   addCharacter({.level = 15}, wealthy);
   enterTown();
   foundGuild(*this);
-  chooseActivity(*this, kGuildBoss);
-  press(*this, "onMenuItemGoNowClicked");
-  waitUntil([] { return boss() != nullptr; }, "the boss screen");
-  waitForAnswers();
+  openBossScreen(*this);
   press(*this, "onMenuItemRmbFeedClick");
   press(*this, "onRmbFeed");
   waitForAnswers();
@@ -399,9 +404,9 @@ TEST_F(Journey, GuildActivityBossIsFoughtBesideTheMembersToItsAwardOnceADay) {
   EXPECT_EQ(Game::getState(), GameState::Won);
   const int earned = Game::mGuildPlayerMgr->mData.contribution - contribution;
   EXPECT_GE(earned, GuildCfgMgr::getGuildBossKillCfg()->getRankBonus(3));
-  EXPECT_THAT(uiMgr().find<WorldBossResultUI>()->resultText(),
-              MatchesRegex("The guild boss has fallen! You rank [1-3] and earn " + std::to_string(earned) +
-                           " contribution."));
+  EXPECT_THAT(
+      uiMgr().find<WorldBossResultUI>()->resultText(),
+      MatchesRegex("The guild boss has fallen! You rank [1-3] and earn " + std::to_string(earned) + " contribution."));
   stage().savePng("guild/boss-result.png");
   press(*this, "onMenuItemGoCityClicked");
   waitForTown();
@@ -414,9 +419,7 @@ TEST_F(Journey, GuildActivityBossIsFoughtBesideTheMembersToItsAwardOnceADay) {
   for (int login = 0; login < 2; ++login) {
     if (login == 1) enterTown();
     openHall(*this);
-    chooseActivity(*this, kGuildBoss);
-    press(*this, "onMenuItemGoNowClicked");
-    waitUntil([] { return boss() != nullptr; }, "the boss screen");
+    openBossScreen(*this);
     press(*this, "onMenuItemFightBossClicked");
     EXPECT_TRUE(shows("The boss has already fallen today."));
     EXPECT_TRUE(Game::mainRoleIsInTown());
@@ -447,10 +450,7 @@ TEST_F(Journey, GuildActivityBossOfAHigherLevelTakesAFullGuildAndOddMembers) {
       guild["members"].append(member);
     }
   });
-  chooseActivity(*this, kGuildBoss);
-  press(*this, "onMenuItemGoNowClicked");
-  waitUntil([] { return boss() != nullptr; }, "the boss screen");
-  waitForAnswers();
+  openBossScreen(*this);
   const GuildBossLvlDef& level = *GuildCfgMgr::getGuildBossLvlExp(2);
   EXPECT_TRUE(shows(MonsterCfg::getCfg(level.boss_id)->name)) << "the second level's boss";
   enterTheDen(*this);

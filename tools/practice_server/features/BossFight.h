@@ -36,12 +36,12 @@ struct BossHelper {
 struct BossFight {
   int kind = kWorldBoss;
   int hall = 0;
-  int boss = 0;  ///< the monster
+  int boss = 0;   ///< the monster
   int level = 0;  ///< of a guild boss, which its feeding raised
   std::int64_t bossHp = 1;
   int reviveSeconds = 0;
   int secondsUntilBoss = 0;
-  int fightSeconds = 0;    ///< from the boss's coming out; then it gets away
+  int fightSeconds = 0;       ///< from the boss's coming out; then it gets away
   std::size_t shownRows = 0;  ///< of the ranking; 0 for all
   std::time_t bossAt = 0;     ///< when the boss comes out
   std::time_t lastTick = 0;   ///< the helpers' last blow
