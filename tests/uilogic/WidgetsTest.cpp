@@ -237,6 +237,9 @@ TEST_F(PagedViews, ADragTurnsThePageAndChoosesNothing) {
   heard.clear();
   view->refreshContainerContent(true, 2);
   EXPECT_EQ(heard, "rr");
+  ASSERT_NE(view->getContainerRootNodeByIndex(1), nullptr);
+  EXPECT_EQ(view->getContainerRootNodeByIndex(1)->getTag(), 1);
+  EXPECT_EQ(view->getContainerRootNodeByIndex(2), nullptr) << "the cells of the list before are gone";
   view->refreshContainerContent(true, 0);
   stage.drag({480, 240}, {200, 240});
   EXPECT_THAT(texts(), testing::IsEmpty());
