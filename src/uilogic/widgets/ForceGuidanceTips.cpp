@@ -64,8 +64,43 @@ Node& ForceGuidanceTips::setInitData(MenuItem* button, DialogCallback handler, P
   container.addChild(menu);
   mContainer = &container;
   mPrompt = prompt;
+  // A bubble without a place of its own points at the button, not at the corner of the window.
+  if (mPrompt.parentPosition == Point{}) mPrompt.parentPosition = position;
   addBubble();
   return container;
+}
+
+ForceGuidanceTips* ForceGuidanceTips::over(Node& target, DialogCallback handler, const std::string& text,
+                                           int direction, bool fullMask) {
+  auto* tip = make<ForceGuidanceTips>();
+  tip->setInitData(make<MenuItem>("Transparent.png"), std::move(handler), {}, {text, direction, {}, {}}, 0, fullMask);
+  tip->mTarget = &target;
+  tip->followTarget();
+  tip->scheduleUpdate();
+  return tip;
+}
+
+bool ForceGuidanceTips::followTarget() {
+  if (!mTarget || !mTarget->isRunning() || !mTarget->isVisibleInTree() || !mButton || !mContainer) return false;
+  const Rect box = mTarget->getWorldBoundingBox();
+  if (mTargetBox == box) return true;
+  mTargetBox = box;
+  // The box in the container's space, where the menu stands: the screen that holds the tip may be scaled.
+  const Point low = mContainer->convertToLocal(box.origin);
+  const Point high = mContainer->convertToLocal({box.maxX(), box.maxY()});
+  const Size unit = mButton->getContentSize();
+  if (unit.width > 0 && unit.height > 0) mButton->setScale((high.x - low.x) / unit.width, (high.y - low.y) / unit.height);
+  const Point middle = (low + high) * 0.5f;
+  if (Node* menu = mButton->getParent()) menu->setPosition(middle);
+  mPrompt.parentPosition = middle;
+  mClearOf = box;
+  if (mBubble) mBubble->removeFromParent();
+  addBubble();
+  return true;
+}
+
+void ForceGuidanceTips::update(float /*seconds*/) {
+  if (!followTarget()) removeFromParent();
 }
 
 void ForceGuidanceTips::addBubble() {
