@@ -4,9 +4,11 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
 #include "config/world/SkillCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
@@ -15,6 +17,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/pet/PetMonsterUI.h"
+#include "protocol/messages/Award.h"
 #include "protocol/messages/Pet.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Skill.h"
@@ -31,9 +34,16 @@ using test::Journey;
 
 namespace {
 
+constexpr const char* kTown = "MainUI";
+
+/// The open screen `name`, or the town's HUD.
+engine::Node* screenNamed(const char* name) {
+  return std::string_view(name) == kTown ? MainUI::current() : uiMgr().find(name);
+}
+
 /// The tip that blocks the open screen `name`, if it shows one.
 ForceGuidanceTips* tipOn(const char* name) {
-  engine::Node* open = uiMgr().find(name);
+  engine::Node* open = screenNamed(name);
   return open ? test::findByType<ForceGuidanceTips>(*open) : nullptr;
 }
 
@@ -44,7 +54,8 @@ engine::Rect bubbleOf(ForceGuidanceTips& tip) {
   return frame ? frame->getWorldBoundingBox() : engine::Rect{};
 }
 
-constexpr int kCheerFrame = 1000;  // the frame of a cheering place in its row
+constexpr int kCheerFrame = 1000;         // the frame of a cheering place in its row
+constexpr int kFestivalCardFrame = 3210;  // the frame of a festival's card
 
 /// The last sprite on screen that shows `image`.
 engine::Node* lastSprite(engine::Node& root, const std::string& image) {
@@ -102,16 +113,18 @@ struct Step {
 void play(Journey& journey, const Step& step) {
   SCOPED_TRACE(step.name);
   journey.waitUntil([&] { return tipOn(step.screen) != nullptr && journey.shows(step.text); }, step.text);
-  engine::Node& screen = *uiMgr().find(step.screen);
+  engine::Node& screen = *screenNamed(step.screen);
   journey.stage().run(1);  // the screen has come in
   engine::Node* target = step.target(screen);
   ASSERT_NE(target, nullptr) << "the control that the bubble points at";
-  expectShownAt(*tipOn(step.screen), *target, step.text);
+  const engine::Weak<ForceGuidanceTips> tip = tipOn(step.screen);
+  expectShownAt(*tip, *target, step.text);
   journey.stage().savePng(std::string("guidance/") + step.name + ".png");
   journey.stage().tap(*target);
   journey.waitForAnswers();
   journey.waitUntil(step.done, step.doneWhat, 5);
-  EXPECT_FALSE(journey.shows(step.text)) << "the step is over";
+  journey.stage().step();
+  EXPECT_EQ(tip.get(), nullptr) << "the step is over";
 }
 
 }  // namespace
@@ -190,6 +203,37 @@ TEST_P(GuidanceSteps, PetsFirstOpeningLeadsToTheCheeringPlaceAndAnswersTaps) {
   EXPECT_EQ(tipOn("PetMonsterUI"), nullptr);
   tapHandler("onMenuItemCloseClicked");
   waitUntil([] { return !uiMgr().isOpen("PetMonsterUI"); }, "the town, at a tap on the close button");
+}
+
+// At level 10 the town points at the festivals, whose screen points at the money tree's card, and the tree at its
+// shake, for each free shake of the day: the middle of each is the tap. Then the tree closes by touch.
+TEST_P(GuidanceSteps, MoneyTreeShakenByTappingTheMiddleOfEachControl) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 9});
+  enterTown();
+  reachLevel(*this, 10);
+  ASSERT_TRUE(Game::mNewGuildMgr->mTreeGuide);
+  play(*this, {"Festivals", kTown, "Festivals",
+               [](engine::Node& town) { return test::findByHandler(town, "onMenuItementertainmentClicked"); },
+               [] { return uiMgr().isOpen("FunnyActUI"); }, "the festivals"});
+  play(*this, {"MoneyTreeCard", "FunnyActUI", "Shake the money tree: a few shakes a day are free!",
+               [](engine::Node& screen) -> engine::Node* {
+                 engine::Node* name = test::findByText(screen, "Money Tree");
+                 return name ? name->getParent()->getChildByTag(kFestivalCardFrame) : nullptr;
+               },
+               [] { return uiMgr().isOpen("AdventureAwardUI"); }, "the money tree"});
+  for (std::size_t shakes = 1; tipOn("AdventureAwardUI") || shakes == 1; ++shakes) {
+    ASSERT_LE(shakes, 5u) << "the tip ends with the day's free shakes";
+    play(*this, {"Shake", "AdventureAwardUI", localText(68278),
+                 [](engine::Node& screen) { return test::findByHandler(screen, "onGetMoneyClicked"); },
+                 [&] { return server().received<req_moneytreeop>().size() == shakes; }, "the shake"});
+    if (HasFatalFailure()) return;
+    waitForAnswers();
+    stage().run(0.5f);
+  }
+  EXPECT_FALSE(Game::mNewGuildMgr->mTreeGuide);
+  tapHandler("onMenuItemCloseClicked");
+  waitUntil([] { return !uiMgr().isOpen("AdventureAwardUI"); }, "the festivals, at a tap on the close button");
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, GuidanceSteps, Values(engine::Size{1136, 640}, engine::Size{960, 640}),

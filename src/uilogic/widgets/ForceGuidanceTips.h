@@ -13,8 +13,7 @@ class ForceGuidanceTips : public engine::Node {
  public:
   /// A tip whose button is `target`'s box in the window, so that a tap anywhere on the control that the bubble names
   /// is the tap that the tip asks for. It follows the control frame by frame, while its screen slides or grows in, and
-  /// the bubble points at the control and stands clear of it. A control that leaves the stage or hides takes the tip
-  /// with it, mask and all: a screen is never left blocked by a tip at nothing. The caller adds the tip to its screen.
+  /// the bubble points at the control and stands clear of it. The caller adds the tip to its screen.
   static ForceGuidanceTips* over(engine::Node& target, DialogCallback handler, const std::string& text, int direction,
                                  bool fullMask = false);
 
@@ -50,8 +49,10 @@ class ForceGuidanceTips : public engine::Node {
   void onMenuItemCallBack();
   void addBubble();
   void update(float seconds) override;
-  /// Lays the button over the target's box and the bubble beside it, if the box has moved; false without a target.
-  bool followTarget();
+  /// Lays the button over the target's box and the bubble beside it, if the box has moved.
+  void followTarget();
+  /// Lays the button over `box`, in the window's space, and the bubble beside it.
+  void cover(engine::Rect box);
 
   DialogCallback mHandler;
   Prompt mPrompt;
