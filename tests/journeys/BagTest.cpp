@@ -293,7 +293,8 @@ TEST_F(BagJourney, BagServesAGiftAPieceASaleAPageAndANewName) {
   // The material that the awakening takes shows its icon in its slot, as the bag shows it.
   engine::Node* slot = test::findByTags(bag(), {12000, 1000, 2001});
   ASSERT_NE(slot, nullptr);
-  EXPECT_THAT(test::visibleImages(*slot), Contains(ItemCfg::getCfg(103)->ReadStr("icon") + ".png")) << "the Ember Shard";
+  EXPECT_THAT(test::visibleImages(*slot), Contains(ItemCfg::getCfg(103)->ReadStr("icon") + ".png"))
+      << "the Ember Shard";
   press("onMenuItemRoleAwakeUpClicked");
   EXPECT_EQ(hero().getRoleAwakeLvl(), 1);
   EXPECT_EQ(countOf(103), 0);

@@ -45,7 +45,7 @@ constexpr int kItemSlots = 3;
 constexpr int kPropertyLines = 6;
 constexpr int kSkillSlots = 6;
 constexpr int kSkillFactor = 1000;
-constexpr int kItemIcon = 1;          // in a slot's frame
+constexpr int kItemIcon = 1;         // in a slot's frame
 constexpr float kIconShare = 0.85f;  // of the frame that the icon takes
 
 MainRole& role() { return *World::mMainRole; }
@@ -87,7 +87,8 @@ void showItemIcon(Node& frame, int itemId) {
   icon.setTag(kItemIcon);
   const Size room = frame.getContentSize() * kIconShare;
   const Size size = icon.getContentSize();
-  if (size.width > 0 && size.height > 0) icon.setScale(std::min({1.f, room.width / size.width, room.height / size.height}));
+  if (size.width > 0 && size.height > 0)
+    icon.setScale(std::min({1.f, room.width / size.width, room.height / size.height}));
 }
 
 const SkillCfgDef* skillOf(int id) {

@@ -382,9 +382,7 @@ void OrdinaryActivityUI::addCellArrow(int activity, int text, Point shift, Point
                                                       kArrowBelow, *place, offset, 0, false));
 }
 
-void OrdinaryActivityUI::addGoArrow(int text, int direction) {
-  addGoArrow(localText(text), direction);
-}
+void OrdinaryActivityUI::addGoArrow(int text, int direction) { addGoArrow(localText(text), direction); }
 
 void OrdinaryActivityUI::addGoArrow(const std::string& text, int direction) {
   addChild(ForceGuidanceTips::over(node(kDesc, kMenu, kGoButton),

@@ -391,11 +391,14 @@ void EquipTransformationUI::guidanceBaptizeSelectSlot() {
   TableViewCell* cell = mBaptizeSlotView ? mBaptizeSlotView->getCellByIndex(0) : nullptr;
   Node* target = cell ? cell->getChildByTag(1005) : nullptr;
   if (!target) return;
-  guide(*this, *target, [this] { baptizeSlotTouched(0); }, kTextGuideSlot, 2);
+  guide(
+      *this, *target, [this] { baptizeSlotTouched(0); }, kTextGuideSlot, 2);
 }
 
 void EquipTransformationUI::guidanceBaptizeStone() {
-  guide(*this, node(kPanel, kStones, kStoneIcon), [this] { onBaptizeRangeBtnTouchUpInsideClicked(); }, kTextGuideStone, 4);
+  guide(
+      *this, node(kPanel, kStones, kStoneIcon), [this] { onBaptizeRangeBtnTouchUpInsideClicked(); }, kTextGuideStone,
+      4);
 }
 
 void EquipTransformationUI::guidanceBaptizeSelectStone() {
@@ -408,12 +411,14 @@ void EquipTransformationUI::guidanceBaptizeSelectStone() {
 
 void EquipTransformationUI::guidanceBaptizeConfirmStone() {
   guide(
-      *this, node(kStoneDialog, kDialogPlace), [this] { onMenuItemBaptizeRangeSureClicked(); }, kTextGuideConfirmStone, 2, 2001);
+      *this, node(kStoneDialog, kDialogPlace), [this] { onMenuItemBaptizeRangeSureClicked(); }, kTextGuideConfirmStone,
+      2, 2001);
 }
 
 void EquipTransformationUI::guidanceForBaptizeClick() {
-  guide(*this, node(kPanel, kStones, kBaptizeMenu, kBaptizeButton), [this] { onMenuItemBaptizeEquipClicked(nullptr); },
-        kTextGuideTab, 4);
+  guide(
+      *this, node(kPanel, kStones, kBaptizeMenu, kBaptizeButton), [this] { onMenuItemBaptizeEquipClicked(nullptr); },
+      kTextGuideTab, 4);
   if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mBaptizeGuide = false;
 }
 

@@ -245,8 +245,8 @@ void FashionCollectUI::fashionCollectSucTips(const std::vector<ItemGroup>& rewar
 
 void FashionCollectUI::justFashionCollect() {
   if (World::mMainRole->getJob() == ObjJob::Eragon) switchToType(3);
-  addChild(ForceGuidanceTips::over(node(kPanel, kPanelGroup, kSlots, 1), {this, &FashionCollectUI::touchDownMaterialBtn},
-                                   localText(kTextGuide), 2),
+  addChild(ForceGuidanceTips::over(node(kPanel, kPanelGroup, kSlots, 1),
+                                   {this, &FashionCollectUI::touchDownMaterialBtn}, localText(kTextGuide), 2),
            300);
 }
 

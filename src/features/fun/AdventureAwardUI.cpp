@@ -132,8 +132,9 @@ void AdventureAwardUI::showAdventureGuild() {
     if (guide) guide->mTreeGuide = false;
     return;
   }
-  addChild(ForceGuidanceTips::over(node(kPanel, kShakeMenu, kShake), [this] { onGetMoneyClicked(); },
-                                   localText(kTextShakeGuide), Newguidance::kBelow));
+  addChild(ForceGuidanceTips::over(
+      node(kPanel, kShakeMenu, kShake), [this] { onGetMoneyClicked(); }, localText(kTextShakeGuide),
+      Newguidance::kBelow));
   if (!guide) return;
   const int before = guide->mEntertainmentGuideStep;
   guide->mEntertainmentGuideStep = before - 1;

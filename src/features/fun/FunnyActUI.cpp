@@ -149,7 +149,8 @@ void FunnyActUI::showAdventureGuild() {
   Node* card = mGuideIndex >= 0 ? cardContent(*mTableLayer, mGuideIndex) : nullptr;
   Node* frame = card ? card->getChildByTag(kFrame) : nullptr;
   if (!row || !frame) return;
-  addChild(ForceGuidanceTips::over(*frame, [this] { onMenuItemClicked(); }, row->content, row->direction));
+  addChild(ForceGuidanceTips::over(
+      *frame, [this] { onMenuItemClicked(); }, row->content, row->direction));
 }
 
 void FunnyActUI::capsuleEggTip(Point offset) {

@@ -70,8 +70,8 @@ Node& ForceGuidanceTips::setInitData(MenuItem* button, DialogCallback handler, P
   return container;
 }
 
-ForceGuidanceTips* ForceGuidanceTips::over(Node& target, DialogCallback handler, const std::string& text,
-                                           int direction, bool fullMask) {
+ForceGuidanceTips* ForceGuidanceTips::over(Node& target, DialogCallback handler, const std::string& text, int direction,
+                                           bool fullMask) {
   auto* tip = make<ForceGuidanceTips>();
   tip->setInitData(make<MenuItem>("Transparent.png"), std::move(handler), {}, {text, direction, {}, {}}, 0, fullMask);
   tip->mTarget = &target;
