@@ -228,6 +228,7 @@ TEST_P(GuidanceSteps, MoneyTreeShakenByTappingTheMiddleOfEachControl) {
                  [](engine::Node& screen) { return test::findByHandler(screen, "onGetMoneyClicked"); },
                  [&] { return server().received<req_moneytreeop>().size() == shakes; }, "the shake"});
     if (HasFatalFailure()) return;
+    EXPECT_THAT(texts(), Contains(HasSubstr("The tree dropped"))) << "the shake's gold, told";
     waitForAnswers();
     stage().run(0.5f);
   }
