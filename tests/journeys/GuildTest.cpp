@@ -108,7 +108,7 @@ TEST_F(Journey, GuildDirectoryBrowsesSearchesAppliesAndFounds) {
   found(*this, "Ab");
   EXPECT_TRUE(shows("at least four letters"));
   found(*this, "Oak Ash");
-  EXPECT_TRUE(shows("cannot be used"));
+  EXPECT_TRUE(shows("A guild name cannot hold a space or a reserved word."));
   EXPECT_THAT(server().received<req_create_guild>(), IsEmpty());
   found(*this, kFounded);
   waitUntil([] { return hall() != nullptr; }, "the hall");

@@ -332,8 +332,8 @@ std::optional<SynArenaShopData> SynArenaMgr::getSynArenaGoodsData(int goodsId) c
 void SynArenaMgr::ackBeInvitePk(const ack_duel_invite& answer) {
   Utils::unLockTcpMsg(RequestLock::RealPvp);
   // Only 0 opens the wait: after another refusal no answer will come to end it.
-  if (tipIfError(answer.errorCode, {{kCodeInviterLevel, kTextInviteLevelTooLow},
-                                    {kCodeInviteeBusy, kTextInviteeBusy},
+  if (answer.errorCode == kCodeInviterLevel) return failTip(kTextInviteLevelTooLow, SynPvpFuntionCfg::mCfgDef.duel_lvl);
+  if (tipIfError(answer.errorCode, {{kCodeInviteeBusy, kTextInviteeBusy},
                                     {kCodeInviteeOffline, kTextInviteeOffline},
                                     {kCodeInvitationGone, kTextInvitationGone},
                                     {kCodeInviteeLevel, kTextInviteeLevelTooLow},

@@ -82,7 +82,6 @@ enum TextId {
 };
 
 constexpr int kStageTextZ = 10;
-constexpr Size kFightGuideArea{148, 56};
 constexpr int kGuideArrowBelow = 2;
 
 void setNumber(Label& label, std::int64_t value) { label.setString(Utils::makeStr("%d", value)); }
@@ -238,7 +237,6 @@ void PetMonsterUI::unActivePet(int serverId) {
 
 void PetMonsterUI::guildPetFight() {
   Node& button = node(kPanel, kFightMenu, kFightButton);
-  addChild(UIMgr::createGuidanceTipsByTransparentIcon(
-      kFightGuideArea, {this, &PetMonsterUI::onMenuItemGoToFightingClicked}, button.getWorldPosition(), nullptr,
-      localText(kTextFightGuide), kGuideArrowBelow, {}, {15, 15}, 0, false));
+  addChild(ForceGuidanceTips::over(button, {this, &PetMonsterUI::onMenuItemGoToFightingClicked},
+                                   localText(kTextFightGuide), kGuideArrowBelow));
 }
