@@ -129,7 +129,8 @@ void Game::updateObjOrder() {
   for (Node* object : mObjLayer->getChildren()) {
     const auto* placed = dynamic_cast<const GameObject*>(object);
     const bool atTheBack = placed && placed->getObjType() == ObjType::Portal;
-    places.push_back({object, atTheBack ? std::numeric_limits<float>::max() : object->getPositionY(), object->getDepth()});
+    places.push_back(
+        {object, atTheBack ? std::numeric_limits<float>::max() : object->getPositionY(), object->getDepth()});
     depths.push_back(object->getDepth());
   }
   std::stable_sort(places.begin(), places.end(),

@@ -1,7 +1,7 @@
 #pragma once
 
-// The pop-ups that the town HUD opens over the town by a tap on an icon of its own (a woken boss's notice, an alliance's
-// request, a red gift): one at a time.
+// The pop-ups that the town HUD opens over the town by a tap on an icon of its own (a woken boss's notice, an
+// alliance's request, a red gift): one at a time.
 
 #include <functional>
 #include <string>
