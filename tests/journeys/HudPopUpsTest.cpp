@@ -6,6 +6,7 @@
 #include "protocol/messages/WakeBoss.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/CommonDialogUI.h"
 #include "uilogic/hud/MainUI.h"
@@ -50,6 +51,8 @@ TEST_F(Journey, HudPopUpsOpenOneAtATimeInTheOrderTapped) {
   EXPECT_TRUE(shows("An alliance"));
   tapHandler("onMenuItemWakeBossNtyClicked");
   stage().savePng("popups/two-asked.png");
+  EXPECT_THAT(test::textFitFindings(*MainUI::current(), "MainUI", {}),
+              Not(Contains(HasSubstr("is open over another pop-up"))));
   EXPECT_FALSE(shows("A boss is awake")) << "it waits while the request is open";
   EXPECT_TRUE(shows("An alliance"));
   EXPECT_TRUE(iconShown("onMenuItemWakeBossNtyClicked")) << "the notice is not read yet";
