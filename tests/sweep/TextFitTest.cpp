@@ -173,20 +173,32 @@ class TextFitPopUpsTest : public TextFitTest {
  protected:
   TextFitPopUpsTest() : TextFitTest({1136, 640}) {}
 
-  /// A pop-up of `size` in the middle of the window, with its title, as a node of its own.
-  Node& popUp(Size size, const std::string& title, Node* parent = nullptr) {
+  /// A pop-up of `size` in the middle of the window, with its title and its close button, as a node of its own; or
+  /// without the button, a panel of a screen.
+  Node& popUp(Size size, const std::string& title, bool closes = true) {
     Node& node = *make<Node>();
-    (parent ? parent : &scene())->addChild(&node);
+    scene().addChild(&node);
     frame({568 - size.width / 2, 320 - size.height / 2, size.width, size.height}, &node);
     text(title, {568, 320}, &node);
+    if (closes) {
+      auto* close = make<MenuItem>(make<ColorLayer>(Color(200, 40, 40), kOpaque, Size(30, 30)));
+      close->setHandler([](Node*) {}, "onCloseClicked");
+      close->setPosition({568 + size.width / 2 - 20, 320 + size.height / 2 - 20});
+      node.addChild(close);
+    }
     return node;
   }
 };
 
-TEST_F(TextFitPopUpsTest, TwoPopUpsOverEachOtherAreFoundButNotAPanelInsideOneOrAQuestionOverADimmedWindow) {
+TEST_F(TextFitPopUpsTest, TwoPopUpsOverEachOtherAreFoundButNotOneOverAScreensPanelOrAQuestionOverADimmedWindow) {
   popUp({520, 300}, "A boss is awake");
   popUp({440, 250}, "An alliance");
   EXPECT_THAT(findings(), ElementsAre(HasSubstr("is open over another pop-up")));
+
+  scene().removeAllChildren();
+  popUp({320, 330}, "Challenge", false);  // a panel of the screen, which closes with it
+  popUp({560, 320}, "The rules");
+  EXPECT_THAT(findings(), IsEmpty());
 
   scene().removeAllChildren();
   Node& dialog = popUp({560, 360}, "Leave the copy?");

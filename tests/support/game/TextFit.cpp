@@ -494,11 +494,25 @@ std::optional<Rect> insideTheBorder(const Drawn& frame) {
 }
 
 /// A pop-up's frame: an opaque panel, larger than an icon and smaller than a screen's window, that lies wholly in
-/// the window and shows its middle.
+/// the window, shows its middle and has a button that closes it, as a dialog has and a panel of a screen has not.
 constexpr float kLeastPopUpWidth = 280;
 constexpr float kLeastPopUpHeight = 180;
 constexpr float kWidestPopUp = 0.7f;   ///< of the window's width
 constexpr float kHighestPopUp = 0.8f;  ///< of the window's height
+
+/// Whether a menu item below `node`, on screen, closes what holds it: its handler's name speaks of closing.
+bool holdsACloseButton(const Node& node, const Rect& window) {
+  for (const Node* child : node.getChildren()) {
+    if (!child->isVisible()) continue;
+    const auto* item = dynamic_cast<const MenuItem*>(child);
+    if (item && item->getHandlerName().find("Close") != std::string::npos &&
+        item->getWorldBoundingBox().intersects(window)) {
+      return true;
+    }
+    if (holdsACloseButton(*child, window)) return true;
+  }
+  return false;
+}
 
 bool isPopUpFrame(const Drawn& box, const Rect& window) {
   if (box.kind != Kind::Box || box.opacity < kHiding || !holds(window, box.area)) return false;
@@ -507,7 +521,9 @@ bool isPopUpFrame(const Drawn& box, const Rect& window) {
       size.width > window.size.width * kWidestPopUp || size.height > window.size.height * kHighestPopUp) {
     return false;
   }
-  return dynamic_cast<const NineSlice*>(box.node) && !isOnAButton(*box.node) && paints(box, box.area.center(), kHiding);
+  return dynamic_cast<const NineSlice*>(box.node) && !isOnAButton(*box.node) &&
+         paints(box, box.area.center(), kHiding) && box.node->getParent() &&
+         holdsACloseButton(*box.node->getParent(), window);
 }
 
 /// Whether a layer that dims the whole window lies between the two, as one behind a question that a pop-up asks.

@@ -48,9 +48,10 @@ struct TextFitKinds {
 ///   the lines through the middle, whose pixels differ from the middle's colour; a ring's clear middle has none, and a
 ///   picture shaded all the way to its middle neither;
 /// - a pop-up is an opaque panel, a nine-slice larger than an icon (280 × 180) and smaller than a screen's window (70%
-///   of the window's width, 80% of its height), and not a button's picture. A panel inside it (under its parent in the
-///   tree) is a part of it, and one over a layer that dims the whole window is a question that it asks: both may lie
-///   over it.
+///   of the window's width, 80% of its height), not a button's picture, with a button of its own that closes it (one
+///   whose handler's name holds "Close"), as a dialog has and a panel of a screen's own has not. A panel inside it
+///   (under its parent in the tree) is a part of it, and one over a layer that dims the whole window is a question
+///   that it asks: both may lie over it.
 std::vector<std::string> textFitFindings(engine::Node& screen, const std::string& screenName,
                                          const std::vector<std::string>& names, const TextFitKinds& kinds = {});
 
