@@ -81,6 +81,9 @@ const std::vector<std::string> kPlayersNames = {"龍騎士", "東方"};
 /// count): each is for its own feature to mend, and then to leave this list.
 const std::set<std::string, std::less<>> kCutTextsToMend = {};
 
+/// What the text-fit check looks at beyond a screen's own texts: all that it knows.
+constexpr test::TextFitKinds kTextFitKinds{};
+
 /// The longest name that a hero may have: six characters of three bytes, as many as the name box takes.
 constexpr const char* kLongestName = "龍騎士龍騎士";
 
@@ -407,7 +410,12 @@ class ScreenSweep final : public test::Journey {
     bool found = false;
     std::vector<std::string> names = kPlayersNames;
     names.push_back(mHero.name);
-    for (std::string& finding : test::textFitFindings(screen, mScreen->name, names)) {
+    // The texts that the screen's answers set are drawn in the frame after they arrive.
+    const engine::Weak<Node> shown(&screen);
+    waitForAnswers();
+    stage().step();
+    if (!shown || !shown->isRunning()) return;
+    for (std::string& finding : test::textFitFindings(*shown, mScreen->name, names, kTextFitKinds)) {
       const bool cutToMend = finding.find(" is cut by engine::") != std::string::npos &&
                              kCutTextsToMend.contains(finding.substr(0, finding.find(':')));
       if (cutToMend || !mFindings.insert(finding).second) continue;

@@ -44,6 +44,7 @@ enum Text {
   kTextCancel = 10003,
   kTextAccepted = 66166,
   kTextDeclined = 66167,
+  kTextDuelTitle = 66187,
   kTextInvited = 66168,
   kTextYouAccepted = 66169,
   kTextAccept = 66184,
@@ -400,7 +401,7 @@ void SynArenaMgr::showPkMakeSureDialog() {
   const std::optional<_DuleApplyData> newest = getFirstDuleApply();
   if (!newest) return;
   uiMgr().showCommonDialogForSyncCopy(
-      "", localText(kTextInvited, newest->inviterName), [this] { onMenuItemSurePk(); },
+      localText(kTextDuelTitle), localText(kTextInvited, newest->inviterName), [this] { onMenuItemSurePk(); },
       [this] { onMenuItemCancelPk(); }, localText(kTextAccept), localText(kTextDecline), kInviteColour,
       kInviteFontSize);
 }

@@ -61,12 +61,14 @@ Rect labelAreaOf(const Node& label) {
   return lines.size.width > 0 ? label.getWorldBoundingBox().united(lines) : label.getWorldBoundingBox();
 }
 
-/// Shows `shown` unless `area` meets one of the captions that the window shows.
+/// Shows `shown` unless `area` lies under one of the captions that the window shows: where the two boxes share more
+/// than kNameUnderCaption each way. A name that only grazes a box, as the clear corner of a round icon or the margin
+/// of a caption's letters, stays.
 void keepClear(Node& shown, const Rect& area, const std::vector<Rect>& captions) {
   const Rect window({}, engine::winSize());
   bool clear = true;
   for (const Rect& caption : captions) {
-    if (caption.intersects(area) && caption.intersects(window)) clear = false;
+    if (isUnderCaption(area, caption) && caption.intersects(window)) clear = false;
   }
   shown.setVisible(clear);
 }
@@ -173,6 +175,11 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<Rect>& capti
 }
 
 }  // namespace
+
+bool isUnderCaption(const Rect& name, const Rect& caption) {
+  const Rect shared = name.intersection(caption);
+  return shared.size.width > kNameUnderCaption && shared.size.height > kNameUnderCaption;
+}
 
 void keepNamesClear(const Node* hud, NameLifts& lifts) {
   // Each frame starts from the names' own places.

@@ -5,6 +5,7 @@
 #include "config/system/SeparateValues.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/sprites/SpriteFrame.h"
 #include "graph/Kit.h"
 
@@ -18,9 +19,9 @@ constexpr float kRiseSeconds = 1.2f;
 constexpr float kLineGapSeconds = 0.5f;
 constexpr Point kRise{0, 120};
 constexpr int kFailDepth = 10;
-/// Around the fail tip's letters, and how much of what lies behind shows through.
+/// Around a tip's letters. The plate hides what lies behind, so that a tip that floats over a screen's texts is read
+/// alone.
 constexpr engine::Size kFailPadding{36, 16};
-constexpr int kFailBackdropOpacity = 230;
 constexpr const char* kFailPlate = "ui_tooltip.png";
 constexpr const char* kNextLine = "nextLine";
 
@@ -28,6 +29,20 @@ Point orCenter(Point point) { return std::abs(point.x) < 1e-7f ? screenCenter() 
 
 Label& addTip(Node& parent, const std::string& text, Point position, Color color) {
   return outline(addLabel(parent, text, kFontSize, position, color));
+}
+
+/// A tip that rises and goes takes its plate along, behind its letters. Without the theme's sheet, as in a bare test
+/// of the rules, it goes without.
+Label& addPlatedTip(Node& parent, const std::string& text, Point position, Color color) {
+  Label& label = addTip(parent, text, position, color);
+  if (SpriteFrame::exists(kFailPlate)) {
+    const Size letters = label.getContentSize();
+    NineSlice& plate =
+        addSlice(label, kFailPlate, {letters.width + 2 * kFailPadding.width, letters.height + 2 * kFailPadding.height},
+                 letters.center());
+    plate.setDepth(-1);
+  }
+  return label;
 }
 
 TimedAction* riseAndGo(Point from) {
@@ -52,7 +67,6 @@ void WritingTips::showfail(const std::string& text, Point point, Color color) {
     // Without the theme's sheet, as in a bare test of the rules, the tip goes without its plate.
     mFailBackdrop = SpriteFrame::exists(kFailPlate) ? &addSlice(*this, kFailPlate, {}) : &addNode(*this);
     mFailBackdrop->setDepth(kFailDepth);
-    mFailBackdrop->setOpacity(kFailBackdropOpacity);
     mFailLabel = &addTip(*this, {}, {}, color);
     mFailLabel->setDepth(kFailDepth);
     mFailLabel->setMaxWidth(winSize().width - 2 * kFailPadding.width);
@@ -72,7 +86,7 @@ void WritingTips::showfail(const std::string& text, Point point, Color color) {
 }
 
 void WritingTips::showsucceed(const std::string& text, Point point) {
-  addTip(*this, text, orCenter(point), color::kYellow).runAction(riseAndGo(screenCenter()));
+  addPlatedTip(*this, text, orCenter(point), color::kYellow).runAction(riseAndGo(screenCenter()));
 }
 
 void WritingTips::showSameColorLabelTips(const std::vector<std::string>& texts, const std::vector<Color>& colors,
@@ -103,7 +117,7 @@ void WritingTips::showWritingTips(const std::vector<std::string>& texts, float d
 
 void WritingTips::riseNextLine() {
   if (mLines.empty()) return;
-  addTip(*this, mLines.front().text, screenCenter(), mLines.front().color).runAction(riseAndGo(screenCenter()));
+  addPlatedTip(*this, mLines.front().text, screenCenter(), mLines.front().color).runAction(riseAndGo(screenCenter()));
   mLines.pop_front();
   if (!mLines.empty()) scheduleOnce(kNextLine, kLineGapSeconds, [this] { riseNextLine(); });
 }
