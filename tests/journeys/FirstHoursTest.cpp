@@ -127,6 +127,20 @@ constexpr int kRealTimeArena = 61;  // the real-time arena's activity
 constexpr int kPetArena = 13;       // the pet arena's place in the activity hub
 constexpr int kPetArenaScene = 501222;
 
+/// The longest frame that the game makes, on a slow device: the application never moves it on by more at once.
+constexpr float kLongestFrame = 0.25f;
+
+/// Waits with nothing to do, in town, in frames as long as the game makes them, so that minutes of the game's time cost
+/// a tenth of the frames. Fails as a journey's wait does when `condition` does not hold within `maxSeconds`.
+void idleUntil(Journey& journey, const std::function<bool()>& condition, const std::string& what, float maxSeconds) {
+  test::Stage& stage = journey.stage();
+  for (float waited = 0; waited < maxSeconds && !condition(); waited += kLongestFrame) {
+    stage.getFrameHook()(kLongestFrame);
+    if (stage.director().isAnimating()) stage.director().update(kLongestFrame);
+  }
+  journey.waitUntil(condition, what, 0);
+}
+
 /// Holds the node's button down for a moment, as a tap.
 void press(Journey& journey, const engine::Node& button) {
   const engine::Point centre = button.convertToWorld(button.getContentSize().center());
@@ -933,7 +947,8 @@ class Player {
     }
     if (hero().getFat() < needed) {
       ++mWaitsForEnergy;
-      mJourney.waitUntil([&] { return hero().getFat() >= needed; }, "the energy to come back", 30 * 60);
+      idleUntil(
+          mJourney, [&] { return hero().getFat() >= needed; }, "the energy to come back", 30 * 60);
     }
   }
 
