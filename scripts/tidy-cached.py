@@ -42,6 +42,10 @@ def settings_key(root):
     return digest.hexdigest()
 
 
+def compile_command(entry):
+    return entry["command"] if "command" in entry else shlex.join(entry["arguments"])
+
+
 def preprocess_command(command):
     """The compile command turned into one that writes the preprocessed file to the standard output."""
     args = shlex.split(command)
@@ -53,12 +57,12 @@ def preprocess_command(command):
 
 def file_key(entry, root, settings):
     """The key of one file's findings, or None when the preprocessor fails (clang-tidy then tells why)."""
-    result = subprocess.run(preprocess_command(entry["command"]), cwd=entry["directory"], capture_output=True)
+    result = subprocess.run(preprocess_command(compile_command(entry)), cwd=entry["directory"], capture_output=True)
     if result.returncode != 0:
         return None
     rooted = root.encode()
     digest = hashlib.sha256(settings.encode())
-    for part in (entry["command"], entry["directory"], entry["file"]):
+    for part in (compile_command(entry), entry["directory"], entry["file"]):
         digest.update(part.replace(root, ROOT_MARK).encode() + b"\0")
     digest.update(result.stdout.replace(rooted, ROOT_MARK.encode()))
     return digest.hexdigest()
