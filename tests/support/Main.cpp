@@ -75,6 +75,9 @@ int main(int argc, char** argv) {
   // The software rasteriser draws the tests' pictures on the test's own thread. With its worker threads, whose locks
   // are Mesa's own and unseen by ThreadSanitizer, the sanitizer reported races between those threads and the test's.
   setenv("LP_NUM_THREADS", "0", 0);
+  // Sound goes nowhere. Otherwise SDL asks for the sound server, whose client leaves a folder of its own in the
+  // temporary folder and its settings in the home, server or not.
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   // Whatever reaches the data folder, the temporary folder or the home finds a folder of this process's, not the
   // user's own, and what a test leaves in the last two fails it.
   if (!isDeathTestChild(argc, argv)) {
