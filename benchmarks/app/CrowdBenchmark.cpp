@@ -54,7 +54,11 @@ class CrowdedTown {
     // A fault of the content is a broken town, not a figure: the run reports it and the benchmark fails.
     mPreviousFaultHandler = engine::setFaultHandler([this](const std::string& message) {
       if (mFaults++ == 0) mFirstFault = message;
-      mPreviousFaultHandler(message);
+      if (mPreviousFaultHandler) {
+        mPreviousFaultHandler(message);
+      } else {
+        fmt::print(stderr, "error: {}\n", message);
+      }
     });
     loadContent();
     Director& director = Director::get();
