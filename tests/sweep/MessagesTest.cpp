@@ -73,6 +73,9 @@ constexpr const char* kNewcomer = "newcomer";
 /// How often each message is drawn anew.
 constexpr int kDrawnRounds = 3;
 constexpr std::uint32_t kRoundSeeds = 7919;
+/// The fights' sweeps go back into the fight most often, so each of their cases is split in this many: each part
+/// receives its share of the messages, a run of them in the order of the others.
+constexpr int kFightParts = 2;
 
 bool isSettled() {
   return !GameMgr::mIsLoading && !Game::mIsSwitchingScene && !Tcp::hasPendingPackets() && !desktop::Alert::front();
@@ -144,12 +147,14 @@ class MessageSweep final : public Journey {
  public:
   void TestBody() override {}  // each case calls sweep()
 
-  /// One case: the messages received at `place`. With `round`, only that one of the drawn rounds, so that each case
-  /// of the longer sweeps stays short.
-  void sweep(Place place, Filling filling, std::optional<int> round = std::nullopt) {
+  /// One case: the messages received at `place`. With `round`, only that one of the drawn rounds, and of those only
+  /// the `part`th of `parts` runs of them, so that each case of the longer sweeps stays short.
+  void sweep(Place place, Filling filling, std::optional<int> round = std::nullopt, int part = 0, int parts = 1) {
     mPlace = place;
     mFilling = filling;
     mOnlyRound = round;
+    mPart = part;
+    mParts = parts;
     mFeature.clear();
     run();
   }
@@ -158,6 +163,8 @@ class MessageSweep final : public Journey {
     mPlace = Place::Town;
     mFilling = filling;
     mOnlyRound.reset();
+    mPart = 0;
+    mParts = 1;
     mFeature = std::move(feature);
     run();
   }
@@ -175,11 +182,13 @@ class MessageSweep final : public Journey {
     const int first = mOnlyRound.value_or(0);
     const int end = mOnlyRound ? first + 1 : rounds;
     for (int round = first; round < end; ++round) {
-      for (const int key : keys) {
+      for (std::size_t index = 0; index < keys.size(); ++index) {
+        if (static_cast<int>(index * mParts / keys.size()) != mPart) continue;
+        const int key = keys[index];
         const std::string what = fmt::format("{} filled {} (seed {}, round {}), received {}", messageName(key),
                                              nameOf(mFilling), seed, round, nameOf(mPlace));
         sweepCase.begin("going back before " + what);
-        if (!isAt(mPlace)) goThere();
+        if (!isAt(mPlace)) comeBack();
         sweepCase.begin(what);
         SCOPED_TRACE(what);
         const std::uint32_t caseSeed = (seed * kRoundSeeds + round) ^ static_cast<std::uint32_t>(key);
@@ -264,7 +273,16 @@ class MessageSweep final : public Journey {
     stage().step(4);
   }
 
+  /// Back to the place after a message took the client away. A scene that is loading, or answers on their way, may
+  /// bring it back by themselves, or for a fight into the town, from which the way is short.
+  void comeBack() {
+    const bool fight = mPlace == Place::Fight || mPlace == Place::SyncedFight;
+    if (mLaunched) (void)stage().runUntil([&] { return isAt(mPlace) || (fight && isAt(Place::Town)); }, 1);
+    if (!isAt(mPlace)) goThere();
+  }
+
   void goThere() {
+    mLaunched = true;
     switch (mPlace) {
       case Place::Login: launchToLogin(); break;
       case Place::Selection:
@@ -352,9 +370,12 @@ class MessageSweep final : public Journey {
     return true;
   }
 
+  bool mLaunched = false;
   Place mPlace = Place::Town;
   Filling mFilling = Filling::Empty;
   std::optional<int> mOnlyRound;
+  int mPart = 0;
+  int mParts = 1;
   std::string mFeature;
 };
 
@@ -363,20 +384,25 @@ MessageSweep& client() {
 }
 
 /// Sweep.MessagesAtLogin/Empty and the like: one case for each place and filling, and for each drawn round of the
-/// drawn fillings (Sweep.MessagesInFight/Random2), so that each stays short.
+/// drawn fillings (Sweep.MessagesInFight/Random2), so that each stays short; in a fight, one for each part of those
+/// (Sweep.MessagesInFight/Random2/2).
 const bool registered = [] {
   for (const Place place :
        {Place::Login, Place::Selection, Place::Creation, Place::Town, Place::Fight, Place::SyncedFight}) {
+    const int parts = place == Place::Fight || place == Place::SyncedFight ? kFightParts : 1;
+    const auto add = [&](const std::string& name, Filling filling, std::optional<int> round) {
+      for (int part = 0; part < parts; ++part) {
+        registerSharingCase(
+            name + (part > 0 ? '/' + std::to_string(part + 1) : ""),
+            [=] { client().sweep(place, filling, round, part, parts); }, __FILE__, __LINE__);
+      }
+    };
     for (const Filling filling : {Filling::Empty, Filling::Negative, Filling::Huge}) {
-      registerSharingCase(
-          fmt::format("Messages{}/{}", nameOf(place), nameOf(filling)), [=] { client().sweep(place, filling); },
-          __FILE__, __LINE__);
+      add(fmt::format("Messages{}/{}", nameOf(place), nameOf(filling)), filling, std::nullopt);
     }
     for (const Filling filling : {Filling::Random, Filling::Plausible}) {
       for (int round = 0; round < kDrawnRounds; ++round) {
-        registerSharingCase(
-            fmt::format("Messages{}/{}{}", nameOf(place), nameOf(filling), round + 1),
-            [=] { client().sweep(place, filling, round); }, __FILE__, __LINE__);
+        add(fmt::format("Messages{}/{}{}", nameOf(place), nameOf(filling), round + 1), filling, round);
       }
     }
   }

@@ -104,8 +104,34 @@ constexpr FitPass kFitPasses[] = {
 };
 
 /// The screens with so many paths of taps that their sweep is split: into this many cases, each of which opens and
-/// closes the screen and takes the paths that start with its share of the buttons, so that each case stays short.
-const std::map<std::string, int, std::less<>> kParts = {{"AllianceUI", 2}};
+/// closes the screen and takes the paths that start with its share of the buttons, so that each case stays short. By
+/// what each took when it was one case: about a part for each 6 s of its own under the sanitizers.
+const std::map<std::string, int, std::less<>> kParts = {
+    {"AllianceUI", 5},
+    {"BagUI", 4},
+    {"VientianeTowerCopyUI", 4},
+    {"PetMatchUI", 4},
+    {"WingUI", 3},
+    {"PetMonsterUI", 3},
+    {"RetinueUI", 3},
+    {"StarUI", 2},
+    {"PetArenaUI", 2},
+    {"AutoTestUI", 2},
+    {"RankUI", 2},
+    {"ZodiacCopyUI", 2},
+    {"SystemSettingUI", 2},
+    {"MountUI", 2},
+    {"ElectionUI", 2},
+    {"ElectionRankUI", 2},
+    {"CrossServiceWarUI", 2},
+    {"FashionCollectUI", 2},
+    {"LevelChooseDialog", 2},
+    {"SynPvpUI", 2},
+    {"ZodiacStoreUI", 2},
+    {"WorldBossResultUI", 2},
+};
+/// Each pass of the text-fit check opens every screen; it is split so, each part opening every count-th of them.
+constexpr int kFitParts = 2;
 
 /// A share of a screen's sweep: the paths that start with every `count`th of its buttons, from the `index`th on.
 struct Part {
@@ -265,7 +291,8 @@ class ScreenSweep final : public test::Journey {
   void TestBody() override {}  // each case calls sweep() or checkEveryScreen()
   /// One case: `part` of the sweep of `screen`.
   void sweep(const Screen& screen, Part part);
-  void checkEveryScreen();
+  /// One case: `part` of the screens, each opened and its texts checked.
+  void checkEveryScreen(Part part);
 
   /// In a town, to the portal that leads to the copies.
   void walkIntoThePortal() {
@@ -453,8 +480,13 @@ class ScreenSweep final : public test::Journey {
   const FitPass* mPass = nullptr;
 };
 
-void ScreenSweep::checkEveryScreen() {
-  std::vector<const Screen*> screens = Screen::all();
+void ScreenSweep::checkEveryScreen(Part part) {
+  if (mLaunched) tidyUp();  // what the part before left open
+  mFindings.clear();
+  std::vector<const Screen*> screens;
+  for (std::size_t index = 0; index < Screen::all().size(); ++index) {
+    if (static_cast<int>(index % part.count) == part.index) screens.push_back(Screen::all()[index]);
+  }
   std::stable_sort(screens.begin(), screens.end(), [](const Screen* one, const Screen* other) {
     return placeOf(*one) < placeOf(*other);  // so that the client moves seldom
   });
@@ -646,7 +678,8 @@ bool openAsAPlayer(ScreenSweep& sweep, const Screen& screen) {
 }
 
 /// Sweep.Screens/MailUI and the like: one case for each declared screen, or for each part of it (Screens/AllianceUI,
-/// Screens/AllianceUI/2), in the order of their places; and one for each pass of the text-fit check.
+/// Screens/AllianceUI/2), in the order of their places; and for each part of each pass of the text-fit check
+/// (Screens/Fit/LongNames, Screens/Fit/LongNames/2).
 const bool registered = [] {
   std::vector<const Screen*> screens = Screen::all();
   std::stable_sort(screens.begin(), screens.end(),
@@ -669,14 +702,16 @@ const bool registered = [] {
     }
   }
   for (const FitPass& pass : kFitPasses) {
-    test::registerSharingCase(
-        std::string("Screens/Fit/") + pass.name,
-        [&pass] {
-          test::sharedClient<ScreenSweep>(std::string("the text-fit pass ") + pass.name, [&pass] {
-            return std::make_unique<ScreenSweep>(pass);
-          }).checkEveryScreen();
-        },
-        __FILE__, __LINE__);
+    for (int index = 0; index < kFitParts; ++index) {
+      test::registerSharingCase(
+          std::string("Screens/Fit/") + pass.name + (index > 0 ? '/' + std::to_string(index + 1) : ""),
+          [&pass, part = Part{index, kFitParts}] {
+            test::sharedClient<ScreenSweep>(std::string("the text-fit pass ") + pass.name, [&pass] {
+              return std::make_unique<ScreenSweep>(pass);
+            }).checkEveryScreen(part);
+          },
+          __FILE__, __LINE__);
+    }
   }
   return true;
 }();

@@ -21,14 +21,14 @@ import sys
 # cases of one family share a group: those in one place, or of one kind of client. The heavy screens are split into
 # parts of their own (kParts in ScreensTest.cpp), so that no group runs long.
 GROUP_SIZES = [
-    (r"Sweep\.Screens/Fit/", 1),  # each pass in a client of its own
-    (r"Sweep\.Screens/[^/]+/", 1),  # the later parts of a screen's sweep
-    (r"Sweep\.Screens/", 4),
-    (r"Sweep\.MessagesInFight/", 2),
-    (r"Sweep\.MessagesInSyncedFight/", 2),
+    (r"Sweep\.Screens/Fit/", 1),
+    (r"Sweep\.Screens/", 3),
+    (r"Sweep\.MessagesInFight/", 1),
+    (r"Sweep\.MessagesInSyncedFight/", 1),
     (r"Sweep\.MessagesInTown/", 2),
+    (r"Sweep\.MessagesAtLogin/", 3),
     (r"Sweep\.MessagesAt[A-Za-z]+/", 9),
-    (r"Sweep\.MessagesWithScreensOf", 20),
+    (r"Sweep\.MessagesWithScreensOf[A-Za-z]+/", 5),
     (r"Sweep\.Monkey/", 1),
     (r"", 100),
 ]
@@ -67,13 +67,13 @@ def groups_of(cases):
 
 
 def name_of(group):
-    """The first case and the last, as in Sweep.Screens/BagUI..ChargeUI."""
-    if len(group) == 1:
-        return group[0]
+    """The first case and the last, but for what they share, as in Sweep.Screens/BagUI..ChargeUI."""
     first, last = group[0], group[-1]
-    if first[: first.rfind("/") + 1] == last[: last.rfind("/") + 1]:
-        return first + ".." + last[last.rfind("/") + 1 :]
-    return first + ".." + last[last.find(".") + 1 :]
+    if len(group) == 1:
+        return first
+    shared = os.path.commonprefix([first, last])
+    cut = max(shared.rfind("/"), shared.rfind(".")) + 1
+    return first + ".." + last[cut:]
 
 
 def bracket(text):

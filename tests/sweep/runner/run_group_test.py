@@ -49,13 +49,11 @@ class RunGroupTest(unittest.TestCase):
         self.assertIn("These cases did not run: Sweep.A/Gone", output)
 
     def test_consecutive_cases_of_a_family_share_a_group_up_to_its_size(self):
-        screens = ["Sweep.Screens/S%d" % index for index in range(6)]
-        cases = screens + ["Sweep.Screens/AllianceUI/2", "Sweep.MessagesInTown/Empty", "Sweep.Monkey/Seed1",
-                           "Sweep.Monkey/Seed2"]
+        screens = ["Sweep.Screens/S0", "Sweep.Screens/S1", "Sweep.Screens/S1/2", "Sweep.Screens/S2"]
+        cases = screens + ["Sweep.MessagesInTown/Empty", "Sweep.Monkey/Seed1", "Sweep.Monkey/Seed2"]
         self.assertEqual(run_group.groups_of(cases), [
-            screens[:4], screens[4:], ["Sweep.Screens/AllianceUI/2"], ["Sweep.MessagesInTown/Empty"],
-            ["Sweep.Monkey/Seed1"], ["Sweep.Monkey/Seed2"]])
-        self.assertEqual(run_group.name_of(screens[:4]), "Sweep.Screens/S0..S3")
+            screens[:3], screens[3:], ["Sweep.MessagesInTown/Empty"], ["Sweep.Monkey/Seed1"], ["Sweep.Monkey/Seed2"]])
+        self.assertEqual(run_group.name_of(screens[:3]), "Sweep.Screens/S0..S1/2")
         self.assertEqual(run_group.name_of(["Sweep.Monkey/Seed1"]), "Sweep.Monkey/Seed1")
 
     def test_the_list_names_each_group_with_its_cases_and_the_label(self):
