@@ -11,11 +11,23 @@ scripts=$(cd "$(dirname "$0")" && pwd)
 root=${1:-"$scripts/.."}
 cd "$root"
 
-# The libraries, then the game from its bottom up.
-folders=(engine common protocol tcp config http armature hooks platform graph core uilogic features app)
+# The libraries, then the game from its bottom up, and the program's main above all.
+folders=(engine common protocol tcp config http armature hooks platform graph core uilogic features app launcher)
 
 declare -A rank
 for i in "${!folders[@]}"; do rank[${folders[i]}]=$i; done
+
+status=0
+# A folder that the order does not name would go unchecked: it must take its place first.
+for dir in src/*/; do
+  dir=${dir%/}
+  dir=${dir#src/}
+  if [[ -z ${rank[$dir]+set} ]]; then
+    echo "src/$dir is in no layer: give it its place in the order of scripts/check-layers.sh and" \
+      "docs/architecture.md." >&2
+    status=1
+  fi
+done
 
 # The header that an include names, as a path from src/; empty when it leads out of src/.
 resolve() {
@@ -48,7 +60,6 @@ upward() {
 found=$(upward)
 pairs=$(cut -d' ' -f1,2 <<<"$found" | sed '/^$/d' | sort -u)
 
-status=0
 while read -r folder header; do
   [[ -n $folder ]] || continue
   grep -F " $header " <<<"$found" | grep "^$folder " | cut -d' ' -f3 >&2

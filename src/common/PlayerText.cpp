@@ -1,6 +1,9 @@
 #include "common/PlayerText.h"
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
+#include <utility>
 
 #include <utf8cpp/utf8.h>
 
@@ -21,6 +24,42 @@ bool isInvisible(char32_t character) {
   return character == U'\u00AD' || character == U'\u034F' || character == U'\u180E' ||
          (character >= U'\u200B' && character <= U'\u200F') || (character >= U'\u202A' && character <= U'\u202E') ||
          (character >= U'\u2060' && character <= U'\u206F') || character == U'\uFEFF';
+}
+
+/// Marks that combine with the letter before them: accents, and the marks that only cover a word's letters.
+bool isCombiningMark(char32_t character) {
+  return (character >= U'\u0300' && character <= U'\u036F') || (character >= U'\u1AB0' && character <= U'\u1AFF') ||
+         (character >= U'\u1DC0' && character <= U'\u1DFF') || (character >= U'\u20D0' && character <= U'\u20FF') ||
+         (character >= U'\uFE20' && character <= U'\uFE2F');
+}
+
+bool isCyrillicOrGreek(char32_t character) { return character >= U'\u0370' && character <= U'\u04FF'; }
+
+/// The Latin letter that a Cyrillic or Greek one looks like, or 0.
+char latinLookalike(char32_t character) {
+  // Small and capital letters whose shapes are those of a Latin letter; the capitals fold to the small Latin one.
+  static constexpr std::pair<char32_t, char> kLookalikes[] = {
+      {U'\u0391', 'a'}, {U'\u0392', 'b'}, {U'\u0395', 'e'}, {U'\u0396', 'z'}, {U'\u0397', 'h'}, {U'\u0399', 'i'},
+      {U'\u039A', 'k'}, {U'\u039C', 'm'}, {U'\u039D', 'n'}, {U'\u039F', 'o'}, {U'\u03A1', 'p'}, {U'\u03A4', 't'},
+      {U'\u03A5', 'y'}, {U'\u03A7', 'x'}, {U'\u03B1', 'a'}, {U'\u03B5', 'e'}, {U'\u03B9', 'i'}, {U'\u03BA', 'k'},
+      {U'\u03BD', 'v'}, {U'\u03BF', 'o'}, {U'\u03C1', 'p'}, {U'\u03C4', 't'}, {U'\u03C5', 'u'}, {U'\u03C7', 'x'},
+      {U'\u0405', 's'}, {U'\u0406', 'i'}, {U'\u0408', 'j'}, {U'\u0410', 'a'}, {U'\u0412', 'b'}, {U'\u0415', 'e'},
+      {U'\u041A', 'k'}, {U'\u041C', 'm'}, {U'\u041D', 'h'}, {U'\u041E', 'o'}, {U'\u0420', 'p'}, {U'\u0421', 'c'},
+      {U'\u0422', 't'}, {U'\u0423', 'y'}, {U'\u0425', 'x'}, {U'\u0430', 'a'}, {U'\u0435', 'e'}, {U'\u043E', 'o'},
+      {U'\u0440', 'p'}, {U'\u0441', 'c'}, {U'\u0443', 'y'}, {U'\u0445', 'x'}, {U'\u0455', 's'}, {U'\u0456', 'i'},
+      {U'\u0458', 'j'}, {U'\u04BB', 'h'}, {U'\u0501', 'd'}};
+  const auto found = std::ranges::find(kLookalikes, character, &std::pair<char32_t, char>::first);
+  return found == std::end(kLookalikes) ? 0 : found->second;
+}
+
+bool isLatinLetter(char32_t character) {
+  return (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z') ||
+         (character >= U'\uFF21' && character <= U'\uFF3A') || (character >= U'\uFF41' && character <= U'\uFF5A');
+}
+
+/// Whether the character belongs to a word: what is neither a blank nor a sign of ASCII's.
+bool isWordCharacter(char32_t character) {
+  return character > U'\x7f' ? character != U'\u3000' : std::isalnum(static_cast<int>(character)) != 0;
 }
 
 /// Calls `each(character, first, end)` for each character of `text`, the replacement sign for a byte that is not UTF-8.
@@ -61,7 +100,7 @@ void breakMarks(std::string& text) {
   }
 }
 
-char32_t foldedCharacter(char32_t character) {
+char32_t foldedWidthAndCase(char32_t character) {
   constexpr char32_t kFullWidthFirst = U'\uFF01';
   constexpr char32_t kFullWidthLast = U'\uFF5E';
   if (character >= kFullWidthFirst && character <= kFullWidthLast) character -= kFullWidthFirst - U'!';
@@ -88,14 +127,46 @@ std::string asText(std::string_view text, std::size_t most) {
   return shown;
 }
 
+bool hidesCharacters(std::string_view text) {
+  bool hides = false;
+  forEachCharacter(text,
+                   [&](char32_t character, std::size_t, std::size_t) { hides = hides || isInvisible(character); });
+  return hides;
+}
+
 std::string folded(std::string_view text, std::vector<std::pair<std::size_t, std::size_t>>* origins) {
+  struct Character {
+    char32_t value;
+    std::size_t first;
+    std::size_t end;
+  };
+  std::vector<Character> characters;
+  forEachCharacter(text, [&](char32_t character, std::size_t first, std::size_t end) {
+    if (!isInvisible(character) && !isCombiningMark(character)) characters.push_back({character, first, end});
+  });
+
+  // A Cyrillic or Greek letter reads as the Latin one it looks like only inside a word that has Latin letters too:
+  // a word written wholly in one of those scripts is ordinary text, and stays as it is.
+  for (auto word = characters.begin(); word != characters.end();) {
+    const auto end =
+        std::find_if(word, characters.end(), [](const Character& each) { return !isWordCharacter(each.value); });
+    const auto has = [&](auto test) {
+      return std::any_of(word, end, [&](const Character& each) { return test(each.value); });
+    };
+    if (has(isLatinLetter) && has(isCyrillicOrGreek)) {
+      for (auto each = word; each != end; ++each) {
+        if (const char latin = latinLookalike(each->value)) each->value = static_cast<char32_t>(latin);
+      }
+    }
+    word = end == characters.end() ? end : end + 1;
+  }
+
   std::string result;
   if (origins) origins->clear();
-  forEachCharacter(text, [&](char32_t character, std::size_t first, std::size_t end) {
-    if (isInvisible(character)) return;
-    utf8::unchecked::append(foldedCharacter(character), std::back_inserter(result));
-    if (origins) origins->resize(result.size(), {first, end});
-  });
+  for (const Character& each : characters) {
+    utf8::unchecked::append(foldedWidthAndCase(each.value), std::back_inserter(result));
+    if (origins) origins->resize(result.size(), {each.first, each.end});
+  }
   return result;
 }
 

@@ -1,5 +1,7 @@
 #include "common/WordMatchManager.h"
 
+#include <algorithm>
+#include <cctype>
 #include <deque>
 
 #include "common/PlayerText.h"
@@ -59,19 +61,60 @@ MultiKeywordMatch WordMatchManager::mWordMatch;
 
 void WordMatchManager::preloadwordMatch(const std::vector<std::string>& words) {
   mWordMatch = MultiKeywordMatch();
-  for (const std::string& word : words) mWordMatch.addKeyword(playertext::folded(word));
+  for (const std::string& word : words) {
+    std::string letters = playertext::folded(word);
+    std::erase(letters, ' ');  // as the texts are compared
+    mWordMatch.addKeyword(letters);
+  }
   mWordMatch.generate();
 }
 
+namespace {
+
+bool isWordByte(char byte) {
+  return static_cast<unsigned char>(byte) > 0x7f || std::isalnum(static_cast<unsigned char>(byte)) != 0;
+}
+
+}  // namespace
+
 bool WordMatchManager::match(std::string_view text, std::vector<MatchResult>& out) {
+  if (text.empty()) return false;
   std::vector<std::pair<std::size_t, std::size_t>> origins;
   const std::string folded = playertext::folded(text, &origins);
-  if (!mWordMatch.match(folded, out)) return false;
-  // Back to the bytes of the text, whole characters, with what was invisible between them.
-  for (MatchResult& found : out) {
-    const std::size_t first = origins[static_cast<std::size_t>(found.position - found.length)].first;
-    const std::size_t end = origins[static_cast<std::size_t>(found.position - 1)].second;
-    found = {static_cast<int>(end), static_cast<int>(end - first)};
+
+  // Blanks do not part a word's letters either ("gold seller"), but a word found across a blank must begin and end
+  // where words of the text do, so that the end of one ordinary word and the start of the next make no word.
+  std::string joined;
+  std::vector<std::pair<std::size_t, std::size_t>> joinedOrigins;
+  std::vector<bool> afterBlank;
+  bool blank = false;
+  for (std::size_t at = 0; at < folded.size(); ++at) {
+    if (folded[at] == ' ') {
+      blank = !joined.empty();
+      continue;
+    }
+    joined.push_back(folded[at]);
+    joinedOrigins.push_back(origins[at]);
+    afterBlank.push_back(blank);
+    blank = false;
   }
-  return true;
+
+  std::vector<MatchResult> found;
+  mWordMatch.match(joined, found);
+  out.clear();
+  for (const MatchResult& each : found) {
+    const auto firstByte = static_cast<std::ptrdiff_t>(each.position - each.length);
+    const auto lastByte = static_cast<std::ptrdiff_t>(each.position - 1);
+    // Back to the bytes of the text, whole characters, with what was invisible or blank between them.
+    const std::size_t first = joinedOrigins[static_cast<std::size_t>(firstByte)].first;
+    const std::size_t end = joinedOrigins[static_cast<std::size_t>(lastByte)].second;
+    const auto insideEnd = afterBlank.begin() + lastByte + 1;
+    const bool acrossBlank = std::find(afterBlank.begin() + firstByte + 1, insideEnd, true) != insideEnd;
+    const bool startsAWord = first == 0 || !isWordByte(text[first - 1]);
+    const bool endsAWord = end == text.size() || !isWordByte(text[end]);
+    if (!acrossBlank || (startsAWord && endsAWord)) {
+      out.push_back({static_cast<int>(end), static_cast<int>(end - first)});
+    }
+  }
+  return !out.empty();
 }

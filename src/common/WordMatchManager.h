@@ -43,8 +43,9 @@ class MultiKeywordMatch {
   bool mCompiled = false;
 };
 
-/// The filter of forbidden words for chat lines and names. It sees through case, width and invisible characters, and
-/// gives each match as the bytes of the text that it covers. Main thread.
+/// The filter of forbidden words for chat lines and names. It sees through case, width, invisible characters,
+/// combining marks, Latin lookalikes in a mixed word, and blanks between a word's letters where the word so spelt
+/// begins and ends as the text's words do; it gives each match as the bytes of the text that it covers. Main thread.
 class WordMatchManager {
  public:
   WordMatchManager() = delete;

@@ -1,6 +1,9 @@
 #include "graph/Kit.h"
 
 #include <cmath>
+#include <vector>
+
+#include <utf8cpp/utf8.h>
 
 #include "common/MultiLanguageAdapter.h"
 #include "engine/render/Canvas.h"
@@ -58,6 +61,36 @@ Label& addLabel(Node& parent, const std::string& text, float fontSize, Point pos
   label->setPosition(position);
   parent.addChild(label);
   return *label;
+}
+
+void setFittedString(Label& label, const std::string& text, float width) {
+  label.setMaxWidth(width);
+  label.setString(text);
+  if (label.getContentSize().width <= width) return;
+
+  // The most whole characters that fit before the ellipsis, found by halving: a text from the wire may be long.
+  std::vector<std::size_t> ends;
+  for (auto at = text.begin(); at != text.end();) {
+    try {
+      utf8::next(at, text.end());
+    } catch (const utf8::exception&) {
+      ++at;
+    }
+    ends.push_back(static_cast<std::size_t>(at - text.begin()));
+  }
+  const auto cutAfter = [&](std::size_t count) { return text.substr(0, count ? ends[count - 1] : 0) + "\u2026"; };
+  std::size_t fits = 0;
+  for (std::size_t low = 1, high = ends.size(); low <= high;) {
+    const std::size_t middle = low + (high - low) / 2;
+    label.setString(cutAfter(middle));
+    if (label.getContentSize().width <= width) {
+      fits = middle;
+      low = middle + 1;
+    } else {
+      high = middle - 1;
+    }
+  }
+  label.setString(cutAfter(fits));
 }
 
 Sprite& addSprite(Node& parent, const std::string& image, Point position) {

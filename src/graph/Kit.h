@@ -38,6 +38,10 @@ engine::Label& outline(engine::Label& label, engine::Color color = engine::color
 engine::Label& addLabel(engine::Node& parent, const std::string& text, float fontSize, engine::Point position = {},
                         engine::Color color = engine::color::kWhite, engine::Point anchor = engine::anchor::kCenter);
 
+/// Sets `text` on the label as a line no wider than `width`: in smaller type as far as the label allows, and where even
+/// that is too wide, cut after the characters that fit, with an ellipsis. A cell of a list keeps its column so.
+void setFittedString(engine::Label& label, const std::string& text, float width);
+
 /// A sprite of a frame or an image file, added to `parent`.
 engine::Sprite& addSprite(engine::Node& parent, const std::string& image, engine::Point position = {});
 

@@ -55,6 +55,17 @@ class SafeQueue {
 
   bool empty() const { return size() == 0; }
 
+  /// Removes the oldest element that satisfies `test`, which runs under the lock; false when none does.
+  template <typename Test>
+  bool eraseOldest(const Test& test) {
+    const std::lock_guard lock(mMutex);
+    const auto found = std::find_if(mElements.begin(), mElements.end(), test);
+    if (found == mElements.end()) return false;
+    mElements.erase(found);
+    mRoom.notify_all();
+    return true;
+  }
+
   /// Whether an element that waits satisfies `test`, which runs under the lock.
   template <typename Test>
   bool contains(const Test& test) const {

@@ -1,5 +1,6 @@
 #include "tcp/Tcp.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <limits>
@@ -26,6 +27,14 @@ template <typename Packet>
 bool isA(const INetPacket* message) {
   return message->key() == Packet::kKey;
 }
+
+bool isChatLine(const std::unique_ptr<INetPacket>& message) { return isA<notify_worldchat>(message.get()); }
+
+// The world chat lines in the queue, which only the queue's users change; and whether a flood of them is being
+// dropped, so that the log tells it once.
+std::atomic<int> sWaitingChatLines = 0;
+std::atomic<bool> sDroppingChatLines = false;
+std::atomic<int> sDroppedChatLines = 0;
 
 }  // namespace
 
@@ -56,6 +65,8 @@ bool Tcp::create(const std::string& host, int port) {
 void Tcp::close() {
   mNetProxy.positiveClose();
   mQueue.clear();
+  sWaitingChatLines = 0;
+  sDroppingChatLines = false;
 }
 
 bool Tcp::send(INetPacket& request, bool skip) {
@@ -80,6 +91,7 @@ void Tcp::processPacket(const std::function<bool()>& goOn) {
 bool Tcp::dispatchOldest() {
   std::unique_ptr<INetPacket> message;
   if (!mQueue.pop(message)) return false;
+  if (isChatLine(message) && --sWaitingChatLines <= 0) sDroppingChatLines = false;
   dispatch(*message);
   return true;
 }
@@ -99,7 +111,18 @@ bool Tcp::hasPendingPacket(int key) {
 
 void Tcp::waitForRoom(const std::atomic<bool>& keepWaiting) { mQueue.waitForRoom(kMostWaiting, keepWaiting); }
 
-void Tcp::pushPacket2SafeQueue(std::unique_ptr<INetPacket> message) { mQueue.push(std::move(message)); }
+void Tcp::pushPacket2SafeQueue(std::unique_ptr<INetPacket> message) {
+  if (isChatLine(message) && ++sWaitingChatLines > kMostWaitingChatLines && mQueue.eraseOldest(isChatLine)) {
+    --sWaitingChatLines;
+    ++sDroppedChatLines;
+    if (!sDroppingChatLines.exchange(true)) {
+      Log::warn("world chat lines come faster than the game handles them: the oldest of those that wait are dropped");
+    }
+  }
+  mQueue.push(std::move(message));
+}
+
+int Tcp::droppedChatLines() { return sDroppedChatLines; }
 
 void Tcp::onRecvPacket(char* content, int length) {
   if (length < INetPacket::kHeaderSize) {

@@ -59,10 +59,19 @@ class Tcp {
   /// caught up, so a flood slows the server's sending instead of filling the memory.
   static constexpr std::size_t kMostWaiting = 4096;
 
+  /// The most world chat lines that wait to be handled. The chat keeps fewer, so a line that a newer one pushes out of
+  /// here is one that the chat would have let go unread: in a flood of lines the oldest that wait are dropped, and the
+  /// receive thread keeps up with the server, so that what follows the flood is handled as soon as it comes. The log
+  /// says so once a flood.
+  static constexpr int kMostWaitingChatLines = 64;
+  /// The world chat lines dropped so since the program began.
+  static int droppedChatLines();
+
   /// Receive thread: waits until the queue has room for another message, or `keepWaiting` is clear.
   static void waitForRoom(const std::atomic<bool>& keepWaiting);
 
-  /// Queues a message as though it had been received. Any thread.
+  /// Queues a message as though it had been received, dropping the oldest world chat line that waits if too many do.
+  /// Any thread.
   static void pushPacket2SafeQueue(std::unique_ptr<INetPacket> message);
 
   /// Receive thread: decodes a frame's content and queues the message. What cannot be decoded is logged and dropped.

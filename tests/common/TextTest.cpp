@@ -139,6 +139,26 @@ TEST(WordMatchManager, FindsOverlappingWordsByTheirEnds) {
   EXPECT_TRUE(WordMatchManager::match("a ＢＡ\u200Bd!", found));
   EXPECT_EQ(found, (std::vector<MatchResult>{{12, 10}})) << "case, width and what is invisible do not hide a word";
 
+  // Blanks, lookalike letters and marks do not hide a word; letters that merely spell it across words are no word.
+  WordMatchManager::preloadwordMatch({"goldseller", "free gems", "cop"});
+  const std::pair<const char*, std::vector<MatchResult>> texts[] = {
+      {"gold seller", {{11, 11}}},
+      {"buy from g o l d s e l l e r!", {{28, 19}}},
+      {"g\u043Eldseller", {{11, 11}}},    // a Cyrillic o among Latin letters
+      {"go\u0301ldseller", {{12, 12}}},   // a combining accent inside
+      {"\u041E \u0441\u043E\u0440", {}},  // a word written in Cyrillic alone is ordinary text
+      {"c\u043Ep", {{4, 4}}},
+      {"freegems", {{8, 8}}},
+      {"I sold gold, seller", {}},
+      {"agold seller", {}},
+      {"gold sellers", {}},
+      {"a cop", {{5, 3}}},  // no blank inside: found as before, also inside words
+  };
+  for (const auto& [text, expected] : texts) {
+    EXPECT_EQ(WordMatchManager::match(text, found), !expected.empty()) << text;
+    EXPECT_EQ(found, expected) << text;
+  }
+
   WordMatchManager::preloadwordMatch({});
   EXPECT_FALSE(WordMatchManager::match("ushers", found));
   EXPECT_TRUE(found.empty());
@@ -167,9 +187,20 @@ TEST(PlayerText, FoldsCaseWidthAndInvisibleCharacters) {
   for (const char* name : {"System", "system", "SYSTEM", "Sys\u200Btem", "\u202ESystem", "Ｓｙｓｔｅｍ"}) {
     EXPECT_EQ(playertext::folded(name), "system") << name;
   }
+  EXPECT_EQ(playertext::folded("Sy\u0455te\u0301m"), "system");  // a Cyrillic s, an accent
+  EXPECT_EQ(playertext::folded("\u0441\u043E\u0440 and \u0391\u03B8\u03B7\u03BD\u03B1"),
+            "\u0441\u043E\u0440 and \u0391\u03B8\u03B7\u03BD\u03B1");  // whole words of one script stay
   std::vector<std::pair<std::size_t, std::size_t>> origins;
   EXPECT_EQ(playertext::folded("aＢ\u200Bc", &origins), "abc");
   EXPECT_THAT(origins, ElementsAre(std::pair(0, 1), std::pair(1, 4), std::pair(7, 8)));
+}
+
+TEST(PlayerText, TellsTheCharactersThatHideOrTurnText) {
+  for (const char* hiding : {"\u202EmetsyS", "Bo\u200Bb", "a\u2066b", "\uFEFFx", "x\u200F"}) {
+    EXPECT_TRUE(playertext::hidesCharacters(hiding)) << hiding;
+  }
+  for (const char* plain : {"Robin", "好好", "Ｂob", "caf\u00E9", "\xff"})
+    EXPECT_FALSE(playertext::hidesCharacters(plain)) << plain;
 }
 
 TEST(GameWords, RendersItsRecordsInOrder) {

@@ -409,8 +409,10 @@ TEST_F(Journey, FriendsAnswerARequestFindAPlayerAndPartWays) {
   // A name of spaces alone is no name: nothing is asked.
   search(*this, "   ");
   EXPECT_THAT(server().received<req_queryrole>(), IsEmpty());
-  search(*this, kWren);
+  // Pasted colour marks are no part of a name: what is looked for is the name that they would colour.
+  search(*this, std::string("╟╬╡") + kWren + "╩╨╧");
   ASSERT_THAT(server().received<req_queryrole>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_queryrole>()[0].name, kWren);
   waitForText(kWren);
   choose(*this, kWren);
   EXPECT_TRUE(shows("Add friend"));  // found, and not a friend yet

@@ -4,6 +4,7 @@
 #include "config/guild/GuildBasicCfg.h"
 #include "config/role/ObjJob.h"
 #include "core/role/MainRole.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/EditBox.h"
 #include "features/guild/GuildApplyTip.h"
 #include "features/guild/GuildHallMgrs.h"
@@ -19,6 +20,7 @@
 #include "protocol/messages/Guild.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 
@@ -151,6 +153,28 @@ TEST_F(Journey, GuildFoundingThatTheServerRefusesLosesNothing) {
   EXPECT_TRUE(directory()->mIsSearchResult);
   EXPECT_TRUE(shows("龙之谷 %s 100%"));
   EXPECT_TRUE(shows("北风"));
+
+  // A motto far too long for its column is cut there with an ellipsis, and leaves the wealth beside it to be read.
+  server().intercept<req_search_guild>([](practice::Session& session, const req_search_guild&) {
+    ack_search_guild found;
+    found.guilds.push_back({0, 78, "Longwinded", 2, 7, 98765.f, std::string(400, 'W')});
+    session.send(found);
+  });
+  type(*this, directory(), "Long");
+  engine::Label* motto = nullptr;
+  for (engine::Node* node : test::allNodes(scene())) {
+    auto* label = dynamic_cast<engine::Label*>(node);
+    if (label && test::isOnScreen(*label) && label->getString().starts_with("WWW")) motto = label;
+  }
+  ASSERT_TRUE(motto);
+  EXPECT_TRUE(motto->getString().ends_with("\u2026"));
+  EXPECT_LE(motto->getContentSize().width, 150);
+  auto* wealth = dynamic_cast<engine::Label*>(motto->getParent()->getChildByTag(1008));
+  ASSERT_TRUE(wealth);
+  const auto mottoInk = test::inkInWindow(*motto);
+  const auto wealthInk = test::inkInWindow(*wealth);
+  ASSERT_TRUE(mottoInk && wealthInk);
+  EXPECT_GE(mottoInk->minX(), wealthInk->maxX()) << "the motto runs over the wealth";
 }
 
 /// Founds the guild "Oakheart" from the town, and waits in its hall.

@@ -248,7 +248,8 @@ TEST_F(Journey, LoginCreationRefusesBadNamesAndLeadsBack) {
   // Each refusal tells its first reason alone and keeps the name to be mended: "a b" is short and has a blank.
   const std::pair<const char*, int> names[] = {{"a b", 10431},          {"Bob", 10431},          {"Sir Bob", 10433},
                                                {"x系统x", 10433},       {"Bob😀", 10434},         {"system", 10433},
-                                               {"Sys\u200Btem", 10433}, {"ＳＹＳＴＥＭ", 10433}, {"      ", 10435}};
+                                               {"Sys\u200Btem", 10433}, {"ＳＹＳＴＥＭ", 10433}, {"      ", 10435},
+                                               {"\u202EmetsyS", 10433}, {"Bo\u200Db", 10433}};
   for (const auto& [name, text] : names) {
     test::typeInto(stage(), nameBox, name);
     EXPECT_THAT(texts(), Contains(localText(text))) << name;

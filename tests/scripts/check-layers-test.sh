@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Usage: check-layers-test.sh CHECKOUT. Runs the layer check over small trees of its own: an include that reaches a
 # higher folder through ".." fails like a plain one, one that stays below passes, the features may not reach app, and
-# two feature folders may not include each other in a cycle.
+# two feature folders may not include each other in a cycle, and a folder that the order does not name fails.
 set -uo pipefail
 check=$1/scripts/check-layers.sh
 tree=$(mktemp -d)
@@ -62,6 +62,18 @@ cycle() {
     status=1
   fi
 }
+
+# A folder that the order does not know fails, whatever it includes.
+rm -rf "${tree:?}"/*
+mkdir -p "$tree/src/common" "$tree/src/gadgets"
+touch "$tree/src/common/Log.h"
+echo '#include "common/Log.h"' >"$tree/src/gadgets/Gadget.cpp"
+said=$("$check" "$tree" 2>&1)
+got=$?
+if [[ $got -eq 0 || $said != *"src/gadgets is in no layer"* ]]; then
+  echo "a folder outside the order: expected the check to fail, but it said ($got): $said"
+  status=1
+fi
 
 cycle fails features/bag features/wardrobe
 cycle fails features/bag features/mail features/wardrobe

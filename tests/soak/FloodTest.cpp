@@ -25,9 +25,9 @@ using Wall = std::chrono::steady_clock;
 
 namespace {
 
-constexpr int kLinesASecond = 2000;
+constexpr int kLinesASecond = 10000;
 constexpr std::chrono::seconds kFlood(30);
-constexpr std::chrono::seconds kAllowedLag(2);
+constexpr std::chrono::seconds kAllowedLag(1);
 /// What the flood may add to the memory in use, beyond the chat's own short lists.
 constexpr long kAllowedGrowthKb = 64 * 1024;
 constexpr const char* kMarker = "the last line of the flood";

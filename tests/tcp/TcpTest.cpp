@@ -33,7 +33,7 @@ std::vector<std::string> sHandled;
 
 void hander_probe(Probe& probe) { sHandled.push_back(std::move(probe.text)); }
 void hander_break(const notify_server_break_socket&) { sHandled.emplace_back("break"); }
-void hander_chat(const notify_worldchat&) { sHandled.emplace_back("chat"); }
+void hander_chat(const notify_worldchat& line) { sHandled.push_back("chat" + line.text); }
 void hander_ping(const ack_ping&) {}
 
 const PacketHandlers<hander_probe, hander_break, hander_chat, hander_ping> handlers;
@@ -311,6 +311,44 @@ TEST_F(TcpTest, AFloodWaitsAtTheServerWhileTheGameCatchesUp) {
 
   mServer->send(Probe("after"));
   EXPECT_THAT(handle(1), ElementsAre("after"));
+}
+
+TEST_F(TcpTest, AFloodOfChatLinesKeepsTheNewestAndHoldsNothingElseBack) {
+  ASSERT_TRUE(connect());
+  constexpr int kLines = 3 * Tcp::kMostWaiting;  // far more than the queue holds
+  constexpr int kProbeEvery = 100;
+  constexpr std::size_t kProbes = (kLines + kProbeEvery - 1) / kProbeEvery + 1;
+  const int droppedBefore = Tcp::droppedChatLines();
+  std::thread flood([this] {
+    for (int each = 0; each < kLines; ++each) {
+      notify_worldchat line;
+      line.text = std::to_string(each);
+      mServer->send(line);
+      if (each % kProbeEvery == 0) mServer->send(Probe(std::to_string(each)));
+    }
+    mServer->send(Probe("after"));
+  });
+  // Nothing is handled meanwhile, and still the receive thread reads all: the lines that wait are the newest.
+  constexpr std::size_t expected = kProbes + Tcp::kMostWaitingChatLines;
+  EXPECT_TRUE(eventually([] { return Tcp::mQueue.size() == expected; })) << Tcp::mQueue.size() << " wait";
+
+  Tcp::setIsProcessMultiPackets(true);
+  std::vector<std::string> handled = handle(expected);
+  flood.join();
+  std::vector<std::string> probes;
+  std::vector<std::string> lines;
+  for (std::string& each : handled) (each.starts_with("chat") ? lines : probes).push_back(std::move(each));
+  ASSERT_EQ(probes.size(), kProbes);
+  EXPECT_EQ(probes.front(), "0");
+  EXPECT_EQ(probes.back(), "after");
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(Tcp::kMostWaitingChatLines));
+  EXPECT_EQ(lines.back(), "chat" + std::to_string(kLines - 1));
+  EXPECT_EQ(lines.front(), "chat" + std::to_string(kLines - Tcp::kMostWaitingChatLines));
+  EXPECT_EQ(Tcp::droppedChatLines() - droppedBefore, kLines - Tcp::kMostWaitingChatLines);
+  const std::string log = mLog.text();
+  const std::string told = "the oldest of those that wait are dropped";
+  ASSERT_NE(log.find(told), std::string::npos);
+  EXPECT_EQ(log.find(told, log.find(told) + 1), std::string::npos) << "once a flood";
 }
 
 TEST_F(TcpTest, ChatterIsDroppedOnlyInTheBackground) {

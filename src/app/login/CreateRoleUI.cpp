@@ -7,6 +7,7 @@
 #include "app/login/LoginLayer.h"
 #include "app/login/LoginUI.h"
 #include "common/MultiLanguageAdapter.h"
+#include "common/PlayerText.h"
 #include "common/Random.h"
 #include "common/Utf8.h"
 #include "common/WordMatchManager.h"
@@ -219,7 +220,10 @@ bool CreateRoleUI::detectionInputStr() {
     if (mName.find_first_not_of(' ') == std::string::npos) return kTextNoName;
     if (mName.size() < kMinNameBytes) return kTextTooShort;
     if (mName.size() > kMaxNameBytes) return kTextTooLong;
-    if (hasFilteredWord || !accountInputDetection() || ReservedNameMgr::find(mName)) return kTextForbidden;
+    if (hasFilteredWord || !accountInputDetection() || ReservedNameMgr::find(mName) ||
+        playertext::hidesCharacters(mName)) {
+      return kTextForbidden;
+    }
     if (Utils::isUtf8StringContainEmoji(mName)) return kTextEmoji;
     return std::nullopt;
   }();

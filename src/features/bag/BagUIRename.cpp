@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/MultiLanguageAdapter.h"
+#include "common/PlayerText.h"
 #include "common/Utf8.h"
 #include "common/WordMatchManager.h"
 #include "config/system/WordStockCfg.h"
@@ -99,7 +100,8 @@ bool BagUI::detectionInputStr() const {
   std::vector<MatchResult> found;
   if (mNewName.size() <= kMinBytes) refuse(textOf(mRenameType, 10431, 66093));
   if (mNewName.size() > kMaxBytes) refuse(textOf(mRenameType, 10432, 66094));
-  if (WordMatchManager::match(mNewName, found) || !accountInputDetection() || ReservedNameMgr::find(mNewName)) {
+  if (WordMatchManager::match(mNewName, found) || !accountInputDetection() || ReservedNameMgr::find(mNewName) ||
+      playertext::hidesCharacters(mNewName)) {
     refuse(textOf(mRenameType, 10433, 66095));
   }
   if (Utils::isUtf8StringContainEmoji(mNewName)) refuse(kTextEmoji);

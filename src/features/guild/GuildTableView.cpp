@@ -45,6 +45,8 @@ constexpr struct {
   float x;
 } kColumns[] = {{kRank, 45}, {kName, 200}, {kLevel, 345}, {kMembers, 423}, {kWealth, 520}, {kSecondText, 655}};
 constexpr float kApplyX = 810;
+constexpr float kWideColumn = 150;
+constexpr float kNarrowColumn = 90;
 
 GuildListMgr& guilds() { return *GameManagers::mGuildListMgr; }
 bool inGuild() { return World::mMainRole && World::mMainRole->mGuildID != 0; }
@@ -113,7 +115,7 @@ TableViewCell* GuildTableView::tableCellAtIndex(TableView* table, int index) {
   parts.label(kLevel).setString(Utils::makeStr("%d", row.level));
   parts.label(kMembers).setString(Utils::makeStr("%d", row.memberCount));
   parts.label(kWealth).setString(UIMgr::setShowNum(row.wealth));
-  parts.label(kSecondText).setString(row.secondText);
+  setFittedString(parts.label(kSecondText), row.secondText, kWideColumn);
   const bool own = World::mMainRole && row.guildId == World::mMainRole->mGuildID;
   for (const auto& column : kColumns) parts.label(column.tag).setColor(own ? guildrows::kOwnColor : color::kWhite);
   guildrows::showBackdrop(parts.node(kBackdrop), index);
@@ -134,7 +136,7 @@ TableViewCell* GuildTableView::makeCell() {
   for (const auto& column : kColumns) {
     Label& text = addLabel(*cell, "", guildrows::kFontSize, {column.x, middle});
     text.setTag(column.tag);
-    text.setMaxWidth(column.tag == kName || column.tag == kSecondText ? 150 : 90);
+    text.setMaxWidth(column.tag == kName || column.tag == kSecondText ? kWideColumn : kNarrowColumn);
   }
   guildrows::addRowButton(*cell, {kApplyX, middle}, kApplyMenu, kApplyItem, kApplyCaption, "",
                           {this, &GuildTableView::applyGuild}, "applyGuild");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/MultiLanguageAdapter.h"
+#include "common/PlayerText.h"
 #include "config/pvp/SyncPvpCfg.h"
 #include "config/role/RoleCfg.h"
 #include "config/shop/VipCfg.h"
@@ -380,7 +381,10 @@ void SocialPanel::setSearchEditShow(bool show) {
   if (mSearchEdit) placeOrPark(*mSearchEdit, show, centre + Point(0, 20));
 }
 
-void SocialPanel::editBoxTextChanged(EditBox*, const std::string& text) { mSearchText = trimmedName(text); }
+void SocialPanel::editBoxTextChanged(EditBox*, const std::string& text) {
+  // A name is looked for as the words that it shows: typed colour marks go, as they do from a chat line.
+  mSearchText = trimmedName(playertext::asText(text, playertext::kMostNameCharacters));
+}
 
 void SocialPanel::onMenuItemConfirmSearchClicked() {
   if (!mSearchText.empty()) others().reqSearchSomeOne(mSearchText);
