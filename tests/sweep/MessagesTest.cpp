@@ -415,8 +415,8 @@ const bool registered = [] {
       std::string title = feature;
       title[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(title[0])));
       registerSharingCase(
-          fmt::format("MessagesWithScreensOf{}/{}", title, nameOf(filling)), [=] { client().sweep(feature, filling); },
-          __FILE__, __LINE__);
+          fmt::format("MessagesWithScreensOf{}/{}", title, nameOf(filling)),
+          [feature = feature, filling] { client().sweep(feature, filling); }, __FILE__, __LINE__);
     }
   }
   return true;
