@@ -13,13 +13,17 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 
 #include "config/CryptUtils.h"
 #include "protocol/FieldVisitor.h"
 #include "protocol/Message.h"
 #include "support/Folders.h"
+#include "support/game/Journey.h"
 #include "tcp/Framing.h"
 #include "tcp/Registry.h"
 
@@ -248,7 +252,67 @@ class Filler final : public FieldVisitor {
   int mDepth = 0;
 };
 
+/// The shared client, and the cases that share it, by their full names.
+struct Shared {
+  std::string kind;
+  std::unique_ptr<Journey> client;
+  std::set<std::string, std::less<>> cases;
+  bool lastFailed = false;
+};
+
+Shared& shared() {
+  static Shared state;
+  return state;
+}
+
+/// Ends the shared client before a test that does not share it and before the case after one that failed, and at the
+/// end of a run. The client of a failed case is ended only then, so that what its end reports is not mixed with the
+/// failure's own report.
+class SharedClientKeeper final : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo& test) override {
+    const std::string name = std::string(test.test_suite_name()) + '.' + test.name();
+    if (std::exchange(shared().lastFailed, false) || !shared().cases.contains(name)) endSharedClient();
+  }
+  void OnTestEnd(const testing::TestInfo& test) override { shared().lastFailed = test.result()->Failed(); }
+  void OnTestIterationEnd(const testing::UnitTest&, int) override { endSharedClient(); }
+};
+
+class SharingCase final : public testing::Test {
+ public:
+  explicit SharingCase(std::function<void()> body) : mBody(std::move(body)) {}
+  void TestBody() override { mBody(); }
+
+ private:
+  std::function<void()> mBody;
+};
+
 }  // namespace
+
+Journey* sharedClientOf(const std::string& kind) {
+  return shared().client && shared().kind == kind ? shared().client.get() : nullptr;
+}
+
+Journey& shareClient(const std::string& kind, std::unique_ptr<Journey> client) {
+  endSharedClient();
+  shared().kind = kind;
+  shared().client = std::move(client);
+  return *shared().client;
+}
+
+void endSharedClient() {
+  shared().client.reset();
+  shared().kind.clear();
+}
+
+void registerSharingCase(const std::string& name, std::function<void()> body, const char* file, int line) {
+  [[maybe_unused]] static const bool listening = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new SharedClientKeeper);
+    return true;
+  }();
+  shared().cases.insert("Sweep." + name);
+  testing::RegisterTest("Sweep", name.c_str(), nullptr, nullptr, file, line,
+                        [body = std::move(body)]() -> testing::Test* { return new SharingCase(body); });
+}
 
 SweepCase::SweepCase(std::chrono::seconds limit) : mLimit(limit), mStarted(std::chrono::steady_clock::now()) {
   sCurrent = this;
