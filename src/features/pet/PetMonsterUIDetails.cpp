@@ -5,6 +5,7 @@
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
+#include "common/Saturating.h"
 #include "common/StringTokenizer.h"
 #include "config/pet/PetCfg.h"
 #include "config/world/MonsterCfg.h"
@@ -143,10 +144,11 @@ void PetMonsterUI::setPetDetailsUI(PetMonster* pet) {
   quality.setString(getPetQualityStr(pet->mQuality));
   quality.setColor(colour);
 
-  const int growthCap = (pet->mPetCfg ? pet->mPetCfg->getMaxGrowthRefine() : 0) + pet->getGrowthadd();
+  // The additions are the server's: a sum past the ints stays at their end.
+  const int growthCap = saturatedSum(pet->mPetCfg ? pet->mPetCfg->getMaxGrowthRefine() : 0, pet->getGrowthadd());
   colouredNumber(kGrowth, pet->getGrowth());
   if (pet->getGrowth() >= growthCap) label(kPanel, kGrowth).setString(localText(kTextGrowthCapped, pet->getGrowth()));
-  colouredNumber(kLevelCap, pet->getMaxLvl() + pet->getMaxlvladd());
+  colouredNumber(kLevelCap, saturatedSum(pet->getMaxLvl(), pet->getMaxlvladd()));
   label(kPanel, kExp)
       .setString(Utils::makeStr("%s/%s", UIMgr::setShowNum(pet->getExp()), UIMgr::setShowNum(pet->getMaxExp())));
 

@@ -1,5 +1,6 @@
 #include "uilogic/widgets/WritingTips.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "config/system/SeparateValues.h"
@@ -93,10 +94,17 @@ void WritingTips::showSameColorLabelTips(const std::vector<std::string>& texts, 
                                          Point point) {
   Node& row = addNode(*this);
   float width = 0;
+  float height = 0;
   for (size_t i = 0; i < texts.size(); ++i) {
     Label& label = addTip(row, texts[i], {width, 0}, i < colors.size() ? colors[i] : color::kYellow);
     label.setAnchorPoint(anchor::kLeft);
     width += label.getContentSize().width;
+    height = std::max(height, label.getContentSize().height);
+  }
+  // The row's parts rise on one plate, as a single tip does on its own.
+  if (SpriteFrame::exists(kFailPlate)) {
+    addSlice(row, kFailPlate, {width + 2 * kFailPadding.width, height + 2 * kFailPadding.height}, {width / 2, 0})
+        .setDepth(-1);
   }
   row.setPosition(point.x - width / 2, point.y);
   row.runAction(riseAndGo(row.getPosition()));
