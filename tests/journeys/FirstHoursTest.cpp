@@ -531,8 +531,22 @@ void catchGifts(Journey& journey) {
   journey.waitForTown();
 }
 
+/// From the guild boss's screen, its fight: the den, where the boss comes out after its wait and falls to the hero and
+/// the guild's members; its result gives the hero's place and award, and leads back to town.
+void fightTheGuildBoss(Journey& journey) {
+  press(journey, "onMenuItemFightBossClicked");
+  journey.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::WorldBoss && FightingUI::current(); },
+                    "the guild boss's den");
+  journey.waitUntil([] { return Game::getState() == GameState::Playing; }, "the guild boss", 60);
+  test::fightUntil(journey, [] { return uiMgr().isOpen("WorldBossResultUI"); });
+  EXPECT_TRUE(journey.shows("The guild boss has fallen! You rank")) << "the hero's place and award";
+  journey.stage().savePng("first-hours/guildBossResult.png");
+  press(journey, "onMenuItemGoCityClicked");
+  journey.waitForTown();
+}
+
 /// From the directory, a guild of the hero's own, and among its activities the guild boss: its screen opened, a paid
-/// feeding asked for (the answer grows the boss or says why not), and back to town.
+/// feeding asked for (the answer grows the boss or says why not), and its fight, which leads back to town.
 void visitTheGuildsBoss(Journey& journey) {
   constexpr int kGuildBossActivity = 41;
   press(journey, "onMenuItemCreateClicked");
@@ -554,10 +568,7 @@ void visitTheGuildsBoss(Journey& journey) {
   journey.waitUntil([&] { return journey.server().received<req_train_guild_boss>().size() > asked; }, "a feeding");
   journey.waitForAnswers();
   press(journey, "onRmbFeedClose");
-  press(journey, "onMenuItemCloseClicked");
-  journey.waitUntil([] { return uiMgr().isOpen("GuildUI"); }, "the hall again");
-  press(journey, "onMenuItemCloseClicked");
-  journey.waitUntil([] { return !uiMgr().isOpen("GuildUI"); }, "the town again");
+  fightTheGuildBoss(journey);
 }
 
 /// The level from which the activities offer the activity.
