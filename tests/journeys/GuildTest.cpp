@@ -104,11 +104,13 @@ TEST_F(Journey, GuildDirectoryBrowsesSearchesAppliesAndFounds) {
   EXPECT_THAT(server().received<req_cancel_apply_guild>(), SizeIs(1));
   EXPECT_TRUE(Game::mGuildListMgr->mAppliedIds.empty());
 
-  // Founding: a name too short and one with a blank are refused here; a good one opens the hall.
+  // Founding: a name too short, one with a blank and one that hides or turns its letters are refused here; a good one
+  // opens the hall.
   found(*this, "Ab");
   EXPECT_TRUE(shows("at least four letters"));
   found(*this, "Oak Ash");
   EXPECT_TRUE(shows("cannot be used"));
+  for (const char* hiding : {"\u202EhsaKO", "Oak\u200BAsh"}) found(*this, hiding);
   EXPECT_THAT(server().received<req_create_guild>(), IsEmpty());
   found(*this, kFounded);
   waitUntil([] { return hall() != nullptr; }, "the hall");
