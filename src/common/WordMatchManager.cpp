@@ -1,8 +1,9 @@
 #include "common/WordMatchManager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <deque>
+
+#include <utf8cpp/utf8.h>
 
 #include "common/PlayerText.h"
 
@@ -71,9 +72,27 @@ void WordMatchManager::preloadwordMatch(const std::vector<std::string>& words) {
 
 namespace {
 
-bool isWordByte(char byte) {
-  return static_cast<unsigned char>(byte) > 0x7f || std::isalnum(static_cast<unsigned char>(byte)) != 0;
+bool isContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+/// Whether the character of `text` that begins at `at` belongs to a word; a byte that is not UTF-8 does.
+bool isWordAt(std::string_view text, std::size_t at) {
+  auto each = text.begin() + static_cast<std::ptrdiff_t>(at);
+  try {
+    return playertext::isWordCharacter(utf8::next(each, text.end()));
+  } catch (const utf8::exception&) {
+    return true;
+  }
 }
+
+/// Whether a word of the text may begin at `first`: at the start, or after a character that belongs to no word.
+bool beginsAWord(std::string_view text, std::size_t first) {
+  if (first == 0) return true;
+  std::size_t before = first - 1;
+  while (before > 0 && isContinuation(text[before])) --before;
+  return !isWordAt(text, before);
+}
+
+bool endsAWord(std::string_view text, std::size_t end) { return end == text.size() || !isWordAt(text, end); }
 
 }  // namespace
 
@@ -110,9 +129,7 @@ bool WordMatchManager::match(std::string_view text, std::vector<MatchResult>& ou
     const std::size_t end = joinedOrigins[static_cast<std::size_t>(lastByte)].second;
     const auto insideEnd = afterBlank.begin() + lastByte + 1;
     const bool acrossBlank = std::find(afterBlank.begin() + firstByte + 1, insideEnd, true) != insideEnd;
-    const bool startsAWord = first == 0 || !isWordByte(text[first - 1]);
-    const bool endsAWord = end == text.size() || !isWordByte(text[end]);
-    if (!acrossBlank || (startsAWord && endsAWord)) {
+    if (!acrossBlank || (beginsAWord(text, first) && endsAWord(text, end))) {
       out.push_back({static_cast<int>(end), static_cast<int>(end - first)});
     }
   }

@@ -153,6 +153,11 @@ TEST(WordMatchManager, FindsOverlappingWordsByTheirEnds) {
       {"agold seller", {}},
       {"gold sellers", {}},
       {"a cop", {{5, 3}}},  // no blank inside: found as before, also inside words
+      // Signs and blanks outside ASCII part words as ASCII's do, and a blank of another width is a blank.
+      {"\u00ABgold seller\u00BB", {{13, 11}}},
+      {"\uFF0Cgold seller\u3002", {{14, 11}}},
+      {"gold\u00A0seller", {{12, 12}}},
+      {"\u00E9gold seller", {}},  // a letter of another script is still a letter
   };
   for (const auto& [text, expected] : texts) {
     EXPECT_EQ(WordMatchManager::match(text, found), !expected.empty()) << text;
@@ -196,7 +201,7 @@ TEST(PlayerText, FoldsCaseWidthAndInvisibleCharacters) {
 }
 
 TEST(PlayerText, TellsTheCharactersThatHideOrTurnText) {
-  for (const char* hiding : {"\u202EmetsyS", "Bo\u200Bb", "a\u2066b", "\uFEFFx", "x\u200F"}) {
+  for (const char* hiding : {"\u202EmetsyS", "Bo\u200Bb", "a\u2066b", "\uFEFFx", "x\u200F", "\u061CSystem"}) {
     EXPECT_TRUE(playertext::hidesCharacters(hiding)) << hiding;
   }
   for (const char* plain : {"Robin", "好好", "Ｂob", "caf\u00E9", "\xff"})
